@@ -1,0 +1,564 @@
+// The object model: interned interfaces, type chains, the dictionary and its flat tables, extensions,
+// delegation and weak records.
+//
+// A query costs one table read per object type: each type keeps a table indexed by interface, filled on
+// first use from its own bindings and its parent's table, and rebuilt only after the dictionary changed.
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORWeakRef.h"
+
+namespace {
+
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <class T>
+using NameMap = std::unordered_map<std::string, T, StringHash, std::equal_to<>>;
+
+/// A binding held by the dictionary, with the cached offset from an object to its interface.
+struct Binding {
+  QORBinding binding;
+  std::intptr_t token = 0;
+  mutable const std::type_info* cachedType = nullptr;
+  mutable std::ptrdiff_t cachedOffset = 0;
+};
+
+/// The bindings that can answer one interface on one type, most derived first.
+struct Candidates {
+  std::vector<const Binding*> bindings;
+};
+
+}  // namespace
+
+/// A type of the chain, with its bindings and flat table.
+class QORTypeNode : public QORLateType {
+ public:
+  explicit QORTypeNode(std::string name) : QORLateType(std::move(name)) {}
+  std::string parentName;
+  std::intptr_t parentToken = 0;  // the registration that declared the parent; 0 when none
+  std::vector<const Binding*> bindings;
+  std::uint64_t generation = 0;
+  std::vector<const Candidates*> table;
+  std::vector<std::unique_ptr<Candidates>> ownCandidates;
+  const QORTypeNode* parent = nullptr;
+};
+
+class QORObjectData {
+ public:
+  std::vector<std::pair<const QORMetaClass*, QORBaseUnknown*>> extensions;
+  std::vector<QORBaseUnknown*> delegates;
+  std::vector<std::pair<const void*, QORBaseUnknown*>> attachments;
+  QORWeakControl* weak = nullptr;
+};
+
+class QORObjectModel {
+ public:
+  static QORObjectModel& Get() {
+    // Never destroyed: libraries unregister from their own static destructors, in any order.
+    static QORObjectModel* model = new QORObjectModel;
+    return *model;
+  }
+
+  // Interfaces.
+  QORIID Intern(const char* name) {
+    auto found = interfaces_.find(std::string_view(name));
+    if (found != interfaces_.end()) return QORIID(found->second);
+    const auto index = static_cast<std::int32_t>(interfaceNames_.size());
+    interfaceNames_.emplace_back(name);
+    interfaces_.emplace(name, index);
+    return QORIID(index);
+  }
+  QORIID FindInterface(const char* name) const {
+    if (!name) return {};
+    auto found = interfaces_.find(std::string_view(name));
+    return found == interfaces_.end() ? QORIID() : QORIID(found->second);
+  }
+  const char* InterfaceName(QORIID iid) const {
+    return iid.IsValid() && iid.Index() < static_cast<std::int32_t>(interfaceNames_.size())
+               ? interfaceNames_[iid.Index()].c_str()
+               : "";
+  }
+
+  // Types.
+  QORTypeNode* Intern(std::string_view name) {
+    auto found = types_.find(name);
+    if (found != types_.end()) return found->second.get();
+    auto node = std::make_unique<QORTypeNode>(std::string(name));
+    QORTypeNode* raw = node.get();
+    types_.emplace(std::string(name), std::move(node));
+    return raw;
+  }
+  QORTypeNode* FindType(std::string_view name) const {
+    auto found = types_.find(name);
+    return found == types_.end() ? nullptr : found->second.get();
+  }
+  void DeclareParent(const char* name, const char* parent, std::intptr_t token) {
+    QORTypeNode* node = Intern(std::string_view(name));
+    node->parentName = parent ? parent : "";
+    node->parentToken = token;
+    Touch();
+  }
+  const QORTypeNode* Parent(const QORTypeNode* node) {
+    Refresh(node);
+    return node->parent;
+  }
+
+  /// The node of an object: its late type, or its class.
+  const QORTypeNode* NodeOf(const QORBaseUnknown* object) {
+    const QORMetaClass* meta = object->GetMetaObject();
+    const char* lateType = meta->GetLateTypeName();
+    if (lateType && std::strcmp(lateType, "QORNull") != 0) return Intern(std::string_view(lateType));
+    return Intern(std::string_view(meta->GetName()));
+  }
+
+  // Classes.
+  std::intptr_t Register(QORRegistrationData&& data) {
+    const std::intptr_t token = ++lastToken_;
+    QORMetaClass* meta = data.meta;
+    NoteComponent(token, meta->GetComponent());
+    classes_[meta->GetName()] = meta;
+    classOrder_.push_back(meta);
+    tokens_[token] = meta;
+    // A class is a type of the chain, under its base class.
+    if (std::strcmp(meta->GetName(), "QORBaseUnknown") != 0)
+      DeclareParent(meta->GetName(), meta->baseName_ ? meta->baseName_ : "QORBaseUnknown", token);
+    const char* lateType = meta->lateTypeName_;
+    if (lateType && std::strcmp(lateType, "QORNull") != 0 && std::strcmp(lateType, meta->GetName()) != 0) {
+      QORTypeNode* node = Intern(std::string_view(lateType));
+      if (node->parentName.empty() && node->parentToken == 0) DeclareParent(lateType, meta->GetName(), token);
+    }
+    for (const auto& [name, parent] : data.lateTypes) DeclareParent(name, parent, token);
+    std::vector<const char*> targets;
+    if (meta->GetKind() == QORClassKind::Implementation)
+      targets.push_back(meta->GetName());
+    else
+      targets = data.extended;
+    for (const char* target : targets) {
+      QORTypeNode* node = Intern(std::string_view(target));
+      for (const QORBinding& binding : data.bindings) {
+        auto& stored = bindings_.emplace_back();
+        stored.binding = binding;
+        stored.binding.typeName = node->Name();
+        stored.token = token;
+        node->bindings.push_back(&stored);
+      }
+    }
+    Touch();
+    return token;
+  }
+  void Unregister(std::intptr_t token) {
+    auto found = tokens_.find(token);
+    if (found == tokens_.end()) return;
+    const QORMetaClass* meta = found->second;
+    tokens_.erase(found);
+    auto named = classes_.find(std::string_view(meta->GetName()));
+    if (named != classes_.end() && named->second == meta) classes_.erase(named);
+    std::erase(classOrder_, meta);
+    WithdrawToken(token);
+  }
+  void WithdrawToken(std::intptr_t token) {
+    for (auto& [name, node] : types_) {
+      std::erase_if(node->bindings, [token](const Binding* binding) { return binding->token == token; });
+      if (node->parentToken == token) {
+        node->parentName.clear();
+        node->parentToken = 0;
+      }
+    }
+    std::erase_if(bindings_, [token](const Binding& binding) { return binding.token == token; });
+    Touch();
+  }
+  std::intptr_t NewToken() { return ++lastToken_; }
+
+  const QORMetaClass* FindClass(const char* name) const {
+    if (!name) return nullptr;
+    auto found = classes_.find(std::string_view(name));
+    return found == classes_.end() ? nullptr : found->second;
+  }
+  const std::vector<const QORMetaClass*>& Classes() const { return classOrder_; }
+  const std::deque<Binding>& Bindings() const { return bindings_; }
+  std::int32_t DeclaredTypes(const char* component) const {
+    std::int32_t count = 0;
+    for (const auto& [name, node] : types_) {
+      if (node->parentToken == 0) continue;
+      auto owner = tokenComponents_.find(node->parentToken);
+      if (!component || (owner != tokenComponents_.end() && owner->second == component)) ++count;
+    }
+    return count;
+  }
+  void NoteComponent(std::intptr_t token, const char* component) { tokenComponents_[token] = component ? component : ""; }
+  HRESULT Instantiate(const char* className, const QORIID& iid, void** out) {
+    const QORMetaClass* meta = FindClass(className);
+    if (!meta || !meta->creatable_ || !meta->create_) return E_FAIL;
+    QORBaseUnknown_var object(meta->create_());
+    return object->QueryInterface(iid, out);
+  }
+
+  /// The candidates that answer `iid` on `node`, or null.
+  const Candidates* Lookup(const QORTypeNode* node, QORIID iid) {
+    if (node->generation != generation_ || iid.Index() >= static_cast<std::int32_t>(node->table.size()))
+      Rebuild(node);
+    return node->table[iid.Index()];
+  }
+
+  void* Answer(QORBaseUnknown* identity, const Binding& binding) {
+    QORBaseUnknown* answerer = identity;
+    if (binding.binding.answerer->GetKind() != QORClassKind::Implementation) {
+      answerer = ExtensionOf(identity, binding.binding.answerer);
+      if (!answerer) return nullptr;
+    }
+    const std::type_info& type = typeid(*answerer);
+    if (binding.cachedType == &type)
+      return reinterpret_cast<char*>(answerer) + binding.cachedOffset;
+    void* pointer = binding.binding.cast(answerer);
+    if (!pointer) return nullptr;
+    binding.cachedType = &type;
+    binding.cachedOffset = reinterpret_cast<char*>(pointer) - reinterpret_cast<char*>(answerer);
+    return pointer;
+  }
+
+  QORBaseUnknown* ExtensionOf(QORBaseUnknown* identity, const QORMetaClass* meta) {
+    QORObjectData& data = DataOf(identity);
+    for (const auto& [extensionMeta, extension] : data.extensions)
+      if (extensionMeta == meta) return extension;
+    if (!meta->create_) return nullptr;
+    QORBaseUnknown* extension = meta->create_();
+    extension->identity_ = identity;
+    data.extensions.emplace_back(meta, extension);
+    return extension;
+  }
+
+  static QORObjectData& DataOf(QORBaseUnknown* object) {
+    if (!object->data_) object->data_ = new QORObjectData;
+    return *object->data_;
+  }
+
+  static void Destroy(QORBaseUnknown* object) {
+    // The count stays high while the object goes, so that nothing its parts do can free it twice.
+    object->count_ = 1 << 30;
+    if (QORObjectData* data = object->data_) {
+      if (data->weak) {
+        data->weak->object = nullptr;
+        data->weak->Release();
+        data->weak = nullptr;
+      }
+      while (!data->extensions.empty()) {
+        QORBaseUnknown* extension = data->extensions.back().second;
+        data->extensions.pop_back();
+        delete extension;
+      }
+      for (QORBaseUnknown* delegate : data->delegates) delegate->Release();
+      data->delegates.clear();
+      while (!data->attachments.empty()) {
+        QORBaseUnknown* attachment = data->attachments.back().second;
+        data->attachments.pop_back();
+        attachment->Release();
+      }
+      delete data;
+      object->data_ = nullptr;
+    }
+    delete object;
+  }
+
+ private:
+  void Touch() { ++generation_; }
+
+  void Refresh(const QORTypeNode* node) {
+    if (node->generation == generation_ && !node->table.empty()) return;
+    auto* mutableNode = const_cast<QORTypeNode*>(node);
+    mutableNode->parent = node->parentName.empty() ? nullptr : Intern(std::string_view(node->parentName));
+    if (mutableNode->parent == node) mutableNode->parent = nullptr;
+  }
+
+  void Rebuild(const QORTypeNode* constNode) {
+    auto* node = const_cast<QORTypeNode*>(constNode);
+    // Parents first, iteratively: chains of start-ups may be long.
+    std::vector<QORTypeNode*> chain;
+    for (QORTypeNode* walk = node; walk;) {
+      walk->parent = walk->parentName.empty() ? nullptr : Intern(std::string_view(walk->parentName));
+      if (walk->parent == walk) walk->parent = nullptr;
+      chain.push_back(walk);
+      if (chain.size() > 10000) break;  // a declared cycle: cut it
+      walk = const_cast<QORTypeNode*>(walk->parent);
+      if (walk && std::find(chain.begin(), chain.end(), walk) != chain.end()) {
+        chain.back()->parent = nullptr;
+        break;
+      }
+    }
+    const std::size_t width = interfaceNames_.size();
+    for (auto walk = chain.rbegin(); walk != chain.rend(); ++walk) {
+      QORTypeNode* current = *walk;
+      if (current->generation == generation_ && current->table.size() == width) continue;
+      const QORTypeNode* parent = current->parent;
+      current->table.assign(width, nullptr);
+      current->ownCandidates.clear();
+      if (parent) std::copy(parent->table.begin(), parent->table.end(), current->table.begin());
+      for (const Binding* binding : current->bindings) {
+        const auto index = static_cast<std::size_t>(binding->binding.iid.Index());
+        if (index >= width) continue;
+        const Candidates* inherited = current->table[index];
+        bool own = false;
+        for (const auto& candidates : current->ownCandidates)
+          own = own || candidates.get() == inherited;
+        if (!own) {
+          auto fresh = std::make_unique<Candidates>();
+          if (inherited) fresh->bindings = inherited->bindings;
+          current->table[index] = fresh.get();
+          current->ownCandidates.push_back(std::move(fresh));
+        }
+        auto* candidates = const_cast<Candidates*>(current->table[index]);
+        // Own bindings come before inherited ones, in registration order among themselves.
+        const auto ownCount = std::count_if(candidates->bindings.begin(), candidates->bindings.end(),
+                                            [current](const Binding* b) { return b->binding.typeName == current->Name(); });
+        candidates->bindings.insert(candidates->bindings.begin() + ownCount, binding);
+      }
+      current->generation = generation_;
+    }
+  }
+
+  NameMap<std::int32_t> interfaces_;
+  std::deque<std::string> interfaceNames_;
+  NameMap<std::unique_ptr<QORTypeNode>> types_;
+  NameMap<const QORMetaClass*> classes_;
+  std::vector<const QORMetaClass*> classOrder_;
+  std::unordered_map<std::intptr_t, const QORMetaClass*> tokens_;
+  std::unordered_map<std::intptr_t, std::string> tokenComponents_;
+  std::deque<Binding> bindings_;
+  std::uint64_t generation_ = 1;
+  std::intptr_t lastToken_ = 0;
+};
+
+// Interfaces.
+
+QORIID QORIID::Intern(const char* name) { return QORObjectModel::Get().Intern(name); }
+QORIID QORIID::Find(const char* name) { return QORObjectModel::Get().FindInterface(name); }
+const char* QORIID::Name() const { return QORObjectModel::Get().InterfaceName(*this); }
+
+// Types.
+
+const QORLateType* QORLateType::Intern(const char* name) { return QORObjectModel::Get().Intern(std::string_view(name)); }
+const QORLateType* QORLateType::Find(const char* name) {
+  return name ? QORObjectModel::Get().FindType(std::string_view(name)) : nullptr;
+}
+void QORLateType::Declare(const char* name, const char* parent) {
+  QORObjectModel::Get().DeclareParent(name, parent, 0);
+}
+const QORLateType* QORLateType::Parent() const {
+  return QORObjectModel::Get().Parent(static_cast<const QORTypeNode*>(this));
+}
+int QORLateType::IsAKindOf(const QORLateType* other) const {
+  if (!other) return 0;
+  int depth = 0;
+  for (const QORLateType* walk = this; walk && depth < 10000; walk = walk->Parent(), ++depth)
+    if (walk == other) return 1;
+  return 0;
+}
+
+QORLateTypeDeclarations::QORLateTypeDeclarations(std::initializer_list<std::pair<const char*, const char*>> table,
+                                                 const char* component) {
+  auto& model = QORObjectModel::Get();
+  token_ = model.NewToken();
+  model.NoteComponent(token_, component);
+  for (const auto& [name, parent] : table) model.DeclareParent(name, parent, token_);
+}
+QORLateTypeDeclarations::~QORLateTypeDeclarations() { QORObjectModel::Get().WithdrawToken(token_); }
+
+// Classes.
+
+const QORMetaClass* QORMetaClass::GetBase() const {
+  return QORObjectModel::Get().FindClass(baseName_ ? baseName_ : (std::strcmp(className_, "QORBaseUnknown") == 0
+                                                                      ? nullptr
+                                                                      : "QORBaseUnknown"));
+}
+const char* QORMetaClass::GetLateTypeName() const { return lateTypeName_ ? lateTypeName_ : "QORNull"; }
+const QORMetaClass* QORMetaClass::Find(const char* className) { return QORObjectModel::Get().FindClass(className); }
+
+QORList<std::string> QORMetaClass::ListOfSupportedClass(const char* interfaceName) {
+  QORList<std::string> names;
+  const QORIID iid = QORIID::Find(interfaceName);
+  if (!iid.IsValid()) return names;
+  for (const Binding& binding : QORObjectModel::Get().Bindings()) {
+    if (!(binding.binding.iid == iid)) continue;
+    std::string name = binding.binding.typeName;
+    if (!names.Locate(name)) names.Append(name);
+  }
+  return names;
+}
+
+QORRegistration::QORRegistration(QORRegistrationData&& data) { token_ = QORObjectModel::Get().Register(std::move(data)); }
+QORRegistration::~QORRegistration() { QORObjectModel::Get().Unregister(token_); }
+
+HRESULT QORInstantiateComponent(const char* className, const QORIID& iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  return QORObjectModel::Get().Instantiate(className, iid, out);
+}
+
+QORDictionaryCounts QORGetDictionaryCounts(const char* component) {
+  auto& model = QORObjectModel::Get();
+  auto matches = [component](const QORMetaClass* meta) {
+    return !component || (meta->GetComponent() && std::strcmp(meta->GetComponent(), component) == 0);
+  };
+  QORDictionaryCounts counts;
+  for (const QORMetaClass* meta : model.Classes()) counts.classes += matches(meta) ? 1 : 0;
+  for (const Binding& binding : model.Bindings()) counts.bindings += matches(binding.binding.answerer) ? 1 : 0;
+  counts.lateTypes = model.DeclaredTypes(component);
+  return counts;
+}
+
+std::vector<const QORMetaClass*> QORListClasses(const char* component) {
+  std::vector<const QORMetaClass*> classes;
+  for (const QORMetaClass* meta : QORObjectModel::Get().Classes())
+    if (!component || (meta->GetComponent() && std::strcmp(meta->GetComponent(), component) == 0))
+      classes.push_back(meta);
+  return classes;
+}
+
+// Objects.
+
+static constinit QORMetaClass qorMetaClassOfQORBaseUnknown{"QORBaseUnknown"};
+const QORMetaClass* QORBaseUnknown::MetaObject() { return &qorMetaClassOfQORBaseUnknown; }
+static QORRegistration qorRegistrationOfQORBaseUnknown =
+    QORRegistrar<QORBaseUnknown>(qorMetaClassOfQORBaseUnknown).Component("QORHost");
+
+QORBaseUnknown::QORBaseUnknown() : identity_(this) {}
+QORBaseUnknown::QORBaseUnknown(const QORBaseUnknown& other) : identity_(this), lateType_(other.lateType_) {}
+QORBaseUnknown::~QORBaseUnknown() = default;
+
+std::uint32_t QORBaseUnknown::AddRef() { return static_cast<std::uint32_t>(++identity_->count_); }
+
+std::uint32_t QORBaseUnknown::Release() {
+  QORBaseUnknown* identity = identity_;
+  const std::int32_t count = --identity->count_;
+  if (count == 0) QORObjectModel::Destroy(identity);
+  return static_cast<std::uint32_t>(count < 0 ? 0 : count);
+}
+
+void QORBaseUnknown::Destroy() { QORObjectModel::Destroy(this); }
+
+HRESULT QORBaseUnknown::QueryInterface(const QORIID& iid, void** out) {
+  if (!out) return E_POINTER;
+  *out = nullptr;
+  if (!iid.IsValid()) return E_NOINTERFACE;
+  QORBaseUnknown* identity = identity_;
+  if (iid == QORBaseUnknown::IID()) {
+    identity->AddRef();
+    *out = identity;
+    return S_OK;
+  }
+  auto& model = QORObjectModel::Get();
+  if (!identity->lateType_) identity->lateType_ = model.NodeOf(identity);
+  const auto* node = static_cast<const QORTypeNode*>(identity->lateType_);
+  if (const Candidates* candidates = model.Lookup(node, iid)) {
+    for (const Binding* binding : candidates->bindings) {
+      if (binding->binding.condition && binding->binding.condition(identity, iid) != 1) continue;
+      if (void* answer = model.Answer(identity, *binding)) {
+        identity->AddRef();
+        *out = answer;
+        return S_OK;
+      }
+    }
+  }
+  if (identity->data_)
+    for (QORBaseUnknown* delegate : identity->data_->delegates)
+      if (delegate->QueryInterface(iid, out) == S_OK) return S_OK;
+  return E_NOINTERFACE;
+}
+
+HRESULT QORBaseUnknown::QueryInterface(const char* interfaceName, void** out) {
+  return QueryInterface(QORIID::Find(interfaceName), out);
+}
+
+QORBaseUnknown* QORBaseUnknown::GetImpl(int level) { return level == 0 ? identity_ : this; }
+int QORBaseUnknown::IsNull() { return 0; }
+int QORBaseUnknown::IsEqual(QORBaseUnknown* other) { return other && other->identity_ == identity_ ? 1 : 0; }
+const QORMetaClass* QORBaseUnknown::GetMetaObject() const { return MetaObject(); }
+
+const QORLateType* QORBaseUnknown::GetLateType() const {
+  QORBaseUnknown* identity = identity_;
+  if (!identity->lateType_) identity->lateType_ = QORObjectModel::Get().NodeOf(identity);
+  return identity->lateType_;
+}
+const char* QORBaseUnknown::IsA() const { return GetLateType()->Name(); }
+int QORBaseUnknown::IsAKindOf(const char* typeName) const {
+  const QORLateType* type = QORLateType::Find(typeName);
+  return type ? GetLateType()->IsAKindOf(type) : 0;
+}
+void QORBaseUnknown::SetLateType(const QORLateType* type) { identity_->lateType_ = type; }
+
+int QORBaseUnknown::AddDelegatedInterface(QORBaseUnknown* delegate) {
+  if (!delegate || delegate->identity_ == identity_) return 1;
+  auto& delegates = QORObjectModel::DataOf(identity_).delegates;
+  for (QORBaseUnknown* present : delegates)
+    if (present->identity_ == delegate->identity_) return 1;
+  delegate->AddRef();
+  delegates.push_back(delegate);
+  return 0;
+}
+
+int QORBaseUnknown::RemoveDelegatedInterface(QORBaseUnknown* delegate, int) {
+  if (!delegate || !identity_->data_) return 1;
+  auto& delegates = identity_->data_->delegates;
+  for (auto walk = delegates.begin(); walk != delegates.end(); ++walk) {
+    if ((*walk)->identity_ != delegate->identity_) continue;
+    QORBaseUnknown* removed = *walk;
+    delegates.erase(walk);
+    removed->Release();
+    return 0;
+  }
+  return 1;
+}
+
+QORList<QORBaseUnknown_var> QORBaseUnknown::ListDelegatedInterface() {
+  QORList<QORBaseUnknown_var> list;
+  if (identity_->data_)
+    for (QORBaseUnknown* delegate : identity_->data_->delegates) list.Append(QORBaseUnknown_var(delegate));
+  return list;
+}
+
+QORWeakControl* QORGetWeakControl(QORBaseUnknown* object) {
+  QORBaseUnknown* identity = object->Identity();
+  QORObjectData& data = QORObjectModel::DataOf(identity);
+  if (!data.weak) {
+    data.weak = new QORWeakControl;
+    data.weak->object = identity;
+    data.weak->count = 1;  // the object's own
+  }
+  return data.weak;
+}
+
+QORWeakRef<QORBaseUnknown> QORBaseUnknown::GetComponentWeakRef() { return QORWeakRef<QORBaseUnknown>(this); }
+
+QORBaseUnknown* QORBaseUnknown::GetAttachment(const void* key) const {
+  if (!identity_->data_) return nullptr;
+  for (const auto& [attachedKey, value] : identity_->data_->attachments)
+    if (attachedKey == key) return value;
+  return nullptr;
+}
+
+void QORBaseUnknown::SetAttachment(const void* key, QORBaseUnknown* value) {
+  auto& attachments = QORObjectModel::DataOf(identity_).attachments;
+  if (value) value->AddRef();
+  for (auto walk = attachments.begin(); walk != attachments.end(); ++walk) {
+    if (walk->first != key) continue;
+    QORBaseUnknown* old = walk->second;
+    if (value)
+      walk->second = value;
+    else
+      attachments.erase(walk);
+    old->Release();
+    return;
+  }
+  if (value) attachments.emplace_back(key, value);
+}

@@ -1,0 +1,183 @@
+// The object model: bindings, extensions, conditions, identity, weak references and handles.
+
+#include <gtest/gtest.h>
+
+#include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORWeakRef.h"
+
+namespace {
+
+class ITestShape : public virtual QORBaseUnknown {
+  QOR_INTERFACE(ITestShape);
+
+ public:
+  virtual int Sides() = 0;
+};
+using ITestShape_var = QORHandle<ITestShape>;
+
+class ITestColour : public virtual QORBaseUnknown {
+  QOR_INTERFACE(ITestColour);
+
+ public:
+  virtual int Colour() = 0;
+  virtual void SetColour(int colour) = 0;
+};
+
+class ITestSecret : public virtual QORBaseUnknown {
+  QOR_INTERFACE(ITestSecret);
+
+ public:
+  virtual int Secret() = 0;
+};
+
+/// A plain implementation whose late type is chosen per object, as a feature's is.
+class TestThing : public ITestShape {
+  QOR_CLASS(TestThing);
+
+ public:
+  TestThing() = default;
+  explicit TestThing(const char* lateType) { SetLateType(QORLateType::Intern(lateType)); }
+  int Sides() override { return 4; }
+};
+
+/// A data extension: one per object, keeps its state.
+class TestColourExt : public ITestColour {
+  QOR_CLASS(TestColourExt);
+
+ public:
+  int Colour() override { return colour_; }
+  void SetColour(int colour) override { colour_ = colour; }
+
+ private:
+  int colour_ = 0;
+};
+
+/// A more derived extension of the same interface.
+class TestTriangleColourExt : public TestColourExt {
+  QOR_CLASS(TestTriangleColourExt);
+
+ public:
+  int Colour() override { return 3000 + TestColourExt::Colour(); }
+};
+
+class TestSecretExt : public ITestSecret {
+  QOR_CLASS(TestSecretExt);
+
+ public:
+  int Secret() override { return 42; }
+};
+
+int secretOpen = 0;
+int conditionCalls = 0;
+int SecretCondition(QORBaseUnknown*, const QORIID& iid) {
+  ++conditionCalls;
+  return iid == ITestSecret::IID() ? secretOpen : 0;
+}
+
+}  // namespace
+
+QOR_DECLARE_LATE_TYPES(TestTypes, {"TestPolygon", "TestThing"}, {"TestTriangle", "TestPolygon"});
+QOR_REGISTER(TestThing).Answers<ITestShape>().Creatable();
+QOR_REGISTER(TestColourExt).Kind(2).Extends("TestPolygon").Answers<ITestColour>();
+QOR_REGISTER(TestTriangleColourExt).Kind(2).Base("TestColourExt").Extends("TestTriangle").Answers<ITestColour>();
+QOR_REGISTER(TestSecretExt).Kind(3).Extends("TestPolygon").AnswersWhen<ITestSecret>(&SecretCondition);
+
+TEST(ObjectModel, AnObjectAnswersItsOwnInterfacesAndRefusesOthers) {
+  auto thing = QORMake<TestThing>();
+  EXPECT_EQ(As<ITestShape>(thing)->Sides(), 4);
+  EXPECT_FALSE(As<ITestColour>(thing));  // its class type is not a polygon
+  void* answer = reinterpret_cast<void*>(1);
+  EXPECT_EQ(thing->QueryInterface("NoSuchInterface", &answer), E_NOINTERFACE);
+  EXPECT_EQ(answer, nullptr);
+  EXPECT_STREQ(thing->IsA(), "TestThing");
+}
+
+TEST(ObjectModel, AnExtensionSharesCountAndIdentityAndKeepsItsState) {
+  auto polygon = QORMake<TestThing>("TestPolygon");
+  auto colour = As<ITestColour>(polygon);
+  ASSERT_TRUE(colour);
+  colour->SetColour(7);
+  EXPECT_EQ(polygon->GetReferenceCount(), 2);
+  EXPECT_EQ(As<ITestColour>(polygon)->Colour(), 7);  // the same extension again
+  EXPECT_EQ(colour->GetImpl(0), polygon.Get());
+  EXPECT_TRUE(colour == polygon);
+  EXPECT_EQ(As<ITestShape>(colour)->Sides(), 4);  // queries on an extension reach its object
+  EXPECT_TRUE(colour->IsAKindOf("TestThing"));
+  EXPECT_STREQ(colour->GetMetaObject()->GetName(), "TestColourExt");
+}
+
+TEST(ObjectModel, TheMostDerivedBindingWins) {
+  auto triangle = QORMake<TestThing>("TestTriangle");
+  auto colour = As<ITestColour>(triangle);
+  colour->SetColour(5);
+  EXPECT_EQ(colour->Colour(), 3005);
+  EXPECT_TRUE(triangle->IsAKindOf("TestPolygon"));
+  EXPECT_FALSE(triangle->IsAKindOf("TestUnknownType"));
+  EXPECT_FALSE(QORMake<TestThing>("TestPolygon")->IsAKindOf("TestTriangle"));
+}
+
+TEST(ObjectModel, AConditionIsAskedAtEveryQuery) {
+  auto polygon = QORMake<TestThing>("TestPolygon");
+  secretOpen = 0;
+  conditionCalls = 0;
+  EXPECT_FALSE(As<ITestSecret>(polygon));
+  secretOpen = 1;
+  EXPECT_EQ(As<ITestSecret>(polygon)->Secret(), 42);
+  secretOpen = 0;
+  EXPECT_FALSE(As<ITestSecret>(polygon));
+  EXPECT_EQ(conditionCalls, 3);
+}
+
+TEST(ObjectModel, ObjectsAreMadeByNameWhenCreatable) {
+  void* answer = nullptr;
+  ASSERT_EQ(QORInstantiateComponent("TestThing", ITestShape::IID(), &answer), S_OK);
+  auto shape = ITestShape_var::Adopt(static_cast<ITestShape*>(answer));
+  EXPECT_EQ(shape->Sides(), 4);
+  EXPECT_FALSE(QORCreateInstance<ITestShape>("TestColourExt"));
+  EXPECT_FALSE(QORCreateInstance<ITestShape>("NoSuchClass"));
+}
+
+TEST(ObjectModel, DelegatesAnswerWhatTheObjectDoesNot) {
+  auto object = QORMake<TestThing>();
+  auto delegate = QORMake<TestThing>("TestPolygon");
+  EXPECT_FALSE(As<ITestColour>(object));
+  EXPECT_EQ(object->AddDelegatedInterface(delegate.Get()), 0);
+  EXPECT_EQ(object->AddDelegatedInterface(delegate.Get()), 1);
+  EXPECT_TRUE(As<ITestColour>(object));
+  EXPECT_EQ(object->ListDelegatedInterface().Size(), 1);
+  EXPECT_EQ(object->RemoveDelegatedInterface(delegate.Get(), 0), 0);
+  EXPECT_EQ(object->RemoveDelegatedInterface(delegate.Get(), 0), 1);
+  EXPECT_FALSE(As<ITestColour>(object));
+}
+
+TEST(ObjectModel, WeakReferencesGoEmptyWithTheirObject) {
+  QORWeakRef<ITestColour> weak;
+  {
+    auto polygon = QORMake<TestThing>("TestPolygon");
+    weak = QORWeakRef<ITestColour>(As<ITestColour>(polygon));
+    EXPECT_TRUE(weak.Get());
+  }
+  EXPECT_FALSE(weak.Get());
+  EXPECT_FALSE(weak.IsAlive());
+}
+
+TEST(ObjectModel, UsingAnEmptyHandleThrowsAHostError) {
+  ITestShape_var empty;
+  try {
+    empty->Sides();
+    FAIL() << "no throw";
+  } catch (const QORThrown& thrown) {
+    EXPECT_TRUE(thrown->IsAKindOf("QORError"));
+    EXPECT_TRUE(thrown->IsAKindOf("QORNullHandleError"));
+    EXPECT_NE(thrown->GetMessageText().ConvertToChar().find("ITestShape"), std::string::npos);
+  }
+}
+
+TEST(ObjectModel, ReleaseReturnsTheNewCount) {
+  auto thing = QORMake<TestThing>();
+  EXPECT_EQ(thing->AddRef(), 2u);
+  EXPECT_EQ(thing->Release(), 1u);
+}

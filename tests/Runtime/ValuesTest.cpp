@@ -1,0 +1,124 @@
+// Lists, strings, errors and their messages, breadcrumbs, catalogs.
+
+#include <gtest/gtest.h>
+
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORMsgCatalog.h"
+#include "Host/Runtime/QORString.h"
+
+TEST(List, CountsFromOneAndChecksBounds) {
+  QORRawCollint list{10, 20, 30};
+  EXPECT_EQ(list[1], 10);
+  EXPECT_EQ(list.Locate(30), 3);
+  EXPECT_EQ(list.Locate(99), 0);
+  list.InsertAt(4, 40);
+  EXPECT_EQ(list[4], 40);
+  EXPECT_THROW(list[0], QORThrown);
+  EXPECT_THROW(list[5], QORThrown);
+  EXPECT_THROW(list.InsertAt(7, 1), QORThrown);
+}
+
+TEST(List, RemovesDuplicatesKeepingTheFirst) {
+  QORRawCollint list{3, 1, 3, 2, 1};
+  EXPECT_EQ(list.RemoveDuplicates(), 2);
+  EXPECT_EQ(list, (QORRawCollint{3, 1, 2}));
+}
+
+TEST(List, SortSurvivesAComparisonThatIsNoOrder) {
+  // +1 when incomparable, as some callers answer: the sort must end and keep every item.
+  QORRawCollint list{5, 3, 9, 1, 7, 2};
+  list.Sort([](int a, int b) { return (a % 2 == b % 2) ? (a < b ? -1 : a > b) : 1; });
+  EXPECT_EQ(list.Size(), 6);
+  QORRawCollint sorted{1, 2, 3, 5, 7, 9};
+  list.Sort([](int a, int b) { return a < b ? -1 : a > b; });
+  EXPECT_EQ(list, sorted);
+}
+
+TEST(String, ConvertsBetweenUtf8AndWide) {
+  QORUnicodeString text("Bohrung Ø 10");
+  EXPECT_EQ(text.GetLengthInChar(), 12);
+  EXPECT_EQ(text.ConvertToChar(), "Bohrung Ø 10");
+  EXPECT_EQ(QORUnicodeString::BuildFromNum(2.5).ConvertToChar(), "2.5");
+  QORUnicodeString repeated("a-b-c");
+  EXPECT_EQ(repeated.ReplaceAll("-", "+"), 2);
+  EXPECT_EQ(repeated, QORUnicodeString("a+b+c"));
+}
+
+namespace {
+class TestTableError : public QORInternalError {
+  QOR_CLASS(TestTableError);
+
+ public:
+  using QORInternalError::QORInternalError;
+  void GetErrorTable(int& count, const QORErrorTableRow*& rows) const override {
+    static const QORErrorTableRow table[] = {
+        {0x20001, "Broken", QORComposeMessage({"Broken"}), QORComposeMessage({"the part is broken."})},
+        {0x20002, "Broken_", QORComposeMessage({"Broken"}),
+         QORComposeMessage({"the index ", QORMessagePiece::Text(1), " is ", QORMessagePiece::Int(1), "."})},
+    };
+    count = 2;
+    rows = table;
+  }
+};
+}  // namespace
+QOR_REGISTER(TestTableError).Base("QORInternalError");
+
+TEST(Error, ShowsTheParameterRowWhenAPlainErrorHasParameters) {
+  auto plain = QORMake<TestTableError>(0x20001, "Broken", "NoSuchCatalog");
+  EXPECT_EQ(plain->GetNLSDiagnostic().ConvertToChar(), "the part is broken.");
+  auto named = QORMake<TestTableError>(0x20001, "Broken", "NoSuchCatalog");
+  named->SetNLSParameters({QORUnicodeString("k")});
+  // The integer slot was never given: it reads as empty.
+  EXPECT_EQ(named->GetNLSDiagnostic().ConvertToChar(), "the index k is .");
+  EXPECT_EQ(named->GetMessageText().ConvertToChar(), "Broken\nthe index k is .");
+}
+
+TEST(Error, AStoredErrorOutlivesItsThrow) {
+  QORError_var stored;
+  try {
+    auto error = QORMake<QORInternalError>(1, "Key", "Catalog");
+    stored = error;
+    error->Throw("here.cpp", 12, 0);
+  } catch (const QORThrown& thrown) {
+    EXPECT_EQ(thrown.Get(), stored.Get());
+    thrown.Flush();
+  }
+  EXPECT_EQ(stored->GetReferenceCount(), 1);
+  EXPECT_STREQ(stored->GetSourceFileName(), "here.cpp");
+  EXPECT_EQ(stored->GetSourceLineNumber(), 12);
+}
+
+TEST(Error, GetReturnRecordsTheLastError) {
+  auto error = QORMake<QORInternalError>(1, "Key", "Catalog");
+  EXPECT_EQ(QORError::GetReturn(2, error.Get(), nullptr, "f.cpp", 3), E_FAIL);
+  EXPECT_EQ(QORError::QORGetLastError().Get(), error.Get());
+  error->SetReturnCode(E_INVALIDARG);
+  EXPECT_EQ(QORError::GetReturn(2, error.Get()), E_INVALIDARG);
+  QORError::ClearLastError();
+  EXPECT_FALSE(QORError::QORGetLastError());
+}
+
+TEST(Breadcrumb, RecordersSeeWhatIsLeftWhileTheyLive) {
+  QORSysBftier(1, "before", 0);
+  QORBreadcrumbRecorder outer;
+  {
+    QORBreadcrumbRecorder inner;
+    constexpr QORTrail trail{"Erreur Test::Method"};
+    EXPECT_EQ(trail.Fail(3001), E_FAIL);
+    EXPECT_EQ(trail.Guard(3002, [] () -> HRESULT { QORThrowError<QORInternalError>("f", 1, 1, "k", "c"); }), E_FAIL);
+    EXPECT_EQ(inner.Codes(), (std::vector<int>{3001, 3002}));
+  }
+  EXPECT_TRUE(outer.Has(3001, "Erreur Test::Method"));
+  EXPECT_FALSE(outer.Has(1));
+}
+
+TEST(Catalog, ReadsTheHostCatalogAndPutsParametersIn) {
+  QORUnicodeString text;
+  ASSERT_EQ(QORMsgCatalog::Lookup("QORHostError", "IndexOutOfRange.Diagnostic", text), 1);
+  QORUnicodeString parameters[] = {QORUnicodeString("list"), QORUnicodeString("7")};
+  EXPECT_EQ(QORMsgCatalog::Substitute(text, parameters, 2).ConvertToChar(), "list: position 7 is not between 1 and .");
+  EXPECT_EQ(QORMsgCatalog::BuildMessage("QORHostError", "Missing", nullptr, 0, "fallback").ConvertToChar(), "fallback");
+}
