@@ -181,3 +181,23 @@ TEST(ObjectModel, ReleaseReturnsTheNewCount) {
   EXPECT_EQ(thing->AddRef(), 2u);
   EXPECT_EQ(thing->Release(), 1u);
 }
+
+namespace {
+class ITestLate : public virtual QORBaseUnknown {
+  QOR_INTERFACE(ITestLate);
+
+ public:
+  virtual int Late() = 0;
+};
+}  // namespace
+
+TEST(ObjectModel, AnInterfaceFirstNamedLateLeavesEveryTableSound) {
+  // Tables of a type and its parent are built, then a new interface appears and the parent is asked first.
+  auto triangle = QORMake<TestThing>("TestTriangle");
+  auto polygon = QORMake<TestThing>("TestPolygon");
+  EXPECT_TRUE(As<ITestColour>(triangle));
+  EXPECT_TRUE(As<ITestColour>(polygon));
+  EXPECT_FALSE(As<ITestLate>(polygon));
+  EXPECT_EQ(As<ITestColour>(triangle)->Colour(), 3000);
+  EXPECT_TRUE(As<ITestShape>(triangle));
+}

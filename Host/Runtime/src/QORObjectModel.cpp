@@ -78,6 +78,9 @@ class QORObjectModel {
     const auto index = static_cast<std::int32_t>(interfaceNames_.size());
     interfaceNames_.emplace_back(name);
     interfaces_.emplace(name, index);
+    // Tables are as wide as the interfaces known when they were built: every one is rebuilt on its next use,
+    // so that no table keeps candidates that its parent has replaced.
+    Touch();
     return QORIID(index);
   }
   QORIID FindInterface(const char* name) const {
@@ -207,8 +210,8 @@ class QORObjectModel {
 
   /// The candidates that answer `iid` on `node`, or null.
   const Candidates* Lookup(const QORTypeNode* node, QORIID iid) {
-    if (node->generation != generation_ || iid.Index() >= static_cast<std::int32_t>(node->table.size()))
-      Rebuild(node);
+    if (node->generation != generation_) Rebuild(node);
+    if (iid.Index() >= static_cast<std::int32_t>(node->table.size())) return nullptr;
     return node->table[iid.Index()];
   }
 
