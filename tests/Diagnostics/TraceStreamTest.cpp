@@ -122,7 +122,8 @@ TEST(TraceStream, FormatsNumbersAsThirtyTwoBitIntegersAndShortestFloats) {
 }
 
 TEST(TraceStream, IndentsANumberOnlyAtLineStartAndNeverEndsTheLine) {
-  EXPECT_EQ(Written(2, [](QORMfTrace& s) -> QORMfTrace& { return s << 42 << "x" << 1.5 << "\n" << 7L; }),
+  EXPECT_EQ(Written(2, [](QORMfTrace& s) -> QORMfTrace& { return s << 42 << "x" << 1.5 << "\n"
+                                                                   << 7L; }),
             "  42x1.5\n  7");
   EXPECT_EQ(Written(3, [](QORMfTrace& s) -> QORMfTrace& { return s << static_cast<const void*>(nullptr) << "a"; }),
             "   a")
@@ -141,10 +142,14 @@ TEST(TraceStream, ConvertsTextLikeValues) {
 TEST(TraceStream, ManipulatorsWriteTheirMarkersAtTheMargin) {
   using Write = QORMfTrace& (*)(QORMfTrace&);
   const std::pair<Write, std::string> cases[] = {
-      {manip::comError, "  *** ERROR *** "}, {manip::comWarning, "  *** WARNING *** "},
-      {manip::comment, "  . "},              {manip::enter, "  + "},
-      {manip::leave, "  - "},                {manip::red, ""},
-      {manip::black, ""},                    {manip::yellow, ""},
+      {manip::comError, "  *** ERROR *** "},
+      {manip::comWarning, "  *** WARNING *** "},
+      {manip::comment, "  . "},
+      {manip::enter, "  + "},
+      {manip::leave, "  - "},
+      {manip::red, ""},
+      {manip::black, ""},
+      {manip::yellow, ""},
   };
   for (const auto& [manipulator, expected] : cases) {
     LogTrace stream;
@@ -178,8 +183,8 @@ TEST(TraceStream, CopiesEveryTextToTheEchoBeforeTheStream) {
   QORMfTrace::s_tee = nullptr;
 
   const std::vector<std::pair<char, std::string>> expected = {
-      {'e', "  "}, {'s', "  "}, {'e', "a"}, {'s', "a"}, {'e', "b"}, {'s', "b"},
-      {'e', "7"},  {'s', "7"},  {'e', "\n"}, {'s', "\n"},
+      {'e', "  "}, {'s', "  "}, {'e', "a"}, {'s', "a"},  {'e', "b"},
+      {'s', "b"},  {'e', "7"},  {'s', "7"}, {'e', "\n"}, {'s', "\n"},
   };
   EXPECT_EQ(log, expected);
   EXPECT_EQ(echo.Text(), "  ab7\n") << "the echo gets the stream's indentation, not its own";

@@ -21,7 +21,8 @@ QORMfGlobalTrace::~QORMfGlobalTrace() {
 }
 
 QORTrace* QORMfGlobalTrace::Channel() {
-  if (!channel_ && !destroyed_) channel_ = std::make_unique<QORTrace>("MFTRACE", "ON/OFF traces Kivaform", 0, "STDERR", 1024);
+  if (!channel_ && !destroyed_)
+    channel_ = std::make_unique<QORTrace>("MFTRACE", "ON/OFF traces Kivaform", 0, "STDERR", 1024);
   return channel_.get();
 }
 

@@ -25,8 +25,8 @@ void QORMfTraceFile::SetTraceDir(const char* directory) {
 void QORMfTraceFile::SetTraceFile(const char* name, std::ofstream*) {
   QORString path;
   if (!hasDirectory_ || !name || QORMakePath(directory_.c_str(), name, path) != S_OK) {
-    QORMfTrace::trace << QORMfTraceManip::endl << "++++ -o option is not valuated => no output file ..."
-                      << QORMfTraceManip::endl;
+    QORMfTrace::trace << QORMfTraceManip::endl
+                      << "++++ -o option is not valuated => no output file ..." << QORMfTraceManip::endl;
     return;
   }
   CloseTraceFile();

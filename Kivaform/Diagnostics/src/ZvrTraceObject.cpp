@@ -93,9 +93,7 @@ HRESULT ZvrTraceObject::DisableTrace(const char* name) {
   return S_OK;
 }
 
-HRESULT ZvrTraceObject::IsActiveTrace(const char* name) {
-  return name && ActiveSet().contains(name) ? S_OK : E_FAIL;
-}
+HRESULT ZvrTraceObject::IsActiveTrace(const char* name) { return name && ActiveSet().contains(name) ? S_OK : E_FAIL; }
 
 QORListValQORUnicodeString ZvrTraceObject::GetListTraces() { return Names(); }
 
