@@ -34,6 +34,6 @@ class ZvrTraceObject {
   /// Hand one message to the component: the component's result, or 0 when the trace is not active.
   /// `TraceMeIn` indents the messages after it by one step, `TraceMeOut` by one step less.
   static HRESULT Trace(const char* name, const void* format, ...);
-  static HRESULT TraceMeIn(const char* name, void* format, ...);
-  static HRESULT TraceMeOut(const char* name, void* format, ...);
+  static HRESULT TraceMeIn(const char* name, const void* format, ...);
+  static HRESULT TraceMeOut(const char* name, const void* format, ...);
 };

@@ -79,10 +79,10 @@ TEST(NamedTraces, AVariableSwitchesItsTraceOnAtTheFirstMessage) {
   const QORRegistration component = RegisterComponent();
   EXPECT_EQ(ZvrTraceObject::IsActiveTrace("TRACES_ZVR_UPDATE"), E_FAIL) << "the environment is read on first use";
 
-  EXPECT_EQ(ZvrTraceObject::TraceMeIn("TRACES_ZVR_UPDATE", const_cast<char*>("enter %s"), "Pad.1"), 7);
+  EXPECT_EQ(ZvrTraceObject::TraceMeIn("TRACES_ZVR_UPDATE", "enter %s", "Pad.1"), 7);
   EXPECT_EQ(ZvrTraceObject::IsActiveTrace("TRACES_ZVR_UPDATE"), S_OK);
   EXPECT_EQ(ZvrTraceObject::Trace("TRACES_ZVR_UPDATE", "%d faces, %g mm", 6, 2.5), 7);
-  EXPECT_EQ(ZvrTraceObject::TraceMeOut("TRACES_ZVR_UPDATE", const_cast<char*>("leave")), 7);
+  EXPECT_EQ(ZvrTraceObject::TraceMeOut("TRACES_ZVR_UPDATE", "leave"), 7);
   EXPECT_EQ(ZvrTraceObject::Trace("TRACES_ZVR_IMPORT", "not active"), 0);
 
   ASSERT_EQ(messages.size(), 3u);

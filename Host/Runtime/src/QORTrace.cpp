@@ -63,7 +63,7 @@ void QORTrace::TraPut(int level, const char* text) {
     return;
   }
   pending_.append(text);
-  if (pending_.size() >= static_cast<std::size_t>(bufferSize_) || pending_.find('\n') != std::string::npos) Flush();
+  if (pending_.size() >= static_cast<std::size_t>(bufferSize_) || std::strchr(text, '\n')) Flush();
 }
 
 void QORTrace::Flush() {

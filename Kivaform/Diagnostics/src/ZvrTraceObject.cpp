@@ -121,7 +121,7 @@ HRESULT ZvrTraceObject::Trace(const char* name, const void* format, ...) {
   return result;
 }
 
-HRESULT ZvrTraceObject::TraceMeIn(const char* name, void* format, ...) {
+HRESULT ZvrTraceObject::TraceMeIn(const char* name, const void* format, ...) {
   va_list arguments;
   va_start(arguments, format);
   const HRESULT result = Emit(name, format, arguments, +1);
@@ -129,7 +129,7 @@ HRESULT ZvrTraceObject::TraceMeIn(const char* name, void* format, ...) {
   return result;
 }
 
-HRESULT ZvrTraceObject::TraceMeOut(const char* name, void* format, ...) {
+HRESULT ZvrTraceObject::TraceMeOut(const char* name, const void* format, ...) {
   va_list arguments;
   va_start(arguments, format);
   const HRESULT result = Emit(name, format, arguments, -1);
