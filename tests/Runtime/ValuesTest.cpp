@@ -122,3 +122,10 @@ TEST(Catalog, ReadsTheHostCatalogAndPutsParametersIn) {
   EXPECT_EQ(QORMsgCatalog::Substitute(text, parameters, 2).ConvertToChar(), "list: position 7 is not between 1 and .");
   EXPECT_EQ(QORMsgCatalog::BuildMessage("QORHostError", "Missing", nullptr, 0, "fallback").ConvertToChar(), "fallback");
 }
+
+#include "Host/Runtime/QORMarkup.h"
+
+TEST(Markup, EscapesEveryCharacterThatMeansMarkup) {
+  EXPECT_EQ(QOREscapeMarkup(std::string_view("Pad <1> & \"x\" 'y'")), "Pad &lt;1&gt; &amp; &quot;x&quot; &#39;y&#39;");
+  EXPECT_EQ(QOREscapeMarkup(QORUnicodeString("plain")), "plain");
+}
