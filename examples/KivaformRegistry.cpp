@@ -34,8 +34,7 @@ std::vector<std::string> Components(const char* asked) {
   std::vector<std::string> components;
   for (const QORMetaClass* meta : QORListClasses()) {
     const std::string component = meta->GetComponent() ? meta->GetComponent() : "";
-    if (std::find(components.begin(), components.end(), component) == components.end())
-      components.push_back(component);
+    if (std::find(components.begin(), components.end(), component) == components.end()) components.push_back(component);
   }
   if (std::find(components.begin(), components.end(), asked) == components.end()) components.push_back(asked);
   return components;
@@ -55,8 +54,7 @@ void PrintClasses(const char* component) {
   std::printf("\n%zu classes of %s\n", classes.size(), component);
   std::size_t width = 5;
   for (const QORMetaClass* meta : classes) width = std::max(width, std::strlen(meta->GetName()));
-  if (!classes.empty())
-    std::printf("  %-*s  %-21s %s\n", static_cast<int>(width), "class", "kind", "late type");
+  if (!classes.empty()) std::printf("  %-*s  %-21s %s\n", static_cast<int>(width), "class", "kind", "late type");
   for (const QORMetaClass* meta : classes) {
     const QORClassKind kind = meta->GetKind();
     std::printf("  %-*s  %d %-19s %s\n", static_cast<int>(width), meta->GetName(), static_cast<int>(kind),
