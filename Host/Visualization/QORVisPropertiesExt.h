@@ -1,0 +1,25 @@
+#pragma once
+// The host's graphic properties of an object, kept per geometry type. Setting or resetting a value tells
+// the object's listeners (a QORModifyVisProperties through its model events).
+
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORIVisProperties.h"
+
+class QORVisPropertiesExt : public QORIVisProperties {
+  QOR_CLASS(QORVisPropertiesExt);
+
+ public:
+  HRESULT GetPropertiesAtt(QORVisPropertiesValues& values, QORVisPropertyType type, QORVisGeomType geomType,
+                           QORPathElement* path, int option) override;
+  HRESULT SetPropertiesAtt(QORVisPropertiesValues& values, QORVisPropertyType type, QORVisGeomType geomType,
+                           unsigned int index, int option) override;
+  HRESULT ResetPropertiesAtt(QORVisPropertyType type, QORVisGeomType geomType, unsigned int index, int option) override;
+  HRESULT IsGeomTypeDefined(QORVisGeomType geomType) override;
+  QORBaseUnknown_var GetPropertiesGiver(QORVisPropertyType type, QORVisGeomType geomType, int option) override;
+  HRESULT GetPath(QORPathElement_var& path) override;
+
+ private:
+  static bool IsValid(QORVisPropertyType type, QORVisGeomType geomType);
+  void Notify(QORVisPropertyType type, const QORVisPropertiesValues& values);
+  QORVisPropertiesValues values_[QORVisGeomTypeCount];
+};

@@ -1,0 +1,74 @@
+// The modelling notifications.
+
+#include "Host/Visualization/QORMuiModify.h"
+
+QOR_REGISTER(QORMuiModify).Base("QORModify");
+QOR_REGISTER(QORMuiModifyChildren).Base("QORMuiModify");
+QOR_REGISTER(QORMuiModifySolid).Base("QORMuiModifyChildren");
+QOR_REGISTER(QORMuiModifyAttribute).Base("QORMuiModifyChildren");
+QOR_REGISTER(QORMuiModifyTemporaryColor).Base("QORMuiModifyAttribute");
+QOR_REGISTER(QORMuiModifyGeom).Base("QORMuiModify");
+QOR_REGISTER(QORMuiModifyNow).Base("QORMuiModify");
+QOR_REGISTER(QORMuiChangeCurrent).Base("QORMuiModify");
+QOR_REGISTER(QORMuiDisplayParameter).Base("QORMuiModify");
+QOR_REGISTER(QORZVModifyTreeRepresentation).Base("QORModify");
+QOR_REGISTER(QORMuiModifyInLinearBody).Base("QORModify");
+QOR_REGISTER(QORMuiModifyVisProperties).Base("QORModifyVisProperties");
+QOR_REGISTER(QORMuiAppend).Base("QORModelEntityNotification");
+QOR_REGISTER(QORMuiRemove).Base("QORModelEntityNotification");
+
+namespace {
+bool SameObject(const QORBaseUnknown* left, const QORBaseUnknown* right) {
+  if (!left || !right) return left == right;
+  return left->Identity() == right->Identity();
+}
+}  // namespace
+
+QORMuiModify::QORMuiModify(QORBaseUnknown* object) : QORModify(object, QORBaseUnknown::IID(), 1) {}
+QORNotification_var QORMuiModify::Clone() const { return QORMake<QORMuiModify>(*this); }
+int QORMuiModify::IsSame(const QORMuiModify& other) const {
+  return other.IsExactly(GetMetaObject()->GetName()) && SameObject(GetObject(), other.GetObject()) &&
+         GetInterfaceIID() == other.GetInterfaceIID();
+}
+
+QORMuiModifyChildren::QORMuiModifyChildren(QORBaseUnknown* object, int childrenType)
+    : QORMuiModify(object), childrenType_(childrenType) {}
+QORNotification_var QORMuiModifyChildren::Clone() const { return QORMake<QORMuiModifyChildren>(*this); }
+int QORMuiModifyChildren::IsSame(const QORMuiModify& other) const {
+  if (!QORMuiModify::IsSame(other)) return 0;
+  return static_cast<const QORMuiModifyChildren&>(other).childrenType_ == childrenType_;
+}
+
+QORNotification_var QORMuiModifySolid::Clone() const { return QORMake<QORMuiModifySolid>(*this); }
+QORNotification_var QORMuiModifyAttribute::Clone() const { return QORMake<QORMuiModifyAttribute>(*this); }
+QORNotification_var QORMuiModifyTemporaryColor::Clone() const { return QORMake<QORMuiModifyTemporaryColor>(*this); }
+QORNotification_var QORMuiModifyGeom::Clone() const { return QORMake<QORMuiModifyGeom>(*this); }
+QORNotification_var QORMuiModifyNow::Clone() const { return QORMake<QORMuiModifyNow>(*this); }
+QORNotification_var QORMuiChangeCurrent::Clone() const { return QORMake<QORMuiChangeCurrent>(*this); }
+
+QORMuiDisplayParameter::QORMuiDisplayParameter(QORBaseUnknown* owner, QORBaseUnknown* parameter, QORMuiDisplayMode mode,
+                                               QORBaseUnknown* child)
+    : QORMuiModify(owner), parameter_(parameter), mode_(mode), child_(child) {}
+QORNotification_var QORMuiDisplayParameter::Clone() const { return QORMake<QORMuiDisplayParameter>(*this); }
+int QORMuiDisplayParameter::IsSame(const QORMuiModify& other) const {
+  if (!QORMuiModify::IsSame(other)) return 0;
+  const auto& display = static_cast<const QORMuiDisplayParameter&>(other);
+  return SameObject(GetParameter(), display.GetParameter()) && mode_ == display.mode_ &&
+         SameObject(GetChild(), display.GetChild());
+}
+
+QORNotification_var QORZVModifyTreeRepresentation::Clone() const {
+  return QORMake<QORZVModifyTreeRepresentation>(*this);
+}
+
+QORMuiModifyInLinearBody::QORMuiModifyInLinearBody(QORBaseUnknown* body, QORBaseUnknown* child, QORZvuModifyMode mode,
+                                                   QORBaseUnknown* oldInput, QORBaseUnknown* newInput)
+    : QORModify(body, QORBaseUnknown::IID(), 1), child_(child), mode_(mode), oldInput_(oldInput), newInput_(newInput) {}
+QORNotification_var QORMuiModifyInLinearBody::Clone() const { return QORMake<QORMuiModifyInLinearBody>(*this); }
+
+QORNotification_var QORMuiModifyVisProperties::Clone() const { return QORMake<QORMuiModifyVisProperties>(*this); }
+
+QORMuiAppend::QORMuiAppend(QORBaseUnknown* father, QORBaseUnknown* child) : QORModelEntityNotification(father), child_(child) {}
+QORNotification_var QORMuiAppend::Clone() const { return QORMake<QORMuiAppend>(*this); }
+QORMuiRemove::QORMuiRemove(QORBaseUnknown* father, QORBaseUnknown* child) : QORModelEntityNotification(father), child_(child) {}
+QORNotification_var QORMuiRemove::Clone() const { return QORMake<QORMuiRemove>(*this); }

@@ -1,0 +1,14 @@
+// The current view.
+
+#include "Host/Visualization/QORViews.h"
+
+namespace {
+QORUnicodeString& CurrentView() {
+  static QORUnicodeString view = MfDefault3DView;
+  return view;
+}
+}  // namespace
+
+const QORUnicodeString& QORGetCurrentViewName() { return CurrentView(); }
+
+void QORSetCurrentViewName(const QORUnicodeString& view) { CurrentView() = view.IsEmpty() ? MfDefault3DView : view; }
