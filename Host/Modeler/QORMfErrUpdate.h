@@ -1,0 +1,56 @@
+#pragma once
+// The update error: what a feature carries when its build failed. Besides the modeler error it holds a
+// diagnostic text, the sick features (the features whose failure caused this one) and the associated
+// feature (the feature that carries it). Errors chain: a body whose feature failed carries an error
+// that names the feature as sick, and that feature carries its own error.
+//
+// The error refers to features weakly: features hold their errors, so a strong reference back would
+// keep both alive for ever. A feature that is gone drops out of the lists.
+
+#include <cstdint>
+
+#include "Host/Modeler/QORMfError.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORWeakRef.h"
+
+class QORMfErrUpdate : public QORMfError {
+  QOR_CLASS(QORMfErrUpdate);
+
+ public:
+  using QORMfError::QORMfError;
+
+  void SetDiagnostic(const QORUnicodeString& diagnostic) { diagnostic_ = diagnostic; }
+  const QORUnicodeString& GetDiagnostic() const { return diagnostic_; }
+  /// Mode 0: the diagnostic, or the message's diagnostic when none was set. Any other mode adds, a line
+  /// each, the diagnostics of the errors that the sick features carry, down the chain, each text once.
+  QORUnicodeString GetFullDiagnostic(int mode) const;
+
+  /// Adds a feature to the sick features, unless it is null or already there.
+  void AddSickFeature(const QORBaseUnknown_var& feature);
+  void RemoveSickFeature(const QORBaseUnknown_var& feature);
+  /// The sick features named by this error, in the order they were added.
+  QORListValQORBaseUnknown_var GetSickFeatures() const;
+  /// The sick features and, down the chain, those of the errors they carry: each once, a feature
+  /// before the ones its error names.
+  QORListValQORBaseUnknown_var GetAllSickFeatures() const;
+  /// The features where the failure began: those of GetAllSickFeatures whose own error names no sick
+  /// feature, or that carry no error.
+  QORListValQORBaseUnknown_var GetDeepSickFeatures() const;
+
+  void SetAssociatedFeature(const QORBaseUnknown_var& feature);
+  /// The feature that carries this error, or an empty handle.
+  QORBaseUnknown_var GetAssociatedFeature() const;
+
+  /// 1 when this error reports an update cycle.
+  int IsCycleDetected() const { return cycleDetected_; }
+  void SetCycleDetected(int detected) { cycleDetected_ = detected ? 1 : 0; }
+
+  QORError_var CloneSelf() const override;
+
+ private:
+  QORUnicodeString diagnostic_;
+  QORList<QORBaseUnknown_WR> sickFeatures_;
+  QORBaseUnknown_WR associatedFeature_;
+  int cycleDetected_ = 0;
+};
+using QORMfErrUpdate_var = QORHandle<QORMfErrUpdate>;

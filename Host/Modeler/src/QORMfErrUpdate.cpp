@@ -1,0 +1,95 @@
+#include "Host/Modeler/QORMfErrUpdate.h"
+
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_REGISTER(QORMfErrUpdate).Base("QORMfError");
+
+namespace {
+
+/// The error that a feature carries, or null.
+QORMfErrUpdate_var ErrorOf(const QORBaseUnknown_var& feature) {
+  const QORIUpdateError_var access = As<QORIUpdateError>(feature);
+  if (!access || !access->TestExistingUpdateError()) return {};
+  return access->GetUpdateError();
+}
+
+/// Walks the chain of sick features depth first, each feature once; `visit` sees the feature and the
+/// error it carries (may be null). Errors that blame each other in a ring are followed once.
+template <class Visit>
+void WalkSickFeatures(const QORMfErrUpdate& start, Visit&& visit) {
+  QORListValQORBaseUnknown_var seen;
+  QORList<const QORMfErrUpdate*> errors{&start};
+  auto walk = [&](auto&& self, const QORMfErrUpdate& error) -> void {
+    for (const QORBaseUnknown_var& feature : error.GetSickFeatures()) {
+      if (seen.Locate(feature)) continue;
+      seen.Append(feature);
+      const QORMfErrUpdate_var carried = ErrorOf(feature);
+      visit(feature, carried.Get());
+      if (!carried || errors.Locate(carried.Get())) continue;
+      errors.Append(carried.Get());
+      self(self, *carried);
+    }
+  };
+  walk(walk, start);
+}
+
+}  // namespace
+
+QORUnicodeString QORMfErrUpdate::GetFullDiagnostic(int mode) const {
+  QORUnicodeString text = diagnostic_.IsEmpty() ? GetNLSDiagnostic() : diagnostic_;
+  if (mode == 0) return text;
+  QORListValQORUnicodeString lines;
+  if (!text.IsEmpty()) lines.Append(text);
+  WalkSickFeatures(*this, [&](const QORBaseUnknown_var&, const QORMfErrUpdate* carried) {
+    if (!carried) return;
+    const QORUnicodeString& line = carried->GetDiagnostic();
+    if (!line.IsEmpty() && !lines.Locate(line)) lines.Append(line);
+  });
+  QORUnicodeString full;
+  for (const QORUnicodeString& line : lines) {
+    if (!full.IsEmpty()) full += QORUnicodeString(L"\n");
+    full += line;
+  }
+  return full;
+}
+
+void QORMfErrUpdate::AddSickFeature(const QORBaseUnknown_var& feature) {
+  if (!feature) return;
+  const QORBaseUnknown_WR reference(feature);
+  if (!sickFeatures_.Locate(reference)) sickFeatures_.Append(reference);
+}
+
+void QORMfErrUpdate::RemoveSickFeature(const QORBaseUnknown_var& feature) {
+  if (!feature) return;
+  sickFeatures_.RemoveValue(QORBaseUnknown_WR(feature));
+}
+
+QORListValQORBaseUnknown_var QORMfErrUpdate::GetSickFeatures() const {
+  QORListValQORBaseUnknown_var features;
+  for (const QORBaseUnknown_WR& reference : sickFeatures_)
+    if (QORBaseUnknown_var feature = reference.Get()) features.Append(std::move(feature));
+  return features;
+}
+
+QORListValQORBaseUnknown_var QORMfErrUpdate::GetAllSickFeatures() const {
+  QORListValQORBaseUnknown_var features;
+  WalkSickFeatures(*this, [&](const QORBaseUnknown_var& feature, const QORMfErrUpdate*) { features.Append(feature); });
+  return features;
+}
+
+QORListValQORBaseUnknown_var QORMfErrUpdate::GetDeepSickFeatures() const {
+  QORListValQORBaseUnknown_var features;
+  WalkSickFeatures(*this, [&](const QORBaseUnknown_var& feature, const QORMfErrUpdate* carried) {
+    if (!carried || carried->GetSickFeatures().IsEmpty()) features.Append(feature);
+  });
+  return features;
+}
+
+void QORMfErrUpdate::SetAssociatedFeature(const QORBaseUnknown_var& feature) {
+  associatedFeature_ = QORBaseUnknown_WR(feature);
+}
+
+QORBaseUnknown_var QORMfErrUpdate::GetAssociatedFeature() const { return associatedFeature_.Get(); }
+
+QORError_var QORMfErrUpdate::CloneSelf() const { return QORMake<QORMfErrUpdate>(*this); }
