@@ -65,8 +65,7 @@ class QORMfErrAssertFailed : public QORMfErrorClass<QORMfErrAssertFailed, QORMfE
   static QORMfErrorRows DefaultRows();
 };
 
-class QORMfErrAssociativeImportCreation
-    : public QORMfErrorClass<QORMfErrAssociativeImportCreation, QORMfError> {
+class QORMfErrAssociativeImportCreation : public QORMfErrorClass<QORMfErrAssociativeImportCreation, QORMfError> {
   QOR_CLASS(QORMfErrAssociativeImportCreation);
 
  public:
@@ -193,8 +192,7 @@ class QORMfErrInvalidBRepFeature : public QORMfErrorClass<QORMfErrInvalidBRepFea
 };
 
 /// A B-rep feature whose resolution context is gone.
-class QORMfErrInvalidBRepSupportKO
-    : public QORMfErrorClass<QORMfErrInvalidBRepSupportKO, QORMfErrInvalidBRepFeature> {
+class QORMfErrInvalidBRepSupportKO : public QORMfErrorClass<QORMfErrInvalidBRepSupportKO, QORMfErrInvalidBRepFeature> {
   QOR_CLASS(QORMfErrInvalidBRepSupportKO);
 
  public:
@@ -347,8 +345,7 @@ class QORMfErrSynchroMissingReference : public QORMfErrorClass<QORMfErrSynchroMi
 };
 
 /// Synchronising an import failed: its reference cannot be updated (parameters /p1 and /p2).
-class QORMfErrSynchroNonUpdatableReference
-    : public QORMfErrorClass<QORMfErrSynchroNonUpdatableReference, QORMfError> {
+class QORMfErrSynchroNonUpdatableReference : public QORMfErrorClass<QORMfErrSynchroNonUpdatableReference, QORMfError> {
   QOR_CLASS(QORMfErrSynchroNonUpdatableReference);
 
  public:

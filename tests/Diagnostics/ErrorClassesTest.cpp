@@ -33,13 +33,13 @@ using AllClasses = std::tuple<
     Expected<QORMfErrInvalidFeature, QORMfErrInvalidElement, 2>,
     Expected<QORMfErrInvalidBRepFeature, QORMfErrInvalidFeature, 2>,
     Expected<QORMfErrInvalidBRepSupportKO, QORMfErrInvalidBRepFeature, 2>,
-    Expected<QORMfErrInvalidBRepObject, QORMfErrInvalidElement, 2>,
-    Expected<QORMfErrInvalidDestination, QORMfError, 2>, Expected<QORMfErrInvalidName, QORMfError, 2>,
-    Expected<QORMfErrInvalidType, QORMfError, 2>, Expected<QORMfErrLowMemory, QORError, 0>,
-    Expected<QORMfErrNotYetImplemented, QORMfError, 2>, Expected<QORMfErrNullPointerAccess, QORMfError, 2>,
-    Expected<QORMfErrOutOfRange, QORMfError, 3>, Expected<QORMfErrRelaunchUpdate, QORMfError, 2>,
-    Expected<QORMfErrSelfDescendingImport, QORMfError, 2>, Expected<QORMfErrSelfExternalizeImport, QORMfError, 2>,
-    Expected<QORMfErrSynchroInconsistent, QORMfError, 2>, Expected<QORMfErrSynchroMissingReference, QORMfError, 2>,
+    Expected<QORMfErrInvalidBRepObject, QORMfErrInvalidElement, 2>, Expected<QORMfErrInvalidDestination, QORMfError, 2>,
+    Expected<QORMfErrInvalidName, QORMfError, 2>, Expected<QORMfErrInvalidType, QORMfError, 2>,
+    Expected<QORMfErrLowMemory, QORError, 0>, Expected<QORMfErrNotYetImplemented, QORMfError, 2>,
+    Expected<QORMfErrNullPointerAccess, QORMfError, 2>, Expected<QORMfErrOutOfRange, QORMfError, 3>,
+    Expected<QORMfErrRelaunchUpdate, QORMfError, 2>, Expected<QORMfErrSelfDescendingImport, QORMfError, 2>,
+    Expected<QORMfErrSelfExternalizeImport, QORMfError, 2>, Expected<QORMfErrSynchroInconsistent, QORMfError, 2>,
+    Expected<QORMfErrSynchroMissingReference, QORMfError, 2>,
     Expected<QORMfErrSynchroNonUpdatableReference, QORMfError, 2>, Expected<QORMfErrUnresolveBRep, QORMfError, 2>,
     Expected<QORMfErrUpdateCycle, QORMfErrUpdate, 2>>;
 
@@ -217,7 +217,8 @@ TEST(ErrorMessages, AParameterThatWasNotGivenReadsAsEmpty) {
   // The missing-reference error sets only the reference; its request also names the import.
   const QORMfErrSynchroMissingReference missing(L"sync failed", L"Sketch.1");
   EXPECT_EQ(Utf8(missing.GetErrorString()), "sync failed");
-  EXPECT_EQ(Utf8(missing.GetNLSRequest()), "Impossible to synchronize : the reference Sketch.1 of the import  is missing");
+  EXPECT_EQ(Utf8(missing.GetNLSRequest()),
+            "Impossible to synchronize : the reference Sketch.1 of the import  is missing");
   EXPECT_EQ(Utf8(missing.GetNLSDiagnostic()), "Sketch.1");
 
   const QORMfErrSynchroInconsistent inconsistent(L"", L"Sketch.1", L"Import.2");

@@ -50,8 +50,7 @@ TEST(Raise, AnnouncesEachPairThenThrowsTheErrorFromItsSource) {
                {QORRaiseSite::ErrorTrace, 22229, "QORZVRaiseErrorTrace"}};
   for (const auto& each : cases) {
     QORBreadcrumbRecorder recorder;
-    const QORError_var error =
-        Caught([&] { QORMfRaise<QORMfErrNullPointerAccess>(each.pair, kSource, 727, L"Impl"); });
+    const QORError_var error = Caught([&] { QORMfRaise<QORMfErrNullPointerAccess>(each.pair, kSource, 727, L"Impl"); });
     ASSERT_TRUE(error);
     ASSERT_EQ(recorder.Raises().size(), 1u);
     const QORRaiseRecord& raise = recorder.Raises()[0];

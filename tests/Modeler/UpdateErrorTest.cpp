@@ -82,8 +82,8 @@ TEST(UpdateError, HoldsItsFeaturesWeaklySoAFeatureAndItsErrorCanGo) {
 }
 
 TEST(UpdateError, FollowsTheChainOfSickFeaturesToWhereTheFailureBegan) {
-  const QORBaseUnknown_var part = QORMake<TestFeature>(), body = QORMake<TestFeature>(),
-                           pad = QORMake<TestFeature>(), sketch = QORMake<TestFeature>();
+  const QORBaseUnknown_var part = QORMake<TestFeature>(), body = QORMake<TestFeature>(), pad = QORMake<TestFeature>(),
+                           sketch = QORMake<TestFeature>();
   Fail(pad, L"Pad.1: the profile is open");
   Fail(body, L"Body failed", {pad, sketch});
   const QORMfErrUpdate_var top = Fail(part, L"Part failed", {body});

@@ -147,8 +147,8 @@ QORMfErrorRows QORMfErrInvalidElement::DefaultRows() {
 }
 
 QORMfErrorRows QORMfErrRelaunchUpdate::DefaultRows() {
-  static const auto rows = PlainAndNamed("RelaunchUpdate", "RelaunchUpdate_", "Relaunch Update Request.",
-                                         "Relaunch Update Request.", "");
+  static const auto rows =
+      PlainAndNamed("RelaunchUpdate", "RelaunchUpdate_", "Relaunch Update Request.", "Relaunch Update Request.", "");
   return rows;
 }
 
@@ -231,10 +231,12 @@ QORMfErrorRows QORMfErrImpossibleOperation::DefaultRows() {
 
 QORMfErrorRows QORMfErrSynchroMissingReference::DefaultRows() {
   static const QORErrorTableRow rows[] = {
-      Row(kPlain, "SynchroMissingReference", {"Impossible to synchronize : the reference /p1 of the import /p2 is missing"},
+      Row(kPlain, "SynchroMissingReference",
+          {"Impossible to synchronize : the reference /p1 of the import /p2 is missing"},
           {"Impossible to synchronize : the reference /p1 of the import /p2 is missing."}),
       Row(kParameters, "SynchroMissingReference_",
-          {"Impossible to synchronize : the reference ", Text(1), " of the import ", Text(2), " is missing"}, {Text(1)}),
+          {"Impossible to synchronize : the reference ", Text(1), " of the import ", Text(2), " is missing"},
+          {Text(1)}),
   };
   return rows;
 }
@@ -264,10 +266,12 @@ QORMfErrorRows QORMfErrAssertFailed::DefaultRows() {
 
 QORMfErrorRows QORMfErrSynchroInconsistent::DefaultRows() {
   static const QORErrorTableRow rows[] = {
-      Row(kPlain, "SynchroInconsistent", {"Impossible to synchronize : the reference /p1 is inconsistent with the import /p2"},
+      Row(kPlain, "SynchroInconsistent",
+          {"Impossible to synchronize : the reference /p1 is inconsistent with the import /p2"},
           {"Impossible to synchronize : the reference /p1 is inconsistent with the import /p2."}),
       Row(kParameters, "SynchroInconsistent_",
-          {"Impossible to synchronize : the reference ", Text(1), " is inconsistent with the import ", Text(2)}, {Text(1)}),
+          {"Impossible to synchronize : the reference ", Text(1), " is inconsistent with the import ", Text(2)},
+          {Text(1)}),
   };
   return rows;
 }
@@ -292,9 +296,9 @@ QORMfErrorRows QORMfErrImportCreation::DefaultRows() {
 }
 
 QORMfErrorRows QORMfErrAssociativeImportCreation::DefaultRows() {
-  static const auto rows = PlainAndNamed("AssociativeImportCreation", "AssociativeImportCreation_",
-                                         "Impossible to create an associative import",
-                                         "Impossible to create an associative import.", "");
+  static const auto rows =
+      PlainAndNamed("AssociativeImportCreation", "AssociativeImportCreation_",
+                    "Impossible to create an associative import", "Impossible to create an associative import.", "");
   return rows;
 }
 
