@@ -56,6 +56,7 @@ class QORMfErrorClass : public Base {
 
 // The classes that differ only in key, base and rows.
 
+/// A condition the code relies on does not hold; the error string is the condition as written.
 class QORMfErrAssertFailed : public QORMfErrorClass<QORMfErrAssertFailed, QORMfError> {
   QOR_CLASS(QORMfErrAssertFailed);
 
@@ -65,6 +66,7 @@ class QORMfErrAssertFailed : public QORMfErrorClass<QORMfErrAssertFailed, QORMfE
   static QORMfErrorRows DefaultRows();
 };
 
+/// An import that keeps its link to the imported element could not be made.
 class QORMfErrAssociativeImportCreation : public QORMfErrorClass<QORMfErrAssociativeImportCreation, QORMfError> {
   QOR_CLASS(QORMfErrAssociativeImportCreation);
 
@@ -89,6 +91,7 @@ class QORMfErrCCP : public QORMfErrorClass<QORMfErrCCP, QORMfError> {
   }
 };
 
+/// A model check found this element inconsistent.
 class QORMfErrCheckKO : public QORMfErrorClass<QORMfErrCheckKO, QORMfError> {
   QOR_CLASS(QORMfErrCheckKO);
 
@@ -98,6 +101,7 @@ class QORMfErrCheckKO : public QORMfErrorClass<QORMfErrCheckKO, QORMfError> {
   static QORMfErrorRows DefaultRows();
 };
 
+/// A model check found the topological journal of a feature invalid.
 class QORMfErrCheckJournalTopoKO : public QORMfErrorClass<QORMfErrCheckJournalTopoKO, QORMfErrCheckKO> {
   QOR_CLASS(QORMfErrCheckJournalTopoKO);
 
@@ -107,6 +111,7 @@ class QORMfErrCheckJournalTopoKO : public QORMfErrorClass<QORMfErrCheckJournalTo
   static QORMfErrorRows DefaultRows();
 };
 
+/// A model check found a feature's body out of step with its naming scope.
 class QORMfErrCheckScopeBodyKO : public QORMfErrorClass<QORMfErrCheckScopeBodyKO, QORMfErrCheckKO> {
   QOR_CLASS(QORMfErrCheckScopeBodyKO);
 
@@ -116,6 +121,7 @@ class QORMfErrCheckScopeBodyKO : public QORMfErrorClass<QORMfErrCheckScopeBodyKO
   static QORMfErrorRows DefaultRows();
 };
 
+/// The geometry is inconsistent or over-constrained.
 class QORMfErrCstConfig : public QORMfErrorClass<QORMfErrCstConfig, QORMfError> {
   QOR_CLASS(QORMfErrCstConfig);
 
@@ -136,6 +142,7 @@ class QORMfErrImportCreation : public QORMfErrorClass<QORMfErrImportCreation, QO
   static QORMfErrorRows DefaultRows();
 };
 
+/// An operation that the state of the model does not allow.
 class QORMfErrImpossibleOperation : public QORMfErrorClass<QORMfErrImpossibleOperation, QORMfError> {
   QOR_CLASS(QORMfErrImpossibleOperation);
 
@@ -155,6 +162,7 @@ class QORMfErrInOutCycle : public QORMfErrorClass<QORMfErrInOutCycle, QORMfError
   static QORMfErrorRows DefaultRows();
 };
 
+/// An inconsistent state inside the modeler; the error string says which.
 class QORMfErrInternalError : public QORMfErrorClass<QORMfErrInternalError, QORMfError> {
   QOR_CLASS(QORMfErrInternalError);
 
@@ -164,6 +172,7 @@ class QORMfErrInternalError : public QORMfErrorClass<QORMfErrInternalError, QORM
   static QORMfErrorRows DefaultRows();
 };
 
+/// An element that cannot be used; the base of the feature and B-rep object errors.
 class QORMfErrInvalidElement : public QORMfErrorClass<QORMfErrInvalidElement, QORMfError> {
   QOR_CLASS(QORMfErrInvalidElement);
 
@@ -173,6 +182,7 @@ class QORMfErrInvalidElement : public QORMfErrorClass<QORMfErrInvalidElement, QO
   static QORMfErrorRows DefaultRows();
 };
 
+/// A feature that cannot be used.
 class QORMfErrInvalidFeature : public QORMfErrorClass<QORMfErrInvalidFeature, QORMfErrInvalidElement> {
   QOR_CLASS(QORMfErrInvalidFeature);
 
@@ -182,6 +192,7 @@ class QORMfErrInvalidFeature : public QORMfErrorClass<QORMfErrInvalidFeature, QO
   static QORMfErrorRows DefaultRows();
 };
 
+/// A B-rep feature (a reference to a face, edge or vertex) that cannot be used.
 class QORMfErrInvalidBRepFeature : public QORMfErrorClass<QORMfErrInvalidBRepFeature, QORMfErrInvalidFeature> {
   QOR_CLASS(QORMfErrInvalidBRepFeature);
 
@@ -201,6 +212,7 @@ class QORMfErrInvalidBRepSupportKO : public QORMfErrorClass<QORMfErrInvalidBRepS
   static QORMfErrorRows DefaultRows();
 };
 
+/// A topological object that cannot be used.
 class QORMfErrInvalidBRepObject : public QORMfErrorClass<QORMfErrInvalidBRepObject, QORMfErrInvalidElement> {
   QOR_CLASS(QORMfErrInvalidBRepObject);
 
@@ -210,6 +222,7 @@ class QORMfErrInvalidBRepObject : public QORMfErrorClass<QORMfErrInvalidBRepObje
   static QORMfErrorRows DefaultRows();
 };
 
+/// A destination (a father, a position) that cannot take what is moved or pasted there.
 class QORMfErrInvalidDestination : public QORMfErrorClass<QORMfErrInvalidDestination, QORMfError> {
   QOR_CLASS(QORMfErrInvalidDestination);
 
@@ -219,6 +232,7 @@ class QORMfErrInvalidDestination : public QORMfErrorClass<QORMfErrInvalidDestina
   static QORMfErrorRows DefaultRows();
 };
 
+/// A name that cannot be given.
 class QORMfErrInvalidName : public QORMfErrorClass<QORMfErrInvalidName, QORMfError> {
   QOR_CLASS(QORMfErrInvalidName);
 
@@ -228,6 +242,7 @@ class QORMfErrInvalidName : public QORMfErrorClass<QORMfErrInvalidName, QORMfErr
   static QORMfErrorRows DefaultRows();
 };
 
+/// An element that is not of a type allowed where it is given.
 class QORMfErrInvalidType : public QORMfErrorClass<QORMfErrInvalidType, QORMfError> {
   QOR_CLASS(QORMfErrInvalidType);
 
@@ -237,6 +252,7 @@ class QORMfErrInvalidType : public QORMfErrorClass<QORMfErrInvalidType, QORMfErr
   static QORMfErrorRows DefaultRows();
 };
 
+/// An action that the modeler does not offer.
 class QORMfErrNotYetImplemented : public QORMfErrorClass<QORMfErrNotYetImplemented, QORMfError> {
   QOR_CLASS(QORMfErrNotYetImplemented);
 
@@ -266,6 +282,7 @@ class QORMfErrRelaunchUpdate : public QORMfErrorClass<QORMfErrRelaunchUpdate, QO
   static QORMfErrorRows DefaultRows();
 };
 
+/// An import that would descend from itself.
 class QORMfErrSelfDescendingImport : public QORMfErrorClass<QORMfErrSelfDescendingImport, QORMfError> {
   QOR_CLASS(QORMfErrSelfDescendingImport);
 
@@ -275,6 +292,7 @@ class QORMfErrSelfDescendingImport : public QORMfErrorClass<QORMfErrSelfDescendi
   static QORMfErrorRows DefaultRows();
 };
 
+/// An import that would refer to its own part.
 class QORMfErrSelfExternalizeImport : public QORMfErrorClass<QORMfErrSelfExternalizeImport, QORMfError> {
   QOR_CLASS(QORMfErrSelfExternalizeImport);
 
