@@ -1,0 +1,41 @@
+#pragma once
+// A bridge: the link from a scope to the scope it imports (a copy or an import of another result), by which
+// a node of the copy finds its partner in the source. Types 1 and 3 pair by location, 4 and 5 by tag, 2 by
+// object.
+
+#include <cstdint>
+#include <vector>
+
+#include "Host/Naming/QORBrpRoot.h"
+#include "Host/Runtime/QORList.h"
+
+class QORBrpScope;
+
+class QORBrpBridge : public QORBrpRoot {
+  QOR_CLASS(QORBrpBridge);
+
+ public:
+  QORBrpScope* GetScope() const { return scope_; }
+  QORBrpScope* GetImportedScope() const { return imported_; }
+  int GetBridgeType() const { return type_; }
+  /// 1 when the bridge keeps a cache of source-target pairs per feature number.
+  int GetUseCache() const { return useCache_; }
+  void SetUseCache(int useCache) { useCache_ = useCache; }
+  /// Forgets the cached pairs of the given feature numbers.
+  HRESULT CleanCache(const QORList<std::uint32_t>& numbers);
+  void SetCachePair(std::uint32_t number, std::uint32_t sourceKey, std::uint32_t targetKey);
+  int GetCacheSize() const { return static_cast<int>(cache_.size()); }
+
+ private:
+  friend class QORBrpGraph;
+  QORBrpBridge(QORBrpGraph* graph, QORBrpScope* scope, QORBrpScope* imported, int type)
+      : QORBrpRoot(graph), scope_(scope), imported_(imported), type_(type) {}
+  struct CachePair {
+    std::uint32_t number, source, target;
+  };
+  QORBrpScope* scope_ = nullptr;
+  QORBrpScope* imported_ = nullptr;
+  int type_ = 0;
+  int useCache_ = 0;
+  std::vector<CachePair> cache_;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// The naming graph of one part: its scopes, in creation order and by feature number, the nodes they share, the
+// bridges to imported scopes, and the index by which a selector finds the nodes that a feature made under a
+// key without walking the scopes. Saved with the document and read back whole: a selector resolves again
+// after opening without a rebuild.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Host/Naming/QORBrpBridge.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORBrpStream.h"
+#include "Host/Naming/QORBrpTopologyCodec.h"
+
+/// The settings record of a graph.
+struct QORBrpGraphSettings {
+  /// Domains get nodes of their own, as cells do.
+  bool followDomains = true;
+};
+
+class QORBrpGraph : public QORBrpRoot {
+  QOR_CLASS(QORBrpGraph);
+
+ public:
+  QORBrpGraph();
+  ~QORBrpGraph() override;
+
+  // Scopes.
+  /// A new scope for the feature number (never 0 for a saved scope); `option` is kept for callers and unused.
+  QORBrpScope* CreateScope(QORGnIdentifier identifier, int option = 0);
+  QORBrpScope* CreateScope(std::uint32_t identifier, int option = 0) {
+    return CreateScope(QORGnIdentifier(identifier), option);
+  }
+  /// The live scope of the number: of several, the latest made.
+  QORBrpScope* FindScope(QORGnIdentifier identifier) const;
+  QORBrpScope* FindScope(std::uint32_t identifier) const { return FindScope(QORGnIdentifier(identifier)); }
+  /// The latest scope of the number that is not deleted, passive or not.
+  QORBrpScope* FindPassiveOrActiveScope(QORGnIdentifier identifier) const;
+  /// Appends every live scope of the number, oldest first; returns how many.
+  int FindActivesScopes(QORGnIdentifier identifier, QORListPtrQORBrpScope& scopes) const;
+  int FindAllPassiveOrActiveScopes(QORGnIdentifier identifier, QORListPtrQORBrpScope& scopes) const;
+  /// The live scope whose associated objects hold `object` (a body), the latest made.
+  QORBrpScope* FindScopeAssociatedTo(const QORBaseUnknown* object) const;
+  QORBrpScope* FindScopeByKey(std::uint32_t key) const;
+  /// Marks the scope deleted; it stays readable and its nodes stay in the history of later ones.
+  HRESULT DeleteScope(QORBrpScope* scope);
+  /// Brings a deleted scope back.
+  HRESULT ReactivateScope(QORBrpScope* scope);
+  int GetNbScopes() const { return static_cast<int>(scopes_.size()); }
+  /// The scope at a position (from 1) in creation order, deleted ones included.
+  QORBrpScope* GetScope(int position) const;
+  /// Live scopes with a non-zero number, in the order in which their results were made.
+  HRESULT GetSortedScopes(QORListPtrQORBrpScope& scopes) const;
+
+  // Nodes.
+  QORBrpObject* FindNodeByKey(std::uint32_t key) const;
+  /// Appends the nodes made in scopes of the number under the naming key, oldest first; returns how many.
+  int FindNodesByNamingKey(QORGnIdentifier identifier, const std::string& namingKey,
+                           QORListPtrQORBrpObject& nodes) const;
+
+  // Bridges.
+  QORBrpBridge* CreateBridge(QORBrpScope* scope, QORBrpScope* imported, int bridgeType);
+  QORBrpBridge* GetBridge(const QORBrpScope* scope, int access = 0) const;
+  HRESULT DeleteBridge(QORBrpBridge* bridge, int mode = 1);
+
+  QORBrpGraphSettings& GetSettings() { return settings_; }
+  const QORBrpGraphSettings& GetSettings() const { return settings_; }
+
+  // Keyed bytes of the graph itself.
+  HRESULT PutData(const std::string& key, const _SEQUENCE_octet& value);
+  HRESULT GetData(const std::string& key, _SEQUENCE_octet& value) const;
+
+  /// Writes every scope to be saved, its nodes, their history and data, and the bridges; associated objects
+  /// go through the codec when one is given.
+  void Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec = nullptr) const;
+  /// Reads a graph written by Save into this graph, which it empties first; E_FAIL (and an empty graph) on
+  /// damaged bytes.
+  HRESULT Load(QORBrpStream& stream, const QORBrpTopologyCodec* codec = nullptr);
+
+ private:
+  friend class QORBrpObject;
+  friend class QORBrpScope;
+  QORBrpObject* NewNode(QORBrpScope* scope, std::uint32_t key = 0);
+  void IndexNamingKey(QORBrpObject* node, const std::string& oldKey);
+  static std::string NamingIndexKey(std::uint32_t identifier, const std::string& namingKey);
+  HRESULT LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* codec);
+  void Clear();
+
+  std::vector<QORHandle<QORBrpScope>> scopes_;
+  std::vector<QORHandle<QORBrpObject>> nodes_;
+  std::vector<QORHandle<QORBrpBridge>> bridges_;
+  std::unordered_map<std::uint32_t, std::vector<QORBrpScope*>> byIdentifier_;
+  std::unordered_map<std::uint32_t, QORBrpScope*> scopeByKey_;
+  std::unordered_map<std::uint32_t, QORBrpObject*> nodeByKey_;
+  std::unordered_map<std::string, std::vector<QORBrpObject*>> byNamingKey_;
+  std::unordered_map<std::string, _SEQUENCE_octet> data_;
+  QORBrpGraphSettings settings_;
+  std::uint32_t lastScopeKey_ = 0;
+  std::uint32_t lastNodeKey_ = 0;
+};
+using QORBrpGraph_var = QORHandle<QORBrpGraph>;

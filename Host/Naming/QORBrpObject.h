@@ -1,0 +1,119 @@
+#pragma once
+// A node of the naming graph: one face, border edge, wire edge, border vertex or domain of a feature's result,
+// with the nodes it came from (fathers) and the nodes it became (sons). A node is made in one scope, its
+// creating scope, and is listed by every later scope whose result still holds its element unchanged: a step
+// of the model costs the nodes of what it changed, not of the whole result.
+//
+// Its naming key is what a selector names it by within its creating scope: the label when it has one, else
+// the key that its name holds.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Host/Naming/QORBrpRoot.h"
+#include "Host/Naming/QORSequenceOctet.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
+
+class QORBrpScope;
+class QORBrpObject;
+using QORListPtrQORBrpObject = QORList<QORBrpObject*>;
+
+/// How a node came from its fathers, as the report of its creating scope recorded it.
+enum class QORReportNodeType : std::int32_t {
+  Modification = 0,
+  Generation = 1,
+  GenerationCovering = 2,
+  Covering = 3,
+  PseudoCovering = 4,
+  TWBCovering = 5,
+  Unknown = 6
+};
+
+class QORBrpObject : public QORBrpRoot {
+  QOR_CLASS(QORBrpObject);
+
+ public:
+  /// 0 an ordinary node; 1 a node whose partner lies in the scope found for its scope's identifier; 2 one whose
+  /// partner lies in the scope imported through its scope's bridge.
+  int GetNodeType() const { return partnerType_; }
+  void SetNodeType(int partnerType) { partnerType_ = partnerType; }
+  /// 0 for a node without history (an ancestor walk ends there), 1 otherwise.
+  int Type() const { return fathers_.empty() ? 0 : 1; }
+
+  QORReportNodeType GetReportNodeType() const { return reportType_; }
+  void SetReportNodeType(QORReportNodeType type) { reportType_ = type; }
+
+  /// A node made by a modification of one father among several sons, or merging several fathers, whose own
+  /// report says nothing new: the simplification nodes of a split or a merge.
+  bool IsASimplificationNode() const;
+
+  /// The persistent key of the node in its graph (never 0, never reused).
+  std::uint32_t GetKey() const { return key_; }
+  QORBrpScope* GetScope() const { return scope_; }
+  /// Every scope that lists the node, its creating scope first.
+  const std::vector<QORBrpScope*>& GetScopes() const { return scopes_; }
+  bool IsListedBy(const QORBrpScope* scope) const;
+
+  // History.
+  const std::vector<QORBrpObject*>& GetFathers() const { return fathers_; }
+  const std::vector<QORBrpObject*>& GetSons() const { return sons_; }
+  QORListPtrQORBrpObject GetParents() const { return QORListPtrQORBrpObject(fathers_); }
+  QORListPtrQORBrpObject GetChildren() const { return QORListPtrQORBrpObject(sons_); }
+  /// Adds a father (and this node to its sons); a father already there is not added again.
+  void AddFather(QORBrpObject* father);
+
+  // Names.
+  const _SEQUENCE_octet& GetName() const { return name_; }
+  void SetName(const _SEQUENCE_octet& name);
+  const _SEQUENCE_octet& GetAnnotation() const { return annotation_; }
+  void SetAnnotation(const _SEQUENCE_octet& annotation) { annotation_ = annotation; }
+  const QORString& GetLabel() const { return label_; }
+  void SetLabel(const QORString& label);
+  /// The text a selector names the node by in its creating scope.
+  std::string GetNamingKey() const;
+
+  // Keyed data.
+  HRESULT PutData(const _SEQUENCE_octet& key, const _SEQUENCE_octet& value, int overwrite = 1);
+  HRESULT GetData(const _SEQUENCE_octet& key, _SEQUENCE_octet& value) const;
+  HRESULT RemoveData(const _SEQUENCE_octet& key);
+  void RemoveAllData() { data_.clear(); }
+  /// The data keys, as texts.
+  QORListValQORUnicodeString GetAttributeList() const;
+  const std::map<_SEQUENCE_octet, _SEQUENCE_octet>& Data() const { return data_; }
+
+  /// 1 for a node made for a domain, 0 for a cell.
+  int GetTopologyType() const { return topologyType_; }
+  void SetTopologyType(int type) { topologyType_ = type; }
+  /// A modification node of a split or a merge (the kind field of the status word).
+  void SetModificationNode(int mark);
+  int IsAModificationNode() const { return (status_ & KindMask) == KindModification; }
+
+  // Associated objects: the node's cells (or domain), from 1.
+  int GetNbAssociatedObjects() const { return associated_.Size(); }
+  QORBaseUnknown_var GetAssociatedObject(int position) const;
+  const QORListValQORBaseUnknown_var& GetAssociatedObjects() const { return associated_; }
+  void AddAssociatedObject(const QORBaseUnknown_var& object);
+  void RemoveAssociatedObjects();
+
+ private:
+  friend class QORBrpGraph;
+  friend class QORBrpScope;
+  QORBrpObject(QORBrpGraph* graph, QORBrpScope* scope, std::uint32_t key);
+
+  std::uint32_t key_ = 0;
+  QORBrpScope* scope_ = nullptr;
+  std::vector<QORBrpScope*> scopes_;
+  std::vector<QORBrpObject*> fathers_;
+  std::vector<QORBrpObject*> sons_;
+  int partnerType_ = 0;
+  QORReportNodeType reportType_ = QORReportNodeType::Generation;
+  _SEQUENCE_octet name_;
+  _SEQUENCE_octet annotation_;
+  QORString label_;
+  std::map<_SEQUENCE_octet, _SEQUENCE_octet> data_;
+  int topologyType_ = 0;
+  QORListValQORBaseUnknown_var associated_;
+};

@@ -1,0 +1,93 @@
+#pragma once
+// A naming scope: the naming data of one result of one feature. It lists its nodes (those it made and those
+// it took over unchanged from older scopes), its associated objects (the result body first) and its parent
+// scopes, and finds the nodes of a cell through an index rather than by walking its nodes.
+//
+// A scope is live while it is neither deleted nor passive. A deleted scope stays readable with its mark, and
+// can come alive again.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "Host/Naming/QORBrpObject.h"
+#include "Host/Naming/QORGnIdentifier.h"
+
+class QORBrpScope;
+using QORListPtrQORBrpScope = QORList<QORBrpScope*>;
+
+class QORBrpScope : public QORBrpRoot {
+  QOR_CLASS(QORBrpScope);
+
+ public:
+  /// Node kinds asked of a scope.
+  enum NodeKind : int { Cells = 0, Domains = 1, All = 10 };
+
+  QORGnIdentifier GetIdentifier() const { return identifier_; }
+  /// A number that no other scope of the graph has had; a rebuilt scope gets a new one. Later scopes have
+  /// greater keys.
+  std::uint32_t GetKey() const { return key_; }
+  bool IsLive() const { return !deleted_ && (status_ & Passive) == 0; }
+  bool IsPassive() const { return (status_ & Passive) != 0; }
+  void SetPassive(bool passive);
+
+  /// Internal scopes (the private scopes of reference features) are never saved.
+  void NoAutoSave() { autoSave_ = false; }
+  bool IsToBeSaved() const { return autoSave_; }
+
+  // Nodes.
+  /// Makes a node whose creating scope is this one.
+  QORBrpObject* CreateNode();
+  /// Lists a node of another scope as well; 0 when it was already listed (with `checkDuplicate` set) or null.
+  int AddToScope(QORBrpObject* node, int checkDuplicate = 1);
+  /// Takes a node off this scope's list (its creating scope keeps it).
+  int RemoveFromScope(QORBrpObject* node);
+  int GetNbNodes(int kind = Cells) const;
+  /// The node at `position` (from 1) among the nodes of `kind`, or null outside.
+  QORBrpObject* GetTheGNNode(int position, int kind = All) const;
+  QORBrpObject* GetNode(int position, int kind = Cells) const { return GetTheGNNode(position, kind); }
+  QORListPtrQORBrpObject GetNodes(int kind = All) const;
+  /// The 1-based position of the node among all the scope's nodes, 0 when absent.
+  int LocateMyNode(const QORBrpObject* node) const;
+  bool Holds(const QORBrpObject* node) const { return node && node->IsListedBy(this); }
+  /// Appends the scope's nodes associated with `object` (a cell or domain); returns how many.
+  int FindNodesAssociatedToObject(const QORBaseUnknown_var& object, QORListPtrQORBrpObject& nodes) const;
+  /// Associates a node with an object inside this scope's index (the node's own list gains it too).
+  void AssociateNode(QORBrpObject* node, const QORBaseUnknown_var& object);
+  HRESULT PutDataOnNode(QORBrpObject* node, const _SEQUENCE_octet& key, const _SEQUENCE_octet& value);
+  HRESULT GetDataOnNode(const QORBrpObject* node, const _SEQUENCE_octet& key, _SEQUENCE_octet& value) const;
+
+  // Associated objects: the result body at 1.
+  int GetNbAssociatedObjects() const { return associated_.Size(); }
+  QORBaseUnknown_var GetAssociatedObject(int position = 1) const;
+  void SetAssociatedObject(const QORBaseUnknown_var& object);
+  void AddAssociatedObject(const QORBaseUnknown_var& object);
+  void RemoveAssociatedObject();
+  bool HasAssociatedObject(const QORBaseUnknown* object) const;
+  /// Rebuilds the cell index from the nodes' associated objects.
+  void Refresh();
+
+  // Parents and descendants.
+  void AddScopeParent(QORBrpScope* parent);
+  void RemoveAllScopeParents() { parents_.clear(); }
+  QORListPtrQORBrpScope GetListScopesParents() const { return QORListPtrQORBrpScope(parents_); }
+  /// Every scope above this one through the parent links, nearest first.
+  HRESULT GetAncestorsScope(QORListPtrQORBrpScope& ancestors) const;
+  /// Every live scope that lists one of this scope's own nodes or has it as an ancestor.
+  HRESULT GetDescendantsScope(QORListPtrQORBrpScope& descendants) const;
+
+ private:
+  friend class QORBrpGraph;
+  friend class QORBrpObject;
+  QORBrpScope(QORBrpGraph* graph, QORGnIdentifier identifier, std::uint32_t key);
+  void IndexNode(QORBrpObject* node);
+
+  QORGnIdentifier identifier_;
+  std::uint32_t key_ = 0;
+  bool autoSave_ = true;
+  std::vector<QORBrpObject*> nodes_;
+  std::unordered_map<const QORBaseUnknown*, std::vector<QORBrpObject*>> byObject_;
+  std::unordered_map<const QORBrpObject*, int> positions_;
+  QORListValQORBaseUnknown_var associated_;
+  std::vector<QORBrpScope*> parents_;
+};

@@ -1,0 +1,467 @@
+#include "Host/Naming/QORBrpGraph.h"
+
+#include <algorithm>
+
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_REGISTER(QORBrpGraph).Base("QORBaseUnknown");
+
+namespace {
+constexpr std::uint32_t kMagic = 0x47425251;  // "QRBG"
+constexpr std::uint16_t kByteOrder = 0x0102;
+constexpr std::uint16_t kVersion = 1;
+}  // namespace
+
+QORBrpGraph::QORBrpGraph() : QORBrpRoot(nullptr) { graph_ = this; }
+
+QORBrpGraph::~QORBrpGraph() { Clear(); }
+
+void QORBrpGraph::Clear() {
+  // Nodes and scopes point at each other and at the graph: drop the links before the objects.
+  for (auto& node : nodes_) {
+    node->fathers_.clear();
+    node->sons_.clear();
+    node->scopes_.clear();
+    node->graph_ = nullptr;
+  }
+  for (auto& scope : scopes_) scope->graph_ = nullptr;
+  for (auto& bridge : bridges_) bridge->graph_ = nullptr;
+  bridges_.clear();
+  nodes_.clear();
+  scopes_.clear();
+  byIdentifier_.clear();
+  scopeByKey_.clear();
+  nodeByKey_.clear();
+  byNamingKey_.clear();
+  data_.clear();
+  lastScopeKey_ = 0;
+  lastNodeKey_ = 0;
+}
+
+QORBrpScope* QORBrpGraph::CreateScope(QORGnIdentifier identifier, int option) {
+  (void)option;
+  auto scope = QORHandle<QORBrpScope>::Adopt(new QORBrpScope(this, identifier, ++lastScopeKey_));
+  scope->AddRef();
+  QORBrpScope* made = scope.Get();
+  scopes_.push_back(std::move(scope));
+  made->Release();
+  byIdentifier_[identifier.GetULong32()].push_back(made);
+  scopeByKey_[made->GetKey()] = made;
+  return made;
+}
+
+QORBrpScope* QORBrpGraph::FindScope(QORGnIdentifier identifier) const {
+  const auto at = byIdentifier_.find(identifier.GetULong32());
+  if (at == byIdentifier_.end()) return nullptr;
+  for (auto scope = at->second.rbegin(); scope != at->second.rend(); ++scope)
+    if ((*scope)->IsLive()) return *scope;
+  return nullptr;
+}
+
+QORBrpScope* QORBrpGraph::FindPassiveOrActiveScope(QORGnIdentifier identifier) const {
+  const auto at = byIdentifier_.find(identifier.GetULong32());
+  if (at == byIdentifier_.end()) return nullptr;
+  for (auto scope = at->second.rbegin(); scope != at->second.rend(); ++scope)
+    if (!(*scope)->IsDeleted()) return *scope;
+  return nullptr;
+}
+
+int QORBrpGraph::FindActivesScopes(QORGnIdentifier identifier, QORListPtrQORBrpScope& scopes) const {
+  const auto at = byIdentifier_.find(identifier.GetULong32());
+  int found = 0;
+  if (at != byIdentifier_.end())
+    for (QORBrpScope* scope : at->second)
+      if (scope->IsLive()) scopes.Append(scope), ++found;
+  return found;
+}
+
+int QORBrpGraph::FindAllPassiveOrActiveScopes(QORGnIdentifier identifier, QORListPtrQORBrpScope& scopes) const {
+  const auto at = byIdentifier_.find(identifier.GetULong32());
+  int found = 0;
+  if (at != byIdentifier_.end())
+    for (QORBrpScope* scope : at->second)
+      if (!scope->IsDeleted()) scopes.Append(scope), ++found;
+  return found;
+}
+
+QORBrpScope* QORBrpGraph::FindScopeAssociatedTo(const QORBaseUnknown* object) const {
+  if (!object) return nullptr;
+  for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
+    if ((*scope)->IsLive() && (*scope)->HasAssociatedObject(object)) return scope->Get();
+  return nullptr;
+}
+
+QORBrpScope* QORBrpGraph::FindScopeByKey(std::uint32_t key) const {
+  const auto at = scopeByKey_.find(key);
+  return at == scopeByKey_.end() ? nullptr : at->second;
+}
+
+HRESULT QORBrpGraph::DeleteScope(QORBrpScope* scope) {
+  if (!scope || scope->GetGraph() != this) return E_INVALIDARG;
+  scope->MarkDeleted(true);
+  return S_OK;
+}
+
+HRESULT QORBrpGraph::ReactivateScope(QORBrpScope* scope) {
+  if (!scope || scope->GetGraph() != this) return E_INVALIDARG;
+  scope->MarkDeleted(false);
+  return S_OK;
+}
+
+QORBrpScope* QORBrpGraph::GetScope(int position) const {
+  if (position < 1 || position > GetNbScopes()) return nullptr;
+  return scopes_[static_cast<std::size_t>(position - 1)].Get();
+}
+
+HRESULT QORBrpGraph::GetSortedScopes(QORListPtrQORBrpScope& scopes) const {
+  for (const auto& scope : scopes_)
+    if (scope->IsLive() && scope->GetIdentifier().GetULong32() != 0) scopes.Append(scope.Get());
+  return S_OK;
+}
+
+QORBrpObject* QORBrpGraph::NewNode(QORBrpScope* scope, std::uint32_t key) {
+  if (key == 0) key = ++lastNodeKey_;
+  lastNodeKey_ = std::max(lastNodeKey_, key);
+  auto node = QORHandle<QORBrpObject>::Adopt(new QORBrpObject(this, scope, key));
+  node->AddRef();
+  QORBrpObject* made = node.Get();
+  nodes_.push_back(std::move(node));
+  made->Release();
+  nodeByKey_[key] = made;
+  return made;
+}
+
+QORBrpObject* QORBrpGraph::FindNodeByKey(std::uint32_t key) const {
+  const auto at = nodeByKey_.find(key);
+  return at == nodeByKey_.end() ? nullptr : at->second;
+}
+
+std::string QORBrpGraph::NamingIndexKey(std::uint32_t identifier, const std::string& namingKey) {
+  return std::to_string(identifier) + '\x1f' + namingKey;
+}
+
+void QORBrpGraph::IndexNamingKey(QORBrpObject* node, const std::string& oldKey) {
+  if (!node->GetScope()) return;
+  const std::uint32_t identifier = node->GetScope()->GetIdentifier().GetULong32();
+  if (!oldKey.empty()) {
+    const auto at = byNamingKey_.find(NamingIndexKey(identifier, oldKey));
+    if (at != byNamingKey_.end()) std::erase(at->second, node);
+  }
+  const std::string key = node->GetNamingKey();
+  if (!key.empty()) byNamingKey_[NamingIndexKey(identifier, key)].push_back(node);
+}
+
+int QORBrpGraph::FindNodesByNamingKey(QORGnIdentifier identifier, const std::string& namingKey,
+                                      QORListPtrQORBrpObject& nodes) const {
+  const auto at = byNamingKey_.find(NamingIndexKey(identifier.GetULong32(), namingKey));
+  if (at == byNamingKey_.end()) return 0;
+  for (QORBrpObject* node : at->second) nodes.Append(node);
+  return static_cast<int>(at->second.size());
+}
+
+QORBrpBridge* QORBrpGraph::CreateBridge(QORBrpScope* scope, QORBrpScope* imported, int bridgeType) {
+  if (!scope || !imported) return nullptr;
+  auto bridge = QORHandle<QORBrpBridge>::Adopt(new QORBrpBridge(this, scope, imported, bridgeType));
+  bridge->AddRef();
+  QORBrpBridge* made = bridge.Get();
+  bridges_.push_back(std::move(bridge));
+  made->Release();
+  return made;
+}
+
+QORBrpBridge* QORBrpGraph::GetBridge(const QORBrpScope* scope, int access) const {
+  (void)access;
+  for (auto bridge = bridges_.rbegin(); bridge != bridges_.rend(); ++bridge)
+    if (!(*bridge)->IsDeleted() && (*bridge)->GetScope() == scope) return bridge->Get();
+  return nullptr;
+}
+
+HRESULT QORBrpGraph::DeleteBridge(QORBrpBridge* bridge, int mode) {
+  (void)mode;
+  if (!bridge || bridge->GetGraph() != this) return E_INVALIDARG;
+  bridge->MarkDeleted(true);
+  return S_OK;
+}
+
+HRESULT QORBrpGraph::PutData(const std::string& key, const _SEQUENCE_octet& value) {
+  if (key.empty()) return E_INVALIDARG;
+  data_[key] = value;
+  return S_OK;
+}
+
+HRESULT QORBrpGraph::GetData(const std::string& key, _SEQUENCE_octet& value) const {
+  const auto at = data_.find(key);
+  if (at == data_.end()) return E_FAIL;
+  value = at->second;
+  return S_OK;
+}
+
+// Saving: a header, then blocks of scopes, nodes, memberships, bridges and graph data. Every count is
+// checked against what is left of its block when read back.
+
+namespace {
+void WriteObjects(QORBrpStream& stream, const QORListValQORBaseUnknown_var& objects, const QORBrpTopologyCodec* codec) {
+  std::vector<std::uint64_t> codes;
+  for (const auto& object : objects) {
+    std::uint64_t code = 0;
+    if (codec && codec->Encode(object, code)) codes.push_back(code);
+  }
+  stream.WriteULong(static_cast<std::uint32_t>(codes.size()));
+  for (const std::uint64_t code : codes) {
+    stream.WriteULong(static_cast<std::uint32_t>(code & 0xFFFFFFFFu));
+    stream.WriteULong(static_cast<std::uint32_t>(code >> 32));
+  }
+}
+
+HRESULT ReadObjects(QORBrpStream& stream, const QORBrpTopologyCodec* codec, QORListValQORBaseUnknown_var& objects) {
+  std::uint32_t count = 0;
+  if (FAILED(stream.ReadULong(count))) return E_FAIL;
+  for (std::uint32_t index = 0; index < count; ++index) {
+    std::uint32_t low = 0, high = 0;
+    if (FAILED(stream.ReadULong(low)) || FAILED(stream.ReadULong(high))) return E_FAIL;
+    if (codec)
+      if (auto object = codec->Decode((static_cast<std::uint64_t>(high) << 32) | low)) objects.Append(object);
+  }
+  return S_OK;
+}
+
+/// A count read from the stream is believed only when each item could still fit in what is left.
+HRESULT ReadCount(QORBrpStream& stream, std::uint32_t& count, std::size_t leftBytes, std::size_t itemBytes) {
+  if (FAILED(stream.ReadULong(count))) return E_FAIL;
+  return static_cast<std::size_t>(count) * itemBytes <= leftBytes ? S_OK : E_FAIL;
+}
+}  // namespace
+
+void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec) const {
+  stream.WriteULong(kMagic);
+  stream.WriteUShort(kByteOrder);
+  stream.WriteUShort(kVersion);
+  stream.WriteULong(lastScopeKey_);
+  stream.WriteULong(lastNodeKey_);
+  stream.WriteUChar(settings_.followDomains ? 1 : 0);
+
+  std::vector<const QORBrpScope*> saved;
+  for (const auto& scope : scopes_)
+    if (scope->IsToBeSaved()) saved.push_back(scope.Get());
+  auto isSaved = [&](const QORBrpScope* scope) { return std::find(saved.begin(), saved.end(), scope) != saved.end(); };
+
+  stream.BeginBlock();
+  stream.WriteULong(static_cast<std::uint32_t>(saved.size()));
+  for (const QORBrpScope* scope : saved) {
+    stream.WriteULong(scope->GetKey());
+    stream.WriteULong(scope->GetIdentifier().GetULong32());
+    stream.WriteULong(scope->GetStatus());
+    stream.WriteUChar(scope->IsDeleted() ? 1 : 0);
+    WriteObjects(stream, scope->associated_, codec);
+  }
+  stream.EndBlock();
+
+  std::vector<const QORBrpObject*> nodes;
+  for (const auto& node : nodes_)
+    if (node->GetScope() && isSaved(node->GetScope())) nodes.push_back(node.Get());
+  stream.BeginBlock();
+  stream.WriteULong(static_cast<std::uint32_t>(nodes.size()));
+  for (const QORBrpObject* node : nodes) {
+    stream.WriteULong(node->GetKey());
+    stream.WriteULong(node->GetScope()->GetKey());
+    stream.WriteLong(node->GetNodeType());
+    stream.WriteLong(static_cast<std::int32_t>(node->GetReportNodeType()));
+    stream.WriteULong(node->GetStatus());
+    stream.WriteLong(node->GetTopologyType());
+    stream.WriteBytes(node->GetName());
+    stream.WriteBytes(node->GetAnnotation());
+    stream.WriteString(node->GetLabel().Str());
+    stream.WriteULong(static_cast<std::uint32_t>(node->Data().size()));
+    for (const auto& [key, value] : node->Data()) {
+      stream.WriteBytes(key);
+      stream.WriteBytes(value);
+    }
+    std::vector<std::uint32_t> fathers;
+    for (const QORBrpObject* father : node->GetFathers())
+      if (father->GetScope() && isSaved(father->GetScope())) fathers.push_back(father->GetKey());
+    stream.WriteULong(static_cast<std::uint32_t>(fathers.size()));
+    for (const std::uint32_t key : fathers) stream.WriteULong(key);
+    WriteObjects(stream, node->GetAssociatedObjects(), codec);
+  }
+  stream.EndBlock();
+
+  stream.BeginBlock();
+  for (const QORBrpScope* scope : saved) {
+    std::vector<std::uint32_t> listed;
+    for (const QORBrpObject* node : scope->nodes_)
+      if (node->GetScope() && isSaved(node->GetScope())) listed.push_back(node->GetKey());
+    stream.WriteULong(static_cast<std::uint32_t>(listed.size()));
+    for (const std::uint32_t key : listed) stream.WriteULong(key);
+    std::vector<std::uint32_t> parents;
+    for (const QORBrpScope* parent : scope->parents_)
+      if (isSaved(parent)) parents.push_back(parent->GetKey());
+    stream.WriteULong(static_cast<std::uint32_t>(parents.size()));
+    for (const std::uint32_t key : parents) stream.WriteULong(key);
+  }
+  stream.EndBlock();
+
+  stream.BeginBlock();
+  std::vector<const QORBrpBridge*> bridges;
+  for (const auto& bridge : bridges_)
+    if (!bridge->IsDeleted() && isSaved(bridge->GetScope()) && isSaved(bridge->GetImportedScope()))
+      bridges.push_back(bridge.Get());
+  stream.WriteULong(static_cast<std::uint32_t>(bridges.size()));
+  for (const QORBrpBridge* bridge : bridges) {
+    stream.WriteULong(bridge->GetScope()->GetKey());
+    stream.WriteULong(bridge->GetImportedScope()->GetKey());
+    stream.WriteLong(bridge->GetBridgeType());
+    stream.WriteLong(bridge->GetUseCache());
+  }
+  stream.EndBlock();
+
+  stream.BeginBlock();
+  stream.WriteULong(static_cast<std::uint32_t>(data_.size()));
+  for (const auto& [key, value] : data_) {
+    stream.WriteString(key);
+    stream.WriteBytes(value);
+  }
+  stream.EndBlock();
+}
+
+HRESULT QORBrpGraph::Load(QORBrpStream& stream, const QORBrpTopologyCodec* codec) {
+  Clear();
+  const HRESULT status = LoadBody(stream, codec);
+  if (FAILED(status)) Clear();
+  return status;
+}
+
+HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* codec) {
+  std::uint32_t magic = 0;
+  std::uint16_t order = 0, version = 0;
+  if (FAILED(stream.ReadULong(magic))) return E_FAIL;
+  if (magic != kMagic) {
+    // Written on a machine of the other byte order: read again with swapping.
+    std::uint32_t swapped = ((magic & 0xFF) << 24) | ((magic & 0xFF00) << 8) | ((magic >> 8) & 0xFF00) | (magic >> 24);
+    if (swapped != kMagic) return E_FAIL;
+    stream.SetByteSwap(!stream.GetByteSwap());
+  }
+  if (FAILED(stream.ReadUShort(order)) || order != kByteOrder) return E_FAIL;
+  if (FAILED(stream.ReadUShort(version)) || version != kVersion) return E_FAIL;
+  std::uint32_t lastScopeKey = 0, lastNodeKey = 0;
+  std::uint8_t followDomains = 0;
+  if (FAILED(stream.ReadULong(lastScopeKey)) || FAILED(stream.ReadULong(lastNodeKey)) ||
+      FAILED(stream.ReadUChar(followDomains)))
+    return E_FAIL;
+  settings_.followDomains = followDomains != 0;
+  const std::size_t total = stream.Bytes().size();
+
+  std::uint32_t count = 0;
+  if (FAILED(stream.OpenBlock()) || FAILED(ReadCount(stream, count, total, 17))) return E_FAIL;
+  std::vector<QORBrpScope*> order_;
+  for (std::uint32_t index = 0; index < count; ++index) {
+    std::uint32_t key = 0, identifier = 0, scopeStatus = 0;
+    std::uint8_t deleted = 0;
+    if (FAILED(stream.ReadULong(key)) || FAILED(stream.ReadULong(identifier)) ||
+        FAILED(stream.ReadULong(scopeStatus)) || FAILED(stream.ReadUChar(deleted)))
+      return E_FAIL;
+    if (key == 0 || key > lastScopeKey || scopeByKey_.count(key)) return E_FAIL;
+    auto scope = QORHandle<QORBrpScope>::Adopt(new QORBrpScope(this, QORGnIdentifier(identifier), key));
+    scope->AddRef();
+    QORBrpScope* made = scope.Get();
+    scopes_.push_back(std::move(scope));
+    made->Release();
+    made->SetStatus(scopeStatus);
+    made->MarkDeleted(deleted != 0);
+    byIdentifier_[identifier].push_back(made);
+    scopeByKey_[key] = made;
+    order_.push_back(made);
+    if (FAILED(ReadObjects(stream, codec, made->associated_))) return E_FAIL;
+  }
+  if (FAILED(stream.CloseBlock())) return E_FAIL;
+
+  if (FAILED(stream.OpenBlock()) || FAILED(ReadCount(stream, count, total, 40))) return E_FAIL;
+  std::vector<std::pair<QORBrpObject*, std::vector<std::uint32_t>>> fathers;
+  for (std::uint32_t index = 0; index < count; ++index) {
+    std::uint32_t key = 0, scopeKey = 0, nodeStatus = 0, dataCount = 0, fatherCount = 0;
+    std::int32_t partnerType = 0, reportType = 0, topologyType = 0;
+    _SEQUENCE_octet name, annotation;
+    std::string label;
+    if (FAILED(stream.ReadULong(key)) || FAILED(stream.ReadULong(scopeKey)) || FAILED(stream.ReadLong(partnerType)) ||
+        FAILED(stream.ReadLong(reportType)) || FAILED(stream.ReadULong(nodeStatus)) ||
+        FAILED(stream.ReadLong(topologyType)) || FAILED(stream.ReadBytes(name)) ||
+        FAILED(stream.ReadBytes(annotation)) || FAILED(stream.ReadString(label)))
+      return E_FAIL;
+    QORBrpScope* scope = FindScopeByKey(scopeKey);
+    if (!scope || key == 0 || key > lastNodeKey || nodeByKey_.count(key)) return E_FAIL;
+    if (reportType < 0 || reportType > static_cast<int>(QORReportNodeType::Unknown)) return E_FAIL;
+    QORBrpObject* node = NewNode(scope, key);
+    node->partnerType_ = partnerType;
+    node->reportType_ = static_cast<QORReportNodeType>(reportType);
+    node->status_ = nodeStatus;
+    node->topologyType_ = topologyType;
+    node->annotation_ = annotation;
+    node->name_ = name;
+    node->label_ = QORString(label);
+    if (FAILED(ReadCount(stream, dataCount, total, 8))) return E_FAIL;
+    for (std::uint32_t item = 0; item < dataCount; ++item) {
+      _SEQUENCE_octet dataKey, value;
+      if (FAILED(stream.ReadBytes(dataKey)) || FAILED(stream.ReadBytes(value))) return E_FAIL;
+      node->data_[dataKey] = value;
+    }
+    if (FAILED(ReadCount(stream, fatherCount, total, 4))) return E_FAIL;
+    std::vector<std::uint32_t> keys(fatherCount);
+    for (auto& father : keys)
+      if (FAILED(stream.ReadULong(father))) return E_FAIL;
+    fathers.emplace_back(node, std::move(keys));
+    if (FAILED(ReadObjects(stream, codec, node->associated_))) return E_FAIL;
+    IndexNamingKey(node, {});
+  }
+  for (auto& [node, keys] : fathers)
+    for (const std::uint32_t key : keys) {
+      QORBrpObject* father = FindNodeByKey(key);
+      if (!father) return E_FAIL;
+      node->AddFather(father);
+    }
+  if (FAILED(stream.CloseBlock())) return E_FAIL;
+
+  if (FAILED(stream.OpenBlock())) return E_FAIL;
+  for (QORBrpScope* scope : order_) {
+    if (FAILED(ReadCount(stream, count, total, 4))) return E_FAIL;
+    for (std::uint32_t index = 0; index < count; ++index) {
+      std::uint32_t key = 0;
+      if (FAILED(stream.ReadULong(key))) return E_FAIL;
+      QORBrpObject* node = FindNodeByKey(key);
+      if (!node) return E_FAIL;
+      scope->AddToScope(node, 1);
+    }
+    if (FAILED(ReadCount(stream, count, total, 4))) return E_FAIL;
+    for (std::uint32_t index = 0; index < count; ++index) {
+      std::uint32_t key = 0;
+      if (FAILED(stream.ReadULong(key))) return E_FAIL;
+      QORBrpScope* parent = FindScopeByKey(key);
+      if (!parent) return E_FAIL;
+      scope->AddScopeParent(parent);
+    }
+  }
+  if (FAILED(stream.CloseBlock())) return E_FAIL;
+
+  if (FAILED(stream.OpenBlock()) || FAILED(ReadCount(stream, count, total, 16))) return E_FAIL;
+  for (std::uint32_t index = 0; index < count; ++index) {
+    std::uint32_t scopeKey = 0, importedKey = 0;
+    std::int32_t type = 0, useCache = 0;
+    if (FAILED(stream.ReadULong(scopeKey)) || FAILED(stream.ReadULong(importedKey)) || FAILED(stream.ReadLong(type)) ||
+        FAILED(stream.ReadLong(useCache)))
+      return E_FAIL;
+    QORBrpBridge* bridge = CreateBridge(FindScopeByKey(scopeKey), FindScopeByKey(importedKey), type);
+    if (!bridge) return E_FAIL;
+    bridge->SetUseCache(useCache);
+  }
+  if (FAILED(stream.CloseBlock())) return E_FAIL;
+
+  if (FAILED(stream.OpenBlock()) || FAILED(ReadCount(stream, count, total, 8))) return E_FAIL;
+  for (std::uint32_t index = 0; index < count; ++index) {
+    std::string key;
+    _SEQUENCE_octet value;
+    if (FAILED(stream.ReadString(key)) || FAILED(stream.ReadBytes(value))) return E_FAIL;
+    data_[key] = value;
+  }
+  if (FAILED(stream.CloseBlock())) return E_FAIL;
+  lastScopeKey_ = lastScopeKey;
+  lastNodeKey_ = lastNodeKey;
+  return S_OK;
+}

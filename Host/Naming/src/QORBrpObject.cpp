@@ -1,0 +1,102 @@
+#include "Host/Naming/QORBrpObject.h"
+
+#include <algorithm>
+
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpReadWrite.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_REGISTER(QORBrpObject).Base("QORBaseUnknown");
+
+QORBrpObject::QORBrpObject(QORBrpGraph* graph, QORBrpScope* scope, std::uint32_t key)
+    : QORBrpRoot(graph), key_(key), scope_(scope) {}
+
+bool QORBrpObject::IsListedBy(const QORBrpScope* scope) const {
+  return scope && std::find(scopes_.begin(), scopes_.end(), scope) != scopes_.end();
+}
+
+bool QORBrpObject::IsASimplificationNode() const {
+  if (fathers_.size() > 1) return true;
+  if (fathers_.size() != 1) return false;
+  // One of several modification sons of its father: a piece of a split.
+  const QORBrpObject* father = fathers_.front();
+  int pieces = 0;
+  for (const QORBrpObject* sibling : father->sons_)
+    if (sibling->reportType_ == QORReportNodeType::Modification) ++pieces;
+  return reportType_ == QORReportNodeType::Modification && pieces > 1;
+}
+
+void QORBrpObject::AddFather(QORBrpObject* father) {
+  if (!father || father == this) return;
+  if (std::find(fathers_.begin(), fathers_.end(), father) != fathers_.end()) return;
+  fathers_.push_back(father);
+  father->sons_.push_back(this);
+}
+
+void QORBrpObject::SetName(const _SEQUENCE_octet& name) {
+  const std::string old = GetNamingKey();
+  name_ = name;
+  if (graph_) graph_->IndexNamingKey(this, old);
+}
+
+void QORBrpObject::SetLabel(const QORString& label) {
+  const std::string old = GetNamingKey();
+  label_ = label;
+  if (graph_) graph_->IndexNamingKey(this, old);
+}
+
+std::string QORBrpObject::GetNamingKey() const {
+  if (!label_.IsEmpty()) return label_.Str();
+  if (name_.empty()) return {};
+  QORString text;
+  if (SUCCEEDED(QORBrpRead(name_, text))) return text.Str();
+  int value = 0;
+  if (SUCCEEDED(QORBrpRead(name_, value))) return std::to_string(value);
+  return SequenceToUnicode(name_).ConvertToChar();
+}
+
+HRESULT QORBrpObject::PutData(const _SEQUENCE_octet& key, const _SEQUENCE_octet& value, int overwrite) {
+  if (key.empty()) return E_INVALIDARG;
+  auto [at, inserted] = data_.try_emplace(key, value);
+  if (!inserted) {
+    if (!overwrite) return E_FAIL;
+    at->second = value;
+  }
+  return S_OK;
+}
+
+HRESULT QORBrpObject::GetData(const _SEQUENCE_octet& key, _SEQUENCE_octet& value) const {
+  const auto at = data_.find(key);
+  if (at == data_.end()) return E_FAIL;
+  value = at->second;
+  return S_OK;
+}
+
+HRESULT QORBrpObject::RemoveData(const _SEQUENCE_octet& key) { return data_.erase(key) ? S_OK : E_FAIL; }
+
+QORListValQORUnicodeString QORBrpObject::GetAttributeList() const {
+  QORListValQORUnicodeString names;
+  for (const auto& [key, value] : data_) names.Append(SequenceToUnicode(key));
+  return names;
+}
+
+void QORBrpObject::SetModificationNode(int mark) {
+  status_ &= ~KindMask;
+  if (mark) status_ |= KindModification;
+}
+
+QORBaseUnknown_var QORBrpObject::GetAssociatedObject(int position) const {
+  if (position < 1 || position > associated_.Size()) return {};
+  return associated_[position];
+}
+
+void QORBrpObject::AddAssociatedObject(const QORBaseUnknown_var& object) {
+  if (!object || associated_.Locate(object)) return;
+  associated_.Append(object);
+  for (QORBrpScope* scope : scopes_) scope->IndexNode(this);
+}
+
+void QORBrpObject::RemoveAssociatedObjects() {
+  associated_.RemoveAll();
+  for (QORBrpScope* scope : scopes_) scope->Refresh();
+}

@@ -1,0 +1,180 @@
+#include "Host/Naming/QORBrpScope.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_REGISTER(QORBrpScope).Base("QORBaseUnknown");
+
+namespace {
+bool OfKind(const QORBrpObject* node, int kind) {
+  switch (kind) {
+    case QORBrpScope::Cells:
+      return node->GetTopologyType() != 1;
+    case QORBrpScope::Domains:
+      return node->GetTopologyType() == 1;
+    case QORBrpScope::All:
+      return true;
+  }
+  return false;
+}
+}  // namespace
+
+QORBrpScope::QORBrpScope(QORBrpGraph* graph, QORGnIdentifier identifier, std::uint32_t key)
+    : QORBrpRoot(graph), identifier_(identifier), key_(key) {}
+
+void QORBrpScope::SetPassive(bool passive) {
+  if (passive)
+    SetStatusBits(Passive);
+  else
+    ClearStatusBits(Passive);
+}
+
+QORBrpObject* QORBrpScope::CreateNode() {
+  if (!graph_) return nullptr;
+  QORBrpObject* node = graph_->NewNode(this);
+  AddToScope(node, 0);
+  return node;
+}
+
+int QORBrpScope::AddToScope(QORBrpObject* node, int checkDuplicate) {
+  if (!node) return 0;
+  if (positions_.count(node)) return 0;  // listed once, whatever the caller asked
+  (void)checkDuplicate;
+  nodes_.push_back(node);
+  positions_[node] = static_cast<int>(nodes_.size());
+  node->scopes_.push_back(this);
+  IndexNode(node);
+  return 1;
+}
+
+int QORBrpScope::RemoveFromScope(QORBrpObject* node) {
+  const auto at = positions_.find(node);
+  if (at == positions_.end() || node->scope_ == this) return 0;
+  nodes_.erase(nodes_.begin() + (at->second - 1));
+  std::erase(node->scopes_, this);
+  positions_.clear();
+  for (std::size_t index = 0; index < nodes_.size(); ++index) positions_[nodes_[index]] = static_cast<int>(index + 1);
+  Refresh();
+  return 1;
+}
+
+int QORBrpScope::GetNbNodes(int kind) const {
+  if (kind == All) return static_cast<int>(nodes_.size());
+  return static_cast<int>(std::count_if(nodes_.begin(), nodes_.end(), [kind](auto* node) { return OfKind(node, kind); }));
+}
+
+QORBrpObject* QORBrpScope::GetTheGNNode(int position, int kind) const {
+  if (position < 1) return nullptr;
+  if (kind == All) return position <= static_cast<int>(nodes_.size()) ? nodes_[position - 1] : nullptr;
+  int seen = 0;
+  for (QORBrpObject* node : nodes_)
+    if (OfKind(node, kind) && ++seen == position) return node;
+  return nullptr;
+}
+
+QORListPtrQORBrpObject QORBrpScope::GetNodes(int kind) const {
+  QORListPtrQORBrpObject nodes;
+  for (QORBrpObject* node : nodes_)
+    if (OfKind(node, kind)) nodes.Append(node);
+  return nodes;
+}
+
+int QORBrpScope::LocateMyNode(const QORBrpObject* node) const {
+  const auto at = positions_.find(node);
+  return at == positions_.end() ? 0 : at->second;
+}
+
+void QORBrpScope::IndexNode(QORBrpObject* node) {
+  for (const auto& object : node->GetAssociatedObjects()) {
+    auto& listed = byObject_[object->Identity()];
+    if (std::find(listed.begin(), listed.end(), node) == listed.end()) listed.push_back(node);
+  }
+}
+
+int QORBrpScope::FindNodesAssociatedToObject(const QORBaseUnknown_var& object, QORListPtrQORBrpObject& nodes) const {
+  if (!object) return 0;
+  const auto at = byObject_.find(object->Identity());
+  if (at == byObject_.end()) return 0;
+  for (QORBrpObject* node : at->second) nodes.Append(node);
+  return static_cast<int>(at->second.size());
+}
+
+void QORBrpScope::AssociateNode(QORBrpObject* node, const QORBaseUnknown_var& object) {
+  if (!node || !object) return;
+  node->AddAssociatedObject(object);
+  IndexNode(node);
+}
+
+HRESULT QORBrpScope::PutDataOnNode(QORBrpObject* node, const _SEQUENCE_octet& key, const _SEQUENCE_octet& value) {
+  if (!node) return E_INVALIDARG;
+  return node->PutData(key, value);
+}
+
+HRESULT QORBrpScope::GetDataOnNode(const QORBrpObject* node, const _SEQUENCE_octet& key,
+                                   _SEQUENCE_octet& value) const {
+  if (!node) return E_INVALIDARG;
+  return node->GetData(key, value);
+}
+
+QORBaseUnknown_var QORBrpScope::GetAssociatedObject(int position) const {
+  if (position < 1 || position > associated_.Size()) return {};
+  return associated_[position];
+}
+
+void QORBrpScope::SetAssociatedObject(const QORBaseUnknown_var& object) {
+  associated_.RemoveAll();
+  if (object) associated_.Append(object);
+}
+
+void QORBrpScope::AddAssociatedObject(const QORBaseUnknown_var& object) {
+  if (object && !associated_.Locate(object)) associated_.Append(object);
+}
+
+void QORBrpScope::RemoveAssociatedObject() { associated_.RemoveAll(); }
+
+bool QORBrpScope::HasAssociatedObject(const QORBaseUnknown* object) const {
+  if (!object) return false;
+  for (const auto& held : associated_)
+    if (held && held->Identity() == object->Identity()) return true;
+  return false;
+}
+
+void QORBrpScope::Refresh() {
+  byObject_.clear();
+  for (QORBrpObject* node : nodes_) IndexNode(node);
+}
+
+void QORBrpScope::AddScopeParent(QORBrpScope* parent) {
+  if (parent && parent != this && std::find(parents_.begin(), parents_.end(), parent) == parents_.end())
+    parents_.push_back(parent);
+}
+
+HRESULT QORBrpScope::GetAncestorsScope(QORListPtrQORBrpScope& ancestors) const {
+  std::unordered_set<const QORBrpScope*> seen{this};
+  std::vector<QORBrpScope*> queue(parents_.begin(), parents_.end());
+  for (std::size_t index = 0; index < queue.size(); ++index) {
+    QORBrpScope* scope = queue[index];
+    if (!seen.insert(scope).second) continue;
+    ancestors.Append(scope);
+    queue.insert(queue.end(), scope->parents_.begin(), scope->parents_.end());
+  }
+  return S_OK;
+}
+
+HRESULT QORBrpScope::GetDescendantsScope(QORListPtrQORBrpScope& descendants) const {
+  if (!graph_) return E_FAIL;
+  for (int position = 1; position <= graph_->GetNbScopes(); ++position) {
+    QORBrpScope* scope = graph_->GetScope(position);
+    if (scope == this || !scope->IsLive()) continue;
+    QORListPtrQORBrpScope ancestors;
+    scope->GetAncestorsScope(ancestors);
+    bool descends = ancestors.Locate(const_cast<QORBrpScope*>(this)) != 0;
+    for (QORBrpObject* node : nodes_)
+      if (!descends && node->GetScope() == this && node->IsListedBy(scope)) descends = true;
+    if (descends) descendants.Append(scope);
+  }
+  return S_OK;
+}
