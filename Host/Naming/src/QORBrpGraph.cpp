@@ -40,11 +40,9 @@ void QORBrpGraph::Clear() {
 
 QORBrpScope* QORBrpGraph::CreateScope(QORGnIdentifier identifier, int option) {
   (void)option;
-  auto scope = QORHandle<QORBrpScope>::Adopt(new QORBrpScope(this, identifier, ++lastScopeKey_));
-  scope->AddRef();
+  QORHandle<QORBrpScope> scope(new QORBrpScope(this, identifier, ++lastScopeKey_));
   QORBrpScope* made = scope.Get();
   scopes_.push_back(std::move(scope));
-  made->Release();
   byIdentifier_[identifier.GetULong32()].push_back(made);
   scopeByKey_[made->GetKey()] = made;
   return made;
@@ -122,11 +120,9 @@ HRESULT QORBrpGraph::GetSortedScopes(QORListPtrQORBrpScope& scopes) const {
 QORBrpObject* QORBrpGraph::NewNode(QORBrpScope* scope, std::uint32_t key) {
   if (key == 0) key = ++lastNodeKey_;
   lastNodeKey_ = std::max(lastNodeKey_, key);
-  auto node = QORHandle<QORBrpObject>::Adopt(new QORBrpObject(this, scope, key));
-  node->AddRef();
+  QORHandle<QORBrpObject> node(new QORBrpObject(this, scope, key));
   QORBrpObject* made = node.Get();
   nodes_.push_back(std::move(node));
-  made->Release();
   nodeByKey_[key] = made;
   return made;
 }
@@ -161,11 +157,9 @@ int QORBrpGraph::FindNodesByNamingKey(QORGnIdentifier identifier, const std::str
 
 QORBrpBridge* QORBrpGraph::CreateBridge(QORBrpScope* scope, QORBrpScope* imported, int bridgeType) {
   if (!scope || !imported) return nullptr;
-  auto bridge = QORHandle<QORBrpBridge>::Adopt(new QORBrpBridge(this, scope, imported, bridgeType));
-  bridge->AddRef();
+  QORHandle<QORBrpBridge> bridge(new QORBrpBridge(this, scope, imported, bridgeType));
   QORBrpBridge* made = bridge.Get();
   bridges_.push_back(std::move(bridge));
-  made->Release();
   return made;
 }
 
@@ -360,11 +354,9 @@ HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* c
         FAILED(stream.ReadULong(scopeStatus)) || FAILED(stream.ReadUChar(deleted)))
       return E_FAIL;
     if (key == 0 || key > lastScopeKey || scopeByKey_.count(key)) return E_FAIL;
-    auto scope = QORHandle<QORBrpScope>::Adopt(new QORBrpScope(this, QORGnIdentifier(identifier), key));
-    scope->AddRef();
+    QORHandle<QORBrpScope> scope(new QORBrpScope(this, QORGnIdentifier(identifier), key));
     QORBrpScope* made = scope.Get();
     scopes_.push_back(std::move(scope));
-    made->Release();
     made->SetStatus(scopeStatus);
     made->MarkDeleted(deleted != 0);
     byIdentifier_[identifier].push_back(made);

@@ -1,0 +1,181 @@
+// Scopes, shared nodes and their history, lookups by number and by key, and the graph saved and read back.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpReadWrite.h"
+
+namespace {
+/// Stand-ins for results: plain counted objects, written down by their position in a table.
+class ObjectTable : public QORBrpTopologyCodec {
+ public:
+  QORBaseUnknown_var Make() {
+    objects_.push_back(QORMake<QORBaseUnknown>());
+    return objects_.back();
+  }
+  bool Encode(const QORBaseUnknown_var& object, std::uint64_t& code) const override {
+    for (std::size_t index = 0; index < objects_.size(); ++index)
+      if (objects_[index] == object) return code = index + 1, true;
+    return false;
+  }
+  QORBaseUnknown_var Decode(std::uint64_t code) const override {
+    return code >= 1 && code <= objects_.size() ? objects_[code - 1] : QORBaseUnknown_var();
+  }
+
+ private:
+  std::vector<QORBaseUnknown_var> objects_;
+};
+}  // namespace
+
+TEST(BrpGraph, AFaceLeftAloneKeepsItsNodeInTheNextScope) {
+  ObjectTable cells;
+  QORBrpGraph graph;
+  QORBrpScope* pad = graph.CreateScope(10u);
+  auto top = cells.Make(), side = cells.Make();
+  QORBrpObject* topNode = pad->CreateNode();
+  QORBrpObject* sideNode = pad->CreateNode();
+  pad->AssociateNode(topNode, top);
+  pad->AssociateNode(sideNode, side);
+
+  // The pocket cuts the top face only: the side keeps its node, listed by both scopes.
+  QORBrpScope* pocket = graph.CreateScope(11u);
+  pocket->AddToScope(sideNode);
+  QORBrpObject* cutTop = pocket->CreateNode();
+  cutTop->AddFather(topNode);
+  cutTop->SetReportNodeType(QORReportNodeType::Modification);
+  pocket->AssociateNode(cutTop, cells.Make());
+
+  EXPECT_EQ(pocket->GetNbNodes(QORBrpScope::All), 2);
+  EXPECT_EQ(sideNode->GetScope(), pad);
+  EXPECT_TRUE(pocket->Holds(sideNode));
+  EXPECT_EQ(pocket->AddToScope(sideNode), 0);
+  QORListPtrQORBrpObject found;
+  EXPECT_EQ(pocket->FindNodesAssociatedToObject(side, found), 1);
+  EXPECT_EQ(found[1], sideNode);
+  EXPECT_EQ(pocket->FindNodesAssociatedToObject(top, found), 0);
+  EXPECT_EQ(topNode->GetSons().front(), cutTop);
+  EXPECT_EQ(cutTop->Type(), 1);
+  EXPECT_EQ(topNode->Type(), 0);
+}
+
+TEST(BrpGraph, FindsTheLatestLiveScopeOfANumberAndKeepsDeletedOnesReadable) {
+  QORBrpGraph graph;
+  QORBrpScope* first = graph.CreateScope(5u);
+  QORBrpScope* second = graph.CreateScope(5u);
+  EXPECT_GT(second->GetKey(), first->GetKey());
+  EXPECT_EQ(graph.FindScope(5u), second);
+  second->SetPassive(true);
+  EXPECT_EQ(graph.FindScope(5u), first);
+  EXPECT_EQ(graph.FindPassiveOrActiveScope(QORGnIdentifier(5)), second);
+  ASSERT_EQ(graph.DeleteScope(first), S_OK);
+  EXPECT_EQ(graph.FindScope(5u), nullptr);
+  EXPECT_TRUE(first->IsDeleted());
+  EXPECT_EQ(graph.GetScope(1), first);
+  ASSERT_EQ(graph.ReactivateScope(first), S_OK);
+  EXPECT_EQ(graph.FindScope(5u), first);
+  QORListPtrQORBrpScope actives;
+  EXPECT_EQ(graph.FindActivesScopes(QORGnIdentifier(5), actives), 1);
+}
+
+TEST(BrpGraph, FindsNodesByTheKeyTheirFeatureGaveThem) {
+  QORBrpGraph graph;
+  QORBrpScope* pad = graph.CreateScope(3u);
+  QORBrpObject* labelled = pad->CreateNode();
+  labelled->SetLabel("2");
+  QORBrpObject* named = pad->CreateNode();
+  _SEQUENCE_octet name;
+  QORBrpWrite(7, name);
+  named->SetName(name);
+
+  QORListPtrQORBrpObject nodes;
+  EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(3), "2", nodes), 1);
+  EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(3), "7", nodes), 1);
+  EXPECT_EQ(nodes, (QORListPtrQORBrpObject{labelled, named}));
+  labelled->SetLabel("4");
+  QORListPtrQORBrpObject moved;
+  EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(3), "2", moved), 0);
+  EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(3), "4", moved), 1);
+  EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(4), "4", moved), 0);
+}
+
+TEST(BrpGraph, SavedAndReadBackWithHistorySharingDataAndBodies) {
+  ObjectTable objects;
+  QORBrpGraph graph;
+  auto body = objects.Make(), face = objects.Make();
+  QORBrpScope* pad = graph.CreateScope(1u);
+  pad->SetAssociatedObject(body);
+  QORBrpObject* top = pad->CreateNode();
+  top->SetLabel("2");
+  pad->AssociateNode(top, face);
+  top->PutData(UnicodeToSequence("IF"), UnicodeToSequence("1"));
+  QORBrpScope* hole = graph.CreateScope(2u);
+  hole->AddToScope(top);
+  hole->AddScopeParent(pad);
+  QORBrpObject* rim = hole->CreateNode();
+  rim->AddFather(top);
+  rim->SetReportNodeType(QORReportNodeType::Covering);
+  rim->SetTopologyType(1);
+  QORBrpScope* internal = graph.CreateScope(3u);
+  internal->NoAutoSave();
+  internal->CreateNode()->AddFather(top);
+  graph.CreateBridge(hole, pad, 4)->SetUseCache(1);
+  graph.DeleteScope(pad);
+
+  QORBrpStream written;
+  graph.Save(written, &objects);
+  QORBrpGraph read;
+  QORBrpStream reader(written.Bytes());
+  ASSERT_EQ(read.Load(reader, &objects), S_OK);
+
+  ASSERT_EQ(read.GetNbScopes(), 2);  // the internal scope is not saved
+  QORBrpScope* readPad = read.GetScope(1);
+  QORBrpScope* readHole = read.FindScope(2u);
+  ASSERT_NE(readHole, nullptr);
+  EXPECT_TRUE(readPad->IsDeleted());
+  EXPECT_EQ(readPad->GetAssociatedObject(1), body);
+  ASSERT_EQ(readHole->GetNbNodes(QORBrpScope::All), 2);
+  QORBrpObject* readTop = readHole->GetTheGNNode(1);
+  EXPECT_EQ(readTop->GetScope(), readPad);
+  EXPECT_EQ(readTop->GetSons().size(), 1u);  // the internal scope's node is gone with it
+  EXPECT_EQ(readHole->GetNbNodes(QORBrpScope::Domains), 1);
+  EXPECT_EQ(readHole->GetTheGNNode(2)->GetReportNodeType(), QORReportNodeType::Covering);
+  QORListPtrQORBrpObject byFace;
+  EXPECT_EQ(readHole->FindNodesAssociatedToObject(face, byFace), 1);
+  _SEQUENCE_octet value;
+  ASSERT_EQ(readTop->GetData(UnicodeToSequence("IF"), value), S_OK);
+  EXPECT_EQ(SequenceToUnicode(value), QORUnicodeString("1"));
+  QORListPtrQORBrpObject byKey;
+  EXPECT_EQ(read.FindNodesByNamingKey(QORGnIdentifier(1), "2", byKey), 1);
+  ASSERT_NE(read.GetBridge(readHole), nullptr);
+  EXPECT_EQ(read.GetBridge(readHole)->GetImportedScope(), readPad);
+  EXPECT_EQ(readHole->GetListScopesParents()[1], readPad);
+  // Keys go on above those read: nothing made later takes a key already used.
+  EXPECT_GT(read.CreateScope(9u)->GetKey(), internal->GetKey());
+}
+
+TEST(BrpGraph, DamagedBytesLeaveAnEmptyGraph) {
+  QORBrpGraph graph;
+  QORBrpScope* scope = graph.CreateScope(1u);
+  scope->CreateNode()->SetLabel("1");
+  scope->CreateNode()->AddFather(scope->GetTheGNNode(1));
+  QORBrpStream written;
+  graph.Save(written);
+  const _SEQUENCE_octet& bytes = written.Bytes();
+  for (std::size_t cut = 0; cut < bytes.size(); cut += 3) {
+    QORBrpStream reader(_SEQUENCE_octet(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
+    QORBrpGraph read;
+    EXPECT_EQ(read.Load(reader), E_FAIL) << cut;
+    EXPECT_EQ(read.GetNbScopes(), 0);
+  }
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    _SEQUENCE_octet damaged = bytes;
+    damaged[at] ^= 0xFF;
+    QORBrpStream reader(damaged);
+    QORBrpGraph read;
+    if (FAILED(read.Load(reader))) {
+      EXPECT_EQ(read.GetNbScopes(), 0) << at;
+    }
+  }
+}
