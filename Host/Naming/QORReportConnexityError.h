@@ -1,0 +1,38 @@
+#pragma once
+// The error of a resolution that cannot find its element any more: the element is gone from the scope asked
+// (deleted, or never reached by the history of what the selector names). A resolution never answers with
+// some other element instead.
+//
+// Every connexity error thrown is kept under an id, so that one recorded on a feature can be thrown again.
+
+#include <cstdint>
+
+#include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORList.h"
+
+class QORReportConnexityError : public QORError {
+  QOR_CLASS(QORReportConnexityError);
+
+ public:
+  QORReportConnexityError();
+  /// `what` tells the user what could not be found.
+  explicit QORReportConnexityError(const QORUnicodeString& what);
+  QORReportConnexityError(const QORReportConnexityError& other);
+  QORError_var CloneSelf() const override;
+  void GetErrorTable(int& rowCount, const QORErrorTableRow*& rows) const override;
+
+  /// Fills the list of what was looked for (the labels of the element) from the parameters given.
+  void PutList();
+  const QORListValQORUnicodeString& GetList() const { return list_; }
+  /// The id under which the error is kept, given when it was made (never 0).
+  std::uint32_t GetConnexityId() const { return connexityId_; }
+
+  /// Throws again the connexity error kept under `id`; returns when there is none.
+  static void Rethrow_ConnexityError(std::uint32_t id);
+  /// Throws a new connexity error for `what` from a source line, after the naming library's raise hook.
+  [[noreturn]] static void Raise(const QORUnicodeString& what, const char* file, int line);
+
+ private:
+  std::uint32_t connexityId_ = 0;
+  QORListValQORUnicodeString list_;
+};

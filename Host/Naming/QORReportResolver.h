@@ -1,0 +1,30 @@
+#pragma once
+// How selectors and nodes meet: the label of a node's history, the nodes that a label names where they were
+// made, and their descendants in a later scope.
+//
+// A node's label is that of the node that started its line: walking up through single modifications, the
+// first node that a feature generated (or one without fathers), named by its feature's number, its key and
+// the labels of the nodes it was generated from. Finding where a label was made is one index lookup (feature
+// number and key) followed by a check of the generating fathers; the descendants are found by following the
+// sons of those nodes down to the nodes the scope lists.
+
+#include <vector>
+
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORGNLabel.h"
+
+class QORReportResolver {
+ public:
+  /// The node that started the line of `node`: up through modifications of one father.
+  static const QORBrpObject* Origin(const QORBrpObject* node);
+  /// The label item of a node (a face, wire edge or domain item), from its origin.
+  static QORGNLabel LabelOf(const QORBrpObject* node, int depth = 1);
+  /// The nodes where the element of a face, wire edge or domain item was made.
+  static std::vector<QORBrpObject*> Origins(const QORBrpGraph& graph, const QORGNLabel& item, int depth = 1);
+  /// The descendants of `nodes` that `scope` lists (the nodes themselves when it lists them).
+  static std::vector<QORBrpObject*> Descendants(const std::vector<QORBrpObject*>& nodes, const QORBrpScope& scope);
+  /// The nodes of a face, wire edge or domain item in a scope; empty when the element is gone.
+  static std::vector<QORBrpObject*> Nodes(const QORGNLabel& item, const QORBrpScope& scope);
+  /// The cells (first associated objects) of nodes, each once, in node order.
+  static QORListValQORBaseUnknown_var CellsOf(const std::vector<QORBrpObject*>& nodes);
+};

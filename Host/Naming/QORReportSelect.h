@@ -1,0 +1,114 @@
+#pragma once
+// A selector: the persistent description of one face, edge, vertex or domain of a feature's result, as a
+// tree of history (QORGNLabel). A face is named by the feature that made it, its key there and what it was
+// made from; an edge by its two faces; a vertex by the faces around it; neighbours are added only where
+// those do not tell the element apart (the pieces of a split face, several edges between the same faces).
+//
+// A selector is resolved in a scope, the one it was made in or any later one, into the element's
+// descendants there: through modifications, splits and merges, by the graph's index and the history below
+// what it names, never by walking every scope. An element that is gone throws QORReportConnexityError; a
+// resolution never answers with another element.
+//
+// The kind of a selector is its class: QORReportRsur, QORReportFsur, QORReportIRedge, QORReportFedge,
+// QORReportBRedge, QORReportVertex, QORReportWire, QORReportDomain, compared by their type names.
+
+#include <cstdint>
+#include <memory>
+
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORGNLabel.h"
+#include "Host/Runtime/QORList.h"
+
+class QORReportSelect;
+using QORReportSelect_var = QORHandle<QORReportSelect>;
+class QORNamingReference;
+
+class QORReportSelect : public QORBaseUnknown {
+  QOR_CLASS(QORReportSelect);
+
+ public:
+  /// Kind codes of the makers from a topology.
+  enum KindCode : int {
+    RelimitedFace = 1,
+    RelimitedEdge = 2,
+    Border = 3,
+    FunctionalEdge = 7,
+    FunctionalFace = 8,
+    Vertex = 9,
+    WireEdge = 10,
+    Volume = 11
+  };
+
+  static const char* GetSelectType() { return "QORReportSelect"; }
+
+  // Making selectors.
+  /// The selector of a topology of a scope's result, of a kind code; `option` is kept for callers. Throws
+  /// QORReportConnexityError when the scope does not name the topology.
+  static QORReportSelect_var GetSelect(QORBrpScope* scope, const QORBaseUnknown_var& topology, int kindCode,
+                                       int option = -1);
+  /// The selector of a label text; throws QORReportInputError for a text that is not one well-formed label.
+  static QORReportSelect_var GetSelect(const char* labelText);
+  /// The selector of a label tree, of the class its top item names; null for an item that names no element.
+  static QORReportSelect_var FromLabel(const QORGNLabel& label);
+  /// The selector that a naming reference written by GetNamingReference holds.
+  static QORReportSelect_var GetSelect(QORNamingReference* reference);
+  /// The type letter of a label text ("S" a face, "B" a border edge, ...), empty for malformed text.
+  static QORString ExtendedLabelType(const QORString& labelText);
+
+  // What it names.
+  const QORGNLabel& GetLabelTree() const { return label_; }
+  /// The label text; a scope, when given, is not needed: the text does not depend on where it is resolved.
+  QORString GetExtendedLabel(QORBrpScope* scope = nullptr) const;
+  /// The naming reference of the selector: a labelled list "GNSelector" holding the label as one atom.
+  QORHandle<QORNamingReference> GetNamingReference() const;
+  /// The numbers of the features the selector names elements of, in tree order (repeats kept).
+  QORRawCollint GetNecessarySpec() const;
+  /// 1 when the selector names an element of the feature of that number.
+  int IsImpactedBy(std::uint32_t number) const;
+
+  // Resolution.
+  /// The cells of the element in the scope's result (a new list), or no list for a scope without graph.
+  std::unique_ptr<QORListValQORBaseUnknown_var> GetBrep(QORBrpScope* scope, QORBrpGraph* graph = nullptr);
+  /// The nodes of the faces that support the element, group after group, with a card list: one group for a
+  /// face, two for an edge, one per face for a vertex; with k occurrences every group holds k nodes.
+  std::unique_ptr<QORListPtrQORBrpObject> GetRsurNodes(QORBrpScope* scope, std::unique_ptr<QORRawCollint>& cardList);
+  /// The faces that support the element (the cells of the GetRsurNodes nodes), with the same card list;
+  /// `flag` is kept for callers.
+  std::unique_ptr<QORListValQORBaseUnknown_var> GetRsurBrep(QORBrpScope* scope, std::unique_ptr<QORRawCollint>& cardList,
+                                                           int flag = 0);
+  /// The element's own nodes where it has some (faces, wire edges, domains), else its support nodes.
+  std::unique_ptr<QORListPtrQORBrpObject> GetFollowedNodes(QORBrpScope* scope,
+                                                           std::unique_ptr<QORRawCollint>& cardList);
+  /// One orientation per resolved cell (1 or -1 in its domain) and the domain that holds it.
+  HRESULT GetOrientations(QORBrpScope* scope, QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains);
+  /// 1 when the last resolution gave one connected element, 0 when it gave several pieces.
+  int GetConnexity() const { return connexity_; }
+
+  // Copies and comparison.
+  QORReportSelect_var Duplicate() const;
+  /// The functional form: a face or an edge named as the feature's function rather than its current cells.
+  QORReportSelect_var DuplicateF(int mode) const;
+  int IsEqual(QORBaseUnknown* other) override;
+
+  /// The software configuration under which the selector was made (null: the current one).
+  void SetSoftConfig(const QORBaseUnknown_var& configuration) { configuration_ = configuration; }
+  QORBaseUnknown_var GetSoftConfig() const { return configuration_; }
+
+ protected:
+  explicit QORReportSelect(QORGNLabel label) : label_(std::move(label)) {}
+  /// The element's cells and the nodes of its support faces, group by group.
+  struct Resolution {
+    QORListValQORBaseUnknown_var cells;
+    std::vector<std::vector<QORBrpObject*>> groups;  // support nodes, one group per support, k each
+    std::vector<QORBrpObject*> own;                  // the element's own nodes, when it has some
+  };
+  virtual Resolution Resolve(QORBrpScope* scope) const = 0;
+  /// The selectors of edges and vertices, which resolve through their faces.
+  static QORReportSelect_var FromEdgeLabel(const QORGNLabel& label);
+  static QORReportSelect_var FromEdgeTopology(QORBrpScope* scope, const QORBaseUnknown_var& topology, int kindCode);
+  friend class QORReportResolver;
+
+  QORGNLabel label_;
+  int connexity_ = 1;
+  QORBaseUnknown_var configuration_;
+};

@@ -1,0 +1,80 @@
+#include "Host/Naming/QORReportEdgeSelect.h"
+
+#include "Host/Naming/QORReportBRedge.h"
+#include "Host/Naming/QORReportFedge.h"
+#include "Host/Naming/QORReportIRedge.h"
+#include "Host/Naming/QORReportVertex.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_REGISTER(QORReportEdgeSelect).Base("QORReportSelect");
+QOR_REGISTER(QORReportIRedge).Base("QORReportEdgeSelect");
+QOR_REGISTER(QORReportFedge).Base("QORReportEdgeSelect");
+QOR_REGISTER(QORReportBRedge).Base("QORReportEdgeSelect");
+QOR_REGISTER(QORReportVertex).Base("QORReportEdgeSelect");
+
+namespace {
+template <class T>
+QORHandle<T> FromText(const QORString& text) {
+  QORGNLabel label;
+  if (!QORGNLabel::Read(text.Str(), label) || label.GetType() != T::kLabelType) return {};
+  QORReportSelect_var selector = QORReportSelect::FromLabel(label);
+  return QORHandle<T>(dynamic_cast<T*>(selector.Get()));
+}
+}  // namespace
+
+QORHandle<QORReportIRedge> QORReportIRedge::CreateIRedgeFromExtendedLabel(const QORString& text, int) {
+  return FromText<QORReportIRedge>(text);
+}
+QORHandle<QORReportFedge> QORReportFedge::CreateFedgeFromExtendedLabel(const QORString& text, int) {
+  return FromText<QORReportFedge>(text);
+}
+QORHandle<QORReportBRedge> QORReportBRedge::CreateBRedgeFromExtendedLabel(const QORString& text, int) {
+  return FromText<QORReportBRedge>(text);
+}
+QORHandle<QORReportVertex> QORReportVertex::CreateVertexFromExtendedLabel(const QORString& text, int) {
+  return FromText<QORReportVertex>(text);
+}
+
+QORReportSelect_var QORReportSelect::FromEdgeLabel(const QORGNLabel& label) {
+  // An edge names two faces, a border edge one, a vertex at least one; each support is a face item (or, for
+  // a vertex, a border-edge item), and at most one neighbour group comes last.
+  std::size_t supports = 0, groups = 0;
+  for (const QORGNLabel& child : label.GetChildren()) {
+    if (child.GetType() == 'N') {
+      ++groups;
+      continue;
+    }
+    if (groups) return {};
+    const char type = child.GetType();
+    const bool face = type == 'S' || type == 'F';
+    if (!face && !(label.GetType() == 'X' && type == 'B')) return {};
+    ++supports;
+  }
+  if (groups > 1) return {};
+  switch (label.GetType()) {
+    case QORReportIRedge::kLabelType:
+      return supports == 2 ? QORReportSelect_var(new QORReportIRedge(label)) : QORReportSelect_var();
+    case QORReportFedge::kLabelType:
+      return supports == 2 ? QORReportSelect_var(new QORReportFedge(label)) : QORReportSelect_var();
+    case QORReportBRedge::kLabelType:
+      return supports == 1 ? QORReportSelect_var(new QORReportBRedge(label)) : QORReportSelect_var();
+    case QORReportVertex::kLabelType:
+      return supports >= 1 ? QORReportSelect_var(new QORReportVertex(label)) : QORReportSelect_var();
+  }
+  return {};
+}
+
+QORList<QORString> QORReportEdgeSelect::GetSupportLabel() const {
+  QORList<QORString> labels;
+  for (const QORGNLabel& child : label_.GetChildren())
+    if (child.GetType() != 'N') labels.Append(QORString(child.Write()));
+  return labels;
+}
+
+QORList<QORString> QORReportEdgeSelect::GetLimitLabel() const {
+  QORList<QORString> labels;
+  for (const QORGNLabel& child : label_.GetChildren())
+    if (child.GetType() == 'N')
+      for (const QORGNLabel& limit : child.GetChildren()) labels.Append(QORString(limit.Write()));
+  return labels;
+}

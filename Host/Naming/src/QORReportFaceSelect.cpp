@@ -1,0 +1,77 @@
+#include "Host/Naming/QORReportFaceSelect.h"
+
+#include "Host/Naming/QORReportConnexityError.h"
+#include "Host/Naming/QORReportDomain.h"
+#include "Host/Naming/QORReportFsur.h"
+#include "Host/Naming/QORReportResolver.h"
+#include "Host/Naming/QORReportRsur.h"
+#include "Host/Naming/QORReportWire.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_REGISTER(QORReportFaceSelect).Base("QORReportSelect");
+QOR_REGISTER(QORReportRsur).Base("QORReportFaceSelect");
+QOR_REGISTER(QORReportFsur).Base("QORReportFaceSelect");
+QOR_REGISTER(QORReportWire).Base("QORReportFaceSelect");
+QOR_REGISTER(QORReportDomain).Base("QORReportFaceSelect");
+
+namespace {
+constexpr const char* kSourceFile = "Host/Naming/src/QORReportFaceSelect.cpp";
+
+template <class T>
+QORHandle<T> FromText(const QORString& text) {
+  QORGNLabel label;
+  if (!QORGNLabel::Read(text.Str(), label) || label.GetType() != T::kLabelType) return {};
+  QORReportSelect_var selector = QORReportSelect::FromLabel(label);
+  return QORHandle<T>(dynamic_cast<T*>(selector.Get()));
+}
+}  // namespace
+
+QORHandle<QORReportRsur> QORReportRsur::CreateFromExtendedLabel(const QORString& text, int) { return FromText<QORReportRsur>(text); }
+QORHandle<QORReportFsur> QORReportFsur::CreateFromExtendedLabel(const QORString& text, int) { return FromText<QORReportFsur>(text); }
+QORHandle<QORReportWire> QORReportWire::CreateFromExtendedLabel(const QORString& text, int) { return FromText<QORReportWire>(text); }
+QORHandle<QORReportDomain> QORReportDomain::CreateFromExtendedLabel(const QORString& text, int) {
+  return FromText<QORReportDomain>(text);
+}
+
+std::uint32_t QORReportFaceSelect::GetIDScope() const {
+  try {
+    return static_cast<std::uint32_t>(std::stoul(label_.GetContent()));
+  } catch (...) {
+    return 0;
+  }
+}
+
+QORString QORReportFaceSelect::GetName() const {
+  if (label_.GetChildren().empty()) return {};
+  return QORString(label_.GetChildren().front().GetContent());
+}
+
+QORList<QORString> QORReportFaceSelect::GetSupportLabel() const {
+  QORList<QORString> labels;
+  for (std::size_t index = 1; index < label_.GetChildren().size(); ++index) {
+    const QORGNLabel& child = label_.GetChildren()[index];
+    if (child.GetType() == 'N') continue;
+    labels.Append(QORString(child.IsAtom() ? child.GetContent() : child.Write()));
+  }
+  return labels;
+}
+
+QORList<QORReportSelect_var> QORReportFaceSelect::GetFathers() const {
+  QORList<QORReportSelect_var> fathers;
+  for (const QORString& text : GetSupportLabel()) {
+    QORGNLabel label;
+    if (QORGNLabel::Read(text.Str(), label))
+      if (auto father = FromLabel(label)) fathers.Append(father);
+  }
+  return fathers;
+}
+
+QORReportSelect::Resolution QORReportFaceSelect::Resolve(QORBrpScope* scope) const {
+  Resolution resolution;
+  std::vector<QORBrpObject*> nodes = QORReportResolver::Nodes(label_, *scope);
+  if (nodes.empty()) QORReportConnexityError::Raise(QORUnicodeString(std::string_view(label_.Write())), kSourceFile, __LINE__);
+  resolution.cells = QORReportResolver::CellsOf(nodes);
+  resolution.groups.push_back(nodes);
+  resolution.own = std::move(nodes);
+  return resolution;
+}

@@ -1,0 +1,110 @@
+#include "Host/Naming/QORReportResolver.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+bool Generated(const QORBrpObject* node) {
+  return node->GetReportNodeType() != QORReportNodeType::Modification;
+}
+
+char ItemType(const QORBrpObject* node) {
+  if (node->GetTopologyType() == 1) return 'D';
+  return 'S';
+}
+
+bool IsElementItem(const QORGNLabel& item) {
+  const char type = item.GetType();
+  return type == 'S' || type == 'F' || type == 'W' || type == 'D';
+}
+
+/// 1 when a name (an atom or a label item) names `father`.
+bool Names(const QORGNLabel& name, const QORBrpObject* father, const QORBrpGraph& graph, int depth) {
+  if (name.IsAtom()) {
+    if (name.GetContent() == father->GetNamingKey()) return true;
+    QORGNLabel inner;
+    if (!QORGNLabel::Read(name.GetContent(), inner) || !IsElementItem(inner)) return false;
+    return Names(inner, father, graph, depth + 1);
+  }
+  if (!IsElementItem(name) || depth > QORGNLabel::kMaxDepth) return false;
+  const std::vector<QORBrpObject*> made = QORReportResolver::Origins(graph, name, depth + 1);
+  const QORBrpObject* origin = QORReportResolver::Origin(father);
+  return std::find(made.begin(), made.end(), origin) != made.end();
+}
+}  // namespace
+
+const QORBrpObject* QORReportResolver::Origin(const QORBrpObject* node) {
+  int steps = 0;
+  while (node && !Generated(node) && !node->GetFathers().empty() && steps++ < 100000)
+    node = node->GetFathers().front();
+  return node;
+}
+
+QORGNLabel QORReportResolver::LabelOf(const QORBrpObject* node, int depth) {
+  const QORBrpObject* origin = Origin(node);
+  QORGNLabel item(ItemType(origin), std::to_string(origin->GetScope() ? origin->GetScope()->GetIdentifier().GetULong32() : 0));
+  item.Add(QORGNLabel::Atom(origin->GetNamingKey()));
+  if (depth < QORGNLabel::kMaxDepth - 1)
+    for (const QORBrpObject* father : origin->GetFathers()) item.Add(LabelOf(father, depth + 1));
+  return item;
+}
+
+std::vector<QORBrpObject*> QORReportResolver::Origins(const QORBrpGraph& graph, const QORGNLabel& item, int depth) {
+  std::vector<QORBrpObject*> made;
+  if (!IsElementItem(item) || item.GetChildren().empty() || !item.GetChildren().front().IsAtom()) return made;
+  std::uint32_t number = 0;
+  try {
+    number = static_cast<std::uint32_t>(std::stoul(item.GetContent()));
+  } catch (...) {
+    return made;
+  }
+  QORListPtrQORBrpObject candidates;
+  graph.FindNodesByNamingKey(QORGnIdentifier(number), item.GetChildren().front().GetContent(), candidates);
+  const bool wantsDomain = item.GetType() == 'D';
+  for (QORBrpObject* candidate : candidates) {
+    if ((candidate->GetTopologyType() == 1) != wantsDomain) continue;
+    // Every name after the key must name one of the candidate's fathers.
+    bool all = true;
+    for (std::size_t index = 1; all && index < item.GetChildren().size(); ++index) {
+      const QORGNLabel& name = item.GetChildren()[index];
+      if (name.GetType() == 'N') continue;
+      bool named = false;
+      for (const QORBrpObject* father : candidate->GetFathers()) named = named || Names(name, father, graph, depth);
+      all = named;
+    }
+    if (all) made.push_back(candidate);
+  }
+  return made;
+}
+
+std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORBrpObject*>& nodes,
+                                                          const QORBrpScope& scope) {
+  std::vector<QORBrpObject*> found;
+  std::unordered_set<const QORBrpObject*> seen;
+  std::vector<QORBrpObject*> queue(nodes.begin(), nodes.end());
+  for (std::size_t index = 0; index < queue.size(); ++index) {
+    QORBrpObject* node = queue[index];
+    if (!seen.insert(node).second) continue;
+    if (scope.Holds(node)) {
+      found.push_back(node);
+      continue;
+    }
+    queue.insert(queue.end(), node->GetSons().begin(), node->GetSons().end());
+  }
+  // In the scope's own order, so that a resolution answers the same whatever path reached each node.
+  std::sort(found.begin(), found.end(),
+            [&](const QORBrpObject* a, const QORBrpObject* b) { return scope.LocateMyNode(a) < scope.LocateMyNode(b); });
+  return found;
+}
+
+std::vector<QORBrpObject*> QORReportResolver::Nodes(const QORGNLabel& item, const QORBrpScope& scope) {
+  if (!scope.GetGraph()) return {};
+  return Descendants(Origins(*scope.GetGraph(), item), scope);
+}
+
+QORListValQORBaseUnknown_var QORReportResolver::CellsOf(const std::vector<QORBrpObject*>& nodes) {
+  QORListValQORBaseUnknown_var cells;
+  for (const QORBrpObject* node : nodes)
+    if (auto cell = node->GetAssociatedObject(1); cell && !cells.Locate(cell)) cells.Append(cell);
+  return cells;
+}

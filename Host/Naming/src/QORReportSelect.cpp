@@ -1,0 +1,210 @@
+#include "Host/Naming/QORReportSelect.h"
+
+#include <cstring>
+
+#include "Host/Naming/QORNamingReference.h"
+#include "Host/Naming/QORReportConnexityError.h"
+#include "Host/Naming/QORReportDomain.h"
+#include "Host/Naming/QORReportFsur.h"
+#include "Host/Naming/QORReportInputError.h"
+#include "Host/Naming/QORReportResolver.h"
+#include "Host/Naming/QORReportRsur.h"
+#include "Host/Naming/QORReportWire.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_REGISTER(QORReportSelect).Base("QORBaseUnknown");
+
+namespace {
+constexpr const char* kReferenceLabel = "GNSelector";
+constexpr const char* kSourceFile = "Host/Naming/src/QORReportSelect.cpp";
+
+/// Naming references are printed on one line among other words: the label text goes in with every
+/// character that could end a word or a line, or start a keyword, written as %XX.
+std::string Escape(const std::string& text) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char c : text) {
+    if (c <= ' ' || c == '%' || c == '$' || c == '(' || c == ')' || c == ',' || c >= 0x7F) {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 0xF];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+bool Unescape(const std::string& text, std::string& out) {
+  out.clear();
+  auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+  };
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] != '%') {
+      out += text[at];
+      continue;
+    }
+    if (at + 2 >= text.size()) return false;
+    const int high = digit(text[at + 1]), low = digit(text[at + 2]);
+    if (high < 0 || low < 0) return false;
+    out += static_cast<char>(high * 16 + low);
+    at += 2;
+  }
+  return true;
+}
+
+}  // namespace
+
+QORReportSelect_var QORReportSelect::FromLabel(const QORGNLabel& label) {
+  switch (label.GetType()) {
+    case QORReportRsur::kLabelType:
+      return QORReportSelect_var(new QORReportRsur(label));
+    case QORReportFsur::kLabelType:
+      return QORReportSelect_var(new QORReportFsur(label));
+    case QORReportWire::kLabelType:
+      return QORReportSelect_var(new QORReportWire(label));
+    case QORReportDomain::kLabelType:
+      return QORReportSelect_var(new QORReportDomain(label));
+  }
+  return FromEdgeLabel(label);
+}
+
+QORReportSelect_var QORReportSelect::GetSelect(const char* labelText) {
+  const std::string text = labelText ? labelText : "";
+  QORGNLabel label;
+  std::string why;
+  if (!QORGNLabel::Read(text, label, &why))
+    QORReportInputError::Raise("nlsReportInputError_Label", QORUnicodeString(std::string_view(why)), kSourceFile, __LINE__);
+  QORReportSelect_var selector = FromLabel(label);
+  if (!selector)
+    QORReportInputError::Raise("nlsReportInputError_Label", QORUnicodeString("the label names no element"), kSourceFile,
+                               __LINE__);
+  return selector;
+}
+
+QORReportSelect_var QORReportSelect::GetSelect(QORNamingReference* reference) {
+  auto* etiquette = dynamic_cast<QORNamingEtiquette*>(reference);
+  auto refuse = [](const char* why) {
+    QORReportInputError::Raise("nlsReportInputError_Label", QORUnicodeString(why), kSourceFile, __LINE__);
+  };
+  if (!etiquette) refuse("the reference is not a selector's");
+  if (etiquette->GetType()->GetText() != QORUnicodeString(kReferenceLabel)) refuse("the reference is not a selector's");
+  const auto arguments = etiquette->GetArgument();
+  if (arguments->Size() != 1) refuse("a selector's reference holds one label");
+  auto* atom = dynamic_cast<QORNamingAtom*>((*arguments)[1]);
+  if (!atom) refuse("a selector's reference holds one label");
+  std::string text;
+  if (!Unescape(atom->GetText().ConvertToChar(), text)) refuse("the label of the reference is damaged");
+  return GetSelect(text.c_str());
+}
+
+QORString QORReportSelect::ExtendedLabelType(const QORString& labelText) {
+  QORGNLabel label;
+  if (!QORGNLabel::Read(labelText.Str(), label)) return {};
+  return QORString(std::string(1, label.GetType()));
+}
+
+QORString QORReportSelect::GetExtendedLabel(QORBrpScope* scope) const { return QORString(label_.Write()); }
+
+QORHandle<QORNamingReference> QORReportSelect::GetNamingReference() const {
+  auto atom = QORMake<QORNamingAtom>(QORUnicodeString(std::string_view(Escape(label_.Write()))));
+  QORListPtrQORNamingReference arguments{atom.Get()};
+  return QORHandle<QORNamingReference>(new QORNamingEtiquette(QORNamingPrintable(QORUnicodeString(kReferenceLabel)), arguments));
+}
+
+namespace {
+void CollectNumbers(const QORGNLabel& item, QORRawCollint& numbers) {
+  const char type = item.GetType();
+  if (type == 'S' || type == 'F' || type == 'W' || type == 'D') {
+    try {
+      numbers.Append(static_cast<int>(std::stoul(item.GetContent())));
+    } catch (...) {
+    }
+  }
+  for (const QORGNLabel& child : item.GetChildren()) {
+    if (child.IsAtom()) {
+      QORGNLabel inner;
+      if (QORGNLabel::Read(child.GetContent(), inner)) CollectNumbers(inner, numbers);
+    } else {
+      CollectNumbers(child, numbers);
+    }
+  }
+}
+}  // namespace
+
+QORRawCollint QORReportSelect::GetNecessarySpec() const {
+  QORRawCollint numbers;
+  CollectNumbers(label_, numbers);
+  return numbers;
+}
+
+int QORReportSelect::IsImpactedBy(std::uint32_t number) const {
+  return GetNecessarySpec().Locate(static_cast<int>(number)) ? 1 : 0;
+}
+
+std::unique_ptr<QORListValQORBaseUnknown_var> QORReportSelect::GetBrep(QORBrpScope* scope, QORBrpGraph* graph) {
+  if (!scope || !scope->GetGraph()) return nullptr;
+  Resolution resolution = Resolve(scope);
+  connexity_ = resolution.cells.Size() == 1 ? 1 : 0;
+  return std::make_unique<QORListValQORBaseUnknown_var>(std::move(resolution.cells));
+}
+
+std::unique_ptr<QORListPtrQORBrpObject> QORReportSelect::GetRsurNodes(QORBrpScope* scope,
+                                                                      std::unique_ptr<QORRawCollint>& cardList) {
+  cardList.reset();
+  if (!scope || !scope->GetGraph()) return nullptr;
+  const Resolution resolution = Resolve(scope);
+  auto nodes = std::make_unique<QORListPtrQORBrpObject>();
+  cardList = std::make_unique<QORRawCollint>();
+  for (const auto& group : resolution.groups) {
+    cardList->Append(static_cast<int>(group.size()));
+    for (QORBrpObject* node : group) nodes->Append(node);
+  }
+  return nodes;
+}
+
+std::unique_ptr<QORListPtrQORBrpObject> QORReportSelect::GetFollowedNodes(QORBrpScope* scope,
+                                                                          std::unique_ptr<QORRawCollint>& cardList) {
+  cardList.reset();
+  if (!scope || !scope->GetGraph()) return nullptr;
+  const Resolution resolution = Resolve(scope);
+  if (resolution.own.empty()) return GetRsurNodes(scope, cardList);
+  auto nodes = std::make_unique<QORListPtrQORBrpObject>(QORListPtrQORBrpObject(resolution.own));
+  cardList = std::make_unique<QORRawCollint>(QORRawCollint{nodes->Size()});
+  return nodes;
+}
+
+std::unique_ptr<QORListValQORBaseUnknown_var> QORReportSelect::GetRsurBrep(QORBrpScope* scope,
+                                                                          std::unique_ptr<QORRawCollint>& cardList,
+                                                                          int flag) {
+  auto nodes = GetRsurNodes(scope, cardList);
+  if (!nodes) return nullptr;
+  auto faces = std::make_unique<QORListValQORBaseUnknown_var>();
+  for (QORBrpObject* node : *nodes) faces->Append(node->GetAssociatedObject(1));
+  return faces;
+}
+
+QORReportSelect_var QORReportSelect::Duplicate() const {
+  QORReportSelect_var copy = FromLabel(label_);
+  if (copy) copy->configuration_ = configuration_;
+  return copy;
+}
+
+QORReportSelect_var QORReportSelect::DuplicateF(int mode) const {
+  QORGNLabel functional = label_;
+  if (functional.GetType() == 'S') functional = QORGNLabel('F', label_.GetContent(), label_.GetMode());
+  if (functional.GetType() == 'E') functional = QORGNLabel('G', label_.GetContent(), label_.GetMode());
+  if (functional.GetType() != label_.GetType())
+    for (const QORGNLabel& child : label_.GetChildren()) functional.Add(child);
+  QORReportSelect_var copy = FromLabel(functional);
+  if (copy) copy->configuration_ = configuration_;
+  return copy;
+}
+
+int QORReportSelect::IsEqual(QORBaseUnknown* other) {
+  auto* selector = dynamic_cast<QORReportSelect*>(other);
+  return selector && selector->label_ == label_ ? 1 : 0;
+}
