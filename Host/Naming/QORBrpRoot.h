@@ -14,7 +14,7 @@ class QORBrpRoot : public QORBaseUnknown {
   /// Status bits of a root. On a scope, Passive marks one that no longer takes part in lookups by number.
   enum Status : std::uint32_t {
     Passive = 0x04,
-    KindMask = 0x18,       // nodes: kind field; Modification (8) lets the simple grandfather walk go on
+    KindMask = 0x18,  // nodes: kind field; Modification (8) lets the simple grandfather walk go on
     KindModification = 0x08,
     GeneratedCopy = 0x400  // nodes: made by a copy
   };

@@ -74,8 +74,8 @@ class QORReportSelect : public QORBaseUnknown {
   std::unique_ptr<QORListPtrQORBrpObject> GetRsurNodes(QORBrpScope* scope, std::unique_ptr<QORRawCollint>& cardList);
   /// The faces that support the element (the cells of the GetRsurNodes nodes), with the same card list;
   /// `flag` is kept for callers.
-  std::unique_ptr<QORListValQORBaseUnknown_var> GetRsurBrep(QORBrpScope* scope, std::unique_ptr<QORRawCollint>& cardList,
-                                                           int flag = 0);
+  std::unique_ptr<QORListValQORBaseUnknown_var> GetRsurBrep(QORBrpScope* scope,
+                                                            std::unique_ptr<QORRawCollint>& cardList, int flag = 0);
   /// The element's own nodes where it has some (faces, wire edges, domains), else its support nodes.
   std::unique_ptr<QORListPtrQORBrpObject> GetFollowedNodes(QORBrpScope* scope,
                                                            std::unique_ptr<QORRawCollint>& cardList);

@@ -42,15 +42,15 @@ TEST(GNLabel, RefusesMalformedText) {
   const std::string cases[] = {
       "",
       "V.",
-      "1.S.3.abc0.",                           // no length in front
+      "1.S.3.abc0.",                                 // no length in front
       "V.99." + good.substr(good.find('.', 2) + 1),  // a length that is not the text's
-      good + "x",                              // text after the label
-      good.substr(0, good.size() - 1),         // cut short
-      "V.13.0.Q.0.0.",                         // no such item type
-      "V.14.0.S.9.ab0.",                       // content runs past the end
-      "V.17.0.A.1.x1.0.A",                     // an atom with children
-      "V.19.0.S.0.99999.",                     // more children than the text can hold
-      "V.23.0.S.0.1234567890.",                // a number too long
+      good + "x",                                    // text after the label
+      good.substr(0, good.size() - 1),               // cut short
+      "V.13.0.Q.0.0.",                               // no such item type
+      "V.14.0.S.9.ab0.",                             // content runs past the end
+      "V.17.0.A.1.x1.0.A",                           // an atom with children
+      "V.19.0.S.0.99999.",                           // more children than the text can hold
+      "V.23.0.S.0.1234567890.",                      // a number too long
   };
   for (const std::string& text : cases) {
     QORGNLabel read;

@@ -63,7 +63,8 @@ int QORBrpScope::RemoveFromScope(QORBrpObject* node) {
 
 int QORBrpScope::GetNbNodes(int kind) const {
   if (kind == All) return static_cast<int>(nodes_.size());
-  return static_cast<int>(std::count_if(nodes_.begin(), nodes_.end(), [kind](auto* node) { return OfKind(node, kind); }));
+  return static_cast<int>(
+      std::count_if(nodes_.begin(), nodes_.end(), [kind](auto* node) { return OfKind(node, kind); }));
 }
 
 QORBrpObject* QORBrpScope::GetTheGNNode(int position, int kind) const {
@@ -113,8 +114,7 @@ HRESULT QORBrpScope::PutDataOnNode(QORBrpObject* node, const _SEQUENCE_octet& ke
   return node->PutData(key, value);
 }
 
-HRESULT QORBrpScope::GetDataOnNode(const QORBrpObject* node, const _SEQUENCE_octet& key,
-                                   _SEQUENCE_octet& value) const {
+HRESULT QORBrpScope::GetDataOnNode(const QORBrpObject* node, const _SEQUENCE_octet& key, _SEQUENCE_octet& value) const {
   if (!node) return E_INVALIDARG;
   return node->GetData(key, value);
 }

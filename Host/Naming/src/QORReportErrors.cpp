@@ -39,9 +39,10 @@ QORReportConnexityError::QORReportConnexityError(const QORReportConnexityError& 
 QORError_var QORReportConnexityError::CloneSelf() const { return QORMake<QORReportConnexityError>(*this); }
 
 void QORReportConnexityError::GetErrorTable(int& rowCount, const QORErrorTableRow*& rows) const {
-  static const QORErrorTableRow table[] = {
-      {kErrorId, "nlsReportConnexityError_ERR_1001", QORComposeMessage({"A referenced element cannot be found any more."}),
-       QORComposeMessage({"The element ", QORMessagePiece::Text(1), " is no longer in the result it was selected on."})}};
+  static const QORErrorTableRow table[] = {{kErrorId, "nlsReportConnexityError_ERR_1001",
+                                            QORComposeMessage({"A referenced element cannot be found any more."}),
+                                            QORComposeMessage({"The element ", QORMessagePiece::Text(1),
+                                                               " is no longer in the result it was selected on."})}};
   rowCount = 1;
   rows = table;
 }
@@ -76,9 +77,9 @@ QORReportInputError::QORReportInputError(const char* key, const QORUnicodeString
 QORError_var QORReportInputError::CloneSelf() const { return QORMake<QORReportInputError>(*this); }
 
 void QORReportInputError::GetErrorTable(int& rowCount, const QORErrorTableRow*& rows) const {
-  static const QORErrorTableRow table[] = {{kErrorId, "nlsReportInputError_Label",
-                                            QORComposeMessage({"A stored reference cannot be read."}),
-                                            QORComposeMessage({"The reference text is damaged: ", QORMessagePiece::Text(1), "."})}};
+  static const QORErrorTableRow table[] = {
+      {kErrorId, "nlsReportInputError_Label", QORComposeMessage({"A stored reference cannot be read."}),
+       QORComposeMessage({"The reference text is damaged: ", QORMessagePiece::Text(1), "."})}};
   rowCount = 1;
   rows = table;
 }
@@ -94,9 +95,9 @@ QORReportNoBridgeError::QORReportNoBridgeError() : QORError(kErrorId, "nlsReport
 QORError_var QORReportNoBridgeError::CloneSelf() const { return QORMake<QORReportNoBridgeError>(*this); }
 
 void QORReportNoBridgeError::GetErrorTable(int& rowCount, const QORErrorTableRow*& rows) const {
-  static const QORErrorTableRow table[] = {{kErrorId, "nlsReportNoBridgeError",
-                                            QORComposeMessage({"A copied element cannot be traced back to its origin."}),
-                                            QORComposeMessage({"The copy has no bridge to the result it was copied from."})}};
+  static const QORErrorTableRow table[] = {
+      {kErrorId, "nlsReportNoBridgeError", QORComposeMessage({"A copied element cannot be traced back to its origin."}),
+       QORComposeMessage({"The copy has no bridge to the result it was copied from."})}};
   rowCount = 1;
   rows = table;
 }

@@ -26,9 +26,15 @@ QORHandle<T> FromText(const QORString& text) {
 }
 }  // namespace
 
-QORHandle<QORReportRsur> QORReportRsur::CreateFromExtendedLabel(const QORString& text, int) { return FromText<QORReportRsur>(text); }
-QORHandle<QORReportFsur> QORReportFsur::CreateFromExtendedLabel(const QORString& text, int) { return FromText<QORReportFsur>(text); }
-QORHandle<QORReportWire> QORReportWire::CreateFromExtendedLabel(const QORString& text, int) { return FromText<QORReportWire>(text); }
+QORHandle<QORReportRsur> QORReportRsur::CreateFromExtendedLabel(const QORString& text, int) {
+  return FromText<QORReportRsur>(text);
+}
+QORHandle<QORReportFsur> QORReportFsur::CreateFromExtendedLabel(const QORString& text, int) {
+  return FromText<QORReportFsur>(text);
+}
+QORHandle<QORReportWire> QORReportWire::CreateFromExtendedLabel(const QORString& text, int) {
+  return FromText<QORReportWire>(text);
+}
 QORHandle<QORReportDomain> QORReportDomain::CreateFromExtendedLabel(const QORString& text, int) {
   return FromText<QORReportDomain>(text);
 }
@@ -69,7 +75,8 @@ QORList<QORReportSelect_var> QORReportFaceSelect::GetFathers() const {
 QORReportSelect::Resolution QORReportFaceSelect::Resolve(QORBrpScope* scope) const {
   Resolution resolution;
   std::vector<QORBrpObject*> nodes = QORReportResolver::Nodes(label_, *scope);
-  if (nodes.empty()) QORReportConnexityError::Raise(QORUnicodeString(std::string_view(label_.Write())), kSourceFile, __LINE__);
+  if (nodes.empty())
+    QORReportConnexityError::Raise(QORUnicodeString(std::string_view(label_.Write())), kSourceFile, __LINE__);
   resolution.cells = QORReportResolver::CellsOf(nodes);
   resolution.groups.push_back(nodes);
   resolution.own = std::move(nodes);

@@ -4,9 +4,7 @@
 #include <unordered_set>
 
 namespace {
-bool Generated(const QORBrpObject* node) {
-  return node->GetReportNodeType() != QORReportNodeType::Modification;
-}
+bool Generated(const QORBrpObject* node) { return node->GetReportNodeType() != QORReportNodeType::Modification; }
 
 char ItemType(const QORBrpObject* node) {
   if (node->GetTopologyType() == 1) return 'D';
@@ -35,14 +33,14 @@ bool Names(const QORGNLabel& name, const QORBrpObject* father, const QORBrpGraph
 
 const QORBrpObject* QORReportResolver::Origin(const QORBrpObject* node) {
   int steps = 0;
-  while (node && !Generated(node) && !node->GetFathers().empty() && steps++ < 100000)
-    node = node->GetFathers().front();
+  while (node && !Generated(node) && !node->GetFathers().empty() && steps++ < 100000) node = node->GetFathers().front();
   return node;
 }
 
 QORGNLabel QORReportResolver::LabelOf(const QORBrpObject* node, int depth) {
   const QORBrpObject* origin = Origin(node);
-  QORGNLabel item(ItemType(origin), std::to_string(origin->GetScope() ? origin->GetScope()->GetIdentifier().GetULong32() : 0));
+  QORGNLabel item(ItemType(origin),
+                  std::to_string(origin->GetScope() ? origin->GetScope()->GetIdentifier().GetULong32() : 0));
   item.Add(QORGNLabel::Atom(origin->GetNamingKey()));
   if (depth < QORGNLabel::kMaxDepth - 1)
     for (const QORBrpObject* father : origin->GetFathers()) item.Add(LabelOf(father, depth + 1));
@@ -92,8 +90,9 @@ std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORB
     queue.insert(queue.end(), node->GetSons().begin(), node->GetSons().end());
   }
   // In the scope's own order, so that a resolution answers the same whatever path reached each node.
-  std::sort(found.begin(), found.end(),
-            [&](const QORBrpObject* a, const QORBrpObject* b) { return scope.LocateMyNode(a) < scope.LocateMyNode(b); });
+  std::sort(found.begin(), found.end(), [&](const QORBrpObject* a, const QORBrpObject* b) {
+    return scope.LocateMyNode(a) < scope.LocateMyNode(b);
+  });
   return found;
 }
 

@@ -77,7 +77,8 @@ QORReportSelect_var QORReportSelect::GetSelect(const char* labelText) {
   QORGNLabel label;
   std::string why;
   if (!QORGNLabel::Read(text, label, &why))
-    QORReportInputError::Raise("nlsReportInputError_Label", QORUnicodeString(std::string_view(why)), kSourceFile, __LINE__);
+    QORReportInputError::Raise("nlsReportInputError_Label", QORUnicodeString(std::string_view(why)), kSourceFile,
+                               __LINE__);
   QORReportSelect_var selector = FromLabel(label);
   if (!selector)
     QORReportInputError::Raise("nlsReportInputError_Label", QORUnicodeString("the label names no element"), kSourceFile,
@@ -112,7 +113,8 @@ QORString QORReportSelect::GetExtendedLabel(QORBrpScope* scope) const { return Q
 QORHandle<QORNamingReference> QORReportSelect::GetNamingReference() const {
   auto atom = QORMake<QORNamingAtom>(QORUnicodeString(std::string_view(Escape(label_.Write()))));
   QORListPtrQORNamingReference arguments{atom.Get()};
-  return QORHandle<QORNamingReference>(new QORNamingEtiquette(QORNamingPrintable(QORUnicodeString(kReferenceLabel)), arguments));
+  return QORHandle<QORNamingReference>(
+      new QORNamingEtiquette(QORNamingPrintable(QORUnicodeString(kReferenceLabel)), arguments));
 }
 
 namespace {
@@ -178,8 +180,8 @@ std::unique_ptr<QORListPtrQORBrpObject> QORReportSelect::GetFollowedNodes(QORBrp
 }
 
 std::unique_ptr<QORListValQORBaseUnknown_var> QORReportSelect::GetRsurBrep(QORBrpScope* scope,
-                                                                          std::unique_ptr<QORRawCollint>& cardList,
-                                                                          int flag) {
+                                                                           std::unique_ptr<QORRawCollint>& cardList,
+                                                                           int flag) {
   auto nodes = GetRsurNodes(scope, cardList);
   if (!nodes) return nullptr;
   auto faces = std::make_unique<QORListValQORBaseUnknown_var>();
