@@ -134,6 +134,7 @@ TEST(Loading, KivaformRegistersWhenOpenedAndLeavesNothingWhenClosed) {
   EXPECT_TRUE(IsMapped(QOR_KIVAFORM_LIBRARY));
   const QORDictionaryCounts loaded = QORGetDictionaryCounts("Kivaform");
   const std::set<std::string> names = ClassNames("Kivaform");
+  EXPECT_GT(loaded.classes, 0);
   EXPECT_EQ(static_cast<std::size_t>(loaded.classes), names.size());
   EXPECT_EQ(QORGetDictionaryCounts().classes, everything.classes + loaded.classes);
   for (const std::string& name : names) {
