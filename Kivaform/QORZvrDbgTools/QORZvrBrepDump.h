@@ -198,8 +198,8 @@ class QORZvrBrepDump {
   static void DumpPoint(const char* title, const QORMathPoint& point);
   static void DumpPoint(const QORPoint_var& point);
   static void DumpMatrix(const QORMath3x3Matrix& matrix);
-  static void DumpMatrix(double a11, double a12, double a13, double a21, double a22, double a23, double a31,
-                         double a32, double a33);
+  static void DumpMatrix(double a11, double a12, double a13, double a21, double a22, double a23, double a31, double a32,
+                         double a33);
   static void DumpMatrix(const char* title, const QORMath3x3Matrix& matrix);
   static void DumpMatrix(const char* title, double a11, double a12, double a13, double a21, double a22, double a23,
                          double a31, double a32, double a33);
@@ -443,8 +443,8 @@ class QORZvrBrepDump {
   static QORMfCheckCode DumpPart(const QORIContainer_var& part, int mode, int checkOnly,
                                  QORListValQORISpecObject_var& features, QORRawCollint& codes);
   /// 1 when the object is not a mechanical tool.
-  static QORMfCheckCode DumpTool(const QORISpecObject_var& tool, QORBrpGraph* graph, int index, int mode,
-                                 int checkOnly, QORListValQORISpecObject_var& features, QORRawCollint& codes);
+  static QORMfCheckCode DumpTool(const QORISpecObject_var& tool, QORBrpGraph* graph, int index, int mode, int checkOnly,
+                                 QORListValQORISpecObject_var& features, QORRawCollint& codes);
   static QORMfCheckCode DumpBRepCont(const QORBaseUnknown_var& object, int unused1, int unused2);
   static void DumpCONTAINER(const QORIContainer_var& container, int withDocument);
   static void DumpFTRS(const char* title, const QORListValQORISpecObject_var& features);
@@ -457,8 +457,8 @@ class QORZvrBrepDump {
   static HRESULT GetConfigurationForSkecth(const QORISpecObject_var& feature, QORSoftwareConfiguration*& configuration,
                                            QORISpecObject_var& configurationFeature, QORMfConfigStatus& status);
 
-  static void GetNodeTypeAndInfos(QORBrpObject* node, int& parentCount, QORListPtrQORBrpObject& parents, int& a,
-                                  int& b, int& q, int& c, MFDebugReportType& type, QORUnicodeString& typeText,
+  static void GetNodeTypeAndInfos(QORBrpObject* node, int& parentCount, QORListPtrQORBrpObject& parents, int& a, int& b,
+                                  int& q, int& c, MFDebugReportType& type, QORUnicodeString& typeText,
                                   QORUnicodeString& info);
 
   static unsigned char IsSameEnteteCards(const QORINamingContext_var& context, QORUnicodeString& name,
@@ -481,8 +481,8 @@ class QORZvrBrepDump {
 
   static void DumpAttrValue(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, int index, int noLabel);
   static void DumpAttrValues(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, int noLabel);
-  static void DumpAttrValues0(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access,
-                              const QORUnicodeString& label, int noLabel);
+  static void DumpAttrValues0(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, const QORUnicodeString& label,
+                              int noLabel);
   static void DumpAttrValueSequence(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access);
   static void DumpAttrValueSequenceAlgoConfig(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access);
   static void DumpAttrValueExternalObjectName(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, int index,

@@ -19,20 +19,20 @@ namespace {
 
 /// How a switch turns its variables into a value.
 enum class SwitchRule : std::uint8_t {
-  Present,         // 1 when the variable is defined, whatever its text
-  Absent,          // 1 unless the variable is defined
-  Number,          // the variable's number, else the default
-  Negated,         // 0 when NO_ followed by the name is defined, else as Number
-  CheckJournal,    // the number of the NO_ variable, turned around; the default follows the development stage
-  AllVersions,     // as Number; its decimal digits also set the three per-kind versions
-  KindVersion,     // as Number, once the all-versions switch has been read
-  DebugBox,        // as Number; -1 reads a box of six more variables
-  ColorCache,      // the exact text of the variable picks 0, 2 or 3
-  OverridableFlag, // as Present, unless forced on in process
-  HostLevel,       // whether a named level of the host is active
-  UnlessNegated,   // 1 unless NO_ followed by the name is defined
-  Constant,        // the default, always; no variable
-  EnableForms,     // DISABLE_, ENABLE_ and SWITCH_ followed by the name, over a default
+  Present,          // 1 when the variable is defined, whatever its text
+  Absent,           // 1 unless the variable is defined
+  Number,           // the variable's number, else the default
+  Negated,          // 0 when NO_ followed by the name is defined, else as Number
+  CheckJournal,     // the number of the NO_ variable, turned around; the default follows the development stage
+  AllVersions,      // as Number; its decimal digits also set the three per-kind versions
+  KindVersion,      // as Number, once the all-versions switch has been read
+  DebugBox,         // as Number; -1 reads a box of six more variables
+  ColorCache,       // the exact text of the variable picks 0, 2 or 3
+  OverridableFlag,  // as Present, unless forced on in process
+  HostLevel,        // whether a named level of the host is active
+  UnlessNegated,    // 1 unless NO_ followed by the name is defined
+  Constant,         // the default, always; no variable
+  EnableForms,      // DISABLE_, ENABLE_ and SWITCH_ followed by the name, over a default
 };
 
 struct SwitchRow {
@@ -47,222 +47,222 @@ struct SwitchRow {
 };
 
 // name, result, rule, variable, default, sentinel, meaning
-#define QOR_MF_BREP_SWITCHES(X)                                                                                  \
-  X(ALLOW_GEOMETRIC_REROUTE_ON_UPGRADE, bool, Present, "ALLOW_GEOMETRIC_REROUTE_ON_UPGRADE", 0, -1,               \
-    "allows the geometric reroute when a feature is upgraded")                                                    \
-  X(BREP_MODE_DEBUG, bool, Present, "BRepModeDebug", 0, -1, "traces the B-rep modes of access objects")           \
-  X(BRIDGE_INTRA_PART, bool, Present, "BRIDGE_INTRA_PART", 0, -1, "imports inside one part go through bridges")   \
-  X(CONTROL_WIRE_POINTONEDGE, bool, Present, "CONTROL_WIRE_POINTONEDGE", 0, -1,                                   \
-    "controls points on edges of wires")                                                                          \
-  X(DEACTIV_NOTIF_DESTROYED_BODY, bool, Present, "DEACTIV_NOTIF_DESTROYED_BODY", 0, -1,                           \
-    "no notification when a body is destroyed")                                                                   \
-  X(DEACTIVATE_BREPACCESS_ON_FEATURE_NEW_MANAGEMENT, bool, Present, "DEACTIV_BREPACCESS_RESOLUTION_NEW_MANAGEMENT", \
-    0, -1, "old resolution of access objects on features")                                                        \
-  X(FORCE_ATTR_AND_COLORS_ON_CPARWL, bool, Present, "FORCE_ATTR_COLORS_ON_CPARWL", 0, -1,                         \
-    "keeps attributes and colours on results pasted with links")                                                  \
-  X(INACTIVE_BRIDGE_IMPORT_SUBELEM, bool, Present, "INACTIVE_BRIDGE_IMPORT_SUBELEM", 0, -1,                       \
-    "no bridge for imported sub-elements")                                                                        \
-  X(NEW_INST_DATUM, bool, Present, "NEW_INST_DATUM", 0, -1, "new instantiation of datums")                         \
-  X(NEW_UDF, bool, Present, "NEW_UDF", 0, -1, "new instantiation of user features")                                \
-  X(NO_SEMANTIC_EDGE_GEOM_STD_REROUTE, int, Present, "NO_SEMANTIC_EDGE_GEOM_STD_REROUTE", 0, -1,                  \
-    "no standard geometric reroute of semantic edges")                                                            \
-  X(NO_SEMANTIC_EDGE_REPLACE, int, Present, "NO_SEMANTIC_EDGE_REPLACE", 0, -1, "no replace of semantic edges")     \
-  X(NO_SEMANTIC_EDGE_SUPPA_REPLACE, int, Present, "NO_SEMANTIC_EDGE_SUPPA_REPLACE", 0, -1,                        \
-    "no replace of semantic edges on their supports")                                                             \
-  X(OldModeForLinkToGS, int, Present, "OldSymbLinkToGS", 0, -1, "old symbolic links to geometrical sets")          \
-  X(OldStreamForBRepModeCont, int, Present, "BMC_OldStream", 0, -1, "old stream of the B-rep mode container")      \
-  X(QORMFBREP_REROUTE_AUTO_GEOM, bool, Present, "QORMFBREP_REROUTE_AUTO_GEOM", 0, -1, "automatic geometric reroute") \
-  X(QORMFBREP_REROUTE_AUTO_GEOM_FOR_JOIN, bool, Present, "QORMFBREP_REROUTE_AUTO_GEOM_FOR_JOIN", 0, -1,           \
-    "automatic geometric reroute of joins")                                                                       \
-  X(QORMFBREP_REROUTE_BIREDGE_DEBUG, bool, Present, "QORMFBREP_REROUTE_BIREDGE_DEBUG", 0, -1,                     \
-    "traces the reroute of edges between two faces")                                                              \
-  X(QORMFBREP_REROUTE_EDGE_ON_FACES, bool, Present, "QORMFBREP_REROUTE_EDGE_ON_FACES", 0, -1,                     \
-    "reroutes edges through their faces")                                                                         \
-  X(QORMFBREP_REROUTE_NEWDEV, bool, Present, "QORMFBREP_REROUTE_NEWDEV", 0, -1, "reroute under development")       \
-  X(QORMFBREP_REROUTE_ON_FB_IMPACTED, bool, Present, "QORMFBREP_REROUTE_ON_FB_IMPACTED", 0, -1,                   \
-    "reroutes impacted B-rep features")                                                                           \
-  X(SEMANTIC_EDGE_GEOM_FAR_REROUTE, int, Present, "SEMANTIC_EDGE_GEOM_FAR_REROUTE", 0, -1,                        \
-    "far geometric reroute of semantic edges")                                                                    \
-  X(SEMANTIC_EDGE_GEOM_MAP_REROUTE, int, Present, "SEMANTIC_EDGE_GEOM_MAP_REROUTE", 0, -1,                        \
-    "geometric reroute of semantic edges by mapping")                                                             \
-  X(SEMANTIC_EDGE_ISSAMERESULT_INSIDE_ISSAME, int, Present, "SEMANTIC_EDGE_ISSAMERESULT_INSIDE_ISSAME", 0, -1,    \
-    "semantic edges compare results inside their sameness test")                                                  \
-  X(VERIFY_UPDATE_NO_INTERNALYT, int, Present, "VERIFY_UPDATE_NO_INTERNALYT", 0, -1,                              \
-    "update verification without internal results")                                                               \
-  X(Zvr_RZLFeatureMonitor, bool, Present, "Zvr_RZLFeatureMonitor", 0, -1, "monitors the kernel during updates")    \
-  X(NEW_UNGROUP, bool, Absent, "DESACTIV_NEW_UNGROUP", 1, -1, "new ungroup operator")                              \
-  X(NO_CHECK_ON_SIMPLIF_FATHERS, bool, Absent, "NO_CHECK_ON_SIMPLIF_FATHERS", 1, -1,                              \
-    "checks the fathers of simplifications")                                                                      \
-  X(NO_FORCE_ID_ON_SYMBOLICLINK, int, Absent, "NO_FORCE_ID_ON_SYMBOLICLINK", 1, -1,                               \
-    "forces identifiers on symbolic links")                                                                       \
-  X(OPTIMIZATION2_CCP_LIST, bool, Absent, "NO_OPTIMIZATION2_CCP_LIST", 1, -1, "optimised lists in copy and paste") \
-  X(QORMFBREP_BREPFTR_REPLACE, bool, Absent, "QORMFBREP_BREPFTR_REPLACE", 1, -1, "replace of B-rep features")     \
-  X(QORMFBREP_DEBUG_NO_GEOMETRIC_REROUTE_ON_UPDATE_ERROR, bool, Absent, "NO_GEOMETRIC_REROUTE_ON_UPDATE_ERROR", 1, \
-    -1, "geometric reroute on update errors")                                                                     \
-  X(QORMFBREP_REROUTE_DELEG_CURPAR, bool, Absent, "NO_QORMFBREP_REROUTE_DELEG_CURPAR", 1, -1,                     \
-    "reroute of delegated curves and parameters")                                                                 \
-  X(REROUTE_BRIDGE, bool, Absent, "REROUTE_BRIDGE", 1, -1, "reroute through bridges")                              \
-  X(SketchSubElemInBRepMode, bool, Absent, "NO_SKETCH_SUB_ELEM_TS", 1, -1, "sketch sub-elements in B-rep mode")    \
-  X(ZVR_ACTIVE_AXISONEDGE, int, Absent, "ZVR_INACTIVE_AXISONEDGE", 1, -1, "axes on edges")                         \
-  X(ACTIV_CHECK_JOURNAL, int, CheckJournal, "NO_ACTIV_CHECK_JOURNAL", 0, -1,                                      \
-    "checks topological journals; on by default in a development stage")                                          \
-  X(ACTIVATE_MFCHECK_TOPOGN_MACRO, int, Number, "ACTIVATE_MFCHECK_TOPOGN_MACRO", 1, -1,                           \
-    "checks the naming of procedural reports")                                                                    \
-  X(DEBUG_SYNCHRO_IMPORT_RELIMITE, int, Number, "DEBUG_SYNCHRO_IMPORT_RELIMITE", 0, -123456789,                   \
-    "debugs the synchronisation of relimited imports")                                                            \
-  X(DEBUG_ZVR_ALLOW_SOLIDE_VOLUME_IMPORT_RELIMITE, int, Number, "DEBUG_ZVR_ALLOW_SOLIDE_VOLUME_IMPORT_RELIMITE",   \
-    -1, -1, "allows solid volumes in relimited imports; looked up again while undefined")                         \
-  X(DEBUG_ZVR_EXTRACTED_CELLS_IMPORT_RELIMITE, int, Number, "DEBUG_ZVR_EXTRACTED_CELLS_IMPORT_RELIMITE", -1917,   \
-    -1, "debugs the cells extracted by relimited imports")                                                        \
-  X(DEBUG_ZVR_EXTRACTED_NODES_IMPORT_RELIMITE, int, Number, "DEBUG_ZVR_EXTRACTED_NODES_IMPORT_RELIMITE", -1917,   \
-    -1, "debugs the nodes extracted by relimited imports")                                                        \
-  X(FBALL_CHANGE_VERSION_TO_CURRENT, int, AllVersions, "FBALL_CHANGE_VERSION_TO_CURRENT", 0, -1,                  \
-    "moves B-rep features, semantic edges and selectors to their current versions")                               \
-  X(FBQORMFBREP_CHANGE_VERSION_TO_CURRENT, int, KindVersion, "FBQORMFBREP_CHANGE_VERSION_TO_CURRENT", 0, -1,      \
-    "moves B-rep features to the current version")                                                                \
-  X(FBSELECTOR_CHANGE_VERSION_TO_CURRENT, int, KindVersion, "FBSELECTOR_CHANGE_VERSION_TO_CURRENT", 0, -1,        \
-    "moves selectors to the current version")                                                                     \
-  X(FBSEMANTIC_EDGE_CHANGE_VERSION_TO_CURRENT, int, KindVersion, "FBSEMANTIC_EDGE_CHANGE_VERSION_TO_CURRENT", 0,  \
-    -1, "moves semantic edges to the current version")                                                            \
-  X(QORMFBREP_REROUTE_BASIC_SELECTOR_CUTTING, int, Number, "QORMFBREP_REROUTE_BASIC_SELECTOR_CUTTING", 0, -1,     \
-    "basic cutting of selectors in the reroute")                                                                  \
-  X(SEMANTIC_EDGE_ADD_AS_IMPACTED, int, Number, "SEMANTIC_EDGE_ADD_AS_IMPACTED", 1, -1,                           \
-    "semantic edges count as impacted in the reroute")                                                            \
-  X(SEMANTIC_EDGE_ALLOW_ABSENCE_FIRSTOPERAND, int, Number, "SEMANTIC_EDGE_ALLOW_ABSENCE_FIRSTOPERAND", 1, -1,     \
-    "semantic edges may lack their first operand")                                                                \
-  X(SEMANTIC_EDGE_ANALYSE_PARENTS, int, Number, "SEMANTIC_EDGE_ANALYSE_PARENTS", 10, -1,                          \
-    "how the parents of semantic edges are analysed")                                                             \
-  X(SEMANTIC_EDGE_ARROW_DIRECTION, int, Number, "SEMANTIC_EDGE_ARROW_DIRECTION", 10, -1,                          \
-    "direction of the arrows of semantic edges")                                                                  \
-  X(SEMANTIC_EDGE_ARROW_POSITION_ON_INIT, int, Number, "SEMANTIC_EDGE_ARROW_POSITION_ON_INIT", 1, -1,             \
-    "positions the arrows of semantic edges at creation")                                                         \
-  X(SEMANTIC_EDGE_BETTER_DETECTION, int, Number, "SEMANTIC_EDGE_BETTER_DETECTION", 1, -1,                         \
-    "better detection of semantic edges")                                                                         \
-  X(SEMANTIC_EDGE_CLOSED_TRANSLATEIFNEGATIVE, int, Number, "SEMANTIC_EDGE_CLOSED_TRANSLATEIFNEGATIVE", 1, -1,     \
-    "translates negative parameters of closed semantic edges")                                                    \
-  X(SEMANTIC_EDGE_DBG_SHUNTE_AUTOMATIC_SELECTION, int, Number, "SEMANTIC_EDGE_DBG_SHUNTE_AUTOMATIC_SELECTION", 0, \
-    -1, "debug: skips the automatic selection of semantic edges")                                                 \
-  X(SEMANTIC_EDGE_DBG_SUCCESS_WITH_MSECO, int, Number, "SEMANTIC_EDGE_DBG_SUCCESS_WITH_MSECO", 0, -1,             \
-    "debug: counts the multi-operand solution as a success")                                                      \
-  X(SEMANTIC_EDGE_DBG_VERIFY_HELP_VISU, int, Number, "SEMANTIC_EDGE_DBG_VERIFY_HELP_VISU", 0, -1,                 \
-    "debug: verifies the visual help of the reroute")                                                             \
-  X(SEMANTIC_EDGE_DIRECT_PARENTS, int, Number, "SEMANTIC_EDGE_DIRECT_PARENTS", 1, -1,                             \
-    "semantic edges keep to their direct parents")                                                                \
-  X(SEMANTIC_EDGE_FUNCSPEC_SMALA_REPLACE, int, Number, "SEMANTIC_EDGE_FUNCSPEC_SMALA_REPLACE", 1, -1,             \
-    "replace of semantic edges on functional specifications")                                                     \
-  X(SEMANTIC_EDGE_GEOM_CONTROL_REROUTE, int, Number, "SEMANTIC_EDGE_GEOM_CONTROL_REROUTE", 0, -1,                 \
-    "geometric control of the reroute of semantic edges")                                                         \
-  X(SEMANTIC_EDGE_GEOMREROUTE_USE_PREVIOUS_ORIENTATION, int, Number,                                              \
-    "SEMANTIC_EDGE_GEOMREROUTE_USE_PREVIOUS_ORIENTATION", 1, -1, "the geometric reroute keeps the orientation")   \
-  X(SEMANTIC_EDGE_GETBORDEREDFACES, int, Number, "SEMANTIC_EDGE_GETBORDEREDFACES", 1, -1,                         \
-    "semantic edges find their bordered faces")                                                                   \
-  X(SEMANTIC_EDGE_INIT_VERIFY_CUT, int, Number, "SEMANTIC_EDGE_INIT_VERIFY_CUT", 0, -1,                           \
-    "verifies cuts when semantic edges are created")                                                              \
-  X(SEMANTIC_EDGE_INVERSE_FROM_SEMANTIC_VISIBLE, int, Number, "SEMANTIC_EDGE_INVERSE_FROM_SEMANTIC_VISIBLE", 1,   \
-    -1, "inverts semantic edges from their visible operands")                                                     \
-  X(SEMANTIC_EDGE_MAKESAMEIEPARAMETERS, int, Number, "SEMANTIC_EDGE_MAKESAMEIEPARAMETERS", 0, -1,                 \
-    "gives intersection edges the same parameters")                                                               \
-  X(SEMANTIC_EDGE_MANAGE_CLOSED_MIT_POINT_ON, int, Number, "SEMANTIC_EDGE_MANAGE_CLOSED_MIT_POINT_ON", 1, -1,     \
-    "closed semantic edges with a point on them; read at load")                                                   \
-  X(SEMANTIC_EDGE_MANAGE_ORIENTATION, int, Number, "SEMANTIC_EDGE_MANAGE_ORIENTATION", 1, -1,                     \
-    "semantic edges manage their orientation")                                                                    \
-  X(SEMANTIC_EDGE_MSECO, int, Number, "SEMANTIC_EDGE_MSECO", 0, -1, "multi-operand solution of semantic edges")    \
-  X(SEMANTIC_EDGE_NAMING_SINGLE, int, Number, "SEMANTIC_EDGE_NAMING_SINGLE", 1, -1,                               \
-    "single naming of semantic edges")                                                                            \
-  X(SEMANTIC_EDGE_NEW_CELLS_INTERSECT, int, Number, "SEMANTIC_EDGE_NEW_CELLS_INTERSECT", 1, -1,                   \
-    "new intersection of cells for semantic edges")                                                               \
-  X(SEMANTIC_EDGE_NO_FIRSTOPERAND_FOR_TGTEDGE, int, Number, "SEMANTIC_EDGE_NO_FIRSTOPERAND_FOR_TGTEDGE", 1, -1,   \
-    "tangent edges need no first operand")                                                                        \
-  X(SEMANTIC_EDGE_NOT_NAMING_FEATURE_MAKE_TGTEDGE, int, Number, "SEMANTIC_EDGE_NOT_NAMING_FEATURE_MAKE_TGTEDGE",  \
-    0, -1, "tangent edges made without a naming feature")                                                         \
-  X(SEMANTIC_EDGE_ORDEREDLINK, int, Number, "SEMANTIC_EDGE_ORDEREDLINK", 1, -1, "ordered links of semantic edges") \
-  X(SEMANTIC_EDGE_ORIENTATION_AUTOMATIC_SELECTION, int, Number, "SEMANTIC_EDGE_ORIENTATION_AUTOMATIC_SELECTION",  \
-    2, -1, "automatic choice of the orientation of semantic edges")                                               \
-  X(SEMANTIC_EDGE_ORIENTATION_OLD_TGTEDGE, int, Number, "SEMANTIC_EDGE_ORIENTATION_OLD_TGTEDGE", 1, -1,           \
-    "orientation of tangent edges of old versions")                                                               \
-  X(SEMANTIC_EDGE_PERFO_FIRST, int, Number, "SEMANTIC_EDGE_PERFO_FIRST", 1, -1,                                   \
-    "semantic edges try the fast road first")                                                                     \
-  X(SEMANTIC_EDGE_PERFOS_MSECO, int, Number, "SEMANTIC_EDGE_PERFOS_MSECO", 1, -1,                                 \
-    "fast road of the multi-operand solution")                                                                    \
-  X(SEMANTIC_EDGE_RATTRAP_NONFATAL_CONFIGURATION, int, Number, "SEMANTIC_EDGE_RATTRAP_NONFATAL_CONFIGURATION", 8, \
-    -1, "recovery of semantic edges in non-fatal configurations")                                                 \
-  X(SEMANTIC_EDGE_REROUTE_AUTOMATIC_EVOLUTION, int, Number, "SEMANTIC_EDGE_REROUTE_AUTOMATIC_EVOLUTION", 2, -1,   \
-    "automatic evolution of rerouted semantic edges")                                                             \
-  X(SEMANTIC_EDGE_REROUTE_BETTER_STRATEGY, int, Number, "SEMANTIC_EDGE_REROUTE_BETTER_STRATEGY", 1, -1,           \
-    "better strategy of the reroute of semantic edges")                                                           \
-  X(SEMANTIC_EDGE_REROUTE_CONVEXITY, int, Number, "SEMANTIC_EDGE_REROUTE_CONVEXITY", 0, -1,                       \
-    "the reroute of semantic edges follows convexity")                                                            \
-  X(SEMANTIC_EDGE_REROUTE_HELP_VISU, int, Number, "SEMANTIC_EDGE_REROUTE_HELP_VISU", 0, -1,                       \
-    "visual help of the reroute of semantic edges")                                                               \
-  X(SEMANTIC_EDGE_REROUTE_PROPOSAL_EVOLUTION, int, Number, "SEMANTIC_EDGE_REROUTE_PROPOSAL_EVOLUTION", 11, -1,    \
-    "evolution of the reroute proposals of semantic edges")                                                       \
-  X(SEMANTIC_EDGE_SIMPLIFIED, int, Number, "SEMANTIC_EDGE_SIMPLIFIED", 2, -1, "simplified semantic edges")         \
-  X(SEMANTIC_EDGE_STANDARD_MULTI_OPERANDES, int, Number, "SEMANTIC_EDGE_STANDARD_MULTI_OPERANDES", 1, -1,         \
-    "standard semantic edges of several operands; also read at load")                                             \
-  X(SEMANTIC_EDGE_SUBELEM_PERCENT_REROUTE, int, Number, "SEMANTIC_EDGE_SUBELEM_PERCENT_REROUTE", 0, -1,           \
-    "reroute of sub-elements by percentage")                                                                      \
-  X(SEMANTIC_EDGE_VERIFY_SELECTION_ALIVE, int, Number, "SEMANTIC_EDGE_VERIFY_SELECTION_ALIVE", 1, -1,             \
-    "verifies that the selections of semantic edges are alive")                                                   \
-  X(VERIFY_UPDATE_EXPECTED_RETURNCODE, int, Number, "VERIFY_UPDATE_EXPECTED_RETURNCODE", 0, -1,                   \
-    "update verification: expected return code")                                                                  \
-  X(VERIFY_UPDATE_GO_PCS, int, Number, "VERIFY_UPDATE_GO_PCS", 0, -1, "update verification: performance run")      \
-  X(VERIFY_UPDATE_IMPROVE_STAB, int, Number, "VERIFY_UPDATE_IMPROVE_STAB", 0, -1,                                 \
-    "update verification: stability improvements")                                                                \
-  X(VERIFY_UPDATE_LA_TOTALE, int, Number, "VERIFY_UPDATE_LA_TOTALE", 0, -1, "update verification: every check")    \
-  X(VERIFY_UPDATE_SORT_FEATURES, int, Number, "VERIFY_UPDATE_SORT_FEATURES", -1, -999,                            \
-    "update verification: sorting of features")                                                                   \
-  X(ZV_ACTIVE_IMPORT_TO_BIGGER_SCALE, int, Number, "ZV_ACTIVE_IMPORT_TO_BIGGER_SCALE", 1, -1,                     \
-    "imports into parts of a bigger scale")                                                                       \
-  X(ZVR_ACTIVE_NAME_ALIAS_QORMFBREPFTR, int, Number, "ZVR_ACTIVE_NAME_ALIAS_QORMFBREPFTR", 1, -1,                 \
-    "name aliases of contract B-rep features")                                                                    \
-  X(ZVR_ACTIVE_SCOPESORTER_ISSYNCHRO, int, Number, "ZVR_ACTIVE_SCOPESORTER_ISSYNCHRO", 11, -1,                    \
-    "the scope sorter tells synchronised scopes")                                                                 \
-  X(ZVR_ACTIVE_SETAUTONAMEFATHER_FBREP, int, Number, "ZVR_ACTIVE_SETAUTONAMEFATHER_FBREP", 11, -1,                \
-    "B-rep features take their father's automatic name")                                                          \
-  X(ZVR_BODYGROUPINGINFORMATION_FOLLOWED_ONLY, int, Number, "ZVR_BODYGROUPINGINFORMATION_FOLLOWED_ONLY", 0, -1,   \
-    "grouping information of followed bodies only")                                                               \
-  X(ZVR_EXTEND_RULE_MGN17, int, Number, "ZVR_EXTEND_RULE_MGN17", 0, -1, "extended naming rule of that release")    \
-  X(ZVR_IMPORT_UPGRADE_ALLOW_GEOM_REROUTE, int, Number, "ZVR_IMPORT_UPGRADE_ALLOW_GEOM_REROUTE", 1, -1,           \
-    "geometric reroute when an import is upgraded")                                                               \
-  X(ZVR_IR355349_INSTANCIATEDATUM_THROW_WHEN_SHAREDBODY, int, Number,                                             \
-    "ZVR_IR355349_INSTANCIATEDATUM_THROW_WHEN_SHAREDBODY", 0, -1, "datum instantiation throws on a shared body")  \
-  X(ZVR_IR397141_USE_GLOBAL_RZL_HASHTABLE, int, Negated, "ZVR_IR397141_USE_GLOBAL_RZL_HASHTABLE", 1, -1,          \
-    "one kernel hash table for the whole container")                                                              \
-  X(ZVR_ISOLATE_IR451251, int, Number, "ZVR_ISOLATE_IR451251", 1, -1, "isolates a correction of the naming")       \
-  X(ZVR_MAYUSE_RULE_MGN18, int, Number, "ZVR_MAYUSE_RULE_MGN18", 0, -1, "may use the naming rule of that release")  \
-  X(ZVR_NONSHARPEDGE_GEOMREROUTE, int, Number, "ZVR_NONSHARPEDGE_GEOMREROUTE", 0, -1,                             \
-    "geometric reroute of smooth edges")                                                                          \
-  X(ZVR_NONSHARPEDGE_MANUALREROUTE, int, Number, "ZVR_NONSHARPEDGE_MANUALREROUTE", 0, -1,                         \
-    "manual reroute of smooth edges")                                                                             \
-  X(ZVR_PROCESS_EDGE_FILLET_MGN18, int, Number, "ZVR_PROCESS_EDGE_FILLET_MGN18", 1, -1,                           \
-    "naming of fillet edges of that release")                                                                     \
-  X(ZVR_REPLACE_ON_FTA_FBCDYNAMIC_ON_INSERT, int, Number, "ZVR_REPLACE_ON_FTA_FBCDYNAMIC_ON_INSERT", 0, -1,       \
-    "replace on dynamic B-rep features at insertion")                                                             \
-  X(ZVR_REPLACE_SEPARATE_SELECTION_NORMAL_AND_INTERSECTION, int, Negated,                                         \
-    "ZVR_REPLACE_SEPARATE_SELECTION_NORMAL_AND_INTERSECTION", 1, -1,                                              \
-    "replace keeps plain and intersection selections apart")                                                      \
-  X(ZVR_SEMANTIC_EDGE_ORIENTATION_R22SP5_FIX, int, Number, "ZVR_SEMANTIC_EDGE_ORIENTATION_R22SP5_FIX", 0, -1,     \
-    "correction of the orientation of semantic edges of that release")                                            \
-  X(ZVR_SHUNTE_REMOVEALLSCOPEPARENTS, int, Number, "ZVR_SHUNTE_REMOVEALLSCOPEPARENTS", 0, -1,                     \
-    "skips the removal of every scope parent")                                                                    \
-  X(ZVR_SUPRESS_ALL_DYNAMIC_LINK_IN_MANAGER, int, Negated, "ZVR_SUPRESS_ALL_DYNAMIC_LINK_IN_MANAGER", 1, -1,      \
-    "the access manager drops every dynamic link")                                                                \
-  X(CACHE_FOR_COLORS, int, ColorCache, "NO_CACHE_FOR_COLORS", 3, -1, "cache of colours: 0 none, 2 or 3 its kind")  \
-  X(GEOMETRIC_REROUTE_ON_UPDATE_ERROR, bool, OverridableFlag, "GEOMETRIC_REROUTE_ON_UPDATE_ERROR", 0, -1,         \
-    "geometric reroute of B-rep features in error")                                                               \
-  X(NEW_DELEGATION_SYSTEM_, bool, HostLevel, "NEW_DELEGATION_SYSTEM", 0, -1, "new delegation of geometry")          \
-  X(QORMFBREP_ORIENTATION_ON_REROUTE_ON_EDGE, bool, UnlessNegated, "QORMFBREP_ORIENTATION_ON_REROUTE_ON_EDGE", 1, \
-    -1, "the reroute of edges keeps their orientation")                                                           \
-  X(QORMFBREP_REROUTE_DEBUG, int, Constant, nullptr, -1, -1, "debug output of the reroute, always off")             \
-  X(ZVR_FIND_CORRESP_NODES_IN_BRIDGE_CACHE, bool, EnableForms, "ZVR_FIND_CORRESP_NODES_IN_BRIDGE_CACHE", 1, -1,   \
-    "corresponding nodes are looked up in the bridge cache")                                                      \
-  X(ZVR_USE_GENEABREPFINDER_ON_VOLUMES, bool, EnableForms, "ZVR_USE_GENEABREPFINDER_ON_VOLUMES", 0, -1,           \
+#define QOR_MF_BREP_SWITCHES(X)                                                                                        \
+  X(ALLOW_GEOMETRIC_REROUTE_ON_UPGRADE, bool, Present, "ALLOW_GEOMETRIC_REROUTE_ON_UPGRADE", 0, -1,                    \
+    "allows the geometric reroute when a feature is upgraded")                                                         \
+  X(BREP_MODE_DEBUG, bool, Present, "BRepModeDebug", 0, -1, "traces the B-rep modes of access objects")                \
+  X(BRIDGE_INTRA_PART, bool, Present, "BRIDGE_INTRA_PART", 0, -1, "imports inside one part go through bridges")        \
+  X(CONTROL_WIRE_POINTONEDGE, bool, Present, "CONTROL_WIRE_POINTONEDGE", 0, -1, "controls points on edges of wires")   \
+  X(DEACTIV_NOTIF_DESTROYED_BODY, bool, Present, "DEACTIV_NOTIF_DESTROYED_BODY", 0, -1,                                \
+    "no notification when a body is destroyed")                                                                        \
+  X(DEACTIVATE_BREPACCESS_ON_FEATURE_NEW_MANAGEMENT, bool, Present, "DEACTIV_BREPACCESS_RESOLUTION_NEW_MANAGEMENT", 0, \
+    -1, "old resolution of access objects on features")                                                                \
+  X(FORCE_ATTR_AND_COLORS_ON_CPARWL, bool, Present, "FORCE_ATTR_COLORS_ON_CPARWL", 0, -1,                              \
+    "keeps attributes and colours on results pasted with links")                                                       \
+  X(INACTIVE_BRIDGE_IMPORT_SUBELEM, bool, Present, "INACTIVE_BRIDGE_IMPORT_SUBELEM", 0, -1,                            \
+    "no bridge for imported sub-elements")                                                                             \
+  X(NEW_INST_DATUM, bool, Present, "NEW_INST_DATUM", 0, -1, "new instantiation of datums")                             \
+  X(NEW_UDF, bool, Present, "NEW_UDF", 0, -1, "new instantiation of user features")                                    \
+  X(NO_SEMANTIC_EDGE_GEOM_STD_REROUTE, int, Present, "NO_SEMANTIC_EDGE_GEOM_STD_REROUTE", 0, -1,                       \
+    "no standard geometric reroute of semantic edges")                                                                 \
+  X(NO_SEMANTIC_EDGE_REPLACE, int, Present, "NO_SEMANTIC_EDGE_REPLACE", 0, -1, "no replace of semantic edges")         \
+  X(NO_SEMANTIC_EDGE_SUPPA_REPLACE, int, Present, "NO_SEMANTIC_EDGE_SUPPA_REPLACE", 0, -1,                             \
+    "no replace of semantic edges on their supports")                                                                  \
+  X(OldModeForLinkToGS, int, Present, "OldSymbLinkToGS", 0, -1, "old symbolic links to geometrical sets")              \
+  X(OldStreamForBRepModeCont, int, Present, "BMC_OldStream", 0, -1, "old stream of the B-rep mode container")          \
+  X(QORMFBREP_REROUTE_AUTO_GEOM, bool, Present, "QORMFBREP_REROUTE_AUTO_GEOM", 0, -1, "automatic geometric reroute")   \
+  X(QORMFBREP_REROUTE_AUTO_GEOM_FOR_JOIN, bool, Present, "QORMFBREP_REROUTE_AUTO_GEOM_FOR_JOIN", 0, -1,                \
+    "automatic geometric reroute of joins")                                                                            \
+  X(QORMFBREP_REROUTE_BIREDGE_DEBUG, bool, Present, "QORMFBREP_REROUTE_BIREDGE_DEBUG", 0, -1,                          \
+    "traces the reroute of edges between two faces")                                                                   \
+  X(QORMFBREP_REROUTE_EDGE_ON_FACES, bool, Present, "QORMFBREP_REROUTE_EDGE_ON_FACES", 0, -1,                          \
+    "reroutes edges through their faces")                                                                              \
+  X(QORMFBREP_REROUTE_NEWDEV, bool, Present, "QORMFBREP_REROUTE_NEWDEV", 0, -1, "reroute under development")           \
+  X(QORMFBREP_REROUTE_ON_FB_IMPACTED, bool, Present, "QORMFBREP_REROUTE_ON_FB_IMPACTED", 0, -1,                        \
+    "reroutes impacted B-rep features")                                                                                \
+  X(SEMANTIC_EDGE_GEOM_FAR_REROUTE, int, Present, "SEMANTIC_EDGE_GEOM_FAR_REROUTE", 0, -1,                             \
+    "far geometric reroute of semantic edges")                                                                         \
+  X(SEMANTIC_EDGE_GEOM_MAP_REROUTE, int, Present, "SEMANTIC_EDGE_GEOM_MAP_REROUTE", 0, -1,                             \
+    "geometric reroute of semantic edges by mapping")                                                                  \
+  X(SEMANTIC_EDGE_ISSAMERESULT_INSIDE_ISSAME, int, Present, "SEMANTIC_EDGE_ISSAMERESULT_INSIDE_ISSAME", 0, -1,         \
+    "semantic edges compare results inside their sameness test")                                                       \
+  X(VERIFY_UPDATE_NO_INTERNALYT, int, Present, "VERIFY_UPDATE_NO_INTERNALYT", 0, -1,                                   \
+    "update verification without internal results")                                                                    \
+  X(Zvr_RZLFeatureMonitor, bool, Present, "Zvr_RZLFeatureMonitor", 0, -1, "monitors the kernel during updates")        \
+  X(NEW_UNGROUP, bool, Absent, "DESACTIV_NEW_UNGROUP", 1, -1, "new ungroup operator")                                  \
+  X(NO_CHECK_ON_SIMPLIF_FATHERS, bool, Absent, "NO_CHECK_ON_SIMPLIF_FATHERS", 1, -1,                                   \
+    "checks the fathers of simplifications")                                                                           \
+  X(NO_FORCE_ID_ON_SYMBOLICLINK, int, Absent, "NO_FORCE_ID_ON_SYMBOLICLINK", 1, -1,                                    \
+    "forces identifiers on symbolic links")                                                                            \
+  X(OPTIMIZATION2_CCP_LIST, bool, Absent, "NO_OPTIMIZATION2_CCP_LIST", 1, -1, "optimised lists in copy and paste")     \
+  X(QORMFBREP_BREPFTR_REPLACE, bool, Absent, "QORMFBREP_BREPFTR_REPLACE", 1, -1, "replace of B-rep features")          \
+  X(QORMFBREP_DEBUG_NO_GEOMETRIC_REROUTE_ON_UPDATE_ERROR, bool, Absent, "NO_GEOMETRIC_REROUTE_ON_UPDATE_ERROR", 1, -1, \
+    "geometric reroute on update errors")                                                                              \
+  X(QORMFBREP_REROUTE_DELEG_CURPAR, bool, Absent, "NO_QORMFBREP_REROUTE_DELEG_CURPAR", 1, -1,                          \
+    "reroute of delegated curves and parameters")                                                                      \
+  X(REROUTE_BRIDGE, bool, Absent, "REROUTE_BRIDGE", 1, -1, "reroute through bridges")                                  \
+  X(SketchSubElemInBRepMode, bool, Absent, "NO_SKETCH_SUB_ELEM_TS", 1, -1, "sketch sub-elements in B-rep mode")        \
+  X(ZVR_ACTIVE_AXISONEDGE, int, Absent, "ZVR_INACTIVE_AXISONEDGE", 1, -1, "axes on edges")                             \
+  X(ACTIV_CHECK_JOURNAL, int, CheckJournal, "NO_ACTIV_CHECK_JOURNAL", 0, -1,                                           \
+    "checks topological journals; on by default in a development stage")                                               \
+  X(ACTIVATE_MFCHECK_TOPOGN_MACRO, int, Number, "ACTIVATE_MFCHECK_TOPOGN_MACRO", 1, -1,                                \
+    "checks the naming of procedural reports")                                                                         \
+  X(DEBUG_SYNCHRO_IMPORT_RELIMITE, int, Number, "DEBUG_SYNCHRO_IMPORT_RELIMITE", 0, -123456789,                        \
+    "debugs the synchronisation of relimited imports")                                                                 \
+  X(DEBUG_ZVR_ALLOW_SOLIDE_VOLUME_IMPORT_RELIMITE, int, Number, "DEBUG_ZVR_ALLOW_SOLIDE_VOLUME_IMPORT_RELIMITE", -1,   \
+    -1, "allows solid volumes in relimited imports; looked up again while undefined")                                  \
+  X(DEBUG_ZVR_EXTRACTED_CELLS_IMPORT_RELIMITE, int, Number, "DEBUG_ZVR_EXTRACTED_CELLS_IMPORT_RELIMITE", -1917, -1,    \
+    "debugs the cells extracted by relimited imports")                                                                 \
+  X(DEBUG_ZVR_EXTRACTED_NODES_IMPORT_RELIMITE, int, Number, "DEBUG_ZVR_EXTRACTED_NODES_IMPORT_RELIMITE", -1917, -1,    \
+    "debugs the nodes extracted by relimited imports")                                                                 \
+  X(FBALL_CHANGE_VERSION_TO_CURRENT, int, AllVersions, "FBALL_CHANGE_VERSION_TO_CURRENT", 0, -1,                       \
+    "moves B-rep features, semantic edges and selectors to their current versions")                                    \
+  X(FBQORMFBREP_CHANGE_VERSION_TO_CURRENT, int, KindVersion, "FBQORMFBREP_CHANGE_VERSION_TO_CURRENT", 0, -1,           \
+    "moves B-rep features to the current version")                                                                     \
+  X(FBSELECTOR_CHANGE_VERSION_TO_CURRENT, int, KindVersion, "FBSELECTOR_CHANGE_VERSION_TO_CURRENT", 0, -1,             \
+    "moves selectors to the current version")                                                                          \
+  X(FBSEMANTIC_EDGE_CHANGE_VERSION_TO_CURRENT, int, KindVersion, "FBSEMANTIC_EDGE_CHANGE_VERSION_TO_CURRENT", 0, -1,   \
+    "moves semantic edges to the current version")                                                                     \
+  X(QORMFBREP_REROUTE_BASIC_SELECTOR_CUTTING, int, Number, "QORMFBREP_REROUTE_BASIC_SELECTOR_CUTTING", 0, -1,          \
+    "basic cutting of selectors in the reroute")                                                                       \
+  X(SEMANTIC_EDGE_ADD_AS_IMPACTED, int, Number, "SEMANTIC_EDGE_ADD_AS_IMPACTED", 1, -1,                                \
+    "semantic edges count as impacted in the reroute")                                                                 \
+  X(SEMANTIC_EDGE_ALLOW_ABSENCE_FIRSTOPERAND, int, Number, "SEMANTIC_EDGE_ALLOW_ABSENCE_FIRSTOPERAND", 1, -1,          \
+    "semantic edges may lack their first operand")                                                                     \
+  X(SEMANTIC_EDGE_ANALYSE_PARENTS, int, Number, "SEMANTIC_EDGE_ANALYSE_PARENTS", 10, -1,                               \
+    "how the parents of semantic edges are analysed")                                                                  \
+  X(SEMANTIC_EDGE_ARROW_DIRECTION, int, Number, "SEMANTIC_EDGE_ARROW_DIRECTION", 10, -1,                               \
+    "direction of the arrows of semantic edges")                                                                       \
+  X(SEMANTIC_EDGE_ARROW_POSITION_ON_INIT, int, Number, "SEMANTIC_EDGE_ARROW_POSITION_ON_INIT", 1, -1,                  \
+    "positions the arrows of semantic edges at creation")                                                              \
+  X(SEMANTIC_EDGE_BETTER_DETECTION, int, Number, "SEMANTIC_EDGE_BETTER_DETECTION", 1, -1,                              \
+    "better detection of semantic edges")                                                                              \
+  X(SEMANTIC_EDGE_CLOSED_TRANSLATEIFNEGATIVE, int, Number, "SEMANTIC_EDGE_CLOSED_TRANSLATEIFNEGATIVE", 1, -1,          \
+    "translates negative parameters of closed semantic edges")                                                         \
+  X(SEMANTIC_EDGE_DBG_SHUNTE_AUTOMATIC_SELECTION, int, Number, "SEMANTIC_EDGE_DBG_SHUNTE_AUTOMATIC_SELECTION", 0, -1,  \
+    "debug: skips the automatic selection of semantic edges")                                                          \
+  X(SEMANTIC_EDGE_DBG_SUCCESS_WITH_MSECO, int, Number, "SEMANTIC_EDGE_DBG_SUCCESS_WITH_MSECO", 0, -1,                  \
+    "debug: counts the multi-operand solution as a success")                                                           \
+  X(SEMANTIC_EDGE_DBG_VERIFY_HELP_VISU, int, Number, "SEMANTIC_EDGE_DBG_VERIFY_HELP_VISU", 0, -1,                      \
+    "debug: verifies the visual help of the reroute")                                                                  \
+  X(SEMANTIC_EDGE_DIRECT_PARENTS, int, Number, "SEMANTIC_EDGE_DIRECT_PARENTS", 1, -1,                                  \
+    "semantic edges keep to their direct parents")                                                                     \
+  X(SEMANTIC_EDGE_FUNCSPEC_SMALA_REPLACE, int, Number, "SEMANTIC_EDGE_FUNCSPEC_SMALA_REPLACE", 1, -1,                  \
+    "replace of semantic edges on functional specifications")                                                          \
+  X(SEMANTIC_EDGE_GEOM_CONTROL_REROUTE, int, Number, "SEMANTIC_EDGE_GEOM_CONTROL_REROUTE", 0, -1,                      \
+    "geometric control of the reroute of semantic edges")                                                              \
+  X(SEMANTIC_EDGE_GEOMREROUTE_USE_PREVIOUS_ORIENTATION, int, Number,                                                   \
+    "SEMANTIC_EDGE_GEOMREROUTE_USE_PREVIOUS_ORIENTATION", 1, -1, "the geometric reroute keeps the orientation")        \
+  X(SEMANTIC_EDGE_GETBORDEREDFACES, int, Number, "SEMANTIC_EDGE_GETBORDEREDFACES", 1, -1,                              \
+    "semantic edges find their bordered faces")                                                                        \
+  X(SEMANTIC_EDGE_INIT_VERIFY_CUT, int, Number, "SEMANTIC_EDGE_INIT_VERIFY_CUT", 0, -1,                                \
+    "verifies cuts when semantic edges are created")                                                                   \
+  X(SEMANTIC_EDGE_INVERSE_FROM_SEMANTIC_VISIBLE, int, Number, "SEMANTIC_EDGE_INVERSE_FROM_SEMANTIC_VISIBLE", 1, -1,    \
+    "inverts semantic edges from their visible operands")                                                              \
+  X(SEMANTIC_EDGE_MAKESAMEIEPARAMETERS, int, Number, "SEMANTIC_EDGE_MAKESAMEIEPARAMETERS", 0, -1,                      \
+    "gives intersection edges the same parameters")                                                                    \
+  X(SEMANTIC_EDGE_MANAGE_CLOSED_MIT_POINT_ON, int, Number, "SEMANTIC_EDGE_MANAGE_CLOSED_MIT_POINT_ON", 1, -1,          \
+    "closed semantic edges with a point on them; read at load")                                                        \
+  X(SEMANTIC_EDGE_MANAGE_ORIENTATION, int, Number, "SEMANTIC_EDGE_MANAGE_ORIENTATION", 1, -1,                          \
+    "semantic edges manage their orientation")                                                                         \
+  X(SEMANTIC_EDGE_MSECO, int, Number, "SEMANTIC_EDGE_MSECO", 0, -1, "multi-operand solution of semantic edges")        \
+  X(SEMANTIC_EDGE_NAMING_SINGLE, int, Number, "SEMANTIC_EDGE_NAMING_SINGLE", 1, -1, "single naming of semantic edges") \
+  X(SEMANTIC_EDGE_NEW_CELLS_INTERSECT, int, Number, "SEMANTIC_EDGE_NEW_CELLS_INTERSECT", 1, -1,                        \
+    "new intersection of cells for semantic edges")                                                                    \
+  X(SEMANTIC_EDGE_NO_FIRSTOPERAND_FOR_TGTEDGE, int, Number, "SEMANTIC_EDGE_NO_FIRSTOPERAND_FOR_TGTEDGE", 1, -1,        \
+    "tangent edges need no first operand")                                                                             \
+  X(SEMANTIC_EDGE_NOT_NAMING_FEATURE_MAKE_TGTEDGE, int, Number, "SEMANTIC_EDGE_NOT_NAMING_FEATURE_MAKE_TGTEDGE", 0,    \
+    -1, "tangent edges made without a naming feature")                                                                 \
+  X(SEMANTIC_EDGE_ORDEREDLINK, int, Number, "SEMANTIC_EDGE_ORDEREDLINK", 1, -1, "ordered links of semantic edges")     \
+  X(SEMANTIC_EDGE_ORIENTATION_AUTOMATIC_SELECTION, int, Number, "SEMANTIC_EDGE_ORIENTATION_AUTOMATIC_SELECTION", 2,    \
+    -1, "automatic choice of the orientation of semantic edges")                                                       \
+  X(SEMANTIC_EDGE_ORIENTATION_OLD_TGTEDGE, int, Number, "SEMANTIC_EDGE_ORIENTATION_OLD_TGTEDGE", 1, -1,                \
+    "orientation of tangent edges of old versions")                                                                    \
+  X(SEMANTIC_EDGE_PERFO_FIRST, int, Number, "SEMANTIC_EDGE_PERFO_FIRST", 1, -1,                                        \
+    "semantic edges try the fast road first")                                                                          \
+  X(SEMANTIC_EDGE_PERFOS_MSECO, int, Number, "SEMANTIC_EDGE_PERFOS_MSECO", 1, -1,                                      \
+    "fast road of the multi-operand solution")                                                                         \
+  X(SEMANTIC_EDGE_RATTRAP_NONFATAL_CONFIGURATION, int, Number, "SEMANTIC_EDGE_RATTRAP_NONFATAL_CONFIGURATION", 8, -1,  \
+    "recovery of semantic edges in non-fatal configurations")                                                          \
+  X(SEMANTIC_EDGE_REROUTE_AUTOMATIC_EVOLUTION, int, Number, "SEMANTIC_EDGE_REROUTE_AUTOMATIC_EVOLUTION", 2, -1,        \
+    "automatic evolution of rerouted semantic edges")                                                                  \
+  X(SEMANTIC_EDGE_REROUTE_BETTER_STRATEGY, int, Number, "SEMANTIC_EDGE_REROUTE_BETTER_STRATEGY", 1, -1,                \
+    "better strategy of the reroute of semantic edges")                                                                \
+  X(SEMANTIC_EDGE_REROUTE_CONVEXITY, int, Number, "SEMANTIC_EDGE_REROUTE_CONVEXITY", 0, -1,                            \
+    "the reroute of semantic edges follows convexity")                                                                 \
+  X(SEMANTIC_EDGE_REROUTE_HELP_VISU, int, Number, "SEMANTIC_EDGE_REROUTE_HELP_VISU", 0, -1,                            \
+    "visual help of the reroute of semantic edges")                                                                    \
+  X(SEMANTIC_EDGE_REROUTE_PROPOSAL_EVOLUTION, int, Number, "SEMANTIC_EDGE_REROUTE_PROPOSAL_EVOLUTION", 11, -1,         \
+    "evolution of the reroute proposals of semantic edges")                                                            \
+  X(SEMANTIC_EDGE_SIMPLIFIED, int, Number, "SEMANTIC_EDGE_SIMPLIFIED", 2, -1, "simplified semantic edges")             \
+  X(SEMANTIC_EDGE_STANDARD_MULTI_OPERANDES, int, Number, "SEMANTIC_EDGE_STANDARD_MULTI_OPERANDES", 1, -1,              \
+    "standard semantic edges of several operands; also read at load")                                                  \
+  X(SEMANTIC_EDGE_SUBELEM_PERCENT_REROUTE, int, Number, "SEMANTIC_EDGE_SUBELEM_PERCENT_REROUTE", 0, -1,                \
+    "reroute of sub-elements by percentage")                                                                           \
+  X(SEMANTIC_EDGE_VERIFY_SELECTION_ALIVE, int, Number, "SEMANTIC_EDGE_VERIFY_SELECTION_ALIVE", 1, -1,                  \
+    "verifies that the selections of semantic edges are alive")                                                        \
+  X(VERIFY_UPDATE_EXPECTED_RETURNCODE, int, Number, "VERIFY_UPDATE_EXPECTED_RETURNCODE", 0, -1,                        \
+    "update verification: expected return code")                                                                       \
+  X(VERIFY_UPDATE_GO_PCS, int, Number, "VERIFY_UPDATE_GO_PCS", 0, -1, "update verification: performance run")          \
+  X(VERIFY_UPDATE_IMPROVE_STAB, int, Number, "VERIFY_UPDATE_IMPROVE_STAB", 0, -1,                                      \
+    "update verification: stability improvements")                                                                     \
+  X(VERIFY_UPDATE_LA_TOTALE, int, Number, "VERIFY_UPDATE_LA_TOTALE", 0, -1, "update verification: every check")        \
+  X(VERIFY_UPDATE_SORT_FEATURES, int, Number, "VERIFY_UPDATE_SORT_FEATURES", -1, -999,                                 \
+    "update verification: sorting of features")                                                                        \
+  X(ZV_ACTIVE_IMPORT_TO_BIGGER_SCALE, int, Number, "ZV_ACTIVE_IMPORT_TO_BIGGER_SCALE", 1, -1,                          \
+    "imports into parts of a bigger scale")                                                                            \
+  X(ZVR_ACTIVE_NAME_ALIAS_QORMFBREPFTR, int, Number, "ZVR_ACTIVE_NAME_ALIAS_QORMFBREPFTR", 1, -1,                      \
+    "name aliases of contract B-rep features")                                                                         \
+  X(ZVR_ACTIVE_SCOPESORTER_ISSYNCHRO, int, Number, "ZVR_ACTIVE_SCOPESORTER_ISSYNCHRO", 11, -1,                         \
+    "the scope sorter tells synchronised scopes")                                                                      \
+  X(ZVR_ACTIVE_SETAUTONAMEFATHER_FBREP, int, Number, "ZVR_ACTIVE_SETAUTONAMEFATHER_FBREP", 11, -1,                     \
+    "B-rep features take their father's automatic name")                                                               \
+  X(ZVR_BODYGROUPINGINFORMATION_FOLLOWED_ONLY, int, Number, "ZVR_BODYGROUPINGINFORMATION_FOLLOWED_ONLY", 0, -1,        \
+    "grouping information of followed bodies only")                                                                    \
+  X(ZVR_EXTEND_RULE_MGN17, int, Number, "ZVR_EXTEND_RULE_MGN17", 0, -1, "extended naming rule of that release")        \
+  X(ZVR_IMPORT_UPGRADE_ALLOW_GEOM_REROUTE, int, Number, "ZVR_IMPORT_UPGRADE_ALLOW_GEOM_REROUTE", 1, -1,                \
+    "geometric reroute when an import is upgraded")                                                                    \
+  X(ZVR_IR355349_INSTANCIATEDATUM_THROW_WHEN_SHAREDBODY, int, Number,                                                  \
+    "ZVR_IR355349_INSTANCIATEDATUM_THROW_WHEN_SHAREDBODY", 0, -1, "datum instantiation throws on a shared body")       \
+  X(ZVR_IR397141_USE_GLOBAL_RZL_HASHTABLE, int, Negated, "ZVR_IR397141_USE_GLOBAL_RZL_HASHTABLE", 1, -1,               \
+    "one kernel hash table for the whole container")                                                                   \
+  X(ZVR_ISOLATE_IR451251, int, Number, "ZVR_ISOLATE_IR451251", 1, -1, "isolates a correction of the naming")           \
+  X(ZVR_MAYUSE_RULE_MGN18, int, Number, "ZVR_MAYUSE_RULE_MGN18", 0, -1, "may use the naming rule of that release")     \
+  X(ZVR_NONSHARPEDGE_GEOMREROUTE, int, Number, "ZVR_NONSHARPEDGE_GEOMREROUTE", 0, -1,                                  \
+    "geometric reroute of smooth edges")                                                                               \
+  X(ZVR_NONSHARPEDGE_MANUALREROUTE, int, Number, "ZVR_NONSHARPEDGE_MANUALREROUTE", 0, -1,                              \
+    "manual reroute of smooth edges")                                                                                  \
+  X(ZVR_PROCESS_EDGE_FILLET_MGN18, int, Number, "ZVR_PROCESS_EDGE_FILLET_MGN18", 1, -1,                                \
+    "naming of fillet edges of that release")                                                                          \
+  X(ZVR_REPLACE_ON_FTA_FBCDYNAMIC_ON_INSERT, int, Number, "ZVR_REPLACE_ON_FTA_FBCDYNAMIC_ON_INSERT", 0, -1,            \
+    "replace on dynamic B-rep features at insertion")                                                                  \
+  X(ZVR_REPLACE_SEPARATE_SELECTION_NORMAL_AND_INTERSECTION, int, Negated,                                              \
+    "ZVR_REPLACE_SEPARATE_SELECTION_NORMAL_AND_INTERSECTION", 1, -1,                                                   \
+    "replace keeps plain and intersection selections apart")                                                           \
+  X(ZVR_SEMANTIC_EDGE_ORIENTATION_R22SP5_FIX, int, Number, "ZVR_SEMANTIC_EDGE_ORIENTATION_R22SP5_FIX", 0, -1,          \
+    "correction of the orientation of semantic edges of that release")                                                 \
+  X(ZVR_SHUNTE_REMOVEALLSCOPEPARENTS, int, Number, "ZVR_SHUNTE_REMOVEALLSCOPEPARENTS", 0, -1,                          \
+    "skips the removal of every scope parent")                                                                         \
+  X(ZVR_SUPRESS_ALL_DYNAMIC_LINK_IN_MANAGER, int, Negated, "ZVR_SUPRESS_ALL_DYNAMIC_LINK_IN_MANAGER", 1, -1,           \
+    "the access manager drops every dynamic link")                                                                     \
+  X(CACHE_FOR_COLORS, int, ColorCache, "NO_CACHE_FOR_COLORS", 3, -1, "cache of colours: 0 none, 2 or 3 its kind")      \
+  X(GEOMETRIC_REROUTE_ON_UPDATE_ERROR, bool, OverridableFlag, "GEOMETRIC_REROUTE_ON_UPDATE_ERROR", 0, -1,              \
+    "geometric reroute of B-rep features in error")                                                                    \
+  X(NEW_DELEGATION_SYSTEM_, bool, HostLevel, "NEW_DELEGATION_SYSTEM", 0, -1, "new delegation of geometry")             \
+  X(QORMFBREP_ORIENTATION_ON_REROUTE_ON_EDGE, bool, UnlessNegated, "QORMFBREP_ORIENTATION_ON_REROUTE_ON_EDGE", 1, -1,  \
+    "the reroute of edges keeps their orientation")                                                                    \
+  X(QORMFBREP_REROUTE_DEBUG, int, Constant, nullptr, -1, -1, "debug output of the reroute, always off")                \
+  X(ZVR_FIND_CORRESP_NODES_IN_BRIDGE_CACHE, bool, EnableForms, "ZVR_FIND_CORRESP_NODES_IN_BRIDGE_CACHE", 1, -1,        \
+    "corresponding nodes are looked up in the bridge cache")                                                           \
+  X(ZVR_USE_GENEABREPFINDER_ON_VOLUMES, bool, EnableForms, "ZVR_USE_GENEABREPFINDER_ON_VOLUMES", 0, -1,                \
     "the genealogy finder also works on volumes")
 
 // The debug box has outputs of its own: its accessor is written out below, its row is the table's last.
-#define QOR_MF_BREP_DEBUG_BOX_ROW                                                                          \
-  {"DEBUG_CREATION_IMPORT_RELIMITE", SwitchRule::DebugBox, "DEBUG_CREATION_IMPORT_RELIMITE", 0, -1, \
-   "debug box of relimited imports"}
+#define QOR_MF_BREP_DEBUG_BOX_ROW                                                                    \
+  {                                                                                                  \
+    "DEBUG_CREATION_IMPORT_RELIMITE", SwitchRule::DebugBox, "DEBUG_CREATION_IMPORT_RELIMITE", 0, -1, \
+        "debug box of relimited imports"                                                             \
+  }
 
 enum class Switch : std::size_t {
 #define QOR_SWITCH_ENUMERATOR(name, result, rule, variable, defaultValue, sentinel, meaning) name,
@@ -433,8 +433,9 @@ int Read(Switch which) {
 
 /// The six variables of the debug box, in the order of the outputs.
 constexpr const char* kDebugBoxVariables[] = {
-    "DEBUG_CREATION_IMPORT_RELIMITE_XMIN", "DEBUG_CREATION_IMPORT_RELIMITE_XMAX", "DEBUG_CREATION_IMPORT_RELIMITE_YMIN",
-    "DEBUG_CREATION_IMPORT_RELIMITE_YMAX", "DEBUG_CREATION_IMPORT_RELIMITE_ZMIN", "DEBUG_CREATION_IMPORT_RELIMITE_ZMAX"};
+    "DEBUG_CREATION_IMPORT_RELIMITE_XMIN", "DEBUG_CREATION_IMPORT_RELIMITE_XMAX",
+    "DEBUG_CREATION_IMPORT_RELIMITE_YMIN", "DEBUG_CREATION_IMPORT_RELIMITE_YMAX",
+    "DEBUG_CREATION_IMPORT_RELIMITE_ZMIN", "DEBUG_CREATION_IMPORT_RELIMITE_ZMAX"};
 
 /// -1 when the whole box was read, 0 when a variable is missing (the outputs before it stay written).
 int ReadDebugBox(double* const (&outputs)[6]) {
@@ -455,8 +456,8 @@ int ReadDebugBox(double* const (&outputs)[6]) {
 QOR_MF_BREP_SWITCHES(QOR_SWITCH_ACCESSOR)
 #undef QOR_SWITCH_ACCESSOR
 
-int QORMfBRepFLAGS::DEBUG_CREATION_IMPORT_RELIMITE(double* xmin, double* xmax, double* ymin, double* ymax,
-                                                    double* zmin, double* zmax) {
+int QORMfBRepFLAGS::DEBUG_CREATION_IMPORT_RELIMITE(double* xmin, double* xmax, double* ymin, double* ymax, double* zmin,
+                                                   double* zmax) {
   int& value = Cached(Switch::DEBUG_CREATION_IMPORT_RELIMITE);
   // -1 is also the sentinel: a complete box is read again, and fills the outputs, at every call.
   const int number = Read(Switch::DEBUG_CREATION_IMPORT_RELIMITE);

@@ -1,5 +1,5 @@
-// The debug gate of the modeler: debug categories from the environment or forced by the program, and the
-// light or full mode of the dumps.
+// The debug gate of the modeler: debug categories from the environment or forced by the program, the light
+// or full mode of the dumps, and the switch of the process-wide trace stream.
 
 #include <array>
 #include <cstdint>
@@ -7,6 +7,7 @@
 
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORRuntimeLevels.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -77,11 +78,12 @@ constexpr std::uint32_t kForcedCategories = 0x1FFFFFE0;
 
 /// The order in which ForceDebug and RazDebug look for the first category of their mask.
 constexpr unsigned long kForcingOrder[] = {
-    ZVRDebug_Report,     ZVRDebug_JournalTopo, ZVRDebug_Scope,        ZVRDebug_Error,          ZVRDebug_Build,
-    ZVRDebug_Update,     ZVRDebug_Delete,      ZVRDebug_BRep,         ZVRDebug_Select,         ZVRDebug_InitSelect,
-    ZVRDebug_InitSelect2, ZVRDebug_InitSelect3, ZVRDebug_SymbolicLink, ZVRDebug_Delegation,    ZVRDebug_ResolutionGN,
-    ZVRDebug_ResolutionGNKO, ZVRDebug_OLE,     ZVRDebug_Evaluate,     ZVRDebug_Reroute,        ZVRDebug_Config,
-    ZVRDebug_Import,     ZVRDebug_DumpGN,      ZVRDebug_Events,       ZVRDebug_DumpNodesProperty};
+    ZVRDebug_Report,       ZVRDebug_JournalTopo, ZVRDebug_Scope,        ZVRDebug_Error,
+    ZVRDebug_Build,        ZVRDebug_Update,      ZVRDebug_Delete,       ZVRDebug_BRep,
+    ZVRDebug_Select,       ZVRDebug_InitSelect,  ZVRDebug_InitSelect2,  ZVRDebug_InitSelect3,
+    ZVRDebug_SymbolicLink, ZVRDebug_Delegation,  ZVRDebug_ResolutionGN, ZVRDebug_ResolutionGNKO,
+    ZVRDebug_OLE,          ZVRDebug_Evaluate,    ZVRDebug_Reroute,      ZVRDebug_Config,
+    ZVRDebug_Import,       ZVRDebug_DumpGN,      ZVRDebug_Events,       ZVRDebug_DumpNodesProperty};
 
 /// The forced words that GetDebug makes of the levels of QORMfDebug.
 struct LevelWord {
@@ -93,8 +95,8 @@ constexpr LevelWord kLevelWords[] = {
     {"1", ZVRDebug_Actif | ZVRDebug_Error},
     {"2", ZVRDebug_Actif | ZVRDebug_Error | ZVRDebug_Update},
     {"3", ZVRDebug_Actif | ZVRDebug_Update | ZVRDebug_ResolutionGNKO},
-    {"4", ZVRDebug_Actif | ZVRDebug_Error | ZVRDebug_Scope | ZVRDebug_Update | ZVRDebug_Delete |
-              ZVRDebug_ResolutionGNKO},
+    {"4",
+     ZVRDebug_Actif | ZVRDebug_Error | ZVRDebug_Scope | ZVRDebug_Update | ZVRDebug_Delete | ZVRDebug_ResolutionGNKO},
     {"5", (kEveryCategoryToDelegation & ~ZVRDebug_GNNode) | ZVRDebug_Events},
     {"6", (kEveryCategoryToDelegation & ~ZVRDebug_GNNode) | ZVRDebug_Events | ZVRDebug_DumpGN},
 };
@@ -148,6 +150,12 @@ std::uint32_t FirstForcible(unsigned long mask) {
   return 0;
 }
 
+const char* CategoryName(unsigned long bit) {
+  for (const ::Category& category : kCategories)
+    if (category.bit == bit) return category.name;
+  return "";
+}
+
 }  // namespace
 
 int QORZvrBrepDump::Debug(unsigned long categories) {
@@ -172,9 +180,7 @@ unsigned long QORZvrBrepDump::GetDebug() {
   return forcedWord;
 }
 
-void QORZvrBrepDump::ForceDebug(unsigned long categories) {
-  forcedWord |= ZVRDebug_Actif | FirstForcible(categories);
-}
+void QORZvrBrepDump::ForceDebug(unsigned long categories) { forcedWord |= ZVRDebug_Actif | FirstForcible(categories); }
 
 void QORZvrBrepDump::RazDebug(unsigned long categories) {
   forcedWord |= ZVRDebug_Actif;
@@ -206,3 +212,26 @@ int QORZvrBrepDump::DebugOLEActif(const QORBaseUnknown*) { return 0; }
 void QORZvrBrepDump::SetDebugOLE(const QORString&, int) {}
 
 int QORZvrBrepDump::GetDebugOLE(QORString&, int&) { return 0; }
+
+void QORZvrBrepDump::DumpDebug() {
+  // GNNode is not listed: nothing ever puts it into the forced word.
+  static constexpr unsigned long kListingOrder[] = {
+      ZVRDebug_Actif,        ZVRDebug_GNLight,    ZVRDebug_GNLocation,   ZVRDebug_FeatCont,
+      ZVRDebug_Error,        ZVRDebug_Report,     ZVRDebug_JournalTopo,  ZVRDebug_Scope,
+      ZVRDebug_Build,        ZVRDebug_Update,     ZVRDebug_Delete,       ZVRDebug_BRep,
+      ZVRDebug_Select,       ZVRDebug_InitSelect, ZVRDebug_InitSelect2,  ZVRDebug_InitSelect3,
+      ZVRDebug_SymbolicLink, ZVRDebug_Delegation, ZVRDebug_ResolutionGN, ZVRDebug_ResolutionGNKO,
+      ZVRDebug_OLE,          ZVRDebug_Evaluate,   ZVRDebug_Reroute,      ZVRDebug_Config,
+      ZVRDebug_Import,       ZVRDebug_DumpGN,     ZVRDebug_Events,       ZVRDebug_DumpNodesProperty};
+  QORMfTrace& trace = QORMfTrace::trace;
+  trace << "*** Debug ***";
+  for (const unsigned long bit : kListingOrder)
+    if (forcedWord & bit) trace << "+##" << CategoryName(bit);
+  trace << QORMfTraceManip::endl;
+}
+
+void QORZvrBrepDump::TraceActivate() { QORMfTrace::trace.Activate(); }
+
+void QORZvrBrepDump::TraceUnactivate() { QORMfTrace::trace.Unactivate(); }
+
+int QORZvrBrepDump::TraceIsActive() { return QORMfTrace::trace.IsActive(); }

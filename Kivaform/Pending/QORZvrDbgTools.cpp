@@ -1,0 +1,501 @@
+// The dumps, cards and configuration services of the debug tools that are not written yet. Each writes
+// nothing and answers what it answers when it has nothing to dump; the services that would have to do work
+// to answer refuse with E_NOTIMPL.
+
+#include <iosfwd>
+
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+
+// Waits on the naming library's own debug switch, which this class only hands the level to.
+void QORZvrBrepDump::ActiveDebugGN(int level) {}
+
+void QORZvrBrepDump::DumpVector(const QORMathVector& vector) {}
+
+void QORZvrBrepDump::DumpVector(double x, double y, double z) {}
+
+void QORZvrBrepDump::DumpVector(const char* title, const QORMathVector& vector) {}
+
+void QORZvrBrepDump::DumpVector(const char* title, double x, double y, double z) {}
+
+void QORZvrBrepDump::DumpPoint(const QORMathPoint& point) {}
+
+void QORZvrBrepDump::DumpPoint(const char* title, const QORMathPoint& point) {}
+
+void QORZvrBrepDump::DumpPoint(const QORPoint_var& point) {}
+
+void QORZvrBrepDump::DumpMatrix(const QORMath3x3Matrix& matrix) {}
+
+void QORZvrBrepDump::DumpMatrix(double a11, double a12, double a13, double a21, double a22, double a23, double a31,
+                                double a32, double a33) {}
+
+void QORZvrBrepDump::DumpMatrix(const char* title, const QORMath3x3Matrix& matrix) {}
+
+void QORZvrBrepDump::DumpMatrix(const char* title, double a11, double a12, double a13, double a21, double a22,
+                                double a23, double a31, double a32, double a33) {}
+
+void QORZvrBrepDump::DumpMatrix(const QORMath3x3Matrix& matrix, QORListValQORUnicodeString& lines) {}
+
+void QORZvrBrepDump::DumpTransfo(const QORMathTransformation& transformation) {}
+
+void QORZvrBrepDump::DumpTransfo(const QORMathTransformation* transformation) {}
+
+void QORZvrBrepDump::DumpTransfo(const char* title, const QORMathTransformation& transformation) {}
+
+void QORZvrBrepDump::DumpTransfo(const char* title, const QORMathTransformation* transformation) {}
+
+void QORZvrBrepDump::DumpLine(const QORMathLine& line) {}
+
+void QORZvrBrepDump::DumpLine(const QORMathPoint& origin, const QORMathDirection& direction) {}
+
+void QORZvrBrepDump::DumpLine(const char* title, const QORMathLine& line) {}
+
+void QORZvrBrepDump::DumpLine(const QORLine_var& line) {}
+
+void QORZvrBrepDump::DumpPlane(const QORMathPlane& plane) {}
+
+void QORZvrBrepDump::DumpPlane(const char* title, const QORMathPlane& plane) {}
+
+void QORZvrBrepDump::DumpPlane(const QORPlane_var& plane) {}
+
+void QORZvrBrepDump::DumpCircle(const QORMathPoint& centre, const double& radius) {}
+
+void QORZvrBrepDump::DumpCircle(const QORCircle_var& circle) {}
+
+void QORZvrBrepDump::DumpCylinder(const QORMathPoint& origin, const QORMathVector& axis, const double& radius) {}
+
+void QORZvrBrepDump::DumpCylinder(const QORCylinder_var& cylinder) {}
+
+void QORZvrBrepDump::DumpCone(const QORMathPoint& origin, const QORMathVector& axis, const double& radius,
+                              const QORMathPoint& apex, const double& semiAngle) {}
+
+void QORZvrBrepDump::DumpCone(const QORCone_var& cone) {}
+
+void QORZvrBrepDump::DumpSphere(const QORMathPoint& centre, const double& radius) {}
+
+void QORZvrBrepDump::DumpSphere(const QORSphere_var& sphere) {}
+
+void QORZvrBrepDump::DumpAff(double value, QORString& text) {}
+
+void QORZvrBrepDump::DumpAff(double value, QORUnicodeString& text) {}
+
+void QORZvrBrepDump::DumpInt(int value, QORString& text) {}
+
+void QORZvrBrepDump::DumpInt(int value, QORUnicodeString& text) {}
+
+void QORZvrBrepDump::DumpInt(int value, const char* format, QORUnicodeString& text) {}
+
+void QORZvrBrepDump::DumpCell(const QORCell_var& cell, const QORBody_var& body) {}
+
+void QORZvrBrepDump::DumpCell(const QORCell_var& cell) {}
+
+void QORZvrBrepDump::DumpDomain(const QORDomain_var& domain) {}
+
+void QORZvrBrepDump::DumpSolid(const QORBody_var& body) {}
+
+void QORZvrBrepDump::DumpEvaluate(const QORBaseUnknown_var& object, const QORGeometry_var& geometry,
+                                  const char* interfaceName, QORMathTransformation* transformation,
+                                  const QORListValQORBaseUnknown_var& results) {}
+
+void QORZvrBrepDump::DumpGnIdentifier(QORGnIdentifier& identifier) {}
+
+void QORZvrBrepDump::DumpIdentifier(const _SEQUENCE_octet& identifier, const QORBaseUnknown_var& object) {}
+
+void QORZvrBrepDump::DumpSequence(const _SEQUENCE_octet& sequence) {}
+
+void QORZvrBrepDump::DumpRC(const char* title, HRESULT code) {}
+
+void QORZvrBrepDump::DecodeBinary(QORUnicodeString& name, CORBAAny& value) {}
+
+void QORZvrBrepDump::DumpOstrstream(std::ostringstream& stream, QORUnicodeString& text) {}
+
+HRESULT QORZvrBrepDump::GetSoftwareModificationLevel(QORSoftwareConfiguration* configuration,
+                                                     MF_SoftwareModification_type kind, int& level) {
+  return E_NOTIMPL;
+}
+
+HRESULT QORZvrBrepDump::GetMaxSoftwareModificationLevel(MF_SoftwareModification_type kind, int& level) {
+  return E_NOTIMPL;
+}
+
+unsigned char QORZvrBrepDump::SameSoftwareModificationLevel(QORSoftwareConfiguration* configuration,
+                                                            QORSoftwareConfiguration* other,
+                                                            MF_SoftwareModification_type kind) {
+  return 0;
+}
+
+HRESULT QORZvrBrepDump::ForceSoftwareModificationLevel(QORSoftwareConfiguration* configuration,
+                                                       MF_SoftwareModification_type kind, int level) {
+  return E_NOTIMPL;
+}
+
+QORUnicodeString QORZvrBrepDump::DumpSoftwareModificationLevel(QORSoftwareConfiguration* configuration, int withCount) {
+  return {};
+}
+
+void QORZvrBrepDump::DumpConfig(QORSoftwareConfiguration* configuration, int mode) {}
+
+void QORZvrBrepDump::DumpConfig(const char* title, QORSoftwareConfiguration* configuration) {}
+
+void QORZvrBrepDump::DumpConfig(const QORBaseUnknown_var& object) {}
+
+void QORZvrBrepDump::DumpFTRConfig(const char* title, const QORBaseUnknown_var& object) {}
+
+void QORZvrBrepDump::DumpFeatureConfig(const QORISpecObject_var& feature, int unused) {}
+
+void QORZvrBrepDump::DumpPartConfig(const QORISpecObject_var& part) {}
+
+HRESULT QORZvrBrepDump::GetRZLConfigLevelFromBody(const QORBody_var& body, int& level) { return E_NOTIMPL; }
+
+HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
+                                       QORSoftwareConfiguration*& configuration,
+                                       QORISpecObject_var& configurationFeature, QORMfConfigStatus& status) {
+  return E_NOTIMPL;
+}
+
+HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
+                                       QORSoftwareConfiguration*& configuration) {
+  return E_NOTIMPL;
+}
+
+HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
+                                       QORSoftwareConfiguration*& configuration,
+                                       QORISpecObject_var& configurationFeature, QORUnicodeString& status) {
+  return E_NOTIMPL;
+}
+
+QORMfCheckCode QORZvrBrepDump::GetFeatureCard(const QORISpecObject_var& feature, QORBrpGraph* graph,
+                                              QORUnicodeString& header, QORListValQORUnicodeString& lines, int mode) {
+  return static_cast<QORMfCheckCode>(0);
+}
+
+QORUnicodeString QORZvrBrepDump::GetNodeCard(const QORISpecObject_var& feature, QORBrpObject* node, int unused) {
+  return {};
+}
+
+QORUnicodeString QORZvrBrepDump::GetSelectCard(const QORISpecObject_var& feature, const QORIBRepAccess_var& access,
+                                               int mode) {
+  return {};
+}
+
+HRESULT QORZvrBrepDump::DumpCardFeature(QORBrpGraph* graph, const QORISpecObject_var& feature, int mode) {
+  return E_NOTIMPL;
+}
+
+HRESULT QORZvrBrepDump::DumpContainerFeatureCard(const QORIContainer_var& container, int mode) { return E_NOTIMPL; }
+
+HRESULT QORZvrBrepDump::CreateFileReferenceCard(const QORIContainer_var& container, int mode,
+                                                const QORUnicodeString& path) {
+  return E_NOTIMPL;
+}
+
+unsigned char QORZvrBrepDump::CompareCardToReferenceFile(const QORIContainer_var& container,
+                                                         const QORUnicodeString& path) {
+  return 0;
+}
+
+unsigned char QORZvrBrepDump::CompareCardToReferenceFile(const QORIContainer_var& container,
+                                                         const QORUnicodeString& path, std::ostream& output) {
+  return 0;
+}
+
+HRESULT QORZvrBrepDump::InitCardCheck(const QORIContainer_var& container, int mode, int flags) { return E_NOTIMPL; }
+
+unsigned char QORZvrBrepDump::PerformCardCheck(const QORIContainer_var& container, std::ostream& output) { return 0; }
+
+unsigned char QORZvrBrepDump::IsSameFeatureCards(const QORINamingContext_var& context, QORUnicodeString& name,
+                                                 QORUnicodeString& referenceHeader,
+                                                 QORListValQORUnicodeString& referenceLines,
+                                                 QORUnicodeString& currentHeader,
+                                                 QORListValQORUnicodeString& currentLines, int mode, int& state,
+                                                 int isBRep) {
+  return 0;
+}
+
+unsigned char QORZvrBrepDump::IsSameFeatureCards(const QORINamingContext_var& context,
+                                                 QORUnicodeString& referenceHeader,
+                                                 QORListValQORUnicodeString& referenceLines,
+                                                 QORUnicodeString& currentHeader,
+                                                 QORListValQORUnicodeString& currentLines, int mode, int& state) {
+  return 0;
+}
+
+void QORZvrBrepDump::DumpOBJ(const QORBaseUnknown_var& object, int mode) {}
+
+void QORZvrBrepDump::DumpOBJ(const char* title, const QORBaseUnknown_var& object, int mode) {}
+
+void QORZvrBrepDump::DumpGEO(const QORBaseUnknown_var& object) {}
+
+void QORZvrBrepDump::DumpGEO(const char* title, const QORBaseUnknown_var& object) {}
+
+void QORZvrBrepDump::DumpGN(QORBrpRoot* object) {}
+
+void QORZvrBrepDump::DumpGN(const char* title, QORBrpRoot* object) {}
+
+void QORZvrBrepDump::DumpOBJSEL(const QORIBRepAccess_var& access, int mode) {}
+
+void QORZvrBrepDump::DumpDELEGATE(const QORIZviGeometryAccess_var& access, int mode) {}
+
+void QORZvrBrepDump::DumpDEL(const char* title, const QORBaseUnknown_var& object, int mode) {}
+
+void QORZvrBrepDump::DumpDeleg(const char* title, const QORBaseUnknown_var& object,
+                               const QORBaseUnknown_var& geometry) {}
+
+void QORZvrBrepDump::DumpDelegatedGeometry(const QORBaseUnknown_var& object, const QORBaseUnknown_var& delegate) {}
+
+void QORZvrBrepDump::DumpGeometry(const QORGeometry_var& geometry) {}
+
+void QORZvrBrepDump::DumpKNQ(const char* title, const QORBaseUnknown_var& object) {}
+
+void QORZvrBrepDump::DumpERR(QORError* error) {}
+
+void QORZvrBrepDump::DumpERR(const char* title, QORError* error) {}
+
+void QORZvrBrepDump::DumpOBJS(const char* title, const QORListValQORBaseUnknown_var& objects) {}
+
+void QORZvrBrepDump::DumpOBJSP(const char* title, const QORListValQORBaseUnknown_var* objects) {}
+
+void QORZvrBrepDump::DumpOBJPS(const char* title, const QORListPtrQORBaseUnknown& objects) {}
+
+void QORZvrBrepDump::DumpINTS(const char* title, const QORRawCollint& values) {}
+
+void QORZvrBrepDump::DumpINTSP(const char* title, const QORRawCollint* values) {}
+
+void QORZvrBrepDump::DumpSTRINGS(const char* title, const QORListValQORUnicodeString& texts) {}
+
+void QORZvrBrepDump::DumpSTRINGSP(const char* title, const QORListValQORUnicodeString* texts) {}
+
+QORUnicodeString QORZvrBrepDump::GetObjectInfo(const QORBaseUnknown_var& object) { return {}; }
+
+void QORZvrBrepDump::GetObjectInfo(const QORBaseUnknown_var& object, QORString& text) {}
+
+QORMfCheckCode QORZvrBrepDump::DumpGraph(QORBrpGraph* graph, int mode, int check) {
+  return static_cast<QORMfCheckCode>(graph ? 0 : 3);
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpGraph(QORBrpGraph* graph, int mode, int check, QORListPtrQORBrpScope& scopes,
+                                         QORRawCollint& codes) {
+  return static_cast<QORMfCheckCode>(graph ? 0 : 3);
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpScope(QORBrpScope* scope, int index, int mode, int check) {
+  return static_cast<QORMfCheckCode>(0);
+}
+
+void QORZvrBrepDump::DumpScope(const char* title, const QORBaseUnknown_var& object, QORBrpScope* scope) {}
+
+QORMfCheckCode QORZvrBrepDump::CheckScope(QORBrpScope* scope, int level, int unused) {
+  return static_cast<QORMfCheckCode>(scope ? 0 : 4);
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpBridge(QORBrpScope* scope, QORBrpBridge* bridge, const QORISpecObject_var& feature,
+                                          int index, int mode, int check) {
+  return static_cast<QORMfCheckCode>(0);
+}
+
+void QORZvrBrepDump::DumpSCOPES(const char* title, const QORListPtrQORBrpScope& scopes, int level) {}
+
+void QORZvrBrepDump::DumpSCOPESP(const char* title, const QORListPtrQORBrpScope* scopes, int level) {}
+
+QORMfCheckCode QORZvrBrepDump::DumpGeometry(QORBrpGraph* graph, const QORBaseUnknown_var& object, int index, int mode,
+                                            int check) {
+  return static_cast<QORMfCheckCode>(0);
+}
+
+void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, const QORINamingContext_var& context,
+                                  QORUnicodeString& text, int mode) {}
+
+void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, const QORINamingContext_var& context, int mode) {}
+
+void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, QORBrpScope* scope, int mode) {}
+
+void QORZvrBrepDump::DumpResultOfSelectorResolution(const QORIBRepAccess_var& access) {}
+
+void QORZvrBrepDump::DumpResultOfSelectorResolution(QORReportSelect* selector, QORBrpScope* scope,
+                                                    const QORINamingContext_var& context) {}
+
+void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode) {}
+
+void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode, int retry) {}
+
+void QORZvrBrepDump::DumpJN(const char* title, QORNamingReference* reference, int mode) {}
+
+void QORZvrBrepDump::DumpIndentedJN(QORNamingReference* reference, int indentation) {}
+
+void QORZvrBrepDump::DumpBrpLocation(const QORBrpLocation* location, const QORINamingContext_var& context, int mode) {}
+
+void QORZvrBrepDump::DumpSymbolicLink(unsigned int featureNumber, QORIBindParameters* parameters,
+                                      const QORBaseUnknown_var& object, const QORUnicodeString& label) {}
+
+void QORZvrBrepDump::DumpSequenceZVSymbolicLink(const _SEQUENCE_octet& identifier, const QORINamingContext_var& context,
+                                                QORUnicodeString& text) {}
+
+void QORZvrBrepDump::DumpSequenceZVSymbolicLink(const _SEQUENCE_octet& identifier,
+                                                const QORINamingContext_var& context) {}
+
+void QORZvrBrepDump::DumpJournalTopo(QORRZLJournalList* journal) {}
+
+void QORZvrBrepDump::DumpQORIOrientation(const QORBaseUnknown_var& object) {}
+
+void QORZvrBrepDump::DumpPATH(const char* title, QORPathElement* path) {}
+
+HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object, QORBody_var& body,
+                                               QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
+                                               QORListValQORBaseUnknown_var& domains) {
+  return E_NOTIMPL;
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpNode(QORBrpObject* node) { return static_cast<QORMfCheckCode>(node ? 0 : 1); }
+
+QORMfCheckCode QORZvrBrepDump::DumpNode(QORBrpObject* node, QORBrpScope* scope, int mode, int check) {
+  return static_cast<QORMfCheckCode>(node ? 0 : 1);
+}
+
+void QORZvrBrepDump::DumpNODES(const char* title, const QORListPtrQORBrpObject& nodes) {}
+
+void QORZvrBrepDump::DumpNODESP(const char* title, const QORListPtrQORBrpObject* nodes) {}
+
+void QORZvrBrepDump::DumpGNNamingType(const char* title, int namingType) {}
+
+void QORZvrBrepDump::DumpFTRInfo(const QORISpecObject_var& feature) {}
+
+void QORZvrBrepDump::DumpFTR(const QORISpecObject_var& feature, int completePath) {}
+
+void QORZvrBrepDump::DumpFTR(const char* title, const QORBaseUnknown_var& object, int completePath) {}
+
+QORMfCheckCode QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, QORBrpGraph* graph, int index, int mode,
+                                           int checkOnly) {
+  return static_cast<QORMfCheckCode>(feature ? 0 : 1);
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, QORBrpGraph* graph, int index, int mode,
+                                           int checkOnly, QORListValQORISpecObject_var& features,
+                                           QORRawCollint& codes) {
+  return static_cast<QORMfCheckCode>(feature ? 0 : 1);
+}
+
+QORUnicodeString QORZvrBrepDump::GetUuidFeature(const QORISpecObject_var& feature) { return {}; }
+
+QORUnicodeString QORZvrBrepDump::GetUuidSyncStampFeature(const QORISpecObject_var& feature) { return {}; }
+
+HRESULT QORZvrBrepDump::ReformatUuidString(const QORUnicodeString& input, QORUnicodeString& output) {
+  return E_NOTIMPL;
+}
+
+void QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, int mode) {}
+
+void QORZvrBrepDump::DumpFeatureImport(const QORIMechanicalImportInternal_var& import, int unused) {}
+
+void QORZvrBrepDump::DumpMfImportOption(const char* title, int option) {}
+
+void QORZvrBrepDump::DumpFeatureProperties(const QORISpecObject_var& feature, int mode) {}
+
+void QORZvrBrepDump::DumpFeaturePublicInfo(const QORISpecObject_var& feature, int mode) {}
+
+void QORZvrBrepDump::DumpFeatureAttributes(const QORISpecObject_var& feature, int mode) {}
+
+void QORZvrBrepDump::DumpAttr(const QORISpecAttribute_var& attribute) {}
+
+void QORZvrBrepDump::DumpAttr(QORISpecAttrKey* key, const QORISpecObject_var& feature) {}
+
+QORMfCheckCode QORZvrBrepDump::DumpContainer(const QORIContainer_var& container, int mode, int checkOnly,
+                                             const QORUnicodeString& filter) {
+  return static_cast<QORMfCheckCode>(0);
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpContainer(const QORIContainer_var& container, int mode, int checkOnly,
+                                             const QORUnicodeString& filter, QORListValQORISpecObject_var& features,
+                                             QORRawCollint& codes) {
+  return static_cast<QORMfCheckCode>(0);
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpPart(const QORIContainer_var& part, int mode, int checkOnly,
+                                        QORListValQORISpecObject_var& features, QORRawCollint& codes) {
+  return static_cast<QORMfCheckCode>(0);
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpTool(const QORISpecObject_var& tool, QORBrpGraph* graph, int index, int mode,
+                                        int checkOnly, QORListValQORISpecObject_var& features, QORRawCollint& codes) {
+  return static_cast<QORMfCheckCode>(0);
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpBRepCont(const QORBaseUnknown_var& object, int unused1, int unused2) {
+  return static_cast<QORMfCheckCode>(0);
+}
+
+void QORZvrBrepDump::DumpCONTAINER(const QORIContainer_var& container, int withDocument) {}
+
+void QORZvrBrepDump::DumpFTRS(const char* title, const QORListValQORISpecObject_var& features) {}
+
+void QORZvrBrepDump::DumpFTRSP(const char* title, const QORListValQORISpecObject_var* features) {}
+
+HRESULT QORZvrBrepDump::GetConfigurationForWFS(const QORISpecObject_var& feature,
+                                               QORSoftwareConfiguration*& configuration,
+                                               QORISpecObject_var& configurationFeature, QORMfConfigStatus& status) {
+  return E_NOTIMPL;
+}
+
+HRESULT QORZvrBrepDump::GetConfigurationForSkecth(const QORISpecObject_var& feature,
+                                                  QORSoftwareConfiguration*& configuration,
+                                                  QORISpecObject_var& configurationFeature, QORMfConfigStatus& status) {
+  return E_NOTIMPL;
+}
+
+void QORZvrBrepDump::GetNodeTypeAndInfos(QORBrpObject* node, int& parentCount, QORListPtrQORBrpObject& parents, int& a,
+                                         int& b, int& q, int& c, MFDebugReportType& type, QORUnicodeString& typeText,
+                                         QORUnicodeString& info) {}
+
+unsigned char QORZvrBrepDump::IsSameEnteteCards(const QORINamingContext_var& context, QORUnicodeString& name,
+                                                QORUnicodeString& referenceHeader, QORUnicodeString& currentHeader,
+                                                int mode, int& featureNumber, int& state, int isBRep) {
+  return 0;
+}
+
+unsigned char QORZvrBrepDump::IsSameSuiteCards(const QORINamingContext_var& context, QORUnicodeString& name,
+                                               QORListValQORUnicodeString& referenceLines,
+                                               QORListValQORUnicodeString& currentLines, int mode, int featureNumber,
+                                               int& state, int isBRep) {
+  return 0;
+}
+
+QORBrpLocation* QORZvrBrepDump::GetBrpLocationFromCard(const QORINamingContext_var& context, QORUnicodeString& line) {
+  return nullptr;
+}
+
+QORReportSelect* QORZvrBrepDump::GetSelectorFromCard(const QORINamingContext_var& context, QORUnicodeString& line) {
+  return nullptr;
+}
+
+QORNamingReference* QORZvrBrepDump::GetNamingReferenceFromCard(const QORINamingContext_var& context,
+                                                               QORUnicodeString& line, int unused) {
+  return nullptr;
+}
+
+void QORZvrBrepDump::DumpFTR0(const QORISpecObject_var& feature) {}
+
+void QORZvrBrepDump::DumpCompletePathFTR(const QORISpecObject_var& feature) {}
+
+void QORZvrBrepDump::DumpEarlyFeature(const QORISpecObject_var& feature) {}
+
+QORUnicodeString QORZvrBrepDump::GetDiezeleString(const QORISpecObject_var& feature) { return {}; }
+
+int QORZvrBrepDump::GetSpecTag(const QORISpecObject_var& feature) { return 0; }
+
+void QORZvrBrepDump::DumpAttrValue(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, int index, int noLabel) {
+}
+
+void QORZvrBrepDump::DumpAttrValues(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, int noLabel) {}
+
+void QORZvrBrepDump::DumpAttrValues0(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access,
+                                     const QORUnicodeString& label, int noLabel) {}
+
+void QORZvrBrepDump::DumpAttrValueSequence(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access) {}
+
+void QORZvrBrepDump::DumpAttrValueSequenceAlgoConfig(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access) {}
+
+void QORZvrBrepDump::DumpAttrValueExternalObjectName(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access,
+                                                     int index, int noLabel) {}
+
+void QORZvrBrepDump::DumpAttrValueSymbolicLink(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, int index,
+                                               int noLabel) {}
+
+unsigned char QORZvrBrepDump::AttrIsUpToDate(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access) { return 0; }
