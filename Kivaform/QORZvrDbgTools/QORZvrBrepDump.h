@@ -1,10 +1,9 @@
 #pragma once
 // The modeler's debug gate and its dumps.
 
-#include <cstdint>
 #include <iosfwd>
-#include <vector>
 
+#include "Host/Naming/QORSequenceOctet.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -75,8 +74,6 @@ using QORIMechanicalImportInternal_var = QORHandle<QORIMechanicalImportInternal>
 using QORListValQORISpecObject_var = QORList<QORHandle<QORISpecObject>>;
 using QORListPtrQORBrpScope = QORList<QORBrpScope*>;
 using QORListPtrQORBrpObject = QORList<QORBrpObject*>;
-/// Octet sequences of the naming library (stored identifiers, symbolic links).
-using _SEQUENCE_octet = std::vector<std::uint8_t>;
 
 /// The result of the naming-data checks and of the check forms of the dumps: 0 when nothing was found.
 enum QORMfCheckCode : int;
