@@ -1,0 +1,5 @@
+#include "Host/Math/QORMathLine.h"
+
+QORMathPoint QORMathLine::Project(const QORMathPoint& point) const {
+  return Evaluate((point - origin_) * direction_.Vector());
+}
