@@ -26,9 +26,7 @@ class QORMathPlane {
   int SetDirections(const QORMathVector& first, const QORMathVector& second);
 
   /// The point of parameters (u, v): origin + u first + v second.
-  QORMathPoint Evaluate(double u, double v) const {
-    return origin_ + u * first_.Vector() + v * second_.Vector();
-  }
+  QORMathPoint Evaluate(double u, double v) const { return origin_ + u * first_.Vector() + v * second_.Vector(); }
   void GetParams(const QORMathPoint& point, double& u, double& v) const;
   QORMathPoint Project(const QORMathPoint& point) const;
   /// Signed distance along the normal.

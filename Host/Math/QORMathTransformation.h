@@ -36,7 +36,9 @@ class QORMathTransformation {
   /// The inverse; a singular matrix throws a host error.
   QORMathTransformation Inverse() const;
 
-  QORMathPoint operator*(const QORMathPoint& point) const { return QORMathO + (matrix_ * (point - QORMathO) + translation_); }
+  QORMathPoint operator*(const QORMathPoint& point) const {
+    return QORMathO + (matrix_ * (point - QORMathO) + translation_);
+  }
   QORMathVector operator*(const QORMathVector& vector) const { return matrix_ * vector; }
   QORMathDirection operator*(const QORMathDirection& direction) const {
     return QORMathDirection(matrix_ * direction.Vector());

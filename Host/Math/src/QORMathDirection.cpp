@@ -2,7 +2,9 @@
 
 QORMathDirection::QORMathDirection(double x, double y, double z) { SetCoord(x, y, z); }
 
-QORMathDirection::QORMathDirection(const QORMathVector& vector) { SetCoord(vector.GetX(), vector.GetY(), vector.GetZ()); }
+QORMathDirection::QORMathDirection(const QORMathVector& vector) {
+  SetCoord(vector.GetX(), vector.GetY(), vector.GetZ());
+}
 
 void QORMathDirection::SetCoord(double x, double y, double z) {
   QORMathVector vector(x, y, z);

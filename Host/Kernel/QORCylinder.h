@@ -1,0 +1,19 @@
+#pragma once
+// A cylinder surface: axis origin and direction, radius; u is the angle about the axis, v the height.
+
+#include "Host/Kernel/QORSurface.h"
+
+class QORCylinder : public QORSurface {
+  QOR_CLASS(QORCylinder);
+
+ public:
+  QORGeometryType GetGeometryType() const override { return QORGeometryType::Cylinder; }
+  QORMathPoint GetAxisOrigin() const;
+  QORMathDirection GetAxisDirection() const;
+  double GetRadius() const;
+
+ private:
+  friend class QORKernelAccess;
+  using QORSurface::QORSurface;
+};
+using QORCylinder_var = QORHandle<QORCylinder>;

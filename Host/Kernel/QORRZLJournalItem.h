@@ -1,0 +1,58 @@
+#pragma once
+// One order of a topological journal: which result objects (the last objects) come from which input
+// objects (the first objects), and how.
+//
+// Order types, numbered as the kernel numbers them:
+//   21 creation: each last object is new, made from the first objects (none for a creation from nothing);
+//   23 modification of one object into one; 24 of one into several (a split); 25 of several into one
+//      (a merge); readers treat 23, 24 and 25 alike;
+//   26 deletion of the first objects; 27 keep: the last object comes unchanged from the input.
+
+#include <cstdint>
+
+#include "Host/Kernel/QORGeometry.h"
+#include "Host/Kernel/QORRZLJournal.h"
+#include "Host/Kernel/QORRZLJournalInfo.h"
+
+enum QORRZLOrderType : int {
+  QORRZLCreation = 21,
+  QORRZLModification = 23,
+  QORRZLSubdivision = 24,
+  QORRZLAbsorption = 25,
+  QORRZLDeletion = 26,
+  QORRZLKeep = 27,
+};
+
+class QORRZLJournalItem : public QORRZLJournal {
+ public:
+  QORRZLJournalItem(int type, const QORListPtrQORGeometry& firsts, const QORListPtrQORGeometry& lasts,
+                    QORRZLJournalInfo* info = nullptr);
+
+  QORRZLJournalItem* CastToReportItem() override { return this; }
+
+  int GetType() const { return type_; }
+  void ChangeType(int type) { type_ = type; }
+  /// 1 for a modification of any of its three kinds.
+  int IsModification() const { return type_ >= 23 && type_ <= 25; }
+  QORListPtrQORGeometry GetFirstObjs() const;
+  QORListPtrQORGeometry GetLastObjs() const;
+  void GetFirstObjs(QORListPtrQORGeometry& objects) const { objects = GetFirstObjs(); }
+  void GetLastObjs(QORListPtrQORGeometry& objects) const { objects = GetLastObjs(); }
+  /// At most one information; setting null removes it.
+  QORRZLJournalInfo* GetAssociatedInfo() const { return info_.Get(); }
+  void SetAssociatedInfo(QORRZLJournalInfo* info) { info_ = QORRZLJournalInfo_var(info); }
+  /// Drops these objects from the order's first and last objects.
+  void ForgetObjects(const QORListPtrQORGeometry& objects);
+  /// Sets the first objects (the parents) anew.
+  void SetFirstObjs(const QORListPtrQORGeometry& objects);
+  /// 0 deactivates the order: readers skip it and compaction drops it.
+  void SetActiveMode(int active) { active_ = active != 0; }
+  int IsActive() const { return active_ ? 1 : 0; }
+
+ private:
+  int type_;
+  QORListValQORGeometry_var firsts_;
+  QORListValQORGeometry_var lasts_;
+  QORRZLJournalInfo_var info_;
+  bool active_ = true;
+};

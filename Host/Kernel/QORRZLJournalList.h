@@ -1,0 +1,73 @@
+#pragma once
+// A topological journal: the orders of one or more kernel operations, in the order they were reported,
+// with sub-journals. Every operator of the kernel reports into the journal of its top data; callers
+// edit it (type changes, informations, deactivations) before the naming reads it.
+//
+// A journal is a plain object owned by whoever made it; a sub-journal belongs to its parent.
+
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+#include "Host/Kernel/QORGeometry.h"
+#include "Host/Kernel/QORRZLJournal.h"
+#include "Host/Kernel/QORRZLJournalItem.h"
+
+class QORSoftwareConfiguration;
+
+/// What FindFirsts and FindLasts follow: 1 the direct parents or images through one order; 2 every
+/// ancestor or descendant along the journal's chains; 3 the first ancestors or last descendants at the
+/// ends of those chains. An object that an order keeps is its own image.
+enum class QORRZLJournalRequest : int { Direct = 1, All = 2, Ends = 3 };
+
+class QORRZLJournalList : public QORRZLJournal {
+ public:
+  /// A journal of the operations run under `configuration` (held), inside `parent` when given.
+  explicit QORRZLJournalList(QORSoftwareConfiguration* configuration, QORRZLJournalList* parent = nullptr);
+  ~QORRZLJournalList() override;
+
+  QORRZLJournalList* CastToReportList() override { return this; }
+  QORSoftwareConfiguration* GetConfiguration() const;
+  QORRZLJournalList* GetParent() const { return parent_; }
+
+  /// Walks the direct nodes: null gives the first, the last gives null.
+  QORRZLJournal* Next(QORRZLJournal* previous) const;
+  int GetNbNodes() const { return static_cast<int>(nodes_.size()); }
+
+  /// Appends an order; the information, when given, is held by the order.
+  QORRZLJournalItem* Report(int type, const QORListPtrQORGeometry& firsts, const QORListPtrQORGeometry& lasts,
+                            QORRZLJournalInfo* info = nullptr);
+  QORRZLJournalItem* ReportDeletion(const QORListPtrQORGeometry& firsts, QORRZLJournalInfo* info = nullptr);
+  QORRZLJournalItem* ReportKeeping(QORGeometry* object);
+  /// A new, empty sub-journal at the end.
+  QORRZLJournalList* CreateSubJournal();
+  /// Takes `other` in as a sub-journal at the end; this journal owns it from then on.
+  void InsertJournal(QORRZLJournalList* other);
+  /// Copies every active order into `target` (mode 1: as one sub-journal; 0: flat).
+  void Duplicate(QORRZLJournalList* target, int mode) const;
+  /// Compacts: drops inactive orders, brings the orders of sub-journals up to this level in order, and
+  /// drops repeated keeps.
+  void Tass();
+
+  /// The parents or images of `object` through the active orders (see QORRZLJournalRequest).
+  void FindFirsts(const QORGeometry* object, QORListPtrQORGeometry& firsts,
+                  QORRZLJournalRequest request = QORRZLJournalRequest::Direct) const;
+  void FindLasts(const QORGeometry* object, QORListPtrQORGeometry& lasts,
+                 QORRZLJournalRequest request = QORRZLJournalRequest::Direct) const;
+  /// Every active order, sub-journals included, in order.
+  std::vector<QORRZLJournalItem*> GetItems() const;
+
+  /// Counts the users of a journal that several holders share; the holder that brings it to 0 frees it.
+  void AddUse() { ++uses_; }
+  int ReleaseUse() { return --uses_; }
+  int GetUseCount() const { return uses_; }
+
+  /// One line per order: its type, the tags of its first and last objects and its information.
+  void Dump(std::ostream& out, int level = 0) const;
+
+ private:
+  QORHandle<QORBaseUnknown> configuration_;
+  QORRZLJournalList* parent_ = nullptr;
+  std::vector<std::unique_ptr<QORRZLJournal>> nodes_;
+  int uses_ = 1;
+};

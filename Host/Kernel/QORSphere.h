@@ -1,0 +1,18 @@
+#pragma once
+// A sphere surface: centre and radius; u is the longitude, v the latitude (from -pi/2 to pi/2).
+
+#include "Host/Kernel/QORSurface.h"
+
+class QORSphere : public QORSurface {
+  QOR_CLASS(QORSphere);
+
+ public:
+  QORGeometryType GetGeometryType() const override { return QORGeometryType::Sphere; }
+  QORMathPoint GetCenter() const;
+  double GetRadius() const;
+
+ private:
+  friend class QORKernelAccess;
+  using QORSurface::QORSurface;
+};
+using QORSphere_var = QORHandle<QORSphere>;

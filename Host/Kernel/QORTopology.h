@@ -1,0 +1,26 @@
+#pragma once
+// The topological objects of a body: cells (vertices, edges, faces, volumes) and domains (the connected
+// parts of a body). Both are geometries with tags, shared between the bodies that hold them.
+
+#include <memory>
+
+#include "Host/Kernel/QORGeometry.h"
+
+class QORTopologyData;
+
+class QORTopology : public QORGeometry {
+  QOR_CLASS(QORTopology);
+
+ public:
+  ~QORTopology() override;
+
+  /// The kernel's own representation, for the kernel's sources.
+  const QORTopologyData& Data() const { return *data_; }
+
+ protected:
+  friend class QORKernelAccess;
+  QORTopology(QORGeoFactory* factory, std::unique_ptr<QORTopologyData> data, std::int32_t tag);
+  std::unique_ptr<QORTopologyData> data_;
+};
+using QORTopology_var = QORHandle<QORTopology>;
+using QORListPtrQORTopology = QORList<QORTopology*>;

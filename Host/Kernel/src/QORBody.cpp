@@ -1,0 +1,326 @@
+#include "Host/Kernel/QORBody.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+#include <BRepBndLib.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <Geom2d_Curve.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+
+#include <algorithm>
+#include <set>
+
+#include "Host/Kernel/src/QORKernelAccess.h"
+
+QOR_REGISTER(QORBody).Base("QORGeometry");
+
+namespace {
+
+template <class Cell>
+QORList<Cell*> SortedByTag(std::vector<QORCell*> cells) {
+  std::stable_sort(cells.begin(), cells.end(),
+                   [](const QORCell* a, const QORCell* b) { return a->GetPersistentTag() < b->GetPersistentTag(); });
+  QORList<Cell*> result;
+  for (QORCell* cell : cells) result.Append(static_cast<Cell*>(cell));
+  return result;
+}
+
+/// The cells of the body on the shapes, in the body's order, each once.
+std::vector<QORCell*> CellsOf(const QORBody* body, const TopTools_ListOfShape& shapes) {
+  std::vector<QORCell*> cells;
+  for (const TopoDS_Shape& shape : shapes) {
+    QORCell* cell = QORKernelAccess::FindCell(body->GetFactory(), shape);
+    if (cell && std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+  }
+  return cells;
+}
+
+const TopTools_ListOfShape* Holders(const TopTools_IndexedDataMapOfShapeListOfShape& map, const QORTopology* cell) {
+  const TopoDS_Shape& shape = QORKernelAccess::ShapeOf(cell);
+  const int index = map.FindIndex(shape);
+  return index ? &map(index) : nullptr;
+}
+
+std::vector<QORCell*> SubCells(const QORTopology* cell, TopAbs_ShapeEnum kind) {
+  std::vector<QORCell*> cells;
+  TopTools_IndexedMapOfShape map;
+  TopExp::MapShapes(QORKernelAccess::ShapeOf(cell), kind, map);
+  for (int index = 1; index <= map.Extent(); ++index)
+    if (QORCell* found = QORKernelAccess::FindCell(cell->GetFactory(), map(index))) cells.push_back(found);
+  return cells;
+}
+
+}  // namespace
+
+QORBody::QORBody(QORGeoFactory* factory, std::int32_t tag)
+    : QORGeometry(factory, tag), data_(std::make_unique<QORBodyData>()) {}
+
+QORBody::~QORBody() = default;
+
+void QORBody::AddDomain(QORDomain* domain) {
+  if (!domain) return;
+  for (const auto& held : data_->domains)
+    if (held.Get() == domain) return;
+  data_->domains.emplace_back(domain);
+  data_->completed = false;
+}
+
+void QORBody::Completed(int, const char*, QORTopData*) {
+  BRep_Builder builder;
+  TopoDS_Compound compound;
+  builder.MakeCompound(compound);
+  std::vector<QORCell*> seen[4];
+  std::set<const QORCell*> known;
+  for (auto& cells : data_->cells) cells.clear();
+  for (const auto& domain : data_->domains) {
+    builder.Add(compound, QORKernelAccess::ShapeOf(domain.Get()));
+    for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells)
+      if (known.insert(cell.Get()).second) data_->cells[cell->GetDimension()].push_back(cell);
+  }
+  for (auto& cells : data_->cells)
+    std::stable_sort(cells.begin(), cells.end(), [](const QORCell_var& a, const QORCell_var& b) {
+      return a->GetPersistentTag() < b->GetPersistentTag();
+    });
+  data_->shape = compound;
+  data_->edgeFaces.reset();
+  data_->vertexEdges.reset();
+  data_->faceVolumes.reset();
+  data_->completed = true;
+}
+
+int QORBody::IsCompleted() const { return data_->completed ? 1 : 0; }
+
+void QORBody::EnsureCompleted() const {
+  if (!data_->completed) const_cast<QORBody*>(this)->Completed(1, "QORBody::EnsureCompleted");
+}
+
+int QORBody::GetNbDomains() const { return static_cast<int>(data_->domains.size()); }
+
+QORDomain* QORBody::GetDomain(int position) const {
+  if (position < 1 || position > GetNbDomains()) return nullptr;
+  return data_->domains[position - 1].Get();
+}
+
+QORListPtrQORDomain QORBody::GetDomains() const {
+  QORListPtrQORDomain domains;
+  for (const auto& domain : data_->domains) domains.Append(domain.Get());
+  return domains;
+}
+
+QORListPtrQORCell QORBody::GetAllCells(short dimension) const {
+  EnsureCompleted();
+  QORListPtrQORCell cells;
+  for (short d = 0; d <= 3; ++d)
+    if (dimension < 0 || dimension == d)
+      for (const auto& cell : data_->cells[d]) cells.Append(cell.Get());
+  if (dimension < 0) {
+    // All dimensions together: one stable order by tag.
+    std::vector<QORCell*> all(cells.begin(), cells.end());
+    return SortedByTag<QORCell>(all);
+  }
+  return cells;
+}
+
+int QORBody::GetNbCells(short dimension) const {
+  EnsureCompleted();
+  if (dimension >= 0 && dimension <= 3) return static_cast<int>(data_->cells[dimension].size());
+  int count = 0;
+  for (const auto& cells : data_->cells) count += static_cast<int>(cells.size());
+  return count;
+}
+
+int QORBody::ContainsCell(const QORCell* cell) const {
+  if (!cell) return 0;
+  EnsureCompleted();
+  const short dimension = cell->GetDimension();
+  for (const auto& held : data_->cells[dimension])
+    if (held.Get() == cell) return 1;
+  return 0;
+}
+
+short QORBody::GetLowDimension() const {
+  if (data_->domains.empty()) return -1;
+  short low = 3;
+  for (const auto& domain : data_->domains) low = std::min(low, domain->GetLowDimension());
+  return low;
+}
+
+short QORBody::GetHighDimension() const {
+  if (data_->domains.empty()) return -1;
+  short high = 0;
+  for (const auto& domain : data_->domains) high = std::max(high, domain->GetHighDimension());
+  return high;
+}
+
+QORMathBox QORBody::GetBoundingBox() const {
+  EnsureCompleted();
+  Bnd_Box box;
+  BRepBndLib::Add(data_->shape, box, false);
+  if (box.IsVoid()) return {};
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  return QORMathBox(QORMathPoint(x0, y0, z0), QORMathPoint(x1, y1, z1));
+}
+
+namespace {
+
+const TopTools_IndexedDataMapOfShapeListOfShape& Ancestors(
+    const QORBodyData& data, std::unique_ptr<TopTools_IndexedDataMapOfShapeListOfShape>& cache, TopAbs_ShapeEnum kind,
+    TopAbs_ShapeEnum holder) {
+  if (!cache) {
+    cache = std::make_unique<TopTools_IndexedDataMapOfShapeListOfShape>();
+    TopExp::MapShapesAndUniqueAncestors(data.shape, kind, holder, *cache);
+  }
+  return *cache;
+}
+
+}  // namespace
+
+QORListPtrQORFace QORBody::GetEdgeFaces(const QOREdge* edge) const {
+  if (!edge) return {};
+  const QORBodyData& data = QORKernelAccess::DataOf(this);
+  const TopTools_ListOfShape* faces = Holders(Ancestors(data, data.edgeFaces, TopAbs_EDGE, TopAbs_FACE), edge);
+  if (!faces) return {};
+  QORListPtrQORFace result = SortedByTag<QORFace>(CellsOf(this, *faces));
+  // A seam bounds its face on both sides: the face comes twice, next to itself.
+  QORListPtrQORFace doubled;
+  for (QORFace* face : result) {
+    doubled.Append(face);
+    if (edge->IsSeam(face)) doubled.Append(face);
+  }
+  return doubled;
+}
+
+QORListPtrQORVertex QORBody::GetEdgeVertices(const QOREdge* edge) const {
+  if (!edge || !ContainsCell(edge)) return {};
+  return SortedByTag<QORVertex>(SubCells(edge, TopAbs_VERTEX));
+}
+
+QORListPtrQOREdge QORBody::GetFaceEdges(const QORFace* face) const {
+  if (!face || !ContainsCell(face)) return {};
+  return SortedByTag<QOREdge>(SubCells(face, TopAbs_EDGE));
+}
+
+QORListPtrQORVertex QORBody::GetFaceVertices(const QORFace* face) const {
+  if (!face || !ContainsCell(face)) return {};
+  return SortedByTag<QORVertex>(SubCells(face, TopAbs_VERTEX));
+}
+
+QORListPtrQOREdge QORBody::GetVertexEdges(const QORVertex* vertex) const {
+  if (!vertex) return {};
+  const QORBodyData& data = QORKernelAccess::DataOf(this);
+  const TopTools_ListOfShape* edges = Holders(Ancestors(data, data.vertexEdges, TopAbs_VERTEX, TopAbs_EDGE), vertex);
+  if (!edges) return {};
+  return SortedByTag<QOREdge>(CellsOf(this, *edges));
+}
+
+QORListPtrQORFace QORBody::GetVertexFaces(const QORVertex* vertex) const {
+  if (!vertex) return {};
+  const QORBodyData& data = QORKernelAccess::DataOf(this);
+  std::vector<QORCell*> faces;
+  // The faces of its edges, and the faces it is a pole of (held only through a degenerate edge).
+  const auto& edgeFaces = Ancestors(data, data.edgeFaces, TopAbs_EDGE, TopAbs_FACE);
+  const auto& vertexEdges = Ancestors(data, data.vertexEdges, TopAbs_VERTEX, TopAbs_EDGE);
+  if (const TopTools_ListOfShape* edges = Holders(vertexEdges, vertex))
+    for (const TopoDS_Shape& edge : *edges) {
+      const int index = edgeFaces.FindIndex(edge);
+      if (!index) continue;
+      for (QORCell* face : CellsOf(this, edgeFaces(index)))
+        if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
+    }
+  return SortedByTag<QORFace>(faces);
+}
+
+QORList<QORBoundedCell> QORBody::GetBoundedCells(const QORCell* cell) const {
+  QORList<QORBoundedCell> result;
+  if (!cell || !ContainsCell(cell)) return result;
+  const QORBodyData& data = QORKernelAccess::DataOf(this);
+  const TopoDS_Shape& shape = QORKernelAccess::ShapeOf(cell);
+  switch (cell->GetDimension()) {
+    case 0:
+      for (QOREdge* edge : GetVertexEdges(static_cast<const QORVertex*>(cell))) {
+        TopoDS_Vertex first, last;
+        TopExp::Vertices(TopoDS::Edge(QORKernelAccess::ShapeOf(edge)), first, last);
+        const int side = first.IsSame(shape) && last.IsSame(shape) ? 2 : first.IsSame(shape) ? -1 : 1;
+        result.Append({edge, side});
+      }
+      break;
+    case 1: {
+      const QORListPtrQORFace faces = GetEdgeFaces(static_cast<const QOREdge*>(cell));
+      for (int position = 1; position <= faces.Size(); ++position) {
+        QORFace* face = faces[position];
+        int side = 1;
+        if (static_cast<const QOREdge*>(cell)->IsSeam(face)) {
+          // The two entries of a seam stand for its two sides.
+          side = position > 1 && faces[position - 1] == face ? -1 : 1;
+        } else {
+          for (TopExp_Explorer walk(QORKernelAccess::ShapeOf(face), TopAbs_EDGE); walk.More(); walk.Next())
+            if (walk.Current().IsSame(shape)) side = walk.Current().Orientation() == TopAbs_REVERSED ? -1 : 1;
+        }
+        result.Append({face, side});
+      }
+      break;
+    }
+    case 2: {
+      const TopTools_ListOfShape* volumes = Holders(Ancestors(data, data.faceVolumes, TopAbs_FACE, TopAbs_SOLID), cell);
+      if (!volumes) break;
+      for (QORCell* volume : SortedByTag<QORCell>(CellsOf(this, *volumes))) {
+        bool forward = false, reversed = false;
+        for (TopExp_Explorer walk(QORKernelAccess::ShapeOf(volume), TopAbs_FACE); walk.More(); walk.Next())
+          if (walk.Current().IsSame(shape))
+            (walk.Current().Orientation() == TopAbs_REVERSED ? reversed : forward) = true;
+        result.Append({volume, forward && reversed ? 2 : reversed ? -1 : 1});
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return result;
+}
+
+QORListPtrQORCell QORBody::GetBoundaryCells(const QORCell* cell) const {
+  if (!cell || !ContainsCell(cell)) return {};
+  static constexpr TopAbs_ShapeEnum below[] = {TopAbs_SHAPE, TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
+  if (cell->GetDimension() == 0) return {};
+  return SortedByTag<QORCell>(SubCells(cell, below[cell->GetDimension()]));
+}
+
+QORList<std::pair<QORDomain*, short>> QORBody::GetCellDomains(const QORCell* cell) const {
+  QORList<std::pair<QORDomain*, short>> result;
+  for (const auto& domain : data_->domains)
+    if (domain->ContainsCell(cell)) result.Append({domain.Get(), domain->GetCellOrientation(cell)});
+  return result;
+}
+
+QORListPtrQORCell QORBody::GetNeighborhood(const QORListPtrQORCell& cells, int sameDimension, int depth) const {
+  std::vector<QORCell*> given, found;
+  for (QORCell* cell : cells)
+    if (cell && ContainsCell(cell)) given.push_back(cell);
+  std::vector<QORCell*> ring = given;
+  for (int step = 0; step <= depth && !ring.empty(); ++step) {
+    std::vector<QORCell*> next;
+    for (QORCell* cell : ring) {
+      const QORListPtrQORCell boundary = GetBoundaryCells(cell);
+      for (QORCell* bound : boundary) {
+        if (!sameDimension && std::find(found.begin(), found.end(), bound) == found.end()) found.push_back(bound);
+        for (const QORBoundedCell& neighbour : GetBoundedCells(bound)) {
+          QORCell* other = neighbour.cell;
+          if (std::find(given.begin(), given.end(), other) != given.end()) continue;
+          if (std::find(found.begin(), found.end(), other) != found.end()) continue;
+          found.push_back(other);
+          next.push_back(other);
+        }
+      }
+    }
+    ring = next;
+  }
+  return SortedByTag<QORCell>(found);
+}

@@ -1,0 +1,168 @@
+#include "Host/Kernel/src/QORKernelAccess.h"
+
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_ToroidalSurface.hxx>
+#include <Geom_TrimmedCurve.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+
+#include <algorithm>
+
+#include "Host/Kernel/QORKernelError.h"
+
+namespace {
+
+bool ByTag(const QORCell_var& a, const QORCell_var& b) { return a->GetPersistentTag() < b->GetPersistentTag(); }
+
+/// The cells of a shape, by dimension, without degenerate edges.
+void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector<QORCell_var>& cells) {
+  static constexpr TopAbs_ShapeEnum kinds[] = {TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX};
+  for (TopAbs_ShapeEnum kind : kinds) {
+    TopTools_IndexedMapOfShape map;
+    TopExp::MapShapes(shape, kind, map);
+    for (int index = 1; index <= map.Extent(); ++index)
+      if (QORCell_var cell = QORKernelAccess::CellOf(factory, map(index))) cells.push_back(cell);
+  }
+  std::sort(cells.begin(), cells.end(), ByTag);
+}
+
+}  // namespace
+
+QORCell* QORKernelAccess::FindCell(const QORGeoFactory* factory, const TopoDS_Shape& shape) {
+  auto& cells = factory->registry_->cells;
+  auto found = cells.find(shape);
+  return found == cells.end() ? nullptr : found->second;
+}
+
+QORCell_var QORKernelAccess::CellOf(QORGeoFactory* factory, const TopoDS_Shape& shape, std::int32_t tag) {
+  const TopoDS_Shape key = shape.Oriented(TopAbs_FORWARD);
+  if (QORCell* found = FindCell(factory, key)) return QORCell_var(found);
+  auto data = std::make_unique<QORTopologyData>();
+  data->shape = key;
+  QORCell_var cell;
+  switch (shape.ShapeType()) {
+    case TopAbs_VERTEX:
+      cell = QORCell_var(new QORVertex(factory, std::move(data), tag));
+      break;
+    case TopAbs_EDGE:
+      if (BRep_Tool::Degenerated(TopoDS::Edge(shape))) return {};
+      cell = QORCell_var(new QOREdge(factory, std::move(data), tag));
+      break;
+    case TopAbs_FACE:
+      cell = QORCell_var(new QORFace(factory, std::move(data), tag));
+      break;
+    case TopAbs_SOLID:
+      cell = QORCell_var(new QORVolume(factory, std::move(data), tag));
+      break;
+    default:
+      return {};
+  }
+  factory->registry_->cells.emplace(key, cell.Get());
+  return cell;
+}
+
+QORDomain_var QORKernelAccess::DomainOf(QORGeoFactory* factory, const TopoDS_Shape& shape, QORDomainKind kind,
+                                        std::int32_t tag) {
+  const TopoDS_Shape key = shape.Oriented(TopAbs_FORWARD);
+  auto& domains = factory->registry_->domains;
+  if (auto found = domains.find(key); found != domains.end()) return QORDomain_var(found->second);
+  auto data = std::make_unique<QORTopologyData>();
+  data->shape = key;
+  data->isDomain = true;
+  data->kind = kind;
+  CollectCells(factory, key, data->cells);
+  QORDomain_var domain(new QORDomain(factory, std::move(data), tag));
+  domains.emplace(key, domain.Get());
+  return domain;
+}
+
+void QORKernelAccess::Forget(QORTopology* topology) {
+  QORGeoFactory* factory = topology->GetFactory();
+  if (!factory || !topology->data_) return;
+  const TopoDS_Shape& key = topology->data_->shape;
+  if (topology->data_->isDomain) {
+    auto& domains = factory->registry_->domains;
+    if (auto found = domains.find(key); found != domains.end() && found->second == topology) domains.erase(found);
+  } else {
+    auto& cells = factory->registry_->cells;
+    if (auto found = cells.find(key); found != cells.end() && found->second == topology) cells.erase(found);
+  }
+}
+
+QORBody_var QORKernelAccess::BodyOf(QORGeoFactory* factory, const TopoDS_Shape& shape) {
+  std::vector<QORDomain_var> domains;
+  // Connected parts from the top down: solids, shells outside solids, faces outside shells, wires outside
+  // faces, edges outside wires, vertices outside edges.
+  for (TopExp_Explorer solids(shape, TopAbs_SOLID); solids.More(); solids.Next())
+    domains.push_back(DomainOf(factory, solids.Current(), QORDomainKind::Lump));
+  for (TopExp_Explorer shells(shape, TopAbs_SHELL, TopAbs_SOLID); shells.More(); shells.Next())
+    domains.push_back(DomainOf(factory, shells.Current(), QORDomainKind::Shell));
+  for (TopExp_Explorer faces(shape, TopAbs_FACE, TopAbs_SHELL); faces.More(); faces.Next())
+    domains.push_back(DomainOf(factory, faces.Current(), QORDomainKind::Shell));
+  for (TopExp_Explorer wires(shape, TopAbs_WIRE, TopAbs_FACE); wires.More(); wires.Next())
+    domains.push_back(DomainOf(factory, wires.Current(), QORDomainKind::Wire));
+  for (TopExp_Explorer edges(shape, TopAbs_EDGE, TopAbs_WIRE); edges.More(); edges.Next())
+    domains.push_back(DomainOf(factory, edges.Current(), QORDomainKind::Wire));
+  for (TopExp_Explorer vertices(shape, TopAbs_VERTEX, TopAbs_EDGE); vertices.More(); vertices.Next())
+    domains.push_back(DomainOf(factory, vertices.Current(), QORDomainKind::Point));
+  // A shape held twice in a compound is one domain.
+  std::vector<QORDomain_var> unique;
+  for (auto& domain : domains)
+    if (std::find(unique.begin(), unique.end(), domain) == unique.end()) unique.push_back(domain);
+  return BodyOfDomains(factory, unique);
+}
+
+QORBody_var QORKernelAccess::BodyOfDomains(QORGeoFactory* factory, const std::vector<QORDomain_var>& domains,
+                                           std::int32_t tag) {
+  QORBody_var body(new QORBody(factory, tag));
+  for (const auto& domain : domains) body->AddDomain(domain.Get());
+  body->Completed(1, "QORKernelAccess::BodyOfDomains");
+  return body;
+}
+
+QORCurve_var QORKernelAccess::CurveOf(QORGeoFactory* factory, const Handle(Geom_Curve) & source, double first,
+                                      double last) {
+  Handle(Geom_Curve) curve = source;
+  while (auto trimmed = Handle(Geom_TrimmedCurve)::DownCast(curve)) curve = trimmed->BasisCurve();
+  auto data = std::make_unique<QORCurveData>();
+  data->curve = curve;
+  data->first = first;
+  data->last = last;
+  if (curve->IsKind(STANDARD_TYPE(Geom_Line))) return QORCurve_var(new QORLine(factory, std::move(data), 0));
+  if (curve->IsKind(STANDARD_TYPE(Geom_Circle))) return QORCurve_var(new QORCircle(factory, std::move(data), 0));
+  return QORCurve_var(new QORCurve(factory, std::move(data), 0));
+}
+
+QORSurface_var QORKernelAccess::SurfaceOf(QORGeoFactory* factory, const Handle(Geom_Surface) & source,
+                                          const QORSurLimits& limits) {
+  Handle(Geom_Surface) surface = source;
+  while (auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface)) surface = trimmed->BasisSurface();
+  auto data = std::make_unique<QORSurfaceData>();
+  data->surface = surface;
+  data->limits = limits;
+  if (surface->IsKind(STANDARD_TYPE(Geom_Plane))) return QORSurface_var(new QORPlane(factory, std::move(data), 0));
+  if (surface->IsKind(STANDARD_TYPE(Geom_CylindricalSurface)))
+    return QORSurface_var(new QORCylinder(factory, std::move(data), 0));
+  if (surface->IsKind(STANDARD_TYPE(Geom_ConicalSurface)))
+    return QORSurface_var(new QORCone(factory, std::move(data), 0));
+  if (surface->IsKind(STANDARD_TYPE(Geom_SphericalSurface)))
+    return QORSurface_var(new QORSphere(factory, std::move(data), 0));
+  if (surface->IsKind(STANDARD_TYPE(Geom_ToroidalSurface)))
+    return QORSurface_var(new QORTorus(factory, std::move(data), 0));
+  return QORSurface_var(new QORSurface(factory, std::move(data), 0));
+}

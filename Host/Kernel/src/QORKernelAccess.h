@@ -1,0 +1,110 @@
+#pragma once
+// The kernel's inside: how its objects hold Open CASCADE data, and the one place that makes cells,
+// domains, bodies, curves and surfaces from shapes and geometry. Seen by the kernel's sources only.
+
+#include <Geom_Curve.hxx>
+#include <Geom_Surface.hxx>
+#include <TopTools_DataMapOfShapeInteger.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
+#include <TopoDS_Shape.hxx>
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORCircle.h"
+#include "Host/Kernel/QORCone.h"
+#include "Host/Kernel/QORCylinder.h"
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORLine.h"
+#include "Host/Kernel/QORPlane.h"
+#include "Host/Kernel/QORSphere.h"
+#include "Host/Kernel/QORTorus.h"
+
+class QORCurveData {
+ public:
+  Handle(Geom_Curve) curve;
+  double first = 0;
+  double last = 0;
+};
+
+class QORSurfaceData {
+ public:
+  Handle(Geom_Surface) surface;
+  QORSurLimits limits;
+};
+
+/// What a domain is made of.
+enum class QORDomainKind : int { Lump = 3, Shell = 2, Wire = 1, Point = 0 };
+
+class QORTopologyData {
+ public:
+  /// The shape, oriented forward: a cell or a domain is one object whichever way its users hold it.
+  TopoDS_Shape shape;
+  bool isDomain = false;
+  // A domain's kind, and its cells in stable order with the shape each is held as in the domain.
+  QORDomainKind kind = QORDomainKind::Point;
+  std::vector<QORCell_var> cells;
+  // A cell's geometry, made on first request.
+  mutable QORGeometry_var geometry;
+};
+
+class QORBodyData {
+ public:
+  TopoDS_Shape shape;  // a compound of the domains' shapes
+  std::vector<QORDomain_var> domains;
+  std::vector<QORCell_var> cells[4];
+  bool completed = false;
+  // Neighbourhoods, made on first request: for each shape, the shapes one dimension up that hold it.
+  mutable std::unique_ptr<TopTools_IndexedDataMapOfShapeListOfShape> edgeFaces, vertexEdges, faceVolumes;
+};
+
+struct QORShapeHash {
+  std::size_t operator()(const TopoDS_Shape& shape) const {
+    return static_cast<std::size_t>(TopTools_ShapeMapHasher::HashCode(shape, 0x7fffffff));
+  }
+};
+struct QORShapeSame {
+  bool operator()(const TopoDS_Shape& a, const TopoDS_Shape& b) const { return a.IsSame(b); }
+};
+
+struct QORGeoFactory::Registry {
+  std::unordered_map<std::int32_t, QORGeometry*> byTag;
+  std::unordered_map<TopoDS_Shape, QORCell*, QORShapeHash, QORShapeSame> cells;
+  std::unordered_map<TopoDS_Shape, QORDomain*, QORShapeHash, QORShapeSame> domains;
+};
+
+class QORKernelAccess {
+ public:
+  /// The cell of the shape in the factory, made when there is none. Degenerate edges have no cell (null).
+  static QORCell_var CellOf(QORGeoFactory* factory, const TopoDS_Shape& shape, std::int32_t tag = 0);
+  /// The cell of the shape when the factory has one, without making it.
+  static QORCell* FindCell(const QORGeoFactory* factory, const TopoDS_Shape& shape);
+  static QORDomain_var DomainOf(QORGeoFactory* factory, const TopoDS_Shape& shape, QORDomainKind kind,
+                                std::int32_t tag = 0);
+  /// A completed body made of the shape's connected parts.
+  static QORBody_var BodyOf(QORGeoFactory* factory, const TopoDS_Shape& shape);
+  /// A body of the given domains, completed.
+  static QORBody_var BodyOfDomains(QORGeoFactory* factory, const std::vector<QORDomain_var>& domains,
+                                   std::int32_t tag = 0);
+  static QORCurve_var CurveOf(QORGeoFactory* factory, const Handle(Geom_Curve) & curve, double first, double last);
+  static QORSurface_var SurfaceOf(QORGeoFactory* factory, const Handle(Geom_Surface) & surface,
+                                  const QORSurLimits& limits);
+  static void Forget(QORTopology* topology);
+
+  static const TopoDS_Shape& ShapeOf(const QORTopology* topology) { return topology->data_->shape; }
+  static QORBodyData& DataOf(QORBody* body) { return *body->data_; }
+  static const QORBodyData& DataOf(const QORBody* body) {
+    body->EnsureCompleted();
+    return *body->data_;
+  }
+  static QORTopologyData& DataOf(QORTopology* topology) { return *topology->data_; }
+  static QORCurveData& DataOf(const QORCurve* curve) { return *curve->data_; }
+  static QORSurfaceData& DataOf(const QORSurface* surface) { return *surface->data_; }
+};
+
+/// The kernel's model size: infinite surfaces and curves are bounded by it.
+inline constexpr double QORModelSize = 1e6;

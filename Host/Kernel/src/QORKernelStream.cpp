@@ -1,0 +1,175 @@
+#include "Host/Kernel/QORKernelStream.h"
+
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS_Compound.hxx>
+
+#include <cstring>
+#include <sstream>
+
+#include "Host/Kernel/QORKernelError.h"
+#include "Host/Kernel/src/QORKernelAccess.h"
+
+// Layout: "QKS", a format octet, the length and the text of the shapes (Open CASCADE's own format,
+// which keeps sharing), then the bodies: per body its tag and its domains; per domain its shape's
+// index, its kind and its tag; then every cell with its shape's index and its tag. Indices count the
+// sub-shapes of the written compound in the kernel's map order, which reading rebuilds alike. Integers
+// are 4 octets, little-endian.
+
+namespace {
+
+constexpr std::uint8_t kFormat = 1;
+
+void Write(std::vector<std::uint8_t>& out, std::uint32_t value) {
+  for (int shift = 0; shift < 4; ++shift) out.push_back(static_cast<std::uint8_t>(value >> (8 * shift)));
+}
+
+/// Reads the stream, refusing to step past its end or to accept an index out of its range.
+class BoundedReader {
+ public:
+  explicit BoundedReader(const std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
+  std::uint32_t Read() {
+    Need(4);
+    std::uint32_t value = 0;
+    for (int shift = 0; shift < 4; ++shift) value |= static_cast<std::uint32_t>(bytes_[at_++]) << (8 * shift);
+    return value;
+  }
+  std::uint8_t ReadOctet() {
+    Need(1);
+    return bytes_[at_++];
+  }
+  std::string ReadText(std::uint32_t length) {
+    Need(length);
+    std::string text(reinterpret_cast<const char*>(bytes_.data() + at_), length);
+    at_ += length;
+    return text;
+  }
+  std::int32_t ReadIndex(int size) {
+    const std::uint32_t index = Read();
+    if (index < 1 || index > static_cast<std::uint32_t>(size)) Damaged();
+    return static_cast<std::int32_t>(index);
+  }
+  bool AtEnd() const { return at_ == bytes_.size(); }
+  [[noreturn]] static void Damaged() { QORThrowKernelError(__FILE__, __LINE__, "StreamDamaged"); }
+
+ private:
+  void Need(std::size_t count) const {
+    if (count > bytes_.size() - at_) Damaged();
+  }
+  const std::vector<std::uint8_t>& bytes_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::uint8_t> QORKernelStream::Stream(QORBody* body) {
+  QORListPtrQORBody bodies;
+  bodies.Append(body);
+  return Stream(bodies);
+}
+
+std::vector<std::uint8_t> QORKernelStream::Stream(const QORListPtrQORBody& bodies) {
+  BRep_Builder builder;
+  TopoDS_Compound all;
+  builder.MakeCompound(all);
+  for (QORBody* body : bodies) {
+    if (!body) QORThrowNullHandle("QORBody");
+    builder.Add(all, QORKernelAccess::DataOf(body).shape);
+  }
+  std::ostringstream text;
+  BRepTools::Write(all, text);
+  TopTools_IndexedMapOfShape map;
+  TopExp::MapShapes(all, map);
+
+  std::vector<std::uint8_t> out = {'Q', 'K', 'S', kFormat};
+  const std::string shapes = text.str();
+  Write(out, static_cast<std::uint32_t>(shapes.size()));
+  out.insert(out.end(), shapes.begin(), shapes.end());
+  Write(out, static_cast<std::uint32_t>(bodies.Size()));
+  std::vector<QORCell*> cells;
+  for (QORBody* body : bodies) {
+    Write(out, static_cast<std::uint32_t>(body->GetPersistentTag()));
+    Write(out, static_cast<std::uint32_t>(body->GetNbDomains()));
+    for (QORDomain* domain : body->GetDomains()) {
+      Write(out, static_cast<std::uint32_t>(map.FindIndex(QORKernelAccess::ShapeOf(domain))));
+      Write(out, static_cast<std::uint32_t>(QORKernelAccess::DataOf(domain).kind));
+      Write(out, static_cast<std::uint32_t>(domain->GetPersistentTag()));
+    }
+    for (QORCell* cell : body->GetAllCells())
+      if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+  }
+  Write(out, static_cast<std::uint32_t>(cells.size()));
+  for (QORCell* cell : cells) {
+    Write(out, static_cast<std::uint32_t>(map.FindIndex(QORKernelAccess::ShapeOf(cell))));
+    Write(out, static_cast<std::uint32_t>(cell->GetPersistentTag()));
+  }
+  return out;
+}
+
+QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>& bytes, QORGeoFactory* factory) {
+  if (!factory) QORThrowNullHandle("QORGeoFactory");
+  BoundedReader reader(bytes);
+  if (reader.ReadOctet() != 'Q' || reader.ReadOctet() != 'K' || reader.ReadOctet() != 'S' ||
+      reader.ReadOctet() != kFormat)
+    BoundedReader::Damaged();
+  const std::string shapes = reader.ReadText(reader.Read());
+  TopoDS_Shape all;
+  try {
+    std::istringstream text(shapes);
+    BRep_Builder builder;
+    BRepTools::Read(all, text, builder);
+  } catch (const Standard_Failure&) {
+    BoundedReader::Damaged();
+  }
+  if (all.IsNull()) BoundedReader::Damaged();
+  TopTools_IndexedMapOfShape map;
+  TopExp::MapShapes(all, map);
+
+  struct DomainEntry {
+    std::int32_t index, tag;
+    QORDomainKind kind;
+  };
+  struct BodyEntry {
+    std::int32_t tag;
+    std::vector<DomainEntry> domains;
+  };
+  // Everything is read and checked before anything is made.
+  std::vector<BodyEntry> entries(reader.Read());
+  if (entries.size() > bytes.size()) BoundedReader::Damaged();
+  for (BodyEntry& entry : entries) {
+    entry.tag = static_cast<std::int32_t>(reader.Read());
+    const std::uint32_t count = reader.Read();
+    if (count > bytes.size()) BoundedReader::Damaged();
+    for (std::uint32_t position = 0; position < count; ++position) {
+      DomainEntry domain{};
+      domain.index = reader.ReadIndex(map.Extent());
+      const std::uint32_t kind = reader.Read();
+      if (kind > 3) BoundedReader::Damaged();
+      domain.kind = static_cast<QORDomainKind>(kind);
+      domain.tag = static_cast<std::int32_t>(reader.Read());
+      entry.domains.push_back(domain);
+    }
+  }
+  std::vector<std::pair<std::int32_t, std::int32_t>> cellEntries(reader.Read());
+  if (cellEntries.size() > bytes.size()) BoundedReader::Damaged();
+  for (auto& [index, tag] : cellEntries) {
+    index = reader.ReadIndex(map.Extent());
+    tag = static_cast<std::int32_t>(reader.Read());
+  }
+  if (!reader.AtEnd()) BoundedReader::Damaged();
+
+  // Cells first, with their tags, so that domains find them; then domains, then bodies.
+  std::vector<QORCell_var> cells;
+  for (const auto& [index, tag] : cellEntries) cells.push_back(QORKernelAccess::CellOf(factory, map(index), tag));
+  QORListValQORBody_var bodies;
+  for (const BodyEntry& entry : entries) {
+    std::vector<QORDomain_var> domains;
+    for (const DomainEntry& domain : entry.domains)
+      domains.push_back(QORKernelAccess::DomainOf(factory, map(domain.index), domain.kind, domain.tag));
+    bodies.Append(QORKernelAccess::BodyOfDomains(factory, domains, entry.tag));
+  }
+  return bodies;
+}

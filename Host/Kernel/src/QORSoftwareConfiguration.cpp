@@ -1,0 +1,125 @@
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+#include <algorithm>
+#include <map>
+#include <ostream>
+
+#include "Host/Kernel/QORKernelError.h"
+
+QOR_REGISTER(QORSoftwareConfiguration);
+
+namespace {
+
+// Stream layout: "SC", a format octet, the count (2 octets), then per modification its number (4 octets)
+// and its level (2 octets); integers little-endian.
+constexpr std::uint8_t kMagic0 = 'S', kMagic1 = 'C', kFormat = 1;
+
+std::map<std::int32_t, int>& Known() {
+  static std::map<std::int32_t, int> known{{QORRZLModificationId, QORRZLCurrentLevel}};
+  return known;
+}
+
+/// Reads fixed-width little-endian integers, refusing to step past the end.
+class BoundedReader {
+ public:
+  BoundedReader(const std::uint8_t* bytes, long length) : bytes_(bytes), length_(length) {}
+  std::uint32_t Read(int width) {
+    if (width > length_ - at_) QORThrowKernelError(__FILE__, __LINE__, "ConfigurationDamaged");
+    std::uint32_t value = 0;
+    for (int shift = 0; shift < width; ++shift) value |= static_cast<std::uint32_t>(bytes_[at_++]) << (8 * shift);
+    return value;
+  }
+  bool AtEnd() const { return at_ == length_; }
+
+ private:
+  const std::uint8_t* bytes_;
+  long length_;
+  long at_ = 0;
+};
+
+void Write(std::vector<std::uint8_t>& out, std::uint32_t value, int width) {
+  for (int shift = 0; shift < width; ++shift) out.push_back(static_cast<std::uint8_t>(value >> (8 * shift)));
+}
+
+}  // namespace
+
+QORSoftwareConfiguration::QORSoftwareConfiguration() {
+  for (const auto& [modification, level] : Known()) levels_.emplace_back(modification, level);
+}
+
+QORSoftwareConfiguration::QORSoftwareConfiguration(const std::uint8_t* bytes, long length, int) {
+  if (!bytes || length <= 0) return;
+  BoundedReader reader(bytes, length);
+  if (reader.Read(1) != kMagic0 || reader.Read(1) != kMagic1 || reader.Read(1) != kFormat)
+    QORThrowKernelError(__FILE__, __LINE__, "ConfigurationDamaged");
+  const std::uint32_t count = reader.Read(2);
+  for (std::uint32_t index = 0; index < count; ++index) {
+    const auto modification = static_cast<std::int32_t>(reader.Read(4));
+    const auto level = static_cast<std::int16_t>(reader.Read(2));
+    ForceModification(modification, level);
+  }
+  if (!reader.AtEnd()) QORThrowKernelError(__FILE__, __LINE__, "ConfigurationDamaged");
+}
+
+std::vector<std::uint8_t> QORSoftwareConfiguration::Stream(int) const {
+  std::vector<std::uint8_t> out;
+  if (levels_.empty()) return out;
+  out = {kMagic0, kMagic1, kFormat};
+  Write(out, static_cast<std::uint32_t>(levels_.size()), 2);
+  for (const auto& [modification, level] : levels_) {
+    Write(out, static_cast<std::uint32_t>(modification), 4);
+    Write(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(level)), 2);
+  }
+  return out;
+}
+
+int QORSoftwareConfiguration::IsSupported() const {
+  for (const auto& [modification, level] : levels_) {
+    auto known = Known().find(modification);
+    if (known == Known().end() || level > known->second || level < 0) return 0;
+  }
+  return 1;
+}
+
+int QORSoftwareConfiguration::GetLevel(std::int32_t modification) const {
+  for (const auto& [held, level] : levels_)
+    if (held == modification) return level;
+  return -1;
+}
+
+int QORSoftwareConfiguration::AddModification(std::int32_t modification, int level) {
+  if (GetLevel(modification) >= 0) return 0;
+  levels_.emplace_back(modification, level);
+  return 1;
+}
+
+void QORSoftwareConfiguration::ForceModification(std::int32_t modification, int level) {
+  for (auto& [held, recorded] : levels_)
+    if (held == modification) {
+      recorded = level;
+      return;
+    }
+  levels_.emplace_back(modification, level);
+}
+
+void QORSoftwareConfiguration::Dump(std::ostream& out) const {
+  out << "Software configuration (" << levels_.size() << " modifications)\n";
+  for (const auto& [modification, level] : levels_)
+    out << "  modification " << modification << " level " << level << "\n";
+}
+
+void QORSoftwareConfiguration::RegisterModification(std::int32_t modification, int currentLevel) {
+  Known()[modification] = currentLevel;
+}
+
+int QORSoftwareConfiguration::GetCurrentLevel(std::int32_t modification) {
+  auto known = Known().find(modification);
+  return known == Known().end() ? -1 : known->second;
+}
+
+QORSoftwareConfiguration_var GetRZLSoftwareConfiguration(int level) {
+  auto configuration = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
+  configuration->ForceModification(QORRZLModificationId, level);
+  return configuration;
+}

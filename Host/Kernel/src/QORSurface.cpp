@@ -1,0 +1,141 @@
+#include "Host/Kernel/QORSurface.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+#include <BndLib_AddSurface.hxx>
+#include <Bnd_Box.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <GeomLProp_SLProps.hxx>
+#include <Geom_ConicalSurface.hxx>
+#include <Geom_CylindricalSurface.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
+#include <Geom_ToroidalSurface.hxx>
+
+#include "Host/Kernel/QORCone.h"
+#include "Host/Kernel/QORCylinder.h"
+#include "Host/Kernel/QORPlane.h"
+#include "Host/Kernel/QORSphere.h"
+#include "Host/Kernel/QORTorus.h"
+#include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelConvert.h"
+
+QOR_REGISTER(QORSurface).Base("QORGeometry");
+QOR_REGISTER(QORPlane).Base("QORSurface");
+QOR_REGISTER(QORCylinder).Base("QORSurface");
+QOR_REGISTER(QORCone).Base("QORSurface");
+QOR_REGISTER(QORSphere).Base("QORSurface");
+QOR_REGISTER(QORTorus).Base("QORSurface");
+
+QORSurface::QORSurface(QORGeoFactory* factory, std::unique_ptr<QORSurfaceData> data, std::int32_t tag)
+    : QORGeometry(factory, tag), data_(std::move(data)) {}
+
+QORSurface::~QORSurface() = default;
+
+QORGeometryType QORSurface::GetGeometryType() const {
+  const Handle(Geom_Surface)& surface = data_->surface;
+  if (surface->IsKind(STANDARD_TYPE(Geom_SurfaceOfRevolution))) return QORGeometryType::RevolutionSurface;
+  if (surface->IsKind(STANDARD_TYPE(Geom_SurfaceOfLinearExtrusion))) return QORGeometryType::TabulatedCylinder;
+  return QORGeometryType::SplineSurface;
+}
+
+QORSurLimits QORSurface::GetLimits() const { return data_->limits; }
+void QORSurface::SetLimits(const QORSurLimits& limits) { data_->limits = limits; }
+int QORSurface::IsUPeriodic() const { return data_->surface->IsUPeriodic() ? 1 : 0; }
+int QORSurface::IsVPeriodic() const { return data_->surface->IsVPeriodic() ? 1 : 0; }
+
+QORMathPoint QORSurface::Eval(double u, double v) const { return QORFromPnt(data_->surface->Value(u, v)); }
+
+void QORSurface::EvalFirstDerivatives(double u, double v, QORMathPoint& point, QORMathVector& du,
+                                      QORMathVector& dv) const {
+  gp_Pnt p;
+  gp_Vec d1u, d1v;
+  data_->surface->D1(u, v, p, d1u, d1v);
+  point = QORFromPnt(p);
+  du = QORFromVec(d1u);
+  dv = QORFromVec(d1v);
+}
+
+QORMathDirection QORSurface::EvalNormal(double u, double v) const {
+  GeomLProp_SLProps properties(data_->surface, u, v, 1, 1e-9);
+  if (properties.IsNormalDefined()) return QORMathDirection(QORFromDir(properties.Normal()));
+  // At a pole the normal is the limit of the normals nearby, taken a little way inside the limits.
+  const QORSurLimits& limits = data_->limits;
+  const double step = 1e-6 * (1 + std::abs(limits.vMax - limits.vMin));
+  const double inside = v - step >= limits.vMin ? v - step : v + step;
+  GeomLProp_SLProps near(data_->surface, u, inside, 1, 1e-9);
+  return near.IsNormalDefined() ? QORMathDirection(QORFromDir(near.Normal())) : QORMathDirection(0, 0, 1);
+}
+
+void QORSurface::GetParam(const QORMathPoint& point, double& u, double& v) const {
+  GeomAPI_ProjectPointOnSurf projection(QORToPnt(point), data_->surface);
+  if (projection.NbPoints() > 0) {
+    projection.LowerDistanceParameters(u, v);
+  } else {
+    data_->limits.GetMiddle(u, v);
+  }
+}
+
+QORMathBox QORSurface::GetBoundingBox() const {
+  Bnd_Box box;
+  const QORSurLimits& l = data_->limits;
+  BndLib_AddSurface::Add(GeomAdaptor_Surface(data_->surface, l.uMin, l.uMax, l.vMin, l.vMax), 0.0, box);
+  if (box.IsVoid()) return {};
+  double x0, y0, z0, x1, y1, z1;
+  box.Get(x0, y0, z0, x1, y1, z1);
+  return QORMathBox(QORMathPoint(x0, y0, z0), QORMathPoint(x1, y1, z1));
+}
+
+QORMathPlane QORPlane::GetMathPlane() const {
+  const gp_Ax3 position = Handle(Geom_Plane)::DownCast(data_->surface)->Position();
+  return QORMathPlane(QORFromPnt(position.Location()), QORFromDir(position.XDirection()),
+                      QORFromDir(position.YDirection()));
+}
+
+namespace {
+template <class Kind>
+const gp_Ax3 PositionOf(const Handle(Geom_Surface) & surface) {
+  return Handle(Kind)::DownCast(surface)->Position();
+}
+}  // namespace
+
+QORMathPoint QORCylinder::GetAxisOrigin() const {
+  return QORFromPnt(PositionOf<Geom_CylindricalSurface>(data_->surface).Location());
+}
+QORMathDirection QORCylinder::GetAxisDirection() const {
+  return QORMathDirection(QORFromDir(PositionOf<Geom_CylindricalSurface>(data_->surface).Direction()));
+}
+double QORCylinder::GetRadius() const { return Handle(Geom_CylindricalSurface)::DownCast(data_->surface)->Radius(); }
+
+QORMathPoint QORCone::GetAxisOrigin() const {
+  return QORFromPnt(PositionOf<Geom_ConicalSurface>(data_->surface).Location());
+}
+QORMathDirection QORCone::GetAxisDirection() const {
+  return QORMathDirection(QORFromDir(PositionOf<Geom_ConicalSurface>(data_->surface).Direction()));
+}
+double QORCone::GetRadius() const { return Handle(Geom_ConicalSurface)::DownCast(data_->surface)->RefRadius(); }
+double QORCone::GetHalfAngle() const { return Handle(Geom_ConicalSurface)::DownCast(data_->surface)->SemiAngle(); }
+QORMathPoint QORCone::GetApex() const {
+  return QORFromPnt(Handle(Geom_ConicalSurface)::DownCast(data_->surface)->Apex());
+}
+
+QORMathPoint QORSphere::GetCenter() const {
+  return QORFromPnt(PositionOf<Geom_SphericalSurface>(data_->surface).Location());
+}
+double QORSphere::GetRadius() const { return Handle(Geom_SphericalSurface)::DownCast(data_->surface)->Radius(); }
+
+QORMathPoint QORTorus::GetCenter() const {
+  return QORFromPnt(PositionOf<Geom_ToroidalSurface>(data_->surface).Location());
+}
+QORMathDirection QORTorus::GetAxisDirection() const {
+  return QORMathDirection(QORFromDir(PositionOf<Geom_ToroidalSurface>(data_->surface).Direction()));
+}
+double QORTorus::GetMajorRadius() const {
+  return Handle(Geom_ToroidalSurface)::DownCast(data_->surface)->MajorRadius();
+}
+double QORTorus::GetMinorRadius() const {
+  return Handle(Geom_ToroidalSurface)::DownCast(data_->surface)->MinorRadius();
+}

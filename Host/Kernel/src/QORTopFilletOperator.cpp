@@ -1,0 +1,72 @@
+#include "Host/Kernel/QORTopFilletOperator.h"
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepFilletAPI_MakeChamfer.hxx>
+#include <BRepFilletAPI_MakeFillet.hxx>
+#include <Standard_Failure.hxx>
+#include <TopoDS.hxx>
+
+#include <chrono>
+
+#include "Host/Kernel/QORKernelError.h"
+#include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelHistory.h"
+
+QORTopFilletOperator::QORTopFilletOperator(QORGeoFactory* factory, QORTopData* topData, Kind kind, QORBody* body,
+                                           const QORListPtrQOREdge& edges, double size)
+    : QORTopOperator(factory, topData), kind_(kind), body_(body), size_(size) {
+  for (QOREdge* edge : edges) edges_.Append(QOREdge_var(edge));
+}
+
+QORBody_var QORTopFilletOperator::Compute() {
+  const auto start = std::chrono::steady_clock::now();
+  const char* tooLarge = kind_ == Kind::Fillet ? "FilletTooLarge" : "ChamferTooLarge";
+  if (!body_ || body_->GetNbCells(3) == 0) QORThrowKernelError(__FILE__, __LINE__, "FilletNotSolid");
+  if (edges_.IsEmpty()) QORThrowKernelError(__FILE__, __LINE__, "FilletNoEdge");
+  if (size_ <= factory_->GetTolerance().GetResolution())
+    QORThrowKernelError(__FILE__, __LINE__, "FilletSizeNotPositive");
+  for (const auto& edge : edges_)
+    if (!edge || !body_->ContainsCell(edge.Get())) QORThrowKernelError(__FILE__, __LINE__, "FilletEdgeNotInBody");
+
+  const TopoDS_Shape& shape = QORKernelAccess::DataOf(body_.Get()).shape;
+  std::unique_ptr<BRepFilletAPI_LocalOperation> maker;
+  if (kind_ == Kind::Fillet) {
+    auto fillet = std::make_unique<BRepFilletAPI_MakeFillet>(shape);
+    for (const auto& edge : edges_) fillet->Add(size_, TopoDS::Edge(QORKernelAccess::ShapeOf(edge.Get())));
+    maker = std::move(fillet);
+  } else {
+    auto chamfer = std::make_unique<BRepFilletAPI_MakeChamfer>(shape);
+    for (const auto& edge : edges_) chamfer->Add(size_, TopoDS::Edge(QORKernelAccess::ShapeOf(edge.Get())));
+    maker = std::move(chamfer);
+  }
+  // A radius that does not fit fails inside the computation, as a status or as an exception.
+  try {
+    maker->Build();
+  } catch (const Standard_Failure&) {
+    QORThrowKernelError(__FILE__, __LINE__, tooLarge);
+  }
+  if (!maker->IsDone() || maker->Shape().IsNull() || !BRepCheck_Analyzer(maker->Shape()).IsValid())
+    QORThrowKernelError(__FILE__, __LINE__, tooLarge);
+  const auto computed = std::chrono::steady_clock::now();
+
+  QORBody_var result = QORKernelAccess::BodyOf(factory_.Get(), maker->Shape());
+  QORHistory history;
+  history.modified = [&](const TopoDS_Shape& input) { return maker->Modified(input); };
+  history.generated = [&](const TopoDS_Shape& input) { return maker->Generated(input); };
+  QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, QORInputsOf({body_.Get()}), result.Get(), history);
+  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
+  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  return result;
+}
+
+std::unique_ptr<QORTopFilletOperator> QORPGMCreateTopFillet(QORGeoFactory* factory, QORTopData* topData, QORBody* body,
+                                                            const QORListPtrQOREdge& edges, double radius) {
+  return std::make_unique<QORTopFilletOperator>(factory, topData, QORTopFilletOperator::Kind::Fillet, body, edges,
+                                                radius);
+}
+
+std::unique_ptr<QORTopFilletOperator> QORPGMCreateTopChamfer(QORGeoFactory* factory, QORTopData* topData, QORBody* body,
+                                                             const QORListPtrQOREdge& edges, double distance) {
+  return std::make_unique<QORTopFilletOperator>(factory, topData, QORTopFilletOperator::Kind::Chamfer, body, edges,
+                                                distance);
+}

@@ -1,0 +1,163 @@
+#include "Host/Kernel/QORTopProfileOperator.h"
+
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
+#include <BRepCheck_Analyzer.hxx>
+#include <BRep_Builder.hxx>
+#include <Bnd_Box.hxx>
+#include <GC_MakeArcOfCircle.hxx>
+#include <ShapeFix_Face.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Wire.hxx>
+#include <gp_Ax2.hxx>
+#include <gp_Circ.hxx>
+
+#include <chrono>
+
+#include "Host/Kernel/QORKernelError.h"
+#include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelConvert.h"
+
+namespace {
+
+using Segment = QORTopProfile::Segment;
+using Kind = QORTopProfile::SegmentKind;
+
+/// A chain of segments joined end to end; closed when the last ends where the first starts.
+struct Loop {
+  std::vector<const Segment*> segments;
+  bool closed = false;
+};
+
+std::vector<Loop> LoopsOf(const QORTopProfile& profile, double resolution) {
+  std::vector<Loop> loops;
+  for (const Segment& segment : profile.GetSegments()) {
+    if (segment.kind == Kind::Circle) {
+      loops.push_back({{&segment}, true});
+      continue;
+    }
+    const bool continues = !loops.empty() && !loops.back().closed &&
+                           loops.back().segments.back()->end.DistanceTo(segment.start) <= resolution;
+    if (!continues) {
+      if (!loops.empty() && !loops.back().closed) QORThrowKernelError(__FILE__, __LINE__, "ProfileNotConnected");
+      loops.push_back({});
+    }
+    Loop& loop = loops.back();
+    loop.segments.push_back(&segment);
+    loop.closed = loop.segments.front()->start.DistanceTo(segment.end) <= resolution && loop.segments.size() > 1;
+  }
+  return loops;
+}
+
+TopoDS_Edge EdgeOf(const Segment& segment, double resolution) {
+  switch (segment.kind) {
+    case Kind::Line: {
+      if (segment.start.DistanceTo(segment.end) <= resolution)
+        QORThrowKernelError(__FILE__, __LINE__, "ProfileSegmentTooShort");
+      return BRepBuilderAPI_MakeEdge(QORToPnt(segment.start), QORToPnt(segment.end)).Edge();
+    }
+    case Kind::Arc: {
+      const QORMathVector chord = segment.end - segment.start, toMiddle = segment.through - segment.start;
+      if ((chord ^ toMiddle).Norm() <= resolution * (chord.Norm() + toMiddle.Norm()))
+        QORThrowKernelError(__FILE__, __LINE__, "ProfileArcInvalid");
+      GC_MakeArcOfCircle arc(QORToPnt(segment.start), QORToPnt(segment.through), QORToPnt(segment.end));
+      if (!arc.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileArcInvalid");
+      return BRepBuilderAPI_MakeEdge(arc.Value()).Edge();
+    }
+    case Kind::Circle: {
+      if (segment.radius <= resolution) QORThrowKernelError(__FILE__, __LINE__, "RadiusTooSmall");
+      const gp_Circ circle(gp_Ax2(QORToPnt(segment.centre), QORToDir(segment.normal)), segment.radius);
+      return BRepBuilderAPI_MakeEdge(circle).Edge();
+    }
+  }
+  return {};
+}
+
+TopoDS_Wire WireOf(const Loop& loop, double resolution) {
+  BRepBuilderAPI_MakeWire maker;
+  for (const Segment* segment : loop.segments) {
+    maker.Add(EdgeOf(*segment, resolution));
+    if (!maker.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileNotConnected");
+  }
+  return maker.Wire();
+}
+
+double BoxSize(const TopoDS_Shape& shape) {
+  Bnd_Box box;
+  BRepBndLib::Add(shape, box);
+  return box.IsVoid() ? 0 : box.SquareExtent();
+}
+
+}  // namespace
+
+QORTopProfileOperator::QORTopProfileOperator(QORGeoFactory* factory, QORTopData* topData, const QORTopProfile& profile,
+                                             Result result)
+    : QORTopOperator(factory, topData), profile_(profile), resultKind_(result) {}
+
+QORBody_var QORTopProfileOperator::Compute() {
+  const auto start = std::chrono::steady_clock::now();
+  const double resolution = factory_->GetTolerance().GetResolution();
+  if (profile_.IsEmpty()) QORThrowKernelError(__FILE__, __LINE__, "ProfileEmpty");
+  const std::vector<Loop> loops = LoopsOf(profile_, resolution);
+
+  std::vector<TopoDS_Wire> wires;
+  for (const Loop& loop : loops) wires.push_back(WireOf(loop, resolution));
+
+  TopoDS_Shape shape;
+  if (resultKind_ == Result::Wire) {
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (const TopoDS_Wire& wire : wires) builder.Add(compound, wire);
+    shape = compound;
+  } else {
+    for (const Loop& loop : loops)
+      if (!loop.closed) QORThrowKernelError(__FILE__, __LINE__, "ProfileNotClosed");
+    // The outer loop is the largest; the others are holes in it.
+    std::size_t outer = 0;
+    for (std::size_t index = 1; index < wires.size(); ++index)
+      if (BoxSize(wires[index]) > BoxSize(wires[outer])) outer = index;
+    BRepBuilderAPI_MakeFace maker(wires[outer], true);
+    if (!maker.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileNotPlanar");
+    for (std::size_t index = 0; index < wires.size(); ++index)
+      if (index != outer) maker.Add(wires[index]);
+    if (!maker.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileNotPlanar");
+    ShapeFix_Face fix(maker.Face());
+    fix.FixOrientation();
+    fix.Perform();
+    shape = fix.Face();
+    if (!BRepCheck_Analyzer(shape).IsValid()) QORThrowKernelError(__FILE__, __LINE__, "ProfileSelfIntersecting");
+  }
+  const auto computed = std::chrono::steady_clock::now();
+  QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
+  if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr) {
+    // Edges and vertices are new; the face is made from its edges.
+    for (short dimension : {2, 1, 0})
+      for (QORCell* cell : body->GetAllCells(dimension)) {
+        QORListPtrQORGeometry from;
+        if (dimension == 2)
+          for (QOREdge* edge : body->GetFaceEdges(static_cast<QORFace*>(cell))) from.Append(edge);
+        QORListPtrQORGeometry to;
+        to.Append(cell);
+        journal->Report(QORRZLCreation, from, to);
+      }
+  }
+  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
+  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  return body;
+}
+
+std::unique_ptr<QORTopProfileOperator> QORPGMCreateTopWire(QORGeoFactory* factory, QORTopData* topData,
+                                                           const QORTopProfile& profile) {
+  return std::make_unique<QORTopProfileOperator>(factory, topData, profile, QORTopProfileOperator::Result::Wire);
+}
+
+std::unique_ptr<QORTopProfileOperator> QORPGMCreateTopFace(QORGeoFactory* factory, QORTopData* topData,
+                                                           const QORTopProfile& profile) {
+  return std::make_unique<QORTopProfileOperator>(factory, topData, profile, QORTopProfileOperator::Result::Face);
+}

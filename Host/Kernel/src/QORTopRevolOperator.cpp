@@ -1,0 +1,53 @@
+#include "Host/Kernel/QORTopRevolOperator.h"
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <gp_Ax1.hxx>
+
+#include <chrono>
+#include <cmath>
+#include <numbers>
+
+#include "Host/Kernel/QORKernelError.h"
+#include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelConvert.h"
+#include "Host/Kernel/src/QORTopSweep.h"
+
+QORTopRevolOperator::QORTopRevolOperator(QORGeoFactory* factory, QORTopData* topData, QORBody* profile,
+                                         const QORMathLine& axis, double startAngle, double endAngle)
+    : QORTopOperator(factory, topData), profile_(profile), axis_(axis), startAngle_(startAngle), endAngle_(endAngle) {}
+
+QORBody_var QORTopRevolOperator::Compute() {
+  const auto start = std::chrono::steady_clock::now();
+  if (!profile_ || profile_->GetNbCells(1) == 0) QORThrowKernelError(__FILE__, __LINE__, "RevolNoProfile");
+  double angle = endAngle_ - startAngle_;
+  if (std::abs(angle) <= 1e-9) QORThrowKernelError(__FILE__, __LINE__, "RevolAngleZero");
+  if (std::abs(angle) > 2 * std::numbers::pi) angle = std::copysign(2 * std::numbers::pi, angle);
+  const gp_Ax1 axis(QORToPnt(axis_.GetOrigin()), QORToDir(axis_.GetDirection()));
+  gp_Trsf placement;
+  placement.SetRotation(axis, startAngle_);
+  const QORSweepStart sweep = QORStartSweep(profile_.Get(), placement);
+  BRepPrimAPI_MakeRevol revol(QORSweptPart(sweep.shape), axis, angle, true);
+  if (!revol.IsDone() || revol.Shape().IsNull()) QORThrowKernelError(__FILE__, __LINE__, "RevolFailed");
+  if (!BRepCheck_Analyzer(revol.Shape()).IsValid()) QORThrowKernelError(__FILE__, __LINE__, "RevolCrossesAxis");
+  const auto computed = std::chrono::steady_clock::now();
+
+  QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), revol.Shape());
+  QORHistory history;
+  history.generated = [&](const TopoDS_Shape& shape) {
+    TopTools_ListOfShape images = revol.Generated(shape);
+    const TopoDS_Shape first = revol.FirstShape(shape), last = revol.LastShape(shape);
+    if (!first.IsNull()) images.Append(first);
+    if (!last.IsNull()) images.Append(last);
+    return images;
+  };
+  QORReportHistory(topData_ ? topData_->GetJournal() : nullptr, sweep.inputs, body.Get(), history);
+  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
+  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  return body;
+}
+
+std::unique_ptr<QORTopRevolOperator> QORPGMCreateTopRevol(QORGeoFactory* factory, QORTopData* topData, QORBody* profile,
+                                                          const QORMathLine& axis, double startAngle, double endAngle) {
+  return std::make_unique<QORTopRevolOperator>(factory, topData, profile, axis, startAngle, endAngle);
+}

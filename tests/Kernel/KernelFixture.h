@@ -1,0 +1,83 @@
+#pragma once
+// Bodies made the way the workbench makes them: profiles swept into solids, cut by other solids.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numbers>
+
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Kernel/QORTopBooleanOperator.h"
+#include "Host/Kernel/QORTopData.h"
+#include "Host/Kernel/QORTopPrismOperator.h"
+#include "Host/Kernel/QORTopProfileOperator.h"
+#include "Host/Runtime/QORError.h"
+
+inline constexpr double kPi = std::numbers::pi;
+
+class KernelTest : public ::testing::Test {
+ protected:
+  QORGeoFactory_var factory = QORCreateGeoFactory();
+  QORSoftwareConfiguration_var configuration = QORMake<QORSoftwareConfiguration>();
+
+  /// A fresh journal for the next operation.
+  QORRZLJournalList* NewJournal() {
+    journal = std::make_unique<QORRZLJournalList>(configuration.Get());
+    topData = QORTopData(configuration.Get(), journal.get());
+    return journal.get();
+  }
+
+  QORBody_var Face(const QORTopProfile& profile) {
+    NewJournal();
+    auto op = QORPGMCreateTopFace(factory.Get(), &topData, profile);
+    op->Run();
+    return op->GetResult();
+  }
+
+  QORBody_var Prism(QORBody* profile, double length, const QORMathDirection& direction = {0, 0, 1}) {
+    NewJournal();
+    auto op = QORPGMCreateTopPrism(factory.Get(), &topData, profile, direction, 0, length);
+    op->Run();
+    return op->GetResult();
+  }
+
+  /// A box from the origin to (dx, dy, dz).
+  QORBody_var Box(double dx, double dy, double dz, double x = 0, double y = 0, double z = 0) {
+    QORBody_var face = Face(QORTopProfile::Rectangle(x, y, x + dx, y + dy, z));
+    return Prism(face.Get(), dz);
+  }
+
+  /// A cylinder of axis z through (x, y), from z0 up `height`.
+  QORBody_var Cylinder(double x, double y, double radius, double z0, double height) {
+    QORTopProfile circle;
+    circle.AddCircle({x, y, z0}, {0, 0, 1}, radius);
+    QORBody_var face = Face(circle);
+    return Prism(face.Get(), height);
+  }
+
+  QORBody_var Boolean(QORBooleanType type, QORBody* first, QORBody* second) {
+    NewJournal();
+    auto op = QORPGMCreateTopBoolean(factory.Get(), &topData, type, first, second);
+    op->Run();
+    return op->GetResult();
+  }
+
+  /// The message of the host error that `work` throws; empty when it throws none.
+  template <class Work>
+  static std::string ErrorOf(Work&& work) {
+    try {
+      work();
+    } catch (const QORThrown& thrown) {
+      const std::string text = thrown->GetNLSRequest().ConvertToChar();
+      thrown.Flush();
+      return text;
+    }
+    return {};
+  }
+
+  std::unique_ptr<QORRZLJournalList> journal;
+  QORTopData topData;
+};

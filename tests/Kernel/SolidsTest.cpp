@@ -1,0 +1,124 @@
+// Closed-form volumes, areas and counts of the solids the workbench makes.
+
+#include <cmath>
+
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Kernel/QORTopFilletOperator.h"
+#include "Host/Kernel/QORTopRevolOperator.h"
+#include "tests/Kernel/KernelFixture.h"
+
+namespace {
+
+struct Counts {
+  int faces, edges, vertices;
+};
+
+Counts CountsOf(const QORBody* body) { return {body->GetNbCells(2), body->GetNbCells(1), body->GetNbCells(0)}; }
+
+}  // namespace
+
+TEST_F(KernelTest, ABoxHasItsVolumeAreaAndCells) {
+  QORBody_var box = Box(10, 20, 30);
+  auto mass = QORDynCreateMassProperties3D(box.Get());
+  EXPECT_NEAR(mass->GetVolume(), 6000, 1e-6);
+  EXPECT_NEAR(mass->GetWetArea(), 2 * (200 + 300 + 600), 1e-6);
+  EXPECT_NEAR(mass->GetCenterOfGravity().DistanceTo({5, 10, 15}), 0, 1e-9);
+  const Counts counts = CountsOf(box.Get());
+  EXPECT_EQ(counts.faces, 6);
+  EXPECT_EQ(counts.edges, 12);
+  EXPECT_EQ(counts.vertices, 8);
+  EXPECT_EQ(box->GetNbCells(3), 1);
+  EXPECT_EQ(box->GetNbDomains(), 1);
+  EXPECT_EQ(box->GetLowDimension(), 3);
+  // Inertia of a box about its centre: m (b^2 + c^2) / 12 about x.
+  EXPECT_NEAR(mass->GetInertiaMatrix().GetCoef(1, 1), 6000 * (400 + 900) / 12.0, 1e-3);
+}
+
+TEST_F(KernelTest, ACylinderHasOneSeamAndTwoClosedCircles) {
+  QORBody_var cylinder = Cylinder(0, 0, 5, 0, 10);
+  auto mass = QORDynCreateMassProperties3D(cylinder.Get());
+  EXPECT_NEAR(mass->GetVolume(), kPi * 25 * 10, 1e-6);
+  EXPECT_NEAR(mass->GetWetArea(), 2 * kPi * 25 + 2 * kPi * 5 * 10, 1e-6);
+  const Counts counts = CountsOf(cylinder.Get());
+  EXPECT_EQ(counts.faces, 3);
+  EXPECT_EQ(counts.edges, 3);
+  EXPECT_EQ(counts.vertices, 2);
+  int seams = 0, closed = 0;
+  for (QORCell* cell : cylinder->GetAllCells(1)) {
+    auto* edge = static_cast<QOREdge*>(cell);
+    const QORListPtrQORFace faces = cylinder->GetEdgeFaces(edge);
+    ASSERT_EQ(faces.Size(), 2);
+    if (faces[1] == faces[2]) {
+      ++seams;
+      EXPECT_TRUE(edge->IsSeam(faces[1]));
+    }
+    closed += edge->IsClosed();
+  }
+  EXPECT_EQ(seams, 1);
+  EXPECT_EQ(closed, 2);
+}
+
+TEST_F(KernelTest, AThroughHoleTakesTheCylinderOutOfTheBox) {
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var tool = Cylinder(20, 15, 4, -1, 12);
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, box.Get(), tool.Get());
+  auto mass = QORDynCreateMassProperties3D(drilled.Get());
+  EXPECT_NEAR(mass->GetVolume(), 40 * 30 * 10 - kPi * 16 * 10, 1e-6);
+  const Counts counts = CountsOf(drilled.Get());
+  EXPECT_EQ(counts.faces, 7);
+  EXPECT_EQ(counts.edges, 15);
+  EXPECT_EQ(counts.vertices, 10);
+  // Operands are never changed.
+  EXPECT_EQ(box->GetNbCells(2), 6);
+  EXPECT_NEAR(QORDynCreateMassProperties3D(box.Get())->GetVolume(), 12000, 1e-6);
+}
+
+TEST_F(KernelTest, AFilletOnABoxEdgeAddsAQuarterCylinderFace) {
+  QORBody_var box = Box(10, 20, 30);
+  // The edge along z at the origin corner.
+  QOREdge* edge = nullptr;
+  for (QORCell* cell : box->GetAllCells(1))
+    if (cell->EstimateCenter().DistanceTo({0, 0, 15}) < 1e-9) edge = static_cast<QOREdge*>(cell);
+  ASSERT_NE(edge, nullptr);
+  NewJournal();
+  QORListPtrQOREdge edges;
+  edges.Append(edge);
+  auto fillet = QORPGMCreateTopFillet(factory.Get(), &topData, box.Get(), edges, 2);
+  fillet->Run();
+  QORBody_var rounded = fillet->GetResult();
+  // The corner loses a square of side r less a quarter disc, along the whole edge.
+  EXPECT_NEAR(QORDynCreateMassProperties3D(rounded.Get())->GetVolume(), 6000 - (4 - kPi) * 30, 1e-4);
+  EXPECT_EQ(rounded->GetNbCells(2), 7);
+}
+
+TEST_F(KernelTest, AConeAndASphereFromRevolutions) {
+  const QORMathLine axis({0, 0, 0}, {0, 0, 1});
+  // A right triangle turned about z: a cone of radius 5 and height 10.
+  QORTopProfile triangle;
+  triangle.AddLine({0, 0, 0}, {5, 0, 0}).AddLine({5, 0, 0}, {0, 0, 10}).AddLine({0, 0, 10}, {0, 0, 0});
+  QORBody_var triangleFace = Face(triangle);
+  NewJournal();
+  auto turn = QORPGMCreateTopRevol(factory.Get(), &topData, triangleFace.Get(), axis, 0, 2 * kPi);
+  turn->Run();
+  QORBody_var cone = turn->GetResult();
+  EXPECT_NEAR(QORDynCreateMassProperties3D(cone.Get())->GetVolume(), kPi * 25 * 10 / 3, 1e-6);
+  // Base and lateral faces; the base circle and the seam (the apex edge is degenerate, so no cell).
+  EXPECT_EQ(cone->GetNbCells(2), 2);
+  EXPECT_EQ(cone->GetNbCells(1), 2);
+  EXPECT_EQ(cone->GetNbCells(0), 2);
+
+  // A half disc turned about z: a sphere of radius 5.
+  QORTopProfile half;
+  half.AddArc({0, 0, -5}, {5, 0, 0}, {0, 0, 5}).AddLine({0, 0, 5}, {0, 0, -5});
+  QORBody_var halfFace = Face(half);
+  NewJournal();
+  auto sphereTurn = QORPGMCreateTopRevol(factory.Get(), &topData, halfFace.Get(), axis, 0, 2 * kPi);
+  sphereTurn->Run();
+  QORBody_var sphere = sphereTurn->GetResult();
+  auto mass = QORDynCreateMassProperties3D(sphere.Get());
+  EXPECT_NEAR(mass->GetVolume(), 4.0 / 3 * kPi * 125, 1e-4);
+  EXPECT_NEAR(mass->GetWetArea(), 4 * kPi * 25, 1e-4);
+  EXPECT_EQ(sphere->GetNbCells(2), 1);
+  EXPECT_EQ(sphere->GetNbCells(1), 1);
+  EXPECT_EQ(sphere->GetNbCells(0), 2);
+}
