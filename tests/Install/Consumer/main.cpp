@@ -9,8 +9,8 @@
 #include "Host/Runtime/QORMsgCatalog.h"
 
 int main() {
-  if (QORGetDictionaryCounts("QORHost").classes == 0) {
-    std::puts("the host registered nothing");
+  if (QORGetDictionaryCounts("QORHost").classes == 0 || QORGetDictionaryCounts("Kivaform").classes == 0) {
+    std::puts("the libraries registered nothing");
     return 1;
   }
   QORUnicodeString text;
