@@ -242,7 +242,13 @@ double QORFace::GetArea() const {
 int QORFace::IsPointInside(const QORMathPoint& point) const {
   const TopoDS_Face& face = FaceOf(this);
   const double resolution = GetFactory() ? GetFactory()->GetTolerance().GetResolution() : 1e-3;
-  BRepClass_FaceClassifier classifier(face, QORToPnt(point), std::max(resolution, BRep_Tool::Tolerance(face)));
+  const double tolerance = std::max(resolution, BRep_Tool::Tolerance(face));
+  // The classifier judges the point's projection on the surface: the point must be on the surface too.
+  QORSurface_var surface = GetSurface();
+  double u = 0, v = 0;
+  surface->GetParam(point, u, v);
+  if (surface->Eval(u, v).DistanceTo(point) > tolerance) return 0;
+  BRepClass_FaceClassifier classifier(face, gp_Pnt2d(u, v), tolerance);
   return classifier.State() == TopAbs_IN || classifier.State() == TopAbs_ON ? 1 : 0;
 }
 

@@ -1,0 +1,54 @@
+// A plate drilled many times, one hole a cut: what the kernel's geometry costs, and what wrapping each
+// result into cells and journal costs on top of it.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Kernel/QORTopBooleanOperator.h"
+#include "Host/Kernel/QORTopData.h"
+#include "Host/Kernel/QORTopPrismOperator.h"
+#include "Host/Kernel/QORTopProfileOperator.h"
+
+namespace {
+
+QORBody_var Extrude(QORGeoFactory* factory, QORTopData* topData, const QORTopProfile& profile, double length) {
+  auto face = QORPGMCreateTopFace(factory, topData, profile);
+  face->Run();
+  auto prism = QORPGMCreateTopPrism(factory, topData, face->GetResult().Get(), {0, 0, 1}, 0, length);
+  prism->Run();
+  return prism->GetResult();
+}
+
+void DrillAPlate(benchmark::State& state) {
+  const int holes = static_cast<int>(state.range(0));
+  double compute = 0, wrap = 0;
+  for (auto _ : state) {
+    QORGeoFactory_var factory = QORCreateGeoFactory();
+    auto configuration = QORMake<QORSoftwareConfiguration>();
+    QORRZLJournalList journal(configuration.Get());
+    QORTopData topData(configuration.Get(), &journal);
+    QORBody_var plate = Extrude(factory.Get(), &topData, QORTopProfile::Rectangle(0, 0, 400, 200), 10);
+    for (int hole = 0; hole < holes; ++hole) {
+      QORTopProfile circle;
+      circle.AddCircle({10 + (hole % 20) * 19.0, 10 + (hole / 20) * 19.0, -1}, {0, 0, 1}, 3);
+      QORBody_var tool = Extrude(factory.Get(), &topData, circle, 12);
+      auto cut = QORPGMCreateTopDifference(factory.Get(), &topData, plate.Get(), tool.Get());
+      cut->Run();
+      compute += cut->GetComputeSeconds();
+      wrap += cut->GetWrapSeconds();
+      plate = cut->GetResult();
+    }
+    benchmark::DoNotOptimize(plate.Get());
+  }
+  state.counters["cut_s"] = compute / static_cast<double>(state.iterations());
+  state.counters["wrap_s"] = wrap / static_cast<double>(state.iterations());
+  state.counters["wrap_percent"] = compute > 0 ? 100 * wrap / compute : 0;
+}
+
+}  // namespace
+
+BENCHMARK(DrillAPlate)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);

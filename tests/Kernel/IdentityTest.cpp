@@ -1,0 +1,145 @@
+// What an operation leaves alone stays the same cell with the same tag, and every face of a result is
+// accounted for in the journal from the operation's own history.
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "Host/Kernel/QORTopFilletOperator.h"
+#include "Host/Kernel/QORTopTransformationOperator.h"
+#include "tests/Kernel/KernelFixture.h"
+
+namespace {
+
+/// The orders of a journal that name each result face as a last object, by type.
+std::map<const QORGeometry*, std::vector<int>> OrdersByResult(const QORRZLJournalList& journal) {
+  std::map<const QORGeometry*, std::vector<int>> orders;
+  for (QORRZLJournalItem* item : journal.GetItems())
+    for (QORGeometry* last : item->GetLastObjs()) orders[last].push_back(item->GetType());
+  return orders;
+}
+
+QORFace* FaceThrough(const QORBody* body, const QORMathPoint& point) {
+  for (QORCell* cell : body->GetAllCells(2))
+    if (static_cast<QORFace*>(cell)->IsPointInside(point)) return static_cast<QORFace*>(cell);
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(KernelTest, ADrillingKeepsTheFacesItDoesNotTouch) {
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var tool = Cylinder(20, 15, 4, -1, 12);
+  std::map<const QORFace*, std::int32_t> sides;
+  for (const QORMathPoint& point :
+       {QORMathPoint(0, 15, 5), QORMathPoint(40, 15, 5), QORMathPoint(20, 0, 5), QORMathPoint(20, 30, 5)}) {
+    QORFace* side = FaceThrough(box.Get(), point);
+    ASSERT_NE(side, nullptr);
+    sides[side] = side->GetPersistentTag();
+  }
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, box.Get(), tool.Get());
+  for (const auto& [side, tag] : sides) {
+    EXPECT_TRUE(drilled->ContainsCell(side));
+    EXPECT_EQ(side->GetPersistentTag(), tag);
+  }
+  // The drilled top and bottom are new cells, modifications of the box's.
+  QORFace* oldTop = FaceThrough(box.Get(), {20, 15, 10});
+  QORFace* newTop = FaceThrough(drilled.Get(), {1, 1, 10});
+  ASSERT_NE(newTop, nullptr);
+  EXPECT_NE(newTop, oldTop);
+  QORListPtrQORGeometry parents;
+  journal->FindFirsts(newTop, parents);
+  ASSERT_EQ(parents.Size(), 1);
+  EXPECT_EQ(parents[1], oldTop);
+}
+
+TEST_F(KernelTest, EveryFaceOfAResultIsAccountedForInItsJournal) {
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var tool = Cylinder(20, 15, 4, -1, 12);
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, box.Get(), tool.Get());
+  auto orders = OrdersByResult(*journal);
+  std::map<int, int> types;
+  for (QORCell* face : drilled->GetAllCells(2)) {
+    ASSERT_EQ(orders[face].size(), 1u) << "face " << face->GetTag();
+    ++types[orders[face].front()];
+  }
+  // Four sides kept, top and bottom modified, the hole a modification of the cylinder's side.
+  EXPECT_EQ(types[QORRZLKeep], 4);
+  EXPECT_EQ(types[QORRZLModification], 3);
+  // The cylinder's caps vanish.
+  int deletions = 0;
+  for (QORRZLJournalItem* item : journal->GetItems()) deletions += item->GetType() == QORRZLDeletion;
+  EXPECT_GE(deletions, 2);
+
+  // A prism: every face created, the lateral faces from the profile's edges, the caps from its face.
+  QORBody_var profile = Face(QORTopProfile::Rectangle(0, 0, 10, 5));
+  QORBody_var prism = Prism(profile.Get(), 3);
+  for (QORCell* face : prism->GetAllCells(2)) {
+    QORListPtrQORGeometry parents;
+    journal->FindFirsts(face, parents);
+    ASSERT_EQ(parents.Size(), 1);
+    EXPECT_TRUE(profile->ContainsCell(static_cast<QORCell*>(parents[1])));
+    EXPECT_FALSE(profile->ContainsCell(static_cast<QORCell*>(face)));
+  }
+}
+
+TEST_F(KernelTest, AFilletCreatesItsFaceFromTheEdgeAndKeepsTheFarFaces) {
+  QORBody_var box = Box(10, 20, 30);
+  QOREdge* edge = nullptr;
+  for (QORCell* cell : box->GetAllCells(1))
+    if (cell->EstimateCenter().DistanceTo({0, 0, 15}) < 1e-9) edge = static_cast<QOREdge*>(cell);
+  ASSERT_NE(edge, nullptr);
+  NewJournal();
+  QORListPtrQOREdge edges;
+  edges.Append(edge);
+  auto fillet = QORPGMCreateTopFillet(factory.Get(), &topData, box.Get(), edges, 2);
+  fillet->Run();
+  QORBody_var rounded = fillet->GetResult();
+  QORListPtrQORGeometry images;
+  journal->FindLasts(edge, images);
+  ASSERT_EQ(images.Size(), 1);
+  auto* round = static_cast<QORFace*>(images[1]);
+  EXPECT_EQ(round->GetSurface()->GetGeometryType(), QORGeometryType::Cylinder);
+  EXPECT_TRUE(rounded->ContainsCell(round));
+  // The two faces far from the edge are kept.
+  EXPECT_TRUE(rounded->ContainsCell(FaceThrough(box.Get(), {10, 10, 15})));
+  EXPECT_TRUE(rounded->ContainsCell(FaceThrough(box.Get(), {5, 20, 15})));
+  auto orders = OrdersByResult(*journal);
+  for (QORCell* face : rounded->GetAllCells(2)) EXPECT_EQ(orders[face].size(), 1u);
+}
+
+TEST_F(KernelTest, AMoveMakesNewCellsThatModifyTheOldOnes) {
+  QORBody_var box = Box(10, 20, 30);
+  NewJournal();
+  const QORMathTransformation shift(QORMathVector(100, 0, 0));
+  auto move = QORPGMCreateTopTransformation(factory.Get(), &topData, box.Get(), shift);
+  move->Run();
+  QORBody_var moved = move->GetResult();
+  EXPECT_EQ(moved->GetNbCells(-1), box->GetNbCells(-1));
+  for (QORCell* cell : box->GetAllCells(2)) {
+    QORListPtrQORGeometry images;
+    journal->FindLasts(cell, images);
+    ASSERT_EQ(images.Size(), 1);
+    auto* image = static_cast<QORCell*>(images[1]);
+    EXPECT_FALSE(box->ContainsCell(image));
+    EXPECT_NEAR(image->EstimateCenter().DistanceTo(shift * cell->EstimateCenter()), 0, 1e-9);
+  }
+  // The identity keeps every cell.
+  NewJournal();
+  auto still = QORPGMCreateTopTransformation(factory.Get(), &topData, box.Get(), QORMathTransformation());
+  still->Run();
+  for (QORCell* cell : box->GetAllCells()) EXPECT_TRUE(still->GetResult()->ContainsCell(cell));
+}
+
+TEST_F(KernelTest, CellsAreFoundByTheirTagsUntilTheyGo) {
+  std::int32_t tag = 0;
+  {
+    QORBody_var box = Box(1, 1, 1);
+    QORCell* face = box->GetAllCells(2)[1];
+    tag = face->GetPersistentTag();
+    EXPECT_GT(tag, 0);
+    EXPECT_EQ(factory->FindObjectFromTag(tag).Get(), face);
+    journal.reset();
+  }
+  EXPECT_FALSE(factory->FindObjectFromTag(tag));
+}

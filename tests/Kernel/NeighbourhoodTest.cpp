@@ -1,0 +1,95 @@
+// How the naming reads curved solids: seams, poles and closed edges told apart.
+
+#include <set>
+
+#include "Host/Kernel/QORSphere.h"
+#include "Host/Kernel/QORTopRevolOperator.h"
+#include "tests/Kernel/KernelFixture.h"
+
+TEST_F(KernelTest, ABoxEdgeHasTwoFacesAndAVertexThree) {
+  QORBody_var box = Box(10, 20, 30);
+  for (QORCell* cell : box->GetAllCells(1)) {
+    const QORListPtrQORFace faces = box->GetEdgeFaces(static_cast<QOREdge*>(cell));
+    ASSERT_EQ(faces.Size(), 2);
+    EXPECT_NE(faces[1], faces[2]);
+    EXPECT_LT(faces[1]->GetPersistentTag(), faces[2]->GetPersistentTag());
+  }
+  for (QORCell* cell : box->GetAllCells(0)) {
+    EXPECT_EQ(box->GetVertexFaces(static_cast<QORVertex*>(cell)).Size(), 3);
+    EXPECT_EQ(box->GetVertexEdges(static_cast<QORVertex*>(cell)).Size(), 3);
+  }
+  for (QORCell* cell : box->GetAllCells(2)) {
+    EXPECT_EQ(box->GetFaceEdges(static_cast<QORFace*>(cell)).Size(), 4);
+    EXPECT_EQ(box->GetFaceVertices(static_cast<QORFace*>(cell)).Size(), 4);
+    const auto domains = box->GetCellDomains(cell);
+    ASSERT_EQ(domains.Size(), 1);
+    EXPECT_EQ(std::abs(domains[1].second), 1);
+  }
+  // A face's neighbours through its edges: the four faces around it.
+  QORListPtrQORCell one;
+  one.Append(box->GetAllCells(2)[1]);
+  EXPECT_EQ(box->GetNeighborhood(one, 1, 0).Size(), 4);
+}
+
+TEST_F(KernelTest, AThroughHoleNamesItsEdgesAndVerticesByDistinctFaces) {
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var tool = Cylinder(20, 15, 4, -1, 12);
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, box.Get(), tool.Get());
+  // No two edges and no two vertices have the same faces: each is named by them.
+  std::set<std::vector<std::int32_t>> edgeNames, vertexNames;
+  for (QORCell* cell : drilled->GetAllCells(1)) {
+    std::vector<std::int32_t> name;
+    for (QORFace* face : drilled->GetEdgeFaces(static_cast<QOREdge*>(cell))) name.push_back(face->GetPersistentTag());
+    EXPECT_EQ(name.size(), 2u);
+    EXPECT_TRUE(edgeNames.insert(name).second);
+  }
+  for (QORCell* cell : drilled->GetAllCells(0)) {
+    std::vector<std::int32_t> name;
+    for (QORFace* face : drilled->GetVertexFaces(static_cast<QORVertex*>(cell)))
+      name.push_back(face->GetPersistentTag());
+    EXPECT_TRUE(vertexNames.insert(name).second);
+  }
+}
+
+TEST_F(KernelTest, TheTwoPolesOfASphereAreToldApartByTheirSide) {
+  QORTopProfile half;
+  half.AddArc({0, 0, -5}, {5, 0, 0}, {0, 0, 5}).AddLine({0, 0, 5}, {0, 0, -5});
+  QORBody_var halfFace = Face(half);
+  NewJournal();
+  auto turn =
+      QORPGMCreateTopRevol(factory.Get(), &topData, halfFace.Get(), QORMathLine({0, 0, 0}, {0, 0, 1}), 0, 2 * kPi);
+  turn->Run();
+  QORBody_var sphere = turn->GetResult();
+  auto* face = static_cast<QORFace*>(sphere->GetAllCells(2)[1]);
+  ASSERT_EQ(face->GetSurface()->GetGeometryType(), QORGeometryType::Sphere);
+  std::set<QORParamSide> sides;
+  for (QORCell* cell : sphere->GetAllCells(0)) {
+    auto* pole = static_cast<QORVertex*>(cell);
+    EXPECT_EQ(sphere->GetVertexFaces(pole).Size(), 1);
+    sides.insert(pole->GetPoleSide(face));
+  }
+  EXPECT_EQ(sides.size(), 2u);
+  EXPECT_EQ(sides.count(QORParamSide::None), 0u);
+  // The one edge is the seam: its face on both sides.
+  auto* seam = static_cast<QOREdge*>(sphere->GetAllCells(1)[1]);
+  const QORListPtrQORFace faces = sphere->GetEdgeFaces(seam);
+  ASSERT_EQ(faces.Size(), 2);
+  EXPECT_EQ(faces[1], faces[2]);
+  const auto bounded = sphere->GetBoundedCells(seam);
+  ASSERT_EQ(bounded.Size(), 2);
+  EXPECT_EQ(bounded[1].side, -bounded[2].side);
+}
+
+TEST_F(KernelTest, ACylinderCircleAndItsVertexShareTheirFaces) {
+  QORBody_var cylinder = Cylinder(0, 0, 5, 0, 10);
+  for (QORCell* cell : cylinder->GetAllCells(1)) {
+    auto* edge = static_cast<QOREdge*>(cell);
+    if (!edge->IsClosed()) continue;
+    QORVertex_var vertex = edge->GetStartVertex();
+    EXPECT_EQ(vertex.Get(), edge->GetEndVertex().Get());
+    const QORListPtrQORFace edgeFaces = cylinder->GetEdgeFaces(edge),
+                            vertexFaces = cylinder->GetVertexFaces(vertex.Get());
+    EXPECT_EQ(edgeFaces, vertexFaces);
+    EXPECT_EQ(vertex->GetPoleSide(edgeFaces[1]), QORParamSide::None);
+  }
+}

@@ -1,0 +1,77 @@
+// Bodies go to bytes and back with their tags and their sharing; damaged bytes are refused.
+
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Kernel/QORKernelStream.h"
+#include "tests/Kernel/KernelFixture.h"
+
+TEST_F(KernelTest, BodiesComeBackWithTheirTagsAndTheirSharing) {
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var tool = Cylinder(20, 15, 4, -1, 12);
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, box.Get(), tool.Get());
+  QORListPtrQORBody bodies;
+  bodies.Append(box.Get());
+  bodies.Append(drilled.Get());
+  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(bodies);
+
+  QORGeoFactory_var other = QORCreateGeoFactory();
+  QORListValQORBody_var back = QORKernelStream::Unstream(bytes, other.Get());
+  ASSERT_EQ(back.Size(), 2);
+  for (int position = 1; position <= 2; ++position) {
+    const QORListPtrQORCell before = bodies[position]->GetAllCells(), after = back[position]->GetAllCells();
+    ASSERT_EQ(after.Size(), before.Size());
+    for (int index = 1; index <= before.Size(); ++index) {
+      EXPECT_EQ(after[index]->GetPersistentTag(), before[index]->GetPersistentTag());
+      EXPECT_EQ(after[index]->GetDimension(), before[index]->GetDimension());
+    }
+    EXPECT_EQ(back[position]->GetPersistentTag(), bodies[position]->GetPersistentTag());
+  }
+  // A side face that the drilling kept is one object in both bodies read back.
+  int shared = 0;
+  for (QORCell* cell : back[2]->GetAllCells(2)) shared += back[1]->ContainsCell(cell);
+  EXPECT_EQ(shared, 4);
+  EXPECT_NEAR(QORDynCreateMassProperties3D(back[2].Get())->GetVolume(), 12000 - kPi * 160, 1e-6);
+}
+
+TEST_F(KernelTest, DamagedStreamsAreRefusedAndMakeNothing) {
+  QORBody_var box = Box(1, 2, 3);
+  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(box.Get());
+  QORGeoFactory_var other = QORCreateGeoFactory();
+  std::vector<std::vector<std::uint8_t>> damaged = {
+      {},
+      {bytes.begin(), bytes.begin() + 10},
+      {bytes.begin(), bytes.end() - 3},
+  };
+  auto wrongIndex = bytes;
+  wrongIndex[wrongIndex.size() - 8] = 0xFF;  // the last cell's shape index
+  damaged.push_back(wrongIndex);
+  auto trailing = bytes;
+  trailing.push_back(0);
+  damaged.push_back(trailing);
+  for (const auto& stream : damaged) {
+    EXPECT_EQ(ErrorOf([&] { QORKernelStream::Unstream(stream, other.Get()); }),
+              "The stored geometry is damaged and cannot be read.");
+  }
+  EXPECT_EQ(other->GetObjectCount(), 0);
+  // Reading into the factory that still holds the tags is refused too.
+  EXPECT_FALSE(ErrorOf([&] { QORKernelStream::Unstream(bytes, factory.Get()); }).empty());
+}
+
+TEST_F(KernelTest, ConfigurationsStreamAndReadBack) {
+  const std::vector<std::uint8_t> bytes = configuration->Stream();
+  EXPECT_GE(bytes.size(), 2u);
+  auto back = QORMake<QORSoftwareConfiguration>(bytes.data(), static_cast<long>(bytes.size()), 0);
+  EXPECT_EQ(back->GetLevel(QORRZLModificationId), QORRZLCurrentLevel);
+  EXPECT_TRUE(back->IsSupported());
+  auto empty = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
+  EXPECT_TRUE(empty->IsEmpty());
+  EXPECT_TRUE(empty->Stream().empty());
+  auto old = GetRZLSoftwareConfiguration(5);
+  EXPECT_EQ(old->GetLevel(QORRZLModificationId), 5);
+  EXPECT_TRUE(old->IsSupported());
+  auto later = QORMake<QORSoftwareConfiguration>();
+  later->ForceModification(QORRZLModificationId, QORRZLCurrentLevel + 1);
+  EXPECT_FALSE(later->IsSupported());
+  const std::uint8_t cut[] = {'S', 'C', 1, 5};
+  EXPECT_EQ(ErrorOf([&] { QORMake<QORSoftwareConfiguration>(cut, 4L, 0); }),
+            "The stored algorithm configuration is damaged and cannot be read.");
+}
