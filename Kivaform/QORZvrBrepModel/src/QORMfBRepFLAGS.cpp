@@ -321,7 +321,7 @@ int DecimalInteger(const char* text) {
 /// A decimal real, read the same way (sign, digits, decimal point, exponent); no number gives 0.0.
 double DecimalReal(const char* text) {
   while (std::isspace(static_cast<unsigned char>(*text))) ++text;
-  if (*text == '+' && text[1] != '-') ++text;
+  if (*text == '+' && text[1] != '-') ++text;  // the reader takes no plus sign; "+-1" is no number
   double value = 0.0;
   const auto [end, error] = std::from_chars(text, text + std::strlen(text), value, std::chars_format::general);
   return error == std::errc{} && end != text ? value : 0.0;
