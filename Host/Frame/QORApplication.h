@@ -1,0 +1,75 @@
+#pragma once
+// The main application of the interactive frame. A batch process has none. Work is done in named
+// transactions; at the end of each the application calls the subscribers of event 1, so that whoever kept
+// modifications back can send them. Undo requests are recorded with the transaction they undo.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Host/Frame/QORCommand.h"
+#include "Host/Runtime/QORWeakRef.h"
+
+class QORApplication;
+using QORApplication_var = QORHandle<QORApplication>;
+
+/// Called with the receiver given at subscription and its data.
+using QORApplicationCallback = std::function<void(QORCommand* receiver, void* data)>;
+
+class QORApplication : public QORBaseUnknown {
+  QOR_CLASS(QORApplication);
+
+ public:
+  /// The events an application sends.
+  enum Event : int { EndTransactionEvent = 1 };
+
+  /// The main application, or null in a batch process.
+  static QORApplication* MainApplication();
+  /// Starts the main application of this process (one at a time); it lives until `Stop`.
+  static QORApplication_var Start(const char* name);
+  /// Ends the main application: the process is a batch process again.
+  static void Stop();
+
+  explicit QORApplication(const char* name = nullptr) : name_(name ? name : "") {}
+  QORApplication(const QORApplication&) = delete;
+  QORApplication& operator=(const QORApplication&) = delete;
+  const char* GetName() const { return name_.c_str(); }
+
+  /// Subscribes a receiver to an event; the receiver is held weakly. Returns a cookie, 0 when refused.
+  std::int64_t Subscribe(int event, QORCommand* receiver, void* data, QORApplicationCallback callback);
+  /// Removes the receiver's subscriptions to the event; returns how many went.
+  int Unsubscribe(int event, QORCommand* receiver);
+  int CountSubscribers(int event) const;
+
+  /// Opens a transaction; transactions do not nest, so an open one is ended first.
+  void BeginTransaction(const char* name);
+  /// Ends the open transaction (or a nameless one) and sends event 1 to its subscribers.
+  void EndTransaction();
+  int IsInTransaction() const { return open_; }
+  /// The names of the ended transactions, in order.
+  const std::vector<std::string>& Transactions() const { return transactions_; }
+
+  /// Records a request to undo the last ended transaction that was not undone yet; E_FAIL when none is left.
+  HRESULT RequestUndo();
+  /// The names of the transactions whose undo was requested, in order.
+  const std::vector<std::string>& UndoRequests() const { return undoRequests_; }
+
+ private:
+  struct Subscription {
+    std::int64_t cookie;
+    int event;
+    QORWeakRef<QORCommand> receiver;
+    void* data;
+    QORApplicationCallback callback;
+  };
+  void Send(int event);
+  std::string name_;
+  std::vector<Subscription> subscriptions_;
+  std::int64_t lastCookie_ = 0;
+  bool open_ = false;
+  std::string openName_;
+  std::vector<std::string> transactions_;
+  std::vector<std::string> undoRequests_;
+  std::vector<std::string> undoable_;
+};

@@ -1,0 +1,84 @@
+// The main application, its transactions and its end-of-transaction event.
+
+#include "Host/Frame/QORApplication.h"
+
+#include "Host/Runtime/QORWeakRef.h"
+
+QOR_REGISTER(QORApplication);
+
+namespace {
+QORApplication_var& Main() {
+  static QORApplication_var main;
+  return main;
+}
+}  // namespace
+
+QORApplication* QORApplication::MainApplication() { return Main().Get(); }
+
+QORApplication_var QORApplication::Start(const char* name) {
+  Main() = QORMake<QORApplication>(name);
+  return Main();
+}
+
+void QORApplication::Stop() { Main().Reset(); }
+
+std::int64_t QORApplication::Subscribe(int event, QORCommand* receiver, void* data, QORApplicationCallback callback) {
+  if (!receiver || !callback) return 0;
+  subscriptions_.push_back({++lastCookie_, event, QORWeakRef<QORCommand>(receiver), data, std::move(callback)});
+  return lastCookie_;
+}
+
+int QORApplication::Unsubscribe(int event, QORCommand* receiver) {
+  return static_cast<int>(std::erase_if(subscriptions_, [&](const Subscription& subscription) {
+    return subscription.event == event && subscription.receiver.GetRaw() == receiver;
+  }));
+}
+
+int QORApplication::CountSubscribers(int event) const {
+  int count = 0;
+  for (const Subscription& subscription : subscriptions_)
+    count += subscription.event == event && subscription.receiver.IsAlive() ? 1 : 0;
+  return count;
+}
+
+void QORApplication::BeginTransaction(const char* name) {
+  if (open_) EndTransaction();
+  open_ = true;
+  openName_ = name ? name : "";
+}
+
+void QORApplication::EndTransaction() {
+  transactions_.push_back(open_ ? openName_ : std::string());
+  undoable_.push_back(transactions_.back());
+  open_ = false;
+  openName_.clear();
+  Send(EndTransactionEvent);
+  // Commands deleted during the transaction go now that it is over.
+  QORCommandDeletion::Flush();
+}
+
+void QORApplication::Send(int event) {
+  // A subscriber may subscribe or leave while it is called: walk the cookies of the moment.
+  QORApplication_var self(this);
+  std::vector<std::int64_t> cookies;
+  for (const Subscription& subscription : subscriptions_)
+    if (subscription.event == event) cookies.push_back(subscription.cookie);
+  for (std::int64_t cookie : cookies) {
+    for (const Subscription& subscription : subscriptions_) {
+      if (subscription.cookie != cookie) continue;
+      QORCommand_var receiver = subscription.receiver.Get();
+      if (!receiver) break;
+      QORApplicationCallback callback = subscription.callback;
+      callback(receiver.Get(), subscription.data);
+      break;
+    }
+  }
+  std::erase_if(subscriptions_, [](const Subscription& subscription) { return !subscription.receiver.IsAlive(); });
+}
+
+HRESULT QORApplication::RequestUndo() {
+  if (undoable_.empty()) return E_FAIL;
+  undoRequests_.push_back(undoable_.back());
+  undoable_.pop_back();
+  return S_OK;
+}
