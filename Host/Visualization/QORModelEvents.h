@@ -13,6 +13,8 @@ class QORModelEvents : public QORIModelEvents, public QORIModelFather {
  public:
   QORModelEvents() = default;
   QORModelEvents(const QORModelEvents&) = delete;
+  using QORIModelEvents::IID;
+  using QORIModelEvents::InterfaceName;
   QORModelEvents& operator=(const QORModelEvents&) = delete;
 
   void Dispatch(QORNotification& notification) override;

@@ -1,0 +1,47 @@
+#pragma once
+// Makes knowledge parameters and relations. A container answers it and keeps what it made.
+
+#include "Host/Knowledge/QORIKnqParm.h"
+#include "Host/Knowledge/QORKnqRelation.h"
+
+class QORIKnqParmFactory : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIKnqParmFactory);
+
+ public:
+  virtual QORIKnqParm_var CreateBoolean(const QORUnicodeString& name, bool value) = 0;
+  virtual QORIKnqParm_var CreateInteger(const QORUnicodeString& name, long value) = 0;
+  virtual QORIKnqParm_var CreateReal(const QORUnicodeString& name, double value) = 0;
+  virtual QORIKnqParm_var CreateLength(const QORUnicodeString& name, double value) = 0;
+  virtual QORIKnqParm_var CreateString(const QORUnicodeString& name, const QORUnicodeString& value) = 0;
+  /// A dimension of a magnitude (QORParmDictionary::FindMagnitude); null for a type that is none.
+  virtual QORIKnqParm_var CreateDimension(const QORUnicodeString& name, const QORKnqType* magnitude, double value) = 0;
+  virtual QORIKnqRelation_var CreateRelation(const QORUnicodeString& name, QORKnqRule rule) = 0;
+  /// What the factory made and still keeps, in order.
+  virtual QORListValQORBaseUnknown_var ListParameters() = 0;
+  virtual QORListValQORBaseUnknown_var ListRelations() = 0;
+  /// Lets a parameter or relation go; 1 when it was kept here.
+  virtual int Remove(QORBaseUnknown* object) = 0;
+};
+using QORIKnqParmFactory_var = QORHandle<QORIKnqParmFactory>;
+
+/// The host's factory, for containers: the parameters it makes are new literals owned by the container.
+class QORKnqParmFactoryExt : public QORIKnqParmFactory {
+  QOR_CLASS(QORKnqParmFactoryExt);
+
+ public:
+  QORIKnqParm_var CreateBoolean(const QORUnicodeString& name, bool value) override;
+  QORIKnqParm_var CreateInteger(const QORUnicodeString& name, long value) override;
+  QORIKnqParm_var CreateReal(const QORUnicodeString& name, double value) override;
+  QORIKnqParm_var CreateLength(const QORUnicodeString& name, double value) override;
+  QORIKnqParm_var CreateString(const QORUnicodeString& name, const QORUnicodeString& value) override;
+  QORIKnqParm_var CreateDimension(const QORUnicodeString& name, const QORKnqType* magnitude, double value) override;
+  QORIKnqRelation_var CreateRelation(const QORUnicodeString& name, QORKnqRule rule) override;
+  QORListValQORBaseUnknown_var ListParameters() override { return parameters_; }
+  QORListValQORBaseUnknown_var ListRelations() override { return relations_; }
+  int Remove(QORBaseUnknown* object) override;
+
+ private:
+  QORIKnqParm_var Make(const QORKnqType* type, const QORUnicodeString& name, const QORKnqValue& value);
+  QORListValQORBaseUnknown_var parameters_;
+  QORListValQORBaseUnknown_var relations_;
+};

@@ -1,0 +1,71 @@
+#pragma once
+// The host's knowledge parameter. Its value lives in a storage (its own, or a feature's attribute), and a
+// valuation stores first and then tells the subscribers of its events, at once.
+
+#include <memory>
+
+#include "Host/Knowledge/QORIKnqParm.h"
+#include "Host/Knowledge/QORKnqParmStorage.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORWeakRef.h"
+
+class QORKnqParm;
+using QORKnqParm_var = QORHandle<QORKnqParm>;
+
+class QORKnqParm : public QORIParmAsStored, public QORIParmEvents {
+  QOR_CLASS(QORKnqParm);
+
+ public:
+  /// A parameter of a type with its own storage, unset.
+  QORKnqParm(const QORKnqType* type, const QORUnicodeString& name);
+  /// A parameter that stands for a value kept elsewhere.
+  QORKnqParm(const QORKnqType* type, const QORUnicodeString& name, std::unique_ptr<QORKnqParmStorage> storage);
+  QORKnqParm(const QORKnqParm&) = delete;
+  using QORIParmAsStored::IID;
+  using QORIParmAsStored::InterfaceName;
+  QORKnqParm& operator=(const QORKnqParm&) = delete;
+
+  QORUnicodeString GetName() override { return name_; }
+  void SetName(const QORUnicodeString& name) override { name_ = name; }
+  QORBaseUnknown_var GetOwner() override { return owner_.Get(); }
+  void SetOwner(QORBaseUnknown* owner) override { owner_ = QORBaseUnknown_WR(owner); }
+
+  const QORKnqType* GetType() override { return type_; }
+  int IsaKindOf(const char* typeName) override { return QORParmDictionary::IsAKindOf(type_, typeName); }
+  QORKnqValue Value() override { return storage_->Read(); }
+  int IsSet() override { return storage_->Read().IsSet(); }
+  HRESULT Valuate(const QORKnqValue& value) override;
+  HRESULT ValuateBoolean(bool value) override { return Valuate(QORKnqValue::Boolean(value)); }
+  HRESULT ValuateInteger(long value) override { return Valuate(QORKnqValue::Integer(value)); }
+  HRESULT ValuateReal(double value) override { return Valuate(QORKnqValue::Real(value)); }
+  HRESULT ValuateString(const QORUnicodeString& value) override { return Valuate(QORKnqValue::String(value)); }
+  HRESULT ValuateFromString(const QORUnicodeString& text) override;
+  QORUnicodeString Show() override;
+  HRESULT Unset() override;
+
+  QORBaseUnknown_var GetValuator() override { return valuator_.Get(); }
+  void SetValuator(QORBaseUnknown* valuator) override { valuator_ = QORBaseUnknown_WR(valuator); }
+  QORBaseUnknown_var GetRelation() override;
+  void SetFlag(int flag) override { flag_ = flag; }
+  int GetFlag() override { return flag_; }
+  int IsNewLiteral() override { return newLiteral_; }
+  void SetNewLiteral(int literal) { newLiteral_ = literal; }
+
+  const char* GetValueChangedEvent() override { return "QORParmValueChanged"; }
+  QORNotificationDispatcher_var GetDispatcher() override;
+
+ private:
+  /// The value converted to the parameter's kind; unset when it cannot be.
+  QORKnqValue Converted(const QORKnqValue& value) const;
+  HRESULT Store(const QORKnqValue& value);
+
+  const QORKnqType* type_;
+  QORUnicodeString name_;
+  std::unique_ptr<QORKnqParmStorage> storage_;
+  QORBaseUnknown_WR owner_;
+  // Held weakly: the valuator holds the parameter among its outputs.
+  QORBaseUnknown_WR valuator_;
+  QORNotificationDispatcher_var dispatcher_;
+  int flag_ = 0;
+  int newLiteral_ = 0;
+};

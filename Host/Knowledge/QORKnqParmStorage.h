@@ -1,0 +1,27 @@
+#pragma once
+// Where a parameter keeps its value: in itself, or in the attribute of a feature that it stands for.
+
+#include "Host/Knowledge/QORKnqValue.h"
+#include "Host/Runtime/QORTypes.h"
+
+class QORKnqParmStorage {
+ public:
+  virtual ~QORKnqParmStorage() = default;
+  /// The stored value, unset when there is none.
+  virtual QORKnqValue Read() const = 0;
+  /// Stores a value, or removes it for an unset one; a failure leaves the old value.
+  virtual HRESULT Write(const QORKnqValue& value) = 0;
+};
+
+/// The parameter's own value.
+class QORKnqOwnStorage : public QORKnqParmStorage {
+ public:
+  QORKnqValue Read() const override { return value_; }
+  HRESULT Write(const QORKnqValue& value) override {
+    value_ = value;
+    return S_OK;
+  }
+
+ private:
+  QORKnqValue value_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The value of a knowledge parameter: a boolean, an integer, a real (plain or a dimension such as a length,
+// in the base unit of its magnitude) or a text, or no value at all.
+
+#include <cstdint>
+#include <string>
+
+#include "Host/Runtime/QORString.h"
+
+enum class QORKnqKind : std::int32_t { None = 0, Boolean = 1, Integer = 2, Real = 3, Dimension = 4, String = 5 };
+
+class QORKnqValue {
+ public:
+  QORKnqValue() = default;
+  static QORKnqValue Boolean(bool value);
+  static QORKnqValue Integer(long value);
+  static QORKnqValue Real(double value);
+  static QORKnqValue Dimension(double value);
+  static QORKnqValue String(const QORUnicodeString& value);
+
+  QORKnqKind Kind() const { return kind_; }
+  bool IsSet() const { return kind_ != QORKnqKind::None; }
+  bool AsBoolean() const { return integer_ != 0; }
+  long AsInteger() const { return integer_; }
+  double AsReal() const { return real_; }
+  const QORUnicodeString& AsString() const { return text_; }
+  bool operator==(const QORKnqValue&) const = default;
+
+ private:
+  QORKnqKind kind_ = QORKnqKind::None;
+  long integer_ = 0;
+  double real_ = 0.0;
+  QORUnicodeString text_;
+};

@@ -1,0 +1,133 @@
+// Knowledge parameters.
+
+#include "Host/Knowledge/QORKnqParm.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cwchar>
+
+#include "Host/Knowledge/QORIKnqRelation.h"
+
+QOR_REGISTER(QORKnqParm).Answers<QORIKnqNaming, QORIKnqParm, QORIParmAsStored, QORIParmEvents>();
+QOR_REGISTER(QORParmValueChanged).Base("QORModelEntityNotification");
+
+QORNotification_var QORParmValueChanged::Clone() const { return QORMake<QORParmValueChanged>(*this); }
+
+QORKnqParm::QORKnqParm(const QORKnqType* type, const QORUnicodeString& name)
+    : QORKnqParm(type, name, std::make_unique<QORKnqOwnStorage>()) {}
+
+QORKnqParm::QORKnqParm(const QORKnqType* type, const QORUnicodeString& name, std::unique_ptr<QORKnqParmStorage> storage)
+    : type_(type ? type : QORParmDictionary::Real()), name_(name), storage_(std::move(storage)) {
+  if (!storage_) storage_ = std::make_unique<QORKnqOwnStorage>();
+}
+
+QORKnqValue QORKnqParm::Converted(const QORKnqValue& value) const {
+  const QORKnqKind kind = value.Kind();
+  switch (type_->kind) {
+    case QORKnqKind::Boolean:
+      return kind == QORKnqKind::Boolean ? value : QORKnqValue();
+    case QORKnqKind::Integer:
+      return kind == QORKnqKind::Integer ? value : QORKnqValue();
+    case QORKnqKind::Real:
+      if (kind == QORKnqKind::Integer) return QORKnqValue::Real(static_cast<double>(value.AsInteger()));
+      return kind == QORKnqKind::Real || kind == QORKnqKind::Dimension ? QORKnqValue::Real(value.AsReal()) : QORKnqValue();
+    case QORKnqKind::Dimension:
+      if (kind == QORKnqKind::Integer) return QORKnqValue::Dimension(static_cast<double>(value.AsInteger()));
+      return kind == QORKnqKind::Real || kind == QORKnqKind::Dimension ? QORKnqValue::Dimension(value.AsReal())
+                                                                        : QORKnqValue();
+    case QORKnqKind::String:
+      return kind == QORKnqKind::String ? value : QORKnqValue();
+    case QORKnqKind::None:
+      break;
+  }
+  return {};
+}
+
+HRESULT QORKnqParm::Store(const QORKnqValue& value) {
+  if (FAILED(storage_->Write(value))) return E_FAIL;
+  // Subscribers read the stored value: notify only once it is there, and keep the parameter alive should a
+  // subscriber release it.
+  QORKnqParm_var self(this);
+  if (dispatcher_) {
+    QORParmValueChanged changed(this, value);
+    dispatcher_->Dispatch(changed);
+  }
+  return S_OK;
+}
+
+HRESULT QORKnqParm::Valuate(const QORKnqValue& value) {
+  const QORKnqValue converted = Converted(value);
+  if (!converted.IsSet()) return E_INVALIDARG;
+  return Store(converted);
+}
+
+HRESULT QORKnqParm::Unset() {
+  if (!IsSet()) return S_OK;
+  return Store(QORKnqValue());
+}
+
+HRESULT QORKnqParm::ValuateFromString(const QORUnicodeString& text) {
+  const std::wstring& input = text.Str();
+  switch (type_->kind) {
+    case QORKnqKind::String:
+      return ValuateString(text);
+    case QORKnqKind::Boolean:
+      if (input == L"true" || input == L"1") return ValuateBoolean(true);
+      if (input == L"false" || input == L"0") return ValuateBoolean(false);
+      return E_INVALIDARG;
+    case QORKnqKind::Integer: {
+      wchar_t* end = nullptr;
+      errno = 0;
+      const long parsed = std::wcstol(input.c_str(), &end, 10);
+      if (input.empty() || errno || *end != L'\0') return E_INVALIDARG;
+      return ValuateInteger(parsed);
+    }
+    case QORKnqKind::Real:
+    case QORKnqKind::Dimension: {
+      wchar_t* end = nullptr;
+      errno = 0;
+      const double parsed = std::wcstod(input.c_str(), &end);
+      // A dimension may carry its unit after the number, as "2.5m3".
+      const bool unitOnly = type_->IsMagnitude() && end && std::wstring(end) == QORFromUtf8(type_->unit);
+      if (input.empty() || errno || end == input.c_str() || (*end != L'\0' && !unitOnly)) return E_INVALIDARG;
+      return ValuateReal(parsed);
+    }
+    case QORKnqKind::None:
+      break;
+  }
+  return E_INVALIDARG;
+}
+
+QORUnicodeString QORKnqParm::Show() {
+  const QORKnqValue value = Value();
+  switch (value.Kind()) {
+    case QORKnqKind::Boolean: return value.AsBoolean() ? L"true" : L"false";
+    case QORKnqKind::Integer: return QORUnicodeString::BuildFromNum(value.AsInteger());
+    case QORKnqKind::Real: return QORUnicodeString::BuildFromNum(value.AsReal());
+    case QORKnqKind::Dimension:
+      return QORUnicodeString::BuildFromNum(value.AsReal()) + QORUnicodeString(type_->unit);
+    case QORKnqKind::String: return value.AsString();
+    case QORKnqKind::None: break;
+  }
+  return {};
+}
+
+QORBaseUnknown_var QORKnqParm::GetRelation() {
+  QORBaseUnknown_var valuator = valuator_.Get();
+  return As<QORIKnqRelation>(valuator) ? valuator : QORBaseUnknown_var();
+}
+
+QORNotificationDispatcher_var QORKnqParm::GetDispatcher() {
+  if (!dispatcher_) dispatcher_ = QORMake<QORNotificationDispatcher>();
+  return dispatcher_;
+}
+
+QORBaseUnknown_var QORKnq_GetFather(QORBaseUnknown* object) {
+  const auto naming = As<QORIKnqNaming>(object);
+  return naming ? naming->GetOwner() : QORBaseUnknown_var();
+}
+
+int QORKnq_IsNewLitt(QORBaseUnknown* object) {
+  const auto parameter = As<QORIKnqParm>(object);
+  return parameter ? parameter->IsNewLiteral() : 0;
+}

@@ -1,0 +1,48 @@
+// The host's parameter factory.
+
+#include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Knowledge/QORKnqParm.h"
+
+QOR_REGISTER(QORKnqParmFactoryExt).Kind(2).Answers<QORIKnqParmFactory>();
+
+QORIKnqParm_var QORKnqParmFactoryExt::Make(const QORKnqType* type, const QORUnicodeString& name, const QORKnqValue& value) {
+  if (!type) return {};
+  QORKnqParm_var parameter = QORMake<QORKnqParm>(type, name);
+  parameter->SetNewLiteral(1);
+  parameter->SetOwner(GetImpl(0));
+  if (FAILED(parameter->Valuate(value))) return {};
+  parameters_.Append(QORBaseUnknown_var(parameter));
+  return As<QORIKnqParm>(parameter);
+}
+
+QORIKnqParm_var QORKnqParmFactoryExt::CreateBoolean(const QORUnicodeString& name, bool value) {
+  return Make(QORParmDictionary::Boolean(), name, QORKnqValue::Boolean(value));
+}
+QORIKnqParm_var QORKnqParmFactoryExt::CreateInteger(const QORUnicodeString& name, long value) {
+  return Make(QORParmDictionary::Integer(), name, QORKnqValue::Integer(value));
+}
+QORIKnqParm_var QORKnqParmFactoryExt::CreateReal(const QORUnicodeString& name, double value) {
+  return Make(QORParmDictionary::Real(), name, QORKnqValue::Real(value));
+}
+QORIKnqParm_var QORKnqParmFactoryExt::CreateLength(const QORUnicodeString& name, double value) {
+  return Make(QORParmDictionary::Length(), name, QORKnqValue::Dimension(value));
+}
+QORIKnqParm_var QORKnqParmFactoryExt::CreateString(const QORUnicodeString& name, const QORUnicodeString& value) {
+  return Make(QORParmDictionary::String(), name, QORKnqValue::String(value));
+}
+QORIKnqParm_var QORKnqParmFactoryExt::CreateDimension(const QORUnicodeString& name, const QORKnqType* magnitude, double value) {
+  if (!magnitude || !magnitude->IsMagnitude()) return {};
+  return Make(magnitude, name, QORKnqValue::Dimension(value));
+}
+
+QORIKnqRelation_var QORKnqParmFactoryExt::CreateRelation(const QORUnicodeString& name, QORKnqRule rule) {
+  QORKnqRelation_var relation = QORMake<QORKnqRelation>(name, std::move(rule));
+  relation->SetOwner(GetImpl(0));
+  relations_.Append(QORBaseUnknown_var(relation));
+  return As<QORIKnqRelation>(relation);
+}
+
+int QORKnqParmFactoryExt::Remove(QORBaseUnknown* object) {
+  const QORBaseUnknown_var held(object);
+  return parameters_.RemoveValue(held) || relations_.RemoveValue(held) ? 1 : 0;
+}
