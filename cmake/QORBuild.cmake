@@ -9,6 +9,10 @@ set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${QOR_OUTPUT_LIB})
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # Known false alarms of these versions on std::vector comparisons and copies at -O2.
+    add_compile_options(-Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds)
+  endif()
   find_program(QOR_MOLD mold)
   if(QOR_MOLD)
     add_link_options(-fuse-ld=mold)
