@@ -13,9 +13,9 @@
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-namespace {
-
 // The probe library's interfaces, declared here as it declares them: calls through them run its code.
+// They keep external linkage: in an unnamed namespace the optimiser would take their hierarchy as closed
+// and, seeing no implementation in this file, turn every call through them into a pure virtual call.
 class ILoadingProbe : public virtual QORBaseUnknown {
   QOR_INTERFACE(ILoadingProbe);
 
@@ -28,6 +28,8 @@ class ILoadingNote : public virtual QORBaseUnknown {
  public:
   virtual int Note() = 0;
 };
+
+namespace {
 
 bool IsMapped(const char* library) {
   const std::string path = std::filesystem::canonical(library).string();
