@@ -3,7 +3,8 @@
 // its message key in the catalog "KivoError" and a default message table: the row of id 0x20001 is
 // the plain message, the row of 0x20002 the one shown once the error has message parameters.
 //
-// Raise them through QORMfRaise.h, which announces each raise to the hook before it throws.
+// Raise them through QORMfRaise.h, which announces each raise to the hook before it throws. The two
+// errors that keep a body, QORMfErrBRepUpdate and QORMfErrUnresolveBRep, are in QORMfErrBRep.h.
 //
 //   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"body");
 
@@ -374,44 +375,6 @@ class QORMfErrSynchroNonUpdatableReference : public QORMfErrorClass<QORMfErrSync
   explicit QORMfErrSynchroNonUpdatableReference(const QORUnicodeString& text) = delete;
   static constexpr const char* kKey = nlsMfErrSynchroNonUpdatableReference;
   static QORMfErrorRows DefaultRows();
-};
-
-/// The update error of a B-rep: the body concerned and the id of the error that caused it.
-class QORMfErrBRepUpdate : public QORMfErrorClass<QORMfErrBRepUpdate, QORMfErrUpdate> {
-  QOR_CLASS(QORMfErrBRepUpdate);
-
- public:
-  using QORMfErrorClass::QORMfErrorClass;
-  QORMfErrBRepUpdate() = default;
-  QORMfErrBRepUpdate(const QORBaseUnknown_var& body, std::uint32_t errorId);
-  /// The features are not kept.
-  explicit QORMfErrBRepUpdate(const QORListValQORBaseUnknown_var& features);
-  static constexpr const char* kKey = nlsMfErrBRepUpdate;
-  static QORMfErrorRows DefaultRows();
-
-  QORBaseUnknown_var GetAssociatedBody() const { return body_; }
-  std::uint32_t GetAssociatedErrorID() const { return errorId_; }
-
- private:
-  QORBaseUnknown_var body_;
-  std::uint32_t errorId_ = 0;
-};
-
-/// A B-rep that could not be resolved in its body.
-class QORMfErrUnresolveBRep : public QORMfErrorClass<QORMfErrUnresolveBRep, QORMfError> {
-  QOR_CLASS(QORMfErrUnresolveBRep);
-
- public:
-  using QORMfErrorClass::QORMfErrorClass;
-  QORMfErrUnresolveBRep() = default;
-  explicit QORMfErrUnresolveBRep(const QORBaseUnknown_var& body);
-  static constexpr const char* kKey = nlsMfErrUnresolveBRep;
-  static QORMfErrorRows DefaultRows();
-
-  QORBaseUnknown_var GetAssociatedBody() const { return body_; }
-
- private:
-  QORBaseUnknown_var body_;
 };
 
 // The two classes that derive from the host's error base: they have no error string and no rows.

@@ -5,9 +5,11 @@
 #include <string>
 #include <tuple>
 
+#include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Modeler/QORMfErrorKeys.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
+#include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 
 namespace {
@@ -140,7 +142,7 @@ TEST(ErrorClasses, OutOfRangeWritesItsBoundsIntoTheErrorString) {
 }
 
 TEST(ErrorClasses, BRepUpdateKeepsItsBodyAndErrorId) {
-  const QORBaseUnknown_var body = QORMake<QORMfErrInternalError>();  // any counted object stands for the body
+  const QORBody_var body = QORCreateGeoFactory()->CreateBody();
   const QORMfErrBRepUpdate withBody(body, 42);
   EXPECT_EQ(withBody.GetAssociatedErrorID(), 42u);
   EXPECT_EQ(withBody.GetAssociatedBody(), body);

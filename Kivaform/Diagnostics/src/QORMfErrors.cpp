@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/Diagnostics/QORMfErrBRep.h"
 
 QOR_REGISTER(QORMfErrAssertFailed).Kind(1).LateType("QORNull").Base("QORMfError");
 QOR_REGISTER(QORMfErrAssociativeImportCreation).Kind(1).LateType("QORNull").Base("QORMfError");
@@ -339,12 +340,12 @@ QORMfErrSynchroNonUpdatableReference::QORMfErrSynchroNonUpdatableReference(const
   SetNLSParameters(2, parameters);
 }
 
-QORMfErrBRepUpdate::QORMfErrBRepUpdate(const QORBaseUnknown_var& body, std::uint32_t errorId)
+QORMfErrBRepUpdate::QORMfErrBRepUpdate(const QORBody_var& body, std::uint32_t errorId)
     : body_(body), errorId_(errorId) {}
 
 QORMfErrBRepUpdate::QORMfErrBRepUpdate(const QORListValQORBaseUnknown_var&) {}
 
-QORMfErrUnresolveBRep::QORMfErrUnresolveBRep(const QORBaseUnknown_var& body) : body_(body) {}
+QORMfErrUnresolveBRep::QORMfErrUnresolveBRep(const QORBody_var& body) : body_(body) {}
 
 QORError_var QORMfErrImportQORShape::CloneSelf() const { return QORMake<QORMfErrImportQORShape>(*this); }
 QORError_var QORMfErrLowMemory::CloneSelf() const { return QORMake<QORMfErrLowMemory>(*this); }
