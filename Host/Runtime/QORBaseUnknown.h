@@ -57,6 +57,7 @@ class QORIID {
 #define QOR_CLASS(Name)                                                                    \
  public:                                                                                   \
   static const ::QORMetaClass* MetaObject();                                               \
+  static constexpr const char* InterfaceName() { return #Name; }                           \
   const ::QORMetaClass* GetMetaObject() const override { return Name::MetaObject(); } \
                                                                                            \
  private:                                                                                  \

@@ -1,0 +1,57 @@
+#pragma once
+// A container of a document. The document names it and keeps it; its late type is its kind ("RZLGeom",
+// "QORMFBRP", "QORPrtCont" ...), so that other layers extend it through the dictionary: an extension that
+// answers QORIContainerStream on that late type keeps its data in the document.
+//
+// Derived containers (the feature containers) write their own content before any payload.
+
+#include <string>
+
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORILinkableObject.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+class QORStreamWriter;
+class QORStreamReader;
+
+class QORContainer : public QORIContainer, public QORILinkableObject {
+  QOR_CLASS(QORContainer);
+
+ public:
+  QORContainer();
+  /// A container named `name`, of the late type `lateType` (the name when null).
+  explicit QORContainer(const char* name, const char* lateType = nullptr);
+  ~QORContainer() override;
+
+  QORString GetContainerName() override { return QORString(name_); }
+  /// A plain container has no members of its own.
+  QORListValQORBaseUnknown_var ListMembers(const char* interfaceName) override;
+  QORHandle<QORDocument> GetDocument() override;
+  QORHandle<QORContainer> GetContainer() override;
+
+  /// The document without a reference, null once closed.
+  QORDocument* Document() const { return document_; }
+
+  /// The container's own content, written at save before the payload of its extensions.
+  virtual HRESULT WriteContent(QORStreamWriter& out);
+  virtual HRESULT ReadContent(QORStreamReader& in);
+  /// Called once every container of an opened document has read its content and payload, in document
+  /// order: references between containers and documents are resolved here.
+  virtual HRESULT AfterOpen();
+  /// Called on the containers of every open document once another document `opened` has opened, so that
+  /// references into it are found again.
+  virtual void DocumentOpened(QORDocument* opened);
+  /// Frees the content: called when the document closes, and when an open fails half way.
+  virtual void Close();
+
+  /// Load state: 0 not loaded (every query fails), 1 loaded without rebuild on save, 2 loaded.
+  int GetLoadState() const { return loadState_; }
+  void SetLoadState(int state) { loadState_ = state; }
+
+ private:
+  friend class QORDocument;
+  std::string name_;
+  QORDocument* document_ = nullptr;
+  int loadState_ = 2;
+};
+using QORContainer_var = QORHandle<QORContainer>;

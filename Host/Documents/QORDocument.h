@@ -1,0 +1,58 @@
+#pragma once
+// A document: a type ("QORPart", "QORShape", "QORfct"), an identifier, the file it was saved to or opened
+// from, and its containers in order. The document is its own compound container.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORICompoundContainer.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+class QORDocument : public QORICompoundContainer {
+  QOR_CLASS(QORDocument);
+
+ public:
+  QORDocument();
+  QORDocument(const char* type, std::string docId);
+  ~QORDocument() override;
+
+  const char* GetType() const { return type_.c_str(); }
+  /// The identifier of the document, kept over save and open.
+  const std::string& GetDocId() const { return docId_; }
+  /// The file the document was last saved to or opened from; empty for a new document.
+  const QORUnicodeString& StorageName() const { return storageName_; }
+  /// The compound container: the document itself.
+  QORBaseUnknown_var GetCompoundContainer();
+
+  QORListValQORBaseUnknown_var ListMembers(const char* interfaceName) override;
+  QORBaseUnknown_var FindMember(const char* name) override;
+  /// The container of this name, empty when there is none.
+  QORContainer_var Container(const char* name) const;
+  const std::vector<QORContainer_var>& Containers() const { return containers_; }
+  /// Adds a container at the end; fails when one of the same name is there.
+  HRESULT AddContainer(const QORContainer_var& container);
+
+  /// Asks that `other` be saved whenever this document is.
+  void SetDocumentToSave(QORDocument* other);
+  const std::vector<std::string>& DocumentsToSave() const { return toSave_; }
+
+  /// 1 from creation or opening until closing.
+  int IsOpen() const { return open_ ? 1 : 0; }
+  /// The version text of the last save ("" for a document never saved).
+  const std::string& LastSaveVersion() const { return lastSaveVersion_; }
+  void SetLastSaveVersion(std::string version) { lastSaveVersion_ = std::move(version); }
+
+ private:
+  friend class QORDocumentServices;
+  void CloseContainers();
+  std::string type_;
+  std::string docId_;
+  QORUnicodeString storageName_;
+  std::vector<QORContainer_var> containers_;
+  std::vector<std::string> toSave_;
+  std::string lastSaveVersion_;
+  bool open_ = true;
+};
+using QORDocument_var = QORHandle<QORDocument>;

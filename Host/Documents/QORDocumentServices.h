@@ -1,0 +1,48 @@
+#pragma once
+// Documents: made, saved to one file, opened again, closed.
+//
+// A file holds a signature, the format version, the length of its body, the body and a checksum of the
+// body. A save writes a file beside its target, flushes it and renames it over the target, so that a save
+// that fails or is killed leaves the old file whole. An open reads and checks the whole file, builds the
+// document apart, and registers it only once every container has read its content: a file that is
+// truncated, altered, foreign or newer gives a QORDocumentError naming it, and leaves nothing open.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Host/Documents/QORDocument.h"
+
+class QORDocumentServices {
+ public:
+  /// Format version written, and the newest read.
+  static constexpr std::uint16_t kVersionMajor = 5;
+  static constexpr std::uint16_t kVersionMinor = 7;
+
+  /// Makes a document of a type, with the containers of its type in order: "QORPart" and "QORShape" get
+  /// "QORPrtCont", "RZLGeom", "QORMFBRP" and "QORBRepModeContainer"; "QORfct" gets "QORFeatCont".
+  static HRESULT New(const char* type, QORDocument_var& document);
+  /// Opens a file; throws a QORDocumentError when it cannot.
+  static QORDocument_var Open(const QORUnicodeString& path);
+  /// Saves to the document's storage name; fails with E_FAIL when it has none.
+  static void Save(const QORDocument_var& document);
+  /// Saves to `path`, which becomes the storage name; throws a QORDocumentError when it cannot.
+  static void SaveAs(const QORDocument_var& document, const QORUnicodeString& path);
+  /// Closes: every container frees its content and the document leaves the open list.
+  static void Close(const QORDocument_var& document);
+
+  /// The open document of this identifier, or empty.
+  static QORDocument_var FindDocument(const std::string& docId);
+  static std::vector<QORDocument_var> ListOpenDocuments();
+
+  /// Makes a container of a kind; a kind nobody registered gets a plain QORContainer.
+  using ContainerMaker = std::function<QORContainer_var(const char* name)>;
+  static void RegisterContainerKind(const char* lateType, ContainerMaker maker);
+  static QORContainer_var MakeContainer(const char* name, const char* lateType);
+
+  /// The text a save records as its version: "<Release>5/<Release><ServicePack>7/<ServicePack>".
+  static std::string VersionText();
+
+ private:
+  static void Register(const QORDocument_var& document);
+};

@@ -1,0 +1,33 @@
+// Containers of documents.
+
+#include "Host/Documents/QORContainer.h"
+
+#include "Host/Documents/QORDocument.h"
+
+QOR_REGISTER(QORContainer).Answers<QORIContainer, QORILinkableObject>();
+
+QORContainer::QORContainer() : QORContainer("QORContainer", "") {}
+
+QORContainer::QORContainer(const char* name, const char* lateType) : name_(name ? name : "") {
+  // A named kind goes under the container class, so that the container's own bindings still answer.
+  const char* kind = lateType ? lateType : name_.c_str();
+  if (*kind) {
+    const QORLateType* type = QORLateType::Find(kind);
+    if (!type || !type->Parent()) QORLateType::Declare(kind, "QORContainer");
+    SetLateType(QORLateType::Intern(kind));
+  }
+}
+
+QORContainer::~QORContainer() = default;
+
+QORListValQORBaseUnknown_var QORContainer::ListMembers(const char*) { return {}; }
+
+QORHandle<QORDocument> QORContainer::GetDocument() { return QORHandle<QORDocument>(document_); }
+
+QORHandle<QORContainer> QORContainer::GetContainer() { return QORHandle<QORContainer>(this); }
+
+HRESULT QORContainer::WriteContent(QORStreamWriter&) { return S_OK; }
+HRESULT QORContainer::ReadContent(QORStreamReader&) { return S_OK; }
+HRESULT QORContainer::AfterOpen() { return S_OK; }
+void QORContainer::DocumentOpened(QORDocument*) {}
+void QORContainer::Close() {}

@@ -1,0 +1,61 @@
+// Documents and their containers.
+
+#include "Host/Documents/QORDocument.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_REGISTER(QORDocument).Answers<QORICompoundContainer>();
+
+QORDocument::QORDocument() = default;
+QORDocument::QORDocument(const char* type, std::string docId) : type_(type ? type : ""), docId_(std::move(docId)) {}
+QORDocument::~QORDocument() { CloseContainers(); }
+
+QORBaseUnknown_var QORDocument::GetCompoundContainer() { return QORBaseUnknown_var(this); }
+
+QORListValQORBaseUnknown_var QORDocument::ListMembers(const char* interfaceName) {
+  QORListValQORBaseUnknown_var members;
+  const bool any = !interfaceName || !*interfaceName || std::strcmp(interfaceName, "QORBaseUnknown") == 0;
+  const QORIID iid = any ? QORIID() : QORIID::Find(interfaceName);
+  for (const QORContainer_var& container : containers_) {
+    if (!any) {
+      void* answer = nullptr;
+      if (!iid.IsValid() || container->QueryInterface(iid, &answer) != S_OK) continue;
+      container->Release();  // the query's reference, on the shared count
+    }
+    members.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(container.Get())));
+  }
+  return members;
+}
+
+QORBaseUnknown_var QORDocument::FindMember(const char* name) {
+  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(Container(name).Get()));
+}
+
+QORContainer_var QORDocument::Container(const char* name) const {
+  if (!name) return {};
+  for (const QORContainer_var& container : containers_)
+    if (container->name_ == name) return container;
+  return {};
+}
+
+HRESULT QORDocument::AddContainer(const QORContainer_var& container) {
+  if (!container || Container(container->name_.c_str()) || container->document_) return E_FAIL;
+  container->document_ = this;
+  containers_.push_back(container);
+  return S_OK;
+}
+
+void QORDocument::SetDocumentToSave(QORDocument* other) {
+  if (!other || other == this) return;
+  if (std::find(toSave_.begin(), toSave_.end(), other->docId_) == toSave_.end()) toSave_.push_back(other->docId_);
+}
+
+void QORDocument::CloseContainers() {
+  open_ = false;
+  for (const QORContainer_var& container : containers_) container->Close();
+  for (const QORContainer_var& container : containers_) container->document_ = nullptr;
+  containers_.clear();
+}

@@ -1,0 +1,290 @@
+// Making, saving, opening and closing documents.
+//
+// The file: signature (8 bytes), major and minor version (2 bytes each), body length (8 bytes), the body,
+// and the CRC-32 of the body (4 bytes). The body: document type, identifier, version text, then each
+// container in order with its name, its kind, its own content and the payload of its extensions.
+
+#include "Host/Documents/QORDocumentServices.h"
+
+#include <unistd.h>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <random>
+
+#include "Host/Documents/QORDocumentError.h"
+#include "Host/Documents/QORIContainerStream.h"
+#include "Host/Documents/QORStreamReader.h"
+#include "Host/Documents/QORStreamWriter.h"
+
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'K', 'V', 'F', 'D', 'O', 'C', 0x1A};
+constexpr std::size_t kHeaderSize = 8 + 2 + 2 + 8;
+constexpr std::size_t kTrailerSize = 4;
+
+using Reason = QORDocumentError::Reason;
+
+std::map<std::string, QORDocumentServices::ContainerMaker>& Makers() {
+  static auto* makers = new std::map<std::string, QORDocumentServices::ContainerMaker>;
+  return *makers;
+}
+
+std::vector<QORDocument_var>& OpenDocuments() {
+  static auto* documents = new std::vector<QORDocument_var>;
+  return *documents;
+}
+
+/// The containers of each document type, in order.
+const std::vector<std::pair<const char*, const char*>>& ContainersOf(const std::string& type) {
+  static const std::vector<std::pair<const char*, const char*>> part{{"QORPrtCont", "QORPrtCont"},
+                                                                     {"RZLGeom", "RZLGeom"},
+                                                                     {"QORMFBRP", "QORMFBRP"},
+                                                                     {"QORBRepModeContainer", "QORBRepModeContainer"}};
+  static const std::vector<std::pair<const char*, const char*>> features{{"QORFeatCont", "QORFeatCont"}};
+  static const std::vector<std::pair<const char*, const char*>> none;
+  if (type == "QORPart" || type == "QORShape") return part;
+  if (type == "QORfct" || type == "feat") return features;
+  return none;
+}
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size) {
+  static const auto table = [] {
+    std::array<std::uint32_t, 256> made{};
+    for (std::uint32_t index = 0; index < 256; ++index) {
+      std::uint32_t value = index;
+      for (int bit = 0; bit < 8; ++bit) value = (value & 1) ? 0xEDB88320u ^ (value >> 1) : value >> 1;
+      made[index] = value;
+    }
+    return made;
+  }();
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t index = 0; index < size; ++index) crc = table[(crc ^ data[index]) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+std::string NewDocId() {
+  static std::mt19937_64 generator{std::random_device{}()};
+  char text[40];
+  std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(generator()),
+                static_cast<unsigned long long>(generator()));
+  return text;
+}
+
+[[noreturn]] void Fail(Reason reason, const QORUnicodeString& path, const char* detail) {
+  QORThrowError<QORDocumentError>(__FILE__, __LINE__, reason, path, QORUnicodeString(detail));
+}
+
+QORUnicodeString DetailOf(const QORThrown& thrown) { return thrown->GetMessageText(); }
+
+std::vector<std::uint8_t> SerializeBody(QORDocument& document, const QORUnicodeString& path) {
+  QORStreamWriter body;
+  body.WriteText(document.GetType());
+  body.WriteText(document.GetDocId());
+  body.WriteText(QORDocumentServices::VersionText());
+  body.WriteU32(static_cast<std::uint32_t>(document.Containers().size()));
+  for (const QORContainer_var& container : document.Containers()) {
+    body.WriteText(container->GetContainerName().Str());
+    body.WriteText(container->IsA());
+    QORStreamWriter content;
+    QORStreamWriter payload;
+    bool hasPayload = false;
+    HRESULT status = S_OK;
+    try {
+      status = container->WriteContent(content);
+      if (SUCCEEDED(status))
+        if (QORIContainerStream_var stream = As<QORIContainerStream>(container)) {
+          hasPayload = true;
+          status = stream->StreamPayload(payload);
+        }
+    } catch (const QORThrown& thrown) {
+      QORThrowError<QORDocumentError>(__FILE__, __LINE__, Reason::Refused, path, DetailOf(thrown));
+    }
+    if (FAILED(status)) Fail(Reason::Unwritable, path, "a container could not write its content");
+    body.WriteBlock(content.Bytes());
+    body.WriteU8(hasPayload ? 1 : 0);
+    body.WriteBlock(payload.Bytes());
+  }
+  return body.Take();
+}
+
+/// Writes beside the target, flushes to the disk and renames over it.
+void WriteFile(const QORUnicodeString& path, const std::vector<std::uint8_t>& bytes) {
+  const std::string target = path.ConvertToChar();
+  const std::string temporary = target + ".saving-" + std::to_string(::getpid());
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) Fail(Reason::Unwritable, path, "the file beside it cannot be made");
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
+                       ::fsync(::fileno(file)) == 0;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    std::remove(temporary.c_str());
+    Fail(Reason::Unwritable, path, "the file beside it cannot be written");
+  }
+  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    Fail(Reason::Unwritable, path, "the written file cannot take the document's place");
+  }
+}
+
+std::vector<std::uint8_t> ReadFile(const QORUnicodeString& path) {
+  std::ifstream file(path.ConvertToChar(), std::ios::binary);
+  if (!file) Fail(Reason::Unreadable, path, "the file cannot be opened");
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (file.bad()) Fail(Reason::Unreadable, path, "the file cannot be read");
+  return bytes;
+}
+
+/// Checks the frame of the file and answers the body.
+QORStreamReader CheckedBody(const std::vector<std::uint8_t>& bytes, const QORUnicodeString& path) {
+  if (bytes.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin()))
+    Fail(Reason::Foreign, path, "");
+  if (bytes.size() < kHeaderSize) Fail(Reason::Truncated, path, "The file ends inside its header.");
+  QORStreamReader header(bytes.data() + kSignature.size(), kHeaderSize - kSignature.size());
+  const std::uint16_t major = header.ReadU16();
+  const std::uint16_t minor = header.ReadU16();
+  const std::uint64_t length = header.ReadU64();
+  if (major > QORDocumentServices::kVersionMajor ||
+      (major == QORDocumentServices::kVersionMajor && minor > QORDocumentServices::kVersionMinor)) {
+    const std::string detail = "Its format is " + std::to_string(major) + "." + std::to_string(minor) +
+                               "; this version reads up to " + std::to_string(QORDocumentServices::kVersionMajor) +
+                               "." + std::to_string(QORDocumentServices::kVersionMinor) + ".";
+    Fail(Reason::Newer, path, detail.c_str());
+  }
+  const std::size_t available = bytes.size() - kHeaderSize;
+  if (length > available || available - length < kTrailerSize)
+    Fail(Reason::Truncated, path, "The file is shorter than its header says.");
+  if (available - length > kTrailerSize) Fail(Reason::Altered, path, "Bytes follow the end of the document.");
+  const std::uint8_t* body = bytes.data() + kHeaderSize;
+  QORStreamReader trailer(body + length, kTrailerSize);
+  if (trailer.ReadU32() != Crc32(body, static_cast<std::size_t>(length)))
+    Fail(Reason::Altered, path, "Its checksum does not match its content.");
+  return QORStreamReader(body, static_cast<std::size_t>(length));
+}
+
+/// Reads the body into a document that nobody else sees yet.
+QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path) {
+  const std::string type = body.ReadText();
+  const std::string docId = body.ReadText();
+  const std::string version = body.ReadText();
+  if (docId.empty()) Fail(Reason::Malformed, path, "The document has no identifier.");
+  if (QORDocumentServices::FindDocument(docId)) Fail(Reason::Refused, path, "The same document is open already.");
+  auto document = QORMake<QORDocument>(type.c_str(), docId);
+  document->SetLastSaveVersion(version);
+  const std::uint32_t count = body.ReadCount(8);
+  for (std::uint32_t index = 0; index < count; ++index) {
+    const std::string name = body.ReadText();
+    const std::string kind = body.ReadText();
+    QORContainer_var container = QORDocumentServices::MakeContainer(name.c_str(), kind.c_str());
+    if (FAILED(document->AddContainer(container))) Fail(Reason::Malformed, path, "A container comes twice.");
+    const std::vector<std::uint8_t> content = body.ReadBlock();
+    const bool hasPayload = body.ReadU8() != 0;
+    const std::vector<std::uint8_t> payload = body.ReadBlock();
+    QORStreamReader contentReader(content);
+    if (FAILED(container->ReadContent(contentReader))) Fail(Reason::Refused, path, "A container refused its content.");
+    if (hasPayload) {
+      QORIContainerStream_var stream = As<QORIContainerStream>(container);
+      if (!stream) Fail(Reason::Refused, path, "A container's data has no reader in this application.");
+      QORStreamReader payloadReader(payload);
+      if (FAILED(stream->UnstreamPayload(payloadReader))) Fail(Reason::Refused, path, "A container refused its data.");
+    }
+  }
+  if (!body.AtEnd()) Fail(Reason::Malformed, path, "Content follows the last container.");
+  for (const QORContainer_var& container : document->Containers())
+    if (FAILED(container->AfterOpen())) Fail(Reason::Refused, path, "A container could not resolve its links.");
+  return document;
+}
+
+}  // namespace
+
+std::string QORDocumentServices::VersionText() {
+  return "<Release>" + std::to_string(kVersionMajor) + "/<Release><ServicePack>" + std::to_string(kVersionMinor) +
+         "/<ServicePack>";
+}
+
+HRESULT QORDocumentServices::New(const char* type, QORDocument_var& document) {
+  document = nullptr;
+  if (!type || ContainersOf(type).empty()) return E_INVALIDARG;
+  auto made = QORMake<QORDocument>(type, NewDocId());
+  for (const auto& [name, kind] : ContainersOf(type)) made->AddContainer(MakeContainer(name, kind));
+  Register(made);
+  document = made;
+  return S_OK;
+}
+
+QORDocument_var QORDocumentServices::Open(const QORUnicodeString& path) {
+  const std::vector<std::uint8_t> bytes = ReadFile(path);
+  QORStreamReader body = CheckedBody(bytes, path);
+  QORDocument_var document;
+  try {
+    document = ReadBody(body, path);
+  } catch (const QORThrown& thrown) {
+    // Nothing stays half open: whatever was read goes with the error.
+    if (document) document->CloseContainers();
+    if (thrown->IsAKindOf("QORDocumentError")) thrown.Rethrow();
+    const Reason reason = thrown->IsAKindOf("QORStreamError") ? Reason::Malformed : Reason::Refused;
+    QORThrowError<QORDocumentError>(__FILE__, __LINE__, reason, path, DetailOf(thrown));
+  }
+  document->storageName_ = path;
+  Register(document);
+  for (const QORDocument_var& open : OpenDocuments())
+    if (open != document)
+      for (const QORContainer_var& container : open->Containers()) container->DocumentOpened(document.Get());
+  return document;
+}
+
+void QORDocumentServices::Save(const QORDocument_var& document) {
+  if (!document || !document->IsOpen()) Fail(Reason::Unwritable, QORUnicodeString(), "The document is not open.");
+  if (document->StorageName().IsEmpty())
+    Fail(Reason::Unwritable, QORUnicodeString(), "The document has never been saved and has no file.");
+  SaveAs(document, document->StorageName());
+}
+
+void QORDocumentServices::SaveAs(const QORDocument_var& document, const QORUnicodeString& path) {
+  if (!document || !document->IsOpen()) Fail(Reason::Unwritable, path, "The document is not open.");
+  if (path.IsEmpty()) Fail(Reason::Unwritable, path, "No file was given.");
+  const std::vector<std::uint8_t> body = SerializeBody(*document, path);
+  QORStreamWriter file;
+  file.WriteRaw(kSignature.data(), kSignature.size());
+  file.WriteU16(kVersionMajor);
+  file.WriteU16(kVersionMinor);
+  file.WriteU64(body.size());
+  file.WriteRaw(body.data(), body.size());
+  file.WriteU32(Crc32(body.data(), body.size()));
+  WriteFile(path, file.Bytes());
+  document->storageName_ = path;
+  document->lastSaveVersion_ = VersionText();
+  // Documents asked to be saved along, when they have a file of their own.
+  for (const std::string& docId : document->DocumentsToSave())
+    if (QORDocument_var other = FindDocument(docId); other && !other->StorageName().IsEmpty())
+      SaveAs(other, other->StorageName());
+}
+
+void QORDocumentServices::Close(const QORDocument_var& document) {
+  if (!document || !document->IsOpen()) return;
+  QORDocument_var kept = document;
+  std::erase_if(OpenDocuments(), [&](const QORDocument_var& open) { return open == kept; });
+  kept->CloseContainers();
+}
+
+QORDocument_var QORDocumentServices::FindDocument(const std::string& docId) {
+  for (const QORDocument_var& document : OpenDocuments())
+    if (document->GetDocId() == docId) return document;
+  return {};
+}
+
+std::vector<QORDocument_var> QORDocumentServices::ListOpenDocuments() { return OpenDocuments(); }
+
+void QORDocumentServices::RegisterContainerKind(const char* lateType, ContainerMaker maker) {
+  if (lateType) Makers()[lateType] = std::move(maker);
+}
+
+QORContainer_var QORDocumentServices::MakeContainer(const char* name, const char* lateType) {
+  auto found = Makers().find(lateType ? lateType : "");
+  if (found != Makers().end()) return found->second(name);
+  return QORMake<QORContainer>(name, lateType);
+}
+
+void QORDocumentServices::Register(const QORDocument_var& document) { OpenDocuments().push_back(document); }

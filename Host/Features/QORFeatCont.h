@@ -1,0 +1,66 @@
+#pragma once
+// A feature container: the features of a document with their numbers, and the start-ups they are made of.
+//
+// Numbers grow with creation from 1 and are never given twice; a feature keeps its number over save and
+// open. Looking a feature up by number costs one map search. Start-ups have number 0 and are not members.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Host/Documents/QORContainer.h"
+#include "Host/Features/QORSpecObject.h"
+
+class QORFeatCont : public QORContainer {
+  QOR_CLASS(QORFeatCont);
+
+ public:
+  QORFeatCont();
+  explicit QORFeatCont(const char* name);
+  ~QORFeatCont() override;
+
+  /// The features that answer the interface of that name, in number order (start-ups excluded).
+  QORListValQORBaseUnknown_var ListMembers(const char* interfaceName) override;
+
+  /// A new feature of a late type, numbered (a given number is kept when free, for opening).
+  QORSpecObject_var CreateFeature(const QORLateType* type, std::int32_t number = 0);
+  /// The feature of a number, empty for 0 or an unknown one.
+  QORSpecObject_var FindFeature(std::int32_t number) const;
+  std::int32_t LastNumber() const { return lastNumber_; }
+  const std::map<std::int32_t, QORSpecObject_var>& Features() const { return features_; }
+
+  /// The start-up named `name` (of catalog `catalog` when given), made from the declared catalogs when the
+  /// container has none yet; empty when nobody declared it.
+  QORSpecObject_var FindStartUp(const char* name, const char* catalog);
+  /// Makes a start-up kept in the container: its type derives from `superType` (or the super start-up's
+  /// type, or "QORSpecObject"), and it declares the super start-up's attributes first.
+  QORSpecObject_var CreateStartUp(const char* name, const char* catalog, const char* type, const char* superType,
+                                  QORSpecObject* superStartUp);
+  const std::vector<QORSpecObject_var>& StartUps() const { return startUps_; }
+
+  /// Removes a feature and its components from the container: delete event, links cut both ways.
+  void RemoveFeature(QORSpecObject* feature, int mode);
+
+  /// 1 for a container that serves as a copy buffer.
+  int IsClipSource() const { return clipSource_ ? 1 : 0; }
+  void SetClipSource(int clipSource) { clipSource_ = clipSource != 0; }
+
+  HRESULT WriteContent(QORStreamWriter& out) override;
+  HRESULT ReadContent(QORStreamReader& in) override;
+  HRESULT AfterOpen() override;
+  void DocumentOpened(QORDocument* opened) override;
+  void Close() override;
+
+ private:
+  void WriteFeature(QORStreamWriter& out, QORSpecObject& feature);
+  QORSpecObject_var ReadFeature(QORStreamReader& in, bool startUp);
+  /// Resolves the pending targets of every feature that designate the document `docId`.
+  void ResolvePending(QORDocument* document);
+
+  std::map<std::int32_t, QORSpecObject_var> features_;
+  std::vector<QORSpecObject_var> startUps_;
+  std::int32_t lastNumber_ = 0;
+  bool clipSource_ = false;
+};
+using QORFeatCont_var = QORHandle<QORFeatCont>;

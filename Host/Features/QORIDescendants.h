@@ -1,0 +1,29 @@
+#pragma once
+// The public children of a father (part, body, set), held in its "_FtrList", positions from 1.
+
+#include "Host/Features/QORISpecObject.h"
+
+class QORIDescendants : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDescendants);
+
+ public:
+  /// Appends a child: it leaves its former father and this one becomes its father.
+  virtual HRESULT Append(const QORISpecObject_var& child) = 0;
+  /// Adds a child so that it lands at `position` (1 to size + 1).
+  virtual HRESULT AddChild(const QORISpecObject_var& child, int position) = 0;
+  /// The position of a child, from 1; 0 when it is no child here.
+  virtual int GetPosition(const QORISpecObject_var& child) = 0;
+  /// Moves a held child before the child now at `position`; size + 1 or more moves it to the end, 1 or
+  /// less to the front.
+  virtual HRESULT SetPosition(const QORISpecObject_var& child, int position) = 0;
+  /// The child at a position, empty outside 1..size.
+  virtual QORISpecObject_var GetChildAtPosition(int position) = 0;
+  virtual int GetNumberOfChildren() = 0;
+  /// The direct children that answer the interface of that name, in order.
+  virtual QORListValQORISpecObject_var GetDirectChildren(const char* interfaceName) = 0;
+  /// Every descendant through "_FtrList" that answers it, depth first, fathers before their children.
+  virtual QORListValQORISpecObject_var GetAllChildren(const char* interfaceName) = 0;
+  /// Takes a child out of the list; it keeps living without a father.
+  virtual HRESULT RemoveChild(const QORISpecObject_var& child) = 0;
+};
+using QORIDescendants_var = QORHandle<QORIDescendants>;

@@ -1,0 +1,138 @@
+#pragma once
+// One attribute of a feature: its declaration, its values, and the attributes that link to it.
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecAttribute.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+class QORSpecObject;
+class QORSpecAttribute;
+
+/// What a link value designates: a feature, an attribute of one, any other object (held), or a feature of
+/// a document that is not open (kept by its document, container and number until it is).
+struct QORSpecTarget {
+  QORSpecObject* feature = nullptr;
+  QORSpecAttribute* attribute = nullptr;
+  QORBaseUnknown_var foreign;
+  std::string docId;
+  std::string container;
+  std::int32_t number = 0;
+  std::string attributeName;
+
+  bool IsPending() const { return !feature && !attribute && !foreign && number != 0; }
+  bool operator==(const QORSpecTarget&) const = default;
+};
+
+/// One value: unset, or a value of the attribute's kind.
+using QORSpecValue =
+    std::variant<std::monostate, std::int64_t, double, bool, QORUnicodeString, QOROctets, QORSpecTarget, QORError_var>;
+
+class QORSpecAttribute : public QORISpecAttribute {
+  QOR_CLASS(QORSpecAttribute);
+
+ public:
+  QORSpecAttribute();
+  QORSpecAttribute(QORSpecObject* owner, std::string name, int kind, int listKind, int quality);
+  ~QORSpecAttribute() override;
+
+  // QORISpecAttrKey
+  QORString GetName() override { return QORString(name_); }
+  int GetType() override { return kind_; }
+  int GetListType() override { return kind_ == 25 ? listKind_ : kind_; }
+  int GetQuality() override { return quality_; }
+  // QORISpecAttribute
+  QORHandle<QORISpecObject> GetOwner() override;
+  int IsValuated(int index = 0) override;
+  HRESULT SetObject(QORBaseUnknown* object, int index = 0) override;
+  HRESULT SetAttribute(QORISpecAttribute* other, int index = 0) override;
+  QORBaseUnknown_var GetObject(int index = 0) override;
+  QORISpecAttribute_var GetConnectedAttribute(int index = 0) override;
+  QORISpecAttribute_var GetFinalAttribute(int index = 0) override;
+  QORListValQORISpecAttribute_var InverseAttrLink(const char* interfaceName) override;
+  HRESULT Unset(int index = 0) override;
+
+  const std::string& Name() const { return name_; }
+  int Kind() const { return kind_; }
+  /// The kind of each value: the item kind of a list.
+  int ValueKind() const { return kind_ == 25 ? listKind_ : kind_; }
+  bool IsList() const { return kind_ == 25; }
+  QORSpecObject* Owner() const { return owner_; }
+
+  /// The value at an index, or null when the index holds none (0 or 1 for a single value, 1..n in a list).
+  const QORSpecValue* Value(int index) const;
+  /// Writes a value at an index: 0 appends to a list, n + 1 too. The value must suit the kind. Links are
+  /// indexed at their target, a component gets its father, and an input change makes the owner out of date.
+  HRESULT Assign(int index, QORSpecValue value);
+  /// Inserts a list item so that it lands at `position` (1 to n + 1).
+  HRESULT InsertAt(int position, QORSpecValue value);
+  /// Moves the item at `from` so that it lands at `to` (both 1..n); the item keeps its links.
+  HRESULT MoveItem(int from, int to);
+  /// The position of the first item (or the single value, as 1) designating `feature`; 0 when none.
+  int Locate(const QORSpecObject* feature) const;
+  /// Unsets a value; index 0 of a list unsets the list, 1..n removes an item.
+  HRESULT Clear(int index);
+  /// Drops every value pointing at `feature` or at `attribute` (a removed object). With `pending`, a value
+  /// of another document becomes a pending target instead, found again when the document is open again.
+  void DropTargetsTo(const QORSpecObject* feature, const QORSpecAttribute* attribute, bool pending = false);
+  /// Drops every link value of this attribute, keeping the others.
+  void DropLinks();
+  /// Turns pending targets into live ones where `resolve` finds them (no change counts as a modification).
+  template <class Resolver>
+  void ResolvePending(Resolver&& resolve);
+  /// Unsets every value and detaches the attribute from its owner.
+  void Detach();
+  bool ListIsSet() const { return listSet_; }
+  /// Sets a list without items (an empty list differs from an unset one).
+  void MarkListSet() { listSet_ = true; }
+  int Size() const { return kind_ == 25 ? static_cast<int>(items_.size()) : 0; }
+  const std::vector<QORSpecValue>& Items() const { return items_; }
+  const QORSpecValue& Single() const { return single_; }
+  /// Attributes whose values link to this one, with how many values each.
+  const std::unordered_map<QORSpecAttribute*, int>& PointedBy() const { return pointedBy_; }
+
+  /// The feature a target designates: the feature, or the owner of the attribute (pending ones resolve when
+  /// their document is open).
+  static QORSpecObject* FeatureOf(const QORSpecTarget& target);
+  /// The feature the value designates, following attribute links to the final attribute.
+  QORSpecObject* FinalFeature(int index);
+
+ private:
+  friend class QORSpecObject;
+  friend class QORFeatCont;
+  bool Accepts(const QORSpecValue& value) const;
+  void Attach(const QORSpecValue& value);
+  void Unbind(const QORSpecValue& value);
+  void Changed();
+  void Bind(QORSpecValue& slot);
+
+  QORSpecObject* owner_ = nullptr;
+  std::string name_;
+  int kind_ = 0;
+  int listKind_ = 0;
+  int quality_ = 0;
+  QORSpecValue single_;
+  bool listSet_ = false;
+  std::vector<QORSpecValue> items_;
+  std::unordered_map<QORSpecAttribute*, int> pointedBy_;
+};
+using QORSpecAttribute_var = QORHandle<QORSpecAttribute>;
+
+template <class Resolver>
+void QORSpecAttribute::ResolvePending(Resolver&& resolve) {
+  auto visit = [&](QORSpecValue& slot) {
+    auto* target = std::get_if<QORSpecTarget>(&slot);
+    if (!target || !target->IsPending()) return;
+    QORSpecTarget live = resolve(*target);
+    if (!live.feature && !live.attribute) return;
+    slot = std::move(live);
+    Bind(slot);
+  };
+  visit(single_);
+  for (QORSpecValue& item : items_) visit(item);
+}

@@ -1,0 +1,191 @@
+#pragma once
+// The host object of every feature and start-up. Its late type is set when it is made: the type of its
+// start-up, whose chain ends at "QORSpecObject", so that bindings on "QORSpecObject" reach every feature
+// and extensions on a type reach the features of that type and of the types below it.
+//
+// It keeps the feature's data: attributes in the order they were added, the father and the attribute that
+// aggregates the feature, the index of the attributes that point at it, the container and number, the
+// update state, properties and time stamps.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Host/Documents/QORILinkableObject.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecEvents.h"
+#include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecAttribute.h"
+#include "Host/Features/QORSpecObjectExt.h"
+#include "Host/Runtime/QORWeakRef.h"
+
+class QORFeatCont;
+
+class QORSpecObject : public QORSpecObjectExt,
+                      public QORISpecAttrAccess,
+                      public QORIDescendants,
+                      public QORILinkableObject,
+                      public QORISpecVisible,
+                      public QORISpecVisibleChild,
+                      public QORIProperty,
+                      public QORISpecEvents {
+  QOR_CLASS(QORSpecObject);
+
+ public:
+  QORSpecObject();
+  /// A feature (or start-up) of the late type `type`.
+  explicit QORSpecObject(const QORLateType* type);
+  ~QORSpecObject() override;
+
+  using QORSpecObjectExt::GetAttribute;
+  using QORSpecObjectExt::GetType;
+  using QORSpecObjectExt::GetUpdateStamp;
+
+  // QORISpecAttrAccess
+  QORISpecAttrKey_var GetAttrKey(const char* name) override;
+  QORListValQORISpecAttrKey_var ListAttrKeys(int quality = -1) override;
+  QORISpecAttribute_var GetAttribute(const QORISpecAttrKey_var& key) override;
+  int TestAttributeValue(const QORISpecAttrKey_var& key, int index = 0) override;
+  HRESULT UnsetAttributeValue(const QORISpecAttrKey_var& key, int index = 0) override;
+  int GetType(const QORISpecAttrKey_var& key) override;
+  int GetListType(const QORISpecAttrKey_var& key) override;
+  int GetQuality(const QORISpecAttrKey_var& key) override;
+  QORISpecObject_var GetSpecObject(const QORISpecAttrKey_var& key, int index = 0) override;
+  HRESULT SetSpecObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object, int index = 0) override;
+  QORBaseUnknown_var GetExternalObject(const QORISpecAttrKey_var& key, int index = 0) override;
+  HRESULT SetExternalObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object, int index = 0) override;
+  QORUnicodeString GetString(const QORISpecAttrKey_var& key, int index = 0) override;
+  HRESULT SetString(const QORISpecAttrKey_var& key, const QORUnicodeString& value, int index = 0) override;
+  long GetInteger(const QORISpecAttrKey_var& key, int index = 0) override;
+  HRESULT SetInteger(const QORISpecAttrKey_var& key, long value, int index = 0) override;
+  double GetDouble(const QORISpecAttrKey_var& key, int index = 0) override;
+  HRESULT SetDouble(const QORISpecAttrKey_var& key, double value, int index = 0) override;
+  int GetBoolean(const QORISpecAttrKey_var& key, int index = 0) override;
+  HRESULT SetBoolean(const QORISpecAttrKey_var& key, int value, int index = 0) override;
+  QOROctets GetOctets(const QORISpecAttrKey_var& key, int index = 0) override;
+  HRESULT SetOctets(const QORISpecAttrKey_var& key, const QOROctets& value, int index = 0) override;
+  QORError_var GetError(const QORISpecAttrKey_var& key, int index = 0) override;
+  HRESULT SetError(const QORISpecAttrKey_var& key, QORError* value, int index = 0) override;
+  QORRawColldouble GetListOfDoubles(const QORISpecAttrKey_var& key) override;
+  HRESULT SetListOfDoubles(const QORISpecAttrKey_var& key, const QORRawColldouble& values) override;
+  QORRawCollint GetListOfIntegers(const QORISpecAttrKey_var& key) override;
+  HRESULT SetListOfIntegers(const QORISpecAttrKey_var& key, const QORRawCollint& values) override;
+  QORListValQORUnicodeString GetListOfStrings(const QORISpecAttrKey_var& key) override;
+  HRESULT SetListOfStrings(const QORISpecAttrKey_var& key, const QORListValQORUnicodeString& values) override;
+  int GetListSize(const QORISpecAttrKey_var& key) override;
+  int LocateSpecObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object) override;
+  HRESULT SetLinkedAttribute(const QORISpecAttrKey_var& key, QORISpecAttribute* target, int index = 0) override;
+  QORISpecAttribute_var GetLinkedAttribute(const QORISpecAttrKey_var& key, int index = 0) override;
+  QORISpecAttribute_var GetFinalAttribute(const QORISpecAttrKey_var& key, int index = 0) override;
+  QORListOfQORSpecPointing ListPointing() override;
+  QORListValQORBaseUnknown_var ListPointingObjects(const QORIID& iid, int quality,
+                                                   const QORISpecAttrKey_var& key) override;
+
+  // QORIDescendants
+  HRESULT Append(const QORISpecObject_var& child) override;
+  HRESULT AddChild(const QORISpecObject_var& child, int position) override;
+  int GetPosition(const QORISpecObject_var& child) override;
+  HRESULT SetPosition(const QORISpecObject_var& child, int position) override;
+  QORISpecObject_var GetChildAtPosition(int position) override;
+  int GetNumberOfChildren() override;
+  QORListValQORISpecObject_var GetDirectChildren(const char* interfaceName) override;
+  QORListValQORISpecObject_var GetAllChildren(const char* interfaceName) override;
+  HRESULT RemoveChild(const QORISpecObject_var& child) override;
+
+  // QORILinkableObject
+  QORHandle<QORDocument> GetDocument() override;
+  QORHandle<QORContainer> GetContainer() override;
+
+  // QORISpecVisible, QORISpecVisibleChild: a feature is shown unless its boolean "_Hidden" is set; a
+  // component is public in "_FtrList", private elsewhere, and private holding a public one when it holds
+  // public children itself.
+  HRESULT GetVisibleStatus(QORBaseUnknown* context, int& status) override;
+  HRESULT GetVisibleRepresentative(QORBaseUnknown* context, QORBaseUnknown_var& shown) override;
+  HRESULT GetChildStatus(QORBaseUnknown* child, int& status) override;
+
+  // QORIProperty
+  HRESULT SetProperty(const char* name, const QORPropertyValue& value, int persistent = 1) override;
+  HRESULT GetProperty(const char* name, QORPropertyValue& value) override;
+  int HasProperty(const char* name) override;
+  HRESULT RemoveProperty(const char* name) override;
+  QORList<QORString> ListProperties() override;
+
+  // QORISpecEvents
+  const char* GetDeleteEventName() override { return QORSpecEventNames::Delete; }
+  const char* GetUpdateEventName() override { return QORSpecEventNames::Update; }
+  const char* GetModifyEventName() override { return QORSpecEventNames::Modify; }
+  const char* GetUpdateStampEventName() override { return QORSpecEventNames::UpdateStamp; }
+  const char* GetChangeFatherEventName() override { return QORSpecEventNames::ChangeFather; }
+  const char* GetActivityEventName() override { return QORSpecEventNames::Activity; }
+
+  // The data, for the base implementation, the update engine, containers and streams.
+  QORSpecAttribute* FindAttribute(std::string_view name) const;
+  /// The attribute a key designates on this feature: the key itself when it is one of ours, else by name.
+  QORSpecAttribute* Resolve(const QORISpecAttrKey_var& key) const;
+  QORSpecAttribute* AddAttributeData(const char* name, int kind, int listKind, int quality);
+  const std::vector<QORSpecAttribute_var>& Attributes() const { return attributes_; }
+  QORSpecObject* Father() const { return father_; }
+  QORSpecAttribute* AggregatingAttribute() const { return aggregating_; }
+  QORFeatCont* Container() const { return container_; }
+  std::int32_t Number() const { return number_; }
+  /// Attributes of other features whose values point at this feature, with how many values each.
+  const std::unordered_map<QORSpecAttribute*, int>& PointedBy() const { return pointedBy_; }
+  /// The list "_FtrList", made (list of components, neutral) when `create` and missing.
+  QORSpecAttribute* FeatureList(bool create);
+
+  /// The inputs of the update: features behind input links, components, and added inputs.
+  std::vector<QORSpecObject*> Inputs() const;
+  /// The features whose update reads this one: the inverse of Inputs.
+  std::vector<QORSpecObject*> Dependents() const;
+  /// Adds an input that no attribute carries (an external input); RemoveInput takes it away.
+  void AddInput(QORSpecObject* input);
+  void RemoveInput(QORSpecObject* input);
+  bool OutOfDate() const { return outOfDate_; }
+  void SetOutOfDate(bool outOfDate) { outOfDate_ = outOfDate; }
+  std::int64_t Stamp() const { return stamp_; }
+  void SetStamp(std::int64_t stamp) { stamp_ = stamp; }
+  void Touch();
+
+  /// Clears every link from and to this feature, components included; the feature stays queryable.
+  void Unlink();
+  /// Sends an event through the feature's callback manager.
+  void Notify(const char* event);
+
+ private:
+  friend class QORSpecObjectExt;
+  friend class QORSpecAttribute;
+  friend class QORFeatCont;
+
+  struct Property {
+    std::string name;
+    QORPropertyValue value;
+    bool persistent = true;
+  };
+
+  std::vector<QORSpecAttribute_var> attributes_;
+  std::unordered_map<std::string, QORSpecAttribute*> byName_;
+  std::unordered_map<QORSpecAttribute*, int> pointedBy_;
+  QORSpecObject* father_ = nullptr;
+  QORSpecAttribute* aggregating_ = nullptr;
+  QORFeatCont* container_ = nullptr;
+  std::int32_t number_ = 0;
+  QORUnicodeString name_;
+  bool startUp_ = false;
+  std::string catalog_;
+  QORHandle<QORSpecObject> startUpObject_;
+  QORBaseUnknown_WR reference_;
+  std::vector<QORSpecObject*> inputs_;
+  std::vector<QORSpecObject*> addedBy_;
+  std::vector<QORSpecTarget> pendingInputs_;  // added inputs read from a document, until resolved
+  bool outOfDate_ = true;
+  bool inactive_ = false;
+  std::int64_t stamp_ = 0;
+  std::int64_t created_ = 0;
+  std::int64_t modified_ = 0;
+  std::vector<Property> properties_;
+};
+using QORSpecObject_var = QORHandle<QORSpecObject>;

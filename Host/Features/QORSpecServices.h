@@ -1,0 +1,35 @@
+#pragma once
+// Services of the feature modeler that are no operation of one feature.
+
+#include <cstdint>
+
+#include "Host/Features/QORISpecAttribute.h"
+#include "Host/Features/QORISpecObject.h"
+
+/// 1 when the container is a copy buffer (a feature container so marked); 0 otherwise, empty ones too.
+int QORSpecIsClipSource(QORBaseUnknown* container);
+/// Declares `input` an input of `feature` that no attribute carries (an external input): the update brings
+/// it up to date first, and its changes make the feature out of date. S_FALSE when it was one already.
+HRESULT QORSpecAddINAttribute(QORBaseUnknown* feature, QORBaseUnknown* input);
+HRESULT QORSpecRemoveINAttribute(QORBaseUnknown* feature, QORBaseUnknown* input);
+/// S_OK when the attribute holds its value itself, S_FALSE when it takes it through a link to another
+/// attribute, E_FAIL when it has no value.
+HRESULT QORSpecIsLocalValue(QORISpecAttribute* attribute);
+/// The feature of a number in a container, empty for 0.
+QORISpecObject_var QORSpecFindByNumber(QORBaseUnknown* container, std::int32_t number);
+
+/// The modeler's clock: seconds since the epoch, or the value a test set.
+class QORSpecClock {
+ public:
+  static std::int64_t Now();
+  /// Stops the clock at `seconds`; a negative value lets it run again.
+  static void Set(std::int64_t seconds);
+};
+
+/// The update stamps: one counter for the process, above every stamp of an open document.
+class QORSpecStamps {
+ public:
+  static std::int64_t Next();
+  /// Moves the counter above `stamp` (after opening a document).
+  static void Cover(std::int64_t stamp);
+};

@@ -1,0 +1,121 @@
+// Feature containers: features by number, start-ups, removal, and closing.
+
+#include "Host/Features/QORFeatCont.h"
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Features/src/QORSpecInternal.h"
+
+QOR_REGISTER(QORFeatCont).Base("QORContainer");
+
+namespace {
+/// Feature containers are made by kind when a document is made or opened.
+const bool registered = [] {
+  QORDocumentServices::RegisterContainerKind(
+      "QORFeatCont", [](const char* name) { return QORContainer_var(QORMake<QORFeatCont>(name)); });
+  return true;
+}();
+}  // namespace
+
+QORFeatCont::QORFeatCont() : QORFeatCont("QORFeatCont") {}
+QORFeatCont::QORFeatCont(const char* name) : QORContainer(name, "") {}
+QORFeatCont::~QORFeatCont() { Close(); }
+
+QORListValQORBaseUnknown_var QORFeatCont::ListMembers(const char* interfaceName) {
+  QORListValQORBaseUnknown_var members;
+  if (GetLoadState() == 0) return members;
+  for (const auto& [number, feature] : features_)
+    if (QORSpecInternal::Answers(feature.Get(), interfaceName))
+      members.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get())));
+  return members;
+}
+
+QORSpecObject_var QORFeatCont::CreateFeature(const QORLateType* type, std::int32_t number) {
+  if (!type) return {};
+  if (number <= 0 || features_.count(number)) number = lastNumber_ + 1;
+  if (number > lastNumber_) lastNumber_ = number;
+  auto feature = QORMake<QORSpecObject>(type);
+  feature->container_ = this;
+  feature->number_ = number;
+  features_[number] = feature;
+  return feature;
+}
+
+QORSpecObject_var QORFeatCont::FindFeature(std::int32_t number) const {
+  auto found = features_.find(number);
+  return found == features_.end() ? QORSpecObject_var() : found->second;
+}
+
+QORSpecObject_var QORFeatCont::FindStartUp(const char* name, const char* catalog) {
+  if (!name || !*name) return {};
+  const bool anyCatalog = !catalog || !*catalog;
+  for (const QORSpecObject_var& startUp : startUps_)
+    if (startUp->name_ == QORUnicodeString(name) && (anyCatalog || startUp->catalog_ == catalog)) return startUp;
+  const QORStartUpDefinition* definition = QORStartUpCatalog::Find(name, catalog);
+  if (!definition) return {};
+  // The super start-up comes first, so that its declarations come first.
+  QORSpecObject_var super;
+  if (!definition->superType.empty() && definition->superType != definition->type)
+    super = FindStartUp(definition->superType.c_str(), nullptr);
+  QORSpecObject_var startUp = CreateStartUp(definition->name.c_str(), definition->catalog.c_str(),
+                                            definition->type.c_str(), definition->superType.c_str(), super.Get());
+  if (!startUp) return {};
+  for (const QORAttrDeclaration& attribute : definition->attributes)
+    startUp->AddAttributeData(attribute.name, attribute.kind, attribute.listKind, attribute.quality);
+  return startUp;
+}
+
+QORSpecObject_var QORFeatCont::CreateStartUp(const char* name, const char* catalog, const char* type,
+                                             const char* superType, QORSpecObject* superStartUp) {
+  if (!name || !*name) return {};
+  const bool anyCatalog = !catalog || !*catalog;
+  for (const QORSpecObject_var& startUp : startUps_)
+    if (startUp->name_ == QORUnicodeString(name) && (anyCatalog || startUp->catalog_ == catalog)) return {};
+  const char* typeName = type && *type ? type : name;
+  std::string parent = superType && *superType ? superType : "";
+  if (parent.empty() && superStartUp) parent = superStartUp->IsA();
+  if (parent.empty() || parent == typeName) parent = "QORSpecObject";
+  // A type declared elsewhere keeps its chain; a new one goes under its super type.
+  const QORLateType* known = QORLateType::Find(typeName);
+  if (!known || !known->Parent()) {
+    if (!QORLateType::Find(parent.c_str()) || !QORLateType::Find(parent.c_str())->Parent())
+      if (parent != "QORSpecObject") QORLateType::Declare(parent.c_str(), "QORSpecObject");
+    QORLateType::Declare(typeName, parent.c_str());
+  }
+  auto startUp = QORMake<QORSpecObject>(QORLateType::Intern(typeName));
+  startUp->startUp_ = true;
+  startUp->name_ = QORUnicodeString(name);
+  startUp->catalog_ = anyCatalog ? name : catalog;
+  startUp->container_ = this;
+  if (superStartUp)
+    for (const QORSpecAttribute_var& attribute : superStartUp->Attributes())
+      startUp->AddAttributeData(attribute->Name().c_str(), attribute->GetType(),
+                                attribute->IsList() ? attribute->GetListType() : 0, attribute->GetQuality());
+  startUps_.push_back(startUp);
+  return startUp;
+}
+
+void QORFeatCont::RemoveFeature(QORSpecObject* feature, int mode) {
+  if (!feature || feature->container_ != this) return;
+  QORSpecObject_var kept(feature);
+  // Components go first, each through its own removal.
+  for (const QORISpecObject_var& component : feature->ListComponents("QORBaseUnknown"))
+    if (LifeCycleObject_var life = As<LifeCycleObject>(component)) life->remove(mode);
+  feature->Notify(QORSpecEventNames::Delete);
+  if (QORSpecObject* father = feature->Father()) father->MarkForRebuild();
+  feature->MarkForRebuild();
+  feature->Unlink();
+  features_.erase(feature->number_);
+  feature->container_ = nullptr;
+}
+
+void QORFeatCont::Close() {
+  // Links are cut first, so that no feature outlives the container holding raw links into it.
+  for (const auto& [number, feature] : features_) feature->Unlink();
+  for (const QORSpecObject_var& startUp : startUps_) startUp->Unlink();
+  for (const auto& [number, feature] : features_) feature->container_ = nullptr;
+  for (const QORSpecObject_var& startUp : startUps_) startUp->container_ = nullptr;
+  features_.clear();
+  startUps_.clear();
+}

@@ -1,0 +1,353 @@
+// Feature containers on disk: start-ups, features with their numbers, attributes, links, properties and
+// update state, written so that an opened document is up to date without a rebuild.
+//
+// A link is written as the document, container and number of its target (and the attribute's name for a
+// link to an attribute); it is read as a pending target and resolved once every container is read. A link
+// into a document that is not open stays pending until that document opens. Links to objects that are no
+// feature are transient and are not written.
+
+#include <algorithm>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Documents/QORStreamReader.h"
+#include "Host/Documents/QORStreamWriter.h"
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecServices.h"
+
+namespace {
+
+constexpr std::uint32_t kContentVersion = 1;
+
+enum class Tag : std::uint8_t {
+  None = 0,
+  Integer = 1,
+  Double = 2,
+  Boolean = 3,
+  Text = 4,
+  Octets = 5,
+  Target = 6,
+  Error = 7
+};
+
+std::string DocIdOf(const QORFeatCont* container) {
+  return container && container->Document() ? container->Document()->GetDocId() : std::string();
+}
+
+void WriteTarget(QORStreamWriter& out, const QORSpecTarget& target, const QORFeatCont* from) {
+  if (target.IsPending()) {
+    out.WriteText(target.docId);
+    out.WriteText(target.container);
+    out.WriteI32(target.number);
+    out.WriteText(target.attributeName);
+    return;
+  }
+  const QORSpecObject* feature = QORSpecAttribute::FeatureOf(target);
+  const QORFeatCont* container = feature ? feature->Container() : nullptr;
+  const std::string docId = DocIdOf(container);
+  out.WriteText(docId == DocIdOf(from) ? std::string() : docId);
+  out.WriteText(container ? const_cast<QORFeatCont*>(container)->GetContainerName().Str() : std::string());
+  out.WriteI32(container ? feature->Number() : 0);
+  out.WriteText(target.attribute ? target.attribute->Name() : std::string());
+}
+
+QORSpecTarget ReadTarget(QORStreamReader& in) {
+  QORSpecTarget target;
+  target.docId = in.ReadText();
+  target.container = in.ReadText();
+  target.number = in.ReadI32();
+  target.attributeName = in.ReadText();
+  return target;
+}
+
+/// A value worth writing: a link to no feature of a document is transient.
+bool Persistent(const QORSpecValue& value) {
+  const auto* target = std::get_if<QORSpecTarget>(&value);
+  if (!target) return true;
+  if (target->IsPending()) return true;
+  const QORSpecObject* feature = QORSpecAttribute::FeatureOf(*target);
+  return feature && feature->Container() && feature->Number() > 0;
+}
+
+void WriteValue(QORStreamWriter& out, const QORSpecValue& value, const QORFeatCont* from) {
+  if (!Persistent(value)) {
+    out.WriteU8(static_cast<std::uint8_t>(Tag::None));
+    return;
+  }
+  std::visit(
+      [&](const auto& held) {
+        using T = std::decay_t<decltype(held)>;
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          out.WriteU8(static_cast<std::uint8_t>(Tag::None));
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+          out.WriteU8(static_cast<std::uint8_t>(Tag::Integer));
+          out.WriteI64(held);
+        } else if constexpr (std::is_same_v<T, double>) {
+          out.WriteU8(static_cast<std::uint8_t>(Tag::Double));
+          out.WriteDouble(held);
+        } else if constexpr (std::is_same_v<T, bool>) {
+          out.WriteU8(static_cast<std::uint8_t>(Tag::Boolean));
+          out.WriteU8(held ? 1 : 0);
+        } else if constexpr (std::is_same_v<T, QORUnicodeString>) {
+          out.WriteU8(static_cast<std::uint8_t>(Tag::Text));
+          out.WriteText(held);
+        } else if constexpr (std::is_same_v<T, QOROctets>) {
+          out.WriteU8(static_cast<std::uint8_t>(Tag::Octets));
+          out.WriteBlock(held);
+        } else if constexpr (std::is_same_v<T, QORSpecTarget>) {
+          out.WriteU8(static_cast<std::uint8_t>(Tag::Target));
+          WriteTarget(out, held, from);
+        } else if constexpr (std::is_same_v<T, QORError_var>) {
+          // An error keeps its class's identity, message key, catalog and text parameters.
+          out.WriteU8(static_cast<std::uint8_t>(Tag::Error));
+          out.WriteText(held->GetMetaObject()->GetName());
+          out.WriteU32(held->GetId());
+          out.WriteText(held->GetMsgId());
+          out.WriteText(held->GetMsgCatalog());
+          const auto& texts = held->GetNLSParameters().texts;
+          out.WriteU32(static_cast<std::uint32_t>(texts.size()));
+          for (const QORUnicodeString& text : texts) out.WriteText(text);
+        }
+      },
+      value);
+}
+
+QORSpecValue ReadValue(QORStreamReader& in) {
+  switch (static_cast<Tag>(in.ReadU8())) {
+    case Tag::None:
+      return {};
+    case Tag::Integer:
+      return in.ReadI64();
+    case Tag::Double:
+      return in.ReadDouble();
+    case Tag::Boolean:
+      return in.ReadU8() != 0;
+    case Tag::Text:
+      return in.ReadUnicode();
+    case Tag::Octets:
+      return in.ReadBlock();
+    case Tag::Target:
+      return ReadTarget(in);
+    case Tag::Error: {
+      in.ReadText();  // the class: an error is read back as a host error of the same message
+      const std::uint32_t id = in.ReadU32();
+      const std::string key = in.ReadText();
+      const std::string catalog = in.ReadText();
+      auto error = QORMake<QORError>(id, key.c_str(), catalog.c_str());
+      std::vector<QORUnicodeString> texts(in.ReadCount(4));
+      for (QORUnicodeString& text : texts) text = in.ReadUnicode();
+      error->SetNLSParameters(static_cast<int>(texts.size()), texts.data());
+      return QORError_var(error);
+    }
+  }
+  QORThrowError<QORStreamError>(__FILE__, __LINE__, "an attribute value of unknown kind");
+}
+
+enum class PropertyTag : std::uint8_t { Mark = 0, Integer = 1, Double = 2, Text = 3 };
+
+}  // namespace
+
+void QORFeatCont::WriteFeature(QORStreamWriter& out, QORSpecObject& feature) {
+  out.WriteI32(feature.number_);
+  out.WriteText(feature.IsA());
+  const QORLateType* parent = feature.GetLateType()->Parent();
+  out.WriteText(parent ? parent->Name() : "");
+  out.WriteText(feature.startUpObject_ ? feature.startUpObject_->name_ : QORUnicodeString());
+  out.WriteText(feature.catalog_);
+  out.WriteText(feature.name_);
+  out.WriteI64(feature.created_);
+  out.WriteI64(feature.modified_);
+  out.WriteI64(feature.stamp_);
+  out.WriteU8(feature.outOfDate_ ? 1 : 0);
+  out.WriteU8(feature.inactive_ ? 1 : 0);
+  std::vector<const QORSpecObject::Property*> properties;
+  for (const auto& property : feature.properties_)
+    if (property.persistent) properties.push_back(&property);
+  out.WriteU32(static_cast<std::uint32_t>(properties.size()));
+  for (const auto* property : properties) {
+    out.WriteText(property->name);
+    if (const auto* integer = std::get_if<std::int64_t>(&property->value)) {
+      out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Integer));
+      out.WriteI64(*integer);
+    } else if (const auto* real = std::get_if<double>(&property->value)) {
+      out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Double));
+      out.WriteDouble(*real);
+    } else if (const auto* text = std::get_if<QORUnicodeString>(&property->value)) {
+      out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Text));
+      out.WriteText(*text);
+    } else {
+      out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Mark));
+    }
+  }
+  out.WriteU32(static_cast<std::uint32_t>(feature.attributes_.size()));
+  for (const QORSpecAttribute_var& attribute : feature.attributes_) {
+    out.WriteText(attribute->name_);
+    out.WriteI32(attribute->kind_);
+    out.WriteI32(attribute->listKind_);
+    out.WriteI32(attribute->quality_);
+    WriteValue(out, attribute->single_, this);
+    out.WriteU8(attribute->listSet_ ? 1 : 0);
+    std::vector<const QORSpecValue*> items;
+    for (const QORSpecValue& item : attribute->items_)
+      if (Persistent(item)) items.push_back(&item);
+    out.WriteU32(static_cast<std::uint32_t>(items.size()));
+    for (const QORSpecValue* item : items) WriteValue(out, *item, this);
+  }
+  std::vector<QORSpecTarget> inputs;
+  for (QORSpecObject* input : feature.inputs_) {
+    QORSpecTarget target;
+    target.feature = input;
+    if (Persistent(target)) inputs.push_back(target);
+  }
+  for (const QORSpecTarget& pending : feature.pendingInputs_) inputs.push_back(pending);
+  out.WriteU32(static_cast<std::uint32_t>(inputs.size()));
+  for (const QORSpecTarget& input : inputs) WriteTarget(out, input, this);
+}
+
+QORSpecObject_var QORFeatCont::ReadFeature(QORStreamReader& in, bool startUp) {
+  const std::int32_t number = in.ReadI32();
+  const std::string type = in.ReadText();
+  const std::string parent = in.ReadText();
+  const QORUnicodeString startUpName = in.ReadUnicode();
+  const std::string catalog = in.ReadText();
+  if (type.empty()) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature without type");
+  // A type this application does not declare keeps the chain the document recorded.
+  const QORLateType* known = QORLateType::Find(type.c_str());
+  if (!known || !known->Parent()) {
+    const std::string under = parent.empty() || parent == type ? "QORSpecObject" : parent;
+    if (under != "QORSpecObject" && !QORLateType::Find(under.c_str()))
+      QORLateType::Declare(under.c_str(), "QORSpecObject");
+    QORLateType::Declare(type.c_str(), under.c_str());
+  }
+  QORSpecObject_var feature;
+  if (startUp) {
+    feature = QORMake<QORSpecObject>(QORLateType::Intern(type.c_str()));
+    feature->startUp_ = true;
+    feature->container_ = this;
+    startUps_.push_back(feature);
+  } else {
+    if (number <= 0 || features_.count(number))
+      QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature number is missing or given twice");
+    feature = CreateFeature(QORLateType::Intern(type.c_str()), number);
+    for (const QORSpecObject_var& held : startUps_)
+      if (held->name_ == startUpName && (catalog.empty() || held->catalog_ == catalog)) feature->startUpObject_ = held;
+  }
+  feature->catalog_ = catalog;
+  feature->name_ = in.ReadUnicode();
+  feature->created_ = in.ReadI64();
+  feature->modified_ = in.ReadI64();
+  feature->stamp_ = in.ReadI64();
+  feature->outOfDate_ = in.ReadU8() != 0;
+  feature->inactive_ = in.ReadU8() != 0;
+  QORSpecStamps::Cover(feature->stamp_);
+  const std::uint32_t propertyCount = in.ReadCount(5);
+  for (std::uint32_t index = 0; index < propertyCount; ++index) {
+    QORSpecObject::Property property;
+    property.name = in.ReadText();
+    switch (static_cast<PropertyTag>(in.ReadU8())) {
+      case PropertyTag::Mark:
+        break;
+      case PropertyTag::Integer:
+        property.value = in.ReadI64();
+        break;
+      case PropertyTag::Double:
+        property.value = in.ReadDouble();
+        break;
+      case PropertyTag::Text:
+        property.value = in.ReadUnicode();
+        break;
+      default:
+        QORThrowError<QORStreamError>(__FILE__, __LINE__, "a property of unknown kind");
+    }
+    feature->properties_.push_back(std::move(property));
+  }
+  const std::uint32_t attributeCount = in.ReadCount(17);
+  for (std::uint32_t index = 0; index < attributeCount; ++index) {
+    const std::string name = in.ReadText();
+    const int kind = in.ReadI32();
+    const int listKind = in.ReadI32();
+    const int quality = in.ReadI32();
+    QORSpecAttribute* attribute = feature->AddAttributeData(name.c_str(), kind, listKind, quality);
+    if (!attribute) QORThrowError<QORStreamError>(__FILE__, __LINE__, "an attribute without name, or given twice");
+    QORSpecValue single = ReadValue(in);
+    attribute->listSet_ = in.ReadU8() != 0;
+    std::vector<QORSpecValue> items(in.ReadCount(1));
+    for (QORSpecValue& item : items) item = ReadValue(in);
+    if (!attribute->Accepts(single)) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a value of the wrong kind");
+    for (const QORSpecValue& item : items)
+      if (!attribute->Accepts(item)) QORThrowError<QORStreamError>(__FILE__, __LINE__, "an item of the wrong kind");
+    attribute->single_ = std::move(single);
+    attribute->items_ = std::move(items);
+  }
+  const std::uint32_t inputCount = in.ReadCount(16);
+  for (std::uint32_t index = 0; index < inputCount; ++index) feature->pendingInputs_.push_back(ReadTarget(in));
+  return feature;
+}
+
+HRESULT QORFeatCont::WriteContent(QORStreamWriter& out) {
+  out.WriteU32(kContentVersion);
+  out.WriteI32(lastNumber_);
+  out.WriteU8(clipSource_ ? 1 : 0);
+  out.WriteU32(static_cast<std::uint32_t>(startUps_.size()));
+  for (const QORSpecObject_var& startUp : startUps_) WriteFeature(out, *startUp);
+  out.WriteU32(static_cast<std::uint32_t>(features_.size()));
+  for (const auto& [number, feature] : features_) WriteFeature(out, *feature);
+  return S_OK;
+}
+
+HRESULT QORFeatCont::ReadContent(QORStreamReader& in) {
+  if (in.ReadU32() != kContentVersion) QORThrowError<QORStreamError>(__FILE__, __LINE__, "an unknown feature layout");
+  const std::int32_t lastNumber = in.ReadI32();
+  clipSource_ = in.ReadU8() != 0;
+  const std::uint32_t startUpCount = in.ReadCount(16);
+  for (std::uint32_t index = 0; index < startUpCount; ++index) ReadFeature(in, true);
+  const std::uint32_t featureCount = in.ReadCount(16);
+  for (std::uint32_t index = 0; index < featureCount; ++index) ReadFeature(in, false);
+  if (lastNumber < lastNumber_) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature number above the last");
+  lastNumber_ = lastNumber;
+  if (!in.AtEnd()) QORThrowError<QORStreamError>(__FILE__, __LINE__, "content after the last feature");
+  return S_OK;
+}
+
+void QORFeatCont::ResolvePending(QORDocument* document) {
+  if (!document) return;
+  const std::string ownDocId = DocIdOf(this);
+  auto find = [&](const QORSpecTarget& pending) -> QORSpecTarget {
+    const std::string docId = pending.docId.empty() ? ownDocId : pending.docId;
+    QORSpecTarget live;
+    if (docId != document->GetDocId()) return live;
+    QORContainer_var container = document->Container(pending.container.c_str());
+    auto* features = container ? dynamic_cast<QORFeatCont*>(container.Get()) : nullptr;
+    QORSpecObject_var feature = features ? features->FindFeature(pending.number) : QORSpecObject_var();
+    if (!feature) return live;
+    if (pending.attributeName.empty())
+      live.feature = feature.Get();
+    else
+      live.attribute = feature->FindAttribute(pending.attributeName);
+    return live;
+  };
+  auto resolveAll = [&](QORSpecObject& feature) {
+    for (const QORSpecAttribute_var& attribute : feature.attributes_) attribute->ResolvePending(find);
+    for (auto pending = feature.pendingInputs_.begin(); pending != feature.pendingInputs_.end();) {
+      QORSpecTarget live = find(*pending);
+      if (live.feature) {
+        feature.AddInput(live.feature);
+        pending = feature.pendingInputs_.erase(pending);
+      } else {
+        ++pending;
+      }
+    }
+  };
+  for (const QORSpecObject_var& startUp : startUps_) resolveAll(*startUp);
+  for (const auto& [number, feature] : features_) resolveAll(*feature);
+}
+
+HRESULT QORFeatCont::AfterOpen() {
+  ResolvePending(Document());
+  // Links into documents open already are found now; the others when their document opens.
+  for (const QORDocument_var& open : QORDocumentServices::ListOpenDocuments()) ResolvePending(open.Get());
+  return S_OK;
+}
+
+void QORFeatCont::DocumentOpened(QORDocument* opened) { ResolvePending(opened); }

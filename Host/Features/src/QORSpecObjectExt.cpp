@@ -1,0 +1,473 @@
+// The base implementation of features: naming, structure and attributes on the feature's data, and the
+// update engine.
+
+#include "Host/Features/QORSpecObjectExt.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecCycleError.h"
+#include "Host/Features/QORSpecObject.h"
+#include "Host/Features/QORSpecServices.h"
+#include "Host/Features/src/QORSpecInternal.h"
+
+QOR_REGISTER(QORSpecObjectExt).Kind(2);
+
+namespace {
+
+QORSpecObject* FeatureOfObject(QORBaseUnknown* object) {
+  return object ? dynamic_cast<QORSpecObject*>(object->Identity()) : nullptr;
+}
+
+QORISpecObject_var Handle(QORSpecObject* feature) { return As<QORISpecObject>(static_cast<QORBaseUnknown*>(feature)); }
+
+/// The features whose build is running, innermost last.
+std::vector<QORSpecObject*>& Building() {
+  static std::vector<QORSpecObject*> building;
+  return building;
+}
+
+[[noreturn]] void ThrowCycle(const std::vector<QORSpecObject*>& members, bool looped) {
+  QORListValQORISpecObject_var cycle;
+  for (QORSpecObject* member : members) cycle.Append(Handle(member));
+  QORThrowError<QORSpecCycleError>(__FILE__, __LINE__, std::move(cycle), looped);
+}
+
+/// A feature under build asked again: the members run from it to the innermost build, then `asking`.
+[[noreturn]] void ThrowReentered(QORSpecObject* reentered, QORSpecObject* asking) {
+  const auto& building = Building();
+  std::vector<QORSpecObject*> members(std::find(building.begin(), building.end(), reentered), building.end());
+  if (asking && std::find(members.begin(), members.end(), asking) == members.end()) members.push_back(asking);
+  ThrowCycle(members, false);
+}
+
+bool IsBuilding(QORSpecObject* feature) {
+  const auto& building = Building();
+  return std::find(building.begin(), building.end(), feature) != building.end();
+}
+
+/// Whether an input needs an update, asked of the input's own behaviour.
+bool NeedsUpdate(QORSpecObject* input, const QORBaseUnknown_var& context) {
+  QORISpecObject_var spec = Handle(input);
+  if (!spec) return false;
+  if (spec->IsInactive()) return false;
+  return !spec->IsUpToDate(context);
+}
+
+/// The inputs of `root` that need an update, each once, every one after its own inputs. Walks with a stack
+/// of its own, so that a long chain of inputs costs no call depth. A cycle among them is thrown, looped,
+/// with its members in order.
+std::vector<QORSpecObject*> PlanInputs(QORSpecObject* root, const QORBaseUnknown_var& context) {
+  struct Frame {
+    QORSpecObject* feature;
+    std::vector<QORSpecObject*> inputs;
+    std::size_t next = 0;
+  };
+  enum State : int { Open = 1, Done = 2 };
+  std::unordered_map<QORSpecObject*, int> state{{root, Open}};
+  std::vector<Frame> frames;
+  frames.push_back({root, root->Inputs()});
+  std::vector<QORSpecObject*> order;
+  while (!frames.empty()) {
+    Frame& top = frames.back();
+    if (top.next == top.inputs.size()) {
+      state[top.feature] = Done;
+      if (top.feature != root) order.push_back(top.feature);
+      frames.pop_back();
+      continue;
+    }
+    QORSpecObject* input = top.inputs[top.next++];
+    auto found = state.find(input);
+    if (found != state.end()) {
+      if (found->second == Done) continue;
+      std::vector<QORSpecObject*> members;
+      auto from = std::find_if(frames.begin(), frames.end(), [input](const Frame& f) { return f.feature == input; });
+      for (; from != frames.end(); ++from) members.push_back(from->feature);
+      ThrowCycle(members, true);
+    }
+    if (IsBuilding(input)) ThrowReentered(input, root);
+    if (!NeedsUpdate(input, context)) {
+      state[input] = Done;
+      continue;
+    }
+    state[input] = Open;
+    frames.push_back({input, input->Inputs()});
+  }
+  return order;
+}
+
+}  // namespace
+
+QORSpecObjectExt::QORSpecObjectExt() = default;
+QORSpecObjectExt::~QORSpecObjectExt() = default;
+
+QORSpecObject& QORSpecObjectExt::Feature() const {
+  if (!feature_) {
+    feature_ = dynamic_cast<QORSpecObject*>(Identity());
+    if (!feature_) QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "NotAFeature", "QORHostError");
+  }
+  return *feature_;
+}
+
+// Instantiation.
+
+namespace {
+
+/// Copies declarations and values from `source` to `copy`; components are instantiated with it.
+void CopyAttributes(QORSpecObject& source, QORSpecObject& copy, unsigned char flag, QORFeatCont& container) {
+  for (const QORSpecAttribute_var& attribute : source.Attributes()) {
+    QORSpecAttribute* made = copy.FindAttribute(attribute->Name());
+    if (!made)
+      made = copy.AddAttributeData(attribute->Name().c_str(), attribute->GetType(),
+                                   attribute->IsList() ? attribute->GetListType() : 0, attribute->GetQuality());
+    if (!made) continue;
+    auto copyValue = [&](const QORSpecValue& value, int index) {
+      if (std::holds_alternative<std::monostate>(value)) return;
+      const auto* target = std::get_if<QORSpecTarget>(&value);
+      if (target && attribute->ValueKind() == QORAttr::Component) {
+        if (!target->feature) return;
+        QORISpecObject_var child = Handle(target->feature);
+        QORISpecObject_var childCopy = child->Instanciate(
+            target->feature->GetName(), As<QORIContainer>(static_cast<QORBaseUnknown*>(&container)), flag);
+        if (QORSpecObject* madeChild = FeatureOfObject(childCopy.Get())) {
+          QORSpecTarget placed;
+          placed.feature = madeChild;
+          made->Assign(index, std::move(placed));
+        }
+        return;
+      }
+      made->Assign(index, value);
+    };
+    if (attribute->IsList()) {
+      if (attribute->ListIsSet()) made->MarkListSet();
+      for (const QORSpecValue& item : attribute->Items()) copyValue(item, 0);
+    } else {
+      copyValue(attribute->Single(), 0);
+    }
+  }
+}
+
+}  // namespace
+
+QORISpecObject_var QORSpecObjectExt::Instanciate(const QORUnicodeString& name, const QORIContainer_var& container,
+                                                 unsigned char flag) {
+  QORSpecObject& source = Feature();
+  QORFeatCont* target = container ? dynamic_cast<QORFeatCont*>(container->Identity()) : source.Container();
+  if (!target || target->GetLoadState() == 0) return {};
+  QORSpecObject_var copy = target->CreateFeature(source.GetLateType());
+  if (!copy) return {};
+  copy->name_ = name;
+  copy->startUpObject_ = source.startUp_ ? QORSpecObject_var(&source) : source.startUpObject_;
+  copy->catalog_ = source.catalog_;
+  copy->reference_ = QORBaseUnknown_WR(static_cast<QORBaseUnknown*>(&source));
+  copy->inactive_ = source.inactive_;
+  CopyAttributes(source, *copy, flag, *target);
+  for (const auto& property : source.properties_)
+    if (property.persistent) copy->properties_.push_back(property);
+  copy->SetOutOfDate(true);
+  return Handle(copy.Get());
+}
+
+// Names, types and identity.
+
+QORUnicodeString QORSpecObjectExt::GetName() { return Feature().name_; }
+
+HRESULT QORSpecObjectExt::SetName(const QORUnicodeString& name) {
+  Feature().name_ = name;
+  Feature().Touch();
+  return S_OK;
+}
+
+QORUnicodeString QORSpecObjectExt::GetDisplayName() {
+  QORSpecObject& feature = Feature();
+  if (!feature.name_.IsEmpty()) return feature.name_;
+  return QORUnicodeString(feature.IsA()) + QORUnicodeString(".") + QORUnicodeString::BuildFromNum(feature.Number());
+}
+
+std::int32_t QORSpecObjectExt::GetUniqueIdentifier() { return Feature().Number(); }
+
+HRESULT QORSpecObjectExt::GetTimeStamps(std::int64_t& created, std::int64_t& modified) {
+  created = Feature().created_;
+  modified = Feature().modified_;
+  return S_OK;
+}
+
+QORString QORSpecObjectExt::GetType() { return QORString(Feature().IsA()); }
+
+QORString QORSpecObjectExt::GetSuperType() {
+  const QORLateType* parent = Feature().GetLateType()->Parent();
+  return parent ? QORString(parent->Name()) : QORString();
+}
+
+QORISpecObject_var QORSpecObjectExt::GetReference() {
+  QORBaseUnknown_var reference = Feature().reference_.Get();
+  return As<QORISpecObject>(reference);
+}
+
+QORISpecObject_var QORSpecObjectExt::GetStartUp() {
+  QORSpecObject& feature = Feature();
+  return Handle(feature.startUp_ ? &feature : feature.startUpObject_.Get());
+}
+
+int QORSpecObjectExt::IsStartUp() { return Feature().startUp_ ? 1 : 0; }
+
+int QORSpecObjectExt::IsSubTypeOf(const char* typeName) {
+  if (!typeName || !*typeName) return 0;
+  QORSpecObject& feature = Feature();
+  if (feature.IsAKindOf(typeName)) return 1;
+  // A start-up name that differs from its type's.
+  if (QORFeatCont* container = feature.Container())
+    for (const QORSpecObject_var& startUp : container->StartUps())
+      if (startUp->name_ == QORUnicodeString(typeName)) return feature.GetLateType()->IsAKindOf(startUp->GetLateType());
+  return 0;
+}
+
+// Structure.
+
+QORISpecObject_var QORSpecObjectExt::GetFather() { return Handle(Feature().Father()); }
+
+QORISpecObject_var QORSpecObjectExt::GetRootFather() {
+  QORSpecObject* walk = &Feature();
+  while (walk->Father()) walk = walk->Father();
+  return Handle(walk);
+}
+
+HRESULT QORSpecObjectExt::ChangeFather(const QORISpecAttrKey_var& oldKey, const QORISpecObject_var& newFather,
+                                       const QORISpecAttrKey_var& newKey) {
+  QORSpecObject& feature = Feature();
+  if (oldKey && feature.Father() && feature.Father()->Resolve(oldKey) != feature.AggregatingAttribute())
+    return E_INVALIDARG;
+  if (!newFather)
+    return feature.AggregatingAttribute()
+               ? feature.AggregatingAttribute()->Clear(
+                     feature.AggregatingAttribute()->IsList() ? feature.AggregatingAttribute()->Locate(&feature) : 0)
+               : S_FALSE;
+  QORSpecObject* father = FeatureOfObject(newFather.Get());
+  if (!father) return E_INVALIDARG;
+  QORSpecAttribute* attribute = newKey ? father->Resolve(newKey) : father->FeatureList(true);
+  if (!attribute || attribute->ValueKind() != QORAttr::Component) return E_INVALIDARG;
+  QORSpecTarget target;
+  target.feature = &feature;
+  const HRESULT status = attribute->Assign(0, std::move(target));
+  if (SUCCEEDED(status)) feature.Notify(QORSpecEventNames::ChangeFather);
+  return status;
+}
+
+QORIContainer_var QORSpecObjectExt::GetFeatContainer() {
+  return As<QORIContainer>(static_cast<QORBaseUnknown*>(Feature().Container()));
+}
+
+HRESULT QORSpecObjectExt::AddAttribute(const char* name, int kind, int quality) {
+  return AddAttribute(name, kind, 0, quality);
+}
+
+HRESULT QORSpecObjectExt::AddAttribute(const char* name, int kind, int listKind, int quality) {
+  if (!name || !*name || kind <= 0) return E_INVALIDARG;
+  QORSpecObject& feature = Feature();
+  if (QORSpecAttribute* present = feature.FindAttribute(name)) {
+    const bool same = present->GetType() == kind && present->GetQuality() == quality &&
+                      (kind != QORAttr::List || present->GetListType() == listKind);
+    return same ? S_FALSE : E_FAIL;
+  }
+  feature.AddAttributeData(name, kind, listKind, quality);
+  feature.Touch();
+  return S_OK;
+}
+
+HRESULT QORSpecObjectExt::RemoveAttribute(const char* name) {
+  QORSpecObject& feature = Feature();
+  QORSpecAttribute* attribute = name ? feature.FindAttribute(name) : nullptr;
+  if (!attribute) return E_FAIL;
+  const bool input = attribute->GetQuality() == QORAttr::In || attribute->ValueKind() == QORAttr::Component;
+  QORSpecAttribute_var kept(attribute);  // callers holding the key keep a detached attribute
+  attribute->Detach();
+  feature.byName_.erase(attribute->Name());
+  std::erase_if(feature.attributes_, [attribute](const QORSpecAttribute_var& held) { return held.Get() == attribute; });
+  feature.Touch();
+  if (input) feature.MarkForRebuild();
+  return S_OK;
+}
+
+QORISpecAttribute_var QORSpecObjectExt::GetAttribute(const char* name) {
+  return name ? QORISpecAttribute_var(Feature().FindAttribute(name)) : QORISpecAttribute_var();
+}
+
+QORListValQORISpecAttribute_var QORSpecObjectExt::ListAttributes() {
+  QORListValQORISpecAttribute_var list;
+  for (const QORSpecAttribute_var& attribute : Feature().Attributes())
+    list.Append(QORISpecAttribute_var(attribute.Get()));
+  return list;
+}
+
+namespace {
+std::vector<QORSpecObject*> DirectComponents(const QORSpecObject& feature) {
+  std::vector<QORSpecObject*> components;
+  for (const QORSpecAttribute_var& attribute : feature.Attributes()) {
+    if (attribute->ValueKind() != QORAttr::Component) continue;
+    auto add = [&](const QORSpecValue& value) {
+      if (const auto* target = std::get_if<QORSpecTarget>(&value); target && target->feature)
+        components.push_back(target->feature);
+    };
+    add(attribute->Single());
+    for (const QORSpecValue& item : attribute->Items()) add(item);
+  }
+  return components;
+}
+}  // namespace
+
+QORListValQORISpecObject_var QORSpecObjectExt::ListComponents(const char* interfaceName) {
+  QORListValQORISpecObject_var list;
+  for (QORSpecObject* component : DirectComponents(Feature()))
+    if (QORSpecInternal::Answers(component, interfaceName)) list.Append(Handle(component));
+  return list;
+}
+
+QORListValQORISpecObject_var QORSpecObjectExt::ListComponentsTree(const char* interfaceName) {
+  QORListValQORISpecObject_var list;
+  std::vector<QORSpecObject*> stack;
+  auto push = [&stack](const QORSpecObject& father) {
+    std::vector<QORSpecObject*> components = DirectComponents(father);
+    stack.insert(stack.end(), components.rbegin(), components.rend());
+  };
+  push(Feature());
+  while (!stack.empty()) {
+    QORSpecObject* component = stack.back();
+    stack.pop_back();
+    if (QORSpecInternal::Answers(component, interfaceName)) list.Append(Handle(component));
+    push(*component);
+  }
+  return list;
+}
+
+HRESULT QORSpecObjectExt::RemoveComponent(const QORISpecObject_var& component) {
+  QORSpecObject* child = FeatureOfObject(component.Get());
+  if (!child || child->Father() != &Feature()) return E_INVALIDARG;
+  QORSpecAttribute* attribute = child->AggregatingAttribute();
+  return attribute->Clear(attribute->IsList() ? attribute->Locate(child) : 0);
+}
+
+HRESULT QORSpecObjectExt::Remove(const QORISpecObject_var& component, int mode) {
+  QORSpecObject* child = FeatureOfObject(component.Get());
+  if (!child || child->Father() != &Feature()) return E_INVALIDARG;
+  LifeCycleObject_var life = As<LifeCycleObject>(component);
+  if (!life) return E_FAIL;
+  life->remove(mode);
+  return S_OK;
+}
+
+void QORSpecObjectExt::remove(int mode) {
+  QORSpecObject& feature = Feature();
+  if (QORFeatCont* container = feature.Container()) container->RemoveFeature(&feature, mode);
+}
+
+// The update.
+
+int QORSpecObjectExt::Update(QORBaseUnknown_var context) {
+  QORSpecObject& feature = Feature();
+  if (IsBuilding(&feature)) ThrowReentered(&feature, Building().empty() ? nullptr : Building().back());
+  const std::int64_t before = feature.Stamp();
+  for (QORSpecObject* input : PlanInputs(&feature, context)) Handle(input)->Update(context);
+  bool newerInput = false;
+  for (QORSpecObject* input : feature.Inputs()) newerInput = newerInput || input->Stamp() > before;
+  if (!newerInput && IsUpToDate(context)) return 0;
+  if (IsInactive()) {
+    feature.SetOutOfDate(false);
+    return 0;
+  }
+  auto& building = Building();
+  building.push_back(&feature);
+  int result = 0;
+  try {
+    result = Build();
+  } catch (...) {
+    std::erase(building, &feature);
+    throw;
+  }
+  std::erase(building, &feature);
+  feature.SetStamp(QORSpecStamps::Next());
+  feature.SetOutOfDate(false);
+  feature.Notify(QORSpecEventNames::Update);
+  feature.Notify(QORSpecEventNames::UpdateStamp);
+  return result;
+}
+
+int QORSpecObjectExt::Build() {
+  // Another extension of the feature may bring the computation.
+  QORIBuild_var build = As<QORIBuild>(this);
+  if (build && build->GetImpl(1) != static_cast<QORBaseUnknown*>(this)) return build->Build();
+  return 0;
+}
+
+int QORSpecObjectExt::IsInactive() {
+  QORSpecObject& feature = Feature();
+  if (feature.inactive_) return 1;
+  QORSpecAttribute* inactive = feature.FindAttribute("Inactive");
+  const QORSpecValue* value = inactive ? inactive->Value(0) : nullptr;
+  return value && std::holds_alternative<bool>(*value) && std::get<bool>(*value) ? 1 : 0;
+}
+
+HRESULT QORSpecObjectExt::Activate(int active) {
+  QORSpecObject& feature = Feature();
+  if (feature.inactive_ == (active == 0)) return S_FALSE;
+  feature.inactive_ = active == 0;
+  feature.MarkForRebuild();
+  feature.Notify(QORSpecEventNames::Activity);
+  return S_OK;
+}
+
+void QORSpecObjectExt::MarkForRebuild() {
+  QORSpecObject& feature = Feature();
+  const bool wasUpToDate = !feature.OutOfDate();
+  // Everything downstream goes out of date with it, breadth first; a feature already out of date has its
+  // dependents out of date already.
+  feature.SetOutOfDate(true);
+  std::deque<QORSpecObject*> queue{&feature};
+  while (!queue.empty()) {
+    QORSpecObject* walk = queue.front();
+    queue.pop_front();
+    for (QORSpecObject* dependent : walk->Dependents()) {
+      if (dependent->OutOfDate()) continue;
+      dependent->SetOutOfDate(true);
+      queue.push_back(dependent);
+    }
+  }
+  if (wasUpToDate) feature.Notify(QORSpecEventNames::Modify);
+}
+
+int QORSpecObjectExt::IsUpToDate(QORBaseUnknown_var) { return Feature().OutOfDate() ? 0 : 1; }
+
+void QORSpecObjectExt::SetUpToDate(int upToDate) {
+  if (upToDate)
+    Feature().SetOutOfDate(false);
+  else
+    MarkForRebuild();
+}
+
+std::int64_t QORSpecObjectExt::GetUpdateStamp() { return Feature().Stamp(); }
+
+HRESULT QORSpecObjectExt::GetUpdateStamp(std::int64_t& stamp) {
+  stamp = Feature().Stamp();
+  return S_OK;
+}
+
+std::unique_ptr<QORListValQORBaseUnknown_var> QORSpecObjectExt::GetImplementationValue(const char*) { return nullptr; }
+
+int QORSpecObjectExt::SetImplementationValue(QORListValQORBaseUnknown_var*) { return 0; }
+
+QORListValQORISpecAttribute_var QORSpecObjectExt::InverseAttrLink(const char* interfaceName, const char* attributeName,
+                                                                  const char*) {
+  QORSpecObject& feature = Feature();
+  QORListValQORISpecAttribute_var list;
+  for (const QORSpecPointing& pointing : feature.ListPointing()) {
+    auto* attribute = dynamic_cast<QORSpecAttribute*>(pointing.key.Get());
+    if (attributeName && *attributeName && attribute->Name() != attributeName) continue;
+    if (!QORSpecInternal::Answers(attribute->Owner(), interfaceName)) continue;
+    list.Append(QORISpecAttribute_var(attribute));
+  }
+  return list;
+}

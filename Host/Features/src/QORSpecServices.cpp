@@ -1,0 +1,73 @@
+// Services of the feature modeler: copy buffers, external inputs, local values, the clock and the stamps.
+
+#include "Host/Features/QORSpecServices.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORSpecObject.h"
+
+namespace {
+QORSpecObject* FeatureOfObject(QORBaseUnknown* object) {
+  return object ? dynamic_cast<QORSpecObject*>(object->Identity()) : nullptr;
+}
+std::int64_t& SteeredClock() {
+  static std::int64_t seconds = -1;
+  return seconds;
+}
+std::int64_t& StampCounter() {
+  static std::int64_t counter = 0;
+  return counter;
+}
+}  // namespace
+
+int QORSpecIsClipSource(QORBaseUnknown* container) {
+  auto* features = container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;
+  return features && features->IsClipSource() && !features->Features().empty() ? 1 : 0;
+}
+
+HRESULT QORSpecAddINAttribute(QORBaseUnknown* feature, QORBaseUnknown* input) {
+  QORSpecObject* owner = FeatureOfObject(feature);
+  QORSpecObject* source = FeatureOfObject(input);
+  if (!owner || !source || owner == source) return E_INVALIDARG;
+  const auto& inputs = owner->Inputs();
+  if (std::find(inputs.begin(), inputs.end(), source) != inputs.end()) return S_FALSE;
+  owner->AddInput(source);
+  owner->MarkForRebuild();
+  return S_OK;
+}
+
+HRESULT QORSpecRemoveINAttribute(QORBaseUnknown* feature, QORBaseUnknown* input) {
+  QORSpecObject* owner = FeatureOfObject(feature);
+  QORSpecObject* source = FeatureOfObject(input);
+  if (!owner || !source) return E_INVALIDARG;
+  owner->RemoveInput(source);
+  return S_OK;
+}
+
+HRESULT QORSpecIsLocalValue(QORISpecAttribute* attribute) {
+  auto* held = attribute ? dynamic_cast<QORSpecAttribute*>(attribute->Identity()) : nullptr;
+  if (!held) return E_INVALIDARG;
+  const QORSpecValue* value = held->Value(held->IsList() ? 1 : 0);
+  if (!value && !(held->IsList() && held->ListIsSet())) return E_FAIL;
+  const auto* target = value ? std::get_if<QORSpecTarget>(value) : nullptr;
+  return target && target->attribute ? S_FALSE : S_OK;
+}
+
+QORISpecObject_var QORSpecFindByNumber(QORBaseUnknown* container, std::int32_t number) {
+  auto* features = container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;
+  if (!features || number <= 0) return {};
+  return As<QORISpecObject>(static_cast<QORBaseUnknown*>(features->FindFeature(number).Get()));
+}
+
+std::int64_t QORSpecClock::Now() {
+  if (SteeredClock() >= 0) return SteeredClock();
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+void QORSpecClock::Set(std::int64_t seconds) { SteeredClock() = seconds; }
+
+std::int64_t QORSpecStamps::Next() { return ++StampCounter(); }
+void QORSpecStamps::Cover(std::int64_t stamp) {
+  if (stamp > StampCounter()) StampCounter() = stamp;
+}

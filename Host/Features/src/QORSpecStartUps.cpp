@@ -1,0 +1,85 @@
+// Declared start-up catalogs and the start-up look-up of containers.
+
+#include "Host/Features/QORSpecStartUps.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/src/QORSpecInternal.h"
+
+namespace {
+std::vector<QORStartUpDefinition*>& Registry() {
+  // Never destroyed: catalogs of several libraries withdraw from it in any order.
+  static auto* registry = new std::vector<QORStartUpDefinition*>;
+  return *registry;
+}
+
+std::string Or(const char* text, const char* fallback) { return text && *text ? text : fallback; }
+}  // namespace
+
+QORStartUpCatalog::QORStartUpCatalog(std::initializer_list<QORStartUpDeclaration> table) {
+  for (const QORStartUpDeclaration& row : table) {
+    auto* definition = new QORStartUpDefinition;
+    definition->name = Or(row.name, "");
+    definition->catalog = Or(row.catalog, row.name);
+    definition->type = Or(row.type, row.name);
+    definition->superType = Or(row.superType, "");
+    definition->attributeNames.reserve(row.attributes.size());
+    for (const QORAttrDeclaration& attribute : row.attributes)
+      definition->attributeNames.push_back(Or(attribute.name, ""));
+    for (std::size_t index = 0; index < row.attributes.size(); ++index) {
+      QORAttrDeclaration copy = row.attributes.begin()[index];
+      copy.name = definition->attributeNames[index].c_str();
+      definition->attributes.push_back(copy);
+    }
+    // The type goes under its super type; the chain ends at the feature class.
+    const std::string parent = definition->superType.empty() || definition->superType == definition->type
+                                   ? std::string("QORSpecObject")
+                                   : definition->superType;
+    if (definition->type != "QORSpecObject") QORLateType::Declare(definition->type.c_str(), parent.c_str());
+    rows_.push_back(definition);
+    Registry().push_back(definition);
+  }
+}
+
+QORStartUpCatalog::~QORStartUpCatalog() {
+  for (QORStartUpDefinition* definition : rows_) {
+    std::erase(Registry(), definition);
+    delete definition;
+  }
+}
+
+const QORStartUpDefinition* QORStartUpCatalog::Find(const char* name, const char* catalog) {
+  if (!name) return nullptr;
+  const bool anyCatalog = !catalog || !*catalog;
+  for (const QORStartUpDefinition* definition : Registry())
+    if (definition->name == name && (anyCatalog || definition->catalog == catalog)) return definition;
+  return nullptr;
+}
+
+QORISpecObject_var FindStartUp(const char* interfaceName, const char* type, const char* name,
+                               const QORIContainer_var& container) {
+  auto* features = container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;
+  if (!features || features->GetLoadState() == 0) return {};
+  QORSpecObject_var found;
+  const bool hasType = type && *type;
+  const bool hasName = name && *name;
+  if (hasType) found = features->FindStartUp(type, hasName ? name : nullptr);
+  if (!found && hasName) found = features->FindStartUp(name, hasType ? type : nullptr);
+  if (!found && hasType) found = features->FindStartUp(type, nullptr);
+  if (!found && hasName) found = features->FindStartUp(name, nullptr);
+  if (!found || !QORSpecInternal::Answers(found.Get(), interfaceName)) return {};
+  return As<QORISpecObject>(static_cast<QORBaseUnknown*>(found.Get()));
+}
+
+QORISpecObject_var CreateStartUp(const char* name, const char* type, const char* interfaceName,
+                                 const QORIContainer_var& container, const char* superType,
+                                 const QORISpecObject_var& superStartUp) {
+  auto* features = container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;
+  if (!features || features->GetLoadState() == 0) return {};
+  auto* super = superStartUp ? dynamic_cast<QORSpecObject*>(superStartUp->Identity()) : nullptr;
+  QORSpecObject_var made = features->CreateStartUp(name, nullptr, type, superType, super);
+  if (!made || !QORSpecInternal::Answers(made.Get(), interfaceName)) return {};
+  return As<QORISpecObject>(static_cast<QORBaseUnknown*>(made.Get()));
+}

@@ -1,0 +1,177 @@
+// Fathers and children, start-ups and their types, and behaviours brought by extensions on late types.
+
+#include <gtest/gtest.h>
+
+#include "Features/FeatureFixture.h"
+#include "Host/Features/QORISpecUpdate.h"
+#include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecObjectExt.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+namespace {
+
+QORListValQORISpecObject_var Children(const QORISpecObject_var& father) {
+  return As<QORIDescendants>(father)->GetDirectChildren("QORISpecObject");
+}
+
+/// A behaviour of the type "Pad", as a library brings one.
+class TestPadBehaviour : public QORSpecObjectExt {
+  QOR_CLASS(TestPadBehaviour);
+
+ public:
+  int Build() override {
+    ++builds;
+    return 7;
+  }
+  QORUnicodeString GetDisplayName() override { return QORUnicodeString("a pad"); }
+  static inline int builds = 0;
+};
+
+}  // namespace
+
+QOR_REGISTER(TestPadBehaviour)
+    .Kind(2)
+    .Base("QORSpecObjectExt")
+    .Extends("Pad")
+    .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject>();
+
+TEST_F(FeatureFixture, ChildrenKeepTheirOrderAndMoveBeforeTheTarget) {
+  auto body = Make("Body");
+  auto a = Make("Pad", "a"), b = Make("Pad", "b"), c = Make("Pad", "c"), d = Make("Pad", "d");
+  auto children = As<QORIDescendants>(body);
+  for (auto& child : {a, b, c}) ASSERT_EQ(children->Append(child), S_OK);
+  EXPECT_EQ(children->AddChild(d, 2), S_OK);  // a d b c
+  EXPECT_TRUE(a->GetFather() == body);
+  EXPECT_EQ(children->GetPosition(c), 4);
+  EXPECT_EQ(children->GetPosition(body), 0);
+  EXPECT_TRUE(children->GetChildAtPosition(2) == d);
+  EXPECT_FALSE(children->GetChildAtPosition(5));
+
+  struct Move {
+    QORISpecObject_var child;
+    int position;
+    std::vector<const char*> order;
+  };
+  // Before the child now at the position; past the end clamps.
+  const std::vector<Move> moves{{a, 4, {"d", "b", "a", "c"}},
+                                {c, 1, {"c", "d", "b", "a"}},
+                                {d, 99, {"c", "b", "a", "d"}},
+                                {b, 3, {"c", "b", "a", "d"}},
+                                {a, 0, {"a", "c", "b", "d"}}};
+  for (const Move& move : moves) {
+    ASSERT_EQ(children->SetPosition(move.child, move.position), S_OK);
+    std::vector<std::string> names;
+    for (const auto& child : Children(body)) names.push_back(child->GetName().ConvertToChar());
+    EXPECT_EQ(names, std::vector<std::string>(move.order.begin(), move.order.end())) << move.position;
+  }
+  EXPECT_EQ(children->SetPosition(body, 1), E_FAIL);
+}
+
+TEST_F(FeatureFixture, ChangingFatherMovesTheChildAndAFatherCannotBecomeItsOwnChild) {
+  auto part = Make("Body", "part");
+  auto body = Make("Body", "body");
+  auto pad = Make("Pad");
+  As<QORIDescendants>(part)->Append(body);
+  As<QORIDescendants>(part)->Append(pad);
+  ASSERT_EQ(pad->ChangeFather(nullptr, body, nullptr), S_OK);
+  EXPECT_TRUE(pad->GetFather() == body);
+  EXPECT_EQ(As<QORIDescendants>(part)->GetNumberOfChildren(), 1);
+  EXPECT_TRUE(pad->GetRootFather() == part);
+  EXPECT_EQ(As<QORIDescendants>(body)->Append(part), E_INVALIDARG);
+  EXPECT_EQ(As<QORIDescendants>(part)->GetAllChildren("QORISpecObject").Size(), 2);
+  // The aggregating attribute counts among the inverse links.
+  EXPECT_EQ(pad->InverseAttrLink("", "_FtrList", "").Size(), 1);
+  // A private component: held under another key.
+  body->AddAttribute("Sketch", QORAttr::Component, QORAttr::Neutral);
+  auto sketch = Make("Plane");
+  As<QORISpecAttrAccess>(body)->SetSpecObject(As<QORISpecAttrAccess>(body)->GetAttrKey("Sketch"), sketch.Get());
+  EXPECT_TRUE(sketch->GetFather() == body);
+  int status = -1;
+  As<QORISpecVisibleChild>(body)->GetChildStatus(sketch.Get(), status);
+  EXPECT_EQ(status, 1);
+  As<QORISpecVisibleChild>(body)->GetChildStatus(pad.Get(), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(body->ListComponents("QORISpecObject").Size(), 2);
+  EXPECT_EQ(part->ListComponentsTree("QORISpecObject").Size(), 3);
+}
+
+TEST_F(FeatureFixture, RemovalCascadesThroughComponentsAndLeavesThemQueryable) {
+  auto body = Make("Body");
+  auto pad = Make("Pad");
+  auto plane = Make("Plane");
+  As<QORIDescendants>(body)->Append(pad);
+  plane->AddAttribute("User", QORAttr::Specobject, QORAttr::Neutral);
+  As<QORISpecAttrAccess>(plane)->SetSpecObject(As<QORISpecAttrAccess>(plane)->GetAttrKey("User"), pad.Get());
+  int deleted = 0;
+  GetDefaultCallbackManager(pad.Get())->AddCallback(As<QORISpecEvents>(pad)->GetDeleteEventName(), nullptr,
+                                                    [&](const char*, QORBaseUnknown*, QORBaseUnknown*) { ++deleted; });
+  As<LifeCycleObject>(body)->remove(0);
+  EXPECT_EQ(deleted, 1);
+  EXPECT_FALSE(container_->FindFeature(pad->GetUniqueIdentifier()));
+  EXPECT_EQ(As<QORISpecAttrAccess>(plane)->TestAttributeValue(As<QORISpecAttrAccess>(plane)->GetAttrKey("User")), 0);
+  EXPECT_FALSE(pad->GetFather());
+  EXPECT_TRUE(As<QORISpecAttrAccess>(pad));  // still answers
+  EXPECT_STREQ(pad->GetType().c_str(), "Pad");
+}
+
+TEST_F(FeatureFixture, StartUpsHaveSuperTypesAndDeclaredAttributes) {
+  auto set = Make("Open_body");
+  EXPECT_STREQ(set->GetType().c_str(), "WFSTool");
+  EXPECT_STREQ(set->GetSuperType().c_str(), "Body");
+  EXPECT_TRUE(set->IsSubTypeOf("Body"));
+  EXPECT_TRUE(set->IsSubTypeOf("TestFeature"));
+  EXPECT_TRUE(set->IsSubTypeOf("Open_body"));
+  EXPECT_FALSE(set->IsSubTypeOf("Pad"));
+  EXPECT_FALSE(set->IsSubTypeOf("NoSuchType"));
+  // The super start-up's declarations come with it.
+  auto access = As<QORISpecAttrAccess>(set);
+  ASSERT_TRUE(access->GetAttrKey("_FtrList"));
+  ASSERT_TRUE(access->GetAttrKey("_Type"));
+  EXPECT_EQ(access->ListAttrKeys().Size(), 2);
+  EXPECT_TRUE(set->GetStartUp()->IsStartUp());
+  EXPECT_TRUE(set->GetReference() == set->GetStartUp());
+  EXPECT_TRUE(FindStartUp("QORISpecObject", "Open_body", "WFSTool", Container()));
+  EXPECT_FALSE(FindStartUp("QORISpecObject", "NoSuchStartUp", "", Container()));
+  // Made on demand under a super type, and found afterwards.
+  auto super = FindStartUp("QORISpecObject", "Plane", "Plane", Container());
+  auto line = CreateStartUp("Line", "Line", "QORISpecObject", Container(), "Plane", super);
+  ASSERT_TRUE(line);
+  EXPECT_TRUE(FindStartUp("QORISpecObject", "Line", "Line", Container()) == line);
+  EXPECT_FALSE(CreateStartUp("Line", "Line", "QORISpecObject", Container(), "Plane", super));
+  EXPECT_TRUE(line->Instanciate(QORUnicodeString("l"), Container(), 0)->IsSubTypeOf("TestFeature"));
+}
+
+TEST_F(FeatureFixture, ABehaviourOnALateTypeReachesItsFeaturesAndTheTypesBelow) {
+  auto pad = Make("Pad");
+  auto pocket = Make("Pocket");
+  auto hole = Make("Hole");
+  EXPECT_EQ(pad->GetDisplayName().ConvertToChar(), "a pad");
+  EXPECT_EQ(pocket->GetDisplayName().ConvertToChar(), "a pad");
+  EXPECT_EQ(hole->GetDisplayName().ConvertToChar(), "Hole.3");
+  TestPadBehaviour::builds = 0;
+  EXPECT_EQ(pocket->Update(nullptr), 7);
+  EXPECT_EQ(TestPadBehaviour::builds, 1);
+  // The behaviour keeps working on the feature's data.
+  pocket->AddAttribute("Depth", QORAttr::Double, QORAttr::In);
+  EXPECT_TRUE(As<QORISpecAttrAccess>(pocket)->GetAttrKey("Depth"));
+}
+
+TEST_F(FeatureFixture, InstantiatingAFeatureCopiesItsComponentsAndLeavesTheCopyFatherless) {
+  auto part = Make("Body");
+  auto body = Make("Body", "body");
+  auto pad = Make("Pad", "pad");
+  As<QORIDescendants>(part)->Append(body);
+  As<QORIDescendants>(body)->Append(pad);
+  body->AddAttribute("Length", QORAttr::Double, QORAttr::In);
+  As<QORISpecAttrAccess>(body)->SetDouble(As<QORISpecAttrAccess>(body)->GetAttrKey("Length"), 5.0);
+  auto copy = body->Instanciate(QORUnicodeString("copy"), nullptr, 0);
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy->GetFather());
+  EXPECT_TRUE(copy->GetReference() == body);
+  auto copied = Children(copy);
+  ASSERT_EQ(copied.Size(), 1);
+  EXPECT_FALSE(copied[1] == pad);
+  EXPECT_EQ(copied[1]->GetName().ConvertToChar(), "pad");
+  EXPECT_EQ(As<QORISpecAttrAccess>(copy)->GetDouble(As<QORISpecAttrAccess>(copy)->GetAttrKey("Length")), 5.0);
+  EXPECT_EQ(Children(body).Size(), 1);
+}
