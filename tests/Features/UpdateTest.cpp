@@ -1,0 +1,215 @@
+// The update engine: inputs first, each feature once, only what is out of date, stamps, errors passed on,
+// cycles with their members in order, and long chains without deep calls.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Features/FeatureFixture.h"
+#include "Host/Features/QORISpecUpdate.h"
+#include "Host/Features/QORSpecCycleError.h"
+#include "Host/Features/QORSpecObjectExt.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+namespace {
+
+std::vector<std::string> built;
+std::string failing;
+std::string reentering;
+QORISpecObject_var reentered;
+
+/// Builds by noting its name; fails or re-enters an update when told to.
+class TestStepBehaviour : public QORSpecObjectExt {
+  QOR_CLASS(TestStepBehaviour);
+
+ public:
+  int Build() override {
+    const std::string name = GetName().ConvertToChar();
+    built.push_back(name);
+    if (name == failing) QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "StepFailed", "");
+    if (name == reentering && reentered) reentered->Update(nullptr);
+    return 0;
+  }
+};
+
+class UpdateFixture : public FeatureFixture {
+ protected:
+  void SetUp() override {
+    FeatureFixture::SetUp();
+    built.clear();
+    failing.clear();
+    reentering.clear();
+    reentered = nullptr;
+  }
+  void TearDown() override {
+    reentered = nullptr;
+    FeatureFixture::TearDown();
+  }
+  QORISpecObject_var Step(const char* name) {
+    auto step = Make("Step", name);
+    step->AddAttribute("Inputs", QORAttr::List, QORAttr::Specobject, QORAttr::In);
+    step->AddAttribute("Seen", QORAttr::List, QORAttr::Specobject, QORAttr::Neutral);
+    return step;
+  }
+  static void Feed(const QORISpecObject_var& feature, const QORISpecObject_var& input, const char* key = "Inputs") {
+    auto access = As<QORISpecAttrAccess>(feature);
+    ASSERT_EQ(access->SetSpecObject(access->GetAttrKey(key), input.Get(), 0), S_OK);
+  }
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(UpdateTests, {"Step", "", "", "TestFeature", {}});
+QOR_REGISTER(TestStepBehaviour)
+    .Kind(2)
+    .Base("QORSpecObjectExt")
+    .Extends("Step")
+    .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject>();
+
+TEST_F(UpdateFixture, InputsComeFirstAndEachFeatureBuildsOnce) {
+  // d reads b and c, both read a.
+  auto a = Step("a"), b = Step("b"), c = Step("c"), d = Step("d");
+  Feed(b, a);
+  Feed(c, a);
+  Feed(d, b);
+  Feed(d, c);
+  d->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"a", "b", "c", "d"}));
+  for (auto& step : {a, b, c, d}) EXPECT_TRUE(step->IsUpToDate(nullptr));
+  built.clear();
+  d->Update(nullptr);
+  EXPECT_TRUE(built.empty());
+}
+
+TEST_F(UpdateFixture, OnlyWhatIsOutOfDateBuildsAndStampsChange) {
+  auto a = Step("a"), b = Step("b"), c = Step("c"), other = Step("other");
+  Feed(b, a);
+  Feed(c, b);
+  Feed(c, other, "Seen");  // a neutral link is no input
+  c->Update(nullptr);
+  other->Update(nullptr);
+  const auto stampA = a->GetUpdateStamp(), stampC = c->GetUpdateStamp();
+  EXPECT_NE(stampA, 0);
+  EXPECT_GT(stampC, stampA);
+  built.clear();
+  b->MarkForRebuild();
+  other->MarkForRebuild();
+  EXPECT_FALSE(c->IsUpToDate(nullptr));
+  EXPECT_TRUE(a->IsUpToDate(nullptr));
+  c->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(a->GetUpdateStamp(), stampA);
+  EXPECT_GT(c->GetUpdateStamp(), stampC);
+  EXPECT_FALSE(other->IsUpToDate(nullptr));
+  // Changing an input attribute makes its owner and what reads it out of date.
+  a->AddAttribute("Length", QORAttr::Double, QORAttr::In);
+  As<QORISpecAttrAccess>(a)->SetDouble(As<QORISpecAttrAccess>(a)->GetAttrKey("Length"), 2.0);
+  EXPECT_FALSE(c->IsUpToDate(nullptr));
+  built.clear();
+  c->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(UpdateFixture, AnErrorPassesOnAndLeavesTheFailedFeatureAndItsReadersOutOfDate) {
+  auto a = Step("a"), b = Step("b"), c = Step("c");
+  Feed(b, a);
+  Feed(c, b);
+  failing = "b";
+  try {
+    c->Update(nullptr);
+    FAIL() << "no error";
+  } catch (const QORThrown& thrown) {
+    EXPECT_STREQ(thrown->GetMsgId(), "StepFailed");
+  }
+  EXPECT_EQ(built, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(a->IsUpToDate(nullptr));
+  EXPECT_FALSE(b->IsUpToDate(nullptr));
+  EXPECT_FALSE(c->IsUpToDate(nullptr));
+  failing.clear();
+  built.clear();
+  c->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"b", "c"}));
+}
+
+TEST_F(UpdateFixture, ALoopedCycleIsReportedWithItsMembersInOrder) {
+  auto a = Step("a"), b = Step("b"), c = Step("c"), top = Step("top");
+  Feed(top, a);
+  Feed(a, b);
+  Feed(b, c);
+  Feed(c, a);
+  try {
+    top->Update(nullptr);
+    FAIL() << "no cycle";
+  } catch (const QORThrown& thrown) {
+    ASSERT_TRUE(thrown->IsAKindOf("QORSpecCycleError"));
+    auto* cycle = dynamic_cast<QORSpecCycleError*>(thrown.Get());
+    EXPECT_EQ(cycle->IsLooped(), 1);
+    std::vector<std::string> names;
+    for (const auto& member : cycle->GetCycle()) names.push_back(member->GetName().ConvertToChar());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+  }
+  EXPECT_TRUE(built.empty());
+}
+
+TEST_F(UpdateFixture, AFeatureAskedAgainFromItsOwnBuildIsAPlainCycle) {
+  auto a = Step("a"), b = Step("b");
+  Feed(b, a);
+  reentering = "a";
+  reentered = b;
+  try {
+    b->Update(nullptr);
+    FAIL() << "no cycle";
+  } catch (const QORThrown& thrown) {
+    auto* cycle = dynamic_cast<QORSpecCycleError*>(thrown.Get());
+    ASSERT_NE(cycle, nullptr);
+    EXPECT_EQ(cycle->IsLooped(), 0);
+    ASSERT_EQ(cycle->GetCycle().Size(), 2);
+    EXPECT_TRUE(cycle->GetCycle()[1] == a);
+    EXPECT_TRUE(cycle->GetCycle()[2] == b);
+  }
+}
+
+TEST_F(UpdateFixture, ALongChainUpdatesWithoutDeepCalls) {
+  constexpr int kLength = 5000;
+  std::vector<QORISpecObject_var> chain;
+  for (int index = 0; index < kLength; ++index) {
+    chain.push_back(Step(std::to_string(index).c_str()));
+    if (index > 0) Feed(chain.back(), chain[index - 1]);
+  }
+  chain.back()->Update(nullptr);
+  ASSERT_EQ(built.size(), static_cast<std::size_t>(kLength));
+  EXPECT_EQ(built.front(), "0");
+  EXPECT_EQ(built.back(), std::to_string(kLength - 1));
+  built.clear();
+  chain.front()->MarkForRebuild();
+  EXPECT_FALSE(chain.back()->IsUpToDate(nullptr));
+  chain.back()->Update(nullptr);
+  EXPECT_EQ(built.size(), static_cast<std::size_t>(kLength));
+}
+
+TEST_F(UpdateFixture, AFatherUpdatesAfterItsChildrenAndAnAddedInputCounts) {
+  auto body = Make("Body", "body");
+  auto a = Step("a"), b = Step("b"), outside = Step("outside");
+  As<QORIDescendants>(body)->Append(a);
+  As<QORIDescendants>(body)->Append(b);
+  EXPECT_EQ(QORSpecAddINAttribute(b.Get(), outside.Get()), S_OK);
+  EXPECT_EQ(QORSpecAddINAttribute(b.Get(), outside.Get()), S_FALSE);
+  body->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"a", "outside", "b"}));
+  EXPECT_TRUE(body->IsUpToDate(nullptr));
+  outside->MarkForRebuild();
+  EXPECT_FALSE(body->IsUpToDate(nullptr));
+  built.clear();
+  body->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"outside", "b"}));
+}
+
+TEST_F(UpdateFixture, AnInactiveFeatureIsNotBuilt) {
+  auto a = Step("a"), b = Step("b");
+  Feed(b, a);
+  a->Activate(0);
+  EXPECT_EQ(a->IsInactive(), 1);
+  b->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"b"}));
+}
