@@ -3,12 +3,14 @@
 #include "Host/Documents/QORContainer.h"
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Runtime/QORLeakTracker.h"
 
 QOR_REGISTER(QORContainer).Answers<QORIContainer, QORILinkableObject>();
 
 QORContainer::QORContainer() : QORContainer("QORContainer", "") {}
 
 QORContainer::QORContainer(const char* name, const char* lateType) : name_(name ? name : "") {
+  QORLeakTracker::Add("QORContainer");
   // A named kind goes under the container class, so that the container's own bindings still answer.
   const char* kind = lateType ? lateType : name_.c_str();
   if (*kind) {
@@ -18,7 +20,7 @@ QORContainer::QORContainer(const char* name, const char* lateType) : name_(name 
   }
 }
 
-QORContainer::~QORContainer() = default;
+QORContainer::~QORContainer() { QORLeakTracker::Remove("QORContainer"); }
 
 QORListValQORBaseUnknown_var QORContainer::ListMembers(const char*) { return {}; }
 

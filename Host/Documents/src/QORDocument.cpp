@@ -5,13 +5,19 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORDocument).Answers<QORICompoundContainer>();
 
-QORDocument::QORDocument() = default;
-QORDocument::QORDocument(const char* type, std::string docId) : type_(type ? type : ""), docId_(std::move(docId)) {}
-QORDocument::~QORDocument() { CloseContainers(); }
+QORDocument::QORDocument() { QORLeakTracker::Add("QORDocument"); }
+QORDocument::QORDocument(const char* type, std::string docId) : type_(type ? type : ""), docId_(std::move(docId)) {
+  QORLeakTracker::Add("QORDocument");
+}
+QORDocument::~QORDocument() {
+  CloseContainers();
+  QORLeakTracker::Remove("QORDocument");
+}
 
 QORBaseUnknown_var QORDocument::GetCompoundContainer() { return QORBaseUnknown_var(this); }
 

@@ -10,6 +10,7 @@
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Features/src/QORSpecInternal.h"
+#include "Host/Runtime/QORLeakTracker.h"
 
 QOR_REGISTER(QORSpecAttribute).Answers<QORISpecAttrKey, QORISpecAttribute>();
 
@@ -25,10 +26,15 @@ std::string DocIdOf(const QORSpecObject* feature) {
 
 }  // namespace
 
-QORSpecAttribute::QORSpecAttribute() = default;
+QORSpecAttribute::QORSpecAttribute() { QORLeakTracker::Add("QORSpecAttribute"); }
 QORSpecAttribute::QORSpecAttribute(QORSpecObject* owner, std::string name, int kind, int listKind, int quality)
-    : owner_(owner), name_(std::move(name)), kind_(kind), listKind_(listKind), quality_(quality) {}
-QORSpecAttribute::~QORSpecAttribute() { Detach(); }
+    : owner_(owner), name_(std::move(name)), kind_(kind), listKind_(listKind), quality_(quality) {
+  QORLeakTracker::Add("QORSpecAttribute");
+}
+QORSpecAttribute::~QORSpecAttribute() {
+  Detach();
+  QORLeakTracker::Remove("QORSpecAttribute");
+}
 
 QORHandle<QORISpecObject> QORSpecAttribute::GetOwner() { return As<QORISpecObject>(owner_); }
 

@@ -12,6 +12,7 @@
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/src/QORSpecInternal.h"
 #include "Host/Runtime/QORCallbackManager.h"
+#include "Host/Runtime/QORLeakTracker.h"
 
 QOR_REGISTER(QORSpecObject)
     .Base("QORSpecObjectExt")
@@ -44,6 +45,7 @@ void AppendUnique(std::vector<QORSpecObject*>& list, std::unordered_set<QORSpecO
 QORSpecObject::QORSpecObject() : QORSpecObject(QORLateType::Intern("QORSpecObject")) {}
 
 QORSpecObject::QORSpecObject(const QORLateType* type) {
+  QORLeakTracker::Add("QORSpecObject");
   SetLateType(type);
   created_ = modified_ = QORSpecClock::Now();
   stamp_ = QORSpecStamps::Next();
@@ -52,6 +54,7 @@ QORSpecObject::QORSpecObject(const QORLateType* type) {
 QORSpecObject::~QORSpecObject() {
   Unlink();
   for (const QORSpecAttribute_var& attribute : attributes_) attribute->Detach();
+  QORLeakTracker::Remove("QORSpecObject");
 }
 
 // Attributes.

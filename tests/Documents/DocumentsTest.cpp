@@ -1,0 +1,356 @@
+// Documents on disk: saved to one file and opened again in another process with the same numbers,
+// attributes, links, update state and payloads; damaged files refused with an error naming them; saves
+// that fail leave the old file whole; closing frees everything.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Host/Documents/QORDocumentError.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Documents/QORIContainerStream.h"
+#include "Host/Documents/QORStreamReader.h"
+#include "Host/Documents/QORStreamWriter.h"
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecUpdate.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecObjectExt.h"
+#include "Host/Features/QORSpecServices.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Runtime/QORLeakTracker.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+namespace {
+
+int builds = 0;
+bool failPayload = false;
+
+/// Counts builds, to show what an opened document rebuilds.
+class TestCountingBehaviour : public QORSpecObjectExt {
+  QOR_CLASS(TestCountingBehaviour);
+
+ public:
+  int Build() override { return ++builds, 0; }
+};
+
+/// What another layer keeps in the geometry container: bytes of its own.
+class TestGeometryPayload : public QORIContainerStream {
+  QOR_CLASS(TestGeometryPayload);
+
+ public:
+  HRESULT StreamPayload(QORStreamWriter& out) override {
+    if (failPayload) return E_FAIL;
+    out.WriteBlock(bytes);
+    return S_OK;
+  }
+  HRESULT UnstreamPayload(QORStreamReader& in) override {
+    bytes = in.ReadBlock();
+    return S_OK;
+  }
+  std::vector<std::uint8_t> bytes;
+};
+
+std::filesystem::path TempDir() {
+  const char* root = std::getenv("QOR_TEST_TMP");
+  auto path = std::filesystem::path(root ? root : "/tmp") / ("documents-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(path);
+  return path;
+}
+
+QORUnicodeString Text(const std::filesystem::path& path) { return QORUnicodeString(path.string().c_str()); }
+
+QORFeatCont* Features(const QORDocument_var& document) {
+  return dynamic_cast<QORFeatCont*>(document->Container("QORPrtCont").Get());
+}
+
+QORISpecObject_var Make(const QORDocument_var& document, const char* startUp, const char* name) {
+  auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(Features(document)));
+  return FindStartUp("QORISpecObject", startUp, startUp, container)->Instanciate(QORUnicodeString(name), container, 0);
+}
+
+QORISpecAttrKey_var Key(const QORISpecObject_var& feature, const char* name) {
+  return As<QORISpecAttrAccess>(feature)->GetAttrKey(name);
+}
+
+QORISpecObject_var ByName(const QORDocument_var& document, const char* name) {
+  for (const auto& member : Features(document)->ListMembers("QORISpecObject")) {
+    auto feature = As<QORISpecObject>(member);
+    if (feature->GetName() == QORUnicodeString(name)) return feature;
+  }
+  return {};
+}
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// A part with a body, two features linked feature to feature and attribute to attribute, values of every
+/// kind, a property, an added input, and geometry bytes; built and up to date.
+QORDocument_var MakePart() {
+  QORDocument_var document;
+  EXPECT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+  auto body = Make(document, "DocBody", "body");
+  auto plane = Make(document, "DocStep", "plane");
+  auto pad = Make(document, "DocStep", "pad");
+  As<QORIDescendants>(body)->Append(plane);
+  As<QORIDescendants>(body)->Append(pad);
+  auto access = As<QORISpecAttrAccess>(pad);
+  access->SetSpecObject(Key(pad, "Support"), plane.Get());
+  access->SetLinkedAttribute(Key(pad, "ResultIN"), plane->GetAttribute("ResultOUT").Get());
+  As<QORISpecAttrAccess>(plane)->SetSpecObject(Key(plane, "ResultOUT"), plane.Get());
+  access->SetDouble(Key(pad, "Length"), 20.5);
+  access->SetString(Key(pad, "Alias"), QORUnicodeString(L"Pad \u00e9"));
+  access->SetOctets(Key(pad, "_Label"), {});
+  access->SetListOfIntegers(Key(pad, "Codes"), {3, 1, 4});
+  access->SetBoolean(Key(pad, "Flag"), 1);
+  As<QORIProperty>(pad)->SetProperty("FeatureForColor", {});
+  As<QORIProperty>(pad)->SetProperty("Transient", std::int64_t{1}, 0);
+  auto outside = Make(document, "DocStep", "outside");
+  QORSpecAddINAttribute(pad.Get(), outside.Get());
+  As<LifeCycleObject>(Make(document, "DocStep", "gone"))->remove(0);
+  As<TestGeometryPayload>(document->Container("RZLGeom"))->bytes = {1, 2, 3, 250};
+  body->Update(nullptr);
+  return document;
+}
+
+class Documents : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = TempDir();
+    builds = 0;
+    failPayload = false;
+  }
+  void TearDown() override {
+    for (const auto& document : QORDocumentServices::ListOpenDocuments()) QORDocumentServices::Close(document);
+    std::filesystem::remove_all(directory_);
+  }
+  std::filesystem::path directory_;
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(DocumentTests,
+                     {"DocBody", "", "", "", {{"_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral}}},
+                     {"DocStep",
+                      "",
+                      "",
+                      "",
+                      {{"Support", QORAttr::Specobject, 0, QORAttr::In},
+                       {"ResultIN", QORAttr::Specobject, 0, QORAttr::In},
+                       {"ResultOUT", QORAttr::Specobject, 0, QORAttr::Out},
+                       {"Length", QORAttr::Double, 0, QORAttr::In},
+                       {"Alias", QORAttr::String, 0, QORAttr::Neutral},
+                       {"_Label", QORAttr::Octets, 0, QORAttr::Neutral},
+                       {"_Unset", QORAttr::Octets, 0, QORAttr::Neutral},
+                       {"Codes", QORAttr::List, QORAttr::Integer, QORAttr::Neutral},
+                       {"Flag", QORAttr::Boolean, 0, QORAttr::Neutral}}});
+QOR_REGISTER(TestCountingBehaviour)
+    .Kind(2)
+    .Base("QORSpecObjectExt")
+    .Extends("DocStep", "DocBody")
+    .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject>();
+QOR_REGISTER(TestGeometryPayload).Kind(2).Extends("RZLGeom").Answers<QORIContainerStream>();
+
+TEST_F(Documents, APartOpensInAnotherProcessAsItWasSaved) {
+  const auto path = directory_ / "bracket.part";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The saving process: nothing of its memory reaches the one that opens.
+    QORDocument_var document = MakePart();
+    QORDocumentServices::SaveAs(document, Text(path));
+    QORDocumentServices::Close(document);
+    std::_Exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  QORDocument_var document = QORDocumentServices::Open(Text(path));
+  EXPECT_STREQ(document->GetType(), "QORPart");
+  EXPECT_EQ(document->StorageName(), Text(path));
+  std::vector<std::string> names;
+  for (const auto& container : document->Containers()) names.push_back(container->GetContainerName().Str());
+  EXPECT_EQ(names, (std::vector<std::string>{"QORPrtCont", "RZLGeom", "QORMFBRP", "QORBRepModeContainer"}));
+  EXPECT_TRUE(document->Container("QORPrtCont")->IsAKindOf("QORFeatCont"));
+
+  auto body = ByName(document, "body"), plane = ByName(document, "plane"), pad = ByName(document, "pad");
+  ASSERT_TRUE(body && plane && pad);
+  EXPECT_EQ(body->GetUniqueIdentifier(), 1);
+  EXPECT_EQ(plane->GetUniqueIdentifier(), 2);
+  EXPECT_EQ(pad->GetUniqueIdentifier(), 3);
+  EXPECT_FALSE(Features(document)->FindFeature(5));  // removed before the save
+  EXPECT_EQ(Make(document, "DocStep", "new")->GetUniqueIdentifier(), 6);
+  EXPECT_TRUE(pad->GetFather() == body);
+  EXPECT_EQ(As<QORIDescendants>(body)->GetPosition(pad), 2);
+
+  auto access = As<QORISpecAttrAccess>(pad);
+  EXPECT_TRUE(access->GetSpecObject(Key(pad, "Support")) == plane);
+  EXPECT_TRUE(access->GetLinkedAttribute(Key(pad, "ResultIN")) == plane->GetAttribute("ResultOUT"));
+  EXPECT_TRUE(access->GetSpecObject(Key(pad, "ResultIN")) == plane);
+  EXPECT_EQ(access->GetDouble(Key(pad, "Length")), 20.5);
+  EXPECT_EQ(access->GetString(Key(pad, "Alias")), QORUnicodeString(L"Pad \u00e9"));
+  EXPECT_EQ(access->TestAttributeValue(Key(pad, "_Label")), 1);
+  EXPECT_EQ(access->TestAttributeValue(Key(pad, "_Unset")), 0);
+  EXPECT_EQ(access->GetListOfIntegers(Key(pad, "Codes")), (QORRawCollint{3, 1, 4}));
+  EXPECT_EQ(access->GetBoolean(Key(pad, "Flag")), 1);
+  EXPECT_EQ(As<QORIProperty>(pad)->HasProperty("FeatureForColor"), 1);
+  EXPECT_EQ(As<QORIProperty>(pad)->HasProperty("Transient"), 0);
+  // Support, ResultIN (through the plane's ResultOUT), the body's list and the plane's own ResultOUT.
+  EXPECT_EQ(plane->InverseAttrLink("", "", "").Size(), 4);
+  EXPECT_EQ(As<TestGeometryPayload>(document->Container("RZLGeom"))->bytes, (std::vector<std::uint8_t>{1, 2, 3, 250}));
+
+  // Up to date without a rebuild, and the links still drive the update.
+  body->Update(nullptr);
+  EXPECT_EQ(builds, 0);
+  ByName(document, "outside")->MarkForRebuild();
+  EXPECT_FALSE(body->IsUpToDate(nullptr));
+  const auto before = pad->GetUpdateStamp();
+  body->Update(nullptr);
+  EXPECT_EQ(builds, 3);  // outside, pad, body
+  EXPECT_GT(pad->GetUpdateStamp(), before);
+}
+
+TEST_F(Documents, DamagedForeignOrNewerFilesAreRefusedByName) {
+  const auto good = directory_ / "good.part";
+  QORDocument_var document = MakePart();
+  QORDocumentServices::SaveAs(document, Text(good));
+  QORDocumentServices::Close(document);
+  const std::vector<std::uint8_t> bytes = ReadBytes(good);
+
+  struct Case {
+    const char* name;
+    QORDocumentError::Reason reason;
+    std::vector<std::uint8_t> content;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"truncated", QORDocumentError::Reason::Truncated, {bytes.begin(), bytes.end() - 40}});
+  cases.push_back({"header-only", QORDocumentError::Reason::Truncated, {bytes.begin(), bytes.begin() + 12}});
+  auto altered = bytes;
+  altered[altered.size() / 2] ^= 0x20;
+  cases.push_back({"altered", QORDocumentError::Reason::Altered, altered});
+  auto longer = bytes;
+  longer.push_back(0);
+  cases.push_back({"longer", QORDocumentError::Reason::Altered, longer});
+  cases.push_back({"foreign", QORDocumentError::Reason::Foreign, {'s', 'o', 'l', 'i', 'd', ' ', 'x', '\n', 'e', 'n'}});
+  cases.push_back({"empty", QORDocumentError::Reason::Foreign, {}});
+  auto newer = bytes;
+  newer[8] = QORDocumentServices::kVersionMajor + 1;
+  cases.push_back({"newer", QORDocumentError::Reason::Newer, newer});
+
+  const long liveFeatures = QORLeakTracker::LiveCount("QORSpecObject");
+  for (const Case& item : cases) {
+    const auto path = directory_ / (std::string(item.name) + ".part");
+    WriteBytes(path, item.content);
+    try {
+      QORDocumentServices::Open(Text(path));
+      ADD_FAILURE() << item.name << " opened";
+    } catch (const QORThrown& thrown) {
+      auto* error = dynamic_cast<QORDocumentError*>(thrown.Get());
+      ASSERT_NE(error, nullptr) << item.name;
+      EXPECT_EQ(error->GetReason(), item.reason) << item.name;
+      EXPECT_NE(error->GetMessageText().ConvertToChar().find(path.string()), std::string::npos)
+          << error->GetMessageText().ConvertToChar();
+    }
+    EXPECT_TRUE(QORDocumentServices::ListOpenDocuments().empty()) << item.name;
+    EXPECT_EQ(QORLeakTracker::LiveCount("QORSpecObject"), liveFeatures) << item.name;
+  }
+  try {
+    QORDocumentServices::Open(Text(directory_ / "missing.part"));
+    ADD_FAILURE() << "a missing file opened";
+  } catch (const QORThrown& thrown) {
+    EXPECT_EQ(dynamic_cast<QORDocumentError*>(thrown.Get())->GetReason(), QORDocumentError::Reason::Unreadable);
+  }
+}
+
+TEST_F(Documents, ASaveThatFailsLeavesTheOldFileWhole) {
+  const auto path = directory_ / "kept.part";
+  QORDocument_var document = MakePart();
+  QORDocumentServices::SaveAs(document, Text(path));
+  const std::vector<std::uint8_t> saved = ReadBytes(path);
+  As<QORISpecAttrAccess>(ByName(document, "pad"))->SetDouble(Key(ByName(document, "pad"), "Length"), 99.0);
+  failPayload = true;
+  EXPECT_THROW(QORDocumentServices::Save(document), QORThrown);
+  EXPECT_EQ(ReadBytes(path), saved);
+  EXPECT_THROW(QORDocumentServices::SaveAs(document, Text(directory_ / "no" / "such" / "place.part")), QORThrown);
+  failPayload = false;
+  QORDocumentServices::Close(document);
+  for (const auto& entry : std::filesystem::directory_iterator(directory_))
+    EXPECT_EQ(entry.path().filename(), "kept.part");  // nothing left beside it
+  QORDocument_var reopened = QORDocumentServices::Open(Text(path));
+  EXPECT_EQ(As<QORISpecAttrAccess>(ByName(reopened, "pad"))->GetDouble(Key(ByName(reopened, "pad"), "Length")), 20.5);
+}
+
+TEST_F(Documents, ALinkIntoAClosedDocumentWaitsForItToOpen) {
+  QORDocument_var tools, part;
+  QORDocumentServices::New("QORPart", tools);
+  QORDocumentServices::New("QORPart", part);
+  auto source = Make(tools, "DocStep", "source");
+  auto user = Make(part, "DocStep", "user");
+  As<QORISpecAttrAccess>(user)->SetSpecObject(Key(user, "Support"), source.Get());
+  EXPECT_TRUE(As<QORISpecAttrAccess>(user)->GetSpecObject(Key(user, "Support")) == source);
+  QORDocumentServices::SaveAs(tools, Text(directory_ / "tools.part"));
+  QORDocumentServices::SaveAs(part, Text(directory_ / "part.part"));
+  QORDocumentServices::Close(tools);
+  source = nullptr;
+  // The link outlives the closed document and is kept by the save.
+  EXPECT_FALSE(As<QORISpecAttrAccess>(user)->GetSpecObject(Key(user, "Support")));
+  EXPECT_EQ(As<QORISpecAttrAccess>(user)->TestAttributeValue(Key(user, "Support")), 1);
+  QORDocumentServices::Save(part);
+  QORDocumentServices::Close(part);
+  user = nullptr;
+
+  QORDocument_var reopened = QORDocumentServices::Open(Text(directory_ / "part.part"));
+  auto again = ByName(reopened, "user");
+  EXPECT_FALSE(As<QORISpecAttrAccess>(again)->GetSpecObject(Key(again, "Support")));
+  QORDocument_var reopenedTools = QORDocumentServices::Open(Text(directory_ / "tools.part"));
+  auto found = As<QORISpecAttrAccess>(again)->GetSpecObject(Key(again, "Support"));
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(found == ByName(reopenedTools, "source"));
+  EXPECT_EQ(found->InverseAttrLink("", "Support", "").Size(), 1);
+}
+
+TEST_F(Documents, ClosingADocumentFreesAllOfIt) {
+  const long features = QORLeakTracker::LiveCount("QORSpecObject");
+  const long attributes = QORLeakTracker::LiveCount("QORSpecAttribute");
+  const long documents = QORLeakTracker::LiveCount("QORDocument");
+  const long containers = QORLeakTracker::LiveCount("QORContainer");
+  {
+    QORDocument_var document = MakePart();
+    QORDocumentServices::SaveAs(document, Text(directory_ / "freed.part"));
+    QORDocumentServices::Close(document);
+    QORDocument_var reopened = QORDocumentServices::Open(Text(directory_ / "freed.part"));
+    EXPECT_GT(QORLeakTracker::LiveCount("QORSpecObject"), features);
+    QORDocumentServices::Close(reopened);
+  }
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORSpecObject"), features);
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORSpecAttribute"), attributes);
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORDocument"), documents);
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORContainer"), containers);
+}
+
+TEST_F(Documents, ATypeMakesItsContainersAndAnUnknownTypeIsRefused) {
+  QORDocument_var document;
+  EXPECT_EQ(QORDocumentServices::New("QORfct", document), S_OK);
+  ASSERT_EQ(document->Containers().size(), 1u);
+  EXPECT_TRUE(document->Container("QORFeatCont")->IsAKindOf("QORFeatCont"));
+  EXPECT_TRUE(QORDocumentServices::FindDocument(document->GetDocId()) == document);
+  EXPECT_EQ(QORDocumentServices::New("NoSuchType", document), E_INVALIDARG);
+  EXPECT_FALSE(document);
+  EXPECT_THROW(QORDocumentServices::Save(QORDocumentServices::ListOpenDocuments()[0]), QORThrown);
+}
