@@ -1,0 +1,37 @@
+// Graphic representations.
+
+#include "Host/Visualization/QORRep.h"
+
+QOR_REGISTER(QORRep);
+
+QORRep::QORRep(QORBaseUnknown* model, QORRepKind kind, std::uint32_t id) : model_(model), kind_(kind), id_(id) {}
+
+void QORRep::AddChild(QORRep* child) {
+  if (child && child != this) children_.Append(QORRep_var(child));
+}
+
+QORRep* QORRep::FindNode(std::uint32_t id) {
+  if (id == 0) return nullptr;
+  // Walked with an explicit stack: a deep tree must not exhaust the call stack.
+  std::vector<QORRep*> pending{this};
+  while (!pending.empty()) {
+    QORRep* node = pending.back();
+    pending.pop_back();
+    if (node->id_ == id) return node;
+    // Pushed first to last, so that the last child is searched first.
+    for (const QORRep_var& child : node->children_) pending.push_back(child.Get());
+  }
+  return nullptr;
+}
+
+int QORRep::CountNodes() const {
+  int count = 0;
+  std::vector<const QORRep*> pending{this};
+  while (!pending.empty()) {
+    const QORRep* node = pending.back();
+    pending.pop_back();
+    ++count;
+    for (const QORRep_var& child : node->children_) pending.push_back(child.Get());
+  }
+  return count;
+}
