@@ -17,7 +17,8 @@ class QORFace : public QORCell {
   QORSurLimits GetParamLimits() const;
   /// 1 when the face's material side follows the surface normal, -1 when it is opposite.
   int GetOrientationToSurface() const;
-  /// The surface normal at (u, v), turned to the face's outside.
+  /// The face's normal at (u, v): the surface normal times GetOrientationToSurface. A solid's outside
+  /// is this normal times the face's orientation in its domain (QORBody::GetCellDomains).
   QORMathDirection EvalNormal(double u, double v) const;
   /// A parameter inside the face near its middle, and the point there.
   void EstimateCenterParam(double& u, double& v) const;

@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "Host/Kernel/QORPGMKQTools.h"
+#include "Host/Kernel/QORPGMTopTools.h"
+#include "Host/Kernel/QORPGMTopologicalBasic.h"
 #include "Host/Kernel/QORSphere.h"
 #include "Host/Kernel/QORTopRevolOperator.h"
 #include "tests/Kernel/KernelFixture.h"
@@ -92,4 +95,30 @@ TEST_F(KernelTest, ACylinderCircleAndItsVertexShareTheirFaces) {
     EXPECT_EQ(edgeFaces, vertexFaces);
     EXPECT_EQ(vertex->GetPoleSide(edgeFaces[1]), QORParamSide::None);
   }
+}
+
+TEST_F(KernelTest, BorderedFacesGiveTheSidesAndShellsTheOrientation) {
+  QORBody_var cylinder = Cylinder(0, 0, 5, 0, 10);
+  for (QORCell* cell : cylinder->GetAllCells(1)) {
+    auto* edge = static_cast<QOREdge*>(cell);
+    QORListPtrQORFace faces;
+    QORRawCollint sides;
+    ASSERT_EQ(QORPGMTopTools::GetBorderedFaces(cylinder.Get(), edge, faces, sides, 1), 2);
+    // In a closed shell every edge runs once each way: side in face times face in shell.
+    int senses[2] = {0, 0};
+    for (int index = 1; index <= 2; ++index) {
+      QORPGMTopTools::GetShell(cylinder.Get(), faces[index], &senses[index - 1]);
+      senses[index - 1] *= sides[index];
+    }
+    EXPECT_EQ(senses[0] + senses[1], 0);
+    EXPECT_EQ(QORPGMTopologicalBasic::GetBnddCells(edge, cylinder.Get()).Size(), 2);
+  }
+  for (QORCell* cell : cylinder->GetAllCells(2)) {
+    int orientation = 0;
+    QORDomain* shell = QORPGMTopTools::GetShell(cylinder.Get(), static_cast<QORFace*>(cell), &orientation);
+    ASSERT_NE(shell, nullptr);
+    EXPECT_EQ(std::abs(orientation), 1);
+  }
+  QORListPtrQORCell followed;
+  EXPECT_EQ(QORPGMKQTools::GetExpectedCellsForReporting(cylinder.Get(), followed), 1 + 3 + 3 + 2);
 }

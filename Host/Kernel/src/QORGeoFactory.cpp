@@ -70,7 +70,7 @@ QORHandle<QORLine> QORGeoFactory::CreateLine(const QORMathPoint& start, const QO
   const double length = start.DistanceTo(end);
   if (length <= tolerance_.GetResolution()) QORThrowKernelError(__FILE__, __LINE__, "LineTooShort");
   Handle(Geom_Line) line = new Geom_Line(QORToPnt(start), gp_Dir(QORToVec(end - start)));
-  return QORHandle<QORLine>(static_cast<QORLine*>(QORKernelAccess::CurveOf(this, line, 0, length).Detach()));
+  return QORHandle<QORLine>::Adopt(static_cast<QORLine*>(QORKernelAccess::CurveOf(this, line, 0, length).Detach()));
 }
 
 QORHandle<QORCircle> QORGeoFactory::CreateCircle(const QORMathPoint& centre, const QORMathDirection& axis,
@@ -81,7 +81,7 @@ QORHandle<QORCircle> QORGeoFactory::CreateCircle(const QORMathPoint& centre, con
     QORThrowKernelError(__FILE__, __LINE__, "ReferenceNotInPlane");
   Handle(Geom_Circle) circle = new Geom_Circle(gp_Ax2(QORToPnt(centre), QORToDir(axis), QORToDir(reference)), radius);
   QORCurve_var curve = QORKernelAccess::CurveOf(this, circle, startAngle, endAngle);
-  return QORHandle<QORCircle>(static_cast<QORCircle*>(curve.Detach()));
+  return QORHandle<QORCircle>::Adopt(static_cast<QORCircle*>(curve.Detach()));
 }
 
 QORHandle<QORPlane> QORGeoFactory::CreatePlane(const QORMathPoint& origin, const QORMathDirection& first,
@@ -92,7 +92,7 @@ QORHandle<QORPlane> QORGeoFactory::CreatePlane(const QORMathPoint& origin, const
       new Geom_Plane(gp_Ax3(QORToPnt(origin), QORToDir(QORMathDirection(normal)), QORToDir(first)));
   QORSurface_var surface =
       QORKernelAccess::SurfaceOf(this, plane, {-QORModelSize, QORModelSize, -QORModelSize, QORModelSize});
-  return QORHandle<QORPlane>(static_cast<QORPlane*>(surface.Detach()));
+  return QORHandle<QORPlane>::Adopt(static_cast<QORPlane*>(surface.Detach()));
 }
 
 QORHandle<QORCylinder> QORGeoFactory::CreateCylinder(const QORMathPoint& origin, const QORMathDirection& axis,
@@ -102,7 +102,7 @@ QORHandle<QORCylinder> QORGeoFactory::CreateCylinder(const QORMathPoint& origin,
       new Geom_CylindricalSurface(gp_Ax3(QORToPnt(origin), QORToDir(axis)), radius);
   QORSurface_var surface =
       QORKernelAccess::SurfaceOf(this, cylinder, {0, 2 * std::numbers::pi, -QORModelSize, QORModelSize});
-  return QORHandle<QORCylinder>(static_cast<QORCylinder*>(surface.Detach()));
+  return QORHandle<QORCylinder>::Adopt(static_cast<QORCylinder*>(surface.Detach()));
 }
 
 QORHandle<QORCone> QORGeoFactory::CreateCone(const QORMathPoint& origin, const QORMathDirection& axis, double radius,
@@ -113,7 +113,7 @@ QORHandle<QORCone> QORGeoFactory::CreateCone(const QORMathPoint& origin, const Q
       new Geom_ConicalSurface(gp_Ax3(QORToPnt(origin), QORToDir(axis)), halfAngle, radius);
   QORSurface_var surface =
       QORKernelAccess::SurfaceOf(this, cone, {0, 2 * std::numbers::pi, -QORModelSize, QORModelSize});
-  return QORHandle<QORCone>(static_cast<QORCone*>(surface.Detach()));
+  return QORHandle<QORCone>::Adopt(static_cast<QORCone*>(surface.Detach()));
 }
 
 QORHandle<QORSphere> QORGeoFactory::CreateSphere(const QORMathPoint& centre, double radius) {
@@ -121,5 +121,5 @@ QORHandle<QORSphere> QORGeoFactory::CreateSphere(const QORMathPoint& centre, dou
   Handle(Geom_SphericalSurface) sphere = new Geom_SphericalSurface(gp_Ax3(QORToPnt(centre), gp::DZ()), radius);
   QORSurface_var surface =
       QORKernelAccess::SurfaceOf(this, sphere, {0, 2 * std::numbers::pi, -std::numbers::pi / 2, std::numbers::pi / 2});
-  return QORHandle<QORSphere>(static_cast<QORSphere*>(surface.Detach()));
+  return QORHandle<QORSphere>::Adopt(static_cast<QORSphere*>(surface.Detach()));
 }

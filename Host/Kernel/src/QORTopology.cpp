@@ -124,14 +124,14 @@ QORVertex_var QOREdge::GetStartVertex() const {
   TopoDS_Vertex first, last;
   TopExp::Vertices(EdgeOf(this), first, last, true);
   if (first.IsNull()) return {};
-  return QORVertex_var(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), first).Detach()));
+  return QORVertex_var::Adopt(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), first).Detach()));
 }
 
 QORVertex_var QOREdge::GetEndVertex() const {
   TopoDS_Vertex first, last;
   TopExp::Vertices(EdgeOf(this), first, last, true);
   if (last.IsNull()) return {};
-  return QORVertex_var(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), last).Detach()));
+  return QORVertex_var::Adopt(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), last).Detach()));
 }
 
 int QOREdge::IsClosed() const {

@@ -1,0 +1,55 @@
+#include "Host/Kernel/QORBodyDatumiser.h"
+
+#include <chrono>
+
+#include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/src/QORKernelCopy.h"
+
+QORBodyDatumiser::QORBodyDatumiser(QORGeoFactory* target, QORTopData* topData, QORBody* body,
+                                   const QORListPtrQORCell& objects)
+    : QORTopOperator(target, topData), body_(body) {
+  for (QORCell* cell : objects) objects_.Append(QORCell_var(cell));
+}
+
+void QORBodyDatumiser::SetTransformation(const QORMathTransformation* transformation) {
+  if (transformation) {
+    transformation_ = *transformation;
+  } else {
+    transformation_.reset();
+  }
+}
+
+QORListPtrQORCell QORBodyDatumiser::GetImages() const {
+  QORListPtrQORCell images;
+  for (const auto& image : images_) images.Append(image.Get());
+  return images;
+}
+
+QORBody_var QORBodyDatumiser::Compute() {
+  const auto start = std::chrono::steady_clock::now();
+  if (!body_) QORThrowNullHandle("QORBody");
+  QORBodyCopy copy = QORCopyBody(factory_.Get(), body_.Get(), transformation_.value_or(QORMathTransformation()));
+  const auto computed = std::chrono::steady_clock::now();
+  images_.RemoveAll();
+  for (const auto& object : objects_) {
+    auto image = copy.images.find(object.Get());
+    images_.Append(image == copy.images.end() ? QORCell_var() : QORCell_var(image->second));
+  }
+  if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr)
+    for (QORCell* cell : body_->GetAllCells()) {
+      auto image = copy.images.find(cell);
+      if (image == copy.images.end()) continue;
+      QORListPtrQORGeometry from, to;
+      from.Append(cell);
+      to.Append(image->second);
+      journal->Report(QORRZLCreation, from, to);
+    }
+  computeSeconds_ = std::chrono::duration<double>(computed - start).count();
+  wrapSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - computed).count();
+  return copy.body;
+}
+
+std::unique_ptr<QORBodyDatumiser> QORPGMCreateBodyDatumiser(QORGeoFactory* target, QORBody* body, QORTopData* topData,
+                                                            const QORListPtrQORCell& objects) {
+  return std::make_unique<QORBodyDatumiser>(target, topData, body, objects);
+}

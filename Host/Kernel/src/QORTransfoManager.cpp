@@ -1,0 +1,4 @@
+#include "Host/Kernel/QORTransfoManager.h"
+
+QORTransfoManager::QORTransfoManager(const QORMathTransformation& transformation, QORGeoFactory* target, int level)
+    : QORCloneManager(target, level, transformation) {}
