@@ -125,34 +125,40 @@ TEST(Loading, TheProbeRegistersWhenOpenedAndWithdrawsWhenClosedEveryTime) {
   }
 }
 
-TEST(Loading, KivaformRegistersWhenOpenedAndLeavesNothingWhenClosed) {
+TEST(Loading, KivaformRegistersWhenOpenedAndLeavesNothingWhenClosedEveryTime) {
   ASSERT_FALSE(IsLoaded(QOR_KIVAFORM_LIBRARY)) << "the program must not be linked to the library";
   ExpectNothingFrom("Kivaform");
   const QORDictionaryCounts host = QORGetDictionaryCounts("QORHost");
   const QORDictionaryCounts everything = QORGetDictionaryCounts();
+  std::set<std::string> firstNames;
 
-  OpenedLibrary library(QOR_KIVAFORM_LIBRARY);
-  ASSERT_TRUE(library.IsOpen());
-  EXPECT_TRUE(IsMapped(QOR_KIVAFORM_LIBRARY));
-  const QORDictionaryCounts loaded = QORGetDictionaryCounts("Kivaform");
-  const std::set<std::string> names = ClassNames("Kivaform");
-  EXPECT_GT(loaded.classes, 0);
-  EXPECT_EQ(static_cast<std::size_t>(loaded.classes), names.size());
-  EXPECT_EQ(QORGetDictionaryCounts().classes, everything.classes + loaded.classes);
-  for (const std::string& name : names) {
-    const QORMetaClass* meta = QORMetaClass::Find(name.c_str());
-    ASSERT_NE(meta, nullptr) << name;
-    EXPECT_STREQ(meta->GetComponent(), "Kivaform") << name;
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    OpenedLibrary library(QOR_KIVAFORM_LIBRARY);
+    ASSERT_TRUE(library.IsOpen());
+    EXPECT_TRUE(IsMapped(QOR_KIVAFORM_LIBRARY));
+    const QORDictionaryCounts loaded = QORGetDictionaryCounts("Kivaform");
+    const std::set<std::string> names = ClassNames("Kivaform");
+    EXPECT_GT(loaded.classes, 0);
+    EXPECT_EQ(static_cast<std::size_t>(loaded.classes), names.size());
+    EXPECT_EQ(QORGetDictionaryCounts().classes, everything.classes + loaded.classes);
+    for (const std::string& name : names) {
+      const QORMetaClass* meta = QORMetaClass::Find(name.c_str());
+      ASSERT_NE(meta, nullptr) << name;
+      EXPECT_STREQ(meta->GetComponent(), "Kivaform") << name;
+    }
+    if (round == 1) firstNames = names;
+    EXPECT_EQ(names, firstNames) << "a second load registers what the first did";
+
+    ASSERT_EQ(library.Close(), 0) << dlerror();
+    EXPECT_FALSE(IsLoaded(QOR_KIVAFORM_LIBRARY)) << "still loaded after dlclose: a unique symbol pins it";
+    EXPECT_FALSE(IsMapped(QOR_KIVAFORM_LIBRARY));
+    ExpectNothingFrom("Kivaform");
+    for (const std::string& name : names) EXPECT_EQ(QORMetaClass::Find(name.c_str()), nullptr) << name;
+    const QORDictionaryCounts after = QORGetDictionaryCounts();
+    EXPECT_EQ(after.classes, everything.classes);
+    EXPECT_EQ(after.bindings, everything.bindings);
+    EXPECT_EQ(after.lateTypes, everything.lateTypes);
+    EXPECT_EQ(QORGetDictionaryCounts("QORHost").classes, host.classes);
   }
-
-  ASSERT_EQ(library.Close(), 0) << dlerror();
-  EXPECT_FALSE(IsLoaded(QOR_KIVAFORM_LIBRARY)) << "still loaded after dlclose: a unique symbol pins it";
-  EXPECT_FALSE(IsMapped(QOR_KIVAFORM_LIBRARY));
-  ExpectNothingFrom("Kivaform");
-  for (const std::string& name : names) EXPECT_EQ(QORMetaClass::Find(name.c_str()), nullptr) << name;
-  const QORDictionaryCounts after = QORGetDictionaryCounts();
-  EXPECT_EQ(after.classes, everything.classes);
-  EXPECT_EQ(after.bindings, everything.bindings);
-  EXPECT_EQ(after.lateTypes, everything.lateTypes);
-  EXPECT_EQ(QORGetDictionaryCounts("QORHost").classes, host.classes);
 }
