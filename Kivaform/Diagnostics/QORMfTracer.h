@@ -122,9 +122,9 @@ namespace QORMfTracerUnit {
 #define QOR_TRACER_JOIN(left, right) QOR_TRACER_JOIN2(left, right)
 
 /// A trace point: the enclosing scope, from here to its end. Its tracer is named `mfTracer`.
-#define MFTRACE()                                                                                            \
-  static QORMfTracer::Context QOR_TRACER_JOIN(mfTracerContext, __LINE__){&QORMfTracerUnit::File(__FILE__), \
-                                                                         __LINE__, nullptr};              \
+#define MFTRACE()                                                                                                    \
+  static QORMfTracer::Context QOR_TRACER_JOIN(mfTracerContext, __LINE__){&QORMfTracerUnit::File(__FILE__), __LINE__, \
+                                                                         nullptr};                                   \
   QORMfTracer mfTracer(QOR_TRACER_JOIN(mfTracerContext, __LINE__))
 /// The same trace point.
 #define MFTRA() MFTRACE()

@@ -210,8 +210,9 @@ TEST(TracerSourceReading, FindsThePointsOfEachMacroAndNamesThem) {
                                   "  MFTRACE();\n"            // 4
                                   "  MFTRA_X();\n"            // 5
                                   "  XYTRA();\n" +            // 6
-                                      longLine + "\n" +       // 7 and 8
-                                      "  MFTRA();\n");        // 9
+                                      longLine +
+                                      "\n" +            // 7 and 8
+                                      "  MFTRA();\n");  // 9
   QORMfTracer::FileContext file{source.c_str(), nullptr, nullptr};
   QORMfTracerRootTable* table = file.set();
 
@@ -348,10 +349,14 @@ TEST(TracerCoverage, ReportsEachFileAndTheTotalAndWritesSymbolsFiles) {
             "\n\n Total : test coverage 7/4 (175%)\n\n");
   EXPECT_EQ(Contents(dir / "Symbols" / "TracedSample.cpp.symbols"),
             "TracedSample.cpp: test coverage 7/4 (175%)\n"
-            "-;12;" + kLeafName + ";2\n"
-            "-;17;" + kRecurseName + ";3\n"
-            "-;22;void TracedSample::Spin(int milliseconds) { ;2\n"
-            "-;29;void TracedSample::DumpObject(const char* label, const QORBaseUnknown* object) { ;0\n");
+            "-;12;" +
+                kLeafName +
+                ";2\n"
+                "-;17;" +
+                kRecurseName +
+                ";3\n"
+                "-;22;void TracedSample::Spin(int milliseconds) { ;2\n"
+                "-;29;void TracedSample::DumpObject(const char* label, const QORBaseUnknown* object) { ;0\n");
   EXPECT_EQ(Contents(dir / "Symbols" / "Empty.cpp.symbols"), "Empty.cpp: test coverage 0/0 (0%)\n");
   EXPECT_EQ(QORMfTracerFileTable::Get().totalCount, 7);
   EXPECT_EQ(QORMfTracerFileTable::Get().totalPoints, 4);

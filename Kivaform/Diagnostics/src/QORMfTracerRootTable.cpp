@@ -144,8 +144,7 @@ void QORMfTracerRootTable::OpenIdentifier(const std::string& line) {
   QORHashDico& dictionary = IdentifierDictionary();
   identifier_ = static_cast<QORTrace*>(dictionary.Locate(text.c_str()));
   if (!identifier_) {
-    traopen(text.c_str(), QORMfTracerSettings::Get().State(), identifier_, "STDERR", kIdentifierLevel,
-            comment.c_str());
+    traopen(text.c_str(), QORMfTracerSettings::Get().State(), identifier_, "STDERR", kIdentifierLevel, comment.c_str());
     dictionary.Insert(text.c_str(), identifier_);
   }
   if (!identifier_) return;

@@ -19,8 +19,7 @@ QORMfTracer::TraceStat QORMfTracerTraceMethodFacade::Enter(QORMfTracer& tracer) 
   if (!IdentifierActive()) return QORMfTracer::None;
   trace.Margin(tracer.GetDepth() + 1);
   if (mode_ & QORMfTracer::EnterLines)
-    trace << QORMfTraceManip::enter << name_.c_str() << QORMfTraceManip::blue << " @" << line_
-          << QORMfTraceManip::endl;
+    trace << QORMfTraceManip::enter << name_.c_str() << QORMfTraceManip::blue << " @" << line_ << QORMfTraceManip::endl;
   return static_cast<QORMfTracer::TraceStat>(mode_);
 }
 
@@ -45,7 +44,8 @@ void QORMfTracerTraceMethodFacade::Dump(QORMfTrace& stream) {
 }
 
 QORMfTracerMethodFacadeBase* QORMfTracerTraceMethodFacade::Clone() {
-  QORMfTracerMethodFacadeBase* clone = QORMfTracerFileTable::Get().Keep(std::make_unique<QORMfTracerTraceMethodFacade>());
+  QORMfTracerMethodFacadeBase* clone =
+      QORMfTracerFileTable::Get().Keep(std::make_unique<QORMfTracerTraceMethodFacade>());
   static_cast<QORMfTracerTraceMethodFacade*>(clone)->mode_ = mode_;
   return clone;
 }
