@@ -18,4 +18,19 @@ class QORPGMTopTools {
   static QORDomain* GetShell(const QORBody* body, const QORFace* face, int* orientation = nullptr);
   /// A new empty body of `factory`, for domains of the kind of `model` (a body or a domain).
   static QORBody_var CreateBodyWithTheSameTypeOf(const QORGeometry* model, QORGeoFactory* factory, int flag = 1);
+
+  /// Whether `edge` is sharp between the two faces: 1 sharp (their normals differ by more than
+  /// `angularTolerance` radians somewhere along it), 2 not sharp (tangent all along), 0 when the edge does
+  /// not border both. With `body`, `convexity` receives 1 for a convex edge, -1 for a concave one, 0 when
+  /// not sharp.
+  static int GetSharpness(const QOREdge* edge, const QORFace* first, const QORFace* second, double angularTolerance,
+                          const QORBody* body = nullptr, int* convexity = nullptr);
+  /// The edges of `body` reached from `edges` through vertices where two edges meet tangentially (within
+  /// `angularTolerance`), the given ones first, then the others in stable order.
+  static QORListPtrQOREdge PropagateEdges(const QORBody* body, const QORListPtrQOREdge& edges,
+                                          double angularTolerance = 0.0087266463);
+  /// The faces of `body` reached from `faces` across edges that are not sharp, the others in stable order
+  /// after the given ones.
+  static QORListPtrQORFace PropagateFaces(const QORBody* body, const QORListPtrQORFace& faces,
+                                          double angularTolerance = 0.0087266463);
 };

@@ -1,5 +1,9 @@
 #include "Host/Kernel/QORPGMTopTools.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "Host/Kernel/src/QORKernelAccess.h"
 
 int QORPGMTopTools::GetBorderedFaces(const QORBody* body, const QOREdge* edge, QORListPtrQORFace& faces,
@@ -36,4 +40,127 @@ QORBody_var QORPGMTopTools::CreateBodyWithTheSameTypeOf(const QORGeometry* model
   if (!factory) return {};
   // Bodies hold domains of any kind: an empty body serves every model.
   return factory->CreateBody();
+}
+
+namespace {
+
+/// Parameters spread along the edge, ends excluded.
+std::vector<double> Samples(const QOREdge* edge) {
+  double start = 0, end = 0;
+  edge->GetParams(start, end);
+  std::vector<double> samples;
+  for (int step = 1; step <= 5; ++step) samples.push_back(start + (end - start) * step / 6.0);
+  return samples;
+}
+
+/// The normal of the face at the point of the edge, turned outward when the body says how.
+QORMathVector NormalAt(const QORFace* face, const QORMathPoint& point, const QORBody* body) {
+  double u = 0, v = 0;
+  face->GetSurface()->GetParam(point, u, v);
+  QORMathVector normal = face->EvalNormal(u, v).Vector();
+  if (body) {
+    int orientation = 0;
+    QORPGMTopTools::GetShell(body, face, &orientation);
+    if (orientation == -1) normal = -normal;
+  }
+  return normal;
+}
+
+/// The unit tangent of the edge at its vertex, pointing away from the vertex.
+QORMathVector TangentAway(const QOREdge* edge, const QORVertex* vertex) {
+  double start = 0, end = 0;
+  edge->GetParams(start, end);
+  QORVertex_var first = edge->GetStartVertex();
+  const bool atStart = first.Get() == vertex;
+  QORMathVector tangent = edge->EvalTangent(atStart ? start : end);
+  // The tangent follows the edge; leaving from its end means going back.
+  return atStart == (edge->GetOrientationToCurve() > 0) ? tangent : -tangent;
+}
+
+}  // namespace
+
+int QORPGMTopTools::GetSharpness(const QOREdge* edge, const QORFace* first, const QORFace* second,
+                                 double angularTolerance, const QORBody* body, int* convexity) {
+  if (convexity) *convexity = 0;
+  if (!edge || !first || !second) return 0;
+  QORCurve_var curve = edge->GetCurve();
+  if (!curve) return 0;
+  int sharp = 2;
+  double turn = 0;
+  for (double parameter : Samples(edge)) {
+    const QORMathPoint point = curve->Eval(parameter);
+    const QORMathVector n1 = NormalAt(first, point, body), n2 = NormalAt(second, point, body);
+    const QORMathVector cross = n1 ^ n2;
+    // Faces of a seam or of one surface: no angle between them.
+    if (cross.Norm() > std::sin(angularTolerance) || n1 * n2 < 0) {
+      sharp = 1;
+      turn += cross * edge->EvalTangent(parameter);
+    }
+  }
+  if (sharp == 1 && convexity && body) {
+    // The sense in which the normals turn about the edge, taken along the edge as the first face's
+    // boundary runs, tells a convex edge from a concave one.
+    QORListPtrQORFace faces;
+    QORRawCollint sides;
+    GetBorderedFaces(body, edge, faces, sides, 1);
+    int side = 1;
+    for (int position = 1; position <= faces.Size(); ++position)
+      if (faces[position] == first) side = sides[position];
+    int orientation = 1;
+    GetShell(body, first, &orientation);
+    *convexity = turn * side * orientation > 0 ? 1 : -1;
+  }
+  return sharp;
+}
+
+QORListPtrQOREdge QORPGMTopTools::PropagateEdges(const QORBody* body, const QORListPtrQOREdge& edges,
+                                                 double angularTolerance) {
+  QORListPtrQOREdge reached;
+  if (!body) return reached;
+  for (QOREdge* edge : edges)
+    if (edge && body->ContainsCell(edge) && !reached.Locate(edge)) reached.Append(edge);
+  const int given = reached.Size();
+  for (int at = 1; at <= reached.Size(); ++at) {
+    QOREdge* edge = reached[at];
+    for (QORVertex* vertex : body->GetEdgeVertices(edge)) {
+      const QORMathVector away = TangentAway(edge, vertex);
+      for (QOREdge* other : body->GetVertexEdges(vertex)) {
+        if (other == edge || reached.Locate(other)) continue;
+        // Tangent when the two edges leave the vertex in opposite directions.
+        const QORMathVector otherAway = TangentAway(other, vertex);
+        if ((away ^ otherAway).Norm() <= std::sin(angularTolerance) && away * otherAway < 0) reached.Append(other);
+      }
+    }
+  }
+  QORListPtrQOREdge result;
+  for (int at = 1; at <= given; ++at) result.Append(reached[at]);
+  std::vector<QOREdge*> others(reached.begin() + given, reached.end());
+  std::sort(others.begin(), others.end(),
+            [](QOREdge* a, QOREdge* b) { return a->GetPersistentTag() < b->GetPersistentTag(); });
+  for (QOREdge* other : others) result.Append(other);
+  return result;
+}
+
+QORListPtrQORFace QORPGMTopTools::PropagateFaces(const QORBody* body, const QORListPtrQORFace& faces,
+                                                 double angularTolerance) {
+  QORListPtrQORFace reached;
+  if (!body) return reached;
+  for (QORFace* face : faces)
+    if (face && body->ContainsCell(face) && !reached.Locate(face)) reached.Append(face);
+  const int given = reached.Size();
+  for (int at = 1; at <= reached.Size(); ++at) {
+    QORFace* face = reached[at];
+    for (QOREdge* edge : body->GetFaceEdges(face))
+      for (QORFace* other : body->GetEdgeFaces(edge)) {
+        if (other == face || reached.Locate(other)) continue;
+        if (GetSharpness(edge, face, other, angularTolerance, body) == 2) reached.Append(other);
+      }
+  }
+  QORListPtrQORFace result;
+  for (int at = 1; at <= given; ++at) result.Append(reached[at]);
+  std::vector<QORFace*> others(reached.begin() + given, reached.end());
+  std::sort(others.begin(), others.end(),
+            [](QORFace* a, QORFace* b) { return a->GetPersistentTag() < b->GetPersistentTag(); });
+  for (QORFace* other : others) result.Append(other);
+  return result;
 }

@@ -1,0 +1,72 @@
+// Sharp and smooth edges, and what tangency reaches from a cell.
+
+#include "Host/Kernel/QORPGMTopTools.h"
+#include "Host/Kernel/QORTopFilletOperator.h"
+#include "tests/Kernel/KernelFixture.h"
+
+namespace {
+
+QOREdge* EdgeThrough(const QORBody* body, const QORMathPoint& point) {
+  for (QORCell* cell : body->GetAllCells(1))
+    if (cell->EstimateCenter().DistanceTo(point) < 1e-6) return static_cast<QOREdge*>(cell);
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(KernelTest, BoxEdgesAreSharpAndConvexAnInnerCornerConcave) {
+  QORBody_var box = Box(10, 20, 30);
+  QOREdge* edge = EdgeThrough(box.Get(), {0, 0, 15});
+  ASSERT_NE(edge, nullptr);
+  const QORListPtrQORFace faces = box->GetEdgeFaces(edge);
+  int convexity = 0;
+  EXPECT_EQ(QORPGMTopTools::GetSharpness(edge, faces[1], faces[2], 0.0087266463, box.Get(), &convexity), 1);
+  EXPECT_EQ(convexity, 1);
+
+  // Two boxes in an L: the edge in the inner corner is concave.
+  QORBody_var low = Box(20, 10, 10), high = Box(10, 10, 20);
+  QORBody_var ell = Boolean(QORBooleanType::Union, low.Get(), high.Get());
+  QOREdge* inner = EdgeThrough(ell.Get(), {10, 5, 10});
+  ASSERT_NE(inner, nullptr);
+  const QORListPtrQORFace innerFaces = ell->GetEdgeFaces(inner);
+  ASSERT_EQ(innerFaces.Size(), 2);
+  EXPECT_EQ(QORPGMTopTools::GetSharpness(inner, innerFaces[1], innerFaces[2], 0.0087266463, ell.Get(), &convexity), 1);
+  EXPECT_EQ(convexity, -1);
+}
+
+TEST_F(KernelTest, TangencyReachesAcrossAFilletButStopsAtCorners) {
+  QORBody_var box = Box(10, 20, 30);
+  QORListPtrQOREdge edges;
+  edges.Append(EdgeThrough(box.Get(), {0, 0, 15}));
+  NewJournal();
+  auto fillet = QORPGMCreateTopFillet(factory.Get(), &topData, box.Get(), edges, 2);
+  fillet->Run();
+  QORBody_var rounded = fillet->GetResult();
+  QORListPtrQORGeometry images;
+  journal->FindLasts(edges[1], images);
+  ASSERT_EQ(images.Size(), 1);
+  QORListPtrQORFace start;
+  start.Append(static_cast<QORFace*>(images[1]));
+  const QORListPtrQORFace reached = QORPGMTopTools::PropagateFaces(rounded.Get(), start);
+  EXPECT_EQ(reached.Size(), 3);
+  EXPECT_EQ(reached[1], start[1]);
+  // The round is not sharp against its neighbours.
+  for (QOREdge* edge : rounded->GetFaceEdges(start[1])) {
+    const QORListPtrQORFace faces = rounded->GetEdgeFaces(edge);
+    if (faces.Size() == 2 && reached.Locate(faces[1]) && reached.Locate(faces[2])) {
+      EXPECT_EQ(QORPGMTopTools::GetSharpness(edge, faces[1], faces[2], 0.0087266463, rounded.Get()), 2);
+    }
+  }
+
+  // A stadium's line, arc and line are tangent in a chain; its closing line meets them at corners.
+  QORTopProfile stadium;
+  stadium.AddLine({0, 0, 0}, {10, 0, 0})
+      .AddArc({10, 0, 0}, {15, 5, 0}, {10, 10, 0})
+      .AddLine({10, 10, 0}, {0, 10, 0})
+      .AddLine({0, 10, 0}, {0, 0, 0});
+  QORBody_var face = Face(stadium);
+  QORListPtrQOREdge bottom;
+  bottom.Append(EdgeThrough(face.Get(), {5, 0, 0}));
+  ASSERT_NE(bottom[1], nullptr);
+  EXPECT_EQ(QORPGMTopTools::PropagateEdges(face.Get(), bottom).Size(), 3);
+}
