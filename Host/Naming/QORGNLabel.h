@@ -56,6 +56,10 @@ class QORGNLabel {
   /// Reads an item without the length in front.
   static bool ReadItem(const std::string& text, QORGNLabel& label, std::string* why = nullptr);
 
+  /// The form in which two labels of one element are equal: modes set to 0, the supports of an edge or a
+  /// vertex and the members of a neighbour group in the order of their text.
+  QORGNLabel Canonical() const;
+
   bool operator==(const QORGNLabel&) const = default;
 
  private:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Naming/QORGNLabelBuilders.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportInputError.h"
@@ -218,4 +219,43 @@ TEST(FaceSelector, ResolvesAfterTheGraphIsSavedAndReadBack) {
   auto again = QORReportSelect::GetSelect(selector->GetExtendedLabel().c_str());
   EXPECT_EQ(*again->GetBrep(read.FindScope(3u)),
             (QORListValQORBaseUnknown_var{history.CellOf(history.pieceA), history.CellOf(history.pieceB)}));
+}
+
+TEST(FaceSelector, ALabelBuiltByItsFeatureNamesTheSameFace) {
+  History history;
+  auto element = BuildFsurLabel(1, "12", {}, 1);
+  auto side = BuildFsurLabel(2, "0", {*element}, 1);
+  auto built = QORReportSelect::GetSelect(side->c_str());
+  EXPECT_EQ(built->IsEqual(FaceOf(history.pad, history.CellOf(history.side2)).Get()), 1);
+  EXPECT_EQ(*built->GetBrep(history.pocket), (QORListValQORBaseUnknown_var{history.CellOf(history.side2)}));
+  // Another element of the same sketch names the other side.
+  auto otherSide = BuildFsurLabel(2, "0", {*BuildFsurLabel(1, "11", {}, 0)}, 0);
+  EXPECT_EQ(QORReportSelect::GetSelect(otherSide->c_str())->IsEqual(built.Get()), 0);
+  // A plain name is an atom that names a father by its key.
+  auto byName = BuildFsurLabel(2, "0", {"12"}, 0);
+  EXPECT_EQ(*QORReportSelect::GetSelect(byName->c_str())->GetBrep(history.pad),
+            (QORListValQORBaseUnknown_var{history.CellOf(history.side2)}));
+}
+
+TEST(LabelBuilders, EdgesAndVerticesDoNotDependOnTheOrderOfTheirFaces) {
+  auto top = BuildFsurLabel(2, "2", {}, 0), side = BuildFsurLabel(2, "0", {"12"}, 0);
+  auto one = BuildIRedgeLabel(*top, *side, {}, {}, 0, 0), other = BuildIRedgeLabel(*side, *top, {}, {}, 0, 1);
+  ASSERT_TRUE(one && other);
+  auto first = QORReportSelect::GetSelect(one->c_str()), second = QORReportSelect::GetSelect(other->c_str());
+  EXPECT_STREQ(first->IsA(), "QORReportIRedge");
+  EXPECT_EQ(first->IsEqual(second.Get()), 1);
+  EXPECT_EQ(QORReportSelect::ExtendedLabelType(*one), QORString("E"));
+  EXPECT_EQ(BuildIRedgeLabel(*top, "not a label", {}, {}, 0, 0), nullptr);
+
+  auto vertex = BuildVertexLabel({*top, *side, *BuildFsurLabel(3, "1", {}, 0)});
+  ASSERT_TRUE(vertex);
+  EXPECT_STREQ(QORReportSelect::GetSelect(vertex->c_str())->IsA(), "QORReportVertex");
+  EXPECT_EQ(BuildVertexLabel({}), nullptr);
+  EXPECT_EQ(BuildVertexLabel({*top, "plain"}), nullptr);
+  // An edge names exactly two faces.
+  QORGNLabel threeFaces('E', "0");
+  QORGNLabel face;
+  ASSERT_TRUE(QORGNLabel::Read(top->Str(), face));
+  threeFaces.Add(face).Add(face).Add(face);
+  EXPECT_THROW(QORReportSelect::GetSelect(threeFaces.Write().c_str()), QORThrown);
 }

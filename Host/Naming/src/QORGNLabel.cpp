@@ -78,6 +78,19 @@ class Reader {
 };
 }  // namespace
 
+QORGNLabel QORGNLabel::Canonical() const {
+  QORGNLabel canonical(type_, content_, 0);
+  for (const QORGNLabel& child : children_) canonical.Add(child.Canonical());
+  if (type_ == 'E' || type_ == 'G' || type_ == 'X' || type_ == 'N') {
+    auto& children = canonical.children_;
+    // Supports first, in text order; a neighbour group stays last.
+    const auto group = std::stable_partition(children.begin(), children.end(), [](auto& c) { return c.type_ != 'N'; });
+    std::sort(children.begin(), group,
+              [](const QORGNLabel& a, const QORGNLabel& b) { return a.WriteItem() < b.WriteItem(); });
+  }
+  return canonical;
+}
+
 int QORGNLabel::Depth() const {
   int deepest = 0;
   for (const QORGNLabel& child : children_) deepest = std::max(deepest, child.Depth());

@@ -208,5 +208,5 @@ QORReportSelect_var QORReportSelect::DuplicateF(int mode) const {
 
 int QORReportSelect::IsEqual(QORBaseUnknown* other) {
   auto* selector = dynamic_cast<QORReportSelect*>(other);
-  return selector && selector->label_ == label_ ? 1 : 0;
+  return selector && selector->label_.Canonical() == label_.Canonical() ? 1 : 0;
 }

@@ -1,0 +1,21 @@
+#pragma once
+// Queries on nodes that the naming services ask of the graph: a node's report type and key, the nodes of a
+// topology in a scope, the nodes that share a label.
+
+#include "Host/Naming/QORBrpScope.h"
+
+class QORReportGNAccess {
+ public:
+  /// The node's report node type: 0 modification, 1 generation, 2 generation covering, 3 covering,
+  /// 4 pseudo-covering, 5 covering across a bridge, 6 unknown (also for no node).
+  static int GetNodeType(const QORBrpObject* node);
+  /// The key the node holds, as text: its label, or the key its name holds; empty when none.
+  static QORUnicodeString GetName(const QORBrpObject* node);
+  /// Appends the nodes of `scope` (the node's own scope when null) whose label is the node's; returns how many
+  /// it appended (0 for a null node).
+  static int GetNodesOfSameLabel(const QORBrpObject* node, const QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
+  /// Appends the scope's nodes of a topology; returns how many, or -1 without scope or topology.
+  static int FindNodes(const QORBaseUnknown_var& topology, const QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
+  /// The nodes of the scope's history that stand for the topology: its own nodes there.
+  static int GetHistoNodes(const QORBaseUnknown_var& topology, const QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
+};
