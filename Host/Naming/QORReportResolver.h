@@ -13,6 +13,9 @@
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORGNLabel.h"
 
+class QORBody;
+class QORCell;
+
 class QORReportResolver {
  public:
   /// The node that started the line of `node`: up through modifications of one father.
@@ -27,4 +30,32 @@ class QORReportResolver {
   static std::vector<QORBrpObject*> Nodes(const QORGNLabel& item, const QORBrpScope& scope);
   /// The cells (first associated objects) of nodes, each once, in node order.
   static QORListValQORBaseUnknown_var CellsOf(const std::vector<QORBrpObject*>& nodes);
+  /// The scope's result body, or null.
+  static QORBody* BodyOf(const QORBrpScope& scope);
+  /// The cells of every member of a neighbour group that is still there (a member that is gone cannot tell
+  /// anything apart and is left out).
+  static std::vector<std::vector<QORCell*>> NeighbourCells(const QORGNLabel& group, const QORBrpScope& scope);
+  /// Keeps the candidates that `touches` finds next to a cell of every group; when none would stay, none
+  /// stays: a candidate that fails the neighbours is not the element.
+  template <class Touches>
+  static std::vector<QORCell*> KeepTouching(const std::vector<QORCell*>& candidates,
+                                            const std::vector<std::vector<QORCell*>>& groups, Touches&& touches) {
+    std::vector<QORCell*> kept;
+    for (QORCell* candidate : candidates) {
+      bool all = true;
+      for (const auto& group : groups) {
+        bool any = false;
+        for (QORCell* cell : group) any = any || touches(candidate, cell);
+        all = all && any;
+      }
+      if (all) kept.push_back(candidate);
+    }
+    return kept;
+  }
+  /// A neighbour group of the faces next to `cell` (at the ends of an edge, around a face or a vertex) that
+  /// are not among `own`, each named once.
+  static QORGNLabel NeighbourGroup(const QORBrpScope& scope, const QORBody& body, QORCell* cell,
+                                   const std::vector<QORCell*>& own);
+  /// The neighbour group of a label, or null.
+  static const QORGNLabel* GroupOf(const QORGNLabel& label);
 };

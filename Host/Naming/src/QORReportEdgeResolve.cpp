@@ -1,14 +1,221 @@
-// Edges and vertices resolve through the neighbourhoods of the scope's body.
+// Edges and vertices resolve through the faces they are named by, in the neighbourhoods of the scope's body;
+// and they are named from a body's edge or vertex by the faces around it.
 
+#include <algorithm>
+
+#include "Host/Kernel/QORBody.h"
+#include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportEdgeSelect.h"
-#include "Host/Runtime/QORError.h"
+#include "Host/Naming/QORReportResolver.h"
 
-QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope*) const {
-  QORThrowError<QORInternalError>("Host/Naming/src/QORReportEdgeResolve.cpp", __LINE__, 0x20001u,
-                                  "EdgeResolutionUnavailable", "");
+namespace {
+constexpr const char* kSourceFile = "Host/Naming/src/QORReportEdgeResolve.cpp";
+
+[[noreturn]] void Gone(const QORGNLabel& label, int line) {
+  QORReportConnexityError::Raise(QORUnicodeString(std::string_view(label.Write())), kSourceFile, line);
 }
 
-QORReportSelect_var QORReportSelect::FromEdgeTopology(QORBrpScope*, const QORBaseUnknown_var&, int) {
-  QORThrowError<QORInternalError>("Host/Naming/src/QORReportEdgeResolve.cpp", __LINE__, 0x20001u,
-                                  "EdgeResolutionUnavailable", "");
+/// A support of an edge or a vertex, resolved: its nodes and their cells, one for one.
+struct Support {
+  std::vector<QORBrpObject*> nodes;
+  std::vector<QORCell*> cells;
+  QORBrpObject* NodeOf(const QORCell* cell) const {
+    for (std::size_t index = 0; index < cells.size(); ++index)
+      if (cells[index] == cell) return nodes[index];
+    return nullptr;
+  }
+  bool Holds(const QORCell* cell) const { return std::find(cells.begin(), cells.end(), cell) != cells.end(); }
+};
+
+Support ResolveFaces(const QORGNLabel& item, const QORBrpScope& scope) {
+  Support support;
+  for (QORBrpObject* node : QORReportResolver::Nodes(item, scope))
+    if (auto* cell = dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get())) {
+      support.nodes.push_back(node);
+      support.cells.push_back(cell);
+    }
+  return support;
+}
+
+std::vector<const QORGNLabel*> SupportItems(const QORGNLabel& label) {
+  std::vector<const QORGNLabel*> items;
+  for (const QORGNLabel& child : label.GetChildren())
+    if (child.GetType() != 'N') items.push_back(&child);
+  return items;
+}
+
+template <class List>
+bool Contains(const List& list, const QORCell* cell) {
+  for (auto* item : list)
+    if (item == cell) return true;
+  return false;
+}
+
+/// The faces, border edges or wire edges around a vertex, as the vertex's supports may name them.
+bool VertexTouches(const QORBody& body, const QORVertex* vertex, const QORCell* support) {
+  if (support->GetDimension() == 2) return Contains(body.GetVertexFaces(vertex), support);
+  if (auto* edge = dynamic_cast<const QOREdge*>(support)) return Contains(body.GetEdgeVertices(edge), vertex);
+  return false;
+}
+}  // namespace
+
+QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) const {
+  QORBody* body = QORReportResolver::BodyOf(*scope);
+  if (!body) Gone(label_, __LINE__);
+  std::vector<Support> supports;
+  for (const QORGNLabel* item : SupportItems(label_)) {
+    if (item->GetType() == 'B') {
+      // A border edge around a vertex: resolved as a selector of its own.
+      auto edge = FromLabel(*item);
+      Support support;
+      if (edge)
+        if (const auto cells = edge->GetBrep(scope))
+          for (const auto& cell : *cells) support.cells.push_back(dynamic_cast<QORCell*>(cell.Get()));
+      support.nodes.assign(support.cells.size(), nullptr);
+      supports.push_back(std::move(support));
+    } else {
+      supports.push_back(ResolveFaces(*item, *scope));
+    }
+    if (supports.back().cells.empty()) Gone(label_, __LINE__);
+  }
+
+  std::vector<QORCell*> candidates;
+  const char type = label_.GetType();
+  if (type == 'E' || type == 'G') {
+    const bool seam = SupportItems(label_)[0]->Canonical() == SupportItems(label_)[1]->Canonical();
+    for (QORCell* face : supports[0].cells)
+      for (QOREdge* edge : body->GetFaceEdges(dynamic_cast<QORFace*>(face))) {
+        const QORListPtrQORFace faces = body->GetEdgeFaces(edge);
+        if (faces.Size() != 2) continue;
+        const bool between = seam ? faces[1] == faces[2] && faces[1] == face
+                                  : (supports[1].Holds(faces[1]) && faces[2] == face) ||
+                                        (supports[1].Holds(faces[2]) && faces[1] == face);
+        if (between && !Contains(candidates, edge)) candidates.push_back(edge);
+      }
+  } else if (type == 'B') {
+    for (QORCell* face : supports[0].cells)
+      for (QOREdge* edge : body->GetFaceEdges(dynamic_cast<QORFace*>(face)))
+        if (body->GetEdgeFaces(edge).Size() == 1 && !Contains(candidates, edge)) candidates.push_back(edge);
+  } else {
+    for (QORCell* first : supports[0].cells) {
+      QORListPtrQORVertex vertices;
+      if (auto* face = dynamic_cast<QORFace*>(first)) vertices = body->GetFaceVertices(face);
+      if (auto* edge = dynamic_cast<QOREdge*>(first)) vertices = body->GetEdgeVertices(edge);
+      for (QORVertex* vertex : vertices) {
+        bool all = true;
+        for (const Support& support : supports) {
+          bool any = false;
+          for (QORCell* cell : support.cells) any = any || VertexTouches(*body, vertex, cell);
+          all = all && any;
+        }
+        if (all && !Contains(candidates, vertex)) candidates.push_back(vertex);
+      }
+    }
+  }
+
+  if (const QORGNLabel* group = QORReportResolver::GroupOf(label_); group && candidates.size() > 1) {
+    candidates = QORReportResolver::KeepTouching(
+        candidates, QORReportResolver::NeighbourCells(*group, *scope), [&](QORCell* candidate, QORCell* neighbour) {
+          if (auto* edge = dynamic_cast<QOREdge*>(candidate)) {
+            for (QORVertex* vertex : body->GetEdgeVertices(edge))
+              if (Contains(body->GetVertexFaces(vertex), neighbour)) return true;
+            return false;
+          }
+          for (QORCell* near : body->GetNeighborhood(QORListPtrQORCell{candidate}, 1, 0))
+            if (Contains(body->GetVertexFaces(dynamic_cast<QORVertex*>(near)), neighbour)) return true;
+          return false;
+        });
+  }
+  if (candidates.empty()) Gone(label_, __LINE__);
+
+  // One support node per group and occurrence: group g holds, for each occurrence j, the node of the
+  // support cell that meets occurrence j.
+  Resolution resolution;
+  for (QORCell* cell : candidates) resolution.cells.Append(QORBaseUnknown_var(cell));
+  for (std::size_t g = 0; g < supports.size(); ++g) {
+    std::vector<QORBrpObject*> group;
+    for (QORCell* candidate : candidates) {
+      QORBrpObject* node = nullptr;
+      for (QORCell* cell : supports[g].cells) {
+        bool meets = false;
+        if (auto* edge = dynamic_cast<QOREdge*>(candidate)) meets = Contains(body->GetEdgeFaces(edge), cell);
+        if (auto* vertex = dynamic_cast<QORVertex*>(candidate)) meets = VertexTouches(*body, vertex, cell);
+        // A seam meets its one face on both sides: the second group takes the same node.
+        if (meets) {
+          node = supports[g].NodeOf(cell);
+          break;
+        }
+      }
+      group.push_back(node);
+    }
+    resolution.groups.push_back(std::move(group));
+  }
+  return resolution;
+}
+
+namespace {
+QORGNLabel FaceLabelOf(QORBrpScope* scope, const QORCell* face, char type) {
+  QORListPtrQORBrpObject nodes;
+  if (!scope->FindNodesAssociatedToObject(QORBaseUnknown_var(const_cast<QORCell*>(face)), nodes))
+    QORReportConnexityError::Raise(QORUnicodeString("a face without naming in its result"), kSourceFile, __LINE__);
+  QORGNLabel label = QORReportResolver::LabelOf(nodes[1]);
+  if (type == 'F') {
+    QORGNLabel functional('F', label.GetContent());
+    for (const QORGNLabel& child : label.GetChildren()) functional.Add(child);
+    label = std::move(functional);
+  }
+  return label;
+}
+
+}  // namespace
+
+QORReportSelect_var QORReportSelect::FromEdgeTopology(QORBrpScope* scope, const QORBaseUnknown_var& topology,
+                                                      int kindCode) {
+  QORBody* body = QORReportResolver::BodyOf(*scope);
+  auto* cell = dynamic_cast<QORCell*>(topology.Get());
+  if (!body || !cell || !body->ContainsCell(cell))
+    QORReportConnexityError::Raise(QORUnicodeString("an element outside its result"), kSourceFile, __LINE__);
+  const char faceType = kindCode == FunctionalEdge ? 'F' : 'S';
+  QORGNLabel label;
+  std::vector<QORCell*> own;
+  if (auto* edge = dynamic_cast<QOREdge*>(cell)) {
+    const QORListPtrQORFace faces = body->GetEdgeFaces(edge);
+    if (faces.Size() == 2) {
+      label = QORGNLabel(kindCode == FunctionalEdge ? 'G' : 'E', "0");
+      for (QORFace* face : faces) label.Add(FaceLabelOf(scope, face, faceType)), own.push_back(face);
+    } else if (faces.Size() == 1) {
+      label = QORGNLabel('B', "");
+      label.Add(FaceLabelOf(scope, faces[1], faceType));
+      own.push_back(faces[1]);
+    } else {
+      // A wire edge has a node of its own.
+      return GetSelect(scope, topology, WireEdge);
+    }
+  } else if (auto* vertex = dynamic_cast<QORVertex*>(cell)) {
+    label = QORGNLabel('X', "");
+    for (QORFace* face : body->GetVertexFaces(vertex)) {
+      QORGNLabel item = FaceLabelOf(scope, face, faceType);
+      if (std::find(own.begin(), own.end(), face) == own.end()) label.Add(std::move(item)), own.push_back(face);
+    }
+    if (own.empty())
+      for (QOREdge* edge : body->GetVertexEdges(vertex)) {
+        QORListPtrQORBrpObject nodes;
+        if (scope->FindNodesAssociatedToObject(QORBaseUnknown_var(edge), nodes))
+          label.Add(QORReportResolver::LabelOf(nodes[1])), own.push_back(edge);
+      }
+    if (own.empty()) QORReportConnexityError::Raise(QORUnicodeString("a vertex without faces"), kSourceFile, __LINE__);
+  } else {
+    QORReportConnexityError::Raise(QORUnicodeString("not an edge or a vertex"), kSourceFile, __LINE__);
+  }
+  label = label.Canonical();
+  QORReportSelect_var selector = FromLabel(label);
+  // The faces may meet in several such elements: then the faces next to this one tell it apart.
+  if (selector && selector->GetBrep(scope)->Size() > 1) {
+    QORGNLabel group = QORReportResolver::NeighbourGroup(*scope, *body, cell, own);
+    if (!group.GetChildren().empty()) {
+      label.Add(std::move(group));
+      selector = FromLabel(label);
+    }
+  }
+  return selector;
 }

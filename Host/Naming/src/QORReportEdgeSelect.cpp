@@ -47,7 +47,7 @@ QORReportSelect_var QORReportSelect::FromEdgeLabel(const QORGNLabel& label) {
     if (groups) return {};
     const char type = child.GetType();
     const bool face = type == 'S' || type == 'F';
-    if (!face && !(label.GetType() == 'X' && type == 'B')) return {};
+    if (!face && !(label.GetType() == 'X' && (type == 'B' || type == 'W'))) return {};
     ++supports;
   }
   if (groups > 1) return {};

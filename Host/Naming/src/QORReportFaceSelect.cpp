@@ -1,5 +1,6 @@
 #include "Host/Naming/QORReportFaceSelect.h"
 
+#include "Host/Kernel/QORBody.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportDomain.h"
 #include "Host/Naming/QORReportFsur.h"
@@ -7,6 +8,8 @@
 #include "Host/Naming/QORReportRsur.h"
 #include "Host/Naming/QORReportWire.h"
 #include "Host/Runtime/QORMetaClass.h"
+
+#include <algorithm>
 
 QOR_REGISTER(QORReportFaceSelect).Base("QORReportSelect");
 QOR_REGISTER(QORReportRsur).Base("QORReportFaceSelect");
@@ -75,6 +78,21 @@ QORList<QORReportSelect_var> QORReportFaceSelect::GetFathers() const {
 QORReportSelect::Resolution QORReportFaceSelect::Resolve(QORBrpScope* scope) const {
   Resolution resolution;
   std::vector<QORBrpObject*> nodes = QORReportResolver::Nodes(label_, *scope);
+  // A piece of a split face carries the faces it touches: of the pieces, those that touch them all stay.
+  const QORGNLabel* group = QORReportResolver::GroupOf(label_);
+  QORBody* body = QORReportResolver::BodyOf(*scope);
+  if (group && body && nodes.size() > 1) {
+    std::vector<QORCell*> pieces;
+    for (const QORBrpObject* node : nodes)
+      if (auto* cell = dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get())) pieces.push_back(cell);
+    const auto touching = QORReportResolver::KeepTouching(
+        pieces, QORReportResolver::NeighbourCells(*group, *scope), [&](QORCell* piece, QORCell* neighbour) {
+          return body->GetNeighborhood(QORListPtrQORCell{piece}, 1, 0).Locate(neighbour) != 0;
+        });
+    std::erase_if(nodes, [&](const QORBrpObject* node) {
+      return std::find(touching.begin(), touching.end(), node->GetAssociatedObject(1).Get()) == touching.end();
+    });
+  }
   if (nodes.empty())
     QORReportConnexityError::Raise(QORUnicodeString(std::string_view(label_.Write())), kSourceFile, __LINE__);
   resolution.cells = QORReportResolver::CellsOf(nodes);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "Host/Kernel/QORBody.h"
+
 namespace {
 bool Generated(const QORBrpObject* node) { return node->GetReportNodeType() != QORReportNodeType::Modification; }
 
@@ -106,4 +108,54 @@ QORListValQORBaseUnknown_var QORReportResolver::CellsOf(const std::vector<QORBrp
   for (const QORBrpObject* node : nodes)
     if (auto cell = node->GetAssociatedObject(1); cell && !cells.Locate(cell)) cells.Append(cell);
   return cells;
+}
+
+QORBody* QORReportResolver::BodyOf(const QORBrpScope& scope) {
+  return dynamic_cast<QORBody*>(scope.GetAssociatedObject(1).Get());
+}
+
+const QORGNLabel* QORReportResolver::GroupOf(const QORGNLabel& label) {
+  for (const QORGNLabel& child : label.GetChildren())
+    if (child.GetType() == 'N') return &child;
+  return nullptr;
+}
+
+std::vector<std::vector<QORCell*>> QORReportResolver::NeighbourCells(const QORGNLabel& group,
+                                                                     const QORBrpScope& scope) {
+  std::vector<std::vector<QORCell*>> cells;
+  for (const QORGNLabel& member : group.GetChildren()) {
+    std::vector<QORCell*> found;
+    for (const auto& cell : CellsOf(Nodes(member, scope)))
+      if (auto* asCell = dynamic_cast<QORCell*>(cell.Get())) found.push_back(asCell);
+    if (!found.empty()) cells.push_back(std::move(found));
+  }
+  return cells;
+}
+
+/// A neighbour group of the faces next to `cell` that are not among its supports.
+QORGNLabel QORReportResolver::NeighbourGroup(const QORBrpScope& scope, const QORBody& body, QORCell* cell,
+                                             const std::vector<QORCell*>& own) {
+  std::vector<QORCell*> around;
+  if (auto* edge = dynamic_cast<QOREdge*>(cell)) {
+    for (QORVertex* vertex : body.GetEdgeVertices(edge))
+      for (QORFace* face : body.GetVertexFaces(vertex)) around.push_back(face);
+  } else if (auto* vertex = dynamic_cast<QORVertex*>(cell)) {
+    for (QORCell* near : body.GetNeighborhood(QORListPtrQORCell{vertex}, 1, 0))
+      for (QORFace* face : body.GetVertexFaces(dynamic_cast<QORVertex*>(near))) around.push_back(face);
+  } else {
+    for (QORCell* near : body.GetNeighborhood(QORListPtrQORCell{cell}, 1, 0)) around.push_back(near);
+  }
+  QORGNLabel group('N', "");
+  std::vector<std::string> seen;
+  for (QORCell* face : around) {
+    if (std::find(own.begin(), own.end(), face) != own.end()) continue;
+    QORListPtrQORBrpObject nodes;
+    if (!scope.FindNodesAssociatedToObject(QORBaseUnknown_var(face), nodes)) continue;
+    QORGNLabel label = LabelOf(nodes[1]);
+    const std::string text = label.Canonical().WriteItem();
+    if (std::find(seen.begin(), seen.end(), text) != seen.end()) continue;
+    seen.push_back(text);
+    group.Add(std::move(label));
+  }
+  return group.Canonical();
 }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "Host/Kernel/QORBody.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportDomain.h"
@@ -187,6 +188,25 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORReportSelect::GetRsurBrep(QORBr
   auto faces = std::make_unique<QORListValQORBaseUnknown_var>();
   for (QORBrpObject* node : *nodes) faces->Append(node->GetAssociatedObject(1));
   return faces;
+}
+
+HRESULT QORReportSelect::GetOrientations(QORBrpScope* scope, QORRawCollint& orientations,
+                                         QORListValQORBaseUnknown_var& domains) {
+  if (!scope || !scope->GetGraph()) return E_FAIL;
+  QORBody* body = QORReportResolver::BodyOf(*scope);
+  if (!body) return E_FAIL;
+  for (const auto& object : Resolve(scope).cells) {
+    auto* cell = dynamic_cast<QORCell*>(object.Get());
+    const auto held = cell ? body->GetCellDomains(cell) : QORList<std::pair<QORDomain*, short>>();
+    if (held.IsEmpty()) {
+      orientations.Append(0);
+      domains.Append(QORBaseUnknown_var());
+      continue;
+    }
+    orientations.Append(held[1].second);
+    domains.Append(QORBaseUnknown_var(held[1].first));
+  }
+  return S_OK;
 }
 
 QORReportSelect_var QORReportSelect::Duplicate() const {

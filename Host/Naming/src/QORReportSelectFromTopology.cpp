@@ -1,5 +1,6 @@
 // Selectors made from a topology of a scope's result.
 
+#include "Host/Kernel/QORBody.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportResolver.h"
 #include "Host/Naming/QORReportSelect.h"
@@ -39,7 +40,18 @@ QORReportSelect_var QORReportSelect::GetSelect(QORBrpScope* scope, const QORBase
       selector = FromLabel(NodeLabel(scope, topology, 'D'));
       break;
     default:
-      selector = FromEdgeTopology(scope, topology, kindCode);
+      return FromEdgeTopology(scope, topology, kindCode);
+  }
+  // A piece of a split face is told from the other pieces by the faces it touches.
+  QORBody* body = QORReportResolver::BodyOf(*scope);
+  auto* cell = dynamic_cast<QORCell*>(topology.Get());
+  if (selector && body && cell && selector->GetBrep(scope)->Size() > 1) {
+    QORGNLabel group = QORReportResolver::NeighbourGroup(*scope, *body, cell, {cell});
+    if (!group.GetChildren().empty()) {
+      QORGNLabel label = selector->GetLabelTree();
+      label.Add(std::move(group));
+      selector = FromLabel(label);
+    }
   }
   return selector;
 }

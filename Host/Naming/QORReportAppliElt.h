@@ -1,0 +1,15 @@
+#pragma once
+// An applicative element of a procedural report: what a feature hands the report about one operand or about
+// its result. Owned by whoever made it and deleted through its virtual destructor.
+
+class QORReportAppliElt {
+ public:
+  virtual ~QORReportAppliElt() = default;
+  /// A new copy of the same kind, owned by the caller.
+  virtual QORReportAppliElt* Copy() const = 0;
+
+ protected:
+  QORReportAppliElt() = default;
+  QORReportAppliElt(const QORReportAppliElt&) = default;
+  QORReportAppliElt& operator=(const QORReportAppliElt&) = default;
+};

@@ -1,0 +1,291 @@
+#include "Host/Naming/QORProcReport.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Naming/QORReportInputError.h"
+#include "Host/Naming/QORReportResolver.h"
+#include "Host/Runtime/QORError.h"
+
+namespace {
+constexpr const char* kSourceFile = "Host/Naming/src/QORProcReport.cpp";
+/// The naming level of reports of this library: cells are followed, not only domains.
+constexpr int kNamingLevel = 9;
+constexpr int kKeepOrder = 27;
+constexpr int kKeepAsModification = 3;
+
+[[noreturn]] void Refuse(const char* why, int line) {
+  QORReportInputError::Raise("nlsReportStoreError", QORUnicodeString(why), kSourceFile, line);
+}
+
+/// Kinds of the cells that get nodes, in the order their keyless ranks are counted.
+enum class CellKind : int { Face = 0, BorderEdge = 3, BorderVertex = 4, WireEdge = 5 };
+
+struct Order {
+  int type = 0;
+  std::vector<QORGeometry*> firsts;
+};
+}  // namespace
+
+/// One store: the operand scopes, the journal read by result object, the keys, and the making of nodes.
+struct QORProcReport::Storing {
+  explicit Storing(QORProcReport& owner) : report(owner) {}
+  QORProcReport& report;
+  QORBrpScope* scope = nullptr;
+  QORBody* body = nullptr;
+  std::vector<QORReportNamingStructure*> structures;
+  std::vector<QORBrpScope*> inputs;
+  std::unordered_map<const QORBaseUnknown*, std::vector<Order>> history;
+  std::unordered_map<const QORBaseUnknown*, QORString> keys;
+  int largestKey = 2;
+  std::map<CellKind, int> ranks;
+
+  std::vector<QORBrpObject*> NodesOf(const QORBaseUnknown* object) const {
+    std::vector<QORBrpObject*> nodes;
+    for (const QORBrpScope* input : inputs) {
+      QORListPtrQORBrpObject found;
+      input->FindNodesAssociatedToObject(QORBaseUnknown_var(const_cast<QORBaseUnknown*>(object)), found);
+      for (QORBrpObject* node : found)
+        if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) nodes.push_back(node);
+    }
+    return nodes;
+  }
+
+  /// An ordinary edge or vertex of an operand has no node: it stands for the faces around it there.
+  std::vector<QORBrpObject*> FaceNodesOf(QORGeometry* object) const {
+    std::vector<QORBrpObject*> nodes;
+    for (const QORBrpScope* input : inputs) {
+      const QORBody* inputBody = QORReportResolver::BodyOf(*input);
+      auto* cell = dynamic_cast<QORCell*>(object);
+      if (!inputBody || !cell || !inputBody->ContainsCell(cell)) continue;
+      QORListPtrQORFace faces;
+      if (auto* edge = dynamic_cast<QOREdge*>(cell)) faces = inputBody->GetEdgeFaces(edge);
+      if (auto* vertex = dynamic_cast<QORVertex*>(cell)) faces = inputBody->GetVertexFaces(vertex);
+      for (QORFace* face : faces)
+        for (QORBrpObject* node : NodesOf(face))
+          if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) nodes.push_back(node);
+    }
+    return nodes;
+  }
+
+  void ReadOperands(QORReportAppliElt** operands, int count) {
+    for (int index = 0; index < count; ++index) {
+      auto* structure = dynamic_cast<QORReportNamingStructure*>(operands[index]);
+      if (!structure) continue;
+      structures.push_back(structure);
+      QORBrpScope* input = structure->GetScope();
+      if (!input && structure->GetGeometry() && report.graph_)
+        input = report.graph_->FindScopeAssociatedTo(structure->GetGeometry().Get());
+      if (input && std::find(inputs.begin(), inputs.end(), input) == inputs.end()) inputs.push_back(input);
+      for (const auto& [key, object] : structure->GetAssociatedObjects()) {
+        const QORString word = structure->GetKeyWord(key);
+        if (word.IsEmpty() || keys.count(object->Identity())) continue;
+        keys[object->Identity()] = word;
+        if (!word.Str().empty() && std::all_of(word.Str().begin(), word.Str().end(), ::isdigit) &&
+            word.Str().size() < 9)
+          largestKey = std::max(largestKey, std::stoi(word.Str()));
+      }
+    }
+  }
+
+  void ReadJournal() {
+    if (!report.journal_) return;
+    for (QORRZLJournalItem* item : report.journal_->GetItems()) {
+      if (!item->IsActive()) continue;
+      Order order;
+      order.type = item->GetType();
+      for (QORGeometry* first : item->GetFirstObjs()) order.firsts.push_back(first);
+      for (QORGeometry* last : item->GetLastObjs()) history[last->Identity()].push_back(order);
+    }
+  }
+
+  QORString KeyOf(const QORBaseUnknown* object) const {
+    const auto at = keys.find(object->Identity());
+    return at == keys.end() ? QORString() : at->second;
+  }
+
+  void Father(QORBrpObject* node, QORBrpObject* father) {
+    if (!father || father == node) return;
+    node->AddFather(father);
+    if (report.gpData_) report.gpData_->TransferGPs(father, node, scope);
+  }
+
+  void NameCell(QORCell* cell, CellKind kind) {
+    const std::vector<QORBrpObject*> kept = NodesOf(cell);
+    const bool keepAsModification = report.topReport_.GetTranslateRule(kKeepOrder) == kKeepAsModification;
+    if (!kept.empty() && !keepAsModification) {
+      for (QORBrpObject* node : kept) scope->AddToScope(node);
+      return;
+    }
+    QORBrpObject* node = scope->CreateNode();
+    scope->AssociateNode(node, QORBaseUnknown_var(cell));
+    QORString label = KeyOf(cell);
+
+    const auto at = history.find(cell->Identity());
+    const std::vector<Order> none;
+    const std::vector<Order>& orders = at == history.end() ? none : at->second;
+    const bool modified = std::any_of(orders.begin(), orders.end(),
+                                      [](const Order& order) { return order.type >= 23 && order.type <= 25; });
+    if (modified || !kept.empty()) {
+      node->SetReportNodeType(QORReportNodeType::Modification);
+      node->SetModificationNode(1);
+      for (QORBrpObject* father : kept) Father(node, father);
+      for (const Order& order : orders)
+        if (order.type >= 23 && order.type <= 25)
+          for (QORGeometry* first : order.firsts)
+            for (QORBrpObject* father : NodesOf(first)) Father(node, father);
+      if (node->GetFathers().empty()) node->SetReportNodeType(QORReportNodeType::Generation);
+    } else {
+      node->SetReportNodeType(QORReportNodeType::Generation);
+      bool fromProfile = false;
+      // A cell the feature keyed is named by its key alone: what it was made from adds nothing to tell it
+      // apart.
+      for (const Order& order : orders) {
+        if (order.type != 21 || !label.IsEmpty()) continue;
+        for (QORGeometry* first : order.firsts) {
+          std::vector<QORBrpObject*> fathers = NodesOf(first);
+          const auto* firstCell = dynamic_cast<QORCell*>(first);
+          // A face swept from an element of a profile is "extruded from" it.
+          if (!fathers.empty() && firstCell && firstCell->GetDimension() < cell->GetDimension()) fromProfile = true;
+          if (fathers.empty()) fathers = FaceNodesOf(first);
+          for (QORBrpObject* father : fathers) Father(node, father);
+        }
+      }
+      if (label.IsEmpty() && fromProfile) label = "0";
+    }
+    if (label.IsEmpty() && node->GetFathers().empty()) label = std::to_string(largestKey + ++ranks[kind]);
+    node->SetLabel(label);
+  }
+
+  void NameDomains() {
+    int rank = 0;
+    for (QORDomain* domain : body->GetDomains()) {
+      ++rank;
+      const std::vector<QORBrpObject*> kept = NodesOf(domain);
+      if (!kept.empty()) {
+        for (QORBrpObject* node : kept) scope->AddToScope(node);
+        continue;
+      }
+      QORBrpObject* node = scope->CreateNode();
+      node->SetTopologyType(1);
+      node->SetReportNodeType(QORReportNodeType::Generation);
+      node->SetLabel(std::to_string(rank));
+      scope->AssociateNode(node, QORBaseUnknown_var(domain));
+      // Fathered by the operand domains it took cells from.
+      const QORListPtrQORCell cells = domain->GetCells();
+      for (const QORBrpScope* input : inputs)
+        for (QORBrpObject* inputNode : input->GetNodes(QORBrpScope::Domains)) {
+          auto* inputDomain = dynamic_cast<QORDomain*>(inputNode->GetAssociatedObject(1).Get());
+          if (!inputDomain) continue;
+          bool shares = false;
+          for (QORCell* cell : cells) {
+            if (inputDomain->ContainsCell(cell)) shares = true;
+            for (const Order& order : history[cell->Identity()])
+              for (QORGeometry* first : order.firsts)
+                if (auto* firstCell = dynamic_cast<QORCell*>(first); firstCell && inputDomain->ContainsCell(firstCell))
+                  shares = true;
+            if (shares) break;
+          }
+          if (shares) Father(node, inputNode);
+        }
+    }
+  }
+
+  void NameCells() {
+    for (QORCell* face : body->GetAllCells(2)) NameCell(face, CellKind::Face);
+    std::vector<QOREdge*> borders;
+    for (QORCell* cell : body->GetAllCells(1)) {
+      auto* edge = dynamic_cast<QOREdge*>(cell);
+      const int faces = body->GetEdgeFaces(edge).Size();
+      if (faces == 1) borders.push_back(edge), NameCell(edge, CellKind::BorderEdge);
+      if (faces == 0) NameCell(edge, CellKind::WireEdge);
+    }
+    for (QORCell* cell : body->GetAllCells(0)) {
+      auto* vertex = dynamic_cast<QORVertex*>(cell);
+      bool border = false;
+      for (QOREdge* edge : body->GetVertexEdges(vertex))
+        border = border || std::find(borders.begin(), borders.end(), edge) != borders.end();
+      if (border) NameCell(vertex, CellKind::BorderVertex);
+    }
+  }
+};
+
+QORProcReport::QORProcReport(QORSoftwareConfiguration* configuration, QORBrpGraph* graph, QORReportAppliElt** operands,
+                             int nbOperands, int* keyIndices, int nbKeyIndices)
+    : configuration_(configuration), graph_(graph), level_(kNamingLevel) {
+  journal_ = std::make_unique<QORRZLJournalList>(configuration);
+  SetOperands(operands, nbOperands, keyIndices, nbKeyIndices);
+}
+
+QORProcReport::~QORProcReport() = default;
+
+void QORProcReport::SetOperands(QORReportAppliElt** operands, int nbOperands, int* keyIndices, int nbKeyIndices) {
+  operands_.clear();
+  keyIndices_.clear();
+  for (int index = 0; operands && index < nbOperands; ++index) operands_.push_back(operands[index]);
+  for (int index = 0; keyIndices && index < nbKeyIndices; ++index) keyIndices_.push_back(keyIndices[index]);
+}
+
+QORBrpScope* QORProcReport::DoStore(QORReportNamingStructure* result, QORReportAppliElt** operands, int nbOperands,
+                                    bool copy) {
+  if (!graph_) Refuse("no naming graph", __LINE__);
+  if (!result) Refuse("no result", __LINE__);
+  auto* body = dynamic_cast<QORBody*>(result->GetGeometry().Get());
+  if (!body) Refuse("the result is no body", __LINE__);
+
+  Storing store(*this);
+  store.body = body;
+  if (operands && nbOperands > 0)
+    store.ReadOperands(operands, nbOperands);
+  else
+    store.ReadOperands(operands_.data(), static_cast<int>(operands_.size()));
+  store.ReadJournal();
+
+  // A feature has one result: the scopes of its earlier results go (they stay readable, marked deleted).
+  const QORGnIdentifier number(static_cast<std::uint32_t>(result->GetID()));
+  QORListPtrQORBrpScope earlier;
+  graph_->FindActivesScopes(number, earlier);
+  for (QORBrpScope* old : earlier)
+    if (std::find(store.inputs.begin(), store.inputs.end(), old) == store.inputs.end()) graph_->DeleteScope(old);
+
+  store.scope = graph_->CreateScope(number);
+  store.scope->SetAssociatedObject(result->GetGeometry());
+  for (QORBrpScope* input : store.inputs) store.scope->AddScopeParent(input);
+  store.NameCells();
+  if (graph_->GetSettings().followDomains) store.NameDomains();
+  for (QORBrpObject* node : extracted_) store.scope->AddToScope(node);
+  if (copy)
+    for (QORBrpObject* node : store.scope->GetNodes(QORBrpScope::All))
+      if (node->GetScope() == store.scope && !node->GetFathers().empty()) {
+        node->SetStatusBits(QORBrpRoot::GeneratedCopy);
+        node->SetNodeType(2);
+      }
+  stored_ = store.scope;
+  return store.scope;
+}
+
+void QORProcReport::Store(QORReportNamingStructure* result, QORReportAppliElt** operands, int nbOperands) {
+  DoStore(result, operands, nbOperands, false);
+}
+
+void QORProcReport::StoreWithBridge(QORReportNamingStructure* result, QORReportAppliElt** operands, int nbOperands) {
+  QORBrpScope* scope = DoStore(result, operands, nbOperands, false);
+  for (QORBrpScope* parent : scope->GetListScopesParents()) {
+    graph_->CreateBridge(scope, parent, 2);
+    break;
+  }
+}
+
+void QORProcReport::StoreInCopy(QORReportNamingStructure* result, QORBrpGraph* graph, int namingType) {
+  if (graph) graph_ = graph;
+  QORBrpScope* scope = DoStore(result, nullptr, 0, true);
+  if (namingType == NamingWithoutLink) return;
+  for (QORBrpScope* parent : scope->GetListScopesParents()) {
+    graph_->CreateBridge(scope, parent, namingType == NamingByBridge ? 4 : 2);
+    break;
+  }
+}

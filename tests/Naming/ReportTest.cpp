@@ -1,0 +1,166 @@
+// Results named by procedural reports on real bodies: faces, edges and vertices followed through the edits
+// of the part, and an element that is gone reported as such.
+
+#include "Host/Naming/QORGNLabelBuilders.h"
+#include "Host/Naming/QORReportEdgeSelect.h"
+#include "Host/Naming/QORReportGNAccess.h"
+#include "Host/Runtime/QORError.h"
+#include "Naming/NamingPart.h"
+
+namespace {
+// A 100 x 50 plate, 20 thick, from a rectangle sketch (feature 1) padded (feature 2).
+struct Plate : NamingPart {
+  QORBrpScope* sketch = Sketch(1, 0, 0, 100, 50);
+  QORBrpScope* pad = Pad(2, sketch, 20);
+};
+
+bool Near(const QORMathPoint& point, double x, double y, double z) { return point.DistanceTo({x, y, z}) < 1e-6; }
+}  // namespace
+
+TEST(ProcReport, NamesEachFaceByItsKeyOrTheProfileElementItCameFrom) {
+  Plate part;
+  EXPECT_EQ(part.pad->GetNbNodes(QORBrpScope::Cells), 6);  // a solid's edges and vertices have no nodes
+  EXPECT_EQ(part.pad->GetNbNodes(QORBrpScope::Domains), 1);
+  EXPECT_EQ(part.sketch->GetNbNodes(QORBrpScope::Cells), 1 + 4 + 4);  // the face, its border edges and vertices
+
+  QORListPtrQORBrpObject nodes;
+  part.pad->FindNodesAssociatedToObject(QORBaseUnknown_var(part.CellAt(part.pad, 2, 50, 25, 20)), nodes);
+  ASSERT_EQ(nodes.Size(), 1);
+  EXPECT_EQ(nodes[1]->GetLabel(), QORString("2"));
+  nodes.RemoveAll();
+  part.pad->FindNodesAssociatedToObject(QORBaseUnknown_var(part.CellAt(part.pad, 2, 50, 0, 10)), nodes);
+  ASSERT_EQ(nodes.Size(), 1);
+  EXPECT_EQ(nodes[1]->GetLabel(), QORString("0"));
+  ASSERT_EQ(nodes[1]->GetFathers().size(), 1u);
+  EXPECT_EQ(nodes[1]->GetFathers()[0]->GetLabel(), QORString("Line.1"));
+  EXPECT_EQ(QORReportGNAccess::GetNodeType(nodes[1]), 1);
+
+  // The labels the features build for their faces are the labels of the faces.
+  auto front = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 50, 0, 10);
+  auto line = BuildFsurLabel(1, "Line.1", {}, 0);
+  EXPECT_EQ(front->IsEqual(QORReportSelect::GetSelect(BuildFsurLabel(2, "0", {*line}, 0)->c_str()).Get()), 1);
+  auto top = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 50, 25, 20);
+  EXPECT_EQ(top->IsEqual(QORReportSelect::GetSelect(BuildFsurLabel(2, "2", {}, 0)->c_str()).Get()), 1);
+}
+
+TEST(ProcReport, EdgesAndVerticesAreNamedByTheirFacesAndFoundAgain) {
+  Plate part;
+  auto edge = part.Select(part.pad, QORReportSelect::RelimitedEdge, 1, 50, 0, 20);
+  EXPECT_STREQ(edge->IsA(), "QORReportIRedge");
+  EXPECT_EQ(dynamic_cast<QORReportEdgeSelect*>(edge.Get())->GetSupportLabel().Size(), 2);
+  EXPECT_TRUE(dynamic_cast<QORReportEdgeSelect*>(edge.Get())->GetLimitLabel().IsEmpty());
+  auto centres = NamingPart::Centres(edge.Get(), part.pad);
+  ASSERT_EQ(centres.size(), 1u);
+  EXPECT_TRUE(Near(centres[0], 50, 0, 20));
+
+  std::unique_ptr<QORRawCollint> card;
+  auto faces = edge->GetRsurNodes(part.pad, card);
+  EXPECT_EQ(*card, (QORRawCollint{1, 1}));
+  ASSERT_EQ(faces->Size(), 2);
+
+  auto vertex = part.Select(part.pad, QORReportSelect::Vertex, 0, 100, 50, 0);
+  EXPECT_STREQ(vertex->IsA(), "QORReportVertex");
+  centres = NamingPart::Centres(vertex.Get(), part.pad);
+  ASSERT_EQ(centres.size(), 1u);
+  EXPECT_TRUE(Near(centres[0], 100, 50, 0));
+  vertex->GetRsurNodes(part.pad, card);
+  EXPECT_EQ(*card, (QORRawCollint{1, 1, 1}));
+
+  // Text round trips.
+  auto again = QORReportSelect::GetSelect(edge->GetExtendedLabel().c_str());
+  EXPECT_EQ(again->IsEqual(edge.Get()), 1);
+  QORRawCollint orientations;
+  QORListValQORBaseUnknown_var domains;
+  ASSERT_EQ(edge->GetOrientations(part.pad, orientations, domains), S_OK);
+  EXPECT_EQ(orientations.Size(), 1);
+  EXPECT_EQ(domains.Size(), 1);
+}
+
+TEST(ProcReport, AFaceTheCutLeavesAloneKeepsItsNodeAndACutFaceFollows) {
+  Plate part;
+  auto side = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 0, 25, 10);
+  auto top = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 50, 25, 20);
+  auto edge = part.Select(part.pad, QORReportSelect::RelimitedEdge, 1, 50, 0, 20);
+  // A pocket in the middle of the top.
+  QORBrpScope* pocket = part.Cut(3, part.pad, 40, 20, 10, 60, 30, 30);
+
+  QORListPtrQORBrpObject nodes;
+  pocket->FindNodesAssociatedToObject(QORBaseUnknown_var(part.CellAt(pocket, 2, 0, 25, 10)), nodes);
+  ASSERT_EQ(nodes.Size(), 1);
+  EXPECT_EQ(nodes[1]->GetScope(), part.pad);  // shared, not copied
+
+  auto sideCells = NamingPart::Centres(side.Get(), pocket);
+  ASSERT_EQ(sideCells.size(), 1u);
+  auto topCells = top->GetBrep(pocket);
+  ASSERT_EQ(topCells->Size(), 1);
+  EXPECT_EQ((*topCells)[1].Get(), part.CellAt(pocket, 2, 10, 10, 20));
+  EXPECT_EQ(NamingPart::Centres(edge.Get(), pocket).size(), 1u);
+}
+
+TEST(ProcReport, ASplitFaceGivesItsPiecesAndAPieceFindsItself) {
+  Plate part;
+  auto top = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 50, 25, 20);
+  auto front = part.Select(part.pad, QORReportSelect::RelimitedEdge, 1, 50, 0, 20);
+  // A slot across the whole plate splits the top face (and its front edge) in two.
+  QORBrpScope* slot = part.Cut(3, part.pad, 45, -1, 10, 55, 51, 30);
+  EXPECT_EQ(top->GetBrep(slot)->Size(), 2);
+  EXPECT_EQ(top->GetConnexity(), 0);
+  EXPECT_EQ(front->GetBrep(slot)->Size(), 2);
+  std::unique_ptr<QORRawCollint> card;
+  front->GetRsurNodes(slot, card);
+  EXPECT_EQ(*card, (QORRawCollint{2, 2}));
+
+  auto left = part.Select(slot, QORReportSelect::RelimitedFace, 2, 10, 25, 20);
+  auto leftCells = NamingPart::Centres(left.Get(), slot);
+  ASSERT_EQ(leftCells.size(), 1u);
+  EXPECT_LT(leftCells[0].GetX(), 45);
+  auto leftEdge = part.Select(slot, QORReportSelect::RelimitedEdge, 1, 10, 0, 20);
+  auto leftEdges = NamingPart::Centres(leftEdge.Get(), slot);
+  ASSERT_EQ(leftEdges.size(), 1u);
+  EXPECT_LT(leftEdges[0].GetX(), 45);
+  EXPECT_FALSE(dynamic_cast<QORReportEdgeSelect*>(leftEdge.Get())->GetLimitLabel().IsEmpty());
+}
+
+TEST(ProcReport, ReferencesFollowARebuildOfTheFeaturesBelowThem) {
+  Plate part;
+  QORBrpScope* pocket = part.Cut(3, part.pad, 40, 20, 10, 60, 30, 30);
+  auto top = part.Select(pocket, QORReportSelect::RelimitedFace, 2, 10, 10, 20);
+  auto edge = part.Select(pocket, QORReportSelect::RelimitedEdge, 1, 50, 0, 20);
+  auto corner = part.Select(pocket, QORReportSelect::Vertex, 0, 100, 50, 20);
+  // The pad grows to 25: pad and pocket are rebuilt, with new scopes of the same numbers.
+  QORBrpScope* pad = part.Pad(2, part.sketch, 25);
+  QORBrpScope* rebuilt = part.Cut(3, pad, 40, 20, 10, 60, 30, 30);
+  EXPECT_NE(rebuilt->GetKey(), pocket->GetKey());
+  EXPECT_TRUE(pocket->IsDeleted());
+  EXPECT_EQ(part.graph.FindScope(3u), rebuilt);
+
+  auto topCells = NamingPart::Centres(top.Get(), rebuilt);
+  ASSERT_EQ(topCells.size(), 1u);
+  EXPECT_NEAR(topCells[0].GetZ(), 25, 1e-6);
+  auto edges = NamingPart::Centres(edge.Get(), rebuilt);
+  ASSERT_EQ(edges.size(), 1u);
+  EXPECT_TRUE(Near(edges[0], 50, 0, 25));
+  auto corners = NamingPart::Centres(corner.Get(), rebuilt);
+  ASSERT_EQ(corners.size(), 1u);
+  EXPECT_TRUE(Near(corners[0], 100, 50, 25));
+}
+
+TEST(ProcReport, AFaceThatACutTakesAwayIsGone) {
+  Plate part;
+  auto right = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 100, 25, 10);
+  auto edge = part.Select(part.pad, QORReportSelect::RelimitedEdge, 1, 100, 25, 20);
+  // The cut takes the whole right end of the plate away.
+  QORBrpScope* trimmed = part.Cut(3, part.pad, 90, -1, -1, 101, 51, 21);
+  auto isConnexityError = [&](QORReportSelect* selector) {
+    try {
+      selector->GetBrep(trimmed);
+    } catch (const QORThrown& thrown) {
+      const bool connexity = thrown->IsAKindOf("QORReportConnexityError");
+      thrown.Flush();
+      return connexity;
+    }
+    return false;
+  };
+  EXPECT_TRUE(isConnexityError(right.Get()));
+  EXPECT_TRUE(isConnexityError(edge.Get()));
+}
