@@ -1,8 +1,8 @@
 #pragma once
 // The host's exported visualization of an object: its representation, and below it those of the objects it
 // shows in the current view (QORIVisuChildren, before its own and after it), level after level. A kernel
-// geometry is a geometry node numbered with its persistent tag; any other object is a feature node. An
-// object whose graphic properties say hidden gives a hidden node.
+// geometry is a geometry node numbered with its persistent tag; any other object is a feature node,
+// numbered with the feature's number. An object whose graphic properties say hidden gives a hidden node.
 
 #include <unordered_set>
 
@@ -17,7 +17,7 @@ class QORExportVisuExt : public QORIZviExportVisu {
   QORRep_var GetRootRep() override { return root_; }
 
  protected:
-  /// The number of a feature node; 0 in the base, which knows no numbering of features.
+  /// The number of a feature node: the feature's number, 0 for an object that is no feature.
   virtual std::uint32_t NumberOf(QORBaseUnknown* object);
 
  private:

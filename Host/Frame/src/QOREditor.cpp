@@ -5,7 +5,7 @@
 #include <vector>
 
 QOR_REGISTER(QOREditor);
-QOR_REGISTER(QOREditorOfDocumentExt).Kind(2).Answers<QORIZviEditorOfDocument>();
+QOR_REGISTER(QOREditorOfDocumentExt).Kind(2).Extends("QORDocument").Answers<QORIZviEditorOfDocument>();
 
 namespace {
 struct Editors {

@@ -3,7 +3,8 @@
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Knowledge/QORKnqParm.h"
 
-QOR_REGISTER(QORKnqParmFactoryExt).Kind(2).Answers<QORIKnqParmFactory>();
+// The feature container is the parameter factory of its features.
+QOR_REGISTER(QORKnqParmFactoryExt).Kind(2).Extends("QORFeatCont").Answers<QORIKnqParmFactory>();
 
 QORIKnqParm_var QORKnqParmFactoryExt::Make(const QORKnqType* type, const QORUnicodeString& name, const QORKnqValue& value) {
   if (!type) return {};

@@ -4,13 +4,17 @@
 
 #include <vector>
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORViews.h"
 
-QOR_REGISTER(QORExportVisuExt).Kind(2).Answers<QORIZviExportVisu>();
+QOR_REGISTER(QORExportVisuExt).Kind(2).Extends("QORSpecObject").Answers<QORIZviExportVisu>();
 
-std::uint32_t QORExportVisuExt::NumberOf(QORBaseUnknown*) { return 0; }
+std::uint32_t QORExportVisuExt::NumberOf(QORBaseUnknown* object) {
+  const auto feature = As<QORISpecObject>(object);
+  return feature ? static_cast<std::uint32_t>(feature->GetUniqueIdentifier()) : 0;
+}
 
 QORRep_var QORExportVisuExt::MakeNode(QORBaseUnknown* object) {
   QORRep_var node;

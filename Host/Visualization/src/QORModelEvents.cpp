@@ -2,7 +2,8 @@
 
 #include "Host/Visualization/QORModelEvents.h"
 
-QOR_REGISTER(QORModelEvents).Kind(2).Answers<QORIModelEvents, QORIModelFather>();
+// Features have model events, unless a library binds more particular ones to their late types.
+QOR_REGISTER(QORModelEvents).Kind(2).Extends("QORSpecObject").Answers<QORIModelEvents, QORIModelFather>();
 
 namespace {
 bool SameObject(QORBaseUnknown* left, QORBaseUnknown* right) {

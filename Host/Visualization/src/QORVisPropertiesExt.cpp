@@ -6,7 +6,7 @@
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORModify.h"
 
-QOR_REGISTER(QORVisPropertiesExt).Kind(2).Answers<QORIVisProperties>();
+QOR_REGISTER(QORVisPropertiesExt).Kind(2).Extends("QORSpecObject").Answers<QORIVisProperties>();
 
 bool QORVisPropertiesExt::IsValid(QORVisPropertyType type, QORVisGeomType geomType) {
   const bool knownType = (type >= QORVPColor && type <= QORVPRenderingStyle) || type == QORVPAllPropertyType;
