@@ -54,7 +54,7 @@ class QORBody : public QORGeometry {
   /// The lowest and the highest dimension of its domains; -1 for a body without domain.
   short GetLowDimension() const;
   short GetHighDimension() const;
-  QORMathBox GetBoundingBox() const;
+  QORMathBox GetBoundingBox() const override;
 
   QORListPtrQORFace GetEdgeFaces(const QOREdge* edge) const;
   QORListPtrQORVertex GetEdgeVertices(const QOREdge* edge) const;

@@ -24,7 +24,7 @@ class QORCell : public QORTopology {
   int IsInfinite() const { return 0; }
   /// The kernel's centre estimate: a point of the cell near its middle (on the cell).
   virtual QORMathPoint EstimateCenter() const = 0;
-  QORMathBox GetBoundingBox() const;
+  QORMathBox GetBoundingBox() const override;
 
  protected:
   using QORTopology::QORTopology;

@@ -42,7 +42,7 @@ class QORCurve : public QORGeometry {
   double GetLength() const;
   /// The parameter of the point of the curve nearest to `point`, within the limits.
   double GetParam(const QORMathPoint& point) const;
-  QORMathBox GetBoundingBox() const;
+  QORMathBox GetBoundingBox() const override;
 
   const QORCurveData& Data() const { return *data_; }
 

@@ -20,6 +20,7 @@ class QORDomain : public QORTopology {
   /// The cell at `position` among all its cells, from 1.
   QORCell* GetCell(int position) const;
   int ContainsCell(const QORCell* cell) const;
+  QORMathBox GetBoundingBox() const override;
   /// 1 for a closed wire, a closed shell and a lump.
   int IsClosed() const;
   /// The orientation of the cell in this domain: 1 or -1 for a face of a shell or lump, an edge of a

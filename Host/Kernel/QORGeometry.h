@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "Host/Math/QORMathBox.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 
@@ -60,6 +61,8 @@ class QORGeometry : public QORBaseUnknown {
   /// 1 when the object's kind is `type` or belongs to the family `type` names.
   int IsATypeOf(QORGeometryType type) const;
   int IsATypeOf(std::uint32_t typeCode) const { return IsATypeOf(static_cast<QORGeometryType>(typeCode)); }
+  /// The smallest axis-aligned box around the object; empty for an object without extent.
+  virtual QORMathBox GetBoundingBox() const { return {}; }
 
  protected:
   /// Registers the geometry in `factory` under a new tag, or under `tag` when it is given (streaming).

@@ -12,6 +12,7 @@ class QORPoint : public QORGeometry {
 
   QORGeometryType GetGeometryType() const override { return QORGeometryType::Point; }
   QORMathPoint GetMathPoint() const { return point_; }
+  QORMathBox GetBoundingBox() const override { return QORMathBox(point_, point_); }
   void GetCoord(double& x, double& y, double& z) const { point_.GetCoord(x, y, z); }
   void SetCoord(double x, double y, double z) { point_.SetCoord(x, y, z); }
 

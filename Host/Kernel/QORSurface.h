@@ -44,7 +44,7 @@ class QORSurface : public QORGeometry {
   QORMathDirection EvalNormal(double u, double v) const;
   /// The parameters of the point of the surface nearest to `point`.
   void GetParam(const QORMathPoint& point, double& u, double& v) const;
-  QORMathBox GetBoundingBox() const;
+  QORMathBox GetBoundingBox() const override;
 
   const QORSurfaceData& Data() const { return *data_; }
 

@@ -290,6 +290,8 @@ QORCell* QORDomain::GetCell(int position) const {
   return data_->cells[position - 1].Get();
 }
 
+QORMathBox QORDomain::GetBoundingBox() const { return BoxOf(data_->shape); }
+
 int QORDomain::ContainsCell(const QORCell* cell) const {
   for (const auto& held : data_->cells)
     if (held.Get() == cell) return 1;
