@@ -33,4 +33,9 @@ class QORISpecAttribute : public QORISpecAttrKey {
   /// The attributes, of any feature, that link to this attribute.
   virtual QORListValQORISpecAttribute_var InverseAttrLink(const char* interfaceName) = 0;
   virtual HRESULT Unset(int index = 0) = 0;
+  /// 1 when the value is up to date: a value of its own always is; a link is when the feature that makes
+  /// the value (the final attribute's owner, or the feature linked to) is.
+  virtual int IsUpToDate(QORBaseUnknown_var context) = 0;
+  /// Brings the value up to date: updates the feature that makes it. Answers that update's result.
+  virtual int Update(QORBaseUnknown_var context) = 0;
 };

@@ -56,6 +56,8 @@ class QORSpecAttribute : public QORISpecAttribute {
   QORISpecAttribute_var GetFinalAttribute(int index = 0) override;
   QORListValQORISpecAttribute_var InverseAttrLink(const char* interfaceName) override;
   HRESULT Unset(int index = 0) override;
+  int IsUpToDate(QORBaseUnknown_var context) override;
+  int Update(QORBaseUnknown_var context) override;
 
   const std::string& Name() const { return name_; }
   int Kind() const { return kind_; }

@@ -15,6 +15,7 @@
 
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIOsmExtension.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecEvents.h"
@@ -32,7 +33,9 @@ class QORSpecObject : public QORSpecObjectExt,
                       public QORISpecVisible,
                       public QORISpecVisibleChild,
                       public QORIProperty,
-                      public QORISpecEvents {
+                      public QORISpecEvents,
+                      public QORIOsmExtendable,
+                      public QORIOsmExtension {
   QOR_CLASS(QORSpecObject);
 
  public:
@@ -122,6 +125,12 @@ class QORSpecObject : public QORSpecObjectExt,
   const char* GetChangeFatherEventName() override { return QORSpecEventNames::ChangeFather; }
   const char* GetActivityEventName() override { return QORSpecEventNames::Activity; }
 
+  // QORIOsmExtendable, QORIOsmExtension
+  HRESULT AddExtension(const QORISpecObject_var& extension) override;
+  HRESULT RemoveExtension(const QORISpecObject_var& extension) override;
+  HRESULT ListExtensions(const QORIID& iid, std::unique_ptr<QORListValQORBaseUnknown_var>& extensions) override;
+  QORISpecObject_var GetExtendedObject() override;
+
   // The data, for the base implementation, the update engine, containers and streams.
   QORSpecAttribute* FindAttribute(std::string_view name) const;
   /// The attribute a key designates on this feature: the key itself when it is one of ours, else by name.
@@ -152,6 +161,8 @@ class QORSpecObject : public QORSpecObjectExt,
 
   /// Clears every link from and to this feature, components included; the feature stays queryable.
   void Unlink();
+  /// 1 when the object is a feature that extends another: the condition of QORIOsmExtension.
+  static int ExtendsAFeature(QORBaseUnknown* object, const QORIID& iid);
   /// Sends an event through the feature's callback manager.
   void Notify(const char* event);
 

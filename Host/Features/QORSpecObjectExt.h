@@ -71,6 +71,10 @@ class QORSpecObjectExt : public QORISpecObject, public QORISpecUpdate, public Li
                                                   const char* reserved) override;
   void remove(int mode) override;
 
+  /// Declares an object an input of this feature that no attribute carries (see QORSpecAddINAttribute).
+  HRESULT AddINObject(QORBaseUnknown* input);
+  HRESULT RemoveINObject(QORBaseUnknown* input);
+
   /// The host object of the feature this extends (this object, for the host object itself).
   QORSpecObject& Feature() const;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Features/FeatureFixture.h"
+#include "Host/Features/QORIOsmExtension.h"
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Features/QORSpecCycleError.h"
 #include "Host/Features/QORSpecObjectExt.h"
@@ -212,4 +213,34 @@ TEST_F(UpdateFixture, AnInactiveFeatureIsNotBuilt) {
   EXPECT_EQ(a->IsInactive(), 1);
   b->Update(nullptr);
   EXPECT_EQ(built, (std::vector<std::string>{"b"}));
+}
+
+TEST_F(UpdateFixture, AnExtensionPairAndTheUpdateOfOneAttribute) {
+  auto base = Step("base"), extension = Step("extension"), source = Step("source");
+  EXPECT_FALSE(As<QORIOsmExtension>(extension));
+  ASSERT_EQ(As<QORIOsmExtendable>(base)->AddExtension(extension), S_OK);
+  EXPECT_EQ(As<QORIOsmExtendable>(base)->AddExtension(extension), S_FALSE);
+  ASSERT_TRUE(As<QORIOsmExtension>(extension));
+  EXPECT_TRUE(As<QORIOsmExtension>(extension)->GetExtendedObject() == base);
+  std::unique_ptr<QORListValQORBaseUnknown_var> extensions;
+  ASSERT_EQ(As<QORIOsmExtendable>(base)->ListExtensions(QORISpecObject::IID(), extensions), S_OK);
+  ASSERT_EQ(extensions->Size(), 1);
+  EXPECT_TRUE((*extensions)[1] == extension);
+  // The extension reads an attribute of its base, which takes its value from a source.
+  base->AddAttribute("Profile", QORAttr::Specobject, QORAttr::In);
+  Feed(base, source, "Profile");
+  auto profile = base->GetAttribute("Profile");
+  EXPECT_EQ(profile->IsUpToDate(nullptr), 0);
+  profile->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"source"}));
+  EXPECT_EQ(profile->IsUpToDate(nullptr), 1);
+  // An IN object that no attribute carries.
+  auto* ext = dynamic_cast<QORSpecObjectExt*>(extension.Get());
+  ASSERT_NE(ext, nullptr);
+  EXPECT_EQ(ext->AddINObject(base.Get()), S_OK);
+  built.clear();
+  extension->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"base", "extension"}));
+  ASSERT_EQ(As<QORIOsmExtendable>(base)->RemoveExtension(extension), S_OK);
+  EXPECT_FALSE(As<QORIOsmExtension>(extension));
 }

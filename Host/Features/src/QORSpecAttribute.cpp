@@ -367,3 +367,28 @@ QORListValQORISpecAttribute_var QORSpecAttribute::InverseAttrLink(const char* in
 }
 
 HRESULT QORSpecAttribute::Unset(int index) { return owner_ ? Clear(index) : E_FAIL; }
+
+namespace {
+/// The feature that makes the value of an attribute: through attribute links to the final attribute, then
+/// the owner of a linked attribute or the linked feature; null for a value of its own.
+QORSpecObject* MakerOf(QORSpecAttribute& attribute) {
+  QORISpecAttribute_var final = attribute.GetFinalAttribute(attribute.IsList() ? 1 : 0);
+  auto* last = dynamic_cast<QORSpecAttribute*>(final.Get());
+  if (last && last != &attribute) return last->Owner();
+  const QORSpecValue* value = attribute.Value(attribute.IsList() ? 1 : 0);
+  const auto* target = value ? std::get_if<QORSpecTarget>(value) : nullptr;
+  return target ? QORSpecAttribute::FeatureOf(*target) : nullptr;
+}
+}  // namespace
+
+int QORSpecAttribute::IsUpToDate(QORBaseUnknown_var context) {
+  QORSpecObject* maker = owner_ ? MakerOf(*this) : nullptr;
+  if (!maker) return 1;
+  return As<QORISpecObject>(static_cast<QORBaseUnknown*>(maker))->IsUpToDate(context);
+}
+
+int QORSpecAttribute::Update(QORBaseUnknown_var context) {
+  QORSpecObject* maker = owner_ ? MakerOf(*this) : nullptr;
+  if (!maker) return 0;
+  return As<QORISpecObject>(static_cast<QORBaseUnknown*>(maker))->Update(context);
+}

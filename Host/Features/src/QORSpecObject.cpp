@@ -17,7 +17,8 @@
 QOR_REGISTER(QORSpecObject)
     .Base("QORSpecObjectExt")
     .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject, QORISpecAttrAccess, QORIDescendants, QORILinkableObject,
-             QORISpecVisible, QORISpecVisibleChild, QORIProperty, QORISpecEvents>();
+             QORISpecVisible, QORISpecVisibleChild, QORIProperty, QORISpecEvents, QORIOsmExtendable>()
+    .AnswersWhen<QORIOsmExtension>(&QORSpecObject::ExtendsAFeature);
 
 namespace {
 constexpr const char* kFeatureList = "_FtrList";
@@ -553,4 +554,60 @@ void QORSpecObject::Unlink() {
 
 void QORSpecObject::Notify(const char* event) {
   if (QORCallbackManager* manager = GetDefaultCallbackManager(this)) manager->DispatchCallbacks(event, this);
+}
+
+// Extensions.
+
+namespace {
+constexpr const char* kExtensions = "_Extensions";
+constexpr const char* kExtended = "_Extended";
+}  // namespace
+
+HRESULT QORSpecObject::AddExtension(const QORISpecObject_var& extension) {
+  QORSpecObject* added = FeatureOfObject(extension.Get());
+  if (!added || added == this) return E_INVALIDARG;
+  QORSpecAttribute* list = FindAttribute(kExtensions);
+  if (!list) list = AddAttributeData(kExtensions, QORAttr::List, QORAttr::Specobject, QORAttr::Neutral);
+  if (list->Locate(added)) return S_FALSE;
+  QORSpecAttribute* back = added->FindAttribute(kExtended);
+  if (!back) back = added->AddAttributeData(kExtended, QORAttr::Specobject, 0, QORAttr::Neutral);
+  if (const auto* former = ValueAs<QORSpecTarget>(back, 0); former && former->feature)
+    former->feature->RemoveExtension(extension);
+  QORSpecTarget forward;
+  forward.feature = added;
+  QORSpecTarget backward;
+  backward.feature = this;
+  const HRESULT status = list->Assign(0, std::move(forward));
+  return FAILED(status) ? status : back->Assign(0, std::move(backward));
+}
+
+HRESULT QORSpecObject::RemoveExtension(const QORISpecObject_var& extension) {
+  QORSpecObject* removed = FeatureOfObject(extension.Get());
+  QORSpecAttribute* list = FindAttribute(kExtensions);
+  const int position = list ? list->Locate(removed) : 0;
+  if (!position) return S_FALSE;
+  list->Clear(position);
+  if (QORSpecAttribute* back = removed->FindAttribute(kExtended)) back->Clear(0);
+  return S_OK;
+}
+
+HRESULT QORSpecObject::ListExtensions(const QORIID& iid, std::unique_ptr<QORListValQORBaseUnknown_var>& extensions) {
+  extensions = std::make_unique<QORListValQORBaseUnknown_var>();
+  if (QORSpecAttribute* list = FindAttribute(kExtensions))
+    for (const QORSpecValue& item : list->Items())
+      if (const auto* target = std::get_if<QORSpecTarget>(&item);
+          target && target->feature && QORSpecInternal::Answers(target->feature, iid))
+        extensions->Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(target->feature)));
+  return S_OK;
+}
+
+QORISpecObject_var QORSpecObject::GetExtendedObject() {
+  const auto* target = ValueAs<QORSpecTarget>(FindAttribute(kExtended), 0);
+  return target && target->feature ? As<QORISpecObject>(static_cast<QORBaseUnknown*>(target->feature))
+                                   : QORISpecObject_var();
+}
+
+int QORSpecObject::ExtendsAFeature(QORBaseUnknown* object, const QORIID&) {
+  auto* feature = FeatureOfObject(object);
+  return feature && ValueAs<QORSpecTarget>(feature->FindAttribute(kExtended), 0) ? 1 : 0;
 }

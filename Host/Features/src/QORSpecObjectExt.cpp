@@ -365,6 +365,9 @@ void QORSpecObjectExt::remove(int mode) {
   if (QORFeatCont* container = feature.Container()) container->RemoveFeature(&feature, mode);
 }
 
+HRESULT QORSpecObjectExt::AddINObject(QORBaseUnknown* input) { return QORSpecAddINAttribute(&Feature(), input); }
+HRESULT QORSpecObjectExt::RemoveINObject(QORBaseUnknown* input) { return QORSpecRemoveINAttribute(&Feature(), input); }
+
 // The update.
 
 int QORSpecObjectExt::Update(QORBaseUnknown_var context) {
