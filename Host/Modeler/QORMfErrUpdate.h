@@ -9,9 +9,13 @@
 
 #include <cstdint>
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORMfError.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORWeakRef.h"
+
+/// A weak reference to a feature.
+using QORISpecObject_WR = QORWeakRef<QORISpecObject>;
 
 class QORMfErrUpdate : public QORMfError {
   QOR_CLASS(QORMfErrUpdate);
@@ -26,20 +30,20 @@ class QORMfErrUpdate : public QORMfError {
   QORUnicodeString GetFullDiagnostic(int mode) const;
 
   /// Adds a feature to the sick features, unless it is null or already there.
-  void AddSickFeature(const QORBaseUnknown_var& feature);
-  void RemoveSickFeature(const QORBaseUnknown_var& feature);
+  void AddSickFeature(const QORISpecObject_var& feature);
+  void RemoveSickFeature(const QORISpecObject_var& feature);
   /// The sick features named by this error, in the order they were added.
-  QORListValQORBaseUnknown_var GetSickFeatures() const;
+  QORListValQORISpecObject_var GetSickFeatures() const;
   /// The sick features and, down the chain, those of the errors they carry: each once, a feature
   /// before the ones its error names.
-  QORListValQORBaseUnknown_var GetAllSickFeatures() const;
+  QORListValQORISpecObject_var GetAllSickFeatures() const;
   /// The features where the failure began: those of GetAllSickFeatures whose own error names no sick
   /// feature, or that carry no error.
-  QORListValQORBaseUnknown_var GetDeepSickFeatures() const;
+  QORListValQORISpecObject_var GetDeepSickFeatures() const;
 
-  void SetAssociatedFeature(const QORBaseUnknown_var& feature);
+  void SetAssociatedFeature(const QORISpecObject_var& feature);
   /// The feature that carries this error, or an empty handle.
-  QORBaseUnknown_var GetAssociatedFeature() const;
+  QORISpecObject_var GetAssociatedFeature() const;
 
   /// 1 when this error reports an update cycle.
   int IsCycleDetected() const { return cycleDetected_; }
@@ -49,8 +53,8 @@ class QORMfErrUpdate : public QORMfError {
 
  private:
   QORUnicodeString diagnostic_;
-  QORList<QORBaseUnknown_WR> sickFeatures_;
-  QORBaseUnknown_WR associatedFeature_;
+  QORList<QORISpecObject_WR> sickFeatures_;
+  QORISpecObject_WR associatedFeature_;
   int cycleDetected_ = 0;
 };
 using QORMfErrUpdate_var = QORHandle<QORMfErrUpdate>;

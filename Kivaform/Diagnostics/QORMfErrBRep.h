@@ -16,7 +16,7 @@ class QORMfErrBRepUpdate : public QORMfErrorClass<QORMfErrBRepUpdate, QORMfErrUp
   QORMfErrBRepUpdate() = default;
   QORMfErrBRepUpdate(const QORBody_var& body, std::uint32_t errorId);
   /// The features are not kept.
-  explicit QORMfErrBRepUpdate(const QORListValQORBaseUnknown_var& features);
+  explicit QORMfErrBRepUpdate(const QORListValQORISpecObject_var& features);
   static constexpr const char* kKey = nlsMfErrBRepUpdate;
   static QORMfErrorRows DefaultRows();
 

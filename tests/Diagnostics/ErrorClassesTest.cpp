@@ -154,7 +154,7 @@ TEST(ErrorClasses, BRepUpdateKeepsItsBodyAndErrorId) {
   EXPECT_FALSE(withText.GetAssociatedBody());
   EXPECT_EQ(Utf8(withText.GetErrorString()), "text");
 
-  const QORMfErrBRepUpdate withFeatures(QORListValQORBaseUnknown_var{body});
+  const QORMfErrBRepUpdate withFeatures(QORListValQORISpecObject_var{});
   EXPECT_FALSE(withFeatures.GetAssociatedBody());
   EXPECT_TRUE(withFeatures.GetSickFeatures().IsEmpty());
 

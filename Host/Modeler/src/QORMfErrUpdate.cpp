@@ -8,7 +8,7 @@ QOR_REGISTER(QORMfErrUpdate).Base("QORMfError");
 namespace {
 
 /// The error that a feature carries, or null.
-QORMfErrUpdate_var ErrorOf(const QORBaseUnknown_var& feature) {
+QORMfErrUpdate_var ErrorOf(const QORISpecObject_var& feature) {
   const QORIUpdateError_var access = As<QORIUpdateError>(feature);
   if (!access || !access->TestExistingUpdateError()) return {};
   return access->GetUpdateError();
@@ -18,10 +18,10 @@ QORMfErrUpdate_var ErrorOf(const QORBaseUnknown_var& feature) {
 /// error it carries (may be null). Errors that blame each other in a ring are followed once.
 template <class Visit>
 void WalkSickFeatures(const QORMfErrUpdate& start, Visit&& visit) {
-  QORListValQORBaseUnknown_var seen;
+  QORListValQORISpecObject_var seen;
   QORList<const QORMfErrUpdate*> errors{&start};
   auto walk = [&](auto&& self, const QORMfErrUpdate& error) -> void {
-    for (const QORBaseUnknown_var& feature : error.GetSickFeatures()) {
+    for (const QORISpecObject_var& feature : error.GetSickFeatures()) {
       if (seen.Locate(feature)) continue;
       seen.Append(feature);
       const QORMfErrUpdate_var carried = ErrorOf(feature);
@@ -41,7 +41,7 @@ QORUnicodeString QORMfErrUpdate::GetFullDiagnostic(int mode) const {
   if (mode == 0) return text;
   QORListValQORUnicodeString lines;
   if (!text.IsEmpty()) lines.Append(text);
-  WalkSickFeatures(*this, [&](const QORBaseUnknown_var&, const QORMfErrUpdate* carried) {
+  WalkSickFeatures(*this, [&](const QORISpecObject_var&, const QORMfErrUpdate* carried) {
     if (!carried) return;
     const QORUnicodeString& line = carried->GetDiagnostic();
     if (!line.IsEmpty() && !lines.Locate(line)) lines.Append(line);
@@ -54,42 +54,42 @@ QORUnicodeString QORMfErrUpdate::GetFullDiagnostic(int mode) const {
   return full;
 }
 
-void QORMfErrUpdate::AddSickFeature(const QORBaseUnknown_var& feature) {
+void QORMfErrUpdate::AddSickFeature(const QORISpecObject_var& feature) {
   if (!feature) return;
-  const QORBaseUnknown_WR reference(feature);
+  const QORISpecObject_WR reference(feature);
   if (!sickFeatures_.Locate(reference)) sickFeatures_.Append(reference);
 }
 
-void QORMfErrUpdate::RemoveSickFeature(const QORBaseUnknown_var& feature) {
+void QORMfErrUpdate::RemoveSickFeature(const QORISpecObject_var& feature) {
   if (!feature) return;
-  sickFeatures_.RemoveValue(QORBaseUnknown_WR(feature));
+  sickFeatures_.RemoveValue(QORISpecObject_WR(feature));
 }
 
-QORListValQORBaseUnknown_var QORMfErrUpdate::GetSickFeatures() const {
-  QORListValQORBaseUnknown_var features;
-  for (const QORBaseUnknown_WR& reference : sickFeatures_)
-    if (QORBaseUnknown_var feature = reference.Get()) features.Append(std::move(feature));
+QORListValQORISpecObject_var QORMfErrUpdate::GetSickFeatures() const {
+  QORListValQORISpecObject_var features;
+  for (const QORISpecObject_WR& reference : sickFeatures_)
+    if (QORISpecObject_var feature = reference.Get()) features.Append(std::move(feature));
   return features;
 }
 
-QORListValQORBaseUnknown_var QORMfErrUpdate::GetAllSickFeatures() const {
-  QORListValQORBaseUnknown_var features;
-  WalkSickFeatures(*this, [&](const QORBaseUnknown_var& feature, const QORMfErrUpdate*) { features.Append(feature); });
+QORListValQORISpecObject_var QORMfErrUpdate::GetAllSickFeatures() const {
+  QORListValQORISpecObject_var features;
+  WalkSickFeatures(*this, [&](const QORISpecObject_var& feature, const QORMfErrUpdate*) { features.Append(feature); });
   return features;
 }
 
-QORListValQORBaseUnknown_var QORMfErrUpdate::GetDeepSickFeatures() const {
-  QORListValQORBaseUnknown_var features;
-  WalkSickFeatures(*this, [&](const QORBaseUnknown_var& feature, const QORMfErrUpdate* carried) {
+QORListValQORISpecObject_var QORMfErrUpdate::GetDeepSickFeatures() const {
+  QORListValQORISpecObject_var features;
+  WalkSickFeatures(*this, [&](const QORISpecObject_var& feature, const QORMfErrUpdate* carried) {
     if (!carried || carried->GetSickFeatures().IsEmpty()) features.Append(feature);
   });
   return features;
 }
 
-void QORMfErrUpdate::SetAssociatedFeature(const QORBaseUnknown_var& feature) {
-  associatedFeature_ = QORBaseUnknown_WR(feature);
+void QORMfErrUpdate::SetAssociatedFeature(const QORISpecObject_var& feature) {
+  associatedFeature_ = QORISpecObject_WR(feature);
 }
 
-QORBaseUnknown_var QORMfErrUpdate::GetAssociatedFeature() const { return associatedFeature_.Get(); }
+QORISpecObject_var QORMfErrUpdate::GetAssociatedFeature() const { return associatedFeature_.Get(); }
 
 QORError_var QORMfErrUpdate::CloneSelf() const { return QORMake<QORMfErrUpdate>(*this); }

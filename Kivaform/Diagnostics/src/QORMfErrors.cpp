@@ -343,7 +343,7 @@ QORMfErrSynchroNonUpdatableReference::QORMfErrSynchroNonUpdatableReference(const
 QORMfErrBRepUpdate::QORMfErrBRepUpdate(const QORBody_var& body, std::uint32_t errorId)
     : body_(body), errorId_(errorId) {}
 
-QORMfErrBRepUpdate::QORMfErrBRepUpdate(const QORListValQORBaseUnknown_var&) {}
+QORMfErrBRepUpdate::QORMfErrBRepUpdate(const QORListValQORISpecObject_var&) {}
 
 QORMfErrUnresolveBRep::QORMfErrUnresolveBRep(const QORBody_var& body) : body_(body) {}
 
