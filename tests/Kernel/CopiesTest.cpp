@@ -7,6 +7,7 @@
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QORLine.h"
 #include "Host/Kernel/QORPlane.h"
+#include "Host/Kernel/QORTopCreateDomainsOperator.h"
 #include "Host/Kernel/QORTopGeometryBodyOperator.h"
 #include "Host/Kernel/QORTransfoManager.h"
 #include "tests/Kernel/KernelFixture.h"
@@ -136,4 +137,52 @@ TEST_F(KernelTest, CanonicalGeometryAnswersItsParameters) {
       EXPECT_NEAR(edge->GetLength(), 10, 1e-9);
     }
   }
+}
+
+TEST_F(KernelTest, ABodyOfBorrowedFacesSharesThemAndLeavesThemWhenItGoes) {
+  QORBody_var box = Box(10, 20, 30);
+  const QORListPtrQORCell faces = box->GetAllCells(2);
+  // Two adjacent faces and the one opposite the first: two shells.
+  QORCell* first = faces[1];
+  QORCell* neighbour = nullptr;
+  QORCell* opposite = nullptr;
+  for (QORCell* face : faces) {
+    if (face == first) continue;
+    bool touches = false;
+    for (QOREdge* edge : box->GetFaceEdges(static_cast<QORFace*>(face)))
+      touches = touches || box->GetFaceEdges(static_cast<QORFace*>(first)).Locate(edge);
+    (touches ? neighbour : opposite) = face;
+  }
+  ASSERT_NE(neighbour, nullptr);
+  ASSERT_NE(opposite, nullptr);
+  const std::int32_t tag = first->GetPersistentTag();
+  {
+    // Opposite faces share nothing: two shells.
+    QORListPtrQORCell apart;
+    apart.Append(first);
+    apart.Append(opposite);
+    NewJournal();
+    auto make = QORPGMCreateTopCreateDomains(factory.Get(), &topData, apart);
+    make->Run();
+    EXPECT_EQ(make->GetResult()->GetNbDomains(), 2);
+    EXPECT_EQ(make->GetResult()->GetNbCells(1), 8);
+
+    // Adjacent faces make one shell through their common edge, which is the box's own cell.
+    QORListPtrQORCell together;
+    together.Append(first);
+    together.Append(neighbour);
+    auto join = QORPGMCreateTopCreateDomains(factory.Get(), &topData, together, {1, -1});
+    join->Run();
+    QORBody_var skin = join->GetResult();
+    ASSERT_EQ(skin->GetNbDomains(), 1);
+    EXPECT_EQ(skin->GetLowDimension(), 2);
+    EXPECT_TRUE(skin->ContainsCell(first));
+    EXPECT_EQ(skin->GetDomain(1)->GetCellOrientation(neighbour), -1);
+    EXPECT_EQ(skin->GetDomain(1)->GetCellOrientation(first), 1);
+    EXPECT_EQ(skin->GetNbCells(1), 7);
+    for (QORCell* edge : skin->GetAllCells(1)) EXPECT_TRUE(box->ContainsCell(edge));
+    journal.reset();
+  }
+  EXPECT_EQ(factory->FindObjectFromTag(tag).Get(), first);
+  EXPECT_EQ(box->GetNbCells(2), 6);
 }
