@@ -25,11 +25,12 @@ class NamingPart {
  public:
   QORGeoFactory_var factory = QORCreateGeoFactory();
   QORSoftwareConfiguration_var configuration = QORMake<QORSoftwareConfiguration>();
-  QORBrpGraph graph;
+  QORBrpGraph_var ownGraph = QORMake<QORBrpGraph>();
+  QORBrpGraph* graph = ownGraph.Get();
 
   /// A rectangle sketch whose four lines are named "Line.1" to "Line.4" (bottom, right, top, left).
   QORBrpScope* Sketch(std::uint32_t number, double x0, double y0, double x1, double y1) {
-    QORProcReport report(configuration.Get(), &graph, nullptr, 0, nullptr, 0);
+    QORProcReport report(configuration.Get(), graph, nullptr, 0, nullptr, 0);
     QORTopData data(configuration.Get(), report.GetRZLJournal());
     auto op = QORPGMCreateTopFace(factory.Get(), &data, QORTopProfile::Rectangle(x0, y0, x1, y1));
     op->Run();
@@ -53,7 +54,7 @@ class NamingPart {
   QORBrpScope* Pad(std::uint32_t number, QORBrpScope* sketch, double length) {
     QORReportNamingStructure profile(sketch, 0);
     QORReportAppliElt* operands[] = {&profile};
-    QORProcReport report(configuration.Get(), &graph, operands, 1, nullptr, 0);
+    QORProcReport report(configuration.Get(), graph, operands, 1, nullptr, 0);
     QORTopData data(configuration.Get(), report.GetRZLJournal());
     auto* face = dynamic_cast<QORBody*>(sketch->GetAssociatedObject(1).Get());
     auto op = QORPGMCreateTopPrism(factory.Get(), &data, face, {0, 0, 1}, 0, length);
@@ -80,7 +81,7 @@ class NamingPart {
     QORBody_var tool = Box(x0, y0, z0, x1, y1, z1);
     QORReportNamingStructure input(solid, 0);
     QORReportAppliElt* operands[] = {&input};
-    QORProcReport report(configuration.Get(), &graph, operands, 1, nullptr, 0);
+    QORProcReport report(configuration.Get(), graph, operands, 1, nullptr, 0);
     QORTopData data(configuration.Get(), report.GetRZLJournal());
     auto op = QORPGMCreateTopBoolean(factory.Get(), &data, QORBooleanType::Difference, Body(solid), tool.Get());
     op->Run();

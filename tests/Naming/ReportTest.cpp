@@ -1,7 +1,12 @@
 // Results named by procedural reports on real bodies: faces, edges and vertices followed through the edits
 // of the part, and an element that is gone reported as such.
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "Host/Documents/QORDocumentServices.h"
 #include "Host/Naming/QORGNLabelBuilders.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Naming/QORReportEdgeSelect.h"
 #include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Runtime/QORError.h"
@@ -132,7 +137,7 @@ TEST(ProcReport, ReferencesFollowARebuildOfTheFeaturesBelowThem) {
   QORBrpScope* rebuilt = part.Cut(3, pad, 40, 20, 10, 60, 30, 30);
   EXPECT_NE(rebuilt->GetKey(), pocket->GetKey());
   EXPECT_TRUE(pocket->IsDeleted());
-  EXPECT_EQ(part.graph.FindScope(3u), rebuilt);
+  EXPECT_EQ(part.graph->FindScope(3u), rebuilt);
 
   auto topCells = NamingPart::Centres(top.Get(), rebuilt);
   ASSERT_EQ(topCells.size(), 1u);
@@ -163,4 +168,42 @@ TEST(ProcReport, AFaceThatACutTakesAwayIsGone) {
   };
   EXPECT_TRUE(isConnexityError(right.Get()));
   EXPECT_TRUE(isConnexityError(edge.Get()));
+}
+
+TEST(ProcReport, TheGraphIsSavedWithItsDocumentAndResolvesAfterOpening) {
+  QORDocument_var document;
+  ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+  auto access = As<QORIBrpGraphAccess>(document->Container("QORMFBRP"));
+  ASSERT_TRUE(access);
+  NamingPart part;
+  part.graph = access->GetGraph();
+  part.factory = QORGeoFactory_var(access->GetGeoFactory());
+  QORBrpScope* sketch = part.Sketch(1, 0, 0, 100, 50);
+  QORBrpScope* pad = part.Pad(2, sketch, 20);
+  QORBrpScope* slot = part.Cut(3, pad, 45, -1, 10, 55, 51, 30);
+  const QORString top = part.Select(pad, QORReportSelect::RelimitedFace, 2, 50, 25, 20)->GetExtendedLabel();
+  const QORString edge = part.Select(slot, QORReportSelect::RelimitedEdge, 1, 10, 0, 20)->GetExtendedLabel();
+  const QORString corner = part.Select(slot, QORReportSelect::Vertex, 0, 100, 50, 20)->GetExtendedLabel();
+  (void)slot;
+
+  const char* root = std::getenv("QOR_TEST_TMP");
+  const std::string path = std::string(root ? root : "/tmp") + "/naming-graph.part";
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  QORDocumentServices::SaveAs(document, QORUnicodeString(std::string_view(path)));
+  QORDocumentServices::Close(document);
+
+  QORDocument_var opened = QORDocumentServices::Open(QORUnicodeString(std::string_view(path)));
+  QORBrpGraph* graph = As<QORIBrpGraphAccess>(opened->Container("QORMFBRP"))->GetGraph();
+  QORBrpScope* readSlot = graph->FindScope(3u);
+  ASSERT_NE(readSlot, nullptr);
+  ASSERT_NE(NamingPart::Body(readSlot), nullptr);
+  EXPECT_EQ(QORReportSelect::GetSelect(top.c_str())->GetBrep(readSlot)->Size(), 2);
+  auto edges = NamingPart::Centres(QORReportSelect::GetSelect(edge.c_str()).Get(), readSlot);
+  ASSERT_EQ(edges.size(), 1u);
+  EXPECT_LT(edges[0].GetX(), 45);
+  auto corners = NamingPart::Centres(QORReportSelect::GetSelect(corner.c_str()).Get(), readSlot);
+  ASSERT_EQ(corners.size(), 1u);
+  EXPECT_TRUE(Near(corners[0], 100, 50, 20));
+  QORDocumentServices::Close(opened);
+  std::filesystem::remove(path);
 }

@@ -1,0 +1,23 @@
+#pragma once
+// The naming graph kept in the B-rep container of a document: made on first use, saved with the document
+// together with the results its scopes name (a feature's result is its scope's body), and read back whole
+// when the document opens, so that every selector resolves again without a rebuild.
+
+#include "Host/Documents/QORIContainerStream.h"
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+
+class QORBrpGraphContainerExt : public QORIBrpGraphAccess, public QORIContainerStream {
+  QOR_CLASS(QORBrpGraphContainerExt);
+
+ public:
+  QORBrpGraph* GetGraph() override;
+  QORGeoFactory* GetGeoFactory() override;
+  void SetGeoFactory(QORGeoFactory* factory) override { factory_ = QORGeoFactory_var(factory); }
+  HRESULT StreamPayload(QORStreamWriter& out) override;
+  HRESULT UnstreamPayload(QORStreamReader& in) override;
+
+ private:
+  QORBrpGraph_var graph_;
+  QORGeoFactory_var factory_;
+};

@@ -1,0 +1,76 @@
+#include "Host/Naming/QORBrpGraphContainerExt.h"
+
+#include <algorithm>
+
+#include "Host/Documents/QORStreamReader.h"
+#include "Host/Documents/QORStreamWriter.h"
+#include "Host/Kernel/QORKernelStream.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_REGISTER(QORBrpGraphContainerExt).Kind(2).Extends("QORMFBRP").Answers<QORIBrpGraphAccess, QORIContainerStream>();
+
+namespace {
+constexpr std::uint32_t kPayloadVersion = 1;
+
+/// Results and their cells are written by their kernel tags, which their stream keeps.
+class TagCodec : public QORBrpTopologyCodec {
+ public:
+  explicit TagCodec(QORGeoFactory* factory) : factory_(factory) {}
+  bool Encode(const QORBaseUnknown_var& object, std::uint64_t& code) const override {
+    auto* geometry = dynamic_cast<QORGeometry*>(object.Get());
+    if (!geometry || geometry->GetPersistentTag() <= 0) return false;
+    code = static_cast<std::uint64_t>(geometry->GetPersistentTag());
+    return true;
+  }
+  QORBaseUnknown_var Decode(std::uint64_t code) const override {
+    if (!factory_ || code == 0 || code > 0x7FFFFFFFu) return {};
+    return QORBaseUnknown_var(factory_->FindObjectFromTag(static_cast<std::int32_t>(code)).Get());
+  }
+
+ private:
+  QORGeoFactory* factory_;
+};
+}  // namespace
+
+QORBrpGraph* QORBrpGraphContainerExt::GetGraph() {
+  if (!graph_) graph_ = QORMake<QORBrpGraph>();
+  return graph_.Get();
+}
+
+QORGeoFactory* QORBrpGraphContainerExt::GetGeoFactory() {
+  if (!factory_) factory_ = QORCreateGeoFactory();
+  return factory_.Get();
+}
+
+HRESULT QORBrpGraphContainerExt::StreamPayload(QORStreamWriter& out) {
+  QORBrpGraph* graph = GetGraph();
+  QORListPtrQORBody bodies;
+  for (int position = 1; position <= graph->GetNbScopes(); ++position) {
+    QORBrpScope* scope = graph->GetScope(position);
+    if (!scope->IsToBeSaved()) continue;
+    for (int object = 1; object <= scope->GetNbAssociatedObjects(); ++object)
+      if (auto* body = dynamic_cast<QORBody*>(scope->GetAssociatedObject(object).Get()); body && !bodies.Locate(body))
+        bodies.Append(body);
+  }
+  out.WriteU32(kPayloadVersion);
+  out.WriteBlock(QORKernelStream::Stream(bodies));
+  QORBrpStream stream;
+  TagCodec codec(nullptr);
+  graph->Save(stream, &codec);
+  out.WriteBlock(stream.Bytes());
+  return S_OK;
+}
+
+HRESULT QORBrpGraphContainerExt::UnstreamPayload(QORStreamReader& in) {
+  if (in.ReadU32() != kPayloadVersion) return E_FAIL;
+  const std::vector<std::uint8_t> bodies = in.ReadBlock();
+  const std::vector<std::uint8_t> graphBytes = in.ReadBlock();
+  QORGeoFactory* factory = GetGeoFactory();
+  const QORListValQORBody_var read = QORKernelStream::Unstream(bodies, factory);
+  TagCodec codec(factory);
+  QORBrpStream stream(graphBytes);
+  auto graph = QORMake<QORBrpGraph>();
+  if (FAILED(graph->Load(stream, &codec))) return E_FAIL;
+  graph_ = graph;
+  return S_OK;
+}
