@@ -1,0 +1,135 @@
+// Products, their factory and the roots of documents.
+
+#include "Host/Product/QORProduct.h"
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORILinkableObject.h"
+
+QOR_REGISTER(QORProduct)
+    .Base("QORModelEvents")
+    .Answers<QORIProduct, QORIProductInSession, QORIProperty, QORIModelEvents, QORIModelFather>();
+// Every container makes the products of its document, and every document lists them.
+QOR_REGISTER(QORAsmPiecesFactoryExt).Kind(2).Extends("QORContainer").Answers<QORIAsmPiecesFactory>();
+QOR_REGISTER(QORDocRootsExt).Kind(2).Extends("QORDocument").Answers<QORIDocRoots>();
+
+QORProduct::QORProduct(const QORUnicodeString& name, QORBaseUnknown* document, int root)
+    : name_(name), partNumber_(name), document_(document), root_(root) {}
+
+HRESULT QORProduct::GetPartNumber(QORUnicodeString& partNumber) {
+  partNumber = partNumber_;
+  return S_OK;
+}
+
+HRESULT QORProduct::SetPartNumber(const QORUnicodeString& partNumber) {
+  if (partNumber.IsEmpty()) return E_INVALIDARG;
+  partNumber_ = partNumber;
+  return S_OK;
+}
+
+QORProduct::Representation* QORProduct::Find(const QORUnicodeString& name) {
+  for (Representation& representation : representations_)
+    if (representation.name == name) return &representation;
+  return nullptr;
+}
+
+HRESULT QORProduct::ListShapeRepresentations(QORListValQORUnicodeString& names, int) {
+  names.RemoveAll();
+  for (const Representation& representation : representations_) names.Append(representation.name);
+  return S_OK;
+}
+
+HRESULT QORProduct::AddShapeRepresentation(QORBaseUnknown* linkable, const QORUnicodeString& name, int) {
+  if (!linkable) return E_INVALIDARG;
+  if (Find(name)) return E_FAIL;
+  representations_.push_back({name, QORBaseUnknown_WR(linkable)});
+  return S_OK;
+}
+
+HRESULT QORProduct::RemoveShapeRepresentation(const QORUnicodeString& name, int) {
+  const auto removed = std::erase_if(representations_, [&](const Representation& representation) { return representation.name == name; });
+  if (!removed) return S_FALSE;
+  if (hasActive_ && active_ == name) hasActive_ = false;
+  return S_OK;
+}
+
+HRESULT QORProduct::GetShapeRepresentation(QORBaseUnknown_var& object, const QORUnicodeString* name, int) {
+  object = nullptr;
+  const Representation* representation = nullptr;
+  if (name) representation = Find(*name);
+  else if (hasActive_) representation = Find(active_);
+  if (!representation) return E_FAIL;
+  object = representation->object.Get();
+  return object ? S_OK : E_FAIL;
+}
+
+HRESULT QORProduct::ActivateShapeRepresentation(const QORUnicodeString& name) {
+  if (!Find(name)) return E_FAIL;
+  active_ = name;
+  hasActive_ = true;
+  return S_OK;
+}
+
+HRESULT QORProduct::GetActiveShapeRepresentationName(QORUnicodeString& name) {
+  if (!hasActive_) return E_FAIL;
+  name = active_;
+  return S_OK;
+}
+
+HRESULT QORProduct::ShapeRepresentationsChanged(int added, int) {
+  if (added && !hasActive_ && !representations_.empty()) {
+    active_ = representations_.front().name;
+    hasActive_ = true;
+  }
+  return S_OK;
+}
+
+HRESULT QORProduct::SetProperty(const char* name, const QORPropertyValue& value, int) {
+  if (!name || !*name) return E_INVALIDARG;
+  for (Property& property : properties_)
+    if (property.name == name) {
+      property.value = value;
+      return S_OK;
+    }
+  properties_.push_back({name, value});
+  return S_OK;
+}
+
+HRESULT QORProduct::GetProperty(const char* name, QORPropertyValue& value) {
+  for (const Property& property : properties_)
+    if (name && property.name == name) {
+      value = property.value;
+      return S_OK;
+    }
+  return E_FAIL;
+}
+
+int QORProduct::HasProperty(const char* name) {
+  QORPropertyValue value;
+  return SUCCEEDED(GetProperty(name, value)) ? 1 : 0;
+}
+
+HRESULT QORProduct::RemoveProperty(const char* name) {
+  return std::erase_if(properties_, [&](const Property& property) { return name && property.name == name; }) ? S_OK : S_FALSE;
+}
+
+QORList<QORString> QORProduct::ListProperties() {
+  QORList<QORString> names;
+  for (const Property& property : properties_) names.Append(QORString(property.name));
+  return names;
+}
+
+QORIProduct_var QORAsmPiecesFactoryExt::CreateProduct(const QORUnicodeString& name, int flag) {
+  const auto linkable = As<QORILinkableObject>(GetImpl(0));
+  QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : nullptr;
+  if (!document) return {};
+  QORProduct_var product = QORMake<QORProduct>(name, document.Get(), flag ? 1 : 0);
+  const auto roots = As<QORIDocRoots>(static_cast<QORBaseUnknown*>(document.Get()));
+  auto* kept = roots ? dynamic_cast<QORDocRootsExt*>(roots.Get()) : nullptr;
+  if (!kept) return {};
+  kept->AddRoot(product.Get());
+  return As<QORIProduct>(product);
+}
+
+void QORDocRootsExt::AddRoot(QORBaseUnknown* root) {
+  if (root) roots_.Append(QORBaseUnknown_var(root));
+}
