@@ -66,6 +66,7 @@ class QORGeoFactory : public QORBaseUnknown {
  private:
   friend class QORGeometry;
   friend class QORKernelAccess;
+  friend class QORPGMTopCellRetrieve;
   std::int32_t Register(QORGeometry* object, std::int32_t tag);
   void Unregister(QORGeometry* object);
 
