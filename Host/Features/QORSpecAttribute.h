@@ -84,6 +84,9 @@ class QORSpecAttribute : public QORISpecAttribute {
   void DropTargetsTo(const QORSpecObject* feature, const QORSpecAttribute* attribute, bool pending = false);
   /// Drops every link value of this attribute, keeping the others.
   void DropLinks();
+  /// Drops the values that hold counted objects (errors, objects that are no feature), which could hold the
+  /// feature in turn: done when the document closes.
+  void DropHeld();
   /// Turns pending targets into live ones where `resolve` finds them (no change counts as a modification).
   template <class Resolver>
   void ResolvePending(Resolver&& resolve);

@@ -187,6 +187,9 @@ class QORSpecObject : public QORSpecObjectExt,
   QORUnicodeString name_;
   bool startUp_ = false;
   std::string catalog_;
+  bool fromCatalog_ = false;  // made from a declared catalog
+  std::string recordedType_;  // the document's type of a feature kept under a back-up type
+  std::vector<std::string> recordedChain_;
   QORHandle<QORSpecObject> startUpObject_;
   QORBaseUnknown_WR reference_;
   std::vector<QORSpecObject*> inputs_;

@@ -24,6 +24,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecCycleError.h"
 #include "Host/Features/QORSpecObjectExt.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
@@ -353,4 +354,54 @@ TEST_F(Documents, ATypeMakesItsContainersAndAnUnknownTypeIsRefused) {
   EXPECT_EQ(QORDocumentServices::New("NoSuchType", document), E_INVALIDARG);
   EXPECT_FALSE(document);
   EXPECT_THROW(QORDocumentServices::Save(QORDocumentServices::ListOpenDocuments()[0]), QORThrown);
+}
+
+QOR_DECLARE_STARTUPS(DocumentKinds, {"GeometricalElement3D", "", "", "", {}});
+
+TEST_F(Documents, AFeatureOfAMissingTypeOpensUnderABackUpTypeAndKeepsItsData) {
+  const auto path = directory_ / "missing.part";
+  auto catalog = std::make_unique<QORStartUpCatalog>(std::initializer_list<QORStartUpDeclaration>{
+      {"TestMissingPad", "", "", "GeometricalElement3D", {{"Length", QORAttr::Double, 0, QORAttr::In}}}});
+  {
+    QORDocument_var document;
+    QORDocumentServices::New("QORPart", document);
+    auto pad = Make(document, "TestMissingPad", "pad");
+    As<QORISpecAttrAccess>(pad)->SetDouble(Key(pad, "Length"), 12.0);
+    QORDocumentServices::SaveAs(document, Text(path));
+    QORDocumentServices::Close(document);
+  }
+  catalog.reset();  // the library that declares the type is gone
+  {
+    QORDocument_var document = QORDocumentServices::Open(Text(path));
+    auto pad = ByName(document, "pad");
+    ASSERT_TRUE(pad);
+    EXPECT_STREQ(pad->GetType().c_str(), "FeatureBackUpGeoElem3D");
+    EXPECT_TRUE(pad->IsSubTypeOf("GeometricalElement3D"));
+    EXPECT_EQ(As<QORISpecAttrAccess>(pad)->GetDouble(Key(pad, "Length")), 12.0);
+    QORDocumentServices::Save(document);  // the document's own type is kept
+    QORDocumentServices::Close(document);
+  }
+  catalog = std::make_unique<QORStartUpCatalog>(std::initializer_list<QORStartUpDeclaration>{
+      {"TestMissingPad", "", "", "GeometricalElement3D", {{"Length", QORAttr::Double, 0, QORAttr::In}}}});
+  QORDocument_var document = QORDocumentServices::Open(Text(path));
+  EXPECT_STREQ(ByName(document, "pad")->GetType().c_str(), "TestMissingPad");
+  QORDocumentServices::Close(document);
+}
+
+TEST_F(Documents, ClosingFreesFeaturesHeldByTheErrorsTheyStore) {
+  const long features = QORLeakTracker::LiveCount("QORSpecObject");
+  {
+    QORDocument_var document;
+    QORDocumentServices::New("QORPart", document);
+    auto pad = Make(document, "DocStep", "pad");
+    pad->AddAttribute("MaUpdateError", QORAttr::Error, QORAttr::Neutral);
+    // An error that names its feature, stored on that feature: a loop of references.
+    QORListValQORISpecObject_var sick{pad};
+    auto error = QORMake<QORSpecCycleError>(sick, true);
+    As<QORISpecAttrAccess>(pad)->SetError(Key(pad, "MaUpdateError"), error.Get());
+    pad->AddAttribute("Holder", QORAttr::External, QORAttr::Neutral);
+    As<QORISpecAttrAccess>(pad)->SetExternalObject(Key(pad, "Holder"), document.Get());
+    QORDocumentServices::Close(document);
+  }
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORSpecObject"), features);
 }

@@ -61,6 +61,7 @@ QORSpecObject_var QORFeatCont::FindStartUp(const char* name, const char* catalog
   QORSpecObject_var startUp = CreateStartUp(definition->name.c_str(), definition->catalog.c_str(),
                                             definition->type.c_str(), definition->superType.c_str(), super.Get());
   if (!startUp) return {};
+  startUp->fromCatalog_ = true;
   for (const QORAttrDeclaration& attribute : definition->attributes)
     startUp->AddAttributeData(attribute.name, attribute.kind, attribute.listKind, attribute.quality);
   return startUp;
@@ -114,6 +115,9 @@ void QORFeatCont::Close() {
   // Links are cut first, so that no feature outlives the container holding raw links into it.
   for (const auto& [number, feature] : features_) feature->Unlink();
   for (const QORSpecObject_var& startUp : startUps_) startUp->Unlink();
+  // Errors and other counted objects in values may hold features: they go with the document.
+  for (const auto& [number, feature] : features_)
+    for (const QORSpecAttribute_var& attribute : feature->Attributes()) attribute->DropHeld();
   for (const auto& [number, feature] : features_) feature->container_ = nullptr;
   for (const QORSpecObject_var& startUp : startUps_) startUp->container_ = nullptr;
   features_.clear();

@@ -15,6 +15,7 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
+#include "Host/Features/QORSpecStartUps.h"
 
 namespace {
 
@@ -144,17 +145,65 @@ QORSpecValue ReadValue(QORStreamReader& in) {
   QORThrowError<QORStreamError>(__FILE__, __LINE__, "an attribute value of unknown kind");
 }
 
+/// Declares a recorded chain of types that this process does not know, from the top down.
+void DeclareChain(const std::string& type, const std::vector<std::string>& chain) {
+  auto unknown = [](const std::string& name) {
+    const QORLateType* known = QORLateType::Find(name.c_str());
+    return !known || !known->Parent();
+  };
+  for (std::size_t index = chain.size(); index-- > 0;)
+    if (unknown(chain[index]) && chain[index] != "QORSpecObject")
+      QORLateType::Declare(chain[index].c_str(), index + 1 < chain.size() ? chain[index + 1].c_str() : "QORSpecObject");
+  if (unknown(type)) QORLateType::Declare(type.c_str(), chain.empty() ? "QORSpecObject" : chain.front().c_str());
+}
+
+/// The back-up type of a missing type, from the nearest known kind in its recorded chain: a geometrical set,
+/// a mechanical set, a 3D geometrical element, or a mechanical element. Empty when none applies.
+std::string BackUpTypeOf(const std::string& type, const std::vector<std::string>& chain) {
+  static const std::vector<std::pair<const char*, const char*>> kinds{
+      {"WFSTool", "FeatureBackUpWFSTool"},
+      {"HybridBody", "FeatureBackUpMechaSet"},
+      {"MechanicalTool", "FeatureBackUpMechaSet"},
+      {"MechanicalSet", "FeatureBackUpMechaSet"},
+      {"GeometricalElement3D", "FeatureBackUpGeoElem3D"},
+      {"MechanicalElement", "FeatureBackUpMechaElem"},
+      {"MechanicalFeature", "FeatureBackUpMechaElem"}};
+  std::vector<std::string> names{type};
+  names.insert(names.end(), chain.begin(), chain.end());
+  for (std::size_t index = 0; index < names.size(); ++index)
+    for (const auto& [kind, backUp] : kinds) {
+      if (names[index] != kind) continue;
+      // The back-up type goes under the kind it stands for, whose chain the document recorded.
+      DeclareChain(names[index],
+                   std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(index) + 1, names.end()));
+      const QORLateType* known = QORLateType::Find(backUp);
+      if (!known || !known->Parent()) QORLateType::Declare(backUp, kind);
+      return backUp;
+    }
+  return {};
+}
+
 enum class PropertyTag : std::uint8_t { Mark = 0, Integer = 1, Double = 2, Text = 3 };
 
 }  // namespace
 
 void QORFeatCont::WriteFeature(QORStreamWriter& out, QORSpecObject& feature) {
   out.WriteI32(feature.number_);
-  out.WriteText(feature.IsA());
-  const QORLateType* parent = feature.GetLateType()->Parent();
-  out.WriteText(parent ? parent->Name() : "");
-  out.WriteText(feature.startUpObject_ ? feature.startUpObject_->name_ : QORUnicodeString());
+  // A feature kept under a back-up type is written with the type the document gave it.
+  const bool backedUp = !feature.recordedType_.empty();
+  out.WriteText(backedUp ? feature.recordedType_ : std::string(feature.IsA()));
+  std::vector<std::string> chain = feature.recordedChain_;
+  if (!backedUp)
+    for (const QORLateType* walk = feature.GetLateType()->Parent();
+         walk && std::string(walk->Name()) != "QORSpecObject"; walk = walk->Parent())
+      chain.push_back(walk->Name());
+  out.WriteU32(static_cast<std::uint32_t>(chain.size()));
+  for (const std::string& name : chain) out.WriteText(name);
+  // The start-up's name: its own for a start-up.
+  out.WriteText(feature.startUp_ ? feature.name_
+                                 : (feature.startUpObject_ ? feature.startUpObject_->name_ : QORUnicodeString()));
   out.WriteText(feature.catalog_);
+  out.WriteU8(feature.fromCatalog_ ? 1 : 0);
   out.WriteText(feature.name_);
   out.WriteI64(feature.created_);
   out.WriteI64(feature.modified_);
@@ -208,31 +257,43 @@ void QORFeatCont::WriteFeature(QORStreamWriter& out, QORSpecObject& feature) {
 QORSpecObject_var QORFeatCont::ReadFeature(QORStreamReader& in, bool startUp) {
   const std::int32_t number = in.ReadI32();
   const std::string type = in.ReadText();
-  const std::string parent = in.ReadText();
+  std::vector<std::string> chain(in.ReadCount(4));
+  for (std::string& name : chain) name = in.ReadText();
   const QORUnicodeString startUpName = in.ReadUnicode();
   const std::string catalog = in.ReadText();
+  const bool fromCatalog = in.ReadU8() != 0;
   if (type.empty()) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature without type");
-  // A type this application does not declare keeps the chain the document recorded.
-  const QORLateType* known = QORLateType::Find(type.c_str());
-  if (!known || !known->Parent()) {
-    const std::string under = parent.empty() || parent == type ? "QORSpecObject" : parent;
-    if (under != "QORSpecObject" && !QORLateType::Find(under.c_str()))
-      QORLateType::Declare(under.c_str(), "QORSpecObject");
-    QORLateType::Declare(type.c_str(), under.c_str());
-  }
+
+  QORSpecObject_var held;
+  if (!startUp)
+    for (const QORSpecObject_var& candidate : startUps_)
+      if (candidate->name_ == startUpName && (catalog.empty() || candidate->catalog_ == catalog)) held = candidate;
+  // A start-up of a catalog that no library of this process declares is kept under a back-up type; its
+  // features follow it. Other types keep the chain the document recorded.
+  std::string backUp;
+  if (startUp && fromCatalog && !QORStartUpCatalog::Find(startUpName.ConvertToChar().c_str(), catalog.c_str()))
+    backUp = BackUpTypeOf(type, chain);
+  if (held && !held->recordedType_.empty()) backUp = held->IsA();
+  if (backUp.empty()) DeclareChain(type, chain);
+
+  const QORLateType* lateType = QORLateType::Intern(backUp.empty() ? type.c_str() : backUp.c_str());
   QORSpecObject_var feature;
   if (startUp) {
-    feature = QORMake<QORSpecObject>(QORLateType::Intern(type.c_str()));
+    feature = QORMake<QORSpecObject>(lateType);
     feature->startUp_ = true;
     feature->container_ = this;
     startUps_.push_back(feature);
   } else {
     if (number <= 0 || features_.count(number))
       QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature number is missing or given twice");
-    feature = CreateFeature(QORLateType::Intern(type.c_str()), number);
-    for (const QORSpecObject_var& held : startUps_)
-      if (held->name_ == startUpName && (catalog.empty() || held->catalog_ == catalog)) feature->startUpObject_ = held;
+    feature = CreateFeature(lateType, number);
+    feature->startUpObject_ = held;
   }
+  if (!backUp.empty()) {
+    feature->recordedType_ = type;
+    feature->recordedChain_ = chain;
+  }
+  feature->fromCatalog_ = fromCatalog;
   feature->catalog_ = catalog;
   feature->name_ = in.ReadUnicode();
   feature->created_ = in.ReadI64();

@@ -276,6 +276,15 @@ void QORSpecAttribute::DropLinks() {
   }
 }
 
+void QORSpecAttribute::DropHeld() {
+  auto held = [](const QORSpecValue& value) {
+    const auto* target = std::get_if<QORSpecTarget>(&value);
+    return std::holds_alternative<QORError_var>(value) || (target && target->foreign);
+  };
+  if (held(single_)) single_ = std::monostate{};
+  std::erase_if(items_, held);
+}
+
 void QORSpecAttribute::Detach() {
   Unbind(std::exchange(single_, std::monostate{}));
   std::vector<QORSpecValue> old = std::exchange(items_, {});
