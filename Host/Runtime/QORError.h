@@ -125,6 +125,15 @@ class QORError : public QORBaseUnknown {
     SetSourceFileName(file);
     SetSourceLineNumber(line);
   }
+  void GetSourceContext(const char*& file, int& line) const {
+    file = GetSourceFileName();
+    line = GetSourceLineNumber();
+  }
+  /// The help file and context of the message: the catalog's "<row key>.HelpFile" and ".HelpContext".
+  QORUnicodeString GetNLSHelpFile() const;
+  int GetNLSHelpContext() const;
+  /// One line per error of the history: this one only, since errors here carry no chain of causes.
+  QORUnicodeString PrintHistory() const;
   HRESULT GetReturnCode() const { return returnCode_; }
   void SetReturnCode(HRESULT code) { returnCode_ = code; }
   int GetInformationOnErrorType() const { return information_; }

@@ -129,3 +129,15 @@ TEST(Markup, EscapesEveryCharacterThatMeansMarkup) {
   EXPECT_EQ(QOREscapeMarkup(std::string_view("Pad <1> & \"x\" 'y'")), "Pad &lt;1&gt; &amp; &quot;x&quot; &#39;y&#39;");
   EXPECT_EQ(QOREscapeMarkup(QORUnicodeString("plain")), "plain");
 }
+
+TEST(Error, PrintsItsHistoryWithItsClassAndSource) {
+  auto error = QORMake<TestTableError>(0x20001, "Broken", "NoSuchCatalog");
+  error->SetSourceContext("part.cpp", 7);
+  const char* file = nullptr;
+  int line = 0;
+  error->GetSourceContext(file, line);
+  EXPECT_STREQ(file, "part.cpp");
+  EXPECT_EQ(line, 7);
+  EXPECT_EQ(error->PrintHistory().ConvertToChar(), "TestTableError: Broken\nthe part is broken. (part.cpp:7)");
+  EXPECT_EQ(error->GetNLSHelpContext(), 0);
+}

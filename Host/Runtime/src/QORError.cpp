@@ -3,6 +3,7 @@
 #include "Host/Runtime/QORError.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <string>
 
@@ -193,6 +194,20 @@ QORUnicodeString QORError::GetNLSDiagnostic() const {
 
 QORUnicodeString QORError::GetNLSAdvice() const {
   return CatalogText(".Advice", adviceParameters_.empty() ? parameters_ : TextParameters(adviceParameters_));
+}
+
+QORUnicodeString QORError::GetNLSHelpFile() const { return CatalogText(".HelpFile", parameters_); }
+
+int QORError::GetNLSHelpContext() const {
+  const std::string text = CatalogText(".HelpContext", parameters_).ConvertToChar();
+  return text.empty() ? 0 : std::atoi(text.c_str());
+}
+
+QORUnicodeString QORError::PrintHistory() const {
+  QORUnicodeString line(std::string_view(std::string(GetMetaObject()->GetName()) + ": "));
+  line += GetMessageText();
+  if (!file_.empty()) line += QORUnicodeString(std::string_view(" (" + file_ + ":" + std::to_string(line_) + ")"));
+  return line;
 }
 
 QORUnicodeString QORError::GetNLSSource() const {
