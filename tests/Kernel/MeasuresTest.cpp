@@ -1,5 +1,7 @@
 // Distances, positions on faces, cells found from their geometry, and bodies compared cell by cell.
 
+#include <set>
+
 #include "Host/Kernel/QORBodiesMapping.h"
 #include "Host/Kernel/QORBodyDatumiser.h"
 #include "Host/Kernel/QORDistanceMinOperator.h"
@@ -7,6 +9,9 @@
 #include "Host/Kernel/QORPGMTopCellRetrieve.h"
 #include "Host/Kernel/QORPlane.h"
 #include "Host/Kernel/QORPositionPtFaceOperator.h"
+#include "Host/Kernel/QORProjectionOperator.h"
+#include "Host/Kernel/QORSphere.h"
+#include "Host/Kernel/QORTopRevolOperator.h"
 #include "tests/Kernel/KernelFixture.h"
 
 TEST_F(KernelTest, DistancesFromPointsToCurvesSurfacesAndCells) {
@@ -72,4 +77,42 @@ TEST_F(KernelTest, CellsAreFoundFromTheirGeometryAndBodiesComparedCellByCell) {
   EXPECT_NE(same->GetImage(face), face);
   QORBody_var other = Box(10, 20, 31);
   EXPECT_EQ(CreateBodiesMapping(box.Get(), other.Get())->GetStatus(), 0);
+}
+
+TEST_F(KernelTest, AProjectionGivesEveryFootTheNearestFirst) {
+  QORSphere_var sphere = factory->CreateSphere({0, 0, 0}, 5);
+  QORPoint_var point = factory->CreatePoint({0, 0, 8});
+  auto projection = QORPGMCreateProjection(factory.Get(), configuration.Get(), point.Get(), sphere.Get());
+  projection->Run();
+  ASSERT_GE(projection->GetNbSolutions(), 1);
+  double u = 0, v = 0;
+  QORMathPoint foot;
+  projection->GetSolution(1, u, v, foot);
+  EXPECT_NEAR(foot.DistanceTo({0, 0, 5}), 0, 1e-6);
+  EXPECT_NEAR(sphere->EvalNormal(u, v).GetZ(), 1, 1e-6);
+}
+
+TEST_F(KernelTest, RevolutionsMakeTheirCanonicalSurfacesOrSurfacesOfRevolution) {
+  const QORMathLine axis({0, 0, 0}, {0, 0, 1});
+  auto turnOf = [&](const QORTopProfile& profile) {
+    QORBody_var face = Face(profile);
+    NewJournal();
+    auto turn = QORPGMCreateTopRevol(factory.Get(), &topData, face.Get(), axis, 0, 2 * kPi);
+    turn->Run();
+    std::set<QORGeometryType> kinds;
+    for (QORCell* cell : turn->GetResult()->GetAllCells(2))
+      kinds.insert(static_cast<QORFace*>(cell)->GetSurface()->GetGeometryType());
+    return kinds;
+  };
+  // A disc away from the axis: its circle sweeps a surface of revolution, a kind of surface.
+  QORTopProfile disc;
+  disc.AddCircle({10, 0, 0}, {0, 1, 0}, 2);
+  EXPECT_EQ(turnOf(disc), std::set<QORGeometryType>({QORGeometryType::RevolutionSurface}));
+  // A rectangle away from the axis: a ring of two cylinders and two planes.
+  QORTopProfile ring;
+  ring.AddLine({5, 0, 0}, {8, 0, 0})
+      .AddLine({8, 0, 0}, {8, 0, 4})
+      .AddLine({8, 0, 4}, {5, 0, 4})
+      .AddLine({5, 0, 4}, {5, 0, 0});
+  EXPECT_EQ(turnOf(ring), std::set<QORGeometryType>({QORGeometryType::Cylinder, QORGeometryType::Plane}));
 }

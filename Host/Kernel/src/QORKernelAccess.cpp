@@ -10,6 +10,8 @@
 #include <Geom_Plane.hxx>
 #include <Geom_RectangularTrimmedSurface.hxx>
 #include <Geom_SphericalSurface.hxx>
+#include <Geom_SurfaceOfLinearExtrusion.hxx>
+#include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
 #include <Geom_TrimmedCurve.hxx>
 #include <TopExp.hxx>
@@ -164,5 +166,9 @@ QORSurface_var QORKernelAccess::SurfaceOf(QORGeoFactory* factory, const Handle(G
     return QORSurface_var(new QORSphere(factory, std::move(data), 0));
   if (surface->IsKind(STANDARD_TYPE(Geom_ToroidalSurface)))
     return QORSurface_var(new QORTorus(factory, std::move(data), 0));
+  if (surface->IsKind(STANDARD_TYPE(Geom_SurfaceOfRevolution)))
+    return QORSurface_var(new QORRevolutionSurface(factory, std::move(data), 0));
+  if (surface->IsKind(STANDARD_TYPE(Geom_SurfaceOfLinearExtrusion)))
+    return QORSurface_var(new QORTabulatedCylinder(factory, std::move(data), 0));
   return QORSurface_var(new QORSurface(factory, std::move(data), 0));
 }

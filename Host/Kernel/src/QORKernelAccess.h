@@ -21,6 +21,8 @@
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORLine.h"
 #include "Host/Kernel/QORPlane.h"
+#include "Host/Kernel/QORRevolutionSurface.h"
+#include "Host/Kernel/QORTabulatedCylinder.h"
 #include "Host/Kernel/QORSphere.h"
 #include "Host/Kernel/QORTorus.h"
 

@@ -18,7 +18,9 @@
 #include "Host/Kernel/QORCone.h"
 #include "Host/Kernel/QORCylinder.h"
 #include "Host/Kernel/QORPlane.h"
+#include "Host/Kernel/QORRevolutionSurface.h"
 #include "Host/Kernel/QORSphere.h"
+#include "Host/Kernel/QORTabulatedCylinder.h"
 #include "Host/Kernel/QORTorus.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
@@ -29,6 +31,8 @@ QOR_REGISTER(QORCylinder).Base("QORSurface");
 QOR_REGISTER(QORCone).Base("QORSurface");
 QOR_REGISTER(QORSphere).Base("QORSurface");
 QOR_REGISTER(QORTorus).Base("QORSurface");
+QOR_REGISTER(QORRevolutionSurface).Base("QORSurface");
+QOR_REGISTER(QORTabulatedCylinder).Base("QORSurface");
 
 QORSurface::QORSurface(QORGeoFactory* factory, std::unique_ptr<QORSurfaceData> data, std::int32_t tag)
     : QORGeometry(factory, tag), data_(std::move(data)) {}

@@ -1,0 +1,32 @@
+#pragma once
+// Grows edges or faces of a body to what tangency reaches from them (see QORPGMTopTools::PropagateEdges
+// and PropagateFaces): the operator form that features run under a top data.
+
+#include <memory>
+
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORGeoFactory.h"
+
+class QORTopData;
+
+class QORPropagationOperator {
+ public:
+  /// Mode 1 follows tangency; mode 0 (manual) keeps the given cells.
+  QORPropagationOperator(const QORBody* body, const QORListPtrQORCell& cells, int mode);
+  int Run();
+  /// The given cells first, then those reached.
+  QORListPtrQORCell GetResult() const;
+
+ private:
+  QORBody_var body_;
+  QORList<QORCell_var> cells_;
+  int mode_;
+  QORList<QORCell_var> result_;
+};
+
+std::unique_ptr<QORPropagationOperator> QORPGMCreatePropagationEdge(QORGeoFactory* factory, QORTopData* topData,
+                                                                    const QORBody* body, const QORListPtrQOREdge& edges,
+                                                                    int mode = 1);
+std::unique_ptr<QORPropagationOperator> QORPGMCreatePropagationFace(QORGeoFactory* factory, QORTopData* topData,
+                                                                    const QORBody* body,
+                                                                    const QORListPtrQORFace& faces);
