@@ -4,6 +4,8 @@
 
 #include "Host/Kernel/QORBodiesMapping.h"
 #include "Host/Kernel/QORBodyDatumiser.h"
+#include "Host/Kernel/QORCircle.h"
+#include "Host/Kernel/QORCurveAffineSupportOperator.h"
 #include "Host/Kernel/QORDistanceMinOperator.h"
 #include "Host/Kernel/QORLine.h"
 #include "Host/Kernel/QORPGMTopCellRetrieve.h"
@@ -115,4 +117,25 @@ TEST_F(KernelTest, RevolutionsMakeTheirCanonicalSurfacesOrSurfacesOfRevolution) 
       .AddLine({8, 0, 4}, {5, 0, 4})
       .AddLine({5, 0, 4}, {5, 0, 0});
   EXPECT_EQ(turnOf(ring), std::set<QORGeometryType>({QORGeometryType::Cylinder, QORGeometryType::Plane}));
+}
+
+TEST_F(KernelTest, TheAffineSupportOfCurvesIsALineAPlaneOrSpace) {
+  QORLine_var a = factory->CreateLine({0, 0, 0}, {1, 0, 0}), b = factory->CreateLine({2, 0, 0}, {5, 0, 0});
+  QORCircle_var flat = factory->CreateCircle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 2, 0, kPi);
+  QORLine_var up = factory->CreateLine({0, 0, 0}, {0, 0, 3});
+  struct Case {
+    std::vector<QORCurve*> curves;
+    int dimension;
+  };
+  for (const Case& test :
+       {Case{{a.Get(), b.Get()}, 1}, Case{{a.Get(), flat.Get()}, 2}, Case{{flat.Get(), up.Get()}, 3}}) {
+    auto support = QORPGMCreateCurveAffineSupport(factory.Get(), configuration.Get(), test.curves.data(),
+                                                  static_cast<int>(test.curves.size()));
+    support->Run();
+    EXPECT_EQ(support->GetDimension(), test.dimension);
+  }
+  QORCurve* inPlane[] = {a.Get(), flat.Get()};
+  auto support = QORPGMCreateCurveAffineSupport(factory.Get(), configuration.Get(), inPlane, 2);
+  support->Run();
+  EXPECT_TRUE(support->GetPlane().GetNormal().IsParallel({0, 0, 1}, 1e-6));
 }
