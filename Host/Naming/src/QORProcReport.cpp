@@ -9,6 +9,7 @@
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Naming/QORReportInputError.h"
 #include "Host/Naming/QORReportResolver.h"
+#include "Host/Naming/QORReportTopoAccess.h"
 #include "Host/Runtime/QORError.h"
 
 namespace {
@@ -22,8 +23,7 @@ constexpr int kKeepAsModification = 3;
   QORReportInputError::Raise("nlsReportStoreError", QORUnicodeString(why), kSourceFile, line);
 }
 
-/// Kinds of the cells that get nodes, in the order their keyless ranks are counted.
-enum class CellKind : int { Face = 0, BorderEdge = 3, BorderVertex = 4, WireEdge = 5 };
+using CellKind = QORReportTopoAccess::CellKind;
 
 struct Order {
   int type = 0;
@@ -42,7 +42,7 @@ struct QORProcReport::Storing {
   std::unordered_map<const QORBaseUnknown*, std::vector<Order>> history;
   std::unordered_map<const QORBaseUnknown*, QORString> keys;
   int largestKey = 2;
-  std::map<CellKind, int> ranks;
+  std::map<int, int> ranks;
 
   std::vector<QORBrpObject*> NodesOf(const QORBaseUnknown* object) const {
     std::vector<QORBrpObject*> nodes;
@@ -196,21 +196,11 @@ struct QORProcReport::Storing {
   }
 
   void NameCells() {
-    for (QORCell* face : body->GetAllCells(2)) NameCell(face, CellKind::Face);
-    std::vector<QOREdge*> borders;
-    for (QORCell* cell : body->GetAllCells(1)) {
-      auto* edge = dynamic_cast<QOREdge*>(cell);
-      const int faces = body->GetEdgeFaces(edge).Size();
-      if (faces == 1) borders.push_back(edge), NameCell(edge, CellKind::BorderEdge);
-      if (faces == 0) NameCell(edge, CellKind::WireEdge);
-    }
-    for (QORCell* cell : body->GetAllCells(0)) {
-      auto* vertex = dynamic_cast<QORVertex*>(cell);
-      bool border = false;
-      for (QOREdge* edge : body->GetVertexEdges(vertex))
-        border = border || std::find(borders.begin(), borders.end(), edge) != borders.end();
-      if (border) NameCell(vertex, CellKind::BorderVertex);
-    }
+    QORListValQORBaseUnknown_var cells;
+    QORRawCollint kinds;
+    QORReportTopoAccess::GetFollowedCells(body, cells, kinds);
+    for (int position = 1; position <= cells.Size(); ++position)
+      NameCell(dynamic_cast<QORCell*>(cells[position].Get()), static_cast<CellKind>(kinds[position]));
   }
 };
 

@@ -1,0 +1,80 @@
+#pragma once
+// The live modeler's naming services: the graph of a part, the scope of a feature, scopes and nodes made for
+// results, and the cells of a body that the graph follows.
+
+#include <cstdint>
+
+#include "Host/Kernel/QORBody.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORSequenceOctet.h"
+
+class QORZvlGNServices {
+ public:
+  /// The feature's number (its unique identifier in its container); 0 for what is no feature.
+  static std::uint32_t GetDiezele(const QORBaseUnknown_var& feature);
+  /// The naming graph of a feature, a feature container or a B-rep container: the one its document keeps in
+  /// its B-rep container; a container outside any document keeps one of its own. Null for anything else.
+  static QORBrpGraph* GetGraph(const QORBaseUnknown_var& object);
+
+  /// The current scope of the feature in the graph (the feature's own graph when null); null when none.
+  /// `option` is kept for callers.
+  static QORBrpScope* GetScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph, int option);
+  static QORBrpScope* GetScope(std::uint32_t number, QORBrpGraph* graph);
+  /// Non-null when the feature already has a scope in the graph.
+  static QORBrpScope* FindScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph);
+  /// A new scope of the feature (or number) associated with the objects, in order.
+  static QORBrpScope* CreateScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph,
+                                  const QORListValQORBaseUnknown_var& objects);
+  static QORBrpScope* CreateScope(std::uint32_t number, QORBrpGraph* graph,
+                                  const QORListValQORBaseUnknown_var& objects);
+  /// One node per cell, numbered in the order of the cells.
+  static HRESULT CreateNodes(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells);
+  /// One node per cell with its name (a decimal key becomes its label) and, when given, its key bytes as
+  /// annotation; `mode` is kept for callers.
+  static HRESULT CreateNodes(int mode, QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
+                             const QORListValQORUnicodeString& names, const QORBody_var& body,
+                             const _SEQUENCE_octet* keys);
+  /// The scope of the feature made, or completed, with one node per cell it does not name yet.
+  static QORBrpScope* CreateScopeAndNodes(const QORBaseUnknown_var& feature, QORBrpGraph* graph,
+                                          const QORListValQORBaseUnknown_var& cells);
+  /// The body associated with a scope (its first associated object that is a body), empty when none.
+  static QORBody_var GetBody(const QORBrpScope* scope);
+  /// The scope's first associated object, whatever it is.
+  static QORBaseUnknown_var GetAssociatedGeometry(const QORBrpScope* scope);
+  /// The dimension of a node's cell (of the domain's highest cells for a domain), -1 without one.
+  static int GetCellDimension(const QORBrpObject* node);
+  /// 1 when both scopes list the same nodes.
+  static unsigned char ScopeWithSameNodes(const QORBrpScope* first, const QORBrpScope* second);
+  /// 1 when every node of the second scope is listed by the first.
+  static unsigned char Scope1IncluedScope2Nodes(const QORBrpScope* first, const QORBrpScope* second);
+
+  /// The cells of the body the graph follows (faces, border edges, wire edges, border vertices).
+  static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells);
+  /// The same with a code per cell (0 face, 3 border edge, 5 wire edge, 4 border vertex) and the count of
+  /// each code: entry 1 the faces, 2 the border edges, 3 the wire edges, 4 the border vertices.
+  static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells, QORRawCollint& codes,
+                            QORRawCollint& counts);
+  /// The followed cells and, when the graph follows them, the domains.
+  static int GetBodyGNTopologies(const QORBody_var& body, QORListValQORBaseUnknown_var& topologies,
+                                 const QORBrpGraph* graph);
+  static int GetBodyGNDomains(const QORBody_var& body, QORListValQORBaseUnknown_var& domains, const QORBrpGraph* graph);
+
+  static short GetLowDimension(const QORBody_var& body);
+  /// The cell's geometry (a point, a curve or a surface), empty when none.
+  static QORGeometry_var GetCellGeometry(const QORBaseUnknown_var& cell);
+  /// 1 or -1 as the face lies in its domain of the body, 0 when it lies in none.
+  static int GetFaceOrientation(const QORBaseUnknown_var& face, const QORBody_var& body);
+  static int IsAWireEdge(const QORBaseUnknown_var& cell, const QORBody_var& body);
+  static int IsAWireVertex(const QORBaseUnknown_var& cell, const QORBody_var& body);
+  /// 1 for an edge of one face only, or a vertex on such an edge.
+  static int IsABorderCell(const QORBaseUnknown_var& cell, const QORBody_var& body);
+  /// 1 when the graph follows the cell, with its access element type (0 face, 3 border edge, 4 border
+  /// vertex, 5 wire edge).
+  static int IsAGNCell(const QORBaseUnknown_var& cell, const QORBody_var& body, int& elementType);
+  /// 1 when both geometries are one underlying geometry: the same object, or confused within the
+  /// factory's resolution.
+  static unsigned char IsConfused(const QORGeometry_var& first, const QORGeometry_var& second);
+  /// 1 when both cells lie on one underlying geometry, given then.
+  static unsigned char WithSameFond(const QORBaseUnknown_var& cell, const QORBaseUnknown_var& reference,
+                                    QORGeometry_var& geometry);
+};

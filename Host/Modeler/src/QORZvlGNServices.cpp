@@ -1,0 +1,281 @@
+#include "Host/Modeler/QORZvlGNServices.h"
+
+#include <algorithm>
+
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORDocument.h"
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORPoint.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Host/Naming/QORReportTopoAccess.h"
+
+namespace {
+/// The key under which a container outside any document keeps its graph.
+const char kOwnGraph = 0;
+
+QORBody* BodyOf(const QORBody_var& body) { return body.Get(); }
+QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
+
+QORBrpGraph* GraphOfContainer(QORBaseUnknown* object) {
+  if (auto access = As<QORIBrpGraphAccess>(object)) return access->GetGraph();
+  auto* container = dynamic_cast<QORContainer*>(object);
+  if (!container) return nullptr;
+  if (QORDocument* document = container->Document())
+    if (auto access = As<QORIBrpGraphAccess>(document->Container("QORMFBRP"))) return access->GetGraph();
+  auto* own = dynamic_cast<QORBrpGraph*>(container->GetAttachment(&kOwnGraph));
+  if (!own) {
+    auto graph = QORMake<QORBrpGraph>();
+    container->SetAttachment(&kOwnGraph, graph.Get());
+    own = graph.Get();
+  }
+  return own;
+}
+}  // namespace
+
+std::uint32_t QORZvlGNServices::GetDiezele(const QORBaseUnknown_var& feature) {
+  auto spec = As<QORISpecObject>(feature);
+  if (!spec) return 0;
+  const std::int32_t number = spec->GetUniqueIdentifier();
+  return number > 0 ? static_cast<std::uint32_t>(number) : 0;
+}
+
+QORBrpGraph* QORZvlGNServices::GetGraph(const QORBaseUnknown_var& object) {
+  if (!object) return nullptr;
+  if (auto spec = As<QORISpecObject>(object)) {
+    QORIContainer_var container = spec->GetFeatContainer();
+    return container ? GraphOfContainer(container.Get()) : nullptr;
+  }
+  return GraphOfContainer(object.Get());
+}
+
+QORBrpScope* QORZvlGNServices::GetScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph, int option) {
+  (void)option;
+  const std::uint32_t number = GetDiezele(feature);
+  if (!number) return nullptr;
+  if (!graph) graph = GetGraph(feature);
+  return GetScope(number, graph);
+}
+
+QORBrpScope* QORZvlGNServices::GetScope(std::uint32_t number, QORBrpGraph* graph) {
+  if (!graph || !number) return nullptr;
+  return graph->FindScope(number);
+}
+
+QORBrpScope* QORZvlGNServices::FindScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph) {
+  return GetScope(feature, graph, 0);
+}
+
+QORBrpScope* QORZvlGNServices::CreateScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph,
+                                           const QORListValQORBaseUnknown_var& objects) {
+  if (!graph) graph = GetGraph(feature);
+  return CreateScope(GetDiezele(feature), graph, objects);
+}
+
+QORBrpScope* QORZvlGNServices::CreateScope(std::uint32_t number, QORBrpGraph* graph,
+                                           const QORListValQORBaseUnknown_var& objects) {
+  if (!graph || !number) return nullptr;
+  QORBrpScope* scope = graph->CreateScope(number);
+  for (const auto& object : objects) scope->AddAssociatedObject(object);
+  return scope;
+}
+
+HRESULT QORZvlGNServices::CreateNodes(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells) {
+  if (!scope) return E_FAIL;
+  int rank = 0;
+  for (const auto& cell : cells) {
+    ++rank;
+    if (!cell) continue;
+    QORBrpObject* node = scope->CreateNode();
+    node->SetLabel(std::to_string(rank));
+    if (dynamic_cast<QORDomain*>(cell.Get())) node->SetTopologyType(1);
+    scope->AssociateNode(node, cell);
+  }
+  return S_OK;
+}
+
+HRESULT QORZvlGNServices::CreateNodes(int mode, QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
+                                      const QORListValQORUnicodeString& names, const QORBody_var& body,
+                                      const _SEQUENCE_octet* keys) {
+  (void)mode;
+  (void)body;
+  if (!scope) return E_FAIL;
+  for (int position = 1; position <= cells.Size(); ++position) {
+    if (!cells[position]) continue;
+    QORBrpObject* node = scope->CreateNode();
+    if (dynamic_cast<QORDomain*>(cells[position].Get())) node->SetTopologyType(1);
+    if (position <= names.Size()) node->SetLabel(names[position].ToString());
+    if (keys && !keys[position - 1].empty()) node->SetAnnotation(keys[position - 1]);
+    scope->AssociateNode(node, cells[position]);
+  }
+  return S_OK;
+}
+
+QORBrpScope* QORZvlGNServices::CreateScopeAndNodes(const QORBaseUnknown_var& feature, QORBrpGraph* graph,
+                                                   const QORListValQORBaseUnknown_var& cells) {
+  if (!graph) graph = GetGraph(feature);
+  if (!graph) return nullptr;
+  QORBrpScope* scope = FindScope(feature, graph);
+  if (!scope) scope = CreateScope(feature, graph, {});
+  if (!scope) return nullptr;
+  // Nodes are numbered after those the scope already has, for the cells it does not name yet.
+  int rank = scope->GetNbNodes(QORBrpScope::All);
+  for (const auto& cell : cells) {
+    if (!cell) continue;
+    if (auto* body = dynamic_cast<QORBody*>(cell.Get())) {
+      if (!scope->HasAssociatedObject(body)) scope->AddAssociatedObject(cell);
+      continue;
+    }
+    QORListPtrQORBrpObject named;
+    if (scope->FindNodesAssociatedToObject(cell, named)) continue;
+    QORBrpObject* node = scope->CreateNode();
+    node->SetLabel(std::to_string(++rank));
+    if (dynamic_cast<QORDomain*>(cell.Get())) node->SetTopologyType(1);
+    scope->AssociateNode(node, cell);
+  }
+  return scope;
+}
+
+QORBody_var QORZvlGNServices::GetBody(const QORBrpScope* scope) {
+  if (!scope) return {};
+  for (int position = 1; position <= scope->GetNbAssociatedObjects(); ++position)
+    if (auto* body = dynamic_cast<QORBody*>(scope->GetAssociatedObject(position).Get())) return QORBody_var(body);
+  return {};
+}
+
+QORBaseUnknown_var QORZvlGNServices::GetAssociatedGeometry(const QORBrpScope* scope) {
+  return scope ? scope->GetAssociatedObject(1) : QORBaseUnknown_var();
+}
+
+int QORZvlGNServices::GetCellDimension(const QORBrpObject* node) {
+  if (!node) return -1;
+  QORBaseUnknown_var object = node->GetAssociatedObject(1);
+  if (QORCell* cell = CellOf(object)) return cell->GetDimension();
+  if (auto* domain = dynamic_cast<QORDomain*>(object.Get())) return domain->GetHighDimension();
+  return -1;
+}
+
+unsigned char QORZvlGNServices::ScopeWithSameNodes(const QORBrpScope* first, const QORBrpScope* second) {
+  if (!first || !second) return 0;
+  if (first->GetNbNodes(QORBrpScope::All) != second->GetNbNodes(QORBrpScope::All)) return 0;
+  return Scope1IncluedScope2Nodes(first, second);
+}
+
+unsigned char QORZvlGNServices::Scope1IncluedScope2Nodes(const QORBrpScope* first, const QORBrpScope* second) {
+  if (!first || !second) return 0;
+  for (const QORBrpObject* node : second->GetNodes(QORBrpScope::All))
+    if (!first->Holds(node)) return 0;
+  return 1;
+}
+
+int QORZvlGNServices::GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells) {
+  QORRawCollint codes, counts;
+  return GetBodyGNCells(body, cells, codes, counts);
+}
+
+int QORZvlGNServices::GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells, QORRawCollint& codes,
+                                     QORRawCollint& counts) {
+  counts = QORRawCollint{0, 0, 0, 0};
+  if (!body) return 0;
+  QORListValQORBaseUnknown_var found;
+  QORRawCollint kinds;
+  QORReportTopoAccess::GetFollowedCells(BodyOf(body), found, kinds);
+  for (int position = 1; position <= found.Size(); ++position) {
+    cells.Append(found[position]);
+    codes.Append(kinds[position]);
+    switch (kinds[position]) {
+      case QORReportTopoAccess::Face:
+        ++counts[1];
+        break;
+      case QORReportTopoAccess::BorderEdge:
+        ++counts[2];
+        break;
+      case QORReportTopoAccess::WireEdge:
+        ++counts[3];
+        break;
+      case QORReportTopoAccess::BorderVertex:
+        ++counts[4];
+        break;
+    }
+  }
+  return found.Size();
+}
+
+int QORZvlGNServices::GetBodyGNTopologies(const QORBody_var& body, QORListValQORBaseUnknown_var& topologies,
+                                          const QORBrpGraph* graph) {
+  const int before = topologies.Size();
+  GetBodyGNCells(body, topologies);
+  if (graph) QORReportTopoAccess::GetFollowedDomains(BodyOf(body), topologies, graph);
+  return topologies.Size() - before;
+}
+
+int QORZvlGNServices::GetBodyGNDomains(const QORBody_var& body, QORListValQORBaseUnknown_var& domains,
+                                       const QORBrpGraph* graph) {
+  const int before = domains.Size();
+  QORReportTopoAccess::GetFollowedDomains(BodyOf(body), domains, graph);
+  return domains.Size() - before;
+}
+
+short QORZvlGNServices::GetLowDimension(const QORBody_var& body) { return body ? body->GetLowDimension() : -1; }
+
+QORGeometry_var QORZvlGNServices::GetCellGeometry(const QORBaseUnknown_var& cell) {
+  QORCell* asCell = CellOf(cell);
+  return asCell ? asCell->GetGeometry() : QORGeometry_var();
+}
+
+int QORZvlGNServices::GetFaceOrientation(const QORBaseUnknown_var& face, const QORBody_var& body) {
+  QORCell* cell = CellOf(face);
+  if (!cell || !body || cell->GetDimension() != 2) return 0;
+  const auto domains = body->GetCellDomains(cell);
+  return domains.IsEmpty() ? 0 : domains[1].second;
+}
+
+int QORZvlGNServices::IsAWireEdge(const QORBaseUnknown_var& cell, const QORBody_var& body) {
+  return QORReportTopoAccess::GetCellKind(BodyOf(body), CellOf(cell)) == QORReportTopoAccess::WireEdge ? 1 : 0;
+}
+
+int QORZvlGNServices::IsAWireVertex(const QORBaseUnknown_var& cell, const QORBody_var& body) {
+  auto* vertex = dynamic_cast<QORVertex*>(cell.Get());
+  if (!vertex || !body || !body->ContainsCell(vertex)) return 0;
+  const auto edges = body->GetVertexEdges(vertex);
+  if (edges.IsEmpty()) return body->GetVertexFaces(vertex).IsEmpty() ? 1 : 0;
+  for (QOREdge* edge : edges)
+    if (!body->GetEdgeFaces(edge).IsEmpty()) return 0;
+  return 1;
+}
+
+int QORZvlGNServices::IsABorderCell(const QORBaseUnknown_var& cell, const QORBody_var& body) {
+  const int kind = QORReportTopoAccess::GetCellKind(BodyOf(body), CellOf(cell));
+  return kind == QORReportTopoAccess::BorderEdge || kind == QORReportTopoAccess::BorderVertex ? 1 : 0;
+}
+
+int QORZvlGNServices::IsAGNCell(const QORBaseUnknown_var& cell, const QORBody_var& body, int& elementType) {
+  const int kind = QORReportTopoAccess::GetCellKind(BodyOf(body), CellOf(cell));
+  if (kind < 0) {
+    elementType = 12;
+    return 0;
+  }
+  elementType = kind;
+  return 1;
+}
+
+unsigned char QORZvlGNServices::IsConfused(const QORGeometry_var& first, const QORGeometry_var& second) {
+  if (!first || !second) return 0;
+  if (first == second) return 1;
+  auto* a = dynamic_cast<QORPoint*>(first.Get());
+  auto* b = dynamic_cast<QORPoint*>(second.Get());
+  if (a && b) {
+    const double resolution = a->GetFactory() ? a->GetFactory()->GetTolerance().GetResolution() : 1e-3;
+    return a->GetMathPoint().DistanceTo(b->GetMathPoint()) <= resolution ? 1 : 0;
+  }
+  return 0;
+}
+
+unsigned char QORZvlGNServices::WithSameFond(const QORBaseUnknown_var& cell, const QORBaseUnknown_var& reference,
+                                             QORGeometry_var& geometry) {
+  geometry = nullptr;
+  QORGeometry_var first = GetCellGeometry(cell), second = GetCellGeometry(reference);
+  if (!IsConfused(first, second)) return 0;
+  geometry = first;
+  return 1;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What of a body the naming graph follows: the cells that have nodes of their own (faces, border edges,
+// border vertices, wire edges) and, when the graph follows domains, the domains.
+
+#include "Host/Naming/QORBrpGraph.h"
+
+class QORBody;
+class QORCell;
+
+class QORReportTopoAccess {
+ public:
+  /// Kinds of followed cells, in the order their keyless nodes are numbered.
+  enum CellKind : int { Face = 0, BorderEdge = 3, BorderVertex = 4, WireEdge = 5 };
+
+  /// Appends the body's followed cells in the body's order, faces, then edges, then vertices, with the kind
+  /// of each; returns how many.
+  static int GetFollowedCells(const QORBody* body, QORListValQORBaseUnknown_var& cells, QORRawCollint& kinds);
+  /// Appends the body's domains when the graph follows domains; S_OK (also when it does not), E_FAIL
+  /// without body or graph.
+  static HRESULT GetFollowedDomains(const QORBody* body, QORListValQORBaseUnknown_var& domains,
+                                    const QORBrpGraph* graph);
+  /// The kind of a cell of the body, or -1 when the graph does not follow it.
+  static int GetCellKind(const QORBody* body, const QORCell* cell);
+};

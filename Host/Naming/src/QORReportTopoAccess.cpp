@@ -1,0 +1,43 @@
+#include "Host/Naming/QORReportTopoAccess.h"
+
+#include "Host/Kernel/QORBody.h"
+
+int QORReportTopoAccess::GetCellKind(const QORBody* body, const QORCell* cell) {
+  if (!body || !cell || !body->ContainsCell(cell)) return -1;
+  switch (cell->GetDimension()) {
+    case 2:
+      return Face;
+    case 1: {
+      const int faces = body->GetEdgeFaces(dynamic_cast<const QOREdge*>(cell)).Size();
+      return faces == 1 ? BorderEdge : faces == 0 ? WireEdge : -1;
+    }
+    case 0:
+      for (QOREdge* edge : body->GetVertexEdges(dynamic_cast<const QORVertex*>(cell)))
+        if (body->GetEdgeFaces(edge).Size() == 1) return BorderVertex;
+      return -1;
+  }
+  return -1;
+}
+
+int QORReportTopoAccess::GetFollowedCells(const QORBody* body, QORListValQORBaseUnknown_var& cells,
+                                          QORRawCollint& kinds) {
+  if (!body) return 0;
+  int found = 0;
+  for (short dimension = 2; dimension >= 0; --dimension)
+    for (QORCell* cell : body->GetAllCells(dimension)) {
+      const int kind = GetCellKind(body, cell);
+      if (kind < 0) continue;
+      cells.Append(QORBaseUnknown_var(cell));
+      kinds.Append(kind);
+      ++found;
+    }
+  return found;
+}
+
+HRESULT QORReportTopoAccess::GetFollowedDomains(const QORBody* body, QORListValQORBaseUnknown_var& domains,
+                                                const QORBrpGraph* graph) {
+  if (!body || !graph) return E_FAIL;
+  if (!graph->GetSettings().followDomains) return S_OK;
+  for (QORDomain* domain : body->GetDomains()) domains.Append(QORBaseUnknown_var(domain));
+  return S_OK;
+}

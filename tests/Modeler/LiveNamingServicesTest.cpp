@@ -1,0 +1,87 @@
+// The live modeler's naming services: the graph and scope of a feature, the cells the graph follows.
+
+#include <gtest/gtest.h>
+
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Kernel/QORTopPrismOperator.h"
+#include "Host/Kernel/QORTopProfileOperator.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_DECLARE_LATE_TYPES(NamingTest, {"NamingTestFeature", "QORSpecObject"});
+
+namespace {
+struct Bodies {
+  QORGeoFactory_var factory = QORCreateGeoFactory();
+  QORBody_var Plate() {
+    QORTopData data;
+    auto face = QORPGMCreateTopFace(factory.Get(), &data, QORTopProfile::Rectangle(0, 0, 10, 5));
+    face->Run();
+    profile = face->GetResult();
+    auto prism = QORPGMCreateTopPrism(factory.Get(), &data, profile.Get(), {0, 0, 1}, 0, 2);
+    prism->Run();
+    return prism->GetResult();
+  }
+  QORBody_var profile;
+};
+}  // namespace
+
+TEST(LiveNamingServices, AFeatureFindsItsGraphAndScopeByItsNumber) {
+  auto container = QORMake<QORFeatCont>("QORFeatCont");
+  QORSpecObject_var feature = container->CreateFeature(QORLateType::Intern("NamingTestFeature"));
+  const QORBaseUnknown_var asObject(static_cast<QORBaseUnknown*>(feature.Get()));
+  const std::uint32_t number = QORZvlGNServices::GetDiezele(asObject);
+  EXPECT_GT(number, 0u);
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(asObject);
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(QORZvlGNServices::GetGraph(asObject), graph);  // one graph per container
+  EXPECT_EQ(QORZvlGNServices::GetScope(asObject, nullptr, 0), nullptr);
+
+  Bodies bodies;
+  QORBody_var plate = bodies.Plate();
+  QORListValQORBaseUnknown_var cells;
+  ASSERT_EQ(QORZvlGNServices::GetBodyGNCells(plate, cells), 6);
+  QORBrpScope* scope = QORZvlGNServices::CreateScopeAndNodes(asObject, nullptr, cells);
+  ASSERT_NE(scope, nullptr);
+  EXPECT_EQ(QORZvlGNServices::FindScope(asObject, graph), scope);
+  EXPECT_EQ(QORZvlGNServices::GetScope(number, graph), scope);
+  EXPECT_EQ(scope->GetNbNodes(QORBrpScope::Cells), 6);
+  // Completing with the same cells and the body adds no node.
+  cells.Append(QORBaseUnknown_var(plate.Get()));
+  EXPECT_EQ(QORZvlGNServices::CreateScopeAndNodes(asObject, graph, cells), scope);
+  EXPECT_EQ(scope->GetNbNodes(QORBrpScope::Cells), 6);
+  EXPECT_TRUE(QORZvlGNServices::GetBody(scope) == plate);
+  EXPECT_EQ(QORZvlGNServices::GetCellDimension(scope->GetTheGNNode(1)), 2);
+  EXPECT_EQ(QORZvlGNServices::ScopeWithSameNodes(scope, scope), 1);
+  container->Close();
+}
+
+TEST(LiveNamingServices, AFeatureOfADocumentUsesTheGraphOfItsBRepContainer) {
+  QORDocument_var document;
+  ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+  QORBrpGraph* kept = As<QORIBrpGraphAccess>(document->Container("QORMFBRP"))->GetGraph();
+  EXPECT_EQ(QORZvlGNServices::GetGraph(QORBaseUnknown_var(document->Container("QORPrtCont").Get())), kept);
+  EXPECT_EQ(QORZvlGNServices::GetGraph(QORBaseUnknown_var(document->Container("QORMFBRP").Get())), kept);
+  QORDocumentServices::Close(document);
+}
+
+TEST(LiveNamingServices, TheCellsOfAProfileAreItsFaceBorderEdgesAndBorderVertices) {
+  Bodies bodies;
+  bodies.Plate();
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint codes, counts;
+  ASSERT_EQ(QORZvlGNServices::GetBodyGNCells(bodies.profile, cells, codes, counts), 9);
+  EXPECT_EQ(codes, (QORRawCollint{0, 3, 3, 3, 3, 4, 4, 4, 4}));
+  EXPECT_EQ(counts, (QORRawCollint{1, 4, 0, 4}));
+  EXPECT_EQ(QORZvlGNServices::IsABorderCell(cells[2], bodies.profile), 1);
+  EXPECT_EQ(QORZvlGNServices::IsAWireEdge(cells[2], bodies.profile), 0);
+  int type = -1;
+  EXPECT_EQ(QORZvlGNServices::IsAGNCell(cells[6], bodies.profile, type), 1);
+  EXPECT_EQ(type, 4);
+  EXPECT_EQ(QORZvlGNServices::GetFaceOrientation(cells[1], bodies.profile) != 0, true);
+  QORGeometry_var same;
+  EXPECT_EQ(QORZvlGNServices::WithSameFond(cells[1], cells[1], same), 1);
+  EXPECT_EQ(QORZvlGNServices::GetLowDimension(bodies.profile), 2);
+}
