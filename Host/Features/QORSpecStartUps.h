@@ -13,12 +13,14 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Runtime/QORMetaClass.h"
 
 /// One declared attribute: name, kind, item kind (for a list), quality.
 struct QORAttrDeclaration {
@@ -50,7 +52,8 @@ struct QORStartUpDefinition {
 /// A declared table of start-ups; withdrawn when its library unloads.
 class QORStartUpCatalog {
  public:
-  QORStartUpCatalog(std::initializer_list<QORStartUpDeclaration> table);
+  /// Declares the start-ups and their late types, withdrawn with the library of `component`.
+  QORStartUpCatalog(std::initializer_list<QORStartUpDeclaration> table, const char* component = QOR_COMPONENT_NAME);
   ~QORStartUpCatalog();
   QORStartUpCatalog(const QORStartUpCatalog&) = delete;
   QORStartUpCatalog& operator=(const QORStartUpCatalog&) = delete;
@@ -60,6 +63,7 @@ class QORStartUpCatalog {
 
  private:
   std::vector<QORStartUpDefinition*> rows_;
+  std::unique_ptr<QORLateTypeDeclarations> types_;
 };
 
 #define QOR_DECLARE_STARTUPS(Tag, ...) \

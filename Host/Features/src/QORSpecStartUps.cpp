@@ -18,7 +18,8 @@ std::vector<QORStartUpDefinition*>& Registry() {
 std::string Or(const char* text, const char* fallback) { return text && *text ? text : fallback; }
 }  // namespace
 
-QORStartUpCatalog::QORStartUpCatalog(std::initializer_list<QORStartUpDeclaration> table) {
+QORStartUpCatalog::QORStartUpCatalog(std::initializer_list<QORStartUpDeclaration> table, const char* component) {
+  std::vector<std::pair<std::string, std::string>> types;
   for (const QORStartUpDeclaration& row : table) {
     auto* definition = new QORStartUpDefinition;
     definition->name = Or(row.name, "");
@@ -37,10 +38,11 @@ QORStartUpCatalog::QORStartUpCatalog(std::initializer_list<QORStartUpDeclaration
     const std::string parent = definition->superType.empty() || definition->superType == definition->type
                                    ? std::string("QORSpecObject")
                                    : definition->superType;
-    if (definition->type != "QORSpecObject") QORLateType::Declare(definition->type.c_str(), parent.c_str());
+    if (definition->type != "QORSpecObject") types.emplace_back(definition->type, parent);
     rows_.push_back(definition);
     Registry().push_back(definition);
   }
+  types_ = std::make_unique<QORLateTypeDeclarations>(types, component);
 }
 
 QORStartUpCatalog::~QORStartUpCatalog() {

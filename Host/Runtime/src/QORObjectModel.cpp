@@ -375,6 +375,13 @@ QORLateTypeDeclarations::QORLateTypeDeclarations(std::initializer_list<std::pair
   model.NoteComponent(token_, component);
   for (const auto& [name, parent] : table) model.DeclareParent(name, parent, token_);
 }
+QORLateTypeDeclarations::QORLateTypeDeclarations(const std::vector<std::pair<std::string, std::string>>& table,
+                                                 const char* component) {
+  auto& model = QORObjectModel::Get();
+  token_ = model.NewToken();
+  model.NoteComponent(token_, component);
+  for (const auto& [name, parent] : table) model.DeclareParent(name.c_str(), parent.c_str(), token_);
+}
 QORLateTypeDeclarations::~QORLateTypeDeclarations() { QORObjectModel::Get().WithdrawToken(token_); }
 
 // Classes.
