@@ -6,14 +6,17 @@
 #include "Host/Kernel/QORBodyDatumiser.h"
 #include "Host/Kernel/QORCircle.h"
 #include "Host/Kernel/QORCurveAffineSupportOperator.h"
+#include "Host/Kernel/QORCurveToCanonicOperator.h"
 #include "Host/Kernel/QORDistanceMinOperator.h"
 #include "Host/Kernel/QORLine.h"
 #include "Host/Kernel/QORPGMTopCellRetrieve.h"
 #include "Host/Kernel/QORPlane.h"
 #include "Host/Kernel/QORPositionPtFaceOperator.h"
 #include "Host/Kernel/QORProjectionOperator.h"
+#include "Host/Kernel/QORRZLTransaction.h"
 #include "Host/Kernel/QORSphere.h"
 #include "Host/Kernel/QORTopRevolOperator.h"
+#include "Host/Kernel/QORTransfoManager.h"
 #include "tests/Kernel/KernelFixture.h"
 
 TEST_F(KernelTest, DistancesFromPointsToCurvesSurfacesAndCells) {
@@ -138,4 +141,59 @@ TEST_F(KernelTest, TheAffineSupportOfCurvesIsALineAPlaneOrSpace) {
   auto support = QORPGMCreateCurveAffineSupport(factory.Get(), configuration.Get(), inPlane, 2);
   support->Run();
   EXPECT_TRUE(support->GetPlane().GetNormal().IsParallel({0, 0, 1}, 1e-6));
+}
+
+TEST_F(KernelTest, CurvesAreRecognisedAsLinesAndCirclesWhenTheyAreOnes) {
+  QORLine_var line = factory->CreateLine({0, 0, 0}, {4, 4, 0});
+  QORCircle_var circle = factory->CreateCircle({0, 0, 0}, {0, 0, 1}, {1, 0, 0}, 2, 0, kPi / 2);
+  // A shear bends nothing straight, but turns the line into a spline; a squeeze makes the arc an ellipse.
+  const QORMathTransformation shear(QORMath3x3Matrix({1, 0, 0}, {0.5, 1, 0}, {0, 0, 1}), {});
+  const QORMathTransformation squeeze(QORMath3x3Matrix({1, 0, 0}, {0, 0.5, 0}, {0, 0, 1}), {});
+  QORTransfoManager shearing(shear, factory.Get()), squeezing(squeeze, factory.Get());
+  shearing.Add(line.Get());
+  shearing.Run();
+  squeezing.Add(circle.Get());
+  squeezing.Run();
+  auto* splineLine = dynamic_cast<QORCurve*>(shearing.ReadImage(line.Get()).Get());
+  auto* ellipse = dynamic_cast<QORCurve*>(squeezing.ReadImage(circle.Get()).Get());
+  ASSERT_NE(splineLine, nullptr);
+  ASSERT_NE(ellipse, nullptr);
+  EXPECT_EQ(splineLine->GetGeometryType(), QORGeometryType::Spline);
+
+  struct Case {
+    QORCurve* curve;
+    QORGeometryType kind;
+  };
+  for (const Case& test : {Case{splineLine, QORGeometryType::Line}, Case{circle.Get(), QORGeometryType::Circle},
+                           Case{ellipse, QORGeometryType::Geometry}}) {
+    auto canonic = QORPGMCreateCurveToCanonic(factory.Get(), test.curve, nullptr);
+    canonic->Run();
+    QORCurve_var result = canonic->GetCanonicCurve();
+    if (test.kind == QORGeometryType::Geometry) {
+      EXPECT_FALSE(result);
+      continue;
+    }
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->GetGeometryType(), test.kind);
+    double start = 0, end = 0;
+    test.curve->GetLimits(start, end);
+    double from = 0, to = 0;
+    result->GetLimits(from, to);
+    EXPECT_NEAR(result->Eval(from).DistanceTo(test.curve->Eval(start)), 0, 1e-6);
+    EXPECT_NEAR(result->Eval(to).DistanceTo(test.curve->Eval(end)), 0, 1e-6);
+  }
+}
+
+TEST(KernelTransaction, TransactionsNestAndAreFoundByKind) {
+  EXPECT_FALSE(QORRZLTransaction::IsInUse());
+  {
+    auto outer = QORRZLTransaction::Create(0x100, 0);
+    auto inner = QORRZLTransaction::Create(1, 0);
+    EXPECT_EQ(QORRZLTransaction::GetKindsInUse(), 0x101);
+    EXPECT_EQ(QORRZLTransaction::Find(0x100), outer.get());
+    inner->End();
+    EXPECT_EQ(QORRZLTransaction::Find(1), nullptr);
+    EXPECT_TRUE(QORRZLTransaction::IsInUse());
+  }
+  EXPECT_FALSE(QORRZLTransaction::IsInUse());
 }

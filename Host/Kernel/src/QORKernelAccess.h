@@ -22,8 +22,8 @@
 #include "Host/Kernel/QORLine.h"
 #include "Host/Kernel/QORPlane.h"
 #include "Host/Kernel/QORRevolutionSurface.h"
-#include "Host/Kernel/QORTabulatedCylinder.h"
 #include "Host/Kernel/QORSphere.h"
+#include "Host/Kernel/QORTabulatedCylinder.h"
 #include "Host/Kernel/QORTorus.h"
 
 class QORCurveData {
