@@ -47,6 +47,7 @@ class QORISpecAttrAccess : public virtual QORBaseUnknown {
 
   // Values. Getters answer the kind's null (0, "", empty) for a value that is not set.
   virtual QORISpecObject_var GetSpecObject(const QORISpecAttrKey_var& key, int index = 0) = 0;
+  /// A null object values a single link with null (set, but designating nothing); a list refuses it.
   virtual HRESULT SetSpecObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object, int index = 0) = 0;
   virtual QORBaseUnknown_var GetExternalObject(const QORISpecAttrKey_var& key, int index = 0) = 0;
   virtual HRESULT SetExternalObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object, int index = 0) = 0;

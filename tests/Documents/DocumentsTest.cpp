@@ -114,6 +114,7 @@ QORDocument_var MakePart() {
   access->SetSpecObject(Key(pad, "Support"), plane.Get());
   access->SetLinkedAttribute(Key(pad, "ResultIN"), plane->GetAttribute("ResultOUT").Get());
   As<QORISpecAttrAccess>(plane)->SetSpecObject(Key(plane, "ResultOUT"), plane.Get());
+  As<QORISpecAttrAccess>(plane)->SetSpecObject(Key(plane, "Support"), nullptr);  // valued with null
   access->SetDouble(Key(pad, "Length"), 20.5);
   access->SetString(Key(pad, "Alias"), QORUnicodeString(L"Pad \u00e9"));
   access->SetOctets(Key(pad, "_Label"), {});
@@ -210,6 +211,9 @@ TEST_F(Documents, APartOpensInAnotherProcessAsItWasSaved) {
   EXPECT_EQ(access->TestAttributeValue(Key(pad, "_Unset")), 0);
   EXPECT_EQ(access->GetListOfIntegers(Key(pad, "Codes")), (QORRawCollint{3, 1, 4}));
   EXPECT_EQ(access->GetBoolean(Key(pad, "Flag")), 1);
+  EXPECT_EQ(As<QORISpecAttrAccess>(plane)->TestAttributeValue(Key(plane, "Support")), 1);
+  EXPECT_FALSE(As<QORISpecAttrAccess>(plane)->GetSpecObject(Key(plane, "Support")));
+  EXPECT_EQ(As<QORISpecAttrAccess>(plane)->TestAttributeValue(Key(plane, "ResultIN")), 0);
   EXPECT_EQ(As<QORIProperty>(pad)->HasProperty("FeatureForColor"), 1);
   EXPECT_EQ(As<QORIProperty>(pad)->HasProperty("Transient"), 0);
   // Support, ResultIN (through the plane's ResultOUT), the body's list and the plane's own ResultOUT.

@@ -38,6 +38,14 @@ TEST_F(FeatureFixture, NoKeyUnsetAndZeroOctetsAreThreeStates) {
   EXPECT_TRUE(access->GetOctets(key).empty());
   EXPECT_EQ(access->UnsetAttributeValue(key), S_OK);
   EXPECT_EQ(access->TestAttributeValue(key), 0);
+  // A link valued with null is set, and designates nothing.
+  feature->AddAttribute("Support", QORAttr::Specobject, QORAttr::In);
+  auto support = access->GetAttrKey("Support");
+  EXPECT_EQ(access->SetSpecObject(support, nullptr), S_OK);
+  EXPECT_EQ(access->TestAttributeValue(support), 1);
+  EXPECT_FALSE(access->GetSpecObject(support));
+  EXPECT_EQ(access->UnsetAttributeValue(support), S_OK);
+  EXPECT_EQ(access->TestAttributeValue(support), 0);
 }
 
 TEST_F(FeatureFixture, ValuesMustSuitTheirKind) {

@@ -67,6 +67,7 @@ bool Persistent(const QORSpecValue& value) {
   const auto* target = std::get_if<QORSpecTarget>(&value);
   if (!target) return true;
   if (target->IsPending()) return true;
+  if (!target->feature && !target->attribute && !target->foreign) return true;  // valued with null
   const QORSpecObject* feature = QORSpecAttribute::FeatureOf(*target);
   return feature && feature->Container() && feature->Number() > 0;
 }

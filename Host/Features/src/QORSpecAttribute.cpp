@@ -315,7 +315,11 @@ QORSpecObject* QORSpecAttribute::FinalFeature(int index) {
 }
 
 HRESULT QORSpecAttribute::SetObject(QORBaseUnknown* object, int index) {
-  if (!object) return Clear(index);
+  // A single link set to nothing is valued with null, which differs from unset; a list takes no null item.
+  if (!object) {
+    if (IsList() || ValueKind() == QORAttr::Component) return IsList() ? E_INVALIDARG : Clear(index);
+    return Assign(index, QORSpecTarget{});
+  }
   QORSpecTarget target;
   QORBaseUnknown* identity = object->Identity();
   if (auto* attribute = dynamic_cast<QORSpecAttribute*>(identity))
