@@ -54,13 +54,13 @@ class QORIID {
   using QORInterfaceSelf = Name
 
 /// Declares an implementation or extension class: its metaclass, defined by QOR_REGISTER in its source.
-#define QOR_CLASS(Name)                                                                    \
- public:                                                                                   \
-  static const ::QORMetaClass* MetaObject();                                               \
-  static constexpr const char* InterfaceName() { return #Name; }                           \
+#define QOR_CLASS(Name)                                                               \
+ public:                                                                              \
+  static const ::QORMetaClass* MetaObject();                                          \
+  static constexpr const char* InterfaceName() { return #Name; }                      \
   const ::QORMetaClass* GetMetaObject() const override { return Name::MetaObject(); } \
-                                                                                           \
- private:                                                                                  \
+                                                                                      \
+ private:                                                                             \
   using QORClassSelf = Name
 
 /// Thrown (as a host error) when an empty handle is used; defined with the errors.
@@ -146,11 +146,11 @@ class QORHandle {
   QORHandle(const QORHandle& other) : QORHandle(other.object_) {}
   QORHandle(QORHandle&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  QORHandle(const QORHandle<U>& other) : QORHandle(static_cast<T*>(other.Get())) {}
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) QORHandle(const QORHandle<U>& other)
+      : QORHandle(static_cast<T*>(other.Get())) {}
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  QORHandle(QORHandle<U>&& other) noexcept : object_(other.Detach()) {}
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) QORHandle(QORHandle<U>&& other)
+  noexcept : object_(other.Detach()) {}
   ~QORHandle() {
     if (object_) object_->Release();
   }

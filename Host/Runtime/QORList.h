@@ -86,7 +86,8 @@ class QORList {
         const std::size_t high = std::min(low + 2 * width, items_.size());
         std::size_t left = low, right = middle, out = low;
         while (left < middle && right < high)
-          work[out++] = compare(items_[right], items_[left]) < 0 ? std::move(items_[right++]) : std::move(items_[left++]);
+          work[out++] =
+              compare(items_[right], items_[left]) < 0 ? std::move(items_[right++]) : std::move(items_[left++]);
         while (left < middle) work[out++] = std::move(items_[left++]);
         while (right < high) work[out++] = std::move(items_[right++]);
       }

@@ -26,7 +26,13 @@ class QORList;
 
 /// Kinds of classes: 1 an implementation, 2 to 5 extensions. Every extension is made once per object, on the
 /// first query that needs it, and lives as long as that object.
-enum class QORClassKind : std::int32_t { Implementation = 1, DataExtension = 2, CodeExtension = 3, CacheExtension = 4, TransientExtension = 5 };
+enum class QORClassKind : std::int32_t {
+  Implementation = 1,
+  DataExtension = 2,
+  CodeExtension = 3,
+  CacheExtension = 4,
+  TransientExtension = 5
+};
 
 /// Decides per object and per query whether a conditional binding answers: 1 yes, 0 no.
 using QORPreCondition = int (*)(QORBaseUnknown* object, const QORIID& iid);
@@ -192,24 +198,22 @@ class QORRegistrar {
     QORBinding binding;
     binding.answerer = data_.meta;
     binding.iid = Interface::IID();
-    binding.cast = [](QORBaseUnknown* object) -> void* {
-      return static_cast<Interface*>(dynamic_cast<C*>(object));
-    };
+    binding.cast = [](QORBaseUnknown* object) -> void* { return static_cast<Interface*>(dynamic_cast<C*>(object)); };
     binding.condition = condition;
     data_.bindings.push_back(binding);
   }
   QORRegistrationData data_;
 };
 
-#define QOR_REGISTER(Class)                                                         \
+#define QOR_REGISTER(Class)                                                                \
   static constinit ::QORMetaClass QOR_CONCAT(qorMetaClassOf, Class){#Class};               \
   const ::QORMetaClass* Class::MetaObject() { return &QOR_CONCAT(qorMetaClassOf, Class); } \
-  static ::QORRegistration QOR_CONCAT(qorRegistrationOf, Class) =                   \
+  static ::QORRegistration QOR_CONCAT(qorRegistrationOf, Class) =                          \
       ::QORRegistrar<Class>(QOR_CONCAT(qorMetaClassOf, Class))
 
 /// Registers late types with their parents, outside any class.
 #define QOR_DECLARE_LATE_TYPES(Tag, ...) \
-  static const ::QORLateTypeDeclarations QOR_CONCAT(qorLateTypes, Tag){__VA_ARGS__}
+  static const ::QORLateTypeDeclarations QOR_CONCAT(qorLateTypes, Tag) { __VA_ARGS__ }
 
 /// Late types declared as a table of (name, parent); withdrawn when their library unloads.
 class QORLateTypeDeclarations {

@@ -60,9 +60,7 @@ class QORUnicodeString {
     return *this;
   }
   QORUnicodeString& operator+=(const QORUnicodeString& text) { return Append(text); }
-  friend QORUnicodeString operator+(QORUnicodeString left, const QORUnicodeString& right) {
-    return left.Append(right);
-  }
+  friend QORUnicodeString operator+(QORUnicodeString left, const QORUnicodeString& right) { return left.Append(right); }
   /// Formats a number with a printf format for one value, such as "%d" or "%g".
   static QORUnicodeString BuildFromNum(int value, const char* format = "%d");
   static QORUnicodeString BuildFromNum(long value, const char* format = "%ld");

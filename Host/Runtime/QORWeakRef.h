@@ -25,8 +25,7 @@ class QORWeakRef {
     if (control_) control_->AddRef();
   }
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  QORWeakRef(const QORWeakRef<U>& other) {
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) QORWeakRef(const QORWeakRef<U>& other) {
     Set(other.GetRaw());
   }
   QORWeakRef& operator=(QORWeakRef other) noexcept {

@@ -108,7 +108,7 @@ TEST(Breadcrumb, RecordersSeeWhatIsLeftWhileTheyLive) {
     QORBreadcrumbRecorder inner;
     constexpr QORTrail trail{"Erreur Test::Method"};
     EXPECT_EQ(trail.Fail(3001), E_FAIL);
-    EXPECT_EQ(trail.Guard(3002, [] () -> HRESULT { QORThrowError<QORInternalError>("f", 1, 1, "k", "c"); }), E_FAIL);
+    EXPECT_EQ(trail.Guard(3002, []() -> HRESULT { QORThrowError<QORInternalError>("f", 1, 1, "k", "c"); }), E_FAIL);
     EXPECT_EQ(inner.Codes(), (std::vector<int>{3001, 3002}));
   }
   EXPECT_TRUE(outer.Has(3001, "Erreur Test::Method"));

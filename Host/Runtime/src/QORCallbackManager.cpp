@@ -7,8 +7,8 @@
 QOR_REGISTER(QORCallbackManager);
 
 std::int64_t QORCallbackManager::AddCallback(const char* event, QORBaseUnknown* subscriber, QORCallback callback) {
-  entries_.push_back({++lastCookie_, event ? event : "", QORBaseUnknown_WR(subscriber), subscriber != nullptr,
-                      std::move(callback)});
+  entries_.push_back(
+      {++lastCookie_, event ? event : "", QORBaseUnknown_WR(subscriber), subscriber != nullptr, std::move(callback)});
   return lastCookie_;
 }
 

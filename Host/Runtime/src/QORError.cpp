@@ -175,8 +175,7 @@ QORUnicodeString QORError::CatalogText(const char* suffix, const QORMessageParam
 }
 
 QORUnicodeString QORError::GetNLSRequest() const {
-  const QORMessageParameters parameters =
-      requestParameters_.empty() ? parameters_ : TextParameters(requestParameters_);
+  const QORMessageParameters parameters = requestParameters_.empty() ? parameters_ : TextParameters(requestParameters_);
   QORUnicodeString text = CatalogText(".Request", parameters);
   if (!text.IsEmpty()) return text;
   if (const QORErrorTableRow* row = FindRow()) return QORDecodeMessage(row->request, parameters);

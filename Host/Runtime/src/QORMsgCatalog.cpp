@@ -149,6 +149,7 @@ void QORMsgCatalog::AddRootBesideLibrary(const void* address, const char* librar
 #if !defined(_WIN32)
   Dl_info info{};
   if (!dladdr(address, &info) || !info.dli_fname) return;
-  AddSearchRoot((std::filesystem::path(info.dli_fname).parent_path().parent_path() / "share" / library / "msg").string());
+  AddSearchRoot(
+      (std::filesystem::path(info.dli_fname).parent_path().parent_path() / "share" / library / "msg").string());
 #endif
 }

@@ -200,7 +200,9 @@ class QORObjectModel {
     }
     return count;
   }
-  void NoteComponent(std::intptr_t token, const char* component) { tokenComponents_[token] = component ? component : ""; }
+  void NoteComponent(std::intptr_t token, const char* component) {
+    tokenComponents_[token] = component ? component : "";
+  }
   HRESULT Instantiate(const char* className, const QORIID& iid, void** out) {
     const QORMetaClass* meta = FindClass(className);
     if (!meta || !meta->creatable_ || !meta->create_) return E_FAIL;
@@ -222,8 +224,7 @@ class QORObjectModel {
       if (!answerer) return nullptr;
     }
     const std::type_info& type = typeid(*answerer);
-    if (binding.cachedType == &type)
-      return reinterpret_cast<char*>(answerer) + binding.cachedOffset;
+    if (binding.cachedType == &type) return reinterpret_cast<char*>(answerer) + binding.cachedOffset;
     void* pointer = binding.binding.cast(answerer);
     if (!pointer) return nullptr;
     binding.cachedType = &type;
@@ -312,8 +313,7 @@ class QORObjectModel {
         if (index >= width) continue;
         const Candidates* inherited = current->table[index];
         bool own = false;
-        for (const auto& candidates : current->ownCandidates)
-          own = own || candidates.get() == inherited;
+        for (const auto& candidates : current->ownCandidates) own = own || candidates.get() == inherited;
         if (!own) {
           auto fresh = std::make_unique<Candidates>();
           if (inherited) fresh->bindings = inherited->bindings;
@@ -322,8 +322,9 @@ class QORObjectModel {
         }
         auto* candidates = const_cast<Candidates*>(current->table[index]);
         // Own bindings come before inherited ones, in registration order among themselves.
-        const auto ownCount = std::count_if(candidates->bindings.begin(), candidates->bindings.end(),
-                                            [current](const Binding* b) { return b->binding.typeName == current->Name(); });
+        const auto ownCount =
+            std::count_if(candidates->bindings.begin(), candidates->bindings.end(),
+                          [current](const Binding* b) { return b->binding.typeName == current->Name(); });
         candidates->bindings.insert(candidates->bindings.begin() + ownCount, binding);
       }
       current->generation = generation_;
@@ -350,7 +351,9 @@ const char* QORIID::Name() const { return QORObjectModel::Get().InterfaceName(*t
 
 // Types.
 
-const QORLateType* QORLateType::Intern(const char* name) { return QORObjectModel::Get().Intern(std::string_view(name)); }
+const QORLateType* QORLateType::Intern(const char* name) {
+  return QORObjectModel::Get().Intern(std::string_view(name));
+}
 const QORLateType* QORLateType::Find(const char* name) {
   return name ? QORObjectModel::Get().FindType(std::string_view(name)) : nullptr;
 }
@@ -387,9 +390,8 @@ QORLateTypeDeclarations::~QORLateTypeDeclarations() { QORObjectModel::Get().With
 // Classes.
 
 const QORMetaClass* QORMetaClass::GetBase() const {
-  return QORObjectModel::Get().FindClass(baseName_ ? baseName_ : (std::strcmp(className_, "QORBaseUnknown") == 0
-                                                                      ? nullptr
-                                                                      : "QORBaseUnknown"));
+  return QORObjectModel::Get().FindClass(
+      baseName_ ? baseName_ : (std::strcmp(className_, "QORBaseUnknown") == 0 ? nullptr : "QORBaseUnknown"));
 }
 const char* QORMetaClass::GetLateTypeName() const { return lateTypeName_ ? lateTypeName_ : "QORNull"; }
 const QORMetaClass* QORMetaClass::Find(const char* className) { return QORObjectModel::Get().FindClass(className); }
@@ -406,7 +408,9 @@ QORList<std::string> QORMetaClass::ListOfSupportedClass(const char* interfaceNam
   return names;
 }
 
-QORRegistration::QORRegistration(QORRegistrationData&& data) { token_ = QORObjectModel::Get().Register(std::move(data)); }
+QORRegistration::QORRegistration(QORRegistrationData&& data) {
+  token_ = QORObjectModel::Get().Register(std::move(data));
+}
 QORRegistration::~QORRegistration() { QORObjectModel::Get().Unregister(token_); }
 
 HRESULT QORInstantiateComponent(const char* className, const QORIID& iid, void** out) {
