@@ -76,13 +76,12 @@ void QORBody::Completed(int, const char*, QORTopData*) {
   BRep_Builder builder;
   TopoDS_Compound compound;
   builder.MakeCompound(compound);
-  std::vector<QORCell*> seen[4];
-  std::set<const QORCell*> known;
   for (auto& cells : data_->cells) cells.clear();
+  data_->held.clear();
   for (const auto& domain : data_->domains) {
     builder.Add(compound, QORKernelAccess::ShapeOf(domain.Get()));
     for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells)
-      if (known.insert(cell.Get()).second) data_->cells[cell->GetDimension()].push_back(cell);
+      if (data_->held.insert(cell.Get()).second) data_->cells[cell->GetDimension()].push_back(cell);
   }
   for (auto& cells : data_->cells)
     std::stable_sort(cells.begin(), cells.end(), [](const QORCell_var& a, const QORCell_var& b) {
@@ -139,10 +138,7 @@ int QORBody::GetNbCells(short dimension) const {
 int QORBody::ContainsCell(const QORCell* cell) const {
   if (!cell) return 0;
   EnsureCompleted();
-  const short dimension = cell->GetDimension();
-  for (const auto& held : data_->cells[dimension])
-    if (held.Get() == cell) return 1;
-  return 0;
+  return data_->held.count(cell) ? 1 : 0;
 }
 
 short QORBody::GetLowDimension() const {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Host/Kernel/QORBody.h"
@@ -59,6 +60,7 @@ class QORBodyData {
   TopoDS_Shape shape;  // a compound of the domains' shapes
   std::vector<QORDomain_var> domains;
   std::vector<QORCell_var> cells[4];
+  std::unordered_set<const QORCell*> held;  // the same cells, for membership in constant time
   bool completed = false;
   // Neighbourhoods, made on first request: for each shape, the shapes one dimension up that hold it.
   mutable std::unique_ptr<TopTools_IndexedDataMapOfShapeListOfShape> edgeFaces, vertexEdges, faceVolumes;
