@@ -13,6 +13,13 @@ QOR_REGISTER(QORDocument).Answers<QORICompoundContainer>();
 QORDocument::QORDocument() { QORLeakTracker::Add("QORDocument"); }
 QORDocument::QORDocument(const char* type, std::string docId) : type_(type ? type : ""), docId_(std::move(docId)) {
   QORLeakTracker::Add("QORDocument");
+  // The document's type goes under the document class, so that extensions of a type ("QORPart") reach its
+  // documents and the class's own bindings still answer.
+  if (!type_.empty()) {
+    const QORLateType* late = QORLateType::Find(type_.c_str());
+    if (!late || !late->Parent()) QORLateType::Declare(type_.c_str(), "QORDocument");
+    SetLateType(QORLateType::Intern(type_.c_str()));
+  }
 }
 QORDocument::~QORDocument() {
   CloseContainers();

@@ -1,0 +1,14 @@
+#pragma once
+// The name under which an object is shown to people.
+
+#include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORString.h"
+
+class QORIAlias : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIAlias);
+
+ public:
+  virtual QORUnicodeString GetAlias() = 0;
+  virtual void SetAlias(const QORUnicodeString& alias) = 0;
+};
+using QORIAlias_var = QORHandle<QORIAlias>;

@@ -1,0 +1,149 @@
+// Change of father, insertion after a feature, and instantiation of mechanical features.
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Frame/QORZvrLevelManagerCommon.h"
+#include "Host/Modeler/QORIAlgorithmConfiguration.h"
+#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/QORIZviAggregationRules.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORIModelEvents.h"
+#include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
+#include "Kivaform/MF0STARTUP/QORZVLinearityRulesExceptionsCollection.h"
+#include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
+#include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
+
+namespace {
+
+constexpr const char* kFeatureList = "_FtrList";
+
+/// How far the aggregation rules are enforced.
+enum class RuleLevel : int { Off = 0, ExceptSets = 1, Always = 2 };
+
+bool SameObject(const QORBaseUnknown* left, const QORBaseUnknown* right) {
+  return left && right && left->Identity() == right->Identity();
+}
+
+/// Whether the rules of the move are to be checked at this level.
+bool RulesApply(int level) {
+  // At level 1 sets are exempt; telling sets apart waits on the host's set services, so every move is
+  // checked there as at level 2.
+  return level == static_cast<int>(RuleLevel::Always) || level == static_cast<int>(RuleLevel::ExceptSets);
+}
+
+/// Leaves the refusal's breadcrumb and, when traces are on, hands the rules' messages to the trace component.
+void TraceRefusal(const QORISpecObject_var& child, const QORISpecObject_var& father,
+                  const QORListValQORUnicodeString& messages) {
+  if (!child || !father) return;
+  const QORUnicodeString text =
+      QORUnicodeString("QORMfMechanicalFeature::ChangeMechanicalFather returns E_FAIL -> on ne peut pas aggreger ") +
+      child->GetDisplayName() + QORUnicodeString(" (") + child->GetName() + QORUnicodeString(") dans ") +
+      father->GetDisplayName() + QORUnicodeString(" (") + father->GetName() + QORUnicodeString(")");
+  QORSysBftier(3003, text.ConvertToChar().c_str(), 0);
+  if (!QORZvrLevelManagerCommon::ZVR_AggRules_TRACES()) return;
+  const auto traces = QORCreateInstance<QORIZviAggregationRulesTraces>("QOREZvrAggregationRulesTraces");
+  if (traces)
+    traces->TraceRefusal(child, father, messages);
+  else
+    QORSysBftier(3333,
+                 "QORMfMechanicalFeature::ChangeMechanicalFather impossible d'utiliser les traces de  "
+                 "QOREZvrAggregationRulesTraces",
+                 0);
+}
+
+/// False when the new father's rules refuse the child and no linearity exception lets it through.
+bool AggregationAllowed(const QORISpecObject_var& child, const QORISpecObject_var& father) {
+  QORZVLinearityRulesExceptionsCollection exceptions(child, father);
+  if (!RulesApply(QORZvrLevelManagerCommon::ZVR_AggRules_BEHAVIOUR())) return true;
+  const auto rules = As<QORIZviAggregationRules>(father);
+  if (!rules) return true;
+  QORListValQORUnicodeString messages;
+  if (rules->IsAggregationValidWithRules(child, messages, 1) == S_OK) return true;
+  unsigned char accepted = 0;
+  exceptions.CheckRules(accepted);
+  if (accepted) return true;
+  TraceRefusal(child, father, messages);
+  return false;
+}
+
+/// The attribute of the old father that holds the feature as a component; its "_FtrList" when none does.
+QORISpecAttrKey_var OldAggregatingKey(const QORISpecObject_var& feature, const QORISpecObject_var& father) {
+  for (const QORISpecAttribute_var& pointing : feature->InverseAttrLink(QORIDescendants::InterfaceName(), "", "")) {
+    const int kind = pointing->GetType();
+    if (kind == QORAttr::Component || (kind == QORAttr::List && pointing->GetListType() == QORAttr::Component))
+      return QORISpecAttrKey_var(pointing.Get());
+  }
+  const auto access = As<QORISpecAttrAccess>(father);
+  return access ? access->GetAttrKey(kFeatureList) : QORISpecAttrKey_var();
+}
+
+void SignalCheck(QORZvrCheckEngine::TriggerEvent event, QORBaseUnknown* object) {
+  if (QORZvrCheckEngine::_RegiteredEvents & static_cast<unsigned int>(event))
+    QORZvrCheckEngine::RegisterEvent(event, QORBaseUnknown_var(object));
+}
+
+}  // namespace
+
+HRESULT QORMfMechanicalFeature::ChangeMechanicalFather(QORIZviMechanicalFeature_var newFather) {
+  return ChangeMechanicalFather(As<QORIMechanicalFeature>(newFather));
+}
+
+HRESULT QORMfMechanicalFeature::ChangeMechanicalFather(QORIMechanicalFeature_var newFather) {
+  const QORISpecObject_var self = Self();
+  const auto father = As<QORISpecObject>(newFather);
+  const QORISpecObject_var oldFather = self->GetFather();
+  if (newFather && SameObject(newFather.Get(), oldFather.Get())) {
+    QORSysBftier(3002, "ChangeMechanicalFather returns S_OK : new father = old father", 0);
+    return S_OK;
+  }
+  if (!oldFather) {
+    As<QORIDescendants>(father)->Append(self);
+  } else {
+    if (!AggregationAllowed(self, father)) return E_FAIL;
+    const HRESULT moved = QORSpecObjectExt::ChangeFather(OldAggregatingKey(self, oldFather), father, {});
+    // A move the host refused leaves the feature where it was: that is no success.
+    if (FAILED(moved)) return moved;
+    if (const auto events = As<QORIModelEvents>(father)) events->ConnectTo(Identity());
+  }
+  if (const auto notifier = As<QORIZVNotifier>(oldFather)) notifier->IRemove(Identity());
+  if (const auto notifier = As<QORIZVNotifier>(father)) notifier->IAppend(Identity());
+  QORUnicodeString newName;
+  QORZvrRenamingServices::CheckAndChangeFeatureName(self, newName);
+  SignalCheck(QORZvrCheckEngine::ChangeAggregation, Identity());
+  return S_OK;
+}
+
+void QORMfMechanicalFeature::InsertAfter(QORIMechanicalFeature_var target) {
+  if (!target) return;
+  const QORISpecObject_var self = Self();
+  const auto targetSpec = As<QORISpecObject>(target);
+  const QORISpecObject_var oldFather = self->GetFather();
+  const QORISpecObject_var father = targetSpec->GetFather();
+  const auto descendants = As<QORIDescendants>(father);
+  if (!oldFather) {
+    descendants->AddChild(self, descendants->GetPosition(targetSpec) + 1);
+    return;
+  }
+  if (!SameObject(father.Get(), oldFather.Get())) {
+    // A refused change of father leaves the feature in its own father: it is not placed in another's.
+    if (ChangeMechanicalFather(As<QORIMechanicalFeature>(father)) != S_OK) return;
+  }
+  descendants->SetPosition(self, descendants->GetPosition(targetSpec) + 1);
+}
+
+QORISpecObject_var QORMfMechanicalFeature::Instanciate(const QORUnicodeString& name, const QORIContainer_var& container,
+                                                       unsigned char flag) {
+  const QORISpecObject_var made = QORSpecObjectExt::Instanciate(name, container, flag);
+  if (made) {
+    if (made->IsSubTypeOf("GeometricalData") || made->IsSubTypeOf("MechanicalInternalFeature"))
+      if (const auto configuration = As<QORIAlgorithmConfiguration>(made)) configuration->InitializeConfig();
+    const QORString lateType(made->GetImpl(0)->IsA());
+    const bool tool = lateType == "MechanicalTool" || lateType == "WFSTool" || lateType == "HybridBody";
+    if (made->IsSubTypeOf("GeometricalElement3D") || tool)
+      if (const auto notifier = As<QORIZVNotifier>(made)) notifier->IAmUnderConstruction();
+  }
+  SignalCheck(QORZvrCheckEngine::CreateMechanicalFeature, Identity());
+  return made;
+}

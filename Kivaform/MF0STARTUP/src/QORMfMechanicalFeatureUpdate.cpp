@@ -1,0 +1,183 @@
+// The update of a mechanical feature: the host's update and the modeler's work around it, and what an
+// update cycle becomes.
+
+#include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecCycleError.h"
+#include "Host/Knowledge/QORIKnqRelation.h"
+#include "Host/Modeler/QORIMfPublicFeature.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Runtime/QORMsgCatalog.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrBRepSelSetServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnScopeServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+
+namespace {
+
+// Failures of the update are announced from here, whatever the feature's class.
+constexpr const char* kSource = "Kivaform/MF0STARTUP/src/QORMfMechanicalFeature";
+constexpr int kThrowLine = 727;
+constexpr int kPlainCycleLine = 583;
+constexpr int kLoopedCycleLine = 685;
+constexpr int kUpdateErrorLine = 700;
+constexpr int kOtherErrorLine = 715;
+
+/// The activity byte of an active feature.
+constexpr unsigned char kActive = 1;
+
+QORUnicodeString CycleMessage() {
+  return QORMsgCatalog::BuildMessage("KivoError", "MfErrUpdateCycle", nullptr, 0, QORUnicodeString());
+}
+
+/// 0 when the object is shown on its own; `otherwise` when it cannot say.
+int VisibleFlag(QORBaseUnknown* object, int otherwise) {
+  int flag = otherwise;
+  if (const auto visible = As<QORISpecVisible>(object)) visible->GetVisibleStatus(nullptr, flag);
+  return flag;
+}
+
+/// Removes the colour and attribute features of `owner` when `master` is active.
+void CleanAttributeFeatures(const QORISpecObject_var& master, const QORISpecObject_var& owner) {
+  if (!master) return;
+  unsigned char activity = kActive;
+  QORZvrActivityServices::ActivityStatus(master, activity);
+  if (activity == kActive) QORZvrBRepAttributeServices::Clean_FB_on_Feature(owner, 0, 0);
+}
+
+void InitializeAbsorptionOfASet(const QORISpecObject_var& feature) {
+  if (QORZvrColorOnNodeServices::COLORS_ON_NODES(feature) && QORZvrSetServices::IsASet(feature) == S_OK)
+    QORZvrColorOnScopeServices::InitializeAbsorptionStatus(nullptr, feature, 0);
+}
+
+/// The feature that carries the error of a looped cycle: this one, or the last of the cycle when this one
+/// is not in it, unless a feature on the way up from this one is shown, which then carries it.
+QORIUpdateError_var CycleErrorHolder(const QORISpecObject_var& feature, const QORListValQORISpecObject_var& cycle) {
+  QORIUpdateError_var holder = As<QORIUpdateError>(feature);
+  if (!cycle.Locate(feature) && !cycle.IsEmpty())
+    if (const auto last = As<QORIUpdateError>(cycle[cycle.Size()])) holder = last;
+  int flag = 1;
+  for (QORISpecObject_var walk = feature; walk; walk = walk->GetFather()) {
+    flag = VisibleFlag(walk.Get(), flag);
+    if (flag == 0) return As<QORIUpdateError>(walk);
+  }
+  return holder;
+}
+
+/// The members of a looped cycle that the user sees, each once, the holder left out.
+QORListValQORISpecObject_var SickMembers(const QORListValQORISpecObject_var& cycle, const QORIUpdateError_var& holder) {
+  const QORBaseUnknown* held = holder ? holder->Identity() : nullptr;
+  QORListValQORISpecObject_var sick;
+  for (const QORISpecObject_var& member : cycle) {
+    const bool shownPublic = As<QORIMfPublicFeature>(member) && VisibleFlag(member.Get(), 0) == 0;
+    if (!shownPublic && !As<QORIKnqRelationExp>(member)) continue;
+    if (member->Identity() == held || sick.Locate(member)) continue;
+    sick.Append(member);
+  }
+  return sick;
+}
+
+/// "\n" alias "\n" of the first shown member that has an alias, or nothing.
+QORUnicodeString ShownAliasLines(QORListValQORISpecObject_var cycle) {
+  cycle.RemoveDuplicates();
+  for (const QORISpecObject_var& member : cycle) {
+    const auto alias = As<QORIAlias>(member);
+    if (!alias || VisibleFlag(member.Get(), 0) != 0) continue;
+    return QORUnicodeString(L"\n") + alias->GetAlias() + QORUnicodeString(L"\n");
+  }
+  return QORUnicodeString();
+}
+
+}  // namespace
+
+int QORMfMechanicalFeature::Update(QORBaseUnknown_var context) {
+  int result = 0;
+  try {
+    ClearStaleCycleError();
+    result = QORMfBRepFLAGS::Zvr_RZLFeatureMonitor() ? MonitoredUpdate(context) : MeasuredUpdate(context);
+  } catch (const QORThrown& thrown) {
+    RaiseUpdateFailure(thrown);
+  }
+  if (QORZvrCheckEngine::_RegiteredEvents & QORZvrCheckEngine::Update)
+    QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::Update, QORBaseUnknown_var(Identity()));
+  return result;
+}
+
+void QORMfMechanicalFeature::ClearStaleCycleError() {
+  const auto errors = As<QORIUpdateError>(Identity());
+  if (!errors || errors->TestExistingUpdateError() != 1) return;
+  const QORMfErrUpdate_var error = errors->GetUpdateError();
+  if (error && error->IsAKindOf(QORMfErrUpdateCycle::InterfaceName())) errors->UnsetUpdateError();
+}
+
+int QORMfMechanicalFeature::UpdateAndNotify(const QORBaseUnknown_var& context, QORISpecObject_var& master) {
+  const int result = QORSpecObjectExt::Update(context);
+  const QORISpecObject_var self = Self();
+  QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(self);
+  if (self) master = QORMfProceduralServices::GetMasterFeature(self, 0);
+  return result;
+}
+
+int QORMfMechanicalFeature::MeasuredUpdate(const QORBaseUnknown_var& context) {
+  QORISpecObject_var master;
+  int result = UpdateAndNotify(context, master);
+  CleanAttributeFeatures(master, Self());
+  InitializeAbsorptionOfASet(Self());
+  // A reroute during the build asks for one more update, once.
+  if (QORMfRerouteUtils::GetUpdateRequest()) result = QORSpecObjectExt::Update(context);
+  QORMfRerouteUtils::SetUpdateRequest(0);
+  return result;
+}
+
+int QORMfMechanicalFeature::MonitoredUpdate(const QORBaseUnknown_var& context) {
+  QORISpecObject_var master;
+  const int result = UpdateAndNotify(context, master);
+  // In this mode the master's attribute features are cleaned, and a pending reroute request stays.
+  CleanAttributeFeatures(master, master);
+  InitializeAbsorptionOfASet(Self());
+  return result;
+}
+
+void QORMfMechanicalFeature::RaiseUpdateFailure(const QORThrown& thrown) {
+  QORMfRerouteUtils::SetUpdateRequest(0);
+  if (thrown->IsAKindOf(QORSpecCycleError::InterfaceName())) RaiseUpdateCycle(thrown);
+  const bool updateError = thrown->IsAKindOf(QORMfErrUpdate::InterfaceName());
+  QORMfAnnounce(QORRaiseSite::Error, kSource, updateError ? kUpdateErrorLine : kOtherErrorLine);
+  thrown->Throw(kSource, kThrowLine, 0);
+}
+
+void QORMfMechanicalFeature::RaiseUpdateCycle(const QORThrown& thrown) {
+  auto& caught = static_cast<QORSpecCycleError&>(*thrown.Get());
+  const QORListValQORISpecObject_var cycle = caught.GetCycle();
+  const QORUnicodeString message = CycleMessage();
+  if (!caught.IsLooped()) {
+    const QORUnicodeString text = ShownAliasLines(cycle) + message;
+    caught.SetParameters(1, &text);
+    QORMfAnnounce(QORRaiseSite::Error, kSource, kPlainCycleLine);
+    thrown->Throw(kSource, kThrowLine, 0);
+  }
+  const auto error = QORMake<QORMfErrUpdateCycle>();
+  error->SetDiagnostic(message);
+  const QORIUpdateError_var holder = CycleErrorHolder(Self(), cycle);
+  for (const QORISpecObject_var& sick : SickMembers(cycle, holder)) {
+    error->AddSickFeature(sick);
+    if (const auto errors = As<QORIUpdateError>(sick)) {
+      const auto own = QORMake<QORMfErrUpdateCycle>();
+      own->SetDiagnostic(CycleMessage());
+      errors->SetUpdateError(own.Get());
+    }
+  }
+  if (holder) holder->SetUpdateError(error.Get());
+  thrown.Flush();
+  QORMfAnnounce(QORRaiseSite::Error, kSource, kLoopedCycleLine);
+  error->Throw(kSource, kThrowLine, 0);
+}

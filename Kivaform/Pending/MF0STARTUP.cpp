@@ -1,0 +1,18 @@
+// The structure services of the modeler that are not written yet. Without them no feature is known to be
+// aggregated under another key than "_FtrList", no linearity exception applies and no renaming rule runs.
+
+#include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
+#include "Kivaform/MF0STARTUP/QORZVLinearityRulesExceptionsCollection.h"
+#include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
+
+QORISpecAttrKey_var QORKivaInternalServices::GetAggregatingKey(const QORISpecObject_var&) { return {}; }
+
+QORZVLinearityRulesExceptionsCollection::QORZVLinearityRulesExceptionsCollection(const QORISpecObject_var& child,
+                                                                                 const QORISpecObject_var& father)
+    : child_(child), father_(father) {}
+
+HRESULT QORZVLinearityRulesExceptionsCollection::CheckRules(unsigned char&) { return E_NOTIMPL; }
+
+HRESULT QORZvrRenamingServices::CheckAndChangeFeatureName(const QORISpecObject_var&, QORUnicodeString&) {
+  return E_NOTIMPL;
+}

@@ -1,0 +1,14 @@
+// The colour, attribute and selection-set services are not written yet: colours are not on naming nodes,
+// and the services that would have to work refuse.
+
+#include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrBRepSelSetServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnScopeServices.h"
+
+HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(const QORISpecObject_var&) { return E_NOTIMPL; }
+HRESULT QORZvrBRepAttributeServices::Clean_FB_on_Feature(const QORISpecObject_var&, int, int) { return E_NOTIMPL; }
+unsigned char QORZvrColorOnNodeServices::COLORS_ON_NODES(const QORISpecObject_var&) { return 0; }
+HRESULT QORZvrColorOnScopeServices::InitializeAbsorptionStatus(QORBrpScope*, const QORISpecObject_var&, unsigned char) {
+  return E_NOTIMPL;
+}
