@@ -35,8 +35,8 @@ class QORIMechanicalFeature : public virtual QORBaseUnknown {
   virtual void AnalyseDirectParents(const char* interfaceName, QORListValQORBaseUnknown_var& parents) = 0;
   virtual void AnalyseDirectChildren(const char* interfaceName, QORListValQORBaseUnknown_var& children) = 0;
   /// Of `elements`, the ones that come last (first) in the part's order.
-  virtual std::unique_ptr<QORListValQORISpecObject_var> GetLastParents(const char* name,
-                                                                       const QORListValQORBaseUnknown_var& elements) = 0;
+  virtual std::unique_ptr<QORListValQORISpecObject_var> GetLastParents(
+      const char* name, const QORListValQORBaseUnknown_var& elements) = 0;
   virtual std::unique_ptr<QORListValQORISpecObject_var> GetFirstChildren(
       const char* name, const QORListValQORBaseUnknown_var& elements) = 0;
   virtual void Analyse(const char* name, QORListValQORBaseUnknown_var& found, int option) = 0;

@@ -7,6 +7,5 @@ class QORBrpScope;
 
 class QORZvrColorOnScopeServices {
  public:
-  static HRESULT InitializeAbsorptionStatus(QORBrpScope* scope, const QORISpecObject_var& feature,
-                                            unsigned char mode);
+  static HRESULT InitializeAbsorptionStatus(QORBrpScope* scope, const QORISpecObject_var& feature, unsigned char mode);
 };

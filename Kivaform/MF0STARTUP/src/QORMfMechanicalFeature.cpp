@@ -3,8 +3,8 @@
 
 #include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
 
-#include "Host/Documents/QORICutAndPastable.h"
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORICutAndPastable.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORIPrtContainer.h"
@@ -43,8 +43,7 @@ ListPlace PlaceOf(const QORISpecObject_var& feature) {
   ListPlace place = PlaceIn(access, access->GetAttrKey(kFeatureList), feature->Identity());
   if (place.position) return place;
   const QORISpecAttrKey_var aggregating = QORKivaInternalServices::GetAggregatingKey(feature);
-  if (!aggregating || aggregating->GetName() == kFeatureList || aggregating->GetType() != QORAttr::List)
-    return {};
+  if (!aggregating || aggregating->GetName() == kFeatureList || aggregating->GetType() != QORAttr::List) return {};
   return PlaceIn(access, aggregating, feature->Identity());
 }
 

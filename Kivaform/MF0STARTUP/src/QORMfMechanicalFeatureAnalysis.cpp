@@ -22,7 +22,9 @@ QORIStructureAnalyse_var AnalyserOf(QORBaseUnknown* feature) {
 }
 
 /// Whether position `candidate` beats `best` for the mode.
-bool Beats(OrderMode mode, int candidate, int best) { return mode == OrderMode::Last ? candidate > best : candidate < best; }
+bool Beats(OrderMode mode, int candidate, int best) {
+  return mode == OrderMode::Last ? candidate > best : candidate < best;
+}
 
 int PositionInFather(const QORISpecObject_var& feature) {
   return As<QORIDescendants>(feature->GetFather())->GetPosition(feature);

@@ -59,8 +59,7 @@ void QORMfUpdateError::SetUpdateError(QORMfErrUpdate* error) {
   if (!feature || !self || !error) return;
   if (self->TestExistingUpdateError()) {
     const QORMfErrUpdate_var stored = self->GetUpdateError();
-    if (stored && stored->IsAKindOf(QORMfErrUpdate::InterfaceName()) &&
-        stored->IsAKindOf("QORMfErrUpdateCycle")) {
+    if (stored && stored->IsAKindOf(QORMfErrUpdate::InterfaceName()) && stored->IsAKindOf("QORMfErrUpdateCycle")) {
       // A cycle error of an earlier update says nothing about this failure.
       self->UnsetUpdateError();
     } else {
