@@ -409,3 +409,48 @@ TEST_F(Documents, ClosingFreesFeaturesHeldByTheErrorsTheyStore) {
   }
   EXPECT_EQ(QORLeakTracker::LiveCount("QORSpecObject"), features);
 }
+
+namespace {
+/// Rewrites the trailer of a file's bytes so that its checksum matches a changed body.
+void Reseal(std::vector<std::uint8_t>& bytes) {
+  constexpr std::size_t kHeader = 20;
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (std::size_t index = kHeader; index < bytes.size() - 4; ++index) {
+    crc ^= bytes[index];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+  }
+  crc ^= 0xFFFFFFFFu;
+  for (int byte = 0; byte < 4; ++byte) bytes[bytes.size() - 4 + byte] = static_cast<std::uint8_t>(crc >> (8 * byte));
+}
+}  // namespace
+
+TEST_F(Documents, AContentThatDoesNotDecodeIsRefusedWholeWhateverTheByte) {
+  const auto good = directory_ / "good.part";
+  QORDocument_var document = MakePart();
+  QORDocumentServices::SaveAs(document, Text(good));
+  QORDocumentServices::Close(document);
+  const std::vector<std::uint8_t> bytes = ReadBytes(good);
+  const long liveFeatures = QORLeakTracker::LiveCount("QORSpecObject");
+  // Every byte of the body in turn, changed and resealed: the open either succeeds or refuses the file
+  // with a document error; it never reads outside the file or leaves a document behind.
+  int refused = 0;
+  for (std::size_t at = 20; at + 4 < bytes.size(); ++at) {
+    auto changed = bytes;
+    changed[at] ^= 0xFF;
+    Reseal(changed);
+    const auto path = directory_ / "changed.part";
+    WriteBytes(path, changed);
+    try {
+      QORDocument_var opened = QORDocumentServices::Open(Text(path));
+      QORDocumentServices::Close(opened);
+    } catch (const QORThrown& thrown) {
+      ASSERT_TRUE(thrown->IsAKindOf("QORDocumentError")) << at;
+      ++refused;
+    } catch (const std::exception& other) {
+      ADD_FAILURE() << "byte " << at << " of " << bytes.size() << ": " << other.what();
+    }
+    ASSERT_TRUE(QORDocumentServices::ListOpenDocuments().empty()) << at;
+    ASSERT_EQ(QORLeakTracker::LiveCount("QORSpecObject"), liveFeatures) << at;
+  }
+  EXPECT_GT(refused, 0);
+}

@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <array>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -188,7 +189,18 @@ QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path) {
       QORIContainerStream_var stream = As<QORIContainerStream>(container);
       if (!stream) Fail(Reason::Refused, path, "A container's data has no reader in this application.");
       QORStreamReader payloadReader(payload);
-      if (FAILED(stream->UnstreamPayload(payloadReader))) Fail(Reason::Refused, path, "A container refused its data.");
+      // The payload's reader belongs to another layer: whatever it throws names the container.
+      const std::string refused = "The data of the container " + name + " do not decode";
+      HRESULT status = S_OK;
+      try {
+        status = stream->UnstreamPayload(payloadReader);
+      } catch (const QORThrown& thrown) {
+        QORThrowError<QORDocumentError>(__FILE__, __LINE__, Reason::Malformed, path,
+                                        QORUnicodeString(std::string_view(refused + ": ")) + DetailOf(thrown));
+      } catch (const std::exception& failure) {
+        Fail(Reason::Malformed, path, (refused + ": " + failure.what()).c_str());
+      }
+      if (FAILED(status)) Fail(Reason::Refused, path, (refused + ".").c_str());
     }
   }
   if (!body.AtEnd()) Fail(Reason::Malformed, path, "Content follows the last container.");
@@ -226,6 +238,9 @@ QORDocument_var QORDocumentServices::Open(const QORUnicodeString& path) {
     if (thrown->IsAKindOf("QORDocumentError")) thrown.Rethrow();
     const Reason reason = thrown->IsAKindOf("QORStreamError") ? Reason::Malformed : Reason::Refused;
     QORThrowError<QORDocumentError>(__FILE__, __LINE__, reason, path, DetailOf(thrown));
+  } catch (const std::exception& failure) {
+    if (document) document->CloseContainers();
+    Fail(Reason::Malformed, path, failure.what());
   }
   document->storageName_ = path;
   Register(document);

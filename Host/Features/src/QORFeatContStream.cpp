@@ -148,12 +148,14 @@ QORSpecValue ReadValue(QORStreamReader& in) {
 
 /// Declares a recorded chain of types that this process does not know, from the top down.
 void DeclareChain(const std::string& type, const std::vector<std::string>& chain) {
+  // A name that a class or the root carries is never redeclared: a document cannot change the host's types.
   auto unknown = [](const std::string& name) {
+    if (name.empty() || name == "QORBaseUnknown" || QORMetaClass::Find(name.c_str())) return false;
     const QORLateType* known = QORLateType::Find(name.c_str());
     return !known || !known->Parent();
   };
   for (std::size_t index = chain.size(); index-- > 0;)
-    if (unknown(chain[index]) && chain[index] != "QORSpecObject")
+    if (unknown(chain[index]) && chain[index] != "QORSpecObject" && chain[index] != type)
       QORLateType::Declare(chain[index].c_str(), index + 1 < chain.size() ? chain[index + 1].c_str() : "QORSpecObject");
   if (unknown(type)) QORLateType::Declare(type.c_str(), chain.empty() ? "QORSpecObject" : chain.front().c_str());
 }
@@ -278,6 +280,8 @@ QORSpecObject_var QORFeatCont::ReadFeature(QORStreamReader& in, bool startUp) {
   if (backUp.empty()) DeclareChain(type, chain);
 
   const QORLateType* lateType = QORLateType::Intern(backUp.empty() ? type.c_str() : backUp.c_str());
+  if (!lateType->IsAKindOf(QORLateType::Find("QORSpecObject")))
+    QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature whose type is no feature type");
   QORSpecObject_var feature;
   if (startUp) {
     feature = QORMake<QORSpecObject>(lateType);
