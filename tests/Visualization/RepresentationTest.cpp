@@ -8,7 +8,10 @@
 #include <sstream>
 
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORExportVisuExt.h"
+#include "Host/Visualization/QORExtIVisu.h"
+#include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORModelEvents.h"
 #include "Host/Visualization/QORTessellation.h"
 #include "Host/Visualization/QORVisPropertiesExt.h"
@@ -155,6 +158,66 @@ TEST(ExportVisu, TheTreeFollowsWhatEachObjectShowsOnce) {
   EXPECT_EQ(exporter->EndExport(), S_OK);
   EXPECT_FALSE(exporter->GetRootRep());
   EXPECT_EQ(exporter->PrepareExport(0), E_INVALIDARG);
+}
+
+}  // namespace
+
+namespace {
+
+class TestToolVisu : public QORMuiToolVisu {
+  QOR_CLASS(TestToolVisu);
+};
+class TestShownTool : public QORIVisuChildren {
+  QOR_CLASS(TestShownTool);
+
+ public:
+  HRESULT GetChildrenToVisualizeBeforeAndAfterMyRep(const QORUnicodeString&, QORListValQORBaseUnknown_var& before,
+                                                    QORListValQORBaseUnknown_var& after) override {
+    after = shown;
+    return S_OK;
+  }
+  QORListValQORBaseUnknown_var shown;
+};
+QOR_REGISTER(TestShownTool).Answers<QORIVisuChildren>();
+QOR_REGISTER(TestToolVisu).Kind(2).Base("QORMuiToolVisu").Extends("TestShownTool").Answers<QORI3DGeoVisu>();
+
+TEST(GeoVisu, ARepresentationIsBuiltOnceUntilAModificationPutsItOutOfDate) {
+  auto body = QORMake<TestShownTool>();
+  auto inner = QORMake<TestShownTool>();
+  body->shown = {QORBaseUnknown_var(inner)};
+  inner->shown = {QORBaseUnknown_var(body)};  // shows its own father: drawn as a plain node
+  auto visu = As<QORI3DGeoVisu>(body);
+  ASSERT_TRUE(visu);
+  auto* base = dynamic_cast<QORExtIVisu*>(visu.Get());
+  EXPECT_STREQ(visu->GetImpl(1)->GetMetaObject()->GetName(), "TestToolVisu");
+  EXPECT_STREQ(visu->GetImpl(1)->GetMetaObject()->GetBase()->GetName(), "QORMuiToolVisu");
+
+  QORRep_var rep = visu->GetRep();
+  ASSERT_TRUE(rep);
+  EXPECT_EQ(rep->CountNodes(), 3);
+  EXPECT_EQ(visu->GetRep(), rep);
+  EXPECT_EQ(base->GetBuildCount(), 1);
+
+  QORVisPropertiesValues blue;
+  blue.SetColor(0, 0, 255);
+  QORModifyVisProperties coloured(body.Get(), nullptr, 1, QORVPColor, blue);
+  visu->ReceiveNotification(coloured);
+  EXPECT_TRUE(visu->IsRepUpToDate());
+  EXPECT_EQ(base->GetReceivedProperties(), blue);
+
+  QORModifyShowAttribut hidden(body.Get(), QORNoShowAttr, 1, 0);
+  visu->ReceiveNotification(hidden);
+  EXPECT_TRUE(rep->IsHidden());
+
+  QORModify modified(body.Get(), QORBaseUnknown::IID(), 1);
+  visu->ReceiveNotification(modified);
+  EXPECT_FALSE(visu->IsRepUpToDate());
+  EXPECT_NE(visu->GetRep(), rep);
+  EXPECT_EQ(base->GetBuildCount(), 2);
+
+  QORDelete deleted(body.Get());
+  visu->ReceiveNotification(deleted);
+  EXPECT_FALSE(visu->IsRepUpToDate());
 }
 
 }  // namespace
