@@ -11,10 +11,11 @@
 namespace {
 
 /// The live channels in the order they were made; made on first use, so that channels of static objects of
-/// any library can be made at any time of loading.
+/// any library can be made at any time of loading, and never destroyed, since channels of static objects
+/// leave it while the process exits, in any order.
 std::vector<QORTrace*>& LiveChannels() {
-  static std::vector<QORTrace*> channels;
-  return channels;
+  static auto* channels = new std::vector<QORTrace*>;
+  return *channels;
 }
 
 std::int32_t ActivationFromEnvironment(const char* name) {
