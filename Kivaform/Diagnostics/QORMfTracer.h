@@ -3,12 +3,28 @@
 
 #include <cstdint>
 
+#include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
+#include "Host/Runtime/QORTypes.h"
 #include "Kivaform/Diagnostics/QORMfTracerFacade.h"
 
-class QORBaseUnknown;
 class QORError;
 class QORMfTrace;
 class QORMfTracerRootTable;
+class QORSoftwareConfiguration;
+class QORBrpRoot;
+class QORBrpScope;
+class QORBrpObject;
+class QORNamingReference;
+class QORPathElement;
+class QORISpecObject;
+class QORMathLine;
+class QORMath3x3Matrix;
+class QORMathPlane;
+class QORMathPoint;
+class QORMathTransformation;
+class QORMathVector;
 
 /// One passage through a trace point. A trace point is a scope holding a static `Context` (its file and line)
 /// and a local tracer built on it: constructing the tracer enters the point, destroying it leaves it. What
@@ -91,6 +107,42 @@ class QORMfTracer {
   void Dump(const char* label, const QORBaseUnknown* object);
   /// The error's message, then the stack markers; nothing for a null error.
   void Dump(const char* label, QORError* error);
+  ///@}
+
+  /// @name Model dumps
+  /// The dumps of the modeler's debug tools of the same names, under the label.
+  ///@{
+  void DumpKNQ(const char* label, const QORBaseUnknown_var& object);
+  void DumpConfig(const char* label, QORSoftwareConfiguration* configuration);
+  void DumpERR(const char* label, QORError* error);
+  void DumpFTR(const char* label, const QORBaseUnknown_var& feature);
+  void DumpFTRConfig(const char* label, const QORBaseUnknown_var& feature);
+  void DumpFTRS(const char* label, const QORList<QORHandle<QORISpecObject>>& features);
+  void DumpFTRSP(const char* label, const QORList<QORHandle<QORISpecObject>>* features);
+  void DumpGEO(const char* label, const QORBaseUnknown_var& object);
+  void DumpGN(const char* label, QORBrpRoot* object);
+  void DumpINTS(const char* label, const QORRawCollint& values);
+  void DumpINTSP(const char* label, const QORRawCollint* values);
+  void DumpJN(const char* label, QORNamingReference* reference);
+  void DumpLine(const char* label, const QORMathLine& line);
+  void DumpMatrix(const char* label, const QORMath3x3Matrix& matrix);
+  void DumpNODES(const char* label, const QORList<QORBrpObject*>& nodes);
+  void DumpNODESP(const char* label, const QORList<QORBrpObject*>* nodes);
+  void DumpOBJ(const char* label, const QORBaseUnknown_var& object);
+  void DumpOBJPS(const char* label, const QORListPtrQORBaseUnknown& objects);
+  void DumpOBJS(const char* label, const QORListValQORBaseUnknown_var& objects);
+  void DumpOBJSP(const char* label, const QORListValQORBaseUnknown_var* objects);
+  void DumpPATH(const char* label, QORPathElement* path);
+  void DumpPlane(const char* label, const QORMathPlane& plane);
+  void DumpPoint(const char* label, const QORMathPoint& point);
+  void DumpRC(const char* label, HRESULT code);
+  void DumpSCOPES(const char* label, const QORList<QORBrpScope*>& scopes);
+  void DumpSCOPESP(const char* label, const QORList<QORBrpScope*>* scopes);
+  void DumpSTRINGS(const char* label, const QORListValQORUnicodeString& texts);
+  void DumpSTRINGSP(const char* label, const QORListValQORUnicodeString* texts);
+  void DumpTransfo(const char* label, const QORMathTransformation& transformation);
+  void DumpTransfo(const char* label, const QORMathTransformation* transformation);
+  void DumpVector(const char* label, const QORMathVector& vector);
   ///@}
 
  private:
