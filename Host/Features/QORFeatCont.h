@@ -3,6 +3,7 @@
 //
 // Numbers grow with creation from 1 and are never given twice; a feature keeps its number over save and
 // open. Looking a feature up by number costs one map search. Start-ups have number 0 and are not members.
+// It is the naming context of its document's features.
 
 #include <cstdint>
 #include <map>
@@ -10,9 +11,10 @@
 #include <vector>
 
 #include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORSpecObject.h"
 
-class QORFeatCont : public QORContainer {
+class QORFeatCont : public QORContainer, public QORINamingContext {
   QOR_CLASS(QORFeatCont);
 
  public:

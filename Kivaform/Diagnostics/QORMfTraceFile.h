@@ -18,6 +18,8 @@ class QORMfTraceFile {
 
   /// Keeps the directory when it is not null.
   void SetTraceDir(const char* directory);
+  /// The directory, or null while none was given.
+  const char* GetTraceDir() const { return hasDirectory_ ? directory_.c_str() : nullptr; }
   /// Opens the file `name` of the directory for writing, emptying it; a file already open is closed first.
   /// Without a directory or a name it says so on the trace stream and opens nothing. The stream argument is
   /// not used.

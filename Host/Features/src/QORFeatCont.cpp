@@ -7,7 +7,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Features/src/QORSpecInternal.h"
 
-QOR_REGISTER(QORFeatCont).Base("QORContainer");
+QOR_REGISTER(QORFeatCont).Base("QORContainer").Answers<QORINamingContext>();
 
 namespace {
 /// Feature containers are made by kind when a document is made or opened.
