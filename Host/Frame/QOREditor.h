@@ -1,10 +1,11 @@
 #pragma once
-// Editors of the interactive frame: the window in which a document is edited. A batch process, or a
-// document that no window shows, has none, so the current editor may be null.
+// Editors of the interactive frame: the window in which a document is edited, with its 3D viewer. A batch
+// process, or a document that no window shows, has none, so the current editor may be null.
 
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORWeakRef.h"
+#include "Host/Visualization/QORViewer.h"
 
 class QOREditor;
 using QOREditor_var = QORHandle<QOREditor>;
@@ -27,6 +28,8 @@ class QOREditor : public QORBaseUnknown {
   QOREditor& operator=(const QOREditor&) = delete;
 
   QORBaseUnknown* GetDocument() const { return document_.GetRaw(); }
+  /// The 3D viewer of the editor's window, showing the current view of the moment the editor opened.
+  QORViewer* GetViewer() const { return viewer_.Get(); }
   /// The editor's flag word: non-zero while the edition asks that features below an inactive feature are
   /// not built.
   int GetFlag() const { return flag_; }
@@ -36,6 +39,7 @@ class QOREditor : public QORBaseUnknown {
 
  private:
   QORBaseUnknown_WR document_;
+  QORViewer_var viewer_;
   int flag_ = 0;
 };
 

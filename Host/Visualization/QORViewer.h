@@ -12,6 +12,8 @@
 
 class QORViewer;
 using QORViewer_var = QORHandle<QORViewer>;
+/// The viewers of 3D windows are viewers.
+using QOR3DViewer = QORViewer;
 
 /// What a viewer shows of one object.
 struct QORViewerRepresentation {

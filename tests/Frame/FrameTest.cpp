@@ -103,6 +103,8 @@ TEST(Editor, TheCurrentEditorMayBeNullAndADocumentFindsItsOwn) {
 
   QOREditor_var editor = QOREditor::Open(document.Get());
   editor->SetFlag(1);
+  ASSERT_NE(editor->GetViewer(), nullptr);
+  EXPECT_STREQ(editor->GetViewer()->GetViewName(), "MfDefault3DView");
   EXPECT_EQ(QOREditor::GetCurrentEditor(), editor.Get());
   EXPECT_EQ(As<QORIZviEditorOfDocument>(document)->GetEditor(), editor);
   EXPECT_EQ(As<QORIZviEditorOfDocument>(document)->GetEditor()->GetFlag(), 1);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "Host/Visualization/QORViews.h"
+
 QOR_REGISTER(QOREditor);
 QOR_REGISTER(QOREditorOfDocumentExt).Kind(2).Extends("QORDocument").Answers<QORIZviEditorOfDocument>();
 
@@ -21,6 +23,7 @@ Editors& State() {
 QOREditor_var QOREditor::Open(QORBaseUnknown* document) {
   QOREditor_var editor = QORMake<QOREditor>();
   editor->document_ = QORBaseUnknown_WR(document);
+  editor->viewer_ = QORMake<QORViewer>(QORGetCurrentViewName().ToString().c_str());
   State().open.push_back(editor);
   State().current = editor.Get();
   return editor;
