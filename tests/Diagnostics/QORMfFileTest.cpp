@@ -15,6 +15,9 @@
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORRuntimeLevels.h"
 #include "Host/Runtime/QORTrace.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
@@ -25,7 +28,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
 
-QOR_DECLARE_STARTUPS(ReportTests, {"ReportFeature", "", "", "", {}}, {"ReportPad", "", "", "ReportFeature", {}});
+QOR_DECLARE_LATE_TYPES(ReportTests, {"MechanicalFeature", "QORSpecObject"});
+QOR_DECLARE_STARTUPS(ReportTests, {"ReportPad", "", "", "MechanicalFeature", {}});
 
 namespace {
 
@@ -65,8 +69,9 @@ class ValidationRun : public ::testing::Test {
     QORISpecObject_var startUp = FindStartUp("QORISpecObject", "ReportPad", "ReportPad", Container());
     return startUp->Instanciate(QORUnicodeString(name), Container(), 0);
   }
-  /// A row for the feature, with its cells.
+  /// A row for the feature, with its cells. The feature is up to date, so that the update cell stands.
   void AddRow(const QORISpecObject_var& feature, int specs, int naming, int journal, int update, int stability) {
+    feature->SetUpToDate(1);
     run_->SetFeatureInTab(feature, QORMfFile::Number, feature->GetUniqueIdentifier());
     run_->SetFeatureInTab(feature, QORMfFile::Specs, specs);
     run_->SetFeatureInTab(feature, QORMfFile::Naming, naming);
@@ -421,6 +426,29 @@ TEST_F(ValidationRun, TheWebSummaryEscapesNamesAndLinksFailedCells) {
   run_->WriteCheckResultsArray(staged, 0, "Bracket", specs, naming, journal, update, stability, 1);
   QORSetDevelopmentStage(0);
   EXPECT_THAT(staged.str(), HasSubstr("<FONT COLOR=BLUE> # 999  (feature name not found...)</FONT>"));
+}
+
+TEST_F(ValidationRun, ActiveFeaturesWithAnUpdateErrorFailTheUpdate) {
+  AllModes(0);
+  StartTable();
+  const QORISpecObject_var failed = Make("Pad.1");
+  const QORISpecObject_var inactive = Make("Pad.2");
+  const QORISpecObject_var sound = Make("Pad.3");
+  for (const auto& feature : {failed, inactive, sound}) AddRow(feature, 0, 0, 0, -1, 1);
+  As<QORIUpdateError>(failed)->SetUpdateError(QORMake<QORMfErrUpdate>().Get());
+  As<QORIUpdateError>(inactive)->SetUpdateError(QORMake<QORMfErrUpdate>().Get());
+  inactive->Activate(0);
+  inactive->SetUpToDate(0);
+  std::ostringstream summary;
+  int specs = 0, naming = 0, journal = 0, update = 0, stability = 0;
+
+  run_->WriteCheckResultsArray(summary, 0, "Bracket", specs, naming, journal, update, stability, 1);
+
+  EXPECT_EQ(update, 1);
+  EXPECT_EQ(run_->GetCell(1, QORMfFile::Update), 1);
+  EXPECT_EQ(run_->GetCell(2, QORMfFile::Update), 0) << "inactive and out of date";
+  EXPECT_EQ(run_->GetCell(3, QORMfFile::Update), -1);
+  EXPECT_THAT(summary.str(), HasSubstr("---> Pad.1           <-->      OK     <-->      KO      <-->      OK"));
 }
 
 // The part table of the run.
