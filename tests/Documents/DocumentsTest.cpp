@@ -328,6 +328,20 @@ TEST_F(Documents, ALinkIntoAClosedDocumentWaitsForItToOpen) {
   ASSERT_TRUE(found);
   EXPECT_TRUE(found == ByName(reopenedTools, "source"));
   EXPECT_EQ(found->InverseAttrLink("", "Support", "").Size(), 1);
+
+  // An input added across documents, that no attribute carries, waits the same way.
+  As<QORISpecAttrAccess>(again)->UnsetAttributeValue(Key(again, "Support"));
+  ASSERT_EQ(QORSpecAddINAttribute(again.Get(), found.Get()), S_OK);
+  found = nullptr;
+  QORDocumentServices::Close(reopenedTools);
+  reopenedTools = QORDocumentServices::Open(Text(directory_ / "tools.part"));
+  auto reopenedSource = ByName(reopenedTools, "source");
+  again->Update(nullptr);
+  builds = 0;
+  reopenedSource->MarkForRebuild();
+  EXPECT_FALSE(again->IsUpToDate(nullptr));
+  again->Update(nullptr);
+  EXPECT_EQ(builds, 2);
 }
 
 TEST_F(Documents, ClosingADocumentFreesAllOfIt) {

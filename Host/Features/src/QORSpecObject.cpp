@@ -549,7 +549,19 @@ void QORSpecObject::Unlink() {
     for (QORSpecAttribute* attribute : pointing) attribute->DropTargetsTo(nullptr, own.Get(), closing);
   }
   for (QORSpecObject* input : std::vector<QORSpecObject*>(inputs_)) RemoveInput(input);
-  for (QORSpecObject* dependent : std::vector<QORSpecObject*>(addedBy_)) dependent->RemoveInput(this);
+  for (QORSpecObject* dependent : std::vector<QORSpecObject*>(addedBy_)) {
+    // An input added across documents waits for its document to open again, as a link does.
+    QORDocument* mine = container_ ? container_->Document() : nullptr;
+    QORDocument* theirs = dependent->container_ ? dependent->container_->Document() : nullptr;
+    if (closing && mine && theirs && theirs != mine) {
+      QORSpecTarget pending;
+      pending.docId = mine->GetDocId();
+      pending.container = container_->GetContainerName().Str();
+      pending.number = number_;
+      dependent->pendingInputs_.push_back(pending);
+    }
+    dependent->RemoveInput(this);
+  }
 }
 
 void QORSpecObject::Notify(const char* event) {
