@@ -57,6 +57,16 @@ class QORIKnqParm : public virtual QORIKnqNaming {
 };
 using QORIKnqParm_var = QORHandle<QORIKnqParm>;
 
+/// A knowledge instance: an object the knowledge layer keeps track of. When the modeller removes one, it
+/// says so, and whatever the layer built on it lets it go.
+class QORIInstance : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIInstance);
+
+ public:
+  virtual void AdviseRemoved() = 0;
+};
+using QORIInstance_var = QORHandle<QORIInstance>;
+
 /// A parameter stored in a container.
 class QORIParmAsStored : public virtual QORIKnqParm {
   QOR_INTERFACE(QORIParmAsStored);

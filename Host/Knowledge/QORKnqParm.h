@@ -12,7 +12,7 @@
 class QORKnqParm;
 using QORKnqParm_var = QORHandle<QORKnqParm>;
 
-class QORKnqParm : public QORIParmAsStored, public QORIParmEvents {
+class QORKnqParm : public QORIParmAsStored, public QORIParmEvents, public QORIInstance {
   QOR_CLASS(QORKnqParm);
 
  public:
@@ -51,6 +51,11 @@ class QORKnqParm : public QORIParmAsStored, public QORIParmEvents {
   int IsNewLiteral() override { return newLiteral_; }
   void SetNewLiteral(int literal) { newLiteral_ = literal; }
 
+  /// Tells the subscribers that the parameter is gone (a QORDelete), so that relations reading it drop
+  /// it, and forgets its valuator.
+  void AdviseRemoved() override;
+  int IsRemoved() const { return removed_; }
+
   const char* GetValueChangedEvent() override { return "QORParmValueChanged"; }
   QORNotificationDispatcher_var GetDispatcher() override;
 
@@ -68,4 +73,5 @@ class QORKnqParm : public QORIParmAsStored, public QORIParmEvents {
   QORNotificationDispatcher_var dispatcher_;
   int flag_ = 0;
   int newLiteral_ = 0;
+  int removed_ = 0;
 };

@@ -148,6 +148,32 @@ TEST(KnowledgeRelation, AnActiveRelationValuatesItsOutputWhenAnInputChanges) {
   EXPECT_EQ(QORKnq_ImpactedRelations(area.Get(), fixture.factory->ListRelations()).Size(), 0);
 }
 
+TEST(KnowledgeRelation, ARemovedInputLeavesTheRelation) {
+  Container fixture;
+  QORIKnqParm_var first = fixture.factory->CreateInteger(L"First", 1);
+  QORIKnqParm_var second = fixture.factory->CreateInteger(L"Second", 2);
+  QORIKnqParm_var sum = fixture.factory->CreateInteger(L"Sum", 0);
+  QORIKnqRelation_var rule = fixture.factory->CreateRelation(L"Sum", [](const std::vector<QORKnqValue>& inputs) {
+    long total = 0;
+    for (const QORKnqValue& input : inputs) total += input.AsInteger();
+    return std::vector<QORKnqValue>{QORKnqValue::Integer(total)};
+  });
+  auto* relation = dynamic_cast<QORKnqRelation*>(rule.Get());
+  relation->AddInput(first.Get());
+  relation->AddInput(second.Get());
+  relation->AddOutput(sum.Get());
+  rule->Evaluate();
+  EXPECT_EQ(sum->Value().AsInteger(), 3);
+  As<QORIInstance>(second)->AdviseRemoved();
+  ASSERT_EQ(rule->GetInputs().Size(), 1);
+  first->ValuateInteger(10);
+  EXPECT_EQ(sum->Value().AsInteger(), 10);
+  second->ValuateInteger(50);  // no longer read
+  EXPECT_EQ(sum->Value().AsInteger(), 10);
+  As<QORIInstance>(sum)->AdviseRemoved();
+  EXPECT_FALSE(sum->GetValuator());
+}
+
 TEST(KnowledgeRelation, AnUnsetInputStopsTheEvaluation) {
   Container fixture;
   QORIKnqParm_var input = fixture.factory->CreateInteger(L"In", 1);

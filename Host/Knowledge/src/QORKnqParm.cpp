@@ -7,8 +7,9 @@
 #include <cwchar>
 
 #include "Host/Knowledge/QORIKnqRelation.h"
+#include "Host/Visualization/QORDelete.h"
 
-QOR_REGISTER(QORKnqParm).Answers<QORIKnqNaming, QORIKnqParm, QORIParmAsStored, QORIParmEvents>();
+QOR_REGISTER(QORKnqParm).Answers<QORIKnqNaming, QORIKnqParm, QORIParmAsStored, QORIParmEvents, QORIInstance>();
 QOR_REGISTER(QORParmValueChanged).Base("QORModelEntityNotification");
 
 QORNotification_var QORParmValueChanged::Clone() const { return QORMake<QORParmValueChanged>(*this); }
@@ -115,6 +116,17 @@ QORUnicodeString QORKnqParm::Show() {
 QORBaseUnknown_var QORKnqParm::GetRelation() {
   QORBaseUnknown_var valuator = valuator_.Get();
   return As<QORIKnqRelation>(valuator) ? valuator : QORBaseUnknown_var();
+}
+
+void QORKnqParm::AdviseRemoved() {
+  if (removed_) return;
+  removed_ = 1;
+  valuator_.Clear();
+  QORKnqParm_var self(this);
+  if (dispatcher_) {
+    QORDelete removed(this);
+    dispatcher_->Dispatch(removed);
+  }
 }
 
 QORNotificationDispatcher_var QORKnqParm::GetDispatcher() {

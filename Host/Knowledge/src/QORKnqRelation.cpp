@@ -18,7 +18,14 @@ void QORKnqRelation::Subscribe(QORBaseUnknown* input) {
   if (!events) return;
   const QORNotificationDispatcher_var dispatcher = events->GetDispatcher();
   if (dispatcher->IsSubscribed(this)) return;
-  dispatcher->AddCallback(this, [this](const char*, QORNotificationDispatcher*, QORNotification&) {
+  dispatcher->AddCallback(this, [this](const char*, QORNotificationDispatcher* publisher, QORNotification& notification) {
+    // An input that is gone no longer takes part.
+    if (notification.IsAKindOf("QORDelete")) {
+      auto* entity = dynamic_cast<QORModelEntityNotification*>(&notification);
+      if (entity && entity->GetObject()) inputs_.RemoveValue(QORBaseUnknown_var(entity->GetObject()));
+      publisher->RemoveSubscriberCallbacks(this);
+      return;
+    }
     if (active_) Evaluate();
   });
 }
