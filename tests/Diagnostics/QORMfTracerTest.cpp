@@ -253,6 +253,24 @@ TEST(TracerSourceReading, LooksOnTheDiskRootForBuildTreePaths) {
   EXPECT_EQ(QORMfTracerClassFacade::LocateFile("C:\\KVL1\\Moved.cpp")->GetNumberOfMethods(), 1);
 }
 
+TEST(TracerSourceReading, LooksInTheDirectoriesOfTheSearchPath) {
+  SetTracerVariable(nullptr);
+  const char* root = std::getenv("QOR_TEST_TMP");
+  const auto dir = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) / "tracer-path";
+  if (!QORGetEnv("QORMfTracerPath")) {
+    // The search path is read when the library loads: the check runs in a new process that has it.
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    WriteSource(dir / "Searched.cpp", "MFTRA();\nMFTRA();\n");
+    const std::string command = "QORMfTracerPath=/no/such/dir:" + dir.string() + " " +
+                                std::filesystem::read_symlink("/proc/self/exe").string() +
+                                " --gtest_filter=TracerSourceReading.LooksInTheDirectoriesOfTheSearchPath";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return;
+  }
+  EXPECT_EQ(QORMfTracerClassFacade::LocateFile("Searched.cpp")->GetNumberOfMethods(), 2);
+}
+
 TEST(TracerSourceReading, WarnsAboutAMissingFileAndItsPointsOnlyCount) {
   SetTracerVariable("enter");
   CapturedTrace trace;
