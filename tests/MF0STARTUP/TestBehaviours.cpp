@@ -1,0 +1,103 @@
+// The start-ups of the mechanical feature tests and the behaviours their features are given.
+
+#include <stdexcept>
+
+#include "Host/Features/QORISpecUpdate.h"
+#include "Host/Modeler/QORIMfPublicFeature.h"
+#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/QORIZviAggregationRules.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "MF0STARTUP/MechanicalFeatureFixture.h"
+#include "MF0STARTUP/TestBehaviours.h"
+
+std::vector<std::string> happened;
+TestBuildOrders buildOrders;
+
+namespace {
+
+std::string Name(QORBaseUnknown* object) {
+  const auto feature = As<QORISpecObject>(object);
+  return feature ? feature->GetName().ConvertToChar() : std::string("?");
+}
+
+/// Builds as the test orders: a result, a failure, a reroute request or an update of another feature.
+class TestPadBuild : public QORIBuild {
+  QOR_CLASS(TestPadBuild);
+
+ public:
+  HRESULT Build() override {
+    const std::string name = Name(Identity());
+    happened.push_back("build " + name);
+    if (name != buildOrders.feature) return S_OK;
+    if (buildOrders.reroute) QORMfRerouteUtils::SetUpdateRequest(1);
+    if (buildOrders.updating) buildOrders.updating->Update(nullptr);
+    switch (buildOrders.failure) {
+      case TestFailure::None:
+        break;
+      case TestFailure::UpdateError: {
+        auto error = QORMake<QORMfErrUpdate>();
+        error->SetDiagnostic(L"the sketch is open");
+        error->Throw(__FILE__, __LINE__, 0);
+      }
+      case TestFailure::HostError:
+        QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "TestBuildFailed", "");
+      case TestFailure::Foreign:
+        throw std::runtime_error("not a host error");
+    }
+    return buildOrders.result;
+  }
+};
+
+class TestPublicFeature : public QORIMfPublicFeature {
+  QOR_CLASS(TestPublicFeature);
+};
+
+class TestNotifier : public QORIZVNotifier {
+  QOR_CLASS(TestNotifier);
+
+ public:
+  HRESULT IChangeErrorStatus(int) override { return S_OK; }
+  HRESULT IRemove(QORBaseUnknown* child) override { return Note("remove " + Name(child) + " from "); }
+  HRESULT IAppend(QORBaseUnknown* child) override { return Note("append " + Name(child) + " to "); }
+  HRESULT IAmUnderConstruction() override { return Note("constructing "); }
+
+ private:
+  HRESULT Note(const std::string& what) {
+    happened.push_back(what + Name(Identity()));
+    return S_OK;
+  }
+};
+
+/// A body that holds nothing new.
+class TestRefusingRules : public QORIZviAggregationRules {
+  QOR_CLASS(TestRefusingRules);
+
+ public:
+  HRESULT IsAggregationValidWithRules(const QORISpecObject_var&, QORListValQORUnicodeString& messages, int) override {
+    messages.Append(L"this body holds nothing new");
+    return E_FAIL;
+  }
+};
+
+}  // namespace
+
+QOR_DECLARE_LATE_TYPES(MechanicalFeatureTests, {"MechanicalFeature", "QORSpecObject"},
+                       {"GeometricalData", "MechanicalFeature"}, {"GeometricalElement", "GeometricalData"},
+                       {"GeometricalElement3D", "GeometricalElement"});
+QOR_DECLARE_STARTUPS(
+    MechanicalFeatureTests,
+    {"MfBody",
+     "",
+     "",
+     "MechanicalFeature",
+     {{"_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral},
+      {"Private", QORAttr::Component, 0, QORAttr::Neutral}}},
+    {"MfStrictBody", "", "", "MfBody", {}},
+    {"MfPad", "", "", "MechanicalFeature", {{"Inputs", QORAttr::List, QORAttr::Specobject, QORAttr::In}}},
+    {"MfSurface", "", "", "GeometricalElement3D", {}}, {"MfNote", "", "", "", {}});
+QOR_REGISTER(TestPadBuild).Kind(2).Extends("MfPad").Answers<QORIBuild>();
+QOR_REGISTER(TestPublicFeature).Kind(2).Extends("MfPad").Answers<QORIMfPublicFeature>();
+QOR_REGISTER(TestNotifier).Kind(2).Extends("MfBody", "MfSurface").Answers<QORIZVNotifier>();
+QOR_REGISTER(TestRefusingRules).Kind(2).Extends("MfStrictBody").Answers<QORIZviAggregationRules>();
