@@ -1,0 +1,198 @@
+// A mechanical feature among its father's features: neighbours, fathers, change of father, insertion,
+// instantiation and the order questions.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIZviMechanicalFeature.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "MF0STARTUP/MechanicalFeatureFixture.h"
+
+namespace {
+
+using MechanicalStructure = MechanicalFeatureFixture;
+
+/// Sets a level for the life of the scope.
+class LevelScope {
+ public:
+  LevelScope(const char* name, int value) : name_(name), old_(QORLevels::Get(name)) { QORLevels::Set(name, value); }
+  ~LevelScope() { QORLevels::Set(name_, old_); }
+
+ private:
+  const char* name_;
+  int old_;
+};
+
+}  // namespace
+
+TEST_F(MechanicalStructure, NeighboursAreTheNearestMechanicalFeaturesOfTheFathersList) {
+  const auto a = Pad(L"a"), note = Make("MfNote", L"note"), b = Pad(L"b"), c = Pad(L"c");
+  Body(L"Body", {a, note, b, c});
+  EXPECT_EQ(NameOf(Mf(a)->GetNext()), "b");
+  EXPECT_EQ(NameOf(Mf(b)->GetPrevious()), "a");
+  EXPECT_FALSE(Mf(a)->GetPrevious());
+  EXPECT_FALSE(Mf(c)->GetNext());
+  const auto loose = Pad(L"loose");
+  EXPECT_FALSE(Mf(loose)->GetNext());
+  EXPECT_FALSE(Mf(loose)->GetPrevious());
+  // A feature held under a single-valued key has no neighbours.
+  const auto privateBody = Body(L"Holder", {Pad(L"x")});
+  const auto access = As<QORISpecAttrAccess>(privateBody);
+  const auto held = Pad(L"held");
+  access->SetSpecObject(access->GetAttrKey("Private"), held.Get());
+  EXPECT_FALSE(Mf(held)->GetNext());
+  EXPECT_FALSE(Mf(held)->GetPrevious());
+}
+
+TEST_F(MechanicalStructure, FathersRunUpToTheFirstThatIsNoMechanicalFeature) {
+  const auto pad = Pad(L"pad");
+  const auto inner = Body(L"Inner", {pad});
+  const auto outer = Body(L"Outer", {inner});
+  const auto note = Make("MfNote", L"note");
+  As<QORIDescendants>(note)->Append(outer);
+
+  EXPECT_EQ(NameOf(Mf(pad)->GetMechanicalFather()), "Inner");
+  const auto fathers = Mf(pad)->ListMechanicalFathers();
+  ASSERT_EQ(fathers.Size(), 2);
+  EXPECT_TRUE(fathers[1] == inner);
+  EXPECT_TRUE(fathers[2] == outer);
+  EXPECT_FALSE(Mf(outer)->GetMechanicalFather());
+  EXPECT_TRUE(Mf(outer)->ListMechanicalFathers().IsEmpty());
+
+  QORIZviMechanicalFeature_var father;
+  EXPECT_EQ(As<QORIZviMechanicalFeature>(pad)->GetMechanicalFather(father), S_OK);
+  EXPECT_TRUE(father == inner);
+  EXPECT_EQ(As<QORIZviMechanicalFeature>(outer)->GetMechanicalFather(father), E_FAIL);
+  EXPECT_FALSE(father);
+}
+
+TEST_F(MechanicalStructure, ChangingFatherMovesIntoTheNewFathersListAndTellsBothFathers) {
+  const auto a = Pad(L"a"), b = Pad(L"b"), c = Pad(L"c");
+  const auto from = Body(L"From", {a, b}), to = Body(L"To", {c});
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(Mf(a)->ChangeMechanicalFather(Mf(from)), S_OK);
+  EXPECT_TRUE(recorder.Has(3002, "ChangeMechanicalFather returns S_OK : new father = old father"));
+  EXPECT_EQ(Children(from), (std::vector<std::string>{"a", "b"}));
+
+  happened.clear();
+  EXPECT_EQ(As<QORIZviMechanicalFeature>(a)->ChangeMechanicalFather(As<QORIZviMechanicalFeature>(to)), S_OK);
+  EXPECT_EQ(Children(from), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(Children(to), (std::vector<std::string>{"c", "a"}));
+  EXPECT_EQ(happened, (std::vector<std::string>{"remove a from From", "append a to To"}));
+
+  // Without a father a feature is appended, and only the new father hears of it.
+  const auto loose = Pad(L"loose");
+  happened.clear();
+  EXPECT_EQ(Mf(loose)->ChangeMechanicalFather(Mf(to)), S_OK);
+  EXPECT_EQ(Children(to), (std::vector<std::string>{"c", "a", "loose"}));
+  EXPECT_EQ(happened, (std::vector<std::string>{"append loose to To"}));
+}
+
+TEST_F(MechanicalStructure, AFeatureHeldUnderAnotherKeyArrivesInTheFeatureList) {
+  const auto held = Pad(L"held");
+  const auto from = Body(L"From"), to = Body(L"To");
+  const auto access = As<QORISpecAttrAccess>(from);
+  access->SetSpecObject(access->GetAttrKey("Private"), held.Get());
+  ASSERT_TRUE(held->GetFather() == from);
+  EXPECT_EQ(Mf(held)->ChangeMechanicalFather(Mf(to)), S_OK);
+  EXPECT_EQ(Children(to), (std::vector<std::string>{"held"}));
+  EXPECT_FALSE(access->GetSpecObject(access->GetAttrKey("Private")));
+}
+
+TEST_F(MechanicalStructure, AggregationRulesRefuseAMoveByLevel) {
+  const auto pad = Pad(L"pad");
+  const auto from = Body(L"From", {pad});
+  const auto strict = Body(L"Strict", {}, "MfStrictBody");
+  {
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(Mf(pad)->ChangeMechanicalFather(Mf(strict)), E_FAIL);
+    EXPECT_TRUE(recorder.Has(3003,
+                             "QORMfMechanicalFeature::ChangeMechanicalFather returns E_FAIL -> on ne peut pas aggreger "
+                             "pad (pad) dans Strict (Strict)"));
+    EXPECT_EQ(Children(from), (std::vector<std::string>{"pad"}));
+  }
+  {
+    const LevelScope traces("ZVR_AggRules_TRACES", 1);
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(Mf(pad)->ChangeMechanicalFather(Mf(strict)), E_FAIL);
+    EXPECT_TRUE(recorder.Has(3333,
+                             "QORMfMechanicalFeature::ChangeMechanicalFather impossible d'utiliser les traces de  "
+                             "QOREZvrAggregationRulesTraces"));
+  }
+  const LevelScope off("ZVR_AggRules_BEHAVIOUR", 0);
+  EXPECT_EQ(Mf(pad)->ChangeMechanicalFather(Mf(strict)), S_OK);
+  EXPECT_EQ(Children(strict), (std::vector<std::string>{"pad"}));
+}
+
+TEST_F(MechanicalStructure, InsertionPlacesTheFeatureRightAfterItsTarget) {
+  const auto a = Pad(L"a"), b = Pad(L"b"), x = Pad(L"x"), y = Pad(L"y");
+  const auto first = Body(L"First", {a, b}), second = Body(L"Second", {x, y});
+
+  Mf(a)->InsertAfter(Mf(y));  // after the last feature of another body
+  EXPECT_EQ(Children(first), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(Children(second), (std::vector<std::string>{"x", "y", "a"}));
+  Mf(a)->InsertAfter(Mf(x));
+  EXPECT_EQ(Children(second), (std::vector<std::string>{"x", "a", "y"}));
+
+  const auto loose = Pad(L"loose");
+  Mf(loose)->InsertAfter(Mf(b));
+  EXPECT_EQ(Children(first), (std::vector<std::string>{"b", "loose"}));
+  Mf(loose)->InsertAfter(QORIMechanicalFeature_var());
+  EXPECT_EQ(Children(first), (std::vector<std::string>{"b", "loose"}));
+}
+
+TEST_F(MechanicalStructure, ARefusedChangeOfFatherLeavesTheFeatureWhereItWas) {
+  const auto a = Pad(L"a"), b = Pad(L"b"), s = Pad(L"s");
+  const auto body = Body(L"Body", {a, b});
+  const auto strict = Body(L"Strict", {}, "MfStrictBody");
+  {
+    const LevelScope off("ZVR_AggRules_BEHAVIOUR", 0);
+    ASSERT_EQ(Mf(s)->ChangeMechanicalFather(Mf(strict)), S_OK);
+  }
+  Mf(a)->InsertAfter(Mf(s));
+  EXPECT_EQ(Children(body), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(Children(strict), (std::vector<std::string>{"s"}));
+}
+
+TEST_F(MechanicalStructure, InstancesOfGeometryAreToldTheyAreUnderConstruction) {
+  const auto surface = Make("MfSurface", L"surface");
+  ASSERT_TRUE(surface);
+  EXPECT_TRUE(As<QORIMechanicalFeature>(surface));
+  const auto pad = Pad(L"pad");
+  EXPECT_EQ(happened, (std::vector<std::string>{"constructing surface"}));
+  // An instance of a feature is made the same way.
+  const auto copy = surface->Instanciate(L"copy", Container(), 0);
+  EXPECT_EQ(happened, (std::vector<std::string>{"constructing surface", "constructing copy"}));
+  (void)pad;
+}
+
+TEST_F(MechanicalStructure, OrderQuestionsChooseTheLastOrFirstSibling) {
+  std::vector<QORISpecObject_var> pads;
+  for (int index = 1; index <= 8; ++index) pads.push_back(Pad(std::to_wstring(index).c_str()));
+  const auto body = Body(L"Body", {pads[0], pads[1], pads[2], pads[3], pads[4], pads[5], pads[6], pads[7]});
+  const QORListValQORBaseUnknown_var elements{QORBaseUnknown_var(pads[1].Get()), QORBaseUnknown_var(pads[6].Get()),
+                                              QORBaseUnknown_var(pads[3].Get())};
+  const auto last = Mf(pads[0])->GetLastParents("ignored", elements);
+  ASSERT_EQ(last->Size(), 1);
+  EXPECT_EQ(NameOf((*last)[1]), "7");
+  const auto first = Mf(pads[0])->GetFirstChildren(nullptr, elements);
+  ASSERT_EQ(first->Size(), 1);
+  EXPECT_EQ(NameOf((*first)[1]), "2");
+  EXPECT_TRUE(Mf(pads[0])->GetLastParents("", {})->IsEmpty());
+  EXPECT_TRUE(Mf(pads[0])->GetFirstChildren("", {})->IsEmpty());
+  (void)body;
+}
+
+TEST_F(MechanicalStructure, TheFamilyIsEveryDescendant) {
+  const auto a = Pad(L"a"), b = Pad(L"b");
+  const auto inner = Body(L"Inner", {b});
+  const auto outer = Body(L"Outer", {a, inner});
+  QORListValQORISpecObject_var family;
+  Mf(outer)->GetFamily(family);
+  std::vector<std::string> names;
+  for (const auto& member : family) names.push_back(NameOf(member));
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "Inner", "b"}));
+}
