@@ -1,0 +1,46 @@
+#pragma once
+// The flags of a featurize-mode word and of a super-B-rep mode word, as the part-modelling interfaces
+// publish them. Every featurize flag is one bit of its own, so that a setter that clears the other flags
+// of its field leaves every other field intact; a flag counts as set when all of its bits are.
+
+#include <cstdint>
+
+/// @name Featurize-mode flags.
+///@{
+inline constexpr std::uint32_t MfNoDuplicateFeature = 1u << 0;
+inline constexpr std::uint32_t MfDuplicateFeature = 1u << 1;
+inline constexpr std::uint32_t MfTemporaryBody = 1u << 2;
+inline constexpr std::uint32_t MfPermanentBody = 1u << 3;
+inline constexpr std::uint32_t MfInitialFeatureSupport = 1u << 4;
+inline constexpr std::uint32_t MfSelectingFeatureSupport = 1u << 5;
+inline constexpr std::uint32_t MfLastFeatureSupport = 1u << 6;
+inline constexpr std::uint32_t MfNoFeatureSupport = 1u << 7;
+inline constexpr std::uint32_t MfDefaultFeatureSupport = 1u << 8;
+inline constexpr std::uint32_t MfDynamicFeatureSupport = 1u << 9;
+inline constexpr std::uint32_t MfKoNoConnexResult = 1u << 10;
+inline constexpr std::uint32_t MfInSameToolFeatureSupport = 1u << 11;
+inline constexpr std::uint32_t MfWithBuildError = 1u << 12;
+inline constexpr std::uint32_t MfWithoutBuildError = 1u << 13;
+inline constexpr std::uint32_t MfMonoFond = 1u << 14;
+inline constexpr std::uint32_t MfNoFeaturization = 1u << 15;
+inline constexpr std::uint32_t MfFunctionalFeaturization = 1u << 16;
+inline constexpr std::uint32_t MfRelimitedFeaturization = 1u << 17;
+inline constexpr std::uint32_t MfBorderFeaturization = 1u << 18;
+inline constexpr std::uint32_t MfWireFeaturization = 1u << 19;
+inline constexpr std::uint32_t MfGeometricRerouteAuthorized = 1u << 20;
+inline constexpr std::uint32_t MfInversed = 1u << 21;
+///@}
+
+/// @name Super-B-rep modes: the kind (0 a simple B-rep), the body mode, the backup and secondary inits.
+///@{
+inline constexpr std::uint32_t MfSimpleBRep = 0;
+inline constexpr std::uint32_t MfSuperBRep = 1u << 0;
+inline constexpr std::uint32_t MfIntersectionBRep = 1u << 1;
+inline constexpr std::uint32_t MfSBWithMonoBody = 1u << 2;
+inline constexpr std::uint32_t MfSBWithMultiBody = 1u << 3;
+inline constexpr std::uint32_t MfSBWithoutSecoursInit = 1u << 4;
+inline constexpr std::uint32_t MfSBWithAutomaticSecoursInits = 1u << 5;
+inline constexpr std::uint32_t MfSBWithSecondaryInits = 1u << 6;
+inline constexpr std::uint32_t MfSBWithoutSecondaryInit = 1u << 7;
+inline constexpr std::uint32_t MfSBWithAutomaticSecondaryInits = 1u << 8;
+///@}

@@ -1,0 +1,42 @@
+#pragma once
+// The types, behaviour versions and version gates of intersection edges.
+
+#include "Host/Runtime/QORString.h"
+#include "Host/Runtime/QORTypes.h"
+
+/// Static services on intersection edges: what each edge type is, the names of the behaviour versions, and
+/// the gates that switch algorithm revisions by version. Predicates and gates accept any integer and answer
+/// 1 or 0.
+class QORMfIntersectEdgeServices {
+ public:
+  QORMfIntersectEdgeServices() = delete;
+
+  /// @name Type predicates.
+  ///@{
+  static int IsThisIEStandard(int type);
+  static int IsThisIEContinueC1(int type);
+  static int IsThisIEFunctional(int type);
+  static int IsThisIESimple(int type);
+  static int IsThisIENotPropagated(int type);
+  /// Types 1 and 3; type 0 only when `flag` is 0.
+  static int IsThisIESemantic(int type, int flag);
+  /// Types 1, 2, 3 and 7; types 4 and 5 only when `flag` is 0.
+  static int IsThisOwningInit(int type, int flag);
+  ///@}
+
+  /// @name Version names: exact, case-sensitive; an unknown one leaves the output and answers E_FAIL.
+  ///@{
+  static HRESULT FromQORUnicodeStringToMfIEVersion(const QORUnicodeString& name, int& version);
+  static HRESULT FromMfIEVersionToQORUnicodeString(int version, QORUnicodeString& name);
+  ///@}
+
+  /// @name Version gates.
+  ///@{
+  static int OKVersionBetterInitialFeature(int version);
+  static int OKVersionGetBorderedFacesJJ(int version);
+  static int OKVersionManageOrientationCC(int version);
+  static int OKVersionOldManageOrientationAA(int version);
+  static int OKVersionStockeConfig(int version);
+  static int OKVersionTranslateClosedContour(int version);
+  ///@}
+};

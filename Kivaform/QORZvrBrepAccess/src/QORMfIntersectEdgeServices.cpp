@@ -1,0 +1,110 @@
+#include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
+
+#include <array>
+
+#include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
+
+namespace {
+
+using Edge = QORIMfIntersectionEdge;
+
+struct NamedVersion {
+  int version;
+  const wchar_t* name;
+};
+
+/// The named versions, in the order in which both conversions test them.
+constexpr std::array<NamedVersion, 18> kVersions{{
+    {MfIE_NonEncoreVersionnee, L"MfIE_NonEncoreVersionnee"},
+    {MfIE_ToutFraisSortiR18, L"MfIE_ToutFraisSortiR18"},
+    {MfIE_R18GA, L"MfIE_R18GA"},
+    {MfIE_R18SP1, L"MfIE_R18SP1"},
+    {MfIE_R18SP4, L"MfIE_R18SP4"},
+    {MfIE_R19GA, L"MfIE_R19GA"},
+    {MfIE_R20GA, L"MfIE_R20GA"},
+    {MfIE_R20SP7, L"MfIE_R20SP7"},
+    {MfIE_R20SP4HFAA, L"MfIE_R20SP4HFAA"},
+    {MfIE_R20SP4HFBB, L"MfIE_R20SP4HFBB"},
+    {MfIE_R20SP4HFCC, L"MfIE_R20SP4HFCC"},
+    {MfIE_R22SP4, L"MfIE_R22SP4"},
+    {MfIE_R22SP4HFCC, L"MfIE_R22SP4HFCC"},
+    {MfIE_R22SP4HFJJ, L"MfIE_R22SP4HFJJ"},
+    {MfIE_R25SP3, L"MfIE_R25SP3"},
+    {MfIE_R25SP4, L"MfIE_R25SP4"},
+    {MfIE_R26SP3HFAA, L"MfIE_R26SP3HFAA"},
+    {MfIE_R26SP3HFBB, L"MfIE_R26SP3HFBB"},
+}};
+
+constexpr int kUnknownVersionCode = 1793;
+
+}  // namespace
+
+int QORMfIntersectEdgeServices::IsThisIEStandard(int type) { return type == Edge::IntersectionEdge; }
+
+int QORMfIntersectEdgeServices::IsThisIEContinueC1(int type) {
+  return type == Edge::TgtIntersEdge || type == Edge::TgtEdge;
+}
+
+int QORMfIntersectEdgeServices::IsThisIEFunctional(int type) {
+  return type == Edge::TgtFunctionalFEdge || type == Edge::TgtFunctionalREdge;
+}
+
+int QORMfIntersectEdgeServices::IsThisIESimple(int type) { return type == Edge::TgtEdge || type == Edge::SngEdge; }
+
+int QORMfIntersectEdgeServices::IsThisIENotPropagated(int type) {
+  return type == Edge::NotPropagEdge || type == Edge::SngEdge;
+}
+
+int QORMfIntersectEdgeServices::IsThisIESemantic(int type, int flag) {
+  if (type == Edge::TgtIntersEdge || type == Edge::NotPropagEdge) return 1;
+  return type == Edge::IntersectionEdge && flag == 0;
+}
+
+int QORMfIntersectEdgeServices::IsThisOwningInit(int type, int flag) {
+  if (IsThisIEContinueC1(type) || IsThisIENotPropagated(type)) return 1;
+  return IsThisIEFunctional(type) && flag == 0;
+}
+
+HRESULT QORMfIntersectEdgeServices::FromQORUnicodeStringToMfIEVersion(const QORUnicodeString& name, int& version) {
+  for (const NamedVersion& named : kVersions) {
+    if (name != QORUnicodeString(named.name)) continue;
+    version = named.version;
+    return S_OK;
+  }
+  QORSysBftier(kUnknownVersionCode, "QORMfIntersectEdgeServices::FromQORUnicodeStringToMfIEVersion version inconnue",
+               0);
+  return E_FAIL;
+}
+
+HRESULT QORMfIntersectEdgeServices::FromMfIEVersionToQORUnicodeString(int version, QORUnicodeString& name) {
+  for (const NamedVersion& named : kVersions) {
+    if (version != named.version) continue;
+    name = QORUnicodeString(named.name);
+    return S_OK;
+  }
+  QORSysBftier(kUnknownVersionCode, "QORMfIntersectEdgeServices::FromMfIEVersionToQORUnicodeString version inconnue",
+               0);
+  return E_FAIL;
+}
+
+int QORMfIntersectEdgeServices::OKVersionBetterInitialFeature(int version) { return version >= MfIE_R25SP4; }
+
+int QORMfIntersectEdgeServices::OKVersionGetBorderedFacesJJ(int version) { return version >= MfIE_R22SP4HFJJ; }
+
+int QORMfIntersectEdgeServices::OKVersionManageOrientationCC(int version) {
+  return (version >= MfIE_R20SP4HFCC && version < MfIE_R22SP4) || version >= MfIE_R22SP4HFCC;
+}
+
+int QORMfIntersectEdgeServices::OKVersionOldManageOrientationAA(int version) {
+  if (version == MfIE_R20SP4HFAA || version == MfIE_R20SP4HFBB || version == MfIE_R22SP4) return 1;
+  return QORMfBRepFLAGS::SEMANTIC_EDGE_MANAGE_ORIENTATION() >= 100;
+}
+
+int QORMfIntersectEdgeServices::OKVersionStockeConfig(int version) { return version >= MfIE_R26SP3HFBB; }
+
+int QORMfIntersectEdgeServices::OKVersionTranslateClosedContour(int version) {
+  return version >= MfIE_R25SP3 && QORMfBRepFLAGS::SEMANTIC_EDGE_CLOSED_TRANSLATEIFNEGATIVE() > 0;
+}

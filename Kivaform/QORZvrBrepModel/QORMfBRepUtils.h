@@ -1,0 +1,79 @@
+#pragma once
+// The featurize-mode word of B-rep features, read and written field by field.
+
+#include <cstdint>
+
+#include "Host/Runtime/QORList.h"
+
+class QORBrpScope;
+class QORBRepAccessFactory;
+
+/// Build type of a B-rep feature's internal body.
+enum QORMfBRepBuildType : int { MfTemporaryBodyType = 0, MfPermanentBodyType = 1, MfWithoutBodyType = 2 };
+/// Whether a failed build is an error.
+enum QORMfBRepBuildError : int { MfWithBuildErrorType = 0, MfWithoutBuildErrorType = 1 };
+/// Which feature serves as support.
+enum QORMfBRepSupportType : int {
+  MfInitialSupportType = 0,
+  MfLastSupportType = 1,
+  MfSelectingSupportType = 2,
+  MfDefaultSupportType = 3,
+  MfWithoutSupportType = 4
+};
+/// 0 dynamic support, 1 static.
+enum QORMfBRepResolutionType : int { MfDynamicResolution = 0, MfStaticResolution = 1 };
+/// 0: a result that is not connex is a failure; 1: it is accepted.
+enum QORMfBRepConnexityResultMode : int { MfKoNoConnexResultMode = 0, MfNoConnexAcceptedMode = 1 };
+/// 0: all cells on one underlying surface; 1: any.
+enum QORMfBRepFondType : int { MfMonoFondType = 0, MfMultiFondType = 1 };
+/// 0: geometric reroute authorised; 1: not.
+enum QORMfBRepRerouteMode : int { MfGeometricRerouteAuthorizedMode = 0, MfGeometricRerouteForbiddenMode = 1 };
+/// 0: inversed; 1: not.
+enum QORMfBRepInverseMode : int { MfInversedMode = 0, MfNotInversedMode = 1 };
+
+/// @name Flags of the resolve mode handed to selector resolution.
+///@{
+inline constexpr std::uint32_t MfResolveMode_Default = 1;
+inline constexpr std::uint32_t MfResolveMode_MonoFondResult = 2;
+inline constexpr std::uint32_t MfResolveMode_ConnexResult = 4;
+///@}
+
+/// Static services on B-rep features: the fields of the featurize-mode word, which nobody reads or writes
+/// but through them, and the internal access factory of a scope.
+class QORMfBRepUtils {
+ public:
+  QORMfBRepUtils() = delete;
+
+  /// @name Field getters: a word of 0 reads build type 0, build error 1, support 3 and 1 for the rest.
+  ///@{
+  static QORMfBRepBuildType GetBRepBuildType(std::uint32_t mode);
+  static QORMfBRepBuildError GetBRepBuildError(std::uint32_t mode);
+  static QORMfBRepSupportType GetBRepSupportType(std::uint32_t mode);
+  static QORMfBRepResolutionType GetBRepResolutionType(std::uint32_t mode);
+  static QORMfBRepConnexityResultMode GetBRepConnexityResultMode(std::uint32_t mode);
+  static QORMfBRepFondType GetBRepFondType(std::uint32_t mode);
+  static QORMfBRepRerouteMode GetBRepRerouteMode(std::uint32_t mode);
+  static QORMfBRepInverseMode GetBRepInverseMode(std::uint32_t mode);
+  /// MfResolveMode_MonoFondResult for a mono fond, or MfResolveMode_ConnexResult for KO when not connex.
+  static std::uint32_t GetBRepResolveMode(std::uint32_t mode);
+  ///@}
+
+  /// @name Field setters: each changes its own flags in place and answers 1.
+  ///@{
+  static int SetBuildTypeFeaturizeMode(int value, std::uint32_t& mode);
+  static int SetBuildErrorFeaturizeMode(int value, std::uint32_t& mode);
+  static int SetSupportFeaturizeMode(int value, std::uint32_t& mode);
+  static int SetResolutionTypeFeaturizeMode(int value, std::uint32_t& mode);
+  static int SetConnexityResultModeFeaturizeMode(int value, std::uint32_t& mode);
+  static int SetFondTypeFeaturizeMode(int value, std::uint32_t& mode);
+  static int SetRerouteModeFeaturizeMode(int value, std::uint32_t& mode);
+  static int SetInverseModeFeaturizeMode(int value, std::uint32_t& mode);
+  ///@}
+
+  /// The internal B-rep access factory of a scope, null when none.
+  static QORBRepAccessFactory* GetInternalBRepAccessFactory(QORBrpScope* scope);
+  /// Applies the featurize mode, view and kernel level to every access of the list (nothing when mode and
+  /// view are both 0); `forcedId` non-zero forces an identifier. Errors are swallowed.
+  static void InitializeBReps(std::uint32_t mode, int view, int level, int forcedId,
+                              QORListValQORBaseUnknown_var& accesses);
+};
