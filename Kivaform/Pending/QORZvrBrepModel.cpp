@@ -1,6 +1,11 @@
-// The procedural and naming services are not written yet: no feature has a master feature, nor a naming scope
-// with a body.
+// The procedural, naming and B-rep model services that are not written yet. Each answers what it answers
+// when it has nothing to give (no master feature, no naming scope with a body, no factory, no selector); the
+// resolution of a selector, which would have to do work to answer, refuses with an error.
 
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
@@ -9,3 +14,18 @@ QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObjec
 QORBrpScope* QORMfGNServices::GetScope(const QORISpecObject_var&, QORBrpGraph*, int) { return nullptr; }
 
 QORBody_var QORMfGNServices::GetBody(QORBrpScope*) { return {}; }
+
+QORBRepAccessFactory* QORMfBRepUtils::GetInternalBRepAccessFactory(QORBrpScope*) { return nullptr; }
+
+// Without a factory no access is ever made, so there is nothing to initialise.
+void QORMfBRepUtils::InitializeBReps(std::uint32_t, int, int, int, QORListValQORBaseUnknown_var&) {}
+
+QORReportSelect_var QORMfBRepResolve::GetSelector(const QORUnicodeString&) { return {}; }
+
+QORISpecObject_var QORMfBRepResolve::GetSpecLabel(QORReportSelect*, const QORIContainer_var&) { return {}; }
+
+void QORMfBRepResolve::ResolveBRep(QORReportSelect*, QORBrpScope*, std::uint32_t, QORMfBRepSelectInitMode, double,
+                                   QORListValQORBaseUnknown_var&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfBRepResolve::ResolveBRep"));
+}

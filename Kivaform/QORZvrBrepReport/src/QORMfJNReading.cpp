@@ -1,0 +1,59 @@
+#include "Kivaform/QORZvrBrepReport/src/QORMfJNReading.h"
+
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+
+namespace QORMfJN {
+
+bool IsList(const Reference* reference) { return reference && reference->IsAKindOf("QORNamingEtiquette"); }
+
+bool IsAtom(const Reference* reference) { return reference && reference->IsAKindOf("QORNamingAtom"); }
+
+const QORNamingEtiquette* AsList(const Reference* reference) {
+  return IsList(reference) ? static_cast<const QORNamingEtiquette*>(reference) : nullptr;
+}
+
+QORUnicodeString TextOf(const Reference& reference) { return reference.PrintableName()->GetPrintable(); }
+
+QORUnicodeString LabelOf(const QORNamingEtiquette& list) { return TextOf(*list.GetType()); }
+
+QORUnicodeString RequireLabel(const QORNamingEtiquette& list, const wchar_t* nullName, std::source_location where) {
+  const QORHandle<QORNamingAtom> label = list.GetType();
+  if (!label) RaiseNull(nullName, where);
+  return TextOf(*label);
+}
+
+Arguments ArgumentsOf(const Reference* reference) {
+  const QORNamingEtiquette* list = AsList(reference);
+  return list ? list->GetArgument() : nullptr;
+}
+
+Reference* ArgumentAt(const QORListPtrQORNamingReference& arguments, int position) {
+  return position >= 1 && position <= arguments.Size() ? arguments[position] : nullptr;
+}
+
+ReferenceHandle MakeAtom(const QORUnicodeString& text) { return QORMake<QORNamingAtom>(text); }
+
+ReferenceHandle MakeList(const QORUnicodeString& label, const QORListPtrQORNamingReference& arguments) {
+  return QORMake<QORNamingEtiquette>(QORNamingPrintable(label), arguments);
+}
+
+void RaiseNull(const wchar_t* name, std::source_location where) {
+  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, where.file_name(), static_cast<int>(where.line()),
+                                        QORUnicodeString(name));
+}
+
+void RaiseInternal(const wchar_t* text, std::source_location where) {
+  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, where.file_name(), static_cast<int>(where.line()),
+                                    QORUnicodeString(text));
+}
+
+const QORNamingEtiquette& RequireList(const Reference* reference, const wchar_t* nullName,
+                                      std::source_location where) {
+  if (!reference) RaiseNull(nullName, where);
+  const QORNamingEtiquette* list = AsList(reference);
+  if (!list) RaiseInternal(L"Journaling String not a QORINamingReference", where);
+  return *list;
+}
+
+}  // namespace QORMfJN
