@@ -60,8 +60,7 @@ class QORMfJNServices {
   /// The generic-naming reference of a selector.
   static QORNamingReference_var GetNamingReference(QORReportSelect* selector, const QORINamingContext_var& context);
   /// The generic-naming reference of the selector of an extended label; null when the label names none.
-  static QORNamingReference_var GetNamingReference(const QORUnicodeString& label,
-                                                   const QORINamingContext_var& context);
+  static QORNamingReference_var GetNamingReference(const QORUnicodeString& label, const QORINamingContext_var& context);
   /// The selector of a generic-naming reference; raises when there is none.
   static QORReportSelect_var GetSelector(QORNamingReference* reference, const QORINamingContext_var& context);
   /// The spec label feature that holds the selector of a generic-naming reference; empty when none.
@@ -115,8 +114,8 @@ class QORMfJNServices {
   /// feature whose scope holds it, the featurize atoms, the view, version and kernel-level atoms.
   static QORNamingReference_var GetBRepAccessNamingReference(QORNamingReference* gnReference,
                                                              QORMfBRepAccessElementType elementType,
-                                                             const QORISpecObject_var& scopeFeature,
-                                                             std::uint32_t mode, int view, double version, int level);
+                                                             const QORISpecObject_var& scopeFeature, std::uint32_t mode,
+                                                             int view, double version, int level);
   /// Appends the atoms of the symbolic-link resolve mode, each with one reference that the caller releases.
   static void GetSymbolicLinkResolveModeNamingReference(const std::uint32_t& mode,
                                                         QORListPtrQORNamingReference& references);
@@ -145,10 +144,12 @@ class QORMfJNServices {
   /// @name Intersection edges and intersection B-reps.
   ///@{
   /// The reference of an intersection edge; null on failure.
-  static QORNamingReference_var GetIntersectionEdgeNamingReference(
-      int type, int resolutionMode, int version, int tangentMode, const QORListValQORISpecObject_var& firstOperands,
-      const QORListValQORISpecObject_var& secondOperands, QORListPtrQORNamingReference& initialEdges,
-      const QORBaseUnknown_var& applicativeOperator);
+  static QORNamingReference_var GetIntersectionEdgeNamingReference(int type, int resolutionMode, int version,
+                                                                   int tangentMode,
+                                                                   const QORListValQORISpecObject_var& firstOperands,
+                                                                   const QORListValQORISpecObject_var& secondOperands,
+                                                                   QORListPtrQORNamingReference& initialEdges,
+                                                                   const QORBaseUnknown_var& applicativeOperator);
   static QORNamingReference_var GetIntersectionEdgeResolutionModeNamingReference(int resolutionMode);
   static QORNamingReference_var GetIntersectionEdgeVersionNamingReference(int version);
   static QORNamingReference_var GetIntersectionEdgePropagationModeNamingReference(int tangentMode);
@@ -161,8 +162,7 @@ class QORMfJNServices {
                                                    QORISpecObject_var& applicativeOperator,
                                                    QORListPtrQORNamingReference& initialEdges);
   /// The labelled list "IntersectionBRep": the initial B-rep and the two shapes.
-  static QORNamingReference_var GetIntersectionNamingReference(QORNamingReference* initial,
-                                                               QORNamingReference* shape1,
+  static QORNamingReference_var GetIntersectionNamingReference(QORNamingReference* initial, QORNamingReference* shape1,
                                                                QORNamingReference* shape2,
                                                                const QORINamingContext_var& context);
   static QORNamingReference_var GetIntersectionNamingReference(QORNamingReference* initial,
@@ -195,8 +195,7 @@ class QORMfJNServices {
   static int DecodeSuperBRepInitsNamingReference(QORNamingReference* reference, const QORINamingContext_var& context,
                                                  QORListValQORISpecObject_var& features, std::uint32_t mode);
   /// Appends the spec labels of the backup B-reps; 0 for "None", 1 otherwise. `mode` is not used.
-  static int DecodeSuperBRepSecoursNamingReference(QORNamingReference* reference,
-                                                   const QORINamingContext_var& context,
+  static int DecodeSuperBRepSecoursNamingReference(QORNamingReference* reference, const QORINamingContext_var& context,
                                                    QORListValQORISpecObject_var& features, std::uint32_t mode);
   ///@}
 };

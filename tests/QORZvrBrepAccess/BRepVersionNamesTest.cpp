@@ -11,9 +11,9 @@ TEST(BRepVersionNames, EveryVersionOfTheTableGoesAndComesBack) {
   const struct {
     double version;
     const wchar_t* name;
-  } table[] = {{MFBRepVersion_KVL2, L"P_KVL2"},   {MFBRepVersion_KVL3, L"P_KVL3"},
+  } table[] = {{MFBRepVersion_KVL2, L"P_KVL2"},         {MFBRepVersion_KVL3, L"P_KVL3"},
                {MFBRepVersion_KVL3_SP2, L"P_KVL3_SP2"}, {MFBRepVersion_KVL9, L"P_KVL9"},
-               {MFBRepVersion_KVL11, L"P_KVL11"}, {MFBRepVersion_KVL13, L"P_KVL13"},
+               {MFBRepVersion_KVL11, L"P_KVL11"},       {MFBRepVersion_KVL13, L"P_KVL13"},
                {MFBRepVersion_KVL13_GA, L"P_KVL13_GA"}, {MFBRepVersion_KVL14, L"P_KVL14"},
                {MFBRepVersion_KVL15, L"P_KVL15"}};
   for (const auto& entry : table) {
@@ -35,7 +35,7 @@ TEST(BRepVersionNames, UnknownOnesFail) {
   EXPECT_EQ(Tools::GetBRepVersionFromName(QORUnicodeString(L"MFBRepVersion_"), QORUnicodeString(L"KVL15"), version),
             E_FAIL);
   EXPECT_EQ(version, MFBRepVersion_UNKNOWN);
-  EXPECT_EQ(Tools::GetBRepVersionFromName(QORUnicodeString(L"MFBRepVersion_"),
-                                          QORUnicodeString(L"MFBRepVersion_KVL29"), version),
+  EXPECT_EQ(Tools::GetBRepVersionFromName(QORUnicodeString(L"MFBRepVersion_"), QORUnicodeString(L"MFBRepVersion_KVL29"),
+                                          version),
             E_FAIL);
 }

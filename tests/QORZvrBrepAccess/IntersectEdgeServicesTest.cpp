@@ -19,8 +19,10 @@ TEST(IntersectionEdgeTypes, EachPredicateHoldsForItsTypes) {
     int (*predicate)(int);
     std::vector<int> types;
   } cases[] = {
-      {"standard", &IE::IsThisIEStandard, {0}},         {"continue C1", &IE::IsThisIEContinueC1, {1, 2}},
-      {"functional", &IE::IsThisIEFunctional, {4, 5}}, {"simple", &IE::IsThisIESimple, {2, 7}},
+      {"standard", &IE::IsThisIEStandard, {0}},
+      {"continue C1", &IE::IsThisIEContinueC1, {1, 2}},
+      {"functional", &IE::IsThisIEFunctional, {4, 5}},
+      {"simple", &IE::IsThisIESimple, {2, 7}},
       {"not propagated", &IE::IsThisIENotPropagated, {3, 7}},
   };
   for (const auto& entry : cases)
@@ -45,14 +47,27 @@ TEST(IntersectionEdgeTypes, SemanticAndOwningInitDependOnTheFlag) {
 }
 
 TEST(IntersectionEdgeVersions, AreNonZeroOrderedAndTheCurrentOneIsNamed) {
-  const int named[] = {MfIE_NonEncoreVersionnee, MfIE_ToutFraisSortiR18, MfIE_R18GA,      MfIE_R18SP1,
-                       MfIE_R18SP4,              MfIE_R19GA,             MfIE_R20GA,      MfIE_R20SP7,
-                       MfIE_R20SP4HFAA,          MfIE_R20SP4HFBB,        MfIE_R20SP4HFCC, MfIE_R22SP4,
-                       MfIE_R22SP4HFCC,          MfIE_R22SP4HFJJ,        MfIE_R25SP3,     MfIE_R25SP4,
-                       MfIE_R26SP3HFAA,          MfIE_R26SP3HFBB};
+  const int named[] = {MfIE_NonEncoreVersionnee,
+                       MfIE_ToutFraisSortiR18,
+                       MfIE_R18GA,
+                       MfIE_R18SP1,
+                       MfIE_R18SP4,
+                       MfIE_R19GA,
+                       MfIE_R20GA,
+                       MfIE_R20SP7,
+                       MfIE_R20SP4HFAA,
+                       MfIE_R20SP4HFBB,
+                       MfIE_R20SP4HFCC,
+                       MfIE_R22SP4,
+                       MfIE_R22SP4HFCC,
+                       MfIE_R22SP4HFJJ,
+                       MfIE_R25SP3,
+                       MfIE_R25SP4,
+                       MfIE_R26SP3HFAA,
+                       MfIE_R26SP3HFBB};
   for (int version : named) EXPECT_NE(version, 0);
-  for (int version : {MfIE_Current, MfIE_Unknown, MfIE_MGN18_CorrectingNumeroIEVersion,
-                      MfIE_MGN18_CleanDefinitlyNumeroIEVersion})
+  for (int version :
+       {MfIE_Current, MfIE_Unknown, MfIE_MGN18_CorrectingNumeroIEVersion, MfIE_MGN18_CleanDefinitlyNumeroIEVersion})
     EXPECT_NE(version, 0);
   EXPECT_LT(MfIE_R20SP4HFAA, MfIE_R20SP4HFBB);
   EXPECT_LT(MfIE_R20SP4HFBB, MfIE_R20SP4HFCC);
@@ -99,13 +114,16 @@ TEST(IntersectionEdgeGates, OpenFromTheirVersion) {
 
 TEST(IntersectionEdgeGates, OldOrientationHoldsForThreeVersionsByDefault) {
   QORSetEnv("SEMANTIC_EDGE_MANAGE_ORIENTATION", nullptr);
-  for (int version : {MfIE_R20SP4HFAA, MfIE_R20SP4HFBB, MfIE_R22SP4}) EXPECT_EQ(IE::OKVersionOldManageOrientationAA(version), 1);
-  for (int version : {MfIE_R20SP4HFCC, MfIE_R22SP4HFCC, MfIE_R18GA}) EXPECT_EQ(IE::OKVersionOldManageOrientationAA(version), 0);
+  for (int version : {MfIE_R20SP4HFAA, MfIE_R20SP4HFBB, MfIE_R22SP4})
+    EXPECT_EQ(IE::OKVersionOldManageOrientationAA(version), 1);
+  for (int version : {MfIE_R20SP4HFCC, MfIE_R22SP4HFCC, MfIE_R18GA})
+    EXPECT_EQ(IE::OKVersionOldManageOrientationAA(version), 0);
 }
 
 TEST(IntersectionEdgeGates, OldOrientationHoldsForAllAtHundred) {
   QORSetEnv("SEMANTIC_EDGE_MANAGE_ORIENTATION", "100");
-  for (int version : {MfIE_R18GA, MfIE_R22SP4HFCC, MfIE_R26SP3HFBB}) EXPECT_EQ(IE::OKVersionOldManageOrientationAA(version), 1);
+  for (int version : {MfIE_R18GA, MfIE_R22SP4HFCC, MfIE_R26SP3HFBB})
+    EXPECT_EQ(IE::OKVersionOldManageOrientationAA(version), 1);
 }
 
 TEST(IntersectionEdgeGates, ClosedContoursTranslateFromR25SP3) {

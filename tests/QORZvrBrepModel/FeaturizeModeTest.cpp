@@ -15,10 +15,9 @@ struct Fields {
 };
 
 Fields Read(std::uint32_t mode) {
-  return {Utils::GetBRepBuildType(mode),          Utils::GetBRepBuildError(mode),
-          Utils::GetBRepSupportType(mode),        Utils::GetBRepResolutionType(mode),
-          Utils::GetBRepConnexityResultMode(mode), Utils::GetBRepFondType(mode),
-          Utils::GetBRepRerouteMode(mode),        Utils::GetBRepInverseMode(mode)};
+  return {Utils::GetBRepBuildType(mode),      Utils::GetBRepBuildError(mode),          Utils::GetBRepSupportType(mode),
+          Utils::GetBRepResolutionType(mode), Utils::GetBRepConnexityResultMode(mode), Utils::GetBRepFondType(mode),
+          Utils::GetBRepRerouteMode(mode),    Utils::GetBRepInverseMode(mode)};
 }
 
 }  // namespace
@@ -31,8 +30,11 @@ TEST(FeaturizeMode, AnEmptyWordReadsItsDefaults) {
 }
 
 TEST(FeaturizeMode, EachSetterChangesItsFieldOnly) {
-  const Fields values[] = {{1, 0, 0, 0, 0, 0, 0, 0}, {0, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 2, 0, 1, 0, 1, 0},
-                           {0, 0, 4, 1, 0, 1, 0, 1}, {1, 0, 3, 1, 1, 0, 0, 1}};
+  const Fields values[] = {{1, 0, 0, 0, 0, 0, 0, 0},
+                           {0, 1, 1, 1, 1, 1, 1, 1},
+                           {1, 1, 2, 0, 1, 0, 1, 0},
+                           {0, 0, 4, 1, 0, 1, 0, 1},
+                           {1, 0, 3, 1, 1, 0, 0, 1}};
   for (const Fields& wanted : values) {
     std::uint32_t mode = ~0u;  // every other flag set, so that a setter that clears too much shows
     Utils::SetBuildTypeFeaturizeMode(wanted.build, mode);
@@ -55,7 +57,8 @@ TEST(FeaturizeMode, NoBodyAndUnknownSupportsFallBack) {
   EXPECT_EQ(mode & (MfTemporaryBody | MfPermanentBody), 0u);
   EXPECT_EQ(Utils::GetBRepBuildType(mode), 0);
   for (int support : {3, 7}) {
-    std::uint32_t word = MfInitialFeatureSupport | MfLastFeatureSupport | MfSelectingFeatureSupport | MfNoFeatureSupport;
+    std::uint32_t word =
+        MfInitialFeatureSupport | MfLastFeatureSupport | MfSelectingFeatureSupport | MfNoFeatureSupport;
     Utils::SetSupportFeaturizeMode(support, word);
     EXPECT_EQ(word, MfDefaultFeatureSupport) << support;
     EXPECT_EQ(Utils::GetBRepSupportType(word), 3);

@@ -20,8 +20,8 @@ struct Decoded {
 
 Decoded Decode(QORNamingReference* reference) {
   Decoded d;
-  d.result = JN::DecodeMfNamingReference(reference, d.gn, d.label, d.isSubElement, d.extension, d.scope, d.mode,
-                                         d.view, d.version, d.level);
+  d.result = JN::DecodeMfNamingReference(reference, d.gn, d.label, d.isSubElement, d.extension, d.scope, d.mode, d.view,
+                                         d.version, d.level);
   return d;
 }
 
@@ -65,8 +65,8 @@ TEST_F(AccessReference, ModesAndViewComeInTheirOrderAndReadBack) {
   EXPECT_EQ(d.label, strSelWireREdge);
   EXPECT_EQ(d.extension, MfLabelBRepExtension);
   // "Last" was not written beside "Initial", and the two words that the writer never writes stay unset.
-  EXPECT_EQ(d.mode, MfFunctionalFeaturization | MfInitialFeatureSupport | MfDynamicFeatureSupport |
-                        MfInSameToolFeatureSupport);
+  EXPECT_EQ(d.mode,
+            MfFunctionalFeaturization | MfInitialFeatureSupport | MfDynamicFeatureSupport | MfInSameToolFeatureSupport);
   EXPECT_EQ(d.view, 7);
   EXPECT_EQ(d.level, 2);
   EXPECT_EQ(d.version, BRepAccessVersion_KVL15);
@@ -77,8 +77,10 @@ TEST_F(AccessReference, OnlyVersionFifteenIsAccepted) {
   const struct {
     const wchar_t* atom;
     double version;
-  } cases[] = {{L"Z15", BRepAccessVersion_KVL15}, {L"Z16", BRepAccessVersion_UNKNOWN},
-               {L"Z14.5", BRepAccessVersion_UNKNOWN}, {L"Zed", BRepAccessVersion_UNKNOWN}};
+  } cases[] = {{L"Z15", BRepAccessVersion_KVL15},
+               {L"Z16", BRepAccessVersion_UNKNOWN},
+               {L"Z14.5", BRepAccessVersion_UNKNOWN},
+               {L"Zed", BRepAccessVersion_UNKNOWN}};
   for (const auto& entry : cases) {
     const auto reference = List(L"Selection_RSur", {gn_.Get(), Atom(L"Pad.1").Get(), Atom(entry.atom).Get()});
     EXPECT_EQ(Decode(reference.Get()).version, entry.version) << entry.atom;
@@ -121,7 +123,8 @@ TEST_F(AccessReference, ShortBareAndSubElementForms) {
   EXPECT_EQ(sub.isSubElement, 1);
   EXPECT_EQ(sub.extension, MfLabelAxisExtension);
   const auto edge = Write(MfREdgeElement, 0, 0, 15.0, 0);
-  const Decoded extremity = Decode(JN::GetBRepAccessSubElemNamingReference(edge.Get(), MfLabelExtremityExtension).Get());
+  const Decoded extremity =
+      Decode(JN::GetBRepAccessSubElemNamingReference(edge.Get(), MfLabelExtremityExtension).Get());
   EXPECT_EQ(extremity.result, 1);
   EXPECT_EQ(extremity.extension, MfLabelExtremityExtension);
 

@@ -38,8 +38,8 @@ struct Decoded {
 
 Decoded Decode(QORNamingReference* reference) {
   Decoded d;
-  d.result = JN::DecodeMfNamingReference(reference, d.gn, d.label, d.isSubElement, d.extension, d.bodyMode, d.mode,
-                                         d.version);
+  d.result =
+      JN::DecodeMfNamingReference(reference, d.gn, d.label, d.isSubElement, d.extension, d.bodyMode, d.mode, d.version);
   return d;
 }
 
@@ -158,8 +158,8 @@ TEST_F(BRepReference, ShortAndBareReferences) {
 TEST_F(BRepReference, DamagedReferencesFailTheDecode) {
   const auto a = Atom(L"WithTemporaryBody");
   const auto b = Atom(L"WithoutBuildError");
-  const auto extra = List(L"RSur", {gn_.Get(), a.Get(), b.Get(), Atom(L"Unexpected").Get(),
-                                    Atom(L"MFBRepVersion_KVL15").Get()});
+  const auto extra =
+      List(L"RSur", {gn_.Get(), a.Get(), b.Get(), Atom(L"Unexpected").Get(), Atom(L"MFBRepVersion_KVL15").Get()});
   const auto two = List(L"RSur", {gn_.Get(), a.Get()});
   const auto empty = List(L"RSur", {});
   const auto nullBuild = List(L"RSur", {gn_.Get(), nullptr, b.Get()});
@@ -207,8 +207,8 @@ TEST_F(BRepReference, SubElementsAndOtherKindsAreRecognised) {
                      {L"T", L"", L"PlanarSubElement"},
                      {L"P", L"_0.25", L"PointOnEdge_0.25"}};
   for (const auto& entry : subElements) {
-    const auto reference =
-        JN::GetBRepSubElemNamingReference(feature.Get(), QORUnicodeString(entry.letter), QORUnicodeString(entry.suffix));
+    const auto reference = JN::GetBRepSubElemNamingReference(feature.Get(), QORUnicodeString(entry.letter),
+                                                             QORUnicodeString(entry.suffix));
     EXPECT_EQ(Text(reference.Get()), std::wstring(entry.label) + L"(" + Text(feature.Get()) + L")");
     const Decoded d = Decode(reference.Get());
     EXPECT_EQ(d.result, 1) << entry.label;
@@ -217,11 +217,11 @@ TEST_F(BRepReference, SubElementsAndOtherKindsAreRecognised) {
     EXPECT_EQ(d.label, strMfRsur);
     EXPECT_EQ(d.gn, gn_.Get());
   }
-  EXPECT_DOUBLE_EQ(JN::GetRatioFromNamingReference(
-                       JN::GetBRepSubElemNamingReference(feature.Get(), MfLabelPointOnEdgeExtension,
-                                                         QORUnicodeString(L"_0.25"))
-                           .Get()),
-                   0.25);
+  EXPECT_DOUBLE_EQ(
+      JN::GetRatioFromNamingReference(
+          JN::GetBRepSubElemNamingReference(feature.Get(), MfLabelPointOnEdgeExtension, QORUnicodeString(L"_0.25"))
+              .Get()),
+      0.25);
 
   const struct {
     const wchar_t* label;

@@ -75,9 +75,7 @@ TEST_F(FeatureReference, AListStopsAtTheFirstAtomThatNamesNothing) {
     QORListPtrQORNamingReference arguments;
     int code;
     int kept;
-  } cases[] = {{{known.Get(), unknown.Get()}, 8104, 1},
-               {{known.Get(), nullptr}, 8102, 1},
-               {{list.Get()}, 8103, 0}};
+  } cases[] = {{{known.Get(), unknown.Get()}, 8104, 1}, {{known.Get(), nullptr}, 8102, 1}, {{list.Get()}, 8103, 0}};
   for (const auto& entry : cases) {
     QORBreadcrumbRecorder recorder;
     QORListValQORISpecObject_var found;

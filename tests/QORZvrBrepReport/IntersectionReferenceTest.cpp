@@ -37,9 +37,8 @@ class IntersectionReference : public ReferenceFixture {
   }
   Decoded Decode(QORNamingReference* reference) {
     Decoded d;
-    d.result = JN::DecodeIntersectionEdgeNamingReference(reference, Context(), d.type, d.mode, d.brepVersion,
-                                                         d.version, d.tangent, d.first, d.second, d.applicative,
-                                                         d.initialEdges);
+    d.result = JN::DecodeIntersectionEdgeNamingReference(reference, Context(), d.type, d.mode, d.brepVersion, d.version,
+                                                         d.tangent, d.first, d.second, d.applicative, d.initialEdges);
     return d;
   }
   QORISpecObject_var a_, b_, c_;
@@ -53,14 +52,16 @@ TEST_F(IntersectionReference, AStandardEdgeHasFourParts) {
   EXPECT_EQ(Text(generated.Get()),
             L"IntersectionEdge(GeneratedEdges,MfIE_R25SP4,FirstOperands(A),SecondOperands(B,C))");
   const auto applicative = Write(Edge::IntersectionEdge, Edge::Application);
-  EXPECT_EQ(Text(applicative.Get()), L"IntersectionEdge(Applicative,MfIE_R25SP4,FirstOperands(A),SecondOperands(B,C),"
-                                     L"AppliResolveOperator(C))");
+  EXPECT_EQ(Text(applicative.Get()),
+            L"IntersectionEdge(Applicative,MfIE_R25SP4,FirstOperands(A),SecondOperands(B,C),"
+            L"AppliResolveOperator(C))");
 }
 
 TEST_F(IntersectionReference, ATangentEdgeCarriesItsPropagationAndInitialEdges) {
   const auto reference = Write(Edge::TgtEdge, Edge::ListAgainstList, MfIE_R22SP4HFJJ, Edge::TgtPropagationFillet);
-  const std::vector<std::wstring> expected{L"ListAgainstList",   L"MfIE_R22SP4HFJJ",     L"TgtPropagationFillet",
-                                           L"FirstOperands(A)", L"SecondOperands(B,C)", L"InitEdges(" + Text(init_.Get()) + L")"};
+  const std::vector<std::wstring> expected{L"ListAgainstList",      L"MfIE_R22SP4HFJJ",
+                                           L"TgtPropagationFillet", L"FirstOperands(A)",
+                                           L"SecondOperands(B,C)",  L"InitEdges(" + Text(init_.Get()) + L")"};
   EXPECT_EQ(ArgumentTexts(reference.Get()), expected);
 
   const Decoded d = Decode(reference.Get());

@@ -47,7 +47,9 @@ void SetJournalingName(const QORISpecObject_var& feature, const wchar_t* name) {
   journalingNames[feature->GetUniqueIdentifier()] = name;
 }
 
-void SetAlias(const QORISpecObject_var& feature, const wchar_t* name) { aliases[feature->GetUniqueIdentifier()] = name; }
+void SetAlias(const QORISpecObject_var& feature, const wchar_t* name) {
+  aliases[feature->GetUniqueIdentifier()] = name;
+}
 
 void ReferenceFixture::SetUp() {
   container_ = QORMake<QORFeatCont>("QORFeatCont");

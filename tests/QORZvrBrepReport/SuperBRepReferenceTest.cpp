@@ -14,8 +14,8 @@ TEST_F(SuperBRepReference, FourPartsGoAndComeBack) {
   QORListPtrQORNamingReference none{noneAtom.Get()};
   const auto inits = JN::GetSuperBRepInitsNamingReference(none);
   const auto secours = JN::GetSuperBRepSecoursNamingReference(MfSBWithAutomaticSecoursInits);
-  const auto reference = JN::GetSuperBRepFeatureNamingReference(initial.Get(), propagation.Get(), inits.Get(),
-                                                                secours.Get());
+  const auto reference =
+      JN::GetSuperBRepFeatureNamingReference(initial.Get(), propagation.Get(), inits.Get(), secours.Get());
   EXPECT_EQ(Text(reference.Get()), L"SuperBRep(" + Text(initial.Get()) +
                                        L",MfPropagation(MfTangencyPropagation),Inits(None),Secours(Automatic))");
   QORNamingReference *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
@@ -28,8 +28,8 @@ TEST_F(SuperBRepReference, FourPartsGoAndComeBack) {
 
 TEST_F(SuperBRepReference, AMissingPartIsSkippedAndThenRefused) {
   const auto initial = FaceReference();
-  const auto reference = JN::GetSuperBRepFeatureNamingReference(initial.Get(), nullptr, Atom(L"i").Get(),
-                                                                Atom(L"s").Get());
+  const auto reference =
+      JN::GetSuperBRepFeatureNamingReference(initial.Get(), nullptr, Atom(L"i").Get(), Atom(L"s").Get());
   EXPECT_EQ(ArgumentTexts(reference.Get()).size(), 3u);
   QORNamingReference *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
   EXPECT_EQ(RaisedBy([&] { JN::DecodeSuperBRepNamingReference(reference.Get(), a, b, c, d); }).text,
@@ -49,8 +49,8 @@ TEST_F(SuperBRepReference, KeywordListsSayNoneOrAutomatic) {
     const wchar_t* label;
     const wchar_t* keyword;
     int result;
-  } cases[] = {{L"Inits", L"None", 0}, {L"Inits", L"AutoSecInits", 1}, {L"Secours", L"None", 0},
-               {L"Secours", L"Automatic", 1}};
+  } cases[] = {
+      {L"Inits", L"None", 0}, {L"Inits", L"AutoSecInits", 1}, {L"Secours", L"None", 0}, {L"Secours", L"Automatic", 1}};
   for (const auto& entry : cases) {
     const auto reference = List(entry.label, {Atom(entry.keyword).Get()});
     QORListValQORISpecObject_var features;
@@ -73,9 +73,9 @@ TEST_F(SuperBRepReference, ListsOfBRepsAreReadThroughTheirSelectors) {
   EXPECT_EQ(features.Size(), 2);
   // "AutoSecInits" is no keyword of "Secours": it is read as a reference, which names no selector.
   const auto automatic = List(L"Secours", {Atom(L"AutoSecInits").Get()});
-  EXPECT_FALSE(
-      RaisedBy([&] { JN::DecodeSuperBRepSecoursNamingReference(automatic.Get(), Context(), features, 0); })
-          .errorClass.empty());
+  EXPECT_FALSE(RaisedBy([&] {
+                 JN::DecodeSuperBRepSecoursNamingReference(automatic.Get(), Context(), features, 0);
+               }).errorClass.empty());
 }
 
 TEST_F(SuperBRepReference, DamagedListsAreRefused) {

@@ -39,8 +39,7 @@ HRESULT QORZvrBrepConfigTools::GetNameFromBRepVersion(double version, const QORU
   return E_FAIL;
 }
 
-HRESULT QORZvrBrepConfigTools::GetBRepVersionFromName(QORUnicodeString prefix, QORUnicodeString name,
-                                                      double& version) {
+HRESULT QORZvrBrepConfigTools::GetBRepVersionFromName(QORUnicodeString prefix, QORUnicodeString name, double& version) {
   version = MFBRepVersion_UNKNOWN;
   for (const NamedVersion& named : kVersions) {
     if (prefix + QORUnicodeString(named.suffix) != name) continue;

@@ -19,8 +19,8 @@ constexpr int kAcceptedVersionCode = 15;
 constexpr double kAcceptedVersionNumber = 15.0;
 
 /// The "Selection_" label of each element type that has one, indexed by element type.
-const QORUnicodeString* const kSelectionLabels[] = {&strSelRSur,          &strSelREdge,     &strSelFVertex,
-                                                    &strSelBorderREdge,   &strSelBorderFVertex, &strSelWireREdge,
+const QORUnicodeString* const kSelectionLabels[] = {&strSelRSur,        &strSelREdge,         &strSelFVertex,
+                                                    &strSelBorderREdge, &strSelBorderFVertex, &strSelWireREdge,
                                                     &strSelWireFVertex};
 
 bool IsSelectionLabel(const QORUnicodeString& label) {
@@ -36,9 +36,12 @@ struct ModeWord {
 };
 
 const ModeWord kModeWords[] = {
-    {&strSelFunctional, MfFunctionalFeaturization}, {&strSelDynamic, MfDynamicFeatureSupport},
-    {&strSelSameTool, MfInSameToolFeatureSupport},  {&strSelLast, MfLastFeatureSupport},
-    {&strSelInitial, MfInitialFeatureSupport},      {&strSelKoNoConnexResult, MfKoNoConnexResult},
+    {&strSelFunctional, MfFunctionalFeaturization},
+    {&strSelDynamic, MfDynamicFeatureSupport},
+    {&strSelSameTool, MfInSameToolFeatureSupport},
+    {&strSelLast, MfLastFeatureSupport},
+    {&strSelInitial, MfInitialFeatureSupport},
+    {&strSelKoNoConnexResult, MfKoNoConnexResult},
     {&strSelMonoFond, MfMonoFond},
 };
 
@@ -107,8 +110,7 @@ QORNamingReference_var QORMfJNServices::GetBRepAccessNamingReference(QORNamingRe
   if (!gnReference) RaiseNull(L"GNNamingReference");
   if (!scopeFeature) RaiseNull(L"ScopeAccess");
   // Only faces, edges and vertices have a label; an access of another element type has no reference.
-  if (elementType < MfRSurElement || elementType > MfWireFVertexElement)
-    RaiseInternal(L"invalid argument ElementType");
+  if (elementType < MfRSurElement || elementType > MfWireFVertexElement) RaiseInternal(L"invalid argument ElementType");
   const QORUnicodeString& label = *kSelectionLabels[elementType];
 
   QORList<ReferenceHandle> atoms;

@@ -35,17 +35,18 @@ constexpr int kAccessReferenceCode = -9001;
 constexpr int kMalformedCode = -9002;
 
 /// The nine kinds of a B-rep feature reference that carry featurize atoms; "Domain" and "Volume" do not.
-const QORUnicodeString* const kFeatureKinds[] = {&strMfFsur,   &strMfRsur,         &strMfFedge,
-                                                 &strMfRedge,  &strMfBorderRedge,  &strMfWireRedge,
+const QORUnicodeString* const kFeatureKinds[] = {&strMfFsur,    &strMfRsur,          &strMfFedge,
+                                                 &strMfRedge,   &strMfBorderRedge,   &strMfWireRedge,
                                                  &strMfFvertex, &strMfBorderFvertex, &strMfWireFvertex};
 
-const QORUnicodeString* const kSelectionLabels[] = {&strSelRSur,          &strSelREdge,       &strSelFVertex,
-                                                    &strSelBorderREdge,   &strSelBorderFVertex, &strSelWireREdge,
+const QORUnicodeString* const kSelectionLabels[] = {&strSelRSur,        &strSelREdge,         &strSelFVertex,
+                                                    &strSelBorderREdge, &strSelBorderFVertex, &strSelWireREdge,
                                                     &strSelWireFVertex};
 
 const QORUnicodeString* const kIntersectionEdgeLabels[] = {
-    &strMfStdIntersectionEdge, &strMfTgtIntersEdge, &strMfTgtEdge,           &strMfNotPropagEdge,
-    &strMfSngIntersEdge,       &strMfSngEdge,       &strMfTgtFunctionalFEdge, &strMfTgtFunctionalREdge};
+    &strMfStdIntersectionEdge, &strMfTgtIntersEdge,     &strMfTgtEdge,
+    &strMfNotPropagEdge,       &strMfSngIntersEdge,     &strMfSngEdge,
+    &strMfTgtFunctionalFEdge,  &strMfTgtFunctionalREdge};
 
 template <std::size_t N>
 bool IsOneOf(const QORUnicodeString& text, const QORUnicodeString* const (&words)[N]) {
@@ -105,9 +106,9 @@ const std::array<const QORUnicodeString*, 2>& BuildErrorWords() {
   return words;
 }
 const std::array<const QORUnicodeString*, 5>& SupportWords() {
-  static const std::array<const QORUnicodeString*, 5> words{
-      &strWithInitialFeatureSupport, &strWithLastFeatureSupport, &strWithSelectingFeatureSupport,
-      &strWithDefaultFeatureSupport, &strWithoutFeatureSupport};
+  static const std::array<const QORUnicodeString*, 5> words{&strWithInitialFeatureSupport, &strWithLastFeatureSupport,
+                                                            &strWithSelectingFeatureSupport,
+                                                            &strWithDefaultFeatureSupport, &strWithoutFeatureSupport};
   return words;
 }
 
@@ -118,8 +119,8 @@ QORList<ReferenceHandle> FieldAtoms(std::uint32_t bodyMode, std::uint32_t mode, 
       MakeAtom(WordOf(QORMfBRepUtils::GetBRepBuildType(mode), BuildTypeWords(), L"invalid argument BuildType")));
   atoms.Append(
       MakeAtom(WordOf(QORMfBRepUtils::GetBRepBuildError(mode), BuildErrorWords(), L"invalid argument BuildError")));
-  atoms.Append(
-      MakeAtom(WordOf(QORMfBRepUtils::GetBRepSupportType(mode), SupportWords(), L"invalid argument SuportFeatureType")));
+  atoms.Append(MakeAtom(
+      WordOf(QORMfBRepUtils::GetBRepSupportType(mode), SupportWords(), L"invalid argument SuportFeatureType")));
   for (const OptionalAtom& optional : kOptionalAtoms) {
     const int value = optional.read(mode);
     if (value == 0)
@@ -277,7 +278,9 @@ QORCell_var FirstResolvedCell(QORReportSelect& selector, QORBrpScope& scope) {
   const bool traced = QORZvrBrepDump::Debug(ZVRDebug_ResolutionGN);
   try {
     if (traced) {
-      QORMfTrace::trace << "*** Resolution GN *** (" << "cells" << ")";
+      QORMfTrace::trace << "*** Resolution GN *** ("
+                        << "cells"
+                        << ")";
       QORZvrBrepDump::DumpScope(&scope, 0, 1, 0);
       QORZvrBrepDump::DumpSelector(&selector, &scope, 0);
     }
@@ -318,8 +321,7 @@ QORUnicodeString KindFromSelection(QORReportSelect& selector, const QORCell_var&
       {QORReportFsur::GetSelectType(), &strMfFsur, &strMfFsur, &strMfWireRedge, &strMfFsur},
       {QORReportIRedge::GetSelectType(), &strMfFedge, &strMfWireFvertex, &strMfFedge, &strMfFedge},
       {QORReportFedge::GetSelectType(), &strMfFedge, &strMfWireFvertex, &strMfFedge, &strMfFedge},
-      {QORReportBRedge::GetSelectType(), &strMfBorderRedge, &strMfBorderFvertex, &strMfBorderRedge,
-       &strMfBorderRedge},
+      {QORReportBRedge::GetSelectType(), &strMfBorderRedge, &strMfBorderFvertex, &strMfBorderRedge, &strMfBorderRedge},
       {QORReportWire::GetSelectType(), &strMfWireRedge, &strMfWireRedge, &strMfWireRedge, &strMfWireRedge},
   };
   if (selector.IsAKindOf(QORReportVertex::GetSelectType())) {
@@ -339,12 +341,9 @@ QORUnicodeString KindFromSelection(QORReportSelect& selector, const QORCell_var&
 
 }  // namespace
 
-QORNamingReference_var QORMfJNServices::GetBRepNamingReference(QORNamingReference* gnReference,
-                                                               const QORINamingContext_var& context,
-                                                               const QORUnicodeString& label,
-                                                               const std::uint32_t& bodyMode,
-                                                               const std::uint32_t& featurizeMode,
-                                                               const double& version) {
+QORNamingReference_var QORMfJNServices::GetBRepNamingReference(
+    QORNamingReference* gnReference, const QORINamingContext_var& context, const QORUnicodeString& label,
+    const std::uint32_t& bodyMode, const std::uint32_t& featurizeMode, const double& version) {
   if (!gnReference) RaiseNull(L"GNNamingReference");
   if (!context) RaiseNull(L"namingContext");
   const QORList<ReferenceHandle> atoms = FieldAtoms(bodyMode, featurizeMode, version);
@@ -390,8 +389,7 @@ int QORMfJNServices::DecodeBRepSupportTypeNamingReference(QORNamingReference* at
   return DecodeWords(atom, SupportWords(), value);
 }
 
-int QORMfJNServices::DecodeBRepResolutionTypeNamingReference(QORNamingReference* atom,
-                                                             QORMfBRepResolutionType& value) {
+int QORMfJNServices::DecodeBRepResolutionTypeNamingReference(QORNamingReference* atom, QORMfBRepResolutionType& value) {
   return DecodeOneWord(atom, strWithDynamicResolution, value);
 }
 
@@ -482,8 +480,7 @@ int QORMfJNServices::DecodeMfNamingReference(QORNamingReference* reference, QORN
     result = decoded.result;
   }
   fields.Into(featurizeMode);
-  if (result == 0)
-    QORSysBftier(kMalformedCode, "QORMfJNServices::DecodeMfNamingReference(avec BRepVersion) erreur", 0);
+  if (result == 0) QORSysBftier(kMalformedCode, "QORMfJNServices::DecodeMfNamingReference(avec BRepVersion) erreur", 0);
   return result;
 }
 

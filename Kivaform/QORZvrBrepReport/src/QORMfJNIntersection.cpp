@@ -35,10 +35,14 @@ const NumberedWord kTangentModes[] = {
 
 /// The labels that the reader accepts; type 3 has two. The writer chooses between those of type 3 by switch.
 const NumberedWord kEdgeLabels[] = {
-    {Edge::IntersectionEdge, &strMfStdIntersectionEdge},     {Edge::TgtIntersEdge, &strMfTgtIntersEdge},
-    {Edge::TgtEdge, &strMfTgtEdge},                          {Edge::NotPropagEdge, &strMfNotPropagEdge},
-    {Edge::NotPropagEdge, &strMfSngIntersEdge},              {Edge::SngEdge, &strMfSngEdge},
-    {Edge::TgtFunctionalFEdge, &strMfTgtFunctionalFEdge},    {Edge::TgtFunctionalREdge, &strMfTgtFunctionalREdge},
+    {Edge::IntersectionEdge, &strMfStdIntersectionEdge},
+    {Edge::TgtIntersEdge, &strMfTgtIntersEdge},
+    {Edge::TgtEdge, &strMfTgtEdge},
+    {Edge::NotPropagEdge, &strMfNotPropagEdge},
+    {Edge::NotPropagEdge, &strMfSngIntersEdge},
+    {Edge::SngEdge, &strMfSngEdge},
+    {Edge::TgtFunctionalFEdge, &strMfTgtFunctionalFEdge},
+    {Edge::TgtFunctionalREdge, &strMfTgtFunctionalREdge},
 };
 
 template <std::size_t N>
@@ -58,11 +62,11 @@ bool ValueOfWord(const QORUnicodeString& text, const NumberedWord (&words)[N], i
   return false;
 }
 
-bool HasTangentAtom(int type) { return EdgeServices::IsThisIEContinueC1(type) || EdgeServices::IsThisIEFunctional(type); }
-
-bool HasApplicativeOperator(int type, int mode) {
-  return type == Edge::IntersectionEdge && mode == Edge::Application;
+bool HasTangentAtom(int type) {
+  return EdgeServices::IsThisIEContinueC1(type) || EdgeServices::IsThisIEFunctional(type);
 }
+
+bool HasApplicativeOperator(int type, int mode) { return type == Edge::IntersectionEdge && mode == Edge::Application; }
 
 bool HasInitialEdges(int type) { return EdgeServices::IsThisOwningInit(type, 0); }
 
@@ -277,7 +281,7 @@ int QORMfJNServices::DecodeIntersectionEdgeNamingReference(
   applicativeOperator = nullptr;
   brepVersion = MFBRepVersion_KVL15;
   try {
-    const EdgeDefinition edge{type,          resolutionMode, version,         tangentMode, firstOperands,
+    const EdgeDefinition edge{type,           resolutionMode,      version,     tangentMode, firstOperands,
                               secondOperands, applicativeOperator, initialEdges};
     if (const int code = ReadEdge(reference, context, edge)) return trail.Leave(code), 0;
     return 1;
@@ -311,8 +315,7 @@ QORNamingReference_var QORMfJNServices::GetIntersectionNamingReference(QORNaming
   return GetIntersectionNamingReference(initial, first.Get(), second.Get(), context);
 }
 
-int QORMfJNServices::DecodeInterBRepNamingReference(QORNamingReference* reference,
-                                                    const QORINamingContext_var& context,
+int QORMfJNServices::DecodeInterBRepNamingReference(QORNamingReference* reference, const QORINamingContext_var& context,
                                                     QORNamingReference*& initial, QORISpecObject_var& shape1,
                                                     QORISpecObject_var& shape2) {
   if (!reference) RaiseNull(L"iMfNamingReference");

@@ -48,8 +48,7 @@ void RaiseInternal(const wchar_t* text, std::source_location where) {
                                     QORUnicodeString(text));
 }
 
-const QORNamingEtiquette& RequireList(const Reference* reference, const wchar_t* nullName,
-                                      std::source_location where) {
+const QORNamingEtiquette& RequireList(const Reference* reference, const wchar_t* nullName, std::source_location where) {
   if (!reference) RaiseNull(nullName, where);
   const QORNamingEtiquette* list = AsList(reference);
   if (!list) RaiseInternal(L"Journaling String not a QORINamingReference", where);

@@ -71,15 +71,15 @@ void QORMfJNServices::ResolveBRep(QORNamingReference* reference, const QORINamin
   int isSubElement = 0;
   std::uint32_t bodyMode = 0, featurizeMode = 0;
   double version = MFBRepVersion_UNKNOWN;
-  const int decoded = DecodeMfNamingReference(reference, gnReference, label, isSubElement, extension, bodyMode,
-                                              featurizeMode, version);
+  const int decoded =
+      DecodeMfNamingReference(reference, gnReference, label, isSubElement, extension, bodyMode, featurizeMode, version);
   QORBRepAccessFactory* factory = scope ? QORMfBRepUtils::GetInternalBRepAccessFactory(scope) : nullptr;
   if (!factory || decoded == 0 || !gnReference) return;
   const double accessVersion = version >= MFBRepVersion_KVL15 ? BRepAccessVersion_CURRENT : BRepAccessVersion_UNKNOWN;
   try {
     const QORReportSelect_var selector = GetSelector(gnReference, context);
-    const Resolution resolution{selector.Get(), scope, factory, QORMfBRepUtils::GetBRepResolveMode(featurizeMode),
-                                initMode, accessVersion};
+    const Resolution resolution{
+        selector.Get(), scope, factory, QORMfBRepUtils::GetBRepResolveMode(featurizeMode), initMode, accessVersion};
     ResolveSelector(resolution, isSubElement, extension, accesses);
   } catch (const QORThrown& thrown) {
     if (thrown->IsAKindOf("QORError")) QORSysBftier(-9399, "QORMfJNServices::ResolveBRep_2 ayayay", 0);
@@ -107,8 +107,8 @@ void QORMfJNServices::ResolveBRep(QORNamingReference* reference, const QORINamin
   QORReportSelect_var selector;
   try {
     selector = GetSelector(gnReference, context);
-    const Resolution resolution{selector.Get(), scope, factory, QORMfBRepUtils::GetBRepResolveMode(mode), initMode,
-                                version};
+    const Resolution resolution{selector.Get(), scope,  factory, QORMfBRepUtils::GetBRepResolveMode(mode),
+                                initMode,       version};
     ResolveSelector(resolution, isSubElement, extension, accesses);
     selector = nullptr;
     QORMfBRepUtils::InitializeBReps(mode, view, level, 0, accesses);

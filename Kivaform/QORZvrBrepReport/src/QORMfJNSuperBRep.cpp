@@ -56,8 +56,7 @@ int QORMfJNServices::DecodeSuperBRepNamingReference(QORNamingReference* referenc
   if (RequireLabel(list) != strMfSuperBRep) RaiseInternal(L"not a Super brep");
   const Arguments arguments = list.GetArgument();
   if (!arguments) RaiseNull(L"ListNamingReference");
-  if (arguments->Size() != kSuperBRepParts)
-    RaiseInternal(L"invalid nb of argument for SuperBRep Jorunaling Structure");
+  if (arguments->Size() != kSuperBRepParts) RaiseInternal(L"invalid nb of argument for SuperBRep Jorunaling Structure");
   initial = (*arguments)[1];
   propagation = (*arguments)[2];
   inits = (*arguments)[3];
