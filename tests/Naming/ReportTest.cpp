@@ -5,11 +5,15 @@
 #include <filesystem>
 
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Naming/QORGNLabelBuilders.h"
+#include "Host/Naming/QORGNStoreReportOperator.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Host/Naming/QORProcReportServices.h"
 #include "Host/Naming/QORReportEdgeSelect.h"
 #include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Naming/NamingPart.h"
 
 namespace {
@@ -206,4 +210,71 @@ TEST(ProcReport, TheGraphIsSavedWithItsDocumentAndResolvesAfterOpening) {
   EXPECT_TRUE(Near(corners[0], 100, 50, 20));
   QORDocumentServices::Close(opened);
   std::filesystem::remove(path);
+}
+
+TEST(ProcReport, TheJournalOfAStoredOperationIsRebuiltFromTheGraph) {
+  Plate part;
+  QORBrpScope* pocket = part.Cut(3, part.pad, 40, 20, 10, 60, 30, 30);
+  QORRZLJournalList journal(part.configuration.Get());
+  ASSERT_EQ(QORProcReportServices::ComputeOldJournal(pocket->GetListScopesParents(), pocket, part.configuration.Get(),
+                                                     &journal, QORBrpScope::Cells),
+            S_OK);
+  int keeps = 0, modifications = 0, creations = 0;
+  for (QORRZLJournalItem* item : journal.GetItems()) {
+    keeps += item->GetType() == QORRZLKeep;
+    modifications += item->GetType() == QORRZLModification;
+    creations += item->GetType() == QORRZLCreation;
+  }
+  EXPECT_EQ(keeps, 5);          // the faces the pocket left alone
+  EXPECT_EQ(modifications, 1);  // the top it cut
+  EXPECT_EQ(creations, 5);      // the pocket's four walls and its floor
+  QORListPtrQORGeometry firsts;
+  journal.FindFirsts(part.CellAt(pocket, 2, 10, 10, 20), firsts);
+  ASSERT_EQ(firsts.Size(), 1);
+  EXPECT_EQ(firsts[1], part.CellAt(part.pad, 2, 10, 10, 20));
+  EXPECT_EQ(QORProcReportServices::ComputeOldJournal({}, pocket, nullptr, &journal, 7), E_FAIL);
+}
+
+namespace {
+/// Stores the operands of a log as the scopes they name.
+class ScopeOperator : public QORGNStoreReportOperator {
+ protected:
+  HRESULT CreateNamingStructure(QORGNOperand* operand, QORReportNamingStructure*& structure, int& keyUsed) override {
+    QORBaseUnknown_var object;
+    if (FAILED(operand->GetAssociatedObject(object))) return E_FAIL;
+    auto* scope = dynamic_cast<QORBrpScope*>(object.Get());
+    if (!scope) return E_FAIL;
+    structure = new QORReportNamingStructure(scope, 0);
+    keyUsed = 0;
+    return S_OK;
+  }
+};
+}  // namespace
+
+TEST(ProcReport, AStoreOperatorNamesTheResultOfALoggedOperation) {
+  Plate part;
+  auto container = QORMake<QORFeatCont>("QORFeatCont");
+  QORSpecObject_var owner = container->CreateFeature(QORLateType::Intern("QORSpecObject"), 30);
+  // The logged operation: the pad cut by a box, its journal kept by the log.
+  QORBrpScope* reference = part.Cut(29, part.pad, 40, 20, 10, 60, 30, 30);
+  QORRZLJournalList journal(part.configuration.Get());
+  ASSERT_EQ(QORProcReportServices::ComputeOldJournal(reference->GetListScopesParents(), reference,
+                                                     part.configuration.Get(), &journal, QORBrpScope::Cells),
+            S_OK);
+  ScopeOperator op;
+  op.SetGraph(part.graph);
+  op.SetConstructionLog({}, QORBaseUnknown_var(static_cast<QORBaseUnknown*>(owner.Get())));
+  op.SetBody(reference->GetAssociatedObject(1));
+  op.SetConfiguration(part.configuration.Get());
+  op.SetJournal(&journal);
+  op.AddOperand(QORGNOperand(QORBaseUnknown_var(part.pad), 1));
+  ASSERT_EQ(op.Run(), S_OK);
+  QORBrpScope* stored = op.GetResultScope();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->GetIdentifier().GetULong32(), 30u);
+  auto side = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 0, 25, 10);
+  EXPECT_EQ(side->GetBrep(stored)->Size(), 1);
+  ScopeOperator empty;
+  EXPECT_EQ(empty.Run(), E_FAIL);
+  container->Close();
 }

@@ -1,0 +1,103 @@
+#include "Host/Modeler/QORZvlTopoServices.h"
+
+#include <vector>
+
+namespace {
+QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
+
+void AppendOnce(QORListValQORBaseUnknown_var& list, QORCell* cell) {
+  QORBaseUnknown_var handle(cell);
+  if (cell && !list.Locate(handle)) list.Append(handle);
+}
+
+/// The boundary a cell knows by itself: the vertices of an edge.
+QORListPtrQORCell BoundaryOf(QORCell* cell) {
+  QORListPtrQORCell boundary;
+  if (auto* edge = dynamic_cast<QOREdge*>(cell)) {
+    QORVertex_var start = edge->GetStartVertex(), end = edge->GetEndVertex();
+    if (start) boundary.Append(start.Get());
+    if (end && end != start) boundary.Append(end.Get());
+  }
+  return boundary;
+}
+}  // namespace
+
+short QORZvlTopoServices::GetTopoDimension(const QORBaseUnknown_var& topology) {
+  if (QORCell* cell = CellOf(topology)) return cell->GetDimension();
+  if (auto* domain = dynamic_cast<QORDomain*>(topology.Get())) return domain->GetHighDimension();
+  return -1;
+}
+
+QORListValQORBaseUnknown_var QORZvlTopoServices::GetBoundedCells(const QORListValQORBaseUnknown_var& cells,
+                                                                 const QORBody_var& body) {
+  QORListValQORBaseUnknown_var bounded;
+  if (!body) return bounded;
+  for (const auto& object : cells)
+    if (QORCell* cell = CellOf(object); cell && body->ContainsCell(cell))
+      for (const QORBoundedCell& up : body->GetBoundedCells(cell)) AppendOnce(bounded, up.cell);
+  return bounded;
+}
+
+QORListValQORBaseUnknown_var QORZvlTopoServices::GetBoundedCells(const QORBaseUnknown_var& cell,
+                                                                 const QORBody_var& body) {
+  return GetBoundedCells(QORListValQORBaseUnknown_var{cell}, body);
+}
+
+QORListValQORBaseUnknown_var QORZvlTopoServices::GetBoundaryCells(const QORListValQORBaseUnknown_var& cells) {
+  QORListValQORBaseUnknown_var boundary;
+  for (const auto& object : cells)
+    if (QORCell* cell = CellOf(object))
+      for (QORCell* down : BoundaryOf(cell)) AppendOnce(boundary, down);
+  return boundary;
+}
+
+QORCell_var QORZvlTopoServices::GetCellIntersection(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second) {
+  auto* a = dynamic_cast<QOREdge*>(first.Get());
+  auto* b = dynamic_cast<QOREdge*>(second.Get());
+  if (!a || !b || a == b) return {};
+  QORCell* common = nullptr;
+  for (QORCell* end : BoundaryOf(a))
+    for (QORCell* other : BoundaryOf(b))
+      if (end == other) {
+        if (common && common != end) return {};
+        common = end;
+      }
+  return QORCell_var(common);
+}
+
+QORListValQORBaseUnknown_var QORZvlTopoServices::GetBoundaryCells(const QORListValQORBaseUnknown_var& cells,
+                                                                  const QORBody_var& body) {
+  if (!body) return GetBoundaryCells(cells);
+  QORListValQORBaseUnknown_var boundary;
+  for (const auto& object : cells)
+    if (QORCell* cell = CellOf(object); cell && body->ContainsCell(cell))
+      for (QORCell* down : body->GetBoundaryCells(cell)) AppendOnce(boundary, down);
+  return boundary;
+}
+
+int QORZvlTopoServices::GetCommonNeighborsCells(const QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
+                                                QORListValQORBaseUnknown_var& out) {
+  if (!body || cells.IsEmpty()) return out.Size();
+  std::vector<QORListPtrQORCell> rings;
+  for (const auto& object : cells) {
+    QORCell* cell = CellOf(object);
+    if (!cell || !body->ContainsCell(cell)) return out.Size();
+    rings.push_back(body->GetNeighborhood(QORListPtrQORCell{cell}, 1, 0));
+  }
+  for (QORCell* candidate : rings.front()) {
+    bool everywhere = true;
+    for (const QORListPtrQORCell& ring : rings) everywhere = everywhere && ring.Locate(candidate) != 0;
+    if (everywhere && !cells.Locate(QORBaseUnknown_var(candidate))) AppendOnce(out, candidate);
+  }
+  return out.Size();
+}
+
+QORGeometry_var QORZvlTopoServices::GetBodyGeometry(const QORBody_var& body, int mode, int dimension) {
+  (void)mode;
+  if (!body) return {};
+  const short asked = dimension < 0 ? body->GetLowDimension() : static_cast<short>(dimension);
+  if (asked < 0) return {};
+  const QORListPtrQORCell cells = body->GetAllCells(asked);
+  if (cells.Size() != 1) return {};
+  return cells[1]->GetGeometry();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// An operator that stores a procedural report from what a construction log kept of an operation: its graph,
+// the log, the result body, the configuration, the kernel journal and the operands. On Run it asks its
+// subclass for the naming structure of each operand, then stores them with the journal into the result's
+// scope, numbered by the feature that owns the log.
+
+#include <memory>
+#include <vector>
+
+#include "Host/Naming/QORGNOperand.h"
+#include "Host/Naming/QORProcReport.h"
+
+class QORGNStoreReportOperator {
+ public:
+  QORGNStoreReportOperator() = default;
+  QORGNStoreReportOperator(const QORGNStoreReportOperator& other) = default;
+  QORGNStoreReportOperator& operator=(const QORGNStoreReportOperator& other) = default;
+  virtual ~QORGNStoreReportOperator() = default;
+
+  void SetGraph(QORBrpGraph* graph) { graph_ = graph; }
+  /// The construction log, and the feature that owns it (whose number the result's scope takes).
+  void SetConstructionLog(const QORBaseUnknown_var& log, const QORBaseUnknown_var& owner) {
+    log_ = log;
+    owner_ = owner;
+  }
+  void SetBody(const QORBaseUnknown_var& body) { body_ = body; }
+  void SetConfiguration(QORSoftwareConfiguration* configuration);
+  void SetJournal(QORRZLJournalList* journal) { journal_ = journal; }
+  void AddOperand(const QORGNOperand& operand) { operands_.push_back(operand); }
+
+  HRESULT GetGraph(QORBrpGraph*& graph) const;
+  HRESULT GetConfiguration(QORSoftwareConfiguration*& configuration) const;
+  HRESULT GetJournal(QORRZLJournalList*& journal) const;
+  /// The feature that owns the construction log.
+  HRESULT GetGnAssociatedObject(QORBaseUnknown_var& object) const;
+
+  /// Stores the report; E_FAIL (nothing stored) when a setting is missing or an operand gets no structure.
+  HRESULT Run();
+  /// The scope the last run made.
+  QORBrpScope* GetResultScope() const { return result_; }
+
+ protected:
+  /// The naming structure of one operand, owned by the caller, and whether its key is used.
+  virtual HRESULT CreateNamingStructure(QORGNOperand* operand, QORReportNamingStructure*& structure, int& keyUsed) = 0;
+
+ private:
+  QORBrpGraph* graph_ = nullptr;
+  QORBaseUnknown_var log_;
+  QORBaseUnknown_var owner_;
+  QORBaseUnknown_var body_;
+  QORBaseUnknown_var configuration_;
+  QORRZLJournalList* journal_ = nullptr;
+  std::vector<QORGNOperand> operands_;
+  QORBrpScope* result_ = nullptr;
+};

@@ -1,0 +1,54 @@
+#include "Host/Naming/QORGNStoreReportOperator.h"
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+
+void QORGNStoreReportOperator::SetConfiguration(QORSoftwareConfiguration* configuration) {
+  configuration_ = QORBaseUnknown_var(configuration);
+}
+
+HRESULT QORGNStoreReportOperator::GetGraph(QORBrpGraph*& graph) const {
+  graph = graph_;
+  return graph_ ? S_OK : E_FAIL;
+}
+
+HRESULT QORGNStoreReportOperator::GetConfiguration(QORSoftwareConfiguration*& configuration) const {
+  configuration = dynamic_cast<QORSoftwareConfiguration*>(configuration_.Get());
+  return configuration ? S_OK : E_FAIL;
+}
+
+HRESULT QORGNStoreReportOperator::GetJournal(QORRZLJournalList*& journal) const {
+  journal = journal_;
+  return journal_ ? S_OK : E_FAIL;
+}
+
+HRESULT QORGNStoreReportOperator::GetGnAssociatedObject(QORBaseUnknown_var& object) const {
+  object = owner_;
+  return owner_ ? S_OK : E_FAIL;
+}
+
+HRESULT QORGNStoreReportOperator::Run() {
+  result_ = nullptr;
+  QORSoftwareConfiguration* configuration = nullptr;
+  auto owner = As<QORISpecObject>(owner_);
+  if (!graph_ || !journal_ || !body_ || !owner || FAILED(GetConfiguration(configuration))) return E_FAIL;
+  std::vector<std::unique_ptr<QORReportNamingStructure>> structures;
+  std::vector<QORReportAppliElt*> operands;
+  std::vector<int> keyIndices;
+  for (QORGNOperand& operand : operands_) {
+    QORReportNamingStructure* structure = nullptr;
+    int keyUsed = 0;
+    if (FAILED(CreateNamingStructure(&operand, structure, keyUsed)) || !structure) return E_FAIL;
+    structures.emplace_back(structure);
+    operands.push_back(structure);
+    if (keyUsed) keyIndices.push_back(static_cast<int>(operands.size()) - 1);
+  }
+  QORProcReport report(configuration, graph_, operands.data(), static_cast<int>(operands.size()), keyIndices.data(),
+                       static_cast<int>(keyIndices.size()));
+  journal_->Duplicate(report.GetRZLJournal(), 0);
+  QORReportNamingStructure result(owner->GetUniqueIdentifier(), body_, 0);
+  report.Store(&result);
+  result_ = report.GetStoredScope();
+  return S_OK;
+}
