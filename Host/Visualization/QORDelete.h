@@ -12,6 +12,15 @@ class QORDelete : public QORModelEntityNotification {
   QORNotification_var Clone() const override;
 };
 
+/// A deletion that the visualization trees treat as a modification of the object's father.
+class QORMuiDeleteSic : public QORDelete {
+  QOR_CLASS(QORMuiDeleteSic);
+
+ public:
+  using QORDelete::QORDelete;
+  QORNotification_var Clone() const override;
+};
+
 /// An object was created under a father (creation mode 0 a new object, 1 a set shown with its content).
 class QORCreate : public QORModelEntityNotification {
   QOR_CLASS(QORCreate);

@@ -97,6 +97,7 @@ class QORMuiDisplayParameter : public QORMuiModify {
   QOR_CLASS(QORMuiDisplayParameter);
 
  public:
+  using DisplayMode = QORMuiDisplayMode;
   QORMuiDisplayParameter() = default;
   QORMuiDisplayParameter(QORBaseUnknown* owner, QORBaseUnknown* parameter, QORMuiDisplayMode mode,
                          QORBaseUnknown* child);
@@ -140,6 +141,7 @@ class QORMuiModifyInLinearBody : public QORModify {
   QOR_CLASS(QORMuiModifyInLinearBody);
 
  public:
+  using ModifyMode = QORZvuModifyMode;
   QORMuiModifyInLinearBody() = default;
   QORMuiModifyInLinearBody(QORBaseUnknown* body, QORBaseUnknown* child, QORZvuModifyMode mode, QORBaseUnknown* oldInput,
                            QORBaseUnknown* newInput);
@@ -196,4 +198,61 @@ class QORMuiRemove : public QORModelEntityNotification {
 
  private:
   QORBaseUnknown_WR child_;
+};
+
+/// A constraint is to be shown under a father (constraint mode 1 shown, 5 appended, 6 removed).
+class QORAppendConstraint : public QORModelEntityNotification {
+  QOR_CLASS(QORAppendConstraint);
+
+ public:
+  QORAppendConstraint() = default;
+  QORAppendConstraint(QORBaseUnknown* father, QORBaseUnknown* constraint, int constraintMode);
+  QORNotification_var Clone() const override;
+  QORBaseUnknown* GetConstraint() const { return constraint_.GetRaw(); }
+  int GetConstraintMode() const { return constraintMode_; }
+
+ private:
+  QORBaseUnknown_WR constraint_;
+  int constraintMode_ = 1;
+};
+
+/// A constraint was created on an object: the notification's object is the constrained one.
+class QORCreateConstraint : public QORModelEntityNotification {
+  QOR_CLASS(QORCreateConstraint);
+
+ public:
+  QORCreateConstraint() = default;
+  QORCreateConstraint(QORBaseUnknown* object, QORBaseUnknown* constraint);
+  QORNotification_var Clone() const override;
+  /// The constraint created.
+  QORBaseUnknown* GetChild() const { return child_.GetRaw(); }
+
+ private:
+  QORBaseUnknown_WR child_;
+};
+
+/// A constraint of the object was appended to, or removed from, the modelling tree.
+class QORMuiAppendConstraint : public QORModelEntityNotification {
+  QOR_CLASS(QORMuiAppendConstraint);
+
+ public:
+  using QORModelEntityNotification::QORModelEntityNotification;
+  QORNotification_var Clone() const override;
+};
+
+class QORMuiRemoveConstraint : public QORModelEntityNotification {
+  QOR_CLASS(QORMuiRemoveConstraint);
+
+ public:
+  using QORModelEntityNotification::QORModelEntityNotification;
+  QORNotification_var Clone() const override;
+};
+
+/// A sketch was opened or closed for edition.
+class QORSketchUIActivate : public QORModelEntityNotification {
+  QOR_CLASS(QORSketchUIActivate);
+
+ public:
+  using QORModelEntityNotification::QORModelEntityNotification;
+  QORNotification_var Clone() const override;
 };

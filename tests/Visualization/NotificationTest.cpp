@@ -40,6 +40,9 @@ TEST(Notification, ModellingKindsAreKindsOfModify) {
       {QORMake<QORMuiAppend>(object.Get(), object.Get()), false, false},
       {QORMake<QORDelete>(object.Get()), false, false},
       {QORMake<QORCreate>(object.Get(), nullptr, 0), false, false},
+      {QORMake<QORMuiDeleteSic>(object.Get()), false, false},
+      {QORMake<QORAppendConstraint>(object.Get(), object.Get(), 5), false, false},
+      {QORMake<QORCreateConstraint>(object.Get(), object.Get()), false, false},
   };
   for (const auto& item : cases) {
     const char* name = item.notification->GetMetaObject()->GetName();
@@ -50,6 +53,7 @@ TEST(Notification, ModellingKindsAreKindsOfModify) {
   }
   EXPECT_TRUE(QORMake<QORMuiModifyTemporaryColor>(object.Get())->IsAKindOf("QORMuiModifyAttribute"));
   EXPECT_FALSE(QORMake<QORMuiModifySolid>(object.Get(), 1)->IsExactly("QORModify"));
+  EXPECT_TRUE(QORMake<QORMuiDeleteSic>(object.Get())->IsAKindOf("QORDelete"));
 }
 
 TEST(Notification, CloneKeepsClassAndData) {

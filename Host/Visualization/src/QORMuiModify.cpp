@@ -16,6 +16,11 @@ QOR_REGISTER(QORMuiModifyInLinearBody).Base("QORModify");
 QOR_REGISTER(QORMuiModifyVisProperties).Base("QORModifyVisProperties");
 QOR_REGISTER(QORMuiAppend).Base("QORModelEntityNotification");
 QOR_REGISTER(QORMuiRemove).Base("QORModelEntityNotification");
+QOR_REGISTER(QORAppendConstraint).Base("QORModelEntityNotification");
+QOR_REGISTER(QORCreateConstraint).Base("QORModelEntityNotification");
+QOR_REGISTER(QORMuiAppendConstraint).Base("QORModelEntityNotification");
+QOR_REGISTER(QORMuiRemoveConstraint).Base("QORModelEntityNotification");
+QOR_REGISTER(QORSketchUIActivate).Base("QORModelEntityNotification");
 
 namespace {
 bool SameObject(const QORBaseUnknown* left, const QORBaseUnknown* right) {
@@ -72,3 +77,13 @@ QORMuiAppend::QORMuiAppend(QORBaseUnknown* father, QORBaseUnknown* child) : QORM
 QORNotification_var QORMuiAppend::Clone() const { return QORMake<QORMuiAppend>(*this); }
 QORMuiRemove::QORMuiRemove(QORBaseUnknown* father, QORBaseUnknown* child) : QORModelEntityNotification(father), child_(child) {}
 QORNotification_var QORMuiRemove::Clone() const { return QORMake<QORMuiRemove>(*this); }
+
+QORAppendConstraint::QORAppendConstraint(QORBaseUnknown* father, QORBaseUnknown* constraint, int constraintMode)
+    : QORModelEntityNotification(father), constraint_(constraint), constraintMode_(constraintMode) {}
+QORNotification_var QORAppendConstraint::Clone() const { return QORMake<QORAppendConstraint>(*this); }
+QORCreateConstraint::QORCreateConstraint(QORBaseUnknown* object, QORBaseUnknown* constraint)
+    : QORModelEntityNotification(object), child_(constraint) {}
+QORNotification_var QORCreateConstraint::Clone() const { return QORMake<QORCreateConstraint>(*this); }
+QORNotification_var QORMuiAppendConstraint::Clone() const { return QORMake<QORMuiAppendConstraint>(*this); }
+QORNotification_var QORMuiRemoveConstraint::Clone() const { return QORMake<QORMuiRemoveConstraint>(*this); }
+QORNotification_var QORSketchUIActivate::Clone() const { return QORMake<QORSketchUIActivate>(*this); }
