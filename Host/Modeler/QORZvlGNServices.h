@@ -16,6 +16,13 @@ class QORZvlGNServices {
   /// its B-rep container; a container outside any document keeps one of its own. Null for anything else.
   static QORBrpGraph* GetGraph(const QORBaseUnknown_var& object);
 
+  /// The feature whose result stands for this one: the feature its "ResultOUT" attribute names, followed
+  /// as far as it leads, else the feature itself. `unchanged` and `lastSolidMode` are kept for callers.
+  static QORBaseUnknown_var GetFeatResultOut(const QORBaseUnknown_var& feature, int unchanged, int lastSolidMode);
+  static QORBaseUnknown_var GetFeatRO_or_ROC(const QORBaseUnknown_var& feature, int mode);
+  /// The scope of that feature.
+  static QORBrpScope* GetScopeRO_or_ROC(const QORBaseUnknown_var& feature, int mode);
+
   /// The current scope of the feature in the graph (the feature's own graph when null); null when none.
   /// `option` is kept for callers.
   static QORBrpScope* GetScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph, int option);

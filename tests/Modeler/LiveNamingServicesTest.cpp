@@ -4,8 +4,10 @@
 
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Kernel/QORTopPrismOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
+#include "Host/Modeler/QORZvlGN2Services.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -84,4 +86,32 @@ TEST(LiveNamingServices, TheCellsOfAProfileAreItsFaceBorderEdgesAndBorderVertice
   QORGeometry_var same;
   EXPECT_EQ(QORZvlGNServices::WithSameFond(cells[1], cells[1], same), 1);
   EXPECT_EQ(QORZvlGNServices::GetLowDimension(bodies.profile), 2);
+}
+
+TEST(LiveNamingServices, AResultOutStandsForItsFeatureAndDomainsCompleteAScope) {
+  auto container = QORMake<QORFeatCont>("QORFeatCont");
+  QORSpecObject_var shape = container->CreateFeature(QORLateType::Intern("NamingTestFeature"));
+  QORSpecObject_var out = container->CreateFeature(QORLateType::Intern("NamingTestFeature"));
+  const QORBaseUnknown_var asShape(static_cast<QORBaseUnknown*>(shape.Get()));
+  const QORBaseUnknown_var asOut(static_cast<QORBaseUnknown*>(out.Get()));
+  EXPECT_TRUE(QORZvlGNServices::GetFeatResultOut(asShape, 0, 0) == asShape);
+  auto spec = As<QORISpecObject>(asShape);
+  ASSERT_EQ(spec->AddAttribute("ResultOUT", QORAttr::Specobject, QORAttr::Out), S_OK);
+  ASSERT_EQ(spec->GetAttribute("ResultOUT")->SetObject(out.Get()), S_OK);
+  EXPECT_TRUE(QORZvlGNServices::GetFeatRO_or_ROC(asShape, 0) == asOut);
+
+  Bodies bodies;
+  QORBody_var plate = bodies.Plate();
+  QORBrpScope* scope = QORZvlGNServices::CreateScope(asOut, nullptr, {QORBaseUnknown_var(plate.Get())});
+  EXPECT_EQ(QORZvlGNServices::GetScopeRO_or_ROC(asShape, 0), scope);
+  QORListValQORBaseUnknown_var domains;
+  ASSERT_EQ(QORZvlGNServices::GetBodyGNDomains(plate, domains, scope->GetGraph()), 1);
+  QORListPtrQORBrpObject added;
+  ASSERT_EQ(QORZvlGN2Services::CompleteScopeWithDomains(0, scope, plate, domains, {}, {}, nullptr, added), S_OK);
+  ASSERT_EQ(added.Size(), 1);
+  EXPECT_EQ(scope->GetNbNodes(QORBrpScope::Domains), 1);
+  QORListPtrQORBrpObject again;
+  QORZvlGN2Services::CompleteScopeWithDomains(0, scope, plate, domains, {}, {}, nullptr, again);
+  EXPECT_TRUE(again.IsEmpty());
+  container->Close();
 }

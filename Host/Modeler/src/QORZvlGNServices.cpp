@@ -49,6 +49,30 @@ QORBrpGraph* QORZvlGNServices::GetGraph(const QORBaseUnknown_var& object) {
   return GraphOfContainer(object.Get());
 }
 
+QORBaseUnknown_var QORZvlGNServices::GetFeatResultOut(const QORBaseUnknown_var& feature, int unchanged,
+                                                      int lastSolidMode) {
+  (void)unchanged;
+  (void)lastSolidMode;
+  QORBaseUnknown_var current = feature;
+  // A result-out chain is short; the bound only keeps a looped chain from running on.
+  for (int step = 0; current && step < 64; ++step) {
+    auto spec = As<QORISpecObject>(current);
+    QORISpecAttribute_var attribute = spec ? spec->GetAttribute("ResultOUT") : QORISpecAttribute_var();
+    QORBaseUnknown_var next = attribute && attribute->IsValuated() ? attribute->GetObject() : QORBaseUnknown_var();
+    if (!next || next == current) break;
+    current = next;
+  }
+  return current;
+}
+
+QORBaseUnknown_var QORZvlGNServices::GetFeatRO_or_ROC(const QORBaseUnknown_var& feature, int mode) {
+  return GetFeatResultOut(feature, mode, 0);
+}
+
+QORBrpScope* QORZvlGNServices::GetScopeRO_or_ROC(const QORBaseUnknown_var& feature, int mode) {
+  return GetScope(GetFeatRO_or_ROC(feature, mode), nullptr, 0);
+}
+
 QORBrpScope* QORZvlGNServices::GetScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph, int option) {
   (void)option;
   const std::uint32_t number = GetDiezele(feature);
