@@ -3,6 +3,7 @@
 
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepSelSetServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnScopeServices.h"
 
@@ -10,5 +11,18 @@ HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(const QORIS
 HRESULT QORZvrBRepAttributeServices::Clean_FB_on_Feature(const QORISpecObject_var&, int, int) { return E_NOTIMPL; }
 unsigned char QORZvrColorOnNodeServices::COLORS_ON_NODES(const QORISpecObject_var&) { return 0; }
 HRESULT QORZvrColorOnScopeServices::InitializeAbsorptionStatus(QORBrpScope*, const QORISpecObject_var&, unsigned char) {
+  return E_NOTIMPL;
+}
+
+HRESULT QORZvrColorOnFeatureServices::GetGraphicProperties(const QORISpecObject_var&, QORMfGraphicInformations&, int) {
+  return E_NOTIMPL;
+}
+HRESULT QORZvrColorOnFeatureServices::ApplyGraphicPropertiesWhenReorder(const QORISpecObject_var&,
+                                                                        const QORMfGraphicInformations&,
+                                                                        const QORMfGraphicInformations&, int&, int&,
+                                                                        int&, int&) {
+  return E_NOTIMPL;
+}
+HRESULT QORZvrColorOnFeatureServices::SendVisuEventForReorder(const QORISpecObject_var&, int, int, int, int) {
   return E_NOTIMPL;
 }

@@ -13,6 +13,7 @@
 #include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
 #include "Kivaform/MF0STARTUP/QORZVLinearityRulesExceptionsCollection.h"
 #include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 
 namespace {
@@ -79,6 +80,21 @@ QORISpecAttrKey_var OldAggregatingKey(const QORISpecObject_var& feature, const Q
   return access ? access->GetAttrKey(kFeatureList) : QORISpecAttrKey_var();
 }
 
+using Selector = QORZvrColorOnFeatureServices::Selector;
+
+/// Gives the moved feature the graphic properties its new place calls for, and tells the view.
+void ApplyGraphicPropertiesAfterReorder(const QORISpecObject_var& feature, const QORMfGraphicInformations& beforeMove,
+                                        HRESULT before) {
+  QORMfGraphicInformations afterMove;
+  const HRESULT after =
+      QORZvrColorOnFeatureServices::GetGraphicProperties(feature, afterMove, Selector::FeatureAndBody);
+  int first = 0, second = 0, third = 0, fourth = 0;
+  if (before == S_OK || after == S_OK)
+    QORZvrColorOnFeatureServices::ApplyGraphicPropertiesWhenReorder(feature, beforeMove, afterMove, first, second,
+                                                                    third, fourth);
+  QORZvrColorOnFeatureServices::SendVisuEventForReorder(feature, first, second, third, fourth);
+}
+
 void SignalCheck(QORZvrCheckEngine::TriggerEvent event, QORBaseUnknown* object) {
   if (QORZvrCheckEngine::_RegiteredEvents & static_cast<unsigned int>(event))
     QORZvrCheckEngine::RegisterEvent(event, QORBaseUnknown_var(object));
@@ -94,6 +110,8 @@ HRESULT QORMfMechanicalFeature::ChangeMechanicalFather(QORIMechanicalFeature_var
   const QORISpecObject_var self = Self();
   const auto father = As<QORISpecObject>(newFather);
   const QORISpecObject_var oldFather = self->GetFather();
+  QORMfGraphicInformations beforeMove;
+  HRESULT before = E_FAIL;
   if (newFather && SameObject(newFather.Get(), oldFather.Get())) {
     QORSysBftier(3002, "ChangeMechanicalFather returns S_OK : new father = old father", 0);
     return S_OK;
@@ -102,6 +120,7 @@ HRESULT QORMfMechanicalFeature::ChangeMechanicalFather(QORIMechanicalFeature_var
     As<QORIDescendants>(father)->Append(self);
   } else {
     if (!AggregationAllowed(self, father)) return E_FAIL;
+    before = QORZvrColorOnFeatureServices::GetGraphicProperties(self, beforeMove, Selector::FeatureAndBody);
     const HRESULT moved = QORSpecObjectExt::ChangeFather(OldAggregatingKey(self, oldFather), father, {});
     // A move the host refused leaves the feature where it was: that is no success.
     if (FAILED(moved)) return moved;
@@ -111,6 +130,7 @@ HRESULT QORMfMechanicalFeature::ChangeMechanicalFather(QORIMechanicalFeature_var
   if (const auto notifier = As<QORIZVNotifier>(father)) notifier->IAppend(Identity());
   QORUnicodeString newName;
   QORZvrRenamingServices::CheckAndChangeFeatureName(self, newName);
+  if (oldFather) ApplyGraphicPropertiesAfterReorder(self, beforeMove, before);
   SignalCheck(QORZvrCheckEngine::ChangeAggregation, Identity());
   return S_OK;
 }

@@ -1,0 +1,21 @@
+#pragma once
+// The graphic properties of features: read, compared and applied again when a feature is reordered.
+
+#include "Host/Features/QORISpecObject.h"
+#include "Kivaform/QORZvrBrepAttributes/QORMfGraphicInformations.h"
+
+class QORZvrColorOnFeatureServices {
+ public:
+  /// Part selector of GetGraphicProperties.
+  enum Selector : int { FeatureOnly = 1, BodyOnly = 2, FeatureAndBody = 3 };
+
+  static HRESULT GetGraphicProperties(const QORISpecObject_var& feature, QORMfGraphicInformations& record,
+                                      int selector);
+  /// Applies what a reorder changed between `before` and `after`; the flags say what changed.
+  static HRESULT ApplyGraphicPropertiesWhenReorder(const QORISpecObject_var& feature,
+                                                   const QORMfGraphicInformations& before,
+                                                   const QORMfGraphicInformations& after, int& first, int& second,
+                                                   int& third, int& fourth);
+  static HRESULT SendVisuEventForReorder(const QORISpecObject_var& feature, int first, int second, int third,
+                                         int fourth);
+};
