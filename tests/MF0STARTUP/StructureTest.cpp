@@ -6,8 +6,10 @@
 #include <string>
 
 #include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIZviMechanicalFeature.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORCallbackManager.h"
 #include "MF0STARTUP/MechanicalFeatureFixture.h"
 
 namespace {
@@ -195,4 +197,38 @@ TEST_F(MechanicalStructure, TheFamilyIsEveryDescendant) {
   std::vector<std::string> names;
   for (const auto& member : family) names.push_back(NameOf(member));
   EXPECT_EQ(names, (std::vector<std::string>{"a", "Inner", "b"}));
+}
+
+TEST_F(MechanicalStructure, AShapeInsertedIntoABodyOfShapesIsPluggedIn) {
+  const auto a = Make("MfShape", L"a"), b = Make("MfShape", L"b"), c = Make("MfShape", L"c");
+  const auto shapes = Body(L"Shapes", {a, b}, "MfShapeBody");
+  happened.clear();
+  Mf(c)->InsertAfter(Mf(b));  // the new last shape
+  EXPECT_EQ(happened, (std::vector<std::string>{"output c"}));
+  happened.clear();
+  const auto d = Make("MfShape", L"d");
+  As<QORIDescendants>(shapes)->AddChild(d, 1);
+  Mf(d)->InsertAfter(Mf(a));  // no longer first: only the last shape is plugged
+  EXPECT_EQ(Children(shapes), (std::vector<std::string>{"a", "d", "b", "c"}));
+  EXPECT_EQ(happened, (std::vector<std::string>{"output c"}));
+  // A feature that is no shape leaves the body's plugs alone.
+  happened.clear();
+  Mf(Pad(L"pad"))->InsertAfter(Mf(c));
+  EXPECT_TRUE(happened.empty());
+}
+
+TEST_F(MechanicalStructure, ASetThatChangesFatherTellsThePartItsBodiesChanged) {
+  const auto set = Body(L"Set", {}, "MfSet");
+  const auto root = Body(L"Root", {set}, "MfRoot"), other = Body(L"Other");
+  QORBaseUnknown* publisher = As<QORIPartRequest>(root)->GetImpl(1);
+  int heard = 0;
+  GetDefaultCallbackManager(publisher)->AddCallback("DirectBodiesChange", nullptr,
+                                                    [&](const char*, QORBaseUnknown*, QORBaseUnknown*) { ++heard; });
+  ASSERT_EQ(Mf(set)->ChangeMechanicalFather(Mf(other)), S_OK);
+  EXPECT_EQ(heard, 1);
+  // A feature that is no body or set does not.
+  const auto pad = Pad(L"pad");
+  As<QORIDescendants>(root)->Append(pad);
+  ASSERT_EQ(Mf(pad)->ChangeMechanicalFather(Mf(other)), S_OK);
+  EXPECT_EQ(heard, 1);
 }

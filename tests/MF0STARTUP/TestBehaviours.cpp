@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecUpdate.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfPublicFeature.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORIZviAggregationRules.h"
@@ -81,6 +83,42 @@ class TestRefusingRules : public QORIZviAggregationRules {
   }
 };
 
+/// A body of shape features: its first and last children are its first and last shapes.
+class TestShapeBody : public QORIMechanicalTool, public QORIMfTool {
+  QOR_CLASS(TestShapeBody);
+
+ public:
+  QORISpecObject_var GetLastShapeFeature() override { return Child(Children()->GetNumberOfChildren()); }
+  QORISpecObject_var GetFirstShapeFeature() override { return Child(1); }
+  QORISpecObject_var GetLastUpdatedSolid() override { return {}; }
+  void ConnectOutputPlugs(const QORISpecObject_var& child) override {
+    happened.push_back("output " + Name(child.Get()));
+  }
+  void ConnectInputPlugs(const QORISpecObject_var& child) override { happened.push_back("input " + Name(child.Get())); }
+
+ private:
+  QORIDescendants_var Children() { return As<QORIDescendants>(Identity()); }
+  QORISpecObject_var Child(int position) { return Children()->GetChildAtPosition(position); }
+};
+
+class TestShapeFeature : public QORIShapeFeatureBody {
+  QOR_CLASS(TestShapeFeature);
+
+ public:
+  QORISpecObject_var GetBody() override { return As<QORISpecObject>(Identity())->GetFather(); }
+};
+
+class TestSet : public QORIBasicTool {
+  QOR_CLASS(TestSet);
+};
+
+class TestPartRequest : public QORIPartRequest {
+  QOR_CLASS(TestPartRequest);
+
+ public:
+  const char* GetDirectBodiesChangeEventName() override { return "DirectBodiesChange"; }
+};
+
 }  // namespace
 
 QOR_DECLARE_LATE_TYPES(MechanicalFeatureTests, {"MechanicalFeature", "QORSpecObject"},
@@ -96,8 +134,14 @@ QOR_DECLARE_STARTUPS(
       {"Private", QORAttr::Component, 0, QORAttr::Neutral}}},
     {"MfStrictBody", "", "", "MfBody", {}},
     {"MfPad", "", "", "MechanicalFeature", {{"Inputs", QORAttr::List, QORAttr::Specobject, QORAttr::In}}},
-    {"MfSurface", "", "", "GeometricalElement3D", {}}, {"MfNote", "", "", "", {}});
+    {"MfSurface", "", "", "GeometricalElement3D", {}}, {"MfNote", "", "", "", {}},
+    {"MfShapeBody", "", "", "MfBody", {}}, {"MfShape", "", "", "MechanicalFeature", {}},
+    {"MfSet", "", "", "MfBody", {}}, {"MfRoot", "", "", "MfBody", {}});
 QOR_REGISTER(TestPadBuild).Kind(2).Extends("MfPad").Answers<QORIBuild>();
 QOR_REGISTER(TestPublicFeature).Kind(2).Extends("MfPad").Answers<QORIMfPublicFeature>();
 QOR_REGISTER(TestNotifier).Kind(2).Extends("MfBody", "MfSurface").Answers<QORIZVNotifier>();
 QOR_REGISTER(TestRefusingRules).Kind(2).Extends("MfStrictBody").Answers<QORIZviAggregationRules>();
+QOR_REGISTER(TestShapeBody).Kind(2).Extends("MfShapeBody").Answers<QORIMechanicalTool, QORIMfTool>();
+QOR_REGISTER(TestShapeFeature).Kind(2).Extends("MfShape").Answers<QORIShapeFeatureBody>();
+QOR_REGISTER(TestSet).Kind(2).Extends("MfSet").Answers<QORIBasicTool>();
+QOR_REGISTER(TestPartRequest).Kind(2).Extends("MfRoot").Answers<QORIPartRequest>();

@@ -84,6 +84,28 @@ TEST_F(MechanicalUpdate, ALoopedCycleIsHeldByTheUpdatedFeatureAndNamesTheOthersU
   EXPECT_TRUE(f->IsUpToDate(nullptr));
 }
 
+TEST_F(MechanicalUpdate, AHiddenFeatureInACycleLeavesTheErrorToItsNearestShownFather) {
+  const auto f = Pad(L"F"), g = Pad(L"G");
+  const auto body = Body(L"Body", {f, g});
+  const auto access = As<QORISpecAttrAccess>(f);
+  f->AddAttribute("_Hidden", QORAttr::Boolean, QORAttr::Neutral);
+  access->SetBoolean(access->GetAttrKey("_Hidden"), 1);
+  Feed(f, g);
+  Feed(g, f);
+
+  const QORError_var thrown = Thrown(f);
+  ASSERT_TRUE(thrown);
+  const auto held = ErrorOn(body);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(static_cast<QORError*>(held.Get()), thrown.Get());
+  // The hidden member is not named; the shown one is, and carries its own error.
+  const auto sick = held->GetSickFeatures();
+  ASSERT_EQ(sick.Size(), 1);
+  EXPECT_TRUE(sick[1] == g);
+  EXPECT_FALSE(ErrorOn(f));
+  EXPECT_TRUE(ErrorOn(g));
+}
+
 TEST_F(MechanicalUpdate, AnErrorOtherThanACycleStaysThroughASuccessfulBuild) {
   const auto f = Pad(L"F");
   auto error = QORMake<QORMfErrUpdate>();

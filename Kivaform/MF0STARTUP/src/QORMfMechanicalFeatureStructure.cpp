@@ -5,9 +5,11 @@
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Modeler/QORIAlgorithmConfiguration.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORIZviAggregationRules.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
@@ -15,6 +17,7 @@
 #include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
 namespace {
 
@@ -95,6 +98,30 @@ void ApplyGraphicPropertiesAfterReorder(const QORISpecObject_var& feature, const
   QORZvrColorOnFeatureServices::SendVisuEventForReorder(feature, first, second, third, fourth);
 }
 
+/// Tells the part that its bodies changed, when a body or set moved.
+void DispatchBodiesChange(QORBaseUnknown* feature, const QORISpecObject_var& oldFather,
+                          const QORISpecObject_var& newFather) {
+  if (!As<QORIBasicTool>(feature)) return;
+  QORIPartRequest_var request = As<QORIPartRequest>(oldFather);
+  if (!request) request = As<QORIPartRequest>(newFather);
+  if (!request) return;
+  QORBaseUnknown* publisher = request->GetImpl(1);
+  if (QORCallbackManager* manager = GetDefaultCallbackManager(publisher))
+    manager->DispatchCallbacks(request->GetDirectBodiesChangeEventName(), publisher, nullptr);
+}
+
+/// Plugs a shape feature inserted into a body of shape features into the body's chain of results.
+void ReconnectShapeBody(QORBaseUnknown* feature, const QORISpecObject_var& father) {
+  if (!As<QORIShapeFeatureBody>(feature) || QORZvrSetServices::IsASolidBody(father) == S_OK) return;
+  const auto tool = As<QORIMechanicalTool>(father);
+  const QORISpecObject_var last = tool->GetLastShapeFeature();
+  const QORISpecObject_var first = tool->GetFirstShapeFeature();
+  const auto plugs = As<QORIMfTool>(father);
+  if (!plugs) return;
+  if (last) plugs->ConnectOutputPlugs(last);
+  if (first && SameObject(first.Get(), feature)) plugs->ConnectInputPlugs(first);
+}
+
 void SignalCheck(QORZvrCheckEngine::TriggerEvent event, QORBaseUnknown* object) {
   if (QORZvrCheckEngine::_RegiteredEvents & static_cast<unsigned int>(event))
     QORZvrCheckEngine::RegisterEvent(event, QORBaseUnknown_var(object));
@@ -131,6 +158,7 @@ HRESULT QORMfMechanicalFeature::ChangeMechanicalFather(QORIMechanicalFeature_var
   QORUnicodeString newName;
   QORZvrRenamingServices::CheckAndChangeFeatureName(self, newName);
   if (oldFather) ApplyGraphicPropertiesAfterReorder(self, beforeMove, before);
+  DispatchBodiesChange(Identity(), oldFather, father);
   SignalCheck(QORZvrCheckEngine::ChangeAggregation, Identity());
   return S_OK;
 }
@@ -144,13 +172,14 @@ void QORMfMechanicalFeature::InsertAfter(QORIMechanicalFeature_var target) {
   const auto descendants = As<QORIDescendants>(father);
   if (!oldFather) {
     descendants->AddChild(self, descendants->GetPosition(targetSpec) + 1);
-    return;
+  } else {
+    if (!SameObject(father.Get(), oldFather.Get())) {
+      // A refused change of father leaves the feature in its own father: it is not placed in another's.
+      if (ChangeMechanicalFather(As<QORIMechanicalFeature>(father)) != S_OK) return;
+    }
+    descendants->SetPosition(self, descendants->GetPosition(targetSpec) + 1);
   }
-  if (!SameObject(father.Get(), oldFather.Get())) {
-    // A refused change of father leaves the feature in its own father: it is not placed in another's.
-    if (ChangeMechanicalFather(As<QORIMechanicalFeature>(father)) != S_OK) return;
-  }
-  descendants->SetPosition(self, descendants->GetPosition(targetSpec) + 1);
+  ReconnectShapeBody(Identity(), father);
 }
 
 QORISpecObject_var QORMfMechanicalFeature::Instanciate(const QORUnicodeString& name, const QORIContainer_var& container,
