@@ -1,0 +1,66 @@
+#include "Host/Naming/QORReportConnexityError.h"
+
+#include <map>
+
+#include "Host/Naming/QORGNBftier.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_REGISTER(QORReportConnexityError).Base("QORError");
+
+namespace {
+constexpr const char* kCatalog = "nlsGenericNamingErrorCatalog";
+constexpr std::uint32_t kErrorId = 0x20001;
+
+/// The connexity errors thrown lately, by id, so that one recorded on a feature can be thrown again. Only the
+/// latest are kept: an id older than that throws nothing again, as an unknown one does.
+constexpr std::size_t kKeptErrors = 1024;
+std::map<std::uint32_t, QORError_var>& Thrown() {
+  static std::map<std::uint32_t, QORError_var> thrown;
+  return thrown;
+}
+std::uint32_t NextConnexityId() {
+  static std::uint32_t last = 0;
+  return ++last;
+}
+}  // namespace
+
+QORReportConnexityError::QORReportConnexityError()
+    : QORError(kErrorId, "nlsReportConnexityError_ERR_1001", kCatalog), connexityId_(NextConnexityId()) {}
+
+QORReportConnexityError::QORReportConnexityError(const QORUnicodeString& what) : QORReportConnexityError() {
+  SetNLSParameters({what});
+}
+
+QORReportConnexityError::QORReportConnexityError(const QORReportConnexityError& other) = default;
+
+QORError_var QORReportConnexityError::CloneSelf() const { return QORMake<QORReportConnexityError>(*this); }
+
+void QORReportConnexityError::GetErrorTable(int& rowCount, const QORErrorTableRow*& rows) const {
+  static const QORErrorTableRow table[] = {{kErrorId, "nlsReportConnexityError_ERR_1001",
+                                            QORComposeMessage({"A referenced element cannot be found any more."}),
+                                            QORComposeMessage({"The element ", QORMessagePiece::Text(1),
+                                                               " is no longer in the result it was selected on."})}};
+  rowCount = 1;
+  rows = table;
+}
+
+void QORReportConnexityError::PutList() {
+  list_.RemoveAll();
+  for (const QORUnicodeString& text : GetNLSParameters().texts) list_.Append(text);
+}
+
+void QORReportConnexityError::Rethrow_ConnexityError(std::uint32_t id) {
+  const auto at = Thrown().find(id);
+  if (at == Thrown().end()) return;
+  QORError_var error = at->second->CloneSelf();
+  error->Throw(at->second->GetSourceFileName(), at->second->GetSourceLineNumber(), 0);
+}
+
+void QORReportConnexityError::Raise(const QORUnicodeString& what, const char* file, int line) {
+  auto error = QORMake<QORReportConnexityError>(what);
+  error->PutList();
+  Thrown()[error->GetConnexityId()] = error;
+  while (Thrown().size() > kKeptErrors) Thrown().erase(Thrown().begin());
+  QORGNBftier::ZyvaGNBftier(13002, "QORReportConnexityError", line, file);
+  error->Throw(file, line, 0);
+}
