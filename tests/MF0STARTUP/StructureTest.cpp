@@ -10,7 +10,9 @@
 #include "Host/Modeler/QORIZviMechanicalFeature.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORCallbackManager.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "MF0STARTUP/MechanicalFeatureFixture.h"
+#include "MF0STARTUP/TestBehaviours.h"
 
 namespace {
 
@@ -25,6 +27,19 @@ class LevelScope {
  private:
   const char* name_;
   int old_;
+};
+
+/// Keeps what the trace stream echoes while it lives.
+class TraceLog : public QORMfTrace {
+ public:
+  TraceLog() : previous_(s_tee) { s_tee = this; }
+  ~TraceLog() override { s_tee = previous_; }
+  void WriteText(const char* text) override { text_ += text; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  QORMfTrace* previous_;
+  std::string text_;
 };
 
 }  // namespace
@@ -231,4 +246,31 @@ TEST_F(MechanicalStructure, ASetThatChangesFatherTellsThePartItsBodiesChanged) {
   As<QORIDescendants>(root)->Append(pad);
   ASSERT_EQ(Mf(pad)->ChangeMechanicalFather(Mf(other)), S_OK);
   EXPECT_EQ(heard, 1);
+}
+
+TEST_F(MechanicalStructure, TheOldAnalysisEntryPointsWarnAndForward) {
+  const auto pad = Pad(L"pad"), child = Pad(L"child");
+  buildOrders = {};
+  buildOrders.updating = child;
+  {
+    TraceLog log;
+    QORListValQORBaseUnknown_var found;
+    Mf(pad)->AnalyseParents("QORISpecObject", found);
+    Mf(pad)->AnalyseDirectParents("QORISpecObject", found);
+    Mf(pad)->AnalyseChildren("QORISpecObject", found);
+    const auto children = Mf(pad)->ListChildren();
+    // Entries that are no feature stay, as empty handles.
+    ASSERT_EQ(children.Size(), 2);
+    EXPECT_TRUE(children[1] == child);
+    EXPECT_FALSE(children[2]);
+    const std::string line = " Warning : please use the new interface QORIStructureAnalyse \n";
+    EXPECT_EQ(log.Text(), line + line + line + line);
+  }
+  EXPECT_EQ(happened, (std::vector<std::string>{"all parents", "direct parents", "all children",
+                                                "direct children QORISpecObject"}));
+  buildOrders = {};
+  // A feature without the analysis raises, after its warning.
+  const auto body = Body(L"Body");
+  QORListValQORBaseUnknown_var found;
+  EXPECT_THROW(Mf(body)->AnalyseParents("QORISpecObject", found), QORThrown);
 }

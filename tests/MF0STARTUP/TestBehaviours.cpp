@@ -6,6 +6,7 @@
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfPublicFeature.h"
+#include "Host/Modeler/QORIStructureAnalyse.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORIZviAggregationRules.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
@@ -119,6 +120,23 @@ class TestPartRequest : public QORIPartRequest {
   const char* GetDirectBodiesChangeEventName() override { return "DirectBodiesChange"; }
 };
 
+/// Answers the pad's direct children: the pad named in the orders, then an object that is no feature.
+class TestAnalyser : public QORIStructureAnalyse {
+  QOR_CLASS(TestAnalyser);
+
+ public:
+  void AnalyseParents(const char*, QORListValQORBaseUnknown_var&) override { happened.push_back("all parents"); }
+  void AnalyseDirectParents(const char*, QORListValQORBaseUnknown_var&) override {
+    happened.push_back("direct parents");
+  }
+  void AnalyseChildren(const char*, QORListValQORBaseUnknown_var&) override { happened.push_back("all children"); }
+  void AnalyseDirectChildren(const char* interfaceName, QORListValQORBaseUnknown_var& children) override {
+    happened.push_back(std::string("direct children ") + interfaceName);
+    if (buildOrders.updating) children.Append(QORBaseUnknown_var(buildOrders.updating.Get()));
+    children.Append(QORMake<QORBaseUnknown>());
+  }
+};
+
 }  // namespace
 
 QOR_DECLARE_LATE_TYPES(MechanicalFeatureTests, {"MechanicalFeature", "QORSpecObject"},
@@ -145,3 +163,4 @@ QOR_REGISTER(TestShapeBody).Kind(2).Extends("MfShapeBody").Answers<QORIMechanica
 QOR_REGISTER(TestShapeFeature).Kind(2).Extends("MfShape").Answers<QORIShapeFeatureBody>();
 QOR_REGISTER(TestSet).Kind(2).Extends("MfSet").Answers<QORIBasicTool>();
 QOR_REGISTER(TestPartRequest).Kind(2).Extends("MfRoot").Answers<QORIPartRequest>();
+QOR_REGISTER(TestAnalyser).Kind(2).Extends("MfPad").Answers<QORIStructureAnalyse>();
