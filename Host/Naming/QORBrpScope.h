@@ -49,7 +49,7 @@ class QORBrpScope : public QORBrpRoot {
   QORListPtrQORBrpObject GetNodes(int kind = All) const;
   /// The 1-based position of the node among all the scope's nodes, 0 when absent.
   int LocateMyNode(const QORBrpObject* node) const;
-  bool Holds(const QORBrpObject* node) const { return node && node->IsListedBy(this); }
+  bool Holds(const QORBrpObject* node) const { return node && positions_.count(node) != 0; }
   /// Appends the scope's nodes associated with `object` (a cell or domain); returns how many.
   int FindNodesAssociatedToObject(const QORBaseUnknown_var& object, QORListPtrQORBrpObject& nodes) const;
   /// Associates a node with an object inside this scope's index (the node's own list gains it too).
