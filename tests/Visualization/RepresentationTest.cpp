@@ -158,6 +158,7 @@ TEST(ExportVisu, TheTreeFollowsWhatEachObjectShowsOnce) {
   EXPECT_EQ(exporter->EndExport(), S_OK);
   EXPECT_FALSE(exporter->GetRootRep());
   EXPECT_EQ(exporter->PrepareExport(0), E_INVALIDARG);
+  body->shownAfter.RemoveAll();  // the loop the objects were given holds them: undo it
 }
 
 }  // namespace
@@ -218,6 +219,7 @@ TEST(GeoVisu, ARepresentationIsBuiltOnceUntilAModificationPutsItOutOfDate) {
   QORDelete deleted(body.Get());
   visu->ReceiveNotification(deleted);
   EXPECT_FALSE(visu->IsRepUpToDate());
+  inner->shown.RemoveAll();  // the loop the objects were given holds them: undo it
 }
 
 }  // namespace
