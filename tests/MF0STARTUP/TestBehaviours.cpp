@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
@@ -137,6 +138,17 @@ class TestAnalyser : public QORIStructureAnalyse {
   }
 };
 
+/// Shown to people as "Aliased " and its name.
+class TestAlias : public QORIAlias {
+  QOR_CLASS(TestAlias);
+
+ public:
+  QORUnicodeString GetAlias() override {
+    return QORUnicodeString(L"Aliased ") + As<QORISpecObject>(Identity())->GetName();
+  }
+  void SetAlias(const QORUnicodeString&) override {}
+};
+
 }  // namespace
 
 QOR_DECLARE_LATE_TYPES(MechanicalFeatureTests, {"MechanicalFeature", "QORSpecObject"},
@@ -154,7 +166,7 @@ QOR_DECLARE_STARTUPS(
     {"MfPad", "", "", "MechanicalFeature", {{"Inputs", QORAttr::List, QORAttr::Specobject, QORAttr::In}}},
     {"MfSurface", "", "", "GeometricalElement3D", {}}, {"MfNote", "", "", "", {}},
     {"MfShapeBody", "", "", "MfBody", {}}, {"MfShape", "", "", "MechanicalFeature", {}},
-    {"MfSet", "", "", "MfBody", {}}, {"MfRoot", "", "", "MfBody", {}});
+    {"MfSet", "", "", "MfBody", {}}, {"MfRoot", "", "", "MfBody", {}}, {"MfAliasedPad", "", "", "MfPad", {}});
 QOR_REGISTER(TestPadBuild).Kind(2).Extends("MfPad").Answers<QORIBuild>();
 QOR_REGISTER(TestPublicFeature).Kind(2).Extends("MfPad").Answers<QORIMfPublicFeature>();
 QOR_REGISTER(TestNotifier).Kind(2).Extends("MfBody", "MfSurface").Answers<QORIZVNotifier>();
@@ -164,3 +176,4 @@ QOR_REGISTER(TestShapeFeature).Kind(2).Extends("MfShape").Answers<QORIShapeFeatu
 QOR_REGISTER(TestSet).Kind(2).Extends("MfSet").Answers<QORIBasicTool>();
 QOR_REGISTER(TestPartRequest).Kind(2).Extends("MfRoot").Answers<QORIPartRequest>();
 QOR_REGISTER(TestAnalyser).Kind(2).Extends("MfPad").Answers<QORIStructureAnalyse>();
+QOR_REGISTER(TestAlias).Kind(2).Extends("MfAliasedPad").Answers<QORIAlias>();

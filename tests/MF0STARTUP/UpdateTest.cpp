@@ -181,3 +181,40 @@ TEST_F(MechanicalUpdate, ACycleMetDuringABuildCarriesTheMessageAsItsParameter) {
   EXPECT_EQ(recorder.Raises()[0].line, 583);
   EXPECT_FALSE(ErrorOn(f));
 }
+
+TEST_F(MechanicalUpdate, ACycleBelowAHiddenFeatureIsHeldByItsLastMember) {
+  // F reads G, and G and H read each other: F is not in the cycle.
+  const auto f = Pad(L"F"), g = Pad(L"G"), h = Pad(L"H");
+  Body(L"Body", {g, h});
+  const auto access = As<QORISpecAttrAccess>(f);
+  f->AddAttribute("_Hidden", QORAttr::Boolean, QORAttr::Neutral);
+  access->SetBoolean(access->GetAttrKey("_Hidden"), 1);
+  Feed(f, g);
+  Feed(g, h);
+  Feed(h, g);
+  const QORError_var thrown = Thrown(f);
+  ASSERT_TRUE(thrown);
+  const auto held = ErrorOn(h);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(static_cast<QORError*>(held.Get()), thrown.Get());
+  const auto sick = held->GetSickFeatures();
+  ASSERT_EQ(sick.Size(), 1);
+  EXPECT_TRUE(sick[1] == g);
+  EXPECT_TRUE(ErrorOn(g));
+  EXPECT_FALSE(ErrorOn(f));
+}
+
+TEST_F(MechanicalUpdate, ACycleMetDuringABuildNamesItsFirstShownAliasedMember) {
+  const auto f = Pad(L"F"), g = Make("MfAliasedPad", L"G");
+  Body(L"Body", {f, g});
+  buildOrders.feature = "G";
+  buildOrders.updating = f;
+  Feed(f, g);
+  const QORError_var thrown = Thrown(f);
+  buildOrders.updating = nullptr;
+  ASSERT_TRUE(thrown);
+  ASSERT_TRUE(thrown->IsAKindOf(QORSpecCycleError::InterfaceName()));
+  const auto& texts = thrown->GetNLSParameters().texts;
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0], QORUnicodeString(L"\nAliased G\nThe feature is part of an update cycle."));
+}
