@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/UpdateErrors/QORIZvrUpdateErrorManager.h"
 
 QOR_REGISTER(QORMfUpdateError).Kind(2).Extends("MechanicalFeature").Answers<QORIUpdateError>();
@@ -59,7 +60,7 @@ void QORMfUpdateError::SetUpdateError(QORMfErrUpdate* error) {
   if (!feature || !self || !error) return;
   if (self->TestExistingUpdateError()) {
     const QORMfErrUpdate_var stored = self->GetUpdateError();
-    if (stored && stored->IsAKindOf(QORMfErrUpdate::InterfaceName()) && stored->IsAKindOf("QORMfErrUpdateCycle")) {
+    if (stored && stored->IsAKindOf(QORMfErrUpdateCycle::InterfaceName())) {
       // A cycle error of an earlier update says nothing about this failure.
       self->UnsetUpdateError();
     } else {
