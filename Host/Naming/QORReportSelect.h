@@ -23,6 +23,9 @@ class QORReportSelect;
 using QORReportSelect_var = QORHandle<QORReportSelect>;
 class QORNamingReference;
 
+/// The naming configuration level of this build: the level of every selector it makes or reads.
+int GetLastConfig();
+
 class QORReportSelect : public QORBaseUnknown {
   QOR_CLASS(QORReportSelect);
 
@@ -90,12 +93,13 @@ class QORReportSelect : public QORBaseUnknown {
   QORReportSelect_var DuplicateF(int mode) const;
   int IsEqual(QORBaseUnknown* other) override;
 
-  /// The software configuration under which the selector was made (null: the current one).
-  void SetSoftConfig(const QORBaseUnknown_var& configuration) { configuration_ = configuration; }
-  QORBaseUnknown_var GetSoftConfig() const { return configuration_; }
+  /// The naming configuration level the selector was made at: GetLastConfig() for every selector of this
+  /// build, which is what lets an access built on it be reused.
+  void SetSoftConfig(int level) { level_ = level; }
+  int GetSoftConfig() const { return level_; }
 
  protected:
-  explicit QORReportSelect(QORGNLabel label) : label_(std::move(label)) {}
+  explicit QORReportSelect(QORGNLabel label) : label_(std::move(label)), level_(GetLastConfig()) {}
   /// The element's cells and the nodes of its support faces, group by group.
   struct Resolution {
     QORListValQORBaseUnknown_var cells;
@@ -110,5 +114,5 @@ class QORReportSelect : public QORBaseUnknown {
 
   QORGNLabel label_;
   int connexity_ = 1;
-  QORBaseUnknown_var configuration_;
+  int level_ = 0;
 };

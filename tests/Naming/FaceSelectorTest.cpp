@@ -172,6 +172,8 @@ TEST(FaceSelector, GoesToTextAndToANamingReferenceAndComesBackEqual) {
   auto fromReference = QORReportSelect::GetSelect(reference.Get());
   EXPECT_EQ(fromReference->IsEqual(selector.Get()), 1);
   EXPECT_EQ(selector->Duplicate()->IsEqual(selector.Get()), 1);
+  EXPECT_EQ(selector->GetSoftConfig(), GetLastConfig());
+  EXPECT_EQ(fromText->GetSoftConfig(), GetLastConfig());
   auto functional = selector->DuplicateF(1);
   EXPECT_STREQ(functional->IsA(), "QORReportFsur");
   EXPECT_EQ(functional->IsEqual(selector.Get()), 0);

@@ -59,6 +59,12 @@ bool Unescape(const std::string& text, std::string& out) {
 
 }  // namespace
 
+int GetLastConfig() {
+  // The level of the label grammar and resolution rules of this build.
+  constexpr int kNamingConfigLevel = 1;
+  return kNamingConfigLevel;
+}
+
 QORReportSelect_var QORReportSelect::FromLabel(const QORGNLabel& label) {
   switch (label.GetType()) {
     case QORReportRsur::kLabelType:
@@ -211,7 +217,7 @@ HRESULT QORReportSelect::GetOrientations(QORBrpScope* scope, QORRawCollint& orie
 
 QORReportSelect_var QORReportSelect::Duplicate() const {
   QORReportSelect_var copy = FromLabel(label_);
-  if (copy) copy->configuration_ = configuration_;
+  if (copy) copy->level_ = level_;
   return copy;
 }
 
@@ -222,7 +228,7 @@ QORReportSelect_var QORReportSelect::DuplicateF(int mode) const {
   if (functional.GetType() != label_.GetType())
     for (const QORGNLabel& child : label_.GetChildren()) functional.Add(child);
   QORReportSelect_var copy = FromLabel(functional);
-  if (copy) copy->configuration_ = configuration_;
+  if (copy) copy->level_ = level_;
   return copy;
 }
 
