@@ -274,3 +274,13 @@ TEST_F(MechanicalStructure, TheOldAnalysisEntryPointsWarnAndForward) {
   QORListValQORBaseUnknown_var found;
   EXPECT_THROW(Mf(body)->AnalyseParents("QORISpecObject", found), QORThrown);
 }
+
+TEST_F(MechanicalStructure, AMoveTheHostRefusesIsNoSuccess) {
+  // This father's feature list links features without holding them: nothing can move into it.
+  const auto pad = Pad(L"pad");
+  const auto from = Body(L"From", {pad});
+  const auto links = Make("MfLinkList", L"Links");
+  EXPECT_TRUE(FAILED(Mf(pad)->ChangeMechanicalFather(Mf(links))));
+  EXPECT_TRUE(pad->GetFather() == from);
+  EXPECT_EQ(Children(from), (std::vector<std::string>{"pad"}));
+}

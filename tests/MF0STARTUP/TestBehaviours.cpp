@@ -166,7 +166,8 @@ QOR_DECLARE_STARTUPS(
     {"MfPad", "", "", "MechanicalFeature", {{"Inputs", QORAttr::List, QORAttr::Specobject, QORAttr::In}}},
     {"MfSurface", "", "", "GeometricalElement3D", {}}, {"MfNote", "", "", "", {}},
     {"MfShapeBody", "", "", "MfBody", {}}, {"MfShape", "", "", "MechanicalFeature", {}},
-    {"MfSet", "", "", "MfBody", {}}, {"MfRoot", "", "", "MfBody", {}}, {"MfAliasedPad", "", "", "MfPad", {}});
+    {"MfSet", "", "", "MfBody", {}}, {"MfRoot", "", "", "MfBody", {}}, {"MfAliasedPad", "", "", "MfPad", {}},
+    {"MfLinkList", "", "", "MechanicalFeature", {{"_FtrList", QORAttr::List, QORAttr::Specobject, QORAttr::Neutral}}});
 QOR_REGISTER(TestPadBuild).Kind(2).Extends("MfPad").Answers<QORIBuild>();
 QOR_REGISTER(TestPublicFeature).Kind(2).Extends("MfPad").Answers<QORIMfPublicFeature>();
 QOR_REGISTER(TestNotifier).Kind(2).Extends("MfBody", "MfSurface").Answers<QORIZVNotifier>();
