@@ -92,6 +92,11 @@ class QORReportSelect : public QORBaseUnknown {
   /// The functional form: a face or an edge named as the feature's function rather than its current cells.
   QORReportSelect_var DuplicateF(int mode) const;
   int IsEqual(QORBaseUnknown* other) override;
+  /// The selector without the neighbours that tell it from its siblings, or null when it holds none.
+  QORReportSelect_var GetReducedSelect() const;
+  /// The selector of the element as the feature that made it names it. A label already names every element
+  /// from where it was made, so this is a copy; `mode` is kept for callers.
+  QORReportSelect_var GetInitialSelect(int mode) const;
 
   /// The naming configuration level the selector was made at: GetLastConfig() for every selector of this
   /// build, which is what lets an access built on it be reused.

@@ -128,6 +128,12 @@ TEST(ProcReport, ASplitFaceGivesItsPiecesAndAPieceFindsItself) {
   ASSERT_EQ(leftEdges.size(), 1u);
   EXPECT_LT(leftEdges[0].GetX(), 45);
   EXPECT_FALSE(dynamic_cast<QORReportEdgeSelect*>(leftEdge.Get())->GetLimitLabel().IsEmpty());
+  // Without its neighbours the piece's selector names the whole split face again.
+  auto reduced = left->GetReducedSelect();
+  ASSERT_TRUE(reduced);
+  EXPECT_EQ(reduced->IsEqual(top.Get()), 1);
+  EXPECT_FALSE(top->GetReducedSelect());
+  EXPECT_EQ(top->GetInitialSelect(0)->IsEqual(top.Get()), 1);
 }
 
 TEST(ProcReport, ReferencesFollowARebuildOfTheFeaturesBelowThem) {

@@ -232,6 +232,24 @@ QORReportSelect_var QORReportSelect::DuplicateF(int mode) const {
   return copy;
 }
 
+QORReportSelect_var QORReportSelect::GetReducedSelect() const {
+  QORGNLabel reduced(label_.GetType(), label_.GetContent(), label_.GetMode());
+  bool dropped = false;
+  for (const QORGNLabel& child : label_.GetChildren()) {
+    if (child.GetType() == 'N') {
+      dropped = true;
+      continue;
+    }
+    reduced.Add(child);
+  }
+  if (!dropped) return {};
+  QORReportSelect_var copy = FromLabel(reduced);
+  if (copy) copy->level_ = level_;
+  return copy;
+}
+
+QORReportSelect_var QORReportSelect::GetInitialSelect(int mode) const { return Duplicate(); }
+
 int QORReportSelect::IsEqual(QORBaseUnknown* other) {
   auto* selector = dynamic_cast<QORReportSelect*>(other);
   return selector && selector->label_.Canonical() == label_.Canonical() ? 1 : 0;
