@@ -1,5 +1,28 @@
 #pragma once
-// Names of the attributes that the modeler adds to features.
+// Names of the attributes that the modeler reads and adds on features.
 
-/// The update error a feature carries (an error attribute); it exists exactly while there is one.
+/// The update error a feature carries (an error attribute); it exists exactly while there is one, so no
+/// start-up declares it.
 inline constexpr const char* MaUpdateError = "MaUpdateError";
+
+/// The input of a shape feature: the result it modifies (an attribute link, quality IN).
+inline constexpr const char* MaResultIN = "ResultIN";
+/// The output of a shape feature or of a body (quality OUT).
+inline constexpr const char* MaResultOUT = "ResultOUT";
+/// The support of a B-rep feature (a feature, quality IN).
+inline constexpr const char* MaSupport = "Support";
+/// The public children of a father, in construction order.
+inline constexpr const char* MaFtrList = "_FtrList";
+/// The algorithm configuration of a feature (octets).
+inline constexpr const char* MaAlgorithmConfiguration = "AlgorithmConfiguration";
+/// The two operands of an intersection edge.
+inline constexpr const char* MaIEFirstOperand = "FirstOperand";
+inline constexpr const char* MaIESecondOperand = "SecondOperand";
+/// The imports made through a body.
+inline constexpr const char* MaListOfImports = "ListOfImports";
+/// The product input of an external input.
+inline constexpr const char* MaPrdInput = "PrdInput";
+/// The attributes that may hold a feature's activity parameter, after "UdfActivity" and before
+/// "Activity2" and "_Activity"; a new parameter goes under the second.
+inline constexpr const char* MaActivity = "Activity";
+inline constexpr const char* MaNewActivity = "ActivityParameter";
