@@ -8,6 +8,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var&, int) { return {}; }
 
@@ -28,4 +29,14 @@ void QORMfBRepResolve::ResolveBRep(QORReportSelect*, QORBrpScope*, std::uint32_t
                                    QORListValQORBaseUnknown_var&) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"QORMfBRepResolve::ResolveBRep"));
+}
+
+// Without the B-rep access factory's decoding, no access can be made for the cells of a geometry.
+HRESULT QORMfTopoServices::GetPossibleBReps(const QORILinkableObject_var&, QORListValQORBaseUnknown_var&) {
+  return E_FAIL;
+}
+
+unsigned char QORMfTopoServices::IsAValidDimResult(const QORBaseUnknown_var&, int) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfTopoServices::IsAValidDimResult"));
 }

@@ -1,16 +1,95 @@
 #pragma once
-// Topological questions on cells of a body.
+// Topological and geometric questions on the bodies and cells that the kernel computes.
 
+#include <cstdint>
+
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QOREdge.h"
+#include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORGeometry.h"
+#include "Host/Kernel/QORTopology.h"
+#include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Runtime/QORList.h"
 
-/// Static services that tell what a cell is in a body.
+class QORGeoFactory;
+
+/// Static services that tell what a topology is in a body, and what its cells lie on.
 class QORMfTopoServices {
  public:
   QORMfTopoServices() = delete;
 
-  /// 1 when the cell is a wire vertex of the body, else 0.
+  /// What a body is when it is one basic element.
+  enum QORMfBaseElementType {
+    MfNotABaseElement = 0,
+    MfBasePoint = 1,
+    MfBaseLine = 2,
+    MfBaseCircle = 3,
+    MfBasePlane = 4
+  };
+
+  /// The access element type of a topology in the body: face, edge, vertex, their border and wire kinds,
+  /// volume, domain; unknown for what is none of them.
+  static QORMfBRepAccessElementType GetBRepAccessElementType(const QORTopology_var& topology, const QORBody_var& body);
+  static int IsABorderEdge(const QORCell_var& cell, const QORBody_var& body);
+  static int IsABorderVertex(const QORCell_var& cell, const QORBody_var& body);
+
+  /// The one high (or low) dimension of the domains considered; -1 when they disagree or none is.
+  static short GetHighDimension(const QORBody_var& body);
+  static short GetHighDimension(const QORBody_var& body, QORListValQORBaseUnknown_var& cells);
+  static short GetHighDimension(const QORCell_var& cell, const QORBody_var& body);
+  static short GetLowDimension(const QORBody_var& body, QORListValQORBaseUnknown_var& cells);
+  static short GetLowDimension(const QORCell_var& cell, const QORBody_var& body);
+  static short GetLowDimension(const QORBody_var& body);
+
+  /// Appends the domains of the body that hold the cell.
+  static HRESULT GetDomain(const QORCell_var& cell, const QORBody_var& body, QORListValQORBaseUnknown_var& domains);
+  /// The kernel tag of a geometry; 0 for anything else.
+  static int GetTag(const QORBaseUnknown_var& object);
+  /// The only cell of the low dimension of a one-domain body; empty otherwise.
+  static QORCell_var GetUniqueCellLowDimBasicBody(const QORBody_var& body);
+  /// The start (1) or end (2) vertex of the edge.
+  static QORVertex_var GetVertex(const QOREdge_var& edge, int end);
+  /// 1 when the cells make one connected set in the body.
+  static unsigned char AllCellsConnex(QORListValQORBaseUnknown_var& cells, const QORBody_var& body);
+  static unsigned char IsInfinite(const QORBody_var& body);
+  static int IsAManifoldCell(const QORCell_var& cell, const QORBody_var& body);
+  /// 1 when the cell is of the kind the geometry type name needs and lies on a geometry of that type.
+  static int IsAValidCell(const QORCell_var& cell, const char* typeName);
+  static int IsAValidFace(const QORFace_var& face, const char* typeName);
+  static int IsAValidEdge(const QOREdge_var& edge, const char* typeName);
+  /// 1 when the body of the feature (or the body given) is of the expected low dimension.
+  static unsigned char IsAValidDimResult(const QORBaseUnknown_var& object, int dimension);
+  static QORMfBaseElementType IsABaseElementBody(const QORBody_var& body);
+  /// The bodies of the geometry's factory that are built on it, and their cells on it, in parallel.
+  static HRESULT GetPossibleCells(const QORILinkableObject_var& object, QORGeoFactory*& factory,
+                                  QORListPtrQORBody& bodies, QORListPtrQORCell& cells);
+  /// The B-rep accesses of the cells built on the geometry, in the scopes of their bodies.
+  static HRESULT GetPossibleBReps(const QORILinkableObject_var& object, QORListValQORBaseUnknown_var& accesses);
+
+  // Answered by the live modeler.
+  static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells);
+  static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells, QORRawCollint& codes,
+                            QORRawCollint& counts);
+  static QORGeometry_var GetBodyGeometry(const QORBody_var& body, int mode);
+  static QORGeometry_var GetBodyGeometry(const QORBody_var& body, int mode, int dimension);
+  static QORListValQORBaseUnknown_var GetBoundaryCells(const QORListValQORBaseUnknown_var& cells);
+  static QORListValQORBaseUnknown_var GetBoundedCells(const QORListValQORBaseUnknown_var& cells,
+                                                      const QORBody_var& body);
+  static QORListValQORBaseUnknown_var GetBoundedCells(const QORBaseUnknown_var& cell, const QORBody_var& body);
+  static QORGeometry_var GetCellGeometry(const QORBaseUnknown_var& cell);
+  static QORCell_var GetCellIntersection(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second);
+  static int GetCommonNeighborsCells(const QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
+                                     QORListValQORBaseUnknown_var& out);
+  static int GetFaceOrientation(const QORBaseUnknown_var& face, const QORBody_var& body);
+  static int IsABorderCell(const QORCell_var& cell, const QORBody_var& body);
+  static int IsAGNCell(const QORCell_var& cell, const QORBody_var& body, QORMfBRepAccessElementType& type);
+  static int IsAWireEdge(const QORCell_var& cell, const QORBody_var& body);
   static int IsAWireVertex(const QORCell_var& cell, const QORBody_var& body);
-  /// The body's persistent tag; 0 for a null body.
-  static std::uint32_t GetTag(const QORBody_var& body);
+  static unsigned char IsConfused(const QORGeometry_var& first, const QORGeometry_var& second);
+  static unsigned char WithSameFond(const QORCell_var& cell, const QORCell_var& reference, QORGeometry_var& geometry);
+  /// 1 when all the cells lie on one underlying geometry, given then.
+  static unsigned char WithSameFond(const QORListValQORBaseUnknown_var& cells, QORGeometry_var& geometry);
 };

@@ -1,6 +1,70 @@
+// What the live modeler answers about cells and bodies, passed on unchanged.
+
 #include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/QORZvlTopoServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
+namespace {
+QORBaseUnknown_var Unknown(const QORCell_var& cell) { return QORBaseUnknown_var(cell.Get()); }
+}  // namespace
+
+int QORMfTopoServices::GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells) {
+  return QORZvlGNServices::GetBodyGNCells(body, cells);
+}
+int QORMfTopoServices::GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells,
+                                      QORRawCollint& codes, QORRawCollint& counts) {
+  return QORZvlGNServices::GetBodyGNCells(body, cells, codes, counts);
+}
+QORGeometry_var QORMfTopoServices::GetBodyGeometry(const QORBody_var& body, int mode) {
+  return QORZvlTopoServices::GetBodyGeometry(body, mode);
+}
+QORGeometry_var QORMfTopoServices::GetBodyGeometry(const QORBody_var& body, int mode, int dimension) {
+  return QORZvlTopoServices::GetBodyGeometry(body, mode, dimension);
+}
+QORListValQORBaseUnknown_var QORMfTopoServices::GetBoundaryCells(const QORListValQORBaseUnknown_var& cells) {
+  return QORZvlTopoServices::GetBoundaryCells(cells);
+}
+QORListValQORBaseUnknown_var QORMfTopoServices::GetBoundedCells(const QORListValQORBaseUnknown_var& cells,
+                                                                const QORBody_var& body) {
+  return QORZvlTopoServices::GetBoundedCells(cells, body);
+}
+QORListValQORBaseUnknown_var QORMfTopoServices::GetBoundedCells(const QORBaseUnknown_var& cell,
+                                                                const QORBody_var& body) {
+  return QORZvlTopoServices::GetBoundedCells(cell, body);
+}
+QORGeometry_var QORMfTopoServices::GetCellGeometry(const QORBaseUnknown_var& cell) {
+  return QORZvlGNServices::GetCellGeometry(cell);
+}
+QORCell_var QORMfTopoServices::GetCellIntersection(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second) {
+  return QORZvlTopoServices::GetCellIntersection(first, second);
+}
+int QORMfTopoServices::GetCommonNeighborsCells(const QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
+                                               QORListValQORBaseUnknown_var& out) {
+  return QORZvlTopoServices::GetCommonNeighborsCells(cells, body, out);
+}
+int QORMfTopoServices::GetFaceOrientation(const QORBaseUnknown_var& face, const QORBody_var& body) {
+  return QORZvlGNServices::GetFaceOrientation(face, body);
+}
+short QORMfTopoServices::GetLowDimension(const QORBody_var& body) { return QORZvlGNServices::GetLowDimension(body); }
+int QORMfTopoServices::IsABorderCell(const QORCell_var& cell, const QORBody_var& body) {
+  return QORZvlGNServices::IsABorderCell(Unknown(cell), body);
+}
+int QORMfTopoServices::IsAGNCell(const QORCell_var& cell, const QORBody_var& body, QORMfBRepAccessElementType& type) {
+  int code = MfUndeterminedElement;
+  const int followed = QORZvlGNServices::IsAGNCell(Unknown(cell), body, code);
+  type = static_cast<QORMfBRepAccessElementType>(code);
+  return followed;
+}
+int QORMfTopoServices::IsAWireEdge(const QORCell_var& cell, const QORBody_var& body) {
+  return QORZvlGNServices::IsAWireEdge(Unknown(cell), body);
+}
 int QORMfTopoServices::IsAWireVertex(const QORCell_var& cell, const QORBody_var& body) {
-  return QORZvlGNServices::IsAWireVertex(QORBaseUnknown_var(cell.Get()), body);
+  return QORZvlGNServices::IsAWireVertex(Unknown(cell), body);
+}
+unsigned char QORMfTopoServices::IsConfused(const QORGeometry_var& first, const QORGeometry_var& second) {
+  return QORZvlGNServices::IsConfused(first, second);
+}
+unsigned char QORMfTopoServices::WithSameFond(const QORCell_var& cell, const QORCell_var& reference,
+                                              QORGeometry_var& geometry) {
+  return QORZvlGNServices::WithSameFond(Unknown(cell), Unknown(reference), geometry);
 }
