@@ -49,6 +49,7 @@ class QORIID {
     return id;                                                   \
   }                                                              \
   static constexpr const char* InterfaceName() { return #Name; } \
+  using QORInterfaceTag = Name;                                  \
                                                                  \
  private:                                                        \
   using QORInterfaceSelf = Name
@@ -201,12 +202,37 @@ class QORHandle {
 
 using QORBaseUnknown_var = QORHandle<QORBaseUnknown>;
 
-/// Asks an object for another interface; an empty handle when it does not answer it.
+/// True of a class declared with QOR_INTERFACE (or the base object), which the dictionary answers.
+template <class T>
+concept QORIsInterface = std::is_same_v<T, QORBaseUnknown> || requires {
+  typename T::QORInterfaceTag;
+  requires std::is_same_v<typename T::QORInterfaceTag, T>;
+};
+
+/// The interface a class answers through: the nearest one it derives from, or the base object.
+template <class T>
+struct QORInterfaceOf {
+  using type = QORBaseUnknown;
+};
+template <class T>
+  requires requires { typename T::QORInterfaceTag; }
+struct QORInterfaceOf<T> {
+  using type = typename T::QORInterfaceTag;
+};
+
+/// Asks an object for an interface; an empty handle when it does not answer it. Asked for a class that is
+/// not an interface (an extension, a kernel class), it answers what the interface that class answers gives,
+/// when it is of that class.
 template <class T, class U>
 QORHandle<T> As(U* object) {
   if (!object) return {};
   if constexpr (std::is_convertible_v<U*, T*> && std::is_same_v<T, QORBaseUnknown>) {
     return QORHandle<T>(static_cast<T*>(object));
+  } else if constexpr (!QORIsInterface<T>) {
+    // A class (an extension, a kernel class): ask for the interface it answers, then check the class.
+    using Queried = typename QORInterfaceOf<T>::type;
+    const QORHandle<Queried> answer = As<Queried>(object);
+    return QORHandle<T>(dynamic_cast<T*>(answer.Get()));
   } else {
     void* answer = nullptr;
     static_cast<QORBaseUnknown*>(object)->QueryInterface(T::IID(), &answer);

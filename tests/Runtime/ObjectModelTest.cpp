@@ -201,3 +201,11 @@ TEST(ObjectModel, AnInterfaceFirstNamedLateLeavesEveryTableSound) {
   EXPECT_EQ(As<ITestColour>(triangle)->Colour(), 3000);
   EXPECT_TRUE(As<ITestShape>(triangle));
 }
+
+TEST(ObjectModel, AskedForAClassAsAnswersAsACastWould) {
+  // TestThing is a class, not an interface: the dictionary has nothing to say of it.
+  auto thing = QORMake<TestThing>();
+  QORBaseUnknown_var base = thing;
+  EXPECT_EQ(As<TestThing>(base).Get(), thing.Get());
+  EXPECT_FALSE(As<TestColourExt>(base));
+}
