@@ -10,8 +10,8 @@
 #include "Host/Modeler/QORZvlSetServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-QOR_DECLARE_LATE_TYPES(SetTest, {"MechanicalPart", "QORSpecObject"}, {"MechanicalTool", "QORSpecObject"},
-                       {"HybridBody", "QORSpecObject"}, {"WFSTool", "QORSpecObject"}, {"SetTestPad", "QORSpecObject"});
+// Part, bodies and sets are the host catalog's types.
+QOR_DECLARE_LATE_TYPES(SetTest, {"SetTestPad", "QORSpecObject"});
 
 namespace {
 struct Tree {

@@ -55,8 +55,9 @@ QORStartUpCatalog::~QORStartUpCatalog() {
 const QORStartUpDefinition* QORStartUpCatalog::Find(const char* name, const char* catalog) {
   if (!name) return nullptr;
   const bool anyCatalog = !catalog || !*catalog;
-  for (const QORStartUpDefinition* definition : Registry())
-    if (definition->name == name && (anyCatalog || definition->catalog == catalog)) return definition;
+  // The latest declaration of a name hides the earlier ones, as a late type's latest parent does.
+  for (auto row = Registry().rbegin(); row != Registry().rend(); ++row)
+    if ((*row)->name == name && (anyCatalog || (*row)->catalog == catalog)) return *row;
   return nullptr;
 }
 
