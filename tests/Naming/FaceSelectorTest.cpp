@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORGNLabelBuilders.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportConnexityError.h"
@@ -260,4 +261,20 @@ TEST(LabelBuilders, EdgesAndVerticesDoNotDependOnTheOrderOfTheirFaces) {
   ASSERT_TRUE(QORGNLabel::Read(top->Str(), face));
   threeFaces.Add(face).Add(face).Add(face);
   EXPECT_THROW(QORReportSelect::GetSelect(threeFaces.Write().c_str()), QORThrown);
+}
+
+TEST(BrpLocation, NamesANodeByItsHistoryAndFindsItAgain) {
+  History history;
+  auto location = QORBrpLocation::OfNode(history.pieceA);
+  EXPECT_EQ(location->GetFeatureId(), 2u);  // the pad made the face the piece came from
+  EXPECT_EQ(location->GetCreatingFeatures(), (QORList<std::uint32_t>{2, 1}));
+  auto parents = location->GetParents();
+  ASSERT_EQ(parents.Size(), 1);
+  EXPECT_EQ(parents[1]->GetFeatureId(), 1u);
+  EXPECT_EQ(parents[1]->IsIncludedIn(*location), 1);
+  EXPECT_EQ(location->IsIncludedIn(*parents[1]), 0);
+  QORList<QORBrpLocation_var> sketched;
+  EXPECT_EQ(location->FindBasicLocations(1, sketched), 1);
+  EXPECT_EQ(location->Locate(*history.pocket), (QORListPtrQORBrpObject{history.pieceA, history.pieceB}));
+  EXPECT_TRUE(QORBrpLocation::OfNode(history.top)->Locate(*history.sketch).IsEmpty());
 }
