@@ -278,3 +278,21 @@ TEST(BrpLocation, NamesANodeByItsHistoryAndFindsItAgain) {
   EXPECT_EQ(location->Locate(*history.pocket), (QORListPtrQORBrpObject{history.pieceA, history.pieceB}));
   EXPECT_TRUE(QORBrpLocation::OfNode(history.top)->Locate(*history.sketch).IsEmpty());
 }
+
+TEST(NamingReference, KindsAreToldApartByClassAndArgumentsAreHeld) {
+  auto atom = QORMake<QORNamingAtom>(QORUnicodeString("FSur"));
+  QORListPtrQORNamingReference arguments{atom.Get()};
+  auto list = QORMake<QORNamingEtiquette>(QORNamingPrintable(QORUnicodeString("MfPropagation")), arguments);
+  EXPECT_TRUE(list->IsAKindOf("QORNamingEtiquette"));
+  EXPECT_TRUE(list->IsAKindOf("QORNamingReference"));
+  EXPECT_FALSE(list->IsAKindOf("QORNamingAtom"));
+  EXPECT_TRUE(atom->IsAKindOf("QORNamingAtom"));
+  QORNamingAtom* raw = atom.Get();
+  atom = nullptr;  // the list still holds its argument
+  auto copy = list->GetArgument();
+  ASSERT_EQ(copy->Size(), 1);
+  EXPECT_EQ((*copy)[1], raw);
+  EXPECT_EQ(raw->PrintableName()->GetPrintable(), QORUnicodeString("FSur"));
+  EXPECT_EQ(list->GetType()->GetText(), QORUnicodeString("MfPropagation"));
+  EXPECT_EQ(list->PrintableName()->GetPrintable(), QORUnicodeString("MfPropagation(FSur)"));
+}
