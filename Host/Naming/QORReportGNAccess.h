@@ -18,4 +18,7 @@ class QORReportGNAccess {
   static int FindNodes(const QORBaseUnknown_var& topology, const QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
   /// The nodes of the scope's history that stand for the topology: its own nodes there.
   static int GetHistoNodes(const QORBaseUnknown_var& topology, const QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
+  /// Sets the naming library's own debug level (0 is none); the level is taken by reference and left as is.
+  static void ActiveDebugGN(int& level);
+  static int GetDebugLevel();
 };

@@ -6,9 +6,6 @@
 
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
-// Waits on the naming library's own debug switch, which this class only hands the level to.
-void QORZvrBrepDump::ActiveDebugGN(int level) {}
-
 void QORZvrBrepDump::DumpVector(const QORMathVector& vector) {}
 
 void QORZvrBrepDump::DumpVector(double x, double y, double z) {}

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORRuntimeLevels.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -254,4 +255,11 @@ TEST(DebugModes, TheRetiredObjectDebugAnswersNothing) {
   EXPECT_EQ(Dump::GetDebugOLE(name, level), 0);
   EXPECT_EQ(name, QORString("kept"));
   EXPECT_EQ(level, 7);
+}
+
+TEST(DebugGate, HandsTheNamingDebugLevelToTheNamingLibrary) {
+  QORZvrBrepDump::ActiveDebugGN(3);
+  EXPECT_EQ(QORReportGNAccess::GetDebugLevel(), 3);
+  QORZvrBrepDump::ActiveDebugGN(0);
+  EXPECT_EQ(QORReportGNAccess::GetDebugLevel(), 0);
 }

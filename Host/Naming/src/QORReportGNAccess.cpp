@@ -32,3 +32,10 @@ int QORReportGNAccess::GetHistoNodes(const QORBaseUnknown_var& topology, const Q
   if (!topology || !scope) return 0;
   return scope->FindNodesAssociatedToObject(topology, nodes);
 }
+
+namespace {
+int namingDebugLevel = 0;
+}
+
+void QORReportGNAccess::ActiveDebugGN(int& level) { namingDebugLevel = level; }
+int QORReportGNAccess::GetDebugLevel() { return namingDebugLevel; }

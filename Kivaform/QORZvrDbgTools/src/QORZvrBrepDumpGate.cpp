@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORRuntimeLevels.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -235,3 +236,8 @@ void QORZvrBrepDump::TraceActivate() { QORMfTrace::trace.Activate(); }
 void QORZvrBrepDump::TraceUnactivate() { QORMfTrace::trace.Unactivate(); }
 
 int QORZvrBrepDump::TraceIsActive() { return QORMfTrace::trace.IsActive(); }
+
+void QORZvrBrepDump::ActiveDebugGN(int level) {
+  // The naming library keeps its own debug switch; this class stores nothing of it.
+  QORReportGNAccess::ActiveDebugGN(level);
+}
