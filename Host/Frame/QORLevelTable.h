@@ -52,3 +52,10 @@
   X(ACTIVATE_MIX_BOOL_MANAGEMENT, 1)               \
   X(IS_A_CSI_SESSION, 0)                           \
   X(BATCH_MODE, 0)
+
+// The B-rep switches of the part-modelling interfaces: level 7 of the B-rep versions, and the control of
+// delegated interfaces (off, or on for every version).
+#define QOR_BREP_INTERNAL_LEVELS(X)                        \
+  X(QORMFBREPINTERNALPRIV_CHANGE_VERSION_TO_R29, 0)        \
+  X(QORMFBREPINTERNALPRIV_INACTIVE_CONTROLE_DELEGATION, 0) \
+  X(QORMFBREPINTERNALPRIV_ACTIVE_CONTROLE_DELEGATION_ALL_VERSION, 0)

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfBRepFlags.h"
+#include "Host/Modeler/QORMfBRepInternalPriv.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
@@ -226,4 +228,21 @@ TEST(ModelerConstants, NamesAndKeywordsAreDistinctAndTheLiteralOnesAreKept) {
   EXPECT_STREQ(MaIESecondOperand, "SecondOperand");
   EXPECT_STREQ(MaListOfImports, "ListOfImports");
   EXPECT_STRNE(MaActivity, MaNewActivity);
+}
+
+TEST(ModelerConstants, TheMaximumBRepLevelIsTheCurrentVersionsAndRisesWithTheR29Switch) {
+  // The first version of each level: 0 KVL2 (with KVL3 and KVL3_SP2), 1 KVL9 ... 6 KVL15, 7 KVL29.
+  const double byLevel[] = {MFBRepVersion_KVL2,     MFBRepVersion_KVL9,  MFBRepVersion_KVL11, MFBRepVersion_KVL13,
+                            MFBRepVersion_KVL13_GA, MFBRepVersion_KVL14, MFBRepVersion_KVL15, MFBRepVersion_KVL29_like};
+  EXPECT_EQ(QORMfBRepInternalPriv::QORMFBREPINTERNALPRIV_CHANGE_VERSION_TO_R29(), 0);
+  EXPECT_EQ(QORMfBRepInternalPriv::GetCurrenLevelOfMfBRepVersion(), 6);
+  EXPECT_EQ(byLevel[QORMfBRepInternalPriv::GetCurrenLevelOfMfBRepVersion()], MFBRepVersion_CURRENT);
+  {
+    QORScopedLevel r29("QORMFBREPINTERNALPRIV_CHANGE_VERSION_TO_R29", 1);
+    EXPECT_EQ(QORMfBRepInternalPriv::GetCurrenLevelOfMfBRepVersion(), 7);
+    EXPECT_EQ(byLevel[QORMfBRepInternalPriv::GetCurrenLevelOfMfBRepVersion()], MFBRepVersion_KVL29_like);
+  }
+  EXPECT_EQ(QORMfBRepInternalPriv::GetCurrenLevelOfMfBRepVersion(), 6);
+  EXPECT_EQ(QORMfBRepInternalPriv::QORMFBREPINTERNALPRIV_INACTIVE_CONTROLE_DELEGATION(), 0);
+  EXPECT_EQ(QORMfBRepInternalPriv::QORMFBREPINTERNALPRIV_ACTIVE_CONTROLE_DELEGATION_ALL_VERSION(), 0);
 }
