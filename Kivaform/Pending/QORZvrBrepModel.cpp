@@ -12,10 +12,6 @@
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var&, int) { return {}; }
 
-QORBrpScope* QORMfGNServices::GetScope(const QORISpecObject_var&, QORBrpGraph*, int) { return nullptr; }
-
-QORBody_var QORMfGNServices::GetBody(QORBrpScope*) { return {}; }
-
 QORBRepAccessFactory* QORMfBRepUtils::GetInternalBRepAccessFactory(QORBrpScope*) { return nullptr; }
 
 // Without a factory no access is ever made, so there is nothing to initialise.

@@ -1,7 +1,14 @@
 #pragma once
 // Services of the B-rep features to other libraries.
 
+#include <cstdint>
+
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+
+class QORBrpScope;
+class QORBRepAccessFactory;
 
 /// Static services of the B-rep features.
 class QORMfBRepServices {
@@ -10,4 +17,11 @@ class QORMfBRepServices {
 
   /// The feature whose result absorbs this one; null when there is none.
   static QORISpecObject_var GetMasterFeature(const QORISpecObject_var& feature);
+  /// Marks the object's result completed in the given mode.
+  static void Completed(const QORBaseUnknown_var& object, int mode);
+  /// Tells the accesses of the scope, and the listeners of the body, that the object's result goes away.
+  static void BeforeDeleteResult(const QORBaseUnknown_var& object, QORBrpScope* scope, const QORBody_var& body,
+                                 QORBRepAccessFactory* factory);
+  /// The feature of the number in the naming context; null when there is none.
+  static QORBaseUnknown_var FindFeature(std::uint32_t number, const QORINamingContext_var& context, int mode, int flag);
 };

@@ -1,19 +1,154 @@
 #pragma once
-// Queries on the naming graph of a part.
+// The library's way into the naming graph of a part: the scopes of features, their nodes and keys, and the
+// attributes kept on nodes.
 
+#include <cstdint>
+
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORTopology.h"
+#include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Naming/QORBrpObject.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORSequenceOctet.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
 
-class QORBrpScope;
 class QORBrpGraph;
+class QORBrpBridge;
+class QORBRepAccessFactory;
 
-/// Static services on naming scopes and nodes of features.
+/// The report type of a naming node.
+enum QORMfNodeReportType : std::int32_t {
+  MfNodeModification = 0,
+  MfNodeGeneration = 1,
+  MfNodeCovering = 2,
+  MfNodeInvalidReport = 3
+};
+
+/// Static services on the naming scopes and nodes of features. Keeps no state.
 class QORMfGNServices {
  public:
   QORMfGNServices() = delete;
 
+  /// @name Scopes
+  ///@{
   /// The feature's naming scope, taken in the feature's graph when none is given; null when it has none.
   static QORBrpScope* GetScope(const QORISpecObject_var& feature, QORBrpGraph* graph, int flag);
+  static QORBrpScope* GetScope(std::uint32_t number, QORBrpGraph* graph);
+  /// Non-null when the feature already has a scope in the graph.
+  static QORBrpScope* FindScope(const QORISpecObject_var& feature, QORBrpGraph* graph);
+  static QORBrpScope* CreateScope(const QORISpecObject_var& feature, QORBrpGraph* graph,
+                                  const QORListValQORBaseUnknown_var& objects);
+  static QORBrpScope* CreateScope(std::uint32_t number, QORBrpGraph* graph,
+                                  const QORListValQORBaseUnknown_var& objects);
+
+  /// The feature's new scope, associated with the body, with a node per cell; null when the feature already
+  /// has one.
+  static QORBrpScope* CreateScopeAndNodes(int mode, const QORISpecObject_var& feature, QORBrpGraph* graph,
+                                          QORListValQORBaseUnknown_var& cells, QORListValQORUnicodeString& names,
+                                          const QORBody_var& body, const _SEQUENCE_octet* keys);
+  static QORBrpScope* CreateScopeAndNodes(const QORISpecObject_var& feature, QORBrpGraph* graph,
+                                          QORListValQORBaseUnknown_var& cells, QORListValQORUnicodeString& names,
+                                          const QORBody_var& body);
+  static QORBrpScope* CreateScopeAndNodes(const QORISpecObject_var& feature, QORBrpGraph* graph,
+                                          QORListValQORBaseUnknown_var& cells, QORListValQORUnicodeString& names,
+                                          const QORBody_var& body, const _SEQUENCE_octet* keys);
+  /// The feature's scope made, or completed, by the live modeler with a node per cell.
+  static QORBrpScope* CreateScopeAndNodes(const QORISpecObject_var& feature, QORBrpGraph* graph,
+                                          const QORListValQORBaseUnknown_var* cells);
+  static QORBrpScope* CreateScopeAndNodes(const QORISpecObject_var& feature, QORBrpGraph* graph,
+                                          const QORBaseUnknown_var& object);
+  /// The feature's new scope whose nodes take back the keys that `GetScopeKeys` read.
+  static QORBrpScope* CreateScopeAndNodesWithKeys(const QORISpecObject_var& feature, QORBrpGraph* graph,
+                                                  QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
+                                                  _SEQUENCE_octet* names, _SEQUENCE_octet* annotations);
+  /// A new scope of the feature that lists the source scope's nodes, associated with the body.
+  static QORBrpScope* CopyScope(const QORISpecObject_var& feature, QORBrpScope* source, const QORBody_var& body);
+
+  /// Deletes the feature's scope (the scope given when there is no feature), telling the accesses first.
+  static HRESULT DeleteScope(const QORISpecObject_var& feature, QORBrpGraph* graph, QORBrpScope* scope,
+                             QORBRepAccessFactory* factory);
+  static void DeleteAllActivesScope(const QORISpecObject_var& feature, QORBrpGraph* graph, QORBrpScope* scope,
+                                    QORBRepAccessFactory* factory);
+  /// Tells the accesses that the feature's result is going away; the scope stays.
+  static void RemoveScopeDependences(const QORISpecObject_var& feature);
+
+  static QORBrpScope* GetScopeBody(const QORListPtrQORBrpObject& nodes, const QORBody_var& body, QORBrpGraph* graph);
+  static QORBrpScope* GetScopeBody(QORBrpObject* node, const QORBody_var& body, QORBrpGraph* graph);
+  /// Appends the scopes of the feature's number; returns how many.
+  static int GetAllScopes(QORBrpGraph* graph, const QORISpecObject_var& feature, QORListPtrQORBrpScope& scopes);
+  static int GetAllOtherActivesScopes(QORBrpGraph* graph, QORBrpScope* scope, QORListPtrQORBrpScope& scopes);
+  /// Appends the live scopes whose feature the naming context does not find; returns how many.
+  static int GetInvalidScopes(QORBrpGraph* graph, const QORINamingContext_var& context, QORListPtrQORBrpScope& scopes);
+  /// The scope that holds all the nodes; null when none does.
+  static QORBrpScope* GetCreatingScope(const QORListPtrQORBrpObject& nodes);
+  static int GetInitiatingScopeKey(const QORBrpScope* scope, QORListValQORBaseUnknown_var& topologies,
+                                   QORListValQORUnicodeString& names);
+  /// Appends the nodes of the first scope that the second lacks, filtered by report type; returns how many.
+  static int DiffScope(QORBrpScope* first, QORBrpScope* second, QORListPtrQORBrpObject& nodes);
+  static int DiffScope(QORBrpScope* first, QORBrpScope* second, QORListPtrQORBrpObject& nodes,
+                       QORMfNodeReportType type);
+  static unsigned char ScopeWithSameNodes(const QORBrpScope* first, const QORBrpScope* second);
+  static unsigned char Scope1IncluedScope2Nodes(const QORBrpScope* first, const QORBrpScope* second);
+  ///@}
+
+  /// @name Nodes
+  ///@{
+  static HRESULT CreateNodes(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells);
+  static HRESULT CreateNodes(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
+                             const QORListValQORUnicodeString& names, const QORBody_var& body,
+                             const _SEQUENCE_octet* keys);
+  /// Nodes for the body's followed cells and domains: given cells take their keys, the others numbers above
+  /// every given key.
+  static HRESULT CreateNodesWithKeys(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
+                                     _SEQUENCE_octet* names, _SEQUENCE_octet* annotations);
+  /// The topologies of the scope's nodes with their keys; the arrays are allocated here (`delete[]`).
+  static int GetScopeKeys(const QORBrpScope* scope, QORListValQORBaseUnknown_var& topologies, _SEQUENCE_octet*& names,
+                          _SEQUENCE_octet*& annotations);
+  static int GetScopeKeys(const QORBrpScope* scope, QORListValQORBaseUnknown_var& topologies,
+                          QORListValQORUnicodeString& names);
   /// The body associated with the scope; null when there is none.
   static QORBody_var GetBody(QORBrpScope* scope);
+  static QORBaseUnknown_var GetAssociatedGeometry(const QORBrpScope* scope);
+  static int GetCellDimension(const QORBrpObject* node);
+  static int GetNodesOfSameLabel(const QORBrpObject* node, const QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
+
+  /// 1 when the attribute was stored.
+  static int PutStringAttributeOnNode(QORBrpScope* scope, QORBrpObject* node, const QORUnicodeString& key,
+                                      const QORUnicodeString& value);
+  static int PutStringAttributeOnNodes(QORBrpScope* scope, const QORListPtrQORBrpObject& nodes,
+                                       const QORUnicodeString& key, const QORUnicodeString& value);
+  /// 1 and the value when the node has the key, else 0 and the value left alone.
+  static int GetStringAttributeOnNode(QORBrpScope* scope, QORBrpObject* node, const QORUnicodeString& key,
+                                      QORUnicodeString& value);
+  static int GetNodesOfSameAttributeOnNode(QORBrpScope* scope, const QORUnicodeString& key,
+                                           const QORUnicodeString& value, QORListPtrQORBrpObject& nodes);
+  /// The node's partner in its same-identifier or imported scope; the node itself for an ordinary node.
+  static QORBrpObject* GetDualNode(QORBrpObject* node);
+  /// The graph of a feature or container; raises for a null object.
+  static QORBrpGraph* GetGraph(const QORBaseUnknown_var& object);
+  static QORBrpBridge* GetBridge(const QORISpecObject_var& feature);
+  static QORBrpBridge* GetBridge(QORBrpScope* scope, QORBrpGraph* graph);
+  static int GetAssociatedObject(const QORBrpObject* node, QORListValQORBaseUnknown_var& objects);
+  static int GetAssociatedObject(const QORBrpScope* scope, QORListValQORBaseUnknown_var& objects);
+  static QORMfBRepAccessElementType GetBRepAccessElementType(QORBrpObject* node, QORBrpScope* scope);
+  ///@}
+
+  /// @name Report types
+  ///@{
+  static QORMfNodeReportType GetReportType(const QORBrpObject* node);
+  static int IsInScope(const QORBrpObject* node, const QORBrpScope* scope);
+  ///@}
+
+ private:
+  /// A free key of the dimension code among the pairs, consumed; else one above the largest.
+  static HRESULT FindKey(int code, int largest, QORRawCollint& pairs, int& key);
+  static void PutBrpeleINOnNode(QORBrpObject* node, int value);
+  static unsigned int GetBrpeleINOnNode(QORBrpObject* node);
+  static void PutDiezeleIFOnNode(QORBrpObject* node, int value);
+  static int GetDiezeleIFOnNode(QORBrpObject* node);
+
+  friend class QORMfGNServicesAccess;
 };
