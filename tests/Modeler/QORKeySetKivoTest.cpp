@@ -5,6 +5,7 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORKeySetKivoSymbolicGroup.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 
 namespace {
@@ -99,5 +100,44 @@ TEST(KeySetKivo, AFeatureWhoseTypeLacksTheAttributeOrNoAccessGivesNoKey) {
   EXPECT_TRUE(QORKeySetKivo::GetKeyMechanicalToolResultOUT(body));
   EXPECT_FALSE(QORKeySetKivo::GetKeyMechanicalPartMainTool(body));
   EXPECT_FALSE(QORKeySetKivo::GetKeyMechanicalToolResultOUT(QORISpecAttrAccess_var()));
+  container->Close();
+}
+
+TEST(KeySetKivo, SymbolicGroupKeysAreTheAttributesOfTheirCatalog) {
+  const KeyRow table[] = {
+      {&QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupFeature_ChildrenList, "SymbolicGroup", "_ChildrenList"},
+      {&QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupFeature_AlgoConfiguration, "SymbolicGroup",
+       "_AlgoConfiguration"},
+      {&QORKeySetKivoSymbolicGroup::GetKeySymbolicGroup_Name, "SymbolicGroup", "_Name"},
+      {&QORKeySetKivoSymbolicGroup::GetKeySymbolicGroup_GroupTargets, "SymbolicGroup", "_GroupTargets"},
+      {&QORKeySetKivoSymbolicGroup::GetKeySymbolicGroup_GroupTargetsWithSide, "SymbolicGroup", "_GroupTargetsWithSide"},
+      {&QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupReference_SymbolicGroup, "SymbolicGroupReference",
+       "_SymbolicGroup"},
+      {&QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupReference_ReferencedPathName, "SymbolicGroupReference",
+       "_ReferencedPathName"},
+      {&QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupTargetWithSide_FtrTarget, "SymbolicGroupTargetWithSide",
+       "_FtrTarget"},
+      {&QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupTargetWithSide_Side, "SymbolicGroupTargetWithSide", "_Side"},
+      {&QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupFeature_ChildrenList, "SymbolicGroupSet", "_ChildrenList"},
+  };
+  QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
+  const auto features = As<QORIContainer>(static_cast<QORBaseUnknown*>(container.Get()));
+  for (const KeyRow& row : table) {
+    const QORISpecObject_var startUp = FindStartUp("QORISpecObject", row.startUp, "KivoSymbolicGroup.feat", features);
+    ASSERT_TRUE(startUp) << row.startUp;
+    const auto access = As<QORISpecAttrAccess>(startUp->Instanciate(QORUnicodeString(""), features, 0));
+    ASSERT_TRUE(access) << row.startUp;
+    const QORISpecAttrKey_var key = row.getter(access);
+    ASSERT_TRUE(key) << row.startUp << "." << row.attribute;
+    EXPECT_EQ(key->GetName(), QORString(row.attribute));
+  }
+  const QORISpecObject_var group = FindStartUp("QORISpecObject", "SymbolicGroup", "KivoSymbolicGroup.feat", features);
+  ASSERT_TRUE(group);
+  EXPECT_TRUE(group->IsSubTypeOf("SymbolicGroupFeature"));
+  EXPECT_TRUE(group->IsSubTypeOf("SymbolicGroupRoot"));
+  const QORISpecObject_var set = FindStartUp("QORISpecObject", "SymbolicGroupSet", "KivoSymbolicGroup.feat", features);
+  ASSERT_TRUE(set);
+  EXPECT_TRUE(set->IsSubTypeOf("SymbolicGroupRoot"));
+  EXPECT_FALSE(set->IsSubTypeOf("SymbolicGroup"));
   container->Close();
 }
