@@ -140,6 +140,9 @@ TEST_F(StartUpCatalog, StartUpsDeclareTheirAttributesWithKindsAndQualities) {
       {MfInput, "Inactive", Boolean, Boolean, Neutral},
       {"PartAlgoConfigs", "_AlgoConfigStream", Octets, Octets, Neutral},
       {MfBoundingPlane, "Side", String, String, Neutral},
+      {"PRTSketch", "SolveManager", Component, Component, Neutral},
+      {"SolveManager", "Datumlist", List, Component, Neutral},
+      {"OutputManager", "Outputs", List, Specobject, Neutral},
   };
   for (const Declared& row : table) {
     const auto access = As<QORISpecAttrAccess>(Make(row.startUp));
