@@ -90,6 +90,9 @@ class QORMfGNServices {
   static int DiffScope(QORBrpScope* first, QORBrpScope* second, QORListPtrQORBrpObject& nodes);
   static int DiffScope(QORBrpScope* first, QORBrpScope* second, QORListPtrQORBrpObject& nodes,
                        QORMfNodeReportType type);
+  /// Checks that the scope of the feature (or of its result-out) has as many cell and domain nodes as its
+  /// body has cells and domains to follow; `level` is the naming level of the report that stored it.
+  static HRESULT CheckNbNodesNbCellsofScope(int level, const QORISpecObject_var& feature, int useFeature);
   static unsigned char ScopeWithSameNodes(const QORBrpScope* first, const QORBrpScope* second);
   static unsigned char Scope1IncluedScope2Nodes(const QORBrpScope* first, const QORBrpScope* second);
   ///@}

@@ -5,15 +5,18 @@
 
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Kernel/QORDomain.h"
+#include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "tests/Kernel/KernelFixture.h"
 
@@ -249,6 +252,37 @@ TEST_F(GNServicesTest, NodesLeadToTheirPartnerGraphAndElementType) {
   EXPECT_EQ(GN::GetBRepAccessElementType(nullptr, scope), MfUndeterminedElement);
   EXPECT_TRUE(recorder.Has(101));
   EXPECT_EQ(ErrorOf([] { GN::GetGraph(QORBaseUnknown_var()); }).empty(), false);
+}
+
+// The check reads its switch once per process: this program runs it in report-only mode.
+TEST_F(GNServicesTest, TheNodeCountCheckReportsAScopeThatMissesCellsAndGoesOn) {
+  QORMfBRepFLAGS::set_ACTIV_CHECK_JOURNAL(-999);
+  std::ostringstream out;
+  QORRZLOutput::Redirect(&out);
+  QORISpecObject_var feature;
+  QORBody_var body;
+  QORBrpScope* scope = BoxScope(feature, body);  // six face nodes, no domain node
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(GN::CheckNbNodesNbCellsofScope(9, feature, 1), S_OK);
+  EXPECT_TRUE(recorder.Has(-555));
+  EXPECT_NE(out.str().find("NbNodesScope(Domains): 0"), std::string::npos);
+  EXPECT_NE(out.str().find("NbDomainsToFollow: 1"), std::string::npos);
+  EXPECT_NE(out.str().find("NbCellsToFollow: 6"), std::string::npos);
+
+  // With its domain node the scope names all the box follows.
+  QORListValQORBaseUnknown_var domains;
+  domains.Append(QORBaseUnknown_var(body->GetDomain(1)));
+  QORBrpObject* domain = scope->CreateNode();
+  scope->AssociateNode(domain, domains[1]);
+  domain->SetTopologyType(1);
+  recorder.Clear();
+  out.str("");
+  EXPECT_EQ(GN::CheckNbNodesNbCellsofScope(9, feature, 1), S_OK);
+  EXPECT_FALSE(recorder.Has(-555));
+  EXPECT_TRUE(out.str().empty());
+  EXPECT_EQ(GN::CheckNbNodesNbCellsofScope(9, QORISpecObject_var(), 1), E_FAIL);
+  EXPECT_TRUE(recorder.Has(9001));
+  QORRZLOutput::Redirect(nullptr);
 }
 
 }  // namespace
