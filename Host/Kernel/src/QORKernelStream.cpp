@@ -137,12 +137,14 @@ QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>&
     std::vector<DomainEntry> domains;
   };
   // Everything is read and checked before anything is made.
-  std::vector<BodyEntry> entries(reader.Read());
-  if (entries.size() > bytes.size()) BoundedReader::Damaged();
+  // A count is checked against the bytes left before anything is made of it: each entry takes 8 or more.
+  const std::uint32_t bodyCount = reader.Read();
+  if (bodyCount > bytes.size() / 8) BoundedReader::Damaged();
+  std::vector<BodyEntry> entries(bodyCount);
   for (BodyEntry& entry : entries) {
     entry.tag = static_cast<std::int32_t>(reader.Read());
     const std::uint32_t count = reader.Read();
-    if (count > bytes.size()) BoundedReader::Damaged();
+    if (count > bytes.size() / 12) BoundedReader::Damaged();
     for (std::uint32_t position = 0; position < count; ++position) {
       DomainEntry domain{};
       domain.index = reader.ReadIndex(map.Extent());
@@ -153,8 +155,9 @@ QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>&
       entry.domains.push_back(domain);
     }
   }
-  std::vector<std::pair<std::int32_t, std::int32_t>> cellEntries(reader.Read());
-  if (cellEntries.size() > bytes.size()) BoundedReader::Damaged();
+  const std::uint32_t cellCount = reader.Read();
+  if (cellCount > bytes.size() / 8) BoundedReader::Damaged();
+  std::vector<std::pair<std::int32_t, std::int32_t>> cellEntries(cellCount);
   for (auto& [index, tag] : cellEntries) {
     index = reader.ReadIndex(map.Extent());
     tag = static_cast<std::int32_t>(reader.Read());
