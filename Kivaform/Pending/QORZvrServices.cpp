@@ -1,14 +1,21 @@
-// The set and ordering services are not written yet: they refuse, which their callers read as "no" and as an
-// empty list.
+// The ordering services, their cache and the planned moves are not written yet: they refuse, which their
+// callers read as an empty list, as no cached answer, and as no planned move.
 
+#include "Host/Features/QORISpecObject.h"
+#include "Kivaform/QORZvrServices/QORZvrOrderingCache.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
-#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
-
-HRESULT QORZvrSetServices::IsASet(const QORBaseUnknown_var&) { return E_NOTIMPL; }
-HRESULT QORZvrSetServices::IsASolidBody(const QORBaseUnknown_var&) { return E_NOTIMPL; }
+#include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
 
 HRESULT QORZvrOrderingServices::GetAllFeaturesInteresting(const QORIPrtContainer_var&,
                                                           QORListValQORISpecObject_var& features, int, int) {
   features = QORListValQORISpecObject_var();
   return E_NOTIMPL;
+}
+
+HRESULT QORZvrOrderingCache::GetOrderedRoot(const QORBaseUnknown_var&, QORBaseUnknown_var&) { return S_FALSE; }
+
+QORBaseUnknown_var QORZvrVirtualPositioning::GetVirtualFather(const QORBaseUnknown_var& object) const {
+  const auto feature = As<QORISpecObject>(object);
+  const auto father = feature ? feature->GetFather() : QORISpecObject_var();
+  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(father.Get()));
 }
