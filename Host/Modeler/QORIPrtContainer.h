@@ -1,7 +1,10 @@
 #pragma once
 // The feature container of a part document, as the modeler and its public callers see it.
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
+
+class QORIZviMechanicalFeature;
 
 class QORIPrtContainer : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPrtContainer);
@@ -9,10 +12,24 @@ class QORIPrtContainer : public virtual QORBaseUnknown {
  public:
   /// The part feature of the container; empty when it has none yet.
   virtual QORISpecObject_var GetPart() = 0;
+  /// The container itself.
+  virtual QORIContainer_var GetSpecContainer() = 0;
+  /// The container of the document's computed geometry; empty when there is none.
+  virtual QORIContainer_var GetGeometricContainer() = 0;
+  /// The same container as GetGeometricContainer.
+  virtual QORIContainer_var GetResultContainer() = 0;
+  /// The container of the document's naming graph; empty when there is none.
+  virtual QORIContainer_var GetBRepContainer() = 0;
 };
 using QORIPrtContainer_var = QORHandle<QORIPrtContainer>;
 
 class QORIZviPrtContainer : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviPrtContainer);
+
+ public:
+  /// The part feature; `part` is emptied first. E_FAIL when the container cannot hold one.
+  virtual HRESULT GetMechanicalPart(QORHandle<QORIZviMechanicalFeature>& part) = 0;
+  /// The geometry container; S_OK in every case, `container` empty when there is none.
+  virtual HRESULT GetGeometricContainer(QORIContainer_var& container) = 0;
 };
 using QORIZviPrtContainer_var = QORHandle<QORIZviPrtContainer>;
