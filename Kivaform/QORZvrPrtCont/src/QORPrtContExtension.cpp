@@ -11,6 +11,7 @@
 #include "Host/Modeler/QORIZviMechanicalFeature.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORError.h"
+#include "Kivaform/QORZvrPrtCont/QORITriContRelatives.h"
 
 QOR_REGISTER(QORPrtContExtension)
     .Kind(2)
@@ -146,6 +147,11 @@ QORIContainer_var QORPrtContExtension::CachedSibling(QORIContainer_var& cache, S
 }
 
 QORIContainer_var QORPrtContExtension::LookUpSibling(Sibling which) {
+  if (const auto relatives = As<QORITriContRelatives>(Identity())) {
+    QORIContainer_var specification, geometry, naming;
+    if (relatives->GetRelatives(specification, geometry, naming) == S_OK)
+      return which == Sibling::Geometry ? geometry : naming;
+  }
   const auto linkable = As<QORILinkableObject>(Identity());
   const auto document = linkable ? linkable->GetDocument() : QORDocument_var();
   if (!document) return {};

@@ -1,0 +1,11 @@
+#include "Kivaform/QORZvrPrtCont/QORDocTriContManager.h"
+
+QOR_REGISTER(QORDocTriContManager)
+    .Kind(2)
+    .Extends("QORPart", "QORProduct", "QORDrawing", "QORShape", "QORPartDocContainer")
+    .Answers<QORIDocTriCont>();
+
+HRESULT QORDocTriContManager::GetTriContTable(QORDocTriContTable*& table) {
+  table = &table_;
+  return S_OK;
+}

@@ -1,0 +1,129 @@
+// The container triples of a document: each container of a part finds its siblings through its document.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Modeler/QORIPrtContainer.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrPrtCont/QORDocTriContTable.h"
+#include "Kivaform/QORZvrPrtCont/QORIDocTriCont.h"
+#include "Kivaform/QORZvrPrtCont/QORITriContAccess.h"
+#include "Kivaform/QORZvrPrtCont/QORITriContRelatives.h"
+
+namespace {
+
+/// Keeps what the trace stream echoes while it lives.
+class TraceLog : public QORMfTrace {
+ public:
+  TraceLog() : previous_(s_tee) { s_tee = this; }
+  ~TraceLog() override { s_tee = previous_; }
+  void WriteText(const char* text) override { text_ += text; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  QORMfTrace* previous_;
+  std::string text_;
+};
+
+class TriContainers : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
+  void TearDown() override { QORDocumentServices::Close(document_); }
+
+  QORIContainer_var Of(const char* name) { return As<QORIContainer>(document_->Container(name)); }
+  QORITriContRelatives_var Relatives(const char* name) { return As<QORITriContRelatives>(Of(name)); }
+  QORDocTriContTable& Table() {
+    QORDocTriContTable* table = nullptr;
+    EXPECT_EQ(As<QORIDocTriCont>(document_)->GetTriContTable(table), S_OK);
+    return *table;
+  }
+  void ExpectRelativesOf(const char* name) {
+    QORIContainer_var specification, geometry, brep;
+    ASSERT_EQ(Relatives(name)->GetRelatives(specification, geometry, brep), S_OK) << name;
+    EXPECT_TRUE(specification->IsEqual(Of("QORPrtCont").Get())) << name;
+    EXPECT_TRUE(geometry->IsEqual(Of("RZLGeom").Get())) << name;
+    EXPECT_TRUE(brep->IsEqual(Of("QORMFBRP").Get())) << name;
+  }
+
+  QORDocument_var document_;
+};
+
+TEST_F(TriContainers, APartContainerGivesItsDocumentsThreeContainers) {
+  QORIContainer_var specification, geometry, brep;
+  ASSERT_EQ(As<QORITriContAccess>(Of("QORPrtCont"))->GetTriConts(specification, geometry, brep), S_OK);
+  EXPECT_TRUE(specification->IsEqual(Of("QORPrtCont").Get()));
+  EXPECT_TRUE(geometry->IsEqual(Of("RZLGeom").Get()));
+  EXPECT_TRUE(brep->IsEqual(Of("QORMFBRP").Get()));
+}
+
+TEST_F(TriContainers, RegisteringTwiceKeepsOneTripleThatEachMemberFinds) {
+  EXPECT_EQ(Relatives("QORPrtCont")->Register(), S_OK);
+  EXPECT_EQ(Relatives("QORPrtCont")->Register(), S_OK);
+  EXPECT_EQ(Table().Size(), 1);
+  for (const char* name : {"QORPrtCont", "RZLGeom", "QORMFBRP"}) ExpectRelativesOf(name);
+}
+
+TEST_F(TriContainers, OnlyTheSpecificationContainerCanRegister) {
+  EXPECT_EQ(Relatives("RZLGeom")->Register(), E_FAIL) << "a geometry container does not know its siblings";
+  EXPECT_EQ(Table().Size(), 0);
+  QORIContainer_var specification, geometry, brep;
+  EXPECT_EQ(Relatives("RZLGeom")->GetRelatives(specification, geometry, brep), E_FAIL);
+  EXPECT_FALSE(specification);
+}
+
+TEST_F(TriContainers, UnregisteringLeavesAnEmptySlotThatLookUpsAndDumpsSkip) {
+  ASSERT_EQ(Relatives("QORPrtCont")->Register(), S_OK);
+  EXPECT_EQ(Relatives("QORMFBRP")->Unregister(0), S_OK);
+  EXPECT_EQ(Table().Size(), 1) << "the slot stays";
+  EXPECT_FALSE(Table().Get(1));
+  QORIContainer_var specification, geometry, brep;
+  EXPECT_EQ(Relatives("QORPrtCont")->GetRelatives(specification, geometry, brep), E_FAIL);
+  EXPECT_EQ(Relatives("QORPrtCont")->Unregister(0), E_FAIL);
+  TraceLog log;
+  EXPECT_EQ(Relatives("QORPrtCont")->Dump(1), S_OK);
+  EXPECT_EQ(log.Text(), "");
+  // Registering again takes a new number.
+  ASSERT_EQ(Relatives("QORPrtCont")->Register(), S_OK);
+  EXPECT_EQ(Table().Size(), 2);
+  ExpectRelativesOf("RZLGeom");
+}
+
+TEST_F(TriContainers, UnregisteringAllEmptiesTheTable) {
+  ASSERT_EQ(Relatives("QORPrtCont")->Register(), S_OK);
+  EXPECT_EQ(Relatives("RZLGeom")->Unregister(1), S_OK);
+  EXPECT_EQ(Table().Size(), 0);
+}
+
+TEST_F(TriContainers, DumpNamesTheTripleByItsNumber) {
+  ASSERT_EQ(Relatives("QORPrtCont")->Register(), S_OK);
+  TraceLog log;
+  EXPECT_EQ(Relatives("RZLGeom")->Dump(0), S_OK);
+  EXPECT_EQ(log.Text().find(". - 1  Association (<"), 0u) << log.Text();
+  EXPECT_NE(log.Text().find(">,<"), std::string::npos);
+  EXPECT_EQ(log.Text().substr(log.Text().size() - 3), ">) ");
+}
+
+TEST_F(TriContainers, ATableRefusesATripleThatSharesAContainer) {
+  QORDocument_var other;
+  ASSERT_EQ(QORDocumentServices::New("QORPart", other), S_OK);
+  QORDocTriContTable table;
+  EXPECT_EQ(table.Add(Of("QORPrtCont").Get(), Of("RZLGeom").Get(), nullptr), S_OK);
+  EXPECT_EQ(table.Add(other->Container("QORPrtCont").Get(), Of("RZLGeom").Get(), nullptr), E_FAIL);
+  EXPECT_EQ(table.Add(other->Container("QORPrtCont").Get(), nullptr, nullptr), S_OK);
+  EXPECT_EQ(table.Size(), 2);
+  EXPECT_EQ(table.Find(other->Container("QORPrtCont").Get()), 2);
+  EXPECT_EQ(table.Find(Of("QORMFBRP").Get()), 0) << "an empty member matches nothing";
+  QORDocumentServices::Close(other);
+}
+
+TEST_F(TriContainers, ThePartContainerTakesItsSiblingsFromTheRegisteredTriple) {
+  ASSERT_EQ(Relatives("QORPrtCont")->Register(), S_OK);
+  const auto prt = As<QORIPrtContainer>(Of("QORPrtCont"));
+  EXPECT_TRUE(prt->GetGeometricContainer()->IsEqual(Of("RZLGeom").Get()));
+  EXPECT_TRUE(prt->GetBRepContainer()->IsEqual(Of("QORMFBRP").Get()));
+}
+
+}  // namespace
