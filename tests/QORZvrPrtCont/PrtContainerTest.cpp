@@ -27,9 +27,8 @@ class TestPartMarker : public QORIPrtPart {
 
 QOR_REGISTER(TestPartMarker).Kind(2).Extends("PrtTestPart", "PrtTestImpostor").Answers<QORIPrtPart>();
 
-QOR_DECLARE_STARTUPS(PrtContainerTests, {"MechanicalPart", "", "", "", {}},
-                     {"PrtTestPart", "", "", "MechanicalPart", {}}, {"PrtTestImpostor", "", "", "", {}},
-                     {"PrtTestNote", "", "", "", {}});
+QOR_DECLARE_STARTUPS(PrtContainerTests, {"PrtTestPart", "", "", "MechanicalPart", {}},
+                     {"PrtTestImpostor", "", "", "", {}}, {"PrtTestNote", "", "", "", {}});
 
 namespace {
 
