@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrServices/QORZvrOsmMigrServices.h"
 #include "Kivaform/QORZvrServices/QORZvrPublicAggregatedView.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServicesP.h"
@@ -131,4 +134,26 @@ TEST(PublicAggregatedView, DescendsThroughShownSetsParentsFirstAndRefusesWhatIsN
   EXPECT_EQ(QORZvrPublicAggregatedView::GetAllChildren(QORBaseUnknown_var(), children), E_INVALIDARG);
   EXPECT_EQ(QORZvrPublicAggregatedView::GetDirectChildren(QORBaseUnknown_var(), children), E_INVALIDARG);
   EXPECT_EQ(children.Size(), 2);
+}
+
+TEST(OsmMigrServices, InverseLinkListsTheLinkingAttributesWhoseOwnerAnswersTheInterfaceElseNull) {
+  Tree tree;
+  auto pad = As<QORISpecObject>(tree.pad);
+  auto user = As<QORISpecObject>(tree.hybridPoint);
+  ASSERT_EQ(pad->AddAttribute("ZvrOut", QORAttr::Specobject, QORAttr::Out), S_OK);
+  ASSERT_EQ(user->AddAttribute("ZvrIn", QORAttr::Specobject, QORAttr::In), S_OK);
+  ASSERT_EQ(user->GetAttribute("ZvrIn")->SetAttribute(pad->GetAttribute("ZvrOut").Get()), S_OK);
+
+  const auto linking = QORZvrOsmMigrServices::InverseAttrLink(pad->GetAttribute("ZvrOut"), "QORISpecObject");
+  ASSERT_TRUE(linking);
+  ASSERT_EQ(linking->Size(), 1);
+  EXPECT_EQ(std::string((*linking)[1]->GetName().c_str()), "ZvrIn");
+  EXPECT_TRUE(
+      Same(QORBaseUnknown_var(static_cast<QORBaseUnknown*>((*linking)[1]->GetOwner().Get())), tree.hybridPoint));
+
+  EXPECT_FALSE(QORZvrOsmMigrServices::InverseAttrLink(pad->GetAttribute("ZvrOut"), "QORIPrtPart"))
+      << "no linking owner answers the interface: null, not an empty list";
+  EXPECT_FALSE(QORZvrOsmMigrServices::InverseAttrLink(user->GetAttribute("ZvrIn"), "QORISpecObject"))
+      << "nothing links to it";
+  EXPECT_FALSE(QORZvrOsmMigrServices::InverseAttrLink(QORISpecAttribute_var(), "QORISpecObject"));
 }
