@@ -90,6 +90,6 @@ class QORMfTopoServices {
   static int IsAWireVertex(const QORCell_var& cell, const QORBody_var& body);
   static unsigned char IsConfused(const QORGeometry_var& first, const QORGeometry_var& second);
   static unsigned char WithSameFond(const QORCell_var& cell, const QORCell_var& reference, QORGeometry_var& geometry);
-  /// 1 when all the cells lie on one underlying geometry, given then.
+  /// 1 when all the cells lie on one underlying geometry, given then (the cell's own for a single cell).
   static unsigned char WithSameFond(const QORListValQORBaseUnknown_var& cells, QORGeometry_var& geometry);
 };

@@ -219,4 +219,18 @@ TEST_F(TopoServicesTest, BaseElementBodies) {
   EXPECT_EQ(Topo::IsABaseElementBody(QORBody_var()), Topo::MfNotABaseElement);
 }
 
+TEST_F(TopoServicesTest, CellsOnOneUnderlyingGeometry) {
+  const QORBody_var box = Box(10, 10, 10);
+  QORCell* top = FaceAt(box, {5, 5, 10});
+  QORGeometry_var geometry;
+  EXPECT_EQ(Topo::WithSameFond(ListOf({top}), geometry), 1);
+  EXPECT_TRUE(geometry == top->GetGeometry());
+  EXPECT_EQ(Topo::WithSameFond(ListOf({top, FaceAt(box, {5, 5, 0})}), geometry), 0);
+  EXPECT_FALSE(geometry);
+  EXPECT_EQ(Topo::WithSameFond(ListOf({top, top}), geometry), 1);
+  EXPECT_TRUE(geometry == top->GetGeometry());
+  EXPECT_EQ(Topo::WithSameFond(QORListValQORBaseUnknown_var(), geometry), 1);
+  EXPECT_FALSE(geometry);
+}
+
 }  // namespace

@@ -68,3 +68,20 @@ unsigned char QORMfTopoServices::WithSameFond(const QORCell_var& cell, const QOR
                                               QORGeometry_var& geometry) {
   return QORZvlGNServices::WithSameFond(Unknown(cell), Unknown(reference), geometry);
 }
+
+unsigned char QORMfTopoServices::WithSameFond(const QORListValQORBaseUnknown_var& cells, QORGeometry_var& geometry) {
+  geometry = nullptr;
+  QORBaseUnknown_var reference;
+  int met = 0;
+  for (const QORBaseUnknown_var& cell : cells) {
+    if (!cell) continue;
+    ++met;
+    if (!reference) {
+      reference = cell;
+      continue;
+    }
+    if (!QORZvlGNServices::WithSameFond(cell, reference, geometry)) return 0;
+  }
+  if (met == 1) geometry = GetCellGeometry(reference);
+  return 1;
+}
