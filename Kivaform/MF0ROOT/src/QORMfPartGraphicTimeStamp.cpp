@@ -1,0 +1,25 @@
+#include "Kivaform/MF0ROOT/QORMfPartGraphicTimeStamp.h"
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecServices.h"
+
+namespace {
+constexpr const char* kStamp = "ShowNoShowStamp";
+}  // namespace
+
+void QORMfPartGraphicModification(const QORISpecObject_var& part, unsigned char) {
+  const auto access = part ? As<QORISpecAttrAccess>(part) : QORISpecAttrAccess_var();
+  if (!access) return;
+  auto stamp = access->GetAttrKey(kStamp);
+  if (!stamp && SUCCEEDED(part->AddAttribute(kStamp, QORAttr::Integer, QORAttr::Neutral)))
+    stamp = access->GetAttrKey(kStamp);
+  if (stamp) access->SetInteger(stamp, static_cast<long>(QORSpecClock::Now()));
+}
+
+int QORMfPartGraphicTimeStamp(const QORISpecObject_var& part) {
+  const auto access = part ? As<QORISpecAttrAccess>(part) : QORISpecAttrAccess_var();
+  const auto stamp = access ? access->GetAttrKey(kStamp) : QORISpecAttrKey_var();
+  if (!stamp || !access->TestAttributeValue(stamp)) return -1;
+  return static_cast<int>(access->GetInteger(stamp));
+}

@@ -1,0 +1,3 @@
+#include "Kivaform/MF0ROOT/QORMfPartSolveOnly.h"
+
+QOR_REGISTER(QORMfPartSolveOnly).Kind(2).Extends("MechanicalPart").Answers<QORISolveOnly>();
