@@ -20,6 +20,8 @@ class QORMath3x3Matrix {
   QORMath3x3Matrix Transposed() const;
   /// The inverse; a singular matrix throws a host error.
   QORMath3x3Matrix Inverse() const;
+  /// 1 when Inverse can be taken: the determinant is not negligible against the coefficients.
+  int IsInvertible() const;
   int IsIdentity(double tolerance = 1e-12) const;
 
   friend QORMathVector operator*(const QORMath3x3Matrix& matrix, const QORMathVector& vector);

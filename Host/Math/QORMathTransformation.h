@@ -35,6 +35,8 @@ class QORMathTransformation {
   int IsRigid(double tolerance = 1e-9) const;
   /// The inverse; a singular matrix throws a host error.
   QORMathTransformation Inverse() const;
+  /// Writes the inverse and answers 1, or answers 0 for a singular matrix and leaves `inverse` as it was.
+  int Inverse(QORMathTransformation& inverse) const;
 
   QORMathPoint operator*(const QORMathPoint& point) const {
     return QORMathO + (matrix_ * (point - QORMathO) + translation_);

@@ -18,3 +18,6 @@ inline const QORUnicodeString MfKeyRight = L"Right";
 
 /// The label text that initialises a B-rep feature unresolved.
 inline const QORUnicodeString Mf_Label_BRepUnresolve = L"BRepUnresolve";
+
+/// The polarity of a shape feature that adds material.
+inline const QORUnicodeString PrtAdd = L"Add";

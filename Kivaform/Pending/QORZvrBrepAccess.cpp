@@ -1,5 +1,6 @@
 // The B-rep access factory, which is not written yet: it makes no characteristic sub-element.
 
+#include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -24,4 +25,17 @@ void QORMfBRepServices::BeforeDeleteResult(const QORBaseUnknown_var&, QORBrpScop
 QORBaseUnknown_var QORMfBRepServices::FindFeature(std::uint32_t, const QORINamingContext_var&, int, int) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"QORMfBRepServices::FindFeature"));
+}
+
+// The impact analysis, delegation and factories of the B-rep features are not written yet: no B-rep feature
+// is found impacted, nothing is delegated, and no factory is handed out.
+
+void QORMfBRepServices::BRepAnalyseImpact(const QORISpecAttrAccess_var&, QORListValQORBaseUnknown_var&) {}
+
+int QORMfBRepServices::RestoreDelegatedInterfaces(const QORISpecObject_var&) { return 0; }
+
+QORGeoFactory* QORMfBRepServices::GetGeoFactory(const QORISpecObject_var&) { return nullptr; }
+
+std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
+  return QORZvlGNServices::GetDiezele(feature);
 }

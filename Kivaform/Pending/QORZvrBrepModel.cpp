@@ -4,6 +4,7 @@
 
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepModel/QORMfApplyMove.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -36,3 +37,30 @@ unsigned char QORMfTopoServices::IsAValidDimResult(const QORBaseUnknown_var&, in
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"QORMfTopoServices::IsAValidDimResult"));
 }
+
+// The naming graph is the live modeler's. A scope copied from a geometry feature, and the check of a scope's
+// nodes against its cells, wait for the naming services.
+
+QORBrpGraph* QORMfBRepUtils::GetGraph(const QORIContainer_var& container) {
+  return QORMfGNServices::GetGraph(QORBaseUnknown_var(container.Get()));
+}
+
+QORBrpScope* QORMfGNServices::CreateScopeAndNodesFromGeom(const QORISpecObject_var&, QORBrpGraph*,
+                                                          const QORISpecObject_var&) {
+  return nullptr;
+}
+
+// Without a check engine nothing is checked.
+void QORMfGNServices::CheckNbNodesNbCellsofScope(int, const QORISpecObject_var&, int) {}
+
+QORGeometry_var QORMfTopoServices::DuplicateGeometryWithThrow(const QORBaseUnknown_var&, const QORMathTransformation&,
+                                                              QORGeoFactory*, int, QORSoftwareConfiguration*) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfTopoServices::DuplicateGeometryWithThrow"));
+}
+
+// No feature has result in/out behaviour until the procedural services are written.
+unsigned char QORMfProceduralServices::HasResultInOutBehavior(const QORISpecObject_var&) { return 0; }
+
+// No feature answers a move yet, so none is moved.
+void QORMfApplyMove(const QORBaseUnknown_var&, const QORMathTransformation&) {}

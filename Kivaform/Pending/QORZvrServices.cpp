@@ -5,6 +5,7 @@
 #include "Kivaform/QORZvrServices/QORZvrOrderingCache.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
+#include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
 HRESULT QORZvrOrderingServices::GetAllFeaturesInteresting(const QORIPrtContainer_var&,
                                                           QORListValQORISpecObject_var& features, int, int) {
@@ -18,4 +19,9 @@ QORBaseUnknown_var QORZvrVirtualPositioning::GetVirtualFather(const QORBaseUnkno
   const auto feature = As<QORISpecObject>(object);
   const auto father = feature ? feature->GetFather() : QORISpecObject_var();
   return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(father.Get()));
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORISpecObject_var& features,
+                                                        QORListValQORIZviUseMfBRep_var&, int) {
+  return features.Size() ? E_NOTIMPL : S_OK;
 }

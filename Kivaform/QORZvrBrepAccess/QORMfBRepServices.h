@@ -4,8 +4,11 @@
 #include <cstdint>
 
 #include "Host/Documents/QORINamingContext.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Runtime/QORList.h"
 
 class QORBrpScope;
 class QORBRepAccessFactory;
@@ -24,4 +27,12 @@ class QORMfBRepServices {
                                  QORBRepAccessFactory* factory);
   /// The feature of the number in the naming context; null when there is none.
   static QORBaseUnknown_var FindFeature(std::uint32_t number, const QORINamingContext_var& context, int mode, int flag);
+  /// The B-rep features impacted by the element whose attributes these are.
+  static void BRepAnalyseImpact(const QORISpecAttrAccess_var& element, QORListValQORBaseUnknown_var& impacted);
+  /// Puts back the interfaces that the feature delegates; 0 when done.
+  static int RestoreDelegatedInterfaces(const QORISpecObject_var& feature);
+  /// The geometric factory of the feature's part; null when none.
+  static QORGeoFactory* GetGeoFactory(const QORISpecObject_var& feature);
+  /// The feature's number in the naming graph.
+  static std::uint32_t GetDiezele(const QORBaseUnknown_var& feature);
 };

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Runtime/QORList.h"
 
+class QORBrpGraph;
 class QORBrpScope;
 class QORBRepAccessFactory;
 
@@ -69,6 +71,9 @@ class QORMfBRepUtils {
   static int SetRerouteModeFeaturizeMode(int value, std::uint32_t& mode);
   static int SetInverseModeFeaturizeMode(int value, std::uint32_t& mode);
   ///@}
+
+  /// The naming graph of the feature container; null when it has none.
+  static QORBrpGraph* GetGraph(const QORIContainer_var& container);
 
   /// The internal B-rep access factory of a scope, null when none.
   static QORBRepAccessFactory* GetInternalBRepAccessFactory(QORBrpScope* scope);

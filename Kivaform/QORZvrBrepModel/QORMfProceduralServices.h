@@ -26,4 +26,6 @@ class QORMfProceduralServices {
   static unsigned char IsSameTools(const QORISpecObject_var& first, const QORISpecObject_var& second);
   static unsigned char IsSameTools(const QORISpecObject_var& first, const QORISpecObject_var& second,
                                    QORISpecObject_var& firstTool, QORISpecObject_var& secondTool);
+  /// 1 when the feature takes in a solid and gives out its result in place of it.
+  static unsigned char HasResultInOutBehavior(const QORISpecObject_var& feature);
 };

@@ -11,10 +11,12 @@
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Math/QORMathTransformation.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Runtime/QORList.h"
 
 class QORGeoFactory;
+class QORSoftwareConfiguration;
 
 /// Static services that tell what a topology is in a body, and what its cells lie on.
 class QORMfTopoServices {
@@ -92,4 +94,9 @@ class QORMfTopoServices {
   static unsigned char WithSameFond(const QORCell_var& cell, const QORCell_var& reference, QORGeometry_var& geometry);
   /// 1 when all the cells lie on one underlying geometry, given then (the cell's own for a single cell).
   static unsigned char WithSameFond(const QORListValQORBaseUnknown_var& cells, QORGeometry_var& geometry);
+
+  /// A copy of the geometry moved by the transformation, made in the factory; throws on failure.
+  static QORGeometry_var DuplicateGeometryWithThrow(const QORBaseUnknown_var& geometry,
+                                                    const QORMathTransformation& transformation, QORGeoFactory* factory,
+                                                    int mode, QORSoftwareConfiguration* configuration);
 };

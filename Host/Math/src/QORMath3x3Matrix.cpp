@@ -28,13 +28,16 @@ QORMath3x3Matrix QORMath3x3Matrix::Transposed() const {
   return result;
 }
 
-QORMath3x3Matrix QORMath3x3Matrix::Inverse() const {
-  const double determinant = Determinant();
+int QORMath3x3Matrix::IsInvertible() const {
   double scale = 0;
   for (const auto& row : coefficients_)
     for (double value : row) scale = std::max(scale, std::abs(value));
-  if (scale == 0 || std::abs(determinant) <= 1e-14 * scale * scale * scale)
-    QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "SingularMatrix", "QORMathError");
+  return scale != 0 && std::abs(Determinant()) > 1e-14 * scale * scale * scale ? 1 : 0;
+}
+
+QORMath3x3Matrix QORMath3x3Matrix::Inverse() const {
+  const double determinant = Determinant();
+  if (!IsInvertible()) QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "SingularMatrix", "QORMathError");
   const auto& m = coefficients_;
   QORMath3x3Matrix result;
   auto& r = result.coefficients_;

@@ -38,6 +38,12 @@ int QORMathTransformation::IsRigid(double tolerance) const {
   return product.IsIdentity(tolerance) && matrix_.Determinant() > 0 ? 1 : 0;
 }
 
+int QORMathTransformation::Inverse(QORMathTransformation& inverse) const {
+  if (!matrix_.IsInvertible()) return 0;
+  inverse = Inverse();
+  return 1;
+}
+
 QORMathTransformation QORMathTransformation::Inverse() const {
   const QORMath3x3Matrix inverse = matrix_.Inverse();
   return {inverse, -(inverse * translation_)};

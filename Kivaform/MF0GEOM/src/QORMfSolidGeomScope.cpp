@@ -1,0 +1,66 @@
+// The solid feature base: its naming scope, found on the solid or on the form feature that gives it out.
+
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Kivaform/MF0GEOM/QORMfSolidGeom.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+
+namespace {
+
+constexpr const char* kLoft = "WFSLoft";
+
+/// The scope of the feature's own number in the graph; null when it has none.
+QORBrpScope* OwnScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph) {
+  return feature ? graph->FindScope(QORMfBRepServices::GetDiezele(feature)) : nullptr;
+}
+
+/// The scope of the father, taken as a geometrical element.
+QORBrpScope* FatherScope(const QORISpecObject_var& father, QORBrpGraph* graph) {
+  const auto element = As<QORIGeometricalElement>(father);
+  return element ? OwnScope(QORBaseUnknown_var(element.Get()), graph) : nullptr;
+}
+
+}  // namespace
+
+QORBrpScope* QORMfSolidGeom::GetScope() {
+  if (As<QORIMechanicalProperties>(Identity()) && IsInactive()) return nullptr;
+  QORBrpGraph* graph = GetGraph();
+  if (!graph) return nullptr;
+  if (QORBrpScope* scope = OwnScope(QORBaseUnknown_var(Identity()), graph)) return scope;
+  return FormFeatureScope(graph);
+}
+
+QORBrpScope* QORMfSolidGeom::FormFeatureScope(QORBrpGraph* graph) {
+  const QORISpecObject_var father = GetFather();
+  if (!father || !father->IsSubTypeOf(MfFormFeature)) return nullptr;
+  QORBrpScope* scope = nullptr;
+  const auto inOut = As<QORIShapeInOutAccess>(father);
+  const QORISpecObject_var output = inOut ? inOut->GetOutputFeature() : QORISpecObject_var();
+  if (output && output->Identity() == Identity()) {
+    const QORISpecObject_var input = inOut->GetInputFeature();
+    const bool loft = input && As<QORIGeometricalElement>(input) && input->IsSubTypeOf(kLoft);
+    if (loft) scope = OwnScope(QORBaseUnknown_var(input->Identity()), graph);
+    if (!input || (loft && !scope)) scope = FatherScope(father, graph);
+  }
+  if (scope) return scope;
+
+  // An output attribute of the father that holds this solid, while the father takes in no solid.
+  const auto access = As<QORISpecAttrAccess>(father);
+  if (!access) return nullptr;
+  const QORListValQORISpecAttrKey_var keys = access->ListAttrKeys();
+  const QORISpecAttrKey_var resultIn = access->GetAttrKey(MaResultIN);
+  for (const QORISpecAttrKey_var& key : keys) {
+    if (access->GetQuality(key) != QORAttr::Out || access->GetType(key) != QORAttr::Specobject) continue;
+    const QORISpecObject_var value = access->GetSpecObject(key, 0);
+    if (!value || value->Identity() != Identity()) continue;
+    if (!resultIn || !access->TestAttributeValue(resultIn)) scope = FatherScope(father, graph);
+  }
+  return scope;
+}
+
+void QORMfSolidGeom::SetScope(QORBrpScope*) { MarkForRebuild(); }
+
+int QORMfSolidGeom::GetGeometricalType() { return 17; }
