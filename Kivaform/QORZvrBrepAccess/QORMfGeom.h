@@ -9,6 +9,12 @@
 #include "Host/Modeler/QORIMfGeom.h"
 #include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
 
+/// A kernel object behind a handle as its class (kernel classes are no interfaces); empty when it is not one.
+template <class T>
+QORHandle<T> QORMfKernelCast(const QORBaseUnknown_var& object) {
+  return QORHandle<T>(object ? dynamic_cast<T*>(object.Get()) : nullptr);
+}
+
 class QORMfGeom : public QORMfMechanicalFeature, public QORIMfGeom {
   QOR_CLASS(QORMfGeom);
 

@@ -59,7 +59,7 @@ void QORMf3DGeometricalElement::GetCharacteristicPoints(QORMathPoint& centre, QO
   const std::unique_ptr<QORListValQORBaseUnknown_var> values =
       feature->GetImplementationValue(QORGeometry::InterfaceName());
   if (!values || values->Size() < 1) return;
-  const auto geometry = As<QORGeometry>((*values)[1]);
+  const auto geometry = QORMfKernelCast<QORGeometry>((*values)[1]);
   const QORMathBox box = geometry->GetBoundingBox();
   double limits[6] = {};
   box.GetLimits(limits[0], limits[1], limits[2], limits[3], limits[4], limits[5]);

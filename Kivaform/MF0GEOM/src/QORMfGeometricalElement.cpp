@@ -21,9 +21,12 @@ constexpr const char* kBRepInterface = "QORIMfBRep";
 
 /// The object's answer to the interface or class of that name, with one reference held by the handle.
 QORBaseUnknown_var AnswerByName(const QORBaseUnknown_var& object, const char* name) {
+  if (!object) return {};
   void* answer = nullptr;
-  if (!object || FAILED(object->QueryInterface(name, &answer)) || !answer) return {};
-  return QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(answer));
+  if (SUCCEEDED(object->QueryInterface(name, &answer)) && answer)
+    return QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(answer));
+  // Kernel objects are asked by their class.
+  return object->IsAKindOf(name) ? object : QORBaseUnknown_var();
 }
 
 /// The first object of the feature's implementation value for that type; empty when there is none.
@@ -31,7 +34,7 @@ template <class T>
 QORHandle<T> FirstValue(QORISpecObject& feature) {
   const std::unique_ptr<QORListValQORBaseUnknown_var> values = feature.GetImplementationValue(T::InterfaceName());
   if (!values || values->Size() < 1) return {};
-  return As<T>((*values)[1]);
+  return QORMfKernelCast<T>((*values)[1]);
 }
 
 }  // namespace

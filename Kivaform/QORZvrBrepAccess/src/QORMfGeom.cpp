@@ -38,13 +38,13 @@ void QORMfGeom::GetQORGeometry(QORListValQORBaseUnknown_var& geometries) {
 QORGeometry_var QORMfGeom::GetQORGeometry() {
   QORListValQORBaseUnknown_var geometries;
   GetQORGeometry(geometries);
-  return geometries.Size() ? As<QORGeometry>(geometries[1]) : QORGeometry_var();
+  return geometries.Size() ? QORMfKernelCast<QORGeometry>(geometries[1]) : QORGeometry_var();
 }
 
 QORGeometry_var QORMfGeom::GetGeometries(QORMfDimensionGeometryMode mode) {
   QORListValQORBaseUnknown_var geometries;
   GetGeometries(&geometries, mode);
-  return geometries.Size() ? As<QORGeometry>(geometries[1]) : QORGeometry_var();
+  return geometries.Size() ? QORMfKernelCast<QORGeometry>(geometries[1]) : QORGeometry_var();
 }
 
 void QORMfGeom::GetGeometries(QORListValQORBaseUnknown_var* geometries, QORMfDimensionGeometryMode) {
@@ -74,7 +74,7 @@ bool QORMfGeom::AnswersInterface(const char* interfaceName) {
 void QORMfGeom::AppendCellGeometries(const QORListValQORBaseUnknown_var& cells,
                                      QORListValQORBaseUnknown_var& geometries) {
   for (const QORBaseUnknown_var& object : cells) {
-    const auto cell = As<QORCell>(object);
+    const auto cell = QORMfKernelCast<QORCell>(object);
     if (!cell)
       QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
                                         GetName() + L" not a valid BRep feature ");
@@ -90,7 +90,7 @@ void QORMfGeom::AppendCellGeometries(const QORListValQORBaseUnknown_var& cells,
 void QORMfGeom::AppendGeometries(const QORListValQORBaseUnknown_var& objects,
                                  QORListValQORBaseUnknown_var& geometries) {
   for (const QORBaseUnknown_var& object : objects) {
-    const auto geometry = As<QORGeometry>(object);
+    const auto geometry = QORMfKernelCast<QORGeometry>(object);
     if (!geometry)
       QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
                                         L"Invalid geometry associated to feature  " + GetName());

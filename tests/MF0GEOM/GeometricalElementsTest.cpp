@@ -1,0 +1,303 @@
+// The chain of geometrical feature bases: which base answers a feature of each late type, the results and
+// characteristic points of an element, the positioning of a solid and what a solid says of itself.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORTopPrismOperator.h"
+#include "Host/Kernel/QORTopProfileOperator.h"
+#include "Host/Modeler/QORI3DGeometricalElement.h"
+#include "Host/Modeler/QORIAncestry.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/QORIMfGeom.h"
+#include "Host/Modeler/QORIMfScopeAccess.h"
+#include "Host/Modeler/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/QORIShapeInOutPlugs.h"
+#include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORIZviUseGeometricalElement.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/MF0GEOM/QORMf3DGeometricalElement.h"
+#include "Kivaform/MF0GEOM/QORMfSolidGeom.h"
+
+QOR_DECLARE_LATE_TYPES(GeometricalChainTests, {"MechanicalFeature", "QORSpecObject"},
+                       {"GeometricalData", "MechanicalFeature"}, {"GeometricalElement", "GeometricalData"},
+                       {"GeometricalElement3D", "GeometricalElement"}, {"Solid", "GeometricalElement3D"});
+QOR_DECLARE_STARTUPS(
+    GeometricalChainTests, {"TestMechanical", "", "", "MechanicalFeature", {}},
+    {"TestData", "", "", "GeometricalData", {}}, {"TestElement", "", "", "GeometricalElement", {}},
+    {"TestElement3D", "", "", "GeometricalElement3D", {{"PositioningMatrix", QORAttr::List, QORAttr::Double, 0}}},
+    {"TestSolid",
+     "",
+     "",
+     "Solid",
+     {{"PositionedAxis", QORAttr::List, QORAttr::Specobject, QORAttr::In},
+      {"AxisMarker", QORAttr::Integer, 0, 0},
+      {"PositioningMatrix", QORAttr::List, QORAttr::Double, 0},
+      {"Polarity", QORAttr::String, 0, 0}}},
+    {"TestBareSolid", "", "", "Solid", {}}, {"TestAxisSet", "", "", "", {}},
+    {"TestShape", "", "", "", {{"ResultIN", QORAttr::Specobject, 0, QORAttr::In}}});
+
+namespace {
+
+class GeometricalElements : public ::testing::Test {
+ protected:
+  void SetUp() override { container_ = QORMake<QORFeatCont>("QORFeatCont"); }
+  void TearDown() override { container_->Close(); }
+
+  QORIContainer_var Container() { return As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get())); }
+  QORISpecObject_var Make(const char* startUp, const char* name = "") {
+    const QORISpecObject_var found = FindStartUp("QORISpecObject", startUp, startUp, Container());
+    EXPECT_TRUE(found) << startUp;
+    return found ? found->Instanciate(QORUnicodeString(name), Container(), 0) : QORISpecObject_var();
+  }
+  /// A box from (0, 0, 0) to (x, y, z).
+  QORBody_var Box(double x, double y, double z) {
+    QORTopData data;
+    auto face = QORPGMCreateTopFace(factory_.Get(), &data, QORTopProfile::Rectangle(0, 0, x, y));
+    face->Run();
+    profiles_.push_back(face->GetResult());
+    auto prism = QORPGMCreateTopPrism(factory_.Get(), &data, profiles_.back().Get(), {0, 0, 1}, 0, z);
+    prism->Run();
+    return prism->GetResult();
+  }
+  static void SetList(const QORISpecObject_var& feature, const char* name, std::vector<double> values) {
+    const auto access = As<QORISpecAttrAccess>(feature);
+    QORRawColldouble list;
+    for (double value : values) list.Append(value);
+    ASSERT_EQ(access->SetListOfDoubles(access->GetAttrKey(name), list), S_OK);
+  }
+
+  QORFeatCont_var container_;
+  QORGeoFactory_var factory_ = QORCreateGeoFactory();
+  std::vector<QORBody_var> profiles_;
+};
+
+}  // namespace
+
+TEST_F(GeometricalElements, EachLateTypeGetsTheMostDerivedBase) {
+  struct Case {
+    const char* startUp;
+    const char* base;
+    bool element;
+    bool threeD;
+    int geometricalType;
+  };
+  const Case cases[] = {{"TestMechanical", "QORMfMechanicalFeature", false, false, -1},
+                        {"TestData", "QORMfGeom", false, false, -1},
+                        {"TestElement", "QORMfGeometricalElement", true, false, 0},
+                        {"TestElement3D", "QORMf3DGeometricalElement", true, true, 0},
+                        {"TestSolid", "QORMfSolidGeom", true, true, 17}};
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.startUp);
+    const QORISpecObject_var feature = Make(each.startUp);
+    ASSERT_TRUE(feature);
+    const auto mechanical = As<QORIMechanicalFeature>(feature);
+    ASSERT_TRUE(mechanical);
+    EXPECT_STREQ(mechanical->GetMetaObject()->GetName(), each.base);
+    EXPECT_EQ(static_cast<bool>(As<QORIMfGeom>(feature)), each.base != std::string("QORMfMechanicalFeature"));
+    const auto element = As<QORIGeometricalElement>(feature);
+    EXPECT_EQ(static_cast<bool>(element), each.element);
+    EXPECT_EQ(static_cast<bool>(As<QORI3DGeometricalElement>(feature)), each.threeD);
+    if (element) {
+      EXPECT_EQ(element->GetGeometricalType(), each.geometricalType);
+    }
+  }
+}
+
+TEST_F(GeometricalElements, ASearchByNameFindsOnlyTheFeatureOfThatName) {
+  const QORISpecObject_var feature = Make("TestData", "Datum.1");
+  const auto mechanical = As<QORIMechanicalFeature>(feature);
+  QORListValQORISpecObject_var found;
+  mechanical->SearchByName(L"Datum.2", found);
+  EXPECT_EQ(found.Size(), 0);
+  mechanical->SearchByName(L"Datum.1", found);
+  ASSERT_EQ(found.Size(), 1);
+  EXPECT_TRUE(found[1] == feature);
+}
+
+TEST_F(GeometricalElements, AnElementWithoutScopeHasNoResult) {
+  const QORISpecObject_var feature = Make("TestElement3D");
+  const auto element = As<QORIGeometricalElement>(feature);
+  EXPECT_EQ(element->GetScope(), nullptr);
+  EXPECT_FALSE(element->GetBodyResult());
+  EXPECT_FALSE(element->GetGeometryResult());
+  EXPECT_EQ(feature->GetImplementationValue("QORBody"), nullptr);
+  EXPECT_FALSE(As<QORIMfGeom>(feature)->GetQORGeometry());
+
+  QORMathPoint centre(7, 7, 7), low(7, 7, 7), high(7, 7, 7);
+  EXPECT_EQ(As<QORIZviUseGeometricalElement>(feature)->GetGeomCharacteristicPoints(centre, low, high), S_OK);
+  EXPECT_EQ(centre, QORMathPoint(7, 7, 7));
+  QORBody_var body;
+  EXPECT_EQ(As<QORIZviUseGeometricalElement>(feature)->GetBodyResult(body), S_OK);
+  EXPECT_FALSE(body);
+  QORListValQORIZviUseMfBRep_var breps;
+  EXPECT_EQ(As<QORIZviUseGeometricalElement>(feature)->GetBRepFeatures(breps), S_OK);
+  EXPECT_EQ(breps.Size(), 0);
+}
+
+TEST_F(GeometricalElements, TheBodyOfTheScopeGivesTheResultAndCharacteristicPoints) {
+  const QORISpecObject_var feature = Make("TestElement3D");
+  QORBody_var box = Box(2, 4, 6);
+  QORBrpScope* scope = As<QORIMfScopeAccess>(feature)->CreateScopeAndNodes(box);
+  ASSERT_NE(scope, nullptr);
+  const auto element = As<QORIGeometricalElement>(feature);
+  EXPECT_EQ(element->GetScope(), scope);
+  EXPECT_TRUE(element->GetBodyResult() == box);
+  EXPECT_TRUE(QORBaseUnknown_var(element->GetGeometryResult().Get()) == QORBaseUnknown_var(box.Get()));
+  EXPECT_TRUE(QORBaseUnknown_var(As<QORIMfGeom>(feature)->GetQORGeometry().Get()) == QORBaseUnknown_var(box.Get()));
+  // Associated objects that are no volume cell answer no cell type: an empty list, not none.
+  const auto cells = feature->GetImplementationValue("QORCell");
+  ASSERT_NE(cells, nullptr);
+  EXPECT_EQ(cells->Size(), 0);
+
+  QORMathPoint centre, low, high;
+  element->GetCharacteristicPoints(centre, low, high);
+  // The kernel's box is the exact one, widened by at most its tolerance.
+  EXPECT_LT(low.DistanceTo(QORMathPoint(0, 0, 0)), 1e-6);
+  EXPECT_LT(high.DistanceTo(QORMathPoint(2, 4, 6)), 1e-6);
+  EXPECT_LT(centre.DistanceTo(QORMathPoint(1, 2, 3)), 1e-6);
+}
+
+TEST_F(GeometricalElements, OnlyA3DElementHasCharacteristicDirections) {
+  QORMathDirection first(1, 1, 1), second(1, 1, 1), third(1, 1, 1);
+  const auto plain = As<QORIZviUseGeometricalElement>(Make("TestElement"));
+  EXPECT_EQ(plain->GetGeomCharacteristicDirections(first, second, third), E_NOTIMPL);
+  QORMathPoint centre(5, 5, 5), low, high;
+  EXPECT_EQ(plain->GetGeomCharacteristicPoints(centre, low, high), E_NOTIMPL);
+  EXPECT_EQ(centre, QORMathPoint(5, 5, 5));
+  EXPECT_EQ(first, QORMathDirection(1, 1, 1));
+
+  for (const char* startUp : {"TestElement3D", "TestSolid"}) {
+    const auto element = As<QORIZviUseGeometricalElement>(Make(startUp));
+    EXPECT_EQ(element->GetGeomCharacteristicDirections(first, second, third), S_OK);
+    EXPECT_EQ(first, QORMathDirection(1, 0, 0));
+    EXPECT_EQ(second, QORMathDirection(0, 1, 0));
+    EXPECT_EQ(third, QORMathDirection(0, 0, 1));
+  }
+}
+
+TEST_F(GeometricalElements, ThePositioningMatrixIsTheIdentityUnlessTwelveValuesAreStored) {
+  const QORISpecObject_var feature = Make("TestElement3D");
+  auto* element = dynamic_cast<QORMf3DGeometricalElement*>(As<QORIGeometricalElement>(feature).Get());
+  ASSERT_NE(element, nullptr);
+  EXPECT_TRUE(element->GetPositioningMatrix().IsIdentity());
+
+  SetList(feature, "PositioningMatrix", {1, 2, 3});
+  EXPECT_TRUE(element->GetPositioningMatrix().IsIdentity());
+
+  // Columns (0,1,0), (-1,0,0), (0,0,1): a quarter turn about z, then a move by (10, 0, 5).
+  SetList(feature, "PositioningMatrix", {0, 1, 0, -1, 0, 0, 0, 0, 1, 10, 0, 5});
+  const QORMathTransformation matrix = element->GetPositioningMatrix();
+  const QORMathPoint moved = matrix * QORMathPoint(1, 0, 0);
+  EXPECT_NEAR(moved.GetX(), 10, 1e-12);
+  EXPECT_NEAR(moved.GetY(), 1, 1e-12);
+  EXPECT_NEAR(moved.GetZ(), 5, 1e-12);
+}
+
+TEST_F(GeometricalElements, ASolidWithoutPositionedAxisBuildsWithoutTouchingItsError) {
+  const QORISpecObject_var solid = Make("TestBareSolid");
+  const auto errors = As<QORIUpdateError>(solid);
+  ASSERT_TRUE(errors);
+  const auto error = QORMake<QORMfErrUpdate>();
+  error->SetDiagnostic(L"kept");
+  errors->SetUpdateError(error.Get());
+  EXPECT_EQ(solid->Build(), 0);
+  EXPECT_TRUE(errors->GetUpdateError());
+}
+
+TEST_F(GeometricalElements, AnAxisMarkerIsConsumedByTheBuild) {
+  const QORISpecObject_var solid = Make("TestSolid");
+  const auto access = As<QORISpecAttrAccess>(solid);
+  const auto marker = access->GetAttrKey("AxisMarker");
+  access->SetInteger(marker, 1);
+  EXPECT_EQ(solid->Build(), 0);
+  EXPECT_FALSE(access->TestAttributeValue(marker));
+  EXPECT_EQ(solid->Build(), 0);
+}
+
+TEST_F(GeometricalElements, ASingularPositioningMatrixFailsTheBuild) {
+  const QORISpecObject_var solid = Make("TestSolid");
+  As<QORISpecAttrAccess>(solid)->SetInteger(As<QORISpecAttrAccess>(solid)->GetAttrKey("AxisMarker"), 1);
+  SetList(solid, "PositioningMatrix", {1, 0, 0, 2, 0, 0, 0, 0, 1, 0, 0, 0});
+  try {
+    solid->Build();
+    FAIL() << "a singular matrix builds";
+  } catch (const QORThrown& thrown) {
+    auto* error = dynamic_cast<QORMfErrInternalError*>(thrown.Get());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->GetErrorString(), QORUnicodeString(L"Non inversible matrix "));
+    EXPECT_EQ(error->GetSourceLineNumber(), 926);
+    thrown.Flush();
+  }
+}
+
+TEST_F(GeometricalElements, APositioningSetWithoutAxisSystemIsAnUpdateError) {
+  const QORISpecObject_var solid = Make("TestSolid");
+  const QORISpecObject_var set = Make("TestAxisSet");
+  const auto access = As<QORISpecAttrAccess>(solid);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("PositionedAxis"), set->Identity(), 1), S_OK);
+  try {
+    solid->Build();
+    FAIL() << "a set without axis system builds";
+  } catch (const QORThrown& thrown) {
+    auto* error = dynamic_cast<QORMfErrUpdate*>(thrown.Get());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->GetDiagnostic(), QORUnicodeString(L"No Axis System found in the Positioning Set"));
+    EXPECT_EQ(error->GetSourceLineNumber(), 862);
+    EXPECT_EQ(As<QORIUpdateError>(solid)->GetUpdateError().Get(), error);
+    thrown.Flush();
+  }
+}
+
+TEST_F(GeometricalElements, AFreeSolidHasActivityAndNoMaster) {
+  const QORISpecObject_var solid = Make("TestSolid");
+  EXPECT_TRUE(As<QORIMechanicalProperties>(solid));
+  EXPECT_FALSE(As<QORISlaveGeometry>(solid));
+  EXPECT_EQ(As<QORIMechanicalProperties>(solid)->IsInactive(), 0);
+  EXPECT_EQ(QORMfSolidGeom::IsFeatureSlave(solid), 0);
+  EXPECT_EQ(QORMfSolidGeom::IsFeatureSlave(QORISpecObject_var()), 0);
+  QORListValQORISpecObject_var plugs;
+  EXPECT_EQ(As<QORIShapeInOutPlugs>(solid)->GetOutPlugs(plugs), S_OK);
+  EXPECT_EQ(plugs.Size(), 0);
+}
+
+TEST_F(GeometricalElements, ASolidSaysWhatAnyPlainSolidSays) {
+  const QORISpecObject_var solid = Make("TestSolid");
+  const auto properties = As<QORIShapeFeatureProperties>(solid);
+  ASSERT_TRUE(properties);
+  EXPECT_EQ(properties->GetPolarity(), QORUnicodeString(L"Add"));
+  As<QORISpecAttrAccess>(solid)->SetString(As<QORISpecAttrAccess>(solid)->GetAttrKey("Polarity"), L"Remove");
+  EXPECT_EQ(properties->GetPolarity(), QORUnicodeString(L"Remove"));
+  EXPECT_EQ(properties->CanBePatterned(), 1);
+  EXPECT_EQ(properties->HasAnAxis(), 0);
+  EXPECT_EQ(properties->IsAContextualFeature(), 0);
+  QORUnicodeString side(L"side");
+  const QORMathPlane plane = properties->GetBoundingPlane(side);
+  EXPECT_EQ(side, QORUnicodeString(L"side"));
+  EXPECT_EQ(plane.GetOrigin(), QORMathPoint(0, 0, 0));
+  EXPECT_EQ(plane.GetNormal(), QORMathDirection(0, 0, 1));
+  QORListValQORIZviUseMfBRep_var specifications;
+  EXPECT_EQ(properties->GiveMeYourBRepSpecifications(specifications), E_NOTIMPL);
+}
+
+TEST_F(GeometricalElements, TheAncestryOfASolidIsItsFatherAndTheFathersInput) {
+  const QORISpecObject_var shape = Make("TestShape");
+  const QORISpecObject_var input = Make("TestBareSolid");
+  const QORISpecObject_var solid = Make("TestSolid");
+  ASSERT_EQ(As<QORIDescendants>(shape)->Append(solid), S_OK);
+  const auto access = As<QORISpecAttrAccess>(shape);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("ResultIN"), input->Identity()), S_OK);
+
+  const QORListValQORBaseUnknown_var ancestors = As<QORIAncestry>(solid)->GetAncestry();
+  ASSERT_EQ(ancestors.Size(), 2);
+  EXPECT_TRUE(ancestors[1] == QORBaseUnknown_var(shape.Get()));
+  EXPECT_TRUE(ancestors[2] == QORBaseUnknown_var(input.Get()));
+  EXPECT_EQ(As<QORIAncestry>(input)->GetAncestry().Size(), 0);
+}
