@@ -21,28 +21,15 @@
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORIZviUseGeometricalElement.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/MF0GEOM/QORMf3DGeometricalElement.h"
 #include "Kivaform/MF0GEOM/QORMfSolidGeom.h"
 
-QOR_DECLARE_LATE_TYPES(GeometricalChainTests, {"MechanicalFeature", "QORSpecObject"},
-                       {"GeometricalData", "MechanicalFeature"}, {"GeometricalElement", "GeometricalData"},
-                       {"GeometricalElement3D", "GeometricalElement"}, {"Solid", "GeometricalElement3D"});
-QOR_DECLARE_STARTUPS(
-    GeometricalChainTests, {"TestMechanical", "", "", "MechanicalFeature", {}},
-    {"TestData", "", "", "GeometricalData", {}}, {"TestElement", "", "", "GeometricalElement", {}},
-    {"TestElement3D", "", "", "GeometricalElement3D", {{"PositioningMatrix", QORAttr::List, QORAttr::Double, 0}}},
-    {"TestSolid",
-     "",
-     "",
-     "Solid",
-     {{"PositionedAxis", QORAttr::List, QORAttr::Specobject, QORAttr::In},
-      {"AxisMarker", QORAttr::Integer, 0, 0},
-      {"PositioningMatrix", QORAttr::List, QORAttr::Double, 0},
-      {"Polarity", QORAttr::String, 0, 0}}},
-    {"TestBareSolid", "", "", "Solid", {}}, {"TestAxisSet", "", "", "", {}},
-    {"TestShape", "", "", "", {{"ResultIN", QORAttr::Specobject, 0, QORAttr::In}}});
+// Features of the host's own start-ups, and two of the tests' own.
+QOR_DECLARE_STARTUPS(GeometricalChainTests, {"TestAxisSet", "", "", "", {}},
+                     {"TestShape", "", "", "", {{"ResultIN", QORAttr::Specobject, 0, QORAttr::In}}});
 
 namespace {
 
@@ -89,11 +76,11 @@ TEST_F(GeometricalElements, EachLateTypeGetsTheMostDerivedBase) {
     bool threeD;
     int geometricalType;
   };
-  const Case cases[] = {{"TestMechanical", "QORMfMechanicalFeature", false, false, -1},
-                        {"TestData", "QORMfGeom", false, false, -1},
-                        {"TestElement", "QORMfGeometricalElement", true, false, 0},
-                        {"TestElement3D", "QORMf3DGeometricalElement", true, true, 0},
-                        {"TestSolid", "QORMfSolidGeom", true, true, 17}};
+  const Case cases[] = {{MfMechanicalFeature, "QORMfMechanicalFeature", false, false, -1},
+                        {MfFeatureGeom, "QORMfGeom", false, false, -1},
+                        {MfGeomElt, "QORMfGeometricalElement", true, false, 0},
+                        {MfGeom3D, "QORMf3DGeometricalElement", true, true, 0},
+                        {MfSolidGeom, "QORMfSolidGeom", true, true, 17}};
   for (const Case& each : cases) {
     SCOPED_TRACE(each.startUp);
     const QORISpecObject_var feature = Make(each.startUp);
@@ -112,7 +99,7 @@ TEST_F(GeometricalElements, EachLateTypeGetsTheMostDerivedBase) {
 }
 
 TEST_F(GeometricalElements, ASearchByNameFindsOnlyTheFeatureOfThatName) {
-  const QORISpecObject_var feature = Make("TestData", "Datum.1");
+  const QORISpecObject_var feature = Make(MfFeatureGeom, "Datum.1");
   const auto mechanical = As<QORIMechanicalFeature>(feature);
   QORListValQORISpecObject_var found;
   mechanical->SearchByName(L"Datum.2", found);
@@ -123,7 +110,7 @@ TEST_F(GeometricalElements, ASearchByNameFindsOnlyTheFeatureOfThatName) {
 }
 
 TEST_F(GeometricalElements, AnElementWithoutScopeHasNoResult) {
-  const QORISpecObject_var feature = Make("TestElement3D");
+  const QORISpecObject_var feature = Make(MfGeom3D);
   const auto element = As<QORIGeometricalElement>(feature);
   EXPECT_EQ(element->GetScope(), nullptr);
   EXPECT_FALSE(element->GetBodyResult());
@@ -143,7 +130,7 @@ TEST_F(GeometricalElements, AnElementWithoutScopeHasNoResult) {
 }
 
 TEST_F(GeometricalElements, TheBodyOfTheScopeGivesTheResultAndCharacteristicPoints) {
-  const QORISpecObject_var feature = Make("TestElement3D");
+  const QORISpecObject_var feature = Make(MfGeom3D);
   QORBody_var box = Box(2, 4, 6);
   QORBrpScope* scope = As<QORIMfScopeAccess>(feature)->CreateScopeAndNodes(box);
   ASSERT_NE(scope, nullptr);
@@ -167,14 +154,14 @@ TEST_F(GeometricalElements, TheBodyOfTheScopeGivesTheResultAndCharacteristicPoin
 
 TEST_F(GeometricalElements, OnlyA3DElementHasCharacteristicDirections) {
   QORMathDirection first(1, 1, 1), second(1, 1, 1), third(1, 1, 1);
-  const auto plain = As<QORIZviUseGeometricalElement>(Make("TestElement"));
+  const auto plain = As<QORIZviUseGeometricalElement>(Make(MfGeomElt));
   EXPECT_EQ(plain->GetGeomCharacteristicDirections(first, second, third), E_NOTIMPL);
   QORMathPoint centre(5, 5, 5), low, high;
   EXPECT_EQ(plain->GetGeomCharacteristicPoints(centre, low, high), E_NOTIMPL);
   EXPECT_EQ(centre, QORMathPoint(5, 5, 5));
   EXPECT_EQ(first, QORMathDirection(1, 1, 1));
 
-  for (const char* startUp : {"TestElement3D", "TestSolid"}) {
+  for (const char* startUp : {MfGeom3D, MfSolidGeom}) {
     const auto element = As<QORIZviUseGeometricalElement>(Make(startUp));
     EXPECT_EQ(element->GetGeomCharacteristicDirections(first, second, third), S_OK);
     EXPECT_EQ(first, QORMathDirection(1, 0, 0));
@@ -184,7 +171,7 @@ TEST_F(GeometricalElements, OnlyA3DElementHasCharacteristicDirections) {
 }
 
 TEST_F(GeometricalElements, ThePositioningMatrixIsTheIdentityUnlessTwelveValuesAreStored) {
-  const QORISpecObject_var feature = Make("TestElement3D");
+  const QORISpecObject_var feature = Make(MfGeom3D);
   auto* element = dynamic_cast<QORMf3DGeometricalElement*>(As<QORIGeometricalElement>(feature).Get());
   ASSERT_NE(element, nullptr);
   EXPECT_TRUE(element->GetPositioningMatrix().IsIdentity());
@@ -202,7 +189,8 @@ TEST_F(GeometricalElements, ThePositioningMatrixIsTheIdentityUnlessTwelveValuesA
 }
 
 TEST_F(GeometricalElements, ASolidWithoutPositionedAxisBuildsWithoutTouchingItsError) {
-  const QORISpecObject_var solid = Make("TestBareSolid");
+  const QORISpecObject_var solid = Make(MfSolidGeom);
+  ASSERT_EQ(solid->RemoveAttribute("PositionedAxis"), S_OK);
   const auto errors = As<QORIUpdateError>(solid);
   ASSERT_TRUE(errors);
   const auto error = QORMake<QORMfErrUpdate>();
@@ -213,7 +201,7 @@ TEST_F(GeometricalElements, ASolidWithoutPositionedAxisBuildsWithoutTouchingItsE
 }
 
 TEST_F(GeometricalElements, AnAxisMarkerIsConsumedByTheBuild) {
-  const QORISpecObject_var solid = Make("TestSolid");
+  const QORISpecObject_var solid = Make(MfSolidGeom);
   const auto access = As<QORISpecAttrAccess>(solid);
   const auto marker = access->GetAttrKey("AxisMarker");
   access->SetInteger(marker, 1);
@@ -223,7 +211,7 @@ TEST_F(GeometricalElements, AnAxisMarkerIsConsumedByTheBuild) {
 }
 
 TEST_F(GeometricalElements, ASingularPositioningMatrixFailsTheBuild) {
-  const QORISpecObject_var solid = Make("TestSolid");
+  const QORISpecObject_var solid = Make(MfSolidGeom);
   As<QORISpecAttrAccess>(solid)->SetInteger(As<QORISpecAttrAccess>(solid)->GetAttrKey("AxisMarker"), 1);
   SetList(solid, "PositioningMatrix", {1, 0, 0, 2, 0, 0, 0, 0, 1, 0, 0, 0});
   try {
@@ -239,7 +227,7 @@ TEST_F(GeometricalElements, ASingularPositioningMatrixFailsTheBuild) {
 }
 
 TEST_F(GeometricalElements, APositioningSetWithoutAxisSystemIsAnUpdateError) {
-  const QORISpecObject_var solid = Make("TestSolid");
+  const QORISpecObject_var solid = Make(MfSolidGeom);
   const QORISpecObject_var set = Make("TestAxisSet");
   const auto access = As<QORISpecAttrAccess>(solid);
   ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("PositionedAxis"), set->Identity(), 1), S_OK);
@@ -257,7 +245,7 @@ TEST_F(GeometricalElements, APositioningSetWithoutAxisSystemIsAnUpdateError) {
 }
 
 TEST_F(GeometricalElements, AFreeSolidHasActivityAndNoMaster) {
-  const QORISpecObject_var solid = Make("TestSolid");
+  const QORISpecObject_var solid = Make(MfSolidGeom);
   EXPECT_TRUE(As<QORIMechanicalProperties>(solid));
   EXPECT_FALSE(As<QORISlaveGeometry>(solid));
   EXPECT_EQ(As<QORIMechanicalProperties>(solid)->IsInactive(), 0);
@@ -269,7 +257,7 @@ TEST_F(GeometricalElements, AFreeSolidHasActivityAndNoMaster) {
 }
 
 TEST_F(GeometricalElements, ASolidSaysWhatAnyPlainSolidSays) {
-  const QORISpecObject_var solid = Make("TestSolid");
+  const QORISpecObject_var solid = Make(MfSolidGeom);
   const auto properties = As<QORIShapeFeatureProperties>(solid);
   ASSERT_TRUE(properties);
   EXPECT_EQ(properties->GetPolarity(), QORUnicodeString(L"Add"));
@@ -289,8 +277,8 @@ TEST_F(GeometricalElements, ASolidSaysWhatAnyPlainSolidSays) {
 
 TEST_F(GeometricalElements, TheAncestryOfASolidIsItsFatherAndTheFathersInput) {
   const QORISpecObject_var shape = Make("TestShape");
-  const QORISpecObject_var input = Make("TestBareSolid");
-  const QORISpecObject_var solid = Make("TestSolid");
+  const QORISpecObject_var input = Make(MfSolidGeom);
+  const QORISpecObject_var solid = Make(MfSolidGeom);
   ASSERT_EQ(As<QORIDescendants>(shape)->Append(solid), S_OK);
   const auto access = As<QORISpecAttrAccess>(shape);
   ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("ResultIN"), input->Identity()), S_OK);

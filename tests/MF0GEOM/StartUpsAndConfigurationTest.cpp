@@ -14,22 +14,12 @@
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/QORIAlgorithmConfiguration.h"
 #include "Host/Modeler/QORIMechanicalStartUpsFactory.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 
-// The chain of late types is declared with the geometrical element tests.
-QOR_DECLARE_LATE_TYPES(ConfigurationTests, {"WFSIntersect", "GeometricalData"});
-QOR_DECLARE_STARTUPS(
-    ConfigurationTests,
-    {"ConfiguredPad", "", "", "GeometricalData", {{MaAlgorithmConfiguration, QORAttr::Octets, 0, QORAttr::Neutral}}},
-    {"UnconfiguredPad", "", "", "GeometricalData", {}},
-    {"ConfiguredIntersection",
-     "",
-     "",
-     "WFSIntersect",
-     {{MaAlgorithmConfiguration, QORAttr::Octets, 0, QORAttr::Neutral}}},
-    {"GeometricalElement", "", "", "GeometricalData", {}}, {"GeometricalElement3DWF", "", "", "GeometricalData", {}},
-    {"Open_body", "WFSTool", "WFSTool", "", {}});
+// A kind of feature that keeps a configuration, declared without the attribute.
+QOR_DECLARE_STARTUPS(ConfigurationTests, {"RelationExpCtr", "", "", "", {}});
 
 namespace {
 
@@ -75,7 +65,9 @@ TEST_F(Configurations, TheStartUpsAreFoundByTypeAndTheWireframeGeometriesMadeOnc
   EXPECT_TRUE(factory->GetGeomEltStartUp(Container()));
   EXPECT_TRUE(factory->GetGeomEltOfStartUp(QORBaseUnknown_var(Container().Get())) ==
               factory->GetGeomEltStartUp(Container()));
-  EXPECT_FALSE(factory->GetSolidGeomStartUp(Container()));
+  EXPECT_TRUE(factory->GetSolidGeomStartUp(Container()) == factory->GetSolidGeomStartUp(Container()));
+  EXPECT_EQ(factory->GetSolidGeomStartUp(Container())->GetType(), QORString(MfSolidGeom));
+  EXPECT_FALSE(factory->GetGeom3DWFStartUp(QORIContainer_var()));
   const QORISpecObject_var openBody = factory->GetOpenBodyStartUp(Container());
   ASSERT_TRUE(openBody);
   EXPECT_EQ(openBody->GetType(), QORString("WFSTool"));
@@ -89,10 +81,10 @@ TEST_F(Configurations, TheStartUpsAreFoundByTypeAndTheWireframeGeometriesMadeOnc
 }
 
 TEST_F(Configurations, TheAttributeReadsAsAStatus) {
-  const QORISpecObject_var pad = Make("ConfiguredPad");
+  const QORISpecObject_var pad = Make(MfFeatureGeom);
   const auto configuration = As<QORIAlgorithmConfiguration>(pad);
   ASSERT_TRUE(configuration);
-  EXPECT_EQ(Status(As<QORIAlgorithmConfiguration>(Make("UnconfiguredPad"))), QORMfConfigNotDefined);
+  EXPECT_EQ(Status(As<QORIAlgorithmConfiguration>(Make("RelationExpCtr"))), QORMfConfigNotDefined);
   EXPECT_EQ(Status(configuration), QORMfConfigNotValuated);
   const struct {
     _SEQUENCE_octet value;
@@ -111,7 +103,7 @@ TEST_F(Configurations, TheAttributeReadsAsAStatus) {
 }
 
 TEST_F(Configurations, AFeatureWithoutTheAttributeBuildsClosedAndStoresNothing) {
-  const auto configuration = As<QORIAlgorithmConfiguration>(Make("UnconfiguredPad"));
+  const auto configuration = As<QORIAlgorithmConfiguration>(Make("RelationExpCtr"));
   Handed handed;
   EXPECT_EQ(configuration->GetConfiguration(handed.configuration, handed.toStore), S_OK);
   ASSERT_NE(handed.configuration, nullptr);
@@ -122,7 +114,7 @@ TEST_F(Configurations, AFeatureWithoutTheAttributeBuildsClosedAndStoresNothing) 
 }
 
 TEST_F(Configurations, ANewFeatureStoresTheCurrentConfigurationOfItsFirstBuild) {
-  const auto configuration = As<QORIAlgorithmConfiguration>(Make("ConfiguredPad"));
+  const auto configuration = As<QORIAlgorithmConfiguration>(Make(MfFeatureGeom));
   ASSERT_EQ(configuration->CreateConfigurationData(), S_OK);
   Handed first, second;
   ASSERT_EQ(configuration->GetConfiguration(first.configuration, first.toStore), S_OK);
@@ -144,7 +136,7 @@ TEST_F(Configurations, ANewFeatureStoresTheCurrentConfigurationOfItsFirstBuild) 
 }
 
 TEST_F(Configurations, AStoredConfigurationIsFoundAgainAfterSaveAndOpen) {
-  const QORISpecObject_var pad = Make("ConfiguredPad");
+  const QORISpecObject_var pad = Make(MfFeatureGeom);
   const std::int32_t identifier = pad->GetUniqueIdentifier();
   const auto old = GetRZLSoftwareConfiguration(3);
   QORSoftwareConfiguration* forced = old.Get();
@@ -174,7 +166,7 @@ TEST_F(Configurations, AStoredConfigurationIsFoundAgainAfterSaveAndOpen) {
 }
 
 TEST_F(Configurations, MarkedAttributesHandOutTheirConfigurations) {
-  const QORISpecObject_var pad = Make("ConfiguredPad");
+  const QORISpecObject_var pad = Make(MfFeatureGeom);
   const auto configuration = As<QORIAlgorithmConfiguration>(pad);
   Write(pad, {0x4E});
   {
@@ -204,7 +196,7 @@ TEST_F(Configurations, MarkedAttributesHandOutTheirConfigurations) {
 }
 
 TEST_F(Configurations, AnIntersectionNotYetValuatedBuildsClosed) {
-  const auto configuration = As<QORIAlgorithmConfiguration>(Make("ConfiguredIntersection"));
+  const auto configuration = As<QORIAlgorithmConfiguration>(Make("WFSIntersect"));
   Handed handed;
   ASSERT_EQ(configuration->GetConfiguration(handed.configuration, handed.toStore), S_OK);
   EXPECT_EQ(handed.configuration->IsEmpty(), 1);

@@ -5,7 +5,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
