@@ -38,8 +38,8 @@ unsigned char QORMfTopoServices::IsAValidDimResult(const QORBaseUnknown_var&, in
                                         QORUnicodeString(L"QORMfTopoServices::IsAValidDimResult"));
 }
 
-// The naming graph is the live modeler's. A scope copied from a geometry feature, and the check of a scope's
-// nodes against its cells, wait for the naming services.
+// The naming graph is the live modeler's. A scope copied from a geometry feature waits for the naming
+// services.
 
 QORBrpGraph* QORMfBRepUtils::GetGraph(const QORIContainer_var& container) {
   return QORMfGNServices::GetGraph(QORBaseUnknown_var(container.Get()));
@@ -49,9 +49,6 @@ QORBrpScope* QORMfGNServices::CreateScopeAndNodesFromGeom(const QORISpecObject_v
                                                           const QORISpecObject_var&) {
   return nullptr;
 }
-
-// Without a check engine nothing is checked.
-void QORMfGNServices::CheckNbNodesNbCellsofScope(int, const QORISpecObject_var&, int) {}
 
 QORGeometry_var QORMfTopoServices::DuplicateGeometryWithThrow(const QORBaseUnknown_var&, const QORMathTransformation&,
                                                               QORGeoFactory*, int, QORSoftwareConfiguration*) {

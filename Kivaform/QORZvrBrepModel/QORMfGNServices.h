@@ -70,8 +70,6 @@ class QORMfGNServices {
   /// A scope of the feature that copies the scope of the geometry feature.
   static QORBrpScope* CreateScopeAndNodesFromGeom(const QORISpecObject_var& feature, QORBrpGraph* graph,
                                                   const QORISpecObject_var& geometryFeature);
-  /// Checks, under the check code, that the feature's scope has as many nodes as its result has cells.
-  static void CheckNbNodesNbCellsofScope(int code, const QORISpecObject_var& feature, int mode);
 
   /// Deletes the feature's scope (the scope given when there is no feature), telling the accesses first.
   static HRESULT DeleteScope(const QORISpecObject_var& feature, QORBrpGraph* graph, QORBrpScope* scope,
