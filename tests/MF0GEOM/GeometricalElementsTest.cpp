@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
@@ -22,6 +23,7 @@
 #include "Host/Modeler/QORIZviUseGeometricalElement.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/MF0GEOM/QORMf3DGeometricalElement.h"
@@ -205,6 +207,8 @@ TEST_F(GeometricalElements, AnAxisMarkerIsConsumedByTheBuild) {
   const auto access = As<QORISpecAttrAccess>(solid);
   const auto marker = access->GetAttrKey("AxisMarker");
   access->SetInteger(marker, 1);
+  // Three zeros would make a singular matrix if they were read: a short list is no positioning.
+  SetList(solid, "PositioningMatrix", {0, 0, 0});
   EXPECT_EQ(solid->Build(), 0);
   EXPECT_FALSE(access->TestAttributeValue(marker));
   EXPECT_EQ(solid->Build(), 0);
@@ -288,4 +292,27 @@ TEST_F(GeometricalElements, TheAncestryOfASolidIsItsFatherAndTheFathersInput) {
   EXPECT_TRUE(ancestors[1] == QORBaseUnknown_var(shape.Get()));
   EXPECT_TRUE(ancestors[2] == QORBaseUnknown_var(input.Get()));
   EXPECT_EQ(As<QORIAncestry>(input)->GetAncestry().Size(), 0);
+}
+
+TEST_F(GeometricalElements, TheOutputSolidOfAFormFeatureWithoutInputHasItsFathersScope) {
+  const QORISpecObject_var prism = Make("Prism");
+  const QORISpecObject_var solid = Make(MfSolidGeom);
+  ASSERT_EQ(As<QORIDescendants>(prism)->Append(solid), S_OK);
+  const auto access = As<QORISpecAttrAccess>(prism);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("ResultOUT"), solid->Identity()), S_OK);
+  const QORBaseUnknown_var prismObject(prism->Identity());
+  QORListValQORBaseUnknown_var result;
+  QORBody_var box = Box(10, 20, 5);
+  result.Append(QORBaseUnknown_var(box.Get()));
+  QORBrpScope* prismScope = QORZvlGNServices::CreateScopeAndNodes(prismObject, nullptr, result);
+  ASSERT_NE(prismScope, nullptr);
+
+  const auto element = As<QORIGeometricalElement>(solid);
+  EXPECT_EQ(element->GetScope(), prismScope);
+  EXPECT_TRUE(element->GetBodyResult() == box);
+
+  // Once the prism takes in a solid, the output is no longer the prism's result.
+  const QORISpecObject_var input = Make(MfSolidGeom);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("ResultIN"), input->Identity()), S_OK);
+  EXPECT_EQ(element->GetScope(), nullptr);
 }

@@ -17,10 +17,10 @@ QORBrpScope* OwnScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph) {
   return feature ? graph->FindScope(QORMfBRepServices::GetDiezele(feature)) : nullptr;
 }
 
-/// The scope of the father, taken as a geometrical element.
+/// The scope of the father's own number. A form feature is no geometrical element, so its number is read
+/// from the feature itself.
 QORBrpScope* FatherScope(const QORISpecObject_var& father, QORBrpGraph* graph) {
-  const auto element = As<QORIGeometricalElement>(father);
-  return element ? OwnScope(QORBaseUnknown_var(element.Get()), graph) : nullptr;
+  return OwnScope(QORBaseUnknown_var(father->Identity()), graph);
 }
 
 }  // namespace
