@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -30,8 +32,15 @@
 #include "Kivaform/MF0GEOM/QORMfSolidGeom.h"
 
 // Features of the host's own start-ups, and two of the tests' own.
-QOR_DECLARE_STARTUPS(GeometricalChainTests, {"TestAxisSet", "", "", "", {}},
-                     {"TestShape", "", "", "", {{"ResultIN", QORAttr::Specobject, 0, QORAttr::In}}});
+QOR_DECLARE_STARTUPS(
+    GeometricalChainTests, {"TestAxisSet", "", "", "", {}},
+    {"TestHolder3D",
+     "",
+     "",
+     MfGeom3D,
+     {{"Output", QORAttr::Specobject, 0, QORAttr::Out}, {"Input", QORAttr::Specobject, 0, QORAttr::In}}},
+    {"TestPlainHolder", "", "", MfMechanicalFeature, {{"Output", QORAttr::Specobject, 0, QORAttr::Out}}},
+    {"TestShape", "", "", "", {{"ResultIN", QORAttr::Specobject, 0, QORAttr::In}}});
 
 namespace {
 
@@ -315,4 +324,37 @@ TEST_F(GeometricalElements, TheOutputSolidOfAFormFeatureWithoutInputHasItsFather
   const QORISpecObject_var input = Make(MfSolidGeom);
   ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("ResultIN"), input->Identity()), S_OK);
   EXPECT_EQ(element->GetScope(), nullptr);
+}
+
+TEST_F(GeometricalElements, SlaveGeometryIsOfferedUnderItsSwitchToAnOutputOfA3DFeature) {
+  // The switch is read once a process: the child runs the test binary anew.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        ::setenv("QORISLAVEGEOMETRY_ACTIVATEDON_GEOMETRICALELEMENT3D", "1", 1);
+        const auto held = [this](const char* holderStartUp, const char* attribute) {
+          const QORISpecObject_var element = Make(MfGeom3D);
+          const QORISpecObject_var holder = Make(holderStartUp);
+          const auto access = As<QORISpecAttrAccess>(holder);
+          access->SetSpecObject(access->GetAttrKey(attribute), element->Identity());
+          return element;
+        };
+        int faults = 0;
+        if (As<QORISlaveGeometry>(held("TestHolder3D", "Input"))) faults |= 1;
+        if (As<QORISlaveGeometry>(held("TestPlainHolder", "Output"))) faults |= 2;
+        const auto slave = As<QORISlaveGeometry>(held("TestHolder3D", "Output"));
+        if (!slave) faults |= 4;
+        if (slave && (slave->IsSlave() != 0 || slave->IsSlaveTo())) faults |= 8;
+        if (As<QORISlaveGeometry>(Make(MfGeom3D))) faults |= 16;
+        std::exit(faults);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(GeometricalElements, SlaveGeometryIsNotOfferedWithoutItsSwitch) {
+  const QORISpecObject_var element = Make(MfGeom3D);
+  const QORISpecObject_var holder = Make("TestHolder3D");
+  const auto access = As<QORISpecAttrAccess>(holder);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("Output"), element->Identity()), S_OK);
+  EXPECT_FALSE(As<QORISlaveGeometry>(element));
 }

@@ -100,7 +100,8 @@ HRESULT QORMfAlgorithmConfigurationImpl::IsConfigurationUnset(bool& unset) {
 HRESULT QORMfAlgorithmConfigurationImpl::ReadConfigurationData(_SEQUENCE_octet& value) {
   const Attribute attribute = FindAttribute();
   if (!attribute.key || !attribute.access->TestAttributeValue(attribute.key)) return E_FAIL;
-  value = attribute.access->GetOctets(attribute.key);
+  _SEQUENCE_octet read = attribute.access->GetOctets(attribute.key);
+  if (!read.empty()) value = std::move(read);
   return S_OK;
 }
 

@@ -87,7 +87,6 @@ QORMathTransformation QORMfSolidGeom::PositioningSetMove(const QORISpecObject_va
     const auto error = QORMake<QORMfErrUpdate>();
     error->SetDiagnostic(L"No Axis System found in the Positioning Set");
     if (const auto updateError = As<QORIUpdateError>(Identity())) updateError->SetUpdateError(error.Get());
-    error->AddRef();
     error->Throw(kSource, kNoAxisSystemLine, 0);
   }
   QORMathAxis firstAxis;
