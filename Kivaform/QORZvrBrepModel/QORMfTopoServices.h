@@ -71,6 +71,9 @@ class QORMfTopoServices {
   /// The B-rep accesses of the cells built on the geometry, in the scopes of their bodies.
   static HRESULT GetPossibleBReps(const QORILinkableObject_var& object, QORListValQORBaseUnknown_var& accesses);
 
+  /// A new body of the same type holding the source's domains (the domains themselves), completed.
+  static QORBody_var CopyBody(const QORBody_var& body, QORSoftwareConfiguration* configuration);
+
   // Answered by the live modeler.
   static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells);
   static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells, QORRawCollint& codes,

@@ -233,4 +233,22 @@ TEST_F(TopoServicesTest, CellsOnOneUnderlyingGeometry) {
   EXPECT_FALSE(geometry);
 }
 
+TEST_F(TopoServicesTest, ACopiedBodyHoldsTheSameDomains) {
+  const QORBody_var box = Box(1, 2, 3);
+  const QORBody_var copy = Topo::CopyBody(box, nullptr);
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy == box);
+  ASSERT_EQ(copy->GetNbDomains(), 1);
+  EXPECT_EQ(copy->GetDomain(1), box->GetDomain(1));
+  EXPECT_EQ(copy->GetNbCells(2), 6);
+  EXPECT_EQ(Topo::GetHighDimension(copy), 3);
+  const QORBody_var empty = Topo::CopyBody(factory->CreateBody(), nullptr);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->GetNbDomains(), 0);
+  EXPECT_TRUE(empty->IsCompleted());
+  QORBreadcrumbRecorder recorder;
+  EXPECT_FALSE(Topo::CopyBody(QORBody_var(), nullptr));
+  EXPECT_TRUE(recorder.Has(1220));
+}
+
 }  // namespace
