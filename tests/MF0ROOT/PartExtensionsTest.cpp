@@ -14,6 +14,7 @@
 #include "Host/Modeler/QORIConnectable.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORISolveOnly.h"
+#include "Host/Modeler/QORIZviPartUpdateRegister.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Kivaform/MF0ROOT/QORMfPartGraphicTimeStamp.h"
 
@@ -127,6 +128,38 @@ TEST_F(PartExtensions, TheGraphicStampIsAddedOnAFeatureThatDoesNotDeclareIt) {
   QORSpecClock::Set(1234);
   QORMfPartGraphicModification(bag, 0);
   EXPECT_EQ(QORMfPartGraphicTimeStamp(bag), 1234);
+}
+
+}  // namespace
+
+namespace {
+
+using PartUpdateRegister = PartExtensions;
+
+TEST_F(PartUpdateRegister, RegistersEachMechanicalFeatureOnce) {
+  const auto registry = As<QORIZviPartUpdateRegister>(part_);
+  ASSERT_TRUE(registry);
+  bool registered = true;
+  EXPECT_EQ(registry->IsRegistered(QORBaseUnknown_var(body_.Get()), registered), S_OK);
+  EXPECT_FALSE(registered);
+  EXPECT_EQ(registry->Register(QORBaseUnknown_var(body_.Get())), S_OK);
+  EXPECT_EQ(registry->Register(QORBaseUnknown_var(body_.Get())), S_FALSE);
+  EXPECT_EQ(registry->IsRegistered(QORBaseUnknown_var(body_.Get()), registered), S_OK);
+  EXPECT_TRUE(registered);
+  EXPECT_EQ(registry->IsRegistered(QORBaseUnknown_var(second_.Get()), registered), S_OK);
+  EXPECT_FALSE(registered) << "registering one body registers no other";
+}
+
+TEST_F(PartUpdateRegister, RefusesWhatIsNoMechanicalFeature) {
+  const auto registry = As<QORIZviPartUpdateRegister>(part_);
+  const auto bag = FindStartUp("QORISpecObject", "PartAlgoConfigs", "PartAlgoConfigs", Container());
+  ASSERT_TRUE(bag);
+  const auto plain = bag->Instanciate(L"config", Container(), 0);
+  bool registered = true;
+  EXPECT_EQ(registry->IsRegistered(QORBaseUnknown_var(plain.Get()), registered), E_FAIL);
+  EXPECT_FALSE(registered);
+  EXPECT_EQ(registry->Register(QORBaseUnknown_var(plain.Get())), E_FAIL);
+  EXPECT_EQ(registry->Register(QORBaseUnknown_var()), E_FAIL);
 }
 
 }  // namespace
