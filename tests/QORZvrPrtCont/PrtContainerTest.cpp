@@ -157,6 +157,13 @@ TEST_F(PrtContainer, LoadsTheMechanicalStartUpsThroughItsFactory) {
     ASSERT_TRUE(startUp) << made;
     EXPECT_TRUE(startUp->IsSubTypeOf(MfGeom3DWF)) << made;
   }
+  // The others were found in the catalog and are now held by the container.
+  for (const char* found : {MfMechanicalFeature, MfRoot, MfPart, MfTool, MfBrep, MfWIREFVERTEX, MfConstraint, MfBloc})
+    EXPECT_TRUE(StartUps()->GetStartUp(found)) << found;
+  const auto loaded = StartUps()->ListStartUps();
+  EXPECT_GE(loaded->Size(), 29);
+  for (const auto& startUp : *loaded)
+    EXPECT_NE(startUp->GetType().Str(), MfAXIS) << "not one of the start-ups a part loads";
 }
 
 }  // namespace
