@@ -38,16 +38,8 @@ unsigned char QORMfTopoServices::IsAValidDimResult(const QORBaseUnknown_var&, in
                                         QORUnicodeString(L"QORMfTopoServices::IsAValidDimResult"));
 }
 
-// The naming graph is the live modeler's. A scope copied from a geometry feature waits for the naming
-// services.
-
 QORBrpGraph* QORMfBRepUtils::GetGraph(const QORIContainer_var& container) {
   return QORMfGNServices::GetGraph(QORBaseUnknown_var(container.Get()));
-}
-
-QORBrpScope* QORMfGNServices::CreateScopeAndNodesFromGeom(const QORISpecObject_var&, QORBrpGraph*,
-                                                          const QORISpecObject_var&) {
-  return nullptr;
 }
 
 QORGeometry_var QORMfTopoServices::DuplicateGeometryWithThrow(const QORBaseUnknown_var&, const QORMathTransformation&,

@@ -121,6 +121,30 @@ TEST_F(GNServicesTest, ACopiedScopeSharesTheNodesAndIsFoundBesideTheFirst) {
   }
 }
 
+TEST_F(GNServicesTest, AScopeMadeFromAGeometrySharesItsNodesOnACopyOfItsBody) {
+  QORISpecObject_var geometry;
+  QORBody_var body;
+  QORBrpScope* source = BoxScope(geometry, body);
+  const QORISpecObject_var feature = NewFeature();
+  QORBrpScope* scope = GN::CreateScopeAndNodesFromGeom(feature, Graph(), geometry);
+  ASSERT_NE(scope, nullptr);
+  EXPECT_EQ(GN::GetScope(feature, nullptr, 0), scope);
+  EXPECT_EQ(GN::ScopeWithSameNodes(scope, source), 1);
+  const QORBody_var copy = GN::GetBody(scope);
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy == body);
+  EXPECT_EQ(copy->GetDomain(1), body->GetDomain(1));
+  const QORListPtrQORBrpScope parents = scope->GetListScopesParents();
+  ASSERT_EQ(parents.Size(), 1);
+  EXPECT_EQ(parents[1], source);
+
+  // A geometry without scope gives nothing to copy.
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(GN::CreateScopeAndNodesFromGeom(NewFeature(), Graph(), NewFeature()), nullptr);
+  EXPECT_TRUE(recorder.Has(1220));  // no body to copy
+  EXPECT_TRUE(recorder.Has(502));   // no source scope
+}
+
 TEST_F(GNServicesTest, DiffScopeKeepsTheNodesTheSecondLacksThatTheReportTypeLetsThrough) {
   QORISpecObject_var feature, other;
   QORBody_var body, otherBody;

@@ -4,6 +4,7 @@
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Kernel/QORRZLOutput.h"
+#include "Host/Modeler/QORISlaveGeometry.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -36,10 +37,15 @@ int JournalCheckSwitch() {
 
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
-bool ComparesCells(int value, int level, bool useFeature, bool shapeWithResultOut) {
+bool IsASlave(const QORISpecObject_var& feature) {
+  const QORISlaveGeometry_var slave = As<QORISlaveGeometry>(feature);
+  return slave && slave->IsSlave();
+}
+
+bool ComparesCells(int value, int level, const QORISpecObject_var& feature, bool useFeature, bool shapeWithResultOut) {
   if (value <= -2) return true;
   if (value >= 1 && level < kCellsLevel) return false;
-  return !(useFeature && shapeWithResultOut);
+  return !(useFeature && shapeWithResultOut) && !IsASlave(feature);
 }
 
 void WriteName(std::ostream& out, const QORISpecObject_var& feature) {
@@ -76,7 +82,7 @@ HRESULT QORMfGNServices::CheckNbNodesNbCellsofScope(int level, const QORISpecObj
   try {
     const QORBaseUnknown_var resultOut = QORZvlGNServices::GetFeatRO_or_ROC(Unknown(feature), 0);
     const bool shapeWithResultOut = resultOut && !(resultOut == Unknown(feature));
-    bool compareCells = ComparesCells(value, level, useFeature != 0, shapeWithResultOut);
+    bool compareCells = ComparesCells(value, level, feature, useFeature != 0, shapeWithResultOut);
 
     QORBrpGraph* graph = GetGraph(Unknown(feature));
     if (!graph) return trail.Fail(9002);

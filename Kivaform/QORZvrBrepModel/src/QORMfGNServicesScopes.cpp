@@ -7,12 +7,15 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
 
 constexpr unsigned long kDebugScopes = 256;
-/// The completed mode a feature is marked with after its scope is deleted.
+/// The completed modes a feature is marked with after its scope is made from a geometry, and after it is
+/// deleted.
+constexpr int kCompletedMade = 0;
 constexpr int kCompletedDeleted = 2;
 /// Status bit of scopes that the queries leave out.
 constexpr std::uint32_t kLeftOutStatus = 4;
@@ -125,6 +128,19 @@ QORBrpScope* QORMfGNServices::CreateScopeAndNodesWithKeys(const QORISpecObject_v
   QORBrpScope* scope = NewScopeOfBody(trail, feature, graph, body);
   if (!scope) return nullptr;
   CreateNodesWithKeys(scope, cells, body, names, annotations);
+  DumpUnderDebug("*** Create Scope *** ", feature, scope);
+  return scope;
+}
+
+QORBrpScope* QORMfGNServices::CreateScopeAndNodesFromGeom(const QORISpecObject_var& feature, QORBrpGraph* graph,
+                                                          const QORISpecObject_var& geometryFeature) {
+  if (!feature || !graph) return nullptr;
+  QORBrpScope* source = QORZvlGNServices::GetScope(Unknown(geometryFeature), graph, 0);
+  const QORBody_var copy = QORMfTopoServices::CopyBody(QORZvlGNServices::GetBody(source), nullptr);
+  QORBrpScope* scope = CopyScope(feature, source, copy);
+  // The graph keeps the parents of scopes always, as its own stores do.
+  if (scope) scope->AddScopeParent(source);
+  QORMfBRepServices::Completed(Unknown(feature), kCompletedMade);
   DumpUnderDebug("*** Create Scope *** ", feature, scope);
   return scope;
 }
