@@ -2,6 +2,7 @@
 // Bodies and sets: the body interfaces that their features see, and the requests of the part about them.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 
 /// A body or a set of the part.
 class QORIBasicTool : public virtual QORBaseUnknown {
@@ -29,16 +30,6 @@ class QORIMfTool : public virtual QORBaseUnknown {
   virtual void ConnectInputPlugs(const QORISpecObject_var& child) = 0;
 };
 using QORIMfTool_var = QORHandle<QORIMfTool>;
-
-/// A feature that belongs to a body of shape features.
-class QORIShapeFeatureBody : public virtual QORBaseUnknown {
-  QOR_INTERFACE(QORIShapeFeatureBody);
-
- public:
-  /// The body of shape features that holds the feature.
-  virtual QORISpecObject_var GetBody() = 0;
-};
-using QORIShapeFeatureBody_var = QORHandle<QORIShapeFeatureBody>;
 
 /// What a father of bodies asks: the name of the event sent when its direct bodies change.
 class QORIPartRequest : public virtual QORBaseUnknown {

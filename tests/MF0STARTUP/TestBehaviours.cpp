@@ -13,6 +13,7 @@
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORMfShape/QORMfShapeBodyImpl.h"
 #include "MF0STARTUP/MechanicalFeatureFixture.h"
 #include "MF0STARTUP/TestBehaviours.h"
 
@@ -103,11 +104,8 @@ class TestShapeBody : public QORIMechanicalTool, public QORIMfTool {
   QORISpecObject_var Child(int position) { return Children()->GetChildAtPosition(position); }
 };
 
-class TestShapeFeature : public QORIShapeFeatureBody {
+class TestShapeFeature : public QORMfShapeBodyImpl {
   QOR_CLASS(TestShapeFeature);
-
- public:
-  QORISpecObject_var GetBody() override { return As<QORISpecObject>(Identity())->GetFather(); }
 };
 
 class TestSet : public QORIBasicTool {

@@ -1,0 +1,43 @@
+#include "Kivaform/QORMfShape/QORMfInOutPlugsImpl.h"
+
+#include "Host/Modeler/QORMfAttributeNames.h"
+
+namespace {
+QORISpecAttribute_var Plug(QORBaseUnknown* object, const char* name) {
+  return As<QORISpecObject>(object)->GetAttribute(name);
+}
+
+void AppendWhenThere(QORListValQORISpecAttribute_var& list, const QORISpecAttribute_var& plug) {
+  if (plug) list.Append(plug);
+}
+}  // namespace
+
+HRESULT QORMfInOutPlugsImpl::GetInPlugs(QORListValQORISpecAttribute_var& in) {
+  AppendWhenThere(in, Plug(Identity(), MaResultIN));
+  return S_OK;
+}
+
+HRESULT QORMfInOutPlugsImpl::GetOutPlugs(QORListValQORISpecAttribute_var& out) {
+  AppendWhenThere(out, Plug(Identity(), MaResultOUT));
+  return S_OK;
+}
+
+HRESULT QORMfInOutPlugsImpl::GetInOutPlugs(QORListValQORISpecAttribute_var& in, QORListValQORISpecAttribute_var& out) {
+  const auto resultIn = Plug(Identity(), MaResultIN);
+  const auto resultOut = Plug(Identity(), MaResultOUT);
+  if (!resultIn || !resultOut) return S_OK;
+  in.Append(resultIn);
+  out.Append(resultOut);
+  return S_OK;
+}
+
+HRESULT QORMfInOutPlugsImpl::GetInOutPlugsWith(const QORISpecObject_var& other, QORListValQORISpecAttribute_var& in,
+                                               QORListValQORISpecAttribute_var& out) {
+  const auto ownOut = Plug(Identity(), MaResultOUT);
+  auto otherIn = other->GetAttribute(MaResultIN);
+  if (!otherIn)
+    if (const auto access = As<QORIShapeInOutAccess>(other)) access->GetAttributeInOnCurrentContext(otherIn);
+  AppendWhenThere(in, otherIn);
+  AppendWhenThere(out, ownOut);
+  return S_OK;
+}
