@@ -36,39 +36,3 @@ class QORIShapeFeatureBody : public virtual QORBaseUnknown {
   virtual QORListValQORISpecObject_var ListPreviousShapeFeatures() = 0;
   virtual QORListValQORISpecObject_var ListNextShapeFeatures() = 0;
 };
-
-/// The attributes that carry a feature's chain: in plugs (its ResultIN) and out plugs (its ResultOUT).
-/// Lists are appended to, never cleared.
-class QORIShapeInOutPlugs : public virtual QORBaseUnknown {
-  QOR_INTERFACE(QORIShapeInOutPlugs);
-
- public:
-  virtual HRESULT GetInPlugs(QORListValQORISpecAttribute_var& in) = 0;
-  virtual HRESULT GetOutPlugs(QORListValQORISpecAttribute_var& out) = 0;
-  /// Both plugs, or neither.
-  virtual HRESULT GetInOutPlugs(QORListValQORISpecAttribute_var& in, QORListValQORISpecAttribute_var& out) = 0;
-  /// The plugs that would join this feature's output to `other`'s input.
-  virtual HRESULT GetInOutPlugsWith(const QORISpecObject_var& other, QORListValQORISpecAttribute_var& in,
-                                    QORListValQORISpecAttribute_var& out) = 0;
-  virtual HRESULT UpdateAfterInsertion(const QORISpecObject_var& first, const QORISpecObject_var& second) = 0;
-};
-using QORIShapeInOutPlugs_var = QORHandle<QORIShapeInOutPlugs>;
-
-class QORBody;
-
-/// The input and output of a feature as its attributes now stand. Outputs are left as they were when
-/// nothing is found.
-class QORIShapeInOutAccess : public virtual QORBaseUnknown {
-  QOR_INTERFACE(QORIShapeInOutAccess);
-
- public:
-  virtual HRESULT GetFeatureInOnCurrentContext(QORISpecObject_var& feature) = 0;
-  virtual HRESULT GetFeatureOutOnCurrentContext(QORISpecObject_var& feature) = 0;
-  virtual HRESULT GetBodyInOnCurrentContext(QORHandle<QORBody>& body) = 0;
-  virtual HRESULT GetBodyOutOnCurrentContext(QORHandle<QORBody>& body) = 0;
-  virtual HRESULT GetAttributeInOnCurrentContext(QORISpecAttribute_var& attribute) = 0;
-  virtual HRESULT GetAttributeOutOnCurrentContext(QORISpecAttribute_var& attribute) = 0;
-  virtual HRESULT GetAttributesInOnCurrentContext(QORListValQORISpecAttribute_var& attributes) = 0;
-  virtual HRESULT GetAttributesOutOnCurrentContext(QORListValQORISpecAttribute_var& attributes) = 0;
-};
-using QORIShapeInOutAccess_var = QORHandle<QORIShapeInOutAccess>;

@@ -1,15 +1,23 @@
 #pragma once
-// The solids that a shape feature takes in and gives out, in the current context.
+// What a shape feature takes in and gives out, as its attributes now stand.
 
 #include "Host/Features/QORISpecObject.h"
 
+class QORBody;
+
+/// The input and output of a feature as its attributes now stand. Outputs are left as they were when
+/// nothing is found.
 class QORIShapeInOutAccess : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIShapeInOutAccess);
 
  public:
-  /// The solid the feature takes in; empty when it has none.
-  virtual QORISpecObject_var GetInputFeature() = 0;
-  /// The solid the feature gives out; empty when it has none.
-  virtual QORISpecObject_var GetOutputFeature() = 0;
+  virtual HRESULT GetFeatureInOnCurrentContext(QORISpecObject_var& feature) = 0;
+  virtual HRESULT GetFeatureOutOnCurrentContext(QORISpecObject_var& feature) = 0;
+  virtual HRESULT GetBodyInOnCurrentContext(QORHandle<QORBody>& body) = 0;
+  virtual HRESULT GetBodyOutOnCurrentContext(QORHandle<QORBody>& body) = 0;
+  virtual HRESULT GetAttributeInOnCurrentContext(QORISpecAttribute_var& attribute) = 0;
+  virtual HRESULT GetAttributeOutOnCurrentContext(QORISpecAttribute_var& attribute) = 0;
+  virtual HRESULT GetAttributesInOnCurrentContext(QORListValQORISpecAttribute_var& attributes) = 0;
+  virtual HRESULT GetAttributesOutOnCurrentContext(QORListValQORISpecAttribute_var& attributes) = 0;
 };
 using QORIShapeInOutAccess_var = QORHandle<QORIShapeInOutAccess>;

@@ -3,16 +3,16 @@
 //
 // A data extension of the late type "Solid".
 
-#include "Host/Modeler/QORIShapeInOutPlugs.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORMfShape/QORMfInOutPlugsImpl.h"
 
-class QORMfSolidInOutPlugs : public QORIShapeInOutPlugs {
+class QORMfSolidInOutPlugs : public QORMfInOutPlugsImpl {
   QOR_CLASS(QORMfSolidInOutPlugs);
 
  public:
-  HRESULT GetOutPlugs(QORListValQORISpecObject_var& plugs) override;
-  HRESULT GetInPlugs(QORListValQORISpecObject_var& plugs) override;
-  HRESULT GetInOutPlugsWith(const QORISpecObject_var& feature, QORListValQORISpecObject_var& plugs) override;
-  HRESULT GetInOutPlugs(QORListValQORISpecObject_var& inPlugs, QORListValQORISpecObject_var& outPlugs) override;
-  HRESULT UpdateAfterInsertion(QORISpecObject_var inserted, QORISpecObject_var previous) override;
+  HRESULT GetOutPlugs(QORListValQORISpecAttribute_var& out) override;
+  HRESULT GetInPlugs(QORListValQORISpecAttribute_var& in) override;
+  HRESULT GetInOutPlugsWith(const QORISpecObject_var& other, QORListValQORISpecAttribute_var& in,
+                            QORListValQORISpecAttribute_var& out) override;
+  HRESULT GetInOutPlugs(QORListValQORISpecAttribute_var& in, QORListValQORISpecAttribute_var& out) override;
 };

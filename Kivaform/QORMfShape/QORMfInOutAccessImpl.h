@@ -4,6 +4,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORIShapeInOutAccess.h"
 
 /// Answers a shape feature's current input and output; holds no state of its own.
 class QORMfInOutAccessImpl : public QORIShapeInOutAccess {

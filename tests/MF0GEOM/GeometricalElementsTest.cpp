@@ -264,7 +264,7 @@ TEST_F(GeometricalElements, AFreeSolidHasActivityAndNoMaster) {
   EXPECT_EQ(As<QORIMechanicalProperties>(solid)->IsInactive(), 0);
   EXPECT_EQ(QORMfSolidGeom::IsFeatureSlave(solid), 0);
   EXPECT_EQ(QORMfSolidGeom::IsFeatureSlave(QORISpecObject_var()), 0);
-  QORListValQORISpecObject_var plugs;
+  QORListValQORISpecAttribute_var plugs;
   EXPECT_EQ(As<QORIShapeInOutPlugs>(solid)->GetOutPlugs(plugs), S_OK);
   EXPECT_EQ(plugs.Size(), 0);
 }

@@ -38,9 +38,10 @@ QORBrpScope* QORMfSolidGeom::FormFeatureScope(QORBrpGraph* graph) {
   if (!father || !father->IsSubTypeOf(MfFormFeature)) return nullptr;
   QORBrpScope* scope = nullptr;
   const auto inOut = As<QORIShapeInOutAccess>(father);
-  const QORISpecObject_var output = inOut ? inOut->GetOutputFeature() : QORISpecObject_var();
+  QORISpecObject_var output, input;
+  if (inOut) inOut->GetFeatureOutOnCurrentContext(output);
   if (output && output->Identity() == Identity()) {
-    const QORISpecObject_var input = inOut->GetInputFeature();
+    inOut->GetFeatureInOnCurrentContext(input);
     const bool loft = input && As<QORIGeometricalElement>(input) && input->IsSubTypeOf(kLoft);
     if (loft) scope = OwnScope(QORBaseUnknown_var(input->Identity()), graph);
     if (!input || (loft && !scope)) scope = FatherScope(father, graph);

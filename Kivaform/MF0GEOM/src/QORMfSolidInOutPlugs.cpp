@@ -4,12 +4,12 @@
 
 QOR_REGISTER(QORMfSolidInOutPlugs).Kind(2).Extends("Solid").Answers<QORIShapeInOutPlugs>();
 
-HRESULT QORMfSolidInOutPlugs::GetOutPlugs(QORListValQORISpecObject_var&) { return S_OK; }
-HRESULT QORMfSolidInOutPlugs::GetInPlugs(QORListValQORISpecObject_var&) { return S_OK; }
-HRESULT QORMfSolidInOutPlugs::GetInOutPlugsWith(const QORISpecObject_var&, QORListValQORISpecObject_var&) {
+HRESULT QORMfSolidInOutPlugs::GetOutPlugs(QORListValQORISpecAttribute_var&) { return S_OK; }
+HRESULT QORMfSolidInOutPlugs::GetInPlugs(QORListValQORISpecAttribute_var&) { return S_OK; }
+HRESULT QORMfSolidInOutPlugs::GetInOutPlugsWith(const QORISpecObject_var&, QORListValQORISpecAttribute_var&,
+                                                QORListValQORISpecAttribute_var&) {
   return S_OK;
 }
-HRESULT QORMfSolidInOutPlugs::GetInOutPlugs(QORListValQORISpecObject_var&, QORListValQORISpecObject_var&) {
+HRESULT QORMfSolidInOutPlugs::GetInOutPlugs(QORListValQORISpecAttribute_var&, QORListValQORISpecAttribute_var&) {
   return S_OK;
 }
-HRESULT QORMfSolidInOutPlugs::UpdateAfterInsertion(QORISpecObject_var, QORISpecObject_var) { return S_OK; }

@@ -1,5 +1,6 @@
 #include "Kivaform/QORMfShape/QORMfInOutPlugsImpl.h"
 
+#include "Host/Modeler/QORIShapeInOutAccess.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 
 namespace {

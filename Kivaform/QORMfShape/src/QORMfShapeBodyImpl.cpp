@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORIShapeInOutPlugs.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
