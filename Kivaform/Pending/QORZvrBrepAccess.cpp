@@ -39,3 +39,6 @@ QORGeoFactory* QORMfBRepServices::GetGeoFactory(const QORISpecObject_var&) { ret
 std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
   return QORZvlGNServices::GetDiezele(feature);
 }
+
+// Without the naming context's finder no scope's feature is known.
+QORBaseUnknown_var QORMfBRepServices::FindFeature(QORBrpScope*, int) { return {}; }

@@ -4,6 +4,7 @@
 
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfApplyMove.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -53,3 +54,8 @@ unsigned char QORMfProceduralServices::HasResultInOutBehavior(const QORISpecObje
 
 // No feature answers a move yet, so none is moved.
 void QORMfApplyMove(const QORBaseUnknown_var&, const QORMathTransformation&) {}
+
+int QOREtiquetteServices::SyntaxeFsur(const QORISpecObject_var&, const QORUnicodeString&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QOREtiquetteServices::SyntaxeFsur"));
+}

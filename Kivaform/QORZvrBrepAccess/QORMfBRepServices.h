@@ -26,6 +26,8 @@ class QORMfBRepServices {
   static void BeforeDeleteResult(const QORBaseUnknown_var& object, QORBrpScope* scope, const QORBody_var& body,
                                  QORBRepAccessFactory* factory);
   /// The feature of the number in the naming context; null when there is none.
+  /// The feature that owns a naming scope; empty when it is not loaded.
+  static QORBaseUnknown_var FindFeature(QORBrpScope* scope, int mode);
   static QORBaseUnknown_var FindFeature(std::uint32_t number, const QORINamingContext_var& context, int mode, int flag);
   /// The B-rep features impacted by the element whose attributes these are.
   static void BRepAnalyseImpact(const QORISpecAttrAccess_var& element, QORListValQORBaseUnknown_var& impacted);

@@ -1,0 +1,85 @@
+#pragma once
+// One open report of a geometrical element, and the raises its sources share.
+
+#include <memory>
+#include <vector>
+
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Naming/QORProcReport.h"
+#include "Host/Naming/QORReportAppliElt.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepReport/QORMfGeomElemProcReport.h"
+
+/// The source the report's raises name.
+inline constexpr const char* kProcReportSource = "Kivaform/QORZvrBrepReport/src/QORMfGeomElemProcReport";
+
+inline void AssumeInReport(bool holds, const char* condition, int line) {
+  QORMfAssume(holds, condition, kProcReportSource, line);
+}
+
+[[noreturn]] inline void RaiseNullInReport(const wchar_t* name, int line) {
+  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kProcReportSource, line, QORUnicodeString(name));
+}
+
+[[noreturn]] inline void RaiseInternalInReport(const QORUnicodeString& text, int line) {
+  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kProcReportSource, line, text);
+}
+
+struct QORMfGeomElemProcReport::BlocReport {
+  int maxOperands = 0;
+  int nbOperands = 0;
+  int nbOperandKeyIndices = 0;
+  QORSoftwareConfiguration_var currentConfig;
+  std::unique_ptr<QORProcReport> currentProcReport;
+  std::vector<QORReportAppliElt*> operands;  // owned
+  std::vector<int> operandKeyIndices;        // 0-based positions in operands
+  int boolOper = kBoolOperNotSet;
+  QORWeakRef<QORISpecObject> featureRef;
+
+  ~BlocReport() { ClearOperands(); }
+
+  void AllocateOperands(int max) {
+    ClearOperands();
+    operands.assign(static_cast<size_t>(max > 0 ? max : 0), nullptr);
+    operandKeyIndices.assign(operands.size(), 0);
+    maxOperands = max;
+  }
+
+  void ClearOperands() {
+    for (QORReportAppliElt* operand : operands) delete operand;
+    operands.clear();
+    operandKeyIndices.clear();
+    maxOperands = nbOperands = nbOperandKeyIndices = 0;
+  }
+
+  /// Back to a bloc just opened.
+  void Reset() {
+    ClearOperands();
+    currentProcReport.reset();
+    currentConfig = {};
+    boolOper = kBoolOperNotSet;
+    featureRef = {};
+  }
+};
+
+/// The feature the owner modifies in the current context; empty when it modifies none.
+inline QORISpecObject_var InputFeatureOf(const QORISpecObject_var& owner) {
+  const auto access = As<QORIShapeInOutAccess>(owner);
+  return access ? access->GetInputFeature() : QORISpecObject_var();
+}
+
+/// The feature that carries the owner's result in the current context; empty without one.
+inline QORISpecObject_var OutputFeatureOf(const QORISpecObject_var& owner) {
+  const auto access = As<QORIShapeInOutAccess>(owner);
+  return access ? access->GetOutputFeature() : QORISpecObject_var();
+}
+
+/// Raises the refusal of an operand scope that lies in another graph than the report's.
+[[noreturn]] inline void RaiseForeignScope(const QORISpecObject_var& feature, int line) {
+  QORUnicodeString text(L"Scope Operand of feature ");
+  text += feature ? feature->GetName() : QORUnicodeString();
+  text += QORUnicodeString(L"not autorized");
+  RaiseInternalInReport(text, line);
+}

@@ -1,0 +1,273 @@
+// Storing a geometrical element's procedural report into the part's naming graph once its kernel operation
+// has run, and the operations that need no operands: the translation rule, the partial bridge and the
+// report of an inactive feature.
+
+#include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepReport/QORMfReportNamingHelper.h"
+#include "Kivaform/QORZvrBrepReport/QORMfReportNamingStructure.h"
+#include "Kivaform/QORZvrBrepReport/src/QORMfGeomElemProcReportBloc.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+
+using namespace QORMfTraceManip;
+
+namespace {
+enum DebugMask : unsigned long { Errors = 32, Reports = 64 };
+
+/// Kinds of operands the journal check is told of.
+enum OperandKind : int { RecordedAtCreation = 1, BuiltAtStore = 2 };
+
+/// The mode of a store whose operands are handed to the host report again.
+constexpr int kStoreWithOperands = 1;
+
+/// Translation rules of the host's topological report: order type and reading.
+struct TranslateRule {
+  int orderType;
+  int reading;
+};
+constexpr TranslateRule kKeepAsModification{27, 3};
+constexpr TranslateRule kProcRules[] = {{0, 0}, {21, 5}, {21, 6}};
+
+/// The host report's naming type of a copy's naming type, 1 to 7; 0 for any other.
+int HostNamingType(int namingType) {
+  constexpr int kHostTypes[] = {3, 1, 4, 6, 5, 7, 8};
+  return namingType >= 1 && namingType <= 7 ? kHostTypes[namingType - 1] : 0;
+}
+
+void TraceFailure(const QORISpecObject_var& owner, int line) {
+  if (!QORZvrBrepDump::Debug(DebugMask::Errors)) return;
+  QORMfTrace::trace << comError;
+  QORZvrBrepDump::DumpFTR(owner, 0);
+  QORMfTrace::trace << "  (" << kProcReportSource << " @" << line << ")" << endl;
+}
+
+/// Operands built for one store, deleted with it.
+struct OwnedOperands {
+  std::vector<QORReportAppliElt*> items;
+  ~OwnedOperands() {
+    for (QORReportAppliElt* item : items) delete item;
+  }
+  QORReportAppliElt** Data() { return items.empty() ? nullptr : items.data(); }
+  int Count() const { return static_cast<int>(items.size()); }
+};
+}  // namespace
+
+HRESULT QORMfGeomElemProcReport::Store(const QORISpecObject_var& target, QORProcReport* report,
+                                       QORReportNamingStructure* result, int mode, QORReportAppliElt** operands,
+                                       int nbOperands, int, int withBridge) {
+  constexpr QORTrail trail{"Erreur QORMfGeomElemProcReport::Store"};
+  if (!report) return trail.Fail(3301);
+  if (!result) return trail.Fail(3302);
+  const auto owner = Owner();
+  if (owner && (owner->IsSubTypeOf("Split") || owner->IsSubTypeOf("SewSurface")))
+    report->GetTopReport()->SetTranslateRule(kKeepAsModification.orderType, kKeepAsModification.reading);
+  QORReportAppliElt** given = mode == kStoreWithOperands ? operands : nullptr;
+  const int count = mode == kStoreWithOperands ? nbOperands : 0;
+  if (withBridge)
+    report->StoreWithBridge(result, given, count);
+  else
+    report->Store(result, given, count);
+  QORMfGNServices::CheckNbNodesNbCellsofScope(report->GetGNlevel(), target, 1);
+  return S_OK;
+}
+
+std::unique_ptr<QORMfReportNamingStructure> QORMfGeomElemProcReport::ResultNamingStructure(
+    const QORISpecObject_var& target, const QORBaseUnknown_var& result) {
+  const QORBaseUnknown_var feature(target.Get());
+  return std::make_unique<QORMfReportNamingStructure>(static_cast<long>(QORMfBRepServices::GetDiezele(feature)), result,
+                                                      feature);
+}
+
+void QORMfGeomElemProcReport::TraceStore(int boolOper, const QORISpecObject_var& target, const QORBaseUnknown_var&) {
+  if (!QORZvrBrepDump::Debug(DebugMask::Reports)) return;
+  QORMfTrace::trace << "---> StoreProcReport (BoolOper : " << boolOper << " )  this : ";
+  QORZvrBrepDump::DumpFTR(Owner(), 0);
+  QORMfTrace::trace << " [feature ";
+  QORZvrBrepDump::DumpFTR(target, 0);
+  QORMfTrace::trace << " , scope ";
+  QORZvrBrepDump::DumpFTR(target, 0);
+  QORMfTrace::trace << " , body "
+                    << "] "
+                    << " <---" << endl;
+}
+
+// The old body of the target would be announced to its notifier and the B-rep accesses built on its scope
+// dropped; the host's notifier has no such announcement and no B-rep container hands out access factories,
+// so no access outlives its body here.
+void QORMfGeomElemProcReport::InvalidateOldResult(const QORISpecObject_var&) {}
+
+HRESULT QORMfGeomElemProcReport::PreStore_1(QORBaseUnknown_var& result, int mode, int boolOper,
+                                            QORISpecObject_var& feature, int withBridge) {
+  constexpr QORTrail trail{"Erreur QORMfGeomElemProcReport::PreStore_1"};
+  if (!result) return trail.Fail(3101);
+  const QORISpecObject_var target = GetReportedFeature(boolOper, feature);
+  InvalidateOldResult(target);
+  QORProcReport* report = GetCurrentProcReport();
+  if (!report) return trail.Fail(3103);
+  const auto resultNames = ResultNamingStructure(target, result);
+  try {
+    TraceStore(boolOper, target, result);
+    if (mode == kStoreWithOperands && QORZvrBrepDump::Debug(DebugMask::Reports)) DumpProcReport(" NoCopy ");
+    Store(target, report, resultNames.get(), mode, GetOperands(), GetNbOperands(), OperandKind::RecordedAtCreation,
+          withBridge);
+    InvalidateOldResult(target);
+  } catch (const QORThrown&) {
+    TraceFailure(Owner(), __LINE__);
+    InvalidateOldResult(target);
+    DeleteProcReport();
+    throw;
+  }
+  QORBrpGraph* graph = GetGraph();
+  if (!graph) return trail.Fail(3111);
+  resultNames->Check(graph);
+  DeleteProcReport();
+  QORMfBRepServices::Completed(QORBaseUnknown_var(target.Get()), 0);
+  return S_OK;
+}
+
+HRESULT QORMfGeomElemProcReport::PreStore_2(QORBaseUnknown_var& result, const QORListValQORBaseUnknown_var& specs,
+                                            const QORListValQORUnicodeString& keys, int boolOper,
+                                            QORISpecObject_var& feature, int withBridge) {
+  constexpr QORTrail trail{"Erreur QORMfGeomElemProcReport::PreStore_2"};
+  const QORISpecObject_var target = GetReportedFeature(boolOper, feature);
+  QORProcReport* report = GetCurrentProcReport();
+  QORBrpGraph* graph = GetGraph();
+  const auto fail = [&](int code) {
+    DeleteProcReport();
+    return trail.Fail(code);
+  };
+  if (!result) return fail(3201);
+  if (specs.Size() != keys.Size()) return fail(3202);
+  if (!graph) return fail(3204);
+  if (!report) return fail(3205);
+  QORSoftwareConfiguration* config = nullptr;
+  GetCurrentConfig(config);
+  InvalidateOldResult(target);
+  const auto resultNames = ResultNamingStructure(target, result);
+
+  const auto owner = Owner();
+  const QORISpecObject_var input = InputFeatureOf(owner);
+  QORBrpScope* inputScope = input ? QORMfGNServices::GetScope(input, nullptr, 0) : nullptr;
+  if (inputScope && inputScope->GetGraph() != report->GetGraph()) RaiseForeignScope(input, __LINE__);
+  OwnedOperands operands;
+  QORMfReportNamingHelper helper(QORBaseUnknown_var(owner.Get()));
+  for (int position = 1; position <= specs.Size(); ++position) {
+    int keyUsed = 0;
+    if (QORMfReportNamingStructure* operand =
+            helper.CreateNamingStructure(config, graph, specs[position], keys[position], result,
+                                         QORBaseUnknown_var(feature.Get()), GetRZLJournalList(), keyUsed))
+      operands.items.push_back(operand);
+  }
+  try {
+    TraceStore(boolOper, target, result);
+    Store(target, report, resultNames.get(), kStoreWithOperands, operands.Data(), operands.Count(),
+          OperandKind::BuiltAtStore, withBridge);
+    InvalidateOldResult(target);
+  } catch (const QORThrown&) {
+    TraceFailure(owner, __LINE__);
+    DeleteProcReport();
+    throw;
+  }
+  resultNames->Check(graph);
+  QORMfBRepServices::Completed(QORBaseUnknown_var(target.Get()), 0);
+  DeleteProcReport();
+  return S_OK;
+}
+
+HRESULT QORMfGeomElemProcReport::StoreProcReport(QORBaseUnknown_var& result) {
+  QORISpecObject_var none;
+  return StoreProcReport(result, kStoreWithOperands, 0, none);
+}
+
+HRESULT QORMfGeomElemProcReport::StoreProcReport(QORBaseUnknown_var& result, const QORListValQORBaseUnknown_var& specs,
+                                                 const QORListValQORUnicodeString& keys, int boolOper,
+                                                 QORISpecObject_var& feature) {
+  return PreStore_2(result, specs, keys, boolOper, feature, 0);
+}
+
+HRESULT QORMfGeomElemProcReport::StoreProcReport(QORBaseUnknown_var& result, int mode, int boolOper,
+                                                 QORISpecObject_var& feature) {
+  return PreStore_1(result, mode, boolOper, feature, 0);
+}
+
+HRESULT QORMfGeomElemProcReport::StoreProcReport(QORBaseUnknown_var& result, int mode, int boolOper) {
+  QORISpecObject_var none;
+  return StoreProcReport(result, mode, boolOper, none);
+}
+
+HRESULT QORMfGeomElemProcReport::StoreProcReportWithBridge(QORBaseUnknown_var& result,
+                                                           const QORListValQORBaseUnknown_var& specs,
+                                                           const QORListValQORUnicodeString& keys, int boolOper,
+                                                           QORISpecObject_var& feature) {
+  return PreStore_2(result, specs, keys, boolOper, feature, 1);
+}
+
+HRESULT QORMfGeomElemProcReport::StoreProcReportWithBridge(QORBaseUnknown_var& result, int mode, int boolOper,
+                                                           QORISpecObject_var& feature) {
+  return PreStore_1(result, mode, boolOper, feature, 1);
+}
+
+HRESULT QORMfGeomElemProcReport::SetProcTranslateRule(int rule) {
+  constexpr QORTrail trail{"Erreur QORMfGeomElemProcReport::SetProcTranslateRule"};
+  QORProcReport* report = GetCurrentProcReport();
+  if (!report) return trail.Fail(3001);
+  QORTopoReport* topology = report->GetTopReport();
+  if (!topology) return trail.Fail(3002);
+  if (rule < 0 || rule >= static_cast<int>(std::size(kProcRules))) return trail.Fail(3012);
+  if (rule == 0)
+    topology->SetTranslateRule();
+  else
+    topology->SetTranslateRule(kProcRules[rule].orderType, kProcRules[rule].reading);
+  return S_OK;
+}
+
+HRESULT QORMfGeomElemProcReport::StoreReportWithPartialBridge(const QORListValQORBaseUnknown_var&, int,
+                                                              QORListPtrQORBrpObject&, QORListPtrQORBrpObject&) {
+  constexpr QORTrail trail{"QORMfGeomElemProcReport::StoreReportWithPartialBridge"};
+  return trail.Guard(9099, [] {
+    QORSysBftier(12345, "QORMfGeomElemProcReport::StoreReportWithPartialBridge on passe par ici", 0);
+    return S_OK;
+  });
+}
+
+HRESULT QORMfGeomElemProcReport::StoreReportForInactive(int boolOper) {
+  if (boolOper > 1) return E_FAIL;
+  const auto properties = As<QORIMechanicalProperties>(Owner());
+  if (!properties || !properties->IsInactive()) return E_FAIL;
+  // The reported feature's scope is rebuilt through its scope access, which no feature answers here: a
+  // feature without one is refused.
+  return E_FAIL;
+}
+
+void QORMfGeomElemProcReport::StoreReportInCopy(QORBaseUnknown_var& result, int namingType) {
+  QORBrpGraph* graph = GetGraph();
+  if (!graph) RaiseNullInReport(L"Graph", __LINE__);
+  const auto owner = Owner();
+  InvalidateOldResult(owner);
+  QORProcReport* report = GetCurrentProcReport();
+  if (!report) return;
+  const auto resultNames = ResultNamingStructure(owner, result);
+  try {
+    report->StoreInCopy(resultNames.get(), graph, HostNamingType(namingType));
+    QORMfGNServices::CheckNbNodesNbCellsofScope(report->GetGNlevel(), owner, 1);
+    if (QORZvrBrepDump::Debug(DebugMask::Reports)) {
+      QORMfTrace::trace << "---> StoreReportInCopy Copy/Paste  this : ";
+      QORZvrBrepDump::DumpFTR(owner, 0);
+      QORMfTrace::trace << " [duplicated_body "
+                        << " , "
+                        << "NType"
+                        << " : " << namingType << "] <---" << endl;
+    }
+    InvalidateOldResult(owner);
+  } catch (const QORThrown&) {
+    TraceFailure(owner, __LINE__);
+    InvalidateOldResult(owner);
+    DeleteProcReport();
+    throw;
+  }
+  DeleteProcReport();
+  QORMfBRepServices::Completed(QORBaseUnknown_var(owner.Get()), 0);
+}
