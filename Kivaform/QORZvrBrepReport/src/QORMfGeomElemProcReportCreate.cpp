@@ -6,7 +6,6 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORRZLJournalList.h"
-#include "Host/Modeler/QORITriContRelatives.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
@@ -17,6 +16,7 @@
 #include "Kivaform/QORZvrBrepReport/QORMfReportNamingStructure.h"
 #include "Kivaform/QORZvrBrepReport/src/QORMfGeomElemProcReportBloc.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+#include "Kivaform/QORZvrPrtCont/QORITriContRelatives.h"
 
 using namespace QORMfTraceManip;
 
@@ -33,9 +33,9 @@ void TraceFailure(const QORISpecObject_var& owner, int line) {
 QORGeoFactory_var GeoFactoryOf(const QORISpecObject_var& owner) {
   const auto container = owner ? owner->GetFeatContainer() : QORIContainer_var();
   const auto relatives = As<QORITriContRelatives>(container);
-  if (!relatives) return {};
-  const auto related = relatives->GetRelatedContainers();
-  return related.Size() >= 2 ? As<QORGeoFactory>(related[2]) : QORGeoFactory_var();
+  QORIContainer_var specification, geometry, brep;
+  if (!relatives || FAILED(relatives->GetRelatives(specification, geometry, brep))) return {};
+  return As<QORGeoFactory>(geometry);
 }
 
 /// One operand line of the dump: its scope's feature and the tag of its geometry.
