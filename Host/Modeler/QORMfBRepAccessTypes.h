@@ -26,3 +26,33 @@ enum QORMfBRepSelectInitMode : int {
   MfSelectInitNewForDelegation = 2,
   MfSelectInitReuseForDecode = 3
 };
+
+/// A request for the element type that the topology decides; never stored by an access.
+inline constexpr QORMfBRepAccessElementType MfElementFromTopology = static_cast<QORMfBRepAccessElementType>(13);
+
+/// How a decoder reads a topology: 0 by its dimension and kind in the body, 1 border or wire only, 2 border
+/// edges or plain cells, 3 plain cells.
+enum QORMfBRepDecodeType : int {
+  MfDecodeDefault = 0,
+  MfDecodeBorderOrWire = 1,
+  MfDecodeBorderOrPlain = 2,
+  MfDecodePlain = 3
+};
+
+/// The selection an access is built for; 2 and 3 select in a feature's own scope rather than its result.
+enum QORMfBRepSelectType : int {
+  MfSelectDefault = 0,
+  MfSelectRelimited = 1,
+  MfSelectInFeature = 2,
+  MfSelectInFeatureFunctional = 3
+};
+
+/// The B-rep type of a designation: 5 asks for the access's own default.
+enum QORMfBRepType : int {
+  MfFunctionalBRep = 0,
+  MfRelimitedBRep = 1,
+  MfBorderBRep = 2,
+  MfWireBRep = 3,
+  MfNoBRep = 4,
+  MfDefaultBRep = 5
+};

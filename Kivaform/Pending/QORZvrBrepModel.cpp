@@ -10,6 +10,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var&, int) { return {}; }
@@ -59,3 +60,34 @@ int QOREtiquetteServices::SyntaxeFsur(const QORISpecObject_var&, const QORUnicod
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"QOREtiquetteServices::SyntaxeFsur"));
 }
+
+// Without selectors, no node is collected beyond those the caller already holds.
+int QORMfBRepUtils::GetBrpObjects(const QORTopology_var&, QORListPtrQORBrpObject& nodes, QORBrpScope*, QORMfBRepType) {
+  return nodes.Size();
+}
+
+int QORMfBRepUtils::GetSelectorAndBrpObjects(const QORTopology_var&, QORListPtrQORBrpObject& nodes, QORBrpScope*,
+                                             QORMfBRepType, QORReportSelect*&) {
+  return nodes.Size();
+}
+
+QORBrpScope* QORMfBRepUtils::GetScopeResultOut(const QORBaseUnknown_var&, int) { return nullptr; }
+
+int QORMfBRepUtils::GetDomain(const QORCell_var&, QORBrpScope*, QORListValQORBaseUnknown_var& domains) {
+  return domains.Size();
+}
+
+QORBrpScope* QORMfBRepUtils::GetDefaultSelectingScope(QORBrpObject*, const QORBaseUnknown_var&) { return nullptr; }
+
+QORBaseUnknown_var QORMfBRepUtils::GetSpecContainer(const QORBaseUnknown_var&) { return {}; }
+
+QORBaseUnknown_var QORMfBRepUtils::GetGeoContainer(const QORBaseUnknown_var&) { return {}; }
+
+void QORMfBRepResolve::ResolveUniqueBrpObjects(QORReportSelect*, QORBrpScope*, QORListPtrQORBrpObject&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfBRepResolve::ResolveUniqueBrpObjects"));
+}
+
+QORBaseUnknown_var QORMfSymbolicLinkServices::GetNamingContext(QORBrpScope*) { return {}; }
+
+_SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }

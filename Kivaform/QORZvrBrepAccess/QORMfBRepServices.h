@@ -13,11 +13,15 @@
 class QORBrpScope;
 class QORBRepAccessFactory;
 
+class QORBrpScope;
+
 /// Static services of the B-rep features.
 class QORMfBRepServices {
  public:
   QORMfBRepServices() = delete;
 
+  /// Whether the document may hold a specification container.
+  static bool SpecContainerAuthorized(const QORBaseUnknown_var& document);
   /// The feature whose result absorbs this one; null when there is none.
   static QORISpecObject_var GetMasterFeature(const QORISpecObject_var& feature);
   /// Marks the object's result completed in the given mode.

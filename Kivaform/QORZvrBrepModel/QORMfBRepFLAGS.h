@@ -52,6 +52,7 @@ class QORMfBRepFLAGS {
   static bool REROUTE_BRIDGE();
   static bool SketchSubElemInBRepMode();
   static int ZVR_ACTIVE_AXISONEDGE();
+  static bool NEW_MF_RESOLVE_SYMBOLIC_LINK_INACTIVATE();
   ///@}
 
   /// @name Numeric switches: the variable's text read as a decimal integer, else the default.

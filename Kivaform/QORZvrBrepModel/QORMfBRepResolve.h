@@ -5,6 +5,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORString.h"
 
@@ -15,6 +16,8 @@ class QORMfBRepResolve {
  public:
   QORMfBRepResolve() = delete;
 
+  /// Resolves the selector in the scope into its naming nodes, each once.
+  static void ResolveUniqueBrpObjects(QORReportSelect* selector, QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
   /// The selector that an extended-label text names; empty when none.
   static QORReportSelect_var GetSelector(const QORUnicodeString& label);
   /// The spec label feature of a container that holds the selector; empty when none.

@@ -4,9 +4,14 @@
 #include <cstdint>
 
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORTopology.h"
+#include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Naming/QORBrpObject.h"
 #include "Host/Runtime/QORList.h"
 
 class QORBrpGraph;
+class QORReportSelect;
 class QORBrpScope;
 class QORBRepAccessFactory;
 
@@ -77,6 +82,25 @@ class QORMfBRepUtils {
 
   /// The internal B-rep access factory of a scope, null when none.
   static QORBRepAccessFactory* GetInternalBRepAccessFactory(QORBrpScope* scope);
+
+  /// @name Naming nodes and containers of accesses.
+  ///@{
+  /// The first node of the scope associated with the topology, or null.
+  static QORBrpObject* GetBrpObject(const QORTopology_var& topology, QORBrpScope* scope);
+  /// Appends the nodes that name the topology in the scope for the B-rep type; the size of the list.
+  static int GetBrpObjects(const QORTopology_var& topology, QORListPtrQORBrpObject& nodes, QORBrpScope* scope,
+                           QORMfBRepType type);
+  /// The same, computing the selector into `selector` (with a reference) when none is given.
+  static int GetSelectorAndBrpObjects(const QORTopology_var& topology, QORListPtrQORBrpObject& nodes,
+                                      QORBrpScope* scope, QORMfBRepType type, QORReportSelect*& selector);
+  static QORBrpScope* GetScopeResultOut(const QORBaseUnknown_var& object, int view);
+  /// Appends the domains of the cell in the scope's body; their number.
+  static int GetDomain(const QORCell_var& cell, QORBrpScope* scope, QORListValQORBaseUnknown_var& domains);
+  /// The scope an access of the node selects in by default, in the part.
+  static QORBrpScope* GetDefaultSelectingScope(QORBrpObject* node, const QORBaseUnknown_var& part);
+  static QORBaseUnknown_var GetSpecContainer(const QORBaseUnknown_var& container);
+  static QORBaseUnknown_var GetGeoContainer(const QORBaseUnknown_var& container);
+  ///@}
   /// Applies the featurize mode, view and kernel level to every access of the list (nothing when mode and
   /// view are both 0); `forcedId` non-zero forces an identifier. Errors are swallowed.
   static void InitializeBReps(std::uint32_t mode, int view, int level, int forcedId,

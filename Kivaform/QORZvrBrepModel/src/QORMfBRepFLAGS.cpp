@@ -103,6 +103,8 @@ struct SwitchRow {
   X(REROUTE_BRIDGE, bool, Absent, "REROUTE_BRIDGE", 1, -1, "reroute through bridges")                                  \
   X(SketchSubElemInBRepMode, bool, Absent, "NO_SKETCH_SUB_ELEM_TS", 1, -1, "sketch sub-elements in B-rep mode")        \
   X(ZVR_ACTIVE_AXISONEDGE, int, Absent, "ZVR_INACTIVE_AXISONEDGE", 1, -1, "axes on edges")                             \
+  X(NEW_MF_RESOLVE_SYMBOLIC_LINK_INACTIVATE, bool, Present, "NEW_MF_RESOLVE_SYMBOLIC_LINK_INACTIVATE", 0, -1,          \
+    "the access builders compute their own selectors")                                                                 \
   X(ACTIV_CHECK_JOURNAL, int, CheckJournal, "NO_ACTIV_CHECK_JOURNAL", 0, -1,                                           \
     "checks topological journals; on by default in a development stage")                                               \
   X(ACTIVATE_MFCHECK_TOPOGN_MACRO, int, Number, "ACTIVATE_MFCHECK_TOPOGN_MACRO", 1, -1,                                \
@@ -282,7 +284,7 @@ constexpr std::array<SwitchRow, kSwitchCount> kSwitches{{
         QOR_MF_BREP_DEBUG_BOX_ROW,
 }};
 
-static_assert(kSwitchCount == 119, "one row per switch accessor");
+static_assert(kSwitchCount == 120, "one row per switch accessor");
 
 constexpr const SwitchRow& Row(Switch which) { return kSwitches[static_cast<std::size_t>(which)]; }
 

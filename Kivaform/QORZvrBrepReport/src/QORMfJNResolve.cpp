@@ -28,7 +28,7 @@ struct Resolution {
 /// nothing for the other extensions, which the accesses do not resolve.
 void ResolveCharacteristic(const Resolution& resolution, const QORUnicodeString& extension,
                            QORListValQORBaseUnknown_var& accesses) {
-  using Characteristic = QORIBRepAccess_var (QORBRepAccessFactory::*)(const QORIRSur_var&);
+  using Characteristic = QORIBRepAccess_var (QORBRepAccessFactory::*)(const QORIBRepAccess_var&);
   Characteristic characteristic = nullptr;
   if (extension == MfLabelAxisExtension)
     characteristic = &QORBRepAccessFactory::GetCharacteristicAxis;
@@ -41,7 +41,7 @@ void ResolveCharacteristic(const Resolution& resolution, const QORUnicodeString&
   QORMfBRepResolve::ResolveBRep(resolution.selector, resolution.scope, resolution.resolveMode, resolution.initMode,
                                 resolution.version, faces);
   if (faces.IsEmpty()) return;
-  if (QORIBRepAccess_var access = (resolution.factory->*characteristic)(As<QORIRSur>(faces[1])))
+  if (QORIBRepAccess_var access = (resolution.factory->*characteristic)(As<QORIBRepAccess>(faces[1])))
     accesses.Append(QORBaseUnknown_var(access.Get()));
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+// A small table of untyped entries with a caller's hash and comparison.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+/// Holds entries it does not own, refuses an entry equal to one it holds, and lists them from 0 in the
+/// order they were inserted. The caller's comparison answers 0 for equal entries.
+class QORSysSimpleHashTable {
+ public:
+  using Hash = std::uint32_t (*)(void* entry);
+  using Compare = int (*)(void* left, void* right);
+
+  QORSysSimpleHashTable(int initialSize, Hash hash, Compare compare);
+
+  /// 1 when inserted, 0 when an equal entry is there, -1 for a null entry.
+  int Insert(void* entry);
+  /// The stored entry equal to `probe`, taken out; null when none.
+  void* Remove(void* probe);
+  /// The stored entry equal to `probe`, or null.
+  void* Locate(void* probe) const;
+  /// The entry at `index`, from 0; null outside.
+  void* Get(int index) const;
+  int Size() const { return static_cast<int>(entries_.size()); }
+  void RemoveAll();
+
+ private:
+  int Position(void* probe) const;
+
+  Hash hash_;
+  Compare compare_;
+  std::vector<void*> entries_;
+  std::unordered_multimap<std::uint32_t, std::size_t> byHash_;
+};

@@ -1,0 +1,153 @@
+#pragma once
+// The base of every B-rep access object.
+
+#include <cstdint>
+
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Naming/QORSequenceOctet.h"
+#include "Host/Runtime/QORWeakRef.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+
+class QORBrpGraph;
+class QORBrpScope;
+class QORDocument;
+class QORBRepAccessFactory;
+class QORBRepAccessManager;
+
+/// What every access shares: the topology it designates, the scope it was selected in and that scope's
+/// feature, its naming context, element type, version, validity and reuse flags, serial number and the
+/// modeler level it was made at. It also answers who the manager must register and reuse. Only the cell
+/// and characteristic sub-element accesses derive from it; it is never made alone.
+class QORBRepAccessRootImpl : public virtual QORIBRepAccess, public virtual QORIBRepAccessPriv {
+  QOR_CLASS(QORBRepAccessRootImpl);
+
+ public:
+  QORBRepAccessRootImpl(const QORBaseUnknown_var& namingContext, const QORTopology_var& topology, QORBrpScope* scope,
+                        QORMfBRepAccessElementType type, QORMfBRepSelectInitMode initMode, double version);
+  ~QORBRepAccessRootImpl() override;
+  QORBRepAccessRootImpl(const QORBRepAccessRootImpl&) = delete;
+  QORBRepAccessRootImpl& operator=(const QORBRepAccessRootImpl&) = delete;
+
+  /// @name Identity and flags.
+  ///@{
+  double GetVersion() override { return version_; }
+  std::int32_t GetSerialNumber() override { return serialNumber_; }
+  std::uint8_t IsValid() override { return valid_; }
+  QORMfBRepAccessElementType GetElementType() override;
+  bool IsElementType(QORMfBRepAccessElementType type) override { return GetElementType() == type; }
+  std::uint8_t IsReusable() override { return reusable_; }
+  std::uint8_t IsHeldByManager() const { return heldByManager_; }
+  bool IsReuseMode() const;
+  void SetSelectInitMode(QORMfBRepSelectInitMode mode) { initMode_ = mode; }
+  void SetModelerLevel(std::int32_t level) override { modelerLevel_ = level; }
+  std::int32_t GetModelerLevel() override { return modelerLevel_; }
+  void SetAlias(const QORUnicodeString& alias);
+  QORUnicodeString GetAlias() const { return alias_; }
+  ///@}
+
+  /// @name What the access designates.
+  ///@{
+  QORTopology_var GetTopology() override { return topology_; }
+  void SetTopology(const QORTopology_var& topology) { topology_ = topology; }
+  QORCell_var GetCell() override;
+  QORBrpScope* GetScope() override;
+  void SetScope(QORBrpScope* scope) override;
+  QORBrpGraph* GetGraph();
+  QORISpecObject_var GetFeature() override;
+  QORISpecObject_var GetMasterFeature() override;
+  QORBaseUnknown_var GetPart();
+  QORBody_var GetBody() override;
+  std::uint16_t GetLowDimension() override;
+  std::uint16_t GetHighDimension() override;
+  ///@}
+
+  /// @name Where the access lives.
+  ///@{
+  QORBaseUnknown_var GetNamingContext() const { return namingContext_.Get(); }
+  /// The naming context's interface of that name, refound from the scope when the context is gone.
+  QORBaseUnknown_var QueryNamingContext(const char* interfaceName);
+  QORIContainer_var GetContainer();
+  QORBaseUnknown_var GetSpecContainer();
+  QORGeoFactory_var GetGeoFactory();
+  QORBRepAccessFactory* GetFactory();
+  QORBRepAccessManager* GetManager();
+  QORDocument* GetDocument();
+  bool IsSpecContainerAuthorized();
+  /// Raises when the debug switch is on and the document's specification container is not authorized.
+  void CheckSpecContainer();
+  ///@}
+
+  /// @name What the manager registers and reuses.
+  ///@{
+  void GetReuseKey(std::uint32_t& tag, std::uint32_t& scopeKey, std::int32_t& type) const;
+  bool IsEligibleForReuse();
+  HRESULT SetReusableFromConfig(int configuration, int lastConfiguration);
+  void SetHeldByManager();
+  void ReleaseByManager();
+  void SetValid(bool valid);
+  void ReleaseScope();
+  void RegisterInManager();
+  void RemoveFromReuseTable();
+  bool BelongsToScope(QORBrpScope* scope);
+  void DumpRegistration() override;
+  /// Tells those who follow the access that its result is no longer valid.
+  void NotifyResultInvalidated();
+  ///@}
+
+  /// @name Object-model answers.
+  ///@{
+  _SEQUENCE_octet GetName_B(int argument);
+  QORBaseUnknown_var GetSymbolicLink();
+  _SEQUENCE_octet GetLocatorType() { return {}; }
+  _SEQUENCE_octet GetAdditionalInfos() { return {}; }
+  ///@}
+
+  /// @name Operations every kind of access gives a body of its own.
+  ///@{
+  void SwapValidity(bool valid) override = 0;
+  void GetNodes(QORListPtrQORBrpObject& nodes) override = 0;
+  /// Called by the manager before it unregisters the access.
+  virtual void Invalidate() = 0;
+  bool CheckValidity() override = 0;
+  QORISpecObject_var GetSupportFeature() override = 0;
+  bool IsDynamic() override = 0;
+  bool HasAnyFeaturizeMode() override = 0;
+  QORBrpScope* GetCachedResolutionScope() override = 0;
+  QORBrpScope* GetCurrentResolutionScope() override = 0;
+  QORBrpScope* GetCreatingScope() override = 0;
+  QORBrpScope* GetInitialScope() override = 0;
+  /// Overridden by the cell accesses; here they raise.
+  QORISpecObject_var GetBRepInitialFeature() override;
+  QORISpecObject_var GetBRepLastFeature() override;
+  ///@}
+
+ protected:
+  /// Takes a reference on the scope without releasing the one held: only called when none is held.
+  void HoldScope(QORBrpScope* scope);
+  void RefindFeature();
+  QORMfBRepSelectInitMode GetSelectInitMode() const { return initMode_; }
+
+ private:
+  void ReleaseHeldScope();
+  bool IsDocumentUnauthorized();
+
+  double version_;
+  std::uint8_t valid_ = 1;
+  std::uint8_t heldByManager_ = 0;
+  std::uint8_t reusable_ = 1;
+  QORMfBRepAccessElementType type_;
+  QORWeakRef<QORBaseUnknown> namingContext_;
+  QORBrpScope* scope_ = nullptr;
+  std::uint32_t scopeKey_ = 0;
+  QORWeakRef<QORISpecObject> feature_;
+  QORTopology_var topology_;
+  std::uint32_t topologyTag_ = 0;
+  std::int32_t serialNumber_ = 0;
+  QORMfBRepSelectInitMode initMode_;
+  QORUnicodeString alias_;
+  std::int32_t aliasSet_ = 0;
+  QORWeakRef<QORBaseUnknown> document_;
+  std::int32_t modelerLevel_ = 0;
+};
