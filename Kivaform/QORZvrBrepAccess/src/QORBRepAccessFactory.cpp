@@ -81,8 +81,6 @@ QORIBRepAccess_var Construct(const QORBaseUnknown_var& context, const QORTopolog
                              QORMfBRepSelectInitMode mode, double version) {
   const QORHandle<Interface> typed(new Class(context, topology, selector, scope, nodes, mode, version));
   if (!typed) return {};
-  // The handle took its own reference; the construction's one goes.
-  typed->Release();
   if (const auto priv = As<QORIBRepAccessPriv>(typed)) priv->InitializeAccess();
   return QORIBRepAccess_var(typed.Get());
 }

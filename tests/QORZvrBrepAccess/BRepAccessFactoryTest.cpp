@@ -1,0 +1,277 @@
+// B-rep accesses decoded from a real pad (a box of 100 x 50 x 20) named in the graph of a part document's
+// B-rep container: reuse, element types, validity when the scope goes, the manager's tables and the refusals
+// of the decoders and dispatchers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/QORMfError.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessSimpleHashTable.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "tests/Naming/NamingPart.h"
+
+namespace {
+
+/// A part document whose B-rep container names a pad, and the container's access factory.
+class PadAccesses : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+    container = document->Container("QORMFBRP");
+    part.graph = As<QORIBrpGraphAccess>(container)->GetGraph();
+    pad = part.Pad(2, part.Sketch(1, 0, 0, 100, 50), 20);
+    factoryOwner = As<QORIBRepAccessFactoryPriv>(container);
+    ASSERT_TRUE(factoryOwner);
+    factory = factoryOwner->GetBRepAccessFactory();
+    ASSERT_NE(factory, nullptr);
+    manager = factory->GetBRepAccessManager();
+  }
+  void TearDown() override {
+    if (factoryOwner) factoryOwner->ResetBRepAccessFactory();
+    if (document) QORDocumentServices::Close(document);
+  }
+
+  QORTopology_var At(short dimension, double x, double y, double z) {
+    return QORTopology_var(NamingPart::CellAt(pad, dimension, x, y, z));
+  }
+  QORIBRepAccess_var Decode(const QORTopology_var& topology, QORMfBRepSelectInitMode mode = MfSelectInitReuse) {
+    return factory->DecodeInScope(topology, pad, mode);
+  }
+
+  QORDocument_var document;
+  QORContainer_var container;
+  NamingPart part;
+  QORBrpScope* pad = nullptr;
+  QORIBRepAccessFactoryPriv_var factoryOwner;
+  QORBRepAccessFactory* factory = nullptr;
+  QORBRepAccessManager* manager = nullptr;
+};
+
+TEST_F(PadAccesses, AFaceDecodedTwiceInReuseModeIsOneObject) {
+  const QORTopology_var top = At(2, 50, 25, 20);
+  ASSERT_TRUE(top);
+  const QORIBRepAccess_var first = Decode(top);
+  const QORIBRepAccess_var second = Decode(top);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first.Get(), second.Get());
+  EXPECT_EQ(first->GetElementType(), MfRSurElement);
+  EXPECT_TRUE(As<QORIRSur>(first));
+  EXPECT_EQ(first->GetTopology().Get(), top.Get());
+  EXPECT_EQ(first->GetScope(), pad);
+  EXPECT_EQ(first->IsValid(), 1);
+  EXPECT_EQ(As<QORIBRepAccessPriv>(first)->GetVersion(), BRepAccessVersion_CURRENT);
+  EXPECT_EQ(manager->GetReuseCount(), 1);
+  EXPECT_EQ(manager->GetGlobalCount(), 1);
+}
+
+TEST_F(PadAccesses, InitModesThatDoNotReuseBuildANewObjectEachTime) {
+  const QORTopology_var top = At(2, 50, 25, 20);
+  for (QORMfBRepSelectInitMode mode : {MfSelectInitNew, MfSelectInitNewForDelegation}) {
+    const QORIBRepAccess_var first = Decode(top, mode);
+    const QORIBRepAccess_var second = Decode(top, mode);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.Get(), second.Get()) << "mode " << mode;
+  }
+  EXPECT_EQ(manager->GetReuseCount(), 0);
+}
+
+TEST_F(PadAccesses, AVersionFromTheFutureIsUnknownAndNeverReused) {
+  const QORTopology_var top = At(2, 50, 25, 20);
+  const QORIBRepAccess_var first = factory->GetBRep(top, pad, MfRSurElement, MfSelectRelimited, MfSelectInitReuse, 99);
+  const QORIBRepAccess_var second = factory->GetBRep(top, pad, MfRSurElement, MfSelectRelimited, MfSelectInitReuse, 99);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(As<QORIBRepAccessPriv>(first)->GetVersion(), BRepAccessVersion_UNKNOWN);
+  EXPECT_NE(first.Get(), second.Get());
+}
+
+TEST_F(PadAccesses, EdgesAndVerticesOfTheTopFaceDecodeToDistinctReusedAccesses) {
+  const std::vector<std::vector<double>> edges = {{50, 0, 20}, {100, 25, 20}, {50, 50, 20}, {0, 25, 20}};
+  const std::vector<std::vector<double>> vertices = {{0, 0, 20}, {100, 0, 20}, {100, 50, 20}, {0, 50, 20}};
+  std::vector<QORIBRepAccess*> seen;
+  for (const auto& [points, dimension, type] :
+       {std::tuple{edges, short{1}, MfREdgeElement}, std::tuple{vertices, short{0}, MfFVertexElement}}) {
+    for (const auto& point : points) {
+      const QORTopology_var cell = At(dimension, point[0], point[1], point[2]);
+      ASSERT_TRUE(cell);
+      const QORIBRepAccess_var access = Decode(cell);
+      ASSERT_TRUE(access);
+      EXPECT_EQ(access->GetElementType(), type);
+      EXPECT_EQ(Decode(cell).Get(), access.Get());
+      for (QORIBRepAccess* other : seen) EXPECT_NE(other, access.Get());
+      seen.push_back(access.Get());
+    }
+  }
+  EXPECT_EQ(manager->GetReuseCount(), 8);
+}
+
+TEST_F(PadAccesses, AFaceIsInvalidOnceItsScopeIsDeleted) {
+  const QORIBRepAccess_var face = Decode(At(2, 50, 25, 20));
+  ASSERT_TRUE(face && face->CheckValidity());
+  ASSERT_EQ(part.graph->DeleteScope(pad), S_OK);
+  EXPECT_EQ(face->GetScope(), nullptr);
+  EXPECT_FALSE(face->CheckValidity());
+  EXPECT_EQ(face->IsValid(), 0);
+  // Invalid, it left both tables; a new decode in the deleted scope is refused.
+  EXPECT_EQ(manager->GetGlobalCount(), 0);
+  EXPECT_EQ(manager->GetReuseCount(), 0);
+  EXPECT_FALSE(Decode(At(2, 50, 25, 20)));
+}
+
+TEST_F(PadAccesses, RemovingTheAccessesOfAScopeInvalidatesAndReleasesThem) {
+  const QORIBRepAccess_var face = Decode(At(2, 50, 25, 20));
+  const QORIBRepAccess_var bottom = Decode(At(2, 50, 25, 0));
+  ASSERT_EQ(manager->GetReuseCount(), 2);
+  QORBrpScope* sketch = part.graph->CreateScope(7u);
+  manager->RemoveAccessesOfScope(sketch);
+  EXPECT_EQ(manager->GetGlobalCount(), 2) << "another scope takes nothing";
+  manager->RemoveAccessesOfScope(pad);
+  EXPECT_EQ(manager->GetGlobalCount(), 0);
+  EXPECT_EQ(manager->GetReuseCount(), 0);
+  EXPECT_EQ(face->IsValid(), 0);
+  EXPECT_EQ(bottom->IsValid(), 0);
+  EXPECT_NE(Decode(At(2, 50, 25, 20)).Get(), face.Get());
+}
+
+TEST_F(PadAccesses, AnAccessMovedToAnotherScopeIsFoundUnderItsNewScopeOnly) {
+  const QORTopology_var top = At(2, 50, 25, 20);
+  const QORIBRepAccess_var face = Decode(top);
+  QORBrpScope* other = part.graph->CreateScope(9u);
+  face->SetScope(other);
+  QORIBRepAccess_var found;
+  EXPECT_EQ(manager->FindReusable(top, pad, MfRSurElement, found), 0);
+  EXPECT_EQ(manager->FindReusable(top, other, MfRSurElement, found), 1);
+  EXPECT_EQ(found.Get(), face.Get());
+  // Released by every holder, the access leaves the tables with nothing left behind.
+  found = {};
+  manager->RemoveAll(QORBRepAccessManager::RemoveEvery);
+  EXPECT_EQ(manager->GetReuseCount(), 0);
+  EXPECT_EQ(manager->FindReusable(top, other, MfRSurElement, found), 0);
+}
+
+TEST_F(PadAccesses, LookupsBySerialNumberNameTheirTables) {
+  const QORIBRepAccess_var face = Decode(At(2, 50, 25, 20));
+  const std::int32_t serial = As<QORIBRepAccessPriv>(face)->GetSerialNumber();
+  EXPECT_GT(serial, 0);
+  QORIBRepAccess_var found;
+  EXPECT_EQ(manager->FindBySerialNumber(serial, QORBRepAccessManager::InReuseTable, found), 1);
+  EXPECT_EQ(found.Get(), face.Get());
+  EXPECT_EQ(manager->IsRegistered(serial, QORBRepAccessManager::InGlobalTable), 1);
+  EXPECT_EQ(manager->IsRegistered(serial, QORBRepAccessManager::InSymbolicLinkSet), 0)
+      << "the symbolic-link set excludes what the reuse table holds";
+  EXPECT_EQ(manager->IsRegistered(serial + 1000, QORBRepAccessManager::InAllTables), 0);
+}
+
+TEST_F(PadAccesses, DecodersRefuseWhatCannotBeDecoded) {
+  const QORTopology_var top = At(2, 50, 25, 20);
+  EXPECT_FALSE(factory->DecodeInScope(QORTopology_var(), pad, MfSelectInitReuse));
+  EXPECT_FALSE(factory->DecodeInScope(top, nullptr, MfSelectInitReuse));
+  pad->SetPassive(true);
+  EXPECT_FALSE(factory->DecodeInScope(top, pad, MfSelectInitReuse));
+  pad->SetPassive(false);
+  EXPECT_FALSE(factory->DecodeInScope(top, pad, MfElementFromTopology, static_cast<QORMfBRepDecodeType>(4),
+                                      MfSelectDefault, MfSelectInitReuse));
+  EXPECT_FALSE(
+      factory->DecodeInScope(top, pad, MfElementFromTopology, MfDecodeBorderOrWire, MfSelectDefault, MfSelectInitReuse))
+      << "decode type 1 decodes no face";
+  QORBreadcrumbRecorder recorder;
+  EXPECT_FALSE(factory->DecodeNodeInScope(nullptr, pad, MfSelectInitReuse));
+  EXPECT_FALSE(factory->DecodeNodeInScope(pad->GetNode(1), nullptr, MfSelectInitReuse));
+  EXPECT_EQ(recorder.Codes(), (std::vector<int>{5001, 5003}));
+}
+
+TEST_F(PadAccesses, DispatchersRaiseForCodesTheyCannotBuild) {
+  const QORTopology_var top = At(2, 50, 25, 20);
+  const std::uint32_t tag = top->GetTag();
+  for (int code : {12, 13, -1}) {
+    try {
+      factory->GetBRep(top, pad, static_cast<QORMfBRepAccessElementType>(code), MfSelectDefault, MfSelectInitReuse,
+                       BRepAccessVersion_CURRENT);
+      ADD_FAILURE() << "code " << code << " was built";
+    } catch (const QORThrown& thrown) {
+      EXPECT_TRUE(thrown->IsAKindOf("QORMfErrInternalError"));
+      const std::string expected = "Invalide BRep Element Type  (topo : " + std::to_string(tag) + ", scope : *" +
+                                   std::to_string(pad->GetKey()) + ")";
+      auto* error = dynamic_cast<QORMfError*>(thrown.Get());
+      ASSERT_NE(error, nullptr);
+      EXPECT_EQ(error->GetErrorString().ConvertToChar(), expected);
+      thrown.Flush();
+    }
+  }
+  QORBreadcrumbRecorder recorder;
+  EXPECT_THROW(
+      factory->GetBRep(top, pad->GetNode(1), pad, MfREdgeElement, MfSelectInitReuse, BRepAccessVersion_CURRENT),
+      QORThrown);
+  ASSERT_FALSE(recorder.Raises().empty());
+  EXPECT_EQ(recorder.Raises().back().code, 66669);
+  QORListPtrQORBrpObject two;
+  two.Append(pad->GetNode(1));
+  two.Append(pad->GetNode(2));
+  EXPECT_THROW(factory->GetBRep(top, two, pad, MfRSurElement, MfSelectInitReuse, BRepAccessVersion_CURRENT), QORThrown);
+  EXPECT_TRUE(recorder.Has(11119, "QORMfAssume"));
+}
+
+TEST(BRepAccessManagerTables, TheReuseTableGrowsThroughTheSizesOfItsRule) {
+  std::vector<int> sizes;
+  for (int request = 1; request <= 23; request = QORBRepAccessManager::TableSize(2 * request))
+    sizes.push_back(QORBRepAccessManager::TableSize(request));
+  EXPECT_EQ(sizes, (std::vector<int>{1, 2, 5, 11, 23}));
+  EXPECT_EQ(QORBRepAccessManager::TableSize(4), 5);
+  EXPECT_EQ(QORBRepAccessManager::TableSize(1001), 1009);
+}
+
+TEST_F(PadAccesses, TheReuseTableStaysSearchableAsItGrowsAndShrinks) {
+  std::vector<QORIBRepAccess_var> faces;
+  const std::vector<std::vector<double>> points = {{50, 25, 20},  {50, 25, 0},  {50, 0, 10},
+                                                   {100, 25, 10}, {50, 50, 10}, {0, 25, 10}};
+  std::vector<int> capacities;
+  for (const auto& point : points) {
+    faces.push_back(Decode(At(2, point[0], point[1], point[2])));
+    capacities.push_back(manager->GetReuseCapacity());
+  }
+  EXPECT_EQ(capacities, (std::vector<int>{1, 2, 5, 5, 5, 11}));
+  // Taking out the first access moves the last pool node into its place.
+  manager->RemoveBRepAccess(dynamic_cast<QORBRepAccessRootImpl*>(faces[0].Get()), false);
+  EXPECT_EQ(manager->GetReuseCount(), 5);
+  for (std::size_t index = 1; index < faces.size(); ++index) {
+    QORIBRepAccess_var found;
+    const auto& point = points[index];
+    EXPECT_EQ(manager->FindReusable(At(2, point[0], point[1], point[2]), pad, MfRSurElement, found), 1);
+    EXPECT_EQ(found.Get(), faces[index].Get());
+  }
+  QORIBRepAccess_var found;
+  EXPECT_EQ(manager->FindReusable(At(2, 50, 25, 20), pad, MfRSurElement, found), 0);
+}
+
+TEST_F(PadAccesses, TheSerialNumberTableHoldsEachAccessOnce) {
+  const QORIBRepAccess_var top = Decode(At(2, 50, 25, 20));
+  const QORIBRepAccess_var bottom = Decode(At(2, 50, 25, 0));
+  QORBRepAccessSimpleHashTable table;
+  EXPECT_EQ(table.Insert(nullptr), -1);
+  EXPECT_EQ(table.Insert(top.Get()), 1);
+  EXPECT_EQ(table.Insert(top.Get()), 0);
+  EXPECT_EQ(table.Insert(bottom.Get()), 1);
+  EXPECT_EQ(table.Size(), 2);
+  EXPECT_EQ(table.Get(0), top.Get());
+  EXPECT_EQ(table.Get(2), nullptr);
+  EXPECT_EQ(table.KeyLocate(As<QORIBRepAccessPriv>(bottom)->GetSerialNumber()), bottom.Get());
+  EXPECT_EQ(table.Remove(top.Get()), 1);
+  EXPECT_EQ(table.Remove(top.Get()), 0);
+  QORList<QORIBRepAccess*> listed;
+  EXPECT_EQ(table.GetListOfElementsInHashTable(listed), 1);
+  EXPECT_EQ(listed[1], bottom.Get());
+}
+
+}  // namespace
