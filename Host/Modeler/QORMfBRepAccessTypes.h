@@ -47,12 +47,12 @@ enum QORMfBRepSelectType : int {
   MfSelectInFeatureFunctional = 3
 };
 
-/// The B-rep type of a designation: 5 asks for the access's own default.
+/// The kind of a B-rep feature, and the B-rep type of a designation: 5 asks for the access's own default.
 enum QORMfBRepType : int {
-  MfFunctionalBRep = 0,
-  MfRelimitedBRep = 1,
-  MfBorderBRep = 2,
-  MfWireBRep = 3,
-  MfNoBRep = 4,
-  MfDefaultBRep = 5
+  MfFunctionalBRepType = 0,
+  MfRelimitedBRepType = 1,
+  MfBorderBRepType = 2,
+  MfWireBRepType = 3,
+  MfNoBRepType = 4,
+  MfDefaultBRepType = 5
 };

@@ -5,14 +5,7 @@
 
 #include <cstdint>
 
-/// Kind of a B-rep feature.
-enum QORMfBRepType : int {
-  MfFunctionalBRepType = 0,
-  MfRelimitedBRepType = 1,
-  MfBorderBRepType = 2,
-  MfWireBRepType = 3,
-  MfNoBRepType = 4
-};
+#include "Host/Modeler/QORMfBRepAccessTypes.h"
 
 /// What a stored word turned out to be.
 enum QORMfBRepFlagWordForm : int { MfFlagWordForm = 1, MfLegacyIntegerForm = 2 };

@@ -610,9 +610,9 @@ QORIBRepAccess_var QORBRepAccessFactory::BuildWithNodes(const BuildRule& rule, c
 }
 
 namespace {
-constexpr QORMfBRepType kRelimited = MfRelimitedBRep;  // node collection mode 1
-constexpr QORMfBRepType kBorder = MfBorderBRep;        // mode 2
-constexpr QORMfBRepType kWire = MfWireBRep;            // mode 3
+constexpr QORMfBRepType kRelimited = MfRelimitedBRepType;  // node collection mode 1
+constexpr QORMfBRepType kBorder = MfBorderBRepType;        // mode 2
+constexpr QORMfBRepType kWire = MfWireBRepType;            // mode 3
 }  // namespace
 
 // type, needs a node first, computes the selector, collects nodes, collection mode, null without node
