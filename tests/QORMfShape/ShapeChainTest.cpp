@@ -1,4 +1,4 @@
-// The chain of shape features in a body of a part document: a starting feature S, then shape features F1, a
+// The chain of shape features in a body of a part document: a starting solid S, then shape features F1, a
 // note that is no shape feature, and F2. The test's shape feature takes the shape adapters as they are,
 // says which attributes carry its chain, and gives its child "Solid" as its result.
 
@@ -72,7 +72,7 @@ class ShapeChain : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK);
     body = Make("ShcBody", L"Body");
-    start = Add("ShcStart", L"S");
+    start = Add("Solid", L"S");
     f1 = AddShape("ShcShape", L"F1");
     note = Add("ShcNote", L"Note");
     f2 = AddShape(secondType, L"F2");
@@ -127,9 +127,23 @@ TEST_F(ShapeChain, NeighboursFollowTheLinksInListOrderAndSkipWhatIsNoShape) {
   EXPECT_TRUE(Same(Shape(f2)->GetPreviousShape(), Shape(f1)));
   EXPECT_TRUE(Same(Shape(f1)->GetNextShape(), Shape(f2))) << "the note between them is skipped";
   EXPECT_FALSE(Shape(f2)->GetNextShape());
-  EXPECT_FALSE(Shape(f1)->GetPreviousShape()) << "the starting feature is no shape feature";
+  EXPECT_TRUE(Same(Shape(f1)->GetPreviousShape(), Shape(start)));
   EXPECT_EQ(Names(Shape(f1)->ListNextShapeFeatures()), std::vector<std::string>{"F2"});
-  EXPECT_EQ(Names(Shape(f2)->ListPreviousShapeFeatures()), std::vector<std::string>{"F1"});
+  EXPECT_EQ(Names(Shape(f2)->ListPreviousShapeFeatures()), (std::vector<std::string>{"F1", "S"}));
+}
+
+TEST_F(ShapeChain, TheSolidStartsTheChainAndIsItsOwnResult) {
+  EXPECT_TRUE(Same(Shape(start)->GetNextShape(), Shape(f1))) << "found by the link to it";
+  EXPECT_EQ(Names(Shape(start)->ListNextShapeFeatures()), (std::vector<std::string>{"F1", "F2"}));
+  EXPECT_FALSE(Shape(start)->GetPreviousShape());
+  EXPECT_EQ(Shape(start)->ListPreviousShapeFeatures().Size(), 0);
+  EXPECT_TRUE(Same(Shape(start)->GetResultOUT(), start));
+  EXPECT_EQ(Shape(start)->GetBodyOUTAttributes()->Size(), 0);
+  EXPECT_EQ(Shape(start)->GetBodyINAttributes()->Size(), 0);
+
+  // Moved to the end of the list, the solid is still found first: list order plays no part.
+  ASSERT_EQ(As<QORIDescendants>(body)->SetPosition(start, 4), S_OK);
+  EXPECT_TRUE(Same(Shape(start)->GetNextShape(), Shape(f1)));
 }
 
 TEST_F(ShapeChain, AnInputTakesAShapesResultOutOrAPlainFeatureItself) {
