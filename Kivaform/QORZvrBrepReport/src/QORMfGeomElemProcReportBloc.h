@@ -66,14 +66,16 @@ struct QORMfGeomElemProcReport::BlocReport {
 
 /// The feature the owner modifies in the current context; empty when it modifies none.
 inline QORISpecObject_var InputFeatureOf(const QORISpecObject_var& owner) {
-  const auto access = As<QORIShapeInOutAccess>(owner);
-  return access ? access->GetInputFeature() : QORISpecObject_var();
+  QORISpecObject_var input;
+  if (const auto access = As<QORIShapeInOutAccess>(owner)) access->GetFeatureInOnCurrentContext(input);
+  return input;
 }
 
 /// The feature that carries the owner's result in the current context; empty without one.
 inline QORISpecObject_var OutputFeatureOf(const QORISpecObject_var& owner) {
-  const auto access = As<QORIShapeInOutAccess>(owner);
-  return access ? access->GetOutputFeature() : QORISpecObject_var();
+  QORISpecObject_var output;
+  if (const auto access = As<QORIShapeInOutAccess>(owner)) access->GetFeatureOutOnCurrentContext(output);
+  return output;
 }
 
 /// Raises the refusal of an operand scope that lies in another graph than the report's.
