@@ -27,6 +27,9 @@ class QORContainer : public QORIContainer, public QORILinkableObject {
   /// A plain container has no members of its own.
   QORListValQORBaseUnknown_var ListMembers(const char* interfaceName) override;
   QORHandle<QORDocument> GetDocument() override;
+
+  /// The event that a container's callback manager sends when its document removes it (on closing).
+  static constexpr const char* kEvtRemoveContainer = "EvtRemoveContainer";
   QORHandle<QORContainer> GetContainer() override;
 
   /// The document without a reference, null once closed.

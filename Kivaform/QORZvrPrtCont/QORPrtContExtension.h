@@ -38,9 +38,14 @@ class QORPrtContExtension : public QORIZviPrtContainer, public QORIPrtContainer,
   HRESULT FindPart(QORISpecObject_var& part);
   QORIContainer_var CachedSibling(QORIContainer_var& cache, Sibling which);
   QORIContainer_var LookUpSibling(Sibling which);
+  /// Listens for the removal of the container, once, before anything is cached.
+  void WatchRemoval();
+  void ContainerRemoved();
 
   QORIContainer_var namingContainer_;
   QORIContainer_var zviGeometryContainer_;
   QORBaseUnknown_WR part_;
+  std::int32_t removed_ = 0;
   QORIContainer_var geometryContainer_;
+  bool watching_ = false;
 };

@@ -7,6 +7,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Runtime/QORCallbackManager.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrPrtCont/QORDocTriContTable.h"
 #include "Kivaform/QORZvrPrtCont/QORIDocTriCont.h"
@@ -124,6 +125,22 @@ TEST_F(TriContainers, ThePartContainerTakesItsSiblingsFromTheRegisteredTriple) {
   const auto prt = As<QORIPrtContainer>(Of("QORPrtCont"));
   EXPECT_TRUE(prt->GetGeometricContainer()->IsEqual(Of("RZLGeom").Get()));
   EXPECT_TRUE(prt->GetBRepContainer()->IsEqual(Of("QORMFBRP").Get()));
+}
+
+TEST_F(TriContainers, ThePartContainerCachesItsSiblingsUntilItIsRemoved) {
+  // A triple whose geometry container is not the document's tells where an answer came from.
+  const auto stray = QORDocumentServices::MakeContainer("Stray", "RZLGeom");
+  ASSERT_EQ(Table().Add(Of("QORPrtCont").Get(), stray.Get(), Of("QORMFBRP").Get()), S_OK);
+  const auto prt = As<QORIPrtContainer>(Of("QORPrtCont"));
+  EXPECT_TRUE(prt->GetGeometricContainer()->IsEqual(stray.Get()));
+  Table().Clear();
+  EXPECT_TRUE(prt->GetGeometricContainer()->IsEqual(stray.Get())) << "answered from the cache";
+
+  GetDefaultCallbackManager(Of("QORPrtCont").Get())
+      ->DispatchCallbacks(QORContainer::kEvtRemoveContainer, Of("QORPrtCont").Get());
+  EXPECT_TRUE(prt->GetGeometricContainer()->IsEqual(Of("RZLGeom").Get())) << "looked up again";
+  ASSERT_EQ(Table().Add(Of("QORPrtCont").Get(), stray.Get(), Of("QORMFBRP").Get()), S_OK);
+  EXPECT_TRUE(prt->GetGeometricContainer()->IsEqual(stray.Get())) << "nothing is cached after the removal";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -68,6 +69,9 @@ void QORDocument::SetDocumentToSave(QORDocument* other) {
 
 void QORDocument::CloseContainers() {
   open_ = false;
+  // Those who keep a container tell by this event that it goes, before anything of it is freed.
+  for (const QORContainer_var& container : containers_)
+    GetDefaultCallbackManager(container.Get())->DispatchCallbacks(QORContainer::kEvtRemoveContainer, container.Get());
   for (const QORContainer_var& container : containers_) container->Close();
   for (const QORContainer_var& container : containers_) container->document_ = nullptr;
   containers_.clear();

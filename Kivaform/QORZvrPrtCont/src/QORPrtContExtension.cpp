@@ -1,5 +1,6 @@
 #include "Kivaform/QORZvrPrtCont/QORPrtContExtension.h"
 
+#include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORFeatCont.h"
@@ -10,6 +11,7 @@
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIZviMechanicalFeature.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrPrtCont/QORITriContRelatives.h"
 
@@ -142,8 +144,26 @@ HRESULT QORPrtContExtension::GetGeometricContainer(QORIContainer_var& container)
 QORIContainer_var QORPrtContExtension::CachedSibling(QORIContainer_var& cache, Sibling which) {
   if (cache) return cache;
   auto found = LookUpSibling(which);
-  cache = found;
+  WatchRemoval();
+  if (!removed_) cache = found;
   return found;
+}
+
+void QORPrtContExtension::WatchRemoval() {
+  if (watching_ || removed_) return;
+  watching_ = true;
+  GetDefaultCallbackManager(Identity())
+      ->AddCallback(QORContainer::kEvtRemoveContainer, this,
+                    [this](const char*, QORBaseUnknown*, QORBaseUnknown*) { ContainerRemoved(); });
+}
+
+void QORPrtContExtension::ContainerRemoved() {
+  GetDefaultCallbackManager(Identity())->RemoveCallbacksOf(this);
+  watching_ = false;
+  removed_ = 1;
+  namingContainer_ = QORIContainer_var();
+  zviGeometryContainer_ = QORIContainer_var();
+  geometryContainer_ = QORIContainer_var();
 }
 
 QORIContainer_var QORPrtContExtension::LookUpSibling(Sibling which) {
