@@ -75,8 +75,9 @@ class QORBRepAccessRootImpl : public virtual QORIBRepAccess, public virtual QORI
   QORBRepAccessManager* GetManager();
   QORDocument* GetDocument();
   bool IsSpecContainerAuthorized();
-  /// Raises when the debug switch is on and the document's specification container is not authorized.
-  void CheckSpecContainer();
+  /// Whether the document's specification container is authorized (true without document); with the
+  /// debug switch on, an unauthorized one raises.
+  bool CheckSpecContainer();
   ///@}
 
   /// @name What the manager registers and reuses.

@@ -153,10 +153,11 @@ void QORBRepAccessImpl::GetNodes(QORListPtrQORBrpObject& nodes) {
     QORListPtrQORBrpObject resolved;
     QORMfBRepResolve::ResolveUniqueBrpObjects(selector, scope, resolved);
     SetNodes(resolved);
-    DeleteSelector(selector);
+    // Given back exactly once, even when what follows fails.
+    DeleteSelector(std::exchange(selector, nullptr));
     nodes = nodes_;
   } catch (const QORThrown& thrown) {
-    DeleteSelector(selector);
+    if (selector) DeleteSelector(std::exchange(selector, nullptr));
     if (QORZvrBrepDump::Debug(ZVRDebug_Error)) Dump(1);
     thrown.Flush();
   }

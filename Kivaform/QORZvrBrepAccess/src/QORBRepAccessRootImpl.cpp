@@ -273,11 +273,13 @@ bool QORBRepAccessRootImpl::IsDocumentUnauthorized() {
   return document && !QORMfBRepServices::SpecContainerAuthorized(QORBaseUnknown_var(document));
 }
 
-void QORBRepAccessRootImpl::CheckSpecContainer() {
-  if (!QORMfBRepFLAGS::BREP_MODE_DEBUG() || !IsDocumentUnauthorized()) return;
-  std::fputs("Spec Container Not Authorised: access ", stderr);
-  std::fprintf(stderr, "%d\n", serialNumber_);
-  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"Spec Container Not Authorised");
+bool QORBRepAccessRootImpl::CheckSpecContainer() {
+  if (!IsDocumentUnauthorized()) return true;
+  if (QORMfBRepFLAGS::BREP_MODE_DEBUG()) {
+    std::fprintf(stderr, "Spec Container Not Authorised: access %d\n", serialNumber_);
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"Spec Container Not Authorised");
+  }
+  return false;
 }
 
 void QORBRepAccessRootImpl::GetReuseKey(std::uint32_t& tag, std::uint32_t& scopeKey, std::int32_t& type) const {
