@@ -349,3 +349,244 @@ QORISpecObject_var QORBRepAccessImpl::FeaturizeReserved2() { return {}; }
 QORISpecObject_var QORBRepAccessImpl::FeaturizeReserved3() { return {}; }
 
 QORISpecObject_var QORBRepAccessImpl::FeaturizeReserved4() { return {}; }
+// ---- B-rep feature operations that are not written yet -------------------------------------------------
+// The resolution, the internal scope, initialisation, editing, versions, reroute recovery, colours,
+// comparison, naming references and dumps of the B-rep feature. What does work raises "not yet
+// implemented"; a query whose empty answer is a true state of a feature that never resolved answers it.
+
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+
+namespace {
+
+[[noreturn]] void NotYet(const wchar_t* name, int line) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
+}
+
+}  // namespace
+
+// Resolution and internal scope: no feature has resolved, so none has an internal scope, body or graph.
+QORReportSelect* QORMfBRep::GetSelector(QORBrpScope*) { NotYet(L"QORMfBRep::GetSelector", __LINE__); }
+QORReportSelect* QORMfBRep::GetSelector() { NotYet(L"QORMfBRep::GetSelector", __LINE__); }
+QORReportSelect* QORMfBRep::GetCacheCurrentSelector() { NotYet(L"QORMfBRep::GetCacheCurrentSelector", __LINE__); }
+QORBrpScope* QORMfBRep::GetResolutionScope(const QORBaseUnknown_var&) {
+  NotYet(L"QORMfBRep::GetResolutionScope", __LINE__);
+}
+QORISpecObject_var QORMfBRep::GetResolveScopeAccess(const QORBaseUnknown_var&) {
+  NotYet(L"QORMfBRep::GetResolveScopeAccess", __LINE__);
+}
+int QORMfBRep::GNResolve(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&,
+                         QORListPtrQORReportSelect&, QORRawCollint&, int) {
+  NotYet(L"QORMfBRep::GNResolve", __LINE__);
+}
+int QORMfBRep::GNResolveBReps(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&, std::uint32_t,
+                              int) {
+  NotYet(L"QORMfBRep::GNResolveBReps", __LINE__);
+}
+int QORMfBRep::GNResolveBrpObjects(QORBrpScope*, const QORBaseUnknown_var&, int, QORListPtrQORBrpObject&, int, int) {
+  NotYet(L"QORMfBRep::GNResolveBrpObjects", __LINE__);
+}
+int QORMfBRep::GNResolveCells(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&, QORRawCollint&,
+                              int) {
+  NotYet(L"QORMfBRep::GNResolveCells", __LINE__);
+}
+int QORMfBRep::GNResolveNodes(QORBrpScope*, QORSoftwareConfiguration*, int, QORListValQORBaseUnknown_var&,
+                              std::uint32_t, int) {
+  NotYet(L"QORMfBRep::GNResolveNodes", __LINE__);
+}
+int QORMfBRep::GNIsSolvable(QORBrpScope*, QORSoftwareConfiguration*, int) {
+  NotYet(L"QORMfBRep::GNIsSolvable", __LINE__);
+}
+QORListValQORBaseUnknown_var QORMfBRep::GetBRep(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetBRep", __LINE__); }
+QORListValQORBaseUnknown_var QORMfBRep::GetBRepNodes(const QORBaseUnknown_var&, int) {
+  NotYet(L"QORMfBRep::GetBRepNodes", __LINE__);
+}
+int QORMfBRep::GetConnexity(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetConnexity", __LINE__); }
+QORListValQORBaseUnknown_var QORMfBRep::GetCellGeometries(const QORBaseUnknown_var&) {
+  NotYet(L"QORMfBRep::GetCellGeometries", __LINE__);
+}
+QORBody_var QORMfBRep::GetBody() { return {}; }
+HRESULT QORMfBRep::GetBrepFtrCells(int, const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&) {
+  NotYet(L"QORMfBRep::GetBrepFtrCells", __LINE__);
+}
+int QORMfBRep::GetBrepFtrInputs(int, QORListValQORISpecObject_var&) {
+  NotYet(L"QORMfBRep::GetBrepFtrInputs", __LINE__);
+}
+QORBrpGraph* QORMfBRep::GetGraph() { return nullptr; }
+QORBrpScope* QORMfBRep::GetInternalScope() { return nullptr; }
+QORBrpScope* QORMfBRep::GetValidInternalScope(QORBrpScope*, int) { return nullptr; }
+QORBody_var QORMfBRep::GetInternalBody(int) { return {}; }
+int QORMfBRep::GetInternalCells(QORListValQORBaseUnknown_var&, int, int, int) { return 0; }
+int QORMfBRep::GetInternalTopology(QORListValQORBaseUnknown_var&, int, int, int) { return 0; }
+void QORMfBRep::DeleteScope() {}
+QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope*, QORListValQORBaseUnknown_var&, QORListPtrQORReportSelect&,
+                                            QORRawCollint&, QORSoftwareConfiguration*) {
+  NotYet(L"QORMfBRep::UpdateInternalScope", __LINE__);
+}
+HRESULT QORMfBRep::CheckScopeContainer(QORBrpScope*) { NotYet(L"QORMfBRep::CheckScopeContainer", __LINE__); }
+HRESULT QORMfBRep::CheckOtherContainer(const QORISpecObject_var&) {
+  NotYet(L"QORMfBRep::CheckOtherContainer", __LINE__);
+}
+
+// Dumps.
+void QORMfBRep::Dump(int) { NotYet(L"QORMfBRep::Dump", __LINE__); }
+void QORMfBRep::DumpBRepinfo() { NotYet(L"QORMfBRep::DumpBRepinfo", __LINE__); }
+void QORMfBRep::DumpLabel() { NotYet(L"QORMfBRep::DumpLabel", __LINE__); }
+
+// Initialisation.
+int QORMfBRep::Init(const QORUnicodeString&, const QORISpecObject_var&, int, std::uint32_t, double) {
+  NotYet(L"QORMfBRep::Init", __LINE__);
+}
+int QORMfBRep::Init(const QORISpecObject_var&, const QORISpecObject_var&, int, std::uint32_t, double) {
+  NotYet(L"QORMfBRep::Init", __LINE__);
+}
+int QORMfBRep::Init(const QORIBRepAccess_var&, const QORISpecObject_var&, int, std::uint32_t, double) {
+  NotYet(L"QORMfBRep::Init", __LINE__);
+}
+int QORMfBRep::InitWithSelector(const QORISpecObject_var&, const QORISpecObject_var&, int, std::uint32_t, double,
+                                const QORIBRepAccess_var&) {
+  NotYet(L"QORMfBRep::InitWithSelector", __LINE__);
+}
+void QORMfBRep::UpdateAfterInit(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::UpdateAfterInit", __LINE__); }
+int QORMfBRep::InitDefaultBRepFlags(int&, std::uint32_t&, std::uint32_t&) {
+  NotYet(L"QORMfBRep::InitDefaultBRepFlags", __LINE__);
+}
+void QORMfBRep::SetInputSupport(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::SetInputSupport", __LINE__); }
+void QORMfBRep::SetInputSupport(const QORBaseUnknown_var&, QORISpecAttribute_var&) {
+  NotYet(L"QORMfBRep::SetInputSupport", __LINE__);
+}
+void QORMfBRep::SetAutoNameFather(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetAutoNameFather", __LINE__); }
+
+// Editing of the selection and the support.
+int QORMfBRep::Modify(const QORIBRepAccess_var&) { NotYet(L"QORMfBRep::Modify", __LINE__); }
+int QORMfBRep::Modify(const QORIBRepAccess_var&, const QORISpecObject_var&, std::uint32_t) {
+  NotYet(L"QORMfBRep::Modify", __LINE__);
+}
+int QORMfBRep::ModifySelect(const QORIBRepAccess_var&, const QORBaseUnknown_var&, std::uint32_t, int, int) {
+  NotYet(L"QORMfBRep::ModifySelect", __LINE__);
+}
+int QORMfBRep::ModifySupport(const QORISpecObject_var&, int) { NotYet(L"QORMfBRep::ModifySupport", __LINE__); }
+int QORMfBRep::SetSupport(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetSupport", __LINE__); }
+int QORMfBRep::UnsetSupport() { NotYet(L"QORMfBRep::UnsetSupport", __LINE__); }
+void QORMfBRep::Inverse(int) { NotYet(L"QORMfBRep::Inverse", __LINE__); }
+QORISpecObject_var QORMfBRep::CreateSuperBRepFeature(const QORBaseUnknown_var&, std::uint32_t) {
+  NotYet(L"QORMfBRep::CreateSuperBRepFeature", __LINE__);
+}
+QORISpecObject_var QORMfBRep::CreateSuperBRepFeature(const QORBaseUnknown_var&) {
+  NotYet(L"QORMfBRep::CreateSuperBRepFeature", __LINE__);
+}
+void QORMfBRep::SetSuperBRepFeature(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::SetSuperBRepFeature", __LINE__); }
+void QORMfBRep::SetSuperBRepMode(std::uint32_t) { NotYet(L"QORMfBRep::SetSuperBRepMode", __LINE__); }
+void QORMfBRep::PlugSupportOnShapeInput(int) { NotYet(L"QORMfBRep::PlugSupportOnShapeInput", __LINE__); }
+void QORMfBRep::PlugSupportOnShapeInput() { NotYet(L"QORMfBRep::PlugSupportOnShapeInput", __LINE__); }
+void QORMfBRep::PlugSupportOnInitialFeature() { NotYet(L"QORMfBRep::PlugSupportOnInitialFeature", __LINE__); }
+void QORMfBRep::PlugSupportOnInitialFeature(int) { NotYet(L"QORMfBRep::PlugSupportOnInitialFeature", __LINE__); }
+bool QORMfBRep::FindNewSupport(QORISpecObject_var&, int) { NotYet(L"QORMfBRep::FindNewSupport", __LINE__); }
+bool QORMfBRep::IsSupportInSameTool(QORISpecObject_var&, QORISpecObject_var&) {
+  NotYet(L"QORMfBRep::IsSupportInSameTool", __LINE__);
+}
+bool QORMfBRep::IsSelectionCompatible(const QORIBRepAccess_var&) {
+  NotYet(L"QORMfBRep::IsSelectionCompatible", __LINE__);
+}
+void QORMfBRep::SetSpecLabel(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetSpecLabel", __LINE__); }
+bool QORMfBRep::IsSupportOnShapeInOut() { NotYet(L"QORMfBRep::IsSupportOnShapeInOut", __LINE__); }
+void QORMfBRep::remove(int mode) { QORMfGeom::remove(mode); }
+
+// Versions and configuration: without configuration services the feature has no configuration.
+QORSoftwareConfiguration* QORMfBRep::GetConfiguration(int& storeFlag) {
+  storeFlag = 0;
+  return nullptr;
+}
+void QORMfBRep::StoreConfiguration(QORSoftwareConfiguration*, int) {}
+double QORMfBRep::GetBRepVersion() { NotYet(L"QORMfBRep::GetBRepVersion", __LINE__); }
+int QORMfBRep::ChangeBRepVersion(double) { NotYet(L"QORMfBRep::ChangeBRepVersion", __LINE__); }
+HRESULT QORMfBRep::UpgradeBRepVersion() { return E_FAIL; }
+HRESULT QORMfBRep::GetVersionFromFlagWord(double&) { return E_FAIL; }
+
+// Geometric reroute: no recovery is tried, and the property is never read.
+int QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute(int&, QORError*&, QORBrpScope*, QORSoftwareConfiguration*&,
+                                                       QORListValQORBaseUnknown_var&, QORListPtrQORReportSelect&,
+                                                       QORRawCollint&) {
+  return 1;
+}
+void QORMfBRep::ManagePropertyAllowGeomReroute(int, int&) {
+  NotYet(L"QORMfBRep::ManagePropertyAllowGeomReroute", __LINE__);
+}
+void QORMfBRep::ConsumeGeomRerouteAllowed() {}
+
+// Colours and attributes.
+HRESULT QORMfBRep::GetColoredCellsOnCache(const QORISpecObject_var&, QORListValQORBaseUnknown_var&) { return E_FAIL; }
+HRESULT QORMfBRep::SetColoredCellsOnCache(const QORISpecObject_var&, const QORListValQORBaseUnknown_var&) {
+  return E_FAIL;
+}
+void QORMfBRep::GetCellsFromTags(const QORRawCollint&, QORListValQORBaseUnknown_var&) {
+  NotYet(L"QORMfBRep::GetCellsFromTags", __LINE__);
+}
+void QORMfBRep::GetTagsFromCells(const QORListValQORBaseUnknown_var&, QORRawCollint&) {
+  NotYet(L"QORMfBRep::GetTagsFromCells", __LINE__);
+}
+QORListValQORBaseUnknown_var QORMfBRep::GetCells(const QORISpecObject_var&) {
+  NotYet(L"QORMfBRep::GetCells", __LINE__);
+}
+HRESULT QORMfBRep::ManagePropertySelectingFeatureForColorDiezele(int, int&) { return E_FAIL; }
+HRESULT QORMfBRep::ManagePropertySelectingFeatureForColorUuid(int, QORMfColorUuid&) { return E_FAIL; }
+HRESULT QORMfBRep::GetColoredCellListFromCache(QORListValQORBaseUnknown_var&) { return E_FAIL; }
+HRESULT QORMfBRep::SetColoredCellListInCache(const QORListValQORBaseUnknown_var&) { return E_FAIL; }
+HRESULT QORMfBRep::ResetColoredCellListCache() {
+  if (_coloredCells) _coloredCells->RemoveAll();
+  return S_OK;
+}
+int QORMfBRep::UpdateCache() { NotYet(L"QORMfBRep::UpdateCache", __LINE__); }
+int QORMfBRep::IsColorFeatureScope(QORBrpScope*, unsigned char& colorScope) {
+  colorScope = 0;
+  return 0;
+}
+int QORMfBRep::SetCacheSelectorAndScope(QORReportSelect*, QORBrpScope*) {
+  NotYet(L"QORMfBRep::SetCacheSelectorAndScope", __LINE__);
+}
+void QORMfBRep::DumpColorProperties() { NotYet(L"QORMfBRep::DumpColorProperties", __LINE__); }
+
+// Comparison, solvability, resolution and naming.
+int QORMfBRep::IsSame(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::IsSame", __LINE__); }
+int QORMfBRep::IsSameLabel(const QORUnicodeString&) { NotYet(L"QORMfBRep::IsSameLabel", __LINE__); }
+int QORMfBRep::IsSameAsBRepAccess(const QORIBRepAccess_var&, int) {
+  NotYet(L"QORMfBRep::IsSameAsBRepAccess", __LINE__);
+}
+int QORMfBRep::IsSameBRepFeature(const QORISpecObject_var&) { NotYet(L"QORMfBRep::IsSameBRepFeature", __LINE__); }
+int QORMfBRep::IsSameSelector(QORReportSelect*) { NotYet(L"QORMfBRep::IsSameSelector", __LINE__); }
+int QORMfBRep::IsImpactedBy(const QORISpecObject_var&) { NotYet(L"QORMfBRep::IsImpactedBy", __LINE__); }
+int QORMfBRep::IsSolvableInContext(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::IsSolvableInContext", __LINE__); }
+int QORMfBRep::IsSolvableInScope(QORBrpScope*, int) { NotYet(L"QORMfBRep::IsSolvableInScope", __LINE__); }
+int QORMfBRep::Resolve(QORBrpScope*, QORListValQORBaseUnknown_var&, int) { NotYet(L"QORMfBRep::Resolve", __LINE__); }
+int QORMfBRep::Resolve(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&, int) {
+  NotYet(L"QORMfBRep::Resolve", __LINE__);
+}
+HRESULT QORMfBRep::ResolveBRepWithParameters(const QORBaseUnknown_var&, int, int, int, int,
+                                             QORListValQORBaseUnknown_var&, QORRawCollint&) {
+  NotYet(L"QORMfBRep::ResolveBRepWithParameters", __LINE__);
+}
+QORNamingReference_var QORMfBRep::GetNamingReference() { NotYet(L"QORMfBRep::GetNamingReference", __LINE__); }
+QORNamingReference_var QORMfBRep::GetBRepNamingReference() { NotYet(L"QORMfBRep::GetBRepNamingReference", __LINE__); }
+void QORMfBRep::ListNecessaryFeatures(QORListValQORISpecObject_var&) {
+  NotYet(L"QORMfBRep::ListNecessaryFeatures", __LINE__);
+}
+void QORMfBRep::GetMasterSupport(QORISpecObject_var&) { NotYet(L"QORMfBRep::GetMasterSupport", __LINE__); }
+void QORMfBRep::GetObjSupport(QORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetObjSupport", __LINE__); }
+void QORMfBRep::GetBRepFeatureType(QORUnicodeString&) { NotYet(L"QORMfBRep::GetBRepFeatureType", __LINE__); }
+int QORMfBRep::GetOrientation() { NotYet(L"QORMfBRep::GetOrientation", __LINE__); }
+void QORMfBRep::GetCellAndBody(const QORBaseUnknown_var&, QORTopology_var&, QORBody_var&) {
+  NotYet(L"QORMfBRep::GetCellAndBody", __LINE__);
+}
+void QORMfBRep::GetMovableObjects(QORListValQORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetMovableObjects", __LINE__); }
+int QORMfBRep::GetBrpObjects(const QORBaseUnknown_var&, QORListPtrQORBrpObject&) {
+  NotYet(L"QORMfBRep::GetBrpObjects", __LINE__);
+}
+void QORMfBRep::SetCacheRerouteSelector(QORReportSelect*) { NotYet(L"QORMfBRep::SetCacheRerouteSelector", __LINE__); }
+
+// The build, the body on demand and the implementation value of a B-rep feature wait on the resolution,
+// the internal scope and the procedural services above: they are not written yet.
+int QORMfBRep::Build() { NotYet(L"QORMfBRep::Build", __LINE__); }
+std::unique_ptr<QORListValQORBaseUnknown_var> QORMfBRep::GetImplementationValue(const char*) {
+  NotYet(L"QORMfBRep::GetImplementationValue", __LINE__);
+}
+QORBody_var QORMfBRep::CalcBody(int) { NotYet(L"QORMfBRep::CalcBody", __LINE__); }
+HRESULT QORMfBRep::GetBrepFtrDimension(int&, int&) { NotYet(L"QORMfBRep::GetBrepFtrDimension", __LINE__); }

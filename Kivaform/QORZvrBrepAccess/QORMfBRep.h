@@ -1,0 +1,422 @@
+#pragma once
+// The persistent B-rep feature: a feature of the part that names one sub-element (a face, an edge, a
+// vertex, a domain or a volume) of another feature's result through a naming selector, and resolves that
+// selector again at every build into an internal body and naming scope of its own. It holds the support,
+// the spec label and the stored flag word, caches the last selector and scope, and records an update
+// error, with the body it last had, when its element is gone.
+//
+// A data extension of the late type "GeometricalSubElement". The eleven B-rep feature kinds and the
+// semantic edges derive from it, keep its operations in their order and override some of them.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecAttribute.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Naming/QORNamingReference.h"
+#include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORList.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepFlagWord.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfGeom.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+
+class QORBrpGraph;
+class QORBrpObject;
+class QORBrpScope;
+class QORError;
+class QORMfErrBRepUpdate;
+class QORSoftwareConfiguration;
+class QORTopology;
+
+using QORListPtrQORReportSelect = QORList<QORReportSelect*>;
+using QORListPtrQORBrpObject = QORList<QORBrpObject*>;
+using QORNamingReference_var = QORHandle<QORNamingReference>;
+using QORTopology_var = QORHandle<QORTopology>;
+
+/// The colour-selection uuid property's value: sixteen octets.
+using QORMfColorUuid = std::array<unsigned char, 16>;
+
+class QORMfBRep : public QORMfGeom {
+  QOR_CLASS(QORMfBRep);
+
+ public:
+  QORMfBRep();
+  ~QORMfBRep() override;
+
+  // ---- The spec object -------------------------------------------------------------------------------
+
+  /// Resolves the selector, rebuilds the internal scope and records the outcome: the scope key on success,
+  /// an update error on failure (thrown unless the flag word says without build error). Answers 0.
+  int Build() override;
+  /// "QORBody": the body of the valid internal scope (the update error thrown or a null list when the
+  /// feature carries one); any other name: what each resolved element answers for that interface.
+  std::unique_ptr<QORListValQORBaseUnknown_var> GetImplementationValue(const char* className) override;
+  /// Removes the feature, its label and super B-rep with it.
+  void remove(int mode) override;
+  /// Names the feature automatically after its new father.
+  virtual void SetAutoNameFather(const QORISpecObject_var& father);
+
+  // ---- Initialisation ---------------------------------------------------------------------------------
+
+  virtual int Init(const QORUnicodeString& label, const QORISpecObject_var& support, int brepType,
+                   std::uint32_t featurizeMode, double version);
+  /// Always 0.
+  virtual int Init(const QORISpecObject_var& specLabel, const QORISpecObject_var& support, int brepType,
+                   std::uint32_t featurizeMode, double version);
+  virtual int Init(const QORIBRepAccess_var& access, const QORISpecObject_var& support, int brepType,
+                   std::uint32_t featurizeMode, double version);
+  /// 0, or 1 when the access answers no private access interface.
+  virtual int InitWithSelector(const QORISpecObject_var& specLabel, const QORISpecObject_var& support, int brepType,
+                               std::uint32_t featurizeMode, double version, const QORIBRepAccess_var& access);
+  /// `plugged` is the attribute the support was plugged into, a support feature, or empty.
+  virtual void UpdateAfterInit(const QORBaseUnknown_var& plugged);
+  /// Stores the default flag word of the feature's kind; 1 when stored, 0 for a kind outside the table.
+  int InitDefaultBRepFlags(int& brepType, std::uint32_t& superBRepMode, std::uint32_t& featurizeMode);
+  void SetInputSupport(const QORBaseUnknown_var& support);
+  void SetInputSupport(const QORBaseUnknown_var& support, QORISpecAttribute_var& plugged);
+
+  // ---- The stored flag word ---------------------------------------------------------------------------
+
+  /// The stored word; false when none is stored. Raises "acc" without attribute access.
+  bool GetBRepInfo(std::uint32_t& word);
+  /// Stores the word; answers 1.
+  int SetBRepInfo(std::uint32_t word);
+  /// The word that stores the three parts, the default support kind taken from the feature's kind.
+  std::uint32_t BuildBRepFlag(int brepType, std::uint32_t superBRepMode, std::uint32_t featurizeMode);
+  /// 1 for a flag word, 2 for a legacy integer; raises an internal error for a word it cannot read.
+  int DecodeBRepFlag(std::uint32_t word, int& brepType, std::uint32_t& superBRepMode, std::uint32_t& featurizeMode);
+  /// Encodes and stores.
+  int SetBRepFlags(int brepType, std::uint32_t superBRepMode, std::uint32_t featurizeMode);
+
+  /// @name Fields of the stored word; with none stored, the kind's default word is stored first.
+  ///@{
+  int GetBRepType();
+  bool IsBRepType(int brepType);
+  QORMfBRepBuildType GetBRepBuildType();
+  QORMfBRepBuildError GetBRepBuildError();
+  virtual QORMfBRepSupportType GetBRepSupportType();
+  QORMfBRepResolutionType GetBRepResolutionType();
+  std::uint32_t GetBRepResolveMode();
+  virtual QORMfBRepFondType GetBRepFondType();
+  virtual QORMfBRepConnexityResultMode GetBRepConnexityResultMode();
+  QORMfBRepRerouteMode GetBRepRerouteMode();
+  QORMfBRepInverseMode GetBRepInverseMode();
+  virtual std::uint32_t GetSuperBRepMode();
+  bool IsSuperBRepMode(std::uint32_t mode);
+  /// The fond type is several fonds.
+  virtual bool IsMultiFond();
+  /// The reroute mode authorises geometric reroute.
+  virtual bool IsGeometricRerouteAuthorized();
+  /// The current fields packed into a fresh featurize-mode word, through the overridable field readers.
+  std::uint32_t GetFeaturizeMode();
+  ///@}
+
+  /// @name Field setters: decode (or start from nothing), set one field, encode and store.
+  ///@{
+  void SetBRepBuildType(QORMfBRepBuildType type);
+  void SetBRepInverseMode(QORMfBRepInverseMode mode);
+  ///@}
+
+  /// Support kind that a default support stores for this kind: 3 here.
+  virtual int GetDefaultSupportType();
+
+  int GetCurrentResolveScopeInfo();
+  void SetCurrentResolveScopeInfo(int key);
+
+  // ---- Support ----------------------------------------------------------------------------------------
+
+  /// The feature at the end of the attribute chain that starts at `Support`; empty when none.
+  QORISpecObject_var GetSupport();
+  /// The attribute `Support`, checked to be an IN spec-object attribute.
+  QORISpecAttribute_var GetAttrSupport();
+  /// The feature whose IN or OUT attribute `Support` is connected to.
+  QORISpecObject_var GetConnectedSupport();
+  QORISpecObject_var GetFatherShapeFeature();
+  QORISpecAttribute_var GetFatherShapeInAttribute();
+  QORISpecObject_var GetFatherShapeInput();
+  /// 1 when the support was re-plugged on the one that `mode` gives.
+  int ForceSupportReplug(int mode);
+  void GetObjSupport(QORBaseUnknown_var& support);
+  void GetMasterSupport(QORISpecObject_var& support);
+  int SetSupport(const QORISpecObject_var& support);
+  /// 0.
+  int UnsetSupport();
+  /// 1 when the support was set or unset, 0 when refused or unchanged.
+  int ModifySupport(const QORISpecObject_var& support, int mode);
+  /// Refused here; the kinds override them.
+  virtual int UpdateSupport(const QORISpecObject_var& support);
+  virtual int UpdateSupport(const QORISpecObject_var& support, std::uint32_t featurizeMode);
+  virtual void PlugSupportOnShapeInput(int mode);
+  virtual void PlugSupportOnShapeInput();
+  virtual void PlugSupportOnInitialFeature();
+  virtual void PlugSupportOnInitialFeature(int mode);
+  bool IsSupportOnShapeInOut();
+  bool FindNewSupport(QORISpecObject_var& support, int mode);
+  bool IsSupportInSameTool(QORISpecObject_var& support, QORISpecObject_var& tool);
+
+  // ---- Label, selection and super B-rep ---------------------------------------------------------------
+
+  virtual QORISpecObject_var GetSpecLabel();
+  void SetSpecLabel(const QORISpecObject_var& specLabel);
+  QORUnicodeString GetEtiquette();
+  void SetEtiquette(const QORUnicodeString& label);
+  bool IsSelectionCompatible(const QORIBRepAccess_var& selection);
+  int Modify(const QORIBRepAccess_var& selection);
+  int Modify(const QORIBRepAccess_var& selection, const QORISpecObject_var& support, std::uint32_t featurizeMode);
+  /// 1 when the label or the support changed.
+  virtual int ModifySelect(const QORIBRepAccess_var& selection, const QORBaseUnknown_var& support,
+                           std::uint32_t featurizeMode, int checkMode, int invert);
+  void Inverse(int mode);
+  QORBaseUnknown_var GetSuperBRepFeature();
+  void SetSuperBRepFeature(const QORBaseUnknown_var& superBRep);
+  void SetSuperBRepMode(std::uint32_t mode);
+  QORISpecObject_var CreateSuperBRepFeature(const QORBaseUnknown_var& argument, std::uint32_t mode);
+  QORISpecObject_var CreateSuperBRepFeature(const QORBaseUnknown_var& argument);
+
+  // ---- Selectors and their cache ----------------------------------------------------------------------
+
+  /// The cached selector when `scope` is the cached scope, else a new one; the caller gives it back
+  /// through DeleteSelector.
+  virtual QORReportSelect* GetSelector(QORBrpScope* scope);
+  /// A new selector from the spec label.
+  virtual QORReportSelect* GetSelector();
+  /// Gives a selector back.
+  void DeleteSelector(QORReportSelect* selector);
+  QORBrpScope* GetCacheScope();
+  QORReportSelect* GetCacheCurrentSelector();
+  void SetCacheScope(QORBrpScope* scope);
+  void SetCacheSelector(QORReportSelect* selector);
+  int SetCacheSelectorAndScope(QORReportSelect* selector, QORBrpScope* scope);
+  virtual void SetCacheRerouteSelector(QORReportSelect* selector);
+  /// Without a reference added.
+  virtual QORReportSelect* GetCacheRerouteSelector();
+  void ReleaseCacheRerouteSelector();
+  void ReleaseSelectorCache();
+
+  // ---- Resolution and internal scope ------------------------------------------------------------------
+
+  QORBrpScope* GetResolutionScope(const QORBaseUnknown_var& context);
+  QORISpecObject_var GetResolveScopeAccess(const QORBaseUnknown_var& context);
+  /// The number of cells.
+  virtual int GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
+                        QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors, QORRawCollint& flags,
+                        int mode);
+  virtual int GNResolveBReps(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
+                             QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode);
+  int GNResolveBrpObjects(QORBrpScope* scope, const QORBaseUnknown_var& context, int cardIndex,
+                          QORListPtrQORBrpObject& objects, int mode, int option);
+  int GNResolveCells(QORBrpScope* scope, QORSoftwareConfiguration* configuration, QORListValQORBaseUnknown_var& cells,
+                     QORRawCollint& flags, int mode);
+  int GNResolveNodes(QORBrpScope* scope, QORSoftwareConfiguration* configuration, int cardIndex,
+                     QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode);
+  int GNIsSolvable(QORBrpScope* scope, QORSoftwareConfiguration* configuration, int mode);
+  virtual int Resolve(QORBrpScope* scope, QORListValQORBaseUnknown_var& resolved, int mode);
+  virtual int Resolve(const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& resolved, int mode);
+  virtual HRESULT ResolveBRepWithParameters(const QORBaseUnknown_var& context, int dimension, int fondMode,
+                                            int connexity, int modeFlag, QORListValQORBaseUnknown_var& resolved,
+                                            QORRawCollint& counts);
+  /// Refused here; the kinds answer through IsSolvableInContext.
+  virtual int IsSolvable(const QORBaseUnknown_var& context);
+  int IsSolvableInContext(const QORBaseUnknown_var& context);
+  int IsSolvableInScope(QORBrpScope* scope, int mode);
+  HRESULT CheckScopeContainer(QORBrpScope* scope);
+  HRESULT CheckOtherContainer(const QORISpecObject_var& other);
+  /// The new internal scope, or null when none could be made.
+  virtual QORBrpScope* UpdateInternalScope(QORBrpScope* resolutionScope, QORListValQORBaseUnknown_var& cells,
+                                           QORListPtrQORReportSelect& selectors, QORRawCollint& flags,
+                                           QORSoftwareConfiguration* configuration);
+  QORBrpScope* GetInternalScope();
+  QORBrpScope* GetValidInternalScope(QORBrpScope* resolutionScope, int mode);
+  QORBrpGraph* GetGraph();
+  QORBody_var GetInternalBody(int mode);
+  QORBody_var GetBody();
+  void DeleteScope();
+  /// The number of topologies.
+  virtual int GetInternalCells(QORListValQORBaseUnknown_var& topologies, int mode, int dimension, int delegation);
+  virtual int GetInternalTopology(QORListValQORBaseUnknown_var& topologies, int mode, int dimension, int delegation);
+
+  // ---- Queries in a context ---------------------------------------------------------------------------
+
+  virtual QORListValQORBaseUnknown_var GetBRep(const QORBaseUnknown_var& context);
+  QORListValQORBaseUnknown_var GetBRepNodes(const QORBaseUnknown_var& context, int cardIndex);
+  /// 0 not connex, 1 connex, 2 undetermined.
+  int GetConnexity(const QORBaseUnknown_var& context);
+  QORListValQORBaseUnknown_var GetCellGeometries(const QORBaseUnknown_var& context);
+  virtual QORListValQORBaseUnknown_var GetCells(const QORISpecObject_var& result);
+  int GetBrpObjects(const QORBaseUnknown_var& context, QORListPtrQORBrpObject& objects);
+  void GetMovableObjects(QORListValQORBaseUnknown_var& movables);
+  void GetCellAndBody(const QORBaseUnknown_var& context, QORTopology_var& cell, QORBody_var& body);
+  std::array<double, 3> GetFavoritePoint(const QORBaseUnknown_var& context);
+  int GetOrientation();
+  QORUnicodeString GetBRepAlias();
+  virtual HRESULT GetBrepFtrDimension(int& dimension, int& category);
+  virtual HRESULT GetBrepFtrCells(int mode, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells);
+  virtual int GetBrepFtrInputs(int mode, QORListValQORISpecObject_var& inputs);
+  /// `E_NOTIMPL`.
+  virtual HRESULT GetBrepFtrTopologies();
+  /// -1 here; the kinds answer their own.
+  virtual int GetDimension();
+  virtual bool IsSemanticBRep();
+  bool IsAFeatureOfOtherKind();
+  /// Raises: not supported at this level.
+  void GetValidFeatureAncestors(QORListValQORISpecObject_var& ancestors);
+  /// `E_FAIL`.
+  virtual HRESULT RefusedPrivOperation(const QORBaseUnknown_var& argument);
+
+  // ---- Comparison, naming and inputs ------------------------------------------------------------------
+
+  int IsSame(const QORBaseUnknown_var& other);
+  int IsSameLabel(const QORUnicodeString& label);
+  int IsSameAsBRepAccess(const QORIBRepAccess_var& access, int brepType);
+  int IsSameBRepFeature(const QORISpecObject_var& other);
+  int IsSameSelector(QORReportSelect* selector);
+  int IsImpactedBy(const QORISpecObject_var& feature);
+  virtual QORNamingReference_var GetNamingReference();
+  QORNamingReference_var GetBRepNamingReference();
+  void ListNecessaryFeatures(QORListValQORISpecObject_var& features);
+  virtual void GetBRepFeatureType(QORUnicodeString& kindName);
+
+  // ---- Body and sick body -----------------------------------------------------------------------------
+
+  /// An empty body while the feature carries an update error, else ComputeBody.
+  virtual QORBody_var CalcBody(int mode);
+  /// The body of the valid internal scope; mode 1 makes the body permanent and builds for it.
+  QORBody_var ComputeBody(int mode);
+  /// The new update error, recorded on the feature; null for a feature without update error interface.
+  QORMfErrBRepUpdate* BuildUpdateError(QORError* error);
+  void CreateSickBody(QORBody_var& body);
+  void GetSickBody(QORBody_var& body);
+  void GetSickCells(QORListValQORBaseUnknown_var& cells);
+  /// Forces `body` as the feature's internal result, with an update error that says so.
+  void SetSickBody(const QORBody_var& body);
+
+  // ---- Versions and configuration ---------------------------------------------------------------------
+
+  /// A counted reference that the caller releases, or null.
+  QORSoftwareConfiguration* GetConfiguration(int& storeFlag);
+  void StoreConfiguration(QORSoftwareConfiguration* configuration, int storeFlag);
+  double GetBRepVersion();
+  /// Always 0.
+  int ChangeBRepVersion(double version);
+  HRESULT UpgradeBRepVersion();
+  HRESULT GetVersionFromFlagWord(double& version);
+
+  // ---- Geometric reroute ------------------------------------------------------------------------------
+
+  /// Always 1.
+  int RecoverBRepDuringUpdateErrorGeomReroute(int& resolved, QORError*& error, QORBrpScope* resolutionScope,
+                                              QORSoftwareConfiguration*& configuration,
+                                              QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
+                                              QORRawCollint& flags);
+  /// Action 0 reads the property, 1 writes it.
+  void ManagePropertyAllowGeomReroute(int action, int& value);
+  void AuthorizeGeomReroute();
+  void ForbidGeomReroute();
+  bool IsAllowGeomReroute();
+  void ConsumeGeomRerouteAllowed();
+
+  // ---- Delegation of the feature's geometry -----------------------------------------------------------
+
+  int AddDelegationFromCells(const QORListValQORBaseUnknown_var& cells, int mode);
+  int AddDelegationFromObject(const QORBaseUnknown_var& object);
+  int RemoveDelegation();
+
+  // ---- Colours and attributes -------------------------------------------------------------------------
+
+  virtual HRESULT GetColoredCellsOnCache(const QORISpecObject_var& result, QORListValQORBaseUnknown_var& cells);
+  virtual HRESULT SetColoredCellsOnCache(const QORISpecObject_var& result, const QORListValQORBaseUnknown_var& cells);
+  virtual void GetCellsFromTags(const QORRawCollint& tags, QORListValQORBaseUnknown_var& cells);
+  virtual void GetTagsFromCells(const QORListValQORBaseUnknown_var& cells, QORRawCollint& tags);
+  virtual HRESULT ManagePropertySelectingFeatureForColorDiezele(int action, int& value);
+  virtual HRESULT ManagePropertySelectingFeatureForColorUuid(int action, QORMfColorUuid& value);
+  HRESULT GetColoredCellListFromCache(QORListValQORBaseUnknown_var& cells);
+  HRESULT SetColoredCellListInCache(const QORListValQORBaseUnknown_var& cells);
+  HRESULT ResetColoredCellListCache();
+  int UpdateCache();
+  /// 0.
+  int IsColorFeatureScope(QORBrpScope* scope, unsigned char& colorScope);
+  void DumpColorProperties();
+
+  // ---- Sub-elements of the kinds: empty here ----------------------------------------------------------
+
+  virtual QORListValQORBaseUnknown_var GetFaces(QORBrpScope* scope, int index);
+  virtual QORListValQORBaseUnknown_var GetFaces(const QORISpecObject_var& feature, int index);
+  virtual QORListValQORBaseUnknown_var GetFaces(int index);
+  virtual QORListValQORBaseUnknown_var GetEdgeOrientations(QORRawCollint& orientations);
+  virtual QORListValQORBaseUnknown_var GetEdgeOrientations(const QORISpecObject_var& feature,
+                                                           QORRawCollint& orientations);
+  virtual QORListValQORBaseUnknown_var GetEdges(const QORISpecObject_var& feature);
+  virtual QORListValQORBaseUnknown_var GetRSurs(const QORISpecObject_var& feature, int index);
+  virtual QORListValQORBaseUnknown_var GetRSurs(int index);
+  virtual int GetCard();
+
+  // ---- Featurization: the main operations answer empty here; the others forward ------------------------
+
+  virtual QORISpecObject_var FeaturizeF(const QORBaseUnknown_var& extra, const QORBaseUnknown_var& other);
+  virtual QORISpecObject_var FeaturizeF(std::uint32_t mode);
+  virtual QORISpecObject_var FeaturizeF();
+  virtual QORISpecObject_var FeaturizeR(const QORBaseUnknown_var& extra, const QORISpecObject_var& support);
+  virtual QORISpecObject_var FeaturizeR(const QORBaseUnknown_var& extra, const QORBaseUnknown_var& other);
+  virtual QORISpecObject_var FeaturizeR(const QORISpecObject_var& support, std::uint32_t mode);
+  virtual QORISpecObject_var FeaturizeR(const QORISpecObject_var& support);
+  virtual QORISpecObject_var FeaturizeR(std::uint32_t mode);
+  virtual QORISpecObject_var FeaturizeR();
+  virtual QORISpecObject_var FeaturizeBorder(const QORISpecObject_var& support, std::uint32_t mode);
+  virtual QORISpecObject_var FeaturizeBorder(const QORISpecObject_var& support);
+  virtual QORISpecObject_var FeaturizeBorder(std::uint32_t mode);
+  virtual QORISpecObject_var FeaturizeBorder();
+  virtual QORISpecObject_var FeaturizeWire(const QORISpecObject_var& support, std::uint32_t mode);
+  virtual QORISpecObject_var FeaturizeWire(const QORISpecObject_var& support);
+  virtual QORISpecObject_var FeaturizeWire(std::uint32_t mode);
+  virtual QORISpecObject_var FeaturizeWire();
+  virtual QORISpecObject_var FeaturizeIntersectionRedge(const QORISpecObject_var& other,
+                                                        const QORISpecObject_var& support, std::uint32_t mode);
+  virtual QORISpecObject_var FeaturizeIntersectionRedge(const QORISpecObject_var& other,
+                                                        const QORISpecObject_var& support);
+  virtual QORISpecObject_var FeaturizeIntersectionRedge(const QORISpecObject_var& other, std::uint32_t mode);
+  virtual QORISpecObject_var FeaturizeIntersectionRedge(const QORISpecObject_var& other);
+  /// The border and wire forms with an extra argument: they drop it.
+  QORISpecObject_var FeaturizeBorder(const QORBaseUnknown_var& extra, const QORISpecObject_var& support);
+  QORISpecObject_var FeaturizeBorder(const QORBaseUnknown_var& extra);
+  QORISpecObject_var FeaturizeWire(const QORBaseUnknown_var& extra, const QORISpecObject_var& support);
+  QORISpecObject_var FeaturizeWire(const QORBaseUnknown_var& extra);
+
+  // ---- Dumps ------------------------------------------------------------------------------------------
+
+  /// Levels 0 and 1 the full dump, 10 and 11 the short one, others nothing.
+  virtual void Dump(int level);
+  void DumpBRepinfo();
+  void DumpLabel();
+
+ protected:
+  /// The decoded stored word; the kind's default word is stored first when there is none.
+  QORMfBRepFlagFields StoredFields();
+  /// The attribute access of the feature; raises "acc" with the given raise site when it has none.
+  QORISpecAttrAccess_var RequireAccess(const QORRaisePair& site, int line);
+  /// The cached scope is gone or marked deleted in its graph.
+  bool CachedScopeIsStale() const;
+
+  QORBrpScope* _cacheScope = nullptr;
+  QORReportSelect* _cacheSelector = nullptr;
+  QORReportSelect* _cacheRerouteSelector = nullptr;
+  unsigned char _recoveryAllowed = 1;
+  unsigned char _cachedSelectorArmed = 0;
+  std::array<double, 3> _referenceDirection{0, 0, 0};
+  int _orientationState = 0;
+  std::unique_ptr<QORListValQORBaseUnknown_var> _coloredCells;
+  int _autoNamingState = 0;
+
+ private:
+  struct BuildRun;
+  bool SkippedAsInactive();
+  void ResolveInScope(BuildRun& run);
+  void ResolveWithoutScope(BuildRun& run);
+  void RecordSuccess(BuildRun& run);
+  void RecordFailure(BuildRun& run);
+  QORBody_var SingleObjectBody(int mode);
+  bool NeedsSickResult();
+};
