@@ -1,7 +1,9 @@
 // The ordering services, their cache and the planned moves are not written yet: they refuse, which their
-// callers read as an empty list, as no cached answer, and as no planned move.
+// callers read as an empty list, as no cached answer, and as no planned move. No body has an up-to-date
+// solid yet.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingCache.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
@@ -24,4 +26,8 @@ QORBaseUnknown_var QORZvrVirtualPositioning::GetVirtualFather(const QORBaseUnkno
 HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORISpecObject_var& features,
                                                         QORListValQORIZviUseMfBRep_var&, int) {
   return features.Size() ? E_NOTIMPL : S_OK;
+}
+
+QORISpecObject_var QORKivaServices::GetLastUpdatedSolid(const QORISpecObject_var&, QORKivaServices::ZVLastSolid) {
+  return {};
 }

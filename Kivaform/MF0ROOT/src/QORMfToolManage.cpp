@@ -1,0 +1,57 @@
+#include "Kivaform/MF0ROOT/QORMfToolManage.h"
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Kivaform/QORZvrServices/QORKivaServices.h"
+
+QOR_REGISTER(QORMfToolManage).Kind(3).Extends("MechanicalTool").Answers<QORIMechanicalTool>();
+
+namespace {
+
+/// The property of a feature that a reorder is moving.
+constexpr const char* ReorderInProgress = "ReorderInProgress";
+
+}  // namespace
+
+bool QORMfToolManage::IsShapeFeature(const QORISpecObject_var& child) {
+  return static_cast<bool>(As<QORIShapeFeatureBody>(child));
+}
+
+bool QORMfToolManage::IsSolidShapeFeature(const QORISpecObject_var& child) {
+  if (!As<QORIShapeFeatureBody>(child)) return false;
+  const auto behaviour = As<QORIMf3DBehavior>(child);
+  return behaviour && SUCCEEDED(behaviour->IsASolid());
+}
+
+bool QORMfToolManage::IsFirstShapeCandidate(const QORISpecObject_var& child) {
+  const auto properties = As<QORIProperty>(child);
+  return properties && IsShapeFeature(child) && !properties->HasProperty(ReorderInProgress);
+}
+
+QORISpecObject_var QORMfToolManage::GetLastShapeFeature() {
+  const auto children = As<QORIDescendants>(Identity());
+  if (!children) return {};
+  for (int position = children->GetNumberOfChildren(); position >= 1; --position) {
+    const auto child = children->GetChildAtPosition(position);
+    if (child && IsShapeFeature(child)) return child;
+  }
+  return {};
+}
+
+QORISpecObject_var QORMfToolManage::GetFirstShapeFeature() {
+  const auto children = As<QORIDescendants>(Identity());
+  if (!children) return {};
+  const int count = children->GetNumberOfChildren();
+  for (int position = 1; position <= count; ++position) {
+    const auto child = children->GetChildAtPosition(position);
+    if (child && IsFirstShapeCandidate(child)) return child;
+  }
+  return {};
+}
+
+QORISpecObject_var QORMfToolManage::GetLastUpdatedSolid() {
+  const auto feature = As<QORISpecObject>(Identity());
+  return feature ? QORKivaServices::GetLastUpdatedSolid(feature, QORKivaServices::SkipDeactivated)
+                 : QORISpecObject_var();
+}

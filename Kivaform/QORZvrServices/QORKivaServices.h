@@ -1,0 +1,14 @@
+#pragma once
+// Services on the features of a part that the modeler's own classes share.
+
+#include "Host/Features/QORISpecObject.h"
+
+class QORKivaServices {
+ public:
+  /// The mode of `GetLastUpdatedSolid`: only `KeepDeactivatedWithResult` changes what is found.
+  enum ZVLastSolid { SkipDeactivated = 0, KeepDeactivatedWithResult = 1 };
+
+  /// The last solid shape feature of the body's "_FtrList" that is up to date, not in update error, and has
+  /// a naming scope and a result; an empty handle when there is none.
+  static QORISpecObject_var GetLastUpdatedSolid(const QORISpecObject_var& body, ZVLastSolid mode);
+};

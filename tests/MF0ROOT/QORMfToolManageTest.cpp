@@ -1,0 +1,117 @@
+// The first and last shape features of bodies and hybrid bodies, on a part document.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecServices.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+namespace {
+
+/// A shape feature of a body's chain.
+class ToolTestShape : public QORIShapeFeatureBody {
+  QOR_CLASS(ToolTestShape);
+
+ public:
+  QORISpecObject_var GetBody() override { return As<QORISpecObject>(Identity())->GetFather(); }
+};
+
+/// A shape feature whose result is a solid.
+class ToolTestSolid : public QORIMf3DBehavior {
+  QOR_CLASS(ToolTestSolid);
+
+ public:
+  HRESULT IsASolid() override { return S_OK; }
+};
+
+/// A shape feature whose result is a surface.
+class ToolTestSurface : public QORIMf3DBehavior {
+  QOR_CLASS(ToolTestSurface);
+
+ public:
+  HRESULT IsASolid() override { return E_FAIL; }
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(ToolManageTests, {"ToolShapeFtr", "", "", MfShapeFeature, {}},
+                     {"ToolSolidFtr", "", "", "ToolShapeFtr", {}}, {"ToolSurfaceFtr", "", "", "ToolShapeFtr", {}},
+                     {"ToolNoteFtr", "", "", MfMechanicalFeature, {}});
+QOR_REGISTER(ToolTestShape).Kind(2).Extends("ToolShapeFtr").Answers<QORIShapeFeatureBody>();
+QOR_REGISTER(ToolTestSolid).Kind(2).Extends("ToolSolidFtr").Answers<QORIMf3DBehavior>();
+QOR_REGISTER(ToolTestSurface).Kind(2).Extends("ToolSurfaceFtr").Answers<QORIMf3DBehavior>();
+
+namespace {
+
+class ToolManage : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
+  void TearDown() override { QORDocumentServices::Close(document_); }
+
+  QORISpecObject_var Make(const char* startUp, const wchar_t* name) {
+    const auto container = As<QORIContainer>(document_->Container("QORPrtCont"));
+    const auto found = FindStartUp(QORISpecObject::InterfaceName(), startUp, startUp, container);
+    if (!found) ADD_FAILURE() << startUp;
+    return found ? found->Instanciate(name, container, 0) : QORISpecObject_var();
+  }
+  /// A container of that type holding features of the given start-ups, in order, named by their position.
+  QORISpecObject_var Holding(const char* type, std::initializer_list<const char*> startUps) {
+    const auto tool = Make(type, L"Tool");
+    int position = 0;
+    for (const auto* startUp : startUps) {
+      const auto child = Make(startUp, (L"F" + std::to_wstring(++position)).c_str());
+      EXPECT_EQ(As<QORIDescendants>(tool)->Append(child), S_OK);
+    }
+    return tool;
+  }
+  static std::wstring Named(const QORISpecObject_var& feature) { return feature ? feature->GetName().Str() : L"-"; }
+
+  QORDocument_var document_;
+};
+
+TEST_F(ToolManage, ShapeFeaturesOfABodyAreItsOutermostChainMembers) {
+  const auto body =
+      As<QORIMechanicalTool>(Holding(MfTool, {"ToolNoteFtr", "ToolSurfaceFtr", "ToolSolidFtr", "ToolNoteFtr"}));
+  ASSERT_TRUE(body);
+  EXPECT_EQ(Named(body->GetFirstShapeFeature()), L"F2");
+  EXPECT_EQ(Named(body->GetLastShapeFeature()), L"F3");
+}
+
+TEST_F(ToolManage, HybridBodyCountsOnlyItsSolids) {
+  const auto hybrid = As<QORIMechanicalTool>(
+      Holding("HybridBody", {"ToolSurfaceFtr", "ToolSolidFtr", "ToolSolidFtr", "ToolSurfaceFtr"}));
+  ASSERT_TRUE(hybrid);
+  EXPECT_EQ(Named(hybrid->GetFirstShapeFeature()), L"F2");
+  EXPECT_EQ(Named(hybrid->GetLastShapeFeature()), L"F3");
+}
+
+TEST_F(ToolManage, AFeatureBeingReorderedIsNoFirstShapeButStaysTheLast) {
+  const auto tool = Holding(MfTool, {"ToolSolidFtr"});
+  const auto moving = As<QORIDescendants>(tool)->GetChildAtPosition(1);
+  ASSERT_EQ(As<QORIProperty>(moving)->SetProperty("ReorderInProgress", {}), S_OK);
+  const auto body = As<QORIMechanicalTool>(tool);
+  EXPECT_FALSE(body->GetFirstShapeFeature());
+  EXPECT_EQ(Named(body->GetLastShapeFeature()), L"F1");
+}
+
+TEST_F(ToolManage, ContainersWithoutShapeFeaturesHaveNone) {
+  for (const char* type : {MfTool, "HybridBody"}) {
+    const auto tool = As<QORIMechanicalTool>(Holding(type, {"ToolNoteFtr"}));
+    ASSERT_TRUE(tool) << type;
+    EXPECT_FALSE(tool->GetFirstShapeFeature()) << type;
+    EXPECT_FALSE(tool->GetLastShapeFeature()) << type;
+  }
+  EXPECT_FALSE(As<QORIMechanicalTool>(Holding("HybridBody", {"ToolSurfaceFtr"}))->GetLastShapeFeature());
+}
+
+}  // namespace
