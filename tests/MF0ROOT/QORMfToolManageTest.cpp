@@ -15,15 +15,13 @@
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORMfShape/QORMfShapeBodyImpl.h"
 
 namespace {
 
 /// A shape feature of a body's chain.
-class ToolTestShape : public QORIShapeFeatureBody {
+class ToolTestShape : public QORMfShapeBodyImpl {
   QOR_CLASS(ToolTestShape);
-
- public:
-  QORISpecObject_var GetBody() override { return As<QORISpecObject>(Identity())->GetFather(); }
 };
 
 /// A shape feature whose result is a solid.
