@@ -20,15 +20,7 @@ QORBRepAccessFactory* QORMfBRepUtils::GetInternalBRepAccessFactory(QORBrpScope*)
 // Without a factory no access is ever made, so there is nothing to initialise.
 void QORMfBRepUtils::InitializeBReps(std::uint32_t, int, int, int, QORListValQORBaseUnknown_var&) {}
 
-QORReportSelect_var QORMfBRepResolve::GetSelector(const QORUnicodeString&) { return {}; }
-
 QORISpecObject_var QORMfBRepResolve::GetSpecLabel(QORReportSelect*, const QORIContainer_var&) { return {}; }
-
-void QORMfBRepResolve::ResolveBRep(QORReportSelect*, QORBrpScope*, std::uint32_t, QORMfBRepSelectInitMode, double,
-                                   QORListValQORBaseUnknown_var&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfBRepResolve::ResolveBRep"));
-}
 
 // Without the B-rep access factory's decoding, no access can be made for the cells of a geometry.
 HRESULT QORMfTopoServices::GetPossibleBReps(const QORILinkableObject_var&, QORListValQORBaseUnknown_var&) {
@@ -82,11 +74,6 @@ QORBrpScope* QORMfBRepUtils::GetDefaultSelectingScope(QORBrpObject*, const QORBa
 QORBaseUnknown_var QORMfBRepUtils::GetSpecContainer(const QORBaseUnknown_var&) { return {}; }
 
 QORBaseUnknown_var QORMfBRepUtils::GetGeoContainer(const QORBaseUnknown_var&) { return {}; }
-
-void QORMfBRepResolve::ResolveUniqueBrpObjects(QORReportSelect*, QORBrpScope*, QORListPtrQORBrpObject&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfBRepResolve::ResolveUniqueBrpObjects"));
-}
 
 QORBaseUnknown_var QORMfSymbolicLinkServices::GetNamingContext(QORBrpScope*) { return {}; }
 

@@ -3,27 +3,87 @@
 
 #include <cstdint>
 
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORString.h"
 
 class QORBrpScope;
+class QORBrpObject;
+class QORMfErrUpdate;
 
-/// Static services that turn selectors and extended labels into B-rep accesses and back.
+/// What the connexity query answers.
+enum QORMfConnexityType : int { MfNotConnex = 0, MfConnex = 1, MfConnexityNotFound = 2 };
+
+/// Static services that turn selectors and extended labels into the cells, nodes and B-rep accesses they
+/// designate in a scope, answer questions about selectors, and make selectors.
 class QORMfBRepResolve {
  public:
   QORMfBRepResolve() = delete;
 
-  /// Resolves the selector in the scope into its naming nodes, each once.
-  static void ResolveUniqueBrpObjects(QORReportSelect* selector, QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
-  /// The selector that an extended-label text names; empty when none.
-  static QORReportSelect_var GetSelector(const QORUnicodeString& label);
-  /// The spec label feature of a container that holds the selector; empty when none.
-  static QORISpecObject_var GetSpecLabel(QORReportSelect* selector, const QORIContainer_var& container);
+  /// @name Resolution into cells, nodes, orientations and accesses; results are appended.
+  ///@{
+  static void Resolve(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode,
+                      QORListValQORBaseUnknown_var& cells);
+  static void Resolve(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode,
+                      QORListValQORBaseUnknown_var& cells, QORListPtrQORBrpObject& nodes, QORRawCollint& cards,
+                      QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains);
   /// Resolves the selector in the scope into cells and appends one access per cell, of the cell's element
   /// type, made with the init mode and version.
   static void ResolveBRep(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode,
                           QORMfBRepSelectInitMode initMode, double version, QORListValQORBaseUnknown_var& accesses);
+  /// The nodes of one card group (0: all of them; -1: all of them, each once in the caller's list).
+  static void ResolveBrpObjects(QORReportSelect* selector, QORBrpScope* scope, int card, QORListPtrQORBrpObject& nodes);
+  static void ResolveBrpObjects(QORReportSelect* selector, QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
+  static void ResolveUniqueBrpObjects(QORReportSelect* selector, QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
+  static void ResolveNodes(QORReportSelect* selector, QORBrpScope* scope, int card, QORMfBRepSelectInitMode initMode,
+                           double version, QORListValQORBaseUnknown_var& accesses);
+  static void ResolveNodes(QORReportSelect* selector, QORBrpScope* scope, QORMfBRepSelectInitMode initMode,
+                           double version, QORListValQORBaseUnknown_var& accesses);
+  static void ResolveEdgeOrientations(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode,
+                                      QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
+                                      QORListValQORBaseUnknown_var& domains);
+  /// Throws the connexity error recorded for the update error, or a new one.
+  [[noreturn]] static void ThrowErrorIfUnresolve(QORMfErrUpdate* error);
+  ///@}
+
+  /// @name Queries on selectors.
+  ///@{
+  static QORMfBRepAccessElementType GetBRepAccessElementType(const QORTopology_var& topology, QORReportSelect* selector,
+                                                             QORBrpScope* scope);
+  static QORMfBRepAccessElementType GetBRepAccessElementType(QORBrpObject* node, QORReportSelect* selector,
+                                                             QORBrpScope* scope);
+  static QORMfBRepAccessElementType GetBRepAccessElementType(QORReportSelect* selector, QORBrpScope* scope);
+  /// B-rep types: 0 functional, 1 relimited, 2 border, 3 wire, 4 none.
+  static int GetBRepType(const QORTopology_var& topology, QORReportSelect* selector, QORBrpScope* scope);
+  static int GetBRepType(QORBrpObject* node, QORReportSelect* selector, QORBrpScope* scope);
+  static int GetBRepType(QORReportSelect* selector, QORBrpScope* scope);
+  static QORMfConnexityType GetConnexity(QORReportSelect* selector, QORBrpScope* scope);
+  static QORUnicodeString GetExtendedLabel(QORReportSelect* selector);
+  static QORUnicodeString GetExtendedLabel(QORReportSelect* selector, QORBrpScope* scope);
+  /// Appends the features that the selector names elements of, each once.
+  static void GetNecessaryFeatures(QORReportSelect* selector, const QORINamingContext_var& context,
+                                   QORListValQORBaseUnknown_var& features);
+  static void RemoveDuplicateNumbers(QORRawCollint& numbers);
+  static int IsImpactedBy(QORReportSelect* selector, const QORISpecObject_var& feature);
+  static int IsSolvable(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode);
+  ///@}
+
+  /// @name Making selectors; the caller owns what it gets.
+  ///@{
+  static QORReportSelect_var GetSelectorForTopology(QORBrpScope* scope, const QORTopology_var& topology, int brepType,
+                                                    int option);
+  static QORReportSelect_var GetSelector(QORBrpScope* scope, const QORTopology_var& topology, int brepType);
+  /// The selector that an extended-label text names; empty for a truncated text.
+  static QORReportSelect_var GetSelector(const QORUnicodeString& label);
+  static QORReportSelect_var GetSelector(QORReportSelect* selector);
+  /// The selector derived for a B-rep type; empty for a type that has none.
+  static QORReportSelect_var GetSelector(QORReportSelect* selector, int brepType);
+  ///@}
+
+  /// The spec label feature of a container that holds the selector; empty when none.
+  static QORISpecObject_var GetSpecLabel(QORReportSelect* selector, const QORIContainer_var& container);
 };
