@@ -590,3 +590,38 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfBRep::GetImplementationValue(
 }
 QORBody_var QORMfBRep::CalcBody(int) { NotYet(L"QORMfBRep::CalcBody", __LINE__); }
 HRESULT QORMfBRep::GetBrepFtrDimension(int&, int&) { NotYet(L"QORMfBRep::GetBrepFtrDimension", __LINE__); }
+
+// Support re-plugging, labels as text, reroute permission, delegation, the alias, the favourite point and
+// the sick body wait on the selector, the B-rep resolve and delegation services, the topology scan and
+// the kind interfaces, which are not written yet.
+QORISpecAttribute_var QORMfBRep::GetAttrSupport() { NotYet(L"QORMfBRep::GetAttrSupport", __LINE__); }
+QORISpecObject_var QORMfBRep::GetConnectedSupport() { NotYet(L"QORMfBRep::GetConnectedSupport", __LINE__); }
+QORISpecObject_var QORMfBRep::GetFatherShapeFeature() { NotYet(L"QORMfBRep::GetFatherShapeFeature", __LINE__); }
+QORISpecAttribute_var QORMfBRep::GetFatherShapeInAttribute() {
+  NotYet(L"QORMfBRep::GetFatherShapeInAttribute", __LINE__);
+}
+QORISpecObject_var QORMfBRep::GetFatherShapeInput() { NotYet(L"QORMfBRep::GetFatherShapeInput", __LINE__); }
+int QORMfBRep::ForceSupportReplug(int) { NotYet(L"QORMfBRep::ForceSupportReplug", __LINE__); }
+QORUnicodeString QORMfBRep::GetEtiquette() { NotYet(L"QORMfBRep::GetEtiquette", __LINE__); }
+void QORMfBRep::SetEtiquette(const QORUnicodeString&) { NotYet(L"QORMfBRep::SetEtiquette", __LINE__); }
+void QORMfBRep::AuthorizeGeomReroute() { NotYet(L"QORMfBRep::AuthorizeGeomReroute", __LINE__); }
+void QORMfBRep::ForbidGeomReroute() { NotYet(L"QORMfBRep::ForbidGeomReroute", __LINE__); }
+bool QORMfBRep::IsAllowGeomReroute() { NotYet(L"QORMfBRep::IsAllowGeomReroute", __LINE__); }
+int QORMfBRep::AddDelegationFromCells(const QORListValQORBaseUnknown_var&, int) {
+  NotYet(L"QORMfBRep::AddDelegationFromCells", __LINE__);
+}
+int QORMfBRep::AddDelegationFromObject(const QORBaseUnknown_var&) {
+  NotYet(L"QORMfBRep::AddDelegationFromObject", __LINE__);
+}
+int QORMfBRep::RemoveDelegation() { NotYet(L"QORMfBRep::RemoveDelegation", __LINE__); }
+QORUnicodeString QORMfBRep::GetBRepAlias() { NotYet(L"QORMfBRep::GetBRepAlias", __LINE__); }
+bool QORMfBRep::IsAFeatureOfOtherKind() { NotYet(L"QORMfBRep::IsAFeatureOfOtherKind", __LINE__); }
+std::array<double, 3> QORMfBRep::GetFavoritePoint(const QORBaseUnknown_var&) {
+  NotYet(L"QORMfBRep::GetFavoritePoint", __LINE__);
+}
+QORBody_var QORMfBRep::ComputeBody(int) { NotYet(L"QORMfBRep::ComputeBody", __LINE__); }
+QORMfErrBRepUpdate* QORMfBRep::BuildUpdateError(QORError*) { NotYet(L"QORMfBRep::BuildUpdateError", __LINE__); }
+void QORMfBRep::CreateSickBody(QORBody_var&) { NotYet(L"QORMfBRep::CreateSickBody", __LINE__); }
+void QORMfBRep::GetSickBody(QORBody_var&) { NotYet(L"QORMfBRep::GetSickBody", __LINE__); }
+void QORMfBRep::GetSickCells(QORListValQORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetSickCells", __LINE__); }
+void QORMfBRep::SetSickBody(const QORBody_var&) { NotYet(L"QORMfBRep::SetSickBody", __LINE__); }

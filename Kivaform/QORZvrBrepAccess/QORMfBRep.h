@@ -409,14 +409,4 @@ class QORMfBRep : public QORMfGeom {
   int _orientationState = 0;
   std::unique_ptr<QORListValQORBaseUnknown_var> _coloredCells;
   int _autoNamingState = 0;
-
- private:
-  struct BuildRun;
-  bool SkippedAsInactive();
-  void ResolveInScope(BuildRun& run);
-  void ResolveWithoutScope(BuildRun& run);
-  void RecordSuccess(BuildRun& run);
-  void RecordFailure(BuildRun& run);
-  QORBody_var SingleObjectBody(int mode);
-  bool NeedsSickResult();
 };
