@@ -1,6 +1,6 @@
 #pragma once
 // The messages a feature sends to whoever shows the part: its error status changed, a child left or
-// arrived, it is under construction.
+// arrived, it was modified, it is under construction.
 
 #include "Host/Runtime/QORBaseUnknown.h"
 
@@ -13,5 +13,7 @@ class QORIZVNotifier : public virtual QORBaseUnknown {
   virtual HRESULT IRemove(QORBaseUnknown* child) = 0;
   virtual HRESULT IAppend(QORBaseUnknown* child) = 0;
   virtual HRESULT IAmUnderConstruction() = 0;
+  /// The feature changed; mode 1 asks that it be shown again.
+  virtual HRESULT IAmModified(int mode) = 0;
 };
 using QORIZVNotifier_var = QORHandle<QORIZVNotifier>;

@@ -67,6 +67,7 @@ class TestNotifier : public QORIZVNotifier {
   HRESULT IRemove(QORBaseUnknown* child) override { return Note("remove " + Name(child) + " from "); }
   HRESULT IAppend(QORBaseUnknown* child) override { return Note("append " + Name(child) + " to "); }
   HRESULT IAmUnderConstruction() override { return Note("constructing "); }
+  HRESULT IAmModified(int) override { return S_OK; }
 
  private:
   HRESULT Note(const std::string& what) {

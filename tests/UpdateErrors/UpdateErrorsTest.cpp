@@ -36,6 +36,7 @@ class TestErrorStatusNotifier : public QORIZVNotifier {
   HRESULT IRemove(QORBaseUnknown*) override { return S_OK; }
   HRESULT IAppend(QORBaseUnknown*) override { return S_OK; }
   HRESULT IAmUnderConstruction() override { return S_OK; }
+  HRESULT IAmModified(int) override { return S_OK; }
 };
 
 class UpdateErrors : public ::testing::Test {

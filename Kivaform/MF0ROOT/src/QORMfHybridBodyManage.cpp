@@ -1,3 +1,3 @@
 #include "Kivaform/MF0ROOT/QORMfHybridBodyManage.h"
 
-QOR_REGISTER(QORMfHybridBodyManage).Kind(2).Extends("HybridBody").Answers<QORIMechanicalTool>();
+QOR_REGISTER(QORMfHybridBodyManage).Kind(2).Extends("HybridBody").Answers<QORIMechanicalTool, QORIMfTool>();

@@ -1,0 +1,115 @@
+// The plugs of a body: its outputs follow its last shape feature, its inputs feed its first one.
+
+#include <gtest/gtest.h>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttribute.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecServices.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORMfShape/QORMfInOutPlugsImpl.h"
+#include "Kivaform/QORMfShape/QORMfShapeBodyImpl.h"
+
+namespace {
+
+/// A shape feature whose plugs are its ResultIN and ResultOUT.
+class PlugTestShape : public QORMfShapeBodyImpl, public QORMfInOutPlugsImpl {
+  QOR_CLASS(PlugTestShape);
+};
+
+/// A shape feature that gives no plugs.
+class PlugTestBare : public QORMfShapeBodyImpl {
+  QOR_CLASS(PlugTestBare);
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(ToolDescendantsTests, {"PlugShapeFtr", "", "", MfShapeFeature, {}},
+                     {"PlugBareFtr", "", "", MfShapeFeature, {}}, {"PlugNoteFtr", "", "", MfMechanicalFeature, {}});
+QOR_REGISTER(PlugTestShape).Kind(2).Extends("PlugShapeFtr").Answers<QORIShapeFeatureBody, QORIShapeInOutPlugs>();
+QOR_REGISTER(PlugTestBare).Kind(2).Extends("PlugBareFtr").Answers<QORIShapeFeatureBody>();
+
+namespace {
+
+class ToolPlugs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK);
+    body_ = Make(MfTool, L"Body");
+    ASSERT_TRUE(body_);
+  }
+  void TearDown() override { QORDocumentServices::Close(document_); }
+
+  QORISpecObject_var Make(const char* startUp, const wchar_t* name) {
+    const auto container = As<QORIContainer>(document_->Container("QORPrtCont"));
+    const auto found = FindStartUp(QORISpecObject::InterfaceName(), startUp, startUp, container);
+    if (!found) ADD_FAILURE() << startUp;
+    return found ? found->Instanciate(name, container, 0) : QORISpecObject_var();
+  }
+  QORISpecObject_var Child(const char* startUp, const wchar_t* name) {
+    const auto child = Make(startUp, name);
+    EXPECT_EQ(As<QORIDescendants>(body_)->Append(child), S_OK);
+    return child;
+  }
+  QORIMfTool_var Plugs() { return As<QORIMfTool>(body_); }
+  /// The attribute that the body's "ResultOUT" refers to.
+  QORISpecAttribute_var BodyResult() { return body_->GetAttribute(MaResultOUT)->GetConnectedAttribute(0); }
+  static bool Refers(const QORISpecAttribute_var& from, const QORISpecAttribute_var& to) {
+    const auto connected = from ? from->GetConnectedAttribute(0) : QORISpecAttribute_var();
+    return connected && to && connected->GetOwner() == to->GetOwner() &&
+           connected->GetName().Str() == to->GetName().Str();
+  }
+
+  QORDocument_var document_;
+  QORISpecObject_var body_;
+};
+
+TEST_F(ToolPlugs, TheBodyResultFollowsTheShapeFeatureLastWired) {
+  const auto first = Child("PlugShapeFtr", L"First");
+  Plugs()->ConnectOutputPlugs(first);
+  EXPECT_TRUE(Refers(body_->GetAttribute(MaResultOUT), first->GetAttribute(MaResultOUT)));
+
+  const auto second = Child("PlugShapeFtr", L"Second");
+  Plugs()->ConnectOutputPlugs(second);
+  EXPECT_TRUE(Refers(body_->GetAttribute(MaResultOUT), second->GetAttribute(MaResultOUT)));
+}
+
+TEST_F(ToolPlugs, AFeatureThatIsNoShapeChangesNoPlug) {
+  ASSERT_EQ(body_->AddAttribute(MaResultIN, QORAttr::Specobject, QORAttr::In), S_OK);
+  const auto note = Child("PlugNoteFtr", L"Note");
+  Plugs()->ConnectOutputPlugs(note);
+  Plugs()->ConnectInputPlugs(note);
+  EXPECT_FALSE(body_->GetAttribute(MaResultOUT)->IsValuated(0));
+}
+
+TEST_F(ToolPlugs, AShapeFeatureWithoutOutputPlugsIsTheResultItself) {
+  const auto bare = Child("PlugBareFtr", L"Bare");
+  Plugs()->ConnectOutputPlugs(bare);
+  EXPECT_EQ(body_->GetAttribute(MaResultOUT)->GetObject(0), QORBaseUnknown_var(bare.Get()));
+}
+
+TEST_F(ToolPlugs, InputsReferToTheBodyAttributesOfTheSameNameOnly) {
+  const auto first = Child("PlugShapeFtr", L"First");
+  Plugs()->ConnectInputPlugs(first);
+  EXPECT_FALSE(first->GetAttribute(MaResultIN)->IsValuated(0)) << "the body has no input yet";
+
+  ASSERT_EQ(body_->AddAttribute(MaResultIN, QORAttr::Specobject, QORAttr::In), S_OK);
+  Plugs()->ConnectInputPlugs(first);
+  EXPECT_TRUE(Refers(first->GetAttribute(MaResultIN), body_->GetAttribute(MaResultIN)));
+}
+
+TEST_F(ToolPlugs, AHybridBodyWiresNothing) {
+  const auto hybrid = Make("HybridBody", L"Hybrid");
+  const auto shape = Make("PlugShapeFtr", L"Shape");
+  ASSERT_EQ(As<QORIDescendants>(hybrid)->Append(shape), S_OK);
+  As<QORIMfTool>(hybrid)->ConnectOutputPlugs(shape);
+  EXPECT_FALSE(hybrid->GetAttribute(MaResultOUT)->IsValuated(0));
+}
+
+}  // namespace
