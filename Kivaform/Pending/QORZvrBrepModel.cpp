@@ -15,8 +15,6 @@
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var&, int) { return {}; }
 
-QORBRepAccessFactory* QORMfBRepUtils::GetInternalBRepAccessFactory(QORBrpScope*) { return nullptr; }
-
 // Without a factory no access is ever made, so there is nothing to initialise.
 void QORMfBRepUtils::InitializeBReps(std::uint32_t, int, int, int, QORListValQORBaseUnknown_var&) {}
 

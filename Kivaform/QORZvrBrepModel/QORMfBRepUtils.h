@@ -80,8 +80,10 @@ class QORMfBRepUtils {
   /// The naming graph of the feature container; null when it has none.
   static QORBrpGraph* GetGraph(const QORIContainer_var& container);
 
-  /// The internal B-rep access factory of a scope, null when none.
+  /// The internal B-rep access factory of a scope (its naming context's), null when none.
   static QORBRepAccessFactory* GetInternalBRepAccessFactory(QORBrpScope* scope);
+  /// The factory of the node's creating scope, null when none.
+  static QORBRepAccessFactory* GetInternalBRepAccessFactory(QORBrpObject* node);
 
   /// @name Naming nodes and containers of accesses.
   ///@{

@@ -234,3 +234,19 @@ TEST(BRepResolve, AnUnresolvedBRepEndsInAConnexityError) {
     thrown.Flush();
   }
 }
+
+TEST(BRepResolve, AScopeWithoutNamingContextHasNoFactoryAndGivesNoAccess) {
+  Plate part;
+  auto top = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 50, 25, 20);
+  EXPECT_EQ(QORMfBRepUtils::GetInternalBRepAccessFactory(static_cast<QORBrpScope*>(nullptr)), nullptr);
+  EXPECT_EQ(QORMfBRepUtils::GetInternalBRepAccessFactory(static_cast<QORBrpObject*>(nullptr)), nullptr);
+  EXPECT_EQ(QORMfBRepUtils::GetInternalBRepAccessFactory(part.pad), nullptr);
+  QORListValQORBaseUnknown_var accesses;
+  EXPECT_EQ(RaisedBy([&] {
+              Resolve::ResolveBRep(top.Get(), part.pad, MfResolveMode_Default, MfSelectInitReuseForDecode, 0, accesses);
+            }).text,
+            L"factory");
+  EXPECT_TRUE(accesses.IsEmpty());
+  Resolve::ResolveNodes(top.Get(), part.pad, MfSelectInitReuseForDecode, 0, accesses);
+  EXPECT_TRUE(accesses.IsEmpty());
+}
