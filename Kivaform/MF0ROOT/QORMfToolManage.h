@@ -1,20 +1,36 @@
 #pragma once
 // Answers what other code asks about a body ("MechanicalTool"): its first and last shape features and its
-// last up-to-date solid. A shape feature is a child of "_FtrList" that answers `QORIShapeFeatureBody`.
+// last up-to-date solid, and the shape-feature properties that every solid-like feature answers, with the
+// polarity of the container's first active shape feature. A shape feature is a child of "_FtrList" that answers
+// `QORIShapeFeatureBody`.
 //
 // A data extension of the late type "MechanicalTool"; hybrid bodies derive from it.
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIShapeFeatureProperties.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-class QORMfToolManage : public QORIMechanicalTool {
+class QORMfToolManage : public QORIMechanicalTool,
+                        public QORIShapeFeatureProperties,
+                        public QORIShapeFeaturePropertiesPro {
   QOR_CLASS(QORMfToolManage);
 
  public:
   QORISpecObject_var GetLastShapeFeature() override;
   QORISpecObject_var GetFirstShapeFeature() override;
   QORISpecObject_var GetLastUpdatedSolid() override;
+
+  int IsAContextualFeature() override { return 0; }
+  int IsAFreeFormFeature() override { return 0; }
+  QORUnicodeString GetPolarity() const override;
+  HRESULT GiveMeYourBRepSpecifications(QORListValQORIZviUseMfBRep_var&) override { return E_NOTIMPL; }
+  HRESULT GiveMeYourFavoriteSketches(QORListValQORIZviMechanicalFeature_var&) override { return E_NOTIMPL; }
+  int HasAnAxis(QORBaseUnknown_var) override { return 0; }
+  int HasAnAxis() override { return 0; }
+  /// The plane through the origin normal to z, whatever the container holds.
+  QORMathPlane GetBoundingPlane(QORUnicodeString& side) const override;
+  int CanBePatterned() override { return 1; }
 
  protected:
   /// Whether a child of "_FtrList" counts as one of the container's shape features.

@@ -13,6 +13,8 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/QORIShapeFeatureProperties.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfShape/QORMfShapeBodyImpl.h"
@@ -40,7 +42,42 @@ class ToolTestSurface : public QORIMf3DBehavior {
   HRESULT IsASolid() override { return E_FAIL; }
 };
 
+/// A shape feature of a given polarity, told by its start-up.
+class ToolTestPolarity : public QORIShapeFeatureProperties {
+  QOR_CLASS(ToolTestPolarity);
+
+ public:
+  int IsAContextualFeature() override { return 0; }
+  int IsAFreeFormFeature() override { return 0; }
+  QORUnicodeString GetPolarity() const override {
+    const auto type = As<QORISpecObject>(Identity())->GetType();
+    return type.Str() == "ToolAddFtr" ? L"Add" : type.Str() == "ToolRemoveFtr" ? L"Remove" : L"None";
+  }
+  HRESULT GiveMeYourBRepSpecifications(QORListValQORIZviUseMfBRep_var&) override { return E_NOTIMPL; }
+  HRESULT GiveMeYourFavoriteSketches(QORListValQORIZviMechanicalFeature_var&) override { return E_NOTIMPL; }
+  int HasAnAxis(QORBaseUnknown_var) override { return 0; }
+  int HasAnAxis() override { return 0; }
+  QORMathPlane GetBoundingPlane(QORUnicodeString&) const override { return {}; }
+  int CanBePatterned() override { return 1; }
+};
+
+/// A boolean operation, whose polarity is "None".
+class ToolTestBoolean : public QORIPrtBooleanOperation {
+  QOR_CLASS(ToolTestBoolean);
+
+ public:
+  QORISpecObject_var GetBody() override { return {}; }
+};
+
 }  // namespace
+
+QOR_DECLARE_STARTUPS(ToolPolarityTests, {"ToolAddFtr", "", "", MfShapeFeature, {}},
+                     {"ToolRemoveFtr", "", "", MfShapeFeature, {}}, {"ToolBooleanFtr", "", "", MfShapeFeature, {}});
+QOR_REGISTER(ToolTestPolarity)
+    .Kind(2)
+    .Extends("ToolAddFtr", "ToolRemoveFtr", "ToolBooleanFtr")
+    .Answers<QORIShapeFeatureProperties>();
+QOR_REGISTER(ToolTestBoolean).Kind(2).Extends("ToolBooleanFtr").Answers<QORIPrtBooleanOperation>();
 
 QOR_DECLARE_STARTUPS(ToolManageTests, {"ToolShapeFtr", "", "", MfShapeFeature, {}},
                      {"ToolSolidFtr", "", "", "ToolShapeFtr", {}}, {"ToolSurfaceFtr", "", "", "ToolShapeFtr", {}},
@@ -110,6 +147,30 @@ TEST_F(ToolManage, ContainersWithoutShapeFeaturesHaveNone) {
     EXPECT_FALSE(tool->GetLastShapeFeature()) << type;
   }
   EXPECT_FALSE(As<QORIMechanicalTool>(Holding("HybridBody", {"ToolSurfaceFtr"}))->GetLastShapeFeature());
+}
+
+TEST_F(ToolManage, PolarityIsThatOfTheFirstFeatureThatIsNoNeutralBoolean) {
+  struct Case {
+    std::initializer_list<const char*> children;
+    std::wstring polarity;
+  };
+  const Case cases[] = {{{"ToolBooleanFtr", "ToolNoteFtr", "ToolRemoveFtr", "ToolAddFtr"}, L"Remove"},
+                        {{"ToolAddFtr", "ToolRemoveFtr"}, L"Add"},
+                        {{"ToolBooleanFtr"}, L"None"},
+                        {{"ToolNoteFtr"}, L""}};
+  for (const auto& [children, polarity] : cases) {
+    const auto tool = As<QORIShapeFeatureProperties>(Holding(MfTool, children));
+    ASSERT_TRUE(tool);
+    EXPECT_EQ(tool->GetPolarity().Str(), polarity);
+  }
+}
+
+TEST_F(ToolManage, TheBoundingPlaneIsTheHorizontalPlaneThroughTheOrigin) {
+  QORUnicodeString side;
+  const auto plane = As<QORIShapeFeatureProperties>(Holding("HybridBody", {"ToolSolidFtr"}))->GetBoundingPlane(side);
+  EXPECT_NEAR(plane.GetNormal().GetZ(), 1.0, 1e-12);
+  EXPECT_NEAR(plane.GetOrigin().GetZ(), 0.0, 1e-12);
+  EXPECT_NEAR(plane.GetOrigin().GetX(), 0.0, 1e-12);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
 #include "Kivaform/MF0ROOT/QORMfHybridBodyManage.h"
 
-QOR_REGISTER(QORMfHybridBodyManage).Kind(2).Extends("HybridBody").Answers<QORIMechanicalTool, QORIMfTool>();
+QOR_REGISTER(QORMfHybridBodyManage)
+    .Kind(2)
+    .Extends("HybridBody")
+    .Answers<QORIMechanicalTool, QORIMfTool, QORIShapeFeatureProperties, QORIShapeFeaturePropertiesPro>();

@@ -2,15 +2,30 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
+#include "Host/Modeler/QORIMechanicalProperties.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORIPrtBooleanOperation.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 
-QOR_REGISTER(QORMfToolManage).Kind(3).Extends("MechanicalTool").Answers<QORIMechanicalTool>();
+QOR_REGISTER(QORMfToolManage)
+    .Kind(3)
+    .Extends("MechanicalTool")
+    .Answers<QORIMechanicalTool, QORIShapeFeatureProperties, QORIShapeFeaturePropertiesPro>();
 
 namespace {
 
 /// The property of a feature that a reorder is moving.
 constexpr const char* ReorderInProgress = "ReorderInProgress";
+
+/// A boolean operation that adds and removes nothing lets the walk go on to the next feature.
+bool LetsThePolarityThrough(const QORISpecObject_var& child, const QORUnicodeString& polarity) {
+  return As<QORIPrtBooleanOperation>(child) && polarity.Str() == L"None";
+}
+
+bool IsActive(const QORISpecObject_var& child) {
+  const auto properties = As<QORIMechanicalProperties>(child);
+  return !properties || !properties->IsInactive();
+}
 
 }  // namespace
 
@@ -54,4 +69,21 @@ QORISpecObject_var QORMfToolManage::GetLastUpdatedSolid() {
   const auto feature = As<QORISpecObject>(Identity());
   return feature ? QORKivaServices::GetLastUpdatedSolid(feature, QORKivaServices::SkipDeactivated)
                  : QORISpecObject_var();
+}
+
+QORUnicodeString QORMfToolManage::GetPolarity() const {
+  QORUnicodeString polarity;
+  const auto children = As<QORIDescendants>(Identity());
+  if (!children) return polarity;
+  for (const auto& child : children->GetDirectChildren(QORISpecObject::InterfaceName())) {
+    const auto properties = As<QORIShapeFeatureProperties>(child);
+    if (!properties || !IsActive(child)) continue;
+    polarity = properties->GetPolarity();
+    if (!LetsThePolarityThrough(child, polarity)) break;
+  }
+  return polarity;
+}
+
+QORMathPlane QORMfToolManage::GetBoundingPlane(QORUnicodeString&) const {
+  return QORMathPlane(QORMathPoint(0, 0, 0), QORMathDirection(0, 0, 1));
 }
