@@ -13,6 +13,7 @@
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/MF0ROOT/QORMfToolDescendants.h"
 #include "Kivaform/QORMfShape/QORMfInOutPlugsImpl.h"
 #include "Kivaform/QORMfShape/QORMfShapeBodyImpl.h"
 
@@ -78,6 +79,16 @@ TEST_F(ToolPlugs, TheBodyResultFollowsTheShapeFeatureLastWired) {
   const auto second = Child("PlugShapeFtr", L"Second");
   Plugs()->ConnectOutputPlugs(second);
   EXPECT_TRUE(Refers(body_->GetAttribute(MaResultOUT), second->GetAttribute(MaResultOUT)));
+}
+
+TEST_F(ToolPlugs, ConnectingTheLastShapeWiresTheLastShapeFeatureWhateverFollowsIt) {
+  Child("PlugShapeFtr", L"First");
+  const auto last = Child("PlugShapeFtr", L"Last");
+  Child("PlugNoteFtr", L"Note");
+  auto* descendants = dynamic_cast<QORMfToolDescendants*>(Plugs().Get());
+  ASSERT_TRUE(descendants);
+  descendants->ConnectLastShape();
+  EXPECT_TRUE(Refers(body_->GetAttribute(MaResultOUT), last->GetAttribute(MaResultOUT)));
 }
 
 TEST_F(ToolPlugs, AFeatureThatIsNoShapeChangesNoPlug) {
