@@ -76,3 +76,9 @@ QORBaseUnknown_var QORMfBRepUtils::GetGeoContainer(const QORBaseUnknown_var&) { 
 QORBaseUnknown_var QORMfSymbolicLinkServices::GetNamingContext(QORBrpScope*) { return {}; }
 
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }
+
+int QORMfTopoServices::GetTangencyPropagateCells(const QORBody_var&, const QORListValQORBaseUnknown_var&,
+                                                 QORListValQORBaseUnknown_var&, QORSoftwareConfiguration*) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfTopoServices::GetTangencyPropagateCells"));
+}

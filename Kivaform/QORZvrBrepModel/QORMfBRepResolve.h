@@ -14,6 +14,7 @@
 class QORBrpScope;
 class QORBrpObject;
 class QORMfErrUpdate;
+class QORSoftwareConfiguration;
 
 /// What the connexity query answers.
 enum QORMfConnexityType : int { MfNotConnex = 0, MfConnex = 1, MfConnexityNotFound = 2 };
@@ -46,6 +47,10 @@ class QORMfBRepResolve {
   static void ResolveEdgeOrientations(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode,
                                       QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
                                       QORListValQORBaseUnknown_var& domains);
+  /// Grows the cells through tangency and naming until a pass adds nothing; the size of the propagated list.
+  static int ResolveTangencyPropagateCells(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
+                                           QORListValQORBaseUnknown_var& propagated,
+                                           QORSoftwareConfiguration* configuration);
   /// Throws the connexity error recorded for the update error, or a new one.
   [[noreturn]] static void ThrowErrorIfUnresolve(QORMfErrUpdate* error);
   ///@}

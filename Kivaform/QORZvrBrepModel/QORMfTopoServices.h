@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+class QORSoftwareConfiguration;
+
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
@@ -79,6 +81,10 @@ class QORMfTopoServices {
   static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells, QORRawCollint& codes,
                             QORRawCollint& counts);
   static QORGeometry_var GetBodyGeometry(const QORBody_var& body, int mode);
+  /// Appends the cells of the body reached from the edges or faces by tangency propagation; 0 after an error.
+  static int GetTangencyPropagateCells(const QORBody_var& body, const QORListValQORBaseUnknown_var& cells,
+                                       QORListValQORBaseUnknown_var& propagated,
+                                       QORSoftwareConfiguration* configuration);
   static QORGeometry_var GetBodyGeometry(const QORBody_var& body, int mode, int dimension);
   static QORListValQORBaseUnknown_var GetBoundaryCells(const QORListValQORBaseUnknown_var& cells);
   static QORListValQORBaseUnknown_var GetBoundedCells(const QORListValQORBaseUnknown_var& cells,

@@ -250,3 +250,12 @@ TEST(BRepResolve, AScopeWithoutNamingContextHasNoFactoryAndGivesNoAccess) {
   Resolve::ResolveNodes(top.Get(), part.pad, MfSelectInitReuseForDecode, 0, accesses);
   EXPECT_TRUE(accesses.IsEmpty());
 }
+
+TEST(BRepResolve, TheTangencyClosureOfNoCellIsEmpty) {
+  Plate part;
+  QORListValQORBaseUnknown_var none, propagated;
+  EXPECT_EQ(Resolve::ResolveTangencyPropagateCells(part.pad, none, propagated, part.configuration.Get()), 0);
+  EXPECT_TRUE(propagated.IsEmpty());
+  EXPECT_EQ(RaisedBy([&] { Resolve::ResolveTangencyPropagateCells(nullptr, none, propagated, nullptr); }).text,
+            L"scope");
+}

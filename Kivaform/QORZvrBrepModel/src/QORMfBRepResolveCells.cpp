@@ -14,6 +14,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -229,6 +230,54 @@ void QORMfBRepResolve::ResolveEdgeOrientations(QORReportSelect* selector, QORBrp
     orientations.Append(oriented ? foundOrientations[i] : 0);
     if (oriented) domains.Append(foundDomains[i]);
   }
+}
+
+namespace {
+
+/// Appends to `cells` what the selector of each new propagated cell names in the scope; a cell the naming
+/// cannot follow is left out.
+void AddNamedCells(QORBrpScope* scope, const QORListValQORBaseUnknown_var& propagated,
+                   QORListValQORBaseUnknown_var& cells) {
+  const QORListValQORBaseUnknown_var known = cells;
+  for (int i = 1; i <= propagated.Size(); ++i) {
+    if (known.Locate(propagated[i]) > 0) continue;
+    try {
+      const QORReportSelect_var selector =
+          QORMfBRepResolve::GetSelectorForTopology(scope, As<QORTopology>(propagated[i]), 1, -1);
+      if (selector) QORMfBRepResolve::Resolve(selector.Get(), scope, MfResolveMode_Default, cells);
+    } catch (const QORThrown& thrown) {
+      if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+      thrown.Flush();
+    }
+  }
+}
+
+}  // namespace
+
+int QORMfBRepResolve::ResolveTangencyPropagateCells(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
+                                                    QORListValQORBaseUnknown_var& propagated,
+                                                    QORSoftwareConfiguration* configuration) {
+  if (!scope) RaiseNull(QORRaiseSite::General, L"scope");
+  if (cells.Size() == 0) {
+    propagated = cells;
+    return 0;
+  }
+  QORListValQORBaseUnknown_var grown = cells;
+  const QORBody_var body = QORMfGNServices::GetBody(scope);
+  int before = grown.Size();
+  // The naming may give back nothing new (a swallowed failure, say): the closure ends when a pass adds nothing.
+  for (;;) {
+    QORMfTopoServices::GetTangencyPropagateCells(body, grown, propagated, configuration);
+    propagated.RemoveDuplicates();
+    const int reached = propagated.Size();
+    if (reached == before) break;
+    AddNamedCells(scope, propagated, grown);
+    grown.RemoveDuplicates();
+    const int named = grown.Size();
+    if (named == reached || named == before) break;
+    before = named;
+  }
+  return propagated.Size();
 }
 
 void QORMfBRepResolve::ThrowErrorIfUnresolve(QORMfErrUpdate* error) {
