@@ -594,7 +594,6 @@ HRESULT QORMfBRep::GetBrepFtrDimension(int&, int&) { NotYet(L"QORMfBRep::GetBrep
 // Support re-plugging, labels as text, reroute permission, delegation, the alias, the favourite point and
 // the sick body wait on the selector, the B-rep resolve and delegation services, the topology scan and
 // the kind interfaces, which are not written yet.
-QORISpecAttribute_var QORMfBRep::GetAttrSupport() { NotYet(L"QORMfBRep::GetAttrSupport", __LINE__); }
 QORISpecObject_var QORMfBRep::GetConnectedSupport() { NotYet(L"QORMfBRep::GetConnectedSupport", __LINE__); }
 QORISpecObject_var QORMfBRep::GetFatherShapeFeature() { NotYet(L"QORMfBRep::GetFatherShapeFeature", __LINE__); }
 QORISpecAttribute_var QORMfBRep::GetFatherShapeInAttribute() {

@@ -125,6 +125,8 @@ TEST_F(MfBRepFeature, UnsetLabelAndSuperBRepRaiseWhileAnUnsetSupportIsNone) {
   EXPECT_EQ(Raised<QORMfErrInternalError>([&] { brep_->GetSpecLabel(); }), "attribute Label is unset");
   EXPECT_EQ(Raised<QORMfErrInternalError>([&] { brep_->GetSuperBRepFeature(); }), "attribute SuperBRep is unset");
   EXPECT_FALSE(brep_->GetSupport());
+  // The start-up declares the support as an input link to a feature.
+  EXPECT_TRUE(brep_->GetAttrSupport());
 }
 
 TEST_F(MfBRepFeature, TheBaseRefusesWhatOnlyKindsAnswer) {

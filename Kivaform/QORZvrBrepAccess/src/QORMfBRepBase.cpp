@@ -2,7 +2,9 @@
 // resolution-scope key, the support and label attributes, and the selector caches.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -245,6 +247,18 @@ QORISpecObject_var QORMfBRep::GetSupport() {
   const QORISpecAttrAccess_var owner = As<QORISpecAttrAccess>(final->GetOwner());
   if (!owner) RaiseNull(QORRaiseSite::General, __LINE__, L"FinalAccess");
   return As<QORISpecObject>(final->GetObject());
+}
+
+QORISpecAttribute_var QORMfBRep::GetAttrSupport() {
+  const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
+  const QORISpecAttrKey_var key = access->GetAttrKey(MaSupport);
+  const QORISpecAttribute_var support = key ? access->GetAttribute(key) : QORISpecAttribute_var();
+  if (!support) RaiseInternal(QORRaiseSite::General, __LINE__, L"attribute Support doesnt exist");
+  if (access->GetQuality(key) != QORAttr::In)
+    RaiseInternal(QORRaiseSite::General, __LINE__, L"Support not sp_IN attribute");
+  if (access->GetType(key) != QORAttr::Specobject)
+    RaiseInternal(QORRaiseSite::General, __LINE__, L"Support not tk_specobject attribute");
+  return support;
 }
 
 // ---- The selector caches ------------------------------------------------------------------------------------
