@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportFedge.h"
 #include "Host/Naming/QORReportIRedge.h"
@@ -258,4 +259,13 @@ TEST(BRepResolve, TheTangencyClosureOfNoCellIsEmpty) {
   EXPECT_TRUE(propagated.IsEmpty());
   EXPECT_EQ(RaisedBy([&] { Resolve::ResolveTangencyPropagateCells(nullptr, none, propagated, nullptr); }).text,
             L"scope");
+}
+
+TEST(BRepResolve, UnderTheMonoFondWordAFaceOnOneSurfaceIsSolvable) {
+  Plate part;
+  auto top = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 50, 25, 20);
+  EXPECT_EQ(Resolve::IsSolvable(top.Get(), part.pad, MfMonoFond), 1);
+  auto right = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 100, 25, 10);
+  QORBrpScope* trimmed = part.Cut(3, part.pad, 90, -1, -1, 101, 51, 21);
+  EXPECT_EQ(Resolve::IsSolvable(right.Get(), trimmed, MfMonoFond), 0);
 }
