@@ -18,6 +18,8 @@ class QORIMechanicalTool : public virtual QORBaseUnknown {
   virtual QORISpecObject_var GetLastShapeFeature() = 0;
   virtual QORISpecObject_var GetFirstShapeFeature() = 0;
   virtual QORISpecObject_var GetLastUpdatedSolid() = 0;
+  /// The boolean operation that consumes the body; empty when none does.
+  virtual QORISpecObject_var GetBooleanOperation() = 0;
 };
 using QORIMechanicalTool_var = QORHandle<QORIMechanicalTool>;
 

@@ -20,6 +20,7 @@ class QORMfToolManage : public QORIMechanicalTool,
   QORISpecObject_var GetLastShapeFeature() override;
   QORISpecObject_var GetFirstShapeFeature() override;
   QORISpecObject_var GetLastUpdatedSolid() override;
+  QORISpecObject_var GetBooleanOperation() override;
 
   int IsAContextualFeature() override { return 0; }
   int IsAFreeFormFeature() override { return 0; }

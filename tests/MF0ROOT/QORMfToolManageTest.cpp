@@ -66,18 +66,32 @@ class ToolTestBoolean : public QORIPrtBooleanOperation {
   QOR_CLASS(ToolTestBoolean);
 
  public:
-  QORISpecObject_var GetBody() override { return {}; }
+  /// The owner of the result that its "Operand" refers to.
+  QORISpecObject_var GetBody() override {
+    const auto operand = As<QORISpecObject>(Identity())->GetAttribute("Operand");
+    const auto result = operand ? operand->GetConnectedAttribute(0) : QORISpecAttribute_var();
+    return result ? result->GetOwner() : QORISpecObject_var();
+  }
 };
 
 }  // namespace
 
 QOR_DECLARE_STARTUPS(ToolPolarityTests, {"ToolAddFtr", "", "", MfShapeFeature, {}},
-                     {"ToolRemoveFtr", "", "", MfShapeFeature, {}}, {"ToolBooleanFtr", "", "", MfShapeFeature, {}});
+                     {"ToolRemoveFtr", "", "", MfShapeFeature, {}},
+                     {"ToolBooleanFtr", "", "", MfShapeFeature, {{"Operand", QORAttr::Specobject, 0, QORAttr::In}}},
+                     {"ToolHoldingBooleanFtr",
+                      "",
+                      "",
+                      "ToolBooleanFtr",
+                      {{"_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral}}});
 QOR_REGISTER(ToolTestPolarity)
     .Kind(2)
-    .Extends("ToolAddFtr", "ToolRemoveFtr", "ToolBooleanFtr")
+    .Extends("ToolAddFtr", "ToolRemoveFtr", "ToolBooleanFtr", "ToolHoldingBooleanFtr")
     .Answers<QORIShapeFeatureProperties>();
-QOR_REGISTER(ToolTestBoolean).Kind(2).Extends("ToolBooleanFtr").Answers<QORIPrtBooleanOperation>();
+QOR_REGISTER(ToolTestBoolean)
+    .Kind(2)
+    .Extends("ToolBooleanFtr", "ToolHoldingBooleanFtr")
+    .Answers<QORIPrtBooleanOperation>();
 
 QOR_DECLARE_STARTUPS(ToolManageTests, {"ToolShapeFtr", "", "", MfShapeFeature, {}},
                      {"ToolSolidFtr", "", "", "ToolShapeFtr", {}}, {"ToolSurfaceFtr", "", "", "ToolShapeFtr", {}},
@@ -171,6 +185,30 @@ TEST_F(ToolManage, TheBoundingPlaneIsTheHorizontalPlaneThroughTheOrigin) {
   EXPECT_NEAR(plane.GetNormal().GetZ(), 1.0, 1e-12);
   EXPECT_NEAR(plane.GetOrigin().GetZ(), 0.0, 1e-12);
   EXPECT_NEAR(plane.GetOrigin().GetX(), 0.0, 1e-12);
+}
+
+TEST_F(ToolManage, TheBooleanOperationOfABodyIsItsFatherOrTheOperationThatTakesItsResult) {
+  const auto holder = Make("ToolHoldingBooleanFtr", L"Holder");
+  const auto held = Holding(MfTool, {});
+  ASSERT_EQ(As<QORIDescendants>(holder)->Append(held), S_OK);
+  EXPECT_EQ(Named(As<QORIMechanicalTool>(held)->GetBooleanOperation()), L"Holder");
+
+  const auto father = Holding(MfTool, {});
+  const auto operand = Holding(MfTool, {});
+  ASSERT_EQ(As<QORIDescendants>(father)->Append(operand), S_OK);
+  EXPECT_FALSE(As<QORIMechanicalTool>(operand)->GetBooleanOperation()) << "nothing takes its result yet";
+  const auto operation = Make("ToolBooleanFtr", L"Assemble");
+  ASSERT_EQ(operation->GetAttribute("Operand")->SetAttribute(operand->GetAttribute("ResultOUT").Get(), 0), S_OK);
+  EXPECT_EQ(Named(As<QORIMechanicalTool>(operand)->GetBooleanOperation()), L"Assemble");
+}
+
+TEST_F(ToolManage, AHybridBodyOutsideABooleanOperationHasNone) {
+  const auto father = Holding(MfTool, {});
+  const auto hybrid = Holding("HybridBody", {});
+  ASSERT_EQ(As<QORIDescendants>(father)->Append(hybrid), S_OK);
+  const auto operation = Make("ToolBooleanFtr", L"Assemble");
+  ASSERT_EQ(operation->GetAttribute("Operand")->SetAttribute(hybrid->GetAttribute("ResultOUT").Get(), 0), S_OK);
+  EXPECT_FALSE(As<QORIMechanicalTool>(hybrid)->GetBooleanOperation());
 }
 
 }  // namespace

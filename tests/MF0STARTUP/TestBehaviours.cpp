@@ -95,6 +95,7 @@ class TestShapeBody : public QORIMechanicalTool, public QORIMfTool {
   QORISpecObject_var GetLastShapeFeature() override { return Child(Children()->GetNumberOfChildren()); }
   QORISpecObject_var GetFirstShapeFeature() override { return Child(1); }
   QORISpecObject_var GetLastUpdatedSolid() override { return {}; }
+  QORISpecObject_var GetBooleanOperation() override { return {}; }
   void ConnectOutputPlugs(const QORISpecObject_var& child) override {
     happened.push_back("output " + Name(child.Get()));
   }

@@ -3,8 +3,11 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/QORIMechanicalVisu.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 
 QOR_REGISTER(QORMfToolManage)
@@ -20,6 +23,35 @@ constexpr const char* ReorderInProgress = "ReorderInProgress";
 /// A boolean operation that adds and removes nothing lets the walk go on to the next feature.
 bool LetsThePolarityThrough(const QORISpecObject_var& child, const QORUnicodeString& polarity) {
   return As<QORIPrtBooleanOperation>(child) && polarity.Str() == L"None";
+}
+
+bool InAPartContainer(const QORISpecObject_var& feature) {
+  return static_cast<bool>(As<QORIPrtContainer>(feature->GetFeatContainer()));
+}
+
+/// A body shown inside another feature is consumed by none.
+bool IsShownAsABody(const QORISpecObject_var& body) {
+  const auto visu = As<QORIMechanicalVisu>(body);
+  return !visu || visu->GetVisuStatus() == 0;
+}
+
+/// The first boolean operation of a part that points at the body through its result and names it as its body.
+QORISpecObject_var OperationOnTheResult(const QORISpecObject_var& body, const QORISpecAttribute_var& result) {
+  for (const auto& link : result->InverseAttrLink(QORIPrtBooleanOperation::InterfaceName())) {
+    const auto owner = link->GetOwner();
+    const auto operation = As<QORIPrtBooleanOperation>(owner);
+    if (operation && operation->GetBody() == body && InAPartContainer(owner)) return owner;
+  }
+  return {};
+}
+
+/// The first boolean operation of a part that points at the body in any way.
+QORISpecObject_var OperationPointingAt(const QORISpecObject_var& body) {
+  for (const auto& link : body->InverseAttrLink(QORIPrtBooleanOperation::InterfaceName(), "", "")) {
+    const auto owner = link->GetOwner();
+    if (owner && As<QORIPrtBooleanOperation>(owner) && InAPartContainer(owner)) return owner;
+  }
+  return {};
 }
 
 bool IsActive(const QORISpecObject_var& child) {
@@ -86,4 +118,14 @@ QORUnicodeString QORMfToolManage::GetPolarity() const {
 
 QORMathPlane QORMfToolManage::GetBoundingPlane(QORUnicodeString&) const {
   return QORMathPlane(QORMathPoint(0, 0, 0), QORMathDirection(0, 0, 1));
+}
+
+QORISpecObject_var QORMfToolManage::GetBooleanOperation() {
+  const auto body = As<QORISpecObject>(Identity());
+  const auto father = body ? body->GetFather() : QORISpecObject_var();
+  if (!father) return {};
+  if (As<QORIPrtBooleanOperation>(father)) return father;
+  if (!body->IsSubTypeOf("MechanicalTool") || !IsShownAsABody(body)) return {};
+  if (const auto result = body->GetAttribute(MaResultOUT)) return OperationOnTheResult(body, result);
+  return OperationPointingAt(body);
 }
