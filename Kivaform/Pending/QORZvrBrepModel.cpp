@@ -82,3 +82,12 @@ int QORMfTopoServices::GetTangencyPropagateCells(const QORBody_var&, const QORLi
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"QORMfTopoServices::GetTangencyPropagateCells"));
 }
+
+QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var&, int) { return {}; }
+
+// The independent-tools cache is not built yet: no tool is found in it.
+HRESULT QORMfProceduralServices::SetIndependentToolsCacheTable(const QORIPrtPart_var&) { return E_NOTIMPL; }
+
+int QORMfProceduralServices::LocateInIndependentToolsCacheTable(const QORIPrtPart_var&, const QORISpecObject_var&) {
+  return 0;
+}

@@ -6,6 +6,7 @@
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingCache.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
+#include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
@@ -30,4 +31,9 @@ HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORISpec
 
 QORISpecObject_var QORKivaServices::GetLastUpdatedSolid(const QORISpecObject_var&, QORKivaServices::ZVLastSolid) {
   return {};
+}
+
+// No boolean operation is known to consume any body yet.
+HRESULT QORZvrSpecificationServices::GetBooleanOperations(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&) {
+  return E_FAIL;
 }

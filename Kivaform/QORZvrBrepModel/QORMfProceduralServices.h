@@ -4,6 +4,8 @@
 
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Runtime/QORList.h"
 
 class QORMfProceduralServices {
  public:
@@ -28,4 +30,31 @@ class QORMfProceduralServices {
                                    QORISpecObject_var& firstTool, QORISpecObject_var& secondTool);
   /// 1 when the feature takes in a solid and gives out its result in place of it.
   static unsigned char HasResultInOutBehavior(const QORISpecObject_var& feature);
+  /// The feature the specification tree shows for this one; empty when none.
+  static QORISpecObject_var GetVisibleFeature(const QORISpecObject_var& feature, int type);
+
+  /// @name Procedural order
+  ///@{
+  /// Positive when the first feature comes before the second, negative after, 0 when they are one, cannot
+  /// be compared, or on failure.
+  static int CompareFeature(const QORISpecObject_var& first, const QORISpecObject_var& second);
+  /// The same, a feature nested in its tool coming after it.
+  static int CompareFeatureForColor(const QORISpecObject_var& first, const QORISpecObject_var& second);
+  /// Appends the parent tools of a feature, nearest first, and beside each the position (from 1) of the
+  /// previous element of the chain in it; E_FAIL when the chain is longer than the limit.
+  static HRESULT GetToolList(const QORISpecObject_var& feature, QORListValQORISpecObject_var& tools,
+                             QORRawCollint& positions);
+  ///@}
+
+ private:
+  static int CompareFeature_New(const QORISpecObject_var& first, const QORISpecObject_var& second,
+                                unsigned char forColor);
+  static int CompareInitialTools(QORISpecObject_var& first, QORISpecObject_var& second);
+  static void GetMasterFeatureOrMySelf(const QORISpecObject_var& feature, QORISpecObject_var& result);
+  static HRESULT GetShapeOfTool(const QORISpecObject_var& feature, QORISpecObject_var& shape);
+  static HRESULT GetParentAndPosition(const QORISpecObject_var& feature, QORISpecObject_var& parent, int& position);
+  static HRESULT GetParentAndPositionInternal(const QORISpecObject_var& feature, QORISpecObject_var& parent,
+                                              int& position);
+  static HRESULT SetIndependentToolsCacheTable(const QORIPrtPart_var& part);
+  static int LocateInIndependentToolsCacheTable(const QORIPrtPart_var& part, const QORISpecObject_var& tool);
 };
