@@ -73,8 +73,6 @@ QORISpecObject_var QORBRepAccessImpl::GetBRepLastFeature() { return {}; }
 QORBaseUnknown_var QORBRepAccessImpl::GetMovable() { return {}; }
 
 // Without resolution scopes no dynamic result ever changes.
-bool QORBRepAccessImpl::IsValidDynamicResult() { return true; }
-
 bool QORBRepAccessImpl::IsDefinedByDomainName() { return false; }
 
 void QORBRepAccessImpl::StoreOrientationAndFavoritePoint() {}
@@ -82,8 +80,6 @@ void QORBRepAccessImpl::StoreOrientationAndFavoritePoint() {}
 void QORBRepAccessImpl::Dump(int) {}
 
 QORTopology_var QORBRepAccessImpl::GetFirstTopology() { return {}; }
-
-QORBrpScope* QORBRepAccessImpl::GetResolutionScope(QORBrpScope*, int) { return nullptr; }
 
 QORUnicodeString QORBRepAccessImpl::GetMechanicalExtendedLabel(const QORISpecObject_var&, QORMfBRepType) { return {}; }
 
@@ -115,31 +111,17 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBReps(const QORISpecObject_va
 
 QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBReps() { return {}; }
 
-int QORBRepAccessImpl::GetConnexity(QORBrpScope*, QORMfBRepType) { return 0; }
-
-int QORBRepAccessImpl::GetConnexity(const QORISpecObject_var&, QORMfBRepType) { return 0; }
-
-int QORBRepAccessImpl::GetConnexity() { return 0; }
-
-int QORBRepAccessImpl::GetDimension() { return 0; }
-
 int QORBRepAccessImpl::IsAxisSystemElement() { return 0; }
 
 bool QORBRepAccessImpl::IsSolvable(const QORISpecObject_var&, QORMfBRepType) { return false; }
 
 QORListValQORCell_var QORBRepAccessImpl::GetCellsOfDimension(QORBrpScope*, int, QORMfBRepType) { return {}; }
 
-QORListValQORCell_var QORBRepAccessImpl::GetBRepCells(QORBrpScope*, QORMfBRepType) { return {}; }
-
 QORListValQORCell_var QORBRepAccessImpl::GetCellsOfDimension(const QORISpecObject_var&, int, QORMfBRepType) {
   return {};
 }
 
 QORListValQORCell_var QORBRepAccessImpl::GetCellsOfDimension(int) { return {}; }
-
-QORListValQORCell_var QORBRepAccessImpl::GetBRepCells(const QORISpecObject_var&, QORMfBRepType) { return {}; }
-
-QORListValQORCell_var QORBRepAccessImpl::GetBRepCells() { return {}; }
 
 QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNeighbourFaces(QORBrpScope*, QORRawCollint&, QORMfBRepType) {
   return {};
@@ -229,14 +211,6 @@ QORISpecObject_var QORBRepAccessImpl::GetSpecLabel(QORMfBRepType) { return {}; }
 
 QORISpecObject_var QORBRepAccessImpl::GetSpecLabel(const QORISpecObject_var&, QORMfBRepType) { return {}; }
 
-QORReportSelect* QORBRepAccessImpl::GetSelector(QORMfBRepType) { return nullptr; }
-
-QORReportSelect* QORBRepAccessImpl::GetSelector() { return nullptr; }
-
-void QORBRepAccessImpl::SetSelector(QORReportSelect*) {}
-
-void QORBRepAccessImpl::DeleteSelector(QORReportSelect*) {}
-
 void QORBRepAccessImpl::GetMechanicalLabelInFeature(int, QORMfBRepType, QORUnicodeString&) {}
 
 bool QORBRepAccessImpl::IsSolvableForSupport(QORMfBRepType, const QORISpecObject_var&, std::uint32_t,
@@ -245,10 +219,6 @@ bool QORBRepAccessImpl::IsSolvableForSupport(QORMfBRepType, const QORISpecObject
 }
 
 void QORBRepAccessImpl::SetFeaturizeMode(std::uint32_t) {}
-
-QORBrpScope* QORBRepAccessImpl::GetCachedResolutionScope() { return nullptr; }
-
-QORBrpScope* QORBRepAccessImpl::GetCurrentResolutionScope() { return nullptr; }
 
 QORBrpScope* QORBRepAccessImpl::GetInitialScope() { return nullptr; }
 
@@ -265,13 +235,6 @@ void QORBRepAccessImpl::AppendModePrefix(QORUnicodeString&) {}
 int QORBRepAccessImpl::GetViewNumber() { return 0; }
 
 void QORBRepAccessImpl::SetViewNumber(int) {}
-
-void QORBRepAccessImpl::SetSelectorFromScope(std::uint32_t, QORBrpScope*) {}
-
-int QORBRepAccessImpl::GetCells(QORBrpScope*, QORMfBRepType, QORListValQORCell_var&, QORRawCollint&,
-                                QORListValQORBaseUnknown_var&) {
-  return 0;
-}
 
 QORISpecObject_var QORBRepAccessImpl::GetSupportSpec(QORMfBRepType, const QORISpecObject_var&, std::uint32_t) {
   return {};

@@ -20,6 +20,11 @@ void QORMfBRepUtils::InitializeBReps(std::uint32_t, int, int, int, QORListValQOR
 
 QORISpecObject_var QORMfBRepResolve::GetSpecLabel(QORReportSelect*, const QORIContainer_var&) { return {}; }
 
+QORBrpScope* QORMfBRepResolve::GetResolutionScope(std::uint32_t, QORBrpGraph*, const QORBaseUnknown_var&, std::uint32_t,
+                                                  int, int) {
+  return nullptr;
+}
+
 // Without the B-rep access factory's decoding, no access can be made for the cells of a geometry.
 HRESULT QORMfTopoServices::GetPossibleBReps(const QORILinkableObject_var&, QORListValQORBaseUnknown_var&) {
   return E_FAIL;

@@ -194,6 +194,18 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl, public virtual QORIFeatu
   void DropCaches();
 
  private:
+  /// The B-rep type actually used for a requested one (5 asks for the access's default).
+  QORMfBRepType GetDefaultBRepType(QORMfBRepType type);
+  /// A new selector of the topology in the scope, never cached.
+  QORReportSelect* ComputeSelector(QORBrpScope* scope, QORMfBRepType type);
+  void ReplaceCachedSelector(QORReportSelect* selector);
+  void ForgetCells();
+  bool CopyCachedCells(int dimension, QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
+                       QORListValQORBaseUnknown_var& domains);
+  QORBrpScope* ComputeResolutionScope(QORBrpScope* scope);
+  QORBrpScope* GetResolutionScopeOfKey(std::int32_t key);
+  /// True when the scope belongs to a naming graph other than the selecting scope's.
+  bool IsOfAnotherGraph(QORBrpScope* scope);
   void InitTopologyNode();
   void SetNodes(const QORListPtrQORBrpObject& nodes);
   void ReleaseNodes();

@@ -11,6 +11,7 @@
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORString.h"
 
+class QORBrpGraph;
 class QORBrpScope;
 class QORBrpObject;
 class QORMfErrUpdate;
@@ -85,6 +86,9 @@ class QORMfBRepResolve {
   /// The selector that an extended-label text names; empty for a truncated text.
   static QORReportSelect_var GetSelector(const QORUnicodeString& label);
   static QORReportSelect_var GetSelector(QORReportSelect* selector);
+  /// The scope that a support of that #id resolves in, for the featurize mode and view; null when none.
+  static QORBrpScope* GetResolutionScope(std::uint32_t key, QORBrpGraph* graph, const QORBaseUnknown_var& context,
+                                         std::uint32_t mode, int view, int option);
   /// The selector derived for a B-rep type; empty for a type that has none.
   static QORReportSelect_var GetSelector(QORReportSelect* selector, int brepType);
   ///@}

@@ -96,6 +96,10 @@ class QORMfBRepUtils {
   static int GetSelectorAndBrpObjects(const QORTopology_var& topology, QORListPtrQORBrpObject& nodes,
                                       QORBrpScope* scope, QORMfBRepType type, QORReportSelect*& selector);
   static QORBrpScope* GetScopeResultOut(const QORBaseUnknown_var& object, int view);
+  /// The B-rep type an access of the element type designates for a requested type: border types give 2,
+  /// wire types 3, volumes and domains 1, faces and edges 0 (or 1 for a nonzero request), vertices 0,
+  /// others 4.
+  static QORMfBRepType GetDefaultBRepType(QORMfBRepAccessElementType type, QORMfBRepType requested);
   /// Appends the domains of the cell in the scope's body; their number.
   static int GetDomain(const QORCell_var& cell, QORBrpScope* scope, QORListValQORBaseUnknown_var& domains);
   /// The scope an access of the node selects in by default, in the part.

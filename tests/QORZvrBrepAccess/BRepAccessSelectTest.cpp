@@ -1,0 +1,186 @@
+// The selector that a cell access keeps, the scope it resolves in and what it answers for scopes it does not
+// resolve in, on accesses decoded from a real pad (a box of 100 x 50 x 20).
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "tests/Naming/NamingPart.h"
+
+namespace {
+
+constexpr const char* kDeadCache = "QORBRepAccessImpl::DeleteSelector destruction sur cache ayayay";
+
+/// The reference count of a counted object, read without changing it.
+std::uint32_t CountOf(QORBaseUnknown* object) {
+  object->AddRef();
+  return object->Release();
+}
+
+/// A pad named in the graph of a part document's B-rep container, and the container's access factory.
+struct PadDocument {
+  void Open() {
+    ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+    container = document->Container("QORMFBRP");
+    part.graph = As<QORIBrpGraphAccess>(container)->GetGraph();
+    pad = part.Pad(2, part.Sketch(1, 0, 0, 100, 50), 20);
+    factoryOwner = As<QORIBRepAccessFactoryPriv>(container);
+    ASSERT_TRUE(factoryOwner);
+    factory = factoryOwner->GetBRepAccessFactory();
+    ASSERT_NE(factory, nullptr);
+  }
+  void Close() {
+    if (factoryOwner) factoryOwner->ResetBRepAccessFactory();
+    if (document) QORDocumentServices::Close(document);
+  }
+  QORTopology_var At(short dimension, double x, double y, double z) const {
+    return QORTopology_var(NamingPart::CellAt(pad, dimension, x, y, z));
+  }
+  QORIBRepAccess_var Decode(short dimension, double x, double y, double z) const {
+    return factory->DecodeInScope(At(dimension, x, y, z), pad, MfSelectInitReuse);
+  }
+
+  QORDocument_var document;
+  QORContainer_var container;
+  NamingPart part;
+  QORBrpScope* pad = nullptr;
+  QORIBRepAccessFactoryPriv_var factoryOwner;
+  QORBRepAccessFactory* factory = nullptr;
+};
+
+class PadSelection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad.Open();
+    top = pad.Decode(2, 50, 25, 20);
+    ASSERT_TRUE(top);
+  }
+  void TearDown() override {
+    top = {};
+    pad.Close();
+  }
+  /// A selector of the top face made by the naming host itself.
+  QORReportSelect_var TopSelector() const {
+    return QORReportSelect::GetSelect(pad.pad, QORBaseUnknown_var(top->GetTopology()), QORReportSelect::RelimitedFace);
+  }
+
+  PadDocument pad;
+  QORIBRepAccess_var top;
+};
+
+TEST_F(PadSelection, EachElementAnswersTheDimensionOfItsTopology) {
+  for (const auto& [dimension, x, y, z] :
+       {std::tuple{short{2}, 50.0, 25.0, 20.0}, std::tuple{short{1}, 50.0, 0.0, 20.0},
+        std::tuple{short{0}, 0.0, 0.0, 20.0}}) {
+    const QORIBRepAccess_var access = pad.Decode(dimension, x, y, z);
+    ASSERT_TRUE(access);
+    EXPECT_EQ(access->GetDimension(), dimension);
+  }
+}
+
+TEST_F(PadSelection, TheKeptSelectorIsHandedOutWithOneReferenceEachTime) {
+  const QORReportSelect_var mine = TopSelector();
+  ASSERT_TRUE(mine);
+  top->SetSelector(mine.Get());
+  const std::uint32_t kept = CountOf(mine.Get());
+  QORBreadcrumbRecorder crumbs;
+  QORReportSelect* first = top->GetSelector(MfRelimitedBRepType);
+  QORReportSelect* second = top->GetSelector(MfRelimitedBRepType);
+  EXPECT_EQ(first, mine.Get());
+  EXPECT_EQ(second, mine.Get());
+  EXPECT_EQ(CountOf(mine.Get()), kept + 2);
+  top->DeleteSelector(first);
+  top->DeleteSelector(second);
+  top->DeleteSelector(nullptr);
+  EXPECT_EQ(CountOf(mine.Get()), kept);
+  EXPECT_FALSE(crumbs.Has(0, kDeadCache));
+  // Setting the selector it already keeps changes nothing.
+  top->SetSelector(mine.Get());
+  EXPECT_EQ(CountOf(mine.Get()), kept);
+}
+
+TEST_F(PadSelection, AnUnbalancedCallerThatDestroysTheKeptSelectorIsReportedAndTheSelectorForgotten) {
+  QORReportSelect* mine = TopSelector().Detach();
+  ASSERT_NE(mine, nullptr);
+  top->SetSelector(mine);
+  mine->Release();  // the access now holds the only reference
+  QORBreadcrumbRecorder crumbs;
+  QORReportSelect* handed = top->GetSelector(MfRelimitedBRepType);
+  ASSERT_EQ(handed, mine);
+  top->DeleteSelector(handed);
+  EXPECT_FALSE(crumbs.Has(0, kDeadCache));
+  top->DeleteSelector(handed);  // one time too many: the kept selector is gone
+  EXPECT_TRUE(crumbs.Has(0, kDeadCache));
+  // The access works on without the dead selector: a new one, when it can make one, is a live object.
+  top->SetSelector(TopSelector().Get());
+  QORReportSelect* again = top->GetSelector(MfRelimitedBRepType);
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(again->GetExtendedLabel().IsEmpty());
+  top->DeleteSelector(again);
+}
+
+TEST_F(PadSelection, AValidityChangeDropsTheKeptSelector) {
+  const QORReportSelect_var mine = TopSelector();
+  top->SetSelector(mine.Get());
+  const std::uint32_t kept = CountOf(mine.Get());
+  top->SwapValidity(false);
+  EXPECT_EQ(CountOf(mine.Get()), kept - 1);
+  // An invalid access accepts no selector.
+  top->SetSelector(mine.Get());
+  EXPECT_EQ(CountOf(mine.Get()), kept - 1);
+}
+
+TEST_F(PadSelection, AStaticAccessResolvesInItsOwnScopeAndCachesNoResolutionScope) {
+  const QORIBRepAccessPriv_var priv = As<QORIBRepAccessPriv>(top);
+  ASSERT_TRUE(priv);
+  EXPECT_FALSE(priv->IsDynamic());
+  EXPECT_EQ(priv->GetCurrentResolutionScope(), pad.pad);
+  EXPECT_EQ(priv->GetCachedResolutionScope(), nullptr);
+  EXPECT_EQ(top->IsNull(), 0);
+}
+
+TEST_F(PadSelection, NoScopeOrAScopeOfAnotherGraphResolvesNothing) {
+  PadDocument other;
+  other.Open();
+  const QORIBRepAccessPriv_var priv = As<QORIBRepAccessPriv>(top);
+  for (QORBrpScope* scope : {static_cast<QORBrpScope*>(nullptr), other.pad}) {
+    QORListValQORCell_var cells;
+    QORRawCollint orientations;
+    QORListValQORBaseUnknown_var domains;
+    EXPECT_EQ(priv->GetCells(scope, MfRelimitedBRepType, cells, orientations, domains), 0);
+    EXPECT_TRUE(cells.IsEmpty());
+    EXPECT_TRUE(top->GetBRepCells(scope, MfRelimitedBRepType).IsEmpty());
+    EXPECT_EQ(top->GetConnexity(scope, MfRelimitedBRepType), 2);
+  }
+  EXPECT_EQ(top->GetConnexity(QORISpecObject_var(), MfRelimitedBRepType), 2);
+  other.Close();
+}
+
+TEST(DefaultBRepType, EachElementTypeHasItsOwn) {
+  const std::tuple<QORMfBRepAccessElementType, QORMfBRepType, QORMfBRepType> cases[] = {
+      {MfRSurElement, MfFunctionalBRepType, MfFunctionalBRepType},
+      {MfRSurElement, MfDefaultBRepType, MfRelimitedBRepType},
+      {MfREdgeElement, MfRelimitedBRepType, MfRelimitedBRepType},
+      {MfFVertexElement, MfDefaultBRepType, MfFunctionalBRepType},
+      {MfBorderREdgeElement, MfDefaultBRepType, MfBorderBRepType},
+      {MfBorderFVertexElement, MfFunctionalBRepType, MfBorderBRepType},
+      {MfWireREdgeElement, MfDefaultBRepType, MfWireBRepType},
+      {MfWireFVertexElement, MfDefaultBRepType, MfWireBRepType},
+      {MfVolumeElement, MfDefaultBRepType, MfRelimitedBRepType},
+      {MfDomainElement, MfFunctionalBRepType, MfRelimitedBRepType},
+      {MfAxisElement, MfDefaultBRepType, MfNoBRepType},
+  };
+  for (const auto& [element, requested, expected] : cases)
+    EXPECT_EQ(QORMfBRepUtils::GetDefaultBRepType(element, requested), expected) << element << " " << requested;
+}
+
+}  // namespace
