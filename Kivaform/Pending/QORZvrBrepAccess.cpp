@@ -187,12 +187,6 @@ HRESULT QORBRepAccessImpl::GetAccessInView(std::uint32_t, QORUnicodeString&, QOR
   return E_NOTIMPL;
 }
 
-void QORBRepAccessImpl::SetViewName(const QORUnicodeString&) {}
-
-QORUnicodeString QORBRepAccessImpl::GetViewName() { return {}; }
-
-bool QORBRepAccessImpl::IsInView(const QORUnicodeString&) { return false; }
-
 QORHandle<QORNamingReference> QORBRepAccessImpl::GetNamingReference(QORMfBRepType, int) { return {}; }
 
 QORHandle<QORNamingReference> QORBRepAccessImpl::GetNamingReference() { return {}; }
@@ -226,15 +220,9 @@ QORBrpScope* QORBRepAccessImpl::GetCreatingScope() { return nullptr; }
 
 QORISpecObject_var QORBRepAccessImpl::GetSupportFeature() { return {}; }
 
-std::uint32_t QORBRepAccessImpl::GetResolutionKey() { return 0; }
-
 void QORBRepAccessImpl::ComputeResolutionKey(int) {}
 
 void QORBRepAccessImpl::AppendModePrefix(QORUnicodeString&) {}
-
-int QORBRepAccessImpl::GetViewNumber() { return 0; }
-
-void QORBRepAccessImpl::SetViewNumber(int) {}
 
 QORISpecObject_var QORBRepAccessImpl::GetSupportSpec(QORMfBRepType, const QORISpecObject_var&, std::uint32_t) {
   return {};

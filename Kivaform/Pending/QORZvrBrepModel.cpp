@@ -20,6 +20,10 @@ void QORMfBRepUtils::InitializeBReps(std::uint32_t, int, int, int, QORListValQOR
 
 QORISpecObject_var QORMfBRepResolve::GetSpecLabel(QORReportSelect*, const QORIContainer_var&) { return {}; }
 
+HRESULT QORMfBRepUtils::GetNumView(const QORUnicodeString&, int&) { return E_FAIL; }
+
+HRESULT QORMfBRepUtils::GetNameView(int, QORUnicodeString&) { return E_FAIL; }
+
 QORBrpScope* QORMfBRepResolve::GetResolutionScope(std::uint32_t, QORBrpGraph*, const QORBaseUnknown_var&, std::uint32_t,
                                                   int, int) {
   return nullptr;

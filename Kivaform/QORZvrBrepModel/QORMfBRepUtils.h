@@ -100,6 +100,10 @@ class QORMfBRepUtils {
   /// wire types 3, volumes and domains 1, faces and edges 0 (or 1 for a nonzero request), vertices 0,
   /// others 4.
   static QORMfBRepType GetDefaultBRepType(QORMfBRepAccessElementType type, QORMfBRepType requested);
+  /// The number of a view of that name into `number`; S_OK when the view is known.
+  static HRESULT GetNumView(const QORUnicodeString& name, int& number);
+  /// The name of the view of that number into `name`; S_OK when the view is known.
+  static HRESULT GetNameView(int number, QORUnicodeString& name);
   /// Appends the domains of the cell in the scope's body; their number.
   static int GetDomain(const QORCell_var& cell, QORBrpScope* scope, QORListValQORBaseUnknown_var& domains);
   /// The scope an access of the node selects in by default, in the part.

@@ -165,6 +165,16 @@ TEST_F(PadSelection, NoScopeOrAScopeOfAnotherGraphResolvesNothing) {
   other.Close();
 }
 
+TEST_F(PadSelection, AViewNameThePartDoesNotKnowLeavesTheViewAsItWas) {
+  const QORIBRepAccessPriv_var priv = As<QORIBRepAccessPriv>(top);
+  EXPECT_EQ(priv->GetViewNumber(), 0);
+  EXPECT_TRUE(top->IsInView(QORUnicodeString()));
+  priv->SetViewNumber(3);
+  top->SetViewName(QORUnicodeString(L"NoSuchView"));
+  EXPECT_EQ(priv->GetViewNumber(), 3);
+  EXPECT_FALSE(top->IsInView(QORUnicodeString(L"NoSuchView")));
+}
+
 TEST(DefaultBRepType, EachElementTypeHasItsOwn) {
   const std::tuple<QORMfBRepAccessElementType, QORMfBRepType, QORMfBRepType> cases[] = {
       {MfRSurElement, MfFunctionalBRepType, MfFunctionalBRepType},
