@@ -8,4 +8,6 @@ class QORKivaInternalServices {
  public:
   /// The key under which the feature's father holds it as a component; empty without father.
   static QORISpecAttrKey_var GetAggregatingKey(const QORISpecObject_var& feature);
+  /// Whether the part is a sheet-metal part.
+  static bool SheetMetal(const QORISpecObject_var& part);
 };

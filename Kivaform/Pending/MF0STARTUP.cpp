@@ -16,3 +16,6 @@ HRESULT QORZVLinearityRulesExceptionsCollection::CheckRules(unsigned char&) { re
 HRESULT QORZvrRenamingServices::CheckAndChangeFeatureName(const QORISpecObject_var&, QORUnicodeString&) {
   return E_NOTIMPL;
 }
+
+// No part is a sheet-metal part yet.
+bool QORKivaInternalServices::SheetMetal(const QORISpecObject_var&) { return false; }

@@ -4,6 +4,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
+#include "Kivaform/QORZvrServices/QORZvrAggregationServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingCache.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
@@ -36,4 +37,10 @@ QORISpecObject_var QORKivaServices::GetLastUpdatedSolid(const QORISpecObject_var
 // No boolean operation is known to consume any body yet.
 HRESULT QORZvrSpecificationServices::GetBooleanOperations(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&) {
   return E_FAIL;
+}
+
+// No incompatibility of inputs and outputs is detected yet.
+HRESULT QORZvrAggregationServices::EnsureInOutCompatibility(const QORISpecObject_var&, const QORISpecObject_var&,
+                                                            const QORISpecObject_var&, int) {
+  return S_OK;
 }
