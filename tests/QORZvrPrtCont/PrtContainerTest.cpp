@@ -21,6 +21,10 @@ namespace {
 /// Marks the features of the test part types as parts, as the part's own extension will.
 class TestPartMarker : public QORIPrtPart {
   QOR_CLASS(TestPartMarker);
+
+ public:
+  QORISpecObject_var GetCurrentFeature() override { return {}; }
+  QORISpecObject_var GetBodyForExternalReferences() override { return {}; }
 };
 
 }  // namespace
