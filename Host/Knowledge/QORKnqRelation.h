@@ -52,4 +52,5 @@ class QORKnqRelation : public QORIKnqRelationExp {
 };
 
 /// The relations that read a parameter, among the relations given.
-QORListValQORBaseUnknown_var QORKnq_ImpactedRelations(QORBaseUnknown* parameter, const QORListValQORBaseUnknown_var& relations);
+QORListValQORBaseUnknown_var QORKnq_ImpactedRelations(QORBaseUnknown* parameter,
+                                                      const QORListValQORBaseUnknown_var& relations);

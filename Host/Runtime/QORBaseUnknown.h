@@ -215,7 +215,7 @@ struct QORInterfaceOf {
   using type = QORBaseUnknown;
 };
 template <class T>
-  requires requires { typename T::QORInterfaceTag; }
+requires requires { typename T::QORInterfaceTag; }
 struct QORInterfaceOf<T> {
   using type = typename T::QORInterfaceTag;
 };

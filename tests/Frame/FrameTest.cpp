@@ -14,7 +14,11 @@ class TestEditorOfDocument : public QOREditorOfDocumentExt {
   QOR_CLASS(TestEditorOfDocument);
 };
 QOR_REGISTER(TestDocument);
-QOR_REGISTER(TestEditorOfDocument).Kind(2).Base("QOREditorOfDocumentExt").Extends("TestDocument").Answers<QORIZviEditorOfDocument>();
+QOR_REGISTER(TestEditorOfDocument)
+    .Kind(2)
+    .Base("QOREditorOfDocumentExt")
+    .Extends("TestDocument")
+    .Answers<QORIZviEditorOfDocument>();
 
 struct MainApplication {
   QORApplication_var application = QORApplication::Start("Test");
@@ -56,7 +60,8 @@ TEST(Application, AReceiverThatIsGoneIsNotCalled) {
   int calls = 0;
   {
     auto receiver = QORMake<QORCommand>();
-    main.application->Subscribe(QORApplication::EndTransactionEvent, receiver.Get(), nullptr, [&](QORCommand*, void*) { ++calls; });
+    main.application->Subscribe(QORApplication::EndTransactionEvent, receiver.Get(), nullptr,
+                                [&](QORCommand*, void*) { ++calls; });
     EXPECT_EQ(main.application->CountSubscribers(QORApplication::EndTransactionEvent), 1);
   }
   main.application->EndTransaction();

@@ -19,7 +19,8 @@ class AttributeParameter : public ::testing::Test {
   void SetUp() override {
     container_ = QORMake<QORFeatCont>("QORFeatCont");
     const QORIContainer_var container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
-    QORISpecObject_var startUp = FindStartUp("QORISpecObject", "KnowledgeTestFeature", "KnowledgeTestFeature", container);
+    QORISpecObject_var startUp =
+        FindStartUp("QORISpecObject", "KnowledgeTestFeature", "KnowledgeTestFeature", container);
     ASSERT_TRUE(startUp);
     feature_ = startUp->Instanciate(L"Pad.1", container, 0);
     ASSERT_TRUE(feature_);
@@ -62,7 +63,8 @@ TEST_F(AttributeParameter, SubscribersReadTheStoredValue) {
   std::vector<double> seen;
   auto subscriber = QORMake<QORFeatCont>("QORFeatCont");
   As<QORIParmEvents>(depth)->GetDispatcher()->AddCallback(
-      subscriber.Get(), [&](const char*, QORNotificationDispatcher*, QORNotification&) { seen.push_back(access_->GetDouble(key)); });
+      subscriber.Get(),
+      [&](const char*, QORNotificationDispatcher*, QORNotification&) { seen.push_back(access_->GetDouble(key)); });
   depth->ValuateReal(12.5);
   depth->ValuateString(L"deep");  // refused
   EXPECT_EQ(seen, (std::vector<double>{12.5}));

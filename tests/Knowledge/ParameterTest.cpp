@@ -15,7 +15,11 @@ class TestParmFactory : public QORKnqParmFactoryExt {
   QOR_CLASS(TestParmFactory);
 };
 QOR_REGISTER(TestContainer);
-QOR_REGISTER(TestParmFactory).Kind(2).Base("QORKnqParmFactoryExt").Extends("TestContainer").Answers<QORIKnqParmFactory>();
+QOR_REGISTER(TestParmFactory)
+    .Kind(2)
+    .Base("QORKnqParmFactoryExt")
+    .Extends("TestContainer")
+    .Answers<QORIKnqParmFactory>();
 
 struct Container {
   QORBaseUnknown_var container = QORMake<TestContainer>();
@@ -78,9 +82,9 @@ TEST(KnowledgeParameter, ValuesOfAnotherKindAreRefusedAndTextsAreRead) {
     HRESULT status;
     const wchar_t* shown;
   } cases[] = {
-      {flag, L"true", S_OK, L"true"},     {flag, L"yes", E_INVALIDARG, L"true"}, {count, L"12", S_OK, L"12"},
-      {count, L"12.5", E_INVALIDARG, L"12"}, {count, L"", E_INVALIDARG, L"12"},  {length, L"2.5m", S_OK, L"2.5m"},
-      {length, L"3", S_OK, L"3m"},         {length, L"3kg", E_INVALIDARG, L"3m"},
+      {flag, L"true", S_OK, L"true"},        {flag, L"yes", E_INVALIDARG, L"true"}, {count, L"12", S_OK, L"12"},
+      {count, L"12.5", E_INVALIDARG, L"12"}, {count, L"", E_INVALIDARG, L"12"},     {length, L"2.5m", S_OK, L"2.5m"},
+      {length, L"3", S_OK, L"3m"},           {length, L"3kg", E_INVALIDARG, L"3m"},
   };
   for (const auto& item : cases) {
     EXPECT_EQ(item.parameter->ValuateFromString(item.text), item.status) << QORToUtf8(item.text);
@@ -112,7 +116,8 @@ TEST(KnowledgeParameter, AStoreThatRefusesLeavesTheValueAndTellsNobody) {
   auto parameter = QORMake<QORKnqParm>(QORParmDictionary::Integer(), L"Locked", std::make_unique<RefusingStorage>());
   auto subscriber = QORMake<TestContainer>();
   int calls = 0;
-  parameter->GetDispatcher()->AddCallback(subscriber.Get(), [&](const char*, QORNotificationDispatcher*, QORNotification&) { ++calls; });
+  parameter->GetDispatcher()->AddCallback(subscriber.Get(),
+                                          [&](const char*, QORNotificationDispatcher*, QORNotification&) { ++calls; });
   EXPECT_EQ(parameter->ValuateInteger(5), E_FAIL);
   EXPECT_FALSE(parameter->IsSet());
   EXPECT_EQ(calls, 0);

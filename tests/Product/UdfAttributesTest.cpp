@@ -59,8 +59,8 @@ TEST_F(UdfAttributes, RemovingARecordRemovesEveryRecordOfTheSameAttribute) {
   QORUdfAttributes record(access, access->GetAttrKey("Support"));
   EXPECT_EQ(QORUdfAttributes::RemoveFromList(list, record), 2);
   ASSERT_EQ(list.Size(), 2);
-  EXPECT_TRUE(dynamic_cast<QORUdfAttributes*>(list[1].Get())->IsSameAttribute(
-      QORUdfAttributes(otherAccess, otherAccess->GetAttrKey("Support"))));
+  EXPECT_TRUE(dynamic_cast<QORUdfAttributes*>(list[1].Get())
+                  ->IsSameAttribute(QORUdfAttributes(otherAccess, otherAccess->GetAttrKey("Support"))));
   EXPECT_EQ(list[2], pad);
 }
 

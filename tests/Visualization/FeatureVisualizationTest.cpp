@@ -26,7 +26,8 @@ class FeatureVisualization : public ::testing::Test {
   }
   void TearDown() override { container_->Close(); }
   QORISpecObject_var Make(const char* name) {
-    QORISpecObject_var startUp = FindStartUp("QORISpecObject", "VisualizationTestFeature", "VisualizationTestFeature", container);
+    QORISpecObject_var startUp =
+        FindStartUp("QORISpecObject", "VisualizationTestFeature", "VisualizationTestFeature", container);
     return startUp ? startUp->Instanciate(QORUnicodeString(name), container, 0) : QORISpecObject_var();
   }
   QORFeatCont_var container_;

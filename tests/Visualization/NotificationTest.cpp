@@ -139,7 +139,8 @@ TEST(ModelEvents, AListenerMayLeaveWhileItIsCalled) {
   dispatcher->AddCallback(first.Get(), [&](const char*, QORNotificationDispatcher* publisher, QORNotification&) {
     publisher->RemoveSubscriberCallbacks(second.Get());
   });
-  dispatcher->AddCallback(second.Get(), [&](const char*, QORNotificationDispatcher*, QORNotification&) { ++secondCalls; });
+  dispatcher->AddCallback(second.Get(),
+                          [&](const char*, QORNotificationDispatcher*, QORNotification&) { ++secondCalls; });
   QORMuiModifyNow now(object.Get());
   EXPECT_EQ(dispatcher->Dispatch(now), 1);
   EXPECT_EQ(secondCalls, 0);

@@ -59,7 +59,8 @@ std::vector<QORBaseUnknown*> WalkDown(QORPathElement& path) {
 TEST(PathElement, TheFirstFatherAfterTheLeafIsTheLeafItself) {
   ThreeLevels fixture;
   fixture.path->InitToLeafElement();
-  EXPECT_EQ(WalkUp(*fixture.path), (std::vector<QORBaseUnknown*>{fixture.leaf.Get(), fixture.middle.Get(), fixture.top.Get()}));
+  EXPECT_EQ(WalkUp(*fixture.path),
+            (std::vector<QORBaseUnknown*>{fixture.leaf.Get(), fixture.middle.Get(), fixture.top.Get()}));
   // Past the top the walk stays empty.
   EXPECT_FALSE(fixture.path->NextFatherElement());
 }
@@ -67,7 +68,8 @@ TEST(PathElement, TheFirstFatherAfterTheLeafIsTheLeafItself) {
 TEST(PathElement, TheFirstChildAfterTheTopIsTheTopItself) {
   ThreeLevels fixture;
   fixture.path->InitToTopElement();
-  EXPECT_EQ(WalkDown(*fixture.path), (std::vector<QORBaseUnknown*>{fixture.top.Get(), fixture.middle.Get(), fixture.leaf.Get()}));
+  EXPECT_EQ(WalkDown(*fixture.path),
+            (std::vector<QORBaseUnknown*>{fixture.top.Get(), fixture.middle.Get(), fixture.leaf.Get()}));
   EXPECT_EQ(fixture.path->GetTop(), fixture.top);
   EXPECT_EQ(fixture.path->GetLeaf(), fixture.leaf);
 }

@@ -11,11 +11,11 @@
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORExportVisuExt.h"
 #include "Host/Visualization/QORExtIVisu.h"
-#include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORModelEvents.h"
+#include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORTessellation.h"
-#include "Host/Visualization/QORVisPropertiesExt.h"
 #include "Host/Visualization/QORViewer.h"
+#include "Host/Visualization/QORVisPropertiesExt.h"
 
 namespace {
 
@@ -40,7 +40,11 @@ class TestShowingVisProperties : public QORVisPropertiesExt {
 };
 QOR_REGISTER(TestShowingObject).Answers<QORIVisuChildren>();
 QOR_REGISTER(TestExportVisu).Kind(2).Base("QORExportVisuExt").Extends("TestShowingObject").Answers<QORIZviExportVisu>();
-QOR_REGISTER(TestShowingVisProperties).Kind(2).Base("QORVisPropertiesExt").Extends("TestShowingObject").Answers<QORIVisProperties>();
+QOR_REGISTER(TestShowingVisProperties)
+    .Kind(2)
+    .Base("QORVisPropertiesExt")
+    .Extends("TestShowingObject")
+    .Answers<QORIVisProperties>();
 
 QORRep_var Tree() {
   auto root = QORMake<QORRep>(nullptr, QORRepKind::Feature, 7);

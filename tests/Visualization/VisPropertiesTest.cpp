@@ -4,9 +4,9 @@
 
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORModelEvents.h"
-#include "Host/Visualization/QORVisPropertiesExt.h"
 #include "Host/Visualization/QORViewer.h"
 #include "Host/Visualization/QORViews.h"
+#include "Host/Visualization/QORVisPropertiesExt.h"
 
 namespace {
 
@@ -17,7 +17,11 @@ class TestVisPropertiesExt : public QORVisPropertiesExt {
   QOR_CLASS(TestVisPropertiesExt);
 };
 QOR_REGISTER(TestVisualObject).Base("QORModelEvents").Answers<QORIModelEvents>();
-QOR_REGISTER(TestVisPropertiesExt).Kind(2).Base("QORVisPropertiesExt").Extends("TestVisualObject").Answers<QORIVisProperties>();
+QOR_REGISTER(TestVisPropertiesExt)
+    .Kind(2)
+    .Base("QORVisPropertiesExt")
+    .Extends("TestVisualObject")
+    .Answers<QORIVisProperties>();
 
 TEST(VisPropertiesValues, GettersAnswerZeroOnlyForValuatedProperties) {
   QORVisPropertiesValues values;

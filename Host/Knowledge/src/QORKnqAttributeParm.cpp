@@ -21,11 +21,16 @@ class QORKnqAttributeStorage : public QORKnqParmStorage {
     QORISpecAttrKey_var key;
     if (!Resolve(access, key) || !access->TestAttributeValue(key)) return {};
     switch (kind_) {
-      case QORAttr::Boolean: return QORKnqValue::Boolean(access->GetBoolean(key) != 0);
-      case QORAttr::Integer: return QORKnqValue::Integer(access->GetInteger(key));
-      case QORAttr::Double: return QORKnqValue::Real(access->GetDouble(key));
-      case QORAttr::String: return QORKnqValue::String(access->GetString(key));
-      default: return {};
+      case QORAttr::Boolean:
+        return QORKnqValue::Boolean(access->GetBoolean(key) != 0);
+      case QORAttr::Integer:
+        return QORKnqValue::Integer(access->GetInteger(key));
+      case QORAttr::Double:
+        return QORKnqValue::Real(access->GetDouble(key));
+      case QORAttr::String:
+        return QORKnqValue::String(access->GetString(key));
+      default:
+        return {};
     }
   }
 
@@ -35,11 +40,16 @@ class QORKnqAttributeStorage : public QORKnqParmStorage {
     if (!Resolve(access, key)) return E_FAIL;
     if (!value.IsSet()) return access->UnsetAttributeValue(key);
     switch (kind_) {
-      case QORAttr::Boolean: return access->SetBoolean(key, value.AsBoolean() ? 1 : 0);
-      case QORAttr::Integer: return access->SetInteger(key, value.AsInteger());
-      case QORAttr::Double: return access->SetDouble(key, value.AsReal());
-      case QORAttr::String: return access->SetString(key, value.AsString());
-      default: return E_FAIL;
+      case QORAttr::Boolean:
+        return access->SetBoolean(key, value.AsBoolean() ? 1 : 0);
+      case QORAttr::Integer:
+        return access->SetInteger(key, value.AsInteger());
+      case QORAttr::Double:
+        return access->SetDouble(key, value.AsReal());
+      case QORAttr::String:
+        return access->SetString(key, value.AsString());
+      default:
+        return E_FAIL;
     }
   }
 
@@ -58,11 +68,16 @@ class QORKnqAttributeStorage : public QORKnqParmStorage {
 
 const QORKnqType* TypeOfKind(int kind) {
   switch (kind) {
-    case QORAttr::Boolean: return QORParmDictionary::Boolean();
-    case QORAttr::Integer: return QORParmDictionary::Integer();
-    case QORAttr::Double: return QORParmDictionary::Real();
-    case QORAttr::String: return QORParmDictionary::String();
-    default: return nullptr;
+    case QORAttr::Boolean:
+      return QORParmDictionary::Boolean();
+    case QORAttr::Integer:
+      return QORParmDictionary::Integer();
+    case QORAttr::Double:
+      return QORParmDictionary::Real();
+    case QORAttr::String:
+      return QORParmDictionary::String();
+    default:
+      return nullptr;
   }
 }
 

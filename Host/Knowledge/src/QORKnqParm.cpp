@@ -31,11 +31,12 @@ QORKnqValue QORKnqParm::Converted(const QORKnqValue& value) const {
       return kind == QORKnqKind::Integer ? value : QORKnqValue();
     case QORKnqKind::Real:
       if (kind == QORKnqKind::Integer) return QORKnqValue::Real(static_cast<double>(value.AsInteger()));
-      return kind == QORKnqKind::Real || kind == QORKnqKind::Dimension ? QORKnqValue::Real(value.AsReal()) : QORKnqValue();
+      return kind == QORKnqKind::Real || kind == QORKnqKind::Dimension ? QORKnqValue::Real(value.AsReal())
+                                                                       : QORKnqValue();
     case QORKnqKind::Dimension:
       if (kind == QORKnqKind::Integer) return QORKnqValue::Dimension(static_cast<double>(value.AsInteger()));
       return kind == QORKnqKind::Real || kind == QORKnqKind::Dimension ? QORKnqValue::Dimension(value.AsReal())
-                                                                        : QORKnqValue();
+                                                                       : QORKnqValue();
     case QORKnqKind::String:
       return kind == QORKnqKind::String ? value : QORKnqValue();
     case QORKnqKind::None:
@@ -102,13 +103,18 @@ HRESULT QORKnqParm::ValuateFromString(const QORUnicodeString& text) {
 QORUnicodeString QORKnqParm::Show() {
   const QORKnqValue value = Value();
   switch (value.Kind()) {
-    case QORKnqKind::Boolean: return value.AsBoolean() ? L"true" : L"false";
-    case QORKnqKind::Integer: return QORUnicodeString::BuildFromNum(value.AsInteger());
-    case QORKnqKind::Real: return QORUnicodeString::BuildFromNum(value.AsReal());
+    case QORKnqKind::Boolean:
+      return value.AsBoolean() ? L"true" : L"false";
+    case QORKnqKind::Integer:
+      return QORUnicodeString::BuildFromNum(value.AsInteger());
+    case QORKnqKind::Real:
+      return QORUnicodeString::BuildFromNum(value.AsReal());
     case QORKnqKind::Dimension:
       return QORUnicodeString::BuildFromNum(value.AsReal()) + QORUnicodeString(type_->unit);
-    case QORKnqKind::String: return value.AsString();
-    case QORKnqKind::None: break;
+    case QORKnqKind::String:
+      return value.AsString();
+    case QORKnqKind::None:
+      break;
   }
   return {};
 }

@@ -6,7 +6,8 @@
 // The feature container is the parameter factory of its features.
 QOR_REGISTER(QORKnqParmFactoryExt).Kind(2).Extends("QORFeatCont").Answers<QORIKnqParmFactory>();
 
-QORIKnqParm_var QORKnqParmFactoryExt::Make(const QORKnqType* type, const QORUnicodeString& name, const QORKnqValue& value) {
+QORIKnqParm_var QORKnqParmFactoryExt::Make(const QORKnqType* type, const QORUnicodeString& name,
+                                           const QORKnqValue& value) {
   if (!type) return {};
   QORKnqParm_var parameter = QORMake<QORKnqParm>(type, name);
   parameter->SetNewLiteral(1);
@@ -31,7 +32,8 @@ QORIKnqParm_var QORKnqParmFactoryExt::CreateLength(const QORUnicodeString& name,
 QORIKnqParm_var QORKnqParmFactoryExt::CreateString(const QORUnicodeString& name, const QORUnicodeString& value) {
   return Make(QORParmDictionary::String(), name, QORKnqValue::String(value));
 }
-QORIKnqParm_var QORKnqParmFactoryExt::CreateDimension(const QORUnicodeString& name, const QORKnqType* magnitude, double value) {
+QORIKnqParm_var QORKnqParmFactoryExt::CreateDimension(const QORUnicodeString& name, const QORKnqType* magnitude,
+                                                      double value) {
   if (!magnitude || !magnitude->IsMagnitude()) return {};
   return Make(magnitude, name, QORKnqValue::Dimension(value));
 }

@@ -18,16 +18,18 @@ void QORKnqRelation::Subscribe(QORBaseUnknown* input) {
   if (!events) return;
   const QORNotificationDispatcher_var dispatcher = events->GetDispatcher();
   if (dispatcher->IsSubscribed(this)) return;
-  dispatcher->AddCallback(this, [this](const char*, QORNotificationDispatcher* publisher, QORNotification& notification) {
-    // An input that is gone no longer takes part.
-    if (notification.IsAKindOf("QORDelete")) {
-      auto* entity = dynamic_cast<QORModelEntityNotification*>(&notification);
-      if (entity && entity->GetObject()) inputs_.RemoveValue(QORBaseUnknown_var(entity->GetObject()));
-      publisher->RemoveSubscriberCallbacks(this);
-      return;
-    }
-    if (active_) Evaluate();
-  });
+  dispatcher->AddCallback(this,
+                          [this](const char*, QORNotificationDispatcher* publisher, QORNotification& notification) {
+                            // An input that is gone no longer takes part.
+                            if (notification.IsAKindOf("QORDelete")) {
+                              auto* entity = dynamic_cast<QORModelEntityNotification*>(&notification);
+                              if (entity && entity->GetObject())
+                                inputs_.RemoveValue(QORBaseUnknown_var(entity->GetObject()));
+                              publisher->RemoveSubscriberCallbacks(this);
+                              return;
+                            }
+                            if (active_) Evaluate();
+                          });
 }
 
 HRESULT QORKnqRelation::AddInput(QORBaseUnknown* parameter) {
@@ -70,7 +72,8 @@ void QORKnqRelation::Activate(int active) {
   if (active_) Evaluate();
 }
 
-QORListValQORBaseUnknown_var QORKnq_ImpactedRelations(QORBaseUnknown* parameter, const QORListValQORBaseUnknown_var& relations) {
+QORListValQORBaseUnknown_var QORKnq_ImpactedRelations(QORBaseUnknown* parameter,
+                                                      const QORListValQORBaseUnknown_var& relations) {
   QORListValQORBaseUnknown_var impacted;
   if (!parameter) return impacted;
   for (const QORBaseUnknown_var& candidate : relations) {

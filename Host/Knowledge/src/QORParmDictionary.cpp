@@ -6,9 +6,11 @@
 
 namespace {
 constexpr QORKnqType kTypes[] = {
-    {"Boolean", QORKnqKind::Boolean, ""}, {"Integer", QORKnqKind::Integer, ""}, {"Real", QORKnqKind::Real, ""},
-    {"String", QORKnqKind::String, ""},   {"LENGTH", QORKnqKind::Dimension, "m"}, {"ANGLE", QORKnqKind::Dimension, "rad"},
-    {"AREA", QORKnqKind::Dimension, "m2"}, {"VOLUME", QORKnqKind::Dimension, "m3"}, {"MASS", QORKnqKind::Dimension, "kg"},
+    {"Boolean", QORKnqKind::Boolean, ""},   {"Integer", QORKnqKind::Integer, ""},
+    {"Real", QORKnqKind::Real, ""},         {"String", QORKnqKind::String, ""},
+    {"LENGTH", QORKnqKind::Dimension, "m"}, {"ANGLE", QORKnqKind::Dimension, "rad"},
+    {"AREA", QORKnqKind::Dimension, "m2"},  {"VOLUME", QORKnqKind::Dimension, "m3"},
+    {"MASS", QORKnqKind::Dimension, "kg"},
 };
 }  // namespace
 

@@ -46,7 +46,8 @@ HRESULT QORProduct::AddShapeRepresentation(QORBaseUnknown* linkable, const QORUn
 }
 
 HRESULT QORProduct::RemoveShapeRepresentation(const QORUnicodeString& name, int) {
-  const auto removed = std::erase_if(representations_, [&](const Representation& representation) { return representation.name == name; });
+  const auto removed = std::erase_if(representations_,
+                                     [&](const Representation& representation) { return representation.name == name; });
   if (!removed) return S_FALSE;
   if (hasActive_ && active_ == name) hasActive_ = false;
   return S_OK;
@@ -55,8 +56,10 @@ HRESULT QORProduct::RemoveShapeRepresentation(const QORUnicodeString& name, int)
 HRESULT QORProduct::GetShapeRepresentation(QORBaseUnknown_var& object, const QORUnicodeString* name, int) {
   object = nullptr;
   const Representation* representation = nullptr;
-  if (name) representation = Find(*name);
-  else if (hasActive_) representation = Find(active_);
+  if (name)
+    representation = Find(*name);
+  else if (hasActive_)
+    representation = Find(active_);
   if (!representation) return E_FAIL;
   object = representation->object.Get();
   return object ? S_OK : E_FAIL;
@@ -109,7 +112,8 @@ int QORProduct::HasProperty(const char* name) {
 }
 
 HRESULT QORProduct::RemoveProperty(const char* name) {
-  return std::erase_if(properties_, [&](const Property& property) { return name && property.name == name; }) ? S_OK : S_FALSE;
+  return std::erase_if(properties_, [&](const Property& property) { return name && property.name == name; }) ? S_OK
+                                                                                                             : S_FALSE;
 }
 
 QORList<QORString> QORProduct::ListProperties() {

@@ -25,16 +25,16 @@ void QORModelEvents::ConnectTo(QORBaseUnknown* child) {
   if (!events || SameObject(child, this)) return;
   const QORNotificationDispatcher_var dispatcher = events->GetDispatcher();
   if (!dispatcher || dispatcher->IsSubscribed(this)) return;
-  dispatcher->AddCallback(this, [this](const char*, QORNotificationDispatcher*, QORNotification& notification) {
-    Receive(notification);
-  });
+  dispatcher->AddCallback(
+      this, [this](const char*, QORNotificationDispatcher*, QORNotification& notification) { Receive(notification); });
   if (const auto childFather = As<QORIModelFather>(child)) childFather->AddFather(this);
 }
 
 void QORModelEvents::DeconnectFrom(QORBaseUnknown* child) {
   const auto events = As<QORIModelEvents>(child);
   if (!events) return;
-  if (const QORNotificationDispatcher_var dispatcher = events->GetDispatcher()) dispatcher->RemoveSubscriberCallbacks(this);
+  if (const QORNotificationDispatcher_var dispatcher = events->GetDispatcher())
+    dispatcher->RemoveSubscriberCallbacks(this);
   if (const auto childFather = As<QORIModelFather>(child)) childFather->RemoveFather(this);
 }
 

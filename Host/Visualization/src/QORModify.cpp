@@ -41,5 +41,6 @@ QORModifyAttribut::QORModifyAttribut(QORBaseUnknown* object, int attribute, cons
     : QORModify(object, interfaceIID, 1), attribute_(attribute), attributeKind_(attributeKind), path_(path) {}
 QORNotification_var QORModifyAttribut::Clone() const { return QORMake<QORModifyAttribut>(*this); }
 
-QORShowNotif::QORShowNotif(QORBaseUnknown* object, QORShowAttribut show) : QORModelEntityNotification(object), show_(show) {}
+QORShowNotif::QORShowNotif(QORBaseUnknown* object, QORShowAttribut show)
+    : QORModelEntityNotification(object), show_(show) {}
 QORNotification_var QORShowNotif::Clone() const { return QORMake<QORShowNotif>(*this); }

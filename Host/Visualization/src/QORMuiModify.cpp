@@ -73,9 +73,11 @@ QORNotification_var QORMuiModifyInLinearBody::Clone() const { return QORMake<QOR
 
 QORNotification_var QORMuiModifyVisProperties::Clone() const { return QORMake<QORMuiModifyVisProperties>(*this); }
 
-QORMuiAppend::QORMuiAppend(QORBaseUnknown* father, QORBaseUnknown* child) : QORModelEntityNotification(father), child_(child) {}
+QORMuiAppend::QORMuiAppend(QORBaseUnknown* father, QORBaseUnknown* child)
+    : QORModelEntityNotification(father), child_(child) {}
 QORNotification_var QORMuiAppend::Clone() const { return QORMake<QORMuiAppend>(*this); }
-QORMuiRemove::QORMuiRemove(QORBaseUnknown* father, QORBaseUnknown* child) : QORModelEntityNotification(father), child_(child) {}
+QORMuiRemove::QORMuiRemove(QORBaseUnknown* father, QORBaseUnknown* child)
+    : QORModelEntityNotification(father), child_(child) {}
 QORNotification_var QORMuiRemove::Clone() const { return QORMake<QORMuiRemove>(*this); }
 
 QORAppendConstraint::QORAppendConstraint(QORBaseUnknown* father, QORBaseUnknown* constraint, int constraintMode)

@@ -22,7 +22,8 @@ int QORNotificationDispatcher::RemoveCallback(std::int64_t cookie) {
 }
 
 int QORNotificationDispatcher::RemoveSubscriberCallbacks(QORBaseUnknown* subscriber) {
-  return static_cast<int>(std::erase_if(entries_, [subscriber](const Entry& entry) { return Is(entry.subscriber, subscriber); }));
+  return static_cast<int>(
+      std::erase_if(entries_, [subscriber](const Entry& entry) { return Is(entry.subscriber, subscriber); }));
 }
 
 int QORNotificationDispatcher::IsSubscribed(QORBaseUnknown* subscriber) const {

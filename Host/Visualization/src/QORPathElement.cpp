@@ -54,7 +54,8 @@ int QORPathElement::FindElement(const QORBaseUnknown* object) {
 
 void QORPathElement::AddFatherElement(QORBaseUnknown* object, const QORListValQORBaseUnknown_var* brothers) {
   if (!object) return;
-  elements_.insert(elements_.begin(), Element{QORBaseUnknown_var(object), brothers ? *brothers : QORListValQORBaseUnknown_var()});
+  elements_.insert(elements_.begin(),
+                   Element{QORBaseUnknown_var(object), brothers ? *brothers : QORListValQORBaseUnknown_var()});
   // The cursor stays on the element it sat on.
   if (cursor_ > 0) ++cursor_;
 }

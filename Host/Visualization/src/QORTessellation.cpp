@@ -180,7 +180,8 @@ int QORWriteVrml(const QORList<QORRep*>& representations, const QORViewer* viewe
     file << indent << "DEF " << name << '_' << item.node->GetRZLId() << " Group {\n" << indent << "  children [\n";
     pending.push_back({item.node, item.depth, true});
     const auto& children = item.node->GetChildren();
-    for (int position = children.Size(); position >= 1; --position) pending.push_back({children[position].Get(), item.depth + 1, false});
+    for (int position = children.Size(); position >= 1; --position)
+      pending.push_back({children[position].Get(), item.depth + 1, false});
   }
   file.flush();
   return file ? 0 : 1;

@@ -20,9 +20,8 @@ HRESULT QORViewer::Watch(QORBaseUnknown* object) {
   const QORNotificationDispatcher_var dispatcher = events->GetDispatcher();
   if (!dispatcher) return E_FAIL;
   if (dispatcher->IsSubscribed(this)) return S_FALSE;
-  dispatcher->AddCallback(this, [this](const char*, QORNotificationDispatcher*, QORNotification& notification) {
-    Receive(notification);
-  });
+  dispatcher->AddCallback(
+      this, [this](const char*, QORNotificationDispatcher*, QORNotification& notification) { Receive(notification); });
   return S_OK;
 }
 

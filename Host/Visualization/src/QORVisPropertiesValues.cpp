@@ -4,8 +4,8 @@
 
 namespace {
 // The types a values set can hold; 9 has no value of its own.
-constexpr QORVisPropertyType kStoredTypes[] = {QORVPColor, QORVPOpacity,    QORVPSymbol, QORVPLineType,
-                                               QORVPWidth, QORVPInheritance, QORVPLayer,  QORVPShow,
+constexpr QORVisPropertyType kStoredTypes[] = {QORVPColor, QORVPOpacity,       QORVPSymbol, QORVPLineType,
+                                               QORVPWidth, QORVPInheritance,   QORVPLayer,  QORVPShow,
                                                QORVPPick,  QORVPRenderingStyle};
 
 template <class T>
@@ -32,13 +32,19 @@ int QORVisPropertiesValues::GetSymbolType(unsigned int& symbol) const {
 int QORVisPropertiesValues::GetLineType(unsigned int& lineType) const {
   return Read(valuated_, Bit(QORVPLineType), lineType_, lineType);
 }
-int QORVisPropertiesValues::GetWidth(unsigned int& width) const { return Read(valuated_, Bit(QORVPWidth), width_, width); }
+int QORVisPropertiesValues::GetWidth(unsigned int& width) const {
+  return Read(valuated_, Bit(QORVPWidth), width_, width);
+}
 int QORVisPropertiesValues::GetInheritance(unsigned int& inheritance) const {
   return Read(valuated_, Bit(QORVPInheritance), inheritance_, inheritance);
 }
 int QORVisPropertiesValues::GetLayer(int& layer) const { return Read(valuated_, Bit(QORVPLayer), layer_, layer); }
-int QORVisPropertiesValues::GetShow(QORShowAttribut& show) const { return Read(valuated_, Bit(QORVPShow), show_, show); }
-int QORVisPropertiesValues::GetPick(QORPickAttribut& pick) const { return Read(valuated_, Bit(QORVPPick), pick_, pick); }
+int QORVisPropertiesValues::GetShow(QORShowAttribut& show) const {
+  return Read(valuated_, Bit(QORVPShow), show_, show);
+}
+int QORVisPropertiesValues::GetPick(QORPickAttribut& pick) const {
+  return Read(valuated_, Bit(QORVPPick), pick_, pick);
+}
 int QORVisPropertiesValues::GetRenderingStyle(unsigned int& style) const {
   return Read(valuated_, Bit(QORVPRenderingStyle), renderingStyle_, style);
 }
@@ -110,17 +116,38 @@ void QORVisPropertiesValues::Merge(const QORVisPropertiesValues& other, QORVisPr
     if (type != QORVPAllPropertyType && type != stored) continue;
     if (!other.IsValuated(stored)) continue;
     switch (stored) {
-      case QORVPColor: SetColor(other.red_, other.green_, other.blue_, other.colorInherited_); break;
-      case QORVPOpacity: SetOpacity(other.opacity_, other.opacityInherited_); break;
-      case QORVPSymbol: SetSymbolType(other.symbol_); break;
-      case QORVPLineType: SetLineType(other.lineType_); break;
-      case QORVPWidth: SetWidth(other.width_); break;
-      case QORVPInheritance: SetInheritance(other.inheritance_); break;
-      case QORVPLayer: SetLayer(other.layer_); break;
-      case QORVPShow: SetShow(other.show_); break;
-      case QORVPPick: SetPick(other.pick_); break;
-      case QORVPRenderingStyle: SetRenderingStyle(other.renderingStyle_); break;
-      default: break;
+      case QORVPColor:
+        SetColor(other.red_, other.green_, other.blue_, other.colorInherited_);
+        break;
+      case QORVPOpacity:
+        SetOpacity(other.opacity_, other.opacityInherited_);
+        break;
+      case QORVPSymbol:
+        SetSymbolType(other.symbol_);
+        break;
+      case QORVPLineType:
+        SetLineType(other.lineType_);
+        break;
+      case QORVPWidth:
+        SetWidth(other.width_);
+        break;
+      case QORVPInheritance:
+        SetInheritance(other.inheritance_);
+        break;
+      case QORVPLayer:
+        SetLayer(other.layer_);
+        break;
+      case QORVPShow:
+        SetShow(other.show_);
+        break;
+      case QORVPPick:
+        SetPick(other.pick_);
+        break;
+      case QORVPRenderingStyle:
+        SetRenderingStyle(other.renderingStyle_);
+        break;
+      default:
+        break;
     }
   }
 }
