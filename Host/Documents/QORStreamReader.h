@@ -9,7 +9,7 @@
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORString.h"
 
-/// A stream that does not hold what its reader expects: truncated, or not written by this format.
+/// A stream that does not hold what its reader expects: truncated, or made by another format.
 class QORStreamError : public QORError {
   QOR_CLASS(QORStreamError);
 

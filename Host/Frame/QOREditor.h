@@ -30,8 +30,8 @@ class QOREditor : public QORBaseUnknown {
   QORBaseUnknown* GetDocument() const { return document_.GetRaw(); }
   /// The 3D viewer of the editor's window, showing the current view of the moment the editor opened.
   QORViewer* GetViewer() const { return viewer_.Get(); }
-  /// The editor's flag word: non-zero while the edition asks that features below an inactive feature are
-  /// not built.
+  /// The editor's flag word: non-zero while the edition asks that features below an inactive feature
+  /// skip their builds.
   int GetFlag() const { return flag_; }
   void SetFlag(int flag) { flag_ = flag; }
   /// Closes the editor: it is no longer current nor its document's editor.

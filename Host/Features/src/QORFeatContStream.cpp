@@ -4,7 +4,7 @@
 // A link is written as the document, container and number of its target (and the attribute's name for a
 // link to an attribute); it is read as a pending target and resolved once every container is read. A link
 // into a document that is not open stays pending until that document opens. Links to objects that are no
-// feature are transient and are not written.
+// feature are transient and stay out of the file.
 
 #include <algorithm>
 
