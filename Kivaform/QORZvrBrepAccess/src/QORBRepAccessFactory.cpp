@@ -564,7 +564,7 @@ QORIBRepAccess_var QORBRepAccessFactory::GetBRep(const QORTopology_var& topology
       return GetWireFVertex(cell, nodes, nullptr, scope, mode, version);
     default:
       // Volumes and domains are never made from nodes; no raise is announced for them.
-      (new QORMfErrInternalError(InvalidTypeText(topology, scope)))->Throw(__FILE__, __LINE__, 0);
+      QORThrowError<QORMfErrInternalError>(__FILE__, __LINE__, InvalidTypeText(topology, scope));
   }
 }
 
