@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Support/QORTestFiles.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,20 +35,8 @@ QOR_DECLARE_STARTUPS(ReportTests, {"ReportPad", "", "", "MechanicalFeature", {}}
 
 namespace {
 
-std::filesystem::path TempDir(const char* name) {
-  const char* root = std::getenv("QOR_TEST_TMP");
-  auto dir = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using QORTestSupport::Contents;
+using QORTestSupport::TempDir;
 
 /// A validation run on one part document: the run's object, its part directory, and features to list.
 class ValidationRun : public ::testing::Test {

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Support/QORTestFiles.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,20 +34,8 @@ namespace {
 const std::string kLeafName = "int TracedSample::Leaf(int value) { ";
 const std::string kRecurseName = "int TracedSample::Recurse(int depth, int milliseconds) { ";
 
-std::filesystem::path TempDir(const char* name) {
-  const char* root = std::getenv("QOR_TEST_TMP");
-  auto dir = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using QORTestSupport::Contents;
+using QORTestSupport::TempDir;
 
 std::filesystem::path WriteSource(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path) << text;

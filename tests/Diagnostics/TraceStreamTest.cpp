@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestFiles.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,20 +45,8 @@ std::string Written(int margin, QORMfTrace& (*write)(QORMfTrace&)) {
   return stream.Text();
 }
 
-std::filesystem::path TempDir(const char* name) {
-  const char* root = std::getenv("QOR_TEST_TMP");
-  auto dir = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using QORTestSupport::Contents;
+using QORTestSupport::TempDir;
 
 QORTrace& Channel() { return *static_cast<QORMfGlobalTrace&>(QORMfTrace::trace).Channel(); }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestRaised.h"
+
 #include <functional>
 #include <set>
 
@@ -27,22 +29,8 @@ struct Plate : NamingPart {
   QORBrpScope* pad = Pad(2, sketch, 20);
 };
 
-struct Raised {
-  std::string errorClass;
-  std::wstring text;
-};
-template <class Work>
-Raised RaisedBy(Work&& work) {
-  try {
-    work();
-  } catch (const QORThrown& thrown) {
-    Raised raised{thrown->IsA(), L""};
-    if (const auto* error = dynamic_cast<const QORMfError*>(thrown.Get())) raised.text = error->GetErrorString().Str();
-    thrown.Flush();
-    return raised;
-  }
-  return {};
-}
+using QORTestSupport::Raised;
+using QORTestSupport::RaisedBy;
 
 std::vector<QORBaseUnknown*> Pointers(const QORListValQORBaseUnknown_var& list) {
   std::vector<QORBaseUnknown*> pointers;

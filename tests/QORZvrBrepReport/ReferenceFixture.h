@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestRaised.h"
+
 #include <string>
 #include <vector>
 
@@ -47,20 +49,5 @@ std::vector<std::wstring> ArgumentTexts(const QORNamingReference* reference);
 QORNamingReference_var Atom(const wchar_t* text);
 QORNamingReference_var List(const wchar_t* label, std::initializer_list<QORNamingReference*> arguments);
 
-/// The error string of the modeler error that `work` raises, with its class; empty when nothing is raised.
-struct Raised {
-  std::string errorClass;
-  std::wstring text;
-};
-template <class Work>
-Raised RaisedBy(Work&& work) {
-  try {
-    work();
-  } catch (const QORThrown& thrown) {
-    Raised raised{thrown->IsA(), L""};
-    if (const auto* error = dynamic_cast<const QORMfError*>(thrown.Get())) raised.text = error->GetErrorString().Str();
-    thrown.Flush();
-    return raised;
-  }
-  return {};
-}
+using QORTestSupport::Raised;
+using QORTestSupport::RaisedBy;

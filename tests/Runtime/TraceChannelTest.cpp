@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestFiles.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,12 +23,7 @@ std::filesystem::path TempFile(const char* name) {
   return dir / name;
 }
 
-std::string Contents(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
+using QORTestSupport::Contents;
 }  // namespace
 
 TEST(TraceChannel, PrintsOnlyWhileItsFlagIsSet) {
