@@ -22,6 +22,26 @@ inline constexpr int MfIE_R25SP4 = 16;
 inline constexpr int MfIE_R26SP3HFAA = 17;
 inline constexpr int MfIE_R26SP3HFBB = 18;
 
+/// The named versions, oldest first.
+inline constexpr int MfIE_NamedVersions[] = {MfIE_NonEncoreVersionnee,
+                                             MfIE_ToutFraisSortiR18,
+                                             MfIE_R18GA,
+                                             MfIE_R18SP1,
+                                             MfIE_R18SP4,
+                                             MfIE_R19GA,
+                                             MfIE_R20GA,
+                                             MfIE_R20SP7,
+                                             MfIE_R20SP4HFAA,
+                                             MfIE_R20SP4HFBB,
+                                             MfIE_R20SP4HFCC,
+                                             MfIE_R22SP4,
+                                             MfIE_R22SP4HFCC,
+                                             MfIE_R22SP4HFJJ,
+                                             MfIE_R25SP3,
+                                             MfIE_R25SP4,
+                                             MfIE_R26SP3HFAA,
+                                             MfIE_R26SP3HFBB};
+
 /// The version of the running release.
 inline constexpr int MfIE_Current = MfIE_R26SP3HFBB;
 /// No version could be read.

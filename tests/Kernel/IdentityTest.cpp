@@ -85,16 +85,9 @@ TEST_F(KernelTest, EveryFaceOfAResultIsAccountedForInItsJournal) {
 
 TEST_F(KernelTest, AFilletCreatesItsFaceFromTheEdgeAndKeepsTheFarFaces) {
   QORBody_var box = Box(10, 20, 30);
-  QOREdge* edge = nullptr;
-  for (QORCell* cell : box->GetAllCells(1))
-    if (cell->EstimateCenter().DistanceTo({0, 0, 15}) < 1e-9) edge = static_cast<QOREdge*>(cell);
+  QOREdge* edge = EdgeThrough(box.Get(), {0, 0, 15});
   ASSERT_NE(edge, nullptr);
-  NewJournal();
-  QORListPtrQOREdge edges;
-  edges.Append(edge);
-  auto fillet = QORPGMCreateTopFillet(factory.Get(), &topData, box.Get(), edges, 2);
-  fillet->Run();
-  QORBody_var rounded = fillet->GetResult();
+  QORBody_var rounded = Fillet(box.Get(), edge, 2);
   QORListPtrQORGeometry images;
   journal->FindLasts(edge, images);
   ASSERT_EQ(images.Size(), 1);

@@ -12,6 +12,7 @@
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopBooleanOperator.h"
 #include "Host/Kernel/QORTopData.h"
+#include "Host/Kernel/QORTopFilletOperator.h"
 #include "Host/Kernel/QORTopPrismOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Runtime/QORError.h"
@@ -48,6 +49,23 @@ class KernelTest : public ::testing::Test {
   QORBody_var Box(double dx, double dy, double dz, double x = 0, double y = 0, double z = 0) {
     QORBody_var face = Face(QORTopProfile::Rectangle(x, y, x + dx, y + dy, z));
     return Prism(face.Get(), dz);
+  }
+
+  /// The edge of a body whose centre is `point`, or null.
+  static QOREdge* EdgeThrough(const QORBody* body, const QORMathPoint& point) {
+    for (QORCell* cell : body->GetAllCells(1))
+      if (cell->EstimateCenter().DistanceTo(point) < 1e-6) return static_cast<QOREdge*>(cell);
+    return nullptr;
+  }
+
+  /// The body with one edge rounded; the operation's journal stays in `journal`.
+  QORBody_var Fillet(QORBody* body, QOREdge* edge, double radius) {
+    NewJournal();
+    QORListPtrQOREdge edges;
+    edges.Append(edge);
+    auto op = QORPGMCreateTopFillet(factory.Get(), &topData, body, edges, radius);
+    op->Run();
+    return op->GetResult();
   }
 
   /// A cylinder of axis z through (x, y), from z0 up `height`.

@@ -4,16 +4,6 @@
 #include "Host/Kernel/QORTopFilletOperator.h"
 #include "tests/Kernel/KernelFixture.h"
 
-namespace {
-
-QOREdge* EdgeThrough(const QORBody* body, const QORMathPoint& point) {
-  for (QORCell* cell : body->GetAllCells(1))
-    if (cell->EstimateCenter().DistanceTo(point) < 1e-6) return static_cast<QOREdge*>(cell);
-  return nullptr;
-}
-
-}  // namespace
-
 TEST_F(KernelTest, BoxEdgesAreSharpAndConvexAnInnerCornerConcave) {
   QORBody_var box = Box(10, 20, 30);
   QOREdge* edge = EdgeThrough(box.Get(), {0, 0, 15});
@@ -36,14 +26,10 @@ TEST_F(KernelTest, BoxEdgesAreSharpAndConvexAnInnerCornerConcave) {
 
 TEST_F(KernelTest, TangencyReachesAcrossAFilletButStopsAtCorners) {
   QORBody_var box = Box(10, 20, 30);
-  QORListPtrQOREdge edges;
-  edges.Append(EdgeThrough(box.Get(), {0, 0, 15}));
-  NewJournal();
-  auto fillet = QORPGMCreateTopFillet(factory.Get(), &topData, box.Get(), edges, 2);
-  fillet->Run();
-  QORBody_var rounded = fillet->GetResult();
+  QOREdge* edge = EdgeThrough(box.Get(), {0, 0, 15});
+  QORBody_var rounded = Fillet(box.Get(), edge, 2);
   QORListPtrQORGeometry images;
-  journal->FindLasts(edges[1], images);
+  journal->FindLasts(edge, images);
   ASSERT_EQ(images.Size(), 1);
   QORListPtrQORFace start;
   start.Append(static_cast<QORFace*>(images[1]));

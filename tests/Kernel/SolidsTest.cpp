@@ -76,16 +76,9 @@ TEST_F(KernelTest, AThroughHoleTakesTheCylinderOutOfTheBox) {
 TEST_F(KernelTest, AFilletOnABoxEdgeAddsAQuarterCylinderFace) {
   QORBody_var box = Box(10, 20, 30);
   // The edge along z at the origin corner.
-  QOREdge* edge = nullptr;
-  for (QORCell* cell : box->GetAllCells(1))
-    if (cell->EstimateCenter().DistanceTo({0, 0, 15}) < 1e-9) edge = static_cast<QOREdge*>(cell);
+  QOREdge* edge = EdgeThrough(box.Get(), {0, 0, 15});
   ASSERT_NE(edge, nullptr);
-  NewJournal();
-  QORListPtrQOREdge edges;
-  edges.Append(edge);
-  auto fillet = QORPGMCreateTopFillet(factory.Get(), &topData, box.Get(), edges, 2);
-  fillet->Run();
-  QORBody_var rounded = fillet->GetResult();
+  QORBody_var rounded = Fillet(box.Get(), edge, 2);
   // The corner loses a square of side r less a quarter disc, along the whole edge.
   EXPECT_NEAR(QORDynCreateMassProperties3D(rounded.Get())->GetVolume(), 6000 - (4 - kPi) * 30, 1e-4);
   EXPECT_EQ(rounded->GetNbCells(2), 7);

@@ -119,24 +119,8 @@ TEST(ModelerConstants, BRepVersionsAreOrderedAndTheCurrentOneIsTheLastLevel) {
 }
 
 TEST(ModelerConstants, IntersectionEdgeVersionsAreNonZeroAndRiseInTheirOrder) {
-  const int versions[] = {MfIE_NonEncoreVersionnee,
-                          MfIE_ToutFraisSortiR18,
-                          MfIE_R18GA,
-                          MfIE_R18SP1,
-                          MfIE_R18SP4,
-                          MfIE_R19GA,
-                          MfIE_R20GA,
-                          MfIE_R20SP7,
-                          MfIE_R20SP4HFAA,
-                          MfIE_R20SP4HFBB,
-                          MfIE_R20SP4HFCC,
-                          MfIE_R22SP4,
-                          MfIE_R22SP4HFCC,
-                          MfIE_R22SP4HFJJ,
-                          MfIE_R25SP3,
-                          MfIE_R25SP4,
-                          MfIE_R26SP3HFAA,
-                          MfIE_R26SP3HFBB};
+  const auto& versions = MfIE_NamedVersions;
+  EXPECT_EQ(std::size(versions), 18u);
   bool currentIsNamed = false;
   for (std::size_t index = 0; index < std::size(versions); ++index) {
     EXPECT_NE(versions[index], 0);

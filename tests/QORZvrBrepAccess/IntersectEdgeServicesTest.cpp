@@ -47,24 +47,7 @@ TEST(IntersectionEdgeTypes, SemanticAndOwningInitDependOnTheFlag) {
 }
 
 TEST(IntersectionEdgeVersions, AreNonZeroOrderedAndTheCurrentOneIsNamed) {
-  const int named[] = {MfIE_NonEncoreVersionnee,
-                       MfIE_ToutFraisSortiR18,
-                       MfIE_R18GA,
-                       MfIE_R18SP1,
-                       MfIE_R18SP4,
-                       MfIE_R19GA,
-                       MfIE_R20GA,
-                       MfIE_R20SP7,
-                       MfIE_R20SP4HFAA,
-                       MfIE_R20SP4HFBB,
-                       MfIE_R20SP4HFCC,
-                       MfIE_R22SP4,
-                       MfIE_R22SP4HFCC,
-                       MfIE_R22SP4HFJJ,
-                       MfIE_R25SP3,
-                       MfIE_R25SP4,
-                       MfIE_R26SP3HFAA,
-                       MfIE_R26SP3HFBB};
+  const auto& named = MfIE_NamedVersions;
   for (int version : named) EXPECT_NE(version, 0);
   for (int version :
        {MfIE_Current, MfIE_Unknown, MfIE_MGN18_CorrectingNumeroIEVersion, MfIE_MGN18_CleanDefinitlyNumeroIEVersion})
