@@ -1,31 +1,14 @@
 #pragma once
 // A point of space, in millimetres.
 
+#include "Host/Math/QORMathTriple.h"
 #include "Host/Math/QORMathVector.h"
 
-class QORMathPoint {
+class QORMathPoint : public QORMathTriple {
  public:
   constexpr QORMathPoint() = default;
-  constexpr QORMathPoint(double x, double y, double z) : x_(x), y_(y), z_(z) {}
-  explicit QORMathPoint(const double coordinates[3]) : x_(coordinates[0]), y_(coordinates[1]), z_(coordinates[2]) {}
-
-  double GetX() const { return x_; }
-  double GetY() const { return y_; }
-  double GetZ() const { return z_; }
-  void GetCoord(double& x, double& y, double& z) const {
-    x = x_;
-    y = y_;
-    z = z_;
-  }
-  void GetCoord(double coordinates[3]) const { GetCoord(coordinates[0], coordinates[1], coordinates[2]); }
-  void SetCoord(double x, double y, double z) {
-    x_ = x;
-    y_ = y;
-    z_ = z;
-  }
-  void SetX(double x) { x_ = x; }
-  void SetY(double y) { y_ = y; }
-  void SetZ(double z) { z_ = z; }
+  constexpr QORMathPoint(double x, double y, double z) : QORMathTriple(x, y, z) {}
+  explicit QORMathPoint(const double coordinates[3]) : QORMathTriple(coordinates[0], coordinates[1], coordinates[2]) {}
 
   double DistanceTo(const QORMathPoint& other) const { return (other - *this).Norm(); }
   double SquareDistanceTo(const QORMathPoint& other) const { return (other - *this).SquareNorm(); }
@@ -42,11 +25,6 @@ class QORMathPoint {
   }
   friend QORMathPoint operator-(const QORMathPoint& a, const QORMathVector& v) { return a + (-v); }
   bool operator==(const QORMathPoint&) const = default;
-
- private:
-  double x_ = 0;
-  double y_ = 0;
-  double z_ = 0;
 };
 
 /// The origin.

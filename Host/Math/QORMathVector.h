@@ -2,29 +2,12 @@
 // A free vector of space, in millimetres: the difference of two points, a derivative, a translation.
 
 #include <cmath>
+#include "Host/Math/QORMathTriple.h"
 
-class QORMathVector {
+class QORMathVector : public QORMathTriple {
  public:
   constexpr QORMathVector() = default;
-  constexpr QORMathVector(double x, double y, double z) : x_(x), y_(y), z_(z) {}
-
-  double GetX() const { return x_; }
-  double GetY() const { return y_; }
-  double GetZ() const { return z_; }
-  void GetCoord(double& x, double& y, double& z) const {
-    x = x_;
-    y = y_;
-    z = z_;
-  }
-  void GetCoord(double coordinates[3]) const { GetCoord(coordinates[0], coordinates[1], coordinates[2]); }
-  void SetCoord(double x, double y, double z) {
-    x_ = x;
-    y_ = y;
-    z_ = z;
-  }
-  void SetX(double x) { x_ = x; }
-  void SetY(double y) { y_ = y; }
-  void SetZ(double z) { z_ = z; }
+  constexpr QORMathVector(double x, double y, double z) : QORMathTriple(x, y, z) {}
 
   double Norm() const { return std::sqrt(SquareNorm()); }
   double SquareNorm() const { return x_ * x_ + y_ * y_ + z_ * z_; }
@@ -56,11 +39,6 @@ class QORMathVector {
     return {a.y_ * b.z_ - a.z_ * b.y_, a.z_ * b.x_ - a.x_ * b.z_, a.x_ * b.y_ - a.y_ * b.x_};
   }
   bool operator==(const QORMathVector&) const = default;
-
- private:
-  double x_ = 0;
-  double y_ = 0;
-  double z_ = 0;
 };
 
 /// The unit vectors of the axes.
