@@ -53,6 +53,14 @@ class QORReportSelect : public QORBaseUnknown {
   static QORReportSelect_var GetSelect(const char* labelText);
   /// The selector of a label tree, of the class its top item names; null for an item that names no element.
   static QORReportSelect_var FromLabel(const QORGNLabel& label);
+  /// The selector of a label text whose top item is of the kind of selector class T; null otherwise.
+  template <class T>
+  static QORHandle<T> FromLabelTextOf(const QORString& text) {
+    QORGNLabel label;
+    if (!QORGNLabel::Read(text.Str(), label) || label.GetType() != T::kLabelType) return {};
+    const QORReportSelect_var selector = FromLabel(label);
+    return QORHandle<T>(dynamic_cast<T*>(selector.Get()));
+  }
   /// The selector that a naming reference written by GetNamingReference holds.
   static QORReportSelect_var GetSelect(QORNamingReference* reference);
   /// The type letter of a label text ("S" a face, "B" a border edge, ...), empty for malformed text.

@@ -12,27 +12,17 @@ QOR_REGISTER(QORReportFedge).Base("QORReportEdgeSelect");
 QOR_REGISTER(QORReportBRedge).Base("QORReportEdgeSelect");
 QOR_REGISTER(QORReportVertex).Base("QORReportEdgeSelect");
 
-namespace {
-template <class T>
-QORHandle<T> FromText(const QORString& text) {
-  QORGNLabel label;
-  if (!QORGNLabel::Read(text.Str(), label) || label.GetType() != T::kLabelType) return {};
-  QORReportSelect_var selector = QORReportSelect::FromLabel(label);
-  return QORHandle<T>(dynamic_cast<T*>(selector.Get()));
-}
-}  // namespace
-
 QORHandle<QORReportIRedge> QORReportIRedge::CreateIRedgeFromExtendedLabel(const QORString& text, int) {
-  return FromText<QORReportIRedge>(text);
+  return QORReportSelect::FromLabelTextOf<QORReportIRedge>(text);
 }
 QORHandle<QORReportFedge> QORReportFedge::CreateFedgeFromExtendedLabel(const QORString& text, int) {
-  return FromText<QORReportFedge>(text);
+  return QORReportSelect::FromLabelTextOf<QORReportFedge>(text);
 }
 QORHandle<QORReportBRedge> QORReportBRedge::CreateBRedgeFromExtendedLabel(const QORString& text, int) {
-  return FromText<QORReportBRedge>(text);
+  return QORReportSelect::FromLabelTextOf<QORReportBRedge>(text);
 }
 QORHandle<QORReportVertex> QORReportVertex::CreateVertexFromExtendedLabel(const QORString& text, int) {
-  return FromText<QORReportVertex>(text);
+  return QORReportSelect::FromLabelTextOf<QORReportVertex>(text);
 }
 
 QORReportSelect_var QORReportSelect::FromEdgeLabel(const QORGNLabel& label) {

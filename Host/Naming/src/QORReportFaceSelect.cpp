@@ -20,26 +20,19 @@ QOR_REGISTER(QORReportDomain).Base("QORReportFaceSelect");
 namespace {
 constexpr const char* kSourceFile = "Host/Naming/src/QORReportFaceSelect.cpp";
 
-template <class T>
-QORHandle<T> FromText(const QORString& text) {
-  QORGNLabel label;
-  if (!QORGNLabel::Read(text.Str(), label) || label.GetType() != T::kLabelType) return {};
-  QORReportSelect_var selector = QORReportSelect::FromLabel(label);
-  return QORHandle<T>(dynamic_cast<T*>(selector.Get()));
-}
 }  // namespace
 
 QORHandle<QORReportRsur> QORReportRsur::CreateFromExtendedLabel(const QORString& text, int) {
-  return FromText<QORReportRsur>(text);
+  return QORReportSelect::FromLabelTextOf<QORReportRsur>(text);
 }
 QORHandle<QORReportFsur> QORReportFsur::CreateFromExtendedLabel(const QORString& text, int) {
-  return FromText<QORReportFsur>(text);
+  return QORReportSelect::FromLabelTextOf<QORReportFsur>(text);
 }
 QORHandle<QORReportWire> QORReportWire::CreateFromExtendedLabel(const QORString& text, int) {
-  return FromText<QORReportWire>(text);
+  return QORReportSelect::FromLabelTextOf<QORReportWire>(text);
 }
 QORHandle<QORReportDomain> QORReportDomain::CreateFromExtendedLabel(const QORString& text, int) {
-  return FromText<QORReportDomain>(text);
+  return QORReportSelect::FromLabelTextOf<QORReportDomain>(text);
 }
 
 std::uint32_t QORReportFaceSelect::GetIDScope() const {
