@@ -1,4 +1,5 @@
-// The key set of the symbolic-group features: each getter names one declared attribute.
+// The key set of the symbolic-group features: each getter names one declared attribute, so the set is a
+// table of getter and attribute.
 
 #include "Host/Modeler/QORKeySetKivoSymbolicGroup.h"
 
@@ -8,37 +9,21 @@ QORISpecAttrKey_var Key(const QORISpecAttrAccess_var& access, const char* name) 
 }
 }  // namespace
 
-QORISpecAttrKey_var QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupFeature_ChildrenList(
-    const QORISpecAttrAccess_var& access) {
-  return Key(access, "_ChildrenList");
-}
-QORISpecAttrKey_var QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupFeature_AlgoConfiguration(
-    const QORISpecAttrAccess_var& access) {
-  return Key(access, "_AlgoConfiguration");
-}
-QORISpecAttrKey_var QORKeySetKivoSymbolicGroup::GetKeySymbolicGroup_Name(const QORISpecAttrAccess_var& access) {
-  return Key(access, "_Name");
-}
-QORISpecAttrKey_var QORKeySetKivoSymbolicGroup::GetKeySymbolicGroup_GroupTargets(const QORISpecAttrAccess_var& access) {
-  return Key(access, "_GroupTargets");
-}
-QORISpecAttrKey_var QORKeySetKivoSymbolicGroup::GetKeySymbolicGroup_GroupTargetsWithSide(
-    const QORISpecAttrAccess_var& access) {
-  return Key(access, "_GroupTargetsWithSide");
-}
-QORISpecAttrKey_var QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupReference_SymbolicGroup(
-    const QORISpecAttrAccess_var& access) {
-  return Key(access, "_SymbolicGroup");
-}
-QORISpecAttrKey_var QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupReference_ReferencedPathName(
-    const QORISpecAttrAccess_var& access) {
-  return Key(access, "_ReferencedPathName");
-}
-QORISpecAttrKey_var QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupTargetWithSide_FtrTarget(
-    const QORISpecAttrAccess_var& access) {
-  return Key(access, "_FtrTarget");
-}
-QORISpecAttrKey_var QORKeySetKivoSymbolicGroup::GetKeySymbolicGroupTargetWithSide_Side(
-    const QORISpecAttrAccess_var& access) {
-  return Key(access, "_Side");
-}
+// clang-format off
+#define QOR_SYMBOLIC_GROUP_KEY(getter, attribute)                                                       \
+  QORISpecAttrKey_var QORKeySetKivoSymbolicGroup::GetKey##getter(const QORISpecAttrAccess_var& access) { \
+    return Key(access, attribute);                                                                       \
+  }
+
+QOR_SYMBOLIC_GROUP_KEY(SymbolicGroupFeature_ChildrenList,         "_ChildrenList")
+QOR_SYMBOLIC_GROUP_KEY(SymbolicGroupFeature_AlgoConfiguration,    "_AlgoConfiguration")
+QOR_SYMBOLIC_GROUP_KEY(SymbolicGroup_Name,                        "_Name")
+QOR_SYMBOLIC_GROUP_KEY(SymbolicGroup_GroupTargets,                "_GroupTargets")
+QOR_SYMBOLIC_GROUP_KEY(SymbolicGroup_GroupTargetsWithSide,        "_GroupTargetsWithSide")
+QOR_SYMBOLIC_GROUP_KEY(SymbolicGroupReference_SymbolicGroup,      "_SymbolicGroup")
+QOR_SYMBOLIC_GROUP_KEY(SymbolicGroupReference_ReferencedPathName, "_ReferencedPathName")
+QOR_SYMBOLIC_GROUP_KEY(SymbolicGroupTargetWithSide_FtrTarget,     "_FtrTarget")
+QOR_SYMBOLIC_GROUP_KEY(SymbolicGroupTargetWithSide_Side,          "_Side")
+
+#undef QOR_SYMBOLIC_GROUP_KEY
+// clang-format on
