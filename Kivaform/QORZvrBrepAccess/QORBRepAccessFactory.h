@@ -116,6 +116,12 @@ class QORBRepAccessFactory {
                                         QORMfBRepSelectInitMode initMode, double version);
   QORIBRepAccess_var GetCharacteristic(const QORIBRepAccess_var& support, QORMfBRepAccessElementType type);
 
+  /// The builder of a type made from a single node, or null for the types that take several or none.
+  using SingleNodeBuilder = QORIBRepAccess_var (QORBRepAccessFactory::*)(const QORCell_var&, QORBrpObject*,
+                                                                         QORReportSelect*, QORBrpScope*,
+                                                                         QORMfBRepSelectInitMode, double);
+  static SingleNodeBuilder SingleNodeBuilderOf(QORMfBRepAccessElementType type);
+
   /// @name Builders, one per element type.
   ///@{
   QORIBRepAccess_var GetRSur(const QORCell_var& cell, QORBrpObject* node, QORReportSelect* selector, QORBrpScope* scope,

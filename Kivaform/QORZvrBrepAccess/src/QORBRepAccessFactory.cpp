@@ -481,6 +481,24 @@ QORIBRepAccess_var QORBRepAccessFactory::GetBRep(const QORTopology_var& topology
   return GetBRep(topology, scope, nullptr, type, selectType, mode, version);
 }
 
+QORBRepAccessFactory::SingleNodeBuilder QORBRepAccessFactory::SingleNodeBuilderOf(QORMfBRepAccessElementType type) {
+  static constexpr struct {
+    QORMfBRepAccessElementType type;
+    SingleNodeBuilder builder;
+  } builders[] = {
+      {MfRSurElement, &QORBRepAccessFactory::GetRSur},
+      {MfBorderREdgeElement, &QORBRepAccessFactory::GetBorderREdge},
+      {MfBorderFVertexElement, &QORBRepAccessFactory::GetBorderFVertex},
+      {MfWireREdgeElement, &QORBRepAccessFactory::GetWireREdge},
+      {MfAxisElement, &QORBRepAccessFactory::GetCharacteristicAxis},
+      {MfExtremityElement, &QORBRepAccessFactory::GetCharacteristicExtremity},
+      {MfPlanarSubElementElement, &QORBRepAccessFactory::GetCharacteristicPlanarSubElement},
+  };
+  for (const auto& entry : builders)
+    if (entry.type == type) return entry.builder;
+  return nullptr;
+}
+
 QORIBRepAccess_var QORBRepAccessFactory::GetBRep(const QORTopology_var& given, QORBrpObject* node, QORBrpScope* scope,
                                                  QORMfBRepAccessElementType type, QORMfBRepSelectInitMode mode,
                                                  double version) {
@@ -490,22 +508,10 @@ QORIBRepAccess_var QORBRepAccessFactory::GetBRep(const QORTopology_var& given, Q
     topology = As<QORTopology>(node->GetAssociatedObject(1));
   if (!scope && node) scope = node->GetScope();
   const QORCell_var cell = As<QORCell>(topology);
+  if (const SingleNodeBuilder builder = SingleNodeBuilderOf(type))
+    return (this->*builder)(cell, node, nullptr, scope, mode, version);
   QORListPtrQORBrpObject nodes;
   switch (type) {
-    case MfRSurElement:
-      return GetRSur(cell, node, nullptr, scope, mode, version);
-    case MfBorderREdgeElement:
-      return GetBorderREdge(cell, node, nullptr, scope, mode, version);
-    case MfBorderFVertexElement:
-      return GetBorderFVertex(cell, node, nullptr, scope, mode, version);
-    case MfWireREdgeElement:
-      return GetWireREdge(cell, node, nullptr, scope, mode, version);
-    case MfAxisElement:
-      return GetCharacteristicAxis(cell, node, nullptr, scope, mode, version);
-    case MfExtremityElement:
-      return GetCharacteristicExtremity(cell, node, nullptr, scope, mode, version);
-    case MfPlanarSubElementElement:
-      return GetCharacteristicPlanarSubElement(cell, node, nullptr, scope, mode, version);
     case MfVolumeElement:
       return GetRVolume(cell, nodes, nullptr, scope, mode, version);
     case MfDomainElement:
@@ -538,21 +544,9 @@ QORIBRepAccess_var QORBRepAccessFactory::GetBRep(const QORTopology_var& topology
     return nodes[1];
   };
   auto several = [&] { QORMfAssume(nodes.Size() >= 2, "nodes.Size() >= 2"); };
+  if (const SingleNodeBuilder builder = SingleNodeBuilderOf(type))
+    return (this->*builder)(cell, single(), nullptr, scope, mode, version);
   switch (type) {
-    case MfRSurElement:
-      return GetRSur(cell, single(), nullptr, scope, mode, version);
-    case MfBorderREdgeElement:
-      return GetBorderREdge(cell, single(), nullptr, scope, mode, version);
-    case MfBorderFVertexElement:
-      return GetBorderFVertex(cell, single(), nullptr, scope, mode, version);
-    case MfWireREdgeElement:
-      return GetWireREdge(cell, single(), nullptr, scope, mode, version);
-    case MfAxisElement:
-      return GetCharacteristicAxis(cell, single(), nullptr, scope, mode, version);
-    case MfExtremityElement:
-      return GetCharacteristicExtremity(cell, single(), nullptr, scope, mode, version);
-    case MfPlanarSubElementElement:
-      return GetCharacteristicPlanarSubElement(cell, single(), nullptr, scope, mode, version);
     case MfREdgeElement:
       several();
       return GetREdge(cell, nodes, nullptr, scope, mode, version);
