@@ -5,22 +5,21 @@
 
 #include "Host/Modeler/QORIBRepAccess.h"
 
-class QORBrpScope;
 class QORBRepAccessFactory;
 
-/// The access factory of a naming context, and the manager operations passed on to it.
+/// The access factory of a naming context itself, and the look-ups and dumps of its manager.
 class QORIBRepAccessFactoryPriv : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIBRepAccessFactoryPriv);
 
  public:
+  /// The factory held, or null once deleted; no reference is added.
   virtual QORBRepAccessFactory* GetBRepAccessFactory() = 0;
-  /// Resets the manager, then deletes the factory.
-  virtual void ResetBRepAccessFactory() = 0;
-  virtual void DumpBRepAccessTables() = 0;
-  virtual void DumpBRepAccessRegistration(std::int32_t serialNumber, int mode) = 0;
-  virtual int FindBRepAccessBySerialNumber(std::int32_t serialNumber, int mode, QORIBRepAccess_var& access) = 0;
-  virtual void InvalidateBRepAccesses(const QORListValQORBaseUnknown_var& objects) = 0;
-  virtual void RemoveBRepAccessesOfScope(QORBrpScope* scope) = 0;
-  virtual void RemoveAllBRepAccesses(int mode) = 0;
+  /// Releases every access of the manager, then deletes the factory for good.
+  virtual void DeleteBRepAccessFactory() = 0;
+  virtual void DumpBRepAccessManager() = 0;
+  /// 1 and the access when one of that creation serial number is registered in the tables of the mode.
+  virtual int FindBRepAccessBySerial(std::uint32_t serialNumber, std::uint32_t mode, QORIBRepAccess_var& access) = 0;
+  /// Traces the tables of the mode in which an access of that serial number is registered.
+  virtual void TraceBRepAccessBySerial(std::uint32_t serialNumber, std::uint32_t mode) = 0;
 };
 using QORIBRepAccessFactoryPriv_var = QORHandle<QORIBRepAccessFactoryPriv>;

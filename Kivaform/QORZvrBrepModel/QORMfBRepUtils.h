@@ -6,6 +6,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORTopology.h"
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Runtime/QORList.h"
@@ -76,6 +77,16 @@ class QORMfBRepUtils {
   static int SetRerouteModeFeaturizeMode(int value, std::uint32_t& mode);
   static int SetInverseModeFeaturizeMode(int value, std::uint32_t& mode);
   ///@}
+
+  /// Writes the name of every set flag, without its "Mf", between blanks, on the current trace line.
+  static void DumpFeaturizeMode(std::uint32_t mode);
+  /// Whether an element of that type may be designated with that B-rep type: functional and relimited
+  /// types take faces, edges and vertices, the border type border elements, the wire type wire elements.
+  static unsigned char IsValidBRepType(QORMfBRepType type, QORMfBRepAccessElementType element);
+  /// The B-rep type with which to resolve: a functional type under a mono-fond word becomes relimited
+  /// when the cells of the access in the scope lie on several surfaces.
+  static QORMfBRepType GetValidBRepTypeForResolution(const QORIBRepAccess_var& access, QORMfBRepType type,
+                                                     std::uint32_t mode, QORBrpScope* scope);
 
   /// The naming graph of the feature container; null when it has none.
   static QORBrpGraph* GetGraph(const QORIContainer_var& container);

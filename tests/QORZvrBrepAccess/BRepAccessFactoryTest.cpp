@@ -40,7 +40,7 @@ class PadAccesses : public ::testing::Test {
     manager = factory->GetBRepAccessManager();
   }
   void TearDown() override {
-    if (factoryOwner) factoryOwner->ResetBRepAccessFactory();
+    if (factoryOwner) factoryOwner->DeleteBRepAccessFactory();
     if (document) QORDocumentServices::Close(document);
   }
 

@@ -39,7 +39,7 @@ struct PadDocument {
     ASSERT_NE(factory, nullptr);
   }
   void Close() {
-    if (factoryOwner) factoryOwner->ResetBRepAccessFactory();
+    if (factoryOwner) factoryOwner->DeleteBRepAccessFactory();
     if (document) QORDocumentServices::Close(document);
   }
   QORTopology_var At(short dimension, double x, double y, double z) const {

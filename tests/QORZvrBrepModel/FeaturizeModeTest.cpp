@@ -1,8 +1,12 @@
-// The fields of the featurize-mode word: what a word reads as, and that each setter changes its own field only.
+// The fields of the featurize-mode word: what a word reads as, that each setter changes its own field only,
+// how it is dumped; and which B-rep types fit which elements.
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 
 using Utils = QORMfBRepUtils;
@@ -19,6 +23,19 @@ Fields Read(std::uint32_t mode) {
           Utils::GetBRepResolutionType(mode), Utils::GetBRepConnexityResultMode(mode), Utils::GetBRepFondType(mode),
           Utils::GetBRepRerouteMode(mode),    Utils::GetBRepInverseMode(mode)};
 }
+
+/// Keeps what the trace stream echoes while it lives.
+class TraceLog : public QORMfTrace {
+ public:
+  TraceLog() : previous_(s_tee) { s_tee = this; }
+  ~TraceLog() override { s_tee = previous_; }
+  void WriteText(const char* text) override { text_ += text; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  QORMfTrace* previous_;
+  std::string text_;
+};
 
 }  // namespace
 
@@ -63,4 +80,55 @@ TEST(FeaturizeMode, NoBodyAndUnknownSupportsFallBack) {
     EXPECT_EQ(word, MfDefaultFeatureSupport) << support;
     EXPECT_EQ(Utils::GetBRepSupportType(word), 3);
   }
+}
+
+TEST(FeaturizeMode, TheDumpNamesTheSetFlagsInItsOwnOrder) {
+  const std::pair<std::uint32_t, std::string> cases[] = {
+      {0, ""},
+      {MfInversed | MfTemporaryBody, " TemporaryBody  Inversed "},
+      {MfKoNoConnexResult | MfMonoFond | MfSelectingFeatureSupport | MfNoDuplicateFeature,
+       " NoDuplicateFeature  SelectingFeatureSupport  KoNoConnexResult  MonoFond "},
+      {MfWireFeaturization | MfGeometricRerouteAuthorized | MfInSameToolFeatureSupport,
+       " InSameToolFeatureSupport  WireFeaturization  GeometricRerouteAuthorized "},
+  };
+  for (const auto& [mode, text] : cases) {
+    TraceLog log;
+    Utils::DumpFeaturizeMode(mode);
+    EXPECT_EQ(log.Text(), text) << mode;
+  }
+}
+
+TEST(BRepTypes, EachTypeFitsItsOwnElements) {
+  const bool fits[5][13] = {
+      // face edge vertex border-edge border-vertex wire-edge wire-vertex axis extremity planar volume domain undetermined
+      {true, true, true, false, false, false, false, false, false, false, false, false, false},
+      {true, true, true, false, false, false, false, false, false, false, false, false, false},
+      {false, false, false, true, true, false, false, false, false, false, false, false, false},
+      {false, false, false, false, false, true, true, false, false, false, false, false, false},
+      {},
+  };
+  for (int type = 0; type < 5; ++type)
+    for (int element = 0; element < 13; ++element)
+      EXPECT_EQ(Utils::IsValidBRepType(static_cast<QORMfBRepType>(type),
+                                       static_cast<QORMfBRepAccessElementType>(element)) != 0,
+                fits[type][element])
+          << type << " " << element;
+}
+
+TEST(BRepTypes, AnElementGetsTheDefaultTypeOfItsKind) {
+  const int relimited[13] = {1, 1, 0, 2, 2, 3, 3, 4, 4, 4, 1, 1, 4};
+  for (int element = 0; element < 13; ++element) {
+    const auto type = static_cast<QORMfBRepAccessElementType>(element);
+    EXPECT_EQ(Utils::GetDefaultBRepType(type, MfRelimitedBRepType), relimited[element]) << element;
+    const int functional = element <= 1 ? 0 : relimited[element];
+    EXPECT_EQ(Utils::GetDefaultBRepType(type, MfFunctionalBRepType), functional) << element;
+  }
+  EXPECT_EQ(Utils::GetDefaultBRepType(MfREdgeElement, MfBorderBRepType), MfRelimitedBRepType);
+  EXPECT_EQ(Utils::GetDefaultBRepType(static_cast<QORMfBRepAccessElementType>(20), MfFunctionalBRepType), MfNoBRepType);
+}
+
+TEST(BRepTypes, ResolutionKeepsTheTypeWithoutAnAccessOrAMonoFondWord) {
+  for (const QORMfBRepType type : {MfFunctionalBRepType, MfRelimitedBRepType, MfWireBRepType})
+    for (const std::uint32_t mode : {0u, MfMonoFond, MfKoNoConnexResult})
+      EXPECT_EQ(Utils::GetValidBRepTypeForResolution({}, type, mode, nullptr), type);
 }

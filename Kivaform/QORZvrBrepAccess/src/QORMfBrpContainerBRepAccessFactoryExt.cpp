@@ -1,52 +1,60 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBrpContainerBRepAccessFactoryExt.h"
 
+#include <utility>
+
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
 
-QOR_REGISTER(QORMfBrpContainerBRepAccessFactoryExt).Kind(2).Extends("QORMFBRP").Answers<QORIBRepAccessFactoryPriv>();
+QOR_REGISTER(QORMfBrpContainerBRepAccessFactoryExt)
+    .Kind(2)
+    .Extends("QORMFBRP")
+    .Component("Kivaform")
+    .Answers<QORIBRepAccessFactory, QORIBRepAccessFactoryPriv>();
 
-QORMfBrpContainerBRepAccessFactoryExt::~QORMfBrpContainerBRepAccessFactoryExt() { ResetBRepAccessFactory(); }
+QORMfBrpContainerBRepAccessFactoryExt::~QORMfBrpContainerBRepAccessFactoryExt() { delete factory_; }
 
 QORBRepAccessFactory* QORMfBrpContainerBRepAccessFactoryExt::GetBRepAccessFactory() {
-  if (!factory_) factory_ = new QORBRepAccessFactory(QORBaseUnknown_var(Identity()));
+  if (!factory_ && !deleted_) factory_ = new QORBRepAccessFactory(QORBaseUnknown_var(Identity()));
   return factory_;
 }
 
-void QORMfBrpContainerBRepAccessFactoryExt::ResetBRepAccessFactory() {
+QORBRepAccessManager* QORMfBrpContainerBRepAccessFactoryExt::Manager() {
+  QORBRepAccessFactory* factory = GetBRepAccessFactory();
+  return factory ? factory->GetBRepAccessManager() : nullptr;
+}
+
+void QORMfBrpContainerBRepAccessFactoryExt::UnsetBRepAccesses(const QORListValQORBaseUnknown_var& accesses) {
+  if (QORBRepAccessManager* manager = Manager()) manager->InvalidateList(accesses);
+}
+
+void QORMfBrpContainerBRepAccessFactoryExt::RemoveBRepAccess(QORBrpScope* scope) {
+  if (QORBRepAccessManager* manager = Manager()) manager->RemoveAccessesOfScope(scope);
+}
+
+void QORMfBrpContainerBRepAccessFactoryExt::RemoveAllBRepAccesses() {
+  if (QORBRepAccessManager* manager = Manager()) manager->RemoveAll(QORBRepAccessManager::RemoveEvery);
+}
+
+void QORMfBrpContainerBRepAccessFactoryExt::DeleteBRepAccessFactory() {
+  deleted_ = true;
   if (!factory_) return;
   if (QORBRepAccessManager* manager = factory_->GetBRepAccessManager()) manager->ResetAll();
   delete std::exchange(factory_, nullptr);
 }
 
-namespace {
-QORBRepAccessManager* ManagerOf(QORBRepAccessFactory* factory) {
-  return factory ? factory->GetBRepAccessManager() : nullptr;
-}
-}  // namespace
-
-void QORMfBrpContainerBRepAccessFactoryExt::DumpBRepAccessTables() {
-  if (QORBRepAccessManager* manager = ManagerOf(factory_)) manager->Dump(QORBRepAccessManager::InAllTables);
+void QORMfBrpContainerBRepAccessFactoryExt::DumpBRepAccessManager() {
+  if (QORBRepAccessManager* manager = Manager()) manager->Dump(QORBRepAccessManager::InAllTables);
 }
 
-void QORMfBrpContainerBRepAccessFactoryExt::DumpBRepAccessRegistration(std::int32_t serialNumber, int mode) {
-  if (QORBRepAccessManager* manager = ManagerOf(factory_)) manager->DumpRegistration(serialNumber, mode);
+int QORMfBrpContainerBRepAccessFactoryExt::FindBRepAccessBySerial(std::uint32_t serialNumber, std::uint32_t mode,
+                                                                  QORIBRepAccess_var& access) {
+  QORBRepAccessManager* manager = Manager();
+  return manager ? manager->FindBySerialNumber(static_cast<std::int32_t>(serialNumber), static_cast<int>(mode), access)
+                 : 0;
 }
 
-int QORMfBrpContainerBRepAccessFactoryExt::FindBRepAccessBySerialNumber(std::int32_t serialNumber, int mode,
-                                                                        QORIBRepAccess_var& access) {
-  QORBRepAccessManager* manager = ManagerOf(factory_);
-  return manager ? manager->FindBySerialNumber(serialNumber, mode, access) : 0;
-}
-
-void QORMfBrpContainerBRepAccessFactoryExt::InvalidateBRepAccesses(const QORListValQORBaseUnknown_var& objects) {
-  if (QORBRepAccessManager* manager = ManagerOf(factory_)) manager->InvalidateList(objects);
-}
-
-void QORMfBrpContainerBRepAccessFactoryExt::RemoveBRepAccessesOfScope(QORBrpScope* scope) {
-  if (QORBRepAccessManager* manager = ManagerOf(factory_)) manager->RemoveAccessesOfScope(scope);
-}
-
-void QORMfBrpContainerBRepAccessFactoryExt::RemoveAllBRepAccesses(int mode) {
-  if (QORBRepAccessManager* manager = ManagerOf(factory_)) manager->RemoveAll(mode);
+void QORMfBrpContainerBRepAccessFactoryExt::TraceBRepAccessBySerial(std::uint32_t serialNumber, std::uint32_t mode) {
+  if (QORBRepAccessManager* manager = Manager())
+    manager->DumpRegistration(static_cast<std::int32_t>(serialNumber), static_cast<int>(mode));
 }

@@ -1,6 +1,9 @@
+// The fields of the featurize-mode word, read and written one at a time, and its dump.
+
 #include <array>
 
 #include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 
 namespace {
@@ -122,4 +125,44 @@ int QORMfBRepUtils::SetRerouteModeFeaturizeMode(int value, std::uint32_t& mode) 
 int QORMfBRepUtils::SetInverseModeFeaturizeMode(int value, std::uint32_t& mode) {
   Put(value == 0, MfInversed, mode);
   return 1;
+}
+
+namespace {
+
+struct NamedFlag {
+  std::uint32_t flag;
+  const char* item;
+};
+
+/// The flags the dump names, in the order it writes them.
+constexpr std::array<NamedFlag, 22> kDumpedFlags{{
+    {MfNoDuplicateFeature, " NoDuplicateFeature "},
+    {MfDuplicateFeature, " DuplicateFeature "},
+    {MfTemporaryBody, " TemporaryBody "},
+    {MfPermanentBody, " PermanentBody "},
+    {MfInitialFeatureSupport, " InitialFeatureSupport "},
+    {MfSelectingFeatureSupport, " SelectingFeatureSupport "},
+    {MfLastFeatureSupport, " LastFeatureSupport "},
+    {MfNoFeatureSupport, " NoFeatureSupport "},
+    {MfDefaultFeatureSupport, " DefaultFeatureSupport "},
+    {MfDynamicFeatureSupport, " DynamicFeatureSupport "},
+    {MfKoNoConnexResult, " KoNoConnexResult "},
+    {MfInSameToolFeatureSupport, " InSameToolFeatureSupport "},
+    {MfWithBuildError, " WithBuildError "},
+    {MfWithoutBuildError, " WithoutBuildError "},
+    {MfMonoFond, " MonoFond "},
+    {MfNoFeaturization, " NoFeaturization "},
+    {MfFunctionalFeaturization, " FunctionalFeaturization "},
+    {MfRelimitedFeaturization, " RelimitedFeaturization "},
+    {MfBorderFeaturization, " BorderFeaturization "},
+    {MfWireFeaturization, " WireFeaturization "},
+    {MfGeometricRerouteAuthorized, " GeometricRerouteAuthorized "},
+    {MfInversed, " Inversed "},
+}};
+
+}  // namespace
+
+void QORMfBRepUtils::DumpFeaturizeMode(std::uint32_t mode) {
+  for (const NamedFlag& named : kDumpedFlags)
+    if (IsSet(mode, named.flag)) QORMfTrace::trace << named.item;
 }
