@@ -100,7 +100,8 @@ TEST(FeaturizeMode, TheDumpNamesTheSetFlagsInItsOwnOrder) {
 
 TEST(BRepTypes, EachTypeFitsItsOwnElements) {
   const bool fits[5][13] = {
-      // face edge vertex border-edge border-vertex wire-edge wire-vertex axis extremity planar volume domain undetermined
+      // face edge vertex border-edge border-vertex wire-edge wire-vertex axis extremity planar volume domain
+      // undetermined
       {true, true, true, false, false, false, false, false, false, false, false, false, false},
       {true, true, true, false, false, false, false, false, false, false, false, false, false},
       {false, false, false, true, true, false, false, false, false, false, false, false, false},
