@@ -16,6 +16,9 @@
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORList.h"
@@ -37,10 +40,7 @@ using QORListPtrQORBrpObject = QORList<QORBrpObject*>;
 using QORNamingReference_var = QORHandle<QORNamingReference>;
 using QORTopology_var = QORHandle<QORTopology>;
 
-/// The colour-selection uuid property's value: sixteen octets.
-using QORMfColorUuid = std::array<unsigned char, 16>;
-
-class QORMfBRep : public QORMfGeom {
+class QORMfBRep : public QORMfGeom, public QORIMfBRep, public QORIMfBRepPriv {
   QOR_CLASS(QORMfBRep);
 
  public:
@@ -175,6 +175,10 @@ class QORMfBRep : public QORMfGeom {
   void SetSuperBRepFeature(const QORBaseUnknown_var& superBRep);
   void SetSuperBRepMode(std::uint32_t mode);
   QORISpecObject_var CreateSuperBRepFeature(const QORBaseUnknown_var& argument, std::uint32_t mode);
+  /// The interface's name for the creation with a mode.
+  QORISpecObject_var SetSuperBRep(const QORBaseUnknown_var& argument, std::uint32_t mode) override {
+    return CreateSuperBRepFeature(argument, mode);
+  }
   QORISpecObject_var CreateSuperBRepFeature(const QORBaseUnknown_var& argument);
 
   // ---- Selectors and their cache ----------------------------------------------------------------------
@@ -279,6 +283,9 @@ class QORMfBRep : public QORMfGeom {
   QORNamingReference_var GetBRepNamingReference();
   void ListNecessaryFeatures(QORListValQORISpecObject_var& features);
   virtual void GetBRepFeatureType(QORUnicodeString& kindName);
+
+  /// 1 when the feature carries an update error.
+  int HasUpdateError() override;
 
   // ---- Body and sick body -----------------------------------------------------------------------------
 

@@ -8,6 +8,7 @@
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Runtime/QORList.h"
 
@@ -15,29 +16,6 @@ class QORBrpGraph;
 class QORReportSelect;
 class QORBrpScope;
 class QORBRepAccessFactory;
-
-/// Build type of a B-rep feature's internal body.
-enum QORMfBRepBuildType : int { MfTemporaryBodyType = 0, MfPermanentBodyType = 1, MfWithoutBodyType = 2 };
-/// Whether a failed build is an error.
-enum QORMfBRepBuildError : int { MfWithBuildErrorType = 0, MfWithoutBuildErrorType = 1 };
-/// Which feature serves as support.
-enum QORMfBRepSupportType : int {
-  MfInitialSupportType = 0,
-  MfLastSupportType = 1,
-  MfSelectingSupportType = 2,
-  MfDefaultSupportType = 3,
-  MfWithoutSupportType = 4
-};
-/// 0 dynamic support, 1 static.
-enum QORMfBRepResolutionType : int { MfDynamicResolution = 0, MfStaticResolution = 1 };
-/// 0: a result that is not connex is a failure; 1: it is accepted.
-enum QORMfBRepConnexityResultMode : int { MfKoNoConnexResultMode = 0, MfNoConnexAcceptedMode = 1 };
-/// 0: all cells on one underlying surface; 1: any.
-enum QORMfBRepFondType : int { MfMonoFondType = 0, MfMultiFondType = 1 };
-/// 0: geometric reroute authorised; 1: not.
-enum QORMfBRepRerouteMode : int { MfGeometricRerouteAuthorizedMode = 0, MfGeometricRerouteForbiddenMode = 1 };
-/// 0: inversed; 1: not.
-enum QORMfBRepInverseMode : int { MfInversedMode = 0, MfNotInversedMode = 1 };
 
 /// @name Flags of the resolve mode handed to selector resolution.
 ///@{

@@ -18,7 +18,7 @@ QOR_REGISTER(QORMfBRep)
     .Base("QORMfGeom")
     .Extends("GeometricalSubElement")
     .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject, QORIMechanicalFeature, QORIZviMechanicalFeature,
-             QORIMfGeom>();
+             QORIMfGeom, QORIMfBRep, QORIMfBRepPriv>();
 
 namespace {
 
