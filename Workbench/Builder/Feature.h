@@ -1,0 +1,46 @@
+#pragma once
+// A feature of a workbench part as a test or an example handles it: its dimensions, its result, and the
+// faces, edges and vertices of its result picked by a point on them.
+
+#include <string>
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Math/QORMathPoint.h"
+#include "Workbench/Builder/Element.h"
+
+namespace Workbench {
+
+class Feature {
+ public:
+  Feature() = default;
+  explicit Feature(QORISpecObject_var feature) : feature_(std::move(feature)) {}
+
+  const QORISpecObject_var& Spec() const { return feature_; }
+  explicit operator bool() const { return static_cast<bool>(feature_); }
+  std::string Name() const;
+
+  /// A pad's or a pocket's length.
+  void SetLength(double length);
+  double Length() const;
+  /// A revolution's angle, in degrees.
+  void SetAngle(double degrees);
+
+  /// The body the feature's last build gave; empty before it.
+  QORBody_var Result() const;
+  double Volume() const;
+
+  /// The face, edge or vertex of the feature's result through the point; an empty element when there is
+  /// none, or more than one.
+  Element FaceAt(const QORMathPoint& point) const { return At(2, point); }
+  Element EdgeAt(const QORMathPoint& point) const { return At(1, point); }
+  Element VertexAt(const QORMathPoint& point) const { return At(0, point); }
+
+ private:
+  Element At(short dimension, const QORMathPoint& point) const;
+  void SetDimension(const char* attribute, double value);
+
+  QORISpecObject_var feature_;
+};
+
+}  // namespace Workbench

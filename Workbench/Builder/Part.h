@@ -1,0 +1,77 @@
+#pragma once
+// A part to model with: a part document holding a part feature, its three reference planes and its main
+// body, into which sketches and shape features go in order. A test's part takes a few lines:
+//
+//   Workbench::Part part;
+//   auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+//   pad.SetLength(30);
+//   part.Update();
+//
+// New features go at the end of the main body, or after the feature given to InsertAfter.
+
+#include <string>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Math/QORMathLine.h"
+#include "Workbench/Builder/Feature.h"
+#include "Workbench/Builder/Profile.h"
+#include "Workbench/Builder/Sketch.h"
+
+namespace Workbench {
+
+class Part {
+ public:
+  /// A new part.
+  Part();
+  /// The part a file holds; throws when the file holds none.
+  static Part Open(const std::string& path);
+  Part(Part&& other) noexcept;
+  Part& operator=(Part&& other) noexcept;
+  ~Part();
+
+  void Save(const std::string& path);
+  /// Saves the part, closes it and opens the file again in its place: features and references held from
+  /// before are found again by name.
+  void Reopen(const std::string& path);
+  /// Updates the part; throws the error of the first feature that fails.
+  void Update();
+
+  /// A sketch on the reference plane of that rank: 1 xy, 2 yz, 3 zx.
+  Sketch NewSketch(int referencePlane = 1);
+  Sketch NewSketch(const Profile& profile, int referencePlane = 1);
+  Feature Pad(const Sketch& sketch, double length);
+  Feature Pad(const Profile& profile, double length) { return Pad(NewSketch(profile), length); }
+  Feature Pocket(const Sketch& sketch, double depth);
+  /// A revolution about the sketch's second axis, or about `axis`.
+  Feature Revolution(const Sketch& sketch, double degrees);
+  Feature Revolution(const Sketch& sketch, double degrees, const QORMathLine& axis);
+
+  /// The next feature made goes right after `feature`, and the one after that after it; an empty feature
+  /// puts new features at the end of the main body again.
+  void InsertAfter(const Feature& feature);
+
+  /// The last shape feature of the main body, whose result is the part's.
+  Feature LastShape() const;
+  /// The feature of that name; empty when none.
+  Feature Find(const std::string& name) const;
+  double Volume() const;
+
+  const QORDocument_var& Document() const { return document_; }
+  const QORISpecObject_var& PartFeature() const { return part_; }
+  const QORISpecObject_var& MainBody() const { return body_; }
+
+ private:
+  Part(QORDocument_var document, QORISpecObject_var part);
+  QORISpecObject_var Make(const char* startUp, const char* prefix);
+  /// Puts a new feature into the main body at the insertion point, joined into the chain of shapes.
+  void Place(const QORISpecObject_var& feature);
+  Feature Form(const char* type, const char* prefix, const Sketch& sketch, const char* dimension, double value);
+  void Close();
+
+  QORDocument_var document_;
+  QORISpecObject_var part_;
+  QORISpecObject_var body_;
+  QORISpecObject_var insertAfter_;
+};
+
+}  // namespace Workbench

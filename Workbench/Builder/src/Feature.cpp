@@ -1,0 +1,32 @@
+#include "Workbench/Builder/Feature.h"
+
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
+
+namespace Workbench {
+
+std::string Feature::Name() const { return feature_ ? feature_->GetName().ConvertToChar() : std::string(); }
+
+void Feature::SetDimension(const char* attribute, double value) {
+  const auto access = WbFeatureServices::Access(feature_);
+  access->SetDouble(access->GetAttrKey(attribute), value);
+}
+
+void Feature::SetLength(double length) { SetDimension(kLength, length); }
+void Feature::SetAngle(double degrees) { SetDimension(kAngle, degrees); }
+
+double Feature::Length() const {
+  const auto access = WbFeatureServices::Access(feature_);
+  return access->GetDouble(access->GetAttrKey(kLength));
+}
+
+QORBody_var Feature::Result() const { return WbFeatureServices::ResultOf(feature_); }
+double Feature::Volume() const { return WbFeatureServices::Volume(Result()); }
+
+Element Feature::At(short dimension, const QORMathPoint& point) const {
+  QORCell* cell = WbFeatureServices::CellThrough(Result(), dimension, point);
+  if (!cell) return {};
+  return {feature_, QORBaseUnknown_var(cell), dimension, point};
+}
+
+}  // namespace Workbench

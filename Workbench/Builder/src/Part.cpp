@@ -1,0 +1,205 @@
+#include "Workbench/Builder/Part.h"
+
+#include <map>
+
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORIZviNewPartApplication.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORError.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
+#include "Workbench/Features/WbPlacement.h"
+
+namespace Workbench {
+
+namespace {
+constexpr const char* kContainer = "QORPrtCont";
+
+[[noreturn]] void Refuse(const char* what) {
+  QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "WorkbenchRefused", what);
+}
+
+QORIContainer_var ContainerOf(const QORDocument_var& document) {
+  return As<QORIContainer>(document->Container(kContainer));
+}
+
+bool IsShape(const QORISpecObject_var& feature) { return static_cast<bool>(As<QORIShapeFeatureBody>(feature)); }
+
+/// The features of the container of a type, start-ups left out.
+QORListValQORISpecObject_var FeaturesOf(const QORDocument_var& document, const char* type) {
+  QORListValQORISpecObject_var found;
+  for (const auto& member : ContainerOf(document)->ListMembers(QORISpecObject::InterfaceName())) {
+    const auto feature = As<QORISpecObject>(member);
+    if (feature && !feature->IsStartUp() && feature->IsSubTypeOf(type)) found.Append(feature);
+  }
+  return found;
+}
+}  // namespace
+
+Part::Part() {
+  if (FAILED(QORDocumentServices::New("QORPart", document_))) Refuse("no part document");
+  part_ = Make(MfPart, "Part");
+  const auto planes = As<QORIZviNewPartApplication>(part_);
+  if (!planes || FAILED(planes->InitNewPart())) Refuse("the part has no reference planes");
+  body_ = Make(MfTool, "PartBody");
+  const auto access = WbFeatureServices::Access(part_);
+  As<QORIDescendants>(part_)->Append(body_);
+  access->SetSpecObject(QORKeySetKivo::GetKeyMechanicalPartMainTool(access), body_.Get());
+}
+
+Part::Part(QORDocument_var document, QORISpecObject_var part) : document_(std::move(document)), part_(std::move(part)) {
+  const auto access = WbFeatureServices::Access(part_);
+  body_ = access->GetSpecObject(QORKeySetKivo::GetKeyMechanicalPartMainTool(access));
+  if (!body_) Refuse("the part has no main body");
+}
+
+Part Part::Open(const std::string& path) {
+  QORDocument_var document = QORDocumentServices::Open(QORUnicodeString(path.c_str()));
+  if (!document) Refuse("the file holds no document");
+  const auto parts = FeaturesOf(document, MfPart);
+  if (parts.Size() != 1) {
+    QORDocumentServices::Close(document);
+    Refuse("the document holds no part");
+  }
+  return Part(document, parts[1]);
+}
+
+Part::Part(Part&& other) noexcept
+    : document_(std::move(other.document_)),
+      part_(std::move(other.part_)),
+      body_(std::move(other.body_)),
+      insertAfter_(std::move(other.insertAfter_)) {}
+
+Part& Part::operator=(Part&& other) noexcept {
+  if (this == &other) return *this;
+  Close();
+  document_ = std::move(other.document_);
+  part_ = std::move(other.part_);
+  body_ = std::move(other.body_);
+  insertAfter_ = std::move(other.insertAfter_);
+  return *this;
+}
+
+Part::~Part() { Close(); }
+
+void Part::Close() {
+  insertAfter_ = {};
+  body_ = {};
+  part_ = {};
+  if (document_) QORDocumentServices::Close(document_);
+  document_ = {};
+}
+
+void Part::Save(const std::string& path) { QORDocumentServices::SaveAs(document_, QORUnicodeString(path.c_str())); }
+
+void Part::Reopen(const std::string& path) {
+  Save(path);
+  Close();
+  *this = Open(path);
+}
+
+void Part::Update() { part_->Update(QORBaseUnknown_var()); }
+
+QORISpecObject_var Part::Make(const char* startUp, const char* prefix) {
+  const QORIContainer_var container = ContainerOf(document_);
+  const QORISpecObject_var found = FindStartUp(QORISpecObject::InterfaceName(), startUp, startUp, container);
+  if (!found) Refuse(startUp);
+  const int number = FeaturesOf(document_, startUp).Size() + 1;
+  const std::string name = std::string(prefix) + "." + std::to_string(number);
+  const QORISpecObject_var made = found->Instanciate(QORUnicodeString(name.c_str()), container, 0);
+  if (!made) Refuse(startUp);
+  return made;
+}
+
+void Part::Place(const QORISpecObject_var& feature) {
+  const auto children = As<QORIDescendants>(body_);
+  const QORISpecObject_var after =
+      insertAfter_ ? insertAfter_ : children->GetChildAtPosition(children->GetNumberOfChildren());
+  if (after)
+    As<QORIMechanicalFeature>(feature)->InsertAfter(As<QORIMechanicalFeature>(after));
+  else
+    children->Append(feature);
+  if (insertAfter_) insertAfter_ = feature;
+  if (!IsShape(feature)) return;
+  // The chain of shapes runs through the body in order: the new shape takes in the result of the shape
+  // before it, and the shape after it takes in the new one's.
+  const int position = children->GetPosition(feature);
+  QORISpecObject_var previous, next;
+  for (int before = position - 1; before >= 1 && !previous; --before)
+    if (IsShape(children->GetChildAtPosition(before))) previous = children->GetChildAtPosition(before);
+  for (int later = position + 1; later <= children->GetNumberOfChildren() && !next; ++later)
+    if (IsShape(children->GetChildAtPosition(later))) next = children->GetChildAtPosition(later);
+  As<QORIShapeFeatureBody>(feature)->SetBodyIN(previous);
+  if (next) As<QORIShapeFeatureBody>(next)->SetBodyIN(feature);
+}
+
+void Part::InsertAfter(const Feature& feature) { insertAfter_ = feature.Spec(); }
+
+Sketch Part::NewSketch(int referencePlane) {
+  const QORISpecObject_var sketch = Make(kSketchType, "Sketch");
+  const auto access = WbFeatureServices::Access(sketch);
+  const auto partAccess = WbFeatureServices::Access(part_);
+  const QORISpecAttrKey_var planes = QORKeySetKivo::GetKeyMechanicalPart_ReferencePlanes(partAccess);
+  if (referencePlane < 1 || referencePlane > partAccess->GetListSize(planes)) Refuse("no such reference plane");
+  access->SetSpecObject(access->GetAttrKey(kSupport), partAccess->GetSpecObject(planes, referencePlane).Get());
+  WbPlacement::OfReferencePlane(referencePlane).Write(access);
+  Place(sketch);
+  return Sketch(sketch);
+}
+
+Sketch Part::NewSketch(const Profile& profile, int referencePlane) {
+  Sketch sketch = NewSketch(referencePlane);
+  sketch.Add(profile);
+  return sketch;
+}
+
+Feature Part::Form(const char* type, const char* prefix, const Sketch& sketch, const char* dimension, double value) {
+  const QORISpecObject_var feature = Make(type, prefix);
+  const auto access = WbFeatureServices::Access(feature);
+  const QORISpecObject_var solid = Make(MfSolidGeom, "Solid");
+  access->SetSpecObject(access->GetAttrKey(kSolid), solid.Get());
+  access->SetSpecObject(QORKeySetKivo::GetKeyMechanicalShapeFeatureResultOUT(access), solid.Get());
+  access->SetSpecObject(access->GetAttrKey(kProfile), sketch.Spec().Get());
+  access->SetDouble(access->GetAttrKey(dimension), value);
+  Place(feature);
+  return Feature(feature);
+}
+
+Feature Part::Pad(const Sketch& sketch, double length) { return Form(kPadType, "Pad", sketch, kLength, length); }
+Feature Part::Pocket(const Sketch& sketch, double depth) { return Form(kPocketType, "Pocket", sketch, kLength, depth); }
+Feature Part::Revolution(const Sketch& sketch, double degrees) {
+  return Form(kRevolutionType, "Shaft", sketch, kAngle, degrees);
+}
+Feature Part::Revolution(const Sketch& sketch, double degrees, const QORMathLine& axis) {
+  Feature revolution = Revolution(sketch, degrees);
+  const auto access = WbFeatureServices::Access(revolution.Spec());
+  const QORMathPoint origin = axis.GetOrigin();
+  const QORMathDirection direction = axis.GetDirection();
+  access->SetListOfDoubles(access->GetAttrKey(kAxis),
+                           QORRawColldouble{origin.GetX(), origin.GetY(), origin.GetZ(), direction.GetX(),
+                                            direction.GetY(), direction.GetZ()});
+  return revolution;
+}
+
+Feature Part::LastShape() const {
+  const auto children = As<QORIDescendants>(body_);
+  for (int position = children->GetNumberOfChildren(); position >= 1; --position)
+    if (IsShape(children->GetChildAtPosition(position))) return Feature(children->GetChildAtPosition(position));
+  return {};
+}
+
+Feature Part::Find(const std::string& name) const {
+  for (const auto& feature : FeaturesOf(document_, MfMechanicalFeature))
+    if (feature->GetName().ConvertToChar() == name) return Feature(feature);
+  return {};
+}
+
+double Part::Volume() const { return LastShape().Volume(); }
+
+}  // namespace Workbench

@@ -1,0 +1,36 @@
+#pragma once
+// What the workbench's features share: the software configuration they build with, the geometry factory of
+// their part, the body a feature's naming scope holds, and the tests of a point lying on a cell.
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Naming/QORBrpScope.h"
+
+namespace Workbench {
+
+class WbFeatureServices {
+ public:
+  /// The configuration every workbench feature builds with: the library keeps none on features yet.
+  static QORSoftwareConfiguration* Configuration();
+  /// The geometry factory of the part the feature lies in, the one its naming graph saves and reads.
+  static QORGeoFactory* FactoryOf(const QORISpecObject_var& feature);
+  /// The feature's naming scope in its part's graph; null before its first build.
+  static QORBrpScope* ScopeOf(const QORISpecObject_var& feature);
+  /// The body of the feature's naming scope; empty before its first build.
+  static QORBody_var ResultOf(const QORISpecObject_var& feature);
+  static QORISpecAttrAccess_var Access(const QORBaseUnknown_var& feature) { return As<QORISpecAttrAccess>(feature); }
+  static QORISpecObject_var GetObject(const QORISpecObject_var& feature, const char* attribute);
+
+  /// 1 when the point lies on the cell, within the tolerance.
+  static bool IsOn(const QORCell* cell, const QORMathPoint& point, double tolerance = 1e-6);
+  /// The cell of the dimension through the point; null when none, or when several are (a point on an edge
+  /// lies on two faces: ask for the edge).
+  static QORCell* CellThrough(const QORBody_var& body, short dimension, const QORMathPoint& point);
+  static double Volume(const QORBody_var& body);
+};
+
+}  // namespace Workbench

@@ -1,0 +1,39 @@
+#pragma once
+// The names of the workbench's feature types and of the attributes they declare.
+
+namespace Workbench {
+
+/// @name Feature types.
+///@{
+inline constexpr const char kSketchType[] = "WbSketch";
+inline constexpr const char kPadType[] = "WbPad";
+inline constexpr const char kPocketType[] = "WbPocket";
+inline constexpr const char kRevolutionType[] = "WbRevolution";
+inline constexpr const char kBooleanType[] = "WbBoolean";
+///@}
+
+/// @name Attributes.
+///@{
+/// The plane a sketch lies on.
+inline constexpr const char kSupport[] = "WbSupport";
+/// A sketch's frame: its origin, first and second directions, nine numbers.
+inline constexpr const char kPlacement[] = "WbPlacement";
+/// The lasting names of a sketch's elements ("Line.3"), in the order of their shapes.
+inline constexpr const char kElementNames[] = "WbElementNames";
+/// Each element's shape as a fixed row of numbers: its kind, then its coordinates in the sketch.
+inline constexpr const char kElementShapes[] = "WbElementShapes";
+/// The last number given to a line, an arc and a circle: a name is never given twice.
+inline constexpr const char kElementCounters[] = "WbElementCounters";
+inline constexpr const char kProfile[] = "WbProfile";
+inline constexpr const char kLength[] = "WbLength";
+inline constexpr const char kAngle[] = "WbAngle";
+/// A revolution's axis: a point and a direction, six numbers.
+inline constexpr const char kAxis[] = "WbAxis";
+/// The solid a shape feature gives out.
+inline constexpr const char kSolid[] = "WbSolid";
+/// The body a boolean operation takes in beside its input.
+inline constexpr const char kOperand[] = "WbOperand";
+inline constexpr const char kOperation[] = "WbOperation";
+///@}
+
+}  // namespace Workbench

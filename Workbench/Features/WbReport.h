@@ -1,0 +1,39 @@
+#pragma once
+// The procedural report around one build of a workbench feature: opened on the feature's inputs before
+// its kernel operation, told which result cells carry which key, and stored on the result, so that the
+// part's naming graph learns where each cell came from. A report that was not stored is discarded when
+// the build leaves.
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORTopData.h"
+#include "Host/Modeler/QORIMfProcReport.h"
+
+namespace Workbench {
+
+class WbReport {
+ public:
+  /// Opens the report of `feature` on its inputs (features or cells), each under its key.
+  WbReport(const QORISpecObject_var& feature, const QORListValQORBaseUnknown_var& inputs,
+           const QORListValQORUnicodeString& keys);
+  ~WbReport();
+  WbReport(const WbReport&) = delete;
+  WbReport& operator=(const WbReport&) = delete;
+
+  /// The data a kernel operation journals into.
+  QORTopData& Data() { return data_; }
+  QORGeoFactory* Factory() const { return factory_; }
+  /// Names a cell of the result by a key when the report is stored.
+  void Name(QORCell* cell, const QORUnicodeString& key);
+  void Store(const QORBody_var& result);
+
+ private:
+  QORIMfProcReport_var report_;
+  QORGeoFactory* factory_ = nullptr;
+  QORTopData data_;
+  QORListValQORBaseUnknown_var inputs_;
+  QORListValQORUnicodeString keys_;
+  bool open_ = false;
+};
+
+}  // namespace Workbench

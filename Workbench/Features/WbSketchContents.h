@@ -1,0 +1,37 @@
+#pragma once
+// The elements of a sketch as its attributes keep them: each under a lasting name made of its kind and a
+// number ("Arc.2"), which no later element of the sketch is given again, even after it is removed.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Workbench/Features/WbSketchElement.h"
+
+namespace Workbench {
+
+class WbSketchContents {
+ public:
+  struct Named {
+    std::string name;
+    WbSketchElement element;
+  };
+
+  static WbSketchContents Read(const QORISpecAttrAccess_var& sketch);
+  void Write(const QORISpecAttrAccess_var& sketch) const;
+
+  /// Adds an element under a new name, and answers the name.
+  std::string Add(const WbSketchElement& element);
+  /// The element of that name; none when the sketch has none of that name.
+  WbSketchElement* Find(const std::string& name);
+  bool Remove(const std::string& name);
+  const std::vector<Named>& Elements() const { return elements_; }
+
+ private:
+  std::vector<Named> elements_;
+  /// The last number given to each kind, line first.
+  std::vector<long> counters_ = std::vector<long>(3, 0);
+};
+
+}  // namespace Workbench

@@ -1,0 +1,72 @@
+#include "Workbench/Features/WbFeatureServices.h"
+
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORDocument.h"
+#include "Host/Kernel/QORCurve.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Kernel/QOREdge.h"
+#include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORVertex.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+
+namespace Workbench {
+
+QORSoftwareConfiguration* WbFeatureServices::Configuration() {
+  static const QORSoftwareConfiguration_var configuration = QORMake<QORSoftwareConfiguration>();
+  return configuration.Get();
+}
+
+QORGeoFactory* WbFeatureServices::FactoryOf(const QORISpecObject_var& feature) {
+  const QORIContainer_var container = feature ? feature->GetFeatContainer() : QORIContainer_var();
+  auto* specifications = dynamic_cast<QORContainer*>(container.Get());
+  QORDocument* document = specifications ? specifications->Document() : nullptr;
+  const auto access = document ? As<QORIBrpGraphAccess>(document->Container("QORMFBRP")) : QORIBrpGraphAccess_var();
+  return access ? access->GetGeoFactory() : nullptr;
+}
+
+QORBrpScope* WbFeatureServices::ScopeOf(const QORISpecObject_var& feature) {
+  return feature ? QORMfGNServices::GetScope(feature, nullptr, 0) : nullptr;
+}
+
+QORBody_var WbFeatureServices::ResultOf(const QORISpecObject_var& feature) {
+  QORBrpScope* scope = ScopeOf(feature);
+  return scope ? QORMfGNServices::GetBody(scope) : QORBody_var();
+}
+
+QORISpecObject_var WbFeatureServices::GetObject(const QORISpecObject_var& feature, const char* attribute) {
+  const auto access = Access(feature);
+  const QORISpecAttrKey_var key = access ? access->GetAttrKey(attribute) : QORISpecAttrKey_var();
+  return key && access->TestAttributeValue(key) ? access->GetSpecObject(key) : QORISpecObject_var();
+}
+
+bool WbFeatureServices::IsOn(const QORCell* cell, const QORMathPoint& point, double tolerance) {
+  if (const auto* vertex = dynamic_cast<const QORVertex*>(cell))
+    return vertex->GetMathPoint().DistanceTo(point) < tolerance;
+  if (const auto* face = dynamic_cast<const QORFace*>(cell)) return face->IsPointInside(point) != 0;
+  if (const auto* edge = dynamic_cast<const QOREdge*>(cell)) {
+    const QORCurve_var curve = edge->GetCurve();
+    const double parameter = curve->GetParam(point);
+    double start = 0, end = 0;
+    edge->GetParams(start, end);
+    return curve->Eval(parameter).DistanceTo(point) < tolerance && parameter >= start - 1e-9 && parameter <= end + 1e-9;
+  }
+  return false;
+}
+
+QORCell* WbFeatureServices::CellThrough(const QORBody_var& body, short dimension, const QORMathPoint& point) {
+  if (!body) return nullptr;
+  QORCell* found = nullptr;
+  for (QORCell* cell : body->GetAllCells(dimension)) {
+    if (!cell->GetBoundingBox().IsContaining(point, 1e-6) || !IsOn(cell, point)) continue;
+    if (found) return nullptr;
+    found = cell;
+  }
+  return found;
+}
+
+double WbFeatureServices::Volume(const QORBody_var& body) {
+  return body ? QORDynCreateMassProperties3D(body.Get())->GetVolume() : 0;
+}
+
+}  // namespace Workbench

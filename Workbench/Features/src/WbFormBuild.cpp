@@ -1,0 +1,144 @@
+#include "Workbench/Features/WbFormBuild.h"
+
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/QORTopBooleanOperator.h"
+#include "Host/Kernel/QORTopPrismOperator.h"
+#include "Host/Kernel/QORTopRevolOperator.h"
+#include "Host/Math/QORMathLine.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Naming/QORMfKeys.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
+#include "Workbench/Features/WbPlacement.h"
+#include "Workbench/Features/WbReport.h"
+
+namespace Workbench {
+
+QOR_REGISTER(WbFormBuild).Kind(2).Extends(kPadType, kPocketType, kRevolutionType).Answers<QORIBuild>();
+
+namespace {
+enum class Sweep { AlongNormal, AgainstNormal, AboutAxis };
+
+/// What each form feature does with its profile and with the body before it.
+struct FormRule {
+  const char* type;
+  Sweep sweep;
+  QORBooleanType combine;
+  bool needsBody;
+};
+constexpr FormRule kRules[] = {{kPadType, Sweep::AlongNormal, QORBooleanType::Union, false},
+                               {kPocketType, Sweep::AgainstNormal, QORBooleanType::Difference, true},
+                               {kRevolutionType, Sweep::AboutAxis, QORBooleanType::Union, false}};
+
+const FormRule& RuleOf(const QORISpecObject_var& feature) {
+  for (const FormRule& rule : kRules)
+    if (feature->GetType() == QORString(rule.type)) return rule;
+  return kRules[0];
+}
+
+[[noreturn]] void RaiseUpdate(const QORISpecObject_var& feature, const wchar_t* what) {
+  auto error = QORMake<QORMfErrUpdate>();
+  error->SetDiagnostic(feature->GetName() + QORUnicodeString(what));
+  error->Throw(__FILE__, __LINE__, 0);
+}
+
+QORISpecObject_var PreviousShape(const QORISpecObject_var& feature) {
+  const auto shape = As<QORIShapeFeatureBody>(feature);
+  const auto previous = shape ? shape->GetPreviousShape() : QORIShapeFeatureBody_var();
+  return As<QORISpecObject>(previous);
+}
+
+/// The profile face of the sketch, which the feature needs closed.
+QORBody_var ProfileOf(const QORISpecObject_var& feature, const QORISpecObject_var& sketch) {
+  const QORBody_var profile = WbFeatureServices::ResultOf(sketch);
+  if (!profile || profile->GetAllCells(2).Size() == 0) RaiseUpdate(feature, L": the profile is not a closed sketch.");
+  return profile;
+}
+
+QORMathLine AxisOf(const QORISpecAttrAccess_var& access, const WbPlacement& placement) {
+  const QORRawColldouble axis = access->GetListOfDoubles(access->GetAttrKey(kAxis));
+  if (axis.Size() == 6) return {{axis[1], axis[2], axis[3]}, QORMathDirection(axis[4], axis[5], axis[6])};
+  return {placement.origin, QORMathDirection(placement.v)};
+}
+
+QORBody_var SweepProfile(const FormRule& rule, WbReport& report, const QORISpecObject_var& feature,
+                         const QORISpecObject_var& sketch, const QORBody_var& profile) {
+  const auto access = WbFeatureServices::Access(feature);
+  const WbPlacement placement = WbPlacement::Read(WbFeatureServices::Access(sketch));
+  if (rule.sweep == Sweep::AboutAxis) {
+    const double angle = access->GetDouble(access->GetAttrKey(kAngle)) * std::numbers::pi / 180;
+    if (!(angle > 0)) RaiseUpdate(feature, L": the angle must be positive.");
+    auto operation =
+        QORPGMCreateTopRevol(report.Factory(), &report.Data(), profile.Get(), AxisOf(access, placement), 0, angle);
+    operation->Run();
+    return operation->GetResult();
+  }
+  const double length = access->GetDouble(access->GetAttrKey(kLength));
+  if (!(length > 0)) RaiseUpdate(feature, L": the length must be positive.");
+  const QORMathDirection normal = placement.Normal();
+  const QORMathDirection direction = rule.sweep == Sweep::AlongNormal ? normal : -normal;
+  auto operation = QORPGMCreateTopPrism(report.Factory(), &report.Data(), profile.Get(), direction, 0, length);
+  operation->Run();
+  return operation->GetResult();
+}
+
+/// The caps the sweep created from the profile face, bottom first, as its journal lists them.
+std::vector<QORCell*> CapsOf(WbReport& report) {
+  std::vector<QORCell*> caps;
+  for (QORRZLJournalItem* item : report.Data().GetJournal()->GetItems()) {
+    const auto firsts = item->GetFirstObjs();
+    if (item->GetType() != QORRZLCreation || firsts.Size() != 1 ||
+        firsts[1]->GetGeometryType() != QORGeometryType::Face)
+      continue;
+    for (QORGeometry* last : item->GetLastObjs())
+      if (auto* face = dynamic_cast<QORFace*>(last)) caps.push_back(face);
+  }
+  return caps;
+}
+
+bool Holds(const QORBody_var& body, QORCell* cell) {
+  for (QORCell* held : body->GetAllCells(2))
+    if (held == cell) return true;
+  return false;
+}
+}  // namespace
+
+HRESULT WbFormBuild::Build() {
+  const auto feature = As<QORISpecObject>(Identity());
+  const FormRule& rule = RuleOf(feature);
+  const QORISpecObject_var sketch = WbFeatureServices::GetObject(feature, kProfile);
+  if (!sketch) RaiseUpdate(feature, L" has no profile.");
+  const QORBody_var profile = ProfileOf(feature, sketch);
+  const QORISpecObject_var previous = PreviousShape(feature);
+  const QORBody_var before = WbFeatureServices::ResultOf(previous);
+  if (rule.needsBody && !before) RaiseUpdate(feature, L": there is no body to take it from.");
+
+  QORListValQORBaseUnknown_var inputs{QORBaseUnknown_var(sketch.Get())};
+  QORListValQORUnicodeString keys{MfKeyNone};
+  if (before) {
+    inputs.Append(QORBaseUnknown_var(previous.Get()));
+    keys.Append(MfKeyNone);
+  }
+  WbReport report(feature, inputs, keys);
+  const QORBody_var swept = SweepProfile(rule, report, feature, sketch, profile);
+  const std::vector<QORCell*> caps = CapsOf(report);
+  QORBody_var result = swept;
+  if (before) {
+    auto combine = QORPGMCreateTopBoolean(report.Factory(), &report.Data(), rule.combine, before.Get(), swept.Get());
+    combine->Run();
+    result = combine->GetResult();
+  }
+  const QORUnicodeString capKeys[] = {MfKeyBottom, MfKeyTop};
+  for (size_t cap = 0; cap < caps.size() && cap < 2; ++cap)
+    if (Holds(result, caps[cap])) report.Name(caps[cap], capKeys[cap]);
+  report.Store(result);
+  return S_OK;
+}
+
+}  // namespace Workbench

@@ -1,0 +1,27 @@
+#include "Workbench/Features/WbShapeFeature.h"
+
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
+
+namespace Workbench {
+
+QOR_REGISTER(WbShapeFeature)
+    .Kind(2)
+    .Extends(kPadType, kPocketType, kRevolutionType, kBooleanType)
+    .Answers<QORIShapeFeatureBody, QORIShapeInOutPlugs, QORIShapeInOutAccess>();
+
+QORISpecObject_var WbShapeFeature::GetResultOUT() {
+  return WbFeatureServices::GetObject(As<QORISpecObject>(Identity()), kSolid);
+}
+
+QORISpecAttrKey_var WbShapeFeature::GetResultInKey() {
+  return QORKeySetKivo::GetKeyMechanicalShapeFeatureResultIN(WbFeatureServices::Access(QORBaseUnknown_var(Identity())));
+}
+
+QORISpecAttrKey_var WbShapeFeature::GetResultOutKey() {
+  return QORKeySetKivo::GetKeyMechanicalShapeFeatureResultOUT(
+      WbFeatureServices::Access(QORBaseUnknown_var(Identity())));
+}
+
+}  // namespace Workbench

@@ -1,0 +1,13 @@
+#include "Workbench/Features/WbShapeProcReport.h"
+
+#include "Host/Runtime/QORMetaClass.h"
+#include "Workbench/Features/WbNames.h"
+
+namespace Workbench {
+
+QOR_REGISTER(WbShapeProcReport)
+    .Kind(2)
+    .Extends(kPadType, kPocketType, kRevolutionType, kBooleanType)
+    .Answers<QORIMfProcReport, QORIMfProcReportPriv>();
+
+}  // namespace Workbench

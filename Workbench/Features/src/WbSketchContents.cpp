@@ -1,0 +1,57 @@
+#include "Workbench/Features/WbSketchContents.h"
+
+#include <algorithm>
+
+#include "Workbench/Features/WbNames.h"
+
+namespace Workbench {
+
+WbSketchContents WbSketchContents::Read(const QORISpecAttrAccess_var& sketch) {
+  WbSketchContents contents;
+  const QORListValQORUnicodeString names = sketch->GetListOfStrings(sketch->GetAttrKey(kElementNames));
+  const QORRawColldouble rows = sketch->GetListOfDoubles(sketch->GetAttrKey(kElementShapes));
+  const QORRawCollint counters = sketch->GetListOfIntegers(sketch->GetAttrKey(kElementCounters));
+  std::vector<double> numbers(rows.begin(), rows.end());
+  for (int position = 1; position <= names.Size(); ++position) {
+    const size_t start = static_cast<size_t>(position - 1) * WbSketchElement::kRowSize;
+    if (start + WbSketchElement::kRowSize > numbers.size()) break;
+    if (const auto element = WbSketchElement::FromRow(numbers.data() + start))
+      contents.elements_.push_back({names[position].ConvertToChar(), *element});
+  }
+  for (int kind = 1; kind <= std::min(counters.Size(), 3); ++kind)
+    contents.counters_[static_cast<size_t>(kind - 1)] = counters[kind];
+  return contents;
+}
+
+void WbSketchContents::Write(const QORISpecAttrAccess_var& sketch) const {
+  QORListValQORUnicodeString names;
+  QORRawColldouble rows;
+  for (const Named& named : elements_) {
+    names.Append(QORUnicodeString(named.name.c_str()));
+    named.element.AppendRow(rows);
+  }
+  QORRawCollint counters;
+  for (long counter : counters_) counters.Append(static_cast<int>(counter));
+  sketch->SetListOfDoubles(sketch->GetAttrKey(kElementShapes), rows);
+  sketch->SetListOfIntegers(sketch->GetAttrKey(kElementCounters), counters);
+  sketch->SetListOfStrings(sketch->GetAttrKey(kElementNames), names);
+}
+
+std::string WbSketchContents::Add(const WbSketchElement& element) {
+  long& counter = counters_[static_cast<size_t>(static_cast<int>(element.kind) - 1)];
+  const std::string name = std::string(element.NamePrefix()) + "." + std::to_string(++counter);
+  elements_.push_back({name, element});
+  return name;
+}
+
+WbSketchElement* WbSketchContents::Find(const std::string& name) {
+  const auto found =
+      std::find_if(elements_.begin(), elements_.end(), [&](const Named& named) { return named.name == name; });
+  return found == elements_.end() ? nullptr : &found->element;
+}
+
+bool WbSketchContents::Remove(const std::string& name) {
+  return std::erase_if(elements_, [&](const Named& named) { return named.name == name; }) > 0;
+}
+
+}  // namespace Workbench

@@ -1,0 +1,122 @@
+#include "Workbench/Features/WbSketchFeature.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "Host/Kernel/QORTopProfileOperator.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
+#include "Workbench/Features/WbReport.h"
+#include "Workbench/Features/WbSketchContents.h"
+
+namespace Workbench {
+
+QOR_REGISTER(WbSketchFeature).Kind(2).Extends(kSketchType).Answers<QORIBuild, QORISketch>();
+
+namespace {
+/// Closed when every end of a line or an arc meets an even number of ends (circles close on themselves).
+bool IsClosed(const WbSketchContents& contents) {
+  std::vector<std::pair<double, double>> ends;
+  for (const auto& named : contents.Elements()) {
+    const auto& p = named.element.values;
+    if (named.element.kind == WbSketchElement::Kind::Line) {
+      ends.insert(ends.end(), {{p[0], p[1]}, {p[2], p[3]}});
+    } else if (named.element.kind == WbSketchElement::Kind::Arc) {
+      ends.insert(ends.end(), {{p[0], p[1]}, {p[4], p[5]}});
+    }
+  }
+  for (const auto& end : ends) {
+    int meeting = 0;
+    for (const auto& other : ends)
+      if (std::hypot(end.first - other.first, end.second - other.second) < 1e-6) ++meeting;
+    if (meeting % 2 != 0) return false;
+  }
+  return true;
+}
+
+/// The ends of a line or an arc, in the order it is drawn.
+std::pair<std::array<double, 2>, std::array<double, 2>> EndsOf(const WbSketchElement& element) {
+  const auto& p = element.values;
+  if (element.kind == WbSketchElement::Kind::Arc) return {{p[0], p[1]}, {p[4], p[5]}};
+  return {{p[0], p[1]}, {p[2], p[3]}};
+}
+
+bool Meet(const std::array<double, 2>& a, const std::array<double, 2>& b) {
+  return std::hypot(a[0] - b[0], a[1] - b[1]) < 1e-6;
+}
+
+WbSketchElement Reversed(const WbSketchElement& element) {
+  const auto& p = element.values;
+  if (element.kind == WbSketchElement::Kind::Arc) return WbSketchElement::Arc(p[4], p[5], p[2], p[3], p[0], p[1]);
+  return WbSketchElement::Line(p[2], p[3], p[0], p[1]);
+}
+
+/// The elements in the order the kernel takes a profile: each circle alone, and lines and arcs joined end
+/// to end into chains, an element turned round where it meets the chain by its end. The sketch keeps its
+/// elements in the order they were added, which need not be that.
+std::vector<WbSketchElement> Chained(const WbSketchContents& contents) {
+  std::vector<WbSketchElement> chained, open;
+  for (const auto& named : contents.Elements())
+    (named.element.kind == WbSketchElement::Kind::Circle ? chained : open).push_back(named.element);
+  std::vector<bool> used(open.size(), false);
+  for (size_t start = 0; start < open.size(); ++start) {
+    if (used[start]) continue;
+    used[start] = true;
+    chained.push_back(open[start]);
+    for (bool extended = true; extended;) {
+      extended = false;
+      const auto end = EndsOf(chained.back()).second;
+      for (size_t next = 0; next < open.size() && !extended; ++next) {
+        if (used[next]) continue;
+        const auto ends = EndsOf(open[next]);
+        if (!Meet(ends.first, end) && !Meet(ends.second, end)) continue;
+        chained.push_back(Meet(ends.first, end) ? open[next] : Reversed(open[next]));
+        used[next] = extended = true;
+      }
+    }
+  }
+  return chained;
+}
+
+[[noreturn]] void RaiseUnnamedElement(const std::string& name) {
+  auto error = QORMake<QORMfErrUpdate>();
+  error->SetDiagnostic(QORUnicodeString(L"The sketch element ") + QORUnicodeString(name.c_str()) +
+                       QORUnicodeString(L" gives no edge."));
+  error->Throw(__FILE__, __LINE__, 0);
+}
+}  // namespace
+
+HRESULT WbSketchFeature::Build() {
+  const auto sketch = As<QORISpecObject>(Identity());
+  const auto access = WbFeatureServices::Access(sketch);
+  const WbSketchContents contents = WbSketchContents::Read(access);
+  if (contents.Elements().empty()) return S_OK;
+  const WbPlacement placement = WbPlacement::Read(access);
+
+  QORTopProfile profile;
+  for (const WbSketchElement& element : Chained(contents)) element.AddTo(profile, placement);
+  WbReport report(sketch, {}, {});
+  auto operation = IsClosed(contents) ? QORPGMCreateTopFace(report.Factory(), &report.Data(), profile)
+                                      : QORPGMCreateTopWire(report.Factory(), &report.Data(), profile);
+  operation->Run();
+  const QORBody_var result = operation->GetResult();
+  for (const auto& named : contents.Elements()) {
+    QORCell* edge = WbFeatureServices::CellThrough(result, 1, named.element.PointOn(placement));
+    if (!edge) RaiseUnnamedElement(named.name);
+    report.Name(edge, QORUnicodeString(named.name.c_str()));
+  }
+  report.Store(result);
+  return S_OK;
+}
+
+HRESULT WbSketchFeature::GetAbsolutePosition(QORMathPoint& origin, QORMathDirection& u, QORMathDirection& v) {
+  const WbPlacement placement = WbPlacement::Read(WbFeatureServices::Access(QORBaseUnknown_var(Identity())));
+  origin = placement.origin;
+  u = QORMathDirection(placement.u);
+  v = QORMathDirection(placement.v);
+  return S_OK;
+}
+
+}  // namespace Workbench

@@ -1,0 +1,66 @@
+// A workbench part: padded, changed, revolved, saved and opened again, with volumes from geometry.
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
+
+using Workbench::Part;
+using Workbench::Rectangle;
+
+TEST(Part, APadHasTheVolumeOfItsProfileTimesItsLength) {
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 20, 1e-6);
+
+  pad.SetLength(30);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 30, 1e-6);
+}
+
+TEST(Part, ANewPartHasItsPlanesAndItsMainBody) {
+  Part part;
+  EXPECT_TRUE(part.PartFeature()->IsSubTypeOf("MechanicalPart"));
+  EXPECT_TRUE(part.MainBody()->IsSubTypeOf("MechanicalTool"));
+  EXPECT_EQ(part.MainBody()->GetFather(), part.PartFeature());
+  EXPECT_TRUE(part.Find("xy plane"));
+  EXPECT_TRUE(part.Find("zx plane"));
+  EXPECT_FALSE(part.LastShape());
+  EXPECT_EQ(part.Volume(), 0);
+}
+
+TEST(Part, ARevolutionTurnsItsProfileAboutTheAxis) {
+  Part part;
+  // A 10 x 20 rectangle 30 from the axis: a ring of volume pi (40^2 - 30^2) 20 for a whole turn.
+  auto sketch = part.NewSketch(Rectangle(30, 0, 40, 20));
+  auto shaft = part.Revolution(sketch, 360);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), std::numbers::pi * (40 * 40 - 30 * 30) * 20, 1e-3);
+
+  shaft.SetAngle(90);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), std::numbers::pi * (40 * 40 - 30 * 30) * 20 / 4, 1e-3);
+}
+
+TEST(Part, ComesBackFromItsFileWholeAndStillChanges) {
+  const auto path = (QORTestSupport::TempDir("WorkbenchPart") / "block.part").string();
+  Part part;
+  part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  part.Reopen(path);
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 20, 1e-6) << "the result is read back, not rebuilt";
+
+  part.Find("Pad.1").SetLength(40);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 40, 1e-6);
+}
+
+TEST(Part, AFeatureWithoutAValidDimensionFailsItsUpdate) {
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  pad.SetLength(-5);
+  EXPECT_THROW(part.Update(), QORThrown);
+}
