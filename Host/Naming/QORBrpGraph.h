@@ -13,6 +13,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpStream.h"
 #include "Host/Naming/QORBrpTopologyCodec.h"
+#include "Host/Runtime/QORWeakRef.h"
 
 /// The settings record of a graph.
 struct QORBrpGraphSettings {
@@ -26,6 +27,10 @@ class QORBrpGraph : public QORBrpRoot {
  public:
   QORBrpGraph();
   ~QORBrpGraph() override;
+
+  /// The naming context that keeps the graph (its B-rep container), held weakly; null when none.
+  void SetNamingContext(QORBaseUnknown* context) { namingContext_ = QORWeakRef<QORBaseUnknown>(context); }
+  QORBaseUnknown_var GetNamingContext() const { return namingContext_.Get(); }
 
   // Scopes.
   /// A new scope for the feature number (never 0 for a saved scope); `option` is kept for callers and unused.
@@ -80,6 +85,7 @@ class QORBrpGraph : public QORBrpRoot {
   HRESULT Load(QORBrpStream& stream, const QORBrpTopologyCodec* codec = nullptr);
 
  private:
+  QORWeakRef<QORBaseUnknown> namingContext_;
   friend class QORBrpObject;
   friend class QORBrpScope;
   QORBrpObject* NewNode(QORBrpScope* scope, std::uint32_t key = 0);

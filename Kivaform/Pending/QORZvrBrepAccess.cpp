@@ -79,8 +79,6 @@ void QORBRepAccessImpl::StoreOrientationAndFavoritePoint() {}
 
 void QORBRepAccessImpl::Dump(int) {}
 
-QORTopology_var QORBRepAccessImpl::GetFirstTopology() { return {}; }
-
 QORUnicodeString QORBRepAccessImpl::GetMechanicalExtendedLabel(const QORISpecObject_var&, QORMfBRepType) { return {}; }
 
 QORISpecObject_var QORBRepAccessImpl::GetBRepInitialFeature(int) { return {}; }
@@ -97,57 +95,9 @@ QORList<QORHandle<QORIBRepAccess>> QORBRepAccessImpl::GetBRepAncestors(const QOR
 
 QORList<QORHandle<QORIBRepAccess>> QORBRepAccessImpl::GetBRepAncestors(const QORISpecObject_var&, int) { return {}; }
 
-QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBRepsOfDimension(QORBrpScope*, int, QORMfBRepType) { return {}; }
-
-QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBReps(QORBrpScope*, QORMfBRepType) { return {}; }
-
-QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBRepsOfDimension(const QORISpecObject_var&, int, QORMfBRepType) {
-  return {};
-}
-
-QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBRepsOfDimension(int) { return {}; }
-
-QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBReps(const QORISpecObject_var&, QORMfBRepType) { return {}; }
-
-QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBReps() { return {}; }
-
 int QORBRepAccessImpl::IsAxisSystemElement() { return 0; }
 
 bool QORBRepAccessImpl::IsSolvable(const QORISpecObject_var&, QORMfBRepType) { return false; }
-
-QORListValQORCell_var QORBRepAccessImpl::GetCellsOfDimension(QORBrpScope*, int, QORMfBRepType) { return {}; }
-
-QORListValQORCell_var QORBRepAccessImpl::GetCellsOfDimension(const QORISpecObject_var&, int, QORMfBRepType) {
-  return {};
-}
-
-QORListValQORCell_var QORBRepAccessImpl::GetCellsOfDimension(int) { return {}; }
-
-QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNeighbourFaces(QORBrpScope*, QORRawCollint&, QORMfBRepType) {
-  return {};
-}
-
-QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNeighbourFaces(const QORISpecObject_var&, QORRawCollint&) {
-  return {};
-}
-
-QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNeighbourFaces(QORRawCollint&) { return {}; }
-
-int QORBRepAccessImpl::GetGeometries(QORBrpScope*, QORMfBRepType, QORListValQORBaseUnknown_var&) { return 0; }
-
-int QORBRepAccessImpl::GetGeometries(const QORISpecObject_var&, QORMfBRepType, QORListValQORBaseUnknown_var&) {
-  return 0;
-}
-
-int QORBRepAccessImpl::GetGeometries(const QORISpecObject_var&, QORListValQORBaseUnknown_var&) { return 0; }
-
-int QORBRepAccessImpl::GetGeometries(QORListValQORBaseUnknown_var&) { return 0; }
-
-QORBody_var QORBRepAccessImpl::CreateInternalBody(QORBrpScope*, QORMfBRepType) { return {}; }
-
-QORBody_var QORBRepAccessImpl::CreateInternalBody(const QORISpecObject_var&, QORMfBRepType) { return {}; }
-
-QORBody_var QORBRepAccessImpl::CreateInternalBody() { return {}; }
 
 bool QORBRepAccessImpl::IsImpactedBy(const QORISpecObject_var&, QORMfBRepType) { return false; }
 
@@ -177,12 +127,6 @@ HRESULT QORBRepAccessImpl::RestoreDelegatedInterfaces() { return E_NOTIMPL; }
 
 HRESULT QORBRepAccessImpl::RemoveDelegatedGeometry() { return E_NOTIMPL; }
 
-QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNodeBReps(const QORISpecObject_var&, QORMfBRepType) { return {}; }
-
-QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNodeBReps(QORBrpScope*, QORMfBRepType) { return {}; }
-
-QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNodeBReps() { return {}; }
-
 HRESULT QORBRepAccessImpl::GetAccessInView(std::uint32_t, QORUnicodeString&, QORHandle<QORIBRepAccess>&) {
   return E_NOTIMPL;
 }
@@ -190,10 +134,6 @@ HRESULT QORBRepAccessImpl::GetAccessInView(std::uint32_t, QORUnicodeString&, QOR
 QORHandle<QORNamingReference> QORBRepAccessImpl::GetNamingReference(QORMfBRepType, int) { return {}; }
 
 QORHandle<QORNamingReference> QORBRepAccessImpl::GetNamingReference() { return {}; }
-
-bool QORBRepAccessImpl::IsInScope(const QORISpecObject_var&) { return false; }
-
-bool QORBRepAccessImpl::IsInScope(QORBrpScope*) { return false; }
 
 QORUnicodeString QORBRepAccessImpl::GetExtendedLabel(const QORISpecObject_var&, QORMfBRepType) { return {}; }
 
@@ -575,3 +515,9 @@ void QORMfBRep::CreateSickBody(QORBody_var&) { NotYet(L"QORMfBRep::CreateSickBod
 void QORMfBRep::GetSickBody(QORBody_var&) { NotYet(L"QORMfBRep::GetSickBody", __LINE__); }
 void QORMfBRep::GetSickCells(QORListValQORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetSickCells", __LINE__); }
 void QORMfBRep::SetSickBody(const QORBody_var&) { NotYet(L"QORMfBRep::SetSickBody", __LINE__); }
+
+// The descendants of an access's nodes in a later scope are not navigated yet.
+QORList<QORHandle<QORIBRepAccess>> QORBRepAccessImpl::GetDescendantAccesses(QORBrpScope*, int, int) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORBRepAccessImpl::GetDescendantAccesses"));
+}

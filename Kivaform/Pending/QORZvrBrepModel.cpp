@@ -82,8 +82,6 @@ QORBaseUnknown_var QORMfBRepUtils::GetSpecContainer(const QORBaseUnknown_var&) {
 
 QORBaseUnknown_var QORMfBRepUtils::GetGeoContainer(const QORBaseUnknown_var&) { return {}; }
 
-QORBaseUnknown_var QORMfSymbolicLinkServices::GetNamingContext(QORBrpScope*) { return {}; }
-
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }
 
 int QORMfTopoServices::GetTangencyPropagateCells(const QORBody_var&, const QORListValQORBaseUnknown_var&,
@@ -99,4 +97,66 @@ HRESULT QORMfProceduralServices::SetIndependentToolsCacheTable(const QORIPrtPart
 
 int QORMfProceduralServices::LocateInIndependentToolsCacheTable(const QORIPrtPart_var&, const QORISpecObject_var&) {
   return 0;
+}
+
+// The faces around an edge or a vertex are read from the support faces of its selector, which are not
+// resolved here yet.
+void QORMfBRepResolve::GetFacesToEdge(QORReportSelect*, QORBrpScope*, QORListValQORBaseUnknown_var&, QORRawCollint&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfBRepResolve::GetFacesToEdge"));
+}
+
+void QORMfBRepResolve::GetFacesToEdge(QORReportSelect*, QORBrpScope*, int, QORListValQORBaseUnknown_var&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfBRepResolve::GetFacesToEdge"));
+}
+
+void QORMfBRepResolve::GetFacesToVertex(QORReportSelect*, QORBrpScope*, QORListValQORBaseUnknown_var&,
+                                        QORRawCollint&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfBRepResolve::GetFacesToVertex"));
+}
+
+void QORMfBRepResolve::GetFacesToVertex(QORReportSelect*, QORBrpScope*, int, QORListValQORBaseUnknown_var&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfBRepResolve::GetFacesToVertex"));
+}
+
+// The ancestors of naming nodes, and the initial features and movable objects found through them, are
+// not navigated yet.
+int QORMfGNServices::GetAncestorsFeatures(const QORListPtrQORBrpObject&, QORReportSelect*,
+                                          QORListValQORISpecObject_var&, QORMfNodeReportType, std::uint32_t,
+                                          QORMfBRepType) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfGNServices::GetAncestorsFeatures"));
+}
+
+int QORMfGNServices::GetAncestorsFeatures(QORBrpObject*, QORMfNodeReportType, std::uint32_t,
+                                          QORListValQORISpecObject_var&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfGNServices::GetAncestorsFeatures"));
+}
+
+QORISpecObject_var QORMfGNServices::GetInitialFeature(QORListPtrQORBrpObject&, QORReportSelect*, QORMfNodeReportType,
+                                                      std::uint32_t, QORMfBRepType) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfGNServices::GetInitialFeature"));
+}
+
+QORISpecObject_var QORMfGNServices::GetInitialFeature(QORBrpObject*, QORMfNodeReportType, std::uint32_t) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfGNServices::GetInitialFeature"));
+}
+
+int QORMfGNServices::GetMovable(QORReportSelect*, const QORListPtrQORBrpObject&, QORListValQORBaseUnknown_var&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfGNServices::GetMovable"));
+}
+
+// Internal bodies made of the cells of an access are not built yet.
+QORBody_var QORMfTopoServices::CreateInternalBody(QORGeoFactory*, const QORBody_var&,
+                                                  const QORListValQORBaseUnknown_var&, const QORRawCollint&,
+                                                  const QORListValQORBaseUnknown_var&, double) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfTopoServices::CreateInternalBody"));
 }

@@ -33,6 +33,15 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl, public virtual QORIFeatu
   void Dump(int mode);
   /// The first topology that the access's selector resolves to.
   QORTopology_var GetFirstTopology();
+  /// The topology the access designates in the scope, followed through its descendants in a later scope.
+  QORTopology_var GetTopologyInScope(QORBrpScope* scope);
+  /// One access decoded per naming node, in node order.
+  QORListValQORBaseUnknown_var GetNodeAccesses();
+  /// The accesses that the access's nodes become in a later scope.
+  QORList<QORHandle<QORIBRepAccess>> GetDescendantAccesses(QORBrpScope* scope, int navigationMode, int kind);
+  /// The object that supports a featurization of the B-rep type.
+  QORBaseUnknown_var GetSupportForBRepType(QORMfBRepType type, const QORISpecObject_var& feature,
+                                           std::uint32_t supportMode);
   /// The scope a dynamic access resolves in, cached with a reference.
   QORBrpScope* GetResolutionScope(QORBrpScope* scope, int mode);
 
@@ -210,6 +219,8 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl, public virtual QORIFeatu
   void SetNodes(const QORListPtrQORBrpObject& nodes);
   void ReleaseNodes();
   void TraceValidity(const char* state);
+  /// Dumps the access and the failing line under the error debug bit.
+  void DumpFailure(int line);
 
   QORReportSelect* selector_ = nullptr;
   QORWeakRef<QORISpecObject> initialFeature_;

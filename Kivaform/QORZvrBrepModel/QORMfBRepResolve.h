@@ -76,6 +76,17 @@ class QORMfBRepResolve {
   static void RemoveDuplicateNumbers(QORRawCollint& numbers);
   static int IsImpactedBy(QORReportSelect* selector, const QORISpecObject_var& feature);
   static int IsSolvable(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode);
+  /// Appends the faces that support an edge, group after group, and one card entry per group.
+  static void GetFacesToEdge(QORReportSelect* selector, QORBrpScope* scope, QORListValQORBaseUnknown_var& faces,
+                             QORRawCollint& cards);
+  /// Appends the faces of one side of an edge (0: both sides).
+  static void GetFacesToEdge(QORReportSelect* selector, QORBrpScope* scope, int side,
+                             QORListValQORBaseUnknown_var& faces);
+  static void GetFacesToVertex(QORReportSelect* selector, QORBrpScope* scope, QORListValQORBaseUnknown_var& faces,
+                               QORRawCollint& cards);
+  /// Appends the faces of one group around a vertex (0: every group).
+  static void GetFacesToVertex(QORReportSelect* selector, QORBrpScope* scope, int card,
+                               QORListValQORBaseUnknown_var& faces);
   ///@}
 
   /// @name Making selectors; the caller owns what it gets.

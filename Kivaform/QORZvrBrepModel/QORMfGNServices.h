@@ -17,6 +17,7 @@
 
 class QORBrpGraph;
 class QORBrpBridge;
+class QORReportSelect;
 class QORBRepAccessFactory;
 
 /// The report type of a naming node.
@@ -141,6 +142,23 @@ class QORMfGNServices {
   static int GetAssociatedObject(const QORBrpObject* node, QORListValQORBaseUnknown_var& objects);
   static int GetAssociatedObject(const QORBrpScope* scope, QORListValQORBaseUnknown_var& objects);
   static QORMfBRepAccessElementType GetBRepAccessElementType(QORBrpObject* node, QORBrpScope* scope);
+  ///@}
+
+  /// @name Ancestors and initial features
+  ///@{
+  /// Appends the features whose scopes hold the ancestors of the nodes; answers a count.
+  static int GetAncestorsFeatures(const QORListPtrQORBrpObject& nodes, QORReportSelect* selector,
+                                  QORListValQORISpecObject_var& features, QORMfNodeReportType type, std::uint32_t mode,
+                                  QORMfBRepType brepType);
+  static int GetAncestorsFeatures(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode,
+                                  QORListValQORISpecObject_var& features);
+  /// The initial feature of the element the nodes designate; null when none.
+  static QORISpecObject_var GetInitialFeature(QORListPtrQORBrpObject& nodes, QORReportSelect* selector,
+                                              QORMfNodeReportType type, std::uint32_t mode, QORMfBRepType brepType);
+  static QORISpecObject_var GetInitialFeature(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode);
+  /// Appends the movable objects of the initial master features of the nodes; the size of the list.
+  static int GetMovable(QORReportSelect* selector, const QORListPtrQORBrpObject& nodes,
+                        QORListValQORBaseUnknown_var& objects);
   ///@}
 
   /// @name Report types

@@ -73,6 +73,10 @@ class QORMfTopoServices {
   /// The B-rep accesses of the cells built on the geometry, in the scopes of their bodies.
   static HRESULT GetPossibleBReps(const QORILinkableObject_var& object, QORListValQORBaseUnknown_var& accesses);
 
+  /// A temporary body of the cells, with their orientations and domains, built in the factory.
+  static QORBody_var CreateInternalBody(QORGeoFactory* factory, const QORBody_var& body,
+                                        const QORListValQORBaseUnknown_var& cells, const QORRawCollint& orientations,
+                                        const QORListValQORBaseUnknown_var& domains, double version);
   /// A new body of the same type holding the source's domains (the domains themselves), completed.
   static QORBody_var CopyBody(const QORBody_var& body, QORSoftwareConfiguration* configuration);
 
@@ -87,6 +91,9 @@ class QORMfTopoServices {
                                        QORSoftwareConfiguration* configuration);
   static QORGeometry_var GetBodyGeometry(const QORBody_var& body, int mode, int dimension);
   static QORListValQORBaseUnknown_var GetBoundaryCells(const QORListValQORBaseUnknown_var& cells);
+  /// The boundary of the cells in the body, which a face needs since its edges are the body's to tell.
+  static QORListValQORBaseUnknown_var GetBoundaryCells(const QORListValQORBaseUnknown_var& cells,
+                                                       const QORBody_var& body);
   static QORListValQORBaseUnknown_var GetBoundedCells(const QORListValQORBaseUnknown_var& cells,
                                                       const QORBody_var& body);
   static QORListValQORBaseUnknown_var GetBoundedCells(const QORBaseUnknown_var& cell, const QORBody_var& body);

@@ -33,7 +33,10 @@ class TagCodec : public QORBrpTopologyCodec {
 }  // namespace
 
 QORBrpGraph* QORBrpGraphContainerExt::GetGraph() {
-  if (!graph_) graph_ = QORMake<QORBrpGraph>();
+  if (!graph_) {
+    graph_ = QORMake<QORBrpGraph>();
+    graph_->SetNamingContext(Identity());
+  }
   return graph_.Get();
 }
 
@@ -71,6 +74,7 @@ HRESULT QORBrpGraphContainerExt::UnstreamPayload(QORStreamReader& in) {
   QORBrpStream stream(graphBytes);
   auto graph = QORMake<QORBrpGraph>();
   if (FAILED(graph->Load(stream, &codec))) return E_FAIL;
+  graph->SetNamingContext(Identity());
   graph_ = graph;
   return S_OK;
 }

@@ -24,6 +24,10 @@ QORGeometry_var QORMfTopoServices::GetBodyGeometry(const QORBody_var& body, int 
 QORListValQORBaseUnknown_var QORMfTopoServices::GetBoundaryCells(const QORListValQORBaseUnknown_var& cells) {
   return QORZvlTopoServices::GetBoundaryCells(cells);
 }
+QORListValQORBaseUnknown_var QORMfTopoServices::GetBoundaryCells(const QORListValQORBaseUnknown_var& cells,
+                                                                 const QORBody_var& body) {
+  return QORZvlTopoServices::GetBoundaryCells(cells, body);
+}
 QORListValQORBaseUnknown_var QORMfTopoServices::GetBoundedCells(const QORListValQORBaseUnknown_var& cells,
                                                                 const QORBody_var& body) {
   return QORZvlTopoServices::GetBoundedCells(cells, body);

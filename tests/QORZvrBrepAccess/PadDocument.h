@@ -1,0 +1,43 @@
+#pragma once
+// A pad (a box of 100 x 50 x 20) named in the graph of a part document's B-rep container, with the
+// container's access factory, for the tests of cell accesses.
+
+#include <gtest/gtest.h>
+
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "tests/Naming/NamingPart.h"
+
+struct PadDocument {
+  void Open() {
+    ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+    container = document->Container("QORMFBRP");
+    part.graph = As<QORIBrpGraphAccess>(container)->GetGraph();
+    sketch = part.Sketch(1, 0, 0, 100, 50);
+    pad = part.Pad(2, sketch, 20);
+    factoryOwner = As<QORIBRepAccessFactoryPriv>(container);
+    ASSERT_TRUE(factoryOwner);
+    factory = factoryOwner->GetBRepAccessFactory();
+    ASSERT_NE(factory, nullptr);
+  }
+  void Close() {
+    if (factoryOwner) factoryOwner->ResetBRepAccessFactory();
+    if (document) QORDocumentServices::Close(document);
+  }
+  QORTopology_var At(short dimension, double x, double y, double z) const {
+    return QORTopology_var(NamingPart::CellAt(pad, dimension, x, y, z));
+  }
+  QORIBRepAccess_var Decode(short dimension, double x, double y, double z) const {
+    return factory->DecodeInScope(At(dimension, x, y, z), pad, MfSelectInitReuse);
+  }
+
+  QORDocument_var document;
+  QORContainer_var container;
+  NamingPart part;
+  QORBrpScope* sketch = nullptr;
+  QORBrpScope* pad = nullptr;
+  QORIBRepAccessFactoryPriv_var factoryOwner;
+  QORBRepAccessFactory* factory = nullptr;
+};
