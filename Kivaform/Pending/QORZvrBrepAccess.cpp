@@ -79,8 +79,6 @@ void QORBRepAccessImpl::StoreOrientationAndFavoritePoint() {}
 
 void QORBRepAccessImpl::Dump(int) {}
 
-QORUnicodeString QORBRepAccessImpl::GetMechanicalExtendedLabel(const QORISpecObject_var&, QORMfBRepType) { return {}; }
-
 QORISpecObject_var QORBRepAccessImpl::GetBRepInitialFeature(int) { return {}; }
 
 QORISpecObject_var QORBRepAccessImpl::GetBRepInitialMasterFeature() { return {}; }
@@ -111,10 +109,6 @@ bool QORBRepAccessImpl::IsSameBRep(const QORHandle<QORIBRepAccess>&) { return fa
 
 bool QORBRepAccessImpl::IsSameBRepLabel(const QORHandle<QORIBRepAccess>&, QORMfBRepType) { return false; }
 
-QORUnicodeString QORBRepAccessImpl::GetExtendedLabel(QORMfBRepType) { return {}; }
-
-QORUnicodeString QORBRepAccessImpl::GetExtendedLabel() { return {}; }
-
 int QORBRepAccessImpl::GetAncestorsFeatures(int, int, QORListValQORISpecObject_var&) { return 0; }
 
 int QORBRepAccessImpl::GetAncestorsFeatures(int, QORListValQORISpecObject_var&) { return 0; }
@@ -131,22 +125,6 @@ HRESULT QORBRepAccessImpl::GetAccessInView(std::uint32_t, QORUnicodeString&, QOR
   return E_NOTIMPL;
 }
 
-QORHandle<QORNamingReference> QORBRepAccessImpl::GetNamingReference(QORMfBRepType, int) { return {}; }
-
-QORHandle<QORNamingReference> QORBRepAccessImpl::GetNamingReference() { return {}; }
-
-QORUnicodeString QORBRepAccessImpl::GetExtendedLabel(const QORISpecObject_var&, QORMfBRepType) { return {}; }
-
-void QORBRepAccessImpl::GetLabelInFeature(int, QORMfBRepType, QORUnicodeString&) {}
-
-QORISpecObject_var QORBRepAccessImpl::GetSpecLabel() { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::GetSpecLabel(QORMfBRepType) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::GetSpecLabel(const QORISpecObject_var&, QORMfBRepType) { return {}; }
-
-void QORBRepAccessImpl::GetMechanicalLabelInFeature(int, QORMfBRepType, QORUnicodeString&) {}
-
 bool QORBRepAccessImpl::IsSolvableForSupport(QORMfBRepType, const QORISpecObject_var&, std::uint32_t,
                                              const QORISpecObject_var&) {
   return false;
@@ -161,8 +139,6 @@ QORBrpScope* QORBRepAccessImpl::GetCreatingScope() { return nullptr; }
 QORISpecObject_var QORBRepAccessImpl::GetSupportFeature() { return {}; }
 
 void QORBRepAccessImpl::ComputeResolutionKey(int) {}
-
-void QORBRepAccessImpl::AppendModePrefix(QORUnicodeString&) {}
 
 QORISpecObject_var QORBRepAccessImpl::GetSupportSpec(QORMfBRepType, const QORISpecObject_var&, std::uint32_t) {
   return {};

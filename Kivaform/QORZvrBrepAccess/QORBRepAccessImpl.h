@@ -2,6 +2,7 @@
 // The access object of a cell or a set of cells of a feature's result.
 
 #include <cstdint>
+#include <memory>
 
 #include "Host/Modeler/QORIFeaturize.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
@@ -30,6 +31,10 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl, public virtual QORIFeatu
   bool IsValidDynamicResult();
   bool IsDefinedByDomainName();
   void StoreOrientationAndFavoritePoint();
+  /// The extended label as a new narrow text, for name kinds 1, 2, 3 and 100; null for any other.
+  std::unique_ptr<char[]> GetName(int kind);
+  /// The symbolic-link identifier of the access: its support feature's number, then its label.
+  void GetIdentifier(_SEQUENCE_octet& octets, std::uint8_t& flag);
   void Dump(int mode);
   /// The first topology that the access's selector resolves to.
   QORTopology_var GetFirstTopology();
@@ -219,6 +224,12 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl, public virtual QORIFeatu
   void SetNodes(const QORListPtrQORBrpObject& nodes);
   void ReleaseNodes();
   void TraceValidity(const char* state);
+  /// The selector of the access in the scope: the kept one in the selecting scope, a new one elsewhere.
+  QORReportSelect* SelectorIn(QORBrpScope* scope, QORMfBRepType type);
+  /// The generic-naming extended label of the access in the scope.
+  QORUnicodeString LabelIn(QORBrpScope* scope, QORMfBRepType type);
+  /// The feature a label is asked in: the one given, else the selecting scope's; asserted.
+  QORISpecObject_var LabelledFeature(const QORISpecObject_var& feature);
   /// Dumps the access and the failing line under the error debug bit.
   void DumpFailure(int line);
 

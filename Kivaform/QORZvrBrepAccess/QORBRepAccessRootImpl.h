@@ -75,8 +75,8 @@ class QORBRepAccessRootImpl : public virtual QORIBRepAccess, public virtual QORI
   QORBRepAccessManager* GetManager();
   QORDocument* GetDocument();
   bool IsSpecContainerAuthorized();
-  /// Whether the document's specification container is authorized (true without document); with the
-  /// debug switch on, an unauthorized one raises.
+  /// True when the document's specification container is not authorized (false without document), which
+  /// makes the queries that need the specifications answer nothing; with the debug switch on, it raises.
   bool CheckSpecContainer();
   ///@}
 

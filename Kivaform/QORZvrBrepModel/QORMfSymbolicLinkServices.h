@@ -1,6 +1,9 @@
 #pragma once
 // Symbolic links of B-rep accesses.
 
+#include <cstdint>
+
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Naming/QORSequenceOctet.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
@@ -13,6 +16,9 @@ class QORMfSymbolicLinkServices {
 
   /// The naming context of the scope's graph (its B-rep container); null when none.
   static QORBaseUnknown_var GetNamingContext(QORBrpScope* scope);
+  /// The symbolic-link identifier of an access: its support feature's number on 4 bytes, least significant
+  /// first, then the octets of its mechanical extended label; the flag is 0.
+  static void GetIdentifier(const QORIBRepAccess_var& access, _SEQUENCE_octet& octets, std::uint8_t& flag);
   /// The identifier octets of a symbolic link for an argument; empty when it has none.
   static _SEQUENCE_octet GetLinkIdentifier(const QORBaseUnknown_var& link, int argument);
 };

@@ -1,10 +1,11 @@
 #pragma once
-// A pad (a box of 100 x 50 x 20) named in the graph of a part document's B-rep container, with the
+// A pad (a box of 100 x 50 x 20) of a feature of the part, named in the graph of a part document's B-rep container, with the
 // container's access factory, for the tests of cell accesses.
 
 #include <gtest/gtest.h>
 
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
@@ -15,15 +16,20 @@ struct PadDocument {
     ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
     container = document->Container("QORMFBRP");
     part.graph = As<QORIBrpGraphAccess>(container)->GetGraph();
-    sketch = part.Sketch(1, 0, 0, 100, 50);
-    pad = part.Pad(2, sketch, 20);
+    auto* features = dynamic_cast<QORFeatCont*>(document->Container("QORPrtCont").Get());
+    ASSERT_NE(features, nullptr);
+    padFeature = QORISpecObject_var(features->CreateFeature(QORLateType::Intern("QORSpecObject")).Get());
+    ASSERT_TRUE(padFeature);
+    sketch = part.Sketch(1000, 0, 0, 100, 50);
+    // The pad's scope is the feature's, by its number.
+    pad = part.Pad(static_cast<std::uint32_t>(padFeature->GetUniqueIdentifier()), sketch, 20);
     factoryOwner = As<QORIBRepAccessFactoryPriv>(container);
     ASSERT_TRUE(factoryOwner);
     factory = factoryOwner->GetBRepAccessFactory();
     ASSERT_NE(factory, nullptr);
   }
   void Close() {
-    if (factoryOwner) factoryOwner->ResetBRepAccessFactory();
+    if (factoryOwner) factoryOwner->DeleteBRepAccessFactory();
     if (document) QORDocumentServices::Close(document);
   }
   QORTopology_var At(short dimension, double x, double y, double z) const {
@@ -38,6 +44,7 @@ struct PadDocument {
   NamingPart part;
   QORBrpScope* sketch = nullptr;
   QORBrpScope* pad = nullptr;
+  QORISpecObject_var padFeature;
   QORIBRepAccessFactoryPriv_var factoryOwner;
   QORBRepAccessFactory* factory = nullptr;
 };

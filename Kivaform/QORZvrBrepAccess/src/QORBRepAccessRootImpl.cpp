@@ -274,12 +274,12 @@ bool QORBRepAccessRootImpl::IsDocumentUnauthorized() {
 }
 
 bool QORBRepAccessRootImpl::CheckSpecContainer() {
-  if (!IsDocumentUnauthorized()) return true;
+  if (!IsDocumentUnauthorized()) return false;
   if (QORMfBRepFLAGS::BREP_MODE_DEBUG()) {
     std::fprintf(stderr, "Spec Container Not Authorised: access %d\n", serialNumber_);
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"Spec Container Not Authorised");
   }
-  return false;
+  return true;
 }
 
 void QORBRepAccessRootImpl::GetReuseKey(std::uint32_t& tag, std::uint32_t& scopeKey, std::int32_t& type) const {
