@@ -111,8 +111,7 @@ void QORMfBRepResolve::GetFacesToEdge(QORReportSelect*, QORBrpScope*, int, QORLi
                                         QORUnicodeString(L"QORMfBRepResolve::GetFacesToEdge"));
 }
 
-void QORMfBRepResolve::GetFacesToVertex(QORReportSelect*, QORBrpScope*, QORListValQORBaseUnknown_var&,
-                                        QORRawCollint&) {
+void QORMfBRepResolve::GetFacesToVertex(QORReportSelect*, QORBrpScope*, QORListValQORBaseUnknown_var&, QORRawCollint&) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"QORMfBRepResolve::GetFacesToVertex"));
 }

@@ -52,11 +52,7 @@ class PadNames : public ::testing::Test {
 
 TEST_F(PadNames, ThePrefixWritesTheViewTheVersionAndTheLevelEachWithItsLength) {
   const std::tuple<int, int, const wchar_t*> cases[] = {
-      {0, 0, L"Z215"},
-      {2, 0, L"V12Z215"},
-      {12, 0, L"V212Z215"},
-      {0, 7, L"Z215G17"},
-      {3, -12, L"V13Z215G3-12"},
+      {0, 0, L"Z215"}, {2, 0, L"V12Z215"}, {12, 0, L"V212Z215"}, {0, 7, L"Z215G17"}, {3, -12, L"V13Z215G3-12"},
   };
   for (const auto& [view, level, expected] : cases) {
     priv->SetViewNumber(view);

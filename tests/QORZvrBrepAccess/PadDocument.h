@@ -1,6 +1,6 @@
 #pragma once
-// A pad (a box of 100 x 50 x 20) of a feature of the part, named in the graph of a part document's B-rep container, with the
-// container's access factory, for the tests of cell accesses.
+// A pad (a box of 100 x 50 x 20) of a feature of the part, named in the graph of a part document's B-rep container,
+// with the container's access factory, for the tests of cell accesses.
 
 #include <gtest/gtest.h>
 

@@ -126,7 +126,10 @@ QORListValQORCell_var QORBRepAccessImpl::GetCellsOfDimension(QORBrpScope* scope,
   switch (GetElementType()) {
     case MfRSurElement:
       if (!topologyNode_) break;
-      found = dimension == kVertex ? down(down(own)) : dimension == kEdge ? down(own) : dimension == kFace ? own : found;
+      found = dimension == kVertex ? down(down(own))
+              : dimension == kEdge ? down(own)
+              : dimension == kFace ? own
+                                   : found;
       break;
     case MfBorderREdgeElement:
       if (!topologyNode_) break;
@@ -140,25 +143,34 @@ QORListValQORCell_var QORBRepAccessImpl::GetCellsOfDimension(QORBrpScope* scope,
       if (topologyNode_ && dimension == kEdge) found = own;
       break;
     case MfVolumeElement:
-      found = dimension == kVertex ? down(down(down(own)))
-              : dimension == kEdge ? down(down(own))
-              : dimension == kFace ? down(own)
+      found = dimension == kVertex   ? down(down(down(own)))
+              : dimension == kEdge   ? down(down(own))
+              : dimension == kFace   ? down(own)
               : dimension == kVolume ? own
                                      : found;
       break;
     case MfDomainElement:
       if (!topologyNode_ || dimension > own_dimension) break;
-      if (dimension == own_dimension) found = own;
-      else if (dimension == own_dimension - 1) found = ofDomain(dimension);
-      else found = down(AsObjects(GetCellsOfDimension(dimension + 1)));
+      if (dimension == own_dimension)
+        found = own;
+      else if (dimension == own_dimension - 1)
+        found = ofDomain(dimension);
+      else
+        found = down(AsObjects(GetCellsOfDimension(dimension + 1)));
       break;
     case MfREdgeElement:
       if (topologyNode_) break;
-      found = dimension == kVertex ? down(own) : dimension == kEdge ? own : dimension == kFace ? facesAround(true) : found;
+      found = dimension == kVertex ? down(own)
+              : dimension == kEdge ? own
+              : dimension == kFace ? facesAround(true)
+                                   : found;
       break;
     case MfFVertexElement:
       if (topologyNode_) break;
-      found = dimension == kVertex ? own : dimension == kEdge ? up(own) : dimension == kFace ? facesAround(false) : found;
+      found = dimension == kVertex ? own
+              : dimension == kEdge ? up(own)
+              : dimension == kFace ? facesAround(false)
+                                   : found;
       break;
     case MfWireFVertexElement:
       if (topologyNode_) break;
@@ -208,7 +220,10 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBRepsOfDimension(QORBrpScope*
   Objects found;
   switch (GetElementType()) {
     case MfRSurElement:
-      found = dimension == kVertex ? as(MfFVertexElement) : dimension == kEdge ? edges() : dimension == kFace ? nodes() : found;
+      found = dimension == kVertex ? as(MfFVertexElement)
+              : dimension == kEdge ? edges()
+              : dimension == kFace ? nodes()
+                                   : found;
       break;
     case MfREdgeElement:
       if (withNode) break;
@@ -225,7 +240,10 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBRepsOfDimension(QORBrpScope*
                                    : found;
       break;
     case MfBorderREdgeElement:
-      found = dimension == kVertex ? as(MfFVertexElement) : dimension == kEdge ? nodes() : dimension == kFace ? as(MfRSurElement) : found;
+      found = dimension == kVertex ? as(MfFVertexElement)
+              : dimension == kEdge ? nodes()
+              : dimension == kFace ? as(MfRSurElement)
+                                   : found;
       break;
     case MfBorderFVertexElement:
       found = dimension == kVertex ? itself() : dimension == kEdge ? as(MfWireREdgeElement) : found;
@@ -235,16 +253,21 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetBRepsOfDimension(QORBrpScope*
       found = dimension == kVertex ? as(MfFVertexElement) : dimension == kEdge ? nodes() : found;
       break;
     case MfWireFVertexElement:
-      found = dimension == kVertex ? (withNode ? GetNodeBReps(resolution, MfDefaultBRepType) : GetBReps(resolution, type))
+      found = dimension == kVertex
+                  ? (withNode ? GetNodeBReps(resolution, MfDefaultBRepType) : GetBReps(resolution, type))
               : dimension == kEdge ? as(MfWireREdgeElement)
                                    : found;
       break;
     case MfDomainElement:
       if (!withNode || dimension > own) break;
-      if (dimension == own) found = nodes();
-      else if (dimension == kVertex) found = as(MfFVertexElement);
-      else if (dimension == kEdge) found = edges();
-      else found = as(MfRSurElement);
+      if (dimension == own)
+        found = nodes();
+      else if (dimension == kVertex)
+        found = as(MfFVertexElement);
+      else if (dimension == kEdge)
+        found = edges();
+      else
+        found = as(MfRSurElement);
       break;
     default:
       break;
@@ -361,8 +384,10 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNeighbourFaces(QORBrpScope* s
   };
   const QORMfBRepAccessElementType element = GetElementType();
   if (topologyNode_) {
-    if (element == MfRSurElement) counted(AsObjects(GetBRepCells(scope, type)));
-    else if (element == MfBorderREdgeElement) counted(boundedInScope());
+    if (element == MfRSurElement)
+      counted(AsObjects(GetBRepCells(scope, type)));
+    else if (element == MfBorderREdgeElement)
+      counted(boundedInScope());
     else if (element == MfVolumeElement || element == MfDomainElement)
       counted(AsObjects(GetCellsOfDimension(scope, kFace, type)));
     return faces;
