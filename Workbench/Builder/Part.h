@@ -15,6 +15,7 @@
 #include "Host/Math/QORMathLine.h"
 #include "Workbench/Builder/Feature.h"
 #include "Workbench/Builder/Profile.h"
+#include "Workbench/Builder/Reference.h"
 #include "Workbench/Builder/Sketch.h"
 
 namespace Workbench {
@@ -39,6 +40,9 @@ class Part {
   /// A sketch on the reference plane of that rank: 1 xy, 2 yz, 3 zx.
   Sketch NewSketch(int referencePlane = 1);
   Sketch NewSketch(const Profile& profile, int referencePlane = 1);
+  /// A sketch on a planar face, which it follows through a reference: its x axis is the world's x axis
+  /// laid on the face (y for a face normal to x), and its normal points out of the material.
+  Sketch NewSketch(const Element& face, const Profile& profile);
   Feature Pad(const Sketch& sketch, double length);
   Feature Pad(const Profile& profile, double length) { return Pad(NewSketch(profile), length); }
   Feature Pocket(const Sketch& sketch, double depth);
@@ -49,6 +53,12 @@ class Part {
   /// The next feature made goes right after `feature`, and the one after that after it; an empty feature
   /// puts new features at the end of the main body again.
   void InsertAfter(const Feature& feature);
+
+  /// A reference to the element, made through the library's selection on the feature it was picked on,
+  /// and resolved from then on in the main body's current result. Throws for an empty element.
+  Reference MakeReference(const Element& element) { return MakeReference(element, body_); }
+  /// The reference of that name; empty when none.
+  Reference FindReference(const std::string& name) const;
 
   /// The last shape feature of the main body, whose result is the part's.
   Feature LastShape() const;
@@ -65,6 +75,8 @@ class Part {
   QORISpecObject_var Make(const char* startUp, const char* prefix);
   /// Puts a new feature into the main body at the insertion point, joined into the chain of shapes.
   void Place(const QORISpecObject_var& feature);
+  /// A reference resolved in the result of `context`: a body's current result, or a feature's own.
+  Reference MakeReference(const Element& element, const QORISpecObject_var& context);
   Feature Form(const char* type, const char* prefix, const Sketch& sketch, const char* dimension, double value);
   void Close();
 

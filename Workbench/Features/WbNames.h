@@ -10,11 +10,12 @@ inline constexpr const char kPadType[] = "WbPad";
 inline constexpr const char kPocketType[] = "WbPocket";
 inline constexpr const char kRevolutionType[] = "WbRevolution";
 inline constexpr const char kBooleanType[] = "WbBoolean";
+inline constexpr const char kReferenceType[] = "WbReference";
 ///@}
 
 /// @name Attributes.
 ///@{
-/// The plane a sketch lies on.
+/// The plane a sketch lies on: a reference plane, or a reference to a planar face.
 inline constexpr const char kSupport[] = "WbSupport";
 /// A sketch's frame: its origin, first and second directions, nine numbers.
 inline constexpr const char kPlacement[] = "WbPlacement";
@@ -34,6 +35,10 @@ inline constexpr const char kSolid[] = "WbSolid";
 /// The body a boolean operation takes in beside its input.
 inline constexpr const char kOperand[] = "WbOperand";
 inline constexpr const char kOperation[] = "WbOperation";
+/// A reference's selector, as the text of its extended label.
+inline constexpr const char kSelector[] = "WbSelector";
+/// The body whose current result a reference resolves in, or the feature whose result it resolves in.
+inline constexpr const char kContext[] = "WbContext";
 ///@}
 
 }  // namespace Workbench

@@ -3,8 +3,12 @@
 // sketch's 2D coordinates into space and back.
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORFace.h"
 #include "Host/Math/QORMathDirection.h"
 #include "Host/Math/QORMathPoint.h"
+
+#include <optional>
 
 namespace Workbench {
 
@@ -15,6 +19,10 @@ struct WbPlacement {
 
   /// The frame of the part's reference plane of that rank (1 xy, 2 yz, 3 zx).
   static WbPlacement OfReferencePlane(int rank);
+  /// The frame of a planar face of a body: on the face's plane, its normal pointing out of the body, its
+  /// first axis the x axis laid on the plane (the y axis for a plane normal to x), its origin the foot of
+  /// the origin. None for a face that is not planar.
+  static std::optional<WbPlacement> OnFace(const QORFace* face, const QORBody* body);
   /// The frame a sketch holds in its placement attribute; the xy frame when it holds none.
   static WbPlacement Read(const QORISpecAttrAccess_var& sketch);
   void Write(const QORISpecAttrAccess_var& sketch) const;

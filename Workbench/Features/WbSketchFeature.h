@@ -1,11 +1,13 @@
 #pragma once
 // The behaviour of a workbench sketch: it builds its elements into a planar face when they close, or a
 // wire when they do not, and names each edge by the lasting name of the element it comes from, so that
-// the faces a pad sweeps from an element keep their names however the sketch changes.
+// the faces a pad sweeps from an element keep their names however the sketch changes. A sketch on a face
+// follows the face through a reference.
 
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Workbench/Features/WbPlacement.h"
 
 namespace Workbench {
 
@@ -17,6 +19,10 @@ class WbSketchFeature : public QORIBuild, public QORISketch {
   HRESULT GetAbsolutePosition(QORMathPoint& origin, QORMathDirection& u, QORMathDirection& v) override;
   QORI2DAxis_var GetAxisSystem() override { return {}; }
   QORI2DLine_var GetAxisLine() override { return {}; }
+
+  /// The sketch's frame: that of the face its support reference resolves to, or the one it holds for a
+  /// reference plane. Throws an update error when the support face is gone or is not planar.
+  static WbPlacement PlacementOf(const QORISpecObject_var& sketch);
 };
 
 }  // namespace Workbench

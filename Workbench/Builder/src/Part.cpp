@@ -12,6 +12,7 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORError.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbPlacement.h"
@@ -159,6 +160,18 @@ Sketch Part::NewSketch(const Profile& profile, int referencePlane) {
   return sketch;
 }
 
+Sketch Part::NewSketch(const Element& face, const Profile& profile) {
+  if (!face || face.dimension != 2) Refuse("a sketch lies on a face");
+  const Reference support = MakeReference(face, face.feature);
+  const QORISpecObject_var sketch = Make(kSketchType, "Sketch");
+  const auto access = WbFeatureServices::Access(sketch);
+  access->SetSpecObject(access->GetAttrKey(kSupport), support.Spec().Get());
+  Place(sketch);
+  Sketch made(sketch);
+  made.Add(profile);
+  return made;
+}
+
 Feature Part::Form(const char* type, const char* prefix, const Sketch& sketch, const char* dimension, double value) {
   const QORISpecObject_var feature = Make(type, prefix);
   const auto access = WbFeatureServices::Access(feature);
@@ -185,6 +198,31 @@ Feature Part::Revolution(const Sketch& sketch, double degrees, const QORMathLine
                            QORRawColldouble{origin.GetX(), origin.GetY(), origin.GetZ(), direction.GetX(),
                                             direction.GetY(), direction.GetZ()});
   return revolution;
+}
+
+Reference Part::MakeReference(const Element& element, const QORISpecObject_var& context) {
+  if (!element) Refuse("no element to refer to");
+  QORBrpScope* scope = WbFeatureServices::ScopeOf(element.feature);
+  if (!scope) Refuse("the element's feature has no result");
+  // Faces and edges are named as relimited by their neighbours, vertices by the cells they lie on.
+  const int brepType = element.dimension == 0 ? 0 : 1;
+  const QORReportSelect_var selector =
+      QORMfBRepResolve::GetSelector(scope, QORTopology_var(dynamic_cast<QORTopology*>(element.cell.Get())), brepType);
+  const QORISpecObject_var reference = Make(kReferenceType, "Reference");
+  const auto access = WbFeatureServices::Access(reference);
+  access->SetSpecObject(access->GetAttrKey(kSupport), element.feature.Get());
+  access->SetSpecObject(access->GetAttrKey(kContext), context.Get());
+  access->SetString(access->GetAttrKey(kSelector), QORMfBRepResolve::GetExtendedLabel(selector.Get()));
+  // References lie beside the bodies, outside them: each follows the result of the body it refers to.
+  As<QORIDescendants>(part_)->Append(reference);
+  reference->Update(QORBaseUnknown_var());
+  return Reference(reference);
+}
+
+Reference Part::FindReference(const std::string& name) const {
+  for (const auto& reference : FeaturesOf(document_, kReferenceType))
+    if (reference->GetName().ConvertToChar() == name) return Reference(reference);
+  return {};
 }
 
 Feature Part::LastShape() const {

@@ -17,6 +17,7 @@
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbPlacement.h"
 #include "Workbench/Features/WbReport.h"
+#include "Workbench/Features/WbSketchFeature.h"
 
 namespace Workbench {
 
@@ -70,7 +71,7 @@ QORMathLine AxisOf(const QORISpecAttrAccess_var& access, const WbPlacement& plac
 QORBody_var SweepProfile(const FormRule& rule, WbReport& report, const QORISpecObject_var& feature,
                          const QORISpecObject_var& sketch, const QORBody_var& profile) {
   const auto access = WbFeatureServices::Access(feature);
-  const WbPlacement placement = WbPlacement::Read(WbFeatureServices::Access(sketch));
+  const WbPlacement placement = WbSketchFeature::PlacementOf(sketch);
   if (rule.sweep == Sweep::AboutAxis) {
     const double angle = access->GetDouble(access->GetAttrKey(kAngle)) * std::numbers::pi / 180;
     if (!(angle > 0)) RaiseUpdate(feature, L": the angle must be positive.");

@@ -1,5 +1,9 @@
 #include "Workbench/Features/WbPlacement.h"
 
+#include <cmath>
+
+#include "Host/Kernel/QORDomain.h"
+#include "Host/Kernel/QORPlane.h"
 #include "Workbench/Features/WbNames.h"
 
 namespace Workbench {
@@ -17,6 +21,24 @@ WbPlacement WbPlacement::OfReferencePlane(int rank) {
     default:
       return {};
   }
+}
+
+std::optional<WbPlacement> WbPlacement::OnFace(const QORFace* face, const QORBody* body) {
+  const auto* plane = face ? dynamic_cast<const QORPlane*>(face->GetSurface().Get()) : nullptr;
+  if (!plane || !body) return std::nullopt;
+  double u = 0, v = 0;
+  face->EstimateCenterParam(u, v);
+  QORMathVector normal = face->EvalNormal(u, v).Vector();
+  const auto domains = body->GetCellDomains(face);
+  if (domains.Size() > 0 && domains[1].second < 0) normal = -normal;
+  const QORMathVector axes[] = {{1, 0, 0}, {0, 1, 0}};
+  QORMathVector first = axes[std::abs(normal.GetX()) > 0.9 ? 1 : 0];
+  first = first - (first * normal) * normal;
+  first.Normalize();
+  const QORMathVector second = normal ^ first;
+  const QORMathPoint origin = plane->GetOrigin();
+  const QORMathPoint foot = QORMathPoint(0, 0, 0) + (((origin - QORMathPoint(0, 0, 0)) * normal) * normal);
+  return WbPlacement{foot, first, second};
 }
 
 WbPlacement WbPlacement::Read(const QORISpecAttrAccess_var& sketch) {

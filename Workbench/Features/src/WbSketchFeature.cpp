@@ -6,8 +6,10 @@
 
 #include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
+#include "Workbench/Features/WbReferenceFeature.h"
 #include "Workbench/Features/WbReport.h"
 #include "Workbench/Features/WbSketchContents.h"
 
@@ -93,7 +95,7 @@ HRESULT WbSketchFeature::Build() {
   const auto access = WbFeatureServices::Access(sketch);
   const WbSketchContents contents = WbSketchContents::Read(access);
   if (contents.Elements().empty()) return S_OK;
-  const WbPlacement placement = WbPlacement::Read(access);
+  const WbPlacement placement = PlacementOf(sketch);
 
   QORTopProfile profile;
   for (const WbSketchElement& element : Chained(contents)) element.AddTo(profile, placement);
@@ -111,8 +113,22 @@ HRESULT WbSketchFeature::Build() {
   return S_OK;
 }
 
+WbPlacement WbSketchFeature::PlacementOf(const QORISpecObject_var& sketch) {
+  const QORISpecObject_var support = WbFeatureServices::GetObject(sketch, kSupport);
+  if (!support || !support->IsSubTypeOf(kReferenceType)) return WbPlacement::Read(WbFeatureServices::Access(sketch));
+  const QORListValQORBaseUnknown_var cells = WbReferenceFeature::Resolve(support);
+  const QORBody_var body = QORMfGNServices::GetBody(WbReferenceFeature::ResolutionScope(support));
+  const auto placement = WbPlacement::OnFace(dynamic_cast<QORFace*>(cells[1].Get()), body.Get());
+  if (!placement || cells.Size() != 1) {
+    auto error = QORMake<QORMfErrUpdate>();
+    error->SetDiagnostic(sketch->GetName() + QORUnicodeString(L": the support is not one planar face."));
+    error->Throw(__FILE__, __LINE__, 0);
+  }
+  return *placement;
+}
+
 HRESULT WbSketchFeature::GetAbsolutePosition(QORMathPoint& origin, QORMathDirection& u, QORMathDirection& v) {
-  const WbPlacement placement = WbPlacement::Read(WbFeatureServices::Access(QORBaseUnknown_var(Identity())));
+  const WbPlacement placement = PlacementOf(As<QORISpecObject>(Identity()));
   origin = placement.origin;
   u = QORMathDirection(placement.u);
   v = QORMathDirection(placement.v);

@@ -1,5 +1,6 @@
 // The start-ups of the workbench's features: a sketch of named elements, the form features that turn a
-// sketch profile into a solid, and the boolean of two bodies. Each is a kind of the modeler's own type
+// sketch profile into a solid, the boolean of two bodies, and the reference to a face, an edge or a vertex
+// of a body's result. Each is a kind of the modeler's own type
 // ("PRTSketch", "Prism", "Revol", "BooleanOperation"), so that the library treats it as one. Their dimensions
 // are inputs, so that changing one puts the feature and all that follows it out of date.
 
@@ -48,4 +49,11 @@ QOR_DECLARE_STARTUPS(WorkbenchFeatures,
                       "BooleanOperation",
                       {{Workbench::kOperand, Specobject, 0, In},
                        {Workbench::kOperation, Integer, 0, In},
-                       {Workbench::kSolid, Component, 0, Neutral}}});
+                       {Workbench::kSolid, Component, 0, Neutral}}},
+                     {Workbench::kReferenceType,
+                      "",
+                      "",
+                      "MechanicalFeature",
+                      {{Workbench::kSupport, Specobject, 0, In},
+                       {Workbench::kContext, Specobject, 0, In},
+                       {Workbench::kSelector, String, 0, In}}});

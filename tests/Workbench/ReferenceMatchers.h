@@ -1,0 +1,68 @@
+#pragma once
+// Matchers of what a reference resolves to, stated in geometry: the one face, edge or vertex through a
+// point, or the B-rep update error of an element that is gone.
+
+#include <gmock/gmock.h>
+
+#include "Host/Runtime/QORError.h"
+#include "Kivaform/Diagnostics/QORMfErrBRep.h"
+#include "Workbench/Builder/Reference.h"
+#include "Workbench/Features/WbFeatureServices.h"
+
+namespace Workbench {
+/// A reference shows as its name and label in a failure.
+inline void PrintTo(const Reference& reference, std::ostream* out) {
+  *out << reference.Name() << " (" << reference.Label() << ")";
+}
+}  // namespace Workbench
+
+namespace WorkbenchMatchers {
+
+/// Whether the reference resolves to exactly one cell of the dimension, which passes through the point.
+inline bool ResolvesThrough(const Workbench::Reference& reference, short dimension, const QORMathPoint& point,
+                            ::testing::MatchResultListener* listener) {
+  if (reference.Error()) {
+    *listener << "carries the error \"" << reference.Error()->GetMessageText().ConvertToChar() << "\"";
+    return false;
+  }
+  QORListValQORBaseUnknown_var cells;
+  try {
+    cells = reference.Cells();
+  } catch (const QORThrown& thrown) {
+    *listener << "does not resolve: " << thrown->GetMessageText().ConvertToChar();
+    thrown.Flush();
+    return false;
+  }
+  if (cells.Size() != 1) {
+    *listener << "resolves to " << cells.Size() << " cells";
+    return false;
+  }
+  const auto* cell = dynamic_cast<QORCell*>(cells[1].Get());
+  if (!cell || cell->GetDimension() != dimension) {
+    *listener << "resolves to a cell of dimension " << (cell ? cell->GetDimension() : -1);
+    return false;
+  }
+  const QORMathPoint centre = cell->EstimateCenter();
+  *listener << "resolves to a cell about (" << centre.GetX() << ", " << centre.GetY() << ", " << centre.GetZ() << ")";
+  return Workbench::WbFeatureServices::IsOn(cell, point);
+}
+
+MATCHER_P(IsFaceThrough, point, "resolves to the face through the point") {
+  return ResolvesThrough(arg, 2, QORMathPoint(point[0], point[1], point[2]), result_listener);
+}
+MATCHER_P(IsEdgeThrough, point, "resolves to the edge through the point") {
+  return ResolvesThrough(arg, 1, QORMathPoint(point[0], point[1], point[2]), result_listener);
+}
+MATCHER_P(IsVertexAt, point, "resolves to the vertex at the point") {
+  return ResolvesThrough(arg, 0, QORMathPoint(point[0], point[1], point[2]), result_listener);
+}
+MATCHER(CarriesABRepUpdateError, "carries a B-rep update error") {
+  const auto error = arg.Error();
+  if (!error) *result_listener << "carries no update error";
+  return error && error->IsAKindOf(QORMfErrBRepUpdate::InterfaceName());
+}
+
+/// A point as the matchers take it.
+using Point = std::array<double, 3>;
+
+}  // namespace WorkbenchMatchers
