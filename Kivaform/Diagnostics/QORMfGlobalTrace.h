@@ -28,6 +28,8 @@ class QORMfGlobalTrace : public QORMfTrace {
   void SetHtml(unsigned char html) override;
   /// False, even while HTML line ends are written.
   bool InHtml() override { return false; }
+  /// True while an attached stream takes HTML.
+  bool WritesMarkup() override { return redirect_ && html_; }
   /// In HTML mode "<br>" before the line end.
   void Endl() override;
   void WriteText(const char* text) override;

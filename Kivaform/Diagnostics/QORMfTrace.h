@@ -26,6 +26,8 @@ class QORMfTrace {
   virtual void ResetOstream() {}
   virtual void SetHtml(unsigned char html) {}
   virtual bool InHtml() { return false; }
+  /// Whether what is written lands in an HTML page, so that text must be escaped first.
+  virtual bool WritesMarkup() { return InHtml(); }
   /// Ends the line, closing an open colour first.
   virtual void Endl();
   virtual void WriteText(const char* text) = 0;

@@ -14,6 +14,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
 
 // The live modeler keeps no completion marks yet: there is nothing to mark.
 void QORMfBRepServices::Completed(const QORBaseUnknown_var&, int) {}
@@ -42,6 +43,22 @@ std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
 
 // Without the naming context's finder no scope's feature is known.
 QORBaseUnknown_var QORMfBRepServices::FindFeature(QORBrpScope*, int) { return {}; }
+
+// The delegation of geometry interfaces is not written yet: it refuses, and no cells have a geometry to
+// delegate to.
+int QORMfDelegServices::RestoreDelegatedInterfaces(const QORBaseUnknown_var&, const QORBaseUnknown_var&) {
+  return E_NOTIMPL;
+}
+
+int QORMfDelegServices::RemoveDelegatedGeometry(const QORBaseUnknown_var&, const QORBaseUnknown_var&) {
+  return E_NOTIMPL;
+}
+
+QORBaseUnknown_var QORMfDelegServices::GetCellGeometryForDelegation(const QORListValQORBaseUnknown_var&, int) {
+  return {};
+}
+
+HRESULT QORMfBRepServices::GetCorrectedDimension(const QORBaseUnknown_var&, int&, int&) { return E_NOTIMPL; }
 
 // Nobody follows an access yet.
 void QORBRepAccessRootImpl::NotifyResultInvalidated() {}
@@ -72,42 +89,13 @@ QORISpecObject_var QORBRepAccessImpl::GetBRepLastFeature() { return {}; }
 
 QORBaseUnknown_var QORBRepAccessImpl::GetMovable() { return {}; }
 
-// Without resolution scopes no dynamic result ever changes.
-bool QORBRepAccessImpl::IsDefinedByDomainName() { return false; }
-
-void QORBRepAccessImpl::StoreOrientationAndFavoritePoint() {}
-
-void QORBRepAccessImpl::Dump(int) {}
-
 QORISpecObject_var QORBRepAccessImpl::GetBRepInitialFeature(int) { return {}; }
 
 QORISpecObject_var QORBRepAccessImpl::GetBRepInitialMasterFeature() { return {}; }
 
-QORList<QORHandle<QORIBRepAccess>> QORBRepAccessImpl::UnGroup(const QORISpecObject_var&, int, int) { return {}; }
-
-QORList<QORHandle<QORIBRepAccess>> QORBRepAccessImpl::UnGroup(const QORISpecObject_var&, int) { return {}; }
-
-QORList<QORHandle<QORIBRepAccess>> QORBRepAccessImpl::GetBRepAncestors(const QORISpecObject_var&, int, int) {
-  return {};
-}
-
-QORList<QORHandle<QORIBRepAccess>> QORBRepAccessImpl::GetBRepAncestors(const QORISpecObject_var&, int) { return {}; }
-
-int QORBRepAccessImpl::IsAxisSystemElement() { return 0; }
-
-bool QORBRepAccessImpl::IsSolvable(const QORISpecObject_var&, QORMfBRepType) { return false; }
-
-bool QORBRepAccessImpl::IsImpactedBy(const QORISpecObject_var&, QORMfBRepType) { return false; }
-
-bool QORBRepAccessImpl::IsImpactedBy(const QORISpecObject_var&) { return false; }
-
 HRESULT QORBRepAccessImpl::GetNecessaryFeatures(QORMfBRepType, QORListValQORISpecObject_var&) { return E_NOTIMPL; }
 
 HRESULT QORBRepAccessImpl::GetNecessaryFeatures(QORListValQORISpecObject_var&) { return E_NOTIMPL; }
-
-bool QORBRepAccessImpl::IsSameBRep(const QORHandle<QORIBRepAccess>&) { return false; }
-
-bool QORBRepAccessImpl::IsSameBRepLabel(const QORHandle<QORIBRepAccess>&, QORMfBRepType) { return false; }
 
 int QORBRepAccessImpl::GetAncestorsFeatures(int, int, QORListValQORISpecObject_var&) { return 0; }
 
@@ -117,28 +105,9 @@ int QORBRepAccessImpl::GetAncestorsFeatures(QORListValQORISpecObject_var&) { ret
 
 int QORBRepAccessImpl::IsAdhesion() { return 0; }
 
-HRESULT QORBRepAccessImpl::RestoreDelegatedInterfaces() { return E_NOTIMPL; }
-
-HRESULT QORBRepAccessImpl::RemoveDelegatedGeometry() { return E_NOTIMPL; }
-
-HRESULT QORBRepAccessImpl::GetAccessInView(std::uint32_t, QORUnicodeString&, QORHandle<QORIBRepAccess>&) {
-  return E_NOTIMPL;
-}
-
-bool QORBRepAccessImpl::IsSolvableForSupport(QORMfBRepType, const QORISpecObject_var&, std::uint32_t,
-                                             const QORISpecObject_var&) {
-  return false;
-}
-
-void QORBRepAccessImpl::SetFeaturizeMode(std::uint32_t) {}
-
 QORBrpScope* QORBRepAccessImpl::GetInitialScope() { return nullptr; }
 
 QORBrpScope* QORBRepAccessImpl::GetCreatingScope() { return nullptr; }
-
-QORISpecObject_var QORBRepAccessImpl::GetSupportFeature() { return {}; }
-
-void QORBRepAccessImpl::ComputeResolutionKey(int) {}
 
 QORISpecObject_var QORBRepAccessImpl::GetSupportSpec(QORMfBRepType, const QORISpecObject_var&, std::uint32_t) {
   return {};
@@ -147,10 +116,6 @@ QORISpecObject_var QORBRepAccessImpl::GetSupportSpec(QORMfBRepType, const QORISp
 QORISpecObject_var QORBRepAccessImpl::GetInitialFeature(const QORISpecObject_var&, std::uint32_t) { return {}; }
 
 QORBaseUnknown_var QORBRepAccessImpl::GetRelimitedSupport(const QORISpecObject_var&, std::uint32_t) { return {}; }
-
-QORBrpScope* QORBRepAccessImpl::GetResultOutScopeOfScope(QORBrpScope*) { return nullptr; }
-
-void QORBRepAccessImpl::SetFeaturizeMode(std::uint32_t, int) {}
 
 HRESULT QORBRepAccessImpl::GetBRepAccessForSupportMode(std::uint32_t, QORMfBRepAccessElementType, QORUnicodeString&,
                                                        QORIBRepAccess_var&) {
@@ -164,8 +129,6 @@ HRESULT QORBRepAccessImpl::GetBetterInitialFeature(QORISpecObject_var&, int) { r
 HRESULT QORBRepAccessImpl::GetBetterInitialFeature(QORISpecObject_var&) { return E_NOTIMPL; }
 
 HRESULT QORBRepAccessImpl::GetBetterInitialMasterFeature(QORISpecObject_var&) { return E_NOTIMPL; }
-
-HRESULT QORBRepAccessImpl::IsSameResult(const QORIBRepAccess_var&, QORBrpScope*, int&) { return E_NOTIMPL; }
 
 QORISpecObject_var QORBRepAccessImpl::FeaturizeF(int, int) { return {}; }
 
@@ -491,9 +454,3 @@ void QORMfBRep::CreateSickBody(QORBody_var&) { NotYet(L"QORMfBRep::CreateSickBod
 void QORMfBRep::GetSickBody(QORBody_var&) { NotYet(L"QORMfBRep::GetSickBody", __LINE__); }
 void QORMfBRep::GetSickCells(QORListValQORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetSickCells", __LINE__); }
 void QORMfBRep::SetSickBody(const QORBody_var&) { NotYet(L"QORMfBRep::SetSickBody", __LINE__); }
-
-// The descendants of an access's nodes in a later scope are not navigated yet.
-QORList<QORHandle<QORIBRepAccess>> QORBRepAccessImpl::GetDescendantAccesses(QORBrpScope*, int, int) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORBRepAccessImpl::GetDescendantAccesses"));
-}

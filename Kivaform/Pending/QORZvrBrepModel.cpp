@@ -159,3 +159,72 @@ QORBody_var QORMfTopoServices::CreateInternalBody(QORGeoFactory*, const QORBody_
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"QORMfTopoServices::CreateInternalBody"));
 }
+// Without the B-rep mode container no #id is found: a result-out look-up answers the #id it was given.
+std::uint32_t QORMfBRepUtils::GetResultOUTDiezele(const QORBaseUnknown_var&, std::uint32_t number, int) {
+  return number;
+}
+
+std::uint32_t QORMfBRepUtils::GetDiezeleMechanicalTool(const QORBaseUnknown_var&, std::uint32_t, int, unsigned char) {
+  return 0;
+}
+
+int QORMfBRepUtils::IsValidFeatureForFunctinalSolvable(const QORISpecObject_var&, const QORISpecObject_var&) {
+  return 0;
+}
+
+// No temporary geometry is made yet.
+int QORMfBRepUtils::Evaluate(const QORBaseUnknown_var&, QORSoftwareConfiguration*, const QORUnicodeString&,
+                             const QORMathTransformation* transformation, QORListValQORBaseUnknown_var&) {
+  if (!transformation)
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"Matrice is Null"));
+  return 0;
+}
+
+QORISpecObject_var QORMfProceduralServices::GetResolveScopeAccess(int, int, const QORISpecObject_var&,
+                                                                  const QORISpecObject_var&) {
+  return {};
+}
+
+// The history walks of nodes are not written yet: they refuse.
+int QORMfGNServices::IsDescendantOf(QORBrpObject*, QORBrpObject*, int) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfGNServices::IsDescendantOf"));
+}
+
+void QORMfGNServices::GetAncestors(QORBrpObject*, QORBrpScope*, int, QORListPtrQORBrpObject&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfGNServices::GetAncestors"));
+}
+
+void QORMfGNServices::GetAncestors(const QORListPtrQORBrpObject&, QORBrpScope*, int, QORListPtrQORBrpObject&,
+                                   QORRawCollint&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfGNServices::GetAncestors"));
+}
+
+void QORMfGNServices::UnGroup(QORBrpObject*, QORBrpScope*, int, QORListPtrQORBrpObject&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfGNServices::UnGroup"));
+}
+
+void QORMfGNServices::UnGroup(const QORListPtrQORBrpObject&, QORBrpScope*, int, QORListPtrQORBrpObject&,
+                              QORRawCollint&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfGNServices::UnGroup"));
+}
+
+int QORMfGNServices::GetCommonNeighborsCells(const QORListPtrQORBrpObject&, QORListValQORBaseUnknown_var&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfGNServices::GetCommonNeighborsCells"));
+}
+
+HRESULT QORMfTopoServices::GetOrientation(const QORBaseUnknown_var&, const QORBaseUnknown_var&, int&) {
+  return E_NOTIMPL;
+}
+
+HRESULT QORMfTopoServices::GetFavoritePoint(const QORBaseUnknown_var&, const QORBaseUnknown_var&, QORMathPoint&) {
+  return E_NOTIMPL;
+}
+
+// No body carries the axis-system attribute until the axis systems are written.
+unsigned char QORMfTopoServices::IsAxisSystem(const QORBody_var&) { return 0; }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Host/Math/QORMathTransformation.h"
+
 #include "Host/Modeler/QORIFeaturize.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 
@@ -28,8 +30,17 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl, public virtual QORIFeatu
   QORBaseUnknown_var GetMovable();
   /// False when the access no longer checks valid or its dynamic resolution changed.
   int IsNull() override;
+  /// Same object, same result, or (when results cannot be compared) same naming.
+  int IsEqual(QORBaseUnknown* other) override;
   bool IsValidDynamicResult();
+  /// True when the access's selector names its element by a domain.
   bool IsDefinedByDomainName();
+  HRESULT IsDefinedByDomainName(int& flag);
+  /// Flag 1 for an edge with three incident faces or more.
+  HRESULT IsNonManifold(int& flag);
+  /// Whether the other access designates in the same support, view and resolution as this one.
+  bool IsCompatibleForSameness(const QORIBRepAccess_var& other);
+  bool IsSolvable(QORBrpScope* scope, QORMfBRepType type);
   void StoreOrientationAndFavoritePoint();
   /// The extended label as a new narrow text, for name kinds 1, 2, 3 and 100; null for any other.
   std::unique_ptr<char[]> GetName(int kind);
@@ -49,6 +60,32 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl, public virtual QORIFeatu
                                            std::uint32_t supportMode);
   /// The scope a dynamic access resolves in, cached with a reference.
   QORBrpScope* GetResolutionScope(QORBrpScope* scope, int mode);
+  /// The scope the featurize mode makes the access select in.
+  QORBrpScope* GetScopeForSupportMode();
+  bool IsSupportSolid();
+
+  /// @name Earlier and later forms of the element.
+  ///@{
+  QORList<QORHandle<QORIBRepAccess>> GetAncestorAccesses(QORBrpScope* scope, int navigationMode, int kind);
+  /// Chooses, among the accesses of the descendants' common cells, those that continue this access.
+  HRESULT UnGroupForNonFollow(QORBrpScope* scope, int navigationMode, int kind,
+                              const QORListPtrQORBrpObject& descendants, QORBRepAccessFactory* factory,
+                              QORList<QORHandle<QORIBRepAccess>>& out);
+  ///@}
+
+  /// @name Geometry, connector and orientation.
+  ///@{
+  /// The geometry the access's geometry interfaces are delegated to.
+  QORBaseUnknown_var GetGeometryToDelegate();
+  std::unique_ptr<QORMathTransformation> GetConnectorTransformation();
+  QORListValQORBaseUnknown_var& Evaluate(QORListValQORBaseUnknown_var& list, const QORUnicodeString& context,
+                                         const QORMathTransformation* transformation);
+  QORBaseUnknown_var GetConnectedObject();
+  int GetOrientation(const QORBody_var& body);
+  void GetFavoritePoint(double point[3], const QORBody_var& body);
+  /// The name the axis system gives the access's cell, when the access's feature is one.
+  bool GetAxisSystemName(QORUnicodeString& name);
+  ///@}
 
   /// @name QORIBRepAccess.
   ///@{
@@ -232,6 +269,46 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl, public virtual QORIFeatu
   QORISpecObject_var LabelledFeature(const QORISpecObject_var& feature);
   /// Dumps the access and the failing line under the error debug bit.
   void DumpFailure(int line);
+
+  // Support and resolution key.
+  void ForgetSupport();
+  void RecordSupport(const QORISpecObject_var& support);
+  std::uint32_t GetFunctionalSupportKey(std::uint32_t mode);
+  std::uint32_t GetRelimitedSupportKey(std::uint32_t mode);
+  std::uint32_t GetMechanicalToolKey(std::uint32_t number);
+  QORBrpScope* GetLastSupportScope(int view);
+  void AskViewOfPart(QORUnicodeString& viewName);
+  QORBrpScope* SelectorScopeInView(const QORIBRepAccess_var& made);
+
+  // Sameness.
+  bool HaveSameNodes(QORBRepAccessImpl& other);
+  bool IsSolvableInResolutionScope(QORBrpScope* resolution);
+
+  // Ancestry.
+  using AccessList = QORList<QORHandle<QORIBRepAccess>>;
+  AccessList FilterByDescent(const QORISpecObject_var& feature, int navigationMode, bool ancestors);
+  void AppendCommonCellAccesses(const QORListPtrQORBrpObject& group, QORBrpScope* scope, AccessList& out);
+  void AppendGroupedByScope(const QORListPtrQORBrpObject& found, const QORRawCollint& counts, AccessList& out);
+  QORMfBRepAccessElementType DescendantType(QORBrpObject* node, QORBrpScope* scope);
+  /// The descendants of the nodes that the access's selector locates in the scope; S_OK or a breadcrumb code.
+  HRESULT CollectLocationReferences(QORBrpScope* scope, int navigationMode, QORListPtrQORBrpObject& references);
+  /// 1 when a location of the candidate finds one of the references, 0 when none does, minus a breadcrumb code.
+  int MatchesReferences(const QORIBRepAccess_var& candidate, QORBrpScope* scope,
+                        const QORListPtrQORBrpObject& references);
+
+  // Orientation.
+  bool HasStoredOrientation() const;
+  QORCell_var CellInBody(const QORBody_var& body);
+
+  // Dump.
+  void DumpHeader(int level, bool oneLine);
+  void DumpNodes();
+  void DumpSelectingScope();
+  void DumpTopologies();
+  void DumpCells();
+  void DumpModes();
+  void DumpSupport();
+  void DumpFull(int level);
 
   QORReportSelect* selector_ = nullptr;
   QORWeakRef<QORISpecObject> initialFeature_;

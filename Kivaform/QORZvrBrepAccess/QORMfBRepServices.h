@@ -39,6 +39,8 @@ class QORMfBRepServices {
   static int RestoreDelegatedInterfaces(const QORISpecObject_var& feature);
   /// The geometric factory of the feature's part; null when none.
   static QORGeoFactory* GetGeoFactory(const QORISpecObject_var& feature);
+  /// The low dimension of an access or feature, corrected for its fond, and whether all its cells lie on one.
+  static HRESULT GetCorrectedDimension(const QORBaseUnknown_var& object, int& lowDimension, int& sameFond);
   /// The feature's number in the naming graph.
   static std::uint32_t GetDiezele(const QORBaseUnknown_var& feature);
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/QORIBRepAccess.h"
@@ -16,6 +17,8 @@ class QORBrpGraph;
 class QORReportSelect;
 class QORBrpScope;
 class QORBRepAccessFactory;
+class QORMathTransformation;
+class QORSoftwareConfiguration;
 
 /// @name Flags of the resolve mode handed to selector resolution.
 ///@{
@@ -100,6 +103,21 @@ class QORMfBRepUtils {
   static QORBaseUnknown_var GetSpecContainer(const QORBaseUnknown_var& container);
   static QORBaseUnknown_var GetGeoContainer(const QORBaseUnknown_var& container);
   ///@}
+  /// @name #id look-ups in the B-rep mode container; 0 when not found.
+  ///@{
+  /// The result-out feature of the master feature of the #id in the view; the #id itself when not found.
+  static std::uint32_t GetResultOUTDiezele(const QORBaseUnknown_var& context, std::uint32_t number, int view);
+  /// The mechanical tool of the #id in the view (0 means 1); `inTool` asks for the tool of the same body.
+  static std::uint32_t GetDiezeleMechanicalTool(const QORBaseUnknown_var& context, std::uint32_t number, int view,
+                                                unsigned char inTool);
+  ///@}
+  /// 1 when the support's functional result may be solved in the feature.
+  static int IsValidFeatureForFunctinalSolvable(const QORISpecObject_var& support, const QORISpecObject_var& feature);
+  /// Evaluates the object into temporary geometry moved by the transformation and appends the results; 1 when
+  /// one was made. A missing transformation raises.
+  static int Evaluate(const QORBaseUnknown_var& object, QORSoftwareConfiguration* configuration,
+                      const QORUnicodeString& name, const QORMathTransformation* transformation,
+                      QORListValQORBaseUnknown_var& results);
   /// Applies the featurize mode, view and kernel level to every access of the list (nothing when mode and
   /// view are both 0); `forcedId` non-zero forces an identifier. Errors are swallowed.
   static void InitializeBReps(std::uint32_t mode, int view, int level, int forcedId,

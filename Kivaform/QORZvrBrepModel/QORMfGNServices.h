@@ -165,6 +165,21 @@ class QORMfGNServices {
   ///@{
   static QORMfNodeReportType GetReportType(const QORBrpObject* node);
   static int IsInScope(const QORBrpObject* node, const QORBrpScope* scope);
+  /// 1 when the node descends from the possible ancestor through nodes of the report type.
+  static int IsDescendantOf(QORBrpObject* node, QORBrpObject* ancestor, int reportType);
+  ///@}
+
+  /// @name History of nodes: the nodes of a scope (every scope when null) that a node comes from or became
+  /// The list forms give one count per input node: the found nodes are consecutive groups, one per node.
+  ///@{
+  static void GetAncestors(QORBrpObject* node, QORBrpScope* scope, int reportType, QORListPtrQORBrpObject& ancestors);
+  static void GetAncestors(const QORListPtrQORBrpObject& nodes, QORBrpScope* scope, int reportType,
+                           QORListPtrQORBrpObject& ancestors, QORRawCollint& counts);
+  static void UnGroup(QORBrpObject* node, QORBrpScope* scope, int reportType, QORListPtrQORBrpObject& descendants);
+  static void UnGroup(const QORListPtrQORBrpObject& nodes, QORBrpScope* scope, int reportType,
+                      QORListPtrQORBrpObject& descendants, QORRawCollint& counts);
+  /// Appends the cells that all the nodes share as neighbours; their number.
+  static int GetCommonNeighborsCells(const QORListPtrQORBrpObject& nodes, QORListValQORBaseUnknown_var& cells);
   ///@}
 
  private:

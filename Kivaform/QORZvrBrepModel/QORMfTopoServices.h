@@ -98,6 +98,13 @@ class QORMfTopoServices {
                                                       const QORBody_var& body);
   static QORListValQORBaseUnknown_var GetBoundedCells(const QORBaseUnknown_var& cell, const QORBody_var& body);
   static QORGeometry_var GetCellGeometry(const QORBaseUnknown_var& cell);
+  /// The orientation of a face in the body into `orientation`; E_FAIL for what is not a face.
+  static HRESULT GetOrientation(const QORBaseUnknown_var& object, const QORBaseUnknown_var& body, int& orientation);
+  /// A representative point of the object (in the body, when one is given).
+  static HRESULT GetFavoritePoint(const QORBaseUnknown_var& object, const QORBaseUnknown_var& body,
+                                  QORMathPoint& point);
+  /// 1 when the body carries the axis-system attribute.
+  static unsigned char IsAxisSystem(const QORBody_var& body);
   static QORCell_var GetCellIntersection(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second);
   static int GetCommonNeighborsCells(const QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
                                      QORListValQORBaseUnknown_var& out);

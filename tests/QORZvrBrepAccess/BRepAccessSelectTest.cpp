@@ -5,16 +5,13 @@
 
 #include <tuple>
 
-#include "Host/Documents/QORDocumentServices.h"
 #include "Host/Naming/QORBrpGraph.h"
-#include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
-#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
-#include "tests/Naming/NamingPart.h"
+#include "tests/QORZvrBrepAccess/PadDocument.h"
 
 namespace {
 
@@ -25,37 +22,6 @@ std::uint32_t CountOf(QORBaseUnknown* object) {
   object->AddRef();
   return object->Release();
 }
-
-/// A pad named in the graph of a part document's B-rep container, and the container's access factory.
-struct PadDocument {
-  void Open() {
-    ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
-    container = document->Container("QORMFBRP");
-    part.graph = As<QORIBrpGraphAccess>(container)->GetGraph();
-    pad = part.Pad(2, part.Sketch(1, 0, 0, 100, 50), 20);
-    factoryOwner = As<QORIBRepAccessFactoryPriv>(container);
-    ASSERT_TRUE(factoryOwner);
-    factory = factoryOwner->GetBRepAccessFactory();
-    ASSERT_NE(factory, nullptr);
-  }
-  void Close() {
-    if (factoryOwner) factoryOwner->DeleteBRepAccessFactory();
-    if (document) QORDocumentServices::Close(document);
-  }
-  QORTopology_var At(short dimension, double x, double y, double z) const {
-    return QORTopology_var(NamingPart::CellAt(pad, dimension, x, y, z));
-  }
-  QORIBRepAccess_var Decode(short dimension, double x, double y, double z) const {
-    return factory->DecodeInScope(At(dimension, x, y, z), pad, MfSelectInitReuse);
-  }
-
-  QORDocument_var document;
-  QORContainer_var container;
-  NamingPart part;
-  QORBrpScope* pad = nullptr;
-  QORIBRepAccessFactoryPriv_var factoryOwner;
-  QORBRepAccessFactory* factory = nullptr;
-};
 
 class PadSelection : public ::testing::Test {
  protected:

@@ -38,6 +38,10 @@ struct PadDocument {
   QORIBRepAccess_var Decode(short dimension, double x, double y, double z) const {
     return factory->DecodeInScope(At(dimension, x, y, z), pad, MfSelectInitReuse);
   }
+  /// A new access, never one handed out before.
+  QORIBRepAccess_var DecodeNew(short dimension, double x, double y, double z) const {
+    return factory->DecodeInScope(At(dimension, x, y, z), pad, MfSelectInitNew);
+  }
 
   QORDocument_var document;
   QORContainer_var container;

@@ -1,0 +1,152 @@
+// The geometry a cell access of a pad (a box of 100 x 50 x 20) stands in for, its answers as a connector, and
+// its description in the trace stream.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "Host/Kernel/QORPlane.h"
+#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "tests/QORZvrBrepAccess/PadDocument.h"
+#include "tests/Support/QORTestRaised.h"
+
+namespace {
+
+constexpr const char* kAssumedVersion =
+    "QORBRepAccessImpl::GetGeometryToDelegate BRepAccessVersion non autorisee mais on assume le passe";
+
+/// Keeps what the trace stream echoes while it lives.
+class TraceLog : public QORMfTrace {
+ public:
+  TraceLog() : previous_(s_tee) { s_tee = this; }
+  ~TraceLog() override { s_tee = previous_; }
+  void WriteText(const char* text) override { text_ += text; }
+  bool Holds(const std::string& piece) const { return text_.find(piece) != std::string::npos; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  QORMfTrace* previous_;
+  std::string text_;
+};
+
+class PadStandIn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad.Open();
+    top = pad.Decode(2, 50, 25, 20);
+    ASSERT_TRUE(top);
+  }
+  void TearDown() override {
+    top = {};
+    pad.Close();
+  }
+  static QORBRepAccessImpl& Impl(const QORIBRepAccess_var& access) {
+    return *dynamic_cast<QORBRepAccessImpl*>(access->GetImpl(0));
+  }
+
+  PadDocument pad;
+  QORIBRepAccess_var top;
+};
+
+TEST_F(PadStandIn, AnAccessOfAnOlderVersionDelegatesToTheGeometryOfItsCell) {
+  const QORIBRepAccess_var older =
+      pad.factory->GetBRep(top->GetTopology(), pad.pad, MfRSurElement, MfSelectDefault, MfSelectInitNew, 10.0);
+  ASSERT_TRUE(older);
+  QORBreadcrumbRecorder crumbs;
+  const auto plane = As<QORPlane>(Impl(older).GetGeometryToDelegate());
+  ASSERT_TRUE(plane);
+  EXPECT_FALSE(crumbs.Has(10, kAssumedVersion));
+  // The top face lies in z = 20.
+  EXPECT_NEAR(plane->GetOrigin().GetZ(), 20.0, 1e-9);
+}
+
+TEST_F(PadStandIn, ACurrentAccessDelegatesToTheGeometryOfItsCellsAndSaysSo) {
+  ASSERT_EQ(As<QORIBRepAccessPriv>(top)->GetVersion(), BRepAccessVersion_KVL15);
+  QORBreadcrumbRecorder crumbs;
+  Impl(top).GetGeometryToDelegate();
+  EXPECT_TRUE(crumbs.Has(15, kAssumedVersion));
+}
+
+TEST_F(PadStandIn, AnAccessThatAnswersNoGeometryHasNoDelegationToRemove) {
+  EXPECT_EQ(top->RemoveDelegatedGeometry(), 0);
+}
+
+TEST_F(PadStandIn, EvaluationWithoutATransformationRaisesBeforeAnything) {
+  QORListValQORBaseUnknown_var list;
+  list.Append(QORBaseUnknown_var(top.Get()));
+  const auto raised =
+      QORTestSupport::RaisedBy([&] { Impl(top).Evaluate(list, QORUnicodeString(L"QORIGeometry"), nullptr); });
+  EXPECT_EQ(raised.errorClass, "QORMfErrInternalError");
+  EXPECT_EQ(raised.text, L"Matrice is Null");
+  EXPECT_TRUE(list.IsEmpty());
+  const auto transformation = Impl(top).GetConnectorTransformation();
+  ASSERT_TRUE(transformation);
+  EXPECT_NE(transformation->IsIdentity(), 0);
+  EXPECT_EQ(Impl(top).GetConnectedObject()->GetImpl(0), top->GetImpl(0));
+}
+
+TEST_F(PadStandIn, EachLevelOfTheDumpWritesItsForm) {
+  const std::string serial = "&" + std::to_string(As<QORIBRepAccessPriv>(top)->GetSerialNumber());
+  struct Form {
+    int level;
+    const char* expected;
+  };
+  const Form forms[] = {{2, "<Created>"},
+                        {5, "<Select>"},
+                        {9, "-> RSur "},
+                        {1, "--- Dump Objet de selection -----------"},
+                        {-1, "---------------------------"},
+                        {1, "_valid : 1 , _BRepElementType : 0"},
+                        {1, "Topologies (1) : [ "},
+                        {1, "cell & orientGN & domain ("},
+                        {0, "GetEtiquette :"}};
+  for (const Form& form : forms) {
+    TraceLog log;
+    top->GetBRepCells();
+    Impl(top).Dump(form.level);
+    EXPECT_TRUE(log.Holds(form.expected)) << form.level << ": " << log.Text();
+    EXPECT_TRUE(log.Holds(serial)) << form.level;
+  }
+  TraceLog log;
+  Impl(top).Dump(2);
+  EXPECT_TRUE(log.Holds("RSur")) << log.Text();
+  EXPECT_TRUE(log.Holds("<Version_kvl15>"));
+  EXPECT_TRUE(log.Holds(" SelectingTopology "));
+  EXPECT_TRUE(log.Holds("Scope : *2 <Actif>  "));
+}
+
+TEST_F(PadStandIn, TheDumpNamesTheModesTheAccessHolds) {
+  As<QORIBRepAccessPriv>(top)->SetFeaturizeMode(MfSelectingFeatureSupport | MfMonoFond);
+  TraceLog log;
+  Impl(top).Dump(9);
+  EXPECT_TRUE(log.Holds(" _SymbolicLinkResolveMode : ")) << log.Text();
+  EXPECT_TRUE(log.Holds(" SelectingFeature ")) << log.Text();
+  EXPECT_TRUE(log.Holds(" MfMonoFond "));
+  EXPECT_FALSE(log.Holds(" InitialFeature "));
+  EXPECT_TRUE(log.Holds(" _NumView : 0"));
+  EXPECT_TRUE(log.Holds("<Reused>"));
+}
+
+TEST_F(PadStandIn, AnInvalidAccessIsMarkedSo) {
+  top->SwapValidity(false);
+  TraceLog log;
+  Impl(top).Dump(2);
+  EXPECT_TRUE(log.Holds("*** Invalid ***")) << log.Text();
+}
+
+TEST_F(PadStandIn, ADumpIntoAWebPageEscapesItsMarks) {
+  std::ostringstream page;
+  QORMfTrace::trace.SetOstream(&page, 1);
+  Impl(top).Dump(2);
+  QORMfTrace::trace.ResetOstream();
+  EXPECT_NE(page.str().find("&lt;Created&gt;"), std::string::npos) << page.str();
+  EXPECT_EQ(page.str().find("<Created>"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The featurize mode of a cell access of a pad (a box of 100 x 50 x 20), the scope it moves the access to, and
+// the access made for the same element in a view.
+
+#include <gtest/gtest.h>
+
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "tests/QORZvrBrepAccess/PadDocument.h"
+#include "tests/Support/QORTestRaised.h"
+
+namespace {
+
+class PadModes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad.Open();
+    top = pad.Decode(2, 50, 25, 20);
+    ASSERT_TRUE(top);
+    priv = As<QORIBRepAccessPriv>(top);
+  }
+  void TearDown() override {
+    priv = {};
+    top = {};
+    pad.Close();
+  }
+
+  PadDocument pad;
+  QORIBRepAccess_var top;
+  QORIBRepAccessPriv_var priv;
+};
+
+TEST_F(PadModes, AModeIsStoredInItsNormalFormUnlessItIsKept) {
+  constexpr std::uint32_t kDynamicSelecting =
+      MfSelectingFeatureSupport | MfDynamicFeatureSupport | MfInSameToolFeatureSupport;
+  // A pad's top face without a body feature: its support is no solid, so it cannot be dynamic.
+  priv->SetFeaturizeMode(kDynamicSelecting);
+  EXPECT_EQ(top->GetFeaturizeMode(), MfSelectingFeatureSupport);
+  EXPECT_FALSE(priv->IsDynamic());
+  priv->SetFeaturizeMode(kDynamicSelecting, 1);
+  EXPECT_EQ(top->GetFeaturizeMode(), kDynamicSelecting);
+  priv->SetFeaturizeMode(MfFunctionalFeaturization, 1);
+  EXPECT_EQ(top->GetFeaturizeMode(), MfFunctionalFeaturization);
+  EXPECT_TRUE(top->HasFeaturizeMode(MfSelectingFeatureSupport));
+  EXPECT_EQ(top->GetScope(), pad.pad);
+}
+
+TEST_F(PadModes, ANewModeDropsTheKeptSelectorAndTheAccessIsNoLongerReused) {
+  const QORReportSelect_var mine =
+      QORReportSelect::GetSelect(pad.pad, QORBaseUnknown_var(top->GetTopology()), QORReportSelect::RelimitedFace);
+  top->SetSelector(mine.Get());
+  mine->AddRef();
+  const std::uint32_t kept = mine->Release();
+  priv->SetFeaturizeMode(MfSelectingFeatureSupport);
+  mine->AddRef();
+  EXPECT_EQ(mine->Release(), kept - 1);
+  EXPECT_EQ(top->GetScope(), pad.pad);
+  EXPECT_EQ(priv->GetResolutionKey(), 0u);
+  const QORIBRepAccess_var again = pad.Decode(2, 50, 25, 20);
+  ASSERT_TRUE(again);
+  EXPECT_NE(again->GetImpl(0), top->GetImpl(0));
+}
+
+TEST_F(PadModes, AModeWithoutAScopeToSelectInRaises) {
+  // Nothing built the pad as a feature: there is no last feature whose result the access could select in.
+  QORBreadcrumbRecorder crumbs;
+  const auto raised = QORTestSupport::RaisedBy([&] { priv->SetFeaturizeMode(MfLastFeatureSupport); });
+  EXPECT_EQ(raised.errorClass, "QORMfErrNullPointerAccess");
+  EXPECT_EQ(raised.text, L"scope");
+  ASSERT_FALSE(crumbs.Raises().empty());
+  EXPECT_EQ(crumbs.Raises().front().code, 22229);
+}
+
+TEST_F(PadModes, AnAccessInAViewOfAPartWithoutViewsIsANewAccessOfTheSameElement) {
+  QORUnicodeString view;
+  QORIBRepAccess_var inView;
+  ASSERT_EQ(top->GetAccessInView(MfSelectingFeatureSupport, view, inView), S_OK);
+  ASSERT_TRUE(inView);
+  EXPECT_TRUE(view.IsEmpty());
+  EXPECT_NE(inView->GetImpl(0), top->GetImpl(0));
+  EXPECT_EQ(inView->GetFeaturizeMode(), MfSelectingFeatureSupport);
+  EXPECT_EQ(inView->GetScope(), pad.pad);
+  EXPECT_EQ(inView->GetTopology(), top->GetTopology());
+  EXPECT_TRUE(inView->IsSameBRep(top));
+}
+
+}  // namespace
