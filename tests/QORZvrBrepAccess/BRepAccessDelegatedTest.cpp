@@ -118,7 +118,8 @@ TEST_F(PadStandIn, EachLevelOfTheDumpWritesItsForm) {
   EXPECT_TRUE(log.Holds("RSur")) << log.Text();
   EXPECT_TRUE(log.Holds("<Version_kvl15>"));
   EXPECT_TRUE(log.Holds(" SelectingTopology "));
-  EXPECT_TRUE(log.Holds("Scope : *2 <Actif>  "));
+  const std::string scope = "Scope : *" + std::to_string(pad.pad->GetIdentifier().GetULong32()) + " <Actif>  ";
+  EXPECT_TRUE(log.Holds(scope)) << log.Text();
 }
 
 TEST_F(PadStandIn, TheDumpNamesTheModesTheAccessHolds) {

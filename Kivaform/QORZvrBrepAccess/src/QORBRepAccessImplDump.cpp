@@ -7,6 +7,7 @@
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMarkup.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
@@ -320,7 +321,12 @@ void QORBRepAccessImpl::DumpFull(int level) {
   if (level == 0) {
     QORZvrBrepDump::DumpLabel(self, 0);
     Put("GetEtiquette :");
-    Put(GetExtendedLabel());
+    // An access that cannot name itself (no feature, say) is still described.
+    try {
+      Put(GetExtendedLabel());
+    } catch (const QORThrown& thrown) {
+      thrown.Flush();
+    }
     Out() << QORMfTraceManip::endl;
   }
   if (HasAnyFeaturizeMode()) DumpModes();
