@@ -6,7 +6,10 @@
 
 #include "Host/Math/QORMathTransformation.h"
 
+#include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIFeaturize.h"
+#include "Host/Modeler/QORIOrientation.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 
 class QORReportSelect;
@@ -15,7 +18,11 @@ class QORReportSelect;
 /// that names the cell in its scope, the naming nodes and cells that selector resolves to, the featurize
 /// mode word that says which feature supports it, its view and the resolution key of a dynamic access.
 /// The concrete classes differ only by their element type and their own interface.
-class QORBRepAccessImpl : public QORBRepAccessRootImpl, public virtual QORIFeaturize {
+class QORBRepAccessImpl : public QORBRepAccessRootImpl,
+                          public virtual QORIFeaturize,
+                          public virtual QORIConnector,
+                          public virtual QORIOrientation,
+                          public virtual QORIDump {
   QOR_CLASS(QORBRepAccessImpl);
 
  public:
@@ -46,7 +53,7 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl, public virtual QORIFeatu
   std::unique_ptr<char[]> GetName(int kind);
   /// The symbolic-link identifier of the access: its support feature's number, then its label.
   void GetIdentifier(_SEQUENCE_octet& octets, std::uint8_t& flag);
-  void Dump(int mode);
+  void Dump(int level) override;
   /// The first topology that the access's selector resolves to.
   QORTopology_var GetFirstTopology();
   /// The topology the access designates in the scope, followed through its descendants in a later scope.
@@ -77,12 +84,17 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl, public virtual QORIFeatu
   ///@{
   /// The geometry the access's geometry interfaces are delegated to.
   QORBaseUnknown_var GetGeometryToDelegate();
-  std::unique_ptr<QORMathTransformation> GetConnectorTransformation();
+  QORIConnectable_var GetConnectable() override;
+  void SetConnectable(const QORBaseUnknown_var& connectable) override;
+  QORUnicodeString GetConnectorType() override;
+  int GetConnectorState() override;
+  int GetConnectorOptions() override;
+  std::unique_ptr<QORMathTransformation> GetConnectorTransformation() override;
   QORListValQORBaseUnknown_var& Evaluate(QORListValQORBaseUnknown_var& list, const QORUnicodeString& context,
-                                         const QORMathTransformation* transformation);
-  QORBaseUnknown_var GetConnectedObject();
-  int GetOrientation(const QORBody_var& body);
-  void GetFavoritePoint(double point[3], const QORBody_var& body);
+                                         const QORMathTransformation* transformation) override;
+  QORBaseUnknown_var GetConnectedObject() override;
+  int GetOrientation(const QORBody_var& body) override;
+  void GetFavoritePoint(double point[3], const QORBody_var& body) override;
   /// The name the axis system gives the access's cell, when the access's feature is one.
   bool GetAxisSystemName(QORUnicodeString& name);
   ///@}

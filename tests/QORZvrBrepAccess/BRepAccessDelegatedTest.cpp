@@ -7,6 +7,8 @@
 #include <string>
 
 #include "Host/Kernel/QORPlane.h"
+#include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -77,18 +79,23 @@ TEST_F(PadStandIn, AnAccessThatAnswersNoGeometryHasNoDelegationToRemove) {
   EXPECT_EQ(top->RemoveDelegatedGeometry(), 0);
 }
 
-TEST_F(PadStandIn, EvaluationWithoutATransformationRaisesBeforeAnything) {
+TEST_F(PadStandIn, AsAConnectorTheAccessIsPlacedAtTheOriginAndConnectsItself) {
+  const auto connector = As<QORIConnector>(top);
+  ASSERT_TRUE(connector);
   QORListValQORBaseUnknown_var list;
   list.Append(QORBaseUnknown_var(top.Get()));
   const auto raised =
-      QORTestSupport::RaisedBy([&] { Impl(top).Evaluate(list, QORUnicodeString(L"QORIGeometry"), nullptr); });
+      QORTestSupport::RaisedBy([&] { connector->Evaluate(list, QORUnicodeString(L"QORIGeometry"), nullptr); });
   EXPECT_EQ(raised.errorClass, "QORMfErrInternalError");
   EXPECT_EQ(raised.text, L"Matrice is Null");
   EXPECT_TRUE(list.IsEmpty());
-  const auto transformation = Impl(top).GetConnectorTransformation();
+  const auto transformation = connector->GetConnectorTransformation();
   ASSERT_TRUE(transformation);
   EXPECT_NE(transformation->IsIdentity(), 0);
-  EXPECT_EQ(Impl(top).GetConnectedObject()->GetImpl(0), top->GetImpl(0));
+  EXPECT_EQ(connector->GetConnectedObject()->GetImpl(0), top->GetImpl(0));
+  EXPECT_TRUE(connector->GetConnectorType().IsEmpty());
+  EXPECT_EQ(connector->GetConnectorState(), 0);
+  EXPECT_EQ(connector->GetConnectorOptions(), 0);
 }
 
 TEST_F(PadStandIn, EachLevelOfTheDumpWritesItsForm) {
@@ -109,7 +116,7 @@ TEST_F(PadStandIn, EachLevelOfTheDumpWritesItsForm) {
   for (const Form& form : forms) {
     TraceLog log;
     top->GetBRepCells();
-    Impl(top).Dump(form.level);
+    As<QORIDump>(top)->Dump(form.level);
     EXPECT_TRUE(log.Holds(form.expected)) << form.level << ": " << log.Text();
     EXPECT_TRUE(log.Holds(serial)) << form.level;
   }

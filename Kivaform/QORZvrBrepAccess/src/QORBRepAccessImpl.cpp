@@ -22,12 +22,13 @@
 
 QOR_REGISTER(QORBRepAccessImpl).Kind(1).Base("QORBRepAccessRootImpl").Component("Kivaform");
 
-#define QOR_CELL_ACCESS(Class, Interface) \
-  QOR_REGISTER(Class)                     \
-      .Kind(1)                            \
-      .Base("QORBRepAccessImpl")          \
-      .Component("Kivaform")              \
-      .Answers<Interface, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize>()
+#define QOR_CELL_ACCESS(Class, Interface)                                                                    \
+  QOR_REGISTER(Class)                                                                                        \
+      .Kind(1)                                                                                               \
+      .Base("QORBRepAccessImpl")                                                                             \
+      .Component("Kivaform")                                                                                 \
+      .Answers<Interface, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIConnector, QORIOrientation, \
+               QORIDump>()
 
 QOR_CELL_ACCESS(QORRSurImpl, QORIRSur);
 QOR_CELL_ACCESS(QORREdgeImpl, QORIREdge);
