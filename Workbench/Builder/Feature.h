@@ -23,6 +23,10 @@ class Feature {
   /// A pad's or a pocket's length.
   void SetLength(double length);
   double Length() const;
+  /// A fillet's radius, a chamfer's distance, a hole's diameter.
+  void SetSize(double size);
+  /// Moves a hole's centre to (x, y) in the frame of its face.
+  void MoveTo(double x, double y);
   /// A revolution's angle, in degrees.
   void SetAngle(double degrees);
 

@@ -7,7 +7,8 @@
 //   pad.SetLength(30);
 //   part.Update();
 //
-// New features go at the end of the main body, or after the feature given to InsertAfter.
+// New features go at the end of the current body (the main one unless WorkIn names another), or after the
+// feature given to InsertAfter.
 
 #include <string>
 
@@ -50,6 +51,21 @@ class Part {
   Feature Revolution(const Sketch& sketch, double degrees);
   Feature Revolution(const Sketch& sketch, double degrees, const QORMathLine& axis);
 
+  /// An edge fillet of the radius, or a chamfer of the distance, on edges of the body as it stands; each edge
+  /// is held by a reference of the feature's own.
+  Feature Fillet(std::initializer_list<Element> edges, double radius);
+  Feature Chamfer(std::initializer_list<Element> edges, double distance);
+  /// A hole of the diameter and depth into a planar face, centred at (x, y) in the face's frame (that of a
+  /// sketch on the face).
+  Feature Hole(const Element& face, double x, double y, double diameter, double depth);
+
+  /// A new body beside the main one; new features go into it until WorkIn names another.
+  Feature NewBody();
+  void WorkIn(const Feature& body);
+  /// The body as it stands joined with, cut by or intersected with another body's result.
+  enum class Operation { Union = 1, Difference = 2, Intersection = 3 };
+  Feature Boolean(const Feature& body, Operation operation);
+
   /// The next feature made goes right after `feature`, and the one after that after it; an empty feature
   /// puts new features at the end of the main body again.
   void InsertAfter(const Feature& feature);
@@ -69,6 +85,7 @@ class Part {
   const QORDocument_var& Document() const { return document_; }
   const QORISpecObject_var& PartFeature() const { return part_; }
   const QORISpecObject_var& MainBody() const { return body_; }
+  const QORISpecObject_var& CurrentBody() const { return current_; }
 
  private:
   Part(QORDocument_var document, QORISpecObject_var part);
@@ -77,12 +94,19 @@ class Part {
   void Place(const QORISpecObject_var& feature);
   /// A reference resolved in the result of `context`: a body's current result, or a feature's own.
   Reference MakeReference(const Element& element, const QORISpecObject_var& context);
+  /// A reference to the element, held by nothing yet.
+  QORISpecObject_var NewReference(const Element& element, const QORISpecObject_var& context);
+  Feature DressUp(const char* type, const char* prefix, std::initializer_list<Element> edges, double size);
+  /// A shape feature of that type, with its solid, not placed yet.
+  QORISpecObject_var NewShape(const char* type, const char* prefix);
   Feature Form(const char* type, const char* prefix, const Sketch& sketch, const char* dimension, double value);
   void Close();
 
   QORDocument_var document_;
   QORISpecObject_var part_;
   QORISpecObject_var body_;
+  /// The body new features go into.
+  QORISpecObject_var current_;
   QORISpecObject_var insertAfter_;
 };
 

@@ -25,6 +25,11 @@ class WbFeatureServices {
   static QORISpecAttrAccess_var Access(const QORBaseUnknown_var& feature) { return As<QORISpecAttrAccess>(feature); }
   static QORISpecObject_var GetObject(const QORISpecObject_var& feature, const char* attribute);
 
+  /// The shape feature before this one in its body's chain; empty for the first.
+  static QORISpecObject_var PreviousShape(const QORISpecObject_var& feature);
+  /// Throws the update error of a feature that cannot build, its diagnostic the feature's name and `why`.
+  [[noreturn]] static void RaiseUpdate(const QORISpecObject_var& feature, const wchar_t* why);
+
   /// 1 when the point lies on the cell, within the tolerance.
   static bool IsOn(const QORCell* cell, const QORMathPoint& point, double tolerance = 1e-6);
   /// The cell of the dimension through the point; null when none, or when several are (a point on an edge

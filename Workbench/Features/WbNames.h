@@ -11,6 +11,9 @@ inline constexpr const char kPocketType[] = "WbPocket";
 inline constexpr const char kRevolutionType[] = "WbRevolution";
 inline constexpr const char kBooleanType[] = "WbBoolean";
 inline constexpr const char kReferenceType[] = "WbReference";
+inline constexpr const char kFilletType[] = "WbEdgeFillet";
+inline constexpr const char kChamferType[] = "WbChamfer";
+inline constexpr const char kHoleType[] = "WbHole";
 ///@}
 
 /// @name Attributes.
@@ -27,6 +30,12 @@ inline constexpr const char kElementShapes[] = "WbElementShapes";
 inline constexpr const char kElementCounters[] = "WbElementCounters";
 inline constexpr const char kProfile[] = "WbProfile";
 inline constexpr const char kLength[] = "WbLength";
+/// A fillet's radius, a chamfer's distance, a hole's diameter.
+inline constexpr const char kSize[] = "WbSize";
+/// The edges a fillet or a chamfer holds, as references of its own.
+inline constexpr const char kEdges[] = "WbEdges";
+/// A hole's centre in the frame of its face, two numbers.
+inline constexpr const char kPosition[] = "WbPosition";
 inline constexpr const char kAngle[] = "WbAngle";
 /// A revolution's axis: a point and a direction, six numbers.
 inline constexpr const char kAxis[] = "WbAxis";

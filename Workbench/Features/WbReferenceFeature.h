@@ -16,12 +16,16 @@ class WbReferenceFeature : public QORIBuild {
  public:
   HRESULT Build() override;
 
-  /// The scope the reference resolves in: that of the last shape feature of its body, or of the feature
-  /// it resolves in when that is no body (the support of a sketch, which lies inside the body).
+  /// The scope the reference resolves in: for the reference of a shape feature, that of the shape before
+  /// it; else that of the last shape feature of its body, or of the feature it resolves in when that is no
+  /// body (the support of a sketch, which lies inside the body).
   static QORBrpScope* ResolutionScope(const QORISpecObject_var& reference);
   /// The cells the reference's selector names in its resolution scope; throws the naming's error when they
   /// are gone.
   static QORListValQORBaseUnknown_var Resolve(const QORISpecObject_var& reference);
+  /// Resolves the reference and records the outcome on it: no update error when it resolves, a B-rep update
+  /// error when its element is gone. The cells, or none.
+  static QORListValQORBaseUnknown_var Refresh(const QORISpecObject_var& reference);
 };
 
 }  // namespace Workbench

@@ -13,6 +13,13 @@ void Feature::SetDimension(const char* attribute, double value) {
 }
 
 void Feature::SetLength(double length) { SetDimension(kLength, length); }
+void Feature::SetSize(double size) { SetDimension(kSize, size); }
+
+void Feature::MoveTo(double x, double y) {
+  const auto access = WbFeatureServices::Access(feature_);
+  access->SetListOfDoubles(access->GetAttrKey(kPosition), QORRawColldouble{x, y});
+}
+
 void Feature::SetAngle(double degrees) { SetDimension(kAngle, degrees); }
 
 double Feature::Length() const {

@@ -52,12 +52,14 @@ Part::Part() {
   const auto access = WbFeatureServices::Access(part_);
   As<QORIDescendants>(part_)->Append(body_);
   access->SetSpecObject(QORKeySetKivo::GetKeyMechanicalPartMainTool(access), body_.Get());
+  current_ = body_;
 }
 
 Part::Part(QORDocument_var document, QORISpecObject_var part) : document_(std::move(document)), part_(std::move(part)) {
   const auto access = WbFeatureServices::Access(part_);
   body_ = access->GetSpecObject(QORKeySetKivo::GetKeyMechanicalPartMainTool(access));
   if (!body_) Refuse("the part has no main body");
+  current_ = body_;
 }
 
 Part Part::Open(const std::string& path) {
@@ -75,6 +77,7 @@ Part::Part(Part&& other) noexcept
     : document_(std::move(other.document_)),
       part_(std::move(other.part_)),
       body_(std::move(other.body_)),
+      current_(std::move(other.current_)),
       insertAfter_(std::move(other.insertAfter_)) {}
 
 Part& Part::operator=(Part&& other) noexcept {
@@ -83,6 +86,7 @@ Part& Part::operator=(Part&& other) noexcept {
   document_ = std::move(other.document_);
   part_ = std::move(other.part_);
   body_ = std::move(other.body_);
+  current_ = std::move(other.current_);
   insertAfter_ = std::move(other.insertAfter_);
   return *this;
 }
@@ -91,6 +95,7 @@ Part::~Part() { Close(); }
 
 void Part::Close() {
   insertAfter_ = {};
+  current_ = {};
   body_ = {};
   part_ = {};
   if (document_) QORDocumentServices::Close(document_);
@@ -119,7 +124,7 @@ QORISpecObject_var Part::Make(const char* startUp, const char* prefix) {
 }
 
 void Part::Place(const QORISpecObject_var& feature) {
-  const auto children = As<QORIDescendants>(body_);
+  const auto children = As<QORIDescendants>(current_);
   const QORISpecObject_var after =
       insertAfter_ ? insertAfter_ : children->GetChildAtPosition(children->GetNumberOfChildren());
   if (after)
@@ -172,12 +177,18 @@ Sketch Part::NewSketch(const Element& face, const Profile& profile) {
   return made;
 }
 
-Feature Part::Form(const char* type, const char* prefix, const Sketch& sketch, const char* dimension, double value) {
+QORISpecObject_var Part::NewShape(const char* type, const char* prefix) {
   const QORISpecObject_var feature = Make(type, prefix);
   const auto access = WbFeatureServices::Access(feature);
   const QORISpecObject_var solid = Make(MfSolidGeom, "Solid");
   access->SetSpecObject(access->GetAttrKey(kSolid), solid.Get());
   access->SetSpecObject(QORKeySetKivo::GetKeyMechanicalShapeFeatureResultOUT(access), solid.Get());
+  return feature;
+}
+
+Feature Part::Form(const char* type, const char* prefix, const Sketch& sketch, const char* dimension, double value) {
+  const QORISpecObject_var feature = NewShape(type, prefix);
+  const auto access = WbFeatureServices::Access(feature);
   access->SetSpecObject(access->GetAttrKey(kProfile), sketch.Spec().Get());
   access->SetDouble(access->GetAttrKey(dimension), value);
   Place(feature);
@@ -201,6 +212,14 @@ Feature Part::Revolution(const Sketch& sketch, double degrees, const QORMathLine
 }
 
 Reference Part::MakeReference(const Element& element, const QORISpecObject_var& context) {
+  const QORISpecObject_var reference = NewReference(element, context);
+  // References lie beside the bodies, outside them: each follows the result of the body it refers to.
+  As<QORIDescendants>(part_)->Append(reference);
+  reference->Update(QORBaseUnknown_var());
+  return Reference(reference);
+}
+
+QORISpecObject_var Part::NewReference(const Element& element, const QORISpecObject_var& context) {
   if (!element) Refuse("no element to refer to");
   QORBrpScope* scope = WbFeatureServices::ScopeOf(element.feature);
   if (!scope) Refuse("the element's feature has no result");
@@ -213,16 +232,68 @@ Reference Part::MakeReference(const Element& element, const QORISpecObject_var& 
   access->SetSpecObject(access->GetAttrKey(kSupport), element.feature.Get());
   access->SetSpecObject(access->GetAttrKey(kContext), context.Get());
   access->SetString(access->GetAttrKey(kSelector), QORMfBRepResolve::GetExtendedLabel(selector.Get()));
-  // References lie beside the bodies, outside them: each follows the result of the body it refers to.
-  As<QORIDescendants>(part_)->Append(reference);
-  reference->Update(QORBaseUnknown_var());
-  return Reference(reference);
+  return reference;
 }
 
 Reference Part::FindReference(const std::string& name) const {
   for (const auto& reference : FeaturesOf(document_, kReferenceType))
     if (reference->GetName().ConvertToChar() == name) return Reference(reference);
   return {};
+}
+
+Feature Part::DressUp(const char* type, const char* prefix, std::initializer_list<Element> edges, double size) {
+  const QORISpecObject_var feature = NewShape(type, prefix);
+  const auto access = WbFeatureServices::Access(feature);
+  access->SetDouble(access->GetAttrKey(kSize), size);
+  for (const Element& edge : edges) {
+    if (edge.dimension != 1) Refuse("a fillet or a chamfer takes edges");
+    access->SetSpecObject(access->GetAttrKey(kEdges), NewReference(edge, edge.feature).Get(), 0);
+  }
+  Place(feature);
+  return Feature(feature);
+}
+
+Feature Part::Fillet(std::initializer_list<Element> edges, double radius) {
+  return DressUp(kFilletType, "EdgeFillet", edges, radius);
+}
+Feature Part::Chamfer(std::initializer_list<Element> edges, double distance) {
+  return DressUp(kChamferType, "Chamfer", edges, distance);
+}
+
+Feature Part::Hole(const Element& face, double x, double y, double diameter, double depth) {
+  if (!face || face.dimension != 2) Refuse("a hole is drilled into a face");
+  const QORISpecObject_var hole = NewShape(kHoleType, "Hole");
+  const auto access = WbFeatureServices::Access(hole);
+  access->SetSpecObject(access->GetAttrKey(kSupport), NewReference(face, face.feature).Get());
+  access->SetListOfDoubles(access->GetAttrKey(kPosition), QORRawColldouble{x, y});
+  access->SetDouble(access->GetAttrKey(kSize), diameter);
+  access->SetDouble(access->GetAttrKey(kLength), depth);
+  Place(hole);
+  return Feature(hole);
+}
+
+Feature Part::NewBody() {
+  const QORISpecObject_var body = Make(MfTool, "Body");
+  As<QORIDescendants>(part_)->Append(body);
+  current_ = body;
+  insertAfter_ = {};
+  return Feature(body);
+}
+
+void Part::WorkIn(const Feature& body) {
+  if (!body || !body.Spec()->IsSubTypeOf(MfTool)) Refuse("features go into a body");
+  current_ = body.Spec();
+  insertAfter_ = {};
+}
+
+Feature Part::Boolean(const Feature& body, Operation operation) {
+  if (!body || !body.Spec()->IsSubTypeOf(MfTool) || body.Spec() == current_) Refuse("a boolean takes another body");
+  const QORISpecObject_var feature = NewShape(kBooleanType, "Boolean");
+  const auto access = WbFeatureServices::Access(feature);
+  access->SetSpecObject(access->GetAttrKey(kOperand), body.Spec().Get());
+  access->SetInteger(access->GetAttrKey(kOperation), static_cast<long>(operation));
+  Place(feature);
+  return Feature(feature);
 }
 
 Feature Part::LastShape() const {

@@ -7,6 +7,8 @@
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
@@ -38,6 +40,17 @@ QORISpecObject_var WbFeatureServices::GetObject(const QORISpecObject_var& featur
   const auto access = Access(feature);
   const QORISpecAttrKey_var key = access ? access->GetAttrKey(attribute) : QORISpecAttrKey_var();
   return key && access->TestAttributeValue(key) ? access->GetSpecObject(key) : QORISpecObject_var();
+}
+
+QORISpecObject_var WbFeatureServices::PreviousShape(const QORISpecObject_var& feature) {
+  const auto shape = As<QORIShapeFeatureBody>(feature);
+  return As<QORISpecObject>(shape ? shape->GetPreviousShape() : QORIShapeFeatureBody_var());
+}
+
+void WbFeatureServices::RaiseUpdate(const QORISpecObject_var& feature, const wchar_t* why) {
+  auto error = QORMake<QORMfErrUpdate>();
+  error->SetDiagnostic((feature ? feature->GetName() : QORUnicodeString()) + QORUnicodeString(why));
+  error->Throw(__FILE__, __LINE__, 0);
 }
 
 bool WbFeatureServices::IsOn(const QORCell* cell, const QORMathPoint& point, double tolerance) {

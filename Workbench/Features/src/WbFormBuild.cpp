@@ -10,8 +10,6 @@
 #include "Host/Kernel/QORTopPrismOperator.h"
 #include "Host/Kernel/QORTopRevolOperator.h"
 #include "Host/Math/QORMathLine.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
-#include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
@@ -43,22 +41,11 @@ const FormRule& RuleOf(const QORISpecObject_var& feature) {
   return kRules[0];
 }
 
-[[noreturn]] void RaiseUpdate(const QORISpecObject_var& feature, const wchar_t* what) {
-  auto error = QORMake<QORMfErrUpdate>();
-  error->SetDiagnostic(feature->GetName() + QORUnicodeString(what));
-  error->Throw(__FILE__, __LINE__, 0);
-}
-
-QORISpecObject_var PreviousShape(const QORISpecObject_var& feature) {
-  const auto shape = As<QORIShapeFeatureBody>(feature);
-  const auto previous = shape ? shape->GetPreviousShape() : QORIShapeFeatureBody_var();
-  return As<QORISpecObject>(previous);
-}
-
 /// The profile face of the sketch, which the feature needs closed.
 QORBody_var ProfileOf(const QORISpecObject_var& feature, const QORISpecObject_var& sketch) {
   const QORBody_var profile = WbFeatureServices::ResultOf(sketch);
-  if (!profile || profile->GetAllCells(2).Size() == 0) RaiseUpdate(feature, L": the profile is not a closed sketch.");
+  if (!profile || profile->GetAllCells(2).Size() == 0)
+    WbFeatureServices::RaiseUpdate(feature, L": the profile is not a closed sketch.");
   return profile;
 }
 
@@ -74,14 +61,14 @@ QORBody_var SweepProfile(const FormRule& rule, WbReport& report, const QORISpecO
   const WbPlacement placement = WbSketchFeature::PlacementOf(sketch);
   if (rule.sweep == Sweep::AboutAxis) {
     const double angle = access->GetDouble(access->GetAttrKey(kAngle)) * std::numbers::pi / 180;
-    if (!(angle > 0)) RaiseUpdate(feature, L": the angle must be positive.");
+    if (!(angle > 0)) WbFeatureServices::RaiseUpdate(feature, L": the angle must be positive.");
     auto operation =
         QORPGMCreateTopRevol(report.Factory(), &report.Data(), profile.Get(), AxisOf(access, placement), 0, angle);
     operation->Run();
     return operation->GetResult();
   }
   const double length = access->GetDouble(access->GetAttrKey(kLength));
-  if (!(length > 0)) RaiseUpdate(feature, L": the length must be positive.");
+  if (!(length > 0)) WbFeatureServices::RaiseUpdate(feature, L": the length must be positive.");
   const QORMathDirection normal = placement.Normal();
   const QORMathDirection direction = rule.sweep == Sweep::AlongNormal ? normal : -normal;
   auto operation = QORPGMCreateTopPrism(report.Factory(), &report.Data(), profile.Get(), direction, 0, length);
@@ -114,11 +101,11 @@ HRESULT WbFormBuild::Build() {
   const auto feature = As<QORISpecObject>(Identity());
   const FormRule& rule = RuleOf(feature);
   const QORISpecObject_var sketch = WbFeatureServices::GetObject(feature, kProfile);
-  if (!sketch) RaiseUpdate(feature, L" has no profile.");
+  if (!sketch) WbFeatureServices::RaiseUpdate(feature, L" has no profile.");
   const QORBody_var profile = ProfileOf(feature, sketch);
-  const QORISpecObject_var previous = PreviousShape(feature);
+  const QORISpecObject_var previous = WbFeatureServices::PreviousShape(feature);
   const QORBody_var before = WbFeatureServices::ResultOf(previous);
-  if (rule.needsBody && !before) RaiseUpdate(feature, L": there is no body to take it from.");
+  if (rule.needsBody && !before) WbFeatureServices::RaiseUpdate(feature, L": there is no body to take it from.");
 
   QORListValQORBaseUnknown_var inputs{QORBaseUnknown_var(sketch.Get())};
   QORListValQORUnicodeString keys{MfKeyNone};

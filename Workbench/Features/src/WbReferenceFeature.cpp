@@ -1,6 +1,7 @@
 #include "Workbench/Features/WbReferenceFeature.h"
 
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
@@ -35,6 +36,11 @@ QORMfErrUpdate_var GoneError(const QORThrown& thrown) {
 }  // namespace
 
 QORBrpScope* WbReferenceFeature::ResolutionScope(const QORISpecObject_var& reference) {
+  // A shape feature's own reference names an element of what the feature takes in.
+  if (const auto owner = As<QORIShapeFeatureBody>(reference->GetFather())) {
+    const auto previous = owner->GetPreviousShape();
+    return WbFeatureServices::ScopeOf(As<QORISpecObject>(previous));
+  }
   const QORISpecObject_var context = WbFeatureServices::GetObject(reference, kContext);
   const auto body = As<QORIMechanicalTool>(context);
   return WbFeatureServices::ScopeOf(body ? body->GetLastShapeFeature() : context);
@@ -52,17 +58,22 @@ QORListValQORBaseUnknown_var WbReferenceFeature::Resolve(const QORISpecObject_va
 }
 
 HRESULT WbReferenceFeature::Build() {
-  const auto reference = As<QORISpecObject>(Identity());
+  Refresh(As<QORISpecObject>(Identity()));
+  return S_OK;
+}
+
+QORListValQORBaseUnknown_var WbReferenceFeature::Refresh(const QORISpecObject_var& reference) {
   const auto errors = As<QORIUpdateError>(reference);
   try {
-    Resolve(reference);
+    QORListValQORBaseUnknown_var cells = Resolve(reference);
     if (errors && errors->TestExistingUpdateError() == 1) errors->UnsetUpdateError();
+    return cells;
   } catch (const QORThrown& thrown) {
     const QORMfErrUpdate_var error = GoneError(thrown);
     thrown.Flush();
     if (errors) errors->SetUpdateError(error.Get());
+    return {};
   }
-  return S_OK;
 }
 
 }  // namespace Workbench

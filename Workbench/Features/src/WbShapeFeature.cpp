@@ -8,7 +8,7 @@ namespace Workbench {
 
 QOR_REGISTER(WbShapeFeature)
     .Kind(2)
-    .Extends(kPadType, kPocketType, kRevolutionType, kBooleanType)
+    .Extends(kPadType, kPocketType, kRevolutionType, kBooleanType, kFilletType, kChamferType, kHoleType)
     .Answers<QORIShapeFeatureBody, QORIShapeInOutPlugs, QORIShapeInOutAccess>();
 
 QORISpecObject_var WbShapeFeature::GetResultOUT() {

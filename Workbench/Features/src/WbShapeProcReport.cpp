@@ -7,7 +7,7 @@ namespace Workbench {
 
 QOR_REGISTER(WbShapeProcReport)
     .Kind(2)
-    .Extends(kPadType, kPocketType, kRevolutionType, kBooleanType)
+    .Extends(kPadType, kPocketType, kRevolutionType, kBooleanType, kFilletType, kChamferType, kHoleType)
     .Answers<QORIMfProcReport, QORIMfProcReportPriv>();
 
 }  // namespace Workbench

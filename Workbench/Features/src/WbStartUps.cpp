@@ -1,5 +1,6 @@
 // The start-ups of the workbench's features: a sketch of named elements, the form features that turn a
-// sketch profile into a solid, the boolean of two bodies, and the reference to a face, an edge or a vertex
+// sketch profile into a solid, the fillet, chamfer and hole that hold their edges and faces by reference,
+// the boolean of two bodies, and the reference to a face, an edge or a vertex
 // of a body's result. Each is a kind of the modeler's own type
 // ("PRTSketch", "Prism", "Revol", "BooleanOperation"), so that the library treats it as one. Their dimensions
 // are inputs, so that changing one puts the feature and all that follows it out of date.
@@ -49,6 +50,29 @@ QOR_DECLARE_STARTUPS(WorkbenchFeatures,
                       "BooleanOperation",
                       {{Workbench::kOperand, Specobject, 0, In},
                        {Workbench::kOperation, Integer, 0, In},
+                       {Workbench::kSolid, Component, 0, Neutral}}},
+                     {Workbench::kFilletType,
+                      "",
+                      "",
+                      "EdgeFillet",
+                      {{Workbench::kEdges, List, Component, Neutral},
+                       {Workbench::kSize, Double, 0, In},
+                       {Workbench::kSolid, Component, 0, Neutral}}},
+                     {Workbench::kChamferType,
+                      "",
+                      "",
+                      "Chamfer",
+                      {{Workbench::kEdges, List, Component, Neutral},
+                       {Workbench::kSize, Double, 0, In},
+                       {Workbench::kSolid, Component, 0, Neutral}}},
+                     {Workbench::kHoleType,
+                      "",
+                      "",
+                      "Hole",
+                      {{Workbench::kSupport, Component, 0, Neutral},
+                       {Workbench::kPosition, List, Double, In},
+                       {Workbench::kSize, Double, 0, In},
+                       {Workbench::kLength, Double, 0, In},
                        {Workbench::kSolid, Component, 0, Neutral}}},
                      {Workbench::kReferenceType,
                       "",

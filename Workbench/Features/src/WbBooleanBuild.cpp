@@ -1,0 +1,37 @@
+#include "Workbench/Features/WbBooleanBuild.h"
+
+#include "Host/Kernel/QORTopBooleanOperator.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Naming/QORMfKeys.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
+#include "Workbench/Features/WbReport.h"
+
+namespace Workbench {
+
+QOR_REGISTER(WbBooleanBuild).Kind(2).Extends(kBooleanType).Answers<QORIBuild>();
+
+HRESULT WbBooleanBuild::Build() {
+  const auto feature = As<QORISpecObject>(Identity());
+  const QORISpecObject_var previous = WbFeatureServices::PreviousShape(feature);
+  const QORBody_var before = WbFeatureServices::ResultOf(previous);
+  const auto operand = As<QORIMechanicalTool>(WbFeatureServices::GetObject(feature, kOperand));
+  const QORISpecObject_var operandShape = operand ? operand->GetLastShapeFeature() : QORISpecObject_var();
+  const QORBody_var other = WbFeatureServices::ResultOf(operandShape);
+  if (!before || !other) WbFeatureServices::RaiseUpdate(feature, L": both bodies must have a result.");
+  const auto access = WbFeatureServices::Access(feature);
+  const long operation = access->GetInteger(access->GetAttrKey(kOperation));
+  if (operation < static_cast<long>(QORBooleanType::Union) ||
+      operation > static_cast<long>(QORBooleanType::Intersection))
+    WbFeatureServices::RaiseUpdate(feature, L": the operation is not a union, a difference or an intersection.");
+
+  WbReport report(feature, {QORBaseUnknown_var(previous.Get()), QORBaseUnknown_var(operandShape.Get())},
+                  {MfKeyNone, MfKeyNone});
+  auto combine = QORPGMCreateTopBoolean(report.Factory(), &report.Data(), static_cast<QORBooleanType>(operation),
+                                        before.Get(), other.Get());
+  combine->Run();
+  report.Store(combine->GetResult());
+  return S_OK;
+}
+
+}  // namespace Workbench

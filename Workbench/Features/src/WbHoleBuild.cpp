@@ -1,0 +1,83 @@
+#include "Workbench/Features/WbHoleBuild.h"
+
+#include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/QORTopBooleanOperator.h"
+#include "Host/Kernel/QORTopPrismOperator.h"
+#include "Host/Kernel/QORTopProfileOperator.h"
+#include "Host/Naming/QORMfKeys.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
+#include "Workbench/Features/WbPlacement.h"
+#include "Workbench/Features/WbReferenceFeature.h"
+#include "Workbench/Features/WbReport.h"
+
+namespace Workbench {
+
+QOR_REGISTER(WbHoleBuild).Kind(2).Extends(kHoleType).Answers<QORIBuild>();
+
+namespace {
+/// The frame of the face the hole is drilled into, as it lies in the body before the hole.
+WbPlacement FaceFrameOf(const QORISpecObject_var& hole) {
+  const QORISpecObject_var support = WbFeatureServices::GetObject(hole, kSupport);
+  if (!support) WbFeatureServices::RaiseUpdate(hole, L" has no face.");
+  const QORListValQORBaseUnknown_var cells = WbReferenceFeature::Refresh(support);
+  if (cells.Size() != 1) WbFeatureServices::RaiseUpdate(hole, L": its face is gone.");
+  const QORBody_var body = QORMfGNServices::GetBody(WbReferenceFeature::ResolutionScope(support));
+  const auto frame = WbPlacement::OnFace(dynamic_cast<QORFace*>(cells[1].Get()), body.Get());
+  if (!frame) WbFeatureServices::RaiseUpdate(hole, L": its face is not planar.");
+  return *frame;
+}
+
+/// The caps of the drilled cylinder, entry first, as the journal of its sweep lists them.
+std::vector<QORCell*> CapsOf(WbReport& report) {
+  std::vector<QORCell*> caps;
+  for (QORRZLJournalItem* item : report.Data().GetJournal()->GetItems()) {
+    const auto firsts = item->GetFirstObjs();
+    if (item->GetType() != QORRZLCreation || firsts.Size() != 1 ||
+        firsts[1]->GetGeometryType() != QORGeometryType::Face)
+      continue;
+    for (QORGeometry* last : item->GetLastObjs())
+      if (auto* face = dynamic_cast<QORFace*>(last)) caps.push_back(face);
+  }
+  return caps;
+}
+}  // namespace
+
+HRESULT WbHoleBuild::Build() {
+  const auto hole = As<QORISpecObject>(Identity());
+  const QORISpecObject_var previous = WbFeatureServices::PreviousShape(hole);
+  const QORBody_var before = WbFeatureServices::ResultOf(previous);
+  if (!before) WbFeatureServices::RaiseUpdate(hole, L": there is no body to drill.");
+  const auto access = WbFeatureServices::Access(hole);
+  const double diameter = access->GetDouble(access->GetAttrKey(kSize));
+  const double depth = access->GetDouble(access->GetAttrKey(kLength));
+  const QORRawColldouble position = access->GetListOfDoubles(access->GetAttrKey(kPosition));
+  if (!(diameter > 0) || !(depth > 0) || position.Size() != 2)
+    WbFeatureServices::RaiseUpdate(hole, L": its diameter and depth must be positive, its position a point.");
+  const WbPlacement frame = FaceFrameOf(hole);
+
+  WbReport report(hole, {QORBaseUnknown_var(previous.Get())}, {MfKeyNone});
+  QORTopProfile circle;
+  circle.AddCircle(frame.ToSpace(position[1], position[2]), frame.Normal(), diameter / 2);
+  auto disc = QORPGMCreateTopFace(report.Factory(), &report.Data(), circle);
+  disc->Run();
+  const QORBody_var discBody = disc->GetResult();
+  auto drill = QORPGMCreateTopPrism(report.Factory(), &report.Data(), discBody.Get(), -frame.Normal(), 0, depth);
+  drill->Run();
+  const QORBody_var cylinder = drill->GetResult();
+  const std::vector<QORCell*> caps = CapsOf(report);
+  auto cut = QORPGMCreateTopBoolean(report.Factory(), &report.Data(), QORBooleanType::Difference, before.Get(),
+                                    cylinder.Get());
+  cut->Run();
+  const QORBody_var result = cut->GetResult();
+  const QORUnicodeString capKeys[] = {MfKeyBottom, MfKeyTop};
+  for (size_t cap = 0; cap < caps.size() && cap < 2; ++cap)
+    for (QORCell* face : result->GetAllCells(2))
+      if (face == caps[cap]) report.Name(face, capKeys[cap]);
+  report.Store(result);
+  return S_OK;
+}
+
+}  // namespace Workbench

@@ -1,0 +1,103 @@
+// Fillets, chamfers, holes and the boolean of two bodies, each holding its edges and faces by reference,
+// with volumes from geometry.
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "Workbench/Builder/Part.h"
+#include "tests/Workbench/ReferenceMatchers.h"
+
+using namespace WorkbenchMatchers;
+using Workbench::Part;
+using Workbench::Rectangle;
+
+namespace {
+constexpr double kPi = std::numbers::pi;
+/// What a fillet of radius r takes off an edge of length l between two faces at right angles.
+double FilletLoss(double r, double l) { return (1 - kPi / 4) * r * r * l; }
+}  // namespace
+
+TEST(EdgeFillet, StaysOnItsEdgeWhenTheSketchGainsAnUnrelatedCircle) {
+  Part part;
+  auto sketch = part.NewSketch(Rectangle(100, 50));
+  auto pad = part.Pad(sketch, 20);
+  part.Update();
+  auto fillet = part.Fillet({pad.EdgeAt({50, 0, 20})}, 5);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - FilletLoss(5, 100), 1e-3);
+  const QORMathPoint onRound(50, 5 - 5 * std::cos(kPi / 4), 15 + 5 * std::sin(kPi / 4));
+  EXPECT_TRUE(fillet.FaceAt(onRound));
+
+  sketch.AddCircle(20, 25, 5);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), (100 * 50 - kPi * 25) * 20 - FilletLoss(5, 100), 1e-3);
+  EXPECT_TRUE(fillet.FaceAt(onRound)) << "the round is still on the front top edge";
+
+  fillet.SetSize(8);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), (100 * 50 - kPi * 25) * 20 - FilletLoss(8, 100), 1e-3);
+}
+
+TEST(Chamfer, BevelsItsEdgesAndFollowsThemWhenThePadGrows) {
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto chamfer = part.Chamfer({pad.EdgeAt({50, 0, 20}), pad.EdgeAt({50, 50, 20})}, 4);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - 2 * (4 * 4 / 2.0) * 100, 1e-3);
+
+  pad.SetLength(30);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 30 - 2 * (4 * 4 / 2.0) * 100, 1e-3);
+  EXPECT_TRUE(chamfer.FaceAt({50, 2, 28})) << "the bevel lies along the top edge, at its new height";
+}
+
+TEST(Chamfer, WhoseEdgeIsGoneFailsItsUpdate) {
+  Part part;
+  auto sketch = part.NewSketch(Rectangle(100, 50));
+  part.Pad(sketch, 20);
+  part.Update();
+  part.Chamfer({part.LastShape().EdgeAt({50, 0, 20})}, 4);
+  part.Update();
+  // The front line becomes an arc: the edge it swept is gone.
+  sketch.Remove("Line.1");
+  sketch.AddArc(0, 0, 50, -10, 100, 0);
+  EXPECT_THROW(part.Update(), QORThrown);
+}
+
+TEST(Hole, IsDrilledIntoItsFaceAndFollowsIt) {
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto hole = part.Hole(pad.FaceAt({50, 25, 20}), 30, 25, 10, 8);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - kPi * 25 * 8, 1e-3);
+  EXPECT_TRUE(hole.FaceAt({30, 25, 12})) << "the floor, 8 below the top";
+
+  pad.SetLength(30);
+  hole.MoveTo(70, 25);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 30 - kPi * 25 * 8, 1e-3);
+  EXPECT_TRUE(hole.FaceAt({70, 25, 22}));
+
+  hole.MoveTo(200, 25);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 30, 1e-3) << "a hole off the part takes nothing away";
+}
+
+TEST(Boolean, JoinsCutsOrIntersectsTwoBodies) {
+  Part part;
+  part.Pad(Rectangle(100, 50), 20);
+  auto tool = part.NewBody();
+  auto block = part.Pad(Rectangle(50, 0, 150, 50), 10);
+  part.WorkIn(Workbench::Feature(part.MainBody()));
+  auto boolean = part.Boolean(tool, Part::Operation::Difference);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - 50 * 50 * 10, 1e-3);
+
+  block.SetLength(5);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - 50 * 50 * 5, 1e-3);
+  EXPECT_TRUE(boolean.FaceAt({75, 25, 5})) << "the floor of the cut";
+}
