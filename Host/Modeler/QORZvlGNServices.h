@@ -69,6 +69,9 @@ class QORZvlGNServices {
   static short GetLowDimension(const QORBody_var& body);
   /// The cell's geometry (a point, a curve or a surface), empty when none.
   static QORGeometry_var GetCellGeometry(const QORBaseUnknown_var& cell);
+  /// The geometry that the cells stand on together: the geometry of every cell when all share one; null
+  /// for no cell or for cells on different geometries. `flag` is accepted and not used.
+  static QORGeometry_var GetCellGeometryForDelegation(const QORListValQORBaseUnknown_var& cells, int flag);
   /// 1 or -1 as the face lies in its domain of the body, 0 when it lies in none.
   static int GetFaceOrientation(const QORBaseUnknown_var& face, const QORBody_var& body);
   static int IsAWireEdge(const QORBaseUnknown_var& cell, const QORBody_var& body);

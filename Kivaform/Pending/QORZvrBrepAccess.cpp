@@ -14,7 +14,6 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
 
 // The live modeler keeps no completion marks yet: there is nothing to mark.
 void QORMfBRepServices::Completed(const QORBaseUnknown_var&, int) {}
@@ -43,20 +42,6 @@ std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
 
 // Without the naming context's finder no scope's feature is known.
 QORBaseUnknown_var QORMfBRepServices::FindFeature(QORBrpScope*, int) { return {}; }
-
-// The delegation of geometry interfaces is not written yet: it refuses, and no cells have a geometry to
-// delegate to.
-int QORMfDelegServices::RestoreDelegatedInterfaces(const QORBaseUnknown_var&, const QORBaseUnknown_var&) {
-  return E_NOTIMPL;
-}
-
-int QORMfDelegServices::RemoveDelegatedGeometry(const QORBaseUnknown_var&, const QORBaseUnknown_var&) {
-  return E_NOTIMPL;
-}
-
-QORBaseUnknown_var QORMfDelegServices::GetCellGeometryForDelegation(const QORListValQORBaseUnknown_var&, int) {
-  return {};
-}
 
 HRESULT QORMfBRepServices::GetCorrectedDimension(const QORBaseUnknown_var&, int&, int&) { return E_NOTIMPL; }
 
@@ -412,45 +397,11 @@ int QORMfBRep::GetBrpObjects(const QORBaseUnknown_var&, QORListPtrQORBrpObject&)
 }
 void QORMfBRep::SetCacheRerouteSelector(QORReportSelect*) { NotYet(L"QORMfBRep::SetCacheRerouteSelector", __LINE__); }
 
-// The build, the body on demand and the implementation value of a B-rep feature wait on the resolution,
-// the internal scope and the procedural services above: they are not written yet.
-int QORMfBRep::Build() { NotYet(L"QORMfBRep::Build", __LINE__); }
-std::unique_ptr<QORListValQORBaseUnknown_var> QORMfBRep::GetImplementationValue(const char*) {
-  NotYet(L"QORMfBRep::GetImplementationValue", __LINE__);
-}
-QORBody_var QORMfBRep::CalcBody(int) { NotYet(L"QORMfBRep::CalcBody", __LINE__); }
-HRESULT QORMfBRep::GetBrepFtrDimension(int&, int&) { NotYet(L"QORMfBRep::GetBrepFtrDimension", __LINE__); }
+// The implementation value of a B-rep feature waits on the resolution: it is not written yet.
 
 // Support re-plugging, labels as text, reroute permission, delegation, the alias, the favourite point and
-// the sick body wait on the selector, the B-rep resolve and delegation services, the topology scan and
+// the rest wait on the selector, the B-rep resolve and delegation services, the topology scan and
 // the kind interfaces, which are not written yet.
-QORISpecObject_var QORMfBRep::GetConnectedSupport() { NotYet(L"QORMfBRep::GetConnectedSupport", __LINE__); }
-QORISpecObject_var QORMfBRep::GetFatherShapeFeature() { NotYet(L"QORMfBRep::GetFatherShapeFeature", __LINE__); }
-QORISpecAttribute_var QORMfBRep::GetFatherShapeInAttribute() {
-  NotYet(L"QORMfBRep::GetFatherShapeInAttribute", __LINE__);
-}
-QORISpecObject_var QORMfBRep::GetFatherShapeInput() { NotYet(L"QORMfBRep::GetFatherShapeInput", __LINE__); }
-int QORMfBRep::ForceSupportReplug(int) { NotYet(L"QORMfBRep::ForceSupportReplug", __LINE__); }
-QORUnicodeString QORMfBRep::GetEtiquette() { NotYet(L"QORMfBRep::GetEtiquette", __LINE__); }
-void QORMfBRep::SetEtiquette(const QORUnicodeString&) { NotYet(L"QORMfBRep::SetEtiquette", __LINE__); }
-void QORMfBRep::AuthorizeGeomReroute() { NotYet(L"QORMfBRep::AuthorizeGeomReroute", __LINE__); }
-void QORMfBRep::ForbidGeomReroute() { NotYet(L"QORMfBRep::ForbidGeomReroute", __LINE__); }
-bool QORMfBRep::IsAllowGeomReroute() { NotYet(L"QORMfBRep::IsAllowGeomReroute", __LINE__); }
-int QORMfBRep::AddDelegationFromCells(const QORListValQORBaseUnknown_var&, int) {
-  NotYet(L"QORMfBRep::AddDelegationFromCells", __LINE__);
-}
-int QORMfBRep::AddDelegationFromObject(const QORBaseUnknown_var&) {
-  NotYet(L"QORMfBRep::AddDelegationFromObject", __LINE__);
-}
-int QORMfBRep::RemoveDelegation() { NotYet(L"QORMfBRep::RemoveDelegation", __LINE__); }
-QORUnicodeString QORMfBRep::GetBRepAlias() { NotYet(L"QORMfBRep::GetBRepAlias", __LINE__); }
-bool QORMfBRep::IsAFeatureOfOtherKind() { NotYet(L"QORMfBRep::IsAFeatureOfOtherKind", __LINE__); }
 std::array<double, 3> QORMfBRep::GetFavoritePoint(const QORBaseUnknown_var&) {
   NotYet(L"QORMfBRep::GetFavoritePoint", __LINE__);
 }
-QORBody_var QORMfBRep::ComputeBody(int) { NotYet(L"QORMfBRep::ComputeBody", __LINE__); }
-QORMfErrBRepUpdate* QORMfBRep::BuildUpdateError(QORError*) { NotYet(L"QORMfBRep::BuildUpdateError", __LINE__); }
-void QORMfBRep::CreateSickBody(QORBody_var&) { NotYet(L"QORMfBRep::CreateSickBody", __LINE__); }
-void QORMfBRep::GetSickBody(QORBody_var&) { NotYet(L"QORMfBRep::GetSickBody", __LINE__); }
-void QORMfBRep::GetSickCells(QORListValQORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetSickCells", __LINE__); }
-void QORMfBRep::SetSickBody(const QORBody_var&) { NotYet(L"QORMfBRep::SetSickBody", __LINE__); }

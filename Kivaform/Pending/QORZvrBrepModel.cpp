@@ -12,6 +12,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrTopoScanServices.h"
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var&, int) { return {}; }
 
@@ -228,3 +229,24 @@ HRESULT QORMfTopoServices::GetFavoritePoint(const QORBaseUnknown_var&, const QOR
 
 // No body carries the axis-system attribute until the axis systems are written.
 unsigned char QORMfTopoServices::IsAxisSystem(const QORBody_var&) { return 0; }
+
+// No symbolic link replaces a feature yet: the feature is its own final scope access.
+QORISpecObject_var QORMfSymbolicLinkServices::GetFinalScopeAccess(const QORISpecObject_var& feature) { return feature; }
+QORISpecObject_var QORMfSymbolicLinkServices::GetFinalScopeAccess(const QORISpecObject_var& feature, int) {
+  return feature;
+}
+
+// The live modeller has no father-element service yet: no element stands for a B-rep feature's father.
+QORISpecObject_var QORMfBRepUtils::GetFatherGeomElemEquivalent(const QORIMfBRep_var&) { return {}; }
+
+// The topology scan is not written yet: it finds nothing, as for an object that designates no topology.
+HRESULT QORZvrTopoScanServices::GetOrientationsTopoGN(const QORBaseUnknown_var&, QORBody_var&,
+                                                      QORListValQORBaseUnknown_var&, QORRawCollint&,
+                                                      QORListValQORBaseUnknown_var&) {
+  return S_OK;
+}
+
+// The orientation vectors of cells are not written yet: no cell gives one.
+int QORMfTopoServices::GetCellVectorOrientation(const QORCell_var&, const QORBody_var&, QORMathPoint&, QORMathVector&) {
+  return 0;
+}

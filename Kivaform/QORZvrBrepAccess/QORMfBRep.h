@@ -21,6 +21,7 @@
 #include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORList.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepFlagWord.h"
@@ -400,6 +401,27 @@ class QORMfBRep : public QORMfGeom, public QORIMfBRep, public QORIMfBRepPriv {
   void DumpLabel();
 
  protected:
+  /// What a build's resolution came to: success, or the error that stands for the failure (none for a
+  /// failure without cause), and whether that error is already a B-rep update error.
+  struct BuildOutcome {
+    bool succeeded = false;
+    QORError_var pending;
+    bool pendingIsBRepUpdate = false;
+  };
+  /// An inactive visible feature under an editor that asks features below it to skip their builds.
+  bool SkipsBuildUnderInactiveFeature();
+  /// Resolves the selector in the scope, with geometric recovery, and rebuilds the internal scope.
+  BuildOutcome ResolveIntoInternalScope(QORBrpScope* resolutionScope, QORSoftwareConfiguration*& configuration,
+                                        QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
+                                        QORRawCollint& flags);
+  /// A feature of an older release, with a permanent body and no support, which builds to nothing.
+  bool IsLegacyPermanentWithoutSupport(const QORISpecObject_var& support);
+  void RecordSuccess(QORBrpScope* resolutionScope, QORSoftwareConfiguration* configuration, int storeFlag);
+  /// Records the direction of the first resolved cell, times its orientation.
+  void RecordReferenceDirection();
+  /// The feature carries an update error, or is out of date and cannot be solved.
+  bool NeedsSickResult();
+
   /// The decoded stored word; the kind's default word is stored first when there is none.
   QORMfBRepFlagFields StoredFields();
   /// The attribute access of the feature; raises "acc" with the given raise site when it has none.

@@ -5,9 +5,11 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Naming/QORBrpObject.h"
@@ -32,6 +34,13 @@ inline constexpr std::uint32_t MfResolveMode_ConnexResult = 4;
 class QORMfBRepUtils {
  public:
   QORMfBRepUtils() = delete;
+
+  /// Fills the data of an internal scope from a body: each cell of the body's lowest dimension, with a null
+  /// selector and orientation 0. Answers the number of generic-naming cells of the body, all dimensions.
+  static int InitDataForInternalScope(const QORBody_var& body, QORListValQORBaseUnknown_var& cells,
+                                      QORList<QORReportSelect*>& selectors, QORRawCollint& orientations);
+  /// The geometrical element that stands for the B-rep feature's father; empty when none.
+  static QORISpecObject_var GetFatherGeomElemEquivalent(const QORIMfBRep_var& brep);
 
   /// @name Field getters: a word of 0 reads build type 0, build error 1, support 3 and 1 for the rest.
   ///@{

@@ -36,6 +36,10 @@ class QORMfProceduralServices {
                                                   const QORISpecObject_var& scopeFeature);
   /// The feature the specification tree shows for this one; empty when none.
   static QORISpecObject_var GetVisibleFeature(const QORISpecObject_var& feature, int type);
+  /// The feature in whose naming scope a B-rep feature of that kind and resolution type, on that support,
+  /// resolves its selector; a context feature, when given, names it through its result.
+  static QORISpecObject_var GetResolveScopeAccess(int brepType, int resolutionType, const QORISpecObject_var& support,
+                                                  const QORISpecObject_var& scopeFeature);
 
   /// @name Procedural order
   ///@{
@@ -51,6 +55,10 @@ class QORMfProceduralServices {
   ///@}
 
  private:
+  /// 1 when the shape carries an update error or gives no output body.
+  static int IsAShapeKO(const QORISpecObject_var& shape);
+  /// The result of the last shape before the support's master that is not in error; the support when none.
+  static QORISpecObject_var GetPreviousValidSupportR(const QORISpecObject_var& support);
   static int CompareFeature_New(const QORISpecObject_var& first, const QORISpecObject_var& second,
                                 unsigned char forColor);
   static int CompareInitialTools(QORISpecObject_var& first, QORISpecObject_var& second);

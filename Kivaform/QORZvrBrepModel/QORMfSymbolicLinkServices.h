@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Naming/QORSequenceOctet.h"
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -21,4 +22,8 @@ class QORMfSymbolicLinkServices {
   static void GetIdentifier(const QORIBRepAccess_var& access, _SEQUENCE_octet& octets, std::uint8_t& flag);
   /// The identifier octets of a symbolic link for an argument; empty when it has none.
   static _SEQUENCE_octet GetLinkIdentifier(const QORBaseUnknown_var& link, int argument);
+  /// The feature whose scope a dynamic support finally resolves in, through the symbolic links that
+  /// replace it; in the current view, or in the view of the given number.
+  static QORISpecObject_var GetFinalScopeAccess(const QORISpecObject_var& feature);
+  static QORISpecObject_var GetFinalScopeAccess(const QORISpecObject_var& feature, int viewNumber);
 };

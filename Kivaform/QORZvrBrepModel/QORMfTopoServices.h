@@ -13,7 +13,9 @@ class QORSoftwareConfiguration;
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Math/QORMathPoint.h"
 #include "Host/Math/QORMathTransformation.h"
+#include "Host/Math/QORMathVector.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Runtime/QORList.h"
 
@@ -105,6 +107,9 @@ class QORMfTopoServices {
                                   QORMathPoint& point);
   /// 1 when the body carries the axis-system attribute.
   static unsigned char IsAxisSystem(const QORBody_var& body);
+  /// A point of the cell and the direction that orients it there; 1 when a direction was given, else 0.
+  static int GetCellVectorOrientation(const QORCell_var& cell, const QORBody_var& body, QORMathPoint& point,
+                                      QORMathVector& vector);
   static QORCell_var GetCellIntersection(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second);
   static int GetCommonNeighborsCells(const QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
                                      QORListValQORBaseUnknown_var& out);

@@ -247,6 +247,16 @@ QORGeometry_var QORZvlGNServices::GetCellGeometry(const QORBaseUnknown_var& cell
   return asCell ? asCell->GetGeometry() : QORGeometry_var();
 }
 
+QORGeometry_var QORZvlGNServices::GetCellGeometryForDelegation(const QORListValQORBaseUnknown_var& cells, int) {
+  QORGeometry_var shared;
+  for (const auto& cell : cells) {
+    const QORGeometry_var geometry = GetCellGeometry(cell);
+    if (!geometry || (shared && shared != geometry)) return {};
+    shared = geometry;
+  }
+  return shared;
+}
+
 int QORZvlGNServices::GetFaceOrientation(const QORBaseUnknown_var& face, const QORBody_var& body) {
   QORCell* cell = CellOf(face);
   if (!cell || !body || cell->GetDimension() != 2) return 0;

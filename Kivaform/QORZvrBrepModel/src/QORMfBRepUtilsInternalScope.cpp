@@ -1,0 +1,24 @@
+// The data from which a B-rep feature's internal scope is rebuilt when its body is given, not resolved.
+
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+
+int QORMfBRepUtils::InitDataForInternalScope(const QORBody_var& body, QORListValQORBaseUnknown_var& cells,
+                                             QORList<QORReportSelect*>& selectors, QORRawCollint& orientations) {
+  if (!body)
+    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"body"));
+  QORListValQORBaseUnknown_var bodyCells;
+  const int count = QORMfTopoServices::GetBodyGNCells(body, bodyCells);
+  const short lowDimBody = QORMfTopoServices::GetLowDimension(body);
+  QORMfAssume(lowDimBody != -1 && lowDimBody < 3, "( lowDimBody != -1 ) && ( lowDimBody < 3 )");
+  for (const auto& object : bodyCells) {
+    const auto cell = As<QORCell>(object);
+    if (!cell || cell->GetDimension() != lowDimBody) continue;
+    cells.Append(object);
+    selectors.Append(nullptr);
+    orientations.Append(0);
+  }
+  return count;
+}

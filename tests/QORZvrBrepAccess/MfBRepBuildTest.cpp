@@ -1,0 +1,95 @@
+// The build of a B-rep feature that has nothing to resolve, and the update error and sick body that
+// record a failure, on a feature of the host's sub-element start-up.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Kivaform/Diagnostics/QORMfErrBRep.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "tests/Support/QORTestRaised.h"
+
+using QORTestSupport::RaisedBy;
+
+namespace {
+
+class MfBRepBuild : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    container_ = QORMake<QORFeatCont>("QORFeatCont");
+    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+    const QORISpecObject_var startUp = FindStartUp("QORISpecObject", MfBrep, MfBrep, container);
+    ASSERT_TRUE(startUp);
+    feature_ = startUp->Instanciate(QORUnicodeString(L"Face.1"), container, 0);
+    ASSERT_TRUE(feature_);
+    brep_ = dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(feature_).Get());
+    ASSERT_NE(brep_, nullptr);
+  }
+  void TearDown() override { container_->Close(); }
+
+  QORMfErrUpdate_var Recorded() { return As<QORIUpdateError>(feature_)->GetUpdateError(); }
+
+  QORFeatCont_var container_;
+  QORISpecObject_var feature_;
+  QORMfBRep* brep_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MfBRepBuild, TheFeatureAnswersItsPublicAndPrivateInterfaces) {
+  const auto brep = As<QORIMfBRep>(feature_);
+  const auto priv = As<QORIMfBRepPriv>(feature_);
+  ASSERT_TRUE(brep);
+  ASSERT_TRUE(priv);
+  brep_->SetBRepInfo(13);
+  EXPECT_EQ(brep->GetBRepType(), 3);
+  EXPECT_EQ(priv->GetBRepBuildError(), MfWithoutBuildErrorType);
+}
+
+TEST_F(MfBRepBuild, WithNothingToResolveTheBuildRecordsNothing) {
+  brep_->SetBRepFlags(MfFunctionalBRepType, MfSimpleBRep, 0);
+  EXPECT_EQ(brep_->Build(), 0);
+  EXPECT_FALSE(Recorded());
+  EXPECT_EQ(brep_->HasUpdateError(), 0);
+  EXPECT_EQ(brep_->GetCurrentResolveScopeInfo(), 0);
+}
+
+TEST_F(MfBRepBuild, AnUpdateErrorWithoutCauseSaysSoAndEmptiesTheBody) {
+  QORMfErrBRepUpdate* error = brep_->BuildUpdateError(nullptr);
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(Recorded().Get(), error);
+  EXPECT_EQ(error->GetDiagnostic().Str(), L"Error Feature BRep");
+  EXPECT_EQ(error->GetAssociatedErrorID(), 0u);
+  EXPECT_FALSE(error->GetAssociatedBody());
+  EXPECT_EQ(brep_->HasUpdateError(), 1);
+  EXPECT_FALSE(brep_->CalcBody(0));
+
+  QORBody_var sick;
+  brep_->GetSickBody(sick);
+  EXPECT_FALSE(sick);
+}
+
+TEST_F(MfBRepBuild, AnUpdateErrorTakesItsCauseAndReplacesTheOneBefore) {
+  QORMfErrBRepUpdate* first = brep_->BuildUpdateError(nullptr);
+  const auto cause = QORMake<QORMfErrInternalError>(QORUnicodeString(L"lost"));
+  QORMfErrBRepUpdate* second = brep_->BuildUpdateError(cause.Get());
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(Recorded().Get(), second);
+  EXPECT_EQ(second->GetAssociatedErrorID(), cause->GetId());
+  EXPECT_FALSE(second->GetDiagnostic().IsEmpty());
+}
+
+TEST_F(MfBRepBuild, ForcingANullSickBodyRaisesBeforeTouchingTheFeature) {
+  const auto raised = RaisedBy([&] { brep_->SetSickBody(QORBody_var()); });
+  EXPECT_EQ(raised.errorClass, "QORMfErrNullPointerAccess");
+  EXPECT_EQ(raised.text, L"body");
+  EXPECT_FALSE(Recorded());
+}
