@@ -181,11 +181,6 @@ int QORMfBRepUtils::Evaluate(const QORBaseUnknown_var&, QORSoftwareConfiguration
   return 0;
 }
 
-QORISpecObject_var QORMfProceduralServices::GetResolveScopeAccess(int, int, const QORISpecObject_var&,
-                                                                  const QORISpecObject_var&) {
-  return {};
-}
-
 // The history walks of nodes are not written yet: they refuse.
 int QORMfGNServices::IsDescendantOf(QORBrpObject*, QORBrpObject*, int) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,

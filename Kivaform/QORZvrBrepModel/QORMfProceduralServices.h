@@ -30,10 +30,6 @@ class QORMfProceduralServices {
                                    QORISpecObject_var& firstTool, QORISpecObject_var& secondTool);
   /// 1 when the feature takes in a solid and gives out its result in place of it.
   static unsigned char HasResultInOutBehavior(const QORISpecObject_var& feature);
-  /// The feature whose scope resolves a selection of the B-rep type and resolution type on the support, seen
-  /// from the scope feature; empty when none.
-  static QORISpecObject_var GetResolveScopeAccess(int brepType, int resolutionType, const QORISpecObject_var& support,
-                                                  const QORISpecObject_var& scopeFeature);
   /// The feature the specification tree shows for this one; empty when none.
   static QORISpecObject_var GetVisibleFeature(const QORISpecObject_var& feature, int type);
   /// The feature in whose naming scope a B-rep feature of that kind and resolution type, on that support,
