@@ -256,6 +256,24 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   /// cached resolution scope and the support feature.
   void DropCaches();
 
+  /// @name The cell cache, for the kinds of access that resolve their cells their own way.
+  ///@{
+  QORListValQORBaseUnknown_var GetCachedCells() const { return cells_; }
+  int GetCachedCellCount() const { return cells_.Size(); }
+  void SetCachedCells(const QORListValQORBaseUnknown_var& cells) { cells_ = cells; }
+  QORRawCollint GetCachedOrientations() const { return orientations_; }
+  QORListValQORBaseUnknown_var GetCachedDomains() const { return domains_; }
+  int GetCachedOrientationCount() const { return orientations_.Size(); }
+  void SetCachedOrientations(const QORRawCollint& orientations, const QORListValQORBaseUnknown_var& domains) {
+    orientations_ = orientations;
+    domains_ = domains;
+  }
+  void ForgetCachedOrientations() {
+    orientations_ = {};
+    domains_ = {};
+  }
+  ///@}
+
  private:
   /// The B-rep type actually used for a requested one (5 asks for the access's default).
   QORMfBRepType GetDefaultBRepType(QORMfBRepType type);

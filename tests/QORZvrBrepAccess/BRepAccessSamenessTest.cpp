@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -135,6 +136,23 @@ TEST_F(PadSameness, AFaceIsNotNamedByADomain) {
   EXPECT_EQ(Impl(top).IsDefinedByDomainName(flag), S_OK);
   EXPECT_EQ(flag, 0);
   EXPECT_FALSE(Impl(top).IsDefinedByDomainName());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PadSameness, AFaceIsImpactedByThePadThatMadeItAndNotByAnUnrelatedFeature) {
+  const QORIBRepAccess_var top = pad.Decode(2, 50, 25, 20);
+  auto* features = dynamic_cast<QORFeatCont*>(pad.document->Container("QORPrtCont").Get());
+  ASSERT_NE(features, nullptr);
+  const QORISpecObject_var unrelated(features->CreateFeature(QORLateType::Intern("QORSpecObject")).Get());
+  for (const QORMfBRepType type : {MfDefaultBRepType, MfRelimitedBRepType}) {
+    EXPECT_TRUE(top->IsImpactedBy(pad.padFeature, type)) << type;
+    EXPECT_FALSE(top->IsImpactedBy(unrelated, type)) << type;
+  }
+  EXPECT_TRUE(top->IsImpactedBy(pad.padFeature));
+  EXPECT_FALSE(top->IsImpactedBy(unrelated));
 }
 
 }  // namespace

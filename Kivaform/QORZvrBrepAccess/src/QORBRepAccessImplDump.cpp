@@ -130,6 +130,7 @@ void QORBRepAccessImpl::Dump(int level) {
       DumpNodes();
       Out() << " SelectingTopology " << QORMfTopoServices::GetTag(QORBaseUnknown_var(GetTopology().Get()));
       QORZvrBrepDump::DumpGeometry(QORMfTopoServices::GetCellGeometry(QORBaseUnknown_var(GetCell().Get())));
+      QORZvrBrepDump::DumpQORIOrientation(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this)));
       break;
     case DumpForm::OneLine:
       DumpHeader(level, true);
@@ -198,12 +199,12 @@ void QORBRepAccessImpl::DumpNodes() {
 void QORBRepAccessImpl::DumpSelectingScope() {
   QORBrpScope* scope = GetScope();
   Put(" Selecting");
-  Put("Scope : ");
   if (!scope) {
-    Put(" ***NullPointer***");
+    Put("Scope : ***NullPointer***");
     return;
   }
-  Out() << "*" << NumberOf(scope);
+  Put("Scope : *");
+  Out() << NumberOf(scope);
   Put(scope->IsPassive() ? " <Passif> " : scope->IsToBeSaved() ? " <Actif>  " : " <AutoSave> ");
   Put("Body ");
   PutObject(QORBaseUnknown_var(QORMfGNServices::GetBody(scope).Get()));
@@ -255,8 +256,8 @@ void QORBRepAccessImpl::DumpModes() {
     if (resolutionScope_) {
       Put(" , DynamicResolveFeatureScope : ");
       Out() << static_cast<const void*>(resolutionScope_);
-      Put(" , DynamicResolveFeatureScope : ");
-      Out() << "*" << NumberOf(resolutionScope_);
+      Put(" , DynamicResolveFeatureScope : *");
+      Out() << NumberOf(resolutionScope_);
     } else {
       Put("### Not Evaluated ###");
     }

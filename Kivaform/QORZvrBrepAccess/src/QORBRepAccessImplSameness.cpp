@@ -64,6 +64,33 @@ void DumpOnError(QORBRepAccessImpl& access, int line) {
   QORMfTrace::trace << " (" << __FILE__ << " " << line << ")" << QORMfTraceManip::endl;
 }
 
+/// Whether a change of the feature reaches the element that the selector taken from the access names.
+template <class TakeSelector>
+bool IsImpactedThrough(QORBRepAccessImpl& access, const QORISpecObject_var& feature, TakeSelector takeSelector) {
+  if (access.CheckSpecContainer()) return false;
+  QORBrpGraph* own = access.GetGraph();
+  QORBrpGraph* theirs = nullptr;
+  try {
+    if (feature) theirs = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+  }
+  if (own && theirs && own != theirs) return false;
+  if (!access.CheckValidity()) return false;
+  QORReportSelect* selector = nullptr;
+  try {
+    selector = takeSelector();
+    const bool impacted = QORMfBRepResolve::IsImpactedBy(selector, feature) != 0;
+    access.DeleteSelector(std::exchange(selector, nullptr));
+    return impacted;
+  } catch (const QORThrown& thrown) {
+    access.DeleteSelector(selector);
+    thrown.Flush();
+    DumpOnError(access, __LINE__);
+    return false;
+  }
+}
+
 }  // namespace
 
 int QORBRepAccessImpl::IsEqual(QORBaseUnknown* other) {
@@ -299,32 +326,11 @@ bool QORBRepAccessImpl::IsSolvableForSupport(QORMfBRepType type, const QORISpecO
 }
 
 bool QORBRepAccessImpl::IsImpactedBy(const QORISpecObject_var& feature, QORMfBRepType type) {
-  if (CheckSpecContainer()) return false;
-  QORBrpGraph* own = GetGraph();
-  QORBrpGraph* theirs = nullptr;
-  try {
-    if (feature) theirs = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-  }
-  if (own && theirs && own != theirs) return false;
-  if (!CheckValidity()) return false;
-  QORReportSelect* selector = nullptr;
-  try {
-    selector = type == MfDefaultBRepType ? GetSelector() : GetSelector(type);
-    const bool impacted = QORMfBRepResolve::IsImpactedBy(selector, feature) != 0;
-    DeleteSelector(std::exchange(selector, nullptr));
-    return impacted;
-  } catch (const QORThrown& thrown) {
-    DeleteSelector(selector);
-    thrown.Flush();
-    DumpOnError(*this, __LINE__);
-    return false;
-  }
+  return IsImpactedThrough(*this, feature, [&] { return GetSelector(type); });
 }
 
 bool QORBRepAccessImpl::IsImpactedBy(const QORISpecObject_var& feature) {
-  return IsImpactedBy(feature, MfDefaultBRepType);
+  return IsImpactedThrough(*this, feature, [&] { return GetSelector(); });
 }
 
 HRESULT QORBRepAccessImpl::IsNonManifold(int& flag) {
