@@ -44,6 +44,9 @@ class QORISpecAttrAccess : public virtual QORBaseUnknown {
   virtual int GetType(const QORISpecAttrKey_var& key) = 0;
   virtual int GetListType(const QORISpecAttrKey_var& key) = 0;
   virtual int GetQuality(const QORISpecAttrKey_var& key) = 0;
+  /// The mode word of an attribute, 0 at first; the modeler gives it its meaning. -1 for no attribute.
+  virtual int GetAttributeMode(const QORISpecAttrKey_var& key) = 0;
+  virtual HRESULT SetAttributeMode(const QORISpecAttrKey_var& key, int mode) = 0;
 
   // Values. Getters answer the kind's null (0, "", empty) for a value that is not set.
   virtual QORISpecObject_var GetSpecObject(const QORISpecAttrKey_var& key, int index = 0) = 0;

@@ -46,6 +46,9 @@ class QORSpecAttribute : public QORISpecAttribute {
   int GetType() override { return kind_; }
   int GetListType() override { return kind_ == 25 ? listKind_ : kind_; }
   int GetQuality() override { return quality_; }
+  /// The attribute's mode word, which the modeler sets and reads; 0 at first.
+  int Mode() const { return mode_; }
+  void SetMode(int mode) { mode_ = mode; }
   // QORISpecAttribute
   QORHandle<QORISpecObject> GetOwner() override;
   int IsValuated(int index = 0) override;
@@ -121,6 +124,7 @@ class QORSpecAttribute : public QORISpecAttribute {
   int kind_ = 0;
   int listKind_ = 0;
   int quality_ = 0;
+  int mode_ = 0;
   QORSpecValue single_;
   bool listSet_ = false;
   std::vector<QORSpecValue> items_;

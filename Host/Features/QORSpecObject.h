@@ -57,6 +57,8 @@ class QORSpecObject : public QORSpecObjectExt,
   int GetType(const QORISpecAttrKey_var& key) override;
   int GetListType(const QORISpecAttrKey_var& key) override;
   int GetQuality(const QORISpecAttrKey_var& key) override;
+  int GetAttributeMode(const QORISpecAttrKey_var& key) override;
+  HRESULT SetAttributeMode(const QORISpecAttrKey_var& key, int mode) override;
   QORISpecObject_var GetSpecObject(const QORISpecAttrKey_var& key, int index = 0) override;
   HRESULT SetSpecObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object, int index = 0) override;
   QORBaseUnknown_var GetExternalObject(const QORISpecAttrKey_var& key, int index = 0) override;

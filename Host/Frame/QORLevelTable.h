@@ -51,7 +51,8 @@
   X(FORCE_V2_STREAM_DEFAULT_GRAPHIC_PROPERTIES, 0) \
   X(ACTIVATE_MIX_BOOL_MANAGEMENT, 1)               \
   X(IS_A_CSI_SESSION, 0)                           \
-  X(BATCH_MODE, 0)
+  X(BATCH_MODE, 0)                                 \
+  X(NEW_PART_WITHOUT_REFPLANE, 0)
 
 // The B-rep switches of the part-modelling interfaces: level 7 of the B-rep versions, and the control of
 // delegated interfaces (off, or on for every version).

@@ -7,6 +7,10 @@
 /// A body or a set of the part.
 class QORIBasicTool : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIBasicTool);
+
+ public:
+  /// Appends the direct children that are bodies or sets themselves.
+  virtual HRESULT ListBasicTools(QORListValQORISpecObject_var& tools) = 0;
 };
 using QORIBasicTool_var = QORHandle<QORIBasicTool>;
 

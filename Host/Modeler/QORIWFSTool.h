@@ -1,9 +1,19 @@
 #pragma once
-// A geometrical set: a set of wireframe and surface features, ordered or not.
+// A geometrical set: a set of wireframe and surface features, ordered or not, public or private.
 
 #include "Host/Runtime/QORBaseUnknown.h"
 
 class QORIWFSTool : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIWFSTool);
+
+ public:
+  /// Stores the privacy: 0 public, 2 the second private mode, any other value private.
+  virtual HRESULT SetPrivate(int mode) = 0;
+  /// The stored privacy; S_OK only when the set is private.
+  virtual HRESULT GetPrivate(int& mode) = 0;
+  /// 0 unordered, any other value ordered; -1 reads the stored type again.
+  virtual HRESULT SetType(int type) = 0;
+  /// 0 unordered, 1 ordered; a hybrid body is ordered.
+  virtual HRESULT GetType(int& type) = 0;
 };
 using QORIWFSTool_var = QORHandle<QORIWFSTool>;

@@ -1,6 +1,7 @@
 #pragma once
 // The messages a feature sends to whoever shows the part: its error status changed, a child left or
-// arrived, it was modified, it is under construction.
+// arrived, it was modified, it is under construction, it was created, the part's current feature changed,
+// the position of a child changed.
 
 #include "Host/Runtime/QORBaseUnknown.h"
 
@@ -15,5 +16,11 @@ class QORIZVNotifier : public virtual QORBaseUnknown {
   virtual HRESULT IAmUnderConstruction() = 0;
   /// The feature changed; mode 1 asks that it be shown again.
   virtual HRESULT IAmModified(int mode) = 0;
+  /// The feature was just made and aggregated.
+  virtual HRESULT IAmCreated() = 0;
+  /// The part's current feature went from `previous` to `current`.
+  virtual HRESULT IChangeCurrent(QORBaseUnknown* previous, QORBaseUnknown* current) = 0;
+  /// A child moved inside its family.
+  virtual HRESULT IChangeComponent(QORBaseUnknown* child) = 0;
 };
 using QORIZVNotifier_var = QORHandle<QORIZVNotifier>;

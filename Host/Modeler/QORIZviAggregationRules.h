@@ -8,6 +8,11 @@ class QORIZviAggregationRules : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviAggregationRules);
 
  public:
+  /// Whether the existing (or proposed) child is valid under this father; a null child stands for all the
+  /// father's current components. `messages`, when given, receives one text per refusal.
+  virtual HRESULT IsAggregationValid(QORBaseUnknown_var child, QORListValQORUnicodeString* messages) = 0;
+  /// Whether the child may be moved from its current father to here.
+  virtual HRESULT CanMoveAndAggregate(const QORBaseUnknown_var& child, unsigned char check) = 0;
   /// S_OK when `child` may be aggregated here; otherwise a failure, with messages appended.
   virtual HRESULT IsAggregationValidWithRules(const QORISpecObject_var& child, QORListValQORUnicodeString& messages,
                                               int flag) = 0;

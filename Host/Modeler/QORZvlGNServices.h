@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORSequenceOctet.h"
@@ -19,6 +20,9 @@ class QORZvlGNServices {
   /// The feature whose result stands for this one: the feature its "ResultOUT" attribute names, followed
   /// as far as it leads, else the feature itself. `unchanged` and `lastSolidMode` are kept for callers.
   static QORBaseUnknown_var GetFeatResultOut(const QORBaseUnknown_var& feature, int unchanged, int lastSolidMode);
+  /// The nearest father of the feature that is a public set (a body or a set that is not private); empty when
+  /// none is.
+  static QORISpecObject_var GetFirstPublicToolFather(const QORBaseUnknown_var& feature);
   static QORBaseUnknown_var GetFeatRO_or_ROC(const QORBaseUnknown_var& feature, int mode);
   /// The scope of that feature.
   static QORBrpScope* GetScopeRO_or_ROC(const QORBaseUnknown_var& feature, int mode);
@@ -65,6 +69,17 @@ class QORZvlGNServices {
   static int GetBodyGNTopologies(const QORBody_var& body, QORListValQORBaseUnknown_var& topologies,
                                  const QORBrpGraph* graph);
   static int GetBodyGNDomains(const QORBody_var& body, QORListValQORBaseUnknown_var& domains, const QORBrpGraph* graph);
+
+  // How the colours of a part synchronise: four switches kept in the part's graph (the graph of `part` when
+  // `graph` is null), 0 until set. E_FAIL when there is no graph.
+  static HRESULT SetColorSynchroMode(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value);
+  static HRESULT SetColorSynchroModeManage(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value);
+  static HRESULT SetColorSynchroModeOnSubElements(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value);
+  static HRESULT SetColorSynchroModeOnFeature(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value);
+  static HRESULT GetColorSynchroMode(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value);
+  static HRESULT GetColorSynchroModeManage(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value);
+  static HRESULT GetColorSynchroModeOnSubElements(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value);
+  static HRESULT GetColorSynchroModeOnFeature(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value);
 
   static short GetLowDimension(const QORBody_var& body);
   /// The cell's geometry (a point, a curve or a surface), empty when none.

@@ -77,6 +77,14 @@ class QORBrpGraph : public QORBrpRoot {
   HRESULT PutData(const std::string& key, const _SEQUENCE_octet& value);
   HRESULT GetData(const std::string& key, _SEQUENCE_octet& value) const;
 
+  // Colours of documents of the earlier generation. A graph that was brought from a Teka document to Lumo
+  // is marked so; its colours then follow the Teka algorithm once that is switched on. Both marks are kept
+  // as graph data, so they are saved with it.
+  int IsTekatoLumoDocument() const;
+  void MarkAsTekatoLumoDocument();
+  void ActivateTekaColorsAlgorithm();
+  int IsTekaColorsAlgorithmActive() const;
+
   /// Writes every scope to be saved, its nodes, their history and data, and the bridges; associated objects
   /// go through the codec when one is given.
   void Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec = nullptr) const;

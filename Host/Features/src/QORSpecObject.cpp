@@ -124,6 +124,18 @@ int QORSpecObject::GetQuality(const QORISpecAttrKey_var& key) {
   return attribute ? attribute->GetQuality() : 0;
 }
 
+int QORSpecObject::GetAttributeMode(const QORISpecAttrKey_var& key) {
+  QORSpecAttribute* attribute = Resolve(key);
+  return attribute ? attribute->Mode() : -1;
+}
+
+HRESULT QORSpecObject::SetAttributeMode(const QORISpecAttrKey_var& key, int mode) {
+  QORSpecAttribute* attribute = Resolve(key);
+  if (!attribute) return E_INVALIDARG;
+  attribute->SetMode(mode);
+  return S_OK;
+}
+
 QORISpecObject_var QORSpecObject::GetSpecObject(const QORISpecAttrKey_var& key, int index) {
   QORSpecAttribute* attribute = Resolve(key);
   if (!HasValueAt(attribute, index)) return {};

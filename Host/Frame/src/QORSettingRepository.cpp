@@ -35,7 +35,9 @@ const std::map<std::pair<std::string, std::string>, int>& Defaults() {
       {{"PartInfrastructure", "TrueColor"}, 0},
       {{"PartInfrastructure", "ColorSynchronization"}, 1},
       {{"PartInfrastructure", "ColorSynchronizationFeatures"}, 1},
-      {{"PartInfrastructure", "ColorSynchronizationSubElements"}, 1}};
+      {{"PartInfrastructure", "ColorSynchronizationSubElements"}, 1},
+      {{"PartInfrastructure", "GeometricalSetInNewPart"}, 0},
+      {{"PartInfrastructure", "OrderedGeometricalSetInNewPart"}, 0}};
   return defaults;
 }
 

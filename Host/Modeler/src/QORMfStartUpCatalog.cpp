@@ -5,7 +5,8 @@
 //
 // Three families stand beside one another below the root of mechanical sets, and none is a kind of another:
 // bodies ("MechanicalTool"), geometrical sets ("WFSTool") and hybrid bodies ("HybridBody"). Part, bodies and
-// sets are kinds of "MechanicalRoot".
+// sets are kinds of "MechanicalRoot". The part holds its properties in "_FtrList" and designates them
+// through "_PartProperties"; the properties' three parameters are knowledge objects, held as external links.
 
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
@@ -40,7 +41,7 @@ QOR_DECLARE_STARTUPS(
       {"RelayToElectedFeature", Specobject, 0, Neutral},
       {"_ReferencePlanes", List, Component, Neutral},
       {"_DefaultValuesObject", Component, 0, Neutral},
-      {"_PartProperties", Component, 0, Neutral},
+      {"_PartProperties", Specobject, 0, Neutral},
       {"BodyForExternalReferences", Specobject, 0, Neutral},
       {"BodyForIsolatedExternalReferences", Specobject, 0, Neutral},
       {"_UpdateRegister", List, Specobject, Neutral},
@@ -66,9 +67,9 @@ QOR_DECLARE_STARTUPS(
      "",
      "",
      MfMechanicalFeature,
-     {{"Mass", Component, 0, Neutral},
-      {"Volume", Component, 0, Neutral},
-      {"WetArea", Component, 0, Neutral},
+     {{"Mass", External, 0, Neutral},
+      {"Volume", External, 0, Neutral},
+      {"WetArea", External, 0, Neutral},
       {"CenterOfGravity", List, Double, Neutral},
       {"InertiaMatrix", List, Double, Neutral},
       {MaResultIN, Specobject, 0, In}}},

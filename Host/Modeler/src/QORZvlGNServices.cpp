@@ -7,6 +7,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORPoint.h"
+#include "Host/Modeler/QORZvlSetServices.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Naming/QORReportTopoAccess.h"
 
@@ -63,6 +64,15 @@ QORBaseUnknown_var QORZvlGNServices::GetFeatResultOut(const QORBaseUnknown_var& 
     current = next;
   }
   return current;
+}
+
+QORISpecObject_var QORZvlGNServices::GetFirstPublicToolFather(const QORBaseUnknown_var& feature) {
+  const auto spec = As<QORISpecObject>(feature);
+  for (auto father = spec ? spec->GetFather() : QORISpecObject_var(); father; father = father->GetFather()) {
+    const QORBaseUnknown_var set(father.Get());
+    if (QORZvlSetServices::IsASet(set) == S_OK && QORZvlSetServices::IsAPrivateSet(set) != S_OK) return father;
+  }
+  return {};
 }
 
 QORBaseUnknown_var QORZvlGNServices::GetFeatRO_or_ROC(const QORBaseUnknown_var& feature, int mode) {
@@ -312,4 +322,59 @@ unsigned char QORZvlGNServices::WithSameFond(const QORBaseUnknown_var& cell, con
   if (!IsConfused(first, second)) return 0;
   geometry = first;
   return 1;
+}
+
+namespace {
+
+/// The graph data keys of the colour synchronisation switches.
+constexpr const char* kSynchroMode = "_ColorSynchroMode";
+constexpr const char* kSynchroManage = "_ColorSynchroModeManage";
+constexpr const char* kSynchroOnSubElements = "_ColorSynchroModeOnSubElements";
+constexpr const char* kSynchroOnFeature = "_ColorSynchroModeOnFeature";
+
+QORBrpGraph* GraphOf(const QORBaseUnknown_var& part, QORBrpGraph* graph) {
+  return graph ? graph : QORZvlGNServices::GetGraph(part);
+}
+
+HRESULT WriteSwitch(const QORBaseUnknown_var& part, QORBrpGraph* graph, const char* key, int value) {
+  QORBrpGraph* target = GraphOf(part, graph);
+  return target ? target->PutData(key, _SEQUENCE_octet{static_cast<std::uint8_t>(value ? 1 : 0)}) : E_FAIL;
+}
+
+HRESULT ReadSwitch(const QORBaseUnknown_var& part, QORBrpGraph* graph, const char* key, int& value) {
+  value = 0;
+  QORBrpGraph* source = GraphOf(part, graph);
+  if (!source) return E_FAIL;
+  _SEQUENCE_octet stored;
+  if (source->GetData(key, stored) == S_OK && !stored.empty()) value = stored[0];
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT QORZvlGNServices::SetColorSynchroMode(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value) {
+  return WriteSwitch(part, graph, kSynchroMode, value);
+}
+HRESULT QORZvlGNServices::SetColorSynchroModeManage(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value) {
+  return WriteSwitch(part, graph, kSynchroManage, value);
+}
+HRESULT QORZvlGNServices::SetColorSynchroModeOnSubElements(const QORBaseUnknown_var& part, QORBrpGraph* graph,
+                                                           int value) {
+  return WriteSwitch(part, graph, kSynchroOnSubElements, value);
+}
+HRESULT QORZvlGNServices::SetColorSynchroModeOnFeature(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value) {
+  return WriteSwitch(part, graph, kSynchroOnFeature, value);
+}
+HRESULT QORZvlGNServices::GetColorSynchroMode(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value) {
+  return ReadSwitch(part, graph, kSynchroMode, value);
+}
+HRESULT QORZvlGNServices::GetColorSynchroModeManage(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value) {
+  return ReadSwitch(part, graph, kSynchroManage, value);
+}
+HRESULT QORZvlGNServices::GetColorSynchroModeOnSubElements(const QORBaseUnknown_var& part, QORBrpGraph* graph,
+                                                           int& value) {
+  return ReadSwitch(part, graph, kSynchroOnSubElements, value);
+}
+HRESULT QORZvlGNServices::GetColorSynchroModeOnFeature(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value) {
+  return ReadSwitch(part, graph, kSynchroOnFeature, value);
 }

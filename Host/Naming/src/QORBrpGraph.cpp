@@ -190,6 +190,16 @@ HRESULT QORBrpGraph::GetData(const std::string& key, _SEQUENCE_octet& value) con
   return S_OK;
 }
 
+namespace {
+constexpr const char* kTekaToLumo = "_TekaToLumo";
+constexpr const char* kTekaColors = "_TekaColors";
+}  // namespace
+
+int QORBrpGraph::IsTekatoLumoDocument() const { return data_.count(kTekaToLumo) ? 1 : 0; }
+void QORBrpGraph::MarkAsTekatoLumoDocument() { PutData(kTekaToLumo, _SEQUENCE_octet{1}); }
+void QORBrpGraph::ActivateTekaColorsAlgorithm() { PutData(kTekaColors, _SEQUENCE_octet{1}); }
+int QORBrpGraph::IsTekaColorsAlgorithmActive() const { return data_.count(kTekaColors) ? 1 : 0; }
+
 // Saving: a header, then blocks of scopes, nodes, memberships, bridges and graph data. Every count is
 // checked against what is left of its block when read back.
 
