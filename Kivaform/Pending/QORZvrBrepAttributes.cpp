@@ -10,6 +10,11 @@
 HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(const QORISpecObject_var&) { return E_NOTIMPL; }
 HRESULT QORZvrBRepAttributeServices::Clean_FB_on_Feature(const QORISpecObject_var&, int, int) { return E_NOTIMPL; }
 unsigned char QORZvrColorOnNodeServices::COLORS_ON_NODES(const QORISpecObject_var&) { return 0; }
+HRESULT QORZvrColorOnNodeServices::GetTrueColorMode(const QORBaseUnknown_var&, QORBrpGraph*, int) { return E_NOTIMPL; }
+HRESULT QORZvrColorOnNodeServices::GetGraphHYXToJNWBreakPropagMode(const QORBaseUnknown_var&, int& mode) {
+  mode = 0;
+  return E_NOTIMPL;
+}
 HRESULT QORZvrColorOnScopeServices::InitializeAbsorptionStatus(QORBrpScope*, const QORISpecObject_var&, unsigned char) {
   return E_NOTIMPL;
 }

@@ -68,6 +68,9 @@ class TestNotifier : public QORIZVNotifier {
   HRESULT IAppend(QORBaseUnknown* child) override { return Note("append " + Name(child) + " to "); }
   HRESULT IAmUnderConstruction() override { return Note("constructing "); }
   HRESULT IAmModified(int) override { return S_OK; }
+  HRESULT IAmCreated() override { return S_OK; }
+  HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
+  HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
 
  private:
   HRESULT Note(const std::string& what) {
@@ -81,6 +84,8 @@ class TestRefusingRules : public QORIZviAggregationRules {
   QOR_CLASS(TestRefusingRules);
 
  public:
+  HRESULT IsAggregationValid(QORBaseUnknown_var, QORListValQORUnicodeString*) override { return S_FALSE; }
+  HRESULT CanMoveAndAggregate(const QORBaseUnknown_var&, unsigned char) override { return S_FALSE; }
   HRESULT IsAggregationValidWithRules(const QORISpecObject_var&, QORListValQORUnicodeString& messages, int) override {
     messages.Append(L"this body holds nothing new");
     return E_FAIL;
@@ -112,6 +117,9 @@ class TestShapeFeature : public QORMfShapeBodyImpl {
 
 class TestSet : public QORIBasicTool {
   QOR_CLASS(TestSet);
+
+ public:
+  HRESULT ListBasicTools(QORListValQORISpecObject_var&) override { return S_OK; }
 };
 
 class TestPartRequest : public QORIPartRequest {

@@ -14,22 +14,19 @@
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/MF0ROOT/QORMfPartManage.h"
 #include "Kivaform/QORZvrPrtCont/QORIPrtStartUps.h"
 
 namespace {
 
-/// Marks the features of the test part types as parts, as the part's own extension will.
-class TestPartMarker : public QORIPrtPart {
+/// Makes a feature that is no part answer as one; a part's own extension answers for the test part type.
+class TestPartMarker : public QORMfPartManage {
   QOR_CLASS(TestPartMarker);
-
- public:
-  QORISpecObject_var GetCurrentFeature() override { return {}; }
-  QORISpecObject_var GetBodyForExternalReferences() override { return {}; }
 };
 
 }  // namespace
 
-QOR_REGISTER(TestPartMarker).Kind(2).Extends("PrtTestPart", "PrtTestImpostor").Answers<QORIPrtPart>();
+QOR_REGISTER(TestPartMarker).Kind(2).Extends("PrtTestImpostor").Answers<QORIPrtPart>();
 
 QOR_DECLARE_STARTUPS(PrtContainerTests, {"PrtTestPart", "", "", "MechanicalPart", {}},
                      {"PrtTestImpostor", "", "", "", {}}, {"PrtTestNote", "", "", "", {}});

@@ -37,6 +37,9 @@ class TestErrorStatusNotifier : public QORIZVNotifier {
   HRESULT IAppend(QORBaseUnknown*) override { return S_OK; }
   HRESULT IAmUnderConstruction() override { return S_OK; }
   HRESULT IAmModified(int) override { return S_OK; }
+  HRESULT IAmCreated() override { return S_OK; }
+  HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
+  HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
 };
 
 class UpdateErrors : public ::testing::Test {

@@ -1,0 +1,70 @@
+#pragma once
+// A part document whose part is made through the root factory of its feature container. Until the
+// modeler's own aggregation rules answer for parts, bodies and sets, a stand-in accepts every child, except
+// under a feature that carries the property "RefusesChildren".
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIZviAggregationRules.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+class NewPartTestRules : public QORIZviAggregationRules {
+  QOR_CLASS(NewPartTestRules);
+
+ public:
+  HRESULT IsAggregationValid(QORBaseUnknown_var, QORListValQORUnicodeString*) override { return Verdict(); }
+  HRESULT CanMoveAndAggregate(const QORBaseUnknown_var&, unsigned char) override { return Verdict(); }
+  HRESULT IsAggregationValidWithRules(const QORISpecObject_var&, QORListValQORUnicodeString&, int) override {
+    return Verdict();
+  }
+
+ private:
+  HRESULT Verdict() {
+    const auto properties = As<QORIProperty>(Identity());
+    return properties && properties->HasProperty("RefusesChildren") ? S_FALSE : S_OK;
+  }
+};
+
+class NewPart : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
+  void TearDown() override { QORDocumentServices::Close(document_); }
+
+  QORIContainer_var Container() { return As<QORIContainer>(document_->Container("QORPrtCont")); }
+  QORIMechanicalRootFactory_var Factory() { return As<QORIMechanicalRootFactory>(Container()); }
+  QORIMechanicalRootFactoryPriv_var PrivateFactory() { return As<QORIMechanicalRootFactoryPriv>(Container()); }
+  QORISpecObject_var CreatePart() {
+    const auto part = Factory()->CreatePart(L"Part1", true);
+    return part ? As<QORISpecObject>(part) : QORISpecObject_var();
+  }
+  QORISpecObject_var Make(const char* startUp, const char* catalog, const wchar_t* name) {
+    const auto found = FindStartUp(QORISpecObject::InterfaceName(), startUp, catalog, Container());
+    EXPECT_TRUE(found) << startUp;
+    return found ? found->Instanciate(name, Container(), 0) : QORISpecObject_var();
+  }
+  static std::vector<std::string> Types(const QORISpecObject_var& father) {
+    std::vector<std::string> types;
+    for (const auto& child : As<QORIDescendants>(father)->GetDirectChildren(QORISpecObject::InterfaceName()))
+      types.push_back(child->GetType().Str());
+    return types;
+  }
+  int Count(const char* type) {
+    int count = 0;
+    for (const auto& member : Container()->ListMembers(QORISpecObject::InterfaceName()))
+      count += As<QORISpecObject>(member)->GetType().Str() == type ? 1 : 0;
+    return count;
+  }
+
+  QORDocument_var document_;
+};
