@@ -75,8 +75,12 @@ TEST_F(PadStandIn, ACurrentAccessDelegatesToTheGeometryOfItsCellsAndSaysSo) {
   EXPECT_TRUE(crumbs.Has(15, kAssumedVersion));
 }
 
-TEST_F(PadStandIn, AnAccessThatAnswersNoGeometryHasNoDelegationToRemove) {
-  EXPECT_EQ(top->RemoveDelegatedGeometry(), 0);
+TEST_F(PadStandIn, AReusableFaceAccessDelegatesToThePlaneOfItsFaceOnceMade) {
+  const auto delegates = QORBaseUnknown_var(top->GetImpl(0))->ListDelegatedInterface();
+  ASSERT_EQ(delegates.Size(), 1);
+  const auto plane = QORHandle<QORPlane>(dynamic_cast<QORPlane*>(delegates[1].Get()));
+  ASSERT_TRUE(plane);
+  EXPECT_NEAR(plane->GetOrigin().GetZ(), 20.0, 1e-9);
 }
 
 TEST_F(PadStandIn, AsAConnectorTheAccessIsPlacedAtTheOriginAndConnectsItself) {
