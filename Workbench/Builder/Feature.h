@@ -27,6 +27,8 @@ class Feature {
   void SetSize(double size);
   /// Moves a hole's centre to (x, y) in the frame of its face.
   void MoveTo(double x, double y);
+  /// A datum's coordinates, or a translation's vector, in the order the feature was made with.
+  void SetCoordinates(std::initializer_list<double> coordinates);
   /// A revolution's angle, in degrees.
   void SetAngle(double degrees);
 

@@ -59,9 +59,21 @@ class Part {
   /// sketch on the face).
   Feature Hole(const Element& face, double x, double y, double diameter, double depth);
 
+  /// A point, a line between two points, a plane through a point normal to a direction.
+  Feature Point(const QORMathPoint& point);
+  Feature Line(const QORMathPoint& start, const QORMathPoint& end);
+  Feature Plane(const QORMathPoint& origin, const QORMathDirection& normal);
+  /// A surface swept from an open sketch along the sketch's normal.
+  Feature ExtrudedSurface(const Sketch& sketch, double length);
+  /// The surface moved by a vector: a feature that modifies the surface it takes in.
+  Feature Translate(const Feature& surface, const QORMathVector& vector);
+
+  /// A new geometrical set beside the bodies; new features go into it until WorkIn names another.
+  Feature NewGeometricalSet();
   /// A new body beside the main one; new features go into it until WorkIn names another.
   Feature NewBody();
   void WorkIn(const Feature& body);
+  void WorkIn(const QORISpecObject_var& body) { WorkIn(Feature(body)); }
   /// The body as it stands joined with, cut by or intersected with another body's result.
   enum class Operation { Union = 1, Difference = 2, Intersection = 3 };
   Feature Boolean(const Feature& body, Operation operation);
@@ -96,6 +108,7 @@ class Part {
   Reference MakeReference(const Element& element, const QORISpecObject_var& context);
   /// A reference to the element, held by nothing yet.
   QORISpecObject_var NewReference(const Element& element, const QORISpecObject_var& context);
+  Feature Datum(const char* type, const char* prefix, const QORRawColldouble& coordinates);
   Feature DressUp(const char* type, const char* prefix, std::initializer_list<Element> edges, double size);
   /// A shape feature of that type, with its solid, not placed yet.
   QORISpecObject_var NewShape(const char* type, const char* prefix);

@@ -14,6 +14,11 @@ inline constexpr const char kReferenceType[] = "WbReference";
 inline constexpr const char kFilletType[] = "WbEdgeFillet";
 inline constexpr const char kChamferType[] = "WbChamfer";
 inline constexpr const char kHoleType[] = "WbHole";
+inline constexpr const char kPointType[] = "WbPoint";
+inline constexpr const char kLineType[] = "WbLine";
+inline constexpr const char kPlaneType[] = "WbPlane";
+inline constexpr const char kSurfaceType[] = "WbExtrudedSurface";
+inline constexpr const char kTranslateType[] = "WbTranslate";
 ///@}
 
 /// @name Attributes.
@@ -34,6 +39,10 @@ inline constexpr const char kLength[] = "WbLength";
 inline constexpr const char kSize[] = "WbSize";
 /// The edges a fillet or a chamfer holds, as references of its own.
 inline constexpr const char kEdges[] = "WbEdges";
+/// A point's coordinates; a line's two ends; a plane's origin and normal; a translation's vector.
+inline constexpr const char kCoordinates[] = "WbCoordinates";
+/// The surface a modification takes in.
+inline constexpr const char kInput[] = "WbInput";
 /// A hole's centre in the frame of its face, two numbers.
 inline constexpr const char kPosition[] = "WbPosition";
 inline constexpr const char kAngle[] = "WbAngle";

@@ -20,6 +20,11 @@ void Feature::MoveTo(double x, double y) {
   access->SetListOfDoubles(access->GetAttrKey(kPosition), QORRawColldouble{x, y});
 }
 
+void Feature::SetCoordinates(std::initializer_list<double> coordinates) {
+  const auto access = WbFeatureServices::Access(feature_);
+  access->SetListOfDoubles(access->GetAttrKey(kCoordinates), QORRawColldouble(coordinates));
+}
+
 void Feature::SetAngle(double degrees) { SetDimension(kAngle, degrees); }
 
 double Feature::Length() const {

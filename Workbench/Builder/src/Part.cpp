@@ -272,6 +272,60 @@ Feature Part::Hole(const Element& face, double x, double y, double diameter, dou
   return Feature(hole);
 }
 
+namespace {
+QORRawColldouble Coordinates(std::initializer_list<QORMathTriple> triples) {
+  QORRawColldouble values;
+  for (const QORMathTriple& triple : triples) {
+    values.Append(triple.GetX());
+    values.Append(triple.GetY());
+    values.Append(triple.GetZ());
+  }
+  return values;
+}
+}  // namespace
+
+Feature Part::Datum(const char* type, const char* prefix, const QORRawColldouble& coordinates) {
+  const QORISpecObject_var datum = Make(type, prefix);
+  const auto access = WbFeatureServices::Access(datum);
+  access->SetListOfDoubles(access->GetAttrKey(kCoordinates), coordinates);
+  Place(datum);
+  return Feature(datum);
+}
+
+Feature Part::Point(const QORMathPoint& point) { return Datum(kPointType, "Point", Coordinates({point})); }
+Feature Part::Line(const QORMathPoint& start, const QORMathPoint& end) {
+  return Datum(kLineType, "Line", Coordinates({start, end}));
+}
+Feature Part::Plane(const QORMathPoint& origin, const QORMathDirection& normal) {
+  return Datum(kPlaneType, "Plane", Coordinates({origin, normal.Vector()}));
+}
+
+Feature Part::ExtrudedSurface(const Sketch& sketch, double length) {
+  const QORISpecObject_var surface = Make(kSurfaceType, "Extrude");
+  const auto access = WbFeatureServices::Access(surface);
+  access->SetSpecObject(access->GetAttrKey(kProfile), sketch.Spec().Get());
+  access->SetDouble(access->GetAttrKey(kLength), length);
+  Place(surface);
+  return Feature(surface);
+}
+
+Feature Part::Translate(const Feature& surface, const QORMathVector& vector) {
+  const QORISpecObject_var translation = Make(kTranslateType, "Translate");
+  const auto access = WbFeatureServices::Access(translation);
+  access->SetSpecObject(access->GetAttrKey(kInput), surface.Spec().Get());
+  access->SetListOfDoubles(access->GetAttrKey(kCoordinates), Coordinates({vector}));
+  Place(translation);
+  return Feature(translation);
+}
+
+Feature Part::NewGeometricalSet() {
+  const QORISpecObject_var set = Make("Open_body", "Geometrical Set");
+  As<QORIDescendants>(part_)->Append(set);
+  current_ = set;
+  insertAfter_ = {};
+  return Feature(set);
+}
+
 Feature Part::NewBody() {
   const QORISpecObject_var body = Make(MfTool, "Body");
   As<QORIDescendants>(part_)->Append(body);
@@ -281,7 +335,8 @@ Feature Part::NewBody() {
 }
 
 void Part::WorkIn(const Feature& body) {
-  if (!body || !body.Spec()->IsSubTypeOf(MfTool)) Refuse("features go into a body");
+  if (!body || !(body.Spec()->IsSubTypeOf(MfTool) || body.Spec()->IsSubTypeOf("WFSTool")))
+    Refuse("features go into a body or a geometrical set");
   current_ = body.Spec();
   insertAfter_ = {};
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The build of the workbench's point, line and plane: a vertex at the point, a wire on the segment between
+// two points, a square skin of the plane centred at its origin, each named through its report.
+
+#include "Host/Features/QORISpecUpdate.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+namespace Workbench {
+
+class WbDatumBuild : public QORIBuild {
+  QOR_CLASS(WbDatumBuild);
+
+ public:
+  /// The half side of the skin that stands for a plane.
+  static constexpr double kPlaneHalfSide = 100;
+  HRESULT Build() override;
+};
+
+}  // namespace Workbench

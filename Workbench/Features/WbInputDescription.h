@@ -1,0 +1,24 @@
+#pragma once
+// What each workbench feature does with its inputs: a shape feature modifies the shape before it (and
+// creates when it is the first), a translation modifies the surface it takes in, and the sketch, the
+// datums and the swept surface create their results.
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIniInputDescriptionAdaptor.h"
+
+namespace Workbench {
+
+class WbInputDescription : public QORIniInputDescriptionAdaptor {
+  QOR_CLASS(WbInputDescription);
+
+ public:
+  HRESULT GetListOfModifiedFeatures(QORListValQORBaseUnknown_var& features) override;
+  HRESULT GetMainInput(QORBaseUnknown_var& input) override;
+  HRESULT GetFeatureType(FeatureType& type) override;
+
+ private:
+  /// The feature this one modifies; empty for a creation.
+  QORISpecObject_var Modified();
+};
+
+}  // namespace Workbench

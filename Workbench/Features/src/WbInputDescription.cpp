@@ -1,0 +1,44 @@
+#include "Workbench/Features/WbInputDescription.h"
+
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
+
+namespace Workbench {
+
+QOR_REGISTER(WbInputDescription)
+    .Kind(2)
+    .Extends(kSketchType, kPadType, kPocketType, kRevolutionType, kBooleanType, kFilletType, kChamferType, kHoleType,
+             kPointType, kLineType, kPlaneType, kSurfaceType, kTranslateType)
+    .Answers<QORIInputDescription>();
+
+QORISpecObject_var WbInputDescription::Modified() {
+  const auto feature = As<QORISpecObject>(Identity());
+  if (feature->IsSubTypeOf(kTranslateType)) return WbFeatureServices::GetObject(feature, kInput);
+  return WbFeatureServices::PreviousShape(feature);
+}
+
+HRESULT WbInputDescription::GetFeatureType(FeatureType& type) {
+  type = Modified() ? FeatureType_Modification : FeatureType_Creation;
+  return S_OK;
+}
+
+HRESULT WbInputDescription::GetMainInput(QORBaseUnknown_var& input) {
+  const QORISpecObject_var modified = Modified();
+  input = QORBaseUnknown_var(modified.Get());
+  return modified ? S_OK : E_FAIL;
+}
+
+HRESULT WbInputDescription::GetListOfModifiedFeatures(QORListValQORBaseUnknown_var& features) {
+  features = {};
+  const QORISpecObject_var modified = Modified();
+  if (!modified) return E_FAIL;
+  features.Append(QORBaseUnknown_var(modified.Get()));
+  // A boolean modifies the other body too, which it consumes.
+  const auto feature = As<QORISpecObject>(Identity());
+  if (feature->IsSubTypeOf(kBooleanType))
+    if (const QORISpecObject_var operand = WbFeatureServices::GetObject(feature, kOperand))
+      features.Append(QORBaseUnknown_var(operand.Get()));
+  return S_OK;
+}
+
+}  // namespace Workbench

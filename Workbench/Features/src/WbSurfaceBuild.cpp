@@ -1,0 +1,55 @@
+#include "Workbench/Features/WbSurfaceBuild.h"
+
+#include "Host/Kernel/QORTopPrismOperator.h"
+#include "Host/Kernel/QORTopTransformationOperator.h"
+#include "Host/Naming/QORMfKeys.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
+#include "Workbench/Features/WbReport.h"
+#include "Workbench/Features/WbSketchFeature.h"
+
+namespace Workbench {
+
+QOR_REGISTER(WbSurfaceBuild).Kind(2).Extends(kSurfaceType, kTranslateType).Answers<QORIBuild>();
+
+namespace {
+void SweepSketch(const QORISpecObject_var& surface) {
+  const QORISpecObject_var sketch = WbFeatureServices::GetObject(surface, kProfile);
+  const QORBody_var profile = WbFeatureServices::ResultOf(sketch);
+  if (!profile || profile->GetAllCells(2).Size() > 0 || profile->GetAllCells(1).Size() == 0)
+    WbFeatureServices::RaiseUpdate(surface, L": its profile is not an open sketch.");
+  const auto access = WbFeatureServices::Access(surface);
+  const double length = access->GetDouble(access->GetAttrKey(kLength));
+  if (!(length > 0)) WbFeatureServices::RaiseUpdate(surface, L": the length must be positive.");
+  WbReport report(surface, {QORBaseUnknown_var(sketch.Get())}, {MfKeyNone});
+  auto operation = QORPGMCreateTopPrism(report.Factory(), &report.Data(), profile.Get(),
+                                        WbSketchFeature::PlacementOf(sketch).Normal(), 0, length);
+  operation->Run();
+  report.Store(operation->GetResult());
+}
+
+void Translate(const QORISpecObject_var& translation) {
+  const QORISpecObject_var input = WbFeatureServices::GetObject(translation, kInput);
+  const QORBody_var before = WbFeatureServices::ResultOf(input);
+  if (!before) WbFeatureServices::RaiseUpdate(translation, L": the surface it moves has no result.");
+  const auto access = WbFeatureServices::Access(translation);
+  const QORRawColldouble vector = access->GetListOfDoubles(access->GetAttrKey(kCoordinates));
+  if (vector.Size() != 3) WbFeatureServices::RaiseUpdate(translation, L": its vector is incomplete.");
+  WbReport report(translation, {QORBaseUnknown_var(input.Get())}, {MfKeyNone});
+  auto operation = QORPGMCreateTopTransformation(report.Factory(), &report.Data(), before.Get(),
+                                                 QORMathTransformation(QORMathVector(vector[1], vector[2], vector[3])));
+  operation->Run();
+  report.Store(operation->GetResult());
+}
+}  // namespace
+
+HRESULT WbSurfaceBuild::Build() {
+  const auto feature = As<QORISpecObject>(Identity());
+  if (feature->IsSubTypeOf(kTranslateType))
+    Translate(feature);
+  else
+    SweepSketch(feature);
+  return S_OK;
+}
+
+}  // namespace Workbench
