@@ -43,9 +43,8 @@ TEST_F(PadAncestry, TheChoiceAmongDescendantsRefusesWhatItCannotChooseFrom) {
     const QORListPtrQORBrpObject* descendants;
     int code;
   };
-  const Case cases[] = {{nullptr, pad.factory, &nodes, 9001},
-                        {pad.pad, nullptr, &nodes, 9001},
-                        {pad.pad, pad.factory, &single, 9002}};
+  const Case cases[] = {
+      {nullptr, pad.factory, &nodes, 9001}, {pad.pad, nullptr, &nodes, 9001}, {pad.pad, pad.factory, &single, 9002}};
   for (const Case& refused : cases) {
     QORList<QORHandle<QORIBRepAccess>> out;
     out.Append(edge);
