@@ -1,7 +1,7 @@
-// The B-rep access operations that are not written yet: the selectors, labels, cells, features, featurization,
-// views and dumps of cell accesses, and the characteristic sub-element accesses. Each answers what it
-// answers when it has nothing to give (no selector, no label, no cell, no feature); those that would have to do
-// work to answer refuse with E_NOTIMPL or, for the featurizations, a null feature.
+// The B-rep access operations that are not written yet: the adhesion and support-mode queries of cell
+// accesses, the characteristic sub-element accesses and the services around them. Each answers what it
+// answers when it has nothing to give; those that would have to do work to answer refuse with E_NOTIMPL or
+// an error.
 
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -14,6 +14,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 
 // The live modeler keeps no completion marks yet: there is nothing to mark.
 void QORMfBRepServices::Completed(const QORBaseUnknown_var&, int) {}
@@ -68,102 +69,19 @@ QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicPlanarSubElement(const
 // Nothing forbids a specification container yet.
 bool QORMfBRepServices::SpecContainerAuthorized(const QORBaseUnknown_var&) { return true; }
 
-QORISpecObject_var QORBRepAccessImpl::GetBRepInitialFeature() { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::GetBRepLastFeature() { return {}; }
-
-QORBaseUnknown_var QORBRepAccessImpl::GetMovable() { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::GetBRepInitialFeature(int) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::GetBRepInitialMasterFeature() { return {}; }
-
-HRESULT QORBRepAccessImpl::GetNecessaryFeatures(QORMfBRepType, QORListValQORISpecObject_var&) { return E_NOTIMPL; }
-
-HRESULT QORBRepAccessImpl::GetNecessaryFeatures(QORListValQORISpecObject_var&) { return E_NOTIMPL; }
-
-int QORBRepAccessImpl::GetAncestorsFeatures(int, int, QORListValQORISpecObject_var&) { return 0; }
-
-int QORBRepAccessImpl::GetAncestorsFeatures(int, QORListValQORISpecObject_var&) { return 0; }
-
-int QORBRepAccessImpl::GetAncestorsFeatures(QORListValQORISpecObject_var&) { return 0; }
-
 int QORBRepAccessImpl::IsAdhesion() { return 0; }
-
-QORBrpScope* QORBRepAccessImpl::GetInitialScope() { return nullptr; }
-
-QORBrpScope* QORBRepAccessImpl::GetCreatingScope() { return nullptr; }
-
-QORISpecObject_var QORBRepAccessImpl::GetSupportSpec(QORMfBRepType, const QORISpecObject_var&, std::uint32_t) {
-  return {};
-}
-
-QORISpecObject_var QORBRepAccessImpl::GetInitialFeature(const QORISpecObject_var&, std::uint32_t) { return {}; }
-
-QORBaseUnknown_var QORBRepAccessImpl::GetRelimitedSupport(const QORISpecObject_var&, std::uint32_t) { return {}; }
 
 HRESULT QORBRepAccessImpl::GetBRepAccessForSupportMode(std::uint32_t, QORMfBRepAccessElementType, QORUnicodeString&,
                                                        QORIBRepAccess_var&) {
   return E_NOTIMPL;
 }
 
-HRESULT QORBRepAccessImpl::PrivateGetInitialFeature(int, int, int, QORISpecObject_var&, int) { return E_NOTIMPL; }
+// Whether an edge featurizes as an intersection edge is not decided yet.
+int QORMfIntersectEdgeServices::MayUseIntersectionEdge(const QORIREdge_var&, const std::uint32_t&) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfIntersectEdgeServices::MayUseIntersectionEdge"));
+}
 
-HRESULT QORBRepAccessImpl::GetBetterInitialFeature(QORISpecObject_var&, int) { return E_NOTIMPL; }
-
-HRESULT QORBRepAccessImpl::GetBetterInitialFeature(QORISpecObject_var&) { return E_NOTIMPL; }
-
-HRESULT QORBRepAccessImpl::GetBetterInitialMasterFeature(QORISpecObject_var&) { return E_NOTIMPL; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeF(int, int) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeF(std::uint32_t) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeF() { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeR(int, const QORBaseUnknown_var&) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeR(int, int) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeR(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeR(const QORBaseUnknown_var&) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeR(std::uint32_t) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeR() { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeBorder(int, const QORBaseUnknown_var&) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeBorder(int, int) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeBorder(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeBorder(const QORBaseUnknown_var&) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeBorder(std::uint32_t) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeBorder() { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeWire(int, const QORBaseUnknown_var&) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeWire(int, int) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeWire(const QORBaseUnknown_var&, std::uint32_t) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeWire(const QORBaseUnknown_var&) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeWire(std::uint32_t) { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeWire() { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeReserved1() { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeReserved2() { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeReserved3() { return {}; }
-
-QORISpecObject_var QORBRepAccessImpl::FeaturizeReserved4() { return {}; }
 // ---- B-rep feature operations that are not written yet -------------------------------------------------
 // The resolution, the internal scope, initialisation, editing, versions, reroute recovery, colours,
 // comparison, naming references and dumps of the B-rep feature. What does work raises "not yet

@@ -245,3 +245,11 @@ HRESULT QORZvrTopoScanServices::GetOrientationsTopoGN(const QORBaseUnknown_var&,
 int QORMfTopoServices::GetCellVectorOrientation(const QORCell_var&, const QORBody_var&, QORMathPoint&, QORMathVector&) {
   return 0;
 }
+
+// The element type a featurization makes is not computed yet.
+QORMfBRepAccessElementType QORMfBRepUtils::GetFtrBRepElementType(const QORIBRepAccess_var&, QORMfBRepType,
+                                                                 const QORBaseUnknown_var&, std::uint32_t,
+                                                                 QORBrpScope**) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfBRepUtils::GetFtrBRepElementType"));
+}

@@ -9,6 +9,7 @@
 #include "Host/Modeler/QORIConnector.h"
 #include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIFeaturize.h"
+#include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIOrientation.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 
@@ -34,7 +35,8 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   void Invalidate() override;
   QORISpecObject_var GetBRepInitialFeature() override;
   QORISpecObject_var GetBRepLastFeature() override;
-  QORBaseUnknown_var GetMovable();
+  /// Appends the objects that move with the element: those of the initial master features of its nodes.
+  void GetMovable(QORListValQORBaseUnknown_var& list);
   /// False when the access no longer checks valid or its dynamic resolution changed.
   int IsNull() override;
   /// Same object, same result, or (when results cannot be compared) same naming.
@@ -297,6 +299,20 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   QORUnicodeString LabelIn(QORBrpScope* scope, QORMfBRepType type);
   /// The feature a label is asked in: the one given, else the selecting scope's; asserted.
   QORISpecObject_var LabelledFeature(const QORISpecObject_var& feature);
+  /// The feature a query answers, null when it raised an error (flushed).
+  QORISpecObject_var FlushedFeature(QORISpecObject_var (QORBRepAccessImpl::*query)());
+  /// Whether the initial form of the access's functional selector resolves in the feature's result.
+  bool ResolvesInitialSelectorIn(const QORISpecObject_var& feature);
+  /// The B-rep feature factory of the access's specification container; null when none.
+  QORIMfBRepFactory_var GetBRepFeatureFactory();
+  /// The element type that featurizing as the B-rep type makes; the access's own when undetermined.
+  QORMfBRepAccessElementType GetFeaturizeElementType(QORMfBRepType type, const QORBaseUnknown_var& other,
+                                                     std::uint32_t mode);
+  /// Whether an edge featurizes as an intersection edge in the mode of that featurization.
+  bool FeaturizesAsIntersectionEdge(std::uint32_t mode, std::uint32_t featurization);
+  /// The functional or relimited featurization, which leaves a breadcrumb rather than raise.
+  QORISpecObject_var FeaturizeQuietly(QORMfBRepType type, const QORBaseUnknown_var& other, std::uint32_t mode);
+  void RaiseUnlessValidToFeaturize();
   /// Dumps the access and the failing line under the error debug bit.
   void DumpFailure(int line);
 

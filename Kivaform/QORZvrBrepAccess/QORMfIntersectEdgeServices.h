@@ -1,6 +1,9 @@
 #pragma once
 // The types, behaviour versions and version gates of intersection edges.
 
+#include <cstdint>
+
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Runtime/QORString.h"
 #include "Host/Runtime/QORTypes.h"
 
@@ -23,6 +26,9 @@ class QORMfIntersectEdgeServices {
   /// Types 1, 2, 3 and 7; types 4 and 5 only when `flag` is 0.
   static int IsThisOwningInit(int type, int flag);
   ///@}
+
+  /// 1 when featurizing the edge in the mode makes an intersection edge rather than a plain one.
+  static int MayUseIntersectionEdge(const QORIREdge_var& edge, const std::uint32_t& mode);
 
   /// @name Version names: exact, case-sensitive; an unknown one leaves the output and answers E_FAIL.
   ///@{

@@ -111,6 +111,11 @@ class QORMfBRepUtils {
   static QORBrpScope* GetDefaultSelectingScope(QORBrpObject* node, const QORBaseUnknown_var& part);
   static QORBaseUnknown_var GetSpecContainer(const QORBaseUnknown_var& container);
   static QORBaseUnknown_var GetGeoContainer(const QORBaseUnknown_var& container);
+  /// The element type that featurizing the access as the B-rep type on the support makes; undetermined when
+  /// it cannot be computed. The scope the access was resolved in is written when one is given.
+  static QORMfBRepAccessElementType GetFtrBRepElementType(const QORIBRepAccess_var& access, QORMfBRepType type,
+                                                          const QORBaseUnknown_var& support, std::uint32_t mode,
+                                                          QORBrpScope** scope = nullptr);
   ///@}
   /// @name #id look-ups in the B-rep mode container; 0 when not found.
   ///@{

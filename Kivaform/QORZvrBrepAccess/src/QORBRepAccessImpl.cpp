@@ -18,6 +18,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORWireREdgeImpl.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 QOR_REGISTER(QORBRepAccessImpl).Kind(1).Base("QORBRepAccessRootImpl").Component("Kivaform");
@@ -58,7 +59,11 @@ QORBRepAccessImpl::QORBRepAccessImpl(const QORBaseUnknown_var& namingContext, co
                                      QORReportSelect* selector, QORBrpScope* scope, const QORListPtrQORBrpObject& nodes,
                                      QORMfBRepAccessElementType type, QORMfBRepSelectInitMode initMode, double version)
     : QORBRepAccessRootImpl(namingContext, topology, scope, type, initMode, version), selector_(selector) {
-  if (selector_) selector_->AddRef();
+  if (selector_) {
+    selector_->AddRef();
+    // Only an access built at the last naming configuration may be reused.
+    SetReusableFromConfig(selector_->GetSoftConfig(), GetLastConfig());
+  }
   InitTopologyNode();
   SetNodes(nodes);
 }
@@ -236,6 +241,12 @@ void QORBRepAccessImpl::DropCaches() {
   orientations_ = {};
   domains_ = {};
   ReleaseNodes();
+}
+
+void QORBRepAccessImpl::GetMovable(QORListValQORBaseUnknown_var& list) {
+  QORListPtrQORBrpObject nodes;
+  GetNodes(nodes);
+  if (!nodes.IsEmpty()) QORMfGNServices::GetMovable(nullptr, nodes, list);
 }
 
 QORIBRepAccess_var QORBRepAccessImpl::GetSupportingBRepAccess() { return {}; }

@@ -1,0 +1,101 @@
+// Featurization of a cell access on a real pad whose part offers no B-rep feature factory: the functional
+// and relimited families leave their breadcrumb and answer nothing, the border and wire families raise.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+
+#include "Host/Modeler/QORIFeaturize.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "tests/QORZvrBrepAccess/PadDocument.h"
+#include "tests/Support/QORTestRaised.h"
+
+namespace {
+
+using QORTestSupport::RaisedBy;
+
+class PadFeaturize : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad.Open();
+    top = As<QORIFeaturize>(pad.Decode(2, 50, 25, 20));
+    ASSERT_TRUE(top);
+  }
+  void TearDown() override {
+    top = {};
+    pad.Close();
+  }
+  void Invalidate() { As<QORIBRepAccessPriv>(top)->SwapValidity(false); }
+  /// Runs each form and checks that it answered null after the breadcrumb.
+  void ExpectQuietRefusal(const std::vector<std::tuple<std::function<QORISpecObject_var()>, int, const char*>>& cases) {
+    for (const auto& [form, code, text] : cases) {
+      QORBreadcrumbRecorder crumbs;
+      EXPECT_FALSE(form()) << text;
+      EXPECT_TRUE(crumbs.Has(code, text)) << code;
+    }
+  }
+
+  PadDocument pad;
+  QORHandle<QORIFeaturize> top;
+};
+
+constexpr const char* kFNoFactory = "QORBRepAccessImpl::FeaturizeF Factory non trouvee";
+constexpr const char* kRNoFactory = "QORBRepAccessImpl::FeaturizeR Factory non trouvee";
+constexpr const char* kFInvalid = "QORBRepAccessImpl::FeaturizeF Objet de selection invalide";
+constexpr const char* kRInvalid = "QORBRepAccessImpl::FeaturizeR Objet de selection invalide";
+
+TEST_F(PadFeaturize, WithoutFactoryTheFunctionalAndRelimitedFormsAnswerNothing) {
+  ExpectQuietRefusal({
+      {[&] { return top->FeaturizeF(); }, 8002, kFNoFactory},
+      {[&] { return top->FeaturizeF(3, 4); }, 8002, kFNoFactory},
+      {[&] { return top->FeaturizeF(MfFunctionalFeaturization); }, 8002, kFNoFactory},
+      {[&] { return top->FeaturizeR(); }, 8011, kRNoFactory},
+      {[&] { return top->FeaturizeR(1, 2); }, 8011, kRNoFactory},
+      {[&] { return top->FeaturizeR(MfRelimitedFeaturization); }, 8011, kRNoFactory},
+      {[&] { return top->FeaturizeR(QORBaseUnknown_var(pad.padFeature.Get()), MfNoDuplicateFeature); }, 8011,
+       kRNoFactory},
+  });
+}
+
+TEST_F(PadFeaturize, AContainerAsSupportAsksForAMigration) {
+  constexpr const char* kMigrate = "QORBRepAccessImpl::FeaturizeR Error You need to migrate";
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_FALSE(top->FeaturizeR(QORBaseUnknown_var(pad.padFeature.Get())));
+  EXPECT_FALSE(crumbs.Has(1692, kMigrate)) << "a feature is a support of its own";
+  EXPECT_FALSE(top->FeaturizeR(7, QORBaseUnknown_var(pad.container.Get())));
+  EXPECT_TRUE(crumbs.Has(1692, kMigrate));
+  EXPECT_TRUE(crumbs.Has(8011, kRNoFactory));
+}
+
+TEST_F(PadFeaturize, AnInvalidAccessIsRefusedQuietlyOrWithAnError) {
+  Invalidate();
+  ExpectQuietRefusal({
+      {[&] { return top->FeaturizeF(); }, 8001, kFInvalid},
+      {[&] { return top->FeaturizeR(); }, 8010, kRInvalid},
+  });
+  for (const auto& form : std::vector<std::function<void()>>{
+           [&] { top->FeaturizeBorder(); }, [&] { top->FeaturizeBorder(MfNoDuplicateFeature); },
+           [&] { top->FeaturizeWire(); }, [&] { top->FeaturizeWire(1, 2); }}) {
+    const auto raised = RaisedBy(form);
+    EXPECT_EQ(raised.errorClass, "QORMfErrInvalidBRepObject");
+    EXPECT_EQ(raised.text, L"Selecting Object is Invalid");
+  }
+}
+
+TEST_F(PadFeaturize, TheBorderFamilyAssertsItsFactory) {
+  const auto raised = RaisedBy([&] { top->FeaturizeBorder(QORBaseUnknown_var(), MfNoDuplicateFeature); });
+  EXPECT_EQ(raised.errorClass, "QORMfErrAssertFailed");
+  EXPECT_EQ(raised.text, L"!!factory");
+}
+
+TEST_F(PadFeaturize, TheFourLastPositionsAnswerNothing) {
+  EXPECT_FALSE(top->FeaturizeReserved1());
+  EXPECT_FALSE(top->FeaturizeReserved2());
+  EXPECT_FALSE(top->FeaturizeReserved3());
+  EXPECT_FALSE(top->FeaturizeReserved4());
+}
+
+}  // namespace
