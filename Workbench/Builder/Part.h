@@ -4,6 +4,7 @@
 //
 //   Workbench::Part part;
 //   auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+//   auto top = part.Reference(pad.FaceAt({50, 25, 20}));
 //   pad.SetLength(30);
 //   part.Update();
 //
@@ -84,9 +85,9 @@ class Part {
 
   /// A reference to the element, made through the library's selection on the feature it was picked on,
   /// and resolved from then on in the main body's current result. Throws for an empty element.
-  Reference MakeReference(const Element& element) { return MakeReference(element, body_); }
+  Workbench::Reference Reference(const Element& element) { return MakeReference(element, body_); }
   /// The reference of that name; empty when none.
-  Reference FindReference(const std::string& name) const;
+  Workbench::Reference FindReference(const std::string& name) const;
 
   /// The last shape feature of the main body, whose result is the part's.
   Feature LastShape() const;
@@ -105,7 +106,7 @@ class Part {
   /// Puts a new feature into the main body at the insertion point, joined into the chain of shapes.
   void Place(const QORISpecObject_var& feature);
   /// A reference resolved in the result of `context`: a body's current result, or a feature's own.
-  Reference MakeReference(const Element& element, const QORISpecObject_var& context);
+  Workbench::Reference MakeReference(const Element& element, const QORISpecObject_var& context);
   /// A reference to the element, held by nothing yet.
   QORISpecObject_var NewReference(const Element& element, const QORISpecObject_var& context);
   Feature Datum(const char* type, const char* prefix, const QORRawColldouble& coordinates);

@@ -47,22 +47,16 @@ inline bool ResolvesThrough(const Workbench::Reference& reference, short dimensi
   return Workbench::WbFeatureServices::IsOn(cell, point);
 }
 
-MATCHER_P(IsFaceThrough, point, "resolves to the face through the point") {
-  return ResolvesThrough(arg, 2, QORMathPoint(point[0], point[1], point[2]), result_listener);
+MATCHER_P2(ResolvesToCellThrough, dimension, point, "resolves to the one cell of its dimension through the point") {
+  return ResolvesThrough(arg, dimension, point, result_listener);
 }
-MATCHER_P(IsEdgeThrough, point, "resolves to the edge through the point") {
-  return ResolvesThrough(arg, 1, QORMathPoint(point[0], point[1], point[2]), result_listener);
-}
-MATCHER_P(IsVertexAt, point, "resolves to the vertex at the point") {
-  return ResolvesThrough(arg, 0, QORMathPoint(point[0], point[1], point[2]), result_listener);
-}
+inline auto IsFaceThrough(const QORMathPoint& point) { return ResolvesToCellThrough(short{2}, point); }
+inline auto IsEdgeThrough(const QORMathPoint& point) { return ResolvesToCellThrough(short{1}, point); }
+inline auto IsVertexAt(const QORMathPoint& point) { return ResolvesToCellThrough(short{0}, point); }
 MATCHER(CarriesABRepUpdateError, "carries a B-rep update error") {
   const auto error = arg.Error();
   if (!error) *result_listener << "carries no update error";
   return error && error->IsAKindOf(QORMfErrBRepUpdate::InterfaceName());
 }
-
-/// A point as the matchers take it.
-using Point = std::array<double, 3>;
 
 }  // namespace WorkbenchMatchers

@@ -21,24 +21,24 @@ struct Block {
 
   Block() {
     part.Update();
-    top = part.MakeReference(pad.FaceAt({50, 25, 20}));
-    edge = part.MakeReference(pad.EdgeAt({50, 0, 20}));
-    corner = part.MakeReference(pad.VertexAt({100, 50, 20}));
+    top = part.Reference(pad.FaceAt({50, 25, 20}));
+    edge = part.Reference(pad.EdgeAt({50, 0, 20}));
+    corner = part.Reference(pad.VertexAt({100, 50, 20}));
   }
 };
 }  // namespace
 
 TEST(Reference, FacesEdgesAndVerticesFollowTheirElementsWhenThePadGrows) {
   Block block;
-  EXPECT_THAT(block.top, IsFaceThrough(Point{50, 25, 20}));
-  EXPECT_THAT(block.edge, IsEdgeThrough(Point{50, 0, 20}));
-  EXPECT_THAT(block.corner, IsVertexAt(Point{100, 50, 20}));
+  EXPECT_THAT(block.top, IsFaceThrough({50, 25, 20}));
+  EXPECT_THAT(block.edge, IsEdgeThrough({50, 0, 20}));
+  EXPECT_THAT(block.corner, IsVertexAt({100, 50, 20}));
 
   block.pad.SetLength(30);
   block.part.Update();
-  EXPECT_THAT(block.top, IsFaceThrough(Point{50, 25, 30}));
-  EXPECT_THAT(block.edge, IsEdgeThrough(Point{50, 0, 30}));
-  EXPECT_THAT(block.corner, IsVertexAt(Point{100, 50, 30}));
+  EXPECT_THAT(block.top, IsFaceThrough({50, 25, 30}));
+  EXPECT_THAT(block.edge, IsEdgeThrough({50, 0, 30}));
+  EXPECT_THAT(block.corner, IsVertexAt({100, 50, 30}));
 }
 
 TEST(Reference, FollowsItsElementsThroughAFeatureInsertedUpstream) {
@@ -47,18 +47,18 @@ TEST(Reference, FollowsItsElementsThroughAFeatureInsertedUpstream) {
   // A boss on the top face, then a pocket slipped in between the block and the boss.
   auto boss = part.Pad(part.NewSketch(block.pad.FaceAt({50, 25, 20}), Workbench::Circle(80, 25, 10)), 10);
   part.Update();
-  auto bossTop = part.MakeReference(boss.FaceAt({80, 25, 30}));
-  ASSERT_THAT(block.top, IsFaceThrough(Point{50, 25, 20}));
+  auto bossTop = part.Reference(boss.FaceAt({80, 25, 30}));
+  ASSERT_THAT(block.top, IsFaceThrough({50, 25, 20}));
 
   part.InsertAfter(block.pad);
   part.Pocket(part.NewSketch(block.pad.FaceAt({50, 25, 20}), Rectangle(10, 10, 30, 40)), 5);
   part.InsertAfter({});
   part.Update();
   EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - 20 * 30 * 5 + 3.14159265358979 * 100 * 10, 1e-3);
-  EXPECT_THAT(block.top, IsFaceThrough(Point{50, 25, 20}));
-  EXPECT_THAT(block.edge, IsEdgeThrough(Point{50, 0, 20}));
-  EXPECT_THAT(block.corner, IsVertexAt(Point{100, 50, 20}));
-  EXPECT_THAT(bossTop, IsFaceThrough(Point{80, 25, 30}));
+  EXPECT_THAT(block.top, IsFaceThrough({50, 25, 20}));
+  EXPECT_THAT(block.edge, IsEdgeThrough({50, 0, 20}));
+  EXPECT_THAT(block.corner, IsVertexAt({100, 50, 20}));
+  EXPECT_THAT(bossTop, IsFaceThrough({80, 25, 30}));
 }
 
 TEST(Reference, FollowsItsElementsThroughSaveAndOpen) {
@@ -71,34 +71,34 @@ TEST(Reference, FollowsItsElementsThroughSaveAndOpen) {
   auto edge = block.part.FindReference(names[1]);
   auto corner = block.part.FindReference(names[2]);
   EXPECT_EQ(top.Label(), label);
-  EXPECT_THAT(top, IsFaceThrough(Point{50, 25, 20}));
-  EXPECT_THAT(edge, IsEdgeThrough(Point{50, 0, 20}));
-  EXPECT_THAT(corner, IsVertexAt(Point{100, 50, 20}));
+  EXPECT_THAT(top, IsFaceThrough({50, 25, 20}));
+  EXPECT_THAT(edge, IsEdgeThrough({50, 0, 20}));
+  EXPECT_THAT(corner, IsVertexAt({100, 50, 20}));
 
   block.part.Find("Pad.1").SetLength(30);
   block.part.Update();
-  EXPECT_THAT(top, IsFaceThrough(Point{50, 25, 30}));
-  EXPECT_THAT(edge, IsEdgeThrough(Point{50, 0, 30}));
-  EXPECT_THAT(corner, IsVertexAt(Point{100, 50, 30}));
+  EXPECT_THAT(top, IsFaceThrough({50, 25, 30}));
+  EXPECT_THAT(edge, IsEdgeThrough({50, 0, 30}));
+  EXPECT_THAT(corner, IsVertexAt({100, 50, 30}));
 }
 
 TEST(Reference, AGoneFaceCarriesABRepUpdateErrorUntilItComesBack) {
   Block block;
   auto& part = block.part;
-  auto right = part.MakeReference(block.pad.FaceAt({100, 25, 10}));
+  auto right = part.Reference(block.pad.FaceAt({100, 25, 10}));
   // A pocket over the right end: 5 deep it notches the right face, through the block it takes it away.
   auto pocket = part.Pocket(part.NewSketch(block.pad.FaceAt({50, 25, 20}), Rectangle(80, -10, 120, 60)), 5);
   part.Update();
-  EXPECT_THAT(right, IsFaceThrough(Point{100, 25, 10}));
+  EXPECT_THAT(right, IsFaceThrough({100, 25, 10}));
 
   pocket.SetLength(30);
   part.Update();
   EXPECT_NEAR(part.Volume(), 80 * 50 * 20, 1e-6);
   EXPECT_THAT(right, CarriesABRepUpdateError());
-  EXPECT_THAT(block.top, IsFaceThrough(Point{50, 25, 20})) << "the others are untouched";
+  EXPECT_THAT(block.top, IsFaceThrough({50, 25, 20})) << "the others are untouched";
 
   pocket.SetLength(5);
   part.Update();
   EXPECT_FALSE(right.Error());
-  EXPECT_THAT(right, IsFaceThrough(Point{100, 25, 10}));
+  EXPECT_THAT(right, IsFaceThrough({100, 25, 10}));
 }

@@ -43,6 +43,8 @@ QORListValQORISpecObject_var FeaturesOf(const QORDocument_var& document, const c
 }
 }  // namespace
 
+// The library's root factory refuses to aggregate the main body while no aggregation rules answer for
+// parts; until they do, the part is put together from its start-ups as the factory would.
 Part::Part() {
   if (FAILED(QORDocumentServices::New("QORPart", document_))) Refuse("no part document");
   part_ = Make(MfPart, "Part");
@@ -167,7 +169,7 @@ Sketch Part::NewSketch(const Profile& profile, int referencePlane) {
 
 Sketch Part::NewSketch(const Element& face, const Profile& profile) {
   if (!face || face.dimension != 2) Refuse("a sketch lies on a face");
-  const Reference support = MakeReference(face, face.feature);
+  const Workbench::Reference support = MakeReference(face, face.feature);
   const QORISpecObject_var sketch = Make(kSketchType, "Sketch");
   const auto access = WbFeatureServices::Access(sketch);
   access->SetSpecObject(access->GetAttrKey(kSupport), support.Spec().Get());
@@ -211,12 +213,12 @@ Feature Part::Revolution(const Sketch& sketch, double degrees, const QORMathLine
   return revolution;
 }
 
-Reference Part::MakeReference(const Element& element, const QORISpecObject_var& context) {
+Workbench::Reference Part::MakeReference(const Element& element, const QORISpecObject_var& context) {
   const QORISpecObject_var reference = NewReference(element, context);
   // References lie beside the bodies, outside them: each follows the result of the body it refers to.
   As<QORIDescendants>(part_)->Append(reference);
   reference->Update(QORBaseUnknown_var());
-  return Reference(reference);
+  return Workbench::Reference(reference);
 }
 
 QORISpecObject_var Part::NewReference(const Element& element, const QORISpecObject_var& context) {
@@ -235,9 +237,9 @@ QORISpecObject_var Part::NewReference(const Element& element, const QORISpecObje
   return reference;
 }
 
-Reference Part::FindReference(const std::string& name) const {
+Workbench::Reference Part::FindReference(const std::string& name) const {
   for (const auto& reference : FeaturesOf(document_, kReferenceType))
-    if (reference->GetName().ConvertToChar() == name) return Reference(reference);
+    if (reference->GetName().ConvertToChar() == name) return Workbench::Reference(reference);
   return {};
 }
 
