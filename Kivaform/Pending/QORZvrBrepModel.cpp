@@ -100,28 +100,6 @@ int QORMfProceduralServices::LocateInIndependentToolsCacheTable(const QORIPrtPar
   return 0;
 }
 
-// The faces around an edge or a vertex are read from the support faces of its selector, which are not
-// resolved here yet.
-void QORMfBRepResolve::GetFacesToEdge(QORReportSelect*, QORBrpScope*, QORListValQORBaseUnknown_var&, QORRawCollint&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfBRepResolve::GetFacesToEdge"));
-}
-
-void QORMfBRepResolve::GetFacesToEdge(QORReportSelect*, QORBrpScope*, int, QORListValQORBaseUnknown_var&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfBRepResolve::GetFacesToEdge"));
-}
-
-void QORMfBRepResolve::GetFacesToVertex(QORReportSelect*, QORBrpScope*, QORListValQORBaseUnknown_var&, QORRawCollint&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfBRepResolve::GetFacesToVertex"));
-}
-
-void QORMfBRepResolve::GetFacesToVertex(QORReportSelect*, QORBrpScope*, int, QORListValQORBaseUnknown_var&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfBRepResolve::GetFacesToVertex"));
-}
-
 // The ancestors of naming nodes, and the initial features and movable objects found through them, are
 // not navigated yet.
 int QORMfGNServices::GetAncestorsFeatures(const QORListPtrQORBrpObject&, QORReportSelect*,

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
@@ -65,6 +66,22 @@ TEST_F(PadNames, ThePrefixWritesTheViewTheVersionAndTheLevelEachWithItsLength) {
   QORUnicodeString text(L"x");
   priv->AppendModePrefix(text);
   EXPECT_EQ(text, QORUnicodeString(L"xZ215"));
+}
+
+TEST_F(PadNames, ThePrefixWritesOneLetterPerModeInItsOrder) {
+  priv->SetModelerLevel(0);
+  const std::tuple<std::uint32_t, const wchar_t*> cases[] = {
+      // A functional access without support bits is supported by its initial feature.
+      {MfFunctionalFeaturization, L"FIZ215"},
+      {MfFunctionalFeaturization | MfSelectingFeatureSupport, L"FIZ215"},
+      {MfSelectingFeatureSupport, L"Z215"},
+      {MfMonoFond | MfKoNoConnexResult, L"MKZ215"},
+      {MfInSameToolFeatureSupport | MfKoNoConnexResult | MfMonoFond, L"MKOZ215"},
+  };
+  for (const auto& [mode, expected] : cases) {
+    priv->SetFeaturizeMode(mode, 1);
+    EXPECT_EQ(Prefix().ConvertToChar(), QORUnicodeString(expected).ConvertToChar()) << mode;
+  }
 }
 
 TEST_F(PadNames, TheMechanicalLabelIsThePrefixTheLetterBAndTheGenericLabel) {

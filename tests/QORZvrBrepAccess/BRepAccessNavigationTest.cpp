@@ -10,7 +10,9 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORPlane.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
+#include "tests/Support/QORTestRaised.h"
 
 namespace {
 
@@ -114,6 +116,57 @@ TEST_F(PadNavigation, AnEdgeHasTwoVerticesAndACornerThreeEdgesAndThreeFaces) {
   const QORListValQORBaseUnknown_var itself = corner->GetBRepsOfDimension(0);
   ASSERT_EQ(itself.Size(), 1);
   EXPECT_EQ(AccessOf(itself[1]).Get(), corner.Get());
+}
+
+TEST_F(PadNavigation, AnEdgeLiesBetweenTwoFacesAndACornerAmongThree) {
+  const QORIBRepAccess_var edge = pad.Decode(1, 100, 25, 20);
+  const QORListValQORCell_var faces = edge->GetCellsOfDimension(2);
+  ASSERT_EQ(faces.Size(), 2);
+  EXPECT_NE(faces.Locate(QORCell_var(NamingPart::CellAt(pad.pad, 2, 50, 25, 20))), 0);
+  EXPECT_NE(faces.Locate(QORCell_var(NamingPart::CellAt(pad.pad, 2, 100, 25, 10))), 0);
+  QORRawCollint counts;
+  EXPECT_EQ(edge->GetNeighbourFaces(counts).Size(), 2);
+  EXPECT_EQ(counts, (QORRawCollint{1, 1})) << "one face on each side";
+
+  const QORIBRepAccess_var corner = pad.Decode(0, 0, 0, 0);
+  EXPECT_EQ(corner->GetCellsOfDimension(2).Size(), 3);
+  QORRawCollint around;
+  EXPECT_EQ(corner->GetNeighbourFaces(around).Size(), 3);
+  EXPECT_EQ(around, (QORRawCollint{1, 1, 1}));
+}
+
+TEST_F(PadNavigation, TheFacesOfOneSideOfAnEdgeOrOneGroupOfAVertex) {
+  using QORTestSupport::RaisedBy;
+  const QORIBRepAccess_var edge = pad.Decode(1, 100, 25, 20);
+  QORReportSelect* selector = edge->GetSelector();
+  ASSERT_NE(selector, nullptr);
+  QORListValQORBaseUnknown_var both, first, second;
+  QORMfBRepResolve::GetFacesToEdge(selector, pad.pad, 0, both);
+  QORMfBRepResolve::GetFacesToEdge(selector, pad.pad, 1, first);
+  QORMfBRepResolve::GetFacesToEdge(selector, pad.pad, 2, second);
+  EXPECT_EQ(both.Size(), 2);
+  ASSERT_EQ(first.Size(), 1);
+  ASSERT_EQ(second.Size(), 1);
+  EXPECT_NE(first[1].Get(), second[1].Get());
+  QORListValQORBaseUnknown_var none;
+  const auto outside = RaisedBy([&] { QORMfBRepResolve::GetFacesToEdge(selector, pad.pad, 3, none); });
+  EXPECT_EQ(outside.errorClass, "QORMfErrOutOfRange");
+  // An edge has two groups of faces, fewer than the vertex form needs.
+  const auto notVertex = RaisedBy([&] { QORMfBRepResolve::GetFacesToVertex(selector, pad.pad, 0, none); });
+  EXPECT_EQ(notVertex.text, L"invalid CardList");
+  edge->DeleteSelector(selector);
+
+  const QORIBRepAccess_var corner = pad.Decode(0, 0, 0, 0);
+  QORReportSelect* cornerSelector = corner->GetSelector();
+  QORListValQORBaseUnknown_var third;
+  QORMfBRepResolve::GetFacesToVertex(cornerSelector, pad.pad, 3, third);
+  EXPECT_EQ(third.Size(), 1);
+  EXPECT_EQ(RaisedBy([&] { QORMfBRepResolve::GetFacesToVertex(cornerSelector, pad.pad, 4, none); }).errorClass,
+            "QORMfErrOutOfRange");
+  EXPECT_EQ(RaisedBy([&] { QORMfBRepResolve::GetFacesToEdge(cornerSelector, pad.pad, 1, none); }).text,
+            L"invalid CardList");
+  corner->DeleteSelector(cornerSelector);
+  EXPECT_TRUE(none.IsEmpty());
 }
 
 TEST_F(PadNavigation, NodeAccessesOfAnEdgeAreItsTwoFaces) {
