@@ -12,7 +12,8 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORError.h"
-#include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbPlacement.h"
@@ -225,15 +226,22 @@ QORISpecObject_var Part::NewReference(const Element& element, const QORISpecObje
   if (!element) Refuse("no element to refer to");
   QORBrpScope* scope = WbFeatureServices::ScopeOf(element.feature);
   if (!scope) Refuse("the element's feature has no result");
-  // Faces and edges are named as relimited by their neighbours, vertices by the cells they lie on.
-  const int brepType = element.dimension == 0 ? 0 : 1;
-  const QORReportSelect_var selector =
-      QORMfBRepResolve::GetSelector(scope, QORTopology_var(dynamic_cast<QORTopology*>(element.cell.Get())), brepType);
+  // The element as the library's B-rep access sees it; its label is the selector text that resolves it
+  // again in any later scope. Faces and edges are named as relimited by their neighbours, vertices by the
+  // cells they lie on.
+  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(scope);
+  if (!factory) Refuse("the part's naming data has no B-rep access factory");
+  const QORIBRepAccess_var access =
+      factory->DecodeInScope(QORTopology_var(dynamic_cast<QORTopology*>(element.cell.Get())), scope, MfSelectInitNew);
+  if (!access) Refuse("the element has no B-rep access");
+  const QORMfBRepType brepType = element.dimension == 0 ? MfFunctionalBRepType : MfRelimitedBRepType;
+  const QORUnicodeString label = access->GetExtendedLabel(element.feature, brepType);
+  if (label.IsEmpty()) Refuse("the element has no label");
   const QORISpecObject_var reference = Make(kReferenceType, "Reference");
-  const auto access = WbFeatureServices::Access(reference);
-  access->SetSpecObject(access->GetAttrKey(kSupport), element.feature.Get());
-  access->SetSpecObject(access->GetAttrKey(kContext), context.Get());
-  access->SetString(access->GetAttrKey(kSelector), QORMfBRepResolve::GetExtendedLabel(selector.Get()));
+  const auto attributes = WbFeatureServices::Access(reference);
+  attributes->SetSpecObject(attributes->GetAttrKey(kSupport), element.feature.Get());
+  attributes->SetSpecObject(attributes->GetAttrKey(kContext), context.Get());
+  attributes->SetString(attributes->GetAttrKey(kSelector), label);
   return reference;
 }
 
