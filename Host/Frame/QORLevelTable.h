@@ -27,7 +27,8 @@
   X(KNQ_HYBRIDBODY, 1)            \
   X(BRepModePart, 0)              \
   X(ZviAccessFromPub, 1)          \
-  X(DYS15_MANAGE_PRT_CONTEXT, 0)
+  X(DYS15_MANAGE_PRT_CONTEXT, 0)  \
+  X(ZV_RECORD_RELEASE, 0)
 
 #define QOR_MODELER_LEVELS(X)                      \
   X(ZVR_AggRules_BEHAVIOUR, 2)                     \

@@ -8,6 +8,9 @@ class QORKivaInternalServices {
  public:
   /// The key under which the feature's father holds it as a component; empty without father.
   static QORISpecAttrKey_var GetAggregatingKey(const QORISpecObject_var& feature);
+  /// `same` 1 when both objects live in one document: the live modeler's answer.
+  static HRESULT AreObjectsInSameDocument(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second,
+                                          unsigned char& same);
   /// Whether the part is a sheet-metal part.
   static bool SheetMetal(const QORISpecObject_var& part);
 };

@@ -44,3 +44,22 @@ HRESULT QORZvrAggregationServices::EnsureInOutCompatibility(const QORISpecObject
                                                             const QORISpecObject_var&, int) {
   return S_OK;
 }
+
+// No inserted added volume is recognised yet.
+HRESULT QORZvrSpecificationServices::IsInputOfInsertAddedVolume(const QORBaseUnknown_var&, QORBaseUnknown_var& volume) {
+  volume = {};
+  return S_FALSE;
+}
+
+HRESULT QORZvrSpecificationServices::IsResultOfInsertAddedVolume(const QORBaseUnknown_var&, QORBaseUnknown_var& body) {
+  body = {};
+  return S_FALSE;
+}
+
+// No boolean operation is recognised as volumic yet.
+HRESULT QORZvrSpecificationServices::IsAVolumicBooleanOperation(const QORBaseUnknown_var&, int) { return S_FALSE; }
+
+// Positions cannot be compared yet: the order stays as preset.
+HRESULT QORZvrOrderingServices::ComparePosition(const QORBaseUnknown_var&, const QORBaseUnknown_var&, int&, int*) {
+  return S_FALSE;
+}

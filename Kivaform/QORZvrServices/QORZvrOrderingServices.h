@@ -13,4 +13,8 @@ class QORZvrOrderingServices {
   /// `withBRep` is 1: `order` 0 in container order, 1 in procedural order, 2 in the order of the naming graph.
   static HRESULT GetAllFeaturesInteresting(const QORIPrtContainer_var& container,
                                            QORListValQORISpecObject_var& features, int withBRep, int order);
+  /// `order` -1, 0 or 1 by the positions of the two features in the part's order, and S_OK; S_FALSE with
+  /// `order` as preset when they cannot be compared.
+  static HRESULT ComparePosition(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second, int& order,
+                                 int* flag);
 };

@@ -9,4 +9,11 @@ class QORZvrSpecificationServices {
 
   /// Appends the boolean operations that consume a body; callers read the list, not the result.
   static HRESULT GetBooleanOperations(const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var& operations);
+  /// S_OK with the volume when the feature is the input of an inserted added volume.
+  static HRESULT IsInputOfInsertAddedVolume(const QORBaseUnknown_var& feature, QORBaseUnknown_var& volume);
+  /// S_OK with the inserted body when the feature is the result of an inserted added volume.
+  static HRESULT IsResultOfInsertAddedVolume(const QORBaseUnknown_var& feature, QORBaseUnknown_var& body);
+  /// S_OK when the object is a boolean operation whose result is a volume; with `consumed` 1, its operand
+  /// body must also be consumed by it.
+  static HRESULT IsAVolumicBooleanOperation(const QORBaseUnknown_var& object, int consumed);
 };

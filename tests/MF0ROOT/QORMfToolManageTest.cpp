@@ -32,6 +32,8 @@ class ToolTestSolid : public QORIMf3DBehavior {
 
  public:
   HRESULT IsASolid() override { return S_OK; }
+  HRESULT IsAShape() override { return E_FAIL; }
+  HRESULT IsADatum() override { return E_FAIL; }
 };
 
 /// A shape feature whose result is a surface.
@@ -40,6 +42,8 @@ class ToolTestSurface : public QORIMf3DBehavior {
 
  public:
   HRESULT IsASolid() override { return E_FAIL; }
+  HRESULT IsAShape() override { return S_OK; }
+  HRESULT IsADatum() override { return E_FAIL; }
 };
 
 /// A shape feature of a given polarity, told by its start-up.

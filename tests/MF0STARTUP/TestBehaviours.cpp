@@ -84,11 +84,20 @@ class TestRefusingRules : public QORIZviAggregationRules {
   QOR_CLASS(TestRefusingRules);
 
  public:
-  HRESULT IsAggregationValid(QORBaseUnknown_var, QORListValQORUnicodeString*) override { return S_FALSE; }
+  HRESULT IsAggregationValid(QORBaseUnknown_var, QORListValQORUnicodeString* messages) override {
+    if (messages) messages->Append(L"this body holds nothing new");
+    return S_FALSE;
+  }
+  HRESULT CanAggregate(const QORListValQORBaseUnknown_var&, unsigned char) override { return S_FALSE; }
+  HRESULT CanAggregate(const QORBaseUnknown_var&, unsigned char) override { return S_FALSE; }
+  HRESULT CanMoveAndAggregate(const QORListValQORBaseUnknown_var&, unsigned char) override { return S_FALSE; }
   HRESULT CanMoveAndAggregate(const QORBaseUnknown_var&, unsigned char) override { return S_FALSE; }
-  HRESULT IsAggregationValidWithRules(const QORISpecObject_var&, QORListValQORUnicodeString& messages, int) override {
-    messages.Append(L"this body holds nothing new");
-    return E_FAIL;
+  HRESULT CanBeAggregatedUnder(const QORBaseUnknown_var&, unsigned char&, QORListValQORUnicodeString*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT IsAggregationValidWithRules(QORBaseUnknown_var child, QORListValQORUnicodeString* messages,
+                                      CheckedRules) override {
+    return IsAggregationValid(child, messages);
   }
 };
 

@@ -46,6 +46,8 @@ class PvShapeView : public QORMfProcViewImpl, public QORIPrtProceduralView, publ
 
  public:
   HRESULT IsASolid() override { return S_OK; }
+  HRESULT IsAShape() override { return E_FAIL; }
+  HRESULT IsADatum() override { return E_FAIL; }
   void Reorder(const QORISpecObject_var& destination) override { QORMfProcViewImpl::Reorder(destination); }
   void GetLimitPositionsForReorder(QORListValQORISpecObject_var& limits) override {
     QORMfProcViewImpl::GetLimitPositionsForReorder(limits);

@@ -64,7 +64,7 @@ bool AggregationAllowed(const QORISpecObject_var& child, const QORISpecObject_va
   const auto rules = As<QORIZviAggregationRules>(father);
   if (!rules) return true;
   QORListValQORUnicodeString messages;
-  if (rules->IsAggregationValidWithRules(child, messages, 1) == S_OK) return true;
+  if (rules->IsAggregationValidWithRules(QORBaseUnknown_var(child.Get()), &messages, 1) == S_OK) return true;
   unsigned char accepted = 0;
   exceptions.CheckRules(accepted);
   if (accepted) return true;

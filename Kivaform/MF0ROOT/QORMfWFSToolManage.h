@@ -1,0 +1,24 @@
+#pragma once
+// Answers for a geometrical set ("WFSTool", and for a hybrid body) its type, unordered (0) or ordered (1),
+// and its privacy, from the set's attributes "_Type" and "_PrivateTool". The type is cached once read.
+//
+// A data extension of the late types "WFSTool" and "HybridBody".
+
+#include <cstdint>
+
+#include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+class QORMfWFSToolManage : public QORIWFSTool {
+  QOR_CLASS(QORMfWFSToolManage);
+
+ public:
+  HRESULT SetPrivate(int mode) override;
+  HRESULT GetPrivate(int& mode) override;
+  HRESULT SetType(int type) override;
+  HRESULT GetType(int& type) override;
+
+ private:
+  /// The type read last; -1 while it has not been read.
+  std::int16_t type_ = -1;
+};

@@ -1,0 +1,8 @@
+#include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
+
+#include "Host/Modeler/QORKivaInternalServicesLive.h"
+
+HRESULT QORKivaInternalServices::AreObjectsInSameDocument(const QORBaseUnknown_var& first,
+                                                          const QORBaseUnknown_var& second, unsigned char& same) {
+  return QORKivaInternalServicesLive::AreObjectsInSameDocument(first, second, same);
+}
