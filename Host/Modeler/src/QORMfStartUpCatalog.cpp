@@ -56,7 +56,7 @@ QOR_DECLARE_STARTUPS(
      "MechanicalSet",
      {{"_Type", Integer, 0, Neutral}, {"_PrivateTool", Integer, 0, Neutral}}},
     {"WFSMultiSel", "", "", "WFSTool", {}}, {"ToolBox", "", "", MfMechanicalFeature, {}},
-    {MfInternalFeature, "", "", MfMechanicalFeature, {}},
+    {"MechanicalElement", "", "", MfMechanicalFeature, {}}, {MfInternalFeature, "", "", MfMechanicalFeature, {}},
     {MfShapeFeature, "", "", MfMechanicalFeature, {{MaResultIN, Specobject, 0, In}, {MaResultOUT, Specobject, 0, Out}}},
     {MfFormFeature, "", "", MfShapeFeature, {}}, {MfContextualFeature, "", "", MfShapeFeature, {}},
     {MfUserFeature, "", "", MfMechanicalFeature, {}}, {"UdfFeature", "", "", MfUserFeature, {}},

@@ -72,8 +72,12 @@ int QORZvrAggregationCharacteristics::IsAMechanicalTool() {
   return Known(mechanicalTool_, [&] { return IsKindOf("MechanicalTool"); });
 }
 
+// Bodies and geometrical sets are kinds of "MechanicalSet" too in the start-up catalog; a mechanical set is one
+// of none of their families, or every set would pass for one.
 int QORZvrAggregationCharacteristics::IsAMechanicalSet() {
-  return Known(mechanicalSet_, [&] { return IsKindOf("MechanicalSet"); });
+  return Known(mechanicalSet_, [&] {
+    return IsKindOf("MechanicalSet") && !IsKindOf("MechanicalTool") && !IsKindOf("WFSTool") && !IsKindOf("HybridBody");
+  });
 }
 
 /// A geometrical set's type and privacy come from its own answers; a set that says nothing of its privacy

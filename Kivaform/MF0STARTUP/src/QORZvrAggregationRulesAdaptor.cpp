@@ -39,8 +39,7 @@ HRESULT QORZvrAggregationRulesAdaptor::CanBeAggregatedUnder(const QORBaseUnknown
   return E_NOTIMPL;
 }
 
-HRESULT QORZvrAggregationRulesAdaptor::CanAggregate(const QORListValQORBaseUnknown_var& children,
-                                                    unsigned char check) {
+HRESULT QORZvrAggregationRulesAdaptor::CanAggregate(const QORListValQORBaseUnknown_var& children, unsigned char check) {
   for (const auto& child : children)
     if (const HRESULT answer = CanAggregate(child, check); answer != S_OK) return answer;
   return S_OK;
@@ -54,14 +53,12 @@ HRESULT QORZvrAggregationRulesAdaptor::CanMoveAndAggregate(const QORListValQORBa
 }
 
 HRESULT QORZvrAggregationRulesAdaptor::IsAggregationValidWithRules(QORBaseUnknown_var child,
-                                                                   QORListValQORUnicodeString* messages,
-                                                                   CheckedRules) {
+                                                                   QORListValQORUnicodeString* messages, CheckedRules) {
   return IsAggregationValid(child, messages);
 }
 
 void QORZvrAggregationRulesAdaptor::AddMessage(const char* key, const QORBaseUnknown_var& first,
-                                               const QORBaseUnknown_var& second,
-                                               QORListValQORUnicodeString& messages) {
+                                               const QORBaseUnknown_var& second, QORListValQORUnicodeString& messages) {
   const QORUnicodeString parameters[2] = {Named(first), Named(second)};
   messages.Append(QORMsgCatalog::BuildMessage(MessageCatalog, key, parameters, 2, QORUnicodeString()));
 }

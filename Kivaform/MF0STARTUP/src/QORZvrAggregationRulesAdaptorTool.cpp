@@ -274,9 +274,9 @@ Verdict ToolExamination::ClassifyOther() {
                   FatherIsHybrid() ? "OGSNotUnderHBorOGS" : "OGSNotUnderOGS");
   }
   if (childTraits_.IsAMechanicalTool()) {
-    QORSysBftier(43400000 + number_,
-                 "         QORZvrAggregationRulesAdaptor::ToolAggregation returns S_FALSE (MechanicalTool under a Tool) ",
-                 0);
+    QORSysBftier(
+        43400000 + number_,
+        "         QORZvrAggregationRulesAdaptor::ToolAggregation returns S_FALSE (MechanicalTool under a Tool) ", 0);
     return Verdict::Refused;
   }
   if (childTraits_.IsAMechanicalSet()) {
@@ -298,8 +298,8 @@ Verdict ToolExamination::ClassifyOther() {
     Message("UnexpectedAggregation", father_.GetUnknown());
     return Verdict::RefusedUnexpected;
   }
-  return Decide(FatherIsGS() || FatherIsOGS() || FatherIsHybrid() || FatherIsTool(),
-                "UnexpectedKnowledgeAggregation", true);
+  return Decide(FatherIsGS() || FatherIsOGS() || FatherIsHybrid() || FatherIsTool(), "UnexpectedKnowledgeAggregation",
+                true);
 }
 
 HRESULT ToolExamination::Delegate(const Delegation& delegation) {
@@ -345,10 +345,11 @@ HRESULT QORZvrAggregationRulesAdaptor::ToolAggregation(const QORBaseUnknown_var&
                                                        unsigned char validity, QORListValQORUnicodeString* messages) {
   if (RulesDisabled()) return S_OK;
   if (As<QORIPrtPart>(child)) {
-    QORSysBftier(5551,
-                 "         QORZvrAggregationRulesAdaptor::ToolAggregation returns S_FALSE (You can not aggregate a Part "
-                 "under a tool ! ",
-                 0);
+    QORSysBftier(
+        5551,
+        "         QORZvrAggregationRulesAdaptor::ToolAggregation returns S_FALSE (You can not aggregate a Part "
+        "under a tool ! ",
+        0);
     return S_FALSE;
   }
   if (validity && check) {
@@ -375,4 +376,3 @@ HRESULT QORZvrAggregationRulesAdaptor::ToolAggregation(const QORBaseUnknown_var&
   }
   return answer;
 }
-

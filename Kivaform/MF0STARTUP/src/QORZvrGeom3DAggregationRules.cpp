@@ -9,10 +9,7 @@
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
 
-QOR_REGISTER(QORZvrGeom3DAggregationRules)
-    .Kind(4)
-    .Extends("GeometricalElement3D")
-    .Answers<QORIZviAggregationRules>();
+QOR_REGISTER(QORZvrGeom3DAggregationRules).Kind(4).Extends("GeometricalElement3D").Answers<QORIZviAggregationRules>();
 
 namespace {
 
@@ -134,8 +131,7 @@ HRESULT QORZvrGeom3DAggregationRules::CheckOrdering(const QORISpecObject_var& el
     return E_FAIL;
   }
   QORBaseUnknown_var inserted;
-  const bool addedVolume =
-      QORZvrSpecificationServices::IsResultOfInsertAddedVolume(Unknown(element), inserted) == S_OK;
+  const bool addedVolume = QORZvrSpecificationServices::IsResultOfInsertAddedVolume(Unknown(element), inserted) == S_OK;
   for (const auto& component : components) {
     const HRESULT side = QORZvrSetServices::IsInsideOrderedRoot(QORBaseUnknown_var(component->GetImpl()));
     if (FAILED(side)) {
@@ -149,13 +145,13 @@ HRESULT QORZvrGeom3DAggregationRules::CheckOrdering(const QORISpecObject_var& el
       const std::string componentName = NameOf(component), elementName = NameOf(Unknown(element));
       if (messages && side != S_OK) {
         AddMessage("UnorderedSetAggregatedUnderFeatureInsideOrderedSet", component, Unknown(element), *messages);
-        const std::string text = "         The unordered set " + componentName + " is aggregated under " +
-                                 elementName + " which is inside an ordered set. It must be referenced instead.";
+        const std::string text = "         The unordered set " + componentName + " is aggregated under " + elementName +
+                                 " which is inside an ordered set. It must be referenced instead.";
         QORSysBftier(4325, text.c_str(), 0);
       } else if (messages) {
         AddMessage("OrderedSetAggregatedUnderFeatureInsideUnorderedSet", component, Unknown(element), *messages);
-        const std::string text = "         The ordered set " + componentName + " is aggregated under " +
-                                 elementName + " which is inside an unordered set. It must be referenced instead.";
+        const std::string text = "         The ordered set " + componentName + " is aggregated under " + elementName +
+                                 " which is inside an unordered set. It must be referenced instead.";
         QORSysBftier(4324, text.c_str(), 0);
       }
       if (!IsKind(component, "GenerativeTool")) {

@@ -2,17 +2,17 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/MF0STARTUP/QORZvrAggregationCharacteristics.h"
 
-QOR_REGISTER(QORZvrMechanicalSetAggregationRules)
-    .Kind(4)
-    .Extends("MechanicalSet")
-    .Answers<QORIZviAggregationRules>();
+QOR_REGISTER(QORZvrMechanicalSetAggregationRules).Kind(4).Extends("MechanicalSet").Answers<QORIZviAggregationRules>();
 
 namespace {
 
 bool IsHeldBySets(const QORBaseUnknown_var& object) {
   const QORBaseUnknown* implementation = object ? object->GetImpl() : nullptr;
-  return implementation && (implementation->IsAKindOf("MechanicalElement") || implementation->IsAKindOf("MechanicalSet"));
+  if (!implementation) return false;
+  return implementation->IsAKindOf("MechanicalElement") ||
+         QORZvrAggregationCharacteristics(object).IsAMechanicalSet() != 0;
 }
 
 QORListValQORBaseUnknown_var ComponentsOf(const QORBaseUnknown_var& set) {
@@ -48,8 +48,7 @@ HRESULT QORZvrMechanicalSetAggregationRules::CanAggregate(const QORBaseUnknown_v
   return refused ? S_FALSE : S_OK;
 }
 
-HRESULT QORZvrMechanicalSetAggregationRules::CanMoveAndAggregate(const QORBaseUnknown_var& child,
-                                                                unsigned char) {
+HRESULT QORZvrMechanicalSetAggregationRules::CanMoveAndAggregate(const QORBaseUnknown_var& child, unsigned char) {
   if (RulesDisabled()) return S_OK;
   constexpr const char* failed = "        QORZvrMechanicalSetAggregationRules::CanMoveAndAggregate returns E_FAIL";
   if (!child) return QORTrail(failed).Fail(4021);

@@ -95,8 +95,7 @@ HRESULT QORZvrPartAggregationRules::CanMoveAndAggregate(const QORBaseUnknown_var
   return CanAggregate(child, check);
 }
 
-HRESULT QORZvrPartAggregationRules::IsAggregationValid(QORBaseUnknown_var child,
-                                                       QORListValQORUnicodeString* messages) {
+HRESULT QORZvrPartAggregationRules::IsAggregationValid(QORBaseUnknown_var child, QORListValQORUnicodeString* messages) {
   if (RulesDisabled()) return S_OK;
   const QORBaseUnknown_var part(Identity());
   QORListValQORBaseUnknown_var elements;

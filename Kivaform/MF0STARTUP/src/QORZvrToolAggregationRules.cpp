@@ -10,8 +10,7 @@ namespace {
 constexpr unsigned char NoCheck = 0, Validity = 1, Aggregation = 0;
 }  // namespace
 
-HRESULT QORZvrToolAggregationRules::IsAggregationValid(QORBaseUnknown_var child,
-                                                       QORListValQORUnicodeString* messages) {
+HRESULT QORZvrToolAggregationRules::IsAggregationValid(QORBaseUnknown_var child, QORListValQORUnicodeString* messages) {
   return ToolAggregation(child, NoCheck, Validity, messages);
 }
 

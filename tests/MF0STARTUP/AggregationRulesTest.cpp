@@ -1,0 +1,565 @@
+// The aggregation rules of the part, of bodies and sets, of mechanical sets and of 3D geometrical elements,
+// on the features of a part document.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORINavigateObject.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIExternalLink.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/QORIZviAggregationRules.h"
+#include "Host/Modeler/QORIZviGeometricalFeatureWithASet.h"
+#include "Host/Modeler/QORIZviVolumeFeature.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORMsgCatalog.h"
+#include "Kivaform/MF0STARTUP/QORZvrAggregationCharacteristics.h"
+#include "Kivaform/MF0STARTUP/QORZvrAggregationRulesAdaptor.h"
+
+namespace {
+
+/// The part of these tests: its special bodies and reference planes are its attributes.
+class AggTestPart : public QORIPrtPart {
+  QOR_CLASS(AggTestPart);
+
+ public:
+  QORISpecObject_var GetCurrentFeature() override { return Linked("CurrentFeature"); }
+  QORISpecObject_var GetBodyForExternalReferences() override { return Linked("BodyForExternalReferences"); }
+  QORISpecObject_var GetMainTool() override { return Linked("MainTool"); }
+  QORISpecObject_var GetBodyForIsolatedExternalReferences() override {
+    return Linked("BodyForIsolatedExternalReferences");
+  }
+  QORListValQORISpecObject_var GetReferencePlanes() override {
+    QORListValQORISpecObject_var planes;
+    for (const auto& plane : As<QORISpecObject>(Identity())->ListComponents("QORISpecObject"))
+      if (plane->IsSubTypeOf("AggPlane")) planes.Append(plane);
+    return planes;
+  }
+
+ private:
+  QORISpecObject_var Linked(const char* name) {
+    const auto access = As<QORISpecAttrAccess>(Identity());
+    const auto key = access->GetAttrKey(name);
+    return key ? access->GetSpecObject(key) : QORISpecObject_var();
+  }
+};
+
+/// The features of these tests are shown by their names.
+class AggTestAlias : public QORIAlias {
+  QOR_CLASS(AggTestAlias);
+
+ public:
+  QORUnicodeString GetAlias() override { return As<QORISpecObject>(Identity())->GetName(); }
+  void SetAlias(const QORUnicodeString&) override {}
+};
+
+/// The 3D behaviour of a feature, told by its start-up.
+class AggTestBehaviour : public QORIMf3DBehavior, public QORIMf3DBehavior2 {
+  QOR_CLASS(AggTestBehaviour);
+
+ public:
+  HRESULT IsASolid() override { return Is("AggSolid") || Is("AggDatumSolid") ? S_OK : Unreadable(); }
+  HRESULT IsAShape() override { return Is("AggSurface") || Is("AggPlane") ? S_OK : Unreadable(); }
+  HRESULT IsADatum() override { return Is("AggDatumSolid") ? S_OK : Unreadable(); }
+  HRESULT IsAVolume() override { return Is("AggVolume") ? S_OK : Unreadable(); }
+
+ private:
+  bool Is(const char* type) { return As<QORISpecObject>(Identity())->IsSubTypeOf(type) != 0; }
+  HRESULT Unreadable() { return Is("AggUnreadable") ? QOR_E_NOT_A_SPECIFICATION : E_FAIL; }
+};
+
+/// A link to another document's element.
+class AggTestExternalLink : public QORIExternalLink {
+  QOR_CLASS(AggTestExternalLink);
+};
+
+/// A feature with rules of its own, which accepts no father.
+class AggTestChildRules : public QORZvrAggregationRulesAdaptor {
+  QOR_CLASS(AggTestChildRules);
+
+ public:
+  HRESULT CanBeAggregatedUnder(const QORBaseUnknown_var&, unsigned char& ok,
+                               QORListValQORUnicodeString* messages) override {
+    ok = 0;
+    if (messages) messages->Append(L"no father for me");
+    return S_OK;
+  }
+};
+
+/// A 3D element whose set is its "Set" link, and whose tree shows its "Shown" link.
+class AggTestElementWithASet : public QORIZviGeometricalFeatureWithASet, public QORINavigateObject {
+  QOR_CLASS(AggTestElementWithASet);
+
+ public:
+  HRESULT GetSet(QORBaseUnknown_var& set, int& flag) override {
+    const auto access = As<QORISpecAttrAccess>(Identity());
+    set = QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey("Set")).Get());
+    if (!set) return E_FAIL;
+    flag = 0;
+    return S_OK;
+  }
+  QORListValQORBaseUnknown_var GetChildren() override {
+    QORListValQORBaseUnknown_var shown;
+    const auto access = As<QORISpecAttrAccess>(Identity());
+    if (const auto object = access->GetSpecObject(access->GetAttrKey("Shown")))
+      shown.Append(QORBaseUnknown_var(object.Get()));
+    return shown;
+  }
+};
+
+/// A geometrical set that counts how often its type is read.
+class AggTestCountedSet : public QORIWFSTool {
+  QOR_CLASS(AggTestCountedSet);
+
+ public:
+  static inline int reads = 0;
+  HRESULT SetPrivate(int) override { return E_NOTIMPL; }
+  HRESULT GetPrivate(int& mode) override {
+    mode = 0;
+    return E_FAIL;
+  }
+  HRESULT SetType(int) override { return E_NOTIMPL; }
+  HRESULT GetType(int& type) override {
+    ++reads;
+    type = 0;
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(AggregationRulesTests, {"AggPart", "", "", MfPart, {}}, {"AggSolid", "", "", MfSolidGeom, {}},
+                     {"AggDatumSolid", "", "", MfSolidGeom, {}}, {"AggSurface", "", "", MfGeom3D, {}},
+                     {"AggVolume", "", "", MfGeom3D, {}}, {"AggPlane", "", "", "MechanicalRefPlane", {}},
+                     {"AggUnreadable", "", "", MfGeom3D, {}}, {"AggPlain", "", "", MfMechanicalFeature, {}},
+                     {"AggLink", "", "", MfMechanicalFeature, {}}, {"AggStubborn", "", "", MfMechanicalFeature, {}},
+                     {"AggAxisSystem", "", "", "AxisSystem", {}}, {"AggElement", "", "", "MechanicalElement", {}},
+                     {"AggCountedSet", "", "", "WFSTool", {}},
+                     {"AggElementWithASet",
+                      "",
+                      "",
+                      MfGeom3D,
+                      {{"Set", QORAttr::Specobject, 0, QORAttr::Neutral},
+                       {"Shown", QORAttr::Specobject, 0, QORAttr::Neutral},
+                       {"_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral}}});
+QOR_REGISTER(AggTestPart).Kind(2).Extends("AggPart").Answers<QORIPrtPart>();
+QOR_REGISTER(AggTestAlias)
+    .Kind(2)
+    .Extends("AggPart", "AggSolid", "AggDatumSolid", "AggSurface", "AggVolume", "AggPlane", "AggUnreadable", "AggPlain",
+             "AggLink", "AggStubborn", "AggAxisSystem", "AggElement", "AggCountedSet", "AggElementWithASet", MfTool,
+             "HybridBody", "WFSTool", "MechanicalSet")
+    .Answers<QORIAlias>();
+QOR_REGISTER(AggTestBehaviour)
+    .Kind(2)
+    .Extends("AggSolid", "AggDatumSolid", "AggSurface", "AggVolume", "AggPlane", "AggUnreadable")
+    .Answers<QORIMf3DBehavior, QORIMf3DBehavior2>();
+QOR_REGISTER(AggTestExternalLink).Kind(2).Extends("AggLink").Answers<QORIExternalLink>();
+QOR_REGISTER(AggTestChildRules).Kind(2).Extends("AggStubborn").Answers<QORIZviAggregationRules>();
+QOR_REGISTER(AggTestElementWithASet)
+    .Kind(2)
+    .Extends("AggElementWithASet")
+    .Answers<QORIZviGeometricalFeatureWithASet, QORINavigateObject>();
+QOR_REGISTER(AggTestCountedSet).Kind(2).Extends("AggCountedSet").Answers<QORIWFSTool>();
+
+namespace {
+
+constexpr unsigned char NoCheck = 0, Check = 1;
+
+QORIZviAggregationRules_var Rules(const QORISpecObject_var& father) { return As<QORIZviAggregationRules>(father); }
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) {
+  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
+}
+
+/// A part document of its own, with a part and a main body, for the tests of switches read once.
+struct SwitchedPart {
+  SwitchedPart() {
+    QORDocumentServices::New("QORPart", document);
+    part = Make("AggPart");
+    body = Make(MfTool);
+    As<QORIDescendants>(part)->Append(body);
+  }
+  ~SwitchedPart() { QORDocumentServices::Close(document); }
+  QORISpecObject_var Make(const char* type) {
+    const auto container = As<QORIContainer>(document->Container("QORPrtCont"));
+    const char* catalog = std::string(type) == "Open_body" ? "WFSTool" : type;
+    return FindStartUp(QORISpecObject::InterfaceName(), type, catalog, container)->Instanciate(L"F", container, 0);
+  }
+  QORDocument_var document;
+  QORISpecObject_var part, body;
+};
+
+class AggregationRules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK);
+    part_ = Make("AggPart", L"Part1");
+    body_ = Under(part_, MfTool, L"PartBody");
+    Set("MainTool", part_, body_);
+  }
+  void TearDown() override { QORDocumentServices::Close(document_); }
+
+  QORISpecObject_var Make(const char* startUp, const wchar_t* name, QORDocument_var document = {}) {
+    if (!document) document = document_;
+    const auto container = As<QORIContainer>(document->Container("QORPrtCont"));
+    const char* catalog = std::string(startUp) == "Open_body" ? "WFSTool" : startUp;
+    const auto found = FindStartUp(QORISpecObject::InterfaceName(), startUp, catalog, container);
+    if (!found) ADD_FAILURE() << startUp;
+    return found ? found->Instanciate(name, container, 0) : QORISpecObject_var();
+  }
+  QORISpecObject_var Under(const QORISpecObject_var& father, const char* startUp, const wchar_t* name) {
+    auto child = Make(startUp, name);
+    EXPECT_EQ(As<QORIDescendants>(father)->Append(child), S_OK);
+    return child;
+  }
+  /// A geometrical set of the given type (0 unordered, 1 ordered) and privacy.
+  QORISpecObject_var GeometricalSet(const QORISpecObject_var& father, int type, int privacy, const wchar_t* name) {
+    auto set = Under(father, "Open_body", name);
+    const auto access = As<QORISpecAttrAccess>(set);
+    access->SetInteger(access->GetAttrKey("_Type"), type);
+    access->SetInteger(access->GetAttrKey("_PrivateTool"), privacy);
+    return set;
+  }
+  static void Set(const char* name, const QORISpecObject_var& owner, const QORISpecObject_var& value) {
+    const auto access = As<QORISpecAttrAccess>(owner);
+    ASSERT_EQ(access->SetSpecObject(access->GetAttrKey(name), value.Get()), S_OK);
+  }
+  /// The text the catalog gives for a refusal naming these objects.
+  static std::wstring Message(const char* key, const QORISpecObject_var& first, const QORISpecObject_var& second = {}) {
+    QORUnicodeString text;
+    EXPECT_EQ(QORMsgCatalog::Lookup("QORZvrModelCheck", key, text), 1) << key;
+    auto named = [](const QORISpecObject_var& feature) {
+      return feature ? feature->GetName().Str() + L"(#" +
+                           std::to_wstring(QORZvlGNServices::GetDiezele(Unknown(feature))) + L")"
+                     : std::wstring();
+    };
+    const QORUnicodeString parameters[2] = {named(first), named(second)};
+    return QORMsgCatalog::Substitute(text, parameters, 2).Str();
+  }
+
+  QORDocument_var document_;
+  QORISpecObject_var part_, body_;
+};
+
+TEST_F(AggregationRules, ListFormsStopAtTheFirstRefusal) {
+  const auto rules = Rules(body_);
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(rules->CanAggregate(QORListValQORBaseUnknown_var(), NoCheck), S_OK);
+  const auto solid = Make("AggSolid", L"Solid");
+  QORListValQORBaseUnknown_var children;
+  for (const auto& child : {Unknown(solid), Unknown(part_), Unknown(part_)}) children.Append(child);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(rules->CanAggregate(children, NoCheck), S_FALSE);
+  EXPECT_EQ(recorder.Count(5551), 1) << "the third child is not asked";
+  EXPECT_EQ(rules->CanMoveAndAggregate(QORListValQORBaseUnknown_var(), NoCheck), S_OK);
+}
+
+TEST_F(AggregationRules, BodiesAndSetsHoldWhatTheirKindAllows) {
+  const auto surfaces = GeometricalSet(part_, 0, 0, L"Surfaces");
+  const auto ordered = GeometricalSet(part_, 1, 0, L"Ordered");
+  const auto hybrid = Under(part_, "HybridBody", L"Hybrid");
+  struct Case {
+    QORISpecObject_var father;
+    const char* child;
+    HRESULT answer;
+    const char* key;
+  };
+  const Case cases[] = {
+      {body_, "AggSolid", S_OK, nullptr},
+      {body_, "AggSurface", S_FALSE, "SurfaceNotUnderSurfaceSet"},
+      {body_, "AggVolume", S_FALSE, "VolumeNotUnderVolumeSet"},
+      {body_, "Open_body", S_OK, nullptr},
+      {body_, "HybridBody", S_FALSE, "HBNotUnderOGSorHB"},
+      {body_, "AggElement", S_FALSE, "MechanicalElementNotUnderSuitableSet"},
+      {hybrid, "AggElement", S_OK, nullptr},
+      {surfaces, "AggSurface", S_OK, nullptr},
+      {surfaces, "AggVolume", S_OK, nullptr},
+      {surfaces, "AggSolid", S_FALSE, "SolidNotUnderSolidSet"},
+      {surfaces, "AggElement", S_OK, nullptr},
+      {hybrid, "AggSolid", S_OK, nullptr},
+      {hybrid, "AggSurface", S_OK, nullptr},
+      {hybrid, "HybridBody", S_OK, nullptr},
+      {ordered, "HybridBody", S_OK, nullptr},
+      {ordered, "AggVolume", S_OK, nullptr},
+      {surfaces, "AggPlane", S_FALSE, "RefPlaneNotUnderPart"},
+  };
+  for (const auto& [father, type, answer, key] : cases) {
+    const auto child = Make(type, L"Child");
+    if (std::string(type) == "AggPlane") {
+      ASSERT_EQ(As<QORIDescendants>(part_)->Append(child), S_OK);
+    }
+    SCOPED_TRACE(father->GetName().ConvertToChar() + " holding " + type);
+    EXPECT_EQ(Rules(father)->CanAggregate(Unknown(child), NoCheck), answer);
+    QORListValQORUnicodeString messages;
+    EXPECT_EQ(Rules(father)->IsAggregationValid(Unknown(child), &messages), answer);
+    ASSERT_EQ(messages.Size(), key ? 1 : 0);
+    if (key) {
+      EXPECT_EQ(messages[1].Str(), Message(key, child));
+    }
+  }
+}
+
+TEST_F(AggregationRules, BodiesRefuseBodiesAPartAndAValidityCheck) {
+  QORBreadcrumbRecorder recorder;
+  const auto other = Make(MfTool, L"Body.2");
+  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(other), NoCheck), S_FALSE);
+  EXPECT_TRUE(recorder.Has(43400001));
+  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(part_), NoCheck), S_FALSE);
+  EXPECT_TRUE(recorder.Has(5551));
+  EXPECT_EQ(Rules(body_)->IsAggregationValidWithRules(Unknown(Make("AggSolid", L"S")), nullptr, 1), S_OK);
+  EXPECT_EQ(Rules(body_)->CanAggregate(QORBaseUnknown_var(), Check), S_OK) << "an empty body holds nothing wrong";
+}
+
+TEST_F(AggregationRules, AnOrderedSetGoesOnlyUnderOrderedFathers) {
+  const auto surfaces = GeometricalSet(part_, 0, 0, L"Surfaces");
+  const auto hybrid = Under(part_, "HybridBody", L"Hybrid");
+  const auto ordered = Make("Open_body", L"Ordered");
+  As<QORISpecAttrAccess>(ordered)->SetInteger(As<QORISpecAttrAccess>(ordered)->GetAttrKey("_Type"), 1);
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(Rules(surfaces)->IsAggregationValid(Unknown(ordered), &messages), S_FALSE);
+  ASSERT_EQ(messages.Size(), 1);
+  EXPECT_EQ(messages[1].Str(), Message("OGSNotUnderOGS", ordered));
+  EXPECT_EQ(Rules(hybrid)->CanAggregate(Unknown(ordered), NoCheck), S_OK);
+  QORScopedLevel noHybrid("IRD_HYBRIDBODY", 0);
+  EXPECT_EQ(Rules(hybrid)->CanAggregate(Unknown(ordered), NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(hybrid)->IsAggregationValid(Unknown(ordered), nullptr), S_OK) << "validity keeps what exists";
+}
+
+TEST_F(AggregationRules, APrivateSetIsASetOnlyForWhatItAlreadyHolds) {
+  const auto hidden = GeometricalSet(part_, 0, 1, L"Hidden");
+  const auto surface = Under(hidden, "AggSurface", L"Surface");
+  EXPECT_EQ(Rules(hidden)->CanAggregate(Unknown(surface), NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(hidden)->IsAggregationValid(Unknown(surface), nullptr), S_OK);
+}
+
+TEST_F(AggregationRules, AllComponentsAreExaminedButOnlyTheFirstRefusalIsClassified) {
+  const auto solid = Under(body_, "AggSolid", L"Solid");
+  const auto first = Under(body_, "AggSurface", L"Surface.1");
+  Under(body_, "AggSurface", L"Surface.2");
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(Rules(body_)->IsAggregationValid(QORBaseUnknown_var(), &messages), S_FALSE);
+  ASSERT_EQ(messages.Size(), 1);
+  EXPECT_EQ(messages[1].Str(), Message("SurfaceNotUnderSurfaceSet", first));
+}
+
+TEST_F(AggregationRules, TheBodiesForExternalReferencesHoldOnlyLinksAndDatums) {
+  const auto external = Under(part_, MfTool, L"External");
+  const auto isolated = Under(part_, MfTool, L"Isolated");
+  Set("BodyForExternalReferences", part_, external);
+  Set("BodyForIsolatedExternalReferences", part_, isolated);
+  const auto link = Make("AggLink", L"Link");
+  const auto solid = Make("AggSolid", L"Solid");
+  const auto datum = Make("AggDatumSolid", L"Datum");
+  EXPECT_EQ(Rules(external)->IsAggregationValid(Unknown(link), nullptr), S_OK);
+  EXPECT_EQ(Rules(external)->CanAggregate(Unknown(link), NoCheck), S_FALSE) << "nothing new comes in";
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(Rules(external)->IsAggregationValid(Unknown(solid), &messages), S_FALSE);
+  EXPECT_EQ(Rules(isolated)->IsAggregationValid(Unknown(datum), &messages), S_OK);
+  EXPECT_EQ(Rules(isolated)->IsAggregationValid(Unknown(solid), &messages), S_FALSE);
+  ASSERT_EQ(messages.Size(), 2);
+  EXPECT_EQ(messages[1].Str(), Message("NotExternalLinkUnderExternalreferences", solid));
+  EXPECT_EQ(messages[2].Str(), Message("NotDatumUnderIsolatedExternalreferences", solid));
+}
+
+TEST_F(AggregationRules, ADatumSolidStaysInTheSetThatHoldsIt) {
+  const auto other = Under(part_, "HybridBody", L"Hybrid");
+  const auto datum = Under(other, "AggDatumSolid", L"Datum");
+  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(datum), NoCheck), S_FALSE);
+  EXPECT_EQ(Rules(other)->CanAggregate(Unknown(datum), NoCheck), S_OK);
+}
+
+TEST_F(AggregationRules, TheOlderRulesCheckTheSideOfTheCurrentFather) {
+  QORScopedLevel older("NewAggregationRules", 0);
+  const auto hybrid = Under(part_, "HybridBody", L"Hybrid");
+  const auto loose = Make("AggSolid", L"Loose");
+  EXPECT_EQ(Rules(hybrid)->CanAggregate(Unknown(loose), Check), S_OK) << "no father, nothing to compare";
+  const auto held = Under(body_, "AggSolid", L"Held");
+  EXPECT_EQ(Rules(hybrid)->CanAggregate(Unknown(held), Check), S_FALSE);
+  EXPECT_EQ(Rules(hybrid)->CanAggregate(Unknown(held), NoCheck), S_OK);
+}
+
+TEST_F(AggregationRules, FeaturesWithoutBehaviourAreLetThroughAtRuleLevelTwo) {
+  const auto plain = Make("AggPlain", L"Plain");
+  const auto unreadable = Make("AggUnreadable", L"Unreadable");
+  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(plain), NoCheck), S_OK);
+  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(unreadable), NoCheck), S_OK) << "same document";
+  const auto stranger = Make("AggUnreadable", L"Stranger", [] {
+    QORDocument_var other;
+    QORDocumentServices::New("QORPart", other);
+    return other;
+  }());
+  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(stranger), NoCheck), S_FALSE);
+  QORScopedLevel strict("ZVR_AggRules_BEHAVIOUR", 1);
+  EXPECT_EQ(Rules(body_)->CanAggregate(Unknown(plain), NoCheck), S_FALSE);
+}
+
+TEST_F(AggregationRules, AChildsOwnRulesHaveTheLastWord) {
+  const auto stubborn = Make("AggStubborn", L"Stubborn");
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(Rules(body_)->IsAggregationValid(Unknown(stubborn), &messages), S_FALSE);
+  ASSERT_EQ(messages.Size(), 2);
+  EXPECT_EQ(messages[1].Str(), L"no father for me");
+  EXPECT_EQ(messages[2].Str(), Message("DelegatedUnexpectedAggregation", stubborn, body_));
+}
+
+TEST_F(AggregationRules, AMoveIsCheckedForItsOriginAndItsDestination) {
+  const auto solid = Under(body_, "AggSolid", L"Solid");
+  EXPECT_EQ(Rules(body_)->CanMoveAndAggregate(Unknown(solid), Check), S_OK) << "already there";
+  EXPECT_EQ(Rules(body_)->CanMoveAndAggregate(QORBaseUnknown_var(), Check), E_FAIL);
+  const auto other = Under(part_, MfTool, L"Body.2");
+  EXPECT_EQ(Rules(other)->CanMoveAndAggregate(Unknown(body_), NoCheck), S_FALSE) << "the main body stays";
+  const auto outer = GeometricalSet(part_, 0, 0, L"Outer");
+  const auto inner = GeometricalSet(outer, 0, 0, L"Inner");
+  EXPECT_EQ(Rules(inner)->CanMoveAndAggregate(Unknown(outer), NoCheck), S_FALSE) << "into its own descendant";
+  const auto surface = Under(outer, "AggSurface", L"Surface");
+  EXPECT_EQ(Rules(inner)->CanMoveAndAggregate(Unknown(surface), NoCheck), S_OK);
+  EXPECT_EQ(Rules(other)->CanMoveAndAggregate(Unknown(surface), NoCheck), S_FALSE);
+}
+
+TEST_F(AggregationRules, ThePartHoldsBodiesSetsAndAFewKindsOfItsOwn) {
+  const auto rules = Rules(part_);
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(rules->CanAggregate(QORBaseUnknown_var(), NoCheck), E_FAIL);
+  EXPECT_EQ(rules->CanAggregate(Unknown(Make(MfTool, L"Body.2")), NoCheck), S_OK);
+  EXPECT_EQ(rules->CanAggregate(Unknown(Make("AggSurface", L"Surface")), NoCheck), S_FALSE);
+  const auto hidden = GeometricalSet(part_, 0, 1, L"Hidden");
+  EXPECT_EQ(rules->CanAggregate(Unknown(hidden), NoCheck), S_FALSE);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(rules->CanMoveAndAggregate(Unknown(hidden), NoCheck), S_FALSE);
+  EXPECT_TRUE(recorder.Has(40033));
+
+  Under(part_, "AggAxisSystem", L"Axes");
+  EXPECT_EQ(rules->IsAggregationValid(QORBaseUnknown_var(), nullptr), S_OK) << "a private set passes with a trace";
+  EXPECT_TRUE(recorder.Has(2 - 40000)) << "the second component";
+  const auto plain = Under(part_, "AggPlain", L"Plain");
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(rules->IsAggregationValid(QORBaseUnknown_var(), &messages), S_FALSE);
+  ASSERT_EQ(messages.Size(), 1);
+  EXPECT_EQ(messages[1].Str(), Message("ElementNotUnderMechanicalPart", plain, part_));
+}
+
+TEST_F(AggregationRules, AMechanicalSetHoldsOnlyElementsAndSets) {
+  const auto set = Under(part_, "MechanicalSet", L"Set");
+  const auto rules = Rules(set);
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(rules->CanAggregate(QORBaseUnknown_var(), NoCheck), S_FALSE) << "an empty set";
+  EXPECT_EQ(rules->IsAggregationValid(QORBaseUnknown_var(), nullptr), S_FALSE);
+  const auto inner = Under(set, "MechanicalSet", L"Inner");
+  Under(set, "AggElement", L"Element");
+  EXPECT_EQ(rules->CanAggregate(QORBaseUnknown_var(), NoCheck), S_OK);
+  EXPECT_EQ(rules->IsAggregationValid(QORBaseUnknown_var(), nullptr), S_OK);
+  const auto surface = Make("AggSurface", L"Surface");
+  QORBreadcrumbRecorder recorder;
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(rules->IsAggregationValid(Unknown(surface), &messages), S_FALSE);
+  ASSERT_EQ(messages.Size(), 1);
+  EXPECT_EQ(messages[1].Str(), Message("MechanicalSetAggregationRulesKO", surface, set));
+  EXPECT_EQ(Rules(inner)->CanMoveAndAggregate(Unknown(set), NoCheck), S_FALSE);
+  EXPECT_TRUE(recorder.Has(4024));
+  const auto stranger = [] {
+    QORDocument_var other;
+    QORDocumentServices::New("QORPart", other);
+    return other;
+  }();
+  EXPECT_EQ(rules->CanMoveAndAggregate(Unknown(Make("AggElement", L"Far", stranger)), NoCheck), S_FALSE);
+  EXPECT_TRUE(recorder.Has(4023));
+}
+
+TEST_F(AggregationRules, A3DElementAsksItsSetAndChecksItsTree) {
+  const auto solid = Make("AggSolid", L"Solid");
+  EXPECT_EQ(Rules(solid)->CanAggregate(Unknown(Make("AggSurface", L"S")), NoCheck), S_FALSE) << "no set";
+  const auto element = Under(body_, "AggElementWithASet", L"Element");
+  const auto surfaces = GeometricalSet(part_, 0, 0, L"Surfaces");
+  EXPECT_EQ(Rules(element)->CanAggregate(Unknown(Make("AggSurface", L"S")), NoCheck), E_FAIL) << "no set yet";
+  Set("Set", element, surfaces);
+  EXPECT_EQ(Rules(element)->CanAggregate(Unknown(Make("AggSurface", L"S")), NoCheck), S_OK);
+  EXPECT_EQ(Rules(element)->CanMoveAndAggregate(Unknown(Make("AggSolid", L"S")), NoCheck), S_FALSE);
+
+  const auto held = Under(element, "AggSurface", L"Held");
+  const auto access = As<QORISpecAttrAccess>(element);
+  access->SetSpecObject(access->GetAttrKey("Shown"), held.Get());
+  EXPECT_EQ(Rules(element)->IsAggregationValid(QORBaseUnknown_var(), nullptr), S_OK);
+  access->SetSpecObject(access->GetAttrKey("Shown"), surfaces.Get());
+  EXPECT_EQ(Rules(element)->IsAggregationValid(QORBaseUnknown_var(), nullptr), S_OK)
+      << "outside ordered roots only hybrid bodies are checked";
+  const auto hybrid = Under(part_, "HybridBody", L"Hybrid");
+  access->SetSpecObject(access->GetAttrKey("Shown"), hybrid.Get());
+  QORListValQORUnicodeString messages;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(Rules(element)->IsAggregationValid(QORBaseUnknown_var(), &messages), S_FALSE);
+  ASSERT_GE(messages.Size(), 1);
+  EXPECT_EQ(messages[1].Str(), Message("NotAggregatedFeatureSeenAggregatedInGraph", hybrid, element));
+  EXPECT_TRUE(recorder.Has(4323));
+}
+
+TEST_F(AggregationRules, OnlyVolumesAreVolumeFeatures) {
+  EXPECT_TRUE(As<QORIZviVolumeFeature>(Make("AggVolume", L"Volume")));
+  EXPECT_FALSE(As<QORIZviVolumeFeature>(Make("AggSolid", L"Solid")));
+}
+
+TEST_F(AggregationRules, ACharacteristicAskedTwiceIsReadOnce) {
+  const auto set = Make("AggCountedSet", L"Counted");
+  AggTestCountedSet::reads = 0;
+  QORZvrAggregationCharacteristics traits(Unknown(set));
+  EXPECT_EQ(traits.IsAGS(QORZvrAggregationCharacteristics::Any), 1);
+  EXPECT_EQ(traits.IsAGS(QORZvrAggregationCharacteristics::PublicOnly), 1);
+  EXPECT_EQ(traits.IsAnOGS(QORZvrAggregationCharacteristics::Any), 0);
+  EXPECT_EQ(traits.IsANonLinearTool(), 1);
+  EXPECT_EQ(AggTestCountedSet::reads, 1);
+}
+
+TEST_F(AggregationRules, AMessageNamesAnObjectByAliasAndNumber) {
+  QORListValQORUnicodeString messages;
+  const auto unnamed = Make("ToolBox", L"Unnamed");
+  QORZvrAggregationRulesAdaptor::AddMessage("UnexpectedAggregation", Unknown(body_), Unknown(unnamed), messages);
+  const std::wstring number = std::to_wstring(QORZvlGNServices::GetDiezele(Unknown(body_)));
+  ASSERT_EQ(messages.Size(), 1);
+  EXPECT_NE(messages[1].Str().find(L"PartBody(#" + number + L")"), std::wstring::npos) << messages[1].Str();
+  EXPECT_EQ(messages[1].Str(), Message("UnexpectedAggregation", body_)) << "no alias, no name";
+}
+
+TEST(AggregationRulesSwitches, TheDisableSwitchLetsEverythingThrough) {
+  QORSetEnv("QORZvrAggregationRulesDisable", "1");
+  SwitchedPart fixture;
+  EXPECT_EQ(Rules(fixture.part)->CanAggregate(QORBaseUnknown_var(), NoCheck), S_OK);
+  EXPECT_EQ(Rules(fixture.part)->IsAggregationValid(Unknown(fixture.Make("AggPlain")), nullptr), S_OK);
+  EXPECT_EQ(Rules(fixture.body)->CanAggregate(Unknown(fixture.part), NoCheck), S_OK);
+  EXPECT_EQ(Rules(fixture.body)->CanMoveAndAggregate(QORBaseUnknown_var(), NoCheck), S_OK);
+  unsigned char ok = 1;
+  EXPECT_EQ(Rules(fixture.body)->CanBeAggregatedUnder(Unknown(fixture.part), ok, nullptr), E_NOTIMPL);
+}
+
+TEST(AggregationRulesSwitches, FeaturesWithoutBehaviourCanBeChecked) {
+  QORSetEnv("CHECK_Features_WhichDontAdhere_To_QORIMf3DBehavior_For_QORIZviAggregationRules", "1");
+  SwitchedPart fixture;
+  EXPECT_EQ(Rules(fixture.body)->CanAggregate(Unknown(fixture.Make("AggPlain")), NoCheck), S_FALSE);
+}
+
+TEST(AggregationRulesSwitches, PrivateSetsUnderThePartCanBeChecked) {
+  QORSetEnv("CHECK_PrivateSurfaceSetUnderPart_For_QORIZviAggregationRules", "1");
+  SwitchedPart fixture;
+  const auto hidden = fixture.Make("Open_body");
+  const auto access = As<QORISpecAttrAccess>(hidden);
+  access->SetInteger(access->GetAttrKey("_PrivateTool"), 1);
+  As<QORIDescendants>(fixture.part)->Append(hidden);
+  QORBreadcrumbRecorder recorder;
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(Rules(fixture.part)->IsAggregationValid(QORBaseUnknown_var(), &messages), S_FALSE);
+  EXPECT_EQ(messages.Size(), 1);
+  EXPECT_TRUE(recorder.Has(40002));
+}
+
+}  // namespace
