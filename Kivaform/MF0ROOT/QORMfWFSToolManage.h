@@ -1,6 +1,7 @@
 #pragma once
 // Answers for a geometrical set ("WFSTool", and for a hybrid body) its type, unordered (0) or ordered (1),
-// and its privacy, from the set's attributes "_Type" and "_PrivateTool". The type is cached once read.
+// and its privacy, from the set's attributes "_Type" and "_PrivateTool". The type is cached once read; a
+// change of type must be accepted by the father's aggregation rules.
 //
 // A data extension of the late types "WFSTool" and "HybridBody".
 
@@ -19,6 +20,9 @@ class QORMfWFSToolManage : public QORIWFSTool {
   HRESULT GetType(int& type) override;
 
  private:
+  /// Asks the father's rules whether the set may stay under it with its new type.
+  HRESULT CheckedUnderFather(int requested);
+
   /// The type read last; -1 while it has not been read.
   std::int16_t type_ = -1;
 };

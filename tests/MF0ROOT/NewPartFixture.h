@@ -1,7 +1,5 @@
 #pragma once
-// A part document whose part is made through the root factory of its feature container. Until the
-// modeler's own aggregation rules answer for parts, bodies and sets, a stand-in accepts every child, except
-// under a feature that carries the property "RefusesChildren".
+// A part document whose part is made through the root factory of its feature container.
 
 #include <gtest/gtest.h>
 
@@ -16,25 +14,7 @@
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIZviAggregationRules.h"
 #include "Host/Runtime/QORMetaClass.h"
-
-class NewPartTestRules : public QORIZviAggregationRules {
-  QOR_CLASS(NewPartTestRules);
-
- public:
-  HRESULT IsAggregationValid(QORBaseUnknown_var, QORListValQORUnicodeString*) override { return Verdict(); }
-  HRESULT CanMoveAndAggregate(const QORBaseUnknown_var&, unsigned char) override { return Verdict(); }
-  HRESULT IsAggregationValidWithRules(const QORISpecObject_var&, QORListValQORUnicodeString&, int) override {
-    return Verdict();
-  }
-
- private:
-  HRESULT Verdict() {
-    const auto properties = As<QORIProperty>(Identity());
-    return properties && properties->HasProperty("RefusesChildren") ? S_FALSE : S_OK;
-  }
-};
 
 class NewPart : public ::testing::Test {
  protected:

@@ -129,17 +129,19 @@ TEST_F(RootFactory, BodiesBecomeCurrentExceptThePrivateOnes) {
   QORISpecObject_var hybrid, plain;
   ASSERT_EQ(PrivateFactory()->CreateBodyInDestination(L"Hybrid", body, 0, true, hybrid), S_OK);
   EXPECT_EQ(hybrid->GetType().Str(), "HybridBody");
-  ASSERT_EQ(PrivateFactory()->CreateBodyAfterDestination(L"Plain", hybrid, false, plain), S_OK);
-  EXPECT_EQ(plain->GetType().Str(), MfTool);
-  EXPECT_EQ(Types(body), (std::vector<std::string>{"HybridBody", MfTool}));
+  EXPECT_EQ(PrivateFactory()->CreateBodyAfterDestination(L"Plain", hybrid, false, plain), E_FAIL)
+      << "a body holds no body";
+  ASSERT_EQ(PrivateFactory()->CreateBodyAfterDestination(L"Second", hybrid, true, plain), S_OK);
+  EXPECT_EQ(plain->GetType().Str(), "HybridBody");
+  EXPECT_EQ(Types(body), (std::vector<std::string>{"HybridBody", "HybridBody"}));
   EXPECT_EQ(As<QORIPrtPart>(part)->GetCurrentFeature(), body);
 }
 
 TEST_F(RootFactory, RefusedDestinationsRaiseAndLeaveNothingBehind) {
   const auto part = CreatePart();
   const auto body = As<QORISpecObject>(As<QORIPrtPart>(part)->GetMainTool());
+  ASSERT_EQ(body->GetType().Str(), "HybridBody") << "which holds no unordered geometrical set, and no body";
   const int sets = Count("WFSTool");
-  As<QORIProperty>(body)->SetProperty("RefusesChildren", QORPropertyValue());
 
   const QORBreadcrumbRecorder recorder;
   const auto refused = RaisedBy([&] { Factory()->CreateGeometricalSetInDestination(L"No", body, 0); });

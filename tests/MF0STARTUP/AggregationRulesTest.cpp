@@ -31,32 +31,6 @@
 
 namespace {
 
-/// The part of these tests: its special bodies and reference planes are its attributes.
-class AggTestPart : public QORIPrtPart {
-  QOR_CLASS(AggTestPart);
-
- public:
-  QORISpecObject_var GetCurrentFeature() override { return Linked("CurrentFeature"); }
-  QORISpecObject_var GetBodyForExternalReferences() override { return Linked("BodyForExternalReferences"); }
-  QORISpecObject_var GetMainTool() override { return Linked("MainTool"); }
-  QORISpecObject_var GetBodyForIsolatedExternalReferences() override {
-    return Linked("BodyForIsolatedExternalReferences");
-  }
-  QORListValQORISpecObject_var GetReferencePlanes() override {
-    QORListValQORISpecObject_var planes;
-    for (const auto& plane : As<QORISpecObject>(Identity())->ListComponents("QORISpecObject"))
-      if (plane->IsSubTypeOf("AggPlane")) planes.Append(plane);
-    return planes;
-  }
-
- private:
-  QORISpecObject_var Linked(const char* name) {
-    const auto access = As<QORISpecAttrAccess>(Identity());
-    const auto key = access->GetAttrKey(name);
-    return key ? access->GetSpecObject(key) : QORISpecObject_var();
-  }
-};
-
 /// The features of these tests are shown by their names.
 class AggTestAlias : public QORIAlias {
   QOR_CLASS(AggTestAlias);
@@ -141,7 +115,7 @@ class AggTestCountedSet : public QORIWFSTool {
 
 }  // namespace
 
-QOR_DECLARE_STARTUPS(AggregationRulesTests, {"AggPart", "", "", MfPart, {}}, {"AggSolid", "", "", MfSolidGeom, {}},
+QOR_DECLARE_STARTUPS(AggregationRulesTests, {"AggSolid", "", "", MfSolidGeom, {}},
                      {"AggDatumSolid", "", "", MfSolidGeom, {}}, {"AggSurface", "", "", MfGeom3D, {}},
                      {"AggVolume", "", "", MfGeom3D, {}}, {"AggPlane", "", "", "MechanicalRefPlane", {}},
                      {"AggUnreadable", "", "", MfGeom3D, {}}, {"AggPlain", "", "", MfMechanicalFeature, {}},
@@ -155,10 +129,9 @@ QOR_DECLARE_STARTUPS(AggregationRulesTests, {"AggPart", "", "", MfPart, {}}, {"A
                       {{"Set", QORAttr::Specobject, 0, QORAttr::Neutral},
                        {"Shown", QORAttr::Specobject, 0, QORAttr::Neutral},
                        {"_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral}}});
-QOR_REGISTER(AggTestPart).Kind(2).Extends("AggPart").Answers<QORIPrtPart>();
 QOR_REGISTER(AggTestAlias)
     .Kind(2)
-    .Extends("AggPart", "AggSolid", "AggDatumSolid", "AggSurface", "AggVolume", "AggPlane", "AggUnreadable", "AggPlain",
+    .Extends(MfPart, "AggSolid", "AggDatumSolid", "AggSurface", "AggVolume", "AggPlane", "AggUnreadable", "AggPlain",
              "AggLink", "AggStubborn", "AggAxisSystem", "AggElement", "AggCountedSet", "AggElementWithASet", MfTool,
              "HybridBody", "WFSTool", "MechanicalSet")
     .Answers<QORIAlias>();
@@ -188,7 +161,7 @@ QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) {
 struct SwitchedPart {
   SwitchedPart() {
     QORDocumentServices::New("QORPart", document);
-    part = Make("AggPart");
+    part = Make(MfPart);
     body = Make(MfTool);
     As<QORIDescendants>(part)->Append(body);
   }
@@ -206,7 +179,7 @@ class AggregationRules : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK);
-    part_ = Make("AggPart", L"Part1");
+    part_ = Make(MfPart, L"Part1");
     body_ = Under(part_, MfTool, L"PartBody");
     Set("MainTool", part_, body_);
   }
@@ -299,7 +272,8 @@ TEST_F(AggregationRules, BodiesAndSetsHoldWhatTheirKindAllows) {
   for (const auto& [father, type, answer, key] : cases) {
     const auto child = Make(type, L"Child");
     if (std::string(type) == "AggPlane") {
-      ASSERT_EQ(As<QORIDescendants>(part_)->Append(child), S_OK);
+      const auto access = As<QORISpecAttrAccess>(part_);
+      ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("_ReferencePlanes"), child.Get()), S_OK);
     }
     SCOPED_TRACE(father->GetName().ConvertToChar() + " holding " + type);
     EXPECT_EQ(Rules(father)->CanAggregate(Unknown(child), NoCheck), answer);

@@ -1,8 +1,13 @@
 #include "Kivaform/MF0ROOT/QORMfWFSToolManage.h"
 
+#include <cstdio>
+
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Modeler/QORIZviAggregationRules.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/MF0GEOM/QORMfFeatureServices.h"
 
 QOR_REGISTER(QORMfWFSToolManage).Kind(2).Extends("WFSTool", "HybridBody").Answers<QORIWFSTool>();
 
@@ -13,6 +18,28 @@ constexpr const char* PrivateAttribute = "_PrivateTool";
 constexpr int Unordered = 0, Ordered = 1;
 /// The second private mode, stored as it is.
 constexpr int SecondPrivateMode = 2;
+/// The request of SetType to read the stored type again.
+constexpr int Refresh = -1;
+
+HRESULT StoreType(const QORISpecObject_var& set, const QORISpecAttrAccess_var& access, int type) {
+  auto key = access->GetAttrKey(TypeAttribute);
+  if (!key) {
+    set->AddAttribute(TypeAttribute, QORAttr::Integer, QORAttr::Neutral);
+    key = access->GetAttrKey(TypeAttribute);
+  }
+  return key ? access->SetInteger(key, type) : E_FAIL;
+}
+
+/// Writes why the father refuses the set as it now is.
+void ReportRefusal(int requested, const QORISpecObject_var& set, const QORISpecObject_var& father,
+                   const QORListValQORUnicodeString& messages) {
+  std::fprintf(stderr,
+               "QORIWFSTool::SetType(%d) on \"%s\" is not authorized to be aggreagated under its father \"%s\":\n",
+               requested, QORMfFeatureServices::GetFeatureName(set).ConvertToChar().c_str(),
+               QORMfFeatureServices::GetFeatureName(father).ConvertToChar().c_str());
+  for (const auto& message : messages) std::fprintf(stderr, " \t%s\n", message.ConvertToChar().c_str());
+  std::fflush(stderr);
+}
 
 }  // namespace
 
@@ -54,4 +81,40 @@ HRESULT QORMfWFSToolManage::SetPrivate(int mode) {
   const long stored = mode == SecondPrivateMode ? SecondPrivateMode : mode != 0 ? 1 : 0;
   if (FAILED(access->SetInteger(key, stored))) return trail.Fail(200);
   return S_OK;
+}
+
+HRESULT QORMfWFSToolManage::SetType(int type) {
+  int newType = 0;
+  if (type == Refresh) {
+    const int before = type_;
+    type_ = -1;
+    GetType(newType);
+    if (newType == before) return S_OK;
+  } else {
+    if (type == type_) return S_OK;
+    newType = type != 0 ? Ordered : Unordered;
+    type_ = static_cast<std::int16_t>(newType);
+  }
+  const auto set = As<QORISpecObject>(Identity());
+  const auto access = As<QORISpecAttrAccess>(Identity());
+  if (!set || !access) return E_FAIL;
+  StoreType(set, access, newType);
+  if (type == Unordered || type == Ordered) return CheckedUnderFather(type);
+  return S_OK;
+}
+
+// A set without a father yet has no rules to answer; a refused set keeps its former type, in the model and
+// in the cache.
+HRESULT QORMfWFSToolManage::CheckedUnderFather(int requested) {
+  const auto set = As<QORISpecObject>(Identity());
+  const auto father = set->GetFather();
+  if (!father) return S_OK;
+  const auto rules = As<QORIZviAggregationRules>(father);
+  QORListValQORUnicodeString messages;
+  if (rules && rules->IsAggregationValid(QORBaseUnknown_var(Identity()), &messages) != S_FALSE) return S_OK;
+  ReportRefusal(requested, set, father, messages);
+  const int former = requested == Ordered ? Unordered : Ordered;
+  StoreType(set, As<QORISpecAttrAccess>(Identity()), former);
+  type_ = static_cast<std::int16_t>(former);
+  return E_FAIL;
 }

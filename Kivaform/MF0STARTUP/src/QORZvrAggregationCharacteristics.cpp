@@ -45,12 +45,14 @@ int QORZvrAggregationCharacteristics::IsTheMainTool() {
 }
 
 int QORZvrAggregationCharacteristics::IsExternalReferences() {
-  return Known(externalReferences_, [&] { return IsPartBody([](QORIPrtPart& part) { return part.GetBodyForExternalReferences(); }); });
+  return Known(externalReferences_,
+               [&] { return IsPartBody([](QORIPrtPart& part) { return part.GetBodyForExternalReferences(); }); });
 }
 
 int QORZvrAggregationCharacteristics::IsIsolatedExternalReferences() {
-  return Known(isolatedExternalReferences_,
-               [&] { return IsPartBody([](QORIPrtPart& part) { return part.GetBodyForIsolatedExternalReferences(); }); });
+  return Known(isolatedExternalReferences_, [&] {
+    return IsPartBody([](QORIPrtPart& part) { return part.GetBodyForIsolatedExternalReferences(); });
+  });
 }
 
 int QORZvrAggregationCharacteristics::IsARefPlane() {
