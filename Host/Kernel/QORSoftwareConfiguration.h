@@ -54,3 +54,25 @@ using QORSoftwareConfiguration_var = QORHandle<QORSoftwareConfiguration>;
 
 /// The kernel's configuration of an older `level`: its own modification at that level, nothing else.
 QORSoftwareConfiguration_var GetRZLSoftwareConfiguration(int level);
+
+/// The kernel level of the running build.
+int GetTNQRZLLevel();
+/// Records the kernel's modification at `level` in the configuration, replacing what was recorded.
+void ForceRZLLevelInSoftwareConfiguration(QORSoftwareConfiguration* configuration, int level);
+
+/// One versioned behaviour that a library owns: an identifier, the number under which configurations
+/// record it, and the level at which the running software adds it.
+class QORSoftwareModification {
+ public:
+  QORSoftwareModification(const char* identifier, std::int32_t number, int currentLevel)
+      : identifier_(identifier), number_(number), currentLevel_(currentLevel) {}
+  const char* GetIdentifier() const { return identifier_; }
+  std::int32_t GetNumber() const { return number_; }
+  int GetCurrentLevel() const { return currentLevel_; }
+  void SetCurrentLevel(int level) { currentLevel_ = level; }
+
+ private:
+  const char* identifier_;
+  std::int32_t number_;
+  int currentLevel_;
+};

@@ -224,17 +224,6 @@ void QORMfBRep::SetSpecLabel(const QORISpecObject_var&) { NotYet(L"QORMfBRep::Se
 bool QORMfBRep::IsSupportOnShapeInOut() { NotYet(L"QORMfBRep::IsSupportOnShapeInOut", __LINE__); }
 void QORMfBRep::remove(int mode) { QORMfGeom::remove(mode); }
 
-// Versions and configuration: without configuration services the feature has no configuration.
-QORSoftwareConfiguration* QORMfBRep::GetConfiguration(int& storeFlag) {
-  storeFlag = 0;
-  return nullptr;
-}
-void QORMfBRep::StoreConfiguration(QORSoftwareConfiguration*, int) {}
-double QORMfBRep::GetBRepVersion() { NotYet(L"QORMfBRep::GetBRepVersion", __LINE__); }
-int QORMfBRep::ChangeBRepVersion(double) { NotYet(L"QORMfBRep::ChangeBRepVersion", __LINE__); }
-HRESULT QORMfBRep::UpgradeBRepVersion() { return E_FAIL; }
-HRESULT QORMfBRep::GetVersionFromFlagWord(double&) { return E_FAIL; }
-
 // Geometric reroute: no recovery is tried, and the property is never read.
 int QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute(int&, QORError*&, QORBrpScope*, QORSoftwareConfiguration*&,
                                                        QORListValQORBaseUnknown_var&, QORListPtrQORReportSelect&,

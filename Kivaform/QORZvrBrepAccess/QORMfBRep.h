@@ -417,6 +417,8 @@ class QORMfBRep : public QORMfGeom, public QORIMfBRep, public QORIMfBRepPriv {
   /// A feature of an older release, with a permanent body and no support, which builds to nothing.
   bool IsLegacyPermanentWithoutSupport(const QORISpecObject_var& support);
   void RecordSuccess(QORBrpScope* resolutionScope, QORSoftwareConfiguration* configuration, int storeFlag);
+  /// The configuration of a feature stored before configurations existed, its B-rep level inferred.
+  QORSoftwareConfiguration* ConfigurationOfUnversionedFeature(int& storeFlag);
   /// Records the direction of the first resolved cell, times its orientation.
   void RecordReferenceDirection();
   /// The feature carries an update error, or is out of date and cannot be solved.

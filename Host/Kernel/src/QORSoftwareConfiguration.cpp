@@ -123,3 +123,9 @@ QORSoftwareConfiguration_var GetRZLSoftwareConfiguration(int level) {
   configuration->ForceModification(QORRZLModificationId, level);
   return configuration;
 }
+
+int GetTNQRZLLevel() { return QORRZLCurrentLevel; }
+
+void ForceRZLLevelInSoftwareConfiguration(QORSoftwareConfiguration* configuration, int level) {
+  if (configuration) configuration->ForceModification(QORRZLModificationId, level);
+}

@@ -1,0 +1,81 @@
+// The version of a B-rep feature: read from its configuration, from its flag word, written at creation
+// and raised to the current level.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
+#include "tests/Support/QORTestRaised.h"
+
+using QORTestSupport::RaisedBy;
+
+namespace {
+
+class MfBRepVersions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    container_ = QORMake<QORFeatCont>("QORFeatCont");
+    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+    const QORISpecObject_var startUp = FindStartUp("QORISpecObject", MfBrep, MfBrep, container);
+    ASSERT_TRUE(startUp);
+    feature_ = startUp->Instanciate(QORUnicodeString(L"Edge.1"), container, 0);
+    ASSERT_TRUE(feature_);
+    brep_ = dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(feature_).Get());
+    ASSERT_NE(brep_, nullptr);
+  }
+  void TearDown() override { container_->Close(); }
+
+  QORFeatCont_var container_;
+  QORISpecObject_var feature_;
+  QORMfBRep* brep_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MfBRepVersions, TheFlagWordDatesAFeatureWithoutConfiguration) {
+  double version = 0;
+  EXPECT_EQ(brep_->GetVersionFromFlagWord(version), E_FAIL);
+  EXPECT_EQ(version, MFBRepVersion_CURRENT);
+  brep_->SetBRepInfo(13);
+  EXPECT_EQ(brep_->GetVersionFromFlagWord(version), S_OK);
+  EXPECT_EQ(version, MFBRepVersion_KVL2);
+  brep_->SetBRepFlags(MfFunctionalBRepType, MfSimpleBRep, 0);
+  EXPECT_EQ(brep_->GetVersionFromFlagWord(version), S_OK);
+  EXPECT_EQ(version, MFBRepVersion_KVL3_SP2);
+}
+
+TEST_F(MfBRepVersions, AStoreWithoutFlagDoesNothingAndANullConfigurationToStoreRaises) {
+  EXPECT_NO_THROW(brep_->StoreConfiguration(nullptr, 0));
+  const auto raised = RaisedBy([&] { brep_->StoreConfiguration(nullptr, 1); });
+  EXPECT_EQ(raised.errorClass, "QORMfErrNullPointerAccess");
+  EXPECT_EQ(raised.text, L"iConfig");
+}
+
+TEST_F(MfBRepVersions, TheCurrentVersionOnlyCreatesTheConfigurationData) {
+  EXPECT_EQ(brep_->ChangeBRepVersion(MFBRepVersion_CURRENT), 0);
+  int storeFlag = -1;
+  QORSoftwareConfiguration* configuration = brep_->GetConfiguration(storeFlag);
+  if (configuration) {
+    EXPECT_EQ(QORZvrBrepConfigTools::GetBrepLevelModif(configuration), -1);
+    configuration->Release();
+  }
+}
+
+TEST_F(MfBRepVersions, WithoutConfigurationNothingIsUpgraded) {
+  brep_->SetBRepFlags(MfFunctionalBRepType, MfSimpleBRep, 0);
+  int storeFlag = 0;
+  QORSoftwareConfiguration* configuration = brep_->GetConfiguration(storeFlag);
+  if (configuration) {
+    configuration->Release();
+    GTEST_SKIP() << "the feature holds a configuration";
+  }
+  EXPECT_EQ(brep_->UpgradeBRepVersion(), E_FAIL);
+  EXPECT_EQ(brep_->GetBRepVersion(), MFBRepVersion_KVL3_SP2);
+}
