@@ -26,7 +26,8 @@ class Part {
  public:
   /// A new part.
   Part();
-  /// The part a file holds; throws when the file holds none.
+  /// The part a file holds; throws std::invalid_argument when the file holds none. Every use of the part
+  /// that cannot make what it asks for throws std::invalid_argument too, saying why.
   static Part Open(const std::string& path);
   Part(Part&& other) noexcept;
   Part& operator=(Part&& other) noexcept;

@@ -22,7 +22,7 @@ namespace WorkbenchMatchers {
 inline bool ResolvesThrough(const Workbench::Reference& reference, short dimension, const QORMathPoint& point,
                             ::testing::MatchResultListener* listener) {
   if (reference.Error()) {
-    *listener << "carries the error \"" << reference.Error()->GetMessageText().ConvertToChar() << "\"";
+    *listener << "carries the error \"" << reference.Error()->GetDiagnostic().ConvertToChar() << "\"";
     return false;
   }
   QORListValQORBaseUnknown_var cells;

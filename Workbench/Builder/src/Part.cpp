@@ -1,6 +1,8 @@
 #include "Workbench/Builder/Part.h"
 
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
@@ -11,7 +13,6 @@
 #include "Host/Modeler/QORIZviNewPartApplication.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
-#include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Workbench/Features/WbFeatureServices.h"
@@ -23,9 +24,9 @@ namespace Workbench {
 namespace {
 constexpr const char* kContainer = "QORPrtCont";
 
-[[noreturn]] void Refuse(const char* what) {
-  QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "WorkbenchRefused", what);
-}
+/// Refuses a use of the workbench that cannot make what was asked, saying why. The workbench is the
+/// tests' and examples' tool: a refusal is a mistake in the calling code, not a state of the part.
+[[noreturn]] void Refuse(const char* why) { throw std::invalid_argument(std::string("Workbench: ") + why); }
 
 QORIContainer_var ContainerOf(const QORDocument_var& document) {
   return As<QORIContainer>(document->Container(kContainer));
