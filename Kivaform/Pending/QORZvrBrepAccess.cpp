@@ -224,16 +224,12 @@ void QORMfBRep::SetSpecLabel(const QORISpecObject_var&) { NotYet(L"QORMfBRep::Se
 bool QORMfBRep::IsSupportOnShapeInOut() { NotYet(L"QORMfBRep::IsSupportOnShapeInOut", __LINE__); }
 void QORMfBRep::remove(int mode) { QORMfGeom::remove(mode); }
 
-// Geometric reroute: no recovery is tried, and the property is never read.
+// Geometric reroute: no recovery is tried.
 int QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute(int&, QORError*&, QORBrpScope*, QORSoftwareConfiguration*&,
                                                        QORListValQORBaseUnknown_var&, QORListPtrQORReportSelect&,
                                                        QORRawCollint&) {
   return 1;
 }
-void QORMfBRep::ManagePropertyAllowGeomReroute(int, int&) {
-  NotYet(L"QORMfBRep::ManagePropertyAllowGeomReroute", __LINE__);
-}
-void QORMfBRep::ConsumeGeomRerouteAllowed() {}
 
 // Colours and attributes.
 HRESULT QORMfBRep::GetColoredCellsOnCache(const QORISpecObject_var&, QORListValQORBaseUnknown_var&) { return E_FAIL; }
@@ -303,12 +299,3 @@ int QORMfBRep::GetBrpObjects(const QORBaseUnknown_var&, QORListPtrQORBrpObject&)
   NotYet(L"QORMfBRep::GetBrpObjects", __LINE__);
 }
 void QORMfBRep::SetCacheRerouteSelector(QORReportSelect*) { NotYet(L"QORMfBRep::SetCacheRerouteSelector", __LINE__); }
-
-// The implementation value of a B-rep feature waits on the resolution: it is not written yet.
-
-// Support re-plugging, labels as text, reroute permission, delegation, the alias, the favourite point and
-// the rest wait on the selector, the B-rep resolve and delegation services, the topology scan and
-// the kind interfaces, which are not written yet.
-std::array<double, 3> QORMfBRep::GetFavoritePoint(const QORBaseUnknown_var&) {
-  NotYet(L"QORMfBRep::GetFavoritePoint", __LINE__);
-}

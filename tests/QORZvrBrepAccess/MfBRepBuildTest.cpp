@@ -93,3 +93,30 @@ TEST_F(MfBRepBuild, ForcingANullSickBodyRaisesBeforeTouchingTheFeature) {
   EXPECT_EQ(raised.text, L"body");
   EXPECT_FALSE(Recorded());
 }
+
+TEST_F(MfBRepBuild, RerouteIsAllowedOnceUnlessForbidden) {
+  EXPECT_FALSE(brep_->IsAllowGeomReroute());
+  brep_->AuthorizeGeomReroute();
+  EXPECT_TRUE(brep_->IsAllowGeomReroute());
+  brep_->ConsumeGeomRerouteAllowed();
+  EXPECT_FALSE(brep_->IsAllowGeomReroute());
+
+  brep_->ForbidGeomReroute();
+  brep_->AuthorizeGeomReroute();
+  EXPECT_FALSE(brep_->IsAllowGeomReroute());
+  int value = -1;
+  brep_->ManagePropertyAllowGeomReroute(0, value);
+  EXPECT_EQ(value, 2);
+  brep_->ConsumeGeomRerouteAllowed();
+  brep_->ManagePropertyAllowGeomReroute(0, value);
+  EXPECT_EQ(value, 2);
+}
+
+TEST_F(MfBRepBuild, AValueOutsideTheThreeIsNotStored) {
+  brep_->SetBRepFlags(MfFunctionalBRepType, MfSimpleBRep, 0);
+  int bad = 7;
+  brep_->ManagePropertyAllowGeomReroute(1, bad);
+  int value = -1;
+  brep_->ManagePropertyAllowGeomReroute(0, value);
+  EXPECT_EQ(value, 0);
+}

@@ -285,3 +285,13 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfBRep::GetImplementationValue(
   }
   return values;
 }
+
+std::array<double, 3> QORMfBRep::GetFavoritePoint(const QORBaseUnknown_var& context) {
+  QORTopology_var cell;
+  QORBody_var body;
+  GetCellAndBody(context, cell, body);
+  if (!cell || !body) return {0, 0, 0};
+  QORMathPoint point;
+  QORMfTopoServices::GetFavoritePoint(QORBaseUnknown_var(cell.Get()), QORBaseUnknown_var(body.Get()), point);
+  return {point.GetX(), point.GetY(), point.GetZ()};
+}
