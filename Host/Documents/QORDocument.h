@@ -38,6 +38,12 @@ class QORDocument : public QORICompoundContainer {
   void SetDocumentToSave(QORDocument* other);
   const std::vector<std::string>& DocumentsToSave() const { return toSave_; }
 
+  /// Objects that serve the document for one interface (update providers, parameter providers ...), in the
+  /// order they were added.
+  void AddProvider(const QORIID& iid, QORBaseUnknown* provider);
+  void RemoveProvider(const QORIID& iid, QORBaseUnknown* provider);
+  QORListValQORBaseUnknown_var ListProviders(const QORIID& iid) const;
+
   /// 1 from creation or opening until closing.
   int IsOpen() const { return open_ ? 1 : 0; }
   /// The version text of the last save ("" for a document never saved).
@@ -53,6 +59,7 @@ class QORDocument : public QORICompoundContainer {
   std::vector<QORContainer_var> containers_;
   std::vector<std::string> toSave_;
   std::string lastSaveVersion_;
+  std::vector<std::pair<QORIID, QORBaseUnknown_var>> providers_;
   bool open_ = true;
 };
 using QORDocument_var = QORHandle<QORDocument>;

@@ -47,6 +47,9 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
   /// 1 for a container that serves as a copy buffer.
   int IsClipSource() const { return clipSource_ ? 1 : 0; }
   void SetClipSource(int clipSource) { clipSource_ = clipSource != 0; }
+  /// 1 while updates run as features change (the default); 0 when the user updates by hand.
+  int GetActiveUpdate() const { return activeUpdate_ ? 1 : 0; }
+  void SetActiveUpdate(int active) { activeUpdate_ = active != 0; }
 
   HRESULT WriteContent(QORStreamWriter& out) override;
   HRESULT ReadContent(QORStreamReader& in) override;
@@ -64,5 +67,6 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
   std::vector<QORSpecObject_var> startUps_;
   std::int32_t lastNumber_ = 0;
   bool clipSource_ = false;
+  bool activeUpdate_ = true;
 };
 using QORFeatCont_var = QORHandle<QORFeatCont>;

@@ -75,6 +75,9 @@ class QORSpecObjectExt : public QORISpecObject, public QORISpecUpdate, public Li
   HRESULT AddINObject(QORBaseUnknown* input);
   HRESULT RemoveINObject(QORBaseUnknown* input);
 
+  /// Whether updates run as the feature's container changes: its container's switch; 1 without container.
+  static int ActiveUpdate(const QORISpecObject_var& feature);
+
   /// The host object of the feature this extends (this object, for the host object itself).
   QORSpecObject& Feature() const;
 

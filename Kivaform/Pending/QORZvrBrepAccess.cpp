@@ -18,6 +18,7 @@
 
 // The live modeler keeps no completion marks yet: there is nothing to mark.
 void QORMfBRepServices::Completed(const QORBaseUnknown_var&, int) {}
+HRESULT QORMfBRepServices::RazAllSelObjects(const QORBaseUnknown_var&) { return E_NOTIMPL; }
 
 // No access is ever made without the factory, so no access hangs on a scope that goes away.
 void QORMfBRepServices::BeforeDeleteResult(const QORBaseUnknown_var&, QORBrpScope*, const QORBody_var&,

@@ -24,6 +24,8 @@ class QORMfBRepServices {
   static bool SpecContainerAuthorized(const QORBaseUnknown_var& document);
   /// The feature whose result absorbs this one; null when there is none.
   static QORISpecObject_var GetMasterFeature(const QORISpecObject_var& feature);
+  /// Asks the feature's B-rep access factory to clear all its selection objects; errors are flushed.
+  static HRESULT RazAllSelObjects(const QORBaseUnknown_var& feature);
   /// Marks the object's result completed in the given mode.
   static void Completed(const QORBaseUnknown_var& object, int mode);
   /// Tells the accesses of the scope, and the listeners of the body, that the object's result goes away.

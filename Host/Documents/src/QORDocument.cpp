@@ -69,10 +69,26 @@ void QORDocument::SetDocumentToSave(QORDocument* other) {
 
 void QORDocument::CloseContainers() {
   open_ = false;
+  providers_.clear();
   // Those who keep a container tell by this event that it goes, before anything of it is freed.
   for (const QORContainer_var& container : containers_)
     GetDefaultCallbackManager(container.Get())->DispatchCallbacks(QORContainer::kEvtRemoveContainer, container.Get());
   for (const QORContainer_var& container : containers_) container->Close();
   for (const QORContainer_var& container : containers_) container->document_ = nullptr;
   containers_.clear();
+}
+
+void QORDocument::AddProvider(const QORIID& iid, QORBaseUnknown* provider) {
+  if (provider) providers_.emplace_back(iid, QORBaseUnknown_var(provider));
+}
+
+void QORDocument::RemoveProvider(const QORIID& iid, QORBaseUnknown* provider) {
+  std::erase_if(providers_, [&](const auto& entry) { return entry.first == iid && entry.second.Get() == provider; });
+}
+
+QORListValQORBaseUnknown_var QORDocument::ListProviders(const QORIID& iid) const {
+  QORListValQORBaseUnknown_var providers;
+  for (const auto& [answered, provider] : providers_)
+    if (answered == iid) providers.Append(provider);
+  return providers;
 }

@@ -442,6 +442,11 @@ void QORSpecObjectExt::MarkForRebuild() {
   if (wasUpToDate) feature.Notify(QORSpecEventNames::Modify);
 }
 
+int QORSpecObjectExt::ActiveUpdate(const QORISpecObject_var& feature) {
+  const auto* container = feature ? dynamic_cast<QORFeatCont*>(feature->GetFeatContainer().Get()) : nullptr;
+  return container ? container->GetActiveUpdate() : 1;
+}
+
 int QORSpecObjectExt::IsUpToDate(QORBaseUnknown_var) { return Feature().OutOfDate() ? 0 : 1; }
 
 void QORSpecObjectExt::SetUpToDate(int upToDate) {

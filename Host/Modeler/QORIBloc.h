@@ -1,0 +1,13 @@
+#pragma once
+// A feature that carries a block of constraints, solved before the features that read them are rebuilt.
+
+#include "Host/Runtime/QORBaseUnknown.h"
+
+class QORIBloc : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIBloc);
+
+ public:
+  /// Solves the block; errors are thrown.
+  virtual int UpdateBloc(QORBaseUnknown_var argument) = 0;
+};
+using QORIBloc_var = QORHandle<QORIBloc>;
