@@ -234,7 +234,7 @@ TEST_F(BasicTool, AManualUpdateOfAMechanicalSetLeavesTheModeOfItsFeatures) {
 
 TEST_F(BasicTool, TheFamilyIsTheWholeSubtreeLevelByLevel) {
   QORISpecObject_var set;
-  ASSERT_EQ(Factory()->CreateGeometricalSet(L"Set", body_, set, 0), S_OK);
+  ASSERT_EQ(Factory()->CreateOrderedGeometricalSet(L"Set", body_, set, 0), S_OK);
   const auto inner = AddProbe(set, L"Inner");
   const auto outer = AddProbe(body_, L"Outer");
   QORListValQORISpecObject_var family;
@@ -248,20 +248,26 @@ TEST_F(BasicTool, TheFamilyIsTheWholeSubtreeLevelByLevel) {
   EXPECT_EQ(external.Size(), 0) << "nothing of the body is external to it";
 }
 
-TEST_F(BasicTool, ABodyMayBePastedUnderThePartAndWhereTheRulesLetItMove) {
-  const auto set = Factory()->CreateGeometricalSetAfterDestination(L"Set", body_);
-  const auto ccp = As<QORIMechanicalCCP>(set);
-  ASSERT_TRUE(ccp);
-  EXPECT_EQ(ccp->IsElementValidForPaste(QORPathElement_var()), 1);
-  const auto path = QORMake<QORPathElement>(part_.Get());
-  path->AddChildElement(set.Get());
-  EXPECT_EQ(ccp->IsElementValidForPaste(path), 1);
-  const auto inBody = QORMake<QORPathElement>(body_.Get());
-  inBody->AddChildElement(set.Get());
-  EXPECT_EQ(ccp->IsElementValidForPaste(inBody), 1);
-  As<QORIProperty>(body_)->SetProperty("RefusesChildren", QORPropertyValue());
-  EXPECT_EQ(ccp->IsElementValidForPaste(inBody), 0);
-  EXPECT_EQ(ccp->CanBePatterned(), 1);
+TEST_F(BasicTool, ASetMayBePastedUnderThePartAndWhereTheRulesLetItMove) {
+  QORISpecObject_var ordered, plain;
+  ASSERT_EQ(Factory()->CreateOrderedGeometricalSet(L"Ordered", part_, ordered, 0), S_OK);
+  ASSERT_EQ(Factory()->CreateGeometricalSet(L"Plain", part_, plain, 0), S_OK);
+  for (const auto& set : {ordered, plain}) {
+    const auto ccp = As<QORIMechanicalCCP>(set);
+    ASSERT_TRUE(ccp);
+    EXPECT_EQ(ccp->IsElementValidForPaste(QORPathElement_var()), 1);
+    const auto underPart = QORMake<QORPathElement>(part_.Get());
+    underPart->AddChildElement(set.Get());
+    EXPECT_EQ(ccp->IsElementValidForPaste(underPart), 1);
+    EXPECT_EQ(ccp->CanBePatterned(), 1);
+  }
+  const auto intoBody = [&](const QORISpecObject_var& set) {
+    const auto path = QORMake<QORPathElement>(body_.Get());
+    path->AddChildElement(set.Get());
+    return As<QORIMechanicalCCP>(set)->IsElementValidForPaste(path);
+  };
+  EXPECT_EQ(intoBody(ordered), 1) << "a hybrid body holds ordered sets";
+  EXPECT_EQ(intoBody(plain), 0) << "but no unordered one";
 }
 
 TEST_F(BasicTool, ThePartBodyCannotBeDeleted) {
