@@ -10,6 +10,7 @@
 #include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIFeaturize.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORIMove.h"
 #include "Host/Modeler/QORIOrientation.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 
@@ -23,6 +24,7 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
                           public virtual QORIFeaturize,
                           public virtual QORIConnector,
                           public virtual QORIOrientation,
+                          public virtual QORIMove,
                           public virtual QORIDump {
   QOR_CLASS(QORBRepAccessImpl);
 
@@ -35,8 +37,12 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   void Invalidate() override;
   QORISpecObject_var GetBRepInitialFeature() override;
   QORISpecObject_var GetBRepLastFeature() override;
-  /// Appends the objects that move with the element: those of the initial master features of its nodes.
-  void GetMovable(QORListValQORBaseUnknown_var& list);
+  /// @name QORIMove: an access does not move; its element moves with the initial master features of its
+  /// nodes.
+  ///@{
+  void Move(const QORMathTransformation& transformation) override;
+  QORListValQORBaseUnknown_var GetMovable() override;
+  ///@}
   /// False when the access no longer checks valid or its dynamic resolution changed.
   int IsNull() override;
   /// Same object, same result, or (when results cannot be compared) same naming.

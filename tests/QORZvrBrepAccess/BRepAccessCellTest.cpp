@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Modeler/QORIMove.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORReportSelect.h"
@@ -57,6 +58,16 @@ TEST_F(PadCell, AnEdgeNamedByTwoFacesOfThePadHasThePadAsItsOnlyNodeScope) {
   EXPECT_EQ(edge->GetTopologyNodeScope(), nullptr);
   const QORIBRepAccess_var top = pad.Decode(2, 50, 25, 20);
   EXPECT_EQ(top->GetTopologyNodeScope(), pad.pad);
+}
+
+TEST_F(PadCell, AnAccessAskedToMoveStaysWhereItIs) {
+  const QORIBRepAccess_var top = pad.Decode(2, 50, 25, 20);
+  const QORIMove_var move = As<QORIMove>(top);
+  ASSERT_TRUE(move);
+  const QORListValQORCell_var before = top->GetBRepCells();
+  move->Move(QORMathTransformation(QORMathVector(0, 0, 40)));
+  EXPECT_EQ(top->GetBRepCells(), before);
+  EXPECT_NEAR(before[1]->EstimateCenter().GetZ(), 20, 1e-9);
 }
 
 TEST_F(PadCell, ACellAccessHasNoSupportingAccessAndIsNoAdhesion) {

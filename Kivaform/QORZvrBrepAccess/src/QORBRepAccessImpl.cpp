@@ -23,12 +23,12 @@
 
 QOR_REGISTER(QORBRepAccessImpl).Kind(1).Base("QORBRepAccessRootImpl").Component("Kivaform");
 
-#define QOR_CELL_ACCESS(Class, Interface)                                                                    \
-  QOR_REGISTER(Class)                                                                                        \
-      .Kind(1)                                                                                               \
-      .Base("QORBRepAccessImpl")                                                                             \
-      .Component("Kivaform")                                                                                 \
-      .Answers<Interface, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIConnector, QORIOrientation, \
+#define QOR_CELL_ACCESS(Class, Interface)                                                                              \
+  QOR_REGISTER(Class)                                                                                                  \
+      .Kind(1)                                                                                                         \
+      .Base("QORBRepAccessImpl")                                                                                       \
+      .Component("Kivaform")                                                                                           \
+      .Answers<Interface, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIConnector, QORIOrientation, QORIMove, \
                QORIDump>()
 
 QOR_CELL_ACCESS(QORRSurImpl, QORIRSur);
@@ -243,10 +243,14 @@ void QORBRepAccessImpl::DropCaches() {
   ReleaseNodes();
 }
 
-void QORBRepAccessImpl::GetMovable(QORListValQORBaseUnknown_var& list) {
+void QORBRepAccessImpl::Move(const QORMathTransformation&) {}
+
+QORListValQORBaseUnknown_var QORBRepAccessImpl::GetMovable() {
+  QORListValQORBaseUnknown_var movable;
   QORListPtrQORBrpObject nodes;
   GetNodes(nodes);
-  if (!nodes.IsEmpty()) QORMfGNServices::GetMovable(nullptr, nodes, list);
+  if (!nodes.IsEmpty()) QORMfGNServices::GetMovable(nullptr, nodes, movable);
+  return movable;
 }
 
 QORIBRepAccess_var QORBRepAccessImpl::GetSupportingBRepAccess() { return {}; }

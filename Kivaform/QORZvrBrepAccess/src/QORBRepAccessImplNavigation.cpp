@@ -385,7 +385,7 @@ QORListValQORBaseUnknown_var QORBRepAccessImpl::GetNeighbourFaces(QORBrpScope* s
   const QORMfBRepAccessElementType element = GetElementType();
   if (topologyNode_) {
     if (element == MfRSurElement)
-      counted(AsObjects(GetBRepCells(scope, type)));
+      counted(AsObjects(GetBRepCells(resolution, type)));
     else if (element == MfBorderREdgeElement)
       counted(boundedInScope());
     else if (element == MfVolumeElement || element == MfDomainElement)
