@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Naming/QORBrpGraph.h"
@@ -16,6 +17,27 @@ class QORZvlGNServices {
   /// The naming graph of a feature, a feature container or a B-rep container: the one its document keeps in
   /// its B-rep container; a container outside any document keeps one of its own. Null for anything else.
   static QORBrpGraph* GetGraph(const QORBaseUnknown_var& object);
+
+  /// @name The containers that go with an object (a feature, or any container of its document): its
+  /// specification container, the naming graph, the B-rep container and the geometry container. Those that
+  /// cannot be found are left empty.
+  ///@{
+  static void GetAssociatedContainers(const QORBaseUnknown_var& object, QORIContainer_var& specification,
+                                      QORBrpGraph*& graph, QORIContainer_var& brep, QORIContainer_var& geometry);
+  static void GetInternalAssociatedContainers(const QORBaseUnknown_var& object, QORIContainer_var& specification,
+                                              QORIContainer_var& geometry, QORIContainer_var& brep);
+  static QORIContainer_var GetBRepContainer(const QORBaseUnknown_var& object);
+  static QORIContainer_var GetSpecContainer(const QORBaseUnknown_var& object);
+  ///@}
+  /// The scope of the object's result-out feature; the view is kept for callers, the host has one.
+  static QORBrpScope* GetScopeResultOut(const QORBaseUnknown_var& object, int view);
+  /// @name Named views of results. The host keeps none: every number and name is refused (E_FAIL).
+  ///@{
+  static HRESULT GetNameView(int number, QORUnicodeString& name);
+  static HRESULT GetNumView(const QORUnicodeString& name, int& number);
+  ///@}
+  /// The geometrical element that stands for a B-rep feature: its father, when that is one; else empty.
+  static QORISpecObject_var GetFatherGeomElemEquivalent(const QORBaseUnknown_var& brep);
 
   /// The feature whose result stands for this one: the feature its "ResultOUT" attribute names, followed
   /// as far as it leads, else the feature itself. `unchanged` and `lastSolidMode` are kept for callers.

@@ -6,6 +6,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfApplyMove.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -16,14 +17,7 @@
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var&, int) { return {}; }
 
-// Without a factory no access is ever made, so there is nothing to initialise.
-void QORMfBRepUtils::InitializeBReps(std::uint32_t, int, int, int, QORListValQORBaseUnknown_var&) {}
-
 QORISpecObject_var QORMfBRepResolve::GetSpecLabel(QORReportSelect*, const QORIContainer_var&) { return {}; }
-
-HRESULT QORMfBRepUtils::GetNumView(const QORUnicodeString&, int&) { return E_FAIL; }
-
-HRESULT QORMfBRepUtils::GetNameView(int, QORUnicodeString&) { return E_FAIL; }
 
 QORBrpScope* QORMfBRepResolve::GetResolutionScope(std::uint32_t, QORBrpGraph*, const QORBaseUnknown_var&, std::uint32_t,
                                                   int, int) {
@@ -38,10 +32,6 @@ HRESULT QORMfTopoServices::GetPossibleBReps(const QORILinkableObject_var&, QORLi
 unsigned char QORMfTopoServices::IsAValidDimResult(const QORBaseUnknown_var&, int) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"QORMfTopoServices::IsAValidDimResult"));
-}
-
-QORBrpGraph* QORMfBRepUtils::GetGraph(const QORIContainer_var& container) {
-  return QORMfGNServices::GetGraph(QORBaseUnknown_var(container.Get()));
 }
 
 QORGeometry_var QORMfTopoServices::DuplicateGeometryWithThrow(const QORBaseUnknown_var&, const QORMathTransformation&,
@@ -71,17 +61,9 @@ int QORMfBRepUtils::GetSelectorAndBrpObjects(const QORTopology_var&, QORListPtrQ
   return nodes.Size();
 }
 
-QORBrpScope* QORMfBRepUtils::GetScopeResultOut(const QORBaseUnknown_var&, int) { return nullptr; }
-
 int QORMfBRepUtils::GetDomain(const QORCell_var&, QORBrpScope*, QORListValQORBaseUnknown_var& domains) {
   return domains.Size();
 }
-
-QORBrpScope* QORMfBRepUtils::GetDefaultSelectingScope(QORBrpObject*, const QORBaseUnknown_var&) { return nullptr; }
-
-QORBaseUnknown_var QORMfBRepUtils::GetSpecContainer(const QORBaseUnknown_var&) { return {}; }
-
-QORBaseUnknown_var QORMfBRepUtils::GetGeoContainer(const QORBaseUnknown_var&) { return {}; }
 
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }
 
@@ -138,15 +120,6 @@ QORBody_var QORMfTopoServices::CreateInternalBody(QORGeoFactory*, const QORBody_
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"QORMfTopoServices::CreateInternalBody"));
 }
-// Without the B-rep mode container no #id is found: a result-out look-up answers the #id it was given.
-std::uint32_t QORMfBRepUtils::GetResultOUTDiezele(const QORBaseUnknown_var&, std::uint32_t number, int) {
-  return number;
-}
-
-std::uint32_t QORMfBRepUtils::GetDiezeleMechanicalTool(const QORBaseUnknown_var&, std::uint32_t, int, unsigned char) {
-  return 0;
-}
-
 int QORMfBRepUtils::IsValidFeatureForFunctinalSolvable(const QORISpecObject_var&, const QORISpecObject_var&) {
   return 0;
 }
@@ -209,9 +182,6 @@ QORISpecObject_var QORMfSymbolicLinkServices::GetFinalScopeAccess(const QORISpec
   return feature;
 }
 
-// The live modeller has no father-element service yet: no element stands for a B-rep feature's father.
-QORISpecObject_var QORMfBRepUtils::GetFatherGeomElemEquivalent(const QORIMfBRep_var&) { return {}; }
-
 // The topology scan is not written yet: it finds nothing, as for an object that designates no topology.
 HRESULT QORZvrTopoScanServices::GetOrientationsTopoGN(const QORBaseUnknown_var&, QORBody_var&,
                                                       QORListValQORBaseUnknown_var&, QORRawCollint&,
@@ -224,10 +194,350 @@ int QORMfTopoServices::GetCellVectorOrientation(const QORCell_var&, const QORBod
   return 0;
 }
 
-// The element type a featurization makes is not computed yet.
-QORMfBRepAccessElementType QORMfBRepUtils::GetFtrBRepElementType(const QORIBRepAccess_var&, QORMfBRepType,
-                                                                 const QORBaseUnknown_var&, std::uint32_t,
-                                                                 QORBrpScope**) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfBRepUtils::GetFtrBRepElementType"));
+// ---- The B-rep feature factory ---------------------------------------------------------------------------
+// The conversions of B-rep features, the creations from keywords, profiles and naming references, the
+// characteristic sub-elements, intersection and initial edges, points on edges, bounding planes and super
+// B-reps are not written yet: each makes nothing and refuses.
+
+namespace {
+[[noreturn]] void NotYet(const wchar_t* name, int line) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
+}
+}  // namespace
+
+void QORMfBRepFactory::CreateMfFsurFromPrismKeyword(QORIMfFsur_var& created, const QORISpecObject_var&,
+                                                    const QORUnicodeString&, const QORUnicodeString&,
+                                                    const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFsurFromPrismKeyword", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFsurContextual(QORIMfFsur_var& created, const QORISpecObject_var&, const QORIMfBRep_var&,
+                                              const QORUnicodeString&, const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFsurContextual", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFsurContextualTriTgt(QORIMfFsur_var& created, const QORISpecObject_var&,
+                                                    const QORIMfBRep_var&, const QORIMfBRep_var&, const QORIMfBRep_var&,
+                                                    const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFsurContextualTriTgt", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFsurContextualFaceFace(QORIMfFsur_var& created, const QORISpecObject_var&,
+                                                      const QORIMfBRep_var&, const QORIMfBRep_var&,
+                                                      const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFsurContextualFaceFace", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFsurContextual(QORIMfFsur_var& created, const QORISpecObject_var&, const QORIMfBRep_var&,
+                                              const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFsurContextual", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFsurFromProfileElements(QORIMfFsur_var& created, const QORISpecObject_var&,
+                                                       const QORUnicodeString&, const QORISpecObject_var&,
+                                                       const QORISpecObject_var&, const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFsurFromProfileElements", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFsurFromKeyword(QORIMfFsur_var& created, const QORISpecObject_var&,
+                                               const QORUnicodeString&, const QORISpecObject_var&,
+                                               const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFsurFromKeyword", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFsurFromProfileElement(QORIMfFsur_var& created, const QORISpecObject_var&,
+                                                      const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFsurFromProfileElement", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFsurFromKeyword(QORIMfFsur_var& created, const QORISpecObject_var&,
+                                               const QORUnicodeString&, const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFsurFromKeyword", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRsurContextual(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
+                                              const QORIMfBRep_var&, const QORBaseUnknown_var&,
+                                              const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRsurContextual", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRsurFromKeyword(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
+                                               const QORUnicodeString&, const QORISpecObject_var&,
+                                               const QORBaseUnknown_var&, const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRsurFromKeyword", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRsurContextual(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
+                                              const QORIMfBRep_var&, const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRsurContextual", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRsurFromKeyword(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
+                                               const QORUnicodeString&, const QORISpecObject_var&,
+                                               const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRsurFromKeyword", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRsurFromProfileElement(QORIMfRsur_var& created, const QORISpecObject_var&,
+                                                      const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRsurFromProfileElement", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRsurFromKeyword(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
+                                               const QORUnicodeString&, const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRsurFromKeyword", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFedgeFromKeywords(QORIMfFedge_var& created, const QORISpecObject_var&,
+                                                 const QORUnicodeString&, const QORISpecObject_var&,
+                                                 const QORISpecObject_var&, const QORUnicodeString&,
+                                                 const QORISpecObject_var&, const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFedgeFromKeywords", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRedgeFromKeywords(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
+                                                 const QORUnicodeString&, const QORISpecObject_var&,
+                                                 const QORISpecObject_var&, const QORUnicodeString&,
+                                                 const QORISpecObject_var&, const QORBaseUnknown_var&,
+                                                 const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRedgeFromKeywords", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRedgeFromKeywords(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
+                                                 const QORUnicodeString&, const QORISpecObject_var&,
+                                                 const QORISpecObject_var&, const QORUnicodeString&,
+                                                 const QORISpecObject_var&, const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRedgeFromKeywords", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfAxis(QORIMfAxis_var& created, const QORIBRepAccess_var&, std::uint32_t,
+                                    const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfAxis", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfAxis(QORIMfAxis_var& created, const QORIBRepAccess_var&, std::uint32_t) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfAxis", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRAxis(QORIMfAxis_var& created, const QORIBRepAccess_var&, std::uint32_t,
+                                     const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRAxis", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRAxis(QORIMfAxis_var& created, const QORIBRepAccess_var&, std::uint32_t) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRAxis", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfExtremity(QORIMfExtremity_var& created, const QORIBRepAccess_var&, std::uint32_t,
+                                         const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfExtremity", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfExtremity(QORIMfExtremity_var& created, const QORIBRepAccess_var&, std::uint32_t) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfExtremity", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRExtremity(QORIMfExtremity_var& created, const QORIBRepAccess_var&, std::uint32_t,
+                                          const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRExtremity", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRExtremity(QORIMfExtremity_var& created, const QORIBRepAccess_var&, std::uint32_t) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRExtremity", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfPlanarSubElement(QORIMfPlanarSubElement_var& created, const QORIBRepAccess_var&,
+                                                std::uint32_t, const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfPlanarSubElement", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfPlanarSubElement(QORIMfPlanarSubElement_var& created, const QORIBRepAccess_var&,
+                                                std::uint32_t) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfPlanarSubElement", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRPlanarSubElement(QORIMfPlanarSubElement_var& created, const QORIBRepAccess_var&,
+                                                 std::uint32_t, const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRPlanarSubElement", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRPlanarSubElement(QORIMfPlanarSubElement_var& created, const QORIBRepAccess_var&,
+                                                 std::uint32_t) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRPlanarSubElement", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfBRepFromNamingReference(QORIMfBRep_var& created, QORNamingReference*,
+                                                       const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfBRepFromNamingReference", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFsurFromMfBRep(QORIMfFsur_var& created, const QORIMfBRep_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFsurFromMfBRep", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRsurFromMfBRep(QORIMfRsur_var& created, const QORIMfBRep_var&,
+                                              const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRsurFromMfBRep", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFedgeFromMfBRep(QORIMfFedge_var& created, const QORIMfBRep_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFedgeFromMfBRep", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRedgeFromMfBRep(QORIMfRedge_var& created, const QORIMfBRep_var&,
+                                               const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRedgeFromMfBRep", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFvertexFromMfBRep(QORIMfFvertex_var& created, const QORIMfBRep_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFvertexFromMfBRep", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfBorderRedgeFromMfBRep(QORIMfBorderRedge_var& created, const QORIMfBRep_var&,
+                                                     const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfBorderRedgeFromMfBRep", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfBorderFvertexFromMfBRep(QORIMfBorderFvertex_var& created, const QORIMfBRep_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfBorderFvertexFromMfBRep", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfWireRedgeFromMfBRep(QORIMfWireRedge_var& created, const QORIMfBRep_var&,
+                                                   const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfWireRedgeFromMfBRep", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfWireFvertexFromMfBRep(QORIMfWireFvertex_var& created, const QORIMfBRep_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfWireFvertexFromMfBRep", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfFBRep(QORIMfBRep_var& created, const QORListValQORISpecObject_var&,
+                                     const QORListValQORUnicodeString&, const QORListValQORISpecObject_var&,
+                                     const QORBaseUnknown_var&, const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfFBRep", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfRBRep(QORIMfBRep_var& created, const QORListValQORISpecObject_var&,
+                                     const QORListValQORUnicodeString&, const QORListValQORISpecObject_var&,
+                                     const QORBaseUnknown_var&, const QORIContainer_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfRBRep", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfPointOnEdgeFromReference(QORIMfPointOnEdge_var& created, const QORIMfBRep_var&,
+                                                        const QORBaseUnknown_var&) {
+  NotYet(L"QORMfBRepFactory::CreateMfPointOnEdgeFromReference", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfPointOnEdgeFromNamingReference(QORIMfPointOnEdge_var& created, QORNamingReference*,
+                                                              const QORBaseUnknown_var&) {
+  NotYet(L"QORMfBRepFactory::CreateMfPointOnEdgeFromNamingReference", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfPointOnEdgeFromPoint(QORIMfPointOnEdge_var& created, const QORIMfBRep_var&, double,
+                                                    double, double, const QORIContainer_var&) {
+  NotYet(L"QORMfBRepFactory::CreateMfPointOnEdgeFromPoint", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfPointOnEdge(QORIMfPointOnEdge_var& created, const QORIMfBRep_var&, double,
+                                           const QORIContainer_var&) {
+  NotYet(L"QORMfBRepFactory::CreateMfPointOnEdge", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfBoundingPlane(QORIMfBoundingPlane_var& created, const QORISpecObject_var&,
+                                             const QORUnicodeString&, const QORIContainer_var&) {
+  NotYet(L"QORMfBRepFactory::CreateMfBoundingPlane", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfSuperBRepFeature(QORIMfSuperBRepFeature_var& created, const QORIMfBRep_var&,
+                                                const QORISpecObject_var&, std::uint32_t) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfSuperBRepFeature", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfSuperBRepFeature(QORIMfSuperBRepFeature_var& created, const QORIMfBRep_var&,
+                                                const QORISpecObject_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfSuperBRepFeature", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfIntersectionEdge(QORIMfBRep_var& created, const QORIBRepAccess_var&, std::uint32_t,
+                                                const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfIntersectionEdge", __LINE__);
+}
+
+void QORMfBRepFactory::CreateMfInitialEdge(QORIMfBRep_var& created, const QORIBRepAccess_var&, std::uint32_t,
+                                           const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfInitialEdge", __LINE__);
+}
+
+void QORMfBRepFactory::CreateEmptyMfIntersectionEdge(QORIMfBRep_var& created, std::uint32_t,
+                                                     const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateEmptyMfIntersectionEdge", __LINE__);
+}
+
+void QORMfBRepFactory::CopyMfBRep(QORIMfBRep_var& created, const QORIMfBRep_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CopyMfBRep", __LINE__);
+}
+
+HRESULT QORMfBRepFactory::CreatePointOnEdge(const QORIZviUseMfBRep_var&, const QORMathPoint&,
+                                            QORIZviUsePointOnEdge_var& created) {
+  created = {};
+  return E_NOTIMPL;
+}
+
+HRESULT QORMfBRepFactory::CreatePointOnEdge(const QORIZviUseMfBRep_var&, double, QORIZviUsePointOnEdge_var& created) {
+  created = {};
+  return E_NOTIMPL;
+}
+
+HRESULT QORMfBRepFactory::CreateIntersectionEdge(const QORBaseUnknown_var&, std::uint32_t, const QORBaseUnknown_var&,
+                                                 QORIZviUseMfBRep_var& created) {
+  created = {};
+  return E_NOTIMPL;
 }

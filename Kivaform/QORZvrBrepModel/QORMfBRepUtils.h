@@ -4,12 +4,15 @@
 #include <cstdint>
 
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Naming/QORBrpObject.h"
@@ -39,8 +42,6 @@ class QORMfBRepUtils {
   /// selector and orientation 0. Answers the number of generic-naming cells of the body, all dimensions.
   static int InitDataForInternalScope(const QORBody_var& body, QORListValQORBaseUnknown_var& cells,
                                       QORList<QORReportSelect*>& selectors, QORRawCollint& orientations);
-  /// The geometrical element that stands for the B-rep feature's father; empty when none.
-  static QORISpecObject_var GetFatherGeomElemEquivalent(const QORIMfBRep_var& brep);
 
   /// @name Field getters: a word of 0 reads build type 0, build error 1, support 3 and 1 for the rest.
   ///@{
@@ -78,15 +79,54 @@ class QORMfBRepUtils {
   static QORMfBRepType GetValidBRepTypeForResolution(const QORIBRepAccess_var& access, QORMfBRepType type,
                                                      std::uint32_t mode, QORBrpScope* scope);
 
-  /// The naming graph of the feature container; null when it has none.
+  /// @name The containers, graph and scopes of an object, as the live modeler's naming services give them.
+  ///@{
+  static void GetAssociatedContainers(const QORBaseUnknown_var& object, QORIContainer_var& specification,
+                                      QORBrpGraph*& graph, QORIContainer_var& brep, QORIContainer_var& geometry);
+  static void GetInternalAssociatedContainers(const QORBaseUnknown_var& object, QORIContainer_var& specification,
+                                              QORIContainer_var& geometry, QORIContainer_var& brep);
+  static QORIContainer_var GetBRepContainer(const QORBaseUnknown_var& object);
+  static QORBaseUnknown_var GetSpecContainer(const QORBaseUnknown_var& object);
+  /// The geometry container; empty for an empty object.
+  static QORBaseUnknown_var GetGeoContainer(const QORBaseUnknown_var& object);
+  /// The naming graph of the object; null when it has none.
   static QORBrpGraph* GetGraph(const QORIContainer_var& container);
+  static QORBrpScope* GetScopeResultOut(const QORBaseUnknown_var& object, int view);
+  /// The name of the view of that number; negative when the number names no view.
+  static HRESULT GetNameView(int number, QORUnicodeString& name);
+  /// The number of the view of that name; negative when the name names no view.
+  static HRESULT GetNumView(const QORUnicodeString& name, int& number);
+  static QORISpecObject_var GetFatherGeomElemEquivalent(const QORIMfBRep_var& brep);
+  /// The father of the B-rep feature when it is a geometrical element whose scope holds the nodes of the
+  /// B-rep feature's scope; else empty.
+  static QORISpecObject_var GetFatherGeomElemWithSameScope(const QORIMfBRep_var& brep);
+  ///@}
 
-  /// The internal B-rep access factory of a scope (its naming context's), null when none.
+  /// @name The internal B-rep access factory: the one the B-rep container of an object, or the naming context
+  /// of a scope or of a node's creating scope, offers; null when absent.
+  ///@{
+  static QORBRepAccessFactory* GetInternalBRepAccessFactory(const QORBaseUnknown_var& object);
   static QORBRepAccessFactory* GetInternalBRepAccessFactory(QORBrpScope* scope);
-  /// The factory of the node's creating scope, null when none.
   static QORBRepAccessFactory* GetInternalBRepAccessFactory(QORBrpObject* node);
+  ///@}
 
-  /// @name Naming nodes and containers of accesses.
+  /// @name What the B-rep mode container of the part's document records per feature #id.
+  ///@{
+  /// 0 when nothing is recorded.
+  static std::uint32_t GetMasterFeatureDiezele(const QORBaseUnknown_var& context, std::uint32_t diezele);
+  /// In the view (0 stands for 1); 0 when nothing is recorded.
+  static std::uint32_t GetFinalFeatureDiezele(const QORBaseUnknown_var& context, std::uint32_t diezele, int view);
+  /// The result-out feature of a master feature in the view; the master feature itself when nothing is recorded.
+  static std::uint32_t GetResultOUTDiezele(const QORBaseUnknown_var& context, std::uint32_t masterDiezele, int view);
+  /// 0 when nothing is recorded.
+  static int GetUpdateStamp(const QORBaseUnknown_var& context, std::uint32_t diezele);
+  /// The mechanical tool of the #id in the view (0 stands for 1), or of its master feature; the outermost tool
+  /// that holds it unless `raw`. 0 when none.
+  static std::uint32_t GetDiezeleMechanicalTool(const QORBaseUnknown_var& context, std::uint32_t diezele, int view,
+                                                unsigned char raw);
+  ///@}
+
+  /// @name Naming nodes, scopes and element types of accesses.
   ///@{
   /// The first node of the scope associated with the topology, or null.
   static QORBrpObject* GetBrpObject(const QORTopology_var& topology, QORBrpScope* scope);
@@ -96,34 +136,29 @@ class QORMfBRepUtils {
   /// The same, computing the selector into `selector` (with a reference) when none is given.
   static int GetSelectorAndBrpObjects(const QORTopology_var& topology, QORListPtrQORBrpObject& nodes,
                                       QORBrpScope* scope, QORMfBRepType type, QORReportSelect*& selector);
-  static QORBrpScope* GetScopeResultOut(const QORBaseUnknown_var& object, int view);
   /// The B-rep type an access of the element type designates for a requested type: border types give 2,
   /// wire types 3, volumes and domains 1, faces and edges 0 (or 1 for a nonzero request), vertices 0,
   /// others 4.
   static QORMfBRepType GetDefaultBRepType(QORMfBRepAccessElementType type, QORMfBRepType requested);
-  /// The number of a view of that name into `number`; S_OK when the view is known.
-  static HRESULT GetNumView(const QORUnicodeString& name, int& number);
-  /// The name of the view of that number into `name`; S_OK when the view is known.
-  static HRESULT GetNameView(int number, QORUnicodeString& name);
   /// Appends the domains of the cell in the scope's body; their number.
   static int GetDomain(const QORCell_var& cell, QORBrpScope* scope, QORListValQORBaseUnknown_var& domains);
-  /// The scope an access of the node selects in by default, in the part.
-  static QORBrpScope* GetDefaultSelectingScope(QORBrpObject* node, const QORBaseUnknown_var& part);
-  static QORBaseUnknown_var GetSpecContainer(const QORBaseUnknown_var& container);
-  static QORBaseUnknown_var GetGeoContainer(const QORBaseUnknown_var& container);
-  /// The element type that featurizing the access as the B-rep type on the support makes; undetermined when
-  /// it cannot be computed. The scope the access was resolved in is written when one is given.
+  /// The scope an access of the node selects in by default: the scope of the solid feature of the part's main
+  /// body, or of a feature up its chain of shape inputs, when that scope holds the node; else the node's
+  /// creating scope.
+  static QORBrpScope* GetDefaultSelectingScope(QORBrpObject* node, const QORIPrtPart_var& part);
+  /// Under a mono-fond word: 1 and the access's support feature when the access's selector cannot be solved
+  /// in the scope for the B-rep type; else 0, the support left as it is.
+  static int GetValidSupportForResolution(const QORIBRepAccess_var& access, QORMfBRepType type,
+                                          const QORBaseUnknown_var& object, std::uint32_t mode, QORBrpScope* scope,
+                                          QORISpecObject_var& support);
+  /// The element type of the access's topology in the body of the feature in which it resolves for the type,
+  /// support and word, and that feature's scope when one is asked for; undetermined (12) when its topology is
+  /// not in that body.
   static QORMfBRepAccessElementType GetFtrBRepElementType(const QORIBRepAccess_var& access, QORMfBRepType type,
                                                           const QORBaseUnknown_var& support, std::uint32_t mode,
                                                           QORBrpScope** scope = nullptr);
-  ///@}
-  /// @name #id look-ups in the B-rep mode container; 0 when not found.
-  ///@{
-  /// The result-out feature of the master feature of the #id in the view; the #id itself when not found.
-  static std::uint32_t GetResultOUTDiezele(const QORBaseUnknown_var& context, std::uint32_t number, int view);
-  /// The mechanical tool of the #id in the view (0 means 1); `inTool` asks for the tool of the same body.
-  static std::uint32_t GetDiezeleMechanicalTool(const QORBaseUnknown_var& context, std::uint32_t number, int view,
-                                                unsigned char inTool);
+  /// The face access of a kernel face through the container's graph, initialised again in its feature's scope.
+  static QORIRSur_var OldGetRSur(const QORFace_var& face, const QORIContainer_var& container);
   ///@}
   /// 1 when the support's functional result may be solved in the feature.
   static int IsValidFeatureForFunctinalSolvable(const QORISpecObject_var& support, const QORISpecObject_var& feature);
@@ -132,8 +167,12 @@ class QORMfBRepUtils {
   static int Evaluate(const QORBaseUnknown_var& object, QORSoftwareConfiguration* configuration,
                       const QORUnicodeString& name, const QORMathTransformation* transformation,
                       QORListValQORBaseUnknown_var& results);
-  /// Applies the featurize mode, view and kernel level to every access of the list (nothing when mode and
-  /// view are both 0); `forcedId` non-zero forces an identifier. Errors are swallowed.
+
+  /// @name Applying a featurize-mode word, a view and a kernel level to accesses; nothing when the word and the
+  /// view are both 0. `forcedId` non-zero applies the word with a forced identifier.
+  ///@{
+  static void InitializeBReps(std::uint32_t mode, int view, int level, QORListValQORBaseUnknown_var& accesses);
   static void InitializeBReps(std::uint32_t mode, int view, int level, int forcedId,
                               QORListValQORBaseUnknown_var& accesses);
+  ///@}
 };

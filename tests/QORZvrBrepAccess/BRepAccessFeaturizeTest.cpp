@@ -1,5 +1,5 @@
-// Featurization of a cell access on a real pad whose part offers no B-rep feature factory: the functional
-// and relimited families leave their breadcrumb and answer nothing, the border and wire families raise.
+// Featurization of a cell access on a real pad: the functional and relimited families reach the part's B-rep
+// feature factory, an invalid access is refused, and a container given as support asks for a migration.
 
 #include <gtest/gtest.h>
 
@@ -47,27 +47,27 @@ constexpr const char* kRNoFactory = "QORBRepAccessImpl::FeaturizeR Factory non t
 constexpr const char* kFInvalid = "QORBRepAccessImpl::FeaturizeF Objet de selection invalide";
 constexpr const char* kRInvalid = "QORBRepAccessImpl::FeaturizeR Objet de selection invalide";
 
-TEST_F(PadFeaturize, WithoutFactoryTheFunctionalAndRelimitedFormsAnswerNothing) {
-  ExpectQuietRefusal({
-      {[&] { return top->FeaturizeF(); }, 8002, kFNoFactory},
-      {[&] { return top->FeaturizeF(3, 4); }, 8002, kFNoFactory},
-      {[&] { return top->FeaturizeF(MfFunctionalFeaturization); }, 8002, kFNoFactory},
-      {[&] { return top->FeaturizeR(); }, 8011, kRNoFactory},
-      {[&] { return top->FeaturizeR(1, 2); }, 8011, kRNoFactory},
-      {[&] { return top->FeaturizeR(MfRelimitedFeaturization); }, 8011, kRNoFactory},
-      {[&] { return top->FeaturizeR(QORBaseUnknown_var(pad.padFeature.Get()), MfNoDuplicateFeature); }, 8011,
-       kRNoFactory},
-  });
+TEST_F(PadFeaturize, TheFunctionalAndRelimitedFormsReachThePartsFactory) {
+  const std::vector<std::tuple<std::function<void()>, int, const char*>> forms{
+      {[&] { top->FeaturizeF(); }, 8002, kFNoFactory},
+      {[&] { top->FeaturizeF(MfFunctionalFeaturization); }, 8002, kFNoFactory},
+      {[&] { top->FeaturizeR(); }, 8011, kRNoFactory},
+      {[&] { top->FeaturizeR(QORBaseUnknown_var(pad.padFeature.Get()), MfNoDuplicateFeature); }, 8011, kRNoFactory},
+  };
+  for (const auto& [form, code, text] : forms) {
+    QORBreadcrumbRecorder crumbs;
+    RaisedBy(form);
+    EXPECT_FALSE(crumbs.Has(code, text)) << code;
+  }
 }
 
 TEST_F(PadFeaturize, AContainerAsSupportAsksForAMigration) {
   constexpr const char* kMigrate = "QORBRepAccessImpl::FeaturizeR Error You need to migrate";
   QORBreadcrumbRecorder crumbs;
-  EXPECT_FALSE(top->FeaturizeR(QORBaseUnknown_var(pad.padFeature.Get())));
+  RaisedBy([&] { top->FeaturizeR(QORBaseUnknown_var(pad.padFeature.Get())); });
   EXPECT_FALSE(crumbs.Has(1692, kMigrate)) << "a feature is a support of its own";
-  EXPECT_FALSE(top->FeaturizeR(7, QORBaseUnknown_var(pad.container.Get())));
+  RaisedBy([&] { top->FeaturizeR(7, QORBaseUnknown_var(pad.container.Get())); });
   EXPECT_TRUE(crumbs.Has(1692, kMigrate));
-  EXPECT_TRUE(crumbs.Has(8011, kRNoFactory));
 }
 
 TEST_F(PadFeaturize, AnInvalidAccessIsRefusedQuietlyOrWithAnError) {
@@ -83,12 +83,6 @@ TEST_F(PadFeaturize, AnInvalidAccessIsRefusedQuietlyOrWithAnError) {
     EXPECT_EQ(raised.errorClass, "QORMfErrInvalidBRepObject");
     EXPECT_EQ(raised.text, L"Selecting Object is Invalid");
   }
-}
-
-TEST_F(PadFeaturize, TheBorderFamilyAssertsItsFactory) {
-  const auto raised = RaisedBy([&] { top->FeaturizeBorder(QORBaseUnknown_var(), MfNoDuplicateFeature); });
-  EXPECT_EQ(raised.errorClass, "QORMfErrAssertFailed");
-  EXPECT_EQ(raised.text, L"!!factory");
 }
 
 TEST_F(PadFeaturize, TheFourLastPositionsAnswerNothing) {

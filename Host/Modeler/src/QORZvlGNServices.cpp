@@ -4,9 +4,12 @@
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORPoint.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORZvlSetServices.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Naming/QORReportTopoAccess.h"
@@ -33,6 +36,77 @@ QORBrpGraph* GraphOfContainer(QORBaseUnknown* object) {
   return own;
 }
 }  // namespace
+
+namespace {
+
+/// The container an object belongs to: a feature's container, or the object itself.
+QORIContainer_var ContainerOf(const QORBaseUnknown_var& object) {
+  if (const auto spec = As<QORISpecObject>(object)) return spec->GetFeatContainer();
+  return As<QORIContainer>(object);
+}
+
+QORIContainer_var DocumentContainer(const QORIContainer_var& container, const char* name) {
+  const auto linkable = As<QORILinkableObject>(container);
+  const QORDocument_var document = linkable ? linkable->GetDocument() : QORDocument_var();
+  return document ? As<QORIContainer>(document->Container(name)) : QORIContainer_var();
+}
+
+}  // namespace
+
+void QORZvlGNServices::GetAssociatedContainers(const QORBaseUnknown_var& object, QORIContainer_var& specification,
+                                               QORBrpGraph*& graph, QORIContainer_var& brep,
+                                               QORIContainer_var& geometry) {
+  specification = {};
+  brep = {};
+  geometry = {};
+  graph = nullptr;
+  const QORIContainer_var container = ContainerOf(object);
+  if (!container) return;
+  if (const auto part = As<QORIPrtContainer>(container)) {
+    specification = part->GetSpecContainer();
+    brep = part->GetBRepContainer();
+    geometry = part->GetGeometricContainer();
+  } else {
+    specification = DocumentContainer(container, "QORPrtCont");
+    brep = DocumentContainer(container, "QORMFBRP");
+    geometry = DocumentContainer(container, "RZLGeom");
+  }
+  graph = GraphOfContainer(brep ? brep.Get() : container.Get());
+}
+
+void QORZvlGNServices::GetInternalAssociatedContainers(const QORBaseUnknown_var& object,
+                                                       QORIContainer_var& specification, QORIContainer_var& geometry,
+                                                       QORIContainer_var& brep) {
+  QORBrpGraph* graph = nullptr;
+  GetAssociatedContainers(object, specification, graph, brep, geometry);
+}
+
+QORIContainer_var QORZvlGNServices::GetBRepContainer(const QORBaseUnknown_var& object) {
+  QORIContainer_var specification, brep, geometry;
+  GetInternalAssociatedContainers(object, specification, geometry, brep);
+  return brep;
+}
+
+QORIContainer_var QORZvlGNServices::GetSpecContainer(const QORBaseUnknown_var& object) {
+  QORIContainer_var specification, brep, geometry;
+  GetInternalAssociatedContainers(object, specification, geometry, brep);
+  return specification;
+}
+
+QORBrpScope* QORZvlGNServices::GetScopeResultOut(const QORBaseUnknown_var& object, int view) {
+  (void)view;
+  return GetScope(GetFeatResultOut(object, 0, 0), nullptr, 0);
+}
+
+HRESULT QORZvlGNServices::GetNameView(int, QORUnicodeString&) { return E_FAIL; }
+
+HRESULT QORZvlGNServices::GetNumView(const QORUnicodeString&, int&) { return E_FAIL; }
+
+QORISpecObject_var QORZvlGNServices::GetFatherGeomElemEquivalent(const QORBaseUnknown_var& brep) {
+  const auto spec = As<QORISpecObject>(brep);
+  const QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
+  return As<QORIGeometricalElement>(father) ? father : QORISpecObject_var();
+}
 
 std::uint32_t QORZvlGNServices::GetDiezele(const QORBaseUnknown_var& feature) {
   auto spec = As<QORISpecObject>(feature);

@@ -264,7 +264,7 @@ void QORBRepAccessImpl::ThrowOnlyForAdhesion() {
 
 HRESULT QORBRepAccessImpl::InitializeAccess() {
   if (topologyNode_) {
-    if (!GetScope()) HoldScope(QORMfBRepUtils::GetDefaultSelectingScope(topologyNode_, GetPart()));
+    if (!GetScope()) HoldScope(QORMfBRepUtils::GetDefaultSelectingScope(topologyNode_, As<QORIPrtPart>(GetPart())));
     if (!GetTopology()) SetTopology(GetFirstTopology());
   }
   RegisterInManager();

@@ -1,0 +1,263 @@
+#pragma once
+// The B-rep feature factory of a part's feature container: every persistent B-rep feature (a face, edge,
+// vertex, domain, volume or characteristic sub-element of another feature's result) is made here. Each call
+// instantiates the kind's start-up in the container it extends and initialises the new feature from an
+// access, a label, a naming reference or another B-rep feature; it never looks for an equal feature made
+// before.
+//
+// An extension of the late type "QORFeatCont". It holds nothing of its own.
+
+#include <cstdint>
+
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORIMfBRepInternalFactory.h"
+#include "Host/Modeler/QORIZviBRepFactory.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+/// What makes one kind of plain B-rep feature: its start-up, its B-rep type and how its support is found.
+struct QORMfBRepKind {
+  /// A functional kind's support is a feature; a relimited kind's, a result (a result-out or an attribute).
+  enum class SupportRule { Feature, Result };
+
+  const char* startUp;
+  QORMfBRepType brepType;
+  SupportRule supportRule;
+};
+
+class QORMfBRepFactory : public QORIMfBRepFactory, public QORIMfBRepInternalFactory, public QORIZviBRepFactory {
+  QOR_CLASS(QORMfBRepFactory);
+
+ public:
+  // ---- QORIMfBRepFactory -------------------------------------------------------------------------------
+
+  void CreateMfFsur(QORIMfFsur_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                    const QORBaseUnknown_var& support) override;
+  void CreateMfFsurFromLabel(QORIMfFsur_var& created, const QORUnicodeString& label, const QORBaseUnknown_var& support,
+                             const QORIContainer_var& container, std::uint32_t mode) override;
+  void CreateMfFsurFromPrismKeyword(QORIMfFsur_var& created, const QORISpecObject_var& feature,
+                                    const QORUnicodeString& keyword, const QORUnicodeString& profileName,
+                                    const QORIContainer_var& container) override;
+  void CreateMfFsurContextual(QORIMfFsur_var& created, const QORISpecObject_var& feature, const QORIMfBRep_var& brep,
+                              const QORUnicodeString& text, const QORIContainer_var& container) override;
+  void CreateMfFsurContextualTriTgt(QORIMfFsur_var& created, const QORISpecObject_var& feature,
+                                    const QORIMfBRep_var& brep1, const QORIMfBRep_var& brep2,
+                                    const QORIMfBRep_var& brep3, const QORIContainer_var& container) override;
+  void CreateMfFsurContextualFaceFace(QORIMfFsur_var& created, const QORISpecObject_var& feature,
+                                      const QORIMfBRep_var& brep1, const QORIMfBRep_var& brep2,
+                                      const QORIContainer_var& container) override;
+  void CreateMfFsurContextual(QORIMfFsur_var& created, const QORISpecObject_var& feature, const QORIMfBRep_var& brep,
+                              const QORIContainer_var& container) override;
+  void CreateMfFsurFromProfileElements(QORIMfFsur_var& created, const QORISpecObject_var& feature,
+                                       const QORUnicodeString& keyword, const QORISpecObject_var& profileElement1,
+                                       const QORISpecObject_var& profileElement2,
+                                       const QORIContainer_var& container) override;
+  void CreateMfFsurFromKeyword(QORIMfFsur_var& created, const QORISpecObject_var& feature,
+                               const QORUnicodeString& keyword, const QORISpecObject_var& feature2,
+                               const QORIContainer_var& container) override;
+  void CreateMfFsurFromProfileElement(QORIMfFsur_var& created, const QORISpecObject_var& profileElement,
+                                      const QORIContainer_var& container) override;
+  void CreateMfFsurFromKeyword(QORIMfFsur_var& created, const QORISpecObject_var& feature,
+                               const QORUnicodeString& keyword, const QORIContainer_var& container) override;
+  void CreateMfFsur(QORIMfFsur_var& created, const QORIBRepAccess_var& access, std::uint32_t mode) override;
+  void CreateMfRsur(QORIMfRsur_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                    const QORBaseUnknown_var& support) override;
+  void CreateMfRsurFromLabel(QORIMfBRepFeature_var& created, const QORUnicodeString& label,
+                             const QORBaseUnknown_var& support, const QORIContainer_var& container,
+                             std::uint32_t mode) override;
+  void CreateMfRsurContextual(QORIMfBRepFeature_var& created, const QORISpecObject_var& feature,
+                              const QORIMfBRep_var& brep, const QORBaseUnknown_var& support,
+                              const QORIContainer_var& container) override;
+  void CreateMfRsurFromKeyword(QORIMfBRepFeature_var& created, const QORISpecObject_var& feature,
+                               const QORUnicodeString& keyword, const QORISpecObject_var& feature2,
+                               const QORBaseUnknown_var& support, const QORIContainer_var& container) override;
+  void CreateMfRsurContextual(QORIMfBRepFeature_var& created, const QORISpecObject_var& feature,
+                              const QORIMfBRep_var& brep, const QORIContainer_var& container) override;
+  void CreateMfRsurFromKeyword(QORIMfBRepFeature_var& created, const QORISpecObject_var& feature,
+                               const QORUnicodeString& keyword, const QORISpecObject_var& feature2,
+                               const QORIContainer_var& container) override;
+  void CreateMfRsurFromProfileElement(QORIMfRsur_var& created, const QORISpecObject_var& profileElement,
+                                      const QORIContainer_var& container) override;
+  void CreateMfRsurFromKeyword(QORIMfBRepFeature_var& created, const QORISpecObject_var& feature,
+                               const QORUnicodeString& keyword, const QORIContainer_var& container) override;
+  void CreateMfRsur(QORIMfRsur_var& created, const QORIBRepAccess_var& access, const QORBaseUnknown_var& support,
+                    const QORIContainer_var& container, std::uint32_t mode) override;
+  void CreateMfFedge(QORIMfFedge_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                     const QORBaseUnknown_var& support) override;
+  void CreateMfFedgeFromLabel(QORIMfFedge_var& created, const QORUnicodeString& label,
+                              const QORBaseUnknown_var& support, const QORIContainer_var& container,
+                              std::uint32_t mode) override;
+  void CreateMfFedgeFromKeywords(QORIMfFedge_var& created, const QORISpecObject_var& feature,
+                                 const QORUnicodeString& keyword, const QORISpecObject_var& feature2,
+                                 const QORISpecObject_var& feature3, const QORUnicodeString& keyword2,
+                                 const QORISpecObject_var& feature4, const QORIContainer_var& container) override;
+  void CreateMfFedge(QORIMfFedge_var& created, const QORIBRepAccess_var& access, std::uint32_t mode) override;
+  void CreateMfRedge(QORIMfRedge_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                     const QORBaseUnknown_var& support) override;
+  void CreateMfRedgeFromLabel(QORIMfBRepFeature_var& created, const QORUnicodeString& label,
+                              const QORBaseUnknown_var& support, const QORIContainer_var& container,
+                              std::uint32_t mode) override;
+  void CreateMfRedgeFromKeywords(QORIMfBRepFeature_var& created, const QORISpecObject_var& feature,
+                                 const QORUnicodeString& keyword, const QORISpecObject_var& feature2,
+                                 const QORISpecObject_var& feature3, const QORUnicodeString& keyword2,
+                                 const QORISpecObject_var& feature4, const QORBaseUnknown_var& support,
+                                 const QORIContainer_var& container) override;
+  void CreateMfRedgeFromKeywords(QORIMfBRepFeature_var& created, const QORISpecObject_var& feature,
+                                 const QORUnicodeString& keyword, const QORISpecObject_var& feature2,
+                                 const QORISpecObject_var& feature3, const QORUnicodeString& keyword2,
+                                 const QORISpecObject_var& feature4, const QORIContainer_var& container) override;
+  void CreateMfRedge(QORIMfRedge_var& created, const QORIBRepAccess_var& access, const QORBaseUnknown_var& support,
+                     const QORIContainer_var& container, std::uint32_t mode) override;
+  void CreateMfFvertex(QORIMfFvertex_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                       const QORBaseUnknown_var& support) override;
+  void CreateMfFvertexFromLabel(QORIMfFvertex_var& created, const QORUnicodeString& label,
+                                const QORBaseUnknown_var& support, const QORIContainer_var& container,
+                                std::uint32_t mode) override;
+  void CreateMfFvertex(QORIMfFvertex_var& created, const QORIBRepAccess_var& access, std::uint32_t mode) override;
+  void CreateMfBorderFvertex(QORIMfBorderFvertex_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                             const QORBaseUnknown_var& support) override;
+  void CreateMfBorderFvertexFromLabel(QORIMfBorderFvertex_var& created, const QORUnicodeString& label,
+                                      const QORBaseUnknown_var& support, const QORIContainer_var& container,
+                                      std::uint32_t mode) override;
+  void CreateMfBorderFvertex(QORIMfBorderFvertex_var& created, const QORIBRepAccess_var& access,
+                             std::uint32_t mode) override;
+  void CreateMfWireFvertex(QORIMfWireFvertex_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                           const QORBaseUnknown_var& support) override;
+  void CreateMfWireFvertexFromLabel(QORIMfWireFvertex_var& created, const QORUnicodeString& label,
+                                    const QORBaseUnknown_var& support, const QORIContainer_var& container,
+                                    std::uint32_t mode) override;
+  void CreateMfWireFvertex(QORIMfWireFvertex_var& created, const QORIBRepAccess_var& access,
+                           std::uint32_t mode) override;
+  void CreateMfBorderRedge(QORIMfBorderRedge_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                           const QORBaseUnknown_var& support) override;
+  void CreateMfBorderRedgeFromLabel(QORIMfBorderRedge_var& created, const QORUnicodeString& label,
+                                    const QORBaseUnknown_var& support, const QORIContainer_var& container,
+                                    std::uint32_t mode) override;
+  void CreateMfBorderRedge(QORIMfBorderRedge_var& created, const QORIBRepAccess_var& access,
+                           const QORBaseUnknown_var& support, std::uint32_t mode) override;
+  void CreateMfWireRedge(QORIMfWireRedge_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                         const QORBaseUnknown_var& support) override;
+  void CreateMfWireRedgeFromLabel(QORIMfWireRedge_var& created, const QORUnicodeString& label,
+                                  const QORBaseUnknown_var& support, const QORIContainer_var& container,
+                                  std::uint32_t mode) override;
+  void CreateMfWireRedge(QORIMfWireRedge_var& created, const QORIBRepAccess_var& access,
+                         const QORBaseUnknown_var& support, std::uint32_t mode) override;
+  void CreateMfAxis(QORIMfAxis_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                    const QORBaseUnknown_var& support) override;
+  void CreateMfAxis(QORIMfAxis_var& created, const QORIBRepAccess_var& access, std::uint32_t mode) override;
+  void CreateMfRAxis(QORIMfAxis_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                     const QORBaseUnknown_var& support) override;
+  void CreateMfRAxis(QORIMfAxis_var& created, const QORIBRepAccess_var& access, std::uint32_t mode) override;
+  void CreateMfExtremity(QORIMfExtremity_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                         const QORBaseUnknown_var& support) override;
+  void CreateMfExtremity(QORIMfExtremity_var& created, const QORIBRepAccess_var& access, std::uint32_t mode) override;
+  void CreateMfRExtremity(QORIMfExtremity_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                          const QORBaseUnknown_var& support) override;
+  void CreateMfRExtremity(QORIMfExtremity_var& created, const QORIBRepAccess_var& access, std::uint32_t mode) override;
+  void CreateMfPlanarSubElement(QORIMfPlanarSubElement_var& created, const QORIBRepAccess_var& access,
+                                std::uint32_t mode, const QORBaseUnknown_var& support) override;
+  void CreateMfPlanarSubElement(QORIMfPlanarSubElement_var& created, const QORIBRepAccess_var& access,
+                                std::uint32_t mode) override;
+  void CreateMfRPlanarSubElement(QORIMfPlanarSubElement_var& created, const QORIBRepAccess_var& access,
+                                 std::uint32_t mode, const QORBaseUnknown_var& support) override;
+  void CreateMfRPlanarSubElement(QORIMfPlanarSubElement_var& created, const QORIBRepAccess_var& access,
+                                 std::uint32_t mode) override;
+  void CreateMfBRepFromNamingReference(QORIMfBRep_var& created, QORNamingReference* reference,
+                                       const QORBaseUnknown_var& support) override;
+  void CreateMfFsurFromMfBRep(QORIMfFsur_var& created, const QORIMfBRep_var& brep) override;
+  void CreateMfRsurFromMfBRep(QORIMfRsur_var& created, const QORIMfBRep_var& brep,
+                              const QORBaseUnknown_var& support) override;
+  void CreateMfFedgeFromMfBRep(QORIMfFedge_var& created, const QORIMfBRep_var& brep) override;
+  void CreateMfRedgeFromMfBRep(QORIMfRedge_var& created, const QORIMfBRep_var& brep,
+                               const QORBaseUnknown_var& support) override;
+  void CreateMfFvertexFromMfBRep(QORIMfFvertex_var& created, const QORIMfBRep_var& brep) override;
+  void CreateMfBorderRedgeFromMfBRep(QORIMfBorderRedge_var& created, const QORIMfBRep_var& brep,
+                                     const QORBaseUnknown_var& support) override;
+  void CreateMfBorderFvertexFromMfBRep(QORIMfBorderFvertex_var& created, const QORIMfBRep_var& brep) override;
+  void CreateMfWireRedgeFromMfBRep(QORIMfWireRedge_var& created, const QORIMfBRep_var& brep,
+                                   const QORBaseUnknown_var& support) override;
+  void CreateMfWireFvertexFromMfBRep(QORIMfWireFvertex_var& created, const QORIMfBRep_var& brep) override;
+  void CreateMfFBRep(QORIMfBRep_var& created, const QORListValQORISpecObject_var& features,
+                     const QORListValQORUnicodeString& keys, const QORListValQORISpecObject_var& contexts,
+                     const QORBaseUnknown_var& support, const QORIContainer_var& container) override;
+  void CreateMfRBRep(QORIMfBRep_var& created, const QORListValQORISpecObject_var& features,
+                     const QORListValQORUnicodeString& keys, const QORListValQORISpecObject_var& contexts,
+                     const QORBaseUnknown_var& support, const QORIContainer_var& container) override;
+  void CreateMfVolume(QORIMfVolume_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                      const QORBaseUnknown_var& support) override;
+  void CreateMfVolumeFromLabel(QORIMfVolume_var& created, const QORUnicodeString& label,
+                               const QORBaseUnknown_var& support, const QORIContainer_var& container,
+                               std::uint32_t mode) override;
+  void CreateMfDomain(QORIMfDomain_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                      const QORBaseUnknown_var& support) override;
+  void CreateMfDomainFromLabel(QORIMfDomain_var& created, const QORUnicodeString& label,
+                               const QORBaseUnknown_var& support, const QORIContainer_var& container,
+                               std::uint32_t mode) override;
+  void CreateMfPointOnEdgeFromReference(QORIMfPointOnEdge_var& created, const QORIMfBRep_var& edge,
+                                        const QORBaseUnknown_var& reference) override;
+  void CreateMfPointOnEdgeFromNamingReference(QORIMfPointOnEdge_var& created, QORNamingReference* reference,
+                                              const QORBaseUnknown_var& support) override;
+  void CreateMfPointOnEdgeFromPoint(QORIMfPointOnEdge_var& created, const QORIMfBRep_var& edge, double x, double y,
+                                    double z, const QORIContainer_var& container) override;
+  void CreateMfPointOnEdge(QORIMfPointOnEdge_var& created, const QORIMfBRep_var& edge, double ratio,
+                           const QORIContainer_var& container) override;
+  void CreateMfBoundingPlane(QORIMfBoundingPlane_var& created, const QORISpecObject_var& support,
+                             const QORUnicodeString& side, const QORIContainer_var& container) override;
+  void CreateMfSuperBRepFeature(QORIMfSuperBRepFeature_var& created, const QORIMfBRep_var& brep,
+                                const QORISpecObject_var& propagation, std::uint32_t superBRepMode) override;
+  void CreateMfSuperBRepFeature(QORIMfSuperBRepFeature_var& created, const QORIMfBRep_var& brep,
+                                const QORISpecObject_var& propagation) override;
+  void CreateMfIntersectionEdge(QORIMfBRep_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                                const QORBaseUnknown_var& support) override;
+  void CreateMfInitialEdge(QORIMfBRep_var& created, const QORIBRepAccess_var& access, std::uint32_t mode,
+                           const QORBaseUnknown_var& support) override;
+
+  // ---- QORIMfBRepInternalFactory -----------------------------------------------------------------------
+
+  void CreateEmptyMfIntersectionEdge(QORIMfBRep_var& created, std::uint32_t mode,
+                                     const QORBaseUnknown_var& support) override;
+  void CopyMfBRep(QORIMfBRep_var& created, const QORIMfBRep_var& brep) override;
+
+  // ---- QORIZviBRepFactory ------------------------------------------------------------------------------
+
+  HRESULT CreatePointOnEdge(const QORIZviUseMfBRep_var& edge, const QORMathPoint& point,
+                            QORIZviUsePointOnEdge_var& created) override;
+  HRESULT CreatePointOnEdge(const QORIZviUseMfBRep_var& edge, double ratio,
+                            QORIZviUsePointOnEdge_var& created) override;
+  HRESULT CreateIntersectionEdge(const QORBaseUnknown_var& access, std::uint32_t mode,
+                                 const QORBaseUnknown_var& support, QORIZviUseMfBRep_var& created) override;
+
+  // ---- The creation cores and their rules --------------------------------------------------------------
+
+  /// A new feature of the start-up of that type name in the factory's container; "!!StartUp" when the
+  /// container has no such start-up.
+  QORISpecObject_var InstanciateStartUp(const char* type);
+  /// The support given, or else the access's support feature for the mode ("brepPriv" without one).
+  QORBaseUnknown_var GetFeatureSupport(const QORIBRepAccess_var& access, const QORBaseUnknown_var& support,
+                                       std::uint32_t mode);
+  /// A given attribute as it is, a given feature's result-out feature, or else the access's result support
+  /// for the mode (" invalid or null support " without one); "support not recognized " for anything else.
+  QORBaseUnknown_var GetResultSupport(const QORIBRepAccess_var& access, const QORBaseUnknown_var& support,
+                                      std::uint32_t mode);
+  /// A feature of the start-up initialised from a valid access with the current B-rep version; empty when
+  /// its initialisation refuses. A feature whose initialisation raises is removed before the error leaves.
+  void CreateMfBRepFromAccess(QORIMfBRep_var& created, const QORIBRepAccess_var& access, const char* startUp,
+                              QORMfBRepType brepType, std::uint32_t mode, const QORBaseUnknown_var& support);
+  /// A feature of the start-up initialised from a label. A feature whose initialisation raises is removed
+  /// before the error leaves.
+  void CreateMfBRepFromLabel(QORIMfBRep_var& created, const QORUnicodeString& label, const char* startUp,
+                             QORMfBRepType brepType, std::uint32_t mode, const QORBaseUnknown_var& support,
+                             double version);
+  /// The feature container the factory extends.
+  QORIContainer_var GetContainer();
+
+ private:
+  QORBaseUnknown_var SupportOf(const QORMfBRepKind& kind, const QORIBRepAccess_var& access,
+                               const QORBaseUnknown_var& support, std::uint32_t mode);
+  template <class Result>
+  void CreateFromAccess(QORHandle<Result>& created, const QORMfBRepKind& kind, const QORIBRepAccess_var& access,
+                        std::uint32_t mode, const QORBaseUnknown_var& support);
+  template <class Result>
+  void CreateFromLabel(QORHandle<Result>& created, const QORMfBRepKind& kind, const QORUnicodeString& label,
+                       const QORBaseUnknown_var& support, std::uint32_t mode);
+};

@@ -1,0 +1,234 @@
+// The B-rep feature factory of a part's feature container, on accesses decoded from a real pad (a box of
+// 100 x 50 x 20) named in the part's B-rep container: the interfaces the container answers, the two support
+// rules and their errors, the refusal of an invalid access, and that nothing half-made stays behind.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORIMfBRepInternalFactory.h"
+#include "Host/Modeler/QORIZviBRepFactory.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "tests/Naming/NamingPart.h"
+#include "tests/Support/QORTestRaised.h"
+
+using QORTestSupport::RaisedBy;
+
+namespace {
+
+class BRepFactory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+    features = dynamic_cast<QORFeatCont*>(document->Container("QORPrtCont").Get());
+    ASSERT_NE(features, nullptr);
+    factory = As<QORIMfBRepFactory>(static_cast<QORBaseUnknown*>(features));
+    ASSERT_TRUE(factory);
+    const QORContainer_var brepContainer = document->Container("QORMFBRP");
+    part.graph = As<QORIBrpGraphAccess>(brepContainer)->GetGraph();
+    pad = part.Pad(2, part.Sketch(1, 0, 0, 100, 50), 20);
+    accessOwner = As<QORIBRepAccessFactoryPriv>(brepContainer);
+    top = accessOwner->GetBRepAccessFactory()->DecodeInScope(QORTopology_var(NamingPart::CellAt(pad, 2, 50, 25, 20)),
+                                                             pad, MfSelectInitReuse);
+    ASSERT_TRUE(top);
+    support = MakeFeature(MfMechanicalFeature);
+  }
+  void TearDown() override {
+    accessOwner->DeleteBRepAccessFactory();
+    QORDocumentServices::Close(document);
+  }
+
+  QORISpecObject_var MakeFeature(const char* type) {
+    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(features));
+    const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), type, type, container);
+    return startUp ? startUp->Instanciate(QORUnicodeString(L"support"), container, 0) : QORISpecObject_var();
+  }
+  QORMfBRepFactory* Implementation() {
+    return dynamic_cast<QORMfBRepFactory*>(As<QORIMfBRepFactory>(static_cast<QORBaseUnknown*>(features)).Get());
+  }
+  std::size_t Count() const { return features->Features().size(); }
+
+  QORDocument_var document;
+  QORFeatCont* features = nullptr;
+  QORIMfBRepFactory_var factory;
+  NamingPart part;
+  QORBrpScope* pad = nullptr;
+  QORIBRepAccessFactoryPriv_var accessOwner;
+  QORIBRepAccess_var top;
+  QORISpecObject_var support;
+};
+
+}  // namespace
+
+TEST_F(BRepFactory, TheFeatureContainerAnswersTheThreeFactoryInterfacesThroughOneFactory) {
+  const auto container = static_cast<QORBaseUnknown*>(features);
+  const auto internal = As<QORIMfBRepInternalFactory>(container);
+  const auto publicFactory = As<QORIZviBRepFactory>(container);
+  ASSERT_TRUE(internal && publicFactory);
+  EXPECT_EQ(dynamic_cast<QORMfBRepFactory*>(internal.Get()), Implementation());
+  EXPECT_EQ(dynamic_cast<QORMfBRepFactory*>(publicFactory.Get()), Implementation());
+  EXPECT_EQ(Implementation()->GetContainer().Get(), As<QORIContainer>(container).Get());
+}
+
+TEST_F(BRepFactory, SupportRulesRefuseWhatTheyCannotUseAndMakeNothing) {
+  const std::size_t before = Count();
+  const QORBaseUnknown_var none;
+  const QORBaseUnknown_var notASupport(top.Get());
+  const QORUnicodeString label(L"a label");
+  const struct {
+    const char* what;
+    std::function<void()> call;
+    std::string errorClass;
+    std::wstring text;
+  } cases[] = {
+      {"functional face without access or support",
+       [&] {
+         QORIMfFsur_var made;
+         factory->CreateMfFsur(made, QORIBRepAccess_var(), 0, none);
+       },
+       "QORMfErrNullPointerAccess", L"brepPriv"},
+      {"relimited face without access or support",
+       [&] {
+         QORIMfRsur_var made;
+         factory->CreateMfRsur(made, QORIBRepAccess_var(), 0, none);
+       },
+       "QORMfErrInternalError", L" invalid or null support "},
+      {"functional face with a support but no access",
+       [&] {
+         QORIMfFsur_var made;
+         factory->CreateMfFsur(made, QORIBRepAccess_var(), 0, QORBaseUnknown_var(support.Get()));
+       },
+       "QORMfErrAssertFailed", L"!!brep"},
+      {"relimited edge on something that is no support",
+       [&] {
+         QORIMfRedge_var made;
+         factory->CreateMfRedge(made, top, 0, notASupport);
+       },
+       "QORMfErrInternalError", L"support not recognized "},
+      {"vertex label without support",
+       [&] {
+         QORIMfFvertex_var made;
+         factory->CreateMfFvertexFromLabel(made, label, none, QORIContainer_var(), 0);
+       },
+       "QORMfErrNullPointerAccess", L"brepPriv"},
+      {"wire vertex label without support",
+       [&] {
+         QORIMfWireFvertex_var made;
+         factory->CreateMfWireFvertexFromLabel(made, label, none, QORIContainer_var(), 0);
+       },
+       "QORMfErrNullPointerAccess", L"brepPriv"},
+      {"relimited face label without support",
+       [&] {
+         QORIMfBRepFeature_var made;
+         factory->CreateMfRsurFromLabel(made, label, none, QORIContainer_var(), 0);
+       },
+       "QORMfErrInternalError", L" invalid or null support "},
+      {"domain label without support",
+       [&] {
+         QORIMfDomain_var made;
+         factory->CreateMfDomainFromLabel(made, label, none, QORIContainer_var(), 0);
+       },
+       "QORMfErrInternalError", L" invalid or null support "},
+      {"volume label without support",
+       [&] {
+         QORIMfVolume_var made;
+         factory->CreateMfVolumeFromLabel(made, label, none, QORIContainer_var(), 0);
+       },
+       "QORMfErrInternalError", L" invalid or null support "},
+      {"border edge converted from something that is no support",
+       [&] {
+         QORIMfBorderRedge_var made;
+         factory->CreateMfBorderRedge(made, top, notASupport, 0);
+       },
+       "QORMfErrInternalError", L"support not recognized "},
+  };
+  for (const auto& [what, call, errorClass, text] : cases) {
+    const auto raised = RaisedBy(call);
+    EXPECT_EQ(raised.errorClass, errorClass) << what;
+    EXPECT_EQ(raised.text, text) << what;
+    EXPECT_EQ(Count(), before) << what;
+  }
+}
+
+TEST_F(BRepFactory, AMissingAccessIsAnAssertionWithItsBreadcrumb) {
+  QORBreadcrumbRecorder crumbs;
+  QORIMfFedge_var made;
+  RaisedBy([&] { factory->CreateMfFedge(made, QORIBRepAccess_var(), 0, QORBaseUnknown_var(support.Get())); });
+  EXPECT_TRUE(crumbs.Has(11119, "QORMfAssume"));
+  ASSERT_FALSE(crumbs.Raises().empty());
+  EXPECT_EQ(crumbs.Raises().back().code, 33339);
+  EXPECT_EQ(crumbs.Raises().back().tag, "QORMfRaise");
+  EXPECT_FALSE(made);
+}
+
+TEST_F(BRepFactory, AnInvalidAccessIsRefusedBeforeAnythingIsMade) {
+  ASSERT_EQ(part.graph->DeleteScope(pad), S_OK);
+  ASSERT_FALSE(top->CheckValidity());
+  const std::size_t before = Count();
+  QORIMfFsur_var made;
+  const auto raised = RaisedBy([&] { factory->CreateMfFsur(made, top, 0, QORBaseUnknown_var(support.Get())); });
+  EXPECT_EQ(raised.errorClass, "QORMfErrInvalidBRepObject");
+  EXPECT_EQ(raised.text, L"selected brep is invalid");
+  EXPECT_EQ(Count(), before);
+  EXPECT_FALSE(made);
+}
+
+TEST_F(BRepFactory, AResultSupportIsTheResultOutOfAFeatureOrTheAttributeItself) {
+  QORMfBRepFactory* implementation = Implementation();
+  const QORBaseUnknown_var fromFeature =
+      implementation->GetResultSupport(top, QORBaseUnknown_var(support.Get()), MfSelectingFeatureSupport);
+  EXPECT_EQ(fromFeature.Get(), QORBaseUnknown_var(QORMfProceduralServices::GetFeatResultOut(support, 0).Get()).Get());
+
+  const auto holder = As<QORISpecAttrAccess>(MakeFeature(MfRSUR));
+  ASSERT_TRUE(holder);
+  const QORISpecAttribute_var attribute = holder->GetAttribute(holder->GetAttrKey(MaSupport));
+  ASSERT_TRUE(attribute);
+  EXPECT_EQ(implementation->GetResultSupport(top, QORBaseUnknown_var(attribute.Get()), 0).Get(),
+            QORBaseUnknown_var(attribute.Get()).Get());
+  // A feature support given to a functional kind is kept as it is.
+  EXPECT_EQ(implementation->GetFeatureSupport(top, QORBaseUnknown_var(support.Get()), 0).Get(),
+            QORBaseUnknown_var(support.Get()).Get());
+}
+
+TEST_F(BRepFactory, ANewFeatureIsInTheContainerOrNothingIsLeftOfIt) {
+  const std::size_t before = Count();
+  QORIMfFsur_var made;
+  const auto raised = RaisedBy([&] { factory->CreateMfFsur(made, top, 0, QORBaseUnknown_var(support.Get())); });
+  if (raised.errorClass.empty() && made) {
+    EXPECT_EQ(Count(), before + 1);
+  } else {
+    EXPECT_FALSE(made);
+    EXPECT_EQ(Count(), before) << raised.errorClass;
+  }
+}
+
+TEST_F(BRepFactory, EveryPlainKindHasAStartUpThatMakesABRepFeatureInTheContainer) {
+  QORMfBRepFactory* implementation = Implementation();
+  for (const char* type : {MfFSUR, MfRSUR, MfFEDGE, MfREDGE, MfFVERTEX, MfBORDERFVERTEX, MfBORDERREDGE, MfWIREFVERTEX,
+                           MfWIREREDGE, MfDOMAIN, MfVOLUME}) {
+    const std::size_t before = Count();
+    const QORISpecObject_var made = implementation->InstanciateStartUp(type);
+    ASSERT_TRUE(made) << type;
+    EXPECT_TRUE(made->IsAKindOf(type)) << type;
+    EXPECT_TRUE(As<QORIMfBRep>(made)) << type;
+    EXPECT_EQ(Count(), before + 1) << type;
+  }
+  const auto raised = RaisedBy([&] { implementation->InstanciateStartUp("NoSuchStartUp"); });
+  EXPECT_EQ(raised.errorClass, "QORMfErrAssertFailed");
+  EXPECT_EQ(raised.text, L"!!StartUp");
+}
