@@ -87,15 +87,33 @@ TEST(Hole, IsDrilledIntoItsFaceAndFollowsIt) {
 }
 
 TEST(Boolean, JoinsCutsOrIntersectsTwoBodies) {
+  // A 100 x 50 x 20 block and a 100 x 50 x 10 block that overlap over 50 x 50 x 10.
+  const struct {
+    Part::Operation operation;
+    double volume;
+  } cases[] = {{Part::Operation::Union, 100 * 50 * 20 + 50 * 50 * 10},
+               {Part::Operation::Difference, 100 * 50 * 20 - 50 * 50 * 10},
+               {Part::Operation::Intersection, 50 * 50 * 10}};
+  for (const auto& with : cases) {
+    Part part;
+    part.Pad(Rectangle(100, 50), 20);
+    auto tool = part.NewBody();
+    part.Pad(Rectangle(50, 0, 150, 50), 10);
+    part.WorkIn(part.MainBody());
+    part.Boolean(tool, with.operation);
+    part.Update();
+    EXPECT_NEAR(part.Volume(), with.volume, 1e-3) << static_cast<int>(with.operation);
+  }
+}
+
+TEST(Boolean, FollowsTheBodyItTakesIn) {
   Part part;
   part.Pad(Rectangle(100, 50), 20);
   auto tool = part.NewBody();
   auto block = part.Pad(Rectangle(50, 0, 150, 50), 10);
-  part.WorkIn(Workbench::Feature(part.MainBody()));
+  part.WorkIn(part.MainBody());
   auto boolean = part.Boolean(tool, Part::Operation::Difference);
   part.Update();
-  EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - 50 * 50 * 10, 1e-3);
-
   block.SetLength(5);
   part.Update();
   EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - 50 * 50 * 5, 1e-3);

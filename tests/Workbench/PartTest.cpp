@@ -45,6 +45,15 @@ TEST(Part, ARevolutionTurnsItsProfileAboutTheAxis) {
   EXPECT_NEAR(part.Volume(), std::numbers::pi * (40 * 40 - 30 * 30) * 20 / 4, 1e-3);
 }
 
+TEST(Part, ARevolutionTurnsAboutTheAxisItIsGiven) {
+  Part part;
+  // About the line x = 20 along y, the same rectangle sweeps radii 10 to 20.
+  auto sketch = part.NewSketch(Rectangle(30, 0, 40, 20));
+  part.Revolution(sketch, 360, QORMathLine({20, 0, 0}, QORMathDirection(0, 1, 0)));
+  part.Update();
+  EXPECT_NEAR(part.Volume(), std::numbers::pi * (20 * 20 - 10 * 10) * 20, 1e-3);
+}
+
 TEST(Part, ComesBackFromItsFileWholeAndStillChanges) {
   const auto path = (QORTestSupport::TempDir("WorkbenchPart") / "block.part").string();
   Part part;
