@@ -1,8 +1,10 @@
 #pragma once
 // Bodies and sets: the body interfaces that their features see, and the requests of the part about them.
 
+#include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORIZviMechanicalFeature.h"
 
 /// A body or a set of the part.
 class QORIBasicTool : public virtual QORBaseUnknown {
@@ -19,13 +21,31 @@ class QORIMechanicalTool : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMechanicalTool);
 
  public:
+  /// Kept for callers of older releases: it does nothing.
+  virtual void Refresh() = 0;
+  /// 1: the object is a body of shape features.
+  virtual int IsAMechanicalTool() = 0;
   virtual QORISpecObject_var GetLastShapeFeature() = 0;
   virtual QORISpecObject_var GetFirstShapeFeature() = 0;
   virtual QORISpecObject_var GetLastUpdatedSolid() = 0;
+  /// The attribute that carries the body's current result; empty when it has no shape feature.
+  virtual QORISpecAttribute_var GetResultOUT() = 0;
   /// The boolean operation that consumes the body; empty when none does.
   virtual QORISpecObject_var GetBooleanOperation() = 0;
 };
 using QORIMechanicalTool_var = QORHandle<QORIMechanicalTool>;
+
+/// The public form of the body's shape features: E_FAIL when the answer is empty.
+class QORIZviUseMechanicalTool : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIZviUseMechanicalTool);
+
+ public:
+  virtual HRESULT GetLastShapeFeature(QORIZviMechanicalFeature_var& feature) = 0;
+  virtual HRESULT GetFirstShapeFeature(QORIZviMechanicalFeature_var& feature) = 0;
+  virtual HRESULT GetLastUpdatedSolid(QORIZviMechanicalFeature_var& feature) = 0;
+  virtual HRESULT GetBooleanOperation(QORIZviMechanicalFeature_var& feature) = 0;
+};
+using QORIZviUseMechanicalTool_var = QORHandle<QORIZviUseMechanicalTool>;
 
 /// Plugs a body's shape features into its chain of results.
 class QORIMfTool : public virtual QORBaseUnknown {

@@ -8,12 +8,14 @@
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIShapeFeatureProperties.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -213,6 +215,39 @@ TEST_F(ToolManage, AHybridBodyOutsideABooleanOperationHasNone) {
   const auto operation = Make("ToolBooleanFtr", L"Assemble");
   ASSERT_EQ(operation->GetAttribute("Operand")->SetAttribute(hybrid->GetAttribute("ResultOUT").Get(), 0), S_OK);
   EXPECT_FALSE(As<QORIMechanicalTool>(hybrid)->GetBooleanOperation());
+}
+
+TEST_F(ToolManage, TheResultIsThatOfTheCurrentFeatureWhenTheContainerHoldsIt) {
+  const auto part = Make(MfPart, L"Part");
+  const auto tool = Holding(MfTool, {"ToolSolidFtr", "ToolSurfaceFtr", "ToolNoteFtr"});
+  ASSERT_EQ(As<QORIDescendants>(part)->Append(tool), S_OK);
+  const auto children = As<QORIDescendants>(tool);
+  const auto access = As<QORISpecAttrAccess>(part);
+  const auto result = [&] { return As<QORIMechanicalTool>(tool)->GetResultOUT(); };
+  ASSERT_TRUE(result());
+  EXPECT_EQ(result()->GetOwner(), children->GetChildAtPosition(2)) << "no current feature: the last shape";
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("CurrentFeature"), children->GetChildAtPosition(1).Get()), S_OK);
+  EXPECT_EQ(result()->GetOwner(), children->GetChildAtPosition(1));
+  EXPECT_EQ(As<QORIPrtSolidManagement>(tool)->GetResultOUT()->GetOwner(), children->GetChildAtPosition(1));
+
+  const auto hybrid = Holding("HybridBody", {"ToolSolidFtr", "ToolSurfaceFtr"});
+  ASSERT_EQ(As<QORIDescendants>(part)->Append(hybrid), S_OK);
+  EXPECT_EQ(As<QORIMechanicalTool>(hybrid)->GetResultOUT()->GetOwner(),
+            As<QORIDescendants>(hybrid)->GetChildAtPosition(1))
+      << "only solids count";
+  EXPECT_FALSE(As<QORIMechanicalTool>(Holding(MfTool, {"ToolNoteFtr"}))->GetResultOUT());
+}
+
+TEST_F(ToolManage, ThePublicFormFailsWhenThereIsNoAnswer) {
+  const auto tool = As<QORIZviUseMechanicalTool>(Holding(MfTool, {"ToolSolidFtr"}));
+  ASSERT_TRUE(tool);
+  QORIZviMechanicalFeature_var feature;
+  EXPECT_EQ(tool->GetFirstShapeFeature(feature), S_OK);
+  EXPECT_EQ(Named(As<QORISpecObject>(feature)), L"F1");
+  EXPECT_EQ(tool->GetLastShapeFeature(feature), S_OK);
+  EXPECT_EQ(tool->GetBooleanOperation(feature), E_FAIL);
+  EXPECT_FALSE(feature);
+  EXPECT_EQ(As<QORIMechanicalTool>(tool)->IsAMechanicalTool(), 1);
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ class TestShapeBody : public QORIMechanicalTool, public QORIMfTool {
   QOR_CLASS(TestShapeBody);
 
  public:
+  void Refresh() override {}
+  int IsAMechanicalTool() override { return 1; }
+  QORISpecAttribute_var GetResultOUT() override { return {}; }
   QORISpecObject_var GetLastShapeFeature() override { return Child(Children()->GetNumberOfChildren()); }
   QORISpecObject_var GetFirstShapeFeature() override { return Child(1); }
   QORISpecObject_var GetLastUpdatedSolid() override { return {}; }

@@ -3,4 +3,5 @@
 QOR_REGISTER(QORMfHybridBodyManage)
     .Kind(2)
     .Extends("HybridBody")
-    .Answers<QORIMechanicalTool, QORIMfTool, QORIShapeFeatureProperties, QORIShapeFeaturePropertiesPro>();
+    .Answers<QORIMechanicalTool, QORIZviUseMechanicalTool, QORIPrtSolidManagement, QORIMfTool,
+             QORIShapeFeatureProperties, QORIShapeFeaturePropertiesPro>();

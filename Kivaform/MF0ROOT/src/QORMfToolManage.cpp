@@ -2,6 +2,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
+#include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
 #include "Host/Modeler/QORIMechanicalVisu.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
@@ -13,7 +14,8 @@
 QOR_REGISTER(QORMfToolManage)
     .Kind(3)
     .Extends("MechanicalTool")
-    .Answers<QORIMechanicalTool, QORIShapeFeatureProperties, QORIShapeFeaturePropertiesPro>();
+    .Answers<QORIMechanicalTool, QORIZviUseMechanicalTool, QORIPrtSolidManagement, QORIShapeFeatureProperties,
+             QORIShapeFeaturePropertiesPro>();
 
 namespace {
 
@@ -52,6 +54,19 @@ QORISpecObject_var OperationPointingAt(const QORISpecObject_var& body) {
     if (owner && As<QORIPrtBooleanOperation>(owner) && InAPartContainer(owner)) return owner;
   }
   return {};
+}
+
+/// The public form of an answer: E_FAIL when there is none.
+HRESULT Public(const QORISpecObject_var& answer, QORIZviMechanicalFeature_var& feature) {
+  feature = answer ? As<QORIZviMechanicalFeature>(answer) : QORIZviMechanicalFeature_var();
+  return feature ? S_OK : E_FAIL;
+}
+
+/// The part's current feature, seen from one of its features; empty when either is missing.
+QORISpecObject_var CurrentFeatureOfThePart(const QORISpecObject_var& feature) {
+  const auto mechanical = As<QORIMechanicalFeature>(feature);
+  const auto part = mechanical ? As<QORIPrtPart>(mechanical->GetPart()) : QORIPrtPart_var();
+  return part ? part->GetCurrentFeature() : QORISpecObject_var();
 }
 
 bool IsActive(const QORISpecObject_var& child) {
@@ -128,4 +143,38 @@ QORISpecObject_var QORMfToolManage::GetBooleanOperation() {
   if (!body->IsSubTypeOf("MechanicalTool") || !IsShownAsABody(body)) return {};
   if (const auto result = body->GetAttribute(MaResultOUT)) return OperationOnTheResult(body, result);
   return OperationPointingAt(body);
+}
+
+QORISpecAttribute_var QORMfToolManage::GetResultOUT() {
+  const auto container = As<QORISpecObject>(Identity());
+  const auto children = As<QORIDescendants>(Identity());
+  if (!container || !children) return {};
+  const auto current = CurrentFeatureOfThePart(container);
+  QORISpecObject_var candidate;
+  const int count = children->GetNumberOfChildren();
+  for (int position = 1; position <= count; ++position) {
+    const auto child = children->GetChildAtPosition(position);
+    if (!child || !IsShapeFeature(child)) continue;
+    candidate = child;
+    if (current && candidate == current) break;
+  }
+  if (!candidate) return {};
+  if (const auto result = candidate->GetAttribute(MaResultOUT)) return result;
+  return container->GetAttribute(MaResultOUT);
+}
+
+HRESULT QORMfToolManage::GetLastShapeFeature(QORIZviMechanicalFeature_var& feature) {
+  return Public(GetLastShapeFeature(), feature);
+}
+
+HRESULT QORMfToolManage::GetFirstShapeFeature(QORIZviMechanicalFeature_var& feature) {
+  return Public(GetFirstShapeFeature(), feature);
+}
+
+HRESULT QORMfToolManage::GetLastUpdatedSolid(QORIZviMechanicalFeature_var& feature) {
+  return Public(GetLastUpdatedSolid(), feature);
+}
+
+HRESULT QORMfToolManage::GetBooleanOperation(QORIZviMechanicalFeature_var& feature) {
+  return Public(GetBooleanOperation(), feature);
 }
