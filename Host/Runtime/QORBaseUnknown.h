@@ -107,6 +107,9 @@ class QORBaseUnknown {
   int AddDelegatedInterface(QORBaseUnknown* delegate);
   int RemoveDelegatedInterface(QORBaseUnknown* delegate, int mode);
   QORList<QORHandle<QORBaseUnknown>> ListDelegatedInterface();
+  /// The delegates one by one, counted from 1, without making a list.
+  int GetDelegateCount() const;
+  QORBaseUnknown* GetDelegate(int index) const;
 
   QORWeakRef<QORBaseUnknown> GetComponentWeakRef();
 
@@ -232,7 +235,15 @@ QORHandle<T> As(U* object) {
     // A class (an extension, a kernel class): ask for the interface it answers, then check the class.
     using Queried = typename QORInterfaceOf<T>::type;
     const QORHandle<Queried> answer = As<Queried>(object);
-    return QORHandle<T>(dynamic_cast<T*>(answer.Get()));
+    if (T* cast = dynamic_cast<T*>(answer.Get())) return QORHandle<T>(cast);
+    if constexpr (std::is_same_v<Queried, QORBaseUnknown>) {
+      // A class that answers no interface of its own (a geometry) is found among the delegates, as
+      // interfaces are.
+      const QORBaseUnknown* base = object;
+      for (int index = 1; index <= base->GetDelegateCount(); ++index)
+        if (QORHandle<T> delegated = As<T>(base->GetDelegate(index))) return delegated;
+    }
+    return {};
   } else {
     void* answer = nullptr;
     static_cast<QORBaseUnknown*>(object)->QueryInterface(T::IID(), &answer);

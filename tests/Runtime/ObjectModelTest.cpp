@@ -153,6 +153,24 @@ TEST(ObjectModel, DelegatesAnswerWhatTheObjectDoesNot) {
   EXPECT_FALSE(As<ITestColour>(object));
 }
 
+/// A counted class that answers no interface of its own, as a geometry does.
+class TestPlainGeometry : public QORBaseUnknown {
+  QOR_CLASS(TestPlainGeometry);
+};
+QOR_REGISTER(TestPlainGeometry);
+
+TEST(ObjectModel, AClassWithoutAnInterfaceIsFoundAmongTheDelegates) {
+  auto object = QORMake<TestThing>();
+  auto geometry = QORMake<TestPlainGeometry>();
+  EXPECT_FALSE(As<TestPlainGeometry>(object));
+  ASSERT_EQ(object->AddDelegatedInterface(geometry.Get()), 0);
+  EXPECT_EQ(As<TestPlainGeometry>(object).Get(), geometry.Get());
+  EXPECT_EQ(object->GetDelegateCount(), 1);
+  EXPECT_EQ(object->GetDelegate(2), nullptr);
+  ASSERT_EQ(object->RemoveDelegatedInterface(geometry.Get(), 0), 0);
+  EXPECT_FALSE(As<TestPlainGeometry>(object));
+}
+
 TEST(ObjectModel, WeakReferencesGoEmptyWithTheirObject) {
   QORWeakRef<ITestColour> weak;
   {

@@ -541,6 +541,14 @@ QORList<QORBaseUnknown_var> QORBaseUnknown::ListDelegatedInterface() {
   return list;
 }
 
+int QORBaseUnknown::GetDelegateCount() const {
+  return identity_->data_ ? static_cast<int>(identity_->data_->delegates.size()) : 0;
+}
+QORBaseUnknown* QORBaseUnknown::GetDelegate(int index) const {
+  if (index < 1 || index > GetDelegateCount()) return nullptr;
+  return identity_->data_->delegates[static_cast<size_t>(index - 1)];
+}
+
 QORWeakControl* QORGetWeakControl(QORBaseUnknown* object) {
   QORBaseUnknown* identity = object->Identity();
   QORObjectData& data = QORObjectModel::DataOf(identity);
