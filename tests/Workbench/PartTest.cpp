@@ -4,6 +4,7 @@
 
 #include <numbers>
 
+#include "Host/Modeler/QORIMechanicalTool.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 
@@ -24,7 +25,7 @@ TEST(Part, APadHasTheVolumeOfItsProfileTimesItsLength) {
 TEST(Part, ANewPartHasItsPlanesAndItsMainBody) {
   Part part;
   EXPECT_TRUE(part.PartFeature()->IsSubTypeOf("MechanicalPart"));
-  EXPECT_TRUE(part.MainBody()->IsSubTypeOf("MechanicalTool"));
+  EXPECT_TRUE(As<QORIMechanicalTool>(part.MainBody()));
   EXPECT_EQ(part.MainBody()->GetFather(), part.PartFeature());
   EXPECT_TRUE(part.Find("xy plane"));
   EXPECT_TRUE(part.Find("zx plane"));

@@ -9,6 +9,8 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIZviNewPartApplication.h"
 #include "Host/Modeler/QORKeySetKivo.h"
@@ -45,17 +47,15 @@ QORListValQORISpecObject_var FeaturesOf(const QORDocument_var& document, const c
 }
 }  // namespace
 
-// The library's root factory refuses to aggregate the main body while no aggregation rules answer for
-// parts; until they do, the part is put together from its start-ups as the factory would.
 Part::Part() {
   if (FAILED(QORDocumentServices::New("QORPart", document_))) Refuse("no part document");
-  part_ = Make(MfPart, "Part");
-  const auto planes = As<QORIZviNewPartApplication>(part_);
-  if (!planes || FAILED(planes->InitNewPart())) Refuse("the part has no reference planes");
-  body_ = Make(MfTool, "PartBody");
+  const auto factory = As<QORIMechanicalRootFactory>(ContainerOf(document_));
+  if (!factory) Refuse("the part container has no root factory");
+  part_ = As<QORISpecObject>(factory->CreatePart(L"Part1", true));
+  if (!part_) Refuse("the root factory made no part");
   const auto access = WbFeatureServices::Access(part_);
-  As<QORIDescendants>(part_)->Append(body_);
-  access->SetSpecObject(QORKeySetKivo::GetKeyMechanicalPartMainTool(access), body_.Get());
+  body_ = access->GetSpecObject(QORKeySetKivo::GetKeyMechanicalPartMainTool(access));
+  if (!body_) Refuse("the part has no main body");
   current_ = body_;
 }
 
@@ -330,30 +330,31 @@ Feature Part::Translate(const Feature& surface, const QORMathVector& vector) {
 }
 
 Feature Part::NewGeometricalSet() {
-  const QORISpecObject_var set = Make("Open_body", "Geometrical Set");
-  As<QORIDescendants>(part_)->Append(set);
+  const QORISpecObject_var set =
+      As<QORIMechanicalRootFactory>(ContainerOf(document_))->CreateGeometricalSetAfterDestination(L"", current_);
+  if (!set) Refuse("the root factory made no geometrical set");
   current_ = set;
   insertAfter_ = {};
   return Feature(set);
 }
 
 Feature Part::NewBody() {
-  const QORISpecObject_var body = Make(MfTool, "Body");
-  As<QORIDescendants>(part_)->Append(body);
+  const QORISpecObject_var body =
+      As<QORIMechanicalRootFactory>(ContainerOf(document_))->CreateToolAfterDestination(L"", current_);
+  if (!body) Refuse("the root factory made no body");
   current_ = body;
   insertAfter_ = {};
   return Feature(body);
 }
 
 void Part::WorkIn(const Feature& body) {
-  if (!body || !(body.Spec()->IsSubTypeOf(MfTool) || body.Spec()->IsSubTypeOf("WFSTool")))
-    Refuse("features go into a body or a geometrical set");
+  if (!body || !body.Spec()->IsSubTypeOf("MechanicalSet")) Refuse("features go into a body or a geometrical set");
   current_ = body.Spec();
   insertAfter_ = {};
 }
 
 Feature Part::Boolean(const Feature& body, Operation operation) {
-  if (!body || !body.Spec()->IsSubTypeOf(MfTool) || body.Spec() == current_) Refuse("a boolean takes another body");
+  if (!As<QORIMechanicalTool>(body.Spec()) || body.Spec() == current_) Refuse("a boolean takes another body");
   const QORISpecObject_var feature = NewShape(kBooleanType, "Boolean");
   const auto access = WbFeatureServices::Access(feature);
   access->SetSpecObject(access->GetAttrKey(kOperand), body.Spec().Get());
