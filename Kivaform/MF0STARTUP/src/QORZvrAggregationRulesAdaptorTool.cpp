@@ -193,12 +193,13 @@ Verdict ToolExamination::Checked(bool fatherQualifies, bool orderedFather, const
   return Verdict::Accepted;
 }
 
+// A datum solid already refused for its set is classified as if it were no solid, for the messages.
 Verdict ToolExamination::Classify(bool solidRefused) {
-  if (behaviour_.IsASolid() && !solidRefused) return ClassifySolid();
-  if (behaviour_.IsAVolume() && !behaviour_.IsASolid()) return ClassifyVolume();
-  const bool solidOrVolume = behaviour_.IsASolid() || behaviour_.IsAVolume();
-  if (!solidOrVolume && As<QORISketch>(child_)) return ClassifySketch();
-  if (!solidOrVolume && behaviour_.IsAShape()) return ClassifyShape();
+  const bool solid = behaviour_.IsASolid() && !solidRefused;
+  if (solid) return ClassifySolid();
+  if (behaviour_.IsAVolume()) return ClassifyVolume();
+  if (As<QORISketch>(child_)) return ClassifySketch();
+  if (behaviour_.IsAShape()) return ClassifyShape();
   return ClassifyOther();
 }
 
