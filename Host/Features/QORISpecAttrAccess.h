@@ -78,6 +78,8 @@ class QORISpecAttrAccess : public virtual QORBaseUnknown {
   virtual int GetListSize(const QORISpecAttrKey_var& key) = 0;
   /// The position of an object in a list, from 1; 0 when absent.
   virtual int LocateSpecObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object) = 0;
+  /// Moves an object that the list holds to `position` (1..n); E_FAIL when the list does not hold it.
+  virtual HRESULT MoveSpecObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object, int position) = 0;
 
   // Links from attribute to attribute.
   /// Links the value at the index to another attribute (of any feature, this one included).

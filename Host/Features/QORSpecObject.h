@@ -83,6 +83,7 @@ class QORSpecObject : public QORSpecObjectExt,
   HRESULT SetListOfStrings(const QORISpecAttrKey_var& key, const QORListValQORUnicodeString& values) override;
   int GetListSize(const QORISpecAttrKey_var& key) override;
   int LocateSpecObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object) override;
+  HRESULT MoveSpecObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object, int position) override;
   HRESULT SetLinkedAttribute(const QORISpecAttrKey_var& key, QORISpecAttribute* target, int index = 0) override;
   QORISpecAttribute_var GetLinkedAttribute(const QORISpecAttrKey_var& key, int index = 0) override;
   QORISpecAttribute_var GetFinalAttribute(const QORISpecAttrKey_var& key, int index = 0) override;

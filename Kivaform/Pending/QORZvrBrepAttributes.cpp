@@ -8,6 +8,8 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnScopeServices.h"
 
 HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(const QORISpecObject_var&) { return E_NOTIMPL; }
+HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementCreated(const QORISpecObject_var&) { return E_NOTIMPL; }
+HRESULT QORZvrColorOnNodeServices::UpdateMyNodeAndScopeProperty(const QORISpecObject_var&, bool) { return E_NOTIMPL; }
 HRESULT QORZvrBRepAttributeServices::Clean_FB_on_Feature(const QORISpecObject_var&, int, int) { return E_NOTIMPL; }
 unsigned char QORZvrColorOnNodeServices::COLORS_ON_NODES(const QORISpecObject_var&) { return 0; }
 HRESULT QORZvrColorOnNodeServices::GetTrueColorMode(const QORBaseUnknown_var&, QORBrpGraph*, int) { return E_NOTIMPL; }

@@ -6,4 +6,6 @@
 class QORZvrBRepSelSetServices {
  public:
   static HRESULT ProcessOnGeometricalElementUpdated(const QORISpecObject_var& feature);
+  /// Records the selection-set processing property on the master feature of a newly aggregated element.
+  static HRESULT ProcessOnGeometricalElementCreated(const QORISpecObject_var& feature);
 };

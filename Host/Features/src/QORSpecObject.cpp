@@ -273,6 +273,13 @@ int QORSpecObject::GetListSize(const QORISpecAttrKey_var& key) {
   return attribute ? attribute->Size() : 0;
 }
 
+HRESULT QORSpecObject::MoveSpecObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object, int position) {
+  QORSpecAttribute* attribute = Resolve(key);
+  const int from = attribute ? LocateSpecObject(key, object) : 0;
+  if (from == 0 || position < 1 || position > attribute->Size()) return E_FAIL;
+  return from == position ? S_OK : attribute->MoveItem(from, position);
+}
+
 int QORSpecObject::LocateSpecObject(const QORISpecAttrKey_var& key, QORBaseUnknown* object) {
   QORSpecAttribute* attribute = Resolve(key);
   if (!attribute || !object || !attribute->IsList()) return 0;

@@ -9,6 +9,7 @@
 #include "Host/Knowledge/QORIKnqRelation.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMechanicalStartUpsFactory.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
@@ -110,6 +111,9 @@ QORIBasicTool_var QORMfPartManage::GetCurrentTool() {
 }
 
 HRESULT QORMfPartManage::SetElectedFeature(const QORISpecObject_var& feature) {
+  if (const auto behaviour = feature ? As<QORIMf3DBehavior>(feature) : QORIMf3DBehavior_var();
+      behaviour && behaviour->IsAShape() == E_FAIL)
+    return E_FAIL;
   const auto container = Part()->GetFeatContainer();
   QORISpecObject_var relay = FindRelay(container);
   const auto access = As<QORISpecAttrAccess>(Identity());
