@@ -169,6 +169,22 @@ TEST_F(PadNavigation, TheFacesOfOneSideOfAnEdgeOrOneGroupOfAVertex) {
   EXPECT_TRUE(none.IsEmpty());
 }
 
+TEST_F(PadNavigation, ABorderEdgeOfTheSketchBoundsItsOneFace) {
+  const QORIBRepAccess_var border = pad.factory->DecodeInScope(
+      QORTopology_var(NamingPart::CellAt(pad.sketch, 1, 50, 0, 0)), pad.sketch, MfSelectInitReuse);
+  ASSERT_TRUE(border);
+  ASSERT_EQ(border->GetElementType(), MfBorderREdgeElement);
+  ASSERT_NE(border->GetTopologyNode(), nullptr) << "a border edge keeps the node of its own topology";
+  const QORListValQORBaseUnknown_var faces = border->GetBRepsOfDimension(2);
+  ASSERT_EQ(faces.Size(), 1);
+  EXPECT_EQ(AccessOf(faces[1])->GetElementType(), MfRSurElement);
+  EXPECT_EQ(border->GetCellsOfDimension(2).Size(), 1);
+  EXPECT_TRUE(border->GetBRepsOfDimension(3).IsEmpty());
+  QORRawCollint counts;
+  EXPECT_EQ(border->GetNeighbourFaces(counts).Size(), 1);
+  EXPECT_EQ(counts, QORRawCollint{1});
+}
+
 TEST_F(PadNavigation, NodeAccessesOfAnEdgeAreItsTwoFaces) {
   const QORIBRepAccess_var edge = pad.Decode(1, 100, 25, 20);
   const QORListValQORBaseUnknown_var nodes = edge->GetNodeBReps();
