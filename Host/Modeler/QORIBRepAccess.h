@@ -7,7 +7,10 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QOREdge.h"
+#include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORTopology.h"
+#include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -139,18 +142,39 @@ using QORIBRepAccess_var = QORHandle<QORIBRepAccess>;
 /// A face.
 class QORIRSur : public virtual QORIBRepAccess {
   QOR_INTERFACE(QORIRSur);
+
+ public:
+  /// The cells of the access that are faces.
+  virtual void GetFaces(QORList<QORHandle<QORFace>>& faces) = 0;
 };
 using QORIRSur_var = QORHandle<QORIRSur>;
 
 /// An edge.
 class QORIREdge : public virtual QORIBRepAccess {
   QOR_INTERFACE(QORIREdge);
+
+ public:
+  /// The cells of the access, as edges.
+  virtual void GetEdges(QORList<QORHandle<QOREdge>>& edges) = 0;
+  /// The first (1) or the second (2) face that names the edge; null when there is none.
+  virtual QORIRSur_var GetRSur(unsigned int index) = 0;
+  /// 0 smooth, 1 sharp, 2 undetermined, as seen from the feature's naming scope (the access's own without).
+  virtual int GetSharpness(const QORISpecObject_var& feature) = 0;
+  virtual int GetSharpness() = 0;
+  /// Whether the edge is a branch edge of an intersection under the featurize mode.
+  virtual bool IsIntersectionEdge(unsigned int mode) = 0;
 };
 using QORIREdge_var = QORHandle<QORIREdge>;
 
 /// A vertex.
 class QORIFVertex : public virtual QORIBRepAccess {
   QOR_INTERFACE(QORIFVertex);
+
+ public:
+  /// The cells of the access, as vertices.
+  virtual void GetVertices(QORList<QORHandle<QORVertex>>& vertices) = 0;
+  /// The accesses of the access's cells in its own scope.
+  virtual void GetBRepAccesses(QORList<QORHandle<QORIBRepAccess>>& accesses) = 0;
 };
 using QORIFVertex_var = QORHandle<QORIFVertex>;
 

@@ -194,6 +194,9 @@ int QORMfTopoServices::GetCellVectorOrientation(const QORCell_var&, const QORBod
   return 0;
 }
 
+// The sharpness of an edge is not computed from its selector yet: it stays undetermined.
+int QORMfBRepResolve::IsSharp(QORReportSelect*, QORBrpScope*) { return 2; }
+
 // ---- The B-rep feature factory ---------------------------------------------------------------------------
 // The conversions of B-rep features, the creations from keywords, profiles and naming references, the
 // characteristic sub-elements, intersection and initial edges, points on edges, bounding planes and super

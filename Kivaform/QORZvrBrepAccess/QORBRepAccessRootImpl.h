@@ -45,6 +45,8 @@ class QORBRepAccessRootImpl : public virtual QORIBRepAccess, public virtual QORI
   std::int32_t GetModelerLevel() override { return modelerLevel_; }
   void SetAlias(const QORUnicodeString& alias);
   QORUnicodeString GetAlias() const { return alias_; }
+  /// Non-zero once an alias was given.
+  std::int32_t IsAliasSet() const { return aliasSet_; }
   ///@}
 
   /// @name What the access designates.

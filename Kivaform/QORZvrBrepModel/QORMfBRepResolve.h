@@ -76,6 +76,8 @@ class QORMfBRepResolve {
   static void RemoveDuplicateNumbers(QORRawCollint& numbers);
   static int IsImpactedBy(QORReportSelect* selector, const QORISpecObject_var& feature);
   static int IsSolvable(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode);
+  /// Whether the edge the selector names is sharp in the scope: 0 smooth, 1 sharp, 2 undetermined.
+  static int IsSharp(QORReportSelect* selector, QORBrpScope* scope);
   /// Appends the faces that support an edge, group after group, and one card entry per group.
   static void GetFacesToEdge(QORReportSelect* selector, QORBrpScope* scope, QORListValQORBaseUnknown_var& faces,
                              QORRawCollint& cards);

@@ -23,21 +23,21 @@
 
 QOR_REGISTER(QORBRepAccessImpl).Kind(1).Base("QORBRepAccessRootImpl").Component("Kivaform");
 
-#define QOR_CELL_ACCESS(Class, Interface)                                                                              \
-  QOR_REGISTER(Class)                                                                                                  \
-      .Kind(1)                                                                                                         \
-      .Base("QORBRepAccessImpl")                                                                                       \
-      .Component("Kivaform")                                                                                           \
-      .Answers<Interface, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIConnector, QORIOrientation, QORIMove, \
-               QORIDump>()
+#define QOR_CELL_ACCESS(Class, ...)                                                                            \
+  QOR_REGISTER(Class)                                                                                          \
+      .Kind(1)                                                                                                 \
+      .Base("QORBRepAccessImpl")                                                                               \
+      .Component("Kivaform")                                                                                   \
+      .Answers<__VA_ARGS__, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIConnector, QORIOrientation, \
+               QORIMove, QORIDump, QORIAlias>()
 
-QOR_CELL_ACCESS(QORRSurImpl, QORIRSur);
-QOR_CELL_ACCESS(QORREdgeImpl, QORIREdge);
-QOR_CELL_ACCESS(QORFVertexImpl, QORIFVertex);
-QOR_CELL_ACCESS(QORBorderREdgeImpl, QORIBorderREdge);
-QOR_CELL_ACCESS(QORBorderFVertexImpl, QORIBorderFVertex);
-QOR_CELL_ACCESS(QORWireREdgeImpl, QORIWireREdge);
-QOR_CELL_ACCESS(QORWireFVertexImpl, QORIWireFVertex);
+QOR_CELL_ACCESS(QORRSurImpl, QORIRSur, QORIZviUseRSur);
+QOR_CELL_ACCESS(QORREdgeImpl, QORIREdge, QORIZviUseREdge, QORIZviUseREdgeAccess);
+QOR_CELL_ACCESS(QORFVertexImpl, QORIFVertex, QORIZviUseFVertex, QORIZviUseFVertexAccess);
+QOR_CELL_ACCESS(QORBorderREdgeImpl, QORIBorderREdge, QORIZviUseBorderREdge, QORIZviUseREdgeAccess);
+QOR_CELL_ACCESS(QORBorderFVertexImpl, QORIBorderFVertex, QORIZviUseBorderFVertex, QORIZviUseFVertexAccess);
+QOR_CELL_ACCESS(QORWireREdgeImpl, QORIWireREdge, QORIZviUseWireREdge, QORIZviUseREdgeAccess);
+QOR_CELL_ACCESS(QORWireFVertexImpl, QORIWireFVertex, QORIZviUseWireFVertex, QORIZviUseFVertexAccess);
 QOR_CELL_ACCESS(QORVolumeImpl, QORIZviUseVolumeAccess);
 QOR_CELL_ACCESS(QORDomainImpl, QORIZviUseDomainAccess);
 
