@@ -92,6 +92,9 @@ class QORReportSelect : public QORBaseUnknown {
                                                            std::unique_ptr<QORRawCollint>& cardList);
   /// One orientation per resolved cell (1 or -1 in its domain) and the domain that holds it.
   HRESULT GetOrientations(QORBrpScope* scope, QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains);
+  /// The topological type of what the selector names: ten times its dimension. A domain selector names a
+  /// domain made from a volume, of dimension 3.
+  short GetTopoType() const;
   /// 1 when the last resolution gave one connected element, 0 when it gave several pieces.
   int GetConnexity() const { return connexity_; }
 

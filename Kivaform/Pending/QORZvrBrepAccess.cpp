@@ -84,8 +84,8 @@ int QORMfIntersectEdgeServices::MayUseIntersectionEdge(const QORIREdge_var&, con
 }
 
 // ---- B-rep feature operations that are not written yet -------------------------------------------------
-// The resolution, the internal scope, initialisation, editing, versions, reroute recovery, colours,
-// comparison, naming references and dumps of the B-rep feature. What does work raises "not yet
+// The selector cache, editing, versions, reroute recovery, colours, comparison, naming references and dumps
+// of the B-rep feature. What does work raises "not yet
 // implemented"; a query whose empty answer is a true state of a feature that never resolved answers it.
 
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
@@ -98,68 +98,8 @@ namespace {
 
 }  // namespace
 
-// Resolution and internal scope: no feature has resolved, so none has an internal scope, body or graph.
-QORReportSelect* QORMfBRep::GetSelector(QORBrpScope*) { NotYet(L"QORMfBRep::GetSelector", __LINE__); }
-QORReportSelect* QORMfBRep::GetSelector() { NotYet(L"QORMfBRep::GetSelector", __LINE__); }
+// The selector cache.
 QORReportSelect* QORMfBRep::GetCacheCurrentSelector() { NotYet(L"QORMfBRep::GetCacheCurrentSelector", __LINE__); }
-QORBrpScope* QORMfBRep::GetResolutionScope(const QORBaseUnknown_var&) {
-  NotYet(L"QORMfBRep::GetResolutionScope", __LINE__);
-}
-QORISpecObject_var QORMfBRep::GetResolveScopeAccess(const QORBaseUnknown_var&) {
-  NotYet(L"QORMfBRep::GetResolveScopeAccess", __LINE__);
-}
-int QORMfBRep::GNResolve(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&,
-                         QORListPtrQORReportSelect&, QORRawCollint&, int) {
-  NotYet(L"QORMfBRep::GNResolve", __LINE__);
-}
-int QORMfBRep::GNResolveBReps(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&, std::uint32_t,
-                              int) {
-  NotYet(L"QORMfBRep::GNResolveBReps", __LINE__);
-}
-int QORMfBRep::GNResolveBrpObjects(QORBrpScope*, const QORBaseUnknown_var&, int, QORListPtrQORBrpObject&, int, int) {
-  NotYet(L"QORMfBRep::GNResolveBrpObjects", __LINE__);
-}
-int QORMfBRep::GNResolveCells(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&, QORRawCollint&,
-                              int) {
-  NotYet(L"QORMfBRep::GNResolveCells", __LINE__);
-}
-int QORMfBRep::GNResolveNodes(QORBrpScope*, QORSoftwareConfiguration*, int, QORListValQORBaseUnknown_var&,
-                              std::uint32_t, int) {
-  NotYet(L"QORMfBRep::GNResolveNodes", __LINE__);
-}
-int QORMfBRep::GNIsSolvable(QORBrpScope*, QORSoftwareConfiguration*, int) {
-  NotYet(L"QORMfBRep::GNIsSolvable", __LINE__);
-}
-QORListValQORBaseUnknown_var QORMfBRep::GetBRep(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetBRep", __LINE__); }
-QORListValQORBaseUnknown_var QORMfBRep::GetBRepNodes(const QORBaseUnknown_var&, int) {
-  NotYet(L"QORMfBRep::GetBRepNodes", __LINE__);
-}
-int QORMfBRep::GetConnexity(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetConnexity", __LINE__); }
-QORListValQORBaseUnknown_var QORMfBRep::GetCellGeometries(const QORBaseUnknown_var&) {
-  NotYet(L"QORMfBRep::GetCellGeometries", __LINE__);
-}
-QORBody_var QORMfBRep::GetBody() { return {}; }
-HRESULT QORMfBRep::GetBrepFtrCells(int, const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&) {
-  NotYet(L"QORMfBRep::GetBrepFtrCells", __LINE__);
-}
-int QORMfBRep::GetBrepFtrInputs(int, QORListValQORISpecObject_var&) {
-  NotYet(L"QORMfBRep::GetBrepFtrInputs", __LINE__);
-}
-QORBrpGraph* QORMfBRep::GetGraph() { return nullptr; }
-QORBrpScope* QORMfBRep::GetInternalScope() { return nullptr; }
-QORBrpScope* QORMfBRep::GetValidInternalScope(QORBrpScope*, int) { return nullptr; }
-QORBody_var QORMfBRep::GetInternalBody(int) { return {}; }
-int QORMfBRep::GetInternalCells(QORListValQORBaseUnknown_var&, int, int, int) { return 0; }
-int QORMfBRep::GetInternalTopology(QORListValQORBaseUnknown_var&, int, int, int) { return 0; }
-void QORMfBRep::DeleteScope() {}
-QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope*, QORListValQORBaseUnknown_var&, QORListPtrQORReportSelect&,
-                                            QORRawCollint&, QORSoftwareConfiguration*) {
-  NotYet(L"QORMfBRep::UpdateInternalScope", __LINE__);
-}
-HRESULT QORMfBRep::CheckScopeContainer(QORBrpScope*) { NotYet(L"QORMfBRep::CheckScopeContainer", __LINE__); }
-HRESULT QORMfBRep::CheckOtherContainer(const QORISpecObject_var&) {
-  NotYet(L"QORMfBRep::CheckOtherContainer", __LINE__);
-}
 
 // Dumps.
 void QORMfBRep::Dump(int) { NotYet(L"QORMfBRep::Dump", __LINE__); }
@@ -167,27 +107,6 @@ void QORMfBRep::DumpBRepinfo() { NotYet(L"QORMfBRep::DumpBRepinfo", __LINE__); }
 void QORMfBRep::DumpLabel() { NotYet(L"QORMfBRep::DumpLabel", __LINE__); }
 
 // Initialisation.
-int QORMfBRep::Init(const QORUnicodeString&, const QORISpecObject_var&, int, std::uint32_t, double) {
-  NotYet(L"QORMfBRep::Init", __LINE__);
-}
-int QORMfBRep::Init(const QORISpecObject_var&, const QORISpecObject_var&, int, std::uint32_t, double) {
-  NotYet(L"QORMfBRep::Init", __LINE__);
-}
-int QORMfBRep::Init(const QORIBRepAccess_var&, const QORISpecObject_var&, int, std::uint32_t, double) {
-  NotYet(L"QORMfBRep::Init", __LINE__);
-}
-int QORMfBRep::InitWithSelector(const QORISpecObject_var&, const QORISpecObject_var&, int, std::uint32_t, double,
-                                const QORIBRepAccess_var&) {
-  NotYet(L"QORMfBRep::InitWithSelector", __LINE__);
-}
-void QORMfBRep::UpdateAfterInit(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::UpdateAfterInit", __LINE__); }
-int QORMfBRep::InitDefaultBRepFlags(int&, std::uint32_t&, std::uint32_t&) {
-  NotYet(L"QORMfBRep::InitDefaultBRepFlags", __LINE__);
-}
-void QORMfBRep::SetInputSupport(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::SetInputSupport", __LINE__); }
-void QORMfBRep::SetInputSupport(const QORBaseUnknown_var&, QORISpecAttribute_var&) {
-  NotYet(L"QORMfBRep::SetInputSupport", __LINE__);
-}
 void QORMfBRep::SetAutoNameFather(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetAutoNameFather", __LINE__); }
 
 // Editing of the selection and the support.
@@ -221,7 +140,6 @@ bool QORMfBRep::IsSupportInSameTool(QORISpecObject_var&, QORISpecObject_var&) {
 bool QORMfBRep::IsSelectionCompatible(const QORIBRepAccess_var&) {
   NotYet(L"QORMfBRep::IsSelectionCompatible", __LINE__);
 }
-void QORMfBRep::SetSpecLabel(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetSpecLabel", __LINE__); }
 bool QORMfBRep::IsSupportOnShapeInOut() { NotYet(L"QORMfBRep::IsSupportOnShapeInOut", __LINE__); }
 void QORMfBRep::remove(int mode) { QORMfGeom::remove(mode); }
 

@@ -77,8 +77,11 @@ class QORMfBRep : public QORMfGeom, public QORIMfBRep, public QORIMfBRepPriv {
   virtual void UpdateAfterInit(const QORBaseUnknown_var& plugged);
   /// Stores the default flag word of the feature's kind; 1 when stored, 0 for a kind outside the table.
   int InitDefaultBRepFlags(int& brepType, std::uint32_t& superBRepMode, std::uint32_t& featurizeMode);
+  /// Plugs the Support attribute: into an attribute given, into the output of the support's shape feature or
+  /// tool that gives it, else onto the support itself; an empty handle unsets it. `plugged` receives what the
+  /// attribute was plugged into.
   void SetInputSupport(const QORBaseUnknown_var& support);
-  void SetInputSupport(const QORBaseUnknown_var& support, QORISpecAttribute_var& plugged);
+  void SetInputSupport(const QORBaseUnknown_var& support, QORBaseUnknown_var& plugged);
 
   // ---- The stored flag word ---------------------------------------------------------------------------
 

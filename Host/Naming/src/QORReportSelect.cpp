@@ -10,6 +10,7 @@
 #include "Host/Naming/QORReportInputError.h"
 #include "Host/Naming/QORReportResolver.h"
 #include "Host/Naming/QORReportRsur.h"
+#include "Host/Naming/QORReportVertex.h"
 #include "Host/Naming/QORReportWire.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -113,6 +114,20 @@ QORString QORReportSelect::ExtendedLabelType(const QORString& labelText) {
   QORGNLabel label;
   if (!QORGNLabel::Read(labelText.Str(), label)) return {};
   return QORString(std::string(1, label.GetType()));
+}
+
+short QORReportSelect::GetTopoType() const {
+  constexpr short kPerDimension = 10;
+  switch (label_.GetType()) {
+    case QORReportDomain::kLabelType:
+      return 3 * kPerDimension;
+    case QORReportRsur::kLabelType:
+    case QORReportFsur::kLabelType:
+      return 2 * kPerDimension;
+    case QORReportVertex::kLabelType:
+      return 0;
+  }
+  return kPerDimension;
 }
 
 QORString QORReportSelect::GetExtendedLabel(QORBrpScope* scope) const { return QORString(label_.Write()); }

@@ -1,0 +1,23 @@
+#pragma once
+// A face of another feature's result as the function it serves, whatever its cells.
+// One of the eleven kinds of B-rep feature: it adds no data to the base and answers only what depends on
+// the sort of sub-element it names.
+
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+
+class QORMfFsur : public QORMfBRep {
+  QOR_CLASS(QORMfFsur);
+
+ public:
+  int GetDimension() override;
+  int GetDefaultSupportType() override;
+  int UpdateSupport(const QORISpecObject_var& support) override;
+  int UpdateSupport(const QORISpecObject_var& support, std::uint32_t featurizeMode) override;
+  void GetBRepFeatureType(QORUnicodeString& kindName) override;
+  int IsSolvable(const QORBaseUnknown_var& context) override;
+
+  QORISpecObject_var FeaturizeF(std::uint32_t mode) override;
+  using QORMfBRep::FeaturizeF;
+  QORISpecObject_var FeaturizeR(const QORISpecObject_var& support, std::uint32_t mode) override;
+  using QORMfBRep::FeaturizeR;
+};
