@@ -89,6 +89,10 @@ int QORMfIntersectEdgeServices::MayUseIntersectionEdge(const QORIREdge_var&, con
 // implemented"; a query whose empty answer is a true state of a feature that never resolved answers it.
 
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFedge.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFsur.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfRedge.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfRsur.h"
 
 namespace {
 
@@ -106,7 +110,7 @@ void QORMfBRep::Dump(int) { NotYet(L"QORMfBRep::Dump", __LINE__); }
 void QORMfBRep::DumpBRepinfo() { NotYet(L"QORMfBRep::DumpBRepinfo", __LINE__); }
 void QORMfBRep::DumpLabel() { NotYet(L"QORMfBRep::DumpLabel", __LINE__); }
 
-// Initialisation.
+// Automatic naming.
 void QORMfBRep::SetAutoNameFather(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetAutoNameFather", __LINE__); }
 
 // Editing of the selection and the support.
@@ -218,3 +222,21 @@ int QORMfBRep::GetBrpObjects(const QORBaseUnknown_var&, QORListPtrQORBrpObject&)
   NotYet(L"QORMfBRep::GetBrpObjects", __LINE__);
 }
 void QORMfBRep::SetCacheRerouteSelector(QORReportSelect*) { NotYet(L"QORMfBRep::SetCacheRerouteSelector", __LINE__); }
+
+// The adjacency queries of the face and edge kinds have no code yet.
+QORListValQORBaseUnknown_var QORMfRsur::GetSketchElements() { NotYet(L"QORMfRsur::GetSketchElements", __LINE__); }
+QORListValQORBaseUnknown_var QORMfFsur::GetSketchElements() { NotYet(L"QORMfFsur::GetSketchElements", __LINE__); }
+QORListValQORBaseUnknown_var QORMfRedge::GetEdgeOrientations(const QORISpecObject_var&, QORRawCollint&) {
+  NotYet(L"QORMfRedge::GetEdgeOrientations", __LINE__);
+}
+QORListValQORBaseUnknown_var QORMfRedge::GetEdgeOrientations(QORRawCollint&) {
+  NotYet(L"QORMfRedge::GetEdgeOrientations", __LINE__);
+}
+QORMfSharpnessType QORMfRedge::IsSharp(const QORISpecObject_var&) { NotYet(L"QORMfRedge::IsSharp", __LINE__); }
+QORListValQORBaseUnknown_var QORMfFedge::GetEdgeOrientations(const QORISpecObject_var&, QORRawCollint&) {
+  NotYet(L"QORMfFedge::GetEdgeOrientations", __LINE__);
+}
+QORListValQORBaseUnknown_var QORMfFedge::GetEdgeOrientations(QORRawCollint&) {
+  NotYet(L"QORMfFedge::GetEdgeOrientations", __LINE__);
+}
+QORMfSharpnessType QORMfFedge::IsSharp(const QORISpecObject_var&) { NotYet(L"QORMfFedge::IsSharp", __LINE__); }

@@ -7,6 +7,7 @@
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfApplyMove.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -543,4 +544,40 @@ HRESULT QORMfBRepFactory::CreateIntersectionEdge(const QORBaseUnknown_var&, std:
                                                  QORIZviUseMfBRep_var& created) {
   created = {};
   return E_NOTIMPL;
+}
+
+// Bridges, the internal bodies and scopes of B-rep features and
+// the selector of a spec label have no code yet: they refuse. No check level is active.
+
+namespace {
+
+[[noreturn]] void ModelNotYet(const wchar_t* name, int line) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
+}
+
+}  // namespace
+
+int QORMfBRepUtils::HasBridge(const QORISpecObject_var&, int) { ModelNotYet(L"QORMfBRepUtils::HasBridge", __LINE__); }
+
+QORBody_var QORMfBRepUtils::CreateInternalBody(const QORGeoFactory_var&, int, int, double, QORSoftwareConfiguration*,
+                                               QORBrpScope*, const QORListValQORBaseUnknown_var&,
+                                               const QORListPtrQORReportSelect&, int&, int&) {
+  ModelNotYet(L"QORMfBRepUtils::CreateInternalBody", __LINE__);
+}
+
+QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodes(const QORISpecObject_var&, const QORBody_var&, int, int, int,
+                                                         double, QORBrpScope*, const QORListValQORBaseUnknown_var&,
+                                                         const QORListPtrQORReportSelect&, const QORRawCollint&,
+                                                         QORGeometry_var&) {
+  ModelNotYet(L"QORMfBRepUtils::CreateInternalScopeAndNodes", __LINE__);
+}
+
+QORReportSelect_var QORMfBRepResolve::GetSelector(const QORISpecObject_var&) {
+  ModelNotYet(L"QORMfBRepResolve::GetSelector", __LINE__);
+}
+
+int QORMfBRepCheck::Check(std::uint32_t) { return 0; }
+
+void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var&, QORBrpScope*, QORBrpGraph*, const QORBody_var&, int&) {
+  ModelNotYet(L"QORMfBRepCheck::CheckTopoGN", __LINE__);
 }

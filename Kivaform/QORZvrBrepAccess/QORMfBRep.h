@@ -41,7 +41,7 @@ using QORListPtrQORBrpObject = QORList<QORBrpObject*>;
 using QORNamingReference_var = QORHandle<QORNamingReference>;
 using QORTopology_var = QORHandle<QORTopology>;
 
-class QORMfBRep : public QORMfGeom, public QORIMfBRep, public QORIMfBRepPriv {
+class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRepPriv {
   QOR_CLASS(QORMfBRep);
 
  public:

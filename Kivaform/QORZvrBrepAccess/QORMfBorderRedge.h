@@ -3,9 +3,10 @@
 // One of the eleven kinds of B-rep feature: it adds no data to the base and answers only what depends on
 // the sort of sub-element it names.
 
+#include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 
-class QORMfBorderRedge : public QORMfBRep {
+class QORMfBorderRedge : public QORMfBRep, public QORIMfBorderRedge {
   QOR_CLASS(QORMfBorderRedge);
 
  public:

@@ -3,9 +3,10 @@
 // One of the eleven kinds of B-rep feature: it adds no data to the base and answers only what depends on
 // the sort of sub-element it names.
 
+#include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 
-class QORMfFedge : public QORMfBRep {
+class QORMfFedge : public QORMfBRep, public QORIMfFedge {
   QOR_CLASS(QORMfFedge);
 
  public:
@@ -15,6 +16,10 @@ class QORMfFedge : public QORMfBRep {
   int UpdateSupport(const QORISpecObject_var& support, std::uint32_t featurizeMode) override;
   void GetBRepFeatureType(QORUnicodeString& kindName) override;
   int IsSolvable(const QORBaseUnknown_var& context) override;
+  QORListValQORBaseUnknown_var GetEdgeOrientations(const QORISpecObject_var& feature,
+                                                   QORRawCollint& orientations) override;
+  QORListValQORBaseUnknown_var GetEdgeOrientations(QORRawCollint& orientations) override;
+  QORMfSharpnessType IsSharp(const QORISpecObject_var& feature) override;
 
   QORISpecObject_var FeaturizeF(std::uint32_t mode) override;
   using QORMfBRep::FeaturizeF;

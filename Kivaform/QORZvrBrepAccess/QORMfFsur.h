@@ -3,9 +3,10 @@
 // One of the eleven kinds of B-rep feature: it adds no data to the base and answers only what depends on
 // the sort of sub-element it names.
 
+#include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 
-class QORMfFsur : public QORMfBRep {
+class QORMfFsur : public QORMfBRep, public QORIMfFsur {
   QOR_CLASS(QORMfFsur);
 
  public:
@@ -15,6 +16,8 @@ class QORMfFsur : public QORMfBRep {
   int UpdateSupport(const QORISpecObject_var& support, std::uint32_t featurizeMode) override;
   void GetBRepFeatureType(QORUnicodeString& kindName) override;
   int IsSolvable(const QORBaseUnknown_var& context) override;
+  /// The sketch elements the face comes from.
+  QORListValQORBaseUnknown_var GetSketchElements() override;
 
   QORISpecObject_var FeaturizeF(std::uint32_t mode) override;
   using QORMfBRep::FeaturizeF;

@@ -98,6 +98,8 @@ class QORMfBRepResolve {
   static QORReportSelect_var GetSelector(QORBrpScope* scope, const QORTopology_var& topology, int brepType);
   /// The selector that an extended-label text names; empty for a truncated text.
   static QORReportSelect_var GetSelector(const QORUnicodeString& label);
+  /// The selector stored in a spec label.
+  static QORReportSelect_var GetSelector(const QORISpecObject_var& specLabel);
   static QORReportSelect_var GetSelector(QORReportSelect* selector);
   /// The scope that a support of that #id resolves in, for the featurize mode and view; null when none.
   static QORBrpScope* GetResolutionScope(std::uint32_t key, QORBrpGraph* graph, const QORBaseUnknown_var& context,

@@ -9,6 +9,8 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMfBRep.h"
@@ -24,6 +26,8 @@ class QORBrpScope;
 class QORBRepAccessFactory;
 class QORMathTransformation;
 class QORSoftwareConfiguration;
+
+using QORListPtrQORReportSelect = QORList<QORReportSelect*>;
 
 /// @name Flags of the resolve mode handed to selector resolution.
 ///@{
@@ -167,6 +171,27 @@ class QORMfBRepUtils {
   static int Evaluate(const QORBaseUnknown_var& object, QORSoftwareConfiguration* configuration,
                       const QORUnicodeString& name, const QORMathTransformation* transformation,
                       QORListValQORBaseUnknown_var& results);
+
+  /// Whether the feature's support comes through a bridge of an imported scope.
+  static int HasBridge(const QORISpecObject_var& feature, int mode);
+
+  /// @name Internal bodies and scopes of B-rep features.
+  ///@{
+  /// The internal body made from the resolved cells, empty for no body or no cell; the axis-system element
+  /// code and an orientation mark (-1 when the body carries no orientation) come back beside it.
+  static QORBody_var CreateInternalBody(const QORGeoFactory_var& factory, int buildType, int inverseMode,
+                                        double version, QORSoftwareConfiguration* configuration,
+                                        QORBrpScope* supportScope, const QORListValQORBaseUnknown_var& cells,
+                                        const QORListPtrQORReportSelect& selectors, int& axisSystemCode,
+                                        int& orientationMark);
+  /// The internal scope of the feature with the nodes of the body's cells; the geometry its delegation
+  /// cells delegate to comes back in `geometry`.
+  static QORBrpScope* CreateInternalScopeAndNodes(const QORISpecObject_var& feature, const QORBody_var& body,
+                                                  int axisSystemCode, int buildType, int dimension, double version,
+                                                  QORBrpScope* supportScope, const QORListValQORBaseUnknown_var& cells,
+                                                  const QORListPtrQORReportSelect& selectors,
+                                                  const QORRawCollint& orientations, QORGeometry_var& geometry);
+  ///@}
 
   /// @name Applying a featurize-mode word, a view and a kernel level to accesses; nothing when the word and the
   /// view are both 0. `forcedId` non-zero applies the word with a forced identifier.

@@ -12,6 +12,10 @@ class QORMfProceduralServices {
   QORMfProceduralServices() = delete;
 
   /// The feature whose result absorbs `feature` (type 0: the procedural master); empty when none.
+  /// The feature whose naming scope a B-rep feature of that kind and resolution type, on that support,
+  /// resolves its selector in for the context (which may be empty); empty when none.
+  static QORISpecObject_var GetResolveScopeAccess(int brepType, int resolutionType, const QORISpecObject_var& support,
+                                                  const QORBaseUnknown_var& context);
   static QORISpecObject_var GetMasterFeature(const QORISpecObject_var& feature, int type);
   /// The feature whose result stands for this one, deactivated features skipped.
   static QORISpecObject_var GetFeatResultOut(const QORISpecObject_var& feature, int unchanged);

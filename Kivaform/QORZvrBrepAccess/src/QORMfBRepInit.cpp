@@ -173,7 +173,7 @@ int QORMfBRep::Init(const QORIBRepAccess_var& access, const QORISpecObject_var& 
   const auto type = static_cast<QORMfBRepType>(brepType);
   QORBrpScope* scope = nullptr;
   const QORMfBRepAccessElementType element =
-      QORMfBRepUtils::GetFtrBRepElementType(access, type, QORBaseUnknown_var(support.Get()), 0, scope);
+      QORMfBRepUtils::GetFtrBRepElementType(access, type, QORBaseUnknown_var(support.Get()), 0, &scope);
   QORISpecObject_var label;
   QORISpecObject_var usedSupport = support;
   if (element != MfUndeterminedElement) {
@@ -186,9 +186,9 @@ int QORMfBRep::Init(const QORIBRepAccess_var& access, const QORISpecObject_var& 
   } else {
     const QORMfBRepType labelType = QORMfBRepUtils::GetValidBRepTypeForResolution(access, type, featurizeMode, scope);
     QORISpecObject_var replacement;
-    if (labelType != type && QORMfBRepUtils::GetValidSupportForResolution(access, labelType,
-                                                                           QORBaseUnknown_var(support.Get()),
-                                                                           featurizeMode, scope, replacement))
+    if (labelType != type &&
+        QORMfBRepUtils::GetValidSupportForResolution(access, labelType, QORBaseUnknown_var(support.Get()),
+                                                     featurizeMode, scope, replacement))
       usedSupport = replacement;
     label = priv->GetSpecLabel(labelType);
   }
@@ -267,7 +267,7 @@ int QORMfBRep::InitWithSelector(const QORISpecObject_var& specLabel, const QORIS
     try {
       QORBrpScope* scope = nullptr;
       if (const QORISpecObject_var owner = QORMfProceduralServices::GetResolveScopeAccess(
-              GetBRepType(), GetBRepResolutionType(), GetSupport(), QORBaseUnknown_var()))
+              GetBRepType(), GetBRepResolutionType(), GetSupport(), QORISpecObject_var()))
         scope = QORMfGNServices::GetScope(owner, nullptr, 0);
       if (!priv) return 1;
       QORReportSelect* selector = priv->GetSelector(static_cast<QORMfBRepType>(brepType));
@@ -363,9 +363,9 @@ bool Answers(const QORBaseUnknown_var& object) {
 }
 
 constexpr KindType kKindTypes[] = {
-    {Answers<QORIMfFsur>, MfFunctionalBRepType},     {Answers<QORIMfFedge>, MfFunctionalBRepType},
-    {Answers<QORIMfFvertex>, MfFunctionalBRepType},  {Answers<QORIMfRsur>, MfRelimitedBRepType},
-    {Answers<QORIMfRedge>, MfRelimitedBRepType},     {Answers<QORIMfBorderRedge>, MfBorderBRepType},
+    {Answers<QORIMfFsur>, MfFunctionalBRepType},      {Answers<QORIMfFedge>, MfFunctionalBRepType},
+    {Answers<QORIMfFvertex>, MfFunctionalBRepType},   {Answers<QORIMfRsur>, MfRelimitedBRepType},
+    {Answers<QORIMfRedge>, MfRelimitedBRepType},      {Answers<QORIMfBorderRedge>, MfBorderBRepType},
     {Answers<QORIMfBorderFvertex>, MfBorderBRepType}, {Answers<QORIMfWireRedge>, MfWireBRepType},
     {Answers<QORIMfWireFvertex>, MfWireBRepType},
 };

@@ -5,6 +5,7 @@
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/QORIMfSuperBRepFeature.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORZvlTopoServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -12,7 +13,6 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
-#include "Kivaform/QORZvrBrepFtr/QORMfBrepFtr.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
@@ -24,7 +24,7 @@ constexpr int kAnyDimension = -1;
 constexpr int kKindDimension = -2;
 
 /// The check level that checks a new internal scope against its body.
-constexpr int kCheckNewScope = 2;
+constexpr std::uint32_t kCheckNewScope = 2;
 
 [[noreturn]] void RaiseNull(int line, const wchar_t* name) {
   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
@@ -87,7 +87,7 @@ QORBrpScope* QORMfBRep::GetValidInternalScope(QORBrpScope* resolutionScope, int 
   if (_cacheScope) {
     QORBrpScope* scope = given();
     valid = scope && scope == _cacheScope;
-  } else if (QORMfBrepFtr::HasUpdateError(QORBaseUnknown_var(Identity()))) {
+  } else if (HasUpdateError()) {
     // A feature that failed keeps its sick body in its internal scope.
     return GetInternalScope();
   } else {
@@ -110,8 +110,7 @@ int QORMfBRep::GetInternalCells(QORListValQORBaseUnknown_var& topologies, int mo
   return GetInternalTopology(topologies, mode, dimension, delegation);
 }
 
-int QORMfBRep::GetInternalTopology(QORListValQORBaseUnknown_var& topologies, int mode, int dimension,
-                                   int delegation) {
+int QORMfBRep::GetInternalTopology(QORListValQORBaseUnknown_var& topologies, int mode, int dimension, int delegation) {
   QORBrpScope* scope = GetValidInternalScope(nullptr, mode);
   const int nodeCount = scope ? scope->GetNbNodes() : 0;
   if (nodeCount == 0) return 0;
@@ -152,9 +151,9 @@ int QORMfBRep::GetInternalTopology(QORListValQORBaseUnknown_var& topologies, int
   const int found = topologies.Size() - first + 1;
   if (delegation && found > 0) {
     const QORListValQORBaseUnknown_var& gathered = nodeCount == 1 ? topologies : delegated;
-    const QORGeometry_var geometry =
+    const QORBaseUnknown_var geometry =
         QORMfDelegServices::GetCellGeometryForDelegation(gathered, GetBRepVersion() >= MFBRepVersion_KVL15 ? 1 : 0);
-    if (geometry) AddDelegationFromObject(QORBaseUnknown_var(geometry.Get()));
+    if (geometry) AddDelegationFromObject(geometry);
   }
   return found;
 }
@@ -187,7 +186,8 @@ QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope* resolutionScope, QORLis
   const double version = GetBRepVersion();
   const QORMfBRepBuildType buildType = GetBRepBuildType();
   const QORMfBRepInverseMode inverseMode = GetBRepInverseMode();
-  if (IsSuperBRepMode(MfSBWithMultiBody)) PrepareSuperBRepOutput(*this, resolutionScope, cells, selectors, flags, configuration);
+  if (IsSuperBRepMode(MfSBWithMultiBody))
+    PrepareSuperBRepOutput(*this, resolutionScope, cells, selectors, flags, configuration);
 
   const QORISpecObject_var self = As<QORISpecObject>(QORBaseUnknown_var(Identity()));
   QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(self);
@@ -203,9 +203,9 @@ QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope* resolutionScope, QORLis
   if (oldScope && !keepOldScope) DeleteScope();
 
   QORGeometry_var geometry;
-  QORBrpScope* scope = QORMfBRepUtils::CreateInternalScopeAndNodes(self, body, axisSystemCode, buildType,
-                                                                   GetDimension(), version, resolutionScope, cells,
-                                                                   selectors, flags, geometry);
+  QORBrpScope* scope =
+      QORMfBRepUtils::CreateInternalScopeAndNodes(self, body, axisSystemCode, buildType, GetDimension(), version,
+                                                  resolutionScope, cells, selectors, flags, geometry);
   if (QORZvrBrepDump::Debug(ZVRDebug_Scope)) {
     QORMfTrace::trace << "*** Create Scope *** ";
     QORZvrBrepDump::DumpScope("Impl", QORBaseUnknown_var(Identity()), scope);

@@ -7,6 +7,7 @@
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepPreConds.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBorderFvertex.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBorderRedge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfDomain.h"
@@ -22,32 +23,57 @@
 
 // Every kind answers what the base answers, from its own class, so that a feature of a kind never gets a
 // second extension of the base class.
-#define QOR_MF_BREP_KIND_INTERFACES \
-  QORISpecObject, QORISpecUpdate, LifeCycleObject, QORIMechanicalFeature, QORIZviMechanicalFeature, QORIMfGeom
+#define QOR_MF_BREP_KIND_INTERFACES                                                                             \
+  QORISpecObject, QORISpecUpdate, LifeCycleObject, QORIMechanicalFeature, QORIZviMechanicalFeature, QORIMfGeom, \
+      QORIMfBRep, QORIMfBRepPriv
 
-QOR_REGISTER(QORMfRsur).Kind(2).Base("QORMfBRep").Extends(MfRSUR).Answers<QOR_MF_BREP_KIND_INTERFACES>();
-QOR_REGISTER(QORMfFsur).Kind(2).Base("QORMfBRep").Extends(MfFSUR).Answers<QOR_MF_BREP_KIND_INTERFACES>();
-QOR_REGISTER(QORMfRedge).Kind(2).Base("QORMfBRep").Extends(MfREDGE).Answers<QOR_MF_BREP_KIND_INTERFACES>();
-QOR_REGISTER(QORMfFedge).Kind(2).Base("QORMfBRep").Extends(MfFEDGE).Answers<QOR_MF_BREP_KIND_INTERFACES>();
-QOR_REGISTER(QORMfFvertex).Kind(2).Base("QORMfBRep").Extends(MfFVERTEX).Answers<QOR_MF_BREP_KIND_INTERFACES>();
+QOR_REGISTER(QORMfRsur)
+    .Kind(2)
+    .Base("QORMfBRep")
+    .Extends(MfRSUR)
+    .Answers<QOR_MF_BREP_KIND_INTERFACES, QORIMfRsur, QORIMfBRepFeature>();
+QOR_REGISTER(QORMfFsur).Kind(2).Base("QORMfBRep").Extends(MfFSUR).Answers<QOR_MF_BREP_KIND_INTERFACES, QORIMfFsur>();
+QOR_REGISTER(QORMfRedge)
+    .Kind(2)
+    .Base("QORMfBRep")
+    .Extends(MfREDGE)
+    .Answers<QOR_MF_BREP_KIND_INTERFACES, QORIMfRedge, QORIMfBRepFeature, QORIMfMonoDimResult>();
+QOR_REGISTER(QORMfFedge).Kind(2).Base("QORMfBRep").Extends(MfFEDGE).Answers<QOR_MF_BREP_KIND_INTERFACES, QORIMfFedge>();
+QOR_REGISTER(QORMfFvertex)
+    .Kind(2)
+    .Base("QORMfBRep")
+    .Extends(MfFVERTEX)
+    .Answers<QOR_MF_BREP_KIND_INTERFACES, QORIMfFvertex>();
 QOR_REGISTER(QORMfBorderRedge)
     .Kind(2)
     .Base("QORMfBRep")
     .Extends(MfBORDERREDGE)
-    .Answers<QOR_MF_BREP_KIND_INTERFACES>();
+    .Answers<QOR_MF_BREP_KIND_INTERFACES, QORIMfBorderRedge>();
 QOR_REGISTER(QORMfBorderFvertex)
     .Kind(2)
     .Base("QORMfBRep")
     .Extends(MfBORDERFVERTEX)
-    .Answers<QOR_MF_BREP_KIND_INTERFACES>();
-QOR_REGISTER(QORMfWireRedge).Kind(2).Base("QORMfBRep").Extends(MfWIREREDGE).Answers<QOR_MF_BREP_KIND_INTERFACES>();
+    .Answers<QOR_MF_BREP_KIND_INTERFACES, QORIMfBorderFvertex>();
+QOR_REGISTER(QORMfWireRedge)
+    .Kind(2)
+    .Base("QORMfBRep")
+    .Extends(MfWIREREDGE)
+    .Answers<QOR_MF_BREP_KIND_INTERFACES, QORIMfWireRedge>();
 QOR_REGISTER(QORMfWireFvertex)
     .Kind(2)
     .Base("QORMfBRep")
     .Extends(MfWIREFVERTEX)
-    .Answers<QOR_MF_BREP_KIND_INTERFACES>();
-QOR_REGISTER(QORMfVolume).Kind(2).Base("QORMfBRep").Extends(MfVOLUME).Answers<QOR_MF_BREP_KIND_INTERFACES>();
-QOR_REGISTER(QORMfDomain).Kind(2).Base("QORMfBRep").Extends(MfDOMAIN).Answers<QOR_MF_BREP_KIND_INTERFACES>();
+    .Answers<QOR_MF_BREP_KIND_INTERFACES, QORIMfWireFvertex>();
+QOR_REGISTER(QORMfVolume)
+    .Kind(2)
+    .Base("QORMfBRep")
+    .Extends(MfVOLUME)
+    .Answers<QOR_MF_BREP_KIND_INTERFACES, QORIMfVolume, QORIMfBRepFeature>();
+QOR_REGISTER(QORMfDomain)
+    .Kind(2)
+    .Base("QORMfBRep")
+    .Extends(MfDOMAIN)
+    .Answers<QOR_MF_BREP_KIND_INTERFACES, QORIMfDomain, QORIMfBRepFeature>();
 
 // ---- Dimension ------------------------------------------------------------------------------------------------
 
@@ -158,6 +184,31 @@ int QORMfWireRedge::IsSolvable(const QORBaseUnknown_var& context) { return IsSol
 int QORMfWireFvertex::IsSolvable(const QORBaseUnknown_var& context) { return IsSolvableInContext(context); }
 int QORMfVolume::IsSolvable(const QORBaseUnknown_var& context) { return IsSolvableInContext(context); }
 int QORMfDomain::IsSolvable(const QORBaseUnknown_var& context) { return IsSolvableInContext(context); }
+
+// ---- Preconditions of the edge interfaces -------------------------------------------------------------------
+
+namespace {
+
+/// 1 when `iid` is the kind's interface and the object's B-rep type is the kind's; an object that is no
+/// B-rep feature is the object model's null-handle error.
+template <class Kind>
+unsigned char IsEdgeOfType(QORBaseUnknown* object, const QORIID& iid, int brepType) {
+  if (!(iid == Kind::IID())) return 0;
+  const QORIMfBRep_var brep = object ? As<QORIMfBRep>(QORBaseUnknown_var(object)) : QORIMfBRep_var();
+  return brep->IsBRepType(brepType) ? 1 : 0;
+}
+
+}  // namespace
+
+unsigned char QORMfRedgePreCond(QORBaseUnknown* object, const QORIID& iid) {
+  return IsEdgeOfType<QORIMfRedge>(object, iid, MfRelimitedBRepType);
+}
+unsigned char QORMfBorderRedgePreCond(QORBaseUnknown* object, const QORIID& iid) {
+  return IsEdgeOfType<QORIMfBorderRedge>(object, iid, MfBorderBRepType);
+}
+unsigned char QORMfWireRedgePreCond(QORBaseUnknown* object, const QORIID& iid) {
+  return IsEdgeOfType<QORIMfWireRedge>(object, iid, MfWireBRepType);
+}
 
 // ---- The domain ---------------------------------------------------------------------------------------------
 

@@ -7,17 +7,19 @@
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/QORIMfSuperBRepFeature.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORZvlTopoServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
-#include "Kivaform/QORZvrBrepFtr/QORMfBrepFtr.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -131,14 +133,11 @@ void AlignSelectorLevel(QORReportSelect* selector) {
 }
 
 [[noreturn]] void RaiseWrongDimensionForFace(QORMfBRep& feature) {
-  QORMfErrUnresolveBRep* unresolved =
-      new QORMfErrUnresolveBRep(QORUnicodeString(L"Les Topologies de la R ou Fsur ne sont pas de la bonne dimension"));
-  QORMfErrBRepUpdate* update = feature.BuildUpdateError(unresolved);
-  unresolved->Release();
+  const auto unresolved = QORMake<QORMfErrUnresolveBRep>(
+      QORUnicodeString(L"Les Topologies de la R ou Fsur ne sont pas de la bonne dimension"));
+  QORMfErrBRepUpdate* update = feature.BuildUpdateError(unresolved.Get());
   if (!update) RaiseNull(__LINE__, L"UpdateError");
-  QORZvrBftier::ZyvaZvrBftier(QORRaiseSite::General.code, QORRaiseSite::General.tag, __LINE__, __FILE__);
-  update->AddRef();
-  throw QORThrown(update);
+  QORMfRaise(QORRaiseSite::General, __FILE__, __LINE__, *update);
 }
 
 }  // namespace
@@ -147,7 +146,7 @@ void AlignSelectorLevel(QORReportSelect* selector) {
 
 QORISpecObject_var QORMfBRep::GetResolveScopeAccess(const QORBaseUnknown_var& context) {
   return QORMfProceduralServices::GetResolveScopeAccess(GetBRepType(), GetBRepResolutionType(), GetSupport(),
-                                                        context);
+                                                        As<QORISpecObject>(context));
 }
 
 QORBrpScope* QORMfBRep::GetResolutionScope(const QORBaseUnknown_var& context) {
@@ -160,8 +159,7 @@ QORBrpScope* QORMfBRep::GetResolutionScope(const QORBaseUnknown_var& context) {
 QORReportSelect* QORMfBRep::GetSelector() {
   const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::ErrorTrace, __LINE__);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementLabel(access);
-  const QORISpecObject_var label =
-      access->TestAttributeValue(key) ? access->GetSpecObject(key) : QORISpecObject_var();
+  const QORISpecObject_var label = access->TestAttributeValue(key) ? access->GetSpecObject(key) : QORISpecObject_var();
   if (!label)
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::ErrorTrace, __FILE__, __LINE__,
                                       QORUnicodeString(L"SpecLabel  doesnt exist"));
@@ -204,8 +202,8 @@ HRESULT QORMfBRep::CheckOtherContainer(const QORISpecObject_var& other) {
 // ---- Resolution into cells ----------------------------------------------------------------------------------
 
 int QORMfBRep::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                         QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors, QORRawCollint& flags,
-                         int mode) {
+                         QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
+                         QORRawCollint& flags, int mode) {
   if (!scope) RaiseNull(__LINE__, L"scope");
   if (FAILED(CheckScopeContainer(scope))) return 0;
   if (IsSuperBRepMode(MfSuperBRep)) {
@@ -333,7 +331,8 @@ void ResolveColorFeatureCells(QORMfBRep& feature, QORBrpScope* scope, QORSoftwar
   // Through the private interface, as any other caller of the build's resolution.
   QORListPtrQORReportSelect selectors;
   try {
-    As<QORIMfBRepPriv>(QORBaseUnknown_var(feature.Identity()))->GNResolve(scope, configuration, cells, selectors, flags, mode);
+    As<QORIMfBRepPriv>(QORBaseUnknown_var(feature.Identity()))
+        ->GNResolve(scope, configuration, cells, selectors, flags, mode);
   } catch (const QORThrown& thrown) {
     cells.RemoveAll();
     flags.RemoveAll();
@@ -496,17 +495,19 @@ QORListValQORBaseUnknown_var ResolveInContext(QORMfBRep& feature, const QORBaseU
 }  // namespace
 
 QORListValQORBaseUnknown_var QORMfBRep::GetBRep(const QORBaseUnknown_var& context) {
-  return ResolveInContext(*this, context, [&](QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                                       QORListValQORBaseUnknown_var& accesses) {
-    GNResolveBReps(scope, configuration, accesses, 0, 0);
-  });
+  return ResolveInContext(
+      *this, context,
+      [&](QORBrpScope* scope, QORSoftwareConfiguration* configuration, QORListValQORBaseUnknown_var& accesses) {
+        GNResolveBReps(scope, configuration, accesses, 0, 0);
+      });
 }
 
 QORListValQORBaseUnknown_var QORMfBRep::GetBRepNodes(const QORBaseUnknown_var& context, int cardIndex) {
-  return ResolveInContext(*this, context, [&](QORBrpScope* scope, QORSoftwareConfiguration* configuration,
-                                       QORListValQORBaseUnknown_var& accesses) {
-    GNResolveNodes(scope, configuration, cardIndex, accesses, 0, 0);
-  });
+  return ResolveInContext(
+      *this, context,
+      [&](QORBrpScope* scope, QORSoftwareConfiguration* configuration, QORListValQORBaseUnknown_var& accesses) {
+        GNResolveNodes(scope, configuration, cardIndex, accesses, 0, 0);
+      });
 }
 
 int QORMfBRep::GetConnexity(const QORBaseUnknown_var& context) {
@@ -537,7 +538,7 @@ QORListValQORBaseUnknown_var QORMfBRep::GetCellGeometries(const QORBaseUnknown_v
 }
 
 QORBody_var QORMfBRep::GetBody() {
-  if (QORMfBrepFtr::HasUpdateError(QORBaseUnknown_var(Identity()))) return {};
+  if (HasUpdateError()) return {};
   QORBrpScope* scope = GetValidInternalScope(nullptr, 0);
   if (!scope || scope->GetNbAssociatedObjects() != 1) return {};
   return QORMfKernelCast<QORBody>(scope->GetAssociatedObject(1));

@@ -3,9 +3,12 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfGeom.h"
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 QOR_REGISTER(QORMfGeom)
@@ -96,4 +99,29 @@ void QORMfGeom::AppendGeometries(const QORListValQORBaseUnknown_var& objects,
                                         L"Invalid geometry associated to feature  " + GetName());
     geometries.Append(QORBaseUnknown_var(geometry.Get()));
   }
+}
+
+namespace {
+
+/// The switch's last digit: 2 names every B-rep feature after its part, 1 only those with a permanent body.
+constexpr int kAutoNameAlways = 2;
+constexpr int kAutoNamePermanentOnly = 1;
+
+int AutoNameDigit() {
+  static const int digit = QORMfBRepFLAGS::ZVR_ACTIVE_SETAUTONAMEFATHER_FBREP() % 10;
+  return digit;
+}
+
+}  // namespace
+
+void QORMfGeom::SetAutoNameOfFBRep(std::uint32_t featurizeMode) {
+  const int digit = AutoNameDigit();
+  const bool permanent = (featurizeMode & MfPermanentBody) == MfPermanentBody;
+  if (digit != kAutoNameAlways && !(digit == kAutoNamePermanentOnly && permanent)) return;
+  QORIZviMechanicalFeature_var part;
+  GetMechanicalPart(part);
+  const auto partFeature = part ? As<QORISpecObject>(part) : QORISpecObject_var();
+  const auto self = As<QORISpecObject>(QORBaseUnknown_var(Identity()));
+  if (!partFeature || !self) return;
+  if (auto* brep = dynamic_cast<QORMfBRep*>(this)) brep->SetAutoNameFather(partFeature);
 }
