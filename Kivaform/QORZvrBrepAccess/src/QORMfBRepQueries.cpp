@@ -120,9 +120,9 @@ int QORMfBRep::ForceSupportReplug(int mode) {
   QORBaseUnknown_var current;
   GetObjSupport(current);
   if (current == QORBaseUnknown_var(found.Get())) return 0;
-  QORISpecAttribute_var plugged;
+  QORBaseUnknown_var plugged;
   SetInputSupport(QORBaseUnknown_var(found.Get()), plugged);
-  UpdateAfterInit(QORBaseUnknown_var(plugged.Get()));
+  UpdateAfterInit(plugged);
   return 1;
 }
 
