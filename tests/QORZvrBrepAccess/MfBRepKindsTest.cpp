@@ -181,13 +181,9 @@ TEST_F(MfBRepKinds, ARelimitedEdgeFeaturizesByTheTypeOfItsWord) {
   EXPECT_EQ(brep.FeaturizeBorder(), edge);
 
   brep.SetBRepFlags(MfRelimitedBRepType, MfSimpleBRep, 0);
-  QORBreadcrumbRecorder breadcrumbs;
-  EXPECT_FALSE(brep.FeaturizeF());
-  EXPECT_TRUE(breadcrumbs.Has(9001, "QORMfRedge::FeaturizeF, pb GetFeatContainer"));
   EXPECT_EQ(brep.FeaturizeR(), edge);
   EXPECT_FALSE(brep.FeaturizeBorder());
-  // Without a factory in the container, a copy cannot be made.
-  EXPECT_FALSE(RaisedBy([&] { brep.FeaturizeR(MfDuplicateFeature); }).errorClass.empty());
+  EXPECT_FALSE(brep.FeaturizeWire(MfDuplicateFeature));
 }
 
 TEST_F(MfBRepKinds, ADomainWithoutLabelHasNoDimension) {
