@@ -1,14 +1,37 @@
 // What the part answers and changes: its current feature and tool, its elected feature, its main body, the
 // public form of its requests and its colour synchronisation.
 
+#include <vector>
+
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIPrtManagement.h"
+#include "Host/Modeler/QORIZviGlobalDispatcher.h"
 #include "Host/Modeler/QORIZviUsePrtPart.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "tests/MF0ROOT/NewPartFixture.h"
+
+namespace {
+
+/// Records the types of the warnings it hears.
+class CurrentFeatureListener : public QORIZviGlobalListener {
+  QOR_CLASS(CurrentFeatureListener);
+
+ public:
+  HRESULT Warn(QORZvrWarning* warning) override {
+    QORZvrWarningType type = 0;
+    warning->GetWarningType(type);
+    heard.push_back(type);
+    return S_OK;
+  }
+  std::vector<QORZvrWarningType> heard;
+};
+
+}  // namespace
+
+QOR_REGISTER(CurrentFeatureListener).Answers<QORIZviGlobalListener>();
 
 namespace {
 
@@ -56,6 +79,33 @@ TEST_F(PartManage, TheCurrentFeatureIsTheFeatureOrTheUnorderedSetThatHoldsIt) {
   EXPECT_EQ(As<QORISpecObject>(prt_->GetCurrentTool()), body_) << "the tool is the body that holds the feature";
   As<QORIPrtManagement>(part_)->SetCurrentTool(As<QORIBasicTool>(other));
   EXPECT_EQ(prt_->GetCurrentFeature(), other);
+}
+
+TEST_F(PartManage, ListenersHearOfTheNewCurrentFeature) {
+  const auto other = Factory()->CreateToolAfterDestination(L"Body.2", body_);
+  const auto onPart = QORMake<CurrentFeatureListener>();
+  const auto onBody = QORMake<CurrentFeatureListener>();
+  QORIZviGlobalListener_var partListener = As<QORIZviGlobalListener>(onPart);
+  QORIZviGlobalListener_var bodyListener = As<QORIZviGlobalListener>(onBody);
+  const auto partDispatcher = As<QORIZviGlobalDispatcher>(part_);
+  ASSERT_EQ(partDispatcher->AddZvrListener(partListener), S_OK);
+  EXPECT_EQ(partDispatcher->AddZvrListener(partListener), S_FALSE);
+  ASSERT_EQ(As<QORIZviGlobalDispatcher>(body_)->AddZvrListener(bodyListener), S_OK);
+
+  prt_->SetCurrentFeature(body_);
+  EXPECT_EQ(onPart->heard, std::vector<QORZvrWarningType>{2});
+  EXPECT_EQ(onBody->heard, std::vector<QORZvrWarningType>{1});
+  prt_->SetCurrentFeature(other);
+  EXPECT_EQ(onPart->heard.size(), 2u);
+  EXPECT_EQ(onBody->heard.size(), 1u) << "only the feature made current hears";
+
+  ASSERT_EQ(partDispatcher->RemoveZvrListener(partListener), S_OK);
+  EXPECT_EQ(partDispatcher->RemoveZvrListener(partListener), S_FALSE);
+  unsigned char exists = 1;
+  EXPECT_EQ(partDispatcher->ExistZvrListener(partListener, exists), S_OK);
+  EXPECT_EQ(exists, 0);
+  prt_->SetCurrentFeature(body_);
+  EXPECT_EQ(onPart->heard.size(), 2u) << "a removed listener hears nothing more";
 }
 
 TEST_F(PartManage, FeaturesThatMayNotBeCurrentLeaveItAlone) {

@@ -8,6 +8,7 @@
 #include "Host/Frame/QORLevels.h"
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Knowledge/QORIKnqParm.h"
+#include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
@@ -83,7 +84,13 @@ TEST_F(RootFactory, TheSettingsAddASetBeforeTheBodyAndAnOrderedSetInsideIt) {
   EXPECT_EQ(Types(part), (std::vector<std::string>{"WFSTool", "HybridBody", MfPartProperties}));
   const auto body = As<QORISpecObject>(As<QORIPrtPart>(part)->GetMainTool());
   ASSERT_EQ(Types(body), std::vector<std::string>{"WFSTool"});
-  EXPECT_EQ(As<QORIPrtPart>(part)->GetCurrentFeature(), As<QORIDescendants>(body)->GetChildAtPosition(1));
+  const auto orderedSet = As<QORIDescendants>(body)->GetChildAtPosition(1);
+  EXPECT_EQ(As<QORIPrtPart>(part)->GetCurrentFeature(), orderedSet);
+  int type = -1;
+  ASSERT_EQ(As<QORIWFSTool>(orderedSet)->GetType(type), S_OK);
+  EXPECT_EQ(type, 1) << "made ordered before it had a father";
+  ASSERT_EQ(As<QORIWFSTool>(As<QORIDescendants>(part)->GetChildAtPosition(1))->GetType(type), S_OK);
+  EXPECT_EQ(type, 0);
 }
 
 TEST_F(RootFactory, WithoutReferencePlanesTheLevelLeavesThePartBare) {

@@ -11,17 +11,22 @@
 #include "Host/Modeler/QORIMechanicalStartUpsFactory.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/QORIZviGlobalDispatcher.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Modeler/QORZvlSetServices.h"
 #include "Host/Product/QORISketch.h"
 #include "Kivaform/MF0ROOT/QORMfPartManage.h"
+#include "Kivaform/MF0STARTUP/QORZvrGlobalDispatcher.h"
 
 namespace {
 
 constexpr const char* kRelay = "RelayToElectedFeature";
 constexpr const char* kRelayLink = "AttrRelayToElectedFeature";
+/// The warnings of a change of the current feature.
+constexpr QORZvrWarningType kMadeCurrent = 1;
+constexpr QORZvrWarningType kCurrentFeatureChanged = 2;
 /// The attribute mode that the part gives its relay attribute.
 constexpr int kRelayMode = 1;
 
@@ -95,6 +100,20 @@ void QORMfPartManage::SetCurrentFeature(const QORISpecObject_var& feature) {
   if (!key) return;
   access->SetSpecObject(key, candidate.Get(), 0);
   if (const auto notifier = As<QORIZVNotifier>(Identity())) notifier->IChangeCurrent(previous.Get(), candidate.Get());
+  WarnListeners(feature);
+}
+
+/// The listeners of the part hear that its current feature changed, those of the feature that it was made
+/// current.
+void QORMfPartManage::WarnListeners(const QORISpecObject_var& feature) {
+  if (const auto dispatcher = As<QORIZviGlobalDispatcher>(Identity())) {
+    QORZvrWarning changed(kCurrentFeatureChanged, dispatcher);
+    QORZvrGlobalDispatcher::WarnListenersFromSpecifiedWarning(&changed);
+  }
+  if (const auto dispatcher = As<QORIZviGlobalDispatcher>(feature)) {
+    QORZvrWarning madeCurrent(kMadeCurrent, dispatcher);
+    QORZvrGlobalDispatcher::WarnListenersFromSpecifiedWarning(&madeCurrent);
+  }
 }
 
 void QORMfPartManage::SetCurrentTool(const QORIBasicTool_var& tool) { SetCurrentFeature(As<QORISpecObject>(tool)); }
