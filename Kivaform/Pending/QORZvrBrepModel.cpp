@@ -518,6 +518,12 @@ void QORMfBRepFactory::CreateMfInitialEdge(QORIMfBRep_var& created, const QORIBR
   NotYet(L"QORMfBRepFactory::CreateMfInitialEdge", __LINE__);
 }
 
+void QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_var& created, QORNamingReference*,
+                                                                   const QORBaseUnknown_var&) {
+  created = {};
+  NotYet(L"QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference", __LINE__);
+}
+
 void QORMfBRepFactory::CreateEmptyMfIntersectionEdge(QORIMfBRep_var& created, std::uint32_t,
                                                      const QORBaseUnknown_var&) {
   created = {};

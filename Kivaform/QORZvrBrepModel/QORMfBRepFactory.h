@@ -227,6 +227,10 @@ class QORMfBRepFactory : public QORIMfBRepFactory, public QORIMfBRepInternalFact
   HRESULT CreateIntersectionEdge(const QORBaseUnknown_var& access, std::uint32_t mode,
                                  const QORBaseUnknown_var& support, QORIZviUseMfBRep_var& created) override;
 
+  /// An intersection edge from a naming reference, with its support.
+  virtual void CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_var& created, QORNamingReference* reference,
+                                                           const QORBaseUnknown_var& support);
+
   // ---- The creation cores and their rules --------------------------------------------------------------
 
   /// A new feature of the start-up of that type name in the factory's container; "!!StartUp" when the

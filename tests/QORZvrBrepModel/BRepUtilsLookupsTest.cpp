@@ -144,3 +144,13 @@ TEST_F(PartLookups, AnAccessOutsideItsFeaturesBodyHasNoElementType) {
             MfUndeterminedElement);
   EXPECT_EQ(RaisedBy([&] { Utils::GetFtrBRepElementType({}, MfFunctionalBRepType, {}, 0, &scope); }).text, L"!!iBA");
 }
+
+TEST_F(PartLookups, AFaceThatStillResolvesInItsScopeNeedsNoReplacementSupport) {
+  const auto priv = As<QORIBRepAccessPriv>(top);
+  QORReportSelect* selector = priv->GetSelector();
+  ASSERT_NE(selector, nullptr) << "the face has a selector to judge";
+  priv->DeleteSelector(selector);
+  QORISpecObject_var support = feature;
+  EXPECT_EQ(Utils::GetValidSupportForResolution(top, MfFunctionalBRepType, {}, MfMonoFond, pad, support), 0);
+  EXPECT_EQ(support.Get(), feature.Get());
+}
