@@ -5,6 +5,9 @@
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORGeometry.h"
+#include "Host/Kernel/QORLine.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBRepPriv.h"
@@ -119,4 +122,29 @@ TEST_F(MfBRepBuild, AValueOutsideTheThreeIsNotStored) {
   int value = -1;
   brep_->ManagePropertyAllowGeomReroute(0, value);
   EXPECT_EQ(value, 0);
+}
+
+TEST_F(MfBRepBuild, TheFeatureDelegatesToOneGeometryAtATimeUntilTheDelegationIsRemoved) {
+  const QORGeoFactory_var factory = QORCreateGeoFactory();
+  const auto line = factory->CreateLine(QORMathPoint(0, 0, 0), QORMathPoint(10, 0, 0));
+  const QORBaseUnknown_var object(static_cast<QORIMfBRep*>(brep_));
+  const auto delegated = [&]() -> QORBaseUnknown* {
+    const auto delegates = object->ListDelegatedInterface();
+    return delegates.Size() == 1 ? delegates[1].Get() : nullptr;
+  };
+  EXPECT_EQ(delegated(), nullptr);
+
+  EXPECT_EQ(brep_->AddDelegationFromObject(QORBaseUnknown_var(line.Get())), 0);
+  EXPECT_EQ(delegated(), static_cast<QORBaseUnknown*>(line.Get()));
+  EXPECT_EQ(brep_->AddDelegationFromObject(QORBaseUnknown_var(line.Get())), 0) << "the same geometry again";
+
+  const auto other = factory->CreateLine(QORMathPoint(0, 0, 0), QORMathPoint(0, 10, 0));
+  brep_->AddDelegationFromObject(QORBaseUnknown_var(other.Get()));
+  EXPECT_EQ(delegated(), static_cast<QORBaseUnknown*>(other.Get()));
+  EXPECT_EQ(object->ListDelegatedInterface().Size(), 1);
+
+  EXPECT_EQ(brep_->RemoveDelegation(), 0);
+  EXPECT_EQ(object->ListDelegatedInterface().Size(), 0);
+  const auto raised = RaisedBy([&] { brep_->AddDelegationFromObject(QORBaseUnknown_var()); });
+  EXPECT_EQ(raised.text, L"obj");
 }

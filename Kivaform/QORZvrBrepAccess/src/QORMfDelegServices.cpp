@@ -19,9 +19,11 @@ void RequireObject(const QORBaseUnknown_var& object, int line) {
   if (!object) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, line, QORUnicodeString(L"Impl"));
 }
 
-/// What the object answers for geometry: the geometry it delegates to, or null.
+/// What the object answers for geometry: the first geometry it delegates to, or null.
 QORBaseUnknown_var CurrentGeometry(const QORBaseUnknown_var& object) {
-  return QORBaseUnknown_var(As<QORGeometry>(object).Get());
+  for (const auto& delegate : object->ListDelegatedInterface())
+    if (As<QORGeometry>(delegate)) return delegate;
+  return {};
 }
 
 void DumpChange(int answer, const char* failed, const char* done, const QORBaseUnknown_var& object,
