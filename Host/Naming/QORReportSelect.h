@@ -22,6 +22,8 @@
 class QORReportSelect;
 using QORReportSelect_var = QORHandle<QORReportSelect>;
 class QORNamingReference;
+class QORISpecObject;
+class QORIContainer;
 
 /// The naming configuration level of this build: the level of every selector it makes or reads.
 int GetLastConfig();
@@ -61,6 +63,11 @@ class QORReportSelect : public QORBaseUnknown {
     const QORReportSelect_var selector = FromLabel(label);
     return QORHandle<T>(dynamic_cast<T*>(selector.Get()));
   }
+  /// The selector that a spec label holds; null for a feature that holds no label.
+  static QORReportSelect_var GetSelect(const QORHandle<QORISpecObject>& specLabel);
+  /// A new spec label in the container that holds this selector's label: a feature of the start-up
+  /// "GNExtendedLabel"; empty when the container has no such start-up.
+  QORHandle<QORISpecObject> CreateSpecObject(const QORHandle<QORIContainer>& container) const;
   /// The selector that a naming reference written by GetNamingReference holds.
   static QORReportSelect_var GetSelect(QORNamingReference* reference);
   /// The type letter of a label text ("S" a face, "B" a border edge, ...), empty for malformed text.

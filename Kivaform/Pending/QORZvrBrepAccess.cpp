@@ -84,7 +84,7 @@ int QORMfIntersectEdgeServices::MayUseIntersectionEdge(const QORIREdge_var&, con
 }
 
 // ---- B-rep feature operations that are not written yet -------------------------------------------------
-// The selector cache, editing, versions, reroute recovery, colours, comparison, naming references and dumps
+// Editing, versions, reroute recovery, colours, comparison, naming references and dumps
 // of the B-rep feature. What does work raises "not yet
 // implemented"; a query whose empty answer is a true state of a feature that never resolved answers it.
 
@@ -101,9 +101,6 @@ namespace {
 }
 
 }  // namespace
-
-// The selector cache.
-QORReportSelect* QORMfBRep::GetCacheCurrentSelector() { NotYet(L"QORMfBRep::GetCacheCurrentSelector", __LINE__); }
 
 // Dumps.
 void QORMfBRep::Dump(int) { NotYet(L"QORMfBRep::Dump", __LINE__); }
@@ -181,9 +178,8 @@ int QORMfBRep::IsColorFeatureScope(QORBrpScope*, unsigned char& colorScope) {
   colorScope = 0;
   return 0;
 }
-int QORMfBRep::SetCacheSelectorAndScope(QORReportSelect*, QORBrpScope*) {
-  NotYet(L"QORMfBRep::SetCacheSelectorAndScope", __LINE__);
-}
+// The rule that fills the selector cache is not written yet: nothing is cached.
+int QORMfBRep::SetCacheSelectorAndScope(QORReportSelect*, QORBrpScope*) { return 0; }
 void QORMfBRep::DumpColorProperties() { NotYet(L"QORMfBRep::DumpColorProperties", __LINE__); }
 
 // Comparison, solvability, resolution and naming.

@@ -18,8 +18,6 @@
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var&, int) { return {}; }
 
-QORISpecObject_var QORMfBRepResolve::GetSpecLabel(QORReportSelect*, const QORIContainer_var&) { return {}; }
-
 QORBrpScope* QORMfBRepResolve::GetResolutionScope(std::uint32_t, QORBrpGraph*, const QORBaseUnknown_var&, std::uint32_t,
                                                   int, int) {
   return nullptr;
@@ -552,8 +550,7 @@ HRESULT QORMfBRepFactory::CreateIntersectionEdge(const QORBaseUnknown_var&, std:
   return E_NOTIMPL;
 }
 
-// Bridges, the internal bodies and scopes of B-rep features and
-// the selector of a spec label have no code yet: they refuse. No check level is active.
+// Bridges, the internal bodies and scopes of B-rep features have no code yet: they refuse. No check level is active.
 
 namespace {
 
@@ -576,10 +573,6 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodes(const QORISpecObject_va
                                                          const QORListPtrQORReportSelect&, const QORRawCollint&,
                                                          QORGeometry_var&) {
   ModelNotYet(L"QORMfBRepUtils::CreateInternalScopeAndNodes", __LINE__);
-}
-
-QORReportSelect_var QORMfBRepResolve::GetSelector(const QORISpecObject_var&) {
-  ModelNotYet(L"QORMfBRepResolve::GetSelector", __LINE__);
 }
 
 int QORMfBRepCheck::Check(std::uint32_t) { return 0; }

@@ -178,6 +178,11 @@ QORReportSelect* QORMfBRep::GetSelector(QORBrpScope* scope) {
   return GetSelector();
 }
 
+QORReportSelect* QORMfBRep::GetCacheCurrentSelector() {
+  if (_cacheScope && CachedScopeIsStale()) ReleaseSelectorCache();
+  return _cacheSelector;
+}
+
 // ---- Scope guard --------------------------------------------------------------------------------------------
 
 HRESULT QORMfBRep::CheckScopeContainer(QORBrpScope* scope) {
