@@ -13,9 +13,13 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIFeaturize.h"
 #include "Host/Modeler/QORIMfBRepKinds.h"
+#include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfBRepFlags.h"
+#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/QORMfKeywords.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
@@ -251,4 +255,19 @@ TEST_F(MfBRepKinds, AResolutionWithoutScopeIsRefusedFirst) {
   EXPECT_FALSE(brep.GetInternalBody(1));
   QORListValQORBaseUnknown_var topologies;
   EXPECT_EQ(brep.GetInternalCells(topologies, 1, -1, 0), 0);
+}
+
+TEST_F(MfBRepKinds, AnInitWithoutLabelLeavesAnUnresolvedFeatureWithAnUpdateError) {
+  const QORISpecObject_var face = Make(MfRSUR);
+  QORMfBRep& brep = Impl(face);
+  const QORISpecObject_var support = Make(MfFSUR);
+  EXPECT_EQ(brep.Init(Mf_Label_BRepUnresolve, support, MfRelimitedBRepType, 0, MFBRepVersion_KVL15), 0);
+  EXPECT_EQ(brep.GetBRepType(), MfRelimitedBRepType);
+  EXPECT_EQ(brep.GetSupport(), support);
+  EXPECT_EQ(RaisedBy([&] { brep.GetSpecLabel(); }).text, L"attribute Label is unset");
+  ASSERT_EQ(brep.HasUpdateError(), 1);
+  const QORMfErrUpdate_var error = As<QORIUpdateError>(face)->GetUpdateError();
+  ASSERT_TRUE(error);
+  // The error says the feature is an invalid B-rep feature.
+  EXPECT_NE(std::string(error->GetDiagnostic().ConvertToChar()).find("Invalid BRep Feature"), std::string::npos);
 }

@@ -118,7 +118,7 @@ SideState OwnSupportSide(QORMfBRep& feature, const QORISpecAttrAccess_var& acces
 
 /// The output plug of the support's master shape feature that gives the support: a single plug, or the first
 /// valuated one whose value is the support. Empty when the support is its own master or no shape.
-QORISpecAttribute_var ShapePlugForSupport(const QORISpecObject_var& support) {
+QORISpecAttribute_var GetShapePlugForSupport(const QORISpecObject_var& support) {
   const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(support, 0);
   if (!master || master == support || !As<QORIShapeFeatureBody>(master)) return {};
   const auto plugs = As<QORIShapeInOutPlugs>(master);
@@ -331,7 +331,7 @@ void QORMfBRep::SetInputSupport(const QORBaseUnknown_var& support, QORBaseUnknow
     access->UnsetAttributeValue(key);
     return;
   }
-  QORISpecAttribute_var output = ShapePlugForSupport(feature);
+  QORISpecAttribute_var output = GetShapePlugForSupport(feature);
   if (!output) output = ToolOutputForSupport(feature);
   if (output) {
     SetInputSupport(QORBaseUnknown_var(output.Get()), plugged);
