@@ -263,8 +263,9 @@ int QORMfBRep::GNResolve(QORBrpScope* scope, QORSoftwareConfiguration* configura
       QORSysBftier(-451, "QORMfBRep::GNResolve SelectorToBeReleased", 0);
       selector->Release();
     }
-    for (QORReportSelect* held : selectors)
-      if (held) held->Release();
+    // The lists are emptied: the references that entries of the list hold go with them.
+    for (int index = 1; index <= selectors.Size() && index <= flags.Size(); ++index)
+      if (selectors[index] && flags[index] == kHeldByList) selectors[index]->Release();
     selectors.RemoveAll();
     flags.RemoveAll();
     cells.RemoveAll();
