@@ -7,6 +7,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Math/QORMathPoint.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
 #include "Workbench/Builder/Element.h"
 
 namespace Workbench {
@@ -31,6 +32,9 @@ class Feature {
   void SetCoordinates(std::initializer_list<double> coordinates);
   /// A revolution's angle, in degrees.
   void SetAngle(double degrees);
+
+  /// The update error the feature carries since its last update; empty when it built.
+  QORMfErrUpdate_var Error() const;
 
   /// The body the feature's last build gave; empty before it.
   QORBody_var Result() const;

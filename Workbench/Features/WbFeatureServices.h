@@ -27,8 +27,11 @@ class WbFeatureServices {
 
   /// The shape feature before this one in its body's chain; empty for the first.
   static QORISpecObject_var PreviousShape(const QORISpecObject_var& feature);
-  /// Throws the update error of a feature that cannot build, its diagnostic the feature's name and `why`.
+  /// Throws the update error of a feature that cannot build, its diagnostic the feature's name and `why`;
+  /// the feature carries it until it builds again.
   [[noreturn]] static void RaiseUpdate(const QORISpecObject_var& feature, const wchar_t* why);
+  /// Takes away the update error of a feature that has built.
+  static void ClearUpdateError(const QORISpecObject_var& feature);
 
   /// 1 when the point lies on the cell, within the tolerance.
   static bool IsOn(const QORCell* cell, const QORMathPoint& point, double tolerance = 1e-6);

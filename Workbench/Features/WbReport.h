@@ -25,9 +25,11 @@ class WbReport {
   QORGeoFactory* Factory() const { return factory_; }
   /// Names a cell of the result by a key when the report is stored.
   void Name(QORCell* cell, const QORUnicodeString& key);
+  /// Stores the report on the result; the feature has built, and carries no update error any more.
   void Store(const QORBody_var& result);
 
  private:
+  QORISpecObject_var feature_;
   QORIMfProcReport_var report_;
   QORGeoFactory* factory_ = nullptr;
   QORTopData data_;

@@ -58,12 +58,14 @@ TEST(Chamfer, WhoseEdgeIsGoneFailsItsUpdate) {
   auto sketch = part.NewSketch(Rectangle(100, 50));
   part.Pad(sketch, 20);
   part.Update();
-  part.Chamfer({part.LastShape().EdgeAt({50, 0, 20})}, 4);
+  auto chamfer = part.Chamfer({part.LastShape().EdgeAt({50, 0, 20})}, 4);
   part.Update();
   // The front line becomes an arc: the edge it swept is gone.
   sketch.Remove("Line.1");
   sketch.AddArc(0, 0, 50, -10, 100, 0);
   EXPECT_THROW(part.Update(), QORThrown);
+  ASSERT_TRUE(chamfer.Error());
+  EXPECT_NE(chamfer.Error()->GetDiagnostic().ConvertToChar().find("one of its edges is gone"), std::string::npos);
 }
 
 TEST(Hole, IsDrilledIntoItsFaceAndFollowsIt) {

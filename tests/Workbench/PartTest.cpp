@@ -73,4 +73,11 @@ TEST(Part, AFeatureWithoutAValidDimensionFailsItsUpdate) {
   auto pad = part.Pad(Rectangle(100, 50), 20);
   pad.SetLength(-5);
   EXPECT_THROW(part.Update(), QORThrown);
+  ASSERT_TRUE(pad.Error()) << "the part's update leaves the error on the feature that failed";
+  EXPECT_NE(pad.Error()->GetDiagnostic().ConvertToChar().find("the length must be positive"), std::string::npos);
+
+  pad.SetLength(5);
+  part.Update();
+  EXPECT_FALSE(pad.Error());
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 5, 1e-6);
 }

@@ -1,5 +1,6 @@
 #include "Workbench/Builder/Feature.h"
 
+#include "Host/Modeler/QORIUpdateError.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 
@@ -30,6 +31,11 @@ void Feature::SetAngle(double degrees) { SetDimension(kAngle, degrees); }
 double Feature::Length() const {
   const auto access = WbFeatureServices::Access(feature_);
   return access->GetDouble(access->GetAttrKey(kLength));
+}
+
+QORMfErrUpdate_var Feature::Error() const {
+  const auto errors = As<QORIUpdateError>(feature_);
+  return errors && errors->TestExistingUpdateError() == 1 ? errors->GetUpdateError() : QORMfErrUpdate_var();
 }
 
 QORBody_var Feature::Result() const { return WbFeatureServices::ResultOf(feature_); }

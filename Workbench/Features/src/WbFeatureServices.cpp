@@ -8,6 +8,7 @@
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -50,7 +51,15 @@ QORISpecObject_var WbFeatureServices::PreviousShape(const QORISpecObject_var& fe
 void WbFeatureServices::RaiseUpdate(const QORISpecObject_var& feature, const wchar_t* why) {
   auto error = QORMake<QORMfErrUpdate>();
   error->SetDiagnostic((feature ? feature->GetName() : QORUnicodeString()) + QORUnicodeString(why));
+  // The feature carries its error, and the part's update names it as the sick one.
+  error->SetAssociatedFeature(feature);
+  if (const auto errors = As<QORIUpdateError>(feature)) errors->SetUpdateError(error.Get());
   error->Throw(__FILE__, __LINE__, 0);
+}
+
+void WbFeatureServices::ClearUpdateError(const QORISpecObject_var& feature) {
+  const auto errors = As<QORIUpdateError>(feature);
+  if (errors && errors->TestExistingUpdateError() == 1) errors->UnsetUpdateError();
 }
 
 bool WbFeatureServices::IsOn(const QORCell* cell, const QORMathPoint& point, double tolerance) {

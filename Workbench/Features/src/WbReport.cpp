@@ -8,16 +8,14 @@ namespace Workbench {
 
 namespace {
 [[noreturn]] void RaiseNoReport(const QORISpecObject_var& feature) {
-  auto error = QORMake<QORMfErrUpdate>();
-  error->SetDiagnostic(QORUnicodeString(L"The feature ") + (feature ? feature->GetName() : QORUnicodeString()) +
-                       QORUnicodeString(L" has no procedural report."));
-  error->Throw(__FILE__, __LINE__, 0);
+  WbFeatureServices::RaiseUpdate(feature, L" has no procedural report.");
 }
 }  // namespace
 
 WbReport::WbReport(const QORISpecObject_var& feature, const QORListValQORBaseUnknown_var& inputs,
                    const QORListValQORUnicodeString& keys)
-    : report_(As<QORIMfProcReport>(feature)),
+    : feature_(feature),
+      report_(As<QORIMfProcReport>(feature)),
       factory_(WbFeatureServices::FactoryOf(feature)),
       data_(WbFeatureServices::Configuration()),
       inputs_(inputs),
@@ -44,11 +42,9 @@ void WbReport::Store(const QORBody_var& result) {
   QORISpecObject_var none;
   // The store closes the report whether it succeeds or throws.
   open_ = false;
-  if (FAILED(report_->StoreProcReport(stored, inputs_, keys_, 0, none))) {
-    auto error = QORMake<QORMfErrUpdate>();
-    error->SetDiagnostic(L"The result could not be named.");
-    error->Throw(__FILE__, __LINE__, 0);
-  }
+  if (FAILED(report_->StoreProcReport(stored, inputs_, keys_, 0, none)))
+    WbFeatureServices::RaiseUpdate(feature_, L": its result could not be named.");
+  WbFeatureServices::ClearUpdateError(feature_);
 }
 
 }  // namespace Workbench

@@ -82,11 +82,9 @@ std::vector<WbSketchElement> Chained(const WbSketchContents& contents) {
   return chained;
 }
 
-[[noreturn]] void RaiseUnnamedElement(const std::string& name) {
-  auto error = QORMake<QORMfErrUpdate>();
-  error->SetDiagnostic(QORUnicodeString(L"The sketch element ") + QORUnicodeString(name.c_str()) +
-                       QORUnicodeString(L" gives no edge."));
-  error->Throw(__FILE__, __LINE__, 0);
+[[noreturn]] void RaiseUnnamedElement(const QORISpecObject_var& sketch, const std::string& name) {
+  const std::wstring why = L": its element " + QORUnicodeString(name.c_str()).Str() + L" gives no edge.";
+  WbFeatureServices::RaiseUpdate(sketch, why.c_str());
 }
 }  // namespace
 
@@ -94,7 +92,10 @@ HRESULT WbSketchFeature::Build() {
   const auto sketch = As<QORISpecObject>(Identity());
   const auto access = WbFeatureServices::Access(sketch);
   const WbSketchContents contents = WbSketchContents::Read(access);
-  if (contents.Elements().empty()) return S_OK;
+  if (contents.Elements().empty()) {
+    WbFeatureServices::ClearUpdateError(sketch);
+    return S_OK;
+  }
   const WbPlacement placement = PlacementOf(sketch);
 
   QORTopProfile profile;
@@ -106,7 +107,7 @@ HRESULT WbSketchFeature::Build() {
   const QORBody_var result = operation->GetResult();
   for (const auto& named : contents.Elements()) {
     QORCell* edge = WbFeatureServices::CellThrough(result, 1, named.element.PointOn(placement));
-    if (!edge) RaiseUnnamedElement(named.name);
+    if (!edge) RaiseUnnamedElement(sketch, named.name);
     report.Name(edge, QORUnicodeString(named.name.c_str()));
   }
   report.Store(result);
@@ -116,14 +117,11 @@ HRESULT WbSketchFeature::Build() {
 WbPlacement WbSketchFeature::PlacementOf(const QORISpecObject_var& sketch) {
   const QORISpecObject_var support = WbFeatureServices::GetObject(sketch, kSupport);
   if (!support || !support->IsSubTypeOf(kReferenceType)) return WbPlacement::Read(WbFeatureServices::Access(sketch));
-  const QORListValQORBaseUnknown_var cells = WbReferenceFeature::Resolve(support);
+  const QORListValQORBaseUnknown_var cells = WbReferenceFeature::Refresh(support);
   const QORBody_var body = QORMfGNServices::GetBody(WbReferenceFeature::ResolutionScope(support));
-  const auto placement = WbPlacement::OnFace(dynamic_cast<QORFace*>(cells[1].Get()), body.Get());
-  if (!placement || cells.Size() != 1) {
-    auto error = QORMake<QORMfErrUpdate>();
-    error->SetDiagnostic(sketch->GetName() + QORUnicodeString(L": the support is not one planar face."));
-    error->Throw(__FILE__, __LINE__, 0);
-  }
+  const auto placement =
+      cells.Size() == 1 ? WbPlacement::OnFace(dynamic_cast<QORFace*>(cells[1].Get()), body.Get()) : std::nullopt;
+  if (!placement) WbFeatureServices::RaiseUpdate(sketch, L": its support is not one planar face.");
   return *placement;
 }
 
