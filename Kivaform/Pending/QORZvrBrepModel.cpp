@@ -131,39 +131,6 @@ int QORMfBRepUtils::Evaluate(const QORBaseUnknown_var&, QORSoftwareConfiguration
   return 0;
 }
 
-// The history walks of nodes are not written yet: they refuse.
-int QORMfGNServices::IsDescendantOf(QORBrpObject*, QORBrpObject*, int) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfGNServices::IsDescendantOf"));
-}
-
-void QORMfGNServices::GetAncestors(QORBrpObject*, QORBrpScope*, int, QORListPtrQORBrpObject&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfGNServices::GetAncestors"));
-}
-
-void QORMfGNServices::GetAncestors(const QORListPtrQORBrpObject&, QORBrpScope*, int, QORListPtrQORBrpObject&,
-                                   QORRawCollint&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfGNServices::GetAncestors"));
-}
-
-void QORMfGNServices::UnGroup(QORBrpObject*, QORBrpScope*, int, QORListPtrQORBrpObject&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfGNServices::UnGroup"));
-}
-
-void QORMfGNServices::UnGroup(const QORListPtrQORBrpObject&, QORBrpScope*, int, QORListPtrQORBrpObject&,
-                              QORRawCollint&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfGNServices::UnGroup"));
-}
-
-int QORMfGNServices::GetCommonNeighborsCells(const QORListPtrQORBrpObject&, QORListValQORBaseUnknown_var&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfGNServices::GetCommonNeighborsCells"));
-}
-
 HRESULT QORMfTopoServices::GetOrientation(const QORBaseUnknown_var&, const QORBaseUnknown_var&, int&) {
   return E_NOTIMPL;
 }

@@ -7,6 +7,7 @@
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Naming/QORBrpObject.h"
@@ -19,6 +20,7 @@ class QORBrpGraph;
 class QORBrpBridge;
 class QORReportSelect;
 class QORBRepAccessFactory;
+class QORBrpHashTable;
 
 /// The report type of a naming node.
 enum QORMfNodeReportType : std::int32_t {
@@ -161,23 +163,60 @@ class QORMfGNServices {
                         QORListValQORBaseUnknown_var& objects);
   ///@}
 
-  /// @name Report types
+  /// @name Report types and genealogy
   ///@{
   static QORMfNodeReportType GetReportType(const QORBrpObject* node);
+  /// "Modification", "Generation", "Covering" (or "M", "G", "C" when short); "***Invalid***" for type 3.
+  static QORString GetReportTypeStr(int type, int shortForm);
+  static QORString GetReportTypeStr(const QORBrpObject* node, int shortForm);
+  static int IsAReportType(const QORBrpObject* node, QORMfNodeReportType type);
+  /// 1 when a walk asked for the report type may go through the node.
+  static int IsACompatibleReportType(const QORBrpObject* node, QORMfNodeReportType type);
+  /// Appends the fathers of the node (through its partner for a bridge node); the size of the list.
+  static int GetParents(QORBrpObject* node, QORListPtrQORBrpObject& parents);
+  /// Appends the sons of the node, partners standing for same-identifier sons; the size of the list.
+  static int GetChildrens(QORBrpObject* node, QORListPtrQORBrpObject& children);
+  /// True unless the father has a live modification son other than the son.
+  static unsigned char UniqueSonOfFather(QORBrpObject* son, QORBrpObject* father);
+  static HRESULT IsASimplificationNode(QORBrpObject* node, unsigned char& isSimplification);
+  /// The 1-based position of the node among the scope's nodes, 0 when absent.
   static int IsInScope(const QORBrpObject* node, const QORBrpScope* scope);
+  /// 1 when the node descends from the possible ancestor.
+  static int IsDescendantOf(QORBrpObject* node, QORBrpObject* ancestor);
   /// 1 when the node descends from the possible ancestor through nodes of the report type.
   static int IsDescendantOf(QORBrpObject* node, QORBrpObject* ancestor, int reportType);
+  /// 1 when the feature's scope holds a node inherited from another scope or with fathers.
+  static int HasGNHistory(const QORISpecObject_var& feature);
+  /// Appends the nodes the walk up from the node ends at, through kind-field modification nodes; the size.
+  static int SearchGranFathers(QORBrpObject* node, QORListPtrQORBrpObject& fathers);
+  static void SearchGranFathers(QORBrpObject* node, QORMfNodeReportType type, QORBrpScope* scope, std::uint32_t mode,
+                                QORListPtrQORBrpObject& fathers, int fatherLimit, QORBrpHashTable* visited);
+  static void SearchGranSons(QORBrpObject* node, QORMfNodeReportType type, QORBrpScope* scope, std::uint32_t mode,
+                             QORListPtrQORBrpObject& sons);
+  static QORCell_var GetFirstCell(const QORBrpObject* node);
+  static QORTopology_var GetFirstTopology(const QORBrpObject* node);
+  /// The features of the ancestor scopes of the feature's scope.
+  static HRESULT GetGNAncestorsFeatures(const QORISpecObject_var& feature, QORListValQORISpecObject_var& features);
+  /// The features of the scopes of the object's graph, in the graph's scope order.
+  static HRESULT SortFeaturesByScopes(const QORBaseUnknown_var& object, QORListValQORISpecObject_var& features);
   ///@}
 
   /// @name History of nodes: the nodes of a scope (every scope when null) that a node comes from or became
   /// The list forms give one count per input node: the found nodes are consecutive groups, one per node.
   ///@{
+  /// Without report type, the ancestors are Modification ancestors and the descendants Covering descendants.
   static void GetAncestors(QORBrpObject* node, QORBrpScope* scope, int reportType, QORListPtrQORBrpObject& ancestors);
+  static void GetAncestors(QORBrpObject* node, QORBrpScope* scope, QORListPtrQORBrpObject& ancestors);
   static void GetAncestors(const QORListPtrQORBrpObject& nodes, QORBrpScope* scope, int reportType,
                            QORListPtrQORBrpObject& ancestors, QORRawCollint& counts);
+  static void GetAncestors(const QORListPtrQORBrpObject& nodes, QORBrpScope* scope, QORListPtrQORBrpObject& ancestors,
+                           QORRawCollint& counts);
   static void UnGroup(QORBrpObject* node, QORBrpScope* scope, int reportType, QORListPtrQORBrpObject& descendants);
+  static void UnGroup(QORBrpObject* node, QORBrpScope* scope, QORListPtrQORBrpObject& descendants);
   static void UnGroup(const QORListPtrQORBrpObject& nodes, QORBrpScope* scope, int reportType,
                       QORListPtrQORBrpObject& descendants, QORRawCollint& counts);
+  static void UnGroup(const QORListPtrQORBrpObject& nodes, QORBrpScope* scope, QORListPtrQORBrpObject& descendants,
+                      QORRawCollint& counts);
   /// Appends the cells that all the nodes share as neighbours; their number.
   static int GetCommonNeighborsCells(const QORListPtrQORBrpObject& nodes, QORListValQORBaseUnknown_var& cells);
   ///@}

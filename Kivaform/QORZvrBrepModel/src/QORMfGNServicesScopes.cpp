@@ -325,7 +325,3 @@ QORMfNodeReportType QORMfGNServices::GetReportType(const QORBrpObject* node) {
       return MfNodeInvalidReport;
   }
 }
-
-int QORMfGNServices::IsInScope(const QORBrpObject* node, const QORBrpScope* scope) {
-  return node && scope && scope->Holds(node) ? 1 : 0;
-}
