@@ -1,0 +1,30 @@
+#pragma once
+// Services of the associative import: making the result of an import-like feature from elements of another
+// result.
+
+#include <cstdint>
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Math/QORMathTransformation.h"
+#include "Host/Runtime/QORList.h"
+
+class QORSoftwareConfiguration;
+
+/// How an imported result stays bound to its source.
+enum QORMfImportOptions : std::int32_t {
+  MfImportAssociative = 0,
+  MfImportNotAssociative = 1,
+  MfImportSynchro = 2,
+  MfImportOption3 = 3,
+  MfImportReplace = 4
+};
+
+class QORMfImportServices {
+ public:
+  QORMfImportServices() = delete;
+
+  /// Makes the feature's result from exactly one element placed by the transformation; 1 on success.
+  static int CreateResult(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& elements,
+                          const QORMathTransformation& transformation, QORMfImportOptions option,
+                          QORSoftwareConfiguration* configuration);
+};
