@@ -52,6 +52,10 @@ class QORBrpScope : public QORBrpRoot {
   bool Holds(const QORBrpObject* node) const { return node && positions_.count(node) != 0; }
   /// Appends the scope's nodes associated with `object` (a cell or domain); returns how many.
   int FindNodesAssociatedToObject(const QORBaseUnknown_var& object, QORListPtrQORBrpObject& nodes) const;
+  /// Appends the nodes of the reference scope (the one this scope imports) that stand for the same objects as
+  /// the node; returns how many were appended.
+  int FindCorrespNodesInRef(const QORBrpObject* node, const QORBrpScope* reference,
+                            QORListPtrQORBrpObject& nodes) const;
   /// Associates a node with an object inside this scope's index (the node's own list gains it too).
   void AssociateNode(QORBrpObject* node, const QORBaseUnknown_var& object);
   HRESULT PutDataOnNode(QORBrpObject* node, const _SEQUENCE_octet& key, const _SEQUENCE_octet& value);

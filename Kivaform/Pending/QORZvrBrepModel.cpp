@@ -2,6 +2,7 @@
 // when it has nothing to give (no master feature, no naming scope with a body, no factory, no selector); the
 // resolution of a selector, which would have to do work to answer, refuses with an error.
 
+#include "Host/Modeler/QORMfModes.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
@@ -81,21 +82,8 @@ int QORMfProceduralServices::LocateInIndependentToolsCacheTable(const QORIPrtPar
   return 0;
 }
 
-// The ancestors of naming nodes, and the initial features and movable objects found through them, are
-// not navigated yet.
-int QORMfGNServices::GetAncestorsFeatures(const QORListPtrQORBrpObject&, QORReportSelect*,
-                                          QORListValQORISpecObject_var&, QORMfNodeReportType, std::uint32_t,
-                                          QORMfBRepType) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfGNServices::GetAncestorsFeatures"));
-}
-
-int QORMfGNServices::GetAncestorsFeatures(QORBrpObject*, QORMfNodeReportType, std::uint32_t,
-                                          QORListValQORISpecObject_var&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfGNServices::GetAncestorsFeatures"));
-}
-
+// The initial features and movable objects found through the ancestors of naming nodes are not navigated
+// yet.
 QORISpecObject_var QORMfGNServices::GetInitialFeature(QORListPtrQORBrpObject&, QORReportSelect*, QORMfNodeReportType,
                                                       std::uint32_t, QORMfBRepType) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
@@ -546,4 +534,32 @@ int QORMfBRepCheck::Check(std::uint32_t) { return 0; }
 
 void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var&, QORBrpScope*, QORBrpGraph*, const QORBody_var&, int&) {
   ModelNotYet(L"QORMfBRepCheck::CheckTopoGN", __LINE__);
+}
+
+// The procedural sort of several features is not written yet: a list of one feature (or none) is in order
+// already, and a longer one is refused.
+int QORMfProceduralServices::QuickSortFeature(const QORListValQORISpecObject_var& features,
+                                              QORListValQORISpecObject_var& sorted, int) {
+  if (features.Size() > 1)
+    QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                          QORUnicodeString(L"QORMfProceduralServices::QuickSortFeature"));
+  sorted.Append(features);
+  return features.Size();
+}
+
+int QORMfProceduralServices::GetAncestorFeature(const QORListValQORISpecObject_var& features,
+                                                QORISpecObject_var& earliest) {
+  if (features.Size() != 1)
+    QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                          QORUnicodeString(L"QORMfProceduralServices::GetAncestorFeature"));
+  earliest = features[1];
+  return 1;
+}
+
+// Only a walk that keeps every feature is answered: the visible-only test is not written yet.
+int QORMfProceduralServices::ValidFeature(const QORISpecObject_var&, std::uint32_t mode) {
+  if ((mode & MfFathersOrSons_VisibleOnly) == MfFathersOrSons_VisibleOnly)
+    QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                          QORUnicodeString(L"QORMfProceduralServices::ValidFeature"));
+  return 1;
 }

@@ -4,23 +4,29 @@
 
 #include <cstdint>
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORTopology.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORReportSelect.h"
 #include "Host/Naming/QORSequenceOctet.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 
 class QORBrpGraph;
 class QORBrpBridge;
-class QORReportSelect;
 class QORBRepAccessFactory;
 class QORBrpHashTable;
+class QORBrpBucketTable;
+class QORSoftwareConfiguration;
+class QORMathTransformation;
 
 /// The report type of a naming node.
 enum QORMfNodeReportType : std::int32_t {
@@ -146,14 +152,41 @@ class QORMfGNServices {
   static QORMfBRepAccessElementType GetBRepAccessElementType(QORBrpObject* node, QORBrpScope* scope);
   ///@}
 
+  /// @name Results and bridges
+  ///@{
+  /// Makes the feature's result from the access object placed by the transformation.
+  static HRESULT CreateResultBRep(const QORISpecObject_var& feature, const QORIBRepAccess_var& access,
+                                  const QORMathTransformation& transformation,
+                                  QORMfStoreProcReportNamingType namingType, QORSoftwareConfiguration* configuration);
+  /// Takes the body off the feature's scope (the scope given when there is no feature); scope and nodes stay.
+  static void DeleteOnlyGeometry(const QORISpecObject_var& feature, QORBrpGraph* graph, QORBrpScope* scope,
+                                 QORBRepAccessFactory* factory);
+  static HRESULT DeleteBridge(const QORISpecObject_var& feature);
+  /// Asks a caching bridge to forget what it knows of the container's features.
+  static HRESULT CleanBridgeCache(QORIContainer_var container, QORBrpBridge* bridge);
+  static void RefreshBody(const QORISpecObject_var& feature);
+  /// The feature number of the scope; 0 when it has none.
+  static unsigned int GetDiezele(const QORBrpScope* scope);
+  ///@}
+
   /// @name Ancestors and initial features
   ///@{
   /// Appends the features whose scopes hold the ancestors of the nodes; answers a count.
   static int GetAncestorsFeatures(const QORListPtrQORBrpObject& nodes, QORReportSelect* selector,
                                   QORListValQORISpecObject_var& features, QORMfNodeReportType type, std::uint32_t mode,
                                   QORMfBRepType brepType);
+  static int GetAncestorsFeatures(QORBrpObject* node, QORListValQORISpecObject_var& features);
   static int GetAncestorsFeatures(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode,
                                   QORListValQORISpecObject_var& features);
+  /// With the bridge work lists, the search goes on across the bridges into the parts that were imported.
+  static int GetAncestorsFeatures(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode,
+                                  QORListValQORISpecObject_var& features, QORListPtrQORBrpObject* bridgeNodes,
+                                  QORRawCollint* reportCodes, QORRawCollint* crossings);
+  /// Mode 0: the common ancestor features of the support nodes; mode 1: the features valid for the geometry.
+  static int ListFeatures(int mode, const QORListPtrQORBrpObject& nodes, QORListValQORISpecObject_var& features);
+  /// The masters of the features that generated the support nodes, and the ancestor node of each.
+  static int GetInitialMasterFeatures(QORReportSelect* selector, const QORListPtrQORBrpObject& nodes,
+                                      QORListValQORISpecObject_var& features, QORListPtrQORBrpObject& ancestors);
   /// The initial feature of the element the nodes designate; null when none.
   static QORISpecObject_var GetInitialFeature(QORListPtrQORBrpObject& nodes, QORReportSelect* selector,
                                               QORMfNodeReportType type, std::uint32_t mode, QORMfBRepType brepType);
@@ -228,6 +261,33 @@ class QORMfGNServices {
   static unsigned int GetBrpeleINOnNode(QORBrpObject* node);
   static void PutDiezeleIFOnNode(QORBrpObject* node, int value);
   static int GetDiezeleIFOnNode(QORBrpObject* node);
+
+  /// One step up the history of a node under a selector; the node to keep and the next one to visit.
+  static HRESULT ValidNode(QORReportSelect* selector, QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode,
+                           QORMfBRepType brepType, QORMfNodeReportType& nodeType, QORBrpObject*& kept,
+                           QORBrpObject*& next, QORReportSelect_var& derived, QORBrpBucketTable* solvable);
+  /// Appends the ancestors of the node, nearest first, and their report types; how many (-3 for no node).
+  static int GetAllAncestors(QORReportSelect* selector, QORBrpObject* node, QORMfNodeReportType type,
+                             std::uint32_t mode, QORMfBRepType brepType, QORListPtrQORBrpObject& ancestors,
+                             QORRawCollint& types);
+  static int GetBridgesAncestorsFeatures(QORMfNodeReportType type, std::uint32_t mode, int added,
+                                         QORListValQORISpecObject_var& features, QORListPtrQORBrpObject* bridgeNodes,
+                                         QORRawCollint* reportCodes, QORRawCollint* crossings);
+  static void SortNodesBySpecs(const QORListValQORISpecObject_var& found, const QORListPtrQORBrpObject& foundNodes,
+                               int added, const QORListValQORISpecObject_var& features,
+                               QORListPtrQORBrpObject* bridgeNodes, QORRawCollint* reportCodes,
+                               QORRawCollint* crossings);
+  static int ValideAncestorFeature(const QORListPtrQORBrpObject* table, const QORListPtrQORBrpObject& nodes,
+                                   QORISpecObject_var& feature, const QORListValQORISpecObject_var& ro,
+                                   const QORRawCollint& counts, std::uint32_t mode);
+  static int ValidFeatureForGeometry(const QORListPtrQORBrpObject* table, const QORListPtrQORBrpObject& nodes,
+                                     const QORISpecObject_var& feature, const QORListValQORISpecObject_var& ro,
+                                     const QORRawCollint& counts, std::uint32_t mode);
+  static int IsInSpecsList(int position, const QORISpecObject_var& feature, const QORListValQORISpecObject_var& ro,
+                           const QORRawCollint& counts);
+  static unsigned char HasAncestorInReference(const QORListPtrQORBrpObject* table, int position,
+                                              const QORBrpScope* scope);
+  static HRESULT GetValidInitialFeature(QORISpecObject_var& feature);
 
   friend class QORMfGNServicesAccess;
 };

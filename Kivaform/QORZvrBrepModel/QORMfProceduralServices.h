@@ -2,6 +2,8 @@
 // Procedural questions on features: their masters, the features whose results stand for them, and the tools
 // (bodies) that hold them.
 
+#include <cstdint>
+
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIPrtPart.h"
@@ -52,6 +54,13 @@ class QORMfProceduralServices {
   /// previous element of the chain in it; E_FAIL when the chain is longer than the limit.
   static HRESULT GetToolList(const QORISpecObject_var& feature, QORListValQORISpecObject_var& tools,
                              QORRawCollint& positions);
+  /// Sorts the features in procedural order into the out list (appended to); the number sorted.
+  static int QuickSortFeature(const QORListValQORISpecObject_var& features, QORListValQORISpecObject_var& sorted,
+                              int mode);
+  /// The earliest of the features, and its position (from 1) in the list.
+  static int GetAncestorFeature(const QORListValQORISpecObject_var& features, QORISpecObject_var& earliest);
+  /// 1 when a walk under the navigation mode may retain the feature.
+  static int ValidFeature(const QORISpecObject_var& feature, std::uint32_t mode);
   ///@}
 
  private:

@@ -103,6 +103,22 @@ int QORBrpScope::FindNodesAssociatedToObject(const QORBaseUnknown_var& object, Q
   return static_cast<int>(at->second.size());
 }
 
+int QORBrpScope::FindCorrespNodesInRef(const QORBrpObject* node, const QORBrpScope* reference,
+                                       QORListPtrQORBrpObject& nodes) const {
+  if (!node || !reference) return 0;
+  int appended = 0;
+  for (const QORBaseUnknown_var& object : node->GetAssociatedObjects()) {
+    QORListPtrQORBrpObject found;
+    reference->FindNodesAssociatedToObject(object, found);
+    for (QORBrpObject* corresponding : found) {
+      if (nodes.Locate(corresponding)) continue;
+      nodes.Append(corresponding);
+      ++appended;
+    }
+  }
+  return appended;
+}
+
 void QORBrpScope::AssociateNode(QORBrpObject* node, const QORBaseUnknown_var& object) {
   if (!node || !object) return;
   node->AddAssociatedObject(object);

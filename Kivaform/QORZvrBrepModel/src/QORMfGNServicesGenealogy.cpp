@@ -407,8 +407,7 @@ QORBody_var BodyHoldingAll(const QORBrpObject* first, const QORListValQORBaseUnk
 
 }  // namespace
 
-int QORMfGNServices::GetCommonNeighborsCells(const QORListPtrQORBrpObject& nodes,
-                                             QORListValQORBaseUnknown_var& cells) {
+int QORMfGNServices::GetCommonNeighborsCells(const QORListPtrQORBrpObject& nodes, QORListValQORBaseUnknown_var& cells) {
   QORListValQORBaseUnknown_var firsts;
   const QORBrpObject* first = nullptr;
   for (const QORBrpObject* node : nodes) {

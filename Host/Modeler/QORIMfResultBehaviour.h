@@ -1,0 +1,19 @@
+#pragma once
+// How a feature's result behaves for the naming: which features stand behind it. Each query fails when the
+// feature has nothing to say, and the caller then keeps its own answer.
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Runtime/QORBaseUnknown.h"
+
+class QORIMfResultBehaviour : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIMfResultBehaviour);
+
+ public:
+  /// The feature that stands as the initial feature of what this result names.
+  virtual HRESULT GetValidInitialFeature(QORISpecObject_var& feature) = 0;
+  /// The feature that this result exposes to the features that point at it.
+  virtual HRESULT GetExposedFeature(QORISpecObject_var& feature) = 0;
+  /// The feature that stands for this master's result; success without a feature when none does.
+  virtual HRESULT GetResultFeature(QORISpecObject_var& feature) = 0;
+};
+using QORIMfResultBehaviour_var = QORHandle<QORIMfResultBehaviour>;

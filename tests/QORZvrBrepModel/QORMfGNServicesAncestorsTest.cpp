@@ -1,0 +1,280 @@
+// The walk up a node's history under a navigation mode, the ancestor features of support nodes and what they
+// refuse, and the services on the results and bridges of real parts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Modeler/QORMfModes.h"
+#include "Host/Naming/QORBrpBridge.h"
+#include "Host/Naming/QORBrpBucketTable.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/QORZvrBrepModel/HistoryGraph.h"
+
+/// Reaches the private steps of the walks.
+class QORMfGNServicesAccess {
+ public:
+  struct Step {
+    HRESULT result;
+    QORMfNodeReportType type;
+    QORBrpObject* kept;
+    QORBrpObject* next;
+  };
+  static Step ValidNode(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode) {
+    Step step{E_FAIL, MfNodeInvalidReport, nullptr, nullptr};
+    QORReportSelect_var derived;
+    QORBrpBucketTable table;
+    step.result = QORMfGNServices::ValidNode(nullptr, node, type, mode, MfRelimitedBRepType, step.type, step.kept,
+                                             step.next, derived, &table);
+    return step;
+  }
+  static int GetAllAncestors(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode,
+                             QORListPtrQORBrpObject& ancestors, QORRawCollint& types) {
+    return QORMfGNServices::GetAllAncestors(nullptr, node, type, mode, MfRelimitedBRepType, ancestors, types);
+  }
+  static int IsInSpecsList(int position, const QORISpecObject_var& feature, const QORListValQORISpecObject_var& ro,
+                           const QORRawCollint& counts) {
+    return QORMfGNServices::IsInSpecsList(position, feature, ro, counts);
+  }
+  static int GetBridgesAncestorsFeatures(QORListValQORISpecObject_var& features, QORListPtrQORBrpObject* nodes,
+                                         QORRawCollint* codes, QORRawCollint* crossings) {
+    return QORMfGNServices::GetBridgesAncestorsFeatures(MfNodeModification, MfFathersOrSons_CrossingBridge,
+                                                        features.Size(), features, nodes, codes, crossings);
+  }
+};
+
+namespace {
+
+using GN = QORMfGNServices;
+using Access = QORMfGNServicesAccess;
+
+std::vector<QORBrpObject*> Vec(const QORListPtrQORBrpObject& list) { return {list.begin(), list.end()}; }
+
+/// The class and the text of what the work raised; empty when it raised nothing.
+template <class Work>
+std::string RaisedBy(Work&& work, const char* errorClass) {
+  try {
+    work();
+  } catch (const QORThrown& thrown) {
+    const bool ofClass = thrown->IsAKindOf(errorClass);
+    const auto* error = dynamic_cast<const QORMfError*>(thrown.Get());
+    const std::string text = error ? error->GetErrorString().ConvertToChar() : "";
+    thrown.Flush();
+    return ofClass ? text : "another error: " + text;
+  }
+  return {};
+}
+
+class AncestorWalk : public HistoryGraph {};
+
+TEST_F(AncestorWalk, OneStepUpFollowsModificationsAndStopsAtGeneration) {
+  const auto modified = Access::ValidNode(c1, MfNodeModification, MfFathersOrSons_All);
+  EXPECT_EQ(modified.result, S_OK);
+  EXPECT_EQ(modified.type, MfNodeModification);
+  EXPECT_EQ(modified.kept, c1);
+  EXPECT_EQ(modified.next, b1);
+
+  const auto generated = Access::ValidNode(b4, MfNodeModification, MfFathersOrSons_All);
+  EXPECT_EQ(generated.kept, b4);
+  EXPECT_EQ(generated.next, nullptr);
+
+  const auto covering = Access::ValidNode(x1, MfNodeCovering, MfFathersOrSons_All);
+  EXPECT_EQ(covering.next, y);
+  const auto coveringAsked = Access::ValidNode(y, MfNodeCovering, MfFathersOrSons_All);
+  EXPECT_EQ(coveringAsked.kept, y);
+  EXPECT_EQ(coveringAsked.next, a3) << "asked covering, a covering node walks up too";
+  EXPECT_EQ(Access::ValidNode(y, MfNodeModification, MfFathersOrSons_All).next, nullptr);
+
+  const auto sameConnexity = Access::ValidNode(c1, MfNodeModification, MfFathersOrSons_SameConnexity);
+  EXPECT_EQ(sameConnexity.kept, c1);
+  EXPECT_EQ(sameConnexity.next, nullptr) << "the only son of its father ends the walk";
+
+  QORBrpObject* orphan = Node(third, Type::Modification, {});
+  const auto noFather = Access::ValidNode(orphan, MfNodeModification, MfFathersOrSons_All);
+  EXPECT_EQ(noFather.kept, nullptr);
+  EXPECT_EQ(noFather.next, nullptr);
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(Access::ValidNode(nullptr, MfNodeModification, 0).result, E_INVALIDARG);
+  EXPECT_TRUE(recorder.Has(6831, "Erreur QORMfGNServices::ValidNode"));
+}
+
+TEST_F(AncestorWalk, SeveralFathersWithoutFeaturesKeepTheNodeAlone) {
+  QORBrpObject* merged = Node(third, Type::Modification, {b1, b2});
+  const auto step = Access::ValidNode(merged, MfNodeModification, MfFathersOrSons_All);
+  EXPECT_EQ(step.kept, merged);
+  EXPECT_EQ(step.next, nullptr) << "no father's scope belongs to a feature";
+  const auto stopped = Access::ValidNode(merged, MfNodeModification, MfFathersOrSons_StopAtSimplif);
+  EXPECT_EQ(stopped.kept, merged);
+  EXPECT_EQ(stopped.next, nullptr);
+}
+
+TEST_F(AncestorWalk, AllAncestorsNearestFirstWithTheirTypes) {
+  QORListPtrQORBrpObject ancestors;
+  QORRawCollint types;
+  EXPECT_EQ(Access::GetAllAncestors(c1, MfNodeModification, MfFathersOrSons_All, ancestors, types), 3);
+  EXPECT_EQ(Vec(ancestors), (std::vector<QORBrpObject*>{c1, b1, a1}));
+  EXPECT_EQ(std::vector<int>(types.begin(), types.end()),
+            (std::vector<int>{MfNodeModification, MfNodeModification, MfNodeGeneration}));
+
+  ancestors.RemoveAll();
+  types.RemoveAll();
+  EXPECT_EQ(Access::GetAllAncestors(c1, MfNodeModification, MfFathersOrSons_AllInitial, ancestors, types), 1);
+  EXPECT_EQ(Vec(ancestors), (std::vector<QORBrpObject*>{a1})) << "only the generated one";
+
+  QORBrpObject* orphan = Node(third, Type::Modification, {});
+  EXPECT_EQ(Access::GetAllAncestors(orphan, MfNodeModification, MfFathersOrSons_All, ancestors, types), 0);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(Access::GetAllAncestors(nullptr, MfNodeModification, 0, ancestors, types), -3);
+  EXPECT_TRUE(recorder.Has(10015));
+}
+
+TEST_F(AncestorWalk, FeatureSearchesRefuseWhatTheyCannotWalk) {
+  QORListValQORISpecObject_var features;
+  EXPECT_EQ(RaisedBy(
+                [&] {
+                  GN::GetAncestorsFeatures(QORListPtrQORBrpObject{}, nullptr, features, MfNodeModification, 0,
+                                           MfRelimitedBRepType);
+                },
+                "QORMfErrInternalError")
+                    .find("empty NodesAppuis list") != std::string::npos,
+            true);
+  EXPECT_NE(RaisedBy(
+                [&] {
+                  GN::GetAncestorsFeatures(QORListPtrQORBrpObject{c1, nullptr}, nullptr, features, MfNodeModification,
+                                           0, MfRelimitedBRepType);
+                },
+                "QORMfErrNullPointerAccess")
+                .find("node"),
+            std::string::npos);
+  EXPECT_NE(RaisedBy([&] { GN::GetAncestorsFeatures(c1, features); }, "QORMfErrInternalError").find("specs not found"),
+            std::string::npos)
+      << "no scope of this graph belongs to a feature";
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(GN::GetAncestorsFeatures(nullptr, features), -23);
+  EXPECT_EQ(GN::ListFeatures(0, QORListPtrQORBrpObject{}, features), -13);
+  EXPECT_TRUE(recorder.Has(10003));
+  EXPECT_TRUE(recorder.Has(10005));
+  EXPECT_TRUE(features.IsEmpty());
+
+  QORListPtrQORBrpObject ancestors;
+  EXPECT_EQ(GN::GetInitialMasterFeatures(nullptr, QORListPtrQORBrpObject{c1}, features, ancestors), 0)
+      << "the origin's scope has no feature: the node is skipped";
+}
+
+TEST_F(AncestorWalk, BridgeCrossingChecksItsWorkLists) {
+  QORListValQORISpecObject_var features;
+  QORListPtrQORBrpObject nodes;
+  QORRawCollint codes;
+  QORRawCollint crossings;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(Access::GetBridgesAncestorsFeatures(features, nullptr, &codes, &crossings), 0);
+  EXPECT_EQ(Access::GetBridgesAncestorsFeatures(features, &nodes, &codes, &crossings), 0);
+  features.Append(QORISpecObject_var());
+  EXPECT_EQ(Access::GetBridgesAncestorsFeatures(features, &nodes, &codes, &crossings), 0);
+  nodes.Append(c1);
+  codes.Append(0);
+  EXPECT_EQ(Access::GetBridgesAncestorsFeatures(features, &nodes, &codes, &crossings), 0);
+  EXPECT_EQ(recorder.Codes(), (std::vector<int>{6001, 6002, 6003, 6005}));
+}
+
+TEST(SpecsList, FindsTheLastPositionOfAFeatureInItsNodesRange) {
+  Workbench::Part part;
+  const QORISpecObject_var pad = part.Pad(Workbench::Rectangle(10, 10), 5).Spec();
+  const QORISpecObject_var other = part.Pocket(part.NewSketch(Workbench::Rectangle(2, 2)), 1).Spec();
+  // Node 1 reaches pad, other, pad; node 2 reaches other.
+  QORListValQORISpecObject_var ro;
+  ro.Append(pad);
+  ro.Append(other);
+  ro.Append(pad);
+  ro.Append(other);
+  const QORRawCollint counts{3, 1};
+  EXPECT_EQ(Access::IsInSpecsList(1, pad, ro, counts), 3);
+  EXPECT_EQ(Access::IsInSpecsList(2, other, ro, counts), 4);
+  EXPECT_EQ(Access::IsInSpecsList(2, pad, ro, counts), 0);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(Access::IsInSpecsList(1, QORISpecObject_var(), ro, counts), -2);
+  EXPECT_EQ(Access::IsInSpecsList(0, pad, ro, counts), -3);
+  EXPECT_EQ(Access::IsInSpecsList(3, pad, ro, counts), -4);
+  EXPECT_EQ(recorder.Codes(), (std::vector<int>{10012, 10013, 10014}));
+}
+
+/// A padded part whose pad's scope is the one the services act on.
+class PadResult : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    scope = GN::GetScope(pad.Spec(), nullptr, 0);
+    ASSERT_NE(scope, nullptr);
+  }
+  Workbench::Part part;
+  Workbench::Feature pad;
+  QORBrpScope* scope = nullptr;
+};
+
+TEST_F(PadResult, DeletingOnlyTheGeometryKeepsTheNodes) {
+  const int nodes = scope->GetNbNodes(QORBrpScope::All);
+  ASSERT_TRUE(GN::GetBody(scope));
+  GN::DeleteOnlyGeometry(pad.Spec(), nullptr, nullptr, nullptr);
+  EXPECT_FALSE(GN::GetBody(scope));
+  EXPECT_EQ(scope->GetNbNodes(QORBrpScope::All), nodes);
+  EXPECT_FALSE(scope->IsDeleted());
+}
+
+TEST_F(PadResult, TheScopesNumberIsThePadsNumber) {
+  EXPECT_EQ(GN::GetDiezele(scope), scope->GetIdentifier().GetULong32());
+  EXPECT_NE(GN::GetDiezele(scope), 0u);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(GN::GetDiezele(nullptr), 0u);
+  EXPECT_TRUE(recorder.Has(4806, "QORMfGNServices::GetDiezele erreur "));
+}
+
+TEST_F(PadResult, BridgesAreDeletedAndTheirCachesCleanedOnlyWhenTheyCache) {
+  QORBrpGraph* graph = scope->GetGraph();
+  QORBrpScope* copy = graph->CreateScope(scope->GetIdentifier().GetULong32() + 1000);
+  QORBrpBridge* bridge = graph->CreateBridge(scope, copy, 4);
+  ASSERT_NE(bridge, nullptr);
+  bridge->SetCachePair(999999, 1, 2);
+
+  const QORIContainer_var container = As<QORIContainer>(pad.Spec()->GetFeatContainer());
+  ASSERT_TRUE(container);
+  EXPECT_EQ(GN::CleanBridgeCache(container, bridge), S_OK);
+  EXPECT_EQ(bridge->GetCacheSize(), 1) << "the bridge keeps no cache";
+  bridge->SetUseCache(1);
+  bridge->SetCachePair(GN::GetDiezele(scope), 3, 4);
+  EXPECT_EQ(GN::CleanBridgeCache(container, bridge), S_OK);
+  EXPECT_EQ(bridge->GetCacheSize(), 1) << "the pad's pair is forgotten, the pair of a number no feature has stays";
+
+  EXPECT_EQ(GN::DeleteBridge(pad.Spec()), S_OK);
+  EXPECT_EQ(graph->GetBridge(scope, 0), nullptr);
+  EXPECT_EQ(GN::DeleteBridge(pad.Spec()), S_OK) << "no bridge left is no failure";
+  EXPECT_EQ(GN::DeleteBridge(QORISpecObject_var()), E_FAIL);
+}
+
+TEST_F(PadResult, AResultFromAnAccessNeedsANamingTypeThatMapsToAnImport) {
+  const QORMathTransformation identity;
+  EXPECT_EQ(GN::CreateResultBRep(QORISpecObject_var(), QORIBRepAccess_var(), identity,
+                                 static_cast<QORMfStoreProcReportNamingType>(1), nullptr),
+            E_FAIL);
+  EXPECT_EQ(GN::CreateResultBRep(pad.Spec(), QORIBRepAccess_var(), identity,
+                                 static_cast<QORMfStoreProcReportNamingType>(2), nullptr),
+            E_FAIL);
+}
+
+TEST_F(PadResult, RefreshingTheBodyKeepsItsCellsFound) {
+  const Workbench::Element top = pad.FaceAt({50, 25, 20});
+  QORListPtrQORBrpObject before;
+  scope->FindNodesAssociatedToObject(top.cell, before);
+  GN::RefreshBody(pad.Spec());
+  QORListPtrQORBrpObject after;
+  scope->FindNodesAssociatedToObject(top.cell, after);
+  EXPECT_EQ(Vec(after), Vec(before));
+  EXPECT_EQ(after.Size(), 1);
+}
+
+}  // namespace
