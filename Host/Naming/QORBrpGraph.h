@@ -58,6 +58,8 @@ class QORBrpGraph : public QORBrpRoot {
   QORBrpScope* GetScope(int position) const;
   /// Live scopes with a non-zero number, in the order in which their results were made.
   HRESULT GetSortedScopes(QORListPtrQORBrpScope& scopes) const;
+  /// Drops the cached scope order. The order is computed at each request, so there is nothing to drop.
+  void ResetCacheScopeSorter() {}
 
   // Nodes.
   QORBrpObject* FindNodeByKey(std::uint32_t key) const;

@@ -236,3 +236,14 @@ QORListValQORBaseUnknown_var QORMfFedge::GetEdgeOrientations(QORRawCollint&) {
   NotYet(L"QORMfFedge::GetEdgeOrientations", __LINE__);
 }
 QORMfSharpnessType QORMfFedge::IsSharp(const QORISpecObject_var&) { NotYet(L"QORMfFedge::IsSharp", __LINE__); }
+
+// The corresponding accesses across a copy are not searched yet.
+HRESULT QORMfBRepServices::FindCorrespBRepInCopy(const QORISpecObject_var&, const QORISpecObject_var&,
+                                                 const QORHandle<QORIBRepAccess>&, QORHandle<QORIBRepAccess>&) {
+  return E_NOTIMPL;
+}
+
+HRESULT QORMfBRepServices::FindCorrespBRepInRef(const QORISpecObject_var&, const QORISpecObject_var&,
+                                                const QORHandle<QORIBRepAccess>&, QORHandle<QORIBRepAccess>&) {
+  return E_NOTIMPL;
+}

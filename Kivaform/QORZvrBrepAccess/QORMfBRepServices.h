@@ -12,6 +12,7 @@
 
 class QORBrpScope;
 class QORBRepAccessFactory;
+class QORIBRepAccess;
 
 class QORBrpScope;
 
@@ -45,4 +46,10 @@ class QORMfBRepServices {
   static HRESULT GetCorrectedDimension(const QORBaseUnknown_var& object, int& lowDimension, int& sameFond);
   /// The feature's number in the naming graph.
   static std::uint32_t GetDiezele(const QORBaseUnknown_var& feature);
+  /// The access of the copy that stands for the reference's access; S_OK without one when none does.
+  static HRESULT FindCorrespBRepInCopy(const QORISpecObject_var& reference, const QORISpecObject_var& copy,
+                                       const QORHandle<QORIBRepAccess>& access, QORHandle<QORIBRepAccess>& found);
+  /// The access of the reference that the copy's access stands for; S_OK without one when none does.
+  static HRESULT FindCorrespBRepInRef(const QORISpecObject_var& copy, const QORISpecObject_var& reference,
+                                      const QORHandle<QORIBRepAccess>& access, QORHandle<QORIBRepAccess>& found);
 };

@@ -1,6 +1,7 @@
 #pragma once
 // More of the library's naming services: completing a scope with the nodes of its body's domains.
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Naming/QORBrpScope.h"
 
@@ -13,4 +14,6 @@ class QORMfGN2Services {
                                           const QORListValQORBaseUnknown_var& domains,
                                           const QORListPtrQORBrpObject& fathers, QORRawCollint ranks,
                                           QORBrpScope* source, QORListPtrQORBrpObject& added);
+  /// Resets the cached scope order of the feature's graph; the integer has no effect.
+  static HRESULT EraseObsoleteDataInGraph(int unused, const QORISpecObject_var& feature);
 };

@@ -426,7 +426,9 @@ int QORMfGNServices::ListFeatures(int mode, const QORListPtrQORBrpObject& nodes,
     ++appended;
   }
   if (appended > 0 || ro.IsEmpty()) return appended;
+  // A support node whose ancestors have no feature gives nothing rather than a null feature.
   if (count == 1) {
+    if (!ro[1]) return 0;
     features.Append(ro[1]);
     return 1;
   }
@@ -434,7 +436,7 @@ int QORMfGNServices::ListFeatures(int mode, const QORListPtrQORBrpObject& nodes,
   const int firstEnd = counts[1];
   for (int position = 1; position <= firstEnd; ++position) {
     for (int other = firstEnd + 1; other <= firstEnd + counts[2]; ++other) {
-      if (ro[position] != ro[other]) continue;
+      if (!ro[position] || ro[position] != ro[other]) continue;
       features.Append(ro[position]);
       return 1;
     }
