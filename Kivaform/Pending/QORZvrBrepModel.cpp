@@ -82,8 +82,7 @@ int QORMfProceduralServices::LocateInIndependentToolsCacheTable(const QORIPrtPar
   return 0;
 }
 
-// The initial features and movable objects found through the ancestors of naming nodes are not navigated
-// yet.
+// The initial features found through the ancestors of naming nodes are not navigated yet.
 QORISpecObject_var QORMfGNServices::GetInitialFeature(QORListPtrQORBrpObject&, QORReportSelect*, QORMfNodeReportType,
                                                       std::uint32_t, QORMfBRepType) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
@@ -93,11 +92,6 @@ QORISpecObject_var QORMfGNServices::GetInitialFeature(QORListPtrQORBrpObject&, Q
 QORISpecObject_var QORMfGNServices::GetInitialFeature(QORBrpObject*, QORMfNodeReportType, std::uint32_t) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"QORMfGNServices::GetInitialFeature"));
-}
-
-int QORMfGNServices::GetMovable(QORReportSelect*, const QORListPtrQORBrpObject&, QORListValQORBaseUnknown_var&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfGNServices::GetMovable"));
 }
 
 // Internal bodies made of the cells of an access are not built yet.
@@ -563,3 +557,12 @@ int QORMfProceduralServices::ValidFeature(const QORISpecObject_var&, std::uint32
                                           QORUnicodeString(L"QORMfProceduralServices::ValidFeature"));
   return 1;
 }
+
+// The keywords of naming nodes are not read yet.
+QORUnicodeString QOREtiquetteServices::GetKey(const QORISpecObject_var&, const QORBrpObject*) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QOREtiquetteServices::GetKey"));
+}
+
+// No object is moved along yet.
+HRESULT QORMfGetMovableObjects(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&) { return E_NOTIMPL; }

@@ -164,6 +164,8 @@ TEST_F(AncestorWalk, FeatureSearchesRefuseWhatTheyCannotWalk) {
   QORListPtrQORBrpObject ancestors;
   EXPECT_EQ(GN::GetInitialMasterFeatures(nullptr, QORListPtrQORBrpObject{c1}, features, ancestors), 0)
       << "the origin's scope has no feature: the node is skipped";
+  QORListValQORBaseUnknown_var movable;
+  EXPECT_EQ(GN::GetMovable(nullptr, QORListPtrQORBrpObject{c1, b2}, movable), 0) << "nothing to move without features";
 }
 
 TEST_F(AncestorWalk, BridgeCrossingChecksItsWorkLists) {
