@@ -353,55 +353,6 @@ void QORMfBRepFactory::CreateMfBRepFromNamingReference(QORIMfBRep_var& created, 
   NotYet(L"QORMfBRepFactory::CreateMfBRepFromNamingReference", __LINE__);
 }
 
-void QORMfBRepFactory::CreateMfFsurFromMfBRep(QORIMfFsur_var& created, const QORIMfBRep_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFsurFromMfBRep", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfRsurFromMfBRep(QORIMfRsur_var& created, const QORIMfBRep_var&,
-                                              const QORBaseUnknown_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfRsurFromMfBRep", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfFedgeFromMfBRep(QORIMfFedge_var& created, const QORIMfBRep_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFedgeFromMfBRep", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfRedgeFromMfBRep(QORIMfRedge_var& created, const QORIMfBRep_var&,
-                                               const QORBaseUnknown_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfRedgeFromMfBRep", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfFvertexFromMfBRep(QORIMfFvertex_var& created, const QORIMfBRep_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFvertexFromMfBRep", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfBorderRedgeFromMfBRep(QORIMfBorderRedge_var& created, const QORIMfBRep_var&,
-                                                     const QORBaseUnknown_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfBorderRedgeFromMfBRep", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfBorderFvertexFromMfBRep(QORIMfBorderFvertex_var& created, const QORIMfBRep_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfBorderFvertexFromMfBRep", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfWireRedgeFromMfBRep(QORIMfWireRedge_var& created, const QORIMfBRep_var&,
-                                                   const QORBaseUnknown_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfWireRedgeFromMfBRep", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfWireFvertexFromMfBRep(QORIMfWireFvertex_var& created, const QORIMfBRep_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfWireFvertexFromMfBRep", __LINE__);
-}
-
 void QORMfBRepFactory::CreateMfFBRep(QORIMfBRep_var& created, const QORListValQORISpecObject_var&,
                                      const QORListValQORUnicodeString&, const QORListValQORISpecObject_var&,
                                      const QORBaseUnknown_var&, const QORIContainer_var&) {
@@ -439,18 +390,6 @@ void QORMfBRepFactory::CreateMfPointOnEdge(QORIMfPointOnEdge_var& created, const
 void QORMfBRepFactory::CreateMfBoundingPlane(QORIMfBoundingPlane_var& created, const QORISpecObject_var&,
                                              const QORUnicodeString&, const QORIContainer_var&) {
   NotYet(L"QORMfBRepFactory::CreateMfBoundingPlane", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfSuperBRepFeature(QORIMfSuperBRepFeature_var& created, const QORIMfBRep_var&,
-                                                const QORISpecObject_var&, std::uint32_t) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfSuperBRepFeature", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfSuperBRepFeature(QORIMfSuperBRepFeature_var& created, const QORIMfBRep_var&,
-                                                const QORISpecObject_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfSuperBRepFeature", __LINE__);
 }
 
 void QORMfBRepFactory::CreateMfIntersectionEdge(QORIMfBRep_var& created, const QORIBRepAccess_var&, std::uint32_t,

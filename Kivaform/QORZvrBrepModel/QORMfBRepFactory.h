@@ -255,12 +255,30 @@ class QORMfBRepFactory : public QORIMfBRepFactory, public QORIMfBRepInternalFact
   /// The feature container the factory extends.
   QORIContainer_var GetContainer();
 
+  /// A relimited copy of a super B-rep, with a copy of its propagation and its initial and backup B-reps.
+  void CreateMfRBRepFromSuperBRep(QORIMfBRep_var& created, const QORIMfBRep_var& brep,
+                                  const QORBaseUnknown_var& support);
+  /// A new propagation of the same type ("!!propagation" without one).
+  QORISpecObject_var CopyPropagation(const QORISpecObject_var& propagation);
+  /// A new propagation of the type, made by the container's propagation factory manager.
+  QORISpecObject_var CreatePropagation(const QORUnicodeString& type);
+  /// The B-rep feature of a super B-rep naming reference, widened by its propagation, with its initial and
+  /// backup B-reps when the reference has them.
+  void CreateSuperBRepFromNamingReference(QORIMfBRep_var& created, QORNamingReference* reference,
+                                          const QORBaseUnknown_var& owner);
+  /// A new propagation of the type a naming reference names ("propagation non decodee" when it names none).
+  QORISpecObject_var CreatePropagationFromNamingReference(QORNamingReference* reference);
+
  private:
+  QORIMfSuperBRepFeature_var NewSuperBRepFeature(const QORIMfBRep_var& owner);
   QORBaseUnknown_var SupportOf(const QORMfBRepKind& kind, const QORIBRepAccess_var& access,
                                const QORBaseUnknown_var& support, std::uint32_t mode);
   template <class Result>
   void CreateFromAccess(QORHandle<Result>& created, const QORMfBRepKind& kind, const QORIBRepAccess_var& access,
                         std::uint32_t mode, const QORBaseUnknown_var& support);
+  template <class Result>
+  void ConvertFromMfBRep(QORHandle<Result>& created, const QORMfBRepKind& kind, const QORIMfBRep_var& brep,
+                         const QORBaseUnknown_var& support);
   template <class Result>
   void CreateFromLabel(QORHandle<Result>& created, const QORMfBRepKind& kind, const QORUnicodeString& label,
                        const QORBaseUnknown_var& support, std::uint32_t mode);
