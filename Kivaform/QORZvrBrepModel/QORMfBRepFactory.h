@@ -262,6 +262,17 @@ class QORMfBRepFactory : public QORIMfBRepFactory, public QORIMfBRepInternalFact
   QORISpecObject_var CopyPropagation(const QORISpecObject_var& propagation);
   /// A new propagation of the type, made by the container's propagation factory manager.
   QORISpecObject_var CreatePropagation(const QORUnicodeString& type);
+  /// A characteristic sub-element of the start-up, set up on a new B-rep feature of the supporting start-up
+  /// made from the supporting access. Neither feature stays behind when the making fails.
+  void CreateMfBRepSubElemFromAccess(QORIMfBRep_var& created, const QORIBRepAccess_var& subElement,
+                                     const QORIBRepAccess_var& supportingAccess, const char* subElementStartUp,
+                                     const char* supportingStartUp, QORMfBRepType brepType, std::uint32_t mode,
+                                     const QORBaseUnknown_var& support);
+  /// The same with a supporting B-rep feature made from a label, at the version given.
+  void CreateMfBRepSubElemFromLabel(QORIMfBRep_var& created, const QORUnicodeString& label,
+                                    const char* subElementStartUp, const char* supportingStartUp,
+                                    QORMfBRepType brepType, std::uint32_t mode, const QORBaseUnknown_var& support,
+                                    double version);
   /// The B-rep feature of a super B-rep naming reference, widened by its propagation, with its initial and
   /// backup B-reps when the reference has them.
   void CreateSuperBRepFromNamingReference(QORIMfBRep_var& created, QORNamingReference* reference,
@@ -270,6 +281,12 @@ class QORMfBRepFactory : public QORIMfBRepFactory, public QORIMfBRepInternalFact
   QORISpecObject_var CreatePropagationFromNamingReference(QORNamingReference* reference);
 
  private:
+  template <class Result>
+  void CreateSubElement(QORHandle<Result>& created, const char* subElementStartUp, bool functional,
+                        const QORIBRepAccess_var& access, std::uint32_t mode, const QORBaseUnknown_var& support);
+  QORISpecObject_var InstanciatePlanarSubElement();
+  void CreatePlanarSubElement(QORIMfPlanarSubElement_var& created, bool functional, const QORIBRepAccess_var& access,
+                              std::uint32_t mode, const QORBaseUnknown_var& support);
   QORIMfSuperBRepFeature_var NewSuperBRepFeature(const QORIMfBRep_var& owner);
   QORBaseUnknown_var SupportOf(const QORMfBRepKind& kind, const QORIBRepAccess_var& access,
                                const QORBaseUnknown_var& support, std::uint32_t mode);

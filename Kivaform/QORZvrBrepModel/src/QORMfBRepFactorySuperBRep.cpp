@@ -1,6 +1,7 @@
 // The super B-rep features of the B-rep feature factory: the child that widens a B-rep feature by a
 // propagation, made on its own or from the super B-rep naming reference of a stored feature.
 
+#include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalStartUpsFactory.h"
@@ -33,6 +34,9 @@ QORIMfSuperBRepFeature_var QORMfBRepFactory::NewSuperBRepFeature(const QORIMfBRe
   QORMfAssume(bool(startUp), "SuperBRepStartUp != NULL_var");
   const QORISpecObject_var instance = startUp->Instanciate(QORUnicodeString(), container, 0);
   const auto feature = As<QORIMfSuperBRepFeature>(instance);
+  // An instance that is no super B-rep feature is not left in the container.
+  if (!feature)
+    if (const auto lifeCycle = As<LifeCycleObject>(instance)) lifeCycle->remove(0);
   QORMfAssume(bool(feature), "MfSuperBrepFeature != NULL_var");
   if (const auto children = As<QORIDescendants>(owner)) children->Append(instance);
   return feature;
