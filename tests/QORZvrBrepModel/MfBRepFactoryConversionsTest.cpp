@@ -12,10 +12,11 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIMfBRepKinds.h"
-#include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "tests/Support/QORTestRaised.h"
@@ -46,6 +47,11 @@ class BRepConversions : public ::testing::Test {
     const auto brep = As<QORIMfBRep>(MakeFeature(type));
     EXPECT_TRUE(brep) << type;
     return brep;
+  }
+  static void SetSuperBRepMode(const QORIMfBRep_var& brep, QORMfBRepType type) {
+    auto* implementation = dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(brep).Get());
+    ASSERT_NE(implementation, nullptr);
+    implementation->SetBRepFlags(type, MfSuperBRep, 0);
   }
   std::size_t Count() const { return features->Features().size(); }
 
@@ -156,9 +162,7 @@ TEST_F(BRepConversions, ACopyWithoutAnySupportIsRefusedByItsSupportRule) {
 
 TEST_F(BRepConversions, AnEdgeInSuperBRepModeIsCopiedAsASuperBRepOnly) {
   const QORIMfBRep_var edge = MakeBRep(MfFEDGE);
-  const auto priv = As<QORIMfBRepPriv>(edge);
-  ASSERT_TRUE(priv);
-  priv->SetSuperBRepMode(MfSuperBRep);
+  SetSuperBRepMode(edge, MfFunctionalBRepType);
   ASSERT_TRUE(edge->IsSuperBRepMode(MfSuperBRep));
   const QORBaseUnknown_var support(MakeFeature(MfMechanicalFeature).Get());
   const std::size_t before = Count();
@@ -172,13 +176,14 @@ TEST_F(BRepConversions, AnEdgeInSuperBRepModeIsCopiedAsASuperBRepOnly) {
 
   // A face in super-B-rep mode is no edge: the edge conversion gives nothing.
   const QORIMfBRep_var face = MakeBRep(MfFSUR);
-  As<QORIMfBRepPriv>(face)->SetSuperBRepMode(MfSuperBRep);
+  SetSuperBRepMode(face, MfFunctionalBRepType);
   EXPECT_EQ(RaisedBy([&] { factory->CreateMfRedgeFromMfBRep(made, face, support); }).errorClass, "");
   EXPECT_FALSE(made);
 }
 
 TEST_F(BRepConversions, PropagationsAreRefusedWithoutTheirFactoryOrTheirType) {
-  const QORNamingReference_var none = QORMfJNServices::GetNoneNamingReference();
+  QORListPtrQORNamingReference nothing;
+  const QORNamingReference_var none = QORMfJNServices::GetListOfNamingRefNamingReference(L"MfPropagation", nothing);
   const QORNamingReference_var named = QORMfJNServices::GetPropagationNamingReference(L"MfTangencyPropagation");
   const struct {
     const char* what;
@@ -188,9 +193,10 @@ TEST_F(BRepConversions, PropagationsAreRefusedWithoutTheirFactoryOrTheirType) {
   } cases[] = {
       {"copy of no propagation", [&] { implementation->CopyPropagation(QORISpecObject_var()); },
        "QORMfErrAssertFailed", L"!!propagation"},
+      // The decoder's own refusal of a list without a type passes through.
       {"propagation of a reference that names none",
        [&] { implementation->CreatePropagationFromNamingReference(none.Get()); }, "QORMfErrInternalError",
-       L"propagation non decodee"},
+       L"invalid nb of argument for SuperBRep Propagation Journaling Structure"},
       // The part's container makes no propagations.
       {"propagation of a named type", [&] { implementation->CreatePropagationFromNamingReference(named.Get()); },
        "QORMfErrAssertFailed", L"!!PropagationFactoryManager"},

@@ -1,0 +1,143 @@
+// The B-rep feature factory's characteristic sub-elements on a real pad (a box of 100 x 50 x 20) named in
+// the part's B-rep container: the support rules come first, then the accesses are checked, and no half of a
+// sub-element whose making fails stays in the container.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORIMfBRepKinds.h"
+#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
+#include "tests/Naming/NamingPart.h"
+#include "tests/Support/QORTestRaised.h"
+
+using QORTestSupport::RaisedBy;
+
+namespace {
+
+class BRepSubElements : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+    features = dynamic_cast<QORFeatCont*>(document->Container("QORPrtCont").Get());
+    ASSERT_NE(features, nullptr);
+    factory = As<QORIMfBRepFactory>(static_cast<QORBaseUnknown*>(features));
+    ASSERT_TRUE(factory);
+    const QORContainer_var brepContainer = document->Container("QORMFBRP");
+    part.graph = As<QORIBrpGraphAccess>(brepContainer)->GetGraph();
+    pad = part.Pad(2, part.Sketch(1, 0, 0, 100, 50), 20);
+    accessOwner = As<QORIBRepAccessFactoryPriv>(brepContainer);
+    top = accessOwner->GetBRepAccessFactory()->DecodeInScope(QORTopology_var(NamingPart::CellAt(pad, 2, 50, 25, 20)),
+                                                             pad, MfSelectInitReuse);
+    ASSERT_TRUE(top);
+    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(features));
+    const QORISpecObject_var startUp =
+        FindStartUp(QORISpecObject::InterfaceName(), MfMechanicalFeature, MfMechanicalFeature, container);
+    ASSERT_TRUE(startUp);
+    support = QORBaseUnknown_var(startUp->Instanciate(QORUnicodeString(L"support"), container, 0).Get());
+  }
+  void TearDown() override {
+    accessOwner->DeleteBRepAccessFactory();
+    QORDocumentServices::Close(document);
+  }
+
+  std::size_t Count() const { return features->Features().size(); }
+
+  QORDocument_var document;
+  QORFeatCont* features = nullptr;
+  QORIMfBRepFactory_var factory;
+  NamingPart part;
+  QORBrpScope* pad = nullptr;
+  QORIBRepAccessFactoryPriv_var accessOwner;
+  QORIBRepAccess_var top;
+  QORBaseUnknown_var support;
+};
+
+}  // namespace
+
+TEST_F(BRepSubElements, EachFormRefusesWhatItCannotUseAndLeavesNothing) {
+  const QORBaseUnknown_var none;
+  QORIMfAxis_var axis;
+  QORIMfExtremity_var extremity;
+  QORIMfPlanarSubElement_var planar;
+  const struct {
+    const char* what;
+    std::function<void()> call;
+    std::string errorClass;
+    std::wstring text;
+  } cases[] = {
+      {"functional axis without access or support", [&] { factory->CreateMfAxis(axis, {}, 0); },
+       "QORMfErrNullPointerAccess", L"brepPriv"},
+      {"relimited axis without access or support", [&] { factory->CreateMfRAxis(axis, {}, 0); },
+       "QORMfErrInternalError", L" invalid or null support "},
+      {"axis with a support and no access", [&] { factory->CreateMfAxis(axis, {}, 0, support); },
+       "QORMfErrAssertFailed", L"!!brepSubElem"},
+      // A face's own access is no characteristic access: it stands on no other element.
+      {"axis of a plain face", [&] { factory->CreateMfAxis(axis, top, 0, support); }, "QORMfErrAssertFailed",
+       L"!!brepSupport"},
+      {"extremity of a plain face", [&] { factory->CreateMfRExtremity(extremity, top, 0, support); },
+       "QORMfErrAssertFailed", L"!!brepSupport"},
+      {"planar sub-element without access", [&] { factory->CreateMfPlanarSubElement(planar, {}, 0, support); },
+       "QORMfErrInvalidBRepObject", L"PlanarSubElement"},
+      // The planar sub-element is made first, then its face, which has no access to be made from.
+      {"planar sub-element of a plain face", [&] { factory->CreateMfRPlanarSubElement(planar, top, 0, support); },
+       "QORMfErrAssertFailed", L"!!brep"},
+  };
+  const std::size_t before = Count();
+  for (const auto& [what, call, errorClass, text] : cases) {
+    const auto raised = RaisedBy(call);
+    EXPECT_EQ(raised.errorClass, errorClass) << what;
+    EXPECT_EQ(raised.text, text) << what;
+    EXPECT_EQ(Count(), before) << what;
+  }
+  EXPECT_FALSE(axis);
+  EXPECT_FALSE(extremity);
+  EXPECT_FALSE(planar);
+}
+
+TEST_F(BRepSubElements, AnInvalidAccessIsRefusedBeforeAnythingIsMade) {
+  ASSERT_EQ(part.graph->DeleteScope(pad), S_OK);
+  ASSERT_FALSE(top->CheckValidity());
+  const std::size_t before = Count();
+  QORIMfPlanarSubElement_var planar;
+  const auto planarRaised = RaisedBy([&] { factory->CreateMfPlanarSubElement(planar, top, 0, support); });
+  EXPECT_EQ(planarRaised.errorClass, "QORMfErrInvalidBRepObject");
+  EXPECT_EQ(planarRaised.text, L"PlanarSubElement");
+  QORIMfBRep_var made;
+  auto* implementation = dynamic_cast<QORMfBRepFactory*>(factory.Get());
+  const auto raised = RaisedBy([&] {
+    implementation->CreateMfBRepSubElemFromAccess(made, top, top, MfAXIS, MfFSUR, MfFunctionalBRepType, 0, support);
+  });
+  EXPECT_EQ(raised.errorClass, "QORMfErrInvalidBRepObject");
+  EXPECT_EQ(raised.text, L"selected brep is invalid");
+  EXPECT_EQ(Count(), before);
+}
+
+TEST_F(BRepSubElements, ASubElementStandsOnItsSupportingFeatureOrNeitherStays) {
+  auto* implementation = dynamic_cast<QORMfBRepFactory*>(factory.Get());
+  const std::size_t before = Count();
+  QORIMfBRep_var made;
+  const auto raised = RaisedBy([&] {
+    implementation->CreateMfBRepSubElemFromAccess(made, top, top, MfAXIS, MfFSUR, MfFunctionalBRepType, 0, support);
+  });
+  if (made) {
+    const auto axis = As<QORIMfAxis>(made);
+    ASSERT_TRUE(axis);
+    EXPECT_TRUE(As<QORIMfFsur>(axis->GetSupportBRep()));
+    EXPECT_EQ(Count(), before + 2);
+  } else {
+    EXPECT_EQ(raised.errorClass, "QORMfErrAssertFailed");
+    EXPECT_EQ(Count(), before) << raised.errorClass;
+  }
+}
