@@ -82,6 +82,9 @@ int QORMfProceduralServices::LocateInIndependentToolsCacheTable(const QORIPrtPar
   return 0;
 }
 
+// Without the selector's feature numbers, no initial feature is found.
+QORISpecObject_var QORMfBRepResolve::GetInitialFeature(QORReportSelect*, QORINamingContext_var&) { return {}; }
+
 // The initial features found through the ancestors of naming nodes are not navigated yet.
 QORISpecObject_var QORMfGNServices::GetInitialFeature(QORListPtrQORBrpObject&, QORReportSelect*, QORMfNodeReportType,
                                                       std::uint32_t, QORMfBRepType) {
@@ -279,12 +282,6 @@ void QORMfBRepFactory::CreateMfRedgeFromKeywords(QORIMfBRepFeature_var& created,
   NotYet(L"QORMfBRepFactory::CreateMfRedgeFromKeywords", __LINE__);
 }
 
-void QORMfBRepFactory::CreateMfBRepFromNamingReference(QORIMfBRep_var& created, QORNamingReference*,
-                                                       const QORBaseUnknown_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfBRepFromNamingReference", __LINE__);
-}
-
 void QORMfBRepFactory::CreateMfFBRep(QORIMfBRep_var& created, const QORListValQORISpecObject_var&,
                                      const QORListValQORUnicodeString&, const QORListValQORISpecObject_var&,
                                      const QORBaseUnknown_var&, const QORIContainer_var&) {
@@ -324,33 +321,10 @@ void QORMfBRepFactory::CreateMfBoundingPlane(QORIMfBoundingPlane_var& created, c
   NotYet(L"QORMfBRepFactory::CreateMfBoundingPlane", __LINE__);
 }
 
-void QORMfBRepFactory::CreateMfIntersectionEdge(QORIMfBRep_var& created, const QORIBRepAccess_var&, std::uint32_t,
-                                                const QORBaseUnknown_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfIntersectionEdge", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfInitialEdge(QORIMfBRep_var& created, const QORIBRepAccess_var&, std::uint32_t,
-                                           const QORBaseUnknown_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfInitialEdge", __LINE__);
-}
-
 void QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_var& created, QORNamingReference*,
                                                                    const QORBaseUnknown_var&) {
   created = {};
   NotYet(L"QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference", __LINE__);
-}
-
-void QORMfBRepFactory::CreateEmptyMfIntersectionEdge(QORIMfBRep_var& created, std::uint32_t,
-                                                     const QORBaseUnknown_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateEmptyMfIntersectionEdge", __LINE__);
-}
-
-void QORMfBRepFactory::CopyMfBRep(QORIMfBRep_var& created, const QORIMfBRep_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CopyMfBRep", __LINE__);
 }
 
 HRESULT QORMfBRepFactory::CreatePointOnEdge(const QORIZviUseMfBRep_var&, const QORMathPoint&,
@@ -360,12 +334,6 @@ HRESULT QORMfBRepFactory::CreatePointOnEdge(const QORIZviUseMfBRep_var&, const Q
 }
 
 HRESULT QORMfBRepFactory::CreatePointOnEdge(const QORIZviUseMfBRep_var&, double, QORIZviUsePointOnEdge_var& created) {
-  created = {};
-  return E_NOTIMPL;
-}
-
-HRESULT QORMfBRepFactory::CreateIntersectionEdge(const QORBaseUnknown_var&, std::uint32_t, const QORBaseUnknown_var&,
-                                                 QORIZviUseMfBRep_var& created) {
   created = {};
   return E_NOTIMPL;
 }

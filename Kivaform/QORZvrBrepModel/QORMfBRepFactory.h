@@ -273,6 +273,16 @@ class QORMfBRepFactory : public QORIMfBRepFactory, public QORIMfBRepInternalFact
                                     const char* subElementStartUp, const char* supportingStartUp,
                                     QORMfBRepType brepType, std::uint32_t mode, const QORBaseUnknown_var& support,
                                     double version);
+  /// Reads a B-rep feature's naming reference into the label, start-up, label kind letter, B-rep type, mode
+  /// words, support and version of the feature to make; the form code (0, 1 or 2). Raises what it refuses.
+  int DecodeBRepJournalingString(QORNamingReference* reference, const QORBaseUnknown_var& callerSupport,
+                                 QORUnicodeString& label, QORUnicodeString& startUp, QORUnicodeString& labelKind,
+                                 int& brepType, std::uint32_t& superBRepMode, std::uint32_t& featurizeMode,
+                                 QORBaseUnknown_var& support, double& version);
+  /// The caller's support, or its result-out when that is the selector's initial feature.
+  QORBaseUnknown_var GetFunctionalSupport(QORReportSelect* selector, const QORBaseUnknown_var& support);
+  /// The caller's support, or its result-out when it is a feature.
+  QORBaseUnknown_var GetRelimitedSupport(QORReportSelect* selector, const QORBaseUnknown_var& support);
   /// The B-rep feature of a super B-rep naming reference, widened by its propagation, with its initial and
   /// backup B-reps when the reference has them.
   void CreateSuperBRepFromNamingReference(QORIMfBRep_var& created, QORNamingReference* reference,
@@ -281,6 +291,10 @@ class QORMfBRepFactory : public QORIMfBRepFactory, public QORIMfBRepInternalFact
   QORISpecObject_var CreatePropagationFromNamingReference(QORNamingReference* reference);
 
  private:
+  const wchar_t* DecodeSupportAndKind(QORReportSelect* selector, const QORBaseUnknown_var& callerSupport,
+                                      bool olderForm, QORUnicodeString& typeString, QORUnicodeString& startUp,
+                                      int& brepType, QORBaseUnknown_var& support);
+  bool CopyInitialEdgeOperands(const QORISpecObject_var& copy, const QORIMfBRep_var& source);
   template <class Result>
   void CreateSubElement(QORHandle<Result>& created, const char* subElementStartUp, bool functional,
                         const QORIBRepAccess_var& access, std::uint32_t mode, const QORBaseUnknown_var& support);

@@ -70,6 +70,8 @@ class QORMfBRepResolve {
   static QORMfConnexityType GetConnexity(QORReportSelect* selector, QORBrpScope* scope);
   static QORUnicodeString GetExtendedLabel(QORReportSelect* selector);
   static QORUnicodeString GetExtendedLabel(QORReportSelect* selector, QORBrpScope* scope);
+  /// The feature that first made the element the selector names, found in the naming context; null when none.
+  static QORISpecObject_var GetInitialFeature(QORReportSelect* selector, QORINamingContext_var& context);
   /// Appends the features that the selector names elements of, each once.
   static void GetNecessaryFeatures(QORReportSelect* selector, const QORINamingContext_var& context,
                                    QORListValQORBaseUnknown_var& features);
