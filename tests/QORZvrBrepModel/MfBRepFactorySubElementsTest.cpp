@@ -19,6 +19,9 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
+#include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
+#include "Host/Modeler/QORIMfBRepInternalFactory.h"
+#include "Host/Modeler/QORIZviBRepFactory.h"
 #include "tests/Naming/NamingPart.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -140,4 +143,87 @@ TEST_F(BRepSubElements, ASubElementStandsOnItsSupportingFeatureOrNeitherStays) {
     EXPECT_EQ(raised.errorClass, "QORMfErrAssertFailed");
     EXPECT_EQ(Count(), before) << raised.errorClass;
   }
+}
+
+TEST_F(BRepSubElements, EdgeFormsTakeEdgesOnlyAndGiveNothingForAFace) {
+  const std::size_t before = Count();
+  QORIMfBRep_var made;
+  const auto intersection = RaisedBy(
+      [&] { factory->CreateMfIntersectionEdge(made, top, MfFeaturizeFunctionalC1Intersection, support); });
+  EXPECT_EQ(intersection.errorClass, "");
+  EXPECT_FALSE(made);
+  const auto initial = RaisedBy([&] { factory->CreateMfInitialEdge(made, top, 0, support); });
+  EXPECT_EQ(initial.errorClass, "");
+  EXPECT_FALSE(made);
+  QORIZviUseMfBRep_var published;
+  EXPECT_EQ(As<QORIZviBRepFactory>(factory)->CreateIntersectionEdge(QORBaseUnknown_var(top.Get()), 0, support,
+                                                                    published),
+            S_OK);
+  EXPECT_FALSE(published);
+  EXPECT_EQ(Count(), before);
+}
+
+TEST_F(BRepSubElements, AnEdgeAccessGivesAnIntersectionEdgeWhoseTypeTheModeDecides) {
+  const QORIBRepAccess_var edge = accessOwner->GetBRepAccessFactory()->DecodeInScope(
+      QORTopology_var(NamingPart::CellAt(pad, 1, 50, 0, 20)), pad, MfSelectInitReuse);
+  ASSERT_TRUE(As<QORIREdge>(edge));
+  const struct {
+    std::uint32_t mode;
+    int brepType;
+  } cases[] = {
+      {MfFeaturizeFunctionalC1Intersection | MfFunctionalFeaturization, MfFunctionalBRepType},
+      {MfFeaturizeFunctionalC1Intersection, MfRelimitedBRepType},
+      {MfFunctionalFeaturization, MfRelimitedBRepType},
+  };
+  for (const auto& [mode, brepType] : cases) {
+    const std::size_t before = Count();
+    QORIMfBRep_var made;
+    // A modeler error of the making is flushed: the edge is made whole, or not at all.
+    EXPECT_EQ(RaisedBy([&] { factory->CreateMfIntersectionEdge(made, edge, mode, support); }).errorClass, "");
+    if (made) {
+      EXPECT_EQ(made->GetBRepType(), brepType) << mode;
+      EXPECT_EQ(made->GetBRepVersion(), MFBRepVersion_CURRENT) << mode;
+      EXPECT_EQ(Count(), before + 1) << mode;
+    } else {
+      EXPECT_EQ(Count(), before) << mode;
+    }
+  }
+}
+
+TEST_F(BRepSubElements, CopiesAndNamingReferencesRefuseWhatTheyCannotRead) {
+  auto* implementation = dynamic_cast<QORMfBRepFactory*>(factory.Get());
+  QORIMfBRep_var made;
+  const auto nullReference = RaisedBy([&] { factory->CreateMfBRepFromNamingReference(made, nullptr, support); });
+  EXPECT_EQ(nullReference.errorClass, "QORMfErrAssertFailed");
+  EXPECT_EQ(nullReference.text, L"MfNamingReference");
+  const auto internal = As<QORIMfBRepInternalFactory>(factory);
+  const auto nullCopy = RaisedBy([&] { internal->CopyMfBRep(made, QORIMfBRep_var()); });
+  EXPECT_EQ(nullCopy.text, L"!!BrepToCopy");
+
+  // A face is no initial edge: its copy gives nothing, and the new edge does not stay.
+  QORIMfFsur_var face;
+  const std::size_t before = Count();
+  const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), MfFSUR, MfFSUR,
+                                                 As<QORIContainer>(static_cast<QORBaseUnknown*>(features)));
+  const auto source = As<QORIMfBRep>(startUp->Instanciate(QORUnicodeString(L"face"), As<QORIContainer>(static_cast<QORBaseUnknown*>(features)), 0));
+  ASSERT_TRUE(source);
+  EXPECT_EQ(RaisedBy([&] { internal->CopyMfBRep(made, source); }).errorClass, "");
+  EXPECT_FALSE(made);
+  EXPECT_EQ(Count(), before + 1);
+
+  // A reference that is no B-rep feature's naming reference does not decode: the reader's own refusal
+  // passes through the decoder's guard unchanged.
+  const QORNamingReference_var none = QORMfJNServices::GetNoneNamingReference();
+  QORUnicodeString label, type, kind;
+  int brepType = 0;
+  std::uint32_t superBRepMode = 0, featurizeMode = 0;
+  QORBaseUnknown_var decodedSupport;
+  double version = 0;
+  const auto undecoded = RaisedBy([&] {
+    implementation->DecodeBRepJournalingString(none.Get(), support, label, type, kind, brepType, superBRepMode,
+                                               featurizeMode, decodedSupport, version);
+  });
+  EXPECT_EQ(undecoded.errorClass, "QORMfErrInternalError");
+  EXPECT_EQ(undecoded.text, L"Journaling String not a QORINamingReference");
+  EXPECT_EQ(version, MFBRepVersion_UNKNOWN);
 }
