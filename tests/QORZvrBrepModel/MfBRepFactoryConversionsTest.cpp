@@ -10,9 +10,9 @@
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIMfBRepKinds.h"
-#include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
@@ -76,8 +76,8 @@ Conversion Make(const char* name, Call call) {
 }
 
 const Conversion kConversions[] = {
-    Make<QORIMfFsur>("functional face",
-                     [](QORIMfBRepFactory& f, QORIMfFsur_var& m, const QORIMfBRep_var& b) { f.CreateMfFsurFromMfBRep(m, b); }),
+    Make<QORIMfFsur>("functional face", [](QORIMfBRepFactory& f, QORIMfFsur_var& m,
+                                           const QORIMfBRep_var& b) { f.CreateMfFsurFromMfBRep(m, b); }),
     Make<QORIMfRsur>("relimited face", [](QORIMfBRepFactory& f, QORIMfRsur_var& m,
                                           const QORIMfBRep_var& b) { f.CreateMfRsurFromMfBRep(m, b, {}); }),
     Make<QORIMfFedge>("functional edge", [](QORIMfBRepFactory& f, QORIMfFedge_var& m,
@@ -86,8 +86,10 @@ const Conversion kConversions[] = {
                                            const QORIMfBRep_var& b) { f.CreateMfRedgeFromMfBRep(m, b, {}); }),
     Make<QORIMfFvertex>("vertex", [](QORIMfBRepFactory& f, QORIMfFvertex_var& m,
                                      const QORIMfBRep_var& b) { f.CreateMfFvertexFromMfBRep(m, b); }),
-    Make<QORIMfBorderFvertex>("border vertex", [](QORIMfBRepFactory& f, QORIMfBorderFvertex_var& m,
-                                                  const QORIMfBRep_var& b) { f.CreateMfBorderFvertexFromMfBRep(m, b); }),
+    Make<QORIMfBorderFvertex>("border vertex",
+                              [](QORIMfBRepFactory& f, QORIMfBorderFvertex_var& m, const QORIMfBRep_var& b) {
+                                f.CreateMfBorderFvertexFromMfBRep(m, b);
+                              }),
     Make<QORIMfWireFvertex>("wire vertex", [](QORIMfBRepFactory& f, QORIMfWireFvertex_var& m,
                                               const QORIMfBRep_var& b) { f.CreateMfWireFvertexFromMfBRep(m, b); }),
     Make<QORIMfBorderRedge>("border edge", [](QORIMfBRepFactory& f, QORIMfBorderRedge_var& m,
@@ -191,8 +193,8 @@ TEST_F(BRepConversions, PropagationsAreRefusedWithoutTheirFactoryOrTheirType) {
     std::string errorClass;
     std::wstring text;
   } cases[] = {
-      {"copy of no propagation", [&] { implementation->CopyPropagation(QORISpecObject_var()); },
-       "QORMfErrAssertFailed", L"!!propagation"},
+      {"copy of no propagation", [&] { implementation->CopyPropagation(QORISpecObject_var()); }, "QORMfErrAssertFailed",
+       L"!!propagation"},
       // The decoder's own refusal of a list without a type passes through.
       {"propagation of a reference that names none",
        [&] { implementation->CreatePropagationFromNamingReference(none.Get()); }, "QORMfErrInternalError",

@@ -11,7 +11,9 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORIMfBRepInternalFactory.h"
 #include "Host/Modeler/QORIMfBRepKinds.h"
+#include "Host/Modeler/QORIZviBRepFactory.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
@@ -20,8 +22,6 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
-#include "Host/Modeler/QORIMfBRepInternalFactory.h"
-#include "Host/Modeler/QORIZviBRepFactory.h"
 #include "tests/Naming/NamingPart.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -148,17 +148,17 @@ TEST_F(BRepSubElements, ASubElementStandsOnItsSupportingFeatureOrNeitherStays) {
 TEST_F(BRepSubElements, EdgeFormsTakeEdgesOnlyAndGiveNothingForAFace) {
   const std::size_t before = Count();
   QORIMfBRep_var made;
-  const auto intersection = RaisedBy(
-      [&] { factory->CreateMfIntersectionEdge(made, top, MfFeaturizeFunctionalC1Intersection, support); });
+  const auto intersection =
+      RaisedBy([&] { factory->CreateMfIntersectionEdge(made, top, MfFeaturizeFunctionalC1Intersection, support); });
   EXPECT_EQ(intersection.errorClass, "");
   EXPECT_FALSE(made);
   const auto initial = RaisedBy([&] { factory->CreateMfInitialEdge(made, top, 0, support); });
   EXPECT_EQ(initial.errorClass, "");
   EXPECT_FALSE(made);
   QORIZviUseMfBRep_var published;
-  EXPECT_EQ(As<QORIZviBRepFactory>(factory)->CreateIntersectionEdge(QORBaseUnknown_var(top.Get()), 0, support,
-                                                                    published),
-            S_OK);
+  EXPECT_EQ(
+      As<QORIZviBRepFactory>(factory)->CreateIntersectionEdge(QORBaseUnknown_var(top.Get()), 0, support, published),
+      S_OK);
   EXPECT_FALSE(published);
   EXPECT_EQ(Count(), before);
 }
@@ -205,7 +205,8 @@ TEST_F(BRepSubElements, CopiesAndNamingReferencesRefuseWhatTheyCannotRead) {
   const std::size_t before = Count();
   const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), MfFSUR, MfFSUR,
                                                  As<QORIContainer>(static_cast<QORBaseUnknown*>(features)));
-  const auto source = As<QORIMfBRep>(startUp->Instanciate(QORUnicodeString(L"face"), As<QORIContainer>(static_cast<QORBaseUnknown*>(features)), 0));
+  const auto source = As<QORIMfBRep>(
+      startUp->Instanciate(QORUnicodeString(L"face"), As<QORIContainer>(static_cast<QORBaseUnknown*>(features)), 0));
   ASSERT_TRUE(source);
   EXPECT_EQ(RaisedBy([&] { internal->CopyMfBRep(made, source); }).errorClass, "");
   EXPECT_FALSE(made);

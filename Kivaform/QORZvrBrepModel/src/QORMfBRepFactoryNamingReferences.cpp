@@ -135,10 +135,10 @@ int QORMfBRepFactory::DecodeBRepJournalingString(QORNamingReference* reference, 
   return code;
 }
 
-const wchar_t* QORMfBRepFactory::DecodeSupportAndKind(QORReportSelect* selector, const QORBaseUnknown_var& callerSupport,
-                                                      bool olderForm, QORUnicodeString& typeString,
-                                                      QORUnicodeString& startUp, int& brepType,
-                                                      QORBaseUnknown_var& support) {
+const wchar_t* QORMfBRepFactory::DecodeSupportAndKind(QORReportSelect* selector,
+                                                      const QORBaseUnknown_var& callerSupport, bool olderForm,
+                                                      QORUnicodeString& typeString, QORUnicodeString& startUp,
+                                                      int& brepType, QORBaseUnknown_var& support) {
   QORINamingContext_var context = As<QORINamingContext>(GetContainer());
   if (olderForm) {
     const QORISpecObject_var initial = QORMfBRepResolve::GetInitialFeature(selector, context);
@@ -160,7 +160,8 @@ const wchar_t* QORMfBRepFactory::DecodeSupportAndKind(QORReportSelect* selector,
       if (relimited) return L"Invalid support for Relimited BRep Feature";
       support = QORBaseUnknown_var(QORMfBRepResolve::GetInitialFeature(selector, context).Get());
     } else {
-      support = relimited ? GetRelimitedSupport(selector, callerSupport) : GetFunctionalSupport(selector, callerSupport);
+      support =
+          relimited ? GetRelimitedSupport(selector, callerSupport) : GetFunctionalSupport(selector, callerSupport);
     }
   }
   return support ? nullptr : L"Support not found";
@@ -190,8 +191,8 @@ void QORMfBRepFactory::CreateMfBRepFromNamingReference(QORIMfBRep_var& created, 
     CreateSuperBRepFromNamingReference(created, reference, decodedSupport);
   } else if (labelKind == MfLabelIntersectionEdgeExtension) {
     CreateMfIntersectionEdgeFromNamingReference(created, reference, decodedSupport ? decodedSupport : passedOn);
-  } else if (const char* subElement = labelKind == MfLabelAxisExtension        ? MfAXIS
-                                      : labelKind == MfLabelExtremityExtension ? MfEXTREMITY
+  } else if (const char* subElement = labelKind == MfLabelAxisExtension               ? MfAXIS
+                                      : labelKind == MfLabelExtremityExtension        ? MfEXTREMITY
                                       : labelKind == MfLabelPlanarSubElementExtension ? MfPLANARSUBELEMENT
                                                                                       : nullptr) {
     CreateMfBRepSubElemFromLabel(created, label, subElement, type.c_str(), brepKind, featurizeMode, decodedSupport,
@@ -209,8 +210,8 @@ void QORMfBRepFactory::CreateMfIntersectionEdge(QORIMfBRep_var& created, const Q
     if (!As<QORIREdge>(access)) return;
     const bool functional = (mode & MfFeaturizeFunctionalC1Intersection) == MfFeaturizeFunctionalC1Intersection &&
                             (mode & MfFunctionalFeaturization) == MfFunctionalFeaturization;
-    CreateMfBRepFromAccess(created, access, MfIntersectionEdge,
-                           functional ? MfFunctionalBRepType : MfRelimitedBRepType, mode, support);
+    CreateMfBRepFromAccess(created, access, MfIntersectionEdge, functional ? MfFunctionalBRepType : MfRelimitedBRepType,
+                           mode, support);
   } catch (const QORThrown& error) {
     error.Flush();
     created = {};

@@ -218,13 +218,12 @@ void QORMfBRepFactory::CreateMfPlanarSubElement(QORIMfPlanarSubElement_var& crea
   CreateMfPlanarSubElement(created, access, mode, QORBaseUnknown_var());
 }
 
-void QORMfBRepFactory::CreateMfRPlanarSubElement(QORIMfPlanarSubElement_var& created,
-                                                 const QORIBRepAccess_var& access, std::uint32_t mode,
-                                                 const QORBaseUnknown_var& support) {
+void QORMfBRepFactory::CreateMfRPlanarSubElement(QORIMfPlanarSubElement_var& created, const QORIBRepAccess_var& access,
+                                                 std::uint32_t mode, const QORBaseUnknown_var& support) {
   CreatePlanarSubElement(created, false, access, mode, support);
 }
 
-void QORMfBRepFactory::CreateMfRPlanarSubElement(QORIMfPlanarSubElement_var& created,
-                                                 const QORIBRepAccess_var& access, std::uint32_t mode) {
+void QORMfBRepFactory::CreateMfRPlanarSubElement(QORIMfPlanarSubElement_var& created, const QORIBRepAccess_var& access,
+                                                 std::uint32_t mode) {
   CreateMfRPlanarSubElement(created, access, mode, QORBaseUnknown_var());
 }

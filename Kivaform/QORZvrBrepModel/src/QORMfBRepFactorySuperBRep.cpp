@@ -77,7 +77,8 @@ void QORMfBRepFactory::CreateSuperBRepFromNamingReference(QORIMfBRep_var& create
 
   if (inits || secours) {
     const auto superBRep = As<QORIMfSuperBRep>(brep);
-    const QORIMfSuperBRepFeature_var feature = superBRep ? superBRep->GetSuperBRepFeature() : QORIMfSuperBRepFeature_var();
+    const QORIMfSuperBRepFeature_var feature =
+        superBRep ? superBRep->GetSuperBRepFeature() : QORIMfSuperBRepFeature_var();
     QORMfAssume(bool(feature), "!!superbrepFeature");
     if (inits) feature->SetInitsFromNamingReference(inits);
     if (secours) feature->SetSecoursFromNamingReference(secours);
