@@ -29,6 +29,17 @@ class QORZvlGNServices {
   static QORIContainer_var GetBRepContainer(const QORBaseUnknown_var& object);
   static QORIContainer_var GetSpecContainer(const QORBaseUnknown_var& object);
   ///@}
+  /// @name What a naming graph stands for: the B-rep container whose graph it is (its naming context), the
+  /// specification container of that container's document, and the feature whose number a scope carries in
+  /// it. Empty when the graph or scope belongs to no such container.
+  ///@{
+  static QORIContainer_var FindBRepContainer(QORBrpGraph* graph);
+  static QORIContainer_var FindSpecContainer(QORBrpGraph* graph);
+  static QORBaseUnknown_var FindFeatureFromSpecID(QORBrpScope* scope);
+  ///@}
+  /// Whether the features of a document may be reached: the document (or the document of a linkable object)
+  /// holds a specification container. An object outside any document is not forbidden.
+  static bool SpecContainerAuthorized(const QORBaseUnknown_var& object);
   /// The scope of the object's result-out feature; the view is kept for callers, the host has one.
   static QORBrpScope* GetScopeResultOut(const QORBaseUnknown_var& object, int view);
   /// @name Named views of results. The host keeps none: every number and name is refused (E_FAIL).

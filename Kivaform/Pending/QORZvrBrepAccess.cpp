@@ -24,10 +24,6 @@ HRESULT QORMfBRepServices::RazAllSelObjects(const QORBaseUnknown_var&) { return 
 void QORMfBRepServices::BeforeDeleteResult(const QORBaseUnknown_var&, QORBrpScope*, const QORBody_var&,
                                            QORBRepAccessFactory*) {}
 
-QORBaseUnknown_var QORMfBRepServices::FindFeature(std::uint32_t, const QORINamingContext_var&, int, int) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfBRepServices::FindFeature"));
-}
 
 // The impact analysis, delegation and factories of the B-rep features are not written yet: no B-rep feature
 // is found impacted, nothing is delegated, and no factory is handed out.
@@ -42,8 +38,6 @@ std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
   return QORZvlGNServices::GetDiezele(feature);
 }
 
-// Without the naming context's finder no scope's feature is known.
-QORBaseUnknown_var QORMfBRepServices::FindFeature(QORBrpScope*, int) { return {}; }
 
 HRESULT QORMfBRepServices::GetCorrectedDimension(const QORBaseUnknown_var&, int&, int&) { return E_NOTIMPL; }
 
@@ -67,8 +61,6 @@ QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicPlanarSubElement(const
   return {};
 }
 
-// Nothing forbids a specification container yet.
-bool QORMfBRepServices::SpecContainerAuthorized(const QORBaseUnknown_var&) { return true; }
 
 int QORBRepAccessImpl::IsAdhesion() { return 0; }
 

@@ -7,19 +7,39 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Runtime/QORList.h"
 
+class QORBrpGraph;
 class QORBrpScope;
 class QORBRepAccessFactory;
 class QORIBRepAccess;
 
-class QORBrpScope;
-
-/// Static services of the B-rep features.
+/// Static services through which other libraries reach the naming graph of a part and its B-rep features:
+/// which feature owns a scope or a number, which containers go with a feature, and what an element is.
 class QORMfBRepServices {
  public:
   QORMfBRepServices() = delete;
+
+  /// How `FindFeature` looks a number up: in the specification container unconditionally, only when the
+  /// container is authorised, or as the latter and else through the B-rep container's feature accesses.
+  enum ZV_FindFeatureMode { FindAlways = 0, FindWhenAuthorized = 1, FindOrFeatureAccess = 2 };
+
+  /// The containers of a naming graph, as the live modeler knows them.
+  static QORIContainer_var FindBRepContainer(QORBrpGraph* graph);
+  static QORIContainer_var FindSpecContainer(QORBrpGraph* graph);
+  /// The feature whose number the scope carries, in the specification container of its graph.
+  static QORBaseUnknown_var FindFeatureFromSpecID(QORBrpScope* scope);
+  /// The feature of an identifier in the specification container of the graph of `spec`; null for 0.
+  static QORBaseUnknown_var FindFeatureFromSpecID(const QORISpecObject_var& spec, std::uint32_t identifier);
+  /// True for a null graph, and for a graph whose B-rep container is not forbidden its specification.
+  static bool SpecContainerAuthorized(QORBrpGraph* graph);
+  /// The containers of an object, as the B-rep utilities find them.
+  static QORIContainer_var GetBRepContainer(const QORBaseUnknown_var& object);
+  static QORIContainer_var GetSpecContainer(const QORBaseUnknown_var& object);
+  /// The part of the object's specification container; null when either is missing.
+  static QORISpecObject_var GetPart(const QORBaseUnknown_var& object);
 
   /// Whether the document may hold a specification container.
   static bool SpecContainerAuthorized(const QORBaseUnknown_var& document);
@@ -32,10 +52,43 @@ class QORMfBRepServices {
   /// Tells the accesses of the scope, and the listeners of the body, that the object's result goes away.
   static void BeforeDeleteResult(const QORBaseUnknown_var& object, QORBrpScope* scope, const QORBody_var& body,
                                  QORBRepAccessFactory* factory);
-  /// The feature of the number in the naming context; null when there is none.
-  /// The feature that owns a naming scope; empty when it is not loaded.
-  static QORBaseUnknown_var FindFeature(QORBrpScope* scope, int mode);
+  /// @name The cells that share a label with a cell: the cells of the nodes of the same label, in the second
+  /// scope, as the node of the cell in the first. The number appended to the list; 0 on a refusal.
+  ///@{
+  static int GetCellsOfSameLabel(const QORCell_var& cell, QORBrpScope* scope, QORBrpScope* second,
+                                 QORListValQORBaseUnknown_var& cells);
+  static int GetCellsOfSameLabel(const QORCell_var& cell, const QORISpecObject_var& feature,
+                                 const QORISpecObject_var& second, QORListValQORBaseUnknown_var& cells);
+  static int GetCellsOfSameLabel(const QORCell_var& cell, const QORISpecObject_var& feature,
+                                 QORListValQORBaseUnknown_var& cells);
+  ///@}
+  /// The objects of the nodes of the scope whose string attribute of that name has the value, appended;
+  /// the size of the list.
+  static int GetCellsOfSameAttributeOnNode(QORBrpScope* scope, const QORUnicodeString& name,
+                                           const QORUnicodeString& value, QORListValQORBaseUnknown_var& cells);
+  static int GetCellsOfSameAttributeOnNode(const QORISpecObject_var& spec, const QORUnicodeString& name,
+                                           const QORUnicodeString& value, QORListValQORBaseUnknown_var& cells);
+  /// @name String attributes on the node of a cell in a scope (or in the scope of a feature); 0 on refusal.
+  ///@{
+  static int GetStringAttributeOnNode(QORBrpScope* scope, const QORCell_var& cell, const QORUnicodeString& name,
+                                      QORUnicodeString& value);
+  static int GetStringAttributeOnNode(const QORISpecObject_var& spec, const QORBaseUnknown_var& cell,
+                                      const QORUnicodeString& name, QORUnicodeString& value);
+  static int PutStringAttributeOnNode(QORBrpScope* scope, const QORBaseUnknown_var& cell,
+                                      const QORUnicodeString& name, const QORUnicodeString& value);
+  static int PutStringAttributeOnNode(const QORISpecObject_var& spec, const QORBaseUnknown_var& cell,
+                                      const QORUnicodeString& name, const QORUnicodeString& value);
+  static int PutStringAttributeOnNodes(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
+                                       const QORUnicodeString& name, const QORUnicodeString& value);
+  static int PutStringAttributeOnNodes(const QORISpecObject_var& spec, const QORListValQORBaseUnknown_var& cells,
+                                       const QORUnicodeString& name, const QORUnicodeString& value);
+  ///@}
+  /// The feature of the number in the naming context, looked up as the mode (a `ZV_FindFeatureMode`) says;
+  /// null when there is none.
   static QORBaseUnknown_var FindFeature(std::uint32_t number, const QORINamingContext_var& context, int mode, int flag);
+  /// The feature that owns a naming scope, in the specification container of the scope's graph; null when
+  /// the scope names none or it is not loaded.
+  static QORBaseUnknown_var FindFeature(QORBrpScope* scope, int mode);
   /// The B-rep features impacted by the element whose attributes these are.
   static void BRepAnalyseImpact(const QORISpecAttrAccess_var& element, QORListValQORBaseUnknown_var& impacted);
   /// Puts back the interfaces that the feature delegates; 0 when done.
@@ -53,3 +106,10 @@ class QORMfBRepServices {
   static HRESULT FindCorrespBRepInRef(const QORISpecObject_var& copy, const QORISpecObject_var& reference,
                                       const QORHandle<QORIBRepAccess>& access, QORHandle<QORIBRepAccess>& found);
 };
+
+/// The naming graph of a container: the graph of a B-rep container, else the one the B-rep utilities find.
+QORBrpGraph* QORMfFindBrpGraph(const QORIContainer_var& container);
+/// The feature that owns the scope, looked up unconditionally.
+QORISpecObject_var QORMfFindFeature(QORBrpScope* scope);
+/// Deletes the result scope of the object when it is a geometrical element.
+void QORMfDeleteScope(const QORIContainer_var& container, const QORBaseUnknown_var& object);

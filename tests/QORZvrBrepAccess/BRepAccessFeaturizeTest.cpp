@@ -28,7 +28,11 @@ class PadFeaturize : public ::testing::Test {
     top = {};
     pad.Close();
   }
-  void Invalidate() { As<QORIBRepAccessPriv>(top)->SwapValidity(false); }
+  /// Makes the access invalid for good: its scope goes, so no check revalidates it.
+  void Invalidate() {
+    As<QORIBRepAccessPriv>(top)->SwapValidity(false);
+    ASSERT_EQ(pad.part.graph->DeleteScope(pad.pad), S_OK);
+  }
   /// Runs each form and checks that it answered null after the breadcrumb.
   void ExpectQuietRefusal(const std::vector<std::tuple<std::function<QORISpecObject_var()>, int, const char*>>& cases) {
     for (const auto& [form, code, text] : cases) {

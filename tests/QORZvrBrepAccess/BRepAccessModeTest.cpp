@@ -56,16 +56,20 @@ TEST_F(PadModes, ANewModeDropsTheKeptSelectorAndTheAccessIsNoLongerReused) {
   mine->AddRef();
   EXPECT_EQ(mine->Release(), kept - 1);
   EXPECT_EQ(top->GetScope(), pad.pad);
-  EXPECT_EQ(priv->GetResolutionKey(), 0u);
+  // The key is the number of the support the mode chose: the pad's feature.
+  EXPECT_EQ(priv->GetResolutionKey(), static_cast<std::uint32_t>(pad.padFeature->GetUniqueIdentifier()));
   const QORIBRepAccess_var again = pad.Decode(2, 50, 25, 20);
   ASSERT_TRUE(again);
   EXPECT_NE(again->GetImpl(0), top->GetImpl(0));
 }
 
 TEST_F(PadModes, AModeWithoutAScopeToSelectInRaises) {
-  // Nothing built the pad as a feature: there is no last feature whose result the access could select in.
+  // No feature carries the sketch's number: there is no last feature whose result the access could select in.
+  const QORIBRepAccess_var face = pad.DecodeInSketch(2, 50, 25, 0);
+  ASSERT_TRUE(face);
   QORBreadcrumbRecorder crumbs;
-  const auto raised = QORTestSupport::RaisedBy([&] { priv->SetFeaturizeMode(MfLastFeatureSupport); });
+  const auto raised =
+      QORTestSupport::RaisedBy([&] { As<QORIBRepAccessPriv>(face)->SetFeaturizeMode(MfLastFeatureSupport); });
   EXPECT_EQ(raised.errorClass, "QORMfErrNullPointerAccess");
   EXPECT_EQ(raised.text, L"scope");
   ASSERT_FALSE(crumbs.Raises().empty());

@@ -112,11 +112,13 @@ TEST_F(PadNames, ALabelInTheSelectingScopeUsesTheKeptSelectorAndNoOtherScopeKeep
 
 TEST_F(PadNames, WithoutFeatureOrScopeTheLabelsRefuse) {
   using QORTestSupport::RaisedBy;
-  // The pad's scope has no feature that its naming context finds, and none is given.
-  const auto noFeature = RaisedBy([&] { top->GetExtendedLabel(QORISpecObject_var(), MfDefaultBRepType); });
+  // The sketch's scope has no feature that its naming context finds, and none is given.
+  const QORIBRepAccess_var face = pad.DecodeInSketch(2, 50, 25, 0);
+  ASSERT_TRUE(face);
+  const auto noFeature = RaisedBy([&] { face->GetExtendedLabel(QORISpecObject_var(), MfDefaultBRepType); });
   EXPECT_EQ(noFeature.errorClass, "QORMfErrAssertFailed");
   EXPECT_EQ(noFeature.text, L"!! ScopeAccess");
-  EXPECT_EQ(RaisedBy([&] { top->GetSpecLabel(); }).text, L"!! ScopeAccess");
+  EXPECT_EQ(RaisedBy([&] { face->GetSpecLabel(); }).text, L"!! ScopeAccess");
   QORUnicodeString label(L"left");
   const auto noNumber = RaisedBy([&] { top->GetLabelInFeature(0, MfDefaultBRepType, label); });
   EXPECT_EQ(noNumber.errorClass, "QORMfErrAssertFailed");

@@ -100,7 +100,8 @@ TEST_F(PadSelection, AValidityChangeDropsTheKeptSelector) {
   const std::uint32_t kept = CountOf(mine.Get());
   top->SwapValidity(false);
   EXPECT_EQ(CountOf(mine.Get()), kept - 1);
-  // An invalid access accepts no selector.
+  // An access whose scope is gone stays invalid and accepts no selector.
+  ASSERT_EQ(pad.part.graph->DeleteScope(pad.pad), S_OK);
   top->SetSelector(mine.Get());
   EXPECT_EQ(CountOf(mine.Get()), kept - 1);
 }

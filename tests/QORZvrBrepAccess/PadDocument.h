@@ -38,6 +38,11 @@ struct PadDocument {
   QORIBRepAccess_var Decode(short dimension, double x, double y, double z) const {
     return factory->DecodeInScope(At(dimension, x, y, z), pad, MfSelectInitReuse);
   }
+  /// An access of the sketch's element there: the sketch's scope carries a number that no feature has.
+  QORIBRepAccess_var DecodeInSketch(short dimension, double x, double y, double z) const {
+    return factory->DecodeInScope(QORTopology_var(NamingPart::CellAt(sketch, dimension, x, y, z)), sketch,
+                                  MfSelectInitReuse);
+  }
   /// A new access, never one handed out before.
   QORIBRepAccess_var DecodeNew(short dimension, double x, double y, double z) const {
     return factory->DecodeInScope(At(dimension, x, y, z), pad, MfSelectInitNew);

@@ -6,6 +6,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
@@ -91,6 +92,31 @@ QORIContainer_var QORZvlGNServices::GetSpecContainer(const QORBaseUnknown_var& o
   QORIContainer_var specification, brep, geometry;
   GetInternalAssociatedContainers(object, specification, geometry, brep);
   return specification;
+}
+
+QORIContainer_var QORZvlGNServices::FindBRepContainer(QORBrpGraph* graph) {
+  return graph ? As<QORIContainer>(graph->GetNamingContext()) : QORIContainer_var();
+}
+
+QORIContainer_var QORZvlGNServices::FindSpecContainer(QORBrpGraph* graph) {
+  const QORIContainer_var brep = FindBRepContainer(graph);
+  return brep ? GetSpecContainer(QORBaseUnknown_var(brep.Get())) : QORIContainer_var();
+}
+
+QORBaseUnknown_var QORZvlGNServices::FindFeatureFromSpecID(QORBrpScope* scope) {
+  if (!scope) return {};
+  const QORIContainer_var specification = FindSpecContainer(scope->GetGraph());
+  const std::uint32_t number = scope->GetIdentifier().GetULong32();
+  if (!specification || number == 0 || number > 0x7FFFFFFFu) return {};
+  return QORBaseUnknown_var(QORSpecFindByNumber(specification.Get(), static_cast<std::int32_t>(number)).Get());
+}
+
+bool QORZvlGNServices::SpecContainerAuthorized(const QORBaseUnknown_var& object) {
+  if (!object) return true;
+  QORDocument_var document(dynamic_cast<QORDocument*>(object->Identity()));
+  if (!document)
+    if (const auto linkable = As<QORILinkableObject>(object)) document = linkable->GetDocument();
+  return !document || document->Container("QORPrtCont");
 }
 
 QORBrpScope* QORZvlGNServices::GetScopeResultOut(const QORBaseUnknown_var& object, int view) {

@@ -1,0 +1,136 @@
+// The B-rep services on the naming nodes of cells: the cells that share a label, and the string
+// attributes that nodes carry.
+
+#include "Host/Naming/QORBrpObject.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+
+namespace {
+
+constexpr const char* kSameLabelError = "QORMfBRepServices::GetCellsOfSameLabel, erreur";
+constexpr const char* kSameAttributeError = "QORMfBRepServices::GetCellsOfSameAttributeOnNode, erreur";
+constexpr const char* kGetAttributeError = "QORMfBRepServices::GetStringAttributeOnNode, erreur";
+constexpr const char* kPutAttributeError = "QORMfBRepServices::PutStringAttributeOnNode, erreur";
+constexpr const char* kPutAttributesError = "QORMfBRepServices::PutStringAttributeOnNodes, erreur";
+
+/// The scope of a feature's result, as the naming services keep it.
+QORBrpScope* ScopeOf(const QORISpecObject_var& feature) {
+  return feature ? QORMfGNServices::GetScope(feature, nullptr, 0) : nullptr;
+}
+
+/// The one node of the cell in the scope; null when it has none or several.
+QORBrpObject* SingleNodeOf(QORBrpScope* scope, const QORBaseUnknown_var& cell) {
+  QORListPtrQORBrpObject nodes;
+  return scope->FindNodesAssociatedToObject(cell, nodes) == 1 ? nodes[1] : nullptr;
+}
+
+/// Leaves the breadcrumb and answers the refusal.
+int Refuse(int code, const char* text) {
+  QORSysBftier(code, text, 0);
+  return 0;
+}
+
+}  // namespace
+
+int QORMfBRepServices::GetCellsOfSameLabel(const QORCell_var& cell, QORBrpScope* scope, QORBrpScope* second,
+                                           QORListValQORBaseUnknown_var& cells) {
+  if (!cell) return Refuse(6301, kSameLabelError);
+  if (!scope) return Refuse(6302, kSameLabelError);
+  QORListPtrQORBrpObject nodes;
+  const int found = scope->FindNodesAssociatedToObject(QORBaseUnknown_var(cell.Get()), nodes);
+  if (found == 0) return 0;
+  if (found > 1 || !nodes[1]) return Refuse(6302, kSameLabelError);
+  QORListPtrQORBrpObject sameLabel;
+  QORMfGNServices::GetNodesOfSameLabel(nodes[1], second, sameLabel);
+  int appended = 0;
+  for (int position = 1; position <= sameLabel.Size(); ++position) {
+    const QORBrpObject* node = sameLabel[position];
+    if (!node) continue;
+    for (int object = 1; object <= node->GetNbAssociatedObjects(); ++object) {
+      const QORBaseUnknown_var associated = node->GetAssociatedObject(object);
+      if (!dynamic_cast<QORCell*>(associated.Get())) continue;
+      cells.Append(associated);
+      ++appended;
+    }
+  }
+  return appended;
+}
+
+int QORMfBRepServices::GetCellsOfSameLabel(const QORCell_var& cell, const QORISpecObject_var& feature,
+                                           const QORISpecObject_var& second, QORListValQORBaseUnknown_var& cells) {
+  if (!feature) return Refuse(6201, kSameLabelError);
+  return GetCellsOfSameLabel(cell, ScopeOf(feature), ScopeOf(second), cells);
+}
+
+int QORMfBRepServices::GetCellsOfSameLabel(const QORCell_var& cell, const QORISpecObject_var& feature,
+                                           QORListValQORBaseUnknown_var& cells) {
+  return GetCellsOfSameLabel(cell, feature, QORISpecObject_var(), cells);
+}
+
+int QORMfBRepServices::GetCellsOfSameAttributeOnNode(QORBrpScope* scope, const QORUnicodeString& name,
+                                                     const QORUnicodeString& value,
+                                                     QORListValQORBaseUnknown_var& cells) {
+  if (!scope) return Refuse(7070, kSameAttributeError);
+  for (int position = 1; position <= scope->GetNbNodes(QORBrpScope::Cells); ++position) {
+    QORBrpObject* node = scope->GetNode(position, QORBrpScope::Cells);
+    QORUnicodeString found;
+    if (!node || !QORMfGNServices::GetStringAttributeOnNode(scope, node, name, found) || !(found == value)) continue;
+    for (int object = 1; object <= node->GetNbAssociatedObjects(); ++object)
+      if (const QORBaseUnknown_var associated = node->GetAssociatedObject(object)) cells.Append(associated);
+  }
+  return cells.Size();
+}
+
+int QORMfBRepServices::GetCellsOfSameAttributeOnNode(const QORISpecObject_var& spec, const QORUnicodeString& name,
+                                                     const QORUnicodeString& value,
+                                                     QORListValQORBaseUnknown_var& cells) {
+  if (!spec) return Refuse(7060, kSameAttributeError);
+  return GetCellsOfSameAttributeOnNode(ScopeOf(spec), name, value, cells);
+}
+
+int QORMfBRepServices::GetStringAttributeOnNode(QORBrpScope* scope, const QORCell_var& cell,
+                                                const QORUnicodeString& name, QORUnicodeString& value) {
+  if (!scope) return Refuse(7055, kGetAttributeError);
+  if (!cell) return Refuse(7056, kGetAttributeError);
+  return QORMfGNServices::GetStringAttributeOnNode(scope, SingleNodeOf(scope, QORBaseUnknown_var(cell.Get())), name,
+                                                   value);
+}
+
+int QORMfBRepServices::GetStringAttributeOnNode(const QORISpecObject_var& spec, const QORBaseUnknown_var& cell,
+                                                const QORUnicodeString& name, QORUnicodeString& value) {
+  if (!spec) return Refuse(7051, kGetAttributeError);
+  const QORCell_var asCell(dynamic_cast<QORCell*>(cell.Get()));
+  if (!asCell) return Refuse(7052, kGetAttributeError);
+  return GetStringAttributeOnNode(ScopeOf(spec), asCell, name, value);
+}
+
+int QORMfBRepServices::PutStringAttributeOnNode(QORBrpScope* scope, const QORBaseUnknown_var& cell,
+                                                const QORUnicodeString& name, const QORUnicodeString& value) {
+  if (!scope) return Refuse(7011, kPutAttributeError);
+  if (!cell) return Refuse(7015, kPutAttributeError);
+  return QORMfGNServices::PutStringAttributeOnNode(scope, SingleNodeOf(scope, cell), name, value);
+}
+
+int QORMfBRepServices::PutStringAttributeOnNode(const QORISpecObject_var& spec, const QORBaseUnknown_var& cell,
+                                                const QORUnicodeString& name, const QORUnicodeString& value) {
+  if (!spec) return Refuse(7001, kPutAttributeError);
+  if (!cell) return Refuse(7005, kPutAttributeError);
+  return PutStringAttributeOnNode(ScopeOf(spec), cell, name, value);
+}
+
+int QORMfBRepServices::PutStringAttributeOnNodes(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
+                                                 const QORUnicodeString& name, const QORUnicodeString& value) {
+  if (!scope) return Refuse(7051, kPutAttributesError);
+  int result = 0;
+  for (const QORBaseUnknown_var& cell : cells) result = PutStringAttributeOnNode(scope, cell, name, value);
+  return result;
+}
+
+int QORMfBRepServices::PutStringAttributeOnNodes(const QORISpecObject_var& spec,
+                                                 const QORListValQORBaseUnknown_var& cells,
+                                                 const QORUnicodeString& name, const QORUnicodeString& value) {
+  if (!spec) return Refuse(7021, kPutAttributesError);
+  return PutStringAttributeOnNodes(ScopeOf(spec), cells, name, value);
+}
