@@ -24,7 +24,6 @@ HRESULT QORMfBRepServices::RazAllSelObjects(const QORBaseUnknown_var&) { return 
 void QORMfBRepServices::BeforeDeleteResult(const QORBaseUnknown_var&, QORBrpScope*, const QORBody_var&,
                                            QORBRepAccessFactory*) {}
 
-
 // The impact analysis, delegation and factories of the B-rep features are not written yet: no B-rep feature
 // is found impacted, nothing is delegated, and no factory is handed out.
 
@@ -37,7 +36,6 @@ QORGeoFactory* QORMfBRepServices::GetGeoFactory(const QORISpecObject_var&) { ret
 std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
   return QORZvlGNServices::GetDiezele(feature);
 }
-
 
 HRESULT QORMfBRepServices::GetCorrectedDimension(const QORBaseUnknown_var&, int&, int&) { return E_NOTIMPL; }
 
@@ -60,7 +58,6 @@ QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicPlanarSubElement(const
                                                                            QORMfBRepSelectInitMode, double) {
   return {};
 }
-
 
 int QORBRepAccessImpl::IsAdhesion() { return 0; }
 

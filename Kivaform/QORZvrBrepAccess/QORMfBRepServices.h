@@ -74,8 +74,8 @@ class QORMfBRepServices {
                                       QORUnicodeString& value);
   static int GetStringAttributeOnNode(const QORISpecObject_var& spec, const QORBaseUnknown_var& cell,
                                       const QORUnicodeString& name, QORUnicodeString& value);
-  static int PutStringAttributeOnNode(QORBrpScope* scope, const QORBaseUnknown_var& cell,
-                                      const QORUnicodeString& name, const QORUnicodeString& value);
+  static int PutStringAttributeOnNode(QORBrpScope* scope, const QORBaseUnknown_var& cell, const QORUnicodeString& name,
+                                      const QORUnicodeString& value);
   static int PutStringAttributeOnNode(const QORISpecObject_var& spec, const QORBaseUnknown_var& cell,
                                       const QORUnicodeString& name, const QORUnicodeString& value);
   static int PutStringAttributeOnNodes(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,

@@ -22,8 +22,7 @@ class ServicesLookup : public ::testing::Test {
 
 TEST_F(ServicesLookup, AScopeFindsTheFeatureOfItsNumberInItsDocument) {
   EXPECT_EQ(QORMfBRepServices::FindFeature(pad.pad, 0).Get(), pad.padFeature.Get());
-  EXPECT_EQ(QORMfBRepServices::FindFeature(pad.pad, QORMfBRepServices::FindWhenAuthorized).Get(),
-            pad.padFeature.Get());
+  EXPECT_EQ(QORMfBRepServices::FindFeature(pad.pad, QORMfBRepServices::FindWhenAuthorized).Get(), pad.padFeature.Get());
   EXPECT_EQ(QORMfFindFeature(pad.pad).Get(), pad.padFeature.Get());
   EXPECT_EQ(QORMfBRepServices::FindFeatureFromSpecID(pad.pad).Get(), pad.padFeature.Get());
   // The sketch's scope carries a number that no feature of the document has.

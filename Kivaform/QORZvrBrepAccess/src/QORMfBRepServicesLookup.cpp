@@ -47,8 +47,8 @@ QORIContainer_var QORMfBRepServices::GetSpecContainer(const QORBaseUnknown_var& 
   return As<QORIContainer>(QORMfBRepUtils::GetSpecContainer(object));
 }
 
-QORBaseUnknown_var QORMfBRepServices::FindFeature(std::uint32_t number, const QORINamingContext_var& context,
-                                                  int mode, int flag) {
+QORBaseUnknown_var QORMfBRepServices::FindFeature(std::uint32_t number, const QORINamingContext_var& context, int mode,
+                                                  int flag) {
   (void)flag;
   const bool authorized =
       mode == FindAlways || QORZvlGNServices::SpecContainerAuthorized(QORBaseUnknown_var(context.Get()));
