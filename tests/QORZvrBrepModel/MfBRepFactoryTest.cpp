@@ -210,7 +210,12 @@ TEST_F(BRepFactory, ANewFeatureIsInTheContainerOrNothingIsLeftOfIt) {
   QORIMfFsur_var made;
   const auto raised = RaisedBy([&] { factory->CreateMfFsur(made, top, 0, QORBaseUnknown_var(support.Get())); });
   if (raised.errorClass.empty() && made) {
-    EXPECT_EQ(Count(), before + 1);
+    // The new face feature is labelled, and its label is a feature of the container as well.
+    EXPECT_EQ(Count(), before + 2);
+    std::vector<std::string> types;
+    for (const auto& [number, feature] : features->Features())
+      if (number > static_cast<int>(before)) types.emplace_back(feature->GetType().c_str());
+    EXPECT_EQ(types, (std::vector<std::string>{"FeatureFSUR", "GNExtendedLabel"}));
   } else {
     EXPECT_FALSE(made);
     EXPECT_EQ(Count(), before) << raised.errorClass;
