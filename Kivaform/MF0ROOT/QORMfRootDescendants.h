@@ -8,10 +8,9 @@
 // A family is an attribute of the father of kind 26 (one component: a unique role) or a list of kind 26;
 // "_FtrList" is the default one. Positions are 1-based; in a unique family the only position is 1.
 //
-// A cache extension of the late type "MechanicalRoot" and of the other aggregating types, answering the
-// children by family; the plain children interface of these features is still the host's own, so that the
-// insertions that skip the rules keep working until their callers go through this class. The automatic-
-// naming father is remembered weakly once found.
+// A cache extension of the late type "MechanicalRoot" and of the other aggregating types, answering both
+// the plain children interface and the children by family of these features. The automatic-naming father
+// is remembered weakly once found.
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORINewDescendants.h"

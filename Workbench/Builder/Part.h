@@ -108,6 +108,8 @@ class Part {
   void Place(const QORISpecObject_var& feature);
   /// A reference resolved in the result of `context`: a body's current result, or a feature's own.
   Workbench::Reference MakeReference(const Element& element, const QORISpecObject_var& context);
+  /// The geometrical set that holds the part's references, made with the first of them.
+  QORISpecObject_var ReferenceSet();
   /// A reference to the element, held by nothing yet.
   QORISpecObject_var NewReference(const Element& element, const QORISpecObject_var& context);
   Feature Datum(const char* type, const char* prefix, const QORRawColldouble& coordinates);
@@ -123,6 +125,7 @@ class Part {
   /// The body new features go into.
   QORISpecObject_var current_;
   QORISpecObject_var insertAfter_;
+  QORISpecObject_var references_;
 };
 
 }  // namespace Workbench

@@ -9,6 +9,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORINewDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
@@ -33,10 +34,12 @@ class NewPart : public ::testing::Test {
     EXPECT_TRUE(found) << startUp;
     return found ? found->Instanciate(name, Container(), 0) : QORISpecObject_var();
   }
+  /// The types of the father's features, in the order of its feature list.
   static std::vector<std::string> Types(const QORISpecObject_var& father) {
     std::vector<std::string> types;
-    for (const auto& child : As<QORIDescendants>(father)->GetDirectChildren(QORISpecObject::InterfaceName()))
-      types.push_back(child->GetType().Str());
+    QORListValQORISpecObject_var features;
+    As<QORINewDescendants>(father)->ListChildren(QORISpecObject::InterfaceName(), features, "_FtrList");
+    for (const auto& child : features) types.push_back(child->GetType().Str());
     return types;
   }
   int Count(const char* type) {

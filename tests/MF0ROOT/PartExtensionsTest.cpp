@@ -93,7 +93,7 @@ TEST_F(PartExtensions, ConnectablesAreTheDirectChildrenOfTheAskedTypes) {
 }
 
 TEST_F(PartExtensions, SearchByNameFindsARootBeforeItsFeatures) {
-  const auto inner = Make(MfTool, MfTool, L"Inner");
+  const auto inner = Make("Open_body", "WFSTool", L"Inner");
   ASSERT_EQ(As<QORIDescendants>(set_)->Append(inner), S_OK);
 
   QORListValQORISpecObject_var found;

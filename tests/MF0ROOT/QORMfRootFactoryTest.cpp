@@ -185,13 +185,16 @@ TEST_F(RootFactory, RefusedDestinationsRaiseAndLeaveNothingBehind) {
 TEST_F(RootFactory, ToolBoxesGoUnderThePartOrAnotherToolBox) {
   const auto part = CreatePart();
   QORISpecObject_var box, inner, refused;
+  EXPECT_EQ(Factory()->CreateToolBox(L"Box", part, refused), E_FAIL) << "the part's rules refuse a tool box";
+  EXPECT_FALSE(refused);
+  const QORScopedLevel rulesOff("ZVR_AggRules_BEHAVIOUR", 0);
   ASSERT_EQ(Factory()->CreateToolBox(L"Box", part, box), S_OK);
   EXPECT_EQ(As<QORIDescendants>(part)->GetPosition(box), 3);
   ASSERT_EQ(Factory()->CreateToolBox(L"Inner", box, inner), S_OK);
   EXPECT_EQ(inner->GetFather(), box);
   const auto body = As<QORISpecObject>(As<QORIPrtPart>(part)->GetMainTool());
   EXPECT_EQ(Factory()->CreateToolBox(L"No", body, refused), E_FAIL);
-  EXPECT_EQ(Count("ToolBox"), 2);
+  EXPECT_EQ(Count("ToolBox"), 2) << "the refused box is not left in the container";
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ class ToolManage : public ::testing::Test {
     int position = 0;
     for (const auto* startUp : startUps) {
       const auto child = Make(startUp, (L"F" + std::to_wstring(++position)).c_str());
-      EXPECT_EQ(As<QORIDescendants>(tool)->Append(child), S_OK);
+      EXPECT_EQ(As<QORIDescendants>(tool)->Append(child), S_OK) << type << " refuses " << startUp;
     }
     return tool;
   }
@@ -136,7 +136,7 @@ class ToolManage : public ::testing::Test {
 
 TEST_F(ToolManage, ShapeFeaturesOfABodyAreItsOutermostChainMembers) {
   const auto body =
-      As<QORIMechanicalTool>(Holding(MfTool, {"ToolNoteFtr", "ToolSurfaceFtr", "ToolSolidFtr", "ToolNoteFtr"}));
+      As<QORIMechanicalTool>(Holding(MfTool, {"ToolNoteFtr", "ToolSolidFtr", "ToolSolidFtr", "ToolNoteFtr"}));
   ASSERT_TRUE(body);
   EXPECT_EQ(Named(body->GetFirstShapeFeature()), L"F2");
   EXPECT_EQ(Named(body->GetLastShapeFeature()), L"F3");
@@ -199,7 +199,7 @@ TEST_F(ToolManage, TheBooleanOperationOfABodyIsItsFatherOrTheOperationThatTakesI
   ASSERT_EQ(As<QORIDescendants>(holder)->Append(held), S_OK);
   EXPECT_EQ(Named(As<QORIMechanicalTool>(held)->GetBooleanOperation()), L"Holder");
 
-  const auto father = Holding(MfTool, {});
+  const auto father = Make(MfPart, L"Part");
   const auto operand = Holding(MfTool, {});
   ASSERT_EQ(As<QORIDescendants>(father)->Append(operand), S_OK);
   EXPECT_FALSE(As<QORIMechanicalTool>(operand)->GetBooleanOperation()) << "nothing takes its result yet";
@@ -209,7 +209,7 @@ TEST_F(ToolManage, TheBooleanOperationOfABodyIsItsFatherOrTheOperationThatTakesI
 }
 
 TEST_F(ToolManage, AHybridBodyOutsideABooleanOperationHasNone) {
-  const auto father = Holding(MfTool, {});
+  const auto father = Make(MfPart, L"Part");
   const auto hybrid = Holding("HybridBody", {});
   ASSERT_EQ(As<QORIDescendants>(father)->Append(hybrid), S_OK);
   const auto operation = Make("ToolBooleanFtr", L"Assemble");
@@ -219,7 +219,7 @@ TEST_F(ToolManage, AHybridBodyOutsideABooleanOperationHasNone) {
 
 TEST_F(ToolManage, TheResultIsThatOfTheCurrentFeatureWhenTheContainerHoldsIt) {
   const auto part = Make(MfPart, L"Part");
-  const auto tool = Holding(MfTool, {"ToolSolidFtr", "ToolSurfaceFtr", "ToolNoteFtr"});
+  const auto tool = Holding(MfTool, {"ToolSolidFtr", "ToolSolidFtr", "ToolNoteFtr"});
   ASSERT_EQ(As<QORIDescendants>(part)->Append(tool), S_OK);
   const auto children = As<QORIDescendants>(tool);
   const auto access = As<QORISpecAttrAccess>(part);

@@ -198,11 +198,16 @@ class AggregationRules : public ::testing::Test {
     EXPECT_EQ(As<QORIDescendants>(father)->Append(child), S_OK);
     return child;
   }
+  /// A child that the father's rules would refuse now, put there while they were not consulted.
+  QORISpecObject_var Planted(const QORISpecObject_var& father, const char* startUp, const wchar_t* name) {
+    const QORScopedLevel rulesOff("ZVR_AggRules_BEHAVIOUR", 0);
+    return Under(father, startUp, name);
+  }
   /// A geometrical set of the given type (0 unordered, 1 ordered) and privacy.
   QORISpecObject_var GeometricalSet(const QORISpecObject_var& father, int type, int privacy, const wchar_t* name) {
     auto set = Under(father, "Open_body", name);
     const auto access = As<QORISpecAttrAccess>(set);
-    access->SetInteger(access->GetAttrKey("_Type"), type);
+    EXPECT_EQ(As<QORIWFSTool>(set)->SetType(type), S_OK);
     access->SetInteger(access->GetAttrKey("_PrivateTool"), privacy);
     return set;
   }
@@ -321,8 +326,8 @@ TEST_F(AggregationRules, APrivateSetIsASetOnlyForWhatItAlreadyHolds) {
 
 TEST_F(AggregationRules, AllComponentsAreExaminedButOnlyTheFirstRefusalIsClassified) {
   const auto solid = Under(body_, "AggSolid", L"Solid");
-  const auto first = Under(body_, "AggSurface", L"Surface.1");
-  Under(body_, "AggSurface", L"Surface.2");
+  const auto first = Planted(body_, "AggSurface", L"Surface.1");
+  Planted(body_, "AggSurface", L"Surface.2");
   QORListValQORUnicodeString messages;
   EXPECT_EQ(Rules(body_)->IsAggregationValid(QORBaseUnknown_var(), &messages), S_FALSE);
   ASSERT_EQ(messages.Size(), 1);
@@ -418,7 +423,7 @@ TEST_F(AggregationRules, ThePartHoldsBodiesSetsAndAFewKindsOfItsOwn) {
   Under(part_, "AggAxisSystem", L"Axes");
   EXPECT_EQ(rules->IsAggregationValid(QORBaseUnknown_var(), nullptr), S_OK) << "a private set passes with a trace";
   EXPECT_TRUE(recorder.Has(2 - 40000)) << "the second component";
-  const auto plain = Under(part_, "AggPlain", L"Plain");
+  const auto plain = Planted(part_, "AggPlain", L"Plain");
   QORListValQORUnicodeString messages;
   EXPECT_EQ(rules->IsAggregationValid(QORBaseUnknown_var(), &messages), S_FALSE);
   ASSERT_EQ(messages.Size(), 1);
@@ -528,7 +533,10 @@ TEST(AggregationRulesSwitches, PrivateSetsUnderThePartCanBeChecked) {
   const auto hidden = fixture.Make("Open_body");
   const auto access = As<QORISpecAttrAccess>(hidden);
   access->SetInteger(access->GetAttrKey("_PrivateTool"), 1);
-  As<QORIDescendants>(fixture.part)->Append(hidden);
+  {
+    const QORScopedLevel rulesOff("ZVR_AggRules_BEHAVIOUR", 0);
+    ASSERT_EQ(As<QORIDescendants>(fixture.part)->Append(hidden), S_OK);
+  }
   QORBreadcrumbRecorder recorder;
   QORListValQORUnicodeString messages;
   EXPECT_EQ(Rules(fixture.part)->IsAggregationValid(QORBaseUnknown_var(), &messages), S_FALSE);

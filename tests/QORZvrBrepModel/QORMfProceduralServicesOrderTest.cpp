@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
@@ -14,21 +15,22 @@ namespace {
 
 class ProceduralOrder : public ::testing::Test {
  protected:
+  // Hybrid bodies, since a body holds no other body.
   void SetUp() override {
-    container_ = QORMake<QORFeatCont>("QORFeatCont");
-    outer_ = Make(MfTool);
-    inner_ = Make(MfTool);
-    Children(outer_)->Append(Make(MfSolidGeom));
-    Children(outer_)->Append(inner_);
+    ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK);
+    outer_ = Make("HybridBody");
+    inner_ = Make("HybridBody");
+    ASSERT_EQ(Children(outer_)->Append(Make(MfSolidGeom)), S_OK);
+    ASSERT_EQ(Children(outer_)->Append(inner_), S_OK);
     for (int position = 1; position <= 7; ++position) {
       features_.push_back(Make(MfSolidGeom));
-      Children(inner_)->Append(features_.back());
+      ASSERT_EQ(Children(inner_)->Append(features_.back()), S_OK);
     }
   }
-  void TearDown() override { container_->Close(); }
+  void TearDown() override { QORDocumentServices::Close(document_); }
 
   QORISpecObject_var Make(const char* type) {
-    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
+    const auto container = As<QORIContainer>(document_->Container("QORPrtCont"));
     QORISpecObject_var startUp = FindStartUp("QORISpecObject", type, type, container);
     EXPECT_TRUE(startUp) << type;
     return startUp->Instanciate(QORUnicodeString(""), container, 0);
@@ -39,7 +41,7 @@ class ProceduralOrder : public ::testing::Test {
     return children;
   }
 
-  QORFeatCont_var container_;
+  QORDocument_var document_;
   QORISpecObject_var outer_, inner_;
   std::vector<QORISpecObject_var> features_;
 };
@@ -69,9 +71,9 @@ TEST_F(ProceduralOrder, AFeatureInsideANestedBodyComesBeforeItUnlessForColours) 
 }
 
 TEST_F(ProceduralOrder, FeaturesOfUnrelatedToolsCannotBeCompared) {
-  const auto other = Make(MfTool);
+  const auto other = Make("HybridBody");
   const auto stray = Make(MfSolidGeom);
-  Children(other)->Append(stray);
+  ASSERT_EQ(Children(other)->Append(stray), S_OK);
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(QORMfProceduralServices::CompareFeature(features_[0], stray), 0);
   EXPECT_TRUE(recorder.Has(9102));  // neither outermost tool lies in a part

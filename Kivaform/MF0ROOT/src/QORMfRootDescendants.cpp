@@ -31,7 +31,7 @@ QOR_REGISTER(QORMfRootDescendants)
     .Extends("MechanicalRoot", "Bloc", "Constraint", "WireframeFeature", "Geometrical2DWireFrame",
              "Geometrical3DWireFrame", "GeometricalSubElement", "FeatureAXIS", "FeatureEXTREMITY", "FeaturePOINTONEDGE",
              "FeaturePropagation", "FeatureSuperBRep", "FeaturePLANARSUBELEMENT")
-    .Answers<QORINewDescendants>();
+    .Answers<QORIDescendants, QORINewDescendants>();
 
 namespace {
 

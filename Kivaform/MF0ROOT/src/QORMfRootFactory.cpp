@@ -294,7 +294,12 @@ HRESULT QORMfRootFactory::CreateToolBox(const QORUnicodeString& name, const QORI
   const auto startUp = FindStartUp(QORISpecObject::InterfaceName(), kToolBox, kToolBox, Container());
   toolBox = startUp ? startUp->Instanciate(name, Container(), 0) : QORISpecObject_var();
   if (!toolBox) return E_FAIL;
-  children->Append(toolBox);
+  // A box that its father's rules refuse is not left behind, and that is no success.
+  if (FAILED(children->Append(toolBox))) {
+    if (const auto life = As<LifeCycleObject>(toolBox)) life->remove(0);
+    toolBox = QORISpecObject_var();
+    return E_FAIL;
+  }
   return S_OK;
 }
 

@@ -82,7 +82,8 @@ Part::Part(Part&& other) noexcept
       part_(std::move(other.part_)),
       body_(std::move(other.body_)),
       current_(std::move(other.current_)),
-      insertAfter_(std::move(other.insertAfter_)) {}
+      insertAfter_(std::move(other.insertAfter_)),
+      references_(std::move(other.references_)) {}
 
 Part& Part::operator=(Part&& other) noexcept {
   if (this == &other) return *this;
@@ -92,12 +93,14 @@ Part& Part::operator=(Part&& other) noexcept {
   body_ = std::move(other.body_);
   current_ = std::move(other.current_);
   insertAfter_ = std::move(other.insertAfter_);
+  references_ = std::move(other.references_);
   return *this;
 }
 
 Part::~Part() { Close(); }
 
 void Part::Close() {
+  references_ = {};
   insertAfter_ = {};
   current_ = {};
   body_ = {};
@@ -217,10 +220,24 @@ Feature Part::Revolution(const Sketch& sketch, double degrees, const QORMathLine
 
 Workbench::Reference Part::MakeReference(const Element& element, const QORISpecObject_var& context) {
   const QORISpecObject_var reference = NewReference(element, context);
-  // References lie beside the bodies, outside them: each follows the result of the body it refers to.
-  As<QORIDescendants>(part_)->Append(reference);
+  // References lie beside the bodies, outside them, in a geometrical set of their own: each follows the
+  // result of the body it refers to.
+  if (FAILED(As<QORIDescendants>(ReferenceSet())->Append(reference))) Refuse("the references' set refuses it");
   reference->Update(QORBaseUnknown_var());
   return Workbench::Reference(reference);
+}
+
+QORISpecObject_var Part::ReferenceSet() {
+  if (references_) return references_;
+  for (const auto& set : FeaturesOf(document_, "WFSTool"))
+    if (set->GetName().ConvertToChar() == "References") return references_ = set;
+  const QORIContainer_var container = ContainerOf(document_);
+  const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), "Open_body", "WFSTool", container);
+  if (!startUp) Refuse("no start-up of geometrical sets");
+  references_ = startUp->Instanciate(QORUnicodeString("References"), container, 0);
+  if (!references_ || FAILED(As<QORIDescendants>(part_)->Append(references_)))
+    Refuse("the part refuses the references' set");
+  return references_;
 }
 
 QORISpecObject_var Part::NewReference(const Element& element, const QORISpecObject_var& context) {
