@@ -131,7 +131,6 @@ bool QORMfBRep::IsSelectionCompatible(const QORIBRepAccess_var&) {
   NotYet(L"QORMfBRep::IsSelectionCompatible", __LINE__);
 }
 bool QORMfBRep::IsSupportOnShapeInOut() { NotYet(L"QORMfBRep::IsSupportOnShapeInOut", __LINE__); }
-void QORMfBRep::remove(int mode) { QORMfGeom::remove(mode); }
 
 // Geometric reroute: no recovery is tried.
 int QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute(int&, QORError*&, QORBrpScope*, QORSoftwareConfiguration*&,

@@ -182,8 +182,10 @@ TEST_F(BRepSubElements, AnEdgeAccessGivesAnIntersectionEdgeWhoseTypeTheModeDecid
     EXPECT_EQ(RaisedBy([&] { factory->CreateMfIntersectionEdge(made, edge, mode, support); }).errorClass, "");
     if (made) {
       EXPECT_EQ(made->GetBRepType(), brepType) << mode;
-      EXPECT_EQ(made->GetBRepVersion(), MFBRepVersion_CURRENT) << mode;
-      EXPECT_EQ(Count(), before + 1) << mode;
+      // The part keeps no configuration level for the new edge: its version is read from its flag word.
+      EXPECT_EQ(made->GetBRepVersion(), MFBRepVersion_KVL3_SP2) << mode;
+      // The edge and its label.
+      EXPECT_EQ(Count(), before + 2) << mode;
     } else {
       EXPECT_EQ(Count(), before) << mode;
     }

@@ -227,6 +227,17 @@ QORISpecObject_var QORMfBRep::GetSpecLabel() {
   return label;
 }
 
+void QORMfBRep::remove(int mode) {
+  // The label was made for this feature alone: it leaves the container with it.
+  QORISpecObject_var label;
+  if (const auto access = As<QORISpecAttrAccess>(this)) {
+    const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementLabel(access);
+    if (key && access->TestAttributeValue(key)) label = access->GetSpecObject(key);
+  }
+  QORMfGeom::remove(mode);
+  if (const auto lifeCycle = As<LifeCycleObject>(label)) lifeCycle->remove(mode);
+}
+
 QORBaseUnknown_var QORMfBRep::GetSuperBRepFeature() {
   const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSuperBRep(access);
