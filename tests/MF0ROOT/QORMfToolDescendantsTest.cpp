@@ -10,6 +10,7 @@
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -24,6 +25,16 @@ class PlugTestShape : public QORMfShapeBodyImpl, public QORMfInOutPlugsImpl {
   QOR_CLASS(PlugTestShape);
 };
 
+/// A surface with plugs, which a body does not hold.
+class PlugTestSurface : public QORMfShapeBodyImpl, public QORMfInOutPlugsImpl, public QORIMf3DBehavior {
+  QOR_CLASS(PlugTestSurface);
+
+ public:
+  HRESULT IsASolid() override { return E_FAIL; }
+  HRESULT IsAShape() override { return S_OK; }
+  HRESULT IsADatum() override { return E_FAIL; }
+};
+
 /// A shape feature that gives no plugs.
 class PlugTestBare : public QORMfShapeBodyImpl {
   QOR_CLASS(PlugTestBare);
@@ -32,9 +43,14 @@ class PlugTestBare : public QORMfShapeBodyImpl {
 }  // namespace
 
 QOR_DECLARE_STARTUPS(ToolDescendantsTests, {"PlugShapeFtr", "", "", MfShapeFeature, {}},
-                     {"PlugBareFtr", "", "", MfShapeFeature, {}}, {"PlugNoteFtr", "", "", MfMechanicalFeature, {}});
+                     {"PlugBareFtr", "", "", MfShapeFeature, {}}, {"PlugNoteFtr", "", "", MfMechanicalFeature, {}},
+                     {"PlugSurfaceFtr", "", "", MfShapeFeature, {}});
 QOR_REGISTER(PlugTestShape).Kind(2).Extends("PlugShapeFtr").Answers<QORIShapeFeatureBody, QORIShapeInOutPlugs>();
 QOR_REGISTER(PlugTestBare).Kind(2).Extends("PlugBareFtr").Answers<QORIShapeFeatureBody>();
+QOR_REGISTER(PlugTestSurface)
+    .Kind(2)
+    .Extends("PlugSurfaceFtr")
+    .Answers<QORIShapeFeatureBody, QORIShapeInOutPlugs, QORIMf3DBehavior>();
 
 namespace {
 
@@ -113,6 +129,67 @@ TEST_F(ToolPlugs, InputsReferToTheBodyAttributesOfTheSameNameOnly) {
   ASSERT_EQ(body_->AddAttribute(MaResultIN, QORAttr::Specobject, QORAttr::In), S_OK);
   Plugs()->ConnectInputPlugs(first);
   EXPECT_TRUE(Refers(first->GetAttribute(MaResultIN), body_->GetAttribute(MaResultIN)));
+}
+
+// A chain of two shape features: the second takes the first one's result in, as a body's chain does.
+class ToolChain : public ToolPlugs {
+ protected:
+  void SetUp() override {
+    ToolPlugs::SetUp();
+    ASSERT_EQ(body_->AddAttribute(MaResultIN, QORAttr::Specobject, QORAttr::In), S_OK);
+    first_ = Child("PlugShapeFtr", L"First");
+    second_ = Make("PlugShapeFtr", L"Second");
+    ASSERT_EQ(second_->GetAttribute(MaResultIN)->SetAttribute(first_->GetAttribute(MaResultOUT).Get(), 0), S_OK);
+    ASSERT_EQ(As<QORIDescendants>(body_)->Append(second_), S_OK);
+  }
+  QORISpecAttribute_var Out(const QORISpecObject_var& feature) { return feature->GetAttribute(MaResultOUT); }
+  QORISpecAttribute_var In(const QORISpecObject_var& feature) { return feature->GetAttribute(MaResultIN); }
+
+  QORISpecObject_var first_, second_;
+};
+
+TEST_F(ToolChain, InsertionsWireTheBodyToTheEndsOfItsChain) {
+  EXPECT_TRUE(Refers(body_->GetAttribute(MaResultOUT), Out(second_))) << "the result moves to the new last";
+  EXPECT_TRUE(Refers(In(first_), body_->GetAttribute(MaResultIN))) << "the first takes the body's input";
+  EXPECT_TRUE(Refers(In(second_), Out(first_))) << "a feature with a previous shape keeps its input";
+}
+
+TEST_F(ToolChain, TheNeighbourOfARemovedEndTakesItsPlace) {
+  ASSERT_EQ(As<QORIDescendants>(body_)->RemoveChild(second_), S_OK);
+  EXPECT_TRUE(Refers(body_->GetAttribute(MaResultOUT), Out(first_)));
+
+  ASSERT_EQ(As<QORIDescendants>(body_)->Append(second_), S_OK);
+  ASSERT_EQ(As<QORIDescendants>(body_)->RemoveChild(first_), S_OK);
+  EXPECT_TRUE(Refers(In(second_), body_->GetAttribute(MaResultIN)));
+  EXPECT_TRUE(Refers(body_->GetAttribute(MaResultOUT), Out(second_)));
+}
+
+TEST_F(ToolPlugs, AChildThatTheBodyRefusesIsNotWired) {
+  ASSERT_EQ(body_->AddAttribute(MaResultIN, QORAttr::Specobject, QORAttr::In), S_OK);
+  const auto surface = Make("PlugSurfaceFtr", L"Surface");
+  const auto children = As<QORIDescendants>(body_);
+  EXPECT_EQ(children->Append(surface), E_FAIL);
+  EXPECT_EQ(children->AddChild(surface, 2), E_FAIL);
+  EXPECT_EQ(children->Prepend(surface), E_FAIL);
+  EXPECT_EQ(children->GetNumberOfChildren(), 0);
+  EXPECT_FALSE(body_->GetAttribute(MaResultOUT)->IsValuated(0));
+  EXPECT_FALSE(surface->GetAttribute(MaResultIN)->IsValuated(0));
+}
+
+TEST_F(ToolPlugs, InsertionsAtAPositionWireAShapeFeatureAtAnEnd) {
+  ASSERT_EQ(body_->AddAttribute(MaResultIN, QORAttr::Specobject, QORAttr::In), S_OK);
+  const auto note = Child("PlugNoteFtr", L"Note");
+  const auto shape = Make("PlugShapeFtr", L"Shape");
+  ASSERT_EQ(As<QORIDescendants>(body_)->AddChild(shape, 2), S_OK);
+  EXPECT_TRUE(Refers(body_->GetAttribute(MaResultOUT), shape->GetAttribute(MaResultOUT)));
+  EXPECT_TRUE(Refers(shape->GetAttribute(MaResultIN), body_->GetAttribute(MaResultIN)));
+  const auto before = Make("PlugShapeFtr", L"Before");
+  ASSERT_EQ(As<QORIDescendants>(body_)->Prepend(before), S_OK);
+  EXPECT_TRUE(Refers(before->GetAttribute(MaResultIN), body_->GetAttribute(MaResultIN)));
+  EXPECT_TRUE(Refers(body_->GetAttribute(MaResultOUT), shape->GetAttribute(MaResultOUT)))
+      << "prepending wires inputs only";
+  EXPECT_EQ(As<QORIDescendants>(body_)->GetChildAtPosition(1), before);
+  EXPECT_EQ(note->GetFather(), body_);
 }
 
 TEST_F(ToolPlugs, AHybridBodyWiresNothing) {

@@ -6,18 +6,90 @@
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 
-QOR_REGISTER(QORMfToolDescendants).Kind(2).Extends("MechanicalTool").Answers<QORIMfTool>();
+QOR_REGISTER(QORMfToolDescendants)
+    .Kind(2)
+    .Base("QORMfRootDescendants")
+    .Extends("MechanicalTool")
+    .Answers<QORIDescendants, QORINewDescendants, QORIMfTool>();
 
 namespace {
 
 /// The mode of `IAmModified` that asks for the body to be shown again.
 constexpr int ShowAgain = 1;
+constexpr const char* kFeatureList = "_FtrList";
 
 bool IsShapeFeature(const QORISpecObject_var& child) { return static_cast<bool>(As<QORIShapeFeatureBody>(child)); }
+
+QORISpecObject_var PreviousShape(const QORISpecObject_var& child) {
+  const auto shape = As<QORIShapeFeatureBody>(child);
+  return shape ? As<QORISpecObject>(shape->GetPreviousShape()) : QORISpecObject_var();
+}
+QORISpecObject_var NextShape(const QORISpecObject_var& child) {
+  const auto shape = As<QORIShapeFeatureBody>(child);
+  return shape ? As<QORISpecObject>(shape->GetNextShape()) : QORISpecObject_var();
+}
 
 }  // namespace
 
 QORISpecObject_var QORMfToolDescendants::Body() { return As<QORISpecObject>(Identity()); }
+
+/// Whether an insertion left the child among this body's children: a refused one wires nothing.
+bool QORMfToolDescendants::IsStoredHere(HRESULT inserted, const QORISpecObject_var& child) {
+  if (inserted != S_OK || !child) return false;
+  const auto father = child->GetFather();
+  return father && father->Identity() == Identity();
+}
+
+// Insertions on the default family go through the family by name, so that the plugs follow.
+
+HRESULT QORMfToolDescendants::Append(const QORISpecObject_var& child) {
+  return Append(child, QORUnicodeString(kFeatureList));
+}
+HRESULT QORMfToolDescendants::Prepend(const QORISpecObject_var& child) {
+  return Prepend(child, QORUnicodeString(kFeatureList));
+}
+HRESULT QORMfToolDescendants::AddChild(const QORISpecObject_var& child, int position) {
+  return AddChild(child, position, QORUnicodeString(kFeatureList));
+}
+
+HRESULT QORMfToolDescendants::Append(const QORISpecObject_var& child, const QORUnicodeString& family) {
+  const HRESULT inserted = QORMfRootDescendants::Append(child, family);
+  if (!IsStoredHere(inserted, child)) return inserted;
+  ConnectOutputPlugs(child);
+  if (IsShapeFeature(child) && !PreviousShape(child)) ConnectInputPlugs(child);
+  return inserted;
+}
+
+HRESULT QORMfToolDescendants::Prepend(const QORISpecObject_var& child, const QORUnicodeString& family) {
+  const HRESULT inserted = QORMfRootDescendants::Prepend(child, family);
+  if (IsStoredHere(inserted, child) && IsShapeFeature(child)) ConnectInputPlugs(child);
+  return inserted;
+}
+
+HRESULT QORMfToolDescendants::AddChild(const QORISpecObject_var& child, int position, const QORUnicodeString& family) {
+  const HRESULT inserted = QORMfRootDescendants::AddChild(child, position, family);
+  if (!IsStoredHere(inserted, child) || !IsShapeFeature(child)) return inserted;
+  if (!NextShape(child)) ConnectOutputPlugs(child);
+  if (!PreviousShape(child)) ConnectInputPlugs(child);
+  return inserted;
+}
+
+/// The neighbours of a shape feature that leaves take over the ends of the chain it held.
+HRESULT QORMfToolDescendants::RemoveChild(const QORISpecObject_var& child) {
+  const bool shape = IsShapeFeature(child);
+  const auto previous = shape ? PreviousShape(child) : QORISpecObject_var();
+  const auto next = shape ? NextShape(child) : QORISpecObject_var();
+  const HRESULT removed = QORMfRootDescendants::RemoveChild(child);
+  if (shape && !next && previous) ConnectOutputPlugs(previous);
+  if (shape && !previous && next) ConnectInputPlugs(next);
+  return removed;
+}
+
+HRESULT QORMfToolDescendants::SetPosition(const QORISpecObject_var& child, int position) {
+  const HRESULT moved = QORMfRootDescendants::SetPosition(child, position);
+  ConnectLastShape();
+  return moved;
+}
 
 void QORMfToolDescendants::ConnectLastShape() {
   const auto body = Body();
