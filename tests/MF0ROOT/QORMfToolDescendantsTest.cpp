@@ -5,6 +5,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORINewDescendants.h"
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
@@ -170,7 +171,7 @@ TEST_F(ToolPlugs, AChildThatTheBodyRefusesIsNotWired) {
   const auto children = As<QORIDescendants>(body_);
   EXPECT_EQ(children->Append(surface), E_FAIL);
   EXPECT_EQ(children->AddChild(surface, 2), E_FAIL);
-  EXPECT_EQ(children->Prepend(surface), E_FAIL);
+  EXPECT_EQ(As<QORINewDescendants>(body_)->Prepend(surface), E_FAIL);
   EXPECT_EQ(children->GetNumberOfChildren(), 0);
   EXPECT_FALSE(body_->GetAttribute(MaResultOUT)->IsValuated(0));
   EXPECT_FALSE(surface->GetAttribute(MaResultIN)->IsValuated(0));
@@ -184,7 +185,7 @@ TEST_F(ToolPlugs, InsertionsAtAPositionWireAShapeFeatureAtAnEnd) {
   EXPECT_TRUE(Refers(body_->GetAttribute(MaResultOUT), shape->GetAttribute(MaResultOUT)));
   EXPECT_TRUE(Refers(shape->GetAttribute(MaResultIN), body_->GetAttribute(MaResultIN)));
   const auto before = Make("PlugShapeFtr", L"Before");
-  ASSERT_EQ(As<QORIDescendants>(body_)->Prepend(before), S_OK);
+  ASSERT_EQ(As<QORINewDescendants>(body_)->Prepend(before), S_OK);
   EXPECT_TRUE(Refers(before->GetAttribute(MaResultIN), body_->GetAttribute(MaResultIN)));
   EXPECT_TRUE(Refers(body_->GetAttribute(MaResultOUT), shape->GetAttribute(MaResultOUT)))
       << "prepending wires inputs only";
