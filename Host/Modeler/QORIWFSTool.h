@@ -1,12 +1,17 @@
 #pragma once
 // A geometrical set: a set of wireframe and surface features, ordered or not, public or private.
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 class QORIWFSTool : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIWFSTool);
 
  public:
+  /// Appends the set's 3D elements that depend on nothing.
+  virtual HRESULT ListElementsWithoutParents(QORListValQORISpecObject_var& elements) = 0;
+  /// Appends the set's 3D elements that nothing depends on.
+  virtual HRESULT ListElementsWithoutChildren(QORListValQORISpecObject_var& elements) = 0;
   /// Stores the privacy: 0 public, 2 the second private mode, any other value private.
   virtual HRESULT SetPrivate(int mode) = 0;
   /// The stored privacy; S_OK only when the set is private.

@@ -22,5 +22,7 @@ class QORIZVNotifier : public virtual QORBaseUnknown {
   virtual HRESULT IChangeCurrent(QORBaseUnknown* previous, QORBaseUnknown* current) = 0;
   /// A child moved inside its family.
   virtual HRESULT IChangeComponent(QORBaseUnknown* child) = 0;
+  /// The body's status changed; for a geometrical set, 1 when it became unordered, 0 when ordered.
+  virtual HRESULT IChangeBodyStatus(int status) = 0;
 };
 using QORIZVNotifier_var = QORHandle<QORIZVNotifier>;

@@ -100,6 +100,8 @@ class AggTestCountedSet : public QORIWFSTool {
 
  public:
   static inline int reads = 0;
+  HRESULT ListElementsWithoutParents(QORListValQORISpecObject_var&) override { return S_OK; }
+  HRESULT ListElementsWithoutChildren(QORListValQORISpecObject_var&) override { return S_OK; }
   HRESULT SetPrivate(int) override { return E_NOTIMPL; }
   HRESULT GetPrivate(int& mode) override {
     mode = 0;

@@ -71,6 +71,7 @@ class TestNotifier : public QORIZVNotifier {
   HRESULT IAmCreated() override { return S_OK; }
   HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
   HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
+  HRESULT IChangeBodyStatus(int) override { return S_OK; }
 
  private:
   HRESULT Note(const std::string& what) {

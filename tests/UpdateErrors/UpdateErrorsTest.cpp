@@ -40,6 +40,7 @@ class TestErrorStatusNotifier : public QORIZVNotifier {
   HRESULT IAmCreated() override { return S_OK; }
   HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
   HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
+  HRESULT IChangeBodyStatus(int) override { return S_OK; }
 };
 
 class UpdateErrors : public ::testing::Test {

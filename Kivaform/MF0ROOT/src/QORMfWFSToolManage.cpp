@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Modeler/QORI3DGeometricalElement.h"
+#include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORIZviAggregationRules.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0GEOM/QORMfFeatureServices.h"
@@ -20,6 +23,8 @@ constexpr int Unordered = 0, Ordered = 1;
 constexpr int SecondPrivateMode = 2;
 /// The request of SetType to read the stored type again.
 constexpr int Refresh = -1;
+/// The body statuses that a change of type notifies.
+constexpr int BecameUnordered = 1, BecameOrdered = 0;
 
 HRESULT StoreType(const QORISpecObject_var& set, const QORISpecAttrAccess_var& access, int type) {
   auto key = access->GetAttrKey(TypeAttribute);
@@ -99,7 +104,9 @@ HRESULT QORMfWFSToolManage::SetType(int type) {
   const auto access = As<QORISpecAttrAccess>(Identity());
   if (!set || !access) return E_FAIL;
   StoreType(set, access, newType);
-  if (type == Unordered || type == Ordered) return CheckedUnderFather(type);
+  if ((type == Unordered || type == Ordered) && FAILED(CheckedUnderFather(type))) return E_FAIL;
+  if (const auto notifier = As<QORIZVNotifier>(Identity()))
+    notifier->IChangeBodyStatus(newType == Unordered ? BecameUnordered : BecameOrdered);
   return S_OK;
 }
 
@@ -117,4 +124,25 @@ HRESULT QORMfWFSToolManage::CheckedUnderFather(int requested) {
   StoreType(set, As<QORISpecAttrAccess>(Identity()), former);
   type_ = static_cast<std::int16_t>(former);
   return E_FAIL;
+}
+
+HRESULT QORMfWFSToolManage::ListElementsWithoutParents(QORListValQORISpecObject_var& elements) {
+  ListElementsAnswering(&QORIStructureAnalyse::AnalyseDirectParents, elements);
+  return S_OK;
+}
+
+HRESULT QORMfWFSToolManage::ListElementsWithoutChildren(QORListValQORISpecObject_var& elements) {
+  ListElementsAnswering(&QORIStructureAnalyse::AnalyseDirectChildren, elements);
+  return S_OK;
+}
+
+void QORMfWFSToolManage::ListElementsAnswering(Query query, QORListValQORISpecObject_var& elements) {
+  const auto children = As<QORIDescendants>(Identity());
+  if (!children) return;
+  for (const auto& child : children->GetDirectChildren(QORI3DGeometricalElement::InterfaceName())) {
+    const auto analysis = As<QORIStructureAnalyse>(child);
+    QORListValQORBaseUnknown_var related;
+    if (analysis) (analysis.Get()->*query)(QORISpecObject::InterfaceName(), related);
+    if (related.IsEmpty()) elements.Append(child);
+  }
 }
