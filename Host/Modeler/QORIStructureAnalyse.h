@@ -1,6 +1,7 @@
 #pragma once
 // The dependencies of a feature: the features it uses (parents) and those that use it (children).
 
+#include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 
 class QORIStructureAnalyse : public virtual QORBaseUnknown {

@@ -1,4 +1,5 @@
-// The type and privacy of geometrical sets, and the father's say in a change of type.
+// The type and privacy of geometrical sets, the father's say in a change of type, the markers of their kind
+// and the listings of their 3D elements.
 
 #include <gtest/gtest.h>
 
@@ -6,9 +7,55 @@
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIStructureAnalyse.h"
 #include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/QORIZviGeometricalSet.h"
+#include "Host/Modeler/QORIZviNonOrderedGeometricalSet.h"
+#include "Host/Modeler/QORIZviOrderedGeometricalSet.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+namespace {
+
+/// The structure of a test element: its parent is what its "Input" refers to, its children the elements
+/// of its set whose "Input" refers to it.
+class ListTestAnalysis : public QORIStructureAnalyse {
+  QOR_CLASS(ListTestAnalysis);
+
+ public:
+  void AnalyseParents(const char* name, QORListValQORBaseUnknown_var& parents) override {
+    AnalyseDirectParents(name, parents);
+  }
+  void AnalyseDirectParents(const char*, QORListValQORBaseUnknown_var& parents) override {
+    if (const auto input = InputOf(Self())) parents.Append(QORBaseUnknown_var(input.Get()));
+  }
+  void AnalyseChildren(const char* name, QORListValQORBaseUnknown_var& children) override {
+    AnalyseDirectChildren(name, children);
+  }
+  void AnalyseDirectChildren(const char*, QORListValQORBaseUnknown_var& children) override {
+    const auto self = Self();
+    const auto father = As<QORIDescendants>(self->GetFather());
+    if (!father) return;
+    for (const auto& other : father->GetDirectChildren(QORISpecObject::InterfaceName()))
+      if (InputOf(other) == self) children.Append(QORBaseUnknown_var(other.Get()));
+  }
+
+ private:
+  QORISpecObject_var Self() { return As<QORISpecObject>(Identity()); }
+  static QORISpecObject_var InputOf(const QORISpecObject_var& element) {
+    const auto input = element ? element->GetAttribute("Input") : QORISpecAttribute_var();
+    return input && input->IsValuated(0) ? As<QORISpecObject>(input->GetObject(0)) : QORISpecObject_var();
+  }
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(WFSToolListingTests,
+                     {"ListElement", "", "", "GeometricalElement3D", {{"Input", QORAttr::Specobject, 0, QORAttr::In}}},
+                     {"ListNote", "", "", MfMechanicalFeature, {}});
+QOR_REGISTER(ListTestAnalysis).Kind(2).Extends("ListElement").Answers<QORIStructureAnalyse>();
 
 namespace {
 
@@ -17,10 +64,10 @@ class WFSToolManage : public ::testing::Test {
   void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
   void TearDown() override { QORDocumentServices::Close(document_); }
 
-  QORISpecObject_var Make(const char* startUp, const char* catalog) {
+  QORISpecObject_var Make(const char* startUp, const char* catalog, const wchar_t* name = L"Set") {
     const auto container = As<QORIContainer>(document_->Container("QORPrtCont"));
     const auto found = FindStartUp(QORISpecObject::InterfaceName(), startUp, catalog, container);
-    return found ? found->Instanciate(L"Set", container, 0) : QORISpecObject_var();
+    return found ? found->Instanciate(name, container, 0) : QORISpecObject_var();
   }
   QORISpecObject_var GeometricalSet() { return Make("Open_body", "WFSTool"); }
   static long Stored(const QORISpecObject_var& set, const char* name) {
@@ -89,6 +136,41 @@ TEST_F(WFSToolManage, ARefreshReadsTheStoredTypeAgain) {
   EXPECT_EQ(tool->SetType(-1), S_OK);
   EXPECT_EQ(tool->GetType(type), S_OK);
   EXPECT_EQ(type, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WFSToolManage, ASetAnswersTheMarkerOfItsType) {
+  const auto set = GeometricalSet();
+  EXPECT_TRUE(As<QORIZviGeometricalSet>(set));
+  EXPECT_TRUE(As<QORIZviNonOrderedGeometricalSet>(set));
+  EXPECT_FALSE(As<QORIZviOrderedGeometricalSet>(set));
+  ASSERT_EQ(As<QORIWFSTool>(set)->SetType(1), S_OK);
+  EXPECT_TRUE(As<QORIZviGeometricalSet>(set));
+  EXPECT_FALSE(As<QORIZviNonOrderedGeometricalSet>(set));
+  EXPECT_TRUE(As<QORIZviOrderedGeometricalSet>(set));
+  EXPECT_FALSE(As<QORIZviGeometricalSet>(Make("HybridBody", "HybridBody"))) << "a hybrid body is no geometrical set";
+}
+
+TEST_F(WFSToolManage, TheListingsGiveTheElementsWithoutParentsOrWithoutChildren) {
+  const auto set = GeometricalSet();
+  const auto first = Make("ListElement", "ListElement", L"First");
+  const auto second = Make("ListElement", "ListElement", L"Second");
+  const auto third = Make("ListElement", "ListElement", L"Third");
+  const auto note = Make("ListNote", "ListNote", L"Note");
+  ASSERT_EQ(second->GetAttribute("Input")->SetObject(first.Get(), 0), S_OK);
+  for (const auto& child : {first, second, note, third}) ASSERT_EQ(As<QORIDescendants>(set)->Append(child), S_OK);
+  const auto tool = As<QORIWFSTool>(set);
+  QORListValQORISpecObject_var roots, leaves;
+  EXPECT_EQ(tool->ListElementsWithoutParents(roots), S_OK);
+  EXPECT_EQ(tool->ListElementsWithoutChildren(leaves), S_OK);
+  EXPECT_EQ(roots, (QORListValQORISpecObject_var{first, third})) << "3D elements only, in the set's order";
+  EXPECT_EQ(leaves, (QORListValQORISpecObject_var{second, third}));
+  QORListValQORISpecObject_var appended{note};
+  tool->ListElementsWithoutParents(appended);
+  EXPECT_EQ(appended.Size(), 3) << "the list is appended to";
 }
 
 }  // namespace
