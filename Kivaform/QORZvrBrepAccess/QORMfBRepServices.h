@@ -9,6 +9,10 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Runtime/QORList.h"
 
 class QORBrpGraph;
@@ -82,6 +86,38 @@ class QORMfBRepServices {
                                        const QORUnicodeString& name, const QORUnicodeString& value);
   static int PutStringAttributeOnNodes(const QORISpecObject_var& spec, const QORListValQORBaseUnknown_var& cells,
                                        const QORUnicodeString& name, const QORUnicodeString& value);
+  ///@}
+  /// The classes of feature that `GetFeatureType` tells apart.
+  enum QORMfTypeFtr {
+    MfTypeUnclassified = 0,
+    MfTypeSolid = 1,
+    MfTypeVolume = 2,
+    MfTypePlane = 3,
+    MfTypeSurface = 4,
+    MfTypeLine = 5,
+    MfTypeCircle = 6,
+    MfTypeCurve = 7,
+    MfTypePoint = 8
+  };
+  /// The topological dimension of an access, a B-rep feature or the body of a geometrical element; -1 else.
+  static short GetDimension(const QORBaseUnknown_var& element);
+  /// The class of a feature: a solid, a kind of geometry, or the kind of its body's lowest cells.
+  static void GetFeatureType(const QORBaseUnknown_var& object, QORMfTypeFtr& type);
+  /// True for a B-rep feature and for the naming locations inside one.
+  static bool IsInsideBRepFeature(QORISpecObject* spec);
+  /// The cells that the access designates in the result of the feature (its own scope for none), with
+  /// their orientations; the number of cells.
+  static int GetCells(const QORIBRepAccess_var& access, const QORISpecObject_var& feature, QORListValQORCell_var& cells,
+                      QORRawCollint& orientations, QORMfBRepType type);
+  /// @name Operations of a B-rep feature's private interface: E_FAIL for a null handle or one that does
+  /// not answer it, S_OK otherwise.
+  ///@{
+  static HRESULT ForbidAllowGeomReroute(const QORIMfBRep_var& feature);
+  static HRESULT SuspendAllowGeomReroute(const QORIMfBRep_var& feature);
+  static HRESULT InvertFeatureBrep(const QORIMfBRep_var& feature);
+  static HRESULT GetFeatureBrepInverseMode(const QORIMfBRep_var& feature, QORMfBRepInverseMode& mode);
+  /// What the private interface's upgrade answers.
+  static HRESULT UpgradeBRepVersion(QORIMfBRep_var& feature);
   ///@}
   /// The feature of the number in the naming context, looked up as the mode (a `ZV_FindFeatureMode`) says;
   /// null when there is none.
