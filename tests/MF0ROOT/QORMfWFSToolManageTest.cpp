@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORIDescendants.h"
@@ -11,6 +13,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIStructureAnalyse.h"
 #include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORIZviGeometricalSet.h"
 #include "Host/Modeler/QORIZviNonOrderedGeometricalSet.h"
 #include "Host/Modeler/QORIZviOrderedGeometricalSet.h"
@@ -50,7 +53,31 @@ class ListTestAnalysis : public QORIStructureAnalyse {
   }
 };
 
+/// Records the body statuses that a set is told of.
+class StatusTestNotifier : public QORIZVNotifier {
+  QOR_CLASS(StatusTestNotifier);
+
+ public:
+  static inline std::vector<int> statuses;
+  HRESULT IChangeErrorStatus(int) override { return S_OK; }
+  HRESULT IRemove(QORBaseUnknown*) override { return S_OK; }
+  HRESULT IAppend(QORBaseUnknown*) override { return S_OK; }
+  HRESULT IAmUnderConstruction() override { return S_OK; }
+  HRESULT IAmModified(int) override { return S_OK; }
+  HRESULT IAmCreated() override { return S_OK; }
+  HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
+  HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
+  HRESULT IChangeBodyStatus(int status) override {
+    statuses.push_back(status);
+    return S_OK;
+  }
+};
+
 }  // namespace
+
+QOR_DECLARE_STARTUPS(WFSToolNotifiedSets,
+                     {"NotifiedSet", "", "", "WFSTool", {{"_Type", QORAttr::Integer, 0, QORAttr::Neutral}}});
+QOR_REGISTER(StatusTestNotifier).Kind(2).Extends("NotifiedSet").Answers<QORIZVNotifier>();
 
 QOR_DECLARE_STARTUPS(WFSToolListingTests,
                      {"ListElement", "", "", "GeometricalElement3D", {{"Input", QORAttr::Specobject, 0, QORAttr::In}}},
@@ -171,6 +198,20 @@ TEST_F(WFSToolManage, TheListingsGiveTheElementsWithoutParentsOrWithoutChildren)
   QORListValQORISpecObject_var appended{note};
   tool->ListElementsWithoutParents(appended);
   EXPECT_EQ(appended.Size(), 3) << "the list is appended to";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WFSToolManage, AChangeOfTypeTellsTheNotifierWhetherTheSetIsNowUnordered) {
+  const auto tool = As<QORIWFSTool>(Make("NotifiedSet", "NotifiedSet"));
+  ASSERT_TRUE(tool);
+  StatusTestNotifier::statuses.clear();
+  EXPECT_EQ(tool->SetType(1), S_OK);
+  EXPECT_EQ(tool->SetType(1), S_OK) << "the cached type: nothing to tell";
+  EXPECT_EQ(tool->SetType(0), S_OK);
+  EXPECT_EQ(StatusTestNotifier::statuses, (std::vector<int>{0, 1}));
 }
 
 }  // namespace
