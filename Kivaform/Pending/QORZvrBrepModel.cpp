@@ -46,6 +46,73 @@ unsigned char QORMfProceduralServices::HasResultInOutBehavior(const QORISpecObje
 // No feature answers a move yet, so none is moved.
 void QORMfApplyMove(const QORBaseUnknown_var&, const QORMathTransformation&) {}
 
+namespace {
+[[noreturn]] void LabelsNotYet(const wchar_t* name, int line) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
+}
+}  // namespace
+
+void QOREtiquetteServices::BuildPrismEtiquette(const QORISpecObject_var&, int, const QORUnicodeString&,
+                                               QORUnicodeString&, int) {
+  LabelsNotYet(L"QOREtiquetteServices::BuildPrismEtiquette", __LINE__);
+}
+QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabel(const QORISpecObject_var&, const QORUnicodeString&,
+                                                             const QORISpecObject_var&, int) {
+  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabel", __LINE__);
+}
+QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabel(const QORISpecObject_var&, const QORUnicodeString&, int) {
+  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabel", __LINE__);
+}
+QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabel(const QORISpecObject_var&, const QORUnicodeString&,
+                                                             const QORISpecObject_var&, const QORISpecObject_var&,
+                                                             int) {
+  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabel", __LINE__);
+}
+QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabel(const QORISpecObject_var&, const QORUnicodeString&,
+                                                             const QORISpecObject_var&, const QORISpecObject_var&,
+                                                             const QORUnicodeString&, const QORISpecObject_var&, int) {
+  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabel", __LINE__);
+}
+QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabel(const QORListValQORISpecObject_var&,
+                                                             const QORListValQORUnicodeString&,
+                                                             const QORListValQORISpecObject_var&, int& dimension, int) {
+  dimension = -1;
+  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabel", __LINE__);
+}
+QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextual(const QORISpecObject_var&,
+                                                                       const QORUnicodeString&, const QORUnicodeString&,
+                                                                       int) {
+  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabelContextual", __LINE__);
+}
+QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextual(const QORISpecObject_var&,
+                                                                       const QORUnicodeString&, int) {
+  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabelContextual", __LINE__);
+}
+QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextualFaceFace(const QORISpecObject_var&,
+                                                                               const QORUnicodeString&,
+                                                                               const QORUnicodeString&, int) {
+  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabelContextualFaceFace", __LINE__);
+}
+QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt(const QORISpecObject_var&,
+                                                                             const QORUnicodeString&,
+                                                                             const QORUnicodeString&,
+                                                                             const QORUnicodeString&, int) {
+  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt", __LINE__);
+}
+
+QORISpecObject_var QORMfProceduralServices::GetInitialFeature(const QORISpecObject_var&, const QORISpecObject_var&) {
+  LabelsNotYet(L"QORMfProceduralServices::GetInitialFeature", __LINE__);
+}
+QORISpecObject_var QORMfProceduralServices::GetInitialFeature(const QORListValQORISpecObject_var&) {
+  LabelsNotYet(L"QORMfProceduralServices::GetInitialFeature", __LINE__);
+}
+QORISpecObject_var QORMfProceduralServices::GetLastFeature(const QORListValQORISpecObject_var&) {
+  LabelsNotYet(L"QORMfProceduralServices::GetLastFeature", __LINE__);
+}
+
+// Without the sketch's users recorded, no feature is found to use it.
+QORISpecObject_var QORMfBRepUtils::GetFirstEmpreinte(const QORISpecObject_var&) { return {}; }
+
 int QOREtiquetteServices::SyntaxeFsur(const QORISpecObject_var&, const QORUnicodeString&) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"QOREtiquetteServices::SyntaxeFsur"));
@@ -158,143 +225,6 @@ namespace {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
 }
 }  // namespace
-
-void QORMfBRepFactory::CreateMfFsurFromPrismKeyword(QORIMfFsur_var& created, const QORISpecObject_var&,
-                                                    const QORUnicodeString&, const QORUnicodeString&,
-                                                    const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFsurFromPrismKeyword", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfFsurContextual(QORIMfFsur_var& created, const QORISpecObject_var&, const QORIMfBRep_var&,
-                                              const QORUnicodeString&, const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFsurContextual", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfFsurContextualTriTgt(QORIMfFsur_var& created, const QORISpecObject_var&,
-                                                    const QORIMfBRep_var&, const QORIMfBRep_var&, const QORIMfBRep_var&,
-                                                    const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFsurContextualTriTgt", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfFsurContextualFaceFace(QORIMfFsur_var& created, const QORISpecObject_var&,
-                                                      const QORIMfBRep_var&, const QORIMfBRep_var&,
-                                                      const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFsurContextualFaceFace", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfFsurContextual(QORIMfFsur_var& created, const QORISpecObject_var&, const QORIMfBRep_var&,
-                                              const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFsurContextual", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfFsurFromProfileElements(QORIMfFsur_var& created, const QORISpecObject_var&,
-                                                       const QORUnicodeString&, const QORISpecObject_var&,
-                                                       const QORISpecObject_var&, const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFsurFromProfileElements", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfFsurFromKeyword(QORIMfFsur_var& created, const QORISpecObject_var&,
-                                               const QORUnicodeString&, const QORISpecObject_var&,
-                                               const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFsurFromKeyword", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfFsurFromProfileElement(QORIMfFsur_var& created, const QORISpecObject_var&,
-                                                      const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFsurFromProfileElement", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfFsurFromKeyword(QORIMfFsur_var& created, const QORISpecObject_var&,
-                                               const QORUnicodeString&, const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFsurFromKeyword", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfRsurContextual(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
-                                              const QORIMfBRep_var&, const QORBaseUnknown_var&,
-                                              const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfRsurContextual", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfRsurFromKeyword(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
-                                               const QORUnicodeString&, const QORISpecObject_var&,
-                                               const QORBaseUnknown_var&, const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfRsurFromKeyword", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfRsurContextual(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
-                                              const QORIMfBRep_var&, const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfRsurContextual", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfRsurFromKeyword(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
-                                               const QORUnicodeString&, const QORISpecObject_var&,
-                                               const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfRsurFromKeyword", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfRsurFromProfileElement(QORIMfRsur_var& created, const QORISpecObject_var&,
-                                                      const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfRsurFromProfileElement", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfRsurFromKeyword(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
-                                               const QORUnicodeString&, const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfRsurFromKeyword", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfFedgeFromKeywords(QORIMfFedge_var& created, const QORISpecObject_var&,
-                                                 const QORUnicodeString&, const QORISpecObject_var&,
-                                                 const QORISpecObject_var&, const QORUnicodeString&,
-                                                 const QORISpecObject_var&, const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFedgeFromKeywords", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfRedgeFromKeywords(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
-                                                 const QORUnicodeString&, const QORISpecObject_var&,
-                                                 const QORISpecObject_var&, const QORUnicodeString&,
-                                                 const QORISpecObject_var&, const QORBaseUnknown_var&,
-                                                 const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfRedgeFromKeywords", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfRedgeFromKeywords(QORIMfBRepFeature_var& created, const QORISpecObject_var&,
-                                                 const QORUnicodeString&, const QORISpecObject_var&,
-                                                 const QORISpecObject_var&, const QORUnicodeString&,
-                                                 const QORISpecObject_var&, const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfRedgeFromKeywords", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfFBRep(QORIMfBRep_var& created, const QORListValQORISpecObject_var&,
-                                     const QORListValQORUnicodeString&, const QORListValQORISpecObject_var&,
-                                     const QORBaseUnknown_var&, const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfFBRep", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfRBRep(QORIMfBRep_var& created, const QORListValQORISpecObject_var&,
-                                     const QORListValQORUnicodeString&, const QORListValQORISpecObject_var&,
-                                     const QORBaseUnknown_var&, const QORIContainer_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfRBRep", __LINE__);
-}
 
 void QORMfBRepFactory::CreateMfPointOnEdgeFromReference(QORIMfPointOnEdge_var& created, const QORIMfBRep_var&,
                                                         const QORBaseUnknown_var&) {

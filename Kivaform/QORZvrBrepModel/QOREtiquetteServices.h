@@ -3,6 +3,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Naming/QORBrpObject.h"
+#include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 
 class QOREtiquetteServices {
@@ -11,6 +12,50 @@ class QOREtiquetteServices {
 
   /// The modeler code of a face keyword for the kind of `feature`.
   static int SyntaxeFsur(const QORISpecObject_var& feature, const QORUnicodeString& keyword);
+
+  /// The face label of a prism feature for a modeler code and a generating name; untouched when the
+  /// feature is null.
+  static void BuildPrismEtiquette(const QORISpecObject_var& feature, int code, const QORUnicodeString& name,
+                                  QORUnicodeString& label, int mode);
+
+  /// @name Creation of labels: each chooses its building rule from the feature's kind and the keys.
+  ///@{
+  /// The face of a feature named by a keyword and a generating feature (none when empty).
+  static QORUnicodeString CreateGNExtendedLabel(const QORISpecObject_var& feature, const QORUnicodeString& keyword,
+                                                const QORISpecObject_var& generating, int mode);
+  static QORUnicodeString CreateGNExtendedLabel(const QORISpecObject_var& feature, const QORUnicodeString& keyword,
+                                                int mode);
+  /// The face of a sweep named by its profile and guide elements.
+  static QORUnicodeString CreateGNExtendedLabel(const QORISpecObject_var& feature, const QORUnicodeString& keyword,
+                                                const QORISpecObject_var& profile, const QORISpecObject_var& guide,
+                                                int mode);
+  /// The edge between two faces, each named by a feature, a keyword and a generating feature.
+  static QORUnicodeString CreateGNExtendedLabel(const QORISpecObject_var& feature1, const QORUnicodeString& keyword1,
+                                                const QORISpecObject_var& generating1,
+                                                const QORISpecObject_var& feature2, const QORUnicodeString& keyword2,
+                                                const QORISpecObject_var& generating2, int mode);
+  /// The face, edge or vertex the parallel lists name; the dimension says which (2, 1, 0; -1 for none).
+  static QORUnicodeString CreateGNExtendedLabel(const QORListValQORISpecObject_var& features,
+                                                const QORListValQORUnicodeString& keywords,
+                                                const QORListValQORISpecObject_var& generating, int& dimension,
+                                                int mode);
+  /// A shell face built on a support label, with or without a keyword.
+  static QORUnicodeString CreateGNExtendedLabelContextual(const QORISpecObject_var& feature,
+                                                          const QORUnicodeString& supportLabel,
+                                                          const QORUnicodeString& keyword, int mode);
+  /// The face of a dress-up feature on a support label.
+  static QORUnicodeString CreateGNExtendedLabelContextual(const QORISpecObject_var& feature,
+                                                          const QORUnicodeString& supportLabel, int mode);
+  /// A fillet or chamfer face between two faces.
+  static QORUnicodeString CreateGNExtendedLabelContextualFaceFace(const QORISpecObject_var& feature,
+                                                                  const QORUnicodeString& label1,
+                                                                  const QORUnicodeString& label2, int mode);
+  /// A fillet face tangent to three faces.
+  static QORUnicodeString CreateGNExtendedLabelContextualTriTgt(const QORISpecObject_var& feature,
+                                                                const QORUnicodeString& label1,
+                                                                const QORUnicodeString& label2,
+                                                                const QORUnicodeString& label3, int mode);
+  ///@}
   /// The keyword of the node for the kind of `feature`; raises for a null feature or node.
   static QORUnicodeString GetKey(const QORISpecObject_var& feature, const QORBrpObject* node);
 };

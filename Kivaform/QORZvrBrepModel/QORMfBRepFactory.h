@@ -291,6 +291,9 @@ class QORMfBRepFactory : public QORIMfBRepFactory, public QORIMfBRepInternalFact
   QORISpecObject_var CreatePropagationFromNamingReference(QORNamingReference* reference);
 
  private:
+  /// The label of the face the first feature using the profile element's sketch extruded from it; empty, and
+  /// no such feature, when the element lies in no sketch or no feature uses it.
+  QORUnicodeString ProfileElementLabel(const QORISpecObject_var& profileElement, QORISpecObject_var& firstUser);
   const wchar_t* DecodeSupportAndKind(QORReportSelect* selector, const QORBaseUnknown_var& callerSupport,
                                       bool olderForm, QORUnicodeString& typeString, QORUnicodeString& startUp,
                                       int& brepType, QORBaseUnknown_var& support);

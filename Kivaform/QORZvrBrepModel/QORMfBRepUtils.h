@@ -197,6 +197,8 @@ class QORMfBRepUtils {
   /// view are both 0. `forcedId` non-zero applies the word with a forced identifier.
   ///@{
   static void InitializeBReps(std::uint32_t mode, int view, int level, QORListValQORBaseUnknown_var& accesses);
+  /// The first feature that uses the sketch; empty when none does.
+  static QORISpecObject_var GetFirstEmpreinte(const QORISpecObject_var& sketch);
   static void InitializeBReps(std::uint32_t mode, int view, int level, int forcedId,
                               QORListValQORBaseUnknown_var& accesses);
   ///@}

@@ -225,3 +225,44 @@ TEST_F(BRepConversions, ASuperBRepFeatureIsAChildOfItsOwnerOrNothingIsLeft) {
     EXPECT_EQ(Count(), before);
   }
 }
+
+TEST_F(BRepConversions, AFaceFromTwoProfileElementsNeedsThemAndItsFeatureInThatOrder) {
+  const QORISpecObject_var feature = MakeFeature(MfMechanicalFeature);
+  const QORISpecObject_var element = MakeFeature(MfMechanicalFeature);
+  const QORISpecObject_var none;
+  const struct {
+    QORISpecObject_var feature, first, second;
+    std::wstring text;
+  } cases[] = {
+      {none, none, none, L"Undefined first profile element"},
+      {none, element, none, L"Undefined second profile element"},
+      {none, element, element, L"Undefined mechanical feature"},
+  };
+  const std::size_t before = Count();
+  for (const auto& [owner, first, second, text] : cases) {
+    QORIMfFsur_var made;
+    const auto raised = RaisedBy([&, &owner = owner, &first = first, &second = second] {
+      factory->CreateMfFsurFromProfileElements(made, owner, L"Lateral", first, second, QORIContainer_var());
+    });
+    EXPECT_EQ(raised.errorClass, "QORMfErrInternalError") << std::string(text.begin(), text.end());
+    EXPECT_EQ(raised.text, text);
+    EXPECT_FALSE(made);
+  }
+  EXPECT_EQ(Count(), before);
+}
+
+TEST_F(BRepConversions, AProfileElementOutsideASketchGivesNoFace) {
+  // The element has no mechanical father, so no sketch: neither form makes anything, and nothing is raised.
+  const QORISpecObject_var element = MakeFeature(MfMechanicalFeature);
+  const std::size_t before = Count();
+  QORIMfFsur_var face;
+  QORIMfRsur_var relimited;
+  EXPECT_EQ(RaisedBy([&] { factory->CreateMfFsurFromProfileElement(face, element, QORIContainer_var()); }).errorClass,
+            "");
+  EXPECT_EQ(
+      RaisedBy([&] { factory->CreateMfRsurFromProfileElement(relimited, element, QORIContainer_var()); }).errorClass,
+      "");
+  EXPECT_FALSE(face);
+  EXPECT_FALSE(relimited);
+  EXPECT_EQ(Count(), before);
+}
