@@ -56,6 +56,11 @@ class BRepSubElements : public ::testing::Test {
   }
 
   std::size_t Count() const { return features->Features().size(); }
+  int Kept(const char* type) const {
+    int kept = 0;
+    for (const auto& [id, feature] : features->Features()) kept += feature->IsAKindOf(type) ? 1 : 0;
+    return kept;
+  }
 
   QORDocument_var document;
   QORFeatCont* features = nullptr;
@@ -140,8 +145,12 @@ TEST_F(BRepSubElements, ASubElementStandsOnItsSupportingFeatureOrNeitherStays) {
     EXPECT_TRUE(As<QORIMfFsur>(axis->GetSupportBRep()));
     EXPECT_EQ(Count(), before + 2);
   } else {
+    // The start-up's instance is no sub-element: neither it nor the face made for it stays.
     EXPECT_EQ(raised.errorClass, "QORMfErrAssertFailed");
-    EXPECT_EQ(Count(), before) << raised.errorClass;
+    EXPECT_EQ(raised.text, L"!!SubElem");
+    EXPECT_EQ(Kept(MfAXIS), 0);
+    EXPECT_EQ(Kept(MfFSUR), 0);
+    EXPECT_EQ(Count(), before);
   }
 }
 
@@ -182,6 +191,7 @@ TEST_F(BRepSubElements, AnEdgeAccessGivesAnIntersectionEdgeWhoseTypeTheModeDecid
     EXPECT_EQ(RaisedBy([&] { factory->CreateMfIntersectionEdge(made, edge, mode, support); }).errorClass, "");
     if (made) {
       EXPECT_EQ(made->GetBRepType(), brepType) << mode;
+      EXPECT_TRUE(As<QORISpecObject>(made)->IsAKindOf(MfIntersectionEdge)) << mode;
       // The part keeps no configuration level for the new edge: its version is read from its flag word.
       EXPECT_EQ(made->GetBRepVersion(), MFBRepVersion_KVL3_SP2) << mode;
       // The edge and its label.
