@@ -40,9 +40,6 @@ QORGeometry_var QORMfTopoServices::DuplicateGeometryWithThrow(const QORBaseUnkno
                                         QORUnicodeString(L"QORMfTopoServices::DuplicateGeometryWithThrow"));
 }
 
-// No feature has result in/out behaviour until the procedural services are written.
-unsigned char QORMfProceduralServices::HasResultInOutBehavior(const QORISpecObject_var&) { return 0; }
-
 // No feature answers a move yet, so none is moved.
 void QORMfApplyMove(const QORBaseUnknown_var&, const QORMathTransformation&) {}
 
@@ -141,13 +138,6 @@ int QORMfTopoServices::GetTangencyPropagateCells(const QORBody_var&, const QORLi
 }
 
 QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var&, int) { return {}; }
-
-// The independent-tools cache is not built yet: no tool is found in it.
-HRESULT QORMfProceduralServices::SetIndependentToolsCacheTable(const QORIPrtPart_var&) { return E_NOTIMPL; }
-
-int QORMfProceduralServices::LocateInIndependentToolsCacheTable(const QORIPrtPart_var&, const QORISpecObject_var&) {
-  return 0;
-}
 
 // Without the selector's feature numbers, no initial feature is found.
 QORISpecObject_var QORMfBRepResolve::GetInitialFeature(QORReportSelect*, QORINamingContext_var&) { return {}; }

@@ -7,6 +7,8 @@
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Modeler/QORIZviUsePrtPart.h"
 #include "Host/Runtime/QORList.h"
 
 class QORMfProceduralServices {
@@ -49,6 +51,35 @@ class QORMfProceduralServices {
   static QORISpecObject_var GetResolveScopeAccess(int brepType, int resolutionType, const QORISpecObject_var& support,
                                                   const QORISpecObject_var& scopeFeature);
 
+  /// @name Chains of shapes
+  ///@{
+  /// The nearest specification father that gives an in/out access; empty when none does.
+  static QORIShapeInOutAccess_var GetNextProcedural(const QORISpecObject_var& feature);
+  /// Appends the shapes that follow the feature in its body's chain, the nearest first.
+  static void GetAllNextShapes(const QORISpecObject_var& feature, QORListValQORISpecObject_var& shapes);
+  /// The feature that made the edge that the faces of these two features bound.
+  static QORISpecObject_var GetInitialFeature(const QORISpecObject_var& first, const QORISpecObject_var& second);
+  /// The feature of the list that the others follow; the first when none stands out.
+  static QORISpecObject_var GetInitialFeature(const QORListValQORISpecObject_var& features);
+  /// The result-out feature of the latest feature of the list.
+  static QORISpecObject_var GetLastFeature(const QORListValQORISpecObject_var& features);
+  /// Sets `ancestor` to the earliest feature of the list and answers its position in the list (from 1).
+  static int GetAncestorFeature(const QORListValQORISpecObject_var& features, QORISpecObject_var& ancestor);
+  /// 0 only when the navigation mode asks for visible features and the feature is not its own visible one.
+  static int ValidFeature(const QORISpecObject_var& feature, std::uint32_t mode);
+  ///@}
+
+  /// @name Sorting
+  ///@{
+  /// Appends the features in procedural order: latest first for modes 0 and 10, earliest first otherwise;
+  /// modes below 10 drop duplicates first. Answers the number of features sorted.
+  static int QuickSortFeature(const QORListValQORISpecObject_var& features, QORListValQORISpecObject_var& sorted,
+                              int mode);
+  /// The same for public features; the output is emptied first.
+  static HRESULT QuickSortFeature(const QORListValQORIZviMechanicalFeature_var& features,
+                                  QORListValQORIZviMechanicalFeature_var& sorted, int mode);
+  ///@}
+
   /// @name Procedural order
   ///@{
   /// Positive when the first feature comes before the second, negative after, 0 when they are one, cannot
@@ -84,4 +115,7 @@ class QORMfProceduralServices {
                                               int& position);
   static HRESULT SetIndependentToolsCacheTable(const QORIPrtPart_var& part);
   static int LocateInIndependentToolsCacheTable(const QORIPrtPart_var& part, const QORISpecObject_var& tool);
+  static void RazCacheTable();
+  /// 1 while a sort runs: only then does the tools cache outlive one comparison.
+  static int IsSorting();
 };

@@ -146,6 +146,8 @@ int QORMfProceduralServices::CompareInitialTools(QORISpecObject_var& first, QORI
   SetIndependentToolsCacheTable(part);
   const int position1 = LocateInIndependentToolsCacheTable(part, first);
   const int position2 = LocateInIndependentToolsCacheTable(part, second);
+  // Outside a sort nothing tells when the part's structure changes: the table serves this comparison only.
+  if (!IsSorting()) RazCacheTable();
   if (position1 && position2) return position1 < position2 ? 1 : position1 > position2 ? -1 : 0;
   QORSysBftier(9101, "QORMfProceduralServices_2::CompareInitialTools on est vraiment bien embete", 0);
   return 0;
