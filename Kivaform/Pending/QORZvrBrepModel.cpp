@@ -289,34 +289,6 @@ void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var&, QORBrpScope*, QORBrp
   ModelNotYet(L"QORMfBRepCheck::CheckTopoGN", __LINE__);
 }
 
-// The procedural sort of several features is not written yet: a list of one feature (or none) is in order
-// already, and a longer one is refused.
-int QORMfProceduralServices::QuickSortFeature(const QORListValQORISpecObject_var& features,
-                                              QORListValQORISpecObject_var& sorted, int) {
-  if (features.Size() > 1)
-    QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                          QORUnicodeString(L"QORMfProceduralServices::QuickSortFeature"));
-  sorted.Append(features);
-  return features.Size();
-}
-
-int QORMfProceduralServices::GetAncestorFeature(const QORListValQORISpecObject_var& features,
-                                                QORISpecObject_var& earliest) {
-  if (features.Size() != 1)
-    QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                          QORUnicodeString(L"QORMfProceduralServices::GetAncestorFeature"));
-  earliest = features[1];
-  return 1;
-}
-
-// Only a walk that keeps every feature is answered: the visible-only test is not written yet.
-int QORMfProceduralServices::ValidFeature(const QORISpecObject_var&, std::uint32_t mode) {
-  if ((mode & MfFathersOrSons_VisibleOnly) == MfFathersOrSons_VisibleOnly)
-    QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                          QORUnicodeString(L"QORMfProceduralServices::ValidFeature"));
-  return 1;
-}
-
 // The keywords of naming nodes are not read yet.
 QORUnicodeString QOREtiquetteServices::GetKey(const QORISpecObject_var&, const QORBrpObject*) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,

@@ -63,19 +63,11 @@ class QORMfProceduralServices {
   static QORISpecObject_var GetInitialFeature(const QORListValQORISpecObject_var& features);
   /// The result-out feature of the latest feature of the list.
   static QORISpecObject_var GetLastFeature(const QORListValQORISpecObject_var& features);
-  /// Sets `ancestor` to the earliest feature of the list and answers its position in the list (from 1).
-  static int GetAncestorFeature(const QORListValQORISpecObject_var& features, QORISpecObject_var& ancestor);
-  /// 0 only when the navigation mode asks for visible features and the feature is not its own visible one.
-  static int ValidFeature(const QORISpecObject_var& feature, std::uint32_t mode);
   ///@}
 
   /// @name Sorting
   ///@{
-  /// Appends the features in procedural order: latest first for modes 0 and 10, earliest first otherwise;
-  /// modes below 10 drop duplicates first. Answers the number of features sorted.
-  static int QuickSortFeature(const QORListValQORISpecObject_var& features, QORListValQORISpecObject_var& sorted,
-                              int mode);
-  /// The same for public features; the output is emptied first.
+  /// The procedural sort of public features; the output is emptied first.
   static HRESULT QuickSortFeature(const QORListValQORIZviMechanicalFeature_var& features,
                                   QORListValQORIZviMechanicalFeature_var& sorted, int mode);
   ///@}
@@ -91,7 +83,8 @@ class QORMfProceduralServices {
   /// previous element of the chain in it; E_FAIL when the chain is longer than the limit.
   static HRESULT GetToolList(const QORISpecObject_var& feature, QORListValQORISpecObject_var& tools,
                              QORRawCollint& positions);
-  /// Sorts the features in procedural order into the out list (appended to); the number sorted.
+  /// Sorts the features in procedural order into the out list (appended to): latest first for modes 0 and
+  /// 10, earliest first otherwise; modes below 10 drop duplicates first. The number sorted.
   static int QuickSortFeature(const QORListValQORISpecObject_var& features, QORListValQORISpecObject_var& sorted,
                               int mode);
   /// The earliest of the features, and its position (from 1) in the list.

@@ -131,9 +131,9 @@ QORISpecObject_var QORMfProceduralServices::GetLastFeature(const QORListValQORIS
 }
 
 int QORMfProceduralServices::GetAncestorFeature(const QORListValQORISpecObject_var& features,
-                                                QORISpecObject_var& ancestor) {
+                                                QORISpecObject_var& earliest) {
   QORListValQORISpecObject_var sorted;
   QuickSortFeature(features, sorted, 1);
-  ancestor = sorted.Size() ? sorted[1] : QORISpecObject_var();
-  return features.Locate(ancestor);
+  earliest = sorted.Size() ? sorted[1] : QORISpecObject_var();
+  return features.Locate(earliest);
 }
