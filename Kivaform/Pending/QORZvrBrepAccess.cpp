@@ -37,8 +37,6 @@ std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
   return QORZvlGNServices::GetDiezele(feature);
 }
 
-HRESULT QORMfBRepServices::GetCorrectedDimension(const QORBaseUnknown_var&, int&, int&) { return E_NOTIMPL; }
-
 // Nobody follows an access yet.
 void QORBRepAccessRootImpl::NotifyResultInvalidated() {}
 

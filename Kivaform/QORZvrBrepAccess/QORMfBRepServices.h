@@ -133,6 +133,8 @@ class QORMfBRepServices {
   static QORGeoFactory* GetGeoFactory(const QORISpecObject_var& feature);
   /// The low dimension of an access or feature, corrected for its fond, and whether all its cells lie on one.
   static HRESULT GetCorrectedDimension(const QORBaseUnknown_var& object, int& lowDimension, int& sameFond);
+  /// As above, and whether the cells make one connected set in their body.
+  static HRESULT GetCorrectedDimension(const QORBaseUnknown_var& object, int& lowDimension, int& sameFond, int& connex);
   /// The feature's number in the naming graph.
   static std::uint32_t GetDiezele(const QORBaseUnknown_var& feature);
   /// The access of the copy that stands for the reference's access; S_OK without one when none does.

@@ -44,6 +44,18 @@ TEST_F(ServicesElements, AnAccessHasTheDimensionOfItsCellAndAnythingElseNone) {
   EXPECT_EQ(type, S::MfTypeUnclassified) << "a cell is no feature";
 }
 
+TEST_F(ServicesElements, AnAccessOfOneCellLiesOnOneFondAndIsConnex) {
+  int dimension = 0, sameFond = 0, connex = 0;
+  ASSERT_EQ(S::GetCorrectedDimension(QORBaseUnknown_var(edge.Get()), dimension, sameFond, connex), S_OK);
+  EXPECT_EQ(dimension, 1);
+  EXPECT_EQ(sameFond, 1);
+  EXPECT_EQ(connex, 1);
+  dimension = sameFond = 7;
+  EXPECT_EQ(S::GetCorrectedDimension(QORBaseUnknown_var(pad.padFeature.Get()), dimension, sameFond), E_FAIL);
+  EXPECT_EQ(dimension, -1);
+  EXPECT_EQ(sameFond, -1);
+}
+
 TEST_F(ServicesElements, AnAccessDesignatesItsOneCellInTheFeatureOrInItsOwnScope) {
   QORListValQORCell_var cells;
   QORRawCollint orientations;

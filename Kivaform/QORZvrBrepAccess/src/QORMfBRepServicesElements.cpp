@@ -161,3 +161,92 @@ HRESULT QORMfBRepServices::UpgradeBRepVersion(QORIMfBRep_var& feature) {
   const auto priv = As<QORIMfBRepPriv>(feature);
   return priv ? priv->UpgradeBRepVersion() : E_FAIL;
 }
+
+namespace {
+
+/// What the corrected dimension reads of an element: its dimension, its cells and the body they lie in;
+/// `sameFond` and `connex` are set directly for a geometrical element, which gives no cells.
+struct CorrectedDimension {
+  int dimension = -1;
+  int sameFond = -1;
+  int connex = 0;
+  QORListValQORBaseUnknown_var cells;
+  QORBody_var body;
+};
+
+/// Runs a read whose modeler errors are flushed and leave what it read so far; false when one was.
+template <class Read>
+bool Guarded(Read read) {
+  try {
+    read();
+    return true;
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+    thrown.Flush();
+    return false;
+  }
+}
+
+HRESULT ReadCorrectedDimension(const QORBaseUnknown_var& object, CorrectedDimension& read) {
+  if (const auto access = As<QORIBRepAccess>(object)) {
+    read.dimension = access->GetDimension();
+    read.body = access->GetBody();
+    Guarded([&] {
+      for (const QORCell_var& cell : access->GetBRepCells()) read.cells.Append(QORBaseUnknown_var(cell.Get()));
+    });
+    return S_OK;
+  }
+  if (const auto brep = As<QORIMfBRep>(object)) {
+    if (const auto priv = As<QORIMfBRepPriv>(object)) read.dimension = priv->GetDimension();
+    read.body = brep->GetBody();
+    Guarded([&] {
+      for (const QORBaseUnknown_var& cell : brep->GetCells(QORISpecObject_var()))
+        if (cell) read.cells.Append(cell);
+    });
+    return S_OK;
+  }
+  if (!As<QORIGeometricalElement>(object)) return E_FAIL;
+  const QORBody_var body = BodyOf(object);
+  if (!body) return E_FAIL;
+  read.dimension = QORMfTopoServices::GetLowDimension(body);
+  if (read.dimension >= 0 && read.dimension <= 2 && QORZvlTopoServices::GetBodyGeometry(body, 1, read.dimension))
+    read.sameFond = 1;
+  if (body->GetNbDomains() == 1) read.connex = 1;
+  return S_OK;
+}
+
+void JudgeCells(CorrectedDimension& read) {
+  if (read.cells.Size() == 1) {
+    read.sameFond = 1;
+    read.connex = 1;
+  } else if (read.cells.Size() >= 2) {
+    QORGeometry_var fond;
+    read.sameFond = QORMfTopoServices::WithSameFond(read.cells, fond) ? 1 : 0;
+    read.connex = QORMfTopoServices::AllCellsConnex(read.cells, read.body) ? 1 : 0;
+  }
+}
+
+}  // namespace
+
+HRESULT QORMfBRepServices::GetCorrectedDimension(const QORBaseUnknown_var& object, int& lowDimension, int& sameFond,
+                                                 int& connex) {
+  lowDimension = -1;
+  sameFond = -1;
+  connex = 0;
+  CorrectedDimension read;
+  HRESULT result = E_FAIL;
+  const bool readWhole = Guarded([&] {
+    result = ReadCorrectedDimension(object, read);
+    JudgeCells(read);
+  });
+  if (!readWhole || FAILED(result)) return E_FAIL;
+  lowDimension = read.dimension;
+  sameFond = read.sameFond;
+  connex = read.connex;
+  return S_OK;
+}
+
+HRESULT QORMfBRepServices::GetCorrectedDimension(const QORBaseUnknown_var& object, int& lowDimension, int& sameFond) {
+  int connex = 0;
+  return GetCorrectedDimension(object, lowDimension, sameFond, connex);
+}
