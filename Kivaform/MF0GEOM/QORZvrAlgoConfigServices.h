@@ -1,0 +1,17 @@
+#pragma once
+// The feature-side configuration services for callers that hold a raw specification object: each
+// checks that the object is a mechanical feature and forwards to the service of the same name.
+
+#include "Host/Features/QORISpecObject.h"
+
+class QORSoftwareConfiguration;
+
+class QORZvrAlgoConfigServices {
+ public:
+  QORZvrAlgoConfigServices() = delete;
+
+  static HRESULT CreateConfigurationData(const QORISpecObject* feature);
+  static HRESULT GetConfiguration(const QORISpecObject* feature, QORSoftwareConfiguration*& configuration,
+                                  int& isConfigToStore);
+  static HRESULT StoreConfiguration(const QORISpecObject* feature, QORSoftwareConfiguration* configuration);
+};

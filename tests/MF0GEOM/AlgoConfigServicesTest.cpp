@@ -1,0 +1,248 @@
+// The configuration services behind a feature handle and the top data of kernel operators, on features
+// made through the start-ups of a part document.
+
+#include <gtest/gtest.h>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Kernel/QORTopData.h"
+#include "Host/Modeler/QORKivoVersionning.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Naming/QORGNVersionning.h"
+#include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/MF0GEOM/QORZvrAlgoConfigServices.h"
+
+// A kind of feature without any algorithm configuration.
+QOR_DECLARE_STARTUPS(ConfigServicesTests, {"UnconfiguredFeature", "", "", "", {}});
+
+namespace {
+
+struct Handed {
+  QORSoftwareConfiguration* configuration = nullptr;
+  int toStore = -1;
+  ~Handed() {
+    if (configuration) configuration->Release();
+  }
+};
+
+class ConfigServices : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
+  void TearDown() override {
+    if (document_) QORDocumentServices::Close(document_);
+  }
+  QORIContainer_var Container() { return As<QORIContainer>(document_->Container("QORPrtCont")); }
+  QORISpecObject_var Make(const char* startUp) {
+    const QORISpecObject_var found = FindStartUp("QORISpecObject", startUp, startUp, Container());
+    EXPECT_TRUE(found) << startUp;
+    return found ? found->Instanciate(L"", Container(), 0) : QORISpecObject_var();
+  }
+  static void Write(const QORISpecObject_var& feature, const _SEQUENCE_octet& value) {
+    const auto access = As<QORISpecAttrAccess>(feature);
+    ASSERT_EQ(access->SetOctets(access->GetAttrKey(MaAlgorithmConfiguration), value), S_OK);
+  }
+
+  QORDocument_var document_;
+};
+
+}  // namespace
+
+TEST(ConfigStatusNames, EveryStatusHasItsNameAndOtherValuesAnError) {
+  const struct {
+    int status;
+    const char* name;
+  } cases[] = {{0, "Invalid"}, {1, "NotDefined"}, {2, "NotAuthorized"}, {3, "NotValuated"}, {4, "Open"},
+               {5, "Empty"},   {6, "Valuated"},   {7, "***Error***"},   {-1, "***Error***"}};
+  for (const auto& each : cases)
+    EXPECT_EQ(QORMfAlgoConfigServices::ConvertStatus(static_cast<QORMfConfigStatus>(each.status)),
+              QORUnicodeString(each.name))
+        << each.status;
+}
+
+TEST_F(ConfigServices, AConfigurationToStoreIsCompletedWithTheRunningLevelsAndStoredSo) {
+  const QORISpecObject_var pad = Make(MfFeatureGeom);
+  Write(pad, {});  // the catch-up configuration: an old kernel level and nothing else
+  Handed handed;
+  ASSERT_EQ(QORMfAlgoConfigServices::GetConfiguration(pad, handed.configuration, handed.toStore), S_OK);
+  ASSERT_EQ(handed.toStore, 1);
+  EXPECT_EQ(handed.configuration->GetLevel(QORRZLModificationId), GetTNQRZLLevel());
+  EXPECT_EQ(GetGNVersionningLevel(handed.configuration), GetBestGNVersionningLevel());
+  EXPECT_EQ(QORKivoVersionning::GetKivoVersionningLevel(handed.configuration),
+            QORKivoVersionning::GetCurrentKivoVersionningLevel());
+
+  ASSERT_EQ(QORMfAlgoConfigServices::StoreConfiguration(pad, handed.configuration), S_OK);
+  Handed stored;
+  QORMfConfigStatus status = QORMfConfigInvalid;
+  ASSERT_EQ(QORMfAlgoConfigServices::ReadConfigurationInfos(pad, stored.configuration, stored.toStore, status), S_OK);
+  EXPECT_EQ(status, QORMfConfigValuated);
+  EXPECT_EQ(stored.toStore, 0);
+  EXPECT_EQ(stored.configuration->GetLevel(QORRZLModificationId), GetTNQRZLLevel());
+  EXPECT_EQ(QORKivoVersionning::GetKivoVersionningLevel(stored.configuration),
+            QORKivoVersionning::GetCurrentKivoVersionningLevel());
+}
+
+TEST_F(ConfigServices, AConfigurationReadBackIsReturnedAsStored) {
+  const QORISpecObject_var pad = Make(MfFeatureGeom);
+  const auto old = GetRZLSoftwareConfiguration(3);
+  QORSoftwareConfiguration* forced = old.Get();
+  ASSERT_EQ(QORMfAlgoConfigServices::ForceNewConfiguration(pad, forced), S_OK);
+  QORMfConfigStatus status = QORMfConfigInvalid;
+  ASSERT_EQ(QORMfAlgoConfigServices::GetConfigurationStatus(pad, status), S_OK);
+  EXPECT_EQ(status, QORMfConfigValuated);
+
+  Handed handed;
+  ASSERT_EQ(QORMfAlgoConfigServices::GetConfiguration(pad, handed.configuration, handed.toStore), S_OK);
+  EXPECT_EQ(handed.toStore, 0);
+  EXPECT_EQ(handed.configuration->GetLevel(QORRZLModificationId), 3);
+  EXPECT_EQ(GetGNVersionningLevel(handed.configuration), 0);
+  EXPECT_EQ(QORKivoVersionning::GetKivoVersionningLevel(handed.configuration), 0);
+
+  // Nothing to write for a configuration read back, whichever object is given.
+  const auto other = QORMake<QORSoftwareConfiguration>();
+  EXPECT_EQ(QORMfAlgoConfigServices::StoreConfiguration(pad, other.Get()), S_OK);
+  EXPECT_EQ(QORMfAlgoConfigServices::ResetCache(pad), S_OK);
+}
+
+TEST_F(ConfigServices, OnlyTheConfigurationHandedOutIsStored) {
+  const QORISpecObject_var pad = Make(MfFeatureGeom);
+  Handed handed;
+  ASSERT_EQ(QORMfAlgoConfigServices::GetConfiguration(pad, handed.configuration, handed.toStore), S_OK);
+  ASSERT_EQ(handed.toStore, 1);
+  const auto other = QORMake<QORSoftwareConfiguration>();
+  EXPECT_EQ(QORMfAlgoConfigServices::StoreConfiguration(pad, other.Get()), E_INVALIDARG);
+  QORMfConfigStatus status = QORMfConfigInvalid;
+  QORMfAlgoConfigServices::GetConfigurationStatus(pad, status);
+  EXPECT_EQ(status, QORMfConfigNotValuated);
+  EXPECT_EQ(QORMfAlgoConfigServices::StoreConfiguration(pad, handed.configuration), S_OK);
+  QORMfAlgoConfigServices::GetConfigurationStatus(pad, status);
+  EXPECT_EQ(status, QORMfConfigValuated);
+}
+
+TEST_F(ConfigServices, AForcingThatIsRefusedIsReportedAsSuch) {
+  const QORISpecObject_var pad = Make(MfFeatureGeom);
+  Write(pad, {0x4E});  // not authorised to keep a configuration
+  const auto made = QORMake<QORSoftwareConfiguration>();
+  QORSoftwareConfiguration* forced = made.Get();
+  EXPECT_EQ(QORMfAlgoConfigServices::ForceNewConfiguration(pad, forced), E_FAIL);
+  Handed handed;
+  EXPECT_EQ(QORMfAlgoConfigServices::GetConfiguration(pad, handed.configuration, handed.toStore), S_FALSE);
+  EXPECT_EQ(handed.toStore, 0);
+}
+
+TEST_F(ConfigServices, FeaturesWithoutConfigurationAreRefused) {
+  const QORISpecObject_var plain = Make("UnconfiguredFeature");
+  ASSERT_TRUE(plain);
+  const auto made = QORMake<QORSoftwareConfiguration>();
+  QORSoftwareConfiguration* configuration = made.Get();
+  for (const QORISpecObject_var& feature : {plain, QORISpecObject_var()}) {
+    EXPECT_EQ(QORMfAlgoConfigServices::CreateConfigurationData(feature), E_INVALIDARG);
+    EXPECT_EQ(QORMfAlgoConfigServices::StoreConfiguration(feature, configuration), E_INVALIDARG);
+    EXPECT_EQ(QORMfAlgoConfigServices::ForceNewConfiguration(feature, configuration), E_INVALIDARG);
+    EXPECT_EQ(QORMfAlgoConfigServices::InitializeConfig(feature), E_INVALIDARG);
+    EXPECT_EQ(QORMfAlgoConfigServices::ResetCache(feature), E_INVALIDARG);
+    Handed handed;
+    handed.configuration = made.Get();
+    handed.configuration->AddRef();
+    EXPECT_EQ(QORMfAlgoConfigServices::GetConfiguration(feature, handed.configuration, handed.toStore), E_INVALIDARG);
+    EXPECT_EQ(handed.configuration, nullptr);
+    EXPECT_EQ(handed.toStore, 0);
+  }
+  QORMfConfigStatus status = QORMfConfigValuated;
+  EXPECT_EQ(QORMfAlgoConfigServices::GetConfigurationStatus(QORISpecObject_var(), status), E_INVALIDARG);
+  EXPECT_EQ(status, QORMfConfigValuated);  // untouched for a null handle
+  EXPECT_EQ(QORMfAlgoConfigServices::GetConfigurationStatus(plain, status), E_INVALIDARG);
+  EXPECT_EQ(status, QORMfConfigInvalid);
+
+  Handed read;
+  status = QORMfConfigValuated;
+  EXPECT_EQ(QORMfAlgoConfigServices::ReadConfigurationInfos(plain, read.configuration, read.toStore, status),
+            E_INVALIDARG);
+  EXPECT_EQ(read.toStore, 0);
+  EXPECT_EQ(status, QORMfConfigInvalid);
+
+  const QORISpecObject_var pad = Make(MfFeatureGeom);
+  QORSoftwareConfiguration* none = nullptr;
+  EXPECT_EQ(QORMfAlgoConfigServices::StoreConfiguration(pad, nullptr), E_INVALIDARG);
+  EXPECT_EQ(QORMfAlgoConfigServices::ForceNewConfiguration(pad, none), E_INVALIDARG);
+}
+
+TEST_F(ConfigServices, ThePointerVariantsAcceptOnlyMechanicalFeatures) {
+  const QORISpecObject_var pad = Make(MfFeatureGeom);
+  const QORISpecObject_var relations = Make("RelationExpCtr");  // configured, but no mechanical feature
+  const auto made = QORMake<QORSoftwareConfiguration>();
+  const QORISpecObject* const refusedObjects[] = {nullptr, relations.Get()};
+  for (const QORISpecObject* refused : refusedObjects) {
+    EXPECT_EQ(QORZvrAlgoConfigServices::CreateConfigurationData(refused), E_INVALIDARG);
+    EXPECT_EQ(QORZvrAlgoConfigServices::StoreConfiguration(refused, made.Get()), E_INVALIDARG);
+    Handed handed;
+    EXPECT_EQ(QORZvrAlgoConfigServices::GetConfiguration(refused, handed.configuration, handed.toStore),
+              E_INVALIDARG);
+    EXPECT_EQ(handed.configuration, nullptr);
+    EXPECT_EQ(handed.toStore, 0);
+  }
+  EXPECT_EQ(QORZvrAlgoConfigServices::StoreConfiguration(pad.Get(), nullptr), E_INVALIDARG);
+
+  EXPECT_EQ(QORZvrAlgoConfigServices::CreateConfigurationData(pad.Get()), S_OK);
+  Handed handed;
+  ASSERT_EQ(QORZvrAlgoConfigServices::GetConfiguration(pad.Get(), handed.configuration, handed.toStore), S_OK);
+  EXPECT_EQ(handed.toStore, 1);
+  EXPECT_EQ(QORZvrAlgoConfigServices::StoreConfiguration(pad.Get(), handed.configuration), S_OK);
+  QORMfConfigStatus status = QORMfConfigInvalid;
+  QORMfAlgoConfigServices::GetConfigurationStatus(pad, status);
+  EXPECT_EQ(status, QORMfConfigValuated);
+}
+
+TEST(TopData, ATopDataIsMadeOnItsConfigurationAndJournal) {
+  QORSoftwareConfiguration* configuration = nullptr;
+  ASSERT_EQ(QORMfAlgoConfigServices::CreateCurrentConfiguration(configuration), S_OK);
+  ASSERT_NE(configuration, nullptr);
+  EXPECT_EQ(configuration->GetLevel(QORRZLModificationId), GetTNQRZLLevel());
+
+  auto* given = new QORRZLJournalList(configuration);
+  QORRZLJournalList* journal = given;
+  QORTopData* topData = nullptr;
+  ASSERT_EQ(QORMfAlgoConfigServices::CreateTopData(configuration, journal, topData), S_OK);
+  EXPECT_EQ(journal, given);
+  ASSERT_NE(topData, nullptr);
+  EXPECT_EQ(topData->GetJournal(), given);
+  EXPECT_EQ(topData->GetSoftwareConfiguration(), configuration);
+  delete topData;
+  topData = nullptr;
+
+  QORRZLJournalList* made = nullptr;
+  ASSERT_EQ(QORMfAlgoConfigServices::CreateTopData(configuration, made, topData), S_OK);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetParent(), nullptr);
+  EXPECT_EQ(made->GetConfiguration(), configuration);
+  EXPECT_EQ(topData->GetJournal(), made);
+  delete made;
+  EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(configuration, journal, topData), S_OK);
+  EXPECT_EQ(configuration, nullptr);
+  EXPECT_EQ(journal, nullptr);
+  EXPECT_EQ(topData, nullptr);
+
+  QORRZLJournalList* untouched = nullptr;
+  QORTopData* none = nullptr;
+  EXPECT_EQ(QORMfAlgoConfigServices::CreateTopData(nullptr, untouched, none), E_INVALIDARG);
+  EXPECT_EQ(untouched, nullptr);
+  EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(configuration, untouched, none), S_OK);
+}
+
+TEST(TopData, AFreshContextCarriesTheCurrentConfiguration) {
+  QORSoftwareConfiguration* configuration = nullptr;
+  QORRZLJournalList* journal = nullptr;
+  QORTopData* topData = nullptr;
+  ASSERT_EQ(QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(configuration, journal, topData), S_OK);
+  ASSERT_TRUE(configuration && journal && topData);
+  EXPECT_EQ(topData->GetSoftwareConfiguration(), configuration);
+  EXPECT_EQ(topData->GetJournal(), journal);
+  EXPECT_EQ(GetGNVersionningLevel(configuration), GetBestGNVersionningLevel());
+  EXPECT_EQ(QORMfAlgoConfigServices::DeleteTopData(configuration, journal, topData), S_OK);
+  EXPECT_TRUE(!configuration && !journal && !topData);
+}
