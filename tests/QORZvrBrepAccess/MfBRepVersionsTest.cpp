@@ -61,11 +61,12 @@ TEST_F(MfBRepVersions, AStoreWithoutFlagDoesNothingAndANullConfigurationToStoreR
 TEST_F(MfBRepVersions, TheCurrentVersionOnlyCreatesTheConfigurationData) {
   EXPECT_EQ(brep_->ChangeBRepVersion(MFBRepVersion_CURRENT), 0);
   int storeFlag = -1;
+  // The stored configuration is gone: the next build gets the running software's, to store.
   QORSoftwareConfiguration* configuration = brep_->GetConfiguration(storeFlag);
-  if (configuration) {
-    EXPECT_EQ(QORZvrBrepConfigTools::GetBrepLevelModif(configuration), -1);
-    configuration->Release();
-  }
+  ASSERT_NE(configuration, nullptr);
+  EXPECT_EQ(storeFlag, 1);
+  EXPECT_EQ(QORZvrBrepConfigTools::GetBrepLevelModif(configuration), QORZvrBrepConfigTools::GetMaxBrepLevelModif());
+  configuration->Release();
 }
 
 TEST_F(MfBRepVersions, WithoutConfigurationNothingIsUpgraded) {
