@@ -181,8 +181,7 @@ TEST_F(ConfigServices, ThePointerVariantsAcceptOnlyMechanicalFeatures) {
     EXPECT_EQ(QORZvrAlgoConfigServices::CreateConfigurationData(refused), E_INVALIDARG);
     EXPECT_EQ(QORZvrAlgoConfigServices::StoreConfiguration(refused, made.Get()), E_INVALIDARG);
     Handed handed;
-    EXPECT_EQ(QORZvrAlgoConfigServices::GetConfiguration(refused, handed.configuration, handed.toStore),
-              E_INVALIDARG);
+    EXPECT_EQ(QORZvrAlgoConfigServices::GetConfiguration(refused, handed.configuration, handed.toStore), E_INVALIDARG);
     EXPECT_EQ(handed.configuration, nullptr);
     EXPECT_EQ(handed.toStore, 0);
   }

@@ -5,10 +5,10 @@
 
 namespace {
 
-[[maybe_unused]] const bool kRegisteredAtLoad = (QORSoftwareConfiguration::RegisterModification(
-                                                     QORKivoVersionning::kModificationId,
-                                                     QORKivoVersionning::kCurrentLevel),
-                                                 true);
+[[maybe_unused]] const bool kRegisteredAtLoad =
+    (QORSoftwareConfiguration::RegisterModification(QORKivoVersionning::kModificationId,
+                                                    QORKivoVersionning::kCurrentLevel),
+     true);
 
 }  // namespace
 

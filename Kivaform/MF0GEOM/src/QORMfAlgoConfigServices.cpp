@@ -85,8 +85,8 @@ HRESULT QORMfAlgoConfigServices::GetConfigurationStatus(const QORISpecObject_var
 }
 
 HRESULT QORMfAlgoConfigServices::ReadConfigurationInfos(const QORISpecObject_var& feature,
-                                                        QORSoftwareConfiguration*& configuration,
-                                                        int& isConfigToStore, QORMfConfigStatus& status) {
+                                                        QORSoftwareConfiguration*& configuration, int& isConfigToStore,
+                                                        QORMfConfigStatus& status) {
   if (!feature) return E_INVALIDARG;
   configuration = nullptr;
   isConfigToStore = 0;

@@ -42,7 +42,8 @@ HRESULT QOREZviGenericFeatureSecondaryResult::GetGeometricalElement3DWithASet(QO
   return S_OK;
 }
 
-HRESULT QOREZviGenericFeatureSecondaryResult::SetGeometricalElement3DWithASet(const QORI3DGeometricalElement_var& owner) {
+HRESULT QOREZviGenericFeatureSecondaryResult::SetGeometricalElement3DWithASet(
+    const QORI3DGeometricalElement_var& owner) {
   if (!owner) {
     QORSysBftier(100, kSetText, 0);
     return E_FAIL;
