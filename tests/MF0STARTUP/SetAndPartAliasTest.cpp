@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Host/Features/QORIAlias.h"
+#include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIZviMechanicalSet.h"
 #include "MechanicalFeatureFixture.h"
@@ -39,6 +40,7 @@ class SetsAndPartNames : public MechanicalFeatureFixture {
 }  // namespace
 
 TEST_F(SetsAndPartNames, ASetAnswersItsSetsAndItsOtherFeaturesApart) {
+  const QORScopedLevel rulesOff("ZVR_AggRules_BEHAVIOUR", 0);  // bodies may lie in bodies here
   const auto inner = Body(L"Inner", {}, "MechanicalTool");
   const auto second = Body(L"Second", {}, "HybridBody");
   const auto set = Body(L"Set", {Pad(L"PadA"), inner, Pad(L"PadB"), second, Pad(L"PadC")}, "MechanicalTool");

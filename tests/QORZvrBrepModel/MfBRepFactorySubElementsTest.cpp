@@ -179,12 +179,13 @@ TEST_F(BRepSubElements, AnEdgeAccessGivesAnIntersectionEdgeWhoseTypeTheModeDecid
   const struct {
     std::uint32_t mode;
     int brepType;
+    double version;
   } cases[] = {
-      {MfFeaturizeFunctionalC1Intersection | MfFunctionalFeaturization, MfFunctionalBRepType},
-      {MfFeaturizeFunctionalC1Intersection, MfRelimitedBRepType},
-      {MfFunctionalFeaturization, MfRelimitedBRepType},
+      {MfFeaturizeFunctionalC1Intersection | MfFunctionalFeaturization, MfFunctionalBRepType, MFBRepVersion_KVL3_SP2},
+      {MfFeaturizeFunctionalC1Intersection, MfRelimitedBRepType, MFBRepVersion_CURRENT},
+      {MfFunctionalFeaturization, MfRelimitedBRepType, MFBRepVersion_CURRENT},
   };
-  for (const auto& [mode, brepType] : cases) {
+  for (const auto& [mode, brepType, version] : cases) {
     const std::size_t before = Count();
     QORIMfBRep_var made;
     // A modeler error of the making is flushed: the edge is made whole, or not at all.
@@ -192,8 +193,8 @@ TEST_F(BRepSubElements, AnEdgeAccessGivesAnIntersectionEdgeWhoseTypeTheModeDecid
     if (made) {
       EXPECT_EQ(made->GetBRepType(), brepType) << mode;
       EXPECT_TRUE(As<QORISpecObject>(made)->IsAKindOf(MfIntersectionEdge)) << mode;
-      // The part keeps no configuration level for the new edge: its version is read from its flag word.
-      EXPECT_EQ(made->GetBRepVersion(), MFBRepVersion_KVL3_SP2) << mode;
+      // A functional edge is dated by its flag word; the others by the running software's configuration.
+      EXPECT_EQ(made->GetBRepVersion(), version) << mode;
       // The edge and its label.
       EXPECT_EQ(Count(), before + 2) << mode;
     } else {
