@@ -97,16 +97,6 @@ QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt(con
   LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt", __LINE__);
 }
 
-QORISpecObject_var QORMfProceduralServices::GetInitialFeature(const QORISpecObject_var&, const QORISpecObject_var&) {
-  LabelsNotYet(L"QORMfProceduralServices::GetInitialFeature", __LINE__);
-}
-QORISpecObject_var QORMfProceduralServices::GetInitialFeature(const QORListValQORISpecObject_var&) {
-  LabelsNotYet(L"QORMfProceduralServices::GetInitialFeature", __LINE__);
-}
-QORISpecObject_var QORMfProceduralServices::GetLastFeature(const QORListValQORISpecObject_var&) {
-  LabelsNotYet(L"QORMfProceduralServices::GetLastFeature", __LINE__);
-}
-
 // Without the sketch's users recorded, no feature is found to use it.
 QORISpecObject_var QORMfBRepUtils::GetFirstEmpreinte(const QORISpecObject_var&) { return {}; }
 

@@ -23,12 +23,6 @@ class QORMfProceduralServices {
   static QORISpecObject_var GetMasterFeature(const QORISpecObject_var& feature, int type);
   /// The feature whose result stands for this one, deactivated features skipped.
   static QORISpecObject_var GetFeatResultOut(const QORISpecObject_var& feature, int unchanged);
-  /// Of the two features of the faces on either side of an edge, the result-out of the one that comes
-  /// first in procedural order.
-  static QORISpecObject_var GetInitialFeature(const QORISpecObject_var& first, const QORISpecObject_var& second);
-  /// The feature of the list that comes first, or last, in procedural order.
-  static QORISpecObject_var GetInitialFeature(const QORListValQORISpecObject_var& features);
-  static QORISpecObject_var GetLastFeature(const QORListValQORISpecObject_var& features);
   /// The same, deactivated features taken into account.
   static QORISpecObject_var GetFeatResultOutConsideringDeactivatedFeature(const QORISpecObject_var& feature,
                                                                           int unchanged);
