@@ -97,6 +97,10 @@ QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt(con
   LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt", __LINE__);
 }
 
+unsigned char QORMfTopoServices::IsAnOpenMonoDomainWire(const QORBody_var&, int) {
+  LabelsNotYet(L"QORMfTopoServices::IsAnOpenMonoDomainWire", __LINE__);
+}
+
 // Without the sketch's users recorded, no feature is found to use it.
 QORISpecObject_var QORMfBRepUtils::GetFirstEmpreinte(const QORISpecObject_var&) { return {}; }
 
@@ -206,46 +210,10 @@ namespace {
 }
 }  // namespace
 
-void QORMfBRepFactory::CreateMfPointOnEdgeFromReference(QORIMfPointOnEdge_var& created, const QORIMfBRep_var&,
-                                                        const QORBaseUnknown_var&) {
-  NotYet(L"QORMfBRepFactory::CreateMfPointOnEdgeFromReference", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfPointOnEdgeFromNamingReference(QORIMfPointOnEdge_var& created, QORNamingReference*,
-                                                              const QORBaseUnknown_var&) {
-  NotYet(L"QORMfBRepFactory::CreateMfPointOnEdgeFromNamingReference", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfPointOnEdgeFromPoint(QORIMfPointOnEdge_var& created, const QORIMfBRep_var&, double,
-                                                    double, double, const QORIContainer_var&) {
-  NotYet(L"QORMfBRepFactory::CreateMfPointOnEdgeFromPoint", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfPointOnEdge(QORIMfPointOnEdge_var& created, const QORIMfBRep_var&, double,
-                                           const QORIContainer_var&) {
-  NotYet(L"QORMfBRepFactory::CreateMfPointOnEdge", __LINE__);
-}
-
-void QORMfBRepFactory::CreateMfBoundingPlane(QORIMfBoundingPlane_var& created, const QORISpecObject_var&,
-                                             const QORUnicodeString&, const QORIContainer_var&) {
-  NotYet(L"QORMfBRepFactory::CreateMfBoundingPlane", __LINE__);
-}
-
 void QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_var& created, QORNamingReference*,
                                                                    const QORBaseUnknown_var&) {
   created = {};
   NotYet(L"QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference", __LINE__);
-}
-
-HRESULT QORMfBRepFactory::CreatePointOnEdge(const QORIZviUseMfBRep_var&, const QORMathPoint&,
-                                            QORIZviUsePointOnEdge_var& created) {
-  created = {};
-  return E_NOTIMPL;
-}
-
-HRESULT QORMfBRepFactory::CreatePointOnEdge(const QORIZviUseMfBRep_var&, double, QORIZviUsePointOnEdge_var& created) {
-  created = {};
-  return E_NOTIMPL;
 }
 
 // Bridges, the internal bodies and scopes of B-rep features have no code yet: they refuse. No check level is active.

@@ -119,6 +119,8 @@ class QORMfTopoServices {
   static int IsAWireEdge(const QORCell_var& cell, const QORBody_var& body);
   static int IsAWireVertex(const QORCell_var& cell, const QORBody_var& body);
   static unsigned char IsConfused(const QORGeometry_var& first, const QORGeometry_var& second);
+  /// Whether the body is one domain, a wire, and open (or closed too when `acceptClosed`).
+  static unsigned char IsAnOpenMonoDomainWire(const QORBody_var& body, int acceptClosed);
   static unsigned char WithSameFond(const QORCell_var& cell, const QORCell_var& reference, QORGeometry_var& geometry);
   /// 1 when all the cells lie on one underlying geometry, given then (the cell's own for a single cell).
   static unsigned char WithSameFond(const QORListValQORBaseUnknown_var& cells, QORGeometry_var& geometry);

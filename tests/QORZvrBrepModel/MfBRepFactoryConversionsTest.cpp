@@ -13,6 +13,9 @@
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIMfBRepKinds.h"
+#include "Host/Modeler/QORIMfBoundingPlane.h"
+#include "Host/Modeler/QORIMfPointOnEdge.h"
+#include "Host/Modeler/QORIZviBRepFactory.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
@@ -265,4 +268,34 @@ TEST_F(BRepConversions, AProfileElementOutsideASketchGivesNoFace) {
   EXPECT_FALSE(face);
   EXPECT_FALSE(relimited);
   EXPECT_EQ(Count(), before);
+}
+
+TEST_F(BRepConversions, PointsOnEdgesAndBoundingPlanesAreMadeInTheFactorysContainer) {
+  // No edge: the 3D-point form gives nothing and raises nothing.
+  QORIMfPointOnEdge_var point;
+  EXPECT_EQ(RaisedBy([&] {
+              factory->CreateMfPointOnEdgeFromPoint(point, QORIMfBRep_var(), 1, 2, 3, QORIContainer_var());
+            }).errorClass,
+            "");
+  EXPECT_FALSE(point);
+
+  // The start-ups are found in the factory's container when the caller gives none; what they make must
+  // answer the point's interface, and the public forms report a refusal as a failure.
+  const std::size_t before = Count();
+  const auto raised = RaisedBy([&] { factory->CreateMfPointOnEdge(point, QORIMfBRep_var(), 0.25, {}); });
+  if (point) {
+    EXPECT_EQ(Count(), before + 1);
+  } else {
+    EXPECT_EQ(raised.text, L"!!MfPointOnEdge");
+    QORIZviUsePointOnEdge_var published;
+    EXPECT_EQ(As<QORIZviBRepFactory>(factory)->CreatePointOnEdge(QORIZviUseMfBRep_var(), 0.25, published), E_FAIL);
+    EXPECT_FALSE(published);
+  }
+  const std::size_t planes = Count();
+  QORIMfBoundingPlane_var plane;
+  EXPECT_EQ(RaisedBy([&] {
+              factory->CreateMfBoundingPlane(plane, MakeFeature(MfMechanicalFeature), L"Side", QORIContainer_var());
+            }).errorClass,
+            "");
+  EXPECT_EQ(Count(), planes + 2);  // the supporting feature and the plane
 }
