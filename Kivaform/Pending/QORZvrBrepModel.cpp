@@ -19,11 +19,6 @@
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var&, int) { return {}; }
 
-QORBrpScope* QORMfBRepResolve::GetResolutionScope(std::uint32_t, QORBrpGraph*, const QORBaseUnknown_var&, std::uint32_t,
-                                                  int, int) {
-  return nullptr;
-}
-
 // Without the B-rep access factory's decoding, no access can be made for the cells of a geometry.
 HRESULT QORMfTopoServices::GetPossibleBReps(const QORILinkableObject_var&, QORListValQORBaseUnknown_var&) {
   return E_FAIL;
@@ -103,11 +98,6 @@ unsigned char QORMfTopoServices::IsAnOpenMonoDomainWire(const QORBody_var&, int)
 
 // Without the sketch's users recorded, no feature is found to use it.
 QORISpecObject_var QORMfBRepUtils::GetFirstEmpreinte(const QORISpecObject_var&) { return {}; }
-
-int QOREtiquetteServices::SyntaxeFsur(const QORISpecObject_var&, const QORUnicodeString&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QOREtiquetteServices::SyntaxeFsur"));
-}
 
 // Without selectors, no node is collected beyond those the caller already holds.
 int QORMfBRepUtils::GetBrpObjects(const QORTopology_var&, QORListPtrQORBrpObject& nodes, QORBrpScope*, QORMfBRepType) {
@@ -245,12 +235,6 @@ int QORMfBRepCheck::Check(std::uint32_t) { return 0; }
 
 void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var&, QORBrpScope*, QORBrpGraph*, const QORBody_var&, int&) {
   ModelNotYet(L"QORMfBRepCheck::CheckTopoGN", __LINE__);
-}
-
-// The keywords of naming nodes are not read yet.
-QORUnicodeString QOREtiquetteServices::GetKey(const QORISpecObject_var&, const QORBrpObject*) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QOREtiquetteServices::GetKey"));
 }
 
 // No object is moved along yet.

@@ -1,5 +1,8 @@
 #pragma once
-// Extended labels of features: the modeler codes of face keywords and the labels built from them.
+// Extended labels of features: the mechanical extended label that writes a B-rep access down as text and
+// its decoder, the modeler codes of face keywords and the keywords of naming nodes.
+
+#include <cstdint>
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Naming/QORBrpObject.h"
@@ -10,8 +13,23 @@ class QOREtiquetteServices {
  public:
   QOREtiquetteServices() = delete;
 
+  /// Splits a mechanical extended label into its fields: the generic-naming label after the type letter,
+  /// the type letter (B, A, X or T), the featurize mode bits, the view, the access version and the level.
+  /// Answers 0 when the label decodes, 1 otherwise; it never throws.
+  static int DecodeMechanicalExtendedLabel(const QORUnicodeString& label, QORUnicodeString& rest,
+                                           QORUnicodeString& type, std::uint32_t& mode, int& view,
+                                           double& version, int& level);
+  /// The view that the next dynamic label decoded without a view receives, once; only 1 and 2 are taken.
+  static void ForceNumView(int view);
+
+  /// The modeler code text of a face keyword for the kind of `feature`.
+  static QORString SyntaxeFsurKey(const QORISpecObject_var& feature, const QORUnicodeString& keyword);
+  /// The keyword of a modeler code text for the kind of `feature`.
+  static QORUnicodeString SyntaxeFsurKey(const QORISpecObject_var& feature, const QORString& code);
   /// The modeler code of a face keyword for the kind of `feature`.
   static int SyntaxeFsur(const QORISpecObject_var& feature, const QORUnicodeString& keyword);
+  /// The keyword of a modeler code for the kind of `feature`.
+  static QORUnicodeString SyntaxeFsur(const QORISpecObject_var& feature, int code);
 
   /// The face label of a prism feature for a modeler code and a generating name; untouched when the
   /// feature is null.

@@ -11,6 +11,7 @@
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORString.h"
 
+class QORBRepAccessFactory;
 class QORBrpGraph;
 class QORBrpScope;
 class QORBrpObject;
@@ -112,4 +113,35 @@ class QORMfBRepResolve {
 
   /// The spec label feature of a container that holds the selector; empty when none.
   static QORISpecObject_var GetSpecLabel(QORReportSelect* selector, const QORIContainer_var& container);
+
+  /// @name Mechanical extended labels: the B-rep accesses that such a label designates; results are appended.
+  ///@{
+  /// Resolves the selector into cells and appends one access per cell, each with a selector of its own
+  /// (rebuilt for the cell below configuration level 9, else a copy of the given one). Under the mono-fond
+  /// mode and the fond switch, cells that lie on several fonds give nothing; with `firstOnly`, the loop
+  /// stops at the first access made.
+  static void ResolveForMechanicalExtendedLabel(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode,
+                                                QORMfBRepSelectInitMode initMode, double version,
+                                                QORListValQORBaseUnknown_var& accesses, int firstOnly);
+  /// Decodes the label and resolves it in the scope; nothing is appended for a label that does not decode
+  /// or a scope without access factory.
+  static void ResolveMechanicalExtendedLabel(const QORUnicodeString& label, QORBrpScope* scope,
+                                             QORMfBRepSelectInitMode initMode, QORListValQORBaseUnknown_var& accesses);
+  /// Resolves the label of a symbolic link in the scope of the feature of that number; S_OK with nothing
+  /// appended when the label does not decode or no scope is found, E_FAIL for bad arguments.
+  static HRESULT ResolveMechanicalExtendedLabelForSymbolicLink(const QORUnicodeString& label, std::uint32_t key,
+                                                               QORBrpGraph* graph, const QORBaseUnknown_var& context,
+                                                               QORMfBRepSelectInitMode initMode,
+                                                               QORListValQORBaseUnknown_var& accesses);
+  ///@}
+
+ private:
+  /// The number of the feature that a support resolves in: the final feature of a dynamic support.
+  static std::uint32_t GetFinalDiezele(std::uint32_t key, const QORINamingContext_var& context, std::uint32_t mode,
+                                       int view);
+  /// Resolves a decoded label: its selector label, kind letter and fields.
+  static void ResolveMechanicalExtendedLabel(const QORUnicodeString& selectorLabel, const QORUnicodeString& kind,
+                                             std::uint32_t mode, int view, QORBrpScope* scope,
+                                             QORBRepAccessFactory* factory, QORMfBRepSelectInitMode initMode,
+                                             double version, int level, QORListValQORBaseUnknown_var& accesses);
 };
