@@ -17,8 +17,8 @@ class QOREtiquetteServices {
   /// the type letter (B, A, X or T), the featurize mode bits, the view, the access version and the level.
   /// Answers 0 when the label decodes, 1 otherwise; it never throws.
   static int DecodeMechanicalExtendedLabel(const QORUnicodeString& label, QORUnicodeString& rest,
-                                           QORUnicodeString& type, std::uint32_t& mode, int& view,
-                                           double& version, int& level);
+                                           QORUnicodeString& type, std::uint32_t& mode, int& view, double& version,
+                                           int& level);
   /// The view that the next dynamic label decoded without a view receives, once; only 1 and 2 are taken.
   static void ForceNumView(int view);
 

@@ -11,9 +11,8 @@ namespace {
 
 const std::map<std::string, int, std::less<>>& Defaults() {
 #define QOR_LEVEL_ENTRY(name, value) {#name, value},
-  static const std::map<std::string, int, std::less<>> defaults{
-      QOR_UI_LEVELS(QOR_LEVEL_ENTRY) QOR_MODELER_LEVELS(QOR_LEVEL_ENTRY) QOR_BREP_INTERNAL_LEVELS(QOR_LEVEL_ENTRY)
-          QOR_RESOLVE_LEVELS(QOR_LEVEL_ENTRY)};
+  static const std::map<std::string, int, std::less<>> defaults{QOR_UI_LEVELS(QOR_LEVEL_ENTRY) QOR_MODELER_LEVELS(
+      QOR_LEVEL_ENTRY) QOR_BREP_INTERNAL_LEVELS(QOR_LEVEL_ENTRY) QOR_RESOLVE_LEVELS(QOR_LEVEL_ENTRY)};
 #undef QOR_LEVEL_ENTRY
   return defaults;
 }
