@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Runtime/QORList.h"
@@ -76,4 +77,16 @@ class QOREtiquetteServices {
   ///@}
   /// The keyword of the node for the kind of `feature`; raises for a null feature or node.
   static QORUnicodeString GetKey(const QORISpecObject_var& feature, const QORBrpObject* node);
+
+  /// The labels of the two faces an edge label is named by; raises for a label that names no such edge.
+  static void ReadREdgeEtiquettes(const QORUnicodeString& label, QORUnicodeString& first, QORUnicodeString& second);
+  /// Appends the labels of the faces a vertex label is named by; raises for a label that names no vertex.
+  static void ReadFVertexEtiquettes(const QORUnicodeString& label, QORListValQORUnicodeString& faces);
+  /// The features that the elements a label names come from; empty when the label gives no selector.
+  static QORListValQORISpecObject_var GetNecessaryFeatures(const QORUnicodeString& label,
+                                                           const QORINamingContext_var& context);
+  /// Non-zero when the feature impacts what the label names; 0 when the label gives no selector.
+  static int IsImpactedBy(const QORUnicodeString& label, const QORISpecObject_var& feature);
+  /// Non-zero when both labels give equal selectors.
+  static int SameSelectorEtiquette(const QORUnicodeString& first, const QORUnicodeString& second);
 };

@@ -346,3 +346,45 @@ TEST_F(PadLabel, ASymbolicLinkNeedsAFeatureNumberAndADecodableLabel) {
   EXPECT_EQ(RaisedText([&] { QORMfBRepResolve::GetResolutionScope(1, scope->GetGraph(), {}, 0, 0, 1); }),
             std::wstring(L"iContext"));
 }
+
+namespace {
+
+/// The generic-naming label of the element of a pad through a point, in the pad's scope.
+QORUnicodeString PadElementLabel(const Workbench::Feature& pad, const Workbench::Element& element,
+                                 QORReportSelect::KindCode kind) {
+  QORBrpScope* scope = QORMfGNServices::GetScope(pad.Spec(), nullptr, 0);
+  const QORReportSelect_var selector = QORReportSelect::GetSelect(scope, element.cell, kind);
+  return selector ? QORMfBRepResolve::GetExtendedLabel(selector.Get(), scope) : QORUnicodeString();
+}
+
+}  // namespace
+
+TEST_F(KeyedPart, AnEdgeLabelGivesItsTwoFacesAndAVertexLabelItsFaces) {
+  const QORUnicodeString top = PadElementLabel(pad, pad.FaceAt({50, 25, 20}), QORReportSelect::RelimitedFace);
+  const QORUnicodeString front = PadElementLabel(pad, pad.FaceAt({50, 0, 10}), QORReportSelect::RelimitedFace);
+  const QORUnicodeString edge = PadElementLabel(pad, pad.EdgeAt({50, 0, 20}), QORReportSelect::RelimitedEdge);
+  const QORUnicodeString corner = PadElementLabel(pad, pad.VertexAt({0, 0, 20}), QORReportSelect::Vertex);
+  ASSERT_FALSE(top.IsEmpty() || front.IsEmpty() || edge.IsEmpty() || corner.IsEmpty());
+
+  QORUnicodeString first, second;
+  Labels::ReadREdgeEtiquettes(edge, first, second);
+  EXPECT_TRUE((first == top && second == front) || (first == front && second == top))
+      << first.ConvertToChar() << " | " << second.ConvertToChar();
+  EXPECT_EQ(RaisedText([&] { Labels::ReadREdgeEtiquettes(corner, first, second); }),
+            std::wstring(L"invalid REdge etiquette"));
+
+  QORListValQORUnicodeString faces;
+  Labels::ReadFVertexEtiquettes(corner, faces);
+  ASSERT_EQ(faces.Size(), 3) << "a corner of a box lies on three faces";
+  EXPECT_TRUE(faces[1] == top || faces[2] == top || faces[3] == top);
+  EXPECT_EQ(RaisedText([&] { Labels::ReadFVertexEtiquettes(edge, faces); }),
+            std::wstring(L"invalid FVertex etiquette"));
+
+  EXPECT_NE(Labels::SameSelectorEtiquette(top, top), 0);
+  EXPECT_EQ(Labels::SameSelectorEtiquette(top, front), 0);
+  // A text that is no label is refused by the selector services, and the refusal reaches the caller.
+  const QORUnicodeString none;
+  EXPECT_EQ(RaisedBy([&] { Labels::SameSelectorEtiquette(top, none); }).errorClass, "QORReportInputError");
+  EXPECT_EQ(RaisedBy([&] { Labels::IsImpactedBy(none, pad.Spec()); }).errorClass, "QORReportInputError");
+  EXPECT_EQ(RaisedBy([&] { Labels::GetNecessaryFeatures(none, {}); }).errorClass, "QORReportInputError");
+}
