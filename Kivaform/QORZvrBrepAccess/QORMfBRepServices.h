@@ -49,6 +49,16 @@ class QORMfBRepServices {
   static bool SpecContainerAuthorized(const QORBaseUnknown_var& document);
   /// The feature whose result absorbs this one; null when there is none.
   static QORISpecObject_var GetMasterFeature(const QORISpecObject_var& feature);
+  static QORISpecObject_var GetMasterFeature(const QORISpecObject_var& feature, int masterType);
+  /// Whether the feature is a master feature of its kind (of any kind for type 0).
+  static bool IsMasterFeature(const QORISpecObject_var& feature);
+  static bool IsMasterFeature(const QORISpecObject_var& feature, int masterType);
+  /// The feature whose result stands for this one.
+  static QORISpecObject_var GetFeatResultOut(const QORISpecObject_var& feature);
+  /// Appends the geometries of the given dimension of the bodies associated with the element's result scope
+  /// (an axis system's body when it has none), and the other associated objects as they are; always 1.
+  static int GetDelegatedGeometryWFS(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var* geometries,
+                                     int dimension);
   /// Asks the feature's B-rep access factory to clear all its selection objects; errors are flushed.
   static HRESULT RazAllSelObjects(const QORBaseUnknown_var& feature);
   /// Marks the object's result completed in the given mode.

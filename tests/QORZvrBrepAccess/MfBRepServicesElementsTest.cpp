@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
+#include "tests/Support/QORTestRaised.h"
 
 namespace {
 
@@ -124,6 +127,18 @@ TEST_F(ServicesElements, WhatIsMissingIsRefusedWithItsBreadcrumb) {
     EXPECT_EQ(c.call(), 0) << c.code;
     EXPECT_TRUE(crumbs.Has(c.code, c.text)) << c.code;
   }
+}
+
+TEST_F(ServicesElements, DelegatedGeometriesNeedAnElementAndAListAndAPlainFeatureGivesNone) {
+  QORListValQORBaseUnknown_var geometries;
+  const auto noElement = QORTestSupport::RaisedBy([&] { S::GetDelegatedGeometryWFS({}, &geometries, 2); });
+  EXPECT_EQ(noElement.errorClass, "QORMfErrNullPointerAccess");
+  EXPECT_EQ(noElement.text, L"feature");
+  const QORBaseUnknown_var feature(pad.padFeature.Get());
+  const auto noList = QORTestSupport::RaisedBy([&] { S::GetDelegatedGeometryWFS(feature, nullptr, 2); });
+  EXPECT_EQ(noList.text, L"geometries");
+  EXPECT_EQ(S::GetDelegatedGeometryWFS(feature, &geometries, 2), 1);
+  EXPECT_TRUE(geometries.IsEmpty());
 }
 
 TEST_F(ServicesElements, ThePrivateOperationsRefuseWhatIsNoBRepFeature) {
