@@ -40,8 +40,7 @@ class QORMfJournalToolsBox {
   static void RemoveSpecificInfos(QORRZLJournalList* journal, const QORRawCollQORLONG32& numbers);
   static void RemoveSpecificInfosOnCreation(QORRZLJournalList* journal, const QORRawCollQORLONG32& numbers);
   static void RemoveSpecificInfosOnModification(QORRZLJournalList* journal, const QORRawCollQORLONG32& numbers);
-  static void RemoveParentsIfCreationWithSpecificInfos(QORRZLJournalList* journal,
-                                                       const QORRawCollQORLONG32& numbers);
+  static void RemoveParentsIfCreationWithSpecificInfos(QORRZLJournalList* journal, const QORRawCollQORLONG32& numbers);
   static void RemoveParentsIfCreationWithInfo1or2(QORRZLJournalList* journal);
 
   static void AddSpecificInfoOnSpecificCells(QORRZLJournalList* journal, const QORRawCollQORLONG32& numbers,

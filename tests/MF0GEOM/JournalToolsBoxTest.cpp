@@ -45,11 +45,16 @@ TEST_F(JournalTools, CreateOrderWritesWhatEachTypeAllowsAndRefusesTheRest) {
   }
   EXPECT_NE(journal->GetItems()[0]->GetAssociatedInfo(), journal->GetItems()[1]->GetAssociatedInfo());
 
-  struct Case { QORListPtrQORCell before, after; int type, withInfo; };
-  const Case refused[] = {{Cells({1}), Cells({2}), 23, 1}, {{}, Cells({2}), 24, 0}, {Cells({1}), {}, 21, 0},
-                          {Cells({1}), Cells({2}), 26, 0}, {Cells({1}), Cells({2}), 27, 0},
-                          {{}, QORListPtrQORCell{nullptr}, 27, 0}, {Cells({1}), Cells({2}), 22, 0}};
-  for (const Case& c : refused) EXPECT_EQ(Tools::CreateOrder(journal.get(), c.before, c.after, c.type, c.withInfo, 0), E_FAIL);
+  struct Case {
+    QORListPtrQORCell before, after;
+    int type, withInfo;
+  };
+  const Case refused[] = {{Cells({1}), Cells({2}), 23, 1}, {{}, Cells({2}), 24, 0},
+                          {Cells({1}), {}, 21, 0},         {Cells({1}), Cells({2}), 26, 0},
+                          {Cells({1}), Cells({2}), 27, 0}, {{}, QORListPtrQORCell{nullptr}, 27, 0},
+                          {Cells({1}), Cells({2}), 22, 0}};
+  for (const Case& c : refused)
+    EXPECT_EQ(Tools::CreateOrder(journal.get(), c.before, c.after, c.type, c.withInfo, 0), E_FAIL);
   EXPECT_EQ(journal->GetItems().size(), 3u);
   EXPECT_EQ(Tools::CreateOrder(nullptr, faces[1], faces[2], 23, 0, 0), E_FAIL);
   EXPECT_EQ(Tools::CreateOrder(journal.get(), nullptr, faces[2], 27, 0, 0), S_OK);

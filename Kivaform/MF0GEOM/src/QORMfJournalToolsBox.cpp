@@ -50,8 +50,7 @@ std::vector<QORRZLJournal*> Snapshot(const QORRZLJournalList* journal) {
 }
 
 /// Visits every order of the journal and of its sub-journals, with the level that holds it.
-void ForEachItem(QORRZLJournalList* journal,
-                 const std::function<void(QORRZLJournalItem*, QORRZLJournalList*)>& visit) {
+void ForEachItem(QORRZLJournalList* journal, const std::function<void(QORRZLJournalItem*, QORRZLJournalList*)>& visit) {
   if (!journal) return;
   for (QORRZLJournal* node : Snapshot(journal)) {
     if (QORRZLJournalItem* item = node->CastToReportItem())
@@ -89,8 +88,7 @@ HRESULT QORMfJournalToolsBox::CreateOrder(QORRZLJournalList* journal, QORCell* b
 }
 
 HRESULT QORMfJournalToolsBox::CreateOrder(QORRZLJournalList* journal, const QORListPtrQORGeometry& before,
-                                          const QORListPtrQORGeometry& after, int type, int withInfo,
-                                          int infoNumber) {
+                                          const QORListPtrQORGeometry& after, int type, int withInfo, int infoNumber) {
   if (!journal) return E_FAIL;
   switch (type) {
     case QORRZLCreation:
@@ -234,9 +232,8 @@ void QORMfJournalToolsBox::RemoveInfosOnModification(QORRZLJournalList* journal)
 
 void QORMfJournalToolsBox::RemoveSpecificInfos(QORRZLJournalList* journal, const QORRawCollQORLONG32& numbers) {
   if (numbers.IsEmpty()) return;
-  RemoveInfosWhere(journal, [&](QORRZLJournalItem* item) {
-    return Contains(numbers, item->GetAssociatedInfo()->GetNumber());
-  });
+  RemoveInfosWhere(journal,
+                   [&](QORRZLJournalItem* item) { return Contains(numbers, item->GetAssociatedInfo()->GetNumber()); });
 }
 
 void QORMfJournalToolsBox::RemoveSpecificInfosOnCreation(QORRZLJournalList* journal,
@@ -303,9 +300,12 @@ void QORMfJournalToolsBox::EditCellOrders(QORRZLJournalList* journal, const QORR
     if (results.Size() == 1) {
       const int k = results[1] ? CellPosition(cells, results[1]) : 0;
       if (!k) return;
-      if (edit == CellEdit::Add) item->SetAssociatedInfo(NewInfo(numbers[k]).Get());
-      else if (edit == CellEdit::Change) info->SetNumber(numbers[k]);
-      else item->SetAssociatedInfo(nullptr);
+      if (edit == CellEdit::Add)
+        item->SetAssociatedInfo(NewInfo(numbers[k]).Get());
+      else if (edit == CellEdit::Change)
+        info->SetNumber(numbers[k]);
+      else
+        item->SetAssociatedInfo(nullptr);
       return;
     }
     QORListPtrQORGeometry in, out;
@@ -359,8 +359,7 @@ void QORMfJournalToolsBox::ManageOrder(QORRZLJournalItem* item, QORRZLJournalLis
   }
 }
 
-void QORMfJournalToolsBox::AddMergedInfoOnSpecificCells(QORRZLJournalList* journal,
-                                                        const QORRawCollQORLONG32& numbers,
+void QORMfJournalToolsBox::AddMergedInfoOnSpecificCells(QORRZLJournalList* journal, const QORRawCollQORLONG32& numbers,
                                                         const QORListPtrQORCell& cells) {
   if (!journal || numbers.IsEmpty() || cells.IsEmpty()) return;
   journal->Tass();
