@@ -1,0 +1,63 @@
+#pragma once
+// The entry points that turn a piece of a feature's result into a B-rep access: each finds the access
+// factory of the feature, scope or body at hand and lets it decode. They hold no state.
+
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORMfBRepAccessTypes.h"
+
+class QORBrpObject;
+class QORBrpScope;
+class QORFace;
+
+/// @name One cell in a feature's result, decoded in the feature's naming or result-out scope.
+///@{
+QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, const QORIGeometricalElement_var& element,
+                                 QORMfBRepDecodeType decodeType, QORMfBRepSelectType selectType);
+QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, const QORIGeometricalElement_var& element);
+QORIBRepAccess_var QORBRepDecode(const QORIContainer_var& container, const QORCell_var& cell,
+                                 const QORIGeometricalElement_var& element);
+QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, const QORTopology_var& domain,
+                                 const QORIGeometricalElement_var& element, QORMfBRepSelectType selectType);
+/// The object taken as a geometrical element; the access carries one reference for the caller.
+QORIBRepAccess* QORBRepDecodeInScope(QORIContainer* container, QORCell* cell, QORBaseUnknown* object);
+///@}
+
+/// @name One cell or naming node in a scope.
+///@{
+QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, QORBrpScope* scope, QORMfBRepDecodeType decodeType,
+                                 QORMfBRepSelectType selectType);
+QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, QORBrpScope* scope);
+QORIBRepAccess_var QORBRepDecode(QORBrpObject* node, QORBrpScope* scope);
+///@}
+
+/// @name One cell of a body, in the scope that the container's naming graph associates with the body.
+///@{
+QORIBRepAccess_var QORBRepDecode(const QORIContainer_var& container, const QORCell_var& cell, const QORBody_var& body,
+                                 QORMfBRepDecodeType decodeType, QORMfBRepSelectType selectType);
+QORIBRepAccess_var QORBRepDecode(const QORIContainer_var& container, const QORCell_var& cell,
+                                 const QORTopology_var& domain, const QORBody_var& body,
+                                 QORMfBRepSelectType selectType);
+QORIBRepAccess_var QORBRepDecodeCellInBody(const QORCell_var& cell, const QORBody_var& body);
+QORIBRepAccess_var QORBRepDecode(const QORIContainer_var& container, const QORCell_var& cell, const QORBody_var& body);
+/// E_INVALIDARG for a missing topology or body, E_FAIL when nothing is decoded.
+HRESULT QORBRepDecodeTopologyInBody(QORIBRepAccess_var& access, const QORTopology_var& topology,
+                                    const QORBody_var& body);
+HRESULT QORBRepDecodeTopologyInGeomElt(QORIBRepAccess_var& access, const QORTopology_var& topology,
+                                       const QORIGeometricalElement_var& element);
+/// The face access of a kernel face; one reference for the caller.
+QORIRSur* QORBRepDecode(QORIContainer* container, QORFace* face);
+///@}
+
+/// @name Characteristic sub-elements of a cell or of a face access.
+///@{
+QORIBRepAccess_var QORBRepDecodeAxis(const QORCell_var& cell, const QORIGeometricalElement_var& element);
+QORIBRepAccess_var QORBRepDecodeExtremity(const QORCell_var& cell, const QORIGeometricalElement_var& element);
+QORIBRepAccess_var QORBRepDecodePlanarSubElement(const QORCell_var& cell, const QORIGeometricalElement_var& element);
+QORIBRepAccess_var QORBRepDecodeAxis(const QORIRSur_var& face);
+QORIBRepAccess_var QORBRepDecodeExtremity(const QORIRSur_var& face);
+QORIBRepAccess_var QORBRepDecodePlanarSubElement(const QORIRSur_var& face);
+///@}
