@@ -1,7 +1,7 @@
 #pragma once
-// What each workbench feature does with its inputs: a shape feature modifies the shape before it (and
-// creates when it is the first), a translation modifies the surface it takes in, and the sketch, the
-// datums and the swept surface create their results.
+// What the workbench's features that are no shape features do with their inputs: a translation modifies
+// the surface it takes in, and the sketch, the datums and the swept surface create their results. Shape
+// features answer through the library's own description.
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIniInputDescriptionAdaptor.h"

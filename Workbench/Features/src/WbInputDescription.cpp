@@ -7,8 +7,7 @@ namespace Workbench {
 
 QOR_REGISTER(WbInputDescription)
     .Kind(2)
-    .Extends(kSketchType, kPadType, kPocketType, kRevolutionType, kBooleanType, kFilletType, kChamferType, kHoleType,
-             kPointType, kLineType, kPlaneType, kSurfaceType, kTranslateType)
+    .Extends(kSketchType, kPointType, kLineType, kPlaneType, kSurfaceType, kTranslateType)
     .Answers<QORIInputDescription>();
 
 QORISpecObject_var WbInputDescription::Modified() {
@@ -33,11 +32,6 @@ HRESULT WbInputDescription::GetListOfModifiedFeatures(QORListValQORBaseUnknown_v
   const QORISpecObject_var modified = Modified();
   if (!modified) return E_FAIL;
   features.Append(QORBaseUnknown_var(modified.Get()));
-  // A boolean modifies the other body too, which it consumes.
-  const auto feature = As<QORISpecObject>(Identity());
-  if (feature->IsSubTypeOf(kBooleanType))
-    if (const QORISpecObject_var operand = WbFeatureServices::GetObject(feature, kOperand))
-      features.Append(QORBaseUnknown_var(operand.Get()));
   return S_OK;
 }
 

@@ -1,0 +1,190 @@
+// What shape features say of their inputs, on real parts: the first shape of a body creates, the next ones
+// modify the shape before them, a boolean also modifies the body it consumes. And the cached description:
+// one computation per update stamp, weak entries, refills and resets.
+
+#include <gtest/gtest.h>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Kivaform/QORMfShape/QORZvrCacheInputDescriptionAdaptor.h"
+#include "Host/Documents/QORIContainer.h"
+#include "Workbench/Builder/Part.h"
+
+using Workbench::Part;
+using Type = QORIInputDescription::FeatureType;
+
+namespace {
+QORIInputDescription_var Description(const Workbench::Feature& feature) {
+  return As<QORIInputDescription>(feature.Spec());
+}
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+
+/// A feature whose description is computed by the test, counting the computations.
+class IdcCachedDescription : public QORZvrCacheInputDescriptionAdaptor {
+  QOR_CLASS(IdcCachedDescription);
+
+ public:
+  static inline int computations = 0;
+  static inline HRESULT status = S_OK;
+  static inline Type type = QORIInputDescription::FeatureType_Modification;
+  static inline QORListValQORBaseUnknown_var modified;
+
+  HRESULT ComputeTypeAndInputs(Type& answer, QORBaseUnknown_var& input,
+                               QORListValQORBaseUnknown_var& features) override {
+    ++computations;
+    answer = type;
+    input = modified.Size() ? modified[1] : QORBaseUnknown_var();
+    if (type != QORIInputDescription::FeatureType_Other) features.Append(modified);
+    return status;
+  }
+};
+
+QOR_DECLARE_STARTUPS(InputDescriptionTests,
+                     {"IdcCached", "", "", "MechanicalFeature", {{"Value", QORAttr::Integer, 0, QORAttr::In}}});
+QOR_REGISTER(IdcCachedDescription).Kind(2).Extends("IdcCached").Answers<QORIInputDescription>();
+
+/// A cached feature in a part whose pad and fillet it says it modifies.
+class CachedDescription : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    fillet = part.Fillet({pad.EdgeAt({50, 0, 20})}, 2);
+    const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
+    const QORISpecObject_var found = FindStartUp("QORISpecObject", "IdcCached", "IdcCached", container);
+    ASSERT_TRUE(found);
+    feature = found->Instanciate(L"Cached", container, 0);
+    feature->Update({});
+    IdcCachedDescription::computations = 0;
+    IdcCachedDescription::status = S_OK;
+    IdcCachedDescription::type = QORIInputDescription::FeatureType_Modification;
+    IdcCachedDescription::modified = {};
+    IdcCachedDescription::modified.Append(Unknown(pad.Spec()));
+    IdcCachedDescription::modified.Append(Unknown(fillet.Spec()));
+  }
+  void TearDown() override { IdcCachedDescription::modified = {}; }
+
+  QORIInputDescription_var Description() { return As<QORIInputDescription>(feature); }
+  QORZvrCacheInputDescriptionAdaptor* Cache() {
+    return dynamic_cast<QORZvrCacheInputDescriptionAdaptor*>(Description().Get());
+  }
+  /// Changes an input of the feature and updates it, which gives it a new update stamp.
+  void Modify() {
+    const auto access = As<QORISpecAttrAccess>(feature);
+    access->SetInteger(access->GetAttrKey("Value"), ++value);
+    feature->Update({});
+  }
+
+  Part part;
+  Workbench::Feature pad, fillet;
+  QORISpecObject_var feature;
+  long value = 0;
+};
+}  // namespace
+
+TEST(ShapeInputDescription, FirstShapeCreatesAndTheNextModifiesIt) {
+  Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  auto fillet = part.Fillet({pad.EdgeAt({50, 0, 20})}, 2);
+
+  Type type = QORIInputDescription::FeatureType_Other;
+  QORBaseUnknown_var input;
+  QORListValQORBaseUnknown_var modified;
+  EXPECT_EQ(Description(pad)->GetFeatureType(type), S_OK);
+  EXPECT_EQ(type, QORIInputDescription::FeatureType_Creation);
+  EXPECT_EQ(Description(pad)->GetMainInput(input), E_FAIL);
+  EXPECT_FALSE(input);
+  EXPECT_EQ(Description(pad)->GetListOfModifiedFeatures(modified), E_FAIL);
+  EXPECT_EQ(modified.Size(), 0);
+
+  EXPECT_EQ(Description(fillet)->GetFeatureType(type), S_OK);
+  EXPECT_EQ(type, QORIInputDescription::FeatureType_Modification);
+  EXPECT_EQ(Description(fillet)->GetMainInput(input), S_OK);
+  EXPECT_EQ(input, Unknown(pad.Spec()));
+  EXPECT_EQ(Description(fillet)->GetListOfModifiedFeatures(modified), S_OK);
+  ASSERT_EQ(modified.Size(), 1);
+  EXPECT_EQ(modified[1], Unknown(pad.Spec()));
+}
+
+TEST(ShapeInputDescription, ABooleanModifiesThePreviousShapeAndTheConsumedBody) {
+  Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  auto other = part.NewBody();
+  auto tool = part.Pad(Workbench::Rectangle(50, 0, 150, 50), 10);
+  part.WorkIn(part.MainBody());
+  auto boolean = part.Boolean(other, Part::Operation::Union);
+  part.Update();
+
+  QORListValQORBaseUnknown_var modified;
+  EXPECT_EQ(Description(boolean)->GetListOfModifiedFeatures(modified), S_OK);
+  ASSERT_EQ(modified.Size(), 2);
+  EXPECT_EQ(modified[1], Unknown(pad.Spec()));
+  EXPECT_EQ(modified[2], Unknown(As<QORIMechanicalTool>(other.Spec())->GetLastShapeFeature()));
+  EXPECT_EQ(modified[2], Unknown(tool.Spec()));
+
+}
+
+TEST_F(CachedDescription, OneComputationPerUpdateStampServesTypeInputAndModifiedFeatures) {
+  ASSERT_TRUE(feature->IsUpToDate({}));
+  Type type = QORIInputDescription::FeatureType_Creation;
+  QORBaseUnknown_var input;
+  QORListValQORBaseUnknown_var features;
+  EXPECT_EQ(Description()->GetFeatureType(type), S_OK);
+  EXPECT_EQ(type, QORIInputDescription::FeatureType_Modification);
+  EXPECT_EQ(Description()->GetMainInput(input), S_OK);
+  EXPECT_EQ(input, Unknown(pad.Spec()));
+  EXPECT_EQ(Description()->GetListOfModifiedFeatures(features), S_OK);
+  ASSERT_EQ(features.Size(), 2);
+  EXPECT_EQ(features[2], Unknown(fillet.Spec()));
+  EXPECT_EQ(IdcCachedDescription::computations, 1);
+
+  const std::int64_t before = feature->GetUpdateStamp();
+  Modify();
+  ASSERT_NE(feature->GetUpdateStamp(), before);
+  IdcCachedDescription::modified.RemoveAll();
+  IdcCachedDescription::modified.Append(Unknown(fillet.Spec()));
+  EXPECT_EQ(Description()->GetListOfModifiedFeatures(features), S_OK);
+  ASSERT_EQ(features.Size(), 1) << "a new stamp computes again and drops the old entries";
+  EXPECT_EQ(Description()->GetMainInput(input), S_OK);
+  EXPECT_EQ(input, Unknown(fillet.Spec()));
+  EXPECT_EQ(IdcCachedDescription::computations, 2);
+}
+
+TEST_F(CachedDescription, DisabledOrResetCachesComputeAgainAndFailuresAreNotKept) {
+  Type type = QORIInputDescription::FeatureType_Creation;
+  ASSERT_EQ(Cache()->ManageCache(0), S_OK);
+  Description()->GetFeatureType(type);
+  Description()->GetFeatureType(type);
+  EXPECT_EQ(IdcCachedDescription::computations, 2) << "disabled: every request computes";
+
+  Cache()->ManageCache(1);
+  Description()->GetFeatureType(type);
+  Description()->GetFeatureType(type);
+  EXPECT_EQ(IdcCachedDescription::computations, 3);
+  Cache()->ManageCache(QORZvrCacheInputDescriptionAdaptor::kResetCache);
+  Description()->GetFeatureType(type);
+  EXPECT_EQ(IdcCachedDescription::computations, 4) << "reset: the same stamp computes again";
+
+  Modify();
+  IdcCachedDescription::status = E_FAIL;
+  EXPECT_EQ(Description()->GetFeatureType(type), E_FAIL);
+  IdcCachedDescription::status = S_OK;
+  EXPECT_EQ(Description()->GetFeatureType(type), S_OK) << "a failure is not served from the cache";
+  EXPECT_EQ(IdcCachedDescription::computations, 6);
+}
+
+TEST_F(CachedDescription, AMainInputWithoutModifiedFeaturesIsServedAlone) {
+  IdcCachedDescription::type = QORIInputDescription::FeatureType_Other;
+  QORBaseUnknown_var input;
+  QORListValQORBaseUnknown_var features;
+  EXPECT_EQ(Description()->GetMainInput(input), S_OK);
+  EXPECT_EQ(Description()->GetMainInput(input), S_OK);
+  EXPECT_EQ(input, Unknown(pad.Spec()));
+  EXPECT_EQ(Description()->GetListOfModifiedFeatures(features), E_FAIL);
+  EXPECT_EQ(features.Size(), 0);
+  EXPECT_EQ(IdcCachedDescription::computations, 1);
+
+}
