@@ -1,6 +1,6 @@
 #pragma once
-// How the workbench's features behave in space: the shape features give solids; the sketch, the datums
-// and the surfaces give shapes (wireframe and surfaces). None is a datum: each keeps its history.
+// How the workbench's shape features behave in space: each gives a solid and keeps its history. The
+// sketch, the datums and the surfaces are 3D elements, which the library classifies by their father.
 
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -14,9 +14,6 @@ class WbBehaviour : public QORIMf3DBehavior {
   HRESULT IsASolid() override;
   HRESULT IsAShape() override;
   HRESULT IsADatum() override { return E_FAIL; }
-
- private:
-  bool GivesASolid();
 };
 
 }  // namespace Workbench
