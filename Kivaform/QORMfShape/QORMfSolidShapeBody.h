@@ -1,12 +1,14 @@
 #pragma once
 // Where a body's chain of shape features starts: a solid. It has no input, gives itself as its result, and
-// its next shape is whichever shape feature links to it.
+// its next shape is whichever shape feature links to it. Moving it only moves the solid and re-plugs the
+// shape feature that followed it.
 
+#include "Host/Modeler/QORIPrtProceduralView.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-/// The chain answers of a solid.
-class QORMfSolidShapeBody : public QORIShapeFeatureBody {
+/// The chain answers and the procedural view of a solid.
+class QORMfSolidShapeBody : public QORIShapeFeatureBody, public QORIPrtProceduralView {
   QOR_CLASS(QORMfSolidShapeBody);
 
  public:
@@ -26,4 +28,12 @@ class QORMfSolidShapeBody : public QORIShapeFeatureBody {
   QORIShapeFeatureBody_var GetPreviousShape() override { return {}; }
   QORListValQORISpecObject_var ListPreviousShapeFeatures() override { return {}; }
   QORListValQORISpecObject_var ListNextShapeFeatures() override;
+
+  /// A solid is never reordered: always raises an internal error.
+  void Reorder(const QORISpecObject_var& destination) override;
+  /// No limit bounds a solid; the list is left as it was.
+  void GetLimitPositionsForReorder(QORListValQORISpecObject_var&) override {}
+  void ExtractFromProceduralView() override;
+  /// Moves the solid to the top of a body; any other destination is ignored.
+  void InsertInProceduralView(const QORISpecObject_var& destination) override;
 };

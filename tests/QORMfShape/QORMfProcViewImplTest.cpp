@@ -9,6 +9,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
@@ -221,4 +222,65 @@ TEST_F(ProcView, ThePlugBuildingBlocksWorkAlone) {
   const auto last = Shape(L"L");
   View(n)->PlugOuts(last);
   EXPECT_EQ(InputOf(last), L"N");
+}
+
+namespace {
+/// The chain as the shape features tell it, from the body's first shape feature on.
+std::wstring ChainFrom(const QORISpecObject_var& first) {
+  std::wstring names;
+  int guard = 0;
+  for (auto shape = As<QORIShapeFeatureBody>(first); shape && ++guard < 10; shape = shape->GetNextShape())
+    names += As<QORISpecObject>(shape)->GetName().Str() + L" ";
+  return names;
+}
+}  // namespace
+
+TEST_F(ProcView, ExtractingTheMiddleFeatureJoinsItsNeighboursAndKeepsItInTheList) {
+  View(n)->InsertInProceduralView(p1);
+  ASSERT_EQ(ChainFrom(p1), L"P1 N P2 ");
+  View(n)->ExtractFromProceduralView();
+  EXPECT_EQ(InputOf(p2), L"P1");
+  EXPECT_EQ(InputOf(n), L"-");
+  EXPECT_EQ(Order(), L"P1 N P2 ") << "the feature keeps its place in the feature list";
+  EXPECT_EQ(ChainFrom(p1), L"P1 P2 ");
+}
+
+TEST_F(ProcView, ExtractingTheFirstFeatureGivesItsInputToTheNextOne) {
+  const auto start = Make("PvSolid", L"Start");
+  As<QORISpecAttrAccess>(p1)->SetSpecObject(As<QORISpecAttrAccess>(p1)->GetAttrKey("ResultIN"), start.Get());
+  View(p1)->ExtractFromProceduralView();
+  EXPECT_EQ(InputOf(p2), L"Start") << "the next feature references the former input directly";
+  EXPECT_EQ(InputOf(p1), L"-");
+}
+
+TEST_F(ProcView, ExtractingAFeatureOutsideTheChainChangesNoNeighbour) {
+  View(n)->ExtractFromProceduralView();
+  EXPECT_EQ(InputOf(p2), L"P1");
+  EXPECT_EQ(ChainFrom(p1), L"P1 P2 ");
+}
+
+TEST_F(ProcView, ReorderingTheLastFeatureAfterTheFirstChangesListAndChainAndLeavesNoMark) {
+  View(n)->InsertInProceduralView(p2);
+  ASSERT_EQ(Order(), L"P1 P2 N ");
+  View(n)->Reorder(p1);
+  EXPECT_EQ(Order(), L"P1 N P2 ");
+  EXPECT_EQ(ChainFrom(p1), L"P1 N P2 ");
+  EXPECT_EQ(InputOf(n), L"P1");
+  EXPECT_EQ(InputOf(p2), L"N");
+  EXPECT_FALSE(As<QORIProperty>(n)->HasProperty("ReorderInProgress"));
+}
+
+TEST_F(ProcView, ARefusedReorderPutsTheFeatureBackUnmarkedAndThrowsOn) {
+  View(n)->InsertInProceduralView(p2);
+  EXPECT_EQ(RefusalOf([&] { View(n)->Reorder(n); }), L"Destination is not valid ");
+  EXPECT_EQ(Order(), L"P1 P2 N ");
+  EXPECT_EQ(ChainFrom(p1), L"P1 P2 N ");
+  EXPECT_EQ(InputOf(n), L"P2");
+  EXPECT_FALSE(As<QORIProperty>(n)->HasProperty("ReorderInProgress"));
+}
+
+TEST_F(ProcView, ReorderLimitsAreTheImpactedShapeOrNoneWithoutInputs) {
+  QORListValQORISpecObject_var limits;
+  View(p2)->GetLimitPositionsForReorder(limits);
+  EXPECT_EQ(limits.Size(), 0) << "no impacted specification and no starting solid";
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-QOR_REGISTER(QORMfSolidShapeBody).Kind(3).Extends("Solid").Answers<QORIShapeFeatureBody>();
+QOR_REGISTER(QORMfSolidShapeBody).Kind(3).Extends("Solid").Answers<QORIShapeFeatureBody, QORIPrtProceduralView>();
 
 QORISpecObject_var QORMfSolidShapeBody::GetResultOUT() { return As<QORISpecObject>(Identity()); }
 
