@@ -6,7 +6,6 @@
 
 /// Derives the type and main input of a shape feature from its previous shape; holds no state.
 class QORZvrShapeInputDescriptionAdaptor : public QORIniInputDescriptionAdaptor {
-
  public:
   HRESULT GetListOfModifiedFeatures(QORListValQORBaseUnknown_var& features) override;
   HRESULT GetMainInput(QORBaseUnknown_var& input) override;

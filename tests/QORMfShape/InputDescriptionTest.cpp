@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Kivaform/QORMfShape/QORZvrCacheInputDescriptionAdaptor.h"
-#include "Host/Documents/QORIContainer.h"
 #include "Workbench/Builder/Part.h"
 
 using Workbench::Part;
@@ -124,7 +124,6 @@ TEST(ShapeInputDescription, ABooleanModifiesThePreviousShapeAndTheConsumedBody) 
   EXPECT_EQ(modified[1], Unknown(pad.Spec()));
   EXPECT_EQ(modified[2], Unknown(As<QORIMechanicalTool>(other.Spec())->GetLastShapeFeature()));
   EXPECT_EQ(modified[2], Unknown(tool.Spec()));
-
 }
 
 TEST_F(CachedDescription, OneComputationPerUpdateStampServesTypeInputAndModifiedFeatures) {
@@ -186,5 +185,4 @@ TEST_F(CachedDescription, AMainInputWithoutModifiedFeaturesIsServedAlone) {
   EXPECT_EQ(Description()->GetListOfModifiedFeatures(features), E_FAIL);
   EXPECT_EQ(features.Size(), 0);
   EXPECT_EQ(IdcCachedDescription::computations, 1);
-
 }

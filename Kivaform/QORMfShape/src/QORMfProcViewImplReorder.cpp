@@ -85,8 +85,7 @@ QORListValQORISpecObject_var NeededBy(const QORIMfBRep_var& brep) {
 
 bool HoldsOneOf(const QORISpecObject_var& set, const QORListValQORISpecObject_var& needed) {
   for (const auto& entry : needed)
-    if (entry && SameObject(QORBaseUnknown_var(entry->GetFather().Get()), QORBaseUnknown_var(set.Get())))
-      return true;
+    if (entry && SameObject(QORBaseUnknown_var(entry->GetFather().Get()), QORBaseUnknown_var(set.Get()))) return true;
   return false;
 }
 
@@ -121,7 +120,8 @@ void WalkForBRep(const QORIMfBRep_var& brep, const QORIShapeFeatureBody_var& sta
   }
   if (limitReached) {
     QORIShapeFeatureBody_var candidate = next;
-    while (candidate && Contains(irrelevant, QORBaseUnknown_var(candidate.Get()))) candidate = candidate->GetNextShape();
+    while (candidate && Contains(irrelevant, QORBaseUnknown_var(candidate.Get())))
+      candidate = candidate->GetNextShape();
     AddOnce(selected, SpecOf(candidate));
     return;
   }
