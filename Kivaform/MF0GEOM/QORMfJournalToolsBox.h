@@ -4,11 +4,14 @@
 
 #include <cstdint>
 
+#include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORDomain.h"
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORRZLJournalInfo.h"
 #include "Host/Kernel/QORRZLJournalItem.h"
 #include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/QORTopData.h"
 #include "Host/Runtime/QORList.h"
 
 using QORRawCollQORLONG32 = QORList<std::int32_t>;
@@ -53,6 +56,27 @@ class QORMfJournalToolsBox {
   static void AddMergedInfoOnSpecificCells(QORRZLJournalList* journal, const QORRawCollQORLONG32& numbers,
                                            const QORListPtrQORCell& cells);
 
+  static int GetFollowedCells(const QORBody* body, QORListPtrQORCell& cells);
+  static int GetFollowedDomains(const QORBody* body, QORListPtrQORDomain& domains);
+  static int GetFollowedTopologies(const QORBody* body, QORList<QORTopology*>& topologies);
+  static int FindChildren(QORRZLJournalList* journal, const QORCell* cell, QORListPtrQORCell& children,
+                          QORRZLJournalRequest request);
+  static int FindParents(QORRZLJournalList* journal, const QORCell* cell, QORListPtrQORCell& parents,
+                         QORRZLJournalRequest request);
+  static QORRZLJournalList* DuplicateJournal(QORRZLJournalList* journal);
+  static void InsertJournal(QORRZLJournalList* inner, QORRZLJournalList* outer);
+  static void Tass(QORRZLJournalList* journal);
+  static QORRZLJournalList* GetJournal(QORTopData* topData);
+  static QORTopData* CreateTopData(const QORTopData* topData);
+  static void InsertTopData(QORTopData*& inner, QORTopData* outer);
+  static void Dump(const QORBody* body);
+  static void Dump(const QORRZLJournalList* journal);
+  static void CleanUselessOrders(QORRZLJournalList* journal, const QORBody* body);
+  static void RemoveDeletionIfModification(QORRZLJournalList* journal);
+  static void ManageCopy(QORRZLJournalList* journal, const QORListPtrQORBody& inputs, QORBody* result);
+  static void ManageCopyNoCopy(QORRZLJournalList* journal, const QORListPtrQORBody& inputs, QORBody* result);
+  static void ManageNoCopy(QORRZLJournalList* journal, const QORListPtrQORBody& inputs, QORBody* result);
+
  private:
   enum class CellEdit { Add, Change, Remove };
 
@@ -66,4 +90,8 @@ class QORMfJournalToolsBox {
   static void ManageOrder(QORRZLJournalItem* item, QORRZLJournalList* journal, const QORListPtrQORGeometry& in,
                           const QORRawCollQORLONG32& numbers, const QORListPtrQORGeometry& out, int overwrite);
   static void AddMergedInfoOnCreationOrder(QORRZLJournalItem* item, const QORRawCollQORLONG32& numbers);
+  static void CleanUselessOrders(QORRZLJournalList* journal, const QORListPtrQORGeometry& followed);
+  static void RemoveDeletionIfModification(QORRZLJournalList* journal, const QORRZLJournalList* reference);
+  static void ManageCopyNoCopyTroubles(int mode, QORRZLJournalList* journal, const QORListPtrQORBody& inputs,
+                                       QORBody* result);
 };

@@ -156,3 +156,78 @@ TEST_F(JournalTools, MergedNumbersChainOntoTheCreationsInformation) {
 }
 
 }  // namespace
+
+namespace {
+
+class FollowedTopology : public KernelTest {};
+
+TEST_F(FollowedTopology, CleaningKeepsOnlyOrdersOnFollowedCellsAndEndsOnOrdersItWrites) {
+  QORBody_var box = Box(10, 20, 30);
+  QORBody_var other = Box(1, 1, 1, 50, 50, 50);
+  QORListPtrQORCell cells, foreign;
+  ASSERT_GT(QORMfJournalToolsBox::GetFollowedCells(box.Get(), cells), 6);
+  QORMfJournalToolsBox::GetFollowedCells(other.Get(), foreign);
+  QORGeometry *a = cells[1], *b = foreign[1], *c = cells[2];
+  NewJournal();
+  journal->ReportDeletion({a});
+  journal->ReportKeeping(b);
+  journal->Report(23, {a}, {a});
+  journal->Report(24, {a, b}, {a, c}, QORMake<QORRZLJournalInfo>(3).Get());
+  QORMfJournalToolsBox::CleanUselessOrders(journal.get(), box.Get());
+  const auto items = journal->GetItems();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0]->GetType(), 27);
+  EXPECT_EQ(items[0]->GetLastObjs()[1], a);
+  EXPECT_EQ(items[1]->GetType(), 24);
+  EXPECT_EQ(items[1]->GetFirstObjs().Size(), 1);
+  EXPECT_EQ(items[1]->GetFirstObjs()[1], b);
+  EXPECT_EQ(items[1]->GetLastObjs().Size(), 2);
+  EXPECT_EQ(items[1]->GetAssociatedInfo()->GetNumber(), 3);
+
+  QORListPtrQORCell none;
+  EXPECT_EQ(QORMfJournalToolsBox::GetFollowedCells(nullptr, none), 0);
+}
+
+TEST_F(FollowedTopology, CopiesDeleteVanishedCellsAndKeepSharedOnes) {
+  QORBody_var box = Box(10, 20, 30);
+  QORBody_var other = Box(1, 1, 1, 50, 50, 50);
+  QORListPtrQORCell cells;
+  QORMfJournalToolsBox::GetFollowedCells(box.Get(), cells);
+  NewJournal();
+  QORListPtrQORBody inputs{box.Get()};
+  QORMfJournalToolsBox::ManageNoCopy(journal.get(), inputs, other.Get());
+  EXPECT_EQ(journal->GetItems().size(), 0u);
+  QORMfJournalToolsBox::ManageNoCopy(journal.get(), inputs, box.Get());
+  EXPECT_EQ(static_cast<int>(journal->GetItems().size()), cells.Size());
+  NewJournal();
+  journal->Report(23, {cells[1]}, {other->GetAllCells(2)[1]});
+  QORMfJournalToolsBox::ManageCopy(journal.get(), inputs, other.Get());
+  EXPECT_EQ(static_cast<int>(journal->GetItems().size()), cells.Size());
+
+  journal->ReportDeletion({cells[1]});
+  QORMfJournalToolsBox::RemoveDeletionIfModification(journal.get());
+  EXPECT_EQ(static_cast<int>(journal->GetItems().size()), cells.Size());
+
+  QORListPtrQORCell children{cells[2]};
+  EXPECT_EQ(QORMfJournalToolsBox::FindChildren(journal.get(), cells[1], children, QORRZLJournalRequest::Ends), 2);
+}
+
+TEST_F(FollowedTopology, AnInnerTopDataGoesIntoTheOuterJournalOrIsFreed) {
+  NewJournal();
+  QORTopData* inner = QORMfJournalToolsBox::CreateTopData(&topData);
+  ASSERT_TRUE(inner && inner->GetJournal());
+  inner->GetJournal()->ReportKeeping(nullptr);
+  QORMfJournalToolsBox::InsertTopData(inner, &topData);
+  EXPECT_EQ(inner, nullptr);
+  EXPECT_EQ(journal->GetNbNodes(), 1);
+  QORTopData bare(configuration.Get());
+  inner = QORMfJournalToolsBox::CreateTopData(&topData);
+  QORMfJournalToolsBox::InsertTopData(inner, &bare);
+  EXPECT_EQ(inner, nullptr);
+  EXPECT_EQ(QORMfJournalToolsBox::CreateTopData(nullptr), nullptr);
+  QORTopData* withoutJournal = QORMfJournalToolsBox::CreateTopData(&bare);
+  EXPECT_EQ(withoutJournal->GetJournal(), nullptr);
+  QORMfJournalToolsBox::InsertTopData(withoutJournal, nullptr);
+}
+
+}  // namespace
