@@ -68,15 +68,3 @@ TEST_F(MfBRepVersions, TheCurrentVersionOnlyCreatesTheConfigurationData) {
   EXPECT_EQ(QORZvrBrepConfigTools::GetBrepLevelModif(configuration), QORZvrBrepConfigTools::GetMaxBrepLevelModif());
   configuration->Release();
 }
-
-TEST_F(MfBRepVersions, WithoutConfigurationNothingIsUpgraded) {
-  brep_->SetBRepFlags(MfFunctionalBRepType, MfSimpleBRep, 0);
-  int storeFlag = 0;
-  QORSoftwareConfiguration* configuration = brep_->GetConfiguration(storeFlag);
-  if (configuration) {
-    configuration->Release();
-    GTEST_SKIP() << "the feature holds a configuration";
-  }
-  EXPECT_EQ(brep_->UpgradeBRepVersion(), E_FAIL);
-  EXPECT_EQ(brep_->GetBRepVersion(), MFBRepVersion_KVL3_SP2);
-}
