@@ -126,18 +126,6 @@ QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObje
 // Without the selector's feature numbers, no initial feature is found.
 QORISpecObject_var QORMfBRepResolve::GetInitialFeature(QORReportSelect*, QORINamingContext_var&) { return {}; }
 
-// The initial features found through the ancestors of naming nodes are not navigated yet.
-QORISpecObject_var QORMfGNServices::GetInitialFeature(QORListPtrQORBrpObject&, QORReportSelect*, QORMfNodeReportType,
-                                                      std::uint32_t, QORMfBRepType) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfGNServices::GetInitialFeature"));
-}
-
-QORISpecObject_var QORMfGNServices::GetInitialFeature(QORBrpObject*, QORMfNodeReportType, std::uint32_t) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfGNServices::GetInitialFeature"));
-}
-
 // Internal bodies made of the cells of an access are not built yet.
 QORBody_var QORMfTopoServices::CreateInternalBody(QORGeoFactory*, const QORBody_var&,
                                                   const QORListValQORBaseUnknown_var&, const QORRawCollint&,

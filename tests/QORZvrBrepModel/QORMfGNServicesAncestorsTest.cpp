@@ -12,39 +12,8 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORZvrBrepModel/GNServicesAccess.h"
 #include "tests/QORZvrBrepModel/HistoryGraph.h"
-
-/// Reaches the private steps of the walks.
-class QORMfGNServicesAccess {
- public:
-  struct Step {
-    HRESULT result;
-    QORMfNodeReportType type;
-    QORBrpObject* kept;
-    QORBrpObject* next;
-  };
-  static Step ValidNode(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode) {
-    Step step{E_FAIL, MfNodeInvalidReport, nullptr, nullptr};
-    QORReportSelect_var derived;
-    QORBrpBucketTable table;
-    step.result = QORMfGNServices::ValidNode(nullptr, node, type, mode, MfRelimitedBRepType, step.type, step.kept,
-                                             step.next, derived, &table);
-    return step;
-  }
-  static int GetAllAncestors(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode,
-                             QORListPtrQORBrpObject& ancestors, QORRawCollint& types) {
-    return QORMfGNServices::GetAllAncestors(nullptr, node, type, mode, MfRelimitedBRepType, ancestors, types);
-  }
-  static int IsInSpecsList(int position, const QORISpecObject_var& feature, const QORListValQORISpecObject_var& ro,
-                           const QORRawCollint& counts) {
-    return QORMfGNServices::IsInSpecsList(position, feature, ro, counts);
-  }
-  static int GetBridgesAncestorsFeatures(QORListValQORISpecObject_var& features, QORListPtrQORBrpObject* nodes,
-                                         QORRawCollint* codes, QORRawCollint* crossings) {
-    return QORMfGNServices::GetBridgesAncestorsFeatures(MfNodeModification, MfFathersOrSons_CrossingBridge,
-                                                        features.Size(), features, nodes, codes, crossings);
-  }
-};
 
 namespace {
 
