@@ -192,8 +192,7 @@ class QORMfGNServices {
                                               QORMfNodeReportType type, std::uint32_t mode, QORMfBRepType brepType);
   static QORISpecObject_var GetInitialFeature(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode);
   /// The same, with the ancestor node in the initial feature's scope; the caller sets `initialNode` to null.
-  static QORISpecObject_var GetInitialFeature(QORBrpObject* node, QORMfNodeReportType type,
-                                              QORBrpObject*& initialNode);
+  static QORISpecObject_var GetInitialFeature(QORBrpObject* node, QORMfNodeReportType type, QORBrpObject*& initialNode);
   /// Appends the movable objects of the initial master features of the nodes; the size of the list.
   static int GetMovable(QORReportSelect* selector, const QORListPtrQORBrpObject& nodes,
                         QORListValQORBaseUnknown_var& objects);

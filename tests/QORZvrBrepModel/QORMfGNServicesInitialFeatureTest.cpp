@@ -51,8 +51,7 @@ class RoundedPad : public ::testing::Test {
 };
 
 TEST_F(RoundedPad, AModifiedFaceComesFromThePadAndTheRoundFaceFromTheFillet) {
-  EXPECT_EQ(GN::GetInitialFeature(roundedTop, MfNodeModification, MfFathersOrSons_InitialOnly).Get(),
-            pad.Spec().Get());
+  EXPECT_EQ(GN::GetInitialFeature(roundedTop, MfNodeModification, MfFathersOrSons_InitialOnly).Get(), pad.Spec().Get());
   EXPECT_EQ(Access::CachedFeatureNumber(roundedTop), Number(pad)) << "the answer is cached";
   EXPECT_EQ(GN::GetInitialFeature(roundFace, MfNodeModification, MfFathersOrSons_InitialOnly).Get(),
             fillet.Spec().Get());
@@ -60,10 +59,9 @@ TEST_F(RoundedPad, AModifiedFaceComesFromThePadAndTheRoundFaceFromTheFillet) {
 
   QORListPtrQORBrpObject nodes;
   nodes.Append(roundedTop);
-  EXPECT_EQ(GN::GetInitialFeature(nodes, nullptr, MfNodeModification, MfFathersOrSons_InitialOnly,
-                                  MfRelimitedBRepType)
-                .Get(),
-            pad.Spec().Get());
+  EXPECT_EQ(
+      GN::GetInitialFeature(nodes, nullptr, MfNodeModification, MfFathersOrSons_InitialOnly, MfRelimitedBRepType).Get(),
+      pad.Spec().Get());
 }
 
 TEST_F(RoundedPad, TheCachedNumberIsReadOnlyUnderTheCacheCondition) {
@@ -71,10 +69,10 @@ TEST_F(RoundedPad, TheCachedNumberIsReadOnlyUnderTheCacheCondition) {
   Access::CacheFeatureNumber(roundedTop, Number(fillet));
   EXPECT_EQ(GN::GetInitialFeature(roundedTop, MfNodeModification, MfFathersOrSons_InitialOnly).Get(),
             fillet.Spec().Get());
-  EXPECT_EQ(GN::GetInitialFeature(roundedTop, MfNodeModification,
-                                  MfFathersOrSons_InitialOnly | MfFathersOrSons_StopAtSimplif)
-                .Get(),
-            pad.Spec().Get());
+  EXPECT_EQ(
+      GN::GetInitialFeature(roundedTop, MfNodeModification, MfFathersOrSons_InitialOnly | MfFathersOrSons_StopAtSimplif)
+          .Get(),
+      pad.Spec().Get());
   EXPECT_EQ(Access::CachedFeatureNumber(roundedTop), Number(fillet)) << "no uncached form writes the attribute";
 }
 

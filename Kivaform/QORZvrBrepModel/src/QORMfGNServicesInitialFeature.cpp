@@ -108,9 +108,8 @@ QORISpecObject_var QORMfGNServices::GetInitialFeature(QORBrpObject* node, QORMfN
 
   QORListValQORISpecObject_var features;
   QORListPtrQORBrpObject ancestors;
-  FindingNothingQuietly([&] {
-    GetAncestorsFeatures(node, type, MfFathersOrSons_InitialOnly, features, &ancestors, nullptr, nullptr);
-  });
+  FindingNothingQuietly(
+      [&] { GetAncestorsFeatures(node, type, MfFathersOrSons_InitialOnly, features, &ancestors, nullptr, nullptr); });
   if (features.IsEmpty()) return {};
   feature = features[1];
   if (!feature)
