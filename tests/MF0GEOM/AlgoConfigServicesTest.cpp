@@ -146,12 +146,12 @@ TEST_F(ConfigServices, FeaturesWithoutConfigurationAreRefused) {
     EXPECT_EQ(QORMfAlgoConfigServices::ForceNewConfiguration(feature, configuration), E_INVALIDARG);
     EXPECT_EQ(QORMfAlgoConfigServices::InitializeConfig(feature), E_INVALIDARG);
     EXPECT_EQ(QORMfAlgoConfigServices::ResetCache(feature), E_INVALIDARG);
-    Handed handed;
-    handed.configuration = made.Get();
-    handed.configuration->AddRef();
-    EXPECT_EQ(QORMfAlgoConfigServices::GetConfiguration(feature, handed.configuration, handed.toStore), E_INVALIDARG);
-    EXPECT_EQ(handed.configuration, nullptr);
-    EXPECT_EQ(handed.toStore, 0);
+    // The configuration is an output: what it held before is overwritten, not released.
+    QORSoftwareConfiguration* stale = made.Get();
+    int toStore = -1;
+    EXPECT_EQ(QORMfAlgoConfigServices::GetConfiguration(feature, stale, toStore), E_INVALIDARG);
+    EXPECT_EQ(stale, nullptr);
+    EXPECT_EQ(toStore, 0);
   }
   QORMfConfigStatus status = QORMfConfigValuated;
   EXPECT_EQ(QORMfAlgoConfigServices::GetConfigurationStatus(QORISpecObject_var(), status), E_INVALIDARG);
