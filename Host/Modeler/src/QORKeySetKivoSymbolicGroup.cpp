@@ -3,27 +3,17 @@
 
 #include "Host/Modeler/QORKeySetKivoSymbolicGroup.h"
 
-namespace {
-QORISpecAttrKey_var Key(const QORISpecAttrAccess_var& access, const char* name) {
-  return access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
-}
-}  // namespace
+#include "Host/Modeler/QORKeySetTable.h"
 
 // clang-format off
-#define QOR_SYMBOLIC_GROUP_KEY(getter, attribute)                                                       \
-  QORISpecAttrKey_var QORKeySetKivoSymbolicGroup::GetKey##getter(const QORISpecAttrAccess_var& access) { \
-    return Key(access, attribute);                                                                       \
-  }
+QOR_KEY_SET_GETTER(QORKeySetKivoSymbolicGroup, SymbolicGroupFeature_ChildrenList,         "_ChildrenList")
+QOR_KEY_SET_GETTER(QORKeySetKivoSymbolicGroup, SymbolicGroupFeature_AlgoConfiguration,    "_AlgoConfiguration")
+QOR_KEY_SET_GETTER(QORKeySetKivoSymbolicGroup, SymbolicGroup_Name,                        "_Name")
+QOR_KEY_SET_GETTER(QORKeySetKivoSymbolicGroup, SymbolicGroup_GroupTargets,                "_GroupTargets")
+QOR_KEY_SET_GETTER(QORKeySetKivoSymbolicGroup, SymbolicGroup_GroupTargetsWithSide,        "_GroupTargetsWithSide")
+QOR_KEY_SET_GETTER(QORKeySetKivoSymbolicGroup, SymbolicGroupReference_SymbolicGroup,      "_SymbolicGroup")
+QOR_KEY_SET_GETTER(QORKeySetKivoSymbolicGroup, SymbolicGroupReference_ReferencedPathName, "_ReferencedPathName")
+QOR_KEY_SET_GETTER(QORKeySetKivoSymbolicGroup, SymbolicGroupTargetWithSide_FtrTarget,     "_FtrTarget")
+QOR_KEY_SET_GETTER(QORKeySetKivoSymbolicGroup, SymbolicGroupTargetWithSide_Side,          "_Side")
 
-QOR_SYMBOLIC_GROUP_KEY(SymbolicGroupFeature_ChildrenList,         "_ChildrenList")
-QOR_SYMBOLIC_GROUP_KEY(SymbolicGroupFeature_AlgoConfiguration,    "_AlgoConfiguration")
-QOR_SYMBOLIC_GROUP_KEY(SymbolicGroup_Name,                        "_Name")
-QOR_SYMBOLIC_GROUP_KEY(SymbolicGroup_GroupTargets,                "_GroupTargets")
-QOR_SYMBOLIC_GROUP_KEY(SymbolicGroup_GroupTargetsWithSide,        "_GroupTargetsWithSide")
-QOR_SYMBOLIC_GROUP_KEY(SymbolicGroupReference_SymbolicGroup,      "_SymbolicGroup")
-QOR_SYMBOLIC_GROUP_KEY(SymbolicGroupReference_ReferencedPathName, "_ReferencedPathName")
-QOR_SYMBOLIC_GROUP_KEY(SymbolicGroupTargetWithSide_FtrTarget,     "_FtrTarget")
-QOR_SYMBOLIC_GROUP_KEY(SymbolicGroupTargetWithSide_Side,          "_Side")
-
-#undef QOR_SYMBOLIC_GROUP_KEY
 // clang-format on
