@@ -17,31 +17,18 @@
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "tests/QORZvrBrepAccess/MfBRepFixture.h"
 #include "tests/Support/QORTestRaised.h"
 
 using QORTestSupport::RaisedBy;
 
 namespace {
 
-class MfBRepBuild : public ::testing::Test {
+class MfBRepBuild : public MfBRepFixture {
  protected:
-  void SetUp() override {
-    container_ = QORMake<QORFeatCont>("QORFeatCont");
-    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
-    const QORISpecObject_var startUp = FindStartUp("QORISpecObject", MfBrep, MfBrep, container);
-    ASSERT_TRUE(startUp);
-    feature_ = startUp->Instanciate(QORUnicodeString(L"Face.1"), container, 0);
-    ASSERT_TRUE(feature_);
-    brep_ = dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(feature_).Get());
-    ASSERT_NE(brep_, nullptr);
-  }
-  void TearDown() override { container_->Close(); }
+  MfBRepBuild() : MfBRepFixture(L"Face.1") {}
 
   QORMfErrUpdate_var Recorded() { return As<QORIUpdateError>(feature_)->GetUpdateError(); }
-
-  QORFeatCont_var container_;
-  QORISpecObject_var feature_;
-  QORMfBRep* brep_ = nullptr;
 };
 
 }  // namespace

@@ -14,22 +14,13 @@
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "tests/QORZvrBrepAccess/MfBRepFixture.h"
 
 namespace {
 
-class MfBRepFeature : public ::testing::Test {
+class MfBRepFeature : public MfBRepFixture {
  protected:
-  void SetUp() override {
-    container_ = QORMake<QORFeatCont>("QORFeatCont");
-    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
-    const QORISpecObject_var startUp = FindStartUp("QORISpecObject", MfBrep, MfBrep, container);
-    ASSERT_TRUE(startUp);
-    feature_ = startUp->Instanciate(QORUnicodeString(L"Face.1"), container, 0);
-    ASSERT_TRUE(feature_);
-    brep_ = dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(feature_).Get());
-    ASSERT_NE(brep_, nullptr);
-  }
-  void TearDown() override { container_->Close(); }
+  MfBRepFeature() : MfBRepFixture(L"Face.1") {}
 
   /// The diagnostic text of what `call` raised, of error class E; empty when it raised nothing of E.
   template <class E, class Call>
@@ -41,10 +32,6 @@ class MfBRepFeature : public ::testing::Test {
     }
     return {};
   }
-
-  QORFeatCont_var container_;
-  QORISpecObject_var feature_;
-  QORMfBRep* brep_ = nullptr;
 };
 
 }  // namespace

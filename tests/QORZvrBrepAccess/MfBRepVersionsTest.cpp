@@ -12,29 +12,16 @@
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
+#include "tests/QORZvrBrepAccess/MfBRepFixture.h"
 #include "tests/Support/QORTestRaised.h"
 
 using QORTestSupport::RaisedBy;
 
 namespace {
 
-class MfBRepVersions : public ::testing::Test {
+class MfBRepVersions : public MfBRepFixture {
  protected:
-  void SetUp() override {
-    container_ = QORMake<QORFeatCont>("QORFeatCont");
-    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get()));
-    const QORISpecObject_var startUp = FindStartUp("QORISpecObject", MfBrep, MfBrep, container);
-    ASSERT_TRUE(startUp);
-    feature_ = startUp->Instanciate(QORUnicodeString(L"Edge.1"), container, 0);
-    ASSERT_TRUE(feature_);
-    brep_ = dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(feature_).Get());
-    ASSERT_NE(brep_, nullptr);
-  }
-  void TearDown() override { container_->Close(); }
-
-  QORFeatCont_var container_;
-  QORISpecObject_var feature_;
-  QORMfBRep* brep_ = nullptr;
+  MfBRepVersions() : MfBRepFixture(L"Edge.1") {}
 };
 
 }  // namespace
