@@ -17,38 +17,19 @@
 #include "Host/Naming/QORGNVersionning.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/MF0GEOM/QORZvrAlgoConfigServices.h"
+#include "tests/MF0GEOM/ConfigurationFixture.h"
 
 // A kind of feature without any algorithm configuration.
 QOR_DECLARE_STARTUPS(ConfigServicesTests, {"UnconfiguredFeature", "", "", "", {}});
 
 namespace {
 
-struct Handed {
-  QORSoftwareConfiguration* configuration = nullptr;
-  int toStore = -1;
-  ~Handed() {
-    if (configuration) configuration->Release();
-  }
-};
-
-class ConfigServices : public ::testing::Test {
+class ConfigServices : public PartDocumentFixture {
  protected:
-  void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
-  void TearDown() override {
-    if (document_) QORDocumentServices::Close(document_);
-  }
-  QORIContainer_var Container() { return As<QORIContainer>(document_->Container("QORPrtCont")); }
-  QORISpecObject_var Make(const char* startUp) {
-    const QORISpecObject_var found = FindStartUp("QORISpecObject", startUp, startUp, Container());
-    EXPECT_TRUE(found) << startUp;
-    return found ? found->Instanciate(L"", Container(), 0) : QORISpecObject_var();
-  }
   static void Write(const QORISpecObject_var& feature, const _SEQUENCE_octet& value) {
     const auto access = As<QORISpecAttrAccess>(feature);
     ASSERT_EQ(access->SetOctets(access->GetAttrKey(MaAlgorithmConfiguration), value), S_OK);
   }
-
-  QORDocument_var document_;
 };
 
 }  // namespace

@@ -17,33 +17,15 @@
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "tests/MF0GEOM/ConfigurationFixture.h"
 
 // A kind of feature that keeps a configuration, declared without the attribute.
 QOR_DECLARE_STARTUPS(ConfigurationTests, {"RelationExpCtr", "", "", "", {}});
 
 namespace {
 
-/// A configuration handed out with one reference, released at the end of the scope.
-struct Handed {
-  QORSoftwareConfiguration* configuration = nullptr;
-  int toStore = -1;
-  ~Handed() {
-    if (configuration) configuration->Release();
-  }
-};
-
-class Configurations : public ::testing::Test {
+class Configurations : public PartDocumentFixture {
  protected:
-  void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
-  void TearDown() override {
-    if (document_) QORDocumentServices::Close(document_);
-  }
-  QORIContainer_var Container() { return As<QORIContainer>(document_->Container("QORPrtCont")); }
-  QORISpecObject_var Make(const char* startUp) {
-    const QORISpecObject_var found = FindStartUp("QORISpecObject", startUp, startUp, Container());
-    EXPECT_TRUE(found) << startUp;
-    return found ? found->Instanciate(L"", Container(), 0) : QORISpecObject_var();
-  }
   static QORMfConfigStatus Status(const QORIAlgorithmConfiguration_var& configuration) {
     QORMfConfigStatus status = QORMfConfigInvalid;
     EXPECT_EQ(configuration->GetConfigurationStatus(status), S_OK);
@@ -53,8 +35,6 @@ class Configurations : public ::testing::Test {
     const auto access = As<QORISpecAttrAccess>(feature);
     ASSERT_EQ(access->SetOctets(access->GetAttrKey(MaAlgorithmConfiguration), value), S_OK);
   }
-
-  QORDocument_var document_;
 };
 
 }  // namespace
