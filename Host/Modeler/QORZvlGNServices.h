@@ -10,6 +10,8 @@
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORSequenceOctet.h"
 
+class QORIBindParameters;
+
 class QORZvlGNServices {
  public:
   /// The feature's number (its unique identifier in its container); 0 for what is no feature.
@@ -17,6 +19,11 @@ class QORZvlGNServices {
   /// The naming graph of a feature, a feature container or a B-rep container: the one its document keeps in
   /// its B-rep container; a container outside any document keeps one of its own. Null for anything else.
   static QORBrpGraph* GetGraph(const QORBaseUnknown_var& object);
+  /// The graph of the document that the bind parameters name, else that of the context; null for neither.
+  static QORBrpGraph* GetGraph(QORIBindParameters* parameters, const QORBaseUnknown_var& context);
+  /// Whether the bind parameters allow the B-rep container of their document to be loaded; no parameters
+  /// allow it.
+  static unsigned char AuthorizeLoadBRepContainer(QORIBindParameters* parameters);
 
   /// @name The containers that go with an object (a feature, or any container of its document): its
   /// specification container, the naming graph, the B-rep container and the geometry container. Those that

@@ -156,12 +156,6 @@ HRESULT QORMfTopoServices::GetFavoritePoint(const QORBaseUnknown_var&, const QOR
 // No body carries the axis-system attribute until the axis systems are written.
 unsigned char QORMfTopoServices::IsAxisSystem(const QORBody_var&) { return 0; }
 
-// No symbolic link replaces a feature yet: the feature is its own final scope access.
-QORISpecObject_var QORMfSymbolicLinkServices::GetFinalScopeAccess(const QORISpecObject_var& feature) { return feature; }
-QORISpecObject_var QORMfSymbolicLinkServices::GetFinalScopeAccess(const QORISpecObject_var& feature, int) {
-  return feature;
-}
-
 // The topology scan is not written yet: it finds nothing, as for an object that designates no topology.
 HRESULT QORZvrTopoScanServices::GetOrientationsTopoGN(const QORBaseUnknown_var&, QORBody_var&,
                                                       QORListValQORBaseUnknown_var&, QORRawCollint&,

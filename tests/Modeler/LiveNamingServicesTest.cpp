@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Documents/QORIBindParameters.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Kernel/QORTopPrismOperator.h"
@@ -67,6 +68,28 @@ TEST(LiveNamingServices, AFeatureOfADocumentUsesTheGraphOfItsBRepContainer) {
   EXPECT_EQ(QORZvlGNServices::GetGraph(QORBaseUnknown_var(document->Container("QORPrtCont").Get())), kept);
   EXPECT_EQ(QORZvlGNServices::GetGraph(QORBaseUnknown_var(document->Container("QORMFBRP").Get())), kept);
   QORDocumentServices::Close(document);
+}
+
+TEST(LiveNamingServices, BindParametersNameTheDocumentWhoseGraphResolvesALink) {
+  QORDocument_var bound, other;
+  ASSERT_EQ(QORDocumentServices::New("QORPart", bound), S_OK);
+  ASSERT_EQ(QORDocumentServices::New("QORPart", other), S_OK);
+  QORBrpGraph* boundGraph = As<QORIBrpGraphAccess>(bound->Container("QORMFBRP"))->GetGraph();
+  QORBrpGraph* otherGraph = As<QORIBrpGraphAccess>(other->Container("QORMFBRP"))->GetGraph();
+  const QORBaseUnknown_var context(other->Container("QORPrtCont").Get());
+
+  auto parameters = QORMake<QORBindParameters>(bound, false);
+  EXPECT_EQ(QORZvlGNServices::GetGraph(parameters.Get(), context), boundGraph);
+  EXPECT_EQ(QORZvlGNServices::GetGraph(nullptr, context), otherGraph);
+  auto unbound = QORMake<QORBindParameters>();
+  EXPECT_EQ(QORZvlGNServices::GetGraph(unbound.Get(), context), otherGraph);
+  EXPECT_EQ(QORZvlGNServices::GetGraph(nullptr, QORBaseUnknown_var()), nullptr);
+
+  EXPECT_EQ(QORZvlGNServices::AuthorizeLoadBRepContainer(parameters.Get()), 0);
+  EXPECT_EQ(QORZvlGNServices::AuthorizeLoadBRepContainer(unbound.Get()), 1);
+  EXPECT_EQ(QORZvlGNServices::AuthorizeLoadBRepContainer(nullptr), 1);
+  QORDocumentServices::Close(bound);
+  QORDocumentServices::Close(other);
 }
 
 TEST(LiveNamingServices, TheCellsOfAProfileAreItsFaceBorderEdgesAndBorderVertices) {

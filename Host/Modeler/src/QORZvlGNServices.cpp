@@ -4,6 +4,7 @@
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORIBindParameters.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecServices.h"
@@ -148,6 +149,18 @@ QORBrpGraph* QORZvlGNServices::GetGraph(const QORBaseUnknown_var& object) {
     return container ? GraphOfContainer(container.Get()) : nullptr;
   }
   return GraphOfContainer(object.Get());
+}
+
+QORBrpGraph* QORZvlGNServices::GetGraph(QORIBindParameters* parameters, const QORBaseUnknown_var& context) {
+  if (parameters)
+    if (const QORDocument_var document = parameters->GetBoundDocument())
+      if (const QORContainer_var brep = document->Container("QORMFBRP"))
+        return GetGraph(QORBaseUnknown_var(brep.Get()));
+  return GetGraph(context);
+}
+
+unsigned char QORZvlGNServices::AuthorizeLoadBRepContainer(QORIBindParameters* parameters) {
+  return !parameters || parameters->AuthorizesBRepContainerLoad() ? 1 : 0;
 }
 
 QORBaseUnknown_var QORZvlGNServices::GetFeatResultOut(const QORBaseUnknown_var& feature, int unchanged,

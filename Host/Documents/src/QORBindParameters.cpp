@@ -1,0 +1,5 @@
+#include "Host/Documents/QORIBindParameters.h"
+
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_REGISTER(QORBindParameters).Answers<QORIBindParameters>();
