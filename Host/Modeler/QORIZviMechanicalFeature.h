@@ -7,6 +7,7 @@
 
 class QORIZviMechanicalFeature;
 using QORIZviMechanicalFeature_var = QORHandle<QORIZviMechanicalFeature>;
+using QORListValQORIZviMechanicalFeature_var = QORList<QORIZviMechanicalFeature_var>;
 
 class QORIZviMechanicalFeature : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviMechanicalFeature);

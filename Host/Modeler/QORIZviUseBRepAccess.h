@@ -4,6 +4,14 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORList.h"
+
+/// The public face that every B-rep access shows, whatever its kind.
+class QORIZviUseBRepAccess : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIZviUseBRepAccess);
+};
+using QORIZviUseBRepAccess_var = QORHandle<QORIZviUseBRepAccess>;
+using QORListValQORIZviUseBRepAccess_var = QORList<QORIZviUseBRepAccess_var>;
 
 class QORIZviUseRSur : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviUseRSur);

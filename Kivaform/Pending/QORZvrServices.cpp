@@ -3,13 +3,14 @@
 // solid yet.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Kivaform/QORZvrServices/QORZvrAggregationServices.h"
+#include "Kivaform/QORZvrServices/QORZvrListManager.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingCache.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
-#include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
 HRESULT QORZvrOrderingServices::GetAllFeaturesInteresting(const QORIPrtContainer_var&,
                                                           QORListValQORISpecObject_var& features, int, int) {
@@ -23,11 +24,6 @@ QORBaseUnknown_var QORZvrVirtualPositioning::GetVirtualFather(const QORBaseUnkno
   const auto feature = As<QORISpecObject>(object);
   const auto father = feature ? feature->GetFather() : QORISpecObject_var();
   return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(father.Get()));
-}
-
-HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORISpecObject_var& features,
-                                                        QORListValQORIZviUseMfBRep_var&, int) {
-  return features.Size() ? E_NOTIMPL : S_OK;
 }
 
 QORISpecObject_var QORKivaServices::GetLastUpdatedSolid(const QORISpecObject_var&, QORKivaServices::ZVLastSolid) {
@@ -63,3 +59,6 @@ HRESULT QORZvrSpecificationServices::IsAVolumicBooleanOperation(const QORBaseUnk
 HRESULT QORZvrOrderingServices::ComparePosition(const QORBaseUnknown_var&, const QORBaseUnknown_var&, int&, int*) {
   return S_FALSE;
 }
+
+// Copies of a position table are not written yet: a copy starts without a table, and so searches its lists.
+QORZvrListManager::QORZvrListManager(const QORZvrListManager&) {}

@@ -1,19 +1,62 @@
 #pragma once
-// Conversions of lists between the internal and the public interfaces of features.
+// Conversions of lists between the types the modeler uses inside and those of the public modeler
+// interfaces.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORDomain.h"
+#include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORGeometry.h"
+#include "Host/Kernel/QORTopology.h"
+#include "Host/Modeler/QORIZviMechanicalFeature.h"
+#include "Host/Modeler/QORIZviUseBRepAccess.h"
 #include "Host/Modeler/QORIZviUseMfBRep.h"
 
+/// Each conversion appends to the output, after what it holds, every entry of the input asked for the
+/// output's type. An entry that is null or does not offer that type is appended as null when `keepNulls` is
+/// 1, and left out otherwise. A pointer list filled here holds one reference per entry that is not null,
+/// which `ReleaseList` gives back. The answer is S_FALSE for an empty input and S_OK otherwise.
 class QORZvrZNDConversionsServices {
  public:
   QORZvrZNDConversionsServices() = delete;
-  /// Appends to `converted` each feature of `features` as its public B-rep interface; with `dropNulls` 1,
-  /// features that do not answer it are left out.
-  static HRESULT ConvertListForZND(const QORListValQORISpecObject_var& features,
-                                   QORListValQORIZviUseMfBRep_var& converted, int dropNulls);
-  /// Appends the cells as the public interfaces hand them out; with `keepNulls` 0, empty entries are left out.
-  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& cells, QORListValQORBaseUnknown_var& converted,
+
+  static HRESULT ConvertListForZND(const QORListPtrQORCell& input, QORListPtrQORFace& output, int keepNulls);
+  static HRESULT ConvertListForZND(const QORListPtrQORCell& input, QORListValQORBaseUnknown_var& output, int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input, QORListPtrQORCell& output, int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input, QORListPtrQORFace& output, int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input, QORListPtrQORTopology& output,
                                    int keepNulls);
-  /// Empties a list that was handed out.
+  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input,
+                                   QORListValQORIZviMechanicalFeature_var& output, int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input,
+                                   QORListValQORIZviUseBRepAccess_var& output, int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& input, QORListValQORISpecObject_var& output,
+                                   int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORIZviMechanicalFeature_var& input,
+                                   QORListValQORBaseUnknown_var& output, int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORIZviMechanicalFeature_var& input,
+                                   QORListValQORISpecObject_var& output, int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORIZviUseBRepAccess_var& input,
+                                   QORListValQORBaseUnknown_var& output, int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORISpecObject_var& input, QORListValQORBaseUnknown_var& output,
+                                   int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORISpecObject_var& input,
+                                   QORListValQORIZviMechanicalFeature_var& output, int keepNulls);
+  static HRESULT ConvertListForZND(const QORListValQORISpecObject_var& input, QORListValQORIZviUseMfBRep_var& output,
+                                   int keepNulls);
+  /// The cells that the B-rep features resolve to, as the public interfaces hand them out: the kernel
+  /// objects themselves.
+  static HRESULT ConvertListForZND(const QORListValQORBaseUnknown_var& cells, QORListValQORBaseUnknown_var& output,
+                                   int keepNulls);
+
+  /// Releases the reference of every entry that is not null, then empties the list.
+  static HRESULT ReleaseList(QORListPtrQORBody& list);
+  static HRESULT ReleaseList(QORListPtrQORCell& list);
+  static HRESULT ReleaseList(QORListPtrQORDomain& list);
+  static HRESULT ReleaseList(QORListPtrQORFace& list);
+  static HRESULT ReleaseList(QORListPtrQORGeometry& list);
+  static HRESULT ReleaseList(QORListPtrQORTopology& list);
+  /// Empties a handle list that was handed out.
   static void ReleaseList(QORListValQORBaseUnknown_var& list);
 };

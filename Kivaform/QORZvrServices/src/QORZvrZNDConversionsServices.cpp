@@ -1,13 +1,150 @@
-// Conversions of the lists that the public B-rep interfaces hand out.
+// The list conversions of the public modeler interfaces.
 
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
-HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORBaseUnknown_var& cells,
-                                                        QORListValQORBaseUnknown_var& converted, int keepNulls) {
-  // A cell is handed out as the kernel object itself.
-  for (const QORBaseUnknown_var& cell : cells)
-    if (cell || keepNulls) converted.Append(cell);
+#include <type_traits>
+
+#include "Host/Runtime/QORBreadcrumb.h"
+
+namespace {
+
+constexpr QORTrail kTrail{"QORZvrZNDConversionsServices::ConvertListForZND"};
+/// The value of the flag that keeps empty entries in place.
+constexpr int kKeepNulls = 1;
+/// The overloads between pointer lists leave no breadcrumb.
+constexpr int kNoBreadcrumb = 0;
+
+template <class Item, class Converted>
+void Put(QORList<Item*>& output, const QORHandle<Converted>& converted) {
+  Item* item = converted.Get();
+  if (item) item->AddRef();
+  output.Append(item);
+}
+
+template <class Target>
+void Put(QORList<QORHandle<Target>>& output, const QORHandle<Target>& converted) {
+  output.Append(converted);
+}
+
+template <class Entry>
+QORBaseUnknown* ObjectOf(const Entry& entry) {
+  if constexpr (std::is_pointer_v<Entry>)
+    return entry;
+  else
+    return entry.Get();
+}
+
+/// Appends each entry of `input` as `convert` makes it. A foreign entry (one that is there but does not offer
+/// the output's type) leaves the overload's breadcrumb.
+template <class Input, class Output, class Convert>
+HRESULT ConvertEach(const Input& input, Output& output, int keepNulls, int code, Convert convert) {
+  for (const auto& entry : input) {
+    const auto converted = convert(entry);
+    if (converted) {
+      Put(output, converted);
+      continue;
+    }
+    if (code != kNoBreadcrumb && ObjectOf(entry)) kTrail.Leave(code);
+    if (keepNulls == kKeepNulls) output.Append(typename Output::value_type());
+  }
+  return input.Size() ? S_OK : S_FALSE;
+}
+
+template <class Target>
+auto Ask() {
+  return [](const auto& entry) { return As<Target>(ObjectOf(entry)); };
+}
+
+template <class Item>
+HRESULT ReleaseEach(QORList<Item*>& list) {
+  for (Item* item : list)
+    if (item) item->Release();
+  list.RemoveAll();
   return S_OK;
 }
+
+}  // namespace
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListPtrQORCell& input, QORListPtrQORFace& output,
+                                                        int keepNulls) {
+  return ConvertEach(input, output, keepNulls, kNoBreadcrumb, Ask<QORFace>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListPtrQORCell& input,
+                                                        QORListValQORBaseUnknown_var& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, kNoBreadcrumb, Ask<QORBaseUnknown>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORBaseUnknown_var& input,
+                                                        QORListPtrQORCell& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, kNoBreadcrumb, Ask<QORCell>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORBaseUnknown_var& input,
+                                                        QORListPtrQORFace& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, kNoBreadcrumb, Ask<QORFace>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORBaseUnknown_var& input,
+                                                        QORListPtrQORTopology& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, kNoBreadcrumb, Ask<QORTopology>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORBaseUnknown_var& input,
+                                                        QORListValQORIZviMechanicalFeature_var& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, 9008, Ask<QORIZviMechanicalFeature>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORBaseUnknown_var& input,
+                                                        QORListValQORIZviUseBRepAccess_var& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, 9001, Ask<QORIZviUseBRepAccess>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORBaseUnknown_var& input,
+                                                        QORListValQORISpecObject_var& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, 9006, Ask<QORISpecObject>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORIZviMechanicalFeature_var& input,
+                                                        QORListValQORBaseUnknown_var& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, 9009, Ask<QORBaseUnknown>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORIZviMechanicalFeature_var& input,
+                                                        QORListValQORISpecObject_var& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, 9003, Ask<QORISpecObject>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORIZviUseBRepAccess_var& input,
+                                                        QORListValQORBaseUnknown_var& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, 9002, Ask<QORBaseUnknown>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORISpecObject_var& input,
+                                                        QORListValQORBaseUnknown_var& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, 9007, Ask<QORBaseUnknown>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORISpecObject_var& input,
+                                                        QORListValQORIZviMechanicalFeature_var& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, 9004, Ask<QORIZviMechanicalFeature>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORISpecObject_var& input,
+                                                        QORListValQORIZviUseMfBRep_var& output, int keepNulls) {
+  return ConvertEach(input, output, keepNulls, 9005, Ask<QORIZviUseMfBRep>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ConvertListForZND(const QORListValQORBaseUnknown_var& cells,
+                                                        QORListValQORBaseUnknown_var& output, int keepNulls) {
+  return ConvertEach(cells, output, keepNulls, kNoBreadcrumb, Ask<QORBaseUnknown>());
+}
+
+HRESULT QORZvrZNDConversionsServices::ReleaseList(QORListPtrQORBody& list) { return ReleaseEach(list); }
+HRESULT QORZvrZNDConversionsServices::ReleaseList(QORListPtrQORCell& list) { return ReleaseEach(list); }
+HRESULT QORZvrZNDConversionsServices::ReleaseList(QORListPtrQORDomain& list) { return ReleaseEach(list); }
+HRESULT QORZvrZNDConversionsServices::ReleaseList(QORListPtrQORFace& list) { return ReleaseEach(list); }
+HRESULT QORZvrZNDConversionsServices::ReleaseList(QORListPtrQORGeometry& list) { return ReleaseEach(list); }
+HRESULT QORZvrZNDConversionsServices::ReleaseList(QORListPtrQORTopology& list) { return ReleaseEach(list); }
 
 void QORZvrZNDConversionsServices::ReleaseList(QORListValQORBaseUnknown_var& list) { list.RemoveAll(); }

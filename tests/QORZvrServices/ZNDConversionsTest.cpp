@@ -1,0 +1,100 @@
+// The list conversions of the public interfaces, on the cells and features of a padded rectangle.
+
+#include <gtest/gtest.h>
+
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+struct Pad {
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  QORBody_var body = Updated();
+  QORBody_var Updated() {
+    part.Update();
+    return pad.Result();
+  }
+  QORCell* Face() const { return body->GetAllCells(2)[1]; }
+  QORCell* Edge() const { return body->GetAllCells(1)[1]; }
+};
+
+}  // namespace
+
+TEST(ZNDConversions, CellsBecomeFacesWithOneReferenceEachAndReleaseGivesThemBack) {
+  Pad pad;
+  QORCell* first = pad.body->GetAllCells(2)[1];
+  QORCell* second = pad.body->GetAllCells(2)[2];
+  const QORListPtrQORCell cells{first, pad.Edge(), second};
+  const auto before = first->GetReferenceCount();
+  for (int keepNulls : {0, 1}) {
+    QORListPtrQORFace faces;
+    EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(cells, faces, keepNulls), S_OK);
+    const QORListPtrQORFace expected =
+        keepNulls ? QORListPtrQORFace{static_cast<QORFace*>(first), nullptr, static_cast<QORFace*>(second)}
+                  : QORListPtrQORFace{static_cast<QORFace*>(first), static_cast<QORFace*>(second)};
+    EXPECT_EQ(faces, expected);
+    EXPECT_EQ(first->GetReferenceCount(), before + 1);
+    EXPECT_EQ(QORZvrZNDConversionsServices::ReleaseList(faces), S_OK);
+    EXPECT_TRUE(faces.IsEmpty());
+    EXPECT_EQ(first->GetReferenceCount(), before);
+  }
+}
+
+TEST(ZNDConversions, AnEmptyInputAppendsNothingAndAnswersFalse) {
+  for (int keepNulls : {0, 1}) {
+    QORListValQORBaseUnknown_var kept{QORMake<QORBaseUnknown>()};
+    EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(QORListPtrQORCell(), kept, keepNulls), S_FALSE);
+    QORListValQORISpecObject_var features;
+    EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(QORListValQORBaseUnknown_var(), features, keepNulls),
+              S_FALSE);
+    EXPECT_EQ(kept.Size(), 1);
+    EXPECT_TRUE(features.IsEmpty());
+  }
+}
+
+TEST(ZNDConversions, HandleListsKeepTheirOrderAfterWhatTheOutputHeld) {
+  Pad pad;
+  const QORBaseUnknown_var body(static_cast<QORBaseUnknown*>(pad.part.MainBody().Get()));
+  const QORBaseUnknown_var feature(static_cast<QORBaseUnknown*>(pad.pad.Spec().Get()));
+  const QORBaseUnknown_var foreign = QORMake<QORBaseUnknown>();
+  const QORListValQORBaseUnknown_var input{body, QORBaseUnknown_var(), feature, foreign};
+
+  QORListValQORISpecObject_var features{pad.part.PartFeature()};
+  QORBreadcrumbRecorder trail;
+  EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(input, features, 0), S_OK);
+  EXPECT_EQ(features, (QORListValQORISpecObject_var{pad.part.PartFeature(), pad.part.MainBody(), pad.pad.Spec()}));
+  // The foreign entry is reported; the empty one is not.
+  EXPECT_EQ(trail.Count(9006), 1);
+  EXPECT_TRUE(trail.Has(9006, "QORZvrZNDConversionsServices::ConvertListForZND"));
+
+  QORListValQORBaseUnknown_var back;
+  EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(features, back, 1), S_OK);
+  EXPECT_EQ(back, (QORListValQORBaseUnknown_var{
+                      QORBaseUnknown_var(static_cast<QORBaseUnknown*>(pad.part.PartFeature().Get())), body, feature}));
+
+  QORListValQORIZviUseMfBRep_var brep;
+  EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(features, brep, 1), S_OK);
+  EXPECT_EQ(brep, (QORListValQORIZviUseMfBRep_var(std::vector<QORIZviUseMfBRep_var>(3))));
+}
+
+TEST(ZNDConversions, ObjectsBecomeCellsFacesAndTopologies) {
+  Pad pad;
+  const QORBaseUnknown_var face(pad.Face()), edge(pad.Edge()), foreign = QORMake<QORBaseUnknown>();
+  const QORListValQORBaseUnknown_var input{face, edge, foreign};
+  QORListPtrQORCell cells;
+  QORListPtrQORFace faces;
+  QORListPtrQORTopology topologies;
+  EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(input, cells, 1), S_OK);
+  EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(input, faces, 0), S_OK);
+  EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(input, topologies, 0), S_OK);
+  EXPECT_EQ(cells, (QORListPtrQORCell{pad.Face(), pad.Edge(), nullptr}));
+  EXPECT_EQ(faces, (QORListPtrQORFace{static_cast<QORFace*>(pad.Face())}));
+  EXPECT_EQ(topologies.Size(), 2);
+  const auto held = pad.Edge()->GetReferenceCount();
+  QORZvrZNDConversionsServices::ReleaseList(cells);
+  QORZvrZNDConversionsServices::ReleaseList(faces);
+  QORZvrZNDConversionsServices::ReleaseList(topologies);
+  EXPECT_EQ(pad.Edge()->GetReferenceCount(), held - 2);
+}
