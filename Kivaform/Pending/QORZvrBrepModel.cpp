@@ -44,54 +44,6 @@ namespace {
 }
 }  // namespace
 
-void QOREtiquetteServices::BuildPrismEtiquette(const QORISpecObject_var&, int, const QORUnicodeString&,
-                                               QORUnicodeString&, int) {
-  LabelsNotYet(L"QOREtiquetteServices::BuildPrismEtiquette", __LINE__);
-}
-QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabel(const QORISpecObject_var&, const QORUnicodeString&,
-                                                             const QORISpecObject_var&, int) {
-  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabel", __LINE__);
-}
-QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabel(const QORISpecObject_var&, const QORUnicodeString&, int) {
-  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabel", __LINE__);
-}
-QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabel(const QORISpecObject_var&, const QORUnicodeString&,
-                                                             const QORISpecObject_var&, const QORISpecObject_var&,
-                                                             int) {
-  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabel", __LINE__);
-}
-QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabel(const QORISpecObject_var&, const QORUnicodeString&,
-                                                             const QORISpecObject_var&, const QORISpecObject_var&,
-                                                             const QORUnicodeString&, const QORISpecObject_var&, int) {
-  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabel", __LINE__);
-}
-QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabel(const QORListValQORISpecObject_var&,
-                                                             const QORListValQORUnicodeString&,
-                                                             const QORListValQORISpecObject_var&, int& dimension, int) {
-  dimension = -1;
-  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabel", __LINE__);
-}
-QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextual(const QORISpecObject_var&,
-                                                                       const QORUnicodeString&, const QORUnicodeString&,
-                                                                       int) {
-  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabelContextual", __LINE__);
-}
-QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextual(const QORISpecObject_var&,
-                                                                       const QORUnicodeString&, int) {
-  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabelContextual", __LINE__);
-}
-QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextualFaceFace(const QORISpecObject_var&,
-                                                                               const QORUnicodeString&,
-                                                                               const QORUnicodeString&, int) {
-  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabelContextualFaceFace", __LINE__);
-}
-QORUnicodeString QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt(const QORISpecObject_var&,
-                                                                             const QORUnicodeString&,
-                                                                             const QORUnicodeString&,
-                                                                             const QORUnicodeString&, int) {
-  LabelsNotYet(L"QOREtiquetteServices::CreateGNExtendedLabelContextualTriTgt", __LINE__);
-}
-
 unsigned char QORMfTopoServices::IsAnOpenMonoDomainWire(const QORBody_var&, int) {
   LabelsNotYet(L"QORMfTopoServices::IsAnOpenMonoDomainWire", __LINE__);
 }
