@@ -51,16 +51,6 @@ unsigned char QORMfTopoServices::IsAnOpenMonoDomainWire(const QORBody_var&, int)
 // Without the sketch's users recorded, no feature is found to use it.
 QORISpecObject_var QORMfBRepUtils::GetFirstEmpreinte(const QORISpecObject_var&) { return {}; }
 
-// Without selectors, no node is collected beyond those the caller already holds.
-int QORMfBRepUtils::GetBrpObjects(const QORTopology_var&, QORListPtrQORBrpObject& nodes, QORBrpScope*, QORMfBRepType) {
-  return nodes.Size();
-}
-
-int QORMfBRepUtils::GetSelectorAndBrpObjects(const QORTopology_var&, QORListPtrQORBrpObject& nodes, QORBrpScope*,
-                                             QORMfBRepType, QORReportSelect*&) {
-  return nodes.Size();
-}
-
 int QORMfBRepUtils::GetDomain(const QORCell_var&, QORBrpScope*, QORListValQORBaseUnknown_var& domains) {
   return domains.Size();
 }
@@ -74,9 +64,6 @@ int QORMfTopoServices::GetTangencyPropagateCells(const QORBody_var&, const QORLi
 }
 
 QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var&, int) { return {}; }
-
-// Without the selector's feature numbers, no initial feature is found.
-QORISpecObject_var QORMfBRepResolve::GetInitialFeature(QORReportSelect*, QORINamingContext_var&) { return {}; }
 
 // Internal bodies made of the cells of an access are not built yet.
 QORBody_var QORMfTopoServices::CreateInternalBody(QORGeoFactory*, const QORBody_var&,
@@ -119,9 +106,6 @@ HRESULT QORZvrTopoScanServices::GetOrientationsTopoGN(const QORBaseUnknown_var&,
 int QORMfTopoServices::GetCellVectorOrientation(const QORCell_var&, const QORBody_var&, QORMathPoint&, QORMathVector&) {
   return 0;
 }
-
-// The sharpness of an edge is not computed from its selector yet: it stays undetermined.
-int QORMfBRepResolve::IsSharp(QORReportSelect*, QORBrpScope*) { return 2; }
 
 // ---- The B-rep feature factory ---------------------------------------------------------------------------
 // The conversions of B-rep features, the creations from keywords, profiles and naming references, the

@@ -7,6 +7,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORString.h"
@@ -17,6 +18,7 @@ class QORBrpScope;
 class QORBrpObject;
 class QORMfErrUpdate;
 class QORSoftwareConfiguration;
+enum QORMfNodeReportType : std::int32_t;
 
 /// What the connexity query answers.
 enum QORMfConnexityType : int { MfNotConnex = 0, MfConnex = 1, MfConnexityNotFound = 2 };
@@ -73,6 +75,9 @@ class QORMfBRepResolve {
   static QORUnicodeString GetExtendedLabel(QORReportSelect* selector, QORBrpScope* scope);
   /// The feature that first made the element the selector names, found in the naming context; null when none.
   static QORISpecObject_var GetInitialFeature(QORReportSelect* selector, QORINamingContext_var& context);
+  /// The same, from the support nodes of the element in the scope, searched along the report type; null when
+  /// the element is gone.
+  static QORISpecObject_var GetInitialFeature(QORReportSelect* selector, QORBrpScope* scope, QORMfNodeReportType type);
   /// Appends the features that the selector names elements of, each once.
   static void GetNecessaryFeatures(QORReportSelect* selector, const QORINamingContext_var& context,
                                    QORListValQORBaseUnknown_var& features);
@@ -80,7 +85,10 @@ class QORMfBRepResolve {
   static int IsImpactedBy(QORReportSelect* selector, const QORISpecObject_var& feature);
   static int IsSolvable(QORReportSelect* selector, QORBrpScope* scope, std::uint32_t mode);
   /// Whether the edge the selector names is sharp in the scope: 0 smooth, 1 sharp, 2 undetermined.
-  static int IsSharp(QORReportSelect* selector, QORBrpScope* scope);
+  static QORMfSharpnessType IsSharp(QORReportSelect* selector, QORBrpScope* scope);
+  /// The number of label groups of the selector's support nodes (1 a face, 2 an edge, one per face around a
+  /// vertex); 0 when the selector gives no node list.
+  static int GetCard(QORReportSelect* selector, QORBrpScope* scope);
   /// Appends the faces that support an edge, group after group, and one card entry per group.
   static void GetFacesToEdge(QORReportSelect* selector, QORBrpScope* scope, QORListValQORBaseUnknown_var& faces,
                              QORRawCollint& cards);

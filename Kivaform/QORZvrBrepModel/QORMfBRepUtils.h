@@ -26,6 +26,7 @@ class QORBrpScope;
 class QORBRepAccessFactory;
 class QORMathTransformation;
 class QORSoftwareConfiguration;
+enum QORMfNodeReportType : std::int32_t;
 
 using QORListPtrQORReportSelect = QORList<QORReportSelect*>;
 
@@ -132,14 +133,42 @@ class QORMfBRepUtils {
 
   /// @name Naming nodes, scopes and element types of accesses.
   ///@{
+  /// @name New nodes of a scope associated with a topology, a cell or a list of them; a node made for a domain
+  /// has topology type 1. With fathers, a generation node is marked as no modification node; with an integer
+  /// label (-1 for none), the node is marked so and carries the label's decimal text.
+  ///@{
+  static QORBrpObject* CreateBrpObject(const QORTopology_var& topology, QORBrpScope* scope,
+                                       const QORListPtrQORBrpObject& fathers, QORMfNodeReportType type);
+  static QORBrpObject* CreateBrpObject(const QORTopology_var& topology, QORBrpScope* scope, int label);
+  static QORBrpObject* CreateBrpObject(QORBrpScope* scope, const QORListValQORBaseUnknown_var& topologies,
+                                       const QORListPtrQORBrpObject& fathers, QORMfNodeReportType type);
+  static QORBrpObject* CreateBrpObject(QORBrpScope* scope, const QORListValQORBaseUnknown_var& topologies, int label);
+  static QORBrpObject* CreateBrpObject(const QORCell_var& cell, QORBrpScope* scope,
+                                       const QORListPtrQORBrpObject& fathers, QORMfNodeReportType type);
+  static QORBrpObject* CreateBrpObject(const QORCell_var& cell, QORBrpScope* scope, int label);
+  ///@}
   /// The first node of the scope associated with the topology, or null.
   static QORBrpObject* GetBrpObject(const QORTopology_var& topology, QORBrpScope* scope);
-  /// Appends the nodes that name the topology in the scope for the B-rep type; the size of the list.
+  /// Appends the nodes that name the topology in the scope for the B-rep type, unless the list holds some
+  /// already; the size of the list. Connexity errors pass, other resolution errors leave the nodes found.
   static int GetBrpObjects(const QORTopology_var& topology, QORListPtrQORBrpObject& nodes, QORBrpScope* scope,
                            QORMfBRepType type);
+  /// The same for the relimited type.
+  static int GetBrpObjects(const QORTopology_var& topology, QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
+  /// Appends the plane nodes of an axis system that the element code names (1, 2, 3 one plane; 12, 23, 31
+  /// two; 123 three); the number appended. Up to version KVL15 a plane node is known by its own label only.
+  static int GetBrpObjects(int code, QORBrpScope* scope, QORListPtrQORBrpObject& nodes, double version);
+  static int GetBrpObjects_V1(int code, QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
+  /// As V1, but a node without label takes that of its single father, up its single fathers.
+  static int GetBrpObjects_V2(int code, QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
   /// The same, computing the selector into `selector` (with a reference) when none is given.
   static int GetSelectorAndBrpObjects(const QORTopology_var& topology, QORListPtrQORBrpObject& nodes,
                                       QORBrpScope* scope, QORMfBRepType type, QORReportSelect*& selector);
+  /// Appends one generic-naming orientation and domain per cell, as its selector gives them in the scope:
+  /// mode 1 for edges only, mode 0 for edges and faces; 0 and no domain where nothing is computed.
+  static void GetCellGNOrientations(QORBrpScope* scope, const QORListValQORBaseUnknown_var& cells,
+                                    const QORListPtrQORReportSelect& selectors, QORRawCollint& orientations,
+                                    QORListValQORBaseUnknown_var& domains, int mode);
   /// The B-rep type an access of the element type designates for a requested type: border types give 2,
   /// wire types 3, volumes and domains 1, faces and edges 0 (or 1 for a nonzero request), vertices 0,
   /// others 4.

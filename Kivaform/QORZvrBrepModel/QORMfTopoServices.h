@@ -17,6 +17,7 @@ class QORSoftwareConfiguration;
 #include "Host/Math/QORMathTransformation.h"
 #include "Host/Math/QORMathVector.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Runtime/QORList.h"
 
 class QORGeoFactory;
@@ -87,6 +88,9 @@ class QORMfTopoServices {
   static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells, QORRawCollint& codes,
                             QORRawCollint& counts);
   static QORGeometry_var GetBodyGeometry(const QORBody_var& body, int mode);
+  /// Whether the edge is sharp between the two faces, within half a degree: sharp, or smooth (also for an edge
+  /// that does not border both); undetermined for a missing argument.
+  static QORMfSharpnessType GetSharpness(const QOREdge_var& edge, const QORFace_var& first, const QORFace_var& second);
   /// Appends the cells of the body reached from the edges or faces by tangency propagation; 0 after an error.
   static int GetTangencyPropagateCells(const QORBody_var& body, const QORListValQORBaseUnknown_var& cells,
                                        QORListValQORBaseUnknown_var& propagated,
