@@ -11,6 +11,7 @@
 #include "Host/Naming/QORSequenceOctet.h"
 
 class QORIBindParameters;
+class QORSoftwareConfiguration;
 
 class QORZvlGNServices {
  public:
@@ -109,6 +110,20 @@ class QORZvlGNServices {
   static int GetBodyGNTopologies(const QORBody_var& body, QORListValQORBaseUnknown_var& topologies,
                                  const QORBrpGraph* graph);
   static int GetBodyGNDomains(const QORBody_var& body, QORListValQORBaseUnknown_var& domains, const QORBrpGraph* graph);
+  /// Appends the objects of the body that the graph gives nodes of a topology type (0 cells, 1 domains);
+  /// returns how many. The configuration is kept for callers: the host follows the same cells in every one.
+  static int GetBodyToFollowGNObjects(const QORBody_var& body, QORSoftwareConfiguration* configuration,
+                                      const QORBrpGraph* graph, int topologyType,
+                                      QORListValQORBaseUnknown_var& objects);
+  /// The topology type (0 cell, 1 domain) and access element type (0 face, 3 border edge, 4 border vertex,
+  /// 5 wire edge, 11 domain) under which the graph follows the object in the body; E_FAIL when it does not
+  /// follow it there.
+  static HRESULT GetGNObjectTypes(const QORBaseUnknown_var& object, const QORBody_var& body, const QORBrpGraph* graph,
+                                  QORSoftwareConfiguration* configuration, int& topologyType, int& elementType);
+  /// The names of those types: the topology ("Cell", "Domain"), the element ("Face", "BorderEdge",
+  /// "BorderVertex", "WireEdge", "Domain") and the plural of the topology ("cells", "domains").
+  static void GetGNObjectTypesName(int topologyType, int elementType, QORUnicodeString& topology,
+                                   QORUnicodeString& element, QORUnicodeString& plural);
 
   // How the colours of a part synchronise: four switches kept in the part's graph (the graph of `part` when
   // `graph` is null), 0 until set. E_FAIL when there is no graph.

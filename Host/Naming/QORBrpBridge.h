@@ -8,6 +8,7 @@
 
 #include "Host/Naming/QORBrpRoot.h"
 #include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
 
 class QORBrpScope;
 
@@ -25,6 +26,10 @@ class QORBrpBridge : public QORBrpRoot {
   HRESULT CleanCache(const QORList<std::uint32_t>& numbers);
   void SetCachePair(std::uint32_t number, std::uint32_t sourceKey, std::uint32_t targetKey);
   int GetCacheSize() const { return static_cast<int>(cache_.size()); }
+  /// The bridge's rank among the bridges that its graph made, from 1.
+  int GetNumber() const { return number_; }
+  /// Appends a description of the bridge, a line each: its type, its two scopes and its cached pairs.
+  void Dump(QORListValQORUnicodeString& lines) const;
 
  private:
   friend class QORBrpGraph;
@@ -37,5 +42,6 @@ class QORBrpBridge : public QORBrpRoot {
   QORBrpScope* imported_ = nullptr;
   int type_ = 0;
   int useCache_ = 0;
+  int number_ = 0;
   std::vector<CachePair> cache_;
 };

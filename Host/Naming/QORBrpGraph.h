@@ -5,6 +5,7 @@
 // after opening without a rebuild.
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -72,6 +73,17 @@ class QORBrpGraph : public QORBrpRoot {
   QORBrpBridge* GetBridge(const QORBrpScope* scope, int access = 0) const;
   HRESULT DeleteBridge(QORBrpBridge* bridge, int mode = 1);
 
+  /// A number that no other graph of the process has, by which dumps name the graph.
+  std::uint32_t GetNumber() const { return number_; }
+  /// Checks that scopes, nodes and bridges point at each other both ways and stay in this graph; returns the
+  /// number of faults, each also written to the channel "GNReportCheck" when that is active.
+  int CheckItAll() const;
+  /// Writes the graph as text: level 2 one line per scope and bridge, level 3 each node of a scope as well.
+  void Dump(std::ostream& stream, int level) const;
+  /// Modification records waiting in store. The host applies each modification of a graph when it is made and
+  /// keeps none back.
+  static int GetModifCtr() { return 0; }
+
   QORBrpGraphSettings& GetSettings() { return settings_; }
   const QORBrpGraphSettings& GetSettings() const { return settings_; }
 
@@ -115,5 +127,6 @@ class QORBrpGraph : public QORBrpRoot {
   QORBrpGraphSettings settings_;
   std::uint32_t lastScopeKey_ = 0;
   std::uint32_t lastNodeKey_ = 0;
+  std::uint32_t number_ = 0;
 };
 using QORBrpGraph_var = QORHandle<QORBrpGraph>;

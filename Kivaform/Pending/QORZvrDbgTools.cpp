@@ -265,39 +265,6 @@ QORUnicodeString QORZvrBrepDump::GetObjectInfo(const QORBaseUnknown_var& object)
 
 void QORZvrBrepDump::GetObjectInfo(const QORBaseUnknown_var& object, QORString& text) {}
 
-QORMfCheckCode QORZvrBrepDump::DumpGraph(QORBrpGraph* graph, int mode, int check) {
-  return static_cast<QORMfCheckCode>(graph ? 0 : 3);
-}
-
-QORMfCheckCode QORZvrBrepDump::DumpGraph(QORBrpGraph* graph, int mode, int check, QORListPtrQORBrpScope& scopes,
-                                         QORRawCollint& codes) {
-  return static_cast<QORMfCheckCode>(graph ? 0 : 3);
-}
-
-QORMfCheckCode QORZvrBrepDump::DumpScope(QORBrpScope* scope, int index, int mode, int check) {
-  return static_cast<QORMfCheckCode>(0);
-}
-
-void QORZvrBrepDump::DumpScope(const char* title, const QORBaseUnknown_var& object, QORBrpScope* scope) {}
-
-QORMfCheckCode QORZvrBrepDump::CheckScope(QORBrpScope* scope, int level, int unused) {
-  return static_cast<QORMfCheckCode>(scope ? 0 : 4);
-}
-
-QORMfCheckCode QORZvrBrepDump::DumpBridge(QORBrpScope* scope, QORBrpBridge* bridge, const QORISpecObject_var& feature,
-                                          int index, int mode, int check) {
-  return static_cast<QORMfCheckCode>(0);
-}
-
-void QORZvrBrepDump::DumpSCOPES(const char* title, const QORListPtrQORBrpScope& scopes, int level) {}
-
-void QORZvrBrepDump::DumpSCOPESP(const char* title, const QORListPtrQORBrpScope* scopes, int level) {}
-
-QORMfCheckCode QORZvrBrepDump::DumpGeometry(QORBrpGraph* graph, const QORBaseUnknown_var& object, int index, int mode,
-                                            int check) {
-  return static_cast<QORMfCheckCode>(0);
-}
-
 void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, const QORINamingContext_var& context,
                                   QORUnicodeString& text, int mode) {}
 

@@ -138,3 +138,32 @@ TEST(LiveNamingServices, AResultOutStandsForItsFeatureAndDomainsCompleteAScope) 
   EXPECT_TRUE(again.IsEmpty());
   container->Close();
 }
+
+TEST(LiveNamingServices, TheObjectsToFollowAndTheirTypesGoByTopologyType) {
+  Bodies bodies;
+  const QORBody_var plate = bodies.Plate();
+  QORBrpGraph graph;
+  QORListValQORBaseUnknown_var cells, domains, none;
+  const int followed = QORZvlGNServices::GetBodyToFollowGNObjects(plate, nullptr, &graph, 0, cells);
+  EXPECT_GT(followed, 0);
+  EXPECT_EQ(followed, cells.Size());
+  EXPECT_EQ(cells.Size(), QORZvlGNServices::GetBodyGNCells(plate, none));
+  EXPECT_EQ(QORZvlGNServices::GetBodyToFollowGNObjects(plate, nullptr, &graph, 1, domains), 1);
+  graph.GetSettings().followDomains = false;
+  QORListValQORBaseUnknown_var unfollowed;
+  EXPECT_EQ(QORZvlGNServices::GetBodyToFollowGNObjects(plate, nullptr, &graph, 1, unfollowed), 0);
+  graph.GetSettings().followDomains = true;
+
+  int topology = -1, element = -1;
+  ASSERT_EQ(QORZvlGNServices::GetGNObjectTypes(cells[1], plate, &graph, nullptr, topology, element), S_OK);
+  QORUnicodeString topologyName, elementName, plural;
+  QORZvlGNServices::GetGNObjectTypesName(topology, element, topologyName, elementName, plural);
+  EXPECT_EQ(topologyName, QORUnicodeString("Cell"));
+  EXPECT_EQ(elementName, QORUnicodeString("Face"));
+  EXPECT_EQ(plural, QORUnicodeString("cells"));
+  ASSERT_EQ(QORZvlGNServices::GetGNObjectTypes(domains[1], plate, &graph, nullptr, topology, element), S_OK);
+  QORZvlGNServices::GetGNObjectTypesName(topology, element, topologyName, elementName, plural);
+  EXPECT_EQ(topology, 1);
+  EXPECT_EQ(plural, QORUnicodeString("domains"));
+  EXPECT_EQ(QORZvlGNServices::GetGNObjectTypes(cells[1], bodies.profile, &graph, nullptr, topology, element), E_FAIL);
+}

@@ -363,6 +363,57 @@ int QORZvlGNServices::GetBodyGNDomains(const QORBody_var& body, QORListValQORBas
   return domains.Size() - before;
 }
 
+int QORZvlGNServices::GetBodyToFollowGNObjects(const QORBody_var& body, QORSoftwareConfiguration* configuration,
+                                               const QORBrpGraph* graph, int topologyType,
+                                               QORListValQORBaseUnknown_var& objects) {
+  (void)configuration;
+  if (!body) return 0;
+  if (topologyType == QORBrpScope::Cells) return GetBodyGNCells(body, objects);
+  if (topologyType == QORBrpScope::Domains && graph && graph->GetSettings().followDomains)
+    return GetBodyGNDomains(body, objects, graph);
+  return 0;
+}
+
+HRESULT QORZvlGNServices::GetGNObjectTypes(const QORBaseUnknown_var& object, const QORBody_var& body,
+                                           const QORBrpGraph* graph, QORSoftwareConfiguration* configuration,
+                                           int& topologyType, int& elementType) {
+  (void)configuration;
+  if (!object || !body) return E_FAIL;
+  if (IsAGNCell(object, body, elementType)) {
+    topologyType = QORBrpScope::Cells;
+    return S_OK;
+  }
+  QORListValQORBaseUnknown_var domains;
+  GetBodyGNDomains(body, domains, graph);
+  if (!domains.Locate(object)) return E_FAIL;
+  topologyType = QORBrpScope::Domains;
+  elementType = 11;
+  return S_OK;
+}
+
+void QORZvlGNServices::GetGNObjectTypesName(int topologyType, int elementType, QORUnicodeString& topology,
+                                            QORUnicodeString& element, QORUnicodeString& plural) {
+  const bool domain = topologyType == QORBrpScope::Domains;
+  topology = domain ? "Domain" : "Cell";
+  plural = domain ? "domains" : "cells";
+  switch (elementType) {
+    case QORReportTopoAccess::Face:
+      element = "Face";
+      break;
+    case QORReportTopoAccess::BorderEdge:
+      element = "BorderEdge";
+      break;
+    case QORReportTopoAccess::BorderVertex:
+      element = "BorderVertex";
+      break;
+    case QORReportTopoAccess::WireEdge:
+      element = "WireEdge";
+      break;
+    default:
+      element = domain ? "Domain" : "Undefined";
+  }
+}
+
 short QORZvlGNServices::GetLowDimension(const QORBody_var& body) { return body ? body->GetLowDimension() : -1; }
 
 QORGeometry_var QORZvlGNServices::GetCellGeometry(const QORBaseUnknown_var& cell) {

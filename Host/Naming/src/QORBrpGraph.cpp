@@ -12,7 +12,11 @@ constexpr std::uint16_t kByteOrder = 0x0102;
 constexpr std::uint16_t kVersion = 1;
 }  // namespace
 
-QORBrpGraph::QORBrpGraph() : QORBrpRoot(nullptr) { graph_ = this; }
+QORBrpGraph::QORBrpGraph() : QORBrpRoot(nullptr) {
+  static std::uint32_t lastNumber = 0;
+  graph_ = this;
+  number_ = ++lastNumber;
+}
 
 QORBrpGraph::~QORBrpGraph() { Clear(); }
 
@@ -159,6 +163,7 @@ QORBrpBridge* QORBrpGraph::CreateBridge(QORBrpScope* scope, QORBrpScope* importe
   if (!scope || !imported) return nullptr;
   QORHandle<QORBrpBridge> bridge(new QORBrpBridge(this, scope, imported, bridgeType));
   QORBrpBridge* made = bridge.Get();
+  made->number_ = static_cast<int>(bridges_.size()) + 1;
   bridges_.push_back(std::move(bridge));
   return made;
 }

@@ -1,0 +1,711 @@
+// The dumps of the naming graph of a part and of its scopes. On the way they check what they write: each
+// scope's node counts against the objects of its body, the naming library's report check, and the state of
+// the feature behind each scope; what they find goes into the text and into the check code.
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Host/Documents/QORINamingContext.h"
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Kernel/QORTopology.h"
+#include "Host/Modeler/QORIDump.h"
+#include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpGNObjectManager.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORReportScopeElt.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORError.h"
+#include "Host/Visualization/QORIVisProperties.h"
+#include "Host/Visualization/QORVisTypes.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+
+using namespace QORMfTraceManip;
+
+namespace {
+
+/// The codes that the graph and scope dumps return.
+enum class GraphCode : int { None = 0, ScopeFound = 1, NullGraph = 3, NullScope = 4, FeatureGone = 5, NoNodes = 6 };
+
+QORMfCheckCode Code(GraphCode code) { return static_cast<QORMfCheckCode>(code); }
+
+QORMfTrace& Out() { return QORMfTrace::trace; }
+
+const char* GraphTitle(int mode) {
+  switch (mode) {
+    case 2:
+      return "Node";
+    case 3:
+      return "Location";
+    case 4:
+      return "Objets Selection";
+    case 5:
+      return "Bridge";
+    case 6:
+      return "Sorter";
+    default:
+      return "Light";
+  }
+}
+
+/// The scope titles drop the final "s" of the graph's "Objets Selection", and the light mode has none.
+const char* ScopeTitle(int mode) {
+  switch (mode) {
+    case 2:
+      return "Node";
+    case 3:
+      return "Location";
+    case 4:
+      return "Objet Selection";
+    default:
+      return "";
+  }
+}
+
+/// What the graph's object manager registers, in order: the kinds that have an identifier.
+std::vector<QORBrpGNObjectManager::Kind> RegisteredKinds(const QORBrpGraph* graph) {
+  std::vector<QORBrpGNObjectManager::Kind> kinds;
+  if (!graph) return kinds;
+  const QORBrpGNObjectManager manager(*graph);
+  for (const auto& kind : manager.GetKinds())
+    if (kind.identifier) kinds.push_back(kind);
+  return kinds;
+}
+
+std::string KindsText(const QORBrpGraph* graph) {
+  std::string text;
+  const QORBrpGNObjectManager manager(*graph);
+  for (const auto& kind : RegisteredKinds(graph)) {
+    const bool followedByMode = kind.topologyType == 1 || kind.topologyType == 2;
+    const int modeWord = followedByMode ? manager.GetMode(kind.topologyType) : 0;
+    if (followedByMode && modeWord == 2)
+      text += std::string(" with ") + kind.name.Str() + " nodes (CompleteMode)";
+    else if (followedByMode && modeWord != 1)
+      text += std::string(" without ") + kind.name.Str() + " nodes";
+    else
+      text += std::string(" with ") + kind.name.Str() + " nodes (PartialMode)";
+  }
+  return text;
+}
+
+const char* GraphClosing(int check) {
+  if (check == 0) return ")  --------------------------------";
+  if (check == 1) return ")  -----<Error/Warning only>-------";
+  return "";
+}
+
+std::uint32_t FeatureNumber(const QORBrpScope* scope) { return scope->GetIdentifier().GetULong32(); }
+
+/// The kind of a scope's only associated object, as the scope lines name it.
+const char* AssociatedKind(const QORBaseUnknown_var& object) {
+  if (dynamic_cast<QORBody*>(object.Get())) return "body";
+  if (dynamic_cast<QORCell*>(object.Get())) return "cell";
+  if (dynamic_cast<QORTopology*>(object.Get())) return "domain";
+  return "geometry";
+}
+
+/// Writes the one-line identity of a feature.
+using FeatureWriter = void (*)(const QORISpecObject_var&);
+
+/// Everything a scope line says of the scope and of the feature behind it.
+struct ScopeState {
+  FeatureWriter writeFeature = nullptr;
+  QORBrpScope* scope = nullptr;
+  QORBrpGraph* graph = nullptr;
+  QORBrpBridge* bridge = nullptr;
+  bool authorised = false;
+  std::uint32_t number = 0;
+  std::uint32_t featureNumber = 0;
+  QORISpecObject_var feature;
+  QORISpecObject_var father;
+  bool upToDate = false;
+  bool inactive = false;
+  bool updateError = false;
+  QORSoftwareConfiguration* configuration = nullptr;
+  int nbNodes = 0;
+  QORBody_var body;
+};
+
+struct KindCount {
+  QORString name;
+  int nodes = 0;
+  int objects = 0;
+};
+
+}  // namespace
+
+namespace {
+
+ScopeState GatherScope(QORBrpScope* scope) {
+  ScopeState state;
+  state.scope = scope;
+  state.graph = scope->GetGraph();
+  state.bridge = state.graph ? state.graph->GetBridge(scope) : nullptr;
+  state.authorised = QORMfBRepServices::SpecContainerAuthorized(state.graph);
+  state.number = scope->GetKey();
+  state.featureNumber = FeatureNumber(scope);
+  state.feature = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 1));
+  if (state.feature) {
+    state.upToDate = state.feature->IsUpToDate(QORBaseUnknown_var()) != 0;
+    state.father = state.feature->GetFather();
+    if (const auto properties = As<QORIMechanicalProperties>(state.feature))
+      state.inactive = properties->IsInactive() != 0;
+    if (const auto errors = As<QORIUpdateError>(state.feature)) state.updateError = errors->GetUpdateError() != nullptr;
+    QORBody_var featureBody;
+    if (FAILED(QORZvrBrepDump::GetConfigInfos(state.feature, featureBody, state.configuration)))
+      state.configuration = nullptr;
+  }
+  state.nbNodes = scope->GetNbNodes(QORBrpScope::All);
+  const QORBaseUnknown_var first =
+      scope->GetNbAssociatedObjects() ? scope->GetAssociatedObject(1) : QORBaseUnknown_var();
+  state.body = QORBody_var(dynamic_cast<QORBody*>(first.Get()));
+  return state;
+}
+
+void ReleaseScope(ScopeState& state) {
+  if (state.configuration) state.configuration->Release();
+  state.configuration = nullptr;
+}
+
+/// " kind : tag" of a scope with exactly one associated object, else the error text.
+void WriteAssociatedObject(const QORBrpScope* scope, const char* separator, const char* missing) {
+  if (scope->GetNbAssociatedObjects() == 1) {
+    const QORBaseUnknown_var object = scope->GetAssociatedObject(1);
+    Out() << AssociatedKind(object) << separator << QORMfTopoServices::GetTag(object);
+  } else {
+    Out() << missing;
+  }
+}
+
+void WriteScopeHeader(int index, int mode) {
+  if (mode >= 2 && index == 0) {
+    Out() << enter << "---  Dump Scope ----- <" << ScopeTitle(mode) << "> ----------------" << endl << comment;
+  } else if (mode >= 2) {
+    Out() << comment << index << "--->";
+  } else if (index != 0) {
+    Out() << comment << index << " ";
+  }
+}
+
+/// The state of the scope and its node counts; the code of what it found.
+GraphCode WriteScopeState(const ScopeState& state, int mode, std::vector<KindCount>& counts) {
+  QORBrpScope* scope = state.scope;
+  if (scope->IsLive() && !state.feature && state.authorised) {
+    Out() << "  (" << state.nbNodes << ") " << comError << " Lien scope (Actif) / Feature detruit (#"
+          << state.featureNumber << ")  ,  ";
+    return GraphCode::FeatureGone;
+  }
+  GraphCode code = GraphCode::None;
+  std::string s1 = scope->IsDeleted() ? "<D>" : scope->IsPassive() ? "<P>" : "   ";
+  std::string s2 = scope->IsToBeSaved() ? "<S>" : "   ";
+  if (state.nbNodes == 0) {
+    Out() << " " << s1.c_str() << " " << s2.c_str() << "  (" << comError << " pas de nodes) ,  ";
+    code = GraphCode::NoNodes;
+  }
+  if (mode >= 2) {
+    s1 = scope->IsDeleted() ? "<Deleted>" : !scope->IsPassive() ? "" : "<Passived>";
+    s2 = scope->IsToBeSaved() ? "<tobeSaved>" : "";
+  }
+  Out() << " " << s1.c_str() << " " << s2.c_str();
+  for (const auto& kind : RegisteredKinds(state.graph)) {
+    QORListValQORBaseUnknown_var objects;
+    const int found = state.body ? QORZvlGNServices::GetBodyToFollowGNObjects(state.body, state.configuration,
+                                                                              state.graph, kind.topologyType, objects)
+                                 : 0;
+    KindCount count{kind.name, scope->GetNbNodes(kind.topologyType), found};
+    Out() << "  ( " << kind.name.Str().c_str() << " nbNodes " << count.nodes << " - nbObject " << count.objects
+          << ") , ";
+    counts.push_back(count);
+  }
+  return code;
+}
+
+void WriteFatherPart(FeatureWriter writeFeature, const QORISpecObject_var& feature, bool upToDate, bool inactive,
+                     bool updateError, const QORISpecObject_var& father) {
+  writeFeature(feature);
+  Out() << (upToDate ? " <Updated> " : " <NotUpdated> ");
+  if (inactive) Out() << " <Inactived> ";
+  if (updateError) Out() << " <UpdateERROR> ";
+  Out() << " [ father :";
+  if (father)
+    writeFeature(father);
+  else
+    Out() << "*** Null Pointer *** ";
+  Out() << "] , ";
+}
+
+void WriteFeaturePart(const ScopeState& state) {
+  if (state.feature) {
+    WriteFatherPart(state.writeFeature, state.feature, state.upToDate, state.inactive, state.updateError, state.father);
+  } else if (state.authorised) {
+    Out() << " *** Feature Deleted #" << state.featureNumber << " *** ";
+  } else {
+    Out() << "### Feature #" << state.featureNumber << " NotLoaded ### ";
+  }
+  if (state.bridge) Out() << "(Assoc Bridge *" << state.bridge->GetNumber() << ") , ";
+  WriteAssociatedObject(state.scope, " : ", "");
+  if (state.scope->GetNbAssociatedObjects() != 1) Out() << comError << " No Body/Geometry associated";
+}
+
+/// The scopes of B-rep features built without permanent body keep only what they store: no count to check.
+bool CountsAreChecked(const ScopeState& state) {
+  const auto brep = As<QORIMfBRep>(state.feature);
+  return !brep || brep->GetBRepBuildType() == MfPermanentBodyType;
+}
+
+void WriteCountCheck(const std::vector<KindCount>& counts) {
+  for (const KindCount& count : counts) {
+    if (count.name.IsEmpty()) continue;
+    if (count.nodes > count.objects)
+      Out() << "*** Error - Too many " << count.name.Str().c_str() << " nodes in the scope ("
+            << count.nodes - count.objects << " nodes are useless) ***" << endl;
+    else if (count.nodes < count.objects)
+      Out() << "*** Error - Missing " << count.name.Str().c_str() << " nodes in the scope ("
+            << count.objects - count.nodes << " nodes are missing) ***" << endl;
+  }
+}
+
+void WriteNodes(const ScopeState& state, int mode, int check) {
+  for (const auto& kind : RegisteredKinds(state.graph)) {
+    const int count = state.scope->GetNbNodes(kind.topologyType);
+    for (int position = 1; position <= count; ++position) {
+      QORBrpObject* node = state.scope->GetTheGNNode(position, kind.topologyType);
+      if (mode == 2) {
+        QORZvrBrepDump::DumpNode(node, state.scope, 1, check);
+      } else if (mode == 3) {
+        QORZvrBrepDump::DumpNode(node, state.scope, 2, check);
+      } else if (const auto dump = As<QORIDump>(node)) {
+        dump->Dump(0);
+      }
+    }
+  }
+}
+
+void WriteBridgeOfScope(const ScopeState& state, int index, int mode, int check) {
+  if (mode == 3 && index == 0) {
+    QORZvrBrepDump::DumpBridge(state.scope, state.bridge, state.feature, -1, 3, check);
+    return;
+  }
+  Out() << comment;
+  if (state.bridge) Out() << "Associated Bridge *" << static_cast<const void*>(state.bridge);
+  Out() << endl;
+}
+
+/// The live scopes that hold a passive one: those that list one of its nodes or descend from it.
+QORListPtrQORBrpScope HoldingScopes(const QORBrpScope* scope) {
+  QORListPtrQORBrpScope holders;
+  scope->GetDescendantsScope(holders);
+  return holders;
+}
+
+void WriteHolderFeature(FeatureWriter writeFeature, const QORBrpScope* holder, bool authorised, bool detailed) {
+  const auto feature = As<QORISpecObject>(QORMfBRepServices::FindFeature(const_cast<QORBrpScope*>(holder), 1));
+  const std::uint32_t number = FeatureNumber(holder);
+  if (detailed) {
+    if (feature) {
+      const auto properties = As<QORIMechanicalProperties>(feature);
+      const auto errors = As<QORIUpdateError>(feature);
+      WriteFatherPart(writeFeature, feature, feature->IsUpToDate(QORBaseUnknown_var()) != 0,
+                      properties && properties->IsInactive() != 0, errors && errors->GetUpdateError() != nullptr,
+                      feature->GetFather());
+    } else if (authorised) {
+      Out() << " *** Feature Deleted #" << number << " *** ";
+    } else {
+      Out() << " Feature #" << number << " ###NotLoaded### ";
+    }
+    return;
+  }
+  if (feature) {
+    writeFeature(feature);
+  } else if (authorised) {
+    Out() << "*Deleted FTR #" << number << "* ,";
+  } else {
+    Out() << " Feature #" << number << " ###NotLoaded### ";
+  }
+}
+
+void WriteHeldBy(const ScopeState& state, int index) {
+  const QORListPtrQORBrpScope holders = HoldingScopes(state.scope);
+  const int count = holders.Size();
+  if (index == 0) {
+    Out() << comment << "---  Passived Scope *" << state.number << " held by " << count << " Active Scopes --------"
+          << endl;
+    for (int position = 1; position <= count; ++position) {
+      const QORBrpScope* holder = holders[position];
+      Out() << position << " Scope *" << holder->GetKey() << " (" << holder->GetNbNodes(QORBrpScope::Cells) << ") ";
+      WriteHolderFeature(state.writeFeature, holder, state.authorised, true);
+      WriteAssociatedObject(holder, " : ", "");
+      if (holder->GetNbAssociatedObjects() != 1) Out() << comError << " No Body/Geometry associated";
+      Out() << endl;
+    }
+    return;
+  }
+  Out() << "-->  held by " << count << " Active Scopes " << endl;
+  if (count > 0) Out() << "[";
+  for (int position = 1; position <= count; ++position) {
+    const QORBrpScope* holder = holders[position];
+    if (position > 1) Out() << "],";
+    Out() << "[*" << holder->GetKey() << " ,";
+    WriteHolderFeature(state.writeFeature, holder, state.authorised, false);
+    WriteAssociatedObject(holder, " ", "* No Body/Geometry associated* ");
+  }
+}
+
+/// The graphic properties of the scope. The host's scopes carry no visual attribute, so its values are
+/// those of a scope without one: 0, and -1 for the absorbed state and the absorbing flag.
+void WriteGraphicProperties(const ScopeState& state) {
+  const auto signedValue = [](int property) { return property == 6 || property == 7 ? -1 : 0; };
+  const auto unsignedValue = [](int) { return 0u; };
+  const bool propagation = false;
+  Out() << endl;
+  Out() << " -  Feature de creation " << endl;
+  Out() << (propagation ? " -  Propagation of graphic properties for this Scope "
+                        : " -  No propagation of graphic properties for this Scope ")
+        << endl;
+  if (unsignedValue(1))
+    Out() << " -  Feature giving it color to the Scope : #" << unsignedValue(1) << endl;
+  else
+    Out() << " -  No feature giving it color to the Scope " << endl;
+  if (unsignedValue(0))
+    Out() << " -  Feature giving it opacity to the Scope : #" << unsignedValue(0) << endl;
+  else
+    Out() << " -  No feature giving it opacity to the Scope " << endl;
+  if (signedValue(7) != 0)
+    Out() << " -  Feature is absorbing : #" << unsignedValue(8) << endl;
+  else
+    Out() << " -  Feature is not absorbing " << endl;
+  const unsigned int rgbo = unsignedValue(7);
+  Out() << " -  RGBO : " << static_cast<int>((rgbo >> 24) & 0xFF) << " " << static_cast<int>((rgbo >> 16) & 0xFF) << " "
+        << static_cast<int>((rgbo >> 8) & 0xFF) << " " << static_cast<int>(rgbo & 0xFF) << endl;
+
+  const auto properties = As<QORIVisProperties>(state.feature);
+  if (!properties) return;
+  const auto defined = [&](QORVisGeomType type) { return properties->IsGeomTypeDefined(type) == S_OK; };
+  if (defined(QORVPGlobalType)) {
+    Out() << (signedValue(1) ? " -  Feature in NoShow " : " -  Feature in Show ") << endl;
+    Out() << (signedValue(2) ? " -  Feature Not Pickable" : " -  Feature Pickable") << endl;
+    const int absorbed = signedValue(6);
+    Out() << (absorbed == 1   ? " -  Feature is absorbed"
+              : absorbed == 0 ? " -  Feature is NOT absorbed"
+                              : " -  Feature absorption status is not set")
+          << endl;
+    Out() << " -  Feature in Layer : " << unsignedValue(5) << endl;
+  } else {
+    Out() << " -  QORVPShow is not defined for this feature type" << endl;
+    Out() << " -  QORVPPick is not defined for this feature type" << endl;
+    Out() << " -  QORVPLayer is not defined for this feature type" << endl;
+  }
+  const bool lines = defined(QORVPEdge) || defined(QORVPLine);
+  const bool assembly = defined(QORVPAsm);
+  const auto writeLineProperties = [&] {
+    if (unsignedValue(2)) Out() << " -  LineType : " << unsignedValue(2) << endl;
+    if (unsignedValue(3)) Out() << " -  Width : " << unsignedValue(3) << endl;
+  };
+  if (assembly) {
+    if (unsignedValue(4)) Out() << " -  Inheritance property : " << unsignedValue(4) << endl;
+    writeLineProperties();
+  } else if (lines) {
+    writeLineProperties();
+    Out() << " -  QORVPInheritance is not defined for this feature type: " << endl;
+  } else {
+    Out() << " -  QORVPLineType is not defined for this feature type: " << endl;
+    Out() << " -  QORVPWidth is not defined for this feature type: " << endl;
+    Out() << " -  QORVPInheritance is not defined for this feature type: " << endl;
+  }
+  if (defined(QORVPPoint)) {
+    if (signedValue(0)) Out() << " -  Symbol Type : " << signedValue(0) << endl;
+  } else {
+    Out() << " -  QORVPSymbol is not defined for this feature type" << endl;
+  }
+}
+
+}  // namespace
+
+QORMfCheckCode QORZvrBrepDump::DumpGraph(QORBrpGraph* graph, int mode, int check) {
+  QORListPtrQORBrpScope scopes;
+  QORRawCollint codes;
+  return DumpGraph(graph, mode, check, scopes, codes);
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpGraph(QORBrpGraph* graph, int mode, int check, QORListPtrQORBrpScope& scopes,
+                                         QORRawCollint& codes) {
+  if (LightMode()) return Code(GraphCode::None);
+  Out().Margin(0);
+  Out() << endl;
+  if (!graph) {
+    Out() << comment << comWarning << "DUMP Graph :  Graph is NULL " << endl;
+    return Code(GraphCode::NullGraph);
+  }
+  const std::string title = std::string(check == 1 ? "Check + " : "") + GraphTitle(mode);
+  const std::string kinds = KindsText(graph);
+  Out() << enter << "---  Dump Container BRep <" << title.c_str() << "> --- (graph *" << graph->GetNumber() << "--"
+        << kinds.c_str() << GraphClosing(check);
+  if (check == 0 || check == 1) Out() << endl;
+
+  GraphCode result = GraphCode::None;
+  if (mode == 6) {
+    QORListPtrQORBrpScope sorted;
+    graph->GetSortedScopes(sorted);
+    DumpSCOPESP("Sorted Scopes :", &sorted, 1);
+  } else if (mode == 5) {
+    for (const int level : {2, 3}) {
+      std::ostringstream text;
+      graph->Dump(text, level);
+      Out() << text;
+    }
+  } else {
+    if (graph->GetNbScopes() == 0 && mode != 1) Out() << "* --> pas de scope associe au graph " << endl;
+    for (int position = 1; position <= graph->GetNbScopes(); ++position) {
+      QORBrpScope* scope = graph->GetScope(position);
+      if (mode >= 2 && mode <= 4) Out() << comment << endl;
+      const QORMfCheckCode code = DumpScope(scope, position, mode, check);
+      if (code != 0 && scope) {
+        scopes.Append(scope);
+        codes.Append(static_cast<int>(code));
+        result = GraphCode::ScopeFound;
+      }
+    }
+    if (mode != 1) {
+      graph->CheckItAll();
+      Out() << comment << "    Check Graph *" << graph->GetNumber() << " end " << endl;
+    }
+  }
+  if (check == 0 || check == 1)
+    Out() << leave << "---  Dump Container BRep <" << title.c_str() << "> --- (graph *" << graph->GetNumber() << "--"
+          << kinds.c_str() << GraphClosing(check) << endl;
+  Out() << endl << "=====> nombre de QORBrpModif en magasin: " << QORBrpGraph::GetModifCtr() << endl << endl;
+  return Code(result);
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpScope(QORBrpScope* scope, int index, int mode, int check) {
+  if (LightMode()) return Code(GraphCode::None);
+  Out().Margin(0);
+  if (!scope) {
+    if (mode < 2) return Code(GraphCode::None);
+    Out() << comError << "scope is NULL " << endl;
+    return Code(GraphCode::NullScope);
+  }
+  ScopeState state = GatherScope(scope);
+  state.writeFeature = &DumpFTR0;
+  WriteScopeHeader(index, mode);
+  Out() << "Scope *" << state.number;
+  std::vector<KindCount> counts;
+  GraphCode code = WriteScopeState(state, mode, counts);
+  if (check == 0 || (check == 1 && code != GraphCode::None)) WriteFeaturePart(state);
+  Out() << endl;
+  if (CountsAreChecked(state)) WriteCountCheck(counts);
+  if (mode >= 2) {
+    WriteNodes(state, mode, check);
+    WriteBridgeOfScope(state, index, mode, check);
+  }
+  // The report check comes on top of what the state showed: a scope whose feature is gone, or that has no
+  // nodes, keeps that code.
+  if (check >= 1) {
+    const QORMfCheckCode checked = CheckScope(scope, check, 0);
+    if (code == GraphCode::None) code = static_cast<GraphCode>(static_cast<int>(checked));
+  }
+  if (mode == 2 && scope->IsPassive()) WriteHeldBy(state, index);
+  if (mode >= 2) {
+    if (Debug(ZVRDebug_DumpNodesProperty)) WriteGraphicProperties(state);
+    if (index == 0) Out() << leave << "---  Dump Scope ----- <" << ScopeTitle(mode) << "> ----------------" << endl;
+  }
+  ReleaseScope(state);
+  return Code(code);
+}
+
+void QORZvrBrepDump::DumpScope(const char* title, const QORBaseUnknown_var& object, QORBrpScope* scope) {
+  if (LightMode()) return;
+  try {
+    if (!object) {
+      Out() << comment << title << " : [objet *** Null Pointer *** "
+            << " , scope *** Null Pointer *** ]" << endl;
+      return;
+    }
+    const auto feature = As<QORISpecObject>(object);
+    if (!feature) return;
+    Out() << comment << title << " : [";
+    DumpFTR0(feature);
+    if (!scope) {
+      Out() << " , scope  *** Null Pointer *** ]" << endl;
+      return;
+    }
+    Out() << " , scope : * " << scope->GetKey();
+    if (scope->GetNbAssociatedObjects()) {
+      const QORBaseUnknown_var first = scope->GetAssociatedObject(1);
+      Out() << (dynamic_cast<QORBody*>(first.Get()) ? " , body : " : " , geometry : ")
+            << QORMfTopoServices::GetTag(first) << " ]";
+    } else {
+      Out() << " associated object *** Null Pointer *** ]";
+    }
+    Out() << endl;
+  } catch (const QORThrown& thrown) {
+    DumpERR("DumpScope", thrown.Get());
+    thrown.Flush();
+  }
+}
+
+QORMfCheckCode QORZvrBrepDump::CheckScope(QORBrpScope* scope, int level, int unused) {
+  (void)unused;
+  Out().Margin(0);
+  if (!scope) {
+    Out() << comment << comError << "Check Scope : scope NULL" << endl << endl;
+    return Code(GraphCode::NullScope);
+  }
+  QORBrpGraph* graph = scope->GetGraph();
+  if (!graph) return Code(GraphCode::None);
+  const QORReportScopeElt element(scope, 0);
+  const int before = level >= 1 ? QORReportScopeElt::ReportTrace(-1) : 0;
+  if (level >= 1) QORReportScopeElt::ReportTrace(level);
+  element.Check(graph);
+  // The level is put back whatever it was, 0 included.
+  if (level >= 1) QORReportScopeElt::ReportTrace(before);
+  return Code(GraphCode::None);
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpBridge(QORBrpScope* scope, QORBrpBridge* bridge, const QORISpecObject_var& feature,
+                                          int index, int mode, int check) {
+  (void)check;
+  if (LightMode()) return Code(GraphCode::None);
+  Out().Margin(0);
+  if (!scope) return Code(GraphCode::None);
+  const auto brep = As<QORIMfBRep>(feature);
+  const auto import = As<QORIMechanicalImportInternal>(feature);
+  if (!brep && !import) return Code(GraphCode::None);
+  QORBrpGraph* graph = scope->GetGraph();
+  if (!graph) {
+    QORSysBftier(9001, "scope sans graphe ?", 0);
+    return Code(GraphCode::None);
+  }
+  if (!bridge) bridge = graph->GetBridge(scope);
+  if (!bridge) return Code(GraphCode::None);
+  const bool valid = QORMfBRepUtils::HasBridge(feature, 0) != 0;
+  const auto writeFeature = [](const QORISpecObject_var& written) {
+    if (written)
+      DumpFTR0(written);
+    else
+      Out() << "*** Null Pointer *** ";
+  };
+  if (mode < 2) {
+    if (valid)
+      Out() << comment << "Bridge *" << bridge->GetNumber() << " associated to scope *" << scope->GetKey();
+    else
+      Out() << comWarning << " invalid Bridge *" << bridge->GetNumber() << " associated to scope *" << scope->GetKey();
+    if (brep) {
+      Out() << " BRep ";
+    } else {
+      Out() << " Import ";
+    }
+    writeFeature(feature);
+    Out() << endl;
+    return Code(GraphCode::None);
+  }
+  if (index == 0)
+    Out() << enter << "---  Dump Bridge -----------------------------------------------";
+  else
+    Out() << comment << "---  Dump Bridge " << index << "--------------------------------------------";
+  Out() << endl;
+  if (!valid)
+    Out() << comWarning
+          << (brep ? " Invalid Bridge associated to scope of BRep" : " Invalid Bridge associated to scope of Import");
+  Out() << comment << "Bridge *" << bridge->GetNumber() << " associated to scope *" << scope->GetKey() << endl;
+  QORListValQORUnicodeString lines;
+  bridge->Dump(lines);
+  for (const QORUnicodeString& line : lines) Out() << comment << line << endl;
+  if (brep) {
+    Out() << comment << "---  Associated BRep Infos ----------------------------" << endl;
+    Out() << "  Version: " << brep->GetBRepVersion() << " (only version BRep with bridge: " << MFBRepVersion_KVL13
+          << ")" << endl;
+    Out() << "  BuildType: ";
+    switch (brep->GetBRepBuildType()) {
+      case MfTemporaryBodyType:
+        Out() << "MfWithTemporaryBody";
+        break;
+      case MfPermanentBodyType:
+        Out() << "MfWithPermanentBody";
+        break;
+      case MfWithoutBodyType:
+        Out() << "MfWithoutBody";
+        break;
+    }
+    Out() << " (BRep with bridge valid only for type MfWithPermanentBody (and if support is not an AxisSystem))"
+          << endl;
+  } else {
+    Out() << comment << "---  Associated Import Infos ----------------------------" << endl;
+    DumpFeatureImport(import, 0);
+  }
+  if (index == 0) Out() << leave << "---  Dump Bridge -----------------------------------------------" << endl;
+  return Code(GraphCode::None);
+}
+
+void QORZvrBrepDump::DumpSCOPES(const char* title, const QORListPtrQORBrpScope& scopes, int level) {
+  DumpSCOPESP(title, &scopes, level);
+}
+
+void QORZvrBrepDump::DumpSCOPESP(const char* title, const QORListPtrQORBrpScope* scopes, int level) {
+  if (!FullMode()) return;
+  Out() << comment << title;
+  if (!scopes) {
+    Out() << " : *** Pointeur NULL ***" << endl;
+    return;
+  }
+  if (scopes->Size() == 0) {
+    Out() << " : *** Empty ***" << endl;
+    return;
+  }
+  Out() << " : ( nb Elem : " << scopes->Size() << ")" << endl;
+  QORINamingContext_var context;
+  if (QORBrpScope* first = (*scopes)[1]; first && first->GetGraph()) {
+    const QORBaseUnknown_var graphContext = first->GetGraph()->GetNamingContext();
+    QORIContainer_var specification, brep, geometry;
+    QORBrpGraph* found = nullptr;
+    if (graphContext) QORZvlGNServices::GetAssociatedContainers(graphContext, specification, found, brep, geometry);
+    context = As<QORINamingContext>(specification);
+  }
+  for (int position = 1; position <= scopes->Size(); ++position) {
+    QORBrpScope* scope = (*scopes)[position];
+    Out() << comment << "   elem " << position << " : ";
+    DumpGN(scope);
+    if (level >= 1) {
+      if (!scope) {
+        Out() << " associated to #RIEN because scope NULL";
+      } else {
+        const std::uint32_t number = FeatureNumber(scope);
+        Out() << " associated to #" << number;
+        if (const auto feature = As<QORISpecObject>(QORMfBRepServices::FindFeature(number, context, 0, 0)))
+          Out() << " Name: " << feature->GetName() << " DisplayName: " << feature->GetDisplayName();
+      }
+    }
+    Out() << endl;
+  }
+}
+
+QORMfCheckCode QORZvrBrepDump::DumpGeometry(QORBrpGraph* graph, const QORBaseUnknown_var& object, int index, int mode,
+                                            int check) {
+  Out().Margin(0);
+  if (!object) return Code(GraphCode::None);
+  if (graph) {
+    if (QORBrpScope* scope = graph->FindScopeAssociatedTo(object.Get())) {
+      if (const auto feature = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 1)))
+        return DumpFeature(feature, graph, index, mode, check);
+      return DumpScope(scope, index, mode, check);
+    }
+  }
+  Out() << comment << index << " ";
+  DumpOBJ(object, 0);
+  if (graph && dynamic_cast<QORBody*>(object.Get())) Out() << comWarning << "Pas de scope associe a ce body ";
+  Out() << endl;
+  return Code(GraphCode::None);
+}

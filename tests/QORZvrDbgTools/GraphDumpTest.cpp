@@ -1,0 +1,236 @@
+// The dumps of a part's naming graph and of its scopes, on the bracket of the example: what they write and
+// the check codes they return when the naming data holds what the bodies hold, and when it does not.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORReportScopeElt.h"
+#include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORTrace.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+#include "Workbench/Builder/Part.h"
+
+using Dump = QORZvrBrepDump;
+
+namespace {
+
+/// What a dump writes to the trace stream, with its pointers masked.
+template <class Body>
+std::string Written(Body&& body) {
+  std::ostringstream text;
+  QORMfTrace::trace.SetOstream(&text, 0);
+  body();
+  QORMfTrace::trace.ResetOstream();
+  return std::regex_replace(text.str(), std::regex("0x[0-9a-f]+"), "0x?");
+}
+
+int Count(const std::string& text, const std::string& piece) {
+  int count = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+  return count;
+}
+
+/// The bracket of the example: a plate with a hole, a round on one edge and a boss on its top.
+class BracketGraph : public testing::Test {
+ protected:
+  void SetUp() override {
+    plate_ = part_.Pad(Workbench::Rectangle(100, 60), 10);
+    part_.Update();
+    part_.Hole(plate_.FaceAt({50, 30, 10}), 25, 30, 10, 40);
+    part_.Fillet({plate_.EdgeAt({100, 0, 5})}, 5);
+    part_.Pad(part_.NewSketch(plate_.FaceAt({50, 30, 10}), Workbench::Circle(70, 30, 8)), 12);
+    part_.Update();
+    graph_ = QORZvlGNServices::GetGraph(part_.PartFeature());
+    ASSERT_NE(graph_, nullptr);
+  }
+
+  QORBrpScope* LastShapeScope() const { return QORZvlGNServices::GetScope(part_.LastShape().Spec(), graph_, 0); }
+
+  /// A face node of the scope.
+  static QORBrpObject* FaceNode(QORBrpScope* scope) {
+    for (QORBrpObject* node : scope->GetNodes(QORBrpScope::Cells)) {
+      const auto* cell =
+          node->GetNbAssociatedObjects() ? dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get()) : nullptr;
+      if (cell && cell->GetDimension() == 2) return node;
+    }
+    return nullptr;
+  }
+
+  Workbench::Part part_;
+  Workbench::Feature plate_;
+  QORBrpGraph* graph_ = nullptr;
+};
+
+TEST_F(BracketGraph, DumpsEveryScopeAndFindsNothingWrong) {
+  QORListPtrQORBrpScope scopes;
+  QORRawCollint codes;
+  QORMfCheckCode code{};
+  const std::string text = Written([&] { code = Dump::DumpGraph(graph_, 1, 0, scopes, codes); });
+
+  EXPECT_EQ(code, 0) << text;
+  EXPECT_EQ(scopes.Size(), 0);
+  EXPECT_EQ(codes.Size(), 0);
+  EXPECT_EQ(text.find("*** Error"), std::string::npos) << text;
+  EXPECT_EQ(text.find("*** ERROR ***"), std::string::npos) << text;
+  const std::string header = "+ ---  Dump Container BRep <Light> --- (graph *" + std::to_string(graph_->GetNumber()) +
+                             "-- with Cell nodes (PartialMode) with Domain nodes (CompleteMode))  " +
+                             "--------------------------------\n";
+  EXPECT_NE(text.find(header), std::string::npos) << text;
+  EXPECT_NE(text.find("- ---  Dump Container BRep <Light>"), std::string::npos);
+  EXPECT_NE(text.find("=====> nombre de QORBrpModif en magasin: 0\n"), std::string::npos);
+  EXPECT_EQ(Count(text, "Scope *"), graph_->GetNbScopes());
+}
+
+TEST_F(BracketGraph, ReportsTheFaceWhoseNodeWasDropped) {
+  QORBrpScope* scope = LastShapeScope();
+  ASSERT_NE(scope, nullptr);
+  QORBrpObject* face = FaceNode(scope);
+  ASSERT_NE(face, nullptr);
+  scope->RemoveFromScope(face);
+
+  const std::string text = Written([&] { Dump::DumpGraph(graph_, 1, 1); });
+
+  EXPECT_EQ(Count(text, "*** Error - Missing Cell nodes in the scope (1 nodes are missing) ***\n"), 1) << text;
+  EXPECT_NE(text.find("<Check + Light>"), std::string::npos);
+  EXPECT_NE(text.find(")  -----<Error/Warning only>-------\n"), std::string::npos);
+}
+
+TEST_F(BracketGraph, ReportsANodeTooMany) {
+  QORBrpScope* scope = LastShapeScope();
+  ASSERT_NE(scope, nullptr);
+  scope->CreateNode();
+
+  const std::string text = Written([&] { Dump::DumpScope(scope, 0, 1, 0); });
+
+  EXPECT_EQ(text.rfind("Scope *" + std::to_string(scope->GetKey()), 0), 0u) << text;
+  EXPECT_NE(text.find("*** Error - Too many Cell nodes in the scope (1 nodes are useless) ***\n"), std::string::npos)
+      << text;
+}
+
+TEST_F(BracketGraph, WritesOneLinePerScopeInLightMode) {
+  QORBrpScope* scope = LastShapeScope();
+  QORMfCheckCode code{};
+  const std::string text = Written([&] { code = Dump::DumpScope(scope, 0, 1, 0); });
+
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Count(text, "\n"), 1) << text;
+  EXPECT_EQ(text.rfind("Scope *", 0), 0u) << text;
+  EXPECT_NE(text.find("( Cell nbNodes " + std::to_string(scope->GetNbNodes(QORBrpScope::Cells)) + " - nbObject "),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" body : "), std::string::npos) << text;
+}
+
+TEST_F(BracketGraph, AScopeWithoutNodesKeepsItsCodeUnderTheReportCheck) {
+  QORBrpScope* empty = graph_->CreateScope(QORZvlGNServices::GetDiezele(part_.LastShape().Spec()));
+  for (const int check : {0, 1, 2}) {
+    QORMfCheckCode code{};
+    const std::string text = Written([&] { code = Dump::DumpScope(empty, 3, 1, check); });
+    EXPECT_EQ(code, 6) << "check " << check;
+    EXPECT_NE(text.find(". 3 Scope *"), std::string::npos) << text;
+    EXPECT_NE(text.find("(*** ERROR ***  pas de nodes) ,  "), std::string::npos) << text;
+  }
+}
+
+TEST_F(BracketGraph, AScopeWhoseFeatureIsGoneIsReportedAndNotCounted) {
+  QORBrpScope* orphan = graph_->CreateScope(987654u);
+  orphan->CreateNode();
+  QORMfCheckCode code{};
+  const std::string text = Written([&] { code = Dump::DumpScope(orphan, 0, 1, 0); });
+
+  EXPECT_EQ(code, 5);
+  EXPECT_NE(text.find("  (1) *** ERROR ***  Lien scope (Actif) / Feature detruit (#987654)  ,  "), std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" *** Feature Deleted #987654 *** "), std::string::npos) << text;
+  EXPECT_EQ(text.find("*** Error - "), std::string::npos) << text;
+
+  QORListPtrQORBrpScope scopes;
+  QORRawCollint codes;
+  EXPECT_EQ(Written([&] { EXPECT_EQ(Dump::DumpGraph(graph_, 1, 0, scopes, codes), 1); }).empty(), false);
+  ASSERT_EQ(scopes.Size(), 1);
+  EXPECT_EQ(scopes[1], orphan);
+  EXPECT_EQ(codes[1], 5);
+}
+
+TEST_F(BracketGraph, NodeModeFramesTheScopeAndDumpsItsBridgeLine) {
+  QORBrpScope* scope = LastShapeScope();
+  const std::string text = Written([&] { Dump::DumpScope(scope, 0, 2, 0); });
+
+  EXPECT_EQ(text.rfind("+ ---  Dump Scope ----- <Node> ----------------\n. Scope *", 0), 0u) << text;
+  EXPECT_NE(text.find("- ---  Dump Scope ----- <Node> ----------------\n"), std::string::npos) << text;
+}
+
+TEST_F(BracketGraph, AnOpenCheckLevelLeavesTheHeaderOpen) {
+  const std::string text = Written([&] { Dump::DumpGraph(graph_, 1, 2); });
+
+  EXPECT_NE(text.find("nodes (CompleteMode). 1 Scope *"), std::string::npos) << text;
+  EXPECT_EQ(text.find("- ---  Dump Container BRep"), std::string::npos) << text;
+}
+
+TEST_F(BracketGraph, TheReportCheckWritesThroughItsChannelAndPutsItsLevelBack) {
+  QORBrpScope* scope = LastShapeScope();
+  // A node of another graph listed by the scope: the naming report check finds it.
+  QORBrpGraph other;
+  QORBrpObject* stray = other.CreateScope(7u)->CreateNode();
+  scope->AddToScope(stray);
+  std::string found;
+  QORTrace* channel = QORTrace::Find("GNReportCheck");
+  ASSERT_NE(channel, nullptr);
+  channel->Activation() = 1;
+  channel->RedirectOutput(&found);
+
+  QORReportScopeElt::ReportTrace(0);
+  EXPECT_EQ(Dump::CheckScope(scope, 1, 0), 0);
+  EXPECT_EQ(QORReportScopeElt::ReportTrace(-1), 0);
+  const std::string atLevelOne = found;
+  found.clear();
+  Dump::CheckScope(scope, 0, 0);
+
+  channel->RedirectOutput(nullptr);
+  EXPECT_NE(atLevelOne.find("lists node " + std::to_string(stray->GetKey()) + " of another graph"), std::string::npos)
+      << atLevelOne;
+  EXPECT_EQ(found, "");
+  EXPECT_EQ(Written([] { EXPECT_EQ(Dump::CheckScope(nullptr, 1, 0), 4); }),
+            ". *** ERROR *** Check Scope : scope NULL\n\n");
+}
+
+TEST(GraphDump, ANullGraphOrScopeIsReported) {
+  QORMfCheckCode code{};
+  EXPECT_EQ(Written([&] { code = Dump::DumpGraph(nullptr, 1, 0); }),
+            "\n. *** WARNING *** DUMP Graph :  Graph is NULL \n");
+  EXPECT_EQ(code, 3);
+  EXPECT_EQ(Written([&] { code = Dump::DumpScope(nullptr, 0, 2, 0); }), "*** ERROR *** scope is NULL \n");
+  EXPECT_EQ(code, 4);
+  EXPECT_EQ(Written([&] { code = Dump::DumpScope(nullptr, 0, 1, 0); }), "");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Written([&] { Dump::DumpScope("Pad", QORBaseUnknown_var(), nullptr); }),
+            ". Pad : [objet *** Null Pointer ***  , scope *** Null Pointer *** ]\n");
+  EXPECT_EQ(Written([&] { Dump::DumpSCOPESP("Scopes", nullptr, 1); }), ". Scopes : *** Pointeur NULL ***\n");
+  QORListPtrQORBrpScope none;
+  EXPECT_EQ(Written([&] { Dump::DumpSCOPES("Scopes", none, 1); }), ". Scopes : *** Empty ***\n");
+}
+
+TEST(GraphDump, WritesNothingInLightMode) {
+  QORSetEnv("QORMfLightDebug", "1");
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(10, 10), 10);
+  part.Update();
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(part.PartFeature());
+  QORMfCheckCode code{};
+  EXPECT_EQ(Written([&] { code = Dump::DumpGraph(graph, 2, 0); }), "");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Written([&] { code = Dump::DumpScope(graph->GetScope(1), 0, 3, 1); }), "");
+  EXPECT_EQ(code, 0);
+  QORListPtrQORBrpScope scopes;
+  scopes.Append(graph->GetScope(1));
+  EXPECT_EQ(Written([&] { Dump::DumpSCOPES("Scopes", scopes, 1); }), "");
+}
+
+}  // namespace
