@@ -1,30 +1,13 @@
-// The ordering services, their cache and the planned moves are not written yet: they refuse, which their
-// callers read as an empty list, as no cached answer, and as no planned move. No body has an up-to-date
-// solid yet.
+// The public pointings and the ordering-rule checks are not written yet: they refuse. No body has an
+// up-to-date solid yet.
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Kivaform/QORZvrServices/QORZvrAggregationServices.h"
 #include "Kivaform/QORZvrServices/QORZvrListManager.h"
-#include "Kivaform/QORZvrServices/QORZvrOrderingCache.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
-#include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
-
-HRESULT QORZvrOrderingServices::GetAllFeaturesInteresting(const QORIPrtContainer_var&,
-                                                          QORListValQORISpecObject_var& features, int, int) {
-  features = QORListValQORISpecObject_var();
-  return E_NOTIMPL;
-}
-
-HRESULT QORZvrOrderingCache::GetOrderedRoot(const QORBaseUnknown_var&, QORBaseUnknown_var&) { return S_FALSE; }
-
-QORBaseUnknown_var QORZvrVirtualPositioning::GetVirtualFather(const QORBaseUnknown_var& object) const {
-  const auto feature = As<QORISpecObject>(object);
-  const auto father = feature ? feature->GetFather() : QORISpecObject_var();
-  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(father.Get()));
-}
 
 QORISpecObject_var QORKivaServices::GetLastUpdatedSolid(const QORISpecObject_var&, QORKivaServices::ZVLastSolid) {
   return {};
@@ -55,10 +38,38 @@ HRESULT QORZvrSpecificationServices::IsResultOfInsertAddedVolume(const QORBaseUn
 // No boolean operation is recognised as volumic yet.
 HRESULT QORZvrSpecificationServices::IsAVolumicBooleanOperation(const QORBaseUnknown_var&, int) { return S_FALSE; }
 
-// Positions cannot be compared yet: the order stays as preset.
-HRESULT QORZvrOrderingServices::ComparePosition(const QORBaseUnknown_var&, const QORBaseUnknown_var&, int&, int*) {
+HRESULT QORZvrSpecificationServices::IsInputOfInsertAddedVolume(const QORBaseUnknown_var&, const QORBaseUnknown_var&,
+                                                                QORBaseUnknown_var& volume) {
+  volume = {};
   return S_FALSE;
 }
 
 // Copies of a position table are not written yet: a copy starts without a table, and so searches its lists.
 QORZvrListManager::QORZvrListManager(const QORZvrListManager&) {}
+
+// The public pointings of a feature cannot be listed yet.
+HRESULT QORZvrSpecificationServices::GetPublicPointings(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&,
+                                                        QORListValQORUnicodeString*, unsigned char) {
+  return E_NOTIMPL;
+}
+
+// The ordering rules cannot be checked yet.
+HRESULT QORZvrOrderingServices::CheckMove(const QORBaseUnknown_var&, const QORBaseUnknown_var&, QORZviRelativePosition,
+                                          unsigned char, QORListValQORUnicodeString*) {
+  return E_NOTIMPL;
+}
+HRESULT QORZvrOrderingServices::CheckBlockMove(const QORListValQORBaseUnknown_var&, const QORBaseUnknown_var&,
+                                               QORZviRelativePosition, unsigned char, QORListValQORUnicodeString*) {
+  return E_NOTIMPL;
+}
+HRESULT QORZvrOrderingServices::CheckReplace(const QORBaseUnknown_var&, const QORBaseUnknown_var&, unsigned char,
+                                             QORListValQORUnicodeString*) {
+  return E_NOTIMPL;
+}
+HRESULT QORZvrOrderingServices::CheckLink(const QORBaseUnknown_var&, const QORBaseUnknown_var&, const char*,
+                                          QORListValQORUnicodeString*) {
+  return E_NOTIMPL;
+}
+HRESULT QORZvrOrderingServices::CheckValidity(const QORBaseUnknown_var&, unsigned char, QORListValQORUnicodeString*) {
+  return E_NOTIMPL;
+}

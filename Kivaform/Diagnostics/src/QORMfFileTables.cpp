@@ -73,8 +73,8 @@ int QORMfFile::InitCheckResultsArray(std::ostream&, const QORIPrtContainer_var& 
   rowCount_ = 0;
   for (QORRawCollint& column : columns_) column = QORRawCollint();
   QORListValQORISpecObject_var features;
-  QORZvrOrderingServices::GetAllFeaturesInteresting(container, features, selection % 10 != 0 ? 1 : 0,
-                                                    (selection / 10) % 10);
+  QORZvrOrderingServices::GetAllFeaturesInteresting(container ? container->GetSpecContainer() : QORIContainer_var(),
+                                                    features, selection % 10 != 0 ? 1 : 0, (selection / 10) % 10);
   for (const QORISpecObject_var& feature : features) {
     // Features without a naming scope of their own have nothing to check.
     if (!QORMfGNServices::GetScope(feature, nullptr, 0)) continue;
