@@ -1,0 +1,155 @@
+// Absorption and virtual placements on a part whose main body holds pad, pocket and pocket, each pocket
+// modifying the shape before it, and whose second body holds a pad of its own.
+
+#include <gtest/gtest.h>
+
+#include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
+#include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
+#include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+
+QORListValQORBaseUnknown_var ListOf(std::initializer_list<QORBaseUnknown_var> objects) {
+  QORListValQORBaseUnknown_var list;
+  for (const auto& object : objects) list.Append(object);
+  return list;
+}
+
+struct Chain {
+  Workbench::Part part;
+  QORBaseUnknown_var pad = Unknown(part.Pad(Workbench::Rectangle(100, 50), 20).Spec());
+  QORBaseUnknown_var pocket = Unknown(part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5).Spec());
+  QORBaseUnknown_var last = Unknown(part.Pocket(part.NewSketch(Workbench::Rectangle(40, 10, 50, 20)), 5).Spec());
+  QORBaseUnknown_var body = Unknown(part.MainBody());
+  QORBaseUnknown_var second = Unknown(part.NewBody().Spec());
+  QORBaseUnknown_var otherPad = Unknown(part.Pad(Workbench::Rectangle(200, 0, 210, 10), 5).Spec());
+};
+
+int Order(const QORZvrVirtualPositioning& positioning, const QORBaseUnknown_var& first,
+          const QORBaseUnknown_var& second) {
+  int order = 99;
+  EXPECT_EQ(positioning.ComparePosition(first, second, order), S_OK);
+  return order;
+}
+
+}  // namespace
+
+TEST(AbsorptionServices, AModificationAbsorbsThePreviousShapeOfItsBodyAlikeWithTheCacheOnOrOff) {
+  Chain chain;
+  for (const bool cached : {false, true}) {
+    if (cached) QORZvrOrderingServices::ActivateCache();
+    QORListValQORBaseUnknown_var absorbed;
+    EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbed(chain.pocket, absorbed), S_OK);
+    EXPECT_EQ(absorbed, ListOf({chain.pad}));
+    QORBaseUnknown_var input;
+    EXPECT_EQ(QORZvrAbsorptionServices::GetMainInput(chain.last, input), S_OK);
+    EXPECT_EQ(input, chain.pocket) << "a feature absorbing one feature has it as main input";
+    EXPECT_EQ(QORZvrAbsorptionServices::IsAbsorbing(chain.pocket), S_OK);
+
+    EXPECT_EQ(QORZvrAbsorptionServices::IsAbsorbing(chain.pad), S_FALSE) << "the first shape creates its result";
+    EXPECT_EQ(QORZvrAbsorptionServices::GetMainInput(chain.pad, input), S_FALSE);
+    EXPECT_FALSE(input);
+    absorbed.RemoveAll();
+    EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbed(chain.otherPad, absorbed), S_FALSE);
+    EXPECT_EQ(absorbed.Size(), 0);
+    if (cached) QORZvrOrderingServices::DeactivateCache();
+  }
+}
+
+TEST(AbsorptionServices, WalksTheMainInputsBackToTheFirstShapeWithinALimit) {
+  Chain chain;
+  QORBaseUnknown_var initial;
+  EXPECT_EQ(QORZvrAbsorptionServices::GetInitialMainInput(chain.last, initial), S_OK);
+  EXPECT_EQ(initial, chain.pad);
+  EXPECT_EQ(QORZvrAbsorptionServices::GetInitialMainInput(chain.last, initial, chain.pocket, QORZviLimitTakesLimit),
+            S_OK);
+  EXPECT_EQ(initial, chain.pocket) << "the limit is taken and the walk stops there";
+  EXPECT_EQ(QORZvrAbsorptionServices::GetInitialMainInput(chain.last, initial, chain.pocket, QORZviLimitTakesNearSide),
+            S_FALSE)
+      << "nothing lies between the last pocket and the limit";
+  EXPECT_EQ(QORZvrAbsorptionServices::GetInitialMainInput(chain.pad, initial), S_FALSE);
+
+  QORListValQORBaseUnknown_var firsts;
+  EXPECT_EQ(QORZvrAbsorptionServices::GetInitialAbsorbed(chain.last, firsts), S_OK);
+  EXPECT_EQ(firsts, ListOf({chain.pad}));
+  firsts.RemoveAll();
+  EXPECT_EQ(QORZvrAbsorptionServices::GetInitialAbsorbed(chain.last, firsts, chain.pocket, QORZviLimitTakesLimit),
+            S_OK);
+  EXPECT_EQ(firsts, ListOf({chain.pocket}));
+}
+
+TEST(AbsorptionServices, TheChainOfMainInputsIsSortedAndCutToItsLimits) {
+  Chain chain;
+  QORListValQORBaseUnknown_var whole;
+  ASSERT_EQ(QORZvrAbsorptionServices::GetAbsorptionChain(chain.last, QORZviPropagateMainInputs, 0, whole), S_OK);
+  EXPECT_EQ(whole, ListOf({chain.pad, chain.pocket, chain.last})) << "the starting feature is in it, by position";
+
+  QORListValQORBaseUnknown_var fromPocket;
+  ASSERT_EQ(QORZvrAbsorptionServices::GetAbsorptionChain(
+                chain.last, QORZviPropagateMainInputs | QORZviPropagateAbsorbed, 0, fromPocket, chain.pocket),
+            S_OK);
+  EXPECT_EQ(fromPocket, ListOf({chain.pocket, chain.last}));
+  QORListValQORBaseUnknown_var toPocket;
+  ASSERT_EQ(QORZvrAbsorptionServices::GetAbsorptionChain(
+                chain.last, QORZviPropagateMainInputs | QORZviPropagateAbsorbed, 0, toPocket, {}, chain.pocket),
+            S_OK);
+  EXPECT_EQ(toPocket, ListOf({chain.pad, chain.pocket}));
+
+  QORListValQORBaseUnknown_var none;
+  EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorptionChain(chain.last, QORZviPropagateAbsorbed, 0, none), S_FALSE)
+      << "absorbed features alone leave the main inputs out, and these pockets have no other";
+  EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorptionChain(chain.pad, QORZviPropagateMainInputs, 0, none), S_FALSE);
+  EXPECT_EQ(none.Size(), 0);
+}
+
+TEST(VirtualPositioning, AnObjectMovedToTheEndOfASetComesAfterWhatItHoldsAndLevelWithTheSet) {
+  Chain chain;
+  QORZvrVirtualPositioning positioning;
+  ASSERT_EQ(positioning.AddMove(chain.body, QORZviPositionInsideLast, ListOf({chain.otherPad})), S_OK);
+  for (const auto& held : {chain.pad, chain.pocket, chain.last}) {
+    EXPECT_EQ(Order(positioning, chain.otherPad, held), 1);
+    EXPECT_EQ(Order(positioning, held, chain.otherPad), -1);
+  }
+  EXPECT_EQ(Order(positioning, chain.otherPad, chain.body), 0);
+  EXPECT_EQ(positioning.GetVirtualFather(chain.otherPad), chain.body);
+  EXPECT_EQ(positioning.GetVirtualFather(chain.pad), chain.body);
+  EXPECT_EQ(positioning.GetVirtualOrderedRoot(chain.otherPad), chain.body);
+
+  EXPECT_EQ(positioning.AddMove(chain.pad, QORZviPositionAfter, ListOf({chain.otherPad})), E_FAIL)
+      << "an object moved twice";
+  EXPECT_EQ(positioning.AddMove(chain.pad, QORZviPositionInvalid, ListOf({chain.last})), E_INVALIDARG);
+  EXPECT_EQ(positioning.GetMoveCount(), 1);
+}
+
+TEST(VirtualPositioning, ObjectsOfOneMoveCompareByTheirIndicesAndStandBesideTheirTarget) {
+  Chain chain;
+  QORZvrVirtualPositioning positioning;
+  ASSERT_EQ(positioning.AddMove(chain.pad, QORZviPositionBefore, ListOf({chain.last, chain.pocket})), S_OK);
+  EXPECT_EQ(Order(positioning, chain.last, chain.pocket), -1);
+  EXPECT_EQ(Order(positioning, chain.pocket, chain.last), 1);
+  EXPECT_EQ(Order(positioning, chain.pocket, chain.pad), -1) << "just before the target";
+  EXPECT_EQ(Order(positioning, chain.pad, chain.last), 1);
+
+  EXPECT_EQ(positioning.IsLinkRelevant(chain.last, chain.pocket), S_OK);
+  EXPECT_EQ(positioning.IsLinkRelevant(chain.last, chain.last), S_FALSE);
+  QORZvrVirtualPositioning none;
+  EXPECT_EQ(none.IsLinkRelevant(chain.last, chain.last), S_OK) << "no move: every link matters";
+}
+
+TEST(VirtualPositioning, WhatAMovedSetHoldsMovesWithItAndLinksInsideItDoNotMatter) {
+  Chain chain;
+  QORZvrVirtualPositioning positioning;
+  ASSERT_EQ(positioning.AddMove(chain.pad, QORZviPositionAfter, ListOf({chain.second})), S_OK);
+  EXPECT_EQ(positioning.IsLinkRelevant(chain.otherPad, chain.second), S_FALSE);
+  EXPECT_EQ(positioning.GetVirtualFather(chain.otherPad), chain.second) << "held, not moved itself";
+  EXPECT_EQ(positioning.GetVirtualFather(chain.second), chain.body);
+  EXPECT_EQ(Order(positioning, chain.otherPad, chain.pocket), -1) << "right after the pad, so before the pocket";
+  EXPECT_EQ(Order(positioning, chain.pad, chain.otherPad), -1);
+
+  QORBaseUnknown_var input;
+  EXPECT_EQ(QORZvrAbsorptionServices::GetMainInput(chain.pocket, input, &positioning), S_OK);
+  EXPECT_EQ(input, chain.pad);
+}
