@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Modeler/QORIWFSTool.h"
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
@@ -152,4 +153,28 @@ TEST(VirtualPositioning, WhatAMovedSetHoldsMovesWithItAndLinksInsideItDoNotMatte
   QORBaseUnknown_var input;
   EXPECT_EQ(QORZvrAbsorptionServices::GetMainInput(chain.pocket, input, &positioning), S_OK);
   EXPECT_EQ(input, chain.pad);
+}
+
+TEST(AbsorptionServices, AModificationAbsorbsOnlyInAnOrderedGeometricalSet) {
+  Workbench::Part part;
+  const auto set = part.NewGeometricalSet();
+  const auto point = Unknown(part.Point({1, 2, 3}).Spec());
+  const auto moved = Unknown(part.Translate(Workbench::Feature(As<QORISpecObject>(point)), {0, 0, 5}).Spec());
+  const auto tool = As<QORIWFSTool>(set.Spec());
+  ASSERT_TRUE(tool);
+  for (const int type : {1, 0}) {
+    ASSERT_EQ(tool->SetType(type), S_OK);
+    QORListValQORBaseUnknown_var absorbed;
+    QORBaseUnknown_var input;
+    if (type == 1) {
+      EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbed(moved, absorbed), S_OK);
+      EXPECT_EQ(absorbed, ListOf({point}));
+      EXPECT_EQ(QORZvrAbsorptionServices::GetMainInput(moved, input), S_OK);
+      EXPECT_EQ(input, point);
+    } else {
+      EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbed(moved, absorbed), S_FALSE) << "no absorption root";
+      EXPECT_EQ(QORZvrAbsorptionServices::GetMainInput(moved, input), S_FALSE);
+      EXPECT_EQ(QORZvrAbsorptionServices::IsAbsorbing(moved), S_FALSE);
+    }
+  }
 }

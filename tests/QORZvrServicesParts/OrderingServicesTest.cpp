@@ -223,3 +223,27 @@ TEST(OrderingCache, AnswersTheOrderedRootAndKeepsNoFeatureAlive) {
   EXPECT_FALSE(QORZvrOrderingCache::IsActive());
   EXPECT_EQ(QORZvrOrderingCache::GetOrderedRoot(part.b, root), S_FALSE);
 }
+
+TEST(OrderingCache, AComponentLevelWithItsHolderComesAfterItWithTheCacheOffAndByKeyLengthWithItOn) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const auto fillet = part.Fillet({pad.EdgeAt({50, 0, 20})}, 5);
+  const auto components = fillet.Spec()->ListComponents(QORISpecObject::InterfaceName());
+  ASSERT_GE(components.Size(), 1) << "the fillet holds a reference of its own for its edge";
+  const auto reference = Unknown(components[1]);
+  const auto holder = Unknown(fillet);
+
+  const Order off = Compare(reference, holder);
+  EXPECT_EQ(off.status, S_OK);
+  EXPECT_EQ(off.order, 0);
+  EXPECT_EQ(off.holds, 0) << "the fillet lists its reference among its children: it holds it";
+  EXPECT_EQ(Compare(holder, reference).holds, 1);
+
+  QORZvrOrderingServices::ActivateCache();
+  const Order on = Compare(reference, holder);
+  EXPECT_EQ(on.status, S_OK);
+  EXPECT_EQ(on.order, 0);
+  EXPECT_EQ(on.holds, 1) << "equal keys: the first of the two comes first";
+  QORZvrOrderingServices::DeactivateCache();
+}

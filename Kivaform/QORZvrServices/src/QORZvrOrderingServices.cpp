@@ -232,8 +232,10 @@ HRESULT ListInScopeOrder(const QORIContainer_var& container, QORListValQORISpecO
   if (FAILED(QORBrpScopeSorter::SortScopesOfGraph(graph, scopes))) return kInteresting.Fail(9425);
   for (QORBrpScope* scope : scopes) {
     if (!scope) return kInteresting.Fail(9433);
+    // Here every filter keeps the geometrical elements.
     const QORBaseUnknown_var feature = QORMfBRepServices::FindFeature(scope, 0);
-    if (feature && IsInteresting(feature, filter)) features.Append(As<QORISpecObject>(feature));
+    if (feature && (As<QORIGeometricalElement>(feature) || (filter == 1 && As<QORIMfBRep>(feature))))
+      features.Append(As<QORISpecObject>(feature));
   }
   return S_OK;
 }
