@@ -3,6 +3,9 @@
 // body, and the geometry a body reduces to.
 
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORGeoFactory.h"
+
+class QORSoftwareConfiguration;
 
 class QORZvlTopoServices {
  public:
@@ -27,4 +30,19 @@ class QORZvlTopoServices {
   /// The geometry of a body made of one cell of `dimension` (-1: of its lowest dimension): its point, curve
   /// or surface; `mode` is kept for callers. Empty for a body of several such cells.
   static QORGeometry_var GetBodyGeometry(const QORBody_var& body, int mode, int dimension = -1);
+
+  /// A body in the factory made of the given cells themselves (faces join into shells through their common
+  /// edges, edges into wires), each turned by the sign of its orientation (0: as it lies). The cells must be
+  /// cells of `body` when one is given; others are left out. With an orientation list that does not give one
+  /// per cell the body is built as the cells lie, and an orientation mark of 0 (oriented) becomes 1. No body
+  /// here is an axis system, so the element code is 0. Empty for no cell or no factory; the kernel's errors
+  /// are thrown on.
+  static QORBody_var CreateInternalBody(QORGeoFactory* factory, const QORBody_var& body,
+                                        const QORListValQORBaseUnknown_var& cells, const QORRawCollint& orientations,
+                                        const QORListValQORBaseUnknown_var& domains, int& axisSystemCode,
+                                        int& orientationMark, double version, QORSoftwareConfiguration* configuration);
+  /// The same with the cells as they lie.
+  static QORBody_var CreateInternalBody(QORGeoFactory* factory, const QORBody_var& body,
+                                        const QORListValQORBaseUnknown_var& cells,
+                                        QORSoftwareConfiguration* configuration);
 };

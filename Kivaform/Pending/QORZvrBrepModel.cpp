@@ -48,13 +48,6 @@ unsigned char QORMfTopoServices::IsAnOpenMonoDomainWire(const QORBody_var&, int)
   LabelsNotYet(L"QORMfTopoServices::IsAnOpenMonoDomainWire", __LINE__);
 }
 
-// Without the sketch's users recorded, no feature is found to use it.
-QORISpecObject_var QORMfBRepUtils::GetFirstEmpreinte(const QORISpecObject_var&) { return {}; }
-
-int QORMfBRepUtils::GetDomain(const QORCell_var&, QORBrpScope*, QORListValQORBaseUnknown_var& domains) {
-  return domains.Size();
-}
-
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }
 
 int QORMfTopoServices::GetTangencyPropagateCells(const QORBody_var&, const QORListValQORBaseUnknown_var&,
@@ -65,22 +58,20 @@ int QORMfTopoServices::GetTangencyPropagateCells(const QORBody_var&, const QORLi
 
 QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var&, int) { return {}; }
 
-// Internal bodies made of the cells of an access are not built yet.
-QORBody_var QORMfTopoServices::CreateInternalBody(QORGeoFactory*, const QORBody_var&,
-                                                  const QORListValQORBaseUnknown_var&, const QORRawCollint&,
-                                                  const QORListValQORBaseUnknown_var&, double) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfTopoServices::CreateInternalBody"));
-}
 int QORMfBRepUtils::IsValidFeatureForFunctinalSolvable(const QORISpecObject_var&, const QORISpecObject_var&) {
   return 0;
 }
 
-// No temporary geometry is made yet.
-int QORMfBRepUtils::Evaluate(const QORBaseUnknown_var&, QORSoftwareConfiguration*, const QORUnicodeString&,
-                             const QORMathTransformation* transformation, QORListValQORBaseUnknown_var&) {
-  if (!transformation)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"Matrice is Null"));
+// The duplication of bodies is not written yet: it gives no body.
+QORBody_var QORMfTopoServices::DuplicateBody(const QORBody_var&, QORListPtrQORCell*, const QORMathTransformation*,
+                                             const QORGeoFactory_var&, QORListPtrQORCell*, QORRZLJournalList*, int,
+                                             QORSoftwareConfiguration*, int) {
+  return {};
+}
+
+// The live modeler makes no temporary geometry yet: none is made.
+int QORMfTopoServices::CreateTemporaryGeo(const QORBaseUnknown_var&, const QORGeometry_var&, QORSoftwareConfiguration*,
+                                          const QORUnicodeString&, const QORMathTransformation*, QORBaseUnknown_var&) {
   return 0;
 }
 
@@ -124,7 +115,7 @@ void QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_va
   NotYet(L"QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference", __LINE__);
 }
 
-// Bridges, the internal bodies and scopes of B-rep features have no code yet: they refuse. No check level is active.
+// Bridges have no code yet: they refuse. No check level is active.
 
 namespace {
 
@@ -135,19 +126,6 @@ namespace {
 }  // namespace
 
 int QORMfBRepUtils::HasBridge(const QORISpecObject_var&, int) { ModelNotYet(L"QORMfBRepUtils::HasBridge", __LINE__); }
-
-QORBody_var QORMfBRepUtils::CreateInternalBody(const QORGeoFactory_var&, int, int, double, QORSoftwareConfiguration*,
-                                               QORBrpScope*, const QORListValQORBaseUnknown_var&,
-                                               const QORListPtrQORReportSelect&, int&, int&) {
-  ModelNotYet(L"QORMfBRepUtils::CreateInternalBody", __LINE__);
-}
-
-QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodes(const QORISpecObject_var&, const QORBody_var&, int, int, int,
-                                                         double, QORBrpScope*, const QORListValQORBaseUnknown_var&,
-                                                         const QORListPtrQORReportSelect&, const QORRawCollint&,
-                                                         QORGeometry_var&) {
-  ModelNotYet(L"QORMfBRepUtils::CreateInternalScopeAndNodes", __LINE__);
-}
 
 int QORMfBRepCheck::Check(std::uint32_t) { return 0; }
 

@@ -200,6 +200,10 @@ class QORMfBRepUtils {
   static int Evaluate(const QORBaseUnknown_var& object, QORSoftwareConfiguration* configuration,
                       const QORUnicodeString& name, const QORMathTransformation* transformation,
                       QORListValQORBaseUnknown_var& results);
+  /// The same for the first object of the list, when it is a geometry; 0 for an empty list.
+  static int Evaluate(const QORListValQORBaseUnknown_var& objects, QORSoftwareConfiguration* configuration,
+                      const QORUnicodeString& name, const QORMathTransformation* transformation,
+                      QORListValQORBaseUnknown_var& results);
 
   /// Whether the feature's support comes through a bridge of an imported scope.
   static int HasBridge(const QORISpecObject_var& feature, int mode);
@@ -220,7 +224,30 @@ class QORMfBRepUtils {
                                                   QORBrpScope* supportScope, const QORListValQORBaseUnknown_var& cells,
                                                   const QORListPtrQORReportSelect& selectors,
                                                   const QORRawCollint& orientations, QORGeometry_var& geometry);
+  /// The same with no axis-system element, no support scope and no given cells.
+  static QORBrpScope* CreateInternalScopeAndNodes(const QORISpecObject_var& feature, const QORBody_var& body,
+                                                  int buildType, int dimension, double version,
+                                                  QORGeometry_var& geometry);
+  /// A body of build type 1: a node per domain and per cell, tied to the nodes of the support's scope.
+  static QORBrpScope* CreateInternalScopeAndNodesPermanent(
+      const QORISpecObject_var& feature, const QORBody_var& body, int axisSystemCode, int buildType, int dimension,
+      double version, QORBrpScope* supportScope, const QORListValQORBaseUnknown_var& cells,
+      const QORListPtrQORReportSelect& selectors, const QORRawCollint& orientations, QORGeometry_var& geometry);
+  /// A body of build type 0: one node for all its cells.
+  static QORBrpScope* CreateInternalScopeAndNodesTemporary(
+      const QORISpecObject_var& feature, const QORBody_var& body, int axisSystemCode, int buildType, int dimension,
+      double version, QORBrpScope* supportScope, const QORListValQORBaseUnknown_var& cells,
+      const QORListPtrQORReportSelect& selectors, const QORRawCollint& orientations, QORGeometry_var& geometry);
+  /// A new scope of the #id in the graph, never saved automatically.
+  static QORBrpScope* CreateInternalScope(QORBrpGraph* graph, std::uint32_t diezele);
+  /// The body of the object's naming scope; empty when it has none.
+  static QORBody_var GetBody(const QORBaseUnknown_var& object);
+  /// The scope associated with the body: the support's scope of a B-rep feature, else the graph's.
+  static QORBrpScope* GetScopeBody(const QORBaseUnknown_var& object, const QORBody_var& body);
+  /// The scope associated with the body: the node's creating scope, else the first of its graph.
+  static QORBrpScope* GetScopeBody(QORBrpObject* node, const QORBody_var& body);
   ///@}
+
 
   /// @name Applying a featurize-mode word, a view and a kernel level to accesses; nothing when the word and the
   /// view are both 0. `forcedId` non-zero applies the word with a forced identifier.

@@ -10,6 +10,7 @@ class QORSoftwareConfiguration;
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Kernel/QORVertex.h"
@@ -22,6 +23,7 @@ class QORSoftwareConfiguration;
 
 class QORGeoFactory;
 class QORSoftwareConfiguration;
+class QORRZLJournalList;
 
 /// Static services that tell what a topology is in a body, and what its cells lie on.
 class QORMfTopoServices {
@@ -76,10 +78,39 @@ class QORMfTopoServices {
   /// The B-rep accesses of the cells built on the geometry, in the scopes of their bodies.
   static HRESULT GetPossibleBReps(const QORILinkableObject_var& object, QORListValQORBaseUnknown_var& accesses);
 
-  /// A temporary body of the cells, with their orientations and domains, built in the factory.
+  /// A body of the cells themselves, with their orientations and domains, built in the factory; the live
+  /// modeler fills the axis-system element code and may change the orientation mark.
   static QORBody_var CreateInternalBody(QORGeoFactory* factory, const QORBody_var& body,
                                         const QORListValQORBaseUnknown_var& cells, const QORRawCollint& orientations,
-                                        const QORListValQORBaseUnknown_var& domains, double version);
+                                        const QORListValQORBaseUnknown_var& domains, int& axisSystemCode,
+                                        int& orientationMark, double version, QORSoftwareConfiguration* configuration);
+  /// A body of those cells of the body, as they lie, built in the factory.
+  static QORBody_var CreateInternalBody(const QORGeoFactory_var& factory, const QORBody_var& body,
+                                        const QORListValQORBaseUnknown_var& cells,
+                                        QORSoftwareConfiguration* configuration);
+  /// A body around one geometry in the factory: a skin within the limits of a surface, a wire on a curve, a
+  /// vertex on a point, a duplicate of a body, the body of a cell; empty on failure.
+  static QORBody_var CreateInternalBody(const QORGeoFactory_var& factory, const QORGeometry_var& geometry,
+                                        QORSoftwareConfiguration* configuration);
+  /// One wire on the curves of the list, in list order; its other entries are skipped.
+  static QORBody_var CreateInternalBodyFromCurves(const QORGeoFactory_var& factory,
+                                                  QORListValQORBaseUnknown_var& curves,
+                                                  QORSoftwareConfiguration* configuration);
+  /// A journal of modifications from each old cell to the new cell at its position; E_FAIL for no old cell or
+  /// lists of different lengths, else 1.
+  static HRESULT BuildJournalForPFR(QORListPtrQORCell* oldCells, QORListPtrQORCell* newCells,
+                                    QORRZLJournalList* journal);
+  /// A duplicate of the body in the factory, moved by the transformation when one is given, with the images
+  /// of the input cells and its journal; empty on failure.
+  static QORBody_var DuplicateBody(const QORBody_var& body, QORListPtrQORCell* inputCells,
+                                   const QORMathTransformation* transformation, const QORGeoFactory_var& factory,
+                                   QORListPtrQORCell* outputCells, QORRZLJournalList* journal, int mode,
+                                   QORSoftwareConfiguration* configuration, int domainJournal);
+  /// A temporary copy of the geometry for the object, moved by the transformation when one is given, in
+  /// `temporary`; 1 when one was made.
+  static int CreateTemporaryGeo(const QORBaseUnknown_var& object, const QORGeometry_var& geometry,
+                                QORSoftwareConfiguration* configuration, const QORUnicodeString& name,
+                                const QORMathTransformation* transformation, QORBaseUnknown_var& temporary);
   /// A new body of the same type holding the source's domains (the domains themselves), completed.
   static QORBody_var CopyBody(const QORBody_var& body, QORSoftwareConfiguration* configuration);
 

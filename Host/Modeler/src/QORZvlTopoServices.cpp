@@ -1,5 +1,7 @@
 #include "Host/Modeler/QORZvlTopoServices.h"
 
+#include "Host/Kernel/QORTopCreateDomainsOperator.h"
+
 #include <vector>
 
 namespace {
@@ -100,4 +102,49 @@ QORGeometry_var QORZvlTopoServices::GetBodyGeometry(const QORBody_var& body, int
   const QORListPtrQORCell cells = body->GetAllCells(asked);
   if (cells.Size() != 1) return {};
   return cells[1]->GetGeometry();
+}
+
+namespace {
+/// The cells of the list that a body is built of: cells, of `body` when one is given, each once.
+QORListPtrQORCell InternalCells(const QORBody_var& body, const QORListValQORBaseUnknown_var& cells,
+                                const QORRawCollint& orientations, QORRawCollint& kept) {
+  QORListPtrQORCell taken;
+  for (int position = 1; position <= cells.Size(); ++position) {
+    QORCell* cell = CellOf(cells[position]);
+    if (!cell || (body && !body->ContainsCell(cell)) || taken.Locate(cell)) continue;
+    taken.Append(cell);
+    const int orientation = position <= orientations.Size() ? orientations[position] : 0;
+    kept.Append(orientation < 0 ? -1 : orientation > 0 ? 1 : 0);
+  }
+  return taken;
+}
+
+QORBody_var BuildOfCells(QORGeoFactory* factory, const QORListPtrQORCell& cells, const QORRawCollint& orientations) {
+  if (!factory || cells.Size() == 0) return {};
+  QORTopData topData;
+  auto make = QORPGMCreateTopCreateDomains(factory, &topData, cells, orientations);
+  make->Run();
+  return make->GetResult();
+}
+}  // namespace
+
+QORBody_var QORZvlTopoServices::CreateInternalBody(QORGeoFactory* factory, const QORBody_var& body,
+                                                   const QORListValQORBaseUnknown_var& cells,
+                                                   const QORRawCollint& orientations,
+                                                   const QORListValQORBaseUnknown_var&, int& axisSystemCode,
+                                                   int& orientationMark, double, QORSoftwareConfiguration*) {
+  axisSystemCode = 0;
+  const bool oriented = orientations.Size() == cells.Size();
+  if (!oriented && orientationMark == 0) orientationMark = 1;
+  QORRawCollint kept;
+  const QORListPtrQORCell taken = InternalCells(body, cells, oriented ? orientations : QORRawCollint(), kept);
+  return BuildOfCells(factory, taken, kept);
+}
+
+QORBody_var QORZvlTopoServices::CreateInternalBody(QORGeoFactory* factory, const QORBody_var& body,
+                                                   const QORListValQORBaseUnknown_var& cells,
+                                                   QORSoftwareConfiguration*) {
+  QORRawCollint kept;
+  const QORListPtrQORCell taken = InternalCells(body, cells, QORRawCollint(), kept);
+  return BuildOfCells(factory, taken, kept);
 }

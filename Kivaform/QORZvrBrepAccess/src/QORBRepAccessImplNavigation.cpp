@@ -485,8 +485,10 @@ QORBody_var QORBRepAccessImpl::CreateInternalBody(QORBrpScope* scope, QORMfBRepT
   GetCells(scope, type, cells, orientations, domains);
   const QORGeoFactory_var factory = GetGeoFactory();
   if (!factory) return {};
+  int axisSystemCode = 0, orientationMark = 0;
   return QORMfTopoServices::CreateInternalBody(factory.Get(), QORMfGNServices::GetBody(scope), AsObjects(cells),
-                                               orientations, domains, MFBRepVersion_CURRENT);
+                                               orientations, domains, axisSystemCode, orientationMark,
+                                               MFBRepVersion_CURRENT, nullptr);
 }
 
 QORBody_var QORBRepAccessImpl::CreateInternalBody(const QORISpecObject_var& feature, QORMfBRepType type) {

@@ -199,7 +199,7 @@ QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope* resolutionScope, QORLis
   if (orientationMark == -1) _orientationState = -1;
 
   // A feature with a bridge at exactly this version keeps its old scope beside the new one.
-  const bool keepOldScope = QORMfBRepUtils::HasBridge(self, 0) && version == MFBRepVersion_KVL13;
+  const bool keepOldScope = version == MFBRepVersion_KVL13 && QORMfBRepUtils::HasBridge(self, 0);
   if (oldScope && !keepOldScope) DeleteScope();
 
   QORGeometry_var geometry;
