@@ -248,7 +248,6 @@ class QORMfBRepUtils {
   static QORBrpScope* GetScopeBody(QORBrpObject* node, const QORBody_var& body);
   ///@}
 
-
   /// @name Applying a featurize-mode word, a view and a kernel level to accesses; nothing when the word and the
   /// view are both 0. `forcedId` non-zero applies the word with a forced identifier.
   ///@{

@@ -105,6 +105,47 @@ TEST_F(InternalScopes, WithoutBodyNothingIsBuiltAndNoScopeIsMade) {
       L"body");
 }
 
+TEST_F(InternalScopes, APermanentScopeTakesTheSupportsNodesOfCellsOfTheMasterBody) {
+  const QORBody_var body = TopBody(MfPermanentBodyType);
+  QORGeometry_var geometry;
+  QORBrpScope* scope = Utils::CreateInternalScopeAndNodes(feature, body, 0, MfPermanentBodyType, 2, MFBRepVersion_KVL15,
+                                                          pad, {top}, {nullptr}, {0}, geometry);
+  ASSERT_NE(scope, nullptr);
+  EXPECT_EQ(scope->GetIdentifier().GetULong32(), QORZvlGNServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
+  EXPECT_FALSE(scope->IsToBeSaved());
+  EXPECT_EQ(scope->GetAssociatedObject(1), QORBaseUnknown_var(body.Get()));
+  QORBrpObject* topNode = NodeOf(pad, top);
+  ASSERT_NE(topNode, nullptr);
+  EXPECT_TRUE(scope->Holds(topNode)) << "the pad's node of the face is shared, not copied";
+  EXPECT_EQ(scope->GetNbNodes(), 5) << "the face's own node, and a new one for each of its border edges";
+  ASSERT_TRUE(geometry) << "the face delegates to its plane";
+  EXPECT_NE(dynamic_cast<QORSurface*>(geometry.Get()), nullptr);
+  for (int position = 1; position <= scope->GetNbNodes(); ++position) {
+    QORBrpObject* node = scope->GetNode(position);
+    if (node == topNode) continue;
+    EXPECT_EQ(node->GetScope(), scope);
+    ASSERT_EQ(node->GetNbAssociatedObjects(), 1);
+    EXPECT_EQ(dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get())->GetDimension(), 1);
+  }
+}
+
+TEST_F(InternalScopes, ATemporaryScopeHasOneNodeForAllItsCells) {
+  const QORBaseUnknown_var bottom(NamingPart::CellAt(pad, 2, 50, 25, 0)), front(NamingPart::CellAt(pad, 2, 50, 0, 10));
+  int code = 0, mark = 0;
+  const QORBody_var body =
+      Utils::CreateInternalBody(part.factory, MfTemporaryBodyType, MfNotInversedMode, 1.0, nullptr, pad,
+                                {top, bottom, front}, {nullptr, nullptr, nullptr}, code, mark);
+  ASSERT_TRUE(body);
+  QORGeometry_var geometry;
+  QORBrpScope* scope =
+      Utils::CreateInternalScopeAndNodes(feature, body, 0, MfTemporaryBodyType, 2, MFBRepVersion_KVL15, pad,
+                                         {top, bottom, front}, {nullptr, nullptr, nullptr}, {0, 0, 0}, geometry);
+  ASSERT_NE(scope, nullptr);
+  ASSERT_EQ(scope->GetNbNodes(), 1);
+  EXPECT_EQ(scope->GetNode(1)->GetNbAssociatedObjects(), 3);
+  EXPECT_EQ(scope->GetAssociatedObject(1), QORBaseUnknown_var(body.Get()));
+}
+
 TEST_F(InternalScopes, AnInternalScopeIsNeverSavedAndNeedsAGraph) {
   QORBrpScope* scope = Utils::CreateInternalScope(part.graph, 77);
   ASSERT_NE(scope, nullptr);

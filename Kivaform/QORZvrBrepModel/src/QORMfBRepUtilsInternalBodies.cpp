@@ -28,9 +28,6 @@ namespace {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(text));
 }
 
-/// Report types of the nodes made here.
-constexpr int kModification = 0;
-constexpr int kGeneration = 1;
 /// The label of a node made without one.
 constexpr int kNoLabel = -1;
 
@@ -135,13 +132,13 @@ void NodesOfOldVersion(const QORBaseUnknown_var& cell, QORBrpScope* supportScope
 
 /// A node of one father node and report type 0 stands for the plane, axis or origin of an axis system
 /// whose element code matches the number of nodes and the cell's dimension.
-int ReportTypeOf(int axisSystemCode, int nodeCount, int cellDimension) {
+QORMfNodeReportType ReportTypeOf(int axisSystemCode, int nodeCount, int cellDimension) {
   const bool plane = axisSystemCode == 1 || axisSystemCode == 2 || axisSystemCode == 3;
   const bool axis = axisSystemCode == 12 || axisSystemCode == 23 || axisSystemCode == 31;
-  if (plane && nodeCount == 1 && cellDimension == 2) return kModification;
-  if (axis && nodeCount == 2 && cellDimension == 1) return kModification;
-  if (axisSystemCode == 123 && nodeCount == 3 && cellDimension == 0) return kModification;
-  return kGeneration;
+  if (plane && nodeCount == 1 && cellDimension == 2) return MfNodeModification;
+  if (axis && nodeCount == 2 && cellDimension == 1) return MfNodeModification;
+  if (axisSystemCode == 123 && nodeCount == 3 && cellDimension == 0) return MfNodeModification;
+  return MfNodeGeneration;
 }
 
 /// The context of one permanent build, shared by the steps over its cells.
@@ -184,7 +181,7 @@ void NameCell(PermanentBuild& build, const QORBaseUnknown_var& cell, int kind, c
     return;
   }
   if (found.nodes.Size() > 1) {
-    const int type = ReportTypeOf(build.axisSystemCode, found.nodes.Size(), kernelCell->GetDimension());
+    const QORMfNodeReportType type = ReportTypeOf(build.axisSystemCode, found.nodes.Size(), kernelCell->GetDimension());
     QORMfBRepUtils::CreateBrpObject(kernelCell, build.scope, found.nodes, type);
     return;
   }
