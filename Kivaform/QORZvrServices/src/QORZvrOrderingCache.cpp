@@ -69,7 +69,7 @@ class PositionKey {
   bool IsKnown() const { return known_; }
   std::uint32_t Length() const { return length_; }
 
-  void Encode(const PositionPath& path) {
+  void EncodePositionKey(const PositionPath& path) {
     length_ = 0;
     words_.clear();
     inline_ = 0;
@@ -116,7 +116,7 @@ class PositionKey {
 };
 
 /// What the cache knows of one feature. It only gains knowledge within one activation.
-struct Entry {
+struct QORZvrOrderingCacheEntry {
   std::uint64_t absorbingKnown : 1 = 0;
   std::uint64_t absorbing : 1 = 0;
   std::uint64_t absorbedKnown : 1 = 0;
@@ -171,7 +171,7 @@ class Cache {
     Cache& cache_;
   };
 
-  Entry* FindEntry(const QORBaseUnknown_var& feature) {
+  QORZvrOrderingCacheEntry* FindEntry(const QORBaseUnknown_var& feature) {
     if (!active || !feature || InProgress(feature)) return nullptr;
     const QORBaseUnknown* identity = IdentityOf(feature);
     if (const auto found = entries_.find(identity); found != entries_.end()) return found->second.get();
@@ -180,16 +180,16 @@ class Cache {
       Computing computing(*this, feature);
       root = QORZvrSetServices::GetOrderedRoot(feature);
     }
-    auto entry = std::make_unique<Entry>();
+    auto entry = std::make_unique<QORZvrOrderingCacheEntry>();
     entry->feature = QORBaseUnknown_WR(feature);
     if (root) entry->root = QORBaseUnknown_WR(root);
-    Entry* made = entry.get();
+    QORZvrOrderingCacheEntry* made = entry.get();
     entries_.emplace(identity, std::move(entry));
     return made;
   }
 
  private:
-  std::unordered_map<const QORBaseUnknown*, std::unique_ptr<Entry>, LowBitsHash> entries_;
+  std::unordered_map<const QORBaseUnknown*, std::unique_ptr<QORZvrOrderingCacheEntry>, LowBitsHash> entries_;
   std::vector<QORBaseUnknown_var> inProgress_;
 };
 
@@ -199,13 +199,13 @@ Cache& TheCache() {
 }
 
 /// An entry with an ordered root: the only kind whose lists and flags the cache answers.
-Entry* RootedEntry(const QORBaseUnknown_var& feature) {
-  Entry* entry = TheCache().FindEntry(feature);
+QORZvrOrderingCacheEntry* RootedEntry(const QORBaseUnknown_var& feature) {
+  QORZvrOrderingCacheEntry* entry = TheCache().FindEntry(feature);
   return entry && !entry->root.IsEmpty() ? entry : nullptr;
 }
 
 /// Computes the absorbed list and main input of an entry once. S_FALSE when the list is too long to keep.
-HRESULT FillAbsorbed(Entry& entry) {
+HRESULT FillAbsorbed(QORZvrOrderingCacheEntry& entry) {
   if (entry.absorbedKnown) return S_OK;
   const QORBaseUnknown_var feature = entry.feature.Get();
   const QORBaseUnknown_var root = entry.root.Get();
@@ -236,7 +236,7 @@ HRESULT FillAbsorbed(Entry& entry) {
   return S_OK;
 }
 
-HRESULT FillAbsorbings(Entry& entry) {
+HRESULT FillAbsorbings(QORZvrOrderingCacheEntry& entry) {
   if (entry.absorbingsKnown) return S_OK;
   const QORBaseUnknown_var feature = entry.feature.Get();
   const QORBaseUnknown_var root = entry.root.Get();
@@ -322,12 +322,13 @@ void SetTie(unsigned char* tie, bool value) {
 }
 
 /// By the cached keys: the feature with the 0 bit at the first difference comes first.
-HRESULT CompareKeys(Entry& first, Entry& second, const QORBaseUnknown_var& root, int& order, unsigned char* tie) {
-  for (Entry* entry : {&first, &second}) {
+HRESULT CompareKeys(QORZvrOrderingCacheEntry& first, QORZvrOrderingCacheEntry& second, const QORBaseUnknown_var& root,
+                    int& order, unsigned char* tie) {
+  for (QORZvrOrderingCacheEntry* entry : {&first, &second}) {
     if (entry->key.IsKnown()) continue;
     const PositionPath path = ComputePositionPath(entry->feature.Get(), root);
     if (path.empty()) return S_FALSE;
-    entry->key.Encode(path);
+    entry->key.EncodePositionKey(path);
   }
   order = first.key.Compare(second.key);
   if (order == 0) SetTie(tie, first.key.Length() <= second.key.Length());
@@ -372,14 +373,14 @@ HRESULT QORZvrOrderingCache::Clear() {
 bool QORZvrOrderingCache::IsActive() { return TheCache().active; }
 
 HRESULT QORZvrOrderingCache::GetOrderedRoot(const QORBaseUnknown_var& feature, QORBaseUnknown_var& root) {
-  Entry* entry = TheCache().FindEntry(feature);
+  QORZvrOrderingCacheEntry* entry = TheCache().FindEntry(feature);
   if (!entry) return S_FALSE;
   root = entry->root.Get();
   return S_OK;
 }
 
 HRESULT QORZvrOrderingCache::GetAbsorbed(const QORBaseUnknown_var& feature, QORListValQORBaseUnknown_var& absorbed) {
-  Entry* entry = RootedEntry(feature);
+  QORZvrOrderingCacheEntry* entry = RootedEntry(feature);
   if (!entry) return S_FALSE;
   if (const HRESULT filled = FillAbsorbed(*entry); filled != S_OK) return filled;
   entry->absorbed.AppendTo(absorbed, static_cast<int>(entry->absorbedCount));
@@ -387,7 +388,7 @@ HRESULT QORZvrOrderingCache::GetAbsorbed(const QORBaseUnknown_var& feature, QORL
 }
 
 HRESULT QORZvrOrderingCache::GetMainInput(const QORBaseUnknown_var& feature, QORBaseUnknown_var& input) {
-  Entry* entry = RootedEntry(feature);
+  QORZvrOrderingCacheEntry* entry = RootedEntry(feature);
   if (!entry) return S_FALSE;
   if (const HRESULT filled = FillAbsorbed(*entry); filled != S_OK) return filled;
   const int count = static_cast<int>(entry->absorbedCount);
@@ -402,7 +403,7 @@ HRESULT QORZvrOrderingCache::GetMainInput(const QORBaseUnknown_var& feature, QOR
 }
 
 HRESULT QORZvrOrderingCache::IsAbsorbing(const QORBaseUnknown_var& feature, int& absorbing) {
-  Entry* entry = RootedEntry(feature);
+  QORZvrOrderingCacheEntry* entry = RootedEntry(feature);
   if (!entry) return S_FALSE;
   if (!entry->absorbingKnown) {
     HRESULT status = S_OK;
@@ -420,7 +421,7 @@ HRESULT QORZvrOrderingCache::IsAbsorbing(const QORBaseUnknown_var& feature, int&
 
 HRESULT QORZvrOrderingCache::GetAbsorbings(const QORBaseUnknown_var& feature,
                                            QORListValQORBaseUnknown_var& absorbings) {
-  Entry* entry = RootedEntry(feature);
+  QORZvrOrderingCacheEntry* entry = RootedEntry(feature);
   if (!entry) return S_FALSE;
   if (const HRESULT filled = FillAbsorbings(*entry); filled != S_OK) return filled;
   entry->absorbings.AppendTo(absorbings, static_cast<int>(entry->absorbingsCount));
@@ -435,8 +436,8 @@ HRESULT QORZvrOrderingCache::ComparePositions(const QORBaseUnknown_var& first, c
     SetTie(firstHolds, true);
     return S_OK;
   }
-  Entry* firstEntry = nullptr;
-  Entry* secondEntry = nullptr;
+  QORZvrOrderingCacheEntry* firstEntry = nullptr;
+  QORZvrOrderingCacheEntry* secondEntry = nullptr;
   QORBaseUnknown_var root;
   if (TheCache().active) {
     firstEntry = TheCache().FindEntry(first);
