@@ -8,6 +8,8 @@
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
 
 namespace {
 
@@ -162,8 +164,9 @@ TEST(AbsorptionServices, AModificationAbsorbsOnlyInAnOrderedGeometricalSet) {
   const auto moved = Unknown(part.Translate(Workbench::Feature(As<QORISpecObject>(point)), {0, 0, 5}).Spec());
   const auto tool = As<QORIWFSTool>(set.Spec());
   ASSERT_TRUE(tool);
-  for (const int type : {1, 0}) {
+  for (const auto& [type, cached] : {std::pair{1, false}, {1, true}, {0, false}, {0, true}}) {
     ASSERT_EQ(tool->SetType(type), S_OK);
+    if (cached) QORZvrOrderingServices::ActivateCache();
     QORListValQORBaseUnknown_var absorbed;
     QORBaseUnknown_var input;
     if (type == 1) {
@@ -176,5 +179,28 @@ TEST(AbsorptionServices, AModificationAbsorbsOnlyInAnOrderedGeometricalSet) {
       EXPECT_EQ(QORZvrAbsorptionServices::GetMainInput(moved, input), S_FALSE);
       EXPECT_EQ(QORZvrAbsorptionServices::IsAbsorbing(moved), S_FALSE);
     }
+    if (cached) QORZvrOrderingServices::DeactivateCache();
   }
+}
+
+TEST(AbsorptionServices, WalksThroughACycleOfModificationsEndInAFailure) {
+  Workbench::Part part;
+  ASSERT_EQ(As<QORIWFSTool>(part.NewGeometricalSet().Spec())->SetType(1), S_OK);
+  const auto point = part.Point({1, 2, 3});
+  const auto first = part.Translate(point, {0, 0, 5});
+  const auto second = part.Translate(first, {0, 0, 5});
+  // The first translation now takes the second one in: each modifies the other.
+  const auto access = Workbench::WbFeatureServices::Access(QORBaseUnknown_var(first.Spec().Get()));
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey(Workbench::kInput), second.Spec().Get()), S_OK);
+  const auto start = Unknown(second.Spec());
+
+  QORBaseUnknown_var initial;
+  EXPECT_EQ(QORZvrAbsorptionServices::GetInitialMainInput(start, initial), E_FAIL);
+  EXPECT_FALSE(initial) << "emptied on failure";
+  QORListValQORBaseUnknown_var firsts;
+  firsts.Append(start);
+  EXPECT_EQ(QORZvrAbsorptionServices::GetInitialAbsorbed(start, firsts), E_FAIL);
+  EXPECT_EQ(firsts.Size(), 0);
+  QORListValQORBaseUnknown_var chain;
+  EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorptionChain(start, QORZviPropagateMainInputs, 0, chain), E_FAIL);
 }
