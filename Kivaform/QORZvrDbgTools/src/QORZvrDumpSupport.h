@@ -1,0 +1,54 @@
+#pragma once
+// What the dumps share: the error guard that writes a caught host error and goes on, and the printf formats
+// of their numbers, written into strings of the size they need.
+
+#include <cstdio>
+#include <string>
+
+#include "Host/Naming/QORBrpObject.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORError.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+
+namespace QORZvrDump {
+
+/// Runs `body`; a host error thrown inside is handed to `report` and flushed, and the dump ends normally.
+/// Anything else passes on to the caller.
+template <class Body, class Report>
+void Guard(Body&& body, Report&& report) {
+  try {
+    body();
+  } catch (const QORThrown& thrown) {
+    report(thrown.Get());
+    thrown.Flush();
+  }
+}
+
+/// One value in a printf format, as long as it needs to be.
+template <class Value>
+std::string Format(const char* format, Value value) {
+  const int length = std::snprintf(nullptr, 0, format, value);
+  if (length <= 0) return {};
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, value);
+  text.resize(static_cast<size_t>(length));
+  return text;
+}
+
+/// A real as every value and geometry dump writes it.
+inline std::string Real(double value) { return Format("%8.3f", value); }
+
+/// The class that an object's implementation gives, as the dumps name it.
+inline const char* ImplementationClass(QORBaseUnknown* object) {
+  QORBaseUnknown* implementation = object ? object->GetImpl() : nullptr;
+  return implementation ? implementation->IsA() : "";
+}
+
+/// The number that the naming library gives a scope or a node, written after a "*"; 0 for other roots.
+inline std::uint32_t RootNumber(QORBrpRoot* root) {
+  if (const auto* scope = dynamic_cast<QORBrpScope*>(root)) return scope->GetKey();
+  if (const auto* node = dynamic_cast<QORBrpObject*>(root)) return node->GetKey();
+  return 0;
+}
+
+}  // namespace QORZvrDump
