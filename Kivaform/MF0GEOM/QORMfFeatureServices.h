@@ -8,6 +8,10 @@ class QORMfFeatureServices {
  public:
   QORMfFeatureServices() = delete;
 
-  /// The first non-empty of the feature's alias and its display name; empty for a null feature.
+  /// The first non-empty of the feature's alias and its display name, else its name (even empty); empty for
+  /// a null feature.
   static QORUnicodeString GetFeatureName(const QORISpecObject_var& feature);
+  /// The path of the feature from the root down: each father's name, then the feature's, each between "<"
+  /// and ">", joined by "/". Empty for a null feature.
+  static QORUnicodeString GetFeatureFullName(const QORISpecObject_var& feature);
 };

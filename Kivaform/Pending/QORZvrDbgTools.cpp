@@ -174,30 +174,9 @@ void QORZvrBrepDump::DumpNODESP(const char* title, const QORListPtrQORBrpObject*
 
 void QORZvrBrepDump::DumpGNNamingType(const char* title, int namingType) {}
 
-void QORZvrBrepDump::DumpFTRInfo(const QORISpecObject_var& feature) {}
-
-void QORZvrBrepDump::DumpFTR(const QORISpecObject_var& feature, int completePath) {}
-
-void QORZvrBrepDump::DumpFTR(const char* title, const QORBaseUnknown_var& object, int completePath) {}
-
-QORMfCheckCode QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, QORBrpGraph* graph, int index, int mode,
-                                           int checkOnly) {
-  return static_cast<QORMfCheckCode>(feature ? 0 : 1);
-}
-
-QORMfCheckCode QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, QORBrpGraph* graph, int index, int mode,
-                                           int checkOnly, QORListValQORISpecObject_var& features,
-                                           QORRawCollint& codes) {
-  return static_cast<QORMfCheckCode>(feature ? 0 : 1);
-}
-
 QORUnicodeString QORZvrBrepDump::GetUuidFeature(const QORISpecObject_var& feature) { return {}; }
 
 QORUnicodeString QORZvrBrepDump::GetUuidSyncStampFeature(const QORISpecObject_var& feature) { return {}; }
-
-HRESULT QORZvrBrepDump::ReformatUuidString(const QORUnicodeString& input, QORUnicodeString& output) {
-  return E_NOTIMPL;
-}
 
 void QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, int mode) {}
 
@@ -208,12 +187,6 @@ void QORZvrBrepDump::DumpMfImportOption(const char* title, int option) {}
 void QORZvrBrepDump::DumpFeatureProperties(const QORISpecObject_var& feature, int mode) {}
 
 void QORZvrBrepDump::DumpFeaturePublicInfo(const QORISpecObject_var& feature, int mode) {}
-
-void QORZvrBrepDump::DumpFeatureAttributes(const QORISpecObject_var& feature, int mode) {}
-
-void QORZvrBrepDump::DumpAttr(const QORISpecAttribute_var& attribute) {}
-
-void QORZvrBrepDump::DumpAttr(QORISpecAttrKey* key, const QORISpecObject_var& feature) {}
 
 QORMfCheckCode QORZvrBrepDump::DumpContainer(const QORIContainer_var& container, int mode, int checkOnly,
                                              const QORUnicodeString& filter) {
@@ -287,33 +260,3 @@ QORNamingReference* QORZvrBrepDump::GetNamingReferenceFromCard(const QORINamingC
                                                                QORUnicodeString& line, int unused) {
   return nullptr;
 }
-
-void QORZvrBrepDump::DumpFTR0(const QORISpecObject_var& feature) {}
-
-void QORZvrBrepDump::DumpCompletePathFTR(const QORISpecObject_var& feature) {}
-
-void QORZvrBrepDump::DumpEarlyFeature(const QORISpecObject_var& feature) {}
-
-QORUnicodeString QORZvrBrepDump::GetDiezeleString(const QORISpecObject_var& feature) { return {}; }
-
-int QORZvrBrepDump::GetSpecTag(const QORISpecObject_var& feature) { return 0; }
-
-void QORZvrBrepDump::DumpAttrValue(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, int index, int noLabel) {
-}
-
-void QORZvrBrepDump::DumpAttrValues(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, int noLabel) {}
-
-void QORZvrBrepDump::DumpAttrValues0(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access,
-                                     const QORUnicodeString& label, int noLabel) {}
-
-void QORZvrBrepDump::DumpAttrValueSequence(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access) {}
-
-void QORZvrBrepDump::DumpAttrValueSequenceAlgoConfig(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access) {}
-
-void QORZvrBrepDump::DumpAttrValueExternalObjectName(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access,
-                                                     int index, int noLabel) {}
-
-void QORZvrBrepDump::DumpAttrValueSymbolicLink(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access, int index,
-                                               int noLabel) {}
-
-unsigned char QORZvrBrepDump::AttrIsUpToDate(QORISpecAttrKey* key, const QORISpecAttrAccess_var& access) { return 0; }

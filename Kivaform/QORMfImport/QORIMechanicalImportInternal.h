@@ -12,5 +12,7 @@ class QORIMechanicalImportInternal : public virtual QORBaseUnknown {
   virtual QORISpecObject_var GetSelectedFeatureInSourceProduct() = 0;
   /// Non-zero when the import's result is synchronised with its source.
   virtual int IsResultSynchronized() = 0;
+  /// Non-zero when the import's result was brought from its source.
+  virtual int IsImported() = 0;
 };
 using QORIMechanicalImportInternal_var = QORHandle<QORIMechanicalImportInternal>;

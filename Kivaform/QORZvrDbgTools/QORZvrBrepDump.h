@@ -449,6 +449,9 @@ class QORZvrBrepDump {
   ///@}
 
  private:
+  /// The helpers of the attribute dumps, which write through the private value forms.
+  struct AttributeDumps;
+
   static HRESULT GetConfigurationForWFS(const QORISpecObject_var& feature, QORSoftwareConfiguration*& configuration,
                                         QORISpecObject_var& configurationFeature, QORMfConfigStatus& status);
   static HRESULT GetConfigurationForSkecth(const QORISpecObject_var& feature, QORSoftwareConfiguration*& configuration,
