@@ -1,8 +1,17 @@
 // The associative import is not written yet: it makes no result.
 
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 
 int QORMfImportServices::CreateResult(const QORISpecObject_var&, QORListValQORBaseUnknown_var&,
                                       const QORMathTransformation&, QORMfImportOptions, QORSoftwareConfiguration*) {
+  return 0;
+}
+
+// No import modification is recorded in configurations yet: every configuration is at level 0.
+short QORMfImportServices::GetImportLevelModif(QORSoftwareConfiguration* configuration) {
+  if (!configuration)
+    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"iConfig"));
   return 0;
 }

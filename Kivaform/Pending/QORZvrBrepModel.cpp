@@ -44,6 +44,13 @@ namespace {
 }
 }  // namespace
 
+void QOREtiquetteServices::ParseEtiquette(const QORUnicodeString&, int& count, QORListValQORUnicodeString& names,
+                                          const QORINamingContext_var&, int) {
+  count = 0;
+  names.RemoveAll();
+  LabelsNotYet(L"QOREtiquetteServices::ParseEtiquette", __LINE__);
+}
+
 unsigned char QORMfTopoServices::IsAnOpenMonoDomainWire(const QORBody_var&, int) {
   LabelsNotYet(L"QORMfTopoServices::IsAnOpenMonoDomainWire", __LINE__);
 }
@@ -57,10 +64,6 @@ int QORMfTopoServices::GetTangencyPropagateCells(const QORBody_var&, const QORLi
 }
 
 QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var&, int) { return {}; }
-
-int QORMfBRepUtils::IsValidFeatureForFunctinalSolvable(const QORISpecObject_var&, const QORISpecObject_var&) {
-  return 0;
-}
 
 // The duplication of bodies is not written yet: it gives no body.
 QORBody_var QORMfTopoServices::DuplicateBody(const QORBody_var&, QORListPtrQORCell*, const QORMathTransformation*,
@@ -115,7 +118,7 @@ void QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_va
   NotYet(L"QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference", __LINE__);
 }
 
-// Bridges have no code yet: they refuse. No check level is active.
+// No check level is active.
 
 namespace {
 
@@ -124,8 +127,6 @@ namespace {
 }
 
 }  // namespace
-
-int QORMfBRepUtils::HasBridge(const QORISpecObject_var&, int) { ModelNotYet(L"QORMfBRepUtils::HasBridge", __LINE__); }
 
 int QORMfBRepCheck::Check(std::uint32_t) { return 0; }
 

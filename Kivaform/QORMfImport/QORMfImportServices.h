@@ -27,4 +27,6 @@ class QORMfImportServices {
   static int CreateResult(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& elements,
                           const QORMathTransformation& transformation, QORMfImportOptions option,
                           QORSoftwareConfiguration* configuration);
+  /// The import software-modification level stored in the configuration; a null configuration raises.
+  static short GetImportLevelModif(QORSoftwareConfiguration* configuration);
 };

@@ -151,6 +151,10 @@ class QOREtiquetteServices {
 
   /// The labels of the two faces an edge label is named by; raises for a label that names no such edge.
   static void ReadREdgeEtiquettes(const QORUnicodeString& label, QORUnicodeString& first, QORUnicodeString& second);
+  /// The names a face label is made of: its own name, then the names of the sketch elements its fathers name.
+  /// The count is always 0.
+  static void ParseEtiquette(const QORUnicodeString& label, int& count, QORListValQORUnicodeString& names,
+                             const QORINamingContext_var& context, int mode);
   /// Appends the labels of the faces a vertex label is named by; raises for a label that names no vertex.
   static void ReadFVertexEtiquettes(const QORUnicodeString& label, QORListValQORUnicodeString& faces);
   /// The features that the elements a label names come from; empty when the label gives no selector.

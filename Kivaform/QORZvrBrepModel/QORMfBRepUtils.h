@@ -18,6 +18,7 @@
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Naming/QORBrpObject.h"
+#include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORList.h"
 
 class QORBrpGraph;
@@ -209,8 +210,24 @@ class QORMfBRepUtils {
                       const QORUnicodeString& name, const QORMathTransformation* transformation,
                       QORListValQORBaseUnknown_var& results);
 
-  /// Whether the feature's support comes through a bridge of an imported scope.
-  static int HasBridge(const QORISpecObject_var& feature, int mode);
+  /// @name Validity of elements: scopes, bridges and sketch elements.
+  ///@{
+  /// Whether and why the object has a naming scope of its own: 1 it must have one, 2 a plain geometrical
+  /// element, 3 a hidden one, 4 one under a sheet-metal, matrix, punch or pattern father; 10 inactive, 11 in
+  /// update error, 12 not up to date (tested only for 0), 13 a start-up; 0 no scope.
+  static int IsElemWithScope(const QORBaseUnknown_var& object, int withoutUpToDate);
+  /// Whether the object's result may reach the naming graph through a bridge, at the caller's level.
+  static unsigned char IsElemWithBridge(const QORBaseUnknown_var& object, int level);
+  /// Whether the object's body comes into the part through a bridge: an import, a permanent B-rep feature of
+  /// version KVL13, or a result behaviour; `analyse` non-zero refines the answer.
+  static unsigned char HasBridge(const QORBaseUnknown_var& object, int analyse);
+  /// The sketch of a 2D geometry that is no construction element; empty otherwise.
+  static QORISketch_var GetSketch(const QORISpecObject_var& object);
+  /// Appends the sketch elements that the B-rep feature's label designates in the profiles of its support.
+  static void GetSketchElement(const QORIMfBRep_var& brep, QORListValQORBaseUnknown_var& elements);
+  /// The sketch geometry that a node of the sketch's scope names; empty when none.
+  static QORI2DWFGeometry_var GetSketchSubElem(const QORISketch_var& sketch, QORBrpObject* node);
+  ///@}
 
   /// @name Internal bodies and scopes of B-rep features.
   ///@{
@@ -261,4 +278,8 @@ class QORMfBRepUtils {
   static void InitializeBReps(std::uint32_t mode, int view, int level, int forcedId,
                               QORListValQORBaseUnknown_var& accesses);
   ///@}
+
+ protected:
+  /// The bridge answer of a multi-view import refined by the view its result is shown in.
+  static unsigned char HasBridgeMoreAnalysis(const QORBaseUnknown_var& object, unsigned char answer);
 };
