@@ -98,6 +98,15 @@ class QORZvrAbsorptionServices {
   static HRESULT GatherAbsorbings(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& root,
                                   QORListValQORBaseUnknown_var& absorbings, unsigned char mainInputOnly,
                                   const QORZvrVirtualPositioning* rootPositioning);
+  /// The steps of the absorption chain: forward through the absorbings, back through the absorbed
+  /// features of the work list, and the cut to the limits.
+  static HRESULT FollowAbsorbings(const QORBaseUnknown_var& feature, unsigned char sideBranches,
+                                  QORListValQORBaseUnknown_var& chain, QORListValQORBaseUnknown_var& work,
+                                  const QORZvrVirtualPositioning* positioning);
+  static HRESULT FollowAbsorbed(QORZviAbsorptionPropagation mask, QORListValQORBaseUnknown_var& chain,
+                                QORListValQORBaseUnknown_var& work, const QORZvrVirtualPositioning* positioning);
+  static HRESULT CutToLimits(QORListValQORBaseUnknown_var& chain, const QORBaseUnknown_var& lower,
+                             const QORBaseUnknown_var& upper, const QORZvrVirtualPositioning* positioning);
   static HRESULT GatherFullAbsorbings(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& root,
                                       QORListValQORBaseUnknown_var& absorbings,
                                       const QORListValQORBaseUnknown_var* stop, unsigned char mainInputOnly,

@@ -468,61 +468,64 @@ HRESULT QORZvrAbsorptionServices::GetInitialAbsorbed(const QORBaseUnknown_var& f
   return received && initial.Size() ? S_OK : S_FALSE;
 }
 
-HRESULT QORZvrAbsorptionServices::GetAbsorptionChain(const QORBaseUnknown_var& feature,
-                                                     QORZviAbsorptionPropagation mask, unsigned char sideBranches,
-                                                     QORListValQORBaseUnknown_var& chain,
-                                                     const QORBaseUnknown_var& lower, const QORBaseUnknown_var& upper,
-                                                     const QORZvrVirtualPositioning* positioning) {
-  QORListValQORBaseUnknown_var work;
-  work.Append(feature);
-  if (mask & QORZviPropagateAbsorbings) {
-    for (QORBaseUnknown_var current = feature;;) {
-      QORBaseUnknown_var absorbing;
-      const HRESULT found = GetAbsorbing(current, absorbing, 0, positioning);
-      if (FAILED(found)) return found;
-      if (found != S_OK || !absorbing) break;
-      if (chain.Locate(absorbing)) return E_FAIL;
-      if (sideBranches) {
-        QORListValQORBaseUnknown_var absorbed;
-        GetAbsorbed(absorbing, absorbed, positioning);
-        for (const QORBaseUnknown_var& branch : absorbed)
-          if (!(branch == current)) {
-            work.Append(branch);
-            chain.Append(branch);
-          }
-      }
-      chain.Append(absorbing);
-      current = absorbing;
+HRESULT QORZvrAbsorptionServices::FollowAbsorbings(const QORBaseUnknown_var& feature, unsigned char sideBranches,
+                                                   QORListValQORBaseUnknown_var& chain,
+                                                   QORListValQORBaseUnknown_var& work,
+                                                   const QORZvrVirtualPositioning* positioning) {
+  for (QORBaseUnknown_var current = feature;;) {
+    QORBaseUnknown_var absorbing;
+    const HRESULT found = GetAbsorbing(current, absorbing, 0, positioning);
+    if (FAILED(found)) return found;
+    if (found != S_OK || !absorbing) return S_OK;
+    if (chain.Locate(absorbing)) return E_FAIL;
+    if (sideBranches) {
+      QORListValQORBaseUnknown_var absorbed;
+      GetAbsorbed(absorbing, absorbed, positioning);
+      for (const QORBaseUnknown_var& branch : absorbed)
+        if (!(branch == current)) {
+          work.Append(branch);
+          chain.Append(branch);
+        }
     }
+    chain.Append(absorbing);
+    current = absorbing;
   }
+}
+
+HRESULT QORZvrAbsorptionServices::FollowAbsorbed(QORZviAbsorptionPropagation mask, QORListValQORBaseUnknown_var& chain,
+                                                 QORListValQORBaseUnknown_var& work,
+                                                 const QORZvrVirtualPositioning* positioning) {
   const bool mainInputs = (mask & QORZviPropagateMainInputs) != 0;
   const bool allAbsorbed = (mask & QORZviPropagateAbsorbed) != 0;
-  if (mainInputs || allAbsorbed) {
-    for (int item = 1; item <= work.Size(); ++item) {
-      const QORBaseUnknown_var expanded = work[item];
-      QORListValQORBaseUnknown_var listed;
-      if (allAbsorbed) GetAbsorbed(expanded, listed, positioning);
-      if (mainInputs != allAbsorbed) {
-        QORBaseUnknown_var input;
-        GetMainInput(expanded, input, positioning);
-        if (allAbsorbed) {
-          if (input) listed.RemoveValue(input);
-        } else {
-          listed.RemoveAll();
-          if (input) listed.Append(input);
-        }
-      }
-      for (const QORBaseUnknown_var& next : listed) {
-        if (chain.Locate(next)) return E_FAIL;
-        chain.Append(next);
-        work.Append(next);
+  if (!mainInputs && !allAbsorbed) return S_OK;
+  // The work list grows while it is walked.
+  for (int item = 1; item <= work.Size(); ++item) {
+    const QORBaseUnknown_var expanded = work[item];
+    QORListValQORBaseUnknown_var listed;
+    if (allAbsorbed) GetAbsorbed(expanded, listed, positioning);
+    if (mainInputs != allAbsorbed) {
+      // One direction alone: the main input only, or every absorbed feature but the main input.
+      QORBaseUnknown_var input;
+      GetMainInput(expanded, input, positioning);
+      if (allAbsorbed) {
+        if (input) listed.RemoveValue(input);
+      } else {
+        listed.RemoveAll();
+        if (input) listed.Append(input);
       }
     }
+    for (const QORBaseUnknown_var& next : listed) {
+      if (chain.Locate(next)) return E_FAIL;
+      chain.Append(next);
+      work.Append(next);
+    }
   }
-  if (chain.Size() == 0) return S_FALSE;
-  chain.Append(feature);
-  chain.RemoveDuplicates();
-  if (FAILED(QORZvrOrderingServices::Sort(chain))) return E_FAIL;
+  return S_OK;
+}
+
+HRESULT QORZvrAbsorptionServices::CutToLimits(QORListValQORBaseUnknown_var& chain, const QORBaseUnknown_var& lower,
+                                              const QORBaseUnknown_var& upper,
+                                              const QORZvrVirtualPositioning* positioning) {
   int order = 0;
   if (upper)
     while (chain.Size()) {
@@ -536,6 +539,25 @@ HRESULT QORZvrAbsorptionServices::GetAbsorptionChain(const QORBaseUnknown_var& f
       if (order >= 0) break;
       chain.RemovePosition(1);
     }
+  return S_OK;
+}
+
+HRESULT QORZvrAbsorptionServices::GetAbsorptionChain(const QORBaseUnknown_var& feature,
+                                                     QORZviAbsorptionPropagation mask, unsigned char sideBranches,
+                                                     QORListValQORBaseUnknown_var& chain,
+                                                     const QORBaseUnknown_var& lower, const QORBaseUnknown_var& upper,
+                                                     const QORZvrVirtualPositioning* positioning) {
+  QORListValQORBaseUnknown_var work;
+  work.Append(feature);
+  if (mask & QORZviPropagateAbsorbings)
+    if (const HRESULT followed = FollowAbsorbings(feature, sideBranches, chain, work, positioning); FAILED(followed))
+      return followed;
+  if (const HRESULT followed = FollowAbsorbed(mask, chain, work, positioning); FAILED(followed)) return followed;
+  if (chain.Size() == 0) return S_FALSE;
+  chain.Append(feature);
+  chain.RemoveDuplicates();
+  if (FAILED(QORZvrOrderingServices::Sort(chain))) return E_FAIL;
+  if (FAILED(CutToLimits(chain, lower, upper, positioning))) return E_FAIL;
   return chain.Size() ? S_OK : S_FALSE;
 }
 
