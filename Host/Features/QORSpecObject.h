@@ -173,6 +173,7 @@ class QORSpecObject : public QORSpecObjectExt,
   friend class QORSpecObjectExt;
   friend class QORSpecAttribute;
   friend class QORFeatCont;
+  friend class QORSpecObjServices;
 
   struct Property {
     std::string name;

@@ -1,9 +1,8 @@
 // The structure services of the modeler that are not written yet. Without them no feature is known to be
-// aggregated under another key than "_FtrList", no linearity exception applies and no renaming rule runs.
+// aggregated under another key than "_FtrList" and no linearity exception applies.
 
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/MF0STARTUP/QORZVLinearityRulesExceptionsCollection.h"
-#include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
 
 QORISpecAttrKey_var QORKivaInternalServices::GetAggregatingKey(const QORISpecObject_var&) { return {}; }
 
@@ -12,10 +11,6 @@ QORZVLinearityRulesExceptionsCollection::QORZVLinearityRulesExceptionsCollection
     : child_(child), father_(father) {}
 
 HRESULT QORZVLinearityRulesExceptionsCollection::CheckRules(unsigned char&) { return E_NOTIMPL; }
-
-HRESULT QORZvrRenamingServices::CheckAndChangeFeatureName(const QORISpecObject_var&, QORUnicodeString&) {
-  return E_NOTIMPL;
-}
 
 // No part is a sheet-metal part yet.
 bool QORKivaInternalServices::SheetMetal(const QORISpecObject_var&) { return false; }

@@ -1,0 +1,152 @@
+// Instances and references: plugging, and the copies, instantiations, resets and synchronisations that
+// record their pairs.
+
+#include "Host/Features/QORSpecObjServices.h"
+
+#include <string>
+
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecObject.h"
+
+namespace {
+
+QORSpecObject* FeatureOfObject(const QORBaseUnknown* object) {
+  return object ? dynamic_cast<QORSpecObject*>(object->Identity()) : nullptr;
+}
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) {
+  return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature.Get()));
+}
+
+/// Associates a source with its copy, and each component of the source with the component at the same
+/// place in the copy (both trees list parents before their components, in attribute order).
+void AssociateTrees(const QORISpecObject_var& source, const QORISpecObject_var& copy,
+                    QORBaseUnknown_Associations& associations) {
+  associations.Associate(Unknown(source), Unknown(copy));
+  const QORListValQORISpecObject_var sources = source->ListComponentsTree("QORBaseUnknown");
+  const QORListValQORISpecObject_var copies = copy->ListComponentsTree("QORBaseUnknown");
+  for (int position = 1; position <= sources.Size() && position <= copies.Size(); ++position)
+    associations.Associate(Unknown(sources[position]), Unknown(copies[position]));
+}
+
+bool Listed(const QORListValQORISpecAttribute_var* attributes, const std::string& name) {
+  if (!attributes) return false;
+  for (const QORISpecAttribute_var& attribute : *attributes)
+    if (attribute && attribute->GetName().Str() == name) return true;
+  return false;
+}
+
+/// Copies the values of one attribute of `from` into the attribute of the same name of `to`.
+bool CopyValues(const QORSpecAttribute& from, QORSpecAttribute& to) {
+  if (to.Kind() != from.Kind() || to.ValueKind() != from.ValueKind()) return false;
+  if (!from.IsList()) {
+    if (std::holds_alternative<std::monostate>(from.Single())) return SUCCEEDED(to.Clear(0));
+    return SUCCEEDED(to.Assign(0, from.Single()));
+  }
+  to.Clear(0);
+  if (from.ListIsSet()) to.MarkListSet();
+  for (const QORSpecValue& item : from.Items()) to.Assign(0, item);
+  return true;
+}
+
+/// Gives `feature` the values that `reference` holds, as QORSpecSmartSynchro and ResetByList describe.
+bool TakeValues(QORSpecObject& feature, const QORSpecObject& reference, const QORListValQORISpecAttribute_var* only,
+                const QORListValQORISpecAttribute_var* kept, bool add) {
+  bool changed = false;
+  for (const QORSpecAttribute_var& attribute : reference.Attributes()) {
+    if (attribute->ValueKind() == QORAttr::Component) continue;
+    if ((only && !Listed(only, attribute->Name())) || Listed(kept, attribute->Name())) continue;
+    QORSpecAttribute* target = feature.FindAttribute(attribute->Name());
+    if (!target && add)
+      target = feature.AddAttributeData(attribute->Name().c_str(), attribute->Kind(),
+                                        attribute->IsList() ? attribute->ValueKind() : 0, attribute->GetQuality());
+    if (target && CopyValues(*attribute, *target)) changed = true;
+  }
+  return changed;
+}
+
+std::unique_ptr<QORListValQORISpecObject_var> CopyList(const QORListValQORISpecObject_var* list,
+                                                       const QORIContainer_var& container,
+                                                       QORBaseUnknown_Associations* associations, bool clone) {
+  auto copies = std::make_unique<QORListValQORISpecObject_var>();
+  if (!list) return copies;
+  for (const QORISpecObject_var& source : *list) {
+    QORISpecObject_var copy = source ? source->Instanciate(source->GetName(), container, 0) : QORISpecObject_var();
+    if (copy && clone)
+      QORSpecObjServices::PlugInstanceToReference(copy, source->GetReference() ? source->GetReference() : source, -1);
+    if (copy && associations) AssociateTrees(source, copy, *associations);
+    copies->Append(copy);
+  }
+  return copies;
+}
+
+}  // namespace
+
+HRESULT QORSpecObjServices::PlugInstanceToReference(const QORISpecObject_var& instance,
+                                                    const QORISpecObject_var& reference, int mode) {
+  if (mode != -1) return E_INVALIDARG;
+  QORSpecObject* plugged = FeatureOfObject(instance.Get());
+  QORSpecObject* source = FeatureOfObject(reference.Get());
+  if (!plugged || !source || plugged == source || plugged->startUp_) return E_FAIL;
+  if (!plugged->GetLateType()->IsAKindOf(source->GetLateType())) return E_FAIL;
+  plugged->reference_ = QORBaseUnknown_WR(static_cast<QORBaseUnknown*>(source));
+  plugged->Touch();
+  return S_OK;
+}
+
+HRESULT QORSpecIsAStartUp(QORBaseUnknown* object) {
+  const QORSpecObject* feature = FeatureOfObject(object);
+  if (!feature) return E_FAIL;
+  return As<QORISpecObject>(object)->IsStartUp() ? S_OK : S_FALSE;
+}
+
+std::unique_ptr<QORListValQORISpecObject_var> CloneByList(const QORListValQORISpecObject_var* list,
+                                                          const QORIContainer_var& container,
+                                                          QORBaseUnknown_Associations* associations) {
+  return CopyList(list, container, associations, true);
+}
+
+std::unique_ptr<QORListValQORISpecObject_var> InstanciateByList(const QORListValQORISpecObject_var* list,
+                                                                const QORIContainer_var& container,
+                                                                QORBaseUnknown_Associations* associations) {
+  return CopyList(list, container, associations, false);
+}
+
+QORBaseUnknown_var InstanciateForCopy(const QORISpecObject_var& instance, const QORUnicodeString& name,
+                                      const QORIContainer_var& container, const char*,
+                                      QORBaseUnknown_Associations* associations) {
+  if (!instance) return {};
+  const QORISpecObject_var copy = instance->Instanciate(name, container, 0);
+  if (copy && associations) AssociateTrees(instance, copy, *associations);
+  return Unknown(copy);
+}
+
+void ResetByList(const QORListValQORISpecObject_var* list, const QORListValQORISpecObject_var* references,
+                 QORBaseUnknown_Associations* associations) {
+  if (!list || !references) return;
+  for (int position = 1; position <= list->Size() && position <= references->Size(); ++position) {
+    QORSpecObject* feature = FeatureOfObject((*list)[position].Get());
+    const QORSpecObject* reference = FeatureOfObject((*references)[position].Get());
+    if (!feature || !reference || feature == reference) continue;
+    if (TakeValues(*feature, *reference, nullptr, nullptr, false)) feature->Touch();
+    if (associations) associations->Associate(Unknown((*list)[position]), Unknown((*references)[position]));
+  }
+}
+
+void QORSpecSmartSynchro(const QORISpecObject* feature, const QORListValQORISpecAttribute_var* attributes,
+                         int descendants, const QORListValQORISpecAttribute_var* kept, int add, int rebuild) {
+  QORSpecObject* synchronised = FeatureOfObject(feature);
+  if (!synchronised) return;
+  QORListValQORISpecObject_var features{As<QORISpecObject>(static_cast<QORBaseUnknown*>(synchronised))};
+  if (descendants) features.Append(features[1]->ListComponentsTree("QORBaseUnknown"));
+  for (const QORISpecObject_var& each : features) {
+    QORSpecObject* target = FeatureOfObject(each.Get());
+    const QORISpecObject_var reference = each->GetReference();
+    const QORSpecObject* source = FeatureOfObject(reference.Get());
+    if (!target || !source || reference->IsStartUp()) continue;
+    // The attributes asked for are the synchronised feature's own; its components take all of theirs.
+    if (!TakeValues(*target, *source, target == synchronised ? attributes : nullptr, kept, add != 0)) continue;
+    target->Touch();
+    if (rebuild) each->MarkForRebuild();
+  }
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The renaming rules of the host's parts: no two features of a part are shown under one name. A name that
+// is taken is offered back with the first free number after its stem ("Point.3" for "Point.1" when
+// "Point.1" and "Point.2" are taken); an empty name is refused with none to offer.
+
+#include "Host/Modeler/QORIZviRenamingCheckServices.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+class QORMfRenamingRules : public QORIZviRenamingCheckServices {
+  QOR_CLASS(QORMfRenamingRules);
+
+ public:
+  HRESULT CheckNameProposalForFeature(const QORISpecObject_var& feature, const QORUnicodeString& proposal,
+                                      QORUnicodeString& name) override;
+};
