@@ -138,4 +138,3 @@ void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var&, QORBrpScope*, QORBrp
 HRESULT QORMfGetMovableObjects(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&) { return E_NOTIMPL; }
 
 // No feature is told to have a scope of its own yet.
-int QORMfBRepUtils::IsElemWithScope(const QORBaseUnknown_var&, int) { return 0; }

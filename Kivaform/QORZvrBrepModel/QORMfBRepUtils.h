@@ -196,10 +196,6 @@ class QORMfBRepUtils {
   ///@}
   /// 1 when the support's functional result may be solved in the feature.
   static int IsValidFeatureForFunctinalSolvable(const QORISpecObject_var& support, const QORISpecObject_var& feature);
-  /// Whether and why a feature has a naming scope of its own: 0 none, 1 must, 2 should, 3 hidden element,
-  /// 4 under a sheet-metal or pattern father, 10 inactive, 11 update error, 12 not up to date (asked only
-  /// with 0), 13 a start-up, 14 in a catalog; other values come from the feature's result behaviour.
-  static int IsElemWithScope(const QORBaseUnknown_var& object, int withoutUpToDate);
   /// Evaluates the object into temporary geometry moved by the transformation and appends the results; 1 when
   /// one was made. A missing transformation raises.
   static int Evaluate(const QORBaseUnknown_var& object, QORSoftwareConfiguration* configuration,
