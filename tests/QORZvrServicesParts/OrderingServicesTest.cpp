@@ -247,3 +247,24 @@ TEST(OrderingCache, AComponentLevelWithItsHolderComesAfterItWithTheCacheOffAndBy
   EXPECT_EQ(on.holds, 1) << "equal keys: the first of the two comes first";
   QORZvrOrderingServices::DeactivateCache();
 }
+
+TEST(OrderingServices, CategorizesByTheOrderOfNamingScopesAndByProceduralOrder) {
+  TwoBodies part;
+  part.part.Update();
+  const auto group = ListOf({part.b, part.d});
+  for (const int mode : {2, 3}) {
+    QORListValQORBaseUnknown_var inside, before, after;
+    ASSERT_EQ(QORZvrOrderingServices::CategorizeFeaturesVersusGroup(mode, group, ListOf({part.a, part.c}), &inside,
+                                                                    &before, &after),
+              S_OK)
+        << "mode " << mode;
+    EXPECT_EQ(before, ListOf({part.a})) << "mode " << mode;
+    EXPECT_EQ(inside, ListOf({part.c})) << "mode " << mode;
+    EXPECT_EQ(after.Size(), 0) << "mode " << mode;
+  }
+  QORListValQORBaseUnknown_var inside;
+  EXPECT_EQ(
+      QORZvrOrderingServices::CategorizeFeaturesVersusGroup(2, group, ListOf({part.d}), &inside, nullptr, nullptr),
+      E_FAIL)
+      << "a scope of the group";
+}
