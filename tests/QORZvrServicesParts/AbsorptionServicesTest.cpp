@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/QORZvrErrors.h"
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
@@ -195,7 +196,9 @@ TEST(AbsorptionServices, WalksThroughACycleOfModificationsEndInAFailure) {
   const auto start = Unknown(second.Spec());
 
   QORBaseUnknown_var initial;
+  const auto failures = QORZvrErrors::GetFailureCount();
   EXPECT_EQ(QORZvrAbsorptionServices::GetInitialMainInput(start, initial), E_FAIL);
+  EXPECT_EQ(QORZvrErrors::GetFailureCount(), failures + 1) << "the failure is registered";
   EXPECT_FALSE(initial) << "emptied on failure";
   QORListValQORBaseUnknown_var firsts;
   firsts.Append(start);

@@ -7,6 +7,7 @@
 #include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Modeler/QORZvrDelegateFLAGS.h"
+#include "Host/Modeler/QORZvrErrors.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingCache.h"
@@ -282,7 +283,7 @@ HRESULT QORZvrAbsorptionServices::GetAbsorbing(const QORBaseUnknown_var& feature
     if (!IsBackUp(candidate)) {
       if (ordinary) {
         absorbing = {};
-        return E_FAIL;
+        return QORZvrErrors::RegisterFailure();
       }
       ordinary = true;
       absorbing = candidate;
@@ -295,7 +296,7 @@ HRESULT QORZvrAbsorptionServices::GetAbsorbing(const QORBaseUnknown_var& feature
     int order = 0;
     if (ComparePosition(candidate, earliestBackUp, order, positioning) != S_OK) {
       absorbing = {};
-      return E_FAIL;
+      return QORZvrErrors::RegisterFailure();
     }
     if (order < 0) earliestBackUp = candidate;
   }
@@ -346,7 +347,7 @@ HRESULT QORZvrAbsorptionServices::GetFullAbsorbings(const QORBaseUnknown_var& fe
     return status;
   } catch (const QORThrown& thrown) {
     thrown.Flush();
-    return E_FAIL;
+    return QORZvrErrors::RegisterFailure();
   }
 }
 
@@ -360,10 +361,10 @@ HRESULT QORZvrAbsorptionServices::GetLastAbsorbing(const QORBaseUnknown_var& fea
     const HRESULT found = GetAbsorbing(current, absorbing, 0, nullptr);
     if (FAILED(found)) return found;
     if (found != S_OK || !absorbing) break;
-    if (!guard.Step(absorbing)) return E_FAIL;
+    if (!guard.Step(absorbing)) return QORZvrErrors::RegisterFailure();
     if (limit && mask) {
       int order = 0;
-      if (ComparePosition(absorbing, limit, order, positioning) != S_OK) return E_FAIL;
+      if (ComparePosition(absorbing, limit, order, positioning) != S_OK) return QORZvrErrors::RegisterFailure();
       if (order > 0) {
         if (Has(mask, QORZviLimitTakesFirstBeyond)) last = absorbing;
         return S_OK;
@@ -393,13 +394,13 @@ HRESULT QORZvrAbsorptionServices::GetInitialMainInput(const QORBaseUnknown_var& 
     if (GetMainInput(current, input, positioning) != S_OK) break;
     if (!guard.Step(input)) {
       initial = {};
-      return E_FAIL;
+      return QORZvrErrors::RegisterFailure();
     }
     if (limit && mask) {
       int order = 0;
       if (ComparePosition(input, limit, order, positioning) != S_OK) {
         initial = {};
-        return E_FAIL;
+        return QORZvrErrors::RegisterFailure();
       }
       if (order < 0) {
         if (Has(mask, QORZviLimitTakesFirstBeyond)) initial = input, set = true;
@@ -427,7 +428,7 @@ HRESULT QORZvrAbsorptionServices::GetInitialAbsorbed(const QORBaseUnknown_var& f
   if (!GetAbsorptionRoot(feature, positioning)) return S_FALSE;
   const auto fail = [&] {
     initial.RemoveAll();
-    return E_FAIL;
+    return QORZvrErrors::RegisterFailure();
   };
   // Each taken feature replaces, in the output, the one it was reached from.
   const auto replace = [&](const QORBaseUnknown_var& from, const QORBaseUnknown_var& taken) {
@@ -477,7 +478,7 @@ HRESULT QORZvrAbsorptionServices::FollowAbsorbings(const QORBaseUnknown_var& fea
     const HRESULT found = GetAbsorbing(current, absorbing, 0, positioning);
     if (FAILED(found)) return found;
     if (found != S_OK || !absorbing) return S_OK;
-    if (chain.Locate(absorbing)) return E_FAIL;
+    if (chain.Locate(absorbing)) return QORZvrErrors::RegisterFailure();
     if (sideBranches) {
       QORListValQORBaseUnknown_var absorbed;
       GetAbsorbed(absorbing, absorbed, positioning);
@@ -515,7 +516,7 @@ HRESULT QORZvrAbsorptionServices::FollowAbsorbed(QORZviAbsorptionPropagation mas
       }
     }
     for (const QORBaseUnknown_var& next : listed) {
-      if (chain.Locate(next)) return E_FAIL;
+      if (chain.Locate(next)) return QORZvrErrors::RegisterFailure();
       chain.Append(next);
       work.Append(next);
     }
@@ -529,13 +530,14 @@ HRESULT QORZvrAbsorptionServices::CutToLimits(QORListValQORBaseUnknown_var& chai
   int order = 0;
   if (upper)
     while (chain.Size()) {
-      if (ComparePosition(chain[chain.Size()], upper, order, positioning) != S_OK) return E_FAIL;
+      if (ComparePosition(chain[chain.Size()], upper, order, positioning) != S_OK)
+        return QORZvrErrors::RegisterFailure();
       if (order <= 0) break;
       chain.RemovePosition(chain.Size());
     }
   if (lower)
     while (chain.Size()) {
-      if (ComparePosition(chain[1], lower, order, positioning) != S_OK) return E_FAIL;
+      if (ComparePosition(chain[1], lower, order, positioning) != S_OK) return QORZvrErrors::RegisterFailure();
       if (order >= 0) break;
       chain.RemovePosition(1);
     }
@@ -556,7 +558,7 @@ HRESULT QORZvrAbsorptionServices::GetAbsorptionChain(const QORBaseUnknown_var& f
   if (chain.Size() == 0) return S_FALSE;
   chain.Append(feature);
   chain.RemoveDuplicates();
-  if (FAILED(QORZvrOrderingServices::Sort(chain))) return E_FAIL;
+  if (FAILED(QORZvrOrderingServices::Sort(chain))) return QORZvrErrors::RegisterFailure();
   if (FAILED(CutToLimits(chain, lower, upper, positioning))) return E_FAIL;
   return chain.Size() ? S_OK : S_FALSE;
 }
@@ -579,7 +581,7 @@ HRESULT QORZvrAbsorptionServices::IsAbsorbedBefore(const QORBaseUnknown_var& fea
   for (const QORBaseUnknown_var& candidate : absorbings) {
     int order = 0;
     const HRESULT compared = ComparePosition(candidate, reference, order, positioning);
-    if (FAILED(compared)) return E_FAIL;
+    if (FAILED(compared)) return QORZvrErrors::RegisterFailure();
     if (compared != S_OK) continue;
     if (order < 0 || (order == 0 && inclusive)) {
       if (absorbing) *absorbing = candidate;
