@@ -137,9 +137,9 @@ HRESULT QORZvrInstanceReferenceLinkManagement::ReplugInstRefAssociations(QORBase
     if (!instance) continue;
     const QORISpecObject_var reference = instance->GetReference();
     if (!reference || QORSpecIsAStartUp(reference.Get()) == S_OK) continue;
-    const auto copied = As<QORISpecObject>(associations.IsAssociatedTo(reference.Get()));
-    if (!copied || copied == instance) continue;
-    result = QORSpecObjServices::PlugInstanceToReference(instance, copied, -1);
+    const auto associatedReference = As<QORISpecObject>(associations.IsAssociatedTo(reference.Get()));
+    if (!associatedReference || associatedReference == instance) continue;
+    result = QORSpecObjServices::PlugInstanceToReference(instance, associatedReference, -1);
     if (FAILED(result)) {
       failedInstance = instance;
       return E_FAIL;
