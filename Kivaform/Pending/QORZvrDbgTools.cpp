@@ -162,18 +162,6 @@ HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object,
   return E_NOTIMPL;
 }
 
-QORMfCheckCode QORZvrBrepDump::DumpNode(QORBrpObject* node) { return static_cast<QORMfCheckCode>(node ? 0 : 1); }
-
-QORMfCheckCode QORZvrBrepDump::DumpNode(QORBrpObject* node, QORBrpScope* scope, int mode, int check) {
-  return static_cast<QORMfCheckCode>(node ? 0 : 1);
-}
-
-void QORZvrBrepDump::DumpNODES(const char* title, const QORListPtrQORBrpObject& nodes) {}
-
-void QORZvrBrepDump::DumpNODESP(const char* title, const QORListPtrQORBrpObject* nodes) {}
-
-void QORZvrBrepDump::DumpGNNamingType(const char* title, int namingType) {}
-
 QORUnicodeString QORZvrBrepDump::GetUuidFeature(const QORISpecObject_var& feature) { return {}; }
 
 QORUnicodeString QORZvrBrepDump::GetUuidSyncStampFeature(const QORISpecObject_var& feature) { return {}; }

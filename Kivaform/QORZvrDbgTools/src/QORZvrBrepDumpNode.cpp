@@ -1,0 +1,562 @@
+// The dumps of one node of the naming graph: what it points at and how it was made, its creating scope and
+// that scope's feature, its parents and children, its location, its history back to the node that created
+// it, and the scopes that share it; and the node-list and naming-type texts.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Host/Documents/QORINamingContext.h"
+#include "Host/Features/QORIJournalingSpec.h"
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORDomain.h"
+#include "Host/Kernel/QOREdge.h"
+#include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORGeometry.h"
+#include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpLocation.h"
+#include "Host/Naming/QORReportGNAccess.h"
+#include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORError.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+
+using namespace QORMfTraceManip;
+
+namespace {
+
+QORMfTrace& Out() { return QORMfTrace::trace; }
+
+QORMfCheckCode Code(int code) { return static_cast<QORMfCheckCode>(code); }
+
+/// The marks of the node's flag word that the dumps test: a live generation has both bits of its low byte.
+constexpr std::uint32_t kLiveGeneration = 0x18;
+constexpr std::uint32_t kGeneratedCopy = 0x400;
+/// The history of a node has no cycle; the walk stops after this many steps all the same.
+constexpr int kHistoryBound = 10000;
+
+bool IsLive(const QORBrpObject* node) { return (node->GetStatus() & 0xFF & kLiveGeneration) == kLiveGeneration; }
+bool IsGeneratedCopy(const QORBrpObject* node) { return (node->GetStatus() & kGeneratedCopy) != 0; }
+
+QORISpecObject_var FeatureOf(QORBrpScope* scope) {
+  return scope ? As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 1)) : QORISpecObject_var();
+}
+
+QORBaseUnknown_var FirstAssociated(const QORBrpScope* scope) {
+  return scope && scope->GetNbAssociatedObjects() ? scope->GetAssociatedObject(1) : QORBaseUnknown_var();
+}
+
+QORBaseUnknown_var FirstAssociated(const QORBrpObject* node) {
+  return node && node->GetNbAssociatedObjects() ? node->GetAssociatedObject(1) : QORBaseUnknown_var();
+}
+
+/// A node of a scope whose B-rep feature was built without permanent body: it only stores a name.
+bool IsStorage(QORBrpObject* node) {
+  const auto brep = As<QORIMfBRep>(FeatureOf(node->GetScope()));
+  return brep && brep->GetBRepBuildType() != MfPermanentBodyType;
+}
+
+/// The kind of an object in the compact line; empty for another kind.
+const char* CompactKind(const QORBaseUnknown_var& object) {
+  QORBaseUnknown* raw = object.Get();
+  if (dynamic_cast<QORFace*>(raw)) return "Face_";
+  if (dynamic_cast<QOREdge*>(raw)) return "Edge_";
+  if (dynamic_cast<QORVertex*>(raw)) return "Vertex_";
+  if (const auto* domain = dynamic_cast<QORDomain*>(raw)) {
+    switch (domain->GetLowDimension()) {
+      case 3:
+        return "Lump_";
+      case 2:
+        return "Shell_";
+      case 1:
+        return "Wire_";
+      default:
+        return "";
+    }
+  }
+  if (dynamic_cast<QORGeometry*>(raw)) return "Geometry_";
+  return "";
+}
+
+/// The private identity services of the dump class that the sections need.
+struct Services {
+  int (*specTag)(const QORISpecObject_var&) = nullptr;
+  void (*nodeTypes)(QORBrpObject*, int&, QORListPtrQORBrpObject&, int&, int&, int&, int&,
+                    QORZvrBrepDump::MFDebugReportType&, QORUnicodeString&, QORUnicodeString&) = nullptr;
+};
+
+/// Everything the node dump gathers once.
+struct NodeState {
+  Services services;
+  QORBrpObject* node = nullptr;
+  QORBrpScope* given = nullptr;
+  QORBrpScope* creating = nullptr;
+  bool authorised = false;
+  bool givenIsCreating = false;
+  QORISpecObject_var feature;
+  bool storage = false;
+};
+
+/// The types that the live-modeler naming services give the node's object in its creating body.
+struct NodeTypes {
+  std::string report;
+  QORUnicodeString pointed = "Undefined";
+  QORUnicodeString element = "Undefined";
+  QORUnicodeString plural = "cells";
+};
+
+NodeTypes GatherTypes(const NodeState& state) {
+  NodeTypes types;
+  QORBrpObject* node = state.node;
+  if (state.storage)
+    types.report = "Stockage";
+  else if (IsLive(node))
+    types.report = "Gener-Live";
+  else
+    types.report = QORMfGNServices::GetReportTypeStr(node, 0).Str();
+  const QORBaseUnknown_var scopeObject = FirstAssociated(state.creating);
+  const QORBody_var body(dynamic_cast<QORBody*>(scopeObject.Get()));
+  if (state.storage || node->GetNbAssociatedObjects() != 1 || !body) return types;
+  try {
+    int topology = 0, element = 0;
+    if (FAILED(QORZvlGNServices::GetGNObjectTypes(FirstAssociated(node), body, state.creating->GetGraph(), nullptr,
+                                                  topology, element))) {
+      types.element = "*** Error *** GN Object not in CreatingBody ";
+      return types;
+    }
+    QORZvlGNServices::GetGNObjectTypesName(topology, element, types.pointed, types.element, types.plural);
+  } catch (const QORThrown& thrown) {
+    types.element = "*** Error *** Analyse Type GN Object KO";
+    thrown.Flush();
+  }
+  return types;
+}
+
+void WriteNumbers(const QORListPtrQORBrpObject& nodes, const char* separator) {
+  for (int position = 1; position <= nodes.Size(); ++position) {
+    if (position > 1) Out() << separator;
+    Out() << "*" << nodes[position]->GetKey();
+  }
+}
+
+void WriteHeader(const NodeState& state, const NodeTypes& types) {
+  const std::uint32_t number = state.node->GetKey();
+  if (state.storage) {
+    Out() << comment << " Stockage node *" << number << " <" << types.report.c_str()
+          << ">  (pointed objects : " << types.pointed << ")" << endl;
+    return;
+  }
+  if (state.node->GetNbAssociatedObjects() == 0) {
+    if (As<QORISketch>(state.feature))
+      Out() << comment << "   node *" << number << " (pointed objects : 0 )";
+    else
+      Out() << comment << "   node *" << number << " " << comError << "(pointed objects : 0)";
+  } else {
+    Out() << comment << "   node *" << number << " <" << types.report.c_str() << " , " << types.element
+          << "> (pointed objects :" << types.pointed << ")";
+  }
+  if (state.given) Out() << "  [label : " << state.node->GetLabel().Str().c_str() << "]";
+  Out() << endl;
+}
+
+void WriteCreatingScope(const NodeState& state) {
+  QORBrpScope* creating = state.creating;
+  const char* s1 = creating && creating->IsDeleted() ? "<Deleted>"
+                   : creating && creating->IsLive()  ? " "
+                                                     : "<Passived>";
+  const char* s2 = creating && creating->IsToBeSaved() ? "<ToBeSaved>" : "";
+  const QORISpecObject_var& feature = state.feature;
+  Out() << comment << " - creatingScope : *" << (creating ? creating->GetKey() : 0u) << " " << s1 << " " << s2 << " ,  "
+        << (feature ? feature->GetDisplayName() : QORUnicodeString("NULL"));
+  if (state.authorised) {
+    const std::uint32_t number = feature ? QORMfBRepServices::GetDiezele(feature) : 0;
+    const int tag = feature && QORZvrBrepDump::FullMode() ? state.services.specTag(feature) : 0;
+    Out() << " : (#" << number << ", " << tag << " , " << (feature ? feature->GetName() : QORUnicodeString("NULL"))
+          << ") , ";
+  } else {
+    Out() << " : (Ftr ###NotLoaded###) , ";
+  }
+  const QORBaseUnknown_var object = FirstAssociated(creating);
+  Out() << (dynamic_cast<QORBody*>(object.Get()) ? "Body" : "Geometry") << " : "
+        << (object ? QORMfTopoServices::GetTag(object) : 0) << endl;
+}
+
+void WriteRelations(const NodeState& state, const NodeTypes& types) {
+  QORBrpObject* node = state.node;
+  QORListPtrQORBrpObject parents, children;
+  const int associated = node->GetNbAssociatedObjects();
+  const int fathers = QORMfGNServices::GetParents(node, parents);
+  const int sons = QORMfGNServices::GetChildrens(node, children);
+  if (associated + fathers + sons == 0) return;
+  Out() << comment << "    - ";
+  if (associated > 0) {
+    Out() << types.plural << " [ ";
+    for (int position = 1; position <= associated; ++position) {
+      if (position > 1) Out() << " , ";
+      Out() << QORMfTopoServices::GetTag(node->GetAssociatedObject(position));
+    }
+    Out() << " ] ";
+  }
+  if (fathers > 0) {
+    if (associated > 0) Out() << ", ";
+    Out() << "fathers [";
+    WriteNumbers(parents, ",");
+    Out() << "] ";
+  }
+  if (sons > 0) {
+    if (associated > 0 || fathers > 0) Out() << ", ";
+    Out() << "sons    [";
+    WriteNumbers(children, ",");
+    Out() << "] ";
+  }
+}
+
+void WriteNodeAttribute(const NodeState& state) {
+  if (!state.given) return;
+  QORUnicodeString value;
+  if (QORMfGNServices::GetStringAttributeOnNode(state.given, state.node, "TwbKeyTopBottom", value) != 1) return;
+  Out() << endl;
+  Out() << comment << "    - attributs poses sur le noeud dans le contexte du scope *" << state.given->GetKey() << endl;
+  Out() << comment << "       .attr TWB : " << value;
+}
+
+/// The colour and opacity records of the node. They come from the colour-on-context service, which is
+/// looked up by component name; without it every stored record is absent and the displayed values are the
+/// defaults, with no value.
+void WriteColours() {
+  Out() << endl;
+  Out() << " o Color --------------------" << endl;
+  Out() << " o stored: N/A" << endl;
+  Out() << " o default displayed: " << endl;
+  Out() << " o Opacity ------------------" << endl;
+  Out() << " o stored: N/A" << endl;
+  Out() << " o default displayed: " << endl;
+  Out() << endl;
+}
+
+void WriteColourPart(const NodeState& state) {
+  if (!state.feature || !QORZvrColorOnNodeServices::COLORS_ON_NODES(state.feature)) return;
+  const auto* face = dynamic_cast<QORCell*>(FirstAssociated(state.node).Get());
+  if (!face || face->GetDimension() != 2) return;
+  Out() << endl;
+  if (IsGeneratedCopy(state.node)) Out() << " Is GenerCopy" << endl;
+  if (QORZvrBrepDump::Debug(ZVRDebug_DumpNodesProperty)) WriteColours();
+}
+
+void WriteDetail(const NodeState& state) {
+  const NodeTypes types = GatherTypes(state);
+  WriteHeader(state, types);
+  if (!state.storage && !state.givenIsCreating) WriteCreatingScope(state);
+  WriteRelations(state, types);
+  WriteNodeAttribute(state);
+  WriteColourPart(state);
+  Out() << endl;
+}
+
+void WriteLocation(const NodeState& state, int mode) {
+  if (state.storage) {
+    Out() << endl;
+    return;
+  }
+  Out() << comment << "   node *" << state.node->GetKey();
+  const QORBrpLocation_var location = QORBrpLocation::OfNode(state.node, 2);
+  const QORINamingContext_var context =
+      state.feature ? As<QORINamingContext>(state.feature->GetFeatContainer()) : QORINamingContext_var();
+  if (location) QORZvrBrepDump::DumpBrpLocation(location.Get(), context, mode);
+  Out() << endl;
+}
+
+/// A node met by the history walk, and how: its history type, or -1, -2, ... for the parents it listed.
+using Record = std::pair<QORBrpObject*, int>;
+
+/// Writes the listed parents and records them with -1, -2, ... in list order.
+void WriteParentList(const QORListPtrQORBrpObject& parents, std::vector<Record>& records) {
+  int listed = 0;
+  bool first = true;
+  for (QORBrpObject* parent : parents) {
+    if (!parent) continue;
+    if (!first) Out() << ",";
+    first = false;
+    Out() << "*" << parent->GetKey();
+    records.emplace_back(parent, -(++listed));
+  }
+}
+
+/// One step of the walk; the next node, or null where the walk stops.
+QORBrpObject* WriteHistoryStep(const Services& services, QORBrpObject* node, std::vector<Record>& records) {
+  int count = 0, a = 0, b = 0, q = 0, c = 0;
+  QORListPtrQORBrpObject parents;
+  auto type = QORZvrBrepDump::MFDebugReport_NotTyped;
+  QORUnicodeString typeText, info;
+  services.nodeTypes(node, count, parents, a, b, q, c, type, typeText, info);
+  count = parents.Size();
+  records.emplace_back(node, static_cast<int>(type));
+  const std::string covering = q == 1 ? "(" + std::to_string(c) + ")" : "";
+  QORBrpObject* first = count ? parents[1] : nullptr;
+  const auto list = [&](const char* before, const char* after) {
+    Out() << before;
+    WriteParentList(parents, records);
+    Out() << after;
+  };
+  switch (type) {
+    case QORZvrBrepDump::MFDebugReport_Modification:
+      if (count == 0) Out() << comError << " Modif sans Parent ";
+      if (count == 1) {
+        Out() << " <-M- ";
+        return first;
+      }
+      if (count >= 2) Out() << comError << " Modif n Parents  --> Simplif ";
+      return nullptr;
+    case QORZvrBrepDump::MFDebugReport_Generation:
+      if (IsLive(node))
+        Out() << " <-GL " << endl;
+      else if (count == 0)
+        Out() << " <-G " << endl;
+      else
+        list(IsGeneratedCopy(node) ? " <-Gcopy- [" : " <-G- [", "]"), Out() << endl;
+      return nullptr;
+    case QORZvrBrepDump::MFDebugReport_GenerationCovering:
+      if (count == 0) {
+        Out() << " <-GCov(G)";
+        if (q == 1) Out() << "(" << c << ")" << endl;
+      } else {
+        Out() << (IsGeneratedCopy(node) ? " <-GCov(G)Gcopy" : " <-GCov(G)") << covering.c_str();
+        list("- [", "]");
+      }
+      return nullptr;
+    case QORZvrBrepDump::MFDebugReport_Covering:
+    case QORZvrBrepDump::MFDebugReport_PseudoCovering:
+    case QORZvrBrepDump::MFDebugReport_TWBCovering: {
+      const bool plain = type == QORZvrBrepDump::MFDebugReport_Covering;
+      const bool pseudo = type == QORZvrBrepDump::MFDebugReport_PseudoCovering;
+      if (count == 0) {
+        Out() << comError
+              << (plain    ? " Covering sans Parent "
+                  : pseudo ? " PseudoCovering sans Parent "
+                           : " TWBCovering sans Parent ");
+        return nullptr;
+      }
+      const char* name = plain ? " <-C" : pseudo ? " <-PCov(M)" : " <-TWBCov(M)";
+      if (count == 1) {
+        if (plain)
+          Out() << name << covering.c_str() << "- ";
+        else
+          Out() << name << " " << covering.c_str() << "-";
+        records.emplace_back(first, -1);
+        return first;
+      }
+      Out() << name << covering.c_str();
+      list("- [", "]");
+      if (!plain) Out() << endl;
+      return nullptr;
+    }
+    case QORZvrBrepDump::MFDebugReport_Simplification:
+      if (count <= 1)
+        Out() << comError << " Simplif 0 ou 1 Parent ";
+      else
+        list(" <-S- [", "]"), Out() << endl;
+      return nullptr;
+    case QORZvrBrepDump::MFDebugReport_NotTyped:
+      return nullptr;
+    default:
+      Out() << comError << " Noeud de type inconnu! ";
+      return nullptr;
+  }
+}
+
+void WriteHistory(const NodeState& state, std::vector<Record>& records) {
+  Out() << comment << " Histo nodes ";
+  QORBrpObject* node = state.node;
+  for (int step = 0; node && step < kHistoryBound; ++step) {
+    Out() << "*" << node->GetKey();
+    node = WriteHistoryStep(state.services, node, records);
+  }
+}
+
+/// "(name,#number,*scope)" of a node with a creating scope; false without one.
+bool WriteScopeEntry(const QORBrpObject* node, const char* opening) {
+  QORBrpScope* scope = node->GetScope();
+  if (!scope) return false;
+  const std::uint32_t number = scope->GetIdentifier().GetULong32();
+  QORUnicodeString name;
+  if (const QORISpecObject_var feature = number ? FeatureOf(scope) : QORISpecObject_var()) {
+    const auto journaling = As<QORIJournalingSpec>(feature);
+    name = journaling ? journaling->GetJournalingName() : feature->GetDisplayName();
+  }
+  Out() << opening << name << ",#" << number << ",*" << scope->GetKey() << ")";
+  return true;
+}
+
+const char* Arrow(int code, const QORBrpObject* node) {
+  switch (code) {
+    case 0:
+      return " <-M- ";
+    case 1:
+      return IsLive(node) ? " <-GL- " : " <-G- ";
+    case 2:
+      return " <-GCov(G)- ";
+    case 3:
+      return " <-C- ";
+    case 4:
+      return " <-PCov(M)- ";
+    case 5:
+      return " <-S- ";
+    case 7:
+      return " <-TWBCov(M)- ";
+    case 8:
+      return " \?\?\?\?\?\?\? ";
+    default:
+      return "";
+  }
+}
+
+void WriteCreatingScopes(const std::vector<Record>& records) {
+  Out() << comment << "CreatingScope : name,*BrpEle,#ele : ";
+  for (size_t at = 0; at < records.size(); ++at) {
+    const auto& [node, code] = records[at];
+    WriteScopeEntry(node, " (");
+    if (code >= 0) {
+      Out() << Arrow(code, node);
+      continue;
+    }
+    Out() << "[";
+    bool first = true;
+    for (size_t next = at + 1; next < records.size(); ++next) {
+      if (!records[next].first->GetScope()) continue;
+      if (!first) Out() << ",";
+      first = false;
+      WriteScopeEntry(records[next].first, "(");
+    }
+    Out() << "]";
+    break;
+  }
+  Out() << endl;
+}
+
+void WriteMembership(const NodeState& state) {
+  QORBrpScope* creating = state.creating;
+  if (!creating) {
+    Out() << comError << " CreatingScope not found ";
+    Out() << endl;
+    return;
+  }
+  QORBrpGraph* graph = creating->GetGraph();
+  if (!graph) return;
+  Out() << comment << " is in Scopes : (CS *" << creating->GetKey() << ",#" << creating->GetIdentifier().GetULong32()
+        << ") ";
+  bool first = true;
+  for (int position = 1; position <= graph->GetNbScopes(); ++position) {
+    QORBrpScope* scope = graph->GetScope(position);
+    if (scope == creating || !scope->Holds(state.node)) continue;
+    if (!first) Out() << ",";
+    first = false;
+    Out() << "(*" << scope->GetKey() << ",#" << scope->GetIdentifier().GetULong32() << ")";
+  }
+  Out() << endl;
+}
+
+/// "kind + tag + (body_tag)" of a node's first object.
+void WriteCompactObject(const QORBrpObject* node) {
+  const QORBaseUnknown_var object = FirstAssociated(node);
+  Out() << CompactKind(object) << QORMfTopoServices::GetTag(object);
+  if (QORBrpScope* scope = node->GetScope())
+    Out() << "(body_" << QORMfTopoServices::GetTag(FirstAssociated(scope)) << ")";
+}
+
+void WriteCompact(QORBrpObject* node) {
+  if (node->GetNbAssociatedObjects() == 0) return;
+  Out() << "[";
+  WriteCompactObject(node);
+  Out() << "]";
+  const int type = QORReportGNAccess::GetNodeType(node);
+  const auto& fathers = node->GetFathers();
+  if (type == 0 || type == 3 || type == 4 || type == 5)
+    Out() << (fathers.size() < 2 ? " <-MODIFICATION- " : " <-SIMPLIFICATION- ");
+  else if (type == 1 || type == 2)
+    Out() << " <-CREATION- ";
+  else if (type == 6)
+    Out() << " <-\?\?\?- ";
+  Out() << "[";
+  bool first = true;
+  for (const QORBrpObject* father : fathers) {
+    if (!first) Out() << ", ";
+    first = false;
+    if (father->GetNbAssociatedObjects()) WriteCompactObject(father);
+  }
+  Out() << "]" << endl;
+}
+
+}  // namespace
+
+QORMfCheckCode QORZvrBrepDump::DumpNode(QORBrpObject* node) { return DumpNode(node, nullptr, 1, 0); }
+
+QORMfCheckCode QORZvrBrepDump::DumpNode(QORBrpObject* node, QORBrpScope* scope, int mode, int check) {
+  (void)check;
+  if (LightMode()) return Code(0);
+  if (!node) {
+    Out() << comment << "   node is NULL " << endl;
+    return Code(1);
+  }
+  NodeState state;
+  state.services = {&GetSpecTag, &GetNodeTypeAndInfos};
+  state.node = node;
+  state.given = scope;
+  state.creating = node->GetScope();
+  state.authorised = QORMfBRepServices::SpecContainerAuthorized(state.creating ? state.creating->GetGraph() : nullptr);
+  state.givenIsCreating = scope && scope == state.creating;
+  state.feature = FeatureOf(state.creating);
+  state.storage = IsStorage(node);
+
+  if (mode == 1 || mode == 4) {
+    WriteDetail(state);
+  } else if (mode == 2 || mode == 6 || mode == 9 || Debug(ZVRDebug_DumpGN)) {
+    WriteLocation(state, mode);
+  }
+  if (mode == 3 || mode == 4) {
+    std::vector<Record> records;
+    WriteHistory(state, records);
+    WriteCreatingScopes(records);
+    WriteMembership(state);
+  }
+  if (mode == 100) WriteCompact(node);
+  return Code(0);
+}
+
+void QORZvrBrepDump::DumpNODES(const char* title, const QORListPtrQORBrpObject& nodes) { DumpNODESP(title, &nodes); }
+
+void QORZvrBrepDump::DumpNODESP(const char* title, const QORListPtrQORBrpObject* nodes) {
+  if (!FullMode()) return;
+  Out() << comment << title;
+  if (!nodes) {
+    Out() << " : *** Pointeur NULL ***" << endl;
+    return;
+  }
+  if (nodes->Size() == 0) {
+    Out() << " : *** Empty ***" << endl;
+    return;
+  }
+  Out() << " : ( nb Elem : " << nodes->Size() << ")" << endl;
+  for (int position = 1; position <= nodes->Size(); ++position) {
+    Out() << comment << "   elem " << position << " : ";
+    DumpGN((*nodes)[position]);
+    Out() << endl;
+  }
+}
+
+void QORZvrBrepDump::DumpGNNamingType(const char* title, int namingType) {
+  static const char* const names[] = {"Standard", "KeepNaming", "NamingWithLocation", "NamingByBridge",
+                                      "NamingWithoutLink"};
+  Out() << title << " : ";
+  if (namingType >= 0 && namingType <= 4)
+    Out() << names[namingType];
+  else
+    Out() << namingType;
+}

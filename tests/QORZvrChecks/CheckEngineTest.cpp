@@ -1,0 +1,229 @@
+// The model check engine: its configuration from the environment, read when the library loads, the rows it
+// accepts and refuses, the objects of each scope, and what a check leaves for the caller. The variables are
+// read before any test runs, so each configured case runs in a fresh process started for it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Modeler/QORIMfLoadMode.h"
+#include "Host/Runtime/QOREnvironment.h"
+#include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
+#include "Workbench/Builder/Part.h"
+
+using Engine = QORZvrCheckEngine;
+
+namespace {
+
+/// Runs `body` in a new process of this program whose environment holds the variables, and expects it to
+/// end with 0 and to have written what the pattern says on the error stream.
+template <class Body>
+void InFreshProcess(std::initializer_list<std::pair<const char*, const char*>> variables, Body body,
+                    const char* written) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const auto& [name, value] : variables) QORSetEnv(name, value);
+  EXPECT_EXIT(
+      {
+        body();
+        std::exit(testing::Test::HasFailure() ? 1 : 0);
+      },
+      testing::ExitedWithCode(0), written);
+}
+
+TEST(CheckEngine, NoVariableConfiguresNothing) {
+  InFreshProcess(
+      {},
+      [] {
+        EXPECT_EQ(Engine::_NbRegisteredEvents, 0u);
+        EXPECT_EQ(Engine::_RegiteredEvents, 0u);
+        QORListValQORUnicodeString lines;
+        EXPECT_EQ(Engine::GetMessages(lines), 1);
+      },
+      "^$");
+}
+
+TEST(CheckEngine, CheckNoWinsOverEveryOtherVariable) {
+  InFreshProcess(
+      {{"QORZvrCheckNo", "1"}, {"QORZvrCheck", "1"}},
+      [] {
+        EXPECT_EQ(Engine::_NbRegisteredEvents, 0u);
+        QORListValQORUnicodeString lines;
+        EXPECT_EQ(Engine::GetMessages(lines), 1);
+      },
+      "^QORZvrCheckNo= \"1\"\n$");
+}
+
+TEST(CheckEngine, TheGeneralCheckAddsTheFiveDefaultRows) {
+  InFreshProcess(
+      {{"QORZvrCheck", "yes"}},
+      [] {
+        EXPECT_EQ(Engine::_NbRegisteredEvents, 5u);
+        EXPECT_EQ(Engine::_RegiteredEvents, 2u | 4u | 1u | 8u | 16u);
+        EXPECT_EQ(Engine::_Behaviors, (QORRawCollint{10, 10, 10, 10, 10}));
+        EXPECT_EQ(Engine::_CheckTypes, (QORRawCollint{3, 3, 3, 3, 3}));
+        EXPECT_EQ(Engine::_ScopeTypes, (QORRawCollint{1, 1, 4, 4, 4}));
+      },
+      "^\\(={90}\n\\( QORZvrCheck            = \"yes\"\n\\( QORZvrCheckNo          = \"\"\n"
+      "\\( QORZvrCheckEngineParams= \"\"\n.*\\( QORZvrCheckSave        = \"\"\n\\(\n"
+      "\\( Variable QORZvrCheck is set.\n\\(={90}\n");
+}
+
+TEST(CheckEngine, ParametersAreEchoedAndInvalidEntriesSkipped) {
+  InFreshProcess(
+      {{"QORZvrCheckEngineParams",
+        "E:E::Update:DataModelCheck.Ordering:ImplicitFeature;X:::Update:DataModelCheck:ImplicitFeature;"
+        "E:::Update:DataModelCheck.Foo:ImplicitFeature;E:::NoEvent:DataModelCheck:ImplicitFeature;"
+        "E:::Update:DataModelCheck:MechanicalPart.X;E:::Update:InputsCheck:ImplicitFeature;"
+        "W:E:W:ClosePart:ImplementationCheck.QORIReplace:FeatureName.Pad.1"}},
+      [] {
+        EXPECT_EQ(Engine::_NbRegisteredEvents, 3u);
+        EXPECT_EQ(Engine::_Behaviors, (QORRawCollint{10, 2, 1 | 8 | 16}));
+        EXPECT_EQ(Engine::_CheckNames[1], QORString("Ordering"));
+        EXPECT_EQ(Engine::_CheckTypes[2], 8);
+        EXPECT_EQ(Engine::_ScopeTypes[3], 2);
+        EXPECT_EQ(Engine::_ScopeNames[3], QORString("Pad.1"));
+        EXPECT_EQ(Engine::_RegiteredEvents, 1u | 4u);
+      },
+      "\\( Decoding QORZvrCheckEngineParams:\n"
+      "\\(   ok E:E::Update:DataModelCheck.Ordering:ImplicitFeature\n"
+      "\\(   !! X:::Update:DataModelCheck:ImplicitFeature\n"
+      "\\(   !! E:::Update:DataModelCheck.Foo:ImplicitFeature\n"
+      "\\(   !! E:::NoEvent:DataModelCheck:ImplicitFeature\n"
+      "\\(   !! E:::Update:DataModelCheck:MechanicalPart.X\n"
+      "\\(   ok E:::Update:InputsCheck:ImplicitFeature\n"
+      "\\(   ok W:E:W:ClosePart:ImplementationCheck.QORIReplace:FeatureName.Pad.1\n");
+}
+
+TEST(CheckEngine, ReadsAParameterFileLineWholeHoweverLong) {
+  const auto path = std::filesystem::path(QORGetEnv("QOR_TEST_TMP") ? QORGetEnv("QOR_TEST_TMP") : "/tmp") /
+                    "check-engine-parameters.txt";
+  std::filesystem::create_directories(path.parent_path());
+  std::string longLine;
+  for (int entry = 0; entry < 60; ++entry) longLine += "E:E::Update:DataModelCheck.Ordering:ImplicitFeature;";
+  ASSERT_GT(longLine.size(), 2047u);
+  std::ofstream(path) << longLine << "\nE:::ClosePart:DataModelCheck:MechanicalPart\n";
+  InFreshProcess(
+      {{"QORZvrCheckEngineFile", path.c_str()}, {"CheckLinearityOnClose", "1"}},
+      [] {
+        EXPECT_EQ(Engine::_NbRegisteredEvents, 61u + 3u);
+        EXPECT_EQ(Engine::_CheckNames[62], QORString("Ordering"));
+        EXPECT_EQ(Engine::_CheckNames[63], QORString("Aggregation"));
+        EXPECT_EQ(Engine::_CheckNames[64], QORString("QORIInputDescription"));
+      },
+      "\\( Variable CheckLinearityOnClose is set. QORZvrCheckEngine parameters set to:\n"
+      "\\(\tClosePart:DataModelCheck.Ordering:MechanicalPart\n"
+      "\\(\tClosePart:DataModelCheck.Aggragtion:MechanicalPart\n");
+}
+
+TEST(CheckEngine, AnUnreadableFileIsSaidSo) {
+  InFreshProcess(
+      {{"QORZvrCheckEngineFile", "/nonexistent/parameters"}}, [] { EXPECT_EQ(Engine::_NbRegisteredEvents, 0u); },
+      "\\( Decoding parameters in file QORZvrCheckEngineFile=/nonexistent/parameters :\n\\( File can't be opened\n");
+}
+
+TEST(CheckEngine, RowsAreValidatedWhenAdded) {
+  const auto add = [](Engine::CheckType type, const char* name, Engine::ScopeType scope, const char* scopeName,
+                      Engine::TriggerEvent event = Engine::Update) {
+    return Engine::AddParameter(Engine::ReportErrors, event, type, name, scope, scopeName);
+  };
+  const unsigned int before = Engine::_NbRegisteredEvents;
+  EXPECT_EQ(add(Engine::DataModelCheck, "Solid", Engine::ImplicitFeature, ""), S_OK);
+  EXPECT_EQ(add(Engine::ImplementationCheck, "QORIMf3DBehavior", Engine::FeatureInterface, "QORIMechanicalTool"), S_OK);
+  EXPECT_EQ(add(Engine::SimulationCheck, "Replace", Engine::MechanicalPart, ""), S_OK);
+  EXPECT_EQ(add(Engine::ResultsCheck, "Anything", Engine::ImplicitFeature, ""), S_OK);
+  EXPECT_EQ(add(Engine::SimulationCheck, "Reroute", Engine::MechanicalPart, ""), E_FAIL);
+  EXPECT_EQ(add(Engine::ImplementationCheck, "QORINothing", Engine::ImplicitFeature, ""), E_FAIL);
+  EXPECT_EQ(add(Engine::DataModelCheck, "", Engine::NoScope, ""), E_FAIL);
+  EXPECT_EQ(add(Engine::AllChecks, "", Engine::ImplicitFeature, "", Engine::NoEvent), E_FAIL);
+  EXPECT_EQ(Engine::_NbRegisteredEvents, before + 4);
+
+  unsigned int position = 0;
+  Engine::CheckType type{};
+  Engine::ScopeType scope{};
+  QORString checkName("kept"), scopeName;
+  EXPECT_EQ(Engine::DecodeCheckAndScope("SimulationCheck:FeatureInterface.QORIPad;rest", position, type, checkName,
+                                        scope, scopeName),
+            S_OK);
+  EXPECT_EQ(type, Engine::SimulationCheck);
+  EXPECT_EQ(checkName, QORString("kept"));
+  EXPECT_EQ(scope, Engine::FeatureInterface);
+  EXPECT_EQ(scopeName, QORString("QORIPad"));
+  EXPECT_EQ(position, 16u);
+}
+
+class PartScopes : public testing::Test {
+ protected:
+  void SetUp() override {
+    pad_ = part_.Pad(Workbench::Rectangle(100, 50), 20);
+    part_.Update();
+  }
+  Workbench::Part part_;
+  Workbench::Feature pad_;
+};
+
+TEST_F(PartScopes, AreThePartTheFeatureOrItsNamedFeature) {
+  const QORBaseUnknown_var pad(pad_.Spec());
+  QORListValQORBaseUnknown_var objects;
+  ASSERT_EQ(Engine::DetermineScope(pad, Engine::ImplicitFeature, "", objects), S_OK);
+  ASSERT_EQ(objects.Size(), 1);
+  EXPECT_EQ(objects[1], pad);
+  ASSERT_EQ(Engine::DetermineScope(pad, Engine::MechanicalPart, "", objects), S_OK);
+  ASSERT_EQ(objects.Size(), 2);
+  EXPECT_EQ(objects[2], QORBaseUnknown_var(part_.PartFeature()));
+
+  QORListValQORBaseUnknown_var named;
+  const QORBaseUnknown_var part(part_.PartFeature());
+  ASSERT_EQ(Engine::DetermineScope(part, Engine::FeatureName, QORString(pad_.Name()), named), S_OK);
+  ASSERT_EQ(named.Size(), 1);
+  EXPECT_EQ(named[1], pad);
+  QORListValQORBaseUnknown_var nothing;
+  EXPECT_EQ(Engine::DetermineScope(part, Engine::FeatureName, "NoSuchFeature", nothing), S_OK);
+  EXPECT_EQ(nothing.Size(), 0);
+}
+
+TEST_F(PartScopes, AreEmptyForADocumentThatIsNotFullyLoaded) {
+  const auto loadMode = As<QORIMfLoadMode>(part_.Document());
+  ASSERT_TRUE(loadMode);
+  EXPECT_EQ(loadMode->GetLoadMode(), QORIMfLoadMode::Design);
+  loadMode->SetLoadMode(QORIMfLoadMode::Visualization);
+  QORListValQORBaseUnknown_var objects;
+  EXPECT_EQ(Engine::DetermineScope(QORBaseUnknown_var(pad_.Spec()), Engine::ImplicitFeature, "", objects), E_FAIL);
+  EXPECT_EQ(objects.Size(), 0);
+  EXPECT_EQ(Engine::DetermineScope(QORBaseUnknown_var(), Engine::ImplicitFeature, "", objects), E_FAIL);
+}
+
+TEST_F(PartScopes, ACheckAppliesItsStopLettersToTheFindingsGatheredBefore) {
+  QORListValQORZvrCheckInvalidity findings{QORZvrCheckInvalidity(2, "earlier", QORBaseUnknown_var())};
+  Engine::_BreakPoint = 0;
+  Engine::_Save = 0;
+  EXPECT_EQ(Engine::Check(QORBaseUnknown_var(pad_.Spec()), Engine::InputsCheck, "", Engine::StopOnErrors, findings), 0);
+  EXPECT_EQ(Engine::_BreakPoint, 1);
+  EXPECT_EQ(Engine::_Save, 0);
+  EXPECT_EQ(findings.Size(), 1);
+}
+
+TEST_F(PartScopes, AFailedCheckIsNotHiddenByTheNextPhase) {
+  QORListValQORZvrCheckInvalidity findings;
+  // The data-model checks refuse until they are written: the failure stands through the other phases.
+  const auto types = static_cast<Engine::CheckType>(Engine::DataModelCheck | Engine::InputsCheck);
+  EXPECT_EQ(Engine::Check(QORBaseUnknown_var(pad_.Spec()), types, "Ordering", Engine::ReportErrors, findings), E_FAIL);
+  EXPECT_EQ(findings.Size(), 0);
+}
+
+TEST_F(PartScopes, AnEventOnAFeatureWithoutFindingsLeavesNoMessage) {
+  InFreshProcess(
+      {{"QORZvrCheck", "1"}, {"PWB_OXQ_OUT", "1"}},
+      [this] {
+        Engine::RegisterEvent(Engine::Update, QORBaseUnknown_var(pad_.Spec()));
+        QORListValQORUnicodeString lines;
+        EXPECT_EQ(Engine::GetMessages(lines), S_OK);
+        EXPECT_EQ(lines.Size(), 0);
+      },
+      "\\( Variable QORZvrCheck is set.\n\\(={90}\n");
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The dumps of naming nodes: the detail line of a node, its creating scope, its relations, its history and
+// the scopes that share it, its compact line, and the node lists and naming types.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Runtime/QOREnvironment.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+#include "Workbench/Builder/Part.h"
+
+using Dump = QORZvrBrepDump;
+
+namespace {
+
+template <class Body>
+std::string Written(Body&& body) {
+  std::ostringstream text;
+  QORMfTrace::trace.SetOstream(&text, 0);
+  body();
+  QORMfTrace::trace.ResetOstream();
+  return std::regex_replace(text.str(), std::regex("0x[0-9a-f]+"), "0x?");
+}
+
+/// A pad on a rectangle: its scope's nodes came from the sketch's edges and its own caps.
+class PadNodes : public testing::Test {
+ protected:
+  void SetUp() override {
+    pad_ = part_.Pad(Workbench::Rectangle(100, 50), 20);
+    part_.Update();
+    graph_ = QORZvlGNServices::GetGraph(part_.PartFeature());
+    scope_ = QORZvlGNServices::GetScope(pad_.Spec(), graph_, 0);
+    ASSERT_NE(scope_, nullptr);
+  }
+
+  /// A node of the scope whose object has the dimension.
+  QORBrpObject* NodeOfDimension(short dimension) const {
+    for (QORBrpObject* node : scope_->GetNodes(QORBrpScope::Cells)) {
+      const auto* cell =
+          node->GetNbAssociatedObjects() ? dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get()) : nullptr;
+      if (cell && cell->GetDimension() == dimension) return node;
+    }
+    return nullptr;
+  }
+
+  Workbench::Part part_;
+  Workbench::Feature pad_;
+  QORBrpGraph* graph_ = nullptr;
+  QORBrpScope* scope_ = nullptr;
+};
+
+TEST_F(PadNodes, ANodeOfTheDumpedScopeGetsNoCreatingScopeLine) {
+  QORBrpObject* face = NodeOfDimension(2);
+  ASSERT_NE(face, nullptr);
+  ASSERT_EQ(face->GetScope(), scope_);
+  const std::string inScope = Written([&] { Dump::DumpNode(face, scope_, 1, 0); });
+  const std::string alone = Written([&] { Dump::DumpNode(face); });
+
+  const std::string number = std::to_string(face->GetKey());
+  EXPECT_EQ(inScope.rfind(".    node *" + number + " <", 0), 0u) << inScope;
+  EXPECT_NE(inScope.find("(pointed objects :Cell)  [label : "), std::string::npos) << inScope;
+  EXPECT_NE(inScope.find(" , Face> "), std::string::npos) << inScope;
+  EXPECT_EQ(inScope.find(" - creatingScope : "), std::string::npos) << inScope;
+  EXPECT_NE(inScope.find(".     - cells [ "), std::string::npos) << inScope;
+  EXPECT_NE(alone.find(".  - creatingScope : *" + std::to_string(scope_->GetKey()) + "   <ToBeSaved> ,  "),
+            std::string::npos)
+      << alone;
+  EXPECT_NE(alone.find(") , Body : "), std::string::npos) << alone;
+}
+
+TEST_F(PadNodes, ASideFaceNamesTheSketchEdgeItCameFrom) {
+  QORBrpObject* side = nullptr;
+  for (QORBrpObject* node : scope_->GetNodes(QORBrpScope::Cells))
+    if (!node->GetFathers().empty() && dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get())->GetDimension() == 2)
+      side = node;
+  ASSERT_NE(side, nullptr);
+  const std::string text = Written([&] { Dump::DumpNode(side, scope_, 1, 0); });
+  EXPECT_NE(text.find("fathers [*" + std::to_string(side->GetFathers()[0]->GetKey())), std::string::npos) << text;
+}
+
+TEST_F(PadNodes, HistoryAndMembershipName) {
+  QORBrpObject* face = NodeOfDimension(2);
+  const std::string text = Written([&] { Dump::DumpNode(face, scope_, 3, 0); });
+  // Until the cards give the history types, the walk stops at the node itself.
+  EXPECT_NE(text.find(".  Histo nodes *" + std::to_string(face->GetKey())), std::string::npos) << text;
+  EXPECT_NE(text.find(". CreatingScope : name,*BrpEle,#ele :  ("), std::string::npos) << text;
+  EXPECT_NE(text.find(".  is in Scopes : (CS *" + std::to_string(scope_->GetKey()) + ",#"), std::string::npos) << text;
+}
+
+TEST_F(PadNodes, TheCompactLineNamesTheKindAndTheBody) {
+  QORBrpObject* face = NodeOfDimension(2);
+  const std::string text = Written([&] { Dump::DumpNode(face, scope_, 100, 0); });
+  EXPECT_EQ(text.rfind("[Face_", 0), 0u) << text;
+  EXPECT_NE(text.find("(body_"), std::string::npos) << text;
+  EXPECT_EQ(text.back(), '\n');
+}
+
+TEST_F(PadNodes, ANodeWithoutObjectsOutsideASketchIsAnError) {
+  QORBrpObject* bare = scope_->CreateNode();
+  const std::string text = Written([&] { Dump::DumpNode(bare, scope_, 1, 0); });
+  EXPECT_EQ(text.rfind(".    node *" + std::to_string(bare->GetKey()) + " *** ERROR *** (pointed objects : 0)", 0), 0u)
+      << text;
+  EXPECT_EQ(Written([&] { Dump::DumpNode(bare, scope_, 100, 0); }), "");
+}
+
+TEST(NodeDump, ANullNodeAndTheListsAndNamingTypes) {
+  QORMfCheckCode code{};
+  EXPECT_EQ(Written([&] { code = Dump::DumpNode(nullptr); }), ".    node is NULL \n");
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(Written([] { Dump::DumpNODESP("Nodes", nullptr); }), ". Nodes : *** Pointeur NULL ***\n");
+  EXPECT_EQ(Written([] { Dump::DumpNODES("Nodes", QORListPtrQORBrpObject()); }), ". Nodes : *** Empty ***\n");
+  QORBrpGraph graph;
+  QORListPtrQORBrpObject nodes{graph.CreateScope(1u)->CreateNode(), nullptr};
+  const std::string listed = Written([&] { Dump::DumpNODES("Nodes", nodes); });
+  EXPECT_EQ(listed.rfind(". Nodes : ( nb Elem : 2)\n.    elem 1 : ", 0), 0u) << listed;
+  EXPECT_NE(listed.find(".    elem 2 : "), std::string::npos) << listed;
+
+  const struct {
+    int type;
+    const char* text;
+  } names[] = {{0, "T : Standard"},       {1, "T : KeepNaming"},        {2, "T : NamingWithLocation"},
+               {3, "T : NamingByBridge"}, {4, "T : NamingWithoutLink"}, {7, "T : 7"}};
+  for (const auto& name : names) EXPECT_EQ(Written([&] { Dump::DumpGNNamingType("T", name.type); }), name.text);
+}
+
+TEST(NodeDump, WritesNothingInLightMode) {
+  QORSetEnv("QORMfLightDebug", "1");
+  QORBrpGraph graph;
+  QORBrpObject* node = graph.CreateScope(1u)->CreateNode();
+  QORMfCheckCode code{};
+  EXPECT_EQ(Written([&] { code = Dump::DumpNode(node, nullptr, 4, 0); }), "");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(Written([&] { Dump::DumpNODES("Nodes", QORListPtrQORBrpObject{node}); }), "");
+}
+
+}  // namespace
