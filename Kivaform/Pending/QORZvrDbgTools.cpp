@@ -119,27 +119,10 @@ unsigned char QORZvrBrepDump::IsSameFeatureCards(const QORINamingContext_var& co
   return 0;
 }
 
-void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, const QORINamingContext_var& context,
-                                  QORUnicodeString& text, int mode) {}
-
-void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, const QORINamingContext_var& context, int mode) {}
-
-void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, QORBrpScope* scope, int mode) {}
-
 void QORZvrBrepDump::DumpResultOfSelectorResolution(const QORIBRepAccess_var& access) {}
 
 void QORZvrBrepDump::DumpResultOfSelectorResolution(QORReportSelect* selector, QORBrpScope* scope,
                                                     const QORINamingContext_var& context) {}
-
-void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode) {}
-
-void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode, int retry) {}
-
-void QORZvrBrepDump::DumpJN(const char* title, QORNamingReference* reference, int mode) {}
-
-void QORZvrBrepDump::DumpIndentedJN(QORNamingReference* reference, int indentation) {}
-
-void QORZvrBrepDump::DumpBrpLocation(const QORBrpLocation* location, const QORINamingContext_var& context, int mode) {}
 
 void QORZvrBrepDump::DumpSymbolicLink(unsigned int featureNumber, QORIBindParameters* parameters,
                                       const QORBaseUnknown_var& object, const QORUnicodeString& label) {}
@@ -149,12 +132,6 @@ void QORZvrBrepDump::DumpSequenceZVSymbolicLink(const _SEQUENCE_octet& identifie
 
 void QORZvrBrepDump::DumpSequenceZVSymbolicLink(const _SEQUENCE_octet& identifier,
                                                 const QORINamingContext_var& context) {}
-
-void QORZvrBrepDump::DumpJournalTopo(QORRZLJournalList* journal) {}
-
-void QORZvrBrepDump::DumpQORIOrientation(const QORBaseUnknown_var& object) {}
-
-void QORZvrBrepDump::DumpPATH(const char* title, QORPathElement* path) {}
 
 HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object, QORBody_var& body,
                                                QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,

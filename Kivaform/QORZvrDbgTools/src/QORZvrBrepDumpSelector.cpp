@@ -1,0 +1,353 @@
+// The dumps of the modeler's persistent names: selectors and labels, naming references flat and as an
+// indented tree, node locations, topological journals before and after compaction, orientations and
+// visualization paths.
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORILinkableObject.h"
+#include "Host/Documents/QORINamingContext.h"
+#include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Math/QORMathPoint.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Modeler/QORIOrientation.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpLocation.h"
+#include "Host/Naming/QORNamingReference.h"
+#include "Host/Naming/QORReportConnexityError.h"
+#include "Host/Naming/QORReportGNAccess.h"
+#include "Host/Naming/QORReportInputError.h"
+#include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORError.h"
+#include "Host/Visualization/QORPathElement.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+
+using namespace QORMfTraceManip;
+
+namespace {
+
+QORMfTrace& Out() { return QORMfTrace::trace; }
+
+/// The naming library's switch that spares the building of naming references in dumps. Each dump that
+/// tests it keeps its own reading.
+bool SparesNamingReferences() { return QORGetEnv("GN_DBG_ACHTUNG_GROSSE_LOCATION") != nullptr; }
+
+/// Runs `body`; a host error is written under the dump's name and flushed, anything else passes on.
+template <class Body>
+void Guarded(const char* name, Body&& body) {
+  try {
+    body();
+  } catch (const QORThrown& thrown) {
+    QORZvrBrepDump::DumpERR(name, thrown.Get());
+    thrown.Flush();
+  }
+}
+
+/// Whether the features of the document behind a naming context may be reached.
+bool Authorised(const QORINamingContext_var& context) {
+  const auto linkable = As<QORILinkableObject>(context);
+  const QORBaseUnknown_var document = linkable ? QORBaseUnknown_var(linkable->GetDocument()) : QORBaseUnknown_var();
+  return QORMfBRepServices::SpecContainerAuthorized(document);
+}
+
+QORUnicodeString OwnDescription(QORReportSelect* selector) {
+  std::ostringstream stream;
+  stream << selector->GetExtendedLabel().Str();
+  QORUnicodeString text;
+  QORZvrBrepDump::DumpOstrstream(stream, text);
+  return text;
+}
+
+QORUnicodeString Printable(QORNamingReference* reference) {
+  const auto printable = reference ? reference->PrintableName() : QORHandle<QORNamingPrintable>();
+  return printable ? printable->GetPrintable() : QORUnicodeString();
+}
+
+/// The selector text in the context: its naming reference, or why there is none.
+void AppendReference(QORReportSelect* selector, const QORINamingContext_var& context, QORUnicodeString& text) {
+  static const bool spared = SparesNamingReferences();
+  const auto specification = As<QORINamingContext>(QORMfBRepUtils::GetSpecContainer(context));
+  if (!specification) {
+    text += "*** NULL namingContext Spec ***";
+  } else if (spared) {
+    text += "*** On shunte le calcul de la NamingReference ***";
+    text += "*** NULL NamingReference ***";
+  } else if (const auto reference = QORMfJNServices::GetNamingReference(selector, specification)) {
+    text += Printable(reference.Get());
+  } else {
+    text += "*** NULL NamingReference ***";
+  }
+}
+
+}  // namespace
+
+void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, const QORINamingContext_var& context,
+                                  QORUnicodeString& text, int mode) {
+  text += "Label ";
+  if (!selector) {
+    text += "*** NullPointer ***";
+    return;
+  }
+  if (FullMode()) {
+    text += "(selector <";
+    text += selector->IsA();
+    // The software level of a selector is always known here.
+    text += QORUnicodeString(
+        ("[" + std::string(selector->GetSoftConfig() < 10 ? " " : "") + std::to_string(selector->GetSoftConfig()) + "]")
+            .c_str());
+    text += "> ) :";
+  } else {
+    text += " :";
+  }
+  text += " ->";
+  if (FullMode() && (mode == 9 || Debug(ZVRDebug_DumpGN) || !context)) {
+    text += OwnDescription(selector);
+  } else if (context && Authorised(context)) {
+    AppendReference(selector, context, text);
+  } else if (LightMode()) {
+    text += "*** No visible label ***";
+  } else {
+    text += OwnDescription(selector);
+  }
+  text += "<-";
+}
+
+void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, const QORINamingContext_var& context, int mode) {
+  QORUnicodeString text;
+  DumpSelector(selector, context, text, mode);
+  Out() << text << endl;
+}
+
+void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, QORBrpScope* scope, int mode) {
+  if (!selector) {
+    Out() << comment << comError << "Dump Selector (Selector : *** NullPointer ***)" << endl;
+    return;
+  }
+  if (!scope) {
+    Out() << comment << comError << "Dump Selector (scope : *** NullPointer ***)" << endl;
+    return;
+  }
+  QORBrpGraph* graph = scope->GetGraph();
+  if (!graph) return;
+  if (!QORMfBRepServices::SpecContainerAuthorized(graph)) {
+    Out() << comment << "BRep Mode" << endl;
+    return;
+  }
+  const auto context = As<QORINamingContext>(graph->GetNamingContext());
+  if (!context) return;
+  const auto specification = As<QORINamingContext>(QORMfBRepUtils::GetSpecContainer(context));
+  if (!specification) {
+    Out() << comment << comError << "Dump Selector (namingContext : *** NullPointer ***)" << endl;
+    return;
+  }
+  DumpSelector(selector, specification, mode);
+}
+
+void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode) { DumpLabel(object, mode, 1); }
+
+void QORZvrBrepDump::DumpLabel(const QORBaseUnknown_var& object, int mode, int retry) {
+  bool again = false;
+  Guarded("DumpLabel ", [&] {
+    QORReportSelect* selector = nullptr;
+    QORReportSelect_var owned;
+    QORIBRepAccess_var access;
+    QORIMfBRepPriv_var brep;
+    try {
+      QORINamingContext_var context;
+      if (const auto accessPriv = As<QORIBRepAccessPriv>(object)) {
+        access = As<QORIBRepAccess>(object);
+        selector = accessPriv->GetSelector();
+        if (QORMfBRepServices::SpecContainerAuthorized(object)) {
+          const auto feature = access ? access->GetFeature() : QORISpecObject_var();
+          const QORIContainer_var container = feature ? feature->GetFeatContainer() : QORIContainer_var();
+          if (!container)
+            Out() << comment << "*** WARNING *** "
+                  << "BRepContainerP : ***NullPointer***" << endl;
+          else
+            context = As<QORINamingContext>(QORMfBRepUtils::GetSpecContainer(container));
+        }
+      } else if ((brep = As<QORIMfBRepPriv>(object))) {
+        selector = brep->GetSelector();
+        context = As<QORINamingContext>(As<QORISpecObject>(object)->GetFeatContainer());
+      } else if (const auto feature = As<QORISpecObject>(object)) {
+        owned = QORMfBRepResolve::GetSelector(feature);
+        selector = owned.Get();
+        context = As<QORINamingContext>(feature->GetFeatContainer());
+      }
+      if (selector) {
+        QORUnicodeString text;
+        DumpSelector(selector, context, text, mode);
+        Out() << text << endl;
+      } else {
+        Out() << comment << "*** WARNING *** "
+              << " Selector : ***NullPointer***" << endl;
+      }
+    } catch (const QORThrown& thrown) {
+      QORError* error = thrown.Get();
+      if (dynamic_cast<QORReportConnexityError*>(error)) {
+        DumpERR(" Analyse Selector failed (in GenericNaming soft)", error);
+        again = true;
+      } else if (dynamic_cast<QORReportInputError*>(error)) {
+        DumpERR(" Analyse Selector failed (in GenericNaming soft)", error);
+      } else {
+        DumpERR("DumpLabel ", error);
+      }
+      thrown.Flush();
+    }
+    if (access && selector) access->DeleteSelector(selector);
+    if (brep && selector) brep->DeleteSelector(selector);
+  });
+  if (again && retry) {
+    int on = 1, off = 0;
+    QORReportGNAccess::ActiveDebugGN(on);
+    DumpLabel(object, mode, 0);
+    QORReportGNAccess::ActiveDebugGN(off);
+  }
+}
+
+void QORZvrBrepDump::DumpJN(const char* title, QORNamingReference* reference, int mode) {
+  Guarded("DumpJN", [&] {
+    if (!reference) {
+      Out() << comment << title << " : *** Null Pointer *** " << endl;
+    } else if (mode == 0) {
+      Out() << comment << title << " <" << static_cast<const void*>(reference) << "> : ->" << Printable(reference)
+            << "<-" << endl;
+    } else {
+      Out() << comment << title << " :" << endl;
+      DumpIndentedJN(reference, 0);
+    }
+  });
+}
+
+void QORZvrBrepDump::DumpIndentedJN(QORNamingReference* reference, int indentation) {
+  if (!reference) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"NamingReference");
+  auto* labelled = dynamic_cast<QORNamingEtiquette*>(reference);
+  if (!labelled)
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
+                                      L"Journaling String not a QORINamingReference");
+  const QORHandle<QORNamingAtom> atom = labelled->GetType();
+  if (!atom) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"NamingAtom");
+  const std::unique_ptr<QORListPtrQORNamingReference> children = labelled->GetArgument();
+  if (!children)
+    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"ListNamingReference");
+
+  const std::string label = Printable(atom.Get()).ConvertToChar();
+  const int length = static_cast<int>(QORUnicodeString(label.c_str()).GetLengthInChar());
+  const std::string pad(static_cast<size_t>(indentation < 1 ? 1 : indentation), ' ');
+  char* end = nullptr;
+  const bool numeric = !label.empty() && (std::strtol(label.c_str(), &end, 10), end != label.c_str());
+  if (numeric) {
+    Out() << " ; " << label.c_str() << " ( ";
+    indentation += 6 + length;
+  } else if (!label.empty()) {
+    Out() << endl << pad.c_str() << label.c_str() << " : ( ";
+    indentation += 5 + length;
+  }
+  const std::string childPad(static_cast<size_t>(indentation < 1 ? 1 : indentation), ' ');
+  int atoms = 0;
+  for (QORNamingReference* child : *children) {
+    if (!child) QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"NamingReferenceI");
+    if (dynamic_cast<QORNamingEtiquette*>(child)) {
+      DumpIndentedJN(child, indentation);
+    } else if (dynamic_cast<QORNamingAtom*>(child)) {
+      static const char* const separators[] = {"", ".", ";"};
+      Out() << separators[atoms] << Printable(child);
+      atoms = (atoms + 1) % 3;
+    } else {
+      Out() << childPad.c_str() << "else nimportlaouak" << endl;
+      Out() << childPad.c_str() << Printable(child) << endl;
+    }
+  }
+  if (length != 0) {
+    Out() << " )";
+    if (children->IsEmpty()) Out() << endl;
+  }
+}
+
+void QORZvrBrepDump::DumpBrpLocation(const QORBrpLocation* location, const QORINamingContext_var& context, int mode) {
+  static const bool spared = SparesNamingReferences();
+  if (!location) return;
+  if (mode != 9 && !Debug(ZVRDebug_DumpGN) && context && !spared) {
+    // The location names its element as a label; the naming reference is that label's in the context.
+    const QORReportSelect_var selector = QORReportSelect::FromLabel(location->GetLabel());
+    const auto reference =
+        selector ? QORMfJNServices::GetNamingReference(selector.Get(), context) : QORNamingReference_var();
+    if (!reference)
+      Out() << " ***NullPointer*** ";
+    else if (mode == 2)
+      Out() << " ->" << Printable(reference.Get()) << "<-";
+    else
+      DumpIndentedJN(reference.Get(), 1);
+    return;
+  }
+  Out() << " " << location->GetLabel().Write().c_str();
+}
+
+void QORZvrBrepDump::DumpJournalTopo(QORRZLJournalList* journal) {
+  if (!journal) {
+    Out() << " Dump Journal Topo : *** Empty ***" << endl;
+    return;
+  }
+  Out() << enter << "------------ Dump JournalTopo --------------------------" << endl;
+  Out() << comment << "====> Before Tass <=========" << endl;
+  std::ostringstream before;
+  journal->Dump(before);
+  Out() << before;
+  try {
+    QORRZLJournalList compacted(nullptr);
+    journal->Duplicate(&compacted, 0);
+    compacted.Tass();
+    Out() << comment << "====> After Tass <=========" << endl;
+    std::ostringstream after;
+    compacted.Dump(after);
+    Out() << after;
+  } catch (const QORThrown& thrown) {
+    Out() << comError << " Tass KO" << endl;
+    thrown.Flush();
+  }
+  Out() << leave << "------------ DumpJournalTopo --------------------------" << endl;
+}
+
+void QORZvrBrepDump::DumpQORIOrientation(const QORBaseUnknown_var& object) {
+  Guarded("DumpQORIOrientation", [&] {
+    const auto orientation = As<QORIOrientation>(object);
+    if (!orientation) return;
+    double point[3] = {0, 0, 0};
+    orientation->GetFavoritePoint(point, QORBody_var());
+    Out() << " Orientation : " << orientation->GetOrientation(QORBody_var()) << " Favorite Point : ";
+    DumpPoint(QORMathPoint(point[0], point[1], point[2]));
+  });
+}
+
+void QORZvrBrepDump::DumpPATH(const char* title, QORPathElement* path) {
+  Guarded("DumpPATH", [&] {
+    Out() << comment << title << " : ";
+    if (!path) {
+      Out() << "*** NULL Pointer ***";
+    } else {
+      for (int position = 1; position <= path->GetSize(); ++position) {
+        const QORBaseUnknown_var element = path->GetElement(position);
+        if (position > 1) Out() << ",";
+        Out() << "[";
+        DumpOBJ(element, 0);
+        if (const auto alias = As<QORIAlias>(element)) Out() << ", Alias: " << alias->GetAlias();
+        Out() << "]";
+      }
+    }
+    Out() << endl;
+  });
+}
