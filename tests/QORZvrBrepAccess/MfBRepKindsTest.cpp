@@ -129,6 +129,9 @@ TEST_F(MfBRepKinds, AVolumeHasNoDefaultWordAndStaysWithoutBRepType) {
   EXPECT_EQ(brepType, MfNoBRepType);
   std::uint32_t word = 0;
   EXPECT_FALSE(brep.GetBRepInfo(word));
+  EXPECT_EQ(brep.GetBRepType(), MfNoBRepType) << "the defaults are answered, not a word encoded from them";
+  EXPECT_EQ(brep.GetBRepBuildType(), MfTemporaryBodyType);
+  EXPECT_FALSE(brep.GetBRepInfo(word));
 }
 
 TEST_F(MfBRepKinds, EdgePreconditionsAnswerOnlyTheirInterfaceOnTheirType) {

@@ -196,12 +196,25 @@ QORBrpScope* QORZvlGNServices::GetScopeRO_or_ROC(const QORBaseUnknown_var& featu
   return GetScope(GetFeatRO_or_ROC(feature, mode), nullptr, 0);
 }
 
+namespace {
+/// The father of the feature when the feature is its father's result-out; empty otherwise.
+QORISpecObject_var ResultMaker(const QORBaseUnknown_var& feature) {
+  const auto spec = As<QORISpecObject>(feature);
+  const QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
+  const QORISpecAttribute_var resultOut = father ? father->GetAttribute("ResultOUT") : QORISpecAttribute_var();
+  if (!resultOut || !resultOut->IsValuated()) return {};
+  return QORBaseUnknown_var(resultOut->GetObject()) == feature ? father : QORISpecObject_var();
+}
+}  // namespace
+
 QORBrpScope* QORZvlGNServices::GetScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph, int option) {
   (void)option;
   const std::uint32_t number = GetDiezele(feature);
   if (!number) return nullptr;
   if (!graph) graph = GetGraph(feature);
-  return GetScope(number, graph);
+  if (QORBrpScope* own = GetScope(number, graph)) return own;
+  const QORISpecObject_var maker = ResultMaker(feature);
+  return maker ? GetScope(GetDiezele(QORBaseUnknown_var(maker.Get())), graph) : nullptr;
 }
 
 QORBrpScope* QORZvlGNServices::GetScope(std::uint32_t number, QORBrpGraph* graph) {

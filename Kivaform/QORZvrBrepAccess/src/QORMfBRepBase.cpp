@@ -112,7 +112,15 @@ QORMfBRepFlagFields QORMfBRep::StoredFields() {
     std::uint32_t superBRepMode = MfSimpleBRep;
     std::uint32_t featurizeMode = 0;
     InitDefaultBRepFlags(brepType, superBRepMode, featurizeMode);
-    if (!GetBRepInfo(word)) word = BuildBRepFlag(brepType, superBRepMode, featurizeMode);
+    // A kind with no default word (a volume, a domain) stores none and answers its defaults as they are: the
+    // word would encode B-rep type 4 with the functional flag and read back 0.
+    if (!GetBRepInfo(word)) {
+      QORMfBRepFlagFields defaults;
+      defaults.kind = brepType;
+      defaults.superBRepMode = superBRepMode;
+      defaults.featurizeMode = featurizeMode;
+      return defaults;
+    }
   }
   QORMfBRepFlagFields fields;
   QORMfBRepFlagWord::Decode(word, fields);
