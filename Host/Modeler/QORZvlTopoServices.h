@@ -27,6 +27,10 @@ class QORZvlTopoServices {
   /// boundary cell), appended to `out`; returns the size of `out`.
   static int GetCommonNeighborsCells(const QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
                                      QORListValQORBaseUnknown_var& out);
+  /// The cells one dimension down that bound every one of the given cells in the body: the edge two faces
+  /// share, the vertex two edges share. Empty for no cells, or cells that are not all in the body.
+  static QORListValQORBaseUnknown_var GetCommonNeighbors(const QORListValQORBaseUnknown_var& cells,
+                                                         const QORBody_var& body);
   /// The geometry of a body made of one cell of `dimension` (-1: of its lowest dimension): its point, curve
   /// or surface; `mode` is kept for callers. Empty for a body of several such cells.
   static QORGeometry_var GetBodyGeometry(const QORBody_var& body, int mode, int dimension = -1);

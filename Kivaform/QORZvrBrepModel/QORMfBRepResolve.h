@@ -6,6 +6,9 @@
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORTopology.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Naming/QORBrpObject.h"
@@ -57,6 +60,73 @@ class QORMfBRepResolve {
                                            QORSoftwareConfiguration* configuration);
   /// Throws the connexity error recorded for the update error, or a new one.
   [[noreturn]] static void ThrowErrorIfUnresolve(QORMfErrUpdate* error);
+  ///@}
+
+  /// @name Resolution by labels and supports: the accesses, in the caller's final scope, of what a label
+  /// built from features, keywords, profile elements or other B-rep elements names in the scope of the
+  /// feature it speaks of (its footprint); results are appended.
+  ///@{
+  /// Resolves the selector in the footprint's scope and carries each access into the final scope's feature:
+  /// itself when it lies there, else its descendants there of the report type.
+  static void ResolveBRep(QORReportSelect* selector, const QORISpecObject_var& footprint, QORBrpScope* finalScope,
+                          QORMfNodeReportType type, QORMfBRepSelectInitMode initMode, double version,
+                          QORListValQORBaseUnknown_var& accesses);
+  /// The face, edge or vertex of parallel lists, in the first feature of procedural order for an edge or a
+  /// vertex, else in the first feature of the list.
+  static void ResolveBRep(const QORListValQORISpecObject_var& features, const QORListValQORUnicodeString& keywords,
+                          const QORListValQORISpecObject_var& profiles, QORBrpScope* finalScope,
+                          QORMfNodeReportType type, QORMfBRepSelectInitMode initMode, double version,
+                          QORListValQORBaseUnknown_var& accesses);
+  /// @name A shell or dress-up face built on an access, a B-rep feature or two faces.
+  static void ResolveBRep(const QORISpecObject_var& feature, const QORIBRepAccess_var& access,
+                          const QORUnicodeString& keyword, QORBrpScope* finalScope, QORMfNodeReportType type,
+                          QORMfBRepSelectInitMode initMode, double version, QORListValQORBaseUnknown_var& accesses);
+  static void ResolveBRep(const QORISpecObject_var& feature, const QORIBRepAccess_var& access, QORBrpScope* finalScope,
+                          QORMfNodeReportType type, QORMfBRepSelectInitMode initMode, double version,
+                          QORListValQORBaseUnknown_var& accesses);
+  static void ResolveBRep(const QORISpecObject_var& feature, const QORIMfBRep_var& brep,
+                          const QORUnicodeString& keyword, QORBrpScope* finalScope, QORMfNodeReportType type,
+                          QORMfBRepSelectInitMode initMode, double version, QORListValQORBaseUnknown_var& accesses);
+  static void ResolveBRep(const QORISpecObject_var& feature, const QORIMfBRep_var& brep, QORBrpScope* finalScope,
+                          QORMfNodeReportType type, QORMfBRepSelectInitMode initMode, double version,
+                          QORListValQORBaseUnknown_var& accesses);
+  static void ResolveBRep(const QORISpecObject_var& feature, const QORIMfRsur_var& face1, const QORIMfRsur_var& face2,
+                          QORBrpScope* finalScope, QORMfNodeReportType type, QORMfBRepSelectInitMode initMode,
+                          double version, QORListValQORBaseUnknown_var& accesses);
+  static void ResolveBRep(const QORISpecObject_var& feature, const QORIRSur_var& face1, const QORIRSur_var& face2,
+                          QORBrpScope* finalScope, QORMfNodeReportType type, QORMfBRepSelectInitMode initMode,
+                          double version, QORListValQORBaseUnknown_var& accesses);
+  /// @name Faces and edges named by keywords and elements; sketch elements may give several labels, and a
+  /// label that fails to resolve is passed over for the next.
+  static void ResolveBRep(const QORISpecObject_var& feature1, const QORUnicodeString& keyword1,
+                          const QORISpecObject_var& element1, const QORISpecObject_var& feature2,
+                          const QORUnicodeString& keyword2, const QORISpecObject_var& element2, QORBrpScope* finalScope,
+                          QORMfNodeReportType type, QORMfBRepSelectInitMode initMode, double version,
+                          QORListValQORBaseUnknown_var& accesses);
+  static void ResolveBRep(const QORISpecObject_var& feature, const QORUnicodeString& keyword,
+                          const QORISpecObject_var& element1, const QORISpecObject_var& element2,
+                          QORBrpScope* finalScope, QORMfNodeReportType type, QORMfBRepSelectInitMode initMode,
+                          double version, QORListValQORBaseUnknown_var& accesses);
+  static void ResolveBRep(const QORISpecObject_var& feature, const QORUnicodeString& keyword,
+                          const QORISpecObject_var& element, QORBrpScope* finalScope, QORMfNodeReportType type,
+                          QORMfBRepSelectInitMode initMode, double version, QORListValQORBaseUnknown_var& accesses);
+  static void ResolveBRep(const QORISpecObject_var& feature, const QORUnicodeString& keyword, QORBrpScope* finalScope,
+                          QORMfNodeReportType type, QORMfBRepSelectInitMode initMode, double version,
+                          QORListValQORBaseUnknown_var& accesses);
+  /// The sub-elements of the dimension that all the supports (accesses of one scope and one dimension)
+  /// share, carried into the feature of `scope` when one is given.
+  static void ResolveBRep(const QORListValQORBaseUnknown_var& supports, QORBrpScope* scope, int dimension,
+                          QORMfBRepSelectInitMode initMode, double version, QORListValQORBaseUnknown_var& accesses);
+  ///@}
+
+  /// @name Debug dumps.
+  ///@{
+  /// Appends a description of a mechanical extended label to the text; its featurize modes go to the trace.
+  static void DumpMechanicalExtendedLabel(const QORUnicodeString& label, const QORINamingContext_var& context,
+                                          QORUnicodeString& text);
+  /// Writes to the trace everything the selector resolves to in the scope.
+  static void DumpResultOfSelectorResolution(QORReportSelect* selector, QORBrpScope* scope,
+                                             const QORINamingContext_var& context);
   ///@}
 
   /// @name Queries on selectors.

@@ -151,6 +151,9 @@ class QORMfTopoServices {
   static int GetCellVectorOrientation(const QORCell_var& cell, const QORBody_var& body, QORMathPoint& point,
                                       QORMathVector& vector);
   static QORCell_var GetCellIntersection(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second);
+  /// The cells one dimension down that bound every one of the cells in the body.
+  static QORListValQORBaseUnknown_var GetCommonNeighbors(const QORListValQORBaseUnknown_var& cells,
+                                                         const QORBody_var& body);
   static int GetCommonNeighborsCells(const QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
                                      QORListValQORBaseUnknown_var& out);
   static int GetFaceOrientation(const QORBaseUnknown_var& face, const QORBody_var& body);

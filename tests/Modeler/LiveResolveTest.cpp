@@ -55,6 +55,13 @@ TEST(LiveTopoServices, AnswersDimensionsNeighboursAndIntersections) {
   EXPECT_LT(corner->EstimateCenter().DistanceTo({0, 0, 20}), 1e-6);
   EXPECT_FALSE(QORZvlTopoServices::GetCellIntersection(edge, edge));
 
+  const QORBaseUnknown_var bottom(part.CellAt(part.pad, 2, 50, 25, 0));
+  EXPECT_EQ(QORZvlTopoServices::GetCommonNeighbors({top, front}, body), (QORListValQORBaseUnknown_var{edge}));
+  EXPECT_EQ(QORZvlTopoServices::GetCommonNeighbors({edge, side}, body).Size(), 1);  // the corner
+  EXPECT_TRUE(QORZvlTopoServices::GetCommonNeighbors({top, bottom}, body).IsEmpty());
+  EXPECT_TRUE(QORZvlTopoServices::GetCommonNeighbors({}, body).IsEmpty());
+  EXPECT_TRUE(QORZvlTopoServices::GetCommonNeighbors({top, front}, QORBody_var()).IsEmpty());
+
   QORListValQORBaseUnknown_var both;
   EXPECT_EQ(QORZvlTopoServices::GetCommonNeighborsCells({top, front}, body, both), 2);  // the two ends
   QORBody_var profile(NamingPart::Body(part.sketch));

@@ -94,6 +94,24 @@ int QORZvlTopoServices::GetCommonNeighborsCells(const QORListValQORBaseUnknown_v
   return out.Size();
 }
 
+QORListValQORBaseUnknown_var QORZvlTopoServices::GetCommonNeighbors(const QORListValQORBaseUnknown_var& cells,
+                                                                    const QORBody_var& body) {
+  QORListValQORBaseUnknown_var common;
+  if (!body || cells.IsEmpty()) return common;
+  std::vector<QORListPtrQORCell> boundaries;
+  for (const auto& object : cells) {
+    QORCell* cell = CellOf(object);
+    if (!cell || !body->ContainsCell(cell)) return common;
+    boundaries.push_back(body->GetBoundaryCells(cell));
+  }
+  for (QORCell* candidate : boundaries.front()) {
+    bool everywhere = true;
+    for (const QORListPtrQORCell& boundary : boundaries) everywhere = everywhere && boundary.Locate(candidate) != 0;
+    if (everywhere) AppendOnce(common, candidate);
+  }
+  return common;
+}
+
 QORGeometry_var QORZvlTopoServices::GetBodyGeometry(const QORBody_var& body, int mode, int dimension) {
   (void)mode;
   if (!body) return {};
