@@ -132,7 +132,12 @@ TEST_F(EasyCreation, AnEdgeNeedsTwoSupportsInOneContainerAndANameableEdge) {
 TEST_F(EasyCreation, UnderTheSpecialRuleANewFaceIsOnlyLinkedFromThePart) {
   ASSERT_EQ(LinkCount(), 0);
   ASSERT_FALSE(LinkKey()) << "the link list is made with its first link";
-  const QORIMfFsur_var top = QORFCreateEasyFsur(pad.Spec(), MfKeyTop);
+  QORIMfFsur_var top;
+  {
+    QORBreadcrumbRecorder appended;
+    top = QORFCreateEasyFsur(pad.Spec(), MfKeyTop);
+    EXPECT_FALSE(appended.Has(0, "QORFAppendInPart internal of QORFCreateEasyFsur"));
+  }
   EXPECT_EQ(LinkCount(), 1);
   EXPECT_FALSE(FatherOf(top));
   QORBreadcrumbRecorder recorder;
