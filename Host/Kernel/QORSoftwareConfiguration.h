@@ -57,6 +57,9 @@ QORSoftwareConfiguration_var GetRZLSoftwareConfiguration(int level);
 
 /// The kernel level of the running build.
 int GetTNQRZLLevel();
+/// The kernel level that the configuration records, 0 when it records none or there is none; `caller`
+/// names who asks, for the kernel's traces.
+short GetRZLLevel(const QORSoftwareConfiguration* configuration, const char* caller);
 /// Records the kernel's modification at `level` in the configuration, replacing what was recorded.
 void ForceRZLLevelInSoftwareConfiguration(QORSoftwareConfiguration* configuration, int level);
 

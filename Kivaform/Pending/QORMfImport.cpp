@@ -15,3 +15,8 @@ short QORMfImportServices::GetImportLevelModif(QORSoftwareConfiguration* configu
     QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"iConfig"));
   return 0;
 }
+
+short QORMfImportServices::GetCurrentImportLevelModif() { return 0; }
+
+// With no import modification there is no level to write.
+void QORMfImportServices::ForceImportLevelModif(QORSoftwareConfiguration*, short) {}

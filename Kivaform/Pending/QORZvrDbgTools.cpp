@@ -8,60 +8,7 @@
 
 void QORZvrBrepDump::DecodeBinary(QORUnicodeString& name, CORBAAny& value) {}
 
-HRESULT QORZvrBrepDump::GetSoftwareModificationLevel(QORSoftwareConfiguration* configuration,
-                                                     MF_SoftwareModification_type kind, int& level) {
-  return E_NOTIMPL;
-}
-
-HRESULT QORZvrBrepDump::GetMaxSoftwareModificationLevel(MF_SoftwareModification_type kind, int& level) {
-  return E_NOTIMPL;
-}
-
-unsigned char QORZvrBrepDump::SameSoftwareModificationLevel(QORSoftwareConfiguration* configuration,
-                                                            QORSoftwareConfiguration* other,
-                                                            MF_SoftwareModification_type kind) {
-  return 0;
-}
-
-HRESULT QORZvrBrepDump::ForceSoftwareModificationLevel(QORSoftwareConfiguration* configuration,
-                                                       MF_SoftwareModification_type kind, int level) {
-  return E_NOTIMPL;
-}
-
-QORUnicodeString QORZvrBrepDump::DumpSoftwareModificationLevel(QORSoftwareConfiguration* configuration, int withCount) {
-  return {};
-}
-
-void QORZvrBrepDump::DumpConfig(QORSoftwareConfiguration* configuration, int mode) {}
-
-void QORZvrBrepDump::DumpConfig(const char* title, QORSoftwareConfiguration* configuration) {}
-
-void QORZvrBrepDump::DumpConfig(const QORBaseUnknown_var& object) {}
-
-void QORZvrBrepDump::DumpFTRConfig(const char* title, const QORBaseUnknown_var& object) {}
-
-void QORZvrBrepDump::DumpFeatureConfig(const QORISpecObject_var& feature, int unused) {}
-
 void QORZvrBrepDump::DumpPartConfig(const QORISpecObject_var& part) {}
-
-HRESULT QORZvrBrepDump::GetRZLConfigLevelFromBody(const QORBody_var& body, int& level) { return E_NOTIMPL; }
-
-HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
-                                       QORSoftwareConfiguration*& configuration,
-                                       QORISpecObject_var& configurationFeature, QORMfConfigStatus& status) {
-  return E_NOTIMPL;
-}
-
-HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
-                                       QORSoftwareConfiguration*& configuration) {
-  return E_NOTIMPL;
-}
-
-HRESULT QORZvrBrepDump::GetConfigInfos(const QORISpecObject_var& feature, QORBody_var& body,
-                                       QORSoftwareConfiguration*& configuration,
-                                       QORISpecObject_var& configurationFeature, QORUnicodeString& status) {
-  return E_NOTIMPL;
-}
 
 QORMfCheckCode QORZvrBrepDump::GetFeatureCard(const QORISpecObject_var& feature, QORBrpGraph* graph,
                                               QORUnicodeString& header, QORListValQORUnicodeString& lines, int mode) {
@@ -183,18 +130,6 @@ void QORZvrBrepDump::DumpCONTAINER(const QORIContainer_var& container, int withD
 void QORZvrBrepDump::DumpFTRS(const char* title, const QORListValQORISpecObject_var& features) {}
 
 void QORZvrBrepDump::DumpFTRSP(const char* title, const QORListValQORISpecObject_var* features) {}
-
-HRESULT QORZvrBrepDump::GetConfigurationForWFS(const QORISpecObject_var& feature,
-                                               QORSoftwareConfiguration*& configuration,
-                                               QORISpecObject_var& configurationFeature, QORMfConfigStatus& status) {
-  return E_NOTIMPL;
-}
-
-HRESULT QORZvrBrepDump::GetConfigurationForSkecth(const QORISpecObject_var& feature,
-                                                  QORSoftwareConfiguration*& configuration,
-                                                  QORISpecObject_var& configurationFeature, QORMfConfigStatus& status) {
-  return E_NOTIMPL;
-}
 
 void QORZvrBrepDump::GetNodeTypeAndInfos(QORBrpObject* node, int& parentCount, QORListPtrQORBrpObject& parents, int& a,
                                          int& b, int& q, int& c, MFDebugReportType& type, QORUnicodeString& typeText,

@@ -29,4 +29,8 @@ class QORMfImportServices {
                           QORSoftwareConfiguration* configuration);
   /// The import software-modification level stored in the configuration; a null configuration raises.
   static short GetImportLevelModif(QORSoftwareConfiguration* configuration);
+  /// The current level of the import modification.
+  static short GetCurrentImportLevelModif();
+  /// Writes an import level no higher than the current one into the configuration.
+  static void ForceImportLevelModif(QORSoftwareConfiguration* configuration, short level);
 };

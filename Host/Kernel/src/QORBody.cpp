@@ -1,4 +1,6 @@
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORPGMTopoDebug.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 #include <BRepBndLib.hxx>
@@ -92,6 +94,7 @@ void QORBody::Completed(int, const char*, QORTopData*) {
   data_->vertexEdges.reset();
   data_->faceVolumes.reset();
   data_->completed = true;
+  data_->completedLevel = GetTNQRZLLevel();
 }
 
 int QORBody::IsCompleted() const { return data_->completed ? 1 : 0; }
@@ -319,4 +322,9 @@ QORListPtrQORCell QORBody::GetNeighborhood(const QORListPtrQORCell& cells, int s
     ring = next;
   }
   return SortedByTag<QORCell>(found);
+}
+
+int QORPGMTopoDebug::GetCompletedLevel(const QORBody_var& body) {
+  if (!body || !body->IsCompleted()) return -1;
+  return body->Data().completedLevel;
 }

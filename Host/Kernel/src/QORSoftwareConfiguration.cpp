@@ -126,6 +126,11 @@ QORSoftwareConfiguration_var GetRZLSoftwareConfiguration(int level) {
 
 int GetTNQRZLLevel() { return QORRZLCurrentLevel; }
 
+short GetRZLLevel(const QORSoftwareConfiguration* configuration, const char*) {
+  const int level = configuration ? configuration->GetLevel(QORRZLModificationId) : -1;
+  return static_cast<short>(level > 0 ? level : 0);
+}
+
 void ForceRZLLevelInSoftwareConfiguration(QORSoftwareConfiguration* configuration, int level) {
   if (configuration) configuration->ForceModification(QORRZLModificationId, level);
 }

@@ -242,8 +242,7 @@ void WriteScopes(const QORISpecObject_var& feature, const FeatureFacts& facts, Q
   } else if (internal && !associated) {
     WriteScope(" (associated scope  : *", " (associated ", FactsOf(internal, false), full);
   } else if (internal && associated) {
-    Out() << " [";
-    WriteScope("(internal scope : *", "(internal ", FactsOf(internal, false), full);
+    WriteScope(" [(internal scope : *", " [(internal ", FactsOf(internal, false), full);
     Out() << ",";
     WriteScope("(associated scope : *", "(associated ", FactsOf(associated, true), full);
     Out() << "]";

@@ -353,9 +353,8 @@ void QORZvrBrepDump::DumpCone(const QORMathPoint& origin, const QORMathVector& a
                               const QORMathPoint& apex, const double& semiAngle) {
   WriteTriple(" cone : o(", origin);
   WriteTriple(" v(", axis);
-  Out() << " sr(" << Real(radius).c_str() << ")";
-  WriteTriple(" a(", apex);
-  Out() << "sa(" << Real(semiAngle).c_str() << ") ";
+  Out() << " sr(" << Real(radius).c_str() << ") a(" << Real(apex.GetX()).c_str() << "," << Real(apex.GetY()).c_str()
+        << "," << Real(apex.GetZ()).c_str() << ") sa(" << Real(semiAngle).c_str() << ") ";
 }
 
 void QORZvrBrepDump::DumpCone(const QORCone_var& cone) {

@@ -1,0 +1,161 @@
+// The feature dump: the one-line identity of a feature, its path, the check form while a part is walked,
+// and the reformatting of identifier texts.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIAlias.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+#include "tests/QORZvrDbgTools/DumpCapture.h"
+
+using DumpTesting::Capture;
+using Dump = QORZvrBrepDump;
+
+namespace {
+
+class FeatureDumps : public testing::Test {
+ protected:
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+
+  void SetUp() override { part.Update(); }
+
+  static std::string NameOf(const QORISpecObject_var& feature) { return feature->GetName().ConvertToChar(); }
+  static std::string InfoOf(const QORISpecObject_var& feature) {
+    return "#" + std::to_string(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()))) + ",$" +
+           std::to_string(feature->GetUniqueIdentifier());
+  }
+  std::string Identity(const QORISpecObject_var& feature) const {
+    return NameOf(feature) + " (" + InfoOf(feature) + ")";
+  }
+};
+
+}  // namespace
+
+TEST_F(FeatureDumps, IdentityWritesEachNameOnceThenNumberAndTag) {
+  const QORISpecObject_var feature = pad.Spec();
+  EXPECT_EQ(Capture([&] { Dump::DumpFTR(feature, 0); }), Identity(feature));
+  EXPECT_EQ(Capture([] { Dump::DumpFTR(QORISpecObject_var(), 0); }), "*** Null Pointer *** ");
+  EXPECT_EQ(Capture([&] { Dump::DumpFTR("pad", QORBaseUnknown_var(feature.Get()), 0); }),
+            ". pad : " + Identity(feature) + "\n");
+  EXPECT_EQ(Capture([] { Dump::DumpFTR("none", QORBaseUnknown_var(), 0); }), ". none : *** Null Pointer *** \n");
+
+  // The part's alias is its document's name, or its own when it has no document.
+  const QORISpecObject_var partFeature = part.PartFeature();
+  const QORHandle<QORIAlias> alias = As<QORIAlias>(partFeature);
+  ASSERT_TRUE(alias);
+  const std::string aliasText = alias->GetAlias().ConvertToChar();
+  const std::string text = Capture([&] { Dump::DumpFTR(partFeature, 0); });
+  EXPECT_EQ(text.substr(text.size() - InfoOf(partFeature).size() - 1), InfoOf(partFeature) + ")");
+  if (aliasText != NameOf(partFeature)) {
+    EXPECT_EQ(text.rfind(aliasText + " (", 0), 0u) << text;
+  }
+}
+
+TEST_F(FeatureDumps, LightModeLeavesNumbersAndTagsOut) {
+  Dump::ForceLightMode();
+  const QORISpecObject_var feature = pad.Spec();
+  EXPECT_EQ(Capture([&] { Dump::DumpFTR(feature, 0); }), NameOf(feature));
+  EXPECT_EQ(Capture([&] { Dump::DumpFTRInfo(feature); }), "");
+}
+
+TEST_F(FeatureDumps, ThePathRunsFromTheRootToTheFeature) {
+  const QORISpecObject_var feature = pad.Spec();
+  const std::string text = Capture([&] { Dump::DumpFTR(feature, 1); });
+  const std::string path = " --------> <" + NameOf(part.PartFeature()) + ">/";
+  EXPECT_EQ(text.find(Identity(feature) + path), 0u) << text;
+  EXPECT_EQ(text.substr(text.size() - NameOf(feature).size() - 7), "<" + NameOf(feature) + "> <---");
+}
+
+TEST_F(FeatureDumps, CheckFormWritesTheFeatureItsFatherItsStateAndItsScope) {
+  const QORISpecObject_var feature = pad.Spec();
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
+  ASSERT_TRUE(graph);
+  QORBrpScope* scope = graph->FindScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
+  ASSERT_TRUE(scope);
+  const QORISpecObject_var father = feature->GetFather();
+  const std::string head = ". 3  " + Identity(feature) + "  [father : ";
+  QORMfCheckCode code{};
+  const std::string line = Capture([&] { code = Dump::DumpFeature(feature, graph, 3, 0, 0); });
+  EXPECT_EQ(static_cast<int>(code), 0);
+  EXPECT_EQ(line.find(head), 0u) << line;
+  EXPECT_NE(line.find(InfoOf(father) + ")]  <Updated> "), std::string::npos) << line;
+  // The pad keeps no scope of its own: the graph's scope of its number is its internal one.
+  EXPECT_NE(line.find(" (internal scope: *" + std::to_string(scope->GetKey()) + ",Body :"), std::string::npos) << line;
+  EXPECT_EQ(line.back(), '\n');
+
+  EXPECT_EQ(Capture([&] { code = Dump::DumpFeature(feature, graph, 3, 0, 1); }), "");
+  EXPECT_EQ(static_cast<int>(code), 0);
+  QORListValQORISpecObject_var features;
+  QORRawCollint codes;
+  Dump::DumpFeature(feature, graph, 0, 0, 0, features, codes);
+  EXPECT_EQ(features.Size(), 0);
+  EXPECT_EQ(codes.Size(), 0);
+}
+
+TEST_F(FeatureDumps, StatisticsModeSkipsWhatIsNoGeometricalElement) {
+  const QORISpecObject_var feature = pad.Spec();
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
+  const auto number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));
+  QORBrpScope* scope = graph->FindScope(number);
+  ASSERT_TRUE(scope);
+  EXPECT_EQ(Capture([&] { Dump::DumpFeature(feature, graph, 0, 4, 0); }), "");
+}
+
+TEST_F(FeatureDumps, StatisticsModeCountsTheNodesOfAGeometricalElement) {
+  part.NewGeometricalSet();
+  auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0).Line(40, 0, 40, 30)), 10);
+  part.Update();
+  const QORISpecObject_var feature = surface.Spec();
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
+  ASSERT_TRUE(graph);
+  const auto number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));
+  QORBrpScope* scope = graph->FindScope(number);
+  char expected[128];
+  if (scope)
+    std::snprintf(expected, sizeof expected, "#%5u -> %5i nodes cell %5i nodes domain \n", number, scope->GetNbNodes(0),
+                  scope->GetNbNodes(1));
+  else
+    std::snprintf(expected, sizeof expected, "#%5u scope not found \n", number);
+  EXPECT_EQ(Capture([&] { Dump::DumpFeature(feature, graph, 0, 4, 0); }), expected);
+  // In light mode the statistics give way to the full line.
+  Dump::ForceLightMode();
+  const std::string line = Capture([&] { Dump::DumpFeature(feature, graph, 2, 4, 0); });
+  EXPECT_EQ(line.rfind(". 2  " + NameOf(feature), 0), 0u) << line;
+}
+
+TEST_F(FeatureDumps, ANullFeatureIsReportedWithCodeOne) {
+  QORMfCheckCode code{};
+  EXPECT_EQ(Capture([&] { code = Dump::DumpFeature(QORISpecObject_var(), nullptr, 0, 0, 0); }),
+            ".    feature is NULL \n");
+  EXPECT_EQ(static_cast<int>(code), 1);
+  QORListValQORISpecObject_var features;
+  QORRawCollint codes;
+  Capture([&] { code = Dump::DumpFeature(QORISpecObject_var(), nullptr, 0, 0, 0, features, codes); });
+  EXPECT_EQ(static_cast<int>(code), 1);
+  EXPECT_EQ(features.Size(), 0);
+}
+
+TEST(UuidTexts, TheSeparatorIsTheFirstCandidateThatOccursThreeTimes) {
+  struct Case {
+    const char* input;
+    HRESULT result;
+    const char* output;
+  };
+  const Case cases[] = {
+      {"  AB-CD-EF-01 ", S_OK, "AB_CD_EF_01"},
+      {"AB-CD", E_FAIL, "AB-CD"},
+      {"A_B_C_D-E-F-G", S_OK, "A_B_C_D-E-F-G"},
+      {"A B C D", S_OK, "A_B_C_D"},
+      {"   ", E_FAIL, ""},
+  };
+  for (const Case& entry : cases) {
+    QORUnicodeString output("stale");
+    EXPECT_EQ(Dump::ReformatUuidString(QORUnicodeString(entry.input), output), entry.result) << entry.input;
+    EXPECT_EQ(output, QORUnicodeString(entry.output)) << entry.input;
+  }
+}
