@@ -66,26 +66,6 @@ unsigned char QORZvrBrepDump::IsSameFeatureCards(const QORINamingContext_var& co
   return 0;
 }
 
-void QORZvrBrepDump::DumpResultOfSelectorResolution(const QORIBRepAccess_var& access) {}
-
-void QORZvrBrepDump::DumpResultOfSelectorResolution(QORReportSelect* selector, QORBrpScope* scope,
-                                                    const QORINamingContext_var& context) {}
-
-void QORZvrBrepDump::DumpSymbolicLink(unsigned int featureNumber, QORIBindParameters* parameters,
-                                      const QORBaseUnknown_var& object, const QORUnicodeString& label) {}
-
-void QORZvrBrepDump::DumpSequenceZVSymbolicLink(const _SEQUENCE_octet& identifier, const QORINamingContext_var& context,
-                                                QORUnicodeString& text) {}
-
-void QORZvrBrepDump::DumpSequenceZVSymbolicLink(const _SEQUENCE_octet& identifier,
-                                                const QORINamingContext_var& context) {}
-
-HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object, QORBody_var& body,
-                                               QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
-                                               QORListValQORBaseUnknown_var& domains) {
-  return E_NOTIMPL;
-}
-
 QORUnicodeString QORZvrBrepDump::GetUuidFeature(const QORISpecObject_var& feature) { return {}; }
 
 QORUnicodeString QORZvrBrepDump::GetUuidSyncStampFeature(const QORISpecObject_var& feature) { return {}; }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
@@ -104,6 +105,32 @@ TEST_F(PadSelector, TheLabelOfAFeatureThatStoresNoneIsTheErrorOfItsLookUp) {
   EXPECT_EQ(text.rfind("*** ERROR *** . DumpLabel  (", 0), 0u) << text;
   EXPECT_EQ(Written([] { Dump::DumpLabel(QORBaseUnknown_var(), 0); }),
             ". *** WARNING ***  Selector : ***NullPointer***\n");
+}
+
+TEST_F(PadSelector, TheOrientationsOfABodyAreItsFaces) {
+  QORBody_var body;
+  QORListValQORBaseUnknown_var cells, domains;
+  QORRawCollint orientations;
+  const QORBody_var result = pad_.Result();
+  ASSERT_EQ(Dump::DumpOrientationsTopoGN(QORBaseUnknown_var(result), body, cells, orientations, domains), S_OK);
+  EXPECT_EQ(body, result);
+  EXPECT_EQ(cells.Size(), 6);
+  QORBody_var none;
+  QORListValQORBaseUnknown_var untouched;
+  EXPECT_EQ(Dump::DumpOrientationsTopoGN(QORBaseUnknown_var(pad_.Spec()), none, untouched, orientations, domains),
+            E_FAIL);
+  EXPECT_EQ(untouched.Size(), 0);
+  EXPECT_FALSE(none);
+}
+
+TEST(SymbolicLinkDump, WithoutSupportOrIdentifier) {
+  EXPECT_EQ(Written([] { Dump::DumpSymbolicLink(0, nullptr, QORBaseUnknown_var(), "label"); }),
+            ". Graph GN Not Found\n");
+  QORUnicodeString text("x");
+  Dump::DumpSequenceZVSymbolicLink(_SEQUENCE_octet(), QORINamingContext_var(), text);
+  EXPECT_EQ(text, QORUnicodeString("x### Empty ###"));
+  EXPECT_EQ(Written([] { Dump::DumpSequenceZVSymbolicLink(_SEQUENCE_octet(), QORINamingContext_var()); }),
+            "### Empty ###");
 }
 
 TEST(SelectorDump, ANullSelectorOrScope) {

@@ -7,13 +7,17 @@
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORIBindParameters.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Math/QORMathPoint.h"
 #include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBRepPriv.h"
 #include "Host/Modeler/QORIOrientation.h"
 #include "Host/Naming/QORBrpGraph.h"
@@ -31,8 +35,11 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
@@ -350,4 +357,174 @@ void QORZvrBrepDump::DumpPATH(const char* title, QORPathElement* path) {
     }
     Out() << endl;
   });
+}
+
+void QORZvrBrepDump::DumpResultOfSelectorResolution(const QORIBRepAccess_var& access) {
+  const auto accessPriv = As<QORIBRepAccessPriv>(access);
+  if (!accessPriv) return;
+  QORReportSelect* selector = accessPriv->GetSelector();
+  QORBrpScope* scope = access->GetScope();
+  const QORISpecObject_var feature = access->GetFeature();
+  if (selector && scope && feature)
+    DumpResultOfSelectorResolution(selector, scope, As<QORINamingContext>(feature->GetFeatContainer()));
+  if (selector) accessPriv->DeleteSelector(selector);
+}
+
+void QORZvrBrepDump::DumpResultOfSelectorResolution(QORReportSelect* selector, QORBrpScope* scope,
+                                                    const QORINamingContext_var& context) {
+  try {
+    Out() << enter << " ------ Resolution GenericNaming du selector ---------------------" << endl;
+    QORMfBRepResolve::DumpResultOfSelectorResolution(selector, scope, context);
+    Out() << leave << " ------ Resolution GenericNaming du selector ---------------------" << endl;
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+  }
+}
+
+void QORZvrBrepDump::DumpSymbolicLink(unsigned int featureNumber, QORIBindParameters* parameters,
+                                      const QORBaseUnknown_var& object, const QORUnicodeString& label) {
+  try {
+    if (!object || featureNumber == 0) {
+      Out() << comment << "Graph GN Not Found" << endl;
+      return;
+    }
+    const auto access = As<QORIBRepAccess>(object);
+    const auto accessFeature = access ? access->GetFeature() : QORISpecObject_var();
+    const QORBaseUnknown_var context =
+        access ? QORBaseUnknown_var(accessFeature ? accessFeature->GetFeatContainer() : QORIContainer_var()) : object;
+    Out() << comment << "Feature Support #" << featureNumber;
+    // Without parameters of its own, the link is bound as the default parameters bind it: in its own context.
+    const auto defaults = QORMake<QORBindParameters>();
+    QORBrpGraph* graph = QORMfSymbolicLinkServices::GetGraph(parameters ? parameters : defaults.Get(), context);
+    if (!graph) {
+      Out() << comment << "Feature Support : *** Null Pointer *** " << endl;
+      return;
+    }
+    QORUnicodeString rest, type;
+    std::uint32_t mode = 0;
+    int view = 0, level = 0;
+    double version = 0;
+    if (!QOREtiquetteServices::DecodeMechanicalExtendedLabel(label, rest, type, mode, view, version, level)) {
+      Out() << comment << "Decode KO" << endl;
+      return;
+    }
+    if (QORBrpScope* scope = QORMfBRepResolve::GetResolutionScope(featureNumber, graph, context, mode, view, 0))
+      Out() << "  (scope : *" << scope->GetKey() << ")";
+    else
+      Out() << " (" << comError << " scope NULL)";
+    Out() << endl;
+    const auto namingContext = As<QORINamingContext>(context);
+    if (namingContext && Authorised(namingContext)) {
+      const auto specification = As<QORINamingContext>(QORMfBRepUtils::GetSpecContainer(context));
+      if (const auto reference = QORMfJNServices::GetNamingReference(rest, specification))
+        DumpJN("Label : ", reference.Get(), 0);
+    } else if (const QORReportSelect_var selector = QORMfBRepResolve::GetSelector(rest)) {
+      Out() << "Label *BRepMode* :  " << OwnDescription(selector.Get()) << endl;
+    }
+  } catch (const QORThrown& thrown) {
+    DumpERR("Dump SymbolicLink", thrown.Get());
+    Out() << endl;
+    thrown.Flush();
+  }
+}
+
+void QORZvrBrepDump::DumpSequenceZVSymbolicLink(const _SEQUENCE_octet& identifier, const QORINamingContext_var& context,
+                                                QORUnicodeString& text) {
+  try {
+    unsigned int number = 0;
+    QORUnicodeString label;
+    QORMfSymbolicLinkServices::DecodeIdentifier(identifier, number, label);
+    if (number && !label.IsEmpty()) {
+      text += QORUnicodeString(("[#" + std::to_string(number) + "],[").c_str());
+      text += QORMfBRepResolve::DumpMechanicalExtendedLabel(label, context);
+      text += "]";
+    } else if (number) {
+      text += QORUnicodeString(("[#" + std::to_string(number) + "],[### Empty ###]").c_str());
+    } else {
+      text += "### Empty ###";
+    }
+  } catch (const QORThrown& thrown) {
+    Out() << comError << "DumpSequenceZVSymbolicLink" << endl;
+    thrown.Flush();
+  }
+}
+
+void QORZvrBrepDump::DumpSequenceZVSymbolicLink(const _SEQUENCE_octet& identifier,
+                                                const QORINamingContext_var& context) {
+  QORUnicodeString text;
+  DumpSequenceZVSymbolicLink(identifier, context, text);
+  Out() << text;
+}
+
+namespace {
+
+/// The cells, orientations and domains of a selector resolved in a scope, as the orientation services give
+/// them; the resolution's nodes and cards are not kept.
+void ResolveOrientations(QORReportSelect* selector, QORBrpScope* scope, QORListValQORBaseUnknown_var& cells,
+                         QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains) {
+  QORListPtrQORBrpObject nodes;
+  QORRawCollint cards;
+  QORMfBRepResolve::Resolve(selector, scope, 1, cells, nodes, cards, orientations, domains);
+}
+
+QORBody_var BodyOf(const QORBrpScope* scope) {
+  const QORBaseUnknown_var first =
+      scope && scope->GetNbAssociatedObjects() ? scope->GetAssociatedObject(1) : QORBaseUnknown_var();
+  return QORBody_var(dynamic_cast<QORBody*>(first.Get()));
+}
+
+}  // namespace
+
+HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object, QORBody_var& body,
+                                               QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
+                                               QORListValQORBaseUnknown_var& domains) {
+  try {
+    if (const auto access = As<QORIBRepAccess>(object)) {
+      const int dimension = access->GetHighDimension();
+      if (dimension != 1 && dimension != 2) return E_FAIL;
+      const auto accessPriv = As<QORIBRepAccessPriv>(object);
+      if (!accessPriv)
+        QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, L"SelectionObjectPriv");
+      QORBrpScope* scope = access->GetScope();
+      body = BodyOf(scope);
+      QORReportSelect* selector = accessPriv->GetSelector();
+      if (selector) ResolveOrientations(selector, scope, cells, orientations, domains);
+      if (selector) accessPriv->DeleteSelector(selector);
+      return selector ? S_OK : E_FAIL;
+    }
+    if (const auto brep = As<QORIMfBRep>(object)) {
+      int dimension = -1, category = 0;
+      brep->GetBrepFtrDimension(dimension, category);
+      if (dimension != 1 && dimension != 2) return E_FAIL;
+      const auto brepPriv = As<QORIMfBRepPriv>(object);
+      QORBrpScope* scope = QORMfGNServices::GetScope(brep->GetSupport(), nullptr, 0);
+      body = BodyOf(scope);
+      QORReportSelect* selector = brepPriv ? brepPriv->GetSelector() : nullptr;
+      if (!selector || !scope) {
+        if (selector) brepPriv->DeleteSelector(selector);
+        return E_FAIL;
+      }
+      HRESULT result = S_OK;
+      try {
+        ResolveOrientations(selector, scope, cells, orientations, domains);
+      } catch (const QORThrown& thrown) {
+        thrown.Flush();
+        result = E_FAIL;
+      }
+      brepPriv->DeleteSelector(selector);
+      return result;
+    }
+    if (auto* asBody = dynamic_cast<QORBody*>(object.Get())) {
+      body = QORBody_var(asBody);
+      const QORListPtrQORCell faces = asBody->GetAllCells(2);
+      if (faces.IsEmpty()) return E_FAIL;
+      for (QORCell* face : faces) cells.Append(QORBaseUnknown_var(face));
+      return S_OK;
+    }
+    return E_FAIL;
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    body = QORBody_var();
+    return E_FAIL;
+  }
 }
