@@ -183,6 +183,11 @@ TEST_F(ShapeChain, ResultsAndAttributesComeFromTheFeature) {
   access->GetFeatureOutOnCurrentContext(result);
   EXPECT_TRUE(Same(in, solid)) << "through F1's ResultOUT, F2's input is F1's solid";
   EXPECT_TRUE(Same(result, Shape(f2)->GetResultOUT()));
+
+  QORListValQORISpecAttribute_var inputs;
+  As<QORIShapeInOutAccess>(f1)->GetAttributesInOnCurrentContext(inputs);
+  ASSERT_EQ(inputs.Size(), 1);
+  EXPECT_TRUE(Same(inputs[1], f1->GetAttribute(MaResultIN)));
 }
 
 TEST_F(ShapeChain, PlugsAreTheResultAttributes) {

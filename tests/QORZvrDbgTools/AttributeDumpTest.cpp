@@ -5,6 +5,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
@@ -132,4 +133,25 @@ TEST_F(AttributeDumps, FeatureAttributesAreSortedByQuality) {
   EXPECT_NE(text.find(Head("ZInput") + " -value-> : [Int] 1\n", in), std::string::npos) << text;
   EXPECT_NE(text.find(". OUT   ZPending\n", notValued), std::string::npos) << text;
   EXPECT_EQ(text.find("ZInput", notValued), std::string::npos) << text;
+}
+
+TEST_F(AttributeDumps, ShapeModeListsThePlugsAndTheOtherLinksToShapeBodies) {
+  const std::string plugs = Capture([&] { Dump::DumpFeatureAttributes(feature, 1); });
+  EXPECT_EQ(plugs.find("--- Attributs IN -----------------------------"), std::string::npos) << plugs;
+  EXPECT_EQ(plugs.rfind(". --- Attributs IN_OUT -----------------------------\n", 0), 0u) << plugs;
+  EXPECT_NE(plugs.find("\n. Attributs OUT :\n ResultOUT [ of "), std::string::npos) << plugs;
+  EXPECT_EQ(plugs.find("Other Attributs"), std::string::npos) << plugs;
+
+  // A shape feature's body answers as one: an input linked to it is listed apart from the plugs.
+  QORISpecObject_var shapeBody;
+  for (const QORISpecObject_var& candidate : {feature, feature->GetFather()})
+    if (As<QORIShapeFeatureBody>(candidate)) shapeBody = candidate;
+  ASSERT_TRUE(shapeBody);
+  const auto link = Add("ZBody", QORAttr::Specobject, QORAttr::In);
+  access->SetSpecObject(link, shapeBody.Get());
+  const std::string linked = Capture([&] { Dump::DumpFeatureAttributes(feature, 1); });
+  const size_t section =
+      linked.find(". --- Other Attributs (sp_in or sp_out linked to ShapeFeature) ---------------------------------\n");
+  ASSERT_NE(section, std::string::npos) << linked;
+  EXPECT_NE(linked.find(Head("ZBody"), section), std::string::npos) << linked;
 }

@@ -143,3 +143,24 @@ TEST(KnowledgeDumps, ParametersByType) {
             ". p  ERROR CANNOT GET KnqType or KnqInst\n");
   EXPECT_EQ(Capture([] { Dump::DumpKNQ("p", QORBaseUnknown_var()); }), ". p  ERROR NULL VALUE\n");
 }
+
+TEST_F(ObjectDumps, NamingObjectsShowTheirNumberInFullModeOnly) {
+  QORBrpScope* scope = Workbench::WbFeatureServices::ScopeOf(pad.Spec());
+  ASSERT_TRUE(scope);
+  const std::string number = std::to_string(scope->GetKey());
+  EXPECT_EQ(CaptureMasked([&] { Dump::DumpGN(scope); }), " (*" + number + ",0x@) ");
+  EXPECT_EQ(CaptureMasked([&] { Dump::DumpGN("scope", scope); }), ". scope :  (*" + number + ",0x@) \n");
+  EXPECT_EQ(Capture([] { Dump::DumpGN(nullptr); }), "");
+  Dump::ForceLightMode();
+  EXPECT_EQ(Capture([&] { Dump::DumpGN(scope); }), "");
+  EXPECT_EQ(Dump::GetObjectInfo(QORBaseUnknown_var(pad.Spec().Get())), QORUnicodeString());
+}
+
+TEST_F(ObjectDumps, GeometryAccessesAndGeometriesByTitle) {
+  EXPECT_EQ(Capture([&] { Dump::DumpDEL("del", QORBaseUnknown_var(pad.Spec().Get()), 0); }),
+            ". del : *** NULL Pointer ***\n");
+  const int tag = QORMfTopoServices::GetTag(QORBaseUnknown_var(top.Get()));
+  EXPECT_EQ(Capture([&] { Dump::DumpGEO("geo", QORBaseUnknown_var(top.Get())); }),
+            ". geo :  (tag " + std::to_string(tag) + "," + top->IsA() + ")\n");
+  EXPECT_EQ(Capture([] { Dump::DumpGEO(QORBaseUnknown_var()); }), "");
+}

@@ -45,7 +45,9 @@ HRESULT QORMfInOutAccessImpl::GetAttributeOutOnCurrentContext(QORISpecAttribute_
 }
 
 HRESULT QORMfInOutAccessImpl::GetAttributesInOnCurrentContext(QORListValQORISpecAttribute_var& attributes) {
-  for (const auto& attribute : *ShapeOf(Identity())->GetBodyINAttributes()) attributes.Append(attribute);
+  // The list must outlive the loop: a range over the dereferenced temporary would read a freed list.
+  const auto inputs = ShapeOf(Identity())->GetBodyINAttributes();
+  for (const auto& attribute : *inputs) attributes.Append(attribute);
   return S_OK;
 }
 
