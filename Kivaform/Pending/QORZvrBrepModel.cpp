@@ -138,11 +138,3 @@ void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var&, QORBrpScope*, QORBrp
 HRESULT QORMfGetMovableObjects(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&) { return E_NOTIMPL; }
 
 // No feature is told to have a scope of its own yet.
-
-void QORMfBRepResolve::DumpResultOfSelectorResolution(QORReportSelect* selector, QORBrpScope* scope,
-                                                      const QORINamingContext_var& context) {}
-
-QORUnicodeString QORMfBRepResolve::DumpMechanicalExtendedLabel(const QORUnicodeString& label,
-                                                               const QORINamingContext_var& context) {
-  return {};
-}

@@ -185,12 +185,6 @@ class QORMfBRepResolve {
   /// The scope that a support of that #id resolves in, for the featurize mode and view; null when none.
   static QORBrpScope* GetResolutionScope(std::uint32_t key, QORBrpGraph* graph, const QORBaseUnknown_var& context,
                                          std::uint32_t mode, int view, int option);
-  /// Writes to the trace stream how the selector resolves in the scope: its nodes, cells and cards.
-  static void DumpResultOfSelectorResolution(QORReportSelect* selector, QORBrpScope* scope,
-                                             const QORINamingContext_var& context);
-  /// The text of a mechanical extended label as a dump shows it in the context.
-  static QORUnicodeString DumpMechanicalExtendedLabel(const QORUnicodeString& label,
-                                                      const QORINamingContext_var& context);
   /// The selector derived for a B-rep type; empty for a type that has none.
   static QORReportSelect_var GetSelector(QORReportSelect* selector, int brepType);
   ///@}

@@ -436,7 +436,7 @@ void QORZvrBrepDump::DumpSequenceZVSymbolicLink(const _SEQUENCE_octet& identifie
     QORMfSymbolicLinkServices::DecodeIdentifier(identifier, number, label);
     if (number && !label.IsEmpty()) {
       text += QORUnicodeString(("[#" + std::to_string(number) + "],[").c_str());
-      text += QORMfBRepResolve::DumpMechanicalExtendedLabel(label, context);
+      QORMfBRepResolve::DumpMechanicalExtendedLabel(label, context, text);
       text += "]";
     } else if (number) {
       text += QORUnicodeString(("[#" + std::to_string(number) + "],[### Empty ###]").c_str());
