@@ -159,3 +159,20 @@ TEST(UuidTexts, TheSeparatorIsTheFirstCandidateThatOccursThreeTimes) {
     EXPECT_EQ(output, QORUnicodeString(entry.output)) << entry.input;
   }
 }
+
+TEST_F(FeatureDumps, AGeometricalElementWithoutScopeSaysWhy) {
+  part.NewGeometricalSet();
+  auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  const QORISpecObject_var feature = surface.Spec();
+  QORMfCheckCode code{};
+  // Not built yet: no scope, and the scope rule tells that it is not up to date.
+  const std::string line = Capture([&] { code = Dump::DumpFeature(feature, nullptr, 0, 0, 0); });
+  const std::string full = " <NotUpdated>  --- INFO ---  Not UpToDate : Scope not Found\n";
+  EXPECT_EQ(line.substr(line.size() - full.size()), full) << line;
+  EXPECT_EQ(static_cast<int>(code), 0);
+  EXPECT_EQ(Capture([&] { Dump::DumpFeature(feature, nullptr, 0, 0, 1); }), "");
+  Dump::ForceLightMode();
+  const std::string light = Capture([&] { Dump::DumpFeature(feature, nullptr, 0, 0, 0); });
+  const std::string body = " <NotUpdated>  --- INFO ---  Not UpToDate : Body not Found\n";
+  EXPECT_EQ(light.substr(light.size() - body.size()), body) << light;
+}
