@@ -201,6 +201,47 @@ TEST_F(BracketGraph, TheReportCheckWritesThroughItsChannelAndPutsItsLevelBack) {
             ". *** ERROR *** Check Scope : scope NULL\n\n");
 }
 
+TEST_F(BracketGraph, TheLibraryDumpAndTheSortedScopesAreOtherModes) {
+  const std::string library = Written([&] { Dump::DumpGraph(graph_, 5, 0); });
+  EXPECT_NE(library.find("<Bridge>"), std::string::npos) << library;
+  EXPECT_NE(library.find("graph " + std::to_string(graph_->GetNumber()) + ": "), std::string::npos) << library;
+  EXPECT_NE(library.find("    node "), std::string::npos) << library;
+
+  QORListPtrQORBrpScope sorted;
+  graph_->GetSortedScopes(sorted);
+  const std::string sorter = Written([&] { Dump::DumpGraph(graph_, 6, 0); });
+  EXPECT_NE(sorter.find(". Sorted Scopes : : ( nb Elem : " + std::to_string(sorted.Size()) + ")\n"), std::string::npos)
+      << sorter;
+  EXPECT_NE(sorter.find(" associated to #" + std::to_string(QORZvlGNServices::GetDiezele(part_.LastShape().Spec()))),
+            std::string::npos)
+      << sorter;
+  EXPECT_NE(sorter.find(" Name: " + part_.LastShape().Name()), std::string::npos) << sorter;
+}
+
+TEST_F(BracketGraph, NodeModeWritesEveryNodeOfEveryScope) {
+  const std::string text = Written([&] { Dump::DumpGraph(graph_, 2, 0); });
+  int nodes = 0;
+  for (int position = 1; position <= graph_->GetNbScopes(); ++position)
+    nodes += graph_->GetScope(position)->GetNbNodes(QORBrpScope::All);
+  EXPECT_EQ(Count(text, ".    node *"), nodes) << text;
+  EXPECT_EQ(Count(text, "--->Scope *"), graph_->GetNbScopes());
+  EXPECT_NE(text.find(".     Check Graph *"), std::string::npos) << text;
+}
+
+TEST_F(BracketGraph, TheGeometryOfABodyIsItsFeature) {
+  const QORBody_var body = part_.LastShape().Result();
+  QORMfCheckCode code{};
+  const std::string text = Written([&] { code = Dump::DumpGeometry(graph_, QORBaseUnknown_var(body), 2, 1, 0); });
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(text.find(part_.LastShape().Name()), std::string::npos) << text;
+  const std::string alone = Written([&] { Dump::DumpGeometry(nullptr, QORBaseUnknown_var(body), 2, 1, 0); });
+  EXPECT_EQ(alone.rfind(". 2 ", 0), 0u) << alone;
+  EXPECT_EQ(alone.find("Pas de scope"), std::string::npos);
+  QORBrpGraph empty;
+  const std::string unscoped = Written([&] { Dump::DumpGeometry(&empty, QORBaseUnknown_var(body), 2, 1, 0); });
+  EXPECT_NE(unscoped.find("*** WARNING *** Pas de scope associe a ce body \n"), std::string::npos) << unscoped;
+}
+
 TEST(GraphDump, ANullGraphOrScopeIsReported) {
   QORMfCheckCode code{};
   EXPECT_EQ(Written([&] { code = Dump::DumpGraph(nullptr, 1, 0); }),

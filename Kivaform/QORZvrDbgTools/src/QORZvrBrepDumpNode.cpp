@@ -25,6 +25,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
@@ -163,7 +164,16 @@ void WriteHeader(const NodeState& state, const NodeTypes& types) {
     Out() << comment << "   node *" << number << " <" << types.report.c_str() << " , " << types.element
           << "> (pointed objects :" << types.pointed << ")";
   }
-  if (state.given) Out() << "  [label : " << state.node->GetLabel().Str().c_str() << "]";
+  if (state.given) {
+    // A node of a sketch is named by the sketch element it stands for, when there is one.
+    const std::string label = state.node->GetLabel().Str();
+    const auto sketch = As<QORISketch>(FeatureOf(state.given));
+    const auto element = sketch ? QORMfBRepUtils::GetSketchSubElem(sketch, state.node) : QORI2DWFGeometry_var();
+    if (const auto named = As<QORISpecObject>(element))
+      Out() << "  [reportName : " << label.c_str() << "," << named->GetName() << "]";
+    else
+      Out() << "  [label : " << label.c_str() << "]";
+  }
   Out() << endl;
 }
 
