@@ -11,6 +11,7 @@
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORReportScopeElt.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -240,6 +241,25 @@ TEST_F(BracketGraph, TheGeometryOfABodyIsItsFeature) {
   QORBrpGraph empty;
   const std::string unscoped = Written([&] { Dump::DumpGeometry(&empty, QORBaseUnknown_var(body), 2, 1, 0); });
   EXPECT_NE(unscoped.find("*** WARNING *** Pas de scope associe a ce body \n"), std::string::npos) << unscoped;
+}
+
+TEST_F(BracketGraph, ABridgeIsDumpedOnlyForFeaturesThatHaveOne) {
+  QORBrpScope* scope = LastShapeScope();
+  QORBrpScope* imported = graph_->CreateScope(987656u);
+  graph_->CreateBridge(scope, imported, 2);
+  QORBreadcrumbRecorder recorder;
+  for (const int mode : {1, 3}) {
+    QORMfCheckCode code{};
+    EXPECT_EQ(Written([&] { code = Dump::DumpBridge(scope, nullptr, part_.LastShape().Spec(), 0, mode, 0); }), "");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Written([&] { Dump::DumpBridge(nullptr, nullptr, part_.LastShape().Spec(), 0, mode, 0); }), "");
+  }
+  // The scope line names its bridge.
+  const std::string line = Written([&] { Dump::DumpScope(scope, 0, 1, 0); });
+  EXPECT_NE(line.find("(Assoc Bridge *"), std::string::npos) << line;
+  const std::string nodes = Written([&] { Dump::DumpScope(scope, 0, 2, 0); });
+  EXPECT_NE(nodes.find(". Associated Bridge *0x?\n"), std::string::npos) << nodes;
+  EXPECT_TRUE(recorder.Breadcrumbs().empty());
 }
 
 TEST(GraphDump, ANullGraphOrScopeIsReported) {
