@@ -112,6 +112,10 @@ class QORReportSelect : public QORBaseUnknown {
   int IsEqual(QORBaseUnknown* other) override;
   /// The selector without the neighbours that tell it from its siblings, or null when it holds none.
   QORReportSelect_var GetReducedSelect() const;
+  /// Compacts the selector's label: a label holds each of its items once, with no shared location lists to
+  /// merge, so the label stays as it is and the answer is 0 (the number of entries merged); `mode` is kept
+  /// for callers.
+  int ZipSelector(int mode);
   /// The selector of the element as the feature that made it names it. A label already names every element
   /// from where it was made, so this is a copy; `mode` is kept for callers.
   QORReportSelect_var GetInitialSelect(int mode) const;

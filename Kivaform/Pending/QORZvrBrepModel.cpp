@@ -137,4 +137,9 @@ void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var&, QORBrpScope*, QORBrp
 // No object is moved along yet.
 HRESULT QORMfGetMovableObjects(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&) { return E_NOTIMPL; }
 
-// No feature is told to have a scope of its own yet.
+// The initial feature of a selector's groups is not written yet: none is found.
+HRESULT QORMfGNServices::GetInitialFeatureFromSelector(QORReportSelect*, const QORINamingContext_var&,
+                                                       QORISpecObject_var& feature) {
+  feature = {};
+  return E_NOTIMPL;
+}

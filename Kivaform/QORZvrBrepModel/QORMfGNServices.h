@@ -187,6 +187,11 @@ class QORMfGNServices {
   /// The masters of the features that generated the support nodes, and the ancestor node of each.
   static int GetInitialMasterFeatures(QORReportSelect* selector, const QORListPtrQORBrpObject& nodes,
                                       QORListValQORISpecObject_var& features, QORListPtrQORBrpObject& ancestors);
+  /// The initial feature of a selector: the features whose numbers it holds, found in the naming context, the
+  /// first of each group in procedural order and, with several groups, their common absorbing feature;
+  /// E_FAIL when it finds none.
+  static HRESULT GetInitialFeatureFromSelector(QORReportSelect* selector, const QORINamingContext_var& context,
+                                               QORISpecObject_var& feature);
   /// The initial feature of the element the nodes designate; null when none.
   static QORISpecObject_var GetInitialFeature(QORListPtrQORBrpObject& nodes, QORReportSelect* selector,
                                               QORMfNodeReportType type, std::uint32_t mode, QORMfBRepType brepType);

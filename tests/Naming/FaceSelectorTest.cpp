@@ -296,3 +296,14 @@ TEST(NamingReference, KindsAreToldApartByClassAndArgumentsAreHeld) {
   EXPECT_EQ(list->GetType()->GetText(), QORUnicodeString("MfPropagation"));
   EXPECT_EQ(list->PrintableName()->GetPrintable(), QORUnicodeString("MfPropagation(FSur)"));
 }
+
+TEST(FaceSelector, ZippingLeavesItsLabelWhole) {
+  History history;
+  auto selector = FaceOf(history.pad, history.CellOf(history.side1));
+  const QORString before = selector->GetExtendedLabel();
+  EXPECT_EQ(selector->ZipSelector(1), 0);
+  EXPECT_EQ(selector->GetExtendedLabel(), before);
+  auto cells = selector->GetBrep(history.pad);
+  ASSERT_EQ(cells->Size(), 1);
+  EXPECT_EQ((*cells)[1], history.CellOf(history.side1));
+}

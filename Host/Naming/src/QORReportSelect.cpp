@@ -269,3 +269,5 @@ int QORReportSelect::IsEqual(QORBaseUnknown* other) {
   auto* selector = dynamic_cast<QORReportSelect*>(other);
   return selector && selector->label_.Canonical() == label_.Canonical() ? 1 : 0;
 }
+
+int QORReportSelect::ZipSelector(int) { return 0; }

@@ -1,0 +1,126 @@
+// Compaction and cleaning of feature B-reps: the B-rep locations under a spec label and the threshold of
+// their lists, and the answers of the check, clean and compaction entry points to what is no B-rep feature
+// or missing.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepZip.h"
+#include "Workbench/Builder/Part.h"
+
+QOR_DECLARE_STARTUPS(BRepZipTests,
+                     {"ZipSpecLabel", "", "", "", {{"_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral}}},
+                     {"ShortBrpLocation",
+                      "",
+                      "",
+                      "",
+                      {{"_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral},
+                       {"_SpecList", QORAttr::List, QORAttr::Integer, QORAttr::Neutral}}});
+
+namespace {
+
+using Zip = QORMfBRepZip;
+
+class SpecLabels : public ::testing::Test {
+ protected:
+  QORISpecObject_var Make(const char* type, const char* name) {
+    const QORIContainer_var container = part.PartFeature()->GetFeatContainer();
+    const QORISpecObject_var startUp = FindStartUp("QORISpecObject", type, type, container);
+    EXPECT_TRUE(startUp) << type;
+    return startUp ? startUp->Instanciate(QORUnicodeString(name), container, 0) : QORISpecObject_var();
+  }
+  /// A location under the holder whose list holds that many entries.
+  QORISpecObject_var Location(const QORISpecObject_var& holder, const char* name, int entries) {
+    QORISpecObject_var location = Make("ShortBrpLocation", name);
+    As<QORIDescendants>(holder)->Append(location);
+    SetEntries(location, entries);
+    return location;
+  }
+  static void SetEntries(const QORISpecObject_var& location, int entries) {
+    const auto attributes = As<QORISpecAttrAccess>(location);
+    attributes->SetListOfIntegers(attributes->GetAttrKey("_SpecList"), QORRawCollint(std::vector<int>(entries, 7)));
+  }
+  static std::vector<QORISpecObject*> Pointers(const QORListValQORISpecObject_var& list) {
+    std::vector<QORISpecObject*> pointers;
+    for (const auto& item : list) pointers.push_back(item.Get());
+    return pointers;
+  }
+
+  Workbench::Part part;
+};
+
+TEST_F(SpecLabels, DeeperLocationsComeBeforeTheLocationsThatHoldThem) {
+  const QORISpecObject_var label = Make("ZipSpecLabel", "label");
+  const QORISpecObject_var outer = Location(label, "outer", 1);
+  const QORISpecObject_var inner = Location(outer, "inner", 1);
+  const QORISpecObject_var second = Location(label, "second", 1);
+  QORListValQORISpecObject_var locations;
+  ASSERT_EQ(Zip::GetAllBrpLocationUnderLabel(label, locations), S_OK);
+  EXPECT_EQ(Pointers(locations), (std::vector<QORISpecObject*>{inner.Get(), outer.Get(), second.Get()}));
+
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(Zip::GetAllBrpLocationUnderLabel({}, locations), E_FAIL);
+  EXPECT_TRUE(locations.IsEmpty()) << "the list is emptied";
+  EXPECT_TRUE(crumbs.Has(9101, "Erreur QORMfBRepZip::GetAllBrpLocationUnderLabel;"));
+}
+
+TEST_F(SpecLabels, ALabelNeedsCompactionFromTenThousandEntriesInOneLocation) {
+  const QORISpecObject_var label = Make("ZipSpecLabel", "label");
+  Location(label, "small", 3);
+  const QORISpecObject_var outer = Location(label, "outer", 2);
+  const QORISpecObject_var inner = Location(outer, "inner", 9999);
+  int needsZip = -1;
+  ASSERT_EQ(Zip::IsLabelNotZip(label, needsZip), S_OK);
+  EXPECT_EQ(needsZip, 0);
+  SetEntries(inner, 10000);
+  ASSERT_EQ(Zip::IsLabelNotZip(label, needsZip), S_OK);
+  EXPECT_EQ(needsZip, 1);
+  // A label without locations needs nothing.
+  ASSERT_EQ(Zip::IsLabelNotZip(Make("ZipSpecLabel", "empty"), needsZip), S_OK);
+  EXPECT_EQ(needsZip, 0);
+
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(Zip::IsLabelNotZip({}, needsZip), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9201, "Erreur QORMfBRepZip::IsLabelNotZip;"));
+}
+
+TEST_F(SpecLabels, TheEntryPointsLeaveWhatIsNoBRepFeatureAndRefuseWhatIsMissing) {
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  int result = -1;
+  EXPECT_EQ(Zip::CheckFB(pad.Spec(), result), S_OK);
+  EXPECT_EQ(result, 0);
+  result = -1;
+  EXPECT_EQ(Zip::CleanFB(pad.Spec(), result), S_OK);
+  EXPECT_EQ(result, 0);
+  for (const int compact : {0, 1}) {
+    result = -1;
+    EXPECT_EQ(Zip::SeekAndDestroy(pad.Spec(), compact, result), S_OK);
+    EXPECT_EQ(result, 0);
+  }
+
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(Zip::CheckFB({}, result), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9701, "Erreur QORMfBRepZip::CheckFB;"));
+  EXPECT_EQ(Zip::CleanFB({}, result), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9701, "Erreur QORMfBRepZip::CleanFB;"));
+  EXPECT_EQ(Zip::SeekAndDestroy({}, 1, result), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9301, "Erreur QORMfBRepZip::SeekAndDestroy;"));
+  QORIMfBRep_var none;
+  EXPECT_EQ(Zip::RecreateFBOnProblem(none, 0), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9601, "Erreur QORMfBRepZip::RecreateFBOnProblem;"));
+  QORIBRepAccess_var access;
+  EXPECT_EQ(Zip::GetBRepAccessFromFtrBRepByMapping_Clean({}, pad.Spec(), access), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9401));
+  EXPECT_EQ(Zip::GetBRepAccessFromFtrBRepByMapping_Exactly({}, pad.Spec(), access), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9501));
+  EXPECT_FALSE(access);
+}
+
+}  // namespace
