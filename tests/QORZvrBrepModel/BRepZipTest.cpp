@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepZip.h"
 #include "Workbench/Builder/Part.h"
@@ -121,6 +123,34 @@ TEST_F(SpecLabels, TheEntryPointsLeaveWhatIsNoBRepFeatureAndRefuseWhatIsMissing)
   EXPECT_EQ(Zip::GetBRepAccessFromFtrBRepByMapping_Exactly({}, pad.Spec(), access), E_FAIL);
   EXPECT_TRUE(crumbs.Has(9501));
   EXPECT_FALSE(access);
+}
+
+TEST_F(SpecLabels, ABRepFeatureWithNeitherSupportNorSelectionIsReportedUnlessItHoldsColours) {
+  const QORISpecObject_var feature = Make(MfBrep, "Lost");
+  ASSERT_TRUE(As<QORIMfBRep>(feature));
+  int result = -1;
+  {
+    QORBreadcrumbRecorder crumbs;
+    EXPECT_EQ(Zip::CleanFB(feature, result), S_OK);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(crumbs.Has(1111, "Erreur QORMfBRepZip::CleanFB Pas de Support et de Label;"));
+  }
+  // A feature that only holds colours needs neither.
+  const auto properties = As<QORIProperty>(feature);
+  ASSERT_TRUE(properties);
+  properties->SetProperty("FeatureForColor", QORPropertyValue(std::int64_t{1}));
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(Zip::CleanFB(feature, result), S_OK);
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(crumbs.Has(1111));
+  // Without a spec label, there is nothing to compact.
+  EXPECT_EQ(Zip::SeekAndDestroy(feature, 1, result), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9302, "Erreur QORMfBRepZip::SeekAndDestroy;"));
+  // The check looks no further than the missing label.
+  feature->SetUpToDate(1);
+  result = -1;
+  EXPECT_EQ(Zip::CheckFB(feature, result), S_OK);
+  EXPECT_EQ(result, 0);
 }
 
 }  // namespace

@@ -94,6 +94,13 @@ bool Guarded(Call&& call) {
   }
 }
 
+/// The feature's spec label; none when it has none, which its getter tells by raising.
+QORISpecObject_var SpecLabelOf(QORIMfBRepPriv* priv) {
+  QORISpecObject_var label;
+  Guarded([&] { label = priv->GetSpecLabel(); });
+  return label;
+}
+
 bool PropertyIsOne(QORIProperty* properties, const char* name) {
   QORPropertyValue value;
   return SUCCEEDED(properties->GetProperty(name, value)) && value == QORPropertyValue(std::int64_t{1});
@@ -226,7 +233,7 @@ HRESULT QORMfBRepZip::CheckFB(QORISpecObject_var feature, int& result) {
     const auto priv = As<QORIMfBRepPriv>(feature);
     if (!priv) return kCheckTrail.Fail(9702);
     if (!feature->IsUpToDate(QORBaseUnknown_var())) return S_OK;
-    if (!priv->GetSpecLabel()) return S_OK;
+    if (!SpecLabelOf(priv.Get())) return S_OK;
     if (!feature->GetFeatContainer()) return kCheckTrail.Fail(9704);
     if (!brep->GetSupport()) {
       const int holder = IsColourOrAttributeHolder(feature);
@@ -301,7 +308,7 @@ HRESULT QORMfBRepZip::SeekAndDestroy(QORISpecObject_var feature, int compact, in
     const auto priv = As<QORIMfBRepPriv>(feature);
     if (!priv) return kSeekTrail.Fail(9301);
     if (As<QORIMfIntersectionEdge>(feature)) return S_OK;
-    const QORISpecObject_var label = priv->GetSpecLabel();
+    const QORISpecObject_var label = SpecLabelOf(priv.Get());
     if (!label) return kSeekTrail.Fail(9302);
     int needsZip = 0;
     if (FAILED(IsLabelNotZip(label, needsZip))) return kSeekTrail.Fail(9303);
