@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Math/QORMath3x3Matrix.h"
 #include "Host/Math/QORMathLine.h"
 #include "Host/Math/QORMathPlane.h"
@@ -175,4 +176,14 @@ TEST_F(BoxDumps, EvaluationFramesItsGeometries) {
   results.Append(QORBaseUnknown_var(plane.Get()));
   text = evaluate();
   EXPECT_NE(text.find(". Temporary Geo Pos : plane : o("), std::string::npos) << text;
+}
+
+TEST(EmptyBodyDump, ABodyWithoutDomainsIsWarnedAboutAndStillCounted) {
+  const QORGeoFactory_var factory = QORCreateGeoFactory();
+  const QORBody_var body = factory->CreateBody();
+  const std::string text = CaptureMasked([&] { Dump::DumpSolid(body); });
+  EXPECT_NE(text.find("\n*** WARNING ***  invalid nb Domain : 0\n.  volumes [  ]\n.  faces [  ]\n"), std::string::npos)
+      << text;
+  const std::string last = ".  nbDomains = 0 nbVolumes = 0 nbFaces = 0 nbEdges = 0 nbVertices = 0\n";
+  EXPECT_EQ(text.substr(text.size() - last.size()), last) << text;
 }
