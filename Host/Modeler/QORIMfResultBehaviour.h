@@ -1,6 +1,7 @@
 #pragma once
-// How a feature's result behaves for the naming: which features stand behind it. Each query fails when the
-// feature has nothing to say, and the caller then keeps its own answer.
+// How a feature's result behaves for the naming: whether it has a naming scope or a bridge, and which
+// features stand behind it. Each query fails when the feature has nothing to say, and the caller then keeps
+// its own answer.
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -9,6 +10,14 @@ class QORIMfResultBehaviour : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMfResultBehaviour);
 
  public:
+  /// 1 in `bridge` when the feature's datum keeps a bridge.
+  virtual HRESULT HasBridge(int& bridge) = 0;
+  /// Whether the feature has a naming scope of its own, as IsElemWithScope codes it.
+  virtual HRESULT HasScope(int& scope) = 0;
+  /// Whether a slave of this master feature has a naming scope of its own.
+  virtual HRESULT HasScopeFromSlave(const QORISpecObject_var& slave, int& scope) = 0;
+  /// Whether a feature shown through this one has a naming scope of its own.
+  virtual HRESULT HasScopeFromVisibleChild(const QORISpecObject_var& child, int& scope) = 0;
   /// The feature that stands as the initial feature of what this result names.
   virtual HRESULT GetValidInitialFeature(QORISpecObject_var& feature) = 0;
   /// The feature that this result exposes to the features that point at it.

@@ -5,13 +5,42 @@
 
 #include "Support/QORTestRaised.h"
 
+#include "Host/Features/QORIProperty.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMfResultBehaviour.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
+
+/// A result behaviour of points and pads that says what the point's property "TestScope" (or "TestBridge")
+/// holds, and nothing for a feature without it.
+class TestResultBehaviour : public QORIMfResultBehaviour {
+  QOR_CLASS(TestResultBehaviour);
+
+ public:
+  HRESULT HasBridge(int& bridge) override { return Read("TestBridge", bridge); }
+  HRESULT HasScope(int& scope) override { return Read("TestScope", scope); }
+  HRESULT HasScopeFromSlave(const QORISpecObject_var&, int&) override { return E_FAIL; }
+  HRESULT HasScopeFromVisibleChild(const QORISpecObject_var&, int&) override { return E_FAIL; }
+  HRESULT GetValidInitialFeature(QORISpecObject_var&) override { return E_FAIL; }
+  HRESULT GetExposedFeature(QORISpecObject_var&) override { return E_FAIL; }
+  HRESULT GetResultFeature(QORISpecObject_var&) override { return E_FAIL; }
+
+ private:
+  HRESULT Read(const char* name, int& flag) {
+    const auto properties = As<QORIProperty>(Identity());
+    QORPropertyValue value;
+    if (!properties || FAILED(properties->GetProperty(name, value)) || !std::holds_alternative<std::int64_t>(value))
+      return E_FAIL;
+    flag = static_cast<int>(std::get<std::int64_t>(value));
+    return S_OK;
+  }
+};
 
 using Utils = QORMfBRepUtils;
 using QORTestSupport::RaisedBy;
@@ -71,7 +100,7 @@ TEST_F(ValidityPart, DatumsAndAxisSystemsKeepNoBridge) {
 }
 
 TEST_F(ValidityPart, OnlyImportsAndOldPermanentBRepFeaturesHaveABridge) {
-  EXPECT_EQ(Utils::HasBridge(Object(pad), 0), 0) << "neither import, B-rep feature nor result behaviour";
+  EXPECT_EQ(Utils::HasBridge(Object(pad), 0), 0) << "its behaviour says nothing";
   EXPECT_EQ(Utils::HasBridge(Object(point), 1), 0);
   // A reference of the current version has no bridge, whatever the analysis.
   const QORBaseUnknown_var reference(top.Spec().Get());
@@ -97,4 +126,32 @@ TEST_F(ValidityPart, TheSolveAndSketchQueriesRefuseWhatIsMissing) {
   EXPECT_FALSE(Utils::GetSketchSubElem(QORISketch_var(), padScope->GetNode(1)));
 }
 
+TEST_F(ValidityPart, APointsResultBehaviourDecidesItsScopeAndBridge) {
+  const auto properties = As<QORIProperty>(point.Spec());
+  ASSERT_TRUE(properties);
+  properties->SetProperty("TestScope", QORPropertyValue(std::int64_t{7}));
+  EXPECT_EQ(Utils::IsElemWithScope(Object(point), 0), 7) << "the behaviour's own answer";
+  properties->SetProperty("TestScope", QORPropertyValue(std::int64_t{0}));
+  QORBreadcrumbRecorder crumbs;
+  const bool hasScope = As<QORIGeometricalElement>(point.Spec())->GetScope() != nullptr;
+  EXPECT_EQ(Utils::IsElemWithScope(Object(point), 0), hasScope ? 1 : 0) << "a scope it has overrides a 0";
+  EXPECT_EQ(crumbs.Has(9999, "Erreur QORMfBRepUtils::IsElemWithScope;"), hasScope);
+
+  // A point keeps no bridge before its behaviour is asked.
+  properties->SetProperty("TestBridge", QORPropertyValue(std::int64_t{1}));
+  EXPECT_EQ(Utils::HasBridge(Object(point), 0), 0);
+}
+
+TEST_F(ValidityPart, AResultBehavioursBridgeIsBelievedWhereDatumsDoNotForbidIt) {
+  const auto properties = As<QORIProperty>(pad.Spec());
+  ASSERT_TRUE(properties);
+  EXPECT_EQ(Utils::HasBridge(Object(pad), 1), 0) << "the behaviour says nothing";
+  properties->SetProperty("TestBridge", QORPropertyValue(std::int64_t{0}));
+  EXPECT_EQ(Utils::HasBridge(Object(pad), 0), 0);
+  properties->SetProperty("TestBridge", QORPropertyValue(std::int64_t{1}));
+  EXPECT_EQ(Utils::HasBridge(Object(pad), 0), 1);
+}
+
 }  // namespace
+
+QOR_REGISTER(TestResultBehaviour).Kind(2).Extends("WbPoint", "WbPad").Answers<QORIMfResultBehaviour>();

@@ -24,6 +24,7 @@
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -142,6 +143,38 @@ bool NamedInternalPattern(const QORISpecObject_var& feature) {
   return feature && feature->GetName() == QORUnicodeString(L"InternalPattern");
 }
 
+/// Whether the geometrical element gives a naming scope; errors of the query count as none.
+bool GivesScope(const QORISpecObject_var& feature) {
+  const auto element = As<QORIGeometricalElement>(feature);
+  QORBrpScope* scope = nullptr;
+  try {
+    scope = element ? element->GetScope() : nullptr;
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+    thrown.Flush();
+  }
+  return scope != nullptr;
+}
+
+/// What the result behaviours of the feature and of its masters say of its scope; -1 when none says.
+int BehaviourCode(const Family& family) {
+  int flag = 0;
+  if (const auto own = As<QORIMfResultBehaviour>(family.feature); own && SUCCEEDED(own->HasScope(flag))) {
+    if (flag == 0 && GivesScope(family.feature)) {
+      QORSysBftier(9999, "Erreur QORMfBRepUtils::IsElemWithScope;", 0);
+      return kOwnScope;
+    }
+    return flag;
+  }
+  if (const auto master = As<QORIMfResultBehaviour>(family.masterA);
+      master && SUCCEEDED(master->HasScopeFromSlave(family.feature, flag)))
+    return flag;
+  if (const auto master = As<QORIMfResultBehaviour>(family.masterB);
+      master && SUCCEEDED(master->HasScopeFromVisibleChild(family.feature, flag)))
+    return flag;
+  return -1;
+}
+
 /// What kind of geometrical element the feature is, once its state let it have a scope.
 int KindCode(const Family& family) {
   const QORISpecObject_var& feature = family.feature;
@@ -231,6 +264,7 @@ int QORMfBRepUtils::IsElemWithScope(const QORBaseUnknown_var& object, int withou
     if (!feature || !As<QORIGeometricalElement>(object)) return kNoScope;
     const Family family = FamilyOf(feature);
     if (const int state = StateCode(family, withoutUpToDate); state >= 0) return state;
+    if (const int behaviour = BehaviourCode(family); behaviour >= 0) return behaviour;
     return KindCode(family);
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
@@ -253,7 +287,8 @@ unsigned char QORMfBRepUtils::IsElemWithBridge(const QORBaseUnknown_var& object,
 unsigned char QORMfBRepUtils::HasBridge(const QORBaseUnknown_var& object, int analyse) {
   const auto import = As<QORIMechanicalImportInternal>(object);
   const bool isBRep = static_cast<bool>(As<QORIMfBRep>(object));
-  const bool isBehaviour = static_cast<bool>(As<QORIMfResultBehaviour>(object));
+  const auto behaviour = As<QORIMfResultBehaviour>(object);
+  const bool isBehaviour = static_cast<bool>(behaviour);
   if (!import && !isBRep && !isBehaviour) return 0;
   if (!IsElemWithBridge(object, 0)) return 0;
   bool deeper = analyse != 0;
@@ -262,9 +297,11 @@ unsigned char QORMfBRepUtils::HasBridge(const QORBaseUnknown_var& object, int an
     answer = ImportHasBridge(As<QORISpecObject>(object), import.Get(), deeper) ? 1 : 0;
   else if (isBRep)
     answer = BRepHasBridge(object) ? 1 : 0;
-  else
-    // The host's result behaviours say nothing of bridges: the deeper analysis decides.
+  else {
+    int flag = 0;
+    if (SUCCEEDED(behaviour->HasBridge(flag)) && flag) return 1;
     return HasBridgeMoreAnalysis(object, answer);
+  }
   return deeper ? HasBridgeMoreAnalysis(object, answer) : answer;
 }
 
