@@ -1,7 +1,8 @@
 #pragma once
 // The naming graph kept in the B-rep container of a document: made on first use, saved with the document
 // together with the results its scopes name (a feature's result is its scope's body), and read back whole
-// when the document opens, so that every selector resolves again without a rebuild.
+// when the document opens, so that every selector resolves again without a rebuild. The factory in which
+// those results are made is also the one the document's geometry container answers.
 
 #include "Host/Documents/QORIContainerStream.h"
 #include "Host/Kernel/QORGeoFactory.h"

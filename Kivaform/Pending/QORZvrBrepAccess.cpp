@@ -24,14 +24,12 @@ HRESULT QORMfBRepServices::RazAllSelObjects(const QORBaseUnknown_var&) { return 
 void QORMfBRepServices::BeforeDeleteResult(const QORBaseUnknown_var&, QORBrpScope*, const QORBody_var&,
                                            QORBRepAccessFactory*) {}
 
-// The impact analysis, delegation and factories of the B-rep features are not written yet: no B-rep feature
-// is found impacted, nothing is delegated, and no factory is handed out.
+// The impact analysis and delegation of the B-rep features are not written yet: no B-rep feature is found
+// impacted and nothing is delegated.
 
 void QORMfBRepServices::BRepAnalyseImpact(const QORISpecAttrAccess_var&, QORListValQORBaseUnknown_var&) {}
 
 int QORMfBRepServices::RestoreDelegatedInterfaces(const QORISpecObject_var&) { return 0; }
-
-QORGeoFactory* QORMfBRepServices::GetGeoFactory(const QORISpecObject_var&) { return nullptr; }
 
 std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
   return QORZvlGNServices::GetDiezele(feature);

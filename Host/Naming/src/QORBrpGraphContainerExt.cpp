@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
 #include "Host/Kernel/QORKernelStream.h"
@@ -40,8 +41,23 @@ QORBrpGraph* QORBrpGraphContainerExt::GetGraph() {
   return graph_.Get();
 }
 
+namespace {
+/// The document's geometry container answers the factory in which the document's results are made.
+void PublishOnGeometryContainer(QORBaseUnknown* brep, QORGeoFactory* factory) {
+  auto* container = dynamic_cast<QORContainer*>(brep);
+  QORDocument* document = container ? container->Document() : nullptr;
+  const QORContainer_var geometry = document ? document->Container("RZLGeom") : QORContainer_var();
+  if (!geometry) return;
+  const QORGeoFactory_var published = As<QORGeoFactory>(geometry);
+  if (published.Get() == factory) return;
+  if (published) geometry->RemoveDelegatedInterface(published.Get(), 0);
+  geometry->AddDelegatedInterface(factory);
+}
+}  // namespace
+
 QORGeoFactory* QORBrpGraphContainerExt::GetGeoFactory() {
   if (!factory_) factory_ = QORCreateGeoFactory();
+  PublishOnGeometryContainer(Identity(), factory_.Get());
   return factory_.Get();
 }
 

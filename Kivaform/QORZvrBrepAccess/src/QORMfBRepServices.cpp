@@ -7,6 +7,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
@@ -22,6 +23,11 @@ bool QORMfBRepServices::IsMasterFeature(const QORISpecObject_var& feature) { ret
 
 bool QORMfBRepServices::IsMasterFeature(const QORISpecObject_var& feature, int masterType) {
   return QORMfProceduralServices::IsMasterFeature(feature, masterType) != 0;
+}
+
+QORGeoFactory* QORMfBRepServices::GetGeoFactory(const QORISpecObject_var& feature) {
+  // The geometry container keeps the factory alive: the pointer outlives the handle.
+  return As<QORGeoFactory>(QORMfBRepUtils::GetGeoContainer(QORBaseUnknown_var(feature.Get()))).Get();
 }
 
 QORISpecObject_var QORMfBRepServices::GetFeatResultOut(const QORISpecObject_var& feature) {

@@ -1,0 +1,62 @@
+// A library B-rep feature made through the part's factory from the label of a pad's face: it builds its
+// internal body from the face it resolves to, and follows the face when the pad grows.
+
+#include <gtest/gtest.h>
+
+#include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+
+namespace {
+QORUnicodeString RelimitedLabel(const Workbench::Element& element) {
+  QORBrpScope* scope = Workbench::WbFeatureServices::ScopeOf(element.feature);
+  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(scope);
+  const QORIBRepAccess_var access =
+      factory->DecodeInScope(QORTopology_var(dynamic_cast<QORTopology*>(element.cell.Get())), scope, MfSelectInitNew);
+  return access->GetExtendedLabel(element.feature, MfRelimitedBRepType);
+}
+
+QORMathBox InternalBox(QORMfBRep& brep) {
+  QORBrpScope* scope = brep.GetInternalScope();
+  const QORBody_var body = scope ? QORMfGNServices::GetBody(scope) : QORBody_var();
+  return body ? body->GetBoundingBox() : QORMathBox();
+}
+}  // namespace
+
+TEST(BRepFeature, AFaceFeatureBuildsItsInternalBodyAndFollowsItsFace) {
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  EXPECT_EQ(QORMfBRepServices::GetGeoFactory(pad.Spec()),
+            As<QORIBrpGraphAccess>(part.Document()->Container("QORMFBRP"))->GetGeoFactory());
+
+  const QORUnicodeString label = RelimitedLabel(pad.FaceAt({50, 25, 20}));
+  const auto container = part.Document()->Container("QORPrtCont");
+  QORIMfBRepFeature_var created;
+  As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, QORBaseUnknown_var(pad.Spec().Get()),
+                                                          As<QORIContainer>(container), 0);
+  ASSERT_TRUE(created);
+  auto* brep = dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(created).Get());
+  ASSERT_NE(brep, nullptr);
+  const auto errors = As<QORIUpdateError>(created);
+  EXPECT_NE(errors->TestExistingUpdateError(), 1);
+  ASSERT_NE(brep->GetInternalScope(), nullptr);
+  EXPECT_NEAR(InternalBox(*brep).GetLow().GetZ(), 20, 1e-6);
+  EXPECT_NEAR(InternalBox(*brep).GetHigh().GetX(), 100, 1e-6);
+
+  pad.SetLength(30);
+  part.Update();
+  As<QORISpecObject>(created)->Build();
+  EXPECT_NE(errors->TestExistingUpdateError(), 1);
+  EXPECT_NEAR(InternalBox(*brep).GetLow().GetZ(), 30, 1e-6);
+  EXPECT_NEAR(InternalBox(*brep).GetHigh().GetZ(), 30, 1e-6);
+}
