@@ -8,6 +8,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Kernel/QORTopOperator.h"
 #include "Host/Naming/QORBrpScope.h"
 
 namespace Workbench {
@@ -30,6 +31,9 @@ class WbFeatureServices {
   /// Throws the update error of a feature that cannot build, its diagnostic the feature's name and `why`;
   /// the feature carries it until it builds again.
   [[noreturn]] static void RaiseUpdate(const QORISpecObject_var& feature, const wchar_t* why);
+  /// Runs a kernel operation of the feature's build; a kernel failure becomes the feature's update error, in
+  /// the kernel's words ("The fillet radius is too large for this edge.").
+  static void Run(const QORISpecObject_var& feature, QORTopOperator& operation);
   /// Takes away the update error of a feature that has built.
   static void ClearUpdateError(const QORISpecObject_var& feature);
 

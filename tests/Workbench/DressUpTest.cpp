@@ -121,3 +121,19 @@ TEST(Boolean, FollowsTheBodyItTakesIn) {
   EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - 50 * 50 * 5, 1e-3);
   EXPECT_TRUE(boolean.FaceAt({75, 25, 5})) << "the floor of the cut";
 }
+
+TEST(EdgeFillet, ThatTheKernelCannotMakeCarriesTheKernelsWordsAndMendsWhenItCan) {
+  Part part;
+  part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto fillet = part.Fillet({part.LastShape().EdgeAt({50, 0, 20})}, 30);
+  EXPECT_THROW(part.Update(), QORThrown);
+  ASSERT_TRUE(fillet.Error()) << "a radius larger than the faces it joins";
+  const std::string diagnostic = fillet.Error()->GetDiagnostic().ConvertToChar();
+  EXPECT_EQ(diagnostic.rfind(fillet.Spec()->GetName().ConvertToChar() + ": ", 0), 0u) << diagnostic;
+  EXPECT_GT(diagnostic.size(), fillet.Spec()->GetName().ConvertToChar().size() + 2) << "the kernel says what to change";
+
+  fillet.SetSize(4);
+  part.Update();
+  EXPECT_FALSE(fillet.Error());
+}

@@ -29,7 +29,7 @@ HRESULT WbBooleanBuild::Build() {
                   {MfKeyNone, MfKeyNone});
   auto combine = QORPGMCreateTopBoolean(report.Factory(), &report.Data(), static_cast<QORBooleanType>(operation),
                                         before.Get(), other.Get());
-  combine->Run();
+  WbFeatureServices::Run(feature, *combine);
   report.Store(combine->GetResult());
   return S_OK;
 }

@@ -43,7 +43,7 @@ HRESULT WbDressUpBuild::Build() {
   auto operation = feature->IsSubTypeOf(kChamferType)
                        ? QORPGMCreateTopChamfer(report.Factory(), &report.Data(), before.Get(), edges, size)
                        : QORPGMCreateTopFillet(report.Factory(), &report.Data(), before.Get(), edges, size);
-  operation->Run();
+  WbFeatureServices::Run(feature, *operation);
   report.Store(operation->GetResult());
   return S_OK;
 }

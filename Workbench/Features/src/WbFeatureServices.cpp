@@ -6,6 +6,7 @@
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIUpdateError.h"
@@ -55,6 +56,17 @@ void WbFeatureServices::RaiseUpdate(const QORISpecObject_var& feature, const wch
   error->SetAssociatedFeature(feature);
   if (const auto errors = As<QORIUpdateError>(feature)) errors->SetUpdateError(error.Get());
   error->Throw(__FILE__, __LINE__, 0);
+}
+
+void WbFeatureServices::Run(const QORISpecObject_var& feature, QORTopOperator& operation) {
+  try {
+    operation.Run();
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf(QORKernelError::InterfaceName())) thrown.Rethrow();
+    const QORUnicodeString sentence = thrown->GetMessageText();
+    thrown.Flush();
+    RaiseUpdate(feature, (QORUnicodeString(L": ") + sentence).Str().c_str());
+  }
 }
 
 void WbFeatureServices::ClearUpdateError(const QORISpecObject_var& feature) {

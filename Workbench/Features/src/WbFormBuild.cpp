@@ -64,7 +64,7 @@ QORBody_var SweepProfile(const FormRule& rule, WbReport& report, const QORISpecO
     if (!(angle > 0)) WbFeatureServices::RaiseUpdate(feature, L": the angle must be positive.");
     auto operation =
         QORPGMCreateTopRevol(report.Factory(), &report.Data(), profile.Get(), AxisOf(access, placement), 0, angle);
-    operation->Run();
+    WbFeatureServices::Run(feature, *operation);
     return operation->GetResult();
   }
   const double length = access->GetDouble(access->GetAttrKey(kLength));
@@ -72,7 +72,7 @@ QORBody_var SweepProfile(const FormRule& rule, WbReport& report, const QORISpecO
   const QORMathDirection normal = placement.Normal();
   const QORMathDirection direction = rule.sweep == Sweep::AlongNormal ? normal : -normal;
   auto operation = QORPGMCreateTopPrism(report.Factory(), &report.Data(), profile.Get(), direction, 0, length);
-  operation->Run();
+  WbFeatureServices::Run(feature, *operation);
   return operation->GetResult();
 }
 
@@ -119,7 +119,7 @@ HRESULT WbFormBuild::Build() {
   QORBody_var result = swept;
   if (before) {
     auto combine = QORPGMCreateTopBoolean(report.Factory(), &report.Data(), rule.combine, before.Get(), swept.Get());
-    combine->Run();
+    WbFeatureServices::Run(feature, *combine);
     result = combine->GetResult();
   }
   const QORUnicodeString capKeys[] = {MfKeyBottom, MfKeyTop};

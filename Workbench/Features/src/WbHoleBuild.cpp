@@ -62,15 +62,15 @@ HRESULT WbHoleBuild::Build() {
   QORTopProfile circle;
   circle.AddCircle(frame.ToSpace(position[1], position[2]), frame.Normal(), diameter / 2);
   auto disc = QORPGMCreateTopFace(report.Factory(), &report.Data(), circle);
-  disc->Run();
+  WbFeatureServices::Run(hole, *disc);
   const QORBody_var discBody = disc->GetResult();
   auto drill = QORPGMCreateTopPrism(report.Factory(), &report.Data(), discBody.Get(), -frame.Normal(), 0, depth);
-  drill->Run();
+  WbFeatureServices::Run(hole, *drill);
   const QORBody_var cylinder = drill->GetResult();
   const std::vector<QORCell*> caps = CapsOf(report);
   auto cut = QORPGMCreateTopBoolean(report.Factory(), &report.Data(), QORBooleanType::Difference, before.Get(),
                                     cylinder.Get());
-  cut->Run();
+  WbFeatureServices::Run(hole, *cut);
   const QORBody_var result = cut->GetResult();
   const QORUnicodeString capKeys[] = {MfKeyBottom, MfKeyTop};
   for (size_t cap = 0; cap < caps.size() && cap < 2; ++cap)
