@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORZvrDbgTools/DumpCapture.h"
 
 using Dump = QORZvrBrepDump;
 
@@ -25,11 +25,7 @@ namespace {
 /// What a dump writes to the trace stream, with its pointers masked.
 template <class Body>
 std::string Written(Body&& body) {
-  std::ostringstream text;
-  QORMfTrace::trace.SetOstream(&text, 0);
-  body();
-  QORMfTrace::trace.ResetOstream();
-  return std::regex_replace(text.str(), std::regex("0x[0-9a-f]+"), "0x?");
+  return DumpTesting::Masked(DumpTesting::Capture(std::forward<Body>(body)), "0x?");
 }
 
 int Count(const std::string& text, const std::string& piece) {

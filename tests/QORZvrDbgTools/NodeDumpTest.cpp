@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORZvrDbgTools/DumpCapture.h"
 
 using Dump = QORZvrBrepDump;
 
@@ -21,11 +21,7 @@ namespace {
 
 template <class Body>
 std::string Written(Body&& body) {
-  std::ostringstream text;
-  QORMfTrace::trace.SetOstream(&text, 0);
-  body();
-  QORMfTrace::trace.ResetOstream();
-  return std::regex_replace(text.str(), std::regex("0x[0-9a-f]+"), "0x?");
+  return DumpTesting::Masked(DumpTesting::Capture(std::forward<Body>(body)), "0x?");
 }
 
 /// A pad on a rectangle: its scope's nodes came from the sketch's edges and its own caps.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -22,6 +21,7 @@
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORZvrDbgTools/DumpCapture.h"
 
 using Dump = QORZvrBrepDump;
 
@@ -29,11 +29,7 @@ namespace {
 
 template <class Body>
 std::string Written(Body&& body) {
-  std::ostringstream text;
-  QORMfTrace::trace.SetOstream(&text, 0);
-  body();
-  QORMfTrace::trace.ResetOstream();
-  return std::regex_replace(text.str(), std::regex("0x[0-9a-f]+"), "0x?");
+  return DumpTesting::Masked(DumpTesting::Capture(std::forward<Body>(body)), "0x?");
 }
 
 QORHandle<QORNamingReference> Atom(const char* text) { return QORHandle<QORNamingReference>(new QORNamingAtom(text)); }
@@ -179,7 +175,7 @@ TEST(PathDump, WritesEachElementInBrackets) {
   const std::string text = Written([&] { Dump::DumpPATH("Path", path.Get()); });
   EXPECT_EQ(text.rfind(". Path : [", 0), 0u) << text;
   EXPECT_EQ(std::count(text.begin(), text.end(), '['), 3) << text;
-  EXPECT_EQ(std::regex_replace(text, std::regex("\\[[^\\]]*\\]"), "E"), ". Path : E,E,E\n");
+  EXPECT_EQ(DumpTesting::MaskedBetween(text, '[', ']', "E"), ". Path : E,E,E\n");
   EXPECT_EQ(Written([] { Dump::DumpPATH("Path", nullptr); }), ". Path : *** NULL Pointer ***\n");
 }
 
