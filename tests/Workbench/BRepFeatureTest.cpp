@@ -60,3 +60,31 @@ TEST(BRepFeature, AFaceFeatureBuildsItsInternalBodyAndFollowsItsFace) {
   EXPECT_NEAR(InternalBox(*brep).GetLow().GetZ(), 30, 1e-6);
   EXPECT_NEAR(InternalBox(*brep).GetHigh().GetZ(), 30, 1e-6);
 }
+
+TEST(BRepFeature, APermanentFaceFeatureNamesItsFaceWithThePadsNode) {
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const QORUnicodeString label = RelimitedLabel(pad.FaceAt({50, 25, 20}));
+  const auto container = part.Document()->Container("QORPrtCont");
+  std::uint32_t mode = 0;
+  QORMfBRepUtils::SetBuildTypeFeaturizeMode(MfPermanentBodyType, mode);
+  QORIMfBRepFeature_var created;
+  As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, QORBaseUnknown_var(pad.Spec().Get()),
+                                                          As<QORIContainer>(container), mode);
+  ASSERT_TRUE(created);
+  auto* brep = dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(created).Get());
+  ASSERT_NE(brep, nullptr);
+  ASSERT_EQ(brep->GetBRepBuildType(), MfPermanentBodyType);
+  QORBrpScope* internal = brep->GetInternalScope();
+  ASSERT_NE(internal, nullptr);
+  EXPECT_FALSE(internal->IsToBeSaved());
+  QORBrpScope* padScope = Workbench::WbFeatureServices::ScopeOf(pad.Spec());
+  const QORBody_var body = QORMfGNServices::GetBody(internal);
+  ASSERT_TRUE(body);
+  ASSERT_EQ(body->GetNbCells(2), 1);
+  QORListPtrQORBrpObject padNodes;
+  ASSERT_EQ(padScope->FindNodesAssociatedToObject(QORBaseUnknown_var(body->GetAllCells(2)[1]), padNodes), 1);
+  EXPECT_TRUE(internal->Holds(padNodes[1])) << "the face keeps the pad's node";
+  EXPECT_NEAR(InternalBox(*brep).GetLow().GetZ(), 20, 1e-6);
+}
