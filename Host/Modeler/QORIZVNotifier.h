@@ -1,7 +1,7 @@
 #pragma once
 // The messages a feature sends to whoever shows the part: its error status changed, a child left or
 // arrived, it was modified, it is under construction, it was created, the part's current feature changed,
-// the position of a child changed.
+// the position of a child changed, its activity changed.
 
 #include "Host/Runtime/QORBaseUnknown.h"
 
@@ -24,5 +24,7 @@ class QORIZVNotifier : public virtual QORBaseUnknown {
   virtual HRESULT IChangeComponent(QORBaseUnknown* child) = 0;
   /// The body's status changed; for a geometrical set, 1 when it became unordered, 0 when ordered.
   virtual HRESULT IChangeBodyStatus(int status) = 0;
+  /// The feature's activity changed: `active` points at 1 after an activation, 0 after a deactivation.
+  virtual HRESULT IChangeActivity(int* active) = 0;
 };
 using QORIZVNotifier_var = QORHandle<QORIZVNotifier>;

@@ -71,6 +71,7 @@ class StatusTestNotifier : public QORIZVNotifier {
     statuses.push_back(status);
     return S_OK;
   }
+  HRESULT IChangeActivity(int*) override { return S_OK; }
 };
 
 }  // namespace

@@ -72,6 +72,7 @@ class TestNotifier : public QORIZVNotifier {
   HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
   HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
   HRESULT IChangeBodyStatus(int) override { return S_OK; }
+  HRESULT IChangeActivity(int*) override { return S_OK; }
 
  private:
   HRESULT Note(const std::string& what) {

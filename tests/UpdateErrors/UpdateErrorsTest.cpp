@@ -41,6 +41,7 @@ class TestErrorStatusNotifier : public QORIZVNotifier {
   HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
   HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
   HRESULT IChangeBodyStatus(int) override { return S_OK; }
+  HRESULT IChangeActivity(int*) override { return S_OK; }
 };
 
 class UpdateErrors : public ::testing::Test {

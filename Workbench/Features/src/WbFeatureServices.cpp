@@ -10,6 +10,7 @@
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -46,6 +47,13 @@ QORISpecObject_var WbFeatureServices::GetObject(const QORISpecObject_var& featur
 
 QORISpecObject_var WbFeatureServices::PreviousShape(const QORISpecObject_var& feature) {
   const auto shape = As<QORIShapeFeatureBody>(feature);
+  // A deactivated shape lets its input run through its ResultOUT: the shape at the end of the chain of
+  // links is the one whose result comes in.
+  const auto access = Access(feature);
+  const QORISpecAttrKey_var in = access ? QORKeySetKivo::GetKeyMechanicalShapeFeatureResultIN(access) : nullptr;
+  const QORISpecAttribute_var final = in ? access->GetFinalAttribute(in) : QORISpecAttribute_var();
+  const QORISpecObject_var source = final ? final->GetOwner() : QORISpecObject_var();
+  if (source && !(source == feature) && As<QORIShapeFeatureBody>(source)) return source;
   return As<QORISpecObject>(shape ? shape->GetPreviousShape() : QORIShapeFeatureBody_var());
 }
 
