@@ -4,8 +4,7 @@ QOR_REGISTER(QOREZviActivityServices)
     .Kind(4)
     .Declares("QORZvrImplementServices", "")
     .Extends("QORZvrImplementServices")
-    .Answers<QORIZviActivityServices>()
-    .Creatable();
+    .Answers<QORIZviActivityServices>();
 
 HRESULT QOREZviActivityServices::ActivityStatus(const QORBaseUnknown_var& feature, unsigned char& active) {
   return QORZvrActivityServices::ActivityStatus(feature, active);

@@ -1,0 +1,183 @@
+// The activity services one by one on the features of a workbench part: carriers, parameters, the solid
+// kept with its result, the activation of blocs and the condition of the shape features' properties.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Modeler/QORIMechanicalActivity.h"
+#include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORNotification.h"
+#include "Kivaform/QORZvrActivity/QORMfShapeProperties.h"
+#include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+
+struct ActivityServices : ::testing::Test {
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+
+  QORISpecObject_var Make(const char* type) {
+    const QORIContainer_var container = pad.Spec()->GetFeatContainer();
+    const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), type, type, container);
+    return startUp ? startUp->Instanciate(QORUnicodeString(L"Made"), container, 0) : QORISpecObject_var();
+  }
+};
+
+TEST_F(ActivityServices, AnObjectWithoutCarrierHasNoActivityOfItsOwn) {
+  const QORBaseUnknown_var plain(QORMake<QORNotification>().Get());
+  QORIID carrier;
+  EXPECT_EQ(QORZvrActivityServices::ActivityInterface(plain, carrier), S_FALSE);
+  EXPECT_TRUE(carrier == QORBaseUnknown::IID());
+  unsigned char status = 7;
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(plain, status), S_FALSE);
+  EXPECT_EQ(status, 7);
+  EXPECT_EQ(QORZvrActivityServices::ManageActivation(plain, 0), S_OK);
+}
+
+TEST_F(ActivityServices, AShapeFeatureCarriesItsActivityInItsMechanicalProperties) {
+  QORIID carrier;
+  EXPECT_EQ(QORZvrActivityServices::ActivityInterface(Unknown(pad.Spec()), carrier), S_OK);
+  EXPECT_TRUE(carrier == QORIMechanicalProperties::IID());
+  unsigned char status = 0;
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(pad.Spec()), status), S_OK);
+  EXPECT_EQ(status, 1);
+}
+
+TEST_F(ActivityServices, SettingTheParameterOfAFeatureWithoutOneAddsATrueBoolean) {
+  const auto access = As<QORISpecAttrAccess>(pad.Spec());
+  QORIKnqParm_var parameter;
+  EXPECT_EQ(QORZvrActivityServices::GetParameter(access, parameter), S_OK);
+  EXPECT_FALSE(parameter);
+  EXPECT_EQ(As<QORIMechanicalProperties>(pad.Spec())->IsInactive(), 0);
+
+  EXPECT_EQ(QORZvrActivityServices::SetParameter(access, parameter, 0), S_OK);
+
+  ASSERT_TRUE(parameter);
+  const QORISpecAttrKey_var key = access->GetAttrKey(MaNewActivity);
+  ASSERT_TRUE(key);
+  EXPECT_EQ(access->GetType(key), QORAttr::Boolean);
+  EXPECT_EQ(access->GetBoolean(key), 1);
+  QORIKnqParm_var found;
+  QORZvrActivityServices::GetParameter(access, found);
+  EXPECT_TRUE(found == parameter);
+}
+
+TEST_F(ActivityServices, TheParameterIsFoundByTheAttributesInTheirOrder) {
+  const auto access = As<QORISpecAttrAccess>(pad.Spec());
+  // An activity attribute of its own, without the newer one, stands for the parameter itself.
+  pad.Spec()->AddAttribute(MaActivity, QORAttr::Boolean, QORAttr::In);
+  access->SetBoolean(access->GetAttrKey(MaActivity), 0);
+  QORIKnqParm_var own;
+  QORZvrActivityServices::GetParameter(access, own);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->Value(), QORKnqValue::Boolean(false));
+  EXPECT_EQ(As<QORIMechanicalProperties>(pad.Spec())->IsInactive(), 1);
+
+  // A user feature's activity comes first.
+  const auto factory = As<QORIKnqParmFactory>(pad.Spec()->GetFeatContainer());
+  ASSERT_TRUE(factory);
+  const QORIKnqParm_var user = factory->CreateBoolean(L"UserActivity", true);
+  pad.Spec()->AddAttribute("UdfActivity", QORAttr::External, QORAttr::Neutral);
+  access->SetExternalObject(access->GetAttrKey("UdfActivity"), user.Get());
+  QORIKnqParm_var found;
+  QORZvrActivityServices::GetParameter(access, found);
+  EXPECT_TRUE(found == user);
+}
+
+TEST_F(ActivityServices, TheParameterOfAFeatureWithoutPropertiesIsRefused) {
+  QORIKnqParm_var parameter;
+  EXPECT_EQ(QORZvrActivityServices::GetParameter(As<QORISpecAttrAccess>(part.MainBody()), parameter), E_FAIL);
+  EXPECT_EQ(QORZvrActivityServices::GetParameter(QORISpecAttrAccess_var(), parameter), E_FAIL);
+  EXPECT_EQ(QORZvrActivityServices::SetParameter(QORISpecAttrAccess_var(), parameter, 1), E_FAIL);
+}
+
+TEST_F(ActivityServices, AnActiveSolidIsMarkedToKeepItsResult) {
+  const QORISpecObject_var solid = Make(MfSolidGeom);
+  ASSERT_TRUE(solid);
+  const auto access = As<QORISpecAttrAccess>(solid);
+  EXPECT_EQ(QORZvrActivityServices::SetSolidDeactivateWithResult(Unknown(solid)), E_FAIL);  // no "FeatureKeep"
+  solid->AddAttribute("FeatureKeep", QORAttr::Integer, QORAttr::Neutral);
+  access->SetInteger(access->GetAttrKey("FeatureKeep"), 3);
+
+  EXPECT_EQ(QORZvrActivityServices::SetSolidDeactivateWithResult(Unknown(solid)), S_OK);
+
+  EXPECT_EQ(access->GetInteger(access->GetAttrKey("FeatureKeep")), 7);
+  unsigned char kept = 0;
+  EXPECT_EQ(QORZvrActivityServices::GetSolidDeactivateWithResult(Unknown(solid), kept), S_OK);
+  EXPECT_EQ(kept, 1);
+}
+
+TEST_F(ActivityServices, AnInactiveSolidIsNotMarkedToKeepItsResult) {
+  const QORISpecObject_var solid = Make(MfSolidGeom);
+  const auto access = As<QORISpecAttrAccess>(solid);
+  solid->AddAttribute("FeatureKeep", QORAttr::Integer, QORAttr::Neutral);
+  access->SetInteger(access->GetAttrKey("FeatureKeep"), 3);
+  QORIKnqParm_var parameter;
+  QORZvrActivityServices::SetParameter(access, parameter, 0);
+  parameter->ValuateBoolean(false);
+  ASSERT_EQ(As<QORIMechanicalProperties>(solid)->IsInactive(), 1);
+
+  EXPECT_EQ(QORZvrActivityServices::SetSolidDeactivateWithResult(Unknown(solid)), E_FAIL);
+  EXPECT_EQ(access->GetInteger(access->GetAttrKey("FeatureKeep")), 3);
+}
+
+TEST_F(ActivityServices, ShapeFeaturesOfferOnlyTheirPropertiesUnderTheCondition) {
+  EXPECT_EQ(QORMfShapePropertiesMfPropertiesPreCond(nullptr, QORIMechanicalProperties::IID()), 1);
+  EXPECT_EQ(QORMfShapePropertiesMfPropertiesPreCond(pad.Spec().Get(), QORIMechanicalProperties::IID()), 1);
+  EXPECT_EQ(QORMfShapePropertiesMfPropertiesPreCond(pad.Spec().Get(), QORIMechanicalActivity::IID()), 0);
+  EXPECT_TRUE(As<QORIMechanicalActivity>(pad.Spec()));
+}
+
+TEST_F(ActivityServices, TheReactionsOfASolidWithoutNextShapeChangeNothing) {
+  const QORISpecObject_var solid = Make(MfSolidGeom);
+  const auto reactions = As<QORIMechanicalActivity>(solid);
+  ASSERT_TRUE(reactions);
+  EXPECT_EQ(reactions->ReactWhenInActivated(), S_OK);
+  EXPECT_EQ(reactions->ReactWhenActivated(), S_OK);
+  EXPECT_EQ(QORZvrActivityServices::LocateProcessedFeature(solid->Identity()), 0);
+}
+
+TEST_F(ActivityServices, AGeometricalElementHasNoReactionOfItsOwn) {
+  const QORISpecObject_var sketch = part.NewSketch(Workbench::Rectangle(1, 1)).Spec();
+  const auto geometric = As<QORIMechanicalActivity>(sketch);
+  ASSERT_TRUE(geometric);
+  EXPECT_EQ(geometric->ReactWhenInActivated(), S_OK);
+  EXPECT_EQ(geometric->ReactWhenActivated(), S_OK);
+}
+
+}  // namespace
+
+namespace {
+
+/// An object of the services' late type, as a library that wants them makes one.
+class ImplementServices : public QORBaseUnknown {
+  QOR_CLASS(ImplementServices);
+};
+
+}  // namespace
+
+QOR_REGISTER(ImplementServices).Base("QORZvrImplementServices").Creatable();
+
+namespace {
+
+TEST_F(ActivityServices, ThePublicServicesAnswerAsTheStaticOnes) {
+  const auto services = QORCreateInstance<QORIZviActivityServices>("ImplementServices");
+  ASSERT_TRUE(services);
+  unsigned char status = 0;
+  EXPECT_EQ(services->ActivityStatus(Unknown(pad.Spec()), status), S_OK);
+  EXPECT_EQ(status, 1);
+  int finding = 0;
+  EXPECT_EQ(services->IsValid(QORBaseUnknown_var(), finding), E_FAIL);
+  EXPECT_EQ(services->IsValid(Unknown(pad.Spec()), finding), 0);
+  EXPECT_EQ(finding, 0);
+}
+
+}  // namespace
