@@ -504,12 +504,16 @@ TEST_F(AggregationRules, ACharacteristicAskedTwiceIsReadOnce) {
 
 TEST_F(AggregationRules, AMessageNamesAnObjectByAliasAndNumber) {
   QORListValQORUnicodeString messages;
-  const auto unnamed = Make("ToolBox", L"Unnamed");
-  QORZvrAggregationRulesAdaptor::AddMessage("UnexpectedAggregation", Unknown(body_), Unknown(unnamed), messages);
+  // Every mechanical feature has an alias; an object that is none has no name in the message.
+  const auto toolBox = Make("ToolBox", L"Tools");
+  QORZvrAggregationRulesAdaptor::AddMessage("UnexpectedAggregation", Unknown(body_), Unknown(toolBox), messages);
+  QORZvrAggregationRulesAdaptor::AddMessage("UnexpectedAggregation", Unknown(body_), QORMake<QORBaseUnknown>(),
+                                            messages);
   const std::wstring number = std::to_wstring(QORZvlGNServices::GetDiezele(Unknown(body_)));
-  ASSERT_EQ(messages.Size(), 1);
+  ASSERT_EQ(messages.Size(), 2);
   EXPECT_NE(messages[1].Str().find(L"PartBody(#" + number + L")"), std::wstring::npos) << messages[1].Str();
-  EXPECT_EQ(messages[1].Str(), Message("UnexpectedAggregation", body_)) << "no alias, no name";
+  EXPECT_EQ(messages[1].Str(), Message("UnexpectedAggregation", body_, toolBox));
+  EXPECT_EQ(messages[2].Str(), Message("UnexpectedAggregation", body_)) << "no alias, no name";
 }
 
 TEST(AggregationRulesSwitches, TheDisableSwitchLetsEverythingThrough) {

@@ -10,9 +10,8 @@
 #include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
 #include "Workbench/Builder/Part.h"
 
-// Both stand in a body as points do.
-QOR_DECLARE_STARTUPS(ZvrRenameTests, {"ZvrRenameTest", "", "", "WbPoint", {}},
-                     {"ZvrRenameUnnamed", "", "", "WbPoint", {}});
+// The first stands in a body as points do; the second is no mechanical feature, so it has no alias.
+QOR_DECLARE_STARTUPS(ZvrRenameTests, {"ZvrRenameTest", "", "", "WbPoint", {}}, {"ZvrRenameUnnamed", "", "", "", {}});
 
 /// Features of these tests are shown by their names.
 class ZvrRenameTestAlias : public QORIAlias {
@@ -87,8 +86,12 @@ TEST(RenamingServices, NoNameToOfferLeavesTheFeatureAsItIs) {
 TEST(RenamingServices, FeaturesWithoutAnAliasOrOutsideAPartAreRefused) {
   Renaming renaming;
   QORUnicodeString name;
-  EXPECT_EQ(QORZvrRenamingServices::CheckAndChangeFeatureName(renaming.Make(L"Plain", "ZvrRenameUnnamed"), name),
-            E_FAIL);
+  const QORISpecObject_var plain =
+      FindStartUp("QORISpecObject", "ZvrRenameUnnamed", "ZvrRenameUnnamed", renaming.container);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(
+      QORZvrRenamingServices::CheckAndChangeFeatureName(plain->Instanciate(L"Plain", renaming.container, 0), name),
+      E_FAIL);
   EXPECT_EQ(QORZvrRenamingServices::CheckAndChangeFeatureName(QORISpecObject_var(), name), E_FAIL);
   EXPECT_EQ(QORZvrRenamingServices::CheckNameProposalForFeature(QORISpecObject_var(), L"Any", name), E_FAIL);
   const auto loose = QORMake<QORFeatCont>("QORFeatCont");

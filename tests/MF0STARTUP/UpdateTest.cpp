@@ -173,10 +173,10 @@ TEST_F(MechanicalUpdate, ACycleMetDuringABuildCarriesTheMessageAsItsParameter) {
   ASSERT_TRUE(thrown);
   ASSERT_TRUE(thrown->IsAKindOf(QORSpecCycleError::InterfaceName()));
   EXPECT_FALSE(static_cast<QORSpecCycleError&>(*thrown).IsLooped());
-  // No member has an alias: the text is the message alone.
+  // Every mechanical feature has an alias: the first shown member's comes first, on a line of its own.
   const auto& texts = thrown->GetNLSParameters().texts;
   ASSERT_EQ(texts.size(), 1u);
-  EXPECT_EQ(texts[0], QORUnicodeString(L"The feature is part of an update cycle."));
+  EXPECT_EQ(texts[0].ConvertToChar(), "\nG\nThe feature is part of an update cycle.");
   ASSERT_FALSE(recorder.Raises().empty());
   EXPECT_EQ(recorder.Raises()[0].line, 583);
   EXPECT_FALSE(ErrorOn(f));

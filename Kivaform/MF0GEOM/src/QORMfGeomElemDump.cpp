@@ -1,0 +1,10 @@
+#include "Kivaform/MF0GEOM/QORMfGeomElemDump.h"
+
+#include "Host/Features/QORISpecObject.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+
+QOR_REGISTER(QORMfGeomElemDump).Kind(4).Extends("GeometricalElement").Answers<QORIDump>();
+
+void QORMfGeomElemDump::Dump(int level) {
+  QORZvrBrepDump::DumpFeature(As<QORISpecObject>(QORBaseUnknown_var(Identity())), level);
+}
