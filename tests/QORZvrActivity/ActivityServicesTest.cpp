@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Modeler/QORIMechanicalActivity.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/QORIZviGlobalDispatcher.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -178,6 +182,89 @@ TEST_F(ActivityServices, ThePublicServicesAnswerAsTheStaticOnes) {
   EXPECT_EQ(services->IsValid(QORBaseUnknown_var(), finding), E_FAIL);
   EXPECT_EQ(services->IsValid(Unknown(pad.Spec()), finding), 0);
   EXPECT_EQ(finding, 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// Records the types of the warnings it hears.
+class WarningListener : public QORIZviGlobalListener {
+  QOR_CLASS(WarningListener);
+
+ public:
+  HRESULT Warn(QORZvrWarning* warning) override {
+    QORZvrWarningType type = 0;
+    warning->GetWarningType(type);
+    heard.push_back(type);
+    return S_OK;
+  }
+  std::vector<QORZvrWarningType> heard;
+};
+
+/// Lets blocs announce their changes of activity.
+class BlocNotifier : public QORIZVNotifier {
+  QOR_CLASS(BlocNotifier);
+
+ public:
+  static std::vector<int>& Changes() {
+    static std::vector<int> changes;
+    return changes;
+  }
+  HRESULT IChangeErrorStatus(int) override { return S_OK; }
+  HRESULT IRemove(QORBaseUnknown*) override { return S_OK; }
+  HRESULT IAppend(QORBaseUnknown*) override { return S_OK; }
+  HRESULT IAmUnderConstruction() override { return S_OK; }
+  HRESULT IAmModified(int) override { return S_OK; }
+  HRESULT IAmCreated() override { return S_OK; }
+  HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
+  HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
+  HRESULT IChangeBodyStatus(int) override { return S_OK; }
+  HRESULT IChangeActivity(int* active) override {
+    Changes().push_back(*active);
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+QOR_REGISTER(WarningListener).Answers<QORIZviGlobalListener>();
+QOR_REGISTER(BlocNotifier).Kind(2).Extends(MfBloc).Answers<QORIZVNotifier>();
+
+namespace {
+
+TEST_F(ActivityServices, ASwitchWarnsTheListenersOfTheFeature) {
+  const auto listener = QORMake<WarningListener>();
+  QORIZviGlobalListener_var asListener = As<QORIZviGlobalListener>(listener);
+  ASSERT_EQ(As<QORIZviGlobalDispatcher>(pad.Spec())->AddZvrListener(asListener), S_OK);
+
+  EXPECT_EQ(QORZvrActivityServices::InActivate(Unknown(pad.Spec())), S_OK);
+
+  EXPECT_EQ(listener->heard, (std::vector<QORZvrWarningType>{3}));
+}
+
+TEST_F(ActivityServices, ABlocGetsItsActivityParameterOnFirstUse) {
+  const QORISpecObject_var bloc = Make(MfBloc);
+  ASSERT_TRUE(bloc);
+  const auto properties = As<QORIMechanicalProperties>(bloc);
+  ASSERT_TRUE(properties);
+  EXPECT_EQ(properties->IsInactive(), 0);
+  BlocNotifier::Changes().clear();
+
+  properties->InActivate();
+
+  const auto access = As<QORISpecAttrAccess>(bloc);
+  const QORISpecAttrKey_var key = access->GetAttrKey("Activity");
+  ASSERT_TRUE(access->TestAttributeValue(key));
+  const auto parameter = As<QORIKnqParm>(access->GetAttribute(key)->GetObject(0));
+  ASSERT_TRUE(parameter);
+  EXPECT_TRUE(parameter->GetName() == QORUnicodeString(L"Activity"));
+  EXPECT_EQ(parameter->Value(), QORKnqValue::Boolean(false));
+  EXPECT_EQ(properties->IsInactive(), 1);
+
+  properties->Activate();
+  EXPECT_EQ(properties->IsInactive(), 0);
+  EXPECT_EQ(BlocNotifier::Changes(), (std::vector<int>{0, 1}));
 }
 
 }  // namespace

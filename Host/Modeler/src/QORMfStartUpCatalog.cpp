@@ -63,7 +63,8 @@ QOR_DECLARE_STARTUPS(
     {"GenericFeature", "", "", "GeometricalElement3DWithASet", {{"Activity", External, 0, Neutral}}},
     {"GenericFeatureSecondaryResult", "", "", MfGeom3D, {{"_GeometricalElement3DWithASet", Specobject, 0, Neutral}}},
     {MfConstraint, "", "", MfMechanicalFeature, {}},
-    {MfBloc, "", "", MfMechanicalFeature, {{"Activity", Component, 0, Neutral}}},
+    // A bloc links to its activity parameter: knowledge parameters are no features, which a component holds.
+    {MfBloc, "", "", MfMechanicalFeature, {{"Activity", Specobject, 0, Neutral}}},
     {MfDefaultValuesBag, "", "", MfMechanicalFeature, {}},
     {MfPartProperties,
      "",
