@@ -11,4 +11,7 @@ class QORKivaServices {
   /// The last solid shape feature of the body's "_FtrList" that is up to date, not in update error, and has
   /// a naming scope and a result; an empty handle when there is none.
   static QORISpecObject_var GetLastUpdatedSolid(const QORISpecObject_var& body, ZVLastSolid mode);
+  /// The feature that the specification tree shows for the object: its visible representative, unless that
+  /// is a functional body (then empty). Empty for an empty object.
+  static QORISpecObject_var GetVisibleFeature(const QORISpecObject_var& feature);
 };

@@ -74,6 +74,8 @@ TEST(LiveSetServices, TellsBodiesAndSetsApartWithSOkAndSFalse) {
       {"a point lies under its hybrid body", QORZvlSetServices::IsUnderSet(tree.point, tree.hybrid), S_OK},
       {"but not under the solid body", QORZvlSetServices::IsUnderSet(tree.point, tree.body), S_FALSE},
       {"a body is aggregated under the part", QORZvlSetServices::IsAggregatedUnderMechanicalPart(tree.body), S_OK},
+      {"so is a point deep in its sets", QORZvlSetServices::IsAggregatedUnderMechanicalPart(tree.point), S_OK},
+      {"the part itself is not", QORZvlSetServices::IsAggregatedUnderMechanicalPart(tree.part), S_FALSE},
   };
   for (const Case& test : cases) EXPECT_EQ(test.answer, test.expected) << test.what;
 }

@@ -94,9 +94,12 @@ HRESULT QORZvlSetServices::IsAFederator(const QORBaseUnknown_var& object) {
   return Answer(IsSet(object.Get()) || IsPart(object.Get()));
 }
 
+// Anywhere below the part: a feature of a body is as much the part's as the body itself.
 HRESULT QORZvlSetServices::IsAggregatedUnderMechanicalPart(const QORBaseUnknown_var& object) {
-  QORISpecObject_var father = FatherOf(object.Get());
-  return Answer(father && IsPart(father.Get()));
+  QORISpecObject_var walk = FatherOf(object.Get());
+  for (int depth = 0; walk && depth < kMaxDepth; ++depth, walk = walk->GetFather())
+    if (IsPart(walk.Get())) return S_OK;
+  return S_FALSE;
 }
 
 HRESULT QORZvlSetServices::IsInsideAPrivateSet(const QORBaseUnknown_var& object) {

@@ -1,0 +1,100 @@
+// Placing features at a destination, and the plugs of consecutive solids, on a part whose main body holds
+// sketch, pad, sketch and pocket.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttribute.h"
+#include "Host/Modeler/QORIShapeInOutPlugs.h"
+#include "Kivaform/QORZvrServices/QORZvrAggregationServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+
+struct PadAndPocket {
+  Workbench::Part part;
+  Workbench::Sketch padSketch = part.NewSketch(Workbench::Rectangle(100, 50));
+  Workbench::Feature pad = part.Pad(padSketch, 20);
+  Workbench::Sketch pocketSketch = part.NewSketch(Workbench::Rectangle(10, 10, 20, 20));
+  Workbench::Feature pocket = part.Pocket(pocketSketch, 5);
+  QORIDescendants_var body = As<QORIDescendants>(part.MainBody());
+};
+
+QORISpecAttribute_var FirstInPlug(const Workbench::Feature& solid) {
+  QORListValQORISpecAttribute_var in;
+  As<QORIShapeInOutPlugs>(solid.Spec())->GetInPlugs(in);
+  return in.Size() ? in[1] : QORISpecAttribute_var();
+}
+
+/// The feature whose output the solid's first input plug is linked to.
+QORBaseUnknown_var FirstInput(const Workbench::Feature& solid) {
+  const QORISpecAttribute_var plug = FirstInPlug(solid);
+  if (!plug || !plug->IsValuated()) return {};
+  const QORISpecAttribute_var output = plug->GetFinalAttribute();
+  return output && output != plug ? QORBaseUnknown_var(output->GetOwner()) : QORBaseUnknown_var();
+}
+
+}  // namespace
+
+TEST(AggregationServices, ASolidPlacedBackIsPluggedToTheSolidBeforeIt) {
+  PadAndPocket part;
+  part.part.Update();
+  const auto fillet = part.part.Fillet({part.pocket.EdgeAt({50, 0, 20})}, 2);
+  part.part.Update();
+  const double volume = part.part.Volume();
+  ASSERT_EQ(part.body->RemoveChild(fillet.Spec()), S_OK);
+  FirstInPlug(fillet)->Unset();
+  ASSERT_FALSE(FirstInput(fillet));
+
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(Unknown(fillet), QORZviDestination(Unknown(part.pocket), QORZviAfter)),
+            S_OK);
+  EXPECT_EQ(part.body->GetPosition(fillet.Spec()), 5);
+  EXPECT_EQ(FirstInput(fillet), Unknown(part.pocket)) << "the fillet takes in the pocket's result";
+  part.part.Update();
+  EXPECT_NEAR(part.part.Volume(), volume, 1e-6) << "the same solid as before";
+}
+
+TEST(AggregationServices, AListGoesInOrderAfterItsDestination) {
+  PadAndPocket part;
+  const auto set = part.part.NewGeometricalSet();
+  const auto origin = part.part.Point({0, 0, 40});
+  const auto first = part.part.Point({0, 0, 50});
+  const auto second = part.part.Point({0, 0, 60});
+  const auto points = As<QORIDescendants>(set.Spec());
+  QORListValQORBaseUnknown_var moved;
+  for (const auto& point : {first, second}) {
+    ASSERT_EQ(points->RemoveChild(point.Spec()), S_OK);
+    moved.Append(Unknown(point));
+  }
+  ASSERT_EQ(points->GetPosition(origin.Spec()), 1);
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(moved, QORZviDestination(Unknown(origin), QORZviBefore)), S_OK);
+  EXPECT_EQ(points->GetPosition(first.Spec()), 1);
+  EXPECT_EQ(points->GetPosition(second.Spec()), 2) << "each next object goes just after the one before it";
+  EXPECT_EQ(points->GetPosition(origin.Spec()), 3);
+
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(QORListValQORBaseUnknown_var(), QORZviDestination()), E_INVALIDARG);
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(
+                Unknown(first), QORZviDestination(QORBaseUnknown_var(part.part.PartFeature().Get()), QORZviAfter)),
+            S_OK)
+      << "the part has no father to place anything in";
+  EXPECT_EQ(points->GetPosition(first.Spec()), 1);
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(Unknown(first), QORZviDestination(QORBaseUnknown_var(), QORZviAfter)),
+            E_FAIL)
+      << "no target";
+}
+
+TEST(AggregationServices, PlugsFitBetweenSolidsAndNotIntoASketch) {
+  PadAndPocket part;
+  const QORISpecObject_var& body = part.part.MainBody();
+  EXPECT_EQ(QORZvrAggregationServices::EnsureInOutCompatibility(part.pad.Spec(), part.pocket.Spec(), body, 0), S_OK);
+  EXPECT_EQ(QORZvrAggregationServices::EnsureInOutCompatibility(part.pad.Spec(), part.padSketch.Spec(), body, 2),
+            E_FAIL)
+      << "a sketch has no input plug";
+  EXPECT_EQ(QORZvrAggregationServices::EnsureInOutCompatibility(QORISpecObject_var(), part.pocket.Spec(), body, 0),
+            S_OK);
+
+  EXPECT_EQ(QORZvrAggregationServices::CanBeFirstSolidOfASet(Unknown(part.pad), QORBaseUnknown_var()), S_OK);
+  EXPECT_EQ(QORZvrAggregationServices::CanBeFirstSolidOfASet(QORBaseUnknown_var(), QORBaseUnknown_var()), E_INVALIDARG);
+}

@@ -1,0 +1,109 @@
+// The checks of the ordering rules on a part whose main body holds sketch, pad, sketch, pocket and fillet,
+// and whose second body holds a pad of its own.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Modeler/QORZvrErrors.h"
+#include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
+#include "Kivaform/QORZvrServices/QORZvrOrderingServicesP.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+
+struct Chain {
+  Workbench::Part part;
+  Workbench::Sketch padSketch = part.NewSketch(Workbench::Rectangle(100, 50));
+  Workbench::Feature pad = part.Pad(padSketch, 20);
+  Workbench::Sketch pocketSketch = part.NewSketch(Workbench::Rectangle(10, 10, 20, 20));
+  Workbench::Feature pocket = part.Pocket(pocketSketch, 5);
+  Workbench::Feature fillet = FilletFrontEdge();
+  Workbench::Feature second = part.NewBody();
+  Workbench::Feature otherPad = part.Pad(Workbench::Rectangle(200, 0, 210, 10), 5);
+
+  Workbench::Feature FilletFrontEdge() {
+    part.Update();
+    return part.Fillet({pocket.EdgeAt({50, 0, 20})}, 2);
+  }
+};
+
+/// Adds an input link named `name` from the feature to the target.
+void Link(const Workbench::Feature& from, const Workbench::Feature& to, const char* name) {
+  ASSERT_EQ(from.Spec()->AddAttribute(name, QORAttr::Specobject, QORAttr::In), S_OK);
+  const auto access = As<QORISpecAttrAccess>(from.Spec());
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey(name), to.Spec().Get()), S_OK);
+}
+
+bool Says(const QORUnicodeString& message, const char* text) {
+  return message.ConvertToChar().find(text) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(OrderingRuleChecks, ALinkToALaterFeatureOfTheSameRootBreaksTheOrder) {
+  Chain chain;
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(QORZvrOrderingServices::CheckLink(Unknown(chain.pad), Unknown(chain.pocket), "Later", &messages), S_FALSE);
+  ASSERT_EQ(messages.Size(), 1);
+  EXPECT_TRUE(Says(messages[1], "lies before")) << messages[1].ConvertToChar();
+  EXPECT_EQ(QORZvrOrderingServices::CheckLink(Unknown(chain.pad), Unknown(chain.pocket), "Later", &messages), S_FALSE);
+  EXPECT_EQ(messages.Size(), 1) << "a repeated message is kept once";
+
+  messages.RemoveAll();
+  EXPECT_EQ(QORZvrOrderingServices::CheckLink(Unknown(chain.otherPad), Unknown(chain.pad), "Across", &messages), S_OK)
+      << "no rule holds between two ordered roots";
+  EXPECT_EQ(
+      QORZvrOrderingServices::CheckLink(Unknown(chain.pocket), Unknown(chain.pocketSketch), "WbProfile", &messages),
+      S_OK);
+  EXPECT_EQ(messages.Size(), 0);
+}
+
+TEST(OrderingRuleChecks, OnlyTheFirstAbsorbingFeatureMayUseWhatItAbsorbs) {
+  Chain chain;
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(QORZvrOrderingServices::CheckLink(Unknown(chain.pocket), Unknown(chain.pad), "ResultIN", &messages), S_OK);
+  EXPECT_EQ(messages.Size(), 0);
+  EXPECT_EQ(QORZvrOrderingServices::CheckLink(Unknown(chain.fillet), Unknown(chain.pad), "Absorbed", &messages),
+            S_FALSE)
+      << "the pocket absorbed the pad before the fillet";
+  ASSERT_EQ(messages.Size(), 1);
+  EXPECT_TRUE(Says(messages[1], "has already absorbed")) << messages[1].ConvertToChar();
+}
+
+TEST(OrderingRuleChecks, AMoveBeforeAnInputOfTheMovedFeatureIsRefused) {
+  Chain chain;
+  const auto failures = QORZvrErrors::GetFailureCount();
+  EXPECT_EQ(
+      QORZvrOrderingServices::CheckMove(Unknown(chain.pocket), Unknown(chain.pad), QORZviPositionInvalid, 0, nullptr),
+      E_FAIL);
+  EXPECT_EQ(QORZvrErrors::GetFailureCount(), failures + 1);
+
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(QORZvrOrderingServices::CheckMove(Unknown(chain.pocketSketch), Unknown(chain.padSketch),
+                                              QORZviPositionAfter, 0, &messages),
+            S_OK)
+      << "the pocket's sketch may go anywhere before the pocket";
+  EXPECT_EQ(messages.Size(), 0);
+  EXPECT_EQ(QORZvrOrderingServices::CheckMove(Unknown(chain.pocket), Unknown(chain.padSketch), QORZviPositionBefore, 0,
+                                              &messages),
+            S_FALSE);
+  EXPECT_GE(messages.Size(), 1);
+  EXPECT_TRUE(Says(messages[1], "lies before")) << messages[1].ConvertToChar();
+}
+
+TEST(OrderingRuleChecks, ValidityLooksAtEveryLinkOfTheFeature) {
+  Chain chain;
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(QORZvrOrderingServices::CheckValidity(Unknown(chain.fillet), 0, &messages), S_OK);
+  EXPECT_EQ(messages.Size(), 0);
+
+  Link(chain.pad, chain.fillet, "Later");
+  EXPECT_EQ(QORZvrOrderingServices::CheckValidity(Unknown(chain.pad), 0, &messages), S_FALSE);
+  EXPECT_EQ(messages.Size(), 1);
+  QORListValQORBaseUnknown_var untouched;
+  EXPECT_EQ(QORZvrOrderingServicesP::CheckValidity(Unknown(chain.pad), 1, nullptr, &untouched), S_FALSE);
+  EXPECT_EQ(untouched.Size(), 0);
+}
