@@ -160,6 +160,17 @@ TEST_F(PadPocketPad, DeactivatingTwiceKeepsTheFirstParking) {
   EXPECT_TRUE(ResultOutLink(pocket.Spec()) == pocket.Spec()->GetAttribute(MaResultIN));
 }
 
+TEST_F(PadPocketPad, ABypassWhoseParkingWentParksNotTheResultItLetsThrough) {
+  QORZvrActivityServices::InActivate(Unknown(pocket.Spec()));
+  pocket.Spec()->RemoveAttribute(kPark.c_str());
+
+  QORZvrActivityServices::ReactWhenInActivated(Unknown(pocket.Spec()));
+
+  // The plug designates the pad's solid through the bypass: that solid is not the pocket's to keep.
+  EXPECT_FALSE(pocket.Spec()->GetAttribute(kPark.c_str()));
+  EXPECT_TRUE(ResultOutLink(pocket.Spec()) == pocket.Spec()->GetAttribute(MaResultIN));
+}
+
 TEST_F(PadPocketPad, AParkedLinkThatWasLostBringsANewSolidChild) {
   QORZvrActivityServices::InActivate(Unknown(pocket.Spec()));
   const auto access = As<QORISpecAttrAccess>(pocket.Spec());

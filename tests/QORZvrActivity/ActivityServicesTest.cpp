@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
@@ -265,6 +266,26 @@ TEST_F(ActivityServices, ABlocGetsItsActivityParameterOnFirstUse) {
   properties->Activate();
   EXPECT_EQ(properties->IsInactive(), 0);
   EXPECT_EQ(BlocNotifier::Changes(), (std::vector<int>{0, 1}));
+}
+
+}  // namespace
+
+// A support of the wireframe kind, made a shape feature here so that it carries mechanical properties.
+QOR_DECLARE_STARTUPS(ActivityServicesTests, {"WFSWSupport", "", "", MfShapeFeature, {}});
+
+namespace {
+
+TEST_F(ActivityServices, ASupportUnderAFatherHasNoActivityOfItsOwn) {
+  const QORISpecObject_var support = Make("WFSWSupport");
+  ASSERT_TRUE(support);
+  unsigned char status = 7;
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(support), status), S_OK);
+  EXPECT_EQ(status, 1);
+
+  As<QORIDescendants>(part.MainBody())->Append(support);
+  status = 7;
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(support), status), S_FALSE);
+  EXPECT_EQ(status, 1);
 }
 
 }  // namespace
