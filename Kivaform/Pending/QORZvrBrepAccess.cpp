@@ -29,8 +29,6 @@ void QORMfBRepServices::BeforeDeleteResult(const QORBaseUnknown_var&, QORBrpScop
 
 void QORMfBRepServices::BRepAnalyseImpact(const QORISpecAttrAccess_var&, QORListValQORBaseUnknown_var&) {}
 
-int QORMfBRepServices::RestoreDelegatedInterfaces(const QORISpecObject_var&) { return 0; }
-
 std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
   return QORZvlGNServices::GetDiezele(feature);
 }
