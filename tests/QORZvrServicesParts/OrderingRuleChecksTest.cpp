@@ -107,3 +107,17 @@ TEST(OrderingRuleChecks, ValidityLooksAtEveryLinkOfTheFeature) {
   EXPECT_EQ(QORZvrOrderingServicesP::CheckValidity(Unknown(chain.pad), 1, nullptr, &untouched), S_FALSE);
   EXPECT_EQ(untouched.Size(), 0);
 }
+
+TEST(OrderingRuleChecks, AReplaceThatSwapsAFeatureWithItsUserBreaksTheOrder) {
+  Chain chain;
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(QORZvrOrderingServices::CheckReplace(Unknown(chain.pocket), Unknown(chain.fillet), 0, &messages), S_FALSE)
+      << "the pocket would come after the fillet that uses it";
+  ASSERT_GE(messages.Size(), 1);
+  EXPECT_TRUE(Says(messages[1], "lies before")) << messages[1].ConvertToChar();
+
+  messages.RemoveAll();
+  EXPECT_EQ(QORZvrOrderingServices::CheckReplace(Unknown(chain.otherPad), Unknown(chain.otherPad), 0, &messages),
+            E_FAIL)
+      << "one object cannot be moved twice";
+}
