@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalActivity.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbNames.h"
+#include "Workbench/Features/WbShapeFeature.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -222,6 +225,50 @@ TEST_F(PadPocketPad, ActivatingAFeatureWhoseParameterIsTrueStillNotifies) {
   As<QORIMechanicalProperties>(pocket.Spec())->Activate();
   EXPECT_EQ(ActivityNotifier::Changes(), (std::vector<int>{1}));
   EXPECT_EQ(As<QORIMechanicalProperties>(pocket.Spec())->IsInactive(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+/// A shape feature whose plug lists do not pair: one in plug too many.
+class MismatchedPlugs : public Workbench::WbShapeFeature {
+  QOR_CLASS(MismatchedPlugs);
+
+ public:
+  HRESULT GetInOutPlugs(QORListValQORISpecAttribute_var& in, QORListValQORISpecAttribute_var& out) override {
+    WbShapeFeature::GetInOutPlugs(in, out);
+    in.Append(As<QORISpecObject>(Identity())->GetAttribute(MaResultIN));
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(ActivityChainTests, {"MismatchedShape", "", "", MfShapeFeature, {}});
+QOR_REGISTER(MismatchedPlugs)
+    .Kind(2)
+    .Extends("MismatchedShape")
+    .Answers<QORIShapeFeatureBody, QORIShapeInOutPlugs, QORIShapeInOutAccess>();
+
+namespace {
+
+TEST(ActivityParking, PlugListsThatDoNotPairAreRefusedBeforeAnythingIsParked) {
+  Workbench::Part part;
+  const QORIContainer_var container = part.PartFeature()->GetFeatContainer();
+  const QORISpecObject_var shape =
+      FindStartUp(QORISpecObject::InterfaceName(), "MismatchedShape", "MismatchedShape", container)
+          ->Instanciate(QORUnicodeString(L"Mismatched"), container, 0);
+  const QORISpecObject_var solid = FindStartUp(QORISpecObject::InterfaceName(), MfSolidGeom, MfSolidGeom, container)
+                                       ->Instanciate(QORUnicodeString(L"Its solid"), container, 0);
+  const auto access = As<QORISpecAttrAccess>(shape);
+  access->SetSpecObject(access->GetAttrKey(MaResultOUT), solid.Get());
+
+  const auto raised = QORTestSupport::RaisedBy([&] { QORZvrActivityServices::ReactWhenInActivated(Unknown(shape)); });
+
+  EXPECT_EQ(raised.errorClass, "QORMfErrInternalError");
+  EXPECT_FALSE(shape->GetAttribute(kPark.c_str()));
+  EXPECT_TRUE(ResultOutObject(shape) == solid);
 }
 
 }  // namespace
