@@ -37,9 +37,9 @@ class QORZvrSpecificationServices {
   /// S_OK with the feature operated by the inserted body when the feature is the result of an inserted
   /// added volume.
   static HRESULT IsResultOfInsertAddedVolume(const QORBaseUnknown_var& feature, QORBaseUnknown_var& operated);
-  /// S_OK when the object is a boolean operation whose result is a volume; with `consumed` 1, its operand
+  /// S_OK when the object is a boolean operation whose result is a volume; with `checkOperand` 1, its operand
   /// body must also be consumed by it.
-  static HRESULT IsAVolumicBooleanOperation(const QORBaseUnknown_var& object, int consumed);
+  static HRESULT IsAVolumicBooleanOperation(const QORBaseUnknown_var& object, int checkOperand);
 
  private:
   static void GetPublicPointed(const QORISpecObject_var& feature, unsigned char keepBRep,

@@ -3,9 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORZvrErrors.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/Diagnostics/QORIZviModelEventsTrace.h"
+#include "Kivaform/Diagnostics/ZvrTraceObject.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServicesP.h"
 #include "Workbench/Builder/Part.h"
@@ -41,7 +49,41 @@ bool Says(const QORUnicodeString& message, const char* text) {
   return message.ConvertToChar().find(text) != std::string::npos;
 }
 
+std::vector<std::string> traced;
+
+/// Stands for the event-trace component of another library: it keeps each line it is given.
+class RecordingEventsTrace : public QORIZviModelEventsTrace {
+  QOR_CLASS(RecordingEventsTrace);
+
+ public:
+  HRESULT SetTraceName(const char*) override { return S_OK; }
+  HRESULT TraceMessage(const void* format, va_list arguments, int) override {
+    char text[512];
+    std::vsnprintf(text, sizeof text, static_cast<const char*>(format), arguments);
+    traced.push_back(text);
+    return S_OK;
+  }
+};
+
+QORMetaClass recordingMeta{"QOREZvrModelEventsTrace"};
+
 }  // namespace
+
+const QORMetaClass* RecordingEventsTrace::MetaObject() { return &recordingMeta; }
+
+TEST(OrderingRuleChecks, BrokenRulesAreTracedWhenTheModelConsistencyTraceIsOn) {
+  const QORRegistration component =
+      QORRegistrar<RecordingEventsTrace>(recordingMeta).Creatable().Answers<QORIZviModelEventsTrace>();
+  ZvrTraceObject::EnableTrace("TRACES_ZVR_MODELCONSISTENCY");
+  Chain chain;
+  QORZvrOrderingServices::CheckLink(Unknown(chain.pad), Unknown(chain.pocket), "Later", nullptr);
+  QORZvrOrderingServices::CheckLink(Unknown(chain.fillet), Unknown(chain.pad), "Absorbed", nullptr);
+  ASSERT_EQ(traced.size(), 2u);
+  EXPECT_NE(traced[0].find("is before its parent ["), std::string::npos) << traced[0];
+  EXPECT_NE(traced[0].find("(attr=\"Later\")."), std::string::npos) << traced[0];
+  EXPECT_NE(traced[1].find("] which is absorbed by ["), std::string::npos) << traced[1];
+  ZvrTraceObject::DisableTrace("TRACES_ZVR_MODELCONSISTENCY");
+}
 
 TEST(OrderingRuleChecks, ALinkToALaterFeatureOfTheSameRootBreaksTheOrder) {
   Chain chain;

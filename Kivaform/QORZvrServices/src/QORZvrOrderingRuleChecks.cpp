@@ -114,10 +114,10 @@ void TraceBrokenOrder(const QORBaseUnknown_var& pointing, const QORBaseUnknown_v
 void TraceAbsorbedUse(const QORBaseUnknown_var& user, const QORBaseUnknown_var& pointed,
                       const QORBaseUnknown_var& absorbing, bool potential, const char* attribute) {
   if (ZvrTraceObject::IsActiveTrace(kTrace) != S_OK) return;
-  ZvrTraceObject::Trace(
-      kTrace, "QORZvrOrderingServices::CheckLink [%s] is pointing [%s] which is %s [%s] (attr=\"%s\").",
-      TraceName(user).c_str(), TraceName(pointed).c_str(), potential ? "potentially absorbed by" : "absorbed by",
-      TraceName(absorbing).c_str(), attribute ? attribute : "");
+  const char* absorbedBy = potential ? "] which is potentially absorbed by [" : "] which is absorbed by [";
+  ZvrTraceObject::Trace(kTrace, "QORZvrOrderingServices::CheckLink [%s] is pointing [%s%s%s] (attr=\"%s\").",
+                        TraceName(user).c_str(), TraceName(pointed).c_str(), absorbedBy, TraceName(absorbing).c_str(),
+                        attribute ? attribute : "");
 }
 
 /// The absorption rule is broken: message, trace, 1.

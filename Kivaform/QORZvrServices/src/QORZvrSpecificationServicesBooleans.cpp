@@ -164,12 +164,12 @@ HRESULT QORZvrSpecificationServices::CheckBooleanOperationCyclicity(const QORBas
   return result;
 }
 
-HRESULT QORZvrSpecificationServices::IsAVolumicBooleanOperation(const QORBaseUnknown_var& object, int consumed) {
+HRESULT QORZvrSpecificationServices::IsAVolumicBooleanOperation(const QORBaseUnknown_var& object, int checkOperand) {
   if (!object) return QORZvrErrors::RegisterFailure();
   const auto operation = As<QORIPrtBooleanOperation>(object);
   if (!operation) return S_FALSE;
   if (const HRESULT volume = IsAVolume(object); volume != S_OK) return volume;
-  if (!consumed) return S_OK;
+  if (!checkOperand) return S_OK;
   const auto operand = As<QORIMechanicalTool>(operation->GetBody());
   if (!operand) return S_OK;
   const QORISpecObject_var consumer = operand->GetBooleanOperation();
