@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORZvrErrors.h"
@@ -43,6 +44,11 @@ void Link(const Workbench::Feature& from, const Workbench::Feature& to, const ch
   ASSERT_EQ(from.Spec()->AddAttribute(name, QORAttr::Specobject, QORAttr::In), S_OK);
   const auto access = As<QORISpecAttrAccess>(from.Spec());
   ASSERT_EQ(access->SetSpecObject(access->GetAttrKey(name), to.Spec().Get()), S_OK);
+}
+
+std::string Alias(const Workbench::Feature& feature) {
+  const auto alias = As<QORIAlias>(feature.Spec());
+  return alias ? alias->GetAlias().ConvertToChar() : std::string();
 }
 
 bool Says(const QORUnicodeString& message, const char* text) {
@@ -91,6 +97,9 @@ TEST(OrderingRuleChecks, ALinkToALaterFeatureOfTheSameRootBreaksTheOrder) {
   EXPECT_EQ(QORZvrOrderingServices::CheckLink(Unknown(chain.pad), Unknown(chain.pocket), "Later", &messages), S_FALSE);
   ASSERT_EQ(messages.Size(), 1);
   EXPECT_TRUE(Says(messages[1], "lies before")) << messages[1].ConvertToChar();
+  ASSERT_FALSE(Alias(chain.pad).empty());
+  const std::string expected = Alias(chain.pad) + " lies before " + Alias(chain.pocket) + ",";
+  EXPECT_TRUE(Says(messages[1], expected.c_str())) << "public names are aliases: " << messages[1].ConvertToChar();
   EXPECT_EQ(QORZvrOrderingServices::CheckLink(Unknown(chain.pad), Unknown(chain.pocket), "Later", &messages), S_FALSE);
   EXPECT_EQ(messages.Size(), 1) << "a repeated message is kept once";
 

@@ -7,6 +7,7 @@
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecVisible.h"
 #include "Host/Knowledge/QORIKnqType.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIMfBRep.h"
@@ -65,10 +66,19 @@ QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
   return alias ? alias->GetAlias() : QORUnicodeString();
 }
 
+/// A public feature: one that says so, or a component its father holds in its feature list.
+bool IsPublic(const QORBaseUnknown_var& object) {
+  if (As<QORIMfPublicFeature>(object)) return true;
+  const auto feature = As<QORISpecObject>(object);
+  const auto privacy = feature ? As<QORISpecVisibleChild>(feature->GetFather()) : QORISpecVisibleChild_var();
+  int status = -1;
+  return privacy && SUCCEEDED(privacy->GetChildStatus(feature.Get(), status)) && status == 0;
+}
+
 /// The alias path of the object from its nearest public ancestor: "Pad.1/Solid.1".
 QORUnicodeString GetPublicName(const QORBaseUnknown_var& object) {
   QORUnicodeString name = AliasOf(object);
-  if (As<QORIMfPublicFeature>(object)) return name;
+  if (IsPublic(object)) return name;
   for (QORBaseUnknown_var father = FatherOf(object); father && !IsKind(father, kRelationType);
        father = FatherOf(father)) {
     if (As<QORIAlias>(father)) {
@@ -77,7 +87,7 @@ QORUnicodeString GetPublicName(const QORBaseUnknown_var& object) {
       prefixed += name;
       name = prefixed;
     }
-    if (As<QORIMfPublicFeature>(father)) break;
+    if (IsPublic(father)) break;
   }
   return name;
 }
