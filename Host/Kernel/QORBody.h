@@ -25,6 +25,7 @@
 #include "Host/Math/QORMathBox.h"
 
 class QORBodyData;
+class QORRZLCoordSystemBodyAttr;
 class QORTopData;
 
 /// A cell that another cell bounds, with the side on which it lies: 1 or -1 as the bounding cell runs
@@ -79,6 +80,10 @@ class QORBody : public QORGeometry {
   /// completed. Querying a body that is not completed completes it.
   void Completed(int flag, const char* name, QORTopData* topData = nullptr);
   int IsCompleted() const;
+
+  /// The attribute that makes the body an axis system; null for any other body.
+  QORRZLCoordSystemBodyAttr* GetCoordSystemAttribute() const;
+  void SetCoordSystemAttribute(QORRZLCoordSystemBodyAttr* attribute);
 
   const QORBodyData& Data() const { return *data_; }
 

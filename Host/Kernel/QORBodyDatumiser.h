@@ -17,6 +17,10 @@ class QORBodyDatumiser : public QORTopOperator {
   void SetTransformation(const QORMathTransformation* transformation);
   /// The images of the cells given at creation, in their order (null for a cell the body does not hold).
   QORListPtrQORCell GetImages() const;
+  /// Whether the kernel makes a datum of the body: 1 when it does, 0 for a body without domain or one whose
+  /// copy it refuses. With `flag` 1 only the question is answered: no body, journal or images are kept;
+  /// otherwise the operator runs.
+  int GetResultStatus(int flag);
 
  protected:
   QORBody_var Compute() override;

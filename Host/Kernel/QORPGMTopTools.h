@@ -19,6 +19,8 @@ class QORPGMTopTools {
   /// A new empty body of `factory`, for domains of the kind of `model` (a body or a domain).
   static QORBody_var CreateBodyWithTheSameTypeOf(const QORGeometry* model, QORGeoFactory* factory, int flag = 1);
 
+  /// The one edge that bounds both faces, whatever body holds them; null when they share none or several.
+  static QOREdge* GetCommonEdge(const QORFace* first, const QORFace* second);
   /// Whether `edge` is sharp between the two faces: 1 sharp (their normals differ by more than
   /// `angularTolerance` radians somewhere along it), 2 not sharp (tangent all along), 0 when the edge does
   /// not border both. With `body`, `convexity` receives 1 for a convex edge, -1 for a concave one, 0 when

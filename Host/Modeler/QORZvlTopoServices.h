@@ -6,6 +6,7 @@
 #include "Host/Kernel/QORGeoFactory.h"
 
 class QORSoftwareConfiguration;
+class QORRZLCoordSystemBodyAttr;
 
 class QORZvlTopoServices {
  public:
@@ -49,4 +50,24 @@ class QORZvlTopoServices {
   static QORBody_var CreateInternalBody(QORGeoFactory* factory, const QORBody_var& body,
                                         const QORListValQORBaseUnknown_var& cells,
                                         QORSoftwareConfiguration* configuration);
+  /// @name Characteristic elements. The object is a cell, an access to one, or a geometrical element whose
+  /// result is one cell. The geometry is made in the factory; empty when the object has no such element.
+  ///@{
+  /// The axis of a face of revolution (cylinder, cone, sphere through its centre along z, torus) or of a
+  /// circular edge, a line bounded by the cell's extent along it.
+  static QORGeometry_var CreateAxis(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object);
+  /// The start point of an edge (or of an open one-edge wire result), the point of a vertex.
+  static QORGeometry_var CreateExtremity(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object);
+  /// The plane of a planar face, or the plane of a circular edge.
+  static QORGeometry_var CreatePlanarSubElem(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object);
+  ///@}
+
+  /// @name Axis systems
+  ///@{
+  /// 1 when the body carries the coordinate-system attribute, given then.
+  static unsigned char GetAxisSystemAttribute(const QORBody_var& body, QORRZLCoordSystemBodyAttr*& attribute);
+  /// The code of the cell in the axis system (QORAxisSystemElement); 0 without attribute. `option` is kept for
+  /// callers.
+  static int GetAxisSystemElemCode(QORRZLCoordSystemBodyAttr* attribute, const QORCell_var& cell, int option);
+  ///@}
 };

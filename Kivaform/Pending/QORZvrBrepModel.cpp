@@ -51,17 +51,9 @@ void QOREtiquetteServices::ParseEtiquette(const QORUnicodeString&, int& count, Q
   LabelsNotYet(L"QOREtiquetteServices::ParseEtiquette", __LINE__);
 }
 
-unsigned char QORMfTopoServices::IsAnOpenMonoDomainWire(const QORBody_var&, int) {
-  LabelsNotYet(L"QORMfTopoServices::IsAnOpenMonoDomainWire", __LINE__);
-}
 
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }
 
-int QORMfTopoServices::GetTangencyPropagateCells(const QORBody_var&, const QORListValQORBaseUnknown_var&,
-                                                 QORListValQORBaseUnknown_var&, QORSoftwareConfiguration*) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfTopoServices::GetTangencyPropagateCells"));
-}
 
 QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var&, int) { return {}; }
 
@@ -78,16 +70,8 @@ int QORMfTopoServices::CreateTemporaryGeo(const QORBaseUnknown_var&, const QORGe
   return 0;
 }
 
-HRESULT QORMfTopoServices::GetOrientation(const QORBaseUnknown_var&, const QORBaseUnknown_var&, int&) {
-  return E_NOTIMPL;
-}
 
-HRESULT QORMfTopoServices::GetFavoritePoint(const QORBaseUnknown_var&, const QORBaseUnknown_var&, QORMathPoint&) {
-  return E_NOTIMPL;
-}
 
-// No body carries the axis-system attribute until the axis systems are written.
-unsigned char QORMfTopoServices::IsAxisSystem(const QORBody_var&) { return 0; }
 
 // The topology scan is not written yet: it finds nothing, as for an object that designates no topology.
 HRESULT QORZvrTopoScanServices::GetOrientationsTopoGN(const QORBaseUnknown_var&, QORBody_var&,
@@ -96,10 +80,6 @@ HRESULT QORZvrTopoScanServices::GetOrientationsTopoGN(const QORBaseUnknown_var&,
   return S_OK;
 }
 
-// The orientation vectors of cells are not written yet: no cell gives one.
-int QORMfTopoServices::GetCellVectorOrientation(const QORCell_var&, const QORBody_var&, QORMathPoint&, QORMathVector&) {
-  return 0;
-}
 
 // ---- The B-rep feature factory ---------------------------------------------------------------------------
 // The conversions of B-rep features, the creations from keywords, profiles and naming references, the

@@ -12,18 +12,23 @@ class QORSoftwareConfiguration;
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORGeometry.h"
+#include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Math/QORMathDirection.h"
+#include "Host/Math/QORMathLine.h"
+#include "Host/Math/QORMathPlane.h"
 #include "Host/Math/QORMathPoint.h"
 #include "Host/Math/QORMathTransformation.h"
 #include "Host/Math/QORMathVector.h"
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Runtime/QORList.h"
 
-class QORGeoFactory;
 class QORSoftwareConfiguration;
 class QORRZLJournalList;
+class QORRZLCoordSystemBodyAttr;
 
 /// Static services that tell what a topology is in a body, and what its cells lie on.
 class QORMfTopoServices {
@@ -37,6 +42,15 @@ class QORMfTopoServices {
     MfBaseLine = 2,
     MfBaseCircle = 3,
     MfBasePlane = 4
+  };
+  /// The class of a wire body.
+  enum MfWireType {
+    MfWireNotDetermined = 0,
+    MfNotAWire = 1,
+    MfNotMonoDomain = 2,
+    MfSpatialWire = 3,
+    MfPlanarWire = 4,
+    MfStraightWire = 5
   };
 
   /// The access element type of a topology in the body: face, edge, vertex, their border and wire kinds,
@@ -168,8 +182,78 @@ class QORMfTopoServices {
   /// 1 when all the cells lie on one underlying geometry, given then (the cell's own for a single cell).
   static unsigned char WithSameFond(const QORListValQORBaseUnknown_var& cells, QORGeometry_var& geometry);
 
+  /// @name Characteristic elements and axis systems
+  ///@{
+  /// A body of its own around the axis, the extremity or the planar sub-element of the object (an access or
+  /// a feature); empty when the object has none.
+  static QORBody_var CreateAxisBody(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object,
+                                    QORSoftwareConfiguration* configuration);
+  static QORBody_var CreateExtremityBody(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object,
+                                         QORSoftwareConfiguration* configuration);
+  static QORBody_var CreatePlanarSubElemBody(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object,
+                                             QORSoftwareConfiguration* configuration);
+  static QORGeometry_var CreateAxis(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object);
+  static QORGeometry_var CreateExtremity(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object);
+  static QORGeometry_var CreatePlanarSubElem(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object);
+  static unsigned char GetAxisSystemAttribute(const QORBody_var& body, QORRZLCoordSystemBodyAttr*& attribute);
+  static int GetAxisSystemElemCode(QORRZLCoordSystemBodyAttr* attribute, const QORCell_var& cell, int option);
+  /// The code the axis system gives the cell; 0 when the body is no axis system.
+  static int GetAxisSystemElemCode(const QORBody_var& body, const QORCell_var& cell);
+  /// Where the three planes of the axis system meet; 1 when found.
+  static int GetAxisSystemOrigin(const QORBody_var& body, QORMathPoint& point);
+  /// Whether the kernel's datumiser accepts the body.
+  static unsigned char DatumiserIsApropriate(const QORBody_var& body, QORSoftwareConfiguration* configuration);
+  ///@}
+
+  /// @name Orientation, sharpness, tangency and projection
+  ///@{
+  /// The orientation of an edge or a face in the one domain of the body that holds it (1 or -1), with that
+  /// domain; 0 and no domain otherwise.
+  static int GetCellDomainOrientation(const QORCell_var& cell, const QORBody_var& body, QORDomain_var& domain);
+  /// Whether the results of the two features face the same way: 1 same, -1 opposite, 2 undetermined.
+  static HRESULT IsSameOrientation(const QORISpecObject_var& first, const QORISpecObject_var& second,
+                                   int& orientation);
+  static unsigned char IsSameDirection(QORCell_var first, QORCell_var second);
+  static QORMfSharpnessType GetSharpness(const QOREdge_var& edge, const QORFace_var& first, const QORFace_var& second);
+  static QORMfSharpnessType GetSharpness(const QOREdge_var& edge, const QORBody_var& body);
+  /// The nearest projection of the point on the face: the normal and the first derivatives there, and the
+  /// face's orientation in the body as the answer; 0 when none.
+  static int GetFaceProjection(const QORFace_var& face, const QORPoint_var& point, const QORBody_var& body,
+                               const QORGeoFactory_var& factory, QORMathDirection& normal, QORMathVector& firstDerivative,
+                               QORMathVector& secondDerivative);
+  ///@}
+
+  /// @name Lines, planes, points and wires
+  ///@{
+  static HRESULT GetEdgeLine(const QOREdge_var& edge, QORMathLine& line);
+  static QORMathLine GetEdgeLine(const QOREdge_var& edge);
+  static HRESULT GetPlane(const QORFace_var& face, QORMathPlane& plane);
+  static QORMathPlane GetPlane(const QORFace_var& face);
+  static HRESULT GetVertexPoint(const QORVertex_var& vertex, QORMathPoint& point);
+  static QORMathPoint GetVertexPoint(const QORVertex_var& vertex);
+  /// The line a body, a cell or a geometry stands for, with its start and end points; 1 when found.
+  static int GetMathLine(const QORBaseUnknown_var& object, QORMathPoint& origin, QORMathDirection& direction,
+                         QORMathPoint& start, QORMathPoint& end);
+  static int GetMathPlane(const QORBaseUnknown_var& object, QORMathPlane& plane);
+  static int GetMathPoint(const QORBaseUnknown_var& object, QORMathPoint& point);
+  static HRESULT EstimateCenter(const QORCell_var& cell, QORMathPoint& point);
+  static HRESULT EstimateCenter(const QORCell_var& cell, const QORBody_var& body, QORMathPoint& point);
+  static unsigned char IsALine(const QORBody_var& body);
+  static unsigned char IsALine(const QORGeoFactory_var& factory, const QORBody_var& body, QORMathLine* line);
+  static unsigned char IsAPlane(const QORBody_var& body);
+  static unsigned char IsAPoint(const QORBody_var& body);
+  static HRESULT WireAnalysis(const QORBody_var& body, MfWireType& type);
+  static HRESULT WireAnalysis(const QORGeoFactory_var& factory, const QORBody_var& body, MfWireType& type,
+                              QORMathPlane* plane, int singleDomainCheck, int linePlaneSwitch);
+  ///@}
+
   /// A copy of the geometry moved by the transformation, made in the factory; throws on failure.
   static QORGeometry_var DuplicateGeometryWithThrow(const QORBaseUnknown_var& geometry,
                                                     const QORMathTransformation& transformation, QORGeoFactory* factory,
                                                     int mode, QORSoftwareConfiguration* configuration);
+
+ private:
+  /// The geometry common to every cell of the body (of its domains of that dimension unless -1); empty
+  /// otherwise.
+  static QORGeometry_var GetOneGlobalGeometry(QORBody_var body, short dimension);
 };

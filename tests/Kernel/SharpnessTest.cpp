@@ -41,6 +41,9 @@ TEST_F(KernelTest, TangencyReachesAcrossAFilletButStopsAtCorners) {
     const QORListPtrQORFace faces = rounded->GetEdgeFaces(edge);
     if (faces.Size() == 2 && reached.Locate(faces[1]) && reached.Locate(faces[2])) {
       EXPECT_EQ(QORPGMTopTools::GetSharpness(edge, faces[1], faces[2], 0.0087266463, rounded.Get()), 2);
+      // Without the body the faces' senses are unknown: the angle alone decides.
+      EXPECT_EQ(QORPGMTopTools::GetSharpness(edge, faces[1], faces[2], 0.0087266463), 2);
+      EXPECT_EQ(QORPGMTopTools::GetCommonEdge(faces[1], faces[2]), edge);
     }
   }
 

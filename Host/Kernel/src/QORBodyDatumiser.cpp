@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/src/QORKernelCopy.h"
 
@@ -23,6 +24,22 @@ QORListPtrQORCell QORBodyDatumiser::GetImages() const {
   QORListPtrQORCell images;
   for (const auto& image : images_) images.Append(image.Get());
   return images;
+}
+
+int QORBodyDatumiser::GetResultStatus(int flag) {
+  if (!body_ || body_->GetNbDomains() == 0) return 0;
+  try {
+    if (flag == 1) {
+      QORCopyBody(factory_.Get(), body_.Get(), transformation_.value_or(QORMathTransformation()));
+    } else {
+      Run();
+    }
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORKernelError")) thrown.Rethrow();
+    thrown.Flush();
+    return 0;
+  }
+  return 1;
 }
 
 QORBody_var QORBodyDatumiser::Compute() {

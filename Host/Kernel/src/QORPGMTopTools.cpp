@@ -4,6 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+
 #include "Host/Kernel/src/QORKernelAccess.h"
 
 int QORPGMTopTools::GetBorderedFaces(const QORBody* body, const QOREdge* edge, QORListPtrQORFace& faces,
@@ -79,6 +82,22 @@ QORMathVector TangentAway(const QOREdge* edge, const QORVertex* vertex) {
 
 }  // namespace
 
+QOREdge* QORPGMTopTools::GetCommonEdge(const QORFace* first, const QORFace* second) {
+  if (!first || !second || first == second) return nullptr;
+  TopTools_IndexedMapOfShape firstEdges, secondEdges;
+  TopExp::MapShapes(QORKernelAccess::ShapeOf(first), TopAbs_EDGE, firstEdges);
+  TopExp::MapShapes(QORKernelAccess::ShapeOf(second), TopAbs_EDGE, secondEdges);
+  QOREdge* common = nullptr;
+  for (int index = 1; index <= firstEdges.Extent(); ++index) {
+    if (!secondEdges.Contains(firstEdges(index))) continue;
+    auto* edge = dynamic_cast<QOREdge*>(QORKernelAccess::FindCell(first->GetFactory(), firstEdges(index)));
+    if (!edge) continue;
+    if (common && common != edge) return nullptr;
+    common = edge;
+  }
+  return common;
+}
+
 int QORPGMTopTools::GetSharpness(const QOREdge* edge, const QORFace* first, const QORFace* second,
                                  double angularTolerance, const QORBody* body, int* convexity) {
   if (convexity) *convexity = 0;
@@ -91,8 +110,9 @@ int QORPGMTopTools::GetSharpness(const QOREdge* edge, const QORFace* first, cons
     const QORMathPoint point = curve->Eval(parameter);
     const QORMathVector n1 = NormalAt(first, point, body), n2 = NormalAt(second, point, body);
     const QORMathVector cross = n1 ^ n2;
-    // Faces of a seam or of one surface: no angle between them.
-    if (cross.Norm() > std::sin(angularTolerance) || n1 * n2 < 0) {
+    // Faces of a seam or of one surface: no angle between them. Without a body the faces' senses are
+    // unknown (a cell's outside is its domain's to tell), so only the angle between the normals counts.
+    if (cross.Norm() > std::sin(angularTolerance) || (body && n1 * n2 < 0)) {
       sharp = 1;
       turn += cross * edge->EvalTangent(parameter);
     }

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "Host/Kernel/QORPGMTopTools.h"
+
 namespace {
 QORCell* CellOf(const QORBaseUnknown_var& object) { return dynamic_cast<QORCell*>(object.Get()); }
 
@@ -54,6 +56,9 @@ QORListValQORBaseUnknown_var QORZvlTopoServices::GetBoundaryCells(const QORListV
 }
 
 QORCell_var QORZvlTopoServices::GetCellIntersection(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second) {
+  auto* firstFace = dynamic_cast<QORFace*>(first.Get());
+  auto* secondFace = dynamic_cast<QORFace*>(second.Get());
+  if (firstFace && secondFace) return QORCell_var(QORPGMTopTools::GetCommonEdge(firstFace, secondFace));
   auto* a = dynamic_cast<QOREdge*>(first.Get());
   auto* b = dynamic_cast<QOREdge*>(second.Get());
   if (!a || !b || a == b) return {};

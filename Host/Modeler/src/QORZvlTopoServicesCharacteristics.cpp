@@ -1,0 +1,129 @@
+// The characteristic elements of cells and the axis systems, as the live modeler computes them.
+
+#include <algorithm>
+#include <limits>
+
+#include "Host/Kernel/QORCircle.h"
+#include "Host/Kernel/QORCone.h"
+#include "Host/Kernel/QORCylinder.h"
+#include "Host/Kernel/QORLine.h"
+#include "Host/Kernel/QORPlane.h"
+#include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
+#include "Host/Kernel/QORSphere.h"
+#include "Host/Kernel/QORTorus.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORZvlTopoServices.h"
+
+namespace {
+
+/// The cell an object stands for: itself, the cell of an access, the one cell of a geometrical element's
+/// result of its lowest dimension.
+QORCell_var CellOfObject(const QORBaseUnknown_var& object) {
+  if (!object) return {};
+  if (auto* cell = dynamic_cast<QORCell*>(object.Get())) return QORCell_var(cell);
+  if (const auto access = As<QORIBRepAccess>(object)) return access->GetCell();
+  if (const auto element = As<QORIGeometricalElement>(object)) {
+    const QORBody_var body = element->GetBodyResult();
+    if (!body) return {};
+    const QORListPtrQORCell cells = body->GetAllCells(body->GetLowDimension());
+    if (cells.Size() == 1) return QORCell_var(cells[1]);
+  }
+  return {};
+}
+
+struct Axis {
+  QORMathPoint origin;
+  QORMathDirection direction;
+};
+
+/// The axis of the cell's geometry, when it has one.
+bool AxisOf(const QORCell_var& cell, Axis& axis) {
+  const QORGeometry_var geometry = cell->GetGeometry();
+  if (auto* cylinder = dynamic_cast<QORCylinder*>(geometry.Get())) {
+    axis = {cylinder->GetAxisOrigin(), cylinder->GetAxisDirection()};
+  } else if (auto* cone = dynamic_cast<QORCone*>(geometry.Get())) {
+    axis = {cone->GetAxisOrigin(), cone->GetAxisDirection()};
+  } else if (auto* torus = dynamic_cast<QORTorus*>(geometry.Get())) {
+    axis = {torus->GetCenter(), torus->GetAxisDirection()};
+  } else if (auto* sphere = dynamic_cast<QORSphere*>(geometry.Get())) {
+    axis = {sphere->GetCenter(), QORMathDirection(0, 0, 1)};
+  } else if (auto* circle = dynamic_cast<QORCircle*>(geometry.Get())) {
+    axis = {circle->GetCenter(), circle->GetAxis()};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+/// The parameters along the axis between which the cell's box lies.
+void ExtentAlong(const QORCell_var& cell, const Axis& axis, double& low, double& high) {
+  const QORMathBox box = cell->GetBoundingBox();
+  const QORMathPoint lowCorner = box.GetLow(), highCorner = box.GetHigh();
+  low = std::numeric_limits<double>::infinity();
+  high = -low;
+  for (int corner = 0; corner < 8; ++corner) {
+    const QORMathPoint point((corner & 1) ? highCorner.GetX() : lowCorner.GetX(),
+                             (corner & 2) ? highCorner.GetY() : lowCorner.GetY(),
+                             (corner & 4) ? highCorner.GetZ() : lowCorner.GetZ());
+    const double along = (point - axis.origin) * axis.direction.Vector();
+    low = std::min(low, along);
+    high = std::max(high, along);
+  }
+}
+
+}  // namespace
+
+QORGeometry_var QORZvlTopoServices::CreateAxis(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object) {
+  const QORCell_var cell = CellOfObject(object);
+  Axis axis;
+  if (!factory || !cell || !AxisOf(cell, axis)) return {};
+  double low = 0, high = 0;
+  ExtentAlong(cell, axis, low, high);
+  // A flat cell (a circle, a planar ring) still gives an axis of some length.
+  if (high - low < 1e-6) {
+    low -= 1;
+    high += 1;
+  }
+  return QORGeometry_var(
+      factory->CreateLine(axis.origin + low * axis.direction.Vector(), axis.origin + high * axis.direction.Vector())
+          .Get());
+}
+
+QORGeometry_var QORZvlTopoServices::CreateExtremity(const QORGeoFactory_var& factory,
+                                                    const QORBaseUnknown_var& object) {
+  const QORCell_var cell = CellOfObject(object);
+  if (!factory || !cell) return {};
+  if (auto* vertex = dynamic_cast<QORVertex*>(cell.Get())) return QORGeometry_var(factory->CreatePoint(vertex->GetMathPoint()).Get());
+  auto* edge = dynamic_cast<QOREdge*>(cell.Get());
+  const QORVertex_var start = edge ? edge->GetStartVertex() : QORVertex_var();
+  return start ? QORGeometry_var(factory->CreatePoint(start->GetMathPoint()).Get()) : QORGeometry_var();
+}
+
+QORGeometry_var QORZvlTopoServices::CreatePlanarSubElem(const QORGeoFactory_var& factory,
+                                                        const QORBaseUnknown_var& object) {
+  const QORCell_var cell = CellOfObject(object);
+  if (!factory || !cell) return {};
+  const QORGeometry_var geometry = cell->GetGeometry();
+  if (auto* plane = dynamic_cast<QORPlane*>(geometry.Get())) {
+    const QORMathPlane math = plane->GetMathPlane();
+    return QORGeometry_var(
+        factory->CreatePlane(math.GetOrigin(), math.GetFirstDirection(), math.GetSecondDirection()).Get());
+  }
+  if (auto* circle = dynamic_cast<QORCircle*>(geometry.Get())) {
+    const QORMathDirection reference = circle->GetReferenceDirection();
+    const QORMathDirection second(circle->GetAxis().Vector() ^ reference.Vector());
+    return QORGeometry_var(factory->CreatePlane(circle->GetCenter(), reference, second).Get());
+  }
+  return {};
+}
+
+unsigned char QORZvlTopoServices::GetAxisSystemAttribute(const QORBody_var& body,
+                                                         QORRZLCoordSystemBodyAttr*& attribute) {
+  attribute = body ? body->GetCoordSystemAttribute() : nullptr;
+  return attribute ? 1 : 0;
+}
+
+int QORZvlTopoServices::GetAxisSystemElemCode(QORRZLCoordSystemBodyAttr* attribute, const QORCell_var& cell, int) {
+  return attribute ? static_cast<int>(attribute->GetElementCode(cell.Get())) : 0;
+}

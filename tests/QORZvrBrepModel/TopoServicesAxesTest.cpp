@@ -1,0 +1,100 @@
+// Characteristic-element bodies and axis systems: their refusals, the codes and origin of an axis system, and
+// whether the datumiser takes a body.
+
+#include <gtest/gtest.h>
+
+#include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "tests/Kernel/KernelFixture.h"
+
+namespace {
+
+using Topo = QORMfTopoServices;
+
+class TopoAxesTest : public KernelTest {
+ protected:
+  QORBody_var System(const QORMathPoint& origin) {
+    return QORPGMCreateAxisSystemBody(factory.Get(), QORMathAxis(origin, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}), 10);
+  }
+  static QORCell_var Through(const QORBody_var& body, short dimension, const QORMathPoint& point) {
+    for (QORCell* cell : body->GetAllCells(dimension))
+      if (cell->EstimateCenter().DistanceTo(point) < 1e-6) return QORCell_var(cell);
+    return {};
+  }
+};
+
+TEST_F(TopoAxesTest, CharacteristicBodiesRefuseMissingArgumentsAndElements) {
+  const QORBody_var box = Box(10, 10, 10);
+  const QORBaseUnknown_var top(Through(box, 2, {5, 5, 10}).Get());
+  struct Case {
+    QORBody_var (*build)(const QORGeoFactory_var&, const QORBaseUnknown_var&, QORSoftwareConfiguration*);
+    int noFactory, noObject;
+  };
+  const Case cases[] = {{&Topo::CreateAxisBody, 5131, 5133},
+                        {&Topo::CreateExtremityBody, 5141, 5143},
+                        {&Topo::CreatePlanarSubElemBody, 5151, 5153}};
+  for (const Case& c : cases) {
+    QORBreadcrumbRecorder recorder;
+    EXPECT_FALSE(c.build(QORGeoFactory_var(), top, nullptr));
+    EXPECT_TRUE(recorder.Has(c.noFactory));
+    EXPECT_FALSE(c.build(factory, QORBaseUnknown_var(), nullptr));
+    EXPECT_TRUE(recorder.Has(c.noObject));
+  }
+  // A plane has no axis and a face no extremity: nothing is made, and nothing is reported.
+  QORBreadcrumbRecorder recorder;
+  EXPECT_FALSE(Topo::CreateAxisBody(factory, top, nullptr));
+  EXPECT_FALSE(Topo::CreateExtremityBody(factory, top, nullptr));
+  EXPECT_TRUE(recorder.Breadcrumbs().empty());
+}
+
+TEST_F(TopoAxesTest, AnAxisSystemCodesItsCellsAndFindsItsOrigin) {
+  const QORBody_var system = System({1, 2, 3});
+  EXPECT_EQ(Topo::IsAxisSystem(system), 1);
+  QORRZLCoordSystemBodyAttr* attribute = nullptr;
+  ASSERT_EQ(Topo::GetAxisSystemAttribute(system, attribute), 1);
+  EXPECT_EQ(Topo::GetAxisSystemElemCode(system, QORCell_var(attribute->GetPlane(1))), 1);
+  EXPECT_EQ(Topo::GetAxisSystemElemCode(system, Through(system, 1, {6, 2, 3})), 4);
+  EXPECT_EQ(Topo::GetAxisSystemElemCode(system, Through(system, 0, {1, 2, 3})), 7);
+
+  QORMathPoint origin(9, 9, 9);
+  EXPECT_EQ(Topo::GetAxisSystemOrigin(system, origin), 1);
+  EXPECT_NEAR(origin.DistanceTo({1, 2, 3}), 0, 1e-9);
+
+  const QORBody_var box = Box(10, 10, 10);
+  EXPECT_EQ(Topo::IsAxisSystem(box), 0);
+  EXPECT_EQ(Topo::IsAxisSystem(QORBody_var()), 0);
+  EXPECT_EQ(Topo::GetAxisSystemElemCode(box, Through(box, 2, {5, 5, 10})), 0);
+  QORMathPoint untouched(9, 9, 9);
+  EXPECT_EQ(Topo::GetAxisSystemOrigin(box, untouched), 0);
+  EXPECT_EQ(untouched, QORMathPoint(9, 9, 9));
+}
+
+TEST_F(TopoAxesTest, AnAxisSystemWhosePlanesDoNotMeetHasNoOrigin) {
+  // Planes of three separate systems share no edge: the intersections are empty.
+  const QORBody_var first = System({0, 0, 0}), second = System({50, 0, 0}), third = System({0, 50, 0});
+  QORRZLCoordSystemBodyAttr *a = nullptr, *b = nullptr, *c = nullptr;
+  Topo::GetAxisSystemAttribute(first, a);
+  Topo::GetAxisSystemAttribute(second, b);
+  Topo::GetAxisSystemAttribute(third, c);
+  const QORBody_var broken = factory->CreateBody();
+  broken->SetCoordSystemAttribute(QORMake<QORRZLCoordSystemBodyAttr>(a->GetPlane(1), b->GetPlane(2), c->GetPlane(3)).Get());
+  QORMathPoint origin(9, 9, 9);
+  EXPECT_EQ(Topo::GetAxisSystemOrigin(broken, origin), 0);
+  EXPECT_EQ(origin, QORMathPoint(9, 9, 9));
+}
+
+TEST_F(TopoAxesTest, TheDatumiserTakesABodyAndLeavesAGivenConfigurationAlone) {
+  const QORBody_var box = Box(10, 10, 10);
+  EXPECT_EQ(Topo::DatumiserIsApropriate(box, nullptr), 1);
+  const std::int32_t before = configuration->GetReferenceCount();
+  EXPECT_EQ(Topo::DatumiserIsApropriate(box, configuration.Get()), 1);
+  EXPECT_EQ(configuration->GetReferenceCount(), before);
+  EXPECT_EQ(Topo::DatumiserIsApropriate(factory->CreateBody(), nullptr), 0);
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(Topo::DatumiserIsApropriate(QORBody_var(), nullptr), 0);
+  EXPECT_TRUE(recorder.Has(3001, "QORMfTopoServices::DatumiserIsApropriate erreur, sortie FALSE"));
+}
+
+}  // namespace
