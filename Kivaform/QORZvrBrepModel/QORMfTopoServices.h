@@ -214,7 +214,7 @@ class QORMfTopoServices {
   static HRESULT IsSameOrientation(const QORISpecObject_var& first, const QORISpecObject_var& second,
                                    int& orientation);
   static unsigned char IsSameDirection(QORCell_var first, QORCell_var second);
-  static QORMfSharpnessType GetSharpness(const QOREdge_var& edge, const QORFace_var& first, const QORFace_var& second);
+  /// The sharpness of the edge between the first of its faces in the body and the next that decides.
   static QORMfSharpnessType GetSharpness(const QOREdge_var& edge, const QORBody_var& body);
   /// The nearest projection of the point on the face: the normal and the first derivatives there, and the
   /// face's orientation in the body as the answer; 0 when none.

@@ -26,8 +26,6 @@ constexpr const char* kDomainOrientationText = "QORMfTopoServices::GetCellDomain
 constexpr const char* kSharpnessText = "QORMfTopoServices::GetSharpness erreur, sortie MfUnknownSharpness";
 constexpr const char* kPropagationText = "QORMfTopoServices::GetTangencyPropagateCells erreur, sortie null";
 constexpr const char* kProjectionText = "QORMfTopoServices::GetFaceProjection erreur, sortie 0";
-/// Half a degree: two faces whose normals differ by less along their edge meet smoothly.
-constexpr double kSharpnessTolerance = 0.0087266463;
 /// Below this cosine of the angle between them, two orientation vectors are taken as orthogonal: their
 /// scalar product tells no sense.
 constexpr double kOrthogonalCosine = 1e-6;
@@ -278,18 +276,6 @@ HRESULT QORMfTopoServices::IsSameOrientation(const QORISpecObject_var& first, co
   }
   orientation = product > 0 ? 1 : -1;
   return S_OK;
-}
-
-QORMfSharpnessType QORMfTopoServices::GetSharpness(const QOREdge_var& edge, const QORFace_var& first,
-                                                   const QORFace_var& second) {
-  const int missing = !edge ? 5240 : !first ? 5241 : !second ? 5242 : 0;
-  if (missing) {
-    QORSysBftier(missing, kSharpnessText, 0);
-    return MfUndeterminedSharpness;
-  }
-  // The kernel's sharpness depends on no configuration: no top data is made for it.
-  const int sharpness = QORPGMTopTools::GetSharpness(edge.Get(), first.Get(), second.Get(), kSharpnessTolerance);
-  return sharpness == 1 ? MfSharpEdge : MfSmoothEdge;
 }
 
 QORMfSharpnessType QORMfTopoServices::GetSharpness(const QOREdge_var& edge, const QORBody_var& body) {
