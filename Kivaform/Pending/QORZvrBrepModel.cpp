@@ -51,9 +51,7 @@ void QOREtiquetteServices::ParseEtiquette(const QORUnicodeString&, int& count, Q
   LabelsNotYet(L"QOREtiquetteServices::ParseEtiquette", __LINE__);
 }
 
-
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }
-
 
 QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var&, int) { return {}; }
 
@@ -70,16 +68,12 @@ int QORMfTopoServices::CreateTemporaryGeo(const QORBaseUnknown_var&, const QORGe
   return 0;
 }
 
-
-
-
 // The topology scan is not written yet: it finds nothing, as for an object that designates no topology.
 HRESULT QORZvrTopoScanServices::GetOrientationsTopoGN(const QORBaseUnknown_var&, QORBody_var&,
                                                       QORListValQORBaseUnknown_var&, QORRawCollint&,
                                                       QORListValQORBaseUnknown_var&) {
   return S_OK;
 }
-
 
 // ---- The B-rep feature factory ---------------------------------------------------------------------------
 // The conversions of B-rep features, the creations from keywords, profiles and naming references, the

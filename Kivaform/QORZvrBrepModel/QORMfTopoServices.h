@@ -6,6 +6,7 @@
 class QORSoftwareConfiguration;
 
 #include "Host/Documents/QORILinkableObject.h"
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QOREdge.h"
@@ -21,7 +22,6 @@ class QORSoftwareConfiguration;
 #include "Host/Math/QORMathPoint.h"
 #include "Host/Math/QORMathTransformation.h"
 #include "Host/Math/QORMathVector.h"
-#include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Runtime/QORList.h"
@@ -211,16 +211,15 @@ class QORMfTopoServices {
   /// domain; 0 and no domain otherwise.
   static int GetCellDomainOrientation(const QORCell_var& cell, const QORBody_var& body, QORDomain_var& domain);
   /// Whether the results of the two features face the same way: 1 same, -1 opposite, 2 undetermined.
-  static HRESULT IsSameOrientation(const QORISpecObject_var& first, const QORISpecObject_var& second,
-                                   int& orientation);
+  static HRESULT IsSameOrientation(const QORISpecObject_var& first, const QORISpecObject_var& second, int& orientation);
   static unsigned char IsSameDirection(QORCell_var first, QORCell_var second);
   /// The sharpness of the edge between the first of its faces in the body and the next that decides.
   static QORMfSharpnessType GetSharpness(const QOREdge_var& edge, const QORBody_var& body);
   /// The nearest projection of the point on the face: the normal and the first derivatives there, and the
   /// face's orientation in the body as the answer; 0 when none.
   static int GetFaceProjection(const QORFace_var& face, const QORPoint_var& point, const QORBody_var& body,
-                               const QORGeoFactory_var& factory, QORMathDirection& normal, QORMathVector& firstDerivative,
-                               QORMathVector& secondDerivative);
+                               const QORGeoFactory_var& factory, QORMathDirection& normal,
+                               QORMathVector& firstDerivative, QORMathVector& secondDerivative);
   ///@}
 
   /// @name Lines, planes, points and wires

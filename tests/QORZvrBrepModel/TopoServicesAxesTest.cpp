@@ -78,7 +78,8 @@ TEST_F(TopoAxesTest, AnAxisSystemWhosePlanesDoNotMeetHasNoOrigin) {
   Topo::GetAxisSystemAttribute(second, b);
   Topo::GetAxisSystemAttribute(third, c);
   const QORBody_var broken = factory->CreateBody();
-  broken->SetCoordSystemAttribute(QORMake<QORRZLCoordSystemBodyAttr>(a->GetPlane(1), b->GetPlane(2), c->GetPlane(3)).Get());
+  broken->SetCoordSystemAttribute(
+      QORMake<QORRZLCoordSystemBodyAttr>(a->GetPlane(1), b->GetPlane(2), c->GetPlane(3)).Get());
   QORMathPoint origin(9, 9, 9);
   EXPECT_EQ(Topo::GetAxisSystemOrigin(broken, origin), 0);
   EXPECT_EQ(origin, QORMathPoint(9, 9, 9));

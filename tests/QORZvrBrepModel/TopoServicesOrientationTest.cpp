@@ -29,8 +29,8 @@ class TopoOrientationTest : public KernelTest {
   /// A box of 10 with its four upright edges rounded.
   QORBody_var RoundedBox() {
     QORBody_var body = Box(10, 10, 10);
-    for (const QORMathPoint& at : {QORMathPoint(0, 0, 5), QORMathPoint(10, 0, 5), QORMathPoint(10, 10, 5),
-                                   QORMathPoint(0, 10, 5)}) {
+    for (const QORMathPoint& at :
+         {QORMathPoint(0, 0, 5), QORMathPoint(10, 0, 5), QORMathPoint(10, 10, 5), QORMathPoint(0, 10, 5)}) {
       QOREdge* edge = nullptr;
       for (QORCell* cell : body->GetAllCells(1)) {
         const QORMathPoint centre = cell->EstimateCenter();
@@ -80,7 +80,8 @@ TEST_F(TopoOrientationTest, TheVectorOfAFaceIsItsMaterialNormalAndThatOfAnEdgeIt
   EXPECT_NEAR(point.DistanceTo({5, 0, 0}), 0, 1e-9);
 
   // In an axis system the point is the system's origin.
-  const QORBody_var system = QORPGMCreateAxisSystemBody(factory.Get(), QORMathAxis({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}), 10);
+  const QORBody_var system =
+      QORPGMCreateAxisSystemBody(factory.Get(), QORMathAxis({1, 2, 3}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}), 10);
   QORRZLCoordSystemBodyAttr* attribute = system->GetCoordSystemAttribute();
   ASSERT_EQ(Topo::GetCellVectorOrientation(QORCell_var(attribute->GetPlane(2)), system, point, vector), 1);
   EXPECT_NEAR(point.DistanceTo({1, 2, 3}), 0, 1e-9);

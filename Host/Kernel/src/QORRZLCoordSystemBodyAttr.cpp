@@ -2,8 +2,8 @@
 
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
-#include <BRep_Tool.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/QORKernelError.h"
+#include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORRZLCoordSystemBodyAttr);
@@ -106,10 +106,10 @@ QORBody_var QORPGMCreateAxisSystemBody(QORGeoFactory* factory, const QORMathAxis
     builder.Add(shell, face);
   }
   QORBody_var body = QORKernelAccess::BodyOf(factory, shell);
-  auto attribute = QORMake<QORRZLCoordSystemBodyAttr>(
-      static_cast<QORFace*>(QORKernelAccess::FindCell(factory, faces[0])),
-      static_cast<QORFace*>(QORKernelAccess::FindCell(factory, faces[1])),
-      static_cast<QORFace*>(QORKernelAccess::FindCell(factory, faces[2])));
+  auto attribute =
+      QORMake<QORRZLCoordSystemBodyAttr>(static_cast<QORFace*>(QORKernelAccess::FindCell(factory, faces[0])),
+                                         static_cast<QORFace*>(QORKernelAccess::FindCell(factory, faces[1])),
+                                         static_cast<QORFace*>(QORKernelAccess::FindCell(factory, faces[2])));
   body->SetCoordSystemAttribute(attribute.Get());
   return body;
 }

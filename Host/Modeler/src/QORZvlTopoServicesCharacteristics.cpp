@@ -94,7 +94,8 @@ QORGeometry_var QORZvlTopoServices::CreateExtremity(const QORGeoFactory_var& fac
                                                     const QORBaseUnknown_var& object) {
   const QORCell_var cell = CellOfObject(object);
   if (!factory || !cell) return {};
-  if (auto* vertex = dynamic_cast<QORVertex*>(cell.Get())) return QORGeometry_var(factory->CreatePoint(vertex->GetMathPoint()).Get());
+  if (auto* vertex = dynamic_cast<QORVertex*>(cell.Get()))
+    return QORGeometry_var(factory->CreatePoint(vertex->GetMathPoint()).Get());
   auto* edge = dynamic_cast<QOREdge*>(cell.Get());
   const QORVertex_var start = edge ? edge->GetStartVertex() : QORVertex_var();
   return start ? QORGeometry_var(factory->CreatePoint(start->GetMathPoint()).Get()) : QORGeometry_var();

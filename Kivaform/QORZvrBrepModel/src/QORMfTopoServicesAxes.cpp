@@ -24,9 +24,8 @@ const CharacteristicBuilder kAxisBuilder{&QORZvlTopoServices::CreateAxis, 5131, 
                                          "QORMfTopoServices::CreateAxisBody erreur, sortie NULL_var"};
 const CharacteristicBuilder kExtremityBuilder{&QORZvlTopoServices::CreateExtremity, 5141, 5143,
                                               "QORMfTopoServices::CreateExtremityBody erreur, sortie NULL_var"};
-const CharacteristicBuilder kPlanarSubElemBuilder{
-    &QORZvlTopoServices::CreatePlanarSubElem, 5151, 5153,
-    "QORMfTopoServices::CreatePlanarSubElemBody erreur, sortie NULL_var"};
+const CharacteristicBuilder kPlanarSubElemBuilder{&QORZvlTopoServices::CreatePlanarSubElem, 5151, 5153,
+                                                  "QORMfTopoServices::CreatePlanarSubElemBody erreur, sortie NULL_var"};
 
 QORBody_var BuildCharacteristicBody(const CharacteristicBuilder& builder, const QORGeoFactory_var& factory,
                                     const QORBaseUnknown_var& object, QORSoftwareConfiguration* configuration) {
@@ -93,8 +92,7 @@ QORGeometry_var QORMfTopoServices::CreateAxis(const QORGeoFactory_var& factory, 
   return QORZvlTopoServices::CreateAxis(factory, object);
 }
 
-QORGeometry_var QORMfTopoServices::CreateExtremity(const QORGeoFactory_var& factory,
-                                                   const QORBaseUnknown_var& object) {
+QORGeometry_var QORMfTopoServices::CreateExtremity(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object) {
   return QORZvlTopoServices::CreateExtremity(factory, object);
 }
 
@@ -127,8 +125,7 @@ int QORMfTopoServices::GetAxisSystemElemCode(const QORBody_var& body, const QORC
 int QORMfTopoServices::GetAxisSystemOrigin(const QORBody_var& body, QORMathPoint& point) {
   QORRZLCoordSystemBodyAttr* attribute = nullptr;
   if (!QORZvlTopoServices::GetAxisSystemAttribute(body, attribute)) return 0;
-  const QORBaseUnknown_var first(attribute->GetPlane(1)), second(attribute->GetPlane(2)),
-      third(attribute->GetPlane(3));
+  const QORBaseUnknown_var first(attribute->GetPlane(1)), second(attribute->GetPlane(2)), third(attribute->GetPlane(3));
   // A damaged system may leave planes that do not meet: no origin then, rather than a null cell used.
   const QORCell_var firstAxis = QORZvlTopoServices::GetCellIntersection(third, first);
   const QORCell_var secondAxis = QORZvlTopoServices::GetCellIntersection(first, second);

@@ -95,8 +95,8 @@ bool IsStraightCurve(QORGeoFactory* factory, const QORCurve_var& curve, QORMathP
 }
 
 /// The class of the wire from the affine space its curves span.
-HRESULT AffineSupportType(QORGeoFactory* factory, const std::vector<QOREdge*>& edges, QORMfTopoServices::MfWireType& type,
-                          QORMathPlane* plane, int linePlaneSwitch) {
+HRESULT AffineSupportType(QORGeoFactory* factory, const std::vector<QOREdge*>& edges,
+                          QORMfTopoServices::MfWireType& type, QORMathPlane* plane, int linePlaneSwitch) {
   std::vector<QORCurve_var> held;
   std::vector<QORCurve*> curves;
   for (QOREdge* edge : edges) {
@@ -188,8 +188,8 @@ QORMathPoint QORMfTopoServices::GetVertexPoint(const QORVertex_var& vertex) {
   return point;
 }
 
-int QORMfTopoServices::GetMathLine(const QORBaseUnknown_var& object, QORMathPoint& origin,
-                                   QORMathDirection& direction, QORMathPoint& start, QORMathPoint& end) {
+int QORMfTopoServices::GetMathLine(const QORBaseUnknown_var& object, QORMathPoint& origin, QORMathDirection& direction,
+                                   QORMathPoint& start, QORMathPoint& end) {
   if (!object) return Fail(5001, kMathLineText);
   if (QORBody* body = AsBody(object)) {
     const QORBody_var held(body);
@@ -377,8 +377,7 @@ unsigned char QORMfTopoServices::IsALine(const QORBody_var& body) {
   return type == MfStraightWire ? 1 : 0;
 }
 
-unsigned char QORMfTopoServices::IsALine(const QORGeoFactory_var& factory, const QORBody_var& body,
-                                         QORMathLine* line) {
+unsigned char QORMfTopoServices::IsALine(const QORGeoFactory_var& factory, const QORBody_var& body, QORMathLine* line) {
   if (!body) return Fail(7777, "QORMfTopoServices::IsALine erreur, sortie 0");
   MfWireType type = MfWireNotDetermined;
   QORMathPlane plane;

@@ -37,9 +37,7 @@ void FlushHostError(const QORThrown& thrown) {
   thrown.Flush();
 }
 
-QORCell_var CellOfNode(QORBrpObject* node) {
-  return node ? As<QORCell>(node->GetAssociatedObject(1)) : QORCell_var();
-}
+QORCell_var CellOfNode(QORBrpObject* node) { return node ? As<QORCell>(node->GetAssociatedObject(1)) : QORCell_var(); }
 
 /// The orientation vector of a cell of a result, signed by the cell's sense in its domain of the result.
 bool SignedVector(const QORCell_var& cell, const QORISpecObject_var& feature, QORMathVector& vector) {
