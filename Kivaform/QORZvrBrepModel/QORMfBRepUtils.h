@@ -98,8 +98,6 @@ class QORMfBRepUtils {
   /// The naming graph of the object; null when it has none.
   static QORBrpGraph* GetGraph(const QORIContainer_var& container);
   static QORBrpScope* GetScopeResultOut(const QORBaseUnknown_var& object, int view);
-  /// The body of the object's naming scope; empty when it has none. An empty object fails an assertion.
-  static QORBody_var GetBody(const QORBaseUnknown_var& object);
   /// The name of the view of that number; negative when the number names no view.
   static HRESULT GetNameView(int number, QORUnicodeString& name);
   /// The number of the view of that name; negative when the name names no view.
