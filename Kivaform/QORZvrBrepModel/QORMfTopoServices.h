@@ -149,11 +149,6 @@ class QORMfTopoServices {
                                                       const QORBody_var& body);
   static QORListValQORBaseUnknown_var GetBoundedCells(const QORBaseUnknown_var& cell, const QORBody_var& body);
   static QORGeometry_var GetCellGeometry(const QORBaseUnknown_var& cell);
-  /// The centre of the cell into `point`: the axis system's origin for an axis system, else the cell's own
-  /// estimate; the point stays as it was for an empty cell. Answers 0.
-  static int EstimateCenter(const QORCell_var& cell, const QORBody_var& body, QORMathPoint& point);
-  /// Whether the edge is sharp between the faces it bounds in the body: 1 sharp, 0 smooth, 2 undetermined.
-  static int GetSharpness(const QOREdge_var& edge, const QORBody_var& body);
   /// The orientation of a face in the body into `orientation`; E_FAIL for what is not a face.
   static HRESULT GetOrientation(const QORBaseUnknown_var& object, const QORBaseUnknown_var& body, int& orientation);
   /// A representative point of the object (in the body, when one is given).
