@@ -24,5 +24,7 @@ class QORIMfResultBehaviour : public virtual QORBaseUnknown {
   virtual HRESULT GetExposedFeature(QORISpecObject_var& feature) = 0;
   /// The feature that stands for this master's result; success without a feature when none does.
   virtual HRESULT GetResultFeature(QORISpecObject_var& feature) = 0;
+  /// Whether the result carries cells of its own (`modified` non-zero) or only passes on its inputs'.
+  virtual HRESULT GetModificationStatus(int& modified) = 0;
 };
 using QORIMfResultBehaviour_var = QORHandle<QORIMfResultBehaviour>;

@@ -48,6 +48,26 @@ TEST_F(TopoAxesTest, CharacteristicBodiesRefuseMissingArgumentsAndElements) {
   EXPECT_TRUE(recorder.Breadcrumbs().empty());
 }
 
+TEST_F(TopoAxesTest, CharacteristicElementsGetBodiesOfTheirOwn) {
+  const QORBody_var cylinder = Cylinder(5, 5, 2, 0, 10);
+  QORBaseUnknown_var side, top, rim;
+  for (QORCell* cell : cylinder->GetAllCells(2))
+    (cell->GetGeometry()->IsATypeOf(QORGeometryType::Cylinder) ? side : top) = QORBaseUnknown_var(cell);
+  for (QORCell* cell : cylinder->GetAllCells(1))
+    if (cell->GetGeometry()->IsATypeOf(QORGeometryType::Circle)) rim = QORBaseUnknown_var(cell);
+  ASSERT_TRUE(side && top && rim);
+
+  const QORBody_var axis = Topo::CreateAxisBody(factory, side, nullptr);
+  ASSERT_TRUE(axis);
+  QORMathPoint origin, start, end;
+  QORMathDirection direction;
+  ASSERT_EQ(Topo::GetMathLine(QORBaseUnknown_var(axis.Get()), origin, direction, start, end), 1);
+  EXPECT_TRUE(direction.IsParallel(QORMathDirection(0, 0, 1)));
+  EXPECT_NEAR(QORMathLine(origin, direction).DistanceTo({5, 5, 0}), 0, 1e-9);
+  EXPECT_EQ(Topo::IsAPlane(Topo::CreatePlanarSubElemBody(factory, top, configuration.Get())), 1);
+  EXPECT_EQ(Topo::IsAPoint(Topo::CreateExtremityBody(factory, rim, nullptr)), 1);
+}
+
 TEST_F(TopoAxesTest, AnAxisSystemCodesItsCellsAndFindsItsOrigin) {
   const QORBody_var system = System({1, 2, 3});
   EXPECT_EQ(Topo::IsAxisSystem(system), 1);
