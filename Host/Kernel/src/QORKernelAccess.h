@@ -62,7 +62,7 @@ class QORBodyData {
   std::vector<QORCell_var> cells[4];
   std::unordered_set<const QORCell*> held;  // the same cells, for membership in constant time
   bool completed = false;
-  int completedLevel = -1;  // the kernel level that completed the body, -1 before
+  int completedLevel = -1;                // the kernel level that completed the body, -1 before
   QORHandle<QORBaseUnknown> coordSystem;  // the axis-system attribute, when the body is one
   // Neighbourhoods, made on first request: for each shape, the shapes one dimension up that hold it.
   mutable std::unique_ptr<TopTools_IndexedDataMapOfShapeListOfShape> edgeFaces, vertexEdges, faceVolumes;
