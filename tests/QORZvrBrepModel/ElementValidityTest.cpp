@@ -30,6 +30,7 @@ class TestResultBehaviour : public QORIMfResultBehaviour {
   HRESULT GetValidInitialFeature(QORISpecObject_var&) override { return E_FAIL; }
   HRESULT GetExposedFeature(QORISpecObject_var&) override { return E_FAIL; }
   HRESULT GetResultFeature(QORISpecObject_var&) override { return E_FAIL; }
+  HRESULT GetModificationStatus(int&) override { return E_FAIL; }
 
  private:
   HRESULT Read(const char* name, int& flag) {
