@@ -12,6 +12,7 @@
 
 class QORIBindParameters;
 class QORSoftwareConfiguration;
+class QORMathTransformation;
 
 class QORZvlGNServices {
  public:
@@ -143,6 +144,11 @@ class QORZvlGNServices {
   /// The geometry that the cells stand on together: the geometry of every cell when all share one; null
   /// for no cell or for cells on different geometries. `flag` is accepted and not used.
   static QORGeometry_var GetCellGeometryForDelegation(const QORListValQORBaseUnknown_var& cells, int flag);
+  /// A temporary geometry for the object: a copy of the geometry moved by the transformation (none: as it
+  /// lies), in `temporary`; 1 when one was made. The configuration and the class name are kept for callers.
+  static int CreateTemporaryGeo(const QORBaseUnknown_var& object, const QORGeometry_var& geometry,
+                                QORSoftwareConfiguration* configuration, const QORUnicodeString& name,
+                                const QORMathTransformation* transformation, QORBaseUnknown_var& temporary);
   /// 1 or -1 as the face lies in its domain of the body, 0 when it lies in none.
   static int GetFaceOrientation(const QORBaseUnknown_var& face, const QORBody_var& body);
   static int IsAWireEdge(const QORBaseUnknown_var& cell, const QORBody_var& body);

@@ -62,12 +62,6 @@ QORBody_var QORMfTopoServices::DuplicateBody(const QORBody_var&, QORListPtrQORCe
   return {};
 }
 
-// The live modeler makes no temporary geometry yet: none is made.
-int QORMfTopoServices::CreateTemporaryGeo(const QORBaseUnknown_var&, const QORGeometry_var&, QORSoftwareConfiguration*,
-                                          const QORUnicodeString&, const QORMathTransformation*, QORBaseUnknown_var&) {
-  return 0;
-}
-
 // The topology scan is not written yet: it finds nothing, as for an object that designates no topology.
 HRESULT QORZvrTopoScanServices::GetOrientationsTopoGN(const QORBaseUnknown_var&, QORBody_var&,
                                                       QORListValQORBaseUnknown_var&, QORRawCollint&,

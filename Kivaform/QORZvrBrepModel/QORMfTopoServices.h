@@ -110,6 +110,8 @@ class QORMfTopoServices {
   static QORBody_var CreateInternalBodyFromCurves(const QORGeoFactory_var& factory,
                                                   QORListValQORBaseUnknown_var& curves,
                                                   QORSoftwareConfiguration* configuration);
+  /// The kernel geometry behind a temporary geometry of the host; 1 when found, the out handle untouched else.
+  static int GetRZLGeometryTemporaryGeo(const QORBaseUnknown_var& object, QORGeometry_var& geometry);
   /// A journal of modifications from each old cell to the new cell at its position; E_FAIL for no old cell or
   /// lists of different lengths, else 1.
   static HRESULT BuildJournalForPFR(QORListPtrQORCell* oldCells, QORListPtrQORCell* newCells,

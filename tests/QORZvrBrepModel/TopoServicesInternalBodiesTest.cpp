@@ -4,7 +4,9 @@
 
 #include "Host/Kernel/QORLine.h"
 #include "Host/Kernel/QORPlane.h"
+#include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORRZLJournalItem.h"
+#include "Host/Math/QORMathTransformation.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "tests/Kernel/KernelFixture.h"
@@ -98,4 +100,25 @@ TEST_F(InternalBodiesTest, AReplacementJournalPairsOldAndNewCellsByPosition) {
   EXPECT_EQ(items[2]->GetType(), 21);
   EXPECT_EQ(items[2]->GetFirstObjs()[1], oldCells[3]);
   EXPECT_EQ(items[2]->GetLastObjs()[1], newCells[3]);
+}
+
+TEST_F(InternalBodiesTest, ATemporaryGeometryIsAMovedCopyThatGivesItsKernelGeometryBack) {
+  const QORGeometry_var point = Point({1, 2, 3});
+  const QORMathTransformation up(QORMath3x3Matrix(), QORMathVector(0, 0, 10));
+  QORBaseUnknown_var temporary;
+  ASSERT_EQ(
+      Topo::CreateTemporaryGeo(QORBaseUnknown_var(), point, nullptr, QORUnicodeString(L"QORGeometry"), &up, temporary),
+      1);
+  QORGeometry_var kernel;
+  ASSERT_EQ(Topo::GetRZLGeometryTemporaryGeo(temporary, kernel), 1);
+  ASSERT_NE(kernel, point) << "a copy, not the geometry itself";
+  EXPECT_NEAR(dynamic_cast<QORPoint*>(kernel.Get())->GetMathPoint().GetZ(), 13, 1e-9);
+
+  QORGeometry_var untouched = point;
+  EXPECT_EQ(Topo::GetRZLGeometryTemporaryGeo(point, untouched), 0) << "a point is no temporary geometry";
+  EXPECT_EQ(untouched, point);
+  QORBaseUnknown_var none;
+  EXPECT_EQ(Topo::CreateTemporaryGeo(none, QORGeometry_var(), nullptr, QORUnicodeString(L"QORGeometry"), nullptr, none),
+            0);
+  EXPECT_FALSE(none);
 }

@@ -9,6 +9,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORGeoTemporary.h"
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIPrtContainer.h"
@@ -554,4 +555,13 @@ HRESULT QORZvlGNServices::GetColorSynchroModeOnSubElements(const QORBaseUnknown_
 }
 HRESULT QORZvlGNServices::GetColorSynchroModeOnFeature(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value) {
   return ReadSwitch(part, graph, kSynchroOnFeature, value);
+}
+
+int QORZvlGNServices::CreateTemporaryGeo(const QORBaseUnknown_var&, const QORGeometry_var& geometry,
+                                         QORSoftwareConfiguration*, const QORUnicodeString&,
+                                         const QORMathTransformation* transformation, QORBaseUnknown_var& temporary) {
+  const QORGeoTemporary_var made = QORGeoTemporary::Create(geometry, transformation);
+  if (!made) return 0;
+  temporary = QORBaseUnknown_var(made.Get());
+  return 1;
 }

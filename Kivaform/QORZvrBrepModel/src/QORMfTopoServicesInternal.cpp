@@ -1,14 +1,16 @@
 // Internal bodies: bodies made around a bare geometry, a cell, a body or a set of curves, for features that
-// need a kernel body for what is not one yet; the cells forms are the live modeler's.
+// need a kernel body for what is not one yet; the cells forms and temporary geometry are the live modeler's.
 
 #include <vector>
 
 #include "Host/Kernel/QORCurve.h"
+#include "Host/Kernel/QORGeoTemporary.h"
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/QORSurface.h"
 #include "Host/Kernel/QORTopData.h"
 #include "Host/Kernel/QORTopGeometryBodyOperator.h"
+#include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Modeler/QORZvlTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
@@ -147,4 +149,25 @@ HRESULT QORMfTopoServices::BuildJournalForPFR(QORListPtrQORCell* oldCells, QORLi
   for (int position = 1; position <= oldCells->Size(); ++position)
     journal->Report(QORRZLCreation, {(*oldCells)[position]}, {(*newCells)[position]});
   return 1;
+}
+
+int QORMfTopoServices::CreateTemporaryGeo(const QORBaseUnknown_var& object, const QORGeometry_var& geometry,
+                                          QORSoftwareConfiguration* configuration, const QORUnicodeString& name,
+                                          const QORMathTransformation* transformation, QORBaseUnknown_var& temporary) {
+  return QORZvlGNServices::CreateTemporaryGeo(object, geometry, configuration, name, transformation, temporary);
+}
+
+int QORMfTopoServices::GetRZLGeometryTemporaryGeo(const QORBaseUnknown_var& object, QORGeometry_var& geometry) {
+  try {
+    if (!object || !object->IsAKindOf("QORGeoTemporary")) return 0;
+    const auto* temporary = dynamic_cast<const QORGeoTemporary*>(object.Get());
+    QORGeometry_var found;
+    if (!temporary || temporary->GetRZLGeometry(found) != S_OK || !found) return 0;
+    geometry = found;
+    return 1;
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    QORSysBftier(6234, "QORMfTopoServices::CreateTemporaryGeo erreur, sortie null", 0);
+    return 0;
+  }
 }
