@@ -98,3 +98,13 @@ TEST(AggregationServices, PlugsFitBetweenSolidsAndNotIntoASketch) {
   EXPECT_EQ(QORZvrAggregationServices::CanBeFirstSolidOfASet(Unknown(part.pad), QORBaseUnknown_var()), S_OK);
   EXPECT_EQ(QORZvrAggregationServices::CanBeFirstSolidOfASet(QORBaseUnknown_var(), QORBaseUnknown_var()), E_INVALIDARG);
 }
+
+TEST(AggregationServices, AnInsertionThatTheFatherRefusesIsNoPlacement) {
+  PadAndPocket part;
+  const auto point = part.part.Point({0, 0, 50});
+  ASSERT_EQ(part.body->RemoveChild(point.Spec()), S_OK);
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(Unknown(point), QORZviDestination(Unknown(part.pad), QORZviAfter)),
+            E_FAIL)
+      << "the body's aggregation rules take no point";
+  EXPECT_EQ(part.body->GetPosition(point.Spec()), 0);
+}
