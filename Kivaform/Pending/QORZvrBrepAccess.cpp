@@ -36,29 +36,7 @@ std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
 // Nobody follows an access yet.
 void QORBRepAccessRootImpl::NotifyResultInvalidated() {}
 
-// Without the sub-element access classes, a face or edge has no characteristic sub-element.
-QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicAxis(const QORCell_var&, QORBrpObject*, QORReportSelect*,
-                                                               QORBrpScope*, QORMfBRepSelectInitMode, double) {
-  return {};
-}
-
-QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicExtremity(const QORCell_var&, QORBrpObject*, QORReportSelect*,
-                                                                    QORBrpScope*, QORMfBRepSelectInitMode, double) {
-  return {};
-}
-
-QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicPlanarSubElement(const QORCell_var&, QORBrpObject*,
-                                                                           QORReportSelect*, QORBrpScope*,
-                                                                           QORMfBRepSelectInitMode, double) {
-  return {};
-}
-
 int QORBRepAccessImpl::IsAdhesion() { return 0; }
-
-HRESULT QORBRepAccessImpl::GetBRepAccessForSupportMode(std::uint32_t, QORMfBRepAccessElementType, QORUnicodeString&,
-                                                       QORIBRepAccess_var&) {
-  return E_NOTIMPL;
-}
 
 // Whether an edge featurizes as an intersection edge is not decided yet.
 int QORMfIntersectEdgeServices::MayUseIntersectionEdge(const QORIREdge_var&, const std::uint32_t&) {

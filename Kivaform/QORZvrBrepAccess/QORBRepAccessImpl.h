@@ -220,8 +220,6 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   QORBaseUnknown_var GetRelimitedSupport(const QORISpecObject_var& feature, std::uint32_t supportMode) override;
   QORBrpScope* GetResultOutScopeOfScope(QORBrpScope* scope) override;
   void SetFeaturizeMode(std::uint32_t mode, int keep) override;
-  HRESULT GetBRepAccessForSupportMode(std::uint32_t supportMode, QORMfBRepAccessElementType type,
-                                      QORUnicodeString& viewName, QORIBRepAccess_var& access) override;
   QORIBRepAccess_var GetSupportingBRepAccess() override;
   HRESULT SetSupportingBRepAccess(const QORIBRepAccess_var& support) override;
   HRESULT PrivateGetInitialFeature(int kind, int mode, int level, QORISpecObject_var& feature, int option) override;

@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Naming/QORSequenceOctet.h"
 #include "Host/Runtime/QORWeakRef.h"
+#include "Host/Visualization/QORIModelEvents.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 
 class QORBrpGraph;
@@ -97,6 +98,16 @@ class QORBRepAccessRootImpl : public virtual QORIBRepAccess, public virtual QORI
   void DumpRegistration() override;
   /// Tells those who follow the access that its result is no longer valid.
   void NotifyResultInvalidated();
+  ///@}
+
+  /// @name Accesses derived from this one.
+  ///@{
+  /// A new access on the same topology for the support mode, in the scope the mode selects in; the view
+  /// name, when empty, becomes the part's current view. S_OK with the access, E_FAIL otherwise.
+  HRESULT GetBRepAccessForSupportMode(std::uint32_t supportMode, QORMfBRepAccessElementType type,
+                                      QORUnicodeString& viewName, QORIBRepAccess_var& access) override;
+  /// The model events of the support feature of a valid access; null otherwise.
+  void GetReferenceObject(QORIModelEvents_var& events);
   ///@}
 
   /// @name Object-model answers.

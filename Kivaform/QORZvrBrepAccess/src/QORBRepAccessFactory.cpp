@@ -13,6 +13,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORAxisImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORBorderFVertexImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORBorderREdgeImpl.h"
@@ -704,6 +705,49 @@ QORIBRepAccess_var QORBRepAccessFactory::GetDomain(const QORTopology_var& topolo
       Construct<QORDomainImpl, QORIZviUseDomainAccess>(context, topology, selector, scope, nodes, mode, version);
   nodes = QORListPtrQORBrpObject();
   return built;
+}
+
+namespace {
+
+/// Builds a characteristic sub-element access on the supporting cell, reusing the one the manager holds in
+/// reuse mode; the factory initialises it before handing it out.
+template <class Class, class Interface>
+QORIBRepAccess_var BuildSubElement(QORBRepAccessManager* manager, const QORBaseUnknown_var& context,
+                                   const QORCell_var& cell, QORReportSelect* selector, QORBrpScope* scope,
+                                   QORMfBRepAccessElementType type, QORMfBRepSelectInitMode mode, double version) {
+  if (!cell) return {};
+  const QORTopology_var topology(cell.Get());
+  QORIBRepAccess_var found;
+  if (scope && manager && IsReuseInitMode(mode) && manager->FindReusable(topology, scope, type, found) && found)
+    return found;
+  const QORHandle<Interface> typed(new Class(context, topology, selector, scope, mode, version));
+  if (const auto priv = As<QORIBRepAccessPriv>(typed)) priv->InitializeAccess();
+  return QORIBRepAccess_var(typed.Get());
+}
+
+}  // namespace
+
+QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicAxis(const QORCell_var& cell, QORBrpObject*,
+                                                               QORReportSelect* selector, QORBrpScope* scope,
+                                                               QORMfBRepSelectInitMode mode, double version) {
+  return BuildSubElement<QORAxisImpl, QORICharacteristicAxis>(manager_, namingContext_.Get(), cell, selector, scope,
+                                                              MfAxisElement, mode, version);
+}
+
+QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicExtremity(const QORCell_var& cell, QORBrpObject*,
+                                                                    QORReportSelect* selector, QORBrpScope* scope,
+                                                                    QORMfBRepSelectInitMode mode, double version) {
+  return BuildSubElement<QORExtremityImpl, QORICharacteristicExtremity>(manager_, namingContext_.Get(), cell, selector,
+                                                                        scope, MfExtremityElement, mode, version);
+}
+
+QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicPlanarSubElement(const QORCell_var& cell, QORBrpObject*,
+                                                                           QORReportSelect* selector,
+                                                                           QORBrpScope* scope,
+                                                                           QORMfBRepSelectInitMode mode,
+                                                                           double version) {
+  return BuildSubElement<QORPlanarSubElementImpl, QORICharacteristicPlanarSubElement>(
+      manager_, namingContext_.Get(), cell, selector, scope, MfPlanarSubElementElement, mode, version);
 }
 
 QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicAxis(const QORCell_var& cell, QORBrpScope* scope,

@@ -1,0 +1,341 @@
+// Characteristic sub-element accesses on a real part: the axis of a hole's face, and the extremity and planar
+// sub-element of a pad's top face.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORNamingReference.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORAxisImpl.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestRaised.h"
+
+using QORTestSupport::RaisedBy;
+
+namespace {
+
+/// Keeps what the trace stream echoes while it lives.
+class TraceLog : public QORMfTrace {
+ public:
+  TraceLog() : previous_(s_tee) { s_tee = this; }
+  ~TraceLog() override { s_tee = previous_; }
+  void WriteText(const char* text) override { text_ += text; }
+  bool Holds(const std::string& piece) const { return text_.find(piece) != std::string::npos; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  QORMfTrace* previous_;
+  std::string text_;
+};
+
+/// A pad with a hole of diameter 6 and depth 10 in its top face, at (20, 10).
+class HoledPad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    hole = part.Hole(pad.FaceAt({50, 25, 20}), 20, 10, 6, 10);
+    part.Update();
+    owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+    ASSERT_TRUE(owner);
+    factory = owner->GetBRepAccessFactory();
+    ASSERT_NE(factory, nullptr);
+    holeFace = Decode(hole, {23, 10, 15});
+    ASSERT_TRUE(holeFace);
+    axis = factory->GetCharacteristicAxis(holeFace);
+    ASSERT_TRUE(axis);
+  }
+  void TearDown() override {
+    axis = QORIBRepAccess_var();
+    holeFace = QORIBRepAccess_var();
+    if (owner) owner->DeleteBRepAccessFactory();
+  }
+  QORBrpScope* Scope(const Workbench::Feature& feature) const {
+    return QORMfGNServices::GetScope(feature.Spec(), nullptr, 0);
+  }
+  QORIBRepAccess_var Decode(const Workbench::Feature& feature, const QORMathPoint& at) {
+    return factory->DecodeInScope(QORTopology_var(As<QORTopology>(feature.FaceAt(at).cell)), Scope(feature),
+                                  MfSelectInitReuse);
+  }
+  static QORIBRepAccess_var SupportOf(const QORIBRepAccess_var& access) {
+    return As<QORIBRepAccessPriv>(access)->GetSupportingBRepAccess();
+  }
+  /// An axis of the hole's face with its support taken away.
+  QORIBRepAccess_var Unsupported() {
+    const QORIBRepAccess_var made =
+        factory->GetBRep(QORTopology_var(holeFace->GetCell().Get()), Scope(hole), nullptr, MfAxisElement,
+                         MfSelectRelimited, MfSelectInitNew, BRepAccessVersion_CURRENT);
+    As<QORIBRepAccessPriv>(made)->SetSupportingBRepAccess(QORIBRepAccess_var());
+    return made;
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad, hole;
+  QORIBRepAccessFactoryPriv_var owner;
+  QORBRepAccessFactory* factory = nullptr;
+  QORIBRepAccess_var holeFace, axis;
+};
+
+TEST_F(HoledPad, AHolesFaceGivesAnAxisOnThatFace) {
+  EXPECT_EQ(axis->GetElementType(), MfAxisElement);
+  EXPECT_TRUE(axis->IsElementType(MfAxisElement));
+  EXPECT_FALSE(axis->IsElementType(static_cast<QORMfBRepAccessElementType>(0)));
+  EXPECT_FALSE(axis->IsElementType(MfPlanarSubElementElement));
+  EXPECT_TRUE(As<QORICharacteristicAxis>(axis));
+  EXPECT_EQ(axis->GetDimension(), 1);
+  EXPECT_TRUE(axis->CheckValidity());
+  // The axis lies on the hole's face: its cell, scope and feature are the face's, its support is the face.
+  EXPECT_EQ(axis->GetCell().Get(), holeFace->GetCell().Get());
+  EXPECT_EQ(axis->GetScope(), Scope(hole));
+  EXPECT_EQ(SupportOf(axis).Get(), holeFace.Get());
+  EXPECT_EQ(As<QORICharacteristicAxis>(axis)->GetSupportingRSur().Get(), As<QORIRSur>(holeFace).Get());
+  EXPECT_EQ(axis->GetTopologyNode(), nullptr) << "a sub-element has no topology node of its own";
+  // Asked again, the factory hands out the same axis.
+  EXPECT_EQ(factory->GetCharacteristicAxis(holeFace).Get(), axis.Get());
+  // Questions it does not answer itself go to the face.
+  EXPECT_EQ(axis->GetBRepCells().Size(), holeFace->GetBRepCells().Size());
+  EXPECT_EQ(axis->GetExtendedLabel(), holeFace->GetExtendedLabel());
+  QORListPtrQORBrpObject axisNodes, faceNodes;
+  axis->GetNodes(axisNodes);
+  holeFace->GetNodes(faceNodes);
+  EXPECT_EQ(axisNodes.Size(), faceNodes.Size());
+  EXPECT_GT(axisNodes.Size(), 0);
+}
+
+TEST_F(HoledPad, TheAxisLabelIsTheFacesWithTheAxisLetterAfterItsPrefix) {
+  QORUnicodeString prefix;
+  As<QORIBRepAccessPriv>(holeFace)->AppendModePrefix(prefix);
+  const QORUnicodeString faceLabel = holeFace->GetExtendedLabel(hole.Spec(), MfDefaultBRepType);
+  ASSERT_FALSE(faceLabel.IsEmpty());
+  EXPECT_EQ(axis->GetMechanicalExtendedLabel(hole.Spec(), MfDefaultBRepType),
+            prefix + QORUnicodeString(L"A") + faceLabel);
+  QORUnicodeString inFeature(L"x");
+  axis->GetMechanicalLabelInFeature(static_cast<int>(hole.Spec()->GetUniqueIdentifier()), MfDefaultBRepType, inFeature);
+  EXPECT_EQ(inFeature.Str().substr(0, 1 + prefix.Str().size() + 1), L"x" + prefix.Str() + L"A")
+      << "the given text is kept and the prefix and letter follow it";
+}
+
+TEST_F(HoledPad, AxesCompareByTheirSupports) {
+  const QORIBRepAccess_var again =
+      factory->GetBRep(QORTopology_var(holeFace->GetCell().Get()), Scope(hole), nullptr, MfAxisElement,
+                       MfSelectRelimited, MfSelectInitNew, BRepAccessVersion_CURRENT);
+  ASSERT_TRUE(again);
+  ASSERT_NE(again.Get(), axis.Get());
+  EXPECT_TRUE(axis->IsSameBRep(again));
+  EXPECT_TRUE(axis->IsSameBRepLabel(again, MfDefaultBRepType));
+  EXPECT_EQ(axis->IsEqual(again.Get()), 1);
+  EXPECT_EQ(axis->IsEqual(nullptr), 0);
+  EXPECT_FALSE(axis->IsSameBRep(holeFace)) << "an axis is never the same as a face";
+  const QORIBRepAccess_var topAxis = factory->GetCharacteristicAxis(Decode(pad, {80, 40, 20}));
+  ASSERT_TRUE(topAxis);
+  EXPECT_FALSE(axis->IsSameBRep(topAxis));
+  const QORIBRepAccess_var extremity = factory->GetCharacteristicExtremity(holeFace);
+  ASSERT_TRUE(extremity);
+  EXPECT_FALSE(axis->IsSameBRep(extremity));
+  EXPECT_EQ(extremity->IsEqual(axis.Get()), 0);
+  int same = 1;
+  EXPECT_EQ(As<QORIBRepAccessPriv>(axis)->IsSameResult(again, Scope(hole), same), E_FAIL);
+}
+
+TEST_F(HoledPad, EachKindHasItsTypeLetterDimensionAndNames) {
+  const QORIBRepAccess_var top = Decode(pad, {80, 40, 20});
+  ASSERT_TRUE(top);
+  struct Case {
+    QORIBRepAccess_var access;
+    QORMfBRepAccessElementType type;
+    const wchar_t* letter;
+    int dimension;
+    const wchar_t* alternate;
+  };
+  const Case cases[] = {
+      {factory->GetCharacteristicAxis(top), MfAxisElement, L"A", 1, L"Axis"},
+      {factory->GetCharacteristicExtremity(top), MfExtremityElement, L"X", 0, L"Extremity"},
+      {factory->GetCharacteristicPlanarSubElement(top), MfPlanarSubElementElement, L"T", 2, L"PlanarSubElement"},
+  };
+  QORUnicodeString prefix;
+  As<QORIBRepAccessPriv>(top)->AppendModePrefix(prefix);
+  const QORUnicodeString topLabel = top->GetExtendedLabel(pad.Spec(), MfDefaultBRepType);
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.access);
+    EXPECT_EQ(c.access->GetElementType(), c.type);
+    EXPECT_EQ(As<QORIBRepAccessPriv>(c.access)->GetElementType(), c.type);
+    EXPECT_EQ(c.access->GetDimension(), c.dimension);
+    EXPECT_EQ(c.access->GetMechanicalExtendedLabel(pad.Spec(), MfDefaultBRepType),
+              prefix + QORUnicodeString(c.letter) + topLabel);
+    const std::unique_ptr<QORList<QORUnicodeString>> names(
+        As<QORIAlternateSelection>(c.access)->GetAlternateSelectionNames());
+    ASSERT_EQ(names->Size(), 1);
+    EXPECT_EQ((*names)[1], QORUnicodeString(c.alternate));
+    const std::unique_ptr<QORListValQORBaseUnknown_var> objects(
+        As<QORIAlternateSelection>(c.access)->GetAlternateSelectionObjects());
+    EXPECT_EQ(objects->Size(), 0);
+  }
+  // Two extremities of one face are the same.
+  const QORIBRepAccess_var otherExtremity =
+      factory->GetBRep(QORTopology_var(top->GetCell().Get()), Scope(pad), nullptr, MfExtremityElement,
+                       MfSelectRelimited, MfSelectInitNew, BRepAccessVersion_CURRENT);
+  ASSERT_NE(otherExtremity.Get(), cases[1].access.Get());
+  EXPECT_EQ(cases[1].access->IsEqual(otherExtremity.Get()), 1);
+  EXPECT_FALSE(cases[1].access->IsSameBRep(cases[2].access));
+}
+
+TEST_F(HoledPad, TheAxisAliasIsTheCatalogTextUntilOneIsGiven) {
+  const auto alias = As<QORIAlias>(axis);
+  ASSERT_TRUE(alias);
+  EXPECT_EQ(alias->GetAlias(), QORUnicodeString(L"Axis"));
+  alias->SetAlias(QORUnicodeString());
+  EXPECT_EQ(alias->GetAlias(), QORUnicodeString());
+  const std::unique_ptr<QORList<QORUnicodeString>> names(
+      As<QORIAlternateSelection>(axis)->GetAlternateSelectionNames());
+  ASSERT_EQ(names->Size(), 1);
+  EXPECT_EQ((*names)[1], QORUnicodeString());
+}
+
+TEST_F(HoledPad, ValidityFollowsTheSupport) {
+  const auto priv = As<QORIBRepAccessPriv>(axis);
+  priv->SwapValidity(false);
+  EXPECT_FALSE(axis->IsValid());
+  EXPECT_FALSE(holeFace->IsValid()) << "the support is invalidated too";
+  priv->SwapValidity(false);
+  EXPECT_FALSE(axis->IsValid());
+  priv->SwapValidity(true);
+  EXPECT_TRUE(axis->IsValid());
+  EXPECT_TRUE(holeFace->IsValid());
+  // Making the axis valid makes its support valid first.
+  priv->SwapValidity(false);
+  priv->SwapValidity(true);
+  EXPECT_TRUE(holeFace->IsValid());
+  EXPECT_TRUE(axis->IsValid());
+  // Without a support that checks valid, the axis makes itself invalid when it checks.
+  const QORIBRepAccess_var lone = Unsupported();
+  ASSERT_TRUE(lone->IsValid());
+  EXPECT_FALSE(lone->CheckValidity());
+  EXPECT_TRUE(lone->IsValid()) << "without support there is nothing to swap";
+  EXPECT_EQ(lone->IsNull(), 1);
+}
+
+TEST_F(HoledPad, WithoutSupportForwardedQuestionsRaiseOrAnswerNothing) {
+  const QORIBRepAccess_var lone = Unsupported();
+  ASSERT_TRUE(lone);
+  const auto priv = As<QORIBRepAccessPriv>(lone);
+  EXPECT_EQ(RaisedBy([&] {
+              QORListValQORCell_var cells;
+              QORRawCollint orientations;
+              QORListValQORBaseUnknown_var domains;
+              priv->GetCells(Scope(hole), MfDefaultBRepType, cells, orientations, domains);
+            }).text,
+            L"!!rsur");
+  EXPECT_EQ(RaisedBy([&] { lone->GetExtendedLabel(hole.Spec(), MfDefaultBRepType); }).text, L"!!rsurPriv");
+  EXPECT_EQ(RaisedBy([&] { lone->GetBRepCells(); }).text, L"!!rsur");
+  EXPECT_EQ(RaisedBy([&] { lone->GetNamingReference(); }).text, L"!!rsur");
+  EXPECT_EQ(RaisedBy([&] { lone->GetMechanicalExtendedLabel(hole.Spec(), MfDefaultBRepType); }).text, L"!!rsurPriv");
+  EXPECT_EQ(RaisedBy([&] { lone->CreateInternalBody(); }).text, L"!!rsur");
+  EXPECT_FALSE(RaisedBy([&] { lone->ThrowOnlyForAdhesion(); }).errorClass.empty());
+  EXPECT_FALSE(priv->IsDynamic());
+  EXPECT_EQ(priv->GetSupportFeature().Get(), nullptr);
+  QORListPtrQORBrpObject nodes;
+  lone->GetNodes(nodes);
+  EXPECT_EQ(nodes.Size(), 0);
+  QORList<QORBrpScope*> scopes;
+  lone->GetNodeScopes(scopes);
+  EXPECT_EQ(scopes.Size(), 0);
+  EXPECT_FALSE(priv->GetSupportingBRepAccess());
+  QORIZviUseRSur_var face(As<QORIZviUseRSur>(holeFace));
+  EXPECT_EQ(As<QORIZviUseCharacteristicAxis>(lone)->GetSupportingFace(face), S_OK);
+  EXPECT_FALSE(face);
+  EXPECT_FALSE(lone->IsSameBRep(axis));
+  EXPECT_FALSE(axis->IsSameBRep(lone));
+  const bool wasValid = lone->IsValid();
+  priv->SwapValidity(!wasValid);
+  EXPECT_EQ(lone->IsValid() != 0, wasValid);
+  priv->SwapValidity(wasValid);
+  EXPECT_EQ(lone->IsValid() != 0, wasValid);
+}
+
+TEST_F(HoledPad, TheGeometriesAreTheFacesAndThenTheCharacteristicOne) {
+  const QORIBRepAccess_var lone = Unsupported();
+  QORListValQORBaseUnknown_var list;
+  EXPECT_EQ(RaisedBy([&] { lone->GetGeometries(list); }).text, L"!!rsur");
+  const int faceCount = holeFace->GetGeometries(list);
+  QORListValQORBaseUnknown_var axisList;
+  const int axisCount = axis->GetGeometries(axisList);
+  auto* impl = dynamic_cast<QORBRepAccessSubElemImpl*>(axis.Get());
+  ASSERT_NE(impl, nullptr);
+  const QORBaseUnknown_var geometry = impl->GetCharacteristicGeometry();
+  EXPECT_EQ(axisCount, faceCount + (geometry ? 1 : 0));
+  if (geometry) {
+    EXPECT_EQ(axisList[axisList.Size()].Get(), geometry.Get());
+  }
+}
+
+TEST_F(HoledPad, TheDumpHasAFullAndAOneLineForm) {
+  const auto dump = As<QORIDump>(axis);
+  ASSERT_TRUE(dump);
+  const std::string serial = " <&" + std::to_string(As<QORIBRepAccessPriv>(axis)->GetSerialNumber()) + "> ";
+  {
+    TraceLog log;
+    dump->Dump(3);
+    EXPECT_TRUE(log.Holds(" -> QORAxisImpl " + serial + "<Created> ")) << log.Text();
+    EXPECT_TRUE(log.Holds(" : support node *")) << log.Text();
+    EXPECT_TRUE(log.Holds("  selectingCell ")) << log.Text();
+  }
+  {
+    TraceLog log;
+    dump->Dump(9);
+    EXPECT_TRUE(log.Holds(serial + " ")) << "the blanks round an empty tag remain: " << log.Text();
+  }
+  {
+    TraceLog log;
+    dump->Dump(0);
+    const std::string title = "--- Dump Objet de selection Sous Element -----------";
+    const std::size_t first = log.Text().find(title);
+    ASSERT_NE(first, std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find(title, first + 1), std::string::npos);
+    EXPECT_TRUE(log.Holds("-> Sous Element ")) << log.Text();
+    EXPECT_TRUE(log.Holds("_valid : 1")) << log.Text();
+    EXPECT_FALSE(log.Holds("<Created>"));
+  }
+  const QORIBRepAccess_var lone = Unsupported();
+  As<QORIBRepAccessPriv>(lone)->SwapValidity(false);
+  {
+    TraceLog log;
+    As<QORIDump>(lone)->Dump(6);
+    EXPECT_TRUE(log.Holds("<Reused>")) << log.Text();
+    EXPECT_TRUE(log.Holds(" : <*** SelectObject support NullPointer ***>")) << log.Text();
+  }
+  {
+    TraceLog log;
+    As<QORIDump>(lone)->Dump(1);
+    EXPECT_TRUE(log.Holds("*** WARNING *** objet de selection support NULL")) << log.Text();
+  }
+}
+
+TEST_F(HoledPad, TheAccessForASupportModeIsBuiltOnTheSameTopology) {
+  QORUnicodeString view(L"Given");
+  QORIBRepAccess_var made;
+  ASSERT_EQ(As<QORIBRepAccessPriv>(holeFace)->GetBRepAccessForSupportMode(0, MfRSurElement, view, made), S_OK);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetCell().Get(), holeFace->GetCell().Get());
+  EXPECT_EQ(made->GetScope(), holeFace->GetScope());
+  EXPECT_EQ(view, QORUnicodeString(L"Given")) << "a view name given is used unchanged";
+  QORIBRepAccess_var byTopology;
+  QORUnicodeString none;
+  ASSERT_EQ(As<QORIBRepAccessPriv>(holeFace)->GetBRepAccessForSupportMode(0, MfElementFromTopology, none, byTopology),
+            S_OK);
+  EXPECT_EQ(byTopology->GetElementType(), MfRSurElement) << "the selector and scope decide type 13";
+  QORIBRepAccess_var axisOfFace;
+  QORUnicodeString view2;
+  ASSERT_EQ(As<QORIBRepAccessPriv>(holeFace)->GetBRepAccessForSupportMode(0, MfAxisElement, view2, axisOfFace), S_OK);
+  EXPECT_EQ(axisOfFace->GetElementType(), MfAxisElement);
+  EXPECT_TRUE(axisOfFace->IsSameBRep(axis));
+}
+
+}  // namespace
