@@ -8,7 +8,9 @@
 #include "Kivaform/QORZvrBrepAccess/QORICharacteristicPlanarSubElement.h"
 
 /// The axis line of a supporting face or edge.
-class QORAxisImpl : public QORBRepAccessSubElemImpl, public virtual QORICharacteristicAxis {
+class QORAxisImpl : public QORBRepAccessSubElemImpl,
+                    public virtual QORICharacteristicAxis,
+                    public virtual QORIZviUseCharacteristicAxis {
   QOR_CLASS(QORAxisImpl);
 
  public:
@@ -18,6 +20,9 @@ class QORAxisImpl : public QORBRepAccessSubElemImpl, public virtual QORICharacte
 
   /// 1, with a breadcrumb that says a surface would fit better.
   QORMfBRepAccessElementType GetElementType() override { return MfAxisElement; }
+  HRESULT GetSupportingFace(QORIZviUseRSur_var& face) override {
+    return QORBRepAccessSubElemImpl::GetSupportingFace(face);
+  }
   int GetDimension() override;
   int CreateTemporaryGeometry(QORBaseUnknown_var& geometry) override;
   QORISpecObject_var FeaturizeSubElement(const QORBaseUnknown_var& support, std::uint32_t mode) override;
@@ -35,7 +40,9 @@ class QORAxisImpl : public QORBRepAccessSubElemImpl, public virtual QORICharacte
 };
 
 /// The characteristic point of a supporting edge or face.
-class QORExtremityImpl : public QORBRepAccessSubElemImpl, public virtual QORICharacteristicExtremity {
+class QORExtremityImpl : public QORBRepAccessSubElemImpl,
+                         public virtual QORICharacteristicExtremity,
+                         public virtual QORIZviUseCharacteristicExtremity {
   QOR_CLASS(QORExtremityImpl);
 
  public:
@@ -44,6 +51,9 @@ class QORExtremityImpl : public QORBRepAccessSubElemImpl, public virtual QORICha
       : QORBRepAccessSubElemImpl(namingContext, topology, selector, scope, MfExtremityElement, initMode, version) {}
 
   QORMfBRepAccessElementType GetElementType() override { return MfExtremityElement; }
+  HRESULT GetSupportingFace(QORIZviUseRSur_var& face) override {
+    return QORBRepAccessSubElemImpl::GetSupportingFace(face);
+  }
   int GetDimension() override { return 0; }
   int CreateTemporaryGeometry(QORBaseUnknown_var& geometry) override;
   QORISpecObject_var FeaturizeSubElement(const QORBaseUnknown_var& support, std::uint32_t mode) override;
@@ -61,7 +71,9 @@ class QORExtremityImpl : public QORBRepAccessSubElemImpl, public virtual QORICha
 };
 
 /// The characteristic plane of a supporting face.
-class QORPlanarSubElementImpl : public QORBRepAccessSubElemImpl, public virtual QORICharacteristicPlanarSubElement {
+class QORPlanarSubElementImpl : public QORBRepAccessSubElemImpl,
+                                public virtual QORICharacteristicPlanarSubElement,
+                                public virtual QORIZviUseCharacteristicPlanarSubElement {
   QOR_CLASS(QORPlanarSubElementImpl);
 
  public:
@@ -72,6 +84,9 @@ class QORPlanarSubElementImpl : public QORBRepAccessSubElemImpl, public virtual 
                                  version) {}
 
   QORMfBRepAccessElementType GetElementType() override { return MfPlanarSubElementElement; }
+  HRESULT GetSupportingFace(QORIZviUseRSur_var& face) override {
+    return QORBRepAccessSubElemImpl::GetSupportingFace(face);
+  }
   int GetDimension() override { return 2; }
   int CreateTemporaryGeometry(QORBaseUnknown_var& geometry) override;
   QORISpecObject_var FeaturizeSubElement(const QORBaseUnknown_var& support, std::uint32_t mode) override;

@@ -19,8 +19,7 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
                                  public virtual QORIFeaturize,
                                  public virtual QORIDump,
                                  public virtual QORIAlias,
-                                 public virtual QORIAlternateSelection,
-                                 public virtual QORIZviUseCharacteristicAxis {
+                                 public virtual QORIAlternateSelection {
   QOR_CLASS(QORBRepAccessSubElemImpl);
 
  public:
@@ -61,7 +60,8 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
 
   /// @name The operations of the kinds.
   ///@{
-  HRESULT GetSupportingFace(QORIZviUseRSur_var& face) override;
+  /// The supporting access as a public face; S_OK also when there is none, E_FAIL after a caught error.
+  virtual HRESULT GetSupportingFace(QORIZviUseRSur_var& face);
   /// The persistent feature of the sub-element, on the support feature when one is given; the base raises.
   virtual QORISpecObject_var FeaturizeSubElement(const QORBaseUnknown_var& support, std::uint32_t mode);
   void Dump(int mode) override;

@@ -25,3 +25,19 @@ class QORIZviUseCharacteristicAxis : public virtual QORBaseUnknown {
   virtual HRESULT GetSupportingFace(QORIZviUseRSur_var& face) = 0;
 };
 using QORIZviUseCharacteristicAxis_var = QORHandle<QORIZviUseCharacteristicAxis>;
+
+class QORIZviUseCharacteristicExtremity : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIZviUseCharacteristicExtremity);
+
+ public:
+  virtual HRESULT GetSupportingFace(QORIZviUseRSur_var& face) = 0;
+};
+using QORIZviUseCharacteristicExtremity_var = QORHandle<QORIZviUseCharacteristicExtremity>;
+
+class QORIZviUseCharacteristicPlanarSubElement : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIZviUseCharacteristicPlanarSubElement);
+
+ public:
+  virtual HRESULT GetSupportingFace(QORIZviUseRSur_var& face) = 0;
+};
+using QORIZviUseCharacteristicPlanarSubElement_var = QORHandle<QORIZviUseCharacteristicPlanarSubElement>;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -98,6 +100,15 @@ TEST_F(HoledPad, AHolesFaceGivesAnAxisOnThatFace) {
   EXPECT_EQ(SupportOf(axis).Get(), holeFace.Get());
   EXPECT_EQ(As<QORICharacteristicAxis>(axis)->GetSupportingRSur().Get(), As<QORIRSur>(holeFace).Get());
   EXPECT_EQ(axis->GetTopologyNode(), nullptr) << "a sub-element has no topology node of its own";
+  // Its characteristic geometry is the hole's axis: the vertical line through (20, 10).
+  auto* impl = dynamic_cast<QORBRepAccessSubElemImpl*>(axis.Get());
+  ASSERT_NE(impl, nullptr);
+  QORMathPoint origin, start, end;
+  QORMathDirection direction;
+  ASSERT_EQ(QORMfTopoServices::GetMathLine(impl->GetCharacteristicGeometry(), origin, direction, start, end), 1);
+  EXPECT_NEAR(origin.GetX(), 20, 1e-6);
+  EXPECT_NEAR(origin.GetY(), 10, 1e-6);
+  EXPECT_NEAR(std::abs(direction.GetZ()), 1, 1e-6);
   // Asked again, the factory hands out the same axis.
   EXPECT_EQ(factory->GetCharacteristicAxis(holeFace).Get(), axis.Get());
   // Questions it does not answer itself go to the face.
@@ -141,6 +152,8 @@ TEST_F(HoledPad, AxesCompareByTheirSupports) {
   ASSERT_TRUE(extremity);
   EXPECT_FALSE(axis->IsSameBRep(extremity));
   EXPECT_EQ(extremity->IsEqual(axis.Get()), 0);
+  EXPECT_TRUE(As<QORIZviUseCharacteristicExtremity>(extremity));
+  EXPECT_FALSE(As<QORIZviUseCharacteristicAxis>(extremity));
   int same = 1;
   EXPECT_EQ(As<QORIBRepAccessPriv>(axis)->IsSameResult(again, Scope(hole), same), E_FAIL);
 }

@@ -15,11 +15,12 @@
       .Base("QORBRepAccessSubElemImpl")                                                             \
       .Component("Kivaform")                                                                        \
       .Answers<__VA_ARGS__, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIDump, QORIAlias, \
-               QORIAlternateSelection, QORIZviUseCharacteristicAxis>()
+               QORIAlternateSelection>()
 
-QOR_SUBELEM_ACCESS(QORAxisImpl, QORICharacteristicAxis);
-QOR_SUBELEM_ACCESS(QORExtremityImpl, QORICharacteristicExtremity);
-QOR_SUBELEM_ACCESS(QORPlanarSubElementImpl, QORICharacteristicPlanarSubElement);
+QOR_SUBELEM_ACCESS(QORAxisImpl, QORICharacteristicAxis, QORIZviUseCharacteristicAxis);
+QOR_SUBELEM_ACCESS(QORExtremityImpl, QORICharacteristicExtremity, QORIZviUseCharacteristicExtremity);
+QOR_SUBELEM_ACCESS(QORPlanarSubElementImpl, QORICharacteristicPlanarSubElement,
+                   QORIZviUseCharacteristicPlanarSubElement);
 
 namespace {
 
