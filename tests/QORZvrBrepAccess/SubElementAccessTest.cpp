@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Host/Kernel/QORGeoTemporary.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORNamingReference.h"
@@ -105,7 +106,11 @@ TEST_F(HoledPad, AHolesFaceGivesAnAxisOnThatFace) {
   ASSERT_NE(impl, nullptr);
   QORMathPoint origin, start, end;
   QORMathDirection direction;
-  ASSERT_EQ(QORMfTopoServices::GetMathLine(impl->GetCharacteristicGeometry(), origin, direction, start, end), 1);
+  auto* temporary = dynamic_cast<QORGeoTemporary*>(impl->GetCharacteristicGeometry().Get());
+  ASSERT_NE(temporary, nullptr);
+  QORGeometry_var line;
+  ASSERT_EQ(temporary->GetRZLGeometry(line), S_OK);
+  ASSERT_EQ(QORMfTopoServices::GetMathLine(QORBaseUnknown_var(line.Get()), origin, direction, start, end), 1);
   EXPECT_NEAR(origin.GetX(), 20, 1e-6);
   EXPECT_NEAR(origin.GetY(), 10, 1e-6);
   EXPECT_NEAR(std::abs(direction.GetZ()), 1, 1e-6);
