@@ -205,6 +205,10 @@ using QORIWireFVertex_var = QORHandle<QORIWireFVertex>;
 /// A volume.
 class QORIZviUseVolumeAccess : public virtual QORIBRepAccess {
   QOR_INTERFACE(QORIZviUseVolumeAccess);
+
+ public:
+  /// Flag 1 when a domain names the volume.
+  virtual HRESULT IsDefinedByDomainName(int& flag) = 0;
 };
 using QORIZviUseVolumeAccess_var = QORHandle<QORIZviUseVolumeAccess>;
 

@@ -15,6 +15,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrGeneaBRepFinder.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrTopoScanServices.h"
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var&, int) { return {}; }
@@ -109,5 +110,14 @@ HRESULT QORMfGetMovableObjects(const QORBaseUnknown_var&, QORListValQORBaseUnkno
 HRESULT QORMfGNServices::GetInitialFeatureFromSelector(QORReportSelect*, const QORINamingContext_var&,
                                                        QORISpecObject_var& feature) {
   feature = {};
+  return E_NOTIMPL;
+}
+
+QOR_REGISTER(QORZvrGeneaBRepFinder).Component("Kivaform");
+
+// The genealogy of a volume's supports is not followed yet: nothing is found.
+HRESULT QORZvrGeneaBRepFinder::FindGenea(QORList<QORHandle<QORIBRepAccess>>& found, const QORIBRepAccess_var&,
+                                         const QORISpecObject_var&, QORMfNodeReportType, int, int) {
+  found = {};
   return E_NOTIMPL;
 }
