@@ -2,6 +2,7 @@
 
 #include "Kivaform/QORMfReroute/FindBRepAccessFromCellUtils.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORMfReroute/QORZvrGeomUtil.h"
 
 namespace {
 unsigned char updateRequest = 0;
@@ -17,4 +18,10 @@ HRESULT FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMappi
   matched = {};
   access = {};
   return E_FAIL;
+}
+
+// The lengths of edges are not measured yet.
+HRESULT QORZvrGeomUtil::MinorLengthEdge(QORTopData*, QOREdge*, double& length, double) {
+  length = 0.0;
+  return E_NOTIMPL;
 }
