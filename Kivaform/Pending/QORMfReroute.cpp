@@ -21,7 +21,7 @@ HRESULT FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMappi
 }
 
 // The lengths of edges are not measured yet.
-HRESULT QORZvrGeomUtil::MinorLengthEdge(QORTopData*, QOREdge*, double& length, double) {
+HRESULT QORZvrGeomUtil::MinorLengthEdge(QORTopData*, QOREdge*, double, double& length) {
   length = 0.0;
   return E_NOTIMPL;
 }

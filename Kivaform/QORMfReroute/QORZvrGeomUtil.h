@@ -12,5 +12,5 @@ class QORZvrGeomUtil {
 
   /// A lower bound of the edge's length that is exact for edges shorter than the threshold (the length
   /// tolerance when not above 0).
-  static HRESULT MinorLengthEdge(QORTopData* data, QOREdge* edge, double& length, double threshold = 0.0);
+  static HRESULT MinorLengthEdge(QORTopData* data, QOREdge* edge, double threshold, double& length);
 };

@@ -24,7 +24,7 @@ HRESULT FirstLongEdge(const QORListValQORCell_var& cells, double tolerance, QORC
     auto* edge = dynamic_cast<QOREdge*>(cell.Get());
     if (!edge) return kBetterCell.Fail(9003);
     double length = 0.0;
-    status = QORZvrGeomUtil::MinorLengthEdge(nullptr, edge, length, tolerance);
+    status = QORZvrGeomUtil::MinorLengthEdge(nullptr, edge, tolerance, length);
     if (FAILED(status)) return kBetterCell.Fail(9004);
     if (length > tolerance) {
       chosen = cell;
