@@ -9,6 +9,7 @@
 
 #include "Host/Kernel/QORGeoTemporary.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -354,6 +355,20 @@ TEST_F(HoledPad, TheAccessForASupportModeIsBuiltOnTheSameTopology) {
   ASSERT_EQ(As<QORIBRepAccessPriv>(holeFace)->GetBRepAccessForSupportMode(0, MfAxisElement, view2, axisOfFace), S_OK);
   EXPECT_EQ(axisOfFace->GetElementType(), MfAxisElement);
   EXPECT_TRUE(axisOfFace->IsSameBRep(axis));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HoledPad, OnlyTheFaceAndRelimitedFormsFeaturize) {
+  const auto featurize = As<QORIFeaturize>(axis);
+  ASSERT_TRUE(featurize);
+  EXPECT_FALSE(featurize->FeaturizeBorder());
+  EXPECT_FALSE(featurize->FeaturizeBorder(axis, MfNoDuplicateFeature));
+  EXPECT_FALSE(featurize->FeaturizeWire(MfNoDuplicateFeature));
+  EXPECT_FALSE(featurize->FeaturizeR(0, 0));
+  EXPECT_FALSE(featurize->FeaturizeReserved4());
 }
 
 }  // namespace
