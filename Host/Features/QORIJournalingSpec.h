@@ -9,6 +9,13 @@ class QORIJournalingSpec : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIJournalingSpec);
 
  public:
-  virtual QORUnicodeString GetJournalingName() = 0;
+  /// The name, written to `name`; E_FAIL, `name` untouched, when it cannot be made.
+  virtual HRESULT GetJournalingName(QORUnicodeString& name) = 0;
+  /// The same, empty when it cannot be made.
+  QORUnicodeString GetJournalingName() {
+    QORUnicodeString name;
+    GetJournalingName(name);
+    return name;
+  }
 };
 using QORIJournalingSpec_var = QORHandle<QORIJournalingSpec>;

@@ -21,4 +21,7 @@ class QORReportTopoAccess {
                                     const QORBrpGraph* graph);
   /// The kind of a cell of the body, or -1 when the graph does not follow it.
   static int GetCellKind(const QORBody* body, const QORCell* cell);
+  /// The number a topology keeps through the kernel's operations (its persistent tag), 0 for anything that
+  /// is not a kernel geometry.
+  static int GetNumFromTopo(const QORBaseUnknown_var& topology);
 };

@@ -22,7 +22,11 @@ class TestJournalingExt : public QORIJournalingSpec {
   QOR_CLASS(TestJournalingExt);
 
  public:
-  QORUnicodeString GetJournalingName() override { return QORUnicodeString(journalingNames[NumberOf(this)]); }
+  using QORIJournalingSpec::GetJournalingName;
+  HRESULT GetJournalingName(QORUnicodeString& name) override {
+    name = QORUnicodeString(journalingNames[NumberOf(this)]);
+    return S_OK;
+  }
 };
 
 /// Gives the features of "AliasedPad" the automation name set for their number; none set is a failure.

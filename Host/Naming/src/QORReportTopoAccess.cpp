@@ -41,3 +41,8 @@ HRESULT QORReportTopoAccess::GetFollowedDomains(const QORBody* body, QORListValQ
   for (QORDomain* domain : body->GetDomains()) domains.Append(QORBaseUnknown_var(domain));
   return S_OK;
 }
+
+int QORReportTopoAccess::GetNumFromTopo(const QORBaseUnknown_var& topology) {
+  const auto* geometry = dynamic_cast<const QORGeometry*>(topology.Get());
+  return geometry ? static_cast<int>(geometry->GetPersistentTag()) : 0;
+}

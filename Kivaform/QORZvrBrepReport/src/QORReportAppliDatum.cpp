@@ -1,0 +1,29 @@
+#include "Kivaform/QORZvrBrepReport/QORReportAppliDatum.h"
+
+#include <cstdio>
+#include <new>
+
+#include "Host/Naming/QORReportTopoAccess.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+
+namespace {
+constexpr const char* kSource = "Kivaform/QORZvrBrepReport/src/QORReportAppliDatum";
+}  // namespace
+
+QORReportAppliDatum::QORReportAppliDatum(long identifier, const QORBaseUnknown_var& geometry)
+    : identifier_(identifier), geometry_(geometry), level_(0) {}
+
+QORReportAppliElt* QORReportAppliDatum::Copy() const { return new QORReportAppliDatum(*this); }
+
+void QORReportAppliDatum::CreateNodes(QORBrpGraph*) {
+  QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, L"invalid for leaf node");
+}
+
+HRESULT QORReportAppliDatum::Check(QORBrpGraph* graph) const { return graph ? S_OK : E_FAIL; }
+
+QORString* QORReportAppliDatum::GetExternalName(const QORBaseUnknown_var& topology) const {
+  char text[11] = {};
+  std::snprintf(text, sizeof text, "%d", QORReportTopoAccess::GetNumFromTopo(topology));
+  return new (std::nothrow) QORString(text);
+}
