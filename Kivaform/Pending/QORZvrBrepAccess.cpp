@@ -143,24 +143,7 @@ int QORMfBRep::SetCacheSelectorAndScope(QORReportSelect*, QORBrpScope*) { return
 void QORMfBRep::DumpColorProperties() { NotYet(L"QORMfBRep::DumpColorProperties", __LINE__); }
 
 // Comparison, solvability, resolution and naming.
-int QORMfBRep::IsSame(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::IsSame", __LINE__); }
-int QORMfBRep::IsSameLabel(const QORUnicodeString&) { NotYet(L"QORMfBRep::IsSameLabel", __LINE__); }
-int QORMfBRep::IsSameAsBRepAccess(const QORIBRepAccess_var&, int) {
-  NotYet(L"QORMfBRep::IsSameAsBRepAccess", __LINE__);
-}
-int QORMfBRep::IsSameBRepFeature(const QORISpecObject_var&) { NotYet(L"QORMfBRep::IsSameBRepFeature", __LINE__); }
-int QORMfBRep::IsSameSelector(QORReportSelect*) { NotYet(L"QORMfBRep::IsSameSelector", __LINE__); }
 int QORMfBRep::IsImpactedBy(const QORISpecObject_var&) { NotYet(L"QORMfBRep::IsImpactedBy", __LINE__); }
-int QORMfBRep::IsSolvableInContext(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::IsSolvableInContext", __LINE__); }
-int QORMfBRep::IsSolvableInScope(QORBrpScope*, int) { NotYet(L"QORMfBRep::IsSolvableInScope", __LINE__); }
-int QORMfBRep::Resolve(QORBrpScope*, QORListValQORBaseUnknown_var&, int) { NotYet(L"QORMfBRep::Resolve", __LINE__); }
-int QORMfBRep::Resolve(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&, int) {
-  NotYet(L"QORMfBRep::Resolve", __LINE__);
-}
-HRESULT QORMfBRep::ResolveBRepWithParameters(const QORBaseUnknown_var&, int, int, int, int,
-                                             QORListValQORBaseUnknown_var&, QORRawCollint&) {
-  NotYet(L"QORMfBRep::ResolveBRepWithParameters", __LINE__);
-}
 QORNamingReference_var QORMfBRep::GetNamingReference() { NotYet(L"QORMfBRep::GetNamingReference", __LINE__); }
 QORNamingReference_var QORMfBRep::GetBRepNamingReference() { NotYet(L"QORMfBRep::GetBRepNamingReference", __LINE__); }
 void QORMfBRep::ListNecessaryFeatures(QORListValQORISpecObject_var&) {
@@ -168,16 +151,10 @@ void QORMfBRep::ListNecessaryFeatures(QORListValQORISpecObject_var&) {
 }
 void QORMfBRep::GetMasterSupport(QORISpecObject_var&) { NotYet(L"QORMfBRep::GetMasterSupport", __LINE__); }
 void QORMfBRep::GetObjSupport(QORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetObjSupport", __LINE__); }
-void QORMfBRep::GetBRepFeatureType(QORUnicodeString&) { NotYet(L"QORMfBRep::GetBRepFeatureType", __LINE__); }
-int QORMfBRep::GetOrientation() { NotYet(L"QORMfBRep::GetOrientation", __LINE__); }
-void QORMfBRep::GetCellAndBody(const QORBaseUnknown_var&, QORTopology_var&, QORBody_var&) {
-  NotYet(L"QORMfBRep::GetCellAndBody", __LINE__);
-}
 void QORMfBRep::GetMovableObjects(QORListValQORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetMovableObjects", __LINE__); }
 int QORMfBRep::GetBrpObjects(const QORBaseUnknown_var&, QORListPtrQORBrpObject&) {
   NotYet(L"QORMfBRep::GetBrpObjects", __LINE__);
 }
-void QORMfBRep::SetCacheRerouteSelector(QORReportSelect*) { NotYet(L"QORMfBRep::SetCacheRerouteSelector", __LINE__); }
 
 // The adjacency queries of the face and edge kinds have no code yet.
 QORListValQORBaseUnknown_var QORMfRsur::GetSketchElements() { NotYet(L"QORMfRsur::GetSketchElements", __LINE__); }

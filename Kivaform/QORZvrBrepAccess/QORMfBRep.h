@@ -433,6 +433,19 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   QORISpecAttrAccess_var RequireAccess(const QORRaisePair& site, int line);
   /// The cached scope is gone or marked deleted in its graph.
   bool CachedScopeIsStale() const;
+  /// The super B-rep features of the two are the same; raises when either has none.
+  int IsSameSuperBRep(const QORISpecObject_var& other);
+  /// Throws the recorded update error as an unresolved selection.
+  [[noreturn]] void ThrowRecordedUpdateError();
+  /// Resolves the cells in the resolution scope and restores the geometry delegation from them.
+  void ResolveAndDelegate(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
+                          QORListValQORBaseUnknown_var& resolved);
+  /// The steps of ResolveBRepWithParameters: 0, or the code of the step that failed.
+  int ResolveWithParametersSteps(const QORBaseUnknown_var& context, int asked, int fondMode, int connexity,
+                                 int modeFlag, QORListValQORBaseUnknown_var& resolved, QORRawCollint& counts);
+  /// Resolves the feature's own cells in the context; false when the asked connexity does not hold.
+  bool ResolveOwnCells(const QORBaseUnknown_var& context, int connexity, QORListValQORBaseUnknown_var& resolved,
+                       QORRawCollint& counts);
 
   QORBrpScope* _cacheScope = nullptr;
   QORReportSelect* _cacheSelector = nullptr;

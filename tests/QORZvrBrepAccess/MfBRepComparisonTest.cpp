@@ -1,0 +1,129 @@
+// Comparison, solvability and resolution queries of B-rep features on a real plate: features naming one
+// face are the same whatever selector they keep, a gone face is not solvable, a resolution without scope
+// raises, and a resolution with parameters that cannot hold leaves empty outputs and its breadcrumb.
+
+#include <gtest/gtest.h>
+
+#include "Support/QORTestRaised.h"
+
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "tests/Naming/NamingPart.h"
+
+namespace {
+
+using QORTestSupport::RaisedBy;
+
+constexpr char kWithParameters[] = "Erreur QORMfBRep::ResolveBRepWithParameters;";
+
+// A 100 x 50 plate, 20 thick, and B-rep features of a kind in a feature container of their own.
+class MfBRepComparison : public ::testing::Test {
+ protected:
+  void SetUp() override { container_ = QORMake<QORFeatCont>("QORFeatCont"); }
+  void TearDown() override { container_->Close(); }
+
+  QORIContainer_var Container() const { return As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get())); }
+
+  QORMfBRep& Reference(const char* kind, const QORReportSelect_var& selector) {
+    const QORISpecObject_var startUp = FindStartUp("QORISpecObject", kind, kind, Container());
+    features_.Append(startUp->Instanciate(QORUnicodeString(kind), Container(), 0));
+    QORMfBRep& brep = *dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(features_[features_.Size()]).Get());
+    brep.SetSpecLabel(QORMfBRepResolve::GetSpecLabel(selector.Get(), Container()));
+    return brep;
+  }
+  QORReportSelect_var Top() { return part_.Select(pad_, QORReportSelect::RelimitedFace, 2, 50, 25, 20); }
+  QORReportSelect_var Right() { return part_.Select(pad_, QORReportSelect::RelimitedFace, 2, 100, 25, 10); }
+
+  NamingPart part_;
+  QORBrpScope* sketch_ = part_.Sketch(1, 0, 0, 100, 50);
+  QORBrpScope* pad_ = part_.Pad(2, sketch_, 20);
+  QORFeatCont_var container_;
+  QORListValQORISpecObject_var features_;
+};
+
+}  // namespace
+
+TEST_F(MfBRepComparison, FeaturesNamingOneFaceAreTheSameAndOthersAreNot) {
+  QORMfBRep& top = Reference(MfRSUR, Top());
+  QORMfBRep& again = Reference(MfRSUR, Top());
+  QORMfBRep& right = Reference(MfRSUR, Right());
+  EXPECT_EQ(top.IsSame(features_[2]), 1);
+  EXPECT_EQ(again.IsSameBRepFeature(features_[1]), 1);
+  EXPECT_EQ(top.IsSame(features_[3]), 0);
+  EXPECT_EQ(right.IsSameBRepFeature(features_[1]), 0);
+  // A handle that is neither a B-rep feature nor an access, and an empty one.
+  EXPECT_EQ(top.IsSame(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(container_.Get()))), 0);
+  EXPECT_EQ(top.IsSameBRepFeature(QORISpecObject_var()), 0);
+  // The selector of the face itself.
+  EXPECT_EQ(top.IsSameSelector(Top().Get()), 1);
+  EXPECT_EQ(top.IsSameSelector(Right().Get()), 0);
+}
+
+TEST_F(MfBRepComparison, AFeatureSharingTheSpecLabelIsTheSameWithoutComparingSelectors) {
+  QORMfBRep& top = Reference(MfRSUR, Top());
+  QORMfBRep& other = Reference(MfRSUR, Right());
+  other.SetSpecLabel(top.GetSpecLabel());
+  EXPECT_EQ(other.IsSameBRepFeature(features_[1]), 1);
+}
+
+TEST_F(MfBRepComparison, SolvabilityFollowsTheFaceAndANullScopeIsNotSolvable) {
+  QORMfBRep& right = Reference(MfRSUR, Right());
+  EXPECT_EQ(right.IsSolvableInScope(pad_, 0), 1);
+  EXPECT_EQ(right.IsSolvableInScope(nullptr, 0), 0);
+  QORBrpScope* trimmed = part_.Cut(3, pad_, 90, -1, -1, 101, 51, 21);
+  EXPECT_EQ(right.IsSolvableInScope(trimmed, 0), 0);
+  // Without support there is no resolution scope to solve in.
+  EXPECT_EQ(right.IsSolvableInContext(QORBaseUnknown_var()), 0);
+}
+
+TEST_F(MfBRepComparison, ResolutionGivesTheFaceAndRaisesWithoutScope) {
+  QORMfBRep& top = Reference(MfRSUR, Top());
+  QORListValQORBaseUnknown_var cells;
+  EXPECT_EQ(top.Resolve(pad_, cells, 0), 1);
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_EQ(cells[1].Get(), part_.CellAt(pad_, 2, 50, 25, 20));
+  EXPECT_EQ(RaisedBy([&] { top.Resolve(static_cast<QORBrpScope*>(nullptr), cells, 0); }).text, L"scope");
+  EXPECT_EQ(RaisedBy([&] { top.Resolve(QORBaseUnknown_var(), cells, 0); }).text, L"scope");
+}
+
+TEST_F(MfBRepComparison, AResolutionWithParametersThatCannotHoldLeavesEmptyOutputs) {
+  QORMfBRep& top = Reference(MfRSUR, Top());
+  const int otherFond = top.IsMultiFond() ? 0 : 1;
+  struct Case {
+    int fondMode;
+    int modeFlag;
+    int code;
+  };
+  // A fond mode other than the feature's; a resolution whose error is flushed (no resolution scope).
+  const Case cases[] = {{otherFond, 1, 8002}, {2, 1, 8099}, {2, 0, 8008}};
+  for (const Case& refused : cases) {
+    QORListValQORBaseUnknown_var cells;
+    cells.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(container_.Get())));
+    QORRawCollint counts{7};
+    QORBreadcrumbRecorder crumbs;
+    EXPECT_EQ(
+        top.ResolveBRepWithParameters(QORBaseUnknown_var(), -1, refused.fondMode, 2, refused.modeFlag, cells, counts),
+        E_FAIL)
+        << refused.code;
+    EXPECT_TRUE(crumbs.Has(refused.code, kWithParameters)) << refused.code;
+    EXPECT_TRUE(cells.IsEmpty()) << refused.code;
+    EXPECT_TRUE(counts.IsEmpty()) << refused.code;
+  }
+}
+
+TEST_F(MfBRepComparison, EachKindNamesItself) {
+  const struct {
+    const char* kind;
+    const wchar_t* name;
+  } kinds[] = {{MfRSUR, L"RSur"}, {MfFSUR, L"FSur"}, {MfREDGE, L"REdge"}, {MfFEDGE, L"FEdge"}};
+  for (const auto& kind : kinds) {
+    QORUnicodeString name;
+    Reference(kind.kind, Top()).GetBRepFeatureType(name);
+    EXPECT_EQ(name, QORUnicodeString(kind.name)) << kind.kind;
+  }
+}
