@@ -156,24 +156,6 @@ int QORMfBRep::GetBrpObjects(const QORBaseUnknown_var&, QORListPtrQORBrpObject&)
   NotYet(L"QORMfBRep::GetBrpObjects", __LINE__);
 }
 
-// The adjacency queries of the face and edge kinds have no code yet.
-QORListValQORBaseUnknown_var QORMfRsur::GetSketchElements() { NotYet(L"QORMfRsur::GetSketchElements", __LINE__); }
-QORListValQORBaseUnknown_var QORMfFsur::GetSketchElements() { NotYet(L"QORMfFsur::GetSketchElements", __LINE__); }
-QORListValQORBaseUnknown_var QORMfRedge::GetEdgeOrientations(const QORISpecObject_var&, QORRawCollint&) {
-  NotYet(L"QORMfRedge::GetEdgeOrientations", __LINE__);
-}
-QORListValQORBaseUnknown_var QORMfRedge::GetEdgeOrientations(QORRawCollint&) {
-  NotYet(L"QORMfRedge::GetEdgeOrientations", __LINE__);
-}
-QORMfSharpnessType QORMfRedge::IsSharp(const QORISpecObject_var&) { NotYet(L"QORMfRedge::IsSharp", __LINE__); }
-QORListValQORBaseUnknown_var QORMfFedge::GetEdgeOrientations(const QORISpecObject_var&, QORRawCollint&) {
-  NotYet(L"QORMfFedge::GetEdgeOrientations", __LINE__);
-}
-QORListValQORBaseUnknown_var QORMfFedge::GetEdgeOrientations(QORRawCollint&) {
-  NotYet(L"QORMfFedge::GetEdgeOrientations", __LINE__);
-}
-QORMfSharpnessType QORMfFedge::IsSharp(const QORISpecObject_var&) { NotYet(L"QORMfFedge::IsSharp", __LINE__); }
-
 // The corresponding accesses across a copy are not searched yet.
 HRESULT QORMfBRepServices::FindCorrespBRepInCopy(const QORISpecObject_var&, const QORISpecObject_var&,
                                                  const QORHandle<QORIBRepAccess>&, QORHandle<QORIBRepAccess>&) {

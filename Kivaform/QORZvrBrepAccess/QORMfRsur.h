@@ -16,6 +16,13 @@ class QORMfRsur : public QORMfBRep, public QORIMfRsur, public QORIMfBRepFeature 
   int UpdateSupport(const QORISpecObject_var& support, std::uint32_t featurizeMode) override;
   void GetBRepFeatureType(QORUnicodeString& kindName) override;
   int IsSolvable(const QORBaseUnknown_var& context) override;
+  QORListValQORBaseUnknown_var GetFaces(QORBrpScope* scope, int index) override;
+  QORListValQORBaseUnknown_var GetFaces(const QORISpecObject_var& feature, int index) override;
+  QORListValQORBaseUnknown_var GetFaces(int index) override;
+  QORListValQORBaseUnknown_var GetEdges(const QORISpecObject_var& feature) override;
+  QORListValQORBaseUnknown_var GetRSurs(const QORISpecObject_var& feature, int index) override;
+  QORListValQORBaseUnknown_var GetRSurs(int index) override;
+  int GetCard() override;
   /// The sketch elements the face comes from.
   QORListValQORBaseUnknown_var GetSketchElements() override;
 

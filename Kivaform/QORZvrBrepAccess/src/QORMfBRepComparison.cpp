@@ -28,6 +28,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrBrepReport/QORMfJNVocabulary.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
@@ -306,23 +307,23 @@ bool QORMfBRep::ResolveOwnCells(const QORBaseUnknown_var& context, int connexity
 void QORMfBRep::GetBRepFeatureType(QORUnicodeString& kindName) {
   const QORBaseUnknown_var self(Identity());
   if (As<QORIMfFsur>(self))
-    kindName = L"FSur";
+    kindName = strMfFsur;
   else if (As<QORIMfRsur>(self))
-    kindName = L"RSur";
+    kindName = strMfRsur;
   else if (As<QORIMfFedge>(self))
-    kindName = L"FEdge";
+    kindName = strMfFedge;
   else if (As<QORIMfRedge>(self))
-    kindName = L"REdge";
+    kindName = strMfRedge;
   else if (As<QORIMfBorderRedge>(self))
-    kindName = L"BorderREdge";
+    kindName = strMfBorderRedge;
   else if (As<QORIMfWireRedge>(self))
-    kindName = L"WireREdge";
+    kindName = strMfWireRedge;
   else if (As<QORIMfFvertex>(self))
-    kindName = L"FVertex";
+    kindName = strMfFvertex;
   else if (As<QORIMfBorderFvertex>(self))
-    kindName = L"BorderFVertex";
+    kindName = strMfBorderFvertex;
   else if (As<QORIMfWireFvertex>(self))
-    kindName = L"WireFVertex";
+    kindName = strMfWireFvertex;
   else
     kindName = QORUnicodeString();
 }

@@ -1,0 +1,27 @@
+// The card of a vertex B-rep feature: how many groups of faces meet at the vertex it names, counted in its
+// support's own naming scope.
+
+#include "Kivaform/QORZvrBrepAccess/QORMfFvertex.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+
+int QORMfFvertex::GetCard() {
+  const QORISpecObject_var support = GetSupport();
+  if (!support)
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
+                                      QORUnicodeString(L"attribute Support not associated to a scope"));
+  QORBrpScope* scope = QORMfGNServices::GetScope(support, nullptr, 0);
+  if (!scope)
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"scope not found"));
+  QORReportSelect* selector = GetSelector(scope);
+  try {
+    const int card = QORMfBRepResolve::GetCard(selector, scope);
+    DeleteSelector(selector);
+    return card;
+  } catch (const QORThrown&) {
+    DeleteSelector(selector);
+    throw;
+  }
+}
