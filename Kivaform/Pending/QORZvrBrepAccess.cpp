@@ -65,8 +65,6 @@ namespace {
 
 // Dumps.
 void QORMfBRep::Dump(int) { NotYet(L"QORMfBRep::Dump", __LINE__); }
-void QORMfBRep::DumpBRepinfo() { NotYet(L"QORMfBRep::DumpBRepinfo", __LINE__); }
-void QORMfBRep::DumpLabel() { NotYet(L"QORMfBRep::DumpLabel", __LINE__); }
 
 // Automatic naming.
 void QORMfBRep::SetAutoNameFather(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetAutoNameFather", __LINE__); }
@@ -82,7 +80,6 @@ int QORMfBRep::ModifySelect(const QORIBRepAccess_var&, const QORBaseUnknown_var&
 int QORMfBRep::ModifySupport(const QORISpecObject_var&, int) { NotYet(L"QORMfBRep::ModifySupport", __LINE__); }
 int QORMfBRep::SetSupport(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetSupport", __LINE__); }
 int QORMfBRep::UnsetSupport() { NotYet(L"QORMfBRep::UnsetSupport", __LINE__); }
-void QORMfBRep::Inverse(int) { NotYet(L"QORMfBRep::Inverse", __LINE__); }
 QORISpecObject_var QORMfBRep::CreateSuperBRepFeature(const QORBaseUnknown_var&, std::uint32_t) {
   NotYet(L"QORMfBRep::CreateSuperBRepFeature", __LINE__);
 }
