@@ -47,6 +47,7 @@ class ScriptedIntersectionEdge : public QORIMfPrivIntersectionEdge {
     if (marker) *marker = answer.marker;
     return answer.result;
   }
+  HRESULT GetIntersectionEdgeType(int&) override { return E_FAIL; }
   HRESULT SetIntersEdgeVersion(int version, int flag) override {
     versions.push_back({version, flag});
     return S_OK;
