@@ -1,0 +1,32 @@
+#pragma once
+// Marker interfaces that say what role a feature plays among its neighbours; they carry no operation.
+
+#include "Host/Runtime/QORBaseUnknown.h"
+
+/// A federating feature (a tool, the part, a body, a sketch): its contents are reported through it.
+class QORIFederate : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIFederate);
+};
+using QORIFederate_var = QORHandle<QORIFederate>;
+
+/// A feature of an assembly, which analyses keep whatever its container.
+class QORIAssyFeature : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIAssyFeature);
+};
+using QORIAssyFeature_var = QORHandle<QORIAssyFeature>;
+
+/// A working support, a set of them, and a furtive grid.
+class QORIWFSWorkingSupport : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIWFSWorkingSupport);
+};
+class QORIWFSWorkingSupportSet : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIWFSWorkingSupportSet);
+};
+class QORIWFS3DFurtiveGrid : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIWFS3DFurtiveGrid);
+};
+
+/// A set of user-feature instances.
+class QORIUdfFeatureSet : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIUdfFeatureSet);
+};

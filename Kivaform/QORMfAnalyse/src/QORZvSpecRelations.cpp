@@ -1,0 +1,60 @@
+#include "Kivaform/QORMfAnalyse/QORZvSpecRelations.h"
+
+#include "Host/Features/QORISpecAttribute.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Modeler/QORIFeatureRoles.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfSuperBRep.h"
+
+namespace {
+
+bool IsLinkAttribute(const QORISpecAttribute_var& attribute) {
+  const int type = attribute->GetType();
+  return type == QORAttr::Specobject || (type == QORAttr::List && attribute->GetListType() == QORAttr::Specobject);
+}
+
+bool QualityAccepted(int quality, QORZvLinkType mask) {
+  switch (quality) {
+    case QORAttr::In:
+      return mask & QORZvInputLinks;
+    case QORAttr::Out:
+      return mask & QORZvOutputLinks;
+    case QORAttr::Neutral:
+      return mask & QORZvNeutralLinks;
+    default:
+      return false;
+  }
+}
+
+/// The first feature up from `owner` whose father federates; `owner` when none does.
+QORISpecObject_var FederatedTop(const QORISpecObject_var& owner) {
+  for (auto current = owner; current;) {
+    const auto father = current->GetFather();
+    if (!father) return owner;
+    if (As<QORIFederate>(father)) return current;
+    current = father;
+  }
+  return owner;
+}
+
+}  // namespace
+
+std::unique_ptr<QORListValQORBaseUnknown_var> QORZvSpecRelations::GetPointingElements(const QORIID& iid,
+                                                                                      QORZvLinkType mask) {
+  if (!feature_) return nullptr;
+  std::unique_ptr<QORListValQORBaseUnknown_var> found;
+  for (const auto& attribute : feature_->InverseAttrLink(QORISpecObject::InterfaceName(), "", "")) {
+    if (!attribute || !IsLinkAttribute(attribute) || !QualityAccepted(attribute->GetQuality(), mask)) continue;
+    const auto owner = attribute->GetOwner();
+    if (!owner || (As<QORIMfBRep>(owner) && !As<QORIMfSuperBRep>(owner))) continue;
+    const auto top = FederatedTop(owner);
+    void* answer = nullptr;
+    if (FAILED(top->QueryInterface(iid, &answer)) || !answer) continue;
+    if (!found) found = std::make_unique<QORListValQORBaseUnknown_var>();
+    // The answer is typed by the interface: the list holds the object and the query's reference goes back.
+    found->Append(QORBaseUnknown_var(top->Identity()));
+    top->Identity()->Release();
+  }
+  if (found) found->RemoveDuplicates();
+  return found;
+}

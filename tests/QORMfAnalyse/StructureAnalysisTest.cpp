@@ -1,0 +1,274 @@
+// The parents and children of features of a real part, and the machinery of a run: the path of
+// analysers, the marks of the manager, public features and pointing elements.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMfPublicFeature.h"
+#include "Host/Modeler/QORIRelationAnalyse.h"
+#include "Host/Modeler/QORIStructureAnalyse.h"
+#include "Host/Runtime/QORError.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/QORMfAnalyse/QORIZvrParentChildDescriptor.h"
+#include "Kivaform/QORMfAnalyse/QORMfAnalyseAdaptor.h"
+#include "Kivaform/QORMfAnalyse/QORMfPublicFeatureExt.h"
+#include "Kivaform/QORMfAnalyse/QORZvSpecRelations.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+/// A line L on a point P, and a surface S swept along L.
+class StructureAnalysis : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    point = part.Point({0, 0, 0}).Spec();
+    line = part.Line({0, 0, 0}, {10, 0, 0}).Spec();
+    surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5).Spec();
+    Link(line, "OnPoint", point);
+    // The surface is made on the line instead of its sketch.
+    const auto access = As<QORISpecAttrAccess>(surface);
+    access->SetSpecObject(access->GetAttrKey("WbProfile"), line.Get());
+  }
+
+  static void Link(const QORISpecObject_var& from, const char* name, const QORISpecObject_var& to,
+                   int quality = QORAttr::In) {
+    from->AddAttribute(name, QORAttr::Specobject, quality);
+    const auto access = As<QORISpecAttrAccess>(from);
+    access->SetSpecObject(access->GetAttrKey(name), to.Get());
+  }
+
+  static std::vector<std::string> Names(const QORListValQORBaseUnknown_var& list) {
+    std::vector<std::string> names;
+    for (const auto& element : list) {
+      const auto spec = As<QORISpecObject>(element);
+      names.push_back(spec ? spec->GetName().ConvertToChar() : std::string("?"));
+    }
+    return names;
+  }
+
+  std::string Name(const QORISpecObject_var& feature) const { return feature->GetName().ConvertToChar(); }
+
+  using Question = void (QORIStructureAnalyse::*)(const char*, QORListValQORBaseUnknown_var&);
+  std::vector<std::string> Ask(const QORISpecObject_var& feature, Question question) {
+    QORListValQORBaseUnknown_var list;
+    ((*As<QORIStructureAnalyse>(feature)).*question)(QORISpecObject::InterfaceName(), list);
+    return Names(list);
+  }
+
+  static QORMfAnalyseAdaptor& Adaptor(const QORISpecObject_var& feature) {
+    return *dynamic_cast<QORMfAnalyseAdaptor*>(As<QORIMfAnalyse>(feature).Get());
+  }
+
+  Workbench::Part part;
+  QORISpecObject_var point, line, surface;
+};
+
+}  // namespace
+
+TEST_F(StructureAnalysis, ParentsAndChildrenFollowTheLinksDirectlyOrThroughTheChain) {
+  const std::string p = Name(point), l = Name(line), s = Name(surface);
+  EXPECT_EQ(Ask(surface, &QORIStructureAnalyse::AnalyseDirectParents), (std::vector<std::string>{l}));
+  EXPECT_EQ(Ask(surface, &QORIStructureAnalyse::AnalyseParents), (std::vector<std::string>{p, l}));
+  EXPECT_EQ(Ask(point, &QORIStructureAnalyse::AnalyseChildren), (std::vector<std::string>{s, l}));
+  EXPECT_EQ(Ask(point, &QORIStructureAnalyse::AnalyseDirectChildren), (std::vector<std::string>{l}));
+  EXPECT_TRUE(Ask(point, &QORIStructureAnalyse::AnalyseParents).empty());
+  EXPECT_TRUE(Ask(surface, &QORIStructureAnalyse::AnalyseChildren).empty());
+}
+
+TEST_F(StructureAnalysis, ResultsKeepOnlyTheNamedInterfaceAndNeverTheFeatureItself) {
+  Link(surface, "Self", surface);
+  QORListValQORBaseUnknown_var parents;
+  As<QORIStructureAnalyse>(surface)->AnalyseParents("QORIMfNoSuchInterface", parents);
+  EXPECT_TRUE(parents.IsEmpty());
+  EXPECT_EQ(Ask(surface, &QORIStructureAnalyse::AnalyseDirectParents), (std::vector<std::string>{Name(line)}));
+}
+
+TEST_F(StructureAnalysis, AnOutputLinkMakesAChildAndOnlyTheInputQualityMakesAParent) {
+  const auto other = part.Point({5, 5, 5}).Spec();
+  Link(point, "Feeds", other, QORAttr::Out);
+  EXPECT_EQ(Ask(point, &QORIStructureAnalyse::AnalyseDirectChildren),
+            (std::vector<std::string>{Name(line), Name(other)}));
+  EXPECT_TRUE(Ask(other, &QORIStructureAnalyse::AnalyseDirectParents).empty());
+}
+
+TEST_F(StructureAnalysis, ALoopOfLinksEndsTheRunWithEachFeatureOnce) {
+  Link(point, "Back", surface);
+  const auto parents = Ask(surface, &QORIStructureAnalyse::AnalyseParents);
+  EXPECT_EQ(parents, (std::vector<std::string>{Name(point), Name(line)}));
+}
+
+TEST_F(StructureAnalysis, TheRelationAnalysisTakesAnUnknownModeForParents) {
+  QORListValQORBaseUnknown_var list;
+  As<QORIRelationAnalyse>(surface)->AnalyseRelations(QORISpecObject::InterfaceName(), list, 7, true);
+  EXPECT_EQ(Names(list), (std::vector<std::string>{Name(point), Name(line)}));
+  list = {};
+  As<QORIRelationAnalyse>(point)->AnalyseRelations(QORISpecObject::InterfaceName(), list, 1, false);
+  EXPECT_EQ(Names(list), (std::vector<std::string>{Name(line)}));
+}
+
+TEST_F(StructureAnalysis, ThePublicInterfaceAnswersSuccess) {
+  QORListValQORBaseUnknown_var list;
+  EXPECT_EQ(As<QORIZviUseStructureAnalyse>(surface)->GetParents(QORISpecObject::InterfaceName(), list), S_OK);
+  EXPECT_EQ(Names(list), (std::vector<std::string>{Name(point), Name(line)}));
+}
+
+TEST_F(StructureAnalysis, DetectCycleSeesAChainThatComesBackAndEndsOnALoopElsewhere) {
+  auto& p = Adaptor(point);
+  auto& l = Adaptor(line);
+  auto& s = Adaptor(surface);
+  // p <- l <- s <- l: the chain from p enters the loop of l and s without coming back to p.
+  p.ComingFrom(&l);
+  l.ComingFrom(&s);
+  s.ComingFrom(&l);
+  EXPECT_EQ(p.DetectCycle(), 0);
+  EXPECT_EQ(l.DetectCycle(), 1);
+  EXPECT_EQ(s.DetectCycle(), 1);
+  p.ComingFrom(nullptr);
+  l.ComingFrom(nullptr);
+  s.ComingFrom(nullptr);
+  EXPECT_EQ(l.DetectCycle(), 0);
+}
+
+TEST_F(StructureAnalysis, GoingToLinksBothWaysAndUnlinksWithNull) {
+  auto& l = Adaptor(line);
+  auto& s = Adaptor(surface);
+  s.GoingTo(&l);
+  EXPECT_EQ(s.GoingTo(), static_cast<QORIMfAnalyse*>(&l));
+  EXPECT_EQ(l.ComingFrom(), static_cast<QORIMfAnalyse*>(&s));
+  s.GoingTo(nullptr);
+  EXPECT_EQ(s.GoingTo(), nullptr);
+  EXPECT_EQ(l.ComingFrom(), nullptr);
+  EXPECT_EQ(l.GetDepth(), QORMfAnalyseAdaptor::kDefaultDepth);
+}
+
+TEST_F(StructureAnalysis, ACycleOnThePathRaisesAndClearsThePath) {
+  auto& p = Adaptor(point);
+  auto& l = Adaptor(line);
+  QORMfInOutCycleContext context(QORMfParents, &p);
+  p.BeforeAnalyse(context);
+  l.ComingFrom(&p);
+  p.ComingFrom(&l);
+  bool raised = false;
+  try {
+    p.HasBeenAlreadyAnalysed(point.Get());
+  } catch (const QORThrown& thrown) {
+    raised = thrown->IsAKindOf("QORMfErrInOutCycle");
+  }
+  EXPECT_TRUE(raised);
+  EXPECT_EQ(p.ComingFrom(), nullptr);
+  EXPECT_EQ(l.ComingFrom(), nullptr);
+  EXPECT_FALSE(context.GetManager()->IsAnalysed(point.Get()));
+}
+
+TEST_F(StructureAnalysis, TheManagerMarksOnlyWhileARunIsOpen) {
+  auto& p = Adaptor(point);
+  EXPECT_EQ(p.HasBeenAlreadyAnalysed(point.Get()), -1);
+  QORMfInOutCycleContext context(QORMfParents, &p);
+  QORIMfAnalysisManager* manager = context.GetManager();
+  manager->MarkAsAnalysed(point.Get());
+  EXPECT_FALSE(manager->IsAnalysed(point.Get()));
+  p.BeforeAnalyse(context);
+  EXPECT_EQ(p.HasBeenAlreadyAnalysed(point.Get()), 0);
+  EXPECT_EQ(manager->GetAnalysisCounter(), 2);
+  // Another interface of the same feature finds the same mark.
+  EXPECT_TRUE(manager->IsAnalysed(As<QORISpecAttrAccess>(point).Get()));
+  EXPECT_EQ(p.HasBeenAlreadyAnalysed(point.Get()), 1);
+  QORListValQORBaseUnknown_var empty;
+  const char* name = QORISpecObject::InterfaceName();
+  p.AfterAnalyse(context, name, empty);
+  EXPECT_EQ(manager->GetAnalysisCounter(), 0);
+  EXPECT_EQ(p.HasBeenAlreadyAnalysed(point.Get()), -1);
+}
+
+TEST_F(StructureAnalysis, FeaturesOfABodyArePublicAndTheConditionAnswersOnlyItsInterface) {
+  EXPECT_TRUE(As<QORIMfPublicFeature>(point));
+  EXPECT_TRUE(As<QORIMfPublicFeature>(part.MainBody()));
+  EXPECT_EQ(QORMfPublicFeaturePreCond(point.Get(), QORISpecObject::IID()), 0);
+  // A feature without father is public only by its visibility, which public analysis reads.
+  const auto loose = point->Instanciate(L"Loose", QORIContainer_var(), 0);
+  ASSERT_TRUE(loose);
+  EXPECT_TRUE(As<QORIMfPublicFeature>(loose));
+  const int level = QORLevels::Get("ZVR_PUBLIC_ANALYSIS");
+  QORLevels::Set("ZVR_PUBLIC_ANALYSIS", 0);
+  EXPECT_FALSE(As<QORIMfPublicFeature>(loose));
+  EXPECT_TRUE(As<QORIMfPublicFeature>(point));
+  QORLevels::Set("ZVR_PUBLIC_ANALYSIS", level);
+}
+
+TEST_F(StructureAnalysis, WithoutPublicAnalysisTheSameDependenciesComeBack) {
+  const int level = QORLevels::Get("ZVR_PUBLIC_ANALYSIS");
+  QORLevels::Set("ZVR_PUBLIC_ANALYSIS", 0);
+  const auto parents = Ask(surface, &QORIStructureAnalyse::AnalyseParents);
+  const auto children = Ask(point, &QORIStructureAnalyse::AnalyseChildren);
+  QORLevels::Set("ZVR_PUBLIC_ANALYSIS", level);
+  EXPECT_EQ(parents, (std::vector<std::string>{Name(point), Name(line)}));
+  EXPECT_EQ(children, (std::vector<std::string>{Name(surface), Name(line)}));
+}
+
+TEST_F(StructureAnalysis, DescriptorsIgnoreTheirAttributes) {
+  const auto body = As<QORIZvrParentChildDescriptor>(point);
+  const auto owner = As<QORIZvrParentChildDescriptor>(part.PartFeature());
+  ASSERT_TRUE(body && owner);
+  const auto access = As<QORISpecAttrAccess>(part.PartFeature());
+  for (const char* name : {"_UpdateRegister", "_FtrList", "WbCoordinates"}) {
+    QORISpecAttrKey_var key = access->GetAttrKey(name);
+    if (!key) {
+      part.PartFeature()->AddAttribute(name, QORAttr::Integer, QORAttr::Neutral);
+      key = access->GetAttrKey(name);
+    }
+    const bool ignored = std::string(name) != "WbCoordinates";
+    EXPECT_EQ(owner->IsAnIgnoredAttribute(key), ignored ? 1 : 0) << name;
+    EXPECT_EQ(body->IsAnIgnoredAttribute(key), std::string(name) == "_FtrList" ? 1 : 0) << name;
+  }
+  QORListValQORIZviMechanicalFeature_var internals;
+  EXPECT_EQ(body->GetInternalParents(internals), E_NOTIMPL);
+}
+
+TEST_F(StructureAnalysis, PointingElementsAreFilteredByQuality) {
+  QORZvSpecRelations relations(point.Get());
+  const auto inputs = relations.GetPointingElements(QORISpecObject::IID(), QORZvInputLinks);
+  ASSERT_TRUE(inputs);
+  EXPECT_EQ(Names(*inputs), (std::vector<std::string>{Name(line)}));
+  EXPECT_FALSE(relations.GetPointingElements(QORISpecObject::IID(), QORZvNeutralLinks));
+  Link(surface, "Beside", point, QORAttr::Neutral);
+  Link(surface, "AlsoBeside", point, QORAttr::Neutral);
+  const auto neutral = relations.GetPointingElements(QORISpecObject::IID(), QORZvNeutralLinks);
+  ASSERT_TRUE(neutral);
+  EXPECT_EQ(Names(*neutral), (std::vector<std::string>{Name(surface)}));
+  EXPECT_FALSE(QORZvSpecRelations(nullptr).GetPointingElements(QORISpecObject::IID(), QORZvInputLinks));
+}
+
+TEST_F(StructureAnalysis, WithCycleDetectionSwitchedOffALoopIsNoCycle) {
+  setenv("NO_CYCLE_DETECTION", "1", 1);
+  auto& l = Adaptor(line);
+  auto& s = Adaptor(surface);
+  l.ComingFrom(&s);
+  s.ComingFrom(&l);
+  EXPECT_EQ(l.DetectCycle(), 0);
+  l.ComingFrom(nullptr);
+  s.ComingFrom(nullptr);
+}
+
+TEST_F(StructureAnalysis, CleaningCountsWhatItAppendedLessTheDuplicatesAndDropsTheFeatureItself) {
+  auto& s = Adaptor(surface);
+  QORMfInOutCycleContext context(QORMfParents, &s);
+  const char* name = QORISpecObject::InterfaceName();
+  QORListValQORBaseUnknown_var list{QORBaseUnknown_var(point.Get()), QORBaseUnknown_var(line.Get()),
+                                    QORBaseUnknown_var(point.Get()), QORBaseUnknown_var(surface.Get())};
+  EXPECT_EQ(s.ClearList(name, context, list), 0);
+  EXPECT_EQ(Names(list), (std::vector<std::string>{Name(point), Name(line)}));
+  // An unknown name filters nothing; a known interface that no entry answers empties the list.
+  const char* unknown = "QORIMfNoSuchInterface";
+  EXPECT_EQ(s.ClearList(unknown, context, list), 0);
+  EXPECT_EQ(list.Size(), 2);
+  const char* tool = QORIMechanicalTool::InterfaceName();
+  QORIMechanicalTool::IID();
+  EXPECT_EQ(s.ClearList(tool, context, list), 0);
+  EXPECT_TRUE(list.IsEmpty());
+}
