@@ -269,10 +269,11 @@ TEST_F(MechanicalStructure, TheOldAnalysisEntryPointsWarnAndForward) {
   EXPECT_EQ(happened, (std::vector<std::string>{"all parents", "direct parents", "all children",
                                                 "direct children QORISpecObject"}));
   buildOrders = {};
-  // A feature without the analysis raises, after its warning.
+  // Every mechanical feature has the library's analysis: a body without links has no parents.
   const auto body = Body(L"Body");
   QORListValQORBaseUnknown_var found;
-  EXPECT_THROW(Mf(body)->AnalyseParents("QORISpecObject", found), QORThrown);
+  EXPECT_NO_THROW(Mf(body)->AnalyseParents("QORISpecObject", found));
+  EXPECT_TRUE(found.IsEmpty());
 }
 
 TEST_F(MechanicalStructure, AMoveTheHostRefusesIsNoSuccess) {

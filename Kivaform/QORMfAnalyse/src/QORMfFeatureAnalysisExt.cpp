@@ -9,6 +9,8 @@
 #include "Host/Modeler/QORIFeatureRoles.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
+#include "Kivaform/QORMfAnalyse/QORIMfAnalyseComponent.h"
 #include "Kivaform/QORMfAnalyse/QORZvrMechFeatParentChildDescriptor.h"
 
 QOR_REGISTER(QORMfFeatureAnalysisExt)
@@ -399,6 +401,9 @@ int QORMfFeatureAnalysisExt::IsANecessaryComponent(const QORISpecObject_var& com
   if (feature->IsSubTypeOf("StCstRootNodeFeature")) return 0;
   QORBaseUnknown* owner = feature->GetImpl();
   if (IsWireframeOwner(owner) && IsWireframeComponent(component->GetImpl())) return 0;
+  if (IsType(feature, "StFeatureSuperType") && IsType(component, "WFSGeom") &&
+      QORMfGraphServices::IsPublicComponentOf(component, feature))
+    return 0;
   if (IsType(feature, "PRTSketch") || IsType(feature, "SketchSupport"))
     if (IsType(component, "WFSGeom") && IsType(component->GetFather(), "SketchSupport")) return 0;
   if (IsType(component, "QORTwa_Limits_Elt") || IsType(component, "QORTwa_FlangeSurf_Relimit")) return 1;
@@ -420,6 +425,8 @@ int QORMfFeatureAnalysisExt::IsANecessaryComponent(const QORISpecObject_var& com
     const int quality = componentAttribute->GetQuality();
     if (!children) return quality == QORAttr::In ? 1 : 0;
     if (quality == QORAttr::Out) return 1;
+    if (const auto own = As<QORIMfAnalyseComponent>(feature))
+      return own->IsANecessaryComponent(component, componentAttribute->GetName());
     return componentAttribute->GetQuality() == QORAttr::Neutral && componentAttribute->GetName() == "TwbRelays" ? 1 : 0;
   }
   if (!componentAttribute) return 0;

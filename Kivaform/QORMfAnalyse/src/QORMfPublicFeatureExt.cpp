@@ -9,6 +9,7 @@
 #include "Host/Modeler/QORIShapeFeatureProperties.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Kivaform/QORMfAnalyse/QORZvrMechFeatParentChildDescriptor.h"
 
 QOR_REGISTER(QORMfPublicFeatureExt)
@@ -85,7 +86,8 @@ Verdict FatherRule(const QORISpecObject_var& object, const QORISpecObject_var& f
   if (As<QORIWFSWorkingSupportSet>(father) || As<QORIWFS3DFurtiveGrid>(father)) return Verdict::Yes;
   if (As<QORIWFSWorkingSupport>(father)) return Verdict::No;
   if (IsType(father, "WFSMaskSet") || As<QORIUdfFeatureSet>(father)) return Verdict::Yes;
-  if (IsType(father, "StFeatureSuperType")) return Verdict::No;
+  if (IsType(father, "StFeatureSuperType"))
+    return From(IsType(object, "WFSGeom") && QORMfGraphServices::IsPublicComponentOf(object, father));
   if (IsType(father, "WFSGeom") || IsType(father, "WFSInternal")) {
     if (IsInternalParentOf(object, father) && As<QORIMfPublicFeature>(father)) return Verdict::Yes;
     if (IsWireframeGeometry(object, true) || IsType(object, "AxisSystem"))
