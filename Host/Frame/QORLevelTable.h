@@ -42,7 +42,7 @@
   X(ZVR_REORDER_INTERBRANCH, 1)                    \
   X(ZVR_REORDER_SECBRANCH, 1)                      \
   X(ZVR_REORDER_ORIENTATION, 1)                    \
-  X(ZVR_PUBLIC_ANALYSIS, 1)                        \
+  X(ZVR_PUBLIC_ANALYSIS, 0)                        \
   X(ZVR_CHECK_BREPFEATURE, 1)                      \
   X(ZVR_NO_FEATURE_IN_GC, 0)                       \
   X(ZVR_VISU_SKETCH_CONSTRAINTS, 0)                \

@@ -8,6 +8,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfPublicFeature.h"
@@ -193,17 +194,17 @@ TEST_F(StructureAnalysis, FeaturesOfABodyArePublicAndTheConditionAnswersOnlyItsI
   // A feature without father is public only by its visibility, which public analysis reads.
   const auto loose = point->Instanciate(L"Loose", QORIContainer_var(), 0);
   ASSERT_TRUE(loose);
-  EXPECT_TRUE(As<QORIMfPublicFeature>(loose));
-  const int level = QORLevels::Get("ZVR_PUBLIC_ANALYSIS");
-  QORLevels::Set("ZVR_PUBLIC_ANALYSIS", 0);
   EXPECT_FALSE(As<QORIMfPublicFeature>(loose));
+  const int level = QORLevels::Get("ZVR_PUBLIC_ANALYSIS");
+  QORLevels::Set("ZVR_PUBLIC_ANALYSIS", 1);
+  EXPECT_TRUE(As<QORIMfPublicFeature>(loose));
   EXPECT_TRUE(As<QORIMfPublicFeature>(point));
   QORLevels::Set("ZVR_PUBLIC_ANALYSIS", level);
 }
 
-TEST_F(StructureAnalysis, WithoutPublicAnalysisTheSameDependenciesComeBack) {
+TEST_F(StructureAnalysis, WithPublicAnalysisTheSameDependenciesComeBack) {
   const int level = QORLevels::Get("ZVR_PUBLIC_ANALYSIS");
-  QORLevels::Set("ZVR_PUBLIC_ANALYSIS", 0);
+  QORLevels::Set("ZVR_PUBLIC_ANALYSIS", 1);
   const auto parents = Ask(surface, &QORIStructureAnalyse::AnalyseParents);
   const auto children = Ask(point, &QORIStructureAnalyse::AnalyseChildren);
   QORLevels::Set("ZVR_PUBLIC_ANALYSIS", level);
@@ -271,4 +272,23 @@ TEST_F(StructureAnalysis, CleaningCountsWhatItAppendedLessTheDuplicatesAndDropsT
   QORIMechanicalTool::IID();
   EXPECT_EQ(s.ClearList(tool, context, list), 0);
   EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST_F(StructureAnalysis, AnInputTakesItsChildrenFromItsFatherAndHasNoParents) {
+  const auto top = part.Point({1, 1, 1}).Spec();
+  Link(top, "OnSurface", surface);
+  const auto container = part.PartFeature()->GetFeatContainer();
+  const auto startUp = FindStartUp(QORISpecObject::InterfaceName(), "MfInput", "MfInput", container);
+  ASSERT_TRUE(startUp);
+  const auto input = startUp->Instanciate(L"Input", container, 0);
+  line->AddAttribute("Inputs", QORAttr::Component, QORAttr::Neutral);
+  const auto access = As<QORISpecAttrAccess>(line);
+  access->SetSpecObject(access->GetAttrKey("Inputs"), input.Get());
+  ASSERT_TRUE(input->GetFather() == line);
+
+  const std::string t = Name(top), s = Name(surface), l = Name(line);
+  EXPECT_EQ(Ask(input, &QORIStructureAnalyse::AnalyseChildren), (std::vector<std::string>{t, s, l}));
+  EXPECT_EQ(Ask(input, &QORIStructureAnalyse::AnalyseDirectChildren), (std::vector<std::string>{s, l}));
+  EXPECT_TRUE(Ask(input, &QORIStructureAnalyse::AnalyseParents).empty());
+  EXPECT_TRUE(Ask(input, &QORIStructureAnalyse::AnalyseDirectParents).empty());
 }
