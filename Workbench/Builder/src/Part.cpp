@@ -184,10 +184,18 @@ Sketch Part::NewSketch(const Element& face, const Profile& profile) {
   return made;
 }
 
+/// A component that a feature holds for itself is not shown on its own: its feature stands for it.
+static void HideInside(const QORISpecObject_var& component) {
+  component->AddAttribute("_Hidden", QORAttr::Boolean, QORAttr::Neutral);
+  const auto access = As<QORISpecAttrAccess>(component);
+  access->SetBoolean(access->GetAttrKey("_Hidden"), 1);
+}
+
 QORISpecObject_var Part::NewShape(const char* type, const char* prefix) {
   const QORISpecObject_var feature = Make(type, prefix);
   const auto access = WbFeatureServices::Access(feature);
   const QORISpecObject_var solid = Make(MfSolidGeom, "Solid");
+  HideInside(solid);
   access->SetSpecObject(access->GetAttrKey(kSolid), solid.Get());
   access->SetSpecObject(QORKeySetKivo::GetKeyMechanicalShapeFeatureResultOUT(access), solid.Get());
   return feature;
@@ -275,7 +283,9 @@ Feature Part::DressUp(const char* type, const char* prefix, std::initializer_lis
   access->SetDouble(access->GetAttrKey(kSize), size);
   for (const Element& edge : edges) {
     if (edge.dimension != 1) Refuse("a fillet or a chamfer takes edges");
-    access->SetSpecObject(access->GetAttrKey(kEdges), NewReference(edge, edge.feature).Get(), 0);
+    const QORISpecObject_var reference = NewReference(edge, edge.feature);
+    HideInside(reference);
+    access->SetSpecObject(access->GetAttrKey(kEdges), reference.Get(), 0);
   }
   Place(feature);
   return Feature(feature);
@@ -292,7 +302,9 @@ Feature Part::Hole(const Element& face, double x, double y, double diameter, dou
   if (!face || face.dimension != 2) Refuse("a hole is drilled into a face");
   const QORISpecObject_var hole = NewShape(kHoleType, "Hole");
   const auto access = WbFeatureServices::Access(hole);
-  access->SetSpecObject(access->GetAttrKey(kSupport), NewReference(face, face.feature).Get());
+  const QORISpecObject_var support = NewReference(face, face.feature);
+  HideInside(support);
+  access->SetSpecObject(access->GetAttrKey(kSupport), support.Get());
   access->SetListOfDoubles(access->GetAttrKey(kPosition), QORRawColldouble{x, y});
   access->SetDouble(access->GetAttrKey(kSize), diameter);
   access->SetDouble(access->GetAttrKey(kLength), depth);
