@@ -1,0 +1,7 @@
+#include "Kivaform/MF0ROOT/QOREZviPartDescendantsPriv.h"
+
+QOR_REGISTER(QOREZviPartDescendantsPriv)
+    .Kind(2)
+    .Base("QORMfRootDescendants")
+    .Extends("MechanicalPart")
+    .Answers<QORIZviDescendantsPriv>();

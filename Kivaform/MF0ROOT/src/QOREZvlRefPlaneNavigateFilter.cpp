@@ -1,0 +1,3 @@
+#include "Kivaform/MF0ROOT/QOREZvlRefPlaneNavigateFilter.h"
+
+QOR_REGISTER(QOREZvlRefPlaneNavigateFilter).Kind(2).Extends("MechanicalRefPlane").Answers<QORINavigateFilter>();
