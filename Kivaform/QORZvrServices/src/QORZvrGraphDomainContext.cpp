@@ -1,0 +1,24 @@
+#include "Kivaform/QORZvrServices/QORZvrGraphDomainContext.h"
+
+#include "Host/Naming/QORBrpGraphDomainContext.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+
+namespace {
+constexpr QORTrail kActivation{"QORZvrGraphDomainContext::ActiveGraphDomainContext activation"};
+constexpr QORTrail kDeactivation{"QORZvrGraphDomainContext::destructor et donc desactivation"};
+constexpr int kActivationCode = -12345;
+constexpr int kDeactivationCode = -98765;
+}  // namespace
+
+void QORZvrGraphDomainContext::ActiveGraphDomainContext() {
+  QORBrpGraphDomainContext::Instance().Activate();
+  kActivation.Leave(kActivationCode);
+}
+
+QORZvrGraphDomainContext::~QORZvrGraphDomainContext() {
+  auto& context = QORBrpGraphDomainContext::Instance();
+  if (context.IsActive()) kDeactivation.Leave(kDeactivationCode);
+  context.Deactivate();
+}
+
+int QORZvrGraphDomainContext::IsGraphDomainContextActive() { return QORBrpGraphDomainContext::Instance().IsActive(); }
