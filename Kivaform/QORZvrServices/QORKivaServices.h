@@ -2,6 +2,7 @@
 // Services on the features of a part that the modeler's own classes share.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Runtime/QORList.h"
 
 class QORKivaServices {
  public:
@@ -14,4 +15,8 @@ class QORKivaServices {
   /// The feature that the specification tree shows for the object: its visible representative, unless that
   /// is a functional body (then empty). Empty for an empty object.
   static QORISpecObject_var GetVisibleFeature(const QORISpecObject_var& feature);
+  /// After a feature was placed into a shape body, re-points the users of the features it modifies to it.
+  /// The destination is not consulted; `modified`, when given, replaces the feature's own modified list.
+  static HRESULT ValidateInsertInShapeBody(const QORISpecObject_var& feature, const QORBaseUnknown_var& destination,
+                                           const QORListValQORBaseUnknown_var* modified);
 };
