@@ -21,8 +21,8 @@ class QORIZviServicesForVisu : public virtual QORBaseUnknown {
                                 QORPathElement* path) = 0;
   virtual HRESULT GetGraphicPropertiesParent(const QORBaseUnknown* object, QORISpecObject*& parent,
                                              const QORUnicodeString& view, QORPathElement* path) = 0;
-  virtual HRESULT GetVisibleChildrenInLinearBody(const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var*& children,
-                                                 const QORUnicodeString& view,
+  virtual HRESULT GetVisibleChildrenInLinearBody(const QORBaseUnknown_var& body,
+                                                 QORListValQORBaseUnknown_var*& children, const QORUnicodeString& view,
                                                  QORListValQORBaseUnknown_var*& childrenToAdd,
                                                  QORListValQORBaseUnknown_var*& childrenToRemove,
                                                  const QORListValQORBaseUnknown_var& first,
@@ -31,8 +31,8 @@ class QORIZviServicesForVisu : public virtual QORBaseUnknown {
   virtual HRESULT GetVisuChildren(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& children,
                                   const QORUnicodeString& view, int option) = 0;
   virtual HRESULT GetVisuChildrenForRootLinearBody(const QORBaseUnknown_var& body,
-                                                   QORListValQORBaseUnknown_var& children,
-                                                   const QORUnicodeString& view, int option, int mode) = 0;
+                                                   QORListValQORBaseUnknown_var& children, const QORUnicodeString& view,
+                                                   int option, int mode) = 0;
   virtual HRESULT FindInputsToRemoveFromVisualization(const QORBaseUnknown_var& feature,
                                                       QORListValQORBaseUnknown_var& inputs, int option) = 0;
   virtual HRESULT CheckCurrentInLinearBody(const QORBaseUnknown_var& object, QORBaseUnknown_var& current,

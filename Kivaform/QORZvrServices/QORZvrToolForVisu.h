@@ -22,8 +22,8 @@ class QORZvrToolForVisu {
   static HRESULT GetVisuChildren(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& children,
                                  const QORUnicodeString& view, int option);
   static HRESULT GetVisuChildrenForRootLinearBody(const QORBaseUnknown_var& body,
-                                                  QORListValQORBaseUnknown_var& children,
-                                                  const QORUnicodeString& view, int option, int mode);
+                                                  QORListValQORBaseUnknown_var& children, const QORUnicodeString& view,
+                                                  int option, int mode);
   static HRESULT FindInputsToRemoveFromVisualization(const QORBaseUnknown_var& feature,
                                                      QORListValQORBaseUnknown_var& inputs, int option);
   static HRESULT CheckCurrentInLinearBody(const QORBaseUnknown_var& object, QORBaseUnknown_var& current,

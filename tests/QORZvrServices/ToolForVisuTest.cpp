@@ -72,9 +72,9 @@ TEST(ToolForVisu, ForwardersFailWhenNoLibraryBringsTheServices) {
   QORListValQORBaseUnknown_var* absorbed = nullptr;
   EXPECT_EQ(QORZvrToolForVisu::GetVisuAbsorption(bodies.point, absorbed), E_FAIL);
   unsigned char selected = 0;
-  EXPECT_EQ(QORZvrToolForVisu::SelectCurrentBodyChildren(bodies.outer, bodies.point, nullptr, 0, MfDefault3DView,
-                                                         selected),
-            E_FAIL);
+  EXPECT_EQ(
+      QORZvrToolForVisu::SelectCurrentBodyChildren(bodies.outer, bodies.point, nullptr, 0, MfDefault3DView, selected),
+      E_FAIL);
 }
 
 TEST(ToolForVisu, FillsThePathWithTheBodiesBetweenTheOrderedSetAndTheTool) {
@@ -86,13 +86,19 @@ TEST(ToolForVisu, FillsThePathWithTheBodiesBetweenTheOrderedSetAndTheTool) {
     std::vector<QORBaseUnknown_var> added;
   };
   const std::vector<Case> cases = {
-      {"a body right under the ordered set adds the set once", bodies.outer, {bodies.part, bodies.ordered, bodies.point},
+      {"a body right under the ordered set adds the set once",
+       bodies.outer,
+       {bodies.part, bodies.ordered, bodies.point},
        {bodies.ordered}},
-      {"nested bodies add the set, then the outer body, then the inner one", bodies.innermost,
-       {bodies.part, bodies.ordered, bodies.point}, {bodies.ordered, bodies.outer, bodies.inner}},
+      {"nested bodies add the set, then the outer body, then the inner one",
+       bodies.innermost,
+       {bodies.part, bodies.ordered, bodies.point},
+       {bodies.ordered, bodies.outer, bodies.inner}},
       {"a tool that is no hybrid body changes nothing", bodies.point, {bodies.part, bodies.ordered, bodies.point}, {}},
-      {"a leaf whose father is no ordered set changes nothing", bodies.plainBody,
-       {bodies.part, bodies.plain, bodies.plainPoint}, {}},
+      {"a leaf whose father is no ordered set changes nothing",
+       bodies.plainBody,
+       {bodies.part, bodies.plain, bodies.plainPoint},
+       {}},
   };
   for (const Case& test : cases) {
     QORPathElement_var path = PathOf(test.path);

@@ -1,11 +1,76 @@
-// The factory of the part's visualization services.
+// The factory of the part's visualization services: it makes the class the modeler registers for them.
+// Without that class the factory fails: the modeler's tests show it.
 
 #include <gtest/gtest.h>
 
+#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIZviServicesForVisu.h"
 
-TEST(ServicesForVisuFactory, GivesNothingAndFailsWhenNoLibraryRegistersTheServices) {
-  QORIZviServicesForVisu* services = reinterpret_cast<QORIZviServicesForVisu*>(&services);
-  EXPECT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(services), E_FAIL);
-  EXPECT_EQ(services, nullptr);
+namespace {
+
+/// Stands for the modeler's services, under their class name, in a program linked to the host alone.
+class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
+  QOR_CLASS(QOREZvrServicesForVisu);
+
+ public:
+  HRESULT SetObject(QORBaseUnknown*) override { return S_OK; }
+  HRESULT SetBuildOption(int mode) override {
+    mode_ = mode;
+    return S_OK;
+  }
+  HRESULT GetVisuParent(const QORBaseUnknown*, QORISpecObject*&, const QORUnicodeString&, QORPathElement*) override {
+    return S_FALSE;
+  }
+  HRESULT GetGraphicPropertiesParent(const QORBaseUnknown*, QORISpecObject*&, const QORUnicodeString&,
+                                     QORPathElement*) override {
+    return S_FALSE;
+  }
+  HRESULT GetVisibleChildrenInLinearBody(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var*&,
+                                         const QORUnicodeString&, QORListValQORBaseUnknown_var*&,
+                                         QORListValQORBaseUnknown_var*&, const QORListValQORBaseUnknown_var&,
+                                         const QORListValQORBaseUnknown_var&, const QORBaseUnknown_var&) override {
+    return mode_;
+  }
+  HRESULT GetVisuChildren(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&, const QORUnicodeString&,
+                          int) override {
+    return S_FALSE;
+  }
+  HRESULT GetVisuChildrenForRootLinearBody(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&,
+                                           const QORUnicodeString&, int, int) override {
+    return S_FALSE;
+  }
+  HRESULT FindInputsToRemoveFromVisualization(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&, int) override {
+    return S_FALSE;
+  }
+  HRESULT CheckCurrentInLinearBody(const QORBaseUnknown_var&, QORBaseUnknown_var&, const QORBaseUnknown_var&,
+                                   QORListValQORBaseUnknown_var*, const QORUnicodeString&) override {
+    return S_FALSE;
+  }
+  HRESULT GetVisuAbsorption(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var*&) override { return S_FALSE; }
+  HRESULT SelectCurrentBodyChildren(const QORBaseUnknown_var&, const QORBaseUnknown_var&, QORListValQORBaseUnknown_var*,
+                                    int, const QORUnicodeString&, unsigned char&) override {
+    return S_FALSE;
+  }
+
+ private:
+  int mode_ = 0;
+};
+
+}  // namespace
+
+QOR_REGISTER(QOREZvrServicesForVisu).Answers<QORIZviServicesForVisu>().Creatable();
+
+TEST(ServicesForVisuFactory, MakesANewInstanceOfTheRegisteredServicesForEachCall) {
+  QORIZviServicesForVisu* first = nullptr;
+  QORIZviServicesForVisu* second = nullptr;
+  ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(first), S_OK);
+  ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(second), S_OK);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second);
+  first->SetBuildOption(128);
+  QORListValQORBaseUnknown_var* none = nullptr;
+  EXPECT_EQ(first->GetVisibleChildrenInLinearBody({}, none, L"", none, none, {}, {}, {}), 128);
+  EXPECT_EQ(second->GetVisibleChildrenInLinearBody({}, none, L"", none, none, {}, {}, {}), 0);
+  first->Release();
+  second->Release();
 }

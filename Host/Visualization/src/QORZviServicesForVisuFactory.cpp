@@ -9,8 +9,7 @@ constexpr const char* kServicesClass = "QOREZvrServicesForVisu";
 HRESULT QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(QORIZviServicesForVisu*& services) {
   services = nullptr;
   void* answer = nullptr;
-  if (FAILED(QORInstantiateComponent(kServicesClass, QORIZviServicesForVisu::IID(), &answer)) || !answer)
-    return E_FAIL;
+  if (FAILED(QORInstantiateComponent(kServicesClass, QORIZviServicesForVisu::IID(), &answer)) || !answer) return E_FAIL;
   services = static_cast<QORIZviServicesForVisu*>(answer);
   return S_OK;
 }

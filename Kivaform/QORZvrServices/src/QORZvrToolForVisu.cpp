@@ -55,13 +55,15 @@ std::vector<QORISpecObject_var> NonRepresentedAncestors(const QORISpecObject_var
 
 HRESULT QORZvrToolForVisu::GetVisuParent(const QORBaseUnknown* object, QORISpecObject*& parent,
                                          const QORUnicodeString& view, QORPathElement* path) {
-  return WithServices([&](QORIZviServicesForVisu& services) { return services.GetVisuParent(object, parent, view, path); });
+  return WithServices(
+      [&](QORIZviServicesForVisu& services) { return services.GetVisuParent(object, parent, view, path); });
 }
 
 HRESULT QORZvrToolForVisu::GetGraphicPropertiesParent(const QORBaseUnknown* object, QORISpecObject*& parent,
                                                       const QORUnicodeString& view, QORPathElement* path) {
-  return WithServices(
-      [&](QORIZviServicesForVisu& services) { return services.GetGraphicPropertiesParent(object, parent, view, path); });
+  return WithServices([&](QORIZviServicesForVisu& services) {
+    return services.GetGraphicPropertiesParent(object, parent, view, path);
+  });
 }
 
 HRESULT QORZvrToolForVisu::GetVisibleChildrenInLinearBody(
@@ -99,13 +101,15 @@ HRESULT QORZvrToolForVisu::FindInputsToRemoveFromVisualization(const QORBaseUnkn
 
 HRESULT QORZvrToolForVisu::CheckCurrentInLinearBody(const QORBaseUnknown_var& object, QORBaseUnknown_var& current,
                                                     const QORBaseUnknown_var& body,
-                                                    QORListValQORBaseUnknown_var* objects, const QORUnicodeString& view) {
+                                                    QORListValQORBaseUnknown_var* objects,
+                                                    const QORUnicodeString& view) {
   return WithServices([&](QORIZviServicesForVisu& services) {
     return services.CheckCurrentInLinearBody(object, current, body, objects, view);
   });
 }
 
-HRESULT QORZvrToolForVisu::GetVisuAbsorption(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var*& absorbed) {
+HRESULT QORZvrToolForVisu::GetVisuAbsorption(const QORBaseUnknown_var& object,
+                                             QORListValQORBaseUnknown_var*& absorbed) {
   return WithServices([&](QORIZviServicesForVisu& services) { return services.GetVisuAbsorption(object, absorbed); });
 }
 
