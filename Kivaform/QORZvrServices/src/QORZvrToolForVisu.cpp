@@ -128,6 +128,7 @@ HRESULT QORZvrToolForVisu::FillPathElementWithNonRepresentedTool(const QORBaseUn
   const QORISpecObject_var toolFeature = As<QORISpecObject>(tool);
   if (!set || !toolFeature) return S_OK;
   const std::vector<QORISpecObject_var> collected = NonRepresentedAncestors(toolFeature, set);
-  for (auto element = collected.rbegin(); element != collected.rend(); ++element) path.AddChildElement(element->Get());
+  for (auto element = collected.rbegin(); element != collected.rend(); ++element)
+    path.AddChildElement(static_cast<QORBaseUnknown*>(element->Get())->Identity());
   return S_OK;
 }
