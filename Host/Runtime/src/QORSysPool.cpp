@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <vector>
 
 class QORSysPool {
  public:
@@ -42,9 +43,30 @@ class QORSysPool {
   std::size_t octets_ = 0;
 };
 
+namespace {
+
+/// Every pool made, kept for the life of the process: a pool is never destroyed, since blocks may still be
+/// given back to it while the process ends. The table is never destroyed either, for the same reason.
+struct QORSysPoolTable {
+  std::mutex mutex;
+  std::vector<QORSysPool*> pools;
+};
+
+QORSysPoolTable& Pools() {
+  static auto* table = new QORSysPoolTable;
+  return *table;
+}
+
+}  // namespace
+
 QORSysPool* QORSysCreatePool(const char* name, unsigned int flags) {
   if (!name || !*name) return nullptr;
-  return new (std::nothrow) QORSysPool(name, flags);
+  auto* pool = new (std::nothrow) QORSysPool(name, flags);
+  if (!pool) return nullptr;
+  QORSysPoolTable& table = Pools();
+  std::lock_guard lock(table.mutex);
+  table.pools.push_back(pool);
+  return pool;
 }
 
 void* QORSpecializedNew(std::size_t size, QORSysPool* pool, const char*, int, unsigned int) {
