@@ -10,6 +10,8 @@ void QORZvrBrepDump::DecodeBinary(QORUnicodeString& name, CORBAAny& value) {}
 
 void QORZvrBrepDump::DumpPartConfig(const QORISpecObject_var& part) {}
 
+void QORZvrBrepDump::DumpEarlyFeature(const QORISpecObject_var& feature) {}
+
 QORMfCheckCode QORZvrBrepDump::GetFeatureCard(const QORISpecObject_var& feature, QORBrpGraph* graph,
                                               QORUnicodeString& header, QORListValQORUnicodeString& lines, int mode) {
   return static_cast<QORMfCheckCode>(0);

@@ -15,35 +15,16 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "tests/Naming/NamingPart.h"
+#include "tests/QORZvrBrepAccess/PlateReferences.h"
 
 namespace {
 
 using QORTestSupport::RaisedBy;
 
-// A 100 x 50 plate, 20 thick, and B-rep features of a kind in a feature container of their own.
-class MfBRepAdjacency : public ::testing::Test {
+class MfBRepAdjacency : public PlateReferences {
  protected:
-  void SetUp() override { container_ = QORMake<QORFeatCont>("QORFeatCont"); }
-  void TearDown() override { container_->Close(); }
-
-  QORIContainer_var Container() const { return As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get())); }
-
-  QORMfBRep& Reference(const char* kind, const QORReportSelect_var& selector) {
-    const QORISpecObject_var startUp = FindStartUp("QORISpecObject", kind, kind, Container());
-    features_.Append(startUp->Instanciate(QORUnicodeString(kind), Container(), 0));
-    QORMfBRep& brep = *dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(features_[features_.Size()]).Get());
-    brep.SetSpecLabel(QORMfBRepResolve::GetSpecLabel(selector.Get(), Container()));
-    return brep;
-  }
   // The top edge along y = 0, between the top face and the front face.
   QORReportSelect_var FrontTopEdge() { return part_.Select(pad_, QORReportSelect::RelimitedEdge, 1, 50, 0, 20); }
-  QORReportSelect_var Top() { return part_.Select(pad_, QORReportSelect::RelimitedFace, 2, 50, 25, 20); }
-
-  NamingPart part_;
-  QORBrpScope* sketch_ = part_.Sketch(1, 0, 0, 100, 50);
-  QORBrpScope* pad_ = part_.Pad(2, sketch_, 20);
-  QORFeatCont_var container_;
-  QORListValQORISpecObject_var features_;
 };
 
 std::set<QORBaseUnknown*> Set(const QORListValQORBaseUnknown_var& cells) {

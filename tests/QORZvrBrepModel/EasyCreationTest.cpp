@@ -126,7 +126,8 @@ TEST_F(EasyCreation, AnEdgeNeedsTwoSupportsInOneContainerAndANameableEdge) {
   const QORIMfFsur_var unnamed = QORFCreateEasyFsur(pad.Spec(), MfKeyBottom);
   const QORIMfFedge_var rim = QORFCreateEasyFedge(top, unnamed);
   unnamed->SetEtiquette(rim->GetEtiquette());
-  EXPECT_EQ(RaisedBy([&] { QORFCreateEasyFedge(top, unnamed); }).text, std::wstring(L"Edge label not built"));
+  EXPECT_EQ(RaisedBy([&] { QORFCreateEasyFedge(top, unnamed); }).text,
+            std::wstring(L"No label names the edge between these faces"));
 }
 
 TEST_F(EasyCreation, UnderTheSpecialRuleANewFaceIsOnlyLinkedFromThePart) {

@@ -22,7 +22,7 @@ namespace {
 constexpr int kLabelMode = 0;
 constexpr std::uint32_t kFeaturizeMode = 0;
 /// The text an edge label starts as, before the builder replaces it.
-const wchar_t* const kEdgeLabelNotBuilt = L"PasEncore";
+const wchar_t* const kNoEdgeLabel = L"PasEncore";
 
 [[noreturn]] void RaiseInternal(const wchar_t* text, int line) {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(text));
@@ -76,9 +76,9 @@ void FileMade(const Made& made, const QORISpecObject_var& owner) {
 /// The label of the edge between two faces; an edge the builder cannot name is refused rather than made
 /// on a label that names nothing.
 QORUnicodeString EdgeLabel(const QORIMfFsur_var& face1, const QORIMfFsur_var& face2) {
-  QORUnicodeString label(kEdgeLabelNotBuilt);
+  QORUnicodeString label(kNoEdgeLabel);
   QOREtiquetteServices::BuildREdgeEtiquette(face1->GetEtiquette(), face2->GetEtiquette(), label, kLabelMode);
-  if (label == QORUnicodeString(kEdgeLabelNotBuilt)) RaiseInternal(L"Edge label not built", __LINE__);
+  if (label == QORUnicodeString(kNoEdgeLabel)) RaiseInternal(L"No label names the edge between these faces", __LINE__);
   return label;
 }
 

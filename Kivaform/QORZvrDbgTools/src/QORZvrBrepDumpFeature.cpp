@@ -7,7 +7,6 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIAlias.h"
-#include "Host/Features/QORIEarlySpec.h"
 #include "Host/Features/QORIJournalingSpec.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORBody.h"
@@ -289,8 +288,7 @@ void WriteCheckLine(const QORISpecObject_var& feature, const FeatureFacts& facts
   Out() << endl;
 }
 
-QORMfCheckCode CheckFeature(const QORISpecObject_var& feature, QORBrpGraph* graph, int index, int mode, int checkOnly,
-                            void (*dumpEarly)(const QORISpecObject_var&)) {
+QORMfCheckCode CheckFeature(const QORISpecObject_var& feature, QORBrpGraph* graph, int index, int mode, int checkOnly) {
   QORMfCheckCode code = kNothingFound;
   QORZvrDump::Guard(
       [&] {
@@ -299,7 +297,6 @@ QORMfCheckCode CheckFeature(const QORISpecObject_var& feature, QORBrpGraph* grap
           code = kNullFeature;
           return;
         }
-        if (As<QORIEarlySpec>(feature)) dumpEarly(feature);
         const FeatureFacts facts = GatherFacts(feature, graph);
         const bool full = QORZvrBrepDump::FullMode();
         if (full && mode == 4) {
@@ -360,31 +357,9 @@ void QORZvrBrepDump::DumpFTR(const char* title, const QORBaseUnknown_var& object
       [](QORError* error) { DumpERR("DumpFTR", error); });
 }
 
-void QORZvrBrepDump::DumpEarlyFeature(const QORISpecObject_var& feature) {
-  if (const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(feature)) {
-    if (const QORISpecAttrKey_var key = access->GetAttrKey("_Creating_Spec")) {
-      const QORISpecObject_var creating = access->GetSpecObject(key, 0);
-      Out() << "CreatingSpec #" << Number(creating) << " $" << Tag(creating);
-    }
-  }
-  const QORIEarlySpec_var early = As<QORIEarlySpec>(feature);
-  if (!early) {
-    Out() << " of: ";
-    return;
-  }
-  const QORListValQORISpecObject_var components = early->GetComponents();
-  if (components.Size() == 0) Out() << "    ";
-  for (const QORISpecObject_var& component : components)
-    Out() << " Comp [#" << Number(component) << " $" << Tag(component) << "]";
-  if (const QORHandle<QORILinkableObject> linkable = As<QORILinkableObject>(feature))
-    if (const QORHandle<QORDocument> document = linkable->GetDocument())
-      Out() << " Ref Document : " << document->StorageName();
-  Out() << " of: ";
-}
-
 QORMfCheckCode QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, QORBrpGraph* graph, int index, int mode,
                                            int checkOnly) {
-  return CheckFeature(feature, graph, index, mode, checkOnly, &DumpEarlyFeature);
+  return CheckFeature(feature, graph, index, mode, checkOnly);
 }
 
 QORMfCheckCode QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, QORBrpGraph* graph, int index, int mode,
