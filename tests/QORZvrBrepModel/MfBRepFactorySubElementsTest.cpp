@@ -22,53 +22,28 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
-#include "tests/Naming/NamingPart.h"
+#include "tests/QORZvrBrepModel/FactoryPadDocument.h"
 #include "tests/Support/QORTestRaised.h"
 
 using QORTestSupport::RaisedBy;
 
 namespace {
 
-class BRepSubElements : public ::testing::Test {
+class BRepSubElements : public FactoryPadDocument {
  protected:
   void SetUp() override {
-    ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
-    features = dynamic_cast<QORFeatCont*>(document->Container("QORPrtCont").Get());
-    ASSERT_NE(features, nullptr);
-    factory = As<QORIMfBRepFactory>(static_cast<QORBaseUnknown*>(features));
-    ASSERT_TRUE(factory);
-    const QORContainer_var brepContainer = document->Container("QORMFBRP");
-    part.graph = As<QORIBrpGraphAccess>(brepContainer)->GetGraph();
-    pad = part.Pad(2, part.Sketch(1, 0, 0, 100, 50), 20);
-    accessOwner = As<QORIBRepAccessFactoryPriv>(brepContainer);
-    top = accessOwner->GetBRepAccessFactory()->DecodeInScope(QORTopology_var(NamingPart::CellAt(pad, 2, 50, 25, 20)),
-                                                             pad, MfSelectInitReuse);
-    ASSERT_TRUE(top);
-    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(features));
-    const QORISpecObject_var startUp =
-        FindStartUp(QORISpecObject::InterfaceName(), MfMechanicalFeature, MfMechanicalFeature, container);
-    ASSERT_TRUE(startUp);
-    support = QORBaseUnknown_var(startUp->Instanciate(QORUnicodeString(L"support"), container, 0).Get());
+    FactoryPadDocument::SetUp();
+    if (HasFatalFailure()) return;
+    const QORISpecObject_var feature = MakeFeature(MfMechanicalFeature);
+    ASSERT_TRUE(feature);
+    support = QORBaseUnknown_var(feature.Get());
   }
-  void TearDown() override {
-    accessOwner->DeleteBRepAccessFactory();
-    QORDocumentServices::Close(document);
-  }
-
-  std::size_t Count() const { return features->Features().size(); }
   int Kept(const char* type) const {
     int kept = 0;
     for (const auto& [id, feature] : features->Features()) kept += feature->IsAKindOf(type) ? 1 : 0;
     return kept;
   }
 
-  QORDocument_var document;
-  QORFeatCont* features = nullptr;
-  QORIMfBRepFactory_var factory;
-  NamingPart part;
-  QORBrpScope* pad = nullptr;
-  QORIBRepAccessFactoryPriv_var accessOwner;
-  QORIBRepAccess_var top;
   QORBaseUnknown_var support;
 };
 

@@ -24,52 +24,24 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
-#include "tests/Naming/NamingPart.h"
+#include "tests/QORZvrBrepModel/FactoryPadDocument.h"
 #include "tests/Support/QORTestRaised.h"
 
 using QORTestSupport::RaisedBy;
 
 namespace {
 
-class BRepFactory : public ::testing::Test {
+class BRepFactory : public FactoryPadDocument {
  protected:
   void SetUp() override {
-    ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
-    features = dynamic_cast<QORFeatCont*>(document->Container("QORPrtCont").Get());
-    ASSERT_NE(features, nullptr);
-    factory = As<QORIMfBRepFactory>(static_cast<QORBaseUnknown*>(features));
-    ASSERT_TRUE(factory);
-    const QORContainer_var brepContainer = document->Container("QORMFBRP");
-    part.graph = As<QORIBrpGraphAccess>(brepContainer)->GetGraph();
-    pad = part.Pad(2, part.Sketch(1, 0, 0, 100, 50), 20);
-    accessOwner = As<QORIBRepAccessFactoryPriv>(brepContainer);
-    top = accessOwner->GetBRepAccessFactory()->DecodeInScope(QORTopology_var(NamingPart::CellAt(pad, 2, 50, 25, 20)),
-                                                             pad, MfSelectInitReuse);
-    ASSERT_TRUE(top);
+    FactoryPadDocument::SetUp();
+    if (HasFatalFailure()) return;
     support = MakeFeature(MfMechanicalFeature);
-  }
-  void TearDown() override {
-    accessOwner->DeleteBRepAccessFactory();
-    QORDocumentServices::Close(document);
-  }
-
-  QORISpecObject_var MakeFeature(const char* type) {
-    const auto container = As<QORIContainer>(static_cast<QORBaseUnknown*>(features));
-    const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), type, type, container);
-    return startUp ? startUp->Instanciate(QORUnicodeString(L"support"), container, 0) : QORISpecObject_var();
   }
   QORMfBRepFactory* Implementation() {
     return dynamic_cast<QORMfBRepFactory*>(As<QORIMfBRepFactory>(static_cast<QORBaseUnknown*>(features)).Get());
   }
-  std::size_t Count() const { return features->Features().size(); }
 
-  QORDocument_var document;
-  QORFeatCont* features = nullptr;
-  QORIMfBRepFactory_var factory;
-  NamingPart part;
-  QORBrpScope* pad = nullptr;
-  QORIBRepAccessFactoryPriv_var accessOwner;
-  QORIBRepAccess_var top;
   QORISpecObject_var support;
 };
 
