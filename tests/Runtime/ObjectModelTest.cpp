@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORList.h"
@@ -151,6 +152,40 @@ TEST(ObjectModel, DelegatesAnswerWhatTheObjectDoesNot) {
   EXPECT_EQ(object->RemoveDelegatedInterface(delegate.Get(), 0), 0);
   EXPECT_EQ(object->RemoveDelegatedInterface(delegate.Get(), 0), 1);
   EXPECT_FALSE(As<ITestColour>(object));
+}
+
+TEST(ObjectModel, AnInterfaceAskedByNameGivesTheObjectThatAnswersIt) {
+  // The interface sits apart from the object's identity (a virtual base), so an answer by name is held
+  // as the answering object, never as the interface pointer read as an object.
+  auto polygon = QORMake<TestThing>("TestPolygon");
+  void* raw = nullptr;
+  ASSERT_EQ(polygon->QueryInterface("ITestColour", &raw), S_OK);
+  auto colour = QORHandle<ITestColour>::Adopt(static_cast<ITestColour*>(raw));
+  EXPECT_NE(static_cast<void*>(colour.Get()), static_cast<void*>(polygon.Get()));
+  colour.Reset();
+  {
+    const QORBaseUnknown_var answerer = QORQueryAnswerer(polygon.Get(), "ITestColour");
+    ASSERT_TRUE(answerer);
+    EXPECT_EQ(answerer.Get(), polygon.Get());
+    EXPECT_EQ(polygon->GetReferenceCount(), 2);
+    EXPECT_EQ(As<ITestColour>(answerer)->Colour(), 0);
+  }
+  EXPECT_EQ(polygon->GetReferenceCount(), 1);
+  EXPECT_FALSE(QORQueryAnswerer(polygon.Get(), "ITestSecretNeverDeclared"));
+  EXPECT_FALSE(QORQueryAnswerer(nullptr, "ITestColour"));
+
+  // A delegate that answers in its place is the answerer, and holds the reference.
+  auto object = QORMake<TestThing>();
+  auto delegate = QORMake<TestThing>("TestPolygon");
+  ASSERT_EQ(object->AddDelegatedInterface(delegate.Get()), 0);
+  const std::int32_t before = delegate->GetReferenceCount();
+  {
+    const QORBaseUnknown_var answerer = QORQueryAnswerer(object.Get(), "ITestColour");
+    EXPECT_EQ(answerer.Get(), delegate.Get());
+    EXPECT_EQ(delegate->GetReferenceCount(), before + 1);
+  }
+  EXPECT_EQ(delegate->GetReferenceCount(), before);
+  EXPECT_EQ(QORQueryAnswerer(object.Get(), "ITestShape").Get(), object.Get());
 }
 
 /// A counted class that answers no interface of its own, as a geometry does.

@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -243,6 +244,33 @@ class QORObjectModel {
     return extension;
   }
 
+  /// The interface pointer that answers `iid` for `object`, or null; `answerer` gets the identity that
+  /// answered, which holds the one reference added.
+  static void* FindAnswer(QORBaseUnknown* object, const QORIID& iid, QORBaseUnknown** answerer) {
+    QORBaseUnknown* identity = object->identity_;
+    if (iid == QORBaseUnknown::IID()) {
+      identity->AddRef();
+      *answerer = identity;
+      return identity;
+    }
+    auto& model = Get();
+    if (!identity->lateType_) identity->lateType_ = model.NodeOf(identity);
+    const auto* node = static_cast<const QORTypeNode*>(identity->lateType_);
+    if (const Candidates* candidates = model.Lookup(node, iid))
+      for (const Binding* binding : candidates->bindings) {
+        if (binding->binding.condition && binding->binding.condition(identity, iid) != 1) continue;
+        if (void* answer = model.Answer(identity, *binding)) {
+          identity->AddRef();
+          *answerer = identity;
+          return answer;
+        }
+      }
+    if (identity->data_)
+      for (QORBaseUnknown* delegate : identity->data_->delegates)
+        if (void* answer = FindAnswer(delegate, iid, answerer)) return answer;
+    return nullptr;
+  }
+
   static QORObjectData& DataOf(QORBaseUnknown* object) {
     if (!object->data_) object->data_ = new QORObjectData;
     return *object->data_;
@@ -465,33 +493,21 @@ HRESULT QORBaseUnknown::QueryInterface(const QORIID& iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   if (!iid.IsValid()) return E_NOINTERFACE;
-  QORBaseUnknown* identity = identity_;
-  if (iid == QORBaseUnknown::IID()) {
-    identity->AddRef();
-    *out = identity;
-    return S_OK;
-  }
-  auto& model = QORObjectModel::Get();
-  if (!identity->lateType_) identity->lateType_ = model.NodeOf(identity);
-  const auto* node = static_cast<const QORTypeNode*>(identity->lateType_);
-  if (const Candidates* candidates = model.Lookup(node, iid)) {
-    for (const Binding* binding : candidates->bindings) {
-      if (binding->binding.condition && binding->binding.condition(identity, iid) != 1) continue;
-      if (void* answer = model.Answer(identity, *binding)) {
-        identity->AddRef();
-        *out = answer;
-        return S_OK;
-      }
-    }
-  }
-  if (identity->data_)
-    for (QORBaseUnknown* delegate : identity->data_->delegates)
-      if (delegate->QueryInterface(iid, out) == S_OK) return S_OK;
-  return E_NOINTERFACE;
+  QORBaseUnknown* answerer = nullptr;
+  *out = QORObjectModel::FindAnswer(this, iid, &answerer);
+  return *out ? S_OK : E_NOINTERFACE;
 }
 
 HRESULT QORBaseUnknown::QueryInterface(const char* interfaceName, void** out) {
   return QueryInterface(QORIID::Find(interfaceName), out);
+}
+
+QORBaseUnknown_var QORQueryAnswerer(QORBaseUnknown* object, const char* interfaceName) {
+  const QORIID iid = QORIID::Find(interfaceName);
+  if (!object || !iid.IsValid()) return {};
+  QORBaseUnknown* answerer = nullptr;
+  if (!QORObjectModel::FindAnswer(object, iid, &answerer)) return {};
+  return QORBaseUnknown_var::Adopt(answerer);
 }
 
 QORBaseUnknown* QORBaseUnknown::GetImpl(int level) { return level == 0 ? identity_ : this; }

@@ -5,6 +5,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
@@ -22,9 +23,7 @@ constexpr const char* kBRepInterface = "QORIMfBRep";
 /// The object's answer to the interface or class of that name, with one reference held by the handle.
 QORBaseUnknown_var AnswerByName(const QORBaseUnknown_var& object, const char* name) {
   if (!object) return {};
-  void* answer = nullptr;
-  if (SUCCEEDED(object->QueryInterface(name, &answer)) && answer)
-    return QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(answer));
+  if (QORBaseUnknown_var answerer = QORQueryAnswerer(object.Get(), name)) return answerer;
   // Kernel objects are asked by their class.
   return object->IsAKindOf(name) ? object : QORBaseUnknown_var();
 }

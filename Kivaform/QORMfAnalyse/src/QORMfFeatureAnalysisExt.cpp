@@ -7,6 +7,7 @@
 #include "Host/Knowledge/QORIKnqParm.h"
 #include "Host/Knowledge/QORKnqAttributeParm.h"
 #include "Host/Modeler/QORIFeatureRoles.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
@@ -48,17 +49,6 @@ bool Holds(const QORListValQORISpecObject_var& list, QORBaseUnknown* object) {
 
 bool IsComponentKey(int type, int listType) {
   return type == QORAttr::Component || (type == QORAttr::List && listType == QORAttr::Component);
-}
-
-/// The interface of that name on the element, with the reference its query gave.
-QORBaseUnknown_var AnswerByName(QORBaseUnknown* element, const char* interfaceName) {
-  void* answer = nullptr;
-  if (!element || FAILED(element->QueryInterface(interfaceName, &answer)) || !answer) return {};
-  // The answer is typed by the interface, unknown here: the handle holds the object, and the query's
-  // reference, taken on the object, is given back.
-  QORBaseUnknown_var object(element->Identity());
-  element->Identity()->Release();
-  return object;
 }
 
 QORBaseUnknown_var ShownFeature(QORBaseUnknown* element) {
@@ -127,7 +117,7 @@ struct QORMfFeatureAnalysisExt::Run {
     return other && container && Same(other.Get(), container);
   }
   void Report(QORBaseUnknown* element) {
-    if (const auto answer = AnswerByName(element, interfaceName)) list.Append(answer);
+    if (const auto answer = QORQueryAnswerer(element, interfaceName)) list.Append(answer);
   }
 };
 
@@ -215,12 +205,12 @@ void QORMfFeatureAnalysisExt::ExploreInverseAttribute(Run& run, const QORISpecAt
   }
   if (analyser && TakeCycleDetection(analyser.Get())) return;
   if (run.manager->IsRootComponent(owner.Get()) || Same(owner.Get(), run.root.Get()) || intermediate) return;
-  if (AnswerByName(owner.Get(), run.interfaceName)) {
+  if (QORQueryAnswerer(owner.Get(), run.interfaceName)) {
     run.Report(owner.Get());
     return;
   }
   const auto father = owner->GetFather();
-  if (father && (AnswerByName(father.Get(), run.interfaceName) || father->IsSubTypeOf("WFSInternal")))
+  if (father && (QORQueryAnswerer(father.Get(), run.interfaceName) || father->IsSubTypeOf("WFSInternal")))
     run.list.Append(QORBaseUnknown_var(owner.Get()));
 }
 
@@ -287,7 +277,7 @@ void QORMfFeatureAnalysisExt::FollowListElement(Run& run, const QORISpecObject_v
   const auto analyser = As<QORIMfAnalyse>(element);
   if (run.direct == 0 && analyser && run.InOwnContainer(element))
     Descend(run, analyser.Get(), run.context == QORMfInOutCycleDetection, 0);
-  if (!AnswerByName(element.Get(), run.interfaceName)) return;
+  if (!QORQueryAnswerer(element.Get(), run.interfaceName)) return;
   if (analyser && TakeCycleDetection(analyser.Get())) return;
   if (run.manager->IsRootComponent(element.Get())) return;
   if (reportElement)
@@ -306,7 +296,7 @@ void QORMfFeatureAnalysisExt::FollowElement(Run& run, QORISpecObject_var element
     const bool ignoredThere = pointed && DescriptorIgnores(analysed.Get(), QORISpecAttrKey_var(pointed.Get()));
     Descend(run, analyser.Get(), run.context == QORMfInOutCycleDetection || ignoredThere, run.direct);
   }
-  if (!AnswerByName(element.Get(), run.interfaceName)) return;
+  if (!QORQueryAnswerer(element.Get(), run.interfaceName)) return;
   if (analyser && TakeCycleDetection(analyser.Get())) return;
   if (run.manager->IsRootComponent(element.Get()) || intermediate) return;
   run.Report(element.Get());

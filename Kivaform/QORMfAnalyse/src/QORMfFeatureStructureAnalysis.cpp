@@ -4,6 +4,7 @@
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfPublicFeature.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -34,17 +35,6 @@ constexpr const char* kSource = "Kivaform/QORMfAnalyse/src/QORMfFeatureStructure
 constexpr int kPublicCallLine = 120;
 /// The completion of a children analysis stops after this many rounds.
 constexpr int kMaxCompletionRounds = 500;
-
-/// The interface of that name on the element, with the reference its query gave.
-QORBaseUnknown_var AnswerByName(QORBaseUnknown* element, const char* interfaceName) {
-  void* answer = nullptr;
-  if (!element || FAILED(element->QueryInterface(interfaceName, &answer)) || !answer) return {};
-  // The answer is typed by the interface, unknown here: the handle holds the object, and the query's
-  // reference, taken on the object, is given back.
-  QORBaseUnknown_var object(element->Identity());
-  element->Identity()->Release();
-  return object;
-}
 
 /// Runs a structure operation for the public interface: a raised error becomes its result code.
 template <class Operation>
@@ -143,7 +133,7 @@ void QORMfInputAnalysisExt::FromFather(const char* interfaceName, QORListValQORB
     else
       structure->AnalyseChildren(interfaceName, children);
   }
-  if (const auto answer = AnswerByName(father.Get(), interfaceName)) children.Append(answer);
+  if (const auto answer = QORQueryAnswerer(father.Get(), interfaceName)) children.Append(answer);
 }
 
 void QORMfInputAnalysisExt::AnalyseChildren(const char* interfaceName, QORListValQORBaseUnknown_var& children) {

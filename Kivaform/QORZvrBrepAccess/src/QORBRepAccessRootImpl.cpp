@@ -9,6 +9,7 @@
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -222,12 +223,7 @@ QORBaseUnknown_var QORBRepAccessRootImpl::QueryNamingContext(const char* interfa
     if (!context) return {};
     namingContext_ = QORWeakRef<QORBaseUnknown>(context.Get());
   }
-  void* answered = nullptr;
-  if (context->QueryInterface(interfaceName, &answered) != S_OK || !answered) return {};
-  // The interface came with one reference, which the handle takes over.
-  QORBaseUnknown_var result(static_cast<QORBaseUnknown*>(answered));
-  static_cast<QORBaseUnknown*>(answered)->Release();
-  return result;
+  return QORQueryAnswerer(context.Get(), interfaceName);
 }
 
 QORIContainer_var QORBRepAccessRootImpl::GetContainer() {
@@ -366,11 +362,7 @@ _SEQUENCE_octet QORBRepAccessRootImpl::GetName_B(int argument) {
 }
 
 QORBaseUnknown_var QORBRepAccessRootImpl::GetSymbolicLink() {
-  void* answered = nullptr;
-  if (static_cast<QORIBRepAccess*>(this)->QueryInterface("QORISymbolicLink", &answered) != S_OK || !answered) return {};
-  QORBaseUnknown_var link(static_cast<QORBaseUnknown*>(answered));
-  static_cast<QORBaseUnknown*>(answered)->Release();
-  return link;
+  return QORQueryAnswerer(static_cast<QORIBRepAccess*>(this), "QORISymbolicLink");
 }
 
 QORISpecObject_var QORBRepAccessRootImpl::GetBRepInitialFeature() {

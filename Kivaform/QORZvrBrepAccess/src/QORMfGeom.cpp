@@ -5,6 +5,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORReportConnexityError.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
@@ -68,10 +69,7 @@ void QORMfGeom::GetGeometries(QORListValQORBaseUnknown_var* geometries, QORMfDim
 }
 
 bool QORMfGeom::AnswersInterface(const char* interfaceName) {
-  void* answer = nullptr;
-  if (FAILED(QueryInterface(interfaceName, &answer)) || !answer) return false;
-  static_cast<QORBaseUnknown*>(answer)->Release();
-  return true;
+  return static_cast<bool>(QORQueryAnswerer(this, interfaceName));
 }
 
 void QORMfGeom::AppendCellGeometries(const QORListValQORBaseUnknown_var& cells,
