@@ -19,6 +19,7 @@
 #include "Host/Modeler/QORIZviOrderedGeometricalSet.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "tests/Support/QORTestNotifier.h"
 
 namespace {
 
@@ -54,24 +55,15 @@ class ListTestAnalysis : public QORIStructureAnalyse {
 };
 
 /// Records the body statuses that a set is told of.
-class StatusTestNotifier : public QORIZVNotifier {
+class StatusTestNotifier : public QORTestSupport::SilentNotifier {
   QOR_CLASS(StatusTestNotifier);
 
  public:
   static inline std::vector<int> statuses;
-  HRESULT IChangeErrorStatus(int) override { return S_OK; }
-  HRESULT IRemove(QORBaseUnknown*) override { return S_OK; }
-  HRESULT IAppend(QORBaseUnknown*) override { return S_OK; }
-  HRESULT IAmUnderConstruction() override { return S_OK; }
-  HRESULT IAmModified(int) override { return S_OK; }
-  HRESULT IAmCreated() override { return S_OK; }
-  HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
-  HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
   HRESULT IChangeBodyStatus(int status) override {
     statuses.push_back(status);
     return S_OK;
   }
-  HRESULT IChangeActivity(int*) override { return S_OK; }
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Kivaform/QORMfShape/QORMfShapeBodyImpl.h"
 #include "MF0STARTUP/MechanicalFeatureFixture.h"
 #include "MF0STARTUP/TestBehaviours.h"
+#include "tests/Support/QORTestNotifier.h"
 
 std::vector<std::string> happened;
 TestBuildOrders buildOrders;
@@ -59,20 +60,13 @@ class TestPublicFeature : public QORIMfPublicFeature {
   QOR_CLASS(TestPublicFeature);
 };
 
-class TestNotifier : public QORIZVNotifier {
+class TestNotifier : public QORTestSupport::SilentNotifier {
   QOR_CLASS(TestNotifier);
 
  public:
-  HRESULT IChangeErrorStatus(int) override { return S_OK; }
   HRESULT IRemove(QORBaseUnknown* child) override { return Note("remove " + Name(child) + " from "); }
   HRESULT IAppend(QORBaseUnknown* child) override { return Note("append " + Name(child) + " to "); }
   HRESULT IAmUnderConstruction() override { return Note("constructing "); }
-  HRESULT IAmModified(int) override { return S_OK; }
-  HRESULT IAmCreated() override { return S_OK; }
-  HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
-  HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
-  HRESULT IChangeBodyStatus(int) override { return S_OK; }
-  HRESULT IChangeActivity(int*) override { return S_OK; }
 
  private:
   HRESULT Note(const std::string& what) {

@@ -18,32 +18,14 @@
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbShapeFeature.h"
 #include "tests/Support/QORTestFiles.h"
+#include "tests/Support/QORTestNotifier.h"
 #include "tests/Support/QORTestRaised.h"
 
 namespace {
 
 /// Records the activity changes that the workbench's shape features announce.
-class ActivityNotifier : public QORIZVNotifier {
+class ActivityNotifier : public QORTestSupport::ActivityRecorder<ActivityNotifier> {
   QOR_CLASS(ActivityNotifier);
-
- public:
-  static std::vector<int>& Changes() {
-    static std::vector<int> changes;
-    return changes;
-  }
-  HRESULT IChangeErrorStatus(int) override { return S_OK; }
-  HRESULT IRemove(QORBaseUnknown*) override { return S_OK; }
-  HRESULT IAppend(QORBaseUnknown*) override { return S_OK; }
-  HRESULT IAmUnderConstruction() override { return S_OK; }
-  HRESULT IAmModified(int) override { return S_OK; }
-  HRESULT IAmCreated() override { return S_OK; }
-  HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
-  HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
-  HRESULT IChangeBodyStatus(int) override { return S_OK; }
-  HRESULT IChangeActivity(int* active) override {
-    Changes().push_back(*active);
-    return S_OK;
-  }
 };
 
 }  // namespace

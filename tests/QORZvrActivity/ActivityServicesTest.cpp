@@ -20,6 +20,7 @@
 #include "Kivaform/QORZvrActivity/QORMfShapeProperties.h"
 #include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestNotifier.h"
 
 namespace {
 
@@ -204,27 +205,8 @@ class WarningListener : public QORIZviGlobalListener {
 };
 
 /// Lets blocs announce their changes of activity.
-class BlocNotifier : public QORIZVNotifier {
+class BlocNotifier : public QORTestSupport::ActivityRecorder<BlocNotifier> {
   QOR_CLASS(BlocNotifier);
-
- public:
-  static std::vector<int>& Changes() {
-    static std::vector<int> changes;
-    return changes;
-  }
-  HRESULT IChangeErrorStatus(int) override { return S_OK; }
-  HRESULT IRemove(QORBaseUnknown*) override { return S_OK; }
-  HRESULT IAppend(QORBaseUnknown*) override { return S_OK; }
-  HRESULT IAmUnderConstruction() override { return S_OK; }
-  HRESULT IAmModified(int) override { return S_OK; }
-  HRESULT IAmCreated() override { return S_OK; }
-  HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
-  HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
-  HRESULT IChangeBodyStatus(int) override { return S_OK; }
-  HRESULT IChangeActivity(int* active) override {
-    Changes().push_back(*active);
-    return S_OK;
-  }
 };
 
 }  // namespace

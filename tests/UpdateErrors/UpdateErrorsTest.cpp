@@ -19,13 +19,14 @@
 #include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/UpdateErrors/QORIZvrUpdateErrorManager.h"
+#include "tests/Support/QORTestNotifier.h"
 
 namespace {
 
 std::vector<int> errorStatuses;
 
 /// Records the error statuses that a feature announces.
-class TestErrorStatusNotifier : public QORIZVNotifier {
+class TestErrorStatusNotifier : public QORTestSupport::SilentNotifier {
   QOR_CLASS(TestErrorStatusNotifier);
 
  public:
@@ -33,15 +34,6 @@ class TestErrorStatusNotifier : public QORIZVNotifier {
     errorStatuses.push_back(status);
     return S_OK;
   }
-  HRESULT IRemove(QORBaseUnknown*) override { return S_OK; }
-  HRESULT IAppend(QORBaseUnknown*) override { return S_OK; }
-  HRESULT IAmUnderConstruction() override { return S_OK; }
-  HRESULT IAmModified(int) override { return S_OK; }
-  HRESULT IAmCreated() override { return S_OK; }
-  HRESULT IChangeCurrent(QORBaseUnknown*, QORBaseUnknown*) override { return S_OK; }
-  HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
-  HRESULT IChangeBodyStatus(int) override { return S_OK; }
-  HRESULT IChangeActivity(int*) override { return S_OK; }
 };
 
 class UpdateErrors : public ::testing::Test {
