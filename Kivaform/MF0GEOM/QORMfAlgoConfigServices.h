@@ -55,3 +55,25 @@ class QORMfAlgoConfigServices {
   static HRESULT DeleteTopData(QORSoftwareConfiguration*& configuration, QORRZLJournalList*& journal,
                                QORTopData*& topData);
 };
+
+/// The top data of one call: on the caller's configuration, or, when none is given, on a current one that
+/// it owns. Deleted with its journal when the call ends, on any path; the caller's configuration stays the
+/// caller's.
+class QORMfScopedTopData {
+ public:
+  explicit QORMfScopedTopData(QORSoftwareConfiguration* configuration) {
+    if (configuration)
+      QORMfAlgoConfigServices::CreateTopData(configuration, journal_, topData_);
+    else
+      QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(owned_, journal_, topData_);
+  }
+  ~QORMfScopedTopData() { QORMfAlgoConfigServices::DeleteTopData(owned_, journal_, topData_); }
+  QORMfScopedTopData(const QORMfScopedTopData&) = delete;
+  QORMfScopedTopData& operator=(const QORMfScopedTopData&) = delete;
+  QORTopData* Get() const { return topData_; }
+
+ private:
+  QORSoftwareConfiguration* owned_ = nullptr;
+  QORRZLJournalList* journal_ = nullptr;
+  QORTopData* topData_ = nullptr;
+};

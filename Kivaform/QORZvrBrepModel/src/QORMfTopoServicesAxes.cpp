@@ -44,32 +44,6 @@ QORBody_var BuildCharacteristicBody(const CharacteristicBuilder& builder, const 
 
 constexpr const char* kDatumiserText = "QORMfTopoServices::DatumiserIsApropriate erreur, sortie FALSE";
 
-/// A top data with its journal, on the caller's configuration or on a current one of its own, deleted with
-/// what it made on every path.
-class ScopedTopData {
- public:
-  explicit ScopedTopData(QORSoftwareConfiguration* configuration) : given_(configuration != nullptr) {
-    if (given_)
-      QORMfAlgoConfigServices::CreateTopData(configuration, journal_, topData_);
-    else
-      QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(configuration_, journal_, topData_);
-  }
-  ~ScopedTopData() {
-    // The caller's configuration stays the caller's.
-    QORSoftwareConfiguration* none = nullptr;
-    QORMfAlgoConfigServices::DeleteTopData(given_ ? none : configuration_, journal_, topData_);
-  }
-  ScopedTopData(const ScopedTopData&) = delete;
-  ScopedTopData& operator=(const ScopedTopData&) = delete;
-  QORTopData* Get() const { return topData_; }
-
- private:
-  bool given_;
-  QORSoftwareConfiguration* configuration_ = nullptr;
-  QORRZLJournalList* journal_ = nullptr;
-  QORTopData* topData_ = nullptr;
-};
-
 }  // namespace
 
 QORBody_var QORMfTopoServices::CreateAxisBody(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object,
@@ -144,7 +118,7 @@ unsigned char QORMfTopoServices::DatumiserIsApropriate(const QORBody_var& body,
     QORSysBftier(3001, kDatumiserText, 0);
     return 0;
   }
-  const ScopedTopData topData(configuration);
+  const QORMfScopedTopData topData(configuration);
   QORGeoFactory* factory = body->GetFactory();
   if (!factory) {
     QORSysBftier(3002, kDatumiserText, 0);

@@ -23,27 +23,6 @@ constexpr const char* kCreateInternalBody = "QORMfTopoServices::CreateInternalBo
 /// The kernel's completion flag of a body built here.
 constexpr int kCompleted = 1;
 
-/// The top data of one call: on the caller's configuration, or on a new current one that it owns. Deleted,
-/// with its journal, when the call ends on any path.
-class CallTopData {
- public:
-  explicit CallTopData(QORSoftwareConfiguration* configuration) {
-    if (configuration)
-      QORMfAlgoConfigServices::CreateTopData(configuration, journal_, topData_);
-    else
-      QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(owned_, journal_, topData_);
-  }
-  ~CallTopData() { QORMfAlgoConfigServices::DeleteTopData(owned_, journal_, topData_); }
-  CallTopData(const CallTopData&) = delete;
-  CallTopData& operator=(const CallTopData&) = delete;
-  QORTopData* Get() const { return topData_; }
-
- private:
-  QORSoftwareConfiguration* owned_ = nullptr;
-  QORRZLJournalList* journal_ = nullptr;
-  QORTopData* topData_ = nullptr;
-};
-
 /// Runs the operator and completes its body under the top data; an empty body when the operator is none.
 QORBody_var RunAndComplete(QORTopOperator* make, QORTopData* topData) {
   if (!make) return {};
@@ -108,7 +87,7 @@ QORBody_var QORMfTopoServices::CreateInternalBody(const QORGeoFactory_var& facto
   constexpr QORTrail trail{"QORMfTopoServices::CreateInternalBody_3 erreur, sortie NULL_var"};
   if (!factory) return trail.Leave(1230), QORBody_var();
   if (!geometry) return trail.Leave(1231), QORBody_var();
-  CallTopData topData(configuration);
+  QORMfScopedTopData topData(configuration);
   try {
     const Made made = AroundGeometry(factory, geometry, configuration, topData.Get());
     if (!made.body && made.failure) trail.Leave(made.failure);
@@ -129,7 +108,7 @@ QORBody_var QORMfTopoServices::CreateInternalBodyFromCurves(const QORGeoFactory_
   gathered.reserve(curves.Size());
   for (const auto& entry : curves)
     if (auto* curve = dynamic_cast<QORCurve*>(entry.Get())) gathered.push_back(curve);
-  CallTopData topData(configuration);
+  QORMfScopedTopData topData(configuration);
   try {
     auto make = QORPGMCreateTopOldWire(factory.Get(), topData.Get(), static_cast<int>(gathered.size()), gathered.data(),
                                        nullptr);

@@ -73,30 +73,6 @@ bool FindComparedCells(QORBrpScope* first, QORBrpScope* second, short dimension,
   return true;
 }
 
-/// A top data with its journal on a current configuration of its own, deleted on every path.
-class CurrentTopData {
- public:
-  explicit CurrentTopData(QORSoftwareConfiguration* configuration) : given_(configuration != nullptr) {
-    if (given_)
-      QORMfAlgoConfigServices::CreateTopData(configuration, journal_, topData_);
-    else
-      QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(configuration_, journal_, topData_);
-  }
-  ~CurrentTopData() {
-    QORSoftwareConfiguration* none = nullptr;
-    QORMfAlgoConfigServices::DeleteTopData(given_ ? none : configuration_, journal_, topData_);
-  }
-  CurrentTopData(const CurrentTopData&) = delete;
-  CurrentTopData& operator=(const CurrentTopData&) = delete;
-  QORTopData* Get() const { return topData_; }
-
- private:
-  bool given_;
-  QORSoftwareConfiguration* configuration_ = nullptr;
-  QORRZLJournalList* journal_ = nullptr;
-  QORTopData* topData_ = nullptr;
-};
-
 template <class Cell>
 QORList<Cell*> CellsAs(const QORListValQORBaseUnknown_var& cells) {
   QORList<Cell*> typed;
@@ -107,7 +83,7 @@ QORList<Cell*> CellsAs(const QORListValQORBaseUnknown_var& cells) {
 int PropagateEdges(QORGeoFactory* factory, const QORBody_var& body, const QORListValQORBaseUnknown_var& cells,
                    QORListValQORBaseUnknown_var& propagated, QORSoftwareConfiguration* configuration) {
   try {
-    const CurrentTopData topData(configuration);
+    const QORMfScopedTopData topData(configuration);
     const auto propagation =
         QORPGMCreatePropagationEdge(factory, topData.Get(), body.Get(), CellsAs<QOREdge>(cells), 1);
     propagation->Run();
@@ -124,7 +100,7 @@ int PropagateEdges(QORGeoFactory* factory, const QORBody_var& body, const QORLis
 int PropagateFaces(QORGeoFactory* factory, const QORBody_var& body, const QORListValQORBaseUnknown_var& cells,
                    QORListValQORBaseUnknown_var& propagated, QORSoftwareConfiguration* configuration) {
   try {
-    const CurrentTopData topData(configuration);
+    const QORMfScopedTopData topData(configuration);
     const auto propagation = QORPGMCreatePropagationFace(factory, topData.Get(), body.Get(), CellsAs<QORFace>(cells));
     propagation->Run();
     // The operator gives the faces it started from first; only those it reached are added to them.
