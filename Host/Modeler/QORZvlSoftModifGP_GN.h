@@ -20,4 +20,8 @@ class QORZvlSoftModifGP_GN {
     return configuration.GetLevel(Id);
   }
   static int GetCurrentLevel() { return CurrentLevel; }
+  /// Records the modification at its current level, replacing what the configuration recorded.
+  static void GetZvrSoftModif(QORSoftwareConfiguration& configuration) {
+    configuration.ForceModification(Id, CurrentLevel);
+  }
 };
