@@ -5,6 +5,7 @@
 
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Runtime/QORError.h"
 
 /// 1 when the container is a copy buffer (a feature container so marked); 0 otherwise, empty ones too.
 int QORSpecIsClipSource(QORBaseUnknown* container);
@@ -15,6 +16,9 @@ HRESULT QORSpecRemoveINAttribute(QORBaseUnknown* feature, QORBaseUnknown* input)
 /// S_OK when the attribute holds its value itself, S_FALSE when it takes it through a link to another
 /// attribute, E_FAIL when it has no value.
 HRESULT QORSpecIsLocalValue(QORISpecAttribute* attribute);
+/// The update cycle that passes through `feature`: a looped cycle error whose members run from the feature
+/// along its inputs back to it, the feature first; null when its inputs never lead back to it.
+QORError_var QORUpdateFindCycle(QORBaseUnknown* feature);
 /// The feature of a number in a container, empty for 0.
 QORISpecObject_var QORSpecFindByNumber(QORBaseUnknown* container, std::int32_t number);
 

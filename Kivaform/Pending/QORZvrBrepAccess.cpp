@@ -69,38 +69,6 @@ void QORMfBRep::Dump(int) { NotYet(L"QORMfBRep::Dump", __LINE__); }
 // Automatic naming.
 void QORMfBRep::SetAutoNameFather(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetAutoNameFather", __LINE__); }
 
-// Editing of the selection and the support.
-int QORMfBRep::Modify(const QORIBRepAccess_var&) { NotYet(L"QORMfBRep::Modify", __LINE__); }
-int QORMfBRep::Modify(const QORIBRepAccess_var&, const QORISpecObject_var&, std::uint32_t) {
-  NotYet(L"QORMfBRep::Modify", __LINE__);
-}
-int QORMfBRep::ModifySelect(const QORIBRepAccess_var&, const QORBaseUnknown_var&, std::uint32_t, int, int) {
-  NotYet(L"QORMfBRep::ModifySelect", __LINE__);
-}
-int QORMfBRep::ModifySupport(const QORISpecObject_var&, int) { NotYet(L"QORMfBRep::ModifySupport", __LINE__); }
-int QORMfBRep::SetSupport(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetSupport", __LINE__); }
-int QORMfBRep::UnsetSupport() { NotYet(L"QORMfBRep::UnsetSupport", __LINE__); }
-QORISpecObject_var QORMfBRep::CreateSuperBRepFeature(const QORBaseUnknown_var&, std::uint32_t) {
-  NotYet(L"QORMfBRep::CreateSuperBRepFeature", __LINE__);
-}
-QORISpecObject_var QORMfBRep::CreateSuperBRepFeature(const QORBaseUnknown_var&) {
-  NotYet(L"QORMfBRep::CreateSuperBRepFeature", __LINE__);
-}
-void QORMfBRep::SetSuperBRepFeature(const QORBaseUnknown_var&) { NotYet(L"QORMfBRep::SetSuperBRepFeature", __LINE__); }
-void QORMfBRep::SetSuperBRepMode(std::uint32_t) { NotYet(L"QORMfBRep::SetSuperBRepMode", __LINE__); }
-void QORMfBRep::PlugSupportOnShapeInput(int) { NotYet(L"QORMfBRep::PlugSupportOnShapeInput", __LINE__); }
-void QORMfBRep::PlugSupportOnShapeInput() { NotYet(L"QORMfBRep::PlugSupportOnShapeInput", __LINE__); }
-void QORMfBRep::PlugSupportOnInitialFeature() { NotYet(L"QORMfBRep::PlugSupportOnInitialFeature", __LINE__); }
-void QORMfBRep::PlugSupportOnInitialFeature(int) { NotYet(L"QORMfBRep::PlugSupportOnInitialFeature", __LINE__); }
-bool QORMfBRep::FindNewSupport(QORISpecObject_var&, int) { NotYet(L"QORMfBRep::FindNewSupport", __LINE__); }
-bool QORMfBRep::IsSupportInSameTool(QORISpecObject_var&, QORISpecObject_var&) {
-  NotYet(L"QORMfBRep::IsSupportInSameTool", __LINE__);
-}
-bool QORMfBRep::IsSelectionCompatible(const QORIBRepAccess_var&) {
-  NotYet(L"QORMfBRep::IsSelectionCompatible", __LINE__);
-}
-bool QORMfBRep::IsSupportOnShapeInOut() { NotYet(L"QORMfBRep::IsSupportOnShapeInOut", __LINE__); }
-
 // Geometric reroute: no recovery is tried.
 int QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute(int&, QORError*&, QORBrpScope*, QORSoftwareConfiguration*&,
                                                        QORListValQORBaseUnknown_var&, QORListPtrQORReportSelect&,
@@ -140,18 +108,6 @@ int QORMfBRep::SetCacheSelectorAndScope(QORReportSelect*, QORBrpScope*) { return
 void QORMfBRep::DumpColorProperties() { NotYet(L"QORMfBRep::DumpColorProperties", __LINE__); }
 
 // Comparison, solvability, resolution and naming.
-int QORMfBRep::IsImpactedBy(const QORISpecObject_var&) { NotYet(L"QORMfBRep::IsImpactedBy", __LINE__); }
-QORNamingReference_var QORMfBRep::GetNamingReference() { NotYet(L"QORMfBRep::GetNamingReference", __LINE__); }
-QORNamingReference_var QORMfBRep::GetBRepNamingReference() { NotYet(L"QORMfBRep::GetBRepNamingReference", __LINE__); }
-void QORMfBRep::ListNecessaryFeatures(QORListValQORISpecObject_var&) {
-  NotYet(L"QORMfBRep::ListNecessaryFeatures", __LINE__);
-}
-void QORMfBRep::GetMasterSupport(QORISpecObject_var&) { NotYet(L"QORMfBRep::GetMasterSupport", __LINE__); }
-void QORMfBRep::GetObjSupport(QORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetObjSupport", __LINE__); }
-void QORMfBRep::GetMovableObjects(QORListValQORBaseUnknown_var&) { NotYet(L"QORMfBRep::GetMovableObjects", __LINE__); }
-int QORMfBRep::GetBrpObjects(const QORBaseUnknown_var&, QORListPtrQORBrpObject&) {
-  NotYet(L"QORMfBRep::GetBrpObjects", __LINE__);
-}
 
 // The corresponding accesses across a copy are not searched yet.
 HRESULT QORMfBRepServices::FindCorrespBRepInCopy(const QORISpecObject_var&, const QORISpecObject_var&,

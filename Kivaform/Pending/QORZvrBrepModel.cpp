@@ -20,6 +20,12 @@
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var&, int) { return {}; }
 
+// The walk back through the shapes' inputs is not written yet: no new support is found.
+HRESULT QORMfProceduralServices::FindNewSupport(const QORHandle<QORIMfBRep>&, const QORISpecObject_var&,
+                                                QORBaseUnknown_var&) {
+  return E_FAIL;
+}
+
 // Without the B-rep access factory's decoding, no access can be made for the cells of a geometry.
 HRESULT QORMfTopoServices::GetPossibleBReps(const QORILinkableObject_var&, QORListValQORBaseUnknown_var&) {
   return E_FAIL;

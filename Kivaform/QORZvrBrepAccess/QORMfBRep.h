@@ -447,6 +447,33 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   bool ResolveOwnCells(const QORBaseUnknown_var& context, int connexity, QORListValQORBaseUnknown_var& resolved,
                        QORRawCollint& counts);
 
+  /// @name The steps of ModifySelect
+  ///@{
+  /// The support a new selection comes with: the feature, whether it was plugged or kept, whether it
+  /// changed, and what the Support attribute held before.
+  struct SupportChoice {
+    QORISpecObject_var support;
+    bool pluggedOrKept = false;
+    bool changed = false;
+    QORBaseUnknown_var previous;
+  };
+  /// Raises for an empty selection and one the feature's kind refuses.
+  void CheckSelection(const QORIBRepAccess_var& selection);
+  /// Raises for a selection upstream of a support plugged on the shape body.
+  void CheckSelectionAgainstShapeSupport(const QORIBRepAccess_var& selection, const QORISpecObject_var& current,
+                                         int checkMode);
+  SupportChoice ChooseSupport(const QORIBRepAccess_var& selection, const QORBaseUnknown_var& support,
+                              std::uint32_t featurizeMode, int checkMode, const QORISpecObject_var& current);
+  /// Plugs the previous support back and raises when the new one closes an update cycle.
+  void RefuseSupportCycle(const QORBaseUnknown_var& previous);
+  /// The feature's own selector is the same as the selection's.
+  bool KeepsSelector(QORReportSelect* selected);
+  /// Stores the selection's label (inverting when asked); false when none was taken.
+  bool TakeLabelOf(const QORIBRepAccess_var& selection, int invert);
+  ///@}
+  /// The Support attribute is plugged into an IN attribute of another feature.
+  bool IsSupportPluggedOnInput();
+
   QORBrpScope* _cacheScope = nullptr;
   QORReportSelect* _cacheSelector = nullptr;
   QORReportSelect* _cacheRerouteSelector = nullptr;

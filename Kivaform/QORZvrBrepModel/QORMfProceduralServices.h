@@ -11,6 +11,8 @@
 #include "Host/Modeler/QORIZviUsePrtPart.h"
 #include "Host/Runtime/QORList.h"
 
+class QORIMfBRep;
+
 class QORMfProceduralServices {
  public:
   QORMfProceduralServices() = delete;
@@ -32,6 +34,10 @@ class QORMfProceduralServices {
   static QORISpecObject_var GetMechanicalTool(const QORISpecObject_var& feature, unsigned char flag = 0);
   /// The result attribute of the feature's tool; empty without tool.
   static QORISpecAttribute_var GetMechanicalToolAttrResultOUT(const QORISpecObject_var& feature);
+  /// The input of the shape feature above the B-rep feature that follows the start (the B-rep feature's
+  /// support when the start is empty); E_FAIL when there is none.
+  static HRESULT FindNewSupport(const QORHandle<QORIMfBRep>& brep, const QORISpecObject_var& start,
+                                QORBaseUnknown_var& newSupport);
   /// 1 when both features lie in one tool (or are one feature, or share their master).
   static unsigned char IsSameTools(const QORISpecObject_var& first, const QORISpecObject_var& second);
   static unsigned char IsSameTools(const QORISpecObject_var& first, const QORISpecObject_var& second,

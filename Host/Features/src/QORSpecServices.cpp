@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_set>
+#include <vector>
 
 #include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORSpecCycleError.h"
 #include "Host/Features/QORSpecObject.h"
 
 namespace {
@@ -25,6 +28,35 @@ std::int64_t& StampCounter() {
 int QORSpecIsClipSource(QORBaseUnknown* container) {
   auto* features = container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;
   return features && features->IsClipSource() && !features->Features().empty() ? 1 : 0;
+}
+
+QORError_var QORUpdateFindCycle(QORBaseUnknown* feature) {
+  QORSpecObject* start = FeatureOfObject(feature);
+  if (!start) return {};
+  // A walk with a stack of its own along the inputs; the path from the start is the stack's features.
+  struct Frame {
+    QORSpecObject* feature;
+    std::vector<QORSpecObject*> inputs;
+    std::size_t next = 0;
+  };
+  std::vector<Frame> path{{start, start->Inputs()}};
+  std::unordered_set<QORSpecObject*> seen{start};
+  while (!path.empty()) {
+    Frame& top = path.back();
+    if (top.next == top.inputs.size()) {
+      path.pop_back();
+      continue;
+    }
+    QORSpecObject* input = top.inputs[top.next++];
+    if (input == start) {
+      QORListValQORISpecObject_var members;
+      for (const Frame& frame : path) members.Append(As<QORISpecObject>(static_cast<QORBaseUnknown*>(frame.feature)));
+      return QORMake<QORSpecCycleError>(std::move(members), true);
+    }
+    if (!seen.insert(input).second) continue;
+    path.push_back({input, input->Inputs()});
+  }
+  return {};
 }
 
 HRESULT QORSpecAddINAttribute(QORBaseUnknown* feature, QORBaseUnknown* input) {
