@@ -19,7 +19,8 @@ class QORZvlGNServices {
   /// The feature's number (its unique identifier in its container); 0 for what is no feature.
   static std::uint32_t GetDiezele(const QORBaseUnknown_var& feature);
   /// The naming graph of a feature, a feature container or a B-rep container: the one its document keeps in
-  /// its B-rep container; a container outside any document keeps one of its own. Null for anything else.
+  /// its B-rep container; a container outside any document keeps one of its own. A factory, and a body or
+  /// cell of one, give the graph of the B-rep container whose factory it is. Null for anything else.
   static QORBrpGraph* GetGraph(const QORBaseUnknown_var& object);
   /// The graph of the document that the bind parameters name, else that of the context; null for neither.
   static QORBrpGraph* GetGraph(QORIBindParameters* parameters, const QORBaseUnknown_var& context);

@@ -14,11 +14,18 @@ class QORBrpGraphContainerExt : public QORIBrpGraphAccess, public QORIContainerS
  public:
   QORBrpGraph* GetGraph() override;
   QORGeoFactory* GetGeoFactory() override;
-  void SetGeoFactory(QORGeoFactory* factory) override { factory_ = QORGeoFactory_var(factory); }
+  void SetGeoFactory(QORGeoFactory* factory) override;
   HRESULT StreamPayload(QORStreamWriter& out) override;
   HRESULT UnstreamPayload(QORStreamReader& in) override;
 
+  /// The graph of the B-rep container whose results the factory makes; null for a factory that no living
+  /// container answers.
+  static QORBrpGraph* FindGraphOfFactory(const QORGeoFactory* factory);
+
  private:
+  /// Tells the factory, weakly, which container it makes results for.
+  void MarkFactory();
+
   QORBrpGraph_var graph_;
   QORGeoFactory_var factory_;
 };

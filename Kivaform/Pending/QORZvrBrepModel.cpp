@@ -36,12 +36,6 @@ unsigned char QORMfTopoServices::IsAValidDimResult(const QORBaseUnknown_var&, in
                                         QORUnicodeString(L"QORMfTopoServices::IsAValidDimResult"));
 }
 
-QORGeometry_var QORMfTopoServices::DuplicateGeometryWithThrow(const QORBaseUnknown_var&, const QORMathTransformation&,
-                                                              QORGeoFactory*, int, QORSoftwareConfiguration*) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfTopoServices::DuplicateGeometryWithThrow"));
-}
-
 // No feature answers a move yet, so none is moved.
 void QORMfApplyMove(const QORBaseUnknown_var&, const QORMathTransformation&) {}
 
@@ -61,13 +55,6 @@ void QOREtiquetteServices::ParseEtiquette(const QORUnicodeString&, int& count, Q
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }
 
 QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var&, int) { return {}; }
-
-// The duplication of bodies is not written yet: it gives no body.
-QORBody_var QORMfTopoServices::DuplicateBody(const QORBody_var&, QORListPtrQORCell*, const QORMathTransformation*,
-                                             const QORGeoFactory_var&, QORListPtrQORCell*, QORRZLJournalList*, int,
-                                             QORSoftwareConfiguration*, int) {
-  return {};
-}
 
 // The topology scan is not written yet: it finds nothing, as for an object that designates no topology.
 HRESULT QORZvrTopoScanServices::GetOrientationsTopoGN(const QORBaseUnknown_var&, QORBody_var&,

@@ -35,6 +35,10 @@ class QORMfTopoServices {
  public:
   QORMfTopoServices() = delete;
 
+  /// How a duplication goes: 0 the default, 1 always the datumiser, 2 and 3 managers of other kinds, 4 the
+  /// datumiser without moving.
+  using QORMfDupliMode = int;
+
   /// What a body is when it is one basic element.
   enum QORMfBaseElementType {
     MfNotABaseElement = 0,
@@ -122,6 +126,13 @@ class QORMfTopoServices {
                                    const QORMathTransformation* transformation, const QORGeoFactory_var& factory,
                                    QORListPtrQORCell* outputCells, QORRZLJournalList* journal, int mode,
                                    QORSoftwareConfiguration* configuration, int domainJournal);
+  /// The duplicate of an axis-system body: a new system on the moved axis, its planes and other edges
+  /// journalled from the source's, and the images of the source's planes among the input cells.
+  static QORBody_var DuplicateBodyAxisSystem(const QORBody_var& body, QORListPtrQORCell* inputCells,
+                                             const QORMathTransformation* transformation,
+                                             const QORGeoFactory_var& factory, QORListPtrQORCell* outputCells,
+                                             QORRZLJournalList* journal, int mode,
+                                             QORSoftwareConfiguration* configuration);
   /// A temporary copy of the geometry for the object, moved by the transformation when one is given, in
   /// `temporary`; 1 when one was made.
   static int CreateTemporaryGeo(const QORBaseUnknown_var& object, const QORGeometry_var& geometry,
@@ -247,6 +258,10 @@ class QORMfTopoServices {
   static QORGeometry_var DuplicateGeometryWithThrow(const QORBaseUnknown_var& geometry,
                                                     const QORMathTransformation& transformation, QORGeoFactory* factory,
                                                     int mode, QORSoftwareConfiguration* configuration);
+  /// The same, empty instead of a host error.
+  static QORGeometry_var DuplicateGeometry(const QORBaseUnknown_var& geometry,
+                                           const QORMathTransformation& transformation, QORGeoFactory* factory,
+                                           int mode, QORSoftwareConfiguration* configuration);
 
  private:
   /// The geometry common to every cell of the body (of its domains of that dimension unless -1); empty

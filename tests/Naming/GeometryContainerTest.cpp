@@ -4,6 +4,7 @@
 
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Naming/QORBrpGraphContainerExt.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 
 TEST(GeometryContainer, AnswersTheFactoryOfTheDocumentsNamingAndFollowsAReplacement) {
@@ -20,5 +21,20 @@ TEST(GeometryContainer, AnswersTheFactoryOfTheDocumentsNamingAndFollowsAReplacem
   access->SetGeoFactory(other.Get());
   EXPECT_EQ(access->GetGeoFactory(), other.Get());
   EXPECT_EQ(As<QORGeoFactory>(document->Container("RZLGeom")).Get(), other.Get());
+  QORDocumentServices::Close(document);
+}
+
+TEST(GeometryContainer, AFactoryLeadsBackToTheGraphOfTheContainerWhoseResultsItMakes) {
+  QORDocument_var document;
+  ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+  const auto access = As<QORIBrpGraphAccess>(document->Container("QORMFBRP"));
+  ASSERT_TRUE(access);
+  EXPECT_EQ(QORBrpGraphContainerExt::FindGraphOfFactory(access->GetGeoFactory()), access->GetGraph());
+
+  const QORGeoFactory_var other = QORCreateGeoFactory();
+  EXPECT_EQ(QORBrpGraphContainerExt::FindGraphOfFactory(other.Get()), nullptr);
+  access->SetGeoFactory(other.Get());
+  EXPECT_EQ(QORBrpGraphContainerExt::FindGraphOfFactory(other.Get()), access->GetGraph());
+  EXPECT_EQ(QORBrpGraphContainerExt::FindGraphOfFactory(nullptr), nullptr);
   QORDocumentServices::Close(document);
 }

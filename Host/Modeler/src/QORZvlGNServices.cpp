@@ -14,6 +14,7 @@
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORZvlSetServices.h"
+#include "Host/Naming/QORBrpGraphContainerExt.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Naming/QORReportTopoAccess.h"
 
@@ -145,6 +146,11 @@ std::uint32_t QORZvlGNServices::GetDiezele(const QORBaseUnknown_var& feature) {
 
 QORBrpGraph* QORZvlGNServices::GetGraph(const QORBaseUnknown_var& object) {
   if (!object) return nullptr;
+  // Kernel objects are named in the graph of the container whose factory made them.
+  if (const auto* factory = dynamic_cast<const QORGeoFactory*>(object.Get()))
+    return QORBrpGraphContainerExt::FindGraphOfFactory(factory);
+  if (const auto* geometry = dynamic_cast<const QORGeometry*>(object.Get()))
+    return QORBrpGraphContainerExt::FindGraphOfFactory(geometry->GetFactory());
   if (auto spec = As<QORISpecObject>(object)) {
     QORIContainer_var container = spec->GetFeatContainer();
     return container ? GraphOfContainer(container.Get()) : nullptr;

@@ -7,6 +7,7 @@
 #include "Host/Documents/QORStreamWriter.h"
 #include "Host/Kernel/QORKernelStream.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORWeakRef.h"
 
 QOR_REGISTER(QORBrpGraphContainerExt).Kind(2).Extends("QORMFBRP").Answers<QORIBrpGraphAccess, QORIContainerStream>();
 
@@ -55,10 +56,45 @@ void PublishOnGeometryContainer(QORBaseUnknown* brep, QORGeoFactory* factory) {
 }
 }  // namespace
 
+/// Kept on a factory: the B-rep container it makes results for. Weak, since the container holds the factory.
+class QORBrpFactoryOwner : public QORBaseUnknown {
+  QOR_CLASS(QORBrpFactoryOwner);
+
+ public:
+  QORWeakRef<QORBaseUnknown> container;
+};
+QOR_REGISTER(QORBrpFactoryOwner);
+
+namespace {
+const char kFactoryOwner = 0;
+}  // namespace
+
+void QORBrpGraphContainerExt::MarkFactory() {
+  if (!factory_) return;
+  auto* owner = dynamic_cast<QORBrpFactoryOwner*>(factory_->GetAttachment(&kFactoryOwner));
+  if (owner && owner->container.GetRaw() == Identity()) return;
+  auto marked = QORMake<QORBrpFactoryOwner>();
+  marked->container = QORWeakRef<QORBaseUnknown>(Identity());
+  factory_->SetAttachment(&kFactoryOwner, marked.Get());
+}
+
 QORGeoFactory* QORBrpGraphContainerExt::GetGeoFactory() {
   if (!factory_) factory_ = QORCreateGeoFactory();
+  MarkFactory();
   PublishOnGeometryContainer(Identity(), factory_.Get());
   return factory_.Get();
+}
+
+void QORBrpGraphContainerExt::SetGeoFactory(QORGeoFactory* factory) {
+  factory_ = QORGeoFactory_var(factory);
+  MarkFactory();
+}
+
+QORBrpGraph* QORBrpGraphContainerExt::FindGraphOfFactory(const QORGeoFactory* factory) {
+  const auto* owner =
+      factory ? dynamic_cast<const QORBrpFactoryOwner*>(factory->GetAttachment(&kFactoryOwner)) : nullptr;
+  const auto access = owner ? As<QORIBrpGraphAccess>(owner->container.Get()) : QORIBrpGraphAccess_var();
+  return access ? access->GetGraph() : nullptr;
 }
 
 HRESULT QORBrpGraphContainerExt::StreamPayload(QORStreamWriter& out) {

@@ -1,0 +1,59 @@
+// Journals of domains read from the journals of cells.
+
+#include "Host/Kernel/QORPGMTopJournalTools.h"
+#include "tests/Kernel/KernelFixture.h"
+
+namespace {
+
+/// The orders of a journal about `domain`: as a last object, or as a first one for a deletion.
+std::vector<const QORRZLJournalItem*> OrdersOf(const QORRZLJournalList& domains, const QORDomain* domain) {
+  std::vector<const QORRZLJournalItem*> found;
+  for (const QORRZLJournalItem* item : domains.GetItems()) {
+    const QORListPtrQORGeometry objects =
+        item->GetType() == QORRZLDeletion ? item->GetFirstObjs() : item->GetLastObjs();
+    if (objects.Locate(const_cast<QORDomain*>(domain))) found.push_back(item);
+  }
+  return found;
+}
+
+}  // namespace
+
+TEST_F(KernelTest, AJournalOfDomainsGivesEachDomainOfAResultTheInputDomainsItsCellsComeFrom) {
+  QORBody_var left = Box(10, 10, 10);
+  QORBody_var right = Box(10, 10, 10, 5);
+  QORBody_var apart = Box(2, 2, 2, 50);
+  QORBody_var joined = Boolean(QORBooleanType::Union, left.Get(), right.Get());
+  ASSERT_EQ(joined->GetNbDomains(), 1);
+
+  QORListPtrQORBody inputs;
+  inputs.Append(left.Get());
+  inputs.Append(right.Get());
+  inputs.Append(apart.Get());
+  QORRZLJournalList* computed = nullptr;
+  ASSERT_EQ(QORPGMTopJournalTools::ComputeJournalOfDomains(inputs, joined.Get(), journal.get(), computed), 0);
+  const std::unique_ptr<QORRZLJournalList> domains(computed);
+  ASSERT_TRUE(domains);
+
+  const auto created = OrdersOf(*domains, joined->GetDomain(1));
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0]->GetType(), QORRZLCreation);
+  const QORListPtrQORGeometry parents = created[0]->GetFirstObjs();
+  ASSERT_EQ(parents.Size(), 2);
+  EXPECT_EQ(parents[1], left->GetDomain(1));
+  EXPECT_EQ(parents[2], right->GetDomain(1));
+  // The box that took no part is deleted; a domain the result shares with an input is kept.
+  const auto deleted = OrdersOf(*domains, apart->GetDomain(1));
+  ASSERT_EQ(deleted.size(), 1u);
+  EXPECT_EQ(deleted[0]->GetType(), QORRZLDeletion);
+
+  QORListPtrQORBody same;
+  same.Append(apart.Get());
+  ASSERT_EQ(QORPGMTopJournalTools::ComputeJournalOfDomains(same, apart.Get(), journal.get(), computed), 0);
+  const std::unique_ptr<QORRZLJournalList> kept(computed);
+  const auto keeps = OrdersOf(*kept, apart->GetDomain(1));
+  ASSERT_EQ(keeps.size(), 1u);
+  EXPECT_EQ(keeps[0]->GetType(), QORRZLKeep);
+
+  EXPECT_EQ(QORPGMTopJournalTools::ComputeJournalOfDomains(inputs, joined.Get(), nullptr, computed), 1);
+  EXPECT_EQ(computed, nullptr);
+}
