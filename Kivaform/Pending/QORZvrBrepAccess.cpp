@@ -63,9 +63,6 @@ namespace {
 
 }  // namespace
 
-// Dumps.
-void QORMfBRep::Dump(int) { NotYet(L"QORMfBRep::Dump", __LINE__); }
-
 // Automatic naming.
 void QORMfBRep::SetAutoNameFather(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetAutoNameFather", __LINE__); }
 

@@ -474,6 +474,26 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   /// The Support attribute is plugged into an IN attribute of another feature.
   bool IsSupportPluggedOnInput();
 
+  /// @name The sections of Dump
+  ///@{
+  struct DumpState;
+  void ReadDumpValues(DumpState& values);
+  void DumpFull(DumpState& values);
+  void DumpShort(DumpState& values);
+  void DumpHeading(DumpState& values);
+  void DumpFather(DumpState& values);
+  void DumpAttributes(DumpState& values);
+  void DumpSupport(DumpState& values);
+  void DumpSupportAttribute(DumpState& values);
+  void DumpInternalData();
+  void DumpInternalScopeAndBody();
+  void DumpImplementationValue();
+  void DumpLocation();
+  void DumpOrientations(const QORListValQORBaseUnknown_var& cells, const QORRawCollint& orientations,
+                        const QORListValQORBaseUnknown_var& domains);
+  void DumpNodesAndCards(const QORListPtrQORBrpObject& nodes, const QORRawCollint& cards);
+  ///@}
+
   QORBrpScope* _cacheScope = nullptr;
   QORReportSelect* _cacheSelector = nullptr;
   QORReportSelect* _cacheRerouteSelector = nullptr;
