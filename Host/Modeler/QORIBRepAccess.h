@@ -43,13 +43,15 @@ class QORIBRepAccess : public virtual QORBaseUnknown {
   virtual QORBody_var GetBody() = 0;
   virtual std::uint16_t GetLowDimension() = 0;
   virtual std::uint16_t GetHighDimension() = 0;
-  virtual QORList<QORHandle<QORIBRepAccess>> UnGroup(const QORISpecObject_var& feature, int navigationMode,
-                                                     int kind) = 0;
-  virtual QORList<QORHandle<QORIBRepAccess>> UnGroup(const QORISpecObject_var& feature, int navigationMode) = 0;
-  virtual QORList<QORHandle<QORIBRepAccess>> GetBRepAncestors(const QORISpecObject_var& feature, int navigationMode,
-                                                              int kind) = 0;
-  virtual QORList<QORHandle<QORIBRepAccess>> GetBRepAncestors(const QORISpecObject_var& feature,
+  /// The accesses in the feature's result that descend from this one, following nodes of the report type
+  /// (QORMfNodeReportType) under the navigation mode; the short form navigates with mode 2.
+  virtual QORList<QORHandle<QORIBRepAccess>> UnGroup(const QORISpecObject_var& feature, int reportType,
+                                                     int navigationMode) = 0;
+  virtual QORList<QORHandle<QORIBRepAccess>> UnGroup(const QORISpecObject_var& feature, int reportType) = 0;
+  /// The accesses in the feature's result that this one descends from; the same arguments.
+  virtual QORList<QORHandle<QORIBRepAccess>> GetBRepAncestors(const QORISpecObject_var& feature, int reportType,
                                                               int navigationMode) = 0;
+  virtual QORList<QORHandle<QORIBRepAccess>> GetBRepAncestors(const QORISpecObject_var& feature, int reportType) = 0;
   virtual QORListValQORBaseUnknown_var GetBRepsOfDimension(QORBrpScope* scope, int dimension, QORMfBRepType type) = 0;
   virtual QORListValQORBaseUnknown_var GetBReps(QORBrpScope* scope, QORMfBRepType type) = 0;
   virtual QORListValQORBaseUnknown_var GetBRepsOfDimension(const QORISpecObject_var& feature, int dimension,

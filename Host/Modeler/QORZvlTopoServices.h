@@ -21,6 +21,11 @@ class QORZvlTopoServices {
   static QORListValQORBaseUnknown_var GetBoundaryCells(const QORListValQORBaseUnknown_var& cells);
   static QORListValQORBaseUnknown_var GetBoundaryCells(const QORListValQORBaseUnknown_var& cells,
                                                        const QORBody_var& body);
+  /// Appends to `cells` the cells of `dimension` of the body that the topology bounds (a higher dimension) or
+  /// that bound it (a lower one), each once, going through every dimension between; the topology itself for
+  /// its own dimension. E_FAIL for a topology or body missing, or a topology that is not of the body.
+  static HRESULT GetUpToDimBoundedOrBoundaryCells(const QORBaseUnknown_var& topology, const QORBody_var& body,
+                                                  int dimension, QORListValQORBaseUnknown_var& cells);
   /// The cell that both cells bound or share: the common edge of two faces, the common vertex of two edges;
   /// empty when they have none or several.
   static QORCell_var GetCellIntersection(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second);

@@ -15,8 +15,6 @@
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
-#include "Kivaform/QORZvrBrepModel/QORZvrGeneaBRepFinder.h"
-#include "Kivaform/QORZvrBrepModel/QORZvrTopoScanServices.h"
 
 QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var&, int) { return {}; }
 
@@ -55,13 +53,6 @@ void QOREtiquetteServices::ParseEtiquette(const QORUnicodeString&, int& count, Q
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }
 
 QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var&, int) { return {}; }
-
-// The topology scan is not written yet: it finds nothing, as for an object that designates no topology.
-HRESULT QORZvrTopoScanServices::GetOrientationsTopoGN(const QORBaseUnknown_var&, QORBody_var&,
-                                                      QORListValQORBaseUnknown_var&, QORRawCollint&,
-                                                      QORListValQORBaseUnknown_var&) {
-  return S_OK;
-}
 
 // ---- The B-rep feature factory ---------------------------------------------------------------------------
 // The conversions of B-rep features, the creations from keywords, profiles and naming references, the
@@ -103,14 +94,5 @@ HRESULT QORMfGetMovableObjects(const QORBaseUnknown_var&, QORListValQORBaseUnkno
 HRESULT QORMfGNServices::GetInitialFeatureFromSelector(QORReportSelect*, const QORINamingContext_var&,
                                                        QORISpecObject_var& feature) {
   feature = {};
-  return E_NOTIMPL;
-}
-
-QOR_REGISTER(QORZvrGeneaBRepFinder).Component("Kivaform");
-
-// The genealogy of a volume's supports is not followed yet: nothing is found.
-HRESULT QORZvrGeneaBRepFinder::FindGenea(QORList<QORHandle<QORIBRepAccess>>& found, const QORIBRepAccess_var&,
-                                         const QORISpecObject_var&, QORMfNodeReportType, int, int) {
-  found = {};
   return E_NOTIMPL;
 }

@@ -14,4 +14,15 @@ class QORZvrGeneaBRepFinder : public QORBaseUnknown {
   HRESULT FindGenea(QORList<QORHandle<QORIBRepAccess>>& found, const QORIBRepAccess_var& access,
                     const QORISpecObject_var& feature, QORMfNodeReportType reportType, int navigationMode, int mode);
   HRESULT ResetGeneaFinder() { return S_OK; }
+
+ private:
+  HRESULT FindGeneaUsingGeneaSupports(QORList<QORHandle<QORIBRepAccess>>& found, const QORIBRepAccess_var& access,
+                                      const QORISpecObject_var& feature, QORMfNodeReportType reportType,
+                                      int navigationMode, int mode);
+  /// The faces of a volume in its body; nothing for a topology of another dimension.
+  static HRESULT GetGeneaSupports(const QORTopology_var& topology, const QORBody_var& body,
+                                  QORListValQORBaseUnknown_var& supports);
+  /// One access per topology, decoded in the scope; each carries its own reference.
+  static HRESULT DecodeToposInScope(const QORListValQORBaseUnknown_var& topologies, QORBrpScope* scope,
+                                    QORList<QORHandle<QORIBRepAccess>>& accesses);
 };

@@ -68,3 +68,34 @@ TEST(LiveTopoServices, AnswersDimensionsNeighboursAndIntersections) {
   EXPECT_TRUE(QORZvlTopoServices::GetBodyGeometry(profile, 1, -1));
   EXPECT_FALSE(QORZvlTopoServices::GetBodyGeometry(body, 1, -1));
 }
+
+TEST(LiveTopoServices, GoesUpOrDownToTheCellsOfADimension) {
+  Plate part;
+  QORBody_var body(NamingPart::Body(part.pad));
+  const QORBaseUnknown_var edge(part.CellAt(part.pad, 1, 50, 0, 20));
+  const struct {
+    int dimension;
+    int count;
+  } cases[] = {{3, 1}, {2, 2}, {1, 1}, {0, 2}};
+  for (const auto& [dimension, count] : cases) {
+    QORListValQORBaseUnknown_var cells;
+    ASSERT_EQ(QORZvlTopoServices::GetUpToDimBoundedOrBoundaryCells(edge, body, dimension, cells), S_OK);
+    EXPECT_EQ(cells.Size(), count) << dimension;
+    for (const QORBaseUnknown_var& cell : cells)
+      EXPECT_EQ(QORZvlTopoServices::GetTopoDimension(cell), dimension) << dimension;
+  }
+  // The faces of the volume, from the volume.
+  QORListValQORBaseUnknown_var faces;
+  ASSERT_EQ(
+      QORZvlTopoServices::GetUpToDimBoundedOrBoundaryCells(QORBaseUnknown_var(body->GetAllCells(3)[1]), body, 2, faces),
+      S_OK);
+  EXPECT_EQ(faces.Size(), 6);
+
+  QORListValQORBaseUnknown_var none;
+  QORBrpScope* other = part.Cut(3, part.pad, 45, -1, 10, 55, 51, 30);
+  EXPECT_EQ(QORZvlTopoServices::GetUpToDimBoundedOrBoundaryCells(QORBaseUnknown_var(part.CellAt(other, 2, 50, 25, 10)),
+                                                                 body, 3, none),
+            E_FAIL);
+  EXPECT_EQ(QORZvlTopoServices::GetUpToDimBoundedOrBoundaryCells(edge, QORBody_var(), 3, none), E_FAIL);
+  EXPECT_TRUE(none.IsEmpty());
+}

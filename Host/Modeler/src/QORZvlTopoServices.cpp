@@ -82,6 +82,20 @@ QORListValQORBaseUnknown_var QORZvlTopoServices::GetBoundaryCells(const QORListV
   return boundary;
 }
 
+HRESULT QORZvlTopoServices::GetUpToDimBoundedOrBoundaryCells(const QORBaseUnknown_var& topology,
+                                                             const QORBody_var& body, int dimension,
+                                                             QORListValQORBaseUnknown_var& cells) {
+  QORCell* start = CellOf(topology);
+  if (!start || !body || !body->ContainsCell(start)) return E_FAIL;
+  QORListValQORBaseUnknown_var level{topology};
+  for (int current = GetTopoDimension(topology); current < dimension && !level.IsEmpty(); ++current)
+    level = GetBoundedCells(level, body);
+  for (int current = GetTopoDimension(topology); current > dimension && !level.IsEmpty(); --current)
+    level = GetBoundaryCells(level, body);
+  for (const QORBaseUnknown_var& cell : level) AppendOnce(cells, CellOf(cell));
+  return S_OK;
+}
+
 int QORZvlTopoServices::GetCommonNeighborsCells(const QORListValQORBaseUnknown_var& cells, const QORBody_var& body,
                                                 QORListValQORBaseUnknown_var& out) {
   if (!body || cells.IsEmpty()) return out.Size();
