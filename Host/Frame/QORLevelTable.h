@@ -37,6 +37,7 @@
   X(ZVR_AGGPRIV_DELETE_USELESS, 1)                 \
   X(ZVR_MOVE_VISUTREE_IN_MODEL, 1)                 \
   X(ZVR_BAG_FOR_ALL, 0)                            \
+  X(ZVR_DBG_SUIVI_TRANSFORMATIONS, 0)              \
   X(ZVR_REPLACE_WITHOUT_UPDATE, 0)                 \
   X(ZVR_ALLOWREPLACE_DEV, 0)                       \
   X(ZVR_REORDER_INTERBRANCH, 1)                    \

@@ -25,3 +25,9 @@ HRESULT QORZvrGeomUtil::MinorLengthEdge(QORTopData*, QOREdge*, double, double& l
   length = 0.0;
   return E_NOTIMPL;
 }
+
+// The mass properties of the geometric utilities are not written yet: no centre is computed.
+HRESULT QORZvrGeomUtil::GetTheGravityCenter(QORTopData*, QORGeometry*, QORMathPoint&, double*, double*, double*,
+                                            QORMath3x3Matrix*) {
+  return E_NOTIMPL;
+}

@@ -1,5 +1,7 @@
 #pragma once
-// Questions on the kind of an object that no single late type answers.
+// Questions on the kind of an object that no single late type answers: the functional, knowledge and
+// annotation elements that the editing code keeps out of moves and copies. Each answers S_OK for yes,
+// S_FALSE for no.
 
 #include "Host/Runtime/QORBaseUnknown.h"
 
@@ -7,7 +9,12 @@ class QORZvrTypeServices {
  public:
   QORZvrTypeServices() = delete;
 
-  /// S_OK for a knowledge parameter or an optimization, S_FALSE for anything else and for every 3D
-  /// geometrical element; E_FAIL for an empty object.
+  /// S_OK for a kind of functional specification, set or body; E_FAIL for an empty object or one
+  /// without metaclass.
+  static HRESULT IsAFunctionalElement(const QORBaseUnknown_var& object);
+  /// S_OK for a knowledge type, a knowledge parameter or an optimization, S_FALSE for anything else and
+  /// for every 3D geometrical element; E_FAIL for an empty object.
   static HRESULT IsAKnowledgeElement(const QORBaseUnknown_var& object);
+  /// S_OK for a kind of 3D annotation; E_FAIL for an empty object or one without metaclass.
+  static HRESULT IsAnAnnotation(const QORBaseUnknown_var& object);
 };
