@@ -87,8 +87,6 @@ void QORMfBRep::GetTagsFromCells(const QORListValQORBaseUnknown_var&, QORRawColl
 QORListValQORBaseUnknown_var QORMfBRep::GetCells(const QORISpecObject_var&) {
   NotYet(L"QORMfBRep::GetCells", __LINE__);
 }
-HRESULT QORMfBRep::ManagePropertySelectingFeatureForColorDiezele(int, int&) { return E_FAIL; }
-HRESULT QORMfBRep::ManagePropertySelectingFeatureForColorUuid(int, QORMfColorUuid&) { return E_FAIL; }
 HRESULT QORMfBRep::GetColoredCellListFromCache(QORListValQORBaseUnknown_var&) { return E_FAIL; }
 HRESULT QORMfBRep::SetColoredCellListInCache(const QORListValQORBaseUnknown_var&) { return E_FAIL; }
 HRESULT QORMfBRep::ResetColoredCellListCache() {

@@ -67,6 +67,22 @@ TEST_F(LiveCharacteristics, ARoundFaceAndACircleGiveTheirAxis) {
   EXPECT_FALSE(QORZvlTopoServices::CreateAxis(factory, QORBaseUnknown_var()));
 }
 
+TEST_F(LiveCharacteristics, ABodyOfOneFaceStandsForThatFace) {
+  QORTopProfile circle;
+  circle.AddCircle({5, 5, 3}, {0, 0, 1}, 2);
+  QORTopData data;
+  auto made = QORPGMCreateTopFace(factory.Get(), &data, circle);
+  made->Run();
+  const QORBody_var disc = made->GetResult();
+  ASSERT_TRUE(disc);
+  const QORPlane_var plane(
+      dynamic_cast<QORPlane*>(QORZvlTopoServices::CreatePlanarSubElem(factory, QORBaseUnknown_var(disc.Get())).Get()));
+  ASSERT_TRUE(plane);
+  EXPECT_NEAR(plane->GetMathPlane().Distance({0, 0, 3}), 0, 1e-9);
+  // A solid is no single face.
+  EXPECT_FALSE(QORZvlTopoServices::CreatePlanarSubElem(factory, QORBaseUnknown_var(Cylinder().Get())));
+}
+
 TEST_F(LiveCharacteristics, AnEdgeStartsAtItsExtremity) {
   const QORBody_var block = Prism(QORTopProfile::Rectangle(0, 0, 10, 5), 2);
   auto* edge = dynamic_cast<QOREdge*>(Near(block, 1, {5, 0, 2}).Get());

@@ -118,7 +118,8 @@ TEST_F(BRepSubElements, ASubElementStandsOnItsSupportingFeatureOrNeitherStays) {
     const auto axis = As<QORIMfAxis>(made);
     ASSERT_TRUE(axis);
     EXPECT_TRUE(As<QORIMfFsur>(axis->GetSupportBRep()));
-    EXPECT_EQ(Count(), before + 2);
+    // The axis, its face and the face's label.
+    EXPECT_EQ(Count(), before + 3);
   } else {
     // The start-up's instance is no sub-element: neither it nor the face made for it stays.
     EXPECT_EQ(raised.errorClass, "QORMfErrAssertFailed");

@@ -17,18 +17,19 @@
 
 namespace {
 
-/// The cell an object stands for: itself, the cell of an access, the one cell of a geometrical element's
-/// result of its lowest dimension.
+/// The cell an object stands for: itself, the cell of an access, the one cell of the lowest dimension of a
+/// body or of a geometrical element's result.
 QORCell_var CellOfObject(const QORBaseUnknown_var& object) {
   if (!object) return {};
   if (auto* cell = dynamic_cast<QORCell*>(object.Get())) return QORCell_var(cell);
   if (const auto access = As<QORIBRepAccess>(object)) return access->GetCell();
-  if (const auto element = As<QORIGeometricalElement>(object)) {
-    const QORBody_var body = element->GetBodyResult();
-    if (!body) return {};
-    const QORListPtrQORCell cells = body->GetAllCells(body->GetLowDimension());
-    if (cells.Size() == 1) return QORCell_var(cells[1]);
-  }
+  QORBody_var body(dynamic_cast<QORBody*>(object.Get()));
+  if (!body)
+    if (const auto element = As<QORIGeometricalElement>(object)) body = element->GetBodyResult();
+  // A body stands for its cell when it is one cell of its low dimension, as a B-rep feature's body is.
+  if (!body) return {};
+  const QORListPtrQORCell cells = body->GetAllCells(body->GetLowDimension());
+  if (cells.Size() == 1) return QORCell_var(cells[1]);
   return {};
 }
 

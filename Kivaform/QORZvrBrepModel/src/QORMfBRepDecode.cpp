@@ -9,6 +9,7 @@
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 
 namespace {
@@ -65,6 +66,9 @@ template <class Characteristic>
 QORIBRepAccess_var CharacteristicOf(const QORIRSur_var& face, Characteristic characteristic) {
   if (!face) return {};
   QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(QORBaseUnknown_var(face.Get()));
+  // An access knows the factory that made it, which its containers do not tell.
+  if (!factory)
+    if (auto* root = dynamic_cast<QORBRepAccessRootImpl*>(face.Get())) factory = root->GetFactory();
   return factory ? characteristic(*factory, QORIBRepAccess_var(face.Get())) : QORIBRepAccess_var();
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+// The properties that record which feature selected the colour of a B-rep or sub-element feature: the #id
+// of that feature ("SelectingFeatureForColorDiezele") and its identifier ("SelectingFeatureForColorUuid"),
+// kept in the feature's QORIProperty. Action 0 removes the property, 1 reads it, 2 writes it.
+
+#include "Host/Modeler/QORMfBRepFieldTypes.h"
+#include "Host/Runtime/QORBaseUnknown.h"
+
+HRESULT QORMfManagePropertySelectingFeatureForColorDiezele(const QORBaseUnknown_var& feature, int action, int& value);
+HRESULT QORMfManagePropertySelectingFeatureForColorUuid(const QORBaseUnknown_var& feature, int action,
+                                                        QORMfColorUuid& value);
