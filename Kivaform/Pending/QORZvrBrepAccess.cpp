@@ -103,14 +103,3 @@ int QORMfBRep::SetCacheSelectorAndScope(QORReportSelect*, QORBrpScope*) { return
 void QORMfBRep::DumpColorProperties() { NotYet(L"QORMfBRep::DumpColorProperties", __LINE__); }
 
 // Comparison, solvability, resolution and naming.
-
-// The corresponding accesses across a copy are not searched yet.
-HRESULT QORMfBRepServices::FindCorrespBRepInCopy(const QORISpecObject_var&, const QORISpecObject_var&,
-                                                 const QORHandle<QORIBRepAccess>&, QORHandle<QORIBRepAccess>&) {
-  return E_NOTIMPL;
-}
-
-HRESULT QORMfBRepServices::FindCorrespBRepInRef(const QORISpecObject_var&, const QORISpecObject_var&,
-                                                const QORHandle<QORIBRepAccess>&, QORHandle<QORIBRepAccess>&) {
-  return E_NOTIMPL;
-}

@@ -147,12 +147,15 @@ class QORMfBRepServices {
   static HRESULT GetCorrectedDimension(const QORBaseUnknown_var& object, int& lowDimension, int& sameFond, int& connex);
   /// The feature's number in the naming graph.
   static std::uint32_t GetDiezele(const QORBaseUnknown_var& feature);
-  /// The access of the copy that stands for the reference's access; S_OK without one when none does.
+  /// The access of the copy that stands for the reference's access; E_FAIL when none does.
   static HRESULT FindCorrespBRepInCopy(const QORISpecObject_var& reference, const QORISpecObject_var& copy,
                                        const QORHandle<QORIBRepAccess>& access, QORHandle<QORIBRepAccess>& found);
-  /// The access of the reference that the copy's access stands for; S_OK without one when none does.
+  /// The access of the reference that the copy's access stands for; E_FAIL when none does.
   static HRESULT FindCorrespBRepInRef(const QORISpecObject_var& copy, const QORISpecObject_var& reference,
                                       const QORHandle<QORIBRepAccess>& access, QORHandle<QORIBRepAccess>& found);
+  /// The access of the imported feature that the import's access stands for.
+  static HRESULT FindCorrespBRepInRef(const QORHandle<QORIBRepAccess>& access, const QORISpecObject_var& import,
+                                      QORHandle<QORIBRepAccess>& found);
 };
 
 /// The naming graph of a container: the graph of a B-rep container, else the one the B-rep utilities find.

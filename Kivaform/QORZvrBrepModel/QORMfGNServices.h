@@ -149,6 +149,18 @@ class QORMfGNServices {
   static QORBrpBridge* GetBridge(QORBrpScope* scope, QORBrpGraph* graph);
   static int GetAssociatedObject(const QORBrpObject* node, QORListValQORBaseUnknown_var& objects);
   static int GetAssociatedObject(const QORBrpScope* scope, QORListValQORBaseUnknown_var& objects);
+  /// @name Correspondence across a bridge: the nodes or cells of the other side that stand for what the
+  /// selector resolves to; appended. E_INVALIDARG for a missing argument.
+  ///@{
+  static HRESULT FindCorrespNodesInRefUsingStrategy(QORReportSelect* selector, QORBrpScope* copy,
+                                                    QORBrpScope* reference, QORListPtrQORBrpObject& nodes);
+  static HRESULT FindCorrespNodesInCopyUsingStrategy(QORReportSelect* selector, QORBrpScope* reference,
+                                                     QORBrpScope* copy, QORListPtrQORBrpObject& nodes);
+  static HRESULT FindCorrespCellsInRefUsingStrategy(QORReportSelect* selector, QORBrpScope* copy,
+                                                    QORBrpScope* reference, QORListValQORBaseUnknown_var& cells);
+  static HRESULT FindCorrespCellsInCopyUsingStrategy(QORReportSelect* selector, QORBrpScope* reference,
+                                                     QORBrpScope* copy, QORListValQORBaseUnknown_var& cells);
+  ///@}
   static QORMfBRepAccessElementType GetBRepAccessElementType(QORBrpObject* node, QORBrpScope* scope);
   ///@}
 
