@@ -1,7 +1,8 @@
 #pragma once
 // Mass properties of a body, in millimetres, unit density: volume, wet area (the area of its faces),
 // centre of gravity, and the inertia matrix about the centre with its principal axes. A skin has area
-// only; a wire has a length, its centre and inertia taken along its edges.
+// only; a wire has a length, its centre and inertia taken along its edges. A face or an edge is measured
+// alone, as a skin or a wire of that one cell.
 
 #include <memory>
 
@@ -12,6 +13,7 @@
 class QORDynMassProperties3D {
  public:
   explicit QORDynMassProperties3D(QORBody* body);
+  explicit QORDynMassProperties3D(QORCell* cell);
 
   double GetVolume() const { return volume_; }
   double GetWetArea() const { return area_; }
@@ -22,7 +24,12 @@ class QORDynMassProperties3D {
   /// The principal moments and axes, in ascending order of moment.
   void GetInertiaPrincipal(double moments[3], QORMathVector axes[3]) const;
 
+  /// What one measure of a shape gives.
+  struct Measured;
+
  private:
+  void Take(const Measured& measured);
+
   double volume_ = 0;
   double area_ = 0;
   double length_ = 0;
@@ -33,3 +40,4 @@ class QORDynMassProperties3D {
 };
 
 std::unique_ptr<QORDynMassProperties3D> QORDynCreateMassProperties3D(QORBody* body);
+std::unique_ptr<QORDynMassProperties3D> QORDynCreateMassProperties3D(QORCell* cell);

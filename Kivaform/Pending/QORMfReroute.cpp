@@ -2,7 +2,6 @@
 
 #include "Kivaform/QORMfReroute/FindBRepAccessFromCellUtils.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
-#include "Kivaform/QORMfReroute/QORZvrGeomUtil.h"
 
 namespace {
 unsigned char updateRequest = 0;
@@ -18,16 +17,4 @@ HRESULT FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMappi
   matched = {};
   access = {};
   return E_FAIL;
-}
-
-// The lengths of edges are not measured yet.
-HRESULT QORZvrGeomUtil::MinorLengthEdge(QORTopData*, QOREdge*, double, double& length) {
-  length = 0.0;
-  return E_NOTIMPL;
-}
-
-// The mass properties of the geometric utilities are not written yet: no centre is computed.
-HRESULT QORZvrGeomUtil::GetTheGravityCenter(QORTopData*, QORGeometry*, QORMathPoint&, double*, double*, double*,
-                                            QORMath3x3Matrix*) {
-  return E_NOTIMPL;
 }

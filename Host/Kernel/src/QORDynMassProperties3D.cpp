@@ -11,23 +11,32 @@
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
 
-QORDynMassProperties3D::QORDynMassProperties3D(QORBody* body) {
-  if (!body) QORThrowNullHandle("QORBody");
-  const TopoDS_Shape& shape = QORKernelAccess::DataOf(body).shape;
+struct QORDynMassProperties3D::Measured {
+  double volume = 0, area = 0, length = 0;
+  QORMathPoint centre;
+  QORMath3x3Matrix inertia;
+  double moments[3] = {0, 0, 0};
+  QORMathVector axes[3];
+};
+
+namespace {
+
+QORDynMassProperties3D::Measured MeasureShape(const TopoDS_Shape& shape) {
+  QORDynMassProperties3D::Measured measured;
   GProp_GProps volume, surface, linear;
   BRepGProp::VolumeProperties(shape, volume);
   BRepGProp::SurfaceProperties(shape, surface);
   BRepGProp::LinearProperties(shape, linear);
-  volume_ = TopExp_Explorer(shape, TopAbs_SOLID).More() ? volume.Mass() : 0;
-  area_ = surface.Mass();
-  length_ = linear.Mass();
-  // The centre and the inertia of the highest dimension the body has.
-  const GProp_GProps& main = volume_ > 0 ? volume : area_ > 0 ? surface : linear;
-  if (main.Mass() <= 0) return;
-  centre_ = QORFromPnt(main.CentreOfMass());
+  measured.volume = TopExp_Explorer(shape, TopAbs_SOLID).More() ? volume.Mass() : 0;
+  measured.area = surface.Mass();
+  measured.length = linear.Mass();
+  // The centre and the inertia of the highest dimension the shape has.
+  const GProp_GProps& main = measured.volume > 0 ? volume : measured.area > 0 ? surface : linear;
+  if (main.Mass() <= 0) return measured;
+  measured.centre = QORFromPnt(main.CentreOfMass());
   const gp_Mat matrix = main.MatrixOfInertia();
   for (int row = 1; row <= 3; ++row)
-    for (int column = 1; column <= 3; ++column) inertia_.SetCoef(row, column, matrix(row, column));
+    for (int column = 1; column <= 3; ++column) measured.inertia.SetCoef(row, column, matrix(row, column));
   const GProp_PrincipalProps principal = main.PrincipalProperties();
   double moments[3];
   principal.Moments(moments[0], moments[1], moments[2]);
@@ -36,8 +45,33 @@ QORDynMassProperties3D::QORDynMassProperties3D(QORBody* body) {
   int order[3] = {0, 1, 2};
   std::sort(order, order + 3, [&](int a, int b) { return moments[a] < moments[b]; });
   for (int index = 0; index < 3; ++index) {
-    moments_[index] = moments[order[index]];
-    axes_[index] = QORFromVec(axes[order[index]]);
+    measured.moments[index] = moments[order[index]];
+    measured.axes[index] = QORFromVec(axes[order[index]]);
+  }
+  return measured;
+}
+
+}  // namespace
+
+QORDynMassProperties3D::QORDynMassProperties3D(QORBody* body) {
+  if (!body) QORThrowNullHandle("QORBody");
+  Take(MeasureShape(QORKernelAccess::DataOf(body).shape));
+}
+
+QORDynMassProperties3D::QORDynMassProperties3D(QORCell* cell) {
+  if (!cell) QORThrowNullHandle("QORCell");
+  Take(MeasureShape(QORKernelAccess::ShapeOf(cell)));
+}
+
+void QORDynMassProperties3D::Take(const Measured& measured) {
+  volume_ = measured.volume;
+  area_ = measured.area;
+  length_ = measured.length;
+  centre_ = measured.centre;
+  inertia_ = measured.inertia;
+  for (int index = 0; index < 3; ++index) {
+    moments_[index] = measured.moments[index];
+    axes_[index] = measured.axes[index];
   }
 }
 
@@ -50,4 +84,8 @@ void QORDynMassProperties3D::GetInertiaPrincipal(double moments[3], QORMathVecto
 
 std::unique_ptr<QORDynMassProperties3D> QORDynCreateMassProperties3D(QORBody* body) {
   return std::make_unique<QORDynMassProperties3D>(body);
+}
+
+std::unique_ptr<QORDynMassProperties3D> QORDynCreateMassProperties3D(QORCell* cell) {
+  return std::make_unique<QORDynMassProperties3D>(cell);
 }

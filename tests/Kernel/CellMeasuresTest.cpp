@@ -1,0 +1,45 @@
+// Measures of single cells, and the deviation between two bodies.
+
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Kernel/QORTopProfileOperator.h"
+#include "Host/Kernel/QORTopologicalDeviation.h"
+#include "tests/Kernel/KernelFixture.h"
+
+TEST_F(KernelTest, AFaceOrAnEdgeIsMeasuredAlone) {
+  QORBody_var box = Box(10, 20, 30);
+  QORCell* top = nullptr;
+  for (QORCell* cell : box->GetAllCells(2))
+    if (cell->EstimateCenter().GetZ() > 29) top = cell;
+  ASSERT_TRUE(top);
+  const auto face = QORDynCreateMassProperties3D(top);
+  EXPECT_NEAR(face->GetWetArea(), 200, 1e-6);
+  EXPECT_EQ(face->GetVolume(), 0);
+  EXPECT_NEAR(face->GetCenterOfGravity().DistanceTo({5, 10, 30}), 0, 1e-9);
+  const auto edge = QORDynCreateMassProperties3D(EdgeThrough(box.Get(), {0, 10, 0}));
+  EXPECT_NEAR(edge->GetLength(), 20, 1e-9);
+  EXPECT_NEAR(edge->GetCenterOfGravity().DistanceTo({0, 10, 0}), 0, 1e-9);
+}
+
+TEST_F(KernelTest, TheDeviationOfTwoWiresIsTheFarthestOneLiesFromTheOther) {
+  auto wire = [&](std::initializer_list<QORMathPoint> points) {
+    QORTopProfile profile;
+    const QORMathPoint* previous = nullptr;
+    for (const QORMathPoint& point : points) {
+      if (previous) profile.AddLine(*previous, point);
+      previous = &point;
+    }
+    NewJournal();
+    auto op = QORPGMCreateTopWire(factory.Get(), &topData, profile);
+    op->Run();
+    return op->GetResult();
+  };
+  QORBody_var straight = wire({{0, 0, 0}, {10, 0, 0}});
+  QORBody_var split = wire({{0, 0, 0}, {4, 0, 0}, {10, 0, 0}});
+  QORBody_var bent = wire({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}});
+  auto same = QORPGMCreateTopologicalDeviation(factory.Get(), nullptr, straight.Get(), split.Get(), 0.01);
+  EXPECT_EQ(same->Run(), 0);
+  EXPECT_NEAR(same->GetDeviation(), 0, 1e-7) << "the same segment cut in two cells";
+  auto apart = QORPGMCreateTopologicalDeviation(factory.Get(), nullptr, straight.Get(), bent.Get(), 0.01);
+  apart->Run();
+  EXPECT_NEAR(apart->GetDeviation(), 3, 1e-6);
+}
