@@ -49,6 +49,9 @@ class QORSpecAttribute : public QORISpecAttribute {
   /// The attribute's mode word, which the modeler sets and reads; 0 at first.
   int Mode() const { return mode_; }
   void SetMode(int mode) { mode_ = mode; }
+  /// A list kept as an array, whose items are reached by position without a walk; a list at first.
+  bool IsArrayStorage() const { return arrayStorage_; }
+  void SetArrayStorage(bool array) { arrayStorage_ = array; }
   // QORISpecAttribute
   QORHandle<QORISpecObject> GetOwner() override;
   int IsValuated(int index = 0) override;
@@ -124,6 +127,7 @@ class QORSpecAttribute : public QORISpecAttribute {
   int kind_ = 0;
   int listKind_ = 0;
   int quality_ = 0;
+  bool arrayStorage_ = false;
   int mode_ = 0;
   QORSpecValue single_;
   bool listSet_ = false;

@@ -19,6 +19,13 @@ HRESULT QORSpecIsLocalValue(QORISpecAttribute* attribute);
 /// The update cycle that passes through `feature`: a looped cycle error whose members run from the feature
 /// along its inputs back to it, the feature first; null when its inputs never lead back to it.
 QORError_var QORUpdateFindCycle(QORBaseUnknown* feature);
+/// 1 when the key names an attribute of the feature itself; a key of another feature is not valid for it.
+int QORSpecIsValidKey(QORBaseUnknown* feature, const QORISpecAttrKey_var& key);
+/// Keeps the feature's list attribute of the key as an array; E_INVALIDARG for a key that is not the
+/// feature's, or not of a list.
+HRESULT QORSpecSetArrayMode(QORBaseUnknown* feature, const QORISpecAttrKey_var& key);
+/// 1 when the feature's list attribute of the key is kept as an array.
+int QORSpecIsArrayMode(QORBaseUnknown* feature, const QORISpecAttrKey_var& key);
 /// The feature of a number in a container, empty for 0.
 QORISpecObject_var QORSpecFindByNumber(QORBaseUnknown* container, std::int32_t number);
 

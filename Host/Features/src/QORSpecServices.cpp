@@ -103,3 +103,28 @@ std::int64_t QORSpecStamps::Next() { return ++StampCounter(); }
 void QORSpecStamps::Cover(std::int64_t stamp) {
   if (stamp > StampCounter()) StampCounter() = stamp;
 }
+
+namespace {
+/// The attribute of the key when it is one of the feature's own.
+QORSpecAttribute* OwnAttribute(QORBaseUnknown* feature, const QORISpecAttrKey_var& key) {
+  auto* attribute = key ? dynamic_cast<QORSpecAttribute*>(key->Identity()) : nullptr;
+  if (!feature || !attribute || !attribute->Owner()) return nullptr;
+  return attribute->Owner()->Identity() == feature->Identity() ? attribute : nullptr;
+}
+}  // namespace
+
+int QORSpecIsValidKey(QORBaseUnknown* feature, const QORISpecAttrKey_var& key) {
+  return OwnAttribute(feature, key) ? 1 : 0;
+}
+
+HRESULT QORSpecSetArrayMode(QORBaseUnknown* feature, const QORISpecAttrKey_var& key) {
+  QORSpecAttribute* attribute = OwnAttribute(feature, key);
+  if (!attribute || !attribute->IsList()) return E_INVALIDARG;
+  attribute->SetArrayStorage(true);
+  return S_OK;
+}
+
+int QORSpecIsArrayMode(QORBaseUnknown* feature, const QORISpecAttrKey_var& key) {
+  const QORSpecAttribute* attribute = OwnAttribute(feature, key);
+  return attribute && attribute->IsArrayStorage() ? 1 : 0;
+}
