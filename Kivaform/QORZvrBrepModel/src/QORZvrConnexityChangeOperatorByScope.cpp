@@ -1,6 +1,6 @@
 #include "Kivaform/QORZvrBrepModel/QORZvrConnexityChangeOperatorByScope.h"
 
-#include "Host/Modeler/QORZvlSoftModifGPAndAttrInfra.h"
+#include "Host/Modeler/QORZvlSoftModifs.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpHashTable.h"
 #include "Host/Naming/QORReportPartitionOperator.h"
