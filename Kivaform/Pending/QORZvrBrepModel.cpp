@@ -6,7 +6,6 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
-#include "Kivaform/QORZvrBrepModel/QORMfApplyMove.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
@@ -33,9 +32,6 @@ unsigned char QORMfTopoServices::IsAValidDimResult(const QORBaseUnknown_var&, in
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
                                         QORUnicodeString(L"QORMfTopoServices::IsAValidDimResult"));
 }
-
-// No feature answers a move yet, so none is moved.
-void QORMfApplyMove(const QORBaseUnknown_var&, const QORMathTransformation&) {}
 
 namespace {
 [[noreturn]] void LabelsNotYet(const wchar_t* name, int line) {
@@ -86,9 +82,6 @@ int QORMfBRepCheck::Check(std::uint32_t) { return 0; }
 void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var&, QORBrpScope*, QORBrpGraph*, const QORBody_var&, int&) {
   ModelNotYet(L"QORMfBRepCheck::CheckTopoGN", __LINE__);
 }
-
-// No object is moved along yet.
-HRESULT QORMfGetMovableObjects(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&) { return E_NOTIMPL; }
 
 // The initial feature of a selector's groups is not written yet: none is found.
 HRESULT QORMfGNServices::GetInitialFeatureFromSelector(QORReportSelect*, const QORINamingContext_var&,

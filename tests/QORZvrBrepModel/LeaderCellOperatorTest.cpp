@@ -1,0 +1,95 @@
+// The leader cell operator on the edges of a real surface, and the forwarders of the move interface. No edge access
+// here answers the semantic queries yet, so a run stops at the first edge whose creating feature it asks.
+
+#include <gtest/gtest.h>
+
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepModel/QORMfApplyMove.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORZvrLeaderCellOperator.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+
+namespace {
+
+class LeaderCell : public ::testing::Test {
+ protected:
+  void SetUp() override { part.Update(); }
+  QORListPtrQORCell Edges() const {
+    return {As<QORCell>(pad.EdgeAt({50, 0, 20}).cell).Get(), As<QORCell>(pad.EdgeAt({100, 25, 20}).cell).Get()};
+  }
+  QORIZviMechanicalFeature_var Selecting() const { return As<QORIZviMechanicalFeature>(pad.Spec()); }
+
+  Workbench::Part part;
+  /// A geometrical element, in which its edges decode.
+  Workbench::Feature pad =
+      part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 100, 0).Line(100, 0, 100, 50)), 20);
+  QORHandle<QORZvrLeaderCellOperator> leader = QORMake<QORZvrLeaderCellOperator>();
+};
+
+}  // namespace
+
+TEST_F(LeaderCell, ARunNeedsAnAlgorithmVersionAndASelection) {
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(leader->SetSelectingFeatureAndCells(QORIZviMechanicalFeature_var(), Edges()), E_FAIL);
+  EXPECT_TRUE(recorder.Has(9202, "Erreur QORZvrLeaderCellOperator::SetSelectingFeatureAndCells"));
+  EXPECT_EQ(leader->SetSelectingFeatureAndCells(Selecting(), {}), E_FAIL);
+  EXPECT_TRUE(recorder.Has(9203));
+
+  ASSERT_EQ(leader->SetSelectingFeatureAndCells(Selecting(), Edges()), S_OK);
+  EXPECT_EQ(leader->Run(), E_FAIL);
+  EXPECT_EQ(recorder.Codes().back(), 91004);
+  EXPECT_FALSE(recorder.Has(9502));
+
+  QORCell_var cell;
+  QORIZviMechanicalFeature_var feature;
+  EXPECT_EQ(leader->GetLeaderCell(cell), E_FAIL);
+  EXPECT_TRUE(recorder.Has(91101, "Erreur QORZvrLeaderCellOperator::GetLeaderCell"));
+  EXPECT_EQ(leader->GetLeaderFeature(feature), E_FAIL);
+  EXPECT_TRUE(recorder.Has(91201));
+}
+
+TEST_F(LeaderCell, AnEdgeWithoutSemanticAnswersHasNoCreatingFeature) {
+  ASSERT_EQ(leader->SetSelectingFeatureAndCells(Selecting(), Edges()), S_OK);
+  leader->SetAlgoVersion(QORZvrLeaderCellOperator::AlgoVersion1);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(leader->Run(), E_FAIL);
+  std::vector<int> codes = recorder.Codes();
+  ASSERT_GE(codes.size(), 3u);
+  codes.erase(codes.begin(), codes.end() - 3);
+  EXPECT_EQ(codes, (std::vector<int>{9502, 9605, 91001}));
+  EXPECT_TRUE(recorder.Has(9502, "Erreur QORZvrLeaderCellOperator::RetrieveCreatingFeature"));
+  QORCell_var cell;
+  EXPECT_EQ(leader->GetLeaderCell(cell), E_FAIL);
+}
+
+TEST(MoveForwarders, AnObjectWithoutMoveInterfaceIsNeitherMovedNorListed) {
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const QORBaseUnknown_var body(pad.Result().Get());
+  EXPECT_EQ(QORMfHasMoveInterface(body), 0);
+  QORListValQORBaseUnknown_var objects{body};
+  EXPECT_EQ(QORMfGetMovableObjects(body, objects), E_FAIL);
+  EXPECT_EQ(objects.Size(), 1);
+  EXPECT_EQ(QORMfApplyMove(body, QORMathTransformation()), E_FAIL);
+  EXPECT_EQ(QORMfGetMovableObjects(QORBaseUnknown_var(), objects), E_FAIL);
+}
+
+TEST(MoveForwarders, AnAccessListsWhatMovesInItsPlace) {
+  Workbench::Part part;
+  Workbench::Feature pad =
+      part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 100, 0).Line(100, 0, 100, 50)), 20);
+  part.Update();
+  const QORIBRepAccess_var access = QORBRepDecode(QORCell_var(As<QORCell>(pad.FaceAt({50, 0, 10}).cell).Get()),
+                                                  As<QORIGeometricalElement>(pad.Spec()));
+  ASSERT_TRUE(access);
+  const QORBaseUnknown_var object(access.Get());
+  EXPECT_EQ(QORMfHasMoveInterface(object), 1);
+  const QORBaseUnknown_var stale(pad.Result().Get());
+  QORListValQORBaseUnknown_var objects{stale};
+  EXPECT_EQ(QORMfGetMovableObjects(object, objects), S_OK);
+  EXPECT_EQ(objects.Locate(stale), 0);
+  EXPECT_EQ(QORMfApplyMove(object, QORMathTransformation()), S_OK);
+}
