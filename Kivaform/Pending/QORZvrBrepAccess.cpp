@@ -15,6 +15,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
 
 // The live modeler keeps no completion marks yet: there is nothing to mark.
 void QORMfBRepServices::Completed(const QORBaseUnknown_var&, int) {}
@@ -103,3 +104,17 @@ int QORMfBRep::SetCacheSelectorAndScope(QORReportSelect*, QORBrpScope*) { return
 void QORMfBRep::DumpColorProperties() { NotYet(L"QORMfBRep::DumpColorProperties", __LINE__); }
 
 // Comparison, solvability, resolution and naming.
+
+// The resolution of intersection edges is not written yet: it finds no edge and refuses.
+HRESULT QORMfIntersectResolve::ResolveIntersection(int, int, const QORListValQORISpecObject_var&,
+                                                   const QORListValQORISpecObject_var&, QORBrpScope*,
+                                                   QORIMfIntersectionEdge::QORMfResolutionMode,
+                                                   const QORIBRepAccess_var&, unsigned long,
+                                                   QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
+                                                   QORListValQORBaseUnknown_var& domains, int& problem, int) {
+  cells.RemoveAll();
+  orientations.RemoveAll();
+  domains.RemoveAll();
+  problem = 0;
+  return E_NOTIMPL;
+}

@@ -1,0 +1,42 @@
+// Objects made by late type through the create-instance interface that a library binds to the type.
+
+#include <gtest/gtest.h>
+
+#include "Host/Runtime/QORICreateInstance.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+namespace {
+
+class TestMadeWidget : public QORBaseUnknown {
+  QOR_CLASS(TestMadeWidget);
+};
+
+class TestWidgetMaker : public QORICreateInstance {
+  QOR_CLASS(TestWidgetMaker);
+
+ public:
+  HRESULT CreateInstance(QORHandle<QORBaseUnknown>& object) override {
+    object = QORHandle<QORBaseUnknown>(QORMake<TestMadeWidget>().Get());
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+QOR_REGISTER(TestMadeWidget);
+QOR_DECLARE_LATE_TYPES(TestMadeTypes, {"TestWidgetType", ""});
+QOR_REGISTER(TestWidgetMaker).Kind(3).Extends("TestWidgetType").Answers<QORICreateInstance>();
+
+TEST(CreateInstance, ALateTypeMakesANewObjectEachTimeAndOneWithoutAMakerNone) {
+  QORHandle<QORBaseUnknown> first, second;
+  ASSERT_EQ(QORCreateFromLateType("TestWidgetType", first), S_OK);
+  ASSERT_EQ(QORCreateFromLateType("TestWidgetType", second), S_OK);
+  ASSERT_TRUE(first && second);
+  EXPECT_TRUE(first->IsAKindOf("TestMadeWidget"));
+  EXPECT_NE(first.Get(), second.Get());
+
+  QORHandle<QORBaseUnknown> none;
+  EXPECT_EQ(QORCreateFromLateType("TestNoMakerType", none), E_NOINTERFACE);
+  EXPECT_FALSE(none);
+  EXPECT_EQ(QORCreateFromLateType(nullptr, none), E_INVALIDARG);
+}
