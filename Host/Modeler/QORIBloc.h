@@ -2,6 +2,7 @@
 // A feature that carries a block of constraints, solved before the features that read them are rebuilt.
 
 #include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORList.h"
 
 class QORIBloc : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIBloc);
@@ -9,5 +10,8 @@ class QORIBloc : public virtual QORBaseUnknown {
  public:
   /// Solves the block; errors are thrown.
   virtual int UpdateBloc(QORBaseUnknown_var argument) = 0;
+  /// The elements the block constrains, and those it positions them on; `context` may be null.
+  virtual HRESULT ListElements(QORBaseUnknown_var context, QORListValQORBaseUnknown_var& constrained,
+                               QORListValQORBaseUnknown_var& references) = 0;
 };
 using QORIBloc_var = QORHandle<QORIBloc>;

@@ -66,6 +66,8 @@ class QORMfAnalyseAdaptor : public QORIMfAnalyse {
   HRESULT CheckInsideAnalyse(const char* interfaceName, int mode, int direct);
   /// 0 go on (the feature is marked now), 1 already analysed, -1 no run open; raises on a cycle.
   int HasBeenAlreadyAnalysed(QORISpecObject* feature);
+  /// Raises the in-out cycle of a path that comes back to this analyser, after unlinking the path.
+  [[noreturn]] void RaiseCycleOnPath();
   int IsCurrentAnalysisIsInOutCycleDetection() const { return context_ == QORMfInOutCycleDetection; }
   HRESULT DumpListAccordingTo(const QORUnicodeString& label, QORListValQORBaseUnknown_var& list);
 

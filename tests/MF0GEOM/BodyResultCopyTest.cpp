@@ -16,12 +16,9 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
-#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
-
-const QORMathTransformation kIdentity;
 
 /// A source sheet of three faces (x 0..10 at y = 0, the wall x = 10 up to y = 100, x 10..20 at y = 100) and
 /// a one-face target sheet at y = 500, both 5 high.
@@ -44,12 +41,6 @@ class BodyResultCopy : public ::testing::Test {
     copier->NewCopyBodyResultOf(QORBaseUnknown_var(source.Spec().Get()), move, box,
                                 static_cast<QORMfStoreProcReportNamingType>(namingType), configuration);
   }
-  /// Copies between parts and at import levels below 5 duplicate the source through the kernel.
-  bool DuplicationAvailable() const {
-    const QORBody_var body = source.Result();
-    return body && QORMfTopoServices::DuplicateBody(body, nullptr, &kIdentity, QORGeoFactory_var(body->GetFactory()),
-                                                    nullptr, nullptr, 1, configuration, 1);
-  }
   QORBrpScope* TargetScope() const { return QORMfGNServices::GetScope(target.Spec(), nullptr, 0); }
   QORBody_var TargetBody() const { return QORMfGNServices::GetBody(TargetScope()); }
 
@@ -64,7 +55,6 @@ const QORMathTransformation kUp(QORMathVector(0, 0, 100));
 }  // namespace
 
 TEST_F(BodyResultCopy, TheCopyIsTheSourceMovedAndNamedFromIt) {
-  if (!DuplicationAvailable()) GTEST_SKIP() << "the kernel duplication of bodies is not there yet";
   CopyInto(kUp, QORMathBox());
   const QORBody_var copy = TargetBody();
   ASSERT_TRUE(copy);
@@ -81,7 +71,6 @@ TEST_F(BodyResultCopy, TheCopyIsTheSourceMovedAndNamedFromIt) {
 }
 
 TEST_F(BodyResultCopy, ANamingTypeThatNamesEveryCellStoresTheCopyThroughTheReport) {
-  if (!DuplicationAvailable()) GTEST_SKIP() << "the kernel duplication of bodies is not there yet";
   CopyInto(kUp, QORMathBox(), 1);
   const QORBody_var copy = TargetBody();
   ASSERT_TRUE(copy);
@@ -90,7 +79,6 @@ TEST_F(BodyResultCopy, ANamingTypeThatNamesEveryCellStoresTheCopyThroughTheRepor
 }
 
 TEST_F(BodyResultCopy, ABoxCopiesOnlyThePartOfTheSourceInsideIt) {
-  if (!DuplicationAvailable()) GTEST_SKIP() << "the kernel duplication of bodies is not there yet";
   CopyInto(QORMathTransformation(), QORMathBox(-1, 5, -1, 1, -1, 6));
   const QORBody_var copy = TargetBody();
   ASSERT_TRUE(copy);

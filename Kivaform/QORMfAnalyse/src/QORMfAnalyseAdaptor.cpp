@@ -234,6 +234,13 @@ int QORMfAnalyseAdaptor::HasBeenAlreadyAnalysed(QORISpecObject* feature) {
   RaiseInOutCycle(manager.Get(), kCycleOnPathLine);
 }
 
+void QORMfAnalyseAdaptor::RaiseCycleOnPath() {
+  const auto feature = OwnFeature();
+  const auto manager = QORMfManagerOf(feature.Get());
+  UnlinkPath();
+  RaiseInOutCycle(manager.Get(), kCycleOnPathLine);
+}
+
 HRESULT QORMfAnalyseAdaptor::CheckInsideAnalyse(const char*, int, int direct) {
   const auto feature = OwnFeature();
   if (!feature) return E_FAIL;

@@ -1,0 +1,64 @@
+#include "Kivaform/QORMfAnalyse/QORMfAnalysisTerms.h"
+
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Features/QORISpecVisible.h"
+
+namespace QORMfAnalysisTerms {
+
+QORBaseUnknown_var Answer(QORBaseUnknown* element, const char* interfaceName) {
+  void* answer = nullptr;
+  if (!element || !interfaceName || FAILED(element->QueryInterface(interfaceName, &answer)) || !answer) return {};
+  // The answer is typed by an interface unknown here: the handle holds the object, and the reference the
+  // query took on it is given back.
+  QORBaseUnknown_var object(element->Identity());
+  element->Identity()->Release();
+  return object;
+}
+
+bool Same(QORBaseUnknown* left, QORBaseUnknown* right) { return left && right && left->GetImpl() == right->GetImpl(); }
+
+bool InContainer(const QORISpecObject_var& element, QORBaseUnknown* container) {
+  const auto own = element ? element->GetFeatContainer() : QORIContainer_var();
+  return own && container && Same(own.Get(), container);
+}
+
+QORMfAnalysisContext ContextOf(QORIMfAnalyse* analyser) {
+  QORMfAnalysisContext context = QORMfOrdinaryAnalysis;
+  if (analyser) analyser->GetCurrentAnalysisContext(context);
+  return context;
+}
+
+QORBaseUnknown_var ShownFeature(QORBaseUnknown* object) {
+  QORBaseUnknown_var shown;
+  if (const auto visible = As<QORISpecVisible>(object)) visible->GetVisibleRepresentative(nullptr, shown);
+  return shown;
+}
+
+void Question::AppendByRule(QORBaseUnknown* element, QORIMfAnalyse* analyser, bool rootTest) const {
+  if (!analyser) return;
+  const QORMfAnalysisContext context = ContextOf(analyser);
+  const auto answer = Answer(element, interfaceName);
+  if (answer && context != QORMfInOutCycleDetection && (!rootTest || (manager && !IsRootComponent(element))))
+    list.Append(answer);
+  analyser->ResetCurrentAnalysisContext();
+}
+
+void Question::AppendAnswer(QORBaseUnknown* element) const {
+  if (const auto answer = Answer(element, interfaceName)) list.Append(answer);
+}
+
+HRESULT Visit(QORMfAnalyseAdaptor& from, QORIMfAnalyse* analyser, const Question& question, int direct) {
+  if (!analyser) return E_FAIL;
+  if (from.DetectCycle()) from.RaiseCycleOnPath();
+  // The path links are undone however the nested analysis ends, or the two analysers would hold each other.
+  struct PathLink {
+    QORMfAnalyseAdaptor& from;
+    ~PathLink() { from.GoingTo(nullptr); }
+  };
+  from.GoingTo(analyser);
+  const PathLink link{from};
+  if (from.IsCurrentAnalysisIsInOutCycleDetection()) analyser->SetCurrentAnalysisContext(QORMfInOutCycleDetection);
+  return analyser->Analyse(question.interfaceName, question.list, question.mode, direct);
+}
+
+}  // namespace QORMfAnalysisTerms
