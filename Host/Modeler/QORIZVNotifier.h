@@ -26,5 +26,7 @@ class QORIZVNotifier : public virtual QORBaseUnknown {
   virtual HRESULT IChangeBodyStatus(int status) = 0;
   /// The feature's activity changed: `active` points at 1 after an activation, 0 after a deactivation.
   virtual HRESULT IChangeActivity(int* active) = 0;
+  /// A body of the feature's result is about to be destroyed.
+  virtual HRESULT IHaveADestroyedTopologicalBody(QORBaseUnknown* body) = 0;
 };
 using QORIZVNotifier_var = QORHandle<QORIZVNotifier>;

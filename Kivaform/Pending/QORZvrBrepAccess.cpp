@@ -19,16 +19,9 @@
 
 // The live modeler keeps no completion marks yet: there is nothing to mark.
 void QORMfBRepServices::Completed(const QORBaseUnknown_var&, int) {}
-HRESULT QORMfBRepServices::RazAllSelObjects(const QORBaseUnknown_var&) { return E_NOTIMPL; }
-
-// No access is ever made without the factory, so no access hangs on a scope that goes away.
-void QORMfBRepServices::BeforeDeleteResult(const QORBaseUnknown_var&, QORBrpScope*, const QORBody_var&,
-                                           QORBRepAccessFactory*) {}
 
 // The impact analysis and delegation of the B-rep features are not written yet: no B-rep feature is found
 // impacted and nothing is delegated.
-
-void QORMfBRepServices::BRepAnalyseImpact(const QORISpecAttrAccess_var&, QORListValQORBaseUnknown_var&) {}
 
 std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
   return QORZvlGNServices::GetDiezele(feature);

@@ -9,6 +9,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Math/QORMathTransformation.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
@@ -59,13 +60,37 @@ class QORMfBRepServices {
   /// (an axis system's body when it has none), and the other associated objects as they are; always 1.
   static int GetDelegatedGeometryWFS(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var* geometries,
                                      int dimension);
-  /// Asks the feature's B-rep access factory to clear all its selection objects; errors are flushed.
+  /// Asks the feature's B-rep access factory to clear all its selection objects, keeping the featurized
+  /// ones; errors are flushed (E_FAIL).
   static HRESULT RazAllSelObjects(const QORBaseUnknown_var& feature);
+  /// The B-rep container of the feature drops the accesses of the impacting feature's scope; E_FAIL for a
+  /// missing argument or container.
+  static HRESULT RazAllImpactedSelObjects(const QORISpecObject_var& feature, const QORISpecObject_var& impacting);
+  /// The B-rep container of the feature unsets the listed accesses.
+  static HRESULT RazAllImpactedSelObjects(const QORISpecObject_var& feature,
+                                          const QORListValQORBaseUnknown_var& accesses);
+  /// @name The result scope of a number in a B-rep container. E_FAIL for a number 0, a missing container or
+  /// list, a container without graph.
+  ///@{
+  /// S_OK when the scope was made, with a node per object; E_FAIL when the number had one.
+  static HRESULT CreateResult(std::uint32_t number, QORIContainer* container, QORListValQORBaseUnknown_var* objects);
+  /// Appends the objects of the scope; E_FAIL when there is none.
+  static HRESULT GetResult(std::uint32_t number, QORIContainer* container, QORListValQORBaseUnknown_var* objects);
+  static HRESULT DeleteResult(std::uint32_t number, QORIContainer* container);
+  ///@}
+  /// Moves a geometrical element by the transformation with its naming scope, and tells it.
+  static void InternalMoveGeomElem(const QORMathTransformation& transformation, QORBaseUnknown* element);
+  /// Featurizes the access into a new B-rep feature, the featurize word completed from the source's
+  /// settings as the option bits ask, and updates it.
+  static HRESULT CreateFBRepWithSameInformations(const QORISpecObject_var& source, const QORBaseUnknown_var& access,
+                                                 std::uint32_t word, QORISpecObject_var& created, int options,
+                                                 const QORBaseUnknown_var& support);
   /// Marks the object's result completed in the given mode.
   static void Completed(const QORBaseUnknown_var& object, int mode);
   /// Tells the accesses of the scope, and the listeners of the body, that the object's result goes away.
   static void BeforeDeleteResult(const QORBaseUnknown_var& object, QORBrpScope* scope, const QORBody_var& body,
                                  QORBRepAccessFactory* factory);
+  static void BeforeDeleteResult(const QORBaseUnknown_var& object, QORBrpScope* scope);
   /// @name The cells that share a label with a cell: the cells of the nodes of the same label, in the second
   /// scope, as the node of the cell in the first. The number appended to the list; 0 on a refusal.
   ///@{
@@ -135,8 +160,9 @@ class QORMfBRepServices {
   /// The feature that owns a naming scope, in the specification container of the scope's graph; null when
   /// the scope names none or it is not loaded.
   static QORBaseUnknown_var FindFeature(QORBrpScope* scope, int mode);
-  /// The B-rep features impacted by the element whose attributes these are.
-  static void BRepAnalyseImpact(const QORISpecAttrAccess_var& element, QORListValQORBaseUnknown_var& impacted);
+  /// Appends the B-rep features impacted by the element whose attributes these are, each once; the size of
+  /// the list.
+  static int BRepAnalyseImpact(const QORISpecAttrAccess_var& element, QORListValQORBaseUnknown_var& impacted);
   /// Puts back the interfaces that the feature delegates; 0 when done.
   static int RestoreDelegatedInterfaces(const QORISpecObject_var& feature);
   /// The geometric factory of the feature's part; null when none.
@@ -156,6 +182,17 @@ class QORMfBRepServices {
   /// The access of the imported feature that the import's access stands for.
   static HRESULT FindCorrespBRepInRef(const QORHandle<QORIBRepAccess>& access, const QORISpecObject_var& import,
                                       QORHandle<QORIBRepAccess>& found);
+
+ private:
+  /// @name The steps of BRepAnalyseImpact
+  ///@{
+  /// The features on labels that name the element, a super B-rep feature standing for its B-rep feature.
+  static void BRepLabelAnalyseImpact(const QORISpecAttrAccess_var& element, QORListValQORBaseUnknown_var& impacted);
+  /// Appends the B-rep features that the objects stand for, each once.
+  static void AddImpactBRep(QORListValQORBaseUnknown_var& impacted, const QORListValQORBaseUnknown_var& objects);
+  static void AddImpactOfPlug(const QORISpecAttrAccess_var& element, const QORISpecAttribute_var& plug,
+                              QORListValQORBaseUnknown_var& impacted);
+  ///@}
 };
 
 /// The naming graph of a container: the graph of a B-rep container, else the one the B-rep utilities find.

@@ -20,6 +20,7 @@ class SilentNotifier : public QORIZVNotifier {
   HRESULT IChangeComponent(QORBaseUnknown*) override { return S_OK; }
   HRESULT IChangeBodyStatus(int) override { return S_OK; }
   HRESULT IChangeActivity(int*) override { return S_OK; }
+  HRESULT IHaveADestroyedTopologicalBody(QORBaseUnknown*) override { return S_OK; }
 };
 
 /// Records each change of activity that a feature announces, in order; one list per recording class.
