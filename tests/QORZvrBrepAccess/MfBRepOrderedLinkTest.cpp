@@ -35,6 +35,14 @@ class MfOrderedLinkTestEdgeType : public QORIMfPrivIntersectionEdge {
   HRESULT CompareOrientationBodyWireVersusEdges(int, int, int&, int&, int*) override { return E_NOTIMPL; }
   HRESULT SetIntersEdgeVersion(int, int) override { return E_NOTIMPL; }
   HRESULT ManagePropertyMGN18(int, int*) override { return E_NOTIMPL; }
+  HRESULT GetC1Flag(int&) override { return E_NOTIMPL; }
+  HRESULT GetNotPropagatedFlag(int&) override { return E_NOTIMPL; }
+  HRESULT SetTangentPropagationMode(int) override { return E_NOTIMPL; }
+  HRESULT GetTangentPropagationMode(int&) override { return E_NOTIMPL; }
+  HRESULT GetIntersEdgeVersion(int&) override { return E_NOTIMPL; }
+  HRESULT GetStandardCells(QORListValQORBaseUnknown_var&, QORRawCollint&) override { return E_NOTIMPL; }
+  HRESULT ManagePropertyOneSCFactor(int, int&) override { return E_NOTIMPL; }
+  HRESULT GetEdgeInit(QORBaseUnknown_var&) override { return E_NOTIMPL; }
 };
 QOR_REGISTER(MfOrderedLinkTestEdgeType).Kind(2).Extends("MfOrderedLinkTestEdge").Answers<QORIMfPrivIntersectionEdge>();
 

@@ -56,6 +56,14 @@ class ScriptedIntersectionEdge : public QORIMfPrivIntersectionEdge {
     properties.push_back({option, status ? *status : 0});
     return S_OK;
   }
+  HRESULT GetC1Flag(int&) override { return E_NOTIMPL; }
+  HRESULT GetNotPropagatedFlag(int&) override { return E_NOTIMPL; }
+  HRESULT SetTangentPropagationMode(int) override { return E_NOTIMPL; }
+  HRESULT GetTangentPropagationMode(int&) override { return E_NOTIMPL; }
+  HRESULT GetIntersEdgeVersion(int&) override { return E_NOTIMPL; }
+  HRESULT GetStandardCells(QORListValQORBaseUnknown_var&, QORRawCollint&) override { return E_NOTIMPL; }
+  HRESULT ManagePropertyOneSCFactor(int, int&) override { return E_NOTIMPL; }
+  HRESULT GetEdgeInit(QORBaseUnknown_var&) override { return E_NOTIMPL; }
 
   std::deque<Answer> answers;
   std::vector<int> modes;
