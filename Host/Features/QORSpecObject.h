@@ -149,8 +149,12 @@ class QORSpecObject : public QORSpecObjectExt,
   /// The list "_FtrList", made (list of components, neutral) when `create` and missing.
   QORSpecAttribute* FeatureList(bool create);
 
-  /// The inputs of the update: features behind input links, components, and added inputs.
+  /// The inputs of the update: features behind input links, components, and added inputs. A linked feature
+  /// that its father makes (see Maker) comes with its maker before it.
   std::vector<QORSpecObject*> Inputs() const;
+  /// The feature whose build makes this one: its father, when the father gives it out through an OUT link (a
+  /// shape feature's result solid); null otherwise.
+  QORSpecObject* Maker() const;
   /// The features whose update reads this one: the inverse of Inputs.
   std::vector<QORSpecObject*> Dependents() const;
   /// Adds an input that no attribute carries (an external input); RemoveInput takes it away.

@@ -5,6 +5,7 @@
 // after opening without a rebuild.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <unordered_map>
@@ -99,9 +100,15 @@ class QORBrpGraph : public QORBrpRoot {
   void ActivateTekaColorsAlgorithm();
   int IsTekaColorsAlgorithmActive() const;
 
-  /// Writes every scope to be saved, its nodes, their history and data, and the bridges; associated objects
-  /// go through the codec when one is given.
-  void Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec = nullptr) const;
+  /// Which of the scopes that are not saved automatically are saved all the same: a live private scope whose
+  /// owner still wants it.
+  using KeepPrivate = std::function<bool(const QORBrpScope&)>;
+  /// Writes every scope to be saved, and the live private scopes that `keep` keeps, with their nodes, their
+  /// history and data, and the bridges; associated objects go through the codec when one is given. A kept
+  /// private scope is read back private.
+  void Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec = nullptr, const KeepPrivate& keep = {}) const;
+  /// Whether Save writes the scope.
+  bool IsSaved(const QORBrpScope& scope, const KeepPrivate& keep) const;
   /// Reads a graph written by Save into this graph, which it empties first; E_FAIL (and an empty graph) on
   /// damaged bytes.
   HRESULT Load(QORBrpStream& stream, const QORBrpTopologyCodec* codec = nullptr);

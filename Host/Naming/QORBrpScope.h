@@ -31,7 +31,8 @@ class QORBrpScope : public QORBrpRoot {
   bool IsPassive() const { return (status_ & Passive) != 0; }
   void SetPassive(bool passive);
 
-  /// Internal scopes (the private scopes of reference features) are never saved.
+  /// Internal scopes (the private scopes of reference features) are not saved automatically: the naming
+  /// container saves them only while their feature lives in the document.
   void NoAutoSave() { autoSave_ = false; }
   bool IsToBeSaved() const { return autoSave_; }
 

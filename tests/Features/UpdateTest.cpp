@@ -244,3 +244,39 @@ TEST_F(UpdateFixture, AnExtensionPairAndTheUpdateOfOneAttribute) {
   ASSERT_EQ(As<QORIOsmExtendable>(base)->RemoveExtension(extension), S_OK);
   EXPECT_FALSE(As<QORIOsmExtension>(extension));
 }
+
+TEST_F(UpdateFixture, AResultItsFatherGivesOutIsReadAsNewAsItsFathersBuild) {
+  // `shape` holds `solid` and gives it out; `reader` reads the solid, not the shape.
+  auto shape = Step("shape"), solid = Step("solid"), reader = Step("reader"), bystander = Step("bystander");
+  shape->AddAttribute("Result", QORAttr::Component, QORAttr::Neutral);
+  shape->AddAttribute("ResultOUT", QORAttr::Specobject, QORAttr::Out);
+  bystander->AddAttribute("ResultOUT", QORAttr::Specobject, QORAttr::Out);
+  auto shapeAccess = As<QORISpecAttrAccess>(shape);
+  ASSERT_EQ(shapeAccess->SetSpecObject(shapeAccess->GetAttrKey("Result"), solid.Get()), S_OK);
+  ASSERT_EQ(shapeAccess->SetSpecObject(shapeAccess->GetAttrKey("ResultOUT"), solid.Get()), S_OK);
+  // Another feature that also gives the solid out (a body its last result) makes nothing of it.
+  auto bystanderAccess = As<QORISpecAttrAccess>(bystander);
+  ASSERT_EQ(bystanderAccess->SetSpecObject(bystanderAccess->GetAttrKey("ResultOUT"), solid.Get()), S_OK);
+  Feed(reader, solid);
+  reader->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"solid", "shape", "reader"})) << "the shape builds before the reader";
+
+  built.clear();
+  shape->MarkForRebuild();
+  EXPECT_FALSE(reader->IsUpToDate(nullptr)) << "the reader goes out of date with the shape";
+  EXPECT_TRUE(solid->IsUpToDate(nullptr));
+  bystander->MarkForRebuild();
+  reader->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"shape", "reader"}));
+
+  // A solid the shape only holds, without giving it out, is the shape's own business.
+  auto kept = Step("kept"), keeper = Step("keeper"), looker = Step("looker");
+  keeper->AddAttribute("Result", QORAttr::Component, QORAttr::Neutral);
+  auto keeperAccess = As<QORISpecAttrAccess>(keeper);
+  ASSERT_EQ(keeperAccess->SetSpecObject(keeperAccess->GetAttrKey("Result"), kept.Get()), S_OK);
+  Feed(looker, kept);
+  looker->Update(nullptr);
+  built.clear();
+  keeper->MarkForRebuild();
+  EXPECT_TRUE(looker->IsUpToDate(nullptr));
+}

@@ -155,6 +155,54 @@ TEST(BrpGraph, SavedAndReadBackWithHistorySharingDataAndBodies) {
   EXPECT_GT(read.CreateScope(9u)->GetKey(), internal->GetKey());
 }
 
+TEST(BrpGraph, APrivateScopeIsSavedOnlyWhenKeptAndLiveAndComesBackPrivate) {
+  ObjectTable objects;
+  QORBrpGraph graph;
+  auto body = objects.Make(), face = objects.Make(), copy = objects.Make();
+  QORBrpScope* pad = graph.CreateScope(1u);
+  pad->SetAssociatedObject(body);
+  QORBrpObject* top = pad->CreateNode();
+  top->SetLabel("2");
+  pad->AssociateNode(top, face);
+  QORBrpScope* kept = graph.CreateScope(5u);
+  kept->NoAutoSave();
+  kept->SetAssociatedObject(copy);
+  kept->AddToScope(top);
+  QORBrpScope* gone = graph.CreateScope(6u);
+  gone->NoAutoSave();
+  gone->CreateNode()->AddFather(top);
+  QORBrpScope* rebuilt = graph.CreateScope(5u);
+  rebuilt->NoAutoSave();
+  graph.DeleteScope(rebuilt);
+  const auto ownerLives = [](const QORBrpScope& scope) { return scope.GetIdentifier().GetULong32() == 5u; };
+  EXPECT_TRUE(graph.IsSaved(*kept, ownerLives));
+  EXPECT_FALSE(graph.IsSaved(*gone, ownerLives));
+  EXPECT_FALSE(graph.IsSaved(*rebuilt, ownerLives)) << "a deleted private scope is left behind";
+  EXPECT_FALSE(graph.IsSaved(*kept, {}));
+
+  QORBrpStream written;
+  graph.Save(written, &objects, ownerLives);
+  QORBrpGraph read;
+  QORBrpStream reader(written.Bytes());
+  ASSERT_EQ(read.Load(reader, &objects), S_OK);
+  ASSERT_EQ(read.GetNbScopes(), 2);
+  QORBrpScope* readKept = read.FindScope(5u);
+  ASSERT_NE(readKept, nullptr);
+  EXPECT_FALSE(readKept->IsToBeSaved()) << "still private after opening";
+  EXPECT_EQ(readKept->GetAssociatedObject(1), copy);
+  ASSERT_EQ(readKept->GetNbNodes(), 1);
+  EXPECT_EQ(readKept->GetTheGNNode(1)->GetScope(), read.FindScope(1u)) << "the shared node is the pad's";
+  EXPECT_EQ(read.FindScope(6u), nullptr);
+
+  // Saved again without a keeper, the private scope stays behind.
+  QORBrpStream again;
+  read.Save(again, &objects);
+  QORBrpGraph second;
+  QORBrpStream secondReader(again.Bytes());
+  ASSERT_EQ(second.Load(secondReader, &objects), S_OK);
+  EXPECT_EQ(second.FindScope(5u), nullptr);
+}
+
 TEST(BrpGraph, DamagedBytesLeaveAnEmptyGraph) {
   QORBrpGraph graph;
   QORBrpScope* scope = graph.CreateScope(1u);

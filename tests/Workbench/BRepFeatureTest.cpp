@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIUpdateError.h"
@@ -15,6 +16,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "tests/Support/QORTestFiles.h"
 
 namespace {
 QORUnicodeString RelimitedLabel(const Workbench::Element& element) {
@@ -87,4 +89,50 @@ TEST(BRepFeature, APermanentFaceFeatureNamesItsFaceWithThePadsNode) {
   ASSERT_EQ(padScope->FindNodesAssociatedToObject(QORBaseUnknown_var(body->GetAllCells(2)[1]), padNodes), 1);
   EXPECT_TRUE(internal->Holds(padNodes[1])) << "the face keeps the pad's node";
   EXPECT_NEAR(InternalBox(*brep).GetLow().GetZ(), 20, 1e-6);
+}
+
+namespace {
+QORMfBRep* AsBRep(const QORISpecObject_var& feature) {
+  return feature ? dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(feature).Get()) : nullptr;
+}
+}  // namespace
+
+TEST(BRepFeature, IsRebuiltByThePartsUpdateAndFindsItsInternalScopeAfterOpening) {
+  const auto path = (QORTestSupport::TempDir("WorkbenchBRepFeature") / "face.part").string();
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const QORUnicodeString label = RelimitedLabel(pad.FaceAt({50, 25, 20}));
+  const auto container = part.Document()->Container("QORPrtCont");
+  // A permanent body: its internal scope is private to it, not saved with the graph's own scopes.
+  std::uint32_t mode = 0;
+  QORMfBRepUtils::SetBuildTypeFeaturizeMode(MfPermanentBodyType, mode);
+  QORIMfBRepFeature_var created;
+  As<QORIMfBRepFactory>(container)->CreateMfRsurFromLabel(created, label, QORBaseUnknown_var(pad.Spec().Get()),
+                                                          As<QORIContainer>(container), mode);
+  ASSERT_TRUE(created);
+  const auto face = As<QORISpecObject>(created);
+  face->SetName(L"Top");
+  // Held by the geometrical set of the part's references, the feature is an input of the part like any other.
+  const QORISpecObject_var set = part.Reference(pad.FaceAt({50, 25, 20})).Spec()->GetFather();
+  ASSERT_EQ(As<QORIDescendants>(set)->Append(face), S_OK);
+
+  pad.SetLength(30);
+  part.Update();
+  ASSERT_NE(AsBRep(face), nullptr);
+  EXPECT_NEAR(InternalBox(*AsBRep(face)).GetLow().GetZ(), 30, 1e-6) << "rebuilt by the part's update";
+
+  part.Reopen(path);
+  const auto opened = part.Find("Top").Spec();
+  QORMfBRep* brep = AsBRep(opened);
+  ASSERT_NE(brep, nullptr);
+  QORBrpScope* internal = brep->GetInternalScope();
+  ASSERT_NE(internal, nullptr) << "found without a rebuild";
+  EXPECT_FALSE(internal->IsToBeSaved());
+  EXPECT_NEAR(InternalBox(*brep).GetLow().GetZ(), 30, 1e-6);
+  EXPECT_NEAR(InternalBox(*brep).GetHigh().GetX(), 100, 1e-6);
+
+  part.Find("Pad.1").SetLength(40);
+  part.Update();
+  EXPECT_NEAR(InternalBox(*brep).GetLow().GetZ(), 40, 1e-6);
 }

@@ -509,6 +509,22 @@ QORList<QORString> QORSpecObject::ListProperties() {
 
 // The links the update follows.
 
+QORSpecObject* QORSpecObject::Maker() const {
+  QORSpecObject* father = father_;
+  if (!father) return nullptr;
+  for (const QORSpecAttribute_var& attribute : father->attributes_) {
+    if (!QORAttr::IsLinkKind(attribute->ValueKind()) || attribute->GetQuality() != QORAttr::Out) continue;
+    auto names = [&](const QORSpecValue& value) {
+      const auto* target = std::get_if<QORSpecTarget>(&value);
+      return target && target->feature == this;
+    };
+    if (names(attribute->Single())) return father;
+    for (const QORSpecValue& item : attribute->Items())
+      if (names(item)) return father;
+  }
+  return nullptr;
+}
+
 std::vector<QORSpecObject*> QORSpecObject::Inputs() const {
   std::vector<QORSpecObject*> inputs;
   std::unordered_set<QORSpecObject*> seen{const_cast<QORSpecObject*>(this)};
@@ -517,8 +533,12 @@ std::vector<QORSpecObject*> QORSpecObject::Inputs() const {
     const bool component = kind == QORAttr::Component;
     if (!component && !(QORAttr::IsLinkKind(kind) && attribute->GetQuality() == QORAttr::In)) continue;
     auto add = [&](const QORSpecValue& value) {
-      if (const auto* target = std::get_if<QORSpecTarget>(&value))
-        AppendUnique(inputs, seen, QORSpecAttribute::FeatureOf(*target));
+      const auto* target = std::get_if<QORSpecTarget>(&value);
+      if (!target) return;
+      QORSpecObject* input = QORSpecAttribute::FeatureOf(*target);
+      // A result that its feature gives out is as new as that feature's last build: the feature comes first.
+      if (QORSpecObject* maker = !component && input ? input->Maker() : nullptr) AppendUnique(inputs, seen, maker);
+      AppendUnique(inputs, seen, input);
     };
     add(attribute->Single());
     for (const QORSpecValue& item : attribute->Items()) add(item);
@@ -540,6 +560,19 @@ std::vector<QORSpecObject*> QORSpecObject::Dependents() const {
   for (const QORSpecAttribute_var& own : attributes_)
     for (const auto& [attribute, count] : own->PointedBy()) consider(attribute);
   for (QORSpecObject* dependent : addedBy_) AppendUnique(dependents, seen, dependent);
+  // What reads a result this feature makes reads this feature's build.
+  auto considerLinksTo = [&](const QORSpecValue& value) {
+    const auto* target = std::get_if<QORSpecTarget>(&value);
+    QORSpecObject* made = target ? target->feature : nullptr;
+    if (!made || made->Maker() != this) return;
+    for (const auto& [attribute, count] : made->pointedBy_)
+      if (attribute->ValueKind() != QORAttr::Component) consider(attribute);
+  };
+  for (const QORSpecAttribute_var& own : attributes_) {
+    if (!QORAttr::IsLinkKind(own->ValueKind()) || own->GetQuality() != QORAttr::Out) continue;
+    considerLinksTo(own->Single());
+    for (const QORSpecValue& item : own->Items()) considerLinksTo(item);
+  }
   return dependents;
 }
 

@@ -9,7 +9,9 @@ QOR_REGISTER(QORBrpGraph).Base("QORBaseUnknown");
 namespace {
 constexpr std::uint32_t kMagic = 0x47425251;  // "QRBG"
 constexpr std::uint16_t kByteOrder = 0x0102;
-constexpr std::uint16_t kVersion = 1;
+/// Version 2 says for each scope whether it is saved automatically; version 1 saved only those that are.
+constexpr std::uint16_t kVersion = 2;
+constexpr std::uint16_t kFirstVersion = 1;
 }  // namespace
 
 QORBrpGraph::QORBrpGraph() : QORBrpRoot(nullptr) {
@@ -241,7 +243,12 @@ HRESULT ReadCount(QORBrpStream& stream, std::uint32_t& count, std::size_t leftBy
 }
 }  // namespace
 
-void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec) const {
+bool QORBrpGraph::IsSaved(const QORBrpScope& scope, const KeepPrivate& keep) const {
+  if (scope.IsToBeSaved()) return true;
+  return keep && !scope.IsDeleted() && keep(scope);
+}
+
+void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec, const KeepPrivate& keep) const {
   stream.WriteULong(kMagic);
   stream.WriteUShort(kByteOrder);
   stream.WriteUShort(kVersion);
@@ -251,7 +258,7 @@ void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec) c
 
   std::vector<const QORBrpScope*> saved;
   for (const auto& scope : scopes_)
-    if (scope->IsToBeSaved()) saved.push_back(scope.Get());
+    if (IsSaved(*scope, keep)) saved.push_back(scope.Get());
   auto isSaved = [&](const QORBrpScope* scope) { return std::find(saved.begin(), saved.end(), scope) != saved.end(); };
 
   stream.BeginBlock();
@@ -261,6 +268,7 @@ void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec) c
     stream.WriteULong(scope->GetIdentifier().GetULong32());
     stream.WriteULong(scope->GetStatus());
     stream.WriteUChar(scope->IsDeleted() ? 1 : 0);
+    stream.WriteUChar(scope->IsToBeSaved() ? 1 : 0);
     WriteObjects(stream, scope->associated_, codec);
   }
   stream.EndBlock();
@@ -350,7 +358,7 @@ HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* c
     stream.SetByteSwap(!stream.GetByteSwap());
   }
   if (FAILED(stream.ReadUShort(order)) || order != kByteOrder) return E_FAIL;
-  if (FAILED(stream.ReadUShort(version)) || version != kVersion) return E_FAIL;
+  if (FAILED(stream.ReadUShort(version)) || version < kFirstVersion || version > kVersion) return E_FAIL;
   std::uint32_t lastScopeKey = 0, lastNodeKey = 0;
   std::uint8_t followDomains = 0;
   if (FAILED(stream.ReadULong(lastScopeKey)) || FAILED(stream.ReadULong(lastNodeKey)) ||
@@ -364,16 +372,18 @@ HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* c
   std::vector<QORBrpScope*> order_;
   for (std::uint32_t index = 0; index < count; ++index) {
     std::uint32_t key = 0, identifier = 0, scopeStatus = 0;
-    std::uint8_t deleted = 0;
+    std::uint8_t deleted = 0, autoSave = 1;
     if (FAILED(stream.ReadULong(key)) || FAILED(stream.ReadULong(identifier)) ||
         FAILED(stream.ReadULong(scopeStatus)) || FAILED(stream.ReadUChar(deleted)))
       return E_FAIL;
+    if (version > kFirstVersion && FAILED(stream.ReadUChar(autoSave))) return E_FAIL;
     if (key == 0 || key > lastScopeKey || scopeByKey_.count(key)) return E_FAIL;
     QORHandle<QORBrpScope> scope(new QORBrpScope(this, QORGnIdentifier(identifier), key));
     QORBrpScope* made = scope.Get();
     scopes_.push_back(std::move(scope));
     made->SetStatus(scopeStatus);
     made->MarkDeleted(deleted != 0);
+    if (autoSave == 0) made->NoAutoSave();
     byIdentifier_[identifier].push_back(made);
     scopeByKey_[key] = made;
     order_.push_back(made);

@@ -5,6 +5,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORKernelStream.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORWeakRef.h"
@@ -97,12 +98,30 @@ QORBrpGraph* QORBrpGraphContainerExt::FindGraphOfFactory(const QORGeoFactory* fa
   return access ? access->GetGraph() : nullptr;
 }
 
+namespace {
+/// A private scope (the internal scope of a reference feature) goes with the document as long as the feature
+/// of its number lives in the document's feature container: the feature finds it again on opening, without
+/// a rebuild. The scope of a feature that is gone is left behind.
+QORBrpGraph::KeepPrivate PrivateScopesOfLiveFeatures(QORBaseUnknown* brep) {
+  auto* container = dynamic_cast<QORContainer*>(brep);
+  QORDocument* document = container ? container->Document() : nullptr;
+  const QORContainer_var features = document ? document->Container("QORPrtCont") : QORContainer_var();
+  if (!features) return {};
+  return [features](const QORBrpScope& scope) {
+    const std::uint32_t number = scope.GetIdentifier().GetULong32();
+    return number != 0 && number <= 0x7FFFFFFFu &&
+           static_cast<bool>(QORSpecFindByNumber(features.Get(), static_cast<std::int32_t>(number)));
+  };
+}
+}  // namespace
+
 HRESULT QORBrpGraphContainerExt::StreamPayload(QORStreamWriter& out) {
   QORBrpGraph* graph = GetGraph();
+  const QORBrpGraph::KeepPrivate keep = PrivateScopesOfLiveFeatures(Identity());
   QORListPtrQORBody bodies;
   for (int position = 1; position <= graph->GetNbScopes(); ++position) {
     QORBrpScope* scope = graph->GetScope(position);
-    if (!scope->IsToBeSaved()) continue;
+    if (!graph->IsSaved(*scope, keep)) continue;
     for (int object = 1; object <= scope->GetNbAssociatedObjects(); ++object)
       if (auto* body = dynamic_cast<QORBody*>(scope->GetAssociatedObject(object).Get()); body && !bodies.Locate(body))
         bodies.Append(body);
@@ -111,7 +130,7 @@ HRESULT QORBrpGraphContainerExt::StreamPayload(QORStreamWriter& out) {
   out.WriteBlock(QORKernelStream::Stream(bodies));
   QORBrpStream stream;
   TagCodec codec(nullptr);
-  graph->Save(stream, &codec);
+  graph->Save(stream, &codec, keep);
   out.WriteBlock(stream.Bytes());
   return S_OK;
 }
