@@ -67,35 +67,6 @@ int QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute(int&, QORError*&, QORBrpS
   return 1;
 }
 
-// Colours and attributes.
-HRESULT QORMfBRep::GetColoredCellsOnCache(const QORISpecObject_var&, QORListValQORBaseUnknown_var&) { return E_FAIL; }
-HRESULT QORMfBRep::SetColoredCellsOnCache(const QORISpecObject_var&, const QORListValQORBaseUnknown_var&) {
-  return E_FAIL;
-}
-void QORMfBRep::GetCellsFromTags(const QORRawCollint&, QORListValQORBaseUnknown_var&) {
-  NotYet(L"QORMfBRep::GetCellsFromTags", __LINE__);
-}
-void QORMfBRep::GetTagsFromCells(const QORListValQORBaseUnknown_var&, QORRawCollint&) {
-  NotYet(L"QORMfBRep::GetTagsFromCells", __LINE__);
-}
-QORListValQORBaseUnknown_var QORMfBRep::GetCells(const QORISpecObject_var&) {
-  NotYet(L"QORMfBRep::GetCells", __LINE__);
-}
-HRESULT QORMfBRep::GetColoredCellListFromCache(QORListValQORBaseUnknown_var&) { return E_FAIL; }
-HRESULT QORMfBRep::SetColoredCellListInCache(const QORListValQORBaseUnknown_var&) { return E_FAIL; }
-HRESULT QORMfBRep::ResetColoredCellListCache() {
-  if (_coloredCells) _coloredCells->RemoveAll();
-  return S_OK;
-}
-int QORMfBRep::UpdateCache() { NotYet(L"QORMfBRep::UpdateCache", __LINE__); }
-int QORMfBRep::IsColorFeatureScope(QORBrpScope*, unsigned char& colorScope) {
-  colorScope = 0;
-  return 0;
-}
-// The rule that fills the selector cache is not written yet: nothing is cached.
-int QORMfBRep::SetCacheSelectorAndScope(QORReportSelect*, QORBrpScope*) { return 0; }
-void QORMfBRep::DumpColorProperties() { NotYet(L"QORMfBRep::DumpColorProperties", __LINE__); }
-
 // Comparison, solvability, resolution and naming.
 
 // The resolution of intersection edges is not written yet: it finds no edge and refuses.

@@ -1,0 +1,175 @@
+// The coloured-cell cache of B-rep features on a real part: a face feature of a pad's top, placed under the
+// pad and marked as carrying a colour, keeps the tags of its cells with the stamp of its father and of the
+// father's result, and finds them again until either is updated.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/QORIFeaturize.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+class ColoredCells : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+    ASSERT_TRUE(owner);
+    QORBRepAccessFactory* factory = owner->GetBRepAccessFactory();
+    const QORIBRepAccess_var top =
+        factory->DecodeInScope(QORTopology_var(As<QORTopology>(pad.FaceAt({50, 25, 20}).cell)),
+                               QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
+    ASSERT_TRUE(top);
+    feature = As<QORIFeaturize>(top)->FeaturizeF(MfNoDuplicateFeature);
+    ASSERT_TRUE(feature);
+    brep = dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(feature).Get());
+    ASSERT_NE(brep, nullptr);
+    // The colours of a shape's faces are carried by features under that shape, whose result is its own.
+    body = pad.Spec();
+    ASSERT_EQ(As<QORIDescendants>(body)->Append(feature), S_OK);
+    result = QORMfProceduralServices::GetFeatResultOut(body, 0);
+    ASSERT_TRUE(result);
+  }
+  void TearDown() override {
+    if (owner) owner->DeleteBRepAccessFactory();
+  }
+  void MarkForColor() { As<QORIProperty>(feature)->SetProperty("FeatureForColor", {}); }
+  /// The stored list: the tags and then the stamp.
+  QORRawCollint Stored() {
+    const auto access = As<QORISpecAttrAccess>(feature);
+    const QORISpecAttrKey_var key = access->GetAttrKey("ListOfCellsToColor");
+    return key ? access->GetListOfIntegers(key) : QORRawCollint();
+  }
+  std::int32_t Stamp() {
+    return static_cast<std::int32_t>(body->GetUpdateStamp()) + static_cast<std::int32_t>(result->GetUpdateStamp());
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad;
+  QORIBRepAccessFactoryPriv_var owner;
+  QORISpecObject_var feature, body, result;
+  QORMfBRep* brep = nullptr;
+};
+
+TEST_F(ColoredCells, AFeatureThatCarriesNoColourResolvesAndStoresNothing) {
+  const QORListValQORBaseUnknown_var cells = brep->GetCells(result);
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_TRUE(QORMfKernelCast<QORCell>(cells[1]));
+  EXPECT_EQ(Stored().Size(), 0);
+  QORListValQORBaseUnknown_var cached;
+  EXPECT_EQ(brep->GetColoredCellsOnCache(result, cached), S_FALSE);
+  EXPECT_EQ(brep->SetColoredCellsOnCache(result, cells), S_OK);
+  EXPECT_EQ(Stored().Size(), 0);
+  unsigned char colorScope = 1;
+  brep->IsColorFeatureScope(QORMfGNServices::GetScope(result, nullptr, 0), colorScope);
+  EXPECT_EQ(colorScope, 0);
+}
+
+TEST_F(ColoredCells, AColourFeatureKeepsItsCellsWithTheStampOfItsFather) {
+  MarkForColor();
+  const QORListValQORBaseUnknown_var cells = brep->GetCells(result);
+  ASSERT_EQ(cells.Size(), 1);
+  const QORRawCollint stored = Stored();
+  ASSERT_EQ(stored.Size(), 2);
+  EXPECT_EQ(stored[1], QORMfTopoServices::GetTag(cells[1]));
+  EXPECT_EQ(stored[2], Stamp());
+
+  QORListValQORBaseUnknown_var cached;
+  ASSERT_EQ(brep->GetColoredCellsOnCache(result, cached), S_OK);
+  ASSERT_EQ(cached.Size(), 1);
+  EXPECT_EQ(cached[1].Get(), cells[1].Get());
+  // Another result than the body's is no question for the cache.
+  QORListValQORBaseUnknown_var other;
+  EXPECT_EQ(brep->GetColoredCellsOnCache(pad.Spec(), other), S_FALSE);
+  EXPECT_EQ(brep->SetColoredCellsOnCache(pad.Spec(), cells), S_FALSE);
+  EXPECT_EQ(Stored()[2], stored[2]);
+
+  unsigned char colorScope = 0;
+  brep->IsColorFeatureScope(QORMfGNServices::GetScope(result, nullptr, 0), colorScope);
+  EXPECT_EQ(colorScope, 1);
+}
+
+TEST_F(ColoredCells, AStaleStampIsNoCacheAndTheCellsAreStoredAgain) {
+  MarkForColor();
+  const QORListValQORBaseUnknown_var cells = brep->GetCells(result);
+  // The list of an older update of the father: the same tags, another stamp.
+  QORRawCollint stale = Stored();
+  ASSERT_EQ(stale.Size(), 2);
+  stale[2] = Stamp() - 1;
+  const auto access = As<QORISpecAttrAccess>(feature);
+  access->SetListOfIntegers(access->GetAttrKey("ListOfCellsToColor"), stale);
+  QORListValQORBaseUnknown_var cached;
+  EXPECT_EQ(brep->GetColoredCellsOnCache(result, cached), S_FALSE);
+  EXPECT_EQ(cached.Size(), 0);
+  EXPECT_EQ(brep->GetCells(result).Size(), 1);
+  EXPECT_EQ(Stored()[2], Stamp());
+  // A tag whose cell is gone makes the list unusable: the cells are resolved again.
+  QORRawCollint gone = Stored();
+  gone[1] = -7;
+  access->SetListOfIntegers(access->GetAttrKey("ListOfCellsToColor"), gone);
+  brep->ResetColoredCellListCache();
+  EXPECT_EQ(brep->GetColoredCellsOnCache(result, cached), E_FAIL);
+  const QORListValQORBaseUnknown_var again = brep->GetCells(result);
+  ASSERT_EQ(again.Size(), 1);
+  EXPECT_EQ(again[1].Get(), cells[1].Get());
+  EXPECT_EQ(Stored()[1], QORMfTopoServices::GetTag(cells[1]));
+}
+
+TEST_F(ColoredCells, TheListInMemoryHoldsWhatItIsGivenUntilItIsReset) {
+  MarkForColor();
+  const QORListValQORBaseUnknown_var cells = brep->GetCells(result);
+  QORListValQORBaseUnknown_var held;
+  ASSERT_EQ(brep->GetColoredCellListFromCache(held), S_OK);
+  EXPECT_EQ(held.Size(), 1) << "the in-memory list is on by default";
+  QORListValQORBaseUnknown_var withNull = cells;
+  withNull.Append(QORBaseUnknown_var());
+  EXPECT_EQ(brep->SetColoredCellListInCache(withNull), S_OK);
+  held.RemoveAll();
+  brep->GetColoredCellListFromCache(held);
+  EXPECT_EQ(held.Size(), 1) << "null cells are not kept";
+  EXPECT_EQ(brep->UpdateCache(), 0);
+  held.RemoveAll();
+  brep->GetColoredCellListFromCache(held);
+  EXPECT_EQ(held.Size(), 0);
+  // From the tags, after the reset.
+  QORListValQORBaseUnknown_var cached;
+  ASSERT_EQ(brep->GetColoredCellsOnCache(result, cached), S_OK);
+  ASSERT_EQ(cached.Size(), 1);
+  EXPECT_EQ(cached[1].Get(), cells[1].Get());
+}
+
+}  // namespace
+
+namespace {
+
+/// The colour cache switched off, before the feature is made: the switch is read once a process.
+class ColoredCellsWithoutCache : public ColoredCells {
+ protected:
+  ColoredCellsWithoutCache() { setenv("NO_CACHE_FOR_COLORS", "0", 1); }
+  ~ColoredCellsWithoutCache() override { unsetenv("NO_CACHE_FOR_COLORS"); }
+};
+
+TEST_F(ColoredCellsWithoutCache, AColourFeatureAlwaysResolvesAndStoresNothing) {
+  MarkForColor();
+  EXPECT_EQ(brep->GetCells(result).Size(), 1);
+  EXPECT_EQ(Stored().Size(), 0);
+  QORListValQORBaseUnknown_var held;
+  EXPECT_EQ(brep->GetColoredCellListFromCache(held), E_FAIL) << "no list in memory";
+  EXPECT_EQ(brep->GetCells(result).Size(), 1);
+}
+
+}  // namespace
