@@ -16,6 +16,8 @@ class QORMfWireRedge : public QORMfBRep, public QORIMfWireRedge {
   int UpdateSupport(const QORISpecObject_var& support, std::uint32_t featurizeMode) override;
   void GetBRepFeatureType(QORUnicodeString& kindName) override;
   int IsSolvable(const QORBaseUnknown_var& context) override;
+  /// The edge's own cells, through the coloured-cell query.
+  QORListValQORBaseUnknown_var GetEdges(const QORISpecObject_var& feature) override;
 
   QORISpecObject_var FeaturizeF(std::uint32_t mode) override;
   using QORMfBRep::FeaturizeF;

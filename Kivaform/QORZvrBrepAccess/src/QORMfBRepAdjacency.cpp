@@ -12,6 +12,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfFvertex.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfRedge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfRsur.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfWireRedge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -307,3 +308,7 @@ QORListValQORBaseUnknown_var QORMfFvertex::GetRSurs(const QORISpecObject_var& fe
   return NodeFaces(*this, feature, card);
 }
 QORListValQORBaseUnknown_var QORMfFvertex::GetRSurs(int card) { return GetRSurs(QORISpecObject_var(), card); }
+
+// ---- Wire edge ----------------------------------------------------------------------------------------------
+
+QORListValQORBaseUnknown_var QORMfWireRedge::GetEdges(const QORISpecObject_var& feature) { return GetCells(feature); }
