@@ -74,8 +74,8 @@ TEST_F(MfBRepResolution, AFaceFeatureResolvesToItsFaceAndAfterAPocketToItsDescen
   const auto cells = Resolved(face, pad_, flags);
   ASSERT_EQ(cells.Size(), 1);
   EXPECT_EQ(cells[1].Get(), part_.CellAt(pad_, 2, 50, 25, 20));
-  // Nothing cached the selector: each cell's entry holds a reference of its own.
-  EXPECT_EQ(flags, (QORRawCollint{0}));
+  // The selector is cached with its scope: the cell's entry is the cached selector, not a reference of its own.
+  EXPECT_EQ(flags, (QORRawCollint{1}));
 
   // A slot across the top splits it: the feature now names both pieces.
   QORBrpScope* slot = part_.Cut(3, pad_, 45, -1, 10, 55, 51, 30);
