@@ -18,3 +18,33 @@ HRESULT FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMappi
   access = {};
   return E_FAIL;
 }
+
+// The geometric mappings of feature B-reps and the reroute of what stood on them are not written yet: no
+// access is found, nothing is re-pointed.
+
+#include "Kivaform/QORMfReroute/QORMfRerouteGeom.h"
+#include "Kivaform/QORMfReroute/RerouteFBrepImpactedByFBrepKo.h"
+
+HRESULT QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping(const QORIMfBRep_var&, const QORGeoFactory_var&,
+                                                            QORBrpScope*, QORIBRepAccess_var& access, int) {
+  access = {};
+  return E_FAIL;
+}
+
+HRESULT QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping_Automatic(const QORIMfBRep_var&, const QORGeoFactory_var&,
+                                                                      QORBrpScope*, QORIBRepAccess_var& access, int) {
+  access = {};
+  return E_FAIL;
+}
+
+HRESULT QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping_Upgrade(const QORIMfBRep_var&, const QORGeoFactory_var&,
+                                                                    QORBrpScope*, const QORMathVector&,
+                                                                    QORIBRepAccess_var& access, int) {
+  access = {};
+  return E_FAIL;
+}
+
+HRESULT RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(int, int, QORBrpScope*, QORIMfBRep_var,
+                                                                          QORIBRepAccess_var) {
+  return E_NOTIMPL;
+}

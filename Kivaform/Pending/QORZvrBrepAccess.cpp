@@ -60,13 +60,6 @@ namespace {
 // Automatic naming.
 void QORMfBRep::SetAutoNameFather(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetAutoNameFather", __LINE__); }
 
-// Geometric reroute: no recovery is tried.
-int QORMfBRep::RecoverBRepDuringUpdateErrorGeomReroute(int&, QORError*&, QORBrpScope*, QORSoftwareConfiguration*&,
-                                                       QORListValQORBaseUnknown_var&, QORListPtrQORReportSelect&,
-                                                       QORRawCollint&) {
-  return 1;
-}
-
 // Comparison, solvability, resolution and naming.
 
 // The resolution of intersection edges is not written yet: it finds no edge and refuses.
@@ -81,4 +74,14 @@ HRESULT QORMfIntersectResolve::ResolveIntersection(int, int, const QORListValQOR
   domains.RemoveAll();
   problem = 0;
   return E_NOTIMPL;
+}
+
+// The controlled look-up of semantic edges is not written yet: nothing is found.
+#include "Kivaform/QORZvrBrepAccess/QORMfTopoLookFor.h"
+
+HRESULT QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled(int, const QORIMfBRep_var&,
+                                                                      QORIBRepAccess_var& access, int& inverted) {
+  access = {};
+  inverted = 0;
+  return E_FAIL;
 }

@@ -15,6 +15,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBRepPriv.h"
@@ -437,6 +438,17 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   int IsSameSuperBRep(const QORISpecObject_var& other);
   /// Throws the recorded update error as an unresolved selection.
   [[noreturn]] void ThrowRecordedUpdateError();
+  /// @name Steps of the recovery by geometric reroute.
+  ///@{
+  /// The access that the mapping search allowed here finds in the scope; empty when none.
+  QORIBRepAccess_var FindAccessByMapping(const QORGeoFactory_var& factory, QORBrpScope* scope, bool allowed,
+                                         int& inverted);
+  /// Re-points the feature to the access; false when that failed.
+  bool RepointTo(const QORIBRepAccess_var& access, QORBrpScope* scope, int inverted, int& resolved);
+  void ResolveAgain(const QORIBRepAccess_var& access, QORBrpScope* scope, int& resolved, QORError*& error,
+                    QORSoftwareConfiguration*& configuration, QORListValQORBaseUnknown_var& cells,
+                    QORListPtrQORReportSelect& selectors, QORRawCollint& flags);
+  ///@}
   /// Resolves the cells in the resolution scope and restores the geometry delegation from them.
   void ResolveAndDelegate(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                           QORListValQORBaseUnknown_var& resolved);

@@ -172,7 +172,8 @@ QORMfBRep::BuildOutcome QORMfBRep::ResolveIntoInternalScope(QORBrpScope* resolut
     QORError* pending = outcome.pending.Get();
     RecoverBRepDuringUpdateErrorGeomReroute(resolved, pending, resolutionScope, configuration, cells, selectors, flags);
     if (pending != outcome.pending.Get()) {
-      outcome.pending = QORError_var(pending);
+      // A replacement comes with a reference of its own.
+      outcome.pending = pending ? QORError_var::Adopt(pending) : QORError_var();
       outcome.pendingIsBRepUpdate = pending && pending->IsAKindOf("QORMfErrBRepUpdate");
     }
   }

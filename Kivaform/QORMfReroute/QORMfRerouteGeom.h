@@ -1,0 +1,30 @@
+#pragma once
+// The geometric reroute of a feature B-rep whose naming fails: the sub-element it designated is found again
+// in a new result by mapping its old geometry onto it.
+
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Math/QORMathVector.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
+
+class QORBrpScope;
+
+class QORMfRerouteGeom {
+ public:
+  QORMfRerouteGeom() = delete;
+
+  /// @name The access in the scope that stands for the feature B-rep's internal cells; E_FAIL and an empty
+  /// access when none is found. The last integer is not read.
+  ///@{
+  static HRESULT GetBRepAccessFromFtrBRepByMapping(const QORIMfBRep_var& feature, const QORGeoFactory_var& factory,
+                                                   QORBrpScope* scope, QORIBRepAccess_var& access, int unused);
+  static HRESULT GetBRepAccessFromFtrBRepByMapping_Automatic(const QORIMfBRep_var& feature,
+                                                             const QORGeoFactory_var& factory, QORBrpScope* scope,
+                                                             QORIBRepAccess_var& access, int unused);
+  /// The same for data upgraded with the direction the feature recorded.
+  static HRESULT GetBRepAccessFromFtrBRepByMapping_Upgrade(const QORIMfBRep_var& feature,
+                                                           const QORGeoFactory_var& factory, QORBrpScope* scope,
+                                                           const QORMathVector& direction, QORIBRepAccess_var& access,
+                                                           int unused);
+  ///@}
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The look-up of B-rep accesses in a new result, for the features of semantic edges whose initial edge may
+// no longer exist as such.
+
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
+
+class QORMfTopoLookFor {
+ public:
+  QORMfTopoLookFor() = delete;
+
+  /// The feature B-rep's edge found again by geometric mapping, accepted only under the control number's
+  /// test; `inverted` says whether it runs against the old one.
+  static HRESULT FindBRepAccessFromFtrBRepByMappingControled(int control, const QORIMfBRep_var& feature,
+                                                             QORIBRepAccess_var& access, int& inverted);
+};
