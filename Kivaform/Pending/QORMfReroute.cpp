@@ -48,3 +48,9 @@ HRESULT RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(int, i
                                                                           QORIBRepAccess_var) {
   return E_NOTIMPL;
 }
+
+// The impact of a feature on the B-rep features is not searched by the reroute yet.
+HRESULT QORMfRerouteUtils::GetAllFeatureBrepImpacted(int, const QORISpecObject_var&, QORListValQORBaseUnknown_var&,
+                                                     QORListValQORBaseUnknown_var&, QORListValQORBaseUnknown_var&) {
+  return E_NOTIMPL;
+}

@@ -85,3 +85,14 @@ HRESULT QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled(int, const
   inverted = 0;
   return E_FAIL;
 }
+
+// The operands of an intersection edge are not searched yet: no operand is found generating a node.
+#include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
+int QORMfIntersectResolve::FindGeneratingOperand(QORBrpObject*, const QORListValQORISpecObject_var&, int) { return 0; }
+
+// The edges of an intersection edge are not grouped yet.
+#include "Kivaform/QORZvrBrepAccess/QORMfTopoGroupEdges.h"
+HRESULT QORMfTopoGroupEdges::MakeGroups(int, int, const QORBody_var&, const QORListValQORBaseUnknown_var&,
+                                        const QORRawCollint&, QORListValQORBaseUnknown_var&, QORRawCollint&) {
+  return E_NOTIMPL;
+}

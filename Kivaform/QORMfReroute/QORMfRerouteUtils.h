@@ -1,9 +1,16 @@
 #pragma once
 // Utilities of the reroute: the process-wide request, raised by a reroute, that the feature being updated
-// be updated once more.
+// be updated once more, and the B-rep features that a feature impacts.
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Runtime/QORList.h"
 
 class QORMfRerouteUtils {
  public:
   static unsigned char GetUpdateRequest();
   static void SetUpdateRequest(unsigned char request);
+  /// The features, B-rep features and B-rep accesses that the feature impacts, in the mode.
+  static HRESULT GetAllFeatureBrepImpacted(int mode, const QORISpecObject_var& feature,
+                                           QORListValQORBaseUnknown_var& features, QORListValQORBaseUnknown_var& breps,
+                                           QORListValQORBaseUnknown_var& accesses);
 };

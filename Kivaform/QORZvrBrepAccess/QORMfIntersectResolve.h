@@ -7,6 +7,8 @@
 #include "Host/Runtime/QORList.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 
+class QORBrpObject;
+
 class QORMfIntersectResolve {
  public:
   QORMfIntersectResolve() = delete;
@@ -19,4 +21,7 @@ class QORMfIntersectResolve {
                                      unsigned long featurizeMode, QORListValQORBaseUnknown_var& cells,
                                      QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains, int& problem,
                                      int configuration);
+  /// In resolution modes 1 and 2, the position (from 1) of the first operand whose result scope holds an
+  /// ancestor of the node of generation or covering type; 0 otherwise.
+  static int FindGeneratingOperand(QORBrpObject* node, const QORListValQORISpecObject_var& operands, int mode);
 };
