@@ -24,10 +24,16 @@ class QORReportResolver {
   static QORGNLabel LabelOf(const QORBrpObject* node, int depth = 1);
   /// The nodes where the element of a face, wire edge or domain item was made.
   static std::vector<QORBrpObject*> Origins(const QORBrpGraph& graph, const QORGNLabel& item, int depth = 1);
+  /// Which sons a descendant walk follows: every son, or only those that carry their father's element on
+  /// (what it became: trimmed, split, merged), not those generated from it (the round a fillet makes next to
+  /// a face). Domains go on in the domains made from them either way.
+  enum class Follow { Everything, Modifications };
   /// The descendants of `nodes` that `scope` lists (the nodes themselves when it lists them).
-  static std::vector<QORBrpObject*> Descendants(const std::vector<QORBrpObject*>& nodes, const QORBrpScope& scope);
+  static std::vector<QORBrpObject*> Descendants(const std::vector<QORBrpObject*>& nodes, const QORBrpScope& scope,
+                                                Follow follow = Follow::Everything);
   /// The nodes of a face, wire edge or domain item in a scope; empty when the element is gone.
-  static std::vector<QORBrpObject*> Nodes(const QORGNLabel& item, const QORBrpScope& scope);
+  static std::vector<QORBrpObject*> Nodes(const QORGNLabel& item, const QORBrpScope& scope,
+                                          Follow follow = Follow::Everything);
   /// The cells (first associated objects) of nodes, each once, in node order.
   static QORListValQORBaseUnknown_var CellsOf(const std::vector<QORBrpObject*>& nodes);
   /// The scope's result body, or null.

@@ -6,6 +6,7 @@
 
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpReadWrite.h"
+#include "Host/Naming/QORReportResolver.h"
 
 namespace {
 /// Stand-ins for results: plain counted objects, written down by their position in a table.
@@ -98,6 +99,48 @@ TEST(BrpGraph, FindsNodesByTheKeyTheirFeatureGaveThem) {
   EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(3), "2", moved), 0);
   EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(3), "4", moved), 1);
   EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(4), "4", moved), 0);
+}
+
+TEST(BrpGraph, TheEmptyKeyIsAKeyLikeAnyOther) {
+  QORBrpGraph graph;
+  QORBrpScope* fillet = graph.CreateScope(5u);
+  QORBrpObject* round = fillet->CreateNode();
+  round->SetLabel("");
+  QORBrpObject* keyed = fillet->CreateNode();
+  keyed->SetLabel("1");
+  QORListPtrQORBrpObject found;
+  EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(5), "", found), 1);
+  EXPECT_EQ(found, (QORListPtrQORBrpObject{round}));
+  round->SetLabel("3");
+  QORListPtrQORBrpObject none;
+  EXPECT_EQ(graph.FindNodesByNamingKey(QORGnIdentifier(5), "", none), 0) << "a new key takes it off the empty one";
+}
+
+TEST(BrpGraph, AnElementGoesOnInWhatItBecameNotInWhatWasGeneratedFromIt) {
+  QORBrpGraph graph;
+  QORBrpScope* pad = graph.CreateScope(1u);
+  QORBrpObject* top = pad->CreateNode();
+  QORBrpObject* volume = pad->CreateNode();
+  volume->SetTopologyType(1);
+  QORBrpScope* fillet = graph.CreateScope(2u);
+  QORBrpObject* trimmed = fillet->CreateNode();
+  trimmed->SetReportNodeType(QORReportNodeType::Modification);
+  trimmed->AddFather(top);
+  QORBrpObject* round = fillet->CreateNode();
+  round->SetReportNodeType(QORReportNodeType::Generation);
+  round->AddFather(top);
+  QORBrpObject* domain = fillet->CreateNode();
+  domain->SetTopologyType(1);
+  domain->SetReportNodeType(QORReportNodeType::Generation);
+  domain->AddFather(volume);
+  using Follow = QORReportResolver::Follow;
+  EXPECT_EQ(QORReportResolver::Descendants({top}, *fillet, Follow::Modifications),
+            (std::vector<QORBrpObject*>{trimmed}));
+  EXPECT_EQ(QORReportResolver::Descendants({top}, *fillet), (std::vector<QORBrpObject*>{trimmed, round}))
+      << "every son, for the faces around an edge";
+  EXPECT_EQ(QORReportResolver::Descendants({volume}, *fillet, Follow::Modifications),
+            (std::vector<QORBrpObject*>{domain}))
+      << "a domain goes on in the domains made from it";
 }
 
 TEST(BrpGraph, SavedAndReadBackWithHistorySharingDataAndBodies) {

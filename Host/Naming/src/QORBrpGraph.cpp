@@ -145,12 +145,12 @@ std::string QORBrpGraph::NamingIndexKey(std::uint32_t identifier, const std::str
 void QORBrpGraph::IndexNamingKey(QORBrpObject* node, const std::string& oldKey) {
   if (!node->GetScope()) return;
   const std::uint32_t identifier = node->GetScope()->GetIdentifier().GetULong32();
-  if (!oldKey.empty()) {
-    const auto at = byNamingKey_.find(NamingIndexKey(identifier, oldKey));
-    if (at != byNamingKey_.end()) std::erase(at->second, node);
-  }
-  const std::string key = node->GetNamingKey();
-  if (!key.empty()) byNamingKey_[NamingIndexKey(identifier, key)].push_back(node);
+  // The empty key is a key like any other: a cell that its feature generated from named elements without
+  // giving it a key of its own (the round of a fillet) is found by the feature, the empty key and what it was
+  // made from, as the labels of dress-up faces name it.
+  if (const auto at = byNamingKey_.find(NamingIndexKey(identifier, oldKey)); at != byNamingKey_.end())
+    std::erase(at->second, node);
+  byNamingKey_[NamingIndexKey(identifier, node->GetNamingKey())].push_back(node);
 }
 
 int QORBrpGraph::FindNodesByNamingKey(QORGnIdentifier identifier, const std::string& namingKey,

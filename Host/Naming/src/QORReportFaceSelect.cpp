@@ -70,7 +70,8 @@ QORList<QORReportSelect_var> QORReportFaceSelect::GetFathers() const {
 
 QORReportSelect::Resolution QORReportFaceSelect::Resolve(QORBrpScope* scope) const {
   Resolution resolution;
-  std::vector<QORBrpObject*> nodes = QORReportResolver::Nodes(label_, *scope);
+  // A face goes on in what it became; the faces generated next to it are other faces.
+  std::vector<QORBrpObject*> nodes = QORReportResolver::Nodes(label_, *scope, QORReportResolver::Follow::Modifications);
   // A piece of a split face carries the faces it touches: of the pieces, those that touch them all stay.
   const QORGNLabel* group = QORReportResolver::GroupOf(label_);
   QORBody* body = QORReportResolver::BodyOf(*scope);

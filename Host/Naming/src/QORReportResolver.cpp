@@ -3,10 +3,34 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORDocument.h"
+#include "Host/Features/QORISpecAttribute.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORBody.h"
 
 namespace {
 bool Generated(const QORBrpObject* node) { return node->GetReportNodeType() != QORReportNodeType::Modification; }
+
+bool Follows(QORReportResolver::Follow follow, const QORBrpObject* father, const QORBrpObject* son) {
+  return follow == QORReportResolver::Follow::Everything || father->GetTopologyType() == 1 || !Generated(son);
+}
+
+/// The number under which the nodes of a result are kept: a result that its feature gives out (the solid of a
+/// fillet, whose face labels name it) is named in that feature's scope. 0 when the number is no such result.
+std::uint32_t MakerNumber(const QORBrpGraph& graph, std::uint32_t number) {
+  auto* brep = dynamic_cast<QORContainer*>(graph.GetNamingContext().Get());
+  QORDocument* document = brep ? brep->Document() : nullptr;
+  const QORContainer_var features = document ? document->Container("QORPrtCont") : QORContainer_var();
+  if (!features || number == 0 || number > 0x7FFFFFFFu) return 0;
+  const QORISpecObject_var result = QORSpecFindByNumber(features.Get(), static_cast<std::int32_t>(number));
+  const QORISpecObject_var maker = result ? result->GetFather() : QORISpecObject_var();
+  const QORISpecAttribute_var out = maker ? maker->GetAttribute("ResultOUT") : QORISpecAttribute_var();
+  if (!out || !out->IsValuated() || !(QORBaseUnknown_var(out->GetObject()) == QORBaseUnknown_var(result.Get())))
+    return 0;
+  const std::int32_t own = maker->GetUniqueIdentifier();
+  return own > 0 ? static_cast<std::uint32_t>(own) : 0;
+}
 
 char ItemType(const QORBrpObject* node) {
   if (node->GetTopologyType() == 1) return 'D';
@@ -59,7 +83,10 @@ std::vector<QORBrpObject*> QORReportResolver::Origins(const QORBrpGraph& graph, 
     return made;
   }
   QORListPtrQORBrpObject candidates;
-  graph.FindNodesByNamingKey(QORGnIdentifier(number), item.GetChildren().front().GetContent(), candidates);
+  const std::string& key = item.GetChildren().front().GetContent();
+  if (graph.FindNodesByNamingKey(QORGnIdentifier(number), key, candidates) == 0)
+    if (const std::uint32_t maker = MakerNumber(graph, number))
+      graph.FindNodesByNamingKey(QORGnIdentifier(maker), key, candidates);
   const bool wantsDomain = item.GetType() == 'D';
   for (QORBrpObject* candidate : candidates) {
     if ((candidate->GetTopologyType() == 1) != wantsDomain) continue;
@@ -78,7 +105,7 @@ std::vector<QORBrpObject*> QORReportResolver::Origins(const QORBrpGraph& graph, 
 }
 
 std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORBrpObject*>& nodes,
-                                                          const QORBrpScope& scope) {
+                                                          const QORBrpScope& scope, Follow follow) {
   std::vector<QORBrpObject*> found;
   std::unordered_set<const QORBrpObject*> seen;
   std::vector<QORBrpObject*> queue(nodes.begin(), nodes.end());
@@ -89,7 +116,8 @@ std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORB
       found.push_back(node);
       continue;
     }
-    queue.insert(queue.end(), node->GetSons().begin(), node->GetSons().end());
+    for (QORBrpObject* son : node->GetSons())
+      if (Follows(follow, node, son)) queue.push_back(son);
   }
   // In the scope's own order, so that a resolution answers the same whatever path reached each node.
   std::sort(found.begin(), found.end(), [&](const QORBrpObject* a, const QORBrpObject* b) {
@@ -98,9 +126,9 @@ std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORB
   return found;
 }
 
-std::vector<QORBrpObject*> QORReportResolver::Nodes(const QORGNLabel& item, const QORBrpScope& scope) {
+std::vector<QORBrpObject*> QORReportResolver::Nodes(const QORGNLabel& item, const QORBrpScope& scope, Follow follow) {
   if (!scope.GetGraph()) return {};
-  return Descendants(Origins(*scope.GetGraph(), item), scope);
+  return Descendants(Origins(*scope.GetGraph(), item), scope, follow);
 }
 
 QORListValQORBaseUnknown_var QORReportResolver::CellsOf(const std::vector<QORBrpObject*>& nodes) {
