@@ -142,3 +142,27 @@ TEST_F(MfBRepReselect, AFeatureNeedsAndIsImpactedByWhatItsSelectionAndSupportNam
   EXPECT_EQ(face.IsImpactedBy(pad.padFeature), 1);
   EXPECT_EQ(face.IsImpactedBy(Reader(pad.padFeature)), 0);
 }
+
+TEST_F(MfBRepReselect, TheSuperBRepModeIsStoredBesideTheKind) {
+  QORMfBRep& face = Make(MfRSUR);
+  const int kind = face.GetBRepType();
+  face.SetSuperBRepMode(MfSuperBRep | MfSBWithMonoBody);
+  EXPECT_TRUE(face.IsSuperBRepMode(MfSuperBRep));
+  EXPECT_EQ(face.GetBRepType(), kind);
+  face.SetSuperBRepMode(0);
+  EXPECT_FALSE(face.IsSuperBRepMode(MfSuperBRep));
+}
+
+TEST_F(MfBRepReselect, WithoutShapeBodyNoSupportIsReplugged) {
+  QORMfBRep& face = Make(MfRSUR);
+  ASSERT_EQ(face.ModifySupport(pad.padFeature, 0), 1);
+  for (int mode : {0, 1, 2}) {
+    face.PlugSupportOnShapeInput(mode);
+    EXPECT_EQ(face.GetSupport(), pad.padFeature) << mode;
+  }
+  face.PlugSupportOnInitialFeature(0);
+  EXPECT_EQ(face.GetSupport(), pad.padFeature);
+  EXPECT_FALSE(face.IsSupportOnShapeInOut());
+  QORISpecObject_var found;
+  EXPECT_FALSE(face.FindNewSupport(found, 0));
+}

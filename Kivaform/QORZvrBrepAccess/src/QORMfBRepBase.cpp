@@ -10,8 +10,11 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 QOR_REGISTER(QORMfBRep)
     .Kind(2)
@@ -242,6 +245,16 @@ void QORMfBRep::remove(int mode) {
     const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementLabel(access);
     if (key && access->TestAttributeValue(key)) label = access->GetSpecObject(key);
   }
+  QORMfDelegServices::RemoveDelegatedGeometry(QORBaseUnknown_var(Identity()), QORBaseUnknown_var());
+  if (mode == 0) {
+    DeleteScope();
+    if (QORZvrBrepDump::Debug(ZVRDebug_Delete)) {
+      QORMfTrace::trace << "*** Delete *** ";
+      QORZvrBrepDump::DumpFTR(As<QORISpecObject>(this), 0);
+      QORMfTrace::trace << QORMfTraceManip::endl;
+    }
+  }
+  ReleaseSelectorCache();
   QORMfGeom::remove(mode);
   if (const auto lifeCycle = As<LifeCycleObject>(label)) lifeCycle->remove(mode);
 }
