@@ -9,6 +9,12 @@ int QORMfImportServices::CreateResult(const QORISpecObject_var&, QORListValQORBa
   return 0;
 }
 
+int QORMfImportServices::CreateResult(const QORISpecObject_var&, const QORBaseUnknown_var&,
+                                      const QORMathTransformation&, const QORMathBox&, QORMfImportOptions,
+                                      QORSoftwareConfiguration*) {
+  return 0;
+}
+
 // No import modification is recorded in configurations yet: every configuration is at level 0.
 short QORMfImportServices::GetImportLevelModif(QORSoftwareConfiguration* configuration) {
   if (!configuration)

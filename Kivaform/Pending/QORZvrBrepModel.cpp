@@ -28,11 +28,6 @@ HRESULT QORMfTopoServices::GetPossibleBReps(const QORILinkableObject_var&, QORLi
   return E_FAIL;
 }
 
-unsigned char QORMfTopoServices::IsAValidDimResult(const QORBaseUnknown_var&, int) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfTopoServices::IsAValidDimResult"));
-}
-
 namespace {
 [[noreturn]] void LabelsNotYet(const wchar_t* name, int line) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
@@ -44,6 +39,10 @@ void QOREtiquetteServices::ParseEtiquette(const QORUnicodeString&, int& count, Q
   count = 0;
   names.RemoveAll();
   LabelsNotYet(L"QOREtiquetteServices::ParseEtiquette", __LINE__);
+}
+
+void QOREtiquetteServices::GetSimilarKeyNodes(const QORISpecObject_var&, QORBrpObject*, QORListPtrQORBrpObject&) {
+  LabelsNotYet(L"QOREtiquetteServices::GetSimilarKeyNodes", __LINE__);
 }
 
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Math/QORMathBox.h"
 #include "Host/Math/QORMathTransformation.h"
 #include "Host/Runtime/QORList.h"
 
@@ -26,6 +27,10 @@ class QORMfImportServices {
   /// Makes the feature's result from exactly one element placed by the transformation; 1 on success.
   static int CreateResult(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& elements,
                           const QORMathTransformation& transformation, QORMfImportOptions option,
+                          QORSoftwareConfiguration* configuration);
+  /// The result of the import feature made from one element, transformed and limited to the box.
+  static int CreateResult(const QORISpecObject_var& feature, const QORBaseUnknown_var& element,
+                          const QORMathTransformation& transformation, const QORMathBox& box, QORMfImportOptions option,
                           QORSoftwareConfiguration* configuration);
   /// The import software-modification level stored in the configuration; a null configuration raises.
   static short GetImportLevelModif(QORSoftwareConfiguration* configuration);

@@ -148,6 +148,8 @@ class QOREtiquetteServices {
   ///@}
   /// The keyword of the node for the kind of `feature`; raises for a null feature or node.
   static QORUnicodeString GetKey(const QORISpecObject_var& feature, const QORBrpObject* node);
+  /// Appends the nodes of the feature's scope that carry the same key as `node`, ungrouped into that scope.
+  static void GetSimilarKeyNodes(const QORISpecObject_var& feature, QORBrpObject* node, QORListPtrQORBrpObject& nodes);
 
   /// The labels of the two faces an edge label is named by; raises for a label that names no such edge.
   static void ReadREdgeEtiquettes(const QORUnicodeString& label, QORUnicodeString& first, QORUnicodeString& second);

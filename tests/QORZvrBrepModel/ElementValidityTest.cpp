@@ -25,6 +25,19 @@ class TestResultBehaviour : public QORIMfResultBehaviour {
  public:
   HRESULT HasBridge(int& bridge) override { return Read("TestBridge", bridge); }
   HRESULT HasScope(int& scope) override { return Read("TestScope", scope); }
+  HRESULT SyntaxeFsur(QORString, QORUnicodeString&) override { return E_FAIL; }
+  HRESULT SyntaxeFsur(const QORUnicodeString&, QORString&) override { return E_FAIL; }
+  HRESULT GetKey(QORBrpObject*, QORUnicodeString&) override { return E_FAIL; }
+  HRESULT GetSimilarKeyNodes(QORBrpObject*, QORListPtrQORBrpObject&) override { return E_FAIL; }
+  HRESULT CreateGNExtendedLabel(const QORListValQORISpecObject_var&, const QORListValQORUnicodeString&,
+                                const QORListValQORISpecObject_var&, int&, QORUnicodeString&) override {
+    return E_FAIL;
+  }
+  HRESULT GetAncestorsNodes(QORBrpObject*, QORListPtrQORBrpObject&) override { return E_FAIL; }
+  HRESULT GetAncestorsFeatures(QORListValQORISpecObject_var&) override { return E_FAIL; }
+  HRESULT GetAlgoConfigHolder(QORISpecObject_var&) override { return E_FAIL; }
+  HRESULT SearchWithAllNodes(int&) override { return E_FAIL; }
+  HRESULT GetOperatedFeature(QORISpecObject_var&) override { return E_FAIL; }
   HRESULT HasScopeFromSlave(const QORISpecObject_var&, int&) override { return E_FAIL; }
   HRESULT HasScopeFromVisibleChild(const QORISpecObject_var&, int&) override { return E_FAIL; }
   HRESULT GetValidInitialFeature(QORISpecObject_var&) override { return E_FAIL; }
