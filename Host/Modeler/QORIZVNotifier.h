@@ -1,7 +1,7 @@
 #pragma once
 // The messages a feature sends to whoever shows the part: its error status changed, a child left or
-// arrived, it was modified, it is under construction, it was created, the part's current feature changed,
-// the position of a child changed, its activity changed.
+// arrived, it is being deleted, it was modified, it is under construction, it was created, the part's current feature
+// changed, the position of a child changed, its activity changed.
 
 #include "Host/Runtime/QORBaseUnknown.h"
 
@@ -12,6 +12,8 @@ class QORIZVNotifier : public virtual QORBaseUnknown {
   /// 1 when the feature now carries an update error, 0 when it no longer does.
   virtual HRESULT IChangeErrorStatus(int status) = 0;
   virtual HRESULT IRemove(QORBaseUnknown* child) = 0;
+  /// The feature is being deleted.
+  virtual HRESULT IAmDeleted() = 0;
   virtual HRESULT IAppend(QORBaseUnknown* child) = 0;
   virtual HRESULT IAmUnderConstruction() = 0;
   /// The feature changed; mode 1 asks that it be shown again.

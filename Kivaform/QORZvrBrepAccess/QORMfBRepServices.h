@@ -165,6 +165,10 @@ class QORMfBRepServices {
   static int BRepAnalyseImpact(const QORISpecAttrAccess_var& element, QORListValQORBaseUnknown_var& impacted);
   /// Puts back the interfaces that the feature delegates; 0 when done.
   static int RestoreDelegatedInterfaces(const QORISpecObject_var& feature);
+  /// Delegates the element's interfaces again to the geometry (of dimension `dimension`, -1 any) of each
+  /// body associated with its scope, or to the body itself when it is an axis system; always 0. A null
+  /// object raises "Impl", an object that is no geometrical element raises "GeomElt".
+  static int RestoreDelegatedInterfacesWFS(const QORBaseUnknown_var& object, int dimension);
   /// The geometric factory of the feature's part; null when none.
   static QORGeoFactory* GetGeoFactory(const QORISpecObject_var& feature);
   /// The low dimension of an access or feature, corrected for its fond, and whether all its cells lie on one.

@@ -12,6 +12,7 @@ class SilentNotifier : public QORIZVNotifier {
  public:
   HRESULT IChangeErrorStatus(int) override { return S_OK; }
   HRESULT IRemove(QORBaseUnknown*) override { return S_OK; }
+  HRESULT IAmDeleted() override { return S_OK; }
   HRESULT IAppend(QORBaseUnknown*) override { return S_OK; }
   HRESULT IAmUnderConstruction() override { return S_OK; }
   HRESULT IAmModified(int) override { return S_OK; }

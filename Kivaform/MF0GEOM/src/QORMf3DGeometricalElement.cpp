@@ -15,9 +15,8 @@ QOR_REGISTER(QORMf3DGeometricalElement)
     .Kind(2)
     .Base("QORMfGeometricalElement")
     .Extends("GeometricalElement3D")
-    .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject, QORIMechanicalFeature, QORIZviMechanicalFeature,
-             QORIMfGeom, QORIGeometricalElement, QORIMfScopeAccess, QORIZviUseGeometricalElement,
-             QORI3DGeometricalElement>()
+    .Answers<QORISpecObject, QORISpecUpdate, QORIMechanicalFeature, QORIZviMechanicalFeature, QORIMfGeom,
+             QORIGeometricalElement, QORIMfScopeAccess, QORIZviUseGeometricalElement, QORI3DGeometricalElement>()
     .AnswersWhen<QORISlaveGeometry>(QORMf3DGeometricalElementSlaveGeometryPreCond);
 
 namespace {
