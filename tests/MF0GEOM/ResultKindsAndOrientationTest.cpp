@@ -9,11 +9,11 @@
 #include "Host/Modeler/QORIMfDimResults.h"
 #include "Host/Modeler/QORIOrientation.h"
 #include "Host/Modeler/QORIZVNotifier.h"
-#include "Support/QORTestNotifier.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbNames.h"
+#include "tests/Support/QORTestNotifier.h"
 
 namespace {
 

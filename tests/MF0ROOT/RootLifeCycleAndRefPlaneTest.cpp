@@ -7,9 +7,9 @@
 #include "Host/Modeler/QORIMfRestore.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIZVNotifier.h"
-#include "Support/QORTestNotifier.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestNotifier.h"
 
 namespace {
 

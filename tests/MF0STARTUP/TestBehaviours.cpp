@@ -65,7 +65,6 @@ class TestNotifier : public QORTestSupport::SilentNotifier {
 
  public:
   HRESULT IRemove(QORBaseUnknown* child) override { return Note("remove " + Name(child) + " from "); }
-  HRESULT IAmDeleted() override { return S_OK; }
   HRESULT IAppend(QORBaseUnknown* child) override { return Note("append " + Name(child) + " to "); }
   HRESULT IAmUnderConstruction() override { return Note("constructing "); }
 
