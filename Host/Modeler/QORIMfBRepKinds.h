@@ -5,6 +5,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfDimResults.h"
 #include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Runtime/QORList.h"
 
@@ -97,12 +98,6 @@ class QORIMfVolume : public virtual QORIMfBRep {
   QOR_INTERFACE(QORIMfVolume);
 };
 using QORIMfVolume_var = QORHandle<QORIMfVolume>;
-
-/// Answered by a feature whose result is one-dimensional; no operation of its own.
-class QORIMfMonoDimResult : public virtual QORBaseUnknown {
-  QOR_INTERFACE(QORIMfMonoDimResult);
-};
-using QORIMfMonoDimResult_var = QORHandle<QORIMfMonoDimResult>;
 
 /// @name Characteristic sub-elements: the operations of QORIMfBRep, then the B-rep feature they stand on.
 ///@{
