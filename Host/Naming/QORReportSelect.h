@@ -81,6 +81,12 @@ class QORReportSelect : public QORBaseUnknown {
   QORHandle<QORNamingReference> GetNamingReference() const;
   /// The numbers of the features the selector names elements of, in tree order (repeats kept).
   QORRawCollint GetNecessarySpec() const;
+  /// The numbers of the features the selector names elements of, grouped by support: one group for a face
+  /// (or wire edge, or domain), one per face of an edge or a vertex (neighbour groups are not supports). Each
+  /// group's numbers come in tree order, repeats kept; `groupEnds` receives the position of each group's last
+  /// number. The graph is kept for callers: a label holds its numbers. Returns the number of groups.
+  int GetFeatureNumberGroups(QORList<std::uint32_t>& numbers, QORRawCollint& groupEnds,
+                             QORBrpGraph* graph = nullptr) const;
   /// 1 when the selector names an element of the feature of that number.
   int IsImpactedBy(std::uint32_t number) const;
 

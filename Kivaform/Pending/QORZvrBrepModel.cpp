@@ -81,10 +81,3 @@ int QORMfBRepCheck::Check(std::uint32_t) { return 0; }
 void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var&, QORBrpScope*, QORBrpGraph*, const QORBody_var&, int&) {
   ModelNotYet(L"QORMfBRepCheck::CheckTopoGN", __LINE__);
 }
-
-// The initial feature of a selector's groups is not written yet: none is found.
-HRESULT QORMfGNServices::GetInitialFeatureFromSelector(QORReportSelect*, const QORINamingContext_var&,
-                                                       QORISpecObject_var& feature) {
-  feature = {};
-  return E_NOTIMPL;
-}

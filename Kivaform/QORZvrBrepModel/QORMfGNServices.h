@@ -204,6 +204,9 @@ class QORMfGNServices {
   /// E_FAIL when it finds none.
   static HRESULT GetInitialFeatureFromSelector(QORReportSelect* selector, const QORINamingContext_var& context,
                                                QORISpecObject_var& feature);
+  /// The feature that absorbs every feature of the list: one that the chains of absorption of all of them
+  /// reach; the only entry of a list of one.
+  static HRESULT GetCommonAbsorbingFeature(QORListValQORISpecObject_var& features, QORISpecObject_var& common);
   /// The initial feature of the element the nodes designate; null when none.
   static QORISpecObject_var GetInitialFeature(QORListPtrQORBrpObject& nodes, QORReportSelect* selector,
                                               QORMfNodeReportType type, std::uint32_t mode, QORMfBRepType brepType);

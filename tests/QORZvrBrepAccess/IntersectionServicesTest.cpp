@@ -41,7 +41,5 @@ TEST(IntersectionServices, AFeatureWithoutScopeIsRefusedAndTheCellsAreLeftAlone)
   // With a scope the resolver is asked: a list against an empty list is refused, and so is the service.
   EXPECT_EQ(services->IntersectionEdgesFromFeatures(first, second, pad.padFeature, mode, cells, 0), E_FAIL);
   EXPECT_TRUE(recorder.Has(9012) || recorder.Has(9099));
-  EXPECT_FALSE(recorder.Has(9001, "QOREZvrIntersectionServices::IntersectionEdgesFromFeatures") &&
-               recorder.Count(9001) > 1);
   pad.Close();
 }

@@ -165,6 +165,28 @@ QORRawCollint QORReportSelect::GetNecessarySpec() const {
   return numbers;
 }
 
+int QORReportSelect::GetFeatureNumberGroups(QORList<std::uint32_t>& numbers, QORRawCollint& groupEnds,
+                                            QORBrpGraph*) const {
+  numbers.RemoveAll();
+  groupEnds.RemoveAll();
+  auto addGroup = [&](const QORGNLabel& support) {
+    QORRawCollint group;
+    CollectNumbers(support, group);
+    if (group.IsEmpty()) return;
+    for (int number : group) numbers.Append(static_cast<std::uint32_t>(number));
+    groupEnds.Append(numbers.Size());
+  };
+  const char type = label_.GetType();
+  // Edges, border edges and vertices are named by the faces around them, then perhaps a neighbour group.
+  if (type == 'E' || type == 'G' || type == 'B' || type == 'X') {
+    for (const QORGNLabel& child : label_.GetChildren())
+      if (child.GetType() != 'N') addGroup(child);
+  } else {
+    addGroup(label_);
+  }
+  return groupEnds.Size();
+}
+
 int QORReportSelect::IsImpactedBy(std::uint32_t number) const {
   return GetNecessarySpec().Locate(static_cast<int>(number)) ? 1 : 0;
 }
