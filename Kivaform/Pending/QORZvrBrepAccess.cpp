@@ -96,3 +96,12 @@ HRESULT QORMfTopoGroupEdges::MakeGroups(int, int, const QORBody_var&, const QORL
                                         const QORRawCollint&, QORListValQORBaseUnknown_var&, QORRawCollint&) {
   return E_NOTIMPL;
 }
+
+// The intersection-edge definition of an edge is not worked out yet: none is found, and the query refuses.
+HRESULT QORMfIntersectEdgeServices::GetIntersectionEdgeInformation(const QORIBRepAccess_var&,
+                                                                   QORListValQORISpecObject_var&, QORISpecObject_var&,
+                                                                   std::uint32_t&, int, QORListValQORBaseUnknown_var&,
+                                                                   QORRawCollint&, int& found) {
+  found = 0;
+  return E_NOTIMPL;
+}

@@ -15,5 +15,7 @@ class QORIBRepAccessSemantic : public virtual QORBaseUnknown {
   virtual HRESULT IsBranchEdge(int& status, const QORISpecObject_var& feature, std::uint32_t& mode, int& version,
                                std::uint32_t detectionMode, QORListValQORISpecObject_var* operands,
                                QORListValQORBaseUnknown_var* cells, QORRawCollint* data) = 0;
+  /// Forgets the status and what was kept with it.
+  virtual void Reset() = 0;
 };
 using QORIBRepAccessSemantic_var = QORHandle<QORIBRepAccessSemantic>;

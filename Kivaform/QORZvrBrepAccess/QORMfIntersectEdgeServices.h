@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Runtime/QORString.h"
 #include "Host/Runtime/QORTypes.h"
@@ -27,6 +28,12 @@ class QORMfIntersectEdgeServices {
   static int IsThisOwningInit(int type, int flag);
   ///@}
 
+  /// The intersection-edge definition of an edge: completes the operand list, gives the other operand, and
+  /// the intersection cells with their data; `found` tells whether the edge has one.
+  static HRESULT GetIntersectionEdgeInformation(const QORIBRepAccess_var& access,
+                                                QORListValQORISpecObject_var& operands, QORISpecObject_var& other,
+                                                std::uint32_t& mode, int version, QORListValQORBaseUnknown_var& cells,
+                                                QORRawCollint& data, int& found);
   /// 1 when featurizing the edge in the mode makes an intersection edge rather than a plain one.
   static int MayUseIntersectionEdge(const QORIREdge_var& edge, const std::uint32_t& mode);
 
