@@ -1,0 +1,75 @@
+// The applicative operands of the part's geometrical elements.
+
+#include "Kivaform/QORZvrBrepAccess/QORMfApplicativeOperandsExt.h"
+
+#include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+
+QOR_REGISTER(QORMfApplicativeOperandsExt)
+    .Kind(4)
+    .Base("QORZvrApplicativeOperandsAdap")
+    .Component("Kivaform")
+    .Extends(MfGeomElt)
+    .Answers<QORIZvrApplicativeOperands>();
+
+namespace {
+
+constexpr const char* kText = "QORMfApplicativeOperandsExt::GetIntersectedOperands";
+constexpr int kMasterType = 0;
+
+QORISpecObject_var Master(const QORISpecObject_var& feature) {
+  return QORMfProceduralServices::GetMasterFeature(feature, kMasterType);
+}
+
+HRESULT Fail(int code) {
+  QORSysBftier(code, kText, 0);
+  return E_FAIL;
+}
+
+}  // namespace
+
+HRESULT QORMfApplicativeOperandsExt::GetEffectiveFeaturesToCompute(QORListValQORISpecObject_var& features) {
+  // The operand a boolean operation brings is what must be computed first.
+  if (const auto operation = As<QORIPrtBooleanOperation>(Feature()))
+    if (const QORISpecObject_var operand = operation->GetBody()) {
+      features.Append(operand);
+      return S_OK;
+    }
+  return QORZvrApplicativeOperandsAdap::GetEffectiveFeaturesToCompute(features);
+}
+
+HRESULT QORMfApplicativeOperandsExt::GetIntersectedOperands(QORListValQORISpecObject_var& first,
+                                                            QORListValQORISpecObject_var& second) {
+  const QORISpecObject_var feature = Feature();
+  if (const auto operation = As<QORIPrtBooleanOperation>(feature)) {
+    const auto shape = As<QORIShapeFeatureBody>(feature);
+    const QORIShapeFeatureBody_var previous = shape ? shape->GetPreviousShape() : QORIShapeFeatureBody_var();
+    first.Append(Master(previous ? previous->GetResultOUT() : QORISpecObject_var()));
+    second.Append(Master(operation->GetBody()));
+    return S_OK;
+  }
+  if (const auto shape = As<QORIShapeFeatureBody>(feature)) {
+    if (const QORIShapeFeatureBody_var previous = shape->GetPreviousShape()) {
+      first.Append(feature);
+      second.Append(Master(previous->GetResultOUT()));
+      return S_OK;
+    }
+    // The first shape of its body combines with what its in/out access brings in.
+    const auto inOut = As<QORIShapeInOutAccess>(feature);
+    if (!inOut) return Fail(6061);
+    QORISpecObject_var input;
+    const HRESULT answer = inOut->GetFeatureInOnCurrentContext(input);
+    if (FAILED(answer) || !input) return Fail(6062);
+    first.Append(feature);
+    second.Append(Master(input));
+    QORSysBftier(-1943, "QORMfApplicativeOperandsExt::GetIntersectedOperands OK via QORIShapeInOutAccess", 0);
+    return answer;
+  }
+  if (As<QORIInputDescription>(feature)) return InputDescriptionOperands(kText, first, second);
+  return Fail(6031);
+}
