@@ -207,6 +207,9 @@ class QORMfGNServices {
   /// The feature that absorbs every feature of the list: one that the chains of absorption of all of them
   /// reach; the only entry of a list of one.
   static HRESULT GetCommonAbsorbingFeature(QORListValQORISpecObject_var& features, QORISpecObject_var& common);
+  /// 1 when the feature's scope stands alone and must be saved with it: a scope of its own, with nodes, none
+  /// of them from another scope or made from a parent node; never for a sketch or a feature with a bridge.
+  static unsigned char ScopeMustBeSaved(QORISpecObject_var feature);
   /// The initial feature of the element the nodes designate; null when none.
   static QORISpecObject_var GetInitialFeature(QORListPtrQORBrpObject& nodes, QORReportSelect* selector,
                                               QORMfNodeReportType type, std::uint32_t mode, QORMfBRepType brepType);
