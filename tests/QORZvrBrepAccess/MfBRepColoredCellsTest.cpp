@@ -1,6 +1,6 @@
 // The coloured-cell cache of B-rep features on a real part: a face feature of a pad's top, placed under the
 // pad and marked as carrying a colour, keeps the tags of its cells with the stamp of its father and of the
-// father's result, and finds them again until either is updated.
+// father's result, and finds them again until either is updated. A wire edge feature's edges are its cells.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIFeaturize.h"
+#include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
@@ -170,6 +171,29 @@ TEST_F(ColoredCellsWithoutCache, AColourFeatureAlwaysResolvesAndStoresNothing) {
   QORListValQORBaseUnknown_var held;
   EXPECT_EQ(brep->GetColoredCellListFromCache(held), E_FAIL) << "no list in memory";
   EXPECT_EQ(brep->GetCells(result).Size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WireEdgeFeature, AnswersItsOwnCellsAsItsEdges) {
+  Workbench::Part part;
+  const Workbench::Sketch sketch = part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0).Line(10, 0, 10, 10));
+  part.Update();
+  const auto owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+  ASSERT_TRUE(owner);
+  const QORIBRepAccess_var edge = owner->GetBRepAccessFactory()->DecodeInScope(
+      QORTopology_var(As<QORTopology>(sketch.EdgeAt({5, 0, 0}).cell)),
+      QORMfGNServices::GetScope(sketch.Spec(), nullptr, 0), MfSelectInitReuse);
+  ASSERT_TRUE(As<QORIWireREdge>(edge));
+  const QORISpecObject_var feature = As<QORIFeaturize>(edge)->FeaturizeF(MfNoDuplicateFeature);
+  ASSERT_TRUE(As<QORIMfWireRedge>(feature));
+  const auto brep = As<QORIMfBRep>(feature);
+  const QORListValQORBaseUnknown_var edges = brep->GetEdges(QORISpecObject_var());
+  ASSERT_EQ(edges.Size(), 1);
+  EXPECT_EQ(edges[1].Get(), sketch.EdgeAt({5, 0, 0}).cell.Get());
+  owner->DeleteBRepAccessFactory();
 }
 
 }  // namespace
