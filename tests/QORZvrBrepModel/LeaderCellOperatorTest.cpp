@@ -50,7 +50,7 @@ TEST_F(LeaderCell, ARunNeedsAnAlgorithmVersionAndASelection) {
   EXPECT_TRUE(recorder.Has(91201));
 }
 
-TEST_F(LeaderCell, AnEdgeWithoutSemanticAnswersHasNoCreatingFeature) {
+TEST_F(LeaderCell, AnEdgeWhoseBranchStatusIsRefusedHasNoCreatingFeature) {
   ASSERT_EQ(leader->SetSelectingFeatureAndCells(Selecting(), Edges()), S_OK);
   leader->SetAlgoVersion(QORZvrLeaderCellOperator::AlgoVersion1);
   QORBreadcrumbRecorder recorder;
@@ -58,8 +58,9 @@ TEST_F(LeaderCell, AnEdgeWithoutSemanticAnswersHasNoCreatingFeature) {
   std::vector<int> codes = recorder.Codes();
   ASSERT_GE(codes.size(), 3u);
   codes.erase(codes.begin(), codes.end() - 3);
-  EXPECT_EQ(codes, (std::vector<int>{9502, 9605, 91001}));
-  EXPECT_TRUE(recorder.Has(9502, "Erreur QORZvrLeaderCellOperator::RetrieveCreatingFeature"));
+  // Until master features are answered, an edge that is no branch edge has no operand to give.
+  EXPECT_EQ(codes, (std::vector<int>{9505, 9605, 91001}));
+  EXPECT_TRUE(recorder.Has(9505, "Erreur QORZvrLeaderCellOperator::RetrieveCreatingFeature"));
   QORCell_var cell;
   EXPECT_EQ(leader->GetLeaderCell(cell), E_FAIL);
 }
