@@ -166,3 +166,16 @@ TEST_F(MfBRepReselect, WithoutShapeBodyNoSupportIsReplugged) {
   QORISpecObject_var found;
   EXPECT_FALSE(face.FindNewSupport(found, 0));
 }
+
+TEST_F(MfBRepReselect, AFaceReselectedWithTheInvertFlagIsInversed) {
+  QORMfBRep& face = Make(MfRSUR);
+  ASSERT_EQ(face.Modify(pad.Decode(2, 50, 25, 20), pad.padFeature, MfDefaultFeatureSupport), 1);
+  const QORMfBRepInverseMode before = face.GetBRepInverseMode();
+  const QORIBRepAccess_var side = pad.Decode(2, 100, 25, 10);
+  EXPECT_EQ(face.ModifySelect(side, QORBaseUnknown_var(pad.padFeature.Get()), MfDefaultFeatureSupport, 1, 1), 1);
+  EXPECT_NE(face.GetBRepInverseMode(), before);
+  // It names the new face, as a feature made on it without inversion does.
+  QORMfBRep& plain = Make(MfRSUR);
+  ASSERT_EQ(plain.Modify(side, pad.padFeature, MfDefaultFeatureSupport), 1);
+  EXPECT_EQ(face.GetEtiquette(), plain.GetEtiquette());
+}

@@ -345,6 +345,8 @@ void QORMfBRep::SetSpecLabel(const QORISpecObject_var& specLabel) {
   const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(Identity()));
   if (!access) RaiseNull(__LINE__, L"acc");
   access->SetSpecObject(QORKeySetKivo::GetKeyGeometricalSubElementLabel(access), specLabel.Get());
+  // The cached selector was the old label's.
+  ReleaseSelectorCache();
 }
 
 // ---- The default flag word ----------------------------------------------------------------------------------

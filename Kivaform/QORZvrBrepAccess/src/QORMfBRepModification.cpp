@@ -241,8 +241,9 @@ bool QORMfBRep::TakeLabelOf(const QORIBRepAccess_var& selection, int invert) {
   const auto priv = As<QORIBRepAccessPriv>(selection);
   const QORISpecObject_var label = priv ? priv->GetSpecLabel(QORISpecObject_var(), brepType) : QORISpecObject_var();
   if (!label) return false;
-  if (invert) Inverse(kInverseAndUpdate);
+  // The label first, so that the rebuild of the inversion resolves the new selection.
   SetSpecLabel(label);
+  if (invert) Inverse(kInverseAndUpdate);
   return true;
 }
 
