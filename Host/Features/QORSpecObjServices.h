@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Host/Features/QORBaseUnknown_Associations.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 
 class QORSpecObjServices {
@@ -14,6 +15,8 @@ class QORSpecObjServices {
   /// `mode` -1 plugs without touching the instance's values, the only mode offered.
   static HRESULT PlugInstanceToReference(const QORISpecObject_var& instance, const QORISpecObject_var& reference,
                                          int mode);
+  /// The keys of the attributes of that quality (-1: any) to which the feature gave a value of its own.
+  static QORListValQORISpecAttrKey_var ListAttrKeysModified(const QORISpecAttrAccess_var& access, int quality);
 };
 
 /// S_OK for a start-up, S_FALSE for any other feature, E_FAIL for what is no feature.

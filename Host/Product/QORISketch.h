@@ -26,6 +26,10 @@ using QORI2DLine_var = QORHandle<QORI2DLine>;
 /// The 2D axis system of a sketch. Its one geometry (an implementation value) is the sketch's support.
 class QORI2DAxis : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORI2DAxis);
+
+ public:
+  /// Its three elements: the origin point and the two axis lines, each null when it has none.
+  virtual HRESULT GetElements(QORBaseUnknown_var& origin, QORBaseUnknown_var& first, QORBaseUnknown_var& second) = 0;
 };
 using QORI2DAxis_var = QORHandle<QORI2DAxis>;
 

@@ -43,7 +43,9 @@ struct Question {
 };
 
 /// Runs the analyser of a reached element between the path links of `from`, in cycle detection when
-/// `from` is. A path that already passes through `from` loops: the cycle is raised rather than followed.
-HRESULT Visit(QORMfAnalyseAdaptor& from, QORIMfAnalyse* analyser, const Question& question, int direct);
+/// `from` is and `propagate` is set. A path that already passes through `from` loops: the cycle is raised
+/// rather than followed.
+HRESULT Visit(QORMfAnalyseAdaptor& from, QORIMfAnalyse* analyser, const Question& question, int direct,
+              bool propagate = true);
 
 }  // namespace QORMfAnalysisTerms

@@ -1,6 +1,8 @@
 #pragma once
 // The intersection edge: an edge feature defined by the intersection of two lists of operand features.
 
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIZviMechanicalFeature.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 /// What an intersection edge is: its type, how it is resolved and how it propagates along tangents.
@@ -26,4 +28,13 @@ class QORIMfIntersectionEdge : public virtual QORBaseUnknown {
     Application = 10
   };
   enum QORMfTangentPropagationMode : int { TgtPropagationStandard = 0, TgtPropagationFillet = 1 };
+
+  /// The type of the edge; E_FAIL when its type attribute is unreadable or holds no known type.
+  virtual HRESULT GetIntersectionEdgeType(int& type) = 0;
+  /// The resolution mode and, in application mode, the application result (else null); E_FAIL for an
+  /// unknown mode.
+  virtual HRESULT GetIntersectionResolveMode(int& mode, QORISpecObject_var& applicationResult) = 0;
+  /// The features of the first and second operand lists, in order; E_FAIL without attribute access.
+  virtual HRESULT GetFirstOperands(QORListValQORIZviMechanicalFeature_var& operands) = 0;
+  virtual HRESULT GetSecondOperands(QORListValQORIZviMechanicalFeature_var& operands) = 0;
 };

@@ -116,3 +116,19 @@ TEST_F(SpecObjServices, SynchronisationFollowsTheReferencesOfTheFeatureAndItsCom
   EXPECT_EQ(Length(padInstance), 50);
   EXPECT_TRUE(padInstance->GetAttribute("Depth"));
 }
+
+TEST_F(SpecObjServices, TheModifiedKeysAreThoseOfTheQualityAskedThatHoldAValue) {
+  const auto pad = Make("Pad"), target = Make("Pad");
+  pad->AddAttribute("Output", QORAttr::Specobject, QORAttr::Out);
+  pad->AddAttribute("Unset", QORAttr::Specobject, QORAttr::Out);
+  SetLength(pad, 5);
+  const auto access = As<QORISpecAttrAccess>(pad);
+  access->SetSpecObject(access->GetAttrKey("Output"), target.Get());
+  const auto outputs = QORSpecObjServices::ListAttrKeysModified(access, QORAttr::Out);
+  ASSERT_EQ(outputs.Size(), 1);
+  EXPECT_EQ(outputs[1]->GetName(), "Output");
+  const auto inputs = QORSpecObjServices::ListAttrKeysModified(access, QORAttr::In);
+  ASSERT_EQ(inputs.Size(), 1);
+  EXPECT_EQ(inputs[1]->GetName(), "Length");
+  EXPECT_TRUE(QORSpecObjServices::ListAttrKeysModified(QORISpecAttrAccess_var(), -1).IsEmpty());
+}

@@ -150,3 +150,12 @@ void QORSpecSmartSynchro(const QORISpecObject* feature, const QORListValQORISpec
     if (rebuild) each->MarkForRebuild();
   }
 }
+
+QORListValQORISpecAttrKey_var QORSpecObjServices::ListAttrKeysModified(const QORISpecAttrAccess_var& access,
+                                                                       int quality) {
+  QORListValQORISpecAttrKey_var modified;
+  if (!access) return modified;
+  for (const auto& key : access->ListAttrKeys(quality))
+    if (key && access->TestAttributeValue(key)) modified.Append(key);
+  return modified;
+}

@@ -47,7 +47,8 @@ void Question::AppendAnswer(QORBaseUnknown* element) const {
   if (const auto answer = Answer(element, interfaceName)) list.Append(answer);
 }
 
-HRESULT Visit(QORMfAnalyseAdaptor& from, QORIMfAnalyse* analyser, const Question& question, int direct) {
+HRESULT Visit(QORMfAnalyseAdaptor& from, QORIMfAnalyse* analyser, const Question& question, int direct,
+              bool propagate) {
   if (!analyser) return E_FAIL;
   if (from.DetectCycle()) from.RaiseCycleOnPath();
   // The path links are undone however the nested analysis ends, or the two analysers would hold each other.
@@ -57,7 +58,8 @@ HRESULT Visit(QORMfAnalyseAdaptor& from, QORIMfAnalyse* analyser, const Question
   };
   from.GoingTo(analyser);
   const PathLink link{from};
-  if (from.IsCurrentAnalysisIsInOutCycleDetection()) analyser->SetCurrentAnalysisContext(QORMfInOutCycleDetection);
+  if (propagate && from.IsCurrentAnalysisIsInOutCycleDetection())
+    analyser->SetCurrentAnalysisContext(QORMfInOutCycleDetection);
   return analyser->Analyse(question.interfaceName, question.list, question.mode, direct);
 }
 
