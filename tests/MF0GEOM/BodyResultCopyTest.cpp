@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Frame/QORLevels.h"
+#include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/QORMfErrorKeys.h"
 #include "Host/Naming/QORBrpGraph.h"
@@ -153,4 +157,17 @@ TEST_F(BodyResultCopy, AUserFeatureCopyRebuildsTheScopeOnTheSourcesNodes) {
   ASSERT_TRUE(copy);
   EXPECT_NE(copy, QORMfGNServices::GetBody(sourceScope)) << "the element holds a copy";
   EXPECT_EQ(copy->GetNbCells(2), 3);
+}
+
+TEST_F(BodyResultCopy, TheTraceOfTransformationsTellsHowFarTheCopyMoved) {
+  QORLevels::Set("ZVR_DBG_SUIVI_TRANSFORMATIONS", 1);
+  std::ostringstream trace;
+  QORRZLOutput::Redirect(&trace);
+  CopyInto(kUp, QORMathBox());
+  QORRZLOutput::Redirect(nullptr);
+  QORLevels::Set("ZVR_DBG_SUIVI_TRANSFORMATIONS", 0);
+  const std::string text = trace.str();
+  EXPECT_NE(text.find("NewCopyBodyResultOf----> matrice non triviale, dump suit:"), std::string::npos);
+  EXPECT_NE(text.find("SpecRef: " + source.Name()), std::string::npos);
+  EXPECT_NE(text.find("-> distance entre les deux: 100"), std::string::npos) << text;
 }
