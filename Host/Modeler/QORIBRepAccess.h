@@ -138,6 +138,9 @@ class QORIBRepAccess : public virtual QORBaseUnknown {
   virtual QORTopology_var GetTopology() = 0;
 };
 using QORIBRepAccess_var = QORHandle<QORIBRepAccess>;
+/// Accesses handed out in a list, each with the reference the list holds.
+using QORListPtrQORIBRepAccess = QORList<QORIBRepAccess_var>;
+using QORListValQORIBRepAccess_var = QORList<QORIBRepAccess_var>;
 
 /// @name The main interfaces of the concrete accesses: each adds its own operations after the common ones.
 ///@{

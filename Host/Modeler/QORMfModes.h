@@ -6,6 +6,8 @@
 
 /// @name Navigation masks. A mode has a mask when it holds all of the mask's bits.
 ///@{
+/// A navigation mode of the naming genealogy: a word of the MfFathersOrSons_ masks.
+using QORMfGNNavigMode = std::uint32_t;
 inline constexpr std::uint32_t MfFathersOrSons_All = 1u << 0;
 inline constexpr std::uint32_t MfFathersOrSons_AllInitial = 1u << 1;
 inline constexpr std::uint32_t MfFathersOrSons_InitialOnly = 1u << 2;

@@ -11,6 +11,19 @@
 #include "Host/Runtime/QORString.h"
 
 class QORBrpScope;
+class QORBrpLocation;
+class QORBrpBridge;
+
+/// The source-target pairs of nodes that a caching bridge keeps, read by node key.
+class QORBrpCacheSourceTargetOnBridge {
+ public:
+  explicit QORBrpCacheSourceTargetOnBridge(const QORBrpBridge& bridge) : bridge_(bridge) {}
+  /// The key of the copy node paired with the source node of that key; 0 (and S_OK) when none is.
+  HRESULT GetTargetFromSource(std::uint32_t source, std::uint32_t& target) const;
+
+ private:
+  const QORBrpBridge& bridge_;
+};
 
 class QORBrpBridge : public QORBrpRoot {
   QOR_CLASS(QORBrpBridge);
@@ -26,6 +39,16 @@ class QORBrpBridge : public QORBrpRoot {
   HRESULT CleanCache(const QORList<std::uint32_t>& numbers);
   void SetCachePair(std::uint32_t number, std::uint32_t sourceKey, std::uint32_t targetKey);
   int GetCacheSize() const { return static_cast<int>(cache_.size()); }
+  /// The pairs kept, as a cache of source-target nodes; null when the bridge keeps none.
+  QORBrpCacheSourceTargetOnBridge* GetCacheBrpEleSourceTarget();
+  /// Null drops every pair kept; any other cache is this bridge's own and changes nothing.
+  void SetCacheBrpEleSourceTarget(QORBrpCacheSourceTargetOnBridge* cache);
+  /// The naming key by which the copy names the node of the imported scope at the location (bridges of types
+  /// 1 and 3): that node's key; 0 when the location finds none there.
+  std::uint32_t GetKeyFromLocation(const QORBrpLocation& location) const;
+  /// Appends the naming keys by which the copy names the node of that key of the imported scope (bridges of
+  /// types 4 and 5): the key itself when the imported scope lists the node; how many were appended.
+  int GetAllKeysFromBrpele(std::uint32_t key, QORList<std::uint32_t>& keys) const;
   /// The bridge's rank among the bridges that its graph made, from 1.
   int GetNumber() const { return number_; }
   /// Appends a description of the bridge, a line each: its type, its two scopes and its cached pairs.
@@ -44,4 +67,6 @@ class QORBrpBridge : public QORBrpRoot {
   int useCache_ = 0;
   int number_ = 0;
   std::vector<CachePair> cache_;
+  QORBrpCacheSourceTargetOnBridge cacheView_{*this};
+  friend class QORBrpCacheSourceTargetOnBridge;
 };

@@ -57,6 +57,9 @@ class QORBrpScope : public QORBrpRoot {
   /// the node; returns how many were appended.
   int FindCorrespNodesInRef(const QORBrpObject* node, const QORBrpScope* reference,
                             QORListPtrQORBrpObject& nodes) const;
+  /// Appends the nodes of the copy scope that stand for the node of this scope: the node itself when the copy
+  /// lists it, its sons that the copy lists, and the copy's nodes of the same objects; 1 when it found any.
+  int FindCorrespNodesInCopy(const QORBrpObject* node, const QORBrpScope* copy, QORListPtrQORBrpObject& nodes) const;
   /// Associates a node with an object inside this scope's index (the node's own list gains it too).
   void AssociateNode(QORBrpObject* node, const QORBaseUnknown_var& object);
   HRESULT PutDataOnNode(QORBrpObject* node, const _SEQUENCE_octet& key, const _SEQUENCE_octet& value);

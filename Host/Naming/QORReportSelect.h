@@ -87,6 +87,8 @@ class QORReportSelect : public QORBaseUnknown {
   /// number. The graph is kept for callers: a label holds its numbers. Returns the number of groups.
   int GetFeatureNumberGroups(QORList<std::uint32_t>& numbers, QORRawCollint& groupEnds,
                              QORBrpGraph* graph = nullptr) const;
+  /// 1 when the selector can be resolved at all: its label names an element of some feature.
+  int IsUsable() const { return GetNecessarySpec().IsEmpty() ? 0 : 1; }
   /// 1 when the selector names an element of the feature of that number.
   int IsImpactedBy(std::uint32_t number) const;
 

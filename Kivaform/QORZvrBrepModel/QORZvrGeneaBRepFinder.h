@@ -3,6 +3,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORMfModes.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
 /// Finds which sub-elements of a feature's result are the ancestors (mode 1) or the descendants (mode 2) of an
@@ -11,18 +12,19 @@ class QORZvrGeneaBRepFinder : public QORBaseUnknown {
   QOR_CLASS(QORZvrGeneaBRepFinder);
 
  public:
-  HRESULT FindGenea(QORList<QORHandle<QORIBRepAccess>>& found, const QORIBRepAccess_var& access,
-                    const QORISpecObject_var& feature, QORMfNodeReportType reportType, int navigationMode, int mode);
+  HRESULT FindGenea(QORListPtrQORIBRepAccess& found, const QORIBRepAccess_var& access,
+                    const QORISpecObject_var& feature, QORMfNodeReportType reportType, QORMfGNNavigMode navigationMode,
+                    int mode);
   HRESULT ResetGeneaFinder() { return S_OK; }
 
  private:
-  HRESULT FindGeneaUsingGeneaSupports(QORList<QORHandle<QORIBRepAccess>>& found, const QORIBRepAccess_var& access,
+  HRESULT FindGeneaUsingGeneaSupports(QORListPtrQORIBRepAccess& found, const QORIBRepAccess_var& access,
                                       const QORISpecObject_var& feature, QORMfNodeReportType reportType,
-                                      int navigationMode, int mode);
+                                      QORMfGNNavigMode navigationMode, int mode);
   /// The faces of a volume in its body; nothing for a topology of another dimension.
   static HRESULT GetGeneaSupports(const QORTopology_var& topology, const QORBody_var& body,
                                   QORListValQORBaseUnknown_var& supports);
   /// One access per topology, decoded in the scope; each carries its own reference.
   static HRESULT DecodeToposInScope(const QORListValQORBaseUnknown_var& topologies, QORBrpScope* scope,
-                                    QORList<QORHandle<QORIBRepAccess>>& accesses);
+                                    QORListPtrQORIBRepAccess& accesses);
 };

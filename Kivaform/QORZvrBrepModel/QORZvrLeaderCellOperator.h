@@ -52,7 +52,7 @@ class QORZvrLeaderCellOperator : public QORBaseUnknown {
   QORListPtrQORCell cells_;
   QORRawCollint branchFlags_;
   QORRawCollint eligibility_;
-  QORList<QORIBRepAccess_var> accesses_;
+  QORListValQORIBRepAccess_var accesses_;
   QORListValQORISpecObject_var creatingFeatures_;
   QORISpecObject_var leaderFeature_;
   QORCell_var leaderCell_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpLocation.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORBrpBridge).Base("QORBaseUnknown");
@@ -13,4 +15,36 @@ HRESULT QORBrpBridge::CleanCache(const QORList<std::uint32_t>& numbers) {
 
 void QORBrpBridge::SetCachePair(std::uint32_t number, std::uint32_t sourceKey, std::uint32_t targetKey) {
   cache_.push_back({number, sourceKey, targetKey});
+}
+
+HRESULT QORBrpCacheSourceTargetOnBridge::GetTargetFromSource(std::uint32_t source, std::uint32_t& target) const {
+  target = 0;
+  for (const QORBrpBridge::CachePair& pair : bridge_.cache_)
+    if (pair.source == source) {
+      target = pair.target;
+      break;
+    }
+  return S_OK;
+}
+
+QORBrpCacheSourceTargetOnBridge* QORBrpBridge::GetCacheBrpEleSourceTarget() {
+  return useCache_ && !cache_.empty() ? &cacheView_ : nullptr;
+}
+
+void QORBrpBridge::SetCacheBrpEleSourceTarget(QORBrpCacheSourceTargetOnBridge* cache) {
+  if (!cache) cache_.clear();
+}
+
+std::uint32_t QORBrpBridge::GetKeyFromLocation(const QORBrpLocation& location) const {
+  if (!imported_) return 0;
+  const QORListPtrQORBrpObject nodes = location.Locate(*imported_);
+  return nodes.IsEmpty() || !nodes[1] ? 0 : nodes[1]->GetKey();
+}
+
+int QORBrpBridge::GetAllKeysFromBrpele(std::uint32_t key, QORList<std::uint32_t>& keys) const {
+  const QORBrpGraph* graph = GetGraph();
+  const QORBrpObject* node = graph ? graph->FindNodeByKey(key) : nullptr;
+  if (!imported_ || !node || !imported_->Holds(node)) return 0;
+  keys.Append(key);
+  return 1;
 }

@@ -119,6 +119,24 @@ int QORBrpScope::FindCorrespNodesInRef(const QORBrpObject* node, const QORBrpSco
   return appended;
 }
 
+int QORBrpScope::FindCorrespNodesInCopy(const QORBrpObject* node, const QORBrpScope* copy,
+                                        QORListPtrQORBrpObject& nodes) const {
+  if (!node || !copy) return 0;
+  const int before = nodes.Size();
+  const auto add = [&](QORBrpObject* found) {
+    if (found && !nodes.Locate(found)) nodes.Append(found);
+  };
+  if (copy->Holds(node)) add(const_cast<QORBrpObject*>(node));
+  for (QORBrpObject* son : node->GetSons())
+    if (copy->Holds(son)) add(son);
+  for (const QORBaseUnknown_var& object : node->GetAssociatedObjects()) {
+    QORListPtrQORBrpObject found;
+    copy->FindNodesAssociatedToObject(object, found);
+    for (QORBrpObject* corresponding : found) add(corresponding);
+  }
+  return nodes.Size() > before ? 1 : 0;
+}
+
 void QORBrpScope::AssociateNode(QORBrpObject* node, const QORBaseUnknown_var& object) {
   if (!node || !object) return;
   node->AddAssociatedObject(object);

@@ -42,9 +42,9 @@ void TraceGroup(int mode, int group, const QORZvrGeneaSupportsGrouper& grouper,
 
 }  // namespace
 
-HRESULT QORZvrGeneaBRepFinder::FindGenea(QORList<QORHandle<QORIBRepAccess>>& found, const QORIBRepAccess_var& access,
+HRESULT QORZvrGeneaBRepFinder::FindGenea(QORListPtrQORIBRepAccess& found, const QORIBRepAccess_var& access,
                                          const QORISpecObject_var& feature, QORMfNodeReportType reportType,
-                                         int navigationMode, int mode) {
+                                         QORMfGNNavigMode navigationMode, int mode) {
   if (!access) return kFindGenea.Fail(1);
   if (!feature) return kFindGenea.Fail(2);
   found.RemoveAll();
@@ -57,10 +57,10 @@ HRESULT QORZvrGeneaBRepFinder::FindGenea(QORList<QORHandle<QORIBRepAccess>>& fou
   return S_OK;
 }
 
-HRESULT QORZvrGeneaBRepFinder::FindGeneaUsingGeneaSupports(QORList<QORHandle<QORIBRepAccess>>& found,
+HRESULT QORZvrGeneaBRepFinder::FindGeneaUsingGeneaSupports(QORListPtrQORIBRepAccess& found,
                                                            const QORIBRepAccess_var& access,
                                                            const QORISpecObject_var& feature,
-                                                           QORMfNodeReportType reportType, int, int mode) {
+                                                           QORMfNodeReportType reportType, QORMfGNNavigMode, int mode) {
   if (!access) return kUsingSupports.Fail(1);
   if (!feature) return kUsingSupports.Fail(2);
   const QORTopology_var topology = access->GetTopology();
@@ -110,7 +110,7 @@ HRESULT QORZvrGeneaBRepFinder::GetGeneaSupports(const QORTopology_var& topology,
 }
 
 HRESULT QORZvrGeneaBRepFinder::DecodeToposInScope(const QORListValQORBaseUnknown_var& topologies, QORBrpScope* scope,
-                                                  QORList<QORHandle<QORIBRepAccess>>& accesses) {
+                                                  QORListPtrQORIBRepAccess& accesses) {
   QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(scope);
   if (!factory) return kDecode.Fail(1);
   return kDecode.Guard(9999, [&]() -> HRESULT {
