@@ -71,6 +71,7 @@ class QORMfScopedTopData {
   QORMfScopedTopData(const QORMfScopedTopData&) = delete;
   QORMfScopedTopData& operator=(const QORMfScopedTopData&) = delete;
   QORTopData* Get() const { return topData_; }
+  QORRZLJournalList* Journal() const { return journal_; }
 
  private:
   QORSoftwareConfiguration* owned_ = nullptr;

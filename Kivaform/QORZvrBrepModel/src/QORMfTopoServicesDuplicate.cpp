@@ -63,33 +63,6 @@ ManagerLevels GeometryLevels(int mode) {
 
 bool IsMove(const QORMathTransformation* transformation) { return transformation && !transformation->IsIdentity(); }
 
-/// A top data with its journal on the caller's configuration or on a current one of its own, deleted with
-/// what it made on every path.
-class ScopedTopData {
- public:
-  explicit ScopedTopData(QORSoftwareConfiguration* configuration) : given_(configuration != nullptr) {
-    if (given_)
-      QORMfAlgoConfigServices::CreateTopData(configuration, journal_, topData_);
-    else
-      QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(configuration_, journal_, topData_);
-  }
-  ~ScopedTopData() {
-    // The caller's configuration stays the caller's.
-    QORSoftwareConfiguration* none = nullptr;
-    QORMfAlgoConfigServices::DeleteTopData(given_ ? none : configuration_, journal_, topData_);
-  }
-  ScopedTopData(const ScopedTopData&) = delete;
-  ScopedTopData& operator=(const ScopedTopData&) = delete;
-  QORTopData* Get() const { return topData_; }
-  QORRZLJournalList* Journal() const { return journal_; }
-
- private:
-  bool given_;
-  QORSoftwareConfiguration* configuration_ = nullptr;
-  QORRZLJournalList* journal_ = nullptr;
-  QORTopData* topData_ = nullptr;
-};
-
 /// Whether a journal of domains must go with the journal of cells: both graphs follow domains. False with
 /// `missing` set when a graph or its settings cannot be found.
 bool WantsDomainJournal(const QORBody_var& body, QORGeoFactory* target, bool& missing) {
@@ -124,7 +97,7 @@ QORBody_var DuplicateByDatumiser(const QORBody_var& body, QORListPtrQORCell* inp
   const bool withImages = inputCells && outputCells;
   QORListPtrQORCell objects;
   if (withImages) objects = *inputCells;
-  const ScopedTopData topData(configuration);
+  const QORMfScopedTopData topData(configuration);
   const std::unique_ptr<QORBodyDatumiser> datumiser =
       QORPGMCreateBodyDatumiser(target, body.Get(), topData.Get(), objects);
   if (!datumiser) return kDuplicateBody.Leave(2007), QORBody_var();
