@@ -223,6 +223,7 @@ class LinkNavigatorExt : public QORISpecNavigator {
     next = navigation.next;
     return navigation.step;
   }
+  HRESULT ListInitialSpecs(const QORUnicodeString&, QORListValQORBaseUnknown_var&) override { return S_OK; }
   HRESULT ListFinalSingleSpecs(const QORUnicodeString&, QORListValQORBaseUnknown_var& specs) override {
     for (const QORBaseUnknown_var& spec : Navigations()[Identity()].finals) specs.Append(spec);
     return S_OK;
