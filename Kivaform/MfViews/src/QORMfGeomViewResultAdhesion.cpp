@@ -1,0 +1,3 @@
+#include "Kivaform/MfViews/QORMfGeomViewResultAdhesion.h"
+
+QOR_REGISTER(QORMfGeomViewResultAdhesion).Kind(3).Extends("GeometricalElement").Answers<QORIMfViewResult>();
