@@ -18,11 +18,6 @@ HRESULT QORZvrBackupStartupCheck::Run() { return E_NOTIMPL; }
 
 HRESULT QORZvrSurfacicCheck::Run() { return E_NOTIMPL; }
 
-HRESULT QORZvrImplementationCheck::CheckAdhesion(const QORIID& interface, const QORListValQORBaseUnknown_var& objects,
-                                                 QORListValQORZvrCheckInvalidity& findings) {
-  return E_NOTIMPL;
-}
-
 HRESULT QORZvrImplementationCheck::CheckResults(const QORIID& interface, const QORListValQORBaseUnknown_var& objects,
                                                 QORListValQORZvrCheckInvalidity& findings) {
   return E_NOTIMPL;

@@ -13,11 +13,29 @@ class QORZvrImplementationCheck {
 
   /// The names of the checked interfaces and their identifiers, in the same order.
   static HRESULT GetListOfInterfaces(QORList<QORString>& names, QORList<QORIID>& interfaces);
+  /// A new array of the six identifiers in list order, which the caller frees with array delete; returns 6.
+  static unsigned int GetListOfInterfaces(QORIID*& ids);
+  /// Appends the six interface names in list order.
+  static void GetListOfInterfaces(QORList<QORString>& names);
   /// 0 when nothing was found, 1 when findings were appended, a negative code on failure.
   static HRESULT CheckAdhesion(const QORIID& interface, const QORListValQORBaseUnknown_var& objects,
+                               QORListValQORZvrCheckInvalidity& findings);
+  /// The same for the interface of that name; E_FAIL, the list unchanged, when no interface bears it.
+  static HRESULT CheckAdhesion(const char* interfaceName, const QORListValQORBaseUnknown_var& objects,
                                QORListValQORZvrCheckInvalidity& findings);
   static HRESULT CheckResults(const QORIID& interface, const QORListValQORBaseUnknown_var& objects,
                               QORListValQORZvrCheckInvalidity& findings);
   /// Releases what the checks cached between two runs.
   static void CleanData();
+
+ private:
+  /// Each check returns 0 when it reported nothing, 1 when it appended a finding, a negative code on failure.
+  static HRESULT CheckQORIInputDescriptionAdhesion(const QORBaseUnknown_var& object,
+                                                   QORListValQORZvrCheckInvalidity& findings);
+  static HRESULT CheckQORIMf3DBehaviorAdhesion(const QORBaseUnknown_var& object,
+                                               QORListValQORZvrCheckInvalidity& findings);
+  static HRESULT CheckQORIMechanicalToolAdhesion(const QORBaseUnknown_var& object,
+                                                 QORListValQORZvrCheckInvalidity& findings);
+  static HRESULT CheckQORIReplaceAdhesion(const QORBaseUnknown_var& object, QORListValQORZvrCheckInvalidity& findings);
+  static HRESULT CheckQORIInputAdhesion(const QORBaseUnknown_var& object, QORListValQORZvrCheckInvalidity& findings);
 };
