@@ -150,7 +150,11 @@ HRESULT QORZvrImplementationCheck::CheckAdhesion(const QORIID& interface, const 
 
 HRESULT QORZvrImplementationCheck::CheckAdhesion(const char* interfaceName, const QORListValQORBaseUnknown_var& objects,
                                                  QORListValQORZvrCheckInvalidity& findings) {
-  const QORIID interface = interfaceName ? QORIID::Find(interfaceName) : QORIID();
+  QORIID interface = interfaceName ? QORIID::Find(interfaceName) : QORIID();
+  // The listed interfaces are known by name even before any object has been asked for them.
+  for (const char* listed : kInterfaceNames)
+    if (!interface.IsValid() && interfaceName && std::strcmp(interfaceName, listed) == 0)
+      interface = QORIID::Intern(listed);
   if (!interface.IsValid()) return E_FAIL;
   return CheckAdhesion(interface, objects, findings);
 }
