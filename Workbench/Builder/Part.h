@@ -110,8 +110,13 @@ class Part {
   Workbench::Reference MakeReference(const Element& element, const QORISpecObject_var& context);
   /// The geometrical set that holds the part's references, made with the first of them.
   QORISpecObject_var ReferenceSet();
-  /// A reference to the element, held by nothing yet.
+  /// A reference to the element, held by nothing yet: a library B-rep feature of the element's kind, made by
+  /// the part's factory from the element's label, resting on the feature it was picked on, or on the current
+  /// result of `context` when that is a body.
   QORISpecObject_var NewReference(const Element& element, const QORISpecObject_var& context);
+  QORISpecObject_var NewBRep(short dimension, const QORUnicodeString& label, const QORISpecObject_var& feature);
+  /// Rests the reference on the body's output, so that it follows the body's current result.
+  void FollowBody(const QORISpecObject_var& reference, const QORISpecObject_var& body);
   Feature Datum(const char* type, const char* prefix, const QORRawColldouble& coordinates);
   Feature DressUp(const char* type, const char* prefix, std::initializer_list<Element> edges, double size);
   /// A shape feature of that type, with its solid, not placed yet.

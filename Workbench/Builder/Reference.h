@@ -1,6 +1,7 @@
 #pragma once
-// A reference to a face, an edge or a vertex of a part, as a test or an example holds it: what it resolves
-// to in the part's current result, or the update error it carries when its element is gone.
+// A reference to a face, an edge or a vertex of a part, as a test or an example holds it: a library B-rep
+// feature, and what it resolves to in the part's current result, or the update error it carries when its
+// element is gone.
 
 #include <string>
 
@@ -17,7 +18,7 @@ class Reference {
   const QORISpecObject_var& Spec() const { return reference_; }
   explicit operator bool() const { return static_cast<bool>(reference_); }
   std::string Name() const;
-  /// The selector's text, which says which feature made the element and from what.
+  /// The extended label of its selector, which says which feature made the element and from what.
   std::string Label() const;
   /// The cells it resolves to now; throws the naming's error when its element is gone.
   QORListValQORBaseUnknown_var Cells() const;

@@ -10,7 +10,6 @@ inline constexpr const char kPadType[] = "WbPad";
 inline constexpr const char kPocketType[] = "WbPocket";
 inline constexpr const char kRevolutionType[] = "WbRevolution";
 inline constexpr const char kBooleanType[] = "WbBoolean";
-inline constexpr const char kReferenceType[] = "WbReference";
 inline constexpr const char kFilletType[] = "WbEdgeFillet";
 inline constexpr const char kChamferType[] = "WbChamfer";
 inline constexpr const char kHoleType[] = "WbHole";
@@ -23,7 +22,8 @@ inline constexpr const char kTranslateType[] = "WbTranslate";
 
 /// @name Attributes.
 ///@{
-/// The plane a sketch lies on: a reference plane, or a reference to a planar face.
+/// The plane a sketch lies on: a reference plane, or a reference to a planar face; the face a hole is drilled
+/// into, as a B-rep feature of its own.
 inline constexpr const char kSupport[] = "WbSupport";
 /// A sketch's frame: its origin, first and second directions, nine numbers.
 inline constexpr const char kPlacement[] = "WbPlacement";
@@ -37,7 +37,7 @@ inline constexpr const char kProfile[] = "WbProfile";
 inline constexpr const char kLength[] = "WbLength";
 /// A fillet's radius, a chamfer's distance, a hole's diameter.
 inline constexpr const char kSize[] = "WbSize";
-/// The edges a fillet or a chamfer holds, as references of its own.
+/// The edges a fillet or a chamfer holds, as B-rep features of its own.
 inline constexpr const char kEdges[] = "WbEdges";
 /// A point's coordinates; a line's two ends; a plane's origin and normal; a translation's vector.
 inline constexpr const char kCoordinates[] = "WbCoordinates";
@@ -53,10 +53,6 @@ inline constexpr const char kSolid[] = "WbSolid";
 /// The body a boolean operation takes in beside its input.
 inline constexpr const char kOperand[] = "WbOperand";
 inline constexpr const char kOperation[] = "WbOperation";
-/// A reference's selector, as the text of its extended label.
-inline constexpr const char kSelector[] = "WbSelector";
-/// The body whose current result a reference resolves in, or the feature whose result it resolves in.
-inline constexpr const char kContext[] = "WbContext";
 ///@}
 
 }  // namespace Workbench

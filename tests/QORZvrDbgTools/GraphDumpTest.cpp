@@ -220,7 +220,8 @@ TEST_F(BracketGraph, NodeModeWritesEveryNodeOfEveryScope) {
   int nodes = 0;
   for (int position = 1; position <= graph_->GetNbScopes(); ++position)
     nodes += graph_->GetScope(position)->GetNbNodes(QORBrpScope::All);
-  EXPECT_EQ(Count(text, ".    node *"), nodes) << text;
+  // A node that holds several cells (that of a B-rep feature's temporary internal scope) is a storage node.
+  EXPECT_EQ(Count(text, ".    node *") + Count(text, ".  Stockage node *"), nodes) << text;
   EXPECT_EQ(Count(text, "--->Scope *"), graph_->GetNbScopes());
   EXPECT_NE(text.find(".     Check Graph *"), std::string::npos) << text;
 }

@@ -72,12 +72,12 @@ TEST(SpecificationServices, PointedFeaturesAreThePublicEndsOfTheInputLinks) {
       << "the shape before it stands for the solid its result comes from";
   EXPECT_EQ(names, NamesOf({L"ResultIN", L"WbProfile"}));
 
-  // The fillet's edge is held by a reference of its own, which is walked through.
+  // The fillet's edge is held by a B-rep feature of its own, which is walked through.
   pointed.RemoveAll();
   names.RemoveAll();
   QORZvrSpecificationServices::GetPublicPointed(joined.fillet.Spec(), pointed, &names);
-  EXPECT_EQ(pointed, ListOf({Unknown(joined.pocket), Unknown(joined.pocket), Unknown(joined.pocket)}));
-  EXPECT_EQ(names, NamesOf({L"ResultIN", L"WbSupport", L"WbContext"}));
+  EXPECT_EQ(pointed, ListOf({Unknown(joined.pocket), Unknown(joined.pocket)}));
+  EXPECT_EQ(names, NamesOf({L"ResultIN", L"Support"}));
   pointed.RemoveAll();
   QORZvrSpecificationServices::GetPublicPointed(joined.fillet.Spec(), pointed);
   EXPECT_EQ(pointed, ListOf({Unknown(joined.pocket)})) << "without names each feature is listed once";

@@ -6,6 +6,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
@@ -135,4 +136,31 @@ TEST(BRepFeature, IsRebuiltByThePartsUpdateAndFindsItsInternalScopeAfterOpening)
   part.Find("Pad.1").SetLength(40);
   part.Update();
   EXPECT_NEAR(InternalBox(*brep).GetLow().GetZ(), 40, 1e-6);
+}
+
+TEST(BRepFeature, AFilletsEdgeIsABRepFeatureThatTheUpdateRebuildsAndMovesOntoAShapeInsertedBeforeIt) {
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  auto fillet = part.Fillet({pad.EdgeAt({50, 0, 20})}, 5);
+  part.Update();
+  const auto access = Workbench::WbFeatureServices::Access(fillet.Spec());
+  const QORISpecObject_var edge = access->GetSpecObject(access->GetAttrKey("WbEdges"), 1);
+  QORMfBRep* brep = AsBRep(edge);
+  ASSERT_NE(brep, nullptr) << "the fillet holds its edge as a library B-rep feature";
+  EXPECT_NEAR(InternalBox(*brep).GetHigh().GetZ(), 20, 1e-6);
+
+  pad.SetLength(30);
+  part.Update();
+  EXPECT_NEAR(InternalBox(*brep).GetHigh().GetZ(), 30, 1e-6) << "rebuilt before the fillet, on the new edge";
+
+  // A pocket slipped in between the pad and the fillet: the edge now rests on the pocket's result.
+  part.InsertAfter(pad);
+  auto pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 30}), Workbench::Rectangle(60, 20, 80, 40)), 5);
+  part.InsertAfter({});
+  part.Update();
+  EXPECT_FALSE(fillet.Error());
+  EXPECT_TRUE(brep->GetSupport() == As<QORIShapeFeatureBody>(pocket.Spec())->GetResultOUT());
+  constexpr double kRound = (1 - 3.14159265358979 / 4) * 25 * 100;
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 30 - 20 * 20 * 5 - kRound, 1e-3);
 }

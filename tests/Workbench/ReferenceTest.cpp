@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Workbench/ReferenceMatchers.h"
@@ -30,6 +31,9 @@ struct Block {
 
 TEST(Reference, FacesEdgesAndVerticesFollowTheirElementsWhenThePadGrows) {
   Block block;
+  EXPECT_TRUE(As<QORIMfBRep>(block.top.Spec()) && As<QORIMfBRep>(block.edge.Spec()) &&
+              As<QORIMfBRep>(block.corner.Spec()))
+      << "each is a library B-rep feature";
   EXPECT_THAT(block.top, IsFaceThrough({50, 25, 20}));
   EXPECT_THAT(block.edge, IsEdgeThrough({50, 0, 20}));
   EXPECT_THAT(block.corner, IsVertexAt({100, 50, 20}));

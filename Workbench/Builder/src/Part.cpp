@@ -11,15 +11,19 @@
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIZviNewPartApplication.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbPlacement.h"
+#include "Workbench/Features/WbReferenceServices.h"
 
 namespace Workbench {
 
@@ -150,6 +154,13 @@ void Part::Place(const QORISpecObject_var& feature) {
     if (IsShape(children->GetChildAtPosition(later))) next = children->GetChildAtPosition(later);
   As<QORIShapeFeatureBody>(feature)->SetBodyIN(previous);
   if (next) As<QORIShapeFeatureBody>(next)->SetBodyIN(feature);
+  // The body gives out the result of its last shape: what rests on the body's output follows it.
+  if (!next) {
+    const auto access = WbFeatureServices::Access(current_);
+    const QORISpecAttrKey_var output = access ? access->GetAttrKey(MaResultOUT) : QORISpecAttrKey_var();
+    const QORISpecObject_var result = As<QORIShapeFeatureBody>(feature)->GetResultOUT();
+    if (output && result) access->SetSpecObject(output, result.Get());
+  }
 }
 
 void Part::InsertAfter(const Feature& feature) { insertAfter_ = feature.Spec(); }
@@ -263,16 +274,47 @@ QORISpecObject_var Part::NewReference(const Element& element, const QORISpecObje
   const QORMfBRepType brepType = element.dimension == 0 ? MfFunctionalBRepType : MfRelimitedBRepType;
   const QORUnicodeString label = access->GetExtendedLabel(element.feature, brepType);
   if (label.IsEmpty()) Refuse("the element has no label");
-  const QORISpecObject_var reference = Make(kReferenceType, "Reference");
-  const auto attributes = WbFeatureServices::Access(reference);
-  attributes->SetSpecObject(attributes->GetAttrKey(kSupport), element.feature.Get());
-  attributes->SetSpecObject(attributes->GetAttrKey(kContext), context.Get());
-  attributes->SetString(attributes->GetAttrKey(kSelector), label);
+  const QORISpecObject_var reference = NewBRep(element.dimension, label, element.feature);
+  if (!reference) Refuse("the part's B-rep factory made no reference");
+  const int number = FeaturesOf(document_, MfBrep).Size();
+  reference->SetName(QORUnicodeString(("Reference." + std::to_string(number)).c_str()));
+  if (As<QORIMechanicalTool>(context)) FollowBody(reference, context);
   return reference;
 }
 
+QORISpecObject_var Part::NewBRep(short dimension, const QORUnicodeString& label, const QORISpecObject_var& feature) {
+  const QORIContainer_var container = ContainerOf(document_);
+  const auto factory = As<QORIMfBRepFactory>(container);
+  if (!factory) Refuse("the part container has no B-rep factory");
+  // A reference whose element is gone carries its update error, and the part's update goes on.
+  std::uint32_t mode = 0;
+  QORMfBRepUtils::SetBuildErrorFeaturizeMode(MfWithoutBuildErrorType, mode);
+  const QORBaseUnknown_var support(feature.Get());
+  if (dimension == 2 || dimension == 1) {
+    QORIMfBRepFeature_var made;
+    if (dimension == 2)
+      factory->CreateMfRsurFromLabel(made, label, support, container, mode);
+    else
+      factory->CreateMfRedgeFromLabel(made, label, support, container, mode);
+    return As<QORISpecObject>(made);
+  }
+  QORIMfFvertex_var made;
+  factory->CreateMfFvertexFromLabel(made, label, support, container, mode);
+  return As<QORISpecObject>(made);
+}
+
+void Part::FollowBody(const QORISpecObject_var& reference, const QORISpecObject_var& body) {
+  // The body's output holds its last shape's result: a reference that rests on it resolves in the body's
+  // current result, whatever shapes come after or before the one it was picked on.
+  const QORISpecAttribute_var output = body->GetAttribute(MaResultOUT);
+  QORMfBRep* brep = WbReferenceServices::BRepOf(reference);
+  if (!output || !brep) Refuse("the body gives out no result to follow");
+  brep->SetInputSupport(QORBaseUnknown_var(output.Get()));
+  reference->MarkForRebuild();
+}
+
 Workbench::Reference Part::FindReference(const std::string& name) const {
-  for (const auto& reference : FeaturesOf(document_, kReferenceType))
+  for (const auto& reference : FeaturesOf(document_, MfBrep))
     if (reference->GetName().ConvertToChar() == name) return Workbench::Reference(reference);
   return {};
 }

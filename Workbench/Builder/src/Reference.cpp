@@ -1,20 +1,19 @@
 #include "Workbench/Builder/Reference.h"
 
 #include "Host/Modeler/QORIUpdateError.h"
-#include "Workbench/Features/WbFeatureServices.h"
-#include "Workbench/Features/WbNames.h"
-#include "Workbench/Features/WbReferenceFeature.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Workbench/Features/WbReferenceServices.h"
 
 namespace Workbench {
 
 std::string Reference::Name() const { return reference_ ? reference_->GetName().ConvertToChar() : std::string(); }
 
 std::string Reference::Label() const {
-  const auto access = WbFeatureServices::Access(reference_);
-  return access->GetString(access->GetAttrKey(kSelector)).ConvertToChar();
+  QORMfBRep* brep = WbReferenceServices::BRepOf(reference_);
+  return brep ? brep->GetEtiquette().ConvertToChar() : std::string();
 }
 
-QORListValQORBaseUnknown_var Reference::Cells() const { return WbReferenceFeature::Resolve(reference_); }
+QORListValQORBaseUnknown_var Reference::Cells() const { return WbReferenceServices::Cells(reference_); }
 
 QORMfErrUpdate_var Reference::Error() const {
   const auto errors = As<QORIUpdateError>(reference_);

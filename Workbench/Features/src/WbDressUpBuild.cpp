@@ -5,7 +5,7 @@
 #include "Host/Naming/QORMfKeys.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
-#include "Workbench/Features/WbReferenceFeature.h"
+#include "Workbench/Features/WbReferenceServices.h"
 #include "Workbench/Features/WbReport.h"
 
 namespace Workbench {
@@ -13,13 +13,14 @@ namespace Workbench {
 QOR_REGISTER(WbDressUpBuild).Kind(2).Extends(kFilletType, kChamferType).Answers<QORIBuild>();
 
 namespace {
-/// The edges the feature's references name in the body before it.
-QORListPtrQOREdge EdgesOf(const QORISpecObject_var& feature) {
+/// The edges the feature's B-rep features name in the body before it.
+QORListPtrQOREdge EdgesOf(const QORISpecObject_var& feature, const QORISpecObject_var& previous) {
   const auto access = WbFeatureServices::Access(feature);
   const QORISpecAttrKey_var key = access->GetAttrKey(kEdges);
   QORListPtrQOREdge edges;
   for (int position = 1; position <= access->GetListSize(key); ++position) {
-    const QORListValQORBaseUnknown_var cells = WbReferenceFeature::Refresh(access->GetSpecObject(key, position));
+    const QORListValQORBaseUnknown_var cells =
+        WbReferenceServices::CellsOn(access->GetSpecObject(key, position), previous);
     if (cells.Size() == 0) WbFeatureServices::RaiseUpdate(feature, L": one of its edges is gone.");
     for (const auto& cell : cells)
       if (auto* edge = dynamic_cast<QOREdge*>(cell.Get())) edges.Append(edge);
@@ -37,7 +38,7 @@ HRESULT WbDressUpBuild::Build() {
   const auto access = WbFeatureServices::Access(feature);
   const double size = access->GetDouble(access->GetAttrKey(kSize));
   if (!(size > 0)) WbFeatureServices::RaiseUpdate(feature, L": the size must be positive.");
-  const QORListPtrQOREdge edges = EdgesOf(feature);
+  const QORListPtrQOREdge edges = EdgesOf(feature, previous);
 
   WbReport report(feature, {QORBaseUnknown_var(previous.Get())}, {MfKeyNone});
   auto operation = feature->IsSubTypeOf(kChamferType)

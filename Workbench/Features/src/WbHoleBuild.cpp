@@ -10,7 +10,7 @@
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbPlacement.h"
-#include "Workbench/Features/WbReferenceFeature.h"
+#include "Workbench/Features/WbReferenceServices.h"
 #include "Workbench/Features/WbReport.h"
 
 namespace Workbench {
@@ -19,12 +19,12 @@ QOR_REGISTER(WbHoleBuild).Kind(2).Extends(kHoleType).Answers<QORIBuild>();
 
 namespace {
 /// The frame of the face the hole is drilled into, as it lies in the body before the hole.
-WbPlacement FaceFrameOf(const QORISpecObject_var& hole) {
+WbPlacement FaceFrameOf(const QORISpecObject_var& hole, const QORISpecObject_var& previous) {
   const QORISpecObject_var support = WbFeatureServices::GetObject(hole, kSupport);
   if (!support) WbFeatureServices::RaiseUpdate(hole, L" has no face.");
-  const QORListValQORBaseUnknown_var cells = WbReferenceFeature::Refresh(support);
+  const QORListValQORBaseUnknown_var cells = WbReferenceServices::CellsOn(support, previous);
   if (cells.Size() != 1) WbFeatureServices::RaiseUpdate(hole, L": its face is gone.");
-  const QORBody_var body = QORMfGNServices::GetBody(WbReferenceFeature::ResolutionScope(support));
+  const QORBody_var body = QORMfGNServices::GetBody(WbReferenceServices::ResolutionScope(support));
   const auto frame = WbPlacement::OnFace(dynamic_cast<QORFace*>(cells[1].Get()), body.Get());
   if (!frame) WbFeatureServices::RaiseUpdate(hole, L": its face is not planar.");
   return *frame;
@@ -56,7 +56,7 @@ HRESULT WbHoleBuild::Build() {
   const QORRawColldouble position = access->GetListOfDoubles(access->GetAttrKey(kPosition));
   if (!(diameter > 0) || !(depth > 0) || position.Size() != 2)
     WbFeatureServices::RaiseUpdate(hole, L": its diameter and depth must be positive, its position a point.");
-  const WbPlacement frame = FaceFrameOf(hole);
+  const WbPlacement frame = FaceFrameOf(hole, previous);
 
   WbReport report(hole, {QORBaseUnknown_var(previous.Get())}, {MfKeyNone});
   QORTopProfile circle;

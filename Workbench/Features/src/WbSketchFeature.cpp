@@ -9,7 +9,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
-#include "Workbench/Features/WbReferenceFeature.h"
+#include "Workbench/Features/WbReferenceServices.h"
 #include "Workbench/Features/WbReport.h"
 #include "Workbench/Features/WbSketchContents.h"
 
@@ -116,9 +116,14 @@ HRESULT WbSketchFeature::Build() {
 
 WbPlacement WbSketchFeature::PlacementOf(const QORISpecObject_var& sketch) {
   const QORISpecObject_var support = WbFeatureServices::GetObject(sketch, kSupport);
-  if (!support || !support->IsSubTypeOf(kReferenceType)) return WbPlacement::Read(WbFeatureServices::Access(sketch));
-  const QORListValQORBaseUnknown_var cells = WbReferenceFeature::Refresh(support);
-  const QORBody_var body = QORMfGNServices::GetBody(WbReferenceFeature::ResolutionScope(support));
+  if (!WbReferenceServices::BRepOf(support)) return WbPlacement::Read(WbFeatureServices::Access(sketch));
+  QORListValQORBaseUnknown_var cells;
+  try {
+    cells = WbReferenceServices::Cells(support);
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+  }
+  const QORBody_var body = QORMfGNServices::GetBody(WbReferenceServices::ResolutionScope(support));
   const auto placement =
       cells.Size() == 1 ? WbPlacement::OnFace(dynamic_cast<QORFace*>(cells[1].Get()), body.Get()) : std::nullopt;
   if (!placement) WbFeatureServices::RaiseUpdate(sketch, L": its support is not one planar face.");

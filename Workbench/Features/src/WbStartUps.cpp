@@ -1,8 +1,7 @@
 // The start-ups of the workbench's features: a sketch of named elements, the form features that turn a
 // sketch profile into a solid, the fillet, chamfer and hole that hold their edges and faces by reference,
 // the boolean of two bodies, the point, line and plane, a surface swept from an open sketch and the
-// translation that modifies a surface, and the reference to a face, an edge or a vertex
-// of a body's result. Each is a kind of the modeler's own type
+// translation that modifies a surface. Each is a kind of the modeler's own type
 // ("PRTSketch", "Prism", "Revol", "BooleanOperation"), so that the library treats it as one. Their dimensions
 // are inputs, so that changing one puts the feature and all that follows it out of date.
 
@@ -87,11 +86,4 @@ QOR_DECLARE_STARTUPS(WorkbenchFeatures,
                       "",
                       "",
                       "GeometricalElement3D",
-                      {{Workbench::kInput, Specobject, 0, In}, {Workbench::kCoordinates, List, Double, In}}},
-                     {Workbench::kReferenceType,
-                      "",
-                      "",
-                      "MechanicalFeature",
-                      {{Workbench::kSupport, Specobject, 0, In},
-                       {Workbench::kContext, Specobject, 0, In},
-                       {Workbench::kSelector, String, 0, In}}});
+                      {{Workbench::kInput, Specobject, 0, In}, {Workbench::kCoordinates, List, Double, In}}});

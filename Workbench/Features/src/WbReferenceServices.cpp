@@ -1,0 +1,77 @@
+#include "Workbench/Features/WbReferenceServices.h"
+
+#include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Kivaform/Diagnostics/QORMfErrBRep.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Workbench/Features/WbFeatureServices.h"
+
+namespace Workbench {
+
+namespace {
+[[noreturn]] void RaiseGone(const QORUnicodeString& why) {
+  auto error = QORMake<QORMfErrBRepUpdate>();
+  error->SetDiagnostic(why);
+  error->Throw(__FILE__, __LINE__, 0);
+}
+
+bool CarriesAnError(const QORISpecObject_var& reference) {
+  const auto errors = As<QORIUpdateError>(reference);
+  return errors && errors->TestExistingUpdateError() == 1;
+}
+
+/// The result a shape feature gives out; the feature itself for any other.
+QORISpecObject_var ResultOf(const QORISpecObject_var& feature) {
+  const auto shape = As<QORIShapeFeatureBody>(feature);
+  const QORISpecObject_var result = shape ? shape->GetResultOUT() : QORISpecObject_var();
+  return result ? result : feature;
+}
+}  // namespace
+
+QORMfBRep* WbReferenceServices::BRepOf(const QORISpecObject_var& reference) {
+  return reference ? dynamic_cast<QORMfBRep*>(As<QORIMechanicalFeature>(reference).Get()) : nullptr;
+}
+
+QORBrpScope* WbReferenceServices::ResolutionScope(const QORISpecObject_var& reference) {
+  QORMfBRep* brep = BRepOf(reference);
+  return brep ? brep->GetResolutionScope(QORBaseUnknown_var()) : nullptr;
+}
+
+QORListValQORBaseUnknown_var WbReferenceServices::Cells(const QORISpecObject_var& reference) {
+  QORMfBRep* brep = BRepOf(reference);
+  if (!brep) RaiseGone(QORUnicodeString(L"The reference is no B-rep feature."));
+  QORBrpScope* scope = ResolutionScope(reference);
+  if (!scope) RaiseGone(QORUnicodeString(L"The support of the reference has no result."));
+  if (CarriesAnError(reference)) {
+    const QORMfErrUpdate_var error = As<QORIUpdateError>(reference)->GetUpdateError();
+    RaiseGone(error ? error->GetDiagnostic() : QORUnicodeString(L"The referenced element is gone."));
+  }
+  // The cells of the support's result itself, not the copies in the reference's internal body.
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint flags;
+  brep->GNResolveCells(scope, WbFeatureServices::Configuration(), cells, flags, 0);
+  if (cells.Size() == 0) RaiseGone(QORUnicodeString(L"The referenced element is gone."));
+  return cells;
+}
+
+QORListValQORBaseUnknown_var WbReferenceServices::CellsOn(const QORISpecObject_var& reference,
+                                                          const QORISpecObject_var& input) {
+  QORMfBRep* brep = BRepOf(reference);
+  if (!brep || !input) return {};
+  const QORISpecObject_var result = ResultOf(input);
+  if (!(brep->GetSupport() == result)) {
+    brep->SetInputSupport(QORBaseUnknown_var(result.Get()));
+    reference->MarkForRebuild();
+  }
+  reference->Update(QORBaseUnknown_var());
+  if (CarriesAnError(reference)) return {};
+  try {
+    return Cells(reference);
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    return {};
+  }
+}
+
+}  // namespace Workbench
