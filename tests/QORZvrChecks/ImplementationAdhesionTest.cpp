@@ -160,4 +160,18 @@ TEST(ImplementationAdhesion, APadNamesOneInAttributeThreeWays) {
   EXPECT_EQ(findings.Size(), 0);
 }
 
+TEST(ImplementationAdhesion, AMechanicalToolIsAMechanicalRootAndABasicTool) {
+  Workbench::Part part;
+  QORListValQORBaseUnknown_var bodies{QORBaseUnknown_var(part.MainBody())};
+  QORListValQORZvrCheckInvalidity findings;
+  EXPECT_EQ(Check::CheckAdhesion(QORIMechanicalTool::IID(), bodies, findings), 0);
+  EXPECT_EQ(findings.Size(), 0);
+
+  // An object that is no tool is not examined.
+  Objects objects;
+  QORListValQORBaseUnknown_var plain{objects.Make("ZvrAdhesionPlain")};
+  EXPECT_EQ(Check::CheckAdhesion(QORIMechanicalTool::IID(), plain, findings), 0);
+  EXPECT_EQ(findings.Size(), 0);
+}
+
 }  // namespace
