@@ -17,6 +17,10 @@ class QORSpecObjServices {
                                          int mode);
   /// The keys of the attributes of that quality (-1: any) to which the feature gave a value of its own.
   static QORListValQORISpecAttrKey_var ListAttrKeysModified(const QORISpecAttrAccess_var& access, int quality);
+  /// Whether the feature stands under a back-up type, taken because the library of its own type is missing:
+  /// S_OK with the start-up it was made from (empty when the document gave none) when it or that start-up
+  /// does, S_FALSE with an empty handle when neither does, E_FAIL for what is no feature.
+  static HRESULT HasABackUpStartUp(const QORISpecObject_var& feature, QORISpecObject_var& backUp);
 };
 
 /// S_OK for a start-up, S_FALSE for any other feature, E_FAIL for what is no feature.

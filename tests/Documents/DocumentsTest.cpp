@@ -25,6 +25,7 @@
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecCycleError.h"
+#include "Host/Features/QORSpecObjServices.h"
 #include "Host/Features/QORSpecObjectExt.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
@@ -396,6 +397,11 @@ TEST_F(Documents, AFeatureOfAMissingTypeOpensUnderABackUpTypeAndKeepsItsData) {
     EXPECT_STREQ(pad->GetType().c_str(), "FeatureBackUpGeoElem3D");
     EXPECT_TRUE(pad->IsSubTypeOf("GeometricalElement3D"));
     EXPECT_EQ(As<QORISpecAttrAccess>(pad)->GetDouble(Key(pad, "Length")), 12.0);
+    QORISpecObject_var backUp;
+    EXPECT_EQ(QORSpecObjServices::HasABackUpStartUp(pad, backUp), S_OK);
+    ASSERT_TRUE(backUp);
+    EXPECT_EQ(backUp->IsStartUp(), 1);
+    EXPECT_TRUE(backUp->IsSubTypeOf("FeatureBackUpGeoElem3D"));
     QORDocumentServices::Save(document);  // the document's own type is kept
     QORDocumentServices::Close(document);
   }
@@ -403,6 +409,10 @@ TEST_F(Documents, AFeatureOfAMissingTypeOpensUnderABackUpTypeAndKeepsItsData) {
       {"TestMissingPad", "", "", "GeometricalElement3D", {{"Length", QORAttr::Double, 0, QORAttr::In}}}});
   QORDocument_var document = QORDocumentServices::Open(Text(path));
   EXPECT_STREQ(ByName(document, "pad")->GetType().c_str(), "TestMissingPad");
+  QORISpecObject_var backUp;
+  EXPECT_EQ(QORSpecObjServices::HasABackUpStartUp(ByName(document, "pad"), backUp), S_FALSE);
+  EXPECT_FALSE(backUp);
+  EXPECT_EQ(QORSpecObjServices::HasABackUpStartUp(QORISpecObject_var(), backUp), E_FAIL);
   QORDocumentServices::Close(document);
 }
 

@@ -208,9 +208,10 @@ TEST_F(PartScopes, ACheckAppliesItsStopLettersToTheFindingsGatheredBefore) {
 
 TEST_F(PartScopes, AFailedCheckIsNotHiddenByTheNextPhase) {
   QORListValQORZvrCheckInvalidity findings;
-  // The data-model checks refuse until they are written: the failure stands through the other phases.
-  const auto types = static_cast<Engine::CheckType>(Engine::DataModelCheck | Engine::InputsCheck);
-  EXPECT_EQ(Engine::Check(QORBaseUnknown_var(pad_.Spec()), types, "Ordering", Engine::ReportErrors, findings), E_FAIL);
+  // The implementation checks refuse until they are written: the failure stands through the other phases.
+  const auto types = static_cast<Engine::CheckType>(Engine::ImplementationCheck | Engine::InputsCheck);
+  EXPECT_EQ(Engine::Check(QORBaseUnknown_var(pad_.Spec()), types, "QORIMf3DBehavior", Engine::ReportErrors, findings),
+            E_FAIL);
   EXPECT_EQ(findings.Size(), 0);
 }
 

@@ -99,8 +99,8 @@ TEST(ModelCheck, HasNoFindingsOfItsOwnAndPassesOnTheFirstFailure) {
   EXPECT_EQ(kept.Size(), 1);
   EXPECT_EQ(base.SetObjectToCheck(QORBaseUnknown_var(QORMake<QORBrpGraph>())), S_OK);
   EXPECT_EQ(base.SetInvalidityLevel(0xFF00), S_OK);
-  // The solid check runs first; until the data-model checks are written each refuses, and the walk stops.
-  EXPECT_EQ(base.RunAllChecks(), E_NOTIMPL);
+  // An object that is no feature is passed over by every check.
+  EXPECT_EQ(base.RunAllChecks(), S_OK);
   EXPECT_EQ(base.GetInvalidities(kept), 1);
 
   QORZvrOrderingCheck ordering;

@@ -82,6 +82,17 @@ std::unique_ptr<QORListValQORISpecObject_var> CopyList(const QORListValQORISpecO
 
 }  // namespace
 
+HRESULT QORSpecObjServices::HasABackUpStartUp(const QORISpecObject_var& feature, QORISpecObject_var& backUp) {
+  backUp = QORISpecObject_var();
+  QORSpecObject* asked = FeatureOfObject(feature.Get());
+  if (!asked) return E_FAIL;
+  QORSpecObject* startUp = asked->startUp_ ? asked : asked->startUpObject_.Get();
+  const bool backedUp = !asked->recordedType_.empty() || (startUp && !startUp->recordedType_.empty());
+  if (!backedUp) return S_FALSE;
+  if (startUp) backUp = As<QORISpecObject>(static_cast<QORBaseUnknown*>(startUp));
+  return S_OK;
+}
+
 HRESULT QORSpecObjServices::PlugInstanceToReference(const QORISpecObject_var& instance,
                                                     const QORISpecObject_var& reference, int mode) {
   if (mode != -1) return E_INVALIDARG;

@@ -1,0 +1,108 @@
+// The ordering and aggregation checks: the links a feature may have under the ordering rules, and the
+// children each father may hold under its aggregation rules.
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORISpecVisible.h"
+#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIZviAggregationRules.h"
+#include "Kivaform/QORZvrChecks/QORZvrAggregationCheck.h"
+#include "Kivaform/QORZvrChecks/QORZvrOrderingCheck.h"
+#include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
+
+namespace {
+
+/// The part of the object: its feature container as a part container, and that container's part.
+QORIPrtPart_var PartOf(const QORBaseUnknown_var& object) {
+  const auto feature = As<QORISpecObject>(object);
+  if (!feature) return {};
+  const auto container = As<QORIPrtContainer>(feature->GetFeatContainer());
+  if (!container) return {};
+  return As<QORIPrtPart>(container->GetPart());
+}
+
+void RememberPart(const QORBaseUnknown_var& object, QORIPrtPart_var& part) {
+  if (!part) part = PartOf(object);
+}
+
+/// Shown on its own: it answers the visibility interface, and its query succeeds with 0.
+bool IsShown(const QORBaseUnknown_var& object) {
+  const auto visible = As<QORISpecVisible>(object);
+  if (!visible) return false;
+  int status = -1;
+  return SUCCEEDED(visible->GetVisibleStatus(nullptr, status)) && status == 0;
+}
+
+void AddFindings(const QORListValQORUnicodeString& texts, QORZvrCheckInvalidity::Level level,
+                 const QORBaseUnknown_var& element, QORListValQORZvrCheckInvalidity& findings) {
+  for (const QORUnicodeString& text : texts) findings.Append(QORZvrCheckInvalidity(level, text, element));
+}
+
+/// The fathers below the object, at every level, that have aggregation rules; without duplicates.
+QORListValQORISpecObject_var FathersOf(const QORBaseUnknown_var& object) {
+  const auto feature = As<QORISpecObject>(object);
+  if (!feature) return {};
+  QORListValQORISpecObject_var fathers = feature->ListComponentsTree("QORIZviAggregationRules");
+  fathers.RemoveDuplicates();
+  return fathers;
+}
+
+/// The rules of the father on each shown child; `result` takes the value of the last answer that counts.
+void CheckChildren(const QORISpecObject_var& father, QORListValQORZvrCheckInvalidity& findings, HRESULT& result) {
+  const auto rules = As<QORIZviAggregationRules>(father);
+  if (!rules) return;
+  for (const QORISpecObject_var& child : father->ListComponents("QORBaseUnknown")) {
+    const QORBaseUnknown_var element = As<QORBaseUnknown>(child);
+    if (!IsShown(element)) continue;
+    QORListValQORUnicodeString texts;
+    const HRESULT answer = rules->IsAggregationValid(element, &texts);
+    if (answer == E_FAIL) {
+      result = E_FAIL;
+      return;
+    }
+    if (answer == 1) {
+      AddFindings(texts, 2, element, findings);
+      result = 1;
+    } else if (!texts.IsEmpty()) {
+      AddFindings(texts, 0x100, element, findings);
+      result = 1;
+    }
+  }
+}
+
+}  // namespace
+
+HRESULT QORZvrOrderingCheck::Run() {
+  QORIPrtPart_var part;
+  HRESULT result = S_OK;
+  for (const QORBaseUnknown_var& object : objects_) {
+    RememberPart(object, part);
+    QORListValQORUnicodeString texts;
+    const HRESULT answer = QORZvrOrderingServices::CheckValidity(object, 0, &texts);
+    if (answer == E_FAIL) {
+      result = E_FAIL;
+      break;
+    }
+    if (answer == 1) {
+      AddFindings(texts, 2, QORBaseUnknown_var(), findings_);
+      result = 1;
+    }
+  }
+  if (level_ != 0 && QORZvrCheckFilterInvalidities(level_, findings_) == 0) result = S_OK;
+  findings_.RemoveDuplicates();
+  if (part) SaveIfRequested(part, result);
+  return result;
+}
+
+HRESULT QORZvrAggregationCheck::Run() {
+  QORIPrtPart_var part;
+  HRESULT result = S_OK;
+  for (const QORBaseUnknown_var& object : objects_) {
+    RememberPart(object, part);
+    for (const QORISpecObject_var& father : FathersOf(object))
+      if (IsShown(As<QORBaseUnknown>(father))) CheckChildren(father, findings_, result);
+  }
+  if (level_ != 0 && QORZvrCheckFilterInvalidities(level_, findings_) == 0) result = S_OK;
+  if (part) SaveIfRequested(part, result);
+  return result;
+}
