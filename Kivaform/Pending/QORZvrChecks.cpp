@@ -10,7 +10,7 @@ HRESULT QORZvrImplementationCheck::CheckResults(const QORIID& interface, const Q
 
 void QORZvrImplementationCheck::CleanData() {}
 
-HRESULT QORZvrSimulationCheck::Run(const QORString& name, const QORListValQORBaseUnknown_var& objects,
-                                   QORListValQORZvrCheckInvalidity& findings) {
+HRESULT QORZvrSimulationCheck::CheckReplace(const QORBaseUnknown_var& object,
+                                            QORListValQORZvrCheckInvalidity& findings) {
   return E_NOTIMPL;
 }

@@ -16,4 +16,8 @@ class QORZvrSimulationCheck {
   /// 0 when nothing was found, 1 when findings were appended, a negative code on failure.
   static HRESULT Run(const QORString& name, const QORListValQORBaseUnknown_var& objects,
                      QORListValQORZvrCheckInvalidity& findings);
+
+ private:
+  /// Replaces each input of the feature by an isolated copy of it, then by nothing, and updates the feature.
+  static HRESULT CheckReplace(const QORBaseUnknown_var& object, QORListValQORZvrCheckInvalidity& findings);
 };

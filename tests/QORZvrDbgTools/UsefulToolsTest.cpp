@@ -1,0 +1,115 @@
+// The debug helpers: object and list lines on the kernel output, the look at a feature by its number, full
+// file names, appended text files and command-line options.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "Host/Kernel/QORRZLOutput.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Runtime/QOREnvironment.h"
+#include "Kivaform/QORZvrDbgTools/QORMechUsefulTools.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBasicInfraTools.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+class KernelOutput : public ::testing::Test {
+ protected:
+  void SetUp() override { QORRZLOutput::Redirect(&out_); }
+  void TearDown() override { QORRZLOutput::Redirect(nullptr); }
+  std::ostringstream out_;
+};
+
+TEST_F(KernelOutput, AListGivesAHeadingAndOneLinePerElement) {
+  QORMechUsefulTools::DumpMyList(QORListValQORBaseUnknown_var(), QORUnicodeString(L"T"), 0);
+  EXPECT_EQ(out_.str(), "DumpMyList: 0 T\n");
+  out_.str("");
+  QORMechUsefulTools::DumpMyList(QORListValQORBaseUnknown_var(), QORUnicodeString(), 0);
+  EXPECT_EQ(out_.str(), "");
+
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  QORListValQORISpecObject_var features;
+  features.Append(pad.Spec());
+  QORMechUsefulTools::DumpMyList(features, QORUnicodeString(L"pads"), 0);
+  const std::string number = std::to_string(QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec().Get())));
+  const std::string expected =
+      "DumpMyList: 1 pads\n> 1/1 #" + number + "  DN:" + pad.Spec()->GetDisplayName().ConvertToChar();
+  EXPECT_EQ(out_.str().rfind(expected, 0), 0u) << out_.str();
+}
+
+TEST_F(KernelOutput, AnObjectOfNoKnownKindIsShownByItsAddress) {
+  const auto graph = QORMake<QORBaseUnknown>();
+  QORMechUsefulTools::DumpMyObjectHandler(graph, QORUnicodeString(L"what"), 0);
+  std::ostringstream address;
+  address << static_cast<const void*>(graph.Get());
+  EXPECT_EQ(out_.str(), "=> what Unknown (p)" + address.str() + "\n");
+}
+
+TEST_F(KernelOutput, ALookWithoutAnObjectToStartFromSaysSo) {
+  QORMechUsefulTools::WhatAboutThisFeature(QORBaseUnknown_var(), 12, QORUnicodeString(), nullptr, 0);
+  EXPECT_EQ(out_.str(), "\n---------------->QORMechUsefulTools::WhatAboutThisFeatures ==> ihHelpForFind invalide\n\n");
+}
+
+TEST(BasicInfraTools, FullNamesAreDrivesOrSharesAndOthersGoUnderTheInputDirectory) {
+  struct Case {
+    const wchar_t* name;
+    unsigned char full;
+  };
+  for (const Case& row : {Case{L"C:\\dir\\f.txt", 1}, Case{L"\\\\server\\f.txt", 1}, Case{L"dir\\f.txt", 0}}) {
+    QORUnicodeString name(row.name);
+    unsigned char full = 9;
+    EXPECT_EQ(QORZvrBasicInfraTools::IsFullName(name, full), S_OK);
+    EXPECT_EQ(full, row.full) << name.ConvertToChar();
+  }
+  QORSetEnv("PWB_OXQ_IN", "/inputs");
+  QORUnicodeString relative(L"dir/f.txt"), fullName;
+  EXPECT_EQ(QORZvrBasicInfraTools::GetFullName(relative, fullName), S_OK);
+  EXPECT_EQ(fullName.ConvertToChar(), "/inputs\\dir\\f.txt");
+  QORUnicodeString slash;
+  EXPECT_EQ(QORZvrBasicInfraTools::GetSlashChar(slash), S_OK);
+  EXPECT_EQ(slash.ConvertToChar(), "\\");
+}
+
+TEST(BasicInfraTools, LinesAreAppendedWithCarriageReturnAndLineFeed) {
+  const char* root = std::getenv("QOR_TEST_TMP");
+  const std::filesystem::path directory(root ? root : "/tmp");
+  std::filesystem::create_directories(directory);
+  const std::string prefix = directory.string() + "/";
+  QORSetEnv("PWB_OXQ_IN", prefix.c_str());
+  const std::filesystem::path path = prefix + "\\appended.txt";
+  std::filesystem::remove(path);
+  QORUnicodeString name(L"appended.txt");
+  QORListValQORUnicodeString lines;
+  lines.Append(QORUnicodeString(L"one"));
+  lines.Append(QORUnicodeString(L"two"));
+  EXPECT_EQ(QORZvrBasicInfraTools::AppendTextFile(name, lines), S_OK);
+  EXPECT_EQ(QORZvrBasicInfraTools::AppendTextFile(name, lines), S_OK);
+  std::ifstream file(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "one\r\ntwo\r\none\r\ntwo\r\n");
+  std::filesystem::remove(path);
+}
+
+TEST(BasicInfraTools, OptionsMatchExactlyAndAStringIsTheNextArgument) {
+  char program[] = "prog", verbose[] = "-verbose", plain[] = "v", dashV[] = "-v", dashO[] = "-o", out[] = "out.txt";
+  char* arguments[] = {program, verbose, plain, dashV, dashO, out};
+  int present = 0;
+  EXPECT_EQ(QORZvrBasicInfraTools::GetOption(3, arguments, QORUnicodeString(L"v"), present), S_OK);
+  EXPECT_EQ(present, 0);
+  EXPECT_EQ(QORZvrBasicInfraTools::GetOption(6, arguments, QORUnicodeString(L"v"), present), S_OK);
+  EXPECT_EQ(present, 1);
+  QORUnicodeString value;
+  EXPECT_EQ(QORZvrBasicInfraTools::GetString(6, arguments, QORUnicodeString(L"o"), value), S_OK);
+  EXPECT_EQ(value.ConvertToChar(), "out.txt");
+  EXPECT_EQ(QORZvrBasicInfraTools::GetString(5, arguments, QORUnicodeString(L"o"), value), S_OK);
+  EXPECT_TRUE(value.IsEmpty());
+  EXPECT_EQ(QORZvrBasicInfraTools::GetString(6, arguments, QORUnicodeString(L"x"), value), E_FAIL);
+}
+
+}  // namespace
