@@ -35,3 +35,12 @@ class QORIZvi3DShapeGPAndVisuBehaviorsPriv : public virtual QORBaseUnknown {
   virtual HRESULT RemoveAllConfigs() = 0;
 };
 using QORIZvi3DShapeGPAndVisuBehaviorsPriv_var = QORHandle<QORIZvi3DShapeGPAndVisuBehaviorsPriv>;
+
+/// Prepares the naming graph of an old part for graphic properties on nodes and recomputes them.
+class QORIZvi3DShapeGPAndVisuFBDIMigrationPriv : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIZvi3DShapeGPAndVisuFBDIMigrationPriv);
+
+ public:
+  virtual HRESULT MigratePart() = 0;
+};
+using QORIZvi3DShapeGPAndVisuFBDIMigrationPriv_var = QORHandle<QORIZvi3DShapeGPAndVisuFBDIMigrationPriv>;

@@ -46,6 +46,9 @@ class QORZvlGNServices {
   static QORIContainer_var FindBRepContainer(QORBrpGraph* graph);
   static QORIContainer_var FindSpecContainer(QORBrpGraph* graph);
   static QORBaseUnknown_var FindFeatureFromSpecID(QORBrpScope* scope);
+  /// Removes the graph's break of the colour propagation from surface design into part design; E_FAIL for
+  /// no graph, S_FALSE when there was none.
+  static HRESULT RemoveGraphBreakHYXToJNWPropag(QORBrpGraph* graph);
   ///@}
   /// Whether the features of a document may be reached: the document (or the document of a linkable object)
   /// holds a specification container. An object outside any document is not forbidden.

@@ -100,6 +100,16 @@ class QORBrpGraph : public QORBrpRoot {
   void ActivateTekaColorsAlgorithm();
   int IsTekaColorsAlgorithmActive() const;
 
+  // How colours propagate from surface design into part design. A graph whose propagation was cut keeps a
+  // break; its break mode says how the break is read: -1 undecided, 0 propagated, 1 broken. Both are
+  // graph data.
+  void BreakHYXToJNWPropag();
+  int IsHYXToJNWPropagBroken() const;
+  void RemoveBreakHYXToJNWPropag();
+  void SetHYXToJNWBreakPropagMode(int mode);
+  /// S_FALSE and -1 when no mode was set.
+  HRESULT GetHYXToJNWBreakPropagMode(int& mode) const;
+
   /// Which of the scopes that are not saved automatically are saved all the same: a live private scope whose
   /// owner still wants it.
   using KeepPrivate = std::function<bool(const QORBrpScope&)>;

@@ -17,6 +17,10 @@ HRESULT QORZvrColorOnNodeServices::GetGraphHYXToJNWBreakPropagMode(const QORBase
   mode = 0;
   return E_NOTIMPL;
 }
+HRESULT QORZvrColorOnNodeServices::DeclaregenerCopyNodes(QORBrpScope*, int) { return E_NOTIMPL; }
+HRESULT QORZvrColorOnNodeServices::DeclaregenerCopyNodesForTransformationFeature(QORBrpScope*, int*) {
+  return E_NOTIMPL;
+}
 HRESULT QORZvrColorOnScopeServices::InitializeAbsorptionStatus(QORBrpScope*, const QORISpecObject_var&, unsigned char) {
   return E_NOTIMPL;
 }

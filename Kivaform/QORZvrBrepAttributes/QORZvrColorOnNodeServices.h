@@ -20,4 +20,9 @@ class QORZvrColorOnNodeServices {
   static HRESULT GetTrueColorMode(const QORBaseUnknown_var& part, QORBrpGraph* graph, int option);
   /// How colours propagate from surface design to part design in the graph: 0 or 1.
   static HRESULT GetGraphHYXToJNWBreakPropagMode(const QORBaseUnknown_var& part, int& mode);
+
+  /// Marks (or, per value, unmarks) the nodes of a scope as copy nodes of a generic copy.
+  static HRESULT DeclaregenerCopyNodes(QORBrpScope* scope, int value);
+  /// Marks the nodes of a transformation feature's scope as copy nodes.
+  static HRESULT DeclaregenerCopyNodesForTransformationFeature(QORBrpScope* scope, int* count);
 };

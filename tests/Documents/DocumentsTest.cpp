@@ -15,6 +15,7 @@
 
 #include "Host/Documents/QORDocumentError.h"
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Documents/QORDwcProperty.h"
 #include "Host/Documents/QORIContainerStream.h"
 #include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
@@ -477,4 +478,20 @@ TEST_F(Documents, AContentThatDoesNotDecodeIsRefusedWholeWhateverTheByte) {
     ASSERT_EQ(QORLeakTracker::LiveCount("QORSpecObject"), liveFeatures) << at;
   }
   EXPECT_GT(refused, 0);
+}
+
+TEST(DocumentOrigin, AnswersTheOriginDeclaredForADocument) {
+  const auto origins = QORCreateInstance<QORIQORBack>("QORDwcProperty");
+  ASSERT_TRUE(origins);
+  int flag = 7;
+  std::string text = "x";
+  EXPECT_EQ(origins->GetProperty("doc-without-origin", flag, text), S_FALSE);
+  EXPECT_EQ(flag, 0);
+  EXPECT_TRUE(text.empty());
+  QORDwcProperty::Declare("converted-doc", 1, "TekaLumoAsSpec");
+  EXPECT_EQ(origins->GetProperty("converted-doc", flag, text), S_OK);
+  EXPECT_EQ(flag, 1);
+  EXPECT_EQ(text, "TekaLumoAsSpec");
+  QORDwcProperty::Declare("converted-doc", 0, "");
+  EXPECT_EQ(origins->GetProperty("converted-doc", flag, text), S_FALSE);
 }

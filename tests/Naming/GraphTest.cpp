@@ -270,3 +270,21 @@ TEST(BrpGraph, DamagedBytesLeaveAnEmptyGraph) {
     }
   }
 }
+
+TEST(GraphColourPropagation, KeepsItsBreakAndBreakModeAsGraphData) {
+  auto graph = QORMake<QORBrpGraph>();
+  int mode = 5;
+  EXPECT_EQ(graph->GetHYXToJNWBreakPropagMode(mode), S_FALSE);
+  EXPECT_EQ(mode, -1);
+  EXPECT_EQ(graph->IsHYXToJNWPropagBroken(), 0);
+  graph->BreakHYXToJNWPropag();
+  graph->SetHYXToJNWBreakPropagMode(1);
+  EXPECT_EQ(graph->IsHYXToJNWPropagBroken(), 1);
+  ASSERT_EQ(graph->GetHYXToJNWBreakPropagMode(mode), S_OK);
+  EXPECT_EQ(mode, 1);
+  graph->SetHYXToJNWBreakPropagMode(-1);
+  ASSERT_EQ(graph->GetHYXToJNWBreakPropagMode(mode), S_OK);
+  EXPECT_EQ(mode, -1);
+  graph->RemoveBreakHYXToJNWPropag();
+  EXPECT_EQ(graph->IsHYXToJNWPropagBroken(), 0);
+}

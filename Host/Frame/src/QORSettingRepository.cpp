@@ -33,6 +33,7 @@ const std::map<std::pair<std::string, std::string>, int>& Defaults() {
       {{"PartInfrastructure", "ContextByDocument"}, 1},
       {{"PartInfrastructure", "DirectLink"}, 0},
       {{"PartInfrastructure", "TrueColor"}, 0},
+      {{"PartInfrastructure", "ColorsOnNodes"}, 0},
       {{"PartInfrastructure", "ColorSynchronization"}, 1},
       {{"PartInfrastructure", "ColorSynchronizationFeatures"}, 1},
       {{"PartInfrastructure", "ColorSynchronizationSubElements"}, 1},

@@ -571,3 +571,10 @@ int QORZvlGNServices::CreateTemporaryGeo(const QORBaseUnknown_var&, const QORGeo
   temporary = QORBaseUnknown_var(made.Get());
   return 1;
 }
+
+HRESULT QORZvlGNServices::RemoveGraphBreakHYXToJNWPropag(QORBrpGraph* graph) {
+  if (!graph) return E_FAIL;
+  if (!graph->IsHYXToJNWPropagBroken()) return S_FALSE;
+  graph->RemoveBreakHYXToJNWPropag();
+  return S_OK;
+}

@@ -207,6 +207,29 @@ void QORBrpGraph::MarkAsTekatoLumoDocument() { PutData(kTekaToLumo, _SEQUENCE_oc
 void QORBrpGraph::ActivateTekaColorsAlgorithm() { PutData(kTekaColors, _SEQUENCE_octet{1}); }
 int QORBrpGraph::IsTekaColorsAlgorithmActive() const { return data_.count(kTekaColors) ? 1 : 0; }
 
+namespace {
+constexpr const char* kHYXToJNWBreak = "_HYXToJNWBreak";
+constexpr const char* kHYXToJNWBreakMode = "_HYXToJNWBreakMode";
+}  // namespace
+
+void QORBrpGraph::BreakHYXToJNWPropag() { PutData(kHYXToJNWBreak, _SEQUENCE_octet{1}); }
+int QORBrpGraph::IsHYXToJNWPropagBroken() const { return data_.count(kHYXToJNWBreak) ? 1 : 0; }
+void QORBrpGraph::RemoveBreakHYXToJNWPropag() { data_.erase(kHYXToJNWBreak); }
+
+void QORBrpGraph::SetHYXToJNWBreakPropagMode(int mode) {
+  PutData(kHYXToJNWBreakMode, _SEQUENCE_octet{static_cast<std::uint8_t>(static_cast<std::int8_t>(mode))});
+}
+
+HRESULT QORBrpGraph::GetHYXToJNWBreakPropagMode(int& mode) const {
+  const auto found = data_.find(kHYXToJNWBreakMode);
+  if (found == data_.end() || found->second.size() != 1) {
+    mode = -1;
+    return S_FALSE;
+  }
+  mode = static_cast<std::int8_t>(found->second[0]);
+  return S_OK;
+}
+
 // Saving: a header, then blocks of scopes, nodes, memberships, bridges and graph data. Every count is
 // checked against what is left of its block when read back.
 

@@ -1,0 +1,25 @@
+#pragma once
+// What a feature tells the migration of an old part to colours on naming nodes: how its copy nodes are
+// declared.
+
+#include "Host/Runtime/QORBaseUnknown.h"
+
+/// Features that copy the geometry of others (generic copies).
+class QORIZviGenerCopyBehavior : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIZviGenerCopyBehavior);
+
+ public:
+  /// S_OK with the value by which the copy nodes of the feature's scope are marked.
+  virtual HRESULT GetGenerCopyBehavior(int& value) = 0;
+};
+using QORIZviGenerCopyBehavior_var = QORHandle<QORIZviGenerCopyBehavior>;
+
+/// Transformation features, whose scopes copy their inputs' nodes.
+class QORIZviFBDIColorMigration : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIZviFBDIColorMigration);
+
+ public:
+  /// S_OK with `flag` 1 when the feature's copy nodes must be declared, and their count.
+  virtual HRESULT GetColorMigrationInfos(int& flag, int& count) = 0;
+};
+using QORIZviFBDIColorMigration_var = QORHandle<QORIZviFBDIColorMigration>;
