@@ -57,11 +57,14 @@ class QORIMfTool : public virtual QORBaseUnknown {
 };
 using QORIMfTool_var = QORHandle<QORIMfTool>;
 
-/// What a father of bodies asks: the name of the event sent when its direct bodies change.
+/// What a father of bodies asks: its root bodies, and the name of the event sent when its direct bodies
+/// change.
 class QORIPartRequest : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPartRequest);
 
  public:
+  /// Appends the bodies directly under the father that no boolean operation consumes.
+  virtual HRESULT ListRootBodies(const QORUnicodeString& view, QORListValQORBaseUnknown_var& bodies) = 0;
   virtual const char* GetDirectBodiesChangeEventName() = 0;
 };
 using QORIPartRequest_var = QORHandle<QORIPartRequest>;

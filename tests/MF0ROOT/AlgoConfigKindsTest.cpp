@@ -41,7 +41,7 @@ TEST_F(ConfigKinds, ANewPartStoresEveryKindAtTheCurrentLevels) {
   EXPECT_EQ(visu->GetLevel(QORZvlSoftModifGP_3D::Id), QORZvlSoftModifGP_3D::CurrentLevel);
   const auto attributes = Read(IID_APPLICATIVE_ATTRIBUTES_SOFT_CONFIGURATION);
   EXPECT_EQ(attributes->GetLevel(QORZvlSoftModifAPPLICATIVE_ATTRIBUTES_RETRIEVING::Id), 1);
-  EXPECT_EQ(attributes->GetLevel(QORZvlSoftModifGPAndAttrInfra::Id), 1);
+  EXPECT_EQ(attributes->GetLevel(QORZvlSoftModifGPAndAttrInfra::Id), QORZvlSoftModifGPAndAttrInfra::CurrentLevel);
   const auto colours = Read(IID_COLOR_SOFT_CONFIGURATION);
   EXPECT_EQ(colours->GetLevel(QORZvlSoftModifGP_EXPORT::Id), 1);
   EXPECT_EQ(colours->GetLevel(QORZvlSoftModifGP_GN::Id), -1) << "colours stay legacy without the setting";
@@ -116,7 +116,7 @@ TEST_F(ConfigKinds, UpgradeStoresAKindThatIsNotStored) {
   ASSERT_EQ(Attributes()->Upgrade(), S_OK);
   EXPECT_EQ(configs_->IsConfigStored(&IID_APPLICATIVE_ATTRIBUTES_SOFT_CONFIGURATION), S_OK);
   const auto stored = Read(IID_APPLICATIVE_ATTRIBUTES_SOFT_CONFIGURATION);
-  EXPECT_EQ(stored->GetLevel(QORZvlSoftModifGPAndAttrInfra::Id), 1);
+  EXPECT_EQ(stored->GetLevel(QORZvlSoftModifGPAndAttrInfra::Id), QORZvlSoftModifGPAndAttrInfra::CurrentLevel);
   EXPECT_EQ(stored->GetLevel(9999), 3);
 }
 

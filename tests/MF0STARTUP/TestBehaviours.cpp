@@ -134,6 +134,7 @@ class TestPartRequest : public QORIPartRequest {
   QOR_CLASS(TestPartRequest);
 
  public:
+  HRESULT ListRootBodies(const QORUnicodeString&, QORListValQORBaseUnknown_var&) override { return E_NOTIMPL; }
   const char* GetDirectBodiesChangeEventName() override { return "DirectBodiesChange"; }
 };
 

@@ -1,0 +1,9 @@
+#include "Kivaform/MF0ROOT/QORMfPartPropertiesDescendants.h"
+
+QOR_REGISTER(QORMfPartPropertiesDescendants)
+    .Kind(2)
+    .Base("QORMfRootDescendants")
+    .Extends("MechanicalPartProperties")
+    .Answers<QORIDescendants, QORINewDescendants>();
+
+QORISpecObject_var QORMfPartPropertiesDescendants::GetAutoNameFather() { return As<QORISpecObject>(Identity()); }
