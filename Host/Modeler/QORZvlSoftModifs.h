@@ -1,11 +1,10 @@
 #pragma once
-// The software modifications of a part's algorithm configurations, besides "GP_GN" and "GPAndAttrInfra": each a number
+// The software modifications of a part's algorithm configurations, besides "GP_GN": each a number
 // under which configurations record it and the level at which the running software adds it.
 
 #include <cstdint>
 
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Modeler/QORZvlSoftModifGPAndAttrInfra.h"
 #include "Host/Modeler/QORZvlSoftModifGP_GN.h"
 
 /// What every part modification does with a configuration.
@@ -32,6 +31,9 @@ class QORZvlSoftModifOf {
 
 /// Graphic properties exported with the part.
 class QORZvlSoftModifGP_EXPORT : public QORZvlSoftModifOf<2007, 1> {};
+/// The infrastructure of graphic properties and attributes on sub-elements: its level selects how far the
+/// connexity of a selected element is followed back (from 400, then from 500).
+class QORZvlSoftModifGPAndAttrInfra : public QORZvlSoftModifOf<2002, 500> {};
 /// How the 3D visualization of bodies is built: from 100 the bag representation and the recompute of
 /// visualization trees, from 200 non-linear branches for unordered sets.
 class QORZvlSoftModifVISU_3D_ZVD_CONSTRUCTION_ALGO : public QORZvlSoftModifOf<2004, 200> {};
