@@ -37,6 +37,9 @@ class QORSpecClock {
   static void Set(std::int64_t seconds);
 };
 
+/// The current time of the host: the modeler's clock.
+inline std::int64_t QORGetCurrentTime() { return QORSpecClock::Now(); }
+
 /// The update stamps: one counter for the process, above every stamp of an open document.
 class QORSpecStamps {
  public:

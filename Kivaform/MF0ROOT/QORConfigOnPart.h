@@ -9,6 +9,10 @@
 #include "Host/Naming/QORSequenceOctet.h"
 #include "Host/Runtime/QORGuid.h"
 
+/// The kind of the configurations that live design tools store on a part.
+inline constexpr GUID IID_PXNLIVE_SOFT_CONFIGURATION = {
+    0xfc945bd6, 0xe28b, 0x4da1, {0x82, 0x6f, 0xa2, 0x52, 0xcc, 0x4a, 0xb5, 0xa5}};
+
 /// The byte sequence in which an identifier is stored.
 using QORRawBytes = _SEQUENCE_octet;
 

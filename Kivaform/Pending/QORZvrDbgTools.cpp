@@ -8,8 +8,6 @@
 
 void QORZvrBrepDump::DecodeBinary(QORUnicodeString& name, CORBAAny& value) {}
 
-void QORZvrBrepDump::DumpPartConfig(const QORISpecObject_var& part) {}
-
 void QORZvrBrepDump::DumpEarlyFeature(const QORISpecObject_var& feature) {}
 
 QORMfCheckCode QORZvrBrepDump::GetFeatureCard(const QORISpecObject_var& feature, QORBrpGraph* graph,

@@ -51,18 +51,17 @@ void SetGroup(Image& image, int group, std::uint32_t value) {
 /// An identifier written once by the standard writer and once by a writer that kept the fields' own order.
 struct LegacyForm {
   const char* text;
-  const GUID* id;  ///< null: the identifier whose standard text is `standard`
-  const char* standard;
+  const GUID* id;
 };
 constexpr LegacyForm kLegacyForms[] = {
-    {"6575e464_6a531a4e_bda87890_c815a87", &IID_VISU_3D_SOFT_CONFIGURATION, nullptr},
-    {"64e47565_536a4e1a_bda87890_c815a87", &IID_VISU_3D_SOFT_CONFIGURATION, nullptr},
-    {"e86e241_1fb8_51963263_91", &IID_COLOR_SOFT_CONFIGURATION, nullptr},
-    {"41e2860e_b81f_51963263_91", &IID_COLOR_SOFT_CONFIGURATION, nullptr},
-    {"f5649df3_f88b584a_b8081fc5_930fc509", &IID_APPLICATIVE_ATTRIBUTES_SOFT_CONFIGURATION, nullptr},
-    {"f39d64f5_8bf84a58_b8081fc5_930fc509", &IID_APPLICATIVE_ATTRIBUTES_SOFT_CONFIGURATION, nullptr},
-    {"d65b94fc_8be2a14d_826fa252_cc4ab5a5", nullptr, "d65b94fc_8be2a14d_826fa252_cc4ab5a5"},
-    {"fc945bd6_e28b4da1_826fa252_cc4ab5a5", nullptr, "d65b94fc_8be2a14d_826fa252_cc4ab5a5"},
+    {"6575e464_6a531a4e_bda87890_c815a87", &IID_VISU_3D_SOFT_CONFIGURATION},
+    {"64e47565_536a4e1a_bda87890_c815a87", &IID_VISU_3D_SOFT_CONFIGURATION},
+    {"e86e241_1fb8_51963263_91", &IID_COLOR_SOFT_CONFIGURATION},
+    {"41e2860e_b81f_51963263_91", &IID_COLOR_SOFT_CONFIGURATION},
+    {"f5649df3_f88b584a_b8081fc5_930fc509", &IID_APPLICATIVE_ATTRIBUTES_SOFT_CONFIGURATION},
+    {"f39d64f5_8bf84a58_b8081fc5_930fc509", &IID_APPLICATIVE_ATTRIBUTES_SOFT_CONFIGURATION},
+    {"d65b94fc_8be2a14d_826fa252_cc4ab5a5", &IID_PXNLIVE_SOFT_CONFIGURATION},
+    {"fc945bd6_e28b4da1_826fa252_cc4ab5a5", &IID_PXNLIVE_SOFT_CONFIGURATION},
 };
 
 bool IsHexDigit(char letter) {
@@ -162,7 +161,7 @@ int QORConfigOnPart::manageStreamLegacy(const char* in) {
   if (!in) return E_INVALIDARG;
   for (const LegacyForm& form : kLegacyForms) {
     if (std::strcmp(form.text, in) != 0) continue;
-    id_ = form.id ? *form.id : ParseStandard(form.standard);
+    id_ = *form.id;
     return S_OK;
   }
   return S_FALSE;
