@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
@@ -18,14 +19,17 @@
 #include "Host/Modeler/QORIRelationAnalyse.h"
 #include "Host/Modeler/QORIStructureAnalyse.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Kivaform/QORMfAnalyse/QORIMfAnalysisManager.h"
 #include "Kivaform/QORMfAnalyse/QORMfAnalyseAdaptor.h"
+#include "Kivaform/QORMfAnalyse/QORMfFeatureAnalysisExt.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
 
 QOR_DECLARE_STARTUPS(GeomAnalysisTests, {"WFSGeom", "", "", "GeometricalElement3D", {}},
-                     {"TestWireframe", "", "", "WFSGeom", {}}, {"TestBlock", "", "", "GeometricalElement3D", {}});
+                     {"TestWireframe", "", "", "WFSGeom", {}}, {"TestBlock", "", "", "GeometricalElement3D", {}},
+                     {"UserFeatureSpec", "", "", "WFSGeom", {}});
 
 namespace {
 
@@ -159,4 +163,38 @@ TEST_F(GeomAndBRepAnalysis, ConstraintBlocksThatConstrainEachOtherEndInACycleErr
   QORListValQORBaseUnknown_var children;
   EXPECT_EQ(As<QORIZviUseStructureAnalyse>(first)->GetChildren(QORISpecObject::InterfaceName(), children), E_FAIL)
       << "the loop is reported rather than followed without end";
+}
+
+TEST_F(GeomAndBRepAnalysis, WireframeGeometryUnderWireframeIsNoRootComponentUnlessTheRootIsAUserFeature) {
+  struct Case {
+    const char* rootType;
+    bool component;
+  };
+  for (const Case& c : {Case{"TestWireframe", false}, Case{"UserFeatureSpec", true}}) {
+    SCOPED_TRACE(c.rootType);
+    const auto root = Make(c.rootType, L"Root.1");
+    const auto member = Make("TestWireframe", L"Member.1");
+    ASSERT_TRUE(root && member);
+    ASSERT_EQ(As<QORIDescendants>(root)->Append(member), S_OK);
+    const auto manager = QORMfManagerOf(root.Get());
+    ASSERT_TRUE(manager);
+    QORBaseUnknown_var rootHandle(root.Get());
+    manager->SetAnalysisRoot(rootHandle);
+    EXPECT_EQ(manager->IsRootComponent(member.Get()), c.component);
+  }
+}
+
+TEST_F(GeomAndBRepAnalysis, AUserFeatureNeedsTheUserFeaturesItHoldsWithoutALink) {
+  const auto owner = Make("UserFeatureSpec", L"Udf.1");
+  const auto inner = Make("UserFeatureSpec", L"Udf.2");
+  const auto wire = Make("TestWireframe", L"Wire.1");
+  ASSERT_TRUE(owner && inner && wire);
+  auto* analyser = dynamic_cast<QORMfFeatureAnalysisExt*>(As<QORIMfAnalyse>(owner).Get());
+  ASSERT_NE(analyser, nullptr);
+  const auto manager = QORMfManagerOf(owner.Get());
+  constexpr int kChildren = 1;
+  for (int mode : {0, kChildren}) {
+    EXPECT_EQ(analyser->IsANecessaryComponent(inner, mode, manager.Get()), 1) << mode;
+    EXPECT_EQ(analyser->IsANecessaryComponent(wire, mode, manager.Get()), 0) << mode;
+  }
 }

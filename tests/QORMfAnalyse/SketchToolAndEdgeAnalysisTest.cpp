@@ -15,6 +15,7 @@
 #include "Host/Modeler/QORIZviMechanicalFeature.h"
 #include "Host/Product/QORICst.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfAnalyse/QORIZvrParentChildDescriptor.h"
 #include "Kivaform/QORMfAnalyse/QORMfAnalyseAdaptor.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 #include "Workbench/Builder/Part.h"
@@ -242,4 +243,34 @@ TEST_F(SketchToolAndEdgeAnalysis, AnEdgeWhoseTypeCannotBeReadFails) {
   EXPECT_TRUE(Raw(edge, QORMfAnalysisMode::Parents, 1, &status).empty());
   EXPECT_EQ(status, E_FAIL);
   EXPECT_TRUE(recorder.Has(9051, "QORMfIntersEdgeAnalysis::Analyse tres bizarre"));
+}
+
+class EdgeDescriptor : public SketchToolAndEdgeAnalysis {
+ protected:
+  /// Whether the descriptor of an edge of each type ignores its operand keys, at the level already set.
+  void ExpectOperandsIgnored(std::initializer_list<std::pair<int, int>> typesAndAnswers) {
+    for (const auto& [type, ignored] : typesAndAnswers) {
+      SCOPED_TRACE(type);
+      const auto edge = Edge(type, QORIMfIntersectionEdge::ListAgainstList);
+      const auto descriptor = As<QORIZvrParentChildDescriptor>(edge);
+      ASSERT_TRUE(descriptor);
+      const auto access = As<QORISpecAttrAccess>(edge);
+      for (const char* name : {"FirstOperand", "SecondOperand"}) {
+        auto key = access->GetAttrKey(name);
+        EXPECT_EQ(descriptor->IsAnIgnoredAttribute(key), ignored) << name;
+      }
+      auto other = access->GetAttrKey("AppliRes");
+      EXPECT_EQ(descriptor->IsAnIgnoredAttribute(other), 0);
+    }
+  }
+};
+
+TEST_F(EdgeDescriptor, ByDefaultTheDescriptorIgnoresTheOperandsOfSimpleAndSemanticEdges) {
+  unsetenv("SEMANTIC_EDGE_ANALYSE_PARENTS");
+  ExpectOperandsIgnored({{0, 0}, {1, 1}, {3, 1}, {2, 1}, {7, 1}, {4, 0}});
+}
+
+TEST_F(EdgeDescriptor, AtLevel1TheDescriptorIgnoresTheOperandsOfSimpleAndStandardEdges) {
+  setenv("SEMANTIC_EDGE_ANALYSE_PARENTS", "1", 1);
+  ExpectOperandsIgnored({{0, 1}, {1, 0}, {2, 1}, {4, 0}});
 }

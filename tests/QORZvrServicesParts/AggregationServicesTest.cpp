@@ -5,6 +5,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttribute.h"
+#include "Host/Modeler/QORIPrtHole.h"
 #include "Host/Modeler/QORIShapeInOutPlugs.h"
 #include "Kivaform/QORZvrServices/QORZvrAggregationServices.h"
 #include "Workbench/Builder/Part.h"
@@ -107,4 +108,28 @@ TEST(AggregationServices, AnInsertionThatTheFatherRefusesIsNoPlacement) {
             E_FAIL)
       << "the body's aggregation rules take no point";
   EXPECT_EQ(part.body->GetPosition(point.Spec()), 0);
+}
+
+TEST(AggregationServices, AHolePlacedBackIsOutOfDateUntilItIsDrilledAgain) {
+  PadAndPocket part;
+  part.part.Update();
+  const auto hole = part.part.Hole(part.pad.FaceAt({50, 25, 20}), 30, 10, 6, 10);
+  part.part.Update();
+  const double volume = part.part.Volume();
+  const auto asHole = As<QORIPrtHole>(hole.Spec());
+  ASSERT_TRUE(asHole);
+  EXPECT_EQ(asHole->ResetAfterMove(), S_OK);
+  EXPECT_EQ(hole.Spec()->IsUpToDate({}), 0);
+  part.part.Update();
+  EXPECT_EQ(hole.Spec()->IsUpToDate({}), 1);
+
+  ASSERT_EQ(part.body->RemoveChild(hole.Spec()), S_OK);
+  FirstInPlug(hole)->Unset();
+  hole.Spec()->SetUpToDate(1);
+  EXPECT_EQ(QORZvrAggregationServices::Aggregate(Unknown(hole), QORZviDestination(Unknown(part.pocket), QORZviAfter)),
+            S_OK);
+  EXPECT_EQ(FirstInput(hole), Unknown(part.pocket));
+  EXPECT_EQ(hole.Spec()->IsUpToDate({}), 0);
+  part.part.Update();
+  EXPECT_NEAR(part.part.Volume(), volume, 1e-6);
 }

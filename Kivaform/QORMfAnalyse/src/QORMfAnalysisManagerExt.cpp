@@ -3,6 +3,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Modeler/QORIMfPublicFeature.h"
+#include "Host/Product/QORZviUdfServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfAnalyse/QORIZvrParentChildDescriptor.h"
 #include "Kivaform/QORMfAnalyse/QORZvrMechFeatParentChildDescriptor.h"
@@ -32,9 +33,14 @@ bool IsAnyKind(QORBaseUnknown* object, std::initializer_list<const char*> kinds)
   return false;
 }
 
+bool IsAUserFeature(QORBaseUnknown* root) {
+  return root && QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(root->GetImpl())) == S_OK;
+}
+
 /// Roots whose wireframe components are their own, except the geometry they show as features.
 bool WireframeRuleApplies(QORBaseUnknown* root) {
-  return IsKind(root, "WFSGeom") || IsAnyKind(root, {"WFSInternal", "MechanicalFormFeature", "WFSSection"});
+  return (IsKind(root, "WFSGeom") && !IsAUserFeature(root)) ||
+         IsAnyKind(root, {"WFSInternal", "MechanicalFormFeature", "WFSSection"});
 }
 
 bool IsWireframeFeature(QORBaseUnknown* element) {

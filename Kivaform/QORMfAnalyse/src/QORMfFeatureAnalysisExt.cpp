@@ -7,6 +7,7 @@
 #include "Host/Knowledge/QORIKnqParm.h"
 #include "Host/Knowledge/QORKnqAttributeParm.h"
 #include "Host/Modeler/QORIFeatureRoles.h"
+#include "Host/Product/QORZviUdfServices.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -324,8 +325,13 @@ namespace {
 /// The answer of a visibility rule: 1 necessary, 0 not, -1 undecided.
 int NecessaryByStatus(int status) { return status == 0 ? 0 : status == 1 ? 1 : -1; }
 
+bool IsAUserFeature(QORBaseUnknown* object) {
+  return object && QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(object->GetImpl())) == S_OK;
+}
+
 bool IsWireframeOwner(QORBaseUnknown* owner) {
-  return (IsKind(owner, "WFSGeom") && !IsAnyKind(owner, {"WFS3DWSupport", "WFSWSupport", "StFeatureSuperType"})) ||
+  return (IsKind(owner, "WFSGeom") && !IsAnyKind(owner, {"WFS3DWSupport", "WFSWSupport", "StFeatureSuperType"}) &&
+          !IsAUserFeature(owner)) ||
          IsAnyKind(owner, {"WFSInternal", "WFSSection", "MechanicalFormFeature"});
 }
 
@@ -388,8 +394,9 @@ int QORMfFeatureAnalysisExt::IsANecessaryComponent(const QORISpecObject_var& com
       if (NecessaryByStatus(status) >= 0) return NecessaryByStatus(status);
     }
   }
-  if (feature->IsSubTypeOf("StCstRootNodeFeature")) return 0;
   QORBaseUnknown* owner = feature->GetImpl();
+  if (IsKind(component.Get(), "UserFeatureSpec") && IsAUserFeature(owner)) return 1;
+  if (feature->IsSubTypeOf("StCstRootNodeFeature")) return 0;
   if (IsWireframeOwner(owner) && IsWireframeComponent(component->GetImpl())) return 0;
   if (IsType(feature, "StFeatureSuperType") && IsType(component, "WFSGeom") &&
       QORMfGraphServices::IsPublicComponentOf(component, feature))

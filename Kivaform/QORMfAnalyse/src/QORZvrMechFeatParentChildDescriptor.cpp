@@ -7,6 +7,8 @@
 #include "Host/Modeler/QORIShapeInOutPlugs.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 
 QOR_REGISTER(QORZvrMechFeatParentChildDescriptor)
@@ -64,6 +66,17 @@ const SemanticEdgeSwitch& SemanticEdges() {
     return SemanticEdgeSwitch{value, value % 10, (value / 10) % 10};
   }();
   return edges;
+}
+
+/// Whether the switch leaves out the operands of an edge of this type: always for simple edges, for
+/// semantic ones when its units digit is 0, for standard ones when its tens digit is 0.
+bool OperandsOfTheTypeAreIgnored(const QORHandle<QORIMfIntersectionEdge>& edge) {
+  int type = 0;
+  if (!edge || FAILED(edge->GetIntersectionEdgeType(type))) return false;
+  const SemanticEdgeSwitch& edges = SemanticEdges();
+  return QORMfIntersectEdgeServices::IsThisIESimple(type) ||
+         (edges.units == 0 && QORMfIntersectEdgeServices::IsThisIESemantic(type, 1)) ||
+         (edges.tens == 0 && QORMfIntersectEdgeServices::IsThisIEStandard(type));
 }
 
 }  // namespace
@@ -128,7 +141,7 @@ HRESULT QORZvrShapeFeatParentChildDescriptor::GetInternalParents(QORListValQORIZ
 
 int QORMfIntersEdgeParentChildDescriptor::IsAnIgnoredAttribute(QORISpecAttrKey_var& key) {
   const bool operand = key && (key->GetName() == MaIEFirstOperand || key->GetName() == MaIESecondOperand);
-  // The intersection edge gives no way to read its type here, so only the switch at 0 decides.
   if (operand && SemanticEdges().value == 0) return 1;
+  if (operand && OperandsOfTheTypeAreIgnored(As<QORIMfIntersectionEdge>(Identity()))) return 1;
   return QORZvrParentChildDescriptorAdapter::IsAnIgnoredAttribute(key);
 }

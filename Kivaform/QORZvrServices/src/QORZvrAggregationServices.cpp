@@ -5,6 +5,7 @@
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/QORIPrtHole.h"
 #include "Host/Modeler/QORIShapeFeatureProperties.h"
 #include "Host/Modeler/QORIShapeInOutPlugs.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
@@ -134,6 +135,7 @@ HRESULT QORZvrAggregationServices::Aggregate(const QORBaseUnknown_var& object, c
   const auto solid = As<QORISpecObject>(object);
   if (!solid) return placed;
   if (FAILED(PlugIntoChain(solid))) return E_FAIL;
+  if (const auto hole = As<QORIPrtHole>(solid)) hole->ResetAfterMove();
   return placed;
 }
 
