@@ -18,6 +18,7 @@
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIRelationAnalyse.h"
 #include "Host/Modeler/QORIStructureAnalyse.h"
+#include "Host/Modeler/QORIZviLiveStructure.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Kivaform/QORMfAnalyse/QORIMfAnalysisManager.h"
 #include "Kivaform/QORMfAnalyse/QORMfAnalyseAdaptor.h"
@@ -29,7 +30,8 @@
 
 QOR_DECLARE_STARTUPS(GeomAnalysisTests, {"WFSGeom", "", "", "GeometricalElement3D", {}},
                      {"TestWireframe", "", "", "WFSGeom", {}}, {"TestBlock", "", "", "GeometricalElement3D", {}},
-                     {"UserFeatureSpec", "", "", "WFSGeom", {}});
+                     {"UserFeatureSpec", "", "", "WFSGeom", {}},
+                     {"MechanicalLiveShapeStructure", "", "", "MechanicalFeature", {}});
 
 namespace {
 
@@ -53,7 +55,26 @@ class TestBlockExt : public QORIBloc {
 
 }  // namespace
 
+namespace {
+
+/// A live structure whose one live feature is its "Live" link.
+class TestLiveStructure : public QORIZviLiveStructure {
+  QOR_CLASS(TestLiveStructure);
+
+ public:
+  HRESULT GetLiveFeatures(QORListValQORISpecObject_var& features) override {
+    const auto access = As<QORISpecAttrAccess>(Identity());
+    const auto key = access ? access->GetAttrKey("Live") : QORISpecAttrKey_var();
+    if (!key) return E_FAIL;
+    features.Append(access->GetSpecObject(key));
+    return S_OK;
+  }
+};
+
+}  // namespace
+
 QOR_REGISTER(TestBlockExt).Kind(2).Extends("TestBlock").Answers<QORIBloc>();
+QOR_REGISTER(TestLiveStructure).Kind(2).Extends("MechanicalLiveShapeStructure").Answers<QORIZviLiveStructure>();
 
 namespace {
 
@@ -197,4 +218,18 @@ TEST_F(GeomAndBRepAnalysis, AUserFeatureNeedsTheUserFeaturesItHoldsWithoutALink)
     EXPECT_EQ(analyser->IsANecessaryComponent(inner, mode, manager.Get()), 1) << mode;
     EXPECT_EQ(analyser->IsANecessaryComponent(wire, mode, manager.Get()), 0) << mode;
   }
+}
+
+TEST_F(GeomAndBRepAnalysis, ALiveStructureNeedsItsLiveFeaturesOnly) {
+  const auto structure = Make("MechanicalLiveShapeStructure", L"Live.1");
+  const auto live = Make("TestWireframe", L"Wire.1");
+  const auto other = Make("TestWireframe", L"Wire.2");
+  ASSERT_TRUE(structure && live && other);
+  auto* analyser = dynamic_cast<QORMfFeatureAnalysisExt*>(As<QORIMfAnalyse>(structure).Get());
+  ASSERT_NE(analyser, nullptr);
+  const auto manager = QORMfManagerOf(structure.Get());
+  EXPECT_EQ(analyser->IsANecessaryComponent(live, 1, manager.Get()), 0) << "no live feature can be read yet";
+  Link(structure, "Live", live, QORAttr::Neutral);
+  EXPECT_EQ(analyser->IsANecessaryComponent(live, 1, manager.Get()), 1);
+  EXPECT_EQ(analyser->IsANecessaryComponent(other, 1, manager.Get()), 0);
 }

@@ -7,6 +7,7 @@
 #include "Host/Knowledge/QORIKnqParm.h"
 #include "Host/Knowledge/QORKnqAttributeParm.h"
 #include "Host/Modeler/QORIFeatureRoles.h"
+#include "Host/Modeler/QORIZviLiveStructure.h"
 #include "Host/Product/QORZviUdfServices.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -325,6 +326,16 @@ namespace {
 /// The answer of a visibility rule: 1 necessary, 0 not, -1 undecided.
 int NecessaryByStatus(int status) { return status == 0 ? 0 : status == 1 ? 1 : -1; }
 
+/// Whether the structure lists the component among its live features.
+bool IsALiveFeatureOf(const QORISpecObject_var& component, const QORISpecObject_var& structure) {
+  const auto live = As<QORIZviLiveStructure>(structure);
+  QORListValQORISpecObject_var features;
+  if (!live || FAILED(live->GetLiveFeatures(features))) return false;
+  for (const auto& feature : features)
+    if (feature && feature->IsEqual(component.Get())) return true;
+  return false;
+}
+
 bool IsAUserFeature(QORBaseUnknown* object) {
   return object && QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(object->GetImpl())) == S_OK;
 }
@@ -404,6 +415,7 @@ int QORMfFeatureAnalysisExt::IsANecessaryComponent(const QORISpecObject_var& com
   if (IsType(feature, "PRTSketch") || IsType(feature, "SketchSupport"))
     if (IsType(component, "WFSGeom") && IsType(component->GetFather(), "SketchSupport")) return 0;
   if (IsType(component, "QORTwa_Limits_Elt") || IsType(component, "QORTwa_FlangeSurf_Relimit")) return 1;
+  if (IsType(feature, "MechanicalLiveShapeStructure") && IsALiveFeatureOf(component, feature)) return 1;
 
   const auto attributes = PointingAttributes(component, owner);
   if (attributes.IsEmpty()) return 0;
