@@ -15,6 +15,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpStream.h"
 #include "Host/Naming/QORBrpTopologyCodec.h"
+#include "Host/Runtime/QORUuid.h"
 #include "Host/Runtime/QORWeakRef.h"
 
 /// The settings record of a graph.
@@ -73,6 +74,15 @@ class QORBrpGraph : public QORBrpRoot {
   QORBrpBridge* CreateBridge(QORBrpScope* scope, QORBrpScope* imported, int bridgeType);
   QORBrpBridge* GetBridge(const QORBrpScope* scope, int access = 0) const;
   HRESULT DeleteBridge(QORBrpBridge* bridge, int mode = 1);
+
+  // Live bridges: the bridge through which a live feature, known by its UUID, imports a scope. The
+  // association lasts while the graph is open and is not saved.
+  HRESULT AssociateLiveBridge(const QORUuid& uuid, QORBrpBridge* bridge);
+  /// S_OK with the bridge associated with the UUID, or with null when there is none.
+  HRESULT GetAssociatedLiveBridgeFromUuid(const QORUuid& uuid, QORBrpBridge*& bridge) const;
+  /// Deletes the bridge (which, as DeleteBridge does, forgets its association); E_INVALIDARG for a bridge of
+  /// another graph.
+  HRESULT DeleteLiveBridge(QORBrpBridge* bridge, int mode);
 
   /// A number that no other graph of the process has, by which dumps name the graph.
   std::uint32_t GetNumber() const { return number_; }
@@ -136,6 +146,7 @@ class QORBrpGraph : public QORBrpRoot {
   std::vector<QORHandle<QORBrpScope>> scopes_;
   std::vector<QORHandle<QORBrpObject>> nodes_;
   std::vector<QORHandle<QORBrpBridge>> bridges_;
+  std::vector<std::pair<QORUuid, QORBrpBridge*>> liveBridges_;
   std::unordered_map<std::uint32_t, std::vector<QORBrpScope*>> byIdentifier_;
   std::unordered_map<std::uint32_t, QORBrpScope*> scopeByKey_;
   std::unordered_map<std::uint32_t, QORBrpObject*> nodeByKey_;

@@ -33,6 +33,7 @@ void QORBrpGraph::Clear() {
   for (auto& scope : scopes_) scope->graph_ = nullptr;
   for (auto& bridge : bridges_) bridge->graph_ = nullptr;
   bridges_.clear();
+  liveBridges_.clear();
   nodes_.clear();
   scopes_.clear();
   byIdentifier_.clear();
@@ -181,8 +182,25 @@ HRESULT QORBrpGraph::DeleteBridge(QORBrpBridge* bridge, int mode) {
   (void)mode;
   if (!bridge || bridge->GetGraph() != this) return E_INVALIDARG;
   bridge->MarkDeleted(true);
+  std::erase_if(liveBridges_, [&](const auto& entry) { return entry.second == bridge; });
   return S_OK;
 }
+
+HRESULT QORBrpGraph::AssociateLiveBridge(const QORUuid& uuid, QORBrpBridge* bridge) {
+  if (!bridge || bridge->GetGraph() != this) return E_INVALIDARG;
+  std::erase_if(liveBridges_, [&](const auto& entry) { return entry.first == uuid; });
+  liveBridges_.emplace_back(uuid, bridge);
+  return S_OK;
+}
+
+HRESULT QORBrpGraph::GetAssociatedLiveBridgeFromUuid(const QORUuid& uuid, QORBrpBridge*& bridge) const {
+  bridge = nullptr;
+  for (const auto& [key, live] : liveBridges_)
+    if (key == uuid) bridge = live;
+  return S_OK;
+}
+
+HRESULT QORBrpGraph::DeleteLiveBridge(QORBrpBridge* bridge, int mode) { return DeleteBridge(bridge, mode); }
 
 HRESULT QORBrpGraph::PutData(const std::string& key, const _SEQUENCE_octet& value) {
   if (key.empty()) return E_INVALIDARG;

@@ -68,7 +68,7 @@ bool FederationAllows(const QORBaseUnknown_var& child) {
   const auto manager = As<QORIZviContextualManager>(child);
   if (!manager) return false;
   int contextual = 0;
-  return FAILED(manager->IsContextual(contextual)) || contextual != 0;
+  return FAILED(manager->IsAggregatedUnderFeature(contextual)) || contextual != 0;
 }
 
 bool IsAnAncestorOf(const QORISpecObject_var& candidate, const QORISpecObject_var& feature) {

@@ -1,0 +1,83 @@
+// The contextual state of 3D geometrical elements, and whether a feature rather than a root holds them.
+
+#include <gtest/gtest.h>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIZviContextualManager.h"
+#include "Host/Modeler/QORIZviLiveStructure.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+namespace {
+
+/// What makes a shape feature live.
+class ContextualTestLive : public QORIZviLiveStructure {
+  QOR_CLASS(ContextualTestLive);
+
+ public:
+  HRESULT GetLiveFeatures(QORListValQORISpecObject_var&) override { return E_FAIL; }
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(ContextualTests, {"CtxLiveFtr", "", "", MfShapeFeature, {}},
+                     {"Bloc", "", "", MfMechanicalFeature, {}}, {"CtxPlainFtr", "", "", "Bloc", {}},
+                     {"CtxGeomElt", "", "", MfGeom3D, {}});
+QOR_REGISTER(ContextualTestLive).Kind(2).Extends("CtxLiveFtr").Answers<QORIZviLiveStructure>();
+
+namespace {
+
+class Contextual : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
+  void TearDown() override { QORDocumentServices::Close(document_); }
+
+  QORISpecObject_var Make(const char* startUp, const wchar_t* name) {
+    const auto container = As<QORIContainer>(document_->Container("QORPrtCont"));
+    const auto found = FindStartUp(QORISpecObject::InterfaceName(), startUp, startUp, container);
+    if (!found) ADD_FAILURE() << startUp;
+    return found ? found->Instanciate(name, container, 0) : QORISpecObject_var();
+  }
+  static QORIDescendants_var Children(const QORISpecObject_var& father) { return As<QORIDescendants>(father); }
+
+  QORDocument_var document_;
+};
+
+TEST_F(Contextual, TheContextualValueIsUnsetUntilSet) {
+  const auto manager = As<QORIZviContextualManager>(Make("Sketch", L"Sketch"));
+  ASSERT_TRUE(manager);
+  int value = 7;
+  EXPECT_EQ(manager->GetContextualValue(value), E_FAIL);
+  EXPECT_EQ(value, 7);
+  EXPECT_EQ(manager->SetContextualValue(0), S_OK);
+  EXPECT_EQ(manager->GetContextualValue(value), S_OK);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(manager->SetContextualValue(3), S_OK);
+  EXPECT_EQ(manager->GetContextualValue(value), S_OK);
+  EXPECT_EQ(value, 3);
+  int other = 7;
+  EXPECT_EQ(As<QORIZviContextualManager>(Make("CtxGeomElt", L"Other"))->GetContextualValue(other), E_FAIL);
+}
+
+TEST_F(Contextual, AnElementIsAggregatedUnderAFeatureButNotUnderARoot) {
+  const auto underFeature = Make("CtxGeomElt", L"UnderFeature");
+  const auto underRoot = Make("CtxGeomElt", L"UnderRoot");
+  const auto alone = Make("CtxGeomElt", L"Alone");
+  ASSERT_EQ(Children(Make("CtxPlainFtr", L"Feature"))->Append(underFeature), S_OK);
+  ASSERT_EQ(Children(Make(MfTool, L"Body"))->Append(underRoot), S_OK);
+
+  int answer = -1;
+  EXPECT_EQ(As<QORIZviContextualManager>(underFeature)->IsAggregatedUnderFeature(answer), S_OK);
+  EXPECT_EQ(answer, 1);
+  answer = -1;
+  EXPECT_EQ(As<QORIZviContextualManager>(underRoot)->IsAggregatedUnderFeature(answer), S_OK);
+  EXPECT_EQ(answer, 0);
+  answer = -1;
+  EXPECT_EQ(As<QORIZviContextualManager>(alone)->IsAggregatedUnderFeature(answer), S_OK);
+  EXPECT_EQ(answer, 0);
+}
+
+}  // namespace
