@@ -294,7 +294,7 @@ class QORMfBRepSubElem : public QORMfGeom,
   QORNamingReference_var KindNamingReference(const KindData& kind);
   /// The kind's access of the support's first cell, when every cell lies on one underlying geometry.
   QORListValQORBaseUnknown_var KindAccess(const KindData& kind, const QORBaseUnknown_var& context);
-  /// Refuses a favourite point in a body: not written for sub-elements.
+  /// A sub-element gives no favourite point in a body: zero, and with a body the kind's refusal is raised.
   void RefuseFavoritePointInBody(const KindData& kind, const QORBody_var& body, double point[3]);
   void FramedDump(const KindData& kind, int level);
 
