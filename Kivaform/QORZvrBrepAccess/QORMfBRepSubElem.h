@@ -312,3 +312,29 @@ class QORMfBRepSubElem : public QORMfGeom,
   QORISpecObject_var Self();
   void DumpInternalScope();
 };
+
+/// What the three kinds of characteristic sub-element feature answer alike, from their kind's data and
+/// dimension: their body, dump, naming reference, access, support and sameness with a feature of their kind.
+template <class Interface, int Dimension>
+class QORMfBRepSubElemKind : public QORMfBRepSubElem, public Interface {
+ public:
+  void CreateSubElemBody(QORBody_var& body, const QORBody_var& supportBody) override {
+    MakeKindBody(Kind(), body, supportBody);
+  }
+  int GetSubElemDimension() override { return Dimension; }
+  void Dump(int level) override { FramedDump(Kind(), level); }
+  QORNamingReference_var GetNamingReference() override { return KindNamingReference(Kind()); }
+  QORListValQORBaseUnknown_var GetBRep(const QORBaseUnknown_var& context) override {
+    return KindAccess(Kind(), context);
+  }
+  /// The B-rep feature the sub-element stands on.
+  QORIMfBRep_var GetSupportBRep() override { return SupportBRep(); }
+  /// 1 when the other is a feature of the same kind standing on the same element.
+  int IsSame(const QORBaseUnknown_var& other) override {
+    const auto theirs = As<Interface>(other);
+    return theirs ? SupportBRep()->IsSame(QORBaseUnknown_var(theirs->GetSupportBRep().Get())) : 0;
+  }
+
+ protected:
+  virtual const KindData& Kind() const = 0;
+};

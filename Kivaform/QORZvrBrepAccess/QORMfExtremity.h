@@ -6,20 +6,13 @@
 #include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepSubElem.h"
 
-class QORMfExtremity : public QORMfBRepSubElem, public QORIMfExtremity {
+class QORMfExtremity : public QORMfBRepSubElemKind<QORIMfExtremity, 0> {
   QOR_CLASS(QORMfExtremity);
 
  public:
-  void CreateSubElemBody(QORBody_var& body, const QORBody_var& supportBody) override;
-  int GetSubElemDimension() override;
-  void Dump(int level) override;
-  QORNamingReference_var GetNamingReference() override;
-  int IsSame(const QORBaseUnknown_var& other) override;
-  QORListValQORBaseUnknown_var GetBRep(const QORBaseUnknown_var& context) override;
   void GetFavoritePoint(double point[3], const QORBody_var& body) override;
-  /// The B-rep feature the sub-element stands on.
-  QORIMfBRep_var GetSupportBRep() override;
 
  private:
+  const KindData& Kind() const override { return kKind; }
   static const KindData kKind;
 };

@@ -63,15 +63,6 @@ QORIBRepAccess_var DecodePlanarSubElement(const QORCell_var& cell, const QORIGeo
   return QORBRepDecodePlanarSubElement(cell, context);
 }
 
-/// What this support answers for the other's support, the other being a feature of the same kind; 0 for
-/// anything else.
-template <class Kind>
-int SameKindSupport(const QORIMfBRep_var& mine, const QORBaseUnknown_var& other) {
-  const auto theirs = As<Kind>(other);
-  if (!theirs) return 0;
-  return mine->IsSame(QORBaseUnknown_var(theirs->GetSupportBRep().Get()));
-}
-
 }  // namespace
 
 const QORMfBRepSubElem::KindData QORMfAxis::kKind{
@@ -137,20 +128,9 @@ void QORMfBRepSubElem::RefuseFavoritePointInBody(const KindData& kind, const QOR
 
 // ---- Axis ---------------------------------------------------------------------------------------------------
 
-void QORMfAxis::CreateSubElemBody(QORBody_var& body, const QORBody_var& supportBody) {
-  MakeKindBody(kKind, body, supportBody);
-}
-int QORMfAxis::GetSubElemDimension() { return 1; }
-void QORMfAxis::Dump(int level) { FramedDump(kKind, level); }
-QORNamingReference_var QORMfAxis::GetNamingReference() { return KindNamingReference(kKind); }
-QORListValQORBaseUnknown_var QORMfAxis::GetBRep(const QORBaseUnknown_var& context) {
-  return KindAccess(kKind, context);
-}
-QORIMfBRep_var QORMfAxis::GetSupportBRep() { return SupportBRep(); }
-
 int QORMfAxis::IsSame(const QORBaseUnknown_var& other) {
   try {
-    if (As<QORIMfAxis>(other)) return SameKindSupport<QORIMfAxis>(SupportBRep(), other);
+    if (As<QORIMfAxis>(other)) return QORMfBRepSubElemKind::IsSame(other);
     // A characteristic axis access is the same as the axis feature when it stands on the same element.
     if (As<QORICharacteristicAxis>(other))
       if (const auto priv = As<QORIBRepAccessPriv>(other))
@@ -173,40 +153,12 @@ void QORMfAxis::GetFavoritePoint(double point[3], const QORBody_var& body) {
 
 // ---- Extremity ----------------------------------------------------------------------------------------------
 
-void QORMfExtremity::CreateSubElemBody(QORBody_var& body, const QORBody_var& supportBody) {
-  MakeKindBody(kKind, body, supportBody);
-}
-int QORMfExtremity::GetSubElemDimension() { return 0; }
-void QORMfExtremity::Dump(int level) { FramedDump(kKind, level); }
-QORNamingReference_var QORMfExtremity::GetNamingReference() { return KindNamingReference(kKind); }
-QORListValQORBaseUnknown_var QORMfExtremity::GetBRep(const QORBaseUnknown_var& context) {
-  return KindAccess(kKind, context);
-}
-QORIMfBRep_var QORMfExtremity::GetSupportBRep() { return SupportBRep(); }
-int QORMfExtremity::IsSame(const QORBaseUnknown_var& other) {
-  return SameKindSupport<QORIMfExtremity>(SupportBRep(), other);
-}
-
 void QORMfExtremity::GetFavoritePoint(double point[3], const QORBody_var& body) {
   RefuseFavoritePointInBody(kKind, body, point);
   if (const auto vertex = As<QORPoint>(QORBaseUnknown_var(Identity()))) vertex->GetCoord(point[0], point[1], point[2]);
 }
 
 // ---- Planar sub-element -------------------------------------------------------------------------------------
-
-void QORMfPlanarSubElement::CreateSubElemBody(QORBody_var& body, const QORBody_var& supportBody) {
-  MakeKindBody(kKind, body, supportBody);
-}
-int QORMfPlanarSubElement::GetSubElemDimension() { return 2; }
-void QORMfPlanarSubElement::Dump(int level) { FramedDump(kKind, level); }
-QORNamingReference_var QORMfPlanarSubElement::GetNamingReference() { return KindNamingReference(kKind); }
-QORListValQORBaseUnknown_var QORMfPlanarSubElement::GetBRep(const QORBaseUnknown_var& context) {
-  return KindAccess(kKind, context);
-}
-QORIMfBRep_var QORMfPlanarSubElement::GetSupportBRep() { return SupportBRep(); }
-int QORMfPlanarSubElement::IsSame(const QORBaseUnknown_var& other) {
-  return SameKindSupport<QORIMfPlanarSubElement>(SupportBRep(), other);
-}
 
 void QORMfPlanarSubElement::GetFavoritePoint(double point[3], const QORBody_var& body) {
   RefuseFavoritePointInBody(kKind, body, point);
