@@ -4,22 +4,14 @@
 // shape, else the features its resolution needs), and its children are found through its owner. The base
 // analysis of its attributes does not run.
 
-#include "Kivaform/QORMfAnalyse/QORMfAnalysisTerms.h"
-#include "Kivaform/QORMfAnalyse/QORMfFeatureAnalysisExt.h"
+#include "Kivaform/QORMfAnalyse/QORMfRuledAnalysisExt.h"
 
-class QORMfBrepAnalysisExt : public QORMfFeatureAnalysisExt {
+class QORMfBrepAnalysisExt : public QORMfRuledAnalysisExt {
   QOR_CLASS(QORMfBrepAnalysisExt);
 
- public:
-  /// 1 when the feature was analysed already in this run, else S_OK.
-  HRESULT Analyse(const char* interfaceName, QORListValQORBaseUnknown_var& list, int mode, int direct) override;
-
- protected:
-  using Question = QORMfAnalysisTerms::Question;
-
  private:
-  void Parents(const QORISpecObject_var& feature, const Question& question, QORError_var& stored);
-  void Children(const QORISpecObject_var& feature, const Question& question, QORError_var& stored);
+  void Parents(const QORISpecObject_var& feature, const Question& question, QORError_var& stored) override;
+  void Children(const QORISpecObject_var& feature, const Question& question, QORError_var& stored) override;
   /// The features a parent candidate stands for: a user feature's result, an internal feature's public one.
   QORISpecObject_var Resolved(const QORISpecObject_var& feature, QORISpecObject_var candidate,
                               const Question& question);
