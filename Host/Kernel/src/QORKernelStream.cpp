@@ -7,6 +7,12 @@
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS_Compound.hxx>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 
@@ -63,6 +69,47 @@ class BoundedReader {
   std::size_t at_ = 0;
 };
 
+/// Reads the kernel's text of the shapes; false when it does not read.
+bool ReadShapes(const std::string& shapes, TopoDS_Shape& all) {
+  try {
+    std::istringstream text(shapes);
+    // The kernel's reader loops on a stream that fails without looking at it again: damaged text that ends
+    // early or holds no number where one is due would keep it reading forever. A failed read throws instead.
+    text.exceptions(std::ios::failbit | std::ios::badbit);
+    BRep_Builder builder;
+    BRepTools::Read(all, text, builder);
+  } catch (const Standard_Failure&) {
+    return false;
+  } catch (const std::ios::failure&) {
+    return false;
+  }
+  return !all.IsNull();
+}
+
+constexpr unsigned kTrialSeconds = 30;
+
+/// Whether the kernel's reader gets through the text. Damaged text can make that reader follow a null
+/// geometry or loop for good, which would take the process with it: it is tried first in a process of its
+/// own, which tells only whether it got through.
+bool ReadsThrough(const std::string& shapes) {
+  std::fflush(nullptr);
+  const pid_t trial = ::fork();
+  if (trial < 0) return true;  // no process to try in: the reading itself decides
+  if (trial == 0) {
+    ::alarm(kTrialSeconds);
+    if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) {
+      ::dup2(quiet, STDOUT_FILENO);
+      ::dup2(quiet, STDERR_FILENO);
+    }
+    TopoDS_Shape all;
+    ::_exit(ReadShapes(shapes, all) ? 0 : 1);
+  }
+  int status = 0;
+  while (::waitpid(trial, &status, 0) < 0)
+    if (errno != EINTR) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> QORKernelStream::Stream(QORBody* body) {
@@ -116,15 +163,9 @@ QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>&
       reader.ReadOctet() != kFormat)
     BoundedReader::Damaged();
   const std::string shapes = reader.ReadText(reader.Read());
+  if (!ReadsThrough(shapes)) BoundedReader::Damaged();
   TopoDS_Shape all;
-  try {
-    std::istringstream text(shapes);
-    BRep_Builder builder;
-    BRepTools::Read(all, text, builder);
-  } catch (const Standard_Failure&) {
-    BoundedReader::Damaged();
-  }
-  if (all.IsNull()) BoundedReader::Damaged();
+  if (!ReadShapes(shapes, all)) BoundedReader::Damaged();
   TopTools_IndexedMapOfShape map;
   TopExp::MapShapes(all, map);
 

@@ -268,6 +268,8 @@ HRESULT QORZvrCheckEngine::DecodeParameterLine(const QORString& text) {
 HRESULT QORZvrCheckEngine::DecodeCheckAndScope(const QORString& entry, unsigned int& position, CheckType& type,
                                                QORString& checkName, ScopeType& scope, QORString& scopeName) {
   const std::string& text = entry.Str();
+  // A position past the entry reads nothing, rather than out of it.
+  if (position > text.size()) position = static_cast<unsigned int>(text.size());
   const size_t colon = text.find(':', position);
   const size_t dot = text.find('.', position);
   const size_t typeEnd = colon == std::string::npos ? text.size() : colon;

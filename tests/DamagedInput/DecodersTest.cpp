@@ -1,0 +1,608 @@
+// Every decoder of stored or outside input, fed seeded damage of a good input: the document file (raw, and
+// with its frame made good again so that the damage reaches the sections inside), the kernel stream, the
+// naming graph and its small values, the tessellated representation, software configurations and their
+// identifiers, symbolic links, extended and generic-naming labels with their resolution in a part, and the
+// check engine's parameters. Each damaged input decodes or is refused with the decoder's own error: nothing
+// else may escape, and a crash, a hang or a huge allocation names the input that caused it. QOR_DAMAGE_SEED
+// gives another seed; a failure prints the seed and the damage.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORKernelStream.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpReadWrite.h"
+#include "Host/Naming/QORBrpStream.h"
+#include "Host/Naming/QORBrpTopologyCodec.h"
+#include "Host/Naming/QORGNLabel.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Host/Runtime/QOREnvironment.h"
+#include "Host/Visualization/QORTessellation.h"
+#include "Kivaform/MF0ROOT/QORConfigOnPart.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
+#include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
+#include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/DamagedInput/Damage.h"
+#include "tests/Support/QORTestFiles.h"
+
+using Damage::Bytes;
+using Damage::Outcome;
+
+namespace {
+
+constexpr std::size_t kHeaderSize = 20;
+constexpr std::size_t kTrailerSize = 4;
+
+Bytes ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+std::string TextOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+QORUnicodeString Unicode(const Bytes& bytes) { return QORUnicodeString(std::string_view(TextOf(bytes))); }
+
+/// The parts the decoders read from: a live one, kept open, whose labels, links and graph are damaged; and
+/// the file of another, closed, whose bytes are.
+struct Model {
+  Model() : directory(QORTestSupport::TempDir(("DamagedInput-" + std::to_string(::getpid())).c_str())) {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    fillet = part.Fillet({pad.EdgeAt({50, 0, 20})}, 2);
+    part.Update();
+    face = part.Reference(pad.FaceAt({50, 25, 20}));
+    edge = part.Reference(part.LastShape().EdgeAt({100, 25, 20}));
+    part.Update();
+
+    Workbench::Part saved;
+    const auto base = saved.Pad(Workbench::Rectangle(60, 40).Circle(30, 20, 5), 10);
+    saved.Update();
+    saved.Hole(base.FaceAt({10, 10, 10}), 10, 30, 4, 5);
+    saved.Update();
+    for (const Workbench::Element& element : {base.FaceAt({30, 0, 5}), base.EdgeAt({60, 20, 10})})
+      referenceNames.push_back(saved.Reference(element).Name());
+    saved.Update();
+    file = directory / "saved.part";
+    saved.Save(file.string());
+    fileBytes = ReadFile(file);
+  }
+
+  QORIMfBRepFactory_var Factory() const { return As<QORIMfBRepFactory>(part.Document()->Container("QORPrtCont")); }
+  QORBaseUnknown_var PadContext() const { return QORBaseUnknown_var(pad.Spec().Get()); }
+
+  std::filesystem::path directory;
+  Workbench::Part part;
+  Workbench::Feature pad, fillet;
+  Workbench::Reference face, edge;
+  std::filesystem::path file;
+  Bytes fileBytes;
+  std::vector<std::string> referenceNames;
+};
+
+Model* made = nullptr;
+
+/// Made once a process, on first use, and closed when the tests end: every decoder runs in a process of its own.
+Model& TheModel() {
+  if (!made) made = new Model;
+  return *made;
+}
+
+class ModelCloser : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    delete made;
+    made = nullptr;
+  }
+};
+const auto* closer = ::testing::AddGlobalTestEnvironment(new ModelCloser);
+
+/// Opens a part file, updates what it holds and resolves its references: any failure must be a document
+/// error (or the builder's refusal of a document without a part) at opening, and a modeller error after.
+Outcome OpenPart(const Bytes& bytes) {
+  const auto path = TheModel().directory / "damaged.part";
+  WriteFile(path, bytes);
+  Outcome outcome = Outcome::Decoded;
+  try {
+    Workbench::Part opened = Workbench::Part::Open(path.string());
+    try {
+      opened.Update();
+    } catch (const QORThrown&) {
+    }
+    for (const std::string& name : TheModel().referenceNames) try {
+        if (const Workbench::Reference reference = opened.FindReference(name)) reference.Cells();
+      } catch (const QORThrown&) {
+      }
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORDocumentError")) throw;
+    outcome = Outcome::Refused;
+  } catch (const std::invalid_argument&) {
+    outcome = Outcome::Refused;
+  }
+  // The live part alone stays open.
+  if (QORDocumentServices::ListOpenDocuments().size() > 1) throw std::logic_error("a document was left open");
+  return outcome;
+}
+
+/// The file's body put back into its frame, with the length and checksum made good again.
+Bytes Resealed(const Bytes& body) {
+  const Bytes& good = TheModel().fileBytes;
+  Bytes file(good.begin(), good.begin() + 12);
+  for (int byte = 0; byte < 8; ++byte)
+    file.push_back(static_cast<std::uint8_t>(std::uint64_t{body.size()} >> (8 * byte)));
+  file.insert(file.end(), body.begin(), body.end());
+  const std::uint32_t crc = Damage::Crc32(body.data(), body.size());
+  for (int byte = 0; byte < 4; ++byte) file.push_back(static_cast<std::uint8_t>(crc >> (8 * byte)));
+  return file;
+}
+
+Bytes FileBody() {
+  const Bytes& good = TheModel().fileBytes;
+  return Bytes(good.begin() + kHeaderSize, good.end() - kTrailerSize);
+}
+
+/// Keeps objects by their place in a list, as a graph's associated objects are written.
+class ListCodec : public QORBrpTopologyCodec {
+ public:
+  bool Encode(const QORBaseUnknown_var& object, std::uint64_t& code) const override {
+    for (std::size_t index = 0; index < objects.size(); ++index)
+      if (objects[index].Get() == object.Get()) return code = index + 1, true;
+    objects.push_back(object);
+    code = objects.size();
+    return true;
+  }
+  QORBaseUnknown_var Decode(std::uint64_t code) const override {
+    return code >= 1 && code <= objects.size() ? objects[code - 1] : QORBaseUnknown_var();
+  }
+  mutable std::vector<QORBaseUnknown_var> objects;
+};
+
+ListCodec& Codec() {
+  static ListCodec* codec = new ListCodec;
+  return *codec;
+}
+
+Bytes GraphBytes() {
+  const auto access = As<QORIBrpGraphAccess>(TheModel().part.Document()->Container("QORMFBRP"));
+  QORBrpStream stream;
+  access->GetGraph()->Save(stream, &Codec());
+  return stream.Bytes();
+}
+
+QORRep_var Tree() {
+  auto root = QORMake<QORRep>(nullptr, QORRepKind::Feature, 7);
+  root->SetName("Part1");
+  for (std::uint32_t body = 0; body < 3; ++body) {
+    auto node = QORMake<QORRep>(nullptr, QORRepKind::Feature, 10 + body);
+    node->SetName("Body." + std::to_string(body));
+    for (std::uint32_t face = 0; face < 4; ++face)
+      node->AddChild(QORMake<QORRep>(nullptr, QORRepKind::Geometry, 100 * body + face).Get());
+    node->SetHidden(body == 1);
+    root->AddChild(node.Get());
+  }
+  return root;
+}
+
+Bytes LinkOf(const QORMathPoint& point) {
+  Model& model = TheModel();
+  const auto owner = As<QORIBRepAccessFactoryPriv>(model.part.Document()->Container("QORMFBRP"));
+  QORBRepAccessFactory* factory = owner->GetBRepAccessFactory();
+  QORBrpScope* scope = QORMfGNServices::GetScope(model.pad.Spec(), nullptr, 0);
+  const QORIBRepAccess_var access =
+      factory->DecodeInScope(QORTopology_var(As<QORTopology>(model.pad.FaceAt(point).cell)), scope, MfSelectInitReuse);
+  _SEQUENCE_octet octets;
+  std::uint8_t flag = 0;
+  QORMfSymbolicLinkServices::GetIdentifier(access, octets, flag);
+  return octets;
+}
+
+/// A B-rep feature made by the live part's factory from a label, resolved: decoded when it gives cells.
+Outcome ResolveLabel(const QORUnicodeString& label, short dimension) {
+  Model& model = TheModel();
+  const QORIMfBRepFactory_var factory = model.Factory();
+  const QORIContainer_var container(As<QORIContainer>(model.part.Document()->Container("QORPrtCont")));
+  try {
+    QORIMfBRepFeature_var made;
+    if (dimension == 2)
+      factory->CreateMfRsurFromLabel(made, label, model.PadContext(), container, 0);
+    else
+      factory->CreateMfRedgeFromLabel(made, label, QORBaseUnknown_var(model.part.LastShape().Spec().Get()), container,
+                                      0);
+    if (!made) return Outcome::Refused;
+    const QORListValQORBaseUnknown_var cells = Workbench::Reference(As<QORISpecObject>(made)).Cells();
+    return cells.Size() > 0 ? Outcome::Decoded : Outcome::Refused;
+  } catch (const QORThrown&) {
+    return Outcome::Refused;
+  }
+}
+
+/// The mechanical extended label that a symbolic link to the pad's face carries.
+std::string MechanicalLabelOf(const QORMathPoint& point) {
+  unsigned int number = 0;
+  QORUnicodeString label;
+  QORMfSymbolicLinkServices::DecodeIdentifier(LinkOf(point), number, label);
+  return label.ConvertToChar();
+}
+
+struct Decoder {
+  const char* name;
+  bool text;
+  int rounds;
+  std::function<Bytes()> good;
+  std::function<Outcome(const Bytes&)> decode;
+};
+
+std::vector<Decoder> Decoders() {
+  return {
+      {"DocumentFile", false, 120, [] { return TheModel().fileBytes; }, OpenPart},
+      {"DocumentBodyResealed", false, 240, FileBody, [](const Bytes& body) { return OpenPart(Resealed(body)); }},
+      {"KernelStream", false, 400, [] { return QORKernelStream::Stream(TheModel().part.LastShape().Result().Get()); },
+       [](const Bytes& bytes) {
+         const QORGeoFactory_var factory = QORCreateGeoFactory();
+         try {
+           return QORKernelStream::Unstream(bytes, factory.Get()).Size() > 0 ? Outcome::Decoded : Outcome::Refused;
+         } catch (const QORThrown& thrown) {
+           if (!thrown->IsAKindOf("QORKernelError")) throw;
+           return Outcome::Refused;
+         }
+       }},
+      {"NamingGraph", false, 600, GraphBytes,
+       [](const Bytes& bytes) {
+         QORBrpStream stream(bytes);
+         QORBrpGraph graph;
+         return graph.Load(stream, &Codec()) == S_OK ? Outcome::Decoded : Outcome::Refused;
+       }},
+      {"NamingGraphValues", false, 2000,
+       [] {
+         _SEQUENCE_octet bytes;
+         QORBrpWrite(QORRawCollint{3, 141, 59, 26, 5}, bytes);
+         return bytes;
+       },
+       [](const Bytes& bytes) {
+         QORRawCollint values;
+         int value = 0;
+         QORString text;
+         std::uint32_t key = 0;
+         QORList<std::uint32_t> keys;
+         const bool any = QORBrpRead(bytes, values) == S_OK;
+         const bool one = QORBrpRead(bytes, value) == S_OK;
+         const bool read = QORBrpRead(bytes, text) == S_OK;
+         const bool keyed = QORBrpReadU(bytes, key) == S_OK;
+         return any || one || read || keyed || QORBrpReadUKeys(bytes, keys) == S_OK ? Outcome::Decoded
+                                                                                    : Outcome::Refused;
+       }},
+      {"Tessellation", false, 2000,
+       [] {
+         Bytes bytes;
+         QORWritePlq(Tree().Get(), 5, bytes);
+         return bytes;
+       },
+       [](const Bytes& bytes) {
+         QORRep_var root;
+         return QORReadPlq(bytes, root) == S_OK && root ? Outcome::Decoded : Outcome::Refused;
+       }},
+      {"SoftwareConfiguration", false, 2000, [] { return QORMake<QORSoftwareConfiguration>()->Stream(); },
+       [](const Bytes& bytes) {
+         try {
+           QORMake<QORSoftwareConfiguration>(bytes.data(), static_cast<long>(bytes.size()), 0);
+           return Outcome::Decoded;
+         } catch (const QORThrown&) {
+           return Outcome::Refused;
+         }
+       }},
+      {"ConfigurationIdentifier", false, 2000,
+       [] {
+         QORRawBytes stored;
+         QORConfigOnPart(IID_PXNLIVE_SOFT_CONFIGURATION, nullptr).streamIID(stored);
+         return stored;
+       },
+       [](const Bytes& bytes) {
+         QORConfigOnPart decoded;
+         return decoded.unstreamIID(bytes) == 0 ? Outcome::Decoded : Outcome::Refused;
+       }},
+      {"SymbolicLink", false, 400,
+       [] {
+         return LinkOf({50, 0, 10});
+       },
+       [](const Bytes& bytes) {
+         unsigned int number = 0;
+         QORUnicodeString label;
+         _SEQUENCE_octet first, second;
+         QORMfSymbolicLinkServices::DecodeIdentifier(bytes, number, label);
+         QORMfSymbolicLinkServices::DecodeAllIdentifier(bytes, first, second);
+         QORIBRepAccess_var access;
+         const HRESULT resolved =
+             QORMfSymbolicLinkServices::ResolveIdentifier(bytes, nullptr, TheModel().PadContext(), access);
+         return resolved == S_OK && access ? Outcome::Decoded : Outcome::Refused;
+       }},
+      {"FaceLabel", true, 400, [] { return BytesOf(TheModel().face.Label()); },
+       [](const Bytes& bytes) { return ResolveLabel(Unicode(bytes), 2); }},
+      {"EdgeLabel", true, 400, [] { return BytesOf(TheModel().edge.Label()); },
+       [](const Bytes& bytes) {
+         try {
+           QORUnicodeString first, second;
+           QOREtiquetteServices::ReadREdgeEtiquettes(Unicode(bytes), first, second);
+         } catch (const QORThrown&) {
+         }
+         return ResolveLabel(Unicode(bytes), 1);
+       }},
+      {"MechanicalLabel", true, 2000,
+       [] {
+         return BytesOf(MechanicalLabelOf({50, 0, 10}));
+       },
+       [](const Bytes& bytes) {
+         QORUnicodeString rest, type;
+         std::uint32_t mode = 0;
+         int view = 0, level = 0;
+         double version = 0;
+         const int decoded = QOREtiquetteServices::DecodeMechanicalExtendedLabel(Unicode(bytes), rest, type, mode, view,
+                                                                                 version, level);
+         return decoded == 0 ? Outcome::Decoded : Outcome::Refused;
+       }},
+      {"GenericNamingLabel", true, 4000, [] { return BytesOf(TheModel().edge.Label()); },
+       [](const Bytes& bytes) {
+         QORGNLabel label;
+         std::string why;
+         return QORGNLabel::Read(TextOf(bytes), label, &why) ? Outcome::Decoded : Outcome::Refused;
+       }},
+      {"CheckScope", true, 4000,
+       [] { return BytesOf("W:E:W:ClosePart:ImplementationCheck.QORIReplace:FeatureName.Pad.1"); },
+       [](const Bytes& bytes) {
+         const QORString entry(TextOf(bytes));
+         QORZvrCheckEngine::CheckType type{};
+         QORZvrCheckEngine::ScopeType scope{};
+         QORString checkName, scopeName;
+         bool scoped = false;
+         // From every place in the entry and past its end, as a caller reading on may ask.
+         for (unsigned int position = 0; position <= bytes.size() + 2; position += 1 + bytes.size() / 16) {
+           unsigned int at = position;
+           QORZvrCheckEngine::DecodeCheckAndScope(entry, at, type, checkName, scope, scopeName);
+           if (at > bytes.size()) throw std::logic_error("the position went past the entry");
+           scoped = scoped || scope != QORZvrCheckEngine::NoScope;
+         }
+         return scoped ? Outcome::Decoded : Outcome::Refused;
+       }},
+  };
+}
+
+void PrintTo(const Decoder& decoder, std::ostream* out) { *out << decoder.name; }
+
+class DamagedInput : public ::testing::TestWithParam<Decoder> {};
+
+std::string NameOf(const ::testing::TestParamInfo<Decoder>& info) { return info.param.name; }
+
+}  // namespace
+
+TEST_P(DamagedInput, DecodesOrRefusesEveryDamage) {
+  const Decoder& decoder = GetParam();
+  std::mt19937_64 random = Damage::Generator(decoder.name);
+  const Bytes good = decoder.good();
+  ASSERT_FALSE(good.empty());
+  {
+    Damage::Guard guard(std::string(decoder.name) + ", undamaged");
+    ASSERT_EQ(decoder.decode(good), Outcome::Decoded) << "the undamaged input does not decode";
+  }
+  int refused = 0;
+  for (int round = 0; round < decoder.rounds; ++round) {
+    std::string told;
+    const Bytes bad = decoder.text ? BytesOf(Damage::MutateText(TextOf(good), random, told))
+                                   : Damage::MutateBytes(good, random, told);
+    const std::string what = std::string(decoder.name) + " round " + std::to_string(round) + ": " + told;
+    Damage::Guard guard(what);
+    try {
+      if (decoder.decode(bad) == Outcome::Refused) ++refused;
+    } catch (const QORThrown& thrown) {
+      ADD_FAILURE() << what << " (seed " << Damage::Seed() << "): " << thrown->IsA() << " "
+                    << thrown->GetMessageText().ConvertToChar();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << what << " (seed " << Damage::Seed() << "): " << failure.what();
+    }
+  }
+  // The damage reaches the decoder's checks.
+  EXPECT_GT(refused, 0) << decoder.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoders, DamagedInput, ::testing::ValuesIn(Decoders()), NameOf);
+
+namespace {
+
+/// The words and labels that naming references are made of, and a few near them.
+const std::vector<std::wstring>& Words() {
+  static const std::vector<std::wstring> words{
+      L"None", L"Z15",       L"G3",         L"V-1",       L"",      L"Selection_RSur", L"MfPropagation",
+      L"BRep", L"Relimited", L"Functional", L"SuperBRep", L"Inits", L"Secours"};
+  return words;
+}
+
+/// A copy of the reference in which the node of preorder rank `target` is damaged.
+QORNamingReference_var Damaged(const QORNamingReference* reference, const QORNamingReference* whole, int& rank,
+                               int target, std::mt19937_64& random, std::string& told) {
+  auto pick = [&](std::size_t bound) { return std::uniform_int_distribution<std::size_t>(0, bound - 1)(random); };
+  const bool here = rank++ == target;
+  const auto* atom = dynamic_cast<const QORNamingAtom*>(reference);
+  const auto* list = dynamic_cast<const QORNamingEtiquette*>(reference);
+  if (here) {
+    switch (pick(4)) {
+      case 0: {
+        const std::wstring word = Words()[pick(Words().size())];
+        told = "node " + std::to_string(target) + " made the atom \"" + QORUnicodeString(word).ConvertToChar() + "\"";
+        return QORMake<QORNamingAtom>(QORUnicodeString(word));
+      }
+      case 1: {
+        const std::size_t depth = 1 + pick(3000);
+        told = "node " + std::to_string(target) + " nested " + std::to_string(depth) + " deep";
+        QORNamingReference_var nested(const_cast<QORNamingReference*>(reference));
+        for (std::size_t level = 0; level < depth; ++level) {
+          QORListPtrQORNamingReference arguments;
+          arguments.Append(nested.Get());
+          nested = QORMake<QORNamingEtiquette>(QORNamingPrintable(QORUnicodeString(Words()[level % Words().size()])),
+                                               arguments);
+        }
+        return nested;
+      }
+      case 2:
+        told = "node " + std::to_string(target) + " made the whole reference";
+        return QORNamingReference_var(const_cast<QORNamingReference*>(whole));
+      default:
+        break;  // the node's own text or arguments, below
+    }
+  }
+  if (atom) {
+    if (!here) return QORMake<QORNamingAtom>(atom->GetText());
+    std::mt19937_64 local(random());
+    std::string changed;
+    const std::string text = Damage::MutateText(atom->GetText().ConvertToChar(), local, changed);
+    told = "atom " + std::to_string(target) + ": " + changed;
+    return QORMake<QORNamingAtom>(QORUnicodeString(std::string_view(text)));
+  }
+  if (!list) return {};
+  const auto arguments = list->GetArgument();
+  std::vector<QORNamingReference_var> copies;
+  for (QORNamingReference* argument : *arguments)
+    copies.push_back(argument ? Damaged(argument, whole, rank, target, random, told) : QORNamingReference_var());
+  QORUnicodeString label = list->GetType()->GetText();
+  if (here) {
+    switch (pick(4)) {
+      case 0:
+        if (!copies.empty()) copies.erase(copies.begin() + static_cast<std::ptrdiff_t>(pick(copies.size())));
+        told = "list " + std::to_string(target) + " lost an argument";
+        break;
+      case 1:
+        if (!copies.empty()) copies.push_back(copies[pick(copies.size())]);
+        told = "list " + std::to_string(target) + " got an argument twice";
+        break;
+      case 2:
+        copies.insert(copies.begin() + static_cast<std::ptrdiff_t>(pick(copies.size() + 1)), QORNamingReference_var());
+        told = "list " + std::to_string(target) + " got a null argument";
+        break;
+      default: {
+        label = QORUnicodeString(Words()[pick(Words().size())]);
+        told = "list " + std::to_string(target) + " relabelled \"" + label.ConvertToChar() + "\"";
+        break;
+      }
+    }
+  }
+  QORListPtrQORNamingReference pointers;
+  for (const QORNamingReference_var& copy : copies) pointers.Append(copy.Get());
+  return QORMake<QORNamingEtiquette>(QORNamingPrintable(label), pointers);
+}
+
+int NodeCount(const QORNamingReference* reference) {
+  const auto* list = dynamic_cast<const QORNamingEtiquette*>(reference);
+  if (!list) return 1;
+  int count = 1;
+  const auto arguments = list->GetArgument();
+  for (QORNamingReference* argument : *arguments) count += argument ? NodeCount(argument) : 0;
+  return count;
+}
+
+/// Reads a B-rep feature's reference and makes the feature again in the live part: decoded when it resolves.
+Outcome ReadReference(QORNamingReference* reference) {
+  QORNamingReference* gn = nullptr;
+  QORUnicodeString label, extension;
+  int isSubElement = 0;
+  std::uint32_t bodyMode = 0, featurizeMode = 0;
+  double version = 0;
+  try {
+    QORMfJNServices::DecodeMfNamingReference(reference, gn, label, isSubElement, extension, bodyMode, featurizeMode,
+                                             version);
+  } catch (const QORThrown&) {
+  }
+  try {
+    QORIMfBRep_var made;
+    TheModel().Factory()->CreateMfBRepFromNamingReference(made, reference,
+                                                          QORBaseUnknown_var(TheModel().part.LastShape().Spec().Get()));
+    if (!made) return Outcome::Refused;
+    return Workbench::Reference(As<QORISpecObject>(made)).Cells().Size() > 0 ? Outcome::Decoded : Outcome::Refused;
+  } catch (const QORThrown&) {
+    return Outcome::Refused;
+  }
+}
+
+}  // namespace
+
+TEST(DamagedNamingReferences, DecodeOrAreRefusedWhateverTheirShape) {
+  for (const Workbench::Reference* held : {&TheModel().face, &TheModel().edge}) {
+    const QORNamingReference_var good = As<QORIMfBRep>(held->Spec())->GetNamingReference();
+    ASSERT_TRUE(good);
+    {
+      Damage::Guard guard("undamaged naming reference");
+      ASSERT_EQ(ReadReference(good.Get()), Outcome::Decoded) << held->Label();
+    }
+    std::mt19937_64 random = Damage::Generator("NamingReference" + held->Name());
+    const int nodes = NodeCount(good.Get());
+    int refused = 0;
+    for (int round = 0; round < 300; ++round) {
+      std::string told;
+      int rank = 0;
+      const int target = std::uniform_int_distribution<int>(0, nodes - 1)(random);
+      const QORNamingReference_var bad = Damaged(good.Get(), good.Get(), rank, target, random, told);
+      const std::string what = "naming reference of " + held->Name() + " round " + std::to_string(round) + ": " + told;
+      Damage::Guard guard(what);
+      try {
+        if (ReadReference(bad.Get()) == Outcome::Refused) ++refused;
+      } catch (const std::exception& failure) {
+        ADD_FAILURE() << what << " (seed " << Damage::Seed() << "): " << failure.what();
+      }
+    }
+    EXPECT_GT(refused, 0);
+  }
+}
+
+TEST(DamagedCheckParameters, AParameterFileOfDamagedEntriesConfiguresWhatItCan) {
+  const std::string good = "W:E:W:ClosePart:ImplementationCheck.QORIReplace:FeatureName.Pad.1";
+  const auto path = QORTestSupport::TempDir("DamagedInput-checks") / "parameters";
+  std::mt19937_64 random = Damage::Generator("CheckParameters");
+  std::size_t lines = 0;
+  {
+    std::ofstream file(path);
+    for (int round = 0; round < 2000; ++round, ++lines) {
+      std::string told;
+      file << Damage::MutateText(good, random, told) << ';' << Damage::MutateText(good, random, told) << '\n';
+    }
+  }
+  // The variables are read when the library loads: the entries are decoded in a new process.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  QORSetEnv("QORZvrCheckEngineFile", path.c_str());
+  EXPECT_EXIT(std::exit(QORZvrCheckEngine::_NbRegisteredEvents <= 2 * lines ? 0 : 1), testing::ExitedWithCode(0),
+              "Decoding parameters in file")
+      << "seed " << Damage::Seed();
+}
+
+TEST(DeeplyNestedInput, IsRefusedWithoutExhaustingTheStack) {
+  // A label nested far deeper than any history: each face item made from the one inside it.
+  std::string item;
+  for (int level = 0; level < 100000; ++level) item += "0.S.1.51.";
+  item += "0.A.1.x0.";
+  const std::string label = "V." + std::to_string(item.size()) + "." + item;
+  QORGNLabel read;
+  std::string why;
+  {
+    Damage::Guard guard("a generic-naming label 100000 deep");
+    EXPECT_FALSE(QORGNLabel::Read(label, read, &why));
+  }
+  EXPECT_FALSE(why.empty());
+}
