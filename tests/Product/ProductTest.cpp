@@ -5,6 +5,7 @@
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Product/QORIProduct.h"
+#include "Host/Product/QORPrdPublications.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORModelEvents.h"
 #include "Host/Visualization/QORViewer.h"
@@ -50,6 +51,37 @@ TEST_F(ProductTest, TheProductOfAPartIsTheFirstRootOfItsDocument) {
   product->SetPartNumber(L"Bracket");
   product->GetPartNumber(partNumber);
   EXPECT_EQ(partNumber, QORUnicodeString(L"Bracket"));
+}
+
+TEST_F(ProductTest, PublicationsAreListedInTheOrderTheyWereFirstMadeAndCanBeReplaced) {
+  QORIProduct_var product = As<QORIAsmPiecesFactory>(partContainer)->CreateProduct(L"Part1", 1);
+  const auto publications = As<QORIPrdPublications>(product);
+  ASSERT_TRUE(publications);
+  EXPECT_EQ(PrdGetNumberOfPublications(product), 0);
+  const QORBaseUnknown_var first(QORMake<QORModelEvents>().Get());
+  const QORBaseUnknown_var second(QORMake<QORModelEvents>().Get());
+  EXPECT_EQ(publications->Publish(L"", first), E_INVALIDARG);
+  EXPECT_EQ(publications->Publish(L"Face", QORBaseUnknown_var()), E_INVALIDARG);
+  EXPECT_EQ(publications->Publish(L"Face", first), S_OK);
+  EXPECT_EQ(publications->Publish(L"Edge", second), S_OK);
+  EXPECT_EQ(publications->Publish(L"Face", second), S_OK);
+  EXPECT_EQ(PrdGetNumberOfPublications(product), 2);
+
+  QORListValQORUnicodeString names;
+  QORListValQORBaseUnknown_var objects;
+  names.Append(L"Kept");
+  ASSERT_EQ(PrdGetAllPublicationsPointed(product, names, objects), S_OK);
+  ASSERT_EQ(names.Size(), 3);
+  ASSERT_EQ(objects.Size(), 2);
+  EXPECT_EQ(names[2], QORUnicodeString(L"Face"));
+  EXPECT_EQ(objects[1], second) << "a name published again points at the new object, in its place";
+  EXPECT_EQ(names[3], QORUnicodeString(L"Edge"));
+
+  EXPECT_EQ(publications->Unpublish(L"Face"), S_OK);
+  EXPECT_EQ(publications->Unpublish(L"Face"), S_FALSE);
+  EXPECT_EQ(PrdGetNumberOfPublications(product), 1);
+  EXPECT_EQ(PrdGetNumberOfPublications(QORIProduct_var()), 0);
+  EXPECT_EQ(PrdGetAllPublicationsPointed(QORIProduct_var(), names, objects), E_FAIL);
 }
 
 TEST_F(ProductTest, ShapeRepresentationsAreListedActivatedAndRemoved) {

@@ -20,6 +20,7 @@
 #include "Kivaform/QORZvrActivity/QORMfShapeProperties.h"
 #include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbNames.h"
 #include "tests/Support/QORTestNotifier.h"
 
 namespace {
@@ -268,6 +269,41 @@ TEST_F(ActivityServices, ASupportUnderAFatherHasNoActivityOfItsOwn) {
   status = 7;
   EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(support), status), S_FALSE);
   EXPECT_EQ(status, 1);
+}
+
+// The activity that the wireframe library gives its planes, standing in for it: the workbench's planes carry
+// none of their own.
+class PlaneActivity : public QORIMechanicalProperties {
+  QOR_CLASS(PlaneActivity);
+
+ public:
+  int IsInactive() override { return inactive; }
+  void Activate() override { inactive = 0; }
+  void InActivate() override { inactive = 1; }
+  int inactive = 0;
+};
+
+}  // namespace
+
+QOR_REGISTER(PlaneActivity).Kind(2).Extends(Workbench::kPlaneType).Answers<QORIMechanicalProperties>();
+
+namespace {
+
+TEST_F(ActivityServices, APlaneWithoutDefinitionHasNoActivityOfItsOwn) {
+  part.NewGeometricalSet();
+  Workbench::Feature plane = part.Plane({0, 0, 5}, QORMathDirection(0, 0, 1));
+  unsigned char status = 7;
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(plane.Spec()), status), S_OK);
+  EXPECT_EQ(status, 1);
+
+  plane.SetCoordinates({0, 0, 5, 0, 0, 0});
+  status = 7;
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(plane.Spec()), status), S_FALSE);
+  EXPECT_EQ(status, 1) << "the status is read before the plane is asked";
+  As<QORIMechanicalProperties>(plane.Spec())->InActivate();
+  status = 7;
+  EXPECT_EQ(QORZvrActivityServices::ActivityStatus(Unknown(plane.Spec()), status), S_FALSE);
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace

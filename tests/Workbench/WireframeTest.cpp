@@ -5,6 +5,7 @@
 
 #include "Host/Kernel/QORFace.h"
 #include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/QORIWFSPlane.h"
 #include "Workbench/Builder/Part.h"
 
 using Workbench::Part;
@@ -43,6 +44,30 @@ TEST(Wireframe, PointsLinesAndPlanesAreWhereTheirCoordinatesSay) {
   part.Update();
   EXPECT_TRUE(point.VertexAt({1, 2, 3}));
   EXPECT_FALSE(point.VertexAt({10, 20, 30}));
+}
+
+TEST(Wireframe, APlaneGivesThePlaneItsFaceLiesOnUntilItsNormalIsNull) {
+  Part part;
+  part.NewGeometricalSet();
+  auto plane = part.Plane({0, 0, 5}, QORMathDirection(0, 0, 1));
+  plane.SetCoordinates({1, 2, 5, 0, 0, 3});
+  part.Update();
+  const auto wireframe = As<QORIWFSPlane>(plane.Spec());
+  ASSERT_TRUE(wireframe);
+  EXPECT_EQ(wireframe->IsDefined(), 1);
+  QORMathPlane definition(QORMathPoint(9, 9, 9), QORMathDirection(1, 0, 0));
+  ASSERT_EQ(wireframe->GetPlane(definition), S_OK);
+  EXPECT_DOUBLE_EQ(definition.GetOrigin().GetZ(), 5);
+  EXPECT_DOUBLE_EQ(definition.GetNormal().GetZ(), 1);
+  EXPECT_TRUE(plane.FaceAt(definition.Evaluate(30, -40))) << "the face is cut from the plane it gives";
+
+  plane.SetCoordinates({1, 2, 5, 0, 0, 0});
+  EXPECT_EQ(wireframe->IsDefined(), 0);
+  definition = QORMathPlane(QORMathPoint(9, 9, 9), QORMathDirection(1, 0, 0));
+  EXPECT_EQ(wireframe->GetPlane(definition), E_FAIL);
+  EXPECT_DOUBLE_EQ(definition.GetOrigin().GetX(), 9) << "a refusal leaves the plane as it was";
+  plane.SetCoordinates({1, 2, 5});
+  EXPECT_EQ(wireframe->IsDefined(), 0);
 }
 
 TEST(Wireframe, ASurfaceIsSweptFromAnOpenSketchAndMovedByATranslation) {

@@ -23,6 +23,7 @@
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIShapeInOutAccess.h"
 #include "Host/Modeler/QORIShapeInOutPlugs.h"
+#include "Host/Modeler/QORIWFSPlane.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORIZviGlobalDispatcher.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
@@ -71,6 +72,12 @@ bool IsExemptUnderFather(const QORBaseUnknown_var& feature) {
   for (const ExemptPair& pair : kExemptUnderFather)
     if (spec->IsSubTypeOf(pair.feature)) return !*pair.father || father->IsSubTypeOf(pair.father);
   return false;
+}
+
+/// A plane whose definition gives no plane: its own activity does not count.
+bool IsUndefinedPlane(const QORBaseUnknown_var& feature) {
+  const auto plane = As<QORIWFSPlane>(feature);
+  return plane && plane->IsDefined() == 0;
 }
 
 /// The object that a link attribute holds, as a knowledge parameter.
@@ -163,6 +170,7 @@ HRESULT StatusOfMechanicalProperties(const QORBaseUnknown_var& feature, unsigned
   const auto properties = As<QORIMechanicalProperties>(feature);
   if (!properties) return E_FAIL;
   active = properties->IsInactive() == 0 ? 1 : 0;
+  if (IsUndefinedPlane(feature)) return S_FALSE;
   return IsExemptUnderFather(feature) ? S_FALSE : S_OK;
 }
 

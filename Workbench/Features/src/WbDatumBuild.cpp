@@ -4,6 +4,7 @@
 #include "Host/Kernel/QORPlane.h"
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORTopGeometryBodyOperator.h"
+#include "Host/Math/QORMathVector.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbReport.h"
@@ -29,12 +30,11 @@ QORBody_var LineBody(WbReport& report, const QORRawColldouble& c) {
 }
 
 QORBody_var PlaneBody(WbReport& report, const QORRawColldouble& c) {
-  const QORMathVector normal = QORMathDirection(c[4], c[5], c[6]).Vector();
-  QORMathVector first = std::abs(normal.GetX()) > 0.9 ? QORMathVector(0, 1, 0) : QORMathVector(1, 0, 0);
-  first = first - (first * normal) * normal;
-  first.Normalize();
-  QORHandle<QORPlane> plane =
-      report.Factory()->CreatePlane({c[1], c[2], c[3]}, QORMathDirection(first), QORMathDirection(normal ^ first));
+  // A null normal has always been read as the x direction.
+  QORMathPlane definition;
+  if (!WbDatumBuild::PlaneOf(c, definition)) WbDatumBuild::PlaneOf({c[1], c[2], c[3], 1, 0, 0}, definition);
+  QORHandle<QORPlane> plane = report.Factory()->CreatePlane(definition.GetOrigin(), definition.GetFirstDirection(),
+                                                            definition.GetSecondDirection());
   const double half = WbDatumBuild::kPlaneHalfSide;
   auto operation = QORPGMCreateTopSkin(report.Factory(), &report.Data(), plane.Get(), {-half, half, -half, half});
   operation->Run();
@@ -49,6 +49,17 @@ struct DatumRule {
 };
 constexpr DatumRule kRules[] = {{kPointType, 3, PointBody}, {kLineType, 6, LineBody}, {kPlaneType, 6, PlaneBody}};
 }  // namespace
+
+int WbDatumBuild::PlaneOf(const QORRawColldouble& c, QORMathPlane& plane) {
+  if (c.Size() != 6) return 0;
+  QORMathVector normal(c[4], c[5], c[6]);
+  if (!normal.Normalize()) return 0;
+  QORMathVector first = std::abs(normal.GetX()) > 0.9 ? QORMathVector(0, 1, 0) : QORMathVector(1, 0, 0);
+  first = first - (first * normal) * normal;
+  first.Normalize();
+  plane = QORMathPlane(QORMathPoint(c[1], c[2], c[3]), first, normal ^ first);
+  return 1;
+}
 
 HRESULT WbDatumBuild::Build() {
   const auto datum = As<QORISpecObject>(Identity());

@@ -1,0 +1,47 @@
+#include "Host/Product/QORPrdPublications.h"
+
+#include <algorithm>
+
+QOR_REGISTER(QORPrdPublicationsExt).Kind(2).Extends("QORProduct").Answers<QORIPrdPublications>();
+
+HRESULT QORPrdPublicationsExt::Publish(const QORUnicodeString& name, const QORBaseUnknown_var& object) {
+  if (name.IsEmpty() || !object) return E_INVALIDARG;
+  for (Publication& publication : publications_)
+    if (publication.name == name) {
+      publication.object = object;
+      return S_OK;
+    }
+  publications_.push_back({name, object});
+  return S_OK;
+}
+
+HRESULT QORPrdPublicationsExt::Unpublish(const QORUnicodeString& name) {
+  return std::erase_if(publications_, [&](const Publication& publication) { return publication.name == name; })
+             ? S_OK
+             : S_FALSE;
+}
+
+HRESULT QORPrdPublicationsExt::ListPublications(QORListValQORUnicodeString& names,
+                                                QORListValQORBaseUnknown_var& objects) {
+  for (const Publication& publication : publications_) {
+    names.Append(publication.name);
+    objects.Append(publication.object);
+  }
+  return S_OK;
+}
+
+int PrdGetNumberOfPublications(const QORIProduct_var& product) {
+  const auto publications = As<QORIPrdPublications>(product);
+  if (!publications) return 0;
+  QORListValQORUnicodeString names;
+  QORListValQORBaseUnknown_var objects;
+  publications->ListPublications(names, objects);
+  return names.Size();
+}
+
+HRESULT PrdGetAllPublicationsPointed(const QORIProduct_var& product, QORListValQORUnicodeString& names,
+                                     QORListValQORBaseUnknown_var& objects) {
+  const auto publications = As<QORIPrdPublications>(product);
+  if (!publications) return E_FAIL;
+  return publications->ListPublications(names, objects);
+}
