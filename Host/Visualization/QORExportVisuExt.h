@@ -15,6 +15,7 @@ class QORExportVisuExt : public QORIZviExportVisu {
   HRESULT PrepareExport(int level) override;
   HRESULT EndExport() override;
   QORRep_var GetRootRep() override { return root_; }
+  int IsExporting() override { return exporting_; }
 
  protected:
   /// The number of a feature node: the feature's number, 0 for an object that is no feature.
@@ -23,4 +24,5 @@ class QORExportVisuExt : public QORIZviExportVisu {
  private:
   QORRep_var MakeNode(QORBaseUnknown* object);
   QORRep_var root_;
+  int exporting_ = 0;
 };

@@ -16,6 +16,8 @@ class QORIZviExportVisu : public virtual QORBaseUnknown {
   virtual HRESULT EndExport() = 0;
   /// The root of the tree built by the last preparation, or null.
   virtual QORRep_var GetRootRep() = 0;
+  /// 1 from a preparation to the end of the export, 0 otherwise.
+  virtual int IsExporting() = 0;
 };
 using QORIZviExportVisu_var = QORHandle<QORIZviExportVisu>;
 
@@ -28,5 +30,12 @@ class QORIVisuChildren : public virtual QORBaseUnknown {
   virtual HRESULT GetChildrenToVisualizeBeforeAndAfterMyRep(const QORUnicodeString& view,
                                                             QORListValQORBaseUnknown_var& before,
                                                             QORListValQORBaseUnknown_var& after) = 0;
+  /// The objects the object shows in a view in place of its plain children; E_NOTIMPL when it has no such
+  /// list of its own.
+  virtual HRESULT GetChildrenToVisualize(const QORUnicodeString& view, QORListValQORBaseUnknown_var& children) {
+    (void)view;
+    children.RemoveAll();
+    return E_NOTIMPL;
+  }
 };
 using QORIVisuChildren_var = QORHandle<QORIVisuChildren>;

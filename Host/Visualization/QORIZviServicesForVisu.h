@@ -1,8 +1,10 @@
 #pragma once
 // The part's visualization services: which children of a body are shown, which parent a shown object has,
-// which inputs disappear from the view.
+// which inputs disappear from the view, which body holds a feature and what a change of its properties
+// reaches.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -11,37 +13,54 @@
 /// The build option flags of a visualization tree.
 using QORZvrBuildRepMode = unsigned int;
 
+/// Lists handed out through a pointer are allocated by the services and deleted by the caller; a list
+/// passed by reference is cleared first.
 class QORIZviServicesForVisu : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviServicesForVisu);
 
  public:
-  virtual HRESULT SetObject(QORBaseUnknown* object) = 0;
-  virtual HRESULT SetBuildOption(int mode) = 0;
+  /// Keeps the configuration with a reference, releasing the previous one.
+  virtual HRESULT SetConfiguration(QORSoftwareConfiguration* configuration) = 0;
+  virtual HRESULT SetBuildRepMode(QORZvrBuildRepMode mode) = 0;
+  /// The parent comes with a reference; it is null for the part.
   virtual HRESULT GetVisuParent(const QORBaseUnknown* object, QORISpecObject*& parent, const QORUnicodeString& view,
                                 QORPathElement* path) = 0;
   virtual HRESULT GetGraphicPropertiesParent(const QORBaseUnknown* object, QORISpecObject*& parent,
                                              const QORUnicodeString& view, QORPathElement* path) = 0;
-  virtual HRESULT GetVisibleChildrenInLinearBody(const QORBaseUnknown_var& body,
-                                                 QORListValQORBaseUnknown_var*& children, const QORUnicodeString& view,
-                                                 QORListValQORBaseUnknown_var*& childrenToAdd,
-                                                 QORListValQORBaseUnknown_var*& childrenToRemove,
-                                                 const QORListValQORBaseUnknown_var& first,
-                                                 const QORListValQORBaseUnknown_var& second,
-                                                 const QORBaseUnknown_var& object) = 0;
-  virtual HRESULT GetVisuChildren(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& children,
-                                  const QORUnicodeString& view, int option) = 0;
-  virtual HRESULT GetVisuChildrenForRootLinearBody(const QORBaseUnknown_var& body,
+  /// `solids` and `all` are asked for by a non-null pointer; `annotations` and `sketches` may be null.
+  virtual HRESULT GetVisibleChildrenInLinearBody(const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var*& visible,
+                                                 const QORUnicodeString& view, QORListValQORBaseUnknown_var** solids,
+                                                 QORListValQORBaseUnknown_var** all,
+                                                 QORListValQORBaseUnknown_var* annotations,
+                                                 QORListValQORBaseUnknown_var* sketches,
+                                                 const QORBaseUnknown_var& current) = 0;
+  virtual HRESULT GetVisibleChildren(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& children,
+                                     const QORUnicodeString& view, int directOnly) = 0;
+  virtual HRESULT GetVisuChildrenForRootLinearBody(const QORBaseUnknown_var& object,
                                                    QORListValQORBaseUnknown_var& children, const QORUnicodeString& view,
-                                                   int option, int mode) = 0;
-  virtual HRESULT FindInputsToRemoveFromVisualization(const QORBaseUnknown_var& feature,
-                                                      QORListValQORBaseUnknown_var& inputs, int option) = 0;
-  virtual HRESULT CheckCurrentInLinearBody(const QORBaseUnknown_var& object, QORBaseUnknown_var& current,
-                                           const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var* objects,
+                                                   int plainChildren, int topLevel) = 0;
+  virtual HRESULT FindInputsToRemoveFromVisualization(const QORBaseUnknown_var& object,
+                                                      QORListValQORBaseUnknown_var& inputs, int mode) = 0;
+  virtual HRESULT CheckCurrentInLinearBody(const QORBaseUnknown_var& current, QORBaseUnknown_var& visibleCurrent,
+                                           const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var* visible,
                                            const QORUnicodeString& view) = 0;
   virtual HRESULT GetVisuAbsorption(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var*& absorbed) = 0;
-  virtual HRESULT SelectCurrentBodyChildren(const QORBaseUnknown_var& body, const QORBaseUnknown_var& object,
-                                            QORListValQORBaseUnknown_var* children, int option,
-                                            const QORUnicodeString& view, unsigned char& selected) = 0;
+  virtual HRESULT SelectCurrentBodyChildren(const QORBaseUnknown_var& body, const QORBaseUnknown_var& current,
+                                            QORListValQORBaseUnknown_var* children, int flag,
+                                            const QORUnicodeString& view, unsigned char& canBeVisualized) = 0;
+  /// The topmost shape body above the object; the path, when given, receives what lies between.
+  virtual QORBaseUnknown_var GetTopShapeBodyAndPath(const QORBaseUnknown* object, QORPathElement* path) = 0;
+  virtual HRESULT GetTopShapeBody(const QORBaseUnknown_var& object, QORBaseUnknown_var& top) = 0;
+  /// The body (no ordered set) that holds the object; `operation`, when given, may receive the boolean
+  /// operation that consumes it.
+  virtual QORBaseUnknown_var GetShapeBody(const QORBaseUnknown* object, QORBaseUnknown_var* operation) = 0;
+  virtual HRESULT ComputeVisualizedImpact(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& impacted,
+                                          unsigned char flag, const QORUnicodeString& property) = 0;
+  /// 0 nothing, 1 a solid body, 2 a shape body.
+  virtual HRESULT WhichImpacts(const QORBaseUnknown_var& object, int& kind) = 0;
+  virtual HRESULT GetAllSolidChildren(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& solids) = 0;
+  /// The path from the part down to the feature; `path` must be empty on entry.
+  virtual HRESULT GetVisuPathElementToFeature(const QORBaseUnknown_var& feature, QORPathElement_var& path) = 0;
 };
 using QORIZviServicesForVisu_var = QORHandle<QORIZviServicesForVisu>;
 

@@ -14,11 +14,11 @@ class QORZvrToolForVisu {
   /// Gives the build-representation mode to the services before asking them.
   static HRESULT GetVisibleChildrenInLinearBody(const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var*& children,
                                                 const QORUnicodeString& view, QORZvrBuildRepMode mode,
-                                                QORListValQORBaseUnknown_var*& childrenToAdd,
-                                                QORListValQORBaseUnknown_var*& childrenToRemove,
-                                                const QORListValQORBaseUnknown_var& first,
-                                                const QORListValQORBaseUnknown_var& second,
-                                                const QORBaseUnknown_var& object);
+                                                QORListValQORBaseUnknown_var** solids,
+                                                QORListValQORBaseUnknown_var** all,
+                                                QORListValQORBaseUnknown_var* annotations,
+                                                QORListValQORBaseUnknown_var* sketches,
+                                                const QORBaseUnknown_var& current);
   static HRESULT GetVisuChildren(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& children,
                                  const QORUnicodeString& view, int option);
   static HRESULT GetVisuChildrenForRootLinearBody(const QORBaseUnknown_var& body,

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -46,10 +48,11 @@ namespace {
 
 class GeometricalElements : public ::testing::Test {
  protected:
-  void SetUp() override { container_ = QORMake<QORFeatCont>("QORFeatCont"); }
-  void TearDown() override { container_->Close(); }
+  // The features lie in a part document, as a feature's children must share its document.
+  void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
+  void TearDown() override { QORDocumentServices::Close(document_); }
 
-  QORIContainer_var Container() { return As<QORIContainer>(static_cast<QORBaseUnknown*>(container_.Get())); }
+  QORIContainer_var Container() { return As<QORIContainer>(document_->Container("QORPrtCont")); }
   QORISpecObject_var Make(const char* startUp, const char* name = "") {
     const QORISpecObject_var found = FindStartUp("QORISpecObject", startUp, startUp, Container());
     EXPECT_TRUE(found) << startUp;
@@ -72,7 +75,7 @@ class GeometricalElements : public ::testing::Test {
     ASSERT_EQ(access->SetListOfDoubles(access->GetAttrKey(name), list), S_OK);
   }
 
-  QORFeatCont_var container_;
+  QORDocument_var document_;
   QORGeoFactory_var factory_ = QORCreateGeoFactory();
   std::vector<QORBody_var> profiles_;
 };

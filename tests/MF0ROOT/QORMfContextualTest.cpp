@@ -46,6 +46,38 @@ class Contextual : public ::testing::Test {
   QORDocument_var document_;
 };
 
+TEST_F(Contextual, ALiveFeatureThatWasUpToDateStaysSoWhenItsChildrenChange) {
+  const auto live = Make("CtxLiveFtr", L"Live");
+  const auto sketch = Make("Sketch", L"Sketch");
+  const auto other = Make("Sketch", L"Other");
+  live->SetUpToDate(1);
+  ASSERT_EQ(Children(live)->Append(sketch), S_OK);
+  EXPECT_NE(live->IsUpToDate(QORBaseUnknown_var()), 0);
+  ASSERT_EQ(Children(live)->AddChild(other, 1), S_OK);
+  EXPECT_NE(live->IsUpToDate(QORBaseUnknown_var()), 0);
+  ASSERT_EQ(Children(live)->SetPosition(other, 2), S_OK);
+  EXPECT_NE(live->IsUpToDate(QORBaseUnknown_var()), 0);
+  EXPECT_TRUE(Children(live)->GetChildAtPosition(1) == sketch);
+  ASSERT_EQ(Children(live)->RemoveChild(other), S_OK);
+  EXPECT_NE(live->IsUpToDate(QORBaseUnknown_var()), 0);
+  EXPECT_EQ(Children(live)->GetNumberOfChildren(), 1);
+}
+
+TEST_F(Contextual, AFeatureThatWasNotUpToDateOrIsNotLiveIsLeftToItsUpdate) {
+  const auto live = Make("CtxLiveFtr", L"Live");
+  const auto sketch = Make("Sketch", L"Sketch");
+  ASSERT_EQ(Children(live)->Append(sketch), S_OK);
+  live->SetUpToDate(0);
+  ASSERT_EQ(Children(live)->RemoveChild(sketch), S_OK);
+  EXPECT_EQ(live->IsUpToDate(QORBaseUnknown_var()), 0);
+
+  // An element is no live feature: its change of children marks it as any change does.
+  const auto element = Make("CtxGeomElt", L"Element");
+  element->SetUpToDate(1);
+  ASSERT_EQ(Children(element)->Append(Make("Sketch", L"Held")), S_OK);
+  EXPECT_EQ(element->IsUpToDate(QORBaseUnknown_var()), 0);
+}
+
 TEST_F(Contextual, TheContextualValueIsUnsetUntilSet) {
   const auto manager = As<QORIZviContextualManager>(Make("Sketch", L"Sketch"));
   ASSERT_TRUE(manager);

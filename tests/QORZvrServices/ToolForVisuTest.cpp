@@ -1,4 +1,4 @@
-// The visualization entry points: forwarding without services, and the completion of a path with the
+// The visualization entry points: forwarding to the services, and the completion of a path with the
 // bodies that are not represented between an ordered geometrical set and a body inside it.
 
 #include <gtest/gtest.h>
@@ -60,21 +60,22 @@ std::vector<QORBaseUnknown*> ElementsOf(const QORPathElement& path) {
 
 }  // namespace
 
-TEST(ToolForVisu, ForwardersFailWhenNoLibraryBringsTheServices) {
+TEST(ToolForVisu, ForwardersAnswerWhatTheLibrarysServicesAnswer) {
   Bodies bodies;
   QORISpecObject* parent = nullptr;
-  EXPECT_EQ(QORZvrToolForVisu::GetVisuParent(bodies.point.Get(), parent, MfDefault3DView, nullptr), E_FAIL);
-  EXPECT_EQ(QORZvrToolForVisu::GetGraphicPropertiesParent(bodies.point.Get(), parent, MfDefault3DView, nullptr),
-            E_FAIL);
+  EXPECT_EQ(QORZvrToolForVisu::GetVisuParent(nullptr, parent, MfDefault3DView, nullptr), E_FAIL);
+  EXPECT_EQ(QORZvrToolForVisu::GetGraphicPropertiesParent(nullptr, parent, MfDefault3DView, nullptr), E_FAIL);
   QORListValQORBaseUnknown_var children;
-  EXPECT_EQ(QORZvrToolForVisu::GetVisuChildren(bodies.outer, children, MfDefault3DView, 0), E_FAIL);
-  EXPECT_EQ(QORZvrToolForVisu::FindInputsToRemoveFromVisualization(bodies.point, children, 0), E_FAIL);
+  EXPECT_EQ(QORZvrToolForVisu::GetVisuChildren(bodies.point, children, MfDefault3DView, 0), E_FAIL)
+      << "a feature that is no body lists no visible children";
+  EXPECT_EQ(QORZvrToolForVisu::FindInputsToRemoveFromVisualization(QORBaseUnknown_var(), children, 0), E_FAIL);
   QORListValQORBaseUnknown_var* absorbed = nullptr;
-  EXPECT_EQ(QORZvrToolForVisu::GetVisuAbsorption(bodies.point, absorbed), E_FAIL);
+  EXPECT_EQ(QORZvrToolForVisu::GetVisuAbsorption(bodies.point, absorbed), S_OK);
+  EXPECT_EQ(absorbed, nullptr) << "what is no boolean operation absorbs nothing";
   unsigned char selected = 0;
   EXPECT_EQ(
       QORZvrToolForVisu::SelectCurrentBodyChildren(bodies.outer, bodies.point, nullptr, 0, MfDefault3DView, selected),
-      E_FAIL);
+      E_INVALIDARG);
 }
 
 TEST(ToolForVisu, FillsThePathWithTheBodiesBetweenTheOrderedSetAndTheTool) {

@@ -145,7 +145,9 @@ TEST(ExportVisu, TheTreeFollowsWhatEachObjectShowsOnce) {
 
   auto exporter = As<QORIZviExportVisu>(part);
   EXPECT_FALSE(exporter->GetRootRep());
+  EXPECT_EQ(exporter->IsExporting(), 0);
   ASSERT_EQ(exporter->PrepareExport(2), S_OK);
+  EXPECT_EQ(exporter->IsExporting(), 1);
   QORRep_var root = exporter->GetRootRep();
   ASSERT_TRUE(root);
   EXPECT_EQ(root->GetIdentificator(), part.Get());
@@ -161,6 +163,7 @@ TEST(ExportVisu, TheTreeFollowsWhatEachObjectShowsOnce) {
   EXPECT_EQ(exporter->GetRootRep()->CountNodes(), 2);
   EXPECT_EQ(exporter->EndExport(), S_OK);
   EXPECT_FALSE(exporter->GetRootRep());
+  EXPECT_EQ(exporter->IsExporting(), 0);
   EXPECT_EQ(exporter->PrepareExport(0), E_INVALIDARG);
   body->shownAfter.RemoveAll();  // the loop the objects were given holds them: undo it
 }

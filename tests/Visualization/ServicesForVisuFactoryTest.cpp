@@ -13,8 +13,8 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
   QOR_CLASS(QOREZvrServicesForVisu);
 
  public:
-  HRESULT SetObject(QORBaseUnknown*) override { return S_OK; }
-  HRESULT SetBuildOption(int mode) override {
+  HRESULT SetConfiguration(QORSoftwareConfiguration*) override { return S_OK; }
+  HRESULT SetBuildRepMode(QORZvrBuildRepMode mode) override {
     mode_ = mode;
     return S_OK;
   }
@@ -26,13 +26,13 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
     return S_FALSE;
   }
   HRESULT GetVisibleChildrenInLinearBody(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var*&,
-                                         const QORUnicodeString&, QORListValQORBaseUnknown_var*&,
-                                         QORListValQORBaseUnknown_var*&, const QORListValQORBaseUnknown_var&,
-                                         const QORListValQORBaseUnknown_var&, const QORBaseUnknown_var&) override {
-    return mode_;
+                                         const QORUnicodeString&, QORListValQORBaseUnknown_var**,
+                                         QORListValQORBaseUnknown_var**, QORListValQORBaseUnknown_var*,
+                                         QORListValQORBaseUnknown_var*, const QORBaseUnknown_var&) override {
+    return static_cast<HRESULT>(mode_);
   }
-  HRESULT GetVisuChildren(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&, const QORUnicodeString&,
-                          int) override {
+  HRESULT GetVisibleChildren(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&, const QORUnicodeString&,
+                             int) override {
     return S_FALSE;
   }
   HRESULT GetVisuChildrenForRootLinearBody(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&,
@@ -51,9 +51,19 @@ class QOREZvrServicesForVisu : public QORIZviServicesForVisu {
                                     int, const QORUnicodeString&, unsigned char&) override {
     return S_FALSE;
   }
+  QORBaseUnknown_var GetTopShapeBodyAndPath(const QORBaseUnknown*, QORPathElement*) override { return {}; }
+  HRESULT GetTopShapeBody(const QORBaseUnknown_var&, QORBaseUnknown_var&) override { return S_FALSE; }
+  QORBaseUnknown_var GetShapeBody(const QORBaseUnknown*, QORBaseUnknown_var*) override { return {}; }
+  HRESULT ComputeVisualizedImpact(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&, unsigned char,
+                                  const QORUnicodeString&) override {
+    return S_FALSE;
+  }
+  HRESULT WhichImpacts(const QORBaseUnknown_var&, int&) override { return S_FALSE; }
+  HRESULT GetAllSolidChildren(const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&) override { return S_FALSE; }
+  HRESULT GetVisuPathElementToFeature(const QORBaseUnknown_var&, QORPathElement_var&) override { return S_FALSE; }
 
  private:
-  int mode_ = 0;
+  QORZvrBuildRepMode mode_ = 0;
 };
 
 }  // namespace
@@ -67,10 +77,10 @@ TEST(ServicesForVisuFactory, MakesANewInstanceOfTheRegisteredServicesForEachCall
   ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(second), S_OK);
   ASSERT_NE(first, nullptr);
   EXPECT_NE(first, second);
-  first->SetBuildOption(128);
+  first->SetBuildRepMode(128);
   QORListValQORBaseUnknown_var* none = nullptr;
-  EXPECT_EQ(first->GetVisibleChildrenInLinearBody({}, none, L"", none, none, {}, {}, {}), 128);
-  EXPECT_EQ(second->GetVisibleChildrenInLinearBody({}, none, L"", none, none, {}, {}, {}), 0);
+  EXPECT_EQ(first->GetVisibleChildrenInLinearBody({}, none, L"", nullptr, nullptr, nullptr, nullptr, {}), 128);
+  EXPECT_EQ(second->GetVisibleChildrenInLinearBody({}, none, L"", nullptr, nullptr, nullptr, nullptr, {}), 0);
   first->Release();
   second->Release();
 }

@@ -39,6 +39,7 @@ HRESULT QORExportVisuExt::PrepareExport(int level) {
   // Bit 4 of the level is the caller's; the depth is in the low bits.
   const int depth = (level & ~4) >= 2 ? -1 : 1;
   root_ = MakeNode(object);
+  exporting_ = 1;
   struct Pending {
     QORRep* node;
     int depth;
@@ -68,5 +69,6 @@ HRESULT QORExportVisuExt::PrepareExport(int level) {
 
 HRESULT QORExportVisuExt::EndExport() {
   root_ = nullptr;
+  exporting_ = 0;
   return S_OK;
 }

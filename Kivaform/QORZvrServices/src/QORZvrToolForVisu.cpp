@@ -68,20 +68,19 @@ HRESULT QORZvrToolForVisu::GetGraphicPropertiesParent(const QORBaseUnknown* obje
 
 HRESULT QORZvrToolForVisu::GetVisibleChildrenInLinearBody(
     const QORBaseUnknown_var& body, QORListValQORBaseUnknown_var*& children, const QORUnicodeString& view,
-    QORZvrBuildRepMode mode, QORListValQORBaseUnknown_var*& childrenToAdd,
-    QORListValQORBaseUnknown_var*& childrenToRemove, const QORListValQORBaseUnknown_var& first,
-    const QORListValQORBaseUnknown_var& second, const QORBaseUnknown_var& object) {
+    QORZvrBuildRepMode mode, QORListValQORBaseUnknown_var** solids, QORListValQORBaseUnknown_var** all,
+    QORListValQORBaseUnknown_var* annotations, QORListValQORBaseUnknown_var* sketches,
+    const QORBaseUnknown_var& current) {
   return WithServices([&](QORIZviServicesForVisu& services) {
-    services.SetBuildOption(static_cast<int>(mode));
-    return services.GetVisibleChildrenInLinearBody(body, children, view, childrenToAdd, childrenToRemove, first, second,
-                                                   object);
+    services.SetBuildRepMode(mode);
+    return services.GetVisibleChildrenInLinearBody(body, children, view, solids, all, annotations, sketches, current);
   });
 }
 
 HRESULT QORZvrToolForVisu::GetVisuChildren(const QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& children,
                                            const QORUnicodeString& view, int option) {
   return WithServices(
-      [&](QORIZviServicesForVisu& services) { return services.GetVisuChildren(object, children, view, option); });
+      [&](QORIZviServicesForVisu& services) { return services.GetVisibleChildren(object, children, view, option); });
 }
 
 HRESULT QORZvrToolForVisu::GetVisuChildrenForRootLinearBody(const QORBaseUnknown_var& body,
