@@ -3,10 +3,7 @@
 // transaction and sent together.
 
 #include "Host/Runtime/QORBaseUnknown.h"
-
-/// 0 sends at once, 1 stores modifications and sends them at the end of the transaction, 2 stores and
-/// refuses to send, 3 drops every notification but deletions.
-using QORMuiCommitMode = int;
+#include "Host/Visualization/QORMuiModes.h"
 
 class QORIMuiPartModelEventManagement : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMuiPartModelEventManagement);
