@@ -1,0 +1,238 @@
+// The part's visualization services on workbench parts: the visible children of bodies and sets, the
+// parents under which features are shown, the shape bodies that hold them, and what a linear body shows up
+// to its current feature.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QORIZviServicesForVisu.h"
+#include "Host/Visualization/QORViews.h"
+#include "Kivaform/MF0STARTUP/QOREZvrServicesForVisu.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+#include "Workbench/Builder/Sketch.h"
+
+namespace {
+
+QORIZviServicesForVisu_var Services() {
+  QORIZviServicesForVisu* made = nullptr;
+  EXPECT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(made), S_OK);
+  return QORIZviServicesForVisu_var::Adopt(made);
+}
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
+
+std::vector<QORBaseUnknown*> Objects(const QORListValQORBaseUnknown_var& list) {
+  std::vector<QORBaseUnknown*> objects;
+  for (const QORBaseUnknown_var& element : list) objects.push_back(element ? element->Identity() : nullptr);
+  return objects;
+}
+std::vector<QORBaseUnknown*> Objects(std::initializer_list<QORBaseUnknown_var> list) {
+  std::vector<QORBaseUnknown*> objects;
+  for (const QORBaseUnknown_var& element : list) objects.push_back(element->Identity());
+  return objects;
+}
+
+/// A part with its main body (a sketch and a pad) and a second hybrid body under the part; the bodies and
+/// the geometrical set that the tests fill are made on request.
+class VisuParts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sketch = part.NewSketch(Workbench::Rectangle(0, 0, 100, 50));
+    pad = part.Pad(sketch, 20);
+    const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+    ASSERT_TRUE(factory);
+    QORISpecObject_var body;
+    ASSERT_EQ(factory->CreateBodyAfterDestination(L"", part.MainBody(), true, body), S_OK);
+    hybrid = Workbench::Feature(body);
+  }
+  /// Features of the hybrid body: a surface, its translation (which modifies it) and a point.
+  void FillHybridBody() {
+    part.WorkIn(hybrid);
+    profile = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10));
+    surface = part.ExtrudedSurface(profile, 5);
+    moved = part.Translate(surface, {0, 0, 10});
+    point = part.Point({1, 2, 3});
+  }
+
+  /// A geometrical set with one point.
+  void FillSet() {
+    set = part.NewGeometricalSet();
+    setPoint = part.Point({5, 5, 5});
+  }
+
+  Workbench::Part part;
+  Workbench::Sketch sketch;
+  Workbench::Feature pad, hybrid, surface, moved, point, set, setPoint;
+  Workbench::Sketch profile;
+};
+
+}  // namespace
+
+TEST(ServicesForVisu, EachRequestGetsAFreshObject) {
+  const auto first = Services();
+  const auto second = Services();
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(first == second);
+  EXPECT_TRUE(As<QOREZvrServicesForVisu>(first));
+}
+
+TEST_F(VisuParts, OnlyBodiesSetsAndToolBoxesListVisibleChildren) {
+  const auto services = Services();
+  QORListValQORBaseUnknown_var children{Unknown(pad)};
+  EXPECT_EQ(services->GetVisibleChildren(Unknown(pad), children, MfDefault3DView, 0), E_FAIL);
+  EXPECT_TRUE(children.IsEmpty());
+  EXPECT_EQ(services->GetVisibleChildren(QORBaseUnknown_var(), children, MfDefault3DView, 0), E_INVALIDARG);
+  EXPECT_EQ(services->GetVisibleChildren(Unknown(hybrid), children, MfDefault3DView, 0), S_FALSE)
+      << "an empty body shows nothing";
+  EXPECT_TRUE(children.IsEmpty());
+}
+
+TEST_F(VisuParts, AnUnorderedBodyListsItsFeaturesInOrder) {
+  const auto services = Services();
+  QORListValQORBaseUnknown_var children;
+  EXPECT_EQ(services->GetVisibleChildren(Unknown(part.MainBody()), children, MfDefault3DView, 0), S_OK);
+  EXPECT_EQ(Objects(children), Objects({Unknown(sketch.Spec()), Unknown(pad)}));
+}
+
+TEST_F(VisuParts, OnlyTheSolidsOfABodyAreItsSolidChildren) {
+  FillSet();
+  const auto services = Services();
+  QORListValQORBaseUnknown_var solids{Unknown(hybrid)};
+  EXPECT_EQ(services->GetAllSolidChildren(Unknown(set), solids), S_OK);
+  EXPECT_TRUE(solids.IsEmpty()) << "a point of a geometrical set is no solid";
+  EXPECT_EQ(services->GetAllSolidChildren(Unknown(part.MainBody()), solids), S_OK);
+  EXPECT_EQ(Objects(solids), Objects({Unknown(sketch.Spec()), Unknown(pad)}))
+      << "what a body holds is solid, its sketch too";
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(services->GetAllSolidChildren(QORBaseUnknown_var(), solids), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QOREZvrServicesForVisu::GetAllSolidChildren"));
+}
+
+TEST_F(VisuParts, ALinearBodyHidesTheInputsItsFeaturesModify) {
+  FillHybridBody();
+  const auto services = Services();
+  QORListValQORBaseUnknown_var* visible = nullptr;
+  ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, nullptr,
+                                                     nullptr, nullptr, QORBaseUnknown_var()),
+            S_OK);
+  ASSERT_NE(visible, nullptr);
+  EXPECT_EQ(Objects(*visible), Objects({Unknown(profile.Spec()), Unknown(moved), Unknown(point)}))
+      << "the translation hides the surface it moves";
+  delete visible;
+
+  QORListValQORBaseUnknown_var inputs;
+  EXPECT_EQ(services->FindInputsToRemoveFromVisualization(Unknown(moved), inputs, 0), S_OK);
+  EXPECT_EQ(Objects(inputs), Objects({Unknown(surface)}));
+  EXPECT_EQ(services->FindInputsToRemoveFromVisualization(Unknown(point), inputs, 0), S_OK);
+  EXPECT_TRUE(inputs.IsEmpty());
+}
+
+TEST_F(VisuParts, AnEmptyLinearBodyShowsNoList) {
+  const auto services = Services();
+  auto* visible = new QORListValQORBaseUnknown_var;
+  EXPECT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, nullptr,
+                                                     nullptr, nullptr, QORBaseUnknown_var()),
+            S_OK);
+  EXPECT_EQ(visible, nullptr);
+}
+
+TEST_F(VisuParts, WithTheCurrentFeatureCheckedWhatComesAfterItIsLeftOut) {
+  FillHybridBody();
+  const auto services = Services();
+  services->SetBuildRepMode(QOREZvrServicesForVisu::CheckCurrent);
+  QORListValQORBaseUnknown_var* visible = nullptr;
+  QORListValQORBaseUnknown_var* all = nullptr;
+  ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, &all, nullptr,
+                                                     nullptr, Unknown(surface)),
+            S_OK);
+  ASSERT_NE(visible, nullptr);
+  EXPECT_EQ(Objects(*visible), Objects({Unknown(profile.Spec()), Unknown(surface)}));
+  ASSERT_NE(all, nullptr);
+  EXPECT_EQ(all->Size(), 4);
+  delete visible;
+  delete all;
+}
+
+TEST_F(VisuParts, TheBodyAsCurrentFeatureStandsForItsLastVisibleChild) {
+  FillHybridBody();
+  const auto services = Services();
+  QORListValQORBaseUnknown_var shown{Unknown(moved), Unknown(point)};
+  QORBaseUnknown_var found;
+  EXPECT_EQ(services->CheckCurrentInLinearBody(Unknown(hybrid), found, Unknown(hybrid), &shown, MfDefault3DView), S_OK);
+  EXPECT_TRUE(found == Unknown(point));
+  EXPECT_EQ(services->CheckCurrentInLinearBody(Unknown(moved), found, Unknown(hybrid), nullptr, MfDefault3DView), S_OK);
+  EXPECT_TRUE(found == Unknown(moved)) << "without a list the current feature stands for itself";
+  EXPECT_EQ(services->CheckCurrentInLinearBody(QORBaseUnknown_var(), found, Unknown(hybrid), &shown, MfDefault3DView),
+            E_INVALIDARG);
+}
+
+TEST_F(VisuParts, TheVisualParentOfABodyUnderThePartIsThePart) {
+  const auto services = Services();
+  QORISpecObject* parent = nullptr;
+  ASSERT_EQ(services->GetVisuParent(hybrid.Spec().Get(), parent, MfDefault3DView, nullptr), S_OK);
+  const auto held = QORHandle<QORISpecObject>::Adopt(parent);
+  EXPECT_TRUE(held == part.PartFeature());
+  ASSERT_EQ(services->GetGraphicPropertiesParent(part.PartFeature().Get(), parent, MfDefault3DView, nullptr), S_OK);
+  EXPECT_EQ(parent, nullptr) << "the part has no parent";
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(services->GetVisuParent(nullptr, parent, MfDefault3DView, nullptr), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QOREZvrServicesForVisu::GetVisuParent"));
+}
+
+TEST_F(VisuParts, TheVisuPathRunsFromThePartDownToTheFeature) {
+  const auto services = Services();
+  QORPathElement_var path;
+  ASSERT_EQ(services->GetVisuPathElementToFeature(Unknown(pad), path), S_OK);
+  ASSERT_TRUE(path);
+  ASSERT_EQ(path->GetSize(), 3);
+  EXPECT_TRUE(path->GetTop() == Unknown(part.PartFeature()));
+  EXPECT_TRUE(path->GetElement(2) == Unknown(part.MainBody()));
+  EXPECT_TRUE(path->GetLeaf() == Unknown(pad));
+
+  QORPathElement_var given = QORMake<QORPathElement>();
+  QORPathElement_var kept = given;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(services->GetVisuPathElementToFeature(Unknown(pad), given), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QOREZvrServicesForVisu::GetVisuPathElementToFeature"));
+  EXPECT_TRUE(given == kept);
+  EXPECT_TRUE(given->IsEmpty());
+}
+
+TEST_F(VisuParts, ASolidImpactsItsSolidBodyAndAFeatureOfALinearBodyItsShapeBody) {
+  FillHybridBody();
+  const auto services = Services();
+  int kind = -1;
+  EXPECT_EQ(services->WhichImpacts(Unknown(pad), kind), S_OK);
+  EXPECT_EQ(kind, 1);
+  QORBaseUnknown_var body = services->GetShapeBody(surface.Spec().Get(), nullptr);
+  EXPECT_TRUE(body == Unknown(hybrid));
+  QORBaseUnknown_var top;
+  EXPECT_EQ(services->GetTopShapeBody(Unknown(surface), top), S_OK);
+  EXPECT_TRUE(top == Unknown(hybrid));
+  FillSet();
+  EXPECT_FALSE(services->GetShapeBody(setPoint.Spec().Get(), nullptr)) << "an unordered set is no shape body";
+  EXPECT_EQ(services->GetTopShapeBody(Unknown(setPoint), top), E_FAIL);
+  EXPECT_EQ(services->WhichImpacts(Unknown(setPoint), kind), S_OK);
+  EXPECT_EQ(kind, 0);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(services->WhichImpacts(QORBaseUnknown_var(), kind), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QOREZvrServicesForVisu::WhichImpacts"));
+}
+
+TEST_F(VisuParts, OnlyABooleanOperationAbsorbsTheMastersOfItsOperands) {
+  const auto services = Services();
+  auto* absorbed = new QORListValQORBaseUnknown_var;
+  EXPECT_EQ(services->GetVisuAbsorption(Unknown(pad), absorbed), S_OK);
+  EXPECT_EQ(absorbed, nullptr);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(services->GetVisuAbsorption(QORBaseUnknown_var(), absorbed), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QOREZvrServicesForVisu::GetVisuAbsorption"));
+}
