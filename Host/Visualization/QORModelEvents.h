@@ -33,3 +33,9 @@ class QORModelEvents : public QORIModelEvents, public QORIModelFather {
   QORNotificationDispatcher_var dispatcher_;
   std::vector<QORWeakRef<QORIModelFather>> fathers_;
 };
+
+/// The model events of a part's specification container: what stands for a feature of the part without
+/// being one (a light access of a feature not loaded) tells the part's listeners through it.
+class QORSpecContainerEvents : public QORModelEvents {
+  QOR_CLASS(QORSpecContainerEvents);
+};

@@ -4,6 +4,11 @@
 
 // Features have model events, unless a library binds more particular ones to their late types.
 QOR_REGISTER(QORModelEvents).Kind(2).Extends("QORSpecObject").Answers<QORIModelEvents, QORIModelFather>();
+QOR_REGISTER(QORSpecContainerEvents)
+    .Kind(2)
+    .Base("QORModelEvents")
+    .Extends("QORPrtCont")
+    .Answers<QORIModelEvents, QORIModelFather>();
 
 namespace {
 bool SameObject(QORBaseUnknown* left, QORBaseUnknown* right) {

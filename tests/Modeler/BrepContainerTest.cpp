@@ -1,0 +1,20 @@
+// The B-rep container of a part document gives the naming graph its naming data keep.
+
+#include <gtest/gtest.h>
+
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Modeler/QORIMfBrepContainer.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+
+TEST(BrepContainer, GivesTheGraphOfItsNamingDataAndOnlyABRepContainerIsOne) {
+  QORDocument_var document;
+  ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+  const QORBaseUnknown_var container(document->Container("QORMFBRP").Get());
+  const auto brep = As<QORIMfBrepContainer>(container);
+  ASSERT_TRUE(brep);
+  EXPECT_EQ(brep->ProvideNamingGraph(), S_OK);
+  ASSERT_TRUE(brep->GetNamingGraph());
+  EXPECT_EQ(brep->GetNamingGraph(), As<QORIBrpGraphAccess>(container)->GetGraph());
+  EXPECT_FALSE(As<QORIMfBrepContainer>(QORBaseUnknown_var(document->Container("QORPrtCont").Get())));
+  QORDocumentServices::Close(document);
+}
