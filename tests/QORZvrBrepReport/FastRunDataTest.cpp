@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "Host/Modeler/QORIMfProcReport.h"
 #include "Host/Modeler/QORIMfProcReportProtected.h"
@@ -185,6 +186,54 @@ TEST_F(FastRunData, TheJournalIsRebuiltFromTheParentScopesForAKnownTopologyType)
   EXPECT_FALSE(body);
   EXPECT_EQ(report->GetBodiesAndRecomputeJournal(nullptr, bodies, body, 0, 0), E_FAIL);
   EXPECT_TRUE(crumbs.Has(9604));
+}
+
+}  // namespace
+
+namespace {
+
+/// A fillet on a pad: a shape feature of a body, whose own scope and output make the second kind.
+class ShapeFastRunData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    part.Update();
+    fillet = part.Fillet({pad.EdgeAt({50, 0, 20})}, 5);
+    part.Update();
+    report = As<QORIMfProcReportProtected>(fillet.Spec());
+    ASSERT_TRUE(report);
+  }
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature fillet;
+  QORIMfProcReportProtected_var report;
+  QORBreadcrumbRecorder crumbs;
+
+  static QORBody* BodyOf(const Workbench::Feature& feature) {
+    QORBrpScope* scope = QORMfGNServices::GetScope(feature.Spec(), nullptr, 0);
+    return scope ? dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get()) : nullptr;
+  }
+};
+
+TEST_F(ShapeFastRunData, TheSecondKindReadsTheFeaturesOwnScopeAndItsOutput) {
+  QORISpecObject_var none;
+  As<QORIMfProcReport>(fillet.Spec())
+      ->CreateProcReport(Workbench::WbFeatureServices::Configuration(), {QORBaseUnknown_var(pad.Spec().Get())},
+                         {MfKeyNone}, 0, none);
+  QORFastRunData data;
+  const int result = report->ComputeFastRunData(&data, 1, 0, nullptr);
+  As<QORIMfProcReport>(fillet.Spec())->DeleteProcReport();
+  EXPECT_EQ(result, 0);
+  // The fillet gives its result out itself: its own scope and its output's are one, counted once, and the
+  // one parent left, the pad's, is taken for it.
+  EXPECT_TRUE(crumbs.Has(-1001, "QORMfGeomElemProcReportProtected::GlobalComputeOldScopeInputByParents rattrapLast"));
+  ASSERT_EQ(data.GetNbBodies(), 1);
+  EXPECT_EQ(data.GetBodies(1).first, BodyOf(pad));
+  EXPECT_EQ(data.GetBodies(1).second, BodyOf(fillet));
+  const std::string possible =
+      "QORMfGeomElemProcReportProtected FastRunPossible #" +
+      std::to_string(QORMfGNServices::GetScope(fillet.Spec(), nullptr, 0)->GetIdentifier().GetULong32()) +
+      " EdgeFillet.1";
+  EXPECT_TRUE(crumbs.Has(-1945, possible.c_str()));
 }
 
 }  // namespace

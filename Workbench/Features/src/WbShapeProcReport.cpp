@@ -9,5 +9,9 @@ QOR_REGISTER(WbShapeProcReport)
     .Kind(2)
     .Extends(kPadType, kPocketType, kRevolutionType, kBooleanType, kFilletType, kChamferType, kHoleType)
     .Answers<QORIMfProcReport, QORIMfProcReportPriv>();
+QOR_REGISTER(WbShapeProcReportProtected)
+    .Kind(4)
+    .Extends(kPadType, kPocketType, kRevolutionType, kBooleanType, kFilletType, kChamferType, kHoleType)
+    .Answers<QORIMfProcReportProtected>();
 
 }  // namespace Workbench
