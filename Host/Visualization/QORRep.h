@@ -29,6 +29,8 @@ class QORRep : public QORBaseUnknown {
   QORRep(QORBaseUnknown* model, QORRepKind kind, std::uint32_t id);
   QORRep(const QORRep&) = delete;
   QORRep& operator=(const QORRep&) = delete;
+  /// Frees the tree below without recursion, so that a deep one does not exhaust the call stack.
+  ~QORRep() override;
 
   /// The model object shown, or null (a node read back from a stored representation has none).
   QORBaseUnknown* GetIdentificator() const { return model_.GetRaw(); }

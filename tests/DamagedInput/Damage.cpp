@@ -34,8 +34,25 @@ void SayRunning(const char* why) {
   Say("\n");
 }
 
+const char* NameOf(int signal) {
+  switch (signal) {
+    case SIGALRM:
+      return "no answer in time";
+    case SIGSEGV:
+      return "a segmentation fault";
+    case SIGBUS:
+      return "a bus error";
+    case SIGFPE:
+      return "an arithmetic fault";
+    case SIGILL:
+      return "an illegal instruction";
+    default:
+      return "an abort";
+  }
+}
+
 extern "C" void OnSignal(int signal) {
-  SayRunning(signal == SIGALRM ? "no answer in time" : ::strsignal(signal));
+  SayRunning(NameOf(signal));
   if (signal == SIGALRM) signal = SIGABRT;
   ::signal(signal, SIG_DFL);
   ::raise(signal);

@@ -206,6 +206,25 @@ QORRep_var Tree() {
   return root;
 }
 
+/// The stored form of a chain of nodes, each the only child of the one before, as deep as `depth`.
+Bytes Chain(std::uint32_t depth) {
+  Bytes bytes{'K', 'V', 'P', 'L'};
+  auto put = [&](std::uint64_t value, int width) {
+    for (int byte = 0; byte < width; ++byte) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * byte)));
+  };
+  put(QORTessellationVersion, 2);
+  put(0, 4);
+  put(depth, 4);
+  for (std::uint32_t node = 0; node < depth; ++node) {
+    put(static_cast<std::uint8_t>(QORRepKind::Feature), 1);
+    put(0, 1);
+    put(node + 1, 4);
+    put(0, 2);
+    put(node + 1 < depth ? 1 : 0, 4);
+  }
+  return bytes;
+}
+
 Bytes LinkOf(const QORMathPoint& point) {
   Model& model = TheModel();
   const auto owner = As<QORIBRepAccessFactoryPriv>(model.part.Document()->Container("QORMFBRP"));
@@ -300,6 +319,11 @@ std::vector<Decoder> Decoders() {
          QORWritePlq(Tree().Get(), 5, bytes);
          return bytes;
        },
+       [](const Bytes& bytes) {
+         QORRep_var root;
+         return QORReadPlq(bytes, root) == S_OK && root ? Outcome::Decoded : Outcome::Refused;
+       }},
+      {"TessellationDeep", false, 8, [] { return Chain(200000); },
        [](const Bytes& bytes) {
          QORRep_var root;
          return QORReadPlq(bytes, root) == S_OK && root ? Outcome::Decoded : Outcome::Refused;
@@ -592,7 +616,7 @@ TEST(DamagedCheckParameters, AParameterFileOfDamagedEntriesConfiguresWhatItCan) 
       << "seed " << Damage::Seed();
 }
 
-TEST(DeeplyNestedInput, IsRefusedWithoutExhaustingTheStack) {
+TEST(DeeplyNestedInput, IsRefusedOrReadWithoutExhaustingTheStack) {
   // A label nested far deeper than any history: each face item made from the one inside it.
   std::string item;
   for (int level = 0; level < 100000; ++level) item += "0.S.1.51.";
@@ -605,4 +629,12 @@ TEST(DeeplyNestedInput, IsRefusedWithoutExhaustingTheStack) {
     EXPECT_FALSE(QORGNLabel::Read(label, read, &why));
   }
   EXPECT_FALSE(why.empty());
+  // A stored representation as deep reads, and goes, whole.
+  QORRep_var root;
+  {
+    Damage::Guard guard("a representation 200000 deep");
+    ASSERT_EQ(QORReadPlq(Chain(200000), root), S_OK);
+    EXPECT_EQ(root->CountNodes(), 200000);
+    root = nullptr;
+  }
 }

@@ -106,7 +106,7 @@ bool ReadsThrough(const std::string& shapes) {
   }
   int status = 0;
   while (::waitpid(trial, &status, 0) < 0)
-    if (errno != EINTR) return false;
+    if (errno != EINTR) return errno == ECHILD;  // reaped unseen, where children are ignored: as with no process
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -2,9 +2,26 @@
 
 #include "Host/Visualization/QORRep.h"
 
+#include <vector>
+
 QOR_REGISTER(QORRep);
 
 QORRep::QORRep(QORBaseUnknown* model, QORRepKind kind, std::uint32_t id) : model_(model), kind_(kind), id_(id) {}
+
+QORRep::~QORRep() {
+  // The children this node holds last give theirs over before they go, so each frees no tree of its own.
+  std::vector<QORRep_var> pending(children_.begin(), children_.end());
+  children_.RemoveAll();
+  while (!pending.empty()) {
+    QORRep_var child = std::move(pending.back());
+    pending.pop_back();
+    child->AddRef();
+    if (child->Release() == 1) {
+      pending.insert(pending.end(), child->children_.begin(), child->children_.end());
+      child->children_.RemoveAll();
+    }
+  }
+}
 
 void QORRep::AddChild(QORRep* child) {
   if (child && child != this) children_.Append(QORRep_var(child));
