@@ -4,6 +4,7 @@
 
 #include "Host/Runtime/QORICreateInstance.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORObject.h"
 
 namespace {
 
@@ -39,4 +40,34 @@ TEST(CreateInstance, ALateTypeMakesANewObjectEachTimeAndOneWithoutAMakerNone) {
   EXPECT_EQ(QORCreateFromLateType("TestNoMakerType", none), E_NOINTERFACE);
   EXPECT_FALSE(none);
   EXPECT_EQ(QORCreateFromLateType(nullptr, none), E_INVALIDARG);
+}
+
+namespace {
+
+class TestGreeting : public virtual QORBaseUnknown {
+  QOR_INTERFACE(TestGreeting);
+
+ public:
+  virtual int Greet() = 0;
+};
+
+class TestGreetingExt : public TestGreeting {
+  QOR_CLASS(TestGreetingExt);
+
+ public:
+  int Greet() override { return 7; }
+};
+
+}  // namespace
+
+QOR_DECLARE_LATE_TYPES(TestPlainObjectTypes, {"TestGreetedType", ""});
+QOR_REGISTER(TestGreetingExt).Kind(4).Extends("TestGreetedType").Answers<TestGreeting>();
+
+TEST(CreateInstance, APlainObjectAnswersWhatItsLateTypeBinds) {
+  const auto greeted = QORMake<QORObject>("TestGreetedType");
+  EXPECT_STREQ(greeted->IsA(), "TestGreetedType");
+  const auto greeting = As<TestGreeting>(greeted);
+  ASSERT_TRUE(greeting);
+  EXPECT_EQ(greeting->Greet(), 7);
+  EXPECT_FALSE(As<TestGreeting>(QORMake<QORObject>("TestOtherType")));
 }
