@@ -344,8 +344,7 @@ TEST(NavigServices, MoveAfterPutsTheFeatureAfterTheTargetAndSetsTheFeatureBefore
 
   WorkInMainBody(wire.part);
   EXPECT_EQ(Nav::MoveAfter(wire.first, wire.surface), S_OK) << "already there: only the in-work object changes";
-  EXPECT_EQ(Current(wire.part), wire.set) << "a feature of an ordered set puts the user in the set";
-  EXPECT_EQ(InWork(wire.first), wire.set);
+  EXPECT_EQ(Current(wire.part), wire.first) << "the feature itself";
 
   // Backwards between two elements of its own chain; the re-plug waits on the replace engine.
   WorkInMainBody(wire.part);
@@ -355,6 +354,7 @@ TEST(NavigServices, MoveAfterPutsTheFeatureAfterTheTargetAndSetsTheFeatureBefore
   EXPECT_EQ(children.Locate(wire.second), children.Locate(wire.surface) + 1);
   EXPECT_EQ(children.Locate(wire.first), children.Locate(wire.second) + 1);
   EXPECT_EQ(Current(wire.part), InWork(wire.surface)) << "the feature before the new place";
+  EXPECT_EQ(InWork(wire.surface), wire.set) << "which a feature of an ordered set puts the user in";
 
   // And forwards again, after the translation it left.
   WorkInMainBody(wire.part);

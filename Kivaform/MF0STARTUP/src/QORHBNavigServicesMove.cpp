@@ -167,16 +167,19 @@ void MoveCreationForward(Move& move) {
   }
 }
 
+/// Makes the object the in-work object of its part.
+void MakeInWork(const QORISpecObject_var& object) {
+  const auto mechanical = As<QORIMechanicalFeature>(object);
+  const auto management = As<QORIPrtManagement>(mechanical ? mechanical->GetPart() : QORISpecObject_var());
+  if (management) management->SetCurrentFeature(object);
+}
+
 /// Makes the object the in-work object of its part, or the one it designates in its place.
 void SetInWork(const QORISpecObject_var& object) {
-  QORISpecObject_var candidate = object;
   QORISpecObject_var designated;
-  const HRESULT answer = QORMfGraphServices::CanBeSetInWork(candidate, designated);
+  const HRESULT answer = QORMfGraphServices::CanBeSetInWork(object, designated);
   if (FAILED(answer)) return;
-  if (answer == S_FALSE) candidate = designated;
-  const auto mechanical = As<QORIMechanicalFeature>(candidate);
-  const auto management = As<QORIPrtManagement>(mechanical ? mechanical->GetPart() : QORISpecObject_var());
-  if (management) management->SetCurrentFeature(candidate);
+  MakeInWork(answer == S_FALSE ? designated : object);
 }
 
 /// After a move the feature before its old or new place is in work, or the root set at the top.
@@ -222,7 +225,7 @@ HRESULT QORHBNavigServices::MoveAfter(const QORISpecObject_var& feature, const Q
   } else if (feature != target) {
     const HRESULT answer = ChangeAggregation(feature, target, nullptr);
     if (answer == 1) {
-      SetInWork(feature);
+      MakeInWork(feature);
       return S_OK;
     }
     move.bookkeeping = answer;
