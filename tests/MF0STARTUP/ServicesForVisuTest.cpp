@@ -9,6 +9,8 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIZviServicesForVisu.h"
 #include "Host/Visualization/QORViews.h"
@@ -235,4 +237,64 @@ TEST_F(VisuParts, OnlyABooleanOperationAbsorbsTheMastersOfItsOperands) {
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(services->GetVisuAbsorption(QORBaseUnknown_var(), absorbed), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QOREZvrServicesForVisu::GetVisuAbsorption"));
+}
+
+TEST_F(VisuParts, ARootLinearBodyShowsTheChildrenOfItsSetsUnlessTheyAreBags) {
+  part.WorkIn(hybrid);
+  const auto factory = As<QORIMechanicalRootFactory>(part.Document()->Container("QORPrtCont"));
+  QORISpecObject_var set;
+  ASSERT_EQ(factory->CreateOrderedGeometricalSet(L"", hybrid.Spec(), set, 0), S_OK);
+  part.WorkIn(Workbench::Feature(set));
+  const auto inSet = part.Point({1, 1, 1});
+  struct Case {
+    QORZvrBuildRepMode mode;
+    std::vector<QORBaseUnknown*> expected;
+  };
+  for (const Case& test : {Case{0, Objects({Unknown(set), Unknown(inSet)})},
+                           Case{QOREZvrServicesForVisu::BagForAggregatedOGS, Objects({Unknown(set)})}}) {
+    const auto services = Services();
+    services->SetBuildRepMode(test.mode);
+    QORListValQORBaseUnknown_var children;
+    EXPECT_EQ(services->GetVisibleChildren(Unknown(hybrid), children, MfDefault3DView, 0), S_OK) << test.mode;
+    EXPECT_EQ(Objects(children), test.expected) << test.mode;
+  }
+}
+
+TEST_F(VisuParts, ANestedLinearBodyShowsItsSetsOnlyAsBags) {
+  const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+  QORISpecObject_var nested;
+  ASSERT_EQ(factory->CreateBodyInDestination(L"", hybrid.Spec(), 0, true, nested), S_OK);
+  QORISpecObject_var set;
+  ASSERT_EQ(As<QORIMechanicalRootFactory>(factory)->CreateOrderedGeometricalSet(L"", nested, set, 0), S_OK);
+  part.WorkIn(Workbench::Feature(nested));
+  const auto inBody = part.Point({2, 2, 2});
+  ASSERT_TRUE(inBody.Spec()->GetFather() == nested);
+  struct Case {
+    QORZvrBuildRepMode mode;
+    std::vector<QORBaseUnknown*> expected;
+  };
+  for (const Case& test : {Case{0, Objects({Unknown(inBody)})}, Case{QOREZvrServicesForVisu::BagForAggregatedOGS,
+                                                                     Objects({Unknown(set), Unknown(inBody)})}}) {
+    const auto services = Services();
+    services->SetBuildRepMode(test.mode);
+    QORListValQORBaseUnknown_var children;
+    EXPECT_EQ(services->GetVisibleChildren(Unknown(nested), children, MfDefault3DView, 0), S_OK) << test.mode;
+    EXPECT_EQ(Objects(children), test.expected) << test.mode;
+  }
+}
+
+TEST_F(VisuParts, SketchesGetAListOfTheirOwnAndFeaturesInErrorCanBeLeftOut) {
+  FillHybridBody();
+  As<QORIUpdateError>(point.Spec())->SetUpdateError(QORMake<QORMfErrUpdate>().Get());
+  const auto services = Services();
+  services->SetBuildRepMode(QOREZvrServicesForVisu::OwnLists | QOREZvrServicesForVisu::SkipInError);
+  QORListValQORBaseUnknown_var* visible = nullptr;
+  QORListValQORBaseUnknown_var sketches{Unknown(point)};
+  ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, nullptr,
+                                                     nullptr, &sketches, QORBaseUnknown_var()),
+            S_OK);
+  ASSERT_NE(visible, nullptr);
+  EXPECT_EQ(Objects(*visible), Objects({Unknown(profile.Spec()), Unknown(moved)})) << "the point in error is left out";
+  EXPECT_EQ(Objects(sketches), Objects({Unknown(profile.Spec())}));
+  delete visible;
 }
