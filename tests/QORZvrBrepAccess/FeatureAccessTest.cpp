@@ -5,6 +5,7 @@
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
+#include "Host/Frame/QORNavigNode.h"
 #include "Host/Modeler/QORIFeatureAccess.h"
 #include "Host/Modeler/QORIMfDimResults.h"
 #include "Host/Visualization/QORIModelEvents.h"
@@ -142,6 +143,27 @@ TEST_F(FeatureAccess, FeaturizingGivesTheFeatureOfTheScopeAndNothingWithoutScope
   EXPECT_TRUE(As<QORIAlias>(none)->GetAlias().IsEmpty());
   EXPECT_FALSE(As<QORIMfTriDimResult>(none));
   EXPECT_EQ(As<QORIMfRestore>(none)->Restore(), 0);
+}
+
+TEST_F(FeatureAccess, ItsTreeNodeShowsItsIconAndThatItIsHidden) {
+  const QORIFeatureAccess_var access = factory->GetByNumber(brep, Number());
+  QORNavigController controller;
+  const QORNavigNode_var node = QORMake<QORNavigNode>("QORFeatureAccessImpl", &controller);
+  const auto modify = As<QORINavigModify>(QORBaseUnknown_var(node.Get()));
+  ASSERT_TRUE(modify);
+  EXPECT_TRUE(As<QORINavigElement>(QORBaseUnknown_var(node.Get())));
+  QORNavigInstance instance(QORBaseUnknown_var(access.Get()), node);
+  modify->UpdateElem(&instance);
+  EXPECT_EQ(node->GetIconName().Str(), "I_Solid");
+  EXPECT_EQ(node->IsElementShown(), 0) << "the document does not show the pad's body";
+  EXPECT_EQ(node->GetRefreshCount(), 2);
+  EXPECT_EQ(controller.GetDepth(), 0);
+
+  const QORNavigNode_var other = QORMake<QORNavigNode>("QORFeatureAccessImpl", &controller);
+  As<QORINavigModify>(QORBaseUnknown_var(other.Get()))->UpdateElem(nullptr);
+  EXPECT_TRUE(other->GetIconName().Str().empty()) << "without an instance only the node is drawn again";
+  EXPECT_EQ(other->IsElementShown(), 1);
+  EXPECT_EQ(other->GetRefreshCount(), 2);
 }
 
 }  // namespace
