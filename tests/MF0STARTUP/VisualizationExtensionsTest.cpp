@@ -8,10 +8,12 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/QORIZviUseLinearBodyServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORICreateInstance.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
+#include "Host/Visualization/QORIZviServicesForVisu.h"
 #include "Host/Visualization/QORIZviVisualization.h"
 #include "Host/Visualization/QORViews.h"
 #include "Kivaform/QORZvrServices/QORIOrientationFlag.h"
@@ -206,4 +208,42 @@ TEST_F(VisuExtensions, AReferencePlaneKeepsItsOrientationFlag) {
   QORBaseUnknown_var inverse = Unknown(planes[1]);
   EXPECT_EQ(flag->GetInverse(inverse), E_FAIL);
   EXPECT_FALSE(inverse);
+}
+
+TEST_F(VisuExtensions, WhenThePartShowsBagsANestedOrderedSetIsShownByTheBodyThatHoldsIt) {
+  const auto body = Body(true);
+  const auto nested = OrderedSet(body);
+  ASSERT_TRUE(nested);
+  const unsigned char bags = 1;
+  ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part.PartFeature())->SetBagRepForOGS(&bags), S_OK);
+  HRESULT result = E_FAIL;
+  EXPECT_EQ(OwnBagRep(nested, result), 1);
+  EXPECT_EQ(result, S_OK);
+  QORBaseUnknown_var parent;
+  EXPECT_EQ(As<QORIZviVisualizationDelegation>(nested)->GetVisualParent(parent), S_OK);
+  EXPECT_TRUE(parent == Unknown(body)) << "the hybrid body has a representation of its own";
+
+  QORIZviServicesForVisu* made = nullptr;
+  ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(made), S_OK);
+  const auto services = QORIZviServicesForVisu_var::Adopt(made);
+  QORISpecObject* visual = nullptr;
+  ASSERT_EQ(services->GetVisuParent(nested.Get(), visual, MfDefault3DView, nullptr), S_OK);
+  EXPECT_TRUE(QORHandle<QORISpecObject>::Adopt(visual) == body);
+}
+
+TEST_F(VisuExtensions, WhatAChangeOfPropertiesReachesDependsOnTheBodyThatHoldsTheFeature) {
+  part.NewGeometricalSet();
+  const auto point = part.Point({1, 1, 1});
+  QORIZviServicesForVisu* made = nullptr;
+  ASSERT_EQ(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(made), S_OK);
+  const auto services = QORIZviServicesForVisu_var::Adopt(made);
+  QORListValQORBaseUnknown_var impacted;
+  EXPECT_EQ(services->ComputeVisualizedImpact(Unknown(point.Spec()), impacted, 0, L"Color"), S_OK)
+      << "a point of an unordered set reaches nothing else";
+  EXPECT_TRUE(impacted.IsEmpty());
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(services->ComputeVisualizedImpact(QORBaseUnknown_var(), impacted, 0, L"Color"), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QOREZvrServicesForVisu::ComputeVisualizedImpact"));
+  EXPECT_EQ(services->ComputeVisualizedImpact(Unknown(part.PartFeature()), impacted, 0, L"Color"), E_FAIL);
+  EXPECT_TRUE(recorder.Has(200, "QOREZvrServicesForVisu::ComputeVisualizedImpact")) << "the part has no 3D behaviour";
 }
