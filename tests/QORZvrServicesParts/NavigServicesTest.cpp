@@ -172,6 +172,22 @@ TEST(NavigServices, ASetComesAfterItsContentInMode1AndBeforeItInMode2) {
   EXPECT_EQ(Nav::ExpandListOfChildren(QORBaseUnknown_var(), none, Nav::ContainerAfterContent), E_FAIL);
 }
 
+TEST(NavigServices, AnOrderedSetMovesWholeAfterItsTarget) {
+  Wire wire;
+  QORISpecObject_var inner;
+  ASSERT_EQ(As<QORIMechanicalRootFactory>(wire.part.PartFeature()->GetFeatContainer())
+                ->CreateOrderedGeometricalSet(L"", wire.set, inner, 5),
+            S_OK);
+  wire.part.WorkIn(inner);
+  const auto point = wire.part.Point({1, 2, 3}).Spec();
+  WorkInMainBody(wire.part);
+  EXPECT_EQ(Nav::MoveAfter(inner, wire.surface), S_OK) << "nothing in it modifies a chain";
+  const auto children = wire.Children();
+  EXPECT_EQ(children.Locate(inner), children.Locate(wire.surface) + 1);
+  EXPECT_EQ(point->GetFather(), inner) << "its content goes with it";
+  EXPECT_NE(Current(wire.part), wire.part.MainBody()) << "the move puts the user next to the set";
+}
+
 TEST(NavigServices, AMainInputOutsideTheListIsNoMainInputButStillNoSecondaryModified) {
   Chain chain;
   const auto pocket = Unknown(chain.pocket);
@@ -308,6 +324,19 @@ TEST(NavigServices, ChangeAggregationMovesASolidAfterATargetAndReplugsTheChainAr
   EXPECT_EQ(Nav::ChangeAggregation(chain.padSketch.Spec(), chain.secondSketch.Spec(), &untouched), S_OK);
   EXPECT_EQ(untouched, 0) << "a sketch moves without plugs";
   EXPECT_EQ(chain.Children()[3], chain.padSketch.Spec()) << "forwards too it lands just after the target";
+}
+
+TEST(NavigServices, ABodyPutAfterThePartsPropertiesIsAskedTheirOwnPosition) {
+  Chain chain;
+  const auto other = chain.part.NewBody().Spec();
+  const auto properties = As<QORISpecObject>(As<QORIPrtPart>(chain.part.PartFeature())->GetPartProperties());
+  const auto children = As<QORIDescendants>(chain.part.PartFeature());
+  ASSERT_TRUE(properties);
+  ASSERT_GT(children->GetPosition(properties), 0);
+  ASSERT_LT(children->GetPosition(other), children->GetPosition(properties));
+  EXPECT_EQ(Nav::ChangeAggregation(other, properties, nullptr), S_OK);
+  // The part moves a child to the index asked: one that stood before its properties lands just after them.
+  EXPECT_EQ(children->GetPosition(other), children->GetPosition(properties) + 1);
 }
 
 TEST(NavigServices, CanMoveAfterProtectsTheChainsOfModifications) {

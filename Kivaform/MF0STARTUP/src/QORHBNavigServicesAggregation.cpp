@@ -100,8 +100,8 @@ QORISpecObject_var PartOf(const QORISpecObject_var& feature) {
   return container ? container->GetPart() : QORISpecObject_var();
 }
 
-/// Puts the feature just after the target among the father's children. The part's properties keep the
-/// features put after them in front of them.
+/// Puts the feature just after the target among the father's children. For the part's properties the
+/// position asked is their own, as the part's ordering of its children expects.
 HRESULT PlaceAfter(const QORISpecObject_var& feature, const QORISpecObject_var& target,
                    const QORISpecObject_var& father, const QORISpecObject_var& part) {
   const auto descendants = As<QORIDescendants>(father);
