@@ -49,6 +49,11 @@ class QORBrpBridge : public QORBrpRoot {
   /// Appends the naming keys by which the copy names the node of that key of the imported scope (bridges of
   /// types 4 and 5): the key itself when the imported scope lists the node; how many were appended.
   int GetAllKeysFromBrpele(std::uint32_t key, QORList<std::uint32_t>& keys) const;
+  /// Whether a node of the copy's scope has no naming key, so that the bridge cannot name it from the
+  /// imported scope.
+  bool HasNodeWithoutKey() const;
+  /// Whether the bridge goes with its graph when the graph is saved: it lives and both its scopes are saved.
+  bool IsStreamable() const;
   /// The bridge's rank among the bridges that its graph made, from 1.
   int GetNumber() const { return number_; }
   /// Appends a description of the bridge, a line each: its type, its two scopes and its cached pairs.

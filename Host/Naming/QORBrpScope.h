@@ -30,6 +30,8 @@ class QORBrpScope : public QORBrpRoot {
   bool IsLive() const { return !deleted_ && (status_ & Passive) == 0; }
   bool IsPassive() const { return (status_ & Passive) != 0; }
   void SetPassive(bool passive);
+  /// Whether a bridge was ever made for this scope, even one deleted since; kept when the graph is saved.
+  bool HasBeenNamedByBridge() const { return (status_ & NamedByBridge) != 0; }
 
   /// Internal scopes (the private scopes of reference features) are not saved automatically: the naming
   /// container saves them only while their feature lives in the document.

@@ -12,7 +12,8 @@ class QORReportGNAccess {
   /// The key the node holds, as text: its label, or the key its name holds; empty when none.
   static QORUnicodeString GetName(const QORBrpObject* node);
   /// Appends the nodes of `scope` (the node's own scope when null) whose label is the node's; returns how many
-  /// it appended (0 for a null node).
+  /// it appended (0 for a null node). A node without label is of no label but its own: only it is appended,
+  /// when the scope lists it.
   static int GetNodesOfSameLabel(const QORBrpObject* node, const QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
   /// Appends the scope's nodes of a topology; returns how many, or -1 without scope or topology.
   static int FindNodes(const QORBaseUnknown_var& topology, const QORBrpScope* scope, QORListPtrQORBrpObject& nodes);

@@ -1,6 +1,7 @@
 // The reroute's update request: a process-wide byte that nothing raises until the reroute is written.
 
 #include "Kivaform/QORMfReroute/FindBRepAccessFromCellUtils.h"
+#include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 
 namespace {
@@ -52,5 +53,10 @@ HRESULT RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(int, i
 // The impact of a feature on the B-rep features is not searched by the reroute yet.
 HRESULT QORMfRerouteUtils::GetAllFeatureBrepImpacted(int, const QORISpecObject_var&, QORListValQORBaseUnknown_var&,
                                                      QORListValQORBaseUnknown_var&, QORListValQORBaseUnknown_var&) {
+  return E_NOTIMPL;
+}
+
+// The impact analysis of the reroute is not written yet: no B-rep feature is granted a geometric reroute.
+HRESULT QORMfBRepRerouteServices::AllowGeomRerouteOnFeatureBrepImpactedByFeature(const QORISpecObject_var&, int) {
   return E_NOTIMPL;
 }

@@ -6,7 +6,6 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
-#include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -64,20 +63,4 @@ void QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_va
                                                                    const QORBaseUnknown_var&) {
   created = {};
   NotYet(L"QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference", __LINE__);
-}
-
-// No check level is active.
-
-namespace {
-
-[[noreturn]] void ModelNotYet(const wchar_t* name, int line) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
-}
-
-}  // namespace
-
-int QORMfBRepCheck::Check(std::uint32_t) { return 0; }
-
-void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var&, QORBrpScope*, QORBrpGraph*, const QORBody_var&, int&) {
-  ModelNotYet(L"QORMfBRepCheck::CheckTopoGN", __LINE__);
 }

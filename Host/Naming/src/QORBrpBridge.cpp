@@ -48,3 +48,14 @@ int QORBrpBridge::GetAllKeysFromBrpele(std::uint32_t key, QORList<std::uint32_t>
   keys.Append(key);
   return 1;
 }
+
+bool QORBrpBridge::HasNodeWithoutKey() const {
+  if (!scope_) return false;
+  for (const QORBrpObject* node : scope_->GetNodes())
+    if (node && node->GetNamingKey().empty()) return true;
+  return false;
+}
+
+bool QORBrpBridge::IsStreamable() const {
+  return !IsDeleted() && scope_ && imported_ && scope_->IsToBeSaved() && imported_->IsToBeSaved();
+}

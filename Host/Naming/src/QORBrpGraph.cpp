@@ -168,6 +168,7 @@ QORBrpBridge* QORBrpGraph::CreateBridge(QORBrpScope* scope, QORBrpScope* importe
   QORBrpBridge* made = bridge.Get();
   made->number_ = static_cast<int>(bridges_.size()) + 1;
   bridges_.push_back(std::move(bridge));
+  scope->SetStatusBits(NamedByBridge);
   return made;
 }
 

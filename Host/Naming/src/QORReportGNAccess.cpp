@@ -15,6 +15,12 @@ int QORReportGNAccess::GetNodesOfSameLabel(const QORBrpObject* node, const QORBr
   if (!node) return 0;
   if (!scope) scope = node->GetScope();
   if (!scope) return 0;
+  // A node without label shares it with no other node: it is its own and only one.
+  if (node->GetLabel().IsEmpty()) {
+    if (!scope->Holds(node)) return 0;
+    nodes.Append(const_cast<QORBrpObject*>(node));
+    return 1;
+  }
   int appended = 0;
   for (QORBrpObject* other : scope->GetNodes(QORBrpScope::All))
     if (other->GetLabel() == node->GetLabel()) nodes.Append(other), ++appended;

@@ -42,6 +42,15 @@ HRESULT QORReportTopoAccess::GetFollowedDomains(const QORBody* body, QORListValQ
   return S_OK;
 }
 
+int QORReportTopoAccess::GetFollowedTopologies(const QORBody* body, const QORBrpGraph* graph) {
+  if (!body || !graph) return 0;
+  QORListValQORBaseUnknown_var cells, domains;
+  QORRawCollint kinds;
+  const int followed = GetFollowedCells(body, cells, kinds);
+  GetFollowedDomains(body, domains, graph);
+  return followed + domains.Size();
+}
+
 int QORReportTopoAccess::GetNumFromTopo(const QORBaseUnknown_var& topology) {
   const auto* geometry = dynamic_cast<const QORGeometry*>(topology.Get());
   return geometry ? static_cast<int>(geometry->GetPersistentTag()) : 0;

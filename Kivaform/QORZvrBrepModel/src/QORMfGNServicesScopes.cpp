@@ -6,6 +6,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
@@ -38,6 +39,13 @@ QORBrpScope* NewScopeOfBody(const QORTrail& trail, const QORISpecObject_var& fea
   QORBrpScope* scope = QORZvlGNServices::CreateScope(Unknown(feature), graph, objects);
   if (!scope) trail.Leave(1238);
   return scope;
+}
+
+/// A new scope is checked against its body when the naming check level asks for it.
+void CheckNewScope(const QORISpecObject_var& feature, QORBrpScope* scope, QORBrpGraph* graph, const QORBody_var& body) {
+  if (!scope || !QORMfBRepCheck::Check(QORMfBRepCheck::Naming)) return;
+  int diagnosis = 0;
+  QORMfBRepCheck::CheckTopoGN(feature, scope, graph, body, diagnosis);
 }
 
 bool HasBody(const QORBrpScope* scope, const QORBody_var& body) { return scope->HasAssociatedObject(body.Get()); }
@@ -88,6 +96,7 @@ QORBrpScope* QORMfGNServices::CreateScopeAndNodes(int mode, const QORISpecObject
   if (!scope) return nullptr;
   QORZvlGNServices::CreateNodes(mode, scope, cells, names, body, keys);
   DumpUnderDebug("*** Create Scope *** ", feature, scope);
+  CheckNewScope(feature, scope, graph, body);
   return scope;
 }
 
@@ -109,7 +118,9 @@ QORBrpScope* QORMfGNServices::CreateScopeAndNodes(const QORISpecObject_var& feat
   const QORListValQORBaseUnknown_var none;
   const bool existed = QORZvlGNServices::FindScope(Unknown(feature), graph) != nullptr;
   QORBrpScope* scope = QORZvlGNServices::CreateScopeAndNodes(Unknown(feature), graph, cells ? *cells : none);
-  if (!existed) DumpUnderDebug("*** Create Scope *** ", feature, scope);
+  if (existed) return scope;
+  DumpUnderDebug("*** Create Scope *** ", feature, scope);
+  CheckNewScope(feature, scope, graph, QORBody_var());
   return scope;
 }
 
@@ -129,6 +140,7 @@ QORBrpScope* QORMfGNServices::CreateScopeAndNodesWithKeys(const QORISpecObject_v
   if (!scope) return nullptr;
   CreateNodesWithKeys(scope, cells, body, names, annotations);
   DumpUnderDebug("*** Create Scope *** ", feature, scope);
+  CheckNewScope(feature, scope, graph, body);
   return scope;
 }
 

@@ -1,0 +1,84 @@
+#pragma once
+// What the rules of the naming-data clean share: the feature under clean, what it counted, and the
+// preamble that finds its containers.
+
+#include <array>
+#include <optional>
+
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepClean.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+
+namespace QORMfBRepCleanSupport {
+
+/// The feature under clean and how it is cleaned.
+struct Cleaned {
+  const QORISpecObject_var& feature;
+  QORBrpGraph* graph;
+  QORBRepAccessFactory* factory;
+  int mode;
+  int action;
+};
+
+/// What the rules found: a KO counted in report action, a repair that failed, a warning.
+struct Count {
+  bool ko = false;
+  bool failed = false;
+  bool warning = false;
+  bool Failed() const { return ko || failed; }
+};
+
+inline QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+inline QORBaseUnknown_var Unknown(const QORIContainer_var& container) { return QORBaseUnknown_var(container.Get()); }
+
+inline std::uint32_t Number(const QORISpecObject_var& feature) {
+  return QORMfBRepServices::GetDiezele(Unknown(feature));
+}
+
+/// The feature's algorithm configuration, released when it goes.
+class Configuration {
+ public:
+  explicit Configuration(QORSoftwareConfiguration* configuration) : configuration_(configuration) {}
+  explicit Configuration(const QORISpecObject_var& feature) {
+    int toStore = 0;
+    if (FAILED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration_, toStore))) configuration_ = nullptr;
+  }
+  Configuration(const Configuration&) = delete;
+  Configuration& operator=(const Configuration&) = delete;
+  ~Configuration() {
+    if (configuration_) configuration_->Release();
+  }
+  QORSoftwareConfiguration* Get() const { return configuration_; }
+
+ private:
+  QORSoftwareConfiguration* configuration_ = nullptr;
+};
+
+/// A repaired feature that was up to date is rebuilt on its new naming.
+inline void UpdateIfUpToDate(const QORISpecObject_var& feature) {
+  if (!feature->IsUpToDate(QORBaseUnknown_var())) return;
+  feature->SetUpToDate(0);
+  feature->Update(QORBaseUnknown_var());
+}
+
+/// Finds the feature's containers and its access factory. The breadcrumbs say what is missing: no part
+/// container, no geometric container, a container that cannot be loaded (these three end with OK), no
+/// factory or no graph (KO). Empty when the clean may go on.
+inline std::optional<QORMfCheckCode> Prepare(Cleaned& cleaned, const char* text, const std::array<int, 4>& codes) {
+  const QORIPrtContainer_var part = As<QORIPrtContainer>(cleaned.feature->GetFeatContainer());
+  if (!part) return QORSysBftier(codes[0], text, 0), MfCheckOK;
+  if (!part->GetGeometricContainer()) return QORSysBftier(codes[1], text, 0), MfCheckOK;
+  // The host's geometric containers are loaded whole with their document: codes[2] never applies here.
+  if (!cleaned.factory) {
+    const QORIContainer_var brep = part->GetBRepContainer();
+    if (brep) cleaned.factory = QORMfBRepUtils::GetInternalBRepAccessFactory(Unknown(brep));
+  }
+  if (!cleaned.factory || !cleaned.graph) return QORSysBftier(codes[3], text, 0), MfCheckKO;
+  return std::nullopt;
+}
+
+}  // namespace QORMfBRepCleanSupport

@@ -1,0 +1,88 @@
+// The check word and its environment variables, read once a process: each test runs in a process of its own.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Runtime/QOREnvironment.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
+
+using Levels = QORMfBRepCheck;
+
+namespace {
+
+constexpr std::uint32_t kMasks[] = {1, 2, 4, 8, 16};
+
+/// The answers of Check for the masks 1, 2, 4, 8 and 16.
+std::string Answers() {
+  std::string answers;
+  for (const std::uint32_t mask : kMasks) answers += std::to_string(Levels::Check(mask));
+  return answers;
+}
+
+class TraceLog : public QORMfTrace {
+ public:
+  TraceLog() : previous_(s_tee) { s_tee = this; }
+  ~TraceLog() override { s_tee = previous_; }
+  void WriteText(const char* text) override { text_ += text; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  QORMfTrace* previous_;
+  std::string text_;
+};
+
+}  // namespace
+
+TEST(CheckLevels, NoVariableActivatesNothingAndLeavesTheWordUnforced) {
+  EXPECT_EQ(Answers(), "00000");
+  EXPECT_EQ(Levels::GetCheck(), 0u);
+  EXPECT_FALSE(Levels::QORMfCheck_NoThrowMM());
+}
+
+TEST(CheckLevels, LevelFourActivatesTheNamingAndCoherenceChecks) {
+  QORSetEnv("QORMfCheck", "4");
+  EXPECT_EQ(Answers(), "11100");
+  EXPECT_EQ(Levels::GetCheck(), 7u);
+  EXPECT_EQ(Answers(), "01100") << "the word now answers, and bit 1 is no level of it";
+}
+
+TEST(CheckLevels, LevelFiveAnswersEveryMaskUntilTheWordTakesItIn) {
+  QORSetEnv("QORMfCheck", "5");
+  EXPECT_EQ(Answers(), "11111");
+  EXPECT_EQ(Levels::GetCheck(), 15u);
+  EXPECT_EQ(Levels::Check(16), 0);
+}
+
+TEST(CheckLevels, AnUnknownOrLongerValueActivatesOnlyTheChecksThatAskWithBitOne) {
+  QORSetEnv("QORMfCheck", "11");
+  EXPECT_EQ(Answers(), "10000");
+  EXPECT_EQ(Levels::GetCheck(), 0u);
+}
+
+TEST(CheckLevels, ForcingAndClearingChangeOnlyTheirBits) {
+  QORSetEnv("QORMfCheck", "5");
+  Levels::ForceCheck(6);
+  Levels::RazCheck(6);
+  EXPECT_EQ(Levels::GetCheck(), 5u) << "only the first level bit of the mask is cleared";
+  EXPECT_EQ(Answers(), "00100");
+  Levels::RazCheck();
+  EXPECT_EQ(Answers(), "00000") << "whatever the environment says";
+  EXPECT_EQ(Levels::GetCheck(), 1u);
+}
+
+TEST(CheckLevels, NoThrowAcceptsAnyValueButTheWordOnlyOne) {
+  QORSetEnv("QORMfCheck_NoThrowMM", "yes");
+  EXPECT_TRUE(Levels::QORMfCheck_NoThrowMM());
+  EXPECT_EQ(Levels::GetCheck(), 0u);
+}
+
+TEST(CheckLevels, NoThrowOfOneForcesTheWord) {
+  QORSetEnv("QORMfCheck_NoThrowMM", "1");
+  EXPECT_EQ(Levels::GetCheck(), 17u);
+  EXPECT_EQ(Answers(), "00000");
+  TraceLog log;
+  Levels::DebugCheck();
+  EXPECT_EQ(log.Text(), "*** Check ***+##Actif+##Actif\n");
+}

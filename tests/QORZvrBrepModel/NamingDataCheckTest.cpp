@@ -1,0 +1,309 @@
+// The checks of naming data on real parts: every workbench feature's scope describes its topology, and the
+// faults of a scope (a node dropped, a node on a body, on another body's face, on nothing) are found.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpObject.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepClean.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+
+using Workbench::Part;
+using Workbench::Rectangle;
+
+namespace {
+
+/// Keeps what the trace stream echoes while it lives.
+class TraceLog : public QORMfTrace {
+ public:
+  TraceLog() : previous_(s_tee) { s_tee = this; }
+  ~TraceLog() override { s_tee = previous_; }
+  void WriteText(const char* text) override { text_ += text; }
+  const std::string& Text() const { return text_; }
+  bool Holds(const std::string& text) const { return text_.find(text) != std::string::npos; }
+
+ private:
+  QORMfTrace* previous_;
+  std::string text_;
+};
+
+/// Every mode from 1 to 13 that runs both feature checks: 3 stops at the first fault, 13 lists them all and
+/// searches the graph for invalid scopes too.
+constexpr int kBothChecks = 3;
+constexpr int kEverything = 13;
+
+QORIContainer_var FeatureContainer(const Part& part) {
+  return As<QORIContainer>(part.Document()->Container("QORPrtCont"));
+}
+
+QORBrpScope* ScopeOf(const Workbench::Feature& feature) {
+  return QORMfGNServices::GetScope(feature.Spec(), nullptr, 0);
+}
+
+QORBody_var BodyOf(QORBrpScope* scope) {
+  return QORBody_var(dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get()));
+}
+
+QORBrpObject* NodeOf(QORBrpScope* scope, const QORBaseUnknown_var& cell) {
+  QORListPtrQORBrpObject nodes;
+  return scope->FindNodesAssociatedToObject(cell, nodes) > 0 ? nodes[1] : nullptr;
+}
+
+/// A 100 x 50 x 20 block, updated.
+struct Block {
+  Block() {
+    pad = part.Pad(Rectangle(100, 50), 20);
+    part.Update();
+    scope = ScopeOf(pad);
+    body = BodyOf(scope);
+    As<QORIShapeInOutAccess>(pad.Spec())->GetFeatureOutOnCurrentContext(solid);
+  }
+  int CheckTopology(int mode, int& diagnosis) const {
+    return QORMfBRepCheck::CheckTopoGN(pad.Spec(), scope, body, mode, diagnosis);
+  }
+  /// Points the node of the face through `from` at the face through `to`: the first face has no node left.
+  void MoveFaceNode(const QORMathPoint& from, const QORMathPoint& to) {
+    QORBrpObject* node = NodeOf(scope, pad.FaceAt(from).cell);
+    node->RemoveAssociatedObjects();
+    node->AddAssociatedObject(pad.FaceAt(to).cell);
+  }
+  Part part;
+  Workbench::Feature pad;
+  /// The pad's output solid, the geometrical element whose scope is the pad's.
+  QORISpecObject_var solid;
+  QORBrpScope* scope = nullptr;
+  QORBody_var body;
+};
+
+}  // namespace
+
+TEST(NamingDataCheck, EveryWorkbenchFeatureHasNamingThatDescribesItsTopology) {
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  // A slot across the whole top splits it into two faces.
+  part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Rectangle(40, -10, 60, 60)), 5);
+  part.Update();
+  part.Hole(part.LastShape().FaceAt({20, 25, 20}), 20, 25, 10, 8);
+  part.Update();
+  part.Fillet({part.LastShape().EdgeAt({100, 25, 20})}, 4);
+  part.Update();
+  part.Chamfer({part.LastShape().EdgeAt({0, 25, 20})}, 3);
+  part.Update();
+  auto top = part.Reference(part.LastShape().FaceAt({80, 25, 20}));
+  auto tool = part.NewBody();
+  part.Pad(Rectangle(50, 0, 150, 50), 10);
+  part.WorkIn(part.MainBody());
+  part.Boolean(tool, Part::Operation::Union);
+  part.Update();
+  auto turned = part.NewBody();
+  part.Revolution(part.NewSketch(Rectangle(200, 0, 210, 20)), 270);
+  part.Update();
+  ASSERT_TRUE(top);
+
+  TraceLog log;
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(pad.Spec().Get()));
+  ASSERT_GE(graph->GetNbScopes(), 10);
+  for (int position = 1; position <= graph->GetNbScopes(); ++position) {
+    QORBrpScope* scope = graph->GetScope(position);
+    if (!scope->IsLive()) continue;
+    const auto feature = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0));
+    ASSERT_TRUE(feature);
+    // The internal scope of a reference names the cells it was resolved to, not the edges and vertices that
+    // bound them in its own body.
+    if (As<QORIMfBRep>(feature)) continue;
+    int diagnosis = 0;
+    EXPECT_EQ(QORMfBRepCheck::CheckTopoGN(feature, scope, BodyOf(scope), 11, diagnosis), MfCheckOK)
+        << feature->GetName().ConvertToChar() << " " << diagnosis << "\n"
+        << log.Text();
+  }
+  // The reference planes, and the output solids of shapes that take a solid in, have no scope of their own:
+  // the workbench names what a shape makes in the shape's scope. Every other feature is checked whole.
+  const QORListValQORBaseUnknown_var members = FeatureContainer(part)->ListMembers(QORISpecObject::InterfaceName());
+  int checked = 0;
+  for (int position = 1; position <= members.Size(); ++position) {
+    const QORISpecObject_var member = As<QORISpecObject>(members[position]);
+    const auto element = As<QORIGeometricalElement>(member);
+    if (!member || (element && !element->GetScope()) || As<QORIMfBRep>(member)) continue;
+    ++checked;
+    EXPECT_EQ(QORMfBRepCheck::CheckFeature(member, graph, position - 1, kEverything), MfCheckOK)
+        << member->GetName().ConvertToChar() << "\n"
+        << log.Text();
+  }
+  EXPECT_GE(checked, 15);
+  EXPECT_EQ(QORMfBRepCheck::CheckGraphGN(graph, 0), MfCheckOK) << log.Text();
+}
+
+TEST(NamingDataCheck, FindsEachFaultOfAScopeWithItsDiagnosis) {
+  // Each case spoils a fresh block's scope one way.
+  const struct {
+    const char* fault;
+    void (*spoil)(Block&);
+    int diagnosis;
+    const char* message;
+  } cases[] = {
+      {"a face's node moved onto another face",
+       [](Block& block) {
+         block.MoveFaceNode({50, 25, 20}, {50, 25, 0});
+       },
+       9114, " Presence de Cell sans noeud"},
+      {"a node on the body",
+       [](Block& block) {
+         block.scope->AssociateNode(block.scope->CreateNode(), QORBaseUnknown_var(block.body.Get()));
+       },
+       9110, ") Pointed by node *"},
+      {"a node on nothing", [](Block& block) { block.scope->CreateNode(); }, 9104, " No Object Pointed by node *"},
+      {"a node on another body's face",
+       [](Block& block) {
+         block.part.NewBody();
+         auto other = block.part.Pad(Rectangle(200, 0, 220, 20), 5);
+         block.part.Update();
+         block.scope->AssociateNode(block.scope->CreateNode(), other.FaceAt({210, 10, 5}).cell);
+       },
+       9113, " Un noeud pointe une cell d'un autre body"},
+  };
+  for (const auto& with : cases) {
+    Block block;
+    int diagnosis = 0;
+    ASSERT_EQ(block.CheckTopology(1, diagnosis), MfCheckOK) << with.fault;
+    with.spoil(block);
+    TraceLog log;
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(block.CheckTopology(1, diagnosis), MfCheckKO) << with.fault;
+    EXPECT_EQ(diagnosis, with.diagnosis) << with.fault;
+    EXPECT_TRUE(recorder.Has(with.diagnosis, " QORMfBRepCheck::CheckTopoGN erreur")) << with.fault;
+    EXPECT_TRUE(log.Holds(with.message)) << with.fault << "\n" << log.Text();
+  }
+}
+
+TEST(NamingDataCheck, AnEmptyScopeHasNoNode) {
+  Block block;
+  QORBrpScope* empty = block.scope->GetGraph()->CreateScope(std::uint32_t{9999});
+  empty->SetAssociatedObject(QORBaseUnknown_var(block.body.Get()));
+  int diagnosis = 0;
+  EXPECT_EQ(QORMfBRepCheck::CheckTopoGN(block.pad.Spec(), empty, block.body, 1, diagnosis), MfCheckKO);
+  EXPECT_EQ(diagnosis, 9103);
+}
+
+TEST(NamingDataCheck, TheScopeLevelCheckReportsAKOAndPassesOverAFeatureInError) {
+  Block block;
+  TraceLog log;
+  QORBreadcrumbRecorder recorder;
+  int diagnosis = 0;
+  QORMfBRepCheck::CheckTopoGN(block.pad.Spec(), nullptr, block.scope->GetGraph(), QORBody_var(), diagnosis);
+  EXPECT_FALSE(log.Holds("KO")) << log.Text();
+
+  block.MoveFaceNode({100, 25, 10}, {0, 25, 10});
+  QORMfBRepCheck::CheckTopoGN(block.pad.Spec(), nullptr, block.scope->GetGraph(), QORBody_var(), diagnosis);
+  EXPECT_EQ(diagnosis, 9114);
+  EXPECT_TRUE(log.Holds(" Check GenericNaming KO for: ")) << log.Text();
+
+  EXPECT_THROW(QORMfBRepCheck::CheckTopoGN(QORISpecObject_var(), nullptr, nullptr, QORBody_var(), diagnosis),
+               QORThrown);
+  EXPECT_TRUE(recorder.Has(11119, "QORMfAssume"));
+}
+
+TEST(NamingDataCheck, AFeatureWithADroppedNodeIsKOInTheContainerCheck) {
+  Block block;
+  block.MoveFaceNode({50, 25, 0}, {50, 25, 20});
+  TraceLog log;
+  EXPECT_EQ(QORMfBRepCheck::CheckFeature(block.solid, nullptr, 0, kBothChecks), MfCheckKO);
+  EXPECT_EQ(QORMfBRepCheck::CheckContainer(FeatureContainer(block.part), kBothChecks), MfCheckKO);
+  EXPECT_TRUE(log.Holds("1 Features KO in Container  / ")) << log.Text();
+  EXPECT_EQ(QORMfBRepCheck::CheckFeature(QORISpecObject_var(), nullptr, 0, kBothChecks), MfCheckKO);
+  EXPECT_EQ(QORMfBRepCheck::CheckContainer(QORIContainer_var(), kBothChecks), MfCheckKO);
+}
+
+TEST(NamingDataCheck, AScopeOfNoFeatureIsSuspectOnlyWhenTheModeSearchesTheGraph) {
+  Block block;
+  QORBrpScope* stray = block.scope->GetGraph()->CreateScope(std::uint32_t{9999});
+  stray->SetAssociatedObject(QORBaseUnknown_var(block.body.Get()));
+  // The three reference planes have no scope: each is suspect in every mode.
+  TraceLog log;
+  EXPECT_EQ(QORMfBRepCheck::CheckContainer(FeatureContainer(block.part), kBothChecks), MfCheckSuspect) << log.Text();
+  EXPECT_TRUE(log.Holds("3 Features suspects in Container  / ")) << log.Text();
+  EXPECT_FALSE(log.Holds("Scopes suspects in Graph")) << log.Text();
+  EXPECT_EQ(QORMfBRepCheck::CheckContainer(FeatureContainer(block.part), kEverything), MfCheckSuspect) << log.Text();
+  EXPECT_TRUE(log.Holds("1 Scopes suspects in Graph Associated to Container  / ")) << log.Text();
+  EXPECT_TRUE(log.Holds("4 Features suspects in Container  / ")) << log.Text();
+}
+
+TEST(NamingDataCheck, TheGraphCheckFindsAScopeWithoutObjectAndAPassiveScopeOfAGoneFeature) {
+  Block block;
+  QORBrpGraph* graph = block.scope->GetGraph();
+  TraceLog log;
+  graph->CreateScope(std::uint32_t{9998});
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORMfBRepCheck::CheckGraphGN(graph, 0), MfCheckKO);
+  EXPECT_TRUE(recorder.Has(1500, "QORMfBRepCheck::CheckGraphGN erreur"));
+  EXPECT_TRUE(log.Holds(" No Body/Geometry associated to scope scope *")) << log.Text();
+
+  Block other;
+  QORBrpScope* passive = other.scope->GetGraph()->CreateScope(std::uint32_t{9997});
+  passive->SetAssociatedObject(QORBaseUnknown_var(other.body.Get()));
+  passive->AssociateNode(passive->CreateNode(), other.pad.FaceAt({50, 25, 20}).cell);
+  passive->SetPassive(true);
+  QORBreadcrumbRecorder second;
+  EXPECT_EQ(QORMfBRepCheck::CheckGraphGN(other.scope->GetGraph(), 0), MfCheckKO);
+  EXPECT_TRUE(second.Has(1510));
+  EXPECT_TRUE(log.Holds(" ==> assoc feature deleted #9997")) << log.Text();
+}
+
+TEST(NamingDataClean, KeepsTheLatestOfSeveralActiveScopesAndDeletesTheOthersWhenRepairing) {
+  Block block;
+  QORBrpGraph* graph = block.scope->GetGraph();
+  const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(block.pad.Spec().Get()));
+  QORBrpScope* second = graph->CreateScope(number);
+  QORBrpScope* third = graph->CreateScope(number);
+  second->SetAssociatedObject(QORBaseUnknown_var(block.body.Get()));
+  third->SetAssociatedObject(QORBaseUnknown_var(block.body.Get()));
+  TraceLog log;
+  EXPECT_EQ(QORMfBRepClean::CleanFeature(block.pad.Spec(), graph, nullptr, 0, 1, QORMfBRepClean::Report), MfCheckKO);
+  EXPECT_TRUE(log.Holds(" 3 actives Scopes : [")) << log.Text();
+  EXPECT_TRUE(log.Holds("     ===> Invalid 2 scopes : []")) << log.Text();
+  QORListPtrQORBrpScope active;
+  EXPECT_EQ(graph->FindActivesScopes(QORGnIdentifier(number), active), 3);
+
+  EXPECT_EQ(QORMfBRepClean::CleanFeature(block.pad.Spec(), graph, nullptr, 0, 1, QORMfBRepClean::Repair), MfCheckOK);
+  EXPECT_TRUE(log.Holds("     ===> Valid scope *" + std::to_string(third->GetKey()))) << log.Text();
+  active = {};
+  EXPECT_EQ(graph->FindActivesScopes(QORGnIdentifier(number), active), 1);
+  EXPECT_EQ(active[1], third);
+}
+
+TEST(NamingDataClean, RebuildsAScopeOnACopyOfItsBodyWithoutTheNodesOnCellsOfAnotherBody) {
+  Block block;
+  block.part.NewBody();
+  auto other = block.part.Pad(Rectangle(200, 0, 220, 20), 5);
+  block.part.Update();
+  block.scope->AssociateNode(block.scope->CreateNode(), other.FaceAt({210, 10, 5}).cell);
+  int diagnosis = 0;
+  ASSERT_EQ(QORMfBRepCheck::CheckTopoGN(block.solid, block.scope, block.body, 1, diagnosis), MfCheckKO);
+  ASSERT_EQ(diagnosis, 9113);
+
+  EXPECT_EQ(QORMfBRepClean::CleanTopoGN(block.solid, block.scope, block.body, 0), S_OK);
+  QORBrpScope* rebuilt = QORMfGNServices::GetScope(block.solid, nullptr, 0);
+  ASSERT_TRUE(rebuilt);
+  EXPECT_NE(rebuilt, block.scope);
+  EXPECT_EQ(rebuilt->GetNbNodes(), 6);
+  EXPECT_FALSE(BodyOf(rebuilt) == block.body) << "the scope lies on a copy of the body";
+  TraceLog log;
+  EXPECT_EQ(QORMfBRepCheck::CheckTopoGN(block.solid, rebuilt, BodyOf(rebuilt), 1, diagnosis), MfCheckOK) << log.Text();
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORMfBRepClean::CleanTopoGN(block.solid, nullptr, block.body, 0), E_FAIL);
+  EXPECT_TRUE(recorder.Has(9101, "Erreur QORMfBRepClean::CleanTopoGN;"));
+}
