@@ -6,10 +6,15 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORGeometry.h"
 #include "Host/Runtime/QORString.h"
 
 class QORBrpGraph;
 class QORBrpScope;
+class QORIPGMTopCheckJournal;
+class QORProcReport;
+class QORReportAppliElt;
+enum QORTopCheckJournalType : int;
 
 /// The verdict of every naming-data check. When sub-checks combine, KO wins over suspect, suspect over OK.
 enum QORMfCheckCode : int { MfCheckOK = 0, MfCheckKO = 1, MfCheckSuspect = 2 };
@@ -70,6 +75,22 @@ class QORMfBRepCheck {
   static QORMfCheckCode CheckGraphGN(QORBrpGraph* graph, int mode);
   ///@}
 
+  /// @name Topological journals
+  ///@{
+  /// Checks the journal of the report against the main result's body and the operands (mode 1: the first
+  /// list holds the operands; mode 2: it holds the copied ones). A failed check is thrown unless no-throw.
+  static void CheckJournalTopo(const QORISpecObject_var& feature, QORProcReport* report, QORReportAppliElt* mainResult,
+                               QORReportAppliElt** first, int firstCount, QORReportAppliElt** second, int secondCount,
+                               int mode);
+  static void GetTopoObjectForMainResult(QORBrpGraph* graph, QORReportAppliElt* element, QORBody_var& body);
+  static void GetTopoObjectForOperand(QORBrpGraph* graph, QORReportAppliElt* element, QORBody_var& body,
+                                      QORGeometry_var& geometry);
+  /// Registers the operand's body with the checker, else its geometry.
+  static void AddCheckOperand(QORIPGMTopCheckJournal& journal, QORBrpGraph* graph, QORReportAppliElt* element,
+                              QORTopCheckJournalType type);
+  static void AddCheckObject(QORIPGMTopCheckJournal& journal, const QORBody_var& body, const QORGeometry_var& geometry,
+                             QORTopCheckJournalType type);
   /// Appends the feature's identification to the text of a failed check.
   static void Add_strError_FeatureName(const QORISpecObject_var& feature, QORUnicodeString& text);
+  ///@}
 };

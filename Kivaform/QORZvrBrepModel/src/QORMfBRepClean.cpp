@@ -315,9 +315,10 @@ QORMfCheckCode QORMfBRepClean::CleanContainer(const QORIContainer_var& container
     return CleanContainerMembers(container, mode, action);
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+    // A clean broken off by an error has not done what it was asked: it is no success.
     QORMfTrace::trace << comment << comError << "Check Container " << endl << endl;
     thrown.Flush();
-    return MfCheckOK;
+    return MfCheckKO;
   }
 }
 
@@ -353,9 +354,11 @@ QORMfCheckCode QORMfBRepClean::CleanFeature(const QORISpecObject_var& feature, Q
     result = next == MfCheckKO || count.Failed() ? MfCheckKO : count.warning ? MfCheckSuspect : MfCheckOK;
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+    // A rule broken off by an error (a rebuilt scope that could not be made after the old one was deleted)
+    // leaves the feature unclean: it is no success.
     QORMfTrace::trace << comment << comError << "Clean Feature " << endl << endl;
     thrown.Flush();
-    if (count.Failed()) result = MfCheckKO;
+    result = MfCheckKO;
   }
   return result;
 }

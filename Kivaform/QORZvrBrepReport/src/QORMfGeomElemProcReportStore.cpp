@@ -6,6 +6,8 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepReport/QORMfReportNamingHelper.h"
 #include "Kivaform/QORZvrBrepReport/QORMfReportNamingStructure.h"
@@ -44,6 +46,25 @@ void TraceFailure(const QORISpecObject_var& owner, int line) {
   QORMfTrace::trace << "  (" << kProcReportSource << " @" << line << ")" << endl;
 }
 
+/// At the journal check level, the journal is judged against the result and the operands: those recorded
+/// when the report was made come as the first list, those built for the store as the second.
+void CheckJournalBeforeStore(const QORISpecObject_var& target, QORProcReport* report, QORReportNamingStructure* result,
+                             QORReportAppliElt** operands, int nbOperands, int operandKind) {
+  constexpr int kOperandsMode = 1;
+  if (!QORMfBRepCheck::Check(QORMfBRepCheck::Journal)) return;
+  if (operandKind == OperandKind::BuiltAtStore)
+    QORMfBRepCheck::CheckJournalTopo(target, report, result, nullptr, 0, operands, nbOperands, kOperandsMode);
+  else
+    QORMfBRepCheck::CheckJournalTopo(target, report, result, operands, nbOperands, nullptr, 0, kOperandsMode);
+}
+
+/// When asked for, the scope just stored is checked against its body.
+void CheckNamingAfterStore(const QORISpecObject_var& target, QORProcReport* report) {
+  if (!QORMfBRepFLAGS::ACTIVATE_MFCHECK_TOPOGN_MACRO() || !QORMfBRepCheck::Check(QORMfBRepCheck::Naming)) return;
+  int diagnosis = 0;
+  QORMfBRepCheck::CheckTopoGN(target, nullptr, report->GetGraph(), QORBody_var(), diagnosis);
+}
+
 /// Operands built for one store, deleted with it.
 struct OwnedOperands {
   std::vector<QORReportAppliElt*> items;
@@ -57,7 +78,7 @@ struct OwnedOperands {
 
 HRESULT QORMfGeomElemProcReport::Store(const QORISpecObject_var& target, QORProcReport* report,
                                        QORReportNamingStructure* result, int mode, QORReportAppliElt** operands,
-                                       int nbOperands, int, int withBridge) {
+                                       int nbOperands, int operandKind, int withBridge) {
   constexpr QORTrail trail{"Erreur QORMfGeomElemProcReport::Store"};
   if (!report) return trail.Fail(3301);
   if (!result) return trail.Fail(3302);
@@ -66,10 +87,12 @@ HRESULT QORMfGeomElemProcReport::Store(const QORISpecObject_var& target, QORProc
     report->GetTopReport()->SetTranslateRule(kKeepAsModification.orderType, kKeepAsModification.reading);
   QORReportAppliElt** given = mode == kStoreWithOperands ? operands : nullptr;
   const int count = mode == kStoreWithOperands ? nbOperands : 0;
+  CheckJournalBeforeStore(target, report, result, operands, nbOperands, operandKind);
   if (withBridge)
     report->StoreWithBridge(result, given, count);
   else
     report->Store(result, given, count);
+  CheckNamingAfterStore(target, report);
   QORMfGNServices::CheckNbNodesNbCellsofScope(report->GetGNlevel(), target, 1);
   return S_OK;
 }

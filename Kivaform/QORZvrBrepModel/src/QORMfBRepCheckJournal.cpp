@@ -1,0 +1,290 @@
+// The check of the topological journal that a feature's procedural report stores: the kernel's checker
+// judges the journal against the final body and the operands, and a failed check is thrown unless the
+// no-throw level is set.
+
+#include <sstream>
+
+#include "Host/Kernel/QORPGMTopCheckJournal.h"
+#include "Host/Kernel/QORRZLJournalList.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Kernel/QORTopData.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORProcReport.h"
+#include "Host/Naming/QORReportNamingStructure.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfFile.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/src/QORMfBRepCheckLines.h"
+
+using namespace QORMfTraceManip;
+using namespace QORMfBRepCheckLines;
+
+namespace {
+
+constexpr int kCopiedOperands = 2;
+constexpr int kReadOperands = 1;
+
+[[noreturn]] void RaiseNull(const wchar_t* what, int line) {
+  QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::Error, __FILE__, line, QORUnicodeString(what));
+}
+
+/// What an applicative element carries: its geometry, and its scope in the graph (its own, else the one the
+/// graph associates with its geometry).
+QORBaseUnknown_var GeometryOf(QORReportAppliElt* element) {
+  const auto* structure = dynamic_cast<QORReportNamingStructure*>(element);
+  return structure ? structure->GetGeometry() : QORBaseUnknown_var();
+}
+
+QORBrpScope* ScopeOf(QORReportAppliElt* element, QORBrpGraph* graph) {
+  const auto* structure = dynamic_cast<QORReportNamingStructure*>(element);
+  if (!structure) return nullptr;
+  if (QORBrpScope* own = structure->GetScope()) return own;
+  const QORBaseUnknown_var geometry = structure->GetGeometry();
+  return graph && geometry ? graph->FindScopeAssociatedTo(geometry.Get()) : nullptr;
+}
+
+QORBody_var AsBody(const QORBaseUnknown_var& object) { return QORBody_var(dynamic_cast<QORBody*>(object.Get())); }
+
+QORGeometry_var AsGeometry(const QORBaseUnknown_var& object) {
+  return QORGeometry_var(dynamic_cast<QORGeometry*>(object.Get()));
+}
+
+bool SameBodyOrGeometry(const QORBody_var& body, const QORGeometry_var& geometry, QORReportAppliElt* other,
+                        QORBrpGraph* graph) {
+  QORBody_var otherBody;
+  QORGeometry_var otherGeometry;
+  QORMfBRepCheck::GetTopoObjectForOperand(graph, other, otherBody, otherGeometry);
+  return (body && body == otherBody) || (geometry && geometry == otherGeometry);
+}
+
+void RegisterBodyOrGeometry(QORIPGMTopCheckJournal& journal, const QORBody_var& body, const QORGeometry_var& geometry,
+                            QORTopCheckJournalType type) {
+  if (body)
+    journal.AddBody(body.Get(), type);
+  else if (geometry)
+    journal.AddGeometry(geometry.Get(), type);
+}
+
+/// What one run of the check found.
+struct Verdict {
+  bool failed = false;
+  bool sharedBody = false;
+};
+
+/// The operands that the report copied: each goes in once, and the result should not be one of their bodies.
+void RegisterCopiedOperands(QORIPGMTopCheckJournal& journal, QORBrpGraph* graph, const QORBody_var& finalBody,
+                            QORReportAppliElt** copied, int copiedCount, QORReportAppliElt** others, int otherCount,
+                            Verdict& verdict) {
+  for (int index = 0; index < copiedCount; ++index) {
+    QORBody_var body;
+    QORGeometry_var geometry;
+    QORMfBRepCheck::GetTopoObjectForOperand(graph, copied[index], body, geometry);
+    if (body && body == finalBody) {
+      QORMfTrace::trace << comError << " FinalBody == CopyOperandBody ";
+      QORZvrBrepDump::DumpGEO(QORBaseUnknown_var(finalBody.Get()));
+      QORMfTrace::trace << endl;
+      verdict.sharedBody = true;
+    }
+    bool inOthers = false;
+    for (int other = 0; other < otherCount && !inOthers; ++other)
+      inOthers = SameBodyOrGeometry(body, geometry, others[other], graph);
+    if (!inOthers) RegisterBodyOrGeometry(journal, body, geometry, QORTopCheckJournalCopied);
+  }
+}
+
+/// The streams the kernel's checker writes to: the report file's, else two of its own.
+struct Streams {
+  std::ostringstream report, details;
+  std::ostream* reportStream = &report;
+  std::ostream* detailsStream = &details;
+  int flags[4] = {1, 1, 0, 0};
+};
+
+void ChooseStreams(QORMfFile* file, Streams& streams) {
+  if (!file) {
+    streams.flags[2] = QORZvrBrepDump::LightMode() ? 1 : 0;
+    return;
+  }
+  bool first = false, second = false;
+  file->GetJournalCheckFiles(streams.reportStream, streams.detailsStream, first, second);
+  streams.flags[0] = first ? 1 : 0;
+  streams.flags[1] = second ? 1 : 0;
+  streams.flags[2] = 1;
+  streams.flags[3] = file->IsOnAWebPage();
+}
+
+/// Runs the kernel's checker; a modeler-family error that it throws is a failed check.
+void RunChecker(const QORISpecObject_var& feature, QORProcReport* report, QORReportAppliElt* mainResult,
+                QORReportAppliElt** first, int firstCount, QORReportAppliElt** second, int secondCount, int mode,
+                QORMfFile* file, Streams& streams, Verdict& verdict) {
+  QORBrpGraph* graph = QORMfBRepUtils::GetGraph(QORMfBRepUtils::GetBRepContainer(QORBaseUnknown_var(feature.Get())));
+  QORRZLJournalList* journal = report->GetRZLJournal();
+  if (!journal) RaiseNull(L"Journal", __LINE__);
+  QORRZLJournalList* list = journal->CastToReportList();
+  if (!list) RaiseNull(L"JournalList", __LINE__);
+  QORBody_var finalBody;
+  QORMfBRepCheck::GetTopoObjectForMainResult(graph, mainResult, finalBody);
+  if (!finalBody) return;
+  const QORSoftwareConfiguration_var configuration = QORMake<QORSoftwareConfiguration>();
+  QORTopData data(configuration.Get(), list);
+  const std::string name = QORMfFile::GetFeatureName(feature).ConvertToChar();
+  ChooseStreams(file, streams);
+  auto checker = QORPGMCreateTopCheckJournal(nullptr, nullptr, &data, finalBody.Get(), name, 1, streams.reportStream,
+                                             streams.detailsStream, streams.flags[0], streams.flags[1],
+                                             streams.flags[2], streams.flags[3]);
+  if (!checker) return;
+  if (file) checker->SetOutputMode(0, 1);
+  if (mode == kReadOperands)
+    for (int index = 0; index < firstCount; ++index)
+      QORMfBRepCheck::AddCheckOperand(*checker, graph, first[index], QORTopCheckJournalCopied);
+  if (mode == kCopiedOperands)
+    RegisterCopiedOperands(*checker, graph, finalBody, first, firstCount, second, secondCount, verdict);
+  for (int index = 0; index < secondCount; ++index)
+    QORMfBRepCheck::AddCheckOperand(*checker, graph, second[index], QORTopCheckJournalRead);
+  QORIPGMTopCheckJournal::SetThrowOnError(2);
+  try {
+    checker->Run();
+  } catch (const QORThrown& thrown) {
+    QORIPGMTopCheckJournal::UnsetThrowOnError();
+    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+    verdict.failed = true;
+    thrown.Flush();
+  }
+  QORIPGMTopCheckJournal::UnsetThrowOnError();
+}
+
+void ReportSuccess(const QORISpecObject_var& feature, QORReportAppliElt* mainResult, QORMfFile* file,
+                   const Verdict& verdict) {
+  QORMfTrace& out = QORMfTrace::trace;
+  if (!verdict.sharedBody) {
+    if (!file) {
+      out << comment << " Check Topological Journal OK for feature : ";
+      QORZvrBrepDump::DumpFTR(feature, 0);
+      out << endl;
+      return;
+    }
+  } else if (file && file->GetVerdictFile()) {
+    *file->GetVerdictFile() << " Invalid Body (shared with operand) for feature:"
+                            << Shown(QORMfFile::GetFeatureName(feature).ConvertToChar()) << "."
+                            << (file->IsOnAWebPage() ? "<br>" : "\n");
+  } else {
+    QORBody_var body;
+    QORMfBRepCheck::GetTopoObjectForMainResult(nullptr, mainResult, body);
+    out << comError << " ";
+    QORZvrBrepDump::DumpFTR(feature, 0);
+    out << " *** "
+        << " Invalid Body ";
+    QORZvrBrepDump::DumpGEO(QORBaseUnknown_var(body.Get()));
+    out << " for feature (shared body with operand) " << endl;
+  }
+  if (file) {
+    file->SetFeatureInTab(feature, QORMfFile::Journal, 0);
+    file->CloseCheckJournalFiles();
+  }
+}
+
+void ReportFailure(const QORISpecObject_var& feature, QORMfFile* file, const Streams& streams) {
+  QORMfTrace& out = QORMfTrace::trace;
+  if (!file || !file->GetErrorWarningFile()) {
+    out << comError << " ";
+    QORZvrBrepDump::DumpFTR(feature, 0);
+    out << " *** "
+        << " Check Topological Journal KO" << endl;
+  }
+  if (!file) {
+    out << enter << "---------- Topo Check Journal Report --------------" << endl;
+    out << streams.report << endl;
+    out << comment << "---------- More Infos" << endl;
+    out << streams.details << endl;
+    out << leave << "---------- Topo Check Journal Report --------------" << endl;
+  }
+  if (QORMfBRepCheck::QORMfCheck_NoThrowMM()) {
+    if (file) {
+      file->SetFeatureInTab(feature, QORMfFile::Journal, 1);
+      file->CloseCheckJournalFiles();
+    }
+    return;
+  }
+  if (file) file->CloseCheckJournalFiles();
+  QORUnicodeString text(L" Topological Journal KO");
+  QORMfBRepCheck::Add_strError_FeatureName(feature, text);
+  QORMfRaise<QORMfErrCheckJournalTopoKO>(QORRaiseSite::Error, __FILE__, __LINE__, text);
+}
+
+}  // namespace
+
+void QORMfBRepCheck::GetTopoObjectForMainResult(QORBrpGraph* graph, QORReportAppliElt* element, QORBody_var& body) {
+  if (!element) RaiseNull(L"MainResult", __LINE__);
+  body = AsBody(GeometryOf(element));
+  if (body || !graph) return;
+  QORBrpScope* scope = ScopeOf(element, graph);
+  if (!scope) return;
+  if (scope->GetNbAssociatedObjects() == 0)
+    QORSysBftier(8765, "QORMfBRepCheck::GetTopoObjectForMainResult scope sans objet asso", 0);
+  body = AsBody(scope->GetAssociatedObject(1));
+  if (!body) QORSysBftier(8767, "QORMfBRepCheck::GetTopoObjectForMainResult scope avec objet asso nul", 0);
+}
+
+void QORMfBRepCheck::GetTopoObjectForOperand(QORBrpGraph* graph, QORReportAppliElt* element, QORBody_var& body,
+                                             QORGeometry_var& geometry) {
+  if (!element) RaiseNull(L"operand", __LINE__);
+  const QORBaseUnknown_var object = GeometryOf(element);
+  body = AsBody(object);
+  geometry = AsGeometry(object);
+  if (body || geometry || !graph) return;
+  QORBrpScope* scope = ScopeOf(element, graph);
+  if (!scope) return;
+  if (scope->GetNbAssociatedObjects() == 0)
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::Error, __FILE__, __LINE__,
+                                      QORUnicodeString(L"no Object Associated to scope"));
+  if (scope->GetNbAssociatedObjects() > 1)
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::Error, __FILE__, __LINE__,
+                                      QORUnicodeString(L"too many Object Associated to scope"));
+  const QORBaseUnknown_var associated = scope->GetAssociatedObject(1);
+  geometry = AsGeometry(associated);
+  body = AsBody(associated);
+}
+
+void QORMfBRepCheck::AddCheckOperand(QORIPGMTopCheckJournal& journal, QORBrpGraph* graph, QORReportAppliElt* element,
+                                     QORTopCheckJournalType type) {
+  QORBody_var body;
+  QORGeometry_var geometry;
+  GetTopoObjectForOperand(graph, element, body, geometry);
+  RegisterBodyOrGeometry(journal, body, geometry, type);
+}
+
+void QORMfBRepCheck::AddCheckObject(QORIPGMTopCheckJournal& journal, const QORBody_var& body,
+                                    const QORGeometry_var& geometry, QORTopCheckJournalType type) {
+  RegisterBodyOrGeometry(journal, body, geometry, type);
+}
+
+void QORMfBRepCheck::CheckJournalTopo(const QORISpecObject_var& feature, QORProcReport* report,
+                                      QORReportAppliElt* mainResult, QORReportAppliElt** first, int firstCount,
+                                      QORReportAppliElt** second, int secondCount, int mode) {
+  if (!feature) RaiseNull(L"feature", __LINE__);
+  if (!report) RaiseNull(L"CurrentProcReport", __LINE__);
+  if (!mainResult) RaiseNull(L"MainResult", __LINE__);
+  QORMfFile* file = QORMfFile::GetMfFile(0);
+  if (file && !file->FeatureMustBeChecked(feature, 0)) return;
+  Streams streams;
+  Verdict verdict;
+  try {
+    RunChecker(feature, report, mainResult, first, firstCount, second, secondCount, mode, file, streams, verdict);
+  } catch (const QORThrown& thrown) {
+    // A missing journal or operand leaves the check; what the kernel throws is a failed check.
+    if (!thrown->IsAKindOf("QORError") || thrown->IsAKindOf("QORMfErrNullPointerAccess") ||
+        thrown->IsAKindOf("QORMfErrInternalError"))
+      thrown.Rethrow();
+    verdict.failed = true;
+    thrown.Flush();
+  }
+  if (verdict.failed)
+    ReportFailure(feature, file, streams);
+  else
+    ReportSuccess(feature, mainResult, file, verdict);
+}

@@ -1,0 +1,150 @@
+// The check of topological journals: the journals of every workbench feature account for their results, and
+// a journal that accounts for nothing fails its check, thrown unless the no-throw level is set.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/QORMfError.h"
+#include "Host/Naming/QORProcReport.h"
+#include "Host/Naming/QORReportNamingStructure.h"
+#include "Host/Runtime/QOREnvironment.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+
+using Workbench::Part;
+using Workbench::Rectangle;
+
+namespace {
+
+class TraceLog : public QORMfTrace {
+ public:
+  TraceLog() : previous_(s_tee) { s_tee = this; }
+  ~TraceLog() override { s_tee = previous_; }
+  void WriteText(const char* text) override { text_ += text; }
+  bool Holds(const std::string& text) const { return text_.find(text) != std::string::npos; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  QORMfTrace* previous_;
+  std::string text_;
+};
+
+constexpr int kOperandsMode = 1;
+constexpr int kCopiedMode = 2;
+
+/// A block and a report of its own whose journal holds no order.
+struct EmptyJournal {
+  EmptyJournal() {
+    pad = part.Pad(Rectangle(100, 50), 20);
+    part.Update();
+    body = pad.Result();
+    graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(pad.Spec().Get()));
+  }
+  Part part;
+  Workbench::Feature pad;
+  QORBody_var body;
+  QORBrpGraph* graph = nullptr;
+  QORSoftwareConfiguration_var configuration = QORMake<QORSoftwareConfiguration>();
+  QORProcReport report{configuration.Get(), nullptr, nullptr, 0, nullptr, 0};
+  QORReportNamingStructure result{99, QORBaseUnknown_var(nullptr), 0};
+};
+
+}  // namespace
+
+TEST(JournalCheck, TheJournalOfEveryWorkbenchFeatureAccountsForItsResult) {
+  QORSetEnv("QORMfCheck", "3");
+  TraceLog log;
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Rectangle(40, -10, 60, 60)), 5);
+  part.Update();
+  part.Hole(part.LastShape().FaceAt({20, 25, 20}), 20, 25, 10, 8);
+  part.Update();
+  part.Fillet({part.LastShape().EdgeAt({100, 25, 20})}, 4);
+  part.Update();
+  part.Chamfer({part.LastShape().EdgeAt({0, 25, 20})}, 3);
+  part.Update();
+  auto tool = part.NewBody();
+  part.Pad(Rectangle(50, 0, 150, 50), 10);
+  part.WorkIn(part.MainBody());
+  part.Boolean(tool, Part::Operation::Union);
+  part.Update();
+  part.NewBody();
+  part.Revolution(part.NewSketch(Rectangle(200, 0, 210, 20)), 270);
+  part.Update();
+  EXPECT_FALSE(log.Holds("Check Topological Journal KO")) << log.Text();
+  EXPECT_TRUE(log.Holds(" Check Topological Journal OK for feature : ")) << log.Text();
+  EXPECT_FALSE(pad.Error());
+}
+
+TEST(JournalCheck, AResultThatNoOrderMakesFailsAndIsThrownWithTheFeaturesNumber) {
+  EmptyJournal with;
+  QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);
+  TraceLog log;
+  try {
+    QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), &with.report, &result, nullptr, 0, nullptr, 0, kOperandsMode);
+    ADD_FAILURE() << "no error thrown";
+  } catch (const QORThrown& thrown) {
+    ASSERT_TRUE(thrown->IsAKindOf("QORMfErrCheckJournalTopoKO"));
+    const std::string number = std::to_string(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(with.pad.Spec().Get())));
+    const std::string text = dynamic_cast<QORMfError*>(thrown.Get())->GetErrorString().ConvertToChar();
+    EXPECT_EQ(text.rfind(" Topological Journal KO for feature (#" + number + ") :", 0), 0u) << text;
+    thrown.Flush();
+  }
+  EXPECT_TRUE(log.Holds(" Check Topological Journal KO")) << log.Text();
+  EXPECT_TRUE(log.Holds("---------- Topo Check Journal Report --------------")) << log.Text();
+  EXPECT_TRUE(log.Holds("a cell of the result comes from no order and no operand")) << log.Text();
+}
+
+TEST(JournalCheck, AFailedCheckIsOnlyReportedAtTheNoThrowLevel) {
+  QORSetEnv("QORMfCheck_NoThrowMM", "1");
+  EmptyJournal with;
+  QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);
+  TraceLog log;
+  EXPECT_NO_THROW(
+      QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), &with.report, &result, nullptr, 0, nullptr, 0, kOperandsMode));
+  EXPECT_TRUE(log.Holds(" Check Topological Journal KO")) << log.Text();
+}
+
+TEST(JournalCheck, AResultInAnOperandIsAccountedForButABodySharedWithACopiedOperandIsReported) {
+  EmptyJournal with;
+  QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);
+  QORReportNamingStructure operand(12, QORBaseUnknown_var(with.body.Get()), 0);
+  QORReportAppliElt* operands[] = {&operand};
+  TraceLog log;
+  QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), &with.report, &result, operands, 1, nullptr, 0, kOperandsMode);
+  EXPECT_TRUE(log.Holds(" Check Topological Journal OK for feature : ")) << log.Text();
+
+  QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), &with.report, &result, operands, 1, nullptr, 0, kCopiedMode);
+  EXPECT_TRUE(log.Holds(" FinalBody == CopyOperandBody ")) << log.Text();
+  EXPECT_TRUE(log.Holds(" for feature (shared body with operand) ")) << log.Text();
+}
+
+TEST(JournalCheck, AMissingFeatureReportOrResultIsANullPointer) {
+  EmptyJournal with;
+  QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);
+  const auto kindOf = [](auto&& call) {
+    try {
+      call();
+    } catch (const QORThrown& thrown) {
+      const bool nullPointer = thrown->IsAKindOf("QORMfErrNullPointerAccess");
+      thrown.Flush();
+      return nullPointer;
+    }
+    return false;
+  };
+  EXPECT_TRUE(kindOf([&] {
+    QORMfBRepCheck::CheckJournalTopo(QORISpecObject_var(), &with.report, &result, nullptr, 0, nullptr, 0, 1);
+  }));
+  EXPECT_TRUE(
+      kindOf([&] { QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), nullptr, &result, nullptr, 0, nullptr, 0, 1); }));
+  EXPECT_TRUE(kindOf(
+      [&] { QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), &with.report, nullptr, nullptr, 0, nullptr, 0, 1); }));
+}
