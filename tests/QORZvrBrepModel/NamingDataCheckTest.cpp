@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
@@ -306,4 +307,19 @@ TEST(NamingDataClean, RebuildsAScopeOnACopyOfItsBodyWithoutTheNodesOnCellsOfAnot
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(QORMfBRepClean::CleanTopoGN(block.solid, nullptr, block.body, 0), E_FAIL);
   EXPECT_TRUE(recorder.Has(9101, "Erreur QORMfBRepClean::CleanTopoGN;"));
+}
+
+TEST(NamingDataCheck, AFeatureNameGoesEscapedIntoAnHtmlReport) {
+  Block block;
+  ASSERT_EQ(block.solid->SetName(QORUnicodeString(L"<b>Solid</b>")), S_OK);
+  block.MoveFaceNode({50, 25, 20}, {50, 25, 0});
+  std::ostringstream page;
+  QORMfTrace::trace.SetOstream(&page, 1);
+  int diagnosis = 0;
+  QORMfBRepCheck::CheckTopoGN(block.solid, block.scope, nullptr, QORBody_var(), diagnosis);
+  QORMfTrace::trace.ResetOstream();
+  EXPECT_EQ(diagnosis, 9114);
+  EXPECT_NE(page.str().find("Check GenericNaming KO for: "), std::string::npos) << page.str();
+  EXPECT_NE(page.str().find("&lt;b&gt;Solid&lt;/b&gt;"), std::string::npos) << page.str();
+  EXPECT_EQ(page.str().find(" for: <b>"), std::string::npos) << page.str();
 }

@@ -1,0 +1,126 @@
+// The coherence rules of the clean on real parts: each finds its fault in report action and repairs it in
+// repair action, and a sound part gives them nothing to find.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Naming/QORBrpBridge.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QOREnvironment.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepClean.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+
+using Workbench::Part;
+using Workbench::Rectangle;
+using Clean = QORMfBRepClean;
+
+namespace {
+
+class TraceLog : public QORMfTrace {
+ public:
+  TraceLog() : previous_(s_tee) { s_tee = this; }
+  ~TraceLog() override { s_tee = previous_; }
+  void WriteText(const char* text) override { text_ += text; }
+  bool Holds(const std::string& text) const { return text_.find(text) != std::string::npos; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  QORMfTrace* previous_;
+  std::string text_;
+};
+
+/// A block with a reference to its top face, updated.
+struct Block {
+  Block() {
+    pad = part.Pad(Rectangle(100, 50), 20);
+    part.Update();
+    top = part.Reference(pad.FaceAt({50, 25, 20}));
+    part.Update();
+    As<QORIShapeInOutAccess>(pad.Spec())->GetFeatureOutOnCurrentContext(solid);
+    graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(pad.Spec().Get()));
+  }
+  QORMfCheckCode Run(const QORISpecObject_var& feature, int mode, int action) const {
+    return Clean::CleanFeature(feature, graph, nullptr, 0, mode, action);
+  }
+  Part part;
+  Workbench::Feature pad;
+  Workbench::Reference top;
+  QORISpecObject_var solid;
+  QORBrpGraph* graph = nullptr;
+};
+
+}  // namespace
+
+TEST(CoherenceRules, ASoundPartGivesNoRuleAnythingToFind) {
+  Block block;
+  TraceLog log;
+  for (const QORISpecObject_var& feature : {block.pad.Spec(), block.solid, block.top.Spec()}) {
+    EXPECT_EQ(block.Run(feature, 1000, Clean::Report), MfCheckOK) << log.Text();
+    EXPECT_EQ(block.Run(feature, 0, Clean::Report), MfCheckOK) << log.Text();
+  }
+  EXPECT_EQ(Clean::CleanNamingGN(block.solid, block.graph, nullptr, 0, 3, Clean::Report), MfCheckOK)
+      << "mode 3 runs no naming rule";
+  EXPECT_EQ(Clean::CleanFeature(QORISpecObject_var(), nullptr, nullptr, 0, 0, 0), MfCheckOK);
+}
+
+TEST(CoherenceRules, AReferenceUpToDateWithAGeometricReroutePermissionHasItConsumed) {
+  Block block;
+  auto* brep = dynamic_cast<QORMfBRep*>(block.top.Spec()->GetImpl(1));
+  ASSERT_TRUE(brep);
+  brep->AuthorizeGeomReroute();
+  ASSERT_TRUE(brep->IsAllowGeomReroute());
+  TraceLog log;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(block.Run(block.top.Spec(), 1016, Clean::Report), MfCheckKO);
+  EXPECT_TRUE(recorder.Has(-12345, "QORMfBRepClean::CleanFeature Check detected mode 1016 -> MGN_16"));
+  EXPECT_TRUE(log.Holds(" is UpToDate and AllowGeomReroute: wrong behaviour")) << log.Text();
+  EXPECT_TRUE(brep->IsAllowGeomReroute()) << "a report changes nothing";
+
+  EXPECT_EQ(block.Run(block.top.Spec(), 1016, Clean::Repair), MfCheckOK);
+  EXPECT_TRUE(log.Holds(" is UpToDate and behaviour AllowGeomReroute was suspended")) << log.Text();
+  EXPECT_FALSE(brep->IsAllowGeomReroute());
+}
+
+TEST(CoherenceRules, ABridgeOfAFeatureThatNeedsNoneIsUselessAndDeletedWhenRepairing) {
+  Block block;
+  QORBrpScope* scope = QORMfGNServices::GetScope(block.solid, nullptr, 0);
+  QORBrpScope* source = block.graph->CreateScope(std::uint32_t{9999});
+  QORBrpBridge* bridge = block.graph->CreateBridge(scope, source, 4);
+  ASSERT_TRUE(bridge->IsStreamable());
+  TraceLog log;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(block.Run(block.solid, 1004, Clean::Report), MfCheckKO);
+  EXPECT_TRUE(recorder.Has(-12345, "QORMfBRepClean::CleanFeature Check detected mode 1004 -> MGN_5"));
+  EXPECT_TRUE(log.Holds(" has a bridge !")) << log.Text();
+
+  EXPECT_EQ(block.Run(block.solid, 1004, Clean::Repair), MfCheckOK);
+  EXPECT_TRUE(log.Holds(" Destruction of useless bridge of ")) << log.Text();
+  EXPECT_EQ(block.graph->GetBridge(scope), nullptr);
+}
+
+TEST(CoherenceRules, TheSimulatedDifferenceOfFollowedTopologiesIsFoundAndItsRepairEndsTheSimulation) {
+  Block block;
+  const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(block.solid.Get()));
+  QORSetEnv("ZVR_EXTEND_RULE_MGN17", std::to_string(number).c_str());
+  TraceLog log;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(block.Run(block.solid, 1017, Clean::Report), MfCheckKO);
+  EXPECT_TRUE(recorder.Has(-65536, "QORMfBRepClean::CleanFeature Check detected mode 1017 -> MGN_17 standard"));
+  EXPECT_TRUE(log.Holds(" has incoherence Nodes/FollowedTopologies")) << log.Text();
+
+  EXPECT_EQ(block.Run(block.solid, 1017, Clean::Repair), MfCheckOK);
+  EXPECT_FALSE(block.solid->IsUpToDate(QORBaseUnknown_var())) << "the feature is to be rebuilt";
+  recorder.Clear();
+  block.solid->SetUpToDate(1);
+  EXPECT_EQ(block.Run(block.solid, 1017, Clean::Report), MfCheckOK) << "the simulation is over";
+  EXPECT_FALSE(recorder.Has(-65536));
+}
