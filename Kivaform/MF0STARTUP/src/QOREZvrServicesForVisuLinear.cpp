@@ -43,6 +43,12 @@ int PositionIn(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_va
   return 0;
 }
 
+/// The solid that a shape feature gives out.
+QORISpecObject_var ResultOf(const QORISpecObject_var& shape) {
+  const auto body = As<QORIShapeFeatureBody>(shape);
+  return body ? body->GetResultOUT() : QORISpecObject_var();
+}
+
 /// Replaces what an out list held by nothing.
 void Drop(QORListValQORBaseUnknown_var*& list) {
   delete list;
@@ -505,14 +511,16 @@ HRESULT QOREZvrServicesForVisu::GetVisuAbsorption(const QORBaseUnknown_var& obje
   const auto boolean = As<QORIPrtBooleanOperation>(object);
   if (!boolean) return S_OK;
   QORListValQORBaseUnknown_var masters;
-  // The first operand is the shape that the operation takes in, the second the body that it consumes.
+  // The operands are solids: the result of the shape that the operation takes in, and the result of the
+  // last shape of the body that it consumes.
   const auto shape = As<QORIShapeFeatureBody>(object);
-  if (const QORISpecObject_var first = shape ? As<QORISpecObject>(shape->GetPreviousShape()) : QORISpecObject_var()) {
+  if (const QORISpecObject_var first = ResultOf(shape ? As<QORISpecObject>(shape->GetPreviousShape()) : nullptr)) {
     const QORISpecObject_var master = QORMfBRepServices::GetMasterFeature(first);
     if (!master) return trail.Fail(300);
     masters.Append(QORBaseUnknown_var(master));
   }
-  const QORISpecObject_var second = boolean->GetBody();
+  const auto body = As<QORIMechanicalTool>(boolean->GetBody());
+  const QORISpecObject_var second = ResultOf(body ? body->GetLastShapeFeature() : nullptr);
   if (!second) return S_OK;
   const QORISpecObject_var master = QORMfBRepServices::GetMasterFeature(second);
   if (!master) return trail.Fail(400);
