@@ -123,9 +123,9 @@ TEST(NamingDataCheck, EveryWorkbenchFeatureHasNamingThatDescribesItsTopology) {
     if (!scope->IsLive()) continue;
     const auto feature = As<QORISpecObject>(QORMfBRepServices::FindFeature(scope, 0));
     ASSERT_TRUE(feature);
-    // The internal scope of a reference names the cells it was resolved to, not the edges and vertices that
-    // bound them in its own body.
-    if (As<QORIMfBRep>(feature)) continue;
+    // The internal scope of a reference on a temporary body names only the cells it was resolved to: the
+    // feature check below gives it the bridge test alone.
+    if (const auto brep = As<QORIMfBRep>(feature); brep && brep->GetBRepBuildType() != MfPermanentBodyType) continue;
     int diagnosis = 0;
     EXPECT_EQ(QORMfBRepCheck::CheckTopoGN(feature, scope, BodyOf(scope), 11, diagnosis), MfCheckOK)
         << feature->GetName().ConvertToChar() << " " << diagnosis << "\n"
@@ -138,7 +138,7 @@ TEST(NamingDataCheck, EveryWorkbenchFeatureHasNamingThatDescribesItsTopology) {
   for (int position = 1; position <= members.Size(); ++position) {
     const QORISpecObject_var member = As<QORISpecObject>(members[position]);
     const auto element = As<QORIGeometricalElement>(member);
-    if (!member || (element && !element->GetScope()) || As<QORIMfBRep>(member)) continue;
+    if (!member || (element && !element->GetScope())) continue;
     ++checked;
     EXPECT_EQ(QORMfBRepCheck::CheckFeature(member, graph, position - 1, kEverything), MfCheckOK)
         << member->GetName().ConvertToChar() << "\n"
@@ -322,4 +322,23 @@ TEST(NamingDataCheck, AFeatureNameGoesEscapedIntoAnHtmlReport) {
   EXPECT_NE(page.str().find("Check GenericNaming KO for: "), std::string::npos) << page.str();
   EXPECT_NE(page.str().find("&lt;b&gt;Solid&lt;/b&gt;"), std::string::npos) << page.str();
   EXPECT_EQ(page.str().find(" for: <b>"), std::string::npos) << page.str();
+}
+
+TEST(NamingDataCheck, TheLevelFormChecksTheNamingFirstAndAssumesAFeature) {
+  Block block;
+  block.MoveFaceNode({50, 25, 20}, {50, 25, 0});
+  TraceLog log;
+  QORBreadcrumbRecorder recorder;
+  QORMfBRepCheck::CheckFeature(block.solid, QORMfBRepCheck::Naming | QORMfBRepCheck::Coherence);
+  EXPECT_TRUE(recorder.Has(1001, "QORMfBRepCheck::CheckFeature erreur"));
+  EXPECT_FALSE(recorder.Has(1003)) << "only the first level the mask holds runs";
+  recorder.Clear();
+  QORMfBRepCheck::CheckFeature(block.solid, QORMfBRepCheck::Coherence);
+  EXPECT_FALSE(recorder.Has(1003)) << "the coherence rules find nothing wrong with a moved node";
+  EXPECT_THROW(QORMfBRepCheck::CheckFeature(QORISpecObject_var(), QORMfBRepCheck::Naming), QORThrown);
+  EXPECT_TRUE(recorder.Has(11119, "QORMfAssume"));
+
+  EXPECT_EQ(QORMfBRepCheck::CheckPart(FeatureContainer(block.part), 0), MfCheckOK);
+  EXPECT_TRUE(log.Holds("---  Check Part ---------------------------------------")) << log.Text();
+  EXPECT_TRUE(log.Holds("not yet implemented")) << log.Text();
 }
