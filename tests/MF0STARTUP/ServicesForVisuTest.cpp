@@ -298,3 +298,34 @@ TEST_F(VisuParts, SketchesGetAListOfTheirOwnAndFeaturesInErrorCanBeLeftOut) {
   EXPECT_EQ(Objects(sketches), Objects({Unknown(profile.Spec())}));
   delete visible;
 }
+
+TEST_F(VisuParts, TheCurrentBodyCanBeShownWhenTheCurrentFeatureLiesInIt) {
+  FillHybridBody();
+  struct Case {
+    const char* what;
+    QORBaseUnknown_var current;
+    int flag;
+    unsigned char expected;
+  };
+  const std::vector<Case> cases = {
+      {"the body itself", Unknown(hybrid), 0, 1},
+      {"a feature of the body", Unknown(point), 0, 1},
+      {"a feature of another body, without the flag", Unknown(pad), 0, 0},
+      {"a feature of another body, with the flag", Unknown(pad), 1, 1},
+  };
+  for (const Case& test : cases) {
+    const auto services = Services();
+    QORListValQORBaseUnknown_var children{Unknown(moved)};
+    unsigned char can = 7;
+    EXPECT_EQ(
+        services->SelectCurrentBodyChildren(Unknown(hybrid), test.current, &children, test.flag, MfDefault3DView, can),
+        S_OK)
+        << test.what;
+    EXPECT_EQ(can, test.expected) << test.what;
+    EXPECT_EQ(children.Size(), 1) << test.what;
+  }
+  unsigned char can = 7;
+  EXPECT_EQ(Services()->SelectCurrentBodyChildren(Unknown(hybrid), Unknown(point), nullptr, 0, MfDefault3DView, can),
+            E_INVALIDARG);
+  EXPECT_EQ(can, 0);
+}
