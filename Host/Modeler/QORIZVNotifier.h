@@ -1,8 +1,10 @@
 #pragma once
 // The messages a feature sends to whoever shows the part: its error status changed, a child left or
 // arrived, it is being deleted, it was modified, it is under construction, it was created, the part's current feature
-// changed, the position of a child changed, its activity changed.
+// changed, the position of a child changed, its activity changed, it was hidden or shown, its main input was
+// replaced, an object is displayed on its behalf for a while.
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 class QORIZVNotifier : public virtual QORBaseUnknown {
@@ -30,5 +32,25 @@ class QORIZVNotifier : public virtual QORBaseUnknown {
   virtual HRESULT IChangeActivity(int* active) = 0;
   /// A body of the feature's result is about to be destroyed.
   virtual HRESULT IHaveADestroyedTopologicalBody(QORBaseUnknown* body) = 0;
+  /// The feature was hidden (non-zero) or shown again (0).
+  virtual HRESULT IChangeHideStatus(int hidden) = 0;
+  /// A body became visible (non-zero) or invisible under its father.
+  virtual HRESULT IChangeVisuStatus(int visible) = 0;
+  /// The main input of the feature was replaced.
+  virtual HRESULT IChangeMainInput(QORISpecObject* oldInput, QORISpecObject* newInput) = 0;
+  /// `object` is displayed for a while on behalf of the feature: modes 0 and 1 show it, 2 ends the display.
+  virtual HRESULT IChangeDisplayStatus(QORBaseUnknown* object, int mode) = 0;
 };
 using QORIZVNotifier_var = QORHandle<QORIZVNotifier>;
+
+/// The construction state of a geometrical element's notifier: 0 made, 1 under construction, 2 modified
+/// since its construction.
+class QORIZVNotifierPriv : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIZVNotifierPriv);
+
+ public:
+  virtual void SetConstructionState(const int& state) = 0;
+  /// Writes the state into `state` and returns it.
+  virtual int GetConstructionState(int& state) = 0;
+};
+using QORIZVNotifierPriv_var = QORHandle<QORIZVNotifierPriv>;

@@ -11,3 +11,22 @@ class QORICst : public virtual QORBaseUnknown {
   virtual QORISpecObject_var GetElement(int rank) = 0;
 };
 using QORICst_var = QORHandle<QORICst>;
+
+/// A constraint told that what it constrains changed.
+class QORICstChanged : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORICstChanged);
+
+ public:
+  /// The argument names what changed; empty for anything.
+  virtual HRESULT ConstraintChanged(QORBaseUnknown* what) = 0;
+};
+using QORICstChanged_var = QORHandle<QORICstChanged>;
+
+/// A dimension constraint: a parameter whose value sets a dimension of the constrained elements.
+class QORIDimConstraint : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDimConstraint);
+
+ public:
+  virtual QORISpecObject_var GetConstraint() = 0;
+};
+using QORIDimConstraint_var = QORHandle<QORIDimConstraint>;

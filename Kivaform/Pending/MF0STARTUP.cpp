@@ -3,6 +3,7 @@
 
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/MF0STARTUP/QORZVLinearityRulesExceptionsCollection.h"
+#include "Kivaform/MF0STARTUP/QORZVServicesForVisu.h"
 
 QORISpecAttrKey_var QORKivaInternalServices::GetAggregatingKey(const QORISpecObject_var&) { return {}; }
 
@@ -14,3 +15,9 @@ HRESULT QORZVLinearityRulesExceptionsCollection::CheckRules(unsigned char&) { re
 
 // No part is a sheet-metal part yet.
 bool QORKivaInternalServices::SheetMetal(const QORISpecObject_var&) { return false; }
+
+// No graphic property is removed yet, and the propagation from the root body keeps its first mode.
+HRESULT QORZVServicesForVisu::FindAndDeleteVisProperties(const QORBaseUnknown_var&) { return E_NOTIMPL; }
+QORZVPropagationFromRootBody QORZVServicesForVisu::GetPropagationFromRootBody() {
+  return QORZVNoPropagationFromRootBody;
+}

@@ -1,9 +1,7 @@
 // Services of the structure whose own modules are not written yet.
 
 #include "Host/Features/QORISpecObject.h"
-#include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
-#include "Kivaform/QORZvrServices/QORZvrListManager.h"
 
 // No body has an up-to-date solid yet.
 QORISpecObject_var QORKivaServices::GetLastUpdatedSolid(const QORISpecObject_var&, QORKivaServices::ZVLastSolid) {
@@ -15,6 +13,3 @@ HRESULT QORKivaServices::ValidateInsertInShapeBody(const QORISpecObject_var&, co
                                                    const QORListValQORBaseUnknown_var*) {
   return E_NOTIMPL;
 }
-
-// Copies of a position table are not written yet: a copy starts without a table, and so searches its lists.
-QORZvrListManager::QORZvrListManager(const QORZvrListManager&) {}

@@ -1,21 +1,53 @@
 #pragma once
-// Static visualization services of the part: bodies, boolean operations, visibility, and what a change of
-// visual properties reaches.
+// Static services that decide what is drawn for a feature: the body shown in place of a body consumed by a
+// boolean operation, whether an operation is unresolved, the element hidden with a feature, the children of
+// the part to draw, which objects are internal, whether a shape is still under construction; the visual
+// property caches and temporary properties of geometrical elements; and the checks that tell a tool's
+// notifier whether an append is to be shown.
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
-#include "Host/Runtime/QORString.h"
 
 class QORZVUIVisuInternalServices {
  public:
   QORZVUIVisuInternalServices() = delete;
 
-  /// The objects whose visual properties change with the property of a feature of a shape body.
-  static HRESULT ComputeVisPropertiesImpactsInShapeBody(const QORBaseUnknown_var& feature, unsigned char flag,
-                                                        const QORUnicodeString& property,
-                                                        QORListValQORBaseUnknown_var& impacts);
-  /// The same for a feature of a solid body.
-  static HRESULT ComputeVisPropertiesImpactsInSolidBody(const QORBaseUnknown_var& feature, unsigned char flag,
-                                                        const QORUnicodeString& property,
-                                                        QORListValQORBaseUnknown_var& impacts);
+  /// The body to draw in place of a solid set, given the current feature; the body itself when nothing
+  /// consumes it or the consuming operation is shown deactivated.
+  static QORBaseUnknown_var GetToolForBoolean(const QORBaseUnknown_var& body, int useVisuCurrent);
+  /// [feature, operation consuming it, body holding that operation, ...], up to a solid set that no
+  /// operation consumes; the part is never listed.
+  static QORListValQORBaseUnknown_var GetTreeHierarchy(const QORISpecObject_var& feature);
+  /// 1 when the feature or one of its B-rep specifications carries an update error.
+  static int IsUnresolved(QORISpecObject* feature);
+  /// The element to hide when the object is hidden.
+  static QORBaseUnknown_var GetElementForNoShow(const QORBaseUnknown* object, int forBoolean);
+  static QORBaseUnknown_var GetFirstVisibleFeature(const QORBaseUnknown* object);
+  /// The geometrical element that a functional specification belongs to; any other object itself.
+  static QORBaseUnknown_var GetRepresentedObject(const QORBaseUnknown_var& object);
+  /// The part's descendants that are drawn, last first.
+  static HRESULT GetPartChildrenToDraw(QORBaseUnknown_var part, QORListValQORBaseUnknown_var& children);
+  /// 1 for the internal tools of generative features, and for functional specifications when colours
+  /// live on naming nodes.
+  static int IsInternal(const QORBaseUnknown_var& object);
+  static int IsShapeUnderConstruction(QORBaseUnknown* object);
+  static HRESULT CheckValidityForSecondaryOutput(const QORBaseUnknown_var& object, int kind);
+  static int SearchOwnerForVisProperties(const QORISpecObject* feature);
+  /// 1 unless graphic properties are not synchronised (visualization mode 2).
+  static int SynchronizeGraphicProperties();
+
+  /// Tells a geometrical element whether it lies in an ordered body (1), an unordered one (0) or leaves
+  /// its body (-1).
+  static HRESULT UpdateCacheForVisProperties(const QORBaseUnknown* object, int inLinearBody);
+  /// Marks the object's representation out of date in every view.
+  static HRESULT SetRepNotUpToDateInAllViews(const QORBaseUnknown* object);
+
+  /// 1 when appending `child` to `tool` is to be shown under the part-infrastructure options; may decide
+  /// whether the child counts as a solid.
+  static int CheckVisuOptionsBeforeAppending(const QORBaseUnknown_var& tool, const QORBaseUnknown* child,
+                                             short& isSolid);
+  /// Appends the sets met from `start` up to the part; 1 when `stop` was met on the way.
+  static int CollectSetsUpToPart(const QORBaseUnknown_var& start, QORListValQORBaseUnknown_var& sets,
+                                 const QORBaseUnknown_var& stop);
 };

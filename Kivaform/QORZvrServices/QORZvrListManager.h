@@ -16,7 +16,7 @@ class QORSysSimpleHashTable;
 class QORZvrListManager {
  public:
   QORZvrListManager();
-  /// The copy searches its lists until it builds a table of its own.
+  /// The copy takes a table of its own with the same positions, since each manager frees its table.
   QORZvrListManager(const QORZvrListManager& other);
   QORZvrListManager& operator=(const QORZvrListManager&) = delete;
   virtual ~QORZvrListManager();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Modeler/QORIInputDescription.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -95,6 +97,21 @@ TEST(ListManager, TwoListsKeepTheLastPositionInTheFirstAndTheFirstInTheSecond) {
     EXPECT_EQ(inFirst, expected.first);
     EXPECT_EQ(inSecond, expected.second);
   }
+}
+
+TEST(ListManager, ACopyKeepsTheTwoListPositionsAfterTheOriginalIsGone) {
+  Features features;
+  const auto a = Features::Base(features.a), b = Features::Base(features.b);
+  QORListValQORBaseUnknown_var first{a, b}, second{b};
+  auto original = std::make_unique<QORZvrListManager>();
+  ASSERT_EQ(original->InitializePerfoBoosterForList(first, second), 1);
+  QORZvrListManager copy(*original);
+  original.reset();
+  // Only a table answers positions in two lists, so the copy must have one of its own.
+  int inFirst = 0, inSecond = 0;
+  copy.QuickLocateInTwoLists(b, inFirst, inSecond);
+  EXPECT_EQ(inFirst, 2);
+  EXPECT_EQ(inSecond, 1);
 }
 
 TEST(ListManager, BlanksRemovedObjectsAndAppendsNewOnes) {

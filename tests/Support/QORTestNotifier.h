@@ -22,6 +22,10 @@ class SilentNotifier : public QORIZVNotifier {
   HRESULT IChangeBodyStatus(int) override { return S_OK; }
   HRESULT IChangeActivity(int*) override { return S_OK; }
   HRESULT IHaveADestroyedTopologicalBody(QORBaseUnknown*) override { return S_OK; }
+  HRESULT IChangeHideStatus(int) override { return S_OK; }
+  HRESULT IChangeVisuStatus(int) override { return S_OK; }
+  HRESULT IChangeMainInput(QORISpecObject*, QORISpecObject*) override { return S_OK; }
+  HRESULT IChangeDisplayStatus(QORBaseUnknown*, int) override { return S_OK; }
 };
 
 /// Records each change of activity that a feature announces, in order; one list per recording class.

@@ -37,6 +37,21 @@ Entry* FindEntry(const QORSysSimpleHashTable* table, QORBaseUnknown* key) {
 
 QORZvrListManager::QORZvrListManager() = default;
 
+QORZvrListManager::QORZvrListManager(const QORZvrListManager& other) {
+  if (!other.table_ || !MakeTable(other.table_->Size())) return;
+  for (int index = 0; index < other.table_->Size(); ++index) {
+    const auto* source = static_cast<const Entry*>(other.table_->Get(index));
+    if (!source) continue;
+    std::unique_ptr<Entry> entry(new (std::nothrow) Entry(*source));
+    if (!entry) {
+      // Without a complete table the copy searches its lists.
+      ApplyDelete();
+      return;
+    }
+    if (table_->Insert(entry.get()) == 1) entry.release();
+  }
+}
+
 QORZvrListManager::~QORZvrListManager() { ApplyDelete(); }
 
 void QORZvrListManager::ApplyDelete() {

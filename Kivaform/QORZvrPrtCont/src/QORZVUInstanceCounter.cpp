@@ -1,0 +1,18 @@
+#include "Kivaform/QORZvrPrtCont/QORZVUInstanceCounter.h"
+
+namespace {
+int& LiveCounters() {
+  static int live = 0;
+  return live;
+}
+}  // namespace
+
+QORZVUInstanceCounter::QORZVUInstanceCounter(const char* name) : name_(name) { ++LiveCounters(); }
+
+QORZVUInstanceCounter::~QORZVUInstanceCounter() {
+  --LiveCounters();
+  name_ = nullptr;
+  objects_.clear();
+}
+
+int QORZVUInstanceCounter::GetLiveCounters() { return LiveCounters(); }
