@@ -5,9 +5,22 @@
 // property caches and temporary properties of geometrical elements; and the checks that tell a tool's
 // notifier whether an append is to be shown.
 
+#include <memory>
+
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
+#include "Host/Visualization/QORNotification.h"
+#include "Host/Visualization/QORVisTypes.h"
+
+/// What a visualization notification re-sent by the part's model events is about.
+enum QORZvrEventType : int {
+  QORZvrNoEvent = 0,
+  QORZvrVisPropertiesEvent = 1,
+  QORZvrShowAttributeEvent = 2,
+  QORZvrAttributeEvent = 3,
+};
 
 class QORZVUIVisuInternalServices {
  public:
@@ -36,6 +49,19 @@ class QORZVUIVisuInternalServices {
   static int SearchOwnerForVisProperties(const QORISpecObject* feature);
   /// 1 unless graphic properties are not synchronised (visualization mode 2).
   static int SynchronizeGraphicProperties();
+
+  /// Which drawn element carries the look of `feature`, given the body's visible children in order and
+  /// the drawn ones. Mode 0 finds the drawn element nearest after the feature on a chain of main inputs;
+  /// another mode also hands back the rest of that chain in `others`.
+  static HRESULT SearchImpacts(int mode, const QORBaseUnknown_var& feature, QORListValQORBaseUnknown_var& visible,
+                               QORListValQORBaseUnknown_var* visualized, QORBaseUnknown_var& impact,
+                               std::unique_ptr<QORListValQORBaseUnknown_var>& others);
+  /// The modeler's notification of an event of `type`, made from the host's notification `source`.
+  static HRESULT CreateNotification(QORBaseUnknown_var& object, QORNotification& source, QORZvrEventType& type,
+                                    QORNotification_var& created);
+  /// What a host notification is about: the event type, and the property type it changes (10 when none).
+  static HRESULT GetNotificationType(QORBaseUnknown* object, QORNotification& notification, QORUnicodeString& name,
+                                     QORVisPropertyType& propertyType, QORZvrEventType& eventType);
 
   /// Tells a geometrical element whether it lies in an ordered body (1), an unordered one (0) or leaves
   /// its body (-1).

@@ -6,40 +6,35 @@
 #include "Host/Modeler/QORIMfGeom.h"
 #include "Host/Modeler/QORIMfRestore.h"
 #include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORIModelEvents.h"
 #include "Workbench/Builder/Part.h"
-#include "tests/Support/QORTestNotifier.h"
 
 namespace {
 
-/// Counts the deletions of geometrical sets while a test listens.
-class SetDeletionListener : public QORTestSupport::SilentNotifier {
+/// Listens to a geometrical set's model events while a test lives.
+class SetDeletionListener : public QORBaseUnknown {
   QOR_CLASS(SetDeletionListener);
-
- public:
-  static inline bool listening = false;
-  static inline int deletions = 0;
-  HRESULT IAmDeleted() override {
-    ++deletions;
-    return S_OK;
-  }
 };
 
-int Listening(QORBaseUnknown*, const QORIID&) { return SetDeletionListener::listening ? 1 : 0; }
-
-QOR_REGISTER(SetDeletionListener).Kind(2).Extends("WFSTool").AnswersWhen<QORIZVNotifier>(Listening);
+QOR_REGISTER(SetDeletionListener);
 
 class SetRemoval : public ::testing::Test {
  protected:
   void SetUp() override {
     set = part.NewGeometricalSet().Spec();
-    SetDeletionListener::listening = true;
-    SetDeletionListener::deletions = 0;
+    As<QORIModelEvents>(set)->GetDispatcher()->AddCallback(
+        listener.Get(), [this](const char*, QORNotificationDispatcher*, QORNotification& notification) {
+          if (!notification.IsAKindOf("QORDelete")) return;
+          ++deletions;
+          hadFather = static_cast<bool>(set->GetFather());
+        });
   }
-  void TearDown() override { SetDeletionListener::listening = false; }
   Workbench::Part part;
   QORISpecObject_var set;
+  QORHandle<SetDeletionListener> listener = QORMake<SetDeletionListener>();
+  int deletions = 0;
+  bool hadFather = false;
 };
 
 }  // namespace
@@ -47,13 +42,14 @@ class SetRemoval : public ::testing::Test {
 TEST_F(SetRemoval, TheNotifierHearsOfTheDeletionBeforeTheSetGoes) {
   ASSERT_TRUE(set->GetFather());
   As<LifeCycleObject>(set)->remove(0);
-  EXPECT_EQ(SetDeletionListener::deletions, 1);
+  EXPECT_EQ(deletions, 1);
+  EXPECT_TRUE(hadFather) << "the deletion is told while the set is still in place";
   EXPECT_FALSE(set->GetFather());
 }
 
 TEST_F(SetRemoval, ARemovalWithAFlagIsNotNotified) {
   As<LifeCycleObject>(set)->remove(1);
-  EXPECT_EQ(SetDeletionListener::deletions, 0);
+  EXPECT_EQ(deletions, 0);
   EXPECT_FALSE(set->GetFather()) << "the modeler's removal still runs";
 }
 

@@ -11,7 +11,8 @@
 #include "Host/Visualization/QORMfVisuModes.h"
 #include "Host/Visualization/QORZvrStandardManager.h"
 
-QOR_DECLARE_LATE_TYPES(ModelerVisuTest, {"GeometricalElement3D", "QORSpecObject"}, {"ModelerVisuTool", "QORSpecObject"});
+QOR_DECLARE_LATE_TYPES(ModelerVisuTest, {"GeometricalElement3D", "QORSpecObject"},
+                       {"ModelerVisuTool", "QORSpecObject"});
 
 namespace {
 struct Features {

@@ -1,0 +1,156 @@
+// Which drawn element of a linear body carries the look of a feature, and the modeler's notifications made
+// from the host's.
+
+#include <gtest/gtest.h>
+
+#include "Host/Visualization/QORIVisProperties.h"
+#include "Host/Visualization/QORModify.h"
+#include "Host/Visualization/QORMuiModify.h"
+#include "Kivaform/QORZvrPrtCont/QORMuiModifyShowAttribut.h"
+#include "Kivaform/QORZvrPrtCont/QORZVUIVisuInternalServices.h"
+#include "NotifierTestSupport.h"
+#include "Workbench/Builder/Part.h"
+
+using Workbench::Part;
+
+namespace {
+
+QORBaseUnknown_var ObjectOf(const Workbench::Feature& feature) {
+  return QORBaseUnknown_var(feature.Spec()->Identity());
+}
+
+/// A surface moved twice: each translation modifies the one before.
+struct MovedSurface {
+  Part part;
+  Workbench::Feature surface, first, second;
+  QORListValQORBaseUnknown_var visible;
+  MovedSurface() {
+    part.NewGeometricalSet();
+    surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+    first = part.Translate(surface, {0, 0, 10});
+    second = part.Translate(first, {0, 0, 10});
+    visible = {ObjectOf(surface), ObjectOf(first), ObjectOf(second)};
+  }
+};
+
+}  // namespace
+
+TEST(VisuImpacts, TheLastDrawnElementOfAChainOfMainInputsCarriesTheLook) {
+  MovedSurface body;
+  QORListValQORBaseUnknown_var drawn{ObjectOf(body.second)};
+  std::unique_ptr<QORListValQORBaseUnknown_var> others;
+
+  QORBaseUnknown_var impact;
+  ASSERT_EQ(QORZVUIVisuInternalServices::SearchImpacts(0, ObjectOf(body.surface), body.visible, &drawn, impact, others),
+            S_OK);
+  EXPECT_TRUE(impact == body.second.Spec());
+  EXPECT_FALSE(others);
+
+  impact = nullptr;
+  ASSERT_EQ(QORZVUIVisuInternalServices::SearchImpacts(1, ObjectOf(body.surface), body.visible, &drawn, impact, others),
+            S_OK);
+  EXPECT_TRUE(impact == body.second.Spec());
+  ASSERT_TRUE(others);
+  EXPECT_EQ(*others, (QORListValQORBaseUnknown_var{ObjectOf(body.first), ObjectOf(body.surface)}))
+      << "the rest of the chain, from the latest";
+
+  impact = nullptr;
+  ASSERT_EQ(QORZVUIVisuInternalServices::SearchImpacts(0, ObjectOf(body.second), body.visible, &drawn, impact, others),
+            S_OK);
+  EXPECT_TRUE(impact == body.second.Spec()) << "a drawn feature carries its own look";
+}
+
+TEST(VisuImpacts, AFeatureOutsideTheVisibleOrWithNothingDrawnHasNoImpact) {
+  MovedSurface body;
+  QORListValQORBaseUnknown_var drawn{ObjectOf(body.second)}, nothing;
+  std::unique_ptr<QORListValQORBaseUnknown_var> others;
+  QORBaseUnknown_var impact;
+  QORListValQORBaseUnknown_var shorter{ObjectOf(body.first), ObjectOf(body.second)};
+  EXPECT_EQ(QORZVUIVisuInternalServices::SearchImpacts(1, ObjectOf(body.surface), shorter, &drawn, impact, others),
+            E_FAIL);
+  EXPECT_EQ(
+      QORZVUIVisuInternalServices::SearchImpacts(0, ObjectOf(body.surface), body.visible, &nothing, impact, others),
+      E_FAIL);
+  EXPECT_EQ(
+      QORZVUIVisuInternalServices::SearchImpacts(0, ObjectOf(body.surface), body.visible, nullptr, impact, others),
+      E_FAIL);
+}
+
+TEST(VisuNotifications, TheModelerNotificationRepeatsTheHostOne) {
+  auto object = QORMake<NotifierTestListener>();
+  QORBaseUnknown_var target(object.Get());
+  QORVisPropertiesValues values;
+  values.SetOpacity(40);
+  QORModifyVisProperties properties(object.Get(), nullptr, 3, QORVPOpacity, values);
+  QORModifyShowAttribut show(object.Get(), QORNoShowAttr, 1, 1);
+  QORModify plain(object.Get(), QORBaseUnknown::IID(), 1);
+  QORNotification_var created;
+
+  auto type = QORZvrVisPropertiesEvent;
+  ASSERT_EQ(QORZVUIVisuInternalServices::CreateNotification(target, properties, type, created), S_OK);
+  const auto* madeProperties = dynamic_cast<QORMuiModifyVisProperties*>(created.Get());
+  ASSERT_NE(madeProperties, nullptr);
+  EXPECT_EQ(madeProperties->GetArgument(), 3);
+  EXPECT_EQ(madeProperties->GetPropertyType(), QORVPOpacity);
+  EXPECT_EQ(madeProperties->GetPathElement(), nullptr);
+
+  type = QORZvrShowAttributeEvent;
+  ASSERT_EQ(QORZVUIVisuInternalServices::CreateNotification(target, show, type, created), S_OK);
+  ASSERT_TRUE(created->IsExactly("QORMuiModifyShowAttribut"));
+  EXPECT_EQ(dynamic_cast<QORMuiModifyShowAttribut*>(created.Get())->IsUndo(), 1u);
+
+  type = QORZvrAttributeEvent;
+  ASSERT_EQ(QORZVUIVisuInternalServices::CreateNotification(target, plain, type, created), S_OK);
+  EXPECT_TRUE(created->IsExactly("QORMuiModifyAttribute"));
+
+  for (auto refused : {QORZvrNoEvent, static_cast<QORZvrEventType>(4)}) {
+    EXPECT_EQ(QORZVUIVisuInternalServices::CreateNotification(target, plain, refused, created), E_FAIL);
+    EXPECT_FALSE(created);
+  }
+  QORBaseUnknown_var none;
+  type = QORZvrAttributeEvent;
+  EXPECT_EQ(QORZVUIVisuInternalServices::CreateNotification(none, plain, type, created), E_FAIL);
+}
+
+TEST(VisuNotifications, TheKindOfAHostNotificationGivesTheEventAndPropertyTypes) {
+  Part part;
+  auto pad = part.Pad(Workbench::Rectangle(10, 10), 5);
+  QORBaseUnknown* object = pad.Spec()->Identity();
+  QORVisPropertiesValues values;
+  QORModifyVisProperties properties(object, nullptr, 0, QORVPColor, values);
+  QORModifyShowAttribut show(object, QORShowAttr, 0, 0);
+  QORModifyReloadVisProperties reloadAttributes(object, -1), reload(object, 0);
+  QORModify plain(object, QORBaseUnknown::IID(), 1);
+  QORUnicodeString name;
+  QORVisPropertyType propertyType = QORVPColor;
+  QORZvrEventType eventType = QORZvrNoEvent;
+
+  struct Case {
+    QORNotification* notification;
+    HRESULT status;
+    QORZvrEventType event;
+    QORVisPropertyType property;
+  };
+  const Case cases[] = {
+      {&properties, S_OK, QORZvrVisPropertiesEvent, QORVPColor},
+      {&show, S_OK, QORZvrShowAttributeEvent, QORVPShow},
+      {&reloadAttributes, S_OK, QORZvrAttributeEvent, QORVPRenderingStyle},
+      {&reload, E_FAIL, QORZvrNoEvent, QORVPRenderingStyle},
+      {&plain, E_FAIL, QORZvrNoEvent, QORVPRenderingStyle},
+  };
+  for (const Case& expected : cases) {
+    EXPECT_EQ(
+        QORZVUIVisuInternalServices::GetNotificationType(object, *expected.notification, name, propertyType, eventType),
+        expected.status);
+    EXPECT_EQ(eventType, expected.event);
+    EXPECT_EQ(propertyType, expected.property);
+  }
+
+  // Once the pad has a show state of its own, a reload is a change of show state.
+  QORVisPropertiesValues hidden;
+  hidden.SetShow(QORNoShowAttr);
+  ASSERT_EQ(As<QORIVisProperties>(pad.Spec())->SetPropertiesAtt(hidden, QORVPShow, QORVPGlobalType), S_OK);
+  EXPECT_EQ(QORZVUIVisuInternalServices::GetNotificationType(object, reload, name, propertyType, eventType), S_OK);
+  EXPECT_EQ(eventType, QORZvrShowAttributeEvent);
+  EXPECT_EQ(QORZVUIVisuInternalServices::GetNotificationType(nullptr, reload, name, propertyType, eventType), E_FAIL);
+}
