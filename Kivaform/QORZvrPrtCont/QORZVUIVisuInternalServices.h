@@ -50,6 +50,14 @@ class QORZVUIVisuInternalServices {
   /// 1 unless graphic properties are not synchronised (visualization mode 2).
   static int SynchronizeGraphicProperties();
 
+  /// The objects whose visual properties change with the property of a feature of a shape body.
+  static HRESULT ComputeVisPropertiesImpactsInShapeBody(const QORBaseUnknown_var& feature, unsigned char flag,
+                                                        const QORUnicodeString& property,
+                                                        QORListValQORBaseUnknown_var& impacts);
+  /// The same for a feature of a solid body.
+  static HRESULT ComputeVisPropertiesImpactsInSolidBody(const QORBaseUnknown_var& feature, unsigned char flag,
+                                                        const QORUnicodeString& property,
+                                                        QORListValQORBaseUnknown_var& impacts);
   /// Which drawn element carries the look of `feature`, given the body's visible children in order and
   /// the drawn ones. Mode 0 finds the drawn element nearest after the feature on a chain of main inputs;
   /// another mode also hands back the rest of that chain in `others`.

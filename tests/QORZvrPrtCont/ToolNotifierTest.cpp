@@ -95,7 +95,7 @@ TEST(ToolNotifier, ABodyStatusChangeUpdatesTheCachesOfTheSetsElements) {
   Heard heard(set.Spec());
 
   EXPECT_EQ(NotifierOf(set.Spec())->IChangeBodyStatus(0), E_FAIL)
-      << "a set became ordered is shown as a linear body, which needs the visualization services";
+      << "a set directly under the part has no top shape body to show it as a linear body";
   EXPECT_EQ(LinearFlagOf(point), 1);
   EXPECT_EQ(NotifierOf(set.Spec())->IChangeBodyStatus(1), S_OK);
   EXPECT_EQ(LinearFlagOf(point), 0);
@@ -109,7 +109,7 @@ TEST(ToolNotifier, AnUnknownBodyStatusIsRefusedBeforeAnyCacheIsTouched) {
   ASSERT_EQ(LinearFlagOf(point), 0);
   EXPECT_EQ(NotifierOf(set.Spec())->IChangeBodyStatus(7), E_FAIL);
   EXPECT_EQ(LinearFlagOf(point), 0);
-  EXPECT_EQ(NotifierOf(part.MainBody())->IChangeBodyStatus(0), E_FAIL) << "a body is no surface set";
+  EXPECT_EQ(NotifierOf(point.Spec())->IChangeBodyStatus(0), E_FAIL) << "an element that is no set has no body status";
 }
 
 TEST(ToolNotifier, ANewSetTakesTheGraphicStandard) {
