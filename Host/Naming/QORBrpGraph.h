@@ -66,7 +66,11 @@ class QORBrpGraph : public QORBrpRoot {
 
   // Nodes.
   QORBrpObject* FindNodeByKey(std::uint32_t key) const;
-  /// Appends the nodes made in scopes of the number under the naming key, oldest first; returns how many.
+  /// Between the key of an element and the name of one of its pieces, in the naming key of the piece: a
+  /// feature that splits a keyed element keys each piece so ("Line.1/Line.5").
+  static constexpr char kPieceSeparator = '/';
+  /// Appends the nodes made in scopes of the number under the naming key, oldest first, the pieces of the
+  /// element of that key among them; returns how many.
   int FindNodesByNamingKey(QORGnIdentifier identifier, const std::string& namingKey,
                            QORListPtrQORBrpObject& nodes) const;
 

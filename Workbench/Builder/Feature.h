@@ -33,6 +33,12 @@ class Feature {
   /// A revolution's angle, in degrees.
   void SetAngle(double degrees);
 
+  /// Switches the feature's activity through the library's activity services (Part::Deactivate and
+  /// Part::Activate also keep its body's output on its last active shape).
+  void Deactivate();
+  void Activate();
+  bool IsActive() const;
+
   /// The update error the feature carries since its last update; empty when it built.
   QORMfErrUpdate_var Error() const;
 

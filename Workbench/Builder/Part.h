@@ -90,7 +90,13 @@ class Part {
   /// The reference of that name; empty when none.
   Workbench::Reference FindReference(const std::string& name) const;
 
-  /// The last shape feature of the main body, whose result is the part's.
+  /// Takes a feature out of its body's chain until it is activated again, through the library's activity
+  /// services: what comes after it takes in what came before it, and the body gives out the result of its
+  /// last active shape. The part must be updated after either.
+  void Deactivate(const Feature& feature);
+  void Activate(const Feature& feature);
+
+  /// The last active shape feature of the main body, whose result is the part's.
   Feature LastShape() const;
   /// The feature of that name; empty when none.
   Feature Find(const std::string& name) const;
@@ -117,6 +123,8 @@ class Part {
   QORISpecObject_var NewBRep(short dimension, const QORUnicodeString& label, const QORISpecObject_var& feature);
   /// Rests the reference on the body's output, so that it follows the body's current result.
   void FollowBody(const QORISpecObject_var& reference, const QORISpecObject_var& body);
+  /// Gives out, as the body's output, the result of its last active shape.
+  void GiveOutLastShape(const QORISpecObject_var& body);
   Feature Datum(const char* type, const char* prefix, const QORRawColldouble& coordinates);
   Feature DressUp(const char* type, const char* prefix, std::initializer_list<Element> edges, double size);
   /// A shape feature of that type, with its solid, not placed yet.

@@ -27,6 +27,7 @@ class Sketch : public Feature {
   bool Remove(const std::string& name);
   /// Splits a line at a fraction of its length, or an arc at its middle point; the named element keeps the
   /// first piece, and the second gets a new name, which is answered. Empty for a circle or an unknown name.
+  /// What a reference named on the whole element before finds both pieces.
   std::string Split(const std::string& name, double fraction = 0.5);
   /// The names of the elements, in the order they were added.
   std::vector<std::string> Names() const;

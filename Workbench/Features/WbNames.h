@@ -31,6 +31,9 @@ inline constexpr const char kPlacement[] = "WbPlacement";
 inline constexpr const char kElementNames[] = "WbElementNames";
 /// Each element's shape as a fixed row of numbers: its kind, then its coordinates in the sketch.
 inline constexpr const char kElementShapes[] = "WbElementShapes";
+/// The naming key of each element, in the order of their shapes: empty for one keyed by its name, and for a
+/// piece of a split element the key of that element, the separator and the piece's name ("Line.1/Line.5").
+inline constexpr const char kElementKeys[] = "WbElementKeys";
 /// The last number given to a line, an arc and a circle: a name is never given twice.
 inline constexpr const char kElementCounters[] = "WbElementCounters";
 inline constexpr const char kProfile[] = "WbProfile";

@@ -29,6 +29,11 @@ struct WbPlacement {
 
   QORMathPoint ToSpace(double x, double y) const { return origin + x * u + y * v; }
   QORMathDirection Normal() const;
+  /// Whether the other frame is this one: the same plane, the same side out, the same axes.
+  bool SamePlane(const WbPlacement& other, double tolerance = 1e-6) const {
+    return origin.DistanceTo(other.origin) < tolerance && (u - other.u).Norm() < tolerance &&
+           (v - other.v).Norm() < tolerance;
+  }
 };
 
 }  // namespace Workbench

@@ -16,6 +16,9 @@ class WbSketchContents {
   struct Named {
     std::string name;
     WbSketchElement element;
+    /// The key the sketch's result names the element's edge by: its name, unless it is a piece of a split.
+    std::string key;
+    const std::string& Key() const { return key.empty() ? name : key; }
   };
 
   static WbSketchContents Read(const QORISpecAttrAccess_var& sketch);
@@ -23,6 +26,10 @@ class WbSketchContents {
 
   /// Adds an element under a new name, and answers the name.
   std::string Add(const WbSketchElement& element);
+  /// Adds the second piece of the named element, which keeps the first: both are keyed as pieces of what the
+  /// element was keyed by, so that what named the whole element finds both. Answers the piece's name; empty
+  /// when the sketch has no element of that name.
+  std::string AddPiece(const std::string& of, const WbSketchElement& piece);
   /// The element of that name; none when the sketch has none of that name.
   WbSketchElement* Find(const std::string& name);
   bool Remove(const std::string& name);

@@ -143,15 +143,30 @@ std::string QORBrpGraph::NamingIndexKey(std::uint32_t identifier, const std::str
   return std::to_string(identifier) + '\x1f' + namingKey;
 }
 
+namespace {
+/// The keys a node is found under: its own and, for a piece of a keyed element ("Line.1/Line.5", the piece
+/// Line.5 of what was keyed Line.1), the key of each element it is a piece of, so that what named the
+/// whole element finds all its pieces.
+std::vector<std::string> KeysFoundUnder(const std::string& key) {
+  std::vector<std::string> keys{key};
+  for (std::size_t slash = key.rfind(QORBrpGraph::kPieceSeparator); slash != std::string::npos && slash > 0;
+       slash = key.rfind(QORBrpGraph::kPieceSeparator, slash - 1))
+    keys.push_back(key.substr(0, slash));
+  return keys;
+}
+}  // namespace
+
 void QORBrpGraph::IndexNamingKey(QORBrpObject* node, const std::string& oldKey) {
   if (!node->GetScope()) return;
   const std::uint32_t identifier = node->GetScope()->GetIdentifier().GetULong32();
   // The empty key is a key like any other: a cell that its feature generated from named elements without
   // giving it a key of its own (the round of a fillet) is found by the feature, the empty key and what it was
   // made from, as the labels of dress-up faces name it.
-  if (const auto at = byNamingKey_.find(NamingIndexKey(identifier, oldKey)); at != byNamingKey_.end())
-    std::erase(at->second, node);
-  byNamingKey_[NamingIndexKey(identifier, node->GetNamingKey())].push_back(node);
+  for (const std::string& key : KeysFoundUnder(oldKey))
+    if (const auto at = byNamingKey_.find(NamingIndexKey(identifier, key)); at != byNamingKey_.end())
+      std::erase(at->second, node);
+  for (const std::string& key : KeysFoundUnder(node->GetNamingKey()))
+    byNamingKey_[NamingIndexKey(identifier, key)].push_back(node);
 }
 
 int QORBrpGraph::FindNodesByNamingKey(QORGnIdentifier identifier, const std::string& namingKey,

@@ -27,9 +27,9 @@ struct Support {
   bool Holds(const QORCell* cell) const { return std::find(cells.begin(), cells.end(), cell) != cells.end(); }
 };
 
-Support ResolveFaces(const QORGNLabel& item, const QORBrpScope& scope) {
+Support ResolveFaces(const QORGNLabel& item, const QORBrpScope& scope, QORReportResolver::Follow follow) {
   Support support;
-  for (QORBrpObject* node : QORReportResolver::Nodes(item, scope))
+  for (QORBrpObject* node : QORReportResolver::Nodes(item, scope, follow))
     if (auto* cell = dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get())) {
       support.nodes.push_back(node);
       support.cells.push_back(cell);
@@ -59,14 +59,15 @@ bool VertexTouches(const QORBody& body, const QORVertex* vertex, const QORCell* 
 }
 }  // namespace
 
-QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) const {
-  QORBody* body = QORReportResolver::BodyOf(*scope);
-  if (!body) Gone(label_, __LINE__);
+namespace {
+/// The supports of an edge or a vertex in the scope, each face item resolved into what its faces became,
+/// following `follow`; empty when one of them is gone.
+std::vector<Support> Supports(const QORGNLabel& label, QORBrpScope* scope, QORReportResolver::Follow follow) {
   std::vector<Support> supports;
-  for (const QORGNLabel* item : SupportItems(label_)) {
+  for (const QORGNLabel* item : SupportItems(label)) {
     if (item->GetType() == 'B') {
       // A border edge around a vertex: resolved as a selector of its own.
-      auto edge = FromLabel(*item);
+      auto edge = QORReportSelect::FromLabel(*item);
       Support support;
       if (edge)
         if (const auto cells = edge->GetBrep(scope))
@@ -74,18 +75,23 @@ QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) con
       support.nodes.assign(support.cells.size(), nullptr);
       supports.push_back(std::move(support));
     } else {
-      supports.push_back(ResolveFaces(*item, *scope));
+      supports.push_back(ResolveFaces(*item, *scope, follow));
     }
-    if (supports.back().cells.empty()) Gone(label_, __LINE__);
+    if (supports.back().cells.empty()) return {};
   }
+  return supports;
+}
 
+/// The edges or vertices that lie where the supports meet, as the label's type says.
+std::vector<QORCell*> Meeting(const QORGNLabel& label, const QORBody& body, const std::vector<Support>& supports) {
   std::vector<QORCell*> candidates;
-  const char type = label_.GetType();
+  if (supports.empty()) return candidates;
+  const char type = label.GetType();
   if (type == 'E' || type == 'G') {
-    const bool seam = SupportItems(label_)[0]->Canonical() == SupportItems(label_)[1]->Canonical();
+    const bool seam = SupportItems(label)[0]->Canonical() == SupportItems(label)[1]->Canonical();
     for (QORCell* face : supports[0].cells)
-      for (QOREdge* edge : body->GetFaceEdges(dynamic_cast<QORFace*>(face))) {
-        const QORListPtrQORFace faces = body->GetEdgeFaces(edge);
+      for (QOREdge* edge : body.GetFaceEdges(dynamic_cast<QORFace*>(face))) {
+        const QORListPtrQORFace faces = body.GetEdgeFaces(edge);
         if (faces.Size() != 2) continue;
         const bool between = seam ? faces[1] == faces[2] && faces[1] == face
                                   : (supports[1].Holds(faces[1]) && faces[2] == face) ||
@@ -94,23 +100,41 @@ QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) con
       }
   } else if (type == 'B') {
     for (QORCell* face : supports[0].cells)
-      for (QOREdge* edge : body->GetFaceEdges(dynamic_cast<QORFace*>(face)))
-        if (body->GetEdgeFaces(edge).Size() == 1 && !Contains(candidates, edge)) candidates.push_back(edge);
+      for (QOREdge* edge : body.GetFaceEdges(dynamic_cast<QORFace*>(face)))
+        if (body.GetEdgeFaces(edge).Size() == 1 && !Contains(candidates, edge)) candidates.push_back(edge);
   } else {
     for (QORCell* first : supports[0].cells) {
       QORListPtrQORVertex vertices;
-      if (auto* face = dynamic_cast<QORFace*>(first)) vertices = body->GetFaceVertices(face);
-      if (auto* edge = dynamic_cast<QOREdge*>(first)) vertices = body->GetEdgeVertices(edge);
+      if (auto* face = dynamic_cast<QORFace*>(first)) vertices = body.GetFaceVertices(face);
+      if (auto* edge = dynamic_cast<QOREdge*>(first)) vertices = body.GetEdgeVertices(edge);
       for (QORVertex* vertex : vertices) {
         bool all = true;
         for (const Support& support : supports) {
           bool any = false;
-          for (QORCell* cell : support.cells) any = any || VertexTouches(*body, vertex, cell);
+          for (QORCell* cell : support.cells) any = any || VertexTouches(body, vertex, cell);
           all = all && any;
         }
         if (all && !Contains(candidates, vertex)) candidates.push_back(vertex);
       }
     }
+  }
+  return candidates;
+}
+}  // namespace
+
+QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) const {
+  QORBody* body = QORReportResolver::BodyOf(*scope);
+  if (!body) Gone(label_, __LINE__);
+  // Where the faces it lies between still meet, the element is there: trimmed, split or merged, it is what
+  // their modifications meet in, and not also where a face generated next to one of them (the round of a
+  // fillet at its end) meets the other. Where they meet no more, it was consumed, and it goes on in what was
+  // generated from them: a rounded edge in the round's two borders.
+  std::vector<Support> supports = Supports(label_, scope, QORReportResolver::Follow::Modifications);
+  std::vector<QORCell*> candidates = Meeting(label_, *body, supports);
+  if (candidates.empty()) {
+    supports = Supports(label_, scope, QORReportResolver::Follow::Everything);
+    if (supports.empty()) Gone(label_, __LINE__);
+    candidates = Meeting(label_, *body, supports);
   }
 
   if (const QORGNLabel* group = QORReportResolver::GroupOf(label_); group && candidates.size() > 1) {

@@ -1,6 +1,9 @@
 #include "Workbench/Builder/Feature.h"
 
+#include <stdexcept>
+
 #include "Host/Modeler/QORIUpdateError.h"
+#include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 
@@ -31,6 +34,28 @@ void Feature::SetAngle(double degrees) { SetDimension(kAngle, degrees); }
 double Feature::Length() const {
   const auto access = WbFeatureServices::Access(feature_);
   return access->GetDouble(access->GetAttrKey(kLength));
+}
+
+namespace {
+/// Switches the feature's activity; its activity parameter is made first when it has none, and subscribed
+/// to, so that the change reaches the feature as an edit by the user's command does.
+void Switch(const QORISpecObject_var& feature, bool active) {
+  if (!feature) throw std::invalid_argument("Workbench: no feature to switch");
+  QORIKnqParm_var parameter;
+  QORZvrActivityServices::SetParameter(WbFeatureServices::Access(feature), parameter, 1);
+  const QORBaseUnknown_var unknown(feature.Get());
+  const HRESULT done = active ? QORZvrActivityServices::Activate(unknown) : QORZvrActivityServices::InActivate(unknown);
+  if (FAILED(done)) throw std::invalid_argument("Workbench: the feature's activity cannot be switched");
+}
+}  // namespace
+
+void Feature::Deactivate() { Switch(feature_, false); }
+void Feature::Activate() { Switch(feature_, true); }
+
+bool Feature::IsActive() const {
+  unsigned char active = 1;
+  QORZvrActivityServices::ActivityStatus(QORBaseUnknown_var(feature_.Get()), active);
+  return active != 0;
 }
 
 QORMfErrUpdate_var Feature::Error() const {

@@ -434,11 +434,36 @@ Feature Part::Boolean(const Feature& body, Operation operation) {
   return Feature(feature);
 }
 
-Feature Part::LastShape() const {
-  const auto children = As<QORIDescendants>(body_);
-  for (int position = children->GetNumberOfChildren(); position >= 1; --position)
-    if (IsShape(children->GetChildAtPosition(position))) return Feature(children->GetChildAtPosition(position));
+namespace {
+/// The last shape of the body that is active.
+QORISpecObject_var LastActiveShape(const QORISpecObject_var& body) {
+  const auto children = As<QORIDescendants>(body);
+  for (int position = children->GetNumberOfChildren(); position >= 1; --position) {
+    const QORISpecObject_var child = children->GetChildAtPosition(position);
+    if (IsShape(child) && Feature(child).IsActive()) return child;
+  }
   return {};
+}
+}  // namespace
+
+Feature Part::LastShape() const { return Feature(LastActiveShape(body_)); }
+
+void Part::GiveOutLastShape(const QORISpecObject_var& body) {
+  const auto access = WbFeatureServices::Access(body);
+  const QORISpecAttrKey_var output = access ? access->GetAttrKey(MaResultOUT) : QORISpecAttrKey_var();
+  const QORISpecObject_var last = LastActiveShape(body);
+  const QORISpecObject_var result = last ? As<QORIShapeFeatureBody>(last)->GetResultOUT() : QORISpecObject_var();
+  if (output && result) access->SetSpecObject(output, result.Get());
+}
+
+void Part::Deactivate(const Feature& feature) {
+  Feature(feature).Deactivate();
+  if (feature.Spec()->GetFather()) GiveOutLastShape(feature.Spec()->GetFather());
+}
+
+void Part::Activate(const Feature& feature) {
+  Feature(feature).Activate();
+  if (feature.Spec()->GetFather()) GiveOutLastShape(feature.Spec()->GetFather());
 }
 
 Feature Part::Find(const std::string& name) const {

@@ -60,7 +60,7 @@ std::string Sketch::Split(const std::string& name, double fraction) {
   Edited(Spec(), [&](WbSketchContents& contents) {
     WbSketchElement* element = contents.Find(name);
     const auto rest = element ? element->Split(fraction) : std::nullopt;
-    if (rest) second = contents.Add(*rest);
+    if (rest) second = contents.AddPiece(name, *rest);
     return rest.has_value();
   });
   return second;

@@ -1,5 +1,7 @@
 #include "Workbench/Features/WbHoleBuild.h"
 
+#include <optional>
+
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/QORTopBooleanOperator.h"
@@ -23,10 +25,17 @@ WbPlacement FaceFrameOf(const QORISpecObject_var& hole, const QORISpecObject_var
   const QORISpecObject_var support = WbFeatureServices::GetObject(hole, kSupport);
   if (!support) WbFeatureServices::RaiseUpdate(hole, L" has no face.");
   const QORListValQORBaseUnknown_var cells = WbReferenceServices::CellsOn(support, previous);
-  if (cells.Size() != 1) WbFeatureServices::RaiseUpdate(hole, L": its face is gone.");
+  if (cells.Size() == 0) WbFeatureServices::RaiseUpdate(hole, L": its face is gone.");
   const QORBody_var body = QORMfGNServices::GetBody(WbReferenceServices::ResolutionScope(support));
-  const auto frame = WbPlacement::OnFace(dynamic_cast<QORFace*>(cells[1].Get()), body.Get());
-  if (!frame) WbFeatureServices::RaiseUpdate(hole, L": its face is not planar.");
+  // A face that a feature before the hole split in pieces still gives the hole its plane: every piece lies
+  // on it.
+  std::optional<WbPlacement> frame;
+  for (const auto& cell : cells) {
+    const auto piece = WbPlacement::OnFace(dynamic_cast<QORFace*>(cell.Get()), body.Get());
+    if (!piece) WbFeatureServices::RaiseUpdate(hole, L": its face is not planar.");
+    if (frame && !frame->SamePlane(*piece)) WbFeatureServices::RaiseUpdate(hole, L": its face is not one plane.");
+    if (!frame) frame = piece;
+  }
   return *frame;
 }
 

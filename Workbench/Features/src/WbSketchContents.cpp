@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Host/Naming/QORBrpGraph.h"
 #include "Workbench/Features/WbNames.h"
 
 namespace Workbench {
@@ -11,12 +12,15 @@ WbSketchContents WbSketchContents::Read(const QORISpecAttrAccess_var& sketch) {
   const QORListValQORUnicodeString names = sketch->GetListOfStrings(sketch->GetAttrKey(kElementNames));
   const QORRawColldouble rows = sketch->GetListOfDoubles(sketch->GetAttrKey(kElementShapes));
   const QORRawCollint counters = sketch->GetListOfIntegers(sketch->GetAttrKey(kElementCounters));
+  const QORISpecAttrKey_var keyList = sketch->GetAttrKey(kElementKeys);
+  const QORListValQORUnicodeString keys = keyList ? sketch->GetListOfStrings(keyList) : QORListValQORUnicodeString();
   std::vector<double> numbers(rows.begin(), rows.end());
   for (int position = 1; position <= names.Size(); ++position) {
     const size_t start = static_cast<size_t>(position - 1) * WbSketchElement::kRowSize;
     if (start + WbSketchElement::kRowSize > numbers.size()) break;
     if (const auto element = WbSketchElement::FromRow(numbers.data() + start))
-      contents.elements_.push_back({names[position].ConvertToChar(), *element});
+      contents.elements_.push_back({names[position].ConvertToChar(), *element,
+                                    keys.Size() == names.Size() ? keys[position].ConvertToChar() : std::string()});
   }
   for (int kind = 1; kind <= std::min(counters.Size(), 3); ++kind)
     contents.counters_[static_cast<size_t>(kind - 1)] = counters[kind];
@@ -24,10 +28,11 @@ WbSketchContents WbSketchContents::Read(const QORISpecAttrAccess_var& sketch) {
 }
 
 void WbSketchContents::Write(const QORISpecAttrAccess_var& sketch) const {
-  QORListValQORUnicodeString names;
+  QORListValQORUnicodeString names, keys;
   QORRawColldouble rows;
   for (const Named& named : elements_) {
     names.Append(QORUnicodeString(named.name.c_str()));
+    keys.Append(QORUnicodeString(named.key.c_str()));
     named.element.AppendRow(rows);
   }
   QORRawCollint counters;
@@ -35,12 +40,24 @@ void WbSketchContents::Write(const QORISpecAttrAccess_var& sketch) const {
   sketch->SetListOfDoubles(sketch->GetAttrKey(kElementShapes), rows);
   sketch->SetListOfIntegers(sketch->GetAttrKey(kElementCounters), counters);
   sketch->SetListOfStrings(sketch->GetAttrKey(kElementNames), names);
+  if (const QORISpecAttrKey_var keyList = sketch->GetAttrKey(kElementKeys)) sketch->SetListOfStrings(keyList, keys);
 }
 
 std::string WbSketchContents::Add(const WbSketchElement& element) {
   long& counter = counters_[static_cast<size_t>(static_cast<int>(element.kind) - 1)];
   const std::string name = std::string(element.NamePrefix()) + "." + std::to_string(++counter);
-  elements_.push_back({name, element});
+  elements_.push_back({name, element, {}});
+  return name;
+}
+
+std::string WbSketchContents::AddPiece(const std::string& of, const WbSketchElement& piece) {
+  const auto whole =
+      std::find_if(elements_.begin(), elements_.end(), [&](const Named& named) { return named.name == of; });
+  if (whole == elements_.end()) return {};
+  const std::string base = whole->Key();
+  whole->key = base + QORBrpGraph::kPieceSeparator + whole->name;
+  const std::string name = Add(piece);
+  elements_.back().key = base + QORBrpGraph::kPieceSeparator + name;
   return name;
 }
 

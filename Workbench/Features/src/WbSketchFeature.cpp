@@ -108,7 +108,7 @@ HRESULT WbSketchFeature::Build() {
   for (const auto& named : contents.Elements()) {
     QORCell* edge = WbFeatureServices::CellThrough(result, 1, named.element.PointOn(placement));
     if (!edge) RaiseUnnamedElement(sketch, named.name);
-    report.Name(edge, QORUnicodeString(named.name.c_str()));
+    report.Name(edge, QORUnicodeString(named.Key().c_str()));
   }
   report.Store(result);
   return S_OK;

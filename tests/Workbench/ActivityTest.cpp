@@ -1,0 +1,63 @@
+// Deactivating and reactivating a feature of a workbench part: its shape leaves the body and comes back, and
+// a reference to one of its faces carries its error meanwhile.
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
+#include "tests/Workbench/ReferenceMatchers.h"
+
+using namespace WorkbenchMatchers;
+
+namespace {
+constexpr double kBlock = 100 * 50 * 20;
+constexpr double kBoss = std::numbers::pi * 100 * 10;
+
+struct BlockWithBoss : ::testing::Test {
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature boss;
+  Workbench::Reference bossTop, top;
+
+  void SetUp() override {
+    part.Update();
+    boss = part.Pad(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Circle(70, 25, 10)), 10);
+    part.Update();
+    bossTop = part.Reference(boss.FaceAt({70, 25, 30}));
+    top = part.Reference(pad.FaceAt({10, 10, 20}));
+  }
+};
+}  // namespace
+
+TEST_F(BlockWithBoss, ADeactivatedFeatureLeavesTheBodyUntilItIsActivatedAgain) {
+  ASSERT_NEAR(part.Volume(), kBlock + kBoss, 1e-6);
+  part.Deactivate(boss);
+  part.Update();
+  EXPECT_FALSE(boss.IsActive());
+  EXPECT_NEAR(part.Volume(), kBlock, 1e-6);
+  EXPECT_THAT(bossTop, CarriesABRepUpdateError());
+  EXPECT_THAT(top, IsFaceThrough({10, 10, 20}));
+
+  part.Activate(boss);
+  part.Update();
+  EXPECT_TRUE(boss.IsActive());
+  EXPECT_NEAR(part.Volume(), kBlock + kBoss, 1e-6);
+  EXPECT_THAT(bossTop, IsFaceThrough({70, 25, 30}));
+}
+
+TEST_F(BlockWithBoss, ADeactivationHoldsThroughSaveAndOpen) {
+  part.Deactivate(boss);
+  part.Update();
+  const std::string names[] = {boss.Name(), bossTop.Name()};
+  part.Reopen((QORTestSupport::TempDir("WorkbenchActivity") / "part.kiva").string());
+  part.Update();
+  EXPECT_NEAR(part.Volume(), kBlock, 1e-6);
+  auto opened = part.Find(names[0]);
+  EXPECT_FALSE(opened.IsActive());
+  part.Activate(opened);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), kBlock + kBoss, 1e-6);
+  EXPECT_THAT(part.FindReference(names[1]), IsFaceThrough({70, 25, 30}));
+}
