@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
 
 using Levels = QORMfBRepCheck;
 
@@ -85,4 +88,33 @@ TEST(CheckLevels, NoThrowOfOneForcesTheWord) {
   TraceLog log;
   Levels::DebugCheck();
   EXPECT_EQ(log.Text(), "*** Check ***+##Actif+##Actif\n");
+}
+
+TEST(CheckLevels, AtTheNamingLevelEveryNewScopeOfAPartIsCheckedAndFoundSound) {
+  QORSetEnv("QORMfCheck", "1");
+  QORSetEnv("ACTIVATE_MFCHECK_TOPOGN_MACRO", "1");
+  TraceLog log;
+  QORBreadcrumbRecorder recorder;
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(40, -10, 60, 60)), 5);
+  part.Update();
+  part.Fillet({part.LastShape().EdgeAt({100, 25, 20})}, 4);
+  part.Update();
+  part.Reference(part.LastShape().FaceAt({80, 25, 20}));
+  part.Update();
+  EXPECT_EQ(log.Text().find("KO"), std::string::npos) << log.Text();
+  EXPECT_FALSE(recorder.Has(111) || recorder.Has(151));
+  for (int code = 9101; code <= 9118; ++code) EXPECT_FALSE(recorder.Has(code)) << code;
+
+  // A scope made on the last body with a node on a face of the pad's own body is found out when it is made.
+  const QORISpecObject_var plane = part.Find("xy plane").Spec();
+  ASSERT_TRUE(plane);
+  QORListValQORBaseUnknown_var cells{pad.FaceAt({50, 25, 20}).cell};
+  QORListValQORUnicodeString names{QORUnicodeString()};
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(pad.Spec().Get()));
+  ASSERT_TRUE(QORMfGNServices::CreateScopeAndNodes(plane, graph, cells, names, part.LastShape().Result()));
+  EXPECT_TRUE(recorder.Has(9113, " QORMfBRepCheck::CheckTopoGN erreur"));
+  EXPECT_NE(log.Text().find(" Check GenericNaming KO for: xy plane."), std::string::npos) << log.Text();
 }
