@@ -10,6 +10,29 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORString.h"
 
+/// One publication: its name and the object it points at.
+class QORIPrdPublication : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIPrdPublication);
+
+ public:
+  virtual QORUnicodeString GetName() = 0;
+  virtual QORBaseUnknown_var GetPublishedObject() = 0;
+};
+using QORIPrdPublication_var = QORHandle<QORIPrdPublication>;
+
+/// The object that a reference keeps at hand for what it points at: for a publication, the published
+/// object (a proxy of it when only proxies are loaded).
+class QORIObjectCacheAccess : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIObjectCacheAccess);
+
+ public:
+  /// S_OK when an object is kept, S_FALSE when none is.
+  virtual HRESULT GetCacheStatus() = 0;
+  /// The object kept; the two options are the caller's (0).
+  virtual HRESULT GetCachedObject(QORBaseUnknown_var& object, int option, int mode) = 0;
+};
+using QORIObjectCacheAccess_var = QORHandle<QORIObjectCacheAccess>;
+
 class QORIPrdPublications : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPrdPublications);
 
@@ -21,6 +44,8 @@ class QORIPrdPublications : public virtual QORBaseUnknown {
   virtual HRESULT Unpublish(const QORUnicodeString& name) = 0;
   /// Appends the names, in the order they were first published, and the objects they point at, in step.
   virtual HRESULT ListPublications(QORListValQORUnicodeString& names, QORListValQORBaseUnknown_var& objects) = 0;
+  /// The publication of that name, as it stands now; empty when there is none.
+  virtual QORIPrdPublication_var GetPublication(const QORUnicodeString& name) = 0;
 };
 using QORIPrdPublications_var = QORHandle<QORIPrdPublications>;
 
@@ -32,6 +57,7 @@ class QORPrdPublicationsExt : public QORIPrdPublications {
   HRESULT Publish(const QORUnicodeString& name, const QORBaseUnknown_var& object) override;
   HRESULT Unpublish(const QORUnicodeString& name) override;
   HRESULT ListPublications(QORListValQORUnicodeString& names, QORListValQORBaseUnknown_var& objects) override;
+  QORIPrdPublication_var GetPublication(const QORUnicodeString& name) override;
 
  private:
   struct Publication {
@@ -39,6 +65,24 @@ class QORPrdPublicationsExt : public QORIPrdPublications {
     QORBaseUnknown_var object;
   };
   std::vector<Publication> publications_;
+};
+
+/// A publication handed out: its name and object, the object kept as the cached one.
+class QORPrdPublication : public QORIPrdPublication, public QORIObjectCacheAccess {
+  QOR_CLASS(QORPrdPublication);
+
+ public:
+  QORPrdPublication(const QORUnicodeString& name, const QORBaseUnknown_var& object) : name_(name), object_(object) {}
+  using QORIPrdPublication::IID;
+  using QORIPrdPublication::InterfaceName;
+  QORUnicodeString GetName() override { return name_; }
+  QORBaseUnknown_var GetPublishedObject() override { return object_; }
+  HRESULT GetCacheStatus() override { return object_ ? S_OK : S_FALSE; }
+  HRESULT GetCachedObject(QORBaseUnknown_var& object, int option, int mode) override;
+
+ private:
+  QORUnicodeString name_;
+  QORBaseUnknown_var object_;
 };
 
 /// The count of the product's publications; 0 for a null product or one that publishes nothing.

@@ -1,5 +1,6 @@
 // Services of the part container whose own code is not written yet.
 
+#include "Kivaform/QORZvrPrtCont/QORGeomProxyContainers.h"
 #include "Kivaform/QORZvrPrtCont/QORZVUIVisuInternalServices.h"
 
 // What a change of visual properties reaches is not computed yet.
@@ -13,4 +14,15 @@ HRESULT QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInSolidBody(cons
                                                                             const QORUnicodeString&,
                                                                             QORListValQORBaseUnknown_var&) {
   return E_NOTIMPL;
+}
+
+// The containers of the geometry-proxy container are not looked up yet.
+HRESULT GetGeomProxyBRepCont(QORIContainer* container, int, QORIContainer_var& brep) {
+  brep = {};
+  return container ? E_NOTIMPL : E_POINTER;
+}
+
+HRESULT GetGeomProxyGeomCont(QORIContainer* container, int, QORIContainer_var& geometry, QORBaseUnknown*) {
+  geometry = {};
+  return container ? E_NOTIMPL : E_POINTER;
 }

@@ -77,6 +77,18 @@ TEST_F(ProductTest, PublicationsAreListedInTheOrderTheyWereFirstMadeAndCanBeRepl
   EXPECT_EQ(objects[1], second) << "a name published again points at the new object, in its place";
   EXPECT_EQ(names[3], QORUnicodeString(L"Edge"));
 
+  const QORIPrdPublication_var edge = publications->GetPublication(L"Edge");
+  ASSERT_TRUE(edge);
+  EXPECT_EQ(edge->GetName(), QORUnicodeString(L"Edge"));
+  EXPECT_EQ(edge->GetPublishedObject(), second);
+  QORBaseUnknown_var cached;
+  const auto cache = As<QORIObjectCacheAccess>(edge);
+  ASSERT_TRUE(cache);
+  EXPECT_EQ(cache->GetCacheStatus(), S_OK);
+  EXPECT_EQ(cache->GetCachedObject(cached, 0, 0), S_OK);
+  EXPECT_EQ(cached, second);
+  EXPECT_FALSE(publications->GetPublication(L"Vertex"));
+
   EXPECT_EQ(publications->Unpublish(L"Face"), S_OK);
   EXPECT_EQ(publications->Unpublish(L"Face"), S_FALSE);
   EXPECT_EQ(PrdGetNumberOfPublications(product), 1);

@@ -3,6 +3,19 @@
 #include <algorithm>
 
 QOR_REGISTER(QORPrdPublicationsExt).Kind(2).Extends("QORProduct").Answers<QORIPrdPublications>();
+QOR_REGISTER(QORPrdPublication).Answers<QORIPrdPublication, QORIObjectCacheAccess>();
+
+HRESULT QORPrdPublication::GetCachedObject(QORBaseUnknown_var& object, int, int) {
+  object = object_;
+  return object_ ? S_OK : S_FALSE;
+}
+
+QORIPrdPublication_var QORPrdPublicationsExt::GetPublication(const QORUnicodeString& name) {
+  for (const Publication& publication : publications_)
+    if (publication.name == name)
+      return As<QORIPrdPublication>(QORMake<QORPrdPublication>(publication.name, publication.object));
+  return {};
+}
 
 HRESULT QORPrdPublicationsExt::Publish(const QORUnicodeString& name, const QORBaseUnknown_var& object) {
   if (name.IsEmpty() || !object) return E_INVALIDARG;
