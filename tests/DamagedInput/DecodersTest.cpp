@@ -143,7 +143,12 @@ Outcome OpenPart(const Bytes& bytes) {
     outcome = Outcome::Refused;
   }
   // The live part alone stays open.
-  if (QORDocumentServices::ListOpenDocuments().size() > 1) throw std::logic_error("a document was left open");
+  if (QORDocumentServices::ListOpenDocuments().size() > 1) {
+    std::string open;
+    for (const QORDocument_var& document : QORDocumentServices::ListOpenDocuments())
+      open += " " + std::string(document->GetType()) + ":" + document->GetDocId();
+    throw std::logic_error("a document was left open:" + open);
+  }
   return outcome;
 }
 
@@ -636,5 +641,30 @@ TEST(DeeplyNestedInput, IsRefusedOrReadWithoutExhaustingTheStack) {
     ASSERT_EQ(QORReadPlq(Chain(200000), root), S_OK);
     EXPECT_EQ(root->CountNodes(), 200000);
     root = nullptr;
+  }
+}
+
+TEST(DamagedDocument, APartDocumentWithoutItsPartContainerIsRefusedAndLeavesNothingOpen) {
+  TheModel();
+  const std::size_t open = QORDocumentServices::ListOpenDocuments().size();
+  const std::string name = "QORPrtCont";
+  // The part container's name, then its kind, which the file writes right after it.
+  for (const int occurrence : {1, 2}) {
+    Bytes body = FileBody();
+    auto at = std::search(body.begin(), body.end(), name.begin(), name.end());
+    if (occurrence == 2) at = std::search(at + 1, body.end(), name.begin(), name.end());
+    ASSERT_NE(at, body.end());
+    at[3] = 'X';
+    const auto path = TheModel().directory / "renamed.part";
+    WriteFile(path, Resealed(body));
+    try {
+      QORDocumentServices::Close(QORDocumentServices::Open(QORUnicodeString(path.c_str())));
+      ADD_FAILURE() << "opened";
+    } catch (const QORThrown& thrown) {
+      ASSERT_TRUE(thrown->IsAKindOf("QORDocumentError")) << thrown->IsA();
+      EXPECT_NE(thrown->GetMessageText().ConvertToChar().find("QORPrtCont"), std::string::npos)
+          << thrown->GetMessageText().ConvertToChar();
+    }
+    EXPECT_EQ(QORDocumentServices::ListOpenDocuments().size(), open);
   }
 }

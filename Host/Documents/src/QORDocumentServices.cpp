@@ -204,6 +204,11 @@ QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path) {
     }
   }
   if (!body.AtEnd()) Fail(Reason::Malformed, path, "Content follows the last container.");
+  // A document of a known type holds the containers its type makes, of their kinds.
+  for (const auto& [name, kind] : ContainersOf(type))
+    if (const QORContainer_var container = document->Container(name);
+        !container || std::string(container->IsA()) != kind)
+      Fail(Reason::Malformed, path, ("The document lacks its container " + std::string(name) + ".").c_str());
   for (const QORContainer_var& container : document->Containers())
     if (FAILED(container->AfterOpen())) Fail(Reason::Refused, path, "A container could not resolve its links.");
   return document;

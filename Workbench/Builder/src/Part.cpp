@@ -73,12 +73,15 @@ Part::Part(QORDocument_var document, QORISpecObject_var part) : document_(std::m
 Part Part::Open(const std::string& path) {
   QORDocument_var document = QORDocumentServices::Open(QORUnicodeString(path.c_str()));
   if (!document) Refuse("the file holds no document");
-  const auto parts = FeaturesOf(document, MfPart);
-  if (parts.Size() != 1) {
+  // A document that holds no usable part is closed again before the refusal leaves.
+  try {
+    const auto parts = FeaturesOf(document, MfPart);
+    if (parts.Size() != 1) Refuse("the document holds no part");
+    return Part(document, parts[1]);
+  } catch (...) {
     QORDocumentServices::Close(document);
-    Refuse("the document holds no part");
+    throw;
   }
-  return Part(document, parts[1]);
 }
 
 Part::Part(Part&& other) noexcept
