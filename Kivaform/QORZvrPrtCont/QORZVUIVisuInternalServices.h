@@ -58,6 +58,12 @@ class QORZVUIVisuInternalServices {
   static HRESULT ComputeVisPropertiesImpactsInSolidBody(const QORBaseUnknown_var& feature, unsigned char flag,
                                                         const QORUnicodeString& property,
                                                         QORListValQORBaseUnknown_var& impacts);
+  /// The drawn object that shows a change of the object's visual properties: a solid shows it through the
+  /// body that draws it.
+  static HRESULT GetImpactForVisProperties(const QORBaseUnknown_var& object, QORBaseUnknown_var& impact);
+  /// Tells the show transaction of the object's container, and the object's listeners, that its show state
+  /// changed.
+  static void WakeUpOnModifyShowAttribute(QORBaseUnknown* object, int mode);
   /// Which drawn element carries the look of `feature`, given the body's visible children in order and
   /// the drawn ones. Mode 0 finds the drawn element nearest after the feature on a chain of main inputs;
   /// another mode also hands back the rest of that chain in `others`.

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Frame/QORLevels.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORMuiModify.h"
 #include "Kivaform/QORZvrPrtCont/QORMuiModifyShowAttribut.h"
 #include "Kivaform/QORZvrPrtCont/QORZVUIVisuInternalServices.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "NotifierTestSupport.h"
 #include "Workbench/Builder/Part.h"
 
@@ -153,4 +156,51 @@ TEST(VisuNotifications, TheKindOfAHostNotificationGivesTheEventAndPropertyTypes)
   EXPECT_EQ(QORZVUIVisuInternalServices::GetNotificationType(object, reload, name, propertyType, eventType), S_OK);
   EXPECT_EQ(eventType, QORZvrShowAttributeEvent);
   EXPECT_EQ(QORZVUIVisuInternalServices::GetNotificationType(nullptr, reload, name, propertyType, eventType), E_FAIL);
+}
+
+TEST(VisuImpacts, AChangeOfASolidOfASolidBodyReachesTheBodysSolids) {
+  QORScopedLevel solidBodies("IRD_FULLHYBRIDBODY", 0);
+  Part part;
+  auto body = part.NewBody();
+  ASSERT_EQ(QORZvrSetServices::IsASolidSet(ObjectOf(body)), S_OK);
+  part.WorkIn(body);
+  auto pad = part.Pad(Workbench::Rectangle(10, 10), 5);
+  QORBreadcrumbRecorder recorder;
+  QORListValQORBaseUnknown_var impacts{ObjectOf(body)};
+
+  ASSERT_EQ(QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInSolidBody(ObjectOf(pad), 1, L"Color", impacts),
+            S_OK);
+  EXPECT_TRUE(impacts.Locate(ObjectOf(pad))) << "the solids of the body";
+  EXPECT_FALSE(impacts.Locate(ObjectOf(body))) << "the list is emptied first";
+  EXPECT_EQ(QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInSolidBody(ObjectOf(pad), 0, L"Color", impacts),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(500, "QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInSolidBody"))
+      << "without a visualization of the solid body no element shows the property";
+
+  EXPECT_EQ(QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInSolidBody(
+                QORBaseUnknown_var(part.PartFeature()->Identity()), 1, L"", impacts),
+            E_FAIL);
+  EXPECT_EQ(QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInSolidBody(QORBaseUnknown_var(), 1, L"", impacts),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInSolidBody"));
+  EXPECT_EQ(QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInShapeBody(QORBaseUnknown_var(), 1, L"", impacts),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInShapeBody"));
+}
+
+TEST(VisuImpacts, AChangeOfPropertiesIsShownByTheObjectOrItsBody) {
+  QORScopedLevel solidBodies("IRD_FULLHYBRIDBODY", 0);
+  Part part;
+  auto body = part.NewBody();
+  part.WorkIn(body);
+  auto pad = part.Pad(Workbench::Rectangle(10, 10), 5);
+  part.NewGeometricalSet();
+  auto point = part.Point({1, 2, 3});
+  QORBaseUnknown_var impact;
+  ASSERT_EQ(QORZVUIVisuInternalServices::GetImpactForVisProperties(ObjectOf(point), impact), S_OK);
+  EXPECT_TRUE(impact == point.Spec()) << "what is no solid shows its own properties";
+  ASSERT_EQ(QORZVUIVisuInternalServices::GetImpactForVisProperties(ObjectOf(pad), impact), S_OK);
+  EXPECT_TRUE(impact == body.Spec()) << "a solid shows them through its body";
+  EXPECT_EQ(QORZVUIVisuInternalServices::GetImpactForVisProperties(QORBaseUnknown_var(), impact), E_FAIL);
+  EXPECT_FALSE(impact);
 }

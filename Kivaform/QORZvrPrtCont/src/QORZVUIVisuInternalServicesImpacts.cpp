@@ -1,18 +1,34 @@
-// Which drawn elements carry the look of a feature of a linear body, and the modeler's notifications made
-// from the host's when the part's model events send them on.
+// Which drawn elements carry the look of a feature in linear and solid bodies, the modeler's notifications
+// made from the host's when the part's model events send them on, and the wake-up of show transactions.
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIInputDescription.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORIZviGlobalDispatcher.h"
+#include "Host/Modeler/QORIZviMechanicalFeature.h"
+#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/QORZvlSoftModifs.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QORISolidToolVisu.h"
 #include "Host/Visualization/QORIVisProperties.h"
+#include "Host/Visualization/QORIZviServicesForVisu.h"
+#include "Host/Visualization/QORIZviVisuInModelPrerequisites.h"
 #include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORMuiModify.h"
+#include "Host/Visualization/QORViews.h"
+#include "Kivaform/MF0STARTUP/QORIZviLinearVisuTreesManager.h"
+#include "Kivaform/MF0STARTUP/QORZvrGlobalDispatcher.h"
+#include "Kivaform/QORZvrPrtCont/QORIMuiModifyShowTransaction.h"
 #include "Kivaform/QORZvrPrtCont/QORMuiModifyShowAttribut.h"
+#include "Kivaform/QORZvrPrtCont/QORMuiVisuTree.h"
 #include "Kivaform/QORZvrPrtCont/QORZVUIVisuInternalServices.h"
 #include "Kivaform/QORZvrPrtCont/src/QORVisuObjects.h"
 #include "Kivaform/QORZvrServices/QORZvrListManager.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
 
 namespace {
@@ -261,4 +277,139 @@ HRESULT QORZVUIVisuInternalServices::GetNotificationType(QORBaseUnknown* object,
     }
   }
   return eventType != QORZvrNoEvent ? S_OK : trail.Fail(900);
+}
+
+namespace {
+
+/// The part's visualization services, or none when no library brings them.
+QORIZviServicesForVisu_var CreateVisuServices() {
+  QORIZviServicesForVisu* created = nullptr;
+  if (FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(created)) || !created) return {};
+  return QORIZviServicesForVisu_var::Adopt(created);
+}
+
+/// Whether the part builds its visualization with the trees of its root sets: the construction algorithm
+/// at 100 or more, or a part whose configuration neither records it nor was stored, which counts as new.
+bool UsesVisuTrees(const QORBaseUnknown_var& part) {
+  const auto configuration = QORZvlVisu3DAlgoConfig::RetrieveConfigOnPart(part);
+  if (!configuration) return true;
+  const int level = QORZvlSoftModifVISU_3D_ZVD_CONSTRUCTION_ALGO::GetZvrSoftModifValueInConfig(*configuration);
+  const auto configs = As<QORIZviPartAlgoConfigs>(part.Get());
+  const bool stored = configs && configs->IsConfigStored(&IID_VISU_3D_SOFT_CONFIGURATION) == S_OK;
+  return !((stored || level >= 0) && level < 100);
+}
+
+}  // namespace
+
+HRESULT QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInShapeBody(const QORBaseUnknown_var& feature,
+                                                                            unsigned char flag, const QORUnicodeString&,
+                                                                            QORListValQORBaseUnknown_var& impacts) {
+  constexpr QORTrail trail{"QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInShapeBody"};
+  const auto mechanical = As<QORIZviMechanicalFeature>(feature.Get());
+  if (!feature || !mechanical) return trail.Fail(100);
+  QORIZviMechanicalFeature_var part;
+  if (FAILED(mechanical->GetMechanicalPart(part)) || !part) return trail.Fail(200);
+  const auto services = CreateVisuServices();
+  if (!services) return trail.Fail(300);
+  QORBaseUnknown_var body;
+  if (FAILED(services->GetTopShapeBody(feature, body)) || !body) return trail.Fail(400);
+  const QORBaseUnknown_var partObject = ObjectOf(part.Get());
+
+  QORListValQORBaseUnknown_var visualized, visible;
+  if (!UsesVisuTrees(partObject)) {
+    const auto prerequisites = As<QORIZviVisuInModelPrerequisites>(body.Get());
+    if (!prerequisites) return trail.Fail(800);
+    if (FAILED(prerequisites->ListVisualizedChildren(visualized))) return trail.Fail(900);
+    if (visualized.Locate(ObjectOf(feature.Get())) && flag == 0) return impacts.Append(ObjectOf(feature.Get())), S_OK;
+    if (FAILED(prerequisites->ListVisibleChildren(visible))) return trail.Fail(1300);
+    if (visible.IsEmpty()) return trail.Fail(1200);
+  } else {
+    const auto trees = As<QORIZviLinearVisuTreesManager>(partObject.Get());
+    if (!trees) return trail.Fail(600);
+    if (FAILED(trees->GetVisualizedChildren(body, visualized))) return trail.Fail(700);
+    if (visualized.Locate(ObjectOf(feature.Get())) && flag == 0) return impacts.Append(ObjectOf(feature.Get())), S_OK;
+    if (FAILED(trees->GetAllVisibleChildren(body, visible))) return trail.Fail(1100);
+    if (visible.IsEmpty()) return trail.Fail(1000);
+  }
+  QORBaseUnknown_var impact;
+  std::unique_ptr<QORListValQORBaseUnknown_var> others;
+  if (FAILED(SearchImpacts(flag, feature, visible, &visualized, impact, others))) return trail.Fail(1400);
+  if (impact) impacts.Append(impact);
+  if (others) impacts.Append(*others);
+  return S_OK;
+}
+
+HRESULT QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInSolidBody(const QORBaseUnknown_var& feature,
+                                                                            unsigned char flag,
+                                                                            const QORUnicodeString& property,
+                                                                            QORListValQORBaseUnknown_var& impacts) {
+  constexpr QORTrail trail{"QORZVUIVisuInternalServices::ComputeVisPropertiesImpactsInSolidBody"};
+  if (!feature) return trail.Fail(100);
+  impacts.RemoveAll();
+  QORISpecObject* parent = nullptr;
+  const HRESULT status = QORMuiVisuTree::GetVisuParent(feature.Get(), parent, MfUnsetView, nullptr);
+  // The parent comes with a reference, which the object's identity shares.
+  const auto body = QORBaseUnknown_var::Adopt(parent ? parent->Identity() : nullptr);
+  if (FAILED(status) || !body) return trail.Fail(200);
+  if (!As<QORISpecObject>(body.Get())) return trail.Fail(300);
+  if (QORZvrSetServices::IsASolidSet(body) != S_OK) return trail.Fail(400);
+  if (flag == 0) {
+    const auto solid = As<QORISolidToolVisu>(body.Get());
+    if (!solid) return trail.Fail(500);
+    QORBaseUnknown_var element;
+    if (SUCCEEDED(solid->GetElementForProperty(property, element)) && element) impacts.Append(element);
+    return S_OK;
+  }
+  const auto services = CreateVisuServices();
+  if (!services) return trail.Fail(700);
+  if (FAILED(services->GetAllSolidChildren(body, impacts))) return trail.Fail(800);
+  return S_OK;
+}
+
+namespace {
+
+/// The warning type of a show change.
+constexpr QORZvrWarningType kShowChangeWarning = 4;
+
+}  // namespace
+
+void QORZVUIVisuInternalServices::WakeUpOnModifyShowAttribute(QORBaseUnknown* object, int mode) {
+  const auto feature = As<QORISpecObject>(object);
+  if (!feature) return;
+  if (const auto container = feature->GetFeatContainer())
+    if (const auto transaction = As<QORIMuiModifyShowTransaction>(container.Get()))
+      transaction->WakeUpOnModifyShowAttribute(mode);
+  if (const auto dispatcher = As<QORIZviGlobalDispatcher>(object)) {
+    QORZvrWarning warning(kShowChangeWarning, dispatcher);
+    QORZvrGlobalDispatcher::WarnListenersFromSpecifiedWarning(&warning);
+  }
+}
+
+HRESULT QORZVUIVisuInternalServices::GetImpactForVisProperties(const QORBaseUnknown_var& object,
+                                                               QORBaseUnknown_var& impact) {
+  impact = nullptr;
+  if (!object) return E_FAIL;
+  // The owner of the faces' properties of a B-rep access is found by the host's owner finder, which this
+  // host does not have: such an object has no impact here.
+  if (As<QORIBRepAccess>(object.Get())) return E_FAIL;
+  const auto owner = As<QORISpecObject>(object.Get());
+  if (!owner) return E_FAIL;
+  impact = ObjectOf(owner.Get());
+  const auto behavior = As<QORIMf3DBehavior>(owner.Get());
+  if (behavior && SUCCEEDED(behavior->IsASolid())) {
+    impact = nullptr;
+    QORISpecObject_var current = owner;
+    while (current) {
+      QORISpecObject* parent = nullptr;
+      const HRESULT status = QORMuiVisuTree::GetVisuParent(current.Get(), parent, MfUnsetView, nullptr);
+      current = QORISpecObject_var::Adopt(parent);
+      if (FAILED(status) || !current) break;
+      if (As<QORIBasicTool>(current.Get())) {
+        impact = ObjectOf(current.Get());
+        break;
+      }
+    }
+  }
+  if (impact && QORZvrSetServices::IsASolidSet(impact) == S_OK) impact = GetToolForBoolean(impact, 0);
+  return impact ? S_OK : E_FAIL;
 }
