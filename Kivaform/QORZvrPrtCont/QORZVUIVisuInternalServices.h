@@ -6,6 +6,7 @@
 // notifier whether an append is to be shown.
 
 #include <memory>
+#include <vector>
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -64,6 +65,12 @@ class QORZVUIVisuInternalServices {
   /// Tells the show transaction of the object's container, and the object's listeners, that its show state
   /// changed.
   static void WakeUpOnModifyShowAttribute(QORBaseUnknown* object, int mode);
+  /// The interfaces of the visualizations of the object's dress-ups: S_FALSE for an object that does not
+  /// list them.
+  static HRESULT GetDressUpInterfaces(const QORBaseUnknown* object, std::vector<QORIID>& interfaces);
+  /// Shows the object's dress-ups under its new father, light, and again in normal mode where they were.
+  static HRESULT ManageMultiVisuRepresentation(const QORBaseUnknown_var& object, const QORBaseUnknown_var& newChild,
+                                               const QORBaseUnknown_var& newFather);
   /// Which drawn element carries the look of `feature`, given the body's visible children in order and
   /// the drawn ones. Mode 0 finds the drawn element nearest after the feature on a chain of main inputs;
   /// another mode also hands back the rest of that chain in `others`.

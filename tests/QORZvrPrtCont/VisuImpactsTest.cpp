@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORIProperty.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIVisProperties.h"
@@ -203,4 +204,22 @@ TEST(VisuImpacts, AChangeOfPropertiesIsShownByTheObjectOrItsBody) {
   EXPECT_TRUE(impact == body.Spec()) << "a solid shows them through its body";
   EXPECT_EQ(QORZVUIVisuInternalServices::GetImpactForVisProperties(QORBaseUnknown_var(), impact), E_FAIL);
   EXPECT_FALSE(impact);
+}
+
+TEST(VisuImpacts, OnlyAFeatureThatListsItsVisualizationInterfacesHasDressUps) {
+  Part part;
+  auto pad = part.Pad(Workbench::Rectangle(10, 10), 5);
+  const auto object = ObjectOf(pad);
+  std::vector<QORIID> interfaces;
+  EXPECT_EQ(QORZVUIVisuInternalServices::GetDressUpInterfaces(object.Get(), interfaces), S_FALSE);
+  EXPECT_EQ(QORZVUIVisuInternalServices::ManageMultiVisuRepresentation(object, object,
+                                                                       QORBaseUnknown_var(part.MainBody()->Identity())),
+            S_FALSE);
+  EXPECT_EQ(QORZVUIVisuInternalServices::ManageMultiVisuRepresentation(object, QORBaseUnknown_var(), object), E_FAIL);
+
+  ASSERT_EQ(As<QORIProperty>(pad.Spec())->SetProperty("ListVisuIntf", QORPropertyValue()), S_OK);
+  EXPECT_EQ(QORZVUIVisuInternalServices::GetDressUpInterfaces(object.Get(), interfaces), E_FAIL)
+      << "the interfaces come from the visualization prerequisites, which a workbench pad has not";
+  auto plain = QORMake<NotifierTestListener>();
+  EXPECT_EQ(QORZVUIVisuInternalServices::GetDressUpInterfaces(plain.Get(), interfaces), E_FAIL);
 }

@@ -1,6 +1,7 @@
 // Which drawn elements carry the look of a feature in linear and solid bodies, the modeler's notifications
 // made from the host's when the part's model events send them on, and the wake-up of show transactions.
 
+#include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Modeler/QORIBRepAccess.h"
@@ -13,6 +14,8 @@
 #include "Host/Modeler/QORIZviPartAlgoConfigs.h"
 #include "Host/Modeler/QORZvlSoftModifs.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QORIModelEvents.h"
+#include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORISolidToolVisu.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORIZviServicesForVisu.h"
@@ -24,6 +27,7 @@
 #include "Kivaform/MF0STARTUP/QORZvrGlobalDispatcher.h"
 #include "Kivaform/QORZvrPrtCont/QORIMuiModifyShowTransaction.h"
 #include "Kivaform/QORZvrPrtCont/QORMuiModifyShowAttribut.h"
+#include "Kivaform/QORZvrPrtCont/QORMuiVisuManage.h"
 #include "Kivaform/QORZvrPrtCont/QORMuiVisuTree.h"
 #include "Kivaform/QORZvrPrtCont/QORZVUIVisuInternalServices.h"
 #include "Kivaform/QORZvrPrtCont/src/QORVisuObjects.h"
@@ -412,4 +416,57 @@ HRESULT QORZVUIVisuInternalServices::GetImpactForVisProperties(const QORBaseUnkn
   }
   if (impact && QORZvrSetServices::IsASolidSet(impact) == S_OK) impact = GetToolForBoolean(impact, 0);
   return impact ? S_OK : E_FAIL;
+}
+
+namespace {
+
+/// The property of a feature whose visualization shows dress-ups through interfaces of their own.
+constexpr const char* kVisuInterfacesProperty = "ListVisuIntf";
+
+}  // namespace
+
+HRESULT QORZVUIVisuInternalServices::GetDressUpInterfaces(const QORBaseUnknown* object,
+                                                          std::vector<QORIID>& interfaces) {
+  auto* self = const_cast<QORBaseUnknown*>(object);
+  const auto property = As<QORIProperty>(self);
+  if (!property) return E_FAIL;
+  if (!property->HasProperty(kVisuInterfacesProperty)) return S_FALSE;
+  const auto prerequisites = As<QORIZviVisuInModelPrerequisites>(self);
+  if (!prerequisites) return E_FAIL;
+  return prerequisites->ListDressUpInterfaces(interfaces);
+}
+
+HRESULT QORZVUIVisuInternalServices::ManageMultiVisuRepresentation(const QORBaseUnknown_var& object,
+                                                                   const QORBaseUnknown_var& newChild,
+                                                                   const QORBaseUnknown_var& newFather) {
+  if (!object || !newChild || !newFather) return E_FAIL;
+  const auto property = As<QORIProperty>(object.Get());
+  if (!property) return E_FAIL;
+  if (!property->HasProperty(kVisuInterfacesProperty)) return S_FALSE;
+  std::vector<QORIID> interfaces;
+  if (const HRESULT status = GetDressUpInterfaces(object.Get(), interfaces); status != S_OK) return status;
+  const auto access = As<QORIPathAccess>(object.Get());
+  const auto current = access ? access->GetPathElement() : QORPathElement_var();
+  if (!current) return E_FAIL;
+
+  QORMuiVisuManageInternal* manage = QORMuiVisuManageInternal::GetIt();
+  const int saved = manage->GetVisuMode();
+  QORMuiVisuManage::SetVisuMode(QORMuiVisuManage::NotSynchronized);
+  // The object is shown again under its new father, as the new child's brother.
+  const auto moved = current->Clone();
+  moved->RemoveLeafElement();
+  moved->RemoveLeafElement();
+  moved->AddChildElement(newFather.Get());
+  QORListValQORBaseUnknown_var brothers{ObjectOf(object.Get())};
+  moved->AddChildElement(newChild.Get(), &brothers);
+  if (const auto events = As<QORIModelEvents>(object.Get()))
+    for (const QORIID& iid : interfaces) {
+      if (!iid.IsValid()) continue;
+      QORModifyVisuMode light(object.Get(), iid, 2, moved.Get());
+      events->Dispatch(light);
+      QORModifyVisuMode normal(object.Get(), iid, 1, current.Get());
+      events->Dispatch(normal);
+    }
+  manage->SetVisuMode(saved);
+  return S_OK;
 }
