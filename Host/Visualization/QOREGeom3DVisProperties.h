@@ -18,7 +18,16 @@ class QOREGeom3DVisProperties : public QORVisPropertiesExt {
   /// How many times the visual type was recomputed.
   int GetGeomEltTypeRecomputes() const { return typeRecomputes_; }
 
+  /// The properties that a temporary display of the element shows instead of its own; made when `create`
+  /// is non-zero and there are none. E_FAIL when there are none.
+  HRESULT GetTemporaryOwner(QORIVisProperties_var& owner, int create);
+  /// How many temporary properties were written since the owner was made.
+  HRESULT GetTemporaryPropertiesCount(unsigned int& count) const;
+  /// Drops the temporary properties.
+  void ResetTemporaryOwner();
+
  private:
   int inLinearBody_ = -1;
   int typeRecomputes_ = 0;
+  QORHandle<QORVisPropertiesExt> temporary_;
 };

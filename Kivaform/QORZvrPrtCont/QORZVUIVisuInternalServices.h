@@ -13,6 +13,7 @@
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 #include "Host/Visualization/QORNotification.h"
+#include "Host/Visualization/QORVisPropertiesValues.h"
 #include "Host/Visualization/QORVisTypes.h"
 
 /// What a visualization notification re-sent by the part's model events is about.
@@ -65,6 +66,12 @@ class QORZVUIVisuInternalServices {
   /// Tells the show transaction of the object's container, and the object's listeners, that its show state
   /// changed.
   static void WakeUpOnModifyShowAttribute(QORBaseUnknown* object, int mode);
+  /// Writes values to the temporary properties of a 3D geometrical element, which a temporary display
+  /// shows instead of its own; E_FAIL for any other object.
+  static HRESULT SetTemporaryVisProperties(const QORBaseUnknown_var& object, QORVisPropertiesValues& values,
+                                           QORVisPropertyType type, int geometryType);
+  /// Drops every temporary property of the element.
+  static HRESULT ResetAllTemporaryVisProperties(const QORBaseUnknown_var& object);
   /// The interfaces of the visualizations of the object's dress-ups: S_FALSE for an object that does not
   /// list them.
   static HRESULT GetDressUpInterfaces(const QORBaseUnknown* object, std::vector<QORIID>& interfaces);

@@ -6,9 +6,11 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QOREGeom3DVisProperties.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORMuiModify.h"
+#include "Host/Visualization/QORVisuRecorder.h"
 #include "Kivaform/QORZvrPrtCont/QORMuiModifyShowAttribut.h"
 #include "Kivaform/QORZvrPrtCont/QORZVUIVisuInternalServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
@@ -222,4 +224,37 @@ TEST(VisuImpacts, OnlyAFeatureThatListsItsVisualizationInterfacesHasDressUps) {
       << "the interfaces come from the visualization prerequisites, which a workbench pad has not";
   auto plain = QORMake<NotifierTestListener>();
   EXPECT_EQ(QORZVUIVisuInternalServices::GetDressUpInterfaces(plain.Get(), interfaces), E_FAIL);
+}
+
+TEST(VisuImpacts, TemporaryPropertiesOfAnElementStayApartFromItsOwnUntilReset) {
+  Part part;
+  part.NewGeometricalSet();
+  auto point = part.Point({1, 2, 3});
+  auto pad = QORMake<NotifierTestListener>();
+  NotifierTest::Heard heard(point.Spec());
+  QORVisuRecorder recorder;
+  QORVisPropertiesValues red;
+  red.SetColor(255, 0, 0);
+
+  ASSERT_EQ(QORZVUIVisuInternalServices::SetTemporaryVisProperties(ObjectOf(point), red, QORVPColor, QORVPGlobalType),
+            S_OK);
+  EXPECT_EQ(heard.Count("QORMuiModifyTemporaryColor"), 1);
+  const auto properties = As<QOREGeom3DVisProperties>(point.Spec());
+  QORIVisProperties_var owner;
+  ASSERT_EQ(properties->GetTemporaryOwner(owner, 0), S_OK);
+  QORVisPropertiesValues read;
+  EXPECT_EQ(owner->GetPropertiesAtt(read, QORVPColor, QORVPGlobalType), S_OK);
+  EXPECT_EQ(As<QORIVisProperties>(point.Spec())->GetPropertiesAtt(read, QORVPColor, QORVPGlobalType), E_FAIL)
+      << "its own stay unset";
+
+  owner = nullptr;
+  ASSERT_EQ(QORZVUIVisuInternalServices::ResetAllTemporaryVisProperties(ObjectOf(point)), S_OK);
+  EXPECT_EQ(properties->GetTemporaryOwner(owner, 0), E_FAIL);
+  EXPECT_EQ(heard.Count("QORMuiModifyTemporaryColor"), 2);
+  EXPECT_EQ(recorder.CountRedraws(point.Spec().Get()), 1);
+
+  EXPECT_EQ(QORZVUIVisuInternalServices::SetTemporaryVisProperties(QORBaseUnknown_var(pad.Get()), red, QORVPColor, 0),
+            E_FAIL)
+      << "only 3D geometrical elements have temporary properties";
+  EXPECT_EQ(QORZVUIVisuInternalServices::ResetAllTemporaryVisProperties(QORBaseUnknown_var()), E_FAIL);
 }

@@ -14,8 +14,10 @@
 #include "Host/Modeler/QORIZviPartAlgoConfigs.h"
 #include "Host/Modeler/QORZvlSoftModifs.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QOREGeom3DVisProperties.h"
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Host/Visualization/QORIPathAccess.h"
+#include "Host/Visualization/QORIRedrawEvent.h"
 #include "Host/Visualization/QORISolidToolVisu.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORIZviServicesForVisu.h"
@@ -24,6 +26,7 @@
 #include "Host/Visualization/QORMuiModify.h"
 #include "Host/Visualization/QORViews.h"
 #include "Kivaform/MF0STARTUP/QORIZviLinearVisuTreesManager.h"
+#include "Kivaform/MF0STARTUP/QORZVServicesForVisu.h"
 #include "Kivaform/MF0STARTUP/QORZvrGlobalDispatcher.h"
 #include "Kivaform/QORZvrPrtCont/QORIMuiModifyShowTransaction.h"
 #include "Kivaform/QORZvrPrtCont/QORMuiModifyShowAttribut.h"
@@ -468,5 +471,52 @@ HRESULT QORZVUIVisuInternalServices::ManageMultiVisuRepresentation(const QORBase
       events->Dispatch(normal);
     }
   manage->SetVisuMode(saved);
+  return S_OK;
+}
+
+namespace {
+
+/// The temporary properties of a 3D geometrical element, made when it has none.
+QORIVisProperties_var TemporaryOwnerOf(const QORBaseUnknown_var& object, QOREGeom3DVisProperties*& properties) {
+  properties = nullptr;
+  if (!object || !object->GetImpl(0)->IsAKindOf("GeometricalElement3D")) return {};
+  const auto own = As<QORIVisProperties>(object.Get());
+  properties = dynamic_cast<QOREGeom3DVisProperties*>(own.Get());
+  QORIVisProperties_var owner;
+  if (!properties || FAILED(properties->GetTemporaryOwner(owner, 1))) return {};
+  return owner;
+}
+
+void TellTemporaryColor(const QORBaseUnknown_var& object) {
+  if (const auto events = As<QORIModelEvents>(object.Get())) {
+    QORMuiModifyTemporaryColor color(object->Identity());
+    events->Dispatch(color);
+  }
+}
+
+}  // namespace
+
+HRESULT QORZVUIVisuInternalServices::SetTemporaryVisProperties(const QORBaseUnknown_var& object,
+                                                               QORVisPropertiesValues& values, QORVisPropertyType type,
+                                                               int geometryType) {
+  QOREGeom3DVisProperties* properties = nullptr;
+  const auto owner = TemporaryOwnerOf(object, properties);
+  if (!owner) return E_FAIL;
+  owner->SetPropertiesAtt(values, type, static_cast<QORVisGeomType>(geometryType), 0, 0);
+  TellTemporaryColor(object);
+  return S_OK;
+}
+
+HRESULT QORZVUIVisuInternalServices::ResetAllTemporaryVisProperties(const QORBaseUnknown_var& object) {
+  QOREGeom3DVisProperties* properties = nullptr;
+  const auto owner = TemporaryOwnerOf(object, properties);
+  if (!owner) return E_FAIL;
+  unsigned int count = 0;
+  if (SUCCEEDED(properties->GetTemporaryPropertiesCount(count)))
+    owner->ResetPropertiesAtt(QORVPAllPropertyType, QORVPGlobalType, count, 0);
+  QORZVServicesForVisu::FindAndDeleteVisProperties(ObjectOf(owner.Get()));
+  properties->ResetTemporaryOwner();
+  TellTemporaryColor(object);
+  if (const auto redraw = As<QORIRedrawEvent>(object.Get())) redraw->Redraw();
   return S_OK;
 }
