@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Knowledge/QORIDimDimensionStyle.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -47,6 +48,8 @@ class QORZVUIVisuInternalServices {
   /// live on naming nodes.
   static int IsInternal(const QORBaseUnknown_var& object);
   static int IsShapeUnderConstruction(QORBaseUnknown* object);
+  /// 1 when the style shows its parameter.
+  static int IsParameterToBeDisplayed(const QORIDimDimensionStyle_var& style);
   static HRESULT CheckValidityForSecondaryOutput(const QORBaseUnknown_var& object, int kind);
   static int SearchOwnerForVisProperties(const QORISpecObject* feature);
   /// 1 unless graphic properties are not synchronised (visualization mode 2).

@@ -8,6 +8,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Frame/QORLevels.h"
+#include "Host/Knowledge/QORIDimDimensionStyle.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
@@ -46,6 +47,37 @@ QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return As<QORBas
 }  // namespace
 
 QOR_REGISTER(VisuChildrenTestObject).Answers<QORIVisuChildren>();
+
+namespace {
+/// A dimension style that shows its parameter as told, or cannot say.
+class DimensionStyleTestObject : public QORIDimDimensionStyle {
+  QOR_CLASS(DimensionStyleTestObject);
+
+ public:
+  HRESULT GetDisplay(int& display) override {
+    display = display_;
+    return status_;
+  }
+  int display_ = 0;
+  HRESULT status_ = S_OK;
+};
+}  // namespace
+
+QOR_REGISTER(DimensionStyleTestObject).Answers<QORIDimDimensionStyle>();
+
+TEST(VisuInternalServices, AParameterIsDisplayedOnlyWhenItsStyleSaysOne) {
+  auto style = QORMake<DimensionStyleTestObject>();
+  const auto asked = As<QORIDimDimensionStyle>(style.Get());
+  EXPECT_EQ(QORZVUIVisuInternalServices::IsParameterToBeDisplayed(asked), 0);
+  style->display_ = 1;
+  EXPECT_EQ(QORZVUIVisuInternalServices::IsParameterToBeDisplayed(asked), 1);
+  style->display_ = 2;
+  EXPECT_EQ(QORZVUIVisuInternalServices::IsParameterToBeDisplayed(asked), 0);
+  style->display_ = 1;
+  style->status_ = E_FAIL;
+  EXPECT_EQ(QORZVUIVisuInternalServices::IsParameterToBeDisplayed(asked), 0);
+  EXPECT_EQ(QORZVUIVisuInternalServices::IsParameterToBeDisplayed(QORIDimDimensionStyle_var()), 0);
+}
 
 TEST(RecursionGuard, RefusesAnObjectMetAgainOnlyFromTheHundredthStep) {
   QORMuiCheckRecursion guard;

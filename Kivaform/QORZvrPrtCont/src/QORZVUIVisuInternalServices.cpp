@@ -304,6 +304,12 @@ int QORZVUIVisuInternalServices::IsShapeUnderConstruction(QORBaseUnknown* object
   return behavior && SUCCEEDED(behavior->IsAShape()) && IsUnderConstruction(parent.Get()) ? 1 : 0;
 }
 
+int QORZVUIVisuInternalServices::IsParameterToBeDisplayed(const QORIDimDimensionStyle_var& style) {
+  int display = 0;
+  if (!style || FAILED(style->GetDisplay(display))) return 0;
+  return display == 1 ? 1 : 0;
+}
+
 HRESULT QORZVUIVisuInternalServices::CheckValidityForSecondaryOutput(const QORBaseUnknown_var& object, int) {
   return object ? S_OK : E_FAIL;
 }
