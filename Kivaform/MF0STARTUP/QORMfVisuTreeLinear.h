@@ -1,0 +1,55 @@
+#pragma once
+// The visualization tree of an ordered body: it walks the body's visible children in order, hands each to
+// the branch that shows it, descends into sub-bodies, and keeps the table of features that are visible
+// children of the body but are not to be drawn, because another feature absorbs them or is drawn in their
+// place. It remembers where the walk met the part's current feature: what follows it is not built.
+
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Kivaform/MF0STARTUP/QORMfVisuTree.h"
+#include "Kivaform/MF0STARTUP/QORMfVisuTreeBranch.h"
+
+class QORMfVisuTreeLinear : public QORMfVisuTree {
+ public:
+  QORMfVisuTreeLinear();
+  ~QORMfVisuTreeLinear() override;
+
+  HRESULT SetMainBranch(const QORBaseUnknown_var& root) override;
+  HRESULT BuildVisuTree() override;
+  HRESULT GetAllVisualizedObjectUnderRootAndSubSet(const QORBaseUnknown_var& root, const QORBaseUnknown_var& current,
+                                                   QORMfVisuTreeBranch* branch) override;
+  HRESULT GetVisuParentLocal(const QORBaseUnknown_var& feature, QORBaseUnknown_var& parent) override;
+
+  HRESULT ManageChildBranch(const QORBaseUnknown_var& child, const QORBaseUnknown_var& current,
+                            QORMfVisuTreeBranch* branch);
+  /// Makes the child a visible child of its visu parent's branch, and a main solid there when asked.
+  HRESULT AddChildToVisuParent(const QORBaseUnknown_var& child, unsigned char isMainSolid);
+  /// The inputs that the feature hides, into the table; appended to `hidden` when given.
+  HRESULT ComputeFeatureToRemove(const QORBaseUnknown_var& feature, unsigned char afterCurrentMode,
+                                 QORListValQORBaseUnknown_var* hidden);
+  HRESULT GetTableOfFeatureToRemoveFromVisualization(QORZvrOptimizedList*& table) const;
+  HRESULT AddInTableOfFeatureToRemoveFromVisualization(const QORBaseUnknown_var& feature);
+  HRESULT RemoveFromTableOfFeatureToRemoveFromVisualization(std::uint32_t diezele);
+  HRESULT ExistSolidSubBranch(unsigned char& exists) const;
+  HRESULT SetSolidBranchExistance(unsigned char& exists);
+  /// The branch of the feature's solid root; S_OK and null when there is none.
+  HRESULT GetTopSoliBranch(const QORBaseUnknown_var& feature, QORMfVisuTreeBranch*& branch) const;
+  /// The flags the manager reads from the build option.
+  HRESULT ComputeOptions(unsigned char& o1, unsigned char& o2, unsigned char& o3, unsigned char& o4, unsigned char& o5,
+                         unsigned char& o6, unsigned char& o7) const;
+
+ private:
+  HRESULT BuildListOfFeatureToRemoveFromVisualization();
+  HRESULT AddRemainingChildren(const QORListValQORBaseUnknown_var& children, int from, QORMfVisuTreeBranch* branch);
+  bool IsTreeVisibleChild(const QORBaseUnknown_var& feature) const;
+
+  QORZvrOptimizedList processedChildren_;
+  unsigned char afterCurrent_ = 0;
+  unsigned char currentReached_ = 0;
+  std::unordered_set<QORBaseUnknown*> beforeCurrent_;
+  std::unordered_map<QORBaseUnknown*, QORBaseUnknown_var> hiddenByFeature_;
+  unsigned char solidBranch_ = 0;
+  QORZvrOptimizedList* featuresToRemove_ = nullptr;
+};
+using QORMfVisuTreeLinear_var = QORHandle<QORMfVisuTreeLinear>;

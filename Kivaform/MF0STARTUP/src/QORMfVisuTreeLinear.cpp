@@ -1,0 +1,349 @@
+// The build of an ordered body's visualization tree and its table of features not to draw.
+
+#include "Kivaform/MF0STARTUP/QORMfVisuTreeLinear.h"
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIDimGraphicalAnnotation.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/QORZvlSetServices.h"
+#include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/ZvrTraceObject.h"
+#include "Kivaform/MF0STARTUP/src/QORMfVisuTreeTrace.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+
+namespace {
+
+std::uint32_t DiezeleOf(const QORBaseUnknown_var& feature) {
+  return feature ? QORZvlGNServices::GetDiezele(feature) : 0;
+}
+
+QORBaseUnknown* ImplOf(const QORBaseUnknown_var& feature) { return feature ? feature->GetImpl(0) : nullptr; }
+
+bool IsSolid(const QORBaseUnknown_var& feature) {
+  const auto behavior = As<QORIMf3DBehavior>(feature);
+  return behavior && behavior->IsASolid() == S_OK;
+}
+
+}  // namespace
+
+QORMfVisuTreeLinear::QORMfVisuTreeLinear() : featuresToRemove_(new QORZvrOptimizedList) {
+  ZvrTraceObject::Trace(kVisuTreeTrace, "QORMfVisuTreeLinear::QORMfVisuTreeLinear");
+}
+
+QORMfVisuTreeLinear::~QORMfVisuTreeLinear() {
+  featuresToRemove_->RemoveAll();
+  delete featuresToRemove_;
+  beforeCurrent_.clear();
+  hiddenByFeature_.clear();
+}
+
+HRESULT QORMfVisuTreeLinear::SetMainBranch(const QORBaseUnknown_var& root) {
+  if (!root) return E_INVALIDARG;
+  childrenAndBranch_.clear();
+  delete mainBranch_;
+  mainBranch_ = new QORMfVisuTreeBranchLinear(root);
+  mainBranch_->SetVisuTreeIBelongTo(this);
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::BuildVisuTree() {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::BuildVisuTree"};
+  afterCurrent_ = 0;
+  currentReached_ = 0;
+  processedChildren_.RemoveAll();
+  beforeCurrent_.clear();
+  hiddenByFeature_.clear();
+  bool linear = false;
+  if (FAILED(IsLinear(rootFeature_.Get(), linear))) return trail.Fail(100);
+  if (!linear) return trail.Fail(200);
+  const HRESULT built = QORMfVisuTree::BuildVisuTree();
+  const HRESULT listed = SUCCEEDED(built) ? BuildListOfFeatureToRemoveFromVisualization() : S_OK;
+  processedChildren_.RemoveAll();
+  if (FAILED(built)) return trail.Fail(300);
+  if (FAILED(listed)) return trail.Fail(400);
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::GetAllVisualizedObjectUnderRootAndSubSet(const QORBaseUnknown_var& root,
+                                                                      const QORBaseUnknown_var& current,
+                                                                      QORMfVisuTreeBranch* branch) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::GetAllVisualizedObjectUnderRootAndSubSet"};
+  ZvrTraceObject::TraceMeIn(kVisuTreeTrace, "QORMfVisuTreeLinear::GetAllVisualizedObjectUnderRootAndSubSet for %s",
+                            TraceName(root).c_str());
+  struct Closer {
+    ~Closer() { ZvrTraceObject::TraceMeOut(kVisuTreeTrace, ""); }
+  } closer;
+  if (!root) return trail.Fail(100);
+  if (!current) return trail.Fail(200);
+  if (!branch) return trail.Fail(300);
+  if (!services_) return trail.Fail(400);
+  if (!rootFeature_.Get()) return trail.Fail(500);
+
+  const bool solidSetMode =
+      !(buildOption_ & 0x08) && (buildOption_ & 0x04) && QORZvrSetServices::IsASolidSet(root) == S_OK;
+  const bool selectCurrent = (buildOption_ & 0x08) || solidSetMode;
+  QORListValQORBaseUnknown_var children;
+  if (FAILED(ComputeVisibleChildren(root, children))) return trail.Fail(600);
+
+  QORBaseUnknown_var stopChild;
+  if (buildOption_ & (0x02 | 0x40)) {
+    if (FAILED(services_->CheckCurrentInLinearBody(current, stopChild, root, &children, view_))) return trail.Fail(900);
+    if (selectCurrent) {
+      unsigned char canBeVisualized = 1;
+      if (FAILED(services_->SelectCurrentBodyChildren(root, current, &children, solidSetMode ? 1 : 0, view_,
+                                                      canBeVisualized)))
+        return trail.Fail(1000);
+      if (!canBeVisualized) {
+        ZvrTraceObject::Trace(kVisuTreeTrace,
+                              "QORIZviServicesForVisu::SelectCurrentBodyChildren nous rend canBeVisualized==FALSE. On "
+                              "arrete la construction du visu tree");
+        return S_OK;
+      }
+    }
+    if (!stopChild) return trail.Fail(1100);
+  }
+
+  for (int position = 1; position <= children.Size(); ++position) {
+    const QORBaseUnknown_var child = children[position];
+    if (!child) return trail.Fail(1200);
+    ZvrTraceObject::Trace(kVisuTreeTrace, "Child proceed : %s", TraceName(child).c_str());
+    if (processedChildren_.Locate(child) >= 0) continue;
+    if (!currentReached_) {
+      processedChildren_.Insert(child);
+    } else if (!(buildOption_ & 0x10)) {
+      return AddRemainingChildren(children, position, branch);
+    } else {
+      afterCurrent_ = 1;
+    }
+    QORBaseUnknown_var visualization;
+    if (SUCCEEDED(GetVisualization(child, visualization)) && visualization &&
+        SUCCEEDED(ManageChildBranch(visualization, current, branch)) && stopChild &&
+        DiezeleOf(child) == DiezeleOf(stopChild))
+      currentReached_ = 1;
+  }
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::AddRemainingChildren(const QORListValQORBaseUnknown_var& children, int from,
+                                                  QORMfVisuTreeBranch* branch) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::GetAllVisualizedObjectUnderRootAndSubSet"};
+  for (int position = from; position <= children.Size(); ++position) {
+    const QORBaseUnknown_var child = children[position];
+    if (!child) return trail.Fail(1400);
+    if (processedChildren_.Locate(child) >= 0) continue;
+    if (FAILED(AddInAllVisibleChildren(child, -1))) return trail.Fail(1500);
+    if (As<QORIDimGraphicalAnnotation>(child) && FAILED(branch->AddConstraintChild(child))) return trail.Fail(1600);
+  }
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::ManageChildBranch(const QORBaseUnknown_var& child, const QORBaseUnknown_var& current,
+                                               QORMfVisuTreeBranch* branch) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::ManageChildBranch"};
+  if (!child) return trail.Fail(100);
+  if (!current) return trail.Fail(200);
+  if (!branch) return trail.Fail(300);
+  unsigned char participates = 1;
+  if (FAILED(branch->ParticipeToResult(child, participates))) return trail.Fail(400);
+
+  unsigned char isSet = 0;
+  bool added = false;
+  if (afterCurrent_) {
+    const HRESULT set = QORZvrSetServices::IsASet(child);
+    if (FAILED(set)) return trail.Fail(500);
+    if (set == S_OK || !IsSolid(child)) {
+      if (FAILED(branch->AddChild(child, isSet, -1))) return trail.Fail(600);
+      added = true;
+    }
+  } else {
+    if (FAILED(branch->AddChild(child, isSet, -1))) return trail.Fail(700);
+    added = true;
+  }
+  if (added && !currentReached_) beforeCurrent_.insert(ImplOf(child));
+
+  if (!participates) {
+    if (FAILED(AddInAllVisibleChildren(child, -1)) || FAILED(branch->AddToVisibleChildren(child)) ||
+        FAILED(AddInTableOfFeatureToRemoveFromVisualization(child)))
+      return trail.Fail(750);
+    ZvrTraceObject::Trace(kVisuTreeTrace,
+                          "Child %s n a pas de rep. On n appelle pas GetAllVisualizedObjectUnderRootAndSubSet. Ses "
+                          "enfants seront traites par son visu parent.",
+                          TraceName(child).c_str());
+    return S_OK;
+  }
+
+  if (isSet) {
+    QORMfVisuTreeBranch* sub = nullptr;
+    if (FAILED(branch->GetSubBranch(child, sub))) return trail.Fail(800);
+    if (!sub) return trail.Fail(900);
+    QORBaseUnknown_var subRoot;
+    if (FAILED(sub->GetRootFeature(subRoot))) return trail.Fail(1000);
+    if (FAILED(GetAllVisualizedObjectUnderRootAndSubSet(subRoot, current, sub))) return trail.Fail(1100);
+  } else {
+    const unsigned char mode = (buildOption_ & (0x10 | 0x02 | 0x40)) ? 1 : 0;
+    if (FAILED(ComputeFeatureToRemove(child, mode, nullptr))) return trail.Fail(mode ? 1200 : 1300);
+  }
+
+  if (As<QORISketch>(child)) {
+    if (!mainBranch_) return trail.Fail(1400);
+    if (FAILED(mainBranch_->AddSketchChild(child))) return trail.Fail(1500);
+    if (FAILED(AddInQORDiezeleVoidHTableChildrenAndBranch(DiezeleOf(child), mainBranch_))) return trail.Fail(1600);
+  }
+  if (As<QORIDimGraphicalAnnotation>(child) && FAILED(branch->AddConstraintChild(child))) return trail.Fail(1700);
+  return S_OK;
+}
+
+bool QORMfVisuTreeLinear::IsTreeVisibleChild(const QORBaseUnknown_var& feature) const {
+  if (!feature || !visibleChildrenTable_) return false;
+  const auto entry = visibleChildrenTable_->find(DiezeleOf(feature));
+  return entry != visibleChildrenTable_->end() && entry->second == IdentityTag(feature);
+}
+
+HRESULT QORMfVisuTreeLinear::ComputeFeatureToRemove(const QORBaseUnknown_var& feature, unsigned char afterCurrentMode,
+                                                    QORListValQORBaseUnknown_var* out) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::ComputeFeatureToRemove"};
+  if (!feature) return trail.Fail(100);
+  if (!As<QORISpecObject>(feature)) return trail.Fail(200);
+  if (!services_) return trail.Fail(300);
+  QORListValQORBaseUnknown_var hidden;
+  if (FAILED(services_->FindInputsToRemoveFromVisualization(feature, hidden, (buildOption_ & 0x40) ? 1 : 0)))
+    return trail.Fail(400);
+  bool first = true;
+  for (int position = 1; position <= hidden.Size(); ++position) {
+    const QORBaseUnknown_var element = hidden[position];
+    if (!IsTreeVisibleChild(element)) continue;
+    if (!afterCurrentMode) {
+      if (FAILED(AddInTableOfFeatureToRemoveFromVisualization(element))) return trail.Fail(1000 + position);
+    } else if (!afterCurrent_) {
+      if (FAILED(AddInTableOfFeatureToRemoveFromVisualization(element))) return trail.Fail(500 + position);
+      first = false;
+      beforeCurrent_.erase(ImplOf(element));
+    } else if (first) {
+      QORBaseUnknown* implementation = ImplOf(element);
+      if (!hiddenByFeature_.count(implementation) && !beforeCurrent_.count(implementation)) {
+        if (FAILED(AddInTableOfFeatureToRemoveFromVisualization(element))) return trail.Fail(500 + position);
+      } else {
+        hiddenByFeature_.emplace(ImplOf(feature), feature);
+        first = false;
+      }
+    }
+  }
+  if (out) out->Append(hidden);
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::BuildListOfFeatureToRemoveFromVisualization() {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::BuildListOfFeatureToRemoveFromVisualization"};
+  if (!mainBranch_) return trail.Fail(100);
+  int position = 0;
+  for (const auto& [implementation, feature] : hiddenByFeature_) {
+    ++position;
+    if (FAILED(AddInTableOfFeatureToRemoveFromVisualization(feature))) return trail.Fail(200 + position);
+  }
+  QORListValQORBaseUnknown_var visualized;
+  if (FAILED(GetVisualizedChildrenInAllBranch(visualized))) return trail.Fail(300);
+  auto* linear = dynamic_cast<QORMfVisuTreeBranchLinear*>(mainBranch_);
+  for (position = 1; position <= visualized.Size(); ++position) {
+    const QORBaseUnknown_var child = visualized[position];
+    QORBaseUnknown_var drawn = child;
+    if (linear) linear->GetFeatureToBeDrawn(child, drawn);
+    if (!drawn || DiezeleOf(drawn) == DiezeleOf(child)) continue;
+    if (!featuresToRemove_) {
+      trail.Leave(100);
+      return trail.Fail(400 + position);
+    }
+    featuresToRemove_->Remove(drawn);
+    if (FAILED(AddInTableOfFeatureToRemoveFromVisualization(child))) return trail.Fail(500 + position);
+  }
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::AddChildToVisuParent(const QORBaseUnknown_var& child, unsigned char isMainSolid) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::AddChildToVisuParent"};
+  if (!child) return trail.Fail(100);
+  QORMfVisuTreeBranch* branch = nullptr;
+  if (FAILED(GetBranchOfFeature(child, branch))) return trail.Fail(200);
+  if (!branch) return trail.Fail(300);
+  if (FAILED(branch->AddToVisibleChildren(child))) return trail.Fail(400);
+  if (isMainSolid != 1) return S_OK;
+  QORBaseUnknown_var root;
+  if (FAILED(branch->GetRootFeature(root))) return trail.Fail(500);
+  if (FAILED(branch->AddToMainSolidFeatures(child))) return trail.Fail(600);
+  QORMfVisuTreeBranch* solidBranch = nullptr;
+  GetTopSoliBranch(child, solidBranch);
+  if (solidBranch && solidBranch != branch && FAILED(solidBranch->AddToMainSolidFeatures(child)))
+    return trail.Fail(800);
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::GetVisuParentLocal(const QORBaseUnknown_var& feature, QORBaseUnknown_var& parent) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::GetVisuParentLocal"};
+  parent = nullptr;
+  if (!feature) return trail.Fail(100);
+  const QORBaseUnknown_var root = rootFeature_.Get();
+  if (!root) return trail.Fail(200);
+  if (!(buildOption_ & 0x80)) {
+    const auto behavior = As<QORIMf3DBehavior>(feature);
+    if (behavior && SUCCEEDED(behavior->IsAShape())) {
+      parent = root;
+      return S_OK;
+    }
+  }
+  if (FAILED(QORMfVisuTree::GetVisuParentLocal(feature, parent))) return trail.Fail(300);
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::GetTableOfFeatureToRemoveFromVisualization(QORZvrOptimizedList*& table) const {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::GetTableOfFeatureToRemoveFromVisualization"};
+  table = featuresToRemove_;
+  if (!table) return trail.Fail(100);
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::AddInTableOfFeatureToRemoveFromVisualization(const QORBaseUnknown_var& feature) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::AddInTableOfFeatureToRemoveFromVisualization"};
+  if (!featuresToRemove_) return trail.Fail(100);
+  if (featuresToRemove_->Locate(feature) < 0) featuresToRemove_->Insert(feature);
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::RemoveFromTableOfFeatureToRemoveFromVisualization(std::uint32_t diezele) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::RemoveFromTableOfFeatureToRemoveFromVisualization"};
+  if (!featuresToRemove_) return trail.Fail(100);
+  featuresToRemove_->Remove(diezele);
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::ExistSolidSubBranch(unsigned char& exists) const {
+  exists = solidBranch_;
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::SetSolidBranchExistance(unsigned char& exists) {
+  solidBranch_ = exists;
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::GetTopSoliBranch(const QORBaseUnknown_var& feature, QORMfVisuTreeBranch*& branch) const {
+  branch = nullptr;
+  if (!feature || !mainBranch_) return S_OK;
+  const QORBaseUnknown_var solidRoot = QORZvlSetServices::GetSolidRoot(feature);
+  if (solidRoot) mainBranch_->GetSubBranch(solidRoot, branch);
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::ComputeOptions(unsigned char& o1, unsigned char& o2, unsigned char& o3, unsigned char& o4,
+                                            unsigned char& o5, unsigned char& o6, unsigned char& o7) const {
+  o1 = o2 = o3 = o4 = o5 = o6 = o7 = 0;
+  const QORBaseUnknown_var root = rootFeature_.Get();
+  if (!root) return E_FAIL;
+  o1 = (buildOption_ & 0x02) ? 1 : 0;
+  o3 = (buildOption_ & 0x08) ? 1 : 0;
+  if (!(buildOption_ & 0x08) && (buildOption_ & 0x04) && QORZvrSetServices::IsASolidSet(root) == S_OK) o3 = o2 = 1;
+  o4 = (buildOption_ & 0x10) ? 1 : 0;
+  o5 = (buildOption_ & 0x20) ? 1 : 0;
+  if (buildOption_ & 0x40) o1 = o6 = o7 = 1;
+  return S_OK;
+}

@@ -1,0 +1,147 @@
+// Linear visualization trees on workbench parts: a hybrid body whose translation hides the surface it
+// moves, the branches of its features, the table of features not to draw and the updates of a linear
+// branch after a modification or a removal.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/MF0STARTUP/QORMfVisuTreeLinear.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+#include "Workbench/Builder/Sketch.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
+
+std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {
+  std::vector<std::uint32_t> ids;
+  for (const auto& element : list) ids.push_back(QORZvlGNServices::GetDiezele(element));
+  return ids;
+}
+std::vector<std::uint32_t> Ids(std::initializer_list<QORBaseUnknown_var> list) {
+  return Ids(QORListValQORBaseUnknown_var(list));
+}
+
+class LinearTrees : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sketch = part.NewSketch(Workbench::Rectangle(0, 0, 100, 50));
+    pad = part.Pad(sketch, 20);
+    const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+    ASSERT_TRUE(factory);
+    QORISpecObject_var body;
+    ASSERT_EQ(factory->CreateBodyAfterDestination(L"", part.MainBody(), true, body), S_OK);
+    hybrid = Workbench::Feature(body);
+    part.WorkIn(hybrid);
+    profile = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10));
+    surface = part.ExtrudedSurface(profile, 5);
+    moved = part.Translate(surface, {0, 0, 10});
+    point = part.Point({1, 2, 3});
+  }
+
+  QORMfVisuTreeLinear_var MakeTree(const QORBaseUnknown_var& root, const QORBaseUnknown_var& current,
+                                   QORZvrBuildRepMode option) {
+    auto tree = QORMfVisuTreeLinear_var(new QORMfVisuTreeLinear);
+    EXPECT_EQ(tree->SetRootFeature(root), S_OK);
+    EXPECT_EQ(tree->SetCurrentFeature(current), S_OK);
+    EXPECT_EQ(tree->SetMainBranch(root), S_OK);
+    EXPECT_EQ(tree->SetBuildOption(option), S_OK);
+    return tree;
+  }
+
+  QORMfVisuTreeBranchLinear* Main(const QORMfVisuTreeLinear_var& tree) {
+    QORMfVisuTreeBranch* branch = nullptr;
+    EXPECT_EQ(tree->GetMainBranch(branch), S_OK);
+    return dynamic_cast<QORMfVisuTreeBranchLinear*>(branch);
+  }
+
+  Workbench::Part part;
+  Workbench::Sketch sketch, profile;
+  Workbench::Feature pad, hybrid, surface, moved, point;
+};
+
+}  // namespace
+
+// The host keeps no geometry values on features, so no feature here has geometry to draw: a feature that
+// modifies its main input is drawn through that input, back to the feature that created the result.
+TEST_F(LinearTrees, AFeatureThatCannotDrawIsDrawnThroughItsMainInput) {
+  auto tree = MakeTree(Unknown(hybrid), Unknown(point), 0);
+  ASSERT_EQ(tree->BuildVisuTree(), S_OK);
+  auto* main = Main(tree);
+  ASSERT_TRUE(main);
+  QORBaseUnknown_var drawn;
+  EXPECT_EQ(main->GetFeatureToBeDrawn(Unknown(moved), drawn), S_OK);
+  EXPECT_EQ(Ids({drawn}), Ids({Unknown(surface)}));
+  EXPECT_EQ(main->GetFeatureToBeDrawn(Unknown(surface), drawn), S_OK) << "a creation is drawn through itself";
+  EXPECT_EQ(Ids({drawn}), Ids({Unknown(surface)}));
+  EXPECT_EQ(main->GetFeatureToBeDrawn(Unknown(profile.Spec()), drawn), S_OK) << "a sketch is its own drawing";
+  EXPECT_EQ(Ids({drawn}), Ids({Unknown(profile.Spec())}));
+
+  // After the build the drawing feature is not in the table, and the feature drawn through it is.
+  QORZvrOptimizedList* table = nullptr;
+  ASSERT_EQ(tree->GetTableOfFeatureToRemoveFromVisualization(table), S_OK);
+  EXPECT_GE(table->Locate(Unknown(moved)), 0);
+  EXPECT_LT(table->Locate(Unknown(surface)), 0);
+  EXPECT_EQ(tree->IsChildVisible(Unknown(moved)), S_OK);
+  QORListValQORBaseUnknown_var visualized;
+  EXPECT_EQ(tree->GetVisualizedChildren(Unknown(hybrid), visualized), S_OK);
+  EXPECT_LT(visualized.Locate(Unknown(moved)), 1) << "what is in the table is not visualized";
+  EXPECT_GE(visualized.Locate(Unknown(surface)), 1);
+  EXPECT_EQ(tree->RemoveFromTableOfFeatureToRemoveFromVisualization(QORZvlGNServices::GetDiezele(Unknown(moved))),
+            S_OK);
+  visualized.RemoveAll();
+  tree->GetVisualizedChildren(Unknown(hybrid), visualized);
+  EXPECT_GE(visualized.Locate(Unknown(moved)), 1);
+}
+
+TEST_F(LinearTrees, ModificationAndRemovalTellWhatToShowAndHide) {
+  auto tree = MakeTree(Unknown(hybrid), Unknown(point), 0);
+  ASSERT_EQ(tree->BuildVisuTree(), S_OK);
+  QORMfVisuTreeBranch* shows = nullptr;
+  ASSERT_EQ(tree->GetBranchOfFeature(Unknown(moved), shows), S_OK);
+  auto* branch = dynamic_cast<QORMfVisuTreeBranchLinear*>(shows);
+  ASSERT_TRUE(branch);
+  QORListValQORBaseUnknown_var toAdd, toRemove;
+  EXPECT_EQ(branch->ModifyGeomInLinearBody(Unknown(moved), toAdd, toRemove), S_OK);
+  EXPECT_EQ(Ids(toAdd), Ids({Unknown(surface)})) << "the feature that draws the modified one is shown";
+  EXPECT_TRUE(toRemove.IsEmpty());
+  EXPECT_EQ(branch->RemoveInLinearBody(Unknown(moved), toAdd, toRemove), S_OK);
+  EXPECT_EQ(Ids(toRemove), Ids({Unknown(moved)}));
+  EXPECT_TRUE(toAdd.IsEmpty());
+  QORListValQORBaseUnknown_var none, some{Unknown(point)};
+  EXPECT_EQ(branch->ModifyOneChildInLinearBody(none, none), S_FALSE);
+  EXPECT_EQ(branch->ModifyOneChildInLinearBody(some, none), S_OK);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(branch->ModifyGeomInLinearBody(QORBaseUnknown_var(), toAdd, toRemove), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORMfVisuTreeBranchLinear::ModifyGeomInLinearBody"));
+}
+
+TEST_F(LinearTrees, OnlyOrderedBodiesBuildAndTheOptionsAreReported) {
+  part.WorkIn(part.MainBody());
+  const auto set = part.NewGeometricalSet();
+  auto tree = MakeTree(Unknown(set), Unknown(set), 0);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(tree->BuildVisuTree(), E_FAIL);
+  EXPECT_TRUE(recorder.Has(200, "QORMfVisuTreeLinear::BuildVisuTree"));
+  QORListValQORBaseUnknown_var all;
+  tree->GetVisibleChildrenInAllBranch(all);
+  EXPECT_TRUE(all.IsEmpty());
+
+  struct Case {
+    QORZvrBuildRepMode option;
+    std::vector<unsigned char> expected;
+  };
+  for (const Case& test : {Case{0x02, {1, 0, 0, 0, 0, 0, 0}}, Case{0x08 | 0x10, {0, 0, 1, 1, 0, 0, 0}},
+                           Case{0x20 | 0x40, {1, 0, 0, 0, 1, 1, 1}}}) {
+    auto options = MakeTree(Unknown(hybrid), Unknown(point), test.option);
+    std::vector<unsigned char> o(7, 9);
+    EXPECT_EQ(options->ComputeOptions(o[0], o[1], o[2], o[3], o[4], o[5], o[6]), S_OK);
+    EXPECT_EQ(o, test.expected) << test.option;
+  }
+}

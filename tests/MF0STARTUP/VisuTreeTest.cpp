@@ -1,0 +1,302 @@
+// The visualization tree base and its branches on workbench parts: the list and table of visible children,
+// the branch that shows a feature, sub-branches of ordered and unordered sets, and the tests that decide
+// whether a feature's geometry can be drawn.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORLeakTracker.h"
+#include "Host/Visualization/QORViews.h"
+#include "Kivaform/MF0STARTUP/QORMfVisuTree.h"
+#include "Kivaform/MF0STARTUP/QORMfVisuTreeBranch.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+#include "Workbench/Builder/Sketch.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
+
+std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {
+  std::vector<std::uint32_t> ids;
+  for (const auto& element : list) ids.push_back(QORZvlGNServices::GetDiezele(element));
+  return ids;
+}
+std::vector<std::uint32_t> Ids(std::initializer_list<QORBaseUnknown_var> list) {
+  return Ids(QORListValQORBaseUnknown_var(list));
+}
+
+/// A branch that shows its visible children and stands for its body by its last main solid.
+class ShowingBranch : public QORMfVisuTreeBranch {
+ public:
+  using QORMfVisuTreeBranch::QORMfVisuTreeBranch;
+  HRESULT AddChild(const QORBaseUnknown_var& child, unsigned char&, int) override {
+    return AddToVisibleChildren(child);
+  }
+  HRESULT RemoveChild(const QORBaseUnknown_var& child) override { return RemoveFromVisibleChildren(child); }
+  HRESULT GetVisualizedChildren(QORListValQORBaseUnknown_var& children) override {
+    return GetVisibleChildren(children);
+  }
+  HRESULT ComputeDrawnSolid() override {
+    ++computed;
+    drawnSolid_ = QORBaseUnknown_WR(mainSolidChildren_.Object(mainSolidChildren_.Size() - 1));
+    return S_OK;
+  }
+  int computed = 0;
+};
+
+/// The least kind of tree: a showing main branch, and a build that places every visible child of the root
+/// in it.
+class FlatTree : public QORMfVisuTree {
+ public:
+  HRESULT SetMainBranch(const QORBaseUnknown_var& root) override {
+    delete mainBranch_;
+    mainBranch_ = new ShowingBranch(root);
+    mainBranch_->SetVisuTreeIBelongTo(this);
+    return S_OK;
+  }
+  HRESULT GetAllVisualizedObjectUnderRootAndSubSet(const QORBaseUnknown_var& root, const QORBaseUnknown_var&,
+                                                   QORMfVisuTreeBranch* branch) override {
+    QORListValQORBaseUnknown_var children;
+    if (!branch || FAILED(ComputeVisibleChildren(root, children))) return E_FAIL;
+    for (const auto& child : children) {
+      unsigned char isSet = 0;
+      if (FAILED(AddInAllVisibleChildren(child, -1)) || FAILED(branch->AddChild(child, isSet, -1))) return E_FAIL;
+    }
+    return S_OK;
+  }
+  using QORMfVisuTree::ComputeVisibleChildren;
+};
+using FlatTree_var = QORHandle<FlatTree>;
+
+class VisuTrees : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sketch = part.NewSketch(Workbench::Rectangle(0, 0, 100, 50));
+    pad = part.Pad(sketch, 20);
+    set = part.NewGeometricalSet();
+    point = part.Point({5, 5, 5});
+    other = part.Point({6, 6, 6});
+    const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+    ASSERT_TRUE(factory);
+    QORISpecObject_var body;
+    ASSERT_EQ(factory->CreateBodyAfterDestination(L"", part.MainBody(), true, body), S_OK);
+    hybrid = Workbench::Feature(body);
+  }
+
+  FlatTree_var MakeTree(const QORISpecObject_var& root, QORZvrBuildRepMode option) {
+    auto tree = FlatTree_var(new FlatTree);
+    EXPECT_EQ(tree->SetRootFeature(Unknown(root)), S_OK);
+    EXPECT_EQ(tree->SetCurrentFeature(Unknown(root)), S_OK);
+    EXPECT_EQ(tree->SetMainBranch(Unknown(root)), S_OK);
+    EXPECT_EQ(tree->SetBuildOption(option), S_OK);
+    return tree;
+  }
+
+  Workbench::Part part;
+  Workbench::Sketch sketch;
+  Workbench::Feature pad, set, point, other, hybrid;
+};
+
+}  // namespace
+
+TEST_F(VisuTrees, VisibleChildrenKeepOneEntryEachAtItsPlace) {
+  auto tree = MakeTree(part.MainBody(), 0);
+  EXPECT_EQ(tree->AddInAllVisibleChildren(Unknown(pad), -1), S_OK);
+  EXPECT_EQ(tree->AddInAllVisibleChildren(Unknown(point), 7), S_OK) << "a position past the end appends";
+  EXPECT_EQ(tree->AddInAllVisibleChildren(Unknown(sketch.Spec()), 1), S_OK);
+  EXPECT_EQ(tree->AddInAllVisibleChildren(Unknown(pad), 1), S_OK) << "a child already there stays where it is";
+  QORListValQORBaseUnknown_var all;
+  EXPECT_EQ(tree->GetVisibleChildrenInAllBranch(all), S_OK);
+  EXPECT_EQ(Ids(all), Ids({Unknown(sketch.Spec()), Unknown(pad), Unknown(point)}));
+  EXPECT_EQ(tree->IsChildVisible(Unknown(pad)), S_OK);
+  EXPECT_EQ(tree->IsChildVisible(Unknown(other)), E_FAIL);
+  EXPECT_EQ(tree->IsChildVisible(QORBaseUnknown_var()), E_INVALIDARG);
+
+  EXPECT_EQ(tree->RemoveInAllVisibleChildren(Unknown(pad)), S_OK);
+  EXPECT_EQ(tree->IsChildVisible(Unknown(pad)), E_FAIL);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(tree->RemoveInAllVisibleChildren(Unknown(pad)), E_FAIL);
+  EXPECT_TRUE(recorder.Has(200, "QORMfVisuTree::RemoveInAllVisibleChildren"));
+  EXPECT_EQ(tree->AddInAllVisibleChildren(QORBaseUnknown_var(), -1), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORMfVisuTree::AddInAllVisibleChildren"));
+  all.RemoveAll();
+  tree->GetVisibleChildrenInAllBranch(all);
+  EXPECT_EQ(Ids(all), Ids({Unknown(sketch.Spec()), Unknown(point)}));
+}
+
+TEST_F(VisuTrees, SetUpKeepsItsValuesAndRefusesWhatIsMissing) {
+  const long live = QORLeakTracker::LiveCount("QORMfVisuTree");
+  auto tree = FlatTree_var(new FlatTree);
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORMfVisuTree"), live + 1);
+  QORBaseUnknown_var root;
+  EXPECT_EQ(tree->GetRootFeature(root), E_FAIL);
+  std::uint32_t diezele = 7;
+  EXPECT_EQ(tree->GetRootFeatureDiezele(diezele), E_FAIL);
+  EXPECT_EQ(diezele, 0u);
+  EXPECT_EQ(tree->SetRootFeature(QORBaseUnknown_var()), E_INVALIDARG);
+  EXPECT_EQ(tree->SetCurrentFeature(QORBaseUnknown_var()), E_FAIL);
+  QORMfVisuTreeBranch* branch = nullptr;
+  EXPECT_EQ(tree->GetMainBranch(branch), E_INVALIDARG);
+  EXPECT_EQ(tree->GetBranch(Unknown(pad), branch), E_FAIL);
+  EXPECT_EQ(tree->GetView(), MfDefault3DView);
+  EXPECT_EQ(tree->SetView(L"Other"), S_OK);
+  EXPECT_EQ(tree->GetView(), L"Other");
+  EXPECT_EQ(tree->SetRootFeature(Unknown(part.MainBody())), S_OK);
+  EXPECT_EQ(tree->GetRootFeatureDiezele(diezele), S_OK);
+  EXPECT_EQ(diezele, QORZvlGNServices::GetDiezele(Unknown(part.MainBody())));
+  tree = FlatTree_var();
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORMfVisuTree"), live);
+}
+
+TEST_F(VisuTrees, ABuildShowsTheRootsChildrenThroughTheServices) {
+  auto tree = MakeTree(part.MainBody(), 0);
+  const long before = QORMfVisuTree::BuildCount();
+  ASSERT_EQ(tree->BuildVisuTree(), S_OK);
+  EXPECT_EQ(QORMfVisuTree::BuildCount(), before + 1);
+  QORListValQORBaseUnknown_var shown;
+  EXPECT_EQ(tree->GetVisualizedChildren(Unknown(part.MainBody()), shown), S_OK);
+  EXPECT_EQ(Ids(shown), Ids({Unknown(sketch.Spec()), Unknown(pad)}));
+  shown.Append(Unknown(point));
+  EXPECT_EQ(tree->GetVisualizedChildren(Unknown(pad), shown), S_OK) << "a feature without branch shows nothing";
+  EXPECT_TRUE(shown.IsEmpty());
+  EXPECT_EQ(tree->GetVisualizedChildren(QORBaseUnknown_var(), shown), E_INVALIDARG);
+  EXPECT_EQ(tree->GetVisualizedChildrenInAllBranch(shown), S_OK);
+  EXPECT_EQ(Ids(shown), Ids({Unknown(sketch.Spec()), Unknown(pad)}));
+}
+
+TEST_F(VisuTrees, TheBranchOfAFeatureIsItsVisuParentsOrTheMainOneWhenAllowed) {
+  // The point's visu parent is the geometrical set, which has no branch in a tree of the main body.
+  for (const QORZvrBuildRepMode option : {0x00u, 0x04u, 0x08u}) {
+    SCOPED_TRACE(option);
+    auto tree = MakeTree(part.MainBody(), option);
+    QORMfVisuTreeBranch* main = nullptr;
+    ASSERT_EQ(tree->GetMainBranch(main), S_OK);
+    QORMfVisuTreeBranch* branch = nullptr;
+    QORBreadcrumbRecorder recorder;
+    const HRESULT status = tree->GetBranchOfFeature(Unknown(point), branch);
+    if (option == 0) {
+      EXPECT_EQ(status, E_FAIL);
+      EXPECT_TRUE(recorder.Has(600, "QORMfVisuTree::GetBranchOfFeature"));
+      continue;
+    }
+    EXPECT_EQ(status, S_OK);
+    EXPECT_EQ(branch, main);
+    // The answer is remembered: once the main branch has a sub-branch for the set, it still answers main.
+    ASSERT_EQ(main->CreateSubBranchIfNeeded(Unknown(set)), S_OK);
+    QORMfVisuTreeBranch* setBranch = nullptr;
+    ASSERT_EQ(tree->GetBranch(Unknown(set), setBranch), S_OK);
+    ASSERT_TRUE(setBranch);
+    EXPECT_EQ(tree->GetBranchOfFeature(Unknown(point), branch), S_OK);
+    EXPECT_EQ(branch, main);
+    EXPECT_EQ(tree->GetBranchOfFeature(Unknown(other), branch), S_OK) << "a fresh feature finds its parent's";
+    EXPECT_EQ(branch, setBranch);
+    EXPECT_EQ(tree->RemoveFromQORDiezeleVoidHTableChildrenAndBranch(Unknown(point)), S_OK);
+    EXPECT_EQ(tree->GetBranchOfFeature(Unknown(point), branch), S_OK);
+    EXPECT_EQ(branch, setBranch);
+    EXPECT_EQ(tree->RemoveFromQORDiezeleVoidHTableChildrenAndBranch(Unknown(pad)), E_FAIL);
+    EXPECT_TRUE(recorder.Has(300, "QORMfVisuTree::RemoveFromQORDiezeleVoidHTableChildrenAndBranch"));
+  }
+}
+
+TEST_F(VisuTrees, SubBranchesAreFoundByTheirRootAndMadeOfTheRightKind) {
+  auto tree = MakeTree(part.MainBody(), 0);
+  QORMfVisuTreeBranch* main = nullptr;
+  ASSERT_EQ(tree->GetMainBranch(main), S_OK);
+  QORMfVisuTreeBranch* found = nullptr;
+  EXPECT_EQ(main->GetSubBranch(Unknown(part.MainBody()), found), S_OK);
+  EXPECT_EQ(found, main);
+  found = nullptr;
+  EXPECT_EQ(main->GetSubBranch(Unknown(pad), found), S_OK);
+  EXPECT_EQ(found, nullptr);
+
+  ASSERT_EQ(main->CreateSubBranchIfNeeded(Unknown(hybrid)), S_OK);
+  ASSERT_EQ(main->CreateSubBranchIfNeeded(Unknown(hybrid)), S_OK);
+  int count = 0;
+  EXPECT_EQ(main->GetNbSubBranch(count), S_OK);
+  EXPECT_EQ(count, 1) << "a body gets one branch";
+  ASSERT_EQ(main->GetSubBranch(1, found), S_OK);
+  EXPECT_TRUE(dynamic_cast<QORMfVisuTreeBranchLinear*>(found)) << "a hybrid body is ordered";
+  EXPECT_EQ(found->GetFatherBranch(), main);
+  EXPECT_EQ(found->GetVisuTree(), tree.Get());
+  // A branch under the sub-branch is found from the main branch, depth first.
+  ASSERT_EQ(found->CreateSubBranchIfNeeded(Unknown(set)), S_OK);
+  QORMfVisuTreeBranch* deep = nullptr;
+  EXPECT_EQ(tree->GetBranch(Unknown(set), deep), S_OK);
+  ASSERT_TRUE(deep);
+  EXPECT_TRUE(dynamic_cast<QORMfVisuTreeBranchNonLinear*>(deep)) << "an unordered set, at the current level";
+  EXPECT_EQ(deep->GetFatherBranch(), found);
+  EXPECT_EQ(main->GetSubBranch(2, found), E_FAIL);
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(main->CreateSubBranchIfNeeded(QORBaseUnknown_var()), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORMfVisuTreeBranch::CreateSubBranchIfNeeded"));
+}
+
+TEST_F(VisuTrees, BranchListsKeepOneEntryAndResetSparesSecondarySolids) {
+  ShowingBranch branch(Unknown(part.MainBody()));
+  EXPECT_EQ(branch.AddSketchChild(Unknown(sketch.Spec())), S_OK);
+  EXPECT_EQ(branch.AddSketchChild(Unknown(sketch.Spec())), S_OK);
+  QORListValQORBaseUnknown_var sketches, constraints;
+  EXPECT_EQ(branch.GetBranchVisuChildren(nullptr, nullptr, nullptr, &sketches, &constraints), S_OK);
+  EXPECT_EQ(Ids(sketches), Ids({Unknown(sketch.Spec())}));
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(branch.RemoveFromMainSolidChildren(Unknown(pad)), S_OK) << "a missing main solid is no failure";
+  EXPECT_EQ(branch.RemoveFromVisibleChildren(Unknown(pad)), E_FAIL) << "a missing visible child is";
+  EXPECT_TRUE(recorder.Has(300, "QORMfVisuTreeBranch::RemoveFromVisibleChildren"));
+
+  EXPECT_EQ(branch.SetMainSolidChildren({Unknown(sketch.Spec()), QORBaseUnknown_var(), Unknown(pad)}), E_FAIL);
+  QORListValQORBaseUnknown_var solids{Unknown(point)};
+  branch.GetMainSolidsChildren(solids);
+  EXPECT_EQ(Ids(solids), Ids({Unknown(sketch.Spec())})) << "the elements before a null one stay in";
+  EXPECT_EQ(branch.SetMainSolidChildren({Unknown(pad)}), S_OK);
+
+  QORBaseUnknown_var drawn;
+  EXPECT_EQ(branch.GetDrawnSolid(drawn), S_OK);
+  EXPECT_EQ(QORZvlGNServices::GetDiezele(drawn), QORZvlGNServices::GetDiezele(Unknown(pad)));
+  EXPECT_EQ(branch.GetDrawnSolid(drawn), S_OK);
+  EXPECT_EQ(branch.computed, 1) << "the drawn solid is computed once";
+
+  EXPECT_EQ(branch.AddToSecondarySolidFeatures(Unknown(pad)), S_OK);
+  EXPECT_EQ(branch.AddToVisibleChildren(Unknown(pad)), S_OK);
+  EXPECT_EQ(branch.CreateSubBranchIfNeeded(Unknown(hybrid)), S_OK);
+  EXPECT_EQ(branch.InitComputedData(), S_OK);
+  int count = -1;
+  EXPECT_EQ(branch.GetNbSubBranch(count), S_OK);
+  EXPECT_EQ(count, 0);
+  QORListValQORBaseUnknown_var visible, secondary;
+  branch.GetVisibleChildren(visible);
+  branch.GetSecondarySolidsChildren(secondary);
+  EXPECT_TRUE(visible.IsEmpty());
+  branch.GetMainSolidsChildren(solids);
+  EXPECT_TRUE(solids.IsEmpty());
+  EXPECT_EQ(Ids(secondary), Ids({Unknown(pad)}));
+}
+
+TEST_F(VisuTrees, AFeatureWithoutResultInTheViewCannotBeJudged) {
+  auto tree = MakeTree(part.MainBody(), 0);
+  QORMfVisuTreeBranch* main = nullptr;
+  ASSERT_EQ(tree->GetMainBranch(main), S_OK);
+  unsigned char flag = 9;
+  EXPECT_EQ(main->SolidGeometryOK(Unknown(pad), flag), S_OK);
+  EXPECT_EQ(flag, 1) << "an active solid";
+  EXPECT_EQ(main->IsShapeUnresolved(Unknown(pad), flag), S_OK);
+  EXPECT_EQ(flag, 0);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(main->CanDrawGeometry(Unknown(pad), flag), E_FAIL) << "the workbench pad shows no result in a view";
+  EXPECT_TRUE(recorder.Has(300, "QORMfVisuTreeBranch::HasGeometryToDraw"));
+  EXPECT_TRUE(recorder.Has(600, "QORMfVisuTreeBranch::CanDrawGeometry"));
+  unsigned char participates = 0;
+  EXPECT_EQ(main->ParticipeToResult(Unknown(pad), participates), S_OK);
+  EXPECT_EQ(participates, 1);
+  EXPECT_EQ(main->CanDrawGeometry(QORBaseUnknown_var(), flag), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORMfVisuTreeBranch::CanDrawGeometry"));
+  ShowingBranch lonely(Unknown(pad));
+  EXPECT_EQ(lonely.ParticipeToResult(participates), E_FAIL) << "a branch without a tree";
+  EXPECT_TRUE(recorder.Has(200, "QORMfVisuTreeBranch::ParticipeToResult"));
+}
