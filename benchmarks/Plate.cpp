@@ -1,6 +1,7 @@
 // What the modeler costs beside the kernel, on a plate 10 mm thick drilled by 200 through holes, one
 // feature each, with a reference on every hole's rim. Each figure is a ratio of two things measured in
-// the same run; they are printed at the end, one `name value` a line, after the two sides of each.
+// the same run; they are printed at the end, one `name value` a line, after the two sides of each. Times
+// are the CPU time of the thread that does the work, so that a loaded machine does not tip a ratio.
 //
 // Peak memory is a process's own: the program runs itself twice more, once to build the modelled plate and
 // once to keep the same bare shapes, and each child reports its high-water mark.
@@ -9,11 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -103,33 +104,33 @@ void RemoveSavedPlate() {
                               ignored);
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+/// The CPU time of this thread, in seconds: on a shared machine, what a step costs without the time it
+/// waits for a processor.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-/// The same plate thickened, each time to the other of the two thicknesses, by the kernel's own calls.
-void KernelPlate(benchmark::State& state) {
-  const auto layout = HoleLayout();
-  BareKernel::Plate plate;
-  bool thicker = true;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(plate.Build(kWidth, kHeight, thicker ? kThicker : kThickness, layout, false));
-    state.SetIterationTime(Seconds(start));
-    thicker = !thicker;
-  }
-}
-
-/// Thickening the modelled plate and updating: the pad, every hole, every hole's face and every rim.
-void Rebuild(benchmark::State& state) {
+/// Thickening the modelled plate and updating it (the pad, every hole, every hole's face and every rim),
+/// each time to the other of the two thicknesses, against the same plate made by the kernel's own calls
+/// at that thickness just before: the two sides share the machine's state as closely as they can.
+void RebuildAgainstKernel(benchmark::State& state) {
   ModelledPlate& plate = SharedPlate();
+  const auto layout = HoleLayout();
+  BareKernel::Plate bare;
+  double kernel = 0;
   for (auto _ : state) {
     plate.thickness = plate.thickness == kThickness ? kThicker : kThickness;
-    const auto start = std::chrono::steady_clock::now();
+    double start = CpuSeconds();
+    benchmark::DoNotOptimize(bare.Build(kWidth, kHeight, plate.thickness, layout, false));
+    kernel += CpuSeconds() - start;
+    start = CpuSeconds();
     plate.pad.SetLength(plate.thickness);
     plate.part.Update();
-    state.SetIterationTime(Seconds(start));
+    state.SetIterationTime(CpuSeconds() - start);
   }
+  state.counters["kernel_s"] = benchmark::Counter(kernel, benchmark::Counter::kAvgIterations);
   for (const auto& rim : plate.rims)
     if (rim.Error()) state.SkipWithError("a rim's reference is lost");
 }
@@ -141,10 +142,10 @@ void LastEdit(benchmark::State& state) {
   bool moved = false;
   for (auto _ : state) {
     moved = !moved;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuSeconds();
     plate.holes.back().MoveTo(last.x + (moved ? 0.5 : 0), last.y);
     plate.part.Update();
-    state.SetIterationTime(Seconds(start));
+    state.SetIterationTime(CpuSeconds() - start);
   }
   if (plate.rims.back().Error()) state.SkipWithError("the last rim's reference is lost");
 }
@@ -153,9 +154,9 @@ void IdleUpdate(benchmark::State& state) {
   ModelledPlate& plate = SharedPlate();
   plate.part.Update();
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuSeconds();
     plate.part.Update();
-    state.SetIterationTime(Seconds(start));
+    state.SetIterationTime(CpuSeconds() - start);
   }
 }
 
@@ -173,7 +174,7 @@ void OpenAndResolve(benchmark::State& state) {
   // A document is open once: the plate it was saved from is closed first.
   sharedPlate.reset();
   for (auto _ : state) try {
-      const auto start = std::chrono::steady_clock::now();
+      const double start = CpuSeconds();
       Workbench::Part opened = Workbench::Part::Open(path);
       const Workbench::Feature set = opened.Find("References");
       const auto children = set ? As<QORIDescendants>(set.Spec()) : QORIDescendants_var();
@@ -184,7 +185,7 @@ void OpenAndResolve(benchmark::State& state) {
       int resolved = 0;
       for (int child = 1; child <= children->GetNumberOfChildren(); ++child)
         resolved += Workbench::Reference(children->GetChildAtPosition(child)).Cells().Size() > 0;
-      state.SetIterationTime(Seconds(start));
+      state.SetIterationTime(CpuSeconds() - start);
       if (resolved != kHoles) state.SkipWithError("not every rim resolves in the opened plate");
     } catch (const QORThrown& thrown) {
       state.SkipWithError(("the opened plate fails: " + Said(thrown)).c_str());
@@ -198,11 +199,11 @@ void PointsInOneSet(benchmark::State& state) {
   const int points = static_cast<int>(state.range(0));
   for (auto _ : state) {
     auto part = std::make_unique<Workbench::Part>();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = CpuSeconds();
     part->NewGeometricalSet();
     for (int point = 0; point < points; ++point) part->Point({point * 1.0, (point % 7) * 1.0, 0});
     part->Update();
-    state.SetIterationTime(Seconds(start));
+    state.SetIterationTime(CpuSeconds() - start);
   }
 }
 
@@ -278,14 +279,17 @@ int RunPeakSide(const std::string& side) {
   return 2;
 }
 
-/// Keeps each run's time per iteration, in seconds, by its benchmark's name.
+/// Keeps each run's time per iteration, in seconds, by its benchmark's name, and its counters by the name
+/// and the counter's.
 class FigureReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-        seconds_[run.run_name.function_name + run.run_name.args] =
-            run.real_accumulated_time / static_cast<double>(run.iterations);
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+        const std::string name = run.run_name.function_name + run.run_name.args;
+        seconds_[name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        for (const auto& [counter, value] : run.counters) seconds_[name + "." + counter] = value.value;
+      }
     ConsoleReporter::ReportRuns(runs);
   }
   double Seconds(const std::string& name) const {
@@ -304,9 +308,9 @@ struct Figure {
 };
 
 void PrintFigures(const FigureReporter& reporter) {
-  const double rebuild = reporter.Seconds("Rebuild");
+  const double rebuild = reporter.Seconds("RebuildAgainstKernel");
   const Figure figures[] = {
-      {"rebuild_vs_kernel", rebuild, reporter.Seconds("KernelPlate"), "s"},
+      {"rebuild_vs_kernel", rebuild, reporter.Seconds("RebuildAgainstKernel.kernel_s"), "s"},
       {"last_edit_vs_rebuild", reporter.Seconds("LastEdit"), rebuild, "s"},
       {"idle_update_vs_rebuild", reporter.Seconds("IdleUpdate"), rebuild, "s"},
       {"open_vs_rebuild", reporter.Seconds("OpenAndResolve"), rebuild, "s"},
@@ -330,8 +334,7 @@ void PrintFigures(const FigureReporter& reporter) {
 
 }  // namespace
 
-BENCHMARK(KernelPlate)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(Rebuild)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(RebuildAgainstKernel)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(LastEdit)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleUpdate)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(PointsInOneSet)

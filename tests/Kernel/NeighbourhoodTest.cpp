@@ -122,3 +122,29 @@ TEST_F(KernelTest, BorderedFacesGiveTheSidesAndShellsTheOrientation) {
   QORListPtrQORCell followed;
   EXPECT_EQ(QORPGMKQTools::GetExpectedCellsForReporting(cylinder.Get(), followed), 1 + 3 + 3 + 2);
 }
+
+TEST_F(KernelTest, NeighbourhoodsForgottenAmongManyBodiesAreMadeAgainTheSame) {
+  // More bodies than keep their neighbourhoods at once; some are dropped while they keep them.
+  std::vector<QORBody_var> bodies;
+  std::vector<std::vector<std::vector<std::int32_t>>> first;
+  auto facesOfEdges = [](const QORBody_var& body) {
+    std::vector<std::vector<std::int32_t>> faces;
+    for (QORCell* cell : body->GetAllCells(1)) {
+      std::vector<std::int32_t> tags;
+      for (QORFace* face : body->GetEdgeFaces(static_cast<QOREdge*>(cell))) tags.push_back(face->GetPersistentTag());
+      for (QOREdge* edge : body->GetVertexEdges(body->GetEdgeVertices(static_cast<QOREdge*>(cell))[1]))
+        tags.push_back(edge->GetPersistentTag());
+      faces.push_back(tags);
+    }
+    return faces;
+  };
+  for (int index = 0; index < 40; ++index) {
+    bodies.push_back(Box(10 + index, 20, 30));
+    first.push_back(facesOfEdges(bodies.back()));
+    if (index % 3 == 2) bodies[index - 1] = {};
+  }
+  for (std::size_t index = 0; index < bodies.size(); ++index) {
+    if (!bodies[index]) continue;
+    EXPECT_EQ(facesOfEdges(bodies[index]), first[index]) << index;
+  }
+}

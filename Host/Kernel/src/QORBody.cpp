@@ -17,6 +17,7 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
+#include <list>
 #include <set>
 
 #include "Host/Kernel/src/QORKernelAccess.h"
@@ -170,9 +171,42 @@ QORMathBox QORBody::GetBoundingBox() const {
 
 namespace {
 
+/// The bodies that keep their neighbourhoods, the most recently asked first.
+std::list<const QORBodyData*>& Keeping() {
+  static std::list<const QORBodyData*> keeping;
+  return keeping;
+}
+
+}  // namespace
+
+void QORKeepNeighbourhoods(const QORBodyData& body) {
+  auto& keeping = Keeping();
+  if (!keeping.empty() && keeping.front() == &body) return;
+  keeping.remove(&body);
+  keeping.push_front(&body);
+  while (keeping.size() > kQORBodiesKeepingNeighbourhoods) {
+    const QORBodyData* oldest = keeping.back();
+    keeping.pop_back();
+    oldest->ForgetNeighbourhoods();
+  }
+}
+
+std::size_t QORBodiesKeepingNeighbourhoods() { return Keeping().size(); }
+
+void QORBodyData::ForgetNeighbourhoods() const {
+  edgeFaces.reset();
+  vertexEdges.reset();
+  faceVolumes.reset();
+}
+
+QORBodyData::~QORBodyData() { Keeping().remove(this); }
+
+namespace {
+
 const TopTools_IndexedDataMapOfShapeListOfShape& Ancestors(
     const QORBodyData& data, std::unique_ptr<TopTools_IndexedDataMapOfShapeListOfShape>& cache, TopAbs_ShapeEnum kind,
     TopAbs_ShapeEnum holder) {
+  QORKeepNeighbourhoods(data);
   if (!cache) {
     cache = std::make_unique<TopTools_IndexedDataMapOfShapeListOfShape>();
     TopExp::MapShapesAndUniqueAncestors(data.shape, kind, holder, *cache);

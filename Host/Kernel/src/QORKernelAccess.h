@@ -64,9 +64,26 @@ class QORBodyData {
   bool completed = false;
   int completedLevel = -1;                // the kernel level that completed the body, -1 before
   QORHandle<QORBaseUnknown> coordSystem;  // the axis-system attribute, when the body is one
-  // Neighbourhoods, made on first request: for each shape, the shapes one dimension up that hold it.
+  // Neighbourhoods, made on first request: for each shape, the shapes one dimension up that hold it. Only
+  // the bodies asked most recently keep theirs (QORKeepNeighbourhoods); another makes them again if asked.
   mutable std::unique_ptr<TopTools_IndexedDataMapOfShapeListOfShape> edgeFaces, vertexEdges, faceVolumes;
+
+  QORBodyData() = default;
+  QORBodyData(const QORBodyData&) = delete;
+  QORBodyData& operator=(const QORBodyData&) = delete;
+  ~QORBodyData();
+  /// Drops the neighbourhoods.
+  void ForgetNeighbourhoods() const;
 };
+
+/// Notes that the body's neighbourhoods were asked for: the body joins the most recent ones, and the least
+/// recent beyond their number forget theirs. A model keeps many bodies, each the result of one step, while
+/// its naming asks the neighbourhoods of the few it is building from.
+void QORKeepNeighbourhoods(const QORBodyData& body);
+/// How many bodies keep their neighbourhoods at most.
+constexpr std::size_t kQORBodiesKeepingNeighbourhoods = 16;
+/// How many bodies keep them now.
+std::size_t QORBodiesKeepingNeighbourhoods();
 
 struct QORShapeHash {
   std::size_t operator()(const TopoDS_Shape& shape) const {

@@ -26,9 +26,9 @@ WbPlacement WbPlacement::OfReferencePlane(int rank) {
 std::optional<WbPlacement> WbPlacement::OnFace(const QORFace* face, const QORBody* body) {
   const auto* plane = face ? dynamic_cast<const QORPlane*>(face->GetSurface().Get()) : nullptr;
   if (!plane || !body) return std::nullopt;
-  double u = 0, v = 0;
-  face->EstimateCenterParam(u, v);
-  QORMathVector normal = face->EvalNormal(u, v).Vector();
+  // A plane has one normal everywhere: no need to look for a point inside the face, which costs as much
+  // as the face has edges.
+  QORMathVector normal = face->EvalNormal(0, 0).Vector();
   const auto domains = body->GetCellDomains(face);
   if (domains.Size() > 0 && domains[1].second < 0) normal = -normal;
   const QORMathVector axes[] = {{1, 0, 0}, {0, 1, 0}};
