@@ -1,0 +1,175 @@
+// Non-linear branches on a workbench part: geometrical sets, the children each branch added, the refusal of
+// an ordered body under an unordered set, the need-to-apply-GA flags, and the removal and erasure of
+// children and sub-branches.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/MF0STARTUP/QORMfVisuTree.h"
+#include "Kivaform/MF0STARTUP/QORMfVisuTreeBranch.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+#include "Workbench/Builder/Sketch.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
+
+/// A tree whose main branch is non-linear; its build is left to each test.
+class SetTree : public QORMfVisuTree {
+ public:
+  HRESULT SetMainBranch(const QORBaseUnknown_var& root) override {
+    delete mainBranch_;
+    mainBranch_ = new QORMfVisuTreeBranchNonLinear(root);
+    mainBranch_->SetVisuTreeIBelongTo(this);
+    return S_OK;
+  }
+  HRESULT GetAllVisualizedObjectUnderRootAndSubSet(const QORBaseUnknown_var&, const QORBaseUnknown_var&,
+                                                   QORMfVisuTreeBranch*) override {
+    return S_OK;
+  }
+};
+using SetTree_var = QORHandle<SetTree>;
+
+class NonLinearBranches : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    set = part.NewGeometricalSet();
+    point = part.Point({5, 5, 5});
+    inner = part.NewGeometricalSet();
+    innerPoint = part.Point({1, 1, 1});
+    second = part.NewGeometricalSet();
+    const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+    ASSERT_TRUE(factory);
+    QORISpecObject_var body;
+    ASSERT_EQ(factory->CreateBodyAfterDestination(L"", part.MainBody(), true, body), S_OK);
+    hybrid = Workbench::Feature(body);
+
+    tree = SetTree_var(new SetTree);
+    ASSERT_EQ(tree->SetRootFeature(Unknown(set)), S_OK);
+    ASSERT_EQ(tree->SetCurrentFeature(Unknown(set)), S_OK);
+    ASSERT_EQ(tree->SetMainBranch(Unknown(set)), S_OK);
+    QORMfVisuTreeBranch* branch = nullptr;
+    ASSERT_EQ(tree->GetMainBranch(branch), S_OK);
+    main = dynamic_cast<QORMfVisuTreeBranchNonLinear*>(branch);
+    ASSERT_TRUE(main);
+  }
+
+  QORListValQORBaseUnknown_var AllVisible() const {
+    QORListValQORBaseUnknown_var all;
+    tree->GetVisibleChildrenInAllBranch(all);
+    return all;
+  }
+
+  Workbench::Part part;
+  Workbench::Feature set, point, inner, innerPoint, second, hybrid;
+  SetTree_var tree;
+  QORMfVisuTreeBranchNonLinear* main = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NonLinearBranches, AChildIsAddedOnceAndAnOrderedBodyIsRefused) {
+  unsigned char isSet = 9;
+  EXPECT_EQ(main->AddChild(Unknown(point), isSet, -1), S_OK);
+  EXPECT_EQ(isSet, 0);
+  EXPECT_EQ(main->AddChild(Unknown(point), isSet, -1), S_OK);
+  QORListValQORBaseUnknown_var added;
+  main->GetChildrenAddedByThisBranch(added);
+  EXPECT_EQ(added.Size(), 1);
+  EXPECT_EQ(AllVisible().Size(), 1);
+  QORMfVisuTreeBranch* shows = nullptr;
+  EXPECT_EQ(tree->GetBranchOfFeature(Unknown(point), shows), S_OK);
+  EXPECT_EQ(shows, main) << "the set's own branch shows the point";
+
+  EXPECT_EQ(main->AddChild(Unknown(hybrid), isSet, -1), S_FALSE) << "an ordered body under an unordered set";
+  EXPECT_EQ(isSet, 1);
+  added.RemoveAll();
+  main->GetChildrenAddedByThisBranch(added);
+  EXPECT_EQ(added.Size(), 1);
+  EXPECT_EQ(tree->IsChildVisible(Unknown(hybrid)), E_FAIL);
+
+  EXPECT_EQ(main->AddChild(Unknown(inner), isSet, -1), S_OK);
+  EXPECT_EQ(isSet, 1);
+  QORMfVisuTreeBranch* sub = nullptr;
+  EXPECT_EQ(tree->GetBranch(Unknown(inner), sub), S_OK);
+  ASSERT_TRUE(dynamic_cast<QORMfVisuTreeBranchNonLinear*>(sub));
+  EXPECT_EQ(sub->GetFatherBranch(), main);
+}
+
+TEST_F(NonLinearBranches, NeedToApplyGAKeepsTheFirstValue) {
+  unsigned char value = 0;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(main->GetNeedToApplyGA(Unknown(point), value), E_FAIL);
+  EXPECT_EQ(value, 1);
+  EXPECT_TRUE(recorder.Has(300, "QORMfVisuTreeBranchNonLinear::GetNeedToApplyGA"));
+  EXPECT_EQ(main->InsertNeedToApplyGA(Unknown(point), 0), S_OK);
+  EXPECT_EQ(main->InsertNeedToApplyGA(Unknown(point), 1), S_OK);
+  EXPECT_EQ(main->GetNeedToApplyGA(Unknown(point), value), S_OK);
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(main->InsertNeedToApplyGA(QORBaseUnknown_var(), 1), E_FAIL);
+  EXPECT_EQ(main->ResetNeedToApplyGA(), S_OK);
+  EXPECT_EQ(main->GetNeedToApplyGA(Unknown(point), value), E_FAIL);
+}
+
+TEST_F(NonLinearBranches, RemovingASetRenumbersTheLaterSubBranches) {
+  unsigned char isSet = 0;
+  ASSERT_EQ(main->AddChild(Unknown(inner), isSet, -1), S_OK);
+  ASSERT_EQ(main->AddChild(Unknown(second), isSet, -1), S_OK);
+  QORMfVisuTreeBranch* secondBranch = nullptr;
+  ASSERT_EQ(main->GetSubBranch(2, secondBranch), S_OK);
+  ASSERT_EQ(main->RemoveChild(Unknown(inner)), S_OK);
+  int count = 0;
+  EXPECT_EQ(main->GetNbSubBranch(count), S_OK);
+  EXPECT_EQ(count, 1);
+  QORMfVisuTreeBranch* found = nullptr;
+  EXPECT_EQ(main->GetSubBranch(Unknown(second), found), S_OK);
+  EXPECT_EQ(found, secondBranch) << "the stored position follows the removal";
+  EXPECT_EQ(tree->IsChildVisible(Unknown(inner)), E_FAIL);
+  EXPECT_EQ(tree->IsChildVisible(Unknown(second)), S_OK);
+}
+
+TEST_F(NonLinearBranches, ErasingEmptiesEveryListThatHeldTheChildren) {
+  unsigned char isSet = 0;
+  ASSERT_EQ(main->AddChild(Unknown(point), isSet, -1), S_OK);
+  ASSERT_EQ(main->AddChild(Unknown(inner), isSet, -1), S_OK);
+  QORMfVisuTreeBranch* sub = nullptr;
+  ASSERT_EQ(tree->GetBranch(Unknown(inner), sub), S_OK);
+  ASSERT_TRUE(sub);
+  ASSERT_EQ(sub->AddChild(Unknown(innerPoint), isSet, -1), S_OK);
+  EXPECT_EQ(AllVisible().Size(), 3);
+  EXPECT_EQ(main->AddToVisualizedChildren(Unknown(point)), S_OK);
+
+  EXPECT_EQ(main->EraseBranch(), S_OK);
+  EXPECT_TRUE(AllVisible().IsEmpty());
+  int count = -1;
+  EXPECT_EQ(main->GetNbSubBranch(count), S_OK);
+  EXPECT_EQ(count, 0);
+  QORListValQORBaseUnknown_var visible, visualized, added;
+  main->GetVisibleChildren(visible);
+  main->GetVisualizedChildren(visualized);
+  main->GetChildrenAddedByThisBranch(added);
+  EXPECT_TRUE(visible.IsEmpty());
+  EXPECT_TRUE(visualized.IsEmpty());
+  EXPECT_TRUE(added.IsEmpty());
+}
+
+TEST_F(NonLinearBranches, ASurfaceSetHasNoDrawnSolid) {
+  ASSERT_EQ(main->AddToMainSolidFeatures(Unknown(point)), S_OK);
+  QORBaseUnknown_var drawn;
+  EXPECT_EQ(main->GetDrawnSolid(drawn), S_OK);
+  EXPECT_FALSE(drawn);
+  EXPECT_EQ(main->AddToAllSolidFeatures(Unknown(point)), S_OK);
+  QORListValQORBaseUnknown_var solids{Unknown(set)};
+  EXPECT_EQ(main->GetAllSolidFeatures(solids), S_OK);
+  EXPECT_EQ(solids.Size(), 1) << "the list replaces the caller's";
+  EXPECT_EQ(main->RemoveFromAllSolidFeatures(Unknown(point)), S_OK);
+  main->GetAllSolidFeatures(solids);
+  EXPECT_TRUE(solids.IsEmpty());
+  EXPECT_EQ(main->RemoveFromVisualizedChildren(Unknown(point)), S_OK) << "an absent child is no failure";
+}
