@@ -30,3 +30,9 @@ class QORIWFS3DFurtiveGrid : public virtual QORBaseUnknown {
 class QORIUdfFeatureSet : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIUdfFeatureSet);
 };
+
+/// A user-feature instance: the features inside it are its own.
+class QORIUdfFeature : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIUdfFeature);
+};
+using QORIUdfFeature_var = QORHandle<QORIUdfFeature>;

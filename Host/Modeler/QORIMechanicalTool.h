@@ -57,14 +57,24 @@ class QORIMfTool : public virtual QORBaseUnknown {
 };
 using QORIMfTool_var = QORHandle<QORIMfTool>;
 
-/// What a father of bodies asks: its root bodies, and the name of the event sent when its direct bodies
-/// change.
+/// What the host asks a part about its bodies: its main body, the bodies and sets that make up its result,
+/// and the name of the event sent when its direct bodies change. Views are named as in
+/// Host/Visualization/QORViews.h; lists are appended to unless stated.
 class QORIPartRequest : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPartRequest);
 
  public:
-  /// Appends the bodies directly under the father that no boolean operation consumes.
+  virtual HRESULT GetPartMainBody(const QORUnicodeString& view, QORBaseUnknown_var& body) = 0;
+  /// The bodies directly under the part that no boolean operation consumes.
   virtual HRESULT ListRootBodies(const QORUnicodeString& view, QORListValQORBaseUnknown_var& bodies) = 0;
-  virtual const char* GetDirectBodiesChangeEventName() = 0;
+  /// The geometrical sets reached from the part through unordered containers.
+  virtual HRESULT ListGeometricalSets(const QORUnicodeString& view, QORListValQORBaseUnknown_var& sets) = 0;
+  /// The direct bodies and reached sets that are sets or are consumed by a boolean operation.
+  virtual HRESULT ListSetsAndOperatedBodies(const QORUnicodeString& view, QORListValQORBaseUnknown_var& bodies) = 0;
+  /// Replaces the list with the part's bodies and sets that are not shown as operated tools.
+  virtual HRESULT ListShownBasicTools(const QORUnicodeString& view, QORListValQORBaseUnknown_var& tools) = 0;
+  virtual const char* GetBodiesChangeEventName() = 0;
+  /// Removes from the list the bodies that do not belong to the view.
+  virtual HRESULT FilterBodiesForView(const QORUnicodeString& view, QORListValQORISpecObject_var& bodies) = 0;
 };
 using QORIPartRequest_var = QORHandle<QORIPartRequest>;

@@ -11,6 +11,8 @@ class QORKivaInternalServices {
   /// `same` 1 when both objects live in one document: the live modeler's answer.
   static HRESULT AreObjectsInSameDocument(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second,
                                           unsigned char& same);
+  /// The result-out feature of a body in the view: the live modeler's answer; empty when the body has none.
+  static QORISpecObject_var GetToolResultOut(const QORISpecObject_var& body, const QORUnicodeString& view);
   /// Whether the part is a sheet-metal part.
   static bool SheetMetal(const QORISpecObject_var& part);
 };

@@ -14,6 +14,9 @@ class QORZVServicesForVisu {
   static int IsAnOperatedTool(const QORBaseUnknown_var& body);
   /// The boolean operation that consumes a solid set; empty when none does.
   static QORISpecObject_var GetBooleanOperation(const QORBaseUnknown_var& body);
+  /// The boolean operation that consumes a solid set, found from the body: its father when that is one,
+  /// else an operation of the same part that points at it; empty when none does.
+  static QORISpecObject_var GetBooleanOperationWithReferencedBody(const QORBaseUnknown_var& body);
   /// 1 unless the object is a kind of "BooleanOperation".
   static int VisualizeDeactivatedBooleanOperation(const QORBaseUnknown_var& object);
   /// Removes the graphic properties set on the object's geometry.

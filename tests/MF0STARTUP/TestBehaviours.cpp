@@ -134,8 +134,15 @@ class TestPartRequest : public QORIPartRequest {
   QOR_CLASS(TestPartRequest);
 
  public:
+  HRESULT GetPartMainBody(const QORUnicodeString&, QORBaseUnknown_var&) override { return E_NOTIMPL; }
   HRESULT ListRootBodies(const QORUnicodeString&, QORListValQORBaseUnknown_var&) override { return E_NOTIMPL; }
-  const char* GetDirectBodiesChangeEventName() override { return "DirectBodiesChange"; }
+  HRESULT ListGeometricalSets(const QORUnicodeString&, QORListValQORBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT ListSetsAndOperatedBodies(const QORUnicodeString&, QORListValQORBaseUnknown_var&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT ListShownBasicTools(const QORUnicodeString&, QORListValQORBaseUnknown_var&) override { return E_NOTIMPL; }
+  const char* GetBodiesChangeEventName() override { return "DirectBodiesChange"; }
+  HRESULT FilterBodiesForView(const QORUnicodeString&, QORListValQORISpecObject_var&) override { return E_NOTIMPL; }
 };
 
 /// Answers the pad's direct children: the pad named in the orders, then an object that is no feature.

@@ -195,7 +195,7 @@ void QORMfRootDescendants::DispatchBodiesChange(const QORISpecObject_var& child)
   const auto request = As<QORIPartRequest>(Identity());
   if (!request || !As<QORIBasicTool>(child)) return;
   if (QORCallbackManager* callbacks = GetDefaultCallbackManager(Identity()))
-    callbacks->DispatchCallbacks(request->GetDirectBodiesChangeEventName(), Identity(), nullptr);
+    callbacks->DispatchCallbacks(request->GetBodiesChangeEventName(), Identity(), nullptr);
 }
 
 // On the default family.

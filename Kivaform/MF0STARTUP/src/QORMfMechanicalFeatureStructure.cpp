@@ -107,7 +107,7 @@ void DispatchBodiesChange(QORBaseUnknown* feature, const QORISpecObject_var& old
   if (!request) return;
   QORBaseUnknown* publisher = request->GetImpl(1);
   if (QORCallbackManager* manager = GetDefaultCallbackManager(publisher))
-    manager->DispatchCallbacks(request->GetDirectBodiesChangeEventName(), publisher, nullptr);
+    manager->DispatchCallbacks(request->GetBodiesChangeEventName(), publisher, nullptr);
 }
 
 /// Plugs a shape feature inserted into a body of shape features into the body's chain of results.

@@ -1,9 +1,12 @@
 #include "Kivaform/MF0STARTUP/QORZVServicesForVisu.h"
 
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMechanicalVisu.h"
 #include "Host/Modeler/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIZviScanServices.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
 int QORZVServicesForVisu::IsAnOperatedTool(const QORBaseUnknown_var& body) {
@@ -20,6 +23,34 @@ QORISpecObject_var QORZVServicesForVisu::GetBooleanOperation(const QORBaseUnknow
   if (!body || QORZvrSetServices::IsASolidSet(body) == S_FALSE) return {};
   const auto tool = As<QORIMechanicalTool>(body);
   return tool ? tool->GetBooleanOperation() : QORISpecObject_var();
+}
+
+namespace {
+/// The first operation pointing at the body through the key (any attribute when empty) that operates that
+/// very body and lives in a part container.
+QORISpecObject_var FindOperationPointingAt(const QORISpecObject_var& body, const QORISpecAttrAccess_var& access,
+                                           const QORISpecAttrKey_var& key) {
+  for (const auto& pointing : access->ListPointingObjects(QORIPrtBooleanOperation::IID(), 0, key)) {
+    const auto operation = As<QORIPrtBooleanOperation>(pointing);
+    const auto feature = As<QORISpecObject>(pointing);
+    if (!operation || !feature || !(operation->GetBody() == body)) continue;
+    if (As<QORIPrtContainer>(feature->GetFeatContainer())) return feature;
+  }
+  return {};
+}
+}  // namespace
+
+QORISpecObject_var QORZVServicesForVisu::GetBooleanOperationWithReferencedBody(const QORBaseUnknown_var& body) {
+  if (!body || QORZvrSetServices::IsASolidSet(body) != S_OK) return {};
+  const auto feature = As<QORISpecObject>(body);
+  const QORISpecObject_var father = feature ? feature->GetFather() : QORISpecObject_var();
+  if (!father) return {};
+  if (As<QORIPrtBooleanOperation>(father)) return father;
+  const auto access = As<QORISpecAttrAccess>(body);
+  if (!access) return {};
+  QORISpecObject_var found = FindOperationPointingAt(feature, access, access->GetAttrKey(MaResultOUT));
+  if (!found) found = FindOperationPointingAt(feature, access, QORISpecAttrKey_var());
+  return found;
 }
 
 int QORZVServicesForVisu::VisualizeDeactivatedBooleanOperation(const QORBaseUnknown_var& object) {

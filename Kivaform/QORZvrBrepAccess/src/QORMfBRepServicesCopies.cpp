@@ -191,7 +191,7 @@ HRESULT QORMfBRepServices::FindCorrespBRepInRef(const QORHandle<QORIBRepAccess>&
     const auto request = As<QORIBodyRequest>(imported);
     if (!request) return E_FAIL;
     QORListValQORBaseUnknown_var results;
-    request->GetResults(QORUnicodeString(L""), results);
+    request->GetResultsInView(QORUnicodeString(L""), results);
     if (results.IsEmpty()) return E_FAIL;
     reference = results[1] ? As<QORISpecObject>(results[1]) : QORISpecObject_var();
     if (!reference || As<QORISketch>(reference)) return E_FAIL;

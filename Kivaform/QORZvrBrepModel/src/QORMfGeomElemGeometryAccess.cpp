@@ -64,7 +64,7 @@ HRESULT OperandGeometryAccess(const QORBaseUnknown_var& feature, QORIMfGeometryA
   const auto request = As<QORIBodyRequest>(operation->GetBody());
   if (!request) return E_FAIL;
   QORListValQORBaseUnknown_var results;
-  request->GetResults(PartView(feature), results);
+  request->GetResultsInView(PartView(feature), results);
   if (results.IsEmpty()) return E_FAIL;
   access = As<QORIMfGeometryAccess>(results[1]);
   return access ? S_OK : E_FAIL;

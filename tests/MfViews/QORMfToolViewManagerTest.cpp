@@ -1,0 +1,172 @@
+// The views of a workbench part as its bodies record them on the main body: added, current, active and
+// deleted views, the warnings of a change of current view, and a deletion that a geometry refuses.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIMfViewManager.h"
+#include "Host/Modeler/QORIPrtManagement.h"
+#include "Host/Modeler/QORIZviDeleteGeom.h"
+#include "Host/Modeler/QORIZviGlobalDispatcher.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORViews.h"
+#include "Workbench/Builder/Part.h"
+
+using Workbench::Part;
+
+namespace {
+
+class ViewListener : public QORIZviGlobalListener {
+  QOR_CLASS(ViewListener);
+
+ public:
+  HRESULT Warn(QORZvrWarning* warning) override {
+    QORZvrWarningType type = 0;
+    warning->GetWarningType(type);
+    heard.push_back(type);
+    return S_OK;
+  }
+  std::vector<QORZvrWarningType> heard;
+};
+
+/// A geometry of the main body that may refuse its deletion, and counts the deletions it was asked.
+class DeletableGeometry : public QORIZviDeleteGeom {
+  QOR_CLASS(DeletableGeometry);
+
+ public:
+  HRESULT CanDeleteGeom() override { return refuse ? E_FAIL : S_OK; }
+  HRESULT DeleteGeom() override {
+    ++deleted;
+    return S_OK;
+  }
+  static inline bool refuse = false;
+  static inline int deleted = 0;
+};
+
+}  // namespace
+
+QOR_REGISTER(ViewListener).Answers<QORIZviGlobalListener>();
+QOR_REGISTER(DeletableGeometry).Kind(2).Extends("WbPoint").Answers<QORIZviDeleteGeom>();
+
+namespace {
+
+class LevelScope {
+ public:
+  LevelScope(const char* name, int value) : name_(name), old_(QORLevels::Get(name)) { QORLevels::Set(name, value); }
+  ~LevelScope() { QORLevels::Set(name_, old_); }
+
+ private:
+  const char* name_;
+  int old_;
+};
+
+const QORUnicodeString kSimulation = MfViewForSimulation;
+
+class ToolViewManager : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    other = part.NewBody().Spec();
+    views = As<QORIMfViewManager>(part.MainBody());
+    ASSERT_TRUE(views);
+    otherViews = As<QORIMfViewManager>(other);
+    ASSERT_TRUE(otherViews);
+  }
+
+  Part part;
+  QORISpecObject_var other;
+  QORIMfViewManager_var views, otherViews;
+};
+
+TEST_F(ToolViewManager, TheCurrentViewIsTheFirstAddedUntilOneIsSet) {
+  QORUnicodeString current = L"untouched";
+  EXPECT_EQ(views->GetCurrentView(current), E_FAIL);
+  EXPECT_EQ(current, QORUnicodeString(L"untouched"));
+  QORListValQORUnicodeString listed{L"kept"};
+  views->GetViews(listed);
+  EXPECT_EQ(listed, (QORListValQORUnicodeString{L"kept"})) << "no view recorded: the list is left alone";
+  EXPECT_EQ(views->GetViewCount(), 0);
+
+  otherViews->AddView(MfDefault3DView);
+  otherViews->AddView(MfUnfoldedView);
+  views->GetViews(listed);
+  EXPECT_EQ(listed, (QORListValQORUnicodeString{MfDefault3DView, MfUnfoldedView})) << "the views are the part's";
+  EXPECT_EQ(views->GetCurrentView(current), S_OK);
+  EXPECT_EQ(current, MfDefault3DView);
+
+  views->SetCurrentView(MfUnfoldedView);
+  EXPECT_EQ(otherViews->GetCurrentView(current), S_OK);
+  EXPECT_EQ(current, MfUnfoldedView);
+  EXPECT_EQ(otherViews->GetViewToUse(current), S_OK);
+  EXPECT_EQ(current, MfUnfoldedView);
+  EXPECT_EQ(views->GetViewCount(), 2);
+}
+
+TEST_F(ToolViewManager, SettingTheCurrentViewWarnsTheMainBodysListeners) {
+  const auto listener = QORMake<ViewListener>();
+  QORIZviGlobalListener_var handle = As<QORIZviGlobalListener>(listener);
+  ASSERT_EQ(As<QORIZviGlobalDispatcher>(part.MainBody())->AddZvrListener(handle), S_OK);
+  otherViews->SetCurrentView(MfUnfoldedView);
+  otherViews->SetCurrentView(MfDefault3DView);
+  otherViews->SetCurrentView(L"Unfolded");
+  EXPECT_EQ(listener->heard, (std::vector<QORZvrWarningType>{5, 6, 6}));
+}
+
+TEST_F(ToolViewManager, ActivationStoresEachTimeAndDeactivationRemovesEveryOccurrence) {
+  EXPECT_EQ(views->IsActiveView(MfUnfoldedView), 0);
+  views->DeactivateView(MfUnfoldedView);
+  views->ActivateView(MfUnfoldedView);
+  views->ActivateView(MfUnfoldedView);
+  views->ActivateView(kSimulation);
+  EXPECT_EQ(otherViews->IsActiveView(MfUnfoldedView), 1);
+  otherViews->DeactivateView(MfUnfoldedView);
+  EXPECT_EQ(views->IsActiveView(MfUnfoldedView), 0) << "both occurrences went";
+  EXPECT_EQ(views->IsActiveView(kSimulation), 1);
+}
+
+TEST_F(ToolViewManager, ADeletedViewIsReactivatedOnlyUnderTheViewDeleteLevel) {
+  part.WorkIn(part.MainBody());
+  part.Point({0, 0, 0});
+  DeletableGeometry::deleted = 0;
+  views->ActivateView(MfUnfoldedView);
+  views->DeleteView(MfUnfoldedView);
+  EXPECT_EQ(views->IsDeletedView(MfUnfoldedView), 1);
+  EXPECT_EQ(views->IsActiveView(MfUnfoldedView), 0);
+  EXPECT_EQ(DeletableGeometry::deleted, 1);
+  {
+    LevelScope off("IRD_VIEWDELETE", 0);
+    views->ActivateView(MfUnfoldedView);
+    EXPECT_EQ(views->IsDeletedView(MfUnfoldedView), 1) << "deleted and active at once";
+    EXPECT_EQ(views->IsActiveView(MfUnfoldedView), 1);
+  }
+  LevelScope on("IRD_VIEWDELETE", 1);
+  views->ActivateView(MfUnfoldedView);
+  EXPECT_EQ(views->IsDeletedView(MfUnfoldedView), 0);
+}
+
+TEST_F(ToolViewManager, ARefusedDeletionLeavesTheViewActive) {
+  part.WorkIn(part.MainBody());
+  part.Point({0, 0, 0});
+  DeletableGeometry::deleted = 0;
+  DeletableGeometry::refuse = true;
+  views->ActivateView(kSimulation);
+  views->DeleteView(kSimulation);
+  DeletableGeometry::refuse = false;
+  EXPECT_EQ(views->IsActiveView(kSimulation), 1);
+  EXPECT_EQ(views->IsDeletedView(kSimulation), 0);
+  EXPECT_EQ(DeletableGeometry::deleted, 0);
+}
+
+TEST_F(ToolViewManager, TheRecordsFollowTheMainBodyTheManagerIsAskedAfter) {
+  views->AddView(MfDefault3DView);
+  As<QORIPrtManagement>(part.PartFeature())->SetMainTool(As<QORIBasicTool>(other));
+  QORListValQORUnicodeString listed;
+  views->GetViews(listed);
+  EXPECT_TRUE(listed.IsEmpty()) << "the new main body has recorded nothing";
+  otherViews->AddView(MfUnfoldedView);
+  views->GetViews(listed);
+  EXPECT_EQ(listed, (QORListValQORUnicodeString{MfUnfoldedView}));
+}
+
+}  // namespace
