@@ -20,5 +20,10 @@ class QORIWFSTool : public virtual QORBaseUnknown {
   virtual HRESULT SetType(int type) = 0;
   /// 0 unordered, 1 ordered; a hybrid body is ordered.
   virtual HRESULT GetType(int& type) = 0;
+  /// Sorts the set's features after the features they depend on. Mode 0 by #id where the dependencies
+  /// leave the choice, 1 the same but the rules of an ordered set for one, 2 moving the features in the
+  /// feature list and showing again what a hidden modification hid, 3 computing the order only. 1 when
+  /// nothing was sorted, negative on failure.
+  virtual HRESULT Sort(int mode) = 0;
 };
 using QORIWFSTool_var = QORHandle<QORIWFSTool>;

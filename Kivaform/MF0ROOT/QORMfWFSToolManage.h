@@ -22,6 +22,7 @@ class QORMfWFSToolManage : public QORIWFSTool {
   HRESULT GetPrivate(int& mode) override;
   HRESULT SetType(int type) override;
   HRESULT GetType(int& type) override;
+  HRESULT Sort(int mode) override;
 
  private:
   /// Asks the father's rules whether the set may stay under it with its new type.
@@ -29,6 +30,11 @@ class QORMfWFSToolManage : public QORIWFSTool {
   /// The set's 3D elements for which the structure analysis's query finds nothing.
   using Query = void (QORIStructureAnalyse::*)(const char*, QORListValQORBaseUnknown_var&);
   void ListElementsAnswering(Query query, QORListValQORISpecObject_var& elements);
+  /// The steps of the sort: the order computed from the nodes, the features shown again, the new order
+  /// applied, and the set redrawn.
+  HRESULT ComputeOrder(int mode, QORListValQORISpecObject_var& sorted);
+  void ApplyOrder(int mode, const QORListValQORISpecObject_var& sorted);
+  void Redraw(HRESULT result);
 
   /// The type read last; -1 while it has not been read.
   std::int16_t type_ = -1;

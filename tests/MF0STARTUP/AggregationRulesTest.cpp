@@ -108,6 +108,7 @@ class AggTestCountedSet : public QORIWFSTool {
     return E_FAIL;
   }
   HRESULT SetType(int) override { return E_NOTIMPL; }
+  HRESULT Sort(int) override { return E_NOTIMPL; }
   HRESULT GetType(int& type) override {
     ++reads;
     type = 0;

@@ -1,0 +1,91 @@
+#pragma once
+// A node of the automatic sort of a geometrical set's features: the feature, the nodes of the features it
+// depends on, its direct children split into modification children and others, its sort key (#id) and its
+// flags. Nodes are shared through a process-wide registry, so that the node of a feature is built once per
+// sort; nodes that the sort makes by itself for parents go to a second process-wide list and are freed
+// together by CleanListToDelete. One sort at a time, on the host's thread.
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORTypes.h"
+
+class QORMfAutoSortFeature;
+
+/// A list of nodes; freeing it frees no node.
+class QORListPtrQORMfAutoSortFeature : public QORList<QORMfAutoSortFeature*> {
+ public:
+  QORListPtrQORMfAutoSortFeature() = default;
+  QORListPtrQORMfAutoSortFeature(const QORListPtrQORMfAutoSortFeature&) = default;
+  QORListPtrQORMfAutoSortFeature& operator=(const QORListPtrQORMfAutoSortFeature&) = default;
+  virtual ~QORListPtrQORMfAutoSortFeature() = default;
+};
+
+class QORMfAutoSortFeature {
+ public:
+  explicit QORMfAutoSortFeature(const QORISpecObject_var& feature);
+  QORMfAutoSortFeature(const QORMfAutoSortFeature& other);
+  QORMfAutoSortFeature& operator=(const QORMfAutoSortFeature& other);
+  ~QORMfAutoSortFeature();
+
+  /// Computes every field but the show mark from the feature; a status no caller uses.
+  long UpdateInfo();
+  /// The registered node of the feature; null when there is none.
+  QORMfAutoSortFeature* RetrieveAutoSortFeatureFor(const QORISpecObject_var& feature);
+  /// Frees the nodes that the sort made by itself.
+  static void CleanListToDelete();
+
+  QORISpecObject_var GiveMyFeature() { return _Feature; }
+  QORListPtrQORMfAutoSortFeature GiveMyParents() { return _Parents; }
+  QORListValQORISpecObject_var GiveMyModifChildren() { return _ModifChildren; }
+  QORListValQORISpecObject_var GiveMyNoModifChildren() { return _NoModifChildren; }
+  QORISpecObject_var GiveMyMainInput() { return _MainInput; }
+  QORListValQORISpecObject_var GiveMyListOfModifiedFeatures() { return _ListOfModifiedFeatures; }
+  int GetDiezele() const { return _Diezele; }
+  int HasToBeShown() const { return _ToBeShown; }
+  void SetToBeShown(int shown) { _ToBeShown = shown; }
+  int IsDatum() const { return _IsDatum; }
+  int IsModificationFeature() const { return _IsModificationFeature; }
+  void DumpInfo() {}
+
+  /// Places this node's feature, and its parents not placed yet, into `sorted` (or into `datums`).
+  long SortAllParents(QORListValQORISpecObject_var& features, QORListValQORISpecObject_var& subSetFeatures,
+                      QORListPtrQORMfAutoSortFeature& nodes, int mode, QORListValQORISpecObject_var& sorted,
+                      QORRawCollint& sortedKeys, QORListValQORISpecObject_var& datums, QORRawCollint& datumKeys);
+  /// The same contract with simpler placement rules.
+  long NewSortParents(QORListValQORISpecObject_var& features, QORListValQORISpecObject_var& subSetFeatures,
+                      QORListPtrQORMfAutoSortFeature& nodes, int mode, QORListValQORISpecObject_var& sorted,
+                      QORRawCollint& sortedKeys, QORListValQORISpecObject_var& datums, QORRawCollint& datumKeys);
+
+  /// The registry of registered nodes and the nodes to free; null while empty.
+  static QORListPtrQORMfAutoSortFeature* _ListAutoSortFeature;
+  static QORListPtrQORMfAutoSortFeature* _ListToDelete;
+
+ private:
+  struct Placement;
+  void CopyFieldsFrom(const QORMfAutoSortFeature& other);
+  /// The node of a parent: the registered one, or a new one kept for CleanListToDelete.
+  static QORMfAutoSortFeature* NodeFor(const QORISpecObject_var& parent);
+  long UpdateSetInfo();
+  long UpdateFeatureInfo();
+  void AddAncestorsInSets(QORListValQORBaseUnknown_var& parents, int count);
+  void UpdateFlags(long& status);
+  void RemoveParentsFromList(QORMfAutoSortFeature* node, QORListValQORISpecObject_var& list);
+  long PlaceDatum(int mode, QORListValQORISpecObject_var& sorted, QORRawCollint& sortedKeys,
+                  QORListValQORISpecObject_var& datums, QORRawCollint& datumKeys);
+  long ScanParents(Placement& state, bool variant);
+  void AdjustLastPosition(Placement& state);
+  void PlacePending(Placement& state);
+  void PlaceSelf(Placement& state);
+  void PlaceSelfVariant(Placement& state);
+
+  QORISpecObject_var _Feature;
+  QORListPtrQORMfAutoSortFeature _Parents;
+  QORListValQORISpecObject_var _ModifChildren;
+  QORListValQORISpecObject_var _NoModifChildren;
+  int _ToBeShown = 0;
+  int _Diezele = 0;
+  int _IsDatum = 0;
+  int _IsModificationFeature = 0;
+  QORISpecObject_var _MainInput;
+  QORListValQORISpecObject_var _ListOfModifiedFeatures;
+};

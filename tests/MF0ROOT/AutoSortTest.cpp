@@ -1,0 +1,110 @@
+// The automatic sort of a workbench geometrical set: its nodes, shared through the registry and freed after
+// the sort, and the orders that dependencies and #ids give.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORINewDescendants.h"
+#include "Host/Modeler/QORIWFSTool.h"
+#include "Kivaform/MF0ROOT/QORMfAutoSortFeature.h"
+#include "Workbench/Builder/Part.h"
+
+using Workbench::Part;
+
+namespace {
+
+class AutoSort : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_THROW(sketch = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10)).Spec());
+    ASSERT_NO_THROW(set = part.NewGeometricalSet().Spec());
+    ASSERT_NO_THROW(point = part.Point({50, 50, 50}).Spec());
+    ASSERT_NO_THROW(surface = part.ExtrudedSurface(Workbench::Sketch(sketch), 5).Spec());
+    ASSERT_NO_THROW(moved = part.Translate(Workbench::Feature(surface), QORMathVector(0, 0, 20)).Spec());
+    ASSERT_TRUE(point->GetFather() == set && surface->GetFather() == set && moved->GetFather() == set);
+  }
+  QORListValQORISpecObject_var Features() {
+    QORListValQORISpecObject_var features;
+    As<QORINewDescendants>(set)->ListChildren(QORISpecObject::InterfaceName(), features, "_FtrList");
+    return features;
+  }
+  void Reverse() {
+    const auto descendants = As<QORINewDescendants>(set);
+    descendants->SetPosition(moved, 1);
+    descendants->SetPosition(surface, 2);
+    ASSERT_EQ(Features(), (QORListValQORISpecObject_var{moved, surface, point}));
+  }
+
+  Part part;
+  QORISpecObject_var sketch, set, point, surface, moved;
+};
+
+TEST_F(AutoSort, NodesAreSharedThroughTheRegistryAndFreedAfterTheSort) {
+  ASSERT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr);
+  auto* node = new QORMfAutoSortFeature(moved);
+  ASSERT_NE(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr);
+  EXPECT_EQ(node->GetDiezele() > 0, true);
+  const auto parents = node->GiveMyParents();
+  ASSERT_FALSE(parents.IsEmpty());
+  EXPECT_TRUE(parents[1]->GiveMyFeature() == surface);
+  EXPECT_EQ(node->RetrieveAutoSortFeatureFor(surface), parents[1]) << "a parent's node is registered";
+  ASSERT_NE(QORMfAutoSortFeature::_ListToDelete, nullptr) << "the parents' nodes are the sort's own";
+
+  const int registered = QORMfAutoSortFeature::_ListAutoSortFeature->Size();
+  auto* copy = new QORMfAutoSortFeature(moved);
+  EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature->Size(), registered) << "a second node is a copy";
+  EXPECT_EQ(copy->GetDiezele(), node->GetDiezele());
+  EXPECT_EQ(copy->GiveMyParents(), parents);
+  delete copy;
+  EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature->Size(), registered);
+
+  delete node;
+  QORMfAutoSortFeature::CleanListToDelete();
+  EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr);
+  EXPECT_EQ(QORMfAutoSortFeature::_ListToDelete, nullptr);
+  QORMfAutoSortFeature::CleanListToDelete();
+}
+
+TEST_F(AutoSort, TheVariantPutsEachFeatureAfterWhatItDependsOnWhateverTheOrderHandedOver) {
+  QORListValQORISpecObject_var features{moved, surface}, none, sorted, datums;
+  QORRawCollint keys, datumKeys;
+  QORListPtrQORMfAutoSortFeature nodes;
+  for (const auto& feature : features) nodes.Append(new QORMfAutoSortFeature(feature));
+  for (QORMfAutoSortFeature* node : nodes)
+    ASSERT_EQ(node->NewSortParents(features, none, nodes, 2, sorted, keys, datums, datumKeys), S_OK);
+  for (QORMfAutoSortFeature* node : nodes) delete node;
+  QORMfAutoSortFeature::CleanListToDelete();
+  EXPECT_EQ(sorted, (QORListValQORISpecObject_var{surface, moved}));
+  EXPECT_EQ(keys.Size(), sorted.Size());
+  EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr);
+}
+
+TEST_F(AutoSort, ANodeWithoutFeatureRefusesToSort) {
+  QORMfAutoSortFeature empty{QORISpecObject_var()};
+  QORListValQORISpecObject_var features, none, sorted, datums;
+  QORRawCollint keys, datumKeys;
+  QORListPtrQORMfAutoSortFeature nodes;
+  EXPECT_EQ(empty.UpdateInfo(), E_FAIL);
+  EXPECT_EQ(empty.SortAllParents(features, none, nodes, 0, sorted, keys, datums, datumKeys), E_FAIL);
+  EXPECT_EQ(empty.NewSortParents(features, none, nodes, 0, sorted, keys, datums, datumKeys), E_FAIL);
+}
+
+TEST_F(AutoSort, TheSetSortsItsFeaturesOrOnlyComputesTheOrder) {
+  Reverse();
+  const auto tool = As<QORIWFSTool>(set);
+  EXPECT_GE(tool->Sort(3), 0);
+  EXPECT_EQ(Features(), (QORListValQORISpecObject_var{moved, surface, point})) << "mode 3 moves nothing";
+  for (const int mode : {0, 2}) {
+    Reverse();
+    EXPECT_GE(tool->Sort(mode), 0) << mode;
+    EXPECT_EQ(Features(), (QORListValQORISpecObject_var{point, surface, moved})) << mode << ": by #id and dependencies";
+  }
+  EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr);
+  EXPECT_EQ(QORMfAutoSortFeature::_ListToDelete, nullptr);
+}
+
+TEST_F(AutoSort, AnEmptySetSortsNothing) {
+  const auto empty = part.NewGeometricalSet().Spec();
+  EXPECT_EQ(As<QORIWFSTool>(empty)->Sort(0), 1);
+}
+
+}  // namespace
