@@ -108,3 +108,39 @@ TEST_F(AutoSort, AnEmptySetSortsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AutoSortWithoutParents, FeaturesWithoutParentsLandInTheOrderOfTheirIds) {
+  Part part;
+  const auto set = part.NewGeometricalSet().Spec();
+  const auto first = part.Point({0, 0, 0}).Spec();
+  const auto second = part.Point({10, 0, 0}).Spec();
+  const auto third = part.Point({20, 0, 0}).Spec();
+  QORMfAutoSortFeature node(first);
+  ASSERT_EQ(node.IsDatum(), 0);
+  ASSERT_TRUE(node.GiveMyParents().IsEmpty());
+
+  QORListValQORISpecObject_var features{third, first, second}, none, sorted, datums;
+  QORRawCollint keys, datumKeys;
+  QORListPtrQORMfAutoSortFeature nodes;
+  for (const auto& feature : features) nodes.Append(new QORMfAutoSortFeature(feature));
+  for (QORMfAutoSortFeature* each : nodes)
+    ASSERT_EQ(each->SortAllParents(features, none, nodes, 0, sorted, keys, datums, datumKeys), S_OK);
+  for (QORMfAutoSortFeature* each : nodes) delete each;
+  QORMfAutoSortFeature::CleanListToDelete();
+  EXPECT_TRUE(datums.IsEmpty());
+  EXPECT_EQ(sorted, (QORListValQORISpecObject_var{first, second, third}));
+  ASSERT_EQ(keys.Size(), 3);
+  EXPECT_LT(keys[1], keys[2]);
+  EXPECT_LT(keys[2], keys[3]);
+
+  const auto descendants = As<QORINewDescendants>(set);
+  descendants->SetPosition(third, 1);
+  ASSERT_GE(As<QORIWFSTool>(set)->Sort(0), 0);
+  QORListValQORISpecObject_var listed;
+  descendants->ListChildren(QORISpecObject::InterfaceName(), listed, "_FtrList");
+  EXPECT_EQ(listed, (QORListValQORISpecObject_var{first, second, third}));
+}
+
+}  // namespace
