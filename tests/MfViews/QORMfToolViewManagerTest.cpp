@@ -12,6 +12,7 @@
 #include "Host/Modeler/QORIZviGlobalDispatcher.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORViews.h"
+#include "Support/QORTestFiles.h"
 #include "Workbench/Builder/Part.h"
 
 using Workbench::Part;
@@ -167,6 +168,23 @@ TEST_F(ToolViewManager, TheRecordsFollowTheMainBodyTheManagerIsAskedAfter) {
   otherViews->AddView(MfUnfoldedView);
   views->GetViews(listed);
   EXPECT_EQ(listed, (QORListValQORUnicodeString{MfUnfoldedView}));
+}
+
+TEST_F(ToolViewManager, TheViewsSurviveSaveAndOpen) {
+  views->AddView(MfDefault3DView);
+  views->AddView(MfUnfoldedView);
+  views->ActivateView(MfUnfoldedView);
+  views->SetCurrentView(MfUnfoldedView);
+  part.Reopen((QORTestSupport::TempDir("ToolViewManager") / "views.kiva").string());
+  const auto reopened = As<QORIMfViewManager>(part.MainBody());
+  ASSERT_TRUE(reopened);
+  QORListValQORUnicodeString listed;
+  reopened->GetViews(listed);
+  EXPECT_EQ(listed, (QORListValQORUnicodeString{MfDefault3DView, MfUnfoldedView}));
+  EXPECT_EQ(reopened->IsActiveView(MfUnfoldedView), 1);
+  QORUnicodeString current;
+  EXPECT_EQ(reopened->GetCurrentView(current), S_OK);
+  EXPECT_EQ(current, MfUnfoldedView);
 }
 
 }  // namespace
