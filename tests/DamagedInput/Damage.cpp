@@ -82,7 +82,7 @@ const bool installed = [] {
   return true;
 }();
 
-void* Allocate(std::size_t size) {
+[[maybe_unused]] void* Allocate(std::size_t size) {
   if (size > Damage::kMaxAllocation) {
     SayRunning("a huge allocation");
     std::abort();
@@ -93,6 +93,11 @@ void* Allocate(std::size_t size) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator keeps the pairs of allocation and release: it refuses the huge allocation itself,
+// with a report that names the input.
+extern "C" const char* __asan_default_options() { return "max_allocation_size_mb=256"; }
+#else
 // Every allocation of the program and its libraries passes here, so that one of unbounded size is caught.
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
@@ -100,6 +105,7 @@ void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete[](void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 void operator delete[](void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace Damage {
 

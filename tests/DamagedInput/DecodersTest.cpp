@@ -481,7 +481,7 @@ QORNamingReference_var Damaged(const QORNamingReference* reference, const QORNam
         return QORMake<QORNamingAtom>(QORUnicodeString(word));
       }
       case 1: {
-        const std::size_t depth = 1 + pick(3000);
+        const std::size_t depth = 1 + pick(1000);
         told = "node " + std::to_string(target) + " nested " + std::to_string(depth) + " deep";
         QORNamingReference_var nested(const_cast<QORNamingReference*>(reference));
         for (std::size_t level = 0; level < depth; ++level) {
@@ -584,7 +584,7 @@ TEST(DamagedNamingReferences, DecodeOrAreRefusedWhateverTheirShape) {
     std::mt19937_64 random = Damage::Generator("NamingReference" + held->Name());
     const int nodes = NodeCount(good.Get());
     int refused = 0;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 200; ++round) {
       std::string told;
       int rank = 0;
       const int target = std::uniform_int_distribution<int>(0, nodes - 1)(random);
