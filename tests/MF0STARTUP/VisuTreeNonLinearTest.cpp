@@ -11,6 +11,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0STARTUP/QORMfVisuTree.h"
 #include "Kivaform/MF0STARTUP/QORMfVisuTreeBranch.h"
+#include "Kivaform/MF0STARTUP/QORMfVisuTreeBranchNonLinearHelper.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "Workbench/Builder/Sketch.h"
@@ -172,4 +173,89 @@ TEST_F(NonLinearBranches, ASurfaceSetHasNoDrawnSolid) {
   main->GetAllSolidFeatures(solids);
   EXPECT_TRUE(solids.IsEmpty());
   EXPECT_EQ(main->RemoveFromVisualizedChildren(Unknown(point)), S_OK) << "an absent child is no failure";
+}
+
+namespace {
+
+std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {
+  std::vector<std::uint32_t> ids;
+  for (const auto& element : list) ids.push_back(QORZvlGNServices::GetDiezele(element));
+  return ids;
+}
+
+/// A non-linear tree of one body, its branch filled with the body's features as a build would.
+struct BodyTree {
+  BodyTree(const QORBaseUnknown_var& root, const QORBaseUnknown_var& current, QORZvrBuildRepMode option,
+           std::initializer_list<QORBaseUnknown_var> children)
+      : tree(new SetTree) {
+    tree->SetRootFeature(root);
+    tree->SetCurrentFeature(current);
+    tree->SetMainBranch(root);
+    tree->SetBuildOption(option);
+    QORMfVisuTreeBranch* branch = nullptr;
+    tree->GetMainBranch(branch);
+    main = dynamic_cast<QORMfVisuTreeBranchNonLinear*>(branch);
+    for (const auto& child : children) {
+      unsigned char isSet = 0;
+      EXPECT_EQ(main->AddChild(child, isSet, -1), S_OK);
+    }
+  }
+  HRESULT Compute() { return QORMfVisuTreeBranchNonLinearHelper(main).ComputeVisualizedChildrenInNonLinearBody(); }
+  unsigned char GA(const QORBaseUnknown_var& child) {
+    unsigned char value = 9;
+    main->GetNeedToApplyGA(child, value);
+    return value;
+  }
+  SetTree_var tree;
+  QORMfVisuTreeBranchNonLinear* main = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NonLinearBranches, ASetShowsItsPlainChildrenOnlyWhenTheyAreToBeAppended) {
+  part.WorkIn(set);
+  const auto other = part.Point({7, 7, 7});
+  BodyTree plain(Unknown(set), Unknown(set), 0, {Unknown(point), Unknown(other)});
+  ASSERT_EQ(plain.Compute(), S_OK);
+  QORListValQORBaseUnknown_var shown;
+  plain.main->GetVisualizedChildren(shown);
+  EXPECT_EQ(Ids(shown), Ids({Unknown(point), Unknown(other)}));
+  EXPECT_EQ(plain.GA(Unknown(point)), 0);
+
+  // In main-solid mode a set whose current feature lies elsewhere looks at none of its plain children.
+  BodyTree elsewhere(Unknown(set), Unknown(innerPoint), 0x08, {Unknown(point), Unknown(other)});
+  ASSERT_EQ(elsewhere.Compute(), S_OK);
+  shown.RemoveAll();
+  elsewhere.main->GetVisualizedChildren(shown);
+  EXPECT_TRUE(shown.IsEmpty());
+  EXPECT_EQ(elsewhere.GA(Unknown(point)), 1) << "a skipped child gets no entry";
+}
+
+TEST_F(NonLinearBranches, SolidsBeforeTheCurrentFeatureAreTheBodysMainSolids) {
+  const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+  QORISpecObject_var made;
+  ASSERT_EQ(factory->CreateBodyAfterDestination(L"", part.MainBody(), false, made), S_OK);
+  const Workbench::Feature solidBody(made);
+  part.WorkIn(solidBody);
+  const auto sketch = part.NewSketch(Workbench::Rectangle(0, 0, 100, 50));
+  const auto pad = part.Pad(sketch, 20);
+  const auto body = Unknown(solidBody);
+  for (const bool currentIsBody : {true, false}) {
+    SCOPED_TRACE(currentIsBody);
+    BodyTree solid(body, currentIsBody ? body : Unknown(sketch.Spec()), 0x08, {Unknown(sketch.Spec()), Unknown(pad)});
+    ASSERT_EQ(solid.Compute(), S_OK);
+    QORListValQORBaseUnknown_var mains;
+    solid.main->GetMainSolidsChildren(mains);
+    if (currentIsBody) {
+      EXPECT_EQ(Ids(mains), Ids({Unknown(sketch.Spec()), Unknown(pad)})) << "a body's sketch counts as solid";
+      EXPECT_EQ(solid.GA(Unknown(pad)), 0) << "a main solid is handled";
+      EXPECT_EQ(solid.main->GetMainSolidsFlag(), 1);
+    } else {
+      EXPECT_EQ(Ids(mains), Ids({Unknown(sketch.Spec())})) << "the pad comes after the current sketch";
+      EXPECT_EQ(solid.GA(Unknown(pad)), 1);
+    }
+  }
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORMfVisuTreeBranchNonLinearHelper(nullptr).ComputeVisualizedChildrenInNonLinearBody(), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinearBody"));
 }
