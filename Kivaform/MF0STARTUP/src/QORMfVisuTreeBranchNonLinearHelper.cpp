@@ -66,7 +66,10 @@ HRESULT QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinear
   QORBaseUnknown_var current, root;
   if (FAILED(tree->GetCurrentFeature(current))) return trail.Fail(400);
   if (FAILED(branch_->GetRootFeature(root))) return trail.Fail(500);
-  ZvrTraceObject::Trace(kVisuTreeTrace, "%s pour la branche de : %s", kCompute, TraceName(root).c_str());
+  ZvrTraceObject::Trace(
+      kVisuTreeTrace,
+      "QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinearBody pour la branche de : %s",
+      TraceName(root).c_str());
 
   Infos infos;
   if (FAILED(GetInfos(root, current, infos))) return trail.Fail(700);
@@ -90,7 +93,10 @@ HRESULT QORMfVisuTreeBranchNonLinearHelper::VisitChild(const QORBaseUnknown_var&
                                                        const QORListValQORBaseUnknown_var& pointing,
                                                        unsigned char uiActive, unsigned char& afterCurrent) {
   constexpr QORTrail trail{kCompute};
-  ZvrTraceObject::Trace(kVisuTreeTrace, "%s : Feature en traitement : %s", kCompute, TraceName(child).c_str());
+  ZvrTraceObject::Trace(
+      kVisuTreeTrace,
+      "QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinearBody : Feature en traitement : %s",
+      TraceName(child).c_str());
   if (!As<QORISpecObject>(child)) {
     ZvrTraceObject::Trace(kVisuTreeTrace,
                           " o append rep de %s qui n'est pas un QORISpecObject : ", TraceName(child).c_str());
@@ -99,7 +105,9 @@ HRESULT QORMfVisuTreeBranchNonLinearHelper::VisitChild(const QORBaseUnknown_var&
   const bool isCurrent = Same(child, current);
   if (!isCurrent && Same(child, infos.rootCurrent)) {
     afterCurrent = 1;
-    ZvrTraceObject::Trace(kVisuTreeTrace, "%s : We are now after current", kCompute);
+    ZvrTraceObject::Trace(
+        kVisuTreeTrace,
+        "QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinearBody : We are now after current");
   }
   unsigned char keep = 1;
   if (IsASolid(child) && !infos.rootIsSurfaceSet) {
@@ -124,7 +132,10 @@ HRESULT QORMfVisuTreeBranchNonLinearHelper::VisitChild(const QORBaseUnknown_var&
       unsigned char inTheGeom = 1;
       if (FAILED(branch_->InTheGeom(child, inTheGeom))) return trail.Fail(1500);
       if (inTheGeom) {
-        ZvrTraceObject::Trace(kVisuTreeTrace, "%s : Ajout en visualized de : %s", kCompute, TraceName(child).c_str());
+        ZvrTraceObject::Trace(kVisuTreeTrace,
+                              "QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinearBody : Ajout en "
+                              "visualized de : %s",
+                              TraceName(child).c_str());
         branch_->AddToVisualizedChildren(child);
       }
     }
@@ -134,7 +145,9 @@ HRESULT QORMfVisuTreeBranchNonLinearHelper::VisitChild(const QORBaseUnknown_var&
     // A sketch being edited would hold the walk before the current feature through the root's show
     // management; no root of this system manages it, so the walk passes the current feature.
     afterCurrent = 1;
-    ZvrTraceObject::Trace(kVisuTreeTrace, "%s : We are now after current", kCompute);
+    ZvrTraceObject::Trace(
+        kVisuTreeTrace,
+        "QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinearBody : We are now after current");
   }
   if (FAILED(branch_->InsertNeedToApplyGA(child, infos.mainSolidMode ? keep : 0))) return trail.Fail(1600);
   return S_OK;
@@ -169,7 +182,9 @@ HRESULT QORMfVisuTreeBranchNonLinearHelper::ManageSolidChild(const QORBaseUnknow
   }
   if (!afterCurrent && solidsAreMain) {
     branch_->AddToMainSolidFeatures(solid);
-    ZvrTraceObject::Trace(kVisuTreeTrace, "%s : Ajout de %s dans la liste des main solids", kCompute,
+    ZvrTraceObject::Trace(kVisuTreeTrace,
+                          "QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinearBody : Ajout de %s "
+                          "dans la liste des main solids",
                           TraceName(solid).c_str());
     keep = 0;
   }
