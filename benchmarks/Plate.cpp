@@ -286,7 +286,8 @@ class FigureReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
       if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
-        const std::string name = run.run_name.function_name + run.run_name.args;
+        const std::string& args = run.run_name.args;
+        const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
         seconds_[name] = run.real_accumulated_time / static_cast<double>(run.iterations);
         for (const auto& [counter, value] : run.counters) seconds_[name + "." + counter] = value.value;
       }

@@ -2,6 +2,7 @@
 // and they are named from a body's edge or vertex by the faces around it.
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Naming/QORReportConnexityError.h"
@@ -89,8 +90,17 @@ std::vector<QORCell*> Meeting(const QORGNLabel& label, const QORBody& body, cons
   const char type = label.GetType();
   if (type == 'E' || type == 'G') {
     const bool seam = SupportItems(label)[0]->Canonical() == SupportItems(label)[1]->Canonical();
+    // An edge between two supports lies on a face of each: only the first's edges that lie on a face of
+    // the second have their faces read. A face of many edges (a plate's face around its holes) costs one
+    // walk of its edges, not a reading of every edge's faces.
+    std::unordered_set<const QORCell*> onSecond;
+    if (!seam)
+      for (QORCell* cell : supports[1].cells)
+        if (auto* other = dynamic_cast<QORFace*>(cell))
+          for (QOREdge* edge : body.GetFaceEdges(other)) onSecond.insert(edge);
     for (QORCell* face : supports[0].cells)
       for (QOREdge* edge : body.GetFaceEdges(dynamic_cast<QORFace*>(face))) {
+        if (!seam && !onSecond.count(edge)) continue;
         const QORListPtrQORFace faces = body.GetEdgeFaces(edge);
         if (faces.Size() != 2) continue;
         const bool between = seam ? faces[1] == faces[2] && faces[1] == face
