@@ -96,6 +96,11 @@ class Part {
   void Deactivate(const Feature& feature);
   void Activate(const Feature& feature);
 
+  /// Moves a shape feature right after another shape feature of its body, through the library's procedural
+  /// view: both the body's feature list and its chain of shapes change, and the body gives out the result of
+  /// its last active shape. Throws the library's refusal of the destination. The part must be updated after.
+  void Reorder(const Feature& feature, const Feature& after);
+
   /// The last active shape feature of the main body, whose result is the part's.
   Feature LastShape() const;
   /// The feature of that name; empty when none.

@@ -25,6 +25,9 @@ class WbReferenceServices {
   /// in: the reference is moved onto that result first when it rests on another, and brought up to date. None
   /// when its element is gone; the reference then carries its update error.
   static QORListValQORBaseUnknown_var CellsOn(const QORISpecObject_var& reference, const QORISpecObject_var& input);
+  /// Rests a reference that a shape feature holds on the result of `input`, the shape the feature takes in,
+  /// when it rests on another: after a move of the feature, before the part's update reads what it needs.
+  static void RestOn(const QORISpecObject_var& reference, const QORISpecObject_var& input);
 };
 
 }  // namespace Workbench

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Math/QORMathLine.h"
 #include "Host/Runtime/QORError.h"
@@ -765,7 +766,7 @@ class Generator {
 
   /// One random edit, done; answers what it was, or nothing when the part offered nothing to do it on.
   std::string Edit() {
-    switch (Below(10)) {
+    switch (Below(11)) {
       case 0:
         return ChangeHeight();
       case 1:
@@ -784,6 +785,8 @@ class Generator {
         return Split();
       case 8:
         return SaveAndOpen();
+      case 9:
+        return Reorder();
       default:
         return ChangeCorner();
     }
@@ -901,6 +904,32 @@ class Generator {
     }
     if (inactive.empty()) return {};
     return SwitchSlot(PickOf(inactive), true);
+  }
+
+  /// Moves an active feature of a slot or a corner after the body's last one: none of them meets another, so
+  /// the part's shape stays as it was.
+  std::string Reorder() {
+    std::vector<std::pair<int, std::string>> movable;
+    const auto children = As<QORIDescendants>(part_.MainBody());
+    const auto add = [&](const std::string& name) {
+      const Feature feature = Find(name);
+      if (feature.Spec()->GetFather() == part_.MainBody())
+        movable.push_back({children->GetPosition(feature.Spec()), name});
+    };
+    for (const auto& slot : slots_)
+      if (slot && slot->active && slot->kind != SlotKind::SketchHole) add(slot->feature);
+    for (const Corner& corner : corners_)
+      if (corner.Dressed()) add(corner.feature);
+    std::sort(movable.begin(), movable.end());
+    if (movable.size() < 2) return {};
+    // Only to the end of the body: a feature moved inside its body's chain drops the shapes after its new
+    // place out of the chain, a fault of the procedural view left open.
+    if (movable.back().second != part_.LastShape().Name()) return {};
+    const int moved = Below(static_cast<int>(movable.size()) - 1);
+    const int after = static_cast<int>(movable.size()) - 1;
+    part_.Reorder(Find(movable[static_cast<size_t>(moved)].second), Find(movable[static_cast<size_t>(after)].second));
+    return Log("reorder " + movable[static_cast<size_t>(moved)].second + " after " +
+               movable[static_cast<size_t>(after)].second);
   }
 
   std::string ChangeCorner() {

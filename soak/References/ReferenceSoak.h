@@ -2,7 +2,7 @@
 // References under random edits. A seeded generator makes a part of workbench features on a block (bosses,
 // rings, pockets, holes, through slots, holes sketched in the block's profile, bodies joined or cut, fillets
 // and chamfers on its corners), takes references to faces, edges and vertices, and edits the part: changes a
-// dimension, moves or adds a sketch element, inserts a feature upstream, deactivates and reactivates one,
+// dimension, moves or adds a sketch element, inserts a feature upstream, reorders, deactivates and reactivates,
 // splits a referenced face, saves and opens. After each update every reference is judged by the geometry the
 // generator knows from the construction, never by the naming:
 //   right  it gives its element (or the element's pieces), or the element is gone and it carries an error;

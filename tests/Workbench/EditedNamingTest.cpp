@@ -54,3 +54,22 @@ TEST(EditedNaming, AHoleIsDrilledIntoAFaceThatASlotSplit) {
   EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - 10 * 50 * 5 - 3.14159265358979 * 25 * 8, 1e-6);
   EXPECT_TRUE(hole.FaceAt({15, 25, 16}));
 }
+
+TEST(EditedNaming, APocketsWallIsNamedByTheSketchLineItWasSweptFromThroughTheCut) {
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto sketch = part.NewSketch(pad.FaceAt({10, 25, 20}), Rectangle(40, 15, 60, 35));
+  const std::string right = sketch.Names()[1];
+  auto pocket = part.Pocket(sketch, 5);
+  part.Update();
+  auto wall = part.Reference(pocket.FaceAt({60, 25, 17}));
+  // Swept into a prism, then cut out of the block: the wall is the prism's face trimmed, made from the line.
+  EXPECT_NE(wall.Label().find(right), std::string::npos) << wall.Label();
+
+  part.InsertAfter(pad);
+  part.Pocket(part.NewSketch(pad.FaceAt({10, 25, 20}), Rectangle(70, 15, 90, 35)), 8);
+  part.InsertAfter({});
+  part.Update();
+  EXPECT_THAT(wall, IsFaceThrough({60, 25, 17}));
+}

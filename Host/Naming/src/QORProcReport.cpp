@@ -18,6 +18,8 @@ constexpr const char* kSourceFile = "Host/Naming/src/QORProcReport.cpp";
 constexpr int kNamingLevel = 9;
 constexpr int kKeepOrder = 27;
 constexpr int kKeepAsModification = 3;
+/// How many operations of one build a cell's history is followed through.
+constexpr int kMaxOrderDepth = 32;
 
 [[noreturn]] void Refuse(const char* why, int line) {
   QORReportInputError::Raise("nlsReportStoreError", QORUnicodeString(why), kSourceFile, line);
@@ -103,6 +105,32 @@ struct QORProcReport::Storing {
     }
   }
 
+  /// The orders of an object, through the cells that the feature's own operations made on the way and that
+  /// no operand holds (the face of a prism that the boolean after it trimmed): a modification of such a cell
+  /// is made from what that cell was made from, as that cell was; a creation from it is a creation from those.
+  std::vector<Order> OrdersOf(const QORBaseUnknown* object, int depth = 0) const {
+    const auto at = history.find(object);
+    if (at == history.end()) return {};
+    std::vector<Order> orders;
+    for (const Order& order : at->second) {
+      const bool modification = order.type >= 23 && order.type <= 25;
+      Order direct{order.type, {}};
+      for (QORGeometry* first : order.firsts) {
+        const bool onTheWay = depth < kMaxOrderDepth && history.count(first->Identity()) != 0 && NodesOf(first).empty();
+        if (!onTheWay) {
+          direct.firsts.push_back(first);
+          continue;
+        }
+        for (Order inner : OrdersOf(first->Identity(), depth + 1)) {
+          if (!modification) inner.type = order.type;
+          orders.push_back(std::move(inner));
+        }
+      }
+      if (!direct.firsts.empty() || order.firsts.empty()) orders.push_back(std::move(direct));
+    }
+    return orders;
+  }
+
   QORString KeyOf(const QORBaseUnknown* object) const {
     const auto at = keys.find(object->Identity());
     return at == keys.end() ? QORString() : at->second;
@@ -125,9 +153,7 @@ struct QORProcReport::Storing {
     scope->AssociateNode(node, QORBaseUnknown_var(cell));
     QORString label = KeyOf(cell);
 
-    const auto at = history.find(cell->Identity());
-    const std::vector<Order> none;
-    const std::vector<Order>& orders = at == history.end() ? none : at->second;
+    const std::vector<Order> orders = OrdersOf(cell->Identity());
     const bool modified = std::any_of(orders.begin(), orders.end(),
                                       [](const Order& order) { return order.type >= 23 && order.type <= 25; });
     if (modified || !kept.empty()) {

@@ -12,6 +12,7 @@
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORIPrtProceduralView.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIZviNewPartApplication.h"
 #include "Host/Modeler/QORKeySetKivo.h"
@@ -438,14 +439,20 @@ Feature Part::Boolean(const Feature& body, Operation operation) {
 }
 
 namespace {
-/// The last shape of the body that is active.
+/// The last shape of the body's chain that is active: the chain, not the list, says what the body makes.
 QORISpecObject_var LastActiveShape(const QORISpecObject_var& body) {
   const auto children = As<QORIDescendants>(body);
-  for (int position = children->GetNumberOfChildren(); position >= 1; --position) {
+  QORIShapeFeatureBody_var last;
+  for (int position = children->GetNumberOfChildren(); position >= 1 && !last; --position) {
     const QORISpecObject_var child = children->GetChildAtPosition(position);
-    if (IsShape(child) && Feature(child).IsActive()) return child;
+    if (IsShape(child)) last = As<QORIShapeFeatureBody>(child);
   }
-  return {};
+  for (int steps = 0; last && last->GetNextShape() && steps < children->GetNumberOfChildren(); ++steps)
+    last = last->GetNextShape();
+  for (int steps = 0; last && !Feature(As<QORISpecObject>(last)).IsActive() && steps < children->GetNumberOfChildren();
+       ++steps)
+    last = last->GetPreviousShape();
+  return As<QORISpecObject>(last);
 }
 }  // namespace
 
@@ -457,6 +464,29 @@ void Part::GiveOutLastShape(const QORISpecObject_var& body) {
   const QORISpecObject_var last = LastActiveShape(body);
   const QORISpecObject_var result = last ? As<QORIShapeFeatureBody>(last)->GetResultOUT() : QORISpecObject_var();
   if (output && result) access->SetSpecObject(output, result.Get());
+}
+
+void Part::Reorder(const Feature& feature, const Feature& after) {
+  const auto view = As<QORIPrtProceduralView>(feature.Spec());
+  if (!view || !IsShape(after.Spec())) Refuse("a shape feature moves after another shape feature");
+  view->Reorder(after.Spec());
+  const QORISpecObject_var body = feature.Spec()->GetFather();
+  if (!body) return;
+  // What a moved feature and the feature after its old place hold rests on the shapes they take in now:
+  // left on the old ones, a fillet's edge would wait for the shape that now takes in the fillet.
+  const auto children = As<QORIDescendants>(body);
+  for (int position = 1; position <= children->GetNumberOfChildren(); ++position) {
+    const QORISpecObject_var child = children->GetChildAtPosition(position);
+    if (!IsShape(child)) continue;
+    const QORISpecObject_var input = WbFeatureServices::PreviousShape(child);
+    const auto access = WbFeatureServices::Access(child);
+    const QORISpecAttrKey_var edges = access->GetAttrKey(kEdges);
+    for (int edge = 1; edges && edge <= access->GetListSize(edges); ++edge)
+      WbReferenceServices::RestOn(access->GetSpecObject(edges, edge), input);
+    if (child->IsSubTypeOf(kHoleType))
+      WbReferenceServices::RestOn(access->GetSpecObject(access->GetAttrKey(kSupport)), input);
+  }
+  GiveOutLastShape(body);
 }
 
 void Part::Deactivate(const Feature& feature) {

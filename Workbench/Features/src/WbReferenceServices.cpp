@@ -55,15 +55,19 @@ QORListValQORBaseUnknown_var WbReferenceServices::Cells(const QORISpecObject_var
   return cells;
 }
 
+void WbReferenceServices::RestOn(const QORISpecObject_var& reference, const QORISpecObject_var& input) {
+  QORMfBRep* brep = BRepOf(reference);
+  if (!brep || !input) return;
+  const QORISpecObject_var result = ResultOf(input);
+  if (brep->GetSupport() == result) return;
+  brep->SetInputSupport(QORBaseUnknown_var(result.Get()));
+  reference->MarkForRebuild();
+}
+
 QORListValQORBaseUnknown_var WbReferenceServices::CellsOn(const QORISpecObject_var& reference,
                                                           const QORISpecObject_var& input) {
-  QORMfBRep* brep = BRepOf(reference);
-  if (!brep || !input) return {};
-  const QORISpecObject_var result = ResultOf(input);
-  if (!(brep->GetSupport() == result)) {
-    brep->SetInputSupport(QORBaseUnknown_var(result.Get()));
-    reference->MarkForRebuild();
-  }
+  if (!BRepOf(reference) || !input) return {};
+  RestOn(reference, input);
   reference->Update(QORBaseUnknown_var());
   if (CarriesAnError(reference)) return {};
   try {

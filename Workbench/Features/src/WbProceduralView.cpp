@@ -1,0 +1,12 @@
+#include "Workbench/Features/WbProceduralView.h"
+
+#include "Workbench/Features/WbNames.h"
+
+namespace Workbench {
+
+QOR_REGISTER(WbProceduralView)
+    .Kind(2)
+    .Extends(kPadType, kPocketType, kRevolutionType, kBooleanType, kFilletType, kChamferType, kHoleType)
+    .Answers<QORIPrtProceduralView>();
+
+}  // namespace Workbench

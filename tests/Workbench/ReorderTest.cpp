@@ -1,0 +1,54 @@
+// Moving a shape feature after another: the body's list and chain follow, the part's shape is the same when
+// the two do not meet, and references to their faces hold.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Workbench/ReferenceMatchers.h"
+
+using namespace WorkbenchMatchers;
+using Workbench::Part;
+using Workbench::Rectangle;
+
+TEST(Reorder, AFeatureMovedAfterAnotherChangesTheChainButNotAShapeTheyDoNotShare) {
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  const Workbench::Element top = pad.FaceAt({5, 25, 20});
+  auto pocket = part.Pocket(part.NewSketch(top, Rectangle(10, 10, 30, 40)), 5);
+  auto boss = part.Pad(part.NewSketch(top, Workbench::Circle(70, 25, 10)), 10);
+  part.Update();
+  const double volume = part.Volume();
+  auto floor = part.Reference(pocket.FaceAt({20, 25, 15}));
+  auto bossTop = part.Reference(boss.FaceAt({70, 25, 30}));
+  auto topFace = part.Reference(pad.FaceAt({5, 25, 20}));
+
+  part.Reorder(pocket, boss);
+  part.Update();
+  const auto children = As<QORIDescendants>(part.MainBody());
+  EXPECT_TRUE(children->GetPosition(pocket.Spec()) > children->GetPosition(boss.Spec()));
+  EXPECT_EQ(part.LastShape().Name(), pocket.Name());
+  EXPECT_NEAR(part.Volume(), volume, 1e-6);
+  EXPECT_THAT(floor, IsFaceThrough({20, 25, 15}));
+  EXPECT_THAT(bossTop, IsFaceThrough({70, 25, 30}));
+  EXPECT_THAT(topFace, IsFaceThrough({5, 25, 20}));
+
+  EXPECT_THROW(part.Reorder(pocket, Workbench::Feature(part.MainBody())), std::invalid_argument);
+}
+
+TEST(Reorder, AFeatureMovedAfterAFilletLeavesNoCycleThroughTheFilletsEdge) {
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto boss = part.Pad(part.NewSketch(pad.FaceAt({5, 25, 20}), Workbench::Circle(50, 25, 8)), 10);
+  auto fillet = part.Fillet({pad.EdgeAt({100, 0, 10})}, 5);
+  part.Update();
+  const double volume = part.Volume();
+
+  part.Reorder(boss, fillet);
+  EXPECT_NO_THROW(part.Update()) << "the fillet's edge rests on the block now, not on the boss after it";
+  EXPECT_EQ(part.LastShape().Name(), boss.Name());
+  EXPECT_NEAR(part.Volume(), volume, 1e-6);
+  EXPECT_FALSE(fillet.Error());
+}
