@@ -144,6 +144,8 @@ class QORMfVisuTreeBranchLinear : public QORMfVisuTreeBranch {
   HRESULT RemoveInLinearBody(const QORBaseUnknown_var& feature, QORListValQORBaseUnknown_var& toAdd,
                              QORListValQORBaseUnknown_var& toRemove);
   HRESULT ModifyOneChildInLinearBody(QORListValQORBaseUnknown_var& toAdd, QORListValQORBaseUnknown_var& toRemove);
+  /// Copies of the features the last update added to and removed from the visualization.
+  HRESULT GetFeaturesToAddAndRemove(QORListValQORBaseUnknown_var& toAdd, QORListValQORBaseUnknown_var& toRemove) const;
 
  private:
   HRESULT ManageChildWithSubLinear(const QORBaseUnknown_var& child, unsigned char& isSet, int position);

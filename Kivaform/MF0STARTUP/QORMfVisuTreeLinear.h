@@ -31,6 +31,15 @@ class QORMfVisuTreeLinear : public QORMfVisuTree {
   HRESULT GetTableOfFeatureToRemoveFromVisualization(QORZvrOptimizedList*& table) const;
   HRESULT AddInTableOfFeatureToRemoveFromVisualization(const QORBaseUnknown_var& feature);
   HRESULT RemoveFromTableOfFeatureToRemoveFromVisualization(std::uint32_t diezele);
+  /// Copies of the two lists that the branch whose root is the feature keeps for the display.
+  HRESULT GetFeaturesToAddAndRemove(const QORBaseUnknown_var& feature, QORListValQORBaseUnknown_var& toAdd,
+                                    QORListValQORBaseUnknown_var& toRemove) const;
+  /// After a feature of the body changed its geometry; the body's branch does it.
+  HRESULT ModifyGeomInLinearBody(const QORBaseUnknown_var& body, const QORBaseUnknown_var& feature,
+                                 QORListValQORBaseUnknown_var& toAdd, QORListValQORBaseUnknown_var& toRemove);
+  /// After a feature of the body was removed; the body's branch does it.
+  HRESULT RemoveInLinearBody(const QORBaseUnknown_var& body, const QORBaseUnknown_var& feature,
+                             QORListValQORBaseUnknown_var& toAdd, QORListValQORBaseUnknown_var& toRemove);
   HRESULT ExistSolidSubBranch(unsigned char& exists) const;
   HRESULT SetSolidBranchExistance(unsigned char& exists);
   /// The branch of the feature's solid root; S_OK and null when there is none.
@@ -43,6 +52,8 @@ class QORMfVisuTreeLinear : public QORMfVisuTree {
   HRESULT BuildListOfFeatureToRemoveFromVisualization();
   HRESULT AddRemainingChildren(const QORListValQORBaseUnknown_var& children, int from, QORMfVisuTreeBranch* branch);
   bool IsTreeVisibleChild(const QORBaseUnknown_var& feature) const;
+  /// The linear branch of the body under the main branch; null when there is none.
+  QORMfVisuTreeBranchLinear* LinearBranchOf(const QORBaseUnknown_var& body) const;
 
   QORZvrOptimizedList processedChildren_;
   unsigned char afterCurrent_ = 0;

@@ -310,3 +310,10 @@ HRESULT QORMfVisuTreeBranchLinear::ModifyOneChildInLinearBody(QORListValQORBaseU
   featuresToRemove_ = toRemove;
   return toAdd.IsEmpty() && toRemove.IsEmpty() ? S_FALSE : S_OK;
 }
+
+HRESULT QORMfVisuTreeBranchLinear::GetFeaturesToAddAndRemove(QORListValQORBaseUnknown_var& toAdd,
+                                                             QORListValQORBaseUnknown_var& toRemove) const {
+  toAdd = featuresToAdd_;
+  toRemove = featuresToRemove_;
+  return S_OK;
+}

@@ -347,3 +347,47 @@ HRESULT QORMfVisuTreeLinear::ComputeOptions(unsigned char& o1, unsigned char& o2
   if (buildOption_ & 0x40) o1 = o6 = o7 = 1;
   return S_OK;
 }
+
+HRESULT QORMfVisuTreeLinear::GetFeaturesToAddAndRemove(const QORBaseUnknown_var& feature,
+                                                       QORListValQORBaseUnknown_var& toAdd,
+                                                       QORListValQORBaseUnknown_var& toRemove) const {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::GetFeaturesToAddAndRemove"};
+  if (!feature) return trail.Fail(100);
+  QORMfVisuTreeBranch* branch = nullptr;
+  if (FAILED(GetBranch(feature, branch))) return trail.Fail(200);
+  auto* linear = dynamic_cast<QORMfVisuTreeBranchLinear*>(branch);
+  if (!linear) return trail.Fail(300);
+  return linear->GetFeaturesToAddAndRemove(toAdd, toRemove);
+}
+
+QORMfVisuTreeBranchLinear* QORMfVisuTreeLinear::LinearBranchOf(const QORBaseUnknown_var& body) const {
+  QORMfVisuTreeBranch* branch = nullptr;
+  if (FAILED(GetBranch(body, branch))) return nullptr;
+  return dynamic_cast<QORMfVisuTreeBranchLinear*>(branch);
+}
+
+HRESULT QORMfVisuTreeLinear::ModifyGeomInLinearBody(const QORBaseUnknown_var& body, const QORBaseUnknown_var& feature,
+                                                    QORListValQORBaseUnknown_var& toAdd,
+                                                    QORListValQORBaseUnknown_var& toRemove) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::ModifyGeomInLinearBody"};
+  if (!body || !feature) return trail.Fail(100, E_INVALIDARG);
+  if (!featuresToRemove_) return trail.Fail(150);
+  if (featuresToRemove_->Locate(feature) >= 0) return S_OK;
+  if (!mainBranch_) return trail.Fail(300);
+  QORMfVisuTreeBranchLinear* branch = LinearBranchOf(body);
+  if (!branch) return trail.Fail(400);
+  if (FAILED(branch->ModifyGeomInLinearBody(feature, toAdd, toRemove))) return trail.Fail(500);
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::RemoveInLinearBody(const QORBaseUnknown_var& body, const QORBaseUnknown_var& feature,
+                                                QORListValQORBaseUnknown_var& toAdd,
+                                                QORListValQORBaseUnknown_var& toRemove) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::RemoveInLinearBody"};
+  if (!body || !feature) return trail.Fail(100, E_INVALIDARG);
+  if (!mainBranch_) return trail.Fail(300);
+  QORMfVisuTreeBranchLinear* branch = LinearBranchOf(body);
+  if (!branch) return trail.Fail(400);
+  if (FAILED(branch->RemoveInLinearBody(feature, toAdd, toRemove))) return trail.Fail(500);
+  return S_OK;
+}

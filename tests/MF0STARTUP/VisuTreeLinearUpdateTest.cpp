@@ -1,0 +1,70 @@
+// Updates of an ordered body's visualization tree on a workbench part: the body's branch keeps what the
+// display is to show and hide, and a feature already left out of the drawing changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/MF0STARTUP/QORMfVisuTreeLinear.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+#include "Workbench/Builder/Sketch.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+
+std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {
+  std::vector<std::uint32_t> ids;
+  for (const auto& element : list) ids.push_back(QORZvlGNServices::GetDiezele(element));
+  return ids;
+}
+
+}  // namespace
+
+TEST(LinearTreeUpdates, TheBodysBranchKeepsWhatToAddAndRemove) {
+  Workbench::Part part;
+  const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+  ASSERT_TRUE(factory);
+  QORISpecObject_var made;
+  ASSERT_EQ(factory->CreateBodyAfterDestination(L"", part.MainBody(), true, made), S_OK);
+  const Workbench::Feature body(made);
+  part.WorkIn(body);
+  const auto profile = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10));
+  const auto surface = part.ExtrudedSurface(profile, 5);
+  const auto moved = part.Translate(surface, {0, 0, 10});
+  const auto point = part.Point({1, 2, 3});
+
+  QORMfVisuTreeLinear_var tree(new QORMfVisuTreeLinear);
+  ASSERT_EQ(tree->SetRootFeature(Unknown(body)), S_OK);
+  ASSERT_EQ(tree->SetCurrentFeature(Unknown(point)), S_OK);
+  ASSERT_EQ(tree->SetMainBranch(Unknown(body)), S_OK);
+  ASSERT_EQ(tree->BuildVisuTree(), S_OK);
+
+  // The translated surface is drawn through its input, so it sits in the table: nothing changes.
+  QORListValQORBaseUnknown_var toAdd{Unknown(point)}, toRemove{Unknown(point)};
+  EXPECT_EQ(tree->ModifyGeomInLinearBody(Unknown(body), Unknown(moved), toAdd, toRemove), S_OK);
+  EXPECT_EQ(Ids(toAdd), Ids({Unknown(point)}));
+  EXPECT_EQ(Ids(toRemove), Ids({Unknown(point)}));
+
+  toAdd.RemoveAll();
+  toRemove.RemoveAll();
+  EXPECT_EQ(tree->RemoveInLinearBody(Unknown(body), Unknown(moved), toAdd, toRemove), S_OK);
+  EXPECT_EQ(Ids(toRemove), Ids({Unknown(moved)}));
+  QORListValQORBaseUnknown_var kept{Unknown(point)}, dropped;
+  EXPECT_EQ(tree->GetFeaturesToAddAndRemove(Unknown(body), kept, dropped), S_OK);
+  EXPECT_EQ(Ids(kept), Ids(toAdd));
+  EXPECT_EQ(Ids(dropped), Ids({Unknown(moved)}));
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(tree->GetFeaturesToAddAndRemove(Unknown(point), kept, dropped), E_FAIL) << "a point has no branch";
+  EXPECT_TRUE(recorder.Has(300, "QORMfVisuTreeLinear::GetFeaturesToAddAndRemove"));
+  EXPECT_EQ(tree->GetFeaturesToAddAndRemove(QORBaseUnknown_var(), kept, dropped), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORMfVisuTreeLinear::GetFeaturesToAddAndRemove"));
+  EXPECT_EQ(tree->ModifyGeomInLinearBody(QORBaseUnknown_var(), Unknown(moved), toAdd, toRemove), E_INVALIDARG);
+  EXPECT_EQ(tree->RemoveInLinearBody(Unknown(point), Unknown(moved), toAdd, toRemove), E_FAIL);
+  EXPECT_TRUE(recorder.Has(400, "QORMfVisuTreeLinear::RemoveInLinearBody"));
+}
