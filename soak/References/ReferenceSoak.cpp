@@ -13,6 +13,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Math/QORMathLine.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Runtime/QORError.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
@@ -924,7 +925,12 @@ class Generator {
     if (movable.size() < 2) return {};
     // Only to the end of the body: a feature moved inside its body's chain drops the shapes after its new
     // place out of the chain, a fault of the procedural view left open.
-    if (movable.back().second != part_.LastShape().Name()) return {};
+    // The destination must be the body's last shape, active or not.
+    std::string last;
+    for (int position = children->GetNumberOfChildren(); position >= 1 && last.empty(); --position)
+      if (const auto child = children->GetChildAtPosition(position); As<QORIShapeFeatureBody>(child))
+        last = child->GetName().ConvertToChar();
+    if (movable.back().second != last) return {};
     const int moved = Below(static_cast<int>(movable.size()) - 1);
     const int after = static_cast<int>(movable.size()) - 1;
     part_.Reorder(Find(movable[static_cast<size_t>(moved)].second), Find(movable[static_cast<size_t>(after)].second));
