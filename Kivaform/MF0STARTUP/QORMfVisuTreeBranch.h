@@ -146,6 +146,8 @@ class QORMfVisuTreeBranchLinear : public QORMfVisuTreeBranch {
   HRESULT ModifyOneChildInLinearBody(QORListValQORBaseUnknown_var& toAdd, QORListValQORBaseUnknown_var& toRemove);
   /// Copies of the features the last update added to and removed from the visualization.
   HRESULT GetFeaturesToAddAndRemove(QORListValQORBaseUnknown_var& toAdd, QORListValQORBaseUnknown_var& toRemove) const;
+  HRESULT SetFeaturesToAddAndRemove(const QORListValQORBaseUnknown_var& toAdd,
+                                    const QORListValQORBaseUnknown_var& toRemove);
 
  private:
   HRESULT ManageChildWithSubLinear(const QORBaseUnknown_var& child, unsigned char& isSet, int position);

@@ -31,6 +31,12 @@ class QORMfVisuTreeLinear : public QORMfVisuTree {
   HRESULT GetTableOfFeatureToRemoveFromVisualization(QORZvrOptimizedList*& table) const;
   HRESULT AddInTableOfFeatureToRemoveFromVisualization(const QORBaseUnknown_var& feature);
   HRESULT RemoveFromTableOfFeatureToRemoveFromVisualization(std::uint32_t diezele);
+  /// The current feature moved from position `from` to `to` (1-based) of the body's ordered children;
+  /// `oldVisualized` is what all branches visualized before. The main branch keeps what to add and remove.
+  HRESULT ChangeCurrentFeatureForward(const QORListValQORBaseUnknown_var* children, int from, int to,
+                                      const QORListValQORBaseUnknown_var& oldVisualized);
+  HRESULT ChangeCurrentFeatureBackward(const QORListValQORBaseUnknown_var* children, int from, int to,
+                                       const QORListValQORBaseUnknown_var& oldVisualized);
   /// Copies of the two lists that the branch whose root is the feature keeps for the display.
   HRESULT GetFeaturesToAddAndRemove(const QORBaseUnknown_var& feature, QORListValQORBaseUnknown_var& toAdd,
                                     QORListValQORBaseUnknown_var& toRemove) const;
@@ -54,6 +60,8 @@ class QORMfVisuTreeLinear : public QORMfVisuTree {
   bool IsTreeVisibleChild(const QORBaseUnknown_var& feature) const;
   /// The linear branch of the body under the main branch; null when there is none.
   QORMfVisuTreeBranchLinear* LinearBranchOf(const QORBaseUnknown_var& body) const;
+  HRESULT SortVisualizedChange(const QORListValQORBaseUnknown_var& oldVisualized, QORListValQORBaseUnknown_var& toAdd,
+                               QORListValQORBaseUnknown_var& toRemove);
 
   QORZvrOptimizedList processedChildren_;
   unsigned char afterCurrent_ = 0;

@@ -68,3 +68,58 @@ TEST(LinearTreeUpdates, TheBodysBranchKeepsWhatToAddAndRemove) {
   EXPECT_EQ(tree->RemoveInLinearBody(Unknown(point), Unknown(moved), toAdd, toRemove), E_FAIL);
   EXPECT_TRUE(recorder.Has(400, "QORMfVisuTreeLinear::RemoveInLinearBody"));
 }
+
+TEST(LinearTreeUpdates, MovingTheCurrentFeatureShowsAndHidesWhatItPasses) {
+  Workbench::Part part;
+  const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+  ASSERT_TRUE(factory);
+  QORISpecObject_var made;
+  ASSERT_EQ(factory->CreateBodyAfterDestination(L"", part.MainBody(), true, made), S_OK);
+  const Workbench::Feature body(made);
+  part.WorkIn(body);
+  const auto profile = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10));
+  const auto surface = part.ExtrudedSurface(profile, 5);
+  const auto moved = part.Translate(surface, {0, 0, 10});
+  const auto point = part.Point({1, 2, 3});
+  const QORListValQORBaseUnknown_var children{QORBaseUnknown_var(profile.Spec().Get()), Unknown(surface),
+                                              Unknown(moved), Unknown(point)};
+
+  QORMfVisuTreeLinear_var tree(new QORMfVisuTreeLinear);
+  ASSERT_EQ(tree->SetRootFeature(Unknown(body)), S_OK);
+  ASSERT_EQ(tree->SetCurrentFeature(Unknown(surface)), S_OK);
+  ASSERT_EQ(tree->SetMainBranch(Unknown(body)), S_OK);
+  ASSERT_EQ(tree->SetBuildOption(0x02), S_OK);
+  ASSERT_EQ(tree->BuildVisuTree(), S_OK);
+  QORListValQORBaseUnknown_var before;
+  ASSERT_EQ(tree->GetVisualizedChildrenInAllBranch(before), S_OK);
+
+  ASSERT_EQ(tree->ChangeCurrentFeatureForward(&children, 2, 4, before), S_OK);
+  QORListValQORBaseUnknown_var toAdd, toRemove;
+  ASSERT_EQ(tree->GetFeaturesToAddAndRemove(Unknown(body), toAdd, toRemove), S_OK);
+  // Passing the translation hides the surface it moves and shows it and the point.
+  EXPECT_EQ(Ids(before), Ids({QORBaseUnknown_var(profile.Spec().Get()), Unknown(surface)}));
+  EXPECT_EQ(Ids(toAdd), Ids({Unknown(moved), Unknown(point)}));
+  EXPECT_EQ(Ids(toRemove), Ids({Unknown(surface)}));
+  QORZvrOptimizedList* table = nullptr;
+  ASSERT_EQ(tree->GetTableOfFeatureToRemoveFromVisualization(table), S_OK);
+  EXPECT_GE(table->Locate(Unknown(surface)), 0);
+  EXPECT_LT(table->Locate(Unknown(moved)), 0);
+
+  QORListValQORBaseUnknown_var after;
+  tree->GetVisualizedChildrenInAllBranch(after);
+  ASSERT_EQ(tree->ChangeCurrentFeatureBackward(&children, 4, 2, after), S_OK);
+  toAdd.RemoveAll();
+  toRemove.RemoveAll();
+  tree->GetFeaturesToAddAndRemove(Unknown(body), toAdd, toRemove);
+  // Going back brings the surface back and takes away what followed it.
+  EXPECT_EQ(Ids(toAdd), Ids({Unknown(surface)}));
+  EXPECT_EQ(Ids(toRemove), Ids({Unknown(moved), Unknown(point)}));
+  EXPECT_LT(table->Locate(Unknown(surface)), 0);
+  EXPECT_GE(table->Locate(Unknown(moved)), 0);
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(tree->ChangeCurrentFeatureForward(&children, 2, 9, after), E_FAIL);
+  EXPECT_TRUE(recorder.Has(200, "QORMfVisuTreeLinear::ChangeCurrentFeatureForward"));
+  EXPECT_EQ(tree->ChangeCurrentFeatureBackward(nullptr, 4, 2, after), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORMfVisuTreeLinear::ChangeCurrentFeatureBackward"));
+}

@@ -317,3 +317,10 @@ HRESULT QORMfVisuTreeBranchLinear::GetFeaturesToAddAndRemove(QORListValQORBaseUn
   toRemove = featuresToRemove_;
   return S_OK;
 }
+
+HRESULT QORMfVisuTreeBranchLinear::SetFeaturesToAddAndRemove(const QORListValQORBaseUnknown_var& toAdd,
+                                                             const QORListValQORBaseUnknown_var& toRemove) {
+  featuresToAdd_ = toAdd;
+  featuresToRemove_ = toRemove;
+  return S_OK;
+}

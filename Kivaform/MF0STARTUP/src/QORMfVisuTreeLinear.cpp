@@ -391,3 +391,128 @@ HRESULT QORMfVisuTreeLinear::RemoveInLinearBody(const QORBaseUnknown_var& body, 
   if (FAILED(branch->RemoveInLinearBody(feature, toAdd, toRemove))) return trail.Fail(500);
   return S_OK;
 }
+
+namespace {
+
+QORBaseUnknown_var ChildAt(const QORListValQORBaseUnknown_var* children, int position) {
+  if (!children || position < 1 || position > children->Size()) return QORBaseUnknown_var();
+  return (*children)[position];
+}
+
+QORZvrOptimizedList Indexed(const QORListValQORBaseUnknown_var& list) {
+  QORZvrOptimizedList indexed;
+  for (const auto& element : list) indexed.Insert(element);
+  return indexed;
+}
+
+}  // namespace
+
+HRESULT QORMfVisuTreeLinear::ChangeCurrentFeatureForward(const QORListValQORBaseUnknown_var* children, int from, int to,
+                                                         const QORListValQORBaseUnknown_var& oldVisualized) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::ChangeCurrentFeatureForward"};
+  auto* main = dynamic_cast<QORMfVisuTreeBranchLinear*>(mainBranch_);
+  if (!main) return trail.Fail(50);
+  const QORBaseUnknown_var oldCurrent = ChildAt(children, from);
+  if (!oldCurrent) return trail.Fail(100);
+  const QORBaseUnknown_var newCurrent = ChildAt(children, to);
+  if (!newCurrent) return trail.Fail(200);
+
+  QORBaseUnknown_var drawn;
+  if (SUCCEEDED(main->GetFeatureToBeDrawn(oldCurrent, drawn)) && drawn && DiezeleOf(drawn) != DiezeleOf(oldCurrent) &&
+      FAILED(AddInTableOfFeatureToRemoveFromVisualization(drawn)))
+    return trail.Fail(300);
+  if (SUCCEEDED(main->GetFeatureToBeDrawn(newCurrent, drawn)) && drawn && DiezeleOf(drawn) != DiezeleOf(newCurrent) &&
+      FAILED(RemoveFromTableOfFeatureToRemoveFromVisualization(DiezeleOf(drawn))))
+    return trail.Fail(400);
+
+  for (int position = from + 1; position <= to; ++position) {
+    const QORBaseUnknown_var child = ChildAt(children, position);
+    if (!child || FAILED(ManageChildBranch(child, newCurrent, mainBranch_))) continue;
+    unsigned char participates = 1;
+    if (FAILED(mainBranch_->ParticipeToResult(child, participates))) return trail.Fail(500 + position);
+    if (participates && FAILED(RemoveFromTableOfFeatureToRemoveFromVisualization(DiezeleOf(child))))
+      return trail.Fail(600 + position);
+  }
+
+  QORListValQORBaseUnknown_var toAdd, toRemove;
+  const HRESULT sorted = SortVisualizedChange(oldVisualized, toAdd, toRemove);
+  if (FAILED(sorted)) return sorted;
+  if (!featuresToRemove_) return trail.Fail(1100);
+  for (const auto& feature : toAdd) featuresToRemove_->Remove(feature);
+  for (const auto& feature : toRemove)
+    if (FAILED(AddInTableOfFeatureToRemoveFromVisualization(feature))) return trail.Fail(1200);
+  if (FAILED(main->ComputeDrawnSolid())) return trail.Fail(1300);
+  return main->SetFeaturesToAddAndRemove(toAdd, toRemove);
+}
+
+HRESULT QORMfVisuTreeLinear::SortVisualizedChange(const QORListValQORBaseUnknown_var& oldVisualized,
+                                                  QORListValQORBaseUnknown_var& toAdd,
+                                                  QORListValQORBaseUnknown_var& toRemove) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::ChangeCurrentFeatureForward"};
+  QORListValQORBaseUnknown_var newVisualized;
+  if (FAILED(GetVisualizedChildrenInAllBranch(newVisualized))) return trail.Fail(700);
+  const QORZvrOptimizedList before = Indexed(oldVisualized);
+  const QORZvrOptimizedList after = Indexed(newVisualized);
+  QORZvrOptimizedList seen;
+  QORListValQORBaseUnknown_var all(oldVisualized);
+  all.Append(newVisualized);
+  for (int index = 1; index <= all.Size(); ++index) {
+    const QORBaseUnknown_var object = all[index];
+    if (!object) return trail.Fail(700 + index);
+    if (!seen.Insert(object)) continue;
+    const bool wasShown = before.Locate(object) >= 0;
+    const bool isShown = after.Locate(object) >= 0;
+    if (isShown && !wasShown) toAdd.Append(object);
+    if (wasShown && !isShown) toRemove.Append(object);
+  }
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::ChangeCurrentFeatureBackward(const QORListValQORBaseUnknown_var* children, int from,
+                                                          int to, const QORListValQORBaseUnknown_var& oldVisualized) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::ChangeCurrentFeatureBackward"};
+  const QORBaseUnknown_var oldCurrent = ChildAt(children, from);
+  if (!oldCurrent) return trail.Fail(100);
+  const QORBaseUnknown_var newCurrent = ChildAt(children, to);
+  if (!newCurrent) return trail.Fail(200);
+  auto* main = dynamic_cast<QORMfVisuTreeBranchLinear*>(mainBranch_);
+  if (!main) return trail.Fail(250);
+
+  const QORZvrOptimizedList before = Indexed(oldVisualized);
+  QORZvrOptimizedList kept, added, removed;
+  QORBaseUnknown_var drawn;
+  main->GetFeatureToBeDrawn(newCurrent, drawn);
+  if (drawn) {
+    if (before.Locate(drawn) < 0) added.Insert(drawn);
+    kept.Insert(drawn);
+  }
+  QORListValQORBaseUnknown_var earlier;
+  for (int position = 1; position < to; ++position) earlier.Append(ChildAt(children, position));
+  const QORZvrOptimizedList earlierIndex = Indexed(earlier);
+
+  for (int position = to + 1; position <= from; ++position) {
+    const QORBaseUnknown_var child = ChildAt(children, position);
+    if (!child || QORZvrSetServices::IsASurfaceSet(child, 0) == S_OK) continue;
+    if (before.Locate(child) >= 0 && kept.Locate(child) < 0) removed.Insert(child);
+    if (QORZvrSetServices::IsASolidSet(child) == S_OK) continue;
+    QORListValQORBaseUnknown_var hidden;
+    if (FAILED(ComputeFeatureToRemove(child, 0, &hidden))) return trail.Fail(500);
+    for (const auto& input : hidden) {
+      if (before.Locate(input) >= 0)
+        kept.Insert(input);
+      else if (earlierIndex.Locate(input) >= 0)
+        added.Insert(input);
+    }
+  }
+
+  if (!featuresToRemove_) return trail.Fail(700);
+  for (int index = 0; index < kept.Size(); ++index) featuresToRemove_->Remove(kept.Diezele(index));
+  for (int index = 0; index < added.Size(); ++index) featuresToRemove_->Remove(added.Diezele(index));
+  QORListValQORBaseUnknown_var toAdd, toRemove;
+  added.AppendTo(toAdd);
+  removed.AppendTo(toRemove);
+  for (const auto& feature : toRemove)
+    if (FAILED(AddInTableOfFeatureToRemoveFromVisualization(feature))) return trail.Fail(900);
+  if (FAILED(main->ComputeDrawnSolid())) return trail.Fail(1000);
+  return main->SetFeaturesToAddAndRemove(toAdd, toRemove);
+}
