@@ -72,8 +72,6 @@ QORUnicodeString QORZvrBrepDump::GetUuidSyncStampFeature(const QORISpecObject_va
 
 void QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, int mode) {}
 
-void QORZvrBrepDump::DumpFeatureImport(const QORIMechanicalImportInternal_var& import, int unused) {}
-
 void QORZvrBrepDump::DumpMfImportOption(const char* title, int option) {}
 
 void QORZvrBrepDump::DumpFeatureProperties(const QORISpecObject_var& feature, int mode) {}
@@ -110,10 +108,6 @@ void QORZvrBrepDump::DumpCONTAINER(const QORIContainer_var& container, int withD
 void QORZvrBrepDump::DumpFTRS(const char* title, const QORListValQORISpecObject_var& features) {}
 
 void QORZvrBrepDump::DumpFTRSP(const char* title, const QORListValQORISpecObject_var* features) {}
-
-void QORZvrBrepDump::GetNodeTypeAndInfos(QORBrpObject* node, int& parentCount, QORListPtrQORBrpObject& parents, int& a,
-                                         int& b, int& q, int& c, MFDebugReportType& type, QORUnicodeString& typeText,
-                                         QORUnicodeString& info) {}
 
 unsigned char QORZvrBrepDump::IsSameEnteteCards(const QORINamingContext_var& context, QORUnicodeString& name,
                                                 QORUnicodeString& referenceHeader, QORUnicodeString& currentHeader,

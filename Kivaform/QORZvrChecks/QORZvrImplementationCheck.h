@@ -23,7 +23,12 @@ class QORZvrImplementationCheck {
   /// The same for the interface of that name; E_FAIL, the list unchanged, when no interface bears it.
   static HRESULT CheckAdhesion(const char* interfaceName, const QORListValQORBaseUnknown_var& objects,
                                QORListValQORZvrCheckInvalidity& findings);
+  /// Whether what the objects answer through the interface holds: E_FAIL when an object could not be
+  /// checked, else 1 when findings were appended, else 0.
   static HRESULT CheckResults(const QORIID& interface, const QORListValQORBaseUnknown_var& objects,
+                              QORListValQORZvrCheckInvalidity& findings);
+  /// The same for the interface of that name; E_FAIL, the list unchanged, when no interface bears it.
+  static HRESULT CheckResults(const char* interfaceName, const QORListValQORBaseUnknown_var& objects,
                               QORListValQORZvrCheckInvalidity& findings);
   /// Releases what the checks cached between two runs.
   static void CleanData();
@@ -38,4 +43,18 @@ class QORZvrImplementationCheck {
                                                  QORListValQORZvrCheckInvalidity& findings);
   static HRESULT CheckQORIReplaceAdhesion(const QORBaseUnknown_var& object, QORListValQORZvrCheckInvalidity& findings);
   static HRESULT CheckQORIInputAdhesion(const QORBaseUnknown_var& object, QORListValQORZvrCheckInvalidity& findings);
+
+  static HRESULT CheckQORIInputDescriptionResult(const QORBaseUnknown_var& object,
+                                                 QORListValQORZvrCheckInvalidity& findings);
+  static HRESULT CheckQORIMf3DBehaviorResult(const QORBaseUnknown_var& object,
+                                             QORListValQORZvrCheckInvalidity& findings);
+  static HRESULT CheckQORIMechanicalToolResult(const QORBaseUnknown_var& object,
+                                               QORListValQORZvrCheckInvalidity& findings);
+  static HRESULT CheckQORISpecVisibleChildResult(const QORBaseUnknown_var& object,
+                                                 QORListValQORZvrCheckInvalidity& findings);
+  static HRESULT CheckQORIReplaceResult(const QORBaseUnknown_var& object, QORListValQORZvrCheckInvalidity& findings);
+
+  /// Every graph child of the part of the first object given to the visible-child check since the last
+  /// `CleanData`; null until then.
+  static QORListValQORBaseUnknown_var* PartGraphNodes;
 };

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Modeler/QORIMfLoadMode.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
@@ -208,10 +209,12 @@ TEST_F(PartScopes, ACheckAppliesItsStopLettersToTheFindingsGatheredBefore) {
 
 TEST_F(PartScopes, AFailedCheckIsNotHiddenByTheNextPhase) {
   QORListValQORZvrCheckInvalidity findings;
-  // The implementation checks refuse until they are written: the failure stands through the other phases.
+  // The visible-child result check cannot examine an object that is no feature: that failure stands through
+  // the phases after it.
   const auto types = static_cast<Engine::CheckType>(Engine::ImplementationCheck | Engine::InputsCheck);
-  EXPECT_EQ(Engine::Check(QORBaseUnknown_var(pad_.Spec()), types, "QORIMf3DBehavior", Engine::ReportErrors, findings),
-            E_FAIL);
+  const QORListValQORBaseUnknown_var objects{QORBaseUnknown_var(pad_.Spec()),
+                                             QORBaseUnknown_var(QORMake<QORFeatCont>("QORFeatCont"))};
+  EXPECT_EQ(Engine::Check(objects, types, "QORISpecVisibleChild", Engine::ReportErrors, findings), E_FAIL);
   EXPECT_EQ(findings.Size(), 0);
 }
 

@@ -1,0 +1,242 @@
+// The result checks of the implementation checks, on features of late types whose answers each test sets, and
+// on a real part.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORISpecVisible.h"
+#include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
+#include "Kivaform/QORZvrChecks/QORZvrImplementationCheck.h"
+#include "Workbench/Builder/Part.h"
+
+QOR_DECLARE_LATE_TYPES(ZvrResultsTest, {"ZvrResultsFeature", "QORSpecObject"},
+                       {"FeatureBackUpGeoElem3D", "ZvrResultsFeature"});
+
+namespace {
+
+/// What the features of the test types answer.
+struct Answers {
+  int hidden = 0;
+  HRESULT shape = E_FAIL, solid = S_OK, datum = E_FAIL, volume = E_FAIL;
+  int type = 0;
+  HRESULT typeResult = S_OK, listResult = E_FAIL, mainResult = E_FAIL;
+  int listed = 0;
+};
+Answers answers;
+
+}  // namespace
+
+class ZvrResultsTestVisible : public QORISpecVisible {
+  QOR_CLASS(ZvrResultsTestVisible);
+
+ public:
+  HRESULT GetVisibleStatus(QORBaseUnknown*, int& status) override {
+    status = answers.hidden;
+    return S_OK;
+  }
+  HRESULT GetVisibleRepresentative(QORBaseUnknown*, QORBaseUnknown_var&) override { return E_FAIL; }
+};
+QOR_REGISTER(ZvrResultsTestVisible).Kind(2).Extends("ZvrResultsFeature").Answers<QORISpecVisible>();
+
+class ZvrResultsTestBehavior : public QORIMf3DBehavior, public QORIMf3DBehavior2 {
+  QOR_CLASS(ZvrResultsTestBehavior);
+
+ public:
+  HRESULT IsASolid() override { return answers.solid; }
+  HRESULT IsAShape() override { return answers.shape; }
+  HRESULT IsADatum() override { return answers.datum; }
+  HRESULT IsAVolume() override { return answers.volume; }
+};
+QOR_REGISTER(ZvrResultsTestBehavior)
+    .Kind(2)
+    .Extends("ZvrResultsFeature")
+    .Answers<QORIMf3DBehavior, QORIMf3DBehavior2>();
+
+class ZvrResultsTestDescription : public QORIInputDescription {
+  QOR_CLASS(ZvrResultsTestDescription);
+
+ public:
+  HRESULT GetListOfModifiedFeatures(QORListValQORBaseUnknown_var& features) override {
+    for (int count = 0; count < answers.listed; ++count) features.Append(QORBaseUnknown_var(this));
+    return answers.listResult;
+  }
+  HRESULT GetMainInput(QORBaseUnknown_var&) override { return answers.mainResult; }
+  HRESULT GetFeatureType(FeatureType& type) override {
+    if (answers.type != -1) type = static_cast<FeatureType>(answers.type);
+    return answers.typeResult;
+  }
+  HRESULT GetListOfDimensioningFeatures(QORListValQORBaseUnknown_var&) override { return E_FAIL; }
+};
+QOR_REGISTER(ZvrResultsTestDescription).Kind(2).Extends("ZvrResultsFeature").Answers<QORIInputDescription>();
+
+namespace {
+
+using Check = QORZvrImplementationCheck;
+
+class ImplementationResults : public testing::Test {
+ protected:
+  void SetUp() override {
+    answers = Answers();
+    Check::CleanData();
+  }
+  void TearDown() override { Check::CleanData(); }
+
+  QORBaseUnknown_var Make(const char* type = "ZvrResultsFeature") {
+    return QORBaseUnknown_var(container_->CreateFeature(QORLateType::Intern(type)).Get());
+  }
+  /// The messages found by the result check of the interface on the one feature.
+  std::vector<QORUnicodeString> Found(const QORIID& interface, const QORBaseUnknown_var& feature, HRESULT expected) {
+    QORListValQORZvrCheckInvalidity findings;
+    EXPECT_EQ(Check::CheckResults(interface, QORListValQORBaseUnknown_var{feature}, findings), expected);
+    std::vector<QORUnicodeString> messages;
+    for (const auto& finding : findings) {
+      EXPECT_FALSE(finding.GetAssociatedElement());
+      messages.push_back(finding.GetMessage());
+    }
+    return messages;
+  }
+  static std::vector<QORUnicodeString> Messages(const QORBaseUnknown_var& feature,
+                                                std::initializer_list<const char*> keys) {
+    std::vector<QORUnicodeString> messages;
+    for (const char* key : keys)
+      messages.push_back(
+          QORZvrCheckEngine::GenerateMsg(key, "QORZvrImplementationCheck", feature.Get(), nullptr, nullptr, nullptr));
+    return messages;
+  }
+
+  QORFeatCont_var container_ = QORMake<QORFeatCont>("QORFeatCont");
+};
+
+TEST_F(ImplementationResults, TheBehaviourAnswersAgree) {
+  const struct {
+    HRESULT shape, solid, volume;
+    std::initializer_list<const char*> keys;
+  } cases[] = {
+      {E_FAIL, S_OK, E_FAIL, {}},
+      {S_OK, S_OK, E_FAIL, {"BothIsASolidAndIsAShape"}},
+      {E_FAIL, E_FAIL, E_FAIL, {"NeitherIsASolidAndIsAShape"}},
+      {1, 1, E_FAIL, {"WrongReturnValueForIsAShape", "WrongReturnValueForIsASolid"}},
+      {E_FAIL, S_OK, S_OK, {"IsAVolumeButNotAShape"}},
+      {S_OK, E_FAIL, 2, {"WrongReturnValueForIsAVolume"}},
+  };
+  for (const auto& answer : cases) {
+    answers.shape = answer.shape;
+    answers.solid = answer.solid;
+    answers.volume = answer.volume;
+    const QORBaseUnknown_var feature = Make();
+    SCOPED_TRACE(testing::Message() << answer.shape << " " << answer.solid << " " << answer.volume);
+    EXPECT_EQ(Found(QORIMf3DBehavior::IID(), feature, answer.keys.size() ? 1 : 0), Messages(feature, answer.keys));
+  }
+}
+
+TEST_F(ImplementationResults, AHiddenFeatureGetsNoResultFinding) {
+  answers.shape = S_OK;
+  answers.type = 1;
+  answers.hidden = 1;
+  const QORBaseUnknown_var feature = Make();
+  EXPECT_TRUE(Found(QORIMf3DBehavior::IID(), feature, 0).empty());
+  EXPECT_TRUE(Found(QORIInputDescription::IID(), feature, 0).empty());
+  answers.hidden = 0;
+  EXPECT_EQ(Found(QORIMf3DBehavior::IID(), feature, 1), Messages(feature, {"BothIsASolidAndIsAShape"}));
+}
+
+TEST_F(ImplementationResults, TheTypeRulesOfAnInputDescription) {
+  const struct {
+    int type;
+    HRESULT typeResult, listResult, mainResult;
+    int listed;
+    std::initializer_list<const char*> keys;
+  } cases[] = {
+      {0, S_OK, E_FAIL, E_FAIL, 0, {}},
+      {0,
+       S_OK,
+       S_OK,
+       S_OK,
+       1,
+       {"CreationFeatureWithModifiedFeaturesNotReturningEFail", "CreationFeatureWithNotVoidListOfModifiedFeatures",
+        "CreationFeatureWithGetMainInputNotReturningEFail"}},
+      {1,
+       S_OK,
+       E_FAIL,
+       S_OK,
+       0,
+       {"ModificationFeatureWithModifiedFeaturesReturningEFail", "ModificationFeatureWithVoidListOfModifiedFeatures",
+        "ModificationFeatureWithGetMainInputReturningNul"}},
+      {1,
+       S_OK,
+       S_OK,
+       E_FAIL,
+       0,
+       {"ModificationFeatureWithVoidListOfModifiedFeatures", "ModificationFeatureWithGetMainInputReturningEFail"}},
+      {2,
+       S_OK,
+       E_FAIL,
+       E_FAIL,
+       0,
+       {"ContextualCreationFeatureWithGetMainInputReturningEFail",
+        "ContextualCreationFeatureWithGetMainInputReturningNul"}},
+      {2,
+       S_OK,
+       S_OK,
+       S_OK,
+       2,
+       {"ContextualCreationFeatureWithModifiedFeaturesNotReturningEFail",
+        "ContextualCreationFeatureWithNotVoidListOfModifiedFeatures",
+        "ContextualCreationFeatureWithGetMainInputReturningNul"}},
+      {-1, S_OK, S_OK, S_OK, 0, {"UnsetSuccessfullGetFeatureType"}},
+      {-1, E_FAIL, S_OK, S_OK, 0, {}},
+      {1, E_FAIL, S_OK, S_OK, 0, {"ValuedFeatureTypeFailedGetFeatureType"}},
+      {7, S_OK, S_OK, S_OK, 0, {}},
+  };
+  for (const auto& answer : cases) {
+    answers.type = answer.type;
+    answers.typeResult = answer.typeResult;
+    answers.listResult = answer.listResult;
+    answers.mainResult = answer.mainResult;
+    answers.listed = answer.listed;
+    const QORBaseUnknown_var feature = Make();
+    SCOPED_TRACE(testing::Message() << "type " << answer.type << " listed " << answer.listed);
+    EXPECT_EQ(Found(QORIInputDescription::IID(), feature, answer.keys.size() ? 1 : 0), Messages(feature, answer.keys));
+  }
+}
+
+TEST_F(ImplementationResults, ABackUpFeatureIsExemptFromTheModificationTests) {
+  answers.type = 1;
+  answers.listResult = E_FAIL;
+  EXPECT_TRUE(Found(QORIInputDescription::IID(), Make("FeatureBackUpGeoElem3D"), 0).empty());
+}
+
+TEST_F(ImplementationResults, AnObjectThatIsNoFeatureFailsTheVisibleChildCheckAndTheOthersAreStillChecked) {
+  Workbench::Part part;
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  QORListValQORBaseUnknown_var objects{QORBaseUnknown_var(container_), QORBaseUnknown_var(pad.Spec())};
+  QORListValQORZvrCheckInvalidity findings;
+  EXPECT_EQ(Check::CheckResults(QORISpecVisibleChild::IID(), objects, findings), E_FAIL);
+  EXPECT_EQ(findings.Size(), 0);
+  EXPECT_EQ(Check::CheckResults("QORIMechanicalTool", objects, findings), 0);
+  EXPECT_EQ(Check::CheckResults("ZvrNoInterfaceOfThatName", objects, findings), E_FAIL);
+  Check::CleanData();
+  Check::CleanData();
+}
+
+TEST_F(ImplementationResults, ARealPartAnswersConsistently) {
+  Workbench::Part part;
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Pocket(part.NewSketch(Workbench::Profile().Circle(20, 25, 8), 1), 10);
+  part.Update();
+  QORListValQORBaseUnknown_var objects{QORBaseUnknown_var(part.MainBody()), QORBaseUnknown_var(pad.Spec())};
+  for (const char* name : {"QORIInputDescription", "QORIMf3DBehavior", "QORIMechanicalTool", "QORISpecVisibleChild",
+                           "QORIReplace", "QORIShapeInOutPlugs"}) {
+    SCOPED_TRACE(name);
+    QORListValQORZvrCheckInvalidity findings;
+    EXPECT_EQ(Check::CheckResults(name, objects, findings), 0);
+    for (const auto& finding : findings) ADD_FAILURE() << finding.GetMessage().ConvertToChar();
+  }
+}
+
+}  // namespace
