@@ -220,14 +220,16 @@ TEST_F(PartScopes, AFailedCheckIsNotHiddenByTheNextPhase) {
 
 TEST_F(PartScopes, AnEventOnAFeatureWithoutFindingsLeavesNoMessage) {
   InFreshProcess(
-      {{"QORZvrCheck", "1"}, {"PWB_OXQ_OUT", "1"}},
+      // The data model checks of updates only: the reference planes of a new part are reported by the
+      // implementation checks (neither solid nor shape).
+      {{"QORZvrCheckEngineParams", "E:E::Update:DataModelCheck:ImplicitFeature"}, {"PWB_OXQ_OUT", "1"}},
       [this] {
         Engine::RegisterEvent(Engine::Update, QORBaseUnknown_var(pad_.Spec()));
         QORListValQORUnicodeString lines;
         EXPECT_EQ(Engine::GetMessages(lines), S_OK);
         EXPECT_EQ(lines.Size(), 0);
       },
-      "\\( Variable QORZvrCheck is set.\n\\(={90}\n");
+      "\\(   ok E:E::Update:DataModelCheck:ImplicitFeature\n");
 }
 
 }  // namespace

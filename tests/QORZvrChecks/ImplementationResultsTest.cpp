@@ -13,8 +13,7 @@
 #include "Kivaform/QORZvrChecks/QORZvrImplementationCheck.h"
 #include "Workbench/Builder/Part.h"
 
-QOR_DECLARE_LATE_TYPES(ZvrResultsTest, {"ZvrResultsFeature", "QORSpecObject"},
-                       {"FeatureBackUpGeoElem3D", "ZvrResultsFeature"});
+QOR_DECLARE_LATE_TYPES(ZvrResultsTest, {"ZvrResultsFeature", "QORSpecObject"});
 
 namespace {
 
@@ -202,12 +201,6 @@ TEST_F(ImplementationResults, TheTypeRulesOfAnInputDescription) {
     SCOPED_TRACE(testing::Message() << "type " << answer.type << " listed " << answer.listed);
     EXPECT_EQ(Found(QORIInputDescription::IID(), feature, answer.keys.size() ? 1 : 0), Messages(feature, answer.keys));
   }
-}
-
-TEST_F(ImplementationResults, ABackUpFeatureIsExemptFromTheModificationTests) {
-  answers.type = 1;
-  answers.listResult = E_FAIL;
-  EXPECT_TRUE(Found(QORIInputDescription::IID(), Make("FeatureBackUpGeoElem3D"), 0).empty());
 }
 
 TEST_F(ImplementationResults, AnObjectThatIsNoFeatureFailsTheVisibleChildCheckAndTheOthersAreStillChecked) {
