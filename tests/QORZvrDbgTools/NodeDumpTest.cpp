@@ -83,8 +83,9 @@ TEST_F(PadNodes, ASideFaceNamesTheSketchEdgeItCameFrom) {
 TEST_F(PadNodes, HistoryAndMembershipName) {
   QORBrpObject* face = NodeOfDimension(2);
   const std::string text = Written([&] { Dump::DumpNode(face, scope_, 3, 0); });
-  // Until the cards give the history types, the walk stops at the node itself.
   EXPECT_NE(text.find(".  Histo nodes *" + std::to_string(face->GetKey())), std::string::npos) << text;
+  // The walk names how each node came from its fathers.
+  EXPECT_NE(text.find(" <-G"), std::string::npos) << text;
   EXPECT_NE(text.find(". CreatingScope : name,*BrpEle,#ele :  ("), std::string::npos) << text;
   EXPECT_NE(text.find(".  is in Scopes : (CS *" + std::to_string(scope_->GetKey()) + ",#"), std::string::npos) << text;
 }
