@@ -37,6 +37,14 @@ class QORMfVisuTreeLinear : public QORMfVisuTree {
                                       const QORListValQORBaseUnknown_var& oldVisualized);
   HRESULT ChangeCurrentFeatureBackward(const QORListValQORBaseUnknown_var* children, int from, int to,
                                        const QORListValQORBaseUnknown_var& oldVisualized);
+  /// After a feature of the body changed its inputs; `modifiedInputs` may be null. S_FALSE when nothing
+  /// is to be added or removed.
+  HRESULT ModifyOneChildInLinearBody(const QORBaseUnknown_var& feature, QORListValQORBaseUnknown_var* modifiedInputs,
+                                     QORListValQORBaseUnknown_var& toAdd, QORListValQORBaseUnknown_var& toRemove);
+  /// Places a feature again under the branch of its visu parent.
+  HRESULT ComputeAddedFeature(const QORBaseUnknown_var& feature, int position);
+  /// Where the feature goes in the tree's list of all visible children; -1 when it cannot be told.
+  HRESULT GetPositionInVisuChildren(const QORBaseUnknown_var& feature, int& position);
   /// Copies of the two lists that the branch whose root is the feature keeps for the display.
   HRESULT GetFeaturesToAddAndRemove(const QORBaseUnknown_var& feature, QORListValQORBaseUnknown_var& toAdd,
                                     QORListValQORBaseUnknown_var& toRemove) const;

@@ -123,3 +123,43 @@ TEST(LinearTreeUpdates, MovingTheCurrentFeatureShowsAndHidesWhatItPasses) {
   EXPECT_EQ(tree->ChangeCurrentFeatureBackward(nullptr, 4, 2, after), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QORMfVisuTreeLinear::ChangeCurrentFeatureBackward"));
 }
+
+TEST(LinearTreeUpdates, ChangedInputsAreSortedIntoWhatToShowAndHide) {
+  Workbench::Part part;
+  const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+  ASSERT_TRUE(factory);
+  QORISpecObject_var made;
+  ASSERT_EQ(factory->CreateBodyAfterDestination(L"", part.MainBody(), true, made), S_OK);
+  const Workbench::Feature body(made);
+  part.WorkIn(body);
+  const auto profile = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10));
+  const auto surface = part.ExtrudedSurface(profile, 5);
+  const auto moved = part.Translate(surface, {0, 0, 10});
+  const auto point = part.Point({1, 2, 3});
+  QORMfVisuTreeLinear_var tree(new QORMfVisuTreeLinear);
+  ASSERT_EQ(tree->SetRootFeature(Unknown(body)), S_OK);
+  ASSERT_EQ(tree->SetCurrentFeature(Unknown(point)), S_OK);
+  ASSERT_EQ(tree->SetMainBranch(Unknown(body)), S_OK);
+  ASSERT_EQ(tree->BuildVisuTree(), S_OK);
+
+  // The translation hides the surface; the point it was said to use is no longer hidden.
+  QORListValQORBaseUnknown_var modified{Unknown(point), Unknown(surface)}, toAdd, toRemove;
+  EXPECT_EQ(tree->ModifyOneChildInLinearBody(Unknown(moved), &modified, toAdd, toRemove), S_OK);
+  EXPECT_EQ(Ids(toAdd), Ids({Unknown(point)}));
+  EXPECT_TRUE(toRemove.IsEmpty());
+  EXPECT_EQ(Ids(modified), Ids({Unknown(surface)}));
+
+  QORListValQORBaseUnknown_var empty;
+  toAdd.RemoveAll();
+  EXPECT_EQ(tree->ModifyOneChildInLinearBody(Unknown(moved), &empty, toAdd, toRemove), S_OK);
+  EXPECT_EQ(Ids(toRemove), Ids({Unknown(surface)}));
+  EXPECT_EQ(Ids(empty), Ids({Unknown(surface)})) << "an empty list given receives what is hidden";
+  EXPECT_EQ(tree->ModifyOneChildInLinearBody(QORBaseUnknown_var(), nullptr, toAdd, toRemove), E_INVALIDARG);
+
+  int position = 0;
+  ASSERT_EQ(tree->GetPositionInVisuChildren(Unknown(point), position), S_OK);
+  EXPECT_EQ(position, 4) << "after the translation, its previous sibling";
+  ASSERT_EQ(tree->GetPositionInVisuChildren(QORBaseUnknown_var(profile.Spec().Get()), position), S_OK);
+  EXPECT_EQ(position, 1) << "the first child of a body that is not listed";
+  EXPECT_EQ(tree->ComputeAddedFeature(QORBaseUnknown_var(), 1), E_INVALIDARG);
+}

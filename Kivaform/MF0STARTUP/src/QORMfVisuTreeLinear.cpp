@@ -2,13 +2,17 @@
 
 #include "Kivaform/MF0STARTUP/QORMfVisuTreeLinear.h"
 
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIDimGraphicalAnnotation.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORIZviMechanicalFeature.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Modeler/QORZvlSetServices.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QORIZviExportVisu.h"
+#include "Host/Visualization/QORViews.h"
 #include "Kivaform/Diagnostics/ZvrTraceObject.h"
 #include "Kivaform/MF0STARTUP/src/QORMfVisuTreeTrace.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
@@ -515,4 +519,111 @@ HRESULT QORMfVisuTreeLinear::ChangeCurrentFeatureBackward(const QORListValQORBas
     if (FAILED(AddInTableOfFeatureToRemoveFromVisualization(feature))) return trail.Fail(900);
   if (FAILED(main->ComputeDrawnSolid())) return trail.Fail(1000);
   return main->SetFeaturesToAddAndRemove(toAdd, toRemove);
+}
+
+HRESULT QORMfVisuTreeLinear::ModifyOneChildInLinearBody(const QORBaseUnknown_var& feature,
+                                                        QORListValQORBaseUnknown_var* modifiedInputs,
+                                                        QORListValQORBaseUnknown_var& toAdd,
+                                                        QORListValQORBaseUnknown_var& toRemove) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::ModifyOneChildInLinearBody"};
+  if (!feature) return trail.Fail(100, E_INVALIDARG);
+  if (!services_) return trail.Fail(100);
+  int position = -1;
+  if (!modifiedInputs || modifiedInputs->IsEmpty()) {
+    services_->FindInputsToRemoveFromVisualization(feature, toRemove, 0);
+    if (modifiedInputs && !toRemove.IsEmpty()) modifiedInputs->Append(toRemove);
+  } else {
+    QORListValQORBaseUnknown_var hidden;
+    services_->FindInputsToRemoveFromVisualization(feature, hidden, 0);
+    QORZvrOptimizedList remaining = Indexed(*modifiedInputs);
+    for (const auto& input : hidden) {
+      if (remaining.Locate(input) < 0)
+        toRemove.Append(input);
+      else
+        remaining.Remove(input);
+    }
+    remaining.AppendTo(toAdd);
+    *modifiedInputs = hidden;
+  }
+  for (const auto& input : toRemove)
+    if (FAILED(AddInTableOfFeatureToRemoveFromVisualization(input))) return trail.Fail(150);
+  for (int index = 1; index <= toAdd.Size(); ++index)
+    if (FAILED(ComputeAddedFeature(toAdd[index], position))) return trail.Fail(200 + index);
+  if (!IsTreeVisibleChild(feature) && FAILED(GetPositionInVisuChildren(feature, position))) return trail.Fail(2050);
+  if (FAILED(ComputeAddedFeature(feature, position))) return trail.Fail(300);
+  QORMfVisuTreeBranch* shows = nullptr;
+  GetBranchOfFeature(feature, shows);
+  auto* branch = dynamic_cast<QORMfVisuTreeBranchLinear*>(shows);
+  if (!branch) return trail.Fail(400);
+  if (FAILED(branch->ModifyOneChildInLinearBody(toAdd, toRemove))) return trail.Fail(500);
+  return (toAdd.IsEmpty() && toRemove.IsEmpty()) ? S_FALSE : S_OK;
+}
+
+HRESULT QORMfVisuTreeLinear::ComputeAddedFeature(const QORBaseUnknown_var& feature, int position) {
+  if (!feature) return E_INVALIDARG;
+  if (!services_) return E_FAIL;
+  QORISpecObject* raw = nullptr;
+  const HRESULT status = services_->GetVisuParent(feature.Get(), raw, MfDefault3DView, nullptr);
+  const auto adopted = QORISpecObject_var::Adopt(raw);
+  const QORBaseUnknown_var parent = adopted ? QORBaseUnknown_var(adopted->Identity()) : QORBaseUnknown_var();
+  if (status != S_OK || !parent || !mainBranch_) return status;
+  QORMfVisuTreeBranch* branch = nullptr;
+  if (DiezeleOf(parent) == mainBranch_->GetRootDiezele())
+    branch = mainBranch_;
+  else
+    mainBranch_->GetSubBranch(parent, branch);
+  if (!branch) return status;
+  unsigned char isSet = 0;
+  return branch->AddChild(feature, isSet, position);
+}
+
+HRESULT QORMfVisuTreeLinear::GetPositionInVisuChildren(const QORBaseUnknown_var& feature, int& position) {
+  constexpr QORTrail trail{"QORMfVisuTreeLinear::GetPositionInVisuChildren"};
+  position = -1;
+  if (!feature) return trail.Fail(100);
+  if (!allVisibleChildren_) return trail.Fail(200);
+  const auto mechanical = As<QORIZviMechanicalFeature>(feature);
+  if (!mechanical) return trail.Fail(300);
+  QORIZviMechanicalFeature_var father;
+  if (FAILED(mechanical->GetMechanicalFather(father)) || !father) return trail.Fail(400);
+  const auto descendants = As<QORIDescendants>(father);
+  if (!descendants) return trail.Fail(500);
+  const QORISpecObject_var spec = As<QORISpecObject>(feature);
+  const int place = spec ? descendants->GetPosition(spec) : 0;
+  QORBaseUnknown_var sibling;
+  if (place > 1) {
+    const QORISpecObject_var previous = descendants->GetChildAtPosition(place - 1);
+    if (previous) sibling = QORBaseUnknown_var(previous.Get());
+  }
+  if (!sibling) {
+    const int fatherPlace = allVisibleChildren_->Locate(QORBaseUnknown_var(father.Get()));
+    position = 1 + (fatherPlace > 0 ? fatherPlace : 0);
+    return S_OK;
+  }
+  if (QORZvrSetServices::IsASet(sibling) == S_OK) {
+    QORBaseUnknown_var rootSet(feature);
+    while (rootSet && QORZvlSetServices::IsARootSet(rootSet) != S_OK) {
+      const auto up = As<QORIZviMechanicalFeature>(rootSet);
+      QORIZviMechanicalFeature_var next;
+      if (!up || FAILED(up->GetMechanicalFather(next)) || !next)
+        rootSet = QORBaseUnknown_var();
+      else
+        rootSet = QORBaseUnknown_var(next.Get());
+    }
+    if (!rootSet) return trail.Fail(600);
+    QORBaseUnknown_var current;
+    if (!services_ ||
+        FAILED(services_->CheckCurrentInLinearBody(sibling, current, rootSet, allVisibleChildren_, MfDefault3DView)) ||
+        !current)
+      return trail.Fail(700);
+    sibling = current;
+  }
+  const int siblingPlace = allVisibleChildren_->Locate(sibling);
+  int visualChildren = 0;
+  if (const auto visu = As<QORIVisuChildren>(sibling)) {
+    QORListValQORBaseUnknown_var shown;
+    if (SUCCEEDED(visu->GetChildrenToVisualize(MfDefault3DView, shown))) visualChildren = shown.Size();
+  }
+  position = 1 + (siblingPlace > 0 ? siblingPlace : 0) + visualChildren;
+  return S_OK;
 }
