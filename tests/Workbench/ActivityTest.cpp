@@ -61,3 +61,14 @@ TEST_F(BlockWithBoss, ADeactivationHoldsThroughSaveAndOpen) {
   EXPECT_NEAR(part.Volume(), kBlock + kBoss, 1e-6);
   EXPECT_THAT(part.FindReference(names[1]), IsFaceThrough({70, 25, 30}));
 }
+
+TEST_F(BlockWithBoss, AShapeInsertedBeforeTheInactiveOnesGivesThePartItsResult) {
+  part.Deactivate(boss);
+  part.Update();
+  part.InsertAfter(pad);
+  part.Pocket(part.NewSketch(pad.FaceAt({10, 10, 20}), Workbench::Rectangle(10, 10, 30, 40)), 5);
+  part.InsertAfter({});
+  part.Update();
+  EXPECT_NEAR(part.Volume(), kBlock - 20 * 30 * 5, 1e-6);
+  EXPECT_THAT(top, IsFaceThrough({5, 5, 20}));
+}

@@ -158,13 +158,9 @@ void Part::Place(const QORISpecObject_var& feature) {
     if (IsShape(children->GetChildAtPosition(later))) next = children->GetChildAtPosition(later);
   As<QORIShapeFeatureBody>(feature)->SetBodyIN(previous);
   if (next) As<QORIShapeFeatureBody>(next)->SetBodyIN(feature);
-  // The body gives out the result of its last shape: what rests on the body's output follows it.
-  if (!next) {
-    const auto access = WbFeatureServices::Access(current_);
-    const QORISpecAttrKey_var output = access ? access->GetAttrKey(MaResultOUT) : QORISpecAttrKey_var();
-    const QORISpecObject_var result = As<QORIShapeFeatureBody>(feature)->GetResultOUT();
-    if (output && result) access->SetSpecObject(output, result.Get());
-  }
+  // The body gives out the result of its last active shape: what rests on the body's output follows it. A
+  // shape inserted before shapes that are all inactive is that one.
+  GiveOutLastShape(current_);
 }
 
 void Part::InsertAfter(const Feature& feature) { insertAfter_ = feature.Spec(); }
