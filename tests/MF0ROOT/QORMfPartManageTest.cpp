@@ -23,7 +23,8 @@ class CurrentFeatureListener : public QORIZviGlobalListener {
   HRESULT Warn(QORZvrWarning* warning) override {
     QORZvrWarningType type = 0;
     warning->GetWarningType(type);
-    heard.push_back(type);
+    // The part also tells its listeners of each modification it dispatches (warning 9).
+    if (type != 9) heard.push_back(type);
     return S_OK;
   }
   std::vector<QORZvrWarningType> heard;

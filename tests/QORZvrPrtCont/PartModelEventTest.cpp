@@ -1,0 +1,135 @@
+// The part's model events: what the commit modes do with the modifications the part receives, and what
+// reaches the part's listeners at the end of an application transaction.
+
+#include <gtest/gtest.h>
+
+#include "Host/Frame/QORApplication.h"
+#include "Host/Visualization/QORDelete.h"
+#include "Host/Visualization/QORModify.h"
+#include "Host/Visualization/QORMuiModify.h"
+#include "Kivaform/QORZvrPrtCont/QORMechPartModelEvent.h"
+#include "NotifierTestSupport.h"
+#include "Workbench/Builder/Part.h"
+
+using NotifierTest::Heard;
+using Workbench::Part;
+
+namespace {
+
+/// A part made while an interactive application runs, so that its model events store modifications.
+class PartModelEvents : public ::testing::Test {
+ protected:
+  // What building the part stored is sent first.
+  PartModelEvents() : application_(QORApplication::Start("PartModelEvents")) { Events().CommitNow(); }
+  ~PartModelEvents() override { QORApplication::Stop(); }
+
+  QORMechPartModelEvent& Events() { return *dynamic_cast<QORMechPartModelEvent*>(events_.Get()); }
+  int Stored() {
+    int count = -1;
+    Events().GetNumberOfRemainingStoredEvents(count);
+    return count;
+  }
+  void Modify(QORBaseUnknown* object) {
+    QORModify modification(object, QORBaseUnknown::IID(), 1);
+    events_->Dispatch(modification);
+  }
+
+  QORApplication_var application_;
+  Part part_;
+  QORIModelEvents_var events_ = As<QORIModelEvents>(part_.PartFeature());
+  QORBaseUnknown_var point_ = As<QORBaseUnknown>(part_.Point(QORMathPoint(1, 2, 3)).Spec());
+};
+
+}  // namespace
+
+TEST_F(PartModelEvents, TheSameModificationTwiceInATransactionArrivesOnceAtItsEnd) {
+  ASSERT_TRUE(dynamic_cast<QORMechPartModelEvent*>(events_.Get()));
+  QORMuiCommitMode mode = SynchronousCommit;
+  EXPECT_EQ(Events().GetCommitMode(mode), S_OK);
+  EXPECT_EQ(mode, AsynchronousCommit) << "an interactive application stores the modifications";
+  Heard heard(part_.PartFeature());
+  application_->BeginTransaction("Twice");
+  Modify(point_.Get());
+  Modify(point_.Get());
+  EXPECT_EQ(heard.Count("QORModify"), 0) << "nothing is sent during the transaction";
+  EXPECT_EQ(Stored(), 1) << "the duplicate is dropped when stored";
+  application_->EndTransaction();
+  EXPECT_EQ(heard.Count("QORModify"), 1);
+  EXPECT_EQ(Stored(), 0);
+  // A modification of another interface of the same object is another change.
+  application_->BeginTransaction("Two interfaces");
+  Modify(point_.Get());
+  QORModify other(point_.Get(), QORIModelEvents::IID(), 1);
+  events_->Dispatch(other);
+  EXPECT_EQ(Stored(), 2);
+}
+
+TEST_F(PartModelEvents, ADeferredCommitKeepsTheModificationsUntilCommitNow) {
+  EXPECT_EQ(Events().SetCommitMode(DeferredCommit), S_OK);
+  Heard heard(part_.PartFeature());
+  application_->BeginTransaction("Deferred");
+  Modify(point_.Get());
+  application_->EndTransaction();
+  EXPECT_EQ(heard.Count("QORModify"), 0);
+  EXPECT_EQ(Stored(), 1) << "the end of the transaction keeps them";
+  EXPECT_EQ(Events().CommitNow(), S_OK);
+  EXPECT_EQ(heard.Count("QORModify"), 1);
+  EXPECT_EQ(Stored(), 0);
+  QORMuiCommitMode mode = SynchronousCommit;
+  Events().GetCommitMode(mode);
+  EXPECT_EQ(mode, DeferredCommit) << "CommitNow restores the mode";
+}
+
+TEST_F(PartModelEvents, AGarbageCommitDropsAllButDeletions) {
+  Events().SetCommitMode(GarbageCommit);
+  Heard heard(part_.PartFeature());
+  Modify(point_.Get());
+  EXPECT_EQ(Stored(), 0);
+  EXPECT_EQ(heard.Count("QORModify"), 0);
+  QORDelete deletion(point_.Get());
+  events_->Dispatch(deletion);
+  EXPECT_EQ(heard.Count("QORDelete"), 1);
+}
+
+TEST_F(PartModelEvents, ADeletionRemovesTheStoredEventsOfItsObject) {
+  application_->BeginTransaction("Delete");
+  Modify(point_.Get());
+  ASSERT_EQ(Stored(), 1);
+  Heard heard(part_.PartFeature());
+  QORDelete deletion(point_.Get());
+  events_->Dispatch(deletion);
+  EXPECT_EQ(Stored(), 0);
+  EXPECT_EQ(heard.Count("QORDelete"), 1);
+  application_->EndTransaction();
+  EXPECT_EQ(heard.Count("QORModify"), 0);
+}
+
+TEST_F(PartModelEvents, DuringTheUndoOfADeletionOnlyDeletionsPass) {
+  Events().SetCommitMode(SynchronousCommit);
+  Events().SetUndoDelete(1);
+  Heard heard(part_.PartFeature());
+  Modify(point_.Get());
+  QORDelete deletion(point_.Get());
+  events_->Dispatch(deletion);
+  EXPECT_EQ(heard.Count("QORModify"), 0);
+  EXPECT_EQ(heard.Count("QORDelete"), 1);
+  Events().SetUndoDelete(0);
+  Modify(point_.Get());
+  EXPECT_EQ(heard.Count("QORModify"), 1) << "the synchronous mode sends at once";
+}
+
+TEST(PartModelEventsInBatch, WithoutApplicationModificationsAreSentAtOnce) {
+  Part part;
+  const auto events = As<QORIModelEvents>(part.PartFeature());
+  auto* partEvents = dynamic_cast<QORMechPartModelEvent*>(events.Get());
+  ASSERT_TRUE(partEvents);
+  QORMuiCommitMode mode = AsynchronousCommit;
+  partEvents->GetCommitMode(mode);
+  EXPECT_EQ(mode, SynchronousCommit);
+  Heard heard(part.PartFeature());
+  const auto point = As<QORBaseUnknown>(part.Point(QORMathPoint(0, 0, 0)).Spec());
+  heard.Clear();
+  QORModify modification(point.Get(), QORBaseUnknown::IID(), 1);
+  events->Dispatch(modification);
+  EXPECT_EQ(heard.Count("QORModify"), 1);
+}
