@@ -2,6 +2,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Runtime/QORAnswerer.h"
 
 namespace {
 constexpr int kAnyStatus = 0, kPublicStatus = 1, kPrivateStatus = 2;
@@ -152,11 +153,7 @@ HRESULT QORZvlSetServices::GetPublicComponents(const QORBaseUnknown_var& object,
   if (FAILED(status)) return status;
   for (const auto& child : all) {
     if (IsPrivate(child.Get())) continue;
-    if (iid) {
-      void* answer = nullptr;
-      if (FAILED(child->QueryInterface(*iid, &answer)) || !answer) continue;
-      static_cast<QORBaseUnknown*>(answer)->Release();
-    }
+    if (iid && !QORQueryAnswerer(child.Get(), iid->Name())) continue;
     components.Append(child);
   }
   return S_OK;

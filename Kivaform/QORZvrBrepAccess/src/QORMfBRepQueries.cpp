@@ -16,6 +16,7 @@
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -278,11 +279,8 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfBRep::GetImplementationValue(
       resolved.Size() == 0)
     return nullptr;
   auto values = std::make_unique<QORListValQORBaseUnknown_var>();
-  for (const auto& element : resolved) {
-    void* answer = nullptr;
-    if (!element || FAILED(element->QueryInterface(className, &answer)) || !answer) continue;
-    values->Append(QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(answer)));
-  }
+  for (const auto& element : resolved)
+    if (QORBaseUnknown_var answerer = QORQueryAnswerer(element.Get(), className)) values->Append(answerer);
   return values;
 }
 

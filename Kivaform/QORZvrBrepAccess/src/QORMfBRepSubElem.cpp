@@ -18,6 +18,7 @@
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
@@ -466,11 +467,9 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfBRepSubElem::GetImplementatio
   QORListValQORBaseUnknown_var cells;
   if (GetCurrentCells(cells, 0) == 0 || cells.Size() == 0) return nullptr;
   auto values = std::make_unique<QORListValQORBaseUnknown_var>();
-  for (const QORBaseUnknown_var& cell : cells) {
-    void* answer = nullptr;
-    if (!cell || !className || FAILED(cell->QueryInterface(className, &answer)) || !answer) continue;
-    values->Append(QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(answer)));
-  }
+  for (const QORBaseUnknown_var& cell : cells)
+    if (QORBaseUnknown_var answerer = className ? QORQueryAnswerer(cell.Get(), className) : QORBaseUnknown_var())
+      values->Append(answerer);
   return values;
 }
 

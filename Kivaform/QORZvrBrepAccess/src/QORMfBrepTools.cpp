@@ -16,6 +16,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpScopeTrace.h"
 #include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
@@ -358,11 +359,7 @@ HRESULT QORMfBrepTools::IsANonNamingFeature(QORBaseUnknown* feature, int& nonNam
     return S_OK;
   }
   for (const char* name : {"QORIDraft", "QORIThick"}) {
-    const QORIID iid = QORIID::Find(name);
-    if (!iid.IsValid()) continue;
-    void* answer = nullptr;
-    if (SUCCEEDED(feature->QueryInterface(iid, &answer)) && answer) {
-      static_cast<QORBaseUnknown*>(answer)->Release();
+    if (QORQueryAnswerer(feature, name)) {
       nonNaming = 1;
       break;
     }
