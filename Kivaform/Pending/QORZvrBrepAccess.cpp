@@ -90,10 +90,14 @@ HRESULT QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled(int, const
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
 int QORMfIntersectResolve::FindGeneratingOperand(QORBrpObject*, const QORListValQORISpecObject_var&, int) { return 0; }
 
-// The edges of an intersection edge are not grouped yet.
-#include "Kivaform/QORZvrBrepAccess/QORMfTopoGroupEdges.h"
-HRESULT QORMfTopoGroupEdges::MakeGroups(int, int, const QORBody_var&, const QORListValQORBaseUnknown_var&,
-                                        const QORRawCollint&, QORListValQORBaseUnknown_var&, QORRawCollint&) {
+// Departure edges are not propagated into chains yet: the propagator takes no edges and makes no result.
+#include "Kivaform/QORZvrBrepAccess/QORMfTopoPropagator.h"
+QORMfTopoPropagator::QORMfTopoPropagator(int version, QORMfTopoPropagatorType type, QORBody* body)
+    : version_(version), type_(type), body_(body) {}
+QORMfTopoPropagator::~QORMfTopoPropagator() = default;
+HRESULT QORMfTopoPropagator::SetDepartEdges(const QORListPtrQORCell&, const QORRawCollint*) { return E_NOTIMPL; }
+HRESULT QORMfTopoPropagator::Run() { return E_NOTIMPL; }
+HRESULT QORMfTopoPropagator::GetResult(QORListPtrQORCell&, QORRawCollint&, QORRawCollint*, QORListPtrQORDomain*) {
   return E_NOTIMPL;
 }
 

@@ -318,7 +318,11 @@ HRESULT QORMfBrepTools::GiveMeAllInformationsForSemanticReroute(const QORIMfBRep
     if (propagation != -1 && !standard.IsEmpty()) {
       QORListValQORBaseUnknown_var grouped;
       QORRawCollint sizes;
-      if (FAILED(QORMfTopoGroupEdges::MakeGroups(version, propagation, body, standard, orientations, grouped, sizes)))
+      const bool oriented = orientations.Size() == standard.Size();
+      QORRawCollint groupedOrientations;
+      if (FAILED(QORMfTopoGroupEdges::MakeGroups(version, propagation, body.Get(), nullptr, nullptr, nullptr, standard,
+                                                 oriented ? &orientations : nullptr, nullptr, grouped, sizes,
+                                                 oriented ? &groupedOrientations : nullptr, nullptr, nullptr)))
         return kSemanticTrail.Fail(9741);
       NumberGroups(standard, grouped, sizes, groups);
       if (withBodies) {
