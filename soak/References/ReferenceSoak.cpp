@@ -907,8 +907,8 @@ class Generator {
     return SwitchSlot(PickOf(inactive), true);
   }
 
-  /// Moves an active feature of a slot or a corner after the body's last one: none of them meets another, so
-  /// the part's shape stays as it was.
+  /// Moves an active feature of a slot or a corner after a later one: none of them meets another, so the
+  /// part's shape stays as it was.
   std::string Reorder() {
     std::vector<std::pair<int, std::string>> movable;
     const auto children = As<QORIDescendants>(part_.MainBody());
@@ -923,16 +923,8 @@ class Generator {
       if (corner.Dressed()) add(corner.feature);
     std::sort(movable.begin(), movable.end());
     if (movable.size() < 2) return {};
-    // Only to the end of the body: a feature moved inside its body's chain drops the shapes after its new
-    // place out of the chain, a fault of the procedural view left open.
-    // The destination must be the body's last shape, active or not.
-    std::string last;
-    for (int position = children->GetNumberOfChildren(); position >= 1 && last.empty(); --position)
-      if (const auto child = children->GetChildAtPosition(position); As<QORIShapeFeatureBody>(child))
-        last = child->GetName().ConvertToChar();
-    if (movable.back().second != last) return {};
     const int moved = Below(static_cast<int>(movable.size()) - 1);
-    const int after = static_cast<int>(movable.size()) - 1;
+    const int after = moved + 1 + Below(static_cast<int>(movable.size()) - 1 - moved);
     part_.Reorder(Find(movable[static_cast<size_t>(moved)].second), Find(movable[static_cast<size_t>(after)].second));
     return Log("reorder " + movable[static_cast<size_t>(moved)].second + " after " +
                movable[static_cast<size_t>(after)].second);

@@ -153,6 +153,8 @@ TEST_F(MechanicalStructure, InsertionPlacesTheFeatureRightAfterItsTarget) {
   EXPECT_EQ(Children(second), (std::vector<std::string>{"x", "y", "a"}));
   Mf(a)->InsertAfter(Mf(x));
   EXPECT_EQ(Children(second), (std::vector<std::string>{"x", "a", "y"}));
+  Mf(x)->InsertAfter(Mf(a));  // forward, past one feature of its own body
+  EXPECT_EQ(Children(second), (std::vector<std::string>{"a", "x", "y"}));
 
   const auto loose = Pad(L"loose");
   Mf(loose)->InsertAfter(Mf(b));

@@ -52,3 +52,23 @@ TEST(Reorder, AFeatureMovedAfterAFilletLeavesNoCycleThroughTheFilletsEdge) {
   EXPECT_NEAR(part.Volume(), volume, 1e-6);
   EXPECT_FALSE(fillet.Error());
 }
+
+TEST(Reorder, AFeatureMovedForwardIntoTheMiddleOfItsBodyStandsRightAfterItsTarget) {
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  const Workbench::Element top = pad.FaceAt({5, 25, 20});
+  auto pocket = part.Pocket(part.NewSketch(top, Rectangle(10, 10, 30, 40)), 5);
+  auto boss = part.Pad(part.NewSketch(top, Workbench::Circle(70, 25, 10)), 10);
+  auto last = part.Pocket(part.NewSketch(top, Rectangle(40, 10, 50, 20)), 5);
+  part.Update();
+  const double volume = part.Volume();
+
+  part.Reorder(pocket, boss);
+  part.Update();
+  const auto children = As<QORIDescendants>(part.MainBody());
+  EXPECT_EQ(children->GetPosition(pocket.Spec()), children->GetPosition(boss.Spec()) + 1);
+  EXPECT_TRUE(children->GetPosition(last.Spec()) > children->GetPosition(pocket.Spec()));
+  EXPECT_EQ(part.LastShape().Name(), last.Name());
+  EXPECT_NEAR(part.Volume(), volume, 1e-6);
+}

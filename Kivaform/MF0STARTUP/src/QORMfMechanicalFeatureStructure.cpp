@@ -178,6 +178,10 @@ void QORMfMechanicalFeature::InsertAfter(QORIMechanicalFeature_var target) {
       if (ChangeMechanicalFather(As<QORIMechanicalFeature>(father)) != S_OK) return;
     }
     descendants->SetPosition(self, descendants->GetPosition(targetSpec) + 1);
+    // A list that moves its child to the very place asked puts a feature that came from before the target
+    // one place too far, as the target moved down when the feature left: it then goes back just after it.
+    const int after = descendants->GetPosition(targetSpec) + 1;
+    if (descendants->GetPosition(self) != after) descendants->SetPosition(self, after);
   }
   ReconnectShapeBody(Identity(), father);
 }
