@@ -2,7 +2,7 @@
 // The visualization tree of an ordered body: it walks the body's visible children in order, hands each to
 // the branch that shows it, descends into sub-bodies, and keeps the table of features that are visible
 // children of the body but are not to be drawn, because another feature absorbs them or is drawn in their
-// place. It remembers where the walk met the part's current feature: what follows it is not built.
+// place. It remembers where the walk met the part's current feature: the tree takes in nothing after it.
 
 #include <unordered_map>
 #include <unordered_set>

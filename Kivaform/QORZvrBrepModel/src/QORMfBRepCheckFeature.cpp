@@ -191,7 +191,7 @@ QORMfCheckCode ReportMissingScope(const QORISpecObject_var& feature) {
 
 bool IsActive(const QORISpecObject_var& feature) { return feature && !feature->IsInactive(); }
 
-/// A feature that was not built because its configuration is open is suspect.
+/// A feature that its open configuration kept from building is suspect.
 bool ReportOpenConfiguration(const QORISpecObject_var& feature) {
   QORBody_var body;
   QORSoftwareConfiguration* configuration = nullptr;
