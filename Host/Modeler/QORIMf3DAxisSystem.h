@@ -10,8 +10,14 @@ class QORIMf3DAxisSystem : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMf3DAxisSystem);
 
  public:
+  /// The kind of an axis system made to position imported geometry, which depends on nothing else.
+  static constexpr int kPositioningKind = 30;
+
   virtual HRESULT GetMathAxis(QORMathAxis& axis) = 0;
   /// The name the axis system gives one of its cells (an axis or a plane of it).
   virtual HRESULT GetCellName(const QORCell_var& cell, QORUnicodeString& name) = 0;
+  /// What made the axis system (kPositioningKind, or 0 for one the user defined). `kind` is left as it is
+  /// when the axis system does not say.
+  virtual HRESULT GetKind(int& kind) = 0;
 };
 using QORIMf3DAxisSystem_var = QORHandle<QORIMf3DAxisSystem>;

@@ -9,6 +9,10 @@
 /// Writes one line of error text to the log.
 void QORSysLogError(const char* text);
 
+/// Writes the text to the log as the last word of the process, and ends it abnormally: the caller found its
+/// own data inconsistent and must not go on.
+[[noreturn]] void QORSysLogAbend(const char* text);
+
 /// Reports that a check of `expression` failed. 0 tells the caller to take its own failure path; the
 /// application answers non-zero only when someone chose to go on as if the check had held.
 int QORSysCheckFailure(const char* expression);

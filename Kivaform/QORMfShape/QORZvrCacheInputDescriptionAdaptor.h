@@ -37,8 +37,17 @@ class QORZvrCacheInputDescriptionAdaptor : public QORIniInputDescriptionAdaptor 
   void StoreModifiedFeatures(const QORBaseUnknown_var& input, const QORListValQORBaseUnknown_var& features);
   /// True, with the feature's update stamp, when the feature is up to date and caching is enabled.
   bool MakeUseOfCache(std::int32_t& stamp);
-  /// False when the cache is fresh for `stamp`; otherwise empties a filled cache and answers true.
+  /// False when the cache is fresh for `stamp` (verified first under the test harness); otherwise empties a
+  /// filled cache and answers true.
   bool InvalidCache(std::int32_t stamp);
+  /// Under the test harness (not in a performance run), computes the answer again and ends the process
+  /// when it differs from what the cache holds.
+  void CheckCache();
+  /// True when a fresh computation agrees with the cache.
+  bool AgreesWithCache(HRESULT status, FeatureType type, const QORBaseUnknown_var& input,
+                       const QORListValQORBaseUnknown_var& features) const;
+  /// True when `features` holds each cached component once and nothing else.
+  bool HoldsExactlyTheEntries(const QORListValQORBaseUnknown_var& features) const;
   /// Computes, and when the computation succeeds stores its answer under `stamp`.
   HRESULT ComputeAndStore(std::int32_t stamp, FeatureType& type, QORBaseUnknown_var& input,
                           QORListValQORBaseUnknown_var& features);

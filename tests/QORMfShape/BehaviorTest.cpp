@@ -10,6 +10,7 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIMfHiddenGeomElt.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
@@ -31,6 +32,20 @@ class BhvSlave : public QORISlaveGeometry {
   }
 };
 
+/// An axis system whose kind is its "Kind" attribute.
+class BhvAxisSystem : public QORIMf3DAxisSystem {
+  QOR_CLASS(BhvAxisSystem);
+
+ public:
+  HRESULT GetMathAxis(QORMathAxis&) override { return S_OK; }
+  HRESULT GetCellName(const QORCell_var&, QORUnicodeString&) override { return E_FAIL; }
+  HRESULT GetKind(int& kind) override {
+    const auto access = As<QORISpecAttrAccess>(Identity());
+    kind = static_cast<int>(access->GetInteger(access->GetAttrKey("Kind")));
+    return S_OK;
+  }
+};
+
 /// Geometry the tree keeps hidden, standing for no other feature.
 class BhvHidden : public QORIMfHiddenGeomElt {
   QOR_CLASS(BhvHidden);
@@ -46,8 +61,10 @@ QOR_DECLARE_STARTUPS(
     {"BhvSolid", "", "", "Solid", {{"_rerouteSyncSpec", QORAttr::Specobject, 0, QORAttr::Neutral}}},
     {"BhvSlaveSolid", "", "", "Solid", {{"Master", QORAttr::Specobject, 0, QORAttr::In}}},
     {"BhvHiddenSolid", "", "", "Solid", {}},
+    {"BhvAxisElement", "", "", "GeometricalElement3D", {{"Kind", QORAttr::Integer, 0, QORAttr::Neutral}}},
     {"BhvHolder", "", "", "MechanicalFeature", {{"Held", QORAttr::Component, 0, QORAttr::Neutral}}});
 QOR_REGISTER(BhvSlave).Kind(2).Extends("BhvSlaveElement", "BhvSlaveSolid").Answers<QORISlaveGeometry>();
+QOR_REGISTER(BhvAxisSystem).Kind(2).Extends("BhvAxisElement").Answers<QORIMf3DAxisSystem>();
 QOR_REGISTER(BhvHidden).Kind(2).Extends("BhvHiddenSolid").Answers<QORIMfHiddenGeomElt>();
 
 namespace {
@@ -129,6 +146,12 @@ TEST_F(Behavior, AnElementIsADatumByPropertyUnlessItHasAMaster) {
   EXPECT_EQ(Of(slave)->IsADatum(), E_FAIL) << "a master overrides the property";
   SetMaster(slave, {});
   EXPECT_EQ(Of(slave)->IsADatum(), S_OK);
+
+  const auto axisSystem = Under(part.MainBody(), "BhvAxisElement");
+  EXPECT_EQ(Of(axisSystem)->IsADatum(), E_FAIL) << "an axis system the user defined";
+  const auto access = As<QORISpecAttrAccess>(axisSystem);
+  access->SetInteger(access->GetAttrKey("Kind"), QORIMf3DAxisSystem::kPositioningKind);
+  EXPECT_EQ(Of(axisSystem)->IsADatum(), S_OK) << "an axis system that positions imported geometry";
 }
 
 TEST_F(Behavior, ASolidIsAShapeWhenItHoldsASynchronisationCloneOrItsFatherIsOne) {

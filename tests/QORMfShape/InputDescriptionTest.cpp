@@ -1,6 +1,6 @@
 // What shape features say of their inputs, on real parts: the first shape of a body creates, the next ones
 // modify the shape before them, a boolean also modifies the body it consumes. And the cached description:
-// one computation per update stamp, weak entries, refills and resets.
+// one computation per update stamp, weak entries, refills, resets, and its verification under the test harness.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORRZLIsUnderOXQ.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Kivaform/QORMfShape/QORZvrCacheInputDescriptionAdaptor.h"
 #include "Workbench/Builder/Part.h"
@@ -185,4 +186,53 @@ TEST_F(CachedDescription, AMainInputWithoutModifiedFeaturesIsServedAlone) {
   EXPECT_EQ(Description()->GetListOfModifiedFeatures(features), E_FAIL);
   EXPECT_EQ(features.Size(), 0);
   EXPECT_EQ(IdcCachedDescription::computations, 1);
+}
+
+namespace {
+/// A run of the test harness, ended with the scope.
+struct HarnessRun {
+  explicit HarnessRun(int perfOnly) { QORRZLIsUnderOXQ::SetUnderOXQ(1, perfOnly); }
+  ~HarnessRun() { QORRZLIsUnderOXQ::SetUnderOXQ(0, 0); }
+};
+}  // namespace
+
+TEST_F(CachedDescription, UnderTheHarnessEveryFreshHitIsComputedAgainAndCompared) {
+  QORListValQORBaseUnknown_var features;
+  QORBaseUnknown_var input;
+  {
+    const HarnessRun run(1);
+    Description()->GetListOfModifiedFeatures(features);
+    Description()->GetListOfModifiedFeatures(features);
+    EXPECT_EQ(IdcCachedDescription::computations, 1) << "a performance run verifies nothing";
+  }
+  const HarnessRun run(0);
+  EXPECT_EQ(Description()->GetListOfModifiedFeatures(features), S_OK);
+  EXPECT_EQ(Description()->GetMainInput(input), S_OK);
+  EXPECT_EQ(features.Size(), 2);
+  EXPECT_EQ(IdcCachedDescription::computations, 3) << "each fresh hit computes once more to compare";
+}
+
+TEST_F(CachedDescription, UnderTheHarnessACacheThatNoLongerAgreesEndsTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Type type = QORIInputDescription::FeatureType_Creation;
+  Description()->GetFeatureType(type);
+  // The same update stamp, another answer: what the cache holds is stale.
+  const auto served = [&](auto change) {
+    const HarnessRun run(0);
+    change();
+    Description()->GetFeatureType(type);
+  };
+  const char* const message = "FATAL ERROR in QORZvrCacheInputDescriptionAdaptor";
+  EXPECT_DEATH(served([] {
+                 const QORBaseUnknown_var last = IdcCachedDescription::modified[2];
+                 IdcCachedDescription::modified.RemoveValue(last);
+               }),
+               message);
+  EXPECT_DEATH(served([] { IdcCachedDescription::type = QORIInputDescription::FeatureType_Other; }), message);
+  EXPECT_DEATH(served([] { IdcCachedDescription::status = E_FAIL; }), message);
+  EXPECT_DEATH(served([] {
+                 const QORBaseUnknown_var first = IdcCachedDescription::modified[1];
+                 IdcCachedDescription::modified.Append(first);
+               }),
+               message);
 }

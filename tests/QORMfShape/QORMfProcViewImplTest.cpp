@@ -18,6 +18,8 @@
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Visualization/QORIVisProperties.h"
+#include "Host/Visualization/QORVisuRecorder.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORMfShape/QORMfInOutAccessImpl.h"
 #include "Kivaform/QORMfShape/QORMfInOutPlugsImpl.h"
@@ -46,8 +48,9 @@ class PvShapeView : public QORMfProcViewImpl, public QORIPrtProceduralView, publ
   QOR_CLASS(PvShapeView);
 
  public:
-  HRESULT IsASolid() override { return S_OK; }
-  HRESULT IsAShape() override { return E_FAIL; }
+  // A feature marked "PvSurface" stands for a surface shape: its body shows its input.
+  HRESULT IsASolid() override { return IsAShape() == S_OK ? E_FAIL : S_OK; }
+  HRESULT IsAShape() override { return As<QORIProperty>(Identity())->HasProperty("PvSurface") ? S_OK : E_FAIL; }
   HRESULT IsADatum() override { return E_FAIL; }
   void Reorder(const QORISpecObject_var& destination) override { QORMfProcViewImpl::Reorder(destination); }
   void GetLimitPositionsForReorder(QORListValQORISpecObject_var& limits) override {
@@ -243,6 +246,24 @@ TEST_F(ProcView, ExtractingTheMiddleFeatureJoinsItsNeighboursAndKeepsItInTheList
   EXPECT_EQ(InputOf(n), L"-");
   EXPECT_EQ(Order(), L"P1 N P2 ") << "the feature keeps its place in the feature list";
   EXPECT_EQ(ChainFrom(p1), L"P1 P2 ");
+}
+
+TEST_F(ProcView, ExtractingAShapeShowsItsHiddenInputAgainAndSaysSo) {
+  ASSERT_EQ(As<QORIProperty>(p2)->SetProperty("PvSurface", {}), S_OK);
+  const QORBaseUnknown_var input = p2->GetAttribute(MaResultIN)->GetObject();
+  const auto properties = As<QORIVisProperties>(input);
+  ASSERT_TRUE(properties);
+  QORVisPropertiesValues values;
+  values.SetShow(QORNoShowAttr);
+  ASSERT_EQ(properties->SetPropertiesAtt(values, QORVPShow, QORVPGlobalType), S_OK);
+
+  const QORVisuRecorder recorder;
+  View(p2)->ExtractFromProceduralView();
+  QORShowAttribut show = QORNoShowAttr;
+  ASSERT_EQ(properties->GetPropertiesAtt(values, QORVPShow, QORVPGlobalType), S_OK);
+  values.GetShow(show);
+  EXPECT_EQ(show, QORShowAttr);
+  EXPECT_EQ(recorder.CountRedraws(input.Get()), 1) << "the input's notifier was told it is shown";
 }
 
 TEST_F(ProcView, ExtractingTheFirstFeatureGivesItsInputToTheNextOne) {

@@ -3,6 +3,7 @@
 #include "Host/Runtime/QORSysLog.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 QORSysLogRecorder* innermost = nullptr;
@@ -13,6 +14,12 @@ void QORSysLogError(const char* text) {
   for (QORSysLogRecorder* recorder = innermost; recorder; recorder = recorder->outer_)
     recorder->errors_.emplace_back(line);
   if (!innermost) std::fprintf(stderr, "%s\n", line);
+}
+
+void QORSysLogAbend(const char* text) {
+  std::fputs(text ? text : "", stderr);
+  std::fflush(stderr);
+  std::abort();
 }
 
 int QORSysCheckFailure(const char* expression) {

@@ -3,6 +3,7 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
 #include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Runtime/QORError.h"
@@ -46,6 +47,15 @@ bool IsACloud(QORBaseUnknown* element) {
     if (element->IsAKindOf(type)) return true;
   return false;
 }
+
+/// An axis system that positions imported geometry depends on nothing: it stands as a datum.
+bool IsAPositioningAxisSystem(QORBaseUnknown* element) {
+  const auto axisSystem = As<QORIMf3DAxisSystem>(element);
+  if (!axisSystem) return false;
+  int kind = 0;
+  axisSystem->GetKind(kind);
+  return kind == QORIMf3DAxisSystem::kPositioningKind;
+}
 }  // namespace
 
 HRESULT QORMf3DBehaviorImpl::IsASolid() {
@@ -67,6 +77,6 @@ HRESULT QORMf3DBehaviorImpl::IsADatum() {
   const HRESULT byProperty = PropertyAnswer(Identity());
   if (const auto slave = As<QORISlaveGeometry>(Identity())) return slave->IsSlaveTo() ? E_FAIL : S_OK;
   if (As<QORIMechanicalImportInternal>(Identity())) return S_OK;
-  if (IsACloud(Identity())) return S_OK;
+  if (IsACloud(Identity()) || IsAPositioningAxisSystem(Identity())) return S_OK;
   return byProperty;
 }

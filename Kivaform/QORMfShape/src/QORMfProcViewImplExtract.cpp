@@ -9,6 +9,7 @@
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeInOutPlugs.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORIVisProperties.h"
@@ -118,6 +119,7 @@ void ShowInputAgain(const QORISpecObject_var& feature) {
     return;
   values.SetShow(QORShowAttr);
   properties->SetPropertiesAtt(values, QORVPShow, QORVPGlobalType);
+  if (const auto notifier = As<QORIZVNotifier>(input)) notifier->IChangeHideStatus(0);
 }
 
 void UpdateAfterExtraction(const QORIShapeInOutPlugs_var& neighbour) {

@@ -1,6 +1,8 @@
 #include "Kivaform/QORMfShape/QORZvrCacheInputDescriptionAdaptor.h"
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORRZLIsUnderOXQ.h"
+#include "Host/Runtime/QORSysLog.h"
 
 QOR_REGISTER(QORZvrCacheInputDescriptionAdaptor).Kind(1).Base("QORIniInputDescriptionAdaptor").Component("Kivaform");
 
@@ -29,8 +31,50 @@ bool QORZvrCacheInputDescriptionAdaptor::MakeUseOfCache(std::int32_t& stamp) {
 }
 
 bool QORZvrCacheInputDescriptionAdaptor::InvalidCache(std::int32_t stamp) {
-  if (filled_ && stamp == stamp_) return false;
+  if (filled_ && stamp == stamp_) {
+    CheckCache();
+    return false;
+  }
   if (filled_) ResetCache();
+  return true;
+}
+
+void QORZvrCacheInputDescriptionAdaptor::CheckCache() {
+  if (!QORRZLIsUnderOXQ::IsUnderOXQ() || QORRZLIsUnderOXQ::IsPerfOnly()) return;
+  FeatureType type = FeatureType_Creation;
+  QORBaseUnknown_var input;
+  QORListValQORBaseUnknown_var features;
+  const HRESULT status = ComputeTypeAndInputs(type, input, features);
+  if (!AgreesWithCache(status, type, input, features))
+    QORSysLogAbend("FATAL ERROR in QORZvrCacheInputDescriptionAdaptor\n");
+}
+
+bool QORZvrCacheInputDescriptionAdaptor::AgreesWithCache(HRESULT status, FeatureType type,
+                                                         const QORBaseUnknown_var& input,
+                                                         const QORListValQORBaseUnknown_var& features) const {
+  if (FAILED(status) || (static_cast<unsigned>(type) & 3U) != type_) return false;
+  if (input != EntryAt(0)) return false;
+  if (static_cast<std::size_t>(features.Size()) > kMaxEntries) return false;
+  if (entries_.empty()) return true;
+  switch (type_) {
+    case FeatureType_Modification:
+      return HoldsExactlyTheEntries(features);
+    case FeatureType_Other:
+      return entries_.size() == 1;
+    default:
+      return false;
+  }
+}
+
+bool QORZvrCacheInputDescriptionAdaptor::HoldsExactlyTheEntries(const QORListValQORBaseUnknown_var& features) const {
+  if (static_cast<std::size_t>(features.Size()) != entries_.size()) return false;
+  for (std::size_t index = 0; index < entries_.size(); ++index) {
+    const QORBaseUnknown_var cached = EntryAt(index);
+    int found = 0;
+    for (const QORBaseUnknown_var& feature : features)
+      if (cached && feature == cached) ++found;
+    if (found != 1) return false;
+  }
   return true;
 }
 
