@@ -3,6 +3,7 @@
 
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepSelSetServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnBrpFtrServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnScopeServices.h"
@@ -35,5 +36,18 @@ HRESULT QORZvrColorOnFeatureServices::ApplyGraphicPropertiesWhenReorder(const QO
   return E_NOTIMPL;
 }
 HRESULT QORZvrColorOnFeatureServices::SendVisuEventForReorder(const QORISpecObject_var&, int, int, int, int) {
+  return E_NOTIMPL;
+}
+
+// No feature is known to be an import without link, and no node carries a colour to remove.
+HRESULT QORZvrBRepAttributeServices::IsImportWithoutLink(const QORBaseUnknown_var&) { return S_FALSE; }
+HRESULT QORZvrBRepAttributeServices::RemoveGNColorOnNode(QORBrpObject*, int, int) { return E_NOTIMPL; }
+HRESULT QORZvrColorOnBrpFtrServices::RemoveColorOnNodeForLiveShapeFeature(const QORBaseUnknown_var&,
+                                                                          QORListPtrQORBrpObject&) {
+  return E_NOTIMPL;
+}
+HRESULT QORZvrColorOnFeatureServices::Dispatch(const QORBaseUnknown_var&, int, QORVisPropertyType,
+                                               const QORVisPropertiesValues&, unsigned int&, unsigned short&, short,
+                                               const QORBaseUnknown_var&) {
   return E_NOTIMPL;
 }

@@ -15,5 +15,8 @@ class QORIZvrColorOnContextServices : public virtual QORBaseUnknown {
   virtual HRESULT RecomputePartColorsInfosOnNodes(const QORBaseUnknown_var& part) = 0;
   /// Re-evaluates the default colours and opacity stored on the nodes of the initialised datum's scope.
   virtual HRESULT MigrateLegacyNodeColors() = 0;
+  /// Resets the properties of that type (QORVisPropertyType; 11 all of them) on every node of the
+  /// feature's scope.
+  virtual HRESULT ResetPropertiesOfScopeNodes(const QORBaseUnknown_var& feature, int propertyType) = 0;
 };
 using QORIZvrColorOnContextServices_var = QORHandle<QORIZvrColorOnContextServices>;

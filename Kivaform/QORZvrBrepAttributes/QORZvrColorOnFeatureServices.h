@@ -2,6 +2,7 @@
 // The graphic properties of features: read, compared and applied again when a feature is reordered.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Visualization/QORVisPropertiesValues.h"
 #include "Kivaform/QORZvrBrepAttributes/QORMfGraphicInformations.h"
 
 class QORZvrColorOnFeatureServices {
@@ -16,6 +17,11 @@ class QORZvrColorOnFeatureServices {
                                                    const QORMfGraphicInformations& before,
                                                    const QORMfGraphicInformations& after, int& first, int& second,
                                                    int& third, int& fourth);
+  /// Dispatches a graphic-property action to the feature and, through the colour-on-context component,
+  /// to its scope and nodes.
+  static HRESULT Dispatch(const QORBaseUnknown_var& feature, int action, QORVisPropertyType type,
+                          const QORVisPropertiesValues& values, unsigned int& status, unsigned short& flags,
+                          short option, const QORBaseUnknown_var& context);
   static HRESULT SendVisuEventForReorder(const QORISpecObject_var& feature, int first, int second, int third,
                                          int fourth);
 };

@@ -1,0 +1,129 @@
+// The reset of a feature's graphic properties, the deletion of an element's geometry, and the feature type
+// stored in an attribute, on workbench parts.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Kivaform/MF0STARTUP/QORZvrDeleteGeom.h"
+#include "Kivaform/MF0STARTUP/QORZvrFeatureAttributes.h"
+#include "Kivaform/MF0STARTUP/QORZvrResetPropertiesAdapter.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+#include "Workbench/Builder/Sketch.h"
+
+namespace {
+
+/// The reset and geometry deletion as other libraries derive them, on test late types only.
+class TestResetProperties : public QORZvrResetPropertiesAdapter {
+  QOR_CLASS(TestResetProperties);
+};
+QOR_REGISTER(TestResetProperties).Kind(4).Extends("WFSTool").Answers<QORIZviResetProperties>();
+
+class TestDeleteGeom : public QORZvrDeleteGeom {
+  QOR_CLASS(TestDeleteGeom);
+};
+QOR_REGISTER(TestDeleteGeom).Kind(4).Extends("GeometricalElement3D").Answers<QORIZviDeleteGeom>();
+
+using Type = QORIInputDescription::FeatureType;
+
+int StoredFeatureType(const QORISpecObject_var& feature) {
+  const auto access = As<QORISpecAttrAccess>(feature);
+  const auto key = access->GetAttrKey("FeatureType");
+  return key ? static_cast<int>(access->GetInteger(key)) : -100;
+}
+
+}  // namespace
+
+TEST(FeatureAttributes, AFreshFeatureTakesTheTypeItIsGivenAndAnswersIt) {
+  Workbench::Part part;
+  const auto point = part.Point({1, 2, 3}).Spec();
+  Type type = Type::FeatureType_Creation;
+  EXPECT_EQ(QORZvrFeatureAttributes::GetFeatureType(point, type), E_FAIL);
+  EXPECT_EQ(static_cast<int>(type), -1);
+
+  ASSERT_EQ(QORZvrFeatureAttributes::SetFeatureType(point, Type::FeatureType_Modification), S_OK);
+  EXPECT_EQ(StoredFeatureType(point), 2);
+  EXPECT_EQ(QORZvrFeatureAttributes::GetFeatureType(point, type), S_OK);
+  EXPECT_EQ(type, Type::FeatureType_Modification);
+
+  ASSERT_EQ(QORZvrFeatureAttributes::SetFeatureType(point, Type::FeatureType_Creation), S_OK);
+  EXPECT_EQ(StoredFeatureType(point), 1);
+  EXPECT_EQ(QORZvrFeatureAttributes::GetFeatureType(point, type), S_OK);
+  EXPECT_EQ(type, Type::FeatureType_Creation);
+
+  EXPECT_EQ(QORZvrFeatureAttributes::SetFeatureType(point, Type::FeatureType_Other), E_FAIL);
+  EXPECT_EQ(StoredFeatureType(point), 1) << "a refused type writes nothing";
+  EXPECT_EQ(QORZvrFeatureAttributes::GetFeatureType({}, type), E_FAIL);
+}
+
+TEST(FeatureAttributes, AFeatureWithAModificationResultIsAModificationAndRefusesCreation) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(0, 0, 10, 10), 5);
+  part.Update();
+  const auto body = part.MainBody();
+  Type type = Type::FeatureType_Creation;
+  EXPECT_EQ(QORZvrFeatureAttributes::GetFeatureType(body, type), S_OK);
+  EXPECT_EQ(type, Type::FeatureType_Modification);
+  EXPECT_EQ(QORZvrFeatureAttributes::SetFeatureType(body, Type::FeatureType_Creation), E_FAIL);
+  EXPECT_EQ(QORZvrFeatureAttributes::SetFeatureType(body, Type::FeatureType_Modification), S_OK);
+  EXPECT_FALSE(As<QORISpecAttrAccess>(body)->GetAttrKey("FeatureType")) << "nothing is written";
+}
+
+TEST(DeleteGeom, DeletingTheGeometryOfAnElementDeletesItsScope) {
+  Workbench::Part part;
+  const auto point = part.Point({1, 2, 3}).Spec();
+  part.Update();
+  ASSERT_NE(As<QORIGeometricalElement>(point)->GetScope(), nullptr);
+  const auto deletion = As<QORIZviDeleteGeom>(point);
+  ASSERT_TRUE(deletion);
+  EXPECT_EQ(deletion->CanDeleteGeom(), S_OK);
+  EXPECT_EQ(deletion->DeleteGeom(), S_OK);
+  EXPECT_EQ(As<QORIGeometricalElement>(point)->GetScope(), nullptr);
+  EXPECT_EQ(QORMfGNServices::FindScope(point, nullptr), nullptr);
+  EXPECT_EQ(deletion->DeleteGeom(), S_OK) << "nothing left to delete is no failure";
+}
+
+namespace {
+
+/// A geometrical set holding two sub-element B-rep features, one of them made to carry a colour.
+class ColorFeatures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    set = part.NewGeometricalSet().Spec();
+    const auto container = set->GetFeatContainer();
+    const QORISpecObject_var startUp = FindStartUp("QORISpecObject", MfBrep, MfBrep, container);
+    ASSERT_TRUE(startUp);
+    forColor = startUp->Instanciate(L"ForColor", container, 0);
+    plain = startUp->Instanciate(L"Plain", container, 0);
+    const auto descendants = As<QORIDescendants>(set);
+    ASSERT_EQ(descendants->Append(forColor), S_OK);
+    ASSERT_EQ(descendants->Append(plain), S_OK);
+    ASSERT_EQ(As<QORIProperty>(forColor)->SetProperty("FeatureForColor", {}), S_OK);
+  }
+  int ChildCount() { return As<QORIDescendants>(set)->GetDirectChildren("QORIMfBRep").Size(); }
+
+  Workbench::Part part;
+  QORISpecObject_var set, forColor, plain;
+};
+
+}  // namespace
+
+TEST_F(ColorFeatures, OnlyTheBRepFeaturesMadeForColourGoWithTheChildrenProperties) {
+  const auto reset = As<QORIZviResetProperties>(set);
+  ASSERT_TRUE(reset);
+  QORListValQORBaseUnknown_var list;
+  EXPECT_EQ(reset->DeleteVisProperties(0, list), S_OK);
+  EXPECT_EQ(ChildCount(), 2) << "without children only the geometry's properties go";
+
+  EXPECT_EQ(reset->DeleteVisProperties(1, list), S_OK);
+  const auto children = As<QORIDescendants>(set)->GetDirectChildren("QORIMfBRep");
+  ASSERT_EQ(children.Size(), 1);
+  EXPECT_EQ(children[1], plain);
+  EXPECT_FALSE(forColor->GetFather());
+}
