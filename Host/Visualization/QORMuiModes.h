@@ -22,3 +22,12 @@ enum QORMuiDispatchingMode : std::int32_t {
   QORMuiImplicitFather = 0,
   QORMuiExplicitFather = 1,
 };
+
+/// How a command works on an object, as the part's model events record it: 0 starts, 1 ends, 2 starts and
+/// records the inputs the object absorbs, 3 ends that.
+enum QORMuiManageChildMode : std::int32_t {
+  QORMuiStartWorking = 0,
+  QORMuiEndWorking = 1,
+  QORMuiStartWorkingWithInputs = 2,
+  QORMuiEndWorkingWithInputs = 3,
+};

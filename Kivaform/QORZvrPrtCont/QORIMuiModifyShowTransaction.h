@@ -1,17 +1,19 @@
 #pragma once
-// The show transactions of a part container: while one is open, the part's model events keep the show
-// changes of its features and send them when it closes.
+// The show transaction of a part: a change of shown or hidden state is bracketed so that, when it closes,
+// the part's graphic-modification stamp and the graphic time stamps of the root sets it touched follow.
 
-#include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Features/QORISpecObject.h"
 
-/// How a show change wakes up the transaction.
+/// 1 opens a transaction that stamps at its end, 3 one that only wakes the visualization up, 2 closes,
+/// 4 closes without stamping the change as clean; any other value only collects the object's root set.
 using ZVuiModifyShowMode = int;
 
 class QORIMuiModifyShowTransaction : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMuiModifyShowTransaction);
 
  public:
-  /// A show change of a feature of the container happened.
-  virtual HRESULT WakeUpOnModifyShowAttribute(ZVuiModifyShowMode mode) = 0;
+  virtual void ModifyShowAttribute(ZVuiModifyShowMode mode, const QORISpecObject_var& object) = 0;
+  /// The last mode given (4 reads as 2).
+  virtual ZVuiModifyShowMode ReadShowAttribute() = 0;
 };
 using QORIMuiModifyShowTransaction_var = QORHandle<QORIMuiModifyShowTransaction>;

@@ -3,13 +3,17 @@
 // asynchronous commit mode the modifications of a transaction are stored, duplicates dropped, and sent
 // together when the application ends the transaction; geometric changes make earlier attribute changes of
 // the same object useless, and the sending of tools and geometric elements is wrapped in visualization
-// transactions.
+// transactions. Graphic-property notifications that climb to the part are redirected onto the object whose
+// look they change; show transactions stamp the part's graphic modification; and the object a command works
+// on, with the inputs it absorbs, is kept for the visualization trees.
 
 #include <unordered_set>
 #include <vector>
 
 #include "Host/Frame/QORCommand.h"
 #include "Host/Visualization/QORIMuiPartModelEventManagement.h"
+#include "Kivaform/QORZvrPrtCont/QORIMuiModifyShowTransaction.h"
+#include "Kivaform/QORZvrPrtCont/QORIZviPartModelEventManagement.h"
 #include "Kivaform/QORZvrPrtCont/QORIZviPartVisualizationEventManagement.h"
 #include "Kivaform/QORZvrPrtCont/QORMechFeatModelEvent.h"
 
@@ -25,7 +29,10 @@ class QORZvrEndTransactionReceiver : public QORCommand {
 
 class QORMechPartModelEvent : public QORMechFeatModelEvent,
                               public QORIMuiPartModelEventManagement,
-                              public QORIZviPartVisualizationEventManagement {
+                              public QORIZviPartModelEventManagement,
+                              public QORIZviPartModelEventManagementPriv,
+                              public QORIZviPartVisualizationEventManagement,
+                              public QORIMuiModifyShowTransaction {
   QOR_CLASS(QORMechPartModelEvent);
 
  public:
@@ -43,6 +50,10 @@ class QORMechPartModelEvent : public QORMechFeatModelEvent,
   using QORMechFeatModelEvent::InterfaceName;
 
   void Dispatch(QORNotification& notification) override;
+  /// Dispatches the notification, or the same change for the object that carries the look it changes.
+  void Receive(QORNotification& notification) override;
+  /// States 1 and 2 (the component goes) end the calls at the end of transactions.
+  HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context);
 
   HRESULT CommitNow() override;
   HRESULT SetCommitMode(QORMuiCommitMode mode) override;
@@ -52,8 +63,14 @@ class QORMechPartModelEvent : public QORMechFeatModelEvent,
   HRESULT AddVisualizationModificationObject(const QORBaseUnknown_var& modification) override;
   HRESULT ClearListOfVisualizationModifications() override;
 
-  HRESULT GetNumberOfRemainingStoredEvents(int& count);
-  HRESULT GetPartUnstackingEventsStatus(unsigned char& unstacking);
+  void WorkOnObject(QORBaseUnknown* object, QORMuiManageChildMode mode) override;
+  HRESULT GetWorkingObject(QORBaseUnknown_var& object, QORListValQORBaseUnknown_var& inputs) override;
+  HRESULT SetAbsorbedInputs(const QORListValQORBaseUnknown_var& inputs, int mode) override;
+  HRESULT GetNumberOfRemainingStoredEvents(int& count) override;
+  HRESULT GetPartUnstackingEventsStatus(unsigned char& unstacking) override;
+
+  void ModifyShowAttribute(ZVuiModifyShowMode mode, const QORISpecObject_var& object) override;
+  ZVuiModifyShowMode ReadShowAttribute() override { return showMode_; }
 
   /// 1 when stored, 0 when the caller must dispatch.
   int StoreModified(QORNotification& notification);
@@ -84,13 +101,28 @@ class QORMechPartModelEvent : public QORMechFeatModelEvent,
   void FindRebuiltObjects(PointerSet& rebuilt, PointerSet& solids);
   void SendStored(PointerSet& rebuilt, PointerSet& solids);
   void RunEndTransaction();
+  void SendStoredInKernelTransaction(PointerSet& rebuilt, PointerSet& solids);
+  void ResetVisualizationsOf(QORBaseUnknown* deleted);
+  void HandleVisuTreeEvent(QORNotification& notification);
+  void SendToVisuTrees(QORNotification& event, QORBaseUnknown* object);
 
+  void CollectShowRootSet(const QORISpecObject_var& object);
+  void RecordUpToDateState(QORISpecObject* part);
+  void CloseShowTransaction(QORISpecObject* part, ZVuiModifyShowMode mode);
+  /// The notification to dispatch for one that climbed to the part: `notification` itself, or a
+  /// replacement for the object that shows the change.
+  QORNotification_var Redirected(QORNotification& notification);
+
+  int showState_ = 0;
   StoredList storedModify_;
   StoredList storedAttribute_;
   std::vector<QORBaseUnknown_var> modifications_;
   QORMuiCommitMode commitMode_ = SynchronousCommit;
   QORHandle<QORZvrEndTransactionReceiver> receiver_;
   QORNotification* sending_ = nullptr;
+  ZVuiModifyShowMode showMode_ = 0;
+  std::vector<QORBaseUnknown_var> showRootSets_;
   QORBaseUnknown_WR workingObject_;
+  QORListValQORBaseUnknown_var absorbedInputs_;
   bool unstacking_ = false;
 };

@@ -9,6 +9,8 @@
 #include "Host/Kernel/QORRZLTransaction.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIZviGlobalDispatcher.h"
+#include "Host/Modeler/QORIZviVisuTreeEventHandling.h"
+#include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORI3DGeoVisu.h"
 #include "Host/Visualization/QORMfVisuModes.h"
@@ -27,7 +29,9 @@ QOR_REGISTER(QORMechPartModelEvent)
     .Base("QORMechFeatModelEvent")
     .Extends("MechanicalPart")
     .Component("Kivaform")
-    .Answers<QORIModelEvents, QORIMuiPartModelEventManagement, QORIZviPartVisualizationEventManagement>();
+    .Answers<QORIModelEvents, QORIMuiPartModelEventManagement, QORIZviPartModelEventManagement,
+             QORIZviPartModelEventManagementPriv, QORIZviPartVisualizationEventManagement,
+             QORIMuiModifyShowTransaction>();
 
 namespace {
 
@@ -91,6 +95,8 @@ int SameLinearBodyChange(const QORMuiModifyInLinearBody& a, const QORMuiModifyIn
              : 0;
 }
 
+int IsAValidObjectForVisuTreeUpdate(QORBaseUnknown* object) { return As<QORI3DGeoVisu>(object) ? 1 : 0; }
+
 int IsAValidObjectForEvent(QORBaseUnknown* object) {
   const auto visu = As<QORI3DGeoVisu>(object);
   if (!visu) return 0;
@@ -132,6 +138,14 @@ void QORMechPartModelEvent::UnsubscribeToEndTransaction() {
   receiver_ = nullptr;
   storedModify_.clear();
   storedAttribute_.clear();
+}
+
+HRESULT QORMechPartModelEvent::ChangeComponentState(int, int toState, QORBaseUnknown*) {
+  if (toState == 1 || toState == 2) {
+    UnsubscribeToEndTransaction();
+    sending_ = nullptr;
+  }
+  return S_OK;
 }
 
 HRESULT QORMechPartModelEvent::GetCommitMode(QORMuiCommitMode& mode) {
@@ -191,6 +205,7 @@ void QORMechPartModelEvent::Dispatch(QORNotification& notification) {
     DropDeletedObject(notification);
   }
   Trace(" o Dispatching ");
+  HandleVisuTreeEvent(notification);
   GetDispatcher()->Dispatch(notification);
   if (ShouldWarnListeners(notification)) DispatchEventForListener(notification);
 }
@@ -199,6 +214,12 @@ void QORMechPartModelEvent::DropDeletedObject(QORNotification& deletion) {
   QORBaseUnknown* object = ObjectOf(&deletion);
   RemoveIt(storedModify_, object);
   RemoveIt(storedAttribute_, object);
+}
+
+void QORMechPartModelEvent::HandleVisuTreeEvent(QORNotification& notification) {
+  if (!MovesVisuTrees()) return;
+  if (const auto handling = As<QORIZviVisuTreeEventHandling>(ObjectOf(&notification)))
+    handling->HandleEvent(notification);
 }
 
 int QORMechPartModelEvent::ShouldWarnListeners(const QORNotification& notification) const {
@@ -340,6 +361,22 @@ void QORMechPartModelEvent::SendOne(QORNotification& event, QORBaseUnknown* obje
   }
 }
 
+void QORMechPartModelEvent::SendToVisuTrees(QORNotification& event, QORBaseUnknown* object) {
+  if (!MovesVisuTrees()) {
+    Trace(" o not a QORIVisuObject : event not sent ");
+    return;
+  }
+  if (!IsAValidObjectForVisuTreeUpdate(object)) {
+    Trace(" o not valid for VisuTree update : event not sent ");
+  } else if (const auto handling = As<QORIZviVisuTreeEventHandling>(object)) {
+    if (dynamic_cast<QORModelEntityNotification*>(&event) && SUCCEEDED(handling->HandleEvent(event)))
+      Trace(" o not a QORIVisuObject : event sends on QORIZviVisuTreeEventHandling ");
+  } else {
+    Trace(" o not a QORIVisuObject and not adhering QORIZviVisuTreeEventHandling : event not sent ");
+  }
+  Trace(" o not a QORIVisuObject : event visu not sent ");
+}
+
 int QORMechPartModelEvent::SendIt(StoredList& events, PointerSet& rebuilt, PointerSet& solids, int transactions) {
   if (events.empty()) return 0;
   if (!As<QORISpecObject>(Identity())) {
@@ -365,8 +402,7 @@ int QORMechPartModelEvent::SendIt(StoredList& events, PointerSet& rebuilt, Point
     if (IsAValidObjectForEvent(object))
       SendOne(*entry.event, object, transactions);
     else
-      Trace(MovesVisuTrees() ? " o not a QORIVisuObject : event visu not sent "
-                             : " o not a QORIVisuObject : event not sent ");
+      SendToVisuTrees(*entry.event, object);
   }
   events.clear();
   return 1;
@@ -418,29 +454,43 @@ void QORMechPartModelEvent::SendStored(PointerSet& rebuilt, PointerSet& solids) 
   if (Synchronized()) SendIt(storedAttribute_, rebuilt, solids, 0);
 }
 
+void QORMechPartModelEvent::SendStoredInKernelTransaction(PointerSet& rebuilt, PointerSet& solids) {
+  auto transaction = QORRZLTransaction::Create(1, 0);
+  try {
+    try {
+      SendStored(rebuilt, solids);
+    } catch (const QORThrown&) {
+      if (transaction) transaction->End();
+      transaction.reset();
+      throw;
+    }
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    return;
+  }
+  if (transaction) transaction->End();
+}
+
 void QORMechPartModelEvent::RunEndTransaction() {
   unstacking_ = true;
+  // Whatever ends the sending, the part leaves it with no modification offered and free to send again.
+  struct Restore {
+    QORMechPartModelEvent& events;
+    ~Restore() {
+      events.modifications_.clear();
+      events.unstacking_ = false;
+    }
+  } restore{*this};
+  if (showMode_ == 1 || showMode_ == 3) ModifyShowAttribute(2, QORISpecObject_var());
   for (const auto& entry : storedModify_)
     if (entry.event) modifications_.push_back(QORBaseUnknown_var(entry.event.Get()));
   PointerSet rebuilt, solids;
   FindRebuiltObjects(rebuilt, solids);
-  if (QORMfBRepFLAGS::ZVR_IR397141_USE_GLOBAL_RZL_HASHTABLE() != 1) {
+  if (QORMfBRepFLAGS::ZVR_IR397141_USE_GLOBAL_RZL_HASHTABLE() != 1)
     SendStored(rebuilt, solids);
-  } else {
-    auto transaction = QORRZLTransaction::Create(1, 0);
-    try {
-      SendStored(rebuilt, solids);
-    } catch (...) {
-      if (transaction) transaction->End();
-      unstacking_ = false;
-      modifications_.clear();
-      throw;
-    }
-    if (transaction) transaction->End();
-  }
+  else
+    SendStoredInKernelTransaction(rebuilt, solids);
   if (!modifications_.empty()) WarnListeners();
-  modifications_.clear();
-  unstacking_ = false;
 }
 
 void QORMechPartModelEvent::OnEndTransaction(QORZvrEndTransactionReceiver* receiver, int, void* data) {

@@ -385,7 +385,7 @@ void QORZVUIVisuInternalServices::WakeUpOnModifyShowAttribute(QORBaseUnknown* ob
   if (!feature) return;
   if (const auto container = feature->GetFeatContainer())
     if (const auto transaction = As<QORIMuiModifyShowTransaction>(container.Get()))
-      transaction->WakeUpOnModifyShowAttribute(mode);
+      transaction->ModifyShowAttribute(mode, QORISpecObject_var());
   if (const auto dispatcher = As<QORIZviGlobalDispatcher>(object)) {
     QORZvrWarning warning(kShowChangeWarning, dispatcher);
     QORZvrGlobalDispatcher::WarnListenersFromSpecifiedWarning(&warning);
