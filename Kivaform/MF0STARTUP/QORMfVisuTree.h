@@ -82,8 +82,9 @@ class QORMfVisuTree : public QORBaseUnknown {
   HRESULT Dump() const;
   HRESULT DumpRecursive(const QORMfVisuTreeBranch* branch) const;
 
-  /// 1 once a child answered during the current build that it has a custom visualization.
-  unsigned char HasCustomVisualization() const { return customVisualization_; }
+  /// Whether a child answered during the last build that it has a custom visualization; such a tree is
+  /// rebuilt with the outdated ones, since what a custom visualization draws is not in its root's stamp.
+  bool IsUsingCustomVisu() const { return customVisualization_ != 0; }
   /// The identity tag of an object: its implementation's address divided by 8, cut to 32 bits.
   static std::uint32_t IdentityTag(const QORBaseUnknown_var& object);
   /// The number of builds run in this process.
@@ -111,3 +112,4 @@ class QORMfVisuTree : public QORBaseUnknown {
  private:
   bool counted_ = false;
 };
+using QORMfVisuTree_var = QORHandle<QORMfVisuTree>;

@@ -221,7 +221,7 @@ TEST(VisuImpacts, OnlyAFeatureThatListsItsVisualizationInterfacesHasDressUps) {
 
   ASSERT_EQ(As<QORIProperty>(pad.Spec())->SetProperty("ListVisuIntf", QORPropertyValue()), S_OK);
   EXPECT_EQ(QORZVUIVisuInternalServices::GetDressUpInterfaces(object.Get(), interfaces), E_FAIL)
-      << "the interfaces come from the visualization prerequisites, which a workbench pad has not";
+      << "the interfaces come from the visualization prerequisites, where the application lists none";
   auto plain = QORMake<NotifierTestListener>();
   EXPECT_EQ(QORZVUIVisuInternalServices::GetDressUpInterfaces(plain.Get(), interfaces), E_FAIL);
 }

@@ -1,0 +1,169 @@
+// The part's visu-trees manager on workbench parts: one tree per root set found from any feature of it,
+// trees created, refused, rebuilt when their root set changed, and the questions answered by the right
+// tree.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/QORZvlSoftModifs.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QORViews.h"
+#include "Kivaform/MF0STARTUP/QORIZviLinearVisuTreesManager.h"
+#include "Kivaform/MF0STARTUP/QORMfVisuTreeLinear.h"
+#include "Kivaform/MF0STARTUP/QORMfVisuTreeNonLinear.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+#include "Workbench/Builder/Sketch.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
+
+std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {
+  std::vector<std::uint32_t> ids;
+  for (const auto& element : list) ids.push_back(QORZvlGNServices::GetDiezele(element));
+  return ids;
+}
+
+class VisuTreesManager : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sketch = part.NewSketch(Workbench::Rectangle(0, 0, 100, 50));
+    pad = part.Pad(sketch, 20);
+    point = part.Point({1, 2, 3});
+    set = part.NewGeometricalSet();
+    part.WorkIn(set);
+    inSet = part.Point({4, 5, 6});
+    part.WorkIn(part.MainBody());
+    part.Update();
+    manager = As<QORIZviLinearVisuTreesManager>(part.PartFeature());
+    ASSERT_TRUE(manager);
+  }
+
+  QORMfVisuTree_var Tree(const QORBaseUnknown_var& body) {
+    QORMfVisuTree_var tree;
+    EXPECT_EQ(manager->GetOrCreateLinearVisuTree(body, MfDefault3DView, tree), S_OK);
+    return tree;
+  }
+
+  Workbench::Part part;
+  Workbench::Sketch sketch;
+  Workbench::Feature pad, point, set, inSet;
+  QORIZviLinearVisuTreesManager_var manager;
+};
+
+}  // namespace
+
+TEST_F(VisuTreesManager, EachRootSetGetsOneTreeOfItsKindFoundFromAnyOfItsFeatures) {
+  const auto body = Tree(Unknown(part.MainBody()));
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(dynamic_cast<QORMfVisuTreeLinear*>(body.Get())) << "the main body is ordered";
+  const auto unordered = Tree(Unknown(set));
+  ASSERT_TRUE(unordered);
+  EXPECT_TRUE(dynamic_cast<QORMfVisuTreeNonLinear*>(unordered.Get()));
+
+  QORMfVisuTree_var found;
+  EXPECT_EQ(manager->RetrieveLinearVisuTree(Unknown(pad), found), S_OK);
+  EXPECT_EQ(found.Get(), body.Get()) << "a feature of a body finds the tree of its root set";
+  EXPECT_EQ(manager->RetrieveLinearVisuTree(Unknown(inSet), found), S_OK);
+  EXPECT_EQ(found.Get(), unordered.Get());
+  EXPECT_EQ(manager->RetrieveLinearVisuTree(Unknown(part.PartFeature()), found), S_FALSE) << "the part has no root set";
+  EXPECT_FALSE(found);
+
+  QORMfVisuTree_var created;
+  EXPECT_EQ(manager->CreateVisuTree(Unknown(point), MfDefault3DView, created), S_OK);
+  EXPECT_EQ(created.Get(), body.Get()) << "a feature that is no root set gets its root set's tree";
+
+  auto second = QORMfVisuTree_var(new QORMfVisuTreeLinear);
+  ASSERT_EQ(second->SetRootFeature(Unknown(part.MainBody())), S_OK);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(manager->AddLinearVisuTree(second), E_FAIL) << "a second tree for a root set is refused";
+  EXPECT_EQ(manager->AddLinearVisuTree(QORMfVisuTree_var()), E_INVALIDARG);
+  EXPECT_EQ(manager->RetrieveLinearVisuTree(Unknown(pad), found), S_OK);
+  EXPECT_EQ(found.Get(), body.Get()) << "the first stays";
+
+  EXPECT_EQ(manager->RemoveLinearVisuTree(Unknown(part.MainBody())), S_OK);
+  EXPECT_EQ(manager->RetrieveLinearVisuTree(Unknown(pad), found), S_OK);
+  EXPECT_FALSE(found);
+  EXPECT_EQ(manager->RemoveLinearVisuTree(Unknown(part.MainBody())), S_OK) << "nothing kept is no failure";
+  EXPECT_EQ(manager->RemoveLinearVisuTree(std::uint32_t{0}), E_FAIL);
+  EXPECT_EQ(manager->RetrieveLinearVisuTree(std::uint32_t{0}, found), E_FAIL);
+  EXPECT_EQ(manager->RemoveAllLinearVisuTrees(), S_OK);
+  EXPECT_EQ(manager->RetrieveLinearVisuTree(Unknown(inSet), found), S_OK);
+  EXPECT_FALSE(found);
+}
+
+TEST_F(VisuTreesManager, AnswersWhatTheTreeOfABodyShowsAndDraws) {
+  const auto tree = Tree(Unknown(part.MainBody()));
+  ASSERT_TRUE(tree);
+  QORListValQORBaseUnknown_var visible, expected;
+  EXPECT_EQ(manager->GetAllVisibleChildren(Unknown(part.MainBody()), visible), S_OK);
+  tree->GetVisibleChildrenInAllBranch(expected);
+  EXPECT_EQ(Ids(visible), Ids(expected));
+  EXPECT_GE(visible.Locate(Unknown(point)), 1);
+
+  QORListValQORBaseUnknown_var branchVisible, visualized;
+  EXPECT_EQ(manager->GetVisibleChildren(Unknown(part.MainBody()), branchVisible), S_OK);
+  EXPECT_GE(branchVisible.Locate(Unknown(point)), 1);
+  EXPECT_EQ(manager->GetVisualizedChildren(Unknown(part.MainBody()), visualized), S_OK);
+  QORListValQORBaseUnknown_var all;
+  EXPECT_EQ(manager->GetAllVisualizedChildren(Unknown(part.MainBody()), all), S_OK);
+  EXPECT_EQ(Ids(all), Ids(visualized));
+
+  QORBreadcrumbRecorder recorder;
+  QORListValQORBaseUnknown_var none;
+  EXPECT_EQ(manager->GetAllVisualizedChildren(Unknown(set), none), E_INVALIDARG) << "an unordered set";
+  EXPECT_EQ(manager->GetAllVisibleChildren(Unknown(set), none), E_FAIL) << "its tree was never made";
+  EXPECT_EQ(manager->GetVisualizedChildren(Unknown(part.PartFeature()), none), E_FAIL);
+
+  QORListValQORBaseUnknown_var solids{Unknown(pad)};
+  EXPECT_EQ(manager->GetPartDrawnSolids(solids), S_OK);
+  QORListValQORBaseUnknown_var own;
+  tree->GetDrawnSolidsInAllBranch(own);
+  EXPECT_EQ(Ids(solids), Ids(own)) << "the list is emptied first";
+  QORBaseUnknown_var solid;
+  EXPECT_EQ(manager->GetDrawnSolid(Unknown(part.PartFeature()), solid), S_OK) << "no root set: nothing drawn";
+  EXPECT_FALSE(solid);
+}
+
+TEST_F(VisuTreesManager, OperationsOfLinearTreesRefuseAnUnorderedOne) {
+  ASSERT_TRUE(Tree(Unknown(set)));
+  QORBreadcrumbRecorder recorder;
+  QORListValQORBaseUnknown_var toAdd, toRemove;
+  EXPECT_EQ(manager->ModifyGeomInLinearBody(Unknown(set), Unknown(inSet), toAdd, toRemove), E_FAIL);
+  EXPECT_EQ(manager->ModifyOneChildInLinearBody(Unknown(set), Unknown(inSet), nullptr, toAdd, toRemove), E_FAIL);
+  EXPECT_EQ(manager->RemoveInLinearBody(Unknown(set), Unknown(inSet), toAdd, toRemove), E_FAIL);
+  EXPECT_EQ(manager->GetFeaturesToAddOrToRemove(Unknown(set), toAdd, toRemove), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QOREZvrLinearVisuTreesManager::RemoveInLinearBody"));
+  EXPECT_EQ(manager->LightChangeVisuTree(Unknown(set), MfDefault3DView), E_FAIL);
+
+  ASSERT_TRUE(Tree(Unknown(part.MainBody())));
+  EXPECT_EQ(manager->GetFeaturesToAddOrToRemove(Unknown(part.MainBody()), toAdd, toRemove), S_OK);
+}
+
+TEST_F(VisuTreesManager, UpdateOutdatedRebuildsOnlyTheTreesWhoseRootSetChanged) {
+  const auto body = Tree(Unknown(part.MainBody()));
+  const auto unordered = Tree(Unknown(set));
+  ASSERT_TRUE(body && unordered);
+  EXPECT_EQ(manager->UpdateOutdatedVisuTrees(), S_OK);
+  QORMfVisuTree_var found;
+  manager->RetrieveLinearVisuTree(Unknown(part.MainBody()), found);
+  EXPECT_EQ(found.Get(), body.Get()) << "nothing changed, nothing rebuilt";
+
+  pad.SetLength(30);
+  part.Update();
+  EXPECT_EQ(manager->UpdateOutdatedVisuTrees(), S_OK);
+  manager->RetrieveLinearVisuTree(Unknown(part.MainBody()), found);
+  EXPECT_NE(found.Get(), body.Get()) << "the body was updated";
+  manager->RetrieveLinearVisuTree(Unknown(set), found);
+  EXPECT_EQ(found.Get(), unordered.Get());
+
+  EXPECT_EQ(manager->RecomputeAllVisuTrees(), S_OK);
+  manager->RetrieveLinearVisuTree(Unknown(set), found);
+  EXPECT_NE(found.Get(), unordered.Get()) << "a recompute of all rebuilds every root set";
+}
