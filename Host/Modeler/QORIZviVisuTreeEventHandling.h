@@ -13,3 +13,9 @@ class QORIZviVisuTreeEventHandling : public virtual QORBaseUnknown {
   virtual HRESULT HandleEvent(QORNotification& notification) = 0;
 };
 using QORIZviVisuTreeEventHandling_var = QORHandle<QORIZviVisuTreeEventHandling>;
+
+/// The base of the handlers of modelling libraries: a handler that has no opinion on a notification.
+class QOREZvrVisuTreeEventHandlingAdapter : public QORIZviVisuTreeEventHandling {
+ public:
+  HRESULT HandleEvent(QORNotification&) override { return E_NOTIMPL; }
+};
