@@ -90,17 +90,6 @@ HRESULT QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled(int, const
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
 int QORMfIntersectResolve::FindGeneratingOperand(QORBrpObject*, const QORListValQORISpecObject_var&, int) { return 0; }
 
-// Departure edges are not propagated into chains yet: the propagator takes no edges and makes no result.
-#include "Kivaform/QORZvrBrepAccess/QORMfTopoPropagator.h"
-QORMfTopoPropagator::QORMfTopoPropagator(int version, QORMfTopoPropagatorType type, QORBody* body)
-    : version_(version), type_(type), body_(body) {}
-QORMfTopoPropagator::~QORMfTopoPropagator() = default;
-HRESULT QORMfTopoPropagator::SetDepartEdges(const QORListPtrQORCell&, const QORRawCollint*) { return E_NOTIMPL; }
-HRESULT QORMfTopoPropagator::Run() { return E_NOTIMPL; }
-HRESULT QORMfTopoPropagator::GetResult(QORListPtrQORCell&, QORRawCollint&, QORRawCollint*, QORListPtrQORDomain*) {
-  return E_NOTIMPL;
-}
-
 // The intersection-edge definition of an edge is not worked out yet: none is found, and the query refuses.
 HRESULT QORMfIntersectEdgeServices::GetIntersectionEdgeInformation(const QORIBRepAccess_var&,
                                                                    QORListValQORISpecObject_var&, QORISpecObject_var&,
