@@ -186,10 +186,21 @@ TEST_F(BRepConversions, AnEdgeInSuperBRepModeIsCopiedAsASuperBRepOnly) {
   EXPECT_FALSE(made);
 }
 
-TEST_F(BRepConversions, PropagationsAreRefusedWithoutTheirFactoryOrTheirType) {
+TEST_F(BRepConversions, APropagationIsMadeByTheContainersManagerFromItsNamingReferenceOrItsCopy) {
+  const QORNamingReference_var named = QORMfJNServices::GetPropagationNamingReference(L"MfTangencyPropagation");
+  const QORISpecObject_var made = implementation->CreatePropagationFromNamingReference(named.Get());
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetType(), QORString(MfTangencyPropagation));
+  const QORISpecObject_var copy = implementation->CopyPropagation(made);
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy == made);
+  EXPECT_EQ(copy->GetType(), QORString(MfTangencyPropagation));
+  EXPECT_FALSE(implementation->CreatePropagation(L"MfPropagation"));
+}
+
+TEST_F(BRepConversions, PropagationsAreRefusedWithoutTheirType) {
   QORListPtrQORNamingReference nothing;
   const QORNamingReference_var none = QORMfJNServices::GetListOfNamingRefNamingReference(L"MfPropagation", nothing);
-  const QORNamingReference_var named = QORMfJNServices::GetPropagationNamingReference(L"MfTangencyPropagation");
   const struct {
     const char* what;
     std::function<void()> call;
@@ -202,9 +213,6 @@ TEST_F(BRepConversions, PropagationsAreRefusedWithoutTheirFactoryOrTheirType) {
       {"propagation of a reference that names none",
        [&] { implementation->CreatePropagationFromNamingReference(none.Get()); }, "QORMfErrInternalError",
        L"invalid nb of argument for SuperBRep Propagation Journaling Structure"},
-      // The part's container makes no propagations.
-      {"propagation of a named type", [&] { implementation->CreatePropagationFromNamingReference(named.Get()); },
-       "QORMfErrAssertFailed", L"!!PropagationFactoryManager"},
   };
   for (const auto& [what, call, errorClass, text] : cases) {
     const auto raised = RaisedBy(call);

@@ -395,9 +395,10 @@ void UpdateNeighbour(const QORISpecObject_var& neighbour) {
                                                            As<QORISpecObject>(shape->GetNextShape()));
 }
 
+/// A feature of a document without part has no part to be current in.
 void MakeCurrent(const QORISpecObject_var& feature, const QORISpecObject_var& part) {
   const auto context = As<QORIIdentifyContext>(feature);
-  if (!context || ContextValue(context, true) == 4) return;
+  if (!context || !part || ContextValue(context, true) == 4) return;
   const auto management = As<QORIPrtManagement>(part);
   if (!management) QORThrowError<QORNullHandleError>(kSource, __LINE__, "QORIPrtManagement");
   management->SetCurrentFeature(feature);

@@ -217,13 +217,13 @@ void QORMfBRepFactory::CreateMfRBRepFromSuperBRep(QORIMfBRep_var& created, const
 QORISpecObject_var QORMfBRepFactory::CreatePropagation(const QORUnicodeString& type) {
   const auto manager = As<QORIMfPropagFactManager>(GetContainer());
   QORMfAssume(bool(manager), "!!PropagationFactoryManager");
-  return manager->CreatePropagation(type);
+  return As<QORISpecObject>(manager->CreatePropagation(type));
 }
 
 QORISpecObject_var QORMfBRepFactory::CopyPropagation(const QORISpecObject_var& propagation) {
   const auto typed = As<QORIMfPropagation>(propagation);
   QORMfAssume(bool(propagation) && bool(typed), "!!propagation");
-  return CreatePropagation(typed->GetType());
+  return CreatePropagation(typed->GetJournalingName());
 }
 
 QORISpecObject_var QORMfBRepFactory::CreatePropagationFromNamingReference(QORNamingReference* reference) {
