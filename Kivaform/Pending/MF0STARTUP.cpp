@@ -21,8 +21,3 @@ HRESULT QORZVServicesForVisu::FindAndDeleteVisProperties(const QORBaseUnknown_va
 QORZVPropagationFromRootBody QORZVServicesForVisu::GetPropagationFromRootBody() {
   return QORZVNoPropagationFromRootBody;
 }
-
-// The live modeler does not record the result-out features of bodies by view yet: no body has one.
-QORISpecObject_var QORKivaInternalServices::GetToolResultOut(const QORISpecObject_var&, const QORUnicodeString&) {
-  return {};
-}

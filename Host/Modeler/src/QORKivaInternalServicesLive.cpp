@@ -2,6 +2,9 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Visualization/QORViews.h"
 
 namespace {
 
@@ -21,4 +24,12 @@ HRESULT QORKivaInternalServicesLive::AreObjectsInSameDocument(const QORBaseUnkno
   if (!firstDocument || !secondDocument) return E_FAIL;
   same = firstDocument == secondDocument ? 1 : 0;
   return S_OK;
+}
+
+QORISpecObject_var QORKivaInternalServicesLive::GetToolResultOut(const QORISpecObject_var& body,
+                                                                 const QORUnicodeString& view) {
+  if (view != MfDefault3DView) return {};
+  const auto access = As<QORISpecAttrAccess>(body);
+  const auto key = access ? access->GetAttrKey(MaResultOUT) : QORISpecAttrKey_var();
+  return key ? access->GetSpecObject(key) : QORISpecObject_var();
 }

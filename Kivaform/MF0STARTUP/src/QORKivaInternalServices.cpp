@@ -6,3 +6,8 @@ HRESULT QORKivaInternalServices::AreObjectsInSameDocument(const QORBaseUnknown_v
                                                           const QORBaseUnknown_var& second, unsigned char& same) {
   return QORKivaInternalServicesLive::AreObjectsInSameDocument(first, second, same);
 }
+
+QORISpecObject_var QORKivaInternalServices::GetToolResultOut(const QORISpecObject_var& body,
+                                                             const QORUnicodeString& view) {
+  return QORKivaInternalServicesLive::GetToolResultOut(body, view);
+}
