@@ -33,8 +33,9 @@ class QORIZviPartAlgoConfigs : public virtual QORBaseUnknown {
 };
 using QORIZviPartAlgoConfigs_var = QORHandle<QORIZviPartAlgoConfigs>;
 
-/// The part's configuration of one kind, with a reference for the caller; empty when the part keeps no
-/// configurations. A kind the part has not stored gives a new configuration, as the part hands it out.
+/// The part's configuration of one kind, with a reference for the caller; asked of a feature, that of the
+/// feature's part. Empty when there is no part or it keeps no configurations. A kind the part has not stored gives a
+/// new configuration, as the part hands it out.
 QORSoftwareConfiguration_var QORZvlRetrieveConfigOnPart(const QORBaseUnknown_var& part, const GUID& kind);
 
 class QORZvlVisu3DAlgoConfig {

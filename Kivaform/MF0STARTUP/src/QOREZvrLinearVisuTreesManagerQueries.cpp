@@ -198,8 +198,9 @@ HRESULT QOREZvrLinearVisuTreesManager::RecomputeBranch(const QORBaseUnknown_var&
   constexpr QORTrail trail{"QOREZvrLinearVisuTreesManager::RecomputeBranch"};
   QORMfVisuTree_var tree;
   const HRESULT found = RetrieveLinearVisuTree(body, tree);
-  if (found == S_FALSE) return S_OK;
-  if (FAILED(found) || !tree) return trail.Fail(100);
+  if (FAILED(found)) return trail.Fail(100);
+  // No root set, or a root set whose tree is not built yet: the build will take the branch as it is.
+  if (!tree) return S_OK;
   QORBaseUnknown_var current;
   if (FAILED(ComputeCurrentFeature(body, view, current))) return trail.Fail(200);
   if (FAILED(tree->SetCurrentFeature(current))) return trail.Fail(300);
