@@ -127,11 +127,19 @@ class QORBrpGraph : public QORBrpRoot {
   /// Which of the scopes that are not saved automatically are saved all the same: a live private scope whose
   /// owner still wants it.
   using KeepPrivate = std::function<bool(const QORBrpScope&)>;
-  /// Writes every scope to be saved, and the live private scopes that `keep` keeps, with their nodes, their
-  /// history and data, and the bridges; associated objects go through the codec when one is given. A kept
-  /// private scope is read back private.
+  /// Writes the scopes that ScopesToSave gives, with their nodes, their history and data, and the bridges
+  /// between them; associated objects go through the codec when one is given. A kept private scope is read
+  /// back private.
   void Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec = nullptr, const KeepPrivate& keep = {}) const;
-  /// Whether Save writes the scope.
+  /// The scopes that Save writes, in creation order: every live scope to be saved and every live private
+  /// scope that `keep` keeps, and of the deleted ones only those that these still need. A deleted scope is
+  /// needed when it made a node that a written scope lists or has in its history (the history of a written
+  /// node is written whole, so that labels and ancestor walks read the same after opening), when it is a
+  /// parent of a written scope, or when a written scope's bridge imports it. The others are left out: no
+  /// resolution in a written scope ever passes through them, and nothing finds a deleted scope again once
+  /// the document is opened, so rebuilding a part many times does not make its file grow.
+  std::vector<const QORBrpScope*> ScopesToSave(const KeepPrivate& keep = {}) const;
+  /// Whether Save writes the scope (a walk of the graph: ask ScopesToSave for many scopes).
   bool IsSaved(const QORBrpScope& scope, const KeepPrivate& keep) const;
   /// Reads a graph written by Save into this graph, which it empties first; E_FAIL (and an empty graph) on
   /// damaged bytes.
@@ -144,6 +152,8 @@ class QORBrpGraph : public QORBrpRoot {
   QORBrpObject* NewNode(QORBrpScope* scope, std::uint32_t key = 0);
   void IndexNamingKey(QORBrpObject* node, const std::string& oldKey);
   static std::string NamingIndexKey(std::uint32_t identifier, const std::string& namingKey);
+  /// Whether the scope may be written at all: one to be saved, or a live private one that `keep` keeps.
+  bool MaySave(const QORBrpScope& scope, const KeepPrivate& keep) const;
   HRESULT LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* codec);
   void Clear();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "Host/Naming/QORBrpGraph.h"
@@ -244,6 +246,161 @@ TEST(BrpGraph, APrivateScopeIsSavedOnlyWhenKeptAndLiveAndComesBackPrivate) {
   QORBrpStream secondReader(again.Bytes());
   ASSERT_EQ(second.Load(secondReader, &objects), S_OK);
   EXPECT_EQ(second.FindScope(5u), nullptr);
+}
+
+TEST(BrpGraph, ADeletedScopeIsSavedOnlyWhileAScopeThatIsSavedNeedsIt) {
+  using Link = std::function<void(QORBrpGraph&, QORBrpScope * old)>;
+  const auto later = [](QORBrpGraph& graph) { return graph.CreateScope(3u); };
+  const auto topOf = [](QORBrpScope* scope) { return scope->GetTheGNNode(1); };
+  const struct {
+    const char* what;
+    Link link;
+    bool saved;
+  } cases[] = {
+      {"nothing needs it", [](QORBrpGraph&, QORBrpScope*) {}, false},
+      {"a live scope lists its node",
+       [&](QORBrpGraph& graph, QORBrpScope* old) { later(graph)->AddToScope(topOf(old)); }, true},
+      {"a live node comes from its node",
+       [&](QORBrpGraph& graph, QORBrpScope* old) { later(graph)->CreateNode()->AddFather(topOf(old)); }, true},
+      {"a live node comes from its node through another deleted scope",
+       [&](QORBrpGraph& graph, QORBrpScope* old) {
+         QORBrpScope* between = graph.CreateScope(4u);
+         QORBrpObject* cut = between->CreateNode();
+         cut->AddFather(topOf(old));
+         graph.DeleteScope(between);
+         later(graph)->CreateNode()->AddFather(cut);
+       },
+       true},
+      {"it is a live scope's parent", [&](QORBrpGraph& graph, QORBrpScope* old) { later(graph)->AddScopeParent(old); },
+       true},
+      {"a live scope's bridge imports it",
+       [&](QORBrpGraph& graph, QORBrpScope* old) { graph.CreateBridge(later(graph), old, 4); }, true},
+      {"only a deleted bridge imported it",
+       [&](QORBrpGraph& graph, QORBrpScope* old) { graph.DeleteBridge(graph.CreateBridge(later(graph), old, 4)); },
+       false},
+      {"only a deleted scope lists its node",
+       [&](QORBrpGraph& graph, QORBrpScope* old) {
+         QORBrpScope* gone = later(graph);
+         gone->AddToScope(topOf(old));
+         graph.DeleteScope(gone);
+       },
+       false},
+  };
+  for (const auto& test : cases) {
+    // Feature 2 made, then rebuilt: its first scope is deleted.
+    QORBrpGraph graph;
+    QORBrpScope* old = graph.CreateScope(2u);
+    old->CreateNode()->SetLabel("2");
+    graph.DeleteScope(old);
+    graph.CreateScope(2u)->CreateNode()->SetLabel("2");
+    test.link(graph, old);
+
+    const std::vector<const QORBrpScope*> saved = graph.ScopesToSave();
+    EXPECT_EQ(std::find(saved.begin(), saved.end(), old) != saved.end(), test.saved) << test.what;
+    EXPECT_EQ(graph.IsSaved(*old, {}), test.saved) << test.what;
+    QORBrpStream written;
+    graph.Save(written);
+    QORBrpGraph read;
+    QORBrpStream reader(written.Bytes());
+    ASSERT_EQ(read.Load(reader), S_OK) << test.what;
+    EXPECT_EQ(read.GetNbScopes(), static_cast<int>(saved.size())) << test.what;
+    // What is written keeps its whole history: every node read back has the fathers it had.
+    for (int position = 1; position <= read.GetNbScopes(); ++position)
+      for (const QORBrpObject* node : read.GetScope(position)->GetNodes())
+        EXPECT_EQ(node->GetFathers().size(), graph.FindNodeByKey(node->GetKey())->GetFathers().size()) << test.what;
+  }
+}
+
+namespace {
+/// The bytes of a graph as it was saved while every deleted scope went into the file: feature 2 made and
+/// rebuilt, each of its two scopes with its body and the top face keyed "2", the first one deleted.
+_SEQUENCE_octet GraphSavedWithItsDeletedScopes() {
+  QORBrpStream stream;
+  stream.WriteULong(0x47425251);
+  stream.WriteUShort(0x0102);
+  stream.WriteUShort(2);
+  stream.WriteULong(2);  // last scope key
+  stream.WriteULong(2);  // last node key
+  stream.WriteUChar(1);  // domains followed
+  const auto writeObject = [&](std::uint32_t code) {
+    stream.WriteULong(1);
+    stream.WriteULong(code);
+    stream.WriteULong(0);
+  };
+  stream.BeginBlock();
+  stream.WriteULong(2);
+  for (std::uint32_t key : {1u, 2u}) {
+    stream.WriteULong(key);
+    stream.WriteULong(2);                 // feature number
+    stream.WriteULong(0);                 // status
+    stream.WriteUChar(key == 1 ? 1 : 0);  // deleted
+    stream.WriteUChar(1);                 // saved automatically
+    writeObject(2 * key - 1);             // body
+  }
+  stream.EndBlock();
+  stream.BeginBlock();
+  stream.WriteULong(2);
+  for (std::uint32_t key : {1u, 2u}) {
+    stream.WriteULong(key);
+    stream.WriteULong(key);  // creating scope
+    stream.WriteLong(0);     // partner type
+    stream.WriteLong(static_cast<std::int32_t>(QORReportNodeType::Generation));
+    stream.WriteULong(0);  // status
+    stream.WriteLong(0);   // a cell
+    stream.WriteBytes({});
+    stream.WriteBytes({});
+    stream.WriteString("2");
+    stream.WriteULong(0);  // no data
+    stream.WriteULong(0);  // no fathers
+    writeObject(2 * key);  // face
+  }
+  stream.EndBlock();
+  stream.BeginBlock();
+  for (std::uint32_t key : {1u, 2u}) {
+    stream.WriteULong(1);
+    stream.WriteULong(key);  // the scope lists its own node
+    stream.WriteULong(0);    // no parents
+  }
+  stream.EndBlock();
+  stream.BeginBlock();
+  stream.WriteULong(0);  // no bridges
+  stream.EndBlock();
+  stream.BeginBlock();
+  stream.WriteULong(0);  // no graph data
+  stream.EndBlock();
+  return stream.Bytes();
+}
+}  // namespace
+
+TEST(BrpGraph, AFileHoldingDeletedScopesOpensResolvesAndLeavesThemOutWhenSavedAgain) {
+  ObjectTable objects;
+  const auto oldBody = objects.Make(), oldTop = objects.Make(), body = objects.Make(), top = objects.Make();
+  QORBrpGraph read;
+  QORBrpStream reader(GraphSavedWithItsDeletedScopes());
+  ASSERT_EQ(read.Load(reader, &objects), S_OK);
+  ASSERT_EQ(read.GetNbScopes(), 2);
+  EXPECT_TRUE(read.GetScope(1)->IsDeleted());
+  EXPECT_EQ(read.GetScope(1)->GetAssociatedObject(1), oldBody) << "still readable";
+  QORGNLabel face('S', "2");
+  face.Add(QORGNLabel::Atom("2"));
+  const auto resolve = [&](const QORBrpGraph& graph) {
+    QORBrpScope* scope = graph.FindScope(2u);
+    return scope ? QORReportResolver::CellsOf(QORReportResolver::Nodes(face, *scope)) : QORListValQORBaseUnknown_var();
+  };
+  EXPECT_EQ(resolve(read), QORListValQORBaseUnknown_var{top});
+
+  QORBrpStream again;
+  read.Save(again, &objects);
+  QORBrpGraph second;
+  QORBrpStream secondReader(again.Bytes());
+  ASSERT_EQ(second.Load(secondReader, &objects), S_OK);
+  EXPECT_EQ(second.GetNbScopes(), 1);
+  EXPECT_EQ(second.FindScope(2u)->GetAssociatedObject(1), body);
+  EXPECT_EQ(resolve(second), QORListValQORBaseUnknown_var{top});
+  QORListPtrQORBrpObject keyed;
+  EXPECT_EQ(second.FindNodesByNamingKey(QORGnIdentifier(2), "2", keyed), 1) << "the deleted scope's face is gone";
+  EXPECT_NE(keyed[1]->GetAssociatedObject(1), oldTop);
+  EXPECT_GT(second.CreateScope(2u)->GetKey(), 2u) << "the left-out scope's key is not given again";
 }
 
 TEST(BrpGraph, DamagedBytesLeaveAnEmptyGraph) {

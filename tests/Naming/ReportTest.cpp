@@ -218,6 +218,57 @@ TEST(ProcReport, TheGraphIsSavedWithItsDocumentAndResolvesAfterOpening) {
   std::filesystem::remove(path);
 }
 
+TEST(ProcReport, APartRebuiltOverAndOverSavesNoMoreAndItsReferencesResolveAfterOpening) {
+  QORDocument_var document;
+  ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+  auto access = As<QORIBrpGraphAccess>(document->Container("QORMFBRP"));
+  NamingPart part;
+  part.graph = access->GetGraph();
+  part.factory = QORGeoFactory_var(access->GetGeoFactory());
+  QORBrpScope* sketch = part.Sketch(1, 0, 0, 100, 50);
+  QORBrpScope* pad = part.Pad(2, sketch, 20);
+  QORBrpScope* slot = part.Cut(3, pad, 45, -1, 10, 55, 51, 30);
+  // The pad is rebuilt at another length, and the slot across its top with it.
+  const auto rebuild = [&](double length) {
+    pad = part.Pad(2, sketch, length);
+    slot = part.Cut(3, pad, 45, -1, 10, 55, 51, 30);
+  };
+  const char* root = std::getenv("QOR_TEST_TMP");
+  const std::string path = std::string(root ? root : "/tmp") + "/rebuilt-graph.part";
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  const auto savedSize = [&] {
+    QORDocumentServices::SaveAs(document, QORUnicodeString(std::string_view(path)));
+    return std::filesystem::file_size(path);
+  };
+
+  const QORString top = part.Select(pad, QORReportSelect::RelimitedFace, 2, 50, 25, 20)->GetExtendedLabel();
+  rebuild(21);
+  const auto onceRebuilt = savedSize();
+  const QORString edge = part.Select(slot, QORReportSelect::RelimitedEdge, 1, 10, 0, 21)->GetExtendedLabel();
+  for (int time = 0; time < 20; ++time) rebuild(time % 2 ? 21 : 20);
+  const QORString corner = part.Select(slot, QORReportSelect::Vertex, 0, 100, 50, 21)->GetExtendedLabel();
+  EXPECT_GT(part.graph->GetNbScopes(), 40) << "the open part keeps every scope it replaced";
+  EXPECT_LT(savedSize(), onceRebuilt + onceRebuilt / 20) << "the file does not grow with the rebuilds";
+  QORDocumentServices::Close(document);
+
+  QORDocument_var opened = QORDocumentServices::Open(QORUnicodeString(std::string_view(path)));
+  QORBrpGraph* graph = As<QORIBrpGraphAccess>(opened->Container("QORMFBRP"))->GetGraph();
+  EXPECT_EQ(graph->GetNbScopes(), 3) << "sketch, pad and slot as they stand";
+  QORBrpScope* readSlot = graph->FindScope(3u);
+  ASSERT_NE(readSlot, nullptr);
+  const auto pieces = NamingPart::Centres(QORReportSelect::GetSelect(top.c_str()).Get(), readSlot);
+  ASSERT_EQ(pieces.size(), 2u) << "the slot splits the top taken before the edits";
+  for (const QORMathPoint& piece : pieces) EXPECT_NEAR(piece.GetZ(), 21, 1e-6);
+  const auto edges = NamingPart::Centres(QORReportSelect::GetSelect(edge.c_str()).Get(), readSlot);
+  ASSERT_EQ(edges.size(), 1u);
+  EXPECT_TRUE(Near(edges[0], 22.5, 0, 21));
+  const auto corners = NamingPart::Centres(QORReportSelect::GetSelect(corner.c_str()).Get(), readSlot);
+  ASSERT_EQ(corners.size(), 1u);
+  EXPECT_TRUE(Near(corners[0], 100, 50, 21));
+  QORDocumentServices::Close(opened);
+  std::filesystem::remove(path);
+}
+
 TEST(ProcReport, TheJournalOfAStoredOperationIsRebuiltFromTheGraph) {
   Plate part;
   QORBrpScope* pocket = part.Cut(3, part.pad, 40, 20, 10, 60, 30, 30);

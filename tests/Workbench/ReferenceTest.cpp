@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Workbench/ReferenceMatchers.h"
@@ -84,6 +88,50 @@ TEST(Reference, FollowsItsElementsThroughSaveAndOpen) {
   EXPECT_THAT(top, IsFaceThrough({50, 25, 30}));
   EXPECT_THAT(edge, IsEdgeThrough({50, 0, 30}));
   EXPECT_THAT(corner, IsVertexAt({100, 50, 30}));
+}
+
+TEST(Reference, FollowsItsElementsThroughManyEditsWhileTheSavedFileKeepsItsSize) {
+  const auto path = (QORTestSupport::TempDir("WorkbenchEditedReference") / "edited.part").string();
+  Block block;
+  auto& part = block.part;
+  part.Hole(block.pad.FaceAt({50, 25, 20}), 30, 25, 10, 40);
+  part.Update();
+  const std::string top = block.top.Name(), corner = block.corner.Name();
+  const auto graph = [&] { return As<QORIBrpGraphAccess>(part.Document()->Container("QORMFBRP"))->GetGraph(); };
+  // Each edit sets the height to 30 or 25, in turn, and updates.
+  int edits = 0;
+  const auto edit = [&](int times) {
+    for (int time = 0; time < times; ++time, ++edits) {
+      part.Find("Pad.1").SetLength(edits % 2 ? 25 : 30);
+      part.Update();
+    }
+  };
+  const auto reopened = [&] {
+    part.Reopen(path);
+    return std::pair{std::filesystem::file_size(path), graph()->GetNbScopes()};
+  };
+
+  edit(1);
+  // A point of the hole's top rim away from the seam of its wall.
+  const double x = 30 + 5 * std::sqrt(0.5), y = 25 + 5 * std::sqrt(0.5);
+  const std::string rim = part.Reference(part.Find("Hole.1").EdgeAt({x, y, 30})).Name();
+  const auto [onceSize, onceScopes] = reopened();
+  edit(5);
+  const std::string front = part.Reference(part.Find("Pad.1").FaceAt({80, 0, 10})).Name();
+  edit(6);
+  EXPECT_GT(graph()->GetNbScopes(), onceScopes + 20) << "the open part keeps the scopes it replaced";
+  const auto [size, scopes] = reopened();
+  EXPECT_EQ(scopes, onceScopes + 1) << "one more for the reference taken between the edits";
+  EXPECT_LT(size, onceSize + onceSize / 10);
+  EXPECT_THAT(part.FindReference(top), IsFaceThrough({50, 25, 25}));
+  EXPECT_THAT(part.FindReference(corner), IsVertexAt({100, 50, 25}));
+  EXPECT_THAT(part.FindReference(rim), IsEdgeThrough({x, y, 25}));
+  EXPECT_THAT(part.FindReference(front), IsFaceThrough({80, 0, 20}));
+
+  edit(1);
+  EXPECT_THAT(part.FindReference(top), IsFaceThrough({50, 25, 30}));
+  EXPECT_THAT(part.FindReference(rim), IsEdgeThrough({x, y, 30}));
+  EXPECT_THAT(part.FindReference(front), IsFaceThrough({80, 0, 25}));
 }
 
 TEST(Reference, AGoneFaceCarriesABRepUpdateErrorUntilItComesBack) {

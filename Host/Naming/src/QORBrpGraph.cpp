@@ -1,6 +1,7 @@
 #include "Host/Naming/QORBrpGraph.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -300,9 +301,55 @@ HRESULT ReadCount(QORBrpStream& stream, std::uint32_t& count, std::size_t leftBy
 }
 }  // namespace
 
-bool QORBrpGraph::IsSaved(const QORBrpScope& scope, const KeepPrivate& keep) const {
+bool QORBrpGraph::MaySave(const QORBrpScope& scope, const KeepPrivate& keep) const {
   if (scope.IsToBeSaved()) return true;
   return keep && !scope.IsDeleted() && keep(scope);
+}
+
+std::vector<const QORBrpScope*> QORBrpGraph::ScopesToSave(const KeepPrivate& keep) const {
+  std::unordered_multimap<const QORBrpScope*, const QORBrpScope*> imports;
+  for (const auto& bridge : bridges_)
+    if (!bridge->IsDeleted()) imports.emplace(bridge->GetScope(), bridge->GetImportedScope());
+
+  std::unordered_set<const QORBrpScope*> retained;
+  std::vector<const QORBrpScope*> pending;
+  const auto retain = [&](const QORBrpScope* scope) {
+    if (scope && scope->GetGraph() == this && MaySave(*scope, keep) && retained.insert(scope).second)
+      pending.push_back(scope);
+  };
+  // A written node takes its whole history along: the creating scope of every node above it.
+  std::unordered_set<const QORBrpObject*> walked;
+  std::vector<const QORBrpObject*> history;
+  const auto retainHistory = [&](const QORBrpObject* listed) {
+    if (walked.insert(listed).second) history.push_back(listed);
+    while (!history.empty()) {
+      const QORBrpObject* node = history.back();
+      history.pop_back();
+      retain(node->GetScope());
+      for (const QORBrpObject* father : node->GetFathers())
+        if (walked.insert(father).second) history.push_back(father);
+    }
+  };
+
+  for (const auto& scope : scopes_)
+    if (!scope->IsDeleted()) retain(scope.Get());
+  while (!pending.empty()) {
+    const QORBrpScope* scope = pending.back();
+    pending.pop_back();
+    for (const QORBrpScope* parent : scope->parents_) retain(parent);
+    for (auto [at, end] = imports.equal_range(scope); at != end; ++at) retain(at->second);
+    for (const QORBrpObject* node : scope->nodes_) retainHistory(node);
+  }
+
+  std::vector<const QORBrpScope*> saved;
+  for (const auto& scope : scopes_)
+    if (retained.count(scope.Get())) saved.push_back(scope.Get());
+  return saved;
+}
+
+bool QORBrpGraph::IsSaved(const QORBrpScope& scope, const KeepPrivate& keep) const {
+  const std::vector<const QORBrpScope*> saved = ScopesToSave(keep);
+  return std::find(saved.begin(), saved.end(), &scope) != saved.end();
 }
 
 void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec, const KeepPrivate& keep) const {
@@ -313,10 +360,9 @@ void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec, c
   stream.WriteULong(lastNodeKey_);
   stream.WriteUChar(settings_.followDomains ? 1 : 0);
 
-  std::vector<const QORBrpScope*> saved;
-  for (const auto& scope : scopes_)
-    if (IsSaved(*scope, keep)) saved.push_back(scope.Get());
-  auto isSaved = [&](const QORBrpScope* scope) { return std::find(saved.begin(), saved.end(), scope) != saved.end(); };
+  const std::vector<const QORBrpScope*> saved = ScopesToSave(keep);
+  const std::unordered_set<const QORBrpScope*> written(saved.begin(), saved.end());
+  auto isSaved = [&](const QORBrpScope* scope) { return written.count(scope) != 0; };
 
   stream.BeginBlock();
   stream.WriteULong(static_cast<std::uint32_t>(saved.size()));

@@ -119,9 +119,7 @@ HRESULT QORBrpGraphContainerExt::StreamPayload(QORStreamWriter& out) {
   QORBrpGraph* graph = GetGraph();
   const QORBrpGraph::KeepPrivate keep = PrivateScopesOfLiveFeatures(Identity());
   QORListPtrQORBody bodies;
-  for (int position = 1; position <= graph->GetNbScopes(); ++position) {
-    QORBrpScope* scope = graph->GetScope(position);
-    if (!graph->IsSaved(*scope, keep)) continue;
+  for (const QORBrpScope* scope : graph->ScopesToSave(keep)) {
     for (int object = 1; object <= scope->GetNbAssociatedObjects(); ++object)
       if (auto* body = dynamic_cast<QORBody*>(scope->GetAssociatedObject(object).Get()); body && !bodies.Locate(body))
         bodies.Append(body);
