@@ -31,15 +31,22 @@ class QORMechFeatModelEvent : public QORIModelEvents {
 
   /// The model events of the nearest ancestor of the feature, or null.
   static QORIModelEvents_var GetFatherModelEvents(QORISpecObject* feature);
+  /// The top-most visualization ancestor of the object (the object itself for an ordered set without
+  /// one), as the visualization services give it; null when none.
+  static QORBaseUnknown_var RootVisualizationBody(QORBaseUnknown* object);
 
  protected:
   /// 0 sets the implicit-father flag, 1 clears it, any other value changes nothing.
   void SetDispatchingMode(QORMuiDispatchingMode mode);
   /// 1 when the notification is not a deletion and an undo of a deletion is being replayed (traced).
   int RefusedDuringUndoDelete(const QORNotification& notification) const;
+  void TraceEntry(const char* operation, const void* subject) const;
+  void TraceExit(const char* operation) const;
 
  private:
   void ReceiveNotification(const char* event, QORNotificationDispatcher* publisher, QORNotification& notification);
+  void DispatchOnBothRoads(QORNotification& notification);
+  void Deconnect(QORBaseUnknown* child);
   void Subscribe(QORIModelEvents* child);
   bool IsImplicitConnection(QORBaseUnknown* child, QORIModelEvents* ancestor) const;
 

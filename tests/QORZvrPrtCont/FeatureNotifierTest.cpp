@@ -163,8 +163,8 @@ TEST(FeatureNotifiers, TheFirstModificationAfterTheConstructionKeepsTheVisualTyp
 
   EXPECT_EQ(Notifier(point)->IAmModified(QORMechFeatNotifier::kGeometry), S_OK);
   EXPECT_EQ(properties->GetGeomEltTypeRecomputes(), before);
-  EXPECT_EQ(As<QORIZVNotifierPriv>(point.Spec())->GetConstructionState(state),
-            QORExtIGeomNotifier::kModifiedAfterConstruction);
+  EXPECT_EQ(As<QORIZVNotifierPriv>(point.Spec())->GetConstructionState(state), 0)
+      << "the set's model events dress the new geometry once it is made";
   EXPECT_EQ(QORZVUIVisuInternalServices::IsShapeUnderConstruction(point.Spec().Get()), 0);
 
   EXPECT_EQ(Notifier(point)->IAmModified(QORMechFeatNotifier::kGeometry), S_OK);

@@ -2,34 +2,66 @@
 
 #include "Kivaform/QORZvrPrtCont/QORMechFeatModelEvent.h"
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Product/QORIProduct.h"
 #include "Host/Visualization/QORDelete.h"
+#include "Host/Visualization/QORIZviServicesForVisu.h"
 #include "Host/Visualization/QORViews.h"
 #include "Kivaform/Diagnostics/ZvrTraceObject.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrVisPropServices.h"
 #include "Kivaform/QORZvrPrtCont/QORMuiVisuTree.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
-QOR_REGISTER(QORMechFeatModelEvent).Kind(2).Component("Kivaform");
+QOR_REGISTER(QORMechFeatModelEvent)
+    .Kind(2)
+    .Extends("GeometricalElement", "Constraint", "MFparameter", "MFiconsPlug", "MechanicalElement")
+    .Component("Kivaform")
+    .Answers<QORIModelEvents>();
 
 namespace {
 
 constexpr const char* kModelEventsTrace = "TRACES_ZVR_MODELEVENTS";
 constexpr int kMaxAncestors = 4096;
+/// The build option under which the visualization services show aggregated ordered sets as one bag.
+constexpr QORZvrBuildRepMode kBagForAggregatedOGS = 0x80;
 
-QORISpecObject_var VisuParentOf(QORISpecObject* feature) {
+QORBaseUnknown_var VisuParentOf(QORBaseUnknown* feature) {
   QORISpecObject* parent = nullptr;
   if (FAILED(QORMuiVisuTree::GetVisuParent(feature, parent, MfUnsetView, nullptr)) || !parent) return {};
-  QORISpecObject_var held(parent);
-  parent->Release();
-  return held;
+  const auto held = QORISpecObject_var::Adopt(parent);
+  return As<QORBaseUnknown>(held);
 }
 
-QORISpecObject_var FatherOf(QORISpecObject* feature) {
+QORBaseUnknown_var PartOfContainer(QORBaseUnknown* feature) {
+  const auto spec = As<QORISpecObject>(feature);
+  const auto container = spec ? spec->GetFeatContainer() : QORIContainer_var();
+  const auto prt = container ? As<QORIPrtContainer>(container.Get()) : QORIPrtContainer_var();
+  return prt ? As<QORBaseUnknown>(prt->GetPart()) : QORBaseUnknown_var();
+}
+
+QORBaseUnknown_var FirstRootOfDocument(QORBaseUnknown* feature) {
+  const auto linkable = As<QORILinkableObject>(feature);
+  const auto document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
+  const auto roots = document ? As<QORIDocRoots>(document) : QORIDocRoots_var();
+  const auto list = roots ? roots->GiveDocRoots() : QORListValQORBaseUnknown_var();
+  return list.IsEmpty() ? QORBaseUnknown_var() : list[1];
+}
+
+/// The father of a feature for its model events: its visu parent, its part, the part of its container,
+/// or the first root of its document.
+QORBaseUnknown_var FatherOf(QORBaseUnknown* feature) {
   if (auto parent = VisuParentOf(feature)) return parent;
   if (const auto mechanical = As<QORIMechanicalFeature>(feature))
-    if (auto part = mechanical->GetPart()) return part;
-  return {};
+    if (auto part = mechanical->GetPart()) return As<QORBaseUnknown>(part);
+  if (auto part = PartOfContainer(feature)) return part;
+  return FirstRootOfDocument(feature);
 }
 
 bool SameObject(QORBaseUnknown* left, QORBaseUnknown* right) {
@@ -45,15 +77,29 @@ QORMechFeatModelEvent::QORMechFeatModelEvent() {
 }
 
 QORIModelEvents_var QORMechFeatModelEvent::GetFatherModelEvents(QORISpecObject* feature) {
-  QORISpecObject_var current(feature);
-  // A chain of fathers without model events ends at the top; the bound only guards a looped chain.
+  if (!feature) return {};
+  QORBaseUnknown_var current(feature->Identity());
+  // A chain of fathers without model events ends at the top; a father met again ends a looped one.
+  std::vector<QORBaseUnknown*> met{current->Identity()};
   for (int step = 0; current && step < kMaxAncestors; ++step) {
-    const QORISpecObject_var father = FatherOf(current.Get());
-    if (!father || SameObject(father.Get(), current.Get())) return {};
+    const QORBaseUnknown_var father = FatherOf(current.Get());
+    if (!father || std::find(met.begin(), met.end(), father->Identity()) != met.end()) return {};
     if (auto events = As<QORIModelEvents>(father)) return events;
+    met.push_back(father->Identity());
     current = father;
   }
   return {};
+}
+
+QORBaseUnknown_var QORMechFeatModelEvent::RootVisualizationBody(QORBaseUnknown* object) {
+  QORIZviServicesForVisu* created = nullptr;
+  if (!object || FAILED(QORZviServicesForVisuFactory::CreateZvrServicesForVisuFactory(created)) || !created) return {};
+  const auto services = QORIZviServicesForVisu_var::Adopt(created);
+  if (QORZvrVisPropServices::IsBagRepForAggregatedOGSActivated(As<QORISpecObject>(object)) == 1)
+    services->SetBuildRepMode(kBagForAggregatedOGS);
+  QORBaseUnknown_var top;
+  if (FAILED(services->GetTopShapeBody(QORBaseUnknown_var(object), top))) return {};
+  return top;
 }
 
 int QORMechFeatModelEvent::RefusedDuringUndoDelete(const QORNotification& notification) const {
@@ -62,7 +108,22 @@ int QORMechFeatModelEvent::RefusedDuringUndoDelete(const QORNotification& notifi
   return 1;
 }
 
+void QORMechFeatModelEvent::TraceEntry(const char* operation, const void* subject) const {
+  ZvrTraceObject::Trace(kModelEventsTrace, "-> QORMechFeatModelEvent::%s for %p %p", operation,
+                        static_cast<const void*>(this), subject);
+}
+
+void QORMechFeatModelEvent::TraceExit(const char* operation) const {
+  ZvrTraceObject::Trace(kModelEventsTrace, "<- QORMechFeatModelEvent::%s", operation);
+}
+
 void QORMechFeatModelEvent::Dispatch(QORNotification& notification) {
+  TraceEntry("Dispatch", &notification);
+  DispatchOnBothRoads(notification);
+  TraceExit("Dispatch");
+}
+
+void QORMechFeatModelEvent::DispatchOnBothRoads(QORNotification& notification) {
   if (RefusedDuringUndoDelete(notification)) return;
   if (dispatcher_ && dispatcher_->HasClients()) {
     ZvrTraceObject::Trace(kModelEventsTrace, " o QORMechFeatModelEvent::Dispatching : standard dispatch ");
@@ -86,11 +147,17 @@ void QORMechFeatModelEvent::Dispatch(QORNotification& notification) {
 }
 
 QORNotificationDispatcher_var QORMechFeatModelEvent::GetDispatcher() {
+  TraceEntry("GetDispatcher", nullptr);
   if (!dispatcher_) dispatcher_ = QORMake<QORNotificationDispatcher>();
+  TraceExit("GetDispatcher");
   return dispatcher_;
 }
 
-void QORMechFeatModelEvent::Receive(QORNotification& notification) { Dispatch(notification); }
+void QORMechFeatModelEvent::Receive(QORNotification& notification) {
+  TraceEntry("Receive", &notification);
+  Dispatch(notification);
+  TraceExit("Receive");
+}
 
 void QORMechFeatModelEvent::ReceiveNotification(const char*, QORNotificationDispatcher*,
                                                 QORNotification& notification) {
@@ -117,10 +184,15 @@ bool QORMechFeatModelEvent::IsImplicitConnection(QORBaseUnknown* child, QORIMode
   if (SameObject(ancestor->GetImpl(0), me)) return true;
   const auto spec = As<QORISpecObject>(child);
   const QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
-  return father && SameObject(father.Get(), me);
+  if (father && SameObject(father.Get(), me)) return true;
+  // An ordered set hands its children's notifications up to the body that draws it.
+  if (QORZvrSetServices::IsAnOrderedSet(QORBaseUnknown_var(me), 0) != S_OK) return false;
+  const QORBaseUnknown_var top = RootVisualizationBody(me);
+  return top && top->IsEqual(ancestor);
 }
 
 void QORMechFeatModelEvent::ConnectTo(QORBaseUnknown* child) {
+  TraceEntry("ConnectTo", child);
   const auto spec = As<QORISpecObject>(child);
   const auto events = As<QORIModelEvents>(child);
   if (spec) ZvrTraceObject::Trace(kModelEventsTrace, " o Connecting To %p", static_cast<void*>(spec.Get()));
@@ -128,28 +200,39 @@ void QORMechFeatModelEvent::ConnectTo(QORBaseUnknown* child) {
     ZvrTraceObject::Trace(kModelEventsTrace, " o can't connect : eventObject is NULL ");
     return;
   }
+  // The child's events are ours either as the interface's own object or as the object behind it.
   auto* ours = dynamic_cast<QORMechFeatModelEvent*>(events.Get());
+  const bool boa = ours != nullptr;
   if (!ours) ours = dynamic_cast<QORMechFeatModelEvent*>(events->GetImpl(1));
   const auto ancestor = GetFatherModelEvents(spec.Get());
   if (IsImplicitConnection(child, ancestor.Get())) {
     if (ours) {
-      ZvrTraceObject::Trace(kModelEventsTrace, " o implicit father connection (boa)");
+      ZvrTraceObject::Trace(kModelEventsTrace,
+                            boa ? " o implicit father connection (boa)" : " o implicit father connection (tie)");
       ours->implicitFather_ = true;
-      return;
+    } else {
+      ZvrTraceObject::Trace(kModelEventsTrace, " o doing standard connection (not boa nor tie)");
+      Subscribe(events.Get());
     }
-    ZvrTraceObject::Trace(kModelEventsTrace, " o doing standard connection (not boa nor tie)");
+  } else {
+    if (ours) {
+      ZvrTraceObject::Trace(kModelEventsTrace,
+                            boa ? " o explicit father connection (boa)" : " o explicit father connection (tie)");
+      ours->implicitFather_ = false;
+    }
+    if (spec) ZvrTraceObject::Trace(kModelEventsTrace, " o the connected expected ");
     Subscribe(events.Get());
-    return;
   }
-  if (ours) {
-    ZvrTraceObject::Trace(kModelEventsTrace, " o explicit father connection (boa)");
-    ours->implicitFather_ = false;
-  }
-  if (spec) ZvrTraceObject::Trace(kModelEventsTrace, " o the connected expected ");
-  Subscribe(events.Get());
+  TraceExit("ConnectTo");
 }
 
 void QORMechFeatModelEvent::DeconnectFrom(QORBaseUnknown* child) {
+  TraceEntry("DeconnectFrom", child);
+  Deconnect(child);
+  TraceExit("DeconnectFrom");
+}
+
+void QORMechFeatModelEvent::Deconnect(QORBaseUnknown* child) {
   const auto spec = As<QORISpecObject>(child);
   if (!spec) return;
   const auto childFather = As<QORIModelFather>(child);
