@@ -66,7 +66,7 @@ bool MovesVisuTrees() { return QORZvrLevelManagerCommon::ZVR_MOVE_VISUTREE_IN_MO
 
 void UpdateOutdatedVisuTrees(QORBaseUnknown* part) {
   if (!MovesVisuTrees()) return;
-  if (const auto trees = As<QORIZviLinearVisuTreesManager>(part)) trees->RecomputeAllVisuTrees();
+  if (const auto trees = As<QORIZviLinearVisuTreesManager>(part)) trees->UpdateOutdatedVisuTrees();
 }
 
 QORBaseUnknown* FatherAboveLeaf(const QORModifyVisProperties& event) {
