@@ -3,6 +3,8 @@
 // and, when its father connected to it implicitly, hands them to the model events of its nearest
 // ancestor as well. While the undo of a deletion is replayed only deletions are dispatched.
 
+#include <optional>
+
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIModelEvents.h"
@@ -27,7 +29,8 @@ class QORMechFeatModelEvent : public QORIModelEvents {
 
   void SetUndoDelete(int on) { undoDelete_ = static_cast<unsigned char>(on); }
   unsigned char OnUndoDelete() const { return undoDelete_; }
-  bool IsImplicitFather() const { return implicitFather_; }
+  /// Set unless the object is exactly of late type "View", until a father or a mode decides otherwise.
+  bool IsImplicitFather() const;
 
   /// The model events of the nearest ancestor of the feature, or null.
   static QORIModelEvents_var GetFatherModelEvents(QORISpecObject* feature);
@@ -51,6 +54,6 @@ class QORMechFeatModelEvent : public QORIModelEvents {
   bool IsImplicitConnection(QORBaseUnknown* child, QORIModelEvents* ancestor) const;
 
   QORNotificationDispatcher_var dispatcher_;
-  bool implicitFather_ = true;
+  mutable std::optional<bool> implicitFather_;
   unsigned char undoDelete_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Runtime/QORObject.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORGraphicPropertiesManager.h"
 #include "Host/Visualization/QORIVisProperties.h"
@@ -288,4 +289,18 @@ TEST_F(ModelEventRoads, ASketchThatIsNotShownWithAnElementOnlyLosesItsRepresenta
   EventsOf(point)->Receive(deletion);
   const std::vector<std::string> expected{"QORDelete"};
   EXPECT_EQ(heard.Names(), expected);
+}
+
+TEST(ModelEventRoadsOfViews, AnObjectOfTheExactTypeViewStartsOnTheExplicitRoad) {
+  for (const char* type : {"View", "Views", "Vie"}) QORLateType::Declare(type, "MechanicalElement");
+  struct Case {
+    const char* type;
+    bool implicit;
+  } cases[] = {{"View", false}, {"Views", true}, {"Vie", true}};
+  for (const auto& test : cases) {
+    const auto object = QORMake<QORObject>(test.type);
+    auto* events = dynamic_cast<QORMechFeatModelEvent*>(As<QORIModelEvents>(object.Get()).Get());
+    ASSERT_TRUE(events) << test.type;
+    EXPECT_EQ(events->IsImplicitFather(), test.implicit) << test.type;
+  }
 }

@@ -9,8 +9,10 @@
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORMuiModify.h"
+#include "Host/Visualization/QORViews.h"
 #include "Kivaform/MF0ROOT/QORMfPartGraphicTimeStamp.h"
 #include "Kivaform/MF0ROOT/QORZvrGraphicPersistentServices.h"
+#include "Kivaform/MF0STARTUP/QORIZviLinearVisuTreesManager.h"
 #include "Kivaform/QORZvrPrtCont/QORMechPartModelEvent.h"
 #include "NotifierTestSupport.h"
 #include "Workbench/Builder/Part.h"
@@ -256,4 +258,29 @@ TEST(PartModelEventsLife, AnErrorWhileSendingIsFlushedAndTheNextTransactionSends
     EXPECT_EQ(heard, 2);
   }
   QORApplication::Stop();
+}
+
+TEST(PartModelEventsVisuTrees, AModificationOfThePartRebuildsTheTreesOfItsBodiesWhileTheModelKeepsThem) {
+  Part part;
+  part.Point({0, 0, 0});
+  part.Update();
+  const auto trees = As<QORIZviLinearVisuTreesManager>(part.PartFeature());
+  ASSERT_TRUE(trees);
+  const QORBaseUnknown_var body(part.MainBody()->Identity());
+  auto treeOfBody = [&] {
+    QORMfVisuTree_var tree;
+    trees->RetrieveLinearVisuTree(body, tree);
+    return tree;
+  };
+  QORMfVisuTree_var made;
+  ASSERT_EQ(trees->GetOrCreateLinearVisuTree(body, MfDefault3DView, made), S_OK);
+  QORModify modification(part.PartFeature()->Identity(), QORBaseUnknown::IID(), 1);
+  {
+    QORScopedLevel outside("ZVR_MOVE_VISUTREE_IN_MODEL", 0);
+    EventsOf(part).Dispatch(modification);
+    EXPECT_EQ(treeOfBody().Get(), made.Get()) << "the visualization keeps the trees itself";
+  }
+  EventsOf(part).Dispatch(modification);
+  EXPECT_NE(treeOfBody().Get(), made.Get());
+  EXPECT_TRUE(treeOfBody());
 }

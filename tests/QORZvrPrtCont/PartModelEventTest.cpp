@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Documents/QOROmbMonitor.h"
 #include "Host/Frame/QORApplication.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORModify.h"
@@ -116,6 +117,18 @@ TEST_F(PartModelEvents, DuringTheUndoOfADeletionOnlyDeletionsPass) {
   Events().SetUndoDelete(0);
   Modify(point_.Get());
   EXPECT_EQ(heard.Count("QORModify"), 1) << "the synchronous mode sends at once";
+}
+
+TEST_F(PartModelEvents, EveryNotificationThePartDispatchesIsCounted) {
+  Events().SetCommitMode(SynchronousCommit);
+  const auto before = QOROmbMonitor::Get(24);
+  Modify(point_.Get());
+  QORDelete deletion(point_.Get());
+  events_->Dispatch(deletion);
+  EXPECT_EQ(QOROmbMonitor::Get(24), before + 2);
+  Events().SetCommitMode(AsynchronousCommit);
+  Modify(point_.Get());
+  EXPECT_EQ(QOROmbMonitor::Get(24), before + 2) << "a stored modification is counted when it is sent";
 }
 
 TEST(PartModelEventsInBatch, WithoutApplicationModificationsAreSentAtOnce) {

@@ -70,10 +70,17 @@ bool SameObject(QORBaseUnknown* left, QORBaseUnknown* right) {
 
 }  // namespace
 
-QORMechFeatModelEvent::QORMechFeatModelEvent() {
-  QORBaseUnknown* bound = GetImpl(0);
-  const char* type = bound ? bound->IsA() : nullptr;
-  if (type && std::strcmp(type, "View") == 0) implicitFather_ = false;
+QORMechFeatModelEvent::QORMechFeatModelEvent() = default;
+
+bool QORMechFeatModelEvent::IsImplicitFather() const {
+  // The object model binds an extension to its object only once the extension is made, so the type of
+  // the object decides the first road when it is first asked for.
+  if (!implicitFather_) {
+    QORBaseUnknown* bound = const_cast<QORMechFeatModelEvent*>(this)->GetImpl(0);
+    const char* type = bound && bound != this ? bound->IsA() : nullptr;
+    implicitFather_ = !(type && std::strcmp(type, "View") == 0);
+  }
+  return *implicitFather_;
 }
 
 QORIModelEvents_var QORMechFeatModelEvent::GetFatherModelEvents(QORISpecObject* feature) {
@@ -133,7 +140,7 @@ void QORMechFeatModelEvent::DispatchOnBothRoads(QORNotification& notification) {
       ZvrTraceObject::Trace(kModelEventsTrace,
                             " o standard dispatch FAILED because dispatcher is not valid (== this) ");
   }
-  if (!implicitFather_) return;
+  if (!IsImplicitFather()) return;
   const auto father = GetFatherModelEvents(As<QORISpecObject>(Identity()).Get());
   if (!father) {
     ZvrTraceObject::Trace(kModelEventsTrace,

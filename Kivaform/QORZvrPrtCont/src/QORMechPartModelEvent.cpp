@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "Host/Documents/QOROmbMonitor.h"
 #include "Host/Frame/QORApplication.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Kernel/QORRZLTransaction.h"
@@ -38,6 +39,8 @@ namespace {
 constexpr const char* kModelEventsTrace = "TRACES_ZVR_MODELEVENTS";
 /// The warning through which the listeners of the part learn of its visualization modifications.
 constexpr QORZvrWarningType kVisualizationWarning = 9;
+/// The host's count of notifications that parts dispatched.
+constexpr int kDispatchCounter = 24;
 /// The visualization-events flags under which the part dispatches nothing.
 constexpr std::int32_t kSilentVisuEvents = 6;
 
@@ -205,6 +208,7 @@ void QORMechPartModelEvent::Dispatch(QORNotification& notification) {
     DropDeletedObject(notification);
   }
   Trace(" o Dispatching ");
+  QOROmbMonitor::Add(kDispatchCounter, 1);
   HandleVisuTreeEvent(notification);
   GetDispatcher()->Dispatch(notification);
   if (ShouldWarnListeners(notification)) DispatchEventForListener(notification);
