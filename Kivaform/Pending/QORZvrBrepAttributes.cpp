@@ -1,6 +1,7 @@
 // The colour, attribute and selection-set services are not written yet: colours are not on naming nodes,
 // and the services that would have to work refuse.
 
+#include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepSelSetServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnBrpFtrServices.h"
@@ -50,4 +51,40 @@ HRESULT QORZvrColorOnFeatureServices::Dispatch(const QORBaseUnknown_var&, int, Q
                                                const QORVisPropertiesValues&, unsigned int&, unsigned short&, short,
                                                const QORBaseUnknown_var&) {
   return E_NOTIMPL;
+}
+
+// The applicative attribute services are not written yet: an empty face list is refused as the real ones
+// refuse it, and any other request is refused as not done.
+namespace {
+HRESULT NotYetOnFaces(const QORListValQORBaseUnknown_var& faces) { return faces.IsEmpty() ? E_INVALIDARG : E_NOTIMPL; }
+}  // namespace
+
+HRESULT QORZvrApplicativeAttributes::SetAttributesOnFaces(const QORListValQORBaseUnknown_var& faces,
+                                                          QORListValQORUnicodeString**, QORListValQORBaseUnknown_var**,
+                                                          QORRawCollint&) {
+  return NotYetOnFaces(faces);
+}
+HRESULT QORZvrApplicativeAttributes::SetColorsOnFaces(const QORListValQORBaseUnknown_var& faces, const QORRawCollint&,
+                                                      const QORRawCollint&, const QORRawCollint&, QORRawCollint&) {
+  return NotYetOnFaces(faces);
+}
+HRESULT QORZvrApplicativeAttributes::GetColorsOnFaces(const QORListValQORBaseUnknown_var& faces, QORRawCollint&,
+                                                      QORRawCollint&, QORRawCollint&) {
+  return NotYetOnFaces(faces);
+}
+HRESULT QORZvrApplicativeAttributes::GetColorsAndOpacityOnFaces(const QORListValQORBaseUnknown_var& faces,
+                                                                QORRawCollint&, QORRawCollint&, QORRawCollint&,
+                                                                QORRawCollint&) {
+  return NotYetOnFaces(faces);
+}
+HRESULT QORZvrApplicativeAttributes::GetAttributesOnFaces(const QORListValQORBaseUnknown_var& faces,
+                                                          QORListValQORUnicodeString*, QORListValQORBaseUnknown_var*) {
+  return NotYetOnFaces(faces);
+}
+HRESULT QORZvrApplicativeAttributes::RemoveColorsOnFaces(const QORListValQORBaseUnknown_var& faces) {
+  return NotYetOnFaces(faces);
+}
+HRESULT QORZvrApplicativeAttributes::RemoveAttributesOnFaces(const QORListValQORBaseUnknown_var& faces,
+                                                             QORListValQORUnicodeString**) {
+  return NotYetOnFaces(faces);
 }

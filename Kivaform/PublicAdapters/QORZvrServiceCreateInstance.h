@@ -3,6 +3,7 @@
 // that any caller can make and ask for the public interface that the type's adapter answers.
 
 #include "Host/Runtime/QORICreateInstance.h"
+#include "Host/Runtime/QORMetaClass.h"
 
 /// Makes a plain object of the service late type that the derived class names.
 class QORZvrServiceCreateInstance : public QORICreateInstance {

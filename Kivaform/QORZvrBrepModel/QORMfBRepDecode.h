@@ -8,6 +8,8 @@
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
 
 class QORBrpObject;
 class QORBrpScope;
@@ -50,6 +52,24 @@ HRESULT QORBRepDecodeTopologyInGeomElt(QORIBRepAccess_var& access, const QORTopo
                                        const QORIGeometricalElement_var& element);
 /// The face access of a kernel face; one reference for the caller.
 QORIRSur* QORBRepDecode(QORIContainer* container, QORFace* face);
+///@}
+
+/// @name Resolutions into accesses, at the current B-rep access version; empty lists when the element gives
+/// no scope.
+///@{
+/// A mechanical extended label, in the element's naming scope.
+QORListValQORBaseUnknown_var QORBRepDecode(const QORUnicodeString& label, const QORIGeometricalElement_var& element);
+/// The element that parallel lists of features, keywords and profile features name, in the element's
+/// result-out scope.
+QORListValQORBaseUnknown_var QORBRepDecode(const QORListValQORISpecObject_var& features,
+                                           const QORListValQORUnicodeString& keywords,
+                                           const QORListValQORISpecObject_var& profiles,
+                                           const QORIGeometricalElement_var& element);
+/// Appends the accesses of the cells of the dimension that the supports share, in the element's result-out
+/// scope, or where they lie without an element.
+void QORBRepDecode(const QORListValQORBaseUnknown_var& supports, const QORIGeometricalElement_var& element,
+                   int dimension, QORListValQORBaseUnknown_var& accesses);
+void QORBRepDecode(const QORListValQORBaseUnknown_var& supports, int dimension, QORListValQORBaseUnknown_var& accesses);
 ///@}
 
 /// @name Characteristic sub-elements of a cell or of a face access.

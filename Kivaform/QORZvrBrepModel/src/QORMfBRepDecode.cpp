@@ -5,12 +5,15 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 
 #include "Host/Kernel/QORFace.h"
+#include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
 namespace {
 
@@ -21,6 +24,13 @@ QORISpecObject_var FeatureOf(const QORIGeometricalElement_var& element) { return
 
 QORBRepAccessFactory* FactoryOf(const QORIGeometricalElement_var& element) {
   return element ? QORMfBRepUtils::GetInternalBRepAccessFactory(QORBaseUnknown_var(element.Get())) : nullptr;
+}
+
+/// Resolutions into lists carry their accesses along modification nodes.
+constexpr QORMfNodeReportType kListReportType = MfNodeModification;
+
+QORBrpScope* ResultOutScopeOf(const QORIGeometricalElement_var& element) {
+  return element ? QORMfBRepUtils::GetScopeResultOut(QORBaseUnknown_var(element.Get()), 0) : nullptr;
 }
 
 /// The scope that the container's naming graph associates with the body, and the factory of that scope.
@@ -178,6 +188,37 @@ HRESULT QORBRepDecodeTopologyInGeomElt(QORIBRepAccess_var& access, const QORTopo
 QORIRSur* QORBRepDecode(QORIContainer* container, QORFace* face) {
   QORIRSur_var found = QORMfBRepUtils::OldGetRSur(QORFace_var(face), QORIContainer_var(container));
   return found.Detach();
+}
+
+QORListValQORBaseUnknown_var QORBRepDecode(const QORUnicodeString& label, const QORIGeometricalElement_var& element) {
+  QORListValQORBaseUnknown_var accesses;
+  QORBrpScope* scope = element ? QORMfGNServices::GetScope(FeatureOf(element), nullptr, 0) : nullptr;
+  if (scope) QORMfBRepResolve::ResolveMechanicalExtendedLabel(label, scope, MfSelectInitReuseForDecode, accesses);
+  return accesses;
+}
+
+QORListValQORBaseUnknown_var QORBRepDecode(const QORListValQORISpecObject_var& features,
+                                           const QORListValQORUnicodeString& keywords,
+                                           const QORListValQORISpecObject_var& profiles,
+                                           const QORIGeometricalElement_var& element) {
+  QORListValQORBaseUnknown_var accesses;
+  QORBrpScope* scope = ResultOutScopeOf(element);
+  if (scope)
+    QORMfBRepResolve::ResolveBRep(features, keywords, profiles, scope, kListReportType, MfSelectInitReuseForDecode,
+                                  BRepAccessVersion_CURRENT, accesses);
+  return accesses;
+}
+
+void QORBRepDecode(const QORListValQORBaseUnknown_var& supports, const QORIGeometricalElement_var& element,
+                   int dimension, QORListValQORBaseUnknown_var& accesses) {
+  QORMfBRepResolve::ResolveBRep(supports, ResultOutScopeOf(element), dimension, MfSelectInitReuseForDecode,
+                                BRepAccessVersion_CURRENT, accesses);
+}
+
+void QORBRepDecode(const QORListValQORBaseUnknown_var& supports, int dimension,
+                   QORListValQORBaseUnknown_var& accesses) {
+  QORMfBRepResolve::ResolveBRep(supports, nullptr, dimension, MfSelectInitReuseForDecode, BRepAccessVersion_CURRENT,
+                                accesses);
 }
 
 QORIBRepAccess_var QORBRepDecodeAxis(const QORCell_var& cell, const QORIGeometricalElement_var& element) {

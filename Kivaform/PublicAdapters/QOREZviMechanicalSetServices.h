@@ -1,0 +1,16 @@
+#pragma once
+// The public services on the mechanical sets of a part, served by the late type "MechanicalSetServices".
+
+#include "Host/Modeler/QORIZviMechanicalSetServices.h"
+#include "Kivaform/PublicAdapters/QORZvrServiceCreateInstance.h"
+
+QOR_SERVICE_CREATE_INSTANCE(QOREZviMechanicalSetServicesCreateInstance, "MechanicalSetServices");
+
+class QOREZviMechanicalSetServices : public QORIZviMechanicalSetServices {
+  QOR_CLASS(QOREZviMechanicalSetServices);
+
+ public:
+  /// The sets in the order the part lists its components, a set that is no public feature as a null entry.
+  HRESULT GetMechanicalSets(const QORIZviMechanicalFeature_var& part,
+                            QORListValQORIZviMechanicalFeature_var& sets) override;
+};

@@ -1,0 +1,35 @@
+#include "Kivaform/PublicAdapters/QOREZviAlgoConfigServices.h"
+
+#include "Kivaform/MF0GEOM/QORZvrAlgoConfigServices.h"
+
+namespace {
+constexpr const char* kServicesObject = "AlgoConfigServices";
+
+QORISpecObject_var SpecOf(QORBaseUnknown* feature) {
+  return feature ? As<QORISpecObject>(feature) : QORISpecObject_var();
+}
+}  // namespace
+
+QOR_REGISTER(QOREZviAlgoConfigServicesCreateInstance)
+    .Kind(3)
+    .Declares(kServicesObject, "")
+    .Extends(kServicesObject)
+    .Answers<QORICreateInstance>();
+QOR_REGISTER(QOREZviAlgoConfigServices).Kind(4).Extends(kServicesObject).Answers<QORIZviAlgoConfigServices>();
+
+HRESULT QOREZviAlgoConfigServices::CreateConfigurationData(QORBaseUnknown* feature) {
+  const auto spec = SpecOf(feature);
+  return spec ? QORZvrAlgoConfigServices::CreateConfigurationData(spec.Get()) : E_FAIL;
+}
+
+HRESULT QOREZviAlgoConfigServices::GetConfiguration(QORBaseUnknown* feature, QORSoftwareConfiguration*& configuration,
+                                                    int& isConfigToStore) {
+  const auto spec = SpecOf(feature);
+  return spec ? QORZvrAlgoConfigServices::GetConfiguration(spec.Get(), configuration, isConfigToStore) : E_FAIL;
+}
+
+HRESULT QOREZviAlgoConfigServices::StoreConfiguration(QORBaseUnknown* feature,
+                                                      QORSoftwareConfiguration* configuration) {
+  const auto spec = SpecOf(feature);
+  return spec ? QORZvrAlgoConfigServices::StoreConfiguration(spec.Get(), configuration) : E_FAIL;
+}

@@ -1,0 +1,56 @@
+#include "Kivaform/PublicAdapters/QOREZviBRepScanServices.h"
+
+#include "Kivaform/QORZvrBrepModel/QORZvrBRepScanServices.h"
+#include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
+
+namespace {
+constexpr const char* kServicesObject = "BRepScanServices";
+
+QORISpecObject_var SpecOf(const QORIZviMechanicalFeature_var& feature) { return As<QORISpecObject>(feature); }
+
+/// The features of a list service, appended as public features when it succeeds.
+template <class Service>
+HRESULT ListFeatures(const QORIZviUseBRepAccess_var& access, QORListValQORIZviMechanicalFeature_var& features,
+                     Service service) {
+  const auto internal = As<QORIBRepAccess>(access);
+  QORListValQORISpecObject_var found;
+  const HRESULT status = service(internal.Get(), found);
+  if (SUCCEEDED(status)) QORZvrZNDConversionsServices::ConvertListForZND(found, features, 0);
+  return status;
+}
+}  // namespace
+
+QOR_REGISTER(QORZvrBRepScanCreateInstance)
+    .Kind(3)
+    .Declares(kServicesObject, "")
+    .Extends(kServicesObject)
+    .Answers<QORICreateInstance>();
+QOR_REGISTER(QOREZviBRepScanServices).Kind(4).Extends(kServicesObject).Answers<QORIZviBRepScanServices>();
+
+HRESULT QOREZviBRepScanServices::FindDualBRepAccess(const QORIZviMechanicalFeature_var& reference,
+                                                    const QORIZviMechanicalFeature_var& feature,
+                                                    QORIZviUseBRepAccess_var& referenceAccess,
+                                                    QORIZviUseBRepAccess_var& copyAccess) {
+  const QORIBRepAccess_var givenReference = As<QORIBRepAccess>(referenceAccess);
+  const QORIBRepAccess_var givenCopy = As<QORIBRepAccess>(copyAccess);
+  QORIBRepAccess* foundReference = givenReference.Get();
+  QORIBRepAccess* foundCopy = givenCopy.Get();
+  const HRESULT status = QORZvrBRepScanServices::FindDualBRepAccess(SpecOf(reference).Get(), SpecOf(feature).Get(),
+                                                                    &foundReference, &foundCopy);
+  referenceAccess = foundReference ? As<QORIZviUseBRepAccess>(foundReference) : QORIZviUseBRepAccess_var();
+  copyAccess = foundCopy ? As<QORIZviUseBRepAccess>(foundCopy) : QORIZviUseBRepAccess_var();
+  // The access found carries a reference for this call; one the caller gave carries none.
+  if (foundReference && foundReference != givenReference.Get()) foundReference->Release();
+  if (foundCopy && foundCopy != givenCopy.Get()) foundCopy->Release();
+  return status;
+}
+
+HRESULT QOREZviBRepScanServices::ListAncestorsSinceGenerationFeature(const QORIZviUseBRepAccess_var& access,
+                                                                     QORListValQORIZviMechanicalFeature_var& features) {
+  return ListFeatures(access, features, &QORZvrBRepScanServices::ListAncestorsSinceGenerationFeature);
+}
+
+HRESULT QOREZviBRepScanServices::ListFeaturesForGeometry(const QORIZviUseBRepAccess_var& access,
+                                                         QORListValQORIZviMechanicalFeature_var& features) {
+  return ListFeatures(access, features, &QORZvrBRepScanServices::ListFeaturesForGeometry);
+}

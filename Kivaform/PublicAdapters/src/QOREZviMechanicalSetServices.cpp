@@ -1,0 +1,27 @@
+#include "Kivaform/PublicAdapters/QOREZviMechanicalSetServices.h"
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIZviMechanicalSet.h"
+#include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
+
+namespace {
+constexpr const char* kServicesObject = "MechanicalSetServices";
+}  // namespace
+
+QOR_REGISTER(QOREZviMechanicalSetServicesCreateInstance)
+    .Kind(3)
+    .Declares(kServicesObject, "")
+    .Extends(kServicesObject)
+    .Answers<QORICreateInstance>();
+QOR_REGISTER(QOREZviMechanicalSetServices).Kind(4).Extends(kServicesObject).Answers<QORIZviMechanicalSetServices>();
+
+HRESULT QOREZviMechanicalSetServices::GetMechanicalSets(const QORIZviMechanicalFeature_var& part,
+                                                        QORListValQORIZviMechanicalFeature_var& sets) {
+  if (!As<QORIPrtPart>(part)) return E_INVALIDARG;
+  const auto descendants = As<QORIDescendants>(As<QORISpecObject>(part));
+  if (!descendants) return E_FAIL;
+  QORZvrZNDConversionsServices::ConvertListForZND(descendants->GetDirectChildren(QORIZviMechanicalSet::InterfaceName()),
+                                                  sets, 1);
+  return S_OK;
+}

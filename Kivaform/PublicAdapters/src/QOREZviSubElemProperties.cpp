@@ -1,0 +1,54 @@
+#include "Kivaform/PublicAdapters/QOREZviSubElemProperties.h"
+
+#include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
+
+namespace {
+constexpr const char* kServicesObject = "SubElemProperties";
+}  // namespace
+
+QOR_REGISTER(QOREZviSubElemPropertiesCreateInstance)
+    .Kind(3)
+    .Declares(kServicesObject, "")
+    .Extends(kServicesObject)
+    .Answers<QORICreateInstance>();
+QOR_REGISTER(QOREZviSubElemProperties).Kind(4).Extends(kServicesObject).Answers<QORIZviSubElemProperties>();
+
+HRESULT QOREZviSubElemProperties::SetAttributesOnFaces(const QORListValQORBaseUnknown_var& faces,
+                                                       QORListValQORUnicodeString** names,
+                                                       QORListValQORBaseUnknown_var** values, QORRawCollint& failed) {
+  return QORZvrApplicativeAttributes::SetAttributesOnFaces(faces, names, values, failed);
+}
+
+HRESULT QOREZviSubElemProperties::SetColorsOnFaces(const QORListValQORBaseUnknown_var& faces, const QORRawCollint& red,
+                                                   const QORRawCollint& green, const QORRawCollint& blue,
+                                                   QORRawCollint& failed) {
+  return QORZvrApplicativeAttributes::SetColorsOnFaces(faces, red, green, blue, failed);
+}
+
+HRESULT QOREZviSubElemProperties::GetColorsOnFaces(const QORListValQORBaseUnknown_var& faces, QORRawCollint& red,
+                                                   QORRawCollint& green, QORRawCollint& blue) {
+  return QORZvrApplicativeAttributes::GetColorsOnFaces(faces, red, green, blue);
+}
+
+HRESULT QOREZviSubElemProperties::GetColorsAndOpacityOnFaces(const QORListValQORBaseUnknown_var& faces,
+                                                             QORRawCollint& red, QORRawCollint& green,
+                                                             QORRawCollint& blue, QORRawCollint& opacity) {
+  return QORZvrApplicativeAttributes::GetColorsAndOpacityOnFaces(faces, red, green, blue, opacity);
+}
+
+HRESULT QOREZviSubElemProperties::GetAttributesOnFaces(const QORListValQORBaseUnknown_var& faces,
+                                                       QORListValQORUnicodeString* names,
+                                                       QORListValQORBaseUnknown_var* values) {
+  return QORZvrApplicativeAttributes::GetAttributesOnFaces(faces, names, values);
+}
+
+HRESULT QOREZviSubElemProperties::ReservedOnFaces(QORBaseUnknown_var, QORBaseUnknown_var) { return E_NOTIMPL; }
+
+HRESULT QOREZviSubElemProperties::RemoveColorsOnFaces(const QORListValQORBaseUnknown_var& faces) {
+  return QORZvrApplicativeAttributes::RemoveColorsOnFaces(faces);
+}
+
+HRESULT QOREZviSubElemProperties::RemoveAttributesOnFaces(const QORListValQORBaseUnknown_var& faces,
+                                                          QORListValQORUnicodeString** names) {
+  return QORZvrApplicativeAttributes::RemoveAttributesOnFaces(faces, names);
+}
