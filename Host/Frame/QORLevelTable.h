@@ -63,5 +63,8 @@
   X(QORMFBREPINTERNALPRIV_INACTIVE_CONTROLE_DELEGATION, 0) \
   X(QORMFBREPINTERNALPRIV_ACTIVE_CONTROLE_DELEGATION_ALL_VERSION, 0)
 
-// The resolution switches of the modeler: whether resolutions asked for one fond keep to it.
-#define QOR_RESOLVE_LEVELS(X) X(ZVR_RESOLVE_WITH_FOND, 1)
+// The switches of the modeler's resolution level manager: whether resolutions asked for one fond keep to
+// it, and whether a template's copied features take the B-rep features that their B-rep features impact.
+#define QOR_RESOLVE_LEVELS(X) \
+  X(ZVR_RESOLVE_WITH_FOND, 1) \
+  X(TEMPLACOPY_FEATURE_BREP_IMPACT, 1)

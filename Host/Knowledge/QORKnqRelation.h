@@ -40,6 +40,10 @@ class QORKnqRelation : public QORIKnqRelationExp {
   int IsActivated() override { return active_; }
   void Activate(int active) override;
 
+  /// 1 when a relation reads or valuates features themselves (not only parameters), so that copying them
+  /// makes it out of date.
+  static int HasFeaturesInside(const QORBaseUnknown_var& relation);
+
  private:
   void Subscribe(QORBaseUnknown* input);
   QORUnicodeString name_;

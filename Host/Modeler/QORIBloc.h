@@ -13,5 +13,7 @@ class QORIBloc : public virtual QORBaseUnknown {
   /// The elements the block constrains, and those it positions them on; `context` may be null.
   virtual HRESULT ListElements(QORBaseUnknown_var context, QORListValQORBaseUnknown_var& constrained,
                                QORListValQORBaseUnknown_var& references) = 0;
+  /// Takes a constraint into the block; E_NOTIMPL for a block that takes none.
+  virtual HRESULT AddConstraint(const QORBaseUnknown_var&) { return E_NOTIMPL; }
 };
 using QORIBloc_var = QORHandle<QORIBloc>;

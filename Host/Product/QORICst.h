@@ -12,6 +12,18 @@ class QORICst : public virtual QORBaseUnknown {
 };
 using QORICst_var = QORHandle<QORICst>;
 
+/// What the modeler asks of a constraint when a copy of it is restored in a new place.
+class QORICstInternal : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORICstInternal);
+
+ public:
+  /// The block of constraints that holds it; null when none does.
+  virtual QORBaseUnknown_var GetBloc() = 0;
+  /// Binds the constraint again to the elements it ties.
+  virtual HRESULT RestoreLinks() = 0;
+};
+using QORICstInternal_var = QORHandle<QORICstInternal>;
+
 /// A constraint told that what it constrains changed.
 class QORICstChanged : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORICstChanged);

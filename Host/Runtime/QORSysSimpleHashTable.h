@@ -33,3 +33,7 @@ class QORSysSimpleHashTable {
   std::vector<void*> entries_;
   std::unordered_multimap<std::uint32_t, std::size_t> byHash_;
 };
+
+/// The hash and comparison of a table of pointers: entries are equal when they are the same address.
+std::uint32_t QORSimpleHashIt(void* entry);
+int QORSimpleHashCompare(void* left, void* right);

@@ -60,3 +60,12 @@ HRESULT QORMfRerouteUtils::GetAllFeatureBrepImpacted(int, const QORISpecObject_v
 HRESULT QORMfBRepRerouteServices::AllowGeomRerouteOnFeatureBrepImpactedByFeature(const QORISpecObject_var&, int) {
   return E_NOTIMPL;
 }
+
+// The impact of a B-rep feature on the others is not written yet: none is found impacted.
+HRESULT QORMfBRepRerouteServices::GetFeatureBrepImpactedByFeatureBrep(const QORISpecObject_var&,
+                                                                      const QORListValQORISpecObject_var*,
+                                                                      const QORListValQORISpecObject_var*,
+                                                                      const QORListValQORISpecObject_var*,
+                                                                      std::unique_ptr<QORListValQORBaseUnknown_var>&) {
+  return E_FAIL;
+}

@@ -2,6 +2,7 @@
 
 #include "Host/Knowledge/QORKnqRelation.h"
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 
 QOR_REGISTER(QORKnqRelation).Answers<QORIKnqNaming, QORIKnqRelation, QORIKnqRelationExp>();
@@ -86,4 +87,15 @@ QORListValQORBaseUnknown_var QORKnq_ImpactedRelations(QORBaseUnknown* parameter,
       }
   }
   return impacted;
+}
+
+int QORKnqRelation::HasFeaturesInside(const QORBaseUnknown_var& relation) {
+  const auto knowledge = As<QORIKnqRelation>(relation);
+  if (!knowledge) return 0;
+  const auto holdsAFeature = [](const QORListValQORBaseUnknown_var& objects) {
+    for (const QORBaseUnknown_var& object : objects)
+      if (As<QORISpecObject>(object) && !As<QORIKnqParm>(object)) return true;
+    return false;
+  };
+  return holdsAFeature(knowledge->GetInputs()) || holdsAFeature(knowledge->GetOutputs()) ? 1 : 0;
 }

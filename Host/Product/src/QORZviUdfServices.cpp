@@ -4,3 +4,10 @@ HRESULT QORZviUdfServices::IsAUserFeature(const QORBaseUnknown_var& object) {
   if (!object) return E_FAIL;
   return object->IsAKindOf("UserFeatureSpec") ? S_OK : S_FALSE;
 }
+
+HRESULT QORZviUdfServices::HaveBRepBehavior(const QORBaseUnknown_var& object) {
+  if (!object) return E_FAIL;
+  for (const char* type : {"GeometricalSubElement", "FeatureBRepSubElem", "FeatureSuperBRep"})
+    if (object->IsAKindOf(type)) return S_OK;
+  return S_FALSE;
+}

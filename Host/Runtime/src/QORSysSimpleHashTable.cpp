@@ -46,3 +46,13 @@ void QORSysSimpleHashTable::RemoveAll() {
   entries_.clear();
   byHash_.clear();
 }
+
+std::uint32_t QORSimpleHashIt(void* entry) {
+  const auto address = reinterpret_cast<std::uintptr_t>(entry);
+  return static_cast<std::uint32_t>(address ^ (address >> 32));
+}
+
+int QORSimpleHashCompare(void* left, void* right) {
+  if (left == right) return 0;
+  return left < right ? -1 : 1;
+}

@@ -1,0 +1,438 @@
+// The external view of features for user-defined features and templates, on workbench parts: what is
+// duplicated with a feature, what a selection needs, the attributes that become the template's inputs, the
+// specific inputs of shape bodies and the restoration of constraints.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Frame/QORLevels.h"
+#include "Host/Knowledge/QORIKnqRelation.h"
+#include "Host/Modeler/QORIBloc.h"
+#include "Host/Modeler/QORIMechanicalVisu.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Product/QORICst.h"
+#include "Host/Product/QORIUdfExternalView.h"
+#include "Host/Product/QORUdfAttributes.h"
+#include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORObject.h"
+#include "Kivaform/MF0STARTUP/QOREMfInputUdfExternalView.h"
+#include "Kivaform/MF0STARTUP/QORZvrUdfExternalViewAdapter.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+#include "Workbench/Builder/Sketch.h"
+#include "Workbench/Features/WbNames.h"
+
+namespace {
+
+/// The modeler's adapter as a library derives it, here for every mechanical feature.
+class TestExternalView : public QORZvrUdfExternalViewAdapter {
+  QOR_CLASS(TestExternalView);
+};
+
+/// A view whose features may not be components of a template.
+class RefusingExternalView : public QORZvrUdfExternalViewAdapter {
+  QOR_CLASS(RefusingExternalView);
+
+ public:
+  HRESULT CanBeComponent(unsigned char& answer, QORUnicodeString&, TemplateType) override {
+    answer = 0;
+    return S_OK;
+  }
+};
+
+/// Constraints of the test, and the part's block that takes them in.
+int restoredLinks = 0;
+std::set<QORBaseUnknown*> blockConstraints;
+
+class TestConstraint : public QORICstInternal {
+  QOR_CLASS(TestConstraint);
+
+ public:
+  QORBaseUnknown_var GetBloc() override {
+    return blockConstraints.count(Identity()) ? QORBaseUnknown_var(Identity()) : nullptr;
+  }
+  HRESULT RestoreLinks() override {
+    ++restoredLinks;
+    return S_OK;
+  }
+};
+
+class TestBlock : public QORIBloc {
+  QOR_CLASS(TestBlock);
+
+ public:
+  int UpdateBloc(QORBaseUnknown_var) override { return 0; }
+  HRESULT ListElements(QORBaseUnknown_var, QORListValQORBaseUnknown_var&, QORListValQORBaseUnknown_var&) override {
+    return S_OK;
+  }
+  HRESULT AddConstraint(const QORBaseUnknown_var& constraint) override {
+    blockConstraints.insert(constraint->Identity());
+    return S_OK;
+  }
+};
+
+/// A relation as a feature: its inputs and outputs are the features its attributes hold.
+class TestRelation : public QORIKnqRelation {
+  QOR_CLASS(TestRelation);
+
+ public:
+  QORUnicodeString GetName() override { return L"Relation"; }
+  void SetName(const QORUnicodeString&) override {}
+  QORBaseUnknown_var GetOwner() override { return {}; }
+  void SetOwner(QORBaseUnknown*) override {}
+  QORListValQORBaseUnknown_var GetInputs() override { return {}; }
+  QORListValQORBaseUnknown_var GetOutputs() override { return {}; }
+  HRESULT Evaluate() override { return S_OK; }
+  int IsActivated() override { return 1; }
+  void Activate(int) override {}
+};
+
+/// How the test shows its operated bodies: as bodies of their own (status 0) or not, and only those it
+/// names.
+std::map<QORBaseUnknown*, int> shownBodies;
+
+class TestBodyVisu : public QORIMechanicalVisu {
+  QOR_CLASS(TestBodyVisu);
+
+ public:
+  int GetVisuStatus() override { return shownBodies[Identity()]; }
+  static int Named(QORBaseUnknown* object, const QORIID&) { return shownBodies.count(object->Identity()) ? 1 : 0; }
+};
+
+}  // namespace
+
+// "ConstraintDYS", "WFSSweepSketch" and "Bend" are declared here until the features of those types are.
+QOR_DECLARE_STARTUPS(
+    UdfExternalViewTests,
+    {"UdfTestConstraint",
+     "",
+     "",
+     "Constraint",
+     {{"elts", QORAttr::List, QORAttr::Specobject, QORAttr::In},
+      {"Other", QORAttr::Specobject, 0, QORAttr::In},
+      {"father", QORAttr::Specobject, 0, QORAttr::Neutral}}},
+    {"UdfTestDysConstraint", "", "", "ConstraintDYS", {{"father", QORAttr::Specobject, 0, QORAttr::Neutral}}},
+    {"ConstraintDYS", "", "", "Constraint", {}}, {"WFSSweepSketch", "", "", MfGeom3D, {}},
+    {"Bend", "", "", MfMechanicalFeature, {}},
+    {"UdfTestSweepSketch",
+     "",
+     "",
+     "WFSSweepSketch",
+     {{"ListSketches", QORAttr::List, QORAttr::Specobject, QORAttr::In},
+      {"Guide", QORAttr::Specobject, 0, QORAttr::In}}},
+    {"UdfTestRelation",
+     "",
+     "",
+     MfMechanicalFeature,
+     {{"paramin", QORAttr::List, QORAttr::Specobject, QORAttr::In},
+      {"paramout", QORAttr::List, QORAttr::Specobject, QORAttr::Out},
+      {"Comment", QORAttr::String, 0, QORAttr::In}}},
+    {"UdfTestBend",
+     "",
+     "",
+     "Bend",
+     {{"BendRadius", QORAttr::Specobject, 0, QORAttr::In}, {"Wall", QORAttr::Specobject, 0, QORAttr::In}}},
+    {"UdfTestPlain", "", "", MfMechanicalFeature, {{"BendRadius", QORAttr::Specobject, 0, QORAttr::In}}});
+QOR_REGISTER(TestExternalView)
+    .Kind(4)
+    .Extends(MfMechanicalFeature, "UdfTestConstraint", "UdfTestDysConstraint", "UdfTestSweepSketch", "UdfTestBend",
+             "UdfTestPlain", "UdfTestRelation")
+    .Answers<QORIUdfExternalView>();
+QOR_REGISTER(TestRelation).Kind(2).Extends("UdfTestRelation").Answers<QORIKnqRelation>();
+QOR_REGISTER(RefusingExternalView).Kind(4).Extends(Workbench::kPointType).Answers<QORIUdfExternalView>();
+QOR_REGISTER(TestConstraint).Kind(2).Extends("UdfTestConstraint", "UdfTestDysConstraint").Answers<QORICstInternal>();
+QOR_REGISTER(TestBlock).Kind(2).Extends(MfPart).Answers<QORIBloc>();
+QOR_REGISTER(TestBodyVisu).Kind(2).Extends("HybridBody").AnswersWhen<QORIMechanicalVisu>(&TestBodyVisu::Named);
+
+namespace {
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORIUdfExternalView_var View(const QORISpecObject_var& feature) { return As<QORIUdfExternalView>(feature); }
+QORIUdfExternalView_var View(const Workbench::Feature& feature) { return View(feature.Spec()); }
+
+std::vector<QORBaseUnknown*> Objects(const QORListValQORISpecObject_var* list) {
+  std::vector<QORBaseUnknown*> objects;
+  if (list)
+    for (const QORISpecObject_var& feature : *list) objects.push_back(feature ? feature->Identity() : nullptr);
+  return objects;
+}
+std::vector<QORBaseUnknown*> Objects(std::initializer_list<QORISpecObject_var> list) {
+  std::vector<QORBaseUnknown*> objects;
+  for (const QORISpecObject_var& feature : list) objects.push_back(feature->Identity());
+  return objects;
+}
+
+/// The names of the attributes of a list of records, in order.
+std::vector<std::string> Names(const QORListValQORBaseUnknown_var* records) {
+  std::vector<std::string> names;
+  if (!records) return names;
+  for (const QORBaseUnknown_var& entry : *records) {
+    auto* record = dynamic_cast<QORUdfAttributes*>(entry->Identity());
+    names.push_back(record ? record->GetKey()->GetName().c_str() : "?");
+  }
+  return names;
+}
+
+QORListValQORISpecObject_var List(std::initializer_list<QORISpecObject_var> features) {
+  QORListValQORISpecObject_var list;
+  for (const QORISpecObject_var& feature : features) list.Append(feature);
+  return list;
+}
+
+void Link(const QORISpecObject_var& feature, const char* attribute, const QORISpecObject_var& target, int index = 0) {
+  const auto access = As<QORISpecAttrAccess>(feature);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey(attribute), target.Get(), index), S_OK) << attribute;
+}
+
+/// A block with a sketch, a pad and a fillet on one edge of its top, in the main body.
+class Block : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sketch = part.NewSketch(Workbench::Rectangle(0, 0, 100, 50));
+    pad = part.Pad(sketch, 20);
+    part.Update();
+    fillet = part.Fillet({pad.EdgeAt({50, 0, 20})}, 2);
+    part.Update();
+    body = part.MainBody();
+    const auto edges = fillet.Spec()->ListComponents("QORIMfBRep");
+    ASSERT_EQ(edges.Size(), 1);
+    edge = edges[1];
+  }
+  /// A feature of a test type in the part's container.
+  QORISpecObject_var Make(const char* type) {
+    const auto container = body->GetFeatContainer();
+    const QORISpecObject_var startUp = FindStartUp("QORISpecObject", type, type, container);
+    EXPECT_TRUE(startUp) << type;
+    return startUp ? startUp->Instanciate(L"", container, 0) : QORISpecObject_var();
+  }
+
+  Workbench::Part part;
+  Workbench::Sketch sketch;
+  Workbench::Feature pad, fillet;
+  QORISpecObject_var body, edge;
+};
+
+}  // namespace
+
+TEST_F(Block, TheDefaultAnswersLetEveryFeatureInAndTheRootAnswerComesFromTheFeaturesOwnClass) {
+  const auto view = View(pad);
+  ASSERT_TRUE(view);
+  using Answer = HRESULT (QORIUdfExternalView::*)(unsigned char&, QORUnicodeString&, TemplateType);
+  for (Answer answer : {&QORIUdfExternalView::CanBeComponent, &QORIUdfExternalView::CanBeRootComponent,
+                        &QORIUdfExternalView::CanBeMainOutput, &QORIUdfExternalView::CanBeSecondaryOutput,
+                        &QORIUdfExternalView::CanBeShared}) {
+    unsigned char yes = 0;
+    QORUnicodeString message;
+    EXPECT_EQ(((*view).*answer)(yes, message, FeatureTemplate), S_OK);
+    EXPECT_EQ(yes, 1);
+  }
+  QORBaseUnknown_var substitute;
+  QORUnicodeString message;
+  EXPECT_EQ(view->GetSubstituteFeature(substitute, message, UserFeatureTemplate), S_FALSE);
+  EXPECT_FALSE(substitute);
+  EXPECT_EQ(view->ExcludeThisAttributeFromExternalParentsAttributs({}, nullptr, {}), E_FAIL);
+
+  const auto point = part.Point({1, 2, 3});
+  unsigned char root = 1;
+  EXPECT_EQ(View(point)->CanBeRootComponent(root, message, FeatureTemplate), S_OK);
+  EXPECT_EQ(root, 0) << "the point's own view refuses it as a component";
+}
+
+TEST_F(Block, AFeatureIsDuplicatedWithItsComponentsAndItsBRepFeaturesFollowADuplicatedSupport) {
+  QORIUdfExternalView::SpecList duplicates, brepFeatures;
+  ASSERT_EQ(View(fillet)->GetDuplicateComponents(duplicates, brepFeatures, 1), S_OK);
+  const QORISpecObject_var filletSolid = fillet.Spec()->ListComponents("QORIGeometricalElement")[1];
+  EXPECT_EQ(Objects(duplicates.get()), Objects({fillet.Spec(), filletSolid}));
+  EXPECT_EQ(Objects(brepFeatures.get()), Objects({edge})) << "the edge's support is not copied";
+
+  duplicates.reset();
+  brepFeatures.reset();
+  ASSERT_EQ(View(body)->GetDuplicateComponents(duplicates, brepFeatures, 1), S_OK);
+  ASSERT_TRUE(duplicates);
+  const auto copied = Objects(duplicates.get());
+  EXPECT_EQ(std::set<QORBaseUnknown*>(copied.begin(), copied.end()).size(), copied.size()) << "no repeats";
+  EXPECT_NE(std::find(copied.begin(), copied.end(), edge->Identity()), copied.end());
+  EXPECT_NE(std::find(copied.begin(), copied.end(), pad.Spec()->Identity()), copied.end());
+  ASSERT_TRUE(brepFeatures);
+  EXPECT_EQ(brepFeatures->Size(), 0) << "the pad that supports the edge is copied with the body";
+}
+
+TEST_F(Block, TheBRepImpactPassRecomputesTheExternalAttributesOnlyUnderItsLevel) {
+  const auto roots = List({fillet.Spec()});
+  for (const int level : {0, 1}) {
+    QORLevels::Set("TEMPLACOPY_FEATURE_BREP_IMPACT", level);
+    QORIUdfExternalView::SpecList duplicates, brepFeatures;
+    QORIUdfExternalView::UnknownList external = std::make_unique<QORListValQORBaseUnknown_var>();
+    external->Append(QORBaseUnknown_var(QORMake<QORObject>("UdfTestMarker").Get()));
+    ASSERT_EQ(View(fillet)->GetDuplicateComponentsAndExtParent(&roots, duplicates, brepFeatures, 1, 0, external), S_OK);
+    ASSERT_TRUE(external);
+    if (level == 0) {
+      EXPECT_EQ(Names(external.get()), std::vector<std::string>{"?"}) << "left as the caller gave it";
+    } else {
+      EXPECT_EQ(Names(external.get()), Names(View(fillet)->GetExternalParentsAttributes(duplicates.get(), 0).get()));
+    }
+    EXPECT_EQ(Objects(brepFeatures.get()), Objects({edge})) << "no B-rep feature is found impacted";
+  }
+  QORLevels::Reset("TEMPLACOPY_FEATURE_BREP_IMPACT");
+}
+
+TEST_F(Block, ASelectionLosesTheComponentsOfItsFeaturesAndANullOneIsLeftAlone) {
+  QORIUdfExternalView::UnknownList none;
+  EXPECT_EQ(View(body)->AddNecessaryFeatures(none), S_OK);
+  EXPECT_FALSE(none);
+
+  auto selection = std::make_unique<QORListValQORBaseUnknown_var>();
+  selection->Append(Unknown(body));
+  selection->Append(Unknown(pad.Spec()));
+  selection->Append(Unknown(sketch.Spec()));
+  QORIUdfExternalView::UnknownList selected(std::move(selection));
+  ASSERT_EQ(View(body)->AddNecessaryFeatures(selected), S_OK);
+  ASSERT_EQ(selected->Size(), 1);
+  EXPECT_EQ((*selected)[1], Unknown(body));
+
+  QORIUdfExternalView::SpecList list = std::make_unique<QORListValQORISpecObject_var>(List({body, pad.Spec()}));
+  QORIUdfExternalView::SpecList toAdd, toRemove;
+  ASSERT_EQ(View(body)->ComputeNecessaryFeatures(list, toAdd, toRemove), S_OK);
+  EXPECT_EQ(Objects(toRemove.get()), Objects({pad.Spec()}));
+  EXPECT_FALSE(toAdd);
+  EXPECT_EQ(Objects(list.get()), Objects({body, pad.Spec()})) << "given back in the set's order";
+}
+
+TEST_F(Block, ASelectedBooleanBringsTheBodyItOperatesWhenTheBodyIsShownAsABody) {
+  const auto tool = part.NewBody();
+  const auto boss = part.Pad(Workbench::Rectangle(10, 10, 20, 20), 40);
+  part.WorkIn(body);
+  const auto boolean = part.Boolean(tool, Workbench::Part::Operation::Union);
+  part.Update();
+  const auto select = [&](std::initializer_list<QORISpecObject_var> features) {
+    auto list = std::make_unique<QORListValQORBaseUnknown_var>();
+    for (const auto& feature : features) list->Append(Unknown(feature));
+    QORIUdfExternalView::UnknownList selection(std::move(list));
+    EXPECT_EQ(View(boolean)->AddNecessaryFeatures(selection), S_OK);
+    QORListValQORISpecObject_var answer;
+    for (const auto& selected : *selection) answer.Append(As<QORISpecObject>(selected));
+    return Objects(&answer);
+  };
+
+  EXPECT_EQ(select({boolean.Spec()}), Objects({boolean.Spec()})) << "the body answers nothing of how it is shown";
+  shownBodies[tool.Spec()->Identity()] = 1;
+  EXPECT_EQ(select({boolean.Spec()}), Objects({boolean.Spec()})) << "shown inside another feature";
+  shownBodies[tool.Spec()->Identity()] = 0;
+  EXPECT_EQ(select({boolean.Spec()}), Objects({boolean.Spec(), tool.Spec()}));
+  EXPECT_EQ(select({boolean.Spec(), boss.Spec()}), Objects({boolean.Spec(), tool.Spec()}))
+      << "the body brings its boss";
+  EXPECT_EQ(select({boolean.Spec(), tool.Spec(), boss.Spec()}), Objects({boolean.Spec(), tool.Spec()}));
+  shownBodies.clear();
+}
+
+TEST_F(Block, TheParentsAttributesAreTheInputsOfTheFeatureSaveTheRulesOfItsType) {
+  EXPECT_EQ(Names(View(pad)->GetParentsAttributes(0).get()),
+            (std::vector<std::string>{Workbench::kProfile, Workbench::kLength}))
+      << "inputs only, the chain's plug left out";
+  EXPECT_EQ(Names(View(fillet)->GetParentsAttributes(0).get()), std::vector<std::string>{Workbench::kSize});
+
+  const auto constraint = Make("UdfTestConstraint");
+  EXPECT_EQ(Names(View(constraint)->GetParentsAttributes(0).get()), std::vector<std::string>{"elts"});
+  const auto sweep = Make("UdfTestSweepSketch");
+  EXPECT_EQ(Names(View(sweep)->GetParentsAttributes(0).get()),
+            (std::vector<std::string>{"FromExternalSpecification", "Guide"}));
+}
+
+TEST_F(Block, ARelationPublishesItsParametersOnlyWhileTheTemplateRulesAreUnset) {
+  const auto relation = Make("UdfTestRelation");
+  QORSetEnv("TemplacopyRules", nullptr);
+  EXPECT_EQ(Names(View(relation)->GetParentsAttributes(0).get()), (std::vector<std::string>{"paramin", "paramout"}));
+  QORSetEnv("TemplacopyRules", "");
+  EXPECT_TRUE(Names(View(relation)->GetParentsAttributes(0).get()).empty()) << "set, even empty, at the next call";
+  QORSetEnv("TemplacopyRules", nullptr);
+}
+
+TEST_F(Block, AnInputPublishesNoParentsAttributesAndOtherwiseAnswersAsTheAdapter) {
+  const auto input = Make(MfInput);
+  ASSERT_TRUE(input);
+  const auto view = View(input);
+  ASSERT_TRUE(view);
+  EXPECT_NE(dynamic_cast<QOREMfInputUdfExternalView*>(view.Get()), nullptr);
+  const auto attributes = view->GetParentsAttributes(0);
+  ASSERT_TRUE(attributes);
+  EXPECT_EQ(attributes->Size(), 0);
+  unsigned char yes = 0;
+  QORUnicodeString message;
+  EXPECT_EQ(view->CanBeShared(yes, message, FeatureTemplate), S_OK);
+  EXPECT_EQ(yes, 1);
+}
+
+TEST_F(Block, AttributesThatPointOutsideTheCopiedFeaturesBecomeInputs) {
+  const auto padOnly = List({pad.Spec()});
+  EXPECT_EQ(Names(View(pad)->GetExternalParentsAttributes(&padOnly, 0).get()),
+            std::vector<std::string>{Workbench::kProfile});
+  const auto withSketch = List({pad.Spec(), sketch.Spec()});
+  EXPECT_EQ(Names(View(pad)->GetExternalParentsAttributes(&withSketch, 0).get()),
+            std::vector<std::string>{Workbench::kSupport})
+      << "the profile is copied; the sketch's plane is not";
+  EXPECT_EQ(Names(View(body)->GetExternalParentsAttributes(nullptr, 0).get()),
+            std::vector<std::string>{Workbench::kSupport})
+      << "without features, those below the feature are copied";
+}
+
+TEST_F(Block, ASheetMetalValueStaysAnInputEvenWhenCopied) {
+  const auto radius = part.Point({0, 0, 0}).Spec();
+  const auto wall = part.Point({1, 0, 0}).Spec();
+  const auto bend = Make("UdfTestBend");
+  const auto plain = Make("UdfTestPlain");
+  Link(bend, "BendRadius", radius);
+  Link(bend, "Wall", wall);
+  Link(plain, "BendRadius", radius);
+  const auto bendCopy = List({bend, radius, wall});
+  EXPECT_EQ(Names(View(bend)->GetExternalParentsAttributes(&bendCopy, 0).get()),
+            std::vector<std::string>{"BendRadius"});
+  const auto plainCopy = List({plain, radius});
+  EXPECT_TRUE(Names(View(plain)->GetExternalParentsAttributes(&plainCopy, 0).get()).empty());
+}
+
+TEST_F(Block, AShapeBodyIsASpecificInputUnlessTheShapeAfterItIsCopied) {
+  const auto filletOnly = List({fillet.Spec()});
+  std::unique_ptr<QORListValQORISpecAttribute_var> attributes;
+  std::unique_ptr<QORRawCollint> attributeKinds, featureKinds;
+  QORIUdfExternalView::SpecList inputs;
+  ASSERT_EQ(View(fillet)->GetSpecificInputs(&filletOnly, attributes, attributeKinds, inputs, featureKinds), S_OK);
+  ASSERT_TRUE(attributes);
+  ASSERT_EQ(attributes->Size(), 1) << "the plug that takes in the pad's result";
+  EXPECT_EQ((*attributes)[1]->GetName(), QORString(MaResultIN));
+  EXPECT_EQ(*attributeKinds, QORRawCollint({1}));
+  EXPECT_EQ(Objects(inputs.get()), Objects({fillet.Spec()}));
+  EXPECT_EQ(*featureKinds, QORRawCollint({2}));
+
+  attributes.reset();
+  attributeKinds.reset();
+  featureKinds.reset();
+  inputs.reset();
+  const auto both = List({pad.Spec(), fillet.Spec()});
+  ASSERT_EQ(View(pad)->GetSpecificInputs(&both, attributes, attributeKinds, inputs, featureKinds), S_OK);
+  EXPECT_FALSE(inputs) << "the fillet after the pad is copied with it";
+}
+
+TEST_F(Block, AConstraintOutsideAnyBlockJoinsThePartsBlockButADysConstraintDoesNot) {
+  blockConstraints.clear();
+  restoredLinks = 0;
+  const auto constraint = Make("UdfTestConstraint");
+  const auto dys = Make("UdfTestDysConstraint");
+  const auto features = List({constraint, dys});
+  for (const auto& feature : {constraint, dys}) ASSERT_EQ(View(feature)->RestoreOnInstanciation(&features, 0), S_OK);
+  EXPECT_EQ(blockConstraints, std::set<QORBaseUnknown*>{constraint->Identity()});
+  const auto access = As<QORISpecAttrAccess>(constraint);
+  EXPECT_EQ(access->GetSpecObject(access->GetAttrKey("father")), part.PartFeature());
+  const auto dysAccess = As<QORISpecAttrAccess>(dys);
+  EXPECT_FALSE(dysAccess->GetSpecObject(dysAccess->GetAttrKey("father")));
+
+  ASSERT_EQ(View(constraint)->RestoreOnInstanciation(&features, 1), S_OK);
+  EXPECT_EQ(restoredLinks, 1) << "another mode binds the constraint again";
+  EXPECT_EQ(blockConstraints.size(), 1u);
+}
