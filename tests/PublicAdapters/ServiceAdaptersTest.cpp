@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIZviAlgoConfigServices.h"
 #include "Host/Modeler/QORIZviBRepScanServices.h"
+#include "Host/Modeler/QORIZviFeatureAttributes.h"
 #include "Host/Modeler/QORIZviMechanicalSetServices.h"
 #include "Host/Modeler/QORIZviSubElemProperties.h"
 #include "Host/Modeler/QORIZviUseBRepDecodeServices.h"
@@ -61,6 +62,7 @@ class PublicServices : public ::testing::Test {
 TEST(ServiceObjects, EachServiceLateTypeMakesAnObjectThatAnswersItsInterface) {
   EXPECT_TRUE(Service<QORIZviAlgoConfigServices>("AlgoConfigServices"));
   EXPECT_TRUE(Service<QORIZviBRepScanServices>("BRepScanServices"));
+  EXPECT_TRUE(Service<QORIZviFeatureAttributes>("FeatureAttributes"));
   EXPECT_TRUE(Service<QORIZviMechanicalSetServices>("MechanicalSetServices"));
   EXPECT_TRUE(Service<QORIZviSubElemProperties>("SubElemProperties"));
   EXPECT_TRUE(Service<QORIZviUseBRepDecodeServices>("BRepDecodeServices"));
@@ -163,4 +165,18 @@ TEST_F(PublicServices, TheScanAndTheConfigurationsForwardToTheModelersServices) 
   int toStore = -1;
   EXPECT_EQ(configurations->GetConfiguration(nullptr, configuration, toStore), E_FAIL);
   EXPECT_EQ(configurations->StoreConfiguration(nullptr, configuration), E_FAIL);
+}
+
+TEST_F(PublicServices, AFeatureTypeSetThroughTheServiceIsReadBack) {
+  using Type = QORIInputDescription::FeatureType;
+  const auto attributes = Service<QORIZviFeatureAttributes>("FeatureAttributes");
+  const QORBaseUnknown_var point(part.Point({1, 2, 3}).Spec().Get());
+  Type type = Type::FeatureType_Creation;
+  EXPECT_EQ(attributes->GetFeatureType(point, type), E_FAIL) << "nothing says yet";
+  ASSERT_EQ(attributes->SetFeatureType(point, Type::FeatureType_Modification), S_OK);
+  ASSERT_EQ(attributes->GetFeatureType(point, type), S_OK);
+  EXPECT_EQ(type, Type::FeatureType_Modification);
+  EXPECT_EQ(attributes->SetFeatureType(point, Type::FeatureType_Other), E_FAIL);
+  ASSERT_EQ(attributes->GetFeatureType(point, type), S_OK);
+  EXPECT_EQ(type, Type::FeatureType_Modification) << "a refused type writes nothing";
 }
