@@ -108,7 +108,7 @@ class QORSpecObject : public QORSpecObjectExt,
 
   // QORISpecVisible, QORISpecVisibleChild: a feature is shown unless its boolean "_Hidden" is set; a
   // component is public in "_FtrList", private elsewhere, and private holding a public one when it holds
-  // public children itself.
+  // public children itself. A child that is no feature is shown as the layer that makes such children says.
   HRESULT GetVisibleStatus(QORBaseUnknown* context, int& status) override;
   HRESULT GetVisibleRepresentative(QORBaseUnknown* context, QORBaseUnknown_var& shown) override;
   HRESULT GetChildStatus(QORBaseUnknown* child, int& status) override;
@@ -168,6 +168,10 @@ class QORSpecObject : public QORSpecObjectExt,
 
   /// Clears every link from and to this feature, components included; the feature stays queryable.
   void Unlink();
+  /// How a feature shows a child that is no feature (a parameter that it publishes, say).
+  using ForeignChildStatus = HRESULT (*)(QORBaseUnknown* feature, QORBaseUnknown* child, int& status);
+  /// Set by the layer that gives features such children; without it a feature has none.
+  static void SetForeignChildStatus(ForeignChildStatus answer);
   /// 1 when the object is a feature that extends another: the condition of QORIOsmExtension.
   static int ExtendsAFeature(QORBaseUnknown* object, const QORIID& iid);
   /// Sends an event through the feature's callback manager.

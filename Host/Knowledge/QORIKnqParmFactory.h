@@ -2,6 +2,7 @@
 // Makes knowledge parameters and relations. A container answers it and keeps what it made.
 
 #include "Host/Knowledge/QORIKnqParm.h"
+#include "Host/Knowledge/QORIVisitor.h"
 #include "Host/Knowledge/QORKnqRelation.h"
 
 class QORIKnqParmFactory : public virtual QORBaseUnknown {
@@ -21,6 +22,9 @@ class QORIKnqParmFactory : public virtual QORBaseUnknown {
   virtual QORListValQORBaseUnknown_var ListRelations() = 0;
   /// Lets a parameter or relation go; 1 when it was kept here.
   virtual int Remove(QORBaseUnknown* object) = 0;
+  /// A visitor that appends to `collected` every object it visits that answers the named interface. The
+  /// list must outlive the visitor.
+  virtual QORIVisitor_var CreateCollector(const char* interfaceName, QORListValQORBaseUnknown_var& collected) = 0;
 };
 using QORIKnqParmFactory_var = QORHandle<QORIKnqParmFactory>;
 
@@ -39,6 +43,7 @@ class QORKnqParmFactoryExt : public QORIKnqParmFactory {
   QORListValQORBaseUnknown_var ListParameters() override { return parameters_; }
   QORListValQORBaseUnknown_var ListRelations() override { return relations_; }
   int Remove(QORBaseUnknown* object) override;
+  QORIVisitor_var CreateCollector(const char* interfaceName, QORListValQORBaseUnknown_var& collected) override;
 
  private:
   QORIKnqParm_var Make(const QORKnqType* type, const QORUnicodeString& name, const QORKnqValue& value);

@@ -51,6 +51,10 @@ class QORKnqParm : public QORIParmAsStored, public QORIParmEvents, public QORIIn
   int IsNewLiteral() override { return newLiteral_; }
   void SetNewLiteral(int literal) { newLiteral_ = literal; }
 
+  /// Keeps the value in another storage from now on; the value moves with it, and no subscriber is told,
+  /// since it does not change.
+  void MoveStorage(std::unique_ptr<QORKnqParmStorage> storage);
+
   /// Tells the subscribers that the parameter is gone (a QORDelete), so that relations reading it drop
   /// it, and forgets its valuator.
   void AdviseRemoved() override;

@@ -84,7 +84,8 @@ TEST(SpecificationServices, PointedFeaturesAreThePublicEndsOfTheInputLinks) {
 
   pointed.RemoveAll();
   QORZvrSpecificationServices::GetPublicPointed(joined.boolean.Spec(), pointed);
-  EXPECT_EQ(pointed, ListOf({Unknown(joined.fillet), Unknown(joined.second)}));
+  EXPECT_EQ(pointed, ListOf({Unknown(joined.fillet), Unknown(joined.otherPad)}))
+      << "the operation takes the second body's result, which its last shape makes";
 }
 
 TEST(SpecificationServices, AFeatureIsNeverItsOwnPointedFeature) {

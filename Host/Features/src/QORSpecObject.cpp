@@ -455,8 +455,15 @@ HRESULT QORSpecObject::GetVisibleRepresentative(QORBaseUnknown* context, QORBase
   return E_FAIL;
 }
 
+namespace {
+QORSpecObject::ForeignChildStatus foreignChildStatus = nullptr;
+}
+
+void QORSpecObject::SetForeignChildStatus(ForeignChildStatus answer) { foreignChildStatus = answer; }
+
 HRESULT QORSpecObject::GetChildStatus(QORBaseUnknown* child, int& status) {
   QORSpecObject* feature = FeatureOfObject(child);
+  if (!feature && child && foreignChildStatus) return foreignChildStatus(this, child, status);
   if (!feature || feature->father_ != this) return E_FAIL;
   if (feature->aggregating_ == FeatureList(false)) {
     status = 0;

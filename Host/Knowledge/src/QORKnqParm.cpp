@@ -124,6 +124,12 @@ QORBaseUnknown_var QORKnqParm::GetRelation() {
   return As<QORIKnqRelation>(valuator) ? valuator : QORBaseUnknown_var();
 }
 
+void QORKnqParm::MoveStorage(std::unique_ptr<QORKnqParmStorage> storage) {
+  if (!storage) return;
+  storage->Write(storage_->Read());
+  storage_ = std::move(storage);
+}
+
 void QORKnqParm::AdviseRemoved() {
   if (removed_) return;
   removed_ = 1;

@@ -1,10 +1,35 @@
 // The host's parameter factory.
 
+#include <string>
+
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Knowledge/QORKnqParm.h"
+#include "Host/Runtime/QORAnswerer.h"
+
+namespace {
+/// Collects the visited objects that answer one interface.
+class QORKnqCollector : public QORIVisitor {
+  QOR_CLASS(QORKnqCollector);
+
+ public:
+  QORKnqCollector(const char* interfaceName, QORListValQORBaseUnknown_var& collected)
+      : interfaceName_(interfaceName ? interfaceName : ""), collected_(collected) {}
+
+  HRESULT Visit(const QORBaseUnknown_var& object) override {
+    if (object && QORQueryAnswerer(object.Get(), interfaceName_.c_str()))
+      collected_.Append(QORBaseUnknown_var(object->Identity()));
+    return S_OK;
+  }
+
+ private:
+  std::string interfaceName_;
+  QORListValQORBaseUnknown_var& collected_;
+};
+}  // namespace
 
 // The feature container is the parameter factory of its features.
 QOR_REGISTER(QORKnqParmFactoryExt).Kind(2).Extends("QORFeatCont").Answers<QORIKnqParmFactory>();
+QOR_REGISTER(QORKnqCollector).Answers<QORIVisitor>();
 
 QORIKnqParm_var QORKnqParmFactoryExt::Make(const QORKnqType* type, const QORUnicodeString& name,
                                            const QORKnqValue& value) {
@@ -43,6 +68,11 @@ QORIKnqRelation_var QORKnqParmFactoryExt::CreateRelation(const QORUnicodeString&
   relation->SetOwner(GetImpl(0));
   relations_.Append(QORBaseUnknown_var(relation));
   return As<QORIKnqRelation>(relation);
+}
+
+QORIVisitor_var QORKnqParmFactoryExt::CreateCollector(const char* interfaceName,
+                                                      QORListValQORBaseUnknown_var& collected) {
+  return As<QORIVisitor>(QORMake<QORKnqCollector>(interfaceName, collected));
 }
 
 int QORKnqParmFactoryExt::Remove(QORBaseUnknown* object) {

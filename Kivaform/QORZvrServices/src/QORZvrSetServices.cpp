@@ -1,5 +1,6 @@
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
+#include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORZvlSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingCache.h"
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
@@ -114,7 +115,11 @@ QORBaseUnknown_var QORZvrSetServices::GetFederator(const QORBaseUnknown_var& obj
                                                    const QORZvrVirtualPositioning* positioning) {
   const auto feature = As<QORISpecObject>(object);
   if (!feature) return QORBaseUnknown_var();
-  // A solid body under the part that a boolean operation consumes is federated by that operation; the
-  // host's bodies name no such operation yet, so the father is the federator.
-  return positioning ? positioning->GetVirtualFather(object) : AsUnknown(feature->GetFather());
+  const QORBaseUnknown_var candidate =
+      positioning ? positioning->GetVirtualFather(object) : AsUnknown(feature->GetFather());
+  // A solid body under the part that a boolean operation consumes is federated by that operation.
+  if (candidate && candidate->IsAKindOf("MechanicalPart") && object->IsAKindOf("MechanicalTool"))
+    if (const auto tool = As<QORIMechanicalTool>(object))
+      if (const QORISpecObject_var operation = tool->GetBooleanOperation()) return AsUnknown(operation);
+  return candidate;
 }

@@ -428,7 +428,12 @@ Feature Part::Boolean(const Feature& body, Operation operation) {
   if (!As<QORIMechanicalTool>(body.Spec()) || body.Spec() == current_) Refuse("a boolean takes another body");
   const QORISpecObject_var feature = NewShape(kBooleanType, "Boolean");
   const auto access = WbFeatureServices::Access(feature);
-  access->SetSpecObject(access->GetAttrKey(kOperand), body.Spec().Get());
+  // The operation takes the body's result, as the body gives it out.
+  const QORISpecAttribute_var result = body.Spec()->GetAttribute(MaResultOUT);
+  if (result)
+    access->SetLinkedAttribute(access->GetAttrKey(kOperand), result.Get());
+  else
+    access->SetSpecObject(access->GetAttrKey(kOperand), body.Spec().Get());
   access->SetInteger(access->GetAttrKey(kOperation), static_cast<long>(operation));
   Place(feature);
   return Feature(feature);

@@ -2,6 +2,7 @@
 
 #include "Host/Kernel/QORTopBooleanOperator.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIPrtBooleanOperation.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
@@ -15,19 +16,19 @@ HRESULT WbBooleanBuild::Build() {
   const auto feature = As<QORISpecObject>(Identity());
   const QORISpecObject_var previous = WbFeatureServices::PreviousShape(feature);
   const QORBody_var before = WbFeatureServices::ResultOf(previous);
-  const auto operand = As<QORIMechanicalTool>(WbFeatureServices::GetObject(feature, kOperand));
+  const auto operation = As<QORIPrtBooleanOperation>(feature);
+  const auto operand = As<QORIMechanicalTool>(operation ? operation->GetBody() : QORISpecObject_var());
   const QORISpecObject_var operandShape = operand ? operand->GetLastShapeFeature() : QORISpecObject_var();
   const QORBody_var other = WbFeatureServices::ResultOf(operandShape);
   if (!before || !other) WbFeatureServices::RaiseUpdate(feature, L": both bodies must have a result.");
   const auto access = WbFeatureServices::Access(feature);
-  const long operation = access->GetInteger(access->GetAttrKey(kOperation));
-  if (operation < static_cast<long>(QORBooleanType::Union) ||
-      operation > static_cast<long>(QORBooleanType::Intersection))
+  const long kind = access->GetInteger(access->GetAttrKey(kOperation));
+  if (kind < static_cast<long>(QORBooleanType::Union) || kind > static_cast<long>(QORBooleanType::Intersection))
     WbFeatureServices::RaiseUpdate(feature, L": the operation is not a union, a difference or an intersection.");
 
   WbReport report(feature, {QORBaseUnknown_var(previous.Get()), QORBaseUnknown_var(operandShape.Get())},
                   {MfKeyNone, MfKeyNone});
-  auto combine = QORPGMCreateTopBoolean(report.Factory(), &report.Data(), static_cast<QORBooleanType>(operation),
+  auto combine = QORPGMCreateTopBoolean(report.Factory(), &report.Data(), static_cast<QORBooleanType>(kind),
                                         before.Get(), other.Get());
   WbFeatureServices::Run(feature, *combine);
   report.Store(combine->GetResult());

@@ -1,0 +1,28 @@
+#pragma once
+// The knowledge platform's publisher of a feature: the features below it and the parameters it publishes.
+// Every feature answers it unless a library gives its late type a publisher of its own, which may derive
+// from this one and replace only what differs.
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Knowledge/QORIParmPublisher.h"
+
+class QORKnqBasicAdapter : public QORIParmPublisher {
+  QOR_CLASS(QORKnqBasicAdapter);
+
+ public:
+  void Append(const QORBaseUnknown_var& child) override;
+  void RemoveChild(const QORBaseUnknown_var& child) override;
+  void GetDirectChildren(const char* interfaceName, QORListValQORISpecObject_var& children) override;
+  void GetAllChildren(const char* interfaceName, QORListValQORISpecObject_var& children) override;
+  int AllowUserAppend() override { return 1; }
+  QORBaseUnknown_var GetContainer() override;
+  void VisitChildren(const QORIVisitor_var& visitor, int recursive) override;
+
+ protected:
+  /// The list attribute that holds the published features. None, the default, publishes every component
+  /// of the feature, and features are then appended to no list.
+  virtual QORISpecAttrKey_var CompAttrKey();
+
+ private:
+  QORListValQORISpecObject_var PublishedFeatures();
+};

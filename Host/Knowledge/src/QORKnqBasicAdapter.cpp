@@ -1,0 +1,108 @@
+#include "Host/Knowledge/QORKnqBasicAdapter.h"
+
+#include "Host/Documents/QORIContainer.h"
+
+#include "Host/Knowledge/QORKnqPublishedParms.h"
+#include "Host/Runtime/QORAnswerer.h"
+
+QOR_REGISTER(QORKnqBasicAdapter).Kind(2).Extends("QORSpecObject").Answers<QORIParmPublisher>();
+
+namespace {
+/// Passes visits on until one answers negatively; from then on it answers negatively itself, so that the
+/// publishers below give up at once.
+class QORKnqStoppingVisitor : public QORIVisitor {
+  QOR_CLASS(QORKnqStoppingVisitor);
+
+ public:
+  explicit QORKnqStoppingVisitor(QORIVisitor_var visitor) : visitor_(std::move(visitor)) {}
+
+  HRESULT Visit(const QORBaseUnknown_var& object) override {
+    if (stopped_) return E_FAIL;
+    const HRESULT answer = visitor_->Visit(object);
+    if (answer < 0) stopped_ = true;
+    return answer;
+  }
+  bool Stopped() const { return stopped_; }
+
+ private:
+  QORIVisitor_var visitor_;
+  bool stopped_ = false;
+};
+
+bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
+  return object && QORQueryAnswerer(object.Get(), interfaceName ? interfaceName : "");
+}
+}  // namespace
+
+QOR_REGISTER(QORKnqStoppingVisitor).Answers<QORIVisitor>();
+
+QORISpecAttrKey_var QORKnqBasicAdapter::CompAttrKey() { return {}; }
+
+QORListValQORISpecObject_var QORKnqBasicAdapter::PublishedFeatures() {
+  const auto feature = As<QORISpecObject>(Identity());
+  if (!feature) return {};
+  const QORISpecAttrKey_var key = CompAttrKey();
+  if (!key) return feature->ListComponents(QORISpecObject::InterfaceName());
+  QORListValQORISpecObject_var features;
+  const auto access = As<QORISpecAttrAccess>(Identity());
+  for (int index = 1; index <= access->GetListSize(key); ++index)
+    if (QORISpecObject_var child = access->GetSpecObject(key, index)) features.Append(child);
+  return features;
+}
+
+void QORKnqBasicAdapter::Append(const QORBaseUnknown_var& child) {
+  if (const auto parameter = As<QORIKnqParm>(child)) {
+    QORKnqPublishedParms::Publish(Identity(), parameter);
+    return;
+  }
+  const QORISpecAttrKey_var key = CompAttrKey();
+  if (!key || !As<QORISpecObject>(child)) return;
+  const auto access = As<QORISpecAttrAccess>(Identity());
+  if (!access->LocateSpecObject(key, child.Get())) access->SetSpecObject(key, child.Get(), 0);
+}
+
+void QORKnqBasicAdapter::RemoveChild(const QORBaseUnknown_var& child) {
+  if (const auto parameter = As<QORIKnqParm>(child)) {
+    QORKnqPublishedParms::Withdraw(Identity(), parameter);
+    return;
+  }
+  const QORISpecAttrKey_var key = CompAttrKey();
+  if (!key || !child) return;
+  const auto access = As<QORISpecAttrAccess>(Identity());
+  if (const int position = access->LocateSpecObject(key, child.Get())) access->UnsetAttributeValue(key, position);
+}
+
+void QORKnqBasicAdapter::GetDirectChildren(const char* interfaceName, QORListValQORISpecObject_var& children) {
+  for (const QORISpecObject_var& child : PublishedFeatures())
+    if (Answers(QORBaseUnknown_var(child.Get()), interfaceName)) children.Append(child);
+}
+
+void QORKnqBasicAdapter::GetAllChildren(const char* interfaceName, QORListValQORISpecObject_var& children) {
+  for (const QORISpecObject_var& child : PublishedFeatures()) {
+    if (Answers(QORBaseUnknown_var(child.Get()), interfaceName)) children.Append(child);
+    if (const auto publisher = As<QORIParmPublisher>(child)) publisher->GetAllChildren(interfaceName, children);
+  }
+}
+
+QORBaseUnknown_var QORKnqBasicAdapter::GetContainer() {
+  const auto feature = As<QORISpecObject>(Identity());
+  return feature ? QORBaseUnknown_var(static_cast<QORBaseUnknown*>(feature->GetFeatContainer().Get()))
+                 : QORBaseUnknown_var();
+}
+
+void QORKnqBasicAdapter::VisitChildren(const QORIVisitor_var& visitor, int recursive) {
+  if (!visitor) return;
+  // The first publisher of a walk watches for the visit that ends it; the publishers below share its
+  // watch.
+  QORHandle<QORKnqStoppingVisitor> watch(dynamic_cast<QORKnqStoppingVisitor*>(visitor->Identity()));
+  if (!watch) watch = QORMake<QORKnqStoppingVisitor>(visitor);
+  const auto shared = As<QORIVisitor>(watch);
+  for (const QORISpecObject_var& child : PublishedFeatures()) {
+    if (shared->Visit(QORBaseUnknown_var(child.Get())) < 0) return;
+    if (recursive)
+      if (const auto publisher = As<QORIParmPublisher>(child)) publisher->VisitChildren(shared, 1);
+    if (watch->Stopped()) return;
+  }
+  for (const QORBaseUnknown_var& parameter : QORKnqPublishedParms::List(Identity()))
+    if (shared->Visit(parameter) < 0) return;
+}

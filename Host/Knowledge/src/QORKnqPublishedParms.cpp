@@ -1,0 +1,252 @@
+// Published parameters, stored in the lists of their feature.
+
+#include "Host/Knowledge/QORKnqPublishedParms.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <map>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecObject.h"
+#include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Knowledge/QORKnqParm.h"
+
+namespace {
+
+// A value is stored as "=" followed by its text; an empty item is an unset value.
+constexpr wchar_t kSetMark = L'=';
+
+QORUnicodeString Encode(const QORKnqValue& value) {
+  std::wstring text(1, kSetMark);
+  switch (value.Kind()) {
+    case QORKnqKind::Boolean:
+      return text + (value.AsBoolean() ? L"1" : L"0");
+    case QORKnqKind::Integer:
+      return text + std::to_wstring(value.AsInteger());
+    case QORKnqKind::Real:
+    case QORKnqKind::Dimension: {
+      char digits[32];
+      std::snprintf(digits, sizeof digits, "%.17g", value.AsReal());
+      return text + QORFromUtf8(digits);
+    }
+    case QORKnqKind::String:
+      return text + value.AsString().Str();
+    case QORKnqKind::None:
+      break;
+  }
+  return QORUnicodeString();
+}
+
+/// The value an item holds for a parameter of `type`; unset for an empty or unreadable item.
+QORKnqValue Decode(const QORKnqType* type, const std::wstring& item) {
+  if (!type || item.empty() || item[0] != kSetMark) return {};
+  const std::wstring text = item.substr(1);
+  wchar_t* end = nullptr;
+  errno = 0;
+  switch (type->kind) {
+    case QORKnqKind::Boolean:
+      return text == L"1" || text == L"0" ? QORKnqValue::Boolean(text == L"1") : QORKnqValue();
+    case QORKnqKind::Integer: {
+      const long parsed = std::wcstol(text.c_str(), &end, 10);
+      return text.empty() || errno || *end ? QORKnqValue() : QORKnqValue::Integer(parsed);
+    }
+    case QORKnqKind::Real:
+    case QORKnqKind::Dimension: {
+      const double parsed = std::wcstod(text.c_str(), &end);
+      if (text.empty() || errno || *end) return {};
+      return type->IsMagnitude() ? QORKnqValue::Dimension(parsed) : QORKnqValue::Real(parsed);
+    }
+    case QORKnqKind::String:
+      return QORKnqValue::String(QORUnicodeString(text));
+    case QORKnqKind::None:
+      break;
+  }
+  return {};
+}
+
+/// The three lists of one feature.
+struct Lists {
+  QORISpecAttrAccess_var access;
+  QORISpecAttrKey_var names, types, values;
+
+  explicit Lists(QORBaseUnknown* feature) : access(As<QORISpecAttrAccess>(feature)) {
+    if (!access) return;
+    names = access->GetAttrKey(QORKnqPublishedParms::kNames);
+    types = access->GetAttrKey(QORKnqPublishedParms::kTypes);
+    values = access->GetAttrKey(QORKnqPublishedParms::kValues);
+  }
+  bool Present() const { return access && names && types && values; }
+  /// Makes the lists that are missing; false when the feature cannot hold them.
+  bool Make(QORBaseUnknown* feature) {
+    const auto spec = As<QORISpecObject>(feature);
+    if (!spec) return false;
+    for (const char* name : {QORKnqPublishedParms::kNames, QORKnqPublishedParms::kTypes, QORKnqPublishedParms::kValues})
+      if (FAILED(spec->AddAttribute(name, QORAttr::List, QORAttr::String, QORAttr::Neutral))) return false;
+    *this = Lists(feature);
+    return Present();
+  }
+  QORListValQORUnicodeString Names() const { return access->GetListOfStrings(names); }
+  /// The item of a name, from 1; 0 when the feature publishes no parameter of that name.
+  int Find(const QORUnicodeString& name) const { return Present() ? Names().Locate(name) : 0; }
+};
+
+/// The value of a published parameter: its item in the lists of its feature, found by name. The feature is
+/// held weakly, since it keeps the parameter; once it is gone the parameter reads as unset.
+class QORKnqPublishedStorage : public QORKnqParmStorage {
+ public:
+  QORKnqPublishedStorage(QORBaseUnknown* feature, const QORKnqType* type, QORUnicodeString name)
+      : feature_(feature), type_(type), name_(std::move(name)) {}
+
+  QORKnqValue Read() const override {
+    const QORBaseUnknown_var feature = feature_.Get();
+    const Lists lists(feature.Get());
+    const int item = lists.Find(name_);
+    if (!item) return {};
+    const QORListValQORUnicodeString values = lists.access->GetListOfStrings(lists.values);
+    return item <= values.Size() ? Decode(type_, values[item].Str()) : QORKnqValue();
+  }
+
+  HRESULT Write(const QORKnqValue& value) override {
+    const QORBaseUnknown_var feature = feature_.Get();
+    const Lists lists(feature.Get());
+    const int item = lists.Find(name_);
+    if (!item) return E_FAIL;
+    QORListValQORUnicodeString values = lists.access->GetListOfStrings(lists.values);
+    while (values.Size() < item) values.Append(QORUnicodeString());
+    values[item] = Encode(value);
+    return lists.access->SetListOfStrings(lists.values, values);
+  }
+
+ private:
+  QORBaseUnknown_WR feature_;
+  const QORKnqType* type_;
+  QORUnicodeString name_;
+};
+
+/// The parameter objects of a feature's items, kept with the feature so that a name answers the same
+/// parameter at every call.
+class QORKnqPublishedCache : public QORBaseUnknown {
+ public:
+  std::map<std::wstring, QORKnqParm_var> parameters;
+};
+
+// The key under which a feature keeps its cache.
+const int kCacheAttachment = 0;
+
+QORKnqPublishedCache* FindCache(QORBaseUnknown* feature) {
+  return dynamic_cast<QORKnqPublishedCache*>(feature->Identity()->GetAttachment(&kCacheAttachment));
+}
+
+QORKnqPublishedCache& CacheOf(QORBaseUnknown* feature) {
+  QORBaseUnknown* identity = feature->Identity();
+  if (QORKnqPublishedCache* kept = FindCache(identity)) return *kept;
+  const auto cache = QORMake<QORKnqPublishedCache>();
+  identity->SetAttachment(&kCacheAttachment, cache.Get());
+  return *cache;
+}
+
+QORKnqParm* HostParameter(const QORIKnqParm_var& parameter) {
+  return parameter ? dynamic_cast<QORKnqParm*>(parameter->Identity()) : nullptr;
+}
+
+/// Removes item `item` from each of the three lists.
+void RemoveItem(const Lists& lists, int item) {
+  for (const QORISpecAttrKey_var& key : {lists.names, lists.types, lists.values}) {
+    QORListValQORUnicodeString list = lists.access->GetListOfStrings(key);
+    if (item <= list.Size()) list.RemovePosition(item);
+    lists.access->SetListOfStrings(key, list);
+  }
+}
+
+void AppendItem(const Lists& lists, const QORUnicodeString& name, const QORKnqType* type, const QORKnqValue& value) {
+  const std::pair<QORISpecAttrKey_var, QORUnicodeString> items[] = {
+      {lists.names, name}, {lists.types, QORUnicodeString(type->name)}, {lists.values, Encode(value)}};
+  for (const auto& [key, text] : items) {
+    QORListValQORUnicodeString list = lists.access->GetListOfStrings(key);
+    list.Append(text);
+    lists.access->SetListOfStrings(key, list);
+  }
+}
+
+/// A feature shows the parameters that it publishes as public children.
+HRESULT PublishedChildStatus(QORBaseUnknown* feature, QORBaseUnknown* child, int& status) {
+  if (!As<QORIKnqParm>(child) || !QORKnqPublishedParms::List(feature).Locate(QORBaseUnknown_var(child->Identity())))
+    return E_FAIL;
+  status = 0;
+  return S_OK;
+}
+
+const bool publishedChildrenShown = (QORSpecObject::SetForeignChildStatus(&PublishedChildStatus), true);
+
+}  // namespace
+
+QORListValQORBaseUnknown_var QORKnqPublishedParms::List(QORBaseUnknown* feature) {
+  QORListValQORBaseUnknown_var published;
+  const Lists lists(feature);
+  if (!lists.Present()) return published;
+  const QORListValQORUnicodeString names = lists.Names();
+  const QORListValQORUnicodeString types = lists.access->GetListOfStrings(lists.types);
+  QORKnqPublishedCache& cache = CacheOf(feature);
+  for (int item = 1; item <= names.Size(); ++item) {
+    QORKnqParm_var& parameter = cache.parameters[names[item].Str()];
+    if (!parameter) {
+      // An item read back from disk: its parameter is made on first demand.
+      const QORKnqType* type =
+          item <= types.Size() ? QORParmDictionary::FindType(types[item].ConvertToChar().c_str()) : nullptr;
+      if (!type) continue;
+      parameter = QORMake<QORKnqParm>(type, names[item],
+                                      std::make_unique<QORKnqPublishedStorage>(feature->Identity(), type, names[item]));
+      parameter->SetOwner(feature->Identity());
+    }
+    published.Append(QORBaseUnknown_var(parameter));
+  }
+  return published;
+}
+
+HRESULT QORKnqPublishedParms::Publish(QORBaseUnknown* feature, const QORIKnqParm_var& parameter) {
+  QORKnqParm* host = HostParameter(parameter);
+  if (!feature || !host) return E_INVALIDARG;
+  const QORUnicodeString name = host->GetName();
+  Lists lists(feature);
+  if (lists.Find(name)) {
+    const QORListValQORBaseUnknown_var published = List(feature);
+    return published.Locate(QORBaseUnknown_var(host)) ? S_FALSE : E_INVALIDARG;
+  }
+  if (!lists.Present() && !lists.Make(feature)) return E_INVALIDARG;
+
+  const QORKnqParm_var kept(host);
+  // The parameter leaves what held it before: another feature that published it, or the container that
+  // made it.
+  if (const QORBaseUnknown_var owner = host->GetOwner(); owner && owner->Identity() != feature->Identity()) {
+    if (As<QORISpecObject>(owner)) Withdraw(owner.Get(), parameter);
+    if (const auto factory = As<QORIKnqParmFactory>(owner)) factory->Remove(host);
+  }
+  AppendItem(lists, name, host->GetType(), host->Value());
+  host->MoveStorage(std::make_unique<QORKnqPublishedStorage>(feature->Identity(), host->GetType(), name));
+  host->SetOwner(feature->Identity());
+  CacheOf(feature).parameters[name.Str()] = kept;
+  return S_OK;
+}
+
+HRESULT QORKnqPublishedParms::Withdraw(QORBaseUnknown* feature, const QORIKnqParm_var& parameter) {
+  QORKnqParm* host = HostParameter(parameter);
+  if (!feature || !host) return E_INVALIDARG;
+  QORKnqPublishedCache* cache = FindCache(feature);
+  if (!cache) return S_FALSE;
+  const auto cached = std::find_if(cache->parameters.begin(), cache->parameters.end(),
+                                   [host](const auto& entry) { return entry.second.Get() == host; });
+  if (cached == cache->parameters.end()) return S_FALSE;
+  const Lists lists(feature);
+  const QORKnqParm_var kept(host);
+  const int item = lists.Find(QORUnicodeString(cached->first));
+  host->MoveStorage(std::make_unique<QORKnqOwnStorage>());
+  host->SetOwner(nullptr);
+  cache->parameters.erase(cached);
+  if (item) RemoveItem(lists, item);
+  return S_OK;
+}

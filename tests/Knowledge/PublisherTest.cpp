@@ -1,0 +1,149 @@
+// What a feature publishes to knowledge users: its components and the parameters it was given, which are
+// kept in the feature and come back with its document.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Knowledge/QORIParmPublisher.h"
+#include "Host/Knowledge/QORKnqPublishedParms.h"
+#include "tests/Support/QORTestFiles.h"
+
+QOR_DECLARE_STARTUPS(PublisherTests,
+                     {"PubBody", "", "", "", {{"_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral}}},
+                     {"PubStep", "", "", "", {}});
+
+namespace {
+
+/// Records the names of what it visits, and ends the walk at a name when asked to.
+class PubVisitor : public QORIVisitor {
+  QOR_CLASS(PubVisitor);
+
+ public:
+  HRESULT Visit(const QORBaseUnknown_var& object) override {
+    std::wstring name = L"?";
+    if (const auto feature = As<QORISpecObject>(object)) name = feature->GetName().Str();
+    if (const auto parameter = As<QORIKnqParm>(object)) name = parameter->GetName().Str();
+    visited.push_back(name);
+    return name == stopAt ? E_FAIL : S_OK;
+  }
+  std::vector<std::wstring> visited;
+  std::wstring stopAt;
+};
+
+class Publisher : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK);
+    body = Make("PubBody", "Body");
+    pad = Make("PubStep", "Pad");
+    As<QORIDescendants>(body)->Append(pad);
+  }
+  void TearDown() override {
+    if (document_) QORDocumentServices::Close(document_);
+  }
+  QORIContainer_var Container() { return As<QORIContainer>(document_->Container("QORPrtCont")); }
+  QORISpecObject_var Make(const char* startUp, const char* name) {
+    return FindStartUp("QORISpecObject", startUp, startUp, Container())
+        ->Instanciate(QORUnicodeString(name), Container(), 0);
+  }
+  QORIKnqParmFactory_var Factory() { return As<QORIKnqParmFactory>(Container()); }
+  static QORIParmPublisher_var PublisherOf(const QORISpecObject_var& feature) { return As<QORIParmPublisher>(feature); }
+  std::vector<std::wstring> Visit(const QORISpecObject_var& feature, int recursive, const wchar_t* stopAt = L"") {
+    const auto visitor = QORMake<PubVisitor>();
+    visitor->stopAt = stopAt;
+    PublisherOf(feature)->VisitChildren(As<QORIVisitor>(visitor), recursive);
+    return visitor->visited;
+  }
+
+  QORDocument_var document_;
+  QORISpecObject_var body, pad;
+};
+}  // namespace
+
+QOR_REGISTER(PubVisitor).Answers<QORIVisitor>();
+
+TEST_F(Publisher, AParameterGivenToAFeatureIsItsOwnAndIsVisitedAfterItsComponents) {
+  const QORIKnqParm_var offset = Factory()->CreateLength(L"Offset", 5);
+  const QORIKnqParm_var note = Factory()->CreateString(L"Note", L"first");
+  PublisherOf(body)->Append(QORBaseUnknown_var(offset.Get()));
+  PublisherOf(pad)->Append(QORBaseUnknown_var(note.Get()));
+
+  EXPECT_EQ(QORKnq_GetFather(offset.Get()), QORBaseUnknown_var(body.Get()));
+  EXPECT_EQ(Factory()->ListParameters().Size(), 0) << "the container no longer keeps what it gave away";
+  EXPECT_DOUBLE_EQ(offset->Value().AsReal(), 5);
+  EXPECT_EQ(Visit(body, 0), (std::vector<std::wstring>{L"Pad", L"Offset"}));
+  EXPECT_EQ(Visit(body, 1), (std::vector<std::wstring>{L"Pad", L"Note", L"Offset"}));
+  EXPECT_EQ(Visit(body, 1, L"Note"), (std::vector<std::wstring>{L"Pad", L"Note"})) << "a negative visit ends it";
+
+  QORListValQORBaseUnknown_var collected;
+  PublisherOf(body)->VisitChildren(Factory()->CreateCollector(QORIKnqParm::InterfaceName(), collected), 1);
+  ASSERT_EQ(collected.Size(), 2);
+  EXPECT_EQ(collected[2], QORBaseUnknown_var(offset.Get())) << "the collector keeps parameters only";
+
+  QORListValQORISpecObject_var children;
+  PublisherOf(body)->GetAllChildren(QORISpecObject::InterfaceName(), children);
+  EXPECT_EQ(children.Size(), 1) << "parameters are no features";
+
+  int state = -1;
+  EXPECT_EQ(As<QORISpecVisibleChild>(body)->GetChildStatus(offset.Get(), state), S_OK);
+  EXPECT_EQ(state, 0) << "a published parameter is a public child";
+  EXPECT_EQ(As<QORISpecVisibleChild>(pad)->GetChildStatus(offset.Get(), state), E_FAIL) << "not the pad's";
+}
+
+TEST_F(Publisher, PublishedParametersComeBackWithTheirDocument) {
+  const QORIKnqParm_var offset = Factory()->CreateLength(L"Offset", 5);
+  const QORIKnqParm_var count = Factory()->CreateInteger(L"Count", 3);
+  const QORIKnqParm_var unset = Factory()->CreateBoolean(L"Flag", true);
+  for (const auto& parameter : {offset, count, unset}) PublisherOf(pad)->Append(QORBaseUnknown_var(parameter.Get()));
+  ASSERT_EQ(offset->ValuateReal(12.25), S_OK);
+  unset->Unset();
+  PublisherOf(pad)->RemoveChild(QORBaseUnknown_var(count.Get()));
+  EXPECT_EQ(count->Value().AsInteger(), 3) << "a withdrawn parameter keeps its value";
+  EXPECT_FALSE(QORKnq_GetFather(count.Get()));
+
+  const auto path = QORTestSupport::TempDir("publisher") / "part.qor";
+  QORDocumentServices::SaveAs(document_, QORUnicodeString(path.string().c_str()));
+  QORDocumentServices::Close(document_);
+  document_ = QORDocumentServices::Open(QORUnicodeString(path.string().c_str()));
+  ASSERT_TRUE(document_);
+  QORISpecObject_var opened;
+  for (const auto& member : Container()->ListMembers("QORISpecObject"))
+    if (As<QORISpecObject>(member)->GetName() == QORUnicodeString(L"Pad")) opened = As<QORISpecObject>(member);
+  ASSERT_TRUE(opened);
+
+  const QORListValQORBaseUnknown_var published = QORKnqPublishedParms::List(opened.Get());
+  ASSERT_EQ(published.Size(), 2);
+  const auto length = As<QORIKnqParm>(published[1]);
+  EXPECT_EQ(length->GetName(), QORUnicodeString(L"Offset"));
+  EXPECT_EQ(length->IsaKindOf("LENGTH"), 1);
+  EXPECT_DOUBLE_EQ(length->Value().AsReal(), 12.25);
+  EXPECT_EQ(QORKnq_GetFather(length.Get()), QORBaseUnknown_var(opened.Get()));
+  EXPECT_FALSE(As<QORIKnqParm>(published[2])->IsSet());
+  EXPECT_EQ(QORKnqPublishedParms::List(opened.Get())[1], published[1]) << "one parameter object per name";
+
+  ASSERT_EQ(length->ValuateReal(7), S_OK);
+  EXPECT_DOUBLE_EQ(As<QORIKnqParm>(QORKnqPublishedParms::List(opened.Get())[1])->Value().AsReal(), 7);
+}
+
+TEST_F(Publisher, ANameIsPublishedOnceAndAParameterMovesBetweenFeatures) {
+  const QORIKnqParm_var offset = Factory()->CreateReal(L"Offset", 1);
+  EXPECT_EQ(QORKnqPublishedParms::Publish(pad.Get(), offset), S_OK);
+  EXPECT_EQ(QORKnqPublishedParms::Publish(pad.Get(), offset), S_FALSE);
+  EXPECT_EQ(QORKnqPublishedParms::Publish(pad.Get(), Factory()->CreateReal(L"Offset", 2)), E_INVALIDARG);
+  EXPECT_EQ(QORKnqPublishedParms::Publish(nullptr, offset), E_INVALIDARG);
+
+  EXPECT_EQ(QORKnqPublishedParms::Publish(body.Get(), offset), S_OK);
+  EXPECT_EQ(QORKnqPublishedParms::List(pad.Get()).Size(), 0) << "it left the pad";
+  EXPECT_EQ(QORKnq_GetFather(offset.Get()), QORBaseUnknown_var(body.Get()));
+  EXPECT_DOUBLE_EQ(offset->Value().AsReal(), 1);
+  EXPECT_EQ(QORKnqPublishedParms::Withdraw(pad.Get(), offset), S_FALSE);
+}
