@@ -88,3 +88,21 @@ HRESULT QORZvrApplicativeAttributes::RemoveAttributesOnFaces(const QORListValQOR
                                                              QORListValQORUnicodeString**) {
   return NotYetOnFaces(faces);
 }
+
+// No graphic-property operator is chosen yet: none is handed out, and the base answers nothing.
+#include "Kivaform/QORZvrBrepAttributes/QORZvrGPOperator.h"
+QORZvrGPOperator::~QORZvrGPOperator() = default;
+HRESULT QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var, QORZvrGPOperator*& op) {
+  op = nullptr;
+  return E_NOTIMPL;
+}
+HRESULT QORZvrGPOperator::GetCellsToColor(QORListPtrQORBrpObject&, const QORISpecObject_var&,
+                                          QORListValQORBaseUnknown_var&, QORListPtrQORBrpObject*, unsigned char) {
+  return E_NOTIMPL;
+}
+HRESULT QORZvrGPOperator::GetCellsForColors(const QORISpecObject_var&, const QORISpecObject_var&,
+                                            QORListValQORBaseUnknown_var&, QORZvrUnGroupOperator*) {
+  return E_NOTIMPL;
+}
+// The settings ask for no colour synchronisation on naming nodes yet.
+int QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(const QORBaseUnknown_var&) { return 0; }
