@@ -96,6 +96,9 @@ class QOREZviUseBRepAccess : public QORIZviUseBRepAccess, public QORIZviUseBRep,
   /// @name The cells or topologies of GetBrepCells and GetBrepTopologies, as base handles; 0 or a failure
   /// code.
   ///@{
+  template <class Out>
+  HRESULT GiveElements(const QORTrail& trail, bool topologies, Out& out, int dimension, int mode,
+                       const QORIZviMechanicalFeature_var& feature);
   int CollectElements(bool topologies, int outSize, int dimension, int mode,
                       const QORIZviMechanicalFeature_var& feature, QORListValQORBaseUnknown_var& elements);
   int ResolveFunctionalBorder(int dimension, const QORIZviMechanicalFeature_var& feature,

@@ -23,3 +23,8 @@ class QORZvrServiceCreateInstance : public QORICreateInstance {
    protected:                                                         \
     const char* ServiceLateType() const override { return LateType; } \
   }
+
+/// Registers the creation extension and the adapter of one service late type, and declares the type.
+#define QOR_REGISTER_SERVICE(Creator, Adapter, Interface, LateType)                                     \
+  QOR_REGISTER(Creator).Kind(3).Declares(LateType, "").Extends(LateType).Answers<QORICreateInstance>(); \
+  QOR_REGISTER(Adapter).Kind(4).Extends(LateType).Answers<Interface>()

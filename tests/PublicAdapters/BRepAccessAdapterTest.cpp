@@ -242,3 +242,28 @@ TEST_F(PublicAccess, FeaturizationChoosesTheKindFromTheLimitation) {
   // A B-rep feature featurizes itself again through the same interface.
   EXPECT_TRUE(As<QORIZviUseFeaturize>(made));
 }
+
+TEST_F(PublicAccess, ABorderEdgeAskedForItsFunctionalElementResolvesItsSelectorInTheFeaturesResult) {
+  part.NewGeometricalSet();
+  auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  const QORIBRepAccess_var border = Decode(surface.EdgeAt({20, 0, 0}));
+  ASSERT_TRUE(border);
+  const auto topology = As<QORIZviUseTopoAccess>(border);
+  QORListPtrQORCell cells;
+  QORBreadcrumbRecorder crumbs;
+  ASSERT_EQ(topology->GetBrepCells(cells, -1, 1, As<QORIZviMechanicalFeature>(surface.Spec())), S_OK)
+      << ::testing::PrintToString(crumbs.Codes());
+  // The functional border is the whole border of the strip: its four edges.
+  ASSERT_EQ(cells.Size(), 4);
+  bool picked = false;
+  for (QORCell* cell : cells) {
+    EXPECT_EQ(cell->GetDimension(), 1);
+    picked = picked || QORBaseUnknown_var(cell) == surface.EdgeAt({20, 0, 0}).cell;
+  }
+  EXPECT_TRUE(picked);
+  QORZvrZNDConversionsServices::ReleaseList(cells);
+  ASSERT_EQ(topology->GetBrepCells(cells, 0, 1, As<QORIZviMechanicalFeature>(surface.Spec())), S_OK);
+  EXPECT_EQ(cells.Size(), 4) << "brought down to the border's vertices";
+  QORZvrZNDConversionsServices::ReleaseList(cells);
+}

@@ -10,12 +10,8 @@ QORISpecObject_var SpecOf(QORBaseUnknown* feature) {
 }
 }  // namespace
 
-QOR_REGISTER(QOREZviAlgoConfigServicesCreateInstance)
-    .Kind(3)
-    .Declares(kServicesObject, "")
-    .Extends(kServicesObject)
-    .Answers<QORICreateInstance>();
-QOR_REGISTER(QOREZviAlgoConfigServices).Kind(4).Extends(kServicesObject).Answers<QORIZviAlgoConfigServices>();
+QOR_REGISTER_SERVICE(QOREZviAlgoConfigServicesCreateInstance, QOREZviAlgoConfigServices, QORIZviAlgoConfigServices,
+                     kServicesObject);
 
 HRESULT QOREZviAlgoConfigServices::CreateConfigurationData(QORBaseUnknown* feature) {
   const auto spec = SpecOf(feature);

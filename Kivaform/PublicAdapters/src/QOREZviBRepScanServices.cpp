@@ -20,12 +20,7 @@ HRESULT ListFeatures(const QORIZviUseBRepAccess_var& access, QORListValQORIZviMe
 }
 }  // namespace
 
-QOR_REGISTER(QORZvrBRepScanCreateInstance)
-    .Kind(3)
-    .Declares(kServicesObject, "")
-    .Extends(kServicesObject)
-    .Answers<QORICreateInstance>();
-QOR_REGISTER(QOREZviBRepScanServices).Kind(4).Extends(kServicesObject).Answers<QORIZviBRepScanServices>();
+QOR_REGISTER_SERVICE(QORZvrBRepScanCreateInstance, QOREZviBRepScanServices, QORIZviBRepScanServices, kServicesObject);
 
 HRESULT QOREZviBRepScanServices::FindDualBRepAccess(const QORIZviMechanicalFeature_var& reference,
                                                     const QORIZviMechanicalFeature_var& feature,

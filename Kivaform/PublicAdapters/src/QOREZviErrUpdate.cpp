@@ -16,12 +16,7 @@ void AppendPublic(const QORListValQORISpecObject_var& features, QORListValQORIZv
 }
 }  // namespace
 
-QOR_REGISTER(QOREZviErrUpdateCreateInstance)
-    .Kind(3)
-    .Declares(kServicesObject, "")
-    .Extends(kServicesObject)
-    .Answers<QORICreateInstance>();
-QOR_REGISTER(QOREZviErrUpdate).Kind(4).Extends(kServicesObject).Answers<QORIZviErrUpdate>();
+QOR_REGISTER_SERVICE(QOREZviErrUpdateCreateInstance, QOREZviErrUpdate, QORIZviErrUpdate, kServicesObject);
 
 HRESULT QOREZviErrUpdate::GetAssociatedFeature(QORError_var& error, QORIZviMechanicalFeature_var& feature) {
   return OnUpdateError(

@@ -6,12 +6,8 @@ namespace {
 constexpr const char* kServicesObject = "FeatureAttributes";
 }  // namespace
 
-QOR_REGISTER(QOREZviFeatureAttributesCreateInstance)
-    .Kind(3)
-    .Declares(kServicesObject, "")
-    .Extends(kServicesObject)
-    .Answers<QORICreateInstance>();
-QOR_REGISTER(QOREZviFeatureAttributes).Kind(4).Extends(kServicesObject).Answers<QORIZviFeatureAttributes>();
+QOR_REGISTER_SERVICE(QOREZviFeatureAttributesCreateInstance, QOREZviFeatureAttributes, QORIZviFeatureAttributes,
+                     kServicesObject);
 
 HRESULT QOREZviFeatureAttributes::GetFeatureType(const QORBaseUnknown_var& feature,
                                                  QORIInputDescription::FeatureType& type) {

@@ -9,12 +9,8 @@ namespace {
 constexpr const char* kServicesObject = "MechanicalSetServices";
 }  // namespace
 
-QOR_REGISTER(QOREZviMechanicalSetServicesCreateInstance)
-    .Kind(3)
-    .Declares(kServicesObject, "")
-    .Extends(kServicesObject)
-    .Answers<QORICreateInstance>();
-QOR_REGISTER(QOREZviMechanicalSetServices).Kind(4).Extends(kServicesObject).Answers<QORIZviMechanicalSetServices>();
+QOR_REGISTER_SERVICE(QOREZviMechanicalSetServicesCreateInstance, QOREZviMechanicalSetServices,
+                     QORIZviMechanicalSetServices, kServicesObject);
 
 HRESULT QOREZviMechanicalSetServices::GetMechanicalSets(const QORIZviMechanicalFeature_var& part,
                                                         QORListValQORIZviMechanicalFeature_var& sets) {

@@ -6,12 +6,8 @@ namespace {
 constexpr const char* kServicesObject = "SubElemProperties";
 }  // namespace
 
-QOR_REGISTER(QOREZviSubElemPropertiesCreateInstance)
-    .Kind(3)
-    .Declares(kServicesObject, "")
-    .Extends(kServicesObject)
-    .Answers<QORICreateInstance>();
-QOR_REGISTER(QOREZviSubElemProperties).Kind(4).Extends(kServicesObject).Answers<QORIZviSubElemProperties>();
+QOR_REGISTER_SERVICE(QOREZviSubElemPropertiesCreateInstance, QOREZviSubElemProperties, QORIZviSubElemProperties,
+                     kServicesObject);
 
 HRESULT QOREZviSubElemProperties::SetAttributesOnFaces(const QORListValQORBaseUnknown_var& faces,
                                                        QORListValQORUnicodeString** names,

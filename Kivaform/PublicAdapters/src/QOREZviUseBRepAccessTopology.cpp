@@ -148,14 +148,20 @@ int QOREZviUseBRepAccess::CollectElements(bool topologies, int outSize, int dime
   return 0;
 }
 
+template <class Out>
+HRESULT QOREZviUseBRepAccess::GiveElements(const QORTrail& trail, bool topologies, Out& out, int dimension, int mode,
+                                           const QORIZviMechanicalFeature_var& feature) {
+  QORListValQORBaseUnknown_var elements;
+  if (const int code = CollectElements(topologies, out.Size(), dimension, mode, feature, elements))
+    return trail.Fail(code);
+  QORZvrZNDConversionsServices::ConvertListForZND(elements, out, 0);
+  return S_OK;
+}
+
 HRESULT QOREZviUseBRepAccess::GetBrepCells(QORListPtrQORCell& cells, int dimension, int mode,
                                            const QORIZviMechanicalFeature_var& feature) {
   constexpr QORTrail trail{"QOREZviUseBRepAccess::GetBrepCells"};
-  QORListValQORBaseUnknown_var elements;
-  if (const int code = CollectElements(false, cells.Size(), dimension, mode, feature, elements))
-    return trail.Fail(code);
-  QORZvrZNDConversionsServices::ConvertListForZND(elements, cells, 0);
-  return S_OK;
+  return GiveElements(trail, false, cells, dimension, mode, feature);
 }
 
 HRESULT QOREZviUseBRepAccess::GetBrepCells(QORListPtrQORCell& cells, int mode,
@@ -167,11 +173,7 @@ HRESULT QOREZviUseBRepAccess::GetBrepCells(QORListPtrQORCell& cells, int mode,
 HRESULT QOREZviUseBRepAccess::GetBrepTopologies(QORListPtrQORTopology& topologies, int dimension, int mode,
                                                 const QORIZviMechanicalFeature_var& feature) {
   constexpr QORTrail trail{"QOREZviUseBRepAccess::GetBrepTopologies"};
-  QORListValQORBaseUnknown_var elements;
-  if (const int code = CollectElements(true, topologies.Size(), dimension, mode, feature, elements))
-    return trail.Fail(code);
-  QORZvrZNDConversionsServices::ConvertListForZND(elements, topologies, 0);
-  return S_OK;
+  return GiveElements(trail, true, topologies, dimension, mode, feature);
 }
 
 HRESULT QOREZviUseBRepAccess::GetBrepTopologies(QORListPtrQORTopology& topologies, int mode,

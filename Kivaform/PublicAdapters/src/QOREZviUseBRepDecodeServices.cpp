@@ -60,12 +60,8 @@ HRESULT InternalAccesses(const QORListValQORIZviUseBRepAccess_var& supports, QOR
 }
 }  // namespace
 
-QOR_REGISTER(QOREZviUseBRepDecodeServicesCreateInstance)
-    .Kind(3)
-    .Declares(kServicesObject, "")
-    .Extends(kServicesObject)
-    .Answers<QORICreateInstance>();
-QOR_REGISTER(QOREZviUseBRepDecodeServices).Kind(4).Extends(kServicesObject).Answers<QORIZviUseBRepDecodeServices>();
+QOR_REGISTER_SERVICE(QOREZviUseBRepDecodeServicesCreateInstance, QOREZviUseBRepDecodeServices,
+                     QORIZviUseBRepDecodeServices, kServicesObject);
 
 HRESULT QOREZviUseBRepDecodeServices::BRepDecodeCellInBody(QORIZviUseBRepAccess_var& access, const QORCell_var& cell,
                                                            const QORBody_var& body) {
