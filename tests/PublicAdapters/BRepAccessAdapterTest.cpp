@@ -17,7 +17,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
-#include "Workbench/Builder/Part.h"
+#include "tests/PublicAdapters/PadPart.h"
 
 namespace {
 
@@ -25,29 +25,11 @@ bool Near(const QORMathPoint& point, double x, double y, double z) {
   return std::abs(point.GetX() - x) < 1e-6 && std::abs(point.GetY() - y) < 1e-6 && std::abs(point.GetZ() - z) < 1e-6;
 }
 
-class PublicAccess : public ::testing::Test {
+class PublicAccess : public PadPart {
  protected:
-  void SetUp() override {
-    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-    part.Update();
-  }
-  void TearDown() override {
-    if (const auto owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP")))
-      owner->DeleteBRepAccessFactory();
-  }
-  QORIBRepAccess_var Decode(const Workbench::Element& element) const {
-    const auto owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
-    return owner->GetBRepAccessFactory()->DecodeInScope(QORTopology_var(As<QORTopology>(element.cell)),
-                                                        QORMfGNServices::GetScope(element.feature, nullptr, 0),
-                                                        MfSelectInitReuse);
-  }
   QORIBRepAccess_var Top() const { return Decode(pad.FaceAt({50, 25, 20})); }
   QORIBRepAccess_var FrontEdge() const { return Decode(pad.EdgeAt({50, 0, 20})); }
   QORIBRepAccess_var Corner() const { return Decode(pad.VertexAt({100, 50, 20})); }
-  QORIZviMechanicalFeature_var Pad() const { return As<QORIZviMechanicalFeature>(pad.Spec()); }
-
-  Workbench::Part part;
-  Workbench::Feature pad;
 };
 
 }  // namespace

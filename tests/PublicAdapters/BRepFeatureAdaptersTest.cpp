@@ -16,37 +16,23 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
-#include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "tests/PublicAdapters/PadPart.h"
 
 namespace {
 
-class PublicBRepFeature : public ::testing::Test {
+class PublicBRepFeature : public PadPart {
  protected:
-  void SetUp() override {
-    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-    part.Update();
-  }
-  void TearDown() override {
-    if (const auto owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP")))
-      owner->DeleteBRepAccessFactory();
-  }
   /// The element made a B-rep feature through the public featurization, its kind chosen by its limitation.
   QORISpecObject_var Featurize(const Workbench::Element& element) const {
-    const auto owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
-    const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
-        QORTopology_var(As<QORTopology>(element.cell)), QORMfGNServices::GetScope(element.feature, nullptr, 0),
-        MfSelectInitReuse);
+    const QORIBRepAccess_var access = Decode(element);
     QORIZviUseMfBRep_var made;
     if (!access || As<QORIZviUseFeaturize>(access)->Featurize(made, ZviAutomaticFeaturization) != S_OK) return {};
     return As<QORISpecObject>(made);
   }
   /// The face made a relimited B-rep feature on the pad's published result, through the public featurization.
   QORISpecObject_var FeaturizeOnResult(const Workbench::Element& element) const {
-    const auto owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
-    const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
-        QORTopology_var(As<QORTopology>(element.cell)), QORMfGNServices::GetScope(element.feature, nullptr, 0),
-        MfSelectInitReuse);
+    const QORIBRepAccess_var access = Decode(element);
     const QORISpecObject_var result = As<QORIShapeFeatureBody>(element.feature)->GetResultOUT();
     QORIZviUseMfBRep_var made;
     if (!access || As<QORIZviUseFeaturize>(access)->Featurize(made, QORBaseUnknown_var(result.Get())) != S_OK)
@@ -60,10 +46,6 @@ class PublicBRepFeature : public ::testing::Test {
     const auto attributes = Workbench::WbFeatureServices::Access(fillet.Spec());
     return attributes->GetSpecObject(attributes->GetAttrKey("WbEdges"), 1);
   }
-  QORIZviMechanicalFeature_var Pad() const { return As<QORIZviMechanicalFeature>(pad.Spec()); }
-
-  Workbench::Part part;
-  Workbench::Feature pad;
 };
 
 }  // namespace

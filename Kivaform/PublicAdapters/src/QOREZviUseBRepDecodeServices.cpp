@@ -50,6 +50,25 @@ HRESULT CheckFace(const QORIZviUseBRepAccess_var& face, QORIRSur_var& internal) 
   return internal ? S_OK : E_FAIL;
 }
 
+/// A characteristic decoder of a face access, after the checks of the face forms.
+template <class Decoder>
+HRESULT DecodeOnFace(QORIZviUseBRepAccess_var& access, const QORIZviUseBRepAccess_var& face, Decoder decoder) {
+  access = {};
+  QORIRSur_var internal;
+  if (const HRESULT checked = CheckFace(face, internal); checked != S_OK) return checked;
+  return Decoded(access, [&] { return decoder(internal); });
+}
+
+/// A decoder of a cell in a feature's result, after the checks of the cell forms.
+template <class Decoder>
+HRESULT DecodeInFeature(QORIZviUseBRepAccess_var& access, const QORCell_var& cell,
+                        const QORIZviMechanicalFeature_var& feature, Decoder decoder) {
+  access = {};
+  QORIGeometricalElement_var element;
+  if (const HRESULT checked = CheckCellInFeature(cell, feature, element); checked != S_OK) return checked;
+  return Decoded(access, [&] { return decoder(cell, element); });
+}
+
 /// The supports as the internal accesses the resolution takes; S_FALSE for an empty list.
 HRESULT InternalAccesses(const QORListValQORIZviUseBRepAccess_var& supports, QORListValQORBaseUnknown_var& internal) {
   QORListValQORBaseUnknown_var objects;
@@ -73,67 +92,59 @@ HRESULT QOREZviUseBRepDecodeServices::BRepDecodeCellInBody(QORIZviUseBRepAccess_
 HRESULT QOREZviUseBRepDecodeServices::BRepDecode(QORIZviUseBRepAccess_var& access, const QORCell_var& cell,
                                                  const QORIZviMechanicalFeature_var& feature,
                                                  QORMfBRepDecodeType decodeType, QORMfBRepSelectType selectType) {
-  access = {};
-  QORIGeometricalElement_var element;
-  if (const HRESULT checked = CheckCellInFeature(cell, feature, element); checked != S_OK) return checked;
-  return Decoded(access, [&] { return QORBRepDecode(cell, element, decodeType, selectType); });
+  return DecodeInFeature(access, cell, feature,
+                         [&](const QORCell_var& decoded, const QORIGeometricalElement_var& element) {
+                           return QORBRepDecode(decoded, element, decodeType, selectType);
+                         });
 }
 
 HRESULT QOREZviUseBRepDecodeServices::BRepDecode(QORIZviUseBRepAccess_var& access, const QORCell_var& cell,
                                                  const QORIZviMechanicalFeature_var& feature) {
-  access = {};
-  QORIGeometricalElement_var element;
-  if (const HRESULT checked = CheckCellInFeature(cell, feature, element); checked != S_OK) return checked;
-  return Decoded(access, [&] { return QORBRepDecode(cell, element); });
+  return DecodeInFeature(access, cell, feature,
+                         [&](const QORCell_var& decoded, const QORIGeometricalElement_var& element) {
+                           return QORBRepDecode(decoded, element);
+                         });
 }
 
 HRESULT QOREZviUseBRepDecodeServices::BRepDecodeAxis(QORIZviUseBRepAccess_var& access,
                                                      const QORIZviUseBRepAccess_var& face) {
-  access = {};
-  QORIRSur_var internal;
-  if (const HRESULT checked = CheckFace(face, internal); checked != S_OK) return checked;
-  return Decoded(access, [&] { return QORBRepDecodeAxis(internal); });
+  return DecodeOnFace(access, face, [](const QORIRSur_var& internal) { return QORBRepDecodeAxis(internal); });
 }
 
 HRESULT QOREZviUseBRepDecodeServices::BRepDecodeAxis(QORIZviUseBRepAccess_var& access, const QORCell_var& cell,
                                                      const QORIZviMechanicalFeature_var& feature) {
-  access = {};
-  QORIGeometricalElement_var element;
-  if (const HRESULT checked = CheckCellInFeature(cell, feature, element); checked != S_OK) return checked;
-  return Decoded(access, [&] { return QORBRepDecodeAxis(cell, element); });
+  return DecodeInFeature(access, cell, feature,
+                         [&](const QORCell_var& decoded, const QORIGeometricalElement_var& element) {
+                           return QORBRepDecodeAxis(decoded, element);
+                         });
 }
 
 HRESULT QOREZviUseBRepDecodeServices::BRepDecodeExtremity(QORIZviUseBRepAccess_var& access,
                                                           const QORIZviUseBRepAccess_var& face) {
-  access = {};
-  QORIRSur_var internal;
-  if (const HRESULT checked = CheckFace(face, internal); checked != S_OK) return checked;
-  return Decoded(access, [&] { return QORBRepDecodeExtremity(internal); });
+  return DecodeOnFace(access, face, [](const QORIRSur_var& internal) { return QORBRepDecodeExtremity(internal); });
 }
 
 HRESULT QOREZviUseBRepDecodeServices::BRepDecodeExtremity(QORIZviUseBRepAccess_var& access, const QORCell_var& cell,
                                                           const QORIZviMechanicalFeature_var& feature) {
-  access = {};
-  QORIGeometricalElement_var element;
-  if (const HRESULT checked = CheckCellInFeature(cell, feature, element); checked != S_OK) return checked;
-  return Decoded(access, [&] { return QORBRepDecodeExtremity(cell, element); });
+  return DecodeInFeature(access, cell, feature,
+                         [&](const QORCell_var& decoded, const QORIGeometricalElement_var& element) {
+                           return QORBRepDecodeExtremity(decoded, element);
+                         });
 }
 
 HRESULT QOREZviUseBRepDecodeServices::BRepDecodePlanarSubElement(QORIZviUseBRepAccess_var& access,
                                                                  const QORIZviUseBRepAccess_var& face) {
-  access = {};
-  QORIRSur_var internal;
-  if (const HRESULT checked = CheckFace(face, internal); checked != S_OK) return checked;
-  return Decoded(access, [&] { return QORBRepDecodePlanarSubElement(internal); });
+  return DecodeOnFace(access, face,
+                      [](const QORIRSur_var& internal) { return QORBRepDecodePlanarSubElement(internal); });
 }
 
 HRESULT QOREZviUseBRepDecodeServices::BRepDecodePlanarSubElement(QORIZviUseBRepAccess_var& access,
                                                                  const QORCell_var& cell,
                                                                  const QORIZviMechanicalFeature_var& feature) {
-  access = {};
-  QORIGeometricalElement_var element;
-  if (const HRESULT checked = CheckCellInFeature(cell, feature, element); checked != S_OK) return checked;
-  return Decoded(access, [&] { return QORBRepDecodePlanarSubElement(cell, element); });
+  return DecodeInFeature(access, cell, feature,
+                         [&](const QORCell_var& decoded, const QORIGeometricalElement_var& element) {
+                           return QORBRepDecodePlanarSubElement(decoded, element);
+                         });
 }
 
 HRESULT QOREZviUseBRepDecodeServices::BRepDecode(QORListValQORIZviUseBRepAccess_var& accesses,
