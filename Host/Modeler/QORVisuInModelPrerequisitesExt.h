@@ -19,4 +19,6 @@ class QORVisuInModelPrerequisitesExt : public QORIZviVisuInModelPrerequisites {
   HRESULT ListDressUpInterfaces(std::vector<QORIID>& interfaces) override;
   HRESULT ListVisualizedChildren(QORListValQORBaseUnknown_var& children) override;
   HRESULT ListVisibleChildren(QORListValQORBaseUnknown_var& children) override;
+  /// The application keeps nothing of an object for that visualization: nothing to forget.
+  HRESULT ResetVisualization(const QORIID& visuInterface) override;
 };

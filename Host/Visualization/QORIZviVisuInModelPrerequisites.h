@@ -24,5 +24,7 @@ class QORIZviVisuInModelPrerequisites : public virtual QORBaseUnknown {
   /// The children of a body that are drawn, and those that are visible.
   virtual HRESULT ListVisualizedChildren(QORListValQORBaseUnknown_var& children) = 0;
   virtual HRESULT ListVisibleChildren(QORListValQORBaseUnknown_var& children) = 0;
+  /// Forgets what the visualization through this interface keeps of the object (its object is deleted).
+  virtual HRESULT ResetVisualization(const QORIID& visuInterface) = 0;
 };
 using QORIZviVisuInModelPrerequisites_var = QORHandle<QORIZviVisuInModelPrerequisites>;

@@ -5,7 +5,11 @@
 
 #include "Host/Documents/QOROmbMonitor.h"
 #include "Host/Frame/QORApplication.h"
+#include "Host/Frame/QORLevels.h"
+#include "Host/Frame/QORZviServicesAccessPriv.h"
 #include "Host/Visualization/QORDelete.h"
+#include "Host/Visualization/QORI3DGeoVisu.h"
+#include "Host/Visualization/QORIZviVisuInModelPrerequisites.h"
 #include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORMuiModify.h"
 #include "Kivaform/QORZvrPrtCont/QORMechPartModelEvent.h"
@@ -14,6 +18,39 @@
 
 using NotifierTest::Heard;
 using Workbench::Part;
+
+namespace {
+
+/// Stands for the visualization prerequisites that the application gives bodies, while a test listens.
+bool recordingResets = false;
+int IsRecordingResets(QORBaseUnknown*, const QORIID&) { return recordingResets ? 1 : 0; }
+
+class ResetRecorder : public QORIZviVisuInModelPrerequisites {
+  QOR_CLASS(ResetRecorder);
+
+ public:
+  static std::vector<QORIID>& Resets() {
+    static std::vector<QORIID> resets;
+    return resets;
+  }
+  HRESULT GetVisuPrerequisites(QORBaseUnknown*, int&) override { return E_NOTIMPL; }
+  HRESULT GetVisuCurrent(QORBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetVisuView(QORUnicodeString&) override { return E_NOTIMPL; }
+  HRESULT ListDressUpInterfaces(std::vector<QORIID>&) override { return E_NOTIMPL; }
+  HRESULT ListVisualizedChildren(QORListValQORBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT ListVisibleChildren(QORListValQORBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT ResetVisualization(const QORIID& visuInterface) override {
+    Resets().push_back(visuInterface);
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+QOR_REGISTER(ResetRecorder)
+    .Kind(2)
+    .Extends("MechanicalSet")
+    .AnswersWhen<QORIZviVisuInModelPrerequisites>(&IsRecordingResets);
 
 namespace {
 
@@ -145,4 +182,31 @@ TEST(PartModelEventsInBatch, WithoutApplicationModificationsAreSentAtOnce) {
   QORModify modification(point.Get(), QORBaseUnknown::IID(), 1);
   events->Dispatch(modification);
   EXPECT_EQ(heard.Count("QORModify"), 1);
+}
+
+TEST(PartModelEventsOfDeletions, ADeletedSolidBodyForgetsItsVisualizationThroughEachWindowInterface) {
+  QORScopedLevel solidBodies("IRD_FULLHYBRIDBODY", 0);
+  Part part;
+  auto body = part.NewBody();
+  auto set = part.NewGeometricalSet();
+  const auto events = As<QORIModelEvents>(part.PartFeature());
+  recordingResets = true;
+  QORDelete setGoes(set.Spec()->Identity());
+  events->Dispatch(setGoes);
+  EXPECT_TRUE(ResetRecorder::Resets().empty()) << "a geometrical set is no solid set";
+  QORDelete bodyGoes(body.Spec()->Identity());
+  events->Dispatch(bodyGoes);
+  ASSERT_EQ(ResetRecorder::Resets().size(), 1u);
+  EXPECT_TRUE(ResetRecorder::Resets()[0] == QORI3DGeoVisu::IID()) << "without windows, the 3D visualization";
+
+  const auto application = QORApplication::Start("Windows");
+  QORIZviAccessForWindowManagerLight_var windows;
+  ASSERT_EQ(QORZviServicesAccessPriv::CreateZviAccessForWindowManagerLight(windows), S_OK);
+  std::vector<QORIID> shownThrough;
+  ASSERT_EQ(windows->ListVisuInterfaces(shownThrough), S_OK);
+  auto other = part.NewBody();
+  events->Dispatch(*QORMake<QORDelete>(other.Spec()->Identity()));
+  EXPECT_EQ(ResetRecorder::Resets().size(), 1 + shownThrough.size()) << "once for each interface of the windows";
+  QORApplication::Stop();
+  recordingResets = false;
 }

@@ -40,3 +40,5 @@ HRESULT QORVisuInModelPrerequisitesExt::ListDressUpInterfaces(std::vector<QORIID
 HRESULT QORVisuInModelPrerequisitesExt::ListVisualizedChildren(QORListValQORBaseUnknown_var&) { return E_FAIL; }
 
 HRESULT QORVisuInModelPrerequisitesExt::ListVisibleChildren(QORListValQORBaseUnknown_var&) { return E_FAIL; }
+
+HRESULT QORVisuInModelPrerequisitesExt::ResetVisualization(const QORIID&) { return S_OK; }

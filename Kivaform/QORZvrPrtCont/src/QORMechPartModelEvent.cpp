@@ -6,14 +6,17 @@
 
 #include "Host/Documents/QOROmbMonitor.h"
 #include "Host/Frame/QORApplication.h"
+#include "Host/Frame/QORZviServicesAccessPriv.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Kernel/QORRZLTransaction.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIZviGlobalDispatcher.h"
 #include "Host/Modeler/QORIZviVisuTreeEventHandling.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORI3DGeoVisu.h"
+#include "Host/Visualization/QORIZviVisuInModelPrerequisites.h"
 #include "Host/Visualization/QORMfVisuModes.h"
 #include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORMuiModify.h"
@@ -98,12 +101,28 @@ int SameLinearBodyChange(const QORMuiModifyInLinearBody& a, const QORMuiModifyIn
              : 0;
 }
 
-int IsAValidObjectForVisuTreeUpdate(QORBaseUnknown* object) { return As<QORI3DGeoVisu>(object) ? 1 : 0; }
+/// The interface through which the windows show objects: the 3D visualization unless the window manager
+/// names another.
+QORIID VisualizationInterface() {
+  QORIID visuInterface = QORI3DGeoVisu::IID();
+  QORIZviAccessForWindowManagerLight_var access;
+  if (SUCCEEDED(QORZviServicesAccessPriv::CreateZviAccessForWindowManagerLight(access)) && access) {
+    QORIID named;
+    if (SUCCEEDED(access->GetVisuInterface(named))) visuInterface = named;
+  }
+  return visuInterface;
+}
+
+bool Answers(QORBaseUnknown* object, const QORIID& visuInterface) {
+  return object && QORQueryAnswerer(object, visuInterface.Name());
+}
+
+int IsAValidObjectForVisuTreeUpdate(QORBaseUnknown* object) { return Answers(object, VisualizationInterface()); }
 
 int IsAValidObjectForEvent(QORBaseUnknown* object) {
-  const auto visu = As<QORI3DGeoVisu>(object);
-  if (!visu) return 0;
-  if (visu->IsRepUpToDate()) return 1;
+  if (!Answers(object, VisualizationInterface())) return 0;
+  // Only the 3D visualization tells whether the object is drawn already.
+  if (const auto visu = As<QORI3DGeoVisu>(object); visu && visu->IsRepUpToDate()) return 1;
   std::vector<QORIID> dressUps;
   QORZVUIVisuInternalServices::GetDressUpInterfaces(object, dressUps);
   return dressUps.empty() ? 1 : 0;
@@ -218,6 +237,18 @@ void QORMechPartModelEvent::DropDeletedObject(QORNotification& deletion) {
   QORBaseUnknown* object = ObjectOf(&deletion);
   RemoveIt(storedModify_, object);
   RemoveIt(storedAttribute_, object);
+  ResetVisualizationsOf(object);
+}
+
+void QORMechPartModelEvent::ResetVisualizationsOf(QORBaseUnknown* deleted) {
+  const auto prerequisites = As<QORIZviVisuInModelPrerequisites>(deleted);
+  if (!prerequisites || QORZvrSetServices::IsASolidSet(QORBaseUnknown_var(deleted)) == S_FALSE) return;
+  std::vector<QORIID> visuInterfaces;
+  QORIZviAccessForWindowManagerLight_var access;
+  if (FAILED(QORZviServicesAccessPriv::CreateZviAccessForWindowManagerLight(access)) || !access ||
+      FAILED(access->ListVisuInterfaces(visuInterfaces)))
+    visuInterfaces = {QORI3DGeoVisu::IID()};
+  for (const QORIID& visuInterface : visuInterfaces) prerequisites->ResetVisualization(visuInterface);
 }
 
 void QORMechPartModelEvent::HandleVisuTreeEvent(QORNotification& notification) {
