@@ -4,6 +4,9 @@
 
 #include "Host/Naming/QORReportSelect.h"
 
+/// The underlying geometries that the cells of a resolution may lie on: one (0), or any number (2).
+enum QORZvrFondType : int { ZvrMonoFondType = 0, ZvrAnyFondType = 2 };
+
 class QORZvlResolve {
  public:
   /// Appends to `cells` what the selector names in the scope: its cells when `askedDimension` is -1 or

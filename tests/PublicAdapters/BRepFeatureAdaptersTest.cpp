@@ -202,6 +202,10 @@ TEST_F(PublicBRepFeature, AFaceFeaturizedThroughThePublicAdapterFollowsItsFaceWh
 
   ASSERT_EQ(topology->GetBrepCells(cells, 1, 2, Pad()), S_OK);
   EXPECT_EQ(cells.Size(), 4) << "the edges of the new top";
+  QORListPtrQORTopology topologies;
+  EXPECT_EQ(topology->GetBrepTopologies(topologies, 1, 1, Pad()), S_OK)
+      << "another limitation is resolved anew, not refused";
+  QORZvrZNDConversionsServices::ReleaseList(topologies);
   QORListPtrQORGeometry geometries;
   ASSERT_EQ(topology->GetBrepGeometries(geometries, 1, 2, Pad()), S_OK);
   EXPECT_EQ(geometries.Size(), 4) << "a line for each edge";

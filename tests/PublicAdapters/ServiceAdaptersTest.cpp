@@ -155,6 +155,14 @@ TEST_F(PublicServices, TheScanAndTheConfigurationsForwardToTheModelersServices) 
   EXPECT_EQ(scan->ListFeaturesForGeometry(Decode(pad.FaceAt({50, 25, 20})), features), S_OK);
   EXPECT_FALSE(features.IsEmpty());
 
+  // Both accesses given is refused, and the handles keep what they held without a reference more or less.
+  QORIZviUseBRepAccess_var reference = Decode(pad.FaceAt({50, 25, 20}));
+  QORIZviUseBRepAccess_var copy = reference;
+  const auto count = reference->GetReferenceCount();
+  EXPECT_EQ(scan->FindDualBRepAccess(result, result, reference, copy), E_INVALIDARG);
+  EXPECT_EQ(reference, copy);
+  EXPECT_EQ(reference->GetReferenceCount(), count);
+
   const auto configurations = Service<QORIZviAlgoConfigServices>("AlgoConfigServices");
   EXPECT_EQ(configurations->CreateConfigurationData(nullptr), E_FAIL);
   EXPECT_EQ(configurations->CreateConfigurationData(QORMake<QORObject>("AlgoConfigServices").Get()), E_FAIL)

@@ -14,7 +14,7 @@
 namespace {
 constexpr int kAllDimensions = -1;
 /// The resolution keeps cells that lie on several underlying geometries and accepts any connexity.
-constexpr int kAnyFond = 2;
+constexpr QORZvrFondType kAnyFond = ZvrAnyFondType;
 constexpr int kAnyConnexity = 2;
 /// The public mode that asks for the functional element.
 constexpr int kFunctionalMode = 1;

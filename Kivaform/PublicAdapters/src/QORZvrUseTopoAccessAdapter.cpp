@@ -5,6 +5,7 @@
 #include "Host/Modeler/QORIMfBRepPriv.h"
 #include "Host/Modeler/QORIZviUseBRep.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/QORZvlResolve.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/PublicAdapters/QORZvrBRepFeatureLateTypes.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -19,7 +20,7 @@ QOR_REGISTER(QORZvrUseTopoAccessImpl)
 namespace {
 constexpr int kAllDimensions = -1;
 /// The resolution keeps cells that lie on several underlying geometries and accepts any connexity.
-constexpr int kAnyFond = 2;
+constexpr QORZvrFondType kAnyFond = ZvrAnyFondType;
 constexpr int kAnyConnexity = 2;
 /// The sides of an edge's faces.
 constexpr int kAllSides = 0;
