@@ -13,6 +13,7 @@
 #include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORMuiModify.h"
 #include "Kivaform/QORZvrPrtCont/QORMechPartModelEvent.h"
+#include "Kivaform/QORZvrPrtCont/QORMuiVisuManage.h"
 #include "NotifierTestSupport.h"
 #include "Workbench/Builder/Part.h"
 
@@ -209,4 +210,34 @@ TEST(PartModelEventsOfDeletions, ADeletedSolidBodyForgetsItsVisualizationThrough
   EXPECT_EQ(ResetRecorder::Resets().size(), 1 + shownThrough.size()) << "once for each interface of the windows";
   QORApplication::Stop();
   recordingResets = false;
+}
+
+TEST_F(PartModelEvents, AttributeChangesWaitWhileGraphicPropertiesAreNotSynchronised) {
+  QORMuiVisuManage::GetIt();
+  QORMuiVisuManage::SetVisuMode(QORMuiVisuManage::NotSynchronized);
+  Heard heard(part_.PartFeature());
+  application_->BeginTransaction("Colour");
+  QORMuiModifyAttribute attribute(point_.Get(), 1);
+  events_->Dispatch(attribute);
+  application_->EndTransaction();
+  EXPECT_EQ(heard.Count("QORMuiModifyAttribute"), 0) << "kept while the mode is 2";
+  QORMuiVisuManage::SetVisuMode(QORMuiVisuManage::Synchronized);
+  application_->BeginTransaction("Again");
+  application_->EndTransaction();
+  EXPECT_EQ(heard.Count("QORMuiModifyAttribute"), 1) << "sent at the first end once synchronised";
+  EXPECT_EQ(Stored(), 0);
+}
+
+TEST_F(PartModelEvents, AStoredEventOfAnObjectNoWindowShowsIsDroppedAndLetsTheObjectGo) {
+  auto hidden = QORMake<NotifierTestListener>();
+  const QORBaseUnknown_WR watched(hidden.Get());
+  Heard heard(part_.PartFeature());
+  application_->BeginTransaction("Invisible");
+  Modify(hidden.Get());
+  ASSERT_EQ(Stored(), 1);
+  hidden = nullptr;
+  EXPECT_TRUE(watched.IsAlive()) << "the stored event keeps its object";
+  application_->EndTransaction();
+  EXPECT_EQ(heard.Count("QORModify"), 0);
+  EXPECT_FALSE(watched.IsAlive());
 }
