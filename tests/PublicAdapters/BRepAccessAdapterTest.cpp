@@ -249,3 +249,20 @@ TEST_F(PublicAccess, ABorderEdgeAskedForItsFunctionalElementResolvesItsSelectorI
   EXPECT_EQ(cells.Size(), 4) << "brought down to the border's vertices";
   QORZvrZNDConversionsServices::ReleaseList(cells);
 }
+
+TEST_F(PublicAccess, ADomainGivesItsInternalCellsOfItsOwnDimensionOnly) {
+  const auto factory = Factories()->GetBRepAccessFactory();
+  const QORIBRepAccess_var lump =
+      factory->GetBRep(QORTopology_var(pad.Result()->GetDomain(1)), QORMfGNServices::GetScope(pad.Spec(), nullptr, 0),
+                       MfDomainElement, MfSelectRelimited, MfSelectInitNew, 0.0);
+  ASSERT_TRUE(lump);
+  ASSERT_EQ(lump->GetDimension(), 3);
+  const auto topology = As<QORIZviUseTopoAccess>(lump);
+  QORListPtrQORTopology topologies;
+  ASSERT_EQ(topology->GetBrepTopologies(topologies, 2, 0, Pad()), S_OK) << "not the domain's dimension";
+  EXPECT_TRUE(topologies.IsEmpty());
+  ASSERT_EQ(topology->GetBrepTopologies(topologies, 3, 0, Pad()), S_OK);
+  ASSERT_EQ(topologies.Size(), 1) << "the pad's volume";
+  EXPECT_EQ(dynamic_cast<QORCell*>(topologies[1])->GetDimension(), 3);
+  QORZvrZNDConversionsServices::ReleaseList(topologies);
+}
