@@ -13,7 +13,8 @@ class QORIDescendants : public virtual QORBaseUnknown {
   virtual HRESULT AddChild(const QORISpecObject_var& child, int position) = 0;
   /// The position of a child, from 1; 0 when it is no child here.
   virtual int GetPosition(const QORISpecObject_var& child) = 0;
-  /// Moves a held child before the child now at `position`; size + 1 or more moves it to the end, 1 or
+  /// Moves a held child so that it stands at `position` once moved, as AddChild places a new one: the
+  /// children between its old place and that one shift by one. Past the last place it goes to the end, 1 or
   /// less to the front.
   virtual HRESULT SetPosition(const QORISpecObject_var& child, int position) = 0;
   /// The child at a position, empty outside 1..size.

@@ -17,6 +17,7 @@ class QORINewDescendants : public virtual QORBaseUnknown {
   virtual HRESULT RemoveChild(const QORISpecObject_var& child) = 0;
   virtual int GetPosition(const QORISpecObject_var& child, const QORUnicodeString& family) = 0;
   virtual int GetPosition(const QORISpecObject_var& child) = 0;
+  /// Moves a held child within its own family so that it stands at `position` once moved.
   virtual HRESULT SetPosition(const QORISpecObject_var& child, int position) = 0;
   virtual QORISpecObject_var GetChild(int position, const QORUnicodeString& family) = 0;
   virtual QORISpecObject_var GetChild(int position) = 0;

@@ -35,7 +35,7 @@ QOR_REGISTER(TestPadBehaviour)
     .Extends("Pad")
     .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject>();
 
-TEST_F(FeatureFixture, ChildrenKeepTheirOrderAndMoveBeforeTheTarget) {
+TEST_F(FeatureFixture, ChildrenKeepTheirOrderAndMoveToTheVeryPositionAsked) {
   auto body = Make("Body");
   auto a = Make("Pad", "a"), b = Make("Pad", "b"), c = Make("Pad", "c"), d = Make("Pad", "d");
   auto children = As<QORIDescendants>(body);
@@ -52,12 +52,10 @@ TEST_F(FeatureFixture, ChildrenKeepTheirOrderAndMoveBeforeTheTarget) {
     int position;
     std::vector<const char*> order;
   };
-  // Before the child now at the position; past the end clamps.
-  const std::vector<Move> moves{{a, 4, {"d", "b", "a", "c"}},
-                                {c, 1, {"c", "d", "b", "a"}},
-                                {d, 99, {"c", "b", "a", "d"}},
-                                {b, 3, {"c", "b", "a", "d"}},
-                                {a, 0, {"a", "c", "b", "d"}}};
+  // The child stands at the position once moved, forward or backward; past the end clamps.
+  const std::vector<Move> moves{{a, 3, {"d", "b", "a", "c"}},  {c, 1, {"c", "d", "b", "a"}},
+                                {d, 99, {"c", "b", "a", "d"}}, {b, 2, {"c", "b", "a", "d"}},
+                                {c, 3, {"b", "a", "c", "d"}},  {a, 0, {"a", "b", "c", "d"}}};
   for (const Move& move : moves) {
     ASSERT_EQ(children->SetPosition(move.child, move.position), S_OK);
     std::vector<std::string> names;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Host/Features/QORIDescendants.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Workbench/ReferenceMatchers.h"
@@ -71,4 +74,34 @@ TEST(Reorder, AFeatureMovedForwardIntoTheMiddleOfItsBodyStandsRightAfterItsTarge
   EXPECT_TRUE(children->GetPosition(last.Spec()) > children->GetPosition(pocket.Spec()));
   EXPECT_EQ(part.LastShape().Name(), last.Name());
   EXPECT_NEAR(part.Volume(), volume, 1e-6);
+}
+
+TEST(Reorder, AChildOfABodyOrOfASetMovesToTheVeryPositionAsked) {
+  Part part;
+  for (const bool set : {false, true}) {
+    const auto father = set ? part.NewGeometricalSet() : part.NewBody();
+    part.WorkIn(father);
+    std::vector<Workbench::Feature> points;
+    for (int point = 0; point < 4; ++point) points.push_back(part.Point({10.0 * point, 0, 0}));
+    const auto children = As<QORIDescendants>(father.Spec());
+    const auto order = [&] {
+      std::vector<std::string> names;
+      for (int position = 1; position <= children->GetNumberOfChildren(); ++position)
+        for (int point = 0; point < 4; ++point)
+          if (children->GetChildAtPosition(position) == points[point].Spec()) names.push_back(std::to_string(point));
+      return names;
+    };
+    ASSERT_EQ(order(), (std::vector<std::string>{"0", "1", "2", "3"}));
+    const struct {
+      int point, position;
+      std::vector<std::string> order;
+    } moves[] = {{0, 3, {"1", "2", "0", "3"}},  // forward
+                 {3, 1, {"3", "1", "2", "0"}},  // backward
+                 {1, 99, {"3", "2", "0", "1"}},
+                 {1, 0, {"1", "3", "2", "0"}}};
+    for (const auto& move : moves) {
+      ASSERT_EQ(children->SetPosition(points[move.point].Spec(), move.position), S_OK);
+      EXPECT_EQ(order(), move.order) << (set ? "set, " : "body, ") << move.point << " to " << move.position;
+    }
+  }
 }

@@ -369,10 +369,7 @@ HRESULT QORSpecObject::SetPosition(const QORISpecObject_var& child, int position
   const int from = GetPosition(child);
   if (from == 0) return E_FAIL;
   QORSpecAttribute* list = FeatureList(false);
-  // Before the child now at `position`: past it, the child lands one lower once it left its own place.
-  const int before = std::clamp(position, 1, list->Size() + 1);
-  const int to = before > from ? before - 1 : before;
-  return list->MoveItem(from, to);
+  return list->MoveItem(from, std::clamp(position, 1, list->Size()));
 }
 
 QORISpecObject_var QORSpecObject::GetChildAtPosition(int position) {
