@@ -304,3 +304,17 @@ TEST(ModelEventRoadsOfViews, AnObjectOfTheExactTypeViewStartsOnTheExplicitRoad) 
     EXPECT_EQ(events->IsImplicitFather(), test.implicit) << test.type;
   }
 }
+
+TEST_F(ModelEventRoads, AnOrderedSetTakesTheImplicitRoadForWhatItsDrawingBodyHolds) {
+  auto body = part_.NewBody();
+  const auto ordered = OrderedSetIn(body.Spec());
+  ASSERT_TRUE(ordered);
+  part_.WorkIn(body);
+  auto point = part_.Point({1, 2, 3});
+  auto unordered = part_.NewGeometricalSet();
+  ASSERT_TRUE(FeatureEventsOf(point));
+  EventsOf(unordered)->ConnectTo(ObjectOf(point));
+  EXPECT_FALSE(FeatureEventsOf(point)->IsImplicitFather());
+  EventsOf(ordered)->ConnectTo(ObjectOf(point));
+  EXPECT_TRUE(FeatureEventsOf(point)->IsImplicitFather()) << "the body that draws the set is the point's father";
+}
