@@ -66,6 +66,10 @@ class QORZvlGNServices {
   /// The feature whose result stands for this one: the feature its "ResultOUT" attribute names, followed
   /// as far as it leads, else the feature itself. `unchanged` and `lastSolidMode` are kept for callers.
   static QORBaseUnknown_var GetFeatResultOut(const QORBaseUnknown_var& feature, int unchanged, int lastSolidMode);
+  /// The same in a view: the default 3D view gives the feature's result-out, any other view nothing (the
+  /// host keeps results in that view only).
+  static QORBaseUnknown_var GetFeatResultOut(const QORBaseUnknown_var& feature, const QORUnicodeString& view,
+                                             int lastSolidMode);
   /// The nearest father of the feature that is a public set (a body or a set that is not private); empty when
   /// none is.
   static QORISpecObject_var GetFirstPublicToolFather(const QORBaseUnknown_var& feature);

@@ -8,6 +8,7 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnScopeServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrGPGNFeatureHelper.h"
 
 HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(const QORISpecObject_var&) { return E_NOTIMPL; }
 HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementCreated(const QORISpecObject_var&) { return E_NOTIMPL; }
@@ -106,3 +107,12 @@ HRESULT QORZvrGPOperator::GetCellsForColors(const QORISpecObject_var&, const QOR
 }
 // The settings ask for no colour synchronisation on naming nodes yet.
 int QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(const QORBaseUnknown_var&) { return 0; }
+
+// Graphic properties on nodes are not managed per feature yet: no feature is under mixed management and no
+// scope is marked.
+QORZvrGPGNFeatureHelper::QORZvrGPGNFeatureHelper(const QORBaseUnknown_var& feature) : feature_(feature) {}
+HRESULT QORZvrGPGNFeatureHelper::EnableGP_GNMixedBoolForThisFeature(unsigned char& enable) {
+  enable = 0;
+  return E_NOTIMPL;
+}
+HRESULT QORZvrGPGNFeatureHelper::OnBreaksGPContinuityChange() { return E_NOTIMPL; }

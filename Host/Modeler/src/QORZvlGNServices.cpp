@@ -17,6 +17,7 @@
 #include "Host/Naming/QORBrpGraphContainerExt.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Naming/QORReportTopoAccess.h"
+#include "Host/Visualization/QORViews.h"
 
 namespace {
 /// The key under which a container outside any document keeps its graph.
@@ -184,6 +185,12 @@ QORBaseUnknown_var QORZvlGNServices::GetFeatResultOut(const QORBaseUnknown_var& 
     current = next;
   }
   return current;
+}
+
+QORBaseUnknown_var QORZvlGNServices::GetFeatResultOut(const QORBaseUnknown_var& feature, const QORUnicodeString& view,
+                                                      int lastSolidMode) {
+  if (view != MfDefault3DView) return {};
+  return GetFeatResultOut(feature, 0, lastSolidMode);
 }
 
 QORISpecObject_var QORZvlGNServices::GetFirstPublicToolFather(const QORBaseUnknown_var& feature) {

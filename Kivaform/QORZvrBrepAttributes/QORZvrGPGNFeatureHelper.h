@@ -1,0 +1,24 @@
+#pragma once
+// The graphic properties of one feature as its naming nodes carry them: whether mixed boolean management
+// applies to it, and what follows a change of its continuity behaviour.
+
+#include "Host/Features/QORISpecObject.h"
+
+class QORBrpScope;
+
+class QORZvrGPGNFeatureHelper {
+ public:
+  /// Keeps the feature and its scope.
+  explicit QORZvrGPGNFeatureHelper(const QORBaseUnknown_var& feature);
+  QORZvrGPGNFeatureHelper(const QORZvrGPGNFeatureHelper&) = delete;
+  QORZvrGPGNFeatureHelper& operator=(const QORZvrGPGNFeatureHelper&) = delete;
+
+  /// `enable` 1 when the graphic properties on nodes of this boolean feature follow mixed management.
+  HRESULT EnableGP_GNMixedBoolForThisFeature(unsigned char& enable);
+  /// Marks or unmarks the feature's scope as a graphic-property putter after a change of its continuity.
+  HRESULT OnBreaksGPContinuityChange();
+
+ private:
+  QORBaseUnknown_var feature_;
+  QORBrpScope* scope_ = nullptr;
+};
