@@ -81,6 +81,8 @@ class QORMechPartModelEvent : public QORMechFeatModelEvent,
   int SendModifiedAttribute(PointerSet& rebuilt, PointerSet& solids);
   void RemoveIt(StoredList& events, QORBaseUnknown* object);
   void RemoveEventForObject(const QORBaseUnknown_var& object);
+  /// 1 keeps one more reference on the object of a modification, -1 lets one go; other values do nothing.
+  void UpdateObjectReferenceCounter(const QORNotification& notification, int change);
   /// The application's end of a transaction: sends what the part given as data stored.
   static void OnEndTransaction(QORZvrEndTransactionReceiver* receiver, int event, void* data);
 
@@ -124,5 +126,7 @@ class QORMechPartModelEvent : public QORMechFeatModelEvent,
   std::vector<QORBaseUnknown_var> showRootSets_;
   QORBaseUnknown_WR workingObject_;
   QORListValQORBaseUnknown_var absorbedInputs_;
+  /// The references kept through UpdateObjectReferenceCounter, one entry each.
+  std::vector<QORBaseUnknown_var> keptObjects_;
   bool unstacking_ = false;
 };

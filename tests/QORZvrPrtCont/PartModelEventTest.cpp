@@ -241,3 +241,27 @@ TEST_F(PartModelEvents, AStoredEventOfAnObjectNoWindowShowsIsDroppedAndLetsTheOb
   EXPECT_EQ(heard.Count("QORModify"), 0);
   EXPECT_FALSE(watched.IsAlive());
 }
+
+TEST(PartModelEventsReferences, TheReferencesKeptOnModifiedObjectsAreLetGoOneByOne) {
+  Part part;
+  auto& events = *dynamic_cast<QORMechPartModelEvent*>(As<QORIModelEvents>(part.PartFeature()).Get());
+  auto modified = QORMake<NotifierTestListener>();
+  const QORBaseUnknown_WR watched(modified.Get());
+  const QORModify modification(modified.Get(), QORBaseUnknown::IID(), 1);
+  events.UpdateObjectReferenceCounter(modification, 1);
+  events.UpdateObjectReferenceCounter(modification, 1);
+  events.UpdateObjectReferenceCounter(modification, 2);
+  modified = nullptr;
+  events.UpdateObjectReferenceCounter(modification, -1);
+  EXPECT_TRUE(watched.IsAlive()) << "one reference is still kept";
+  events.UpdateObjectReferenceCounter(modification, -1);
+  EXPECT_FALSE(watched.IsAlive());
+
+  auto deleted = QORMake<NotifierTestListener>();
+  const QORBaseUnknown_WR gone(deleted.Get());
+  events.UpdateObjectReferenceCounter(QORDelete(deleted.Get()), 1);
+  events.UpdateObjectReferenceCounter(QORModify(deleted.Get(), QORBaseUnknown::IID(), 1), -1);
+  EXPECT_TRUE(gone.IsAlive()) << "a reference never kept is not let go";
+  deleted = nullptr;
+  EXPECT_FALSE(gone.IsAlive()) << "only modifications keep their object";
+}

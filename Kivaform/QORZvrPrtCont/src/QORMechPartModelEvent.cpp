@@ -2,6 +2,7 @@
 
 #include "Kivaform/QORZvrPrtCont/QORMechPartModelEvent.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Host/Documents/QOROmbMonitor.h"
@@ -335,6 +336,18 @@ void QORMechPartModelEvent::RemoveIt(StoredList& events, QORBaseUnknown* object)
 
 void QORMechPartModelEvent::RemoveEventForObject(const QORBaseUnknown_var& object) {
   RemoveIt(storedModify_, object.Get());
+}
+
+void QORMechPartModelEvent::UpdateObjectReferenceCounter(const QORNotification& notification, int change) {
+  QORBaseUnknown* object = notification.IsAKindOf("QORModify") ? ObjectOf(&notification) : nullptr;
+  if (!object) return;
+  if (change == 1) {
+    keptObjects_.emplace_back(object);
+  } else if (change == -1) {
+    const auto kept = std::find_if(keptObjects_.begin(), keptObjects_.end(),
+                                   [object](const QORBaseUnknown_var& held) { return SameObject(held.Get(), object); });
+    if (kept != keptObjects_.end()) keptObjects_.erase(kept);
+  }
 }
 
 // Sending
