@@ -98,3 +98,8 @@ HRESULT QORMfIntersectEdgeServices::GetIntersectionEdgeInformation(const QORIBRe
   found = 0;
   return E_NOTIMPL;
 }
+
+// Cells are not grouped by their B-rep accesses yet: the operator refuses to run, so it groups nothing.
+#include "Kivaform/QORZvrBrepAccess/QORZvrWithBATopoGroupOperator.h"
+QOR_REGISTER(QORZvrWithBATopoGroupOperator).Kind(1).LateType("QORNull");
+HRESULT QORZvrWithBATopoGroupOperator::RunTopoGroupOperator(OptionForRun, OptionForGrouping) { return E_NOTIMPL; }

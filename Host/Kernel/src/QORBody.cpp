@@ -22,7 +22,7 @@
 
 #include "Host/Kernel/src/QORKernelAccess.h"
 
-QOR_REGISTER(QORBody).Base("QORGeometry");
+QOR_REGISTER(QORBody).Base("QORGeometry").LateType("QORKQBody");
 
 namespace {
 

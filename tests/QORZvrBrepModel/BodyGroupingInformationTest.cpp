@@ -1,0 +1,95 @@
+// The grouping information of a real result body: a block whose top a slot cuts in two.
+
+#include <gtest/gtest.h>
+
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Modeler/QORIZviBodyGroupingInformation.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepModel/QORIZvrBodyGroupingInformationPriv.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+using Operator = QORGNVirtualTopoGroupOperator;
+constexpr const char* kCompute = "QORZviBodyGroupingInformationExt::ComputeGroupingInformationPriv";
+constexpr const char* kSameGroup = "QORZviBodyGroupingInformationExt::GetSameGroupPriv";
+
+/// A block of 100 x 50 x 20 with a slot 20 wide and 5 deep across its top, from front to back.
+class BodyGrouping : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto pad = part_.Pad(Workbench::Rectangle(100, 50), 20);
+    part_.Update();
+    slot_ = part_.Pocket(part_.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(40, -10, 60, 60)), 5);
+    part_.Update();
+    body_ = slot_.Result();
+  }
+  QORTopology* CellAt(short dimension, const QORMathPoint& point) const {
+    const Workbench::Element element = dimension == 2   ? slot_.FaceAt(point)
+                                       : dimension == 1 ? slot_.EdgeAt(point)
+                                                        : slot_.VertexAt(point);
+    return dynamic_cast<QORTopology*>(element.cell.Get());
+  }
+  QORIZviBodyGroupingInformation_var Grouping() const { return As<QORIZviBodyGroupingInformation>(body_); }
+  QORIZvrBodyGroupingInformationPriv_var Priv() const { return As<QORIZvrBodyGroupingInformationPriv>(body_); }
+
+  Workbench::Part part_;
+  Workbench::Feature slot_;
+  QORBody_var body_;
+  QORBreadcrumbRecorder crumbs_;
+};
+
+}  // namespace
+
+TEST_F(BodyGrouping, ThePiecesOfTheSplitTopAreOneGroupAndAnUntouchedFaceIsItsOwn) {
+  QORTopology* left = CellAt(2, {20, 25, 20});
+  QORTopology* right = CellAt(2, {80, 25, 20});
+  QORTopology* bottom = CellAt(2, {50, 25, 0});
+  ASSERT_TRUE(left && right && bottom);
+  ASSERT_TRUE(Grouping());
+  QORListPtrQORTopology group;
+  EXPECT_EQ(Grouping()->GetSameGroup(left, group), E_FAIL) << "nothing is grouped before the computation";
+  EXPECT_TRUE(crumbs_.Has(9101, kSameGroup));
+
+  ASSERT_EQ(Grouping()->ComputeGroupingInformation(), S_OK);
+  ASSERT_EQ(Grouping()->GetSameGroup(left, group), S_OK);
+  EXPECT_EQ(group.Size(), 2);
+  EXPECT_TRUE(group.Locate(left) && group.Locate(right));
+  group.RemoveAll();
+  ASSERT_EQ(Grouping()->GetSameGroup(bottom, group), S_OK);
+  EXPECT_EQ(group, (QORListPtrQORTopology{bottom}));
+
+  // Each kind of grouping is computed once.
+  EXPECT_EQ(Grouping()->ComputeGroupingInformation(), E_FAIL);
+  EXPECT_TRUE(crumbs_.Has(9006, kCompute));
+}
+
+TEST_F(BodyGrouping, RestrictedToFacesAndEdgesLeavesVerticesOut) {
+  Priv()->RestrictComputeToFacesAndEdgesPriv();
+  ASSERT_EQ(Priv()->ComputeGroupingInformationPriv(Operator::RunAllCells, Operator::GroupByOrigin), S_OK);
+  QORListPtrQORTopology group;
+  EXPECT_EQ(Priv()->GetSameGroupPriv(Operator::GroupByOrigin, CellAt(1, {50, 0, 0}), group), S_OK);
+  EXPECT_EQ(Priv()->GetSameGroupPriv(Operator::GroupByOrigin, CellAt(0, {0, 0, 0}), group), E_FAIL);
+  EXPECT_TRUE(crumbs_.Has(9111, kSameGroup));
+}
+
+TEST_F(BodyGrouping, EachKindOfOperatorIsMadeOnceAndTheOptionZeroMakesNone) {
+  EXPECT_EQ(Priv()->ComputeGroupingInformationPriv(Operator::RunAllCells, Operator::GroupNone), E_FAIL);
+  EXPECT_TRUE(crumbs_.Has(9007, kCompute));
+  // The B-rep-access operator is kept whatever its run gave; a second one is refused.
+  Priv()->ComputeGroupingInformationPriv(Operator::RunAllCells, Operator::GroupByBRepAccess);
+  crumbs_.Clear();
+  EXPECT_EQ(Priv()->ComputeGroupingInformationPriv(Operator::RunAllCells, Operator::GroupByBRepAccess), E_FAIL);
+  EXPECT_TRUE(crumbs_.Has(9005, kCompute));
+  // The naming operator comes beside it.
+  EXPECT_EQ(Priv()->ComputeGroupingInformationPriv(Operator::RunFollowedOnly, Operator::GroupByOrigin), S_OK);
+  QORListPtrQORTopology group;
+  EXPECT_EQ(Priv()->GetSameGroupPriv(Operator::GroupByOrigin, CellAt(2, {20, 25, 20}), group), S_OK);
+}
+
+TEST_F(BodyGrouping, ABodyOutsideAnyNamingGraphHasNoScopeToGroupBy) {
+  const QORGeoFactory_var factory = QORCreateGeoFactory();
+  const QORBody_var loose = factory->CreateBody();
+  EXPECT_EQ(As<QORIZviBodyGroupingInformation>(loose)->ComputeGroupingInformation(), E_FAIL);
+  EXPECT_TRUE(crumbs_.Has(9002, kCompute));
+}
