@@ -60,6 +60,8 @@ class QORStartUpCatalog {
 
   /// The declared start-up of this name (and catalog, when given), or null.
   static const QORStartUpDefinition* Find(const char* name, const char* catalog);
+  /// The latest declared start-up of this type, or null.
+  static const QORStartUpDefinition* FindOfType(const char* type);
 
  private:
   std::vector<QORStartUpDefinition*> rows_;

@@ -77,6 +77,10 @@ class QORMfPartManage : public QORIPrtPart,
   HRESULT GetGPBehavior(int& behavior) override;
   HRESULT GetVisuBehavior(int& behavior) override;
   HRESULT GetTrueColorMode(int& mode) override;
+  /// The algorithm of the part's graphic-property behaviour.
+  HRESULT GetColorAlgorithmBehavior(ColorAlgorithmBehavior& behavior) override;
+  /// True colours when the part's true-colour mode is on.
+  HRESULT GetColorInheritanceBehavior(ColorInheritanceBehavior& behavior) override;
 
  private:
   QORISpecObject_var Part();

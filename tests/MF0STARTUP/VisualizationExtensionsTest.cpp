@@ -137,7 +137,7 @@ TEST_F(VisuExtensions, AGenericFeatureIsDrawnByItselfUnlessItsCustomVisualizatio
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(visualization->GetVisualization(drawn, standard, MfDefault3DView), E_FAIL);
   EXPECT_TRUE(recorder.Has(300, "QORIZviVisualizationAdapter::GetVisualization"));
-  EXPECT_TRUE(recorder.Has(100, "QOREZviVisualizationDelegationForGenericFeature::GetCustomVisualization"));
+  EXPECT_TRUE(recorder.Has(200, "QOREZviVisualizationDelegationForGenericFeature::GetCustomVisualization"));
 
   // While the part exports its representation, the feature is drawn as it stands.
   const auto exported = As<QORIZviExportVisu>(part.PartFeature());
@@ -167,7 +167,8 @@ TEST_F(VisuExtensions, SwitchingTheCustomVisualizationTellsThePartOnlyWhenItChan
   const auto generic = Make("GenericFeature", part.MainBody());
   recorder.Clear();
   EXPECT_EQ(As<QORIZviVisualizationDelegation>(generic)->ActivateCustomVisualization(1), E_FAIL);
-  EXPECT_TRUE(recorder.Has(100, "QOREZviVisualizationDelegationForGenericFeature::ActivateCustomVisualization"));
+  EXPECT_TRUE(recorder.Has(200, "QOREZviVisualizationDelegationForGenericFeature::ActivateCustomVisualization"));
+  EXPECT_TRUE(recorder.Has(300, "QOREZviGeometricalElement3DWithASet::GetSet"));
 }
 
 TEST_F(VisuExtensions, AGenericFeatureWithoutResultsShowsNothingBesideItself) {
@@ -180,7 +181,8 @@ TEST_F(VisuExtensions, AGenericFeatureWithoutResultsShowsNothingBesideItself) {
   EXPECT_EQ(shown->GetChildrenToVisualizeBeforeAndAfterMyRep(MfDefault3DView, before, after), S_OK);
   EXPECT_TRUE(after.IsEmpty());
   EXPECT_EQ(before.Size(), 1) << "nothing is written before the feature";
-  EXPECT_TRUE(recorder.Has(400, "QOREVisuChildrenForGenericFeature::GetChildrenToVisualizeBeforeAndAfterMyRep"));
+  EXPECT_TRUE(recorder.Has(500, "QOREVisuChildrenForGenericFeature::GetChildrenToVisualizeBeforeAndAfterMyRep"))
+      << "a generic feature made without its set has no secondary results to show";
 }
 
 TEST_F(VisuExtensions, TheLinearBodyServicesObjectIsMadeByItsLateType) {

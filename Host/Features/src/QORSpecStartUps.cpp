@@ -61,6 +61,13 @@ const QORStartUpDefinition* QORStartUpCatalog::Find(const char* name, const char
   return nullptr;
 }
 
+const QORStartUpDefinition* QORStartUpCatalog::FindOfType(const char* type) {
+  if (!type) return nullptr;
+  for (auto row = Registry().rbegin(); row != Registry().rend(); ++row)
+    if ((*row)->type == type) return *row;
+  return nullptr;
+}
+
 QORISpecObject_var FindStartUp(const char* interfaceName, const char* type, const char* name,
                                const QORIContainer_var& container) {
   auto* features = container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;

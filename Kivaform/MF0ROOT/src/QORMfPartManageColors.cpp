@@ -103,3 +103,18 @@ HRESULT QORMfPartManage::GetTrueColorMode(int& mode) {
     mode = 2;
   return answer;
 }
+
+HRESULT QORMfPartManage::GetColorAlgorithmBehavior(ColorAlgorithmBehavior& behavior) {
+  behavior = ColorAlgorithmNone;
+  int gpBehaviour = 0;
+  if (FAILED(GetGPBehavior(gpBehaviour))) return E_FAIL;
+  behavior = gpBehaviour == kLegacyGP ? ColorAlgorithmLegacy : ColorAlgorithmOnNodes;
+  return S_OK;
+}
+
+HRESULT QORMfPartManage::GetColorInheritanceBehavior(ColorInheritanceBehavior& behavior) {
+  int mode = 0;
+  GetTrueColorMode(mode);
+  behavior = mode != 0 ? ColorInheritanceTrueColor : ColorInheritanceClassic;
+  return S_OK;
+}

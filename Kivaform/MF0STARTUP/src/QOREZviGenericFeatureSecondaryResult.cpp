@@ -1,8 +1,8 @@
 #include "Kivaform/MF0STARTUP/QOREZviGenericFeatureSecondaryResult.h"
 
-#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/MF0STARTUP/src/QORMfSpecAttributes.h"
 
 QOR_REGISTER(QOREZviGenericFeatureSecondaryResult)
     .Kind(4)
@@ -18,54 +18,20 @@ constexpr const char* kSetText = "QOREZviGenericFeatureSecondaryResult::SetGeome
 }  // namespace
 
 HRESULT QOREZviGenericFeatureSecondaryResult::GetGeometricalElement3DWithASet(QORI3DGeometricalElement_var& owner) {
+  constexpr QORTrail trail{kGetText};
   owner = nullptr;
-  const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(Identity()));
-  if (!access) {
-    QORSysBftier(100, kGetText, 0);
-    return E_FAIL;
-  }
-  const auto key = access->GetAttrKey(kOwnerAttribute);
-  if (!key) {
-    QORSysBftier(200, kGetText, 0);
-    return E_FAIL;
-  }
-  const QORISpecObject_var held = access->GetSpecObject(key, 0);
-  if (!held) {
-    QORSysBftier(300, kGetText, 0);
-    return E_FAIL;
-  }
+  QORISpecObject_var held;
+  const auto outcome = QORMfSpecAttributes::ReadSpecification(Identity(), kOwnerAttribute, held);
+  if (outcome != QORMfSpecAttributes::Read::Done) return trail.Fail(QORMfSpecAttributes::Code(outcome));
   owner = As<QORI3DGeometricalElement>(held);
-  if (!owner) {
-    QORSysBftier(400, kGetText, 0);
-    return E_FAIL;
-  }
+  if (!owner) return trail.Fail(400);
   return S_OK;
 }
 
 HRESULT QOREZviGenericFeatureSecondaryResult::SetGeometricalElement3DWithASet(
     const QORI3DGeometricalElement_var& owner) {
-  if (!owner) {
-    QORSysBftier(100, kSetText, 0);
-    return E_FAIL;
-  }
-  const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(Identity()));
-  if (!access) {
-    QORSysBftier(200, kSetText, 0);
-    return E_FAIL;
-  }
-  const auto key = access->GetAttrKey(kOwnerAttribute);
-  if (!key) {
-    QORSysBftier(300, kSetText, 0);
-    return E_FAIL;
-  }
-  const auto feature = As<QORISpecObject>(owner);
-  if (!feature) {
-    QORSysBftier(400, kSetText, 0);
-    return E_FAIL;
-  }
-  if (FAILED(access->SetSpecObject(key, feature.Get(), 0))) {
-    QORSysBftier(500, kSetText, 0);
-    return E_FAIL;
-  }
-  return S_OK;
+  constexpr QORTrail trail{kSetText};
+  const auto outcome =
+      QORMfSpecAttributes::WriteSpecification(Identity(), kOwnerAttribute, QORBaseUnknown_var(owner.Get()));
+  return outcome == QORMfSpecAttributes::Write::Done ? S_OK : trail.Fail(QORMfSpecAttributes::Code(outcome));
 }
