@@ -31,11 +31,6 @@
 
 namespace {
 
-/// The modeler's adapter as a library derives it, here for every mechanical feature.
-class TestExternalView : public QORZvrUdfExternalViewAdapter {
-  QOR_CLASS(TestExternalView);
-};
-
 /// A view whose features may not be components of a template.
 class RefusingExternalView : public QORZvrUdfExternalViewAdapter {
   QOR_CLASS(RefusingExternalView);
@@ -140,11 +135,6 @@ QOR_DECLARE_STARTUPS(
      "Bend",
      {{"BendRadius", QORAttr::Specobject, 0, QORAttr::In}, {"Wall", QORAttr::Specobject, 0, QORAttr::In}}},
     {"UdfTestPlain", "", "", MfMechanicalFeature, {{"BendRadius", QORAttr::Specobject, 0, QORAttr::In}}});
-QOR_REGISTER(TestExternalView)
-    .Kind(4)
-    .Extends(MfMechanicalFeature, "UdfTestConstraint", "UdfTestDysConstraint", "UdfTestSweepSketch", "UdfTestBend",
-             "UdfTestPlain", "UdfTestRelation")
-    .Answers<QORIUdfExternalView>();
 QOR_REGISTER(TestRelation).Kind(2).Extends("UdfTestRelation").Answers<QORIKnqRelation>();
 QOR_REGISTER(RefusingExternalView).Kind(4).Extends(Workbench::kPointType).Answers<QORIUdfExternalView>();
 QOR_REGISTER(TestConstraint).Kind(2).Extends("UdfTestConstraint", "UdfTestDysConstraint").Answers<QORICstInternal>();
@@ -360,6 +350,7 @@ TEST_F(Block, AnInputPublishesNoParentsAttributesAndOtherwiseAnswersAsTheAdapter
   const auto view = View(input);
   ASSERT_TRUE(view);
   EXPECT_NE(dynamic_cast<QOREMfInputUdfExternalView*>(view.Get()), nullptr);
+  EXPECT_EQ(dynamic_cast<QOREMfInputUdfExternalView*>(View(pad).Get()), nullptr) << "other features keep the adapter";
   const auto attributes = view->GetParentsAttributes(0);
   ASSERT_TRUE(attributes);
   EXPECT_EQ(attributes->Size(), 0);

@@ -7,9 +7,12 @@
 #include "Host/Knowledge/QORIKnqRelation.h"
 #include "Host/Modeler/QORIMechanicalVisu.h"
 #include "Host/Modeler/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Kivaform/MF0STARTUP/src/QORZvrUdfExternalViewInternal.h"
 
-QOR_REGISTER(QORZvrUdfExternalViewAdapter).Component("Kivaform");
+// Every mechanical feature answers through the adapter; late types with a class of their own answer through
+// it instead.
+QOR_REGISTER(QORZvrUdfExternalViewAdapter).Kind(4).Extends(MfMechanicalFeature).Answers<QORIUdfExternalView>();
 
 using namespace QORZvrUdfViews;
 
