@@ -23,6 +23,15 @@ using QORMfTopoPropagatorType = int;
 /// A departure edge already reached by an earlier chain starts no chain of its own.
 class QORMfTopoPropagator {
  public:
+  /// The types, by the names the propagator switch gives them: continuity extractions, fillet propagations.
+  enum Type : QORMfTopoPropagatorType {
+    ExtractC0 = 0,
+    ExtractC1 = 1,
+    ExtractC2 = 2,
+    FilletManual = 10,
+    FilletTangency = 11
+  };
+
   QORMfTopoPropagator(int version, QORMfTopoPropagatorType type, QORBody* body);
   ~QORMfTopoPropagator();
   QORMfTopoPropagator(const QORMfTopoPropagator&) = delete;

@@ -9,6 +9,7 @@
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Modeler/QORIEdgeFillet.h"
 #include "Host/Modeler/QORIZviPrtContClean.h"
@@ -45,6 +46,7 @@ struct Correction {
   QORListValQORISpecObject_var impacted;
   QORRawCollint reorientations, closed;
   int remaining = 0;
+  bool raise = false;
 };
 Correction script;
 
@@ -56,6 +58,7 @@ class ScriptedClean : public QORIZviPrtContClean {
   void CleanAsMGN18(_SEQUENCE_QORBaseUnknown_ptr&, int* processed, int* inversions, QORListValQORISpecObject_var* list,
                     QORRawCollint* statuses, QORRawCollint* markers) override {
     *processed = script.errors;
+    if (script.raise) QORThrowKernelError(__FILE__, __LINE__, "KernelFailure", {L"clean"});
     *inversions = script.corrections;
     *list = script.impacted;
     *statuses = script.reorientations;
@@ -280,4 +283,16 @@ TEST_F(ActionClean, RemainingErrorsAfterTheVerificationFailTheRunAndAreTraced) {
   QORListValQORISpecObject_var features;
   QORRawCollint reorientations, closed, categories;
   EXPECT_EQ(action.GetResultingSuspiciousFeatures(features, reorientations, closed, categories), E_FAIL);
+}
+
+TEST_F(ActionClean, AnErrorDuringTheCorrectionIsFlushedAndTheRunFails) {
+  script.raise = true;
+  QORMfBrepActionClean action;
+  action.SetContainer(Scripted());
+  EXPECT_EQ(action.RunCleanMGN18(), E_FAIL);
+  EXPECT_TRUE(crumbs_.Has(9099, "QORMfBrepActionClean::RunCleanMGN18"));
+  // What the correction gave before the error is kept.
+  int errors = 0, corrections = -1, impacted = -1, reoriented = -1;
+  action.GetVariousNumbers(errors, corrections, impacted, reoriented);
+  EXPECT_EQ(errors, 3);
 }

@@ -18,7 +18,7 @@ constexpr const char* kResult = "QORMfTopoPropagator::GetResult";
 constexpr const char* kSecondFace = " choix face2 QORMfTopoPropagator::RunAsExtract";
 constexpr const char* kInversion = "QORMfTopoPropagator::RunAsFillet inversion orientations";
 
-enum Type { ExtractC0 = 0, ExtractC1 = 1, ExtractC2 = 2, FilletManual = 10, FilletTangency = 11 };
+using enum QORMfTopoPropagator::Type;
 
 /// A block of 100 x 50 x 20 whose four upright edges are rounded (radius 5) or chamfered (5).
 class DressedBlock {

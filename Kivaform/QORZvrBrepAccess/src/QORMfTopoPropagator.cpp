@@ -38,8 +38,12 @@ int BorderedFacesSwitch() {
   return value;
 }
 
-bool IsExtract(QORMfTopoPropagatorType type) { return type >= 0 && type <= 2; }
-bool IsFillet(QORMfTopoPropagatorType type) { return type == 10 || type == 11; }
+bool IsExtract(QORMfTopoPropagatorType type) {
+  return type >= QORMfTopoPropagator::ExtractC0 && type <= QORMfTopoPropagator::ExtractC2;
+}
+bool IsFillet(QORMfTopoPropagatorType type) {
+  return type == QORMfTopoPropagator::FilletManual || type == QORMfTopoPropagator::FilletTangency;
+}
 
 /// Makes the list, or empties the one there is; false when it cannot be made.
 template <class List>
@@ -187,6 +191,7 @@ HRESULT QORMfTopoPropagator::RunAsExtract() {
     if (!resultDomains_) return kExtractTrail.Fail(9205);
     if (departOrientations_ && !resultOrientations_) return kExtractTrail.Fail(9206);
     if (!IsExtract(type_)) return kExtractTrail.Fail(9207);
+    // The kernel's continuity is the type itself: 0 position, 1 tangency, 2 curvature.
     const int continuity = type_;
     const int count = departEdges_->Size();
     for (int position = 1; position <= count; position++) {
@@ -241,7 +246,7 @@ HRESULT QORMfTopoPropagator::RunAsFillet() {
     if (!resultDomains_) return kFilletTrail.Fail(9305);
     if (departOrientations_ && !resultOrientations_) return kFilletTrail.Fail(9306);
     if (!IsFillet(type_)) return kFilletTrail.Fail(9307);
-    const auto kind = type_ == 10 ? QORPropagationManual : QORPropagationTangency;
+    const auto kind = type_ == FilletManual ? QORPropagationManual : QORPropagationTangency;
     const int count = departEdges_->Size();
     for (int position = 1; position <= count; position++) {
       QORCell* cell = (*departEdges_)[position];
