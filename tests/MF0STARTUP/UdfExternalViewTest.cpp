@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
@@ -426,4 +427,83 @@ TEST_F(Block, AConstraintOutsideAnyBlockJoinsThePartsBlockButADysConstraintDoesN
   ASSERT_EQ(View(constraint)->RestoreOnInstanciation(&features, 1), S_OK);
   EXPECT_EQ(restoredLinks, 1) << "another mode binds the constraint again";
   EXPECT_EQ(blockConstraints.size(), 1u);
+}
+
+// A ghost and a user feature, as the features that use them in a feature container of their own.
+QOR_DECLARE_LATE_TYPES(UdfExternalViewGhosts, {"WFSInverseLocal", MfMechanicalFeature},
+                       {"UserFeatureSpec", MfMechanicalFeature}, {"UdfTestGhost", "WFSInverseLocal"},
+                       {"UdfTestUser", MfMechanicalFeature}, {"UdfTestUserFeature", "UserFeatureSpec"});
+
+namespace {
+
+/// A geometrical set holding a ghost of an outside element and two users of the ghost, and a user feature
+/// holding a feature that points back at it.
+class Ghosts : public ::testing::Test {
+ protected:
+  QORISpecObject_var Make(const char* type) {
+    return QORISpecObject_var(container->CreateFeature(QORLateType::Intern(type)).Get());
+  }
+  static void Point(const QORISpecObject_var& from, const char* attribute, const QORISpecObject_var& to) {
+    if (!from->GetAttribute(attribute)) from->AddAttribute(attribute, QORAttr::Specobject, 0, QORAttr::In);
+    const auto access = As<QORISpecAttrAccess>(from);
+    access->SetSpecObject(access->GetAttrKey(attribute), to.Get());
+  }
+  /// A new feature appended to the father's component list.
+  QORISpecObject_var Inside(const char* type, const QORISpecObject_var& father) {
+    QORISpecObject_var made = Make(type);
+    const auto access = As<QORISpecAttrAccess>(father);
+    const auto list = access->GetAttrKey("_FtrList");
+    EXPECT_EQ(access->SetSpecObject(list, made.Get(), access->GetListSize(list) + 1), S_OK);
+    return made;
+  }
+  QORISpecObject_var Holder(const char* type) {
+    QORISpecObject_var made = Make(type);
+    made->AddAttribute("_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral);
+    return made;
+  }
+  void SetUp() override {
+    set = Holder("WFSTool");
+    element = Make("UdfTestUser");
+    ghost = Inside("UdfTestGhost", set);
+    first = Inside("UdfTestUser", set);
+    second = Inside("UdfTestUser", set);
+    Point(ghost, "Inverted", element);
+    Point(first, "Support", ghost);
+    Point(second, "Support", ghost);
+  }
+  void TearDown() override { container->Close(); }
+
+  QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
+  QORISpecObject_var set, element, ghost, first, second;
+};
+
+std::vector<std::pair<QORBaseUnknown*, std::string>> Owners(const QORListValQORBaseUnknown_var* records) {
+  std::vector<std::pair<QORBaseUnknown*, std::string>> owners;
+  for (const QORBaseUnknown_var& entry : *records) {
+    auto* record = dynamic_cast<QORUdfAttributes*>(entry->Identity());
+    owners.emplace_back(record->GetAttrAccess()->Identity(), record->GetKey()->GetName().c_str());
+  }
+  return owners;
+}
+
+}  // namespace
+
+TEST_F(Ghosts, ALinkThroughAGhostIsPublishedAsTheLinksOfTheFeaturesThatReferenceIt) {
+  const auto copied = List({ghost});
+  const auto records = View(ghost)->GetExternalParentsAttributes(&copied, 0);
+  ASSERT_TRUE(records);
+  EXPECT_EQ(Owners(records.get()), (std::vector<std::pair<QORBaseUnknown*, std::string>>{
+                                       {first->Identity(), "Support"}, {second->Identity(), "Support"}}));
+  const auto withElement = List({ghost, element});
+  EXPECT_TRUE(Names(View(ghost)->GetExternalParentsAttributes(&withElement, 0).get()).empty());
+}
+
+TEST_F(Ghosts, ALinkToTheUserFeatureAboveIsNoInput) {
+  const auto userFeature = Holder("UdfTestUserFeature");
+  const auto member = Inside("UdfTestUser", userFeature);
+  ASSERT_EQ(member->GetFather(), userFeature);
+  Point(member, "Owner", userFeature);
+  Point(member, "Support", element);
+  const auto copied = List({member});
+  EXPECT_EQ(Names(View(member)->GetExternalParentsAttributes(&copied, 0).get()), std::vector<std::string>{"Support"});
 }
