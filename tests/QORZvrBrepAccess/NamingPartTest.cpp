@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "Host/Features/QORIProperty.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
@@ -108,6 +109,38 @@ TEST_F(NamingPartAnswers, TheNodesThatDeriveFromANodeAreFoundInTheSearchScope) {
   const QORCell_var before = QORMfGNServices::GetFirstCell(generated), after = QORMfGNServices::GetFirstCell(nodes[1]);
   ASSERT_TRUE(before && after);
   EXPECT_NEAR(after->EstimateCenter().DistanceTo(before->EstimateCenter() + QORMathVector(0, 0, 100)), 0, 1e-6);
+}
+
+TEST_F(NamingPartAnswers, ANodeDescendsThroughItsSecondFatherWhenOnlyThatOneLeadsBack) {
+  QORBrpScope* surfaceScope = ScopeOf(surface_);
+  std::vector<QORBrpObject*> generated;
+  for (QORBrpObject* node : surfaceScope->GetNodes())
+    if (node->GetScope() == surfaceScope && QORMfGNServices::GetReportType(node) == MfNodeGeneration &&
+        !node->GetSons().empty())
+      generated.push_back(node);
+  ASSERT_GE(generated.size(), 2u);
+  // A node of the translation merging the sons of two nodes: only its second father comes from the target.
+  QORBrpObject* merged = ScopeOf(moved_)->CreateNode();
+  merged->AddFather(generated[1]->GetSons().front());
+  merged->AddFather(generated[0]->GetSons().front());
+  QORListPtrQORBrpObject nodes;
+  ASSERT_EQ(Naming()->GetNodesFromNode(generated[0], surface_.Spec(), QORBaseUnknown_var(moved_.Spec()), nodes, nullptr,
+                                       nullptr, nullptr),
+            S_OK);
+  EXPECT_TRUE(nodes.Locate(merged));
+  EXPECT_TRUE(nodes.Locate(generated[0]->GetSons().front()));
+  EXPECT_FALSE(nodes.Locate(generated[1]->GetSons().front()));
+
+  // Two nodes that are each other's father lead nowhere, and the search still ends.
+  QORBrpObject* first = ScopeOf(moved_)->CreateNode();
+  QORBrpObject* second = ScopeOf(moved_)->CreateNode();
+  first->AddFather(second);
+  second->AddFather(first);
+  nodes.RemoveAll();
+  EXPECT_EQ(Naming()->GetNodesFromNode(generated[0], surface_.Spec(), QORBaseUnknown_var(moved_.Spec()), nodes, nullptr,
+                                       nullptr, nullptr),
+            S_OK);
+  EXPECT_FALSE(nodes.Locate(first) || nodes.Locate(second));
 }
 
 TEST_F(NamingPartAnswers, ANodeWithoutSonsStandsForItselfWhereTheSearchScopeAllows) {

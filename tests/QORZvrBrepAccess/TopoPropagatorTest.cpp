@@ -138,6 +138,23 @@ TEST(TopoPropagator, FollowsEachContinuityAndFaceOnRoundedAndChamferedBlocks) {
   }
 }
 
+TEST(TopoPropagator, BelowTheStableOrderVersionTheBoundedFacesChooseTheSupportAlike) {
+  const DressedBlock block(true);
+  QORCell* rim = block.EdgeAt({50, 0, 20});
+  for (const bool alongTop : {true, false}) {
+    const int asked = alongTop ? block.AlongTopLoop(rim) : -block.AlongTopLoop(rim);
+    QORMfTopoPropagator propagator(MfIE_R22SP4, ExtractC0, block.Body());
+    const QORRawCollint requested{asked};
+    ASSERT_EQ(propagator.SetDepartEdges({rim}, &requested), S_OK);
+    ASSERT_EQ(propagator.Run(), S_OK);
+    QORListPtrQORCell edges;
+    QORRawCollint counts, orientations;
+    ASSERT_EQ(propagator.GetResult(edges, counts, &orientations, nullptr), S_OK);
+    EXPECT_EQ(counts, (QORRawCollint{alongTop ? 8 : 4}));
+    EXPECT_EQ(orientations[edges.Locate(rim)], asked);
+  }
+}
+
 TEST(TopoPropagator, FollowsTheFreeBorderOfASurface) {
   Workbench::Part part;
   const Workbench::Feature surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
