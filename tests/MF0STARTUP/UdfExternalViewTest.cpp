@@ -14,6 +14,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Knowledge/QORIKnqRelation.h"
+#include "Host/Knowledge/QORIParmRestore.h"
 #include "Host/Modeler/QORIBloc.h"
 #include "Host/Modeler/QORIMechanicalVisu.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
@@ -74,8 +75,11 @@ class TestBlock : public QORIBloc {
   }
 };
 
-/// A relation as a feature: its inputs and outputs are the features its attributes hold.
-class TestRelation : public QORIKnqRelation {
+/// A relation as a feature: its inputs are the features its "paramin" list holds. Restoring it switches
+/// it off.
+int restoredParameters = 0;
+
+class TestRelation : public QORIKnqRelation, public QORIParmRestore {
   QOR_CLASS(TestRelation);
 
  public:
@@ -83,11 +87,26 @@ class TestRelation : public QORIKnqRelation {
   void SetName(const QORUnicodeString&) override {}
   QORBaseUnknown_var GetOwner() override { return {}; }
   void SetOwner(QORBaseUnknown*) override {}
-  QORListValQORBaseUnknown_var GetInputs() override { return {}; }
+  QORListValQORBaseUnknown_var GetInputs() override {
+    QORListValQORBaseUnknown_var inputs;
+    const auto access = As<QORISpecAttrAccess>(Identity());
+    const auto key = access->GetAttrKey("paramin");
+    for (int index = 1; index <= access->GetListSize(key); ++index)
+      inputs.Append(QORBaseUnknown_var(access->GetSpecObject(key, index).Get()));
+    return inputs;
+  }
   QORListValQORBaseUnknown_var GetOutputs() override { return {}; }
   HRESULT Evaluate() override { return S_OK; }
-  int IsActivated() override { return 1; }
-  void Activate(int) override {}
+  int IsActivated() override { return active_; }
+  void Activate(int active) override { active_ = active; }
+  HRESULT Restore() override {
+    ++restoredParameters;
+    active_ = 0;
+    return S_OK;
+  }
+
+ private:
+  int active_ = 1;
 };
 
 /// How the test shows its operated bodies: as bodies of their own (status 0) or not, and only those it
@@ -136,7 +155,7 @@ QOR_DECLARE_STARTUPS(
      "Bend",
      {{"BendRadius", QORAttr::Specobject, 0, QORAttr::In}, {"Wall", QORAttr::Specobject, 0, QORAttr::In}}},
     {"UdfTestPlain", "", "", MfMechanicalFeature, {{"BendRadius", QORAttr::Specobject, 0, QORAttr::In}}});
-QOR_REGISTER(TestRelation).Kind(2).Extends("UdfTestRelation").Answers<QORIKnqRelation>();
+QOR_REGISTER(TestRelation).Kind(2).Extends("UdfTestRelation").Answers<QORIKnqRelation, QORIParmRestore>();
 QOR_REGISTER(RefusingExternalView).Kind(4).Extends(Workbench::kPointType).Answers<QORIUdfExternalView>();
 QOR_REGISTER(TestConstraint).Kind(2).Extends("UdfTestConstraint", "UdfTestDysConstraint").Answers<QORICstInternal>();
 QOR_REGISTER(TestBlock).Kind(2).Extends(MfPart).Answers<QORIBloc>();
@@ -343,6 +362,19 @@ TEST_F(Block, ARelationPublishesItsParametersOnlyWhileTheTemplateRulesAreUnset) 
   QORSetEnv("TemplacopyRules", "");
   EXPECT_TRUE(Names(View(relation)->GetParentsAttributes(0).get()).empty()) << "set, even empty, at the next call";
   QORSetEnv("TemplacopyRules", nullptr);
+}
+
+TEST_F(Block, ARestoredRelationKeepsItsActivityAndGoesOutOfDateWhenItReadsFeatures) {
+  const auto relation = Make("UdfTestRelation");
+  Link(relation, "paramin", pad.Spec(), 1);
+  relation->SetUpToDate(1);
+  ASSERT_TRUE(relation->IsUpToDate({}));
+  restoredParameters = 0;
+  const auto features = List({relation});
+  ASSERT_EQ(View(relation)->RestoreOnInstanciation(&features, 0), S_OK);
+  EXPECT_EQ(restoredParameters, 1);
+  EXPECT_EQ(As<QORIKnqRelation>(relation)->IsActivated(), 1) << "the restore switched it off; it is switched back";
+  EXPECT_FALSE(relation->IsUpToDate({})) << "it reads the pad";
 }
 
 TEST_F(Block, AnInputPublishesNoParentsAttributesAndOtherwiseAnswersAsTheAdapter) {
