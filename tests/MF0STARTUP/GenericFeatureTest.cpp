@@ -16,6 +16,7 @@
 #include "Host/Modeler/QORIZviGeometricalElement3DWithASet.h"
 #include "Host/Modeler/QORIZviMechanicalFeatureGPAndVisuBehaviors.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/MF0STARTUP/QORIZviGenericFeaturePrivate.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "Workbench/Builder/Sketch.h"
@@ -203,4 +204,33 @@ TEST_F(GenericFeatures, AFeaturesColourAlgorithmIsItsOwnOrItsParts) {
   ASSERT_EQ(As<Behaviors>(part.PartFeature())->GetColorInheritanceBehavior(partInheritance), S_OK);
   EXPECT_EQ(behaviors->GetColorInheritanceBehavior(inheritance), S_OK);
   EXPECT_EQ(inheritance, partInheritance);
+}
+
+TEST_F(GenericFeatures, WithoutAnEngineCreateTheirResultFromNoMainInput) {
+  const auto generic = MakeIn(part.MainBody());
+  const auto inputs = As<QORIZviGenericFeaturePrivate>(generic);
+  ASSERT_TRUE(inputs);
+  QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Other;
+  EXPECT_EQ(inputs->GetFeatureType(type), S_OK);
+  EXPECT_EQ(type, QORIInputDescription::FeatureType_Creation);
+  QORBaseUnknown_var input(pad.Spec().Get());
+  EXPECT_EQ(inputs->GetMainInput(input), S_OK);
+  EXPECT_FALSE(input);
+  QORListValQORBaseUnknown_var modified{QORBaseUnknown_var(pad.Spec().Get())};
+  EXPECT_EQ(inputs->GetListOfModifiedFeatures(modified), S_OK);
+  EXPECT_TRUE(modified.IsEmpty());
+  QORIZviOperationEngine_var engine;
+  EXPECT_EQ(inputs->_GetOperationEngine(engine), S_OK);
+  EXPECT_FALSE(engine);
+
+  const auto description = As<QORIInputDescription>(generic);
+  ASSERT_TRUE(description);
+  EXPECT_EQ(description->GetFeatureType(type), S_OK);
+  EXPECT_EQ(type, QORIInputDescription::FeatureType_Creation);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(description->GetMainInput(input), E_FAIL) << "a creation has no main input";
+  EXPECT_EQ(description->GetListOfModifiedFeatures(modified), E_FAIL);
+  EXPECT_TRUE(recorder.Breadcrumbs().empty()) << "neither is an error";
+  QORListValQORBaseUnknown_var dimensioning;
+  EXPECT_EQ(description->GetListOfDimensioningFeatures(dimensioning), S_OK);
 }
