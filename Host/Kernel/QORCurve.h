@@ -11,6 +11,8 @@
 #include "Host/Math/QORMathVector.h"
 
 class QORCurveData;
+class QORPCurve;
+class QORSurface;
 
 class QORCurve : public QORGeometry {
   QOR_CLASS(QORCurve);
@@ -43,6 +45,9 @@ class QORCurve : public QORGeometry {
   /// The parameter of the point of the curve nearest to `point`, within the limits.
   double GetParam(const QORMathPoint& point) const;
   QORMathBox GetBoundingBox() const override;
+  /// The p-curves of the curve on the surface, in the kernel's order: one for a curve that lies on it, none
+  /// for a curve that does not. They are made in the curve's factory.
+  QORList<QORHandle<QORPCurve>> GetPCurves(const QORSurface& surface) const;
 
   const QORCurveData& Data() const { return *data_; }
 

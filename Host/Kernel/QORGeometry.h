@@ -15,6 +15,8 @@ class QORGeoFactory;
 /// for the family too: every surface kind is a kind of `Surface`.
 enum class QORGeometryType : std::uint32_t {
   Geometry = 0x01000001,
+  /// A curve of a surface's parameter plane.
+  PCurve = 0x02000002,
   Curve = 0x03000002,
   Line = 0x03500003,
   Circle = 0x03600003,

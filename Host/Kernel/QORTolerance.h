@@ -18,3 +18,6 @@ class QORTolerance {
  private:
   double resolution_;
 };
+
+/// The tolerance of the kernel's default factory.
+const QORTolerance& QORGetDefaultTolerance();

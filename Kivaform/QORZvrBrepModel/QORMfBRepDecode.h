@@ -15,6 +15,10 @@ class QORBrpObject;
 class QORBrpScope;
 class QORFace;
 
+/// The accesses of what the keyword names in the naming scope the feature gives as a geometrical element,
+/// at the current B-rep access version; empty when the feature gives no scope or the keyword names nothing.
+QORListValQORBaseUnknown_var QORBRepDecode(const QORISpecObject_var& feature, const QORUnicodeString& keyword);
+
 /// @name One cell in a feature's result, decoded in the feature's naming or result-out scope.
 ///@{
 QORIBRepAccess_var QORBRepDecode(const QORCell_var& cell, const QORIGeometricalElement_var& element,

@@ -6,6 +6,8 @@ namespace Workbench {
 /// @name Feature types.
 ///@{
 inline constexpr const char kSketchType[] = "WbSketch";
+/// The 2D axis system a sketch holds.
+inline constexpr const char kAxisSystemType[] = "WbSketchAxisSystem";
 inline constexpr const char kPadType[] = "WbPad";
 inline constexpr const char kPocketType[] = "WbPocket";
 inline constexpr const char kRevolutionType[] = "WbRevolution";

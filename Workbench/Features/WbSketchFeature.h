@@ -17,8 +17,10 @@ class WbSketchFeature : public QORIBuild, public QORISketch {
  public:
   HRESULT Build() override;
   HRESULT GetAbsolutePosition(QORMathPoint& origin, QORMathDirection& u, QORMathDirection& v) override;
-  QORI2DAxis_var GetAxisSystem() override { return {}; }
-  QORI2DLine_var GetAxisLine() override { return {}; }
+  /// The sketch's axis system, which it makes the first time it is asked for.
+  QORI2DAxis_var GetAxisSystem() override;
+  /// The sketch's second axis.
+  QORI2DLine_var GetAxisLine() override;
 
   /// The sketch's frame: that of the face its support reference resolves to, or the one it holds for a
   /// reference plane. Throws an update error when the support face is gone or is not planar.

@@ -6,8 +6,10 @@
 #include <numbers>
 
 #include "Host/Math/QORMathBox.h"
+#include "Host/Math/QORMathBox2D.h"
 #include "Host/Math/QORMathPlane.h"
 #include "Host/Math/QORMathTransformation.h"
+#include "Host/Math/QORMathTransformation2D.h"
 #include "Host/Runtime/QORError.h"
 
 TEST(MathTransformation, TwelveCoefficientsAreThreeVectorsAndATranslation) {
@@ -83,4 +85,29 @@ TEST(MathPlane, DirectionsAreMadeOrthonormal) {
   EXPECT_FALSE(plane.SetDirections({1, 0, 0}, {3, 0, 0}));
   EXPECT_TRUE(QORMathVector(1, 0, 0).IsParallel({-2, 0, 0}));
   EXPECT_FALSE(QORMathVector(0, 0, 0).IsParallel({1, 0, 0}));
+}
+
+TEST(Math2D, ATransformationBetweenFramesKeepsTheCoordinatesOfItsPoints) {
+  // The frame at (1, 2) turned a quarter: its first direction is y, its second -x.
+  const QORMathAxis2D turned{{1, 2}, {0, 1}, {-1, 0}};
+  const QORMathTransformation2D toCanonical(turned, QORMathAxis2D());
+  // The point (1, 5) lies 3 along the first direction and 0 along the second.
+  const QORMathPoint2D carried = toCanonical.Apply({1, 5});
+  EXPECT_NEAR(carried.GetX(), 3, 1e-12);
+  EXPECT_NEAR(carried.GetY(), 0, 1e-12);
+  const QORMathPoint2D back = QORMathTransformation2D(QORMathAxis2D(), turned).Apply(carried);
+  EXPECT_NEAR(back.GetX(), 1, 1e-12);
+  EXPECT_NEAR(back.GetY(), 5, 1e-12);
+  EXPECT_EQ(QORMathTransformation2D().Apply({4, -7}), QORMathPoint2D(4, -7));
+}
+
+TEST(Math2D, ABoxGrowsToHoldWhatItIsGivenAndTheEmptyBoxHoldsNothing) {
+  QORMathBox2D box;
+  EXPECT_EQ(box.IsEmpty(), 1);
+  EXPECT_EQ(box.Union(QORMathBox2D()), QORMathBox2D());
+  box.AddInside(QORMathPoint2D(3, -1));
+  EXPECT_EQ(box, QORMathBox2D(3, 3, -1, -1));
+  box = box.Union(QORMathBox2D(5, 0, 2, 1));
+  EXPECT_EQ(box, QORMathBox2D(0, 5, -1, 2));
+  EXPECT_EQ(box.Union(QORMathBox2D()), box);
 }

@@ -348,7 +348,8 @@ TEST_F(LabelBuilding, SketchFormsWithoutElementsNameTheFeaturesOwnFace) {
     std::wstring text;
   } refused[] = {
       {pad.Spec(), L"", "QORMfErrInternalError", L"Not a Sketch Element"},
-      {pad.Spec(), L"Line.1", "QORMfErrInternalError", L"Unable to get feature properties"},
+      // The pad's one sketch holds its elements as shapes, not as features that a search by name finds.
+      {pad.Spec(), L"Line.1", "QORMfErrInternalError", L"Sketch not Found"},
       {QORISpecObject_var(), L"", "QORMfErrAssertFailed", L"!!QORISpecObject_var(feature)"},
   };
   for (const auto& r : refused) {

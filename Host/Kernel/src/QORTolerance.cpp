@@ -8,3 +8,8 @@ int QORTolerance::GetScaleCategory() const {
   const int category = 1 + static_cast<int>(std::lround(std::log10(resolution_ / 0.001)));
   return category < 0 ? 0 : category;
 }
+
+const QORTolerance& QORGetDefaultTolerance() {
+  static const QORTolerance tolerance;
+  return tolerance;
+}

@@ -128,7 +128,9 @@ QOR_DECLARE_STARTUPS(
     {MfSkinGeom, "", "", MfGeom3D, {}}, {MfImportedBody, "", "", MfGeom3D, {}}, {MfGeom3DWF, "", "", MfGeom3D, {}},
     {"MechanicalRefPlane", "", "", MfGeom3DWF, {}}, {MfGeom2DWF, "", "", MfGeom3D, {}},
     {"AxisSystem", "", "", MfGeom3D, {}}, {"QNBGeom", "", "", MfGeom3D, {}},
-    {MfBoundingPlane, "", "", MfMechanicalFeature, {{MaSupport, Specobject, 0, In}, {"Side", String, 0, Neutral}}},
+    // A bounding plane lies under its support and computes its plane on request: its support is no input,
+    // which would make the support and its child a cycle.
+    {MfBoundingPlane, "", "", MfMechanicalFeature, {{MaSupport, Specobject, 0, Neutral}, {"Side", String, 0, Neutral}}},
     {MfPOINTONEDGE, "", "", MfGeom3D, {}},
     {"Sketch",
      "",

@@ -255,3 +255,14 @@ QORIBRepAccess_var QORBRepDecodePlanarSubElement(const QORIRSur_var& face) {
     return factory.GetCharacteristicPlanarSubElement(support);
   });
 }
+
+QORListValQORBaseUnknown_var QORBRepDecode(const QORISpecObject_var& feature, const QORUnicodeString& keyword) {
+  QORListValQORBaseUnknown_var accesses;
+  // A shape feature is no geometrical element: its scope is the one the naming services give it.
+  const auto element = As<QORIGeometricalElement>(feature);
+  QORBrpScope* scope = element ? element->GetScope() : QORMfGNServices::GetScope(feature, nullptr, 0);
+  if (!scope) return accesses;
+  QORMfBRepResolve::ResolveBRep(feature, keyword, scope, MfNodeModification, MfSelectInitReuseForDecode,
+                                BRepAccessVersion_CURRENT, accesses);
+  return accesses;
+}

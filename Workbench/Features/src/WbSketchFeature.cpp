@@ -7,6 +7,7 @@
 #include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Features/WbAxisSystem.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbReferenceServices.h"
@@ -137,5 +138,9 @@ HRESULT WbSketchFeature::GetAbsolutePosition(QORMathPoint& origin, QORMathDirect
   v = QORMathDirection(placement.v);
   return S_OK;
 }
+
+QORI2DAxis_var WbSketchFeature::GetAxisSystem() { return WbAxisSystem::Of(As<QORISpecObject>(Identity())); }
+
+QORI2DLine_var WbSketchFeature::GetAxisLine() { return QORMake<WbAxisLine>(); }
 
 }  // namespace Workbench

@@ -12,7 +12,7 @@
 
 using namespace QORAttr;
 
-QOR_DECLARE_STARTUPS(WorkbenchFeatures,
+QOR_DECLARE_STARTUPS(WorkbenchFeatures, {Workbench::kAxisSystemType, "", "", "AbsoluteAxis", {}},
                      {Workbench::kSketchType,
                       "",
                       "",
