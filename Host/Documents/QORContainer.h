@@ -9,12 +9,13 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORILinkableObject.h"
+#include "Host/Documents/QORIStoredProjectFlag.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORStreamWriter;
 class QORStreamReader;
 
-class QORContainer : public QORIContainer, public QORILinkableObject {
+class QORContainer : public QORIContainer, public QORILinkableObject, public QORIStoredProjectFlag {
   QOR_CLASS(QORContainer);
 
  public:
@@ -47,6 +48,10 @@ class QORContainer : public QORIContainer, public QORILinkableObject {
   /// Frees the content: called when the document closes, and when an open fails half way.
   virtual void Close();
 
+  /// The project flags stored with the container by the save it was read from.
+  HRESULT GetStoredProjectFlags(QORListValQORUnicodeString& flags) override;
+  void SetStoredProjectFlags(QORListValQORUnicodeString flags);
+
   /// Load state: 0 not loaded (every query fails), 1 loaded without rebuild on save, 2 loaded.
   int GetLoadState() const { return loadState_; }
   void SetLoadState(int state) { loadState_ = state; }
@@ -56,5 +61,7 @@ class QORContainer : public QORIContainer, public QORILinkableObject {
   std::string name_;
   QORDocument* document_ = nullptr;
   int loadState_ = 2;
+  bool flagsStored_ = false;
+  QORListValQORUnicodeString storedFlags_;
 };
 using QORContainer_var = QORHandle<QORContainer>;

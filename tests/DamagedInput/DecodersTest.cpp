@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Documents/QORIStream.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORKernelStream.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
@@ -31,6 +33,7 @@
 #include "Host/Naming/QORGNLabel.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Visualization/QORIVisuBodyContainer.h"
 #include "Host/Visualization/QORTessellation.h"
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
@@ -271,6 +274,15 @@ std::string MechanicalLabelOf(const QORMathPoint& point) {
   return label.ConvertToChar();
 }
 
+/// A visu-body container whose document stored the flags of the five-list layout.
+QORContainer_var VisuBodyContainerOfFiveLists() {
+  QORContainer_var container = QORMake<QORContainer>("QORSeeBodyCont");
+  QORListValQORUnicodeString flags;
+  flags.Append(QORUnicodeString(L"SeeBodyCont LumoR10"));
+  container->SetStoredProjectFlags(flags);
+  return container;
+}
+
 struct Decoder {
   const char* name;
   bool text;
@@ -332,6 +344,35 @@ std::vector<Decoder> Decoders() {
        [](const Bytes& bytes) {
          QORRep_var root;
          return QORReadPlq(bytes, root) == S_OK && root ? Outcome::Decoded : Outcome::Refused;
+       }},
+      {"VisuBodyContainerStream", false, 2000,
+       [] {
+         const QORContainer_var container = VisuBodyContainerOfFiveLists();
+         Bytes bytes;
+         for (std::uint32_t word : {2u, 11u, 12u, 1u, 13u, 0u, 1u, 14u, 1u, 14u})
+           for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(word >> shift));
+         const QORStreamArea stored(bytes);
+         As<QORIStream>(container)->Read(&stored);
+         std::unique_ptr<QORStreamArea> written;
+         As<QORIStream>(container)->Write(written);
+         return written->Bytes();
+       },
+       [](const Bytes& bytes) {
+         const QORContainer_var container = VisuBodyContainerOfFiveLists();
+         const QORStreamArea area(bytes);
+         if (As<QORIStream>(container)->Read(&area) != S_OK) throw std::logic_error("a stream area was refused");
+         QORRawCollQORULONG32 tags;
+         As<QORIVisuBodyContainer>(container)->GetTags(tags, 0);
+         // A stream that does not match its layout is not refused: it is read whole as one plain array of tags.
+         const std::size_t words = bytes.size() / 4;
+         if (words == 0 || tags.Size() != static_cast<int>(words)) return words ? Outcome::Decoded : Outcome::Refused;
+         for (std::size_t index = 0; index < words; ++index) {
+           std::uint32_t word = 0;
+           for (int byte = 0; byte < 4; ++byte)
+             word |= static_cast<std::uint32_t>(bytes[index * 4 + byte]) << (8 * byte);
+           if (tags[static_cast<int>(index) + 1] != word) throw std::logic_error("the plain array is not the stream");
+         }
+         return Outcome::Refused;
        }},
       {"SoftwareConfiguration", false, 2000, [] { return QORMake<QORSoftwareConfiguration>()->Stream(); },
        [](const Bytes& bytes) {

@@ -5,11 +5,12 @@
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORIStream.h"
+#include "Host/Documents/QORStreamWriter.h"
 #include "Host/Frame/QORNavigNode.h"
 #include "Host/Modeler/QORIFeatureAccess.h"
 #include "Host/Modeler/QORIMfDimResults.h"
 #include "Host/Visualization/QORIModelEvents.h"
-#include "Host/Visualization/QORIVisuBodyContainer.h"
 #include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/QORZvrBrepAccess/QORFeatureAccessImpl.h"
@@ -121,7 +122,11 @@ TEST_F(FeatureAccess, ABodyTheDocumentDoesNotShowStartsHiddenAndSaysSo) {
 TEST_F(FeatureAccess, ABodyTheDocumentShowsStartsVisibleAndShown) {
   QORContainer_var seeBody = QORMake<QORContainer>("QORSeeBodyCont");
   ASSERT_EQ(part.Document()->AddContainer(seeBody), S_OK);
-  As<QORIVisuBodyContainer>(QORBaseUnknown_var(seeBody.Get()))->AddBodyTag(PadBody()->GetPersistentTag());
+  // The container's stored stream, in its three-list layout, lists the pad's body alone.
+  QORStreamWriter words;
+  for (std::uint32_t word : {1u, PadBody()->GetTag(), 0u, 0u}) words.WriteU32(word);
+  const QORStreamArea stored(words.Take());
+  ASSERT_EQ(As<QORIStream>(QORBaseUnknown_var(seeBody.Get()))->Read(&stored), S_OK);
   const QORIFeatureAccess_var access = factory->GetByNumber(brep, Number());
   EXPECT_EQ(access->GetVisible(), 1);
   EXPECT_EQ(access->GetShown(), 1);

@@ -5,7 +5,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Runtime/QORLeakTracker.h"
 
-QOR_REGISTER(QORContainer).Answers<QORIContainer, QORILinkableObject>();
+QOR_REGISTER(QORContainer).Answers<QORIContainer, QORILinkableObject, QORIStoredProjectFlag>();
 
 QORContainer::QORContainer() : QORContainer("QORContainer", "") {}
 
@@ -30,6 +30,17 @@ QORHandle<QORContainer> QORContainer::GetContainer() { return QORHandle<QORConta
 
 HRESULT QORContainer::WriteContent(QORStreamWriter&) { return S_OK; }
 HRESULT QORContainer::ReadContent(QORStreamReader&) { return S_OK; }
+HRESULT QORContainer::GetStoredProjectFlags(QORListValQORUnicodeString& flags) {
+  if (!flagsStored_) return E_FAIL;
+  flags = storedFlags_;
+  return S_OK;
+}
+
+void QORContainer::SetStoredProjectFlags(QORListValQORUnicodeString flags) {
+  storedFlags_ = std::move(flags);
+  flagsStored_ = true;
+}
+
 HRESULT QORContainer::AfterOpen() { return S_OK; }
 void QORContainer::DocumentOpened(QORDocument*) {}
 void QORContainer::Close() {}

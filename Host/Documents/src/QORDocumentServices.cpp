@@ -2,7 +2,8 @@
 //
 // The file: signature (8 bytes), major and minor version (2 bytes each), body length (8 bytes), the body,
 // and the CRC-32 of the body (4 bytes). The body: document type, identifier, version text, then each
-// container in order with its name, its kind, its own content and the payload of its extensions.
+// container in order with its name, its kind, its own content, the payload of its extensions and (from
+// format 5.8 on) the project flags the container declared.
 
 #include "Host/Documents/QORDocumentServices.h"
 
@@ -17,6 +18,8 @@
 
 #include "Host/Documents/QORDocumentError.h"
 #include "Host/Documents/QORIContainerStream.h"
+#include "Host/Documents/QORIProjectFlag.h"
+#include "Host/Documents/QORIStream.h"
 #include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
 
@@ -80,6 +83,55 @@ std::string NewDocId() {
 
 QORUnicodeString DetailOf(const QORThrown& thrown) { return thrown->GetMessageText(); }
 
+/// The first format that stores the project flags of each container.
+constexpr std::uint16_t kFlagsMinor = 8;
+
+/// The payload of a container's extensions: through its document stream, else through its classic stream.
+HRESULT WritePayload(QORContainer& container, QORStreamWriter& payload, bool& hasPayload) {
+  if (QORIContainerStream_var stream = As<QORIContainerStream>(&container)) {
+    hasPayload = true;
+    return stream->StreamPayload(payload);
+  }
+  if (QORIStream_var stream = As<QORIStream>(&container)) {
+    hasPayload = true;
+    std::unique_ptr<QORStreamArea> area;
+    const HRESULT status = stream->Write(area);
+    if (area) payload.WriteRaw(area->GetBuffer(), area->GetLength());
+    return status;
+  }
+  return S_OK;
+}
+
+HRESULT ReadPayload(QORContainer& container, const std::vector<std::uint8_t>& payload, bool& readable) {
+  readable = true;
+  if (QORIContainerStream_var stream = As<QORIContainerStream>(&container)) {
+    QORStreamReader payloadReader(payload);
+    return stream->UnstreamPayload(payloadReader);
+  }
+  if (QORIStream_var stream = As<QORIStream>(&container)) {
+    const QORStreamArea area(payload);
+    return stream->Read(&area);
+  }
+  readable = false;
+  return S_OK;
+}
+
+void WriteProjectFlags(QORContainer& container, QORStreamWriter& body) {
+  const auto declaring = As<QORIProjectFlag>(&container);
+  const std::unique_ptr<QORListValQORUnicodeString> flags(declaring ? declaring->GetProjectFlags() : nullptr);
+  body.WriteU32(flags ? static_cast<std::uint32_t>(flags->Size()) : 0u);
+  if (flags)
+    for (const QORUnicodeString& flag : *flags) body.WriteText(flag);
+}
+
+void ReadProjectFlags(QORContainer& container, QORStreamReader& body) {
+  // Each flag takes at least its length word.
+  const std::uint32_t count = body.ReadCount(4);
+  QORListValQORUnicodeString flags;
+  for (std::uint32_t index = 0; index < count; ++index) flags.Append(body.ReadUnicode());
+  container.SetStoredProjectFlags(std::move(flags));
+}
+
 std::vector<std::uint8_t> SerializeBody(QORDocument& document, const QORUnicodeString& path) {
   QORStreamWriter body;
   body.WriteText(document.GetType());
@@ -95,11 +147,7 @@ std::vector<std::uint8_t> SerializeBody(QORDocument& document, const QORUnicodeS
     HRESULT status = S_OK;
     try {
       status = container->WriteContent(content);
-      if (SUCCEEDED(status))
-        if (QORIContainerStream_var stream = As<QORIContainerStream>(container)) {
-          hasPayload = true;
-          status = stream->StreamPayload(payload);
-        }
+      if (SUCCEEDED(status)) status = WritePayload(*container, payload, hasPayload);
     } catch (const QORThrown& thrown) {
       QORThrowError<QORDocumentError>(__FILE__, __LINE__, Reason::Refused, path, DetailOf(thrown));
     }
@@ -107,6 +155,11 @@ std::vector<std::uint8_t> SerializeBody(QORDocument& document, const QORUnicodeS
     body.WriteBlock(content.Bytes());
     body.WriteU8(hasPayload ? 1 : 0);
     body.WriteBlock(payload.Bytes());
+    try {
+      WriteProjectFlags(*container, body);
+    } catch (const QORThrown& thrown) {
+      QORThrowError<QORDocumentError>(__FILE__, __LINE__, Reason::Refused, path, DetailOf(thrown));
+    }
   }
   return body.Take();
 }
@@ -139,13 +192,15 @@ std::vector<std::uint8_t> ReadFile(const QORUnicodeString& path) {
 }
 
 /// Checks the frame of the file and answers the body.
-QORStreamReader CheckedBody(const std::vector<std::uint8_t>& bytes, const QORUnicodeString& path) {
+QORStreamReader CheckedBody(const std::vector<std::uint8_t>& bytes, const QORUnicodeString& path,
+                            std::uint16_t& fileMinor) {
   if (bytes.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin()))
     Fail(Reason::Foreign, path, "");
   if (bytes.size() < kHeaderSize) Fail(Reason::Truncated, path, "The file ends inside its header.");
   QORStreamReader header(bytes.data() + kSignature.size(), kHeaderSize - kSignature.size());
   const std::uint16_t major = header.ReadU16();
   const std::uint16_t minor = header.ReadU16();
+  fileMinor = major < QORDocumentServices::kVersionMajor ? 0 : minor;
   const std::uint64_t length = header.ReadU64();
   if (major > QORDocumentServices::kVersionMajor ||
       (major == QORDocumentServices::kVersionMajor && minor > QORDocumentServices::kVersionMinor)) {
@@ -166,7 +221,7 @@ QORStreamReader CheckedBody(const std::vector<std::uint8_t>& bytes, const QORUni
 }
 
 /// Reads the body into a document that nobody else sees yet.
-QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path) {
+QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path, std::uint16_t fileMinor) {
   const std::string type = body.ReadText();
   const std::string docId = body.ReadText();
   const std::string version = body.ReadText();
@@ -185,21 +240,21 @@ QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path) {
     const std::vector<std::uint8_t> payload = body.ReadBlock();
     QORStreamReader contentReader(content);
     if (FAILED(container->ReadContent(contentReader))) Fail(Reason::Refused, path, "A container refused its content.");
+    if (fileMinor >= kFlagsMinor) ReadProjectFlags(*container, body);
     if (hasPayload) {
-      QORIContainerStream_var stream = As<QORIContainerStream>(container);
-      if (!stream) Fail(Reason::Refused, path, "A container's data has no reader in this application.");
-      QORStreamReader payloadReader(payload);
       // The payload's reader belongs to another layer: whatever it throws names the container.
       const std::string refused = "The data of the container " + name + " do not decode";
       HRESULT status = S_OK;
+      bool readable = true;
       try {
-        status = stream->UnstreamPayload(payloadReader);
+        status = ReadPayload(*container, payload, readable);
       } catch (const QORThrown& thrown) {
         QORThrowError<QORDocumentError>(__FILE__, __LINE__, Reason::Malformed, path,
                                         QORUnicodeString(std::string_view(refused + ": ")) + DetailOf(thrown));
       } catch (const std::exception& failure) {
         Fail(Reason::Malformed, path, (refused + ": " + failure.what()).c_str());
       }
+      if (!readable) Fail(Reason::Refused, path, "A container's data has no reader in this application.");
       if (FAILED(status)) Fail(Reason::Refused, path, (refused + ".").c_str());
     }
   }
@@ -233,10 +288,11 @@ HRESULT QORDocumentServices::New(const char* type, QORDocument_var& document) {
 
 QORDocument_var QORDocumentServices::Open(const QORUnicodeString& path) {
   const std::vector<std::uint8_t> bytes = ReadFile(path);
-  QORStreamReader body = CheckedBody(bytes, path);
+  std::uint16_t fileMinor = 0;
+  QORStreamReader body = CheckedBody(bytes, path, fileMinor);
   QORDocument_var document;
   try {
-    document = ReadBody(body, path);
+    document = ReadBody(body, path, fileMinor);
   } catch (const QORThrown& thrown) {
     // Nothing stays half open: whatever was read goes with the error.
     if (document) document->CloseContainers();

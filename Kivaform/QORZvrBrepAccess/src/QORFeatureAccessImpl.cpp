@@ -145,8 +145,8 @@ bool QORFeatureAccessImpl::IsInSeeBody() {
   const auto shown =
       compound ? As<QORIVisuBodyContainer>(compound->FindMember(kSeeBodyContainer)) : QORIVisuBodyContainer_var();
   if (shown) {
-    QORList<int> tags;
-    shown->ListBodyTags(tags);
+    QORRawCollint tags;
+    shown->GetTags(tags, 0);
     const QORBody_var body = GetBody();
     found = tags.Locate(body ? body->GetPersistentTag() : -1) != 0;
   }
