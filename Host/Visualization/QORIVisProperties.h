@@ -29,3 +29,9 @@ class QORIVisProperties : public virtual QORBaseUnknown {
   virtual HRESULT GetPath(QORPathElement_var& path) = 0;
 };
 using QORIVisProperties_var = QORHandle<QORIVisProperties>;
+
+// Whether the object carries graphic properties of its own on its faces, edges, lines or points: 1 or 0.
+int IsMeshPropertyDefined(QORIVisProperties* properties);
+int IsEdgePropertyDefined(QORIVisProperties* properties);
+int IsLineicPropertyDefined(QORIVisProperties* properties);
+int IsPointPropertyDefined(QORIVisProperties* properties);

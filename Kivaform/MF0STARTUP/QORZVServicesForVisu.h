@@ -19,7 +19,10 @@ class QORZVServicesForVisu {
   static QORISpecObject_var GetBooleanOperationWithReferencedBody(const QORBaseUnknown_var& body);
   /// 1 unless the object is a kind of "BooleanOperation".
   static int VisualizeDeactivatedBooleanOperation(const QORBaseUnknown_var& object);
-  /// Removes the graphic properties set on the object's geometry.
+  /// Removes the graphic properties set on the object as a whole and on its faces, edges, lines and points;
+  /// E_FAIL for an object without graphic properties.
   static HRESULT FindAndDeleteVisProperties(const QORBaseUnknown_var& object);
+  /// The process-wide mode; 0 until it is set.
   static QORZVPropagationFromRootBody GetPropagationFromRootBody();
+  static void SetPropagationFromRootBody(QORZVPropagationFromRootBody mode);
 };

@@ -1,5 +1,8 @@
 #include "Kivaform/MF0STARTUP/QORZVServicesForVisu.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMechanicalVisu.h"
@@ -7,6 +10,7 @@
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIZviScanServices.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
 int QORZVServicesForVisu::IsAnOperatedTool(const QORBaseUnknown_var& body) {
@@ -56,4 +60,46 @@ QORISpecObject_var QORZVServicesForVisu::GetBooleanOperationWithReferencedBody(c
 int QORZVServicesForVisu::VisualizeDeactivatedBooleanOperation(const QORBaseUnknown_var& object) {
   if (!object || !object->GetImpl(1) || !object->GetImpl(1)->GetMetaObject()) return 0;
   return object->IsAKindOf("BooleanOperation") ? 0 : 1;
+}
+
+namespace {
+
+/// The properties reset on one geometry type, when the object carries properties there.
+struct PropertiesToReset {
+  QORVisGeomType geometry;
+  int (*defined)(QORIVisProperties*);
+  std::initializer_list<std::pair<int, QORVisGeomType>> resets;
+};
+
+// The codes go to the host unchanged; 9 is a code of the host's that the modeler does not name.
+const PropertiesToReset kPropertiesToReset[] = {
+    {QORVPGlobalType, nullptr, {{8, QORVPGlobalType}, {9, QORVPGlobalType}}},
+    {QORVPMesh, IsMeshPropertyDefined, {{8, QORVPGlobalType}, {QORVPColor, QORVPMesh}, {QORVPOpacity, QORVPMesh}}},
+    {QORVPEdge, IsEdgePropertyDefined, {{QORVPColor, QORVPEdge}, {QORVPWidth, QORVPEdge}, {QORVPLineType, QORVPEdge}}},
+    {QORVPLine,
+     IsLineicPropertyDefined,
+     {{QORVPColor, QORVPLine}, {QORVPWidth, QORVPLine}, {QORVPLineType, QORVPLine}}},
+    {QORVPPoint, IsPointPropertyDefined, {{QORVPColor, QORVPPoint}, {QORVPSymbol, QORVPPoint}}},
+};
+
+QORZVPropagationFromRootBody propagationFromRootBody = QORZVNoPropagationFromRootBody;
+
+}  // namespace
+
+HRESULT QORZVServicesForVisu::FindAndDeleteVisProperties(const QORBaseUnknown_var& object) {
+  const auto properties = object ? As<QORIVisProperties>(object) : QORIVisProperties_var();
+  if (!properties) return E_FAIL;
+  for (const PropertiesToReset& entry : kPropertiesToReset) {
+    if (FAILED(properties->IsGeomTypeDefined(entry.geometry))) continue;
+    if (entry.defined && !entry.defined(properties.Get())) continue;
+    for (const auto& [property, geometry] : entry.resets)
+      properties->ResetPropertiesAtt(static_cast<QORVisPropertyType>(property), geometry, 0, 0);
+  }
+  return S_OK;
+}
+
+QORZVPropagationFromRootBody QORZVServicesForVisu::GetPropagationFromRootBody() { return propagationFromRootBody; }
+
+void QORZVServicesForVisu::SetPropagationFromRootBody(QORZVPropagationFromRootBody mode) {
+  propagationFromRootBody = mode;
 }

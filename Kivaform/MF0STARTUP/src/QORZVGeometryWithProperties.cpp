@@ -1,0 +1,94 @@
+#include "Kivaform/MF0STARTUP/QORZVGeometryWithProperties.h"
+
+#include <algorithm>
+#include <memory>
+
+QORZVGeometryWithProperties::QORZVGeometryWithProperties(const QORBaseUnknown_var& geometry, int slots)
+    : geometry_(geometry), count_(std::max(slots, 0)) {}
+
+QORZVGeometryWithProperties::QORZVGeometryWithProperties(const QORZVGeometryWithProperties& other)
+    : geometry_(other.geometry_), count_(other.count_), priority_(other.priority_) {
+  for (int slot = 1; slot <= count_; ++slot) {
+    QORVisPropertiesValues values;
+    if (other.GetProperty(slot, values) == S_OK) SetProperty(slot, values);
+    void* buffered = nullptr;
+    if (other.GetPropertyTampon(slot, buffered) == S_OK)
+      SetPropertyTampon(slot, *static_cast<const QORVisPropertiesPrivateValues*>(buffered));
+  }
+}
+
+QORZVGeometryWithProperties::~QORZVGeometryWithProperties() {
+  // A value may stand in both arrays; each is deleted once.
+  for (Slots* slots : {&values_, &buffered_})
+    for (QORVisPropertiesPrivateValues*& value : *slots) {
+      QORVisPropertiesPrivateValues* owned = value;
+      value = nullptr;
+      Forget(owned);
+    }
+}
+
+bool QORZVGeometryWithProperties::operator==(const QORZVGeometryWithProperties* other) const {
+  return other && other->geometry_ == geometry_;
+}
+
+HRESULT QORZVGeometryWithProperties::GetProperty(unsigned slot, void*& value) const {
+  return Get(values_, slot, value);
+}
+
+HRESULT QORZVGeometryWithProperties::GetProperty(unsigned slot, QORVisPropertiesValues& values) const {
+  void* value = nullptr;
+  const HRESULT found = Get(values_, slot, value);
+  if (found == S_OK) values = *static_cast<const QORVisPropertiesPrivateValues*>(value);
+  return found;
+}
+
+HRESULT QORZVGeometryWithProperties::SetProperty(unsigned slot, const void* value) { return Set(values_, slot, value); }
+
+HRESULT QORZVGeometryWithProperties::SetProperty(unsigned slot, const QORVisPropertiesValues& values) {
+  return SetCopy(values_, slot, values);
+}
+
+HRESULT QORZVGeometryWithProperties::GetPropertyTampon(unsigned slot, void*& value) const {
+  return Get(buffered_, slot, value);
+}
+
+HRESULT QORZVGeometryWithProperties::SetPropertyTampon(unsigned slot, const void* value) {
+  return Set(buffered_, slot, value);
+}
+
+HRESULT QORZVGeometryWithProperties::SetPropertyTampon(unsigned slot, const QORVisPropertiesValues& values) {
+  return SetCopy(buffered_, slot, values);
+}
+
+HRESULT QORZVGeometryWithProperties::Get(const Slots& slots, unsigned slot, void*& value) const {
+  value = nullptr;
+  if (!InRange(slot) || slots.empty() || !slots[slot - 1]) return E_FAIL;
+  value = slots[slot - 1];
+  return S_OK;
+}
+
+HRESULT QORZVGeometryWithProperties::Set(Slots& slots, unsigned slot, const void* value) {
+  if (!value || !InRange(slot)) return E_FAIL;
+  if (slots.empty()) slots.assign(count_, nullptr);
+  auto* taken = static_cast<QORVisPropertiesPrivateValues*>(const_cast<void*>(value));
+  QORVisPropertiesPrivateValues* replaced = slots[slot - 1];
+  slots[slot - 1] = taken;
+  if (replaced != taken) Forget(replaced);
+  return S_OK;
+}
+
+HRESULT QORZVGeometryWithProperties::SetCopy(Slots& slots, unsigned slot, const QORVisPropertiesValues& values) {
+  auto copy = std::make_unique<QORVisPropertiesPrivateValues>(values);
+  const HRESULT stored = Set(slots, slot, copy.get());
+  if (stored == S_OK) copy.release();
+  return stored;
+}
+
+void QORZVGeometryWithProperties::Forget(QORVisPropertiesPrivateValues* value) {
+  if (value && !Holds(value)) delete value;
+}
+
+bool QORZVGeometryWithProperties::Holds(const QORVisPropertiesPrivateValues* value) const {
+  return std::find(values_.begin(), values_.end(), value) != values_.end() ||
+         std::find(buffered_.begin(), buffered_.end(), value) != buffered_.end();
+}
