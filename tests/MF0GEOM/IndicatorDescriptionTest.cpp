@@ -1,0 +1,146 @@
+// Indicators on real elements: a selected face, edge or vertex of a pad, a whole sketch wire, a B-rep feature,
+// each with the point and the direction an arrow stands on, in the context it is shown in, and its label.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIAlias.h"
+#include "Host/Frame/QORIIndicatorDescription.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Product/QORIMovable.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+
+/// A product instance placed by a translation.
+class TranslatedInstance : public QORIMovable {
+  QOR_CLASS(TranslatedInstance);
+
+ public:
+  HRESULT GetAbsPosition(QORMathTransformation& position) override {
+    position = QORMathTransformation(QORMathVector(100, 0, 0));
+    return S_OK;
+  }
+};
+QOR_REGISTER(TranslatedInstance).Answers<QORIMovable>();
+
+namespace {
+
+constexpr double kTolerance = 1e-6;
+
+void ExpectNear(const double actual[3], const QORMathTriple& wanted) {
+  EXPECT_NEAR(actual[0], wanted.GetX(), kTolerance);
+  EXPECT_NEAR(actual[1], wanted.GetY(), kTolerance);
+  EXPECT_NEAR(actual[2], wanted.GetZ(), kTolerance);
+}
+
+class Indicators : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+  }
+  /// The indicator of the selection of the element in the pad's result.
+  QORIIndicatorDescription_var Selected(const Workbench::Element& element) {
+    access = QORBRepDecode(As<QORCell>(element.cell), QORMfGNServices::GetScope(pad.Spec(), nullptr, 0));
+    EXPECT_TRUE(access);
+    return As<QORIIndicatorDescription>(access);
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad;
+  QORIBRepAccess_var access;
+};
+
+}  // namespace
+
+TEST_F(Indicators, ASelectedFaceGivesAPointOnItAndItsUnitNormal) {
+  const auto indicator = Selected(pad.FaceAt({50, 25, 20}));
+  ASSERT_TRUE(indicator);
+  double point[3], direction[3], third[3] = {1, 1, 1};
+  ASSERT_EQ(indicator->GetPoint(point), S_OK);
+  EXPECT_NEAR(point[2], 20, kTolerance);
+  EXPECT_GT(point[0], 0);
+  EXPECT_LT(point[0], 100);
+  ASSERT_EQ(indicator->GetDirection(direction), S_OK);
+  ExpectNear(direction, {0, 0, direction[2] > 0 ? 1.0 : -1.0});
+  EXPECT_EQ(indicator->GetRealDirection(direction), S_OK);
+  EXPECT_EQ(indicator->GetThirdVector(third), S_OK);
+  ExpectNear(third, {0, 0, 0});
+}
+
+TEST_F(Indicators, ASelectedEdgeOfASolidAnchorsAtItsMiddleWithoutASenseToPointIn) {
+  // An edge of a solid runs neither way in it: there is a point, but no direction to show.
+  const auto indicator = Selected(pad.EdgeAt({50, 0, 20}));
+  double point[3], direction[3] = {7, 7, 7};
+  ASSERT_EQ(indicator->GetPoint(point), S_OK);
+  ExpectNear(point, {50, 0, 20});
+  EXPECT_EQ(indicator->GetDirection(direction), E_FAIL);
+  ExpectNear(direction, {7, 7, 7});
+}
+
+TEST_F(Indicators, AVertexGivesItsPointAndNoDirectionOfItsOwn) {
+  const auto indicator = Selected(pad.VertexAt({100, 50, 20}));
+  double point[3], direction[3];
+  ASSERT_EQ(indicator->GetPoint(point), S_OK);
+  ExpectNear(point, {100, 50, 20});
+  ASSERT_EQ(indicator->GetDirection(direction), S_OK);
+  ExpectNear(direction, {0, 0, 1});
+  EXPECT_EQ(indicator->GetRealDirection(direction), E_FAIL);
+}
+
+TEST_F(Indicators, InATranslatedContextThePointMovesAndTheDirectionDoesNot) {
+  const auto indicator = Selected(pad.VertexAt({100, 50, 20}));
+  ASSERT_EQ(indicator->SetContext(QORBaseUnknown_var(QORMake<TranslatedInstance>())), S_OK);
+  double point[3], direction[3];
+  ASSERT_EQ(indicator->GetPoint(point), S_OK);
+  ExpectNear(point, {200, 50, 20});
+  ASSERT_EQ(indicator->GetDirection(direction), S_OK);
+  ExpectNear(direction, {0, 0, 1});
+  // A context that is no placed object is refused and leaves the element where it is.
+  EXPECT_EQ(indicator->SetContext(QORBaseUnknown_var(pad.Spec())), E_FAIL);
+  ASSERT_EQ(indicator->GetPoint(point), S_OK);
+  ExpectNear(point, {100, 50, 20});
+  EXPECT_EQ(indicator->SetContext(QORBaseUnknown_var()), S_OK);
+}
+
+TEST(IndicatorsOfWires, AWholeWireAnchorsAtTheMiddleOfItsLength) {
+  // Two edges of lengths 10 and 30: the middle lies 10 along the second.
+  Workbench::Part part;
+  Workbench::Sketch sketch = part.NewSketch();
+  sketch.AddLine(0, 0, 10, 0);
+  sketch.AddLine(10, 0, 10, 30);
+  part.Update();
+  const auto indicator = As<QORIIndicatorDescription>(sketch.Spec());
+  ASSERT_TRUE(indicator);
+  double point[3], direction[3];
+  ASSERT_EQ(indicator->GetPoint(point), S_OK);
+  ExpectNear(point, {10, 10, 0});
+  ASSERT_EQ(indicator->GetDirection(direction), S_OK);
+  ExpectNear(direction, {0, direction[1] > 0 ? 1.0 : -1.0, 0});
+}
+
+TEST(IndicatorsOfWires, AnElementWithoutBodyGivesNothingAndIsLabelledByItsName) {
+  Workbench::Part part;
+  const Workbench::Sketch empty = part.NewSketch();
+  const auto indicator = As<QORIIndicatorDescription>(empty.Spec());
+  double point[3], direction[3], third[3];
+  EXPECT_EQ(indicator->GetPoint(point), E_FAIL);
+  EXPECT_EQ(indicator->GetDirection(direction), E_FAIL);
+  EXPECT_EQ(indicator->GetThirdVector(third), E_FAIL);
+  EXPECT_EQ(indicator->GetRealDirection(direction), E_FAIL);
+  QORUnicodeString label;
+  EXPECT_EQ(indicator->GetLabel(label), S_OK);
+  EXPECT_EQ(label, empty.Spec()->GetDisplayName());
+}
+
+TEST_F(Indicators, ABRepFeatureIsLabelledByItsMasterSupportAndItsOwnAlias) {
+  const Workbench::Reference top = part.Reference(pad.FaceAt({50, 25, 20}));
+  QORISpecObject_var master;
+  As<QORIMfBRep>(top.Spec())->GetMasterSupport(master);
+  ASSERT_TRUE(master);
+  As<QORIAlias>(master)->SetAlias(L"A");
+  As<QORIAlias>(top.Spec())->SetAlias(L"B");
+  QORUnicodeString label;
+  ASSERT_EQ(As<QORIIndicatorDescription>(top.Spec())->GetLabel(label), S_OK);
+  EXPECT_EQ(label, QORUnicodeString(L"A\\B")) << label.ConvertToChar();
+}
