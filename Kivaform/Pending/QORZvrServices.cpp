@@ -3,11 +3,6 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 
-// No body has an up-to-date solid yet.
-QORISpecObject_var QORKivaServices::GetLastUpdatedSolid(const QORISpecObject_var&, QORKivaServices::ZVLastSolid) {
-  return {};
-}
-
 // The re-pointing of a shape body's users after an insertion is not written yet.
 HRESULT QORKivaServices::ValidateInsertInShapeBody(const QORISpecObject_var&, const QORBaseUnknown_var&,
                                                    const QORListValQORBaseUnknown_var*) {

@@ -1,22 +1,75 @@
 #pragma once
-// Services on the features of a part that the modeler's own classes share.
+// The questions that other libraries, commands and the modeler's own classes ask of the part structure:
+// which feature stands for an object, which solid of a body was last computed, which body or set holds a
+// feature, what kind of set an object is, and how to name a feature after its fathers. No instances.
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
 
 class QORKivaServices {
  public:
+  QORKivaServices() = delete;
+
   /// The mode of `GetLastUpdatedSolid`: only `KeepDeactivatedWithResult` changes what is found.
   enum ZVLastSolid { SkipDeactivated = 0, KeepDeactivatedWithResult = 1 };
 
-  /// The last solid shape feature of the body's "_FtrList" that is up to date, not in update error, and has
-  /// a naming scope and a result; an empty handle when there is none.
+  /// The last solid shape feature of the body's "_FtrList" that is in no update error, active (or, with
+  /// `KeepDeactivatedWithResult`, deactivated with its result kept), and up to date, named or with a result;
+  /// an empty handle when there is none.
   static QORISpecObject_var GetLastUpdatedSolid(const QORISpecObject_var& body, ZVLastSolid mode);
   /// The feature that the specification tree shows for the object: its visible representative, unless that
   /// is a functional body (then empty). Empty for an empty object.
   static QORISpecObject_var GetVisibleFeature(const QORISpecObject_var& feature);
+  /// The last feature whose result takes in the feature's: the last solid of its root set for a solid, the
+  /// end of its absorbing chain (through the boolean operations that use it) for a shape. E_FAIL for none.
+  static HRESULT GetLastAbsorbingFeatureForPDF(const QORISpecObject_var& feature, QORISpecObject_var& last);
+  /// The root set that holds the object.
+  static QORISpecObject_var GetHighestPublicTool(const QORBaseUnknown_var& object, const QORBaseUnknown_var& reference);
+  /// The outermost body whose result carries the feature's, through the boolean operations that consume the
+  /// bodies above it. E_FAIL when there is none.
+  static HRESULT GetHighestVisibleMechanicalTool(const QORISpecObject_var& feature, QORISpecObject_var& tool);
+  /// The geometrical set of a part: the set itself, the part's one public unordered set, or a new set under
+  /// the part that gathers its unordered sets. Empty when the part has none.
+  static QORISpecObject_var GetWFSToolFromPart(const QORISpecObject_var& feature, int keepOrdered);
+  /// The feature that absorbs the object, or empty.
+  static QORBaseUnknown_var GetInverseMainInput(const QORBaseUnknown_var& object);
+  /// The features that absorb the object.
+  static QORListValQORBaseUnknown_var GetInverseModified(const QORBaseUnknown_var& object);
+  /// The object's name after up to `depth` of its fathers (B-rep features: of their supports), joined by
+  /// "/", the outermost first when `prepend` is set; with depth 0, the support and the object joined by "\".
+  static QORUnicodeString GetRelativeDisplayName(const QORBaseUnknown_var& object, int depth, bool prepend);
+
+  static HRESULT Activate(QORBaseUnknown_var& object);
+  static HRESULT InActivate(QORBaseUnknown_var& object);
+  static HRESULT ActivationStatus(const QORBaseUnknown_var& object, unsigned char& active);
+  static HRESULT GetSolidDeactivateWithResult(QORBaseUnknown_var solid, unsigned char& kept);
+  static HRESULT SetSolidDeactivateWithResult(QORBaseUnknown_var solid);
+
+  static bool IsAGS(const QORBaseUnknown_var& object);
+  static bool IsAWFSTool(const QORBaseUnknown_var& object);
+  static bool IsPublicWFSTool(const QORBaseUnknown_var& object);
+  static bool IsPrivateWFSTool(const QORBaseUnknown_var& object);
+  static bool IsASurfacicTool(const QORBaseUnknown_var& object);
+  static bool IsAnOGS(const QORBaseUnknown_var& object);
+  static bool IsShapeBody(const QORBaseUnknown_var& object);
+  static bool IsPublicShapeBody(const QORBaseUnknown_var& object);
+  /// True for a set that is no ordered set; false when the set services cannot tell.
+  static bool IsANonLinearTool(const QORBaseUnknown_var& object);
+  static bool IsAMechanicalTool(const QORBaseUnknown_var& object);
+  static bool IsASolidTool(const QORBaseUnknown_var& object);
+  static bool IsAnHybridTool(const QORBaseUnknown_var& object);
+  static bool IsPrivateTool(const QORBaseUnknown_var& object);
+
+  /// Takes a feature out of its body, first re-pointing its users to its main input inside an ordered root.
+  static HRESULT RemoveFromShapeBody(const QORISpecObject_var& feature);
   /// After a feature was placed into a shape body, re-points the users of the features it modifies to it.
   /// The destination is not consulted; `modified`, when given, replaces the feature's own modified list.
   static HRESULT ValidateInsertInShapeBody(const QORISpecObject_var& feature, const QORBaseUnknown_var& destination,
                                            const QORListValQORBaseUnknown_var* modified);
+
+ private:
+  static QORUnicodeString GetRelativeDisplayName_0(const QORBaseUnknown_var& object, bool prepend);
+  static QORUnicodeString GetRelativeDisplayName_N(const QORBaseUnknown_var& object, int depth, bool prepend);
+  static QORUnicodeString GetSimpleDisplayName(const QORISpecObject_var& object);
 };

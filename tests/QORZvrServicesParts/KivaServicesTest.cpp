@@ -1,0 +1,189 @@
+// The modeler's questions on the part structure: the last solid of a body, the kind of a set, the
+// geometrical set of a part and the names of features relative to their fathers.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Runtime/QORObject.h"
+#include "Kivaform/QORZvrServices/QORKivaServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
+
+void SetOrdered(const Workbench::Feature& set) { ASSERT_EQ(As<QORIWFSTool>(set.Spec())->SetType(1), S_OK); }
+
+QORUnicodeString Alias(const QORISpecObject_var& feature) { return As<QORIAlias>(feature)->GetAlias(); }
+
+}  // namespace
+
+TEST(KivaServices, LastUpdatedSolidIsTheLastActiveSolidOfTheBody) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Point({0, 0, 0});
+  const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
+  part.Update();
+  const auto& body = part.MainBody();
+
+  EXPECT_EQ(QORKivaServices::GetLastUpdatedSolid(body, QORKivaServices::SkipDeactivated).Get(), pocket.Spec().Get());
+
+  part.Deactivate(pocket);
+  part.Update();
+  EXPECT_EQ(QORKivaServices::GetLastUpdatedSolid(body, QORKivaServices::SkipDeactivated).Get(), pad.Spec().Get());
+  EXPECT_EQ(QORKivaServices::GetLastUpdatedSolid(body, QORKivaServices::KeepDeactivatedWithResult).Get(),
+            pad.Spec().Get());
+
+  part.Activate(pocket);
+  part.Update();
+  pocket.Spec()->AddAttribute("FeatureKeep", QORAttr::Integer, QORAttr::Neutral);
+  ASSERT_EQ(QORKivaServices::SetSolidDeactivateWithResult(Unknown(pocket)), S_OK);
+  part.Deactivate(pocket);
+  part.Update();
+  unsigned char kept = 0;
+  EXPECT_EQ(QORKivaServices::GetSolidDeactivateWithResult(Unknown(pocket), kept), S_OK);
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(QORKivaServices::GetLastUpdatedSolid(body, QORKivaServices::SkipDeactivated).Get(), pad.Spec().Get());
+  EXPECT_EQ(QORKivaServices::GetLastUpdatedSolid(body, QORKivaServices::KeepDeactivatedWithResult).Get(),
+            pocket.Spec().Get());
+
+  const auto set = part.NewGeometricalSet();
+  EXPECT_FALSE(QORKivaServices::GetLastUpdatedSolid(set.Spec(), QORKivaServices::SkipDeactivated));
+  EXPECT_FALSE(QORKivaServices::GetLastUpdatedSolid(QORISpecObject_var(), QORKivaServices::SkipDeactivated));
+}
+
+TEST(KivaServices, LastUpdatedSolidPassesOverASolidInUpdateError) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
+  part.Update();
+  As<QORIUpdateError>(pocket.Spec())->SetUpdateError(QORMake<QORMfErrUpdate>().Get());
+  ASSERT_TRUE(pocket.Error());
+  EXPECT_EQ(QORKivaServices::GetLastUpdatedSolid(part.MainBody(), QORKivaServices::SkipDeactivated).Get(),
+            pad.Spec().Get());
+}
+
+TEST(KivaServices, SetTypeTestsTellBodiesFromSets) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto body = Unknown(part.MainBody());
+  const auto set = part.NewGeometricalSet();
+  const auto ordered = part.NewGeometricalSet();
+  SetOrdered(ordered);
+  const auto point = Unknown(part.Point({0, 0, 0}));
+
+  struct Case {
+    const char* name;
+    bool (*test)(const QORBaseUnknown_var&);
+    bool body, set, ordered, point;
+  };
+  const Case cases[] = {
+      {"IsAGS", QORKivaServices::IsAGS, false, true, false, false},
+      {"IsAWFSTool", QORKivaServices::IsAWFSTool, false, true, true, false},
+      {"IsPublicWFSTool", QORKivaServices::IsPublicWFSTool, false, true, true, false},
+      {"IsAnOGS", QORKivaServices::IsAnOGS, false, false, true, false},
+      {"IsShapeBody", QORKivaServices::IsShapeBody, true, false, true, false},
+      {"IsPublicShapeBody", QORKivaServices::IsPublicShapeBody, true, false, true, false},
+      {"IsANonLinearTool", QORKivaServices::IsANonLinearTool, false, true, false, true},
+      {"IsAMechanicalTool", QORKivaServices::IsAMechanicalTool, false, false, false, false},
+      {"IsAnHybridTool", QORKivaServices::IsAnHybridTool, true, false, false, false},
+      {"IsPrivateTool", QORKivaServices::IsPrivateTool, false, false, false, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(test.test(body), test.body);
+    EXPECT_EQ(test.test(Unknown(set)), test.set);
+    EXPECT_EQ(test.test(Unknown(ordered)), test.ordered);
+    EXPECT_EQ(test.test(point), test.point);
+  }
+}
+
+TEST(KivaServices, GeometricalSetOfAPartIsItsOnePublicUnorderedSetOrAGatheringOne) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto& partFeature = part.PartFeature();
+  EXPECT_FALSE(QORKivaServices::GetWFSToolFromPart(partFeature, 0));
+
+  const auto first = part.NewGeometricalSet();
+  EXPECT_EQ(QORKivaServices::GetWFSToolFromPart(partFeature, 0).Get(), first.Spec().Get());
+  EXPECT_EQ(QORKivaServices::GetWFSToolFromPart(first.Spec(), 0).Get(), first.Spec().Get());
+  EXPECT_EQ(QORKivaServices::GetWFSToolFromPart(part.MainBody(), 0).Get(), part.MainBody().Get());
+
+  const auto ordered = part.NewGeometricalSet();
+  SetOrdered(ordered);
+  EXPECT_EQ(QORKivaServices::GetWFSToolFromPart(partFeature, 0).Get(), first.Spec().Get());
+
+  const auto second = part.NewGeometricalSet();
+  const auto gathering = QORKivaServices::GetWFSToolFromPart(partFeature, 0);
+  ASSERT_TRUE(gathering);
+  EXPECT_NE(gathering.Get(), first.Spec().Get());
+  EXPECT_NE(gathering.Get(), second.Spec().Get());
+  EXPECT_EQ(gathering->GetFather().Get(), partFeature.Get());
+  EXPECT_EQ(first.Spec()->GetFather().Get(), gathering.Get());
+  EXPECT_EQ(second.Spec()->GetFather().Get(), gathering.Get());
+  EXPECT_EQ(ordered.Spec()->GetFather().Get(), partFeature.Get());
+}
+
+TEST(KivaServices, RelativeDisplayNameClimbsTheFathers) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const QORUnicodeString padName = Alias(pad.Spec());
+  const QORUnicodeString bodyName = Alias(part.MainBody());
+  const QORUnicodeString partName = Alias(part.PartFeature());
+  ASSERT_FALSE(padName.IsEmpty());
+
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(pad), 0, false).Str(), padName.Str());
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(pad), 1, false).Str(), padName.Str());
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(pad), 2, false).Str(), (padName + L"/" + bodyName).Str());
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(pad), 2, true).Str(), (bodyName + L"/" + padName).Str());
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(pad), 3, true).Str(),
+            (partName + L"/" + bodyName + L"/" + padName).Str());
+
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(QORBaseUnknown_var(), 0, false).Str(), L"Null Feature");
+  EXPECT_TRUE(QORKivaServices::GetRelativeDisplayName(QORBaseUnknown_var(), 2, false).IsEmpty());
+}
+
+TEST(KivaServices, RelativeDisplayNameOfAReferenceGoesThroughItsSupport) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const auto reference = part.Reference(pad.FaceAt({50, 25, 20}));
+  const auto brep = reference.Spec();
+  const QORUnicodeString own = QORKivaServices::GetRelativeDisplayName(Unknown(brep), 1, false);
+  const auto support = As<QORIMfBRep>(brep)->GetSupport();
+  ASSERT_TRUE(support);
+  const QORUnicodeString supportName = Alias(support);
+  const QORUnicodeString supportFather = Alias(support->GetFather());
+
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(brep), 0, false).Str(), (supportName + L"\\" + own).Str());
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(brep), 0, true).Str(), (own + L"\\" + supportName).Str());
+  EXPECT_EQ(QORKivaServices::GetRelativeDisplayName(Unknown(brep), 3, false).Str(),
+            (own + L"/" + supportName + L"/" + supportFather).Str());
+}
+
+TEST(KivaServices, AbsorbingAndEmptyInputs) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
+  part.Update();
+
+  EXPECT_EQ(QORKivaServices::GetInverseMainInput(Unknown(pad)).Get(), Unknown(pocket).Get());
+  const auto modified = QORKivaServices::GetInverseModified(Unknown(pad));
+  ASSERT_EQ(modified.Size(), 1);
+  EXPECT_EQ(modified[1].Get(), Unknown(pocket).Get());
+
+  QORISpecObject_var last;
+  EXPECT_EQ(QORKivaServices::GetLastAbsorbingFeatureForPDF(pad.Spec(), last), S_OK);
+  EXPECT_EQ(last.Get(), pocket.Spec().Get());
+  EXPECT_EQ(QORKivaServices::GetLastAbsorbingFeatureForPDF(QORISpecObject_var(), last), E_FAIL);
+  EXPECT_FALSE(last);
+  QORISpecObject_var tool;
+  EXPECT_EQ(QORKivaServices::GetHighestVisibleMechanicalTool(QORISpecObject_var(), tool), E_FAIL);
+  EXPECT_EQ(QORKivaServices::GetHighestPublicTool(Unknown(pocket), QORBaseUnknown_var()).Get(), part.MainBody().Get());
+}
