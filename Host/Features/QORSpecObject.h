@@ -105,6 +105,8 @@ class QORSpecObject : public QORSpecObjectExt,
   // QORILinkableObject
   QORHandle<QORDocument> GetDocument() override;
   QORHandle<QORContainer> GetContainer() override;
+  /// The name of its container, a zero byte, then its number in the container, most significant byte first.
+  std::vector<unsigned char> GetPersistentIdentifier() override;
 
   // QORISpecVisible, QORISpecVisibleChild: a feature is shown unless its boolean "_Hidden" is set; a
   // component is public in "_FtrList", private elsewhere, and private holding a public one when it holds

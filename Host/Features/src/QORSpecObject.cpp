@@ -429,6 +429,15 @@ QORHandle<QORDocument> QORSpecObject::GetDocument() {
 }
 QORHandle<QORContainer> QORSpecObject::GetContainer() { return QORHandle<QORContainer>(container_); }
 
+std::vector<unsigned char> QORSpecObject::GetPersistentIdentifier() {
+  if (!container_) return {};
+  const QORString name = container_->GetContainerName();
+  std::vector<unsigned char> identifier(name.c_str(), name.c_str() + name.GetLengthInChar());
+  identifier.push_back(0);
+  for (int shift = 24; shift >= 0; shift -= 8) identifier.push_back(static_cast<unsigned char>(number_ >> shift));
+  return identifier;
+}
+
 // Visibility.
 
 HRESULT QORSpecObject::GetVisibleStatus(QORBaseUnknown*, int& status) {
