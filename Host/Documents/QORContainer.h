@@ -35,6 +35,10 @@ class QORContainer : public QORIContainer, public QORILinkableObject, public QOR
 
   /// The document without a reference, null once closed.
   QORDocument* Document() const { return document_; }
+  /// The container that made this one as its member; null for a container of the document itself.
+  QORContainer* Owner() const { return owner_; }
+  /// The container of that name beside this one: among its owner's members, else among its document's.
+  QORHandle<QORContainer> Sibling(const char* name) const;
 
   /// The container's own content, written at save before the payload of its extensions.
   virtual HRESULT WriteContent(QORStreamWriter& out);
@@ -58,6 +62,8 @@ class QORContainer : public QORIContainer, public QORILinkableObject, public QOR
 
  private:
   friend class QORDocument;
+  friend class QORContainerOfContainers;
+  QORContainer* owner_ = nullptr;
   std::string name_;
   QORDocument* document_ = nullptr;
   int loadState_ = 2;

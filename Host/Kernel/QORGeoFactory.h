@@ -34,6 +34,8 @@ class QORGeoFactory : public QORBaseUnknown {
 
   const QORTolerance& GetTolerance() const { return tolerance_; }
   int GetScaleCategory() const { return tolerance_.GetScaleCategory(); }
+  /// The distance under which two points are one; with the scale category, the factory's two settings.
+  double GetResolution() const { return tolerance_.GetResolution(); }
 
   /// The live object of this tag, or an empty handle.
   QORHandle<QORGeometry> FindObjectFromTag(std::int32_t tag) const;
@@ -65,6 +67,7 @@ class QORGeoFactory : public QORBaseUnknown {
 
  private:
   friend class QORGeometry;
+  friend class QORGeoFactoryProtected;
   friend class QORKernelAccess;
   friend class QORPGMTopCellRetrieve;
   std::int32_t Register(QORGeometry* object, std::int32_t tag);

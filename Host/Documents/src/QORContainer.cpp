@@ -2,6 +2,7 @@
 
 #include "Host/Documents/QORContainer.h"
 
+#include "Host/Documents/QORContainerOfContainers.h"
 #include "Host/Documents/QORDocument.h"
 #include "Host/Runtime/QORLeakTracker.h"
 
@@ -24,7 +25,16 @@ QORContainer::~QORContainer() { QORLeakTracker::Remove("QORContainer"); }
 
 QORListValQORBaseUnknown_var QORContainer::ListMembers(const char*) { return {}; }
 
-QORHandle<QORDocument> QORContainer::GetDocument() { return QORHandle<QORDocument>(document_); }
+QORHandle<QORDocument> QORContainer::GetDocument() {
+  // A member container belongs to its owner's document.
+  if (!document_ && owner_) return owner_->GetDocument();
+  return QORHandle<QORDocument>(document_);
+}
+
+QORHandle<QORContainer> QORContainer::Sibling(const char* name) const {
+  if (auto* owner = dynamic_cast<QORContainerOfContainers*>(owner_)) return owner->Member(name);
+  return document_ ? document_->Container(name) : QORContainer_var();
+}
 
 QORHandle<QORContainer> QORContainer::GetContainer() { return QORHandle<QORContainer>(this); }
 

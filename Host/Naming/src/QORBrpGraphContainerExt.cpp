@@ -44,11 +44,16 @@ QORBrpGraph* QORBrpGraphContainerExt::GetGraph() {
 }
 
 namespace {
-/// The document's geometry container answers the factory in which the document's results are made.
-void PublishOnGeometryContainer(QORBaseUnknown* brep, QORGeoFactory* factory) {
+/// The geometry container beside the B-rep container: the document's, or its owner's member for a structure
+/// that lives inside a container.
+QORContainer_var GeometryContainerBeside(QORBaseUnknown* brep) {
   auto* container = dynamic_cast<QORContainer*>(brep);
-  QORDocument* document = container ? container->Document() : nullptr;
-  const QORContainer_var geometry = document ? document->Container("RZLGeom") : QORContainer_var();
+  return container ? container->Sibling("RZLGeom") : QORContainer_var();
+}
+
+/// The geometry container answers the factory in which the results named beside it are made.
+void PublishOnGeometryContainer(QORBaseUnknown* brep, QORGeoFactory* factory) {
+  const QORContainer_var geometry = GeometryContainerBeside(brep);
   if (!geometry) return;
   const QORGeoFactory_var published = As<QORGeoFactory>(geometry);
   if (published.Get() == factory) return;
