@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "Host/Frame/QORSettingRepository.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIZviPartAlgoConfigs.h"
 #include "Host/Modeler/QORZvlGNServices.h"
@@ -166,4 +167,65 @@ TEST_F(VisuTreesManager, UpdateOutdatedRebuildsOnlyTheTreesWhoseRootSetChanged) 
   EXPECT_EQ(manager->RecomputeAllVisuTrees(), S_OK);
   manager->RetrieveLinearVisuTree(Unknown(set), found);
   EXPECT_NE(found.Get(), unordered.Get()) << "a recompute of all rebuilds every root set";
+}
+
+TEST_F(VisuTreesManager, NewTreesAreBuiltWithTheOptionsOfThePartInfrastructureSettings) {
+  const auto built = [&] {
+    manager->RemoveAllLinearVisuTrees();
+    QORZvrBuildRepMode option = 0;
+    Tree(Unknown(part.MainBody()))->GetBuildOption(option);
+    return option & ~QORZvrBuildRepMode{128};
+  };
+  EXPECT_EQ(built(), 2u);
+  {
+    QORScopedSetting solid("PartInfrastructure", "CurrentSolidOnly", 1);
+    QORScopedSetting feature("PartInfrastructure", "CurrentFeatureVisualized", 1);
+    EXPECT_EQ(built(), 2u + 4u + 16u);
+    QORScopedSetting body("PartInfrastructure", "CurrentBodyOnly", 1);
+    QORScopedSetting end("PartInfrastructure", "SkipEndDisplay", 1);
+    EXPECT_EQ(built(), 2u + 8u + 16u + 32u) << "the current body only takes the place of the current solid only";
+  }
+  EXPECT_EQ(built(), 2u);
+}
+
+TEST_F(VisuTreesManager, AMoveOfTheCurrentFeatureIsFollowedWithoutARebuildUnlessTheCurrentFeatureIsDrawn) {
+  const auto current = As<QORIPrtPart>(part.PartFeature());
+  current->SetCurrentFeature(point.Spec());
+  const auto tree = Tree(Unknown(part.MainBody()));
+  current->SetCurrentFeature(pad.Spec());
+  EXPECT_EQ(manager->LightChangeVisuTree(Unknown(part.MainBody()), MfDefault3DView), S_OK);
+  QORMfVisuTree_var found;
+  manager->RetrieveLinearVisuTree(Unknown(part.MainBody()), found);
+  EXPECT_EQ(found.Get(), tree.Get());
+  QORBaseUnknown_var moved;
+  tree->GetCurrentFeature(moved);
+  EXPECT_EQ(moved, Unknown(pad));
+
+  QORScopedSetting drawn("PartInfrastructure", "CurrentFeatureVisualized", 1);
+  manager->RemoveAllLinearVisuTrees();
+  const auto drawing = Tree(Unknown(part.MainBody()));
+  current->SetCurrentFeature(point.Spec());
+  EXPECT_EQ(manager->LightChangeVisuTree(Unknown(part.MainBody()), MfDefault3DView), S_OK);
+  manager->RetrieveLinearVisuTree(Unknown(part.MainBody()), found);
+  EXPECT_NE(found.Get(), drawing.Get()) << "rebuilt";
+}
+
+TEST_F(VisuTreesManager, RecomputeAllFollowsTheConstructionAlgorithmLevel) {
+  const auto body = Tree(Unknown(part.MainBody()));
+  const auto unordered = Tree(Unknown(set));
+  // The part hands out its configuration from a cache: the level set here is the one read after.
+  auto configuration = QORZvlVisu3DAlgoConfig::RetrieveConfigOnPart(Unknown(part.PartFeature()));
+  ASSERT_TRUE(configuration);
+  QORMfVisuTree_var found;
+  configuration->ForceModification(QORZvlSoftModifVISU_3D_ZVD_CONSTRUCTION_ALGO::Id, 50);
+  EXPECT_EQ(manager->RecomputeAllVisuTrees(), S_OK);
+  manager->RetrieveLinearVisuTree(Unknown(part.MainBody()), found);
+  EXPECT_EQ(found.Get(), body.Get()) << "below 100 nothing is recomputed";
+
+  configuration->ForceModification(QORZvlSoftModifVISU_3D_ZVD_CONSTRUCTION_ALGO::Id, 150);
+  EXPECT_EQ(manager->RecomputeAllVisuTrees(), S_OK);
+  manager->RetrieveLinearVisuTree(Unknown(part.MainBody()), found);
+  EXPECT_NE(found.Get(), body.Get());
+  manager->RetrieveLinearVisuTree(Unknown(set), found);
+  EXPECT_EQ(found.Get(), unordered.Get()) << "below 200 unordered sets keep their trees";
 }

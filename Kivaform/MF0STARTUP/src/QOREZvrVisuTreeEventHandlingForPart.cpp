@@ -8,6 +8,8 @@
 
 QOR_REGISTER(QOREZvrVisuTreeEventHandlingForPart)
     .Kind(4)
+    .Base("QORIZviVisuTreeEventHandling")
+    .Component("Kivaform")
     .Extends("MechanicalPart")
     .Answers<QORIZviVisuTreeEventHandling>();
 

@@ -17,6 +17,8 @@
 
 QOR_REGISTER(QOREZvrVisuTreeEventHandlingForTools)
     .Kind(4)
+    .Base("QORIZviVisuTreeEventHandling")
+    .Component("Kivaform")
     .Extends("MechanicalTool", "HybridBody", "WFSTool")
     .Answers<QORIZviVisuTreeEventHandling>();
 
