@@ -21,6 +21,9 @@ class QORCallbackManager : public QORBaseUnknown {
   int RemoveCallback(std::int64_t cookie);
   /// Removes every callback of a subscriber; returns how many went.
   int RemoveCallbacksOf(QORBaseUnknown* subscriber);
+  /// Removes the callbacks of an event: those of a subscriber, or every one when `subscriber` is null;
+  /// returns how many went.
+  int RemoveCallbacksOn(const char* event, QORBaseUnknown* subscriber = nullptr);
   /// Calls the live subscribers of `event`; returns how many were called.
   int DispatchCallbacks(const char* event, QORBaseUnknown* sender, QORBaseUnknown* information = nullptr);
 

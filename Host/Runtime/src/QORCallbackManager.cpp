@@ -23,6 +23,16 @@ int QORCallbackManager::RemoveCallbacksOf(QORBaseUnknown* subscriber) {
   }));
 }
 
+int QORCallbackManager::RemoveCallbacksOn(const char* event, QORBaseUnknown* subscriber) {
+  const std::string name = event ? event : "";
+  QORBaseUnknown* identity = subscriber ? subscriber->Identity() : nullptr;
+  return static_cast<int>(std::erase_if(entries_, [&](const Entry& entry) {
+    if (entry.event != name) return false;
+    if (!identity) return true;
+    return entry.hasSubscriber && entry.subscriber.GetRaw() && entry.subscriber.GetRaw()->Identity() == identity;
+  }));
+}
+
 int QORCallbackManager::DispatchCallbacks(const char* event, QORBaseUnknown* sender, QORBaseUnknown* information) {
   // A callback may subscribe or unsubscribe: walk a copy of the cookies.
   std::vector<std::int64_t> cookies;
