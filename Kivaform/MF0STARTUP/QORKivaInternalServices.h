@@ -3,18 +3,36 @@
 
 #include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIPrtPart.h"
+
+class QORBody;
 
 class QORKivaInternalServices {
  public:
-  /// The key under which the feature's father holds it as a component; empty without father.
+  QORKivaInternalServices() = delete;
+
+  /// Records the part's body for external references; raises an internal error when it has one already.
+  static HRESULT SetBodyForExternalReferences(QORIPrtPart_var& part, const QORIBasicTool_var& body);
+  /// Records the part's body for isolated external references; raises an internal error when it has one.
+  static HRESULT SetBodyForIsolatedExternalReferences(QORIPrtPart_var& part, const QORIBasicTool_var& body);
+  /// Puts the feature under the part's body for external references, made first when the part has none.
+  static void AggregateAsExternalReference(const QORISpecObject_var& feature);
+  /// The key under which the feature's father holds it as a component; empty without father. Raises an
+  /// internal error when another feature holds it as a component too.
   static QORISpecAttrKey_var GetAggregatingKey(const QORISpecObject_var& feature);
+  /// The result body of a body (through its last shape feature) or of a shape feature. E_INVALIDARG for
+  /// anything else, E_FAIL when there is no body.
+  static HRESULT GetGlobalTopologicalBody(const QORISpecObject_var& feature, QORHandle<QORBody>& body);
+  /// 1 when a direct child of the object is a sheet-metal part, or one whose type could not be loaded.
+  static unsigned char SheetMetal(const QORBaseUnknown_var& object);
+  /// Appends the shapes that the hybrid body shows in the 3D view, each once.
+  static void AddExportsForHybridBody(const QORISpecObject_var& body, QORListValQORBaseUnknown_var& exports);
   /// `same` 1 when both objects live in one document: the live modeler's answer.
   static HRESULT AreObjectsInSameDocument(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second,
                                           unsigned char& same);
   /// The result-out feature of a body in the view: the live modeler's answer; empty when the body has none.
   static QORISpecObject_var GetToolResultOut(const QORISpecObject_var& body, const QORUnicodeString& view);
-  /// Whether the part is a sheet-metal part.
-  static bool SheetMetal(const QORISpecObject_var& part);
   /// The first and last solid shape features of the list, with the shape the first takes as input and the
   /// shape feature that takes the last one's result. E_FAIL without one; S_FALSE when first and last are one.
   static HRESULT FindKeyShapeFeatures(const QORListValQORBaseUnknown_var& features, QORISpecObject_var& first,

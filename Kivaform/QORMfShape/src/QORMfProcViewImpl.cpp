@@ -266,7 +266,7 @@ std::int32_t ContextValue(const QORIIdentifyContext_var& context, bool first) {
 
 void TellSheetMetal(const QORISpecObject_var& part, const QORISpecObject_var& destination,
                     const QORISpecObject_var& feature) {
-  if (!part || !QORKivaInternalServices::SheetMetal(part)) return;
+  if (!part || !QORKivaInternalServices::SheetMetal(QORBaseUnknown_var(part.Get()))) return;
   if (const auto caution = As<QORITwbCaution>(part)) caution->BeforeInsertion(destination, feature);
 }
 

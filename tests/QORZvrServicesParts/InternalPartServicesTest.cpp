@@ -1,0 +1,143 @@
+// The part-level internal services: the bodies of external references, the key a feature is aggregated
+// under, the result body of a body, the sheet-metal test and the exports of a hybrid body.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Modeler/QORIExternalLink.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORObject.h"
+#include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestRaised.h"
+
+QOR_DECLARE_STARTUPS(InternalPartServicesTests, {"VqePart", "", "", "", {}}, {"QORSpecObject_Broken", "", "", "", {}},
+                     {"TestHolder", "", "", "", {{"Held", QORAttr::Component, QORAttr::Neutral}}},
+                     {"TestExternalLink", "", "", MfMechanicalFeature, {}});
+
+namespace {
+
+/// A link to another document's element: what the body of external references takes.
+class TestExternalLinkExt : public QORIExternalLink {
+  QOR_CLASS(TestExternalLinkExt);
+};
+QOR_REGISTER(TestExternalLinkExt).Kind(2).Extends("TestExternalLink").Answers<QORIExternalLink>();
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+
+QORISpecObject_var Make(const Workbench::Part& part, const char* type, const wchar_t* name) {
+  const auto container = part.PartFeature()->GetFeatContainer();
+  const auto startUp = FindStartUp("QORISpecObject", type, type, container);
+  return startUp ? startUp->Instanciate(QORUnicodeString(name), container, 0) : QORISpecObject_var();
+}
+
+template <typename Call>
+void ExpectInternalError(Call call, const wchar_t* text) {
+  const auto raised = QORTestSupport::RaisedBy(call);
+  EXPECT_EQ(raised.errorClass, "QORMfErrInternalError");
+  EXPECT_EQ(raised.text, text);
+}
+
+}  // namespace
+
+TEST(InternalPartServices, SheetMetalLooksAtTheDirectChildrenOnly) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto partObject = Unknown(part.PartFeature());
+  const auto children = As<QORIDescendants>(part.PartFeature());
+  EXPECT_EQ(QORKivaInternalServices::SheetMetal(partObject), 0);
+  EXPECT_EQ(QORKivaInternalServices::SheetMetal(QORBaseUnknown_var()), 0);
+
+  const auto broken = Make(part, "QORSpecObject_Broken", L"VqePart.2");
+  ASSERT_TRUE(broken);
+  ASSERT_EQ(children->Append(broken), S_OK);
+  EXPECT_EQ(QORKivaInternalServices::SheetMetal(partObject), 0) << "a broken object of another name";
+
+  const auto brokenSheet = Make(part, "QORSpecObject_Broken", L"VqePart.1");
+  ASSERT_EQ(children->Append(brokenSheet), S_OK);
+  EXPECT_EQ(QORKivaInternalServices::SheetMetal(partObject), 1);
+
+  Workbench::Part other;
+  const auto sheet = Make(other, "VqePart", L"Sheet.1");
+  ASSERT_EQ(As<QORIDescendants>(other.PartFeature())->Append(sheet), S_OK);
+  EXPECT_EQ(QORKivaInternalServices::SheetMetal(Unknown(other.PartFeature())), 1);
+}
+
+TEST(InternalPartServices, AggregatingKeyIsTheFathersComponentKey) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto key = QORKivaInternalServices::GetAggregatingKey(pad.Spec());
+  ASSERT_TRUE(key);
+  EXPECT_EQ(std::string(key->GetName().Str()), "_FtrList");
+  EXPECT_FALSE(QORKivaInternalServices::GetAggregatingKey(QORISpecObject_var()));
+  EXPECT_FALSE(QORKivaInternalServices::GetAggregatingKey(part.PartFeature())) << "no father";
+
+  const auto holder = Make(part, "TestHolder", L"Holder.1");
+  const auto access = As<QORISpecAttrAccess>(holder);
+  access->SetSpecObject(access->GetAttrKey("Held"), pad.Spec().Get());
+  ASSERT_EQ(pad.Spec()->GetFather().Get(), holder.Get()) << "a component takes its child from the old father";
+  const auto held = QORKivaInternalServices::GetAggregatingKey(pad.Spec());
+  ASSERT_TRUE(held);
+  EXPECT_EQ(std::string(held->GetName().Str()), "Held");
+}
+
+TEST(InternalPartServices, TheBodyOfExternalReferencesIsMadeOnceAndSetOnce) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const Workbench::Feature point(Make(part, "TestExternalLink", L"Link.1"));
+  const Workbench::Feature line(Make(part, "TestExternalLink", L"Link.2"));
+  ASSERT_TRUE(point && line);
+  auto prtPart = As<QORIPrtPart>(part.PartFeature());
+  ASSERT_FALSE(prtPart->GetBodyForExternalReferences());
+
+  QORKivaInternalServices::AggregateAsExternalReference(point.Spec());
+  const auto body = prtPart->GetBodyForExternalReferences();
+  ASSERT_TRUE(body);
+  EXPECT_EQ(As<QORIAlias>(body)->GetAlias().ConvertToChar(), "External References");
+  EXPECT_EQ(body->GetFather().Get(), part.PartFeature().Get());
+  EXPECT_EQ(point.Spec()->GetFather().Get(), body.Get());
+
+  QORKivaInternalServices::AggregateAsExternalReference(line.Spec());
+  EXPECT_EQ(prtPart->GetBodyForExternalReferences().Get(), body.Get());
+  EXPECT_EQ(line.Spec()->GetFather().Get(), body.Get());
+
+  const auto other = As<QORIBasicTool>(part.NewGeometricalSet().Spec());
+  ExpectInternalError([&] { QORKivaInternalServices::SetBodyForExternalReferences(prtPart, other); },
+                      L"Body for External References already exist ");
+  ASSERT_EQ(QORKivaInternalServices::SetBodyForIsolatedExternalReferences(prtPart, other), S_OK);
+  EXPECT_EQ(prtPart->GetBodyForIsolatedExternalReferences().Get(), As<QORISpecObject>(other).Get());
+  ExpectInternalError([&] { QORKivaInternalServices::SetBodyForIsolatedExternalReferences(prtPart, other); },
+                      L"Body for Isolated External References already exist ");
+}
+
+TEST(InternalPartServices, GlobalTopologicalBodyIsRefusedForWhatIsNeitherBodyNorShape) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto point = part.Point({0, 0, 0});
+  QORBody_var body;
+  EXPECT_EQ(QORKivaInternalServices::GetGlobalTopologicalBody(point.Spec(), body), E_INVALIDARG);
+  EXPECT_EQ(QORKivaInternalServices::GetGlobalTopologicalBody(QORISpecObject_var(), body), E_INVALIDARG);
+  EXPECT_FALSE(body);
+}
+
+TEST(InternalPartServices, ExportsOfAHybridBodyAreItsShownShapesOnce) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto point = part.Point({0, 0, 0});
+  const auto line = part.Line({0, 0, 0}, {10, 0, 0});
+  part.Update();
+
+  QORListValQORBaseUnknown_var exports;
+  exports.Append(Unknown(point.Spec()));
+  QORKivaInternalServices::AddExportsForHybridBody(part.MainBody(), exports);
+  EXPECT_EQ(exports.Locate(Unknown(point.Spec())), 1);
+  EXPECT_GT(exports.Locate(Unknown(line.Spec())), 1);
+  EXPECT_EQ(exports.Locate(Unknown(pad.Spec())), 0) << "a solid is no export";
+  for (const auto& item : exports)
+    EXPECT_EQ(exports.Locate(item), exports.Locate(item, exports.Locate(item))) << "once";
+}
