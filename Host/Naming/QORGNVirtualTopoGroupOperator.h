@@ -11,13 +11,15 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORWeakRef.h"
 
-/// The table of an operator: the body, its scope, and the list of topologies grouped with each topology.
+/// The table of an operator: the body, its scope, and the list of topologies grouped with each topology. The
+/// body is held weakly: the operators of a body's grouping information live in the body's own extension.
 class QORGNTopoGroupManager {
  public:
   QORGNTopoGroupManager(QORBody* body, QORBrpScope* scope);
 
-  QORBody* GetTheBody() const { return body_.Get(); }
+  QORBody* GetTheBody() const { return body_.GetRaw(); }
   QORBrpScope* GetTheScope() const { return scope_; }
   /// Keeps the list as the group of the topology; E_FAIL, the list deleted, for a null topology or list, or
   /// a topology that has a group already.
@@ -26,7 +28,7 @@ class QORGNTopoGroupManager {
   QORListPtrQORTopology* LocateTopoListTopo(const QORTopology* topology) const;
 
  private:
-  QORBody_var body_;
+  QORWeakRef<QORBody> body_;
   QORBrpScope* scope_;
   std::unordered_map<const QORTopology*, std::unique_ptr<QORListPtrQORTopology>> groups_;
 };

@@ -75,7 +75,8 @@ std::vector<const QORBrpObject*> OriginOf(const QORBrpScope* scope, QORCell* cel
 
 HRESULT QORGNTopoGroupOperator::RunTopoGroupOperator(OptionForRun run, OptionForGrouping grouping) {
   QORGNTopoGroupManager* manager = GetTopoGroupManager();
-  if (!manager || run == RunNone || grouping == GroupNone || grouping == GroupByBRepAccess) return E_FAIL;
+  if (!manager || !manager->GetTheBody() || run == RunNone || grouping == GroupNone || grouping == GroupByBRepAccess)
+    return E_FAIL;
   const QORListPtrQORCell cells = CellsToGroup(manager->GetTheBody(), run, IsRestrictedComputeToFacesAndEdges());
   // Cells of one dimension and one origin form a group; a cell of no origin stands alone.
   std::map<std::pair<short, std::vector<const QORBrpObject*>>, std::vector<QORCell*>> byOrigin;
