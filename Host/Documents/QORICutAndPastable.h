@@ -1,6 +1,7 @@
 #pragma once
 // Cut and paste on a container: what a removal takes with it, and the removal.
 
+#include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 
 class QORICutAndPastable : public virtual QORBaseUnknown {

@@ -1,6 +1,7 @@
 #pragma once
 // The operations of the modeler's public services, made by the library that registered them.
 
+#include "Host/Modeler/QORIZviInsertionOperation.h"
 #include "Host/Modeler/QORIZviReplaceOperation.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -11,6 +12,12 @@ class QORZviServicesAccess {
   /// library registered one.
   static HRESULT CreateZviReplaceOperation(QORIZviReplaceOperation_var& operation) {
     operation = QORCreateInstance<QORIZviReplaceOperation>("QOREZviReplaceOperation");
+    return operation ? S_OK : E_FAIL;
+  }
+  /// A new insertion operation, of the class "QOREZviInsertionOperation"; E_FAIL, with `operation` empty, when
+  /// no library registered one.
+  static HRESULT CreateZviInsertionOperation(QORIZviInsertionOperation_var& operation) {
+    operation = QORCreateInstance<QORIZviInsertionOperation>("QOREZviInsertionOperation");
     return operation ? S_OK : E_FAIL;
   }
 };

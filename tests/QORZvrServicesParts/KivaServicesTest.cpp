@@ -5,10 +5,12 @@
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORObject.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Workbench/Builder/Part.h"
@@ -186,4 +188,42 @@ TEST(KivaServices, AbsorbingAndEmptyInputs) {
   QORISpecObject_var tool;
   EXPECT_EQ(QORKivaServices::GetHighestVisibleMechanicalTool(QORISpecObject_var(), tool), E_FAIL);
   EXPECT_EQ(QORKivaServices::GetHighestPublicTool(Unknown(pocket), QORBaseUnknown_var()).Get(), part.MainBody().Get());
+}
+
+TEST(ShapeBodyInsertion, WithoutAnInsertionOperationTheInsertionIsNotValidated) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
+  EXPECT_EQ(QORKivaServices::ValidateInsertInShapeBody(pocket.Spec(), QORBaseUnknown_var(), nullptr), E_FAIL);
+  EXPECT_EQ(QORKivaServices::ValidateInsertInShapeBody(QORISpecObject_var(), QORBaseUnknown_var(), nullptr), E_FAIL);
+}
+
+TEST(ShapeBodyInsertion, TheReplaceRoadRefusesASolidOfABodyAndRepairsTheRest) {
+  QORSetEnv("ZV_INSERT_LEVEL_2", "1");
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto point = part.Point({0, 0, 0});
+  QORISpecObject_var body;
+  ASSERT_EQ(As<QORIMechanicalRootFactoryPriv>(part.PartFeature()->GetFeatContainer())
+                ->CreateBodyAfterDestination(L"", part.MainBody(), false, body),
+            S_OK);
+  ASSERT_TRUE(QORKivaServices::IsAMechanicalTool(Unknown(body)));
+  part.WorkIn(body);
+  const auto solid = part.Pad(part.NewSketch(Workbench::Rectangle(200, 0, 210, 10)), 5);
+  ASSERT_EQ(solid.Spec()->GetFather().Get(), body.Get());
+
+  EXPECT_EQ(QORKivaServices::ValidateInsertInShapeBody(solid.Spec(), QORBaseUnknown_var(), nullptr), E_INVALIDARG);
+  const QORListValQORBaseUnknown_var none;
+  EXPECT_EQ(QORKivaServices::ValidateInsertInShapeBody(point.Spec(), QORBaseUnknown_var(), &none), S_OK)
+      << "nothing to re-point and no bad pointing to break";
+}
+
+TEST(ShapeBodyRemoval, AContainerThatCannotCutRemovesNothing) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto set = part.NewGeometricalSet();
+  const auto point = part.Point({0, 0, 0});
+  EXPECT_EQ(QORKivaServices::RemoveFromShapeBody(point.Spec()), E_FAIL);
+  EXPECT_EQ(point.Spec()->GetFather().Get(), set.Spec().Get());
+  EXPECT_EQ(QORKivaServices::RemoveFromShapeBody(QORISpecObject_var()), E_FAIL);
 }
