@@ -229,3 +229,29 @@ TEST_F(VisuTreesManager, RecomputeAllFollowsTheConstructionAlgorithmLevel) {
   manager->RetrieveLinearVisuTree(Unknown(set), found);
   EXPECT_EQ(found.Get(), unordered.Get()) << "below 200 unordered sets keep their trees";
 }
+
+TEST_F(VisuTreesManager, ChildrenAppendedOrRemovedGoToTheTreeOfTheirFather) {
+  const auto unordered = Tree(Unknown(set));
+  ASSERT_TRUE(unordered);
+  part.WorkIn(set);
+  const auto added = part.Point({9, 9, 9});
+  part.WorkIn(part.MainBody());
+  EXPECT_EQ(manager->AppendChild(Unknown(added), Unknown(set)), S_OK);
+  EXPECT_EQ(unordered->IsChildVisible(Unknown(added)), S_OK);
+  EXPECT_EQ(manager->RemoveChild(Unknown(added), Unknown(set)), S_OK);
+  EXPECT_NE(unordered->IsChildVisible(Unknown(added)), S_OK);
+
+  QORListValQORBaseUnknown_var visible, sketches;
+  QORListValQORBaseUnknown_var* visibleOut = &visible;
+  EXPECT_EQ(manager->GetAllVisuChildren(Unknown(set), &visibleOut, nullptr, nullptr, &sketches, nullptr), S_OK);
+  EXPECT_GE(visible.Locate(Unknown(inSet)), 1);
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(manager->AppendChild(Unknown(added), Unknown(part.PartFeature())), E_FAIL) << "the part has no tree";
+  EXPECT_EQ(manager->AppendChild(QORBaseUnknown_var(), Unknown(set)), E_FAIL);
+  EXPECT_EQ(manager->GetAllVisuChildren(Unknown(pad), &visibleOut, nullptr, nullptr, nullptr, nullptr), E_FAIL)
+      << "the main body's tree is not made";
+  EXPECT_TRUE(recorder.Has(100, "QOREZvrLinearVisuTreesManager::GetAllVisuChildren"));
+  EXPECT_EQ(manager->RecomputeBranch(Unknown(part.PartFeature()), MfDefault3DView), S_OK) << "no root set";
+  EXPECT_EQ(manager->RecomputeBranch(Unknown(set), MfDefault3DView), S_OK);
+}
