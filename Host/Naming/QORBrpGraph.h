@@ -105,6 +105,8 @@ class QORBrpGraph : public QORBrpRoot {
   // Keyed bytes of the graph itself.
   HRESULT PutData(const std::string& key, const _SEQUENCE_octet& value);
   HRESULT GetData(const std::string& key, _SEQUENCE_octet& value) const;
+  /// S_OK when data was kept under the key, S_FALSE when there was none.
+  HRESULT RemoveData(const std::string& key);
 
   // Colours of documents of the earlier generation. A graph that was brought from a Teka document to Lumo
   // is marked so; its colours then follow the Teka algorithm once that is switched on. Both marks are kept

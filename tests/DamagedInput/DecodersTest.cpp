@@ -1,10 +1,10 @@
 // Every decoder of stored or outside input, fed seeded damage of a good input: the document file (raw, and
 // with its frame made good again so that the damage reaches the sections inside), the kernel stream, the
 // naming graph and its small values, the tessellated representation, software configurations and their
-// identifiers, symbolic links, extended and generic-naming labels with their resolution in a part, and the
-// check engine's parameters. Each damaged input decodes or is refused with the decoder's own error: nothing
-// else may escape, and a crash, a hang or a huge allocation names the input that caused it. QOR_DAMAGE_SEED
-// gives another seed; a failure prints the seed and the damage.
+// identifiers, symbolic links, extended and generic-naming labels with their resolution in a part, the
+// default graphic properties stream of a part, and the check engine's parameters. Each damaged input decodes or is
+// refused with the decoder's own error: nothing else may escape, and a crash, a hang or a huge allocation names the
+// input that caused it. QOR_DAMAGE_SEED gives another seed; a failure prints the seed and the damage.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,6 +26,7 @@
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpAttribute.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORBrpStream.h"
@@ -36,6 +37,7 @@
 #include "Host/Visualization/QORIVisuBodyContainer.h"
 #include "Host/Visualization/QORTessellation.h"
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
+#include "Kivaform/MF0STARTUP/QORZvrDefaultGraphicPropertiesHelper.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
@@ -283,6 +285,23 @@ QORContainer_var VisuBodyContainerOfFiveLists() {
   return container;
 }
 
+/// A version-2 stream of default graphic properties with every section: the legacy theme and an assembly set.
+Bytes DefaultGraphicPropertiesStream() {
+  const auto graph = QORMake<QORBrpGraph>();
+  QORZvrDefaultGraphicPropertiesHelper helper;
+  helper.SetQORBrpGraph(graph.Get());
+  helper.LoadStandardGraphicProperties(QORValuesForStandardTheme::LumoStandard, nullptr);
+  QORVisPropertiesValues assembly;
+  assembly.SetColor(10, 20, 30);
+  assembly.SetOpacity(40);
+  assembly.SetWidth(3);
+  assembly.SetLineType(2);
+  helper.SetDefaultGraphicPropertiesValue(QORVPAsm, assembly, QORValuesForStandardTheme::NoMeshObject);
+  _SEQUENCE_octet bytes;
+  graph->GetData(QORBrpAttribute::DefaultColorAndOpacity, bytes);
+  return bytes;
+}
+
 struct Decoder {
   const char* name;
   bool text;
@@ -437,6 +456,14 @@ std::vector<Decoder> Decoders() {
          QORGNLabel label;
          std::string why;
          return QORGNLabel::Read(TextOf(bytes), label, &why) ? Outcome::Decoded : Outcome::Refused;
+       }},
+      {"DefaultGraphicProperties", false, 2000, DefaultGraphicPropertiesStream,
+       [](const Bytes& bytes) {
+         const auto graph = QORMake<QORBrpGraph>();
+         graph->PutData(QORBrpAttribute::DefaultColorAndOpacity, bytes);
+         QORZvrDefaultGraphicPropertiesHelper helper;
+         helper.SetQORBrpGraph(graph.Get());
+         return helper.ReadStream() == S_OK ? Outcome::Decoded : Outcome::Refused;
        }},
       {"CheckScope", true, 4000,
        [] { return BytesOf("W:E:W:ClosePart:ImplementationCheck.QORIReplace:FeatureName.Pad.1"); },

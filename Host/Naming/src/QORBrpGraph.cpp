@@ -232,6 +232,8 @@ HRESULT QORBrpGraph::GetData(const std::string& key, _SEQUENCE_octet& value) con
   return S_OK;
 }
 
+HRESULT QORBrpGraph::RemoveData(const std::string& key) { return data_.erase(key) ? S_OK : S_FALSE; }
+
 namespace {
 constexpr const char* kTekaToLumo = "_TekaToLumo";
 constexpr const char* kTekaColors = "_TekaColors";

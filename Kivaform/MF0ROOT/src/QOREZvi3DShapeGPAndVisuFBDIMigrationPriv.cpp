@@ -114,9 +114,9 @@ HRESULT QOREZvi3DShapeGPAndVisuFBDIMigrationPriv::LoadDefaultsAndUpgradeVisu() {
   const auto part = part_.Get();
   if (!part) return S_OK;
   if (const auto defaults = As<QORIZviDefaultGraphicProperties>(part)) {
-    bool valuated = true;
+    unsigned char valuated = 1;
     if (SUCCEEDED(defaults->AreDefaultGraphicPropertiesValuated(valuated)) && !valuated)
-      defaults->LoadStandardGraphicProperties(2, 0);
+      defaults->LoadStandardGraphicProperties(QORValuesForStandardTheme::LumoStandard, nullptr);
   }
   const auto visu = As<QORIZviAlgoConfigForVisu3D>(part);
   return visu ? visu->Upgrade() : E_FAIL;
