@@ -7,6 +7,7 @@
 #include "Host/Modeler/QORIPrtPart.h"
 
 class QORBody;
+class QORZvrIsolatePerfoManager;
 
 class QORKivaInternalServices {
  public:
@@ -28,6 +29,21 @@ class QORKivaInternalServices {
   static unsigned char SheetMetal(const QORBaseUnknown_var& object);
   /// Appends the shapes that the hybrid body shows in the 3D view, each once.
   static void AddExportsForHybridBody(const QORISpecObject_var& body, QORListValQORBaseUnknown_var& exports);
+  /// Records, for each feature of the group, the last feature of its branch of group features that modify
+  /// each other and the input outside the group the branch stands on, then cuts the links from features
+  /// outside the group to what the group modifies. E_INVALIDARG for an empty group, E_FAIL when no branch
+  /// was found, S_FALSE when a link was cut.
+  static HRESULT IsolateBranchesForInsertion(const QORListValQORBaseUnknown_var& group,
+                                             QORListValQORBaseUnknown_var& lastFeatures,
+                                             QORListValQORBaseUnknown_var& outsideInputs);
+  /// Appends the couple to the two parallel lists; E_FAIL when it stands in them already.
+  static HRESULT AppendCoupleInMemoLists(const QORBaseUnknown_var& last, const QORBaseUnknown_var& outside,
+                                         QORListValQORBaseUnknown_var& lastFeatures,
+                                         QORListValQORBaseUnknown_var& outsideInputs);
+  /// Appends the features that the group's modifications modify, in their ordered root, outside the group
+  /// and the walks so far. E_FAIL when there are none.
+  static HRESULT GellAllModifiedExternal(const QORListValQORBaseUnknown_var& group, QORZvrIsolatePerfoManager& cache,
+                                         QORListValQORBaseUnknown_var& external);
   /// `same` 1 when both objects live in one document: the live modeler's answer.
   static HRESULT AreObjectsInSameDocument(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second,
                                           unsigned char& same);
