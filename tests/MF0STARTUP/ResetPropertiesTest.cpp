@@ -9,6 +9,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/MF0STARTUP/QORZvrDeleteGeom.h"
 #include "Kivaform/MF0STARTUP/QORZvrFeatureAttributes.h"
 #include "Kivaform/MF0STARTUP/QORZvrResetPropertiesAdapter.h"
@@ -117,9 +118,15 @@ class ColorFeatures : public ::testing::Test {
 TEST_F(ColorFeatures, OnlyTheBRepFeaturesMadeForColourGoWithTheChildrenProperties) {
   const auto reset = As<QORIZviResetProperties>(set);
   ASSERT_TRUE(reset);
+  const auto properties = As<QORIVisProperties>(set);
+  ASSERT_TRUE(properties);
+  QORVisPropertiesValues colour;
+  colour.SetColor(1, 2, 3);
+  ASSERT_EQ(properties->SetPropertiesAtt(colour, QORVPColor, QORVPMesh, 0, 0), S_OK);
   QORListValQORBaseUnknown_var list;
   EXPECT_EQ(reset->DeleteVisProperties(0, list), S_OK);
   EXPECT_EQ(ChildCount(), 2) << "without children only the geometry's properties go";
+  EXPECT_EQ(properties->IsGeomTypeDefined(QORVPMesh), S_FALSE);
 
   EXPECT_EQ(reset->DeleteVisProperties(1, list), S_OK);
   const auto children = As<QORIDescendants>(set)->GetDirectChildren("QORIMfBRep");

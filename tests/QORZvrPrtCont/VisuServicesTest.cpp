@@ -12,6 +12,7 @@
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
+#include "Kivaform/MF0STARTUP/QORZVServicesForVisu.h"
 #include "Kivaform/QORZvrPrtCont/QORMuiCheckRecursion.h"
 #include "Kivaform/QORZvrPrtCont/QORMuiModifyShowAttribut.h"
 #include "Kivaform/QORZvrPrtCont/QORMuiNotifier.h"
@@ -248,4 +249,15 @@ TEST(VisuInternalServices, OnlyTheToolsOfGenerativeFeaturesAreInternalByDefault)
   EXPECT_EQ(QORZVUIVisuInternalServices::SearchOwnerForVisProperties(pad.Spec().Get()), 1)
       << "without propagation from the root body every feature owns its properties";
   EXPECT_EQ(QORZVUIVisuInternalServices::SearchOwnerForVisProperties(nullptr), 0);
+}
+
+TEST(VisuInternalServices, WithPropagationFromTheRootBodyOnlyElementsAndOperatedToolsOwnTheirProperties) {
+  Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  auto point = part.Point({1, 2, 3});
+  QORZVServicesForVisu::SetPropagationFromRootBody(QORZVPropagateFromRootBody);
+  EXPECT_EQ(QORZVUIVisuInternalServices::SearchOwnerForVisProperties(pad.Spec().Get()), 0);
+  EXPECT_EQ(QORZVUIVisuInternalServices::SearchOwnerForVisProperties(point.Spec().Get()), 1);
+  QORZVServicesForVisu::SetPropagationFromRootBody(QORZVNoPropagationFromRootBody);
+  EXPECT_EQ(QORZVUIVisuInternalServices::SearchOwnerForVisProperties(pad.Spec().Get()), 1);
 }
