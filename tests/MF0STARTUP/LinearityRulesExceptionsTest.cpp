@@ -152,3 +152,16 @@ TEST_F(LinearityRulesExceptions, WithoutAFatherTheFirstTypeWhoseFatherCountsFail
   EXPECT_EQ(QORZVServicesForLinearityRules::CheckLinearityRulesExceptions(plain, {}), E_FAIL);
   EXPECT_EQ(QORZVServicesForLinearityRules::CheckLinearityRulesExceptions({}, body_), E_FAIL);
 }
+
+TEST_F(LinearityRulesExceptions, AnExceptionLetsThePartTakeAChildItsRulesRefuse) {
+  const auto loose = Make("LinPlain", L"Loose");
+  EXPECT_NE(As<QORIDescendants>(part_)->Append(loose), S_OK) << "the part refuses a plain feature";
+  const auto fillet = Make("EdgeFillet", L"Fillet");
+  {
+    const ScopedVariable enforced("CHECK_EdgeFillet_For_QORIZviAggregationRules");
+    EXPECT_NE(As<QORIDescendants>(part_)->Append(fillet), S_OK);
+    EXPECT_FALSE(fillet->GetFather());
+  }
+  EXPECT_EQ(As<QORIDescendants>(part_)->Append(fillet), S_OK);
+  EXPECT_EQ(fillet->GetFather(), part_);
+}
