@@ -23,6 +23,8 @@ class QORDocument : public QORICompoundContainer {
   const std::string& GetDocId() const { return docId_; }
   /// The file the document was last saved to or opened from; empty for a new document.
   const QORUnicodeString& StorageName() const { return storageName_; }
+  /// Names the file of the next plain save.
+  void SetStorageName(const QORUnicodeString& name) { storageName_ = name; }
   /// The compound container: the document itself.
   QORBaseUnknown_var GetCompoundContainer();
 

@@ -24,10 +24,19 @@ class QORDocumentServices {
   static HRESULT New(const char* type, QORDocument_var& document);
   /// Opens a file; throws a QORDocumentError when it cannot.
   static QORDocument_var Open(const QORUnicodeString& path);
+  /// Opens a file and answers a status: E_FAIL, nothing left open, when the file cannot be opened or holds a
+  /// document that is no kind of `type` (any type for null). With `reuse` 1 a document already open from
+  /// that file is given instead of a second one.
+  static HRESULT OpenDocument(const QORUnicodeString& path, const char* type, int reuse, QORDocument_var& document);
+  /// The open document saved to or opened from that file, or empty.
+  static QORDocument_var FindDocumentByPath(const QORUnicodeString& path);
   /// Saves to the document's storage name; fails with E_FAIL when it has none.
   static void Save(const QORDocument_var& document);
   /// Saves to `path`, which becomes the storage name; throws a QORDocumentError when it cannot.
   static void SaveAs(const QORDocument_var& document, const QORUnicodeString& path);
+  /// Saves as a new document: the document takes a new identifier before it is written, so that the links
+  /// of other documents to the old one do not follow it; a failed save gives the old identifier back.
+  static void SaveAsNew(const QORDocument_var& document, const QORUnicodeString& path);
   /// Closes: every container frees its content and the document leaves the open list.
   static void Close(const QORDocument_var& document);
 

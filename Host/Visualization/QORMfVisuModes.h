@@ -12,4 +12,8 @@ class QORMfVisuModes {
   /// 0 until a mode is set.
   static std::int32_t GetVisuEventsMode();
   static void SetVisuEventsMode(std::int32_t mode);
+
+  /// 1 (the default) when documents opened only to be shown or exported are unloaded once done with.
+  static int IsNewVisuMode();
+  static void SetNewVisuMode(int on);
 };

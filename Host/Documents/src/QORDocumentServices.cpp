@@ -311,6 +311,47 @@ QORDocument_var QORDocumentServices::Open(const QORUnicodeString& path) {
   return document;
 }
 
+HRESULT QORDocumentServices::OpenDocument(const QORUnicodeString& path, const char* type, int reuse,
+                                          QORDocument_var& document) {
+  document = {};
+  if (reuse)
+    if (QORDocument_var open = FindDocumentByPath(path); open && (!type || open->IsAKindOf(type))) {
+      document = open;
+      return S_OK;
+    }
+  QORDocument_var opened;
+  try {
+    opened = Open(path);
+  } catch (const QORThrown&) {
+    return E_FAIL;
+  }
+  if (type && !opened->IsAKindOf(type)) {
+    Close(opened);
+    return E_FAIL;
+  }
+  document = opened;
+  return S_OK;
+}
+
+QORDocument_var QORDocumentServices::FindDocumentByPath(const QORUnicodeString& path) {
+  if (path.IsEmpty()) return {};
+  for (const QORDocument_var& document : OpenDocuments())
+    if (document->StorageName() == path) return document;
+  return {};
+}
+
+void QORDocumentServices::SaveAsNew(const QORDocument_var& document, const QORUnicodeString& path) {
+  if (!document || !document->IsOpen()) Fail(Reason::Unwritable, path, "The document is not open.");
+  const std::string previous = document->docId_;
+  document->docId_ = NewDocId();
+  try {
+    SaveAs(document, path);
+  } catch (const QORThrown&) {
+    document->docId_ = previous;
+    throw;
+  }
+}
+
 void QORDocumentServices::Save(const QORDocument_var& document) {
   if (!document || !document->IsOpen()) Fail(Reason::Unwritable, QORUnicodeString(), "The document is not open.");
   if (document->StorageName().IsEmpty())

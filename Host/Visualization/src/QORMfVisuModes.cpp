@@ -5,8 +5,16 @@ std::int32_t& EventsMode() {
   static std::int32_t mode = 0;
   return mode;
 }
+int& NewVisuMode() {
+  static int on = 1;
+  return on;
+}
 }  // namespace
 
 std::int32_t QORMfVisuModes::GetVisuEventsMode() { return EventsMode(); }
 
 void QORMfVisuModes::SetVisuEventsMode(std::int32_t mode) { EventsMode() = mode; }
+
+int QORMfVisuModes::IsNewVisuMode() { return NewVisuMode(); }
+
+void QORMfVisuModes::SetNewVisuMode(int on) { NewVisuMode() = on ? 1 : 0; }
