@@ -15,5 +15,7 @@ class QORIEdgeFillet : public virtual QORBaseUnknown {
   virtual HRESULT GetRelimitingElements(QORListValQORBaseUnknown_var& elements) = 0;
   /// The number of blend corners the fillet is given, where its edges meet at a vertex.
   virtual HRESULT GetNbBlendCorners(int& count) = 0;
+  /// The edges the fillet rounds, as the features that designate them, in order.
+  virtual HRESULT GetObjectsToFillet(QORListValQORBaseUnknown_var& edges) = 0;
 };
 using QORIEdgeFillet_var = QORHandle<QORIEdgeFillet>;

@@ -92,5 +92,7 @@ class QORIMfBRepPriv : public virtual QORBaseUnknown {
   virtual HRESULT ManagePropertySelectingFeatureForColorUuid(int action, QORMfColorUuid& value) = 0;
   ///@}
   virtual HRESULT GetBrepFtrTopologies() = 0;
+  /// Computes, once, the direction of the feature's first cell as its naming orients it, and keeps it.
+  virtual void ComputeOrientation() = 0;
 };
 using QORIMfBRepPriv_var = QORHandle<QORIMfBRepPriv>;

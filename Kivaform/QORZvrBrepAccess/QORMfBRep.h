@@ -267,6 +267,8 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   virtual int GetBrepFtrInputs(int mode, QORListValQORISpecObject_var& inputs);
   /// `E_NOTIMPL`.
   virtual HRESULT GetBrepFtrTopologies();
+  /// Records the reference direction of the first cell unless one is recorded already.
+  void ComputeOrientation() override;
   /// -1 here; the kinds answer their own.
   virtual int GetDimension();
   virtual bool IsSemanticBRep();

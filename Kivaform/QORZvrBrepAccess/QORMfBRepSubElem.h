@@ -227,6 +227,8 @@ class QORMfBRepSubElem : public QORMfGeom,
   HRESULT ManagePropertySelectingFeatureForColorUuid(int action, QORMfColorUuid& value) override;
   /// E_NOTIMPL.
   HRESULT GetBrepFtrTopologies() override;
+  /// A sub-element keeps no reference direction: nothing to compute.
+  void ComputeOrientation() override {}
 
   // ---- QORIFeaturize ----------------------------------------------------------------------------------
 

@@ -13,6 +13,7 @@ class WbEdgeFillet : public QORIEdgeFillet {
   HRESULT GetRadiusType(int& type) override;
   HRESULT GetRelimitingElements(QORListValQORBaseUnknown_var& elements) override;
   HRESULT GetNbBlendCorners(int& count) override;
+  HRESULT GetObjectsToFillet(QORListValQORBaseUnknown_var& edges) override;
 };
 
 }  // namespace Workbench

@@ -199,6 +199,14 @@ TEST_F(Propagations, EachKindResolvesTheInitialCellsItsOwnWay) {
     EXPECT_EQ(face->GetDimension(), 2);
     EXPECT_NE(face, top);
   }
+  // An initial element that is no cell is left out of the body's query.
+  QORListValQORBaseUnknown_var mixed;
+  const auto withFeature = UnderSuperBRep(L"MfAdjacentPropagation", {top});
+  As<StandInSuperBRep>(As<QORISpecObject>(withFeature)->GetFather())
+      ->initialCells.Append(QORBaseUnknown_var(As<QORISpecObject>(withFeature)));
+  withFeature->Resolve(plate.pad, mixed, 0);
+  EXPECT_EQ(mixed.Size(), 4);
+
   // Without a body it gives the initial cells in place of what the list held.
   QORListValQORBaseUnknown_var bodiless = before;
   QORCell* side = plate.CellAt(plate.pad, 2, 50, 0, 10);

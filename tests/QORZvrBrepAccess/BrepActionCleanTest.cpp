@@ -34,6 +34,10 @@ class ScriptedFillet : public QORIEdgeFillet {
     count = Name().rfind("corner", 0) == 0 ? 2 : 0;
     return S_OK;
   }
+  HRESULT GetObjectsToFillet(QORListValQORBaseUnknown_var& edges) override {
+    edges.RemoveAll();
+    return S_OK;
+  }
 
  private:
   std::string Name() { return As<QORISpecObject>(Identity())->GetName().ConvertToChar(); }

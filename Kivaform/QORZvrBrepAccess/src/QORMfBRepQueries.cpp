@@ -164,6 +164,11 @@ void QORMfBRep::AuthorizeGeomReroute() {
   RecordReferenceDirection();
 }
 
+void QORMfBRep::ComputeOrientation() {
+  if (_referenceDirection != std::array<double, 3>{0, 0, 0}) return;
+  RecordReferenceDirection();
+}
+
 void QORMfBRep::RecordReferenceDirection() {
   QORBody_var body;
   QORListValQORBaseUnknown_var cells, nodes;

@@ -1,5 +1,7 @@
 #include "Workbench/Features/WbEdgeFillet.h"
 
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 
 namespace Workbench {
@@ -19,6 +21,16 @@ HRESULT WbEdgeFillet::GetRelimitingElements(QORListValQORBaseUnknown_var& elemen
 
 HRESULT WbEdgeFillet::GetNbBlendCorners(int& count) {
   count = 0;
+  return S_OK;
+}
+
+HRESULT WbEdgeFillet::GetObjectsToFillet(QORListValQORBaseUnknown_var& edges) {
+  edges.RemoveAll();
+  const auto access = WbFeatureServices::Access(QORBaseUnknown_var(Identity()));
+  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kEdges) : QORISpecAttrKey_var();
+  if (!key) return E_FAIL;
+  const int count = access->GetListSize(key);
+  for (int index = 1; index <= count; ++index) edges.Append(QORBaseUnknown_var(access->GetSpecObject(key, index)));
   return S_OK;
 }
 
