@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORIIndicatorDescription.h"
+#include "Host/Modeler/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Product/QORIMovable.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -22,6 +25,24 @@ class TranslatedInstance : public QORIMovable {
   }
 };
 QOR_REGISTER(TranslatedInstance).Answers<QORIMovable>();
+
+/// An axis system at (1, 2, 3) whose second direction, not of unit length, is y.
+class StandInAxisSystem : public QORIMf3DAxisSystem {
+  QOR_CLASS(StandInAxisSystem);
+
+ public:
+  HRESULT GetMathAxis(QORMathAxis& axis) override {
+    axis = QORMathAxis({1, 2, 3}, {1, 0, 0}, {0, 3, 0}, {0, 0, 1});
+    return S_OK;
+  }
+  HRESULT GetCellName(const QORCell_var&, QORUnicodeString& name) override {
+    name = QORUnicodeString();
+    return E_FAIL;
+  }
+  HRESULT GetKind(int&) override { return S_OK; }
+};
+QOR_DECLARE_STARTUPS(IndicatorTests, {"TestAxisSystem", "", "", MfGeom3D, {}});
+QOR_REGISTER(StandInAxisSystem).Kind(2).Extends("TestAxisSystem").Answers<QORIMf3DAxisSystem>();
 
 namespace {
 
@@ -143,4 +164,18 @@ TEST_F(Indicators, ABRepFeatureIsLabelledByItsMasterSupportAndItsOwnAlias) {
   QORUnicodeString label;
   ASSERT_EQ(As<QORIIndicatorDescription>(top.Spec())->GetLabel(label), S_OK);
   EXPECT_EQ(label, QORUnicodeString(L"A\\B")) << label.ConvertToChar();
+}
+
+TEST(IndicatorsOfAxisSystems, AnAxisSystemGivesItsOriginAndItsSecondDirection) {
+  Workbench::Part part;
+  const QORIContainer_var container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), "TestAxisSystem", "TestAxisSystem", container);
+  const auto indicator = As<QORIIndicatorDescription>(startUp->Instanciate(QORUnicodeString(), container, 0));
+  ASSERT_TRUE(indicator);
+  double point[3], direction[3];
+  ASSERT_EQ(indicator->GetPoint(point), S_OK);
+  ExpectNear(point, {1, 2, 3});
+  ASSERT_EQ(indicator->GetRealDirection(direction), S_OK);
+  ExpectNear(direction, {0, 1, 0});
 }
