@@ -54,6 +54,14 @@ class QORKivaInternalServices {
   static HRESULT FindKeyShapeFeatures(const QORListValQORBaseUnknown_var& features, QORISpecObject_var& first,
                                       QORISpecObject_var& firstInput, QORISpecObject_var& last,
                                       QORISpecObject_var& lastNext);
+  /// Replaces each element of the first list by the element at the same position of the second. Pairs left in
+  /// place are reported as messages with S_FALSE; E_INVALIDARG for lists of different sizes or none, E_FAIL
+  /// when the replace engine failed.
+  static HRESULT ReplaceListByList(const QORListValQORBaseUnknown_var& toReplace,
+                                   const QORListValQORBaseUnknown_var& replacing, QORListValQORUnicodeString& messages,
+                                   unsigned char testUpdateError);
+  /// Among pasted or inserted features, the one to make current; empty when none fits.
+  static QORISpecObject_var FindFeatureToBeSetCurrent(const QORListValQORISpecObject_var& features);
   /// The features of the list that matter for a replug, each geometrical element followed by its geometrical
   /// descendants, and the geometrical descendants of ordered sets in place of the sets.
   static void GetSignificantFeaturesForReplug(const QORListValQORBaseUnknown_var& features,

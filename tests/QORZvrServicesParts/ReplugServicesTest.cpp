@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORIWFSTool.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -68,4 +70,37 @@ TEST(ReplugServices, SignificantFeaturesKeepGeometryWithItsDescendantsAndOpenOrd
   EXPECT_EQ(significant[1].Get(), Unknown(point).Get());
   EXPECT_EQ(significant[2].Get(), Unknown(point).Get());
   EXPECT_EQ(significant[3].Get(), Unknown(line).Get());
+}
+
+TEST(ReplugServices, ListsOfDifferentSizesAreNotReplaced) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto point = part.Point({0, 0, 0});
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({Unknown(pad)}, {Unknown(point), Unknown(pad)}, messages, 1),
+            E_INVALIDARG);
+  EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({}, {}, messages, 0), E_INVALIDARG);
+  EXPECT_TRUE(messages.IsEmpty());
+}
+
+TEST(ReplugServices, TheFeatureToSetCurrentIsTheLastShownOneOrTheSetThatHoldsIt) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto set = part.NewGeometricalSet();
+  const auto point = part.Point({0, 0, 0});
+  const auto find = [](std::initializer_list<QORISpecObject_var> features) {
+    QORListValQORISpecObject_var list;
+    for (const auto& feature : features) list.Append(feature);
+    return QORKivaInternalServices::FindFeatureToBeSetCurrent(list);
+  };
+
+  EXPECT_EQ(find({point.Spec(), pad.Spec()}).Get(), pad.Spec().Get()) << "a shape feature is made current itself";
+  EXPECT_EQ(find({pad.Spec(), point.Spec(), point.Spec()}).Get(), set.Spec().Get())
+      << "a point of an unordered set makes its set current";
+  EXPECT_EQ(find({set.Spec(), point.Spec()}).Get(), set.Spec().Get()) << "the point lies in the pasted set's tree";
+  EXPECT_FALSE(find({}));
+
+  ASSERT_EQ(As<QORIWFSTool>(set.Spec())->SetType(1), S_OK);
+  ASSERT_EQ(QORZvrSetServices::IsAnOrderedSet(Unknown(set), 0), S_OK);
+  EXPECT_EQ(find({point.Spec()}).Get(), point.Spec().Get()) << "in an ordered set the point itself";
 }
