@@ -1,0 +1,36 @@
+#pragma once
+// Makes import features: associative copies, in a part, of a feature of another part.
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Visualization/QORPathElement.h"
+
+class QORIMechanicalImportFactory : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIMechanicalImportFactory);
+
+ public:
+  /// Imports the feature at `source`, as the interface of the name `typeName`, into the part at `target`;
+  /// the new import, or null when none was made.
+  virtual QORISpecObject_var CreateImport(const QORPathElement* source, const char* typeName,
+                                          const QORPathElement* target, int mode) = 0;
+};
+using QORIMechanicalImportFactory_var = QORHandle<QORIMechanicalImportFactory>;
+
+/// The results a feature exports to other parts (the solids of a body).
+class QORIMechanicalExport : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIMechanicalExport);
+
+ public:
+  virtual QORListValQORBaseUnknown_var ListExportedResults() = 0;
+};
+using QORIMechanicalExport_var = QORHandle<QORIMechanicalExport>;
+
+/// Imports a feature into another part as a result with or without link.
+class QORISpecImport : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORISpecImport);
+
+ public:
+  /// The feature made in the target part, or null with the reason in `message`.
+  virtual QORISpecObject_var Import(const QORPathElement* source, const QORPathElement* target, const char* typeName,
+                                    int withLink, QORUnicodeString& message, int mode) = 0;
+};
+using QORISpecImport_var = QORHandle<QORISpecImport>;

@@ -1,0 +1,165 @@
+#include "Kivaform/QORPartArchi/QORMfPartDownwardCompatibility.h"
+
+#include "Host/Documents/QORDataAdminReport.h"
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORInit.h"
+#include "Host/Features/QORIAlias.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORISynchronize.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpAttribute.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Visualization/QORIPathAccess.h"
+
+QOR_REGISTER(QORMfPartDownwardCompatibility).Kind(2).Extends("QORPrtCont").Answers<QORIDownwardCompatibility>();
+
+namespace {
+
+/// The failure kind of a link's synchronization in the part's failure report.
+constexpr int kLinkFailure = 1;
+/// A link already in step with its target.
+constexpr int kSynchronized = 1;
+
+void Report(const QORUnicodeString& line) { DataAdminReport::AddComment(line); }
+QORUnicodeString Text(const char* text) { return QORUnicodeString(std::string_view(text)); }
+
+QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
+  const auto alias = object ? As<QORIAlias>(object) : QORIAlias_var();
+  return alias ? alias->GetAlias() : QORUnicodeString();
+}
+
+QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
+  const auto path = object ? As<QORIPathAccess>(object) : QORIPathAccess_var();
+  return path ? path->GetPathElement() : QORPathElement_var();
+}
+
+QORISpecObject_var PartOfContainer(const QORBaseUnknown_var& container) {
+  const auto prt = container ? As<QORIPrtContainer>(container) : QORIPrtContainer_var();
+  return prt ? prt->GetPart() : QORISpecObject_var();
+}
+
+}  // namespace
+
+QORString QORMfPartDownwardCompatibility::GetCurrentVersion() { return VersionManagement::GetCurrentVersion(); }
+
+QORISpecObject_var QORMfPartDownwardCompatibility::TargetPart(QORDocument* target,
+                                                              QORBaseUnknown_var& targetContainer) {
+  const auto init = target ? As<QORInit>(QORBaseUnknown_var(target)) : QORInit_var();
+  const QORBaseUnknown_var root = init ? init->GetRootContainer("QORIPrtContainer") : QORBaseUnknown_var();
+  targetContainer = root ? QORBaseUnknown_var(As<QORIContainer>(root).Get()) : QORBaseUnknown_var();
+  return PartOfContainer(targetContainer);
+}
+
+HRESULT QORMfPartDownwardCompatibility::Convert(QORDocument* target, int& converted) {
+  HRESULT status = S_OK;
+  const QORISpecObject_var part = PartOfContainer(QORBaseUnknown_var(Identity()));
+  const auto prtPart = part ? As<QORIPrtPart>(part) : QORIPrtPart_var();
+  const QORISpecObject_var mainTool = prtPart ? As<QORISpecObject>(prtPart->GetMainTool()) : QORISpecObject_var();
+  const QORISpecObject_var elected = prtPart ? prtPart->GetElectedFeature() : QORISpecObject_var();
+  QORBaseUnknown_var targetContainer;
+  const QORISpecObject_var targetPart = TargetPart(target, targetContainer);
+  {
+    const QORPathElement_var mainToolPath = PathOf(mainTool);
+    const QORPathElement_var electedPath = PathOf(elected);
+    const QORPathElement_var targetPath = PathOf(targetPart);
+    if (elected && targetContainer && targetPart &&
+        FAILED(ConvertExternalView(elected, targetContainer, electedPath.Get(), targetPath.Get())))
+      status = E_FAIL;
+    if (mainTool && targetPart && FAILED(ConvertPartBody(mainTool, mainToolPath.Get(), targetPath.Get())))
+      status = E_FAIL;
+  }
+  if (part && targetPart) CopyDefaultColours(part, targetPart);
+  if (targetPart)
+    targetPart->Update(QORBaseUnknown_var());
+  else
+    status = E_FAIL;  // nothing was converted into a document that has no part
+  converted = SUCCEEDED(status) ? 1 : 0;
+  return status;
+}
+
+HRESULT QORMfPartDownwardCompatibility::ConvertExternalView(const QORISpecObject_var& elected,
+                                                            const QORBaseUnknown_var& targetContainer,
+                                                            const QORPathElement* electedPath,
+                                                            const QORPathElement* targetPath) {
+  const auto factory = As<QORIMechanicalImportFactory>(targetContainer);
+  if (!factory) return S_OK;
+  const QORISpecObject_var import = factory->CreateImport(electedPath, "QORIGeometricalElement", targetPath, 0);
+  QORUnicodeString line = Text("   External view : ");
+  line += AliasOf(elected);
+  line += Text(import ? " was successfully converted (as result with link)." : " : import failed");
+  Report(line);
+  return import ? S_OK : E_FAIL;
+}
+
+HRESULT QORMfPartDownwardCompatibility::ConvertPartBody(const QORISpecObject_var& mainTool,
+                                                        const QORPathElement* mainToolPath,
+                                                        const QORPathElement* targetPath) {
+  int exported = 0;
+  if (const auto exports = As<QORIMechanicalExport>(mainTool)) {
+    exported = exports->ListExportedResults().Size();
+    if (!exported) Report(Text("   WARNING : PartBody is empty (no solid), no conversion"));
+  }
+  if (!mainTool->IsUpToDate(QORBaseUnknown_var())) Report(Text("   WARNING : PartBody is not up to date"));
+  const auto import = As<QORISpecImport>(mainTool);
+  if (!import || exported < 1) return S_OK;
+  QORUnicodeString message;
+  const QORISpecObject_var imported = import->Import(mainToolPath, targetPath, "QORIBasicTool", 1, message, 0);
+  if (!imported) {
+    Report(message);
+    return E_FAIL;
+  }
+  Report(Text("   PartBody was converted (as result with link)"));
+  return S_OK;
+}
+
+void QORMfPartDownwardCompatibility::CopyDefaultColours(const QORISpecObject_var& source,
+                                                        const QORISpecObject_var& target) {
+  QORBrpGraph* from = QORZvlGNServices::GetGraph(QORBaseUnknown_var(source.Get()));
+  QORBrpGraph* to = QORZvlGNServices::GetGraph(QORBaseUnknown_var(target.Get()));
+  if (!from || !to || from == to) return;
+  _SEQUENCE_octet colours;
+  if (from->GetData(QORBrpAttribute::DefaultColorAndOpacity, colours) == S_OK)
+    to->PutData(QORBrpAttribute::DefaultColorAndOpacity, colours);
+}
+
+HRESULT QORMfPartDownwardCompatibility::Synchronize(QORBaseUnknown*, int& synchronized) {
+  const auto container = As<QORIContainer>(Identity());
+  // Listing the features loads them, and with them their links.
+  if (container) container->ListMembers(QORISpecObject::InterfaceName());
+  const auto links = As<QORIExternalLinks>(Identity());
+  if (!links) return S_OK;
+  HRESULT status = S_OK;
+  for (const auto& link : links->GetExternalLinks())
+    if (FAILED(SynchronizeLink(link, synchronized))) status = E_FAIL;
+  return status;
+}
+
+HRESULT QORMfPartDownwardCompatibility::SynchronizeLink(const QORBaseUnknown_var& link, int& synchronized) {
+  const auto synchronize = link ? As<QORISynchronize>(link) : QORISynchronize_var();
+  if (!synchronize) return S_OK;
+  const QORUnicodeString name = AliasOf(link);
+  if (synchronize->GetSynchronizationState() == kSynchronized) {
+    Report(Text("   Synchronization not needed for ") += name);
+    return S_OK;
+  }
+  QORUnicodeString line = Text("   Synchronization of ");
+  line += name;
+  if (SUCCEEDED(synchronize->Synchronize())) {
+    Report(line += Text(" succeeded. "));
+    synchronized = 1;
+    return S_OK;
+  }
+  line += Text(" failed ; ");
+  const QORISpecObject_var part = PartOfContainer(QORBaseUnknown_var(Identity()));
+  const auto failures = part ? As<QORIMfSynchroFailureReport>(part) : QORIMfSynchroFailureReport_var();
+  QORBaseUnknown_var failed;
+  QORUnicodeString message;
+  if (failures && failures->GetFailure(kLinkFailure, failed, message) == S_OK && failed && failed == link) {
+    line += message;
+    if (const auto manager = As<QORIMfSynchroFailureReportMng>(part)) manager->ManageFailure(failed);
+  }
+  Report(line);
+  return E_FAIL;
+}

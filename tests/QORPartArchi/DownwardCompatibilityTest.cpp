@@ -1,0 +1,164 @@
+// The migration of a part by the data-administration tools: the running version, the conversion into
+// another part as results with links, and the synchronization of external links, each step reported.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Host/Documents/QORDataAdminReport.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Documents/QORGnVersionManagement.h"
+#include "Host/Documents/QORIDownwardCompatibility.h"
+#include "Host/Features/QORIAlias.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/QORIPrtManagement.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORISynchronize.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpAttribute.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORObject.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+/// An import factory of the target documents of these tests, which makes nothing.
+class RefusingImportFactory : public QORIMechanicalImportFactory {
+  QOR_CLASS(RefusingImportFactory);
+
+ public:
+  QORISpecObject_var CreateImport(const QORPathElement*, const char*, const QORPathElement*, int) override {
+    ++calls;
+    return {};
+  }
+  static inline int calls = 0;
+};
+
+/// A link of a container, in step with its target or not, whose synchronization succeeds or fails.
+class TestLink : public QORISynchronize, public QORIAlias {
+  QOR_CLASS(TestLink);
+
+ public:
+  int GetSynchronizationState() override { return state; }
+  HRESULT Synchronize() override { return ++synchronizations, succeeds ? S_OK : E_FAIL; }
+  QORUnicodeString GetAlias() override { return alias; }
+  void SetAlias(const QORUnicodeString& name) override { alias = name; }
+  int state = 0;
+  bool succeeds = true;
+  int synchronizations = 0;
+  QORUnicodeString alias;
+};
+
+/// The external links of the part containers of these tests.
+class TestExternalLinks : public QORIExternalLinks {
+  QOR_CLASS(TestExternalLinks);
+
+ public:
+  QORListValQORBaseUnknown_var GetExternalLinks() override { return links; }
+  static inline QORListValQORBaseUnknown_var links;
+};
+
+std::vector<std::string> Lines() {
+  std::vector<std::string> lines;
+  for (const auto& line : DataAdminReport::Comments()) lines.push_back(line.ConvertToChar());
+  return lines;
+}
+
+class DownwardCompatibility : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DataAdminReport::Clear();
+    RefusingImportFactory::calls = 0;
+    TestExternalLinks::links = {};
+    pad_ = part_.Pad(Workbench::Rectangle(100, 50), 20);
+    part_.Update();
+    target_ = targetPart_.Document();
+  }
+  void TearDown() override { TestExternalLinks::links = {}; }
+  QORIDownwardCompatibility_var Compatibility() {
+    return As<QORIDownwardCompatibility>(part_.Document()->Container("QORPrtCont"));
+  }
+  QORIDownwardCompatibility_var OfTarget() { return As<QORIDownwardCompatibility>(target_->Container("QORPrtCont")); }
+  QORISpecObject_var TargetPart() { return As<QORIPrtContainer>(target_->Container("QORPrtCont"))->GetPart(); }
+
+  Workbench::Part part_;
+  Workbench::Part targetPart_;
+  Workbench::Feature pad_;
+  QORDocument_var target_;
+};
+
+TEST_F(DownwardCompatibility, TheCurrentVersionIsTheRunningRelease) {
+  ASSERT_TRUE(Compatibility());
+  EXPECT_EQ(Compatibility()->GetCurrentVersion(), QORString(QORGnVersionManagement::Current));
+}
+
+TEST_F(DownwardCompatibility, ConvertingTakesTheDefaultColoursAndUpdatesTheTargetPart) {
+  QORBrpGraph* source = QORZvlGNServices::GetGraph(QORBaseUnknown_var(part_.PartFeature().Get()));
+  ASSERT_EQ(source->PutData(QORBrpAttribute::DefaultColorAndOpacity, {10, 20, 30, 255}), S_OK);
+  int converted = -1;
+  EXPECT_EQ(Compatibility()->Convert(target_.Get(), converted), S_OK) << ::testing::PrintToString(Lines());
+  EXPECT_EQ(RefusingImportFactory::calls, 0) << "no external view, no import";
+  EXPECT_EQ(converted, 1);
+  _SEQUENCE_octet colours;
+  ASSERT_EQ(QORZvlGNServices::GetGraph(QORBaseUnknown_var(TargetPart().Get()))
+                ->GetData(QORBrpAttribute::DefaultColorAndOpacity, colours),
+            S_OK);
+  EXPECT_EQ(colours, (_SEQUENCE_octet{10, 20, 30, 255}));
+  EXPECT_TRUE(TargetPart()->IsUpToDate(QORBaseUnknown_var()));
+}
+
+TEST_F(DownwardCompatibility, ConvertingIntoADocumentWithoutPartFails) {
+  QORDocument_var features;
+  ASSERT_EQ(QORDocumentServices::New("QORfct", features), S_OK);
+  int converted = -1;
+  EXPECT_EQ(Compatibility()->Convert(features.Get(), converted), E_FAIL);
+  EXPECT_EQ(converted, 0);
+  EXPECT_EQ(Compatibility()->Convert(nullptr, converted), E_FAIL);
+  QORDocumentServices::Close(features);
+}
+
+TEST_F(DownwardCompatibility, AnExternalViewThatDoesNotImportFailsTheConversionAndAStaleBodyIsReported) {
+  const auto point = part_.Point({10, 10, 10});
+  ASSERT_EQ(As<QORIPrtManagement>(part_.PartFeature())->SetElectedFeature(point.Spec()), S_OK);
+  As<QORIAlias>(point.Spec())->SetAlias(QORUnicodeString(L"View"));
+  const auto mainTool = As<QORIPrtPart>(part_.PartFeature())->GetMainTool();
+  As<QORISpecObject>(mainTool)->SetUpToDate(0);
+  int converted = -1;
+  EXPECT_EQ(Compatibility()->Convert(target_.Get(), converted), E_FAIL);
+  EXPECT_EQ(converted, 0);
+  EXPECT_EQ(RefusingImportFactory::calls, 1);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"   External view : View : import failed",
+                                               "   WARNING : PartBody is not up to date"}));
+}
+
+TEST_F(DownwardCompatibility, EachLinkIsSynchronizedUnlessInStepAndEachOutcomeReported) {
+  const auto inStep = QORMake<TestLink>(), done = QORMake<TestLink>(), refused = QORMake<TestLink>();
+  inStep->state = 1;
+  inStep->alias = QORUnicodeString(L"Kept");
+  done->alias = QORUnicodeString(L"Moved");
+  refused->alias = QORUnicodeString(L"Lost");
+  refused->succeeds = false;
+
+  int synchronized = -1;
+  TestExternalLinks::links.Append(QORBaseUnknown_var(static_cast<QORISynchronize*>(inStep.Get())));
+  EXPECT_EQ(Compatibility()->Synchronize(nullptr, synchronized), S_OK);
+  EXPECT_EQ(synchronized, -1) << "nothing synchronized, the output is left";
+  EXPECT_EQ(inStep->synchronizations, 0);
+
+  TestExternalLinks::links.Append(QORBaseUnknown_var(static_cast<QORISynchronize*>(done.Get())));
+  TestExternalLinks::links.Append(QORBaseUnknown_var(static_cast<QORISynchronize*>(refused.Get())));
+  EXPECT_EQ(Compatibility()->Synchronize(nullptr, synchronized), E_FAIL);
+  EXPECT_EQ(synchronized, 1);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{
+                         "   Synchronization not needed for Kept", "   Synchronization not needed for Kept",
+                         "   Synchronization of Moved succeeded. ", "   Synchronization of Lost failed ; "}));
+}
+
+}  // namespace
+
+QOR_REGISTER(RefusingImportFactory).Kind(2).Extends("QORPrtCont").Answers<QORIMechanicalImportFactory>();
+QOR_REGISTER(TestLink).Answers<QORISynchronize, QORIAlias>();
+QOR_REGISTER(TestExternalLinks).Kind(2).Extends("QORPrtCont").Answers<QORIExternalLinks>();
