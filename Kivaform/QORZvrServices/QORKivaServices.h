@@ -3,6 +3,7 @@
 // which feature stands for an object, which solid of a body was last computed, which body or set holds a
 // feature, what kind of set an object is, and how to name a feature after its fathers. No instances.
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -13,6 +14,8 @@ class QORKivaServices {
 
   /// The mode of `GetLastUpdatedSolid`: only `KeepDeactivatedWithResult` changes what is found.
   enum ZVLastSolid { SkipDeactivated = 0, KeepDeactivatedWithResult = 1 };
+  /// The mode of `QORMechForcePartToNotUpToDateStatus`: `ForceListOnly` processes the given list alone.
+  enum ZVForce_Mode { ForceAll = 0, ForceListOnly = 1 };
 
   /// The last solid shape feature of the body's "_FtrList" that is in no update error, active (or, with
   /// `KeepDeactivatedWithResult`, deactivated with its result kept), and up to date, named or with a result;
@@ -60,6 +63,13 @@ class QORKivaServices {
   static bool IsASolidTool(const QORBaseUnknown_var& object);
   static bool IsAnHybridTool(const QORBaseUnknown_var& object);
   static bool IsPrivateTool(const QORBaseUnknown_var& object);
+
+  /// Marks the spec objects of the container (or, with `ForceListOnly`, the listed ones of its document) that
+  /// have valued inputs as not up to date, with their extensions, and cuts their scopes' parent scopes.
+  static void QORMechForcePartToNotUpToDateStatus(const QORIContainer_var& container, QORListPtrQORBaseUnknown* objects,
+                                                  ZVForce_Mode mode);
+  static void QORMechForcePartToNotUpToDateStatus(const QORIContainer_var& container,
+                                                  QORListPtrQORBaseUnknown* objects);
 
   /// Takes a feature out of its body, first re-pointing its users to its main input inside an ordered root.
   static HRESULT RemoveFromShapeBody(const QORISpecObject_var& feature);

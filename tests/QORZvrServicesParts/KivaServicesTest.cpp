@@ -227,3 +227,31 @@ TEST(ShapeBodyRemoval, AContainerThatCannotCutRemovesNothing) {
   EXPECT_EQ(point.Spec()->GetFather().Get(), set.Spec().Get());
   EXPECT_EQ(QORKivaServices::RemoveFromShapeBody(QORISpecObject_var()), E_FAIL);
 }
+
+TEST(ForcePartOutOfDate, EveryFeatureWithValuedInputsOrOnlyTheListedOnesGoOutOfDate) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
+  part.Update();
+  const auto container = part.PartFeature()->GetFeatContainer();
+  const auto upToDate = [](const Workbench::Feature& feature) {
+    return feature.Spec()->IsUpToDate(QORBaseUnknown_var()) != 0;
+  };
+  ASSERT_TRUE(upToDate(pad) && upToDate(pocket));
+  const double volume = part.Volume();
+
+  QORListPtrQORBaseUnknown listed;
+  listed.Append(pocket.Spec().Get());
+  QORKivaServices::QORMechForcePartToNotUpToDateStatus(container, &listed, QORKivaServices::ForceListOnly);
+  EXPECT_TRUE(upToDate(pad));
+  EXPECT_FALSE(upToDate(pocket));
+
+  part.Update();
+  ASSERT_TRUE(upToDate(pocket));
+  QORKivaServices::QORMechForcePartToNotUpToDateStatus(container, nullptr);
+  EXPECT_FALSE(upToDate(pad));
+  EXPECT_FALSE(upToDate(pocket));
+  part.Update();
+  EXPECT_TRUE(upToDate(pad) && upToDate(pocket));
+  EXPECT_NEAR(part.Volume(), volume, 1e-6) << "rebuilt as it was";
+}
