@@ -8,9 +8,10 @@
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORICompoundContainer.h"
+#include "Host/Documents/QORIPartDoc.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-class QORDocument : public QORICompoundContainer {
+class QORDocument : public QORICompoundContainer, public QORIPartDoc {
   QOR_CLASS(QORDocument);
 
  public:
@@ -30,6 +31,8 @@ class QORDocument : public QORICompoundContainer {
 
   QORListValQORBaseUnknown_var ListMembers(const char* interfaceName) override;
   QORBaseUnknown_var FindMember(const char* name) override;
+  /// Read from the version text of the last save.
+  HRESULT GetVersion(int& major, int& minor) override;
   /// The container of this name, empty when there is none.
   QORContainer_var Container(const char* name) const;
   const std::vector<QORContainer_var>& Containers() const { return containers_; }

@@ -17,6 +17,7 @@ using QORRep_var = QORHandle<QORRep>;
 /// The nodes of a scene graph and the nodes with children are representations too: every node here may
 /// have children and carries its number.
 using QOR3DRep = QORRep;
+using QOR3DRep_var = QORRep_var;
 using QORBagRep = QORRep;
 
 enum class QORRepKind : std::uint8_t { Other = 0, Feature = 1, Geometry = 2 };

@@ -21,6 +21,32 @@ HRESULT QORWritePlq(const QORRep* root, std::uint32_t settings, std::vector<std:
 /// truncated or of a newer version, leaving `root` null.
 HRESULT QORReadPlq(const std::vector<std::uint8_t>& bytes, QORRep_var& root, std::uint32_t* settings = nullptr);
 
+/// The display settings that a tessellated representation is written for, process-wide: the frame sets
+/// them, the writers read them.
+class QORPlqDisplaySettings {
+ public:
+  /// How edges are drawn; writers set 1 while they write.
+  static int GetEdgeMode();
+  static void SetEdgeMode(int mode);
+  /// 1 when tessellations adhere to their neighbours across shared edges.
+  static int GetPlqAdhesion();
+  static void SetPlqAdhesion(int adhesion);
+  static int IsLevelOfDetailOn();
+  static void SetLevelOfDetail(int on);
+  /// 1 when representations are written with their lines only.
+  static int IsLineicPlqOn();
+  static void SetLineicPlq(int on);
+  /// 1 when the product asks for one sag for every part.
+  static int IsGlobalSagSet();
+  static void SetGlobalSag(int set);
+};
+
+/// Adapts stored bytes to the settings: `transformed` receives a new buffer written with `settings` when
+/// the bytes were written with other ones, and stays empty when they already fit. E_FAIL for bytes that
+/// do not read.
+HRESULT QORTransformPlqBufferForPart(const std::vector<std::uint8_t>& bytes, std::uint32_t& settings,
+                                     std::vector<std::uint8_t>& transformed);
+
 class QORViewer;
 
 /// Writes the representations as shown (hidden nodes left out) to a VRML 2.0 file, one group per node,

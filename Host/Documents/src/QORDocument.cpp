@@ -3,13 +3,15 @@
 #include "Host/Documents/QORDocument.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
+#include "Host/Documents/QORDocumentServices.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-QOR_REGISTER(QORDocument).Answers<QORICompoundContainer>();
+QOR_REGISTER(QORDocument).Answers<QORICompoundContainer, QORIPartDoc>();
 
 QORDocument::QORDocument() { QORLeakTracker::Add("QORDocument"); }
 QORDocument::QORDocument(const char* type, std::string docId) : type_(type ? type : ""), docId_(std::move(docId)) {
@@ -91,4 +93,20 @@ QORListValQORBaseUnknown_var QORDocument::ListProviders(const QORIID& iid) const
   for (const auto& [answered, provider] : providers_)
     if (answered == iid) providers.Append(provider);
   return providers;
+}
+
+HRESULT QORDocument::GetVersion(int& major, int& minor) {
+  if (lastSaveVersion_.empty()) {
+    major = QORDocumentServices::kVersionMajor;
+    minor = QORDocumentServices::kVersionMinor;
+    return S_OK;
+  }
+  // "<Release>5/<Release><ServicePack>8/<ServicePack>", as QORDocumentServices::VersionText writes it.
+  int release = 0, servicePack = 0;
+  if (std::sscanf(lastSaveVersion_.c_str(), "<Release>%d/<Release><ServicePack>%d/<ServicePack>", &release,
+                  &servicePack) != 2)
+    return E_FAIL;
+  major = release;
+  minor = servicePack;
+  return S_OK;
 }

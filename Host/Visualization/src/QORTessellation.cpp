@@ -152,6 +152,44 @@ HRESULT QORReadPlq(const std::vector<std::uint8_t>& bytes, QORRep_var& root, std
   return S_OK;
 }
 
+namespace {
+
+struct DisplaySettings {
+  int edgeMode = 0;
+  int adhesion = 1;
+  int levelOfDetail = 0;
+  int lineic = 0;
+  int globalSag = 0;
+};
+
+DisplaySettings& Display() {
+  static DisplaySettings settings;
+  return settings;
+}
+
+}  // namespace
+
+int QORPlqDisplaySettings::GetEdgeMode() { return Display().edgeMode; }
+void QORPlqDisplaySettings::SetEdgeMode(int mode) { Display().edgeMode = mode; }
+int QORPlqDisplaySettings::GetPlqAdhesion() { return Display().adhesion; }
+void QORPlqDisplaySettings::SetPlqAdhesion(int adhesion) { Display().adhesion = adhesion; }
+int QORPlqDisplaySettings::IsLevelOfDetailOn() { return Display().levelOfDetail; }
+void QORPlqDisplaySettings::SetLevelOfDetail(int on) { Display().levelOfDetail = on ? 1 : 0; }
+int QORPlqDisplaySettings::IsLineicPlqOn() { return Display().lineic; }
+void QORPlqDisplaySettings::SetLineicPlq(int on) { Display().lineic = on ? 1 : 0; }
+int QORPlqDisplaySettings::IsGlobalSagSet() { return Display().globalSag; }
+void QORPlqDisplaySettings::SetGlobalSag(int set) { Display().globalSag = set ? 1 : 0; }
+
+HRESULT QORTransformPlqBufferForPart(const std::vector<std::uint8_t>& bytes, std::uint32_t& settings,
+                                     std::vector<std::uint8_t>& transformed) {
+  transformed.clear();
+  QORRep_var root;
+  std::uint32_t stored = 0;
+  if (FAILED(QORReadPlq(bytes, root, &stored))) return E_FAIL;
+  if (stored == settings) return S_OK;
+  return QORWritePlq(root.Get(), settings, transformed);
+}
+
 int QORWriteVrml(const QORList<QORRep*>& representations, const QORViewer* viewer, int flag, const char* path) {
   if (!path) return 1;
   std::ofstream file(path, std::ios::binary | (flag == 1 ? std::ios::trunc : std::ios::app));

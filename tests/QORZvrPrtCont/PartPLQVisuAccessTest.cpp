@@ -1,0 +1,217 @@
+// The tessellated representation of a part document: computed from the part, stored in the document,
+// adapted to the display settings, written to a file and read back as a scene graph.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORIStream.h"
+#include "Host/Visualization/QORIPLQVisuAccess.h"
+#include "Host/Visualization/QORTessellation.h"
+#include "Kivaform/QORZvrPrtCont/QORPartPLQVisuAccess.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+class PartPLQVisuAccess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    Bind();
+  }
+  void TearDown() override {
+    std::filesystem::remove(path);
+    QORPlqDisplaySettings::SetLevelOfDetail(0);
+  }
+  void Bind() {
+    access = As<QORIPLQVisuAccess>(part.Document().Get());
+    ASSERT_TRUE(access);
+  }
+  /// The document keeps its representation in a container of its own, saved and read back.
+  void StoreAndReopen() {
+    ASSERT_EQ(part.Document()->AddContainer(QORMake<QORContainer>("QORPLQCont")), S_OK);
+    part.Reopen(path);
+    Bind();
+  }
+  HRESULT Get(int mode, Bytes& bytes, int retry = 0) {
+    const std::uint8_t* buffer = nullptr;
+    std::uint32_t length = 0;
+    const HRESULT status = access->GetPLQ(retry, buffer, length, mode);
+    bytes.assign(buffer, buffer + length);
+    return status;
+  }
+  std::uint32_t SettingsOf(const Bytes& bytes) {
+    QORRep_var root;
+    std::uint32_t settings = 0;
+    EXPECT_EQ(QORReadPlq(bytes, root, &settings), S_OK);
+    return settings;
+  }
+
+  Workbench::Part part;
+  QORIPLQVisuAccess_var access;
+  const std::string path = (std::filesystem::temp_directory_path() / "plq-access.kvf").string();
+};
+
+TEST_F(PartPLQVisuAccess, AFreshComputationShowsThePartWithTheDisplaySettings) {
+  Bytes bytes;
+  ASSERT_EQ(Get(1, bytes), S_OK);
+  QORRep_var root;
+  std::uint32_t settings = 0;
+  ASSERT_EQ(QORReadPlq(bytes, root, &settings), S_OK);
+  EXPECT_EQ(settings, 54u);
+  EXPECT_EQ(root->GetKind(), QORRepKind::Feature);
+  EXPECT_EQ(root->GetRZLId(), static_cast<std::uint32_t>(part.PartFeature()->GetUniqueIdentifier()));
+  QORPlqDisplaySettings::SetLevelOfDetail(1);
+  ASSERT_EQ(Get(1, bytes), S_OK);
+  EXPECT_EQ(SettingsOf(bytes), 55u);
+  EXPECT_EQ(QORPlqDisplaySettings::GetEdgeMode(), 0) << "the edge mode is put back";
+  EXPECT_EQ(QORPlqDisplaySettings::GetPlqAdhesion(), 1) << "the adhesion switch is put back";
+  int state = -1;
+  EXPECT_EQ(As<QORIZviPartPLQInfos>(part.Document().Get())->GetPLQState(state), 0);
+  EXPECT_EQ(state, 0);
+}
+
+TEST_F(PartPLQVisuAccess, WithoutStoredBytesOnlyTheModesThatMayComputeSucceed) {
+  Bytes bytes;
+  EXPECT_EQ(Get(0, bytes), E_FAIL);
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_EQ(Get(16, bytes), S_OK);
+  EXPECT_FALSE(bytes.empty());
+  access->FreeBuffer();
+  EXPECT_EQ(Get(8, bytes), E_FAIL) << "without retry nothing is computed";
+  EXPECT_EQ(Get(8, bytes, 1), S_OK);
+  EXPECT_EQ(SettingsOf(bytes), 22u) << "the retry computes the lines only";
+  access->FreeBuffer();
+  access->SetNoStoredPLQ();
+  EXPECT_EQ(Get(4, bytes), E_FAIL);
+}
+
+TEST_F(PartPLQVisuAccess, StoredBytesAreReadBackAsTheDocumentKeptThem) {
+  Bytes fresh;
+  ASSERT_EQ(Get(1, fresh), S_OK);
+  access->FreeBuffer();
+  StoreAndReopen();
+  Bytes stored;
+  for (int mode : {0, 4, 16, 32}) {
+    EXPECT_EQ(Get(mode, stored), S_OK) << mode;
+    EXPECT_EQ(stored, fresh) << mode;
+  }
+  // For other settings the stored bytes are written again with them.
+  QORPlqDisplaySettings::SetLevelOfDetail(1);
+  ASSERT_EQ(Get(8, stored), S_OK);
+  EXPECT_EQ(SettingsOf(stored), 55u);
+  const auto* held = dynamic_cast<QORPartPLQVisuAccess*>(access.Get());
+  ASSERT_TRUE(held);
+  EXPECT_TRUE(held->GetStoredContainer()) << "the container that delivered them is recorded";
+}
+
+TEST_F(PartPLQVisuAccess, AnOldDocumentRefusesItsStoredBytesUntilForcedRecent) {
+  StoreAndReopen();
+  part.Document()->SetLastSaveVersion("<Release>5/<Release><ServicePack>6/<ServicePack>");
+  Bytes bytes;
+  EXPECT_EQ(Get(4, bytes), E_FAIL);
+  EXPECT_EQ(Get(32, bytes), E_FAIL);
+  EXPECT_EQ(Get(0, bytes), S_OK) << "other modes do not look at the version";
+  access->ForceRecentDocument();
+  EXPECT_EQ(Get(32, bytes), S_OK);
+}
+
+TEST_F(PartPLQVisuAccess, SavingToAFileWritesTheBytesForTheCurrentSettings) {
+  const std::string file = path + ".plq";
+  ASSERT_EQ(access->SaveToFile(QORUnicodeString(file.c_str())), S_OK);
+  std::ifstream in(file, std::ios::binary);
+  const Bytes written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(file);
+  EXPECT_EQ(SettingsOf(written), 22u) << "nothing stored: the lines only are computed";
+  Bytes left;
+  EXPECT_EQ(Get(0, left), E_FAIL) << "the access frees its bytes after saving";
+  EXPECT_NE(access->SaveToFile(QORUnicodeString((path + "-missing-folder/x.plq").c_str())), S_OK);
+}
+
+TEST_F(PartPLQVisuAccess, WritingIntoADirectStreamNeedsRepresentationServicesTheDocumentLacks) {
+  QORHostStream stream;
+  EXPECT_EQ(access->WriteIntoStream(&stream), E_FAIL);
+  EXPECT_EQ(access->WriteIntoStream(nullptr), E_FAIL);
+  EXPECT_TRUE(stream.empty());
+  int state = -1;
+  As<QORIZviPartPLQInfos>(part.Document().Get())->GetPLQState(state);
+  EXPECT_EQ(state, 0);
+}
+
+TEST_F(PartPLQVisuAccess, TheSceneGraphIsReadOnceAndFindsItsNodes) {
+  const auto priv = As<QORIPLQVisuAccessPriv>(part.Document().Get());
+  ASSERT_TRUE(priv);
+  const auto partNumber = static_cast<std::uint32_t>(part.PartFeature()->GetUniqueIdentifier());
+  QOR3DRep_var node;
+  EXPECT_EQ(priv->FindNode(partNumber, node), S_OK) << "without a held scene graph one is read for the call";
+  QOR3DRep_var first, second;
+  EXPECT_EQ(priv->GetSceneGraph(first), S_OK);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(priv->GetSceneGraph(second), E_FAIL);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(priv->FindNode(partNumber, node), S_OK);
+  EXPECT_EQ(node, first);
+  EXPECT_EQ(priv->FindNode(987654, node), E_FAIL);
+  EXPECT_EQ(priv->ReleaseSceneGraph(), S_OK);
+  EXPECT_EQ(priv->ReleaseSceneGraph(), E_FAIL);
+}
+
+TEST(PLQNodeSearch, ANodeNumberedZeroEndsItsBranch) {
+  const QOR3DRep_var root = QORMake<QORRep>(nullptr, QORRepKind::Feature, 0u);
+  root->AddChild(QORMake<QORRep>(nullptr, QORRepKind::Geometry, 7u).Get());
+  QOR3DRep_var node;
+  EXPECT_EQ(QORPartPLQVisuAccessPriv::FindNodeIn(root.Get(), 7, node), E_FAIL);
+  const QOR3DRep_var top = QORMake<QORRep>(nullptr, QORRepKind::Feature, 1u);
+  const QOR3DRep_var first = QORMake<QORRep>(nullptr, QORRepKind::Geometry, 7u);
+  const QOR3DRep_var last = QORMake<QORRep>(nullptr, QORRepKind::Geometry, 7u);
+  top->AddChild(first.Get());
+  top->AddChild(last.Get());
+  ASSERT_EQ(QORPartPLQVisuAccessPriv::FindNodeIn(top.Get(), 7, node), S_OK);
+  EXPECT_EQ(node, last) << "the last child is searched first";
+}
+
+TEST_F(PartPLQVisuAccess, TheContainerStreamMovesTheBytesBetweenTheAccessAndTheDocument) {
+  const QORContainer_var container = QORMake<QORContainer>("QORPLQCont");
+  ASSERT_EQ(part.Document()->AddContainer(container), S_OK);
+  const auto stream = As<QORIStream>(container);
+  ASSERT_TRUE(stream);
+  std::unique_ptr<QORStreamArea> area;
+  ASSERT_EQ(stream->Write(area), S_OK);
+  ASSERT_TRUE(area);
+  Bytes fresh;
+  Get(1, fresh);
+  EXPECT_EQ(area->Bytes(), fresh);
+  // An empty stored area clears the access's bytes and still records the container.
+  access->FreeBuffer();
+  const QORStreamArea stored(fresh);
+  ASSERT_EQ(stream->Read(&stored), S_OK);
+  Bytes read;
+  EXPECT_EQ(Get(0, read), S_OK);
+  EXPECT_EQ(read, fresh);
+  const QORStreamArea empty;
+  EXPECT_EQ(stream->Read(&empty), S_OK);
+  EXPECT_EQ(Get(0, read), E_FAIL);
+  EXPECT_TRUE(dynamic_cast<QORPartPLQVisuAccess*>(access.Get())->GetStoredContainer());
+  EXPECT_EQ(stream->Read(nullptr), E_FAIL);
+  const auto direct = As<QORINewStream>(container);
+  ASSERT_TRUE(direct);
+  EXPECT_EQ(direct->ReadFromStream(nullptr), E_NOTIMPL);
+  QORHostStream sink;
+  EXPECT_EQ(direct->WriteIntoStream(&sink), E_FAIL) << "the direct write of the access";
+  // A container outside any document reaches no access.
+  const QORContainer_var alone = QORMake<QORContainer>("QORPLQCont");
+  std::unique_ptr<QORStreamArea> none;
+  EXPECT_EQ(As<QORIStream>(alone)->Write(none), E_FAIL);
+  EXPECT_TRUE(none && none->GetLength() == 0) << "the area is handed back even so";
+  EXPECT_EQ(As<QORIStream>(alone)->Read(&stored), E_FAIL);
+}
+
+}  // namespace
