@@ -64,6 +64,11 @@ class QORBrpObject : public QORBrpRoot {
   QORListPtrQORBrpObject GetChildren() const { return QORListPtrQORBrpObject(sons_); }
   /// Adds a father (and this node to its sons); a father already there is not added again.
   void AddFather(QORBrpObject* father);
+  /// Whether no scope that is not deleted lists the node or any node that came from it, so that no
+  /// resolution in such a scope can reach anything through it: the node of a result that its feature and
+  /// every feature after it have rebuilt since. It is so from the deletion of the last scope that listed
+  /// it or what came from it, until a scope lists it or what comes from it again.
+  bool IsSpent() const { return spent_; }
 
   // Names.
   const _SEQUENCE_octet& GetName() const { return name_; }
@@ -102,6 +107,10 @@ class QORBrpObject : public QORBrpRoot {
   friend class QORBrpGraph;
   friend class QORBrpScope;
   QORBrpObject(QORBrpGraph* graph, QORBrpScope* scope, std::uint32_t key);
+  /// Marks the node spent when it is, and then each of its fathers that is spent in turn.
+  void MarkSpentIfOutlived();
+  /// Clears the mark of the node and of every spent node above it.
+  void Revive();
 
   std::uint32_t key_ = 0;
   QORBrpScope* scope_ = nullptr;
@@ -116,4 +125,5 @@ class QORBrpObject : public QORBrpRoot {
   std::map<_SEQUENCE_octet, _SEQUENCE_octet> data_;
   int topologyType_ = 0;
   QORListValQORBaseUnknown_var associated_;
+  bool spent_ = false;
 };

@@ -145,6 +145,45 @@ TEST(BrpGraph, AnElementGoesOnInWhatItBecameNotInWhatWasGeneratedFromIt) {
       << "a domain goes on in the domains made from it";
 }
 
+TEST(BrpGraph, ANodeIsSpentOnceNoScopeLeftListsItOrWhatCameFromIt) {
+  QORBrpGraph graph;
+  QORBrpScope* pad = graph.CreateScope(1u);
+  QORBrpObject* top = pad->CreateNode();
+  QORBrpScope* hole = graph.CreateScope(2u);
+  QORBrpObject* cut = hole->CreateNode();
+  cut->AddFather(top);
+  cut->SetReportNodeType(QORReportNodeType::Modification);
+  QORBrpScope* fillet = graph.CreateScope(3u);
+  fillet->AddToScope(cut);
+
+  graph.DeleteScope(pad);
+  EXPECT_FALSE(top->IsSpent()) << "the cut top came from it";
+  graph.DeleteScope(hole);
+  EXPECT_FALSE(cut->IsSpent()) << "the fillet still lists the cut top";
+  graph.DeleteScope(fillet);
+  EXPECT_TRUE(cut->IsSpent());
+  EXPECT_TRUE(top->IsSpent());
+  EXPECT_EQ(QORReportResolver::Descendants({top}, *fillet), (std::vector<QORBrpObject*>{cut}))
+      << "a deleted scope is still walked to";
+
+  // Each way back revives the node and what it came from.
+  ASSERT_EQ(graph.ReactivateScope(fillet), S_OK);
+  EXPECT_FALSE(cut->IsSpent());
+  EXPECT_FALSE(top->IsSpent());
+  EXPECT_EQ(QORReportResolver::Descendants({top}, *fillet), (std::vector<QORBrpObject*>{cut}));
+  graph.DeleteScope(fillet);
+  ASSERT_TRUE(top->IsSpent());
+  QORBrpScope* chamfer = graph.CreateScope(4u);
+  chamfer->AddToScope(cut);
+  EXPECT_FALSE(top->IsSpent()) << "listed again";
+  chamfer->RemoveFromScope(cut);
+  EXPECT_TRUE(top->IsSpent());
+  QORBrpObject* round = chamfer->CreateNode();
+  round->AddFather(cut);
+  EXPECT_FALSE(top->IsSpent()) << "a live node came from it";
+  EXPECT_EQ(QORReportResolver::Descendants({top}, *chamfer), (std::vector<QORBrpObject*>{round}));
+}
+
 TEST(BrpGraph, SavedAndReadBackWithHistorySharingDataAndBodies) {
   ObjectTable objects;
   QORBrpGraph graph;

@@ -105,12 +105,14 @@ QORBrpScope* QORBrpGraph::FindScopeByKey(std::uint32_t key) const {
 HRESULT QORBrpGraph::DeleteScope(QORBrpScope* scope) {
   if (!scope || scope->GetGraph() != this) return E_INVALIDARG;
   scope->MarkDeleted(true);
+  for (QORBrpObject* node : scope->nodes_) node->MarkSpentIfOutlived();
   return S_OK;
 }
 
 HRESULT QORBrpGraph::ReactivateScope(QORBrpScope* scope) {
   if (!scope || scope->GetGraph() != this) return E_INVALIDARG;
   scope->MarkDeleted(false);
+  for (QORBrpObject* node : scope->nodes_) node->Revive();
   return S_OK;
 }
 
@@ -583,6 +585,9 @@ HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* c
     data_[key] = value;
   }
   if (FAILED(stream.CloseBlock())) return E_FAIL;
+  for (QORBrpScope* scope : order_)
+    if (scope->IsDeleted())
+      for (QORBrpObject* node : scope->nodes_) node->MarkSpentIfOutlived();
   lastScopeKey_ = lastScopeKey;
   lastNodeKey_ = lastNodeKey;
   return S_OK;

@@ -31,6 +31,38 @@ void QORBrpObject::AddFather(QORBrpObject* father) {
   if (std::find(fathers_.begin(), fathers_.end(), father) != fathers_.end()) return;
   fathers_.push_back(father);
   father->sons_.push_back(this);
+  if (!spent_) father->Revive();
+}
+
+void QORBrpObject::MarkSpentIfOutlived() {
+  const auto outlived = [](const QORBrpObject* node) {
+    for (const QORBrpScope* scope : node->scopes_)
+      if (!scope->IsDeleted()) return false;
+    for (const QORBrpObject* son : node->sons_)
+      if (!son->spent_) return false;
+    return true;
+  };
+  // Walked with a list of its own: a line of modifications can be long.
+  std::vector<QORBrpObject*> pending{this};
+  while (!pending.empty()) {
+    QORBrpObject* node = pending.back();
+    pending.pop_back();
+    if (node->spent_ || !outlived(node)) continue;
+    node->spent_ = true;
+    pending.insert(pending.end(), node->fathers_.begin(), node->fathers_.end());
+  }
+}
+
+void QORBrpObject::Revive() {
+  // A node that is not spent has no spent node above it, so the walk stops at the first one.
+  std::vector<QORBrpObject*> pending{this};
+  while (!pending.empty()) {
+    QORBrpObject* node = pending.back();
+    pending.pop_back();
+    if (!node->spent_) continue;
+    node->spent_ = false;
+    pending.insert(pending.end(), node->fathers_.begin(), node->fathers_.end());
+  }
 }
 
 void QORBrpObject::SetName(const _SEQUENCE_octet& name) {

@@ -47,6 +47,7 @@ int QORBrpScope::AddToScope(QORBrpObject* node, int checkDuplicate) {
   positions_[node] = static_cast<int>(nodes_.size());
   node->scopes_.push_back(this);
   IndexNode(node);
+  if (!IsDeleted()) node->Revive();
   return 1;
 }
 
@@ -55,6 +56,7 @@ int QORBrpScope::RemoveFromScope(QORBrpObject* node) {
   if (at == positions_.end() || node->scope_ == this) return 0;
   nodes_.erase(nodes_.begin() + (at->second - 1));
   std::erase(node->scopes_, this);
+  node->MarkSpentIfOutlived();
   positions_.clear();
   for (std::size_t index = 0; index < nodes_.size(); ++index) positions_[nodes_[index]] = static_cast<int>(index + 1);
   Refresh();

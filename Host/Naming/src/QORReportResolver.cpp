@@ -116,6 +116,9 @@ std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORB
       found.push_back(node);
       continue;
     }
+    // What came from a spent node is listed by no scope that is not deleted: the older results of a rebuilt
+    // feature are not walked again at every resolution.
+    if (node->IsSpent() && !scope.IsDeleted()) continue;
     for (QORBrpObject* son : node->GetSons())
       if (Follows(follow, node, son)) queue.push_back(son);
   }
