@@ -44,10 +44,24 @@ class ExportTypes : public ::testing::Test {
   std::filesystem::path directory_;
 };
 
-TEST_F(ExportTypes, EachDocumentTypeHasItsVrmlExport) {
-  EXPECT_TRUE(QORFindExportTypeManager("QORPart", "wrl"));
-  EXPECT_TRUE(QORFindExportTypeManager("QORShape", "wrl"));
+TEST_F(ExportTypes, EachDocumentTypeHasItsVrmlAndTessellatedExports) {
+  for (const char* type : {"QORPart", "QORShape"})
+    for (const char* format : {"wrl", "plq"}) EXPECT_TRUE(QORFindExportTypeManager(type, format)) << type << format;
   EXPECT_FALSE(QORFindExportTypeManager("QORPart", "nothing"));
+}
+
+TEST_F(ExportTypes, APartWritesItsTessellatedRepresentationAndADocumentWithoutOneFails) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const auto manager = QORFindExportTypeManager("QORPart", "plq");
+  ASSERT_EQ(manager->ExportDocument(part.Document().Get(), Path("part.plq")), S_OK);
+  EXPECT_GT(std::filesystem::file_size(File("part.plq")), 0u);
+  QORDocument_var features;
+  ASSERT_EQ(QORDocumentServices::New("QORfct", features), S_OK);
+  EXPECT_EQ(manager->ExportDocument(features.Get(), Path("none.plq")), E_FAIL);
+  EXPECT_EQ(manager->ExportDocument(nullptr, Path("none.plq")), E_FAIL);
+  QORDocumentServices::Close(features);
 }
 
 TEST_F(ExportTypes, AnOpenPartIsWrittenWithItsRepresentationAndStaysOpen) {
