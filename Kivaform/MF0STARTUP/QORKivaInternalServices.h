@@ -44,6 +44,10 @@ class QORKivaInternalServices {
   /// and the walks so far. E_FAIL when there are none.
   static HRESULT GellAllModifiedExternal(const QORListValQORBaseUnknown_var& group, QORZvrIsolatePerfoManager& cache,
                                          QORListValQORBaseUnknown_var& external);
+  /// Makes the part the one shape representation of its product. E_FAIL for no part or a part without product.
+  static HRESULT AddAShapeRep(const QORBaseUnknown_var& part);
+  /// E_FAIL when the part's product has no shape representation; S_OK otherwise and for no part or product.
+  static HRESULT CheckShapeRepOnPart(const QORBaseUnknown_var& part);
   /// `same` 1 when both objects live in one document: the live modeler's answer.
   static HRESULT AreObjectsInSameDocument(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second,
                                           unsigned char& same);

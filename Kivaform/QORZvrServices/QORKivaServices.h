@@ -64,6 +64,11 @@ class QORKivaServices {
   static bool IsAnHybridTool(const QORBaseUnknown_var& object);
   static bool IsPrivateTool(const QORBaseUnknown_var& object);
 
+  /// Orders the components of a geometrical set (mode 3: into `list` only) or converts the set into an
+  /// ordered one (mode 2 through its feature list, other modes through its children), flattening nested sets
+  /// when they prevent the sort; `message` tells what happened.
+  static HRESULT SortListOfComponentsFor(const QORISpecObject_var& set, int mode, QORListValQORISpecObject_var& list,
+                                         QORUnicodeString& message);
   /// Marks the spec objects of the container (or, with `ForceListOnly`, the listed ones of its document) that
   /// have valued inputs as not up to date, with their extensions, and cuts their scopes' parent scopes.
   static void QORMechForcePartToNotUpToDateStatus(const QORIContainer_var& container, QORListPtrQORBaseUnknown* objects,

@@ -11,7 +11,9 @@
 #include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Product/QORIProduct.h"
 #include "Host/Runtime/QORObject.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestRaised.h"
@@ -140,4 +142,32 @@ TEST(InternalPartServices, ExportsOfAHybridBodyAreItsShownShapesOnce) {
   EXPECT_EQ(exports.Locate(Unknown(pad.Spec())), 0) << "a solid is no export";
   for (const auto& item : exports)
     EXPECT_EQ(exports.Locate(item), exports.Locate(item, exports.Locate(item))) << "once";
+}
+
+TEST(InternalPartServices, APartBecomesTheOneShapeRepresentationOfItsProduct) {
+  Workbench::Part part;
+  const auto partObject = Unknown(part.PartFeature());
+  const auto product = QORZvrGetProductsFromPart(As<QORIPrtPart>(part.PartFeature()));
+  ASSERT_TRUE(product);
+  while (true) {
+    QORListValQORUnicodeString names;
+    product->ListShapeRepresentations(names, 1);
+    if (names.IsEmpty()) break;
+    product->RemoveShapeRepresentation(names[1], 1);
+  }
+  EXPECT_EQ(QORKivaInternalServices::CheckShapeRepOnPart(partObject), E_FAIL);
+
+  ASSERT_EQ(QORKivaInternalServices::AddAShapeRep(partObject), S_OK);
+  QORListValQORUnicodeString names;
+  product->ListShapeRepresentations(names, 1);
+  EXPECT_EQ(names.Size(), 1);
+  EXPECT_EQ(QORKivaInternalServices::CheckShapeRepOnPart(partObject), S_OK);
+  ASSERT_EQ(QORKivaInternalServices::AddAShapeRep(partObject), S_OK);
+  names.RemoveAll();
+  product->ListShapeRepresentations(names, 1);
+  EXPECT_EQ(names.Size(), 1) << "the earlier representation was replaced";
+
+  EXPECT_EQ(QORKivaInternalServices::AddAShapeRep(Unknown(part.MainBody())), E_FAIL);
+  EXPECT_EQ(QORKivaInternalServices::AddAShapeRep(QORBaseUnknown_var()), E_FAIL);
+  EXPECT_EQ(QORKivaInternalServices::CheckShapeRepOnPart(Unknown(part.MainBody())), S_OK);
 }

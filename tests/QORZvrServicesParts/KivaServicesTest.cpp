@@ -11,6 +11,7 @@
 #include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Runtime/QORObject.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Workbench/Builder/Part.h"
@@ -254,4 +255,49 @@ TEST(ForcePartOutOfDate, EveryFeatureWithValuedInputsOrOnlyTheListedOnesGoOutOfD
   part.Update();
   EXPECT_TRUE(upToDate(pad) && upToDate(pocket));
   EXPECT_NEAR(part.Volume(), volume, 1e-6) << "rebuilt as it was";
+}
+
+TEST(SetConversion, APrivateSetIsLeftAsItIs) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto set = part.NewGeometricalSet();
+  ASSERT_EQ(As<QORIWFSTool>(set.Spec())->SetPrivate(1), S_OK);
+  QORListValQORISpecObject_var list;
+  QORUnicodeString message;
+  EXPECT_EQ(QORKivaServices::SortListOfComponentsFor(set.Spec(), 2, list, message), S_OK);
+  EXPECT_EQ(message.Str(), QORMsgCatalog::BuildMessage("QORZvuConvertWFSTool", "NotOnPrivate", nullptr, 0, {}).Str());
+  int type = -1;
+  As<QORIWFSTool>(set.Spec())->GetType(type);
+  EXPECT_EQ(type, 0);
+}
+
+TEST(SetConversion, TheOrderAloneLeavesThePartAsItIsAndPutsTheSetFirst) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto set = part.NewGeometricalSet();
+  const auto point = part.Point({0, 0, 0});
+  const auto line = part.Line({0, 0, 0}, {10, 0, 0});
+  QORListValQORISpecObject_var list;
+  QORUnicodeString message;
+  EXPECT_EQ(QORKivaServices::SortListOfComponentsFor(set.Spec(), 3, list, message), S_OK);
+  ASSERT_EQ(list.Size(), 3);
+  EXPECT_EQ(list[1].Get(), set.Spec().Get());
+  EXPECT_GT(list.Locate(point.Spec()), 1);
+  EXPECT_GT(list.Locate(line.Spec()), 1);
+  EXPECT_FALSE(QORKivaServices::IsAnOGS(Unknown(set)));
+  EXPECT_TRUE(message.IsEmpty());
+}
+
+TEST(SetConversion, ASetIsConvertedIntoAnOrderedOne) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto set = part.NewGeometricalSet();
+  const auto point = part.Point({0, 0, 0});
+  part.Line({0, 0, 0}, {10, 0, 0});
+  QORListValQORISpecObject_var list;
+  QORUnicodeString message;
+  EXPECT_EQ(QORKivaServices::SortListOfComponentsFor(set.Spec(), 2, list, message), S_OK);
+  EXPECT_TRUE(QORKivaServices::IsAnOGS(Unknown(set)));
+  EXPECT_EQ(point.Spec()->GetFather().Get(), set.Spec().Get());
+  EXPECT_EQ(QORKivaServices::SortListOfComponentsFor(QORISpecObject_var(), 2, list, message), S_OK);
 }

@@ -1,6 +1,7 @@
 // The part-level chores of the internal services: the bodies that hold external references, the key a
 // feature is aggregated under, the result body of a body, the sheet-metal test and a hybrid body's exports.
 
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -15,10 +16,12 @@
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeInOutAccess.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Product/QORIProduct.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Visualization/QORViews.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/QORZvrServices/QORZvrToolForVisu.h"
 
@@ -144,4 +147,26 @@ void QORKivaInternalServices::AddExportsForHybridBody(const QORISpecObject_var& 
   }
   exports.RemoveDuplicates();
   delete children;
+}
+
+HRESULT QORKivaInternalServices::AddAShapeRep(const QORBaseUnknown_var& part) {
+  const auto prtPart = As<QORIPrtPart>(part);
+  const auto product = prtPart ? QORZvrGetProductsFromPart(prtPart) : QORIProduct_var();
+  if (!product) return E_FAIL;
+  QORListValQORUnicodeString names;
+  product->ListShapeRepresentations(names, 1);
+  for (const auto& name : names) product->RemoveShapeRepresentation(name, 1);
+  const auto linkable = As<QORILinkableObject>(part);
+  product->AddShapeRepresentation(linkable.Get(), QORUnicodeString(), 1);
+  if (const auto session = As<QORIProductInSession>(product)) session->ShapeRepresentationsChanged(1, 0);
+  return S_OK;
+}
+
+HRESULT QORKivaInternalServices::CheckShapeRepOnPart(const QORBaseUnknown_var& part) {
+  const auto prtPart = As<QORIPrtPart>(part);
+  const auto product = prtPart ? QORZvrGetProductsFromPart(prtPart) : QORIProduct_var();
+  if (!product) return S_OK;
+  QORBaseUnknown_var representation = part;
+  product->GetShapeRepresentation(representation, nullptr, 1);
+  return representation ? S_OK : E_FAIL;
 }
