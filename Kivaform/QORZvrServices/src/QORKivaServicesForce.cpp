@@ -52,8 +52,10 @@ void CutParentScopes(const QORISpecObject_var& feature) {
 
 void TraceForced(const QORISpecObject_var& feature, int extension) {
   if (!QORZvrBrepDump::Debug(ZVRDebug_Update)) return;
-  QORMfTrace::trace << "--> SetUpToDate(FALSE) ";
-  if (extension > 0) QORMfTrace::trace << "Extension " << extension << " ";
+  if (extension > 0)
+    QORMfTrace::trace << "--> SetUpToDate(FALSE) Extension " << extension << " ";
+  else
+    QORMfTrace::trace << "--> SetUpToDate(FALSE) ";
   QORZvrBrepDump::DumpFTR(feature, 0);
   QORMfTrace::trace << QORMfTraceManip::endl;
 }
