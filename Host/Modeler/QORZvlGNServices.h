@@ -14,6 +14,14 @@ class QORIBindParameters;
 class QORSoftwareConfiguration;
 class QORMathTransformation;
 
+/// The kinds of master feature. The procedural master is the feature whose result absorbs a feature's: the
+/// shape feature of the solid it gives out, the master of a slave geometry, else a geometrical element
+/// itself; a feature that is neither driven nor a geometrical element (a shape feature, a body) has none.
+/// The visible master is the feature that the user sees in its place: the procedural master (else the
+/// feature) when it is shown on its own, else that of the nearest father that holds it; a hidden
+/// geometrical element gives the final master it names.
+enum QORMfMasterType : int { MfProceduralMaster = 0, MfVisibleMaster = 1 };
+
 class QORZvlGNServices {
  public:
   /// The feature's number (its unique identifier in its container); 0 for what is no feature.
@@ -70,6 +78,13 @@ class QORZvlGNServices {
   /// host keeps results in that view only).
   static QORBaseUnknown_var GetFeatResultOut(const QORBaseUnknown_var& feature, const QORUnicodeString& view,
                                              int lastSolidMode);
+  /// The master feature of that type (`QORMfMasterType`); null for what is no feature, for an unknown type,
+  /// and when the chain of masters loops.
+  static QORISpecObject_var GetMasterFeature(const QORBaseUnknown_var& feature, int type);
+  /// The feature that the specification tree shows for the feature's master of that type (for the feature
+  /// itself when it has none): the master when it is shown on its own, else the nearest father shown that
+  /// holds it; null when none is shown, and for an unknown type.
+  static QORISpecObject_var GetVisibleFeature(const QORBaseUnknown_var& feature, int type);
   /// The nearest father of the feature that is a public set (a body or a set that is not private); empty when
   /// none is.
   static QORISpecObject_var GetFirstPublicToolFather(const QORBaseUnknown_var& feature);

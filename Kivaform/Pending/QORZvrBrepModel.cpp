@@ -1,5 +1,5 @@
 // The procedural, naming and B-rep model services that are not written yet. Each answers what it answers
-// when it has nothing to give (no master feature, no naming scope with a body, no factory, no selector); the
+// when it has nothing to give (no naming scope with a body, no factory, no selector); the
 // resolution of a selector, which would have to do work to answer, refuses with an error.
 
 #include "Host/Modeler/QORMfModes.h"
@@ -13,8 +13,6 @@
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
-
-QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var&, int) { return {}; }
 
 // The walk back through the shapes' inputs is not written yet: no new support is found.
 HRESULT QORMfProceduralServices::FindNewSupport(const QORHandle<QORIMfBRep>&, const QORISpecObject_var&,
@@ -45,8 +43,6 @@ void QOREtiquetteServices::GetSimilarKeyNodes(const QORISpecObject_var&, QORBrpO
 }
 
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }
-
-QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var&, int) { return {}; }
 
 // ---- The B-rep feature factory ---------------------------------------------------------------------------
 // The conversions of B-rep features, the creations from keywords, profiles and naming references, the

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "Host/Features/QORIDescendants.h"
@@ -237,6 +238,19 @@ TEST_F(VisuParts, OnlyABooleanOperationAbsorbsTheMastersOfItsOperands) {
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(services->GetVisuAbsorption(QORBaseUnknown_var(), absorbed), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QOREZvrServicesForVisu::GetVisuAbsorption"));
+}
+
+TEST_F(VisuParts, ABooleanAbsorbsTheShapesWhoseSolidsItCombines) {
+  const Workbench::Feature tool = part.NewBody();
+  const Workbench::Feature toolPad = part.Pad(Workbench::Rectangle(50, 0, 150, 50), 10);
+  part.WorkIn(part.MainBody());
+  const Workbench::Feature boolean = part.Boolean(tool, Workbench::Part::Operation::Union);
+  part.Update();
+  QORListValQORBaseUnknown_var* absorbed = nullptr;
+  ASSERT_EQ(Services()->GetVisuAbsorption(Unknown(boolean), absorbed), S_OK);
+  const std::unique_ptr<QORListValQORBaseUnknown_var> owned(absorbed);
+  ASSERT_TRUE(owned);
+  EXPECT_EQ(Objects(*owned), Objects({Unknown(pad), Unknown(toolPad)}));
 }
 
 TEST_F(VisuParts, ARootLinearBodyShowsTheChildrenOfItsSetsUnlessTheyAreBags) {

@@ -9,7 +9,9 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORINamingPart.h"
+#include "Host/Modeler/QORKivoVersionning.h"
 #include "Host/Modeler/QORZvlGNServices.h"
+#include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORNamingPart.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
@@ -42,6 +44,17 @@ class NamingPartAnswers : public ::testing::Test {
   static void MarkAsDatum(const Workbench::Feature& feature) {
     As<QORIProperty>(feature.Spec())->SetProperty("FromFennToKQ", {});
   }
+  /// Records that the feature was modelled at that modeler level, as a part from an older release says.
+  static void ModelAtLevel(const Workbench::Feature& feature, int level) {
+    QORSoftwareConfiguration* configuration = nullptr;
+    int toStore = 0;
+    ASSERT_EQ(QORMfAlgoConfigServices::GetConfiguration(feature.Spec(), configuration, toStore), S_OK);
+    const auto held = QORSoftwareConfiguration_var::Adopt(configuration);
+    ASSERT_TRUE(held);
+    held->ForceModification(QORKivoVersionning::kModificationId, level);
+    QORSoftwareConfiguration* written = held.Get();
+    ASSERT_EQ(QORMfAlgoConfigServices::ForceNewConfiguration(feature.Spec(), written), S_OK);
+  }
   static std::set<QORBrpObject*> AsSet(const QORListPtrQORBrpObject& nodes) { return {nodes.begin(), nodes.end()}; }
   /// The nodes of the translation's scope that stand for cells: each comes from a cell of the surface.
   std::set<QORBrpObject*> MovedCellNodes() const {
@@ -57,10 +70,12 @@ class NamingPartAnswers : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(NamingPartAnswers, AFeatureWithoutHistoryLevelIsADatumAndOthersHaveNoMasterHere) {
+TEST_F(NamingPartAnswers, AFeatureWithoutHistoryLevelIsADatumAndOthersTakeTheLevelOfTheirMaster) {
   QORISpecObject_var master;
-  EXPECT_EQ(QORNamingPart::ComputeLevel(surface_.Spec(), master), 0);
-  EXPECT_FALSE(master);
+  EXPECT_EQ(QORNamingPart::ComputeLevel(surface_.Spec(), master), QORKivoVersionning::GetCurrentKivoVersionningLevel());
+  EXPECT_EQ(master, surface_.Spec()) << "the surface drives its own result";
+  ModelAtLevel(surface_, 2);
+  EXPECT_EQ(QORNamingPart::ComputeLevel(surface_.Spec(), master), 2);
   MarkAsDatum(surface_);
   EXPECT_EQ(QORNamingPart::ComputeLevel(surface_.Spec(), master), QORNamingPart::kDatumLevel);
 }
@@ -68,6 +83,9 @@ TEST_F(NamingPartAnswers, AFeatureWithoutHistoryLevelIsADatumAndOthersHaveNoMast
 TEST_F(NamingPartAnswers, TheCellsOfAnElementThatComeFromAFeatureAreFoundByInitialFeatureOrByDescent) {
   const std::set<QORBrpObject*> expected = MovedCellNodes();
   ASSERT_FALSE(expected.empty());
+  // Below the descent level the answer goes by the initial feature of each node.
+  ModelAtLevel(surface_, 2);
+  ModelAtLevel(moved_, 2);
   QORListPtrQORBrpObject byInitial;
   ASSERT_EQ(Naming()->GetNodesFromFeature(surface_.Spec(), QORBaseUnknown_var(moved_.Spec()), byInitial), S_OK);
   EXPECT_EQ(AsSet(byInitial), expected);

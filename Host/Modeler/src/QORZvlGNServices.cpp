@@ -1,18 +1,22 @@
 #include "Host/Modeler/QORZvlGNServices.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIBindParameters.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORGeoTemporary.h"
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMfHiddenGeomElt.h"
 #include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/QORISlaveGeometry.h"
 #include "Host/Modeler/QORZvlSetServices.h"
 #include "Host/Naming/QORBrpGraphContainerExt.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
@@ -219,7 +223,98 @@ QORISpecObject_var ResultMaker(const QORBaseUnknown_var& feature) {
   if (!resultOut || !resultOut->IsValuated()) return {};
   return QORBaseUnknown_var(resultOut->GetObject()) == feature ? father : QORISpecObject_var();
 }
+
+/// A chain of masters is a few features long; a longer one has looped through data that no update made.
+constexpr int kMostMasterSteps = 64;
+/// Finding a master asks the slave geometries, whose answers may ask for masters again.
+constexpr int kMostNestedMasterSearches = 16;
+thread_local int nestedMasterSearches = 0;
+
+/// The feature one step up the chain of masters: the master that a slave geometry names, else the father
+/// whose result-out the feature is; empty when the feature drives its own result.
+QORISpecObject_var DrivingFeature(const QORISpecObject_var& feature) {
+  if (const auto slave = As<QORISlaveGeometry>(feature); slave && slave->IsSlave())
+    if (QORISpecObject_var master = slave->IsSlaveTo()) return master;
+  return ResultMaker(QORBaseUnknown_var(feature.Get()));
+}
+
+/// Follows the driving features to the one that drives itself. A feature that is neither a geometrical
+/// element nor driven by another has no result to be absorbed: it has no master. Empty too when the chain
+/// loops or runs on.
+QORISpecObject_var ProceduralMaster(const QORISpecObject_var& feature) {
+  std::vector<QORISpecObject_var> walked{feature};
+  QORISpecObject_var current = feature;
+  for (int step = 0; step < kMostMasterSteps; ++step) {
+    QORISpecObject_var next = DrivingFeature(current);
+    if (!next) return step > 0 || As<QORIGeometricalElement>(current) ? current : QORISpecObject_var();
+    if (std::find(walked.begin(), walked.end(), next) != walked.end()) return {};
+    walked.push_back(next);
+    current = std::move(next);
+  }
+  return {};
+}
+
+QORISpecObject_var MasterOrSelf(const QORISpecObject_var& feature) {
+  QORISpecObject_var master = ProceduralMaster(feature);
+  return master ? master : feature;
+}
+
+/// 1 when the tree shows the feature on its own; a feature that says nothing of it is shown.
+bool IsShownOnItsOwn(const QORISpecObject_var& feature) {
+  const auto visible = As<QORISpecVisible>(feature);
+  int status = 0;
+  return !visible || FAILED(visible->GetVisibleStatus(nullptr, status)) || status == 0;
+}
+
+/// The procedural master when it is shown, else the visible master of the father that holds it.
+QORISpecObject_var VisibleMaster(const QORISpecObject_var& feature) {
+  if (const auto hidden = As<QORIMfHiddenGeomElt>(feature))
+    if (QORISpecObject_var final = hidden->GetFinalMasterFeature()) return final;
+  QORISpecObject_var current = MasterOrSelf(feature);
+  for (int step = 0; current && step < kMostMasterSteps; ++step) {
+    if (IsShownOnItsOwn(current)) return current;
+    const QORISpecObject_var holder = current->GetFather();
+    current = holder ? MasterOrSelf(holder) : QORISpecObject_var();
+  }
+  return {};
+}
+
+/// Counts the searches under way on this thread for as long as it lives.
+class NestedMasterSearch {
+ public:
+  NestedMasterSearch() { ++nestedMasterSearches; }
+  ~NestedMasterSearch() { --nestedMasterSearches; }
+  NestedMasterSearch(const NestedMasterSearch&) = delete;
+  NestedMasterSearch& operator=(const NestedMasterSearch&) = delete;
+  bool TooDeep() const { return nestedMasterSearches > kMostNestedMasterSearches; }
+};
 }  // namespace
+
+QORISpecObject_var QORZvlGNServices::GetMasterFeature(const QORBaseUnknown_var& feature, int type) {
+  const auto spec = As<QORISpecObject>(feature);
+  if (!spec) return {};
+  const NestedMasterSearch search;
+  if (search.TooDeep()) return {};
+  switch (type) {
+    case MfProceduralMaster:
+      return ProceduralMaster(spec);
+    case MfVisibleMaster:
+      return VisibleMaster(spec);
+    default:
+      return {};
+  }
+}
+
+QORISpecObject_var QORZvlGNServices::GetVisibleFeature(const QORBaseUnknown_var& feature, int type) {
+  if (type != MfProceduralMaster && type != MfVisibleMaster) return {};
+  QORISpecObject_var master = GetMasterFeature(feature, type);
+  if (!master) master = As<QORISpecObject>(feature);
+  const auto visible = As<QORISpecVisible>(master);
+  if (!visible) return master;
+  QORBaseUnknown_var shown;
+  if (FAILED(visible->GetVisibleRepresentative(nullptr, shown))) return {};
+  return As<QORISpecObject>(shown);
+}
 
 QORBrpScope* QORZvlGNServices::GetScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph, int option) {
   (void)option;

@@ -28,6 +28,14 @@ QORISpecObject_var MasterOrSelf(const QORISpecObject_var& feature) {
 
 }  // namespace
 
+QORISpecObject_var QORMfProceduralServices::GetMasterFeature(const QORISpecObject_var& feature, int type) {
+  return QORZvlGNServices::GetMasterFeature(QORBaseUnknown_var(feature.Get()), type);
+}
+
+QORISpecObject_var QORMfProceduralServices::GetVisibleFeature(const QORISpecObject_var& feature, int type) {
+  return QORZvlGNServices::GetVisibleFeature(QORBaseUnknown_var(feature.Get()), type);
+}
+
 QORISpecObject_var QORMfProceduralServices::GetFeatResultOut(const QORISpecObject_var& feature, int unchanged) {
   return ResultOut(feature, unchanged, kSkipDeactivated);
 }
