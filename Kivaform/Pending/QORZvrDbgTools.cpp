@@ -78,37 +78,6 @@ void QORZvrBrepDump::DumpFeatureProperties(const QORISpecObject_var& feature, in
 
 void QORZvrBrepDump::DumpFeaturePublicInfo(const QORISpecObject_var& feature, int mode) {}
 
-QORMfCheckCode QORZvrBrepDump::DumpContainer(const QORIContainer_var& container, int mode, int checkOnly,
-                                             const QORUnicodeString& filter) {
-  return static_cast<QORMfCheckCode>(0);
-}
-
-QORMfCheckCode QORZvrBrepDump::DumpContainer(const QORIContainer_var& container, int mode, int checkOnly,
-                                             const QORUnicodeString& filter, QORListValQORISpecObject_var& features,
-                                             QORRawCollint& codes) {
-  return static_cast<QORMfCheckCode>(0);
-}
-
-QORMfCheckCode QORZvrBrepDump::DumpPart(const QORIContainer_var& part, int mode, int checkOnly,
-                                        QORListValQORISpecObject_var& features, QORRawCollint& codes) {
-  return static_cast<QORMfCheckCode>(0);
-}
-
-QORMfCheckCode QORZvrBrepDump::DumpTool(const QORISpecObject_var& tool, QORBrpGraph* graph, int index, int mode,
-                                        int checkOnly, QORListValQORISpecObject_var& features, QORRawCollint& codes) {
-  return static_cast<QORMfCheckCode>(0);
-}
-
-QORMfCheckCode QORZvrBrepDump::DumpBRepCont(const QORBaseUnknown_var& object, int unused1, int unused2) {
-  return static_cast<QORMfCheckCode>(0);
-}
-
-void QORZvrBrepDump::DumpCONTAINER(const QORIContainer_var& container, int withDocument) {}
-
-void QORZvrBrepDump::DumpFTRS(const char* title, const QORListValQORISpecObject_var& features) {}
-
-void QORZvrBrepDump::DumpFTRSP(const char* title, const QORListValQORISpecObject_var* features) {}
-
 unsigned char QORZvrBrepDump::IsSameEnteteCards(const QORINamingContext_var& context, QORUnicodeString& name,
                                                 QORUnicodeString& referenceHeader, QORUnicodeString& currentHeader,
                                                 int mode, int& featureNumber, int& state, int isBRep) {
