@@ -9,6 +9,7 @@
 #include "Host/Naming/QORGNLabel.h"
 
 class QORBrpLocation;
+class QORNamingReference;
 using QORBrpLocation_var = QORHandle<QORBrpLocation>;
 
 class QORBrpLocation : public QORBaseUnknown {
@@ -20,6 +21,12 @@ class QORBrpLocation : public QORBaseUnknown {
   static QORBrpLocation_var OfNode(const QORBrpObject* node, int mode = 2);
 
   const QORGNLabel& GetLabel() const { return label_; }
+  /// The naming reference of the location: a labelled list "GNLocation" holding its label as one atom.
+  QORHandle<QORNamingReference> GetNamingReference() const;
+  /// The location that a reference written by GetNamingReference holds; null for any other reference.
+  static QORBrpLocation_var BuildFromReference(QORNamingReference* reference);
+  /// 1 when the two locations name the same history (`mode` is kept for callers); 0 when either is null.
+  static int IsEqual(const QORBrpLocation* first, const QORBrpLocation* second, int mode);
   /// The number of the feature that made the element, 0 when the item names none.
   std::uint32_t GetFeatureId() const;
   /// The locations of what the element was made from, in order.

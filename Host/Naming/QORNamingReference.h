@@ -21,6 +21,10 @@ class QORNamingPrintable : public QORBaseUnknown {
  public:
   explicit QORNamingPrintable(QORUnicodeString text) : text_(std::move(text)) {}
   const QORUnicodeString& GetPrintable() const { return text_; }
+  /// The reference that this text prints: a labelled list "label(argument,...)", nested to any depth, or an
+  /// atom. Null for a text that is not exactly one well-formed reference (an empty text, an unbalanced
+  /// parenthesis, text after the end).
+  QORHandle<QORNamingReference> BuildReference() const;
 
  private:
   QORUnicodeString text_;

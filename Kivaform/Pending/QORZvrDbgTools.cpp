@@ -10,26 +10,6 @@ void QORZvrBrepDump::DecodeBinary(QORUnicodeString& name, CORBAAny& value) {}
 
 void QORZvrBrepDump::DumpEarlyFeature(const QORISpecObject_var& feature) {}
 
-QORMfCheckCode QORZvrBrepDump::GetFeatureCard(const QORISpecObject_var& feature, QORBrpGraph* graph,
-                                              QORUnicodeString& header, QORListValQORUnicodeString& lines, int mode) {
-  return static_cast<QORMfCheckCode>(0);
-}
-
-QORUnicodeString QORZvrBrepDump::GetNodeCard(const QORISpecObject_var& feature, QORBrpObject* node, int unused) {
-  return {};
-}
-
-QORUnicodeString QORZvrBrepDump::GetSelectCard(const QORISpecObject_var& feature, const QORIBRepAccess_var& access,
-                                               int mode) {
-  return {};
-}
-
-HRESULT QORZvrBrepDump::DumpCardFeature(QORBrpGraph* graph, const QORISpecObject_var& feature, int mode) {
-  return E_NOTIMPL;
-}
-
-HRESULT QORZvrBrepDump::DumpContainerFeatureCard(const QORIContainer_var& container, int mode) { return E_NOTIMPL; }
-
 HRESULT QORZvrBrepDump::CreateFileReferenceCard(const QORIContainer_var& container, int mode,
                                                 const QORUnicodeString& path) {
   return E_NOTIMPL;

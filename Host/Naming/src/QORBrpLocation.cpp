@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportResolver.h"
+#include "Host/Naming/src/QORNamingEscape.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORBrpLocation).Base("QORBaseUnknown");
@@ -28,6 +30,36 @@ void Walk(const QORGNLabel& item, const std::function<void(const QORGNLabel&)>& 
   for (const QORGNLabel& child : item.GetChildren()) Walk(child, visit);
 }
 }  // namespace
+
+namespace {
+constexpr const char* kReferenceLabel = "GNLocation";
+}
+
+QORHandle<QORNamingReference> QORBrpLocation::GetNamingReference() const {
+  auto atom = QORMake<QORNamingAtom>(QORUnicodeString(std::string_view(QORNamingEscape::Escape(label_.Write()))));
+  QORListPtrQORNamingReference arguments{atom.Get()};
+  return QORHandle<QORNamingReference>(
+      new QORNamingEtiquette(QORNamingPrintable(QORUnicodeString(kReferenceLabel)), arguments));
+}
+
+QORBrpLocation_var QORBrpLocation::BuildFromReference(QORNamingReference* reference) {
+  auto* etiquette = dynamic_cast<QORNamingEtiquette*>(reference);
+  if (!etiquette || etiquette->GetType()->GetText() != QORUnicodeString(kReferenceLabel)) return {};
+  const auto arguments = etiquette->GetArgument();
+  if (arguments->Size() != 1) return {};
+  auto* atom = dynamic_cast<QORNamingAtom*>((*arguments)[1]);
+  std::string text;
+  if (!atom || !QORNamingEscape::Unescape(atom->GetText().ConvertToChar(), text)) return {};
+  QORGNLabel label;
+  if (!QORGNLabel::Read(text, label)) return {};
+  return QORMake<QORBrpLocation>(std::move(label));
+}
+
+int QORBrpLocation::IsEqual(const QORBrpLocation* first, const QORBrpLocation* second, int mode) {
+  (void)mode;
+  if (!first || !second) return 0;
+  return first->label_.Write() == second->label_.Write() ? 1 : 0;
+}
 
 QORBrpLocation_var QORBrpLocation::OfNode(const QORBrpObject* node, int mode) {
   (void)mode;

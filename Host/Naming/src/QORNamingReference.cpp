@@ -1,5 +1,7 @@
 #include "Host/Naming/QORNamingReference.h"
 
+#include <string>
+
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORNamingPrintable).Base("QORBaseUnknown");
@@ -35,4 +37,51 @@ QORHandle<QORNamingPrintable> QORNamingEtiquette::PrintableName() const {
   }
   text += QORUnicodeString(L")");
   return QORMake<QORNamingPrintable>(text);
+}
+
+namespace {
+
+bool IsDelimiter(wchar_t c) { return c == L'(' || c == L')' || c == L','; }
+
+/// Reads one reference from `at`; null when the text there is not one.
+QORHandle<QORNamingReference> ReadReference(const std::wstring& text, std::size_t& at, int depth) {
+  constexpr int kDeepest = 256;
+  if (depth > kDeepest) return {};
+  const std::size_t start = at;
+  while (at < text.size() && !IsDelimiter(text[at])) ++at;
+  const std::wstring word = text.substr(start, at - start);
+  if (at >= text.size() || text[at] != L'(') {
+    if (word.empty()) return {};
+    return QORMake<QORNamingAtom>(QORUnicodeString(word));
+  }
+  ++at;
+  QORList<QORHandle<QORNamingReference>> arguments;
+  if (at < text.size() && text[at] == L')') {
+    ++at;
+  } else {
+    for (;;) {
+      QORHandle<QORNamingReference> argument = ReadReference(text, at, depth + 1);
+      if (!argument || at >= text.size()) return {};
+      arguments.Append(argument);
+      if (text[at] == L')') {
+        ++at;
+        break;
+      }
+      if (text[at] != L',') return {};
+      ++at;
+    }
+  }
+  QORListPtrQORNamingReference pointers;
+  for (const auto& argument : arguments) pointers.Append(argument.Get());
+  return QORHandle<QORNamingReference>(new QORNamingEtiquette(QORNamingPrintable(QORUnicodeString(word)), pointers));
+}
+
+}  // namespace
+
+QORHandle<QORNamingReference> QORNamingPrintable::BuildReference() const {
+  const std::wstring& text = text_.Str();
+  std::size_t at = 0;
+  QORHandle<QORNamingReference> reference = ReadReference(text, at, 0);
+  if (at != text.size()) return {};
+  return reference;
 }

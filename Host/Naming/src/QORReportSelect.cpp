@@ -12,6 +12,7 @@
 #include "Host/Naming/QORReportRsur.h"
 #include "Host/Naming/QORReportVertex.h"
 #include "Host/Naming/QORReportWire.h"
+#include "Host/Naming/src/QORNamingEscape.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORReportSelect).Base("QORBaseUnknown");
@@ -19,44 +20,6 @@ QOR_REGISTER(QORReportSelect).Base("QORBaseUnknown");
 namespace {
 constexpr const char* kReferenceLabel = "GNSelector";
 constexpr const char* kSourceFile = "Host/Naming/src/QORReportSelect.cpp";
-
-/// Naming references are printed on one line among other words: the label text goes in with every
-/// character that could end a word or a line, or start a keyword, written as %XX.
-std::string Escape(const std::string& text) {
-  static const char* hex = "0123456789ABCDEF";
-  std::string out;
-  for (const unsigned char c : text) {
-    if (c <= ' ' || c == '%' || c == '$' || c == '(' || c == ')' || c == ',' || c >= 0x7F) {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 0xF];
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
-
-bool Unescape(const std::string& text, std::string& out) {
-  out.clear();
-  auto digit = [](char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-  };
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (text[at] != '%') {
-      out += text[at];
-      continue;
-    }
-    if (at + 2 >= text.size()) return false;
-    const int high = digit(text[at + 1]), low = digit(text[at + 2]);
-    if (high < 0 || low < 0) return false;
-    out += static_cast<char>(high * 16 + low);
-    at += 2;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -106,7 +69,8 @@ QORReportSelect_var QORReportSelect::GetSelect(QORNamingReference* reference) {
   auto* atom = dynamic_cast<QORNamingAtom*>((*arguments)[1]);
   if (!atom) refuse("a selector's reference holds one label");
   std::string text;
-  if (!Unescape(atom->GetText().ConvertToChar(), text)) refuse("the label of the reference is damaged");
+  if (!QORNamingEscape::Unescape(atom->GetText().ConvertToChar(), text))
+    refuse("the label of the reference is damaged");
   return GetSelect(text.c_str());
 }
 
@@ -133,7 +97,7 @@ short QORReportSelect::GetTopoType() const {
 QORString QORReportSelect::GetExtendedLabel(QORBrpScope* scope) const { return QORString(label_.Write()); }
 
 QORHandle<QORNamingReference> QORReportSelect::GetNamingReference() const {
-  auto atom = QORMake<QORNamingAtom>(QORUnicodeString(std::string_view(Escape(label_.Write()))));
+  auto atom = QORMake<QORNamingAtom>(QORUnicodeString(std::string_view(QORNamingEscape::Escape(label_.Write()))));
   QORListPtrQORNamingReference arguments{atom.Get()};
   return QORHandle<QORNamingReference>(
       new QORNamingEtiquette(QORNamingPrintable(QORUnicodeString(kReferenceLabel)), arguments));
