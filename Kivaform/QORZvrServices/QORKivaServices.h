@@ -24,6 +24,10 @@ class QORKivaServices {
   /// The feature that the specification tree shows for the object: its visible representative, unless that
   /// is a functional body (then empty). Empty for an empty object.
   static QORISpecObject_var GetVisibleFeature(const QORISpecObject_var& feature);
+  /// Appends the features whose results the document shows as bodies, of the lowest dimension asked (-1: any).
+  /// E_FAIL for an empty feature, else S_OK, also when the document keeps no shown bodies.
+  static HRESULT GetVisibleFeatures(const QORISpecObject_var& feature, QORListValQORISpecObject_var& features,
+                                    short dimension);
   /// The last feature whose result takes in the feature's: the last solid of its root set for a solid, the
   /// end of its absorbing chain (through the boolean operations that use it) for a shape. E_FAIL for none.
   static HRESULT GetLastAbsorbingFeatureForPDF(const QORISpecObject_var& feature, QORISpecObject_var& last);

@@ -301,3 +301,17 @@ TEST(SetConversion, ASetIsConvertedIntoAnOrderedOne) {
   EXPECT_EQ(point.Spec()->GetFather().Get(), set.Spec().Get());
   EXPECT_EQ(QORKivaServices::SortListOfComponentsFor(QORISpecObject_var(), 2, list, message), S_OK);
 }
+
+TEST(KivaServices, VisibleFeaturesLeaveTheListAsItIsWithoutShownBodies) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  QORListValQORISpecObject_var features;
+  features.Append(pad.Spec());
+  EXPECT_EQ(QORKivaServices::GetVisibleFeatures(pad.Spec(), features, -1), S_OK) << "the document keeps none";
+  ASSERT_EQ(features.Size(), 1);
+  EXPECT_EQ(features[1].Get(), pad.Spec().Get());
+  QORListValQORISpecObject_var none;
+  EXPECT_EQ(QORKivaServices::GetVisibleFeatures(QORISpecObject_var(), none, -1), E_FAIL);
+  EXPECT_TRUE(none.IsEmpty());
+}
