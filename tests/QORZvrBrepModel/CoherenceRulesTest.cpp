@@ -6,6 +6,8 @@
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORIShapeInOutAccess.h"
 #include "Host/Naming/QORBrpBridge.h"
 #include "Host/Naming/QORBrpGraph.h"
@@ -18,6 +20,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepClean.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
 
 using Workbench::Part;
 using Workbench::Rectangle;
@@ -123,4 +126,32 @@ TEST(CoherenceRules, TheSimulatedDifferenceOfFollowedTopologiesIsFoundAndItsRepa
   block.solid->SetUpToDate(1);
   EXPECT_EQ(block.Run(block.solid, 1017, Clean::Report), MfCheckOK) << "the simulation is over";
   EXPECT_FALSE(recorder.Has(-65536));
+}
+
+TEST(CoherenceRules, AnElementBuiltOnAPassiveScopeOfWhatItHoldsIsInAnInvalidUpdateState) {
+  Part part;
+  part.NewGeometricalSet();
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  const auto point = part.Point({5, 5, 5});
+  // The surface holds the point as a component of its own, which it takes in.
+  const QORISpecObject_var element = surface.Spec();
+  ASSERT_EQ(element->AddAttribute("HeldPoint", QORAttr::Component, QORAttr::In), S_OK);
+  const auto access = As<QORISpecAttrAccess>(element);
+  access->SetSpecObject(access->GetAttrKey("HeldPoint"), point.Spec().Get());
+  part.Update();
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(element.Get()));
+  const auto run = [&](int action) { return Clean::CleanFeature(element, graph, nullptr, 0, 1002, action); };
+  TraceLog log;
+  EXPECT_EQ(run(Clean::Report), MfCheckOK) << log.Text();
+
+  // The point's latest scope is passive while the surface's scope still rests on it.
+  QORBrpScope* passive = graph->CreateScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(point.Spec().Get())));
+  passive->SetPassive(true);
+  graph->FindScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(element.Get())))->AddScopeParent(passive);
+  EXPECT_EQ(run(Clean::Report), MfCheckKO);
+  EXPECT_TRUE(log.Holds("Invalid Update State ")) << log.Text();
+  ASSERT_TRUE(point.Spec()->IsUpToDate(QORBaseUnknown_var()));
+  run(Clean::Repair);
+  EXPECT_FALSE(point.Spec()->IsUpToDate(QORBaseUnknown_var())) << "what it holds is to be rebuilt";
+  EXPECT_TRUE(log.Holds(">>> Force Not UpToDate ")) << log.Text();
 }

@@ -58,7 +58,7 @@ TEST_F(LeaderCell, AnEdgeWhoseBranchStatusIsRefusedHasNoCreatingFeature) {
   std::vector<int> codes = recorder.Codes();
   ASSERT_GE(codes.size(), 3u);
   codes.erase(codes.begin(), codes.end() - 3);
-  // Until master features are answered, an edge that is no branch edge has no operand to give.
+  // Until the intersection-edge services answer, no edge's branch status can be computed (9005).
   EXPECT_EQ(codes, (std::vector<int>{9505, 9605, 91001}));
   EXPECT_TRUE(recorder.Has(9505, "Erreur QORZvrLeaderCellOperator::RetrieveCreatingFeature"));
   QORCell_var cell;
