@@ -52,12 +52,6 @@ QORUnicodeString QORZvrBrepDump::GetUuidSyncStampFeature(const QORISpecObject_va
 
 void QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, int mode) {}
 
-void QORZvrBrepDump::DumpMfImportOption(const char* title, int option) {}
-
-void QORZvrBrepDump::DumpFeatureProperties(const QORISpecObject_var& feature, int mode) {}
-
-void QORZvrBrepDump::DumpFeaturePublicInfo(const QORISpecObject_var& feature, int mode) {}
-
 unsigned char QORZvrBrepDump::IsSameEnteteCards(const QORINamingContext_var& context, QORUnicodeString& name,
                                                 QORUnicodeString& referenceHeader, QORUnicodeString& currentHeader,
                                                 int mode, int& featureNumber, int& state, int isBRep) {

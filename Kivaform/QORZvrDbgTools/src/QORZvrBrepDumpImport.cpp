@@ -54,3 +54,24 @@ void QORZvrBrepDump::DumpFeatureImport(const QORIMechanicalImportInternal_var& i
       [](QORError*) { Out() << leave << comError << " Dump Feature Import (Catchee)" << endl
                             << endl; });
 }
+
+void QORZvrBrepDump::DumpMfImportOption(const char* title, int option) {
+  Out() << title << " : ";
+  switch (option) {
+    case 0:
+      Out() << "Associative";
+      break;
+    case 1:
+      Out() << "NotAssociative";
+      break;
+    case 2:
+      Out() << "Synchro";
+      break;
+    case 4:
+      Out() << "Replace";
+      break;
+    default:
+      Out() << option;
+      break;
+  }
+}
