@@ -9,6 +9,7 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
@@ -166,4 +167,23 @@ TEST_F(ContainerDumps, FeatureListsNameTheirElementsAndTheirContainersWhenTheyDi
   features.Append(second.Spec());
   const std::string mixed = Capture([&] { Dump::DumpFTRS("list", features); });
   EXPECT_EQ(Count(mixed, "[PRTCont <"), 2) << mixed;
+}
+
+TEST_F(ContainerDumps, TheTopologyAndBRepContainersAreToldApartFromTheFeatureContainer) {
+  QORIContainer_var specification, brep, topology;
+  QORBrpGraph* graph = nullptr;
+  QORMfBRepUtils::GetAssociatedContainers(QORBaseUnknown_var(Features().Get()), specification, graph, brep, topology);
+  ASSERT_TRUE(topology);
+  ASSERT_TRUE(brep);
+
+  const std::string geometry = Capture([&] { Dump::DumpContainer(topology, 3, 0, ""); });
+  EXPECT_EQ(geometry.find("\n+ ---  Dump Topology Container ---"), 0u) << geometry;
+  EXPECT_EQ(geometry.find("Rajout du Dump"), std::string::npos) << geometry;
+  // A keyword filter lets no geometry through.
+  EXPECT_NE(Capture([&] { Dump::DumpContainer(topology, 3, 0, "Pad"); }).find("*** WARNING *** Empty Container\n"),
+            std::string::npos);
+
+  const std::string naming = Capture([&] { Dump::DumpContainer(brep, 1, 0, ""); });
+  EXPECT_EQ(naming.find("\n+ ---  Dump BRep Container ---"), 0u) << naming;
+  EXPECT_NE(naming.find("- ---  Dump BRepContainer ---"), std::string::npos) << naming;
 }
