@@ -116,3 +116,5 @@ HRESULT QORZvrGPGNFeatureHelper::EnableGP_GNMixedBoolForThisFeature(unsigned cha
   return E_NOTIMPL;
 }
 HRESULT QORZvrGPGNFeatureHelper::OnBreaksGPContinuityChange() { return E_NOTIMPL; }
+// No scope carries a visual attribute while colours are not on naming nodes.
+HRESULT QORZvrColorOnScopeServices::GetFeatureAbsorptionStatus(const QORISpecObject_var&, int&) { return E_FAIL; }

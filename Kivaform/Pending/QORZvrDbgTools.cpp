@@ -13,5 +13,3 @@ void QORZvrBrepDump::DumpEarlyFeature(const QORISpecObject_var& feature) {}
 QORUnicodeString QORZvrBrepDump::GetUuidFeature(const QORISpecObject_var& feature) { return {}; }
 
 QORUnicodeString QORZvrBrepDump::GetUuidSyncStampFeature(const QORISpecObject_var& feature) { return {}; }
-
-void QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, int mode) {}

@@ -1,0 +1,52 @@
+// The full feature dump of a pad: its sections between the two banners, and the failure form of a null
+// feature.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+#include "tests/QORZvrDbgTools/DumpCapture.h"
+
+using DumpTesting::Capture;
+using Dump = QORZvrBrepDump;
+
+namespace {
+
+constexpr const char* kBanner = "--- Dump Feature --------------------------------\n";
+
+std::size_t Find(const std::string& text, const std::string& piece, std::size_t from = 0) {
+  const std::size_t at = text.find(piece, from);
+  EXPECT_NE(at, std::string::npos) << piece << "\n" << text;
+  return at == std::string::npos ? from : at;
+}
+
+}  // namespace
+
+TEST(FullFeatureDump, APadIsDumpedSectionBySectionBetweenItsBanners) {
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const QORISpecObject_var feature = pad.Spec();
+  const std::string name = feature->GetName().ConvertToChar();
+  const std::string text = Capture([&] { Dump::DumpFeature(feature, 0); });
+
+  EXPECT_EQ(text.find(std::string("\n+ ") + kBanner + ". " + name), 0u) << text;
+  std::size_t at = Find(text, " <Actived>  <Updated> ");
+  at = Find(text, std::string(" {") + feature->IsA() + "}\n", at);
+  at = Find(text, ". father   : ", at);
+  at = Find(text, ". --- Ordered root and Absorption ----------------------\n", at);
+  at = Find(text, ". Ordered root=" + std::string(part.MainBody()->GetName().ConvertToChar()), at);
+  at = Find(text, ". Is not an absorbing feature\n. No feature is absorbing \"this\".\n", at);
+  at = Find(text, ". --- Feature absorption status based on GN attribute ---\n", at);
+  at = Find(text, ". --- Public / Private status ----------------------\n", at);
+  at = Find(text, ". --- Attributs IN_OUT ", at);
+  EXPECT_EQ(text.substr(text.size() - std::string(kBanner).size() - 3), std::string("- ") + kBanner + "\n") << text;
+}
+
+TEST(FullFeatureDump, ANullFeatureEndsInTheFailureFormWithoutClosingBanner) {
+  EXPECT_EQ(Capture([] { Dump::DumpFeature(QORISpecObject_var(), 0); }),
+            std::string("\n+ ") + kBanner + ". *** Null Pointer *** - *** ERROR ***  Dump Feature  (Catchee)\n\n");
+}
