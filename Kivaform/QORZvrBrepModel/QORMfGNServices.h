@@ -97,6 +97,10 @@ class QORMfGNServices {
   static int GetInvalidScopes(QORBrpGraph* graph, const QORINamingContext_var& context, QORListPtrQORBrpScope& scopes);
   /// The scope that holds all the nodes; null when none does.
   static QORBrpScope* GetCreatingScope(const QORListPtrQORBrpObject& nodes);
+  /// Turns the datum's result into a datum body with its scope and nodes, carrying over the keys of the
+  /// source feature's nodes for that domain (-1 for all); a failure when the datum was not made.
+  static HRESULT DatumifyResult(const QORISpecObject_var& source, QORISpecObject_var& datum, int domain,
+                                QORSoftwareConfiguration* configuration);
   static int GetInitiatingScopeKey(const QORBrpScope* scope, QORListValQORBaseUnknown_var& topologies,
                                    QORListValQORUnicodeString& names);
   /// Appends the nodes of the first scope that the second lacks, filtered by report type; returns how many.

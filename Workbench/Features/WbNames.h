@@ -20,6 +20,11 @@ inline constexpr const char kLineType[] = "WbLine";
 inline constexpr const char kPlaneType[] = "WbPlane";
 inline constexpr const char kSurfaceType[] = "WbExtrudedSurface";
 inline constexpr const char kTranslateType[] = "WbTranslate";
+/// Datum features: no parameters, their geometry given through their naming scope by whoever makes them.
+inline constexpr const char kDatumPointType[] = "WbDatumPoint";
+inline constexpr const char kDatumCurveType[] = "WbDatumCurve";
+inline constexpr const char kDatumSurfaceType[] = "WbDatumSurface";
+inline constexpr const char kDatumCircleType[] = "WbDatumCircle";
 ///@}
 
 /// @name Attributes.

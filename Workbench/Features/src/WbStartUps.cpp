@@ -1,7 +1,7 @@
 // The start-ups of the workbench's features: a sketch of named elements, the form features that turn a
 // sketch profile into a solid, the fillet, chamfer and hole that hold their edges and faces by reference,
-// the boolean of two bodies, the point, line and plane, a surface swept from an open sketch and the
-// translation that modifies a surface. Each is a kind of the modeler's own type
+// the boolean of two bodies, the point, line and plane, the datums that only hold the geometry given them, a surface
+// swept from an open sketch and the translation that modifies a surface. Each is a kind of the modeler's own type
 // ("PRTSketch", "Prism", "Revol", "BooleanOperation"), so that the library treats it as one. Their dimensions
 // are inputs, so that changing one puts the feature and all that follows it out of date.
 
@@ -78,6 +78,10 @@ QOR_DECLARE_STARTUPS(WorkbenchFeatures, {Workbench::kAxisSystemType, "", "", "Ab
                      {Workbench::kPointType, "", "", "WFSPoint", {{Workbench::kCoordinates, List, Double, In}}},
                      {Workbench::kLineType, "", "", "WFSLine", {{Workbench::kCoordinates, List, Double, In}}},
                      {Workbench::kPlaneType, "", "", "WFSPlane", {{Workbench::kCoordinates, List, Double, In}}},
+                     {Workbench::kDatumPointType, "", "", "GeometricalElement3D", {}},
+                     {Workbench::kDatumCurveType, "", "", "GeometricalElement3D", {}},
+                     {Workbench::kDatumSurfaceType, "", "", "GeometricalElement3D", {}},
+                     {Workbench::kDatumCircleType, "", "", "GeometricalElement3D", {}},
                      {Workbench::kSurfaceType,
                       "",
                       "",
