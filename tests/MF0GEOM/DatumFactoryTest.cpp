@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORCircle.h"
 #include "Host/Kernel/QORGeoFactory.h"
@@ -22,6 +24,7 @@
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Runtime/QORError.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/MF0GEOM/QORMfDatumFactory.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
@@ -237,6 +240,76 @@ TEST_F(DatumFactory, BuildersRaiseTheirErrors) {
   // An empty list has no first element: nothing is made.
   EXPECT_FALSE(builders.CreatePointDatum(&empty));
   EXPECT_FALSE(builders.CreateLineDatum(&empty));
+}
+
+TEST_F(DatumFactory, TwoPointsGiveAnExplicitPointOfTheFirstByDefault) {
+  const QORGeoFactory_var geometry = Geometry();
+  const auto first = geometry->CreatePoint({1, 2, 3});
+  const auto second = geometry->CreatePoint({4, 5, 6});
+  QORListValQORBaseUnknown_var points;
+  points.Append(QORBaseUnknown_var(first.Get()));
+  points.Append(QORBaseUnknown_var(second.Get()));
+
+  const QORISpecObject_var datum = Factory()->InstanciateDatum(&points);
+
+  ASSERT_TRUE(datum);
+  EXPECT_TRUE(datum->IsSubTypeOf(Workbench::kPointType));
+  EXPECT_EQ(Coordinates(datum), (std::vector<double>{1, 2, 3}));
+  QORListValQORBaseUnknown_var empty;
+  EXPECT_FALSE(Factory()->InstanciateDatum(&empty));
+}
+
+TEST_F(DatumFactory, TwoPointsGiveOneDatumPointHoldingCopiesOfBothWithTheNewInstantiation) {
+  setenv("NEW_INST_DATUM", "1", 1);
+  const QORGeoFactory_var geometry = Geometry();
+  const auto first = geometry->CreatePoint({1, 2, 3});
+  const auto second = geometry->CreatePoint({4, 5, 6});
+  QORListValQORBaseUnknown_var points;
+  points.Append(QORBaseUnknown_var(first.Get()));
+  points.Append(QORBaseUnknown_var(second.Get()));
+
+  const QORISpecObject_var datum = Factory()->InstanciateDatum(L"Two points", &points);
+
+  ASSERT_TRUE(datum);
+  EXPECT_TRUE(datum->IsSubTypeOf(Workbench::kDatumPointType));
+  EXPECT_TRUE(datum->IsUpToDate(QORBaseUnknown_var()));
+  EXPECT_NE(As<QORIMfScopeAccess>(datum)->GetScope(), nullptr);
+}
+
+TEST_F(DatumFactory, ABodyOfAFeatureIsRefusedWhenTheSwitchSaysSo) {
+  setenv("ZVR_IR355349_INSTANCIATEDATUM_THROW_WHEN_SHAREDBODY", "1", 1);
+  const auto pad = part.Pad(Workbench::Rectangle(2, 4), 6);
+  part.Update();
+  const auto container = As<QORIContainer>(Container());
+  const int before = container->ListMembers(QORISpecObject::InterfaceName()).Size();
+  QORListValQORBaseUnknown_var geometries;
+  geometries.Append(QORBaseUnknown_var(pad.Result().Get()));
+
+  bool refused = false;
+  try {
+    Factory()->InstanciateDatum(L"Shared", &geometries);
+  } catch (const QORThrown& thrown) {
+    refused = dynamic_cast<QORMfErrImportCreation*>(thrown.Get()) != nullptr;
+    thrown.Flush();
+  }
+
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(container->ListMembers(QORISpecObject::InterfaceName()).Size(), before);
+  EXPECT_EQ(geometries[1], QORBaseUnknown_var(pad.Result().Get()));
+}
+
+TEST_F(DatumFactory, ThePublicFormAnswersTheMechanicalFeature) {
+  const auto point = part.Point({1, 2, 3});
+  part.Update();
+  QORIZviMechanicalFeature* made = nullptr;
+  ASSERT_EQ(As<QORIZviUseDatumFactory>(Container())->CreateDatum(point.Result().Get(), made), S_OK);
+  ASSERT_NE(made, nullptr);
+  const QORHandle<QORIZviMechanicalFeature> feature(made);
+  made->Release();
+  EXPECT_TRUE(As<QORISpecObject>(feature)->IsSubTypeOf(Workbench::kPointType));
+  made = nullptr;
+  EXPECT_EQ(As<QORIZviUseDatumFactory>(Container())->CreateDatum(nullptr, made), E_FAIL);
+  EXPECT_EQ(made, nullptr);
 }
 
 }  // namespace
