@@ -216,6 +216,17 @@ HRESULT AsPublic(HRESULT result, QORISpecObject* made, QORIZviMechanicalFeature*
   return S_OK;
 }
 
+/// Whether the update went through: a failing update raises its error, and its count of builds says nothing.
+bool Updates(const QORISpecUpdate_var& update) {
+  try {
+    update->Update(QORBaseUnknown_var());
+    return true;
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    return false;
+  }
+}
+
 }  // namespace
 
 HRESULT QORMfDatumFactory::CreateDatum(QORBody* body, QORListPtrQORCell* cells, QORListValQORUnicodeString* keys,
@@ -251,7 +262,7 @@ HRESULT QORMfDatumFactory::DatumifyDomains(const QORISpecObject_var& feature, QO
     made->Release();
     if (FAILED(QORMfGNServices::DatumifyResult(feature, datum, index, nullptr))) return E_FAIL;
     const auto update = As<QORISpecUpdate>(datum);
-    if (!update || !update->Update(QORBaseUnknown_var())) return E_FAIL;
+    if (!update || !Updates(update)) return E_FAIL;
     if (!datums) datums = new QORListValQORISpecObject_var;
     datums->Append(datum);
   }
