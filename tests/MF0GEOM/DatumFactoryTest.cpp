@@ -312,4 +312,12 @@ TEST_F(DatumFactory, ThePublicFormAnswersTheMechanicalFeature) {
   EXPECT_EQ(made, nullptr);
 }
 
+TEST_F(DatumFactory, DatumifyingRefusesAFeatureWithoutABody) {
+  const auto protectedFactory = As<QORIDatumFactoryProtected>(Container());
+  QORListValQORISpecObject_var* datums = nullptr;
+  EXPECT_EQ(protectedFactory->DatumifyDomains(QORISpecObject_var(), datums), E_FAIL);
+  EXPECT_EQ(protectedFactory->DatumifyDomains(part.MainBody(), datums), E_FAIL);
+  EXPECT_EQ(datums, nullptr);
+}
+
 }  // namespace
