@@ -13,6 +13,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "MF0STARTUP/MechanicalFeatureFixture.h"
 #include "MF0STARTUP/TestBehaviours.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 namespace {
 
@@ -29,18 +30,7 @@ class LevelScope {
   int old_;
 };
 
-/// Keeps what the trace stream echoes while it lives.
-class TraceLog : public QORMfTrace {
- public:
-  TraceLog() : previous_(s_tee) { s_tee = this; }
-  ~TraceLog() override { s_tee = previous_; }
-  void WriteText(const char* text) override { text_ += text; }
-  const std::string& Text() const { return text_; }
-
- private:
-  QORMfTrace* previous_;
-  std::string text_;
-};
+using QORTestSupport::TraceLog;
 
 }  // namespace
 

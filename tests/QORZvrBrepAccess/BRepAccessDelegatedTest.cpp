@@ -17,25 +17,14 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 #include "tests/Support/QORTestRaised.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 namespace {
 
 constexpr const char* kAssumedVersion =
     "QORBRepAccessImpl::GetGeometryToDelegate BRepAccessVersion non autorisee mais on assume le passe";
 
-/// Keeps what the trace stream echoes while it lives.
-class TraceLog : public QORMfTrace {
- public:
-  TraceLog() : previous_(s_tee) { s_tee = this; }
-  ~TraceLog() override { s_tee = previous_; }
-  void WriteText(const char* text) override { text_ += text; }
-  bool Holds(const std::string& piece) const { return text_.find(piece) != std::string::npos; }
-  const std::string& Text() const { return text_; }
-
- private:
-  QORMfTrace* previous_;
-  std::string text_;
-};
+using QORTestSupport::TraceLog;
 
 class PadStandIn : public ::testing::Test {
  protected:

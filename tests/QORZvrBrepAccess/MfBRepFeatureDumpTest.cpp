@@ -14,21 +14,11 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "tests/QORZvrBrepAccess/MfBRepFixture.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 namespace {
 
-/// Keeps what the trace stream echoes while it lives.
-class TraceLog : public QORMfTrace {
- public:
-  TraceLog() : previous_(s_tee) { s_tee = this; }
-  ~TraceLog() override { s_tee = previous_; }
-  void WriteText(const char* text) override { text_ += text; }
-  const std::string& Text() const { return text_; }
-
- private:
-  QORMfTrace* previous_;
-  std::string text_;
-};
+using QORTestSupport::TraceLog;
 
 /// The pieces appear in the text in this order.
 void ExpectInOrder(const std::string& text, std::initializer_list<const char*> pieces) {

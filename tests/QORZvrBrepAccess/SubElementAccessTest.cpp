@@ -21,24 +21,13 @@
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestRaised.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 using QORTestSupport::RaisedBy;
 
 namespace {
 
-/// Keeps what the trace stream echoes while it lives.
-class TraceLog : public QORMfTrace {
- public:
-  TraceLog() : previous_(s_tee) { s_tee = this; }
-  ~TraceLog() override { s_tee = previous_; }
-  void WriteText(const char* text) override { text_ += text; }
-  bool Holds(const std::string& piece) const { return text_.find(piece) != std::string::npos; }
-  const std::string& Text() const { return text_; }
-
- private:
-  QORMfTrace* previous_;
-  std::string text_;
-};
+using QORTestSupport::TraceLog;
 
 /// A pad with a hole of diameter 6 and depth 10 in its top face, at (20, 10).
 class HoledPad : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 using Levels = QORMfBRepCheck;
 
@@ -24,17 +25,7 @@ std::string Answers() {
   return answers;
 }
 
-class TraceLog : public QORMfTrace {
- public:
-  TraceLog() : previous_(s_tee) { s_tee = this; }
-  ~TraceLog() override { s_tee = previous_; }
-  void WriteText(const char* text) override { text_ += text; }
-  const std::string& Text() const { return text_; }
-
- private:
-  QORMfTrace* previous_;
-  std::string text_;
-};
+using QORTestSupport::TraceLog;
 
 }  // namespace
 

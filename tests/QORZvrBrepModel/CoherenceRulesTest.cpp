@@ -21,6 +21,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 using Workbench::Part;
 using Workbench::Rectangle;
@@ -28,18 +29,7 @@ using Clean = QORMfBRepClean;
 
 namespace {
 
-class TraceLog : public QORMfTrace {
- public:
-  TraceLog() : previous_(s_tee) { s_tee = this; }
-  ~TraceLog() override { s_tee = previous_; }
-  void WriteText(const char* text) override { text_ += text; }
-  bool Holds(const std::string& text) const { return text_.find(text) != std::string::npos; }
-  const std::string& Text() const { return text_; }
-
- private:
-  QORMfTrace* previous_;
-  std::string text_;
-};
+using QORTestSupport::TraceLog;
 
 /// A block with a reference to its top face, updated.
 struct Block {

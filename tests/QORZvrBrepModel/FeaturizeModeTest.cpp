@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 using Utils = QORMfBRepUtils;
 
@@ -24,18 +25,7 @@ Fields Read(std::uint32_t mode) {
           Utils::GetBRepRerouteMode(mode),    Utils::GetBRepInverseMode(mode)};
 }
 
-/// Keeps what the trace stream echoes while it lives.
-class TraceLog : public QORMfTrace {
- public:
-  TraceLog() : previous_(s_tee) { s_tee = this; }
-  ~TraceLog() override { s_tee = previous_; }
-  void WriteText(const char* text) override { text_ += text; }
-  const std::string& Text() const { return text_; }
-
- private:
-  QORMfTrace* previous_;
-  std::string text_;
-};
+using QORTestSupport::TraceLog;
 
 }  // namespace
 

@@ -16,24 +16,14 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 using Workbench::Part;
 using Workbench::Rectangle;
 
 namespace {
 
-class TraceLog : public QORMfTrace {
- public:
-  TraceLog() : previous_(s_tee) { s_tee = this; }
-  ~TraceLog() override { s_tee = previous_; }
-  void WriteText(const char* text) override { text_ += text; }
-  bool Holds(const std::string& text) const { return text_.find(text) != std::string::npos; }
-  const std::string& Text() const { return text_; }
-
- private:
-  QORMfTrace* previous_;
-  std::string text_;
-};
+using QORTestSupport::TraceLog;
 
 constexpr int kOperandsMode = 1;
 constexpr int kCopiedMode = 2;

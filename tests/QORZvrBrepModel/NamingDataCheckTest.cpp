@@ -21,25 +21,14 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepClean.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 using Workbench::Part;
 using Workbench::Rectangle;
 
 namespace {
 
-/// Keeps what the trace stream echoes while it lives.
-class TraceLog : public QORMfTrace {
- public:
-  TraceLog() : previous_(s_tee) { s_tee = this; }
-  ~TraceLog() override { s_tee = previous_; }
-  void WriteText(const char* text) override { text_ += text; }
-  const std::string& Text() const { return text_; }
-  bool Holds(const std::string& text) const { return text_.find(text) != std::string::npos; }
-
- private:
-  QORMfTrace* previous_;
-  std::string text_;
-};
+using QORTestSupport::TraceLog;
 
 /// Every mode from 1 to 13 that runs both feature checks: 3 stops at the first fault, 13 lists them all and
 /// searches the graph for invalid scopes too.

@@ -22,6 +22,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestRaised.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 using QORTestSupport::RaisedBy;
 using Resolve = QORMfBRepResolve;
@@ -216,24 +217,7 @@ TEST_F(ResolveByLabels, TwoFacesOfOneScopeShareTheirEdge) {
 
 namespace {
 
-/// Keeps what the trace stream echoes while it lives.
-class TraceLog : public QORMfTrace {
- public:
-  TraceLog() : previous_(s_tee) { s_tee = this; }
-  ~TraceLog() override { s_tee = previous_; }
-  void WriteText(const char* text) override { text_ += text; }
-  const std::string& Text() const { return text_; }
-  bool Has(const char* piece) const { return text_.find(piece) != std::string::npos; }
-  std::size_t Count(const char* piece) const {
-    std::size_t count = 0;
-    for (auto at = text_.find(piece); at != std::string::npos; at = text_.find(piece, at + 1)) ++count;
-    return count;
-  }
-
- private:
-  QORMfTrace* previous_;
-  std::string text_;
-};
+using QORTestSupport::TraceLog;
 
 }  // namespace
 
@@ -260,10 +244,10 @@ TEST_F(ResolveByLabels, TheDumpOfAResolutionTellsItsConnexityAndTheFeaturesItNee
   {
     TraceLog log;
     Resolve::DumpResultOfSelectorResolution(Selector(MfKeyTop).Get(), ScopeOf(pad), context);
-    EXPECT_TRUE(log.Has(" Connexity :  Connex ")) << log.Text();
-    EXPECT_TRUE(log.Has("1 necessary Specs ")) << log.Text();
-    EXPECT_TRUE(log.Has(("1 #" + std::to_string(ScopeOf(pad)->GetIdentifier().GetULong32()) + " ").c_str()));
-    EXPECT_FALSE(log.Has("### NotLoaded ###"));
+    EXPECT_TRUE(log.Holds(" Connexity :  Connex ")) << log.Text();
+    EXPECT_TRUE(log.Holds("1 necessary Specs ")) << log.Text();
+    EXPECT_TRUE(log.Holds(("1 #" + std::to_string(ScopeOf(pad)->GetIdentifier().GetULong32()) + " ").c_str()));
+    EXPECT_FALSE(log.Holds("### NotLoaded ###"));
   }
   {
     // The edge between the top and the bottom does not resolve: one warning, and the later blocks still run.
@@ -274,8 +258,8 @@ TEST_F(ResolveByLabels, TheDumpOfAResolutionTellsItsConnexityAndTheFeaturesItNee
     TraceLog log;
     Resolve::DumpResultOfSelectorResolution(Resolve::GetSelector(edge).Get(), ScopeOf(pad), context);
     EXPECT_EQ(log.Count(" QORReportConnexityError *** ==> resolution ko "), 1u) << log.Text();
-    EXPECT_TRUE(log.Has(" Connexity : ")) << log.Text();
-    EXPECT_TRUE(log.Has(" necessary Specs ")) << log.Text();
+    EXPECT_TRUE(log.Holds(" Connexity : ")) << log.Text();
+    EXPECT_TRUE(log.Holds(" necessary Specs ")) << log.Text();
   }
   {
     // A feature number that names no feature.
@@ -283,7 +267,7 @@ TEST_F(ResolveByLabels, TheDumpOfAResolutionTellsItsConnexityAndTheFeaturesItNee
     ASSERT_TRUE(unknown);
     TraceLog log;
     Resolve::DumpResultOfSelectorResolution(unknown.Get(), ScopeOf(fillet), context);
-    EXPECT_TRUE(log.Has(" #9999 ### NotLoaded ###")) << log.Text();
+    EXPECT_TRUE(log.Holds(" #9999 ### NotLoaded ###")) << log.Text();
   }
   TraceLog silent;
   Resolve::DumpResultOfSelectorResolution(Selector(MfKeyTop).Get(), nullptr, context);
