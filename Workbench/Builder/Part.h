@@ -11,6 +11,9 @@
 // New features go at the end of the current body (the main one unless WorkIn names another), or after the
 // feature given to InsertAfter.
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
@@ -115,6 +118,9 @@ class Part {
  private:
   Part(QORDocument_var document, QORISpecObject_var part);
   QORISpecObject_var Make(const char* startUp, const char* prefix);
+  /// The number of features of the container of a type, start-ups left out. Kept per type and brought up to
+  /// date from the features made since the last count; counted again when features were removed.
+  int CountOf(const char* type);
   /// Puts a new feature into the main body at the insertion point, joined into the chain of shapes.
   void Place(const QORISpecObject_var& feature);
   /// A reference resolved in the result of `context`: a body's current result, or a feature's own.
@@ -144,6 +150,13 @@ class Part {
   QORISpecObject_var current_;
   QORISpecObject_var insertAfter_;
   QORISpecObject_var references_;
+  /// A count of features of a type, with the container's last feature number and size when it was taken.
+  struct Tally {
+    int count = 0;
+    std::int32_t lastNumber = 0;
+    std::size_t size = 0;
+  };
+  std::map<std::string, Tally> tallies_;
 };
 
 }  // namespace Workbench

@@ -81,3 +81,26 @@ TEST(Part, AFeatureWithoutAValidDimensionFailsItsUpdate) {
   EXPECT_FALSE(pad.Error());
   EXPECT_NEAR(part.Volume(), 100 * 50 * 5, 1e-6);
 }
+
+TEST(Part, NumbersANewFeatureByTheFeaturesOfItsTypeThePartHolds) {
+  const auto path = (QORTestSupport::TempDir("WorkbenchPart") / "numbers.part").string();
+  Part part;
+  part.Point({0, 0, 0});
+  part.Point({1, 0, 0});
+  const auto third = part.Point({2, 0, 0});
+  EXPECT_EQ(third.Name(), "Point.3");
+  EXPECT_EQ(part.Pad(Rectangle(10, 10), 5).Name(), "Pad.1") << "each type has its own numbers";
+  EXPECT_EQ(part.Point({3, 0, 0}).Name(), "Point.4") << "features of other types made in between count not";
+
+  // Removed features no longer count.
+  const auto fourth = part.Find("Point.4").Spec();
+  ASSERT_EQ(fourth->GetFather()->Remove(fourth, 0), S_OK);
+  ASSERT_EQ(third.Spec()->GetFather()->Remove(third.Spec(), 0), S_OK);
+  EXPECT_FALSE(part.Find("Point.3"));
+  EXPECT_EQ(part.Point({4, 0, 0}).Name(), "Point.3");
+
+  part.Update();
+  part.Reopen(path);
+  EXPECT_EQ(part.Point({5, 0, 0}).Name(), "Point.4") << "the numbers go on from the file's features";
+  EXPECT_EQ(part.Pad(Rectangle(10, 10), 5).Name(), "Pad.2");
+}

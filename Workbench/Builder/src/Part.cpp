@@ -6,6 +6,7 @@
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
@@ -91,7 +92,8 @@ Part::Part(Part&& other) noexcept
       body_(std::move(other.body_)),
       current_(std::move(other.current_)),
       insertAfter_(std::move(other.insertAfter_)),
-      references_(std::move(other.references_)) {}
+      references_(std::move(other.references_)),
+      tallies_(std::move(other.tallies_)) {}
 
 Part& Part::operator=(Part&& other) noexcept {
   if (this == &other) return *this;
@@ -102,6 +104,7 @@ Part& Part::operator=(Part&& other) noexcept {
   current_ = std::move(other.current_);
   insertAfter_ = std::move(other.insertAfter_);
   references_ = std::move(other.references_);
+  tallies_ = std::move(other.tallies_);
   return *this;
 }
 
@@ -131,11 +134,38 @@ QORISpecObject_var Part::Make(const char* startUp, const char* prefix) {
   const QORIContainer_var container = ContainerOf(document_);
   const QORISpecObject_var found = FindStartUp(QORISpecObject::InterfaceName(), startUp, startUp, container);
   if (!found) Refuse(startUp);
-  const int number = FeaturesOf(document_, startUp).Size() + 1;
+  const int number = CountOf(startUp) + 1;
   const std::string name = std::string(prefix) + "." + std::to_string(number);
   const QORISpecObject_var made = found->Instanciate(QORUnicodeString(name.c_str()), container, 0);
   if (!made) Refuse(startUp);
   return made;
+}
+
+int Part::CountOf(const char* type) {
+  const auto container = dynamic_cast<QORFeatCont*>(ContainerOf(document_).Get());
+  if (!container || container->GetLoadState() == 0) return FeaturesOf(document_, type).Size();
+  const auto& features = container->Features();
+  const auto counts = [type](const QORSpecObject_var& member) {
+    const auto feature = As<QORISpecObject>(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(member.Get())));
+    return feature && !feature->IsStartUp() && feature->IsSubTypeOf(type);
+  };
+  Tally& tally = tallies_[type];
+  // Numbers are never given twice: the features made since the tally lie past its last number, and the
+  // container lost some only when it holds fewer than the tally's plus those.
+  std::size_t made = 0;
+  int counted = 0;
+  for (auto later = features.upper_bound(tally.lastNumber); later != features.end(); ++later, ++made)
+    if (counts(later->second)) ++counted;
+  if (tally.size + made == features.size()) {
+    tally.count += counted;
+  } else {
+    tally.count = 0;
+    for (const auto& [number, feature] : features)
+      if (counts(feature)) ++tally.count;
+  }
+  tally.lastNumber = container->LastNumber();
+  tally.size = features.size();
+  return tally.count;
 }
 
 void Part::Place(const QORISpecObject_var& feature) {
@@ -276,7 +306,7 @@ QORISpecObject_var Part::NewReference(const Element& element, const QORISpecObje
   if (label.IsEmpty()) Refuse("the element has no label");
   const QORISpecObject_var reference = NewBRep(element.dimension, label, element.feature);
   if (!reference) Refuse("the part's B-rep factory made no reference");
-  const int number = FeaturesOf(document_, MfBrep).Size();
+  const int number = CountOf(MfBrep);
   reference->SetName(QORUnicodeString(("Reference." + std::to_string(number)).c_str()));
   if (As<QORIMechanicalTool>(context)) FollowBody(reference, context);
   return reference;
