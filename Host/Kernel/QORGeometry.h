@@ -4,12 +4,14 @@
 // the geometry keeps through streaming and by which the factory finds it again.
 
 #include <cstdint>
+#include <memory>
 
 #include "Host/Math/QORMathBox.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 
 class QORGeoFactory;
+class QORGeometryAttribute;
 
 /// Kinds of kernel objects. A kind's code names its family in its high bits, so that a kind test answers
 /// for the family too: every surface kind is a kind of `Surface`.
@@ -65,6 +67,14 @@ class QORGeometry : public QORBaseUnknown {
   int IsATypeOf(std::uint32_t typeCode) const { return IsATypeOf(static_cast<QORGeometryType>(typeCode)); }
   /// The smallest axis-aligned box around the object; empty for an object without extent.
   virtual QORMathBox GetBoundingBox() const { return {}; }
+
+  /// Keeps the attribute, replacing one of the same identifier. Attributes are kept beside the objects, and
+  /// freed with them.
+  void PutAttribute(std::unique_ptr<QORGeometryAttribute> attribute);
+  /// The attribute of that identifier; null when the object has none.
+  QORGeometryAttribute* GetAttribute(const char* identifier) const;
+  /// Takes the attribute of that identifier off and frees it; 1 when there was one.
+  int ReleaseAttribute(const char* identifier);
 
  protected:
   /// Registers the geometry in `factory` under a new tag, or under `tag` when it is given (streaming).
