@@ -214,4 +214,16 @@ TEST_F(PartPLQVisuAccess, TheContainerStreamMovesTheBytesBetweenTheAccessAndTheD
   EXPECT_EQ(As<QORIStream>(alone)->Read(&stored), E_FAIL);
 }
 
+TEST_F(PartPLQVisuAccess, StoredBytesThatDoNotParseGiveNoSceneGraphAndFail) {
+  const QORContainer_var container = QORMake<QORContainer>("QORPLQCont");
+  ASSERT_EQ(part.Document()->AddContainer(container), S_OK);
+  const QORStreamArea damaged(Bytes{0x51, 0x4f, 0x52, 0x00, 0xff, 0xff, 0xff, 0x7f, 0x01});
+  ASSERT_EQ(As<QORIStream>(container)->Read(&damaged), S_OK);
+  QOR3DRep_var graph;
+  std::uint32_t settings = 99;
+  EXPECT_EQ(access->GetRep(0, graph, 0, &settings), E_FAIL);
+  EXPECT_FALSE(graph);
+  EXPECT_EQ(settings, 99u) << "no header is handed out";
+}
+
 }  // namespace

@@ -64,9 +64,14 @@ HRESULT QORPartPLQVisuAccess::GetRep(int retry, QOR3DRep_var& sceneGraph, int mo
   if (FAILED(status)) return status;
   const std::vector<std::uint8_t> read(bytes, bytes + length);
   std::uint32_t header = 0;
-  QORReadPlq(read, sceneGraph, &header);
-  if (settings) *settings = header;
+  const HRESULT parsed = QORReadPlq(read, sceneGraph, &header);
   FreeBuffer();
+  // Bytes that do not parse give no scene graph, whatever the computation answered.
+  if (FAILED(parsed)) {
+    sceneGraph = QOR3DRep_var();
+    return E_FAIL;
+  }
+  if (settings) *settings = header;
   return status;
 }
 
