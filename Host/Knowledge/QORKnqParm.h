@@ -26,7 +26,10 @@ class QORKnqParm : public QORIParmAsStored, public QORIParmEvents, public QORIIn
   QORKnqParm& operator=(const QORKnqParm&) = delete;
 
   QORUnicodeString GetName() override { return name_; }
-  void SetName(const QORUnicodeString& name) override { name_ = name; }
+  /// A name that the storage cannot follow (one its feature already publishes) is refused: the old one stays.
+  void SetName(const QORUnicodeString& name) override {
+    if (SUCCEEDED(storage_->Rename(name))) name_ = name;
+  }
   QORBaseUnknown_var GetOwner() override { return owner_.Get(); }
   void SetOwner(QORBaseUnknown* owner) override { owner_ = QORBaseUnknown_WR(owner); }
 

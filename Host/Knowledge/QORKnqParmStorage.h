@@ -11,6 +11,12 @@ class QORKnqParmStorage {
   virtual QORKnqValue Read() const = 0;
   /// Stores a value, or removes it for an unset one; a failure leaves the old value.
   virtual HRESULT Write(const QORKnqValue& value) = 0;
+  /// Follows a new name of its parameter; a failure keeps the old name. A storage that does not know the
+  /// name has nothing to follow.
+  virtual HRESULT Rename(const QORUnicodeString& name) {
+    (void)name;
+    return S_OK;
+  }
 };
 
 /// The parameter's own value.

@@ -147,3 +147,30 @@ TEST_F(Publisher, ANameIsPublishedOnceAndAParameterMovesBetweenFeatures) {
   EXPECT_DOUBLE_EQ(offset->Value().AsReal(), 1);
   EXPECT_EQ(QORKnqPublishedParms::Withdraw(pad.Get(), offset), S_FALSE);
 }
+
+TEST_F(Publisher, ARenamedParameterComesBackUnderItsNewNameAndATakenNameIsRefused) {
+  const QORIKnqParm_var offset = Factory()->CreateLength(L"Offset", 5);
+  const QORIKnqParm_var depth = Factory()->CreateLength(L"Depth", 8);
+  for (const auto& parameter : {offset, depth}) PublisherOf(pad)->Append(QORBaseUnknown_var(parameter.Get()));
+  offset->SetName(L"Depth");
+  EXPECT_EQ(offset->GetName(), QORUnicodeString(L"Offset")) << "the pad publishes a Depth already";
+  offset->SetName(L"Width");
+  EXPECT_EQ(offset->GetName(), QORUnicodeString(L"Width"));
+  ASSERT_EQ(offset->ValuateReal(6.5), S_OK);
+  EXPECT_EQ(QORKnqPublishedParms::List(pad.Get())[1], QORBaseUnknown_var(offset.Get())) << "the same object";
+
+  const auto path = QORTestSupport::TempDir("publisher-rename") / "part.qor";
+  QORDocumentServices::SaveAs(document_, QORUnicodeString(path.string().c_str()));
+  QORDocumentServices::Close(document_);
+  document_ = QORDocumentServices::Open(QORUnicodeString(path.string().c_str()));
+  ASSERT_TRUE(document_);
+  QORISpecObject_var opened;
+  for (const auto& member : Container()->ListMembers("QORISpecObject"))
+    if (As<QORISpecObject>(member)->GetName() == QORUnicodeString(L"Pad")) opened = As<QORISpecObject>(member);
+  ASSERT_TRUE(opened);
+  const QORListValQORBaseUnknown_var published = QORKnqPublishedParms::List(opened.Get());
+  ASSERT_EQ(published.Size(), 2);
+  EXPECT_EQ(As<QORIKnqParm>(published[1])->GetName(), QORUnicodeString(L"Width"));
+  EXPECT_DOUBLE_EQ(As<QORIKnqParm>(published[1])->Value().AsReal(), 6.5);
+  EXPECT_EQ(As<QORIKnqParm>(published[2])->GetName(), QORUnicodeString(L"Depth"));
+}

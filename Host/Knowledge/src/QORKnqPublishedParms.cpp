@@ -111,6 +111,8 @@ class QORKnqPublishedStorage : public QORKnqParmStorage {
     return item <= values.Size() ? Decode(type_, values[item].Str()) : QORKnqValue();
   }
 
+  HRESULT Rename(const QORUnicodeString& name) override;
+
   HRESULT Write(const QORKnqValue& value) override {
     const QORBaseUnknown_var feature = feature_.Get();
     const Lists lists(feature.Get());
@@ -148,6 +150,30 @@ QORKnqPublishedCache& CacheOf(QORBaseUnknown* feature) {
   const auto cache = QORMake<QORKnqPublishedCache>();
   identity->SetAttachment(&kCacheAttachment, cache.Get());
   return *cache;
+}
+
+/// The item of the old name takes the new one in the feature's lists, and the feature's parameter object
+/// moves to it, so that the name comes back with the document.
+HRESULT QORKnqPublishedStorage::Rename(const QORUnicodeString& name) {
+  if (name == name_) return S_OK;
+  const QORBaseUnknown_var feature = feature_.Get();
+  const Lists lists(feature.Get());
+  const int item = lists.Find(name_);
+  if (!item) return S_OK;
+  if (lists.Find(name)) return E_FAIL;
+  QORListValQORUnicodeString names = lists.Names();
+  names[item] = name;
+  if (FAILED(lists.access->SetListOfStrings(lists.names, names))) return E_FAIL;
+  if (QORKnqPublishedCache* cache = FindCache(feature.Get())) {
+    const auto kept = cache->parameters.find(name_.Str());
+    if (kept != cache->parameters.end()) {
+      QORKnqParm_var parameter = kept->second;
+      cache->parameters.erase(kept);
+      cache->parameters[name.Str()] = parameter;
+    }
+  }
+  name_ = name;
+  return S_OK;
 }
 
 QORKnqParm* HostParameter(const QORIKnqParm_var& parameter) {
