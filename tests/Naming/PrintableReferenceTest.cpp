@@ -33,7 +33,8 @@ TEST(PrintableReference, ReadsBackWhatItPrints) {
     ASSERT_TRUE(reference) << text;
     EXPECT_EQ(Printed(reference), text);
   }
-  const auto* etiquette = dynamic_cast<QORNamingEtiquette*>(Read("l(a,b)").Get());
+  const QORHandle<QORNamingReference> labelled = Read("l(a,b)");
+  const auto* etiquette = dynamic_cast<QORNamingEtiquette*>(labelled.Get());
   ASSERT_TRUE(etiquette);
   EXPECT_EQ(etiquette->GetArgument()->Size(), 2);
 }

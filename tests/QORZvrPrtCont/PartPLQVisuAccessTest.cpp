@@ -15,6 +15,7 @@
 #include "Host/Visualization/QORTessellation.h"
 #include "Kivaform/QORZvrPrtCont/QORPartPLQVisuAccess.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
 
 namespace {
 
@@ -57,7 +58,10 @@ class PartPLQVisuAccess : public ::testing::Test {
 
   Workbench::Part part;
   QORIPLQVisuAccess_var access;
-  const std::string path = (std::filesystem::temp_directory_path() / "plq-access.kvf").string();
+  // A folder of each test's own: the tests of this fixture run side by side.
+  const std::string path =
+      (QORTestSupport::TempDir(::testing::UnitTest::GetInstance()->current_test_info()->name()) / "plq-access.kvf")
+          .string();
 };
 
 TEST_F(PartPLQVisuAccess, AFreshComputationShowsThePartWithTheDisplaySettings) {
