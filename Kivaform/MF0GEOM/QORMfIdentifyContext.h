@@ -1,7 +1,7 @@
 #pragma once
 // Two transient integers on every feature, feature container and attribute of a part, in which the code that
 // works on an object (copy and paste, import, the procedural view, B-rep features) stores a context code and
-// carries it to other objects. They are not written to the document and live as long as the loaded object.
+// carries it to other objects. They live in memory only, as long as the loaded object; a saved document holds none.
 
 #include <cstdint>
 

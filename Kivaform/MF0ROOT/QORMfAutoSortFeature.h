@@ -72,6 +72,9 @@ class QORMfAutoSortFeature {
   void RemoveParentsFromList(QORMfAutoSortFeature* node, QORListValQORISpecObject_var& list);
   long PlaceDatum(int mode, QORListValQORISpecObject_var& sorted, QORRawCollint& sortedKeys,
                   QORListValQORISpecObject_var& datums, QORRawCollint& datumKeys);
+  /// Where the feature stands in the sorted list, and whether a parent that is no datum lies among the
+  /// features being sorted.
+  void LocateAmongParents(Placement& state);
   long ScanParents(Placement& state, bool variant);
   void AdjustLastPosition(Placement& state);
   void PlacePending(Placement& state);

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "Host/Frame/QORIZviPartInfrastructureSettingAtt.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0STARTUP/QORIZviLinearVisuTreesManager.h"
 
@@ -90,6 +91,14 @@ class QOREZvrLinearVisuTreesManager : public QORIZviLinearVisuTreesManager {
   HRESULT TreeOfBody(const QORBaseUnknown_var& body, QORMfVisuTree_var& tree);
   /// The same, for an ordered body's tree.
   HRESULT LinearTreeOfBody(const QORBaseUnknown_var& body, QORMfVisuTree_var& tree, QORMfVisuTreeLinear*& linear);
+  /// Runs the operation on the linear tree of the body; without one, breadcrumb 100 on the trail and E_FAIL.
+  template <class Operation>
+  HRESULT OnLinearTreeOfBody(const QORBaseUnknown_var& body, const QORTrail& trail, Operation operation) {
+    QORMfVisuTree_var tree;
+    QORMfVisuTreeLinear* linear = nullptr;
+    if (FAILED(LinearTreeOfBody(body, tree, linear))) return trail.Fail(100);
+    return operation(*linear);
+  }
   /// The body's sub-branch under the main branch of its tree.
   HRESULT BranchOfBody(const QORBaseUnknown_var& body, QORMfVisuTree_var& tree, QORMfVisuTreeBranch*& branch);
   /// The old current feature moved to the new one in the linear tree; rebuilds when the move cannot be

@@ -64,6 +64,18 @@ class Publisher : public ::testing::Test {
     return visitor->visited;
   }
 
+  /// Saves the document in a folder of its own, opens it again and gives its feature named "Pad".
+  QORISpecObject_var ReopenedPad(const char* folder) {
+    const auto path = QORTestSupport::TempDir(folder) / "part.qor";
+    QORDocumentServices::SaveAs(document_, QORUnicodeString(path.string().c_str()));
+    QORDocumentServices::Close(document_);
+    document_ = QORDocumentServices::Open(QORUnicodeString(path.string().c_str()));
+    if (!document_) return {};
+    for (const auto& member : Container()->ListMembers("QORISpecObject"))
+      if (As<QORISpecObject>(member)->GetName() == QORUnicodeString(L"Pad")) return As<QORISpecObject>(member);
+    return {};
+  }
+
   QORDocument_var document_;
   QORISpecObject_var body, pad;
 };
@@ -110,14 +122,7 @@ TEST_F(Publisher, PublishedParametersComeBackWithTheirDocument) {
   EXPECT_EQ(count->Value().AsInteger(), 3) << "a withdrawn parameter keeps its value";
   EXPECT_FALSE(QORKnq_GetFather(count.Get()));
 
-  const auto path = QORTestSupport::TempDir("publisher") / "part.qor";
-  QORDocumentServices::SaveAs(document_, QORUnicodeString(path.string().c_str()));
-  QORDocumentServices::Close(document_);
-  document_ = QORDocumentServices::Open(QORUnicodeString(path.string().c_str()));
-  ASSERT_TRUE(document_);
-  QORISpecObject_var opened;
-  for (const auto& member : Container()->ListMembers("QORISpecObject"))
-    if (As<QORISpecObject>(member)->GetName() == QORUnicodeString(L"Pad")) opened = As<QORISpecObject>(member);
+  const QORISpecObject_var opened = ReopenedPad("publisher");
   ASSERT_TRUE(opened);
 
   const QORListValQORBaseUnknown_var published = QORKnqPublishedParms::List(opened.Get());
@@ -159,14 +164,7 @@ TEST_F(Publisher, ARenamedParameterComesBackUnderItsNewNameAndATakenNameIsRefuse
   ASSERT_EQ(offset->ValuateReal(6.5), S_OK);
   EXPECT_EQ(QORKnqPublishedParms::List(pad.Get())[1], QORBaseUnknown_var(offset.Get())) << "the same object";
 
-  const auto path = QORTestSupport::TempDir("publisher-rename") / "part.qor";
-  QORDocumentServices::SaveAs(document_, QORUnicodeString(path.string().c_str()));
-  QORDocumentServices::Close(document_);
-  document_ = QORDocumentServices::Open(QORUnicodeString(path.string().c_str()));
-  ASSERT_TRUE(document_);
-  QORISpecObject_var opened;
-  for (const auto& member : Container()->ListMembers("QORISpecObject"))
-    if (As<QORISpecObject>(member)->GetName() == QORUnicodeString(L"Pad")) opened = As<QORISpecObject>(member);
+  const QORISpecObject_var opened = ReopenedPad("publisher-rename");
   ASSERT_TRUE(opened);
   const QORListValQORBaseUnknown_var published = QORKnqPublishedParms::List(opened.Get());
   ASSERT_EQ(published.Size(), 2);

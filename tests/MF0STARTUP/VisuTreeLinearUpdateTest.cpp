@@ -25,24 +25,39 @@ std::vector<std::uint32_t> Ids(const QORListValQORBaseUnknown_var& list) {
 
 }  // namespace
 
-TEST(LinearTreeUpdates, TheBodysBranchKeepsWhatToAddAndRemove) {
-  Workbench::Part part;
-  const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
-  ASSERT_TRUE(factory);
-  QORISpecObject_var made;
-  ASSERT_EQ(factory->CreateBodyAfterDestination(L"", part.MainBody(), true, made), S_OK);
-  const Workbench::Feature body(made);
-  part.WorkIn(body);
-  const auto profile = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10));
-  const auto surface = part.ExtrudedSurface(profile, 5);
-  const auto moved = part.Translate(surface, {0, 0, 10});
-  const auto point = part.Point({1, 2, 3});
+/// An ordered body holding a sketch, a surface extruded from it, the surface's translation and a point.
+class LinearTreeUpdates : public ::testing::Test {
+ protected:
+  static Workbench::Feature NewOrderedBody(Workbench::Part& part) {
+    const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+    QORISpecObject_var made;
+    EXPECT_TRUE(factory && factory->CreateBodyAfterDestination(L"", part.MainBody(), true, made) == S_OK);
+    part.WorkIn(Workbench::Feature(made));
+    return Workbench::Feature(made);
+  }
+  /// A tree of the body, built with the given current feature and build option.
+  QORMfVisuTreeLinear_var BuiltTree(const Workbench::Feature& current, int option = -1) {
+    QORMfVisuTreeLinear_var tree(new QORMfVisuTreeLinear);
+    EXPECT_EQ(tree->SetRootFeature(Unknown(body)), S_OK);
+    EXPECT_EQ(tree->SetCurrentFeature(Unknown(current)), S_OK);
+    EXPECT_EQ(tree->SetMainBranch(Unknown(body)), S_OK);
+    if (option >= 0) {
+      EXPECT_EQ(tree->SetBuildOption(option), S_OK);
+    }
+    EXPECT_EQ(tree->BuildVisuTree(), S_OK);
+    return tree;
+  }
 
-  QORMfVisuTreeLinear_var tree(new QORMfVisuTreeLinear);
-  ASSERT_EQ(tree->SetRootFeature(Unknown(body)), S_OK);
-  ASSERT_EQ(tree->SetCurrentFeature(Unknown(point)), S_OK);
-  ASSERT_EQ(tree->SetMainBranch(Unknown(body)), S_OK);
-  ASSERT_EQ(tree->BuildVisuTree(), S_OK);
+  Workbench::Part part;
+  const Workbench::Feature body = NewOrderedBody(part);
+  const Workbench::Sketch profile = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10));
+  const Workbench::Feature surface = part.ExtrudedSurface(profile, 5);
+  const Workbench::Feature moved = part.Translate(surface, {0, 0, 10});
+  const Workbench::Feature point = part.Point({1, 2, 3});
+};
+
+TEST_F(LinearTreeUpdates, TheBodysBranchKeepsWhatToAddAndRemove) {
+  const QORMfVisuTreeLinear_var tree = BuiltTree(point);
 
   // The translated surface is drawn through its input, so it sits in the table: nothing changes.
   QORListValQORBaseUnknown_var toAdd{Unknown(point)}, toRemove{Unknown(point)};
@@ -69,27 +84,11 @@ TEST(LinearTreeUpdates, TheBodysBranchKeepsWhatToAddAndRemove) {
   EXPECT_TRUE(recorder.Has(400, "QORMfVisuTreeLinear::RemoveInLinearBody"));
 }
 
-TEST(LinearTreeUpdates, MovingTheCurrentFeatureShowsAndHidesWhatItPasses) {
-  Workbench::Part part;
-  const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
-  ASSERT_TRUE(factory);
-  QORISpecObject_var made;
-  ASSERT_EQ(factory->CreateBodyAfterDestination(L"", part.MainBody(), true, made), S_OK);
-  const Workbench::Feature body(made);
-  part.WorkIn(body);
-  const auto profile = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10));
-  const auto surface = part.ExtrudedSurface(profile, 5);
-  const auto moved = part.Translate(surface, {0, 0, 10});
-  const auto point = part.Point({1, 2, 3});
+TEST_F(LinearTreeUpdates, MovingTheCurrentFeatureShowsAndHidesWhatItPasses) {
   const QORListValQORBaseUnknown_var children{QORBaseUnknown_var(profile.Spec().Get()), Unknown(surface),
                                               Unknown(moved), Unknown(point)};
 
-  QORMfVisuTreeLinear_var tree(new QORMfVisuTreeLinear);
-  ASSERT_EQ(tree->SetRootFeature(Unknown(body)), S_OK);
-  ASSERT_EQ(tree->SetCurrentFeature(Unknown(surface)), S_OK);
-  ASSERT_EQ(tree->SetMainBranch(Unknown(body)), S_OK);
-  ASSERT_EQ(tree->SetBuildOption(0x02), S_OK);
-  ASSERT_EQ(tree->BuildVisuTree(), S_OK);
+  const QORMfVisuTreeLinear_var tree = BuiltTree(surface, 0x02);
   QORListValQORBaseUnknown_var before;
   ASSERT_EQ(tree->GetVisualizedChildrenInAllBranch(before), S_OK);
 
@@ -124,23 +123,8 @@ TEST(LinearTreeUpdates, MovingTheCurrentFeatureShowsAndHidesWhatItPasses) {
   EXPECT_TRUE(recorder.Has(100, "QORMfVisuTreeLinear::ChangeCurrentFeatureBackward"));
 }
 
-TEST(LinearTreeUpdates, ChangedInputsAreSortedIntoWhatToShowAndHide) {
-  Workbench::Part part;
-  const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
-  ASSERT_TRUE(factory);
-  QORISpecObject_var made;
-  ASSERT_EQ(factory->CreateBodyAfterDestination(L"", part.MainBody(), true, made), S_OK);
-  const Workbench::Feature body(made);
-  part.WorkIn(body);
-  const auto profile = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10));
-  const auto surface = part.ExtrudedSurface(profile, 5);
-  const auto moved = part.Translate(surface, {0, 0, 10});
-  const auto point = part.Point({1, 2, 3});
-  QORMfVisuTreeLinear_var tree(new QORMfVisuTreeLinear);
-  ASSERT_EQ(tree->SetRootFeature(Unknown(body)), S_OK);
-  ASSERT_EQ(tree->SetCurrentFeature(Unknown(point)), S_OK);
-  ASSERT_EQ(tree->SetMainBranch(Unknown(body)), S_OK);
-  ASSERT_EQ(tree->BuildVisuTree(), S_OK);
+TEST_F(LinearTreeUpdates, ChangedInputsAreSortedIntoWhatToShowAndHide) {
+  const QORMfVisuTreeLinear_var tree = BuiltTree(point);
 
   // The translation hides the surface; the point it was said to use is no longer hidden.
   QORListValQORBaseUnknown_var modified{Unknown(point), Unknown(surface)}, toAdd, toRemove;

@@ -16,22 +16,11 @@
 #include "Host/Modeler/QORISlaveGeometry.h"
 #include "Kivaform/QORMfShape/QORMf3DBehaviorImpl.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORMfShape/MasterLinkSlave.h"
 
 using Workbench::Part;
 
 namespace {
-/// Slave geometry whose master is its "Master" link.
-class BhvSlave : public QORISlaveGeometry {
-  QOR_CLASS(BhvSlave);
-
- public:
-  int IsSlave() const override { return 1; }
-  QORISpecObject_var IsSlaveTo() const override {
-    const auto access = As<QORISpecAttrAccess>(Identity());
-    return access->GetSpecObject(access->GetAttrKey("Master"));
-  }
-};
-
 /// An axis system whose kind is its "Kind" attribute.
 class BhvAxisSystem : public QORIMf3DAxisSystem {
   QOR_CLASS(BhvAxisSystem);
@@ -63,7 +52,6 @@ QOR_DECLARE_STARTUPS(
     {"BhvHiddenSolid", "", "", "Solid", {}},
     {"BhvAxisElement", "", "", "GeometricalElement3D", {{"Kind", QORAttr::Integer, 0, QORAttr::Neutral}}},
     {"BhvHolder", "", "", "MechanicalFeature", {{"Held", QORAttr::Component, 0, QORAttr::Neutral}}});
-QOR_REGISTER(BhvSlave).Kind(2).Extends("BhvSlaveElement", "BhvSlaveSolid").Answers<QORISlaveGeometry>();
 QOR_REGISTER(BhvAxisSystem).Kind(2).Extends("BhvAxisElement").Answers<QORIMf3DAxisSystem>();
 QOR_REGISTER(BhvHidden).Kind(2).Extends("BhvHiddenSolid").Answers<QORIMfHiddenGeomElt>();
 

@@ -22,22 +22,11 @@
 #include "Kivaform/QORMfShape/QORIMfSolidBodyAccess.h"
 #include "Kivaform/QORMfShape/QORZvrShapeFeaturePropertiesAdapter.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORMfShape/MasterLinkSlave.h"
 
 using Workbench::Part;
 
 namespace {
-/// Slave geometry whose master is its "Master" link.
-class SaSlave : public QORISlaveGeometry {
-  QOR_CLASS(SaSlave);
-
- public:
-  int IsSlave() const override { return 1; }
-  QORISpecObject_var IsSlaveTo() const override {
-    const auto access = As<QORISpecAttrAccess>(Identity());
-    return access->GetSpecObject(access->GetAttrKey("Master"));
-  }
-};
-
 /// Hidden geometry that stands for the feature of its "Master" link.
 class SaHidden : public QORIMfHiddenGeomElt {
   QOR_CLASS(SaHidden);
@@ -61,7 +50,6 @@ QOR_DECLARE_STARTUPS(SolidAccessTests, {"SaSolid", "", "", "Solid", {}},
                      {"SaPlain", "", "", "MechanicalFeature", {}},
                      {"SaContextual", "", "", "MechanicalContextualFeature", {}},
                      {"SaForm", "", "", "MechanicalFormFeature", {}});
-QOR_REGISTER(SaSlave).Kind(2).Extends("SaSlaveSolid").Answers<QORISlaveGeometry>();
 QOR_REGISTER(SaHidden).Kind(2).Extends("SaHiddenSolid").Answers<QORIMfHiddenGeomElt>();
 QOR_REGISTER(SaProperties).Kind(2).Extends("SaPlain", "SaContextual", "SaForm").Answers<QORIShapeFeatureProperties>();
 

@@ -393,6 +393,12 @@ void QORMfAutoSortFeature::PlaceSelfVariant(Placement& state) {
   }
 }
 
+void QORMfAutoSortFeature::LocateAmongParents(Placement& state) {
+  state.myPos = state.sorted.Locate(_Feature);
+  for (QORMfAutoSortFeature* parent : _Parents)
+    if (parent->_Feature && state.Inside(parent->_Feature) && !parent->_IsDatum) state.allOutside = false;
+}
+
 long QORMfAutoSortFeature::SortAllParents(QORListValQORISpecObject_var& features,
                                           QORListValQORISpecObject_var& subSetFeatures,
                                           QORListPtrQORMfAutoSortFeature& nodes, int mode,
@@ -412,9 +418,7 @@ long QORMfAutoSortFeature::SortAllParents(QORListValQORISpecObject_var& features
     }
     return S_OK;
   }
-  state.myPos = sorted.Locate(_Feature);
-  for (QORMfAutoSortFeature* parent : _Parents)
-    if (parent->_Feature && state.Inside(parent->_Feature) && !parent->_IsDatum) state.allOutside = false;
+  LocateAmongParents(state);
   if (ScanParents(state, false) == E_FAIL) return E_FAIL;
   AdjustLastPosition(state);
   PlacePending(state);
@@ -435,9 +439,7 @@ long QORMfAutoSortFeature::NewSortParents(QORListValQORISpecObject_var& features
     if (!sorted.Locate(_Feature)) state.Append(_Feature);
     return S_OK;
   }
-  state.myPos = sorted.Locate(_Feature);
-  for (QORMfAutoSortFeature* parent : _Parents)
-    if (parent->_Feature && state.Inside(parent->_Feature) && !parent->_IsDatum) state.allOutside = false;
+  LocateAmongParents(state);
   if (ScanParents(state, true) == E_FAIL) return E_FAIL;
   if (state.allOutside || state.lastPos == 0) state.lastPos = state.Size();
   if (state.lastPos != 0) {

@@ -139,10 +139,9 @@ HRESULT QOREZvrLinearVisuTreesManager::ModifyGeomInLinearBody(const QORBaseUnkno
                                                               QORListValQORBaseUnknown_var& toAdd,
                                                               QORListValQORBaseUnknown_var& toRemove) {
   constexpr QORTrail trail{"QOREZvrLinearVisuTreesManager::ModifyGeomInLinearBody"};
-  QORMfVisuTree_var tree;
-  QORMfVisuTreeLinear* linear = nullptr;
-  if (FAILED(LinearTreeOfBody(body, tree, linear))) return trail.Fail(100);
-  return linear->ModifyGeomInLinearBody(body, child, toAdd, toRemove);
+  return OnLinearTreeOfBody(body, trail, [&](QORMfVisuTreeLinear& linear) {
+    return linear.ModifyGeomInLinearBody(body, child, toAdd, toRemove);
+  });
 }
 
 HRESULT QOREZvrLinearVisuTreesManager::ModifyOneChildInLinearBody(const QORBaseUnknown_var& body,
@@ -151,10 +150,9 @@ HRESULT QOREZvrLinearVisuTreesManager::ModifyOneChildInLinearBody(const QORBaseU
                                                                   QORListValQORBaseUnknown_var& toAdd,
                                                                   QORListValQORBaseUnknown_var& toRemove) {
   constexpr QORTrail trail{"QOREZvrLinearVisuTreesManager::ModifyOneChildInLinearBody"};
-  QORMfVisuTree_var tree;
-  QORMfVisuTreeLinear* linear = nullptr;
-  if (FAILED(LinearTreeOfBody(body, tree, linear))) return trail.Fail(100);
-  return linear->ModifyOneChildInLinearBody(child, inputs, toAdd, toRemove);
+  return OnLinearTreeOfBody(body, trail, [&](QORMfVisuTreeLinear& linear) {
+    return linear.ModifyOneChildInLinearBody(child, inputs, toAdd, toRemove);
+  });
 }
 
 HRESULT QOREZvrLinearVisuTreesManager::RemoveInLinearBody(const QORBaseUnknown_var& body,
@@ -162,20 +160,18 @@ HRESULT QOREZvrLinearVisuTreesManager::RemoveInLinearBody(const QORBaseUnknown_v
                                                           QORListValQORBaseUnknown_var& toAdd,
                                                           QORListValQORBaseUnknown_var& toRemove) {
   constexpr QORTrail trail{"QOREZvrLinearVisuTreesManager::RemoveInLinearBody"};
-  QORMfVisuTree_var tree;
-  QORMfVisuTreeLinear* linear = nullptr;
-  if (FAILED(LinearTreeOfBody(body, tree, linear))) return trail.Fail(100);
-  return linear->RemoveInLinearBody(body, child, toAdd, toRemove);
+  return OnLinearTreeOfBody(body, trail, [&](QORMfVisuTreeLinear& linear) {
+    return linear.RemoveInLinearBody(body, child, toAdd, toRemove);
+  });
 }
 
 HRESULT QOREZvrLinearVisuTreesManager::GetFeaturesToAddOrToRemove(const QORBaseUnknown_var& body,
                                                                   QORListValQORBaseUnknown_var& toAdd,
                                                                   QORListValQORBaseUnknown_var& toRemove) {
   constexpr QORTrail trail{"QOREZvrLinearVisuTreesManager::GetFeaturesToAddOrToRemove"};
-  QORMfVisuTree_var tree;
-  QORMfVisuTreeLinear* linear = nullptr;
-  if (FAILED(LinearTreeOfBody(body, tree, linear))) return trail.Fail(100);
-  return linear->GetFeaturesToAddAndRemove(body, toAdd, toRemove);
+  return OnLinearTreeOfBody(body, trail, [&](QORMfVisuTreeLinear& linear) {
+    return linear.GetFeaturesToAddAndRemove(body, toAdd, toRemove);
+  });
 }
 
 HRESULT QOREZvrLinearVisuTreesManager::AppendChild(const QORBaseUnknown_var& child, const QORBaseUnknown_var& father) {
@@ -199,7 +195,7 @@ HRESULT QOREZvrLinearVisuTreesManager::RecomputeBranch(const QORBaseUnknown_var&
   QORMfVisuTree_var tree;
   const HRESULT found = RetrieveLinearVisuTree(body, tree);
   if (FAILED(found)) return trail.Fail(100);
-  // No root set, or a root set whose tree is not built yet: the build will take the branch as it is.
+  // No root set, or a root set that has no tree so far: the tree's first build takes the branch as it is.
   if (!tree) return S_OK;
   QORBaseUnknown_var current;
   if (FAILED(ComputeCurrentFeature(body, view, current))) return trail.Fail(200);
