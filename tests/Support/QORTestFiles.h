@@ -7,12 +7,22 @@
 #include <sstream>
 #include <string>
 
+#ifdef _WIN32
+#include <process.h>
+#define QOR_TEST_PID _getpid
+#else
+#include <unistd.h>
+#define QOR_TEST_PID getpid
+#endif
+
 namespace QORTestSupport {
 
-/// An empty folder named `name` under the build's test folder (QOR_TEST_TMP), or the system's.
+/// An empty folder named `name` under the build's test folder (QOR_TEST_TMP), or the system's. The
+/// folder is the process's own: tests run side by side may ask for the same name.
 inline std::filesystem::path TempDir(const char* name) {
   const char* root = std::getenv("QOR_TEST_TMP");
-  auto dir = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) / name;
+  const auto base = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string());
+  auto dir = base / (std::string(name) + "." + std::to_string(QOR_TEST_PID()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
