@@ -3,6 +3,7 @@
 // links of the part re-routed to them. A library that implements it registers the creatable class
 // "QOREZviInsertionOperation".
 
+#include "Host/Modeler/QORZviDestination.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -15,9 +16,9 @@ class QORIZviInsertionOperation : public virtual QORBaseUnknown {
   virtual HRESULT Begin() = 0;
   virtual HRESULT SetObjectToInsert(const QORBaseUnknown_var& object) = 0;
   virtual HRESULT SetObjectsToInsert(const QORListValQORBaseUnknown_var& objects) = 0;
-  virtual HRESULT SetDestination(const QORBaseUnknown_var& destination) = 0;
+  virtual HRESULT SetDestination(const QORZviDestination& destination) = 0;
   /// Finds (with `create`, makes when needed) the destination of the one object, starting from `destination`.
-  virtual HRESULT ComputeDestination(QORBaseUnknown_var& destination, unsigned char create) = 0;
+  virtual HRESULT ComputeDestination(QORZviDestination& destination, unsigned char create) = 0;
   virtual HRESULT Insert(unsigned char setCurrent) = 0;
   /// Appends the diagnoses of the steps that failed.
   virtual HRESULT GetDiagnosis(QORListValQORUnicodeString& diagnoses) = 0;

@@ -2,6 +2,7 @@
 // The operations of the modeler's public services, made by the library that registered them.
 
 #include "Host/Modeler/QORIZviInsertionOperation.h"
+#include "Host/Modeler/QORIZviRemoveOperation.h"
 #include "Host/Modeler/QORIZviReplaceOperation.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -18,6 +19,12 @@ class QORZviServicesAccess {
   /// no library registered one.
   static HRESULT CreateZviInsertionOperation(QORIZviInsertionOperation_var& operation) {
     operation = QORCreateInstance<QORIZviInsertionOperation>("QOREZviInsertionOperation");
+    return operation ? S_OK : E_FAIL;
+  }
+  /// A new remove operation, of the class "QOREZviRemoveOperation"; E_FAIL, with `operation` empty, when no
+  /// library registered one.
+  static HRESULT CreateZviRemoveOperation(QORIZviRemoveOperation_var& operation) {
+    operation = QORCreateInstance<QORIZviRemoveOperation>("QOREZviRemoveOperation");
     return operation ? S_OK : E_FAIL;
   }
 };

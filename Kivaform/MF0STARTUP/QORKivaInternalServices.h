@@ -19,9 +19,6 @@ class QORKivaInternalServices {
   static HRESULT SetBodyForIsolatedExternalReferences(QORIPrtPart_var& part, const QORIBasicTool_var& body);
   /// Puts the feature under the part's body for external references, made first when the part has none.
   static void AggregateAsExternalReference(const QORISpecObject_var& feature);
-  /// Cuts the links that the feature's components hold to features of other documents, start-ups and
-  /// features of catalogs excepted. E_FAIL for no feature.
-  static HRESULT CleanExternalLinks(const QORISpecObject_var& feature);
   /// The key under which the feature's father holds it as a component; empty without father. Raises an
   /// internal error when another feature holds it as a component too.
   static QORISpecAttrKey_var GetAggregatingKey(const QORISpecObject_var& feature);
@@ -30,9 +27,6 @@ class QORKivaInternalServices {
   static HRESULT GetGlobalTopologicalBody(const QORISpecObject_var& feature, QORHandle<QORBody>& body);
   /// 1 when a direct child of the object is a sheet-metal part, or one whose type could not be loaded.
   static unsigned char SheetMetal(const QORBaseUnknown_var& object);
-  /// 1 when the part of the object (the object itself, or the part of its container) is a sheet-metal part
-  /// whose sheet-metal design the application holds.
-  static unsigned char SheetMetalDesign(const QORBaseUnknown_var& object);
   /// Appends the shapes that the hybrid body shows in the 3D view, each once.
   static void AddExportsForHybridBody(const QORISpecObject_var& body, QORListValQORBaseUnknown_var& exports);
   /// Records, for each feature of the group, the last feature of its branch of group features that modify

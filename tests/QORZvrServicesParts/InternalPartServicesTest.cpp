@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Documents/QORDocumentServices.h"
-#include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -12,10 +10,8 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORITwbPart.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Product/QORIProduct.h"
-#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORObject.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
@@ -33,20 +29,6 @@ class TestExternalLinkExt : public QORIExternalLink {
   QOR_CLASS(TestExternalLinkExt);
 };
 QOR_REGISTER(TestExternalLinkExt).Kind(2).Extends("TestExternalLink").Answers<QORIExternalLink>();
-
-/// The sheet-metal application's view of a part: the design it keeps under the part's attribute "TwbDesign".
-class TestSheetMetalPart : public QORITwbPart {
-  QOR_CLASS(TestSheetMetalPart);
-
- public:
-  HRESULT GetSheetMetalObject(QORBaseUnknown_var& object) override {
-    const auto access = As<QORISpecAttrAccess>(this);
-    const auto key = access->GetAttrKey("TwbDesign");
-    object = key ? QORBaseUnknown_var(access->GetSpecObject(key).Get()) : QORBaseUnknown_var();
-    return S_OK;
-  }
-};
-QOR_REGISTER(TestSheetMetalPart).Kind(2).Extends("MechanicalPart").Answers<QORITwbPart>();
 
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
@@ -86,25 +68,6 @@ TEST(InternalPartServices, SheetMetalLooksAtTheDirectChildrenOnly) {
   const auto sheet = Make(other, "VqePart", L"Sheet.1");
   ASSERT_EQ(As<QORIDescendants>(other.PartFeature())->Append(sheet), S_OK);
   EXPECT_EQ(QORKivaInternalServices::SheetMetal(Unknown(other.PartFeature())), 1);
-}
-
-TEST(InternalPartServices, SheetMetalDesignIsThatOfTheSheetMetalPartOfTheObject) {
-  Workbench::Part part;
-  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-  const QORISpecObject_var partFeature = part.PartFeature();
-  partFeature->AddAttribute("TwbDesign", QORAttr::Specobject, 0, QORAttr::Neutral);
-  const auto access = As<QORISpecAttrAccess>(partFeature);
-  const auto sheet = Make(part, "VqePart", L"Sheet.1");
-  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("TwbDesign"), sheet.Get()), S_OK);
-  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(Unknown(partFeature)), 0) << "no sheet-metal part child";
-
-  ASSERT_EQ(As<QORIDescendants>(partFeature)->Append(sheet), S_OK);
-  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(Unknown(partFeature)), 1);
-  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(Unknown(pad.Spec())), 1) << "through the pad's container";
-
-  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("TwbDesign"), nullptr), S_OK);
-  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(Unknown(partFeature)), 0) << "the application holds no design";
-  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(QORBaseUnknown_var()), 0);
 }
 
 TEST(InternalPartServices, AggregatingKeyIsTheFathersComponentKey) {
@@ -207,89 +170,4 @@ TEST(InternalPartServices, APartBecomesTheOneShapeRepresentationOfItsProduct) {
   EXPECT_EQ(QORKivaInternalServices::AddAShapeRep(Unknown(part.MainBody())), E_FAIL);
   EXPECT_EQ(QORKivaInternalServices::AddAShapeRep(QORBaseUnknown_var()), E_FAIL);
   EXPECT_EQ(QORKivaInternalServices::CheckShapeRepOnPart(Unknown(part.MainBody())), S_OK);
-}
-
-namespace {
-
-/// A part whose pad points, through attributes of its own and through links, at features of another part
-/// and of a feature catalog.
-class CleanExternalLinks : public ::testing::Test {
- protected:
-  static void Add(const QORISpecObject_var& feature, const char* name, bool list = false) {
-    if (list)
-      ASSERT_EQ(feature->AddAttribute(name, QORAttr::List, QORAttr::Specobject, QORAttr::In), S_OK);
-    else
-      ASSERT_EQ(feature->AddAttribute(name, QORAttr::Specobject, QORAttr::In), S_OK);
-  }
-  static QORISpecAttrAccess_var Access(const Workbench::Feature& feature) {
-    return As<QORISpecAttrAccess>(feature.Spec());
-  }
-  static QORISpecAttrKey_var Key(const Workbench::Feature& feature, const char* name) {
-    return Access(feature)->GetAttrKey(name);
-  }
-  static QORISpecObject_var At(const Workbench::Feature& feature, const char* name, int index = 0) {
-    return Access(feature)->GetSpecObject(Key(feature, name), index);
-  }
-  void SetUp() override {
-    ASSERT_EQ(QORDocumentServices::New("QORfct", catalog), S_OK);
-    auto* features = dynamic_cast<QORFeatCont*>(catalog->Container("QORFeatCont").Get());
-    ASSERT_TRUE(features);
-    catalogued = QORISpecObject_var(features->CreateFeature(QORLateType::Intern("TestHolder")).Get());
-  }
-  void TearDown() override { QORDocumentServices::Close(catalog); }
-
-  Workbench::Part part, other;
-  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-  Workbench::Feature point = part.Point({0, 0, 0});
-  Workbench::Feature outside = other.Point({1, 2, 3});
-  Workbench::Feature outsideLine = other.Line({0, 0, 0}, {10, 0, 0});
-  QORDocument_var catalog;
-  QORISpecObject_var catalogued;
-};
-
-}  // namespace
-
-TEST_F(CleanExternalLinks, ValuesOfOtherDocumentsAreCutAndTheRestKept) {
-  Add(pad.Spec(), "Single");
-  Add(pad.Spec(), "Many", true);
-  Add(pad.Spec(), "FromCatalog");
-  Add(pad.Spec(), "PrdInput");
-  const auto access = Access(pad);
-  ASSERT_EQ(access->SetSpecObject(Key(pad, "Single"), outside.Spec().Get()), S_OK);
-  for (const auto& value : {outside.Spec(), point.Spec(), outsideLine.Spec(), outside.Spec()->GetStartUp()})
-    ASSERT_EQ(access->SetSpecObject(Key(pad, "Many"), value.Get()), S_OK);
-  ASSERT_EQ(access->SetSpecObject(Key(pad, "FromCatalog"), catalogued.Get()), S_OK);
-  ASSERT_EQ(access->SetSpecObject(Key(pad, "PrdInput"), outside.Spec().Get()), S_OK);
-
-  EXPECT_EQ(QORKivaInternalServices::CleanExternalLinks(part.PartFeature()), S_OK);
-  EXPECT_FALSE(access->TestAttributeValue(Key(pad, "Single")));
-  ASSERT_EQ(access->GetListSize(Key(pad, "Many")), 2) << "the part's own point and a start-up stay";
-  EXPECT_TRUE(At(pad, "Many", 1) == point.Spec());
-  EXPECT_TRUE(At(pad, "Many", 2) == outside.Spec()->GetStartUp());
-  EXPECT_TRUE(At(pad, "FromCatalog") == catalogued) << "catalog features are everyone's";
-  EXPECT_TRUE(At(pad, "PrdInput") == outside.Spec()) << "an input taken from outside on purpose";
-
-  EXPECT_EQ(QORKivaInternalServices::CleanExternalLinks(QORISpecObject_var()), E_FAIL);
-}
-
-TEST_F(CleanExternalLinks, ALinkIsCutWhereItLeavesTheDocument) {
-  // The pad takes its value from an attribute of the point, which holds the other part's point, and from an
-  // attribute of the other part's line.
-  Add(point.Spec(), "Carry");
-  Add(pad.Spec(), "ThroughPoint");
-  Add(outsideLine.Spec(), "Carry");
-  Add(pad.Spec(), "ThroughLine");
-  ASSERT_EQ(Access(point)->SetSpecObject(Key(point, "Carry"), outside.Spec().Get()), S_OK);
-  ASSERT_EQ(Access(pad)->SetLinkedAttribute(Key(pad, "ThroughPoint"), point.Spec()->GetAttribute("Carry").Get()), S_OK);
-  ASSERT_EQ(Access(outsideLine)->SetSpecObject(Key(outsideLine, "Carry"), outside.Spec().Get()), S_OK);
-  ASSERT_EQ(Access(pad)->SetLinkedAttribute(Key(pad, "ThroughLine"), outsideLine.Spec()->GetAttribute("Carry").Get()),
-            S_OK);
-  ASSERT_TRUE(At(pad, "ThroughPoint") == outside.Spec());
-  ASSERT_TRUE(At(pad, "ThroughLine") == outside.Spec());
-
-  EXPECT_EQ(QORKivaInternalServices::CleanExternalLinks(part.PartFeature()), S_OK);
-  EXPECT_FALSE(Access(point)->TestAttributeValue(Key(point, "Carry"))) << "cut where the point holds it";
-  EXPECT_TRUE(Access(pad)->GetLinkedAttribute(Key(pad, "ThroughPoint"))) << "the link inside the part stays";
-  EXPECT_FALSE(Access(pad)->TestAttributeValue(Key(pad, "ThroughLine"))) << "cut where it leaves the part";
-  EXPECT_TRUE(At(outsideLine, "Carry") == outside.Spec()) << "the other part is left as it is";
 }

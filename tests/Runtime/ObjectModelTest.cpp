@@ -71,6 +71,26 @@ class TestSecretExt : public ITestSecret {
   int Secret() override { return 42; }
 };
 
+class ITestService : public virtual QORBaseUnknown {
+  QOR_INTERFACE(ITestService);
+
+ public:
+  virtual int Calls() = 0;
+};
+using ITestService_var = QORHandle<ITestService>;
+
+/// A service made by name, as an extension of a type that no object of its own stands for.
+class TestServiceExt : public ITestService, public ITestSecret {
+  QOR_CLASS(TestServiceExt);
+
+ public:
+  int Calls() override { return ++calls_; }
+  int Secret() override { return calls_; }
+
+ private:
+  int calls_ = 0;
+};
+
 int secretOpen = 0;
 int conditionCalls = 0;
 int SecretCondition(QORBaseUnknown*, const QORIID& iid) {
@@ -84,6 +104,7 @@ QOR_DECLARE_LATE_TYPES(TestTypes, {"TestPolygon", "TestThing"}, {"TestTriangle",
 QOR_REGISTER(TestThing).Answers<ITestShape>().Creatable();
 QOR_REGISTER(TestColourExt).Kind(2).Extends("TestPolygon").Answers<ITestColour>();
 QOR_REGISTER(TestTriangleColourExt).Kind(2).Base("TestColourExt").Extends("TestTriangle").Answers<ITestColour>();
+QOR_REGISTER(TestServiceExt).Kind(2).Extends("TestServices").Answers<ITestService, ITestSecret>().Creatable();
 QOR_REGISTER(TestSecretExt).Kind(3).Extends("TestPolygon").AnswersWhen<ITestSecret>(&SecretCondition);
 
 TEST(ObjectModel, AnObjectAnswersItsOwnInterfacesAndRefusesOthers) {
@@ -139,6 +160,17 @@ TEST(ObjectModel, ObjectsAreMadeByNameWhenCreatable) {
   EXPECT_EQ(shape->Sides(), 4);
   EXPECT_FALSE(QORCreateInstance<ITestShape>("TestColourExt"));
   EXPECT_FALSE(QORCreateInstance<ITestShape>("NoSuchClass"));
+}
+
+TEST(ObjectModel, AnExtensionMadeByNameExtendsAnObjectOfTheTypeItExtends) {
+  const auto service = QORCreateInstance<ITestService>("TestServiceExt");
+  ASSERT_TRUE(service);
+  EXPECT_EQ(service->Calls(), 1);
+  EXPECT_TRUE(service->IsAKindOf("TestServices"));
+  const auto secret = As<ITestSecret>(service);
+  ASSERT_TRUE(secret);
+  EXPECT_EQ(secret->Secret(), 1) << "its other interface reaches the same extension";
+  EXPECT_NE(QORCreateInstance<ITestService>("TestServiceExt")->Calls(), 2) << "each one made is new";
 }
 
 TEST(ObjectModel, DelegatesAnswerWhatTheObjectDoesNot) {

@@ -149,6 +149,8 @@ class QORObjectModel {
       targets.push_back(meta->GetName());
     else
       targets = data.extended;
+    if (meta->GetKind() != QORClassKind::Implementation && !data.extended.empty())
+      extendedTypes_[meta] = data.extended.front();
     for (const char* target : targets) {
       QORTypeNode* node = Intern(std::string_view(target));
       for (const QORBinding& binding : data.bindings) {
@@ -167,6 +169,7 @@ class QORObjectModel {
     if (found == tokens_.end()) return;
     const QORMetaClass* meta = found->second;
     tokens_.erase(found);
+    extendedTypes_.erase(meta);
     auto named = classes_.find(std::string_view(meta->GetName()));
     if (named != classes_.end() && named->second == meta) classes_.erase(named);
     std::erase(classOrder_, meta);
@@ -207,6 +210,14 @@ class QORObjectModel {
   HRESULT Instantiate(const char* className, const QORIID& iid, void** out) {
     const QORMetaClass* meta = FindClass(className);
     if (!meta || !meta->creatable_ || !meta->create_) return E_FAIL;
+    // An extension made by name extends a new bare object of the first late type it extends, so that it
+    // answers as it would on any object of that type.
+    if (const auto extended = extendedTypes_.find(meta); extended != extendedTypes_.end()) {
+      QORBaseUnknown_var object(new QORBaseUnknown());
+      object->lateType_ = Intern(std::string_view(extended->second));
+      if (!ExtensionOf(object.Get(), meta)) return E_FAIL;
+      return object->QueryInterface(iid, out);
+    }
     QORBaseUnknown_var object(meta->create_());
     return object->QueryInterface(iid, out);
   }
@@ -365,6 +376,7 @@ class QORObjectModel {
   NameMap<const QORMetaClass*> classes_;
   std::vector<const QORMetaClass*> classOrder_;
   std::unordered_map<std::intptr_t, const QORMetaClass*> tokens_;
+  std::unordered_map<const QORMetaClass*, const char*> extendedTypes_;
   std::unordered_map<std::intptr_t, std::string> tokenComponents_;
   std::deque<Binding> bindings_;
   std::uint64_t generation_ = 1;

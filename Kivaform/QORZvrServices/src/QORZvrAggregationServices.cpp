@@ -84,15 +84,22 @@ void Connect(const QORISpecObject_var& earlier, const QORISpecObject_var& later)
     if (in[index] && out[index]) in[index]->SetAttribute(out[index].Get());
 }
 
-/// The nearest solid among the father's features before the index (searching down), or after it (searching up).
+/// A solid that takes part in the chain of plugs. A sketch in a body counts as a solid but has no plugs: taken
+/// as a neighbour it would refuse every solid placed before it and feed the one placed after it.
+bool IsAChainedSolid(const QORISpecObject_var& feature) {
+  return IsASolid(feature) && As<QORIShapeInOutPlugs>(feature);
+}
+
+/// The nearest chained solid among the father's features before the index (searching down), or after it
+/// (searching up).
 QORISpecObject_var SolidBefore(const QORListValQORISpecObject_var& features, int index) {
   for (int position = index - 1; position >= 1; --position)
-    if (IsASolid(features[position])) return features[position];
+    if (IsAChainedSolid(features[position])) return features[position];
   return {};
 }
 QORISpecObject_var SolidAfter(const QORListValQORISpecObject_var& features, int index) {
   for (int position = index + 1; position <= features.Size(); ++position)
-    if (IsASolid(features[position])) return features[position];
+    if (IsAChainedSolid(features[position])) return features[position];
   return {};
 }
 

@@ -1,0 +1,146 @@
+// Where inserted features go: destinations completed from the part's current feature, the checks of a
+// father's rules and of the first solid of a body, the search that climbs through the sets, and the set or
+// body made when nothing accepts the features.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIZviDestinationServicesPriv.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORMsgCatalog.h"
+#include "Kivaform/QORZvrServices/QORZvrDestinationManager.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
+
+std::wstring Alias(const QORISpecObject_var& feature) { return As<QORIAlias>(feature)->GetAlias().Str(); }
+
+std::wstring Message(const char* key, std::initializer_list<std::wstring> names) {
+  QORUnicodeString text;
+  EXPECT_EQ(QORMsgCatalog::Lookup("QORZvrInsertError", key, text), 1) << key;
+  std::vector<QORUnicodeString> parameters(names.begin(), names.end());
+  return QORMsgCatalog::Substitute(text, parameters.data(), static_cast<int>(parameters.size())).Str();
+}
+
+struct Placed {
+  QORBaseUnknown_var object;
+  QORZviPositioning positioning = QORZviNoPositioning;
+};
+Placed Read(const QORZviDestination& destination) {
+  Placed placed;
+  destination.GetDestination(placed.object, placed.positioning);
+  return placed;
+}
+
+/// A pad in the main body, and a pocket taken out of it again.
+struct Block {
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Sketch pocketSketch = part.NewSketch(Workbench::Rectangle(10, 10, 20, 20));
+  Workbench::Feature pocket = part.Pocket(pocketSketch, 5);
+  QORListValQORBaseUnknown_var pockets{Unknown(pocket)};
+  Block() { As<QORIDescendants>(part.MainBody())->RemoveChild(pocket.Spec()); }
+};
+
+}  // namespace
+
+TEST(DestinationManager, ADestinationIsCompletedFromThePartsCurrentFeatureAndTheKindOfItsObject) {
+  Block block;
+  const auto set = block.part.NewGeometricalSet();
+  const auto part = block.part.PartFeature();
+  QORZvrDestinationManager manager;
+  QORZviDestination out;
+
+  As<QORIPrtPart>(part)->SetCurrentFeature(block.pad.Spec());
+  ASSERT_EQ(manager.InitializeDestination(part, QORZviDestination(), out), S_OK);
+  EXPECT_EQ(Read(out).object, Unknown(block.pad));
+  EXPECT_EQ(Read(out).positioning, QORZviAfter);
+
+  ASSERT_EQ(manager.InitializeDestination(part, QORZviDestination(Unknown(set), QORZviNoPositioning), out), S_OK);
+  EXPECT_EQ(Read(out).positioning, QORZviInside) << "a set takes its features inside";
+  ASSERT_EQ(manager.InitializeDestination(part, QORZviDestination(Unknown(set), QORZviBefore), out), S_OK);
+  EXPECT_EQ(Read(out).positioning, QORZviBefore) << "a positioning given stays";
+
+  QORZviDestination untouched(Unknown(block.pad), QORZviBefore);
+  EXPECT_EQ(manager.InitializeDestination(QORISpecObject_var(), QORZviDestination(), untouched), E_FAIL);
+  EXPECT_EQ(Read(untouched).positioning, QORZviBefore);
+
+  const auto services = QORCreateInstance<QORIZviDestinationServicesPriv>("QOREZviDestinationServicesPriv");
+  ASSERT_TRUE(services);
+  QORZviDestination byDefault;
+  EXPECT_EQ(services->GetDefaultDestination(Unknown(part), byDefault), E_INVALIDARG) << "a part is no container";
+  EXPECT_EQ(services->GetDefaultDestination(QORBaseUnknown_var(part->GetFeatContainer().Get()), byDefault), S_OK);
+  EXPECT_EQ(Read(byDefault).object, Unknown(block.pad));
+}
+
+TEST(DestinationManager, AFathersRulesAndTheFirstSolidOfABodyDecide) {
+  Block block;
+  const auto set = block.part.NewGeometricalSet();
+  QORZvrDestinationManager manager;
+  QORUnicodeString diagnosis = L"untouched";
+
+  EXPECT_EQ(manager.CanBeAggregated(block.pockets, QORZviDestination(Unknown(block.pad), QORZviAfter), diagnosis),
+            S_OK);
+  EXPECT_EQ(manager.CanBeAggregated(block.pockets, QORZviDestination(Unknown(block.part.MainBody()), QORZviInside),
+                                    diagnosis),
+            S_OK)
+      << "the main body has a first solid to cut";
+
+  EXPECT_EQ(manager.CanBeAggregated(block.pockets, QORZviDestination(Unknown(set), QORZviInside), diagnosis), E_FAIL);
+  EXPECT_EQ(diagnosis.Str(), Message("ACanNotAggregateB", {Alias(set.Spec()), Alias(block.pocket.Spec())}));
+
+  diagnosis = L"untouched";
+  const auto planes = As<QORIPrtPart>(block.part.PartFeature())->GetReferencePlanes();
+  ASSERT_FALSE(planes.IsEmpty());
+  const struct {
+    QORZviDestination destination;
+    const char* what;
+  } refusals[] = {
+      {QORZviDestination(Unknown(planes[1]), QORZviAfter), "a reference plane of the part"},
+      {QORZviDestination(Unknown(block.part.PartFeature()), QORZviAfter), "after the part: no father"},
+      {QORZviDestination(Unknown(block.pad), QORZviNoPositioning), "no positioning: no father"},
+  };
+  for (const auto& refusal : refusals) {
+    EXPECT_EQ(manager.CanBeAggregated(block.pockets, refusal.destination, diagnosis), E_FAIL) << refusal.what;
+    EXPECT_EQ(diagnosis.Str(), L"untouched") << refusal.what;
+  }
+  EXPECT_EQ(manager.CanBeAggregated({}, QORZviDestination(Unknown(block.pad), QORZviAfter), diagnosis), E_FAIL);
+}
+
+TEST(DestinationManager, TheSearchClimbsOutOfASetThatRefuses) {
+  Block block;
+  const auto set = block.part.NewGeometricalSet();
+  QORZvrDestinationManager manager;
+  QORZviDestination destination(Unknown(set), QORZviInside);
+  EXPECT_EQ(manager.FindDestination(block.pockets, destination), E_FAIL)
+      << "above the set there is only the part, which takes no pocket";
+  EXPECT_EQ(Read(destination).object, Unknown(block.part.PartFeature())) << "the last destination tried stays";
+
+  destination = QORZviDestination(Unknown(block.pad), QORZviAfter);
+  EXPECT_EQ(manager.FindDestination(block.pockets, destination), S_OK);
+  EXPECT_EQ(Read(destination).object, Unknown(block.pad));
+  EXPECT_EQ(manager.FindDestination({}, destination), E_INVALIDARG);
+}
+
+TEST(DestinationManager, FindOrCreateFallsBackOnTheMainBodyForASolidThatTheCurrentSetRefuses) {
+  Block block;
+  const auto set = block.part.NewGeometricalSet();
+  As<QORIPrtPart>(block.part.PartFeature())->SetCurrentFeature(set.Spec());
+  const auto partChildren = As<QORIDescendants>(block.part.PartFeature());
+  const int before = partChildren->GetNumberOfChildren();
+  QORZvrDestinationManager manager;
+
+  QORZviDestination destination;
+  EXPECT_EQ(manager.FindDestination(block.pockets, destination), E_FAIL);
+  destination = QORZviDestination();
+  EXPECT_EQ(manager.FindOrCreateDestination(block.pockets, destination), S_OK);
+  EXPECT_EQ(Read(destination).object, Unknown(block.part.MainBody()));
+  EXPECT_EQ(Read(destination).positioning, QORZviInside);
+  EXPECT_EQ(partChildren->GetNumberOfChildren(), before) << "nothing made";
+  EXPECT_EQ(manager.FindOrCreateDestination({}, destination), E_INVALIDARG);
+}

@@ -1,0 +1,80 @@
+// Removing features through the public remove operation: the calling order it enforces, its diagnoses, and
+// the features leaving the part.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Modeler/QORZviServicesAccess.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+
+QORIZviRemoveOperation_var NewOperation() {
+  QORIZviRemoveOperation_var operation;
+  EXPECT_EQ(QORZviServicesAccess::CreateZviRemoveOperation(operation), S_OK);
+  return operation;
+}
+
+std::vector<std::wstring> Diagnoses(const QORIZviRemoveOperation_var& operation) {
+  QORListValQORUnicodeString diagnoses{QORUnicodeString(L"left from before")};
+  EXPECT_EQ(operation->GetDiagnosis(diagnoses), S_OK);
+  std::vector<std::wstring> texts;
+  for (const auto& diagnosis : diagnoses) texts.push_back(diagnosis.Str());
+  return texts;
+}
+
+}  // namespace
+
+TEST(RemoveOperation, StepsOutOfOrderOrRepeatedFailWithTheirDiagnoses) {
+  Workbench::Part part;
+  const auto point = part.Point({0, 0, 0});
+  const auto operation = NewOperation();
+
+  EXPECT_EQ(operation->SetObjectsToRemove({Unknown(point)}), E_FAIL);
+  EXPECT_EQ(operation->AllowRemoveChildren(), E_FAIL);
+  EXPECT_EQ(operation->Remove(), E_FAIL);
+  EXPECT_EQ(Diagnoses(operation), (std::vector<std::wstring>{L"Begin function was not first called",
+                                                             L"SetObjectsToRemove function was not first called",
+                                                             L"SetObjectsToRemove function was not first called"}));
+
+  ASSERT_EQ(operation->Begin(), S_OK);
+  EXPECT_TRUE(Diagnoses(operation).empty()) << "Begin empties the diagnoses";
+  EXPECT_EQ(operation->SetObjectsToRemove({}), E_FAIL);
+  EXPECT_EQ(operation->SetObjectsToRemove({Unknown(point)}), S_OK);
+  EXPECT_EQ(operation->SetObjectsToRemove({Unknown(point)}), E_FAIL) << "a repeated step starts the state over";
+  EXPECT_EQ(operation->AllowRemoveParents(), E_FAIL);
+  EXPECT_EQ(Diagnoses(operation),
+            (std::vector<std::wstring>{L"No object to remove", L"Begin function was not first called",
+                                       L"SetObjectsToRemove function was not first called"}));
+  EXPECT_TRUE(point.Spec()->GetFather()) << "nothing was removed";
+  EXPECT_EQ(operation->End(), S_OK);
+  EXPECT_TRUE(Diagnoses(operation).empty());
+}
+
+TEST(RemoveOperation, TheFeaturesGivenLeaveThePartAndAnObjectThatIsNoFeatureIsReported) {
+  Workbench::Part part;
+  const auto set = part.NewGeometricalSet();
+  const auto first = part.Point({0, 0, 0});
+  const auto second = part.Point({0, 0, 10});
+  const auto kept = part.Point({0, 0, 20});
+  const auto points = As<QORIDescendants>(set.Spec());
+  ASSERT_EQ(points->GetNumberOfChildren(), 3);
+
+  const auto operation = NewOperation();
+  operation->Begin();
+  ASSERT_EQ(operation->SetObjectsToRemove({Unknown(first), Unknown(second), Unknown(first)}), S_OK);
+  EXPECT_EQ(operation->Remove(), S_OK);
+  EXPECT_TRUE(Diagnoses(operation).empty());
+  EXPECT_EQ(points->GetNumberOfChildren(), 1);
+  EXPECT_EQ(points->GetPosition(kept.Spec()), 1);
+  EXPECT_FALSE(first.Spec()->GetFeatContainer()) << "the feature left its container";
+  operation->End();
+
+  operation->Begin();
+  operation->SetObjectsToRemove({QORMake<QORBaseUnknown>()});
+  EXPECT_EQ(operation->Remove(), E_FAIL);
+  EXPECT_EQ(Diagnoses(operation), std::vector<std::wstring>{L"Invalid feature: "});
+  EXPECT_EQ(points->GetNumberOfChildren(), 1);
+}
