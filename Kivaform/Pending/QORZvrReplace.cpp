@@ -1,26 +1,8 @@
-// The replace engine is not written yet: a replace node runs nothing and re-points nothing.
+// The children and non-shared parents of the relations analysis are not written yet: they refuse with an
+// error, which their callers catch as a failed analysis.
 
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrReplace/QORMcoRelationsAnalyse.h"
-#include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
-
-QORMcoReplaceObject::QORMcoReplaceObject(const QORBaseUnknown_var& element, const QORIID*, const QORIID*,
-                                         const QORPathElement*)
-    : element_(element) {}
-
-void QORMcoReplaceObject::SetPartialReplace(int) {}
-void QORMcoReplaceObject::SetCycleDetection(int) {}
-void QORMcoReplaceObject::SetReplaceMode(int) {}
-void QORMcoReplaceObject::SetForReplacePath(const QORPathElement*, int) {}
-void QORMcoReplaceObject::SetAllowReplaceByNul(int, int) {}
-void QORMcoReplaceObject::KeepPointingsBelongingTo(const QORListValQORBaseUnknown_var&, int) {}
-int QORMcoReplaceObject::SetLimit(const QORBaseUnknown_var&, int) { return 0; }
-int QORMcoReplaceObject::DoReplace(int) { return 0; }
-int QORMcoReplaceObject::GetReplaceStatus(int) { return NotRun; }
-int QORMcoReplaceObject::BreakPointingBadLink() { return 0; }
-
-// The relations analysis is not written yet either: it refuses with an error, which its callers catch as a
-// failed analysis.
 
 namespace {
 [[noreturn]] void RefuseRelationsAnalysis(int line) {

@@ -222,8 +222,11 @@ void QORZvrUdfExternalViewAdapter::AppendExternalAttributes(const QORISpecObject
     bool single = false;
     const QORListValQORISpecObject_var held = HeldLinks(*record, single);
     const auto owner = As<QORISpecObject>(QORBaseUnknown_var(record->GetAttrAccess().Get()));
-    if (const auto replacable = As<QORIReplacable>(owner))
-      if (held.Size() > 0 && replacable->IsReplacable(name.c_str(), Unknown(held[1])) == 0) continue;
+    if (const auto replacable = As<QORIReplacable>(owner); replacable && held.Size() > 0) {
+      int allowed = 1;
+      replacable->AllowReplace(QORUnicodeString(name), Unknown(held[1]), allowed);
+      if (allowed == 0) continue;
+    }
     for (QORISpecObject_var object : held) {
       if (!object) continue;
       if (single && name == MaResultIN && object->Identity()->IsAKindOf(kSolidSetType)) continue;

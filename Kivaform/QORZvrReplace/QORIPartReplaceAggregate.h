@@ -1,0 +1,33 @@
+#pragma once
+// The sub-elements of an element that need replaces of their own, and their counterparts on a replacing
+// element. The two versions have the same methods; elements answer them differently.
+
+#include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Visualization/QORPathElement.h"
+
+class QORIPartReplaceAggregate : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIPartReplaceAggregate);
+
+ public:
+  /// On success `boxes` designates a new list that the caller owns and deletes: one pointed box
+  /// (`QORMcoPointedObject`) per aggregated sub-element, with the features that point at it.
+  virtual HRESULT GetAggregatedBoxes(QORListValQORBaseUnknown_var*& boxes) = 0;
+  /// The counterpart on `replacing` of the sub-element `aggregated` of the answering element.
+  virtual HRESULT GetAggregatedReplacingElement(QORBaseUnknown_var aggregated, QORBaseUnknown_var replacing,
+                                                QORBaseUnknown_var& result) = 0;
+  /// The element of a selection path that stands for the answering element.
+  virtual HRESULT FindReplacingElementInPath(const QORPathElement* path, QORBaseUnknown_var& result) = 0;
+};
+using QORIPartReplaceAggregate_var = QORHandle<QORIPartReplaceAggregate>;
+
+class QORIPartReplaceAggregate2 : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIPartReplaceAggregate2);
+
+ public:
+  virtual HRESULT GetAggregatedBoxes(QORListValQORBaseUnknown_var*& boxes) = 0;
+  virtual HRESULT GetAggregatedReplacingElement(QORBaseUnknown_var aggregated, QORBaseUnknown_var replacing,
+                                                QORBaseUnknown_var& result) = 0;
+  virtual HRESULT FindReplacingElementInPath(const QORPathElement* path, QORBaseUnknown_var& result) = 0;
+};
+using QORIPartReplaceAggregate2_var = QORHandle<QORIPartReplaceAggregate2>;
