@@ -64,7 +64,9 @@
   X(QORMFBREPINTERNALPRIV_ACTIVE_CONTROLE_DELEGATION_ALL_VERSION, 0)
 
 // The switches of the modeler's resolution level manager: whether resolutions asked for one fond keep to
-// it, and whether a template's copied features take the B-rep features that their B-rep features impact.
-#define QOR_RESOLVE_LEVELS(X) \
-  X(ZVR_RESOLVE_WITH_FOND, 1) \
-  X(TEMPLACOPY_FEATURE_BREP_IMPACT, 1)
+// it, whether a template's copied features take the B-rep features that their B-rep features impact, and
+// whether a replace keeps B-rep features off a replacing feature that their ancestors come before.
+#define QOR_RESOLVE_LEVELS(X)          \
+  X(ZVR_RESOLVE_WITH_FOND, 1)          \
+  X(TEMPLACOPY_FEATURE_BREP_IMPACT, 1) \
+  X(ZVR_REPLACE_FBREP_IN_OS, 0)

@@ -7,5 +7,9 @@
 
 class QORIZviGeometryAccess : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviGeometryAccess);
+
+ public:
+  /// The object that gives the geometry.
+  virtual QORBaseUnknown_var GetGeometryAccess() = 0;
 };
 using QORIZviGeometryAccess_var = QORHandle<QORIZviGeometryAccess>;

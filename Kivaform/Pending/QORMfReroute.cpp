@@ -69,3 +69,9 @@ HRESULT QORMfBRepRerouteServices::GetFeatureBrepImpactedByFeatureBrep(const QORI
                                                                       std::unique_ptr<QORListValQORBaseUnknown_var>&) {
   return E_FAIL;
 }
+
+/// No selections are compared yet: none is taken for another.
+HRESULT QORMfRerouteUtils::IsEquivalentSelectionForFindValidSelection(const QORBaseUnknown_var&,
+                                                                      const QORBaseUnknown_var&, unsigned char&) {
+  return E_NOTIMPL;
+}

@@ -13,4 +13,8 @@ class QORMfRerouteUtils {
   static HRESULT GetAllFeatureBrepImpacted(int mode, const QORISpecObject_var& feature,
                                            QORListValQORBaseUnknown_var& features, QORListValQORBaseUnknown_var& breps,
                                            QORListValQORBaseUnknown_var& accesses);
+  /// Sets `equivalent` when two selections designate the same element.
+  static HRESULT IsEquivalentSelectionForFindValidSelection(const QORBaseUnknown_var& first,
+                                                            const QORBaseUnknown_var& second,
+                                                            unsigned char& equivalent);
 };

@@ -34,6 +34,9 @@ class QORMfIntersectEdgeServices {
                                                 QORListValQORISpecObject_var& operands, QORISpecObject_var& other,
                                                 std::uint32_t& mode, int version, QORListValQORBaseUnknown_var& cells,
                                                 QORRawCollint& data, int& found);
+  /// Empties the semantic context that a replace left on an edge access: its first flag, and with mode 1
+  /// its second flag too. Nothing for any other element; always S_OK.
+  static HRESULT VidangeSemanticContext(const QORBaseUnknown_var& element, int mode);
   /// 1 when featurizing the edge in the mode makes an intersection edge rather than a plain one.
   static int MayUseIntersectionEdge(const QORIREdge_var& edge, const std::uint32_t& mode);
 

@@ -178,7 +178,12 @@ class QORMcoReplaceObject : public QORBaseUnknown {
   int ManageArrow();
 
  private:
-  struct CycleInfo;
+  /// The replacing feature and the features that it depends on (itself last): pointings among them would
+  /// make a cycle.
+  struct CycleInfo {
+    QORBaseUnknown_var reference;
+    QORListValQORBaseUnknown_var parents;
+  };
   void Initialise(const QORBaseUnknown_var& element, const QORIID* inverse, const QORIID* aggregate,
                   const QORPathElement* path, bool withChildren);
   void ClearComputedOnce();
@@ -205,8 +210,9 @@ class QORMcoReplaceObject : public QORBaseUnknown {
   // Running.
   HRESULT Replace(const QORBaseUnknown_var& newElement, const QORListValQORUnicodeString& roles,
                   const QORListValQORBaseUnknown_var& pointings);
-  HRESULT RepointOne(const QORBaseUnknown_var& pointing, const QORUnicodeString& role,
-                     const QORBaseUnknown_var& newElement);
+  /// False when the pointing was left as it is; `status` is the re-pointing's otherwise.
+  bool RepointOne(const QORBaseUnknown_var& pointing, const QORUnicodeString& role,
+                  const QORBaseUnknown_var& newElement, HRESULT& status);
   HRESULT BasicReplace(const QORBaseUnknown_var& pointing, const QORUnicodeString& role,
                        const QORBaseUnknown_var& newElement, const QORBaseUnknown_var& oldElement);
   void CutBadLinksOf(const QORBaseUnknown_var& newElement);
@@ -234,6 +240,7 @@ class QORMcoReplaceObject : public QORBaseUnknown {
   QORPathElement_var ImportFoundPath();
   void ComputePossibleForReplace();
   void ResetInverseReplaceElement();
+  void ResetOrientationOf(const QORBaseUnknown_var& replacing);
   void ApplyOrientation(const QORBaseUnknown_var& replacing);
   QORUnicodeString BuildRefusalMessage(const QORBaseUnknown_var& pointing) const;
 

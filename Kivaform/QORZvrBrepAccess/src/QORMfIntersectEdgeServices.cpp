@@ -4,6 +4,7 @@
 
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessForReplace.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 
@@ -107,4 +108,12 @@ int QORMfIntersectEdgeServices::OKVersionStockeConfig(int version) { return vers
 
 int QORMfIntersectEdgeServices::OKVersionTranslateClosedContour(int version) {
   return version >= MfIE_R25SP3 && QORMfBRepFLAGS::SEMANTIC_EDGE_CLOSED_TRANSLATEIFNEGATIVE() > 0;
+}
+
+HRESULT QORMfIntersectEdgeServices::VidangeSemanticContext(const QORBaseUnknown_var& element, int mode) {
+  if (const auto forReplace = As<QORIBRepAccessForReplace>(element)) {
+    forReplace->SetFirstFlag(0);
+    if (mode == 1) forReplace->SetSecondFlag(0);
+  }
+  return S_OK;
 }

@@ -1,0 +1,242 @@
+// The replace engine on real parts: a pad's profile re-pointed from one sketch to another, the pointings
+// it chooses and refuses, and the links it cuts.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecObject.h"
+#include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbNames.h"
+
+namespace {
+
+using Workbench::kProfile;
+
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+
+/// The feature that a feature's profile designates.
+QORBaseUnknown_var ProfileOf(const Workbench::Feature& feature) {
+  const auto access = As<QORISpecAttrAccess>(feature.Spec());
+  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(kProfile)).Get());
+}
+
+void SetProfile(const Workbench::Feature& feature, const Workbench::Feature& profile) {
+  const auto access = As<QORISpecAttrAccess>(feature.Spec());
+  access->SetSpecObject(access->GetAttrKey(kProfile), profile.Spec().Get());
+}
+
+QORPathElement_var PathOf(const Workbench::Feature& feature) { return QORMake<QORPathElement>(feature.Spec().Get()); }
+
+/// A replace of `old` by `replacing` that follows the modeler's inverse links.
+QORMcoReplaceObject_var ReplaceOf(const Workbench::Feature& old, const Workbench::Feature& replacing) {
+  auto replace = QORMake<QORMcoReplaceObject>(Unknown(old), nullptr, nullptr, nullptr);
+  if (replacing) replace->SetForReplacePath(PathOf(replacing).Get(), 1);
+  return replace;
+}
+
+/// A part with two sketches, a small and a large square, and a pad of the small one.
+struct TwoSketches {
+  Workbench::Part part;
+  Workbench::Sketch small = part.NewSketch(Workbench::Rectangle(10, 10));
+  Workbench::Sketch large = part.NewSketch(Workbench::Rectangle(20, 20));
+  Workbench::Feature pad = part.Pad(small, 5);
+};
+
+}  // namespace
+
+TEST(ReplaceObject, FreshObjectHasRunNothing) {
+  TwoSketches part;
+  const auto replace = ReplaceOf(part.small, Workbench::Feature());
+  EXPECT_EQ(replace->GetReplaceStatus(0), QORMcoReplaceObject::NotRun);
+  EXPECT_EQ(replace->GetReplaceStatus(1), QORMcoReplaceObject::NotRun);
+  EXPECT_EQ(replace->GetModifiedStatus(), -1);
+  EXPECT_EQ(replace->GetDevaluateBadLinksAtEndStatus(), 0);
+  EXPECT_EQ(replace->IsReadOnly(), 0);
+  EXPECT_EQ(replace->GetToReplaceElement(), Unknown(part.small));
+  ASSERT_NE(replace->GetPointingObjects(), nullptr);
+  EXPECT_EQ(replace->GetPointingObjects()->Size(), 1);  // the pad's profile
+}
+
+TEST(ReplaceObject, RepointsThePadToTheReplacingSketch) {
+  TwoSketches part;
+  const auto replace = ReplaceOf(part.small, part.large);
+  EXPECT_EQ(replace->GetForReplaceElement(1), Unknown(part.large));
+
+  EXPECT_EQ(replace->DoReplace(1), 1);
+  EXPECT_EQ(replace->GetReplaceStatus(1), QORMcoReplaceObject::Replaced);
+  EXPECT_EQ(replace->GetModifiedStatus(), 1);
+  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.large));
+  part.part.Update();
+  EXPECT_NEAR(part.pad.Volume(), 20 * 20 * 5, 1e-6);
+}
+
+TEST(ReplaceObject, SetsTheAttributeDirectlyInReplaceMode1) {
+  TwoSketches part;
+  const auto replace = ReplaceOf(part.small, part.large);
+  replace->SetReplaceMode(1);
+  EXPECT_EQ(replace->DoReplace(0), 1);
+  EXPECT_EQ(replace->GetModifiedStatus(), 1);
+  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.large));
+}
+
+TEST(ReplaceObject, LeavesPointingsThatComeBeforeTheReplacingElement) {
+  Workbench::Part part;
+  auto small = part.NewSketch(Workbench::Rectangle(10, 10));
+  auto pad = part.Pad(small, 5);
+  auto later = part.NewSketch(Workbench::Rectangle(20, 20));
+  const auto replace = ReplaceOf(small, later);
+
+  EXPECT_EQ(replace->NumberOfReplacePointingElements(1), 0);
+  EXPECT_EQ(replace->DoReplace(1), 1);  // a replacing element exists: nothing was left to do
+  EXPECT_EQ(replace->GetModifiedStatus(), 0);
+  EXPECT_EQ(ProfileOf(pad), Unknown(small));
+
+  replace->SetCycleDetection(0);  // without the position test the pad is taken
+  EXPECT_EQ(replace->NumberOfReplacePointingElements(0), 1);
+}
+
+TEST(ReplaceObject, ReadOnlyObjectTouchesNothing) {
+  TwoSketches part;
+  const auto replace = ReplaceOf(part.small, part.large);
+  replace->SetReadOnly(1);
+  QORBaseUnknown_var replacing;
+  EXPECT_EQ(replace->Replace(replacing), S_OK);
+  EXPECT_EQ(replace->GetModifiedStatus(), 0);
+  EXPECT_EQ(replace->GetReplaceStatus(0), QORMcoReplaceObject::NotRun);
+  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
+}
+
+TEST(ReplaceObject, WithoutReplacingElementEmptiesTheLinksOnlyWhenAllowed) {
+  TwoSketches part;
+  const auto replace = ReplaceOf(part.small, Workbench::Feature());
+  EXPECT_EQ(replace->DoReplace(1), 0);
+  EXPECT_EQ(replace->GetReplaceStatus(1), QORMcoReplaceObject::NotReplaced);
+  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
+
+  replace->SetAllowReplaceByNul(1, 1);
+  replace->DoReplace(1);
+  EXPECT_EQ(replace->GetModifiedStatus(), 1);
+  EXPECT_FALSE(ProfileOf(part.pad));
+}
+
+TEST(ReplaceObject, ScopeFiltersKeepOrRemoveThePointingFeatures) {
+  TwoSketches part;
+  auto second = part.part.Pad(part.small, 8);
+
+  const auto keep = ReplaceOf(part.small, part.large);
+  keep->KeepPointingsBelongingTo(Unknown(second), 1);
+  keep->DoReplace(1);
+  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
+  EXPECT_EQ(ProfileOf(second), Unknown(part.large));
+
+  const auto remove = ReplaceOf(part.large, part.small);
+  remove->RemovePointingsBelongingTo(Unknown(second), 1);
+  EXPECT_EQ(remove->NumberOfReplacePointingElements(0), 0);
+
+  // A scope that is no feature has no components: nothing is filtered.
+  const auto unfiltered = ReplaceOf(part.large, part.small);
+  unfiltered->KeepPointingsBelongingTo(QORBaseUnknown_var(PathOf(second).Get()), 1);
+  EXPECT_EQ(unfiltered->NumberOfReplacePointingElements(0), 1);
+}
+
+TEST(ReplaceObject, CutsALinkThatPointsForward) {
+  Workbench::Part part;
+  auto small = part.NewSketch(Workbench::Rectangle(10, 10));
+  auto pad = part.Pad(small, 5);
+  auto later = part.NewSketch(Workbench::Rectangle(20, 20));
+  SetProfile(pad, later);
+
+  const auto check = ReplaceOf(later, Workbench::Feature());
+  EXPECT_EQ(check->BreakPointingBadLink(), 1);
+  EXPECT_FALSE(ProfileOf(pad));
+  EXPECT_EQ(ReplaceOf(later, Workbench::Feature())->BreakPointingBadLink(), 0);
+}
+
+TEST(ReplaceObject, CutsForwardLinksOfTheReplacingElementAfterTheReplace) {
+  Workbench::Part part;
+  auto small = part.NewSketch(Workbench::Rectangle(10, 10));
+  auto large = part.NewSketch(Workbench::Rectangle(20, 20));
+  auto early = part.Pad(small, 5);
+  auto late = part.NewSketch(Workbench::Rectangle(30, 30));
+  auto user = part.Pad(small, 7);
+  SetProfile(early, late);  // a link to a sketch that comes after the pad
+
+  const auto replace = ReplaceOf(small, late);
+  replace->SetDevaluateBadLinksAtEnd(1);
+  replace->DoReplace(1);
+  EXPECT_EQ(ProfileOf(user), Unknown(late));
+  EXPECT_FALSE(ProfileOf(early));
+  EXPECT_EQ(replace->GetDevaluateBadLinksAtEndStatus(), 1);
+  (void)large;
+}
+
+TEST(ReplaceObject, TellsWhetherAnElementCanReplace) {
+  TwoSketches part;
+  const auto replace = ReplaceOf(part.small, Workbench::Feature());
+  int ok = -1;
+  QORUnicodeString message;
+  EXPECT_EQ(replace->CanBeReplacedBy(Unknown(part.large), ok, message), S_OK);
+  EXPECT_EQ(ok, 1);
+
+  // The pad's profile takes features only: a path is refused, with the pad's name in the message.
+  EXPECT_EQ(replace->CanBeReplacedBy(QORBaseUnknown_var(PathOf(part.large).Get()), ok, message), S_OK);
+  EXPECT_EQ(ok, 0);
+  EXPECT_NE(message.Search(L" does not accept this element for replace"), -1);
+
+  const auto unused = ReplaceOf(part.large, Workbench::Feature());
+  unused->CanBeReplacedBy(Unknown(part.small), ok);
+  EXPECT_EQ(ok, 0);  // nothing points at it
+}
+
+TEST(ReplaceObject, FindsTheAcceptedElementUpThePath) {
+  TwoSketches part;
+  const auto replace = ReplaceOf(part.small, Workbench::Feature());
+  // The leaf is no feature; the sketch above it is what the pad takes.
+  const auto path = PathOf(part.large);
+  const auto notAFeature = QORMake<QORPathElement>();
+  path->AddChildElement(notAFeature.Get());
+  QORBaseUnknown_var element;
+  EXPECT_EQ(replace->CanBeReplacedBy(path.Get(), element), S_OK);
+  EXPECT_EQ(element, Unknown(part.large));
+
+  replace->SetForReplacePath(path.Get(), 1);
+  EXPECT_EQ(replace->GetForReplaceElement(1), Unknown(part.large));
+  QORBaseUnknown_var replacing;
+  EXPECT_EQ(replace->ReplaceBy(path.Get(), replacing), S_OK);
+  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.large));
+}
+
+TEST(ReplaceObject, StatusWithChildrenWaitsForEveryChild) {
+  TwoSketches part;
+  auto user = part.part.Pad(part.large, 8);
+  const auto father = ReplaceOf(part.small, part.large);
+  const auto idle = QORMake<QORMcoPointedObject>(part.large.Spec().Get());
+  const auto pointed = QORMake<QORMcoPointedObject>(part.large.Spec().Get());
+  pointed->AddPointingElement(kProfile, user.Spec().Get());
+  const auto child = QORMake<QORMcoReplaceObject>(idle.Get(), nullptr);
+  const auto grandChild = QORMake<QORMcoReplaceObject>(pointed.Get(), nullptr);
+  ASSERT_EQ(father->AddChild(child.Get(), 0), S_OK);
+  EXPECT_EQ(father->AddChild(child.Get(), 1), E_FAIL);  // sorted children are sub-elements only
+  EXPECT_EQ(father->NChildren(), 1);
+  EXPECT_EQ(QORMcoReplaceObject_var::Adopt(child->GetFather()), father);
+
+  father->DoReplace(0);
+  EXPECT_EQ(father->GetReplaceStatus(0), QORMcoReplaceObject::Replaced);
+  EXPECT_EQ(father->GetReplaceStatus(1), QORMcoReplaceObject::NotRun);
+  father->DoReplace(1);
+  EXPECT_EQ(father->GetReplaceStatus(1), QORMcoReplaceObject::Replaced);  // nothing points at the child's element
+
+  // A grandchild whose element has a user and no replacing element is not replaced.
+  ASSERT_EQ(child->AddChild(grandChild.Get(), 0), S_OK);
+  EXPECT_EQ(father->GetReplaceStatus(1), QORMcoReplaceObject::NotRun);
+  EXPECT_EQ(child->NumberNotReplacedChildren(0), 1);
+  father->DoReplace(1);
+  EXPECT_EQ(grandChild->GetReplaceStatus(0), QORMcoReplaceObject::NotReplaced);
+  EXPECT_EQ(father->GetReplaceStatus(1), QORMcoReplaceObject::NotReplaced);
+  EXPECT_EQ(ProfileOf(user), Unknown(part.large));
+
+  father->RemoveChild(child.Get());
+  EXPECT_EQ(father->NChildren(), 0);
+  EXPECT_EQ(child->GetFather(), nullptr);
+}
