@@ -49,6 +49,9 @@ class QORDocumentServices {
   static void RegisterContainerKind(const char* lateType, ContainerMaker maker);
   static QORContainer_var MakeContainer(const char* name, const char* lateType);
 
+  /// The version text of the document's last save (VersionText of the release that saved it); "" for a
+  /// document never saved. E_POINTER without document.
+  static HRESULT GetDocumentLastSaveVersion(const QORDocument* document, std::string& version);
   /// The text a save records as its version: "<Release>5/<Release><ServicePack>7/<ServicePack>".
   static std::string VersionText();
 

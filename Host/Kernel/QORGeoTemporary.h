@@ -4,6 +4,7 @@
 // its copy only: the object it was made for often keeps it.
 
 #include "Host/Kernel/QORGeometry.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Math/QORMathTransformation.h"
 
 class QORGeoTemporary : public QORBaseUnknown {
@@ -14,6 +15,11 @@ class QORGeoTemporary : public QORBaseUnknown {
   /// what is no point, curve or surface, or a geometry without factory.
   static QORHandle<QORGeoTemporary> Create(const QORGeometry_var& geometry,
                                            const QORMathTransformation* transformation);
+  /// The same for the geometry of an object, which may also be a body (an axis system, a published wire):
+  /// a moved copy of the whole body. The object is not kept; the configuration and the flag change nothing.
+  static QORHandle<QORGeoTemporary> Create(QORSoftwareConfiguration* configuration, const QORBaseUnknown_var& object,
+                                           const QORGeometry_var& geometry, const QORMathTransformation* transformation,
+                                           int flag);
 
   /// The kernel geometry it stands for: S_OK with it, E_FAIL when it holds none.
   HRESULT GetRZLGeometry(QORGeometry_var& geometry) const;

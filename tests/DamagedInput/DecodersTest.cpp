@@ -38,6 +38,7 @@
 #include "Host/Visualization/QORTessellation.h"
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
 #include "Kivaform/MF0STARTUP/QORZvrDefaultGraphicPropertiesHelper.h"
+#include "Kivaform/QORZvrBrepAccess/QORAsmCstProxy.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
@@ -464,6 +465,17 @@ std::vector<Decoder> Decoders() {
          QORZvrDefaultGraphicPropertiesHelper helper;
          helper.SetQORBrpGraph(graph.Get());
          return helper.ReadStream() == S_OK ? Outcome::Decoded : Outcome::Refused;
+       }},
+      {"ProxyRecord", false, 400,
+       [] {
+         std::unique_ptr<QORStreamArea> area;
+         std::uint32_t length = 0;
+         QORMake<QORAsmCstProxy>()->StreamRecord(area, length);
+         return area->Bytes();
+       },
+       [](const Bytes& bytes) {
+         return QORMake<QORAsmCstProxy>()->UnstreamRecord(QORStreamArea(bytes)) == S_OK ? Outcome::Decoded
+                                                                                        : Outcome::Refused;
        }},
       {"CheckScope", true, 4000,
        [] { return BytesOf("W:E:W:ClosePart:ImplementationCheck.QORIReplace:FeatureName.Pad.1"); },

@@ -1,5 +1,5 @@
-// Light accesses to the published results of a workbench part, made from its publications: what the proxy
-// of a publication gives of its target, and what the access answers while the proxies' containers are
+// Light accesses to the published results of a workbench part, made from its publications: what the light
+// proxy of a publication gives of its target, and what the access answers while the proxies' containers are
 // out of reach.
 
 #include <gtest/gtest.h>
@@ -7,64 +7,33 @@
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocPersistencyExits.h"
 #include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORIProxyObject.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORProxyLight.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORIMfDimResults.h"
 #include "Host/Product/QORPrdPublications.h"
 #include "Host/Visualization/QORNotification.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrAccess.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
 
 namespace {
 
-/// A light proxy of a target in the part's document, standing in for the host's own: it knows whether the
-/// target is loaded and in step, and counts its synchronisations.
-class LightProxy : public QORIProxyObject, public QORIProxyAccess, public QORILinkableObject {
-  QOR_CLASS(LightProxy);
+/// A part saved to its own file, whose pad a light proxy of the first part stands for.
+struct TargetPart {
+  explicit TargetPart(const char* folder) : path((QORTestSupport::TempDir(folder) / "target.part").string()) {
+    part.Update();
+    part.Save(path);
+  }
+  QORILinkableObject_var PadLink() const { return As<QORILinkableObject>(pad.Spec()); }
 
- public:
-  using QORIProxyObject::IID;
-  using QORIProxyObject::InterfaceName;
-  HRESULT IsSynchronized() override { return synchronized ? 0 : 1; }
-  HRESULT Synchronize() override {
-    ++synchronizations;
-    synchronized = true;
-    return S_OK;
-  }
-  HRESULT IsTargetLoaded() override { return loaded ? S_OK : E_FAIL; }
-  HRESULT GetTarget(const QORIID&, QORBaseUnknown_var& found, int mode) override {
-    if (mode == 1) loaded = true;
-    if (!loaded || !target) return E_FAIL;
-    found = target;
-    return S_OK;
-  }
-  HRESULT FindPointingObjects(QORListValQORBaseUnknown_var&) override { return S_OK; }
-  HRESULT GetDiezele(std::int32_t& value) override {
-    value = diezele;
-    return diezele < 1 ? E_FAIL : S_OK;
-  }
-  HRESULT Reserved() override { return S_OK; }
-  HRESULT GetOrdinal(std::uint32_t& value) override {
-    value = ordinal;
-    return S_OK;
-  }
-  QORHandle<QORDocument> GetDocument() override { return document; }
-  QORHandle<QORContainer> GetContainer() override { return {}; }
-
-  QORBaseUnknown_var target;
-  QORHandle<QORDocument> document;
-  bool loaded = true;
-  bool synchronized = true;
-  int synchronizations = 0;
-  std::int32_t diezele = 0;
-  std::uint32_t ordinal = 0;
+  std::string path;
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(40, 30), 10);
 };
-
-}  // namespace
-
-QOR_REGISTER(LightProxy).Answers<QORIProxyObject, QORIProxyAccess, QORILinkableObject>();
-
-namespace {
 
 class LightAccess : public ::testing::Test {
  protected:
@@ -72,11 +41,11 @@ class LightAccess : public ::testing::Test {
     part.Update();
     publications = As<QORIPrdPublications>(QORZvrGetProductsFromPart(As<QORIPrtPart>(part.PartFeature())));
     ASSERT_TRUE(publications);
-    proxy = QORMake<LightProxy>();
-    proxy->target = QORBaseUnknown_var(pad.Spec().Get());
-    proxy->document = part.Document();
-    proxy->diezele = 12;
-    proxy->ordinal = 34;
+    proxy = ProxyOf(As<QORILinkableObject>(pad.Spec()).Get(), 12, 34);
+  }
+  /// A light proxy kept in the part's feature container.
+  QORProxyLight_var ProxyOf(QORILinkableObject* target, std::int32_t diezele = 12, std::uint32_t ordinal = 34) {
+    return QORMake<QORProxyLight>(part.Document()->Container("QORPrtCont").Get(), target, diezele, ordinal);
   }
   QORIZviAccess_var AccessOf(const QORBaseUnknown_var& published) {
     publications->Publish(L"Published", published);
@@ -84,16 +53,19 @@ class LightAccess : public ::testing::Test {
     EXPECT_EQ(QORZvrCreateAccess::CreateZvrAccessFromPub(publications->GetPublication(L"Published"), access), S_OK);
     return access;
   }
+  QORIZviAccess_var AccessOf(const QORProxyLight_var& light) {
+    return AccessOf(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(light.Get())));
+  }
 
   Workbench::Part part;
   Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
   QORIPrdPublications_var publications;
-  QORHandle<LightProxy> proxy;
+  QORProxyLight_var proxy;
 };
 
 TEST_F(LightAccess, OnlyAPublicationThatKeepsAProxyGivesAnAccess) {
   EXPECT_FALSE(AccessOf(QORBaseUnknown_var(pad.Spec().Get()))) << "the feature itself is loaded: no light access";
-  const QORIZviAccess_var access = AccessOf(QORBaseUnknown_var(proxy.Get()));
+  const QORIZviAccess_var access = AccessOf(proxy);
   ASSERT_TRUE(access);
   EXPECT_EQ(access->GetPublication()->GetName(), QORUnicodeString(L"Published"));
   std::int32_t diezele = 0;
@@ -111,35 +83,46 @@ TEST_F(LightAccess, OnlyAPublicationThatKeepsAProxyGivesAnAccess) {
 }
 
 TEST_F(LightAccess, TheTargetIsGivenAsItIsAndItsStatusSaysWhatItIsNot) {
-  const QORIZviAccess_var access = AccessOf(QORBaseUnknown_var(proxy.Get()));
+  const QORIZviAccess_var access = AccessOf(proxy);
   ASSERT_TRUE(access);
   QORISpecObject_var spec;
   int status = -1;
   EXPECT_EQ(access->GetSpecTarget(spec, status, 0), S_OK);
   EXPECT_EQ(spec, pad.Spec());
 
-  proxy->loaded = false;
-  QORBaseUnknown_var target;
-  EXPECT_EQ(access->GetTarget(target, status, 0), E_FAIL);
-  EXPECT_EQ(status, QORIZviAccess::NoTarget);
-  EXPECT_EQ(access->GetTarget(target, status, 1), S_OK) << "mode 1 loads the target";
-
-  proxy->target = QORBaseUnknown_var(QORMake<QORNotification>().Get());
-  QORILinkableObject_var linkable;
-  status = -1;
-  EXPECT_EQ(access->GetLinkableTarget(linkable, status, 0), S_OK);
-  EXPECT_EQ(status, QORIZviAccess::NotLinkable);
-  proxy->target = QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get());
-  EXPECT_EQ(access->GetSpecTarget(spec, status, 0), S_OK);
+  const QORContainer_var features = part.Document()->Container("QORPrtCont");
+  const QORIZviAccess_var onContainer = AccessOf(ProxyOf(features.Get()));
+  ASSERT_TRUE(onContainer);
+  EXPECT_EQ(onContainer->GetSpecTarget(spec, status, 0), S_OK);
   EXPECT_EQ(status, QORIZviAccess::NotASpecification);
-  proxy->target = {};
-  EXPECT_EQ(access->GetSpecTarget(spec, status, 0), E_FAIL);
+  QORILinkableObject_var linkable;
+  EXPECT_EQ(onContainer->GetLinkableTarget(linkable, status, 0), S_OK);
+  EXPECT_EQ(linkable, features);
+
+  const QORIZviAccess_var onNothing = AccessOf(ProxyOf(nullptr));
+  ASSERT_TRUE(onNothing);
+  EXPECT_EQ(onNothing->GetSpecTarget(spec, status, 0), E_FAIL);
   EXPECT_EQ(status, QORIZviAccess::NoTarget);
 }
 
+TEST_F(LightAccess, ATargetWhoseDocumentIsClosedIsLoadedOnlyInModeOne) {
+  TargetPart target("LightAccessClosed");
+  proxy = ProxyOf(target.PadLink().Get());
+  QORDocumentServices::Close(target.part.Document());
+  const QORIZviAccess_var access = AccessOf(proxy);
+  ASSERT_TRUE(access);
+  QORBaseUnknown_var found;
+  int status = -1;
+  EXPECT_EQ(access->GetTarget(found, status, 0), E_FAIL);
+  EXPECT_EQ(status, QORIZviAccess::NoTarget);
+  EXPECT_EQ(access->GetTarget(found, status, 1), S_OK) << "mode 1 opens the target's file";
+  const auto feature = As<QORISpecObject>(found);
+  ASSERT_TRUE(feature);
+  EXPECT_EQ(As<QORILinkableObject>(feature)->GetDocument()->StorageName(), QORUnicodeString(target.path.c_str()));
+}
+
 TEST_F(LightAccess, WithoutItsRecordTheAccessHasNoGeometryBodyScopeOrDimension) {
-  proxy->ordinal = 0;
-  const QORIZviAccess_var access = AccessOf(QORBaseUnknown_var(proxy.Get()));
+  const QORIZviAccess_var access = AccessOf(ProxyOf(As<QORILinkableObject>(pad.Spec()).Get(), 12, 0));
   ASSERT_TRUE(access);
   QORGeometry_var geometry;
   int status = -1;
@@ -155,17 +138,56 @@ TEST_F(LightAccess, WithoutItsRecordTheAccessHasNoGeometryBodyScopeOrDimension) 
 }
 
 TEST_F(LightAccess, AGeometryAskedInModeOneBringsAnUnsynchronizedProxyInStepFirst) {
-  const QORIZviAccess_var access = AccessOf(QORBaseUnknown_var(proxy.Get()));
+  TargetPart target("LightAccessUnsynchronized");
+  proxy = ProxyOf(target.PadLink().Get());
+  const auto object = As<QORIProxyObject>(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(proxy.Get())));
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->IsSynchronized(), 0);
+  target.pad.SetLength(15);
+  target.part.Update();
+  EXPECT_EQ(object->IsSynchronized(), 1) << "the target changed since";
+  const std::string docId = target.part.Document()->GetDocId();
+  QORDocumentServices::Close(target.part.Document());
+
+  const QORIZviAccess_var access = AccessOf(proxy);
   ASSERT_TRUE(access);
-  proxy->synchronized = false;
-  proxy->loaded = false;
   QORGeometry_var geometry;
   int status = -1;
   access->GetGeometry(geometry, status, 0);
-  EXPECT_EQ(proxy->synchronizations, 0) << "mode 0 takes the proxy as it is";
+  EXPECT_FALSE(QORDocumentServices::FindDocument(docId)) << "mode 0 takes the proxy as it is";
+  EXPECT_NE(object->IsSynchronized(), 0);
   access->GetGeometry(geometry, status, 1);
-  EXPECT_EQ(proxy->synchronizations, 1);
-  EXPECT_TRUE(proxy->loaded);
+  EXPECT_TRUE(QORDocumentServices::FindDocument(docId));
+  EXPECT_EQ(object->IsSynchronized(), 0);
+}
+
+TEST_F(LightAccess, TheProxyInterfacesOfALightProxyPassToItAndFindWhatPointsAtIt) {
+  const QORBaseUnknown_var light(static_cast<QORBaseUnknown*>(proxy.Get()));
+  const auto access = As<QORIProxyAccess>(light);
+  ASSERT_TRUE(access);
+  std::int32_t diezele = 0;
+  std::uint32_t ordinal = 0;
+  EXPECT_EQ(access->GetDiezele(diezele), S_OK);
+  EXPECT_EQ(access->GetOrdinal(ordinal), S_OK);
+  EXPECT_EQ(diezele, 12);
+  EXPECT_EQ(ordinal, 34u);
+  std::int32_t none = 0;
+  EXPECT_EQ(As<QORIProxyAccess>(QORBaseUnknown_var(ProxyOf(nullptr, 0, 0).Get()))->GetDiezele(none), E_FAIL);
+
+  const auto object = As<QORIProxyObject>(light);
+  ASSERT_TRUE(object);
+  EXPECT_EQ(object->IsTargetLoaded(), S_OK);
+  QORListValQORBaseUnknown_var pointing;
+  EXPECT_EQ(object->FindPointingObjects(pointing), S_OK);
+  EXPECT_EQ(pointing.Size(), 0);
+  const QORISpecObject_var holder = part.Point({1, 2, 3}).Spec();
+  ASSERT_EQ(holder->AddAttribute("Light", QORAttr::Specobject, QORAttr::Neutral), S_OK);
+  ASSERT_EQ(
+      As<QORISpecAttrAccess>(holder)->SetSpecObject(As<QORISpecAttrAccess>(holder)->GetAttrKey("Light"), light.Get()),
+      S_OK);
+  EXPECT_EQ(object->FindPointingObjects(pointing), S_OK);
+  ASSERT_EQ(pointing.Size(), 1);
+  EXPECT_EQ(As<QORISpecObject>(pointing[1]), holder);
 }
 
 TEST(GeomProxyContainer, CreatesAccessesAndAnswersItsPersistencyExits) {

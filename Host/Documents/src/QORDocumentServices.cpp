@@ -271,6 +271,13 @@ QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path, st
 
 }  // namespace
 
+HRESULT QORDocumentServices::GetDocumentLastSaveVersion(const QORDocument* document, std::string& version) {
+  version.clear();
+  if (!document) return E_POINTER;
+  version = document->LastSaveVersion();
+  return S_OK;
+}
+
 std::string QORDocumentServices::VersionText() {
   return "<Release>" + std::to_string(kVersionMajor) + "/<Release><ServicePack>" + std::to_string(kVersionMinor) +
          "/<ServicePack>";

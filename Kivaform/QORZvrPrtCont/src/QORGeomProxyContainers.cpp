@@ -8,6 +8,7 @@
 #include "Host/Documents/QORIFactoryOfContainers.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Documents/QORInit.h"
+#include "Host/Features/QORProxyContainer.h"
 #include "Host/Kernel/QORGeoFactoryProtected.h"
 
 namespace {
@@ -15,10 +16,10 @@ namespace {
 constexpr const char* kBRepType = "QORMFBRP";
 constexpr const char* kGeometryType = "RZLGeom";
 
-/// The proxy container keeps the containers of its structure as its own members.
+/// The proxy container keeps its proxies, and the containers of its structure as its own members.
 const bool registered = [] {
   QORDocumentServices::RegisterContainerKind("QORCtorProxyCont", [](const char* name) {
-    return QORContainer_var(QORMake<QORContainerOfContainers>(name, "QORCtorProxyCont"));
+    return QORContainer_var(QORMake<QORProxyContainer>(name, "QORCtorProxyCont"));
   });
   return true;
 }();

@@ -1,0 +1,50 @@
+#pragma once
+// What a proxy stands for: the object itself while it is live, and, to find it again once its document
+// was closed or the proxy was read back, its document's identifier and file, its container and its
+// persistent identifier there. An object that is no linkable object, or has no persistent identifier, is
+// found only while it lives.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Host/Documents/QORILinkableObject.h"
+#include "Host/Runtime/QORString.h"
+#include "Host/Runtime/QORWeakRef.h"
+
+class QORStreamReader;
+class QORStreamWriter;
+
+class QORProxyTarget {
+ public:
+  /// Points at the object; null points at nothing.
+  void Bind(QORBaseUnknown* object);
+  /// True when the target is this object, or the object that its record names.
+  bool Designates(QORBaseUnknown* object) const;
+  /// True when the target was bound to something, live or not.
+  bool IsSet() const { return !live_.IsEmpty() || !identifier_.empty(); }
+  /// The document the target lives in, as recorded.
+  const std::string& GetDocId() const { return docId_; }
+
+  /// S_OK when the target's document is open and the target is found in it.
+  HRESULT IsLoaded() const;
+  /// The target asked for the interface; with `mode` 1 its document is opened from its file when needed.
+  /// E_FAIL when it cannot be reached, E_NOINTERFACE when it does not answer the interface.
+  HRESULT Find(const QORIID& iid, QORBaseUnknown_var& target, int mode) const;
+
+  /// The stamp of an object's last modification and rebuild, as bytes; empty for an object that keeps none.
+  static std::vector<std::uint8_t> StampOf(QORBaseUnknown* object);
+
+  void Write(QORStreamWriter& out) const;
+  void Read(QORStreamReader& in);
+
+ private:
+  /// The live object, or the one its identifier names in its open document; empty otherwise.
+  QORBaseUnknown_var Locate() const;
+
+  mutable QORBaseUnknown_WR live_;
+  std::string docId_;
+  QORUnicodeString path_;
+  std::string container_;
+  std::vector<std::uint8_t> identifier_;
+};
