@@ -1,0 +1,109 @@
+// Child replaces for the sub-elements of a pad: their order, their names and their statuses.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIAlias.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+class PadChildren : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    father = QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(pad.Spec().Get()), nullptr, nullptr, nullptr);
+  }
+  void TearDown() override {
+    father = {};
+    if (const auto owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP")))
+      owner->DeleteBRepAccessFactory();
+  }
+  QORIBRepAccess_var Decode(const Workbench::Element& element) const {
+    const auto factories = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+    return factories->GetBRepAccessFactory()->DecodeInScope(QORTopology_var(As<QORTopology>(element.cell)),
+                                                            QORMfGNServices::GetScope(element.feature, nullptr, 0),
+                                                            MfSelectInitReuse);
+  }
+  /// A child on the sub-element, with the features that point at it under `role`.
+  QORMcoReplaceObject_var ChildOn(const QORIBRepAccess_var& access,
+                                  std::initializer_list<QORISpecObject_var> pointings = {}) {
+    const auto box = QORMake<QORMcoPointedObject>(access.Get());
+    for (const auto& pointing : pointings) box->AddPointingElement("label", pointing.Get());
+    return QORMake<QORMcoReplaceObject>(box.Get(), nullptr);
+  }
+  int DimensionOfChild(int index) const {
+    QORListPtrQORMcoReplaceObject children;
+    father->GetChildren(children);
+    const auto access = As<QORIBRepAccess>(children[index]->GetToReplaceElement());
+    for (QORMcoReplaceObject* child : children) child->Release();
+    return access->GetCell()->GetDimension();
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad;
+  QORMcoReplaceObject_var father;
+};
+
+}  // namespace
+
+TEST_F(PadChildren, SortedChildrenGoByDimensionFacesFirst) {
+  const auto vertex = Decode(pad.VertexAt({0, 0, 0}));
+  const auto edge = Decode(pad.EdgeAt({50, 0, 0}));
+  const auto face = Decode(pad.FaceAt({50, 25, 20}));
+  ASSERT_TRUE(vertex && edge && face);
+  for (const auto& access : {vertex, edge, face}) ASSERT_EQ(father->AddChild(ChildOn(access).Get(), 1), S_OK);
+  ASSERT_EQ(father->NChildren(), 3);
+  EXPECT_EQ(DimensionOfChild(1), 2);
+  EXPECT_EQ(DimensionOfChild(2), 1);
+  EXPECT_EQ(DimensionOfChild(3), 0);
+}
+
+TEST_F(PadChildren, SharedNamesAreNumberedInTheOrderOfTheChildren) {
+  const auto top = Decode(pad.FaceAt({50, 25, 20}));
+  const auto bottom = Decode(pad.FaceAt({50, 25, 0}));
+  const auto side = Decode(pad.FaceAt({50, 0, 10}));
+  As<QORIAlias>(top)->SetAlias(L"N");
+  As<QORIAlias>(bottom)->SetAlias(L"M");
+  As<QORIAlias>(side)->SetAlias(L"N");
+  for (const auto& access : {top, bottom, side}) father->AddChild(ChildOn(access).Get(), 0);
+  EXPECT_EQ(father->NameChildren(), S_OK);
+  EXPECT_EQ(As<QORIAlias>(top)->GetAlias().Str(), L"N.1");
+  EXPECT_EQ(As<QORIAlias>(bottom)->GetAlias().Str(), L"M");
+  EXPECT_EQ(As<QORIAlias>(side)->GetAlias().Str(), L"N.2");
+}
+
+TEST_F(PadChildren, ASubElementWithAUserAndNoCounterpartIsNotReplaced) {
+  const auto face = Decode(pad.FaceAt({50, 25, 20}));
+  const auto reference = part.Reference(pad.FaceAt({50, 25, 20}));
+  const auto used = ChildOn(face, {reference.Spec()});
+  const auto unused = ChildOn(Decode(pad.FaceAt({50, 25, 0})));
+  father->AddChild(used.Get(), 1);
+  father->AddChild(unused.Get(), 1);
+  EXPECT_EQ(father->NumberNotReplacedChildren(1), 1);
+
+  father->DoReplace(1);
+  EXPECT_EQ(used->GetReplaceStatus(0), QORMcoReplaceObject::NotReplaced);
+  EXPECT_EQ(unused->GetReplaceStatus(0), QORMcoReplaceObject::Replaced);
+  EXPECT_EQ(father->GetReplaceStatus(1), QORMcoReplaceObject::NotReplaced);
+}
+
+TEST_F(PadChildren, AnEarlierObjectWithOtherChildrenCannotBeMapped) {
+  const auto other = part.NewSketch(Workbench::Rectangle(5, 5));
+  const auto old = QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(pad.Spec().Get()), nullptr, nullptr, nullptr);
+  EXPECT_EQ(father->MapWithOldMcoReplaceObject(old.Get()), E_FAIL);  // no replacing path to take over
+  const auto path = QORMake<QORPathElement>(other.Spec().Get());
+  old->SetForReplacePath(path.Get(), 0);
+  EXPECT_EQ(father->MapWithOldMcoReplaceObject(old.Get()), S_OK);
+  EXPECT_EQ(QORPathElement_var::Adopt(father->GetForReplacePath()).Get(), path.Get());
+
+  old->AddChild(ChildOn(Decode(pad.FaceAt({50, 25, 20}))).Get(), 1);
+  EXPECT_EQ(father->MapWithOldMcoReplaceObject(old.Get()), E_FAIL);
+  const auto elsewhere =
+      QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(other.Spec().Get()), nullptr, nullptr, nullptr);
+  EXPECT_EQ(father->MapWithOldMcoReplaceObject(elsewhere.Get()), E_FAIL);
+}
