@@ -6,6 +6,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
+#include "Kivaform/QORZvrServices/QORIOrientationFlag.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbNames.h"
 
@@ -239,4 +240,62 @@ TEST(ReplaceObject, StatusWithChildrenWaitsForEveryChild) {
   father->RemoveChild(child.Get());
   EXPECT_EQ(father->NChildren(), 0);
   EXPECT_EQ(child->GetFather(), nullptr);
+}
+
+TEST(ReplaceObject, KeepsTheReplacingPlaneOrientationInStepWithTheReplacedOne) {
+  Workbench::Part part;
+  const auto sketch = part.NewSketch(Workbench::Rectangle(10, 10), 1);
+  const auto other = part.NewSketch(Workbench::Rectangle(10, 10), 2);
+  const auto support = [](const Workbench::Feature& feature) {
+    const auto access = As<QORISpecAttrAccess>(feature.Spec());
+    return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kSupport)).Get());
+  };
+  const QORBaseUnknown_var xy = support(sketch);
+  const QORBaseUnknown_var yz = support(other);
+  const auto flag = As<QORIOrientationFlag>(yz);
+  ASSERT_TRUE(flag);
+
+  const auto replace = QORMake<QORMcoReplaceObject>(xy, nullptr, nullptr, nullptr);
+  replace->SetForReplacePath(QORMake<QORPathElement>(yz.Get()).Get(), 1);
+  EXPECT_EQ(replace->GetInverseReplaceElementStatus(), 1);
+  replace->InverseReplaceElement();  // no orientation recorded: the flag itself flips
+  EXPECT_EQ(flag->IsInversed(), 1);
+  EXPECT_EQ(replace->GetInverseReplaceElementStatus(), -1);
+
+  // A recorded orientation drives the flag, and a run leaves the replacing plane as it is.
+  replace->GetToReplacePointedObject()->SetPointedOrientation(1);
+  replace->GetToReplacePointedObject()->Release();
+  replace->InverseReplaceElement();
+  EXPECT_EQ(replace->GetForReplaceElement(1), yz);
+  EXPECT_EQ(flag->IsInversed(), 1);  // orientation -1
+  replace->DoReplace(1);
+  EXPECT_EQ(support(sketch), yz);
+  EXPECT_EQ(flag->IsInversed(), 0);
+
+  replace->PropagateInverseStatus();
+  EXPECT_EQ(replace->GetInverseReplaceElementStatus(), -1);
+}
+
+TEST(ReplaceObject, RepointsOnlyWhatComesAfterTheLimit) {
+  TwoSketches part;
+  auto second = part.part.Pad(part.small, 8);
+  const auto replace = ReplaceOf(part.small, part.large);
+  replace->SetLimit(Unknown(part.pad), 1);
+  replace->DoReplace(1);
+  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
+  EXPECT_EQ(ProfileOf(second), Unknown(part.large));
+}
+
+TEST(ReplaceObject, ProposesTheMainInputOfAModificationFeature) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
+  const auto user = part.Pad(part.NewSketch(Workbench::Rectangle(200, 0, 210, 10)), 5);
+  SetProfile(user, pocket);
+  const auto replace = ReplaceOf(pocket, Workbench::Feature());
+  ASSERT_EQ(replace->GetPossibleForReplaceSize(), 1);
+  const auto proposed = QORPathElement_var::Adopt(replace->GetPossibleForReplacePath(1));
+  ASSERT_TRUE(proposed);
+  EXPECT_EQ(proposed->GetLeaf(), Unknown(pad));
+  EXPECT_EQ(replace->GetPossibleForReplacePath(2), nullptr);
 }
