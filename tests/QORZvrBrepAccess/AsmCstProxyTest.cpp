@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORIAccessReferenceObject.h"
 #include "Host/Features/QORIProxyFactory.h"
 #include "Host/Features/QORProxyContainer.h"
 #include "Host/Kernel/QORGeoTemporary.h"
@@ -35,6 +36,32 @@ QORBaseUnknown_var Unknown(const QORProxyContainer_var& container) {
 QORAsmCstProxy* AsProxy(const QORIProxyObject_var& proxy) {
   return proxy ? dynamic_cast<QORAsmCstProxy*>(proxy->GetImpl(0)) : nullptr;
 }
+
+/// The high corner of the box of the temporary geometry that the proxy hands out, moved by `transformation`.
+QORMathPoint HighCornerOf(QORAsmCstProxy& proxy, const QORMathTransformation* transformation = nullptr) {
+  QORListValQORBaseUnknown_var geometry;
+  proxy.Evaluate(geometry, QORUnicodeString(L"Line"), transformation);
+  EXPECT_EQ(geometry.Size(), 1);
+  auto* temporary = geometry.Size() ? dynamic_cast<QORGeoTemporary*>(geometry[1].Get()) : nullptr;
+  QORGeometry_var copy;
+  if (!temporary || FAILED(temporary->GetRZLGeometry(copy))) return {};
+  return copy->GetBoundingBox().GetHigh();
+}
+
+/// An object that stands for the line and answers for it, such as a reference to a published element.
+class LineReference : public QORIAccessReferenceObject {
+  QOR_CLASS(LineReference);
+
+ public:
+  QORBaseUnknown_var GetReferencedObject() override { return referenced; }
+  QORBaseUnknown_var referenced;
+};
+
+}  // namespace
+
+QOR_REGISTER(LineReference).Answers<QORIAccessReferenceObject>();
+
+namespace {
 
 QORStreamArea Record(std::int32_t version, double x, std::int32_t diezele, std::size_t length) {
   std::vector<std::uint8_t> bytes;
@@ -229,11 +256,26 @@ TEST_F(LineProxy, FollowsItsLineWhenSynchronizedAndReportsAScopeThatCannotBeMade
   EXPECT_EQ(proxy->Synchronize(), E_FAIL);
   EXPECT_EQ(proxy->IsSynchronized(), 1) << "a synchronisation that failed is not done";
 
+  EXPECT_NEAR(HighCornerOf(*proxy).GetY(), 0.0, 1e-6) << "the proxy still hands out the old line";
+
   graph->DeleteScope(stale);
   EXPECT_EQ(proxy->Synchronize(), S_OK);
   EXPECT_EQ(proxy->IsSynchronized(), 0);
-  QORListValQORBaseUnknown_var geometry;
-  ASSERT_EQ(proxy->Evaluate(geometry, QORUnicodeString(L"Line"), nullptr).Size(), 1);
+  const QORMathPoint corner = HighCornerOf(*proxy);
+  EXPECT_NEAR(corner.GetX(), 0.0, 1e-6);
+  EXPECT_NEAR(corner.GetY(), 20.0, 1e-6);
+  const QORMathTransformation up(QORMathVector(0, 0, 5));
+  EXPECT_NEAR(HighCornerOf(*proxy, &up).GetZ(), 5.0, 1e-6) << "moved by the transformation";
+}
+
+TEST_F(LineProxy, OfAReferenceIsInStepWithTheObjectReferredTo) {
+  const auto reference = QORMake<LineReference>();
+  reference->referenced = QORBaseUnknown_var(line.Spec().Get());
+  const auto proxy = QORMake<QORAsmCstProxy>(reference.Get(), Unknown(proxies));
+  EXPECT_EQ(proxy->IsSynchronized(), 0);
+  line.SetCoordinates({0, 0, 0, 0, 20, 0});
+  part.Update();
+  EXPECT_EQ(proxy->IsSynchronized(), 1) << "the reference itself keeps no stamp: the line's changed";
 }
 
 TEST(FaceProxy, HasNoNumberAndNoKind) {

@@ -61,7 +61,10 @@ std::uint32_t QORAsmCstProxy::ReversedOrdinal(std::uint32_t ordinal) {
 QORAsmCstProxy::QORAsmCstProxy() : QORSpecProxy(0) {}
 
 QORAsmCstProxy::QORAsmCstProxy(QORBaseUnknown* target, const QORBaseUnknown_var& container)
-    : QORSpecProxy(target, container, kSpecType) {}
+    : QORSpecProxy(target, container, kSpecType) {
+  // The base took the target's own stamp; this proxy's stamp may be another's (a reference's object).
+  QORSpecProxy::Synchronize();
+}
 
 HRESULT QORAsmCstProxyExt::CreateInstance(QORHandle<QORBaseUnknown>& object) {
   object = QORBaseUnknown_var(static_cast<QORSpecProxy*>(QORMake<QORAsmCstProxy>().Get()));
