@@ -26,6 +26,11 @@ class QORIWFS3DFurtiveGrid : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIWFS3DFurtiveGrid);
 };
 
+/// A 2D view section of a wireframe: the axis system it is drawn in is shown as the section itself.
+class QORIWFS2DViewSection : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIWFS2DViewSection);
+};
+
 /// A set of user-feature instances.
 class QORIUdfFeatureSet : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIUdfFeatureSet);

@@ -1,17 +1,24 @@
 // The modeler's questions on the part structure: the last solid of a body, the kind of a set, the
-// geometrical set of a part and the names of features relative to their fathers.
+// geometrical set of a part, the names of features relative to their fathers and the feature that the tree
+// shows for another.
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIFeatureRoles.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfPublicFeature.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Runtime/QORObject.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
@@ -318,4 +325,88 @@ TEST(KivaServices, VisibleFeaturesLeaveTheListAsItIsWithoutShownBodies) {
   QORListValQORISpecObject_var none;
   EXPECT_EQ(QORKivaServices::GetVisibleFeatures(QORISpecObject_var(), none, -1), E_FAIL);
   EXPECT_TRUE(none.IsEmpty());
+}
+
+namespace {
+
+/// A test axis system and a 2D view section of a wireframe application, and an older release's holder.
+class TestAxisSystem : public QORIMf3DAxisSystem {
+  QOR_CLASS(TestAxisSystem);
+
+ public:
+  HRESULT GetMathAxis(QORMathAxis&) override { return E_FAIL; }
+  HRESULT GetCellName(const QORCell_var&, QORUnicodeString&) override { return E_FAIL; }
+  HRESULT GetKind(int&) override { return E_FAIL; }
+};
+class TestViewSection : public QORIWFS2DViewSection {
+  QOR_CLASS(TestViewSection);
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(KivaServicesTests, {"WFSGeom", "", "", "GeometricalElement3D", {}},
+                     {"KivaTestAxisSystem", "", "", "AxisSystem", {}},
+                     {"KivaTestViewSection", "", "", "WFSGeom", {{"Axis", QORAttr::Component, 0, QORAttr::Neutral}}},
+                     {"QORZvrRGE", "", "", "MechanicalFeature", {{"Held", QORAttr::Component, 0, QORAttr::Neutral}}});
+QOR_REGISTER(TestAxisSystem).Kind(2).Extends("KivaTestAxisSystem").Answers<QORIMf3DAxisSystem>();
+QOR_REGISTER(TestViewSection).Kind(2).Extends("KivaTestViewSection").Answers<QORIWFS2DViewSection>();
+
+namespace {
+
+/// A part whose pad holds a sketch of its own, beside which features are made in the part's container.
+class VisibleFeature : public ::testing::Test {
+ protected:
+  QORISpecObject_var Make(const char* type) {
+    auto* features = dynamic_cast<QORFeatCont*>(part.PartFeature()->GetFeatContainer().Get());
+    return QORISpecObject_var(features->CreateFeature(QORLateType::Intern(type)).Get());
+  }
+  /// `held` becomes a component of `holder` under the attribute named, which is made when missing.
+  static void Hold(const QORISpecObject_var& holder, const char* attribute, const QORISpecObject_var& held) {
+    if (!holder->GetAttribute(attribute)) holder->AddAttribute(attribute, QORAttr::Component, QORAttr::Neutral);
+    const auto access = As<QORISpecAttrAccess>(holder);
+    ASSERT_EQ(access->SetSpecObject(access->GetAttrKey(attribute), held.Get()), S_OK);
+  }
+  void Place(const QORISpecObject_var& feature) {
+    ASSERT_EQ(As<QORIDescendants>(part.MainBody())->Append(feature), S_OK);
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+};
+
+}  // namespace
+
+TEST_F(VisibleFeature, AnInternalFeatureIsShownAsThePublicFeatureThatHoldsIt) {
+  const QORISpecObject_var held = part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)).Spec();
+  Hold(pad.Spec(), "HeldSketch", held);
+  ASSERT_FALSE(As<QORIMfPublicFeature>(held)) << "a sketch that is no input of the pad is internal to it";
+  EXPECT_TRUE(QORKivaServices::GetVisibleFeature(held) == pad.Spec());
+  EXPECT_TRUE(QORKivaServices::GetVisibleFeature(pad.Spec()) == pad.Spec()) << "a public feature is itself";
+  EXPECT_FALSE(QORKivaServices::GetVisibleFeature(QORISpecObject_var()));
+}
+
+TEST_F(VisibleFeature, AnInternalFeatureWithoutAShownPublicFeatureIsShownAsNothing) {
+  const QORISpecObject_var loose = Make("WbSketch");
+  ASSERT_FALSE(loose->GetFather());
+  EXPECT_FALSE(QORKivaServices::GetVisibleFeature(loose)) << "no public feature";
+
+  const auto holder = Make("QORZvrRGE");
+  Place(holder);
+  ASSERT_TRUE(As<QORIMfPublicFeature>(holder));
+  const auto held = Make("WbSketch");
+  Hold(holder, "Held", held);
+  EXPECT_FALSE(QORKivaServices::GetVisibleFeature(held)) << "an older release's holder shows nothing";
+}
+
+TEST_F(VisibleFeature, AnAxisSystemDrawnInAViewSectionIsShownAsTheSection) {
+  const auto section = Make("KivaTestViewSection");
+  Place(section);
+  const auto axis = Make("KivaTestAxisSystem");
+  Hold(section, "Axis", axis);
+  ASSERT_TRUE(As<QORIMfPublicFeature>(axis)) << "an axis system in a wireframe feature is public";
+  EXPECT_TRUE(QORKivaServices::GetVisibleFeature(axis) == section);
+
+  const auto free = Make("KivaTestAxisSystem");
+  Place(free);
+  EXPECT_TRUE(QORKivaServices::GetVisibleFeature(free) == free) << "an axis system in a body is itself";
 }

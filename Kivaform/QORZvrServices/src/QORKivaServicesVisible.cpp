@@ -7,11 +7,14 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORRZLTransaction.h"
+#include "Host/Modeler/QORIFeatureRoles.h"
+#include "Host/Modeler/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/QORIMfBrepContainer.h"
 #include "Host/Modeler/QORIMfPublicFeature.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
+#include "Kivaform/QORMfAnalyse/QORIMfInternalFeature.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -23,21 +26,20 @@ constexpr const char* kFunctionalBodyType = "FunctionalBody";
 constexpr const char* kSeeBodyContainer = "QORSeeBodyCont";
 constexpr short kAnyDimension = -1;
 constexpr const char* kOldHolderType = "QORZvrRGE";
-/// The child status of a component that its father holds apart from its feature list.
-constexpr int kPrivateChild = 1;
 
-bool IsPrivateChild(const QORISpecObject_var& feature) {
-  const QORISpecObject_var father = feature->GetFather();
-  const auto privacy = As<QORISpecVisibleChild>(father);
-  int status = 0;
-  return privacy && SUCCEEDED(privacy->GetChildStatus(feature.Get(), status)) && status == kPrivateChild;
+/// The public feature that stands for an internal one in the tree. Empty when there is none, or when it is
+/// a holder of an older release, which shows nothing.
+QORISpecObject_var PublicFeatureOf(QORIMfInternalFeature& internal) {
+  QORISpecObject_var found;
+  internal.FindPublicFeature(found, QORISpecObject_var(), nullptr);
+  return found && !found->IsSubTypeOf(kOldHolderType) ? found : QORISpecObject_var();
 }
 
-/// The public feature of an internal one: the nearest father that holds it in no private attribute. Empty
-/// when that is a holder of an older release, which shows nothing.
-QORISpecObject_var PublicFeatureOf(QORISpecObject_var feature) {
-  while (!As<QORIMfPublicFeature>(feature) && IsPrivateChild(feature)) feature = feature->GetFather();
-  return feature->IsSubTypeOf(kOldHolderType) ? QORISpecObject_var() : feature;
+/// An axis system drawn in a 2D view section is shown as the section.
+QORISpecObject_var ViewSectionOf(const QORISpecObject_var& feature) {
+  if (!As<QORIMf3DAxisSystem>(feature)) return {};
+  QORISpecObject_var father = feature->GetFather();
+  return As<QORIWFS2DViewSection>(father) ? father : QORISpecObject_var();
 }
 
 /// The feature whose naming scope is associated with each body the document shows (of the dimension asked).
@@ -98,6 +100,10 @@ QORISpecObject_var QORKivaServices::GetVisibleFeature(const QORISpecObject_var& 
       if (shownFeature) current = shownFeature;
     }
   }
-  if (!As<QORIMfPublicFeature>(current) && IsPrivateChild(current)) current = PublicFeatureOf(current);
+  if (!As<QORIMfPublicFeature>(current)) {
+    if (const auto internal = As<QORIMfInternalFeature>(current)) current = PublicFeatureOf(*internal);
+  }
+  if (!current) return {};
+  if (auto section = ViewSectionOf(current)) current = section;
   return current;
 }
