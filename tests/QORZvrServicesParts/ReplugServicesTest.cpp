@@ -2,11 +2,40 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORICCPInfo.h"
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Workbench/Builder/Part.h"
+
+namespace {
+
+/// The copy information of a feature that a copy replaces by the feature it points at.
+class ReplicaCopyInfo : public QORICCPInfoAdapter {
+  QOR_CLASS(ReplicaCopyInfo);
+
+ public:
+  int IsComponentToReplicate(QORBaseUnknown_var& replicated) override {
+    const auto access = As<QORISpecAttrAccess>(this);
+    replicated = QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey("Replicates")).Get());
+    return replicated ? 1 : 0;
+  }
+  unsigned int IsToolOrInOrderedSet() override {
+    const auto father = As<QORISpecObject>(this)->GetFather();
+    return father && QORZvrSetServices::IsAnOrderedSet(QORBaseUnknown_var(father.Get()), 0) == S_OK ? 1 : 0;
+  }
+  HRESULT CheckToolOrInOrderedSet(const QORBaseUnknown_var&) override { return IsToolOrInOrderedSet() ? S_OK : E_FAIL; }
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(ReplugServicesTests, {"ReplugTestReplica", "", "", "GeometricalElement3D", {}});
+QOR_REGISTER(ReplicaCopyInfo).Kind(2).Extends("ReplugTestReplica").Answers<QORICCPInfo>();
 
 namespace {
 
@@ -103,4 +132,27 @@ TEST(ReplugServices, TheFeatureToSetCurrentIsTheLastShownOneOrTheSetThatHoldsIt)
   ASSERT_EQ(As<QORIWFSTool>(set.Spec())->SetType(1), S_OK);
   ASSERT_EQ(QORZvrSetServices::IsAnOrderedSet(Unknown(set), 0), S_OK);
   EXPECT_EQ(find({point.Spec()}).Get(), point.Spec().Get()) << "in an ordered set the point itself";
+}
+
+TEST(ReplugServices, AFeatureThatACopyReplicatesStandsForTheFeatureItReplicates) {
+  Workbench::Part part;
+  const auto set = part.NewGeometricalSet();
+  const auto point = part.Point({0, 0, 0});
+  const auto ordered = part.NewGeometricalSet();
+  ASSERT_EQ(As<QORIWFSTool>(ordered.Spec())->SetType(1), S_OK);
+  auto* features = dynamic_cast<QORFeatCont*>(part.PartFeature()->GetFeatContainer().Get());
+  const QORISpecObject_var replica(features->CreateFeature(QORLateType::Intern("ReplugTestReplica")).Get());
+  ASSERT_EQ(As<QORIDescendants>(ordered.Spec())->Append(replica), S_OK);
+  replica->AddAttribute("Replicates", QORAttr::Specobject, 0, QORAttr::Neutral);
+  QORListValQORISpecObject_var pasted;
+  pasted.Append(replica);
+  EXPECT_TRUE(QORKivaInternalServices::FindFeatureToBeSetCurrent(pasted) == replica)
+      << "a feature of an ordered set is made current itself";
+
+  const auto access = As<QORISpecAttrAccess>(replica);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("Replicates"), point.Spec().Get()), S_OK);
+  EXPECT_TRUE(QORKivaInternalServices::FindFeatureToBeSetCurrent(pasted) == set.Spec())
+      << "the replicated point lies in an unordered set, which is made current";
+  pasted.Append(point.Spec());
+  EXPECT_TRUE(QORKivaInternalServices::FindFeatureToBeSetCurrent(pasted) == set.Spec());
 }

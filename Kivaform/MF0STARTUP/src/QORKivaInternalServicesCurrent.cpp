@@ -59,6 +59,15 @@ bool IsDelimitedByAnother(const QORISpecObject_var& feature, const QORListValQOR
   return false;
 }
 
+/// The object that a copy takes in the feature's place, or the feature itself.
+QORISpecObject_var Replicated(const QORISpecObject_var& feature) {
+  const auto info = As<QORICCPInfo>(feature);
+  QORBaseUnknown_var replicated;
+  if (!info || info->IsComponentToReplicate(replicated) != 1) return feature;
+  const auto replacing = As<QORISpecObject>(replicated);
+  return replacing ? replacing : feature;
+}
+
 template <typename Drop>
 QORListValQORISpecObject_var Kept(const QORListValQORISpecObject_var& features, Drop drop) {
   QORListValQORISpecObject_var kept;
@@ -103,6 +112,7 @@ QORISpecObject_var QORKivaInternalServices::FindFeatureToBeSetCurrent(const QORL
     const auto remaining = candidates;
     candidates = Kept(candidates, [&](const auto& feature) { return IsDelimitedByAnother(feature, remaining); });
   }
+  for (auto& candidate : candidates) candidate = Replicated(candidate);
   candidates = WithoutDuplicates(candidates);
   for (int position = candidates.Size(); position >= 1; --position)
     if (const auto current = CurrentFor(candidates[position])) return current;
