@@ -27,6 +27,9 @@ class QORKivaInternalServices {
   static HRESULT GetGlobalTopologicalBody(const QORISpecObject_var& feature, QORHandle<QORBody>& body);
   /// 1 when a direct child of the object is a sheet-metal part, or one whose type could not be loaded.
   static unsigned char SheetMetal(const QORBaseUnknown_var& object);
+  /// 1 when the part of the object (the object itself, or the part of its container) is a sheet-metal part
+  /// whose sheet-metal design the application holds.
+  static unsigned char SheetMetalDesign(const QORBaseUnknown_var& object);
   /// Appends the shapes that the hybrid body shows in the 3D view, each once.
   static void AddExportsForHybridBody(const QORISpecObject_var& body, QORListValQORBaseUnknown_var& exports);
   /// Records, for each feature of the group, the last feature of its branch of group features that modify

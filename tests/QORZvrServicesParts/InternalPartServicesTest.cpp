@@ -10,8 +10,10 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORITwbPart.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Product/QORIProduct.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORObject.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
@@ -29,6 +31,20 @@ class TestExternalLinkExt : public QORIExternalLink {
   QOR_CLASS(TestExternalLinkExt);
 };
 QOR_REGISTER(TestExternalLinkExt).Kind(2).Extends("TestExternalLink").Answers<QORIExternalLink>();
+
+/// The sheet-metal application's view of a part: the design it keeps under the part's attribute "TwbDesign".
+class TestSheetMetalPart : public QORITwbPart {
+  QOR_CLASS(TestSheetMetalPart);
+
+ public:
+  HRESULT GetSheetMetalObject(QORBaseUnknown_var& object) override {
+    const auto access = As<QORISpecAttrAccess>(this);
+    const auto key = access->GetAttrKey("TwbDesign");
+    object = key ? QORBaseUnknown_var(access->GetSpecObject(key).Get()) : QORBaseUnknown_var();
+    return S_OK;
+  }
+};
+QOR_REGISTER(TestSheetMetalPart).Kind(2).Extends("MechanicalPart").Answers<QORITwbPart>();
 
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
@@ -68,6 +84,25 @@ TEST(InternalPartServices, SheetMetalLooksAtTheDirectChildrenOnly) {
   const auto sheet = Make(other, "VqePart", L"Sheet.1");
   ASSERT_EQ(As<QORIDescendants>(other.PartFeature())->Append(sheet), S_OK);
   EXPECT_EQ(QORKivaInternalServices::SheetMetal(Unknown(other.PartFeature())), 1);
+}
+
+TEST(InternalPartServices, SheetMetalDesignIsThatOfTheSheetMetalPartOfTheObject) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const QORISpecObject_var partFeature = part.PartFeature();
+  partFeature->AddAttribute("TwbDesign", QORAttr::Specobject, 0, QORAttr::Neutral);
+  const auto access = As<QORISpecAttrAccess>(partFeature);
+  const auto sheet = Make(part, "VqePart", L"Sheet.1");
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("TwbDesign"), sheet.Get()), S_OK);
+  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(Unknown(partFeature)), 0) << "no sheet-metal part child";
+
+  ASSERT_EQ(As<QORIDescendants>(partFeature)->Append(sheet), S_OK);
+  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(Unknown(partFeature)), 1);
+  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(Unknown(pad.Spec())), 1) << "through the pad's container";
+
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("TwbDesign"), nullptr), S_OK);
+  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(Unknown(partFeature)), 0) << "the application holds no design";
+  EXPECT_EQ(QORKivaInternalServices::SheetMetalDesign(QORBaseUnknown_var()), 0);
 }
 
 TEST(InternalPartServices, AggregatingKeyIsTheFathersComponentKey) {

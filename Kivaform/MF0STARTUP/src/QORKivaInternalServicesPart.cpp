@@ -1,5 +1,5 @@
 // The part-level chores of the internal services: the bodies that hold external references, the key a
-// feature is aggregated under, the result body of a body, the sheet-metal test and a hybrid body's exports.
+// feature is aggregated under, the result body of a body, the sheet-metal tests and a hybrid body's exports.
 
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIAlias.h"
@@ -15,6 +15,7 @@
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Modeler/QORITwbPart.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Runtime/QORMsgCatalog.h"
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr const char* kSheetMetalPartType = "VqePart";
+constexpr const char* kPartType = "MechanicalPart";
 constexpr const char* kBrokenType = "QORSpecObject_Broken";
 constexpr const wchar_t* kBrokenSheetMetalPartName = L"VqePart.1";
 constexpr QORZvrBuildRepMode kBuildForExports = 1;
@@ -66,6 +68,14 @@ QORISpecObject_var ExternalReferencesBody(const QORIContainer_var& container, QO
 bool IsSheetMetalChild(const QORISpecObject_var& child) {
   return child->IsSubTypeOf(kSheetMetalPartType) ||
          (child->GetName().Str() == kBrokenSheetMetalPartName && child->IsSubTypeOf(kBrokenType));
+}
+
+/// The object itself when it is a part, else the part of its feature container.
+QORBaseUnknown_var PartOf(const QORBaseUnknown_var& object) {
+  if (object->GetImpl(0)->IsAKindOf(kPartType)) return object;
+  const auto feature = As<QORISpecObject>(object);
+  const auto container = feature ? As<QORIPrtContainer>(feature->GetFeatContainer()) : QORIPrtContainer_var();
+  return container ? QORBaseUnknown_var(container->GetPart().Get()) : QORBaseUnknown_var();
 }
 
 }  // namespace
@@ -132,6 +142,15 @@ unsigned char QORKivaInternalServices::SheetMetal(const QORBaseUnknown_var& obje
   for (const auto& child : children->GetDirectChildren(QORISpecObject::InterfaceName()))
     if (child && IsSheetMetalChild(child)) return 1;
   return 0;
+}
+
+unsigned char QORKivaInternalServices::SheetMetalDesign(const QORBaseUnknown_var& object) {
+  if (!object) return 0;
+  const auto part = PartOf(object);
+  if (!part || !SheetMetal(part)) return 0;
+  const auto sheetMetal = As<QORITwbPart>(part);
+  QORBaseUnknown_var design;
+  return sheetMetal && SUCCEEDED(sheetMetal->GetSheetMetalObject(design)) && design ? 1 : 0;
 }
 
 void QORKivaInternalServices::AddExportsForHybridBody(const QORISpecObject_var& body,
