@@ -22,6 +22,9 @@ class QORDocumentServices {
   /// Makes a document of a type, with the containers of its type in order: "QORPart" and "QORShape" get
   /// "QORPrtCont", "RZLGeom", "QORMFBRP" and "QORBRepModeContainer"; "QORfct" gets "QORFeatCont".
   static HRESULT New(const char* type, QORDocument_var& document);
+  /// S_OK for a type of catalog document ("QORfct", "feat"), whose features other documents point at without
+  /// holding them; S_FALSE for another type, E_INVALIDARG for none.
+  static HRESULT IsCatalogType(const char* type);
   /// Opens a file; throws a QORDocumentError when it cannot.
   static QORDocument_var Open(const QORUnicodeString& path);
   /// Opens a file and answers a status: E_FAIL, nothing left open, when the file cannot be opened or holds a

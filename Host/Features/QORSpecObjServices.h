@@ -23,7 +23,7 @@ class QORSpecObjServices {
   static HRESULT HasABackUpStartUp(const QORISpecObject_var& feature, QORISpecObject_var& backUp);
 };
 
-/// S_OK for a start-up, S_FALSE for any other feature, E_FAIL for what is no feature.
+/// S_OK for a start-up; E_FAIL for any other feature and for what is no feature.
 HRESULT QORSpecIsAStartUp(QORBaseUnknown* object);
 
 /// Copies of the features in `container`, each with its components, in list order (an empty entry where one

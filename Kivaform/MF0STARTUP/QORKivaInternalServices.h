@@ -19,6 +19,9 @@ class QORKivaInternalServices {
   static HRESULT SetBodyForIsolatedExternalReferences(QORIPrtPart_var& part, const QORIBasicTool_var& body);
   /// Puts the feature under the part's body for external references, made first when the part has none.
   static void AggregateAsExternalReference(const QORISpecObject_var& feature);
+  /// Cuts the links that the feature's components hold to features of other documents, start-ups and
+  /// features of catalogs excepted. E_FAIL for no feature.
+  static HRESULT CleanExternalLinks(const QORISpecObject_var& feature);
   /// The key under which the feature's father holds it as a component; empty without father. Raises an
   /// internal error when another feature holds it as a component too.
   static QORISpecAttrKey_var GetAggregatingKey(const QORISpecObject_var& feature);

@@ -374,6 +374,9 @@ TEST_F(Documents, ATypeMakesItsContainersAndAnUnknownTypeIsRefused) {
   EXPECT_EQ(QORDocumentServices::New("NoSuchType", document), E_INVALIDARG);
   EXPECT_FALSE(document);
   EXPECT_THROW(QORDocumentServices::Save(QORDocumentServices::ListOpenDocuments()[0]), QORThrown);
+  EXPECT_EQ(QORDocumentServices::IsCatalogType("QORfct"), S_OK) << "a feature catalog";
+  EXPECT_EQ(QORDocumentServices::IsCatalogType("QORPart"), S_FALSE);
+  EXPECT_EQ(QORDocumentServices::IsCatalogType(nullptr), E_INVALIDARG);
 }
 
 QOR_DECLARE_STARTUPS(DocumentKinds, {"GeometricalElement3D", "", "", "", {}});

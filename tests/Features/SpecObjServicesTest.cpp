@@ -40,7 +40,7 @@ TEST_F(SpecObjServices, InstancesArePluggedOnlyToReferencesOfTheirTypeOrAbove) {
   const auto pad = Make("Pad"), pocket = Make("Pocket"), hole = Make("Hole");
   const auto padStartUp = pad->GetStartUp();
   EXPECT_EQ(QORSpecIsAStartUp(padStartUp.Get()), S_OK);
-  EXPECT_EQ(QORSpecIsAStartUp(pad.Get()), S_FALSE);
+  EXPECT_EQ(QORSpecIsAStartUp(pad.Get()), E_FAIL);
   EXPECT_EQ(QORSpecIsAStartUp(QORMake<QORBaseUnknown>().Get()), E_FAIL);
 
   EXPECT_EQ(QORSpecObjServices::PlugInstanceToReference(pocket, pad, -1), S_OK);

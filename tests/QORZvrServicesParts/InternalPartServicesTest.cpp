@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -205,4 +207,89 @@ TEST(InternalPartServices, APartBecomesTheOneShapeRepresentationOfItsProduct) {
   EXPECT_EQ(QORKivaInternalServices::AddAShapeRep(Unknown(part.MainBody())), E_FAIL);
   EXPECT_EQ(QORKivaInternalServices::AddAShapeRep(QORBaseUnknown_var()), E_FAIL);
   EXPECT_EQ(QORKivaInternalServices::CheckShapeRepOnPart(Unknown(part.MainBody())), S_OK);
+}
+
+namespace {
+
+/// A part whose pad points, through attributes of its own and through links, at features of another part
+/// and of a feature catalog.
+class CleanExternalLinks : public ::testing::Test {
+ protected:
+  static void Add(const QORISpecObject_var& feature, const char* name, bool list = false) {
+    if (list)
+      ASSERT_EQ(feature->AddAttribute(name, QORAttr::List, QORAttr::Specobject, QORAttr::In), S_OK);
+    else
+      ASSERT_EQ(feature->AddAttribute(name, QORAttr::Specobject, QORAttr::In), S_OK);
+  }
+  static QORISpecAttrAccess_var Access(const Workbench::Feature& feature) {
+    return As<QORISpecAttrAccess>(feature.Spec());
+  }
+  static QORISpecAttrKey_var Key(const Workbench::Feature& feature, const char* name) {
+    return Access(feature)->GetAttrKey(name);
+  }
+  static QORISpecObject_var At(const Workbench::Feature& feature, const char* name, int index = 0) {
+    return Access(feature)->GetSpecObject(Key(feature, name), index);
+  }
+  void SetUp() override {
+    ASSERT_EQ(QORDocumentServices::New("QORfct", catalog), S_OK);
+    auto* features = dynamic_cast<QORFeatCont*>(catalog->Container("QORFeatCont").Get());
+    ASSERT_TRUE(features);
+    catalogued = QORISpecObject_var(features->CreateFeature(QORLateType::Intern("TestHolder")).Get());
+  }
+  void TearDown() override { QORDocumentServices::Close(catalog); }
+
+  Workbench::Part part, other;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature point = part.Point({0, 0, 0});
+  Workbench::Feature outside = other.Point({1, 2, 3});
+  Workbench::Feature outsideLine = other.Line({0, 0, 0}, {10, 0, 0});
+  QORDocument_var catalog;
+  QORISpecObject_var catalogued;
+};
+
+}  // namespace
+
+TEST_F(CleanExternalLinks, ValuesOfOtherDocumentsAreCutAndTheRestKept) {
+  Add(pad.Spec(), "Single");
+  Add(pad.Spec(), "Many", true);
+  Add(pad.Spec(), "FromCatalog");
+  Add(pad.Spec(), "PrdInput");
+  const auto access = Access(pad);
+  ASSERT_EQ(access->SetSpecObject(Key(pad, "Single"), outside.Spec().Get()), S_OK);
+  for (const auto& value : {outside.Spec(), point.Spec(), outsideLine.Spec(), outside.Spec()->GetStartUp()})
+    ASSERT_EQ(access->SetSpecObject(Key(pad, "Many"), value.Get()), S_OK);
+  ASSERT_EQ(access->SetSpecObject(Key(pad, "FromCatalog"), catalogued.Get()), S_OK);
+  ASSERT_EQ(access->SetSpecObject(Key(pad, "PrdInput"), outside.Spec().Get()), S_OK);
+
+  EXPECT_EQ(QORKivaInternalServices::CleanExternalLinks(part.PartFeature()), S_OK);
+  EXPECT_FALSE(access->TestAttributeValue(Key(pad, "Single")));
+  ASSERT_EQ(access->GetListSize(Key(pad, "Many")), 2) << "the part's own point and a start-up stay";
+  EXPECT_TRUE(At(pad, "Many", 1) == point.Spec());
+  EXPECT_TRUE(At(pad, "Many", 2) == outside.Spec()->GetStartUp());
+  EXPECT_TRUE(At(pad, "FromCatalog") == catalogued) << "catalog features are everyone's";
+  EXPECT_TRUE(At(pad, "PrdInput") == outside.Spec()) << "an input taken from outside on purpose";
+
+  EXPECT_EQ(QORKivaInternalServices::CleanExternalLinks(QORISpecObject_var()), E_FAIL);
+}
+
+TEST_F(CleanExternalLinks, ALinkIsCutWhereItLeavesTheDocument) {
+  // The pad takes its value from an attribute of the point, which holds the other part's point, and from an
+  // attribute of the other part's line.
+  Add(point.Spec(), "Carry");
+  Add(pad.Spec(), "ThroughPoint");
+  Add(outsideLine.Spec(), "Carry");
+  Add(pad.Spec(), "ThroughLine");
+  ASSERT_EQ(Access(point)->SetSpecObject(Key(point, "Carry"), outside.Spec().Get()), S_OK);
+  ASSERT_EQ(Access(pad)->SetLinkedAttribute(Key(pad, "ThroughPoint"), point.Spec()->GetAttribute("Carry").Get()), S_OK);
+  ASSERT_EQ(Access(outsideLine)->SetSpecObject(Key(outsideLine, "Carry"), outside.Spec().Get()), S_OK);
+  ASSERT_EQ(Access(pad)->SetLinkedAttribute(Key(pad, "ThroughLine"), outsideLine.Spec()->GetAttribute("Carry").Get()),
+            S_OK);
+  ASSERT_TRUE(At(pad, "ThroughPoint") == outside.Spec());
+  ASSERT_TRUE(At(pad, "ThroughLine") == outside.Spec());
+
+  EXPECT_EQ(QORKivaInternalServices::CleanExternalLinks(part.PartFeature()), S_OK);
+  EXPECT_FALSE(Access(point)->TestAttributeValue(Key(point, "Carry"))) << "cut where the point holds it";
+  EXPECT_TRUE(Access(pad)->GetLinkedAttribute(Key(pad, "ThroughPoint"))) << "the link inside the part stays";
+  EXPECT_FALSE(Access(pad)->TestAttributeValue(Key(pad, "ThroughLine"))) << "cut where it leaves the part";
+  EXPECT_TRUE(At(outsideLine, "Carry") == outside.Spec()) << "the other part is left as it is";
 }

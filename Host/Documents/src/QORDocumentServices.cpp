@@ -41,6 +41,8 @@ std::vector<QORDocument_var>& OpenDocuments() {
   return *documents;
 }
 
+bool IsCatalog(const std::string& type) { return type == "QORfct" || type == "feat"; }
+
 /// The containers of each document type, in order.
 const std::vector<std::pair<const char*, const char*>>& ContainersOf(const std::string& type) {
   static const std::vector<std::pair<const char*, const char*>> part{{"QORPrtCont", "QORPrtCont"},
@@ -50,7 +52,7 @@ const std::vector<std::pair<const char*, const char*>>& ContainersOf(const std::
   static const std::vector<std::pair<const char*, const char*>> features{{"QORFeatCont", "QORFeatCont"}};
   static const std::vector<std::pair<const char*, const char*>> none;
   if (type == "QORPart" || type == "QORShape") return part;
-  if (type == "QORfct" || type == "feat") return features;
+  if (IsCatalog(type)) return features;
   return none;
 }
 
@@ -281,6 +283,11 @@ HRESULT QORDocumentServices::GetDocumentLastSaveVersion(const QORDocument* docum
 std::string QORDocumentServices::VersionText() {
   return "<Release>" + std::to_string(kVersionMajor) + "/<Release><ServicePack>" + std::to_string(kVersionMinor) +
          "/<ServicePack>";
+}
+
+HRESULT QORDocumentServices::IsCatalogType(const char* type) {
+  if (!type) return E_INVALIDARG;
+  return IsCatalog(type) ? S_OK : S_FALSE;
 }
 
 HRESULT QORDocumentServices::New(const char* type, QORDocument_var& document) {

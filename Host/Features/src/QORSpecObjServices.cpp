@@ -107,8 +107,7 @@ HRESULT QORSpecObjServices::PlugInstanceToReference(const QORISpecObject_var& in
 
 HRESULT QORSpecIsAStartUp(QORBaseUnknown* object) {
   const QORSpecObject* feature = FeatureOfObject(object);
-  if (!feature) return E_FAIL;
-  return As<QORISpecObject>(object)->IsStartUp() ? S_OK : S_FALSE;
+  return feature && As<QORISpecObject>(object)->IsStartUp() ? S_OK : E_FAIL;
 }
 
 std::unique_ptr<QORListValQORISpecObject_var> CloneByList(const QORListValQORISpecObject_var* list,
