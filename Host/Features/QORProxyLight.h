@@ -16,8 +16,9 @@ class QORProxyLight : public QORILinkableObject {
   QOR_CLASS(QORProxyLight);
 
  public:
-  /// A proxy kept in `container` for the target, in step with it now.
-  QORProxyLight(QORContainer* container, QORILinkableObject* target, std::int32_t diezele, std::uint32_t ordinal);
+  /// A proxy kept in `container` for the target, in step with it now. A target that is no linkable object
+  /// is found only while it lives.
+  QORProxyLight(QORContainer* container, QORBaseUnknown* target, std::int32_t diezele, std::uint32_t ordinal);
 
   /// 0 in step with the target, 1 not, E_FAIL when the target cannot be reached.
   virtual HRESULT IsSynchronized();

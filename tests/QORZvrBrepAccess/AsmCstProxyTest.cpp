@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 
+#include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORIAccessReferenceObject.h"
 #include "Host/Features/QORIProxyFactory.h"
@@ -152,6 +153,12 @@ TEST_F(LineProxy, IsMadeOncePerTargetAndNotWithoutContainerOrOutput) {
   EXPECT_EQ(factory->CreateProxy(Unknown(proxies), nullptr), E_POINTER);
   QORBaseUnknown_var light;
   EXPECT_EQ(factory->CreateLightProxy(Unknown(proxies), light), E_FAIL);
+
+  // A container that keeps no proxies and makes no geometry container: nothing is published, nothing kept.
+  const QORContainer_var plain = QORMake<QORContainer>("Plain");
+  QORIProxyObject_var none;
+  EXPECT_EQ(factory->CreateProxy(QORBaseUnknown_var(static_cast<QORIContainer*>(plain.Get())), &none), E_FAIL);
+  EXPECT_FALSE(none);
 }
 
 TEST_F(LineProxy, ReadsEachVersionOfItsRecordAndRefusesOneCutShort) {

@@ -44,7 +44,7 @@ class LightAccess : public ::testing::Test {
     proxy = ProxyOf(As<QORILinkableObject>(pad.Spec()).Get(), 12, 34);
   }
   /// A light proxy kept in the part's feature container.
-  QORProxyLight_var ProxyOf(QORILinkableObject* target, std::int32_t diezele = 12, std::uint32_t ordinal = 34) {
+  QORProxyLight_var ProxyOf(QORBaseUnknown* target, std::int32_t diezele = 12, std::uint32_t ordinal = 34) {
     return QORMake<QORProxyLight>(part.Document()->Container("QORPrtCont").Get(), target, diezele, ordinal);
   }
   QORIZviAccess_var AccessOf(const QORBaseUnknown_var& published) {
@@ -98,6 +98,13 @@ TEST_F(LightAccess, TheTargetIsGivenAsItIsAndItsStatusSaysWhatItIsNot) {
   QORILinkableObject_var linkable;
   EXPECT_EQ(onContainer->GetLinkableTarget(linkable, status, 0), S_OK);
   EXPECT_EQ(linkable, features);
+
+  const auto notification = QORMake<QORNotification>();
+  const QORIZviAccess_var onNotification = AccessOf(ProxyOf(notification.Get()));
+  ASSERT_TRUE(onNotification);
+  status = -1;
+  EXPECT_EQ(onNotification->GetLinkableTarget(linkable, status, 0), S_OK);
+  EXPECT_EQ(status, QORIZviAccess::NotLinkable);
 
   const QORIZviAccess_var onNothing = AccessOf(ProxyOf(nullptr));
   ASSERT_TRUE(onNothing);

@@ -5,7 +5,7 @@
 
 QOR_REGISTER(QORProxyLight).LateType("QORNull").Base("QORBaseUnknown").Answers<QORILinkableObject>();
 
-QORProxyLight::QORProxyLight(QORContainer* container, QORILinkableObject* target, std::int32_t diezele,
+QORProxyLight::QORProxyLight(QORContainer* container, QORBaseUnknown* target, std::int32_t diezele,
                              std::uint32_t ordinal)
     : container_(container), diezele_(diezele), ordinal_(ordinal) {
   target_.Bind(target);
