@@ -3,6 +3,7 @@
 // apex; u is the angle about the axis, v the distance along a generatrix.
 
 #include "Host/Kernel/QORSurface.h"
+#include "Host/Math/QORMathAxis.h"
 
 class QORCone : public QORSurface {
   QOR_CLASS(QORCone);
@@ -11,6 +12,9 @@ class QORCone : public QORSurface {
   QORGeometryType GetGeometryType() const override { return QORGeometryType::Cone; }
   QORMathPoint GetAxisOrigin() const;
   QORMathDirection GetAxisDirection() const;
+  /// The surface's own axis system: the origin, the direction of u = 0, the direction of u = pi/2 and the
+  /// axis.
+  QORMathAxis GetAxis() const;
   double GetRadius() const;
   /// The half angle at the apex, in radians.
   double GetHalfAngle() const;

@@ -2,6 +2,7 @@
 // A cylinder surface: axis origin and direction, radius; u is the angle about the axis, v the height.
 
 #include "Host/Kernel/QORSurface.h"
+#include "Host/Math/QORMathAxis.h"
 
 class QORCylinder : public QORSurface {
   QOR_CLASS(QORCylinder);
@@ -10,6 +11,9 @@ class QORCylinder : public QORSurface {
   QORGeometryType GetGeometryType() const override { return QORGeometryType::Cylinder; }
   QORMathPoint GetAxisOrigin() const;
   QORMathDirection GetAxisDirection() const;
+  /// The surface's own axis system: the origin, the direction of u = 0, the direction of u = pi/2 and the
+  /// axis.
+  QORMathAxis GetAxis() const;
   double GetRadius() const;
 
  private:

@@ -104,7 +104,17 @@ template <class Kind>
 const gp_Ax3 PositionOf(const Handle(Geom_Surface) & surface) {
   return Handle(Kind)::DownCast(surface)->Position();
 }
+template <class Kind>
+QORMathAxis AxisOf(const Handle(Geom_Surface) & surface) {
+  const gp_Ax3 position = PositionOf<Kind>(surface);
+  return {QORFromPnt(position.Location()), QORFromDir(position.XDirection()), QORFromDir(position.YDirection()),
+          QORFromDir(position.Direction())};
+}
 }  // namespace
+
+QORMathAxis QORCylinder::GetAxis() const { return AxisOf<Geom_CylindricalSurface>(data_->surface); }
+QORMathAxis QORCone::GetAxis() const { return AxisOf<Geom_ConicalSurface>(data_->surface); }
+QORMathAxis QORSphere::GetAxis() const { return AxisOf<Geom_SphericalSurface>(data_->surface); }
 
 QORMathPoint QORCylinder::GetAxisOrigin() const {
   return QORFromPnt(PositionOf<Geom_CylindricalSurface>(data_->surface).Location());
