@@ -51,6 +51,16 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
   int GetActiveUpdate() const { return activeUpdate_ ? 1 : 0; }
   void SetActiveUpdate(int active) { activeUpdate_ = active != 0; }
 
+  // The naming context of its features: identifiers and numbers, start-ups excluded.
+  QORBaseUnknown_var FindObject(const std::vector<unsigned char>& identifier, const char* interfaceName,
+                                HRESULT& status) override;
+  QORBaseUnknown_var FindObjectByNumber(std::int32_t number, const char* interfaceName, HRESULT& status) override;
+  QORListValQORBaseUnknown_var ListObjects(const char* interfaceName) override;
+  HRESULT GetNumber(const QORBaseUnknown_var& object, std::int32_t& number) override;
+  std::vector<unsigned char> GetIdentifier(const QORBaseUnknown_var& object, HRESULT& status) override;
+  bool IsEmpty() override { return features_.empty(); }
+  bool IsTransient() override;
+
   HRESULT WriteContent(QORStreamWriter& out) override;
   HRESULT ReadContent(QORStreamReader& in) override;
   HRESULT AfterOpen() override;
