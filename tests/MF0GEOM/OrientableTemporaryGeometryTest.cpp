@@ -17,6 +17,7 @@
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORSphere.h"
 #include "Host/Modeler/QORIOrientation.h"
+#include "Host/Modeler/QORMfError.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -137,8 +138,7 @@ TEST_F(OrientableTemporaryGeometry, APlainCopyTellsItsSenseAndItsMiddle) {
 
 TEST_F(OrientableTemporaryGeometry, ACopiedBodyHasNoPointAndRaisesAtTheFirstQuestion) {
   const QORGeometry_var vertexBody(factory->CreateBody().Get());
-  const QORGeoTemporary_var temporary =
-      QORGeoTemporary::Create(nullptr, QORBaseUnknown_var(), vertexBody, &up, 0);
+  const QORGeoTemporary_var temporary = QORGeoTemporary::Create(nullptr, QORBaseUnknown_var(), vertexBody, &up, 0);
   ASSERT_TRUE(temporary);
   const auto orientation = As<QORIOrientation>(temporary);
   ASSERT_TRUE(orientation);
@@ -147,7 +147,9 @@ TEST_F(OrientableTemporaryGeometry, ACopiedBodyHasNoPointAndRaisesAtTheFirstQues
     ADD_FAILURE() << "no error raised";
   } catch (const QORThrown& thrown) {
     EXPECT_TRUE(thrown->IsAKindOf("QORMfErrInternalError"));
-    EXPECT_EQ(thrown->GetMessageText(), QORUnicodeString(L"Could not retreive Math point from temporary geom."));
+    const auto* error = dynamic_cast<const QORMfError*>(thrown.Get());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->GetErrorString().ConvertToChar(), "Could not retreive Math point from temporary geom.");
     thrown.Flush();
   }
 }
