@@ -223,6 +223,9 @@ class QORMcoReplaceObject : public QORBaseUnknown {
   void ReplaceSubElementChild(QORMcoReplaceObject& child, const QORBaseUnknown_var& subElement,
                               QORListValQORBaseUnknown_var& packets, QORListValQORBaseUnknown_var& olds,
                               QORListValQORBaseUnknown_var& news);
+  void RepointSubElementUser(QORMcoReplaceObject& child, const QORMcoPointingObject& box,
+                             const QORBaseUnknown_var& pointing, const QORBaseUnknown_var& subElement,
+                             const QORBaseUnknown_var& replacing);
   void ReplacePackets(QORListValQORBaseUnknown_var& packets, const QORListValQORBaseUnknown_var& olds,
                       const QORListValQORBaseUnknown_var& news);
   HRESULT ChangePointingsPointedObjects(const QORListValQORBaseUnknown_var& boxes,
@@ -237,6 +240,12 @@ class QORMcoReplaceObject : public QORBaseUnknown {
   HRESULT CanBeReplaced(const QORPathElement* path, const QORListValQORUnicodeString& roles,
                         const QORListValQORBaseUnknown_var& pointings, int withMessage, QORBaseUnknown_var& element,
                         QORUnicodeString& message);
+  /// The element that the pointings choosing along the path agree on; false, with the refusal message,
+  /// when one finds none or another one. The others are set aside.
+  bool AgreeAlongPath(const QORPathElement* path, const QORListValQORUnicodeString& roles,
+                      const QORListValQORBaseUnknown_var& pointings, int withMessage, QORBaseUnknown_var& common,
+                      QORListValQORUnicodeString& asideRoles, QORListValQORBaseUnknown_var& aside,
+                      QORUnicodeString& message);
   QORPathElement_var ImportFoundPath();
   void ComputePossibleForReplace();
   void ResetInverseReplaceElement();

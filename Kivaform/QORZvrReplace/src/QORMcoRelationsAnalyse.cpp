@@ -93,7 +93,9 @@ HRESULT QORMcoRelationsAnalyse::OwnerElement(QORBaseUnknown_var& owner) {
     if (owner) return shown;
   }
   QORBaseUnknown_var current = element_;
-  for (int steps = 0; steps < 10000; ++steps) {
+  QORListValQORBaseUnknown_var walked;
+  while (!walked.Locate(current)) {  // a father chain that loops has no owner
+    walked.Append(current);
     const QORISpecObject_var father = FatherOf(current);
     if (!father) {
       owner = element_;

@@ -233,24 +233,32 @@ void QORMcoReplaceObject::ReplaceSubElementChild(QORMcoReplaceObject& child, con
       packets.Append(entry);
       continue;
     }
-    const auto replace = As<QORIReplace>(pointing);
-    if (!replace) continue;
-    for (int index = 1; index <= box->GetNumberPointedObjects(); ++index) {
-      QORUnicodeString role;
-      QORMcoPointedObject* pointed = nullptr;
-      if (FAILED(box->GetPointedObject(index, role, pointed))) continue;
-      const auto held = QORMcoPointedObject_var::Adopt(pointed);
-      const auto element = QORBaseUnknown_var::Adopt(held->GetPointedElement());
-      if (!IsPointingToReroute(role, pointing) || !element || element->GetImpl(0) != subElement->GetImpl(0)) continue;
-      QORListValQORUnicodeString roles{role};
-      QORListValQORBaseUnknown_var pointings{pointing};
-      child.GetPointingElemForReplace(roles, pointings, 1, 1, nullptr);
-      if (pointings.Size() != 1) continue;
-      // Mode 1 sets attributes of features; a B-rep feature's label is rerouted only through its replace.
-      if (replaceMode_ != kReplaceThroughInterface) continue;
-      QORBaseUnknown_var newElement = replacing;
-      replace->Replace(role, newElement, subElement);
-    }
+    RepointSubElementUser(child, *box, pointing, subElement, replacing);
+  }
+}
+
+/// A user of the sub-element without packet is re-pointed role by role, where the child keeps the pointing.
+void QORMcoReplaceObject::RepointSubElementUser(QORMcoReplaceObject& child, const QORMcoPointingObject& box,
+                                                const QORBaseUnknown_var& pointing,
+                                                const QORBaseUnknown_var& subElement,
+                                                const QORBaseUnknown_var& replacing) {
+  const auto replace = As<QORIReplace>(pointing);
+  if (!replace) return;
+  for (int index = 1; index <= box.GetNumberPointedObjects(); ++index) {
+    QORUnicodeString role;
+    QORMcoPointedObject* pointed = nullptr;
+    if (FAILED(box.GetPointedObject(index, role, pointed))) continue;
+    const auto held = QORMcoPointedObject_var::Adopt(pointed);
+    const auto element = QORBaseUnknown_var::Adopt(held->GetPointedElement());
+    if (!IsPointingToReroute(role, pointing) || !element || element->GetImpl(0) != subElement->GetImpl(0)) continue;
+    QORListValQORUnicodeString roles{role};
+    QORListValQORBaseUnknown_var pointings{pointing};
+    child.GetPointingElemForReplace(roles, pointings, 1, 1, nullptr);
+    if (pointings.Size() != 1) continue;
+    // Mode 1 sets attributes of features; a B-rep feature's label is rerouted only through its replace.
+    if (replaceMode_ != kReplaceThroughInterface) continue;
+    QORBaseUnknown_var newElement = replacing;
+    replace->Replace(role, newElement, subElement);
   }
 }
 

@@ -123,21 +123,34 @@ bool TestsAbsorbings(const QORUnicodeString& role, const QORBaseUnknown_var& ele
   return !ordered || ordered->ReferencesSpecification(role.ConvertToChar().c_str()) != 0;
 }
 
-HRESULT CollectAbsorbings(const QORBaseUnknown_var& element, const QORListValQORBaseUnknown_var* destroyed,
-                          QORListValQORBaseUnknown_var& absorbings) {
+namespace {
+
+/// `expanded` holds the destroyed features already replaced by their own absorbings, so that features that
+/// absorb each other end the walk.
+HRESULT CollectAbsorbingsOnce(const QORBaseUnknown_var& element, const QORListValQORBaseUnknown_var* destroyed,
+                              QORListValQORBaseUnknown_var& absorbings, QORListValQORBaseUnknown_var& expanded) {
   QORListValQORBaseUnknown_var found;
   const HRESULT result = QORZvrAbsorptionServices::GetAbsorbings(element, QORBaseUnknown_var(), found, 0, nullptr);
   bool nestedFailed = false;
   for (const auto& absorbing : found) {
     if (!absorbing) continue;
-    if (destroyed && destroyed->Locate(absorbing)) {
-      if (absorbings.Locate(absorbing)) continue;  // already expanded: an absorbing cycle ends here
-      if (CollectAbsorbings(absorbing, destroyed, absorbings) == E_FAIL) nestedFailed = true;
+    if (!destroyed || !destroyed->Locate(absorbing)) {
+      absorbings.Append(absorbing);
       continue;
     }
-    absorbings.Append(absorbing);
+    if (expanded.Locate(absorbing)) continue;
+    expanded.Append(absorbing);
+    if (CollectAbsorbingsOnce(absorbing, destroyed, absorbings, expanded) == E_FAIL) nestedFailed = true;
   }
   return nestedFailed ? E_FAIL : result;
+}
+
+}  // namespace
+
+HRESULT CollectAbsorbings(const QORBaseUnknown_var& element, const QORListValQORBaseUnknown_var* destroyed,
+                          QORListValQORBaseUnknown_var& absorbings) {
+  QORListValQORBaseUnknown_var expanded;
+  return CollectAbsorbingsOnce(element, destroyed, absorbings, expanded);
 }
 
 bool LiesAfterAnAbsorbing(const QORBaseUnknown_var& reference, const QORBaseUnknown_var& element,

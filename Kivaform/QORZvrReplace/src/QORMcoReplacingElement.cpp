@@ -187,29 +187,7 @@ HRESULT QORMcoReplaceObject::CanBeReplaced(const QORPathElement* path, const QOR
   QORBaseUnknown_var common;
   QORListValQORUnicodeString asideRoles;
   QORListValQORBaseUnknown_var aside;
-  for (int index = 1; index <= pointings.Size(); ++index) {
-    const auto chooser = As<QORIReplaceUI>(pointings[index]);
-    if (!chooser || replaceMode_ != kReplaceThroughInterface) {
-      asideRoles.Append(roles[index]);
-      aside.Append(pointings[index]);
-      continue;
-    }
-    QORBaseUnknown* answered = nullptr;
-    const QORBaseUnknown_var old = OldValue();
-    chooser->FindValidElementForReplace(roles[index], path, old.Get(), answered);
-    const auto found = QORBaseUnknown_var::Adopt(answered);
-    unsigned char equivalent = 0;
-    if (found && !common) {
-      common = QORBaseUnknown_var(found->GetImpl(0));
-      continue;
-    }
-    if (found && (found == common || (SUCCEEDED(QORMfRerouteUtils::IsEquivalentSelectionForFindValidSelection(
-                                          common, found, equivalent)) &&
-                                      equivalent)))
-      continue;
-    if (withMessage) message = BuildRefusalMessage(pointings[index]);
-    return S_OK;
-  }
+  if (!AgreeAlongPath(path, roles, pointings, withMessage, common, asideRoles, aside, message)) return S_OK;
   if (aside.IsEmpty()) {
     element = common;
     return S_OK;
@@ -231,6 +209,36 @@ HRESULT QORMcoReplaceObject::CanBeReplaced(const QORPathElement* path, const QOR
     }
   }
   return S_OK;
+}
+
+bool QORMcoReplaceObject::AgreeAlongPath(const QORPathElement* path, const QORListValQORUnicodeString& roles,
+                                         const QORListValQORBaseUnknown_var& pointings, int withMessage,
+                                         QORBaseUnknown_var& common, QORListValQORUnicodeString& asideRoles,
+                                         QORListValQORBaseUnknown_var& aside, QORUnicodeString& message) {
+  const QORBaseUnknown_var old = OldValue();
+  for (int index = 1; index <= pointings.Size(); ++index) {
+    const auto chooser = As<QORIReplaceUI>(pointings[index]);
+    if (!chooser || replaceMode_ != kReplaceThroughInterface) {
+      asideRoles.Append(roles[index]);
+      aside.Append(pointings[index]);
+      continue;
+    }
+    QORBaseUnknown* answered = nullptr;
+    chooser->FindValidElementForReplace(roles[index], path, old.Get(), answered);
+    const auto found = QORBaseUnknown_var::Adopt(answered);
+    if (found && !common) {
+      common = QORBaseUnknown_var(found->GetImpl(0));
+      continue;
+    }
+    unsigned char equivalent = 0;
+    if (found && (found == common || (SUCCEEDED(QORMfRerouteUtils::IsEquivalentSelectionForFindValidSelection(
+                                          common, found, equivalent)) &&
+                                      equivalent)))
+      continue;
+    if (withMessage) message = BuildRefusalMessage(pointings[index]);
+    return false;
+  }
+  return true;
 }
 
 int QORMcoReplaceObject::GetPossibleForReplaceSize() {
