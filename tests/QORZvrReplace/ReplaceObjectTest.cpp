@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
@@ -121,24 +123,31 @@ TEST(ReplaceObject, WithoutReplacingElementEmptiesTheLinksOnlyWhenAllowed) {
   EXPECT_FALSE(ProfileOf(part.pad));
 }
 
-TEST(ReplaceObject, ScopeFiltersKeepOrRemoveThePointingFeatures) {
+TEST(ReplaceObject, ScopeFiltersKeepOrRemoveThePointingsAmongTheScopesComponents) {
   TwoSketches part;
-  auto second = part.part.Pad(part.small, 8);
+  const auto body = part.part.NewBody();
+  const auto inBody = part.part.Pad(part.small, 8);
+  const auto count = [&](const std::function<void(QORMcoReplaceObject&)>& filter) {
+    const auto replace = ReplaceOf(part.small, Workbench::Feature());
+    filter(*replace);
+    QORListValQORBaseUnknown_var owners;
+    replace->GetPublicPointingElements(owners);
+    return owners;
+  };
+  EXPECT_EQ(count([](QORMcoReplaceObject&) {}).Size(), 2);
 
-  const auto keep = ReplaceOf(part.small, part.large);
-  keep->KeepPointingsBelongingTo(Unknown(second), 1);
-  keep->DoReplace(1);
-  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
-  EXPECT_EQ(ProfileOf(second), Unknown(part.large));
-
-  const auto remove = ReplaceOf(part.large, part.small);
-  remove->RemovePointingsBelongingTo(Unknown(second), 1);
-  EXPECT_EQ(remove->NumberOfReplacePointingElements(0), 0);
-
-  // A scope that is no feature has no components: nothing is filtered.
-  const auto unfiltered = ReplaceOf(part.large, part.small);
-  unfiltered->KeepPointingsBelongingTo(QORBaseUnknown_var(PathOf(second).Get()), 1);
-  EXPECT_EQ(unfiltered->NumberOfReplacePointingElements(0), 1);
+  const auto kept = count([&](QORMcoReplaceObject& replace) { replace.KeepPointingsBelongingTo(Unknown(body), 1); });
+  ASSERT_EQ(kept.Size(), 1);
+  EXPECT_EQ(kept[1], Unknown(inBody));
+  const auto left = count([&](QORMcoReplaceObject& replace) { replace.RemovePointingsBelongingTo(Unknown(body), 1); });
+  ASSERT_EQ(left.Size(), 1);
+  EXPECT_EQ(left[1], Unknown(part.pad));
+  // A feature is none of its own components: a scope without any keeps nothing.
+  EXPECT_EQ(count([&](QORMcoReplaceObject& replace) { replace.KeepPointingsBelongingTo(Unknown(inBody), 1); }).Size(),
+            0);
+  // An object that lists no components filters nothing.
+  const auto notAFeature = QORBaseUnknown_var(PathOf(inBody).Get());
+  EXPECT_EQ(count([&](QORMcoReplaceObject& replace) { replace.KeepPointingsBelongingTo(notAFeature, 1); }).Size(), 2);
 }
 
 TEST(ReplaceObject, CutsALinkThatPointsForward) {

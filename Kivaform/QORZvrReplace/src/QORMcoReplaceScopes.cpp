@@ -2,26 +2,25 @@
 
 #include <memory>
 
-#include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORISpecComponent.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 
 namespace {
 
-/// A scope's own feature and every component below it, as implementations.
-void AddComponents(const QORBaseUnknown_var& scope, QORSysSimpleHashTable& table) {
-  const auto feature = As<QORISpecObject>(scope);
-  if (!feature) return;
-  table.Insert(feature->GetImpl(0));
-  for (const QORISpecObject_var& component : feature->ListComponentsTree(QORBaseUnknown::InterfaceName()))
-    if (component) table.Insert(component->GetImpl(0));
-}
-
+/// The components of the scopes that list theirs, as implementations; null when no scope lists any.
 std::unique_ptr<QORSysSimpleHashTable> TableOf(const QORListValQORBaseUnknown_var& scopes) {
-  bool anyScope = false;
-  for (const auto& scope : scopes) anyScope = anyScope || static_cast<bool>(As<QORISpecObject>(scope));
-  if (!anyScope) return nullptr;
-  auto table = std::make_unique<QORSysSimpleHashTable>(16, QORSimpleHashIt, QORSimpleHashCompare);
-  for (const auto& scope : scopes) AddComponents(scope, *table);
+  std::unique_ptr<QORSysSimpleHashTable> table;
+  for (const auto& scope : scopes) {
+    const auto components = As<QORISpecComponent>(scope);
+    if (!components) continue;
+    const auto listed = components->ListComponents();
+    if (!table)
+      table =
+          std::make_unique<QORSysSimpleHashTable>(listed ? listed->Size() : 0, QORSimpleHashIt, QORSimpleHashCompare);
+    if (listed)
+      for (const auto& component : *listed)
+        if (component) table->Insert(component->GetImpl(0));
+  }
   return table;
 }
 
