@@ -308,3 +308,37 @@ TEST(ReplaceObject, ProposesTheMainInputOfAModificationFeature) {
   EXPECT_EQ(proposed->GetLeaf(), Unknown(pad));
   EXPECT_EQ(replace->GetPossibleForReplacePath(2), nullptr);
 }
+
+TEST(ReplaceObject, AFeatureOfAnotherBodyFollowsUnlessThePartialModeKeepsOnlyInputs) {
+  TwoSketches part;
+  part.part.NewBody();
+  const auto inBody = part.part.Pad(part.small, 8);
+  const auto users = [&](int partial) {
+    const auto replace = ReplaceOf(part.small, part.large);
+    replace->SetPartialReplace(partial);
+    QORListValQORBaseUnknown_var owners;
+    replace->GetPublicPointingElemForReplace(owners, 1);
+    return owners;
+  };
+  for (int partial : {0, 2}) {
+    const auto followed = users(partial);
+    EXPECT_EQ(followed.Size(), 2) << "partial mode " << partial;
+    EXPECT_NE(followed.Locate(Unknown(inBody)), 0) << "partial mode " << partial;
+  }
+  const auto onlyInputs = users(3);
+  EXPECT_EQ(onlyInputs.Locate(Unknown(inBody)), 0);
+  EXPECT_NE(onlyInputs.Locate(Unknown(part.pad)), 0);
+}
+
+TEST(ReplaceObject, APathThatEveryPointingRefusesReplacesNothing) {
+  TwoSketches part;
+  const auto replace = ReplaceOf(part.small, Workbench::Feature());
+  const auto refused = QORMake<QORPathElement>(QORMake<QORPathElement>().Get());
+  QORBaseUnknown_var element;
+  EXPECT_EQ(replace->ReplaceBy(refused.Get(), element), E_FAIL);
+  EXPECT_FALSE(element);
+  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
+  EXPECT_EQ(replace->ReplaceBy(QORBaseUnknown_var(refused.Get())), E_FAIL);
+  EXPECT_EQ(replace->ReplaceBy(Unknown(part.large)), S_OK);
+  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.large));
+}
