@@ -21,6 +21,8 @@ class QORBrpGraphContainerExt : public QORIBrpGraphAccess, public QORIContainerS
   /// The graph of the B-rep container whose results the factory makes; null for a factory that no living
   /// container answers.
   static QORBrpGraph* FindGraphOfFactory(const QORGeoFactory* factory);
+  /// The B-rep container whose results the factory makes; null as above.
+  static QORBaseUnknown_var FindContainerOfFactory(const QORGeoFactory* factory);
 
  private:
   /// Tells the factory, weakly, which container it makes results for.

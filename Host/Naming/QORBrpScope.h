@@ -1,7 +1,9 @@
 #pragma once
 // A naming scope: the naming data of one result of one feature. It lists its nodes (those it made and those
 // it took over unchanged from older scopes), its associated objects (the result body first) and its parent
-// scopes, and finds the nodes of a cell through an index rather than by walking its nodes.
+// scopes, and finds the nodes of a cell through an index rather than by walking its nodes. Its two look-up
+// tables (objects to nodes, nodes to positions) are built from the node list, so emptying them loses
+// nothing: the next look-up builds them again.
 //
 // A scope is live while it is neither deleted nor passive. A deleted scope stays readable with its mark, and
 // can come alive again.
@@ -52,7 +54,7 @@ class QORBrpScope : public QORBrpRoot {
   QORListPtrQORBrpObject GetNodes(int kind = All) const;
   /// The 1-based position of the node among all the scope's nodes, 0 when absent.
   int LocateMyNode(const QORBrpObject* node) const;
-  bool Holds(const QORBrpObject* node) const { return node && positions_.count(node) != 0; }
+  bool Holds(const QORBrpObject* node) const;
   /// Appends the scope's nodes associated with `object` (a cell or domain); returns how many.
   int FindNodesAssociatedToObject(const QORBaseUnknown_var& object, QORListPtrQORBrpObject& nodes) const;
   /// Appends the nodes of the reference scope (the one this scope imports) that stand for the same objects as
@@ -76,6 +78,10 @@ class QORBrpScope : public QORBrpRoot {
   bool HasAssociatedObject(const QORBaseUnknown* object) const;
   /// Rebuilds the cell index from the nodes' associated objects.
   void Refresh();
+  /// Empties the table of objects to nodes; the next look-up of an object builds it from the nodes again.
+  void EmptyBrpAtomTable();
+  /// Empties the table of nodes to positions; the next look-up of a node builds it from the node list again.
+  void EmptyShortAtomTable();
 
   // Parents and descendants.
   void AddScopeParent(QORBrpScope* parent);
@@ -90,14 +96,18 @@ class QORBrpScope : public QORBrpRoot {
   friend class QORBrpGraph;
   friend class QORBrpObject;
   QORBrpScope(QORBrpGraph* graph, QORGnIdentifier identifier, std::uint32_t key);
-  void IndexNode(QORBrpObject* node);
+  void IndexNode(QORBrpObject* node) const;
+  void EnsureObjectTable() const;
+  void EnsurePositionTable() const;
 
   QORGnIdentifier identifier_;
   std::uint32_t key_ = 0;
   bool autoSave_ = true;
   std::vector<QORBrpObject*> nodes_;
-  std::unordered_map<const QORBaseUnknown*, std::vector<QORBrpObject*>> byObject_;
-  std::unordered_map<const QORBrpObject*, int> positions_;
+  mutable std::unordered_map<const QORBaseUnknown*, std::vector<QORBrpObject*>> byObject_;
+  mutable std::unordered_map<const QORBrpObject*, int> positions_;
+  mutable bool objectTableEmptied_ = false;
+  mutable bool positionTableEmptied_ = false;
   QORListValQORBaseUnknown_var associated_;
   std::vector<QORBrpScope*> parents_;
 };

@@ -22,6 +22,9 @@ class QORReportTopoAccess {
   /// How many topologies of the body the graph follows: its followed cells, and its domains when the graph
   /// follows domains; 0 without body or graph.
   static int GetFollowedTopologies(const QORBody* body, const QORBrpGraph* graph);
+  /// Appends those topologies, the followed cells first and then the followed domains; returns how many.
+  static int GetFollowedTopologies(const QORBody* body, QORListValQORBaseUnknown_var& topologies,
+                                   const QORBrpGraph* graph);
   /// The kind of a cell of the body, or -1 when the graph does not follow it.
   static int GetCellKind(const QORBody* body, const QORCell* cell);
   /// The number a topology keeps through the kernel's operations (its persistent tag), 0 for anything that

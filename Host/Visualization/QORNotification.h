@@ -56,3 +56,13 @@ class QOREndTransactionOn : public QORModelEntityNotification {
   using QORModelEntityNotification::QORModelEntityNotification;
   QORNotification_var Clone() const override;
 };
+
+/// Tells the listeners of a feature that a result it fed (a sub-element that another feature follows) is no
+/// longer valid. The object is the model events' owner that sends it.
+class QORResultInvalidatedNotification : public QORModelEntityNotification {
+  QOR_CLASS(QORResultInvalidatedNotification);
+
+ public:
+  using QORModelEntityNotification::QORModelEntityNotification;
+  QORNotification_var Clone() const override;
+};

@@ -79,6 +79,8 @@ class QORMfSolidGeom : public QORMf3DGeometricalElement,
   QORMathTransformation InversePositioningMatrix();
   void ApplyMove(const QORMathTransformation& move);
   QORBrpScope* FormFeatureScope(QORBrpGraph* graph);
+  /// The scope the host names the solid in when it is the result-out of the feature that made it.
+  QORBrpScope* ResultScopeOfMaker(QORBrpGraph* graph);
 };
 
 /// Offers QORIMechanicalProperties on a solid that is not a slave.

@@ -27,9 +27,6 @@ std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
   return QORZvlGNServices::GetDiezele(feature);
 }
 
-// Nobody follows an access yet.
-void QORBRepAccessRootImpl::NotifyResultInvalidated() {}
-
 int QORBRepAccessImpl::IsAdhesion() { return 0; }
 
 // Whether an edge featurizes as an intersection edge is not decided yet.
@@ -98,8 +95,3 @@ HRESULT QORMfIntersectEdgeServices::GetIntersectionEdgeInformation(const QORIBRe
   found = 0;
   return E_NOTIMPL;
 }
-
-// Cells are not grouped by their B-rep accesses yet: the operator refuses to run, so it groups nothing.
-#include "Kivaform/QORZvrBrepAccess/QORZvrWithBATopoGroupOperator.h"
-QOR_REGISTER(QORZvrWithBATopoGroupOperator).Kind(1).LateType("QORNull");
-HRESULT QORZvrWithBATopoGroupOperator::RunTopoGroupOperator(OptionForRun, OptionForGrouping) { return E_NOTIMPL; }

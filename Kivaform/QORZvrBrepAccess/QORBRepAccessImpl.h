@@ -12,6 +12,7 @@
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIMove.h"
 #include "Host/Modeler/QORIOrientation.h"
+#include "Host/Modeler/QORIZviFeaturize.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 
 class QORReportSelect;
@@ -22,6 +23,7 @@ class QORReportSelect;
 /// The concrete classes differ only by their element type and their own interface.
 class QORBRepAccessImpl : public QORBRepAccessRootImpl,
                           public virtual QORIFeaturize,
+                          public virtual QORIZviFeaturize,
                           public virtual QORIConnector,
                           public virtual QORIOrientation,
                           public virtual QORIMove,
@@ -227,6 +229,13 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   HRESULT GetBetterInitialFeature(QORISpecObject_var& feature) override;
   HRESULT GetBetterInitialMasterFeature(QORISpecObject_var& feature) override;
   HRESULT IsSameResult(const QORIBRepAccess_var& other, QORBrpScope* scope, int& same) override;
+  ///@}
+  /// @name QORIZviFeaturize: the root's contract build.
+  ///@{
+  HRESULT BuildBrepFtr(const QORBaseUnknown_var& brepFtrContract, const QORIZviContract_var& contract,
+                       QORIMfBRep_var& brepFeature) override {
+    return QORBRepAccessRootImpl::BuildBrepFtr(brepFtrContract, QORBaseUnknown_var(contract.Get()), brepFeature);
+  }
   ///@}
   /// @name QORIFeaturize.
   ///@{

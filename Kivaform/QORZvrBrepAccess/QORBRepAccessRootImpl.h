@@ -6,6 +6,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Naming/QORSequenceOctet.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Host/Visualization/QORIModelEvents.h"
@@ -108,6 +109,11 @@ class QORBRepAccessRootImpl : public virtual QORIBRepAccess, public virtual QORI
                                       QORUnicodeString& viewName, QORIBRepAccess_var& access) override;
   /// The model events of the support feature of a valid access; null otherwise.
   void GetReferenceObject(QORIModelEvents_var& events);
+  /// Has the B-rep feature contract (its private face) build the B-rep feature of this access under the
+  /// resolution contract, in the specification container of the access; E_FAIL with a breadcrumb, or the
+  /// contract's failing status.
+  HRESULT BuildBrepFtr(const QORBaseUnknown_var& brepFtrContract, const QORBaseUnknown_var& contract,
+                       QORIMfBRep_var& brepFeature);
   ///@}
 
   /// @name Object-model answers.

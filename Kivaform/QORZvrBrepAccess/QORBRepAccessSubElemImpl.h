@@ -6,6 +6,7 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIFeaturize.h"
+#include "Host/Modeler/QORIZviFeaturize.h"
 #include "Host/Modeler/QORIZviUseBRepAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORIAlternateSelection.h"
@@ -17,6 +18,7 @@
 /// support. The kinds give their element type, their label letter, their geometry and their featurization.
 class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
                                  public virtual QORIFeaturize,
+                                 public virtual QORIZviFeaturize,
                                  public virtual QORIDump,
                                  public virtual QORIAlias,
                                  public virtual QORIAlternateSelection {
@@ -185,6 +187,13 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
   HRESULT GetBetterInitialFeature(QORISpecObject_var& feature) override;
   HRESULT GetBetterInitialMasterFeature(QORISpecObject_var& feature) override;
   HRESULT IsSameResult(const QORIBRepAccess_var&, QORBrpScope*, int&) override { return E_FAIL; }
+  ///@}
+
+  /// @name QORIZviFeaturize: a sub-element is built under no contract.
+  ///@{
+  HRESULT BuildBrepFtr(const QORBaseUnknown_var&, const QORIZviContract_var&, QORIMfBRep_var&) override {
+    return E_FAIL;
+  }
   ///@}
 
   /// @name QORIFeaturize: the face and relimited forms go to the kind; the border and wire forms give null.

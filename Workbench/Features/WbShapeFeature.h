@@ -14,9 +14,6 @@ class WbShapeFeature : public QORMfShapeBodyImpl, public QORMfInOutPlugsImpl, pu
 
  public:
   QORISpecObject_var GetResultOUT() override;
-  /// The solid's own values; a solid that has none, being named in its shape's scope, gives the body of
-  /// that scope while it is the shape's result-out.
-  std::unique_ptr<QORListValQORBaseUnknown_var> GetBodyOUT(const char* type) override;
   QORISpecAttrKey_var GetResultInKey() override;
   QORISpecAttrKey_var GetResultOutKey() override;
 };

@@ -306,7 +306,7 @@ TEST_F(GeometricalElements, TheAncestryOfASolidIsItsFatherAndTheFathersInput) {
   EXPECT_EQ(As<QORIAncestry>(input)->GetAncestry().Size(), 0);
 }
 
-TEST_F(GeometricalElements, TheOutputSolidOfAFormFeatureWithoutInputHasItsFathersScope) {
+TEST_F(GeometricalElements, TheOutputSolidOfAFormFeatureHasItsFathersScopeWhileItIsItsResult) {
   const QORISpecObject_var prism = Make("Prism");
   const QORISpecObject_var solid = Make(MfSolidGeom);
   ASSERT_EQ(As<QORIDescendants>(prism)->Append(solid), S_OK);
@@ -323,9 +323,13 @@ TEST_F(GeometricalElements, TheOutputSolidOfAFormFeatureWithoutInputHasItsFather
   EXPECT_EQ(element->GetScope(), prismScope);
   EXPECT_TRUE(element->GetBodyResult() == box);
 
-  // Once the prism takes in a solid, the output is no longer the prism's result.
+  // Once the prism takes in a solid, its output is found under the name the host gives a result-out: its
+  // maker's scope. A solid that is no longer the result-out has none.
   const QORISpecObject_var input = Make(MfSolidGeom);
   ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("ResultIN"), input->Identity()), S_OK);
+  EXPECT_EQ(element->GetScope(), prismScope);
+  const QORISpecObject_var other = Make(MfSolidGeom);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("ResultOUT"), other->Identity()), S_OK);
   EXPECT_EQ(element->GetScope(), nullptr);
 }
 

@@ -1,11 +1,13 @@
 // The featurize mode of a cell access of a pad (a box of 100 x 50 x 20), the scope it moves the access to, and
-// the access made for the same element in a view.
+// the access made for the same element in a view, and the notice its support gets when the access goes.
 
 #include <gtest/gtest.h>
 
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QORIModelEvents.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 #include "tests/Support/QORTestRaised.h"
@@ -87,6 +89,26 @@ TEST_F(PadModes, AnAccessInAViewOfAPartWithoutViewsIsANewAccessOfTheSameElement)
   EXPECT_EQ(inView->GetScope(), pad.pad);
   EXPECT_EQ(inView->GetTopology(), top->GetTopology());
   EXPECT_TRUE(inView->IsSameBRep(top));
+}
+
+TEST_F(PadModes, AFeaturizedAccessTellsItsSupportWhenItsResultIsInvalidated) {
+  std::vector<QORBaseUnknown*> told;
+  const QORIModelEvents_var events = As<QORIModelEvents>(pad.padFeature);
+  ASSERT_TRUE(events);
+  const QORBaseUnknown_var listener = QORMake<QORNotificationDispatcher>();
+  events->GetDispatcher()->AddCallback(
+      listener.Get(), [&](const char*, QORNotificationDispatcher*, QORNotification& notification) {
+        if (auto* invalidated = dynamic_cast<QORResultInvalidatedNotification*>(&notification))
+          told.push_back(invalidated->GetObject());
+      });
+  // The bottom face is selected without a mode: its support hears nothing of it.
+  const QORIBRepAccess_var bottom = pad.Decode(2, 50, 25, 0);
+  ASSERT_TRUE(bottom);
+  priv->SetFeaturizeMode(MfSelectingFeatureSupport);
+  ASSERT_TRUE(priv->HasAnyFeaturizeMode());
+  pad.factory->GetBRepAccessManager()->RemoveAccessesOfScope(pad.pad);
+  EXPECT_EQ(told, (std::vector<QORBaseUnknown*>{events->Identity()}));
+  EXPECT_EQ(bottom->IsValid(), 0);
 }
 
 }  // namespace

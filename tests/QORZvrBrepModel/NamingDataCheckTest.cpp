@@ -120,8 +120,8 @@ TEST(NamingDataCheck, EveryWorkbenchFeatureHasNamingThatDescribesItsTopology) {
         << feature->GetName().ConvertToChar() << " " << diagnosis << "\n"
         << log.Text();
   }
-  // The reference planes, and the output solids of shapes that take a solid in, have no scope of their own:
-  // the workbench names what a shape makes in the shape's scope. Every other feature is checked whole.
+  // The reference planes have no scope. The output solid of a shape that takes a solid in is named in the
+  // shape's scope, and checked there with every other feature.
   const QORListValQORBaseUnknown_var members = FeatureContainer(part)->ListMembers(QORISpecObject::InterfaceName());
   int checked = 0;
   for (int position = 1; position <= members.Size(); ++position) {
@@ -133,7 +133,7 @@ TEST(NamingDataCheck, EveryWorkbenchFeatureHasNamingThatDescribesItsTopology) {
         << member->GetName().ConvertToChar() << "\n"
         << log.Text();
   }
-  EXPECT_GE(checked, 15);
+  EXPECT_GE(checked, 40);
   EXPECT_EQ(QORMfBRepCheck::CheckGraphGN(graph, 0), MfCheckOK) << log.Text();
 }
 

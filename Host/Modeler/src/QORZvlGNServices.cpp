@@ -48,9 +48,12 @@ QORBrpGraph* GraphOfContainer(QORBaseUnknown* object) {
 
 namespace {
 
-/// The container an object belongs to: a feature's container, or the object itself.
+/// The container an object belongs to: a feature's container, the B-rep container whose factory made a
+/// kernel object, or the object itself.
 QORIContainer_var ContainerOf(const QORBaseUnknown_var& object) {
   if (const auto spec = As<QORISpecObject>(object)) return spec->GetFeatContainer();
+  if (const auto* geometry = dynamic_cast<const QORGeometry*>(object ? object->Identity() : nullptr))
+    return As<QORIContainer>(QORBrpGraphContainerExt::FindContainerOfFactory(geometry->GetFactory()));
   return As<QORIContainer>(object);
 }
 

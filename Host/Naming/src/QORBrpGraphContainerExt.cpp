@@ -97,10 +97,14 @@ void QORBrpGraphContainerExt::SetGeoFactory(QORGeoFactory* factory) {
 }
 
 QORBrpGraph* QORBrpGraphContainerExt::FindGraphOfFactory(const QORGeoFactory* factory) {
+  const auto access = As<QORIBrpGraphAccess>(FindContainerOfFactory(factory));
+  return access ? access->GetGraph() : nullptr;
+}
+
+QORBaseUnknown_var QORBrpGraphContainerExt::FindContainerOfFactory(const QORGeoFactory* factory) {
   const auto* owner =
       factory ? dynamic_cast<const QORBrpFactoryOwner*>(factory->GetAttachment(&kFactoryOwner)) : nullptr;
-  const auto access = owner ? As<QORIBrpGraphAccess>(owner->container.Get()) : QORIBrpGraphAccess_var();
-  return access ? access->GetGraph() : nullptr;
+  return owner ? owner->container.Get() : QORBaseUnknown_var();
 }
 
 namespace {

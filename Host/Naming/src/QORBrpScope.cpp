@@ -41,6 +41,7 @@ QORBrpObject* QORBrpScope::CreateNode() {
 
 int QORBrpScope::AddToScope(QORBrpObject* node, int checkDuplicate) {
   if (!node) return 0;
+  EnsurePositionTable();
   if (positions_.count(node)) return 0;  // listed once, whatever the caller asked
   (void)checkDuplicate;
   nodes_.push_back(node);
@@ -52,6 +53,7 @@ int QORBrpScope::AddToScope(QORBrpObject* node, int checkDuplicate) {
 }
 
 int QORBrpScope::RemoveFromScope(QORBrpObject* node) {
+  EnsurePositionTable();
   const auto at = positions_.find(node);
   if (at == positions_.end() || node->scope_ == this) return 0;
   nodes_.erase(nodes_.begin() + (at->second - 1));
@@ -86,11 +88,19 @@ QORListPtrQORBrpObject QORBrpScope::GetNodes(int kind) const {
 }
 
 int QORBrpScope::LocateMyNode(const QORBrpObject* node) const {
+  EnsurePositionTable();
   const auto at = positions_.find(node);
   return at == positions_.end() ? 0 : at->second;
 }
 
-void QORBrpScope::IndexNode(QORBrpObject* node) {
+bool QORBrpScope::Holds(const QORBrpObject* node) const {
+  if (!node) return false;
+  EnsurePositionTable();
+  return positions_.count(node) != 0;
+}
+
+void QORBrpScope::IndexNode(QORBrpObject* node) const {
+  if (objectTableEmptied_) return;  // the table is built whole at its next use
   for (const auto& object : node->GetAssociatedObjects()) {
     auto& listed = byObject_[object->Identity()];
     if (std::find(listed.begin(), listed.end(), node) == listed.end()) listed.push_back(node);
@@ -99,6 +109,7 @@ void QORBrpScope::IndexNode(QORBrpObject* node) {
 
 int QORBrpScope::FindNodesAssociatedToObject(const QORBaseUnknown_var& object, QORListPtrQORBrpObject& nodes) const {
   if (!object) return 0;
+  EnsureObjectTable();
   const auto at = byObject_.find(object->Identity());
   if (at == byObject_.end()) return 0;
   for (QORBrpObject* node : at->second) nodes.Append(node);
@@ -180,7 +191,30 @@ bool QORBrpScope::HasAssociatedObject(const QORBaseUnknown* object) const {
 
 void QORBrpScope::Refresh() {
   byObject_.clear();
+  objectTableEmptied_ = false;
   for (QORBrpObject* node : nodes_) IndexNode(node);
+}
+
+void QORBrpScope::EmptyBrpAtomTable() {
+  byObject_.clear();
+  objectTableEmptied_ = true;
+}
+
+void QORBrpScope::EmptyShortAtomTable() {
+  positions_.clear();
+  positionTableEmptied_ = true;
+}
+
+void QORBrpScope::EnsureObjectTable() const {
+  if (!objectTableEmptied_) return;
+  objectTableEmptied_ = false;
+  for (QORBrpObject* node : nodes_) IndexNode(node);
+}
+
+void QORBrpScope::EnsurePositionTable() const {
+  if (!positionTableEmptied_) return;
+  positionTableEmptied_ = false;
+  for (std::size_t index = 0; index < nodes_.size(); ++index) positions_[nodes_[index]] = static_cast<int>(index + 1);
 }
 
 void QORBrpScope::AddScopeParent(QORBrpScope* parent) {

@@ -43,11 +43,18 @@ HRESULT QORReportTopoAccess::GetFollowedDomains(const QORBody* body, QORListValQ
 }
 
 int QORReportTopoAccess::GetFollowedTopologies(const QORBody* body, const QORBrpGraph* graph) {
+  QORListValQORBaseUnknown_var topologies;
+  return GetFollowedTopologies(body, topologies, graph);
+}
+
+int QORReportTopoAccess::GetFollowedTopologies(const QORBody* body, QORListValQORBaseUnknown_var& topologies,
+                                               const QORBrpGraph* graph) {
   if (!body || !graph) return 0;
-  QORListValQORBaseUnknown_var cells, domains;
   QORRawCollint kinds;
-  const int followed = GetFollowedCells(body, cells, kinds);
+  const int followed = GetFollowedCells(body, topologies, kinds);
+  QORListValQORBaseUnknown_var domains;
   GetFollowedDomains(body, domains, graph);
+  for (const auto& domain : domains) topologies.Append(domain);
   return followed + domains.Size();
 }
 

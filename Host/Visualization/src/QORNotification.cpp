@@ -7,6 +7,7 @@
 QOR_REGISTER(QORNotification);
 QOR_REGISTER(QORModelEntityNotification).Base("QORNotification");
 QOR_REGISTER(QORBeginTransactionOn).Base("QORModelEntityNotification");
+QOR_REGISTER(QORResultInvalidatedNotification).Base("QORModelEntityNotification");
 QOR_REGISTER(QOREndTransactionOn).Base("QORModelEntityNotification");
 
 QORNotification_var QORNotification::Clone() const { return QORMake<QORNotification>(*this); }
@@ -18,4 +19,7 @@ int QORNotification::IsExactly(const char* className) const {
 QORModelEntityNotification::QORModelEntityNotification(QORBaseUnknown* object) : object_(object) {}
 QORNotification_var QORModelEntityNotification::Clone() const { return QORMake<QORModelEntityNotification>(*this); }
 QORNotification_var QORBeginTransactionOn::Clone() const { return QORMake<QORBeginTransactionOn>(*this); }
+QORNotification_var QORResultInvalidatedNotification::Clone() const {
+  return QORMake<QORResultInvalidatedNotification>(*this);
+}
 QORNotification_var QOREndTransactionOn::Clone() const { return QORMake<QOREndTransactionOn>(*this); }

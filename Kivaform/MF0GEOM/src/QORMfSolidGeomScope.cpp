@@ -7,6 +7,7 @@
 #include "Host/Naming/QORBrpGraph.h"
 #include "Kivaform/MF0GEOM/QORMfSolidGeom.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
 namespace {
 
@@ -30,7 +31,14 @@ QORBrpScope* QORMfSolidGeom::GetScope() {
   QORBrpGraph* graph = GetGraph();
   if (!graph) return nullptr;
   if (QORBrpScope* scope = OwnScope(QORBaseUnknown_var(Identity()), graph)) return scope;
-  return FormFeatureScope(graph);
+  if (QORBrpScope* scope = FormFeatureScope(graph)) return scope;
+  return ResultScopeOfMaker(graph);
+}
+
+QORBrpScope* QORMfSolidGeom::ResultScopeOfMaker(QORBrpGraph* graph) {
+  // A shape that takes an earlier solid in gives its output solid no scope of the solid's own number: the
+  // host names what the shape made in the shape's scope, and finds it there for the shape's result-out.
+  return QORMfGNServices::FindScope(As<QORISpecObject>(Identity()), graph);
 }
 
 QORBrpScope* QORMfSolidGeom::FormFeatureScope(QORBrpGraph* graph) {

@@ -9,12 +9,12 @@
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNVocabulary.h"
 
-#define QOR_SUBELEM_ACCESS(Class, ...)                                                              \
-  QOR_REGISTER(Class)                                                                               \
-      .Kind(1)                                                                                      \
-      .Base("QORBRepAccessSubElemImpl")                                                             \
-      .Component("Kivaform")                                                                        \
-      .Answers<__VA_ARGS__, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIDump, QORIAlias, \
+#define QOR_SUBELEM_ACCESS(Class, ...)                                                                                \
+  QOR_REGISTER(Class)                                                                                                 \
+      .Kind(1)                                                                                                        \
+      .Base("QORBRepAccessSubElemImpl")                                                                               \
+      .Component("Kivaform")                                                                                          \
+      .Answers<__VA_ARGS__, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIZviFeaturize, QORIDump, QORIAlias, \
                QORIAlternateSelection>()
 
 QOR_SUBELEM_ACCESS(QORAxisImpl, QORICharacteristicAxis, QORIZviUseCharacteristicAxis);

@@ -1,17 +1,23 @@
-// The accesses and objects that the root derives from an access: the access of another support mode and
-// the model events of the access's support feature.
+// The accesses and objects that the root derives from an access: the access of another support mode, the
+// B-rep feature a contract builds on it, the model events of the access's support feature, and the notice to
+// that feature that a result it fed is gone.
 
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMfViewManager.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Visualization/QORNotification.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORDomainImpl.h"
+#include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrContractPrivate.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
 
@@ -23,6 +29,12 @@ void AskCurrentView(QORBRepAccessRootImpl& access, QORUnicodeString& viewName) {
   if (!mechanical) return;
   const auto views = As<QORIMfViewManager>(mechanical->GetPart());
   if (views && views->GetViewCount() > 0) views->GetViewToUse(viewName);
+}
+
+void TraceNotifyFailure(QORBRepAccessRootImpl& access, int line) {
+  QORMfTrace::trace << QORMfTraceManip::comError;
+  QORZvrBrepDump::DumpOBJ(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(&access)), 0);
+  QORMfTrace::trace << "  (" << __FILE__ << " @" << line << ")" << QORMfTraceManip::endl;
 }
 
 }  // namespace
@@ -86,6 +98,40 @@ HRESULT QORBRepAccessRootImpl::GetBRepAccessForSupportMode(std::uint32_t support
     thrown.Flush();
   }
   return result;
+}
+
+HRESULT QORBRepAccessRootImpl::BuildBrepFtr(const QORBaseUnknown_var& brepFtrContract,
+                                            const QORBaseUnknown_var& contract, QORIMfBRep_var& brepFeature) {
+  constexpr QORTrail trail{"QORBRepAccessRootImpl::BuildBrepFtr en echec"};
+  if (!brepFtrContract || !contract) return trail.Fail(9001);
+  const auto builder = As<QORIZvrBrepFtrContractPrivate>(brepFtrContract);
+  if (!builder) return trail.Fail(9002);
+  const auto resolution = As<QORIZviContract>(contract);
+  if (!resolution) return trail.Fail(9003);
+  const auto self = As<QORIBRepAccess>(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this)));
+  if (!self) return trail.Fail(9004);
+  try {
+    const HRESULT built = builder->BuildBrepFtr(resolution, self, As<QORIContainer>(GetSpecContainer()), brepFeature);
+    if (FAILED(built)) return trail.Fail(9005, built);
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+    thrown.Flush();
+    return trail.Fail(9006);
+  }
+  return S_OK;
+}
+
+void QORBRepAccessRootImpl::NotifyResultInvalidated() {
+  try {
+    if (!HasAnyFeaturizeMode()) return;
+    const auto events = As<QORIModelEvents>(GetSupportFeature());
+    if (!events) return;
+    QORResultInvalidatedNotification notification(events->Identity());
+    events->Dispatch(notification);
+  } catch (const QORThrown& thrown) {
+    if (QORZvrBrepDump::Debug(ZVRDebug_Error)) TraceNotifyFailure(*this, __LINE__);
+    thrown.Rethrow();
+  }
 }
 
 void QORBRepAccessRootImpl::GetReferenceObject(QORIModelEvents_var& events) {

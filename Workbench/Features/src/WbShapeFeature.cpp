@@ -1,9 +1,6 @@
 #include "Workbench/Features/WbShapeFeature.h"
 
-#include <string_view>
-
 #include "Host/Modeler/QORKeySetKivo.h"
-#include "Host/Modeler/QORZvlGNServices.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 
@@ -16,19 +13,6 @@ QOR_REGISTER(WbShapeFeature)
 
 QORISpecObject_var WbShapeFeature::GetResultOUT() {
   return WbFeatureServices::GetObject(As<QORISpecObject>(Identity()), kSolid);
-}
-
-std::unique_ptr<QORListValQORBaseUnknown_var> WbShapeFeature::GetBodyOUT(const char* type) {
-  std::unique_ptr<QORListValQORBaseUnknown_var> values = QORMfShapeBodyImpl::GetBodyOUT(type);
-  if ((values && values->Size() > 0) || !type || std::string_view(type) != "QORBody") return values;
-  const QORISpecObject_var result = GetResultOUT();
-  const QORBody_var body =
-      result ? QORZvlGNServices::GetBody(QORZvlGNServices::GetScope(QORBaseUnknown_var(result.Get()), nullptr, 0))
-             : QORBody_var();
-  if (!body) return values;
-  values = std::make_unique<QORListValQORBaseUnknown_var>();
-  values->Append(QORBaseUnknown_var(body.Get()));
-  return values;
 }
 
 QORISpecAttrKey_var WbShapeFeature::GetResultInKey() {

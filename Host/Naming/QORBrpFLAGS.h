@@ -1,0 +1,14 @@
+#pragma once
+// The naming graph's debug switches, each read once a process from the environment variable of its name.
+
+class QORBrpFLAGS {
+ public:
+  QORBrpFLAGS() = delete;
+
+  /// Non-zero: the look-up tables of a scope are emptied before each cell a topological-group operator
+  /// decodes, so that every decoding starts from the scope's nodes. The variable's text read as a decimal
+  /// integer; 0 when it is not defined.
+  static int GN_EMPTY_HTAB_LOCATE();
+  /// Non-zero: the long walks of the naming operators are timed under monitoring points. Read as above.
+  static int GN_DBG_ACTIVE_PCS();
+};

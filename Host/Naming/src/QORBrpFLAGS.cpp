@@ -1,0 +1,24 @@
+#include "Host/Naming/QORBrpFLAGS.h"
+
+#include <cstdlib>
+
+#include "Host/Runtime/QOREnvironment.h"
+
+namespace {
+
+int ReadNumber(const char* name) {
+  const char* text = QORGetEnv(name);
+  return text ? static_cast<int>(std::strtol(text, nullptr, 10)) : 0;
+}
+
+}  // namespace
+
+int QORBrpFLAGS::GN_EMPTY_HTAB_LOCATE() {
+  static const int value = ReadNumber("GN_EMPTY_HTAB_LOCATE");
+  return value;
+}
+
+int QORBrpFLAGS::GN_DBG_ACTIVE_PCS() {
+  static const int value = ReadNumber("GN_DBG_ACTIVE_PCS");
+  return value;
+}
