@@ -342,3 +342,18 @@ TEST(ReplaceObject, APathThatEveryPointingRefusesReplacesNothing) {
   EXPECT_EQ(replace->ReplaceBy(Unknown(part.large)), S_OK);
   EXPECT_EQ(ProfileOf(part.pad), Unknown(part.large));
 }
+
+TEST(ReplaceObject, InMode3AUserAfterAFeatureThatAbsorbsTheReplacingOneStays) {
+  Workbench::Part part;
+  const auto small = part.NewSketch(Workbench::Rectangle(10, 10));
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
+  const auto user = part.Pad(small, 5);  // after the pocket, which takes the pad in
+  const auto replace = ReplaceOf(small, pad);
+  EXPECT_EQ(replace->NumberOfReplacePointingElements(1), 1);
+  EXPECT_EQ(replace->NumberOfReplacePointingElements(3), 0);
+  replace->SetCycleDetection(3);
+  replace->DoReplace(1);
+  EXPECT_EQ(ProfileOf(user), Unknown(small));
+  (void)pocket;
+}
