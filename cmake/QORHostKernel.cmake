@@ -11,4 +11,4 @@ target_sources(QORHost PRIVATE ${QOR_KERNEL_SOURCES})
 set_property(SOURCE ${QOR_KERNEL_SOURCES} APPEND PROPERTY COMPILE_OPTIONS
   -isystem ${OpenCASCADE_INCLUDE_DIR} -Wno-deprecated-declarations)
 target_link_libraries(QORHost PRIVATE
-  TKernel TKMath TKG2d TKG3d TKGeomBase TKBRep TKGeomAlgo TKTopAlgo TKPrim TKBO TKBool TKFillet TKShHealing)
+  TKernel TKMath TKG2d TKG3d TKGeomBase TKBRep TKGeomAlgo TKTopAlgo TKPrim TKBO TKBool TKFillet TKShHealing TKMesh)

@@ -1,6 +1,7 @@
 #pragma once
 // The base of 3D visualizations bound to a late type: it keeps the representation, knows when it is out of
-// date, and applies notifications to it. A derived class says only how the representation is built.
+// date, and applies notifications to it. A derived class says only how the representation is built. Kernel
+// objects are shown by the base itself: one geometry node, drawn with the object's triangles.
 
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORI3DGeoVisu.h"
@@ -21,39 +22,18 @@ class QORExtIVisu : public QORI3DGeoVisu {
   /// The graphic properties that notifications gave the representation.
   const QORVisPropertiesValues& GetReceivedProperties() const { return properties_; }
 
- protected:
-  /// Builds the representation of the object: in the base, one node, a geometry node for a kernel
-  /// geometry (numbered with its tag) and a feature node for anything else (numbered with the feature's
-  /// number), hidden when the object's graphic properties say so.
-  virtual QORRep_var BuildRep();
-  /// The node of one object, as the base builds it.
+  /// The node of one object, as the base builds it: a geometry node for a kernel geometry (numbered with
+  /// its tag), a feature node for anything else (numbered with the feature's number), hidden when the
+  /// object's graphic properties say so.
   static QORRep_var MakeNode(QORBaseUnknown* object);
+
+ protected:
+  /// Builds the representation of the object: in the base, its one node.
+  virtual QORRep_var BuildRep();
 
  private:
   QORRep_var rep_;
   bool upToDate_ = false;
   int builds_ = 0;
   QORVisPropertiesValues properties_;
-};
-
-/// The visualization of a geometric feature: its node, with a geometry node below it for each kernel
-/// geometry the feature holds.
-class QORMuiGeomVisuAbstract : public QORExtIVisu {
-  QOR_CLASS(QORMuiGeomVisuAbstract);
-
- protected:
-  QORRep_var BuildRep() override;
-};
-
-class QORMuiGeomVisu : public QORMuiGeomVisuAbstract {
-  QOR_CLASS(QORMuiGeomVisu);
-};
-
-/// The visualization of a tool (a body, a set): its node, with the representations of the objects it shows
-/// in the current view below it.
-class QORMuiToolVisu : public QORExtIVisu {
-  QOR_CLASS(QORMuiToolVisu);
-
- protected:
-  QORRep_var BuildRep() override;
 };

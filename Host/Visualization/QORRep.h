@@ -2,11 +2,13 @@
 // Graphic representations: what the visualization would draw of a model object, in a tree. A node names
 // its model object (its identificator), may be hidden, and carries the kind and number that a stored
 // representation keeps of it: a feature node its feature's number, a geometry node the persistent tag of
-// the kernel object it shows.
+// the kernel object it shows and the triangles that draw it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "Host/Kernel/QORBodyTessellation.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -42,6 +44,10 @@ class QORRep : public QORBaseUnknown {
   void SetHidden(int hidden) { hidden_ = hidden ? 1 : 0; }
   const std::string& GetName() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  /// The triangles that draw a geometry node: those kept for it, or else those of its kernel object, cut
+  /// on first request; empty for any other node.
+  const QORTriangleMesh& GetTriangles() const;
+  void SetTriangles(QORTriangleMesh triangles);
 
   /// The child representations; none for a leaf.
   const QORList<QORRep_var>& GetChildren() const { return children_; }
@@ -58,5 +64,6 @@ class QORRep : public QORBaseUnknown {
   std::uint32_t id_ = 0;
   int hidden_ = 0;
   std::string name_;
+  mutable std::unique_ptr<QORTriangleMesh> triangles_;
   QORList<QORRep_var> children_;
 };

@@ -209,8 +209,12 @@ QORRep_var Tree() {
   for (std::uint32_t body = 0; body < 3; ++body) {
     auto node = QORMake<QORRep>(nullptr, QORRepKind::Feature, 10 + body);
     node->SetName("Body." + std::to_string(body));
-    for (std::uint32_t face = 0; face < 4; ++face)
-      node->AddChild(QORMake<QORRep>(nullptr, QORRepKind::Geometry, 100 * body + face).Get());
+    for (std::uint32_t face = 0; face < 4; ++face) {
+      auto geometry = QORMake<QORRep>(nullptr, QORRepKind::Geometry, 100 * body + face);
+      // One triangle each, so that damaged counts and corners meet the reader too.
+      geometry->SetTriangles({{0, 0, 0, 1, 0, 0, 0, 1, static_cast<float>(face)}, {0, 1, 2}});
+      node->AddChild(geometry.Get());
+    }
     node->SetHidden(body == 1);
     root->AddChild(node.Get());
   }
@@ -231,6 +235,8 @@ Bytes Chain(std::uint32_t depth) {
     put(0, 1);
     put(node + 1, 4);
     put(0, 2);
+    put(0, 4);  // no points
+    put(0, 4);  // no triangles
     put(node + 1 < depth ? 1 : 0, 4);
   }
   return bytes;

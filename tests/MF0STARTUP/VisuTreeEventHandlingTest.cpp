@@ -45,6 +45,8 @@ class VisuTreeEvents : public ::testing::Test {
     part.Update();
     manager = As<QORIZviLinearVisuTreesManager>(part.PartFeature());
     ASSERT_TRUE(manager);
+    // Building the part made trees as its features were shown: each test starts without any.
+    ASSERT_EQ(manager->RemoveAllLinearVisuTrees(), S_OK);
   }
 
   QORMfVisuTree_var Tree(const Workbench::Feature& body) {

@@ -289,8 +289,12 @@ TEST_F(VisuBodyIterator, TheContainersRepresentationHoldsThoseOfItsListedBodies)
   ASSERT_TRUE(visu);
   const QORRep_var bag = visu->GetRep();
   ASSERT_TRUE(bag);
-  const auto bodyVisu = As<QORI3DGeoVisu>(PadBody());
-  EXPECT_EQ(bag->GetChildren().Size(), bodyVisu ? 1 : 0);
+  // The pad's body brings its own representation; a tag the geometry container does not hold brings none.
+  ASSERT_EQ(bag->GetChildren().Size(), 1);
+  const QORRep_var& shown = bag->GetChildren()[1];
+  EXPECT_EQ(shown->GetKind(), QORRepKind::Geometry);
+  EXPECT_EQ(shown->GetRZLId(), PadBody()->GetTag());
+  EXPECT_EQ(shown->GetTriangles().TriangleCount(), 12u) << "two triangles for each face of the block";
 }
 
 }  // namespace

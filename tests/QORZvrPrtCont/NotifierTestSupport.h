@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "Host/Modeler/QORMuiGeomVisu.h"
 #include "Host/Runtime/QORMetaClass.h"
-#include "Host/Visualization/QORExtIVisu.h"
 #include "Host/Visualization/QORIModelEvents.h"
 
 class NotifierTestListener : public QORBaseUnknown {

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "Host/Modeler/QORMuiGeomVisu.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORExportVisuExt.h"
-#include "Host/Visualization/QORExtIVisu.h"
 #include "Host/Visualization/QORModelEvents.h"
 #include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORTessellation.h"

@@ -4,53 +4,63 @@
 
 #include <vector>
 
-#include "Host/Features/QORISpecObject.h"
-#include "Host/Kernel/QORGeometry.h"
-#include "Host/Visualization/QORIVisProperties.h"
+#include "Host/Visualization/QORExtIVisu.h"
 #include "Host/Visualization/QORViews.h"
 
 QOR_REGISTER(QORExportVisuExt).Kind(2).Extends("QORSpecObject").Answers<QORIZviExportVisu>();
 
-std::uint32_t QORExportVisuExt::NumberOf(QORBaseUnknown* object) {
-  const auto feature = As<QORISpecObject>(object);
-  return feature ? static_cast<std::uint32_t>(feature->GetUniqueIdentifier()) : 0;
+namespace {
+
+/// The same node, without children.
+QORRep_var CopyOfNode(const QORRep& node) {
+  auto copy = QORMake<QORRep>(node.GetIdentificator(), node.GetKind(), node.GetRZLId());
+  copy->SetName(node.GetName());
+  copy->SetHidden(node.IsHidden());
+  return copy;
 }
 
-QORRep_var QORExportVisuExt::MakeNode(QORBaseUnknown* object) {
-  QORRep_var node;
-  if (auto* geometry = dynamic_cast<QORGeometry*>(object->Identity()))
-    node = QORMake<QORRep>(object, QORRepKind::Geometry, geometry->GetTag());
-  else
-    node = QORMake<QORRep>(object, QORRepKind::Feature, NumberOf(object));
-  node->SetName(object->IsA());
-  if (const auto properties = As<QORIVisProperties>(object)) {
-    QORVisPropertiesValues values;
-    QORShowAttribut show = QORShowAttr;
-    if (properties->GetPropertiesAtt(values, QORVPShow, QORVPGlobalType) == S_OK && values.GetShow(show) == 0)
-      node->SetHidden(show != QORShowAttr);
-  }
-  return node;
+/// The node and its children, without what lies below them.
+QORRep_var FirstLevelOf(const QORRep& node) {
+  QORRep_var copy = CopyOfNode(node);
+  for (const QORRep_var& child : node.GetChildren())
+    if (child) copy->AddChild(CopyOfNode(*child).Get());
+  return copy;
 }
+
+}  // namespace
 
 HRESULT QORExportVisuExt::PrepareExport(int level) {
   root_ = nullptr;
   QORBaseUnknown* object = GetImpl(0);
   if (!object || level < 1) return E_INVALIDARG;
   // Bit 4 of the level is the caller's; the depth is in the low bits.
-  const int depth = (level & ~4) >= 2 ? -1 : 1;
-  root_ = MakeNode(object);
+  const bool everyLevel = (level & ~4) >= 2;
   exporting_ = 1;
+  if (const auto visu = As<QORI3DGeoVisu>(object)) {
+    // The export shows the object as it stands, whatever a representation built before showed.
+    visu->SetRepNotUpToDate();
+    if (const QORRep_var shown = visu->GetRep()) {
+      root_ = everyLevel ? shown : FirstLevelOf(*shown);
+      return S_OK;
+    }
+  }
+  root_ = ShownAround(object, everyLevel);
+  return S_OK;
+}
+
+QORRep_var QORExportVisuExt::ShownAround(QORBaseUnknown* object, bool everyLevel) {
+  QORRep_var root = QORExtIVisu::MakeNode(object);
   struct Pending {
     QORRep* node;
     int depth;
   };
-  std::vector<Pending> pending{{root_.Get(), 0}};
+  std::vector<Pending> pending{{root.Get(), 0}};
   std::unordered_set<const QORBaseUnknown*> seen{object->Identity()};
   const QORUnicodeString view = QORGetCurrentViewName();
   while (!pending.empty()) {
     const Pending item = pending.back();
     pending.pop_back();
-    if (depth >= 0 && item.depth >= depth) continue;
+    if (!everyLevel && item.depth >= 1) continue;
     const auto children = As<QORIVisuChildren>(item.node->GetIdentificator());
     if (!children) continue;
     QORListValQORBaseUnknown_var before, after;
@@ -59,12 +69,12 @@ HRESULT QORExportVisuExt::PrepareExport(int level) {
     for (const QORBaseUnknown_var& child : before) {
       // An object shown under two fathers, or under itself, is drawn once.
       if (!child || !seen.insert(child->Identity()).second) continue;
-      QORRep_var node = MakeNode(child.Get());
+      QORRep_var node = QORExtIVisu::MakeNode(child.Get());
       item.node->AddChild(node.Get());
       pending.push_back({node.Get(), item.depth + 1});
     }
   }
-  return S_OK;
+  return root;
 }
 
 HRESULT QORExportVisuExt::EndExport() {

@@ -2,22 +2,14 @@
 
 #include "Host/Visualization/QORExtIVisu.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORIVisProperties.h"
-#include "Host/Visualization/QORIZviExportVisu.h"
 #include "Host/Visualization/QORModify.h"
-#include "Host/Visualization/QORViews.h"
 
-// Bound to late types by whoever declares them; derived classes bind themselves.
-QOR_REGISTER(QORExtIVisu).Kind(2).Answers<QORI3DGeoVisu>();
-QOR_REGISTER(QORMuiGeomVisuAbstract).Kind(2).Base("QORExtIVisu").Answers<QORI3DGeoVisu>();
-QOR_REGISTER(QORMuiGeomVisu).Kind(2).Base("QORMuiGeomVisuAbstract").Answers<QORI3DGeoVisu>();
-QOR_REGISTER(QORMuiToolVisu).Kind(2).Base("QORExtIVisu").Answers<QORI3DGeoVisu>();
+// Every kernel object shows itself; derived classes bind themselves to the late types they show.
+QOR_REGISTER(QORExtIVisu).Kind(2).Extends("QORGeometry").Answers<QORI3DGeoVisu>();
 
 QORRep_var QORExtIVisu::MakeNode(QORBaseUnknown* object) {
   QORRep_var node;
@@ -61,40 +53,4 @@ void QORExtIVisu::ReceiveNotification(QORNotification& notification) {
   } else if (notification.IsAKindOf("QORModify")) {
     upToDate_ = false;
   }
-}
-
-QORRep_var QORMuiGeomVisuAbstract::BuildRep() {
-  QORBaseUnknown* object = GetImpl(0);
-  QORRep_var node = MakeNode(object);
-  if (const auto feature = As<QORISpecObject>(object))
-    if (const auto values = feature->GetImplementationValue("QORGeometry"))
-      for (const QORBaseUnknown_var& geometry : *values)
-        if (geometry) node->AddChild(MakeNode(geometry.Get()).Get());
-  return node;
-}
-
-QORRep_var QORMuiToolVisu::BuildRep() {
-  QORBaseUnknown* object = GetImpl(0);
-  QORRep_var node = MakeNode(object);
-  // A tool that shows one of the tools being built above it would build without end: it shows it as a
-  // plain node.
-  static std::vector<const QORBaseUnknown*> building;
-  building.push_back(object->Identity());
-  struct Done {
-    ~Done() { building.pop_back(); }
-  } done;
-  const auto children = As<QORIVisuChildren>(object);
-  QORListValQORBaseUnknown_var before, after;
-  if (!children || FAILED(children->GetChildrenToVisualizeBeforeAndAfterMyRep(QORGetCurrentViewName(), before, after)))
-    return node;
-  before.Append(after);
-  for (const QORBaseUnknown_var& child : before) {
-    if (!child || child->Identity() == object->Identity()) continue;
-    // A child with a visualization of its own brings its representation; any other is one node.
-    const bool above = std::find(building.begin(), building.end(), child->Identity()) != building.end();
-    const auto visu = above ? QORI3DGeoVisu_var() : As<QORI3DGeoVisu>(child);
-    QORRep_var childRep = visu ? visu->GetRep() : MakeNode(child.Get());
-    if (childRep) node->AddChild(childRep.Get());
-  }
-  return node;
 }

@@ -23,6 +23,20 @@ QORRep::~QORRep() {
   }
 }
 
+const QORTriangleMesh& QORRep::GetTriangles() const {
+  if (!triangles_) {
+    triangles_ = std::make_unique<QORTriangleMesh>();
+    if (kind_ == QORRepKind::Geometry)
+      if (QORBaseUnknown* model = model_.GetRaw())
+        *triangles_ = QORTessellate(dynamic_cast<const QORGeometry*>(model->Identity()));
+  }
+  return *triangles_;
+}
+
+void QORRep::SetTriangles(QORTriangleMesh triangles) {
+  triangles_ = std::make_unique<QORTriangleMesh>(std::move(triangles));
+}
+
 void QORRep::AddChild(QORRep* child) {
   if (child && child != this) children_.Append(QORRep_var(child));
 }

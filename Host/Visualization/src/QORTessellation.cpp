@@ -22,6 +22,11 @@ class Writer {
   void Long(std::uint32_t value) {
     for (int shift = 0; shift < 32; shift += 8) Byte(static_cast<std::uint8_t>(value >> shift));
   }
+  void Float(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    Long(bits);
+  }
 
  private:
   std::vector<std::uint8_t>& bytes_;
@@ -49,6 +54,12 @@ class Reader {
     for (int shift = 0; shift < 32; shift += 8) value |= static_cast<std::uint32_t>(Byte()) << shift;
     return value;
   }
+  float Float() {
+    const std::uint32_t bits = Long();
+    float value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+  }
   std::string Text(std::size_t length) {
     if (length > Left()) {
       failed_ = true;
@@ -73,7 +84,26 @@ void WriteNode(Writer& writer, const QORRep& node) {
   const std::size_t length = name.size() > 0xFFFF ? 0xFFFF : name.size();
   writer.Short(static_cast<std::uint16_t>(length));
   for (std::size_t index = 0; index < length; ++index) writer.Byte(static_cast<std::uint8_t>(name[index]));
+  const QORTriangleMesh& mesh = node.GetTriangles();
+  writer.Long(static_cast<std::uint32_t>(mesh.PointCount()));
+  for (float coordinate : mesh.points) writer.Float(coordinate);
+  writer.Long(static_cast<std::uint32_t>(mesh.TriangleCount()));
+  for (std::uint32_t corner : mesh.triangles) writer.Long(corner);
   writer.Long(static_cast<std::uint32_t>(node.GetChildren().Size()));
+}
+
+/// Reads the triangles of a node; false for counts the bytes cannot hold or corners that name no point.
+bool ReadTriangles(Reader& reader, QORTriangleMesh& mesh) {
+  const std::uint32_t points = reader.Long();
+  if (reader.Failed() || points > reader.Left() / 12) return false;
+  mesh.points.resize(std::size_t{points} * 3);
+  for (float& coordinate : mesh.points) coordinate = reader.Float();
+  const std::uint32_t triangles = reader.Long();
+  if (reader.Failed() || triangles > reader.Left() / 12) return false;
+  mesh.triangles.resize(std::size_t{triangles} * 3);
+  for (std::uint32_t& corner : mesh.triangles)
+    if ((corner = reader.Long()) >= points) return false;
+  return !reader.Failed();
 }
 
 std::string VrmlName(const std::string& name) {
@@ -82,6 +112,22 @@ std::string VrmlName(const std::string& name) {
   for (char character : name)
     cleaned += (std::isalnum(static_cast<unsigned char>(character)) || character == '_') ? character : '_';
   return cleaned;
+}
+
+/// The triangles as one face set, each triangle's corners followed by -1.
+void WriteVrmlFaceSet(std::ostream& file, const QORTriangleMesh& mesh, const std::string& indent) {
+  if (mesh.IsEmpty()) return;
+  file << indent << "Shape {\n"
+       << indent << "  geometry IndexedFaceSet {\n"
+       << indent << "    coord Coordinate { point [";
+  for (std::size_t point = 0; point < mesh.PointCount(); ++point)
+    file << (point ? ", " : " ") << mesh.points[3 * point] << ' ' << mesh.points[3 * point + 1] << ' '
+         << mesh.points[3 * point + 2];
+  file << " ] }\n" << indent << "    coordIndex [";
+  for (std::size_t triangle = 0; triangle < mesh.TriangleCount(); ++triangle)
+    file << (triangle ? ", " : " ") << mesh.triangles[3 * triangle] << ", " << mesh.triangles[3 * triangle + 1] << ", "
+         << mesh.triangles[3 * triangle + 2] << ", -1";
+  file << " ]\n" << indent << "  }\n" << indent << "}\n";
 }
 
 }  // namespace
@@ -115,8 +161,11 @@ HRESULT QORReadPlq(const std::vector<std::uint8_t>& bytes, QORRep_var& root, std
   const std::uint16_t version = reader.Short();
   const std::uint32_t storedSettings = reader.Long();
   const std::uint32_t count = reader.Long();
-  // Every node takes at least 12 bytes: a count beyond that is damage, not a reason to allocate.
-  if (reader.Failed() || version == 0 || version > QORTessellationVersion || count == 0 || count > reader.Left() / 12)
+  // Every node takes at least 12 bytes, 20 with its triangles: a count beyond that is damage, not a reason to
+  // allocate.
+  const std::size_t smallestNode = version >= 2 ? 20 : 12;
+  if (reader.Failed() || version == 0 || version > QORTessellationVersion || count == 0 ||
+      count > reader.Left() / smallestNode)
     return E_FAIL;
 
   struct Open {
@@ -130,11 +179,14 @@ HRESULT QORReadPlq(const std::vector<std::uint8_t>& bytes, QORRep_var& root, std
     const std::uint8_t flags = reader.Byte();
     const std::uint32_t id = reader.Long();
     std::string name = reader.Text(reader.Short());
+    QORTriangleMesh mesh;
+    if (version >= 2 && !ReadTriangles(reader, mesh)) return E_FAIL;
     const std::uint32_t children = reader.Long();
     if (reader.Failed() || kind > static_cast<std::uint8_t>(QORRepKind::Geometry) || children > count) return E_FAIL;
     QORRep_var node = QORMake<QORRep>(nullptr, static_cast<QORRepKind>(kind), id);
     node->SetHidden(flags & 1);
     node->SetName(std::move(name));
+    node->SetTriangles(std::move(mesh));
     if (index == 0) {
       first = node;
     } else {
@@ -216,6 +268,7 @@ int QORWriteVrml(const QORList<QORRep*>& representations, const QORViewer* viewe
     if (item.node->IsHidden()) continue;
     const std::string name = VrmlName(item.node->GetName().empty() ? "Node" : item.node->GetName());
     file << indent << "DEF " << name << '_' << item.node->GetRZLId() << " Group {\n" << indent << "  children [\n";
+    WriteVrmlFaceSet(file, item.node->GetTriangles(), indent + "    ");
     pending.push_back({item.node, item.depth, true});
     const auto& children = item.node->GetChildren();
     for (int position = children.Size(); position >= 1; --position)

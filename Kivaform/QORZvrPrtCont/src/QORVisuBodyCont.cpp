@@ -15,6 +15,7 @@
 #include "Host/Modeler/QORIMfViewResult.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Visualization/QORI3DGeoVisu.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
@@ -96,10 +97,7 @@ QORVisuBodyCont::WalkMode QORVisuBodyCont::ModeBelow(const QORRep& rep, WalkMode
   QORBaseUnknown* implementation = visu ? visu->GetImpl(1) : nullptr;
   const QORMetaClass* type = implementation ? implementation->GetMetaObject() : nullptr;
   if (!type || std::strcmp(type->GetName(), "QORMuiGeomVisuAbstract") != 0) return mode;
-  QORBaseUnknown_var body;
-  return SUCCEEDED(rep.GetIdentificator()->QueryInterface("QORIShapeFeatureBody", reinterpret_cast<void**>(&body)))
-             ? WalkMode::InSolidBody
-             : WalkMode::InOtherGeometry;
+  return As<QORIShapeFeatureBody>(rep.GetIdentificator()) ? WalkMode::InSolidBody : WalkMode::InOtherGeometry;
 }
 
 void QORVisuBodyCont::Walk(const QORRep* root) {
