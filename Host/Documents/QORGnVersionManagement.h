@@ -13,6 +13,9 @@ class QORGnVersionManagement {
   /// The release label that saves target: the backward one, else the running release.
   static QORString GetTargetedVersion();
   static int GetBackwardSaveMode();
+  /// 1 when documents are saved for a release of the older generation (a Lumo backward save), which keeps
+  /// colours per face rather than on naming nodes; 0 otherwise.
+  static int IsQorback();
   /// Asks that documents be saved for `label` of the generation `mode`; None goes back to the running release.
   static void SetBackwardSave(int mode, const char* label);
 

@@ -89,6 +89,17 @@ class QORBrpObject : public QORBrpRoot {
   QORListValQORUnicodeString GetAttributeList() const;
   const std::map<_SEQUENCE_octet, _SEQUENCE_octet>& Data() const { return data_; }
 
+  /// What ReportAttributesOn carries: the applicative attributes (keyed data), the colour attribute, or both.
+  enum ReportedAttributes : int { ApplicativeAttributes = 1, ColorAttribute = 2, AllAttributes = 3 };
+  /// Copies this node's attributes of the kinds asked onto `target`, replacing those of the same keys.
+  /// E_INVALIDARG for a null target or this node itself.
+  HRESULT ReportAttributesOn(QORBrpObject* target, int reported);
+  /// Makes this node a virtual father of each node of the list: a node whose attributes those nodes take
+  /// over although they do not come from it. Kept in the sons' keyed data, so it is saved with the graph.
+  HRESULT VirtualFatherOf(const QORListPtrQORBrpObject& sons);
+  /// The virtual fathers of this node that its graph still holds.
+  QORListPtrQORBrpObject GetVirtualFathers() const;
+
   /// 1 for a node made for a domain, 0 for a cell.
   int GetTopologyType() const { return topologyType_; }
   void SetTopologyType(int type) { topologyType_ = type; }

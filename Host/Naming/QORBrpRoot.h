@@ -16,8 +16,9 @@ class QORBrpRoot : public QORBaseUnknown {
     Passive = 0x04,
     KindMask = 0x18,  // nodes: kind field; Modification (8) lets the simple grandfather walk go on
     KindModification = 0x08,
-    GeneratedCopy = 0x400,  // nodes: made by a copy
-    NamedByBridge = 0x800   // scopes: a bridge was made for the scope once
+    GeneratedCopy = 0x400,     // nodes: made by a copy
+    NamedByBridge = 0x800,     // scopes: a bridge was made for the scope once
+    MovableAttribute = 0x1000  // scopes: its nodes carry attributes that move to the nodes made from them
   };
 
   std::uint32_t GetStatus() const { return status_; }

@@ -34,6 +34,15 @@ class QORBrpScope : public QORBrpRoot {
   void SetPassive(bool passive);
   /// Whether a bridge was ever made for this scope, even one deleted since; kept when the graph is saved.
   bool HasBeenNamedByBridge() const { return (status_ & NamedByBridge) != 0; }
+  /// Whether the scope's nodes carry attributes that must move to the nodes later results make from them;
+  /// kept when the graph is saved.
+  int HasMovableAttribute() const { return (status_ & MovableAttribute) != 0 ? 1 : 0; }
+  void SetMovableAttribute(int movable) {
+    if (movable)
+      SetStatusBits(MovableAttribute);
+    else
+      ClearStatusBits(MovableAttribute);
+  }
 
   /// Internal scopes (the private scopes of reference features) are not saved automatically: the naming
   /// container saves them only while their feature lives in the document.

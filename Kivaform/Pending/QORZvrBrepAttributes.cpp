@@ -97,6 +97,17 @@ HRESULT QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var, QORZvrGPOperator*& o
   op = nullptr;
   return E_NOTIMPL;
 }
+HRESULT QORZvrGPOperator::GetColorOnFacesAndReturnNotFoundCells(QORISpecObject_var, QORListValQORBaseUnknown_var&,
+                                                                QORListValQORBaseUnknown_var&, QORZvrGPValuesByTag&,
+                                                                int, unsigned char*) {
+  return E_NOTIMPL;
+}
+HRESULT QORZvrGPOperator::IsDefaultGPLumo(const QORISpecObject_var&, unsigned int, unsigned int, unsigned int,
+                                          unsigned int, unsigned char& defaultColor, unsigned char& defaultOpacity) {
+  defaultColor = 0;
+  defaultOpacity = 0;
+  return E_NOTIMPL;
+}
 HRESULT QORZvrGPOperator::GetCellsToColor(QORListPtrQORBrpObject&, const QORISpecObject_var&,
                                           QORListValQORBaseUnknown_var&, QORListPtrQORBrpObject*, unsigned char) {
   return E_NOTIMPL;
@@ -106,7 +117,20 @@ HRESULT QORZvrGPOperator::GetCellsForColors(const QORISpecObject_var&, const QOR
   return E_NOTIMPL;
 }
 // The settings ask for no colour synchronisation on naming nodes yet.
-int QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(const QORBaseUnknown_var&) { return 0; }
+HRESULT QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(const QORBaseUnknown_var& object) {
+  return object ? S_FALSE : E_INVALIDARG;
+}
+// Colours are not on naming nodes: no feature's nodes are ready to be managed, and no copied scope is
+// synchronised.
+HRESULT QORZvrColorOnNodeServices::IsThisFeatureReadyForManage(const QORBaseUnknown_var&) { return E_NOTIMPL; }
+HRESULT QORZvrBRepAttributeServices::IsSynchronizationNecessary(QORBrpScope*, int, int& need, int&, int,
+                                                                QORBrpBucketTable*, QORBrpGraph*) {
+  need = 0;
+  return E_NOTIMPL;
+}
+HRESULT QORZvrBRepAttributeServices::SynchroAttributesOnCopyPaste(QORBrpScope*, QORBrpScope*, int, int, int) {
+  return E_NOTIMPL;
+}
 
 // Graphic properties on nodes are not managed per feature yet: no feature is under mixed management and no
 // scope is marked.
@@ -118,3 +142,14 @@ HRESULT QORZvrGPGNFeatureHelper::EnableGP_GNMixedBoolForThisFeature(unsigned cha
 HRESULT QORZvrGPGNFeatureHelper::OnBreaksGPContinuityChange() { return E_NOTIMPL; }
 // No scope carries a visual attribute while colours are not on naming nodes.
 HRESULT QORZvrColorOnScopeServices::GetFeatureAbsorptionStatus(const QORISpecObject_var&, int&) { return E_FAIL; }
+
+// The graphic property of a node in its context is not computed yet: no component hands a record out, and
+// a record knows no value, owner or priority.
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextGPSingleton.h"
+QORZvrColorOnContextGPSingleton::~QORZvrColorOnContextGPSingleton() = default;
+HRESULT QORZvrColorOnContextGPSingleton::GetValue(QORVisPropertyType, QORVisPropertiesValues&, unsigned char& flag) {
+  flag = 1;
+  return E_NOTIMPL;
+}
+std::uint32_t QORZvrColorOnContextGPSingleton::GetOwner(QORVisPropertyType) { return 0; }
+std::uint16_t QORZvrColorOnContextGPSingleton::GetPriority(QORVisPropertyType) { return 0; }

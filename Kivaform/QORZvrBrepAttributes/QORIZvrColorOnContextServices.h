@@ -3,7 +3,14 @@
 // opacity on the naming nodes of a part whose colours live on nodes. A caller makes one instance per job,
 // initialises it on a feature, asks one operation and releases it.
 
+#include <cstdint>
+
 #include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Visualization/QORVisTypes.h"
+
+class QORBrpObject;
+class QORBrpScope;
+class QORZvrColorOnContextGPSingleton;
 
 class QORIZvrColorOnContextServices : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZvrColorOnContextServices);
@@ -11,6 +18,16 @@ class QORIZvrColorOnContextServices : public virtual QORBaseUnknown {
  public:
   /// Prepares the component for the feature, for colour and opacity; S_OK when it can work on it.
   virtual HRESULT Init(const QORBaseUnknown_var& feature) = 0;
+  /// Prepares the component for the feature and the property type (11: colour and opacity), with the owner
+  /// and priority under which it will write.
+  virtual HRESULT Init(const QORBaseUnknown_var& feature, QORVisPropertyType type, unsigned int owner,
+                       unsigned short priority) = 0;
+  /// The graphic property of the node in the context of the scope: a new record for the caller, E_FAIL when
+  /// the context gives the node none.
+  virtual HRESULT GetGPOnContext(QORBrpScope* scope, QORBrpObject* node, QORZvrColorOnContextGPSingleton*& record) = 0;
+  /// Brings the colours of the initialised feature's scope and nodes up to date: context 1 after the
+  /// feature's update, 2 in a recomputation of the part.
+  virtual HRESULT UpdateGPOnScopeAndNodes(int context) = 0;
   /// Recomputes the colour information on every node of the part's naming graph.
   virtual HRESULT RecomputePartColorsInfosOnNodes(const QORBaseUnknown_var& part) = 0;
   /// Re-evaluates the default colours and opacity stored on the nodes of the initialised datum's scope.

@@ -3,7 +3,10 @@
 
 #include "Host/Features/QORISpecObject.h"
 
+class QORBrpBucketTable;
+class QORBrpGraph;
 class QORBrpObject;
+class QORBrpScope;
 
 class QORZvrBRepAttributeServices {
  public:
@@ -14,4 +17,12 @@ class QORZvrBRepAttributeServices {
   /// Kind 0 removes the node's colour visu attribute, kind 1 its opacity visu attribute (or resets it to
   /// the default colour when its scope still carries a visual property).
   static HRESULT RemoveGNColorOnNode(QORBrpObject* node, int kind, int option);
+
+  /// Whether the colours and attributes of a copied scope must be synchronised: `need` 1 when they must.
+  /// `sortedGraph`, when given, is the graph whose order of scopes serves the decision.
+  static HRESULT IsSynchronizationNecessary(QORBrpScope* scope, int mode, int& need, int& flag, int option,
+                                            QORBrpBucketTable* buckets, QORBrpGraph* sortedGraph);
+  /// Synchronises the colours and attributes of a pasted scope with those of the scope it was copied from.
+  static HRESULT SynchroAttributesOnCopyPaste(QORBrpScope* source, QORBrpScope* target, int priorityLevel, int first,
+                                              int second);
 };

@@ -22,8 +22,9 @@ class QORZvrColorOnFeatureServices {
   static HRESULT Dispatch(const QORBaseUnknown_var& feature, int action, QORVisPropertyType type,
                           const QORVisPropertiesValues& values, unsigned int& status, unsigned short& flags,
                           short option, const QORBaseUnknown_var& context);
-  /// Non-zero when the settings ask for colour synchronisation on naming nodes for this object.
-  static int IsColorSynchroRequieredBySettingsForNodes(const QORBaseUnknown_var& object);
+  /// S_OK when the settings ask for colour synchronisation of the sub-elements of this object, S_FALSE when
+  /// not, E_INVALIDARG for a null object.
+  static HRESULT IsColorSynchroRequieredBySettingsForNodes(const QORBaseUnknown_var& object);
   static HRESULT SendVisuEventForReorder(const QORISpecObject_var& feature, int first, int second, int third,
                                          int fourth);
 };

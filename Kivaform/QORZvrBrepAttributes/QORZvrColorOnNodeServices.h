@@ -9,6 +9,9 @@ class QORZvrColorOnNodeServices {
   /// 1 when the colours of the feature's part live on naming nodes.
   static unsigned char COLORS_ON_NODES(const QORISpecObject_var& feature);
 
+  /// S_OK when the colours of the feature's nodes may be managed now.
+  static HRESULT IsThisFeatureReadyForManage(const QORBaseUnknown_var& feature);
+
   /// Values the absorbing and graphic properties of the feature's scope when they are not valued.
   static HRESULT UpdateMyNodeAndScopeProperty(const QORISpecObject_var& feature, bool flag);
 

@@ -31,6 +31,8 @@ QORString QORGnVersionManagement::GetTargetedVersion() {
 
 int QORGnVersionManagement::GetBackwardSaveMode() { return CurrentTarget().mode; }
 
+int QORGnVersionManagement::IsQorback() { return CurrentTarget().mode == Lumo ? 1 : 0; }
+
 void QORGnVersionManagement::SetBackwardSave(int mode, const char* label) {
   Target& target = CurrentTarget();
   target.mode = mode == Lumo || mode == Teka ? mode : None;

@@ -4,6 +4,7 @@
 
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpReadWrite.h"
+#include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORBrpObject).Base("QORBaseUnknown");
@@ -110,6 +111,52 @@ QORListValQORUnicodeString QORBrpObject::GetAttributeList() const {
   QORListValQORUnicodeString names;
   for (const auto& [key, value] : data_) names.Append(SequenceToUnicode(key));
   return names;
+}
+
+namespace {
+const _SEQUENCE_octet& VirtualFathersKey() {
+  static const _SEQUENCE_octet key = UnicodeToSequence(QORUnicodeString(L"_VirtualFathers"));
+  return key;
+}
+}  // namespace
+
+HRESULT QORBrpObject::ReportAttributesOn(QORBrpObject* target, int reported) {
+  if (!target || target == this) return E_INVALIDARG;
+  const _SEQUENCE_octet& colour = QORBrpVisuAttributeOnNode::NodeDataKey();
+  for (const auto& [key, value] : data_) {
+    if (key == VirtualFathersKey()) continue;
+    const int kind = key == colour ? ColorAttribute : ApplicativeAttributes;
+    if (reported & kind) target->data_[key] = value;
+  }
+  return S_OK;
+}
+
+HRESULT QORBrpObject::VirtualFatherOf(const QORListPtrQORBrpObject& sons) {
+  for (QORBrpObject* son : sons) {
+    if (!son || son == this) return E_INVALIDARG;
+    QORRawCollint keys;
+    _SEQUENCE_octet bytes;
+    if (son->GetData(VirtualFathersKey(), bytes) == S_OK && FAILED(QORBrpRead(bytes, keys))) return E_FAIL;
+    const int mine = static_cast<int>(key_);
+    bool known = false;
+    for (const int key : keys) known = known || key == mine;
+    if (known) continue;
+    keys.Append(mine);
+    bytes.clear();
+    QORBrpWrite(keys, bytes);
+    son->data_[VirtualFathersKey()] = bytes;
+  }
+  return S_OK;
+}
+
+QORListPtrQORBrpObject QORBrpObject::GetVirtualFathers() const {
+  QORListPtrQORBrpObject fathers;
+  _SEQUENCE_octet bytes;
+  QORRawCollint keys;
+  if (!graph_ || GetData(VirtualFathersKey(), bytes) != S_OK || FAILED(QORBrpRead(bytes, keys))) return fathers;
+  for (const int key : keys)
+    if (QORBrpObject* father = graph_->FindNodeByKey(static_cast<std::uint32_t>(key))) fathers.Append(father);
+  return fathers;
 }
 
 void QORBrpObject::SetModificationNode(int mark) {

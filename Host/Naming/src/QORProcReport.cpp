@@ -139,7 +139,7 @@ struct QORProcReport::Storing {
   void Father(QORBrpObject* node, QORBrpObject* father) {
     if (!father || father == node) return;
     node->AddFather(father);
-    if (report.gpData_) report.gpData_->TransferGPs(father, node, scope);
+    if (report.gpData_) report.gpData_->TransferGPs(node, father, report.graph_, scope);
   }
 
   void NameCell(QORCell* cell, CellKind kind) {

@@ -251,7 +251,7 @@ HRESULT QORNamingPart::GetNodesFromNode(QORBrpObject* node, const QORISpecObject
   if (FAILED(NodeQuestionScopes(node, feature, object, nodeScope, searchScope))) return E_FAIL;
   if (node->GetScope() != nodeScope || QORMfGNServices::GetReportType(node) != MfNodeGeneration) return E_FAIL;
   if (node->GetSons().empty() &&
-      !QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(QORBaseUnknown_var(feature))) {
+      QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(QORBaseUnknown_var(feature)) != S_OK) {
     // A node that nothing came from stands for itself; the answer still says no descendant was found.
     TakeLoneNode(node, nodeScope, searchScope, table, nodes);
     return E_FAIL;

@@ -9,6 +9,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepReport/QORMfGeomGPReportDataOnProcReport.h"
 #include "Kivaform/QORZvrBrepReport/QORMfReportNamingHelper.h"
 #include "Kivaform/QORZvrBrepReport/QORMfReportNamingStructure.h"
 #include "Kivaform/QORZvrBrepReport/src/QORMfGeomElemProcReportBloc.h"
@@ -32,6 +33,12 @@ struct TranslateRule {
 };
 constexpr TranslateRule kKeepAsModification{27, 3};
 constexpr TranslateRule kProcRules[] = {{0, 0}, {21, 5}, {21, 6}};
+
+/// The graphic-property data of a store made for the feature.
+QORHandle<QORMfGeomGPReportDataOnProcReport> NewGPReportData(const QORISpecObject_var& feature) {
+  return QORHandle<QORMfGeomGPReportDataOnProcReport>(
+      new QORMfGeomGPReportDataOnProcReport(QORBaseUnknown_var(feature.Get())));
+}
 
 /// The host report's naming type of a copy's naming type, 1 to 7; 0 for any other.
 int HostNamingType(int namingType) {
@@ -148,6 +155,9 @@ HRESULT QORMfGeomElemProcReport::PreStore_1(QORBaseUnknown_var& result, int mode
   resultNames->Check(graph);
   DeleteProcReport();
   QORMfBRepServices::Completed(QORBaseUnknown_var(target.Get()), 0);
+  const auto colours = NewGPReportData(target);
+  if (!colours) return trail.Fail(3102);
+  colours->UpdateNodesGP(QORBaseUnknown_var(target.Get()));
   return S_OK;
 }
 
@@ -197,6 +207,9 @@ HRESULT QORMfGeomElemProcReport::PreStore_2(QORBaseUnknown_var& result, const QO
   resultNames->Check(graph);
   QORMfBRepServices::Completed(QORBaseUnknown_var(target.Get()), 0);
   DeleteProcReport();
+  const auto colours = NewGPReportData(target);
+  if (!colours) return trail.Fail(3102);
+  if (FAILED(colours->UpdateNodesGP(QORBaseUnknown_var(target.Get())))) return trail.Fail(4000);
   return S_OK;
 }
 
@@ -272,8 +285,13 @@ void QORMfGeomElemProcReport::StoreReportInCopy(QORBaseUnknown_var& result, int 
   InvalidateOldResult(owner);
   QORProcReport* report = GetCurrentProcReport();
   if (!report) return;
+  const QORBaseUnknown_var ownerFeature(owner.Get());
+  const auto colours = NewGPReportData(owner);
+  if (!colours) RaiseNullInReport(L"QORMfGeomGPReportDataOnProcReport", __LINE__);
+  report->SetQORGPReportData(colours.Get());
   const auto resultNames = ResultNamingStructure(owner, result);
   try {
+    colours->StoreGPInReport(ownerFeature, namingType, graph, report, GetOperands(), GetNbOperands(), 1);
     report->StoreInCopy(resultNames.get(), graph, HostNamingType(namingType));
     QORMfGNServices::CheckNbNodesNbCellsofScope(report->GetGNlevel(), owner, 1);
     if (QORZvrBrepDump::Debug(DebugMask::Reports)) {
@@ -287,10 +305,14 @@ void QORMfGeomElemProcReport::StoreReportInCopy(QORBaseUnknown_var& result, int 
     InvalidateOldResult(owner);
   } catch (const QORThrown&) {
     TraceFailure(owner, __LINE__);
+    report->SetQORGPReportData(nullptr);
     InvalidateOldResult(owner);
     DeleteProcReport();
     throw;
   }
+  report->SetQORGPReportData(nullptr);
+  colours->SynchroGPInReport(ownerFeature, namingType, graph, GetOperands(), GetNbOperands());
   DeleteProcReport();
-  QORMfBRepServices::Completed(QORBaseUnknown_var(owner.Get()), 0);
+  QORMfBRepServices::Completed(ownerFeature, 0);
+  colours->UpdateNodesGP(ownerFeature);
 }
