@@ -104,6 +104,11 @@ class Part {
   /// its last active shape. Throws the library's refusal of the destination. The part must be updated after.
   void Reorder(const Feature& feature, const Feature& after);
 
+  /// Removes a feature through the library's remove operation, with all its children when asked; the body
+  /// then gives out the result of its last active shape. Throws the operation's diagnoses when it refuses.
+  /// The part must be updated after.
+  void Remove(const Feature& feature, bool withChildren = false);
+
   /// The last active shape feature of the main body, whose result is the part's.
   Feature LastShape() const;
   /// The feature of that name; empty when none.

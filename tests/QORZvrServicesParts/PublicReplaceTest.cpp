@@ -55,12 +55,13 @@ TEST(PublicReplace, TheReplaceOperationIsToldTheRestrictionAndItsRunIsTheAnswer)
   told.clear();
   runAnswer = S_OK;
   EXPECT_EQ(QORHBNavigServices::RestrictedReplaceFeatByFeat(pad, pocket, user, nullptr), S_OK);
-  // The workbench's features have no path in the tree yet: a feature without one is not given.
-  EXPECT_EQ(told, (std::vector<std::string>{"reset", "restrict", "run", "release"}));
+  // Each feature is given by its path in the tree.
+  EXPECT_EQ(told, (std::vector<std::string>{"reset", "replace", "by", "restrict", "run", "release"}));
   EXPECT_EQ(restriction, user);
 
   told.clear();
   runAnswer = E_FAIL;
   EXPECT_EQ(QORHBNavigServices::ReplaceFeatByFeat(pad, pocket, nullptr), E_FAIL) << "the run's answer";
-  EXPECT_EQ(told, (std::vector<std::string>{"reset", "run", "release"})) << "no restriction, and the engine let go";
+  EXPECT_EQ(told, (std::vector<std::string>{"reset", "replace", "by", "run", "release"}))
+      << "no restriction, and the engine let go";
 }

@@ -19,6 +19,7 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/QORZviServicesAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -528,6 +529,24 @@ void Part::Deactivate(const Feature& feature) {
 void Part::Activate(const Feature& feature) {
   Feature(feature).Activate();
   if (feature.Spec()->GetFather()) GiveOutLastShape(feature.Spec()->GetFather());
+}
+
+void Part::Remove(const Feature& feature, bool withChildren) {
+  if (!feature) Refuse("an empty feature cannot be removed");
+  QORIZviRemoveOperation_var operation;
+  if (FAILED(QORZviServicesAccess::CreateZviRemoveOperation(operation))) Refuse("the library has no remove operation");
+  const QORISpecObject_var body = feature.Spec()->GetFather();
+  operation->Begin();
+  operation->SetObjectsToRemove({QORBaseUnknown_var(feature.Spec().Get())});
+  const bool removed = (!withChildren || operation->AllowRemoveChildren() == S_OK) && operation->Remove() == S_OK;
+  QORListValQORUnicodeString diagnoses;
+  operation->GetDiagnosis(diagnoses);
+  operation->End();
+  if (body) GiveOutLastShape(body);
+  if (removed) return;
+  std::string why = "the remove operation refused";
+  for (const auto& diagnosis : diagnoses) why += ": " + diagnosis.ConvertToChar();
+  Refuse(why.c_str());
 }
 
 Feature Part::Find(const std::string& name) const {
