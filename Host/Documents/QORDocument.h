@@ -8,10 +8,11 @@
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORICompoundContainer.h"
+#include "Host/Documents/QORIContainerOfDocument.h"
 #include "Host/Documents/QORIPartDoc.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-class QORDocument : public QORICompoundContainer, public QORIPartDoc {
+class QORDocument : public QORICompoundContainer, public QORIPartDoc, public QORIContainerOfDocument {
   QOR_CLASS(QORDocument);
 
  public:
@@ -33,6 +34,8 @@ class QORDocument : public QORICompoundContainer, public QORIPartDoc {
   QORBaseUnknown_var FindMember(const char* name) override;
   /// Read from the version text of the last save.
   HRESULT GetVersion(int& major, int& minor) override;
+  /// Its "QORPrtCont" container, or its "QORFeatCont" one; E_FAIL without either.
+  HRESULT GetSpecContainer(QORIContainer_var& container) override;
   /// The container of this name, empty when there is none.
   QORContainer_var Container(const char* name) const;
   const std::vector<QORContainer_var>& Containers() const { return containers_; }

@@ -34,6 +34,9 @@ class QORMf3DGeometricalElement : public QORMfGeometricalElement,
   /// The "PositioningMatrix" attribute as a transformation: the identity when it is missing, unset or
   /// shorter than twelve values.
   QORMathTransformation GetPositioningMatrix();
+  /// The transformation a feature keeps in "PositioningMatrix": three vectors, then the translation; the
+  /// identity when it keeps none or a list too short to make one.
+  static QORMathTransformation PositioningMatrixOf(const QORBaseUnknown_var& feature);
 };
 
 /// Offers QORISlaveGeometry (1) on an element that an output attribute of a 3D geometrical feature holds,

@@ -32,6 +32,10 @@ class QORMfImportServices {
   static int CreateResult(const QORISpecObject_var& feature, const QORBaseUnknown_var& element,
                           const QORMathTransformation& transformation, const QORMathBox& box, QORMfImportOptions option,
                           QORSoftwareConfiguration* configuration);
+  /// Compares the import's result with the source placed by the transformation: `same` is set to 0 first,
+  /// then to 1 when they match.
+  static HRESULT CompareGeometricalImport(const QORISpecObject_var& import, const QORBaseUnknown_var& source,
+                                          const QORMathTransformation& transformation, int& same);
   /// The import software-modification level stored in the configuration; a null configuration raises.
   static short GetImportLevelModif(QORSoftwareConfiguration* configuration);
   /// The current level of the import modification.

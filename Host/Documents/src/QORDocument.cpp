@@ -11,7 +11,7 @@
 #include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-QOR_REGISTER(QORDocument).Answers<QORICompoundContainer, QORIPartDoc>();
+QOR_REGISTER(QORDocument).Answers<QORICompoundContainer, QORIPartDoc, QORIContainerOfDocument>();
 
 QORDocument::QORDocument() { QORLeakTracker::Add("QORDocument"); }
 QORDocument::QORDocument(const char* type, std::string docId) : type_(type ? type : ""), docId_(std::move(docId)) {
@@ -55,6 +55,14 @@ QORContainer_var QORDocument::Container(const char* name) const {
   for (const QORContainer_var& container : containers_)
     if (container->name_ == name) return container;
   return {};
+}
+
+HRESULT QORDocument::GetSpecContainer(QORIContainer_var& container) {
+  QORContainer_var features = Container("QORPrtCont");
+  if (!features) features = Container("QORFeatCont");
+  if (!features) return E_FAIL;
+  container = As<QORIContainer>(features);
+  return container ? S_OK : E_FAIL;
 }
 
 HRESULT QORDocument::AddContainer(const QORContainer_var& container) {

@@ -101,7 +101,12 @@ int QORMf3DGeometricalElement::IsSlave() const { return 0; }
 QORISpecObject_var QORMf3DGeometricalElement::IsSlaveTo() const { return {}; }
 
 QORMathTransformation QORMf3DGeometricalElement::GetPositioningMatrix() {
-  const auto access = As<QORISpecAttrAccess>(GetImpl());
+  return PositioningMatrixOf(QORBaseUnknown_var(GetImpl()));
+}
+
+QORMathTransformation QORMf3DGeometricalElement::PositioningMatrixOf(const QORBaseUnknown_var& feature) {
+  const auto access = As<QORISpecAttrAccess>(feature);
+  if (!access) return {};
   const QORISpecAttrKey_var key = access->GetAttrKey(kPositioningMatrix);
   if (!key) return {};
   const QORRawColldouble values = access->GetListOfDoubles(key);
