@@ -75,13 +75,15 @@ class NamingPart {
     return report.GetStoredScope();
   }
 
-  /// Takes a box from the result of `solid`.
+  /// Takes a box from the result of `solid`; the store hands what descends from `solid`'s nodes to `colours`
+  /// when one is given.
   QORBrpScope* Cut(std::uint32_t number, QORBrpScope* solid, double x0, double y0, double z0, double x1, double y1,
-                   double z1) {
+                   double z1, QORGPReportData* colours = nullptr) {
     QORBody_var tool = Box(x0, y0, z0, x1, y1, z1);
     QORReportNamingStructure input(solid, 0);
     QORReportAppliElt* operands[] = {&input};
     QORProcReport report(configuration.Get(), graph, operands, 1, nullptr, 0);
+    report.SetQORGPReportData(colours);
     QORTopData data(configuration.Get(), report.GetRZLJournal());
     auto op = QORPGMCreateTopBoolean(factory.Get(), &data, QORBooleanType::Difference, Body(solid), tool.Get());
     op->Run();

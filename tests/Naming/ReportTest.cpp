@@ -1,6 +1,7 @@
 // Results named by procedural reports on real bodies: faces, edges and vertices followed through the edits
 // of the part, and an element that is gone reported as such.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Naming/QORGNLabelBuilders.h"
 #include "Host/Naming/QORGNStoreReportOperator.h"
+#include "Host/Naming/QORGPReportData.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Naming/QORProcReportServices.h"
 #include "Host/Naming/QORReportEdgeSelect.h"
@@ -104,6 +106,51 @@ TEST(ProcReport, AFaceTheCutLeavesAloneKeepsItsNodeAndACutFaceFollows) {
   ASSERT_EQ(topCells->Size(), 1);
   EXPECT_EQ((*topCells)[1].Get(), part.CellAt(pocket, 2, 10, 10, 20));
   EXPECT_EQ(NamingPart::Centres(edge.Get(), pocket).size(), 1u);
+}
+
+namespace {
+/// What a store hands over to graphic-property data, in the order it does.
+class HandedOver : public QORGPReportData {
+ public:
+  struct Call {
+    QORBrpObject* son;
+    QORBrpObject* father;
+    QORBrpGraph* graph;
+    QORBrpScope* scope;
+  };
+  HandedOver() : QORGPReportData(QORBaseUnknown_var()) {}
+  HRESULT TransferGPs(QORBrpObject* son, QORBrpObject* father, QORBrpGraph* graph, QORBrpScope* scope) override {
+    calls.push_back({son, father, graph, scope});
+    return S_OK;
+  }
+  std::vector<Call> calls;
+};
+}  // namespace
+
+TEST(ProcReport, TheStoreHandsEachNodeItMakesFromAnotherToTheGraphicPropertyData) {
+  Plate part;
+  QORListPtrQORBrpObject nodes;
+  part.pad->FindNodesAssociatedToObject(QORBaseUnknown_var(part.CellAt(part.pad, 2, 50, 25, 20)), nodes);
+  ASSERT_EQ(nodes.Size(), 1);
+  QORBrpObject* top = nodes[1];
+  const QORHandle<HandedOver> colours(new HandedOver);
+  QORBrpScope* pocket = part.Cut(3, part.pad, 40, 20, 10, 60, 30, 30, colours.Get());
+
+  nodes.RemoveAll();
+  pocket->FindNodesAssociatedToObject(QORBaseUnknown_var(part.CellAt(pocket, 2, 10, 10, 20)), nodes);
+  ASSERT_EQ(nodes.Size(), 1);
+  QORBrpObject* holedTop = nodes[1];
+  ASSERT_NE(holedTop, top);
+  const auto handed = std::find_if(colours->calls.begin(), colours->calls.end(),
+                                   [&](const HandedOver::Call& call) { return call.son == holedTop; });
+  ASSERT_NE(handed, colours->calls.end());
+  EXPECT_EQ(handed->father, top);
+  EXPECT_EQ(handed->graph, part.graph);
+  EXPECT_EQ(handed->scope, pocket);
+  for (const HandedOver::Call& call : colours->calls) {
+    EXPECT_TRUE(call.son && call.father && call.son != call.father);
+    EXPECT_TRUE(pocket->Holds(call.son));
+  }
 }
 
 TEST(ProcReport, ASplitFaceGivesItsPiecesAndAPieceFindsItself) {
