@@ -1,7 +1,8 @@
 // The graphic properties that a procedural report carries from the nodes of a real pad to the nodes that
 // come after them: a colour recorded for a face's node reaches the node of that face once the pad has been
-// rebuilt, the attributes that the scope keeps for a node move with it, and the copy-store operations keep
-// to the naming types and settings that carry colours.
+// rebuilt, when the two nodes are handed over as a store hands them; the attributes that the scope keeps for
+// a node move with it; and the copy-store operations keep to the naming types and settings that carry
+// colours.
 
 #include <gtest/gtest.h>
 
