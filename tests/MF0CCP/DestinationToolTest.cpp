@@ -1,0 +1,83 @@
+// The tool of a part that receives a new or pasted feature: solids go to a body that holds no shape yet,
+// geometrical elements to a geometrical set; a feature that has a father stays there.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORIDatumFactory.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+
+namespace {
+
+class DestinationTool : public ::testing::Test {
+ protected:
+  QORBaseUnknown_var Container() const { return QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()); }
+  QORIPrtContCCPManagement_var Management() const { return As<QORIPrtContCCPManagement>(Container()); }
+
+  /// A datum of the body, instantiated by the part container's datum factory, which places it.
+  QORISpecObject_var DatumOf(const QORBody_var& body) const {
+    QORListValQORBaseUnknown_var geometries;
+    geometries.Append(QORBaseUnknown_var(body.Get()));
+    return As<QORIDatumFactory>(Container())->InstanciateDatum(L"", &geometries);
+  }
+  static QORISpecObject_var ResultOfTool(const QORISpecObject_var& tool) {
+    const auto access = As<QORISpecAttrAccess>(tool);
+    return As<QORISpecObject>(access->GetSpecObject(QORKeySetKivo::GetKeyMechanicalToolResultOUT(access)));
+  }
+
+  Workbench::Part part;
+};
+
+}  // namespace
+
+TEST_F(DestinationTool, ASolidGoesIntoAnEmptyBodyOrIntoANewOneThatGivesItOut) {
+  Workbench::Part other;
+  const auto box = other.Pad(Workbench::Rectangle(2, 4), 6);
+  other.Update();
+
+  const QORISpecObject_var first = DatumOf(box.Result());
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(first->IsSubTypeOf(MfSolidGeom));
+  EXPECT_EQ(first->GetFather(), part.MainBody()) << "the part body holds no shape yet";
+  EXPECT_EQ(ResultOfTool(part.MainBody()), first);
+
+  const QORISpecObject_var second = DatumOf(box.Result());
+  ASSERT_TRUE(second);
+  const QORISpecObject_var body = second->GetFather();
+  ASSERT_TRUE(body);
+  EXPECT_NE(body, part.MainBody()) << "the part body holds a shape now";
+  EXPECT_TRUE(As<QORIMechanicalTool>(body));
+  EXPECT_EQ(ResultOfTool(body), second);
+}
+
+TEST_F(DestinationTool, AnElementGoesIntoTheFirstGeometricalSetOrANewOne) {
+  Workbench::Part other;
+  const auto point = other.Point({1, 2, 3});
+  other.Update();
+
+  const QORISpecObject_var first = DatumOf(point.Result());
+  ASSERT_TRUE(first);
+  const QORISpecObject_var set = first->GetFather();
+  ASSERT_TRUE(set) << "a set was made for it";
+  EXPECT_TRUE(As<QORIWFSTool>(set));
+  EXPECT_EQ(set->GetFather(), part.PartFeature());
+
+  const QORISpecObject_var second = DatumOf(point.Result());
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->GetFather(), set) << "the set made before is found";
+}
+
+TEST_F(DestinationTool, AFeatureWithAFatherStaysThere) {
+  const auto pad = part.Pad(Workbench::Rectangle(2, 4), 6);
+  part.Update();
+  EXPECT_EQ(Management()->AddFeatureInTool(pad.Spec()), pad.Spec()->GetFather());
+  EXPECT_EQ(pad.Spec()->GetFather(), part.MainBody());
+  EXPECT_FALSE(Management()->AddFeatureInTool(QORISpecObject_var()));
+}
