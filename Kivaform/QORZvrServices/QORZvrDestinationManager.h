@@ -5,6 +5,7 @@
 #include "Host/Modeler/QORZviDestination.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
+#include "Kivaform/QORZvrServices/QORZviMovableContent.h"
 
 /// Decides whether the father that a destination designates may aggregate a list of objects there, with one
 /// diagnosis text of the insertion catalog when it refuses; finds a destination that accepts the objects by
@@ -34,6 +35,13 @@ class QORZvrDestinationManager : public QORBaseUnknown {
   /// As FindDestination, and when nothing accepts the objects, a new set or body by their kind: S_OK for an
   /// existing destination, S_FALSE for a new one, E_FAIL (the new set or body deleted again), E_INVALIDARG.
   HRESULT FindOrCreateDestination(const QORListValQORBaseUnknown_var& objects, QORZviDestination& destination);
+  /// The forms on a movable content take its list and its destination from it, and answer its error when
+  /// either cannot be read; with `store`, a destination found is written back into the content.
+  HRESULT CanBeAggregated(const QORZviMovableContent& content);
+  HRESULT CanBeAggregated(const QORZviMovableContent& content, QORUnicodeString& diagnosis);
+  HRESULT FindDestination(QORZviMovableContent& content, QORZviDestination& destination, unsigned char store);
+  HRESULT FindOrCreateDestination(QORZviMovableContent& content, QORZviDestination& destination, unsigned char store);
+  HRESULT Aggregate(const QORZviMovableContent& content);
   HRESULT Aggregate(const QORBaseUnknown_var& object, const QORZviDestination& destination);
   HRESULT Aggregate(const QORListValQORBaseUnknown_var& objects, const QORZviDestination& destination);
 

@@ -12,6 +12,7 @@
 #include "Host/Modeler/QORIShapeInOutPlugs.h"
 #include "Host/Modeler/QORZviServicesAccess.h"
 #include "Host/Runtime/QORMsgCatalog.h"
+#include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -197,4 +198,29 @@ TEST(InsertionOperation, ADestinationComputedForOneObjectAcceptsIt) {
   EXPECT_NE(positioning, QORZviNoPositioning);
   EXPECT_EQ(operation->SetDestination(destination), S_OK);
   operation->End();
+}
+
+TEST(InsertionOperation, RenamingIsOffDuringAnInsertionAndTheEndNamesTheInsertedFeatures) {
+  Block block;
+  block.TakeOut(block.pocket);
+  const QORUnicodeString taken = As<QORIAlias>(block.pad.Spec())->GetAlias();
+  As<QORIAlias>(block.pocket.Spec())->SetAlias(taken);
+  QORUnicodeString newName;
+  {
+    const auto operation = NewOperation();
+    operation->Begin();
+    ASSERT_EQ(operation->SetObjectToInsert(Unknown(block.pocket)), S_OK);
+    ASSERT_EQ(operation->SetDestination(QORZviDestination(Unknown(block.pocketSketch.Spec()), QORZviAfter)), S_OK);
+    ASSERT_EQ(operation->Insert(0), S_OK);
+    EXPECT_EQ(QORZvrRenamingServices::CheckAndChangeFeatureName(block.pocket.Spec(), newName), S_OK);
+    EXPECT_EQ(Alias(block.pocket), taken.Str()) << "nothing is renamed while the insertion runs";
+    EXPECT_EQ(operation->End(), S_OK);
+    EXPECT_NE(Alias(block.pocket), taken.Str()) << "the end gives the inserted feature a name of its own";
+
+    operation->Begin();
+  }
+  // An insertion dropped without its end leaves renaming on.
+  As<QORIAlias>(block.boss.Spec())->SetAlias(taken);
+  EXPECT_EQ(QORZvrRenamingServices::CheckAndChangeFeatureName(block.boss.Spec(), newName), S_FALSE);
+  EXPECT_NE(Alias(block.boss), taken.Str());
 }

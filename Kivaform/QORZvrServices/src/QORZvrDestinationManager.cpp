@@ -429,3 +429,40 @@ HRESULT QORZvrDestinationManager::Aggregate(const QORListValQORBaseUnknown_var& 
                                             const QORZviDestination& destination) {
   return QORZvrAggregationServices::Aggregate(objects, destination);
 }
+
+HRESULT QORZvrDestinationManager::CanBeAggregated(const QORZviMovableContent& content) {
+  QORUnicodeString ignored;
+  return CanBeAggregated(content, ignored);
+}
+
+HRESULT QORZvrDestinationManager::CanBeAggregated(const QORZviMovableContent& content, QORUnicodeString& diagnosis) {
+  QORListValQORBaseUnknown_var objects;
+  QORZviDestination destination;
+  if (const HRESULT read = content.GetMovableList(objects); FAILED(read)) return read;
+  if (const HRESULT read = content.GetDestination(destination); FAILED(read)) return read;
+  return CanBeAggregated(objects, destination, diagnosis);
+}
+
+HRESULT QORZvrDestinationManager::FindDestination(QORZviMovableContent& content, QORZviDestination& destination,
+                                                  unsigned char store) {
+  QORListValQORBaseUnknown_var objects;
+  if (const HRESULT read = content.GetMovableList(objects); FAILED(read)) return read;
+  const HRESULT found = FindDestination(objects, destination);
+  return found == S_OK && store ? content.SetDestination(destination) : found;
+}
+
+HRESULT QORZvrDestinationManager::FindOrCreateDestination(QORZviMovableContent& content, QORZviDestination& destination,
+                                                          unsigned char store) {
+  QORListValQORBaseUnknown_var objects;
+  if (const HRESULT read = content.GetMovableList(objects); FAILED(read)) return read;
+  const HRESULT found = FindOrCreateDestination(objects, destination);
+  return (found == S_OK || found == S_FALSE) && store ? content.SetDestination(destination) : found;
+}
+
+HRESULT QORZvrDestinationManager::Aggregate(const QORZviMovableContent& content) {
+  QORListValQORBaseUnknown_var objects;
+  QORZviDestination destination;
+  if (const HRESULT read = content.GetMovableList(objects); FAILED(read)) return read;
+  if (const HRESULT read = content.GetDestination(destination); FAILED(read)) return read;
+  return Aggregate(objects, destination);
+}
