@@ -266,3 +266,11 @@ TEST_F(PublicAccess, ADomainGivesItsInternalCellsOfItsOwnDimensionOnly) {
   EXPECT_EQ(dynamic_cast<QORCell*>(topologies[1])->GetDimension(), 3);
   QORZvrZNDConversionsServices::ReleaseList(topologies);
 }
+
+TEST_F(PublicAccess, TheBodySupportOfAnAccessIsTheSolidOfThePadItLiesOn) {
+  QORBody_var body;
+  EXPECT_EQ(As<QORIZviUseTopoAccess>(Top())->GetBodySupport(body), S_OK);
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body.Get(), pad.Result().Get());
+  EXPECT_EQ(body->GetNbCells(2), 6) << "the six faces of the pad";
+}

@@ -164,6 +164,20 @@ TEST(InternalPartServices, GlobalTopologicalBodyIsRefusedForWhatIsNeitherBodyNor
   EXPECT_FALSE(body);
 }
 
+TEST(InternalPartServices, GlobalTopologicalBodyOfABodyIsTheResultOfItsLastShape) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
+  part.Update();
+  ASSERT_TRUE(pocket.Result());
+  QORBody_var body;
+  EXPECT_EQ(QORKivaInternalServices::GetGlobalTopologicalBody(part.MainBody(), body), S_OK);
+  EXPECT_EQ(body.Get(), pocket.Result().Get());
+  QORBody_var padBody;
+  EXPECT_EQ(QORKivaInternalServices::GetGlobalTopologicalBody(pad.Spec(), padBody), S_OK);
+  EXPECT_EQ(padBody.Get(), pad.Result().Get());
+}
+
 TEST(InternalPartServices, ExportsOfAHybridBodyAreItsShownShapesOnce) {
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);

@@ -1,0 +1,18 @@
+#pragma once
+// The specification of a workbench shape feature: a mechanical feature whose naming scope holds the solid
+// it computes, which it gives as its implementation value.
+
+#include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
+
+namespace Workbench {
+
+class WbShapeSpecObject : public QORMfMechanicalFeature {
+  QOR_CLASS(WbShapeSpecObject);
+
+ public:
+  /// The objects of the feature's naming scope that answer the type named ("QORBody": its solid); null
+  /// when the feature has no scope or the scope holds nothing.
+  std::unique_ptr<QORListValQORBaseUnknown_var> GetImplementationValue(const char* className) override;
+};
+
+}  // namespace Workbench
