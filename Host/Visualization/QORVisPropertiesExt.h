@@ -1,6 +1,7 @@
 #pragma once
 // The host's graphic properties of an object, kept per geometry type. Setting or resetting a value tells
-// the object's listeners (a QORModifyVisProperties through its model events).
+// the object's listeners (a QORModifyVisProperties through its model events); while the duplicate check of
+// the visualization modes is on, a write of the values held already is passed over.
 
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIVisProperties.h"

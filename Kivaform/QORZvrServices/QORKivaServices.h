@@ -7,6 +7,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
+#include "Host/Visualization/QORIVisProperties.h"
 
 class QORKivaServices {
  public:
@@ -22,8 +23,14 @@ class QORKivaServices {
   /// an empty handle when there is none.
   static QORISpecObject_var GetLastUpdatedSolid(const QORISpecObject_var& body, ZVLastSolid mode);
   /// The feature that the specification tree shows for the object: its visible representative, unless that
-  /// is a functional body (then empty). Empty for an empty object.
+  /// is a functional body (then empty); for an internal feature the public feature that stands for it; for an
+  /// axis system drawn in a 2D view section the section. Empty for an empty object.
   static QORISpecObject_var GetVisibleFeature(const QORISpecObject_var& feature);
+  /// Writes graphic properties of a face access even when they duplicate those held. E_FAIL for no
+  /// properties or properties of anything but a face access; a failed write gives its failure, any other S_OK.
+  static HRESULT SetPropertiesAttWithoutCheck(const QORIVisProperties* properties, QORVisPropertiesValues& values,
+                                              QORVisPropertyType type, int geometryType, unsigned int index,
+                                              int option);
   /// Appends the features whose results the document shows as bodies, of the lowest dimension asked (-1: any).
   /// E_FAIL for an empty feature, else S_OK, also when the document keeps no shown bodies.
   static HRESULT GetVisibleFeatures(const QORISpecObject_var& feature, QORListValQORISpecObject_var& features,

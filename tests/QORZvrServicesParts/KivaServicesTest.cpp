@@ -21,6 +21,11 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Runtime/QORObject.h"
+#include "Host/Visualization/QORIVisProperties.h"
+#include "Host/Visualization/QORMfVisuModes.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Workbench/Builder/Part.h"
 
@@ -409,4 +414,37 @@ TEST_F(VisibleFeature, AnAxisSystemDrawnInAViewSectionIsShownAsTheSection) {
   const auto free = Make("KivaTestAxisSystem");
   Place(free);
   EXPECT_TRUE(QORKivaServices::GetVisibleFeature(free) == free) << "an axis system in a body is itself";
+}
+
+TEST(KivaServices, PropertiesOfAFaceAccessAloneAreWrittenWithoutTheDuplicateCheck) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const auto factories = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+  const auto top = pad.FaceAt({50, 25, 20});
+  const QORIBRepAccess_var face = factories->GetBRepAccessFactory()->DecodeInScope(
+      QORTopology_var(As<QORTopology>(top.cell)), QORMfGNServices::GetScope(top.feature, nullptr, 0),
+      MfSelectInitReuse);
+  const auto properties = As<QORIVisProperties>(face);
+  ASSERT_TRUE(properties) << "a face access has graphic properties of its own";
+
+  QORVisPropertiesValues red;
+  red.SetColor(255, 0, 0);
+  EXPECT_EQ(QORKivaServices::SetPropertiesAttWithoutCheck(properties.Get(), red, QORVPColor, QORVPMesh, 0, 0), S_OK);
+  QORVisPropertiesValues read;
+  ASSERT_EQ(properties->GetPropertiesAtt(read, QORVPColor, QORVPMesh), S_OK);
+  EXPECT_EQ(read, red);
+  EXPECT_EQ(QORMfVisuModes::GetCheckForDuplicates(), 1) << "the check is on again";
+  EXPECT_EQ(QORKivaServices::SetPropertiesAttWithoutCheck(properties.Get(), red, QORVPAllPropertyType, 99, 0, 0),
+            E_INVALIDARG)
+      << "a write that fails is not answered as done";
+
+  const auto padProperties = As<QORIVisProperties>(pad.Spec());
+  ASSERT_TRUE(padProperties);
+  EXPECT_EQ(QORKivaServices::SetPropertiesAttWithoutCheck(padProperties.Get(), red, QORVPColor, QORVPMesh, 0, 0),
+            E_FAIL)
+      << "only a face access's";
+  EXPECT_NE(padProperties->GetPropertiesAtt(read, QORVPColor, QORVPMesh), S_OK);
+  EXPECT_EQ(QORKivaServices::SetPropertiesAttWithoutCheck(nullptr, red, QORVPColor, QORVPMesh, 0, 0), E_FAIL);
+  if (const auto owner = factories) owner->DeleteBRepAccessFactory();
 }

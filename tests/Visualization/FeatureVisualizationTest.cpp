@@ -10,6 +10,7 @@
 #include "Host/Visualization/QORIRedrawEvent.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
+#include "Host/Visualization/QORMfVisuModes.h"
 #include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORViewer.h"
 #include "Host/Visualization/QORVisuRecorder.h"
@@ -51,6 +52,26 @@ TEST_F(FeatureVisualization, AFeaturesNotificationsReachTheViewerThroughItsFathe
   ASSERT_EQ(properties->SetPropertiesAtt(red, QORVPColor, QORVPMesh), S_OK);
   EXPECT_EQ(viewer->Count("QORModifyVisProperties", pad.Get()), 1);
   EXPECT_EQ(viewer->Find(pad.Get())->properties, red);
+}
+
+TEST_F(FeatureVisualization, AWriteOfTheHeldValueIsADuplicateUnlessTheCheckIsOff) {
+  QORISpecObject_var body = Make("Body.1");
+  QORISpecObject_var pad = Make("Pad.1");
+  As<QORIModelEvents>(body)->ConnectTo(pad.Get());
+  auto viewer = QORMake<QORViewer>();
+  ASSERT_EQ(viewer->Watch(body.Get()), S_OK);
+  QORVisPropertiesValues red;
+  red.SetColor(255, 0, 0);
+  const auto properties = As<QORIVisProperties>(pad);
+  ASSERT_EQ(properties->SetPropertiesAtt(red, QORVPColor, QORVPMesh), S_OK);
+  ASSERT_EQ(QORMfVisuModes::GetCheckForDuplicates(), 1);
+  EXPECT_EQ(properties->SetPropertiesAtt(red, QORVPColor, QORVPMesh), S_OK);
+  EXPECT_EQ(viewer->Count("QORModifyVisProperties", pad.Get()), 1) << "the second write changes nothing";
+
+  QORMfVisuModes::SetCheckForDuplicates(0);
+  EXPECT_EQ(properties->SetPropertiesAtt(red, QORVPColor, QORVPMesh), S_OK);
+  QORMfVisuModes::SetCheckForDuplicates(1);
+  EXPECT_EQ(viewer->Count("QORModifyVisProperties", pad.Get()), 2);
 }
 
 TEST_F(FeatureVisualization, RedrawsAreRecorded) {

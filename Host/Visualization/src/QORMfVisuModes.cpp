@@ -9,6 +9,10 @@ int& NewVisuMode() {
   static int on = 1;
   return on;
 }
+int& CheckForDuplicates() {
+  static int on = 1;
+  return on;
+}
 }  // namespace
 
 std::int32_t QORMfVisuModes::GetVisuEventsMode() { return EventsMode(); }
@@ -18,3 +22,7 @@ void QORMfVisuModes::SetVisuEventsMode(std::int32_t mode) { EventsMode() = mode;
 int QORMfVisuModes::IsNewVisuMode() { return NewVisuMode(); }
 
 void QORMfVisuModes::SetNewVisuMode(int on) { NewVisuMode() = on ? 1 : 0; }
+
+int QORMfVisuModes::GetCheckForDuplicates() { return CheckForDuplicates(); }
+
+void QORMfVisuModes::SetCheckForDuplicates(int on) { CheckForDuplicates() = on ? 1 : 0; }

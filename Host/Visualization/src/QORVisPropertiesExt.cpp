@@ -4,6 +4,7 @@
 
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Host/Visualization/QORIPathAccess.h"
+#include "Host/Visualization/QORMfVisuModes.h"
 #include "Host/Visualization/QORModify.h"
 
 QOR_REGISTER(QORVisPropertiesExt).Kind(2).Extends("QORSpecObject").Answers<QORIVisProperties>();
@@ -26,7 +27,10 @@ HRESULT QORVisPropertiesExt::SetPropertiesAtt(QORVisPropertiesValues& values, QO
                                               QORVisGeomType geomType, unsigned int, int) {
   if (!IsValid(type, geomType)) return E_INVALIDARG;
   if (!values.IsValuated(type)) return E_INVALIDARG;
-  values_[geomType].Merge(values, type);
+  QORVisPropertiesValues written = values_[geomType];
+  written.Merge(values, type);
+  if (QORMfVisuModes::GetCheckForDuplicates() && written == values_[geomType]) return S_OK;
+  values_[geomType] = written;
   Notify(type, values_[geomType]);
   return S_OK;
 }
