@@ -22,11 +22,9 @@
 #include "Host/Runtime/QORString.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Host/Visualization/QORPathElement.h"
+#include "Kivaform/QORZvrReplace/QORListPtrQORMcoReplaceObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointedObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointingObject.h"
-
-class QORMcoReplaceObject;
-using QORListPtrQORMcoReplaceObject = QORList<QORMcoReplaceObject*>;
 
 /// Where a replace object is used: `WithoutChildren` stores the aggregate interface but builds no children.
 enum QORMcoReplObjContextOfUse : int { QORMcoReplObjDefaultUse = 0, QORMcoReplObjWithoutChildren = 1 };

@@ -1,0 +1,50 @@
+#include "Kivaform/QORZvrReplace/QORZvrReplacePointings.h"
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Kivaform/QORZvrReplace/src/QORZvrReplaceLinks.h"
+#include "Kivaform/QORZvrServices/QORZvrGhostFeatureServices.h"
+#include "Kivaform/QORZvrServices/QORZvrOsmMigrServices.h"
+
+bool QORZvrReplaceLinks::IsRepointable(const QORISpecAttrKey_var& key) {
+  return key && key->GetType() != QORAttr::Component && key->GetListType() != QORAttr::Component &&
+         key->GetQuality() != QORAttr::Out;
+}
+
+void QORZvrReplaceLinks::AppendExpandingGhosts(const Pairs& pairs, QORListValQORUnicodeString& roles,
+                                               QORListValQORBaseUnknown_var& elements) {
+  for (int index = 1; index <= pairs.elements.Size(); ++index) {
+    const QORBaseUnknown_var& element = pairs.elements[index];
+    if (!element) continue;
+    const auto feature = As<QORISpecObject>(element);
+    if (!feature || !QORZvrGhostFeatureServices::IsAGhostFeature(feature)) {
+      roles.Append(pairs.roles[index]);
+      elements.Append(element);
+      continue;
+    }
+    QORListValQORISpecObject_var referencing;
+    QORUnicodeString attributeName;
+    if (FAILED(QORZvrGhostFeatureServices::GetFeaturesThatReferenceGhostFeature(feature, referencing, attributeName)))
+      continue;
+    for (const QORISpecObject_var& user : referencing) {
+      if (!user) continue;
+      roles.Append(attributeName);
+      elements.Append(QORBaseUnknown_var(user->GetImpl(0)));
+    }
+  }
+}
+
+HRESULT GetPointingFeaturesOfAttribute(QORISpecAttribute_var& attribute, QORListValQORUnicodeString& roles,
+                                       QORListValQORBaseUnknown_var& elements) {
+  if (!attribute) return E_INVALIDARG;
+  QORZvrReplaceLinks::Pairs pairs;
+  if (const auto linking = QORZvrOsmMigrServices::InverseAttrLink(attribute, "QORISpecObject")) {
+    for (const QORISpecAttribute_var& link : *linking) {
+      const QORISpecObject_var owner = link ? link->GetOwner() : QORISpecObject_var();
+      if (!owner || !QORZvrReplaceLinks::IsRepointable(link)) continue;
+      pairs.Add(QORUnicodeString(link->GetName()), QORBaseUnknown_var(owner->GetImpl(0)));
+    }
+  }
+  QORZvrReplaceLinks::AppendExpandingGhosts(pairs, roles, elements);
+  return S_OK;
+}

@@ -1,0 +1,79 @@
+// The pointing elements that features and shape features give the replace engine, and the features that
+// point at one attribute.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORISpecObject.h"
+#include "Kivaform/QORZvrReplace/QORIPartReplaceInverse.h"
+#include "Kivaform/QORZvrReplace/QORZvrReplacePointings.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbNames.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+
+struct Pointings {
+  QORListValQORUnicodeString roles;
+  QORListValQORBaseUnknown_var elements;
+  int IndexOf(const QORBaseUnknown_var& element) const { return elements.Locate(element); }
+};
+
+template <class Inverse>
+Pointings PointingsOf(const Workbench::Feature& feature) {
+  Pointings pointings;
+  const auto inverse = As<Inverse>(feature.Spec());
+  EXPECT_TRUE(inverse);
+  if (inverse) {
+    EXPECT_EQ(inverse->GetPointingElements(pointings.roles, pointings.elements), S_OK);
+  }
+  EXPECT_EQ(pointings.roles.Size(), pointings.elements.Size());
+  return pointings;
+}
+
+}  // namespace
+
+TEST(ReplaceInverse, ASketchIsPointedAtByItsPadUnderTheProfileRoleAndNotByItsBody) {
+  Workbench::Part part;
+  const auto sketch = part.NewSketch(Workbench::Rectangle(10, 10));
+  const auto pad = part.Pad(sketch, 5);
+  for (const Pointings& pointings :
+       {PointingsOf<QORIPartReplaceInverse>(sketch), PointingsOf<QORIPartReplaceInverse2>(sketch)}) {
+    const int index = pointings.IndexOf(Unknown(pad));
+    ASSERT_NE(index, 0);
+    EXPECT_EQ(pointings.roles[index], QORUnicodeString(Workbench::kProfile));
+    EXPECT_EQ(pointings.IndexOf(QORBaseUnknown_var(sketch.Spec()->GetFather().Get())), 0)
+        << "the aggregating link is no pointing";
+  }
+}
+
+TEST(ReplaceInverse, TheCallerListsKeepTheirEntriesAndTheNewPairsComeAfter) {
+  Workbench::Part part;
+  const auto sketch = part.NewSketch(Workbench::Rectangle(10, 10));
+  const auto pad = part.Pad(sketch, 5);
+  QORListValQORUnicodeString roles{QORUnicodeString("Earlier")};
+  QORListValQORBaseUnknown_var elements{Unknown(sketch)};
+  As<QORIPartReplaceInverse2>(sketch.Spec())->GetPointingElements(roles, elements);
+  ASSERT_GE(elements.Size(), 2);
+  EXPECT_EQ(roles[1], QORUnicodeString("Earlier"));
+  EXPECT_EQ(elements[1], Unknown(sketch));
+  EXPECT_NE(elements.Locate(Unknown(pad), 2), 0);
+}
+
+TEST(AttributePointings, AnEmptyAttributeIsRefusedAndAResultPlugGivesTheFeatureThatTakesIt) {
+  QORListValQORUnicodeString roles;
+  QORListValQORBaseUnknown_var elements;
+  QORISpecAttribute_var none;
+  EXPECT_EQ(GetPointingFeaturesOfAttribute(none, roles, elements), E_INVALIDARG);
+
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
+  QORISpecAttribute_var result = pad.Spec()->GetAttribute("ResultOUT");
+  ASSERT_TRUE(result);
+  EXPECT_EQ(GetPointingFeaturesOfAttribute(result, roles, elements), S_OK);
+  ASSERT_EQ(roles.Size(), elements.Size());
+  const int index = elements.Locate(Unknown(pocket));
+  ASSERT_NE(index, 0);
+  EXPECT_EQ(roles[index], QORUnicodeString("ResultIN"));
+}
