@@ -6,10 +6,12 @@
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIZviDestinationServicesPriv.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
+#include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Kivaform/QORZvrServices/QORZvrDestinationManager.h"
 #include "Workbench/Builder/Part.h"
 
@@ -143,4 +145,37 @@ TEST(DestinationManager, FindOrCreateFallsBackOnTheMainBodyForASolidThatTheCurre
   EXPECT_EQ(Read(destination).positioning, QORZviInside);
   EXPECT_EQ(partChildren->GetNumberOfChildren(), before) << "nothing made";
   EXPECT_EQ(manager.FindOrCreateDestination({}, destination), E_INVALIDARG);
+}
+
+TEST(DestinationManager, APublicSolidDatumMayOnlyBeTheFirstSolidOfItsBody) {
+  Block block;
+  const auto container = block.part.PartFeature()->GetFeatContainer();
+  const QORISpecObject_var startUp = FindStartUp("QORISpecObject", "Solid", "Solid", container);
+  ASSERT_TRUE(startUp);
+  const QORISpecObject_var datum = startUp->Instanciate(L"Datum", container, 0);
+  ASSERT_TRUE(QORMfGraphServices::IsAPublicSolidDatum(Unknown(datum)));
+  const auto body = block.part.NewBody();
+  const QORListValQORBaseUnknown_var alone{Unknown(datum)};
+  const QORListValQORBaseUnknown_var second{Unknown(block.pocket), Unknown(datum)};
+  const std::wstring refused = Message("FirstSolidDatum", {L"Datum"});
+  const struct {
+    const QORListValQORBaseUnknown_var& objects;
+    QORZviDestination destination;
+    const wchar_t* diagnosis;
+    const char* what;
+  } cases[] = {
+      {alone, QORZviDestination(Unknown(block.pad), QORZviBefore), nullptr, "before the first solid"},
+      {alone, QORZviDestination(Unknown(body), QORZviInside), nullptr, "into a body without solid"},
+      {alone, QORZviDestination(Unknown(block.pad), QORZviAfter), refused.c_str(), "after the first solid"},
+      {alone, QORZviDestination(Unknown(block.part.MainBody()), QORZviInside), refused.c_str(),
+       "at the end of a body that has a first solid"},
+      {second, QORZviDestination(Unknown(body), QORZviInside), refused.c_str(), "the second solid of the list"},
+  };
+  QORZvrDestinationManager manager;
+  for (const auto& each : cases) {
+    QORUnicodeString diagnosis = L"untouched";
+    EXPECT_EQ(manager.CanBeAggregated(each.objects, each.destination, diagnosis), each.diagnosis ? E_FAIL : S_OK)
+        << each.what;
+    EXPECT_EQ(diagnosis.Str(), each.diagnosis ? std::wstring(each.diagnosis) : L"untouched") << each.what;
+  }
 }
