@@ -79,6 +79,23 @@ TEST(Insertion, AShapeTakenOutIsPutBackAfterItsSketchThroughTheInsertionOperatio
   EXPECT_NEAR(block.part.Volume(), kBlock - kPocket + kBoss, 1e-6);
 }
 
+TEST(Insertion, AModificationInsertedUpstreamTakesOverTheUsersOfWhatItModifies) {
+  Part part;
+  part.NewGeometricalSet();
+  auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  auto lifted = part.Translate(surface, {0, 0, 100});
+  part.Update();
+  ASSERT_TRUE(lifted.FaceAt({20, 0, 105}));
+
+  part.InsertAfter(surface);
+  auto shifted = part.Translate(surface, {0, 50, 0});
+  EXPECT_EQ(QORKivaServices::ValidateInsertInShapeBody(shifted.Spec(), QORBaseUnknown_var(), nullptr), S_OK);
+  part.Update();
+  EXPECT_TRUE(shifted.FaceAt({20, 50, 5}));
+  EXPECT_TRUE(lifted.FaceAt({20, 50, 105})) << "the lift now takes in the shifted surface";
+  EXPECT_FALSE(lifted.FaceAt({20, 0, 105}));
+}
+
 TEST(Removal, TheLastShapeRemovedLeavesTheBodyWithTheSolidBeforeIt) {
   BlockWithBoss block;
   const int children = block.body->GetNumberOfChildren();
@@ -89,4 +106,19 @@ TEST(Removal, TheLastShapeRemovedLeavesTheBodyWithTheSolidBeforeIt) {
   EXPECT_EQ(block.part.LastShape().Name(), block.pad.Name());
   EXPECT_NEAR(block.part.Volume(), kBlock, 1e-6);
   EXPECT_THROW(block.part.Remove(Workbench::Feature()), std::invalid_argument);
+}
+
+TEST(Removal, AShapeRemovedFromTheMiddleHandsItsUsersToTheShapeBeforeIt) {
+  BlockWithBoss block;
+  block.part.InsertAfter(block.pad);
+  const auto pocket =
+      block.part.Pocket(block.part.NewSketch(block.pad.FaceAt({5, 25, 20}), Rectangle(10, 10, 20, 20)), 5);
+  block.part.Update();
+  ASSERT_NEAR(block.part.Volume(), kBlock - kPocket + kBoss, 1e-6);
+
+  block.part.Remove(pocket);
+  EXPECT_FALSE(pocket.Spec()->GetFeatContainer());
+  block.part.Update();
+  EXPECT_EQ(block.part.LastShape().Name(), block.boss.Name());
+  EXPECT_NEAR(block.part.Volume(), kBlock + kBoss, 1e-6) << "the boss takes in the block again";
 }
