@@ -1,16 +1,53 @@
 // The featurize mode of a cell access of a pad (a box of 100 x 50 x 20), the scope it moves the access to, and
-// the access made for the same element in a view, and the notice its support gets when the access goes.
+// the access made for the same element in a view, the B-rep feature a contract builds on it, and the notice its
+// support gets when the access goes.
 
 #include <gtest/gtest.h>
 
+#include "Host/Modeler/QORIZviFeaturize.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrContractPrivate.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 #include "tests/Support/QORTestRaised.h"
+
+namespace {
+
+/// A B-rep feature contract, of which only the private build matters here: it records what it was given and
+/// answers the status it is told to.
+class ContractStandIn : public QORIZvrBrepFtrContractPrivate {
+  QOR_CLASS(ContractStandIn);
+
+ public:
+  HRESULT Subscribe(const QORISpecObject_var&) override { return E_FAIL; }
+  HRESULT GetIdentifier(std::int32_t&) override { return E_FAIL; }
+  HRESULT SetIdentifier(std::int32_t&) override { return E_FAIL; }
+  HRESULT GetContractFeatureType(std::int32_t&) override { return E_FAIL; }
+  HRESULT SetContractFeatureType(std::int32_t) override { return E_FAIL; }
+  HRESULT SetClassicFlag(std::int32_t) override { return E_FAIL; }
+  HRESULT GetClassicFlag(std::int32_t&) override { return E_FAIL; }
+  HRESULT BuildBrepFtr(const QORIZviContract_var& contract, const QORIBRepAccess_var& target,
+                       const QORIContainer_var& container, QORIMfBRep_var&) override {
+    given = {contract.Get(), target ? target->GetImpl(0) : nullptr, container.Get()};
+    return answer;
+  }
+  std::vector<const void*> given;
+  HRESULT answer = S_OK;
+};
+
+/// A resolution contract.
+class ResolutionStandIn : public QORIZviContract {
+  QOR_CLASS(ResolutionStandIn);
+};
+
+}  // namespace
+
+QOR_REGISTER(ContractStandIn).Answers<QORIZvrBrepFtrContractPrivate>();
+QOR_REGISTER(ResolutionStandIn).Answers<QORIZviContract>();
 
 namespace {
 
@@ -109,6 +146,37 @@ TEST_F(PadModes, AFeaturizedAccessTellsItsSupportWhenItsResultIsInvalidated) {
   pad.factory->GetBRepAccessManager()->RemoveAccessesOfScope(pad.pad);
   EXPECT_EQ(told, (std::vector<QORBaseUnknown*>{events->Identity()}));
   EXPECT_EQ(bottom->IsValid(), 0);
+}
+
+TEST_F(PadModes, AContractBuildsTheFeatureOfTheAccessInItsSpecificationContainer) {
+  constexpr const char* kBuild = "QORBRepAccessRootImpl::BuildBrepFtr en echec";
+  const auto featurize = As<QORIZviFeaturize>(top);
+  ASSERT_TRUE(featurize);
+  const auto contract = QORMake<ContractStandIn>();
+  const QORBaseUnknown_var resolution = QORMake<ResolutionStandIn>();
+  const QORIZviContract_var asContract = As<QORIZviContract>(resolution);
+  QORIMfBRep_var built;
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(featurize->BuildBrepFtr(QORBaseUnknown_var(), asContract, built), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9001, kBuild));
+  EXPECT_EQ(featurize->BuildBrepFtr(resolution, asContract, built), E_FAIL) << "no B-rep feature contract";
+  EXPECT_TRUE(crumbs.Has(9002, kBuild));
+
+  const QORBaseUnknown_var contractObject(contract.Get());
+  ASSERT_EQ(featurize->BuildBrepFtr(contractObject, asContract, built), S_OK);
+  EXPECT_EQ(contract->given,
+            (std::vector<const void*>{asContract.Get(), top->GetImpl(0),
+                                      As<QORIContainer>(pad.document->Container("QORPrtCont")).Get()}));
+  contract->answer = E_INVALIDARG;
+  crumbs.Clear();
+  EXPECT_EQ(featurize->BuildBrepFtr(contractObject, asContract, built), E_INVALIDARG);
+  EXPECT_EQ(crumbs.Codes(), (std::vector<int>{9005}));
+  // A characteristic sub-element is built under no contract.
+  const QORIBRepAccess_var planar = pad.factory->GetCharacteristicPlanarSubElement(top);
+  ASSERT_TRUE(planar);
+  contract->given.clear();
+  EXPECT_EQ(As<QORIZviFeaturize>(planar)->BuildBrepFtr(contractObject, asContract, built), E_FAIL);
+  EXPECT_TRUE(contract->given.empty());
 }
 
 }  // namespace

@@ -116,3 +116,21 @@ TEST_F(TopoGroupEdges, HandsTheStartOrientationsOfItsModeOrRefusesAStartOutsideT
     }
   }
 }
+
+TEST_F(TopoGroupEdges, AnEmptyListOfStartOrientationsLetsEachStartEdgeTakeItsOwn) {
+  const QORListPtrQORCell cells{FrontTop()};
+  const QORListPtrQORCell starts{FrontTop()};
+  const QORRawCollint none;
+  const QORRawCollint orientations{-1};
+  QORListPtrQORCell out;
+  QORRawCollint sizes;
+  QORRawCollint outOrientations;
+  // The version that gives mode 2 when orientations are requested.
+  ASSERT_EQ(QORMfTopoGroupEdges::OrientationMode(MfIE_R20SP4HFAA, true), 2);
+  EXPECT_EQ(QORMfTopoGroupEdges::PropagAndGroup(MfIE_R20SP4HFAA, 1, Body(), &starts, &none, nullptr, cells,
+                                                &orientations, nullptr, out, sizes, &outOrientations, nullptr, nullptr),
+            S_OK)
+      << ::testing::PrintToString(crumbs_.Codes());
+  ASSERT_GT(out.Locate(FrontTop()), 0);
+  EXPECT_EQ(outOrientations[out.Locate(FrontTop())], -1);
+}

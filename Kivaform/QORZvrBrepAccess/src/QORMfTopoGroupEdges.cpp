@@ -97,7 +97,9 @@ HRESULT QORMfTopoGroupEdges::PropagAndGroup(int version, int type, QORBody* body
                                             const QORListPtrQORDomain* domains, QORListPtrQORCell& outEdges,
                                             QORRawCollint& outSizes, QORRawCollint* outOrientations,
                                             QORListPtrQORDomain* outDomains, QORRawCollint* outStartPositions) {
-  const int mode = OrientationMode(version, startOrientations != nullptr);
+  // An empty list of start orientations gives none: each start edge then takes its own orientation among the
+  // edges, as in the modes that read them.
+  const int mode = OrientationMode(version, startOrientations && startOrientations->Size() > 0);
   return kPropagTrail.Guard(9299, [&]() -> HRESULT {
     if ((edgeOrientations == nullptr) != (outOrientations == nullptr)) return kPropagTrail.Fail(9201);
     if ((domains == nullptr) != (outDomains == nullptr)) return kPropagTrail.Fail(9202);
