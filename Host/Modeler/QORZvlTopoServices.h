@@ -4,8 +4,10 @@
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Math/QORMathPlane.h"
 
 class QORSoftwareConfiguration;
+class QORTopData;
 class QORRZLCoordSystemBodyAttr;
 
 class QORZvlTopoServices {
@@ -58,6 +60,14 @@ class QORZvlTopoServices {
   /// @name Characteristic elements. The object is a cell, an access to one, or a geometrical element whose
   /// result is one cell. The geometry is made in the factory; empty when the object has no such element.
   ///@{
+  /// The axis of a face of revolution (as below) as a line through `origin` along `direction`, bounded by
+  /// `start` and `end`, with the dimension of the cell it comes from; 1 when the object has one.
+  static int GetMathAxis(const QORBaseUnknown_var& object, int& dimension, QORMathPoint& origin,
+                         QORMathDirection& direction, QORMathPoint& start, QORMathPoint& end);
+  /// The point of the extremity (as below); 1 when the object has one.
+  static int GetMathExtremity(const QORBaseUnknown_var& object, QORMathPoint& point);
+  /// The plane of the planar sub-element (as below); 1 when the object has one.
+  static int GetMathPlanarSubElem(const QORBaseUnknown_var& object, QORMathPlane& plane);
   /// The axis of a face of revolution (cylinder, cone, sphere through its centre along z, torus) or of a
   /// circular edge, a line bounded by the cell's extent along it.
   static QORGeometry_var CreateAxis(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object);
@@ -74,5 +84,10 @@ class QORZvlTopoServices {
   /// The code of the cell in the axis system (QORAxisSystemElement); 0 without attribute. `option` is kept for
   /// callers.
   static int GetAxisSystemElemCode(QORRZLCoordSystemBodyAttr* attribute, const QORCell_var& cell, int option);
+  /// A body in the factory of the given elements of the axis-system body (planes, axes, its origin), and the
+  /// cell of it that stands for the first; 1 when made, 0 for a body that is no axis system or a cell that is
+  /// no element of it. The top data is kept for callers.
+  static int CreateValidBodyAxisSystem(QORGeoFactory* factory, QORTopData* topData, const QORBody_var& body,
+                                       const QORListValQORBaseUnknown_var& cells, QORBody_var& made, QORCell_var& cell);
   ///@}
 };

@@ -17,6 +17,10 @@ class QORMfBorderRedge : public QORMfBRep, public QORIMfBorderRedge {
   void GetBRepFeatureType(QORUnicodeString& kindName) override;
   int IsSolvable(const QORBaseUnknown_var& context) override;
 
+  /// With side 0, the faces of the result that the edge bounds; empty for any other side.
+  QORListValQORBaseUnknown_var GetFaces(const QORISpecObject_var& feature, int side) override;
+  QORListValQORBaseUnknown_var GetFaces(int side) override;
+  using QORMfBRep::GetFaces;
   QORISpecObject_var FeaturizeF(std::uint32_t mode) override;
   using QORMfBRep::FeaturizeF;
   QORISpecObject_var FeaturizeR(const QORISpecObject_var& support, std::uint32_t mode) override;

@@ -22,6 +22,9 @@ class QORMfDomain : public QORMfBRep, public QORIMfDomain, public QORIMfBRepFeat
                                     int modeFlag, QORListValQORBaseUnknown_var& resolved,
                                     QORRawCollint& counts) override;
 
+  /// The faces of the domain for no feature: a domain gives none.
+  QORListValQORBaseUnknown_var GetFaces(int unused) override;
+  using QORMfBRep::GetFaces;
   QORISpecObject_var FeaturizeR(const QORISpecObject_var& support, std::uint32_t mode) override;
   using QORMfBRep::FeaturizeR;
 };

@@ -17,6 +17,12 @@ class QORMfVolume : public QORMfBRep, public QORIMfVolume, public QORIMfBRepFeat
   void GetBRepFeatureType(QORUnicodeString& kindName) override;
   int IsSolvable(const QORBaseUnknown_var& context) override;
 
+  /// The faces that bound the volume's cells; the int is not used.
+  QORListValQORBaseUnknown_var GetFaces(QORBrpScope* scope, int unused) override;
+  QORListValQORBaseUnknown_var GetFaces(const QORISpecObject_var& feature, int unused) override;
+  QORListValQORBaseUnknown_var GetFaces(int unused) override;
+  /// The edges that bound those faces, each once.
+  QORListValQORBaseUnknown_var GetEdges(const QORISpecObject_var& feature) override;
   QORISpecObject_var FeaturizeF(std::uint32_t mode) override;
   using QORMfBRep::FeaturizeF;
   QORISpecObject_var FeaturizeR(const QORISpecObject_var& support, std::uint32_t mode) override;

@@ -203,8 +203,14 @@ class QORMfTopoServices {
   static QORGeometry_var CreateAxis(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object);
   static QORGeometry_var CreateExtremity(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object);
   static QORGeometry_var CreatePlanarSubElem(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object);
+  static int GetMathAxis(const QORBaseUnknown_var& object, int& dimension, QORMathPoint& origin,
+                         QORMathDirection& direction, QORMathPoint& start, QORMathPoint& end);
+  static int GetMathExtremity(const QORBaseUnknown_var& object, QORMathPoint& point);
+  static int GetMathPlanarSubElem(const QORBaseUnknown_var& object, QORMathPlane& plane);
   static unsigned char GetAxisSystemAttribute(const QORBody_var& body, QORRZLCoordSystemBodyAttr*& attribute);
   static int GetAxisSystemElemCode(QORRZLCoordSystemBodyAttr* attribute, const QORCell_var& cell, int option);
+  static int CreateValidBodyAxisSystem(QORGeoFactory* factory, QORTopData* topData, const QORBody_var& body,
+                                       const QORListValQORBaseUnknown_var& cells, QORBody_var& made, QORCell_var& cell);
   /// The code the axis system gives the cell; 0 when the body is no axis system.
   static int GetAxisSystemElemCode(const QORBody_var& body, const QORCell_var& cell);
   /// Where the three planes of the axis system meet; 1 when found.

@@ -1,6 +1,7 @@
 // Adjacency queries of B-rep features on a real plate: an edge answers the faces on each of its sides, a
 // face its own face whatever index it is given, the card of each kind, and a feature without a resolution
-// scope answers undetermined sharpness and no orientations.
+// scope answers undetermined sharpness and no orientations; a border edge of a real surface answers the face it
+// bounds.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,14 @@
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIFeaturize.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Workbench/Builder/Part.h"
 #include "tests/Naming/NamingPart.h"
 #include "tests/QORZvrBrepAccess/PlateReferences.h"
 
@@ -88,4 +93,21 @@ TEST_F(MfBRepAdjacency, WithoutResolutionScopeSharpnessIsUndeterminedAndNothingI
 TEST_F(MfBRepAdjacency, AVertexWithoutSupportHasNoCard) {
   QORMfBRep& vertex = Reference(MfFVERTEX, part_.Select(pad_, QORReportSelect::Vertex, 0, 0, 0, 20));
   EXPECT_EQ(RaisedBy([&] { vertex.GetCard(); }).text, L"attribute Support not associated to a scope");
+}
+
+TEST(MfBRepBorderEdge, AnswersTheFaceOfTheSurfaceItBoundsOnlyForSideZero) {
+  Workbench::Part part;
+  // A strip in the plane y = 0, 40 long and 10 high.
+  auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  const Workbench::Element element = surface.EdgeAt({20, 0, 0});
+  const auto access = As<QORIFeaturize>(QORBRepDecodeCellInBody(As<QORCell>(element.cell), surface.Result()));
+  ASSERT_TRUE(access);
+  const QORISpecObject_var edge = access->FeaturizeBorder();
+  ASSERT_TRUE(As<QORIMfBorderRedge>(edge));
+  const auto brep = As<QORIMfBRep>(edge);
+  const auto faces = brep->GetFaces(0);
+  ASSERT_EQ(faces.Size(), 1);
+  EXPECT_EQ(faces[1].Get(), surface.FaceAt({20, 0, 5}).cell.Get());
+  EXPECT_TRUE(brep->GetFaces(1).IsEmpty());
 }

@@ -1,5 +1,5 @@
-// Characteristic-element bodies and axis systems: their refusals, the codes and origin of an axis system, and
-// whether the datumiser takes a body.
+// Characteristic-element bodies and their math forms, and axis systems: their refusals, the codes and origin of
+// an axis system, its valid bodies, and whether the datumiser takes a body.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +66,64 @@ TEST_F(TopoAxesTest, CharacteristicElementsGetBodiesOfTheirOwn) {
   EXPECT_NEAR(QORMathLine(origin, direction).DistanceTo({5, 5, 0}), 0, 1e-9);
   EXPECT_EQ(Topo::IsAPlane(Topo::CreatePlanarSubElemBody(factory, top, configuration.Get())), 1);
   EXPECT_EQ(Topo::IsAPoint(Topo::CreateExtremityBody(factory, rim, nullptr)), 1);
+}
+
+TEST_F(TopoAxesTest, TheMathFormsOfTheCharacteristicElementsAreWhereTheGeometrySays) {
+  // A cylinder of radius 2 about (5, 5) from z = 0 to 10.
+  const QORBody_var cylinder = Cylinder(5, 5, 2, 0, 10);
+  QORBaseUnknown_var side, top, rim;
+  for (QORCell* cell : cylinder->GetAllCells(2))
+    (cell->GetGeometry()->IsATypeOf(QORGeometryType::Cylinder) ? side : top) = QORBaseUnknown_var(cell);
+  for (QORCell* cell : cylinder->GetAllCells(1))
+    if (cell->GetGeometry()->IsATypeOf(QORGeometryType::Circle)) rim = QORBaseUnknown_var(cell);
+  ASSERT_TRUE(side && top && rim);
+
+  int dimension = 0;
+  QORMathPoint origin, start, end;
+  QORMathDirection direction;
+  ASSERT_EQ(Topo::GetMathAxis(side, dimension, origin, direction, start, end), 1);
+  EXPECT_EQ(dimension, 2);
+  EXPECT_TRUE(direction.IsParallel(QORMathDirection(0, 0, 1)));
+  EXPECT_NEAR(QORMathLine(origin, direction).DistanceTo({5, 5, 0}), 0, 1e-9);
+  EXPECT_NEAR(start.DistanceTo(end), 10, 1e-6) << "bounded by the side's extent";
+  ASSERT_EQ(Topo::GetMathAxis(rim, dimension, origin, direction, start, end), 1);
+  EXPECT_EQ(dimension, 1);
+  EXPECT_EQ(Topo::GetMathAxis(top, dimension, origin, direction, start, end), 0) << "a plane has no axis";
+
+  QORMathPlane plane;
+  ASSERT_EQ(Topo::GetMathPlanarSubElem(top, plane), 1);
+  EXPECT_TRUE(plane.GetNormal().IsParallel(QORMathDirection(0, 0, 1)));
+  EXPECT_EQ(Topo::GetMathPlanarSubElem(side, plane), 0);
+
+  QORMathPoint point;
+  ASSERT_EQ(Topo::GetMathExtremity(rim, point), 1);
+  EXPECT_NEAR(QORMathLine(QORMathPoint(5, 5, 0), QORMathDirection(0, 0, 1)).DistanceTo(point), 2, 1e-9);
+  EXPECT_EQ(Topo::GetMathExtremity(top, point), 0);
+  EXPECT_EQ(Topo::GetMathExtremity(QORBaseUnknown_var(), point), 0);
+}
+
+TEST_F(TopoAxesTest, AValidAxisSystemBodyHoldsOnlyElementsOfTheSystem) {
+  const QORBody_var system = System({1, 2, 3});
+  QORRZLCoordSystemBodyAttr* attribute = nullptr;
+  ASSERT_EQ(Topo::GetAxisSystemAttribute(system, attribute), 1);
+  const QORCell_var plane(attribute->GetPlane(2));
+  QORBody_var made;
+  QORCell_var cell;
+  ASSERT_EQ(
+      Topo::CreateValidBodyAxisSystem(factory.Get(), nullptr, system, {QORBaseUnknown_var(plane.Get())}, made, cell),
+      1);
+  ASSERT_TRUE(made);
+  EXPECT_TRUE(cell == plane);
+  EXPECT_TRUE(made->ContainsCell(cell.Get()));
+  EXPECT_EQ(made->GetAllCells(2).Size(), 1);
+
+  const QORBody_var box = Box(10, 10, 10);
+  const QORBaseUnknown_var boxFace(Through(box, 2, {5, 5, 10}).Get());
+  EXPECT_EQ(Topo::CreateValidBodyAxisSystem(factory.Get(), nullptr, box, {boxFace}, made, cell), 0);
+  EXPECT_FALSE(made);
+  EXPECT_EQ(Topo::CreateValidBodyAxisSystem(factory.Get(), nullptr, system, {boxFace}, made, cell), 0)
+      << "a cell of another body";
+  EXPECT_EQ(Topo::CreateValidBodyAxisSystem(factory.Get(), nullptr, system, {}, made, cell), 0);
 }
 
 TEST_F(TopoAxesTest, AnAxisSystemCodesItsCellsAndFindsItsOrigin) {

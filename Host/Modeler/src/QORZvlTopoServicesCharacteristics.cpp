@@ -75,10 +75,11 @@ void ExtentAlong(const QORCell_var& cell, const Axis& axis, double& low, double&
 
 }  // namespace
 
-QORGeometry_var QORZvlTopoServices::CreateAxis(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object) {
+int QORZvlTopoServices::GetMathAxis(const QORBaseUnknown_var& object, int& dimension, QORMathPoint& origin,
+                                    QORMathDirection& direction, QORMathPoint& start, QORMathPoint& end) {
   const QORCell_var cell = CellOfObject(object);
   Axis axis;
-  if (!factory || !cell || !AxisOf(cell, axis)) return {};
+  if (!cell || !AxisOf(cell, axis)) return 0;
   double low = 0, high = 0;
   ExtentAlong(cell, axis, low, high);
   // A flat cell (a circle, a planar ring) still gives an axis of some length.
@@ -86,38 +87,63 @@ QORGeometry_var QORZvlTopoServices::CreateAxis(const QORGeoFactory_var& factory,
     low -= 1;
     high += 1;
   }
-  return QORGeometry_var(
-      factory->CreateLine(axis.origin + low * axis.direction.Vector(), axis.origin + high * axis.direction.Vector())
-          .Get());
+  dimension = cell->GetDimension();
+  origin = axis.origin;
+  direction = axis.direction;
+  start = axis.origin + low * axis.direction.Vector();
+  end = axis.origin + high * axis.direction.Vector();
+  return 1;
+}
+
+int QORZvlTopoServices::GetMathExtremity(const QORBaseUnknown_var& object, QORMathPoint& point) {
+  const QORCell_var cell = CellOfObject(object);
+  if (auto* vertex = dynamic_cast<QORVertex*>(cell.Get())) {
+    point = vertex->GetMathPoint();
+    return 1;
+  }
+  auto* edge = dynamic_cast<QOREdge*>(cell.Get());
+  const QORVertex_var start = edge ? edge->GetStartVertex() : QORVertex_var();
+  if (!start) return 0;
+  point = start->GetMathPoint();
+  return 1;
+}
+
+int QORZvlTopoServices::GetMathPlanarSubElem(const QORBaseUnknown_var& object, QORMathPlane& plane) {
+  const QORCell_var cell = CellOfObject(object);
+  const QORGeometry_var geometry = cell ? cell->GetGeometry() : QORGeometry_var();
+  if (auto* surface = dynamic_cast<QORPlane*>(geometry.Get())) {
+    plane = surface->GetMathPlane();
+    return 1;
+  }
+  if (auto* circle = dynamic_cast<QORCircle*>(geometry.Get())) {
+    const QORMathDirection reference = circle->GetReferenceDirection();
+    plane = QORMathPlane(circle->GetCenter(), reference.Vector(), circle->GetAxis().Vector() ^ reference.Vector());
+    return 1;
+  }
+  return 0;
+}
+
+QORGeometry_var QORZvlTopoServices::CreateAxis(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object) {
+  int dimension = 0;
+  QORMathPoint origin, start, end;
+  QORMathDirection direction;
+  if (!factory || !GetMathAxis(object, dimension, origin, direction, start, end)) return {};
+  return QORGeometry_var(factory->CreateLine(start, end).Get());
 }
 
 QORGeometry_var QORZvlTopoServices::CreateExtremity(const QORGeoFactory_var& factory,
                                                     const QORBaseUnknown_var& object) {
-  const QORCell_var cell = CellOfObject(object);
-  if (!factory || !cell) return {};
-  if (auto* vertex = dynamic_cast<QORVertex*>(cell.Get()))
-    return QORGeometry_var(factory->CreatePoint(vertex->GetMathPoint()).Get());
-  auto* edge = dynamic_cast<QOREdge*>(cell.Get());
-  const QORVertex_var start = edge ? edge->GetStartVertex() : QORVertex_var();
-  return start ? QORGeometry_var(factory->CreatePoint(start->GetMathPoint()).Get()) : QORGeometry_var();
+  QORMathPoint point;
+  if (!factory || !GetMathExtremity(object, point)) return {};
+  return QORGeometry_var(factory->CreatePoint(point).Get());
 }
 
 QORGeometry_var QORZvlTopoServices::CreatePlanarSubElem(const QORGeoFactory_var& factory,
                                                         const QORBaseUnknown_var& object) {
-  const QORCell_var cell = CellOfObject(object);
-  if (!factory || !cell) return {};
-  const QORGeometry_var geometry = cell->GetGeometry();
-  if (auto* plane = dynamic_cast<QORPlane*>(geometry.Get())) {
-    const QORMathPlane math = plane->GetMathPlane();
-    return QORGeometry_var(
-        factory->CreatePlane(math.GetOrigin(), math.GetFirstDirection(), math.GetSecondDirection()).Get());
-  }
-  if (auto* circle = dynamic_cast<QORCircle*>(geometry.Get())) {
-    const QORMathDirection reference = circle->GetReferenceDirection();
-    const QORMathDirection second(circle->GetAxis().Vector() ^ reference.Vector());
-    return QORGeometry_var(factory->CreatePlane(circle->GetCenter(), reference, second).Get());
-  }
-  return {};
+  QORMathPlane plane;
+  if (!factory || !GetMathPlanarSubElem(object, plane)) return {};
+  return QORGeometry_var(
+      factory->CreatePlane(plane.GetOrigin(), plane.GetFirstDirection(), plane.GetSecondDirection()).Get());
 }
 
 unsigned char QORZvlTopoServices::GetAxisSystemAttribute(const QORBody_var& body,
@@ -128,4 +154,22 @@ unsigned char QORZvlTopoServices::GetAxisSystemAttribute(const QORBody_var& body
 
 int QORZvlTopoServices::GetAxisSystemElemCode(QORRZLCoordSystemBodyAttr* attribute, const QORCell_var& cell, int) {
   return attribute ? static_cast<int>(attribute->GetElementCode(cell.Get())) : 0;
+}
+
+int QORZvlTopoServices::CreateValidBodyAxisSystem(QORGeoFactory* factory, QORTopData*, const QORBody_var& body,
+                                                  const QORListValQORBaseUnknown_var& cells, QORBody_var& made,
+                                                  QORCell_var& cell) {
+  made = {};
+  cell = {};
+  QORRZLCoordSystemBodyAttr* attribute = nullptr;
+  if (!factory || !GetAxisSystemAttribute(body, attribute) || cells.IsEmpty()) return 0;
+  for (const QORBaseUnknown_var& element : cells) {
+    auto* member = dynamic_cast<QORCell*>(element.Get());
+    if (!member || !body->ContainsCell(member) || attribute->GetElementCode(member) == QORAxisSystemElement::None)
+      return 0;
+  }
+  made = CreateInternalBody(factory, body, cells, nullptr);
+  if (!made) return 0;
+  cell = QORCell_var(dynamic_cast<QORCell*>(cells[1].Get()));
+  return 1;
 }

@@ -7,11 +7,14 @@
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBorderRedge.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfDomain.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfFedge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfFsur.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfFvertex.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfRedge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfRsur.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfVolume.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfWireRedge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -308,6 +311,58 @@ QORListValQORBaseUnknown_var QORMfFvertex::GetRSurs(const QORISpecObject_var& fe
   return NodeFaces(*this, feature, card);
 }
 QORListValQORBaseUnknown_var QORMfFvertex::GetRSurs(int card) { return GetRSurs(QORISpecObject_var(), card); }
+
+// ---- Volume, domain and border edge ------------------------------------------------------------------------
+
+namespace {
+
+/// The faces that bound each volume cell of `cells` in the body.
+QORListValQORBaseUnknown_var VolumeFaces(const QORListValQORBaseUnknown_var& cells, const QORBody_var& body) {
+  QORListValQORBaseUnknown_var faces;
+  for (const QORBaseUnknown_var& cell : cells) {
+    if (!IsCell(cell)) continue;
+    QORListValQORBaseUnknown_var one;
+    one.Append(cell);
+    AppendOnce(faces, QORMfTopoServices::GetBoundaryCells(one, body));
+  }
+  return faces;
+}
+
+QORBody_var BodyOfScope(QORBrpScope* scope) { return scope ? QORMfGNServices::GetBody(scope) : QORBody_var(); }
+
+}  // namespace
+
+QORListValQORBaseUnknown_var QORMfVolume::GetFaces(QORBrpScope* scope, int) {
+  return VolumeFaces(FaceCellsInScope(*this, scope), BodyOfScope(scope));
+}
+QORListValQORBaseUnknown_var QORMfVolume::GetFaces(const QORISpecObject_var& feature, int) {
+  return VolumeFaces(OwnCells(*this, feature, true), BodyOfScope(GetResolutionScope(AsContext(feature))));
+}
+QORListValQORBaseUnknown_var QORMfVolume::GetFaces(int) { return GetFaces(QORISpecObject_var(), 0); }
+QORListValQORBaseUnknown_var QORMfVolume::GetEdges(const QORISpecObject_var& feature) {
+  return BoundingEdges(*this, feature, GetFaces(feature, 0));
+}
+
+QORListValQORBaseUnknown_var QORMfDomain::GetFaces(int) { return GetFaces(QORISpecObject_var(), 0); }
+
+QORListValQORBaseUnknown_var QORMfBorderRedge::GetFaces(const QORISpecObject_var& feature, int side) {
+  QORListValQORBaseUnknown_var faces;
+  if (side != 0) return faces;
+  try {
+    const QORListValQORBaseUnknown_var cells = GetCells(feature);
+    QORBrpScope* scope = cells.IsEmpty() ? nullptr : GetResolutionScope(AsContext(feature));
+    const QORBody_var body = BodyOfScope(scope);
+    if (body)
+      for (const QORBaseUnknown_var& face : QORMfTopoServices::GetBoundedCells(cells, body))
+        if (IsCell(face)) faces.Append(face);
+  } catch (const QORThrown& thrown) {
+    // The faces found before the error are the answer.
+    if (!thrown->IsAKindOf("QORError")) throw;
+    thrown.Flush();
+  }
+  return faces;
+}
+QORListValQORBaseUnknown_var QORMfBorderRedge::GetFaces(int side) { return GetFaces(QORISpecObject_var(), side); }
 
 // ---- Wire edge ----------------------------------------------------------------------------------------------
 

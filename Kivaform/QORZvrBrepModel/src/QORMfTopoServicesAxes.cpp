@@ -66,6 +66,25 @@ QORGeometry_var QORMfTopoServices::CreateAxis(const QORGeoFactory_var& factory, 
   return QORZvlTopoServices::CreateAxis(factory, object);
 }
 
+int QORMfTopoServices::GetMathAxis(const QORBaseUnknown_var& object, int& dimension, QORMathPoint& origin,
+                                   QORMathDirection& direction, QORMathPoint& start, QORMathPoint& end) {
+  return QORZvlTopoServices::GetMathAxis(object, dimension, origin, direction, start, end);
+}
+
+int QORMfTopoServices::GetMathExtremity(const QORBaseUnknown_var& object, QORMathPoint& point) {
+  return QORZvlTopoServices::GetMathExtremity(object, point);
+}
+
+int QORMfTopoServices::GetMathPlanarSubElem(const QORBaseUnknown_var& object, QORMathPlane& plane) {
+  return QORZvlTopoServices::GetMathPlanarSubElem(object, plane);
+}
+
+int QORMfTopoServices::CreateValidBodyAxisSystem(QORGeoFactory* factory, QORTopData* topData, const QORBody_var& body,
+                                                 const QORListValQORBaseUnknown_var& cells, QORBody_var& made,
+                                                 QORCell_var& cell) {
+  return QORZvlTopoServices::CreateValidBodyAxisSystem(factory, topData, body, cells, made, cell);
+}
+
 QORGeometry_var QORMfTopoServices::CreateExtremity(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object) {
   return QORZvlTopoServices::CreateExtremity(factory, object);
 }
