@@ -54,6 +54,14 @@ class QORDocument : public QORICompoundContainer, public QORIPartDoc, public QOR
 
   /// 1 from creation or opening until closing.
   int IsOpen() const { return open_ ? 1 : 0; }
+  /// The tessellated-representation stream that documents of older releases kept beside their containers:
+  /// null when the document has none. It is saved with the document and read back with it.
+  const std::vector<std::uint8_t>* GetStoredPlqStream() const { return hasPlqStream_ ? &plqStream_ : nullptr; }
+  void SetStoredPlqStream(std::vector<std::uint8_t> bytes) {
+    plqStream_ = std::move(bytes);
+    hasPlqStream_ = true;
+  }
+
   /// The version text of the last save ("" for a document never saved).
   const std::string& LastSaveVersion() const { return lastSaveVersion_; }
   void SetLastSaveVersion(std::string version) { lastSaveVersion_ = std::move(version); }
@@ -67,6 +75,8 @@ class QORDocument : public QORICompoundContainer, public QORIPartDoc, public QOR
   std::vector<QORContainer_var> containers_;
   std::vector<std::string> toSave_;
   std::string lastSaveVersion_;
+  std::vector<std::uint8_t> plqStream_;
+  bool hasPlqStream_ = false;
   std::vector<std::pair<QORIID, QORBaseUnknown_var>> providers_;
   bool open_ = true;
 };

@@ -17,7 +17,7 @@ class QORDocumentServices {
  public:
   /// Format version written, and the newest read.
   static constexpr std::uint16_t kVersionMajor = 5;
-  static constexpr std::uint16_t kVersionMinor = 8;
+  static constexpr std::uint16_t kVersionMinor = 9;
 
   /// Makes a document of a type, with the containers of its type in order: "QORPart" and "QORShape" get
   /// "QORPrtCont", "RZLGeom", "QORMFBRP" and "QORBRepModeContainer"; "QORfct" gets "QORFeatCont".

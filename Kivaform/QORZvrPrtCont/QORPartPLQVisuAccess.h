@@ -47,6 +47,8 @@ class QORPartPLQVisuAccess : public QORIPLQVisuAccess, public QORIZviPartPLQInfo
   HRESULT ComputeLineic(std::uint32_t settings, int mode, const std::uint8_t*& buffer, std::uint32_t& length);
   HRESULT Compute(std::uint32_t settings, int mode, const std::uint8_t*& buffer, std::uint32_t& length);
   HRESULT ReadStored();
+  /// Reads the document's stored stream through its handle, as the older functions do.
+  HRESULT ReadOldStream(QORDocument& document);
   HRESULT Generate(std::uint32_t settings, int mode);
   /// Whether the document is recent enough for stored bytes, read from its version once.
   bool IsRecentDocument();

@@ -73,6 +73,9 @@ TEST_F(ExportTypes, AnOpenPartIsWrittenWithItsRepresentationAndStaysOpen) {
   ASSERT_EQ(manager->ExportData(Path("part.kvf"), Path("part.wrl")), S_OK);
   const std::string scene = Read(File("part.wrl"));
   EXPECT_GT(scene.size(), EmptyScene(File("empty.wrl")).size()) << scene;
+  // The block is drawn with its triangles, through its far corner among others.
+  EXPECT_NE(scene.find("IndexedFaceSet"), std::string::npos);
+  EXPECT_NE(scene.find("100 50 20"), std::string::npos);
   EXPECT_TRUE(part.Document()->IsOpen());
   EXPECT_EQ(QORDocumentServices::FindDocumentByPath(Path("part.kvf")), part.Document());
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -115,6 +116,46 @@ TEST_F(PartPLQVisuAccess, StoredBytesAreReadBackAsTheDocumentKeptThem) {
   const auto* held = dynamic_cast<QORPartPLQVisuAccess*>(access.Get());
   ASSERT_TRUE(held);
   EXPECT_TRUE(held->GetStoredContainer()) << "the container that delivered them is recorded";
+}
+
+TEST_F(PartPLQVisuAccess, WithoutAContainerTheDocumentsOwnStreamIsRead) {
+  Bytes fresh;
+  ASSERT_EQ(Get(1, fresh), S_OK);
+  access->FreeBuffer();
+  part.Document()->SetStoredPlqStream(fresh);
+  part.Reopen(path);
+  Bind();
+  Bytes stored;
+  EXPECT_EQ(Get(0, stored), S_OK) << "the stream is saved and read back with its document";
+  EXPECT_EQ(stored, fresh);
+  access->FreeBuffer();
+  part.Document()->SetStoredPlqStream({});
+  EXPECT_EQ(Get(0, stored), E_FAIL) << "an empty stream holds nothing to show";
+  EXPECT_TRUE(stored.empty());
+}
+
+TEST(PartPLQVisuAccessOldStream, TheOlderFunctionsReadTheDocumentsStreamThroughItsHandle) {
+  // The switch is read once a process, at the first read of stored bytes.
+  ::setenv("ZVUI_OLD_PLQ", "1", 1);
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const auto access = As<QORIPLQVisuAccess>(part.Document().Get());
+  ASSERT_TRUE(access);
+  const std::uint8_t* buffer = nullptr;
+  std::uint32_t length = 0;
+  EXPECT_EQ(access->GetPLQ(0, buffer, length, 0), E_FAIL) << "no stream";
+  ASSERT_EQ(access->GetPLQ(0, buffer, length, 1), S_OK);
+  const Bytes fresh(buffer, buffer + length);
+  access->FreeBuffer();
+  for (const Bytes& stream : {Bytes(), fresh}) {
+    part.Document()->SetStoredPlqStream(stream);
+    const HRESULT status = access->GetPLQ(0, buffer, length, 0);
+    EXPECT_EQ(status, stream.empty() ? E_FAIL : S_OK);
+    EXPECT_EQ(Bytes(buffer, buffer + length), stream);
+    access->FreeBuffer();
+  }
+  ::unsetenv("ZVUI_OLD_PLQ");
 }
 
 TEST_F(PartPLQVisuAccess, AnOldDocumentRefusesItsStoredBytesUntilForcedRecent) {

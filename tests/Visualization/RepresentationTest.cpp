@@ -52,6 +52,7 @@ QORRep_var Tree() {
   auto body = QORMake<QORRep>(nullptr, QORRepKind::Feature, 8);
   body->SetName("Body 1");
   auto face = QORMake<QORRep>(nullptr, QORRepKind::Geometry, 4001);
+  face->SetTriangles({{0, 0, 0, 10, 0, 0, 10, 5, 0, 0, 5, 0}, {0, 1, 2, 0, 2, 3}});
   auto hidden = QORMake<QORRep>(nullptr, QORRepKind::Geometry, 4002);
   hidden->SetHidden(1);
   body->AddChild(face.Get());
@@ -66,6 +67,8 @@ void ExpectSameTree(const QORRep& expected, const QORRep& actual) {
   EXPECT_EQ(actual.GetRZLId(), expected.GetRZLId());
   EXPECT_EQ(actual.IsHidden(), expected.IsHidden());
   EXPECT_EQ(actual.GetName(), expected.GetName());
+  EXPECT_EQ(actual.GetTriangles().points, expected.GetTriangles().points);
+  EXPECT_EQ(actual.GetTriangles().triangles, expected.GetTriangles().triangles);
   ASSERT_EQ(actual.GetChildren().Size(), expected.GetChildren().Size());
   for (int position = 1; position <= expected.GetChildren().Size(); ++position)
     ExpectSameTree(*expected.GetChildren()[position], *actual.GetChildren()[position]);
@@ -87,6 +90,16 @@ TEST(Tessellation, ATreeRoundTripsWithKindsNumbersAndHiddenStates) {
   EXPECT_EQ(QORWritePlq(nullptr, 0, bytes), E_INVALIDARG);
 }
 
+TEST(Tessellation, BytesOfTheFirstVersionAreReadWithoutTriangles) {
+  // One geometry node numbered 9, as the first version wrote it: no triangle counts.
+  const std::vector<std::uint8_t> bytes{'K', 'V', 'P', 'L', 1, 0, 54, 0, 0, 0, 1, 0, 0,
+                                        0,   2,   0,   9,   0, 0, 0,  0, 0, 0, 0, 0, 0};
+  QORRep_var read;
+  ASSERT_EQ(QORReadPlq(bytes, read), S_OK);
+  EXPECT_EQ(read->GetRZLId(), 9u);
+  EXPECT_TRUE(read->GetTriangles().IsEmpty());
+}
+
 TEST(Tessellation, DamagedBytesAreRefusedWhole) {
   std::vector<std::uint8_t> bytes;
   QORWritePlq(Tree().Get(), 0, bytes);
@@ -99,7 +112,13 @@ TEST(Tessellation, DamagedBytesAreRefusedWhole) {
   newer[4] = QORTessellationVersion + 1;
   auto lying = bytes;
   lying[10] = 0xFF;  // a node count far beyond the bytes
-  const std::vector<const std::vector<std::uint8_t>*> damages{&truncated, &extended, &foreign, &newer, &lying};
+  // The face's last corner, the last word before its child count, names a point it does not have.
+  auto face = QORMake<QORRep>(nullptr, QORRepKind::Geometry, 4001);
+  face->SetTriangles({{0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 1, 2}});
+  std::vector<std::uint8_t> stray;
+  QORWritePlq(face.Get(), 0, stray);
+  stray[stray.size() - 8] = 3;
+  const std::vector<const std::vector<std::uint8_t>*> damages{&truncated, &extended, &foreign, &newer, &lying, &stray};
   for (const std::vector<std::uint8_t>* damaged : damages) {
     QORRep_var read = QORMake<QORRep>();
     EXPECT_EQ(QORReadPlq(*damaged, read), E_FAIL);
@@ -124,6 +143,9 @@ TEST(Tessellation, AVrmlFileHoldsTheShownNodes) {
   EXPECT_NE(text.str().find("Body_1_8"), std::string::npos);
   EXPECT_NE(text.str().find("_4001"), std::string::npos);
   EXPECT_EQ(text.str().find("_4002"), std::string::npos);  // hidden
+  // The face is drawn with its two triangles.
+  EXPECT_NE(text.str().find("point [ 0 0 0, 10 0 0, 10 5 0, 0 5 0 ]"), std::string::npos);
+  EXPECT_NE(text.str().find("coordIndex [ 0, 1, 2, -1, 0, 2, 3, -1 ]"), std::string::npos);
 
   ASSERT_EQ(QORWriteVrml({}, nullptr, 1, path.c_str()), 0);
   std::stringstream empty;

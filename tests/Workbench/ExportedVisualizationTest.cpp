@@ -16,6 +16,7 @@
 #include "Host/Visualization/QORIPLQVisuAccess.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
+#include "Host/Visualization/QORIZviExportVisProperties.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
 #include "Host/Visualization/QORTessellation.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
@@ -182,6 +183,25 @@ TEST_F(PocketedBlock, TheTessellatedBytesHoldThePartsTriangles) {
   ASSERT_TRUE(geometry);
   EXPECT_EQ(geometry->GetRZLId(), pocket.Result()->GetTag());
   EXPECT_NEAR(Area(geometry->GetTriangles()), kPocketedArea, 1e-2);
+}
+
+TEST_F(PocketedBlock, TheExportedVisualPropertiesListTheBodiesTheRepresentationShows) {
+  const auto properties = As<QORIZviExportVisProperties>(part.Document().Get());
+  ASSERT_TRUE(properties);
+  ASSERT_EQ(properties->Init(), S_OK);
+  const QORListPtrQORGeometry* objects = nullptr;
+  ASSERT_EQ(properties->GetObjects(objects), S_OK);
+  ASSERT_TRUE(objects);
+  for (const Workbench::Feature* shape : {&pad, &pocket})
+    EXPECT_TRUE(objects->Locate(shape->Result().Get())) << shape->Name();
+  int hidden = 1;
+  QOR3DRep* found = nullptr;
+  QOR3DRep* feature = nullptr;
+  ASSERT_EQ(properties->GetSceneGraphAttributes(pocket.Result().Get(), hidden, found, feature), S_OK);
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->GetRZLId(), pocket.Result()->GetTag());
+  EXPECT_EQ(hidden, 0);
+  EXPECT_EQ(properties->Reset(), S_OK);
 }
 
 TEST_F(PocketedBlock, TheContainersRepresentationHoldsEachListedBodysTriangles) {

@@ -3,7 +3,8 @@
 // The file: signature (8 bytes), major and minor version (2 bytes each), body length (8 bytes), the body,
 // and the CRC-32 of the body (4 bytes). The body: document type, identifier, version text, then each
 // container in order with its name, its kind, its own content, the payload of its extensions and (from
-// format 5.8 on) the project flags the container declared.
+// format 5.8 on) the project flags the container declared; from format 5.9 on, after the containers, a byte
+// that says whether the document keeps a tessellated-representation stream of its own, and that stream.
 
 #include "Host/Documents/QORDocumentServices.h"
 
@@ -87,6 +88,8 @@ QORUnicodeString DetailOf(const QORThrown& thrown) { return thrown->GetMessageTe
 
 /// The first format that stores the project flags of each container.
 constexpr std::uint16_t kFlagsMinor = 8;
+/// The first format minor that keeps a document's own representation stream.
+constexpr std::uint16_t kPlqStreamMinor = 9;
 
 /// The payload of a container's extensions: through its document stream, else through its classic stream.
 HRESULT WritePayload(QORContainer& container, QORStreamWriter& payload, bool& hasPayload) {
@@ -163,6 +166,9 @@ std::vector<std::uint8_t> SerializeBody(QORDocument& document, const QORUnicodeS
       QORThrowError<QORDocumentError>(__FILE__, __LINE__, Reason::Refused, path, DetailOf(thrown));
     }
   }
+  const std::vector<std::uint8_t>* plq = document.GetStoredPlqStream();
+  body.WriteU8(plq ? 1 : 0);
+  body.WriteBlock(plq ? *plq : std::vector<std::uint8_t>());
   return body.Take();
 }
 
@@ -259,6 +265,11 @@ QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path, st
       if (!readable) Fail(Reason::Refused, path, "A container's data has no reader in this application.");
       if (FAILED(status)) Fail(Reason::Refused, path, (refused + ".").c_str());
     }
+  }
+  if (fileMinor >= kPlqStreamMinor) {
+    const bool hasPlq = body.ReadU8() != 0;
+    std::vector<std::uint8_t> plq = body.ReadBlock();
+    if (hasPlq) document->SetStoredPlqStream(std::move(plq));
   }
   if (!body.AtEnd()) Fail(Reason::Malformed, path, "Content follows the last container.");
   // A document of a known type holds the containers its type makes, of their kinds.

@@ -4,6 +4,7 @@
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
+#include "Host/Visualization/QORPlqStream.h"
 #include "Host/Visualization/QORTessellation.h"
 
 QOR_REGISTER(QORPartPLQVisuAccess)
@@ -24,6 +25,10 @@ bool NoCachePlq() {
 }
 bool NoLoadPlq() {
   static const bool set = QORGetEnv("NO_LOAD_PLQ") != nullptr;
+  return set;
+}
+bool OldPlqStream() {
+  static const bool set = QORGetEnv("ZVUI_OLD_PLQ") != nullptr;
   return set;
 }
 
@@ -166,8 +171,21 @@ HRESULT QORPartPLQVisuAccess::ReadStored() {
     document->FindMember("QORStdCont");
     if (!buffer_.empty()) return S_OK;
   }
-  // The host keeps no stored representation of its own beside the container, in either stream form.
-  return E_FAIL;
+  // Documents of older releases keep their representation in a stream of their own.
+  HRESULT read = OldPlqStream() ? ReadOldStream(*document) : QORPLQStreamGetter::GetStream(document, buffer_);
+  if (SUCCEEDED(read) && buffer_.empty()) read = E_FAIL;
+  if (FAILED(read)) FreeBuffer();
+  return read;
+}
+
+HRESULT QORPartPLQVisuAccess::ReadOldStream(QORDocument& document) {
+  const std::unique_ptr<QORPlqStream> stream = QORGetPlqStreamHandle(&document);
+  if (!stream) return E_FAIL;
+  std::uint32_t size = 0;
+  if (const HRESULT sized = QORGetPlqStreamSize(*stream, size); FAILED(sized)) return sized;
+  if (size == 0) return E_FAIL;
+  buffer_.assign(size, 0);
+  return QORGetPlqStream(*stream, buffer_.data(), size);
 }
 
 HRESULT QORPartPLQVisuAccess::Generate(std::uint32_t settings, int mode) {
