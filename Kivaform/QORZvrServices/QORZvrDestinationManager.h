@@ -68,6 +68,10 @@ class QORZvrDestinationManager : public QORBaseUnknown {
                          QORZviPositioning positioning, int place, QORUnicodeString& diagnosis);
   /// The destination of the search's next step above a refused candidate; false when none is left.
   bool ClimbFrom(const QORZviDestination& refused, QORZviDestination& next);
+  /// S_OK with the destination that the search finds from `destination`, or else with (set, inside) when
+  /// the set exists and accepts the objects; E_FAIL, `destination` untouched, otherwise.
+  HRESULT FindOrTakeSet(const QORListValQORBaseUnknown_var& objects, const QORBaseUnknown_var& set,
+                        QORZviDestination& destination);
   /// Accepts (set, inside) for the objects, or deletes the set: S_FALSE with the destination, or E_FAIL.
   HRESULT AcceptNewSet(const QORListValQORBaseUnknown_var& objects, QORISpecObject_var set,
                        QORZviDestination& destination);

@@ -302,20 +302,22 @@ HRESULT QORZvrDestinationManager::FindOrCreateDestination(const QORListValQORBas
   return E_FAIL;
 }
 
-HRESULT QORZvrDestinationManager::ForWireframe(const QORListValQORBaseUnknown_var& objects,
-                                               const QORISpecObject_var& part, QORZviDestination& destination) {
+HRESULT QORZvrDestinationManager::FindOrTakeSet(const QORListValQORBaseUnknown_var& objects,
+                                                const QORBaseUnknown_var& set, QORZviDestination& destination) {
   QORZviDestination found = destination;
   if (FindDestination(objects, found) == S_OK) {
     destination = found;
     return S_OK;
   }
-  if (const auto set = GetLastSurfacicSet(part)) {
-    const QORZviDestination inside(AsUnknown(set), QORZviInside);
-    if (CanBeAggregated(objects, inside) == S_OK) {
-      destination = inside;
-      return S_OK;
-    }
-  }
+  const QORZviDestination inside(set, QORZviInside);
+  if (!set || CanBeAggregated(objects, inside) != S_OK) return E_FAIL;
+  destination = inside;
+  return S_OK;
+}
+
+HRESULT QORZvrDestinationManager::ForWireframe(const QORListValQORBaseUnknown_var& objects,
+                                               const QORISpecObject_var& part, QORZviDestination& destination) {
+  if (FindOrTakeSet(objects, AsUnknown(GetLastSurfacicSet(part)), destination) == S_OK) return S_OK;
   return NewGeometricalSetUnderPart(objects, part, destination);
 }
 
@@ -334,36 +336,15 @@ HRESULT QORZvrDestinationManager::ForVolume(const QORListValQORBaseUnknown_var& 
       return E_FAIL;
     return AcceptNewSet(objects, set, destination);
   }
-  QORZviDestination found = destination;
-  if (FindDestination(objects, found) == S_OK) {
-    destination = found;
-    return S_OK;
-  }
-  if (const auto set = GetLastSurfacicSetForVolume(part)) {
-    const QORZviDestination inside(AsUnknown(set), QORZviInside);
-    if (CanBeAggregated(objects, inside) == S_OK) {
-      destination = inside;
-      return S_OK;
-    }
-  }
+  if (FindOrTakeSet(objects, AsUnknown(GetLastSurfacicSetForVolume(part)), destination) == S_OK) return S_OK;
   return NewGeometricalSetUnderPart(objects, part, destination);
 }
 
 HRESULT QORZvrDestinationManager::ForSolid(const QORListValQORBaseUnknown_var& objects, const QORISpecObject_var& part,
                                            QORZviDestination& destination) {
-  QORZviDestination found = destination;
-  if (FindDestination(objects, found) == S_OK) {
-    destination = found;
-    return S_OK;
-  }
   const auto prtPart = As<QORIPrtPart>(part);
-  if (const auto mainBody = prtPart ? QORBaseUnknown_var(prtPart->GetMainTool().Get()) : QORBaseUnknown_var()) {
-    const QORZviDestination inside(mainBody, QORZviInside);
-    if (CanBeAggregated(objects, inside) == S_OK) {
-      destination = inside;
-      return S_OK;
-    }
-  }
+  const QORBaseUnknown_var mainBody = prtPart ? QORBaseUnknown_var(prtPart->GetMainTool().Get()) : QORBaseUnknown_var();
+  if (FindOrTakeSet(objects, mainBody, destination) == S_OK) return S_OK;
   const auto factory = As<QORIMechanicalRootFactoryPriv>(GetContainer(objects[1]));
   QORISpecObject_var body;
   if (!factory || FAILED(factory->CreateBodyInDestination(QORUnicodeString(), part, 0, true, body)) || !body)
