@@ -42,6 +42,9 @@ class ContainerDumps : public testing::Test {
 
 constexpr const char* kImportBanner =
     " ++++++++++++ Rajout du Dump de la nouvelle interface de Check des Imports Internes. ++++++++++++ \n";
+// A part document without internal imports: its comparison runs and finds nothing.
+constexpr const char* kImportCheck =
+    "\nExecution du test de comparaison topologique sur les Imports Internes de la MechanicalPart\nExec OK !\n";
 
 }  // namespace
 
@@ -50,13 +53,15 @@ TEST_F(ContainerDumps, ModeZeroWritesTheBannersAndTheImportCheckOnly) {
   ASSERT_TRUE(container);
   const std::string text = Capture([&] { EXPECT_EQ(Dump::DumpContainer(container, 0, 0, ""), 0); });
   EXPECT_EQ(text, std::string("\n+ ---  Dump Feature Container ---------------------------------------\n\n\n") +
-                      kImportBanner + "\n- ---  Dump FeatureContainer ---------------------------------------\n\n");
+                      kImportBanner + kImportCheck +
+                      "- ---  Dump FeatureContainer ---------------------------------------\n\n");
 
   const std::string checkOnly = Capture([&] { Dump::DumpContainer(container, 0, 1, ""); });
   EXPECT_NE(checkOnly.find("+ ---  Dump FeatureContainer -----<Error/Warning only>----------------------\n"),
             std::string::npos)
       << checkOnly;
-  EXPECT_EQ(Capture([&] { Dump::DumpContainer(container, 0, 2, ""); }), std::string("\n\n\n") + kImportBanner + "\n\n");
+  EXPECT_EQ(Capture([&] { Dump::DumpContainer(container, 0, 2, ""); }),
+            std::string("\n\n\n") + kImportBanner + kImportCheck + "\n");
   EXPECT_EQ(Capture([] { Dump::DumpContainer(QORIContainer_var(), 1, 0, ""); }), "");
 }
 

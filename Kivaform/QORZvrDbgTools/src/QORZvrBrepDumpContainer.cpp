@@ -10,6 +10,7 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORIDocumentInternalLinkCompareValues.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttribute.h"
@@ -181,12 +182,23 @@ class TypeCounts {
   std::vector<std::pair<std::string, int>> counts_;
 };
 
-/// The banner of the internal-import check. The comparison itself is the document's: the host's documents
-/// offer no comparison of their internal imports, so no result follows the banner.
-void WriteInternalImportCheck() {
+/// The internal-import check of the container's document: the internal imports that no longer map onto the
+/// topology of their base, as the document's own comparison finds them.
+void WriteInternalImportCheck(const QORIContainer_var& container) {
   Out() << endl << endl;
   Out() << " ++++++++++++ Rajout du Dump de la nouvelle interface de Check des Imports Internes. ++++++++++++ " << endl
         << endl;
+  const auto linkable = As<QORILinkableObject>(container);
+  const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
+  if (!document) return;
+  const auto check = As<QORIDocumentInternalLinkCompareValues>(QORBaseUnknown_var(document.Get()));
+  if (!check) return;
+  QORListValQORUnicodeString names;
+  const HRESULT compared = check->CompareInternalLinkValues(names);
+  Out() << "Execution du test de comparaison topologique sur les Imports Internes de la MechanicalPart" << endl;
+  Out() << (FAILED(compared) ? "Exec KO !" : "Exec OK !") << endl;
+  for (const auto& name : names)
+    Out() << " InternalImport " << name << " is not topologically mappable with its base" << endl;
 }
 
 void DumpFeatureMembers(const QORIContainer_var& container, QORBrpGraph* graph, int mode, int checkOnly,
@@ -334,7 +346,7 @@ QORMfCheckCode QORZvrBrepDump::DumpContainer(const QORIContainer_var& container,
           case ContainerKind::Product:
             WriteWalkHeader(mode, filter);
             DumpFeatureMembers(container, view.graph, mode, checkOnly, filter, features, codes);
-            WriteInternalImportCheck();
+            WriteInternalImportCheck(container);
             break;
           case ContainerKind::BRep:
             DumpAccessTables(QORBaseUnknown_var(container.Get()));
