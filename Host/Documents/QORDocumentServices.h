@@ -40,8 +40,16 @@ class QORDocumentServices {
   /// Saves as a new document: the document takes a new identifier before it is written, so that the links
   /// of other documents to the old one do not follow it; a failed save gives the old identifier back.
   static void SaveAsNew(const QORDocument_var& document, const QORUnicodeString& path);
-  /// Closes: every container frees its content and the document leaves the open list.
+  /// Closes: the document's extensions learn that its component is removed, every container frees its content
+  /// and the document leaves the open list.
   static void Close(const QORDocument_var& document);
+
+  /// Brackets a batch of opens: until the outermost bracket closes, the documents already open hear of no
+  /// document the batch opens (their containers resolve no link into it yet); then they hear of each one
+  /// still open, in the order they were opened. Brackets nest; closing one that is not open does nothing.
+  static void StartOpenBracket();
+  static void EndOpenBracket();
+  static int IsInOpenBracket();
 
   /// The open document of this identifier, or empty.
   static QORDocument_var FindDocument(const std::string& docId);
@@ -60,4 +68,6 @@ class QORDocumentServices {
 
  private:
   static void Register(const QORDocument_var& document);
+  /// Tells the containers of the other open documents that `document` is open.
+  static void AnnounceOpened(const QORDocument_var& document);
 };

@@ -28,5 +28,7 @@ class QORMfPartDownwardCompatibility : public QORIDownwardCompatibility {
   static HRESULT ConvertPartBody(const QORISpecObject_var& mainTool, const QORPathElement* mainToolPath,
                                  const QORPathElement* targetPath);
   static void CopyDefaultColours(const QORISpecObject_var& source, const QORISpecObject_var& target);
+  /// Loads the element an external link points at, and the one of the link it reaches it through.
+  static void LoadLinkTargets(const QORBaseUnknown_var& link);
   HRESULT SynchronizeLink(const QORBaseUnknown_var& link, int& synchronized);
 };

@@ -346,6 +346,32 @@ TEST_F(Documents, ALinkIntoAClosedDocumentWaitsForItToOpen) {
   EXPECT_EQ(builds, 2);
 }
 
+TEST_F(Documents, LinksIntoDocumentsOpenedInABracketWaitForTheOutermostBracketToClose) {
+  QORDocument_var tools, part;
+  QORDocumentServices::New("QORPart", tools);
+  QORDocumentServices::New("QORPart", part);
+  auto user = Make(part, "DocStep", "user");
+  As<QORISpecAttrAccess>(user)->SetSpecObject(Key(user, "Support"), Make(tools, "DocStep", "source").Get());
+  QORDocumentServices::SaveAs(tools, Text(directory_ / "tools.part"));
+  QORDocumentServices::Close(tools);
+  tools = nullptr;
+
+  QORDocumentServices::EndOpenBracket();  // none is open: nothing happens
+  QORDocumentServices::StartOpenBracket();
+  QORDocumentServices::StartOpenBracket();
+  EXPECT_EQ(QORDocumentServices::IsInOpenBracket(), 1);
+  tools = QORDocumentServices::Open(Text(directory_ / "tools.part"));
+  QORDocumentServices::EndOpenBracket();
+  EXPECT_FALSE(As<QORISpecAttrAccess>(user)->GetSpecObject(Key(user, "Support"))) << "the inner bracket closed";
+  QORDocumentServices::EndOpenBracket();
+  EXPECT_EQ(QORDocumentServices::IsInOpenBracket(), 0);
+  const auto found = As<QORISpecAttrAccess>(user)->GetSpecObject(Key(user, "Support"));
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(found == ByName(tools, "source"));
+  QORDocumentServices::Close(tools);
+  QORDocumentServices::Close(part);
+}
+
 TEST_F(Documents, ClosingADocumentFreesAllOfIt) {
   const long features = QORLeakTracker::LiveCount("QORSpecObject");
   const long attributes = QORLeakTracker::LiveCount("QORSpecAttribute");

@@ -11,6 +11,7 @@
 #include "Host/Documents/QORGnVersionManagement.h"
 #include "Host/Documents/QORIDownwardCompatibility.h"
 #include "Host/Features/QORIAlias.h"
+#include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIPrtManagement.h"
@@ -50,6 +51,24 @@ class TestLink : public QORISynchronize, public QORIAlias {
   bool succeeds = true;
   int synchronizations = 0;
   QORUnicodeString alias;
+};
+
+/// A link into another document, reached through another link or not; it records the loads asked of it.
+class TestExternalLink : public QORIExternalLink {
+  QOR_CLASS(TestExternalLink);
+
+ public:
+  HRESULT GetLinkTarget(QORBaseUnknown_var& target, int load) override {
+    loads.push_back(load);
+    target = nullptr;
+    return E_FAIL;
+  }
+  HRESULT GetTargetExternalLink(QORIExternalLink_var& link) override {
+    link = through;
+    return through ? S_OK : E_FAIL;
+  }
+  std::vector<int> loads;
+  QORIExternalLink_var through;
 };
 
 /// The external links of the part containers of these tests.
@@ -157,8 +176,24 @@ TEST_F(DownwardCompatibility, EachLinkIsSynchronizedUnlessInStepAndEachOutcomeRe
                          "   Synchronization of Moved succeeded. ", "   Synchronization of Lost failed ; "}));
 }
 
+TEST_F(DownwardCompatibility, SynchronizingLoadsWhatEachExternalLinkPointsAtAndThroughWhichLink) {
+  const auto outer = QORMake<TestExternalLink>(), inner = QORMake<TestExternalLink>();
+  const auto alone = QORMake<TestExternalLink>();
+  outer->through = As<QORIExternalLink>(inner);
+  TestExternalLinks::links.Append(QORBaseUnknown_var(static_cast<QORIExternalLink*>(outer.Get())));
+  TestExternalLinks::links.Append(QORBaseUnknown_var(static_cast<QORIExternalLink*>(alone.Get())));
+  int synchronized = -1;
+  EXPECT_EQ(Compatibility()->Synchronize(nullptr, synchronized), S_OK) << "a link that cannot synchronize is skipped";
+  EXPECT_EQ(outer->loads, std::vector<int>{1});
+  EXPECT_EQ(inner->loads, std::vector<int>{1});
+  EXPECT_EQ(alone->loads, std::vector<int>{1});
+  EXPECT_EQ(synchronized, -1);
+  EXPECT_TRUE(Lines().empty());
+}
+
 }  // namespace
 
+QOR_REGISTER(TestExternalLink).Answers<QORIExternalLink>();
 QOR_REGISTER(RefusingImportFactory).Kind(2).Extends("QORPrtCont").Answers<QORIMechanicalImportFactory>();
 QOR_REGISTER(TestLink).Answers<QORISynchronize, QORIAlias>();
 QOR_REGISTER(TestExternalLinks).Kind(2).Extends("QORPrtCont").Answers<QORIExternalLinks>();

@@ -102,6 +102,23 @@ TEST_F(ExportTypes, AFileOpenedForTheExportIsUnloadedAfterwardsUnlessDocumentsSt
   EXPECT_FALSE(std::filesystem::exists(File("missing.wrl")));
 }
 
+TEST_F(ExportTypes, AClosedFileOpensAsTheShapeOrPartItHoldsInsideAnOpenBracket) {
+  for (const char* type : {"QORShape", "QORfct"}) {
+    QORDocument_var document;
+    ASSERT_EQ(QORDocumentServices::New(type, document), S_OK);
+    QORDocumentServices::SaveAs(document, Path(type));
+    QORDocumentServices::Close(document);
+  }
+  const auto manager = QORFindExportTypeManager("QORShape", "wrl");
+  manager->ExportData(Path("QORShape"), Path("shape.wrl"));
+  EXPECT_TRUE(std::filesystem::exists(File("shape.wrl"))) << "the shape was opened and exported";
+  EXPECT_FALSE(QORDocumentServices::FindDocumentByPath(Path("QORShape")));
+  EXPECT_EQ(manager->ExportData(Path("QORfct"), Path("features.wrl")), E_FAIL);
+  EXPECT_FALSE(std::filesystem::exists(File("features.wrl")));
+  EXPECT_FALSE(QORDocumentServices::FindDocumentByPath(Path("QORfct"))) << "a catalog is no source";
+  EXPECT_EQ(QORDocumentServices::IsInOpenBracket(), 0) << "the bracket closes on every road";
+}
+
 TEST_F(ExportTypes, ADocumentWithoutARepresentationStillLeavesAnEmptySceneAndFails) {
   QORDocument_var features;
   ASSERT_EQ(QORDocumentServices::New("QORfct", features), S_OK);

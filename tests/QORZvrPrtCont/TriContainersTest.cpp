@@ -65,6 +65,16 @@ TEST_F(TriContainers, OnlyTheSpecificationContainerCanRegister) {
   EXPECT_FALSE(specification);
 }
 
+TEST_F(TriContainers, ClosingTheDocumentDropsEveryTriple) {
+  ASSERT_EQ(Relatives("QORPrtCont")->Register(), S_OK);
+  QORDocTriContTable& table = Table();
+  const QORBaseUnknown_var brep(Of("QORMFBRP"));
+  const auto held = brep->GetReferenceCount();
+  QORDocumentServices::Close(document_);
+  EXPECT_EQ(table.Size(), 0) << "the table lets its containers go with the document";
+  EXPECT_LT(brep->GetReferenceCount(), held);
+}
+
 TEST_F(TriContainers, UnregisteringLeavesAnEmptySlotThatLookUpsAndDumpsSkip) {
   ASSERT_EQ(Relatives("QORPrtCont")->Register(), S_OK);
   EXPECT_EQ(Relatives("QORMFBRP")->Unregister(0), S_OK);

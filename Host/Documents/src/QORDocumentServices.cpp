@@ -23,6 +23,7 @@
 #include "Host/Documents/QORIStream.h"
 #include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
+#include "Host/Runtime/QORComponentState.h"
 
 namespace {
 
@@ -35,6 +36,16 @@ using Reason = QORDocumentError::Reason;
 std::map<std::string, QORDocumentServices::ContainerMaker>& Makers() {
   static auto* makers = new std::map<std::string, QORDocumentServices::ContainerMaker>;
   return *makers;
+}
+
+/// The open brackets: how deep, and the documents opened inside them that the others have not heard of.
+struct Bracket {
+  int depth = 0;
+  std::vector<std::string> opened;
+};
+Bracket& OpenBracket() {
+  static Bracket bracket;
+  return bracket;
 }
 
 std::vector<QORDocument_var>& OpenDocuments() {
@@ -330,11 +341,31 @@ QORDocument_var QORDocumentServices::Open(const QORUnicodeString& path) {
   }
   document->storageName_ = path;
   Register(document);
+  if (OpenBracket().depth > 0)
+    OpenBracket().opened.push_back(document->GetDocId());
+  else
+    AnnounceOpened(document);
+  return document;
+}
+
+void QORDocumentServices::AnnounceOpened(const QORDocument_var& document) {
   for (const QORDocument_var& open : OpenDocuments())
     if (open != document)
       for (const QORContainer_var& container : open->Containers()) container->DocumentOpened(document.Get());
-  return document;
 }
+
+void QORDocumentServices::StartOpenBracket() { ++OpenBracket().depth; }
+
+void QORDocumentServices::EndOpenBracket() {
+  Bracket& bracket = OpenBracket();
+  if (bracket.depth == 0 || --bracket.depth > 0) return;
+  const std::vector<std::string> opened = std::move(bracket.opened);
+  bracket.opened.clear();
+  for (const std::string& docId : opened)
+    if (const QORDocument_var document = FindDocument(docId)) AnnounceOpened(document);
+}
+
+int QORDocumentServices::IsInOpenBracket() { return OpenBracket().depth > 0 ? 1 : 0; }
 
 HRESULT QORDocumentServices::OpenDocument(const QORUnicodeString& path, const char* type, int reuse,
                                           QORDocument_var& document) {
@@ -408,6 +439,7 @@ void QORDocumentServices::Close(const QORDocument_var& document) {
   if (!document || !document->IsOpen()) return;
   QORDocument_var kept = document;
   std::erase_if(OpenDocuments(), [&](const QORDocument_var& open) { return open == kept; });
+  QORChangeComponentState(kept.Get(), QORComponentState::Live, QORComponentState::Removed, nullptr);
   kept->CloseContainers();
 }
 

@@ -15,6 +15,7 @@
 
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORWeakRef.h"
@@ -280,6 +281,14 @@ class QORObjectModel {
       for (QORBaseUnknown* delegate : identity->data_->delegates)
         if (void* answer = FindAnswer(delegate, iid, answerer)) return answer;
     return nullptr;
+  }
+
+  /// The extensions made on an object so far, in the order they were made.
+  static std::vector<QORBaseUnknown*> ListExtensions(QORBaseUnknown* object) {
+    std::vector<QORBaseUnknown*> extensions;
+    if (const QORObjectData* data = object->identity_->data_)
+      for (const auto& [meta, extension] : data->extensions) extensions.push_back(extension);
+    return extensions;
   }
 
   static QORObjectData& DataOf(QORBaseUnknown* object) {
@@ -586,6 +595,21 @@ QORWeakControl* QORGetWeakControl(QORBaseUnknown* object) {
     data.weak->count = 1;  // the object's own
   }
   return data.weak;
+}
+
+HRESULT QORComponentStateHandler::ChangeComponentState(int, int, QORBaseUnknown*) { return S_OK; }
+
+HRESULT QORChangeComponentState(QORBaseUnknown* object, int fromState, int toState, QORBaseUnknown* context) {
+  if (!object) return E_POINTER;
+  QORBaseUnknown_var kept(object->Identity());
+  // A handler may make further extensions while it lets go: only those made before the change are told.
+  HRESULT result = S_OK;
+  for (QORBaseUnknown* extension : QORObjectModel::ListExtensions(kept.Get()))
+    if (auto* handler = dynamic_cast<QORComponentStateHandler*>(extension)) {
+      const HRESULT status = handler->ChangeComponentState(fromState, toState, context);
+      if (FAILED(status) && SUCCEEDED(result)) result = status;
+    }
+  return result;
 }
 
 QORWeakRef<QORBaseUnknown> QORBaseUnknown::GetComponentWeakRef() { return QORWeakRef<QORBaseUnknown>(this); }

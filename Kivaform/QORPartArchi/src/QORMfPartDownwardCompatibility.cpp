@@ -4,6 +4,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORInit.h"
 #include "Host/Features/QORIAlias.h"
+#include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIPrtPart.h"
@@ -131,9 +132,23 @@ HRESULT QORMfPartDownwardCompatibility::Synchronize(QORBaseUnknown*, int& synchr
   const auto links = As<QORIExternalLinks>(Identity());
   if (!links) return S_OK;
   HRESULT status = S_OK;
-  for (const auto& link : links->GetExternalLinks())
+  for (const auto& link : links->GetExternalLinks()) {
+    LoadLinkTargets(link);
     if (FAILED(SynchronizeLink(link, synchronized))) status = E_FAIL;
+  }
   return status;
+}
+
+void QORMfPartDownwardCompatibility::LoadLinkTargets(const QORBaseUnknown_var& link) {
+  const auto external = link ? As<QORIExternalLink>(link) : QORIExternalLink_var();
+  if (!external) return;
+  QORBaseUnknown_var target;
+  external->GetLinkTarget(target, 1);
+  QORIExternalLink_var inner;
+  if (SUCCEEDED(external->GetTargetExternalLink(inner)) && inner) {
+    QORBaseUnknown_var innerTarget;
+    inner->GetLinkTarget(innerTarget, 1);
+  }
 }
 
 HRESULT QORMfPartDownwardCompatibility::SynchronizeLink(const QORBaseUnknown_var& link, int& synchronized) {

@@ -7,13 +7,36 @@
 
 QOR_REGISTER(QORZvrExportTypeManager).Answers<QORIExportTypeManager>();
 
+namespace {
+
+/// Keeps the host's open bracket open for as long as it lives.
+class OpenBracket {
+ public:
+  OpenBracket() { QORDocumentServices::StartOpenBracket(); }
+  ~OpenBracket() { QORDocumentServices::EndOpenBracket(); }
+  OpenBracket(const OpenBracket&) = delete;
+  OpenBracket& operator=(const OpenBracket&) = delete;
+};
+
+}  // namespace
+
 HRESULT QORZvrExportTypeManager::ExportData(QORUnicodeString source, QORUnicodeString target) {
-  QORDocument_var document = QORDocumentServices::FindDocumentByPath(source);
-  const bool openedHere = !document;
-  if (openedHere) QORZvrStreamManager::OpenPart(source, document, "QORPart", 0);
+  if (QORDocument_var document = QORDocumentServices::FindDocumentByPath(source))
+    return ExportDocument(document.Get(), target);
+  const OpenBracket bracket;
+  QORDocument_var document;
+  OpenSource(source, document);
   if (!document) return E_FAIL;
-  const HRESULT exported = ExportDocument(document.Get(), target);
-  return openedHere ? UnloadAfterExport(document, exported) : exported;
+  return UnloadAfterExport(document, ExportDocument(document.Get(), target));
+}
+
+HRESULT QORZvrExportTypeManager::OpenSource(const QORUnicodeString& source, QORDocument_var& document) {
+  // The file says what it holds: a shape opens as a shape, anything else must be a part.
+  if (FAILED(QORZvrStreamManager::OpenPart(source, document, nullptr, 0)) || !document) return E_FAIL;
+  if (document->IsAKindOf("QORShape") || document->IsAKindOf("QORPart")) return S_OK;
+  QORZvrStreamManager::ClosePart(document);
+  document = nullptr;
+  return E_FAIL;
 }
 
 HRESULT QORZvrExportTypeManager::UnloadAfterExport(const QORDocument_var& document, HRESULT exported) {

@@ -9,3 +9,8 @@ HRESULT QORDocTriContManager::GetTriContTable(QORDocTriContTable*& table) {
   table = &table_;
   return S_OK;
 }
+
+HRESULT QORDocTriContManager::ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) {
+  if (toState == QORComponentState::Removed) table_.Clear();
+  return QORComponentStateHandler::ChangeComponentState(fromState, toState, context);
+}
