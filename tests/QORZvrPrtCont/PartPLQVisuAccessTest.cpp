@@ -272,3 +272,28 @@ TEST_F(PartPLQVisuAccess, StoredBytesThatDoNotParseGiveNoSceneGraphAndFail) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PLQContainerFlatSwitch, TheDirectStreamLeavesTheWriteToTheClassicOneWhateverItIsGiven) {
+  // The switch is read once a process, at the first direct write.
+  ::setenv("ZVUI_FLAT_PLQ", "1", 1);
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const auto container = QORMake<QORContainer>("QORPLQCont");
+  ASSERT_EQ(part.Document()->AddContainer(container), S_OK);
+  const auto direct = As<QORINewStream>(container);
+  ASSERT_TRUE(direct);
+  QORHostStream sink;
+  EXPECT_EQ(direct->WriteIntoStream(&sink), E_NOTIMPL);
+  EXPECT_EQ(direct->WriteIntoStream(nullptr), E_NOTIMPL);
+  EXPECT_EQ(As<QORINewStream>(QORMake<QORContainer>("QORPLQCont"))->WriteIntoStream(&sink), E_NOTIMPL)
+      << "even outside a document";
+  std::unique_ptr<QORStreamArea> area;
+  EXPECT_EQ(As<QORIStream>(container)->Write(area), S_OK) << "the classic stream still writes";
+  EXPECT_TRUE(area && area->GetLength() > 0);
+  ::unsetenv("ZVUI_FLAT_PLQ");
+}
+
+}  // namespace
