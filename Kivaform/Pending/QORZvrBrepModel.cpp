@@ -60,9 +60,3 @@ void QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_va
   created = {};
   NotYet(L"QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference", __LINE__);
 }
-
-// The datumification of a feature's result is not written yet: no datum is made from it.
-HRESULT QORMfGNServices::DatumifyResult(const QORISpecObject_var&, QORISpecObject_var&, int,
-                                        QORSoftwareConfiguration*) {
-  return E_NOTIMPL;
-}

@@ -3,6 +3,7 @@
 // attributes kept on nodes.
 
 #include <cstdint>
+#include <vector>
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORINamingContext.h"
@@ -37,6 +38,9 @@ enum QORMfNodeReportType : std::int32_t {
 };
 
 /// Static services on the naming scopes and nodes of features. Keeps no state.
+class QORBrpIntIntHTable;
+struct QORZvrDatumData;
+
 class QORMfGNServices {
  public:
   QORMfGNServices() = delete;
@@ -286,6 +290,26 @@ class QORMfGNServices {
  private:
   /// A free key of the dimension code among the pairs, consumed; else one above the largest.
   static HRESULT FindKey(int code, int largest, QORRawCollint& pairs, int& key);
+  /// Puts the chosen domains of the source's body (-1: all) into a work body, datumises it, and gives the
+  /// number of the source body's domains and the graph of the source's B-rep container.
+  static HRESULT CreateBodyDatum(const QORISpecObject_var& source, const QORISpecObject_var& target, int domain,
+                                 QORSoftwareConfiguration* configuration, QORZvrDatumData& data, int& domainCount,
+                                 QORBrpGraph*& graph);
+  /// The keys of a datum scope's topologies: (dimension code, key) pairs of the topologies with one node
+  /// and of those with several, the largest key and the key of each topology's tag.
+  static HRESULT KeyStorageOfScopeDatum(QORBrpScope*& scope, QORRawCollint& single, QORRawCollint& multiple,
+                                        int& largest, QORBrpIntIntHTable*& tags);
+  /// The images of the source's topologies in the new datum body, each named by the key that the same
+  /// topology had in the previous datum (or a free key of its kind).
+  static HRESULT SetKeyForNodesToCopy(QORBrpScope*& oldScope, QORBrpScope*& sourceScope, QORZvrDatumData& data,
+                                      int domain, int domainCount, QORListValQORBaseUnknown_var& topologies,
+                                      QORListValQORUnicodeString& names);
+  /// The first datumification: the source's cells by label group, named "1", "2" ..., then the followed
+  /// domains of the work body; `keys` takes the nodes' annotations when one of them had one.
+  static HRESULT CollectFirstDatumTopologies(QORBrpScope* sourceScope, QORZvrDatumData& data, int domain,
+                                             int domainCount, QORBrpGraph* graph,
+                                             QORListValQORBaseUnknown_var& topologies,
+                                             QORListValQORUnicodeString& names, std::vector<_SEQUENCE_octet>& keys);
   static void PutBrpeleINOnNode(QORBrpObject* node, int value);
   static unsigned int GetBrpeleINOnNode(QORBrpObject* node);
   static void PutDiezeleIFOnNode(QORBrpObject* node, int value);

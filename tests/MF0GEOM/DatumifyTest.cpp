@@ -1,0 +1,93 @@
+// Datumification of a feature's result: the datum gets a copy of the chosen domains, and its nodes take
+// the labels of the source's nodes by group, or the keys of the previous datum's nodes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Host/Kernel/QORBody.h"
+#include "Host/Modeler/QORIDatumFactory.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Product/QORIWFSFactory.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+
+namespace {
+
+class Datumify : public ::testing::Test {
+ protected:
+  QORBaseUnknown_var Container() const { return QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()); }
+  static QORBrpScope* ScopeOf(const QORISpecObject_var& feature) {
+    return QORZvlGNServices::GetScope(QORBaseUnknown_var(feature), nullptr, 0);
+  }
+  static QORBody_var ResultOf(const QORISpecObject_var& feature) {
+    return As<QORIGeometricalElement>(feature)->GetBodyResult();
+  }
+  /// The labels of the scope's cell nodes, in position order.
+  static std::vector<std::string> Labels(const QORBrpScope* scope) {
+    std::vector<std::string> labels;
+    for (int position = 1; position <= scope->GetNbNodes(QORBrpScope::Cells); ++position)
+      labels.push_back(scope->GetNode(position, QORBrpScope::Cells)->GetLabel().c_str());
+    return labels;
+  }
+
+  Workbench::Part part;
+};
+
+}  // namespace
+
+TEST_F(Datumify, AFirstDatumGetsACopyOfTheSourceWithItsNodesNamedByLabelGroup) {
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  QORISpecObject_var datum = As<QORIWFSFactory>(Container())->CreateDatumSurface();
+  ASSERT_TRUE(datum);
+  ASSERT_FALSE(ScopeOf(datum));
+
+  ASSERT_EQ(QORMfGNServices::DatumifyResult(surface.Spec(), datum, -1, nullptr), S_OK);
+  QORBrpScope* scope = ScopeOf(datum);
+  ASSERT_TRUE(scope);
+  const QORBody_var body = ResultOf(datum);
+  ASSERT_TRUE(body);
+  EXPECT_NE(body, ResultOf(surface.Spec())) << "the datum holds a copy";
+  EXPECT_EQ(body->GetAllCells(2).Size(), 1);
+  EXPECT_EQ(scope->GetNbNodes(QORBrpScope::Cells), ScopeOf(surface.Spec())->GetNbNodes(QORBrpScope::Cells));
+  const std::vector<std::string> labels = Labels(scope);
+  ASSERT_FALSE(labels.empty());
+  EXPECT_EQ(labels.front(), "1");
+}
+
+TEST_F(Datumify, ADatumifiedAgainDatumKeepsTheKeysOfItsTopologies) {
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  QORISpecObject_var datum = As<QORIWFSFactory>(Container())->CreateDatumSurface();
+  ASSERT_EQ(QORMfGNServices::DatumifyResult(surface.Spec(), datum, -1, nullptr), S_OK);
+  const std::vector<std::string> first = Labels(ScopeOf(datum));
+  const QORBody_var before = ResultOf(datum);
+
+  QORBreadcrumbRecorder recorder;
+  ASSERT_EQ(QORMfGNServices::DatumifyResult(surface.Spec(), datum, -1, nullptr), S_OK)
+      << ::testing::PrintToString(recorder.Codes());
+  EXPECT_NE(ResultOf(datum), before) << "a new datum body";
+  std::vector<std::string> again = Labels(ScopeOf(datum));
+  std::vector<std::string> kept = first;
+  std::sort(again.begin(), again.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(again, kept) << "each topology keeps the key it had";
+}
+
+TEST_F(Datumify, RefusesMissingFeaturesAndADomainTheSourceDoesNotHave) {
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  QORISpecObject_var datum = As<QORIWFSFactory>(Container())->CreateDatumSurface();
+  QORISpecObject_var none;
+  EXPECT_TRUE(FAILED(QORMfGNServices::DatumifyResult(QORISpecObject_var(), datum, -1, nullptr)));
+  EXPECT_TRUE(FAILED(QORMfGNServices::DatumifyResult(surface.Spec(), none, -1, nullptr)));
+  EXPECT_TRUE(FAILED(QORMfGNServices::DatumifyResult(surface.Spec(), datum, 5, nullptr)));
+  EXPECT_FALSE(ScopeOf(datum)) << "a failed datumification leaves the target untouched";
+}
