@@ -122,8 +122,10 @@ TEST(InsertionOperation, ASolidOfTheListMustTakeInTheSolidBeforeIt) {
       << "the boss takes in the pocket, which is not in the list";
 }
 
-TEST(InsertionOperation, PlacedObjectsRefuseADestinationAndAnInsertion) {
+TEST(InsertionOperation, PlacedObjectsRefuseADestinationAndAnInsertionAndKeepTheirNames) {
   Block block;
+  const QORUnicodeString taken = As<QORIAlias>(block.pad.Spec())->GetAlias();
+  As<QORIAlias>(block.boss.Spec())->SetAlias(taken);
   const auto operation = NewOperation();
   operation->Begin();
   ASSERT_EQ(operation->SetObjectToInsert(Unknown(block.boss)), S_OK);
@@ -133,6 +135,7 @@ TEST(InsertionOperation, PlacedObjectsRefuseADestinationAndAnInsertion) {
   EXPECT_EQ(operation->Insert(1), E_FAIL);
   EXPECT_EQ(block.body->GetNumberOfChildren(), 6) << "nothing moved";
   EXPECT_EQ(operation->End(), S_OK);
+  EXPECT_EQ(Alias(block.boss), taken.Str()) << "the end names only the objects it placed";
 }
 
 TEST(InsertionOperation, ADestinationIsCheckedAgainstThePartItsPrivacyAndTheFathersRules) {
