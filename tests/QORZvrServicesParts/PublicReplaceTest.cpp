@@ -1,67 +1,56 @@
-// The public replace of one feature by another, through a replace operation that records what it is told.
+// The public replace of one feature by another, through the modeler's replace operation.
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "Host/Modeler/QORIZviReplaceOperation.h"
-#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbNames.h"
 
 namespace {
-std::vector<std::string> told;
-HRESULT runAnswer = S_OK;
-QORBaseUnknown_var restriction;
+
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+
+QORBaseUnknown_var InputOf(const Workbench::Feature& feature) {
+  const auto access = As<QORISpecAttrAccess>(feature.Spec());
+  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kInput)).Get());
+}
+
+/// Two surfaces of a geometrical set, each with a translation; the second translation sits in a set of its
+/// own.
+struct TwoUsers {
+  Workbench::Part part;
+  Workbench::Feature set = part.NewGeometricalSet();
+  Workbench::Feature first = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  Workbench::Feature second = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 20, 0)), 5);
+  Workbench::Feature near = part.Translate(first, {0, 0, 10});
+  Workbench::Feature otherSet = part.NewGeometricalSet();
+  Workbench::Feature far = part.Translate(first, {0, 0, 20});
+  TwoUsers() { part.Update(); }
+};
+
 }  // namespace
 
-/// Stands in for the replace operation of the modeler, recording each call in order.
-class QOREZviReplaceOperation : public QORIZviReplaceOperation {
-  QOR_CLASS(QOREZviReplaceOperation);
+TEST(PublicReplace, AFeatureReplacedByAnotherIsReplacedInEveryUser) {
+  TwoUsers part;
+  EXPECT_EQ(QORHBNavigServices::ReplaceFeatByFeat(Unknown(part.first), Unknown(part.second), nullptr), S_OK);
+  EXPECT_EQ(InputOf(part.near), Unknown(part.second));
+  EXPECT_EQ(InputOf(part.far), Unknown(part.second));
+}
 
- public:
-  HRESULT Reset() override { return Tell("reset"); }
-  HRESULT SetElementToReplace(const QORPathElement* element, int mode) override {
-    return Tell(element && mode == 0 ? "replace" : "bad element");
-  }
-  HRESULT SetReplacingElement(const QORPathElement* element, bool&, bool&) override {
-    return Tell(element ? "by" : "bad replacing");
-  }
-  HRESULT RestrictToPointingsOf(const QORBaseUnknown_var& feature) override {
-    restriction = feature;
-    return Tell("restrict");
-  }
-  HRESULT Run() override {
-    Tell("run");
-    return runAnswer;
-  }
-  HRESULT ReleaseReplaceEngine() override { return Tell("release"); }
+TEST(PublicReplace, ARestrictedReplaceReachesOnlyTheUsersInsideTheElement) {
+  TwoUsers part;
+  EXPECT_EQ(QORHBNavigServices::RestrictedReplaceFeatByFeat(Unknown(part.first), Unknown(part.second),
+                                                            Unknown(part.otherSet), nullptr),
+            S_OK);
+  EXPECT_EQ(InputOf(part.near), Unknown(part.first));
+  EXPECT_EQ(InputOf(part.far), Unknown(part.second));
+}
 
- private:
-  static HRESULT Tell(const char* what) {
-    told.emplace_back(what);
-    return S_OK;
-  }
-};
-QOR_REGISTER(QOREZviReplaceOperation).Answers<QORIZviReplaceOperation>().Creatable();
-
-TEST(PublicReplace, TheReplaceOperationIsToldTheRestrictionAndItsRunIsTheAnswer) {
-  Workbench::Part part;
-  const QORBaseUnknown_var pad(part.Pad(Workbench::Rectangle(10, 10), 5).Spec().Get());
-  const QORBaseUnknown_var pocket(part.Pocket(part.NewSketch(Workbench::Rectangle(2, 2, 4, 4)), 1).Spec().Get());
-  const QORBaseUnknown_var user(part.LastShape().Spec().Get());
-
-  told.clear();
-  runAnswer = S_OK;
-  EXPECT_EQ(QORHBNavigServices::RestrictedReplaceFeatByFeat(pad, pocket, user, nullptr), S_OK);
-  // Each feature is given by its path in the tree.
-  EXPECT_EQ(told, (std::vector<std::string>{"reset", "replace", "by", "restrict", "run", "release"}));
-  EXPECT_EQ(restriction, user);
-
-  told.clear();
-  runAnswer = E_FAIL;
-  EXPECT_EQ(QORHBNavigServices::ReplaceFeatByFeat(pad, pocket, nullptr), E_FAIL) << "the run's answer";
-  EXPECT_EQ(told, (std::vector<std::string>{"reset", "replace", "by", "run", "release"}))
-      << "no restriction, and the engine let go";
+TEST(PublicReplace, AFeatureThatNoPathDesignatesIsNotReplaced) {
+  TwoUsers part;
+  part.part.WorkIn(part.part.MainBody());
+  const auto pad = part.part.Pad(Workbench::Rectangle(10, 10), 5);
+  EXPECT_EQ(QORHBNavigServices::ReplaceFeatByFeat(Unknown(pad), Unknown(part.second), nullptr), E_FAIL)
+      << "a solid is no element the operation replaces";
 }

@@ -18,20 +18,18 @@ QORPathElement_var PathOf(const QORBaseUnknown_var& object) {
   return access ? access->GetPathElement() : QORPathElement_var();
 }
 
+/// The replace operation's order: the element to replace, its replacing element, the restriction, the run.
 HRESULT RunReplace(const QORBaseUnknown_var& old, const QORBaseUnknown_var& replacing,
                    const QORBaseUnknown_var* restricting) {
   QORIZviReplaceOperation_var operation;
   const HRESULT created = QORZviServicesAccess::CreateZviReplaceOperation(operation);
   if (FAILED(created)) return created;
-  operation->Reset();
-  if (const QORPathElement_var path = PathOf(old)) operation->SetElementToReplace(path.Get(), 0);
-  if (const QORPathElement_var path = PathOf(replacing)) {
-    bool accepted = false, compatible = false;
-    operation->SetReplacingElement(path.Get(), accepted, compatible);
-  }
-  if (restricting) operation->RestrictToPointingsOf(*restricting);
+  operation->Init();
+  operation->SetReplacedElement(PathOf(old).Get(), 0);
+  operation->SetReplacingElement(PathOf(replacing).Get(), nullptr, nullptr);
+  if (restricting) operation->RestrictToElement(*restricting);
   const HRESULT status = operation->Run();
-  operation->ReleaseReplaceEngine();
+  operation->Reset();
   return status;
 }
 

@@ -1,0 +1,107 @@
+// The public replace operation on real parts: which paths designate an element, the order of its calls,
+// and what its run answers.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORZviServicesAccess.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbNames.h"
+
+namespace {
+
+using Workbench::Feature;
+
+QORBaseUnknown_var Unknown(const Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+
+QORPathElement_var PathOf(const Feature& feature) { return QORMake<QORPathElement>(feature.Spec().Get()); }
+
+QORBaseUnknown_var InputOf(const Feature& feature) {
+  const auto access = As<QORISpecAttrAccess>(feature.Spec());
+  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kInput)).Get());
+}
+
+QORIZviReplaceOperation_var NewOperation() {
+  QORIZviReplaceOperation_var operation;
+  EXPECT_EQ(QORZviServicesAccess::CreateZviReplaceOperation(operation), S_OK);
+  return operation;
+}
+
+/// Two surfaces of a geometrical set, and a translation of the first.
+struct TwoSurfaces {
+  Workbench::Part part;
+  Feature set = part.NewGeometricalSet();
+  Feature first = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  Feature second = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 20, 0)), 5);
+  Feature moved = part.Translate(first, {0, 0, 10});
+  TwoSurfaces() { part.Update(); }
+};
+
+}  // namespace
+
+TEST(ReplaceOperation, RepointsTheUsersOfASurfaceToTheReplacingOne) {
+  TwoSurfaces part;
+  const auto operation = NewOperation();
+  ASSERT_TRUE(operation);
+  EXPECT_EQ(operation->Init(), S_OK);
+  EXPECT_EQ(operation->SetReplacedElement(PathOf(part.first).Get(), 0), S_OK);
+  unsigned char hasReplacing = 9, allChildren = 9;
+  EXPECT_EQ(operation->SetReplacingElement(PathOf(part.second).Get(), &hasReplacing, &allChildren), S_OK);
+  EXPECT_EQ(hasReplacing, 1);
+  EXPECT_EQ(operation->Run(), S_OK);
+  EXPECT_EQ(InputOf(part.moved), Unknown(part.second));
+  EXPECT_EQ(operation->Reset(), S_OK);
+  EXPECT_EQ(operation->Run(), E_FAIL) << "nothing to replace once reset";
+}
+
+TEST(ReplaceOperation, ASecondElementToReplaceIsRefusedAndTheFirstStays) {
+  TwoSurfaces part;
+  const auto operation = NewOperation();
+  ASSERT_EQ(operation->SetReplacedElement(PathOf(part.first).Get(), 0), S_OK);
+  EXPECT_EQ(operation->SetReplacedElement(PathOf(part.second).Get(), 0), E_FAIL);
+  EXPECT_EQ(operation->SetReplacingElement(PathOf(part.second).Get(), nullptr, nullptr), S_OK) << "no output asked for";
+  EXPECT_EQ(operation->Run(), S_OK);
+  EXPECT_EQ(InputOf(part.moved), Unknown(part.second));
+}
+
+TEST(ReplaceOperation, PathsDesignateNeitherASolidNorAFeatureOutOfDateNorNothing) {
+  TwoSurfaces part;
+  part.part.WorkIn(part.part.MainBody());
+  const auto pad = part.part.Pad(Workbench::Rectangle(10, 10), 5);
+  const auto operation = NewOperation();
+  EXPECT_EQ(operation->SetReplacedElement(nullptr, 0), E_FAIL);
+  EXPECT_EQ(operation->SetReplacedElement(PathOf(pad).Get(), 0), E_FAIL) << "a solid is no shape";
+  part.first.Spec()->SetUpToDate(0);
+  EXPECT_EQ(operation->SetReplacedElement(PathOf(part.first).Get(), 0), E_FAIL);
+  EXPECT_EQ(operation->Run(), E_FAIL);
+  EXPECT_EQ(operation->SetReplacingElement(PathOf(part.second).Get(), nullptr, nullptr), E_FAIL)
+      << "no element to replace";
+  EXPECT_EQ(operation->RestrictToElement(Unknown(part.set)), E_FAIL);
+  EXPECT_EQ(operation->LaunchValuation(nullptr), E_FAIL);
+  part.part.Update();
+  EXPECT_EQ(operation->SetReplacedElement(PathOf(Feature(part.part.MainBody())).Get(), 0), S_OK) << "a body is";
+}
+
+TEST(ReplaceOperation, ARestrictedReplaceLeavesUsersOutsideTheElementAndCannotBeValuated) {
+  TwoSurfaces part;
+  const auto operation = NewOperation();
+  ASSERT_EQ(operation->SetReplacedElement(PathOf(part.first).Get(), 0), S_OK);
+  ASSERT_EQ(operation->SetReplacingElement(PathOf(part.second).Get(), nullptr, nullptr), S_OK);
+  EXPECT_EQ(operation->RestrictToElement(Unknown(part.second)), S_OK);
+  EXPECT_EQ(operation->LaunchValuation(nullptr), E_FAIL);
+  operation->Run();
+  EXPECT_EQ(InputOf(part.moved), Unknown(part.first)) << "the translation lies outside the second surface";
+}
+
+TEST(ReplaceOperation, TheSpecialModeLeavesItsBreadcrumbAndReplacesThroughTheSecondAnswer) {
+  TwoSurfaces part;
+  const auto operation = NewOperation();
+  QORBreadcrumbRecorder breadcrumbs;
+  ASSERT_EQ(operation->SetReplacedElement(PathOf(part.first).Get(), 1), S_OK);
+  EXPECT_TRUE(breadcrumbs.Has(-12345));
+  ASSERT_EQ(operation->SetReplacingElement(PathOf(part.second).Get(), nullptr, nullptr), S_OK);
+  EXPECT_EQ(operation->Run(), S_OK);
+  EXPECT_EQ(InputOf(part.moved), Unknown(part.second));
+}
