@@ -179,3 +179,29 @@ TEST(DestinationManager, APublicSolidDatumMayOnlyBeTheFirstSolidOfItsBody) {
     EXPECT_EQ(diagnosis.Str(), each.diagnosis ? std::wstring(each.diagnosis) : L"untouched") << each.what;
   }
 }
+
+TEST(DestinationManager, FindOrCreateMakesABodyWhenNoneTakesASolidAndDeletesItWhenItRefusesToo) {
+  Block block;
+  const auto container = block.part.PartFeature()->GetFeatContainer();
+  const QORISpecObject_var datum =
+      FindStartUp("QORISpecObject", "Solid", "Solid", container)->Instanciate(L"Datum", container, 0);
+  As<QORIPrtPart>(block.part.PartFeature())->SetCurrentFeature(block.pad.Spec());
+  const auto partChildren = As<QORIDescendants>(block.part.PartFeature());
+  const int before = partChildren->GetNumberOfChildren();
+  QORZvrDestinationManager manager;
+
+  QORZviDestination destination;
+  EXPECT_EQ(manager.FindOrCreateDestination({Unknown(block.pocket), Unknown(datum)}, destination), E_FAIL)
+      << "a datum as second solid is refused even by a new body";
+  EXPECT_EQ(partChildren->GetNumberOfChildren(), before) << "the body made for it is deleted again";
+
+  destination = QORZviDestination();
+  EXPECT_EQ(manager.FindOrCreateDestination({Unknown(datum)}, destination), S_FALSE)
+      << "the main body has a first solid already";
+  EXPECT_EQ(partChildren->GetNumberOfChildren(), before + 1);
+  const auto made = As<QORISpecObject>(Read(destination).object);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetFather(), block.part.PartFeature());
+  EXPECT_TRUE(made->IsSubTypeOf("HybridBody"));
+  EXPECT_EQ(Read(destination).positioning, QORZviInside);
+}
