@@ -18,6 +18,10 @@ class SelectedSource : public QORIMechanicalImportInternal {
   QOR_CLASS(SelectedSource);
 
  public:
+  QORBaseUnknown_var GetRelayFeature() override { return {}; }
+  QORISpecObject_var GetProductInWork() override { return {}; }
+  QORISpecObject_var GetSourceProduct() override { return {}; }
+  QORISpecObject_var ImportedFrom() override { return selected; }
   QORISpecObject_var GetSelectedFeatureInSourceProduct() override { return selected; }
   int IsResultSynchronized() override { return 1; }
   int IsImported() override { return 1; }
