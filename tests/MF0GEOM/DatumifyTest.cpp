@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,23 @@ TEST_F(Datumify, RefusesMissingFeaturesAndADomainTheSourceDoesNotHave) {
   QORISpecObject_var none;
   EXPECT_TRUE(FAILED(QORMfGNServices::DatumifyResult(QORISpecObject_var(), datum, -1, nullptr)));
   EXPECT_TRUE(FAILED(QORMfGNServices::DatumifyResult(surface.Spec(), none, -1, nullptr)));
+  QORBreadcrumbRecorder recorder;
   EXPECT_TRUE(FAILED(QORMfGNServices::DatumifyResult(surface.Spec(), datum, 5, nullptr)));
+  EXPECT_TRUE(recorder.Has(7019, "Erreur QORMfGNServices::CreateBodyDatum"));
   EXPECT_FALSE(ScopeOf(datum)) << "a failed datumification leaves the target untouched";
+}
+
+TEST_F(Datumify, DatumifyingTheDomainsOfAFeatureGivesOneUpToDateDatumPerDomain) {
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  QORListValQORISpecObject_var* made = nullptr;
+  ASSERT_EQ(As<QORIDatumFactoryProtected>(Container())->DatumifyDomains(surface.Spec(), made), S_OK);
+  ASSERT_NE(made, nullptr);
+  const std::unique_ptr<QORListValQORISpecObject_var> datums(made);
+  ASSERT_EQ(datums->Size(), ResultOf(surface.Spec())->GetNbDomains());
+  const QORISpecObject_var& datum = (*datums)[1];
+  EXPECT_TRUE(datum->IsUpToDate(QORBaseUnknown_var()));
+  ASSERT_TRUE(ResultOf(datum));
+  EXPECT_EQ(ResultOf(datum)->GetAllCells(2).Size(), 1);
+  EXPECT_TRUE(ScopeOf(datum));
 }

@@ -31,8 +31,6 @@ constexpr QORTrail kKeyStorageTrail{"Erreur QORMfGNServices::KeyStorageOfDatum"}
 constexpr QORTrail kKeysToCopyTrail{"Erreur QORMfGNServices::SetKeyForNodesToCopy"};
 constexpr int kAllDomains = -1;
 constexpr int kConsumedPair = -5;
-/// How the body's domains go into the work body: shared, not copied.
-constexpr int kAddDomainShared = 3;
 
 /// The failure code of a datumification step, after its breadcrumb.
 HRESULT Failure(const QORTrail& trail, int code) {
@@ -121,9 +119,9 @@ HRESULT QORMfGNServices::CreateBodyDatum(const QORISpecObject_var& source, const
 
   domainCount = sourceBody->GetNbDomains();
   if (domainCount == 0 || domainCount < domain) return Failure(kBodyDatumTrail, 7019);
+  // The work body shares the source's domains: the datumiser copies them, the source keeps its own.
   for (int index = 1; index <= domainCount; ++index)
     if (domain == kAllDomains || index == domain) data.workBody->AddDomain(sourceBody->GetDomain(index));
-  (void)kAddDomainShared;
   data.workBody->Completed(1, "CreateBodyDatum", data.topData.get());
 
   data.datumiser = QORPGMCreateBodyDatumiser(factory, data.workBody.Get(), data.topData.get());
