@@ -7,12 +7,22 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORSpecObject.h"
+
+/// What changed among the features of a container since its follower last looked: the numbers of the
+/// features whose attributes, properties, name or father changed, or `all` when the container was read or
+/// closed. The follower clears it as it catches up.
+struct QORFeatContChanges {
+  std::unordered_set<std::int32_t> numbers;
+  bool all = true;
+};
 
 class QORFeatCont : public QORContainer, public QORINamingContext {
   QOR_CLASS(QORFeatCont);
@@ -43,6 +53,14 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
 
   /// Removes a feature and its components from the container: delete event, links cut both ways.
   void RemoveFeature(QORSpecObject* feature, int mode);
+
+  /// A log of the changes of its features from now on, starting with `all`; kept up to date for as long as
+  /// the follower holds it.
+  std::shared_ptr<QORFeatContChanges> FollowChanges();
+  /// Notes in every followed log that the feature of that number changed.
+  void NoteChange(std::int32_t number);
+  /// Notes in every followed log that anything may have changed.
+  void NoteChangeOfAll();
 
   /// 1 for a container that serves as a copy buffer.
   int IsClipSource() const { return clipSource_ ? 1 : 0; }
@@ -75,6 +93,7 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
 
   std::map<std::int32_t, QORSpecObject_var> features_;
   std::vector<QORSpecObject_var> startUps_;
+  std::vector<std::weak_ptr<QORFeatContChanges>> followers_;
   std::int32_t lastNumber_ = 0;
   bool clipSource_ = false;
   bool activeUpdate_ = true;

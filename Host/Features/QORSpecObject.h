@@ -166,7 +166,10 @@ class QORSpecObject : public QORSpecObjectExt,
   void SetOutOfDate(bool outOfDate) { outOfDate_ = outOfDate; }
   std::int64_t Stamp() const { return stamp_; }
   void SetStamp(std::int64_t stamp) { stamp_ = stamp; }
+  /// Marks the feature modified now: its time stamp, and a change noted in its container.
   void Touch();
+  /// Notes in its container that its data changed, its time stamp kept.
+  void NoteChange();
 
   /// Clears every link from and to this feature, components included; the feature stays queryable.
   void Unlink();

@@ -6,6 +6,7 @@
 //
 //   QORScopedLevel noHybrid("IRD_HYBRIDBODY", 0);
 
+#include <cstdint>
 #include <string>
 
 class QORLevels {
@@ -20,6 +21,9 @@ class QORLevels {
   static int Set(const char* name, int value);
   /// Back to the default.
   static void Reset(const char* name);
+  /// A count that grows with every change of a value, so that what was computed from levels can tell that it
+  /// may be out of date.
+  static std::uint64_t Generation();
 };
 
 /// Sets a level for as long as it lives, then puts the former value back.

@@ -111,7 +111,28 @@ void QORFeatCont::RemoveFeature(QORSpecObject* feature, int mode) {
   feature->container_ = nullptr;
 }
 
+std::shared_ptr<QORFeatContChanges> QORFeatCont::FollowChanges() {
+  auto changes = std::make_shared<QORFeatContChanges>();
+  std::erase_if(followers_, [](const std::weak_ptr<QORFeatContChanges>& follower) { return follower.expired(); });
+  followers_.push_back(changes);
+  return changes;
+}
+
+void QORFeatCont::NoteChange(std::int32_t number) {
+  for (const std::weak_ptr<QORFeatContChanges>& follower : followers_)
+    if (const auto changes = follower.lock(); changes && !changes->all) changes->numbers.insert(number);
+}
+
+void QORFeatCont::NoteChangeOfAll() {
+  for (const std::weak_ptr<QORFeatContChanges>& follower : followers_)
+    if (const auto changes = follower.lock()) {
+      changes->all = true;
+      changes->numbers.clear();
+    }
+}
+
 void QORFeatCont::Close() {
+  NoteChangeOfAll();
   // Links are cut first, so that no feature outlives the container holding raw links into it.
   for (const auto& [number, feature] : features_) feature->Unlink();
   for (const QORSpecObject_var& startUp : startUps_) startUp->Unlink();

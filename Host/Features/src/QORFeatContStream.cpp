@@ -373,6 +373,7 @@ HRESULT QORFeatCont::ReadContent(QORStreamReader& in) {
   if (lastNumber < lastNumber_) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature number above the last");
   lastNumber_ = lastNumber;
   if (!in.AtEnd()) QORThrowError<QORStreamError>(__FILE__, __LINE__, "content after the last feature");
+  NoteChangeOfAll();
   return S_OK;
 }
 
@@ -407,6 +408,7 @@ void QORFeatCont::ResolvePending(QORDocument* document) {
   };
   for (const QORSpecObject_var& startUp : startUps_) resolveAll(*startUp);
   for (const auto& [number, feature] : features_) resolveAll(*feature);
+  NoteChangeOfAll();
 }
 
 HRESULT QORFeatCont::AfterOpen() {

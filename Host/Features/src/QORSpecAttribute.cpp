@@ -90,6 +90,10 @@ void QORSpecAttribute::Attach(const QORSpecValue& value) {
     if (ValueKind() == QORAttr::Component) {
       target->feature->father_ = owner_;
       target->feature->aggregating_ = this;
+      target->feature->NoteChange();
+      // A component of another container: the owner's container has no number for it.
+      if (owner_ && owner_->container_ && target->feature->container_ != owner_->container_)
+        owner_->container_->NoteChangeOfAll();
     }
   } else if (target->attribute) {
     ++target->attribute->pointedBy_[this];
@@ -108,6 +112,7 @@ void QORSpecAttribute::Unbind(const QORSpecValue& value) {
     if (target->feature->aggregating_ == this) {
       target->feature->father_ = nullptr;
       target->feature->aggregating_ = nullptr;
+      target->feature->NoteChange();
     }
   } else if (target->attribute) {
     drop(target->attribute->pointedBy_);

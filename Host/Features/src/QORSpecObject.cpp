@@ -488,9 +488,11 @@ HRESULT QORSpecObject::SetProperty(const char* name, const QORPropertyValue& val
     if (property.name != name) continue;
     property.value = value;
     property.persistent = persistent != 0;
+    NoteChange();
     return S_OK;
   }
   properties_.push_back({name, value, persistent != 0});
+  NoteChange();
   return S_OK;
 }
 
@@ -511,6 +513,7 @@ int QORSpecObject::HasProperty(const char* name) {
 HRESULT QORSpecObject::RemoveProperty(const char* name) {
   const auto removed =
       std::erase_if(properties_, [name](const Property& property) { return name && property.name == name; });
+  if (removed) NoteChange();
   return removed ? S_OK : S_FALSE;
 }
 
@@ -600,7 +603,14 @@ void QORSpecObject::RemoveInput(QORSpecObject* input) {
   std::erase(input->addedBy_, this);
 }
 
-void QORSpecObject::Touch() { modified_ = QORSpecClock::Now(); }
+void QORSpecObject::Touch() {
+  modified_ = QORSpecClock::Now();
+  NoteChange();
+}
+
+void QORSpecObject::NoteChange() {
+  if (container_ && number_ > 0) container_->NoteChange(number_);
+}
 
 void QORSpecObject::Unlink() {
   const bool closing = container_ && container_->Document() && !container_->Document()->IsOpen();

@@ -2,6 +2,7 @@
 
 #include "Host/Frame/QORLevels.h"
 
+#include <cstdint>
 #include <map>
 #include <string_view>
 
@@ -20,6 +21,11 @@ const std::map<std::string, int, std::less<>>& Defaults() {
 std::map<std::string, int, std::less<>>& Values() {
   static std::map<std::string, int, std::less<>> values;
   return values;
+}
+
+std::uint64_t& ChangeCount() {
+  static std::uint64_t generation = 0;
+  return generation;
 }
 
 }  // namespace
@@ -41,12 +47,18 @@ int QORLevels::IsKnown(const char* name) { return name && Defaults().count(std::
 int QORLevels::Set(const char* name, int value) {
   if (!IsKnown(name)) return 0;
   Values()[name] = value;
+  ++ChangeCount();
   return 1;
 }
 
 void QORLevels::Reset(const char* name) {
-  if (auto found = Values().find(std::string_view(name ? name : "")); found != Values().end()) Values().erase(found);
+  if (auto found = Values().find(std::string_view(name ? name : "")); found != Values().end()) {
+    Values().erase(found);
+    ++ChangeCount();
+  }
 }
+
+std::uint64_t QORLevels::Generation() { return ChangeCount(); }
 
 QORScopedLevel::QORScopedLevel(const char* name, int value) : name_(name ? name : "") {
   auto found = Values().find(name_);
@@ -57,7 +69,7 @@ QORScopedLevel::QORScopedLevel(const char* name, int value) : name_(name ? name 
 
 QORScopedLevel::~QORScopedLevel() {
   if (wasSet_)
-    Values()[name_] = former_;
+    QORLevels::Set(name_.c_str(), former_);
   else
     QORLevels::Reset(name_.c_str());
 }

@@ -1,20 +1,15 @@
 #include "Host/Modeler/QORMfRenamingRules.h"
 
 #include <cwctype>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Features/QORIAlias.h"
 
 QOR_REGISTER(QORMfRenamingRules).Kind(2).Extends("MechanicalPart").Answers<QORIZviRenamingCheckServices>();
 
 namespace {
-
-QORUnicodeString ShownName(const QORISpecObject_var& feature) {
-  if (const auto alias = As<QORIAlias>(feature)) return alias->GetAlias();
-  return feature->GetName();
-}
 
 /// The name without its trailing ".<number>".
 std::wstring Stem(const std::wstring& name) {
@@ -22,6 +17,14 @@ std::wstring Stem(const std::wstring& name) {
   while (end > 0 && std::iswdigit(name[end - 1])) --end;
   if (end < name.size() && end > 0 && name[end - 1] == L'.') return name.substr(0, end - 1);
   return name;
+}
+
+/// The names of the part's features other than `feature`, read from each of them.
+std::set<std::wstring> ScanTakenNames(const QORISpecObject_var& part, const QORISpecObject_var& feature) {
+  std::set<std::wstring> taken;
+  for (const QORISpecObject_var& other : part->ListComponentsTree("QORBaseUnknown"))
+    if (other != feature) taken.insert(QORShownNameIndex::ShownName(other));
+  return taken;
 }
 
 }  // namespace
@@ -32,14 +35,19 @@ HRESULT QORMfRenamingRules::CheckNameProposalForFeature(const QORISpecObject_var
   if (!part || !feature || feature->GetFeatContainer() != part->GetFeatContainer()) return E_FAIL;
   name = QORUnicodeString();
   if (proposal.IsEmpty()) return S_FALSE;
-  std::set<std::wstring> taken;
-  for (const QORISpecObject_var& other : part->ListComponentsTree("QORBaseUnknown"))
-    if (other != feature) taken.insert(ShownName(other).Str());
-  if (!taken.count(proposal.Str())) return S_OK;
+  std::set<std::wstring> scanned;
+  std::function<bool(const std::wstring&)> taken;
+  if (index_.Refresh(part)) {
+    taken = [&](const std::wstring& candidate) { return index_.IsTaken(candidate, feature); };
+  } else {
+    scanned = ScanTakenNames(part, feature);
+    taken = [&](const std::wstring& candidate) { return scanned.count(candidate) > 0; };
+  }
+  if (!taken(proposal.Str())) return S_OK;
   const std::wstring stem = Stem(proposal.Str());
   for (int number = 1;; ++number) {
     std::wstring candidate = stem + L"." + std::to_wstring(number);
-    if (!taken.count(candidate)) {
+    if (!taken(candidate)) {
       name = QORUnicodeString(candidate);
       return S_FALSE;
     }
