@@ -6,5 +6,9 @@
 
 class QORIPrdContextInput : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIPrdContextInput);
+
+ public:
+  /// The context the input stands for; E_FAIL when it cannot be reached.
+  virtual HRESULT GetContext(QORBaseUnknown_var& context) = 0;
 };
 using QORIPrdContextInput_var = QORHandle<QORIPrdContextInput>;

@@ -17,6 +17,7 @@
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Documents/QORDwcProperty.h"
 #include "Host/Documents/QORIContainerStream.h"
+#include "Host/Documents/QORIPersistStorage.h"
 #include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
 #include "Host/Features/QORFeatCont.h"
@@ -370,6 +371,16 @@ TEST_F(Documents, LinksIntoDocumentsOpenedInABracketWaitForTheOutermostBracketTo
   EXPECT_TRUE(found == ByName(tools, "source"));
   QORDocumentServices::Close(tools);
   QORDocumentServices::Close(part);
+}
+
+TEST_F(Documents, AContainerIsLoadedUntilItsDocumentCloses) {
+  QORDocument_var document;
+  QORDocumentServices::New("QORPart", document);
+  const auto storage = As<QORIPersistStorage>(document->Container("QORPrtCont"));
+  ASSERT_TRUE(storage);
+  EXPECT_EQ(storage->GetStorageState(), 0);
+  QORDocumentServices::Close(document);
+  EXPECT_EQ(storage->GetStorageState(), 1);
 }
 
 TEST_F(Documents, ClosingADocumentFreesAllOfIt) {
