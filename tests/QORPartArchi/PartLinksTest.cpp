@@ -54,9 +54,13 @@ class LinkTestImport : public QORIMechanicalImportInternal {
   QOR_CLASS(LinkTestImport);
 
  public:
-  QORISpecObject_var GetSelectedFeatureInSourceProduct() override { return {}; }
-  int IsResultSynchronized() override { return 1; }
+  QORBaseUnknown_var GetRelayFeature() override { return {}; }
+  QORISpecObject_var GetProductInWork() override { return {}; }
+  QORISpecObject_var GetSourceProduct() override { return {}; }
+  QORISpecObject_var ImportedFrom() override { return {}; }
   int IsImported() override { return 1; }
+  int IsResultSynchronized() override { return 1; }
+  QORISpecObject_var GetSelectedFeatureInSourceProduct() override { return {}; }
 };
 
 /// An import below the body for external references, which reaches its source through a connector of its
