@@ -3,16 +3,44 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORPrtCont.h"
 #include "Host/Modeler/QORIDatumFactory.h"
+#include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
+
+namespace {
+
+/// An import of an element of another document, as an import feature answers it.
+class LinkedImport : public QORIMechanicalImportInternal, public QORIExternalLink {
+  QOR_CLASS(LinkedImport);
+
+ public:
+  QORBaseUnknown_var GetRelayFeature() override { return {}; }
+  QORISpecObject_var GetProductInWork() override { return {}; }
+  QORISpecObject_var GetSourceProduct() override { return {}; }
+  QORISpecObject_var ImportedFrom() override { return {}; }
+  QORISpecObject_var GetSelectedFeatureInSourceProduct() override { return {}; }
+  int IsResultSynchronized() override { return 1; }
+  int IsImported() override { return 1; }
+};
+
+}  // namespace
+
+QOR_DECLARE_LATE_TYPES(DestinationToolTest, {"TestLinkedImport", "QORSpecObject"});
+QOR_REGISTER(LinkedImport)
+    .Kind(2)
+    .Extends("TestLinkedImport")
+    .Answers<QORIMechanicalImportInternal, QORIExternalLink>();
 
 namespace {
 
@@ -72,6 +100,23 @@ TEST_F(DestinationTool, AnElementGoesIntoTheFirstGeometricalSetOrANewOne) {
   const QORISpecObject_var second = DatumOf(point.Result());
   ASSERT_TRUE(second);
   EXPECT_EQ(second->GetFather(), set) << "the set made before is found";
+}
+
+TEST_F(DestinationTool, AnImportOfAnotherDocumentGoesIntoTheBodyForExternalReferences) {
+  auto* features = dynamic_cast<QORPrtCont*>(part.Document()->Container("QORPrtCont").Get());
+  const QORISpecObject_var first(features->CreateFeature(QORLateType::Intern("TestLinkedImport")).Get());
+  const QORISpecObject_var second(features->CreateFeature(QORLateType::Intern("TestLinkedImport")).Get());
+  const auto prtPart = As<QORIPrtPart>(part.PartFeature());
+  ASSERT_FALSE(prtPart->GetBodyForExternalReferences());
+
+  const QORISpecObject_var body = Management()->AddFeatureInTool(first);
+  ASSERT_TRUE(body) << "the first import makes the body";
+  EXPECT_EQ(prtPart->GetBodyForExternalReferences(), body);
+  EXPECT_EQ(first->GetFather(), body);
+  EXPECT_EQ(As<QORIAlias>(body)->GetAlias(), QORUnicodeString(L"External References"));
+
+  EXPECT_EQ(Management()->AddFeatureInTool(second), body) << "the second finds it";
+  EXPECT_EQ(second->GetFather(), body);
 }
 
 TEST_F(DestinationTool, AFeatureWithAFatherStaysThere) {
