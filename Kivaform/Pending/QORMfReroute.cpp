@@ -75,3 +75,74 @@ HRESULT QORMfRerouteUtils::IsEquivalentSelectionForFindValidSelection(const QORB
                                                                       const QORBaseUnknown_var&, unsigned char&) {
   return E_NOTIMPL;
 }
+
+// The reroute of B-rep features through a replace is not written yet: the box builders refuse with an error
+// (the replace then makes no sub-element children), nothing is searched, rerouted or compared.
+
+#include "Host/Runtime/QORError.h"
+#include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteFindValidElementForReplace.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteForPublication.h"
+
+namespace {
+[[noreturn]] void RefuseAggregatedBoxes(int line) {
+  QORThrowError<QORInternalError>("Kivaform/Pending/QORMfReroute.cpp", line, 0x20002u, "AggregatedBoxesNotBuilt",
+                                  "KivoError");
+}
+}  // namespace
+
+void QORMfBRepReroute::GetAggregatedBoxes(const QORISpecObject_var&, QORListValQORBaseUnknown_var&, const int&) {
+  RefuseAggregatedBoxes(__LINE__);
+}
+
+void QORMfBRepReroute::GetAggregatedBoxesForSolid(const QORISpecObject_var&, QORListValQORBaseUnknown_var&) {
+  RefuseAggregatedBoxes(__LINE__);
+}
+
+void QORMfBRepReroute::GetAggregatedBoxesInMechanicalTool(const QORIMechanicalTool_var&,
+                                                          QORListValQORBaseUnknown_var&) {
+  RefuseAggregatedBoxes(__LINE__);
+}
+
+HRESULT QORMfBRepReroute::FindValidSelectionForReplace(const QORISpecObject_var&, const QORBaseUnknown_var&,
+                                                       const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&) {
+  return E_NOTIMPL;
+}
+
+HRESULT QORMfBRepReroute::ReplacePacket(QORIMfBRep_var, const QORListValQORUnicodeString&,
+                                        const QORListValQORBaseUnknown_var&, const QORListValQORBaseUnknown_var&,
+                                        QORRawCollint&, QORListValQORUnicodeString&) {
+  return E_NOTIMPL;
+}
+
+/// Answers as a failed packet.
+int QORMfBRepReroute::RerouteLabel(const QORIMfBRep_var&, const QORBaseUnknown_var&, const QORBaseUnknown_var&) {
+  return 1;
+}
+
+/// Nothing is moved: 0, as for a support that could not be changed.
+int QORMfRerouteUtils::RerouteSupport(QORIMfBRep_var&, const QORBaseUnknown_var&, const QORBaseUnknown_var&) {
+  return 0;
+}
+
+HRESULT QORMfRerouteFindValidElementForReplace::FindValidElementForReplace(const QORIMfBRep_var&,
+                                                                           const QORUnicodeString&,
+                                                                           const QORPathElement*, const QORBaseUnknown*,
+                                                                           QORBaseUnknown** result) {
+  if (result) *result = nullptr;
+  return E_NOTIMPL;
+}
+
+HRESULT QORMfRerouteFindValidElementForReplace::CompareSelectionsForReplace(const QORBaseUnknown_var&,
+                                                                            const QORBaseUnknown_var&,
+                                                                            const QORBaseUnknown_var&) {
+  return E_NOTIMPL;
+}
+
+HRESULT QORMfRerouteForPublication::ReplacePacketForPublication(const QORIConnector_var&,
+                                                                const QORListValQORUnicodeString&,
+                                                                const QORListValQORBaseUnknown_var&,
+                                                                const QORListValQORBaseUnknown_var&, QORRawCollint&,
+                                                                QORListValQORUnicodeString&) {
+  return E_NOTIMPL;
+}

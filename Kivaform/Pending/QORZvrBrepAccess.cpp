@@ -95,3 +95,8 @@ HRESULT QORMfIntersectEdgeServices::GetIntersectionEdgeInformation(const QORIBRe
   found = 0;
   return E_NOTIMPL;
 }
+
+// The semantic context of intersection edges is not carried over to a replacing element yet.
+HRESULT QORMfIntersectEdgeServices::TransferSemanticContext(QORBaseUnknown*, QORBaseUnknown*, unsigned char) {
+  return E_NOTIMPL;
+}

@@ -3,10 +3,15 @@
 // be updated once more, and the B-rep features that a feature impacts.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Runtime/QORList.h"
 
 class QORMfRerouteUtils {
  public:
+  /// Moves the "Support" of the B-rep feature from what the old element stands on to what the new one does:
+  /// 1 when done.
+  static int RerouteSupport(QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
+                            const QORBaseUnknown_var& newElement);
   static unsigned char GetUpdateRequest();
   static void SetUpdateRequest(unsigned char request);
   /// The features, B-rep features and B-rep accesses that the feature impacts, in the mode.

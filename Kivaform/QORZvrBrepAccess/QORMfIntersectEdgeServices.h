@@ -34,6 +34,9 @@ class QORMfIntersectEdgeServices {
                                                 QORListValQORISpecObject_var& operands, QORISpecObject_var& other,
                                                 std::uint32_t& mode, int version, QORListValQORBaseUnknown_var& cells,
                                                 QORRawCollint& data, int& found);
+  /// Copies the semantic context of the old element onto the replace extension of the replacing one; with
+  /// `flag` 1 the results of the orientation comparisons are coded in too.
+  static HRESULT TransferSemanticContext(QORBaseUnknown* oldElement, QORBaseUnknown* replacing, unsigned char flag);
   /// Empties the semantic context that a replace left on an edge access: its first flag, and with mode 1
   /// its second flag too. Nothing for any other element; always S_OK.
   static HRESULT VidangeSemanticContext(const QORBaseUnknown_var& element, int mode);

@@ -19,4 +19,6 @@ class QORMcoPathAnalyse : public QORPathElement {
   /// A copy of this path cut at `element` (or the brother that stands for it), which becomes its leaf.
   HRESULT GetSubPath(const QORBaseUnknown* element, QORPathElement_var& subPath) const;
   QORBaseUnknown_var Leaf() const;
+  /// From the leaf up, the first object whose implementation's type name is exactly `typeName`.
+  QORBaseUnknown_var SearchA(const char* typeName) const;
 };

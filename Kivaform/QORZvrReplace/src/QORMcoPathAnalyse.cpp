@@ -1,5 +1,7 @@
 #include "Kivaform/QORZvrReplace/QORMcoPathAnalyse.h"
 
+#include <cstring>
+
 #include "Host/Visualization/QORIPathAccess.h"
 
 namespace {
@@ -75,3 +77,12 @@ HRESULT QORMcoPathAnalyse::GetSubPath(const QORBaseUnknown* element, QORPathElem
 }
 
 QORBaseUnknown_var QORMcoPathAnalyse::Leaf() const { return GetLeaf(); }
+
+QORBaseUnknown_var QORMcoPathAnalyse::SearchA(const char* typeName) const {
+  if (!typeName) return {};
+  for (int position = GetSize(); position >= 1; --position) {
+    const QORBaseUnknown_var object = GetElement(position);
+    if (object && std::strcmp(object->GetImpl(0)->IsA(), typeName) == 0) return object;
+  }
+  return {};
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The reroute of B-rep features through a replace: the boxes of the sub-elements of an element that other
+// features point at, the selections on a replacing element that correspond to a sub-element, and the
+// replace of a packet of (role, old, new) triples on one B-rep feature.
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
+
+class QORMfBRepReroute {
+ public:
+  QORMfBRepReroute() = delete;
+
+  /// Appends one pointed box per sub-element of the feature's result that other features point at.
+  static void GetAggregatedBoxes(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& boxes,
+                                 const int& flag);
+  /// The same for the B-rep features of a solid, under the role "labelNsupport".
+  static void GetAggregatedBoxesForSolid(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& boxes);
+  /// The same for the B-rep features aggregated in a body or geometrical set.
+  static void GetAggregatedBoxesInMechanicalTool(const QORIMechanicalTool_var& body,
+                                                 QORListValQORBaseUnknown_var& boxes);
+  /// The valid selections on `replacing` that correspond to `oldSelection`, a sub-element of `replaced`.
+  static HRESULT FindValidSelectionForReplace(const QORISpecObject_var& replaced, const QORBaseUnknown_var& replacing,
+                                              const QORBaseUnknown_var& oldSelection,
+                                              QORListValQORBaseUnknown_var& selections);
+  /// Replaces the triples on the B-rep feature; one result code per triple.
+  static HRESULT ReplacePacket(QORIMfBRep_var brep, const QORListValQORUnicodeString& roles,
+                               const QORListValQORBaseUnknown_var& olds, const QORListValQORBaseUnknown_var& news,
+                               QORRawCollint& results, QORListValQORUnicodeString& messages);
+  /// Reroutes the "label" role through a one-triple packet: its result code, 1 when the packet failed.
+  static int RerouteLabel(const QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
+                          const QORBaseUnknown_var& newElement);
+};
