@@ -3,7 +3,7 @@
 #include "Kivaform/MF0GEOM/QORZvrInternalImportCheck.h"
 
 QOR_REGISTER(QORZvrPartInternalLinkCompareValues)
-    .Kind(2)
+    .Kind(3)
     .Extends("QORPart")
     .Answers<QORIDocumentInternalLinkCompareValues>();
 
