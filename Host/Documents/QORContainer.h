@@ -10,12 +10,13 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Documents/QORIStoredProjectFlag.h"
+#include "Host/Documents/QORIUserId.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORStreamWriter;
 class QORStreamReader;
 
-class QORContainer : public QORIContainer, public QORILinkableObject, public QORIStoredProjectFlag {
+class QORContainer : public QORIContainer, public QORILinkableObject, public QORIStoredProjectFlag, public QORIUserId {
   QOR_CLASS(QORContainer);
 
  public:
@@ -25,6 +26,8 @@ class QORContainer : public QORIContainer, public QORILinkableObject, public QOR
   ~QORContainer() override;
 
   QORString GetContainerName() override { return QORString(name_); }
+  /// The name under which the document keeps the container.
+  QORUnicodeString GetUserId() override { return QORUnicodeString(name_.c_str()); }
   /// A plain container has no members of its own.
   QORListValQORBaseUnknown_var ListMembers(const char* interfaceName) override;
   QORHandle<QORDocument> GetDocument() override;

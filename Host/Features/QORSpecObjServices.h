@@ -25,6 +25,8 @@ class QORSpecObjServices {
 
 /// S_OK for a start-up; E_FAIL for any other feature and for what is no feature.
 HRESULT QORSpecIsAStartUp(QORBaseUnknown* object);
+/// S_OK for a feature of a catalog document; E_FAIL for any other feature and for what is no feature.
+HRESULT QORSpecIsInCatalog(QORBaseUnknown* object);
 
 /// Copies of the features in `container`, each with its components, in list order (an empty entry where one
 /// could not be made). A clone is an instance of what its original is an instance of (of the original when

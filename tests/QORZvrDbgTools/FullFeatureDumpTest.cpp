@@ -5,10 +5,16 @@
 
 #include <string>
 
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "tests/QORZvrDbgTools/DumpCapture.h"
+
+QOR_DECLARE_STARTUPS(FullFeatureDumpTests, {"CataloguedFeature", "", "", "", {}});
 
 using DumpTesting::Capture;
 using Dump = QORZvrBrepDump;
@@ -37,6 +43,7 @@ TEST(FullFeatureDump, APadIsDumpedSectionBySectionBetweenItsBanners) {
   std::size_t at = Find(text, " <Actived>  <Updated> ");
   at = Find(text, std::string(" {") + feature->IsA() + "}\n", at);
   at = Find(text, ". father   : ", at);
+  at = Find(text, "         container  : QORPrtCont (", at);
   at = Find(text, ". --- Ordered root and Absorption ----------------------\n", at);
   at = Find(text, ". Ordered root=" + std::string(part.MainBody()->GetName().ConvertToChar()), at);
   at = Find(text, ". Is not an absorbing feature\n. No feature is absorbing \"this\".\n", at);
@@ -49,4 +56,24 @@ TEST(FullFeatureDump, APadIsDumpedSectionBySectionBetweenItsBanners) {
 TEST(FullFeatureDump, ANullFeatureEndsInTheFailureFormWithoutClosingBanner) {
   EXPECT_EQ(Capture([] { Dump::DumpFeature(QORISpecObject_var(), 0); }),
             std::string("\n+ ") + kBanner + ". *** Null Pointer *** - *** ERROR ***  Dump Feature  (Catchee)\n\n");
+}
+
+TEST(FullFeatureDump, OnlyAFeatureOfACatalogIsMarkedInCatalogue) {
+  constexpr const char* kMark = " <### In Catalogue ###> ";
+  QORDocument_var catalog;
+  ASSERT_EQ(QORDocumentServices::New("QORfct", catalog), S_OK);
+  auto* features = dynamic_cast<QORFeatCont*>(catalog->Container("QORFeatCont").Get());
+  ASSERT_TRUE(features);
+  const QORISpecObject_var catalogued(features->CreateFeature(QORLateType::Intern("CataloguedFeature")).Get());
+  ASSERT_TRUE(catalogued);
+  const std::string text = Capture([&] { Dump::DumpFeature(catalogued, 0); });
+  EXPECT_NE(text.find(kMark), std::string::npos) << text;
+  EXPECT_NE(text.find("         container  : QORFeatCont ("), std::string::npos) << text;
+  QORDocumentServices::Close(catalog);
+
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const std::string padText = Capture([&] { Dump::DumpFeature(pad.Spec(), 0); });
+  EXPECT_EQ(padText.find(kMark), std::string::npos) << padText;
 }

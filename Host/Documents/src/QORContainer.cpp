@@ -6,7 +6,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Runtime/QORLeakTracker.h"
 
-QOR_REGISTER(QORContainer).Answers<QORIContainer, QORILinkableObject, QORIStoredProjectFlag>();
+QOR_REGISTER(QORContainer).Answers<QORIContainer, QORILinkableObject, QORIStoredProjectFlag, QORIUserId>();
 
 QORContainer::QORContainer() : QORContainer("QORContainer", "") {}
 

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObject.h"
 
@@ -108,6 +110,13 @@ HRESULT QORSpecObjServices::PlugInstanceToReference(const QORISpecObject_var& in
 HRESULT QORSpecIsAStartUp(QORBaseUnknown* object) {
   const QORSpecObject* feature = FeatureOfObject(object);
   return feature && As<QORISpecObject>(object)->IsStartUp() ? S_OK : E_FAIL;
+}
+
+HRESULT QORSpecIsInCatalog(QORBaseUnknown* object) {
+  QORSpecObject* feature = FeatureOfObject(object);
+  if (!feature) return E_FAIL;
+  const QORHandle<QORDocument> document = feature->GetDocument();
+  return document && QORDocumentServices::IsCatalogType(document->GetType()) == S_OK ? S_OK : E_FAIL;
 }
 
 std::unique_ptr<QORListValQORISpecObject_var> CloneByList(const QORListValQORISpecObject_var* list,

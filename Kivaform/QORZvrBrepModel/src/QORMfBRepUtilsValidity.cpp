@@ -7,6 +7,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttribute.h"
+#include "Host/Features/QORSpecObjServices.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/QORIConnector.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
@@ -51,6 +52,7 @@ constexpr int kInactive = 10;
 constexpr int kUpdateError = 11;
 constexpr int kNotUpToDate = 12;
 constexpr int kStartUp = 13;
+constexpr int kInCatalog = 14;
 ///@}
 
 /// Master feature types of the procedural services.
@@ -101,10 +103,11 @@ Family FamilyOf(const QORISpecObject_var& feature) {
   return family;
 }
 
-/// The state of the feature or its master that keeps it from a scope: inactive, in error, not up to date;
-/// -1 when none does.
+/// The state of the feature or its master that keeps it from a scope: a start-up, a catalog feature,
+/// inactive, in error, not up to date; -1 when none does.
 int StateCode(const Family& family, int withoutUpToDate) {
   if (family.feature->IsStartUp()) return kStartUp;
+  if (QORSpecIsInCatalog(family.feature.Get()) == S_OK) return kInCatalog;
   if (IsInactive(family.feature) || IsInactive(family.masterA)) return kInactive;
   if (HasUpdateError(family.feature) || HasUpdateError(family.masterA)) return kUpdateError;
   if (withoutUpToDate == 0 && (NotUpToDate(family.feature) || NotUpToDate(family.masterA))) return kNotUpToDate;

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORIUserId.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecObjServices.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
@@ -86,7 +88,8 @@ void WriteFlags(const QORISpecObject_var& feature) {
   Out() << (feature->IsUpToDate(QORBaseUnknown_var()) ? " <Updated> " : " <NotUpdated> ");
   if (const QORHandle<QORIUpdateError> error = As<QORIUpdateError>(feature); error && error->TestExistingUpdateError())
     Out() << " <UpdateERROR> ";
-  if (feature->IsStartUp()) Out() << " <### STARTUP ###> ";
+  if (QORSpecIsAStartUp(feature.Get()) == S_OK) Out() << " <### STARTUP ###> ";
+  if (QORSpecIsInCatalog(feature.Get()) == S_OK) Out() << " <### In Catalogue ###> ";
   if (const QORHandle<QORISlaveGeometry> slave = As<QORISlaveGeometry>(feature); slave && slave->IsSlave())
     Out() << " <Slave> ";
   if (const QORHandle<QORIMf3DBehavior> behaviour = As<QORIMf3DBehavior>(feature)) {
@@ -107,9 +110,11 @@ void WriteFlags(const QORISpecObject_var& feature) {
 void WriteFatherAndContainer(const QORISpecObject_var& feature) {
   Out() << comment << "father   : ";
   QORZvrBrepDump::DumpFTR(feature->GetFather(), 0);
-  if (const QORIContainer_var container = feature->GetFeatContainer())
-    Out() << "         container  : "
-          << " (" << QORZvrDump::ImplementationClass(container.Get()) << ") ";
+  if (const QORIContainer_var container = feature->GetFeatContainer()) {
+    Out() << "         container  : ";
+    if (const auto user = As<QORIUserId>(container)) Out() << user->GetUserId();
+    Out() << " (" << QORZvrDump::ImplementationClass(container.Get()) << ") ";
+  }
   Out() << endl;
 }
 
