@@ -131,6 +131,13 @@ class QORZvlGNServices {
   /// each code: entry 1 the faces, 2 the border edges, 3 the wire edges, 4 the border vertices.
   static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells, QORRawCollint& codes,
                             QORRawCollint& counts);
+  /// Every cell of the body up to the dimension (volumes left out below 3), in the body's order, with per
+  /// cell its access element type (0 face, 1 edge, 2 vertex, 3 border edge, 4 border vertex, 5 wire edge,
+  /// 6 wire vertex, 10 volume), 1 when the graph follows it (else 0), and its dimension; `followed` is the
+  /// number of followed cells listed. Returns the number of cells listed.
+  static int GetBodyGNCells(const QORBody_var& body, int dimension, QORListValQORBaseUnknown_var& cells,
+                            QORRawCollint& elementTypes, QORRawCollint& followedFlags, QORRawCollint& dimensions,
+                            int& followed);
   /// The followed cells and, when the graph follows them, the domains.
   static int GetBodyGNTopologies(const QORBody_var& body, QORListValQORBaseUnknown_var& topologies,
                                  const QORBrpGraph* graph);

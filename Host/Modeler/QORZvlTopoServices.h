@@ -5,6 +5,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Math/QORMathPlane.h"
+#include "Host/Modeler/QORIPrtContainer.h"
 
 class QORSoftwareConfiguration;
 class QORTopData;
@@ -75,6 +76,26 @@ class QORZvlTopoServices {
   static QORGeometry_var CreateExtremity(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object);
   /// The plane of a planar face, or the plane of a circular edge.
   static QORGeometry_var CreatePlanarSubElem(const QORGeoFactory_var& factory, const QORBaseUnknown_var& object);
+  ///@}
+
+  /// @name Building domains
+  ///@{
+  /// 1 when the cells can make domains of the body: at least one, every entry a cell, of the body when one
+  /// is given, none twice.
+  static unsigned char CheckForQORCreateTopCreateDomains(const QORBody_var& body,
+                                                         const QORListValQORBaseUnknown_var& cells);
+  /// Builds in the body (in its factory, under the top data) the domains made of the cells, turned by the
+  /// orientations (1 or -1 per cell, 0 or none for as they lie): faces that share edges make one shell,
+  /// edges that share vertices one wire, each vertex a point. The new domains are added to the body and
+  /// appended to `domains`. E_INVALIDARG without body or for cells that cannot make domains, E_FAIL when
+  /// the kernel makes none. The tolerance is the kernel's own.
+  static HRESULT CreateTopCreateDomains(const QORBody_var& body, const QORListValQORBaseUnknown_var& cells,
+                                        const QORRawCollint& orientations, QORListPtrQORDomain& domains,
+                                        double tolerance, QORTopData& topData);
+  /// The edge the two faces share; empty when they share none or several, or are the same face. The part
+  /// container is kept for callers: the faces know their edges.
+  static QOREdge_var GetCommonEdge(const QORFace_var& first, const QORFace_var& second,
+                                   const QORIPrtContainer_var& container);
   ///@}
 
   /// @name Axis systems

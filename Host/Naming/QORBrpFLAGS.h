@@ -11,4 +11,7 @@ class QORBrpFLAGS {
   static int GN_EMPTY_HTAB_LOCATE();
   /// Non-zero: the long walks of the naming operators are timed under monitoring points. Read as above.
   static int GN_DBG_ACTIVE_PCS();
+  /// Non-zero: a scope made as the copy of another result takes that result's scope as its parent, as the
+  /// graph's own stores take their operands' scopes. On unless the variable reads 0.
+  static int GN_SCOPES_PARENTS();
 };

@@ -22,6 +22,7 @@ class QORSoftwareConfiguration;
 #include "Host/Math/QORMathPoint.h"
 #include "Host/Math/QORMathTransformation.h"
 #include "Host/Math/QORMathVector.h"
+#include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Modeler/QORMfBRepFieldTypes.h"
 #include "Host/Runtime/QORList.h"
@@ -145,6 +146,16 @@ class QORMfTopoServices {
   static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells);
   static int GetBodyGNCells(const QORBody_var& body, QORListValQORBaseUnknown_var& cells, QORRawCollint& codes,
                             QORRawCollint& counts);
+  static int GetBodyGNCells(const QORBody_var& body, int dimension, QORListValQORBaseUnknown_var& cells,
+                            QORRawCollint& elementTypes, QORRawCollint& followedFlags, QORRawCollint& dimensions,
+                            int& followed);
+  static unsigned char CheckForQORCreateTopCreateDomains(const QORBaseUnknown_var& body,
+                                                         const QORListValQORBaseUnknown_var& cells);
+  static HRESULT CreateTopCreateDomains(const QORBody_var& body, const QORListValQORBaseUnknown_var& cells,
+                                        const QORRawCollint& orientations, QORListPtrQORDomain& domains,
+                                        double tolerance, QORTopData& topData);
+  static QOREdge_var GetCommonEdge(const QORFace_var& first, const QORFace_var& second,
+                                   const QORIPrtContainer_var& container);
   static QORGeometry_var GetBodyGeometry(const QORBody_var& body, int mode);
   /// Whether the edge is sharp between the two faces, within half a degree: sharp, or smooth (also for an edge
   /// that does not border both); undetermined for a missing argument.

@@ -167,3 +167,48 @@ TEST(LiveNamingServices, TheObjectsToFollowAndTheirTypesGoByTopologyType) {
   EXPECT_EQ(plural, QORUnicodeString("domains"));
   EXPECT_EQ(QORZvlGNServices::GetGNObjectTypes(cells[1], bodies.profile, &graph, nullptr, topology, element), E_FAIL);
 }
+
+TEST(LiveNamingServices, EveryCellOfABodyUpToADimensionTellsItsElementTypeAndWhetherItIsFollowed) {
+  Bodies bodies;
+  const QORBody_var plate = bodies.Plate();
+  struct Case {
+    int dimension;
+    int listed;
+    int followed;
+  };
+  for (const Case& each : {Case{3, 27, 6}, Case{2, 26, 6}, Case{1, 20, 0}, Case{-1, 0, 0}}) {
+    QORListValQORBaseUnknown_var cells;
+    QORRawCollint types, flags, dimensions;
+    int followed = -1;
+    ASSERT_EQ(QORZvlGNServices::GetBodyGNCells(plate, each.dimension, cells, types, flags, dimensions, followed),
+              each.listed)
+        << each.dimension;
+    EXPECT_EQ(followed, each.followed) << each.dimension;
+    ASSERT_EQ(types.Size(), each.listed);
+    ASSERT_EQ(flags.Size(), each.listed);
+    for (int position = 1; position <= cells.Size(); ++position) {
+      const int dimension = static_cast<QORCell*>(cells[position].Get())->GetDimension();
+      EXPECT_EQ(dimensions[position], dimension);
+      EXPECT_LE(dimension, each.dimension);
+      // A solid's faces are followed; its edges, vertices and volume are not.
+      const int expected[] = {2, 1, 0, 10};
+      EXPECT_EQ(types[position], expected[dimension]) << position;
+      EXPECT_EQ(flags[position], dimension == 2 ? 1 : 0) << position;
+    }
+  }
+  // On a face body the border edges and vertices are followed under their own types.
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint types, flags, dimensions;
+  int followed = 0;
+  ASSERT_EQ(QORZvlGNServices::GetBodyGNCells(bodies.profile, 2, cells, types, flags, dimensions, followed), 9);
+  EXPECT_EQ(followed, 9);
+  int borderEdges = 0, borderVertices = 0;
+  for (int type : types) {
+    borderEdges += type == 3;
+    borderVertices += type == 4;
+  }
+  EXPECT_EQ(borderEdges, 4);
+  EXPECT_EQ(borderVertices, 4);
+  EXPECT_EQ(QORZvlGNServices::GetBodyGNCells(QORBody_var(), 2, cells, types, flags, dimensions, followed), 0);
+  EXPECT_EQ(followed, 0);
+}

@@ -17,6 +17,7 @@
 #include "Host/Modeler/QORIMfHiddenGeomElt.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Modeler/QORZvlSetServices.h"
 #include "Host/Naming/QORBrpGraphContainerExt.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
@@ -471,6 +472,47 @@ int QORZvlGNServices::GetBodyGNCells(const QORBody_var& body, QORListValQORBaseU
     }
   }
   return found.Size();
+}
+
+namespace {
+
+/// The access element type of a cell of the body that the graph does not follow.
+int UnfollowedElementType(const QORBaseUnknown_var& cell, const QORBody_var& body, short dimension) {
+  switch (dimension) {
+    case 0:
+      return QORZvlGNServices::IsAWireVertex(cell, body) ? MfWireFVertexElement : MfFVertexElement;
+    case 1:
+      return MfREdgeElement;
+    case 2:
+      return MfRSurElement;
+    default:
+      return MfVolumeElement;
+  }
+}
+
+}  // namespace
+
+int QORZvlGNServices::GetBodyGNCells(const QORBody_var& body, int dimension, QORListValQORBaseUnknown_var& cells,
+                                     QORRawCollint& elementTypes, QORRawCollint& followedFlags,
+                                     QORRawCollint& dimensions, int& followed) {
+  followed = 0;
+  if (!body) return 0;
+  int listed = 0;
+  for (QORCell* cell : body->GetAllCells()) {
+    const short own = cell->GetDimension();
+    if (own > dimension) continue;
+    const QORBaseUnknown_var handle(cell);
+    int elementType = MfUndeterminedElement;
+    const int isFollowed = IsAGNCell(handle, body, elementType) ? 1 : 0;
+    if (!isFollowed) elementType = UnfollowedElementType(handle, body, own);
+    cells.Append(handle);
+    elementTypes.Append(elementType);
+    followedFlags.Append(isFollowed);
+    dimensions.Append(own);
+    followed += isFollowed;
+    ++listed;
+  }
+  return listed;
 }
 
 int QORZvlGNServices::GetBodyGNTopologies(const QORBody_var& body, QORListValQORBaseUnknown_var& topologies,

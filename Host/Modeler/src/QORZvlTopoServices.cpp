@@ -185,3 +185,39 @@ QORBody_var QORZvlTopoServices::CreateInternalBody(QORGeoFactory* factory, const
   const QORListPtrQORCell taken = InternalCells(body, cells, QORRawCollint(), kept);
   return BuildOfCells(factory, taken, kept);
 }
+
+unsigned char QORZvlTopoServices::CheckForQORCreateTopCreateDomains(const QORBody_var& body,
+                                                                    const QORListValQORBaseUnknown_var& cells) {
+  if (cells.IsEmpty()) return 0;
+  QORListPtrQORCell seen;
+  for (const auto& object : cells) {
+    QORCell* cell = CellOf(object);
+    if (!cell || seen.Locate(cell) || (body && !body->ContainsCell(cell))) return 0;
+    seen.Append(cell);
+  }
+  return 1;
+}
+
+HRESULT QORZvlTopoServices::CreateTopCreateDomains(const QORBody_var& body, const QORListValQORBaseUnknown_var& cells,
+                                                   const QORRawCollint& orientations, QORListPtrQORDomain& domains,
+                                                   double, QORTopData& topData) {
+  if (!body || !body->GetFactory() || !CheckForQORCreateTopCreateDomains(QORBody_var(), cells)) return E_INVALIDARG;
+  QORListPtrQORCell taken;
+  for (const auto& object : cells) taken.Append(CellOf(object));
+  auto make = QORPGMCreateTopCreateDomains(body->GetFactory(), &topData, taken, orientations);
+  make->Run();
+  const QORListPtrQORDomain made = make->GetDomains();
+  for (QORDomain* domain : made) {
+    body->AddDomain(domain);
+    domains.Append(domain);
+  }
+  // The operator's own body only carried the domains over: the factory keeps the given body alone.
+  if (const QORBody_var carrier = make->GetResult()) body->GetFactory()->Remove(carrier.Get());
+  return made.Size() == 0 ? E_FAIL : S_OK;
+}
+
+QOREdge_var QORZvlTopoServices::GetCommonEdge(const QORFace_var& first, const QORFace_var& second,
+                                              const QORIPrtContainer_var&) {
+  if (!first || !second || first == second) return {};
+  return QOREdge_var(QORPGMTopTools::GetCommonEdge(first.Get(), second.Get()));
+}

@@ -6,9 +6,9 @@
 
 namespace {
 
-int ReadNumber(const char* name) {
+int ReadNumber(const char* name, int fallback = 0) {
   const char* text = QORGetEnv(name);
-  return text ? static_cast<int>(std::strtol(text, nullptr, 10)) : 0;
+  return text ? static_cast<int>(std::strtol(text, nullptr, 10)) : fallback;
 }
 
 }  // namespace
@@ -20,5 +20,10 @@ int QORBrpFLAGS::GN_EMPTY_HTAB_LOCATE() {
 
 int QORBrpFLAGS::GN_DBG_ACTIVE_PCS() {
   static const int value = ReadNumber("GN_DBG_ACTIVE_PCS");
+  return value;
+}
+
+int QORBrpFLAGS::GN_SCOPES_PARENTS() {
+  static const int value = ReadNumber("GN_SCOPES_PARENTS", 1);
   return value;
 }

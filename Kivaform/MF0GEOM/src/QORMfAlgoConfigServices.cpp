@@ -11,6 +11,7 @@
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopData.h"
 #include "Host/Modeler/QORKivoVersionning.h"
+#include "Host/Modeler/QORZvlAlgoConfigServices.h"
 #include "Host/Naming/QORGNVersionning.h"
 
 namespace {
@@ -118,30 +119,16 @@ HRESULT QORMfAlgoConfigServices::CreateCurrentConfiguration(QORSoftwareConfigura
 
 HRESULT QORMfAlgoConfigServices::CreateTopData(QORSoftwareConfiguration* configuration, QORRZLJournalList*& journal,
                                                QORTopData*& topData) {
-  if (!configuration) return E_INVALIDARG;
-  topData = nullptr;
-  if (!journal) journal = new QORRZLJournalList(configuration, nullptr);
-  topData = new QORTopData(configuration, journal);
-  return S_OK;
+  return QORZvlAlgoConfigServices::CreateTopData(configuration, journal, topData);
 }
 
 HRESULT QORMfAlgoConfigServices::CreateTopDataWithCurrentConfiguration(QORSoftwareConfiguration*& configuration,
                                                                        QORRZLJournalList*& journal,
                                                                        QORTopData*& topData) {
-  configuration = nullptr;
-  journal = nullptr;
-  topData = nullptr;
-  CreateCurrentConfiguration(configuration);
-  return FAILED(CreateTopData(configuration, journal, topData)) ? E_FAIL : S_OK;
+  return QORZvlAlgoConfigServices::CreateTopDataWithCurrentConfiguration(configuration, journal, topData);
 }
 
 HRESULT QORMfAlgoConfigServices::DeleteTopData(QORSoftwareConfiguration*& configuration, QORRZLJournalList*& journal,
                                                QORTopData*& topData) {
-  delete topData;
-  topData = nullptr;
-  if (configuration) configuration->Release();
-  configuration = nullptr;
-  delete journal;
-  journal = nullptr;
-  return S_OK;
+  return QORZvlAlgoConfigServices::DeleteTopData(configuration, journal, topData);
 }

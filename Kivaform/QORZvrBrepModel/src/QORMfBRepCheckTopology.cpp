@@ -68,18 +68,27 @@ bool IsGNCell(const Checked& checked, const QORBaseUnknown* cell) {
   return false;
 }
 
+/// The surface, edge and vertex cells of the body, for each whether the graph follows it.
+constexpr int kCellsUpToFaces = 2;
+
 void CollectCells(Checked& checked) {
-  QORMfTopoServices::GetBodyGNCells(checked.body, checked.gnCells);
-  QORListPtrQORCell all = checked.body->GetAllCells();
-  for (QORCell* cell : all)
-    if (cell->GetDimension() < 3 && !IsGNCell(checked, cell)) checked.otherCells.Append(cell);
-  const int cells = all.Size();
+  QORListValQORBaseUnknown_var all;
+  QORRawCollint elementTypes, followedFlags, dimensions;
+  int followed = 0;
+  const int cells = QORMfTopoServices::GetBodyGNCells(checked.body, kCellsUpToFaces, all, elementTypes, followedFlags,
+                                                      dimensions, followed);
+  for (int position = 1; position <= all.Size(); ++position) {
+    if (followedFlags[position])
+      checked.gnCells.Append(all[position]);
+    else if (auto* cell = dynamic_cast<QORCell*>(all[position].Get()))
+      checked.otherCells.Append(cell);
+  }
   const std::string tag = std::to_string(Tag(QORBaseUnknown_var(checked.body.Get())));
   if (cells == 0) {
     Error(checked.feature, " No cell found in body " + tag);
     throw Fault{9101};
   }
-  if (checked.gnCells.Size() == 0) {
+  if (followed == 0) {
     Error(checked.feature, " No GNcell found in body " + tag);
     throw Fault{9102};
   }

@@ -1,6 +1,7 @@
 // The scopes of features: made with their nodes, copied, deleted, found and compared.
 
 #include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpFLAGS.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -150,8 +151,7 @@ QORBrpScope* QORMfGNServices::CreateScopeAndNodesFromGeom(const QORISpecObject_v
   QORBrpScope* source = QORZvlGNServices::GetScope(Unknown(geometryFeature), graph, 0);
   const QORBody_var copy = QORMfTopoServices::CopyBody(QORZvlGNServices::GetBody(source), nullptr);
   QORBrpScope* scope = CopyScope(feature, source, copy);
-  // The graph keeps the parents of scopes always, as its own stores do.
-  if (scope) scope->AddScopeParent(source);
+  if (scope && QORBrpFLAGS::GN_SCOPES_PARENTS()) scope->AddScopeParent(source);
   QORMfBRepServices::Completed(Unknown(feature), kCompletedMade);
   DumpUnderDebug("*** Create Scope *** ", feature, scope);
   return scope;

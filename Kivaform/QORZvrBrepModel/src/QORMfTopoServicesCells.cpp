@@ -89,3 +89,22 @@ unsigned char QORMfTopoServices::WithSameFond(const QORListValQORBaseUnknown_var
   if (met == 1) geometry = GetCellGeometry(reference);
   return 1;
 }
+
+int QORMfTopoServices::GetBodyGNCells(const QORBody_var& body, int dimension, QORListValQORBaseUnknown_var& cells,
+                                      QORRawCollint& elementTypes, QORRawCollint& followedFlags,
+                                      QORRawCollint& dimensions, int& followed) {
+  return QORZvlGNServices::GetBodyGNCells(body, dimension, cells, elementTypes, followedFlags, dimensions, followed);
+}
+unsigned char QORMfTopoServices::CheckForQORCreateTopCreateDomains(const QORBaseUnknown_var& body,
+                                                                   const QORListValQORBaseUnknown_var& cells) {
+  return QORZvlTopoServices::CheckForQORCreateTopCreateDomains(QORBody_var(dynamic_cast<QORBody*>(body.Get())), cells);
+}
+HRESULT QORMfTopoServices::CreateTopCreateDomains(const QORBody_var& body, const QORListValQORBaseUnknown_var& cells,
+                                                  const QORRawCollint& orientations, QORListPtrQORDomain& domains,
+                                                  double tolerance, QORTopData& topData) {
+  return QORZvlTopoServices::CreateTopCreateDomains(body, cells, orientations, domains, tolerance, topData);
+}
+QOREdge_var QORMfTopoServices::GetCommonEdge(const QORFace_var& first, const QORFace_var& second,
+                                             const QORIPrtContainer_var& container) {
+  return QORZvlTopoServices::GetCommonEdge(first, second, container);
+}
