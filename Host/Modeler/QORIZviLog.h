@@ -7,6 +7,7 @@
 
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORString.h"
 
 /// What a log holds: a literal, a string, a model object, each read under a protocol key.
@@ -27,25 +28,67 @@ using QORIZviLogElement_var = QORHandle<QORIZviLogElement>;
 
 class QORIZviLog;
 using QORIZviLog_var = QORHandle<QORIZviLog>;
+using QORListValQORIZviLog_var = QORList<QORIZviLog_var>;
 
-class QORIZviLog : public virtual QORBaseUnknown {
+/// A transaction on a log tree, opened from its root.
+class QORIZviLogTransaction : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIZviLogTransaction);
+};
+using QORIZviLogTransaction_var = QORHandle<QORIZviLogTransaction>;
+
+class QORIZviLog : public QORIZviLogElement {
   QOR_INTERFACE(QORIZviLog);
 
  public:
-  /// The child under the key at the index (from 1); S_OK and null when there is none.
-  virtual HRESULT GetChild(const QORString& key, int index, QORIZviLog_var& child) = 0;
-  /// The keys of the children, in order.
-  virtual HRESULT GetChildrenKeys(QORList<QORString>& keys) = 0;
-  /// A new copy of the log's value, for the caller to delete; null when the log holds none.
+  /// Whether a log has children under a key: none, one, or several.
+  enum LogKeyState { NoChild = 0, OneChild = 1, SeveralChildren = 2 };
+
+  virtual HRESULT CreateLogTransaction(QORIZviLogTransaction_var& transaction) = 0;
+  virtual HRESULT GetKey(QORString& key) = 0;
+  virtual HRESULT GetIndice(unsigned int& index) = 0;
+  virtual HRESULT GetKeyInfos(const QORString& key, LogKeyState& state, unsigned int& count) = 0;
+  /// Fails when a child of that key and index exists already.
+  virtual HRESULT CreateChildLog(const QORString& key, unsigned int index, QORIZviLog_var& child) = 0;
+  /// A new copy of the log's value, for the caller to delete.
   virtual HRESULT ReadLogValue(std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT GetParent(QORIZviLog_var& parent) = 0;
+  /// The child under the key at the index (from 1); S_OK and null when there is none.
+  virtual HRESULT GetChildLog(const QORString& key, unsigned int index, QORIZviLog_var& child) = 0;
+  /// The keys of the children, in order, appended to the list.
+  virtual HRESULT GetChildrenKeys(QORList<QORString>& keys) = 0;
+  virtual HRESULT GetChildren(QORListValQORIZviLog_var& children) = 0;
+  virtual HRESULT WriteLogValue(const QORZviLogValue& value) = 0;
+  virtual HRESULT RemoveChildLog(const QORString& key, unsigned int index) = 0;
+};
+
+/// The base of the logs: every operation answers E_NOTIMPL until a log gives its own.
+class QORZviLogAdapter : public QORIZviLog {
+  QOR_CLASS(QORZviLogAdapter);
+
+ public:
+  HRESULT CreateLogTransaction(QORIZviLogTransaction_var& transaction) override;
+  HRESULT GetKey(QORString& key) override;
+  HRESULT GetIndice(unsigned int& index) override;
+  HRESULT GetKeyInfos(const QORString& key, LogKeyState& state, unsigned int& count) override;
+  HRESULT CreateChildLog(const QORString& key, unsigned int index, QORIZviLog_var& child) override;
+  HRESULT ReadLogValue(std::unique_ptr<QORZviLogValue>& value) override;
+  HRESULT GetParent(QORIZviLog_var& parent) override;
+  HRESULT GetChildLog(const QORString& key, unsigned int index, QORIZviLog_var& child) override;
+  HRESULT GetChildrenKeys(QORList<QORString>& keys) override;
+  HRESULT GetChildren(QORListValQORIZviLog_var& children) override;
+  HRESULT WriteLogValue(const QORZviLogValue& value) override;
+  HRESULT RemoveChildLog(const QORString& key, unsigned int index) override;
 };
 
 /// The keys of the construction log.
 namespace QORZviLogProtocolKeys {
 namespace GFLog {
+inline const QORString _Construction = "_Construction";
+inline const QORString _GeoFactoryAccess = "_GeoFactoryAccess";
+inline const QORString _Inputs = "_Inputs";
 inline const QORString _OperationAccess = "_OperationAccess";
 inline const QORString _OperationEngine = "_OperationEngine";
-inline const QORString _Inputs = "_Inputs";
+inline const QORString _Outputs = "_Outputs";
 }  // namespace GFLog
 namespace Spec {
 /// The type of a value that holds a model object, and the key under which it holds it.
@@ -55,4 +98,10 @@ inline const QORString _Spec = "_Spec";
 namespace Litteral {
 inline const QORString _Value = "_Value";
 }  // namespace Litteral
+namespace LitteralString {
+inline const QORString _Type = "LitteralString";
+}  // namespace LitteralString
+namespace Undefined {
+inline const QORString _Type = "Undefined";
+}  // namespace Undefined
 }  // namespace QORZviLogProtocolKeys

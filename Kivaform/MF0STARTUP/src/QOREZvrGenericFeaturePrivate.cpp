@@ -20,7 +20,7 @@ constexpr auto kUnsetType = static_cast<FeatureType>(-1);
 /// The first child of a log under a key; null when the log has none or cannot tell.
 QORIZviLog_var FirstChild(const QORIZviLog_var& log, const QORString& key) {
   QORIZviLog_var child;
-  if (!log || FAILED(log->GetChild(key, 1, child))) return {};
+  if (!log || FAILED(log->GetChildLog(key, 1, child))) return {};
   return child;
 }
 
@@ -68,7 +68,7 @@ HRESULT QOREZvrGenericFeaturePrivate::GetFeatureTypeAndMainInputKeys(FeatureType
   if (!log) return trail.Fail(200);
   const auto access = FirstChild(log, Keys::GFLog::_OperationAccess);
   if (!access) return trail.Fail(300);
-  if (FAILED(engine->GetInputDescriptionCharacteristics(As<QORIZviLogElement>(access), type, mainInputKey)))
+  if (FAILED(engine->GetInputDescriptionCharacteristics(QORIZviLogElement_var(access), type, mainInputKey)))
     return trail.Fail(400);
   return S_OK;
 }

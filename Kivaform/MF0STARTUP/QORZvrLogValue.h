@@ -1,0 +1,42 @@
+#pragma once
+// The values that the logs of a generic feature read and write: a type name and a content of entries by
+// protocol key (a literal under Litteral::_Value, a feature under Spec::_Spec), and the factory that makes
+// them.
+
+#include <map>
+#include <memory>
+#include <variant>
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIZviLog.h"
+
+class QORZvrLogValue : public QORZviLogValue {
+ public:
+  /// One entry of the content: a text or a model object.
+  using Entry = std::variant<QORString, QORBaseUnknown_var>;
+  using Content = std::map<std::string, Entry>;
+
+  QORZvrLogValue(Content content, QORString type, bool array);
+
+  HRESULT GetType(QORString& type) const override;
+  /// The text under a key of a scalar value.
+  HRESULT GetString(const QORString& key, QORString& text) const override;
+  /// The object under a key of a scalar value.
+  HRESULT GetModelObject(const QORString& key, QORBaseUnknown_var& object) const override;
+
+ private:
+  bool IsScalar() const { return !array_; }
+  Content content_;
+  QORString type_;
+  bool array_;
+};
+
+/// Makes the values of the logs; it keeps no state.
+class QORZvrLogValueFactory {
+ public:
+  HRESULT CreateLogUndefined(std::unique_ptr<QORZviLogValue>& value);
+  /// A string literal.
+  HRESULT CreateLogLitteral(const QORUnicodeString& text, std::unique_ptr<QORZviLogValue>& value);
+  /// A specification: the feature's implementation object; an empty handle is refused.
+  HRESULT CreateLogSpec(const QORISpecObject_var& feature, std::unique_ptr<QORZviLogValue>& value);
+};

@@ -1,0 +1,103 @@
+#include "Kivaform/MF0STARTUP/QOREZvrGenericFeatureLog.h"
+
+#include <array>
+
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Modeler/QORIZviGeometricalElement3DWithASet.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORObject.h"
+#include "Kivaform/MF0STARTUP/QORZvrInputsLog.h"
+#include "Kivaform/MF0STARTUP/QORZvrOperationAccessLog.h"
+#include "Kivaform/MF0STARTUP/QORZvrOperationEngineLog.h"
+
+QOR_REGISTER(QOREZvrGenericFeatureLog)
+    .Kind(2)
+    .Base("QORZviLogAdapter")
+    .Component("Kivaform")
+    .Extends("GenericFeature")
+    .Answers<QORIZviLog>();
+
+namespace GFLog = QORZviLogProtocolKeys::GFLog;
+
+HRESULT QOREZvrGenericFeatureLog::GetParent(QORIZviLog_var& parent) {
+  parent = nullptr;
+  return S_OK;
+}
+
+HRESULT QOREZvrGenericFeatureLog::GetChildLog(const QORString& key, unsigned int index, QORIZviLog_var& child) {
+  constexpr QORTrail trail{"QOREZvrGenericFeatureLog::GetChildLog"};
+  if (index != 1) return trail.Fail(1000);
+  using Maker = HRESULT (QOREZvrGenericFeatureLog::*)(QORIZviLog_var&);
+  struct Branch {
+    const QORString& key;
+    Maker make;
+    int failure;
+  };
+  // Compared in this order; the first equal key decides.
+  const std::array<Branch, 6> branches{{
+      {GFLog::_Inputs, &QOREZvrGenericFeatureLog::_GetOrCreateInputsComponent, 2000},
+      {GFLog::_OperationAccess, &QOREZvrGenericFeatureLog::GetOrCreateOperationAccessLog, 3000},
+      {GFLog::_OperationEngine, &QOREZvrGenericFeatureLog::GetOrCreateOperationEngineLog, 4000},
+      {GFLog::_Outputs, &QOREZvrGenericFeatureLog::_GetOrCreateOutputsComponent, 5000},
+      {GFLog::_Construction, &QOREZvrGenericFeatureLog::GetOrCreateConstructionLog, 5000},
+      {GFLog::_GeoFactoryAccess, &QOREZvrGenericFeatureLog::GetOrCreateGeoFactoryAccessLog, 6000},
+  }};
+  for (const Branch& branch : branches) {
+    if (key != branch.key) continue;
+    if (FAILED((this->*branch.make)(child))) return trail.Fail(branch.failure);
+    return S_OK;
+  }
+  return S_OK;
+}
+
+HRESULT QOREZvrGenericFeatureLog::GetChildrenKeys(QORList<QORString>& keys) {
+  for (const QORString& key : {GFLog::_Construction, GFLog::_GeoFactoryAccess, GFLog::_Inputs, GFLog::_OperationAccess,
+                               GFLog::_OperationEngine, GFLog::_Outputs})
+    keys.Append(key);
+  return S_OK;
+}
+
+HRESULT QOREZvrGenericFeatureLog::GetOrCreateOperationAccessLog(QORIZviLog_var& log) {
+  if (!operationAccess_) operationAccess_ = QORIZviLog_var(QORMake<QORZvrOperationAccessLog>(this, this));
+  log = operationAccess_;
+  return S_OK;
+}
+
+HRESULT QOREZvrGenericFeatureLog::GetOrCreateOperationEngineLog(QORIZviLog_var& log) {
+  if (!operationEngine_) operationEngine_ = QORIZviLog_var(QORMake<QORZvrOperationEngineLog>(this, this));
+  log = operationEngine_;
+  return S_OK;
+}
+
+HRESULT QOREZvrGenericFeatureLog::_GetOrCreateInputsComponent(QORIZviLog_var& log) {
+  constexpr QORTrail trail{"QOREZvrGenericFeatureLog::_GetOrCreateInputsComponent"};
+  if (!inputs_) {
+    const auto withASet = As<QORIZviGeometricalElement3DWithASet>(Identity());
+    if (!withASet) return trail.Fail(1000);
+    const auto inputs = QORMake<QORZvrInputsLog>(this, this);
+    if (!inputs) return trail.Fail(2000);
+    QORISpecObject_var component;
+    if (FAILED(withASet->GetInputComponent(component))) return trail.Fail(3000);
+    if (component) {
+      if (FAILED(inputs->SetInputsRepository(component))) return trail.Fail(8000);
+    } else if (HRESULT failed = CreateInputsRepository(*inputs); FAILED(failed)) {
+      return failed;
+    }
+    inputs_ = QORIZviLog_var(inputs);
+  }
+  log = inputs_;
+  return S_OK;
+}
+
+HRESULT QOREZvrGenericFeatureLog::CreateInputsRepository(QORZvrInputsLog& inputs) {
+  constexpr QORTrail trail{"QOREZvrGenericFeatureLog::_GetOrCreateInputsComponent"};
+  const auto feature = As<QORISpecObject>(Identity());
+  const auto container = feature ? feature->GetFeatContainer() : QORIContainer_var();
+  if (!container) return trail.Fail(4000);
+  if (FAILED(inputs.CreateInputsRepository(container))) return trail.Fail(5000);
+  QORISpecObject_var repository;
+  if (FAILED(inputs.GetInputsRepository(repository)) || !repository) return trail.Fail(6000);
+  if (FAILED(As<QORIZviGeometricalElement3DWithASet>(Identity())->SetInputComponent(repository)))
+    return trail.Fail(7000);
+  return S_OK;
+}

@@ -1,0 +1,59 @@
+#include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
+
+#include "Host/Runtime/QORBreadcrumb.h"
+
+namespace Keys = QORZviLogProtocolKeys;
+
+QORZvrLogValue::QORZvrLogValue(Content content, QORString type, bool array)
+    : content_(std::move(content)), type_(std::move(type)), array_(array) {}
+
+HRESULT QORZvrLogValue::GetType(QORString& type) const {
+  type = type_;
+  return type_.IsEmpty() ? E_FAIL : S_OK;
+}
+
+HRESULT QORZvrLogValue::GetString(const QORString& key, QORString& text) const {
+  constexpr QORTrail trail{"QORZvrLogValue::GetString"};
+  if (!IsScalar()) return trail.Fail(10);
+  const auto entry = content_.find(key.Str());
+  if (entry == content_.end()) return trail.Fail(100);
+  const auto* stored = std::get_if<QORString>(&entry->second);
+  if (!stored) return trail.Fail(100);
+  text = *stored;
+  return S_OK;
+}
+
+HRESULT QORZvrLogValue::GetModelObject(const QORString& key, QORBaseUnknown_var& object) const {
+  constexpr QORTrail trail{"QORZvrLogValue::GetModelObject"};
+  if (!IsScalar()) return trail.Fail(10);
+  const auto entry = content_.find(key.Str());
+  if (entry == content_.end()) return trail.Fail(100);
+  const auto* stored = std::get_if<QORBaseUnknown_var>(&entry->second);
+  if (!stored) return trail.Fail(200);
+  if (!*stored) return trail.Fail(300);
+  object = *stored;
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogUndefined(std::unique_ptr<QORZviLogValue>& value) {
+  value = std::make_unique<QORZvrLogValue>(QORZvrLogValue::Content(), Keys::Undefined::_Type, false);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogLitteral(const QORUnicodeString& text, std::unique_ptr<QORZviLogValue>& value) {
+  value = std::make_unique<QORZvrLogValue>(QORZvrLogValue::Content{{Keys::Litteral::_Value.Str(), text.ToString()}},
+                                           Keys::LitteralString::_Type, false);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogSpec(const QORISpecObject_var& feature,
+                                             std::unique_ptr<QORZviLogValue>& value) {
+  constexpr QORTrail trail{"QORZvrLogValueFactory::CreateLogSpec"};
+  value = nullptr;
+  if (!feature) return E_FAIL;
+  QORBaseUnknown* object = feature->GetImpl();
+  if (!object) return trail.Fail(100);
+  value = std::make_unique<QORZvrLogValue>(
+      QORZvrLogValue::Content{{Keys::Spec::_Spec.Str(), QORBaseUnknown_var(object)}}, Keys::Spec::_Type, false);
+  return S_OK;
+}

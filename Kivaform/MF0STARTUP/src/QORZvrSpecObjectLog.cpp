@@ -1,0 +1,263 @@
+#include "Kivaform/MF0STARTUP/QORZvrSpecObjectLog.h"
+
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORObject.h"
+
+QOR_REGISTER(QORZvrSpecObjectLog).Base("QORZvrGenericFeatureLogAdapter").Answers<QORIZviLog>();
+QOR_REGISTER(QORZvrAttrAccessLog).Base("QORZvrGenericFeatureLogAdapter").Answers<QORIZviLog>();
+
+// The feature.
+
+HRESULT QORZvrSpecObjectLog::GetChildLog(const QORString& key, unsigned int index, QORIZviLog_var& child) {
+  constexpr QORTrail trail{"QORZvrSpecObjectLog::GetChildLog"};
+  if (index != 1) return trail.Fail(1000);
+  const auto found = children_.find(key.Str());
+  child = found == children_.end() ? QORIZviLog_var() : found->second;
+  return S_OK;
+}
+
+HRESULT QORZvrSpecObjectLog::GetChildrenKeys(QORList<QORString>& keys) {
+  keys.RemoveAll();
+  if (!access_) return S_OK;
+  for (const auto& key : access_->ListAttrKeys()) keys.Append(key->GetName());
+  return S_OK;
+}
+
+HRESULT QORZvrSpecObjectLog::CreateChildLog(const QORString& key, unsigned int index, QORIZviLog_var& child) {
+  constexpr QORTrail trail{"QORZvrSpecObjectLog::CreateChildLog"};
+  child = nullptr;
+  if (index != 1) return trail.Fail(1000);
+  QORIZviLog_var existing;
+  if (FAILED(GetChildLog(key, index, existing)) || existing) return trail.Fail(2000);
+  QORIZviLog_var made;
+  if (FAILED(_CreateLog(key, made)) || !made) return trail.Fail(3000);
+  if (FAILED(_AddChild(key, made))) return trail.Fail(4000);
+  child = made;
+  return S_OK;
+}
+
+HRESULT QORZvrSpecObjectLog::_AddChild(const QORString& key, const QORIZviLog_var& child) {
+  constexpr QORTrail trail{"QORZvrSpecObjectLog::_AddChild"};
+  if (FAILED(_AddLog(key, child))) return trail.Fail(1000);
+  children_.emplace(key.Str(), child);
+  return S_OK;
+}
+
+HRESULT QORZvrSpecObjectLog::RemoveChildLog(const QORString& key, unsigned int index) {
+  constexpr QORTrail trail{"QORZvrSpecObjectLog::RemoveChildLog"};
+  if (index != 1) return trail.Fail(1000);
+  QORIZviLog_var child;
+  if (FAILED(GetChildLog(key, index, child)) || !child) return trail.Fail(2000);
+  if (FAILED(_RemoveChild(key, child))) return trail.Fail(3000);
+  return S_OK;
+}
+
+HRESULT QORZvrSpecObjectLog::_RemoveChild(const QORString& key, const QORIZviLog_var& child) {
+  constexpr QORTrail trail{"QORZvrSpecObjectLog::_RemoveChild"};
+  if (!access_) return trail.Fail(1000);
+  if (!child) return trail.Fail(2000);
+  QORZvrLogValueFactory* factory = nullptr;
+  if (FAILED(_GetLogValueFactory(factory)) || !factory) return trail.Fail(3000);
+  std::unique_ptr<QORZviLogValue> undefined;
+  if (FAILED(factory->CreateLogUndefined(undefined)) || !undefined) return trail.Fail(4000);
+  if (FAILED(child->WriteLogValue(*undefined))) return trail.Fail(5000);
+  if (FAILED(_RemoveLog(key, child))) return trail.Fail(6000);
+  if (children_.erase(key.Str()) == 0) return trail.Fail(7000);
+  return S_OK;
+}
+
+HRESULT QORZvrSpecObjectLog::_AddLog(const QORString&, const QORIZviLog_var&) { return S_OK; }
+HRESULT QORZvrSpecObjectLog::_RemoveLog(const QORString&, const QORIZviLog_var&) { return S_OK; }
+
+HRESULT QORZvrSpecObjectLog::SetSpecObject(const QORISpecObject_var& feature) {
+  constexpr QORTrail trail{"QORZvrSpecObjectLog::SetSpecObject"};
+  feature_ = feature;
+  access_ = feature ? As<QORISpecAttrAccess>(feature) : QORISpecAttrAccess_var();
+  if (!access_) return trail.Fail(1000);
+  QORList<QORString> keys;
+  if (FAILED(GetChildrenKeys(keys))) return trail.Fail(2000);
+  children_.clear();
+  for (int position = 1; position <= keys.Size(); ++position) {
+    QORIZviLog_var child;
+    if (FAILED(_CreateLog(keys[position], child)) || !child) return trail.Fail(3000 + position);
+    children_.emplace(keys[position].Str(), child);
+  }
+  return S_OK;
+}
+
+HRESULT QORZvrSpecObjectLog::GetSpecObject(QORISpecObject_var& feature) {
+  feature = feature_;
+  return S_OK;
+}
+
+HRESULT QORZvrSpecObjectLog::_CreateLog(const QORString& key, QORIZviLog_var& child) {
+  constexpr QORTrail trail{"QORZvrSpecObjectLog::_CreateLog"};
+  child = nullptr;
+  if (!feature_) return trail.Fail(100);
+  child = QORIZviLog_var(QORMake<QORZvrAttrAccessLog>(Root(), this, key, feature_));
+  if (!child) return trail.Fail(200);
+  return S_OK;
+}
+
+// One attribute.
+
+namespace {
+
+namespace Keys = QORZviLogProtocolKeys;
+
+/// The attribute kind that holds a value of the type; Unknown for a type no attribute holds.
+QORAttr::Kind KindOf(const QORString& type) {
+  if (type == Keys::Spec::_Type) return QORAttr::Specobject;
+  if (type == Keys::LitteralString::_Type) return QORAttr::String;
+  return QORAttr::Unknown;
+}
+
+}  // namespace
+
+QORZvrAttrAccessLog::QORZvrAttrAccessLog(QORIZviLog* root, QORIZviLog* parent, const QORString& key,
+                                         const QORISpecObject_var& feature)
+    : QORZvrGenericFeatureLogAdapter(root, parent, key), name_(key), feature_(feature) {}
+
+HRESULT QORZvrAttrAccessLog::_GetAttributeAccess(QORISpecAttrAccess_var& access, QORISpecAttrKey_var& key) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_GetAttributeAccess"};
+  access = feature_ ? As<QORISpecAttrAccess>(feature_) : QORISpecAttrAccess_var();
+  if (!access) return trail.Fail(100);
+  key = access->GetAttrKey(name_.c_str());
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::ReadLogValue(std::unique_ptr<QORZviLogValue>& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::ReadLogValue"};
+  value = nullptr;
+  QORISpecAttrAccess_var access;
+  QORISpecAttrKey_var key;
+  if (FAILED(_GetAttributeAccess(access, key))) return trail.Fail(1000);
+  if (!key) return S_OK;
+  QORZvrLogValueFactory* factory = nullptr;
+  if (FAILED(_GetLogValueFactory(factory)) || !factory) return trail.Fail(2000);
+  switch (access->GetType(key)) {
+    case QORAttr::Specobject:
+      if (FAILED(_GetSpecAttribute(access, key, *factory, value))) return trail.Fail(4000);
+      return S_OK;
+    case QORAttr::String:
+      if (FAILED(_GetStringAttribute(access, key, *factory, value))) return trail.Fail(8000);
+      return S_OK;
+    default:
+      // Numbers and booleans have no literal values here yet.
+      return trail.Fail(9000);
+  }
+}
+
+HRESULT QORZvrAttrAccessLog::_GetSpecAttribute(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key,
+                                               QORZvrLogValueFactory& factory, std::unique_ptr<QORZviLogValue>& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_GetSpecAttribute"};
+  if (!access || !key) return trail.Fail(1000);
+  const QORISpecObject_var held = access->GetSpecObject(key);
+  if (!held) return E_FAIL;
+  if (FAILED(factory.CreateLogSpec(held, value)) || !value) return trail.Fail(3000);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::_GetStringAttribute(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key,
+                                                 QORZvrLogValueFactory& factory,
+                                                 std::unique_ptr<QORZviLogValue>& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_GetStringAttribute"};
+  if (!access || !key) return trail.Fail(1000);
+  if (FAILED(factory.CreateLogLitteral(access->GetString(key), value)) || !value) return trail.Fail(2000);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::WriteLogValue(const QORZviLogValue& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::WriteLogValue"};
+  QORISpecAttrAccess_var access;
+  QORISpecAttrKey_var key;
+  if (FAILED(_GetAttributeAccess(access, key))) return trail.Fail(1000);
+  if (key) {
+    bool fits = false;
+    if (FAILED(_IsWellTyped(value, fits))) return trail.Fail(1750);
+    if (!fits && FAILED(_RecreateAttribute(value))) return trail.Fail(1800);
+  } else if (FAILED(_CreateAttribute(value))) {
+    return trail.Fail(1500);
+  }
+  QORString type;
+  if (FAILED(value.GetType(type))) return trail.Fail(2000);
+  if (FAILED(_GetAttributeAccess(access, key)) || !key) return trail.Fail(3000);
+  if (type == Keys::Undefined::_Type) return FAILED(_UnsetAttribute()) ? trail.Fail(4000) : S_OK;
+  if (type == Keys::Spec::_Type) return FAILED(_SetSpecAttribute(value)) ? trail.Fail(5000) : S_OK;
+  if (type == Keys::LitteralString::_Type) return FAILED(_SetStringAttribute(value)) ? trail.Fail(9000) : S_OK;
+  return trail.Fail(10000);
+}
+
+HRESULT QORZvrAttrAccessLog::_IsWellTyped(const QORZviLogValue& value, bool& fits) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_IsWellTyped"};
+  fits = false;
+  QORString type;
+  if (FAILED(value.GetType(type))) return trail.Fail(1000);
+  if (type == Keys::Undefined::_Type) {
+    fits = true;
+    return S_OK;
+  }
+  QORISpecAttrAccess_var access;
+  QORISpecAttrKey_var key;
+  if (FAILED(_GetAttributeAccess(access, key)) || !key) return trail.Fail(3000);
+  const int kind = access->GetType(key);
+  if (kind != QORAttr::Specobject && kind != QORAttr::String) return trail.Fail(4000);
+  fits = kind == KindOf(type);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::_CreateAttribute(const QORZviLogValue& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_CreateAttribute"};
+  QORString type;
+  if (FAILED(value.GetType(type))) return trail.Fail(1000);
+  const QORAttr::Kind kind = KindOf(type);
+  if (kind == QORAttr::Unknown) return trail.Fail(1500);
+  if (!feature_) return trail.Fail(2000);
+  if (!As<QORISpecAttrAccess>(feature_)) return trail.Fail(3000);
+  if (FAILED(feature_->AddAttribute(name_.c_str(), kind, 1))) return trail.Fail(4000);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::_RecreateAttribute(const QORZviLogValue& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_RecreateAttribute"};
+  if (!feature_) return trail.Fail(1000);
+  const auto access = As<QORISpecAttrAccess>(feature_);
+  if (!access || !access->GetAttrKey(name_.c_str())) return trail.Fail(2000);
+  feature_->RemoveAttribute(name_.c_str());
+  if (FAILED(_CreateAttribute(value))) return trail.Fail(3000);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::_UnsetAttribute() {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_UnsetAttribute"};
+  QORISpecAttrAccess_var access;
+  QORISpecAttrKey_var key;
+  if (FAILED(_GetAttributeAccess(access, key))) return trail.Fail(1000);
+  if (!key) return trail.Fail(2000);
+  if (FAILED(access->UnsetAttributeValue(key))) return trail.Fail(3000);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::_SetSpecAttribute(const QORZviLogValue& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_SetSpecAttribute"};
+  QORISpecAttrAccess_var access;
+  QORISpecAttrKey_var key;
+  if (FAILED(_GetAttributeAccess(access, key)) || !key) return trail.Fail(1000);
+  QORBaseUnknown_var object;
+  const auto feature = SUCCEEDED(value.GetModelObject(Keys::Spec::_Spec, object)) && object ? As<QORISpecObject>(object)
+                                                                                            : QORISpecObject_var();
+  if (!feature || FAILED(access->SetSpecObject(key, feature.Get()))) return trail.Fail(3000);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::_SetStringAttribute(const QORZviLogValue& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_SetStringAttribute"};
+  QORISpecAttrAccess_var access;
+  QORISpecAttrKey_var key;
+  if (FAILED(_GetAttributeAccess(access, key)) || !key) return trail.Fail(1000);
+  QORString text;
+  if (FAILED(value.GetString(Keys::Litteral::_Value, text))) return trail.Fail(2000);
+  if (FAILED(access->SetString(key, QORUnicodeString(text)))) return trail.Fail(3000);
+  return S_OK;
+}

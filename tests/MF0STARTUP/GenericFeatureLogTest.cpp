@@ -1,0 +1,205 @@
+// The log of a generic feature on a workbench part: its fixed branches, the engine name and operation
+// access read and written through them, the inputs kept in a repository of the feature, and the feature
+// type, main input and modified features that the feature's engine draws from that log.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIZviGenericFeature.h"
+#include "Host/Modeler/QORIZviGenericFeatureAccess.h"
+#include "Host/Modeler/QORIZviGeometricalElement3DWithASet.h"
+#include "Host/Modeler/QORIZviLog.h"
+#include "Host/Modeler/QORIZviOperationEngine.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/MF0STARTUP/QORIZviGenericFeaturePrivate.h"
+#include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
+#include "Workbench/Builder/Part.h"
+
+QOR_DECLARE_STARTUPS(
+    GenericFeatureLogTests,
+    {"LogTestOperation", "", "", MfMechanicalFeature, {{"Mode", QORAttr::String, 0, QORAttr::Neutral}}});
+
+namespace {
+
+namespace Keys = QORZviLogProtocolKeys;
+using FeatureType = QORIInputDescription::FeatureType;
+
+/// An engine that reads the mode of its operation access: "modify" makes a modification of the input under
+/// "Support", anything else a creation from it.
+class GenericFeatureLogTestEngine : public QORIZviOperationEngine {
+  QOR_CLASS(GenericFeatureLogTestEngine);
+
+ public:
+  HRESULT GetInputDescriptionCharacteristics(const QORIZviLogElement_var& operationAccess, FeatureType& type,
+                                             QORString& mainInputKey) override {
+    const auto log = As<QORIZviLog>(operationAccess);
+    std::unique_ptr<QORZviLogValue> access;
+    if (!log || FAILED(log->ReadLogValue(access))) return E_FAIL;  // binds the log to the current access
+    QORIZviLog_var mode;
+    std::unique_ptr<QORZviLogValue> value;
+    QORString text;
+    if (FAILED(log->GetChildLog("Mode", 1, mode)) || !mode || FAILED(mode->ReadLogValue(value)) ||
+        FAILED(value->GetString(Keys::Litteral::_Value, text)))
+      return E_FAIL;
+    type = text == "modify" ? QORIInputDescription::FeatureType_Modification : QORIInputDescription::FeatureType_Other;
+    mainInputKey = "Support";
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+QOR_REGISTER(GenericFeatureLogTestEngine).Creatable().Answers<QORIZviOperationEngine>();
+
+namespace {
+
+class GenericFeatureLog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad_ = part_.Pad(Workbench::Rectangle(0, 0, 100, 50), 20);
+    QORIZviGenericFeature_var made;
+    ASSERT_EQ(As<QORIZviGenericFeatureInstanciate>(part_.MainBody())->InstanciateGenericFeature(made), S_OK);
+    generic_ = As<QORISpecObject>(made);
+    log_ = As<QORIZviLog>(generic_);
+    ASSERT_TRUE(log_);
+  }
+  QORIZviLog_var Branch(const QORString& key) {
+    QORIZviLog_var branch;
+    EXPECT_EQ(log_->GetChildLog(key, 1, branch), S_OK) << key.c_str();
+    return branch;
+  }
+  QORISpecObject_var Operation(const char* mode) {
+    const auto container = generic_->GetFeatContainer();
+    const auto operation = FindStartUp("QORISpecObject", "LogTestOperation", "LogTestOperation", container)
+                               ->Instanciate(QORUnicodeString(L"Operation"), container, 0);
+    const auto access = As<QORISpecAttrAccess>(operation);
+    access->SetString(access->GetAttrKey("Mode"), QORUnicodeString(mode));
+    return operation;
+  }
+  void WriteInput(const char* key, const QORISpecObject_var& feature) {
+    QORIZviLog_var input;
+    ASSERT_EQ(Branch(Keys::GFLog::_Inputs)->CreateChildLog(key, 1, input), S_OK) << key;
+    std::unique_ptr<QORZviLogValue> value;
+    ASSERT_EQ(factory_.CreateLogSpec(feature, value), S_OK);
+    ASSERT_EQ(input->WriteLogValue(*value), S_OK) << key;
+  }
+
+  Workbench::Part part_;
+  Workbench::Feature pad_;
+  QORISpecObject_var generic_;
+  QORIZviLog_var log_;
+  QORZvrLogValueFactory factory_;
+};
+
+TEST_F(GenericFeatureLog, IsARootWithSixBranchesFoundAtIndexOneOnly) {
+  QORList<QORString> keys;
+  keys.Append("first");
+  keys.Append("second");
+  EXPECT_EQ(log_->GetChildrenKeys(keys), S_OK);
+  EXPECT_EQ(keys.Size(), 8) << "the keys are appended";
+  EXPECT_EQ(keys[3], Keys::GFLog::_Construction);
+  EXPECT_EQ(keys[8], Keys::GFLog::_Outputs);
+  QORIZviLog_var parent(log_);
+  EXPECT_EQ(log_->GetParent(parent), S_OK);
+  EXPECT_FALSE(parent);
+
+  QORBreadcrumbRecorder recorder;
+  QORIZviLog_var branch;
+  EXPECT_EQ(log_->GetChildLog(Keys::GFLog::_OperationEngine, 2, branch), E_FAIL);
+  EXPECT_TRUE(recorder.Has(1000, "QOREZvrGenericFeatureLog::GetChildLog"));
+  branch = log_;
+  EXPECT_EQ(log_->GetChildLog("Elsewhere", 1, branch), S_OK);
+  EXPECT_EQ(branch, log_) << "another key leaves the output as it was";
+  EXPECT_EQ(Branch(Keys::GFLog::_OperationEngine), Branch(Keys::GFLog::_OperationEngine)) << "made once";
+  QORIZviLog_var engineParent;
+  EXPECT_EQ(Branch(Keys::GFLog::_OperationEngine)->GetParent(engineParent), S_OK);
+  EXPECT_EQ(engineParent, log_);
+}
+
+TEST_F(GenericFeatureLog, TheEngineBranchReadsAndWritesOnlyANameThatIsAString) {
+  const auto engine = Branch(Keys::GFLog::_OperationEngine);
+  const auto access = As<QORIZviGenericFeatureAccess>(generic_);
+  std::unique_ptr<QORZviLogValue> value;
+  ASSERT_EQ(factory_.CreateLogLitteral(QORUnicodeString(L"SomeEngine"), value), S_OK);
+  ASSERT_EQ(engine->WriteLogValue(*value), S_OK);
+  QORUnicodeString name;
+  EXPECT_EQ(access->GetOperationEngine(name), S_OK);
+  EXPECT_EQ(name, QORUnicodeString(L"SomeEngine"));
+
+  QORBreadcrumbRecorder recorder;
+  ASSERT_EQ(factory_.CreateLogSpec(pad_.Spec(), value), S_OK);
+  EXPECT_EQ(engine->WriteLogValue(*value), E_FAIL);
+  EXPECT_TRUE(recorder.Has(300, "QORZvrOperationEngineLog::WriteLogValue"));
+  ASSERT_EQ(factory_.CreateLogLitteral(QORUnicodeString(), value), S_OK);
+  EXPECT_EQ(engine->WriteLogValue(*value), E_FAIL);
+  EXPECT_TRUE(recorder.Has(400, "QORZvrOperationEngineLog::WriteLogValue"));
+  EXPECT_EQ(access->GetOperationEngine(name), S_OK);
+  EXPECT_EQ(name, QORUnicodeString(L"SomeEngine")) << "refused names leave the feature as it was";
+
+  ASSERT_EQ(access->SetOperationEngine(L"Other"), S_OK);
+  ASSERT_EQ(engine->ReadLogValue(value), S_OK);
+  QORString read;
+  EXPECT_EQ(value->GetString(Keys::Litteral::_Value, read), S_OK);
+  EXPECT_EQ(read, QORString("Other"));
+}
+
+TEST_F(GenericFeatureLog, TheEngineDrawsTheTypeAndTheInputsFromTheLog) {
+  const auto access = As<QORIZviGenericFeatureAccess>(generic_);
+  ASSERT_EQ(access->SetOperationEngine(L"GenericFeatureLogTestEngine"), S_OK);
+  ASSERT_EQ(access->SetOperationAccess(Operation("modify")), S_OK);
+  const auto other = part_.Pad(Workbench::Rectangle(200, 0, 300, 50), 10);
+  WriteInput("Support", pad_.Spec());
+  WriteInput("Other", other.Spec());
+
+  const auto inputs = As<QORIZviGenericFeaturePrivate>(generic_);
+  FeatureType type = QORIInputDescription::FeatureType_Creation;
+  ASSERT_EQ(inputs->GetFeatureType(type), S_OK);
+  EXPECT_EQ(type, QORIInputDescription::FeatureType_Modification);
+  QORBaseUnknown_var main;
+  ASSERT_EQ(inputs->GetMainInput(main), S_OK);
+  EXPECT_EQ(main, QORBaseUnknown_var(pad_.Spec().Get()));
+  const auto description = As<QORIInputDescription>(generic_);
+  QORListValQORBaseUnknown_var modified;
+  ASSERT_EQ(description->GetListOfModifiedFeatures(modified), S_OK);
+  ASSERT_EQ(modified.Size(), 2);
+  EXPECT_EQ(modified[1], QORBaseUnknown_var(pad_.Spec().Get())) << "in the order the inputs were added";
+  EXPECT_EQ(modified[2], QORBaseUnknown_var(other.Spec().Get()));
+
+  QORISpecObject_var repository;
+  ASSERT_EQ(As<QORIZviGeometricalElement3DWithASet>(generic_)->GetInputComponent(repository), S_OK);
+  ASSERT_TRUE(repository) << "the inputs live in a repository of the feature";
+  EXPECT_EQ(Branch(Keys::GFLog::_Inputs)->RemoveChildLog("Other", 1), S_OK);
+  const auto repositoryAccess = As<QORISpecAttrAccess>(repository);
+  EXPECT_FALSE(repositoryAccess->TestAttributeValue(repositoryAccess->GetAttrKey("Other")));
+  QORList<QORString> keys;
+  ASSERT_EQ(Branch(Keys::GFLog::_Inputs)->GetChildrenKeys(keys), S_OK);
+  ASSERT_EQ(keys.Size(), 1);
+  EXPECT_EQ(keys[1], QORString("Support"));
+
+  ASSERT_EQ(access->SetOperationAccess(Operation("create")), S_OK);
+  ASSERT_EQ(inputs->GetFeatureType(type), S_OK);
+  EXPECT_EQ(type, QORIInputDescription::FeatureType_Other) << "the access is read again";
+  EXPECT_EQ(description->GetMainInput(main), S_OK);
+  EXPECT_EQ(description->GetListOfModifiedFeatures(modified), E_FAIL) << "only a modification modifies";
+}
+
+TEST_F(GenericFeatureLog, AnInputCannotBeMadeTwice) {
+  WriteInput("Support", pad_.Spec());
+  QORIZviLog_var again;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(Branch(Keys::GFLog::_Inputs)->CreateChildLog("Support", 1, again), E_FAIL);
+  EXPECT_TRUE(recorder.Has(2000, "QORZvrSpecObjectLog::CreateChildLog"));
+  QORIZviLog_var kept;
+  ASSERT_EQ(Branch(Keys::GFLog::_Inputs)->GetChildLog("Support", 1, kept), S_OK);
+  std::unique_ptr<QORZviLogValue> value;
+  ASSERT_EQ(kept->ReadLogValue(value), S_OK);
+  QORBaseUnknown_var object;
+  EXPECT_EQ(value->GetModelObject(Keys::Spec::_Spec, object), S_OK);
+  EXPECT_EQ(object, QORBaseUnknown_var(pad_.Spec().Get()));
+}
+
+}  // namespace
