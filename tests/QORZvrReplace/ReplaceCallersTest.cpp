@@ -63,3 +63,17 @@ TEST(ReplaceCallers, AnInsertedPocketTakesTheUsersOfTheFeatureItModifies) {
   EXPECT_EQ(QORKivaServices::ValidateInsertInShapeBody(pocket.Spec(), QORBaseUnknown_var(), nullptr), S_OK);
   EXPECT_EQ(ProfileOf(user), Unknown(pocket));
 }
+
+TEST(ReplaceCallers, APocketRemovedFromTheBodyLeavesTheChainWholeAndItsCutGoes) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const auto pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(10, 10, 20, 20)), 5);
+  part.Pad(part.NewSketch(Workbench::Rectangle(200, 0, 210, 10)), 5);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 20 - 10 * 10 * 5 + 10 * 10 * 5, 1e-6);
+
+  EXPECT_EQ(QORKivaServices::RemoveFromShapeBody(pocket.Spec()), S_OK);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100 * 50 * 20 + 10 * 10 * 5, 1e-6);
+}

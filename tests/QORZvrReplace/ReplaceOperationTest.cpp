@@ -105,3 +105,21 @@ TEST(ReplaceOperation, TheSpecialModeLeavesItsBreadcrumbAndReplacesThroughTheSec
   EXPECT_EQ(operation->Run(), S_OK);
   EXPECT_EQ(InputOf(part.moved), Unknown(part.second));
 }
+
+TEST(ReplaceOperation, ARunThatHadToCutAForwardLinkFailsThoughItReplaced) {
+  Workbench::Part part;
+  const auto first = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  const auto early = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 5, 0)), 5);
+  const auto late = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 20, 0)), 5);
+  const auto user = part.Translate(first, {0, 0, 20});
+  part.Update();
+  const auto access = As<QORISpecAttrAccess>(early.Spec());
+  access->SetSpecObject(access->GetAttrKey(Workbench::kProfile), late.Spec().Get());  // a link forward
+
+  const auto operation = NewOperation();
+  ASSERT_EQ(operation->SetReplacedElement(PathOf(first).Get(), 0), S_OK);
+  ASSERT_EQ(operation->SetReplacingElement(PathOf(late).Get(), nullptr, nullptr), S_OK);
+  EXPECT_EQ(operation->Run(), E_FAIL);
+  EXPECT_EQ(InputOf(user), Unknown(late)) << "the replace itself was done";
+  EXPECT_FALSE(access->GetSpecObject(access->GetAttrKey(Workbench::kProfile))) << "the forward link was cut";
+}

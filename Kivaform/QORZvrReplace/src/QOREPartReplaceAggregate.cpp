@@ -74,13 +74,15 @@ HRESULT FirstCandidate(HRESULT searched, const QORListValQORBaseUnknown_var& can
   return S_OK;
 }
 
-/// The element of the path of the element's own type, or else one with a 3D behaviour that is a solid or
-/// has the element's dimension.
-QORBaseUnknown_var SameKindInPath(const QORBaseUnknown_var& element, const QORMcoPathAnalyse& path) {
+/// What the path holds for the element: one of its own type, or else one with a 3D behaviour that is a
+/// solid or has the element's dimension. `compared` tells whether both 3D behaviours were there to compare.
+QORBaseUnknown_var SameKindInPath(const QORBaseUnknown_var& element, const QORMcoPathAnalyse& path, bool& compared) {
+  compared = false;
   if (auto same = path.SearchA(element->GetImpl(0)->IsA())) return same;
   const auto behavior = As<QORIMf3DBehavior>(element);
   const QORBaseUnknown_var found = path.Search(QORIMf3DBehavior::IID());
   if (!behavior || !found) return {};
+  compared = true;
   if (IsASolid(found) || QORMfBRepServices::GetDimension(element) == QORMfBRepServices::GetDimension(found))
     return found;
   return {};
@@ -136,8 +138,10 @@ HRESULT QOREPartReplaceAggregate2::GetAggregatedReplacingElement(QORBaseUnknown_
 HRESULT QOREPartReplaceAggregate::FindReplacingElementInPath(const QORPathElement* path, QORBaseUnknown_var& result) {
   const QORBaseUnknown_var element(this);
   const QORMcoPathAnalyse analysed(path);
-  QORBaseUnknown_var found = SameKindInPath(element, analysed);
-  if (!found && IsABody(element)) {
+  bool compared = false;
+  QORBaseUnknown_var found = SameKindInPath(element, analysed, compared);
+  // A body falls back to the bodies of the path only when no 3D behaviour could be compared.
+  if (!found && !compared && IsABody(element)) {
     found = analysed.SearchA("MechanicalTool");
     if (!found) found = analysed.SearchA("HybridBody");
   }
@@ -148,7 +152,8 @@ HRESULT QOREPartReplaceAggregate::FindReplacingElementInPath(const QORPathElemen
 
 HRESULT QOREPartReplaceAggregate2::FindReplacingElementInPath(const QORPathElement* path, QORBaseUnknown_var& result) {
   const QORMcoPathAnalyse analysed(path);
-  const QORBaseUnknown_var found = SameKindInPath(QORBaseUnknown_var(this), analysed);
+  bool compared = false;
+  const QORBaseUnknown_var found = SameKindInPath(QORBaseUnknown_var(this), analysed, compared);
   if (!found) return E_FAIL;
   result = found;
   return S_OK;
