@@ -16,6 +16,9 @@ class QORZviLogValue {
   virtual ~QORZviLogValue() = default;
   /// The type of the value (for a model object, QORZviLogProtocolKeys::Spec::_Type).
   virtual HRESULT GetType(QORString& type) const = 0;
+  virtual HRESULT GetBoolean(const QORString& key, bool& value) const = 0;
+  virtual HRESULT GetInteger(const QORString& key, int& value) const = 0;
+  virtual HRESULT GetDouble(const QORString& key, double& value) const = 0;
   virtual HRESULT GetString(const QORString& key, QORString& text) const = 0;
   virtual HRESULT GetModelObject(const QORString& key, QORBaseUnknown_var& object) const = 0;
 };
@@ -98,6 +101,15 @@ inline const QORString _Spec = "_Spec";
 namespace Litteral {
 inline const QORString _Value = "_Value";
 }  // namespace Litteral
+namespace LitteralBoolean {
+inline const QORString _Type = "LitteralBoolean";
+}  // namespace LitteralBoolean
+namespace LitteralInteger {
+inline const QORString _Type = "LitteralInteger";
+}  // namespace LitteralInteger
+namespace LitteralDouble {
+inline const QORString _Type = "LitteralDouble";
+}  // namespace LitteralDouble
 namespace LitteralString {
 inline const QORString _Type = "LitteralString";
 }  // namespace LitteralString

@@ -12,13 +12,17 @@
 
 class QORZvrLogValue : public QORZviLogValue {
  public:
-  /// One entry of the content: a text or a model object.
-  using Entry = std::variant<QORString, QORBaseUnknown_var>;
+  /// One entry of the content: a literal or a model object.
+  using Entry = std::variant<bool, int, double, QORString, QORBaseUnknown_var>;
   using Content = std::map<std::string, Entry>;
 
   QORZvrLogValue(Content content, QORString type, bool array);
 
   HRESULT GetType(QORString& type) const override;
+  /// The literal under a key of a scalar value, converted to the kind asked for; a text converts to nothing.
+  HRESULT GetBoolean(const QORString& key, bool& value) const override;
+  HRESULT GetInteger(const QORString& key, int& value) const override;
+  HRESULT GetDouble(const QORString& key, double& value) const override;
   /// The text under a key of a scalar value.
   HRESULT GetString(const QORString& key, QORString& text) const override;
   /// The object under a key of a scalar value.
@@ -26,6 +30,9 @@ class QORZvrLogValue : public QORZviLogValue {
 
  private:
   bool IsScalar() const { return !array_; }
+  /// The number under a key, by the getter's name for its breadcrumbs.
+  template <class Number>
+  HRESULT GetNumber(const char* getter, const QORString& key, Number& value) const;
   Content content_;
   QORString type_;
   bool array_;
@@ -35,6 +42,9 @@ class QORZvrLogValue : public QORZviLogValue {
 class QORZvrLogValueFactory {
  public:
   HRESULT CreateLogUndefined(std::unique_ptr<QORZviLogValue>& value);
+  HRESULT CreateLogLitteral(bool literal, std::unique_ptr<QORZviLogValue>& value);
+  HRESULT CreateLogLitteral(int literal, std::unique_ptr<QORZviLogValue>& value);
+  HRESULT CreateLogLitteral(double literal, std::unique_ptr<QORZviLogValue>& value);
   /// A string literal.
   HRESULT CreateLogLitteral(const QORUnicodeString& text, std::unique_ptr<QORZviLogValue>& value);
   /// A specification: the feature's implementation object; an empty handle is refused.

@@ -64,9 +64,18 @@ class QORZvrAttrAccessLog : public QORZvrGenericFeatureLogAdapter {
   HRESULT _RecreateAttribute(const QORZviLogValue& value);
   HRESULT _UnsetAttribute();
   HRESULT _SetSpecAttribute(const QORZviLogValue& value);
+  HRESULT _SetDoubleAttribute(const QORZviLogValue& value);
+  HRESULT _SetIntegerAttribute(const QORZviLogValue& value);
+  HRESULT _SetBooleanAttribute(const QORZviLogValue& value);
   HRESULT _SetStringAttribute(const QORZviLogValue& value);
   HRESULT _GetSpecAttribute(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key,
                             QORZvrLogValueFactory& factory, std::unique_ptr<QORZviLogValue>& value);
+  HRESULT _GetDoubleAttribute(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key,
+                              QORZvrLogValueFactory& factory, std::unique_ptr<QORZviLogValue>& value);
+  HRESULT _GetIntegerAttribute(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key,
+                               QORZvrLogValueFactory& factory, std::unique_ptr<QORZviLogValue>& value);
+  HRESULT _GetBooleanAttribute(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key,
+                               QORZvrLogValueFactory& factory, std::unique_ptr<QORZviLogValue>& value);
   HRESULT _GetStringAttribute(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key,
                               QORZvrLogValueFactory& factory, std::unique_ptr<QORZviLogValue>& value);
   QORString name_;

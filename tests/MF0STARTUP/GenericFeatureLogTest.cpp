@@ -19,9 +19,12 @@
 #include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
 #include "Workbench/Builder/Part.h"
 
-QOR_DECLARE_STARTUPS(
-    GenericFeatureLogTests,
-    {"LogTestOperation", "", "", MfMechanicalFeature, {{"Mode", QORAttr::String, 0, QORAttr::Neutral}}});
+QOR_DECLARE_STARTUPS(GenericFeatureLogTests, {"LogTestOperation",
+                                              "",
+                                              "",
+                                              MfMechanicalFeature,
+                                              {{"Mode", QORAttr::String, 0, QORAttr::Neutral},
+                                               {"Count", QORAttr::Integer, 0, QORAttr::Neutral}}});
 
 namespace {
 
@@ -185,6 +188,44 @@ TEST_F(GenericFeatureLog, TheEngineDrawsTheTypeAndTheInputsFromTheLog) {
   EXPECT_EQ(type, QORIInputDescription::FeatureType_Other) << "the access is read again";
   EXPECT_EQ(description->GetMainInput(main), S_OK);
   EXPECT_EQ(description->GetListOfModifiedFeatures(modified), E_FAIL) << "only a modification modifies";
+}
+
+TEST_F(GenericFeatureLog, TheOperationAccessShowsItsAttributesAsLiteralsAndTakesValuesOfAnotherKind) {
+  const auto operation = Operation("modify");
+  ASSERT_EQ(As<QORIZviGenericFeatureAccess>(generic_)->SetOperationAccess(operation), S_OK);
+  const auto branch = Branch(Keys::GFLog::_OperationAccess);
+  std::unique_ptr<QORZviLogValue> value;
+  ASSERT_EQ(branch->ReadLogValue(value), S_OK) << "reading binds the branch to the access";
+  QORBaseUnknown_var object;
+  ASSERT_EQ(value->GetModelObject(Keys::Spec::_Spec, object), S_OK);
+  EXPECT_EQ(object, QORBaseUnknown_var(operation.Get()));
+
+  const auto access = As<QORISpecAttrAccess>(operation);
+  ASSERT_EQ(access->SetInteger(access->GetAttrKey("Count"), 3), S_OK);
+  QORIZviLog_var count;
+  ASSERT_EQ(branch->GetChildLog("Count", 1, count), S_OK);
+  ASSERT_TRUE(count);
+  ASSERT_EQ(count->ReadLogValue(value), S_OK);
+  int number = 0;
+  EXPECT_EQ(value->GetInteger(Keys::Litteral::_Value, number), S_OK);
+  EXPECT_EQ(number, 3);
+
+  ASSERT_EQ(factory_.CreateLogLitteral(2.5, value), S_OK);
+  ASSERT_EQ(count->WriteLogValue(*value), S_OK);
+  EXPECT_EQ(access->GetType(access->GetAttrKey("Count")), QORAttr::Double) << "made again as a double";
+  EXPECT_EQ(access->GetDouble(access->GetAttrKey("Count")), 2.5);
+
+  QORIZviLog_var fresh;
+  ASSERT_EQ(branch->CreateChildLog("Fresh", 1, fresh), S_OK);
+  ASSERT_EQ(fresh->ReadLogValue(value), S_OK);
+  EXPECT_FALSE(value) << "an attribute not made yet has no value";
+  QORBreadcrumbRecorder recorder;
+  ASSERT_EQ(factory_.CreateLogUndefined(value), S_OK);
+  EXPECT_EQ(fresh->WriteLogValue(*value), E_FAIL);
+  EXPECT_TRUE(recorder.Has(1500, "QORZvrAttrAccessLog::WriteLogValue"));
+  ASSERT_EQ(factory_.CreateLogLitteral(true, value), S_OK);
+  ASSERT_EQ(fresh->WriteLogValue(*value), S_OK);
+  EXPECT_EQ(access->GetBoolean(access->GetAttrKey("Fresh")), 1);
 }
 
 TEST_F(GenericFeatureLog, AnInputCannotBeMadeTwice) {

@@ -1,5 +1,7 @@
 #include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
 
+#include <type_traits>
+
 #include "Host/Runtime/QORBreadcrumb.h"
 
 namespace Keys = QORZviLogProtocolKeys;
@@ -10,6 +12,37 @@ QORZvrLogValue::QORZvrLogValue(Content content, QORString type, bool array)
 HRESULT QORZvrLogValue::GetType(QORString& type) const {
   type = type_;
   return type_.IsEmpty() ? E_FAIL : S_OK;
+}
+
+template <class Number>
+HRESULT QORZvrLogValue::GetNumber(const char* getter, const QORString& key, Number& value) const {
+  const QORTrail trail{getter};
+  if (!IsScalar()) return trail.Fail(10);
+  const auto entry = content_.find(key.Str());
+  if (entry == content_.end()) return trail.Fail(100);
+  return std::visit(
+      [&](const auto& stored) -> HRESULT {
+        using Stored = std::decay_t<decltype(stored)>;
+        if constexpr (std::is_arithmetic_v<Stored>) {
+          value = static_cast<Number>(stored);
+          return S_OK;
+        } else {
+          return trail.Fail(100);
+        }
+      },
+      entry->second);
+}
+
+HRESULT QORZvrLogValue::GetBoolean(const QORString& key, bool& value) const {
+  return GetNumber("QORZvrLogValue::GetBoolean", key, value);
+}
+
+HRESULT QORZvrLogValue::GetInteger(const QORString& key, int& value) const {
+  return GetNumber("QORZvrLogValue::GetInteger", key, value);
+}
+
+HRESULT QORZvrLogValue::GetDouble(const QORString& key, double& value) const {
+  return GetNumber("QORZvrLogValue::GetDouble", key, value);
 }
 
 HRESULT QORZvrLogValue::GetString(const QORString& key, QORString& text) const {
@@ -37,6 +70,24 @@ HRESULT QORZvrLogValue::GetModelObject(const QORString& key, QORBaseUnknown_var&
 
 HRESULT QORZvrLogValueFactory::CreateLogUndefined(std::unique_ptr<QORZviLogValue>& value) {
   value = std::make_unique<QORZvrLogValue>(QORZvrLogValue::Content(), Keys::Undefined::_Type, false);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogLitteral(bool literal, std::unique_ptr<QORZviLogValue>& value) {
+  value = std::make_unique<QORZvrLogValue>(QORZvrLogValue::Content{{Keys::Litteral::_Value.Str(), literal}},
+                                           Keys::LitteralBoolean::_Type, false);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogLitteral(int literal, std::unique_ptr<QORZviLogValue>& value) {
+  value = std::make_unique<QORZvrLogValue>(QORZvrLogValue::Content{{Keys::Litteral::_Value.Str(), literal}},
+                                           Keys::LitteralInteger::_Type, false);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogLitteral(double literal, std::unique_ptr<QORZviLogValue>& value) {
+  value = std::make_unique<QORZvrLogValue>(QORZvrLogValue::Content{{Keys::Litteral::_Value.Str(), literal}},
+                                           Keys::LitteralDouble::_Type, false);
   return S_OK;
 }
 

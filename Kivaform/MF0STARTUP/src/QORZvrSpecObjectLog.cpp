@@ -109,8 +109,17 @@ namespace Keys = QORZviLogProtocolKeys;
 /// The attribute kind that holds a value of the type; Unknown for a type no attribute holds.
 QORAttr::Kind KindOf(const QORString& type) {
   if (type == Keys::Spec::_Type) return QORAttr::Specobject;
+  if (type == Keys::LitteralDouble::_Type) return QORAttr::Double;
+  if (type == Keys::LitteralInteger::_Type) return QORAttr::Integer;
+  if (type == Keys::LitteralBoolean::_Type) return QORAttr::Boolean;
   if (type == Keys::LitteralString::_Type) return QORAttr::String;
   return QORAttr::Unknown;
+}
+
+/// The attribute kinds a log value can stand for.
+bool IsLoggedKind(int kind) {
+  return kind == QORAttr::Specobject || kind == QORAttr::Double || kind == QORAttr::Integer ||
+         kind == QORAttr::Boolean || kind == QORAttr::String;
 }
 
 }  // namespace
@@ -140,11 +149,19 @@ HRESULT QORZvrAttrAccessLog::ReadLogValue(std::unique_ptr<QORZviLogValue>& value
     case QORAttr::Specobject:
       if (FAILED(_GetSpecAttribute(access, key, *factory, value))) return trail.Fail(4000);
       return S_OK;
+    case QORAttr::Double:
+      if (FAILED(_GetDoubleAttribute(access, key, *factory, value))) return trail.Fail(5000);
+      return S_OK;
+    case QORAttr::Integer:
+      if (FAILED(_GetIntegerAttribute(access, key, *factory, value))) return trail.Fail(6000);
+      return S_OK;
+    case QORAttr::Boolean:
+      if (FAILED(_GetBooleanAttribute(access, key, *factory, value))) return trail.Fail(7000);
+      return S_OK;
     case QORAttr::String:
       if (FAILED(_GetStringAttribute(access, key, *factory, value))) return trail.Fail(8000);
       return S_OK;
     default:
-      // Numbers and booleans have no literal values here yet.
       return trail.Fail(9000);
   }
 }
@@ -185,6 +202,9 @@ HRESULT QORZvrAttrAccessLog::WriteLogValue(const QORZviLogValue& value) {
   if (FAILED(_GetAttributeAccess(access, key)) || !key) return trail.Fail(3000);
   if (type == Keys::Undefined::_Type) return FAILED(_UnsetAttribute()) ? trail.Fail(4000) : S_OK;
   if (type == Keys::Spec::_Type) return FAILED(_SetSpecAttribute(value)) ? trail.Fail(5000) : S_OK;
+  if (type == Keys::LitteralDouble::_Type) return FAILED(_SetDoubleAttribute(value)) ? trail.Fail(6000) : S_OK;
+  if (type == Keys::LitteralInteger::_Type) return FAILED(_SetIntegerAttribute(value)) ? trail.Fail(7000) : S_OK;
+  if (type == Keys::LitteralBoolean::_Type) return FAILED(_SetBooleanAttribute(value)) ? trail.Fail(8000) : S_OK;
   if (type == Keys::LitteralString::_Type) return FAILED(_SetStringAttribute(value)) ? trail.Fail(9000) : S_OK;
   return trail.Fail(10000);
 }
@@ -202,7 +222,7 @@ HRESULT QORZvrAttrAccessLog::_IsWellTyped(const QORZviLogValue& value, bool& fit
   QORISpecAttrKey_var key;
   if (FAILED(_GetAttributeAccess(access, key)) || !key) return trail.Fail(3000);
   const int kind = access->GetType(key);
-  if (kind != QORAttr::Specobject && kind != QORAttr::String) return trail.Fail(4000);
+  if (!IsLoggedKind(kind)) return trail.Fail(4000);
   fits = kind == KindOf(type);
   return S_OK;
 }
@@ -259,5 +279,66 @@ HRESULT QORZvrAttrAccessLog::_SetStringAttribute(const QORZviLogValue& value) {
   QORString text;
   if (FAILED(value.GetString(Keys::Litteral::_Value, text))) return trail.Fail(2000);
   if (FAILED(access->SetString(key, QORUnicodeString(text)))) return trail.Fail(3000);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::_GetDoubleAttribute(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key,
+                                                 QORZvrLogValueFactory& factory,
+                                                 std::unique_ptr<QORZviLogValue>& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_GetDoubleAttribute"};
+  if (!access || !key) return trail.Fail(1000);
+  if (FAILED(factory.CreateLogLitteral(access->GetDouble(key), value)) || !value) return trail.Fail(2000);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::_GetIntegerAttribute(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key,
+                                                  QORZvrLogValueFactory& factory,
+                                                  std::unique_ptr<QORZviLogValue>& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_GetIntegerAttribute"};
+  if (!access || !key) return trail.Fail(1000);
+  if (FAILED(factory.CreateLogLitteral(static_cast<int>(access->GetInteger(key)), value)) || !value)
+    return trail.Fail(2000);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::_GetBooleanAttribute(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key,
+                                                  QORZvrLogValueFactory& factory,
+                                                  std::unique_ptr<QORZviLogValue>& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_GetBooleanAttribute"};
+  if (!access || !key) return trail.Fail(1000);
+  if (FAILED(factory.CreateLogLitteral(access->GetBoolean(key) != 0, value)) || !value) return trail.Fail(2000);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::_SetDoubleAttribute(const QORZviLogValue& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_SetDoubleAttribute"};
+  QORISpecAttrAccess_var access;
+  QORISpecAttrKey_var key;
+  if (FAILED(_GetAttributeAccess(access, key)) || !key) return trail.Fail(1000);
+  double number = 0;
+  if (FAILED(value.GetDouble(Keys::Litteral::_Value, number))) return trail.Fail(2000);
+  if (FAILED(access->SetDouble(key, number))) return trail.Fail(3000);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::_SetIntegerAttribute(const QORZviLogValue& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_SetIntegerAttribute"};
+  QORISpecAttrAccess_var access;
+  QORISpecAttrKey_var key;
+  if (FAILED(_GetAttributeAccess(access, key)) || !key) return trail.Fail(1000);
+  int number = 0;
+  if (FAILED(value.GetInteger(Keys::Litteral::_Value, number))) return trail.Fail(2000);
+  if (FAILED(access->SetInteger(key, number))) return trail.Fail(3000);
+  return S_OK;
+}
+
+HRESULT QORZvrAttrAccessLog::_SetBooleanAttribute(const QORZviLogValue& value) {
+  constexpr QORTrail trail{"QORZvrAttrAccessLog::_SetBooleanAttribute"};
+  QORISpecAttrAccess_var access;
+  QORISpecAttrKey_var key;
+  if (FAILED(_GetAttributeAccess(access, key)) || !key) return trail.Fail(1000);
+  bool flag = false;
+  if (FAILED(value.GetBoolean(Keys::Litteral::_Value, flag))) return trail.Fail(2000);
+  if (FAILED(access->SetBoolean(key, flag ? 1 : 0))) return trail.Fail(3000);
   return S_OK;
 }
