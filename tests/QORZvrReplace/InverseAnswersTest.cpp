@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrReplace/QORIPartReplaceInverse.h"
 #include "Kivaform/QORZvrReplace/QORZvrReplacePointings.h"
 #include "Workbench/Builder/Part.h"
@@ -12,6 +16,7 @@
 namespace {
 
 QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature->GetImpl(0)); }
 
 struct Pointings {
   QORListValQORUnicodeString roles;
@@ -20,9 +25,9 @@ struct Pointings {
 };
 
 template <class Inverse>
-Pointings PointingsOf(const Workbench::Feature& feature) {
+Pointings PointingsOf(const QORISpecObject_var& feature) {
   Pointings pointings;
-  const auto inverse = As<Inverse>(feature.Spec());
+  const auto inverse = As<Inverse>(feature);
   EXPECT_TRUE(inverse);
   if (inverse) {
     EXPECT_EQ(inverse->GetPointingElements(pointings.roles, pointings.elements), S_OK);
@@ -31,7 +36,54 @@ Pointings PointingsOf(const Workbench::Feature& feature) {
   return pointings;
 }
 
+template <class Inverse>
+Pointings PointingsOf(const Workbench::Feature& feature) {
+  return PointingsOf<Inverse>(feature.Spec());
+}
+
+/// Features of two containers, the second a copy buffer, made and linked by hand.
+struct Features {
+  QORFeatCont_var container = QORMake<QORFeatCont>("QORFeatCont");
+  QORFeatCont_var clipboard = QORMake<QORFeatCont>("QORFeatCont");
+  Features() { clipboard->SetClipSource(1); }
+  ~Features() {
+    clipboard->Close();
+    container->Close();
+  }
+  static QORISpecObject_var Make(const QORFeatCont_var& in, const char* type) {
+    return QORISpecObject_var(in->CreateFeature(QORLateType::Intern(type)).Get());
+  }
+  QORISpecObject_var Make(const char* type) { return Make(container, type); }
+  static void Point(const QORISpecObject_var& from, const char* attribute, const QORISpecObject_var& to,
+                    int quality = QORAttr::In) {
+    if (!from->GetAttribute(attribute)) from->AddAttribute(attribute, QORAttr::Specobject, quality);
+    const auto access = As<QORISpecAttrAccess>(from);
+    access->SetSpecObject(access->GetAttrKey(attribute), to.Get());
+  }
+};
+
 }  // namespace
+
+QOR_DECLARE_LATE_TYPES(ReplaceInverseTest, {"ReplaceInverseTestUser", "QORSpecObject"});
+
+TEST(ReplaceInverse, OnlyTheSecondAnswerLeavesOutTheFeaturesOfACopyBufferAndNeitherGivesAnOutput) {
+  Features tree;
+  const auto element = tree.Make("ReplaceInverseTestUser");
+  const auto user = tree.Make("ReplaceInverseTestUser");
+  const auto copied = Features::Make(tree.clipboard, "ReplaceInverseTestUser");
+  const auto writer = tree.Make("ReplaceInverseTestUser");
+  Features::Point(user, "Support", element);
+  Features::Point(copied, "Support", element);
+  Features::Point(writer, "Result", element, QORAttr::Out);
+
+  const Pointings first = PointingsOf<QORIPartReplaceInverse>(element);
+  EXPECT_EQ(first.elements.Size(), 2);
+  EXPECT_NE(first.IndexOf(Unknown(user)), 0);
+  EXPECT_NE(first.IndexOf(Unknown(copied)), 0);
+  const Pointings second = PointingsOf<QORIPartReplaceInverse2>(element);
+  EXPECT_EQ(second.elements, QORListValQORBaseUnknown_var{Unknown(user)});
+  EXPECT_EQ(second.roles, QORListValQORUnicodeString{QORUnicodeString("Support")});
+}
 
 TEST(ReplaceInverse, ASketchIsPointedAtByItsPadUnderTheProfileRoleAndNotByItsBody) {
   Workbench::Part part;
