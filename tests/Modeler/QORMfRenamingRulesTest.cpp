@@ -66,3 +66,31 @@ TEST_F(RenamingRules, OfferTheFirstFreeNumberAfterTheStemOfATakenName) {
       << "a feature of the part's container not placed yet";
   other->Close();
 }
+
+TEST_F(RenamingRules, ANameIsFreedWhenItsFeatureIsRemovedOrRenamedAndTakenByAForeignComponent) {
+  const auto rules = As<QORIZviRenamingCheckServices>(part_);
+  const auto asker = Feature(L"Asker");
+  auto check = [&](const wchar_t* proposal) {
+    QORUnicodeString name;
+    return rules->CheckNameProposalForFeature(asker, proposal, name);
+  };
+  const auto bolt = Feature(L"Bolt.1");
+  ASSERT_EQ(check(L"Bolt.1"), S_FALSE);
+  bolt->SetName(L"Nut.1");
+  EXPECT_EQ(check(L"Bolt.1"), S_OK);
+  EXPECT_EQ(check(L"Nut.1"), S_FALSE);
+  container_->RemoveFeature(dynamic_cast<QORSpecObject*>(bolt->Identity()), 0);
+  EXPECT_EQ(check(L"Nut.1"), S_OK) << "a removed feature";
+
+  // A component made in another container has no number here: the part is read feature by feature.
+  const auto other = QORMake<QORFeatCont>("QORFeatCont");
+  const QORISpecObject_var foreign(other->CreateFeature(QORLateType::Intern("QORSpecObject")).Get());
+  foreign->SetName(L"Washer.1");
+  ASSERT_EQ(As<QORIDescendants>(part_)->Append(foreign), S_OK);
+  EXPECT_EQ(check(L"Washer.1"), S_FALSE);
+  foreign->SetName(L"Washer.2");
+  EXPECT_EQ(check(L"Washer.1"), S_OK);
+  EXPECT_EQ(check(L"Washer.2"), S_FALSE);
+  As<QORIDescendants>(part_)->RemoveChild(foreign);
+  other->Close();
+}

@@ -11,6 +11,7 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIMfBRepPriv.h"
 #include "Host/Modeler/QORIZviRenamingCheckServices.h"
 #include "Host/Modeler/QORShownNameIndex.h"
 #include "Workbench/Builder/Part.h"
@@ -110,8 +111,16 @@ TEST_F(ShownNames, FeaturesThatLeaveOrJoinThePartTakeTheirNamesWithThem) {
 TEST(ShownNameIndex, HoldsWhatEveryFeatureAnswersAfterRandomEdits) {
   const auto path = (QORTestSupport::TempDir("ShownNameIndex") / "points.part").string();
   Part part;
+  // A reference to a face, whose B-rep feature is asked for its name at every refresh.
+  auto pad = part.Pad(Workbench::Rectangle(10, 10), 5);
+  part.Update();
+  const auto top = part.Reference(pad.FaceAt({5, 5, 5}));
   std::vector<QORISpecObject_var> sets{part.NewGeometricalSet().Spec()}, points;
   QORShownNameIndex index;
+  ASSERT_TRUE(index.Refresh(part.PartFeature()));
+  ASSERT_EQ(index.Counts(), QORShownNameIndex::CountsByScan(part.PartFeature()));
+  ASSERT_TRUE(As<QORIMfBRepPriv>(top.Spec()));
+  ASSERT_TRUE(index.Counts().count(QORShownNameIndex::ShownName(top.Spec()))) << "the reference is in the part";
   std::mt19937 random(14);
   auto pick = [&random](const std::vector<QORISpecObject_var>& among) {
     return among[std::uniform_int_distribution<std::size_t>(0, among.size() - 1)(random)];

@@ -57,14 +57,16 @@ bool QORShownNameIndex::Rebuild(QORFeatCont& container, QORSpecObject& part) {
   entries_.clear();
   held_.clear();
   askedAgain_.clear();
-  for (const QORISpecObject_var& feature : QORISpecObject_var(&part)->ListComponentsTree("QORBaseUnknown")) {
+  const QORListValQORISpecObject_var tree = QORISpecObject_var(&part)->ListComponentsTree("QORBaseUnknown");
+  for (const QORISpecObject_var& feature : tree) {
     const QORSpecObject* member = SpecObjectOf(QORBaseUnknown_var(feature.Get()));
     if (!member || member->Container() != &container) {
-      changes_.reset();  // scanned until something changes the container again
+      changes_.reset();  // scanned, and built again at the next refresh
       return false;
     }
-    Record(member->Number(), feature);
   }
+  for (const QORISpecObject_var& feature : tree)
+    Record(SpecObjectOf(QORBaseUnknown_var(feature.Get()))->Number(), feature);
   AskAgain();
   return true;
 }
