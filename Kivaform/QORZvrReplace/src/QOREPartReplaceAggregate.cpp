@@ -13,6 +13,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrReplace/QORMcoPathAnalyse.h"
+#include "Kivaform/QORZvrReplace/src/QORZvrReplaceLinks.h"
 
 QOR_REGISTER(QOREPartReplaceAggregate)
     .Kind(2)
@@ -27,13 +28,10 @@ QOR_REGISTER(QOREPartReplaceAggregate2)
 
 namespace {
 
+using QORZvrReplaceLinks::IsASolid;
+
 /// With the flag 1 the general box builder associates only the sub-elements pointed at as "Support".
 enum class BoxFlag : int { All = 0, SupportOnly = 1 };
-
-bool IsASolid(const QORBaseUnknown_var& element) {
-  const auto behavior = As<QORIMf3DBehavior>(element);
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
 
 /// The boxes of the element's pointed sub-elements, by the builder that fits the element; a solid has
 /// none while hybrid bodies are off.

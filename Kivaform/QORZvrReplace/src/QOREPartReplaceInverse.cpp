@@ -34,10 +34,7 @@ QOR_REGISTER(QOREMechanicalToolReplaceInverse2)
 
 namespace {
 
-bool IsASolid(const QORBaseUnknown_var& feature) {
-  const auto behavior = As<QORIMf3DBehavior>(feature);
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
+using QORZvrReplaceLinks::IsASolid;
 
 QORListValQORISpecAttribute_var OutPlugsOf(const QORBaseUnknown_var& feature) {
   QORListValQORISpecAttribute_var plugs;

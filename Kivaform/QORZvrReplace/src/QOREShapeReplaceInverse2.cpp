@@ -16,20 +16,9 @@ QOR_REGISTER(QOREShapeReplaceInverse2)
 
 namespace {
 
-bool IsAShape(const QORBaseUnknown_var& feature) {
-  const auto behavior = As<QORIMf3DBehavior>(feature);
-  return behavior && SUCCEEDED(behavior->IsAShape());
-}
-
-bool IsAVolume(const QORBaseUnknown_var& feature) {
-  const auto behavior = As<QORIMf3DBehavior2>(feature);
-  return behavior && SUCCEEDED(behavior->IsAVolume());
-}
-
-bool IsASolid(const QORBaseUnknown_var& feature) {
-  const auto behavior = As<QORIMf3DBehavior>(feature);
-  return behavior && SUCCEEDED(behavior->IsASolid());
-}
+using QORZvrReplaceLinks::IsAShape;
+using QORZvrReplaceLinks::IsASolid;
+using QORZvrReplaceLinks::IsAVolume;
 
 /// The wireframe-and-surface features that point at the result held by the out attribute.
 void CollectShapeUsersOfResult(QORISpecAttribute_var& output, QORZvrReplaceLinks::Pairs& pairs) {

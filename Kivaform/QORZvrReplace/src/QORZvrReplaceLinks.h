@@ -1,8 +1,9 @@
 #pragma once
-// What the replace-inverse answers share: which links are pointings to re-point, and how the collected pairs
-// reach the caller.
+// What the replace answers share: which links are pointings to re-point, how the collected pairs reach the
+// caller, and the 3D behaviours they test.
 
 #include "Host/Features/QORISpecAttrKey.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -28,5 +29,20 @@ bool IsRepointable(const QORISpecAttrKey_var& key);
 /// they do; nothing when those cannot be found.
 void AppendExpandingGhosts(const Pairs& pairs, QORListValQORUnicodeString& roles,
                            QORListValQORBaseUnknown_var& elements);
+
+inline bool IsASolid(const QORBaseUnknown_var& feature) {
+  const auto behavior = As<QORIMf3DBehavior>(feature);
+  return behavior && SUCCEEDED(behavior->IsASolid());
+}
+
+inline bool IsAShape(const QORBaseUnknown_var& feature) {
+  const auto behavior = As<QORIMf3DBehavior>(feature);
+  return behavior && SUCCEEDED(behavior->IsAShape());
+}
+
+inline bool IsAVolume(const QORBaseUnknown_var& feature) {
+  const auto behavior = As<QORIMf3DBehavior2>(feature);
+  return behavior && SUCCEEDED(behavior->IsAVolume());
+}
 
 }  // namespace QORZvrReplaceLinks
