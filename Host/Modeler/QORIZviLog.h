@@ -113,6 +113,11 @@ inline const QORString _Type = "LitteralDouble";
 namespace LitteralString {
 inline const QORString _Type = "LitteralString";
 }  // namespace LitteralString
+namespace GeoFactory {
+/// The type of a value that holds a geometric factory, and the key under which it holds it.
+inline const QORString _Type = "GeoFactory";
+inline const QORString _GeoFactory = "_GeoFactory";
+}  // namespace GeoFactory
 namespace Undefined {
 inline const QORString _Type = "Undefined";
 }  // namespace Undefined

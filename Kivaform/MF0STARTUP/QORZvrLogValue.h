@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Modeler/QORIZviLog.h"
 
 class QORZvrLogValue : public QORZviLogValue {
@@ -49,4 +50,6 @@ class QORZvrLogValueFactory {
   HRESULT CreateLogLitteral(const QORUnicodeString& text, std::unique_ptr<QORZviLogValue>& value);
   /// A specification: the feature's implementation object; an empty handle is refused.
   HRESULT CreateLogSpec(const QORISpecObject_var& feature, std::unique_ptr<QORZviLogValue>& value);
+  /// A geometric factory; an empty handle is refused.
+  HRESULT CreateLogGeoFactory(const QORGeoFactory_var& factory, std::unique_ptr<QORZviLogValue>& value);
 };

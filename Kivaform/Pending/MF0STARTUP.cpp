@@ -1,5 +1,5 @@
 // The branches of a generic feature's log whose nodes are not written yet: the log transaction, the
-// construction log in the naming graph, the geometric-factory access and the outputs map. Each refuses, so that the
+// construction log in the naming graph, and the outputs map. Each refuses, so that the
 // branch stays empty and its request fails.
 
 #include "Kivaform/MF0STARTUP/QOREZvrGenericFeatureLog.h"
@@ -10,5 +10,4 @@ HRESULT QOREZvrGenericFeatureLog::CreateLogTransaction(QORIZviLogTransaction_var
 }
 
 HRESULT QOREZvrGenericFeatureLog::GetOrCreateConstructionLog(QORIZviLog_var&) { return E_NOTIMPL; }
-HRESULT QOREZvrGenericFeatureLog::GetOrCreateGeoFactoryAccessLog(QORIZviLog_var&) { return E_NOTIMPL; }
 HRESULT QOREZvrGenericFeatureLog::_GetOrCreateOutputsComponent(QORIZviLog_var&) { return E_NOTIMPL; }

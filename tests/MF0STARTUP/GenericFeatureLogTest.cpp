@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Modeler/QORIZviGenericFeature.h"
 #include "Host/Modeler/QORIZviGenericFeatureAccess.h"
 #include "Host/Modeler/QORIZviGeometricalElement3DWithASet.h"
@@ -121,6 +123,20 @@ TEST_F(GenericFeatureLog, IsARootWithSixBranchesFoundAtIndexOneOnly) {
   QORIZviLog_var engineParent;
   EXPECT_EQ(Branch(Keys::GFLog::_OperationEngine)->GetParent(engineParent), S_OK);
   EXPECT_EQ(engineParent, log_);
+}
+
+TEST_F(GenericFeatureLog, TheGeometricFactoryBranchGivesTheFactoryOfThePartsGeometry) {
+  part_.Update();
+  std::unique_ptr<QORZviLogValue> value;
+  ASSERT_EQ(Branch(Keys::GFLog::_GeoFactoryAccess)->ReadLogValue(value), S_OK);
+  QORString type;
+  EXPECT_EQ(value->GetType(type), S_OK);
+  EXPECT_EQ(type, Keys::GeoFactory::_Type);
+  QORBaseUnknown_var factory;
+  ASSERT_EQ(value->GetModelObject(Keys::GeoFactory::_GeoFactory, factory), S_OK);
+  const auto expected = As<QORGeoFactory>(part_.Document()->Container("RZLGeom"));
+  ASSERT_TRUE(expected);
+  EXPECT_TRUE(factory->IsEqual(expected.Get())) << "the factory of the geometry container";
 }
 
 TEST_F(GenericFeatureLog, TheEngineBranchReadsAndWritesOnlyANameThatIsAString) {

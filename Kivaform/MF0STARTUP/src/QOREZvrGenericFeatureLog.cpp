@@ -4,8 +4,10 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Modeler/QORIZviGeometricalElement3DWithASet.h"
+#include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORObject.h"
+#include "Kivaform/MF0STARTUP/QORZvrGeoFactoryAccessLog.h"
 #include "Kivaform/MF0STARTUP/QORZvrInputsLog.h"
 #include "Kivaform/MF0STARTUP/QORZvrOperationAccessLog.h"
 #include "Kivaform/MF0STARTUP/QORZvrOperationEngineLog.h"
@@ -99,5 +101,19 @@ HRESULT QOREZvrGenericFeatureLog::CreateInputsRepository(QORZvrInputsLog& inputs
   if (FAILED(inputs.GetInputsRepository(repository)) || !repository) return trail.Fail(6000);
   if (FAILED(As<QORIZviGeometricalElement3DWithASet>(Identity())->SetInputComponent(repository)))
     return trail.Fail(7000);
+  return S_OK;
+}
+
+HRESULT QOREZvrGenericFeatureLog::GetOrCreateGeoFactoryAccessLog(QORIZviLog_var& log) {
+  constexpr QORTrail trail{"QOREZvrGenericFeatureLog::GetOrCreateGeoFactoryAccessLog"};
+  if (!geoFactoryAccess_) {
+    QORIContainer_var specification, brep, geometry;
+    QORBrpGraph* graph = nullptr;
+    QORZvlGNServices::GetAssociatedContainers(QORBaseUnknown_var(Identity()), specification, graph, brep, geometry);
+    const auto factory = geometry ? As<QORGeoFactory>(geometry) : QORGeoFactory_var();
+    if (!factory) return trail.Fail(100);
+    geoFactoryAccess_ = QORIZviLog_var(QORMake<QORZvrGeoFactoryAccessLog>(this, this, factory));
+  }
+  log = geoFactoryAccess_;
   return S_OK;
 }

@@ -108,3 +108,16 @@ HRESULT QORZvrLogValueFactory::CreateLogSpec(const QORISpecObject_var& feature,
       QORZvrLogValue::Content{{Keys::Spec::_Spec.Str(), QORBaseUnknown_var(object)}}, Keys::Spec::_Type, false);
   return S_OK;
 }
+
+HRESULT QORZvrLogValueFactory::CreateLogGeoFactory(const QORGeoFactory_var& factory,
+                                                   std::unique_ptr<QORZviLogValue>& value) {
+  constexpr QORTrail trail{"QORZvrLogValueFactory::CreateLogGeoFactory"};
+  value = nullptr;
+  if (!factory) return E_FAIL;
+  QORBaseUnknown* object = factory->GetImpl();
+  if (!object) return trail.Fail(100);
+  value = std::make_unique<QORZvrLogValue>(
+      QORZvrLogValue::Content{{Keys::GeoFactory::_GeoFactory.Str(), QORBaseUnknown_var(object)}},
+      Keys::GeoFactory::_Type, false);
+  return S_OK;
+}
