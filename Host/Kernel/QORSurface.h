@@ -22,6 +22,11 @@ struct QORSurLimits {
   }
 };
 
+/// A point of a surface's parameter plane.
+struct QORSurParam {
+  double u = 0, v = 0;
+};
+
 class QORSurface : public QORGeometry {
   QOR_CLASS(QORSurface);
 

@@ -9,6 +9,12 @@ class QORReportGNAccess {
   /// The node's report node type: 0 modification, 1 generation, 2 generation covering, 3 covering,
   /// 4 pseudo-covering, 5 covering across a bridge, 6 unknown (also for no node).
   static int GetNodeType(const QORBrpObject* node);
+  /// The same, with four numbers on the node's history: `fathers` and `sons` count the nodes it comes from
+  /// and the nodes made from it; `covers` is 1 for a covering of any kind (types 2 to 5) that has fathers, and
+  /// `covered` the number of nodes it covers then. All four are 0 for no node.
+  static int GetNodeType(const QORBrpObject* node, int& fathers, int& sons, int& covers, int& covered);
+  /// The nearest node above this one that is itself a covering: its fathers first, then theirs; null when none.
+  static QORBrpObject* SearchFirstCoveringFather(const QORBrpObject* node);
   /// The key the node holds, as text: its label, or the key its name holds; empty when none.
   static QORUnicodeString GetName(const QORBrpObject* node);
   /// Appends the nodes of `scope` (the node's own scope when null) whose label is the node's; returns how many

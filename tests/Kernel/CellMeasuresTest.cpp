@@ -1,6 +1,9 @@
 // Measures of single cells, and the deviation between two bodies.
 
+#include <cmath>
+
 #include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Kernel/QORPGMKQTools.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Kernel/QORTopologicalDeviation.h"
 #include "tests/Kernel/KernelFixture.h"
@@ -42,4 +45,22 @@ TEST_F(KernelTest, TheDeviationOfTwoWiresIsTheFarthestOneLiesFromTheOther) {
   auto apart = QORPGMCreateTopologicalDeviation(factory.Get(), nullptr, straight.Get(), bent.Get(), 0.01);
   apart->Run();
   EXPECT_NEAR(apart->GetDeviation(), 3, 1e-6);
+}
+
+TEST_F(KernelTest, AShellIsEstimatedAtTheFaceNearestItsMiddle) {
+  QORBody_var box = Box(10, 20, 30);
+  ASSERT_EQ(box->GetNbDomains(), 1);
+  QORFace* face = nullptr;
+  QORSurParam parameter;
+  QORPGMKQTools::EstimateCenterParamOnShell(box->GetDomain(1), face, parameter);
+  ASSERT_TRUE(face);
+  // The two end faces across x lie 5 from the middle (15, 10 and 5 for the others): the first of them.
+  const QORMathPoint point = face->GetSurface()->Eval(parameter.u, parameter.v);
+  EXPECT_NEAR(point.GetY(), 10, 1e-9);
+  EXPECT_NEAR(point.GetZ(), 15, 1e-9);
+  EXPECT_TRUE(std::abs(point.GetX()) < 1e-9 || std::abs(point.GetX() - 10) < 1e-9) << point.GetX();
+  EXPECT_TRUE(face->IsPointInside(point));
+
+  QORPGMKQTools::EstimateCenterParamOnShell(nullptr, face, parameter);
+  EXPECT_EQ(face, nullptr);
 }

@@ -252,6 +252,31 @@ TEST_F(FeatureCards, EmptyInputsAreRefusedOrRecordedInTheCard) {
             "");
 }
 
+TEST_F(FeatureCards, ACoveringNodeCardNamesTheFeatureOfTheFirstCoveringAboveIt) {
+  auto node = [](QORBrpScope* scope, QORReportNodeType type, std::initializer_list<QORBrpObject*> fathers) {
+    QORBrpObject* made = scope->CreateNode();
+    made->SetReportNodeType(type);
+    for (QORBrpObject* father : fathers) made->AddFather(father);
+    return made;
+  };
+  QORBrpGraph_var graph = QORMake<QORBrpGraph>();
+  QORBrpScope* first = graph->CreateScope(4u);
+  QORBrpScope* second = graph->CreateScope(7u);
+  QORBrpObject* generated = node(first, QORReportNodeType::Generation, {});
+  QORBrpObject* other = node(first, QORReportNodeType::Generation, {});
+  QORBrpObject* covering = node(first, QORReportNodeType::Covering, {generated, other});
+  QORBrpObject* pseudo = node(second, QORReportNodeType::PseudoCovering, {covering});
+  const std::string tag = "#" + Padded(Number(pad.Spec()));
+
+  const std::string card = Text(Dump::GetNodeCard(pad.Spec(), pseudo, 2));
+  EXPECT_TRUE(StartsWith(card, tag + " nodeT PCov(M) nodeA 1 FirstCovFather #4 FirstCovFather #4 node ")) << card;
+  // A covering with none above: the count alone.
+  const std::string top = Text(Dump::GetNodeCard(pad.Spec(), covering, 2));
+  EXPECT_TRUE(StartsWith(top, tag + " nodeT C nodeA 2 node ")) << top;
+  const std::string plain = Text(Dump::GetNodeCard(pad.Spec(), generated, 2));
+  EXPECT_TRUE(StartsWith(plain, tag + " nodeT G node ")) << plain;
+}
+
 TEST_F(FeatureCards, WrittenCardsAreTheHeaderThenItsLines) {
   const QORISpecObject_var feature = Solid();
   ASSERT_TRUE(feature);

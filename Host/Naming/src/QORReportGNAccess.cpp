@@ -1,8 +1,54 @@
 #include "Host/Naming/QORReportGNAccess.h"
 
+#include <deque>
+#include <unordered_set>
+
+namespace {
+
+bool IsCovering(const QORBrpObject* node) {
+  switch (node->GetReportNodeType()) {
+    case QORReportNodeType::GenerationCovering:
+    case QORReportNodeType::Covering:
+    case QORReportNodeType::PseudoCovering:
+    case QORReportNodeType::TWBCovering:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 int QORReportGNAccess::GetNodeType(const QORBrpObject* node) {
   if (!node) return static_cast<int>(QORReportNodeType::Unknown);
   return static_cast<int>(node->GetReportNodeType());
+}
+
+int QORReportGNAccess::GetNodeType(const QORBrpObject* node, int& fathers, int& sons, int& covers, int& covered) {
+  fathers = sons = covers = covered = 0;
+  if (!node) return GetNodeType(node);
+  fathers = static_cast<int>(node->GetFathers().size());
+  sons = static_cast<int>(node->GetSons().size());
+  if (IsCovering(node) && fathers > 0) {
+    covers = 1;
+    covered = fathers;
+  }
+  return GetNodeType(node);
+}
+
+QORBrpObject* QORReportGNAccess::SearchFirstCoveringFather(const QORBrpObject* node) {
+  if (!node) return nullptr;
+  // Breadth first, so that the nearest covering is found; a history may join again above a node.
+  std::deque<QORBrpObject*> waiting(node->GetFathers().begin(), node->GetFathers().end());
+  std::unordered_set<const QORBrpObject*> seen{node};
+  while (!waiting.empty()) {
+    QORBrpObject* father = waiting.front();
+    waiting.pop_front();
+    if (!father || !seen.insert(father).second) continue;
+    if (IsCovering(father)) return father;
+    waiting.insert(waiting.end(), father->GetFathers().begin(), father->GetFathers().end());
+  }
+  return nullptr;
 }
 
 QORUnicodeString QORReportGNAccess::GetName(const QORBrpObject* node) {

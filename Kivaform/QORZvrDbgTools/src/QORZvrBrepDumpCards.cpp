@@ -52,6 +52,16 @@ void TypeOfNodeType(int nodeType, int parentCount, QORZvrBrepDump::MFDebugReport
   }
 }
 
+/// The text that names the first covering above a covering node: the number of the feature whose scope made
+/// that covering, 0 when it has no creating scope; empty when there is none.
+QORUnicodeString FirstCoveringFatherText(const QORBrpObject* node) {
+  const QORBrpObject* father = QORReportGNAccess::SearchFirstCoveringFather(node);
+  if (!father) return {};
+  const QORBrpScope* creating = father->GetScope();
+  const int number = creating ? static_cast<int>(creating->GetIdentifier().GetULong32()) : 0;
+  return QORUnicodeString((" FirstCovFather #" + std::to_string(number)).c_str());
+}
+
 }  // namespace
 
 void QORZvrBrepDump::GetNodeTypeAndInfos(QORBrpObject* node, int& parentCount, QORListPtrQORBrpObject& parents, int& a,
@@ -63,13 +73,12 @@ void QORZvrBrepDump::GetNodeTypeAndInfos(QORBrpObject* node, int& parentCount, Q
   a = b = q = c = 0;
   typeText = QORUnicodeString();
   info = QORUnicodeString();
-  // The host's node-type query gives the type alone: the four numbers stay 0, and with them the covering
-  // father's text, which is asked only for a non-zero third number.
-  const int nodeType = QORReportGNAccess::GetNodeType(node);
+  const int nodeType = QORReportGNAccess::GetNodeType(node, a, b, q, c);
   if (IsLiveNode(node)) {
     type = MFDebugReport_Generation;
     typeText = "Live";
   } else {
     TypeOfNodeType(nodeType, parentCount, type, typeText);
   }
+  if ((nodeType == 3 || nodeType == 4) && q != 0) info = FirstCoveringFatherText(node);
 }

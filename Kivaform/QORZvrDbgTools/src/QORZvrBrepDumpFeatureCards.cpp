@@ -11,6 +11,7 @@
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORPGMKQTools.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
@@ -177,14 +178,13 @@ struct Orientation {
   int code = 0;
 };
 
-/// A face of the shell near its centre: the face is taken as the shell's first face, at the centre of its
-/// parameter box.
+/// The direction of the shell at the face nearest its middle: the normal of that face's surface there.
 void OrientShell(QORDomain* shell, Orientation& orientation) {
   orientation.code = 7777;
-  auto* face = dynamic_cast<QORFace*>(shell->GetNbCells(2) > 0 ? shell->GetCells(2)[1] : nullptr);
+  QORFace* face = nullptr;
+  QORSurParam parameter;
+  QORPGMKQTools::EstimateCenterParamOnShell(shell, face, parameter);
   if (!face) return;
-  double u = 0.0, v = 0.0;
-  face->EstimateCenterParam(u, v);
   for (int position = 1; position <= shell->GetNbCells(); ++position) {
     if (shell->GetCell(position) != face) continue;
     orientation.inDomain = shell->GetCellOrientation(face);
@@ -194,7 +194,7 @@ void OrientShell(QORDomain* shell, Orientation& orientation) {
   orientation.toGeometry = face->GetOrientationToSurface();
   orientation.vector = QORMathVector(1.0, 0.0, 0.0);
   if (!surface) return;
-  const QORMathDirection normal = surface->EvalNormal(u, v);
+  const QORMathDirection normal = surface->EvalNormal(parameter.u, parameter.v);
   orientation.vector = QORMathVector(normal.GetX(), normal.GetY(), normal.GetZ());
 }
 
