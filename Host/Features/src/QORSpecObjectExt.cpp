@@ -220,10 +220,13 @@ int QORSpecObjectExt::IsSubTypeOf(const char* typeName) {
   if (!typeName || !*typeName) return 0;
   QORSpecObject& feature = Feature();
   if (feature.IsAKindOf(typeName)) return 1;
-  // A start-up name that differs from its type's.
-  if (QORFeatCont* container = feature.Container())
-    for (const QORSpecObject_var& startUp : container->StartUps())
-      if (startUp->name_ == QORUnicodeString(typeName)) return feature.GetLateType()->IsAKindOf(startUp->GetLateType());
+  // A start-up name that differs from its type's. The name is converted once, not for each start-up: the
+  // update asks this of every feature it passes.
+  QORFeatCont* container = feature.Container();
+  if (!container || container->StartUps().empty()) return 0;
+  const QORUnicodeString name(typeName);
+  for (const QORSpecObject_var& startUp : container->StartUps())
+    if (startUp->name_ == name) return feature.GetLateType()->IsAKindOf(startUp->GetLateType());
   return 0;
 }
 
