@@ -6,6 +6,10 @@
 #include "Host/Features/QORISpecAttribute.h"
 #include "Kivaform/QORZvrReplace/QORIPartReplaceInverse.h"
 
+namespace QORZvrReplaceLinks {
+struct Pairs;
+}
+
 /// The first version: the feature modeler's inverse links of the feature, but for its solid's result plug.
 class QOREPartReplaceInverse : public QORIPartReplaceInverse {
   QOR_CLASS(QOREPartReplaceInverse);
@@ -47,6 +51,5 @@ class QOREShapeReplaceInverse2 : public QOREPartReplaceInverse2 {
   HRESULT GetPointingElements(QORListValQORUnicodeString& roles, QORListValQORBaseUnknown_var& elements) override;
 
  private:
-  void AppendUsersOfOutput(QORISpecAttribute_var& output, QORListValQORUnicodeString& roles,
-                           QORListValQORBaseUnknown_var& elements);
+  void CollectUsersOfOutput(QORISpecAttribute_var& output, QORZvrReplaceLinks::Pairs& users);
 };

@@ -7,6 +7,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrReplace/QORIPartReplaceInverse.h"
 #include "Kivaform/QORZvrReplace/QORZvrReplacePointings.h"
@@ -128,4 +129,21 @@ TEST(AttributePointings, AnEmptyAttributeIsRefusedAndAResultPlugGivesTheFeatureT
   const int index = elements.Locate(Unknown(pocket));
   ASSERT_NE(index, 0);
   EXPECT_EQ(roles[index], QORUnicodeString("ResultIN"));
+}
+
+TEST(ReplaceInverse, ASolidShapeFeatureGivesTheBRepFeatureOnItsResultOnce) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  // The pocket's sketch stands on a B-rep feature of the pad's top face.
+  const auto pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(10, 10, 20, 20)), 5);
+  const Pointings pointings = PointingsOf<QORIPartReplaceInverse2>(pad);
+  int supports = 0;
+  for (int index = 1; index <= pointings.roles.Size(); ++index)
+    if (pointings.roles[index] == QORUnicodeString("Support")) {
+      ++supports;
+      EXPECT_TRUE(As<QORIMfBRep>(pointings.elements[index]));
+    }
+  EXPECT_EQ(supports, 1);
+  EXPECT_NE(pointings.IndexOf(Unknown(pocket)), 0) << "the next shape of the chain";
 }
