@@ -17,4 +17,18 @@ class QORReportGNBridgeServices {
   /// the reference lists, and its nodes of the same objects; E_FAIL as above.
   static HRESULT FindCorrespNodesInRefUsingStrategy(QORReportSelect* selector, QORBrpScope* copy,
                                                     QORBrpScope* reference, QORListPtrQORBrpObject& nodes);
+  /// Appends the cells of the copy that stand for the element the selector names in the reference: the
+  /// cells of the corresponding nodes for an element with nodes of its own (a face, a border or wire edge, a
+  /// domain); for an edge or a vertex named by its faces, the cells of its dimension that bound one
+  /// corresponding face of each of its faces. E_FAIL when none.
+  static HRESULT FindCorrespCellsInCopyUsingStrategy(QORReportSelect* selector, QORBrpScope* reference,
+                                                     QORBrpScope* copy, QORListValQORBaseUnknown_var& cells);
+  /// The same from a selector of the copy to the cells of the reference.
+  static HRESULT FindCorrespCellsInRefUsingStrategy(QORReportSelect* selector, QORBrpScope* copy,
+                                                    QORBrpScope* reference, QORListValQORBaseUnknown_var& cells);
+  /// Appends, for each cell of `to` that corresponds to the element the selector names in `from` (the copy
+  /// when `toCopy` is 1, else the reference), the selector of that cell in `to`, of the selector's own kind.
+  /// E_FAIL when no cell corresponds or none can be named there.
+  static HRESULT FindCorrespSelectorUsingStrategy(QORReportSelect* selector, QORBrpScope* from, QORBrpScope* to,
+                                                  int toCopy, QORList<QORReportSelect_var>& selectors);
 };

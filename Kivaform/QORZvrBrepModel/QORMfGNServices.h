@@ -158,7 +158,7 @@ class QORMfGNServices {
   static int GetAssociatedObject(const QORBrpObject* node, QORListValQORBaseUnknown_var& objects);
   static int GetAssociatedObject(const QORBrpScope* scope, QORListValQORBaseUnknown_var& objects);
   /// @name Correspondence across a bridge: the nodes or cells of the other side that stand for what the
-  /// selector resolves to; appended. E_INVALIDARG for a missing argument.
+  /// selector resolves to; appended. E_FAIL for a missing argument or when nothing stands for it.
   ///@{
   static HRESULT FindCorrespNodesInRefUsingStrategy(QORReportSelect* selector, QORBrpScope* copy,
                                                     QORBrpScope* reference, QORListPtrQORBrpObject& nodes);
@@ -168,6 +168,8 @@ class QORMfGNServices {
                                                     QORBrpScope* reference, QORListValQORBaseUnknown_var& cells);
   static HRESULT FindCorrespCellsInCopyUsingStrategy(QORReportSelect* selector, QORBrpScope* reference,
                                                      QORBrpScope* copy, QORListValQORBaseUnknown_var& cells);
+  static HRESULT FindCorrespSelectorUsingStrategy(QORReportSelect* selector, QORBrpScope* from, QORBrpScope* to,
+                                                  int toCopy, QORList<QORReportSelect_var>& selectors);
   ///@}
   static QORMfBRepAccessElementType GetBRepAccessElementType(QORBrpObject* node, QORBrpScope* scope);
   ///@}

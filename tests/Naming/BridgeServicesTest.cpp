@@ -83,3 +83,49 @@ TEST_F(BridgeServices, ABridgeGivesTheKeysOfItsImportedNodesAndTheTargetsItKeeps
   EXPECT_EQ(bridge->GetCacheSize(), 0);
   EXPECT_EQ(bridge->GetCacheBrpEleSourceTarget(), nullptr);
 }
+
+TEST_F(BridgeServices, AnElementFindsItsCellsAndItsSelectorOnTheOtherSide) {
+  struct Case {
+    const char* what;
+    int kind;
+    short dimension;
+    double x, y, z;
+  };
+  // A face, an edge the cut leaves alone, an edge the cut shortens, a vertex.
+  const Case cases[] = {{"top face", QORReportSelect::RelimitedFace, 2, 10, 10, 20},
+                        {"front top edge", QORReportSelect::RelimitedEdge, 1, 10, 0, 20},
+                        {"right top edge", QORReportSelect::RelimitedEdge, 1, 100, 10, 20},
+                        {"corner", QORReportSelect::Vertex, 0, 0, 0, 20}};
+  for (const Case& each : cases) {
+    const QORReportSelect_var selector = NamingPart::Select(pad, each.kind, each.dimension, each.x, each.y, each.z);
+    ASSERT_TRUE(selector) << each.what;
+    QORCell* inCut = NamingPart::CellAt(cut, each.dimension, each.x, each.y, each.z);
+    QORCell* inPad = NamingPart::CellAt(pad, each.dimension, each.x, each.y, each.z);
+    QORListValQORBaseUnknown_var cells;
+    ASSERT_EQ(QORReportGNBridgeServices::FindCorrespCellsInCopyUsingStrategy(selector.Get(), pad, cut, cells), S_OK)
+        << each.what;
+    EXPECT_EQ(cells, QORListValQORBaseUnknown_var{QORBaseUnknown_var(inCut)}) << each.what;
+
+    const QORReportSelect_var back = NamingPart::Select(cut, each.kind, each.dimension, each.x, each.y, each.z);
+    cells.RemoveAll();
+    ASSERT_EQ(QORReportGNBridgeServices::FindCorrespCellsInRefUsingStrategy(back.Get(), cut, pad, cells), S_OK)
+        << each.what;
+    EXPECT_EQ(cells, QORListValQORBaseUnknown_var{QORBaseUnknown_var(inPad)}) << each.what;
+
+    QORList<QORReportSelect_var> selectors;
+    ASSERT_EQ(QORReportGNBridgeServices::FindCorrespSelectorUsingStrategy(selector.Get(), pad, cut, 1, selectors), S_OK)
+        << each.what;
+    ASSERT_EQ(selectors.Size(), 1) << each.what;
+    EXPECT_EQ(selectors[1]->GetLabelTree().GetType(), selector->GetLabelTree().GetType()) << each.what;
+    EXPECT_EQ(*selectors[1]->GetBrep(cut), QORListValQORBaseUnknown_var{QORBaseUnknown_var(inCut)}) << each.what;
+  }
+  // A wall the cut made stands for nothing in the pad.
+  const QORReportSelect_var wall = NamingPart::Select(cut, QORReportSelect::RelimitedFace, 2, 90, 30, 15);
+  QORListValQORBaseUnknown_var cells;
+  EXPECT_EQ(QORReportGNBridgeServices::FindCorrespCellsInRefUsingStrategy(wall.Get(), cut, pad, cells), E_FAIL);
+  QORList<QORReportSelect_var> selectors;
+  EXPECT_EQ(QORReportGNBridgeServices::FindCorrespSelectorUsingStrategy(wall.Get(), cut, pad, 0, selectors), E_FAIL);
+  EXPECT_EQ(QORReportGNBridgeServices::FindCorrespCellsInCopyUsingStrategy(nullptr, pad, cut, cells), E_FAIL);
+  EXPECT_TRUE(cells.IsEmpty());
+  EXPECT_TRUE(selectors.IsEmpty());
+}
