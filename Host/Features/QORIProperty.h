@@ -1,16 +1,18 @@
 #pragma once
-// Named properties of a feature: a mark without value, or an integer, real or text value. Persistent ones
-// are saved with the feature.
+// Named properties of a feature: a mark without value, or an integer, real, text or octets value. Persistent
+// ones are saved with the feature.
 
 #include <cstdint>
 #include <variant>
+#include <vector>
 
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 
 /// The value of a property: none for a mark.
-using QORPropertyValue = std::variant<std::monostate, std::int64_t, double, QORUnicodeString>;
+using QORPropertyValue =
+    std::variant<std::monostate, std::int64_t, double, QORUnicodeString, std::vector<std::uint8_t>>;
 
 class QORIProperty : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIProperty);

@@ -63,9 +63,27 @@ class QORVisPropertiesValues {
   int opacityInherited_ = 0;
 };
 
-/// A values set owned by a store that keeps them by pointer, such as a table of slots.
+/// A values set owned by a store that keeps them by pointer, such as a table of slots. It also reads the
+/// global octets in which a stored feature keeps its show, pick and layer:
+///   octet 1: bits 0-1 the show attribute, bit 2 a layer of more than twelve bits, bit 3 not pickable,
+///            bits 4-7 bits 8-11 of the layer;
+///   octet 2: bits 0-7 of the layer, or its bits 12-19 when octet 3 is set and bit 2 of octet 1 too;
+///   octet 3: bits 0-7 of the layer (octet 2 then no longer holds them).
+/// Setting an octet valuates the properties it holds from the octets set so far.
 class QORVisPropertiesPrivateValues : public QORVisPropertiesValues {
  public:
   QORVisPropertiesPrivateValues() = default;
   explicit QORVisPropertiesPrivateValues(const QORVisPropertiesValues& values) : QORVisPropertiesValues(values) {}
+
+  /// Sets global octet 1, 2 or 3; another index is ignored.
+  void SetGlobalOctet(int index, unsigned char octet);
+  /// Bit 2 of global octet 1: the layer takes octet 2 as its high bits.
+  bool HasWideLayer() const { return (octetsSet_ & 1u) && (octets_[0] & kWideLayer); }
+
+ private:
+  static constexpr unsigned char kWideLayer = 0x04;
+  static constexpr unsigned char kNotPickable = 0x08;
+  void ValuateFromOctets();
+  unsigned char octets_[3] = {0, 0, 0};
+  unsigned int octetsSet_ = 0;
 };

@@ -234,6 +234,39 @@ TEST_F(Documents, APartOpensInAnotherProcessAsItWasSaved) {
   EXPECT_GT(pad->GetUpdateStamp(), before);
 }
 
+TEST_F(Documents, PropertiesOfEveryKindAreOpenedAsTheyWereSaved) {
+  const auto path = directory_ / "properties.part";
+  const std::vector<std::uint8_t> octets{0x04, 0x06, 0x01, 0x05};
+  {
+    QORDocument_var document = MakePart();
+    const auto properties = As<QORIProperty>(ByName(document, "pad"));
+    properties->SetProperty("Count", std::int64_t{-7});
+    properties->SetProperty("Ratio", 0.25);
+    properties->SetProperty("Label", QORUnicodeString("text"));
+    properties->SetProperty("VPGlobal", octets);
+    properties->SetProperty("Transient", std::int64_t{1}, 0);
+    QORDocumentServices::SaveAs(document, Text(path));
+    QORDocumentServices::Close(document);
+  }
+  QORDocument_var document = QORDocumentServices::Open(Text(path));
+  const auto properties = As<QORIProperty>(ByName(document, "pad"));
+  ASSERT_TRUE(properties);
+  const struct {
+    const char* name;
+    QORPropertyValue value;
+  } expected[] = {{"FeatureForColor", {}},
+                  {"Count", std::int64_t{-7}},
+                  {"Ratio", 0.25},
+                  {"Label", QORUnicodeString("text")},
+                  {"VPGlobal", octets}};
+  for (const auto& property : expected) {
+    QORPropertyValue value;
+    EXPECT_EQ(properties->GetProperty(property.name, value), S_OK) << property.name;
+    EXPECT_EQ(value, property.value) << property.name;
+  }
+  EXPECT_EQ(properties->HasProperty("Transient"), 0) << "a transient property is not saved";
+}
+
 TEST_F(Documents, DamagedForeignOrNewerFilesAreRefusedByName) {
   const auto good = directory_ / "good.part";
   QORDocument_var document = MakePart();

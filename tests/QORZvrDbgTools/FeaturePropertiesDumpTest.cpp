@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecVisible.h"
@@ -46,16 +47,17 @@ TEST_F(FeatureSections, PropertiesGoFiveToALineWithTheirValues) {
   properties->SetProperty("P02", QORPropertyValue{std::int64_t{42}});
   properties->SetProperty("P03", QORPropertyValue{2.5});
   properties->SetProperty("P04", QORPropertyValue{QORUnicodeString("text")});
-  for (int index = 5; index <= 12; ++index)
+  for (int index = 5; index <= 11; ++index)
     properties->SetProperty(("P" + std::string(index < 10 ? "0" : "") + std::to_string(index)).c_str(),
                             QORPropertyValue{std::int64_t{index}});
+  properties->SetProperty("VPGlobal", QORPropertyValue{std::vector<std::uint8_t>{2, 0x09, 7}});
 
   const std::string text = Capture([&] { Dump::DumpFeatureProperties(pad.Spec(), 1); });
   const std::string expected =
       "\n. --- 12 Properties ---------------------------\n"
       "<P01 : *** NULL ***> <P02 : 42> <P03 : 2.5> <P04 : text> <P05 : 5> \n"
       "<P06 : 6> <P07 : 7> <P08 : 8> <P09 : 9> <P10 : 10> \n"
-      "<P11 : 11> <P12 : 12>\n";
+      "<P11 : 11> <VPGlobal : QORPickAttribut : Non Pickable QORShowAttribut : QORNoShowAttr Layer : 7 >\n";
   ASSERT_GE(text.size(), expected.size()) << text;
   EXPECT_EQ(text.substr(text.size() - expected.size()), expected) << text;
 

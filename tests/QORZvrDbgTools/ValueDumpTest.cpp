@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "Host/Features/CORBAAny.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Math/QORMath3x3Matrix.h"
@@ -186,4 +187,52 @@ TEST(EmptyBodyDump, ABodyWithoutDomainsIsWarnedAboutAndStillCounted) {
       << text;
   const std::string last = ".  nbDomains = 0 nbVolumes = 0 nbFaces = 0 nbEdges = 0 nbVertices = 0\n";
   EXPECT_EQ(text.substr(text.size() - last.size()), last) << text;
+}
+
+namespace {
+
+std::string Decoded(const char* name, const QORPropertyValue& value) {
+  QORUnicodeString named(name);
+  CORBAAny any(value);
+  return Capture([&] { Dump::DecodeBinary(named, any); });
+}
+
+std::string Properties(const char* pick, const char* show, int layer) {
+  return std::string("QORPickAttribut : ") + pick + " QORShowAttribut : " + show + " Layer : " + std::to_string(layer) +
+         " ";
+}
+
+}  // namespace
+
+TEST(GraphicOctetsDump, EachKindGivesItsPickShowAndLayer) {
+  using Octets = std::vector<std::uint8_t>;
+  const struct {
+    Octets octets;
+    std::string text;
+  } cases[] = {
+      // A kind alone: a set whose octets were never set, at its defaults.
+      {{0}, Properties("Pickable", "QORShowAttr", 0)},
+      // Kinds 0 and 1 stored the none layer as 145 and 913.
+      {{0, 0x00, 145}, Properties("Pickable", "QORShowAttr", -1)},
+      {{0, 0x30, 0x91}, Properties("Pickable", "QORShowAttr", 913)},
+      {{1, 0x30, 0x91}, Properties("Pickable", "QORShowAttr", -1)},
+      {{0x81, 0x00, 145}, Properties("Pickable", "QORShowAttr", 145)},
+      {{2, 0x09, 7}, Properties("Non Pickable", "QORNoShowAttr", 7)},
+      {{3, 0x02}, Properties("Pickable", "QORPermanentShowAttr", 0)},
+      // Kind 4: with the wide-layer bit octet 2 holds the high bits and octet 3 the low ones, else octet 2
+      // holds the low ones.
+      {{4, 0x06, 0x01, 0x05}, Properties("Pickable", "QORPermanentShowAttr", 4101)},
+      {{4, 0x03, 9}, Properties("Pickable", "QORInvisibleAttr", 9)},
+      {{4, 0x03}, Properties("Pickable", "QORInvisibleAttr", 0)},
+  };
+  for (const auto& decoded : cases) EXPECT_EQ(Decoded("VPGlobal", decoded.octets), decoded.text);
+}
+
+TEST(GraphicOctetsDump, OtherNamesValuesAndKindsWriteNothing) {
+  EXPECT_EQ(Decoded("VPOther", std::vector<std::uint8_t>{0, 0, 7}), "");
+  EXPECT_EQ(Decoded("VPGlobal", std::vector<std::uint8_t>{}), "");
+  EXPECT_EQ(Decoded("VPGlobal", QORUnicodeString("0")), "");
+  // A kind above 4 makes no property set: nothing is read from one.
+  EXPECT_EQ(Decoded("VPGlobal", std::vector<std::uint8_t>{5, 0x09, 7}), "");
+  EXPECT_EQ(Decoded("VPGlobal", std::vector<std::uint8_t>{0x7F}), "");
 }

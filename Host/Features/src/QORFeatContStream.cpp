@@ -186,7 +186,7 @@ std::string BackUpTypeOf(const std::string& type, const std::vector<std::string>
   return {};
 }
 
-enum class PropertyTag : std::uint8_t { Mark = 0, Integer = 1, Double = 2, Text = 3 };
+enum class PropertyTag : std::uint8_t { Mark = 0, Integer = 1, Double = 2, Text = 3, Octets = 4 };
 
 }  // namespace
 
@@ -228,6 +228,9 @@ void QORFeatCont::WriteFeature(QORStreamWriter& out, QORSpecObject& feature) {
     } else if (const auto* text = std::get_if<QORUnicodeString>(&property->value)) {
       out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Text));
       out.WriteText(*text);
+    } else if (const auto* octets = std::get_if<std::vector<std::uint8_t>>(&property->value)) {
+      out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Octets));
+      out.WriteBlock(*octets);
     } else {
       out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Mark));
     }
@@ -322,6 +325,9 @@ QORSpecObject_var QORFeatCont::ReadFeature(QORStreamReader& in, bool startUp) {
         break;
       case PropertyTag::Text:
         property.value = in.ReadUnicode();
+        break;
+      case PropertyTag::Octets:
+        property.value = in.ReadBlock();
         break;
       default:
         QORThrowError<QORStreamError>(__FILE__, __LINE__, "a property of unknown kind");

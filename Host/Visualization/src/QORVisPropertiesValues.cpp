@@ -164,3 +164,27 @@ bool QORVisPropertiesValues::operator==(const QORVisPropertiesValues& other) con
          left.show_ == right.show_ && left.pick_ == right.pick_ && left.renderingStyle_ == right.renderingStyle_ &&
          left.colorInherited_ == right.colorInherited_ && left.opacityInherited_ == right.opacityInherited_;
 }
+
+void QORVisPropertiesPrivateValues::SetGlobalOctet(int index, unsigned char octet) {
+  if (index < 1 || index > 3) return;
+  octets_[index - 1] = octet;
+  octetsSet_ |= 1u << (index - 1);
+  ValuateFromOctets();
+}
+
+void QORVisPropertiesPrivateValues::ValuateFromOctets() {
+  const bool first = octetsSet_ & 1u, second = octetsSet_ & 2u, third = octetsSet_ & 4u;
+  if (first) {
+    SetShow(static_cast<QORShowAttribut>(octets_[0] & 0x03));
+    SetPick((octets_[0] & kNotPickable) ? QORNoPickAttr : QORPickAttr);
+  }
+  if (!second && !third) return;
+  int layer = first ? (octets_[0] >> 4) << 8 : 0;
+  if (third) {
+    layer |= octets_[2];
+    if (second && HasWideLayer()) layer |= octets_[1] << 12;
+  } else {
+    layer |= octets_[1];
+  }
+  SetLayer(layer);
+}

@@ -66,14 +66,14 @@ Label orderedSetLabel{"LinearGeometricalSet", L"Ordered Geometrical Set"};
 Label openBodyLabelForShapeBody{"Open_body", L"Open_body"};
 Label shapeBodyLabel{"ShapeBody", L"ShapeBody"};
 
-/// A property value as text: a text as it stands, a number written out, a mark empty.
+/// A property value as text: a text as it stands, a number written out, a mark or octets empty.
 QORUnicodeString AsText(const QORPropertyValue& value) {
   return std::visit(
       [](const auto& held) -> QORUnicodeString {
         using Held = std::decay_t<decltype(held)>;
         if constexpr (std::is_same_v<Held, QORUnicodeString>)
           return held;
-        else if constexpr (std::is_same_v<Held, std::monostate>)
+        else if constexpr (std::is_same_v<Held, std::monostate> || std::is_same_v<Held, std::vector<std::uint8_t>>)
           return {};
         else
           return QORUnicodeString(std::to_wstring(held));

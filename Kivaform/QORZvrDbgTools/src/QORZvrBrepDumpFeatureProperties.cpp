@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "Host/Features/CORBAAny.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORISpecVisible.h"
@@ -49,21 +50,38 @@ void WriteShapeFeatureProperties(const QORISpecObject_var& feature) {
   QORZvrBrepDump::DumpFTRSP(" BRepSpecifications ", &breps);
 }
 
-/// A property's value by its kind: a mark has none, integers go as "%d", reals as "%g".
-void WritePropertyValue(const QORPropertyValue& value) {
-  std::visit(
-      [](const auto& held) {
-        using Held = std::decay_t<decltype(held)>;
-        if constexpr (std::is_same_v<Held, std::monostate>)
-          Out() << "*** NULL ***";
-        else if constexpr (std::is_same_v<Held, std::int64_t>)
-          Out() << QORZvrDump::Format("%d", static_cast<int>(held)).c_str();
-        else if constexpr (std::is_same_v<Held, double>)
-          Out() << QORZvrDump::Format("%g", held).c_str();
-        else
-          Out() << held;
-      },
-      value);
+/// A property's value by its type code: a mark has none, integers go as "%d", reals as "%g", octets are the
+/// graphic properties they encode.
+void WritePropertyValue(QORUnicodeString name, CORBAAny value) {
+  std::int64_t integer = 0;
+  double real = 0.0;
+  QORUnicodeString text;
+  switch (value.GetTypeCode()) {
+    case CORBAAny::Null:
+      Out() << "*** NULL ***";
+      break;
+    case CORBAAny::Short:
+    case CORBAAny::Long:
+    case CORBAAny::UShort:
+    case CORBAAny::ULong:
+      value.GetInteger(integer);
+      Out() << QORZvrDump::Format("%d", static_cast<int>(integer)).c_str();
+      break;
+    case CORBAAny::Double:
+      value.GetDouble(real);
+      Out() << QORZvrDump::Format("%g", real).c_str();
+      break;
+    case CORBAAny::Octets:
+      QORZvrBrepDump::DecodeBinary(name, value);
+      break;
+    case CORBAAny::String:
+      value.GetText(text);
+      Out() << text;
+      break;
+    default:
+      Out() << "### NotDecoded ###";
+      break;
+  }
 }
 
 void WriteNamedProperties(const QORISpecObject_var& feature) {
@@ -80,7 +98,7 @@ void WriteNamedProperties(const QORISpecObject_var& feature) {
     Out() << "<" << name.c_str() << " : ";
     QORPropertyValue value;
     if (properties->GetProperty(name.c_str(), value) == S_OK)
-      WritePropertyValue(value);
+      WritePropertyValue(QORUnicodeString(name.c_str()), CORBAAny(value));
     else
       Out() << "### NotDecoded ###";
     Out() << ">";
