@@ -49,6 +49,12 @@ class QORBrpBridge : public QORBrpRoot {
   /// Appends the naming keys by which the copy names the node of that key of the imported scope (bridges of
   /// types 4 and 5): the key itself when the imported scope lists the node; how many were appended.
   int GetAllKeysFromBrpele(std::uint32_t key, QORList<std::uint32_t>& keys) const;
+  /// Appends, in the order of the copy's nodes, the keys of the imported scope's nodes that the copy stands
+  /// for (a node both list, or the imported fathers of a copy node), each once. E_FAIL when the bridge has
+  /// lost either scope.
+  HRESULT GetListOfKeys(QORList<std::uint32_t>& keys) const;
+  /// The location of the imported scope's node of that key; null when the imported scope lists none.
+  QORHandle<QORBrpLocation> GetLocation(std::uint32_t key) const;
   /// Whether a node of the copy's scope has no naming key, so that the bridge cannot name it from the
   /// imported scope.
   bool HasNodeWithoutKey() const;

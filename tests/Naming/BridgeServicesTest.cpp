@@ -129,3 +129,22 @@ TEST_F(BridgeServices, AnElementFindsItsCellsAndItsSelectorOnTheOtherSide) {
   EXPECT_TRUE(cells.IsEmpty());
   EXPECT_TRUE(selectors.IsEmpty());
 }
+
+TEST_F(BridgeServices, ABridgeListsTheKeysOfTheImportedNodesItsCopyStandsForWithTheirLocations) {
+  QORBrpBridge* bridge = part.graph->CreateBridge(cut, pad, 4);
+  QORList<std::uint32_t> keys;
+  ASSERT_EQ(bridge->GetListOfKeys(keys), S_OK);
+  // Every node of the pad (its faces and its domain) goes on in the cut, unchanged or trimmed: one key each.
+  ASSERT_EQ(keys.Size(), pad->GetNbNodes(QORBrpScope::All));
+  for (QORBrpObject* node : pad->GetNodes(QORBrpScope::All)) {
+    EXPECT_TRUE(keys.Locate(node->GetKey())) << node->GetKey();
+    const QORBrpLocation_var location = bridge->GetLocation(node->GetKey());
+    ASSERT_TRUE(location);
+    EXPECT_EQ(QORBrpLocation::IsEqual(location.Get(), QORBrpLocation::OfNode(node).Get(), 0), 1);
+  }
+  // A face only the cut has is no key of the bridge.
+  QORBrpObject* wall = NodeAt(cut, 90, 30, 15);
+  EXPECT_FALSE(keys.Locate(wall->GetKey()));
+  EXPECT_FALSE(bridge->GetLocation(wall->GetKey()));
+  EXPECT_FALSE(bridge->GetLocation(0));
+}

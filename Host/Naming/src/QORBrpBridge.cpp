@@ -49,6 +49,26 @@ int QORBrpBridge::GetAllKeysFromBrpele(std::uint32_t key, QORList<std::uint32_t>
   return 1;
 }
 
+HRESULT QORBrpBridge::GetListOfKeys(QORList<std::uint32_t>& keys) const {
+  if (!scope_ || !imported_) return E_FAIL;
+  auto append = [&](const QORBrpObject* node) {
+    if (node && imported_->Holds(node) && !keys.Locate(node->GetKey())) keys.Append(node->GetKey());
+  };
+  for (const QORBrpObject* node : scope_->GetNodes(QORBrpScope::All)) {
+    if (!node) continue;
+    append(node);
+    for (const QORBrpObject* father : node->GetFathers()) append(father);
+  }
+  return S_OK;
+}
+
+QORHandle<QORBrpLocation> QORBrpBridge::GetLocation(std::uint32_t key) const {
+  const QORBrpGraph* graph = GetGraph();
+  const QORBrpObject* node = graph ? graph->FindNodeByKey(key) : nullptr;
+  if (!imported_ || !node || !imported_->Holds(node)) return {};
+  return QORBrpLocation::OfNode(node);
+}
+
 bool QORBrpBridge::HasNodeWithoutKey() const {
   if (!scope_) return false;
   for (const QORBrpObject* node : scope_->GetNodes())
