@@ -251,6 +251,18 @@ TEST(ReplaceObject, StatusWithChildrenWaitsForEveryChild) {
   EXPECT_EQ(child->GetFather(), nullptr);
 }
 
+TEST(ReplaceObject, AFatherThatGoesReleasesItsChildrenAndLeavesThemWithoutAFather) {
+  TwoSketches part;
+  auto father = ReplaceOf(part.small, part.large);
+  const auto idle = QORMake<QORMcoPointedObject>(part.large.Spec().Get());
+  const auto child = QORMake<QORMcoReplaceObject>(idle.Get(), nullptr);
+  ASSERT_EQ(father->AddChild(child.Get(), 0), S_OK);
+  EXPECT_EQ(child->GetReferenceCount(), 2);
+  father = nullptr;
+  EXPECT_EQ(child->GetFather(), nullptr);
+  EXPECT_EQ(child->GetReferenceCount(), 1);
+}
+
 TEST(ReplaceObject, KeepsTheReplacingPlaneOrientationInStepWithTheReplacedOne) {
   Workbench::Part part;
   const auto sketch = part.NewSketch(Workbench::Rectangle(10, 10), 1);
@@ -272,8 +284,7 @@ TEST(ReplaceObject, KeepsTheReplacingPlaneOrientationInStepWithTheReplacedOne) {
   EXPECT_EQ(replace->GetInverseReplaceElementStatus(), -1);
 
   // A recorded orientation drives the flag, and a run leaves the replacing plane as it is.
-  replace->GetToReplacePointedObject()->SetPointedOrientation(1);
-  replace->GetToReplacePointedObject()->Release();
+  QORMcoPointedObject_var::Adopt(replace->GetToReplacePointedObject())->SetPointedOrientation(1);
   replace->InverseReplaceElement();
   EXPECT_EQ(replace->GetForReplaceElement(1), yz);
   EXPECT_EQ(flag->IsInversed(), 1);  // orientation -1

@@ -226,6 +226,41 @@ class TestPlainGeometry : public QORBaseUnknown {
 };
 QOR_REGISTER(TestPlainGeometry);
 
+int freedNotes = 0;
+
+/// A note attached to an object; counts its own end.
+class TestNote : public QORBaseUnknown {
+  QOR_CLASS(TestNote);
+
+ public:
+  ~TestNote() override { ++freedNotes; }
+};
+QOR_REGISTER(TestNote);
+
+/// Attaches a note to itself, and takes a weak reference to itself, while it is being destroyed.
+class TestLateAttacher : public QORBaseUnknown {
+  QOR_CLASS(TestLateAttacher);
+
+ public:
+  ~TestLateAttacher() override {
+    static const int key = 0;
+    SetAttachment(&key, QORMake<TestNote>().Get());
+    weak = GetComponentWeakRef();
+  }
+  static inline QORWeakRef<QORBaseUnknown> weak;
+};
+QOR_REGISTER(TestLateAttacher);
+
+TEST(ObjectModel, WhatAnObjectAttachesWhileItIsDestroyedGoesWithIt) {
+  static const int key = 0;
+  freedNotes = 0;
+  auto object = QORMake<TestLateAttacher>();
+  object->SetAttachment(&key, QORMake<TestNote>().Get());
+  object = nullptr;
+  EXPECT_EQ(freedNotes, 2);
+  EXPECT_FALSE(TestLateAttacher::weak.IsAlive());
+}
+
 TEST(ObjectModel, AClassWithoutAnInterfaceIsFoundAmongTheDelegates) {
   auto object = QORMake<TestThing>();
   auto geometry = QORMake<TestPlainGeometry>();

@@ -299,6 +299,12 @@ class QORObjectModel {
   static void Destroy(QORBaseUnknown* object) {
     // The count stays high while the object goes, so that nothing its parts do can free it twice.
     object->count_ = 1 << 30;
+    ReleaseData(object);
+    delete object;
+  }
+
+  /// Ends the object's weak references and frees its extensions, delegates and attachments.
+  static void ReleaseData(QORBaseUnknown* object) {
     if (QORObjectData* data = object->data_) {
       if (data->weak) {
         data->weak->object = nullptr;
@@ -320,7 +326,6 @@ class QORObjectModel {
       delete data;
       object->data_ = nullptr;
     }
-    delete object;
   }
 
  private:
@@ -497,7 +502,10 @@ static QORRegistration qorRegistrationOfQORBaseUnknown =
 
 QORBaseUnknown::QORBaseUnknown() : identity_(this) {}
 QORBaseUnknown::QORBaseUnknown(const QORBaseUnknown& other) : identity_(this), lateType_(other.lateType_) {}
-QORBaseUnknown::~QORBaseUnknown() = default;
+QORBaseUnknown::~QORBaseUnknown() {
+  // What the object's own destructor attached, or asked to be made, while the object went.
+  while (data_) QORObjectModel::ReleaseData(this);
+}
 
 std::uint32_t QORBaseUnknown::AddRef() { return static_cast<std::uint32_t>(++identity_->count_); }
 

@@ -61,7 +61,12 @@ QORMcoReplaceObject::~QORMcoReplaceObject() {
   possiblePaths_.reset();
   destroyed_.reset();
   parentsCache_.reset();
-  for (QORMcoReplaceObject* child : children_) ReleaseChild(child);
+  // The callback manager went with the object's attachments, and the children's callbacks with it.
+  for (QORMcoReplaceObject* child : children_)
+    if (child) {
+      child->father_ = nullptr;
+      child->Release();
+    }
   children_.RemoveAll();
   // The replacing element as it was computed: the object being destroyed searches nothing more.
   const QORBaseUnknown_var replacing = replacingPath_ ? replacingPath_->GetLeaf() : QORBaseUnknown_var();
