@@ -23,14 +23,23 @@ class QORSoftwareConfiguration;
 
 class QORProcReport {
  public:
-  /// Naming types of a store in a copy.
+  /// Naming types of a store in a copy, and the bridge each makes to the source scope: by object for
+  /// Standard, KeepNaming, NamingWithLocation and the rebuilding types (a copy node is found from the
+  /// source node of its own cell), by tag for NamingByBridge and a synchronised copy, the replacing tag bridge (type 5,
+  /// whose selectors are always offered for rerouting) for a replacing copy, none for NamingWithoutLink.
   enum NamingType : int {
     Standard = 0,
     KeepNaming = 1,
     NamingWithLocation = 2,
     NamingByBridge = 3,
-    NamingWithoutLink = 4
+    NamingWithoutLink = 4,
+    NamingForReplace = 5,
+    NamingForSynchro = 6,
+    NamingWithRebuild = 7,
+    NamingWithRebuildMarked = 8
   };
+  /// The type of the bridge a store in a copy of that naming type makes; 0 for none.
+  static int BridgeTypeOfNaming(int namingType);
 
   QORProcReport(QORSoftwareConfiguration* configuration, QORBrpGraph* graph, QORReportAppliElt** operands,
                 int nbOperands, int* keyIndices, int nbKeyIndices);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Kernel/QORTopTransformationOperator.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORReportGNBridgeServices.h"
@@ -147,4 +148,49 @@ TEST_F(BridgeServices, ABridgeListsTheKeysOfTheImportedNodesItsCopyStandsForWith
   EXPECT_FALSE(keys.Locate(wall->GetKey()));
   EXPECT_FALSE(bridge->GetLocation(wall->GetKey()));
   EXPECT_FALSE(bridge->GetLocation(0));
+}
+
+TEST_F(BridgeServices, ACopyIsBridgedToItsSourceAsItsNamingTypeSays) {
+  struct Case {
+    int namingType;
+    int bridgeType;  // 0: no bridge
+  };
+  const Case cases[] = {{QORProcReport::Standard, 2},
+                        {QORProcReport::KeepNaming, 2},
+                        {QORProcReport::NamingWithLocation, 2},
+                        {QORProcReport::NamingByBridge, 4},
+                        {QORProcReport::NamingWithoutLink, 0},
+                        {QORProcReport::NamingForReplace, 5},
+                        {QORProcReport::NamingForSynchro, 4},
+                        {QORProcReport::NamingWithRebuild, 2},
+                        {QORProcReport::NamingWithRebuildMarked, 2}};
+  std::uint32_t number = 20;
+  for (const Case& each : cases) {
+    QORReportNamingStructure source(pad, 0);
+    QORReportAppliElt* operands[] = {&source};
+    QORProcReport report(part.configuration.Get(), part.graph, operands, 1, nullptr, 0);
+    QORTopData data(part.configuration.Get(), report.GetRZLJournal());
+    const QORMathTransformation shift(QORMathVector(0, 0, 100));
+    auto op = QORPGMCreateTopTransformation(part.factory.Get(), &data, NamingPart::Body(pad), shift);
+    op->Run();
+    QORBody_var moved = op->GetResult();
+    QORReportNamingStructure result(++number, QORBaseUnknown_var(moved.Get()), 0);
+    report.StoreInCopy(&result, part.graph, each.namingType);
+    QORBrpScope* copy = report.GetStoredScope();
+    ASSERT_NE(copy, nullptr) << each.namingType;
+    EXPECT_EQ(copy->GetNbNodes(QORBrpScope::Cells), pad->GetNbNodes(QORBrpScope::Cells)) << each.namingType;
+    QORBrpBridge* bridge = part.graph->GetBridge(copy);
+    if (each.bridgeType == 0) {
+      EXPECT_EQ(bridge, nullptr) << each.namingType;
+      continue;
+    }
+    ASSERT_NE(bridge, nullptr) << each.namingType;
+    EXPECT_EQ(bridge->GetBridgeType(), each.bridgeType) << each.namingType;
+    EXPECT_EQ(bridge->GetImportedScope(), pad) << each.namingType;
+    // Whatever the bridge, the moved top stands for the pad's top.
+    const QORReportSelect_var top = NamingPart::Select(pad, QORReportSelect::RelimitedFace, 2, 10, 10, 20);
+    QORListValQORBaseUnknown_var cells;
+    ASSERT_EQ(QORReportGNBridgeServices::FindCorrespCellsInCopyUsingStrategy(top.Get(), pad, copy, cells), S_OK);
+    EXPECT_EQ(cells, QORListValQORBaseUnknown_var{QORBaseUnknown_var(NamingPart::CellAt(copy, 2, 10, 10, 120))});
+  }
 }

@@ -296,12 +296,27 @@ void QORProcReport::StoreWithBridge(QORReportNamingStructure* result, QORReportA
   }
 }
 
+int QORProcReport::BridgeTypeOfNaming(int namingType) {
+  switch (namingType) {
+    case NamingWithoutLink:
+      return 0;
+    case NamingByBridge:
+    case NamingForSynchro:
+      return 4;
+    case NamingForReplace:
+      return 5;
+    default:
+      return 2;
+  }
+}
+
 void QORProcReport::StoreInCopy(QORReportNamingStructure* result, QORBrpGraph* graph, int namingType) {
   if (graph) graph_ = graph;
   QORBrpScope* scope = DoStore(result, nullptr, 0, true);
-  if (namingType == NamingWithoutLink) return;
+  const int bridgeType = BridgeTypeOfNaming(namingType);
+  if (bridgeType == 0) return;
   for (QORBrpScope* parent : scope->GetListScopesParents()) {
-    graph_->CreateBridge(scope, parent, namingType == NamingByBridge ? 4 : 2);
+    graph_->CreateBridge(scope, parent, bridgeType);
     break;
   }
 }
