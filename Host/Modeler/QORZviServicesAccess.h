@@ -3,6 +3,7 @@
 
 #include "Host/Modeler/QORIZviInsertionOperation.h"
 #include "Host/Modeler/QORIZviRemoveOperation.h"
+#include "Host/Modeler/QORIZviReorderOperation.h"
 #include "Host/Modeler/QORIZviReplaceOperation.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -25,6 +26,12 @@ class QORZviServicesAccess {
   /// library registered one.
   static HRESULT CreateZviRemoveOperation(QORIZviRemoveOperation_var& operation) {
     operation = QORCreateInstance<QORIZviRemoveOperation>("QOREZviRemoveOperation");
+    return operation ? S_OK : E_FAIL;
+  }
+  /// A new reorder operation, of the class "QOREZviReorderOperation"; E_FAIL, with `operation` empty, when no
+  /// library registered one.
+  static HRESULT CreateZviReorderOperation(QORIZviReorderOperation_var& operation) {
+    operation = QORCreateInstance<QORIZviReorderOperation>("QOREZviReorderOperation");
     return operation ? S_OK : E_FAIL;
   }
 };

@@ -1,9 +1,22 @@
-// The simulations by name: the list holds one, "Replace", and any other name runs nothing.
+// The simulations by name: the list holds one, "Replace", and any other name runs nothing. The replace
+// simulation tries each shape input of a feature, by an isolated copy and by nothing, then updates it.
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/QORZvrChecks/QORZvrSimulationCheck.h"
 #include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORListValQORBaseUnknown_var Objects(std::initializer_list<QORISpecObject_var> features) {
+  QORListValQORBaseUnknown_var objects;
+  for (const QORISpecObject_var& feature : features) objects.Append(QORBaseUnknown_var(feature.Get()));
+  return objects;
+}
+
+}  // namespace
 
 TEST(SimulationCheck, ReplaceIsTheOnlySimulationAndOtherNamesRunNothing) {
   QORList<QORString> names;
@@ -13,10 +26,48 @@ TEST(SimulationCheck, ReplaceIsTheOnlySimulationAndOtherNamesRunNothing) {
 
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-  QORListValQORBaseUnknown_var objects;
-  objects.Append(QORBaseUnknown_var(pad.Spec().Get()));
   QORListValQORZvrCheckInvalidity findings;
-  EXPECT_EQ(QORZvrSimulationCheck::Run(QORString("Reroute"), objects, findings), S_OK);
+  EXPECT_EQ(QORZvrSimulationCheck::Run(QORString("Reroute"), Objects({pad.Spec()}), findings), S_OK);
   EXPECT_EQ(QORZvrSimulationCheck::Run(QORString("Replace"), QORListValQORBaseUnknown_var(), findings), S_OK);
   EXPECT_EQ(findings.Size(), 0);
+}
+
+// The surface lies in a geometrical set: no isolated copy of it can be made here, so its replace by a copy
+// fails; its replace by nothing empties the translation's input, and the translation cannot be updated.
+TEST(SimulationCheck, ReplaceOfASurfaceInputByACopyThenByNothingThenUpdate) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.NewGeometricalSet();
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Rectangle(40, 30)), 10);
+  const auto moved = part.Translate(surface, QORMathVector(0, 0, 25));
+
+  QORListValQORZvrCheckInvalidity findings;
+  EXPECT_EQ(QORZvrSimulationCheck::Run(QORString("Replace"), Objects({pad.Spec(), moved.Spec()}), findings), 1);
+  ASSERT_EQ(findings.Size(), 2);
+  const QORUnicodeString replaceParameters[] = {QORUnicodeString("Translate.1"), QORUnicodeString("Extrude.1"),
+                                                QORUnicodeString("WbInput")};
+  EXPECT_EQ(findings[1].GetMessage(),
+            QORMsgCatalog::BuildMessage("QORZvrSimulationCheck", "ErrorOnReplaceBySurfaceDatum", replaceParameters, 3,
+                                        QORUnicodeString()));
+  EXPECT_EQ(findings[1].GetMessage().ConvertToChar(),
+            "Translate.1: the input Extrude.1 of WbInput could not be replaced by an isolated copy of it.");
+  EXPECT_EQ(findings[2].GetMessage().ConvertToChar(),
+            "Translate.1 could not be updated after its inputs were replaced.");
+  EXPECT_EQ(findings[1].GetLevel(), 2u);
+  EXPECT_EQ(findings[1].GetAssociatedElement().Get(), QORBaseUnknown_var(moved.Spec().Get()).Get());
+
+  const auto access = As<QORISpecAttrAccess>(moved.Spec());
+  EXPECT_FALSE(access->GetSpecObject(access->GetAttrKey("WbInput")));
+}
+
+// A pad takes only a sketch, which the simulation leaves alone: the pad is updated and nothing is found.
+TEST(SimulationCheck, FeatureWithoutReplaceableInputs) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  QORListValQORZvrCheckInvalidity findings;
+  EXPECT_EQ(QORZvrSimulationCheck::Run(QORString("Replace"), Objects({pad.Spec(), QORISpecObject_var()}), findings),
+            S_OK);
+  EXPECT_EQ(findings.Size(), 0);
+  EXPECT_TRUE(pad.Spec()->IsUpToDate(QORBaseUnknown_var()));
+  EXPECT_NEAR(part.Volume(), 100.0 * 50 * 20, 1e-6);
 }
