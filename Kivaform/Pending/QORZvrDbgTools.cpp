@@ -4,7 +4,3 @@
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 void QORZvrBrepDump::DumpEarlyFeature(const QORISpecObject_var& feature) {}
-
-QORUnicodeString QORZvrBrepDump::GetUuidFeature(const QORISpecObject_var& feature) { return {}; }
-
-QORUnicodeString QORZvrBrepDump::GetUuidSyncStampFeature(const QORISpecObject_var& feature) { return {}; }

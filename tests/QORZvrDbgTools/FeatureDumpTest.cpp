@@ -5,6 +5,7 @@
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Naming/QORBrpGraph.h"
+#include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
@@ -175,4 +176,29 @@ TEST_F(FeatureDumps, AGeometricalElementWithoutScopeSaysWhy) {
   const std::string light = Capture([&] { Dump::DumpFeature(feature, nullptr, 0, 0, 0); });
   const std::string body = " <NotUpdated>  --- INFO ---  Not UpToDate : Body not Found\n";
   EXPECT_EQ(light.substr(light.size() - body.size()), body) << light;
+}
+
+TEST(UuidTexts, AFeatureKeepsItsUuidAndItsSynchroStampFollowsItsRebuilds) {
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  auto point = part.Point({1, 2, 3});
+  part.Update();
+  const QORUnicodeString uuid = Dump::GetUuidFeature(pad.Spec());
+  EXPECT_EQ(uuid.ConvertToChar().size(), 35u) << uuid.ConvertToChar();
+  EXPECT_EQ(Dump::GetUuidFeature(pad.Spec()), uuid);
+  EXPECT_NE(Dump::GetUuidFeature(point.Spec()), uuid);
+  QORUnicodeString reformatted;
+  EXPECT_EQ(Dump::ReformatUuidString(uuid, reformatted), S_OK) << "three separators";
+
+  const QORUnicodeString stamp = Dump::GetUuidSyncStampFeature(pad.Spec());
+  EXPECT_EQ(stamp.ConvertToChar().size(), 35u) << stamp.ConvertToChar();
+  EXPECT_NE(stamp, uuid);
+  EXPECT_EQ(Dump::GetUuidSyncStampFeature(pad.Spec()), stamp);
+  pad.SetLength(30);
+  part.Update();
+  EXPECT_NE(Dump::GetUuidSyncStampFeature(pad.Spec()), stamp) << "a rebuild changes the stamp";
+  EXPECT_EQ(Dump::GetUuidFeature(pad.Spec()), uuid) << "but not the feature's own UUID";
+
+  EXPECT_EQ(Dump::GetUuidFeature(QORISpecObject_var()), QORUnicodeString());
+  EXPECT_THROW(Dump::GetUuidSyncStampFeature(QORISpecObject_var()), QORThrown);
 }

@@ -8,11 +8,13 @@
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIJournalingSpec.h"
+#include "Host/Features/QORIOmbLinkSynchroStamp.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
 #include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORZvrSpecLevel.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/MF0GEOM/QORMfFeatureServices.h"
@@ -379,6 +381,22 @@ QORUnicodeString QORZvrBrepDump::GetDiezeleString(const QORISpecObject_var& feat
 }
 
 int QORZvrBrepDump::GetSpecTag(const QORISpecObject_var& feature) { return Tag(feature); }
+
+QORUnicodeString QORZvrBrepDump::GetUuidFeature(const QORISpecObject_var& feature) {
+  QORUuid uuid;
+  if (FAILED(QORZvrSpecLevel(feature).GetUuid(uuid))) return {};
+  return uuid.UUID_to_chaine();
+}
+
+QORUnicodeString QORZvrBrepDump::GetUuidSyncStampFeature(const QORISpecObject_var& feature) {
+  const auto stamped = As<QORIOmbLinkSynchroStamp>(QORBaseUnknown_var(feature.operator->()));
+  if (!stamped) return {};
+  const QOROmxAny key(static_cast<unsigned char>(0));
+  QOROmxAny stamp;
+  QORUuid uuid;
+  if (FAILED(stamped->GetLinkSynchroStamp(key, stamp)) || FAILED(stamp.GetUuid(uuid))) return {};
+  return uuid.UUID_to_chaine();
+}
 
 HRESULT QORZvrBrepDump::ReformatUuidString(const QORUnicodeString& input, QORUnicodeString& output) {
   const std::wstring& text = input.Str();
