@@ -2,32 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORReportGNAccess.h"
+#include "tests/QORZvrBrepModel/HistoryGraph.h"
 
 namespace {
 
-class CoveringNodes : public ::testing::Test {
- protected:
-  using Type = QORReportNodeType;
-  QORBrpObject* Node(QORBrpScope* scope, Type type, std::initializer_list<QORBrpObject*> fathers) {
-    QORBrpObject* node = scope->CreateNode();
-    node->SetReportNodeType(type);
-    for (QORBrpObject* father : fathers) node->AddFather(father);
-    return node;
-  }
-
-  QORBrpGraph_var graph = QORMake<QORBrpGraph>();
-  QORBrpScope* first = graph->CreateScope(1u);
-  QORBrpScope* second = graph->CreateScope(2u);
-  QORBrpScope* third = graph->CreateScope(3u);
-  QORBrpObject* a1 = Node(first, Type::Generation, {});
-  QORBrpObject* a2 = Node(first, Type::Generation, {});
-  QORBrpObject* cover = Node(second, Type::Covering, {a1, a2});
-  QORBrpObject* modified = Node(second, Type::Modification, {a1});
-  QORBrpObject* pseudo = Node(third, Type::PseudoCovering, {modified, cover});
-  QORBrpObject* last = Node(third, Type::Modification, {pseudo});
-};
+using CoveringNodes = HistoryGraph;
 
 }  // namespace
 
@@ -36,8 +16,7 @@ TEST_F(CoveringNodes, ACoveringCountsTheNodesItCovers) {
     QORBrpObject* node;
     int type, fathers, sons, covers, covered;
   } const cases[] = {
-      {a1, 1, 0, 2, 0, 0},     {cover, 3, 2, 1, 1, 2}, {modified, 0, 1, 1, 0, 0},
-      {pseudo, 4, 2, 1, 1, 2}, {last, 0, 1, 0, 0, 0},
+      {a1, 1, 0, 2, 0, 0}, {b5, 3, 2, 0, 1, 2}, {y, 3, 1, 2, 1, 1}, {x1, 0, 1, 0, 0, 0}, {b2, 0, 1, 0, 0, 0},
   };
   for (const auto& expected : cases) {
     int fathers = -1, sons = -1, covers = -1, covered = -1;
@@ -56,9 +35,12 @@ TEST_F(CoveringNodes, ACoveringCountsTheNodesItCovers) {
 }
 
 TEST_F(CoveringNodes, TheFirstCoveringFatherIsTheNearestAbove) {
-  EXPECT_EQ(QORReportGNAccess::SearchFirstCoveringFather(last), pseudo);
-  // The pseudo-covering's own fathers: the modification first, then the covering beside it.
-  EXPECT_EQ(QORReportGNAccess::SearchFirstCoveringFather(pseudo), cover);
-  EXPECT_EQ(QORReportGNAccess::SearchFirstCoveringFather(cover), nullptr);
+  EXPECT_EQ(QORReportGNAccess::SearchFirstCoveringFather(x1), y);
+  // Its fathers first: the covering beside the modification is found before anything above that one.
+  QORBrpObject* join = Node(third, Type::PseudoCovering, {c1, b5});
+  EXPECT_EQ(QORReportGNAccess::SearchFirstCoveringFather(join), b5);
+  EXPECT_EQ(QORReportGNAccess::SearchFirstCoveringFather(Node(third, Type::Modification, {join})), join);
+  EXPECT_EQ(QORReportGNAccess::SearchFirstCoveringFather(c1), nullptr);
+  EXPECT_EQ(QORReportGNAccess::SearchFirstCoveringFather(b5), nullptr);
   EXPECT_EQ(QORReportGNAccess::SearchFirstCoveringFather(nullptr), nullptr);
 }
