@@ -1,6 +1,6 @@
 #pragma once
 // What of a body the naming graph follows: the cells that have nodes of their own (faces, border edges,
-// border vertices, wire edges) and, when the graph follows domains, the domains.
+// border vertices, lone vertices, wire edges) and, when the graph follows domains, the domains.
 
 #include "Host/Naming/QORBrpGraph.h"
 

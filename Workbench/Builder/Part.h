@@ -90,6 +90,9 @@ class Part {
   /// A reference to the element, made through the library's selection on the feature it was picked on,
   /// and resolved from then on in the main body's current result. Throws for an empty element.
   Workbench::Reference Reference(const Element& element) { return MakeReference(element, body_); }
+  /// A reference to the element resolved from then on in the current result of the feature it was picked
+  /// on: for an element outside the main body, such as the vertex of a point.
+  Workbench::Reference ReferenceOnItsFeature(const Element& element) { return MakeReference(element, element.feature); }
   /// The reference of that name; empty when none.
   Workbench::Reference FindReference(const std::string& name) const;
 

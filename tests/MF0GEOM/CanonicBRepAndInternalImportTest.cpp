@@ -4,12 +4,17 @@
 
 #include "Host/Documents/QORIDocumentInternalLinkCompareValues.h"
 #include "Host/Features/QORPrtCont.h"
+#include "Host/Kernel/QORPoint.h"
+#include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Kivaform/MF0GEOM/QORZvrGetCanonicBRepFromGeometricalElement.h"
 #include "Kivaform/MF0GEOM/QORZvrInternalImportCheck.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
+#include "tests/Workbench/ReferenceMatchers.h"
+
+using namespace WorkbenchMatchers;
 
 namespace {
 
@@ -65,6 +70,27 @@ TEST(CanonicBRep, ALineAndAPlaneGiveTheirOneCellAndTheirKind) {
     ASSERT_TRUE(canonic.access);
     EXPECT_EQ(canonic.access->GetDimension(), test.kind);
   }
+}
+
+TEST(CanonicBRep, APointGivesItsVertexAndItsReferenceFollowsAMoveOfThePoint) {
+  Workbench::Part part;
+  auto point = part.Point({1, 2, 3});
+  part.Update();
+  const Canonic canonic = CanonicOf(point);
+  ASSERT_EQ(canonic.result, S_OK);
+  EXPECT_EQ(canonic.kind, 0);
+  ASSERT_TRUE(canonic.access);
+  EXPECT_EQ(canonic.access->GetDimension(), 0);
+  const auto vertex = QORVertex_var(dynamic_cast<QORVertex*>(canonic.access->GetCell().Get()));
+  ASSERT_TRUE(vertex);
+  EXPECT_LT(vertex->GetPoint()->GetMathPoint().DistanceTo({1, 2, 3}), 1e-9);
+
+  auto reference = part.ReferenceOnItsFeature(point.VertexAt({1, 2, 3}));
+  EXPECT_THAT(reference, IsVertexAt({1, 2, 3}));
+  point.SetCoordinates({4, 5, 6});
+  part.Update();
+  EXPECT_THAT(reference, IsVertexAt({4, 5, 6}));
+  EXPECT_EQ(CanonicOf(point).result, S_OK);
 }
 
 TEST(CanonicBRep, ASurfaceOfSeveralFacesIsNoCanonicElementAndNullArgumentsAreRefused) {

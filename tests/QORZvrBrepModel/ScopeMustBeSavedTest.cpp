@@ -16,6 +16,6 @@ TEST(ScopeMustBeSaved, OnlyAScopeOfItsOwnWhoseNodesComeFromNoParent) {
   EXPECT_EQ(QORMfGNServices::ScopeMustBeSaved(sketch.Spec()), 0) << "a sketch never";
   EXPECT_EQ(QORMfGNServices::ScopeMustBeSaved(pad.Spec()), 0) << "the pad's sides come from the sketch's lines";
   ASSERT_TRUE(QORMfGNServices::GetScope(point.Spec(), nullptr, 0));
-  EXPECT_EQ(QORMfGNServices::ScopeMustBeSaved(point.Spec()), 0) << "a lone vertex has no node: the scope is empty";
+  EXPECT_EQ(QORMfGNServices::ScopeMustBeSaved(point.Spec()), 1) << "a point's lone vertex is named from nothing";
   EXPECT_EQ(QORMfGNServices::ScopeMustBeSaved(line.Spec()), 1) << "a line's wire edge is named from nothing";
 }

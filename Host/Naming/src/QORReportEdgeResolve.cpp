@@ -226,6 +226,8 @@ QORReportSelect_var QORReportSelect::FromEdgeTopology(QORBrpScope* scope, const 
       return GetSelect(scope, topology, WireEdge);
     }
   } else if (auto* vertex = dynamic_cast<QORVertex*>(cell)) {
+    // A lone vertex has a node of its own.
+    if (body->GetVertexEdges(vertex).Size() == 0) return GetSelect(scope, topology, RelimitedFace);
     label = QORGNLabel('X', "");
     for (QORFace* face : body->GetVertexFaces(vertex)) {
       QORGNLabel item = FaceLabelOf(scope, face, faceType);

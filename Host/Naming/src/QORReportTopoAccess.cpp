@@ -11,10 +11,15 @@ int QORReportTopoAccess::GetCellKind(const QORBody* body, const QORCell* cell) {
       const int faces = body->GetEdgeFaces(dynamic_cast<const QOREdge*>(cell)).Size();
       return faces == 1 ? BorderEdge : faces == 0 ? WireEdge : -1;
     }
-    case 0:
-      for (QOREdge* edge : body->GetVertexEdges(dynamic_cast<const QORVertex*>(cell)))
+    case 0: {
+      const QORListPtrQOREdge edges = body->GetVertexEdges(dynamic_cast<const QORVertex*>(cell));
+      // A lone vertex (the whole of a point's body) has nothing around it to be named by: it has a node of
+      // its own, as a border vertex.
+      if (edges.Size() == 0) return BorderVertex;
+      for (QOREdge* edge : edges)
         if (body->GetEdgeFaces(edge).Size() == 1) return BorderVertex;
       return -1;
+    }
   }
   return -1;
 }
