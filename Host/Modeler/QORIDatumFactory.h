@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORIZviMechanicalFeature.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
+#include "Host/Visualization/QORPathElement.h"
 
 class QORIDatumFactory : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIDatumFactory);
@@ -19,6 +20,16 @@ class QORIDatumFactory : public virtual QORBaseUnknown {
                               QORISpecObject*& feature) = 0;
   /// A datum of the body; S_OK only when one was made.
   virtual HRESULT CreateDatum(QORBody* body, QORISpecObject*& feature) = 0;
+  /// An import, in the part at `target`, of the element selected at `source` in another product, under the
+  /// interface of the name `interfaceName`; null when the selection lies in the target's own product.
+  /// `option` goes to the import factory unread. A creation mode of 1 imports with a link, 0 (or any value
+  /// but 1 and -1) without, -1 as the settings say.
+  virtual QORISpecObject_var CreateExternalReference(QORPathElement* target, QORPathElement* source,
+                                                     const char* interfaceName, int* option, int creationMode) = 0;
+  /// As above, the interface name chosen from what the source path holds; a target path that starts with a
+  /// document collection also takes a selection of its own product.
+  virtual QORISpecObject_var CreateExternalReference(QORPathElement* target, QORPathElement* source, int* option,
+                                                     int creationMode) = 0;
   /// A datum of the geometries, placed in a tool of the part and up to date; a first element that already
   /// belongs to a feature may be replaced in the list by its copy.
   virtual QORISpecObject_var InstanciateDatum(const QORUnicodeString& name,

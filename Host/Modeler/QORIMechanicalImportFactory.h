@@ -8,10 +8,14 @@ class QORIMechanicalImportFactory : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMechanicalImportFactory);
 
  public:
-  /// Imports the feature at `source`, as the interface of the name `typeName`, into the part at `target`;
-  /// the new import, or null when none was made.
+  /// Imports the feature at `source`, as the interface of the name `typeName`, into the part at `target`,
+  /// linked to its source when the settings allow it; the import (an existing one that brings in the same
+  /// element, or a new one), or null when none was made. `created`, when given, receives 1 for a new import.
   virtual QORISpecObject_var CreateImport(const QORPathElement* source, const char* typeName,
-                                          const QORPathElement* target, int mode) = 0;
+                                          const QORPathElement* target, int* created) = 0;
+  /// As CreateImport, the new feature keeping no link with its source.
+  virtual QORISpecObject_var CreateImportWithoutLink(const QORPathElement* source, const char* typeName,
+                                                     const QORPathElement* target, int* created) = 0;
 };
 using QORIMechanicalImportFactory_var = QORHandle<QORIMechanicalImportFactory>;
 

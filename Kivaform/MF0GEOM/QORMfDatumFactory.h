@@ -28,6 +28,10 @@ class QORMfDatumFactory : public QORIDatumFactory, public QORIDatumFactoryProtec
   HRESULT CreateDatum(QORBody* body, QORISpecObject*& feature) override;
   HRESULT CreateDatumWithDupliMode(QORBody* body, QORISpecObject*& feature) override;
 
+  QORISpecObject_var CreateExternalReference(QORPathElement* target, QORPathElement* source, const char* interfaceName,
+                                             int* option, int creationMode) override;
+  QORISpecObject_var CreateExternalReference(QORPathElement* target, QORPathElement* source, int* option,
+                                             int creationMode) override;
   QORISpecObject_var InstanciateDatum(const QORUnicodeString& name, QORListValQORBaseUnknown_var* geometries) override;
   QORISpecObject_var InstanciateDatum(QORListValQORBaseUnknown_var* geometries) override;
   HRESULT DatumifyDomains(const QORISpecObject_var& feature, QORListValQORISpecObject_var*& datums) override;
@@ -76,4 +80,8 @@ class QORMfDatumFactory : public QORIDatumFactory, public QORIDatumFactoryProtec
   QORISpecObject_var InstanciateByCount(const QORUnicodeString& name, QORListValQORBaseUnknown_var& list);
   /// Places the new datum in a tool of the part and marks it up to date.
   void Settle(const QORISpecObject_var& datum);
+  /// The import of an external reference by the import factory of the part, with a link or without as the
+  /// creation mode or the settings choose; then shown, unless the settings keep it as it was made.
+  QORISpecObject_var ImportExternalReference(QORPathElement* target, QORPathElement* source, const char* interfaceName,
+                                             int* option, int creationMode, bool interfaceNamed);
 };

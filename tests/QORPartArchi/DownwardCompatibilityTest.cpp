@@ -31,8 +31,11 @@ class RefusingImportFactory : public QORIMechanicalImportFactory {
   QOR_CLASS(RefusingImportFactory);
 
  public:
-  QORISpecObject_var CreateImport(const QORPathElement*, const char*, const QORPathElement*, int) override {
+  QORISpecObject_var CreateImport(const QORPathElement*, const char*, const QORPathElement*, int*) override {
     ++calls;
+    return {};
+  }
+  QORISpecObject_var CreateImportWithoutLink(const QORPathElement*, const char*, const QORPathElement*, int*) override {
     return {};
   }
   static inline int calls = 0;

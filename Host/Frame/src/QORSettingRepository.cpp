@@ -6,6 +6,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "Host/Frame/QORIZviPartInfrastructurePreferencesAtt.h"
 #include "Host/Frame/QORIZviPartInfrastructureSettingAtt.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORTypes.h"
@@ -38,7 +39,11 @@ const std::map<std::pair<std::string, std::string>, int>& Defaults() {
       {{"PartInfrastructure", "ColorSynchronizationFeatures"}, 1},
       {{"PartInfrastructure", "ColorSynchronizationSubElements"}, 1},
       {{"PartInfrastructure", "GeometricalSetInNewPart"}, 0},
-      {{"PartInfrastructure", "OrderedGeometricalSetInNewPart"}, 0}};
+      {{"PartInfrastructure", "OrderedGeometricalSetInNewPart"}, 0},
+      // An external reference just made is left as the import made it, not shown on its own.
+      {{"PartInfrastructure", "HideNewExternalReferences"}, 0},
+      // Non-zero: imports keep no link with their source.
+      {{"PartInfrastructurePreferences", "NoContext"}, 0}};
   return defaults;
 }
 
@@ -70,8 +75,19 @@ class QORZvuPartInfrastructureSettingCtrl : public QORIZviPartInfrastructureSett
   }
 };
 
+/// The component that reads the part-infrastructure preferences.
+class QORZvuPartInfrastructurePreferencesCtrl : public QORIZviPartInfrastructurePreferencesAtt {
+  QOR_CLASS(QORZvuPartInfrastructurePreferencesCtrl);
+
+ public:
+  HRESULT GetPreference(const char* name, int& value) override {
+    return QORSettingRepository::Find("PartInfrastructurePreferences")->ReadSetting(name, value);
+  }
+};
+
 }  // namespace
 
+QOR_REGISTER(QORZvuPartInfrastructurePreferencesCtrl).Answers<QORIZviPartInfrastructurePreferencesAtt>().Creatable();
 QOR_REGISTER(QORZvuPartInfrastructureSettingCtrl).Answers<QORIZviPartInfrastructureSettingAtt>().Creatable();
 
 QORSettingRepository* QORSettingRepository::Find(const char* repository) {

@@ -86,7 +86,7 @@ HRESULT QORMfPartDownwardCompatibility::ConvertExternalView(const QORISpecObject
                                                             const QORPathElement* targetPath) {
   const auto factory = As<QORIMechanicalImportFactory>(targetContainer);
   if (!factory) return S_OK;
-  const QORISpecObject_var import = factory->CreateImport(electedPath, "QORIGeometricalElement", targetPath, 0);
+  const QORISpecObject_var import = factory->CreateImport(electedPath, "QORIGeometricalElement", targetPath, nullptr);
   QORUnicodeString line = Text("   External view : ");
   line += AliasOf(elected);
   line += Text(import ? " was successfully converted (as result with link)." : " : import failed");
