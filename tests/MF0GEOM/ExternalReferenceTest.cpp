@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "Host/Frame/QORLevels.h"
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIDatumFactory.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Product/QORPrdPublications.h"
 #include "Host/Product/QORProduct.h"
 #include "Host/Visualization/QORIGraphicProperties.h"
 #include "Kivaform/MF0GEOM/QORZvrGetCanonicBRepFromGeometricalElement.h"
@@ -130,6 +132,15 @@ TEST_F(ExternalReference, TheNameIsChosenFromWhatTheSourcePathHolds) {
     EXPECT_TRUE(Factory()->CreateExternalReference(targetPath.Get(), sourcePath.Get(), nullptr, 0));
     EXPECT_EQ(RecordingImportFactory::last.typeName, test.name);
   }
+
+  // A publication of the element names it as an access, when the switch allows it.
+  const auto publication = QORMake<QORPrdPublication>(QORUnicodeString(L"Plane"), QORBaseUnknown_var(plane.Spec()));
+  const auto published = PathOf({source.Get(), publication.Get(), plane.Spec().Get()});
+  EXPECT_TRUE(Factory()->CreateExternalReference(targetPath.Get(), published.Get(), nullptr, 0));
+  EXPECT_EQ(RecordingImportFactory::last.typeName, "QORIZviAccess");
+  QORScopedLevel noAccess("ZviAccessFromPub", 0);
+  EXPECT_TRUE(Factory()->CreateExternalReference(targetPath.Get(), published.Get(), nullptr, 0));
+  EXPECT_EQ(RecordingImportFactory::last.typeName, "QORIGeometricalElement");
 }
 
 TEST_F(ExternalReference, ASelectionInTheTargetsOwnProductIsRefusedUnlessTheTargetIsADocumentCollection) {
