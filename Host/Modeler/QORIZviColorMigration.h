@@ -9,6 +9,9 @@ class QORIZviGenerCopyBehavior : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviGenerCopyBehavior);
 
  public:
+  /// How the nodes of a copy's scope are marked: not as copies, or as copies that keep their father's colour.
+  enum NodeTypeForCopyBehavior : int { NoCopy = 0, Copy = 1 };
+
   /// S_OK with the value by which the copy nodes of the feature's scope are marked.
   virtual HRESULT GetGenerCopyBehavior(int& value) = 0;
 };

@@ -89,6 +89,9 @@ class QORZvlGNServices {
   /// none is.
   static QORISpecObject_var GetFirstPublicToolFather(const QORBaseUnknown_var& feature);
   static QORBaseUnknown_var GetFeatRO_or_ROC(const QORBaseUnknown_var& feature, int mode);
+  /// The feature that stands for the feature's result: its procedural master, else the feature itself; null
+  /// for what is no feature.
+  static QORISpecObject_var GetMasterFeatForRO_or_ROC(const QORBaseUnknown_var& feature);
   /// The scope of that feature.
   static QORBrpScope* GetScopeRO_or_ROC(const QORBaseUnknown_var& feature, int mode);
 
@@ -159,6 +162,15 @@ class QORZvlGNServices {
 
   // How the colours of a part synchronise: four switches kept in the part's graph (the graph of `part` when
   // `graph` is null), 0 until set. E_FAIL when there is no graph.
+  /// @name The colour modes of a graph, kept as graph data (the decimal text of the value under
+  /// "TrueColorGraph" and "BreakHYXToJNWColorPropag", each key with its terminating zero) and in the graph's
+  /// memory. The feature forms write into the given graph, else the feature's. E_FAIL for no graph.
+  ///@{
+  static HRESULT SetGraphColorInheritanceMode(QORBrpGraph* graph, int value);
+  static HRESULT SetTrueColorMode(int value, const QORBaseUnknown_var& feature, QORBrpGraph* graph);
+  static HRESULT SetGraphBreakHYXToJNWPropag(QORBrpGraph* graph, int value);
+  static HRESULT SetGraphBreakHYXToJNWPropag(int value, const QORBaseUnknown_var& feature, QORBrpGraph* graph);
+  ///@}
   static HRESULT SetColorSynchroMode(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value);
   static HRESULT SetColorSynchroModeManage(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value);
   static HRESULT SetColorSynchroModeOnSubElements(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -123,8 +124,12 @@ class QORBrpGraph : public QORBrpRoot {
   int IsHYXToJNWPropagBroken() const;
   void RemoveBreakHYXToJNWPropag();
   void SetHYXToJNWBreakPropagMode(int mode);
-  /// S_FALSE and -1 when no mode was set.
+  /// E_INVALIDARG and -1 when no mode was set.
   HRESULT GetHYXToJNWBreakPropagMode(int& mode) const;
+  /// The colour-inheritance (true-colour) mode read for the graph, kept in memory only: whoever reads it
+  /// first from the graph data or the settings keeps it here. E_INVALIDARG and -1 while none is kept.
+  void SetColorInheritanceMode(int mode) { colorInheritance_ = mode; }
+  HRESULT GetColorInheritanceMode(int& mode) const;
 
   /// Which of the scopes that are not saved automatically are saved all the same: a live private scope whose
   /// owner still wants it.
@@ -172,5 +177,6 @@ class QORBrpGraph : public QORBrpRoot {
   std::uint32_t lastScopeKey_ = 0;
   std::uint32_t lastNodeKey_ = 0;
   std::uint32_t number_ = 0;
+  std::optional<int> colorInheritance_;
 };
 using QORBrpGraph_var = QORHandle<QORBrpGraph>;

@@ -9,10 +9,13 @@
 // can come alive again.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "Host/Naming/QORBrpObject.h"
+#include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 #include "Host/Naming/QORGnIdentifier.h"
 
 class QORBrpScope;
@@ -92,6 +95,21 @@ class QORBrpScope : public QORBrpRoot {
   /// Empties the table of nodes to positions; the next look-up of a node builds it from the node list again.
   void EmptyShortAtomTable();
 
+  // Colours. Every scope carries a visual attribute; it is kept in memory, and its feature's next update
+  // fills it again after the graph is read back.
+  /// A copy of the scope's visual attribute, for the caller.
+  std::unique_ptr<QORBrpVisuAttributeOnScope> GetVisuAttribute() const {
+    return std::make_unique<QORBrpVisuAttributeOnScope>(visuAttribute_);
+  }
+  void SetVisuAttribute(const QORBrpVisuAttributeOnScope& attribute) { visuAttribute_ = attribute; }
+  /// S_OK once the graphic properties of the scope's attribute were filled.
+  HRESULT IsGraphicPropertyValuated() const { return visuAttribute_.AreGraphicPropertiesValuated(); }
+  /// Whether the scope's shape feature absorbs, inside an ordered set, the feature of `number` (0: the
+  /// features it modifies). S_OK with the number, S_FALSE when it absorbs none, E_INVALIDARG never set.
+  HRESULT IsShapeAbsorbingUnderOrderedSet(std::uint32_t& number) const;
+  void SetShapeAbsorbingUnderOrderedSet(std::uint32_t number) { shapeAbsorbing_ = number; }
+  void SetNotShapeAbsorbingUnderOrderedSet() { shapeAbsorbing_ = kNotShapeAbsorbing; }
+
   // Parents and descendants.
   void AddScopeParent(QORBrpScope* parent);
   void RemoveAllScopeParents() { parents_.clear(); }
@@ -109,8 +127,13 @@ class QORBrpScope : public QORBrpRoot {
   void EnsureObjectTable() const;
   void EnsurePositionTable() const;
 
+  /// The shape-absorbing state of a scope that absorbs nothing.
+  static constexpr std::int64_t kNotShapeAbsorbing = -1;
+
   QORGnIdentifier identifier_;
   std::uint32_t key_ = 0;
+  QORBrpVisuAttributeOnScope visuAttribute_;
+  std::optional<std::int64_t> shapeAbsorbing_;
   bool autoSave_ = true;
   std::vector<QORBrpObject*> nodes_;
   mutable std::unordered_map<const QORBaseUnknown*, std::vector<QORBrpObject*>> byObject_;

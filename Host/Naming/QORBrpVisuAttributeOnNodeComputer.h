@@ -11,6 +11,9 @@ class QORBrpScope;
 
 class QORBrpVisuAttributeOnNodeComputer {
  public:
+  /// The properties that the computer puts on nodes.
+  enum QORBrpAttributeOnNodeType : int { ColorAttribute = 2, OpacityAttribute = 3 };
+
   /// A computer for the scope; E_FAIL and none without a scope.
   static HRESULT CreateQORBrpVisuAttributeOnNodeComputer(QORBrpScope* scope,
                                                          std::unique_ptr<QORBrpVisuAttributeOnNodeComputer>& computer);

@@ -7,26 +7,12 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnBrpFtrServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
-#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnScopeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrGPGNFeatureHelper.h"
 
 HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(const QORISpecObject_var&) { return E_NOTIMPL; }
 HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementCreated(const QORISpecObject_var&) { return E_NOTIMPL; }
 HRESULT QORZvrColorOnNodeServices::UpdateMyNodeAndScopeProperty(const QORISpecObject_var&, bool) { return E_NOTIMPL; }
 HRESULT QORZvrBRepAttributeServices::Clean_FB_on_Feature(const QORISpecObject_var&, int, int) { return E_NOTIMPL; }
-unsigned char QORZvrColorOnNodeServices::COLORS_ON_NODES(const QORISpecObject_var&) { return 0; }
-HRESULT QORZvrColorOnNodeServices::GetTrueColorMode(const QORBaseUnknown_var&, QORBrpGraph*, int) { return E_NOTIMPL; }
-HRESULT QORZvrColorOnNodeServices::GetGraphHYXToJNWBreakPropagMode(const QORBaseUnknown_var&, int& mode) {
-  mode = 0;
-  return E_NOTIMPL;
-}
-HRESULT QORZvrColorOnNodeServices::DeclaregenerCopyNodes(QORBrpScope*, int) { return E_NOTIMPL; }
-HRESULT QORZvrColorOnNodeServices::DeclaregenerCopyNodesForTransformationFeature(QORBrpScope*, int*) {
-  return E_NOTIMPL;
-}
-HRESULT QORZvrColorOnScopeServices::InitializeAbsorptionStatus(QORBrpScope*, const QORISpecObject_var&, unsigned char) {
-  return E_NOTIMPL;
-}
 
 HRESULT QORZvrColorOnFeatureServices::GetGraphicProperties(const QORISpecObject_var&, QORMfGraphicInformations&, int) {
   return E_NOTIMPL;
@@ -90,39 +76,14 @@ HRESULT QORZvrApplicativeAttributes::RemoveAttributesOnFaces(const QORListValQOR
   return NotYetOnFaces(faces);
 }
 
-// No graphic-property operator is chosen yet: none is handed out, and the base answers nothing.
-#include "Kivaform/QORZvrBrepAttributes/QORZvrGPOperator.h"
-QORZvrGPOperator::~QORZvrGPOperator() = default;
-HRESULT QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var, QORZvrGPOperator*& op) {
-  op = nullptr;
-  return E_NOTIMPL;
-}
-HRESULT QORZvrGPOperator::GetColorOnFacesAndReturnNotFoundCells(QORISpecObject_var, QORListValQORBaseUnknown_var&,
-                                                                QORListValQORBaseUnknown_var&, QORZvrGPValuesByTag&,
-                                                                int, unsigned char*) {
-  return E_NOTIMPL;
-}
-HRESULT QORZvrGPOperator::IsDefaultGPLumo(const QORISpecObject_var&, unsigned int, unsigned int, unsigned int,
-                                          unsigned int, unsigned char& defaultColor, unsigned char& defaultOpacity) {
-  defaultColor = 0;
-  defaultOpacity = 0;
-  return E_NOTIMPL;
-}
-HRESULT QORZvrGPOperator::GetCellsToColor(QORListPtrQORBrpObject&, const QORISpecObject_var&,
-                                          QORListValQORBaseUnknown_var&, QORListPtrQORBrpObject*, unsigned char) {
-  return E_NOTIMPL;
-}
-HRESULT QORZvrGPOperator::GetCellsForColors(const QORISpecObject_var&, const QORISpecObject_var&,
-                                            QORListValQORBaseUnknown_var&, QORZvrUnGroupOperator*) {
-  return E_NOTIMPL;
-}
+// The legacy per-face operator is not written yet: it answers as the base operator, E_NOTIMPL throughout.
+#include "Kivaform/QORZvrBrepAttributes/QORZvrGPLumoLegacyOperator.h"
+QORZvrGPLumoLegacyOperator::~QORZvrGPLumoLegacyOperator() = default;
 // The settings ask for no colour synchronisation on naming nodes yet.
 HRESULT QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(const QORBaseUnknown_var& object) {
   return object ? S_FALSE : E_INVALIDARG;
 }
-// Colours are not on naming nodes: no feature's nodes are ready to be managed, and no copied scope is
-// synchronised.
-HRESULT QORZvrColorOnNodeServices::IsThisFeatureReadyForManage(const QORBaseUnknown_var&) { return E_NOTIMPL; }
+// No copied scope is synchronised yet.
 HRESULT QORZvrBRepAttributeServices::IsSynchronizationNecessary(QORBrpScope*, int, int& need, int&, int,
                                                                 QORBrpBucketTable*, QORBrpGraph*) {
   need = 0;
@@ -140,16 +101,7 @@ HRESULT QORZvrGPGNFeatureHelper::EnableGP_GNMixedBoolForThisFeature(unsigned cha
   return E_NOTIMPL;
 }
 HRESULT QORZvrGPGNFeatureHelper::OnBreaksGPContinuityChange() { return E_NOTIMPL; }
-// No scope carries a visual attribute while colours are not on naming nodes.
-HRESULT QORZvrColorOnScopeServices::GetFeatureAbsorptionStatus(const QORISpecObject_var&, int&) { return E_FAIL; }
-
-// The graphic property of a node in its context is not computed yet: no component hands a record out, and
-// a record knows no value, owner or priority.
-#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextGPSingleton.h"
-QORZvrColorOnContextGPSingleton::~QORZvrColorOnContextGPSingleton() = default;
-HRESULT QORZvrColorOnContextGPSingleton::GetValue(QORVisPropertyType, QORVisPropertiesValues&, unsigned char& flag) {
-  flag = 1;
+HRESULT QORZvrGPGNFeatureHelper::GetFeatureTypeForColor(QORZvrBehaviorType& type) {
+  type = 1;
   return E_NOTIMPL;
 }
-std::uint32_t QORZvrColorOnContextGPSingleton::GetOwner(QORVisPropertyType) { return 0; }
-std::uint16_t QORZvrColorOnContextGPSingleton::GetPriority(QORVisPropertyType) { return 0; }

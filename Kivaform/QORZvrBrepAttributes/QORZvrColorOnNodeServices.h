@@ -1,15 +1,30 @@
 #pragma once
-// Colours kept on the naming nodes of the part.
+// How the colours of a part are kept and propagated on its naming nodes: whether they live there at all, the
+// colour modes of the naming graph (synchronisation, true colour, the break of propagation from surface
+// design into part design), the marking of copy nodes, packed colours and the priority of an owner.
+//
+// Every mode is tri-state: 1 on (S_OK), 0 off (S_FALSE), anything else undetermined (E_FAIL).
 
+#include <cstdint>
+
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIZviColorMigration.h"
+#include "Host/Modeler/QORIZviLiveStructure.h"
 #include "Host/Naming/QORBrpGraph.h"
+#include "Host/Visualization/QORVisPropertiesValues.h"
+
+class QORBrpVisuAttributeOnScope;
 
 class QORZvrColorOnNodeServices {
  public:
   /// 1 when the colours of the feature's part live on naming nodes.
   static unsigned char COLORS_ON_NODES(const QORISpecObject_var& feature);
+  /// Whether the feature belongs to a live shape structure; `structure` is cleared.
+  static unsigned char BelongsToLiveShapeStructure(const QORISpecObject_var& feature,
+                                                   QORIZviLiveStructure_var& structure);
 
-  /// S_OK when the colours of the feature's nodes may be managed now.
+  /// S_OK: the colours of any feature's nodes may be managed now.
   static HRESULT IsThisFeatureReadyForManage(const QORBaseUnknown_var& feature);
 
   /// Values the absorbing and graphic properties of the feature's scope when they are not valued.
@@ -19,13 +34,62 @@ class QORZvrColorOnNodeServices {
   static HRESULT GetColorSynchroMode(const QORBaseUnknown_var& part, int& value);
   static HRESULT GetColorSynchroModeOnFeature(const QORBaseUnknown_var& part, int& value);
   static HRESULT GetColorSynchroModeOnSubElements(const QORBaseUnknown_var& part, int& value);
-  /// Whether the part's graph keeps true colours: 0 or 1, negative when it cannot tell.
-  static HRESULT GetTrueColorMode(const QORBaseUnknown_var& part, QORBrpGraph* graph, int option);
-  /// How colours propagate from surface design to part design in the graph: 0 or 1.
-  static HRESULT GetGraphHYXToJNWBreakPropagMode(const QORBaseUnknown_var& part, int& mode);
+  /// @name Store a synchronisation mode in the graph (the feature's when none is given).
+  ///@{
+  static HRESULT SetColorSynchroMode(unsigned char value, const QORBaseUnknown_var& feature, QORBrpGraph* graph);
+  static HRESULT SetColorSynchroModeManage(unsigned char value, const QORBaseUnknown_var& feature, QORBrpGraph* graph);
+  static HRESULT SetColorSynchroModeOnFeature(unsigned char value, const QORBaseUnknown_var& feature,
+                                              QORBrpGraph* graph);
+  static HRESULT SetColorSynchroModeOnSubElements(unsigned char value, const QORBaseUnknown_var& feature,
+                                                  QORBrpGraph* graph);
+  ///@}
 
-  /// Marks (or, per value, unmarks) the nodes of a scope as copy nodes of a generic copy.
-  static HRESULT DeclaregenerCopyNodes(QORBrpScope* scope, int value);
-  /// Marks the nodes of a transformation feature's scope as copy nodes.
-  static HRESULT DeclaregenerCopyNodesForTransformationFeature(QORBrpScope* scope, int* count);
+  /// The true-colour (colour-inheritance) mode of the given graph, else the scope's, else the feature's; a
+  /// graph that keeps none takes the settings' value for good. E_INVALIDARG for no argument at all.
+  static HRESULT GetTrueColorMode(const QORBaseUnknown_var& feature, QORBrpScope* scope, QORBrpGraph* graph);
+  static HRESULT SetTrueColorMode(int value, const QORBaseUnknown_var& feature, QORBrpGraph* graph);
+  /// The graph's break of colour propagation from surface design into part design.
+  static HRESULT GetGraphHYXToJNWBreakPropagMode(QORBrpGraph* graph, int& flag);
+  /// The same for the graph chosen as for the true-colour mode; E_FAIL in a true-colour graph, where the
+  /// break means nothing.
+  static HRESULT GetGraphHYXToJNWBreakPropagMode(const QORBaseUnknown_var& feature, QORBrpScope* scope,
+                                                 QORBrpGraph* graph);
+  static HRESULT SetGraphHYXToJNWBreakPropagMode(int value, const QORBaseUnknown_var& feature, QORBrpGraph* graph);
+
+  /// Marks the nodes that the scope made, modification nodes aside, as copy nodes (Copy), or clears the mark
+  /// on every node of the scope (NoCopy). E_FAIL for no scope.
+  static HRESULT DeclaregenerCopyNodes(QORBrpScope* scope, QORIZviGenerCopyBehavior::NodeTypeForCopyBehavior type);
+  /// Marks copy nodes of a transformation: as above, or every node (2), or every node but the modification
+  /// nodes whatever their scope (3). Nothing is cleared.
+  static HRESULT DeclaregenerCopyNodesForTransformationFeature(QORBrpScope* scope, int& type);
+
+  /// The colour and opacity of the values; each flag is 1 when that property is valuated. Always S_OK.
+  static HRESULT ExtractColorAndOpacityFromVisPropertiesValues(const QORVisPropertiesValues& values, unsigned int& red,
+                                                               unsigned int& green, unsigned int& blue,
+                                                               unsigned char& colorSet, unsigned int& opacity,
+                                                               unsigned char& opacitySet);
+  /// The components of the packed colour of a scope's visual attribute.
+  static HRESULT GetColorComponantFromVisuAttribute(const QORBrpVisuAttributeOnScope* attribute, unsigned int& red,
+                                                    unsigned int& green, unsigned int& blue, unsigned int& opacity);
+  /// The priority of the owner whose number is given, in the naming context of the context feature: 20 for
+  /// a set or a feature with a set, 80 for a B-rep feature, 40 for any other.
+  static HRESULT GetOwnerPriorityFromDiezele(std::uint32_t& number, std::uint16_t& priority,
+                                             const QORBaseUnknown_var& context);
+  /// Whether the feature of the first number comes later in the specification tree than that of the second
+  /// (`result` 1) or earlier (-1), in the container given or that of the scope's feature. A feature under
+  /// the other, or under its set, is later; equal numbers answer S_FALSE with 1.
+  static HRESULT IsFirstFeatureLowerInSpecTree(QORBrpScope* scope, std::uint32_t first, std::uint32_t second,
+                                               int& result, const QORIContainer_var& container);
+
+  /// A scope gives no effect: the flag is set to 1.
+  static HRESULT GetScopeEffect(QORBrpScope* scope, QORVisPropertiesValues& values, unsigned char& flag);
+
+ private:
+  static HRESULT GetGraphColorInheritanceMode(QORBrpGraph* graph, int& flag);
+  static HRESULT SetGraphColorInheritanceMode(QORBrpGraph* graph, int flag);
+  static HRESULT SetGraphHYXToJNWBreakPropagMode(QORBrpGraph* graph, int value);
+  static HRESULT SetGraphColorSynchronizationMode(QORBrpGraph* graph, unsigned char value);
+  static HRESULT SetGraphColorSynchronizationModeManage(QORBrpGraph* graph, unsigned char value);
+  static HRESULT SetGraphColorSynchronizationModeOnFeature(QORBrpGraph* graph, unsigned char value);
+  static HRESULT SetGraphColorSynchronizationModeOnSubElements(QORBrpGraph* graph, unsigned char value);
 };

@@ -6,6 +6,9 @@
 
 class QORBrpScope;
 
+/// The type of a feature's scope for colour (a solid, a surface ...), as the live library numbers it.
+using QORZvrBehaviorType = int;
+
 class QORZvrGPGNFeatureHelper {
  public:
   /// Keeps the feature and its scope.
@@ -15,6 +18,8 @@ class QORZvrGPGNFeatureHelper {
 
   /// `enable` 1 when the graphic properties on nodes of this boolean feature follow mixed management.
   HRESULT EnableGP_GNMixedBoolForThisFeature(unsigned char& enable);
+  /// The type for colour of the scope that holds the feature's visual properties; 1 first.
+  HRESULT GetFeatureTypeForColor(QORZvrBehaviorType& type);
   /// Marks or unmarks the feature's scope as a graphic-property putter after a change of its continuity.
   HRESULT OnBreaksGPContinuityChange();
 

@@ -470,7 +470,7 @@ TEST(BrpGraph, DamagedBytesLeaveAnEmptyGraph) {
 TEST(GraphColourPropagation, KeepsItsBreakAndBreakModeAsGraphData) {
   auto graph = QORMake<QORBrpGraph>();
   int mode = 5;
-  EXPECT_EQ(graph->GetHYXToJNWBreakPropagMode(mode), S_FALSE);
+  EXPECT_EQ(graph->GetHYXToJNWBreakPropagMode(mode), E_INVALIDARG);
   EXPECT_EQ(mode, -1);
   EXPECT_EQ(graph->IsHYXToJNWPropagBroken(), 0);
   graph->BreakHYXToJNWPropag();

@@ -1,6 +1,7 @@
 #include "Host/Modeler/QORZvlGNServices.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Host/Documents/QORContainer.h"
@@ -212,6 +213,11 @@ QORISpecObject_var QORZvlGNServices::GetFirstPublicToolFather(const QORBaseUnkno
 
 QORBaseUnknown_var QORZvlGNServices::GetFeatRO_or_ROC(const QORBaseUnknown_var& feature, int mode) {
   return GetFeatResultOut(feature, mode, 0);
+}
+
+QORISpecObject_var QORZvlGNServices::GetMasterFeatForRO_or_ROC(const QORBaseUnknown_var& feature) {
+  if (const QORISpecObject_var master = GetMasterFeature(feature, MfProceduralMaster)) return master;
+  return As<QORISpecObject>(feature);
 }
 
 QORBrpScope* QORZvlGNServices::GetScopeRO_or_ROC(const QORBaseUnknown_var& feature, int mode) {
@@ -717,6 +723,41 @@ int QORZvlGNServices::CreateTemporaryGeo(const QORBaseUnknown_var&, const QORGeo
   if (!made) return 0;
   temporary = QORBaseUnknown_var(made.Get());
   return 1;
+}
+
+namespace {
+
+/// Graph data keys of the colour modes, with their terminating zero.
+const std::string kTrueColorKey("TrueColorGraph", sizeof("TrueColorGraph"));
+const std::string kBreakPropagKey("BreakHYXToJNWColorPropag", sizeof("BreakHYXToJNWColorPropag"));
+
+HRESULT WriteMode(QORBrpGraph* graph, const std::string& key, int value) {
+  if (!graph) return E_FAIL;
+  const std::string text = std::to_string(value);
+  return graph->PutData(key, _SEQUENCE_octet(text.begin(), text.end()));
+}
+
+}  // namespace
+
+HRESULT QORZvlGNServices::SetGraphColorInheritanceMode(QORBrpGraph* graph, int value) {
+  const HRESULT written = WriteMode(graph, kTrueColorKey, value);
+  if (SUCCEEDED(written)) graph->SetColorInheritanceMode(value);
+  return written;
+}
+
+HRESULT QORZvlGNServices::SetTrueColorMode(int value, const QORBaseUnknown_var& feature, QORBrpGraph* graph) {
+  return SetGraphColorInheritanceMode(graph ? graph : GetGraph(feature), value);
+}
+
+HRESULT QORZvlGNServices::SetGraphBreakHYXToJNWPropag(QORBrpGraph* graph, int value) {
+  const HRESULT written = WriteMode(graph, kBreakPropagKey, value);
+  if (SUCCEEDED(written)) graph->SetHYXToJNWBreakPropagMode(value);
+  return written;
+}
+
+HRESULT QORZvlGNServices::SetGraphBreakHYXToJNWPropag(int value, const QORBaseUnknown_var& feature,
+                                                      QORBrpGraph* graph) {
+  return SetGraphBreakHYXToJNWPropag(graph ? graph : GetGraph(feature), value);
 }
 
 HRESULT QORZvlGNServices::RemoveGraphBreakHYXToJNWPropag(QORBrpGraph* graph) {

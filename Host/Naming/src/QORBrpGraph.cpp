@@ -42,6 +42,7 @@ void QORBrpGraph::Clear() {
   nodeByKey_.clear();
   byNamingKey_.clear();
   data_.clear();
+  colorInheritance_.reset();
   lastScopeKey_ = 0;
   lastNodeKey_ = 0;
 }
@@ -263,10 +264,15 @@ HRESULT QORBrpGraph::GetHYXToJNWBreakPropagMode(int& mode) const {
   const auto found = data_.find(kHYXToJNWBreakMode);
   if (found == data_.end() || found->second.size() != 1) {
     mode = -1;
-    return S_FALSE;
+    return E_INVALIDARG;
   }
   mode = static_cast<std::int8_t>(found->second[0]);
   return S_OK;
+}
+
+HRESULT QORBrpGraph::GetColorInheritanceMode(int& mode) const {
+  mode = colorInheritance_.value_or(-1);
+  return colorInheritance_ ? S_OK : E_INVALIDARG;
 }
 
 // Saving: a header, then blocks of scopes, nodes, memberships, bridges and graph data. Every count is

@@ -248,3 +248,11 @@ HRESULT QORBrpScope::GetDescendantsScope(QORListPtrQORBrpScope& descendants) con
   }
   return S_OK;
 }
+
+HRESULT QORBrpScope::IsShapeAbsorbingUnderOrderedSet(std::uint32_t& number) const {
+  number = 0;
+  if (!shapeAbsorbing_) return E_INVALIDARG;
+  if (*shapeAbsorbing_ == kNotShapeAbsorbing) return S_FALSE;
+  number = static_cast<std::uint32_t>(*shapeAbsorbing_);
+  return S_OK;
+}

@@ -83,13 +83,14 @@ void QOREZvi3DShapeGPAndVisuFBDIMigrationPriv::DeclareGenerCopyNodes() {
     if (!scope) continue;
     int value = 0;
     if (const auto copy = As<QORIZviGenerCopyBehavior>(master); copy && SUCCEEDED(copy->GetGenerCopyBehavior(value))) {
-      QORZvrColorOnNodeServices::DeclaregenerCopyNodes(scope, value);
+      QORZvrColorOnNodeServices::DeclaregenerCopyNodes(
+          scope, static_cast<QORIZviGenerCopyBehavior::NodeTypeForCopyBehavior>(value));
       continue;
     }
     int flag = 0, count = 0;
     if (const auto transformation = As<QORIZviFBDIColorMigration>(master);
         transformation && transformation->GetColorMigrationInfos(flag, count) == S_OK && flag == 1 && count != 0)
-      QORZvrColorOnNodeServices::DeclaregenerCopyNodesForTransformationFeature(scope, &count);
+      QORZvrColorOnNodeServices::DeclaregenerCopyNodesForTransformationFeature(scope, count);
   }
 }
 

@@ -70,12 +70,11 @@ HRESULT QORMfPartManage::GetGPPropagationMode(int& mode) {
       newLevel = QORZvlSoftModifGP_GN::GetZvrSoftModifValueInConfig(*held) >= kNewColourLevel;
     }
   }
-  int breakMode = -1;
   const HRESULT read =
-      QORZvrColorOnNodeServices::GetGraphHYXToJNWBreakPropagMode(QORBaseUnknown_var(Identity()), breakMode);
-  if (SUCCEEDED(read) && breakMode == 0)
+      QORZvrColorOnNodeServices::GetGraphHYXToJNWBreakPropagMode(QORBaseUnknown_var(Identity()), nullptr, nullptr);
+  if (read == S_FALSE)
     mode = 3;
-  else if (SUCCEEDED(read) && breakMode == 1)
+  else if (read == S_OK)
     mode = 2;
   else
     mode = newLevel ? 1 : 0;
@@ -96,7 +95,7 @@ HRESULT QORMfPartManage::GetVisuBehavior(int& behavior) {
 
 HRESULT QORMfPartManage::GetTrueColorMode(int& mode) {
   mode = 0;
-  const HRESULT answer = QORZvrColorOnNodeServices::GetTrueColorMode(QORBaseUnknown_var(Identity()), nullptr, 0);
+  const HRESULT answer = QORZvrColorOnNodeServices::GetTrueColorMode(QORBaseUnknown_var(Identity()), nullptr, nullptr);
   if (answer == 0)
     mode = 1;
   else if (answer == 1)

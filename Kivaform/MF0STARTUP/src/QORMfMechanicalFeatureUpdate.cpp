@@ -54,8 +54,8 @@ void CleanAttributeFeatures(const QORISpecObject_var& master, const QORISpecObje
   if (activity == kActive) QORZvrBRepAttributeServices::Clean_FB_on_Feature(owner, 0, 0);
 }
 
-void InitializeAbsorptionOfASet(const QORISpecObject_var& feature) {
-  if (QORZvrColorOnNodeServices::COLORS_ON_NODES(feature) && QORZvrSetServices::IsASet(feature) == S_OK)
+void InitializeColourAbsorption(const QORISpecObject_var& feature) {
+  if (QORZvrColorOnNodeServices::COLORS_ON_NODES(feature) && QORZvrSetServices::IsASet(feature) == S_FALSE)
     QORZvrColorOnScopeServices::InitializeAbsorptionStatus(nullptr, feature, 0);
 }
 
@@ -131,7 +131,7 @@ int QORMfMechanicalFeature::MeasuredUpdate(const QORBaseUnknown_var& context) {
   QORISpecObject_var master;
   int result = UpdateAndNotify(context, master);
   CleanAttributeFeatures(master, Self());
-  InitializeAbsorptionOfASet(Self());
+  InitializeColourAbsorption(Self());
   // A reroute during the build asks for one more update, once.
   if (QORMfRerouteUtils::GetUpdateRequest()) result = QORSpecObjectExt::Update(context);
   QORMfRerouteUtils::SetUpdateRequest(0);
@@ -143,7 +143,7 @@ int QORMfMechanicalFeature::MonitoredUpdate(const QORBaseUnknown_var& context) {
   const int result = UpdateAndNotify(context, master);
   // In this mode the master's attribute features are cleaned, and a pending reroute request stays.
   CleanAttributeFeatures(master, master);
-  InitializeAbsorptionOfASet(Self());
+  InitializeColourAbsorption(Self());
   return result;
 }
 

@@ -1,0 +1,314 @@
+// The colour services on the nodes of a real part: the colour modes of its naming graph, the marks of copy
+// nodes, packed colours and owner priorities, the choice of the graphic-property operator, the node-based
+// reading of face colours and the node questions of the colour rules.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Frame/QORSettingRepository.h"
+#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORBrpVisuAttributeOnScope.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrGPGNOperator.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrGPGNSubElemHelper.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrGPLumoLegacyOperator.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+using Services = QORZvrColorOnNodeServices;
+
+const std::string kTrueColorKey("TrueColorGraph", 15);
+const std::string kBreakKey("BreakHYXToJNWColorPropag", 25);
+
+void PutText(QORBrpGraph& graph, const std::string& key, const std::string& text) {
+  ASSERT_EQ(graph.PutData(key, _SEQUENCE_octet(text.begin(), text.end())), S_OK);
+}
+
+std::string TextOf(const QORBrpGraph& graph, const std::string& key) {
+  _SEQUENCE_octet stored;
+  if (graph.GetData(key, stored) != S_OK) return "(none)";
+  return std::string(stored.begin(), stored.end());
+}
+
+class ColouredPart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(40, 20, 60, 30)), 5);
+    part.Update();
+    padScope = QORMfGNServices::GetScope(pad.Spec(), nullptr, 0);
+    pocketScope = QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0);
+    ASSERT_NE(padScope, nullptr);
+    ASSERT_NE(pocketScope, nullptr);
+  }
+  QORBrpObject* NodeOf(QORBrpScope* scope, const Workbench::Element& element) const {
+    QORListPtrQORBrpObject nodes;
+    scope->FindNodesAssociatedToObject(element.cell, nodes);
+    return nodes.IsEmpty() ? nullptr : nodes[1];
+  }
+  QORIBRepAccess_var AccessOf(QORBrpScope* scope, const Workbench::Element& element) const {
+    QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(scope);
+    return factory->DecodeInScope(QORTopology_var(dynamic_cast<QORTopology*>(element.cell.Get())), scope,
+                                  MfSelectInitNew);
+  }
+  void PutColoursOnNodes() {
+    ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part.PartFeature())->ActivateGPOnNodes(), S_OK);
+  }
+  QORBrpGraph* Graph() const { return padScope->GetGraph(); }
+
+  Workbench::Part part;
+  Workbench::Feature pad, pocket;
+  QORBrpScope* padScope = nullptr;
+  QORBrpScope* pocketScope = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ColouredPart, ColoursLiveOnNodesOnlyOnceThePartPutsThemThere) {
+  EXPECT_EQ(Services::COLORS_ON_NODES(pocket.Spec()), 0);
+  PutColoursOnNodes();
+  EXPECT_EQ(Services::COLORS_ON_NODES(pocket.Spec()), 1) << "the pocket's part decides";
+  EXPECT_EQ(Services::COLORS_ON_NODES(part.PartFeature()), 1);
+  EXPECT_EQ(Services::COLORS_ON_NODES(QORISpecObject_var()), 0);
+}
+
+TEST_F(ColouredPart, TheTrueColourModeIsReadFromGraphDataThenKept) {
+  PutText(*Graph(), kTrueColorKey, "1");
+  EXPECT_EQ(Services::GetTrueColorMode(QORBaseUnknown_var(), nullptr, Graph()), S_OK);
+  int kept = -5;
+  EXPECT_EQ(Graph()->GetColorInheritanceMode(kept), S_OK);
+  EXPECT_EQ(kept, 1);
+  PutText(*Graph(), kTrueColorKey, "0");
+  EXPECT_EQ(Services::GetTrueColorMode(QORBaseUnknown_var(pad.Spec()), nullptr, nullptr), S_OK)
+      << "the kept mode answers, the feature's graph is the same";
+  EXPECT_EQ(Services::GetTrueColorMode(QORBaseUnknown_var(), padScope, nullptr), S_OK);
+  EXPECT_EQ(Services::GetTrueColorMode(QORBaseUnknown_var(), nullptr, nullptr), E_INVALIDARG);
+}
+
+TEST_F(ColouredPart, AnUndeterminedTrueColourTextAnswersFail) {
+  PutText(*Graph(), kTrueColorKey, "7");
+  EXPECT_EQ(Services::GetTrueColorMode(QORBaseUnknown_var(), nullptr, Graph()), E_FAIL);
+  // Without data the setting decides once, and is written into the graph.
+  auto fresh = QORMake<QORBrpGraph>();
+  {
+    QORScopedSetting off("PartInfrastructure", "TrueColor", 0);
+    EXPECT_EQ(Services::GetTrueColorMode(QORBaseUnknown_var(), nullptr, fresh.Get()), S_FALSE);
+  }
+  EXPECT_EQ(TextOf(*fresh, kTrueColorKey), "0");
+  QORScopedSetting on("PartInfrastructure", "TrueColor", 1);
+  EXPECT_EQ(Services::GetTrueColorMode(QORBaseUnknown_var(), nullptr, fresh.Get()), S_FALSE)
+      << "later readings no longer depend on the settings";
+}
+
+TEST_F(ColouredPart, TheBreakOfPropagationMeansNothingInATrueColourGraph) {
+  int flag = -3;
+  EXPECT_EQ(Services::GetGraphHYXToJNWBreakPropagMode(nullptr, flag), E_INVALIDARG);
+  EXPECT_EQ(Services::GetGraphHYXToJNWBreakPropagMode(Graph(), flag), E_FAIL) << "no data: undetermined";
+  EXPECT_EQ(flag, -3);
+  auto fresh = QORMake<QORBrpGraph>();
+  PutText(*fresh, kBreakKey, "1");
+  EXPECT_EQ(Services::GetGraphHYXToJNWBreakPropagMode(fresh.Get(), flag), S_OK);
+  EXPECT_EQ(flag, 1);
+
+  PutText(*fresh, kTrueColorKey, "0");
+  EXPECT_EQ(Services::GetGraphHYXToJNWBreakPropagMode(QORBaseUnknown_var(), nullptr, fresh.Get()), S_OK);
+  auto trueColour = QORMake<QORBrpGraph>();
+  PutText(*trueColour, kBreakKey, "1");
+  PutText(*trueColour, kTrueColorKey, "1");
+  EXPECT_EQ(Services::GetGraphHYXToJNWBreakPropagMode(QORBaseUnknown_var(), nullptr, trueColour.Get()), E_FAIL);
+
+  ASSERT_EQ(Services::SetGraphHYXToJNWBreakPropagMode(0, QORBaseUnknown_var(pad.Spec()), nullptr), S_OK);
+  EXPECT_EQ(TextOf(*Graph(), kBreakKey), "0");
+  EXPECT_EQ(Services::GetGraphHYXToJNWBreakPropagMode(Graph(), flag), S_FALSE);
+  EXPECT_EQ(flag, 0);
+  ASSERT_EQ(Services::SetTrueColorMode(1, QORBaseUnknown_var(pad.Spec()), nullptr), S_OK);
+  EXPECT_EQ(TextOf(*Graph(), kTrueColorKey), "1");
+}
+
+TEST_F(ColouredPart, CopyMarksFollowTheNodeKindAndScope) {
+  const auto isMarked = [](const QORBrpObject* node) { return (node->GetStatus() & 0x400) != 0; };
+  QORBrpObject* own = nullptr;
+  QORBrpObject* modification = nullptr;
+  QORBrpObject* inherited = nullptr;
+  for (QORBrpObject* node : pocketScope->GetNodes()) {
+    if (node->GetScope() != pocketScope)
+      inherited = inherited ? inherited : node;
+    else if (!own)
+      own = node;
+    else if (!modification)
+      modification = node;
+  }
+  ASSERT_TRUE(own && modification && inherited);
+  modification->SetModificationNode(1);
+  ASSERT_TRUE(modification->IsAModificationNode());
+
+  ASSERT_EQ(Services::DeclaregenerCopyNodes(pocketScope, QORIZviGenerCopyBehavior::Copy), S_OK);
+  EXPECT_TRUE(isMarked(own));
+  EXPECT_FALSE(isMarked(modification));
+  EXPECT_FALSE(isMarked(inherited));
+  inherited->SetStatusBits(0x400);
+  ASSERT_EQ(Services::DeclaregenerCopyNodes(pocketScope, QORIZviGenerCopyBehavior::NoCopy), S_OK);
+  EXPECT_FALSE(isMarked(own));
+  EXPECT_FALSE(isMarked(inherited)) << "clearing reaches every node of the scope";
+
+  struct Case {
+    int type;
+    bool own, modification, inherited;
+  };
+  for (const Case& expected : {Case{1, true, false, false}, Case{2, true, true, true}, Case{3, true, false, true}}) {
+    Services::DeclaregenerCopyNodes(pocketScope, QORIZviGenerCopyBehavior::NoCopy);
+    int type = expected.type;
+    ASSERT_EQ(Services::DeclaregenerCopyNodesForTransformationFeature(pocketScope, type), S_OK);
+    EXPECT_EQ(isMarked(own), expected.own) << expected.type;
+    EXPECT_EQ(isMarked(modification), expected.modification) << expected.type;
+    EXPECT_EQ(isMarked(inherited), expected.inherited) << expected.type;
+  }
+  int type = 1;
+  EXPECT_EQ(Services::DeclaregenerCopyNodes(nullptr, QORIZviGenerCopyBehavior::Copy), E_FAIL);
+  EXPECT_EQ(Services::DeclaregenerCopyNodesForTransformationFeature(nullptr, type), E_FAIL);
+}
+
+TEST_F(ColouredPart, PackedColoursAndValuesSplitIntoComponents) {
+  QORBrpVisuAttributeOnScope attribute;
+  ASSERT_EQ(attribute.SetUIntValue(QORBrpVisuAttributeOnScope::PackedColor, 0xFF8040), S_OK);
+  unsigned int red = 9, green = 9, blue = 9, opacity = 9;
+  ASSERT_EQ(Services::GetColorComponantFromVisuAttribute(&attribute, red, green, blue, opacity), S_OK);
+  EXPECT_EQ(red, 0u);
+  EXPECT_EQ(green, 0xFFu);
+  EXPECT_EQ(blue, 0x80u);
+  EXPECT_EQ(opacity, 0x40u);
+  EXPECT_EQ(Services::GetColorComponantFromVisuAttribute(nullptr, red, green, blue, opacity), E_FAIL);
+
+  QORVisPropertiesValues values;
+  values.SetOpacity(128);
+  unsigned char colourSet = 9, opacitySet = 9;
+  ASSERT_EQ(
+      Services::ExtractColorAndOpacityFromVisPropertiesValues(values, red, green, blue, colourSet, opacity, opacitySet),
+      S_OK);
+  EXPECT_EQ(colourSet, 0);
+  EXPECT_EQ(opacitySet, 1);
+  EXPECT_EQ(opacity, 128u);
+}
+
+TEST_F(ColouredPart, TheOwnerPriorityComesFromTheOwnersKind) {
+  const auto priorityOf = [&](const QORISpecObject_var& owner) {
+    std::uint32_t number = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(owner));
+    std::uint16_t priority = 0;
+    EXPECT_EQ(Services::GetOwnerPriorityFromDiezele(number, priority, QORBaseUnknown_var(pad.Spec())), S_OK);
+    return priority;
+  };
+  EXPECT_EQ(priorityOf(part.MainBody()), 20);
+  EXPECT_EQ(priorityOf(pocket.Spec()), 40);
+  std::uint32_t none = 0;
+  std::uint16_t priority = 0;
+  EXPECT_EQ(Services::GetOwnerPriorityFromDiezele(none, priority, QORBaseUnknown_var(pad.Spec())), E_INVALIDARG);
+  std::uint32_t unknown = 999999;
+  EXPECT_EQ(Services::GetOwnerPriorityFromDiezele(unknown, priority, QORBaseUnknown_var(pad.Spec())), S_OK);
+  EXPECT_EQ(priority, 40) << "a feature that cannot be found counts as a feature";
+  EXPECT_EQ(Services::GetOwnerPriorityFromDiezele(unknown, priority, QORBaseUnknown_var()), E_INVALIDARG);
+}
+
+TEST_F(ColouredPart, TheOperatorFollowsWhereThePartKeepsItsColours) {
+  const QORIBRepAccess_var top = AccessOf(padScope, pad.FaceAt({10, 10, 20}));
+  ASSERT_TRUE(top);
+  QORZvrGPOperator* op = nullptr;
+  ASSERT_EQ(QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(top), op), S_OK);
+  std::unique_ptr<QORZvrGPOperator> legacy(op);
+  EXPECT_NE(dynamic_cast<QORZvrGPLumoLegacyOperator*>(legacy.get()), nullptr);
+  {
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(top), op), E_NOTIMPL) << "the output is taken";
+    EXPECT_EQ(QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(), op), E_NOTIMPL);
+    EXPECT_EQ(recorder.Count(100), 2);
+  }
+
+  PutColoursOnNodes();
+  op = nullptr;
+  ASSERT_EQ(QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var(pad.Spec()), op), S_OK);
+  std::unique_ptr<QORZvrGPOperator> onNodes(op);
+  EXPECT_NE(dynamic_cast<QORZvrGPGNOperator*>(onNodes.get()), nullptr);
+  QORListValQORBaseUnknown_var cells;
+  QORListPtrQORBrpObject nodes;
+  EXPECT_EQ(onNodes->GetCellsToColor(nodes, pad.Spec(), cells, nullptr, 0), E_NOTIMPL);
+}
+
+TEST_F(ColouredPart, AFaceWhoseNodeShowsNoRecordKeepsMinusOneEverywhere) {
+  PutColoursOnNodes();
+  QORZvrGPGNOperator reader;
+  QORListPtrQORIBRepAccess faces;
+  QORRawCollint red, green, blue, opacity;
+  {
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(reader.GetColorOnFaces(faces, red, green, blue, opacity), E_INVALIDARG);
+    EXPECT_TRUE(recorder.Has(100, "QORZvrGPGNOperator::GetColorOnFaces"));
+  }
+  faces.Append(AccessOf(padScope, pad.FaceAt({10, 10, 20})));
+  faces.Append(AccessOf(padScope, pad.FaceAt({50, 25, 0})));
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(reader.GetColorOnFaces(faces, red, green, blue, opacity), S_OK) << "the active pad's activity answer";
+  for (const QORRawCollint* list : {&red, &green, &blue, &opacity}) EXPECT_EQ(*list, (QORRawCollint{-1, -1}));
+  EXPECT_TRUE(recorder.Has(500, "QORZvrGPGNOperator::GetColorOnFaces")) << "no component gives a record";
+}
+
+TEST_F(ColouredPart, TheMasterOfANodesScopeIsAskedOncePerScope) {
+  QORBrpObject* top = NodeOf(padScope, pad.FaceAt({10, 10, 20}));
+  QORBrpObject* bottom = NodeOf(padScope, pad.FaceAt({50, 25, 0}));
+  ASSERT_TRUE(top && bottom);
+  auto table = std::make_unique<QORBrpBucketTable>();
+  QORBrpBucketTable* held = table.get();
+  const unsigned int padNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec()));
+  unsigned char same = 0;
+  ASSERT_EQ(QORZvrGPGNSubElemHelper(top).HaveSameMasterFeature(held, padNumber, same), S_OK);
+  EXPECT_EQ(same, 1);
+  EXPECT_EQ(table->Size(), 1);
+  ASSERT_EQ(QORZvrGPGNSubElemHelper(bottom).HaveSameMasterFeature(held, padNumber, same), S_OK);
+  EXPECT_EQ(same, 1);
+  EXPECT_EQ(table->Size(), 1) << "the second node of the scope reads the kept answer";
+  const unsigned int pocketNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pocket.Spec()));
+  ASSERT_EQ(QORZvrGPGNSubElemHelper(top).HaveSameMasterFeature(held, pocketNumber, same), S_OK);
+  EXPECT_EQ(same, 1) << "the kept answer is the scope's, whatever number is asked";
+  QORBrpBucketTable* none = nullptr;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORZvrGPGNSubElemHelper(top).HaveSameMasterFeature(none, padNumber, same), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORZvrGPGNSubElemHelper::HaveSameMasterFeature"));
+}
+
+TEST_F(ColouredPart, TheHigherFatherIsTheOneOfTheEarlierFeature) {
+  const unsigned int padNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec()));
+  const unsigned int pocketNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pocket.Spec()));
+  int order = 0;
+  EXPECT_EQ(Services::IsFirstFeatureLowerInSpecTree(padScope, padNumber, padNumber, order, {}), S_FALSE);
+  EXPECT_EQ(order, 1);
+  ASSERT_EQ(Services::IsFirstFeatureLowerInSpecTree(padScope, padNumber, pocketNumber, order, {}), S_OK);
+  EXPECT_LT(order, 0) << "the pad is above the pocket";
+  ASSERT_EQ(Services::IsFirstFeatureLowerInSpecTree(padScope, pocketNumber, padNumber, order, {}), S_OK);
+  EXPECT_GT(order, 0);
+  EXPECT_EQ(Services::IsFirstFeatureLowerInSpecTree(nullptr, padNumber, pocketNumber, order, {}), E_INVALIDARG);
+  EXPECT_EQ(Services::IsFirstFeatureLowerInSpecTree(padScope, 0, pocketNumber, order, {}), E_INVALIDARG);
+  EXPECT_EQ(Services::IsFirstFeatureLowerInSpecTree(padScope, padNumber, 999999, order, {}), E_FAIL);
+
+  QORBrpObject* padTop = NodeOf(padScope, pad.FaceAt({10, 10, 20}));
+  QORBrpObject* pocketNode = nullptr;
+  for (QORBrpObject* node : pocketScope->GetNodes())
+    if (node->GetScope() == pocketScope) pocketNode = pocketNode ? pocketNode : node;
+  ASSERT_TRUE(padTop && pocketNode);
+  QORListPtrQORBrpObject parents;
+  parents.Append(pocketNode);
+  parents.Append(padTop);
+  QORBrpObject* father = nullptr;
+  ASSERT_EQ(QORZvrGPGNSubElemHelper(pocketNode).GetHigherFatherNodeFromParentList(parents, father), S_OK);
+  EXPECT_EQ(father, padTop);
+  QORListPtrQORBrpObject empty;
+  EXPECT_EQ(QORZvrGPGNSubElemHelper(pocketNode).GetHigherFatherNodeFromParentList(empty, father), E_FAIL);
+  EXPECT_EQ(father, nullptr);
+}
