@@ -75,6 +75,26 @@ class QORZvrColorOnNodeServices {
   /// a set or a feature with a set, 80 for a B-rep feature, 40 for any other.
   static HRESULT GetOwnerPriorityFromDiezele(std::uint32_t& number, std::uint16_t& priority,
                                              const QORBaseUnknown_var& context);
+  /// @name The graphic properties of a feature's scope
+  ///@{
+  /// The colour and opacity that the scope gives its nodes, each only when a feature owns it; each default
+  /// flag is 1 until its value is set.
+  static HRESULT GetScopeProperties(QORBrpScope* scope, QORVisPropertiesValues& values, unsigned char& colorDefault,
+                                    unsigned char& opacityDefault);
+  /// Sets the scope's shape-absorbing state from the absorption relation of the feature's master; with
+  /// `valuate` 1 the scope's absorption data follows.
+  static HRESULT InitializeScopeAbsorbingProperties(const QORISpecObject_var& feature, QORBrpScope* scope,
+                                                    unsigned char valuate);
+  /// Writes the scope's shape-absorbing state into the absorption data of its attribute.
+  static HRESULT ValuateScopeAbsorption(QORBrpScope* scope);
+  /// Replaces the colour (which 1), the opacity (0) or both (2) of the attribute with their owners, and
+  /// marks it valuated.
+  static HRESULT ModifyVisuAttributeColorAndOpacityValueAndOwner(QORBrpVisuAttributeOnScope* attribute, int which,
+                                                                 unsigned int red, unsigned int green,
+                                                                 unsigned int blue, unsigned int opacity,
+                                                                 std::uint32_t colorOwner, std::uint32_t opacityOwner);
+  ///@}
+
   /// Whether the feature of the first number comes later in the specification tree than that of the second
   /// (`result` 1) or earlier (-1), in the container given or that of the scope's feature. A feature under
   /// the other, or under its set, is later; equal numbers answer S_FALSE with 1.

@@ -1,10 +1,12 @@
 // The colour absorption statuses that the scopes of a real pad and the pocket on it keep, how they read, and
-// the owners of a scope's colour and opacity.
+// the graphic properties and absorption data of a scope's visual attribute.
 
 #include <gtest/gtest.h>
 
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnScopeServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
@@ -108,4 +110,70 @@ TEST_F(PocketedPad, AScopeNamesTheOwnersOfItsColourAndOpacity) {
   EXPECT_EQ(opacity, 0x40u);
   EXPECT_EQ(Scopes::GetScopePropertyOwner(nullptr, QORBrpVisuAttributeOnNodeComputer::ColorAttribute, owner, values),
             E_INVALIDARG);
+}
+
+TEST_F(PocketedPad, AScopeGivesOnlyTheValuesThatAFeatureOwns) {
+  QORBrpScope* scope = ScopeOf(pad);
+  QORVisPropertiesValues values;
+  unsigned char colourDefault = 0, opacityDefault = 0;
+  ASSERT_EQ(QORZvrColorOnNodeServices::GetScopeProperties(scope, values, colourDefault, opacityDefault), S_OK);
+  EXPECT_TRUE(values.IsEmpty());
+  EXPECT_EQ(std::tie(colourDefault, opacityDefault), std::make_tuple(1, 1));
+
+  auto attribute = scope->GetVisuAttribute();
+  ASSERT_EQ(
+      QORZvrColorOnNodeServices::ModifyVisuAttributeColorAndOpacityValueAndOwner(attribute.get(), 2, 1, 2, 3, 4, 0, 12),
+      S_OK);
+  EXPECT_EQ(attribute->AreGraphicPropertiesValuated(), S_OK);
+  scope->SetVisuAttribute(*attribute);
+  ASSERT_EQ(QORZvrColorOnNodeServices::GetScopeProperties(scope, values, colourDefault, opacityDefault), S_OK);
+  EXPECT_EQ(std::tie(colourDefault, opacityDefault), std::make_tuple(1, 0));
+  EXPECT_FALSE(values.IsValuated(QORVPColor));
+  unsigned int opacity = 0;
+  ASSERT_EQ(values.GetOpacity(opacity), 0);
+  EXPECT_EQ(opacity, 4u);
+
+  // Only the colour: the opacity and its owner stay.
+  ASSERT_EQ(QORZvrColorOnNodeServices::ModifyVisuAttributeColorAndOpacityValueAndOwner(attribute.get(), 1, 9, 8, 7, 99,
+                                                                                       30, 0),
+            S_OK);
+  std::uint32_t packed = 0, opacityOwner = 0;
+  attribute->GetUIntValue(Attribute::PackedColor, packed);
+  attribute->GetUIntValue(Attribute::OpacityOwner, opacityOwner);
+  EXPECT_EQ(packed, 0x09080704u);
+  EXPECT_EQ(opacityOwner, 12u);
+  EXPECT_EQ(QORZvrColorOnNodeServices::ModifyVisuAttributeColorAndOpacityValueAndOwner(nullptr, 2, 0, 0, 0, 0, 0, 0),
+            E_FAIL);
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORZvrColorOnNodeServices::GetScopeProperties(nullptr, values, colourDefault, opacityDefault), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORZvrColorOnNodeServices::GetScopeProperties"));
+}
+
+TEST_F(PocketedPad, TheAbsorptionDataFollowsTheShapeAbsorbingState) {
+  QORBrpScope* scope = ScopeOf(pocket);
+  const auto absorption = [&] {
+    const auto attribute = scope->GetVisuAttribute();
+    std::int32_t flag = 9;
+    std::uint32_t number = 9;
+    attribute->GetIntValue(Attribute::AbsorbingFlag, flag);
+    attribute->GetUIntValue(Attribute::AbsorbedNumber, number);
+    return std::make_pair(flag, number);
+  };
+  ASSERT_EQ(QORZvrColorOnNodeServices::ValuateScopeAbsorption(scope), S_OK);
+  EXPECT_EQ(absorption(), std::make_pair(-1, 0u)) << "never set";
+  scope->SetShapeAbsorbingUnderOrderedSet(5);
+  ASSERT_EQ(QORZvrColorOnNodeServices::ValuateScopeAbsorption(scope), S_OK);
+  EXPECT_EQ(absorption(), std::make_pair(1, 5u));
+  scope->SetNotShapeAbsorbingUnderOrderedSet();
+  ASSERT_EQ(QORZvrColorOnNodeServices::ValuateScopeAbsorption(scope), S_OK);
+  EXPECT_EQ(absorption(), std::make_pair(1, 0u));
+  EXPECT_EQ(QORZvrColorOnNodeServices::ValuateScopeAbsorption(nullptr), E_FAIL);
+
+  EXPECT_EQ(QORZvrColorOnNodeServices::InitializeScopeAbsorbingProperties(pocket.Spec(), scope, 1), S_OK)
+      << "a shape feature is no geometrical element: nothing changes";
+  EXPECT_EQ(absorption(), std::make_pair(1, 0u));
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORZvrColorOnNodeServices::InitializeScopeAbsorbingProperties(pocket.Spec(), nullptr, 1), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORZvrColorOnNodeServices::InitializeScopeAbsorbingProperties"));
 }
