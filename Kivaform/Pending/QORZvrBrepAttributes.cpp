@@ -1,5 +1,5 @@
-// The colour, attribute and selection-set services are not written yet: colours are not on naming nodes,
-// and the services that would have to work refuse.
+// The colour, attribute and selection-set services that are not written yet: those that would have to work
+// refuse.
 
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
