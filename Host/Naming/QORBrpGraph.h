@@ -57,6 +57,9 @@ class QORBrpGraph : public QORBrpRoot {
   HRESULT DeleteScope(QORBrpScope* scope);
   /// Brings a deleted scope back.
   HRESULT ReactivateScope(QORBrpScope* scope);
+  /// Readies the graph to be written: every scope lets go of its look-up tables, which the stream does not
+  /// need and the next look-up builds again.
+  void InitGraphBeforeStream();
   int GetNbScopes() const { return static_cast<int>(scopes_.size()); }
   /// The scope at a position (from 1) in creation order, deleted ones included.
   QORBrpScope* GetScope(int position) const;

@@ -16,9 +16,10 @@ class QORBrpRoot : public QORBaseUnknown {
     Passive = 0x04,
     KindMask = 0x18,  // nodes: kind field; Modification (8) lets the simple grandfather walk go on
     KindModification = 0x08,
-    GeneratedCopy = 0x400,     // nodes: made by a copy
-    NamedByBridge = 0x800,     // scopes: a bridge was made for the scope once
-    MovableAttribute = 0x1000  // scopes: its nodes carry attributes that move to the nodes made from them
+    GeneratedCopy = 0x400,      // nodes: made by a copy
+    NamedByBridge = 0x800,      // scopes: a bridge was made for the scope once
+    MovableAttribute = 0x1000,  // scopes: its nodes carry attributes that move to the nodes made from them
+    SmartBodyKept = 0x2000      // scopes: the light design mode keeps the scope's body
   };
 
   std::uint32_t GetStatus() const { return status_; }

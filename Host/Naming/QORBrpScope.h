@@ -47,6 +47,10 @@ class QORBrpScope : public QORBrpRoot {
       ClearStatusBits(MovableAttribute);
   }
 
+  /// Marks the scope's body as one that the light design mode shows, and so keeps.
+  void SmartBody() { SetStatusBits(SmartBodyKept); }
+  bool KeepsSmartBody() const { return (GetStatus() & SmartBodyKept) != 0; }
+
   /// Internal scopes (the private scopes of reference features) are not saved automatically: the naming
   /// container saves them only while their feature lives in the document.
   void NoAutoSave() { autoSave_ = false; }

@@ -3,7 +3,9 @@
 // records of its tools and features.
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Modeler/QORIBRepModeCont.h"
+#include "Host/Visualization/QORIVisuBodyContainer.h"
 
 class QORBRepModeServices {
  public:
@@ -17,4 +19,10 @@ class QORBRepModeServices {
   /// fails the lookup only when `required` is non-zero.
   static HRESULT GetQORIBRepModeCont(QORDocument* document, QORIBRepModeCont_var& container, int required,
                                      int& partContainerMissing);
+
+  /// Marks the scopes of the bodies that the visualization-body container lists, and those of the part's
+  /// internal 3D axis systems, to keep their bodies in the light design mode: S_OK when every listed body had
+  /// a scope, 1 when some had none, E_FAIL without either container.
+  static HRESULT MarkOutFeaturesForLightDesignMode(const QORIVisuBodyContainer_var& visuBodies,
+                                                   const QORIContainer_var& brepContainer);
 };

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Kernel/QORRZLTransaction.h"
+#include "Host/Modeler/QORIMfBrepContainer.h"
 #include "Host/Modeler/QORIMfLoadMode.h"
+#include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepReport/QORBRepModeServices.h"
+#include "Workbench/Builder/Part.h"
 
 /// A B-rep mode container that knows only the kind of its part.
 class ZvrModeTestContainer : public QORIBRepModeCont {
@@ -121,4 +129,57 @@ TEST(BRepModeServices, ADocumentWithoutModeContainerOrLoadModeFails) {
   const QORDocument_var features = NewDocument("QORfct");
   EXPECT_EQ(QORBRepModeServices::GetQORIBRepModeCont(features.Get(), container, 0, missing), E_FAIL);
   EXPECT_FALSE(container);
+}
+
+// The marking of the scopes whose bodies the light design mode keeps.
+class LightDesignMarking : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto made = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    padBody = made.Result();
+    visuContainer = QORMake<QORContainer>("QORSeeBodyCont");
+    ASSERT_EQ(part.Document()->AddContainer(visuContainer), S_OK);
+    bodies = As<QORIVisuBodyContainer>(visuContainer);
+    brep = QORMfBRepUtils::GetBRepContainer(QORBaseUnknown_var(part.PartFeature()));
+    ASSERT_TRUE(bodies && brep && padBody && Graph() && PadScope());
+  }
+  QORBrpGraph* Graph() { return As<QORIMfBrepContainer>(brep)->GetNamingGraph(); }
+  QORBrpScope* PadScope() { return Graph()->FindScopeAssociatedTo(padBody.Get()); }
+
+  Workbench::Part part;
+  QORBody_var padBody;
+  QORContainer_var visuContainer;
+  QORIVisuBodyContainer_var bodies;
+  QORIContainer_var brep;
+};
+
+TEST_F(LightDesignMarking, TheScopeOfEachShownBodyKeepsItsBody) {
+  ASSERT_EQ(bodies->Refresh(1), S_OK);
+  EXPECT_FALSE(PadScope()->KeepsSmartBody());
+  std::unique_ptr<QORVisuBodyIteratorBase> shown;
+  ASSERT_EQ(bodies->GetIterator(shown, 0), S_OK);
+  int count = 0;
+  while (shown->Next()) ++count;
+  ASSERT_GT(count, 0);
+  EXPECT_EQ(QORBRepModeServices::MarkOutFeaturesForLightDesignMode(bodies, brep), S_OK);
+  EXPECT_TRUE(PadScope()->KeepsSmartBody());
+  EXPECT_EQ(QORRZLTransaction::IsInUse(), 0);
+}
+
+TEST_F(LightDesignMarking, AnEmptyContainerMarksNothingAndMissingContainersFail) {
+  EXPECT_EQ(QORBRepModeServices::MarkOutFeaturesForLightDesignMode(bodies, brep), S_OK);
+  EXPECT_FALSE(PadScope()->KeepsSmartBody());
+  EXPECT_EQ(QORBRepModeServices::MarkOutFeaturesForLightDesignMode(QORIVisuBodyContainer_var(), brep), E_FAIL);
+  EXPECT_EQ(QORBRepModeServices::MarkOutFeaturesForLightDesignMode(bodies, QORIContainer_var()), E_FAIL);
+  EXPECT_FALSE(PadScope()->KeepsSmartBody());
+}
+
+TEST_F(LightDesignMarking, ABodyWithoutScopeGivesOne) {
+  ASSERT_EQ(bodies->Refresh(1), S_OK);
+  // The pad's scope goes: its body is still shown, but no live scope is associated with it any more.
+  QORBrpScope* scope = PadScope();
+  ASSERT_EQ(Graph()->DeleteScope(scope), S_OK);
+  EXPECT_EQ(QORBRepModeServices::MarkOutFeaturesForLightDesignMode(bodies, brep), 1);
+  EXPECT_FALSE(scope->KeepsSmartBody());
 }

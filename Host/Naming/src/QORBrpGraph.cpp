@@ -122,6 +122,14 @@ QORBrpScope* QORBrpGraph::GetScope(int position) const {
   return scopes_[static_cast<std::size_t>(position - 1)].Get();
 }
 
+void QORBrpGraph::InitGraphBeforeStream() {
+  for (const auto& scope : scopes_) {
+    if (!scope) continue;
+    scope->EmptyBrpAtomTable();
+    scope->EmptyShortAtomTable();
+  }
+}
+
 HRESULT QORBrpGraph::GetSortedScopes(QORListPtrQORBrpScope& scopes) const {
   for (const auto& scope : scopes_)
     if (scope->IsLive() && scope->GetIdentifier().GetULong32() != 0) scopes.Append(scope.Get());

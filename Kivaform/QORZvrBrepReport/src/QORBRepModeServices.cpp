@@ -1,7 +1,14 @@
 #include "Kivaform/QORZvrBrepReport/QORBRepModeServices.h"
 
 #include "Host/Documents/QORICompoundContainer.h"
+#include "Host/Kernel/QORRZLTransaction.h"
+#include "Host/Modeler/QORIMf3DAxisSystemManager.h"
+#include "Host/Modeler/QORIMfBrepContainer.h"
 #include "Host/Modeler/QORIMfLoadMode.h"
+#include "Host/Modeler/QORIMfScopeAccess.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORError.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 
 namespace {
 
@@ -24,6 +31,47 @@ QORBaseUnknown_var FindModeContainer(QORDocument* document) {
   const auto compound = As<QORICompoundContainer>(document->GetCompoundContainer());
   if (!compound) return {};
   return compound->FindMember(kModeContainer);
+}
+
+/// The kind of the kernel transaction that brackets the marking.
+constexpr int kMarkingTransaction = 1;
+
+/// Marks the scope of each body of the iterator: 0 when every body had a scope, 1 when some had none.
+HRESULT MarkBodyScopes(QORVisuBodyIteratorBase& bodies, QORBrpGraph& graph) {
+  graph.InitGraphBeforeStream();
+  std::unique_ptr<QORRZLTransaction> transaction = QORRZLTransaction::Create(kMarkingTransaction, 0);
+  int bodyCount = 0, markedCount = 0;
+  try {
+    while (const QORGeometry_var body = bodies.Next()) {
+      ++bodyCount;
+      if (QORBrpScope* scope = graph.FindScopeAssociatedTo(body.Get())) {
+        scope->SmartBody();
+        ++markedCount;
+      }
+    }
+  } catch (const QORThrown&) {
+    // A kernel error ends the walk; the transaction is closed before the error goes on.
+    transaction->End();
+    transaction.reset();
+    throw;
+  }
+  transaction->End();
+  return markedCount == bodyCount ? S_OK : 1;
+}
+
+/// Marks the scopes of the part's internal 3D axis systems.
+void MarkAxisSystemScopes(const QORIContainer_var& brepContainer) {
+  QORIContainer_var specification, geometry, brep;
+  QORMfBRepUtils::GetInternalAssociatedContainers(QORBaseUnknown_var(brepContainer.Get()), specification, geometry,
+                                                  brep);
+  const auto manager = As<QORIMf3DAxisSystemManager>(specification);
+  if (!manager) return;
+  QORListValQORISpecObject_var systems;
+  manager->GetAxisSystems(systems);
+  for (const QORISpecObject_var& system : systems) {
+    const auto access = As<QORIMfScopeAccess>(system);
+    if (QORBrpScope* scope = access ? access->GetScope() : nullptr) scope->SmartBody();
+  }
 }
 
 }  // namespace
@@ -60,4 +108,18 @@ HRESULT QORBRepModeServices::GetQORIBRepModeCont(QORDocument* document, QORBaseU
   const HRESULT status = GetQORIBRepModeCont(document, modeContainer);
   if (modeContainer) container = QORBaseUnknown_var(static_cast<QORBaseUnknown*>(modeContainer.Get()));
   return status;
+}
+
+HRESULT QORBRepModeServices::MarkOutFeaturesForLightDesignMode(const QORIVisuBodyContainer_var& visuBodies,
+                                                               const QORIContainer_var& brepContainer) {
+  const auto brep = As<QORIMfBrepContainer>(brepContainer);
+  HRESULT result = E_FAIL;
+  if (visuBodies && brepContainer) {
+    std::unique_ptr<QORVisuBodyIteratorBase> bodies;
+    result = visuBodies->GetIterator(bodies, 0);
+    QORBrpGraph* graph = brep ? brep->GetNamingGraph() : nullptr;
+    if (SUCCEEDED(result) && bodies && graph) result = MarkBodyScopes(*bodies, *graph);
+  }
+  if (brepContainer) MarkAxisSystemScopes(brepContainer);
+  return result;
 }
