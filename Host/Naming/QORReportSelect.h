@@ -22,6 +22,7 @@
 class QORReportSelect;
 using QORReportSelect_var = QORHandle<QORReportSelect>;
 class QORNamingReference;
+class QORBrpLocation;
 class QORISpecObject;
 class QORIContainer;
 
@@ -105,6 +106,23 @@ class QORReportSelect : public QORBaseUnknown {
   /// The element's own nodes where it has some (faces, wire edges, domains), else its support nodes.
   std::unique_ptr<QORListPtrQORBrpObject> GetFollowedNodes(QORBrpScope* scope,
                                                            std::unique_ptr<QORRawCollint>& cardList);
+  /// The cells the selector rests on in the scope: those of its followed nodes (the element's own, else its
+  /// support faces), with one orientation each (1: as they lie); no list for a scope without graph. `mode` is
+  /// kept for callers.
+  std::unique_ptr<QORListValQORBaseUnknown_var> GetFollowedBrep(QORBrpScope* scope,
+                                                                std::unique_ptr<QORRawCollint>& orientations,
+                                                                int mode = 0);
+  /// Location kinds of FindBrpLocations.
+  enum LocationKind : int { SupportLocations = 1, LimitLocations = 2 };
+  /// Appends the locations of the label's items of a kind: the supports it names (the face of a face, the
+  /// faces of an edge or a vertex), or the limits that tell it apart (the members of its neighbour group).
+  /// Returns how many; the graph is kept for callers.
+  int FindBrpLocations(QORList<QORHandle<QORBrpLocation>>& locations, int kind, QORBrpGraph* graph = nullptr) const;
+  /// Forgets what the last resolution left (its connexity); `mode` is kept for callers.
+  void DeleteResult(int mode) {
+    (void)mode;
+    connexity_ = 1;
+  }
   /// One orientation per resolved cell (1 or -1 in its domain) and the domain that holds it.
   HRESULT GetOrientations(QORBrpScope* scope, QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains);
   /// The topological type of what the selector names: ten times its dimension. A domain selector names a

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Host/Kernel/QORBody.h"
+#include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportDomain.h"
@@ -195,6 +196,48 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORReportSelect::GetRsurBrep(QORBr
   auto faces = std::make_unique<QORListValQORBaseUnknown_var>();
   for (QORBrpObject* node : *nodes) faces->Append(node->GetAssociatedObject(1));
   return faces;
+}
+
+std::unique_ptr<QORListValQORBaseUnknown_var> QORReportSelect::GetFollowedBrep(
+    QORBrpScope* scope, std::unique_ptr<QORRawCollint>& orientations, int) {
+  orientations.reset();
+  std::unique_ptr<QORRawCollint> cards;
+  const auto nodes = GetFollowedNodes(scope, cards);
+  if (!nodes) return nullptr;
+  auto cells = std::make_unique<QORListValQORBaseUnknown_var>();
+  orientations = std::make_unique<QORRawCollint>();
+  for (QORBrpObject* node : *nodes)
+    if (node && node->GetAssociatedObject(1)) {
+      cells->Append(node->GetAssociatedObject(1));
+      orientations->Append(1);
+    }
+  return cells;
+}
+
+namespace {
+
+/// Appends the location of each item of the label that a kind asks for.
+void CollectLocations(const QORGNLabel& label, int kind, QORList<QORBrpLocation_var>& locations) {
+  const bool supportsAreChildren =
+      label.GetType() == 'E' || label.GetType() == 'G' || label.GetType() == 'B' || label.GetType() == 'X';
+  for (const QORGNLabel& child : label.GetChildren()) {
+    if (child.GetType() == 'N') {
+      if (kind == QORReportSelect::LimitLocations)
+        for (const QORGNLabel& member : child.GetChildren()) locations.Append(QORMake<QORBrpLocation>(member));
+    } else if (kind == QORReportSelect::SupportLocations && supportsAreChildren && !child.IsAtom()) {
+      locations.Append(QORMake<QORBrpLocation>(child));
+    }
+  }
+  if (kind == QORReportSelect::SupportLocations && !supportsAreChildren)
+    locations.Append(QORMake<QORBrpLocation>(label));
+}
+
+}  // namespace
+
+int QORReportSelect::FindBrpLocations(QORList<QORBrpLocation_var>& locations, int kind, QORBrpGraph*) const {
+  const int before = locations.Size();
+  CollectLocations(label_, kind, locations);
+  return locations.Size() - before;
 }
 
 HRESULT QORReportSelect::GetOrientations(QORBrpScope* scope, QORRawCollint& orientations,
