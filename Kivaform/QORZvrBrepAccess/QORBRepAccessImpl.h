@@ -24,6 +24,7 @@ class QORReportSelect;
 class QORBRepAccessImpl : public QORBRepAccessRootImpl,
                           public virtual QORIFeaturize,
                           public virtual QORIZviFeaturize,
+                          public virtual QORIPathAccess,
                           public virtual QORIConnector,
                           public virtual QORIOrientation,
                           public virtual QORIMove,
@@ -229,6 +230,10 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   HRESULT GetBetterInitialFeature(QORISpecObject_var& feature) override;
   HRESULT GetBetterInitialMasterFeature(QORISpecObject_var& feature) override;
   HRESULT IsSameResult(const QORIBRepAccess_var& other, QORBrpScope* scope, int& same) override;
+  ///@}
+  /// @name QORIPathAccess: the root's path.
+  ///@{
+  QORPathElement_var GetPathElement() override { return QORBRepAccessRootImpl::GetPathElement(); }
   ///@}
   /// @name QORIZviFeaturize: the root's contract build.
   ///@{

@@ -10,6 +10,8 @@
 #include "Host/Naming/QORSequenceOctet.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Host/Visualization/QORIModelEvents.h"
+#include "Host/Visualization/QORIPathAccess.h"
+#include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 
 class QORBrpGraph;
@@ -107,6 +109,10 @@ class QORBRepAccessRootImpl : public virtual QORIBRepAccess, public virtual QORI
   /// name, when empty, becomes the part's current view. S_OK with the access, E_FAIL otherwise.
   HRESULT GetBRepAccessForSupportMode(std::uint32_t supportMode, QORMfBRepAccessElementType type,
                                       QORUnicodeString& viewName, QORIBRepAccess_var& access) override;
+  /// The access's place in the document's tree: the path of the master feature of its feature's decoded
+  /// object, else of its initial feature (that of the specification container when the document's is not
+  /// authorized), with the access as its leaf; null when no path is found.
+  QORPathElement_var GetPathElement();
   /// The model events of the support feature of a valid access; null otherwise.
   void GetReferenceObject(QORIModelEvents_var& events);
   /// Has the B-rep feature contract (its private face) build the B-rep feature of this access under the
@@ -142,6 +148,12 @@ class QORBRepAccessRootImpl : public virtual QORIBRepAccess, public virtual QORI
   QORISpecObject_var GetBRepInitialFeature() override;
   QORISpecObject_var GetBRepLastFeature() override;
   ///@}
+
+ private:
+  /// The path producer of the master feature of the object the access's feature decodes it to.
+  QORHandle<QORIPathAccess> DecodedObjectPathAccess();
+  /// The path of the master feature of the access's initial feature.
+  QORPathElement_var InitialFeaturePath();
 
  protected:
   /// Takes a reference on the scope without releasing the one held: only called when none is held.

@@ -19,6 +19,7 @@
 class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
                                  public virtual QORIFeaturize,
                                  public virtual QORIZviFeaturize,
+                                 public virtual QORIPathAccess,
                                  public virtual QORIDump,
                                  public virtual QORIAlias,
                                  public virtual QORIAlternateSelection {
@@ -189,6 +190,10 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
   HRESULT IsSameResult(const QORIBRepAccess_var&, QORBrpScope*, int&) override { return E_FAIL; }
   ///@}
 
+  /// @name QORIPathAccess: the root's path.
+  ///@{
+  QORPathElement_var GetPathElement() override { return QORBRepAccessRootImpl::GetPathElement(); }
+  ///@}
   /// @name QORIZviFeaturize: a sub-element is built under no contract.
   ///@{
   HRESULT BuildBrepFtr(const QORBaseUnknown_var&, const QORIZviContract_var&, QORIMfBRep_var&) override {

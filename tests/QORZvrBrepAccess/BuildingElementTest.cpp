@@ -1,9 +1,11 @@
 // The building elements of accesses on a real block: the cells a selector rests on and those that limit
-// them, in the given scope, in the scope where they were generated, and up the scope parents.
+// them, in the given scope, in the scope where they were generated, and up the scope parents; and the place of
+// an access in the document's tree.
 
 #include <gtest/gtest.h>
 
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZvrBRepBuildingElement.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -123,4 +125,25 @@ TEST(BuildingElementLimits, APieceOfASplitFaceIsLimitedByTheWallsThatTellItApart
   EXPECT_EQ(std::count(cells.begin(), cells.end(), slot.FaceAt({40, 25, 17}).cell.Get()), 1)
       << "the slot's wall beside it limits it; " << cells.size() << " elements";
   EXPECT_EQ(std::count(cells.begin(), cells.end(), slot.FaceAt({80, 25, 20}).cell.Get()), 0);
+}
+
+TEST(AccessPath, AnAccessEndsThePathOfTheFeatureThatMadeItsElement) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const QORIBRepAccess_var top = QORBRepDecodeCellInBody(As<QORCell>(pad.FaceAt({50, 25, 20}).cell), pad.Result());
+  const auto access = As<QORIPathAccess>(top);
+  ASSERT_TRUE(access);
+  const QORPathElement_var path = access->GetPathElement();
+  ASSERT_TRUE(path);
+  ASSERT_GE(path->GetSize(), 2);
+  EXPECT_EQ(path->GetLeaf()->Identity(), top->GetImpl(0)->Identity());
+  EXPECT_EQ(path->GetElement(path->GetSize() - 1)->Identity(), pad.Spec()->Identity()) << "the pad made the top";
+  // A characteristic sub-element ends the path of its support's feature as well.
+  const QORIBRepAccess_var planar = QORBRepDecodePlanarSubElement(As<QORIRSur>(top));
+  ASSERT_TRUE(planar);
+  const QORPathElement_var subPath = As<QORIPathAccess>(planar)->GetPathElement();
+  ASSERT_TRUE(subPath);
+  EXPECT_EQ(subPath->GetLeaf()->Identity(), planar->GetImpl(0)->Identity());
+  EXPECT_EQ(subPath->Locate(pad.Spec()->Identity()), subPath->GetSize() - 1);
 }

@@ -9,13 +9,13 @@
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNVocabulary.h"
 
-#define QOR_SUBELEM_ACCESS(Class, ...)                                                                                \
-  QOR_REGISTER(Class)                                                                                                 \
-      .Kind(1)                                                                                                        \
-      .Base("QORBRepAccessSubElemImpl")                                                                               \
-      .Component("Kivaform")                                                                                          \
-      .Answers<__VA_ARGS__, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIZviFeaturize, QORIDump, QORIAlias, \
-               QORIAlternateSelection>()
+#define QOR_SUBELEM_ACCESS(Class, ...)                                                                           \
+  QOR_REGISTER(Class)                                                                                            \
+      .Kind(1)                                                                                                   \
+      .Base("QORBRepAccessSubElemImpl")                                                                          \
+      .Component("Kivaform")                                                                                     \
+      .Answers<__VA_ARGS__, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIZviFeaturize, QORIPathAccess, \
+               QORIDump, QORIAlias, QORIAlternateSelection>()
 
 QOR_SUBELEM_ACCESS(QORAxisImpl, QORICharacteristicAxis, QORIZviUseCharacteristicAxis);
 QOR_SUBELEM_ACCESS(QORExtremityImpl, QORICharacteristicExtremity, QORIZviUseCharacteristicExtremity);

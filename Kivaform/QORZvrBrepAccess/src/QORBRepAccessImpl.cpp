@@ -23,13 +23,13 @@
 
 QOR_REGISTER(QORBRepAccessImpl).Kind(1).Base("QORBRepAccessRootImpl").Component("Kivaform");
 
-#define QOR_CELL_ACCESS(Class, ...)                                                                             \
-  QOR_REGISTER(Class)                                                                                           \
-      .Kind(1)                                                                                                  \
-      .Base("QORBRepAccessImpl")                                                                                \
-      .Component("Kivaform")                                                                                    \
-      .Answers<__VA_ARGS__, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIZviFeaturize, QORIConnector, \
-               QORIOrientation, QORIMove, QORIDump, QORIAlias>()
+#define QOR_CELL_ACCESS(Class, ...)                                                                              \
+  QOR_REGISTER(Class)                                                                                            \
+      .Kind(1)                                                                                                   \
+      .Base("QORBRepAccessImpl")                                                                                 \
+      .Component("Kivaform")                                                                                     \
+      .Answers<__VA_ARGS__, QORIBRepAccess, QORIBRepAccessPriv, QORIFeaturize, QORIZviFeaturize, QORIPathAccess, \
+               QORIConnector, QORIOrientation, QORIMove, QORIDump, QORIAlias>()
 
 QOR_CELL_ACCESS(QORRSurImpl, QORIRSur, QORIZviUseRSur);
 QOR_CELL_ACCESS(QORREdgeImpl, QORIREdge, QORIZviUseREdge, QORIZviUseREdgeAccess);

@@ -2,6 +2,7 @@
 // B-rep feature a contract builds on it, the model events of the access's support feature, and the notice to
 // that feature that a result it fed is gone.
 
+#include "Host/Modeler/QORIDecodeMethod.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMfViewManager.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
@@ -9,6 +10,7 @@
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORNotification.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
@@ -17,6 +19,7 @@
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrContractPrivate.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 namespace {
@@ -29,6 +32,13 @@ void AskCurrentView(QORBRepAccessRootImpl& access, QORUnicodeString& viewName) {
   if (!mechanical) return;
   const auto views = As<QORIMfViewManager>(mechanical->GetPart());
   if (views && views->GetViewCount() > 0) views->GetViewToUse(viewName);
+}
+
+/// The master feature of a feature; a feature that drives its own result, as a shape does, is its own.
+QORISpecObject_var MasterOrItself(const QORISpecObject_var& feature) {
+  if (!feature) return {};
+  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
+  return master ? master : feature;
 }
 
 void TraceNotifyFailure(QORBRepAccessRootImpl& access, int line) {
@@ -131,6 +141,48 @@ void QORBRepAccessRootImpl::NotifyResultInvalidated() {
   } catch (const QORThrown& thrown) {
     if (QORZvrBrepDump::Debug(ZVRDebug_Error)) TraceNotifyFailure(*this, __LINE__);
     thrown.Rethrow();
+  }
+}
+
+QORPathElement_var QORBRepAccessRootImpl::GetPathElement() {
+  QORPathElement_var path;
+  if (GetDocument() && !IsSpecContainerAuthorized()) {
+    const auto producer =
+        As<QORIPathAccess>(QORMfBRepUtils::GetSpecContainer(QORBaseUnknown_var(GetContainer().Get())));
+    path = producer ? producer->GetPathElement() : QORMake<QORPathElement>();
+  } else {
+    QORIPathAccess_var producer = DecodedObjectPathAccess();
+    if (producer)
+      path = producer->GetPathElement();
+    else
+      path = InitialFeaturePath();
+  }
+  if (path) path->AddChildElement(static_cast<QORIBRepAccess*>(this));
+  return path;
+}
+
+QORIPathAccess_var QORBRepAccessRootImpl::DecodedObjectPathAccess() {
+  const auto decoder = As<QORIDecodeMethod>(GetFeature());
+  if (!decoder) return {};
+  try {
+    QORBaseUnknown_var object;
+    if (decoder->Decode(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(this)), object) != S_OK || !object) return {};
+    return As<QORIPathAccess>(MasterOrItself(As<QORISpecObject>(object)));
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+    thrown.Flush();
+    return {};
+  }
+}
+
+QORPathElement_var QORBRepAccessRootImpl::InitialFeaturePath() {
+  try {
+    const auto producer = As<QORIPathAccess>(MasterOrItself(GetBRepInitialFeature()));
+    return producer ? producer->GetPathElement() : QORPathElement_var();
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+    thrown.Flush();
+    return {};
   }
 }
 
