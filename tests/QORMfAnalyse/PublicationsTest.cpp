@@ -70,7 +70,7 @@ TEST_F(Publications, AnObjectThatResolvesToNothingIsListedOnlyWhenAsked) {
   EXPECT_FALSE(features[1]);
 }
 
-TEST_F(Publications, AFaceAccessWithoutPathIsItsOwnOwner) {
+TEST_F(Publications, AFaceAccessIsOwnedByTheFeatureAboveItOnItsPath) {
   ASSERT_TRUE(publications);
   part.Update();
   QORBrpScope* scope = Workbench::WbFeatureServices::ScopeOf(pad.Spec());
@@ -88,7 +88,7 @@ TEST_F(Publications, AFaceAccessWithoutPathIsItsOwnOwner) {
   EXPECT_EQ(features[1]->GetImpl(0), access->GetImpl(0));
   List(1, 0);
   ASSERT_EQ(names.Size(), 2);
-  EXPECT_EQ(features[2]->GetImpl(0), access->GetImpl(0)) << "an access without a path keeps itself";
+  EXPECT_EQ(features[2]->GetImpl(0), pad.Spec()->GetImpl(0)) << "the pad made the face";
 }
 
 TEST_F(Publications, APartWithoutPublicationsOrWithoutPartListsNothing) {
