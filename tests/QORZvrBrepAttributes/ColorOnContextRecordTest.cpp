@@ -7,8 +7,7 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextGPCache.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextGPSingleton.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextScopeGroups.h"
-#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
-#include "Workbench/Builder/Part.h"
+#include "tests/QORZvrBrepAttributes/PadAndPocketScopes.h"
 
 namespace {
 
@@ -27,29 +26,14 @@ QORVisPropertiesValues Opacity(unsigned int opacity) {
   return values;
 }
 
-class PadAndPocketNodes : public ::testing::Test {
+class PadAndPocketNodes : public PadAndPocketScopes {
  protected:
-  void SetUp() override {
-    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-    part.Update();
-    pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(40, 20, 60, 30)), 5);
-    part.Update();
-    padScope = QORMfGNServices::GetScope(pad.Spec(), nullptr, 0);
-    pocketScope = QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0);
-    ASSERT_NE(padScope, nullptr);
-    ASSERT_NE(pocketScope, nullptr);
-  }
   /// A node that the scope made itself.
   QORBrpObject* OwnNode(QORBrpScope* scope, int skip = 0) const {
     for (QORBrpObject* node : scope->GetNodes())
       if (node->GetScope() == scope && skip-- == 0) return node;
     return nullptr;
   }
-
-  Workbench::Part part;
-  Workbench::Feature pad, pocket;
-  QORBrpScope* padScope = nullptr;
-  QORBrpScope* pocketScope = nullptr;
 };
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrGPLumoLegacyOperator.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
-#include "Workbench/Builder/Part.h"
+#include "tests/QORZvrBrepAttributes/PadAndPocketScopes.h"
 
 namespace {
 
@@ -39,18 +39,8 @@ std::string TextOf(const QORBrpGraph& graph, const std::string& key) {
   return std::string(stored.begin(), stored.end());
 }
 
-class ColouredPart : public ::testing::Test {
+class ColouredPart : public PadAndPocketScopes {
  protected:
-  void SetUp() override {
-    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-    part.Update();
-    pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(40, 20, 60, 30)), 5);
-    part.Update();
-    padScope = QORMfGNServices::GetScope(pad.Spec(), nullptr, 0);
-    pocketScope = QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0);
-    ASSERT_NE(padScope, nullptr);
-    ASSERT_NE(pocketScope, nullptr);
-  }
   QORBrpObject* NodeOf(QORBrpScope* scope, const Workbench::Element& element) const {
     QORListPtrQORBrpObject nodes;
     scope->FindNodesAssociatedToObject(element.cell, nodes);
@@ -65,11 +55,6 @@ class ColouredPart : public ::testing::Test {
     ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part.PartFeature())->ActivateGPOnNodes(), S_OK);
   }
   QORBrpGraph* Graph() const { return padScope->GetGraph(); }
-
-  Workbench::Part part;
-  Workbench::Feature pad, pocket;
-  QORBrpScope* padScope = nullptr;
-  QORBrpScope* pocketScope = nullptr;
 };
 
 }  // namespace
