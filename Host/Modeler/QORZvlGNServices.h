@@ -171,14 +171,12 @@ class QORZvlGNServices {
   static HRESULT SetGraphBreakHYXToJNWPropag(QORBrpGraph* graph, int value);
   static HRESULT SetGraphBreakHYXToJNWPropag(int value, const QORBaseUnknown_var& feature, QORBrpGraph* graph);
   ///@}
+  /// The colour synchronisation switches of copies, kept as graph data: the decimal text of 1 or 0 (any
+  /// non-zero value stores 1) under the keys of QORBrpAttribute. E_FAIL for no graph.
   static HRESULT SetColorSynchroMode(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value);
   static HRESULT SetColorSynchroModeManage(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value);
   static HRESULT SetColorSynchroModeOnSubElements(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value);
   static HRESULT SetColorSynchroModeOnFeature(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value);
-  static HRESULT GetColorSynchroMode(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value);
-  static HRESULT GetColorSynchroModeManage(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value);
-  static HRESULT GetColorSynchroModeOnSubElements(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value);
-  static HRESULT GetColorSynchroModeOnFeature(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value);
 
   static short GetLowDimension(const QORBody_var& body);
   /// The cell's geometry (a point, a curve or a surface), empty when none.

@@ -30,10 +30,15 @@ class QORZvrColorOnNodeServices {
   /// Values the absorbing and graphic properties of the feature's scope when they are not valued.
   static HRESULT UpdateMyNodeAndScopeProperty(const QORISpecObject_var& feature, bool flag);
 
-  /// The switches of the part's colour synchronisation, from its naming graph.
-  static HRESULT GetColorSynchroMode(const QORBaseUnknown_var& part, int& value);
-  static HRESULT GetColorSynchroModeOnFeature(const QORBaseUnknown_var& part, int& value);
-  static HRESULT GetColorSynchroModeOnSubElements(const QORBaseUnknown_var& part, int& value);
+  /// @name The colour-synchronisation modes of copies of the object's part (the general one, on features
+  /// or on sub-elements, on either of the two), as its naming graph or, once, the settings give them. The
+  /// flag is cleared first; E_FAIL for no object or when the options cannot be read.
+  ///@{
+  static HRESULT GetColorSynchroMode(const QORBaseUnknown_var& object, unsigned char& flag);
+  static HRESULT GetColorSynchroModeManage(const QORBaseUnknown_var& object, unsigned char& flag);
+  static HRESULT GetColorSynchroModeOnFeature(const QORBaseUnknown_var& object, unsigned char& flag);
+  static HRESULT GetColorSynchroModeOnSubElements(const QORBaseUnknown_var& object, unsigned char& flag);
+  ///@}
   /// @name Store a synchronisation mode in the graph (the feature's when none is given).
   ///@{
   static HRESULT SetColorSynchroMode(unsigned char value, const QORBaseUnknown_var& feature, QORBrpGraph* graph);

@@ -20,6 +20,7 @@
 #include "Host/Modeler/QORISlaveGeometry.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Modeler/QORZvlSetServices.h"
+#include "Host/Naming/QORBrpAttribute.h"
 #include "Host/Naming/QORBrpGraphContainerExt.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Naming/QORReportTopoAccess.h"
@@ -663,57 +664,34 @@ unsigned char QORZvlGNServices::WithSameFond(const QORBaseUnknown_var& cell, con
 
 namespace {
 
-/// The graph data keys of the colour synchronisation switches.
-constexpr const char* kSynchroMode = "_ColorSynchroMode";
+/// The graph data key of the "manage" colour synchronisation switch; the others are published.
 constexpr const char* kSynchroManage = "_ColorSynchroModeManage";
-constexpr const char* kSynchroOnSubElements = "_ColorSynchroModeOnSubElements";
-constexpr const char* kSynchroOnFeature = "_ColorSynchroModeOnFeature";
 
 QORBrpGraph* GraphOf(const QORBaseUnknown_var& part, QORBrpGraph* graph) {
   return graph ? graph : QORZvlGNServices::GetGraph(part);
 }
 
+/// A switch is kept as the decimal text of 1 or 0.
 HRESULT WriteSwitch(const QORBaseUnknown_var& part, QORBrpGraph* graph, const char* key, int value) {
   QORBrpGraph* target = GraphOf(part, graph);
-  return target ? target->PutData(key, _SEQUENCE_octet{static_cast<std::uint8_t>(value ? 1 : 0)}) : E_FAIL;
-}
-
-HRESULT ReadSwitch(const QORBaseUnknown_var& part, QORBrpGraph* graph, const char* key, int& value) {
-  value = 0;
-  QORBrpGraph* source = GraphOf(part, graph);
-  if (!source) return E_FAIL;
-  _SEQUENCE_octet stored;
-  if (source->GetData(key, stored) == S_OK && !stored.empty()) value = stored[0];
-  return S_OK;
+  const std::string text = value ? "1" : "0";
+  return target ? target->PutData(key, _SEQUENCE_octet(text.begin(), text.end())) : E_FAIL;
 }
 
 }  // namespace
 
 HRESULT QORZvlGNServices::SetColorSynchroMode(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value) {
-  return WriteSwitch(part, graph, kSynchroMode, value);
+  return WriteSwitch(part, graph, QORBrpAttribute::_ColorSynchroMode, value);
 }
 HRESULT QORZvlGNServices::SetColorSynchroModeManage(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value) {
   return WriteSwitch(part, graph, kSynchroManage, value);
 }
 HRESULT QORZvlGNServices::SetColorSynchroModeOnSubElements(const QORBaseUnknown_var& part, QORBrpGraph* graph,
                                                            int value) {
-  return WriteSwitch(part, graph, kSynchroOnSubElements, value);
+  return WriteSwitch(part, graph, QORBrpAttribute::_ColorSynchroModeOnSubElements, value);
 }
 HRESULT QORZvlGNServices::SetColorSynchroModeOnFeature(const QORBaseUnknown_var& part, QORBrpGraph* graph, int value) {
-  return WriteSwitch(part, graph, kSynchroOnFeature, value);
-}
-HRESULT QORZvlGNServices::GetColorSynchroMode(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value) {
-  return ReadSwitch(part, graph, kSynchroMode, value);
-}
-HRESULT QORZvlGNServices::GetColorSynchroModeManage(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value) {
-  return ReadSwitch(part, graph, kSynchroManage, value);
-}
-HRESULT QORZvlGNServices::GetColorSynchroModeOnSubElements(const QORBaseUnknown_var& part, QORBrpGraph* graph,
-                                                           int& value) {
-  return ReadSwitch(part, graph, kSynchroOnSubElements, value);
-}
-HRESULT QORZvlGNServices::GetColorSynchroModeOnFeature(const QORBaseUnknown_var& part, QORBrpGraph* graph, int& value) {
-  return ReadSwitch(part, graph, kSynchroOnFeature, value);
+  return WriteSwitch(part, graph, QORBrpAttribute::_ColorSynchroModeOnFeature, value);
 }
 
 int QORZvlGNServices::CreateTemporaryGeo(const QORBaseUnknown_var&, const QORGeometry_var& geometry,

@@ -41,7 +41,7 @@ HRESULT QORMfPartManage::DefineGPSynchroMode(int mode) {
 HRESULT QORMfPartManage::GetCurrentGPSynchroMode(int& mode) {
   constexpr QORTrail trail{"QORMfPartManage::GetCurrentGPSynchroMode"};
   const QORBaseUnknown_var part(Identity());
-  int synchro = 0, onFeature = 0, onSubElements = 0;
+  unsigned char synchro = 0, onFeature = 0, onSubElements = 0;
   if (FAILED(QORZvrColorOnNodeServices::GetColorSynchroMode(part, synchro))) return trail.Fail(100);
   if (FAILED(QORZvrColorOnNodeServices::GetColorSynchroModeOnFeature(part, onFeature))) return trail.Fail(200);
   if (FAILED(QORZvrColorOnNodeServices::GetColorSynchroModeOnSubElements(part, onSubElements))) return trail.Fail(300);

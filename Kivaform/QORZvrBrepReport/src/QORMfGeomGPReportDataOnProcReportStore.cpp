@@ -95,10 +95,10 @@ HRESULT QORMfGeomGPReportDataOnProcReport::StoreGPInReport(const QORBaseUnknown_
                                                                        sortedGraph)))
       return trail.Fail(700);
     if (!need) continue;
-    int mode = 0;
+    unsigned char mode = 0;
     if (FAILED(QORZvrColorOnNodeServices::GetColorSynchroMode(feature, mode))) return trail.Fail(800);
     if (mode == 0) {
-      int onSubElements = 0;
+      unsigned char onSubElements = 0;
       if (FAILED(QORZvrColorOnNodeServices::GetColorSynchroModeOnSubElements(feature, onSubElements)))
         return trail.Fail(900);
       if (onSubElements == 1) priority = kSubElementsPriority;
