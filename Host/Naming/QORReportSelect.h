@@ -136,6 +136,12 @@ class QORReportSelect : public QORBaseUnknown {
   /// The functional form: a face or an edge named as the feature's function rather than its current cells.
   QORReportSelect_var DuplicateF(int mode) const;
   int IsEqual(QORBaseUnknown* other) override;
+  /// How the other selector runs along the element this one names: 0 when it names another element, 1 the
+  /// same way, -1 the other way (an edge whose two faces come in the other order). `mode` is kept for
+  /// callers.
+  int CompareOrientation(const QORReportSelect& other, int mode) const;
+  /// 0 when the label is sound: it names an element of some feature; 1 otherwise. `mode` is kept for callers.
+  int Check(int mode) const { return IsUsable() ? 0 : 1; }
   /// The selector without the neighbours that tell it from its siblings, or null when it holds none.
   QORReportSelect_var GetReducedSelect() const;
   /// Compacts the selector's label: a label holds each of its items once, with no shared location lists to

@@ -70,10 +70,19 @@ HRESULT QORMfBRepRerouteServices::GetFeatureBrepImpactedByFeatureBrep(const QORI
   return E_FAIL;
 }
 
-/// No selections are compared yet: none is taken for another.
-HRESULT QORMfRerouteUtils::IsEquivalentSelectionForFindValidSelection(const QORBaseUnknown_var&,
-                                                                      const QORBaseUnknown_var&, unsigned char&) {
-  return E_NOTIMPL;
+// The sub-element services of the reroute are not written yet: no feature is taken for a sub-element
+// feature, no element for a valid carrier of one, and no cell is mapped onto a feature.
+unsigned char QORMfBRepRerouteServices::IsAMfSubElem(const QORISpecObject_var&) { return 0; }
+
+unsigned char QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(const QORIMfBRep_var&,
+                                                                        const QORBaseUnknown_var&) {
+  return 0;
+}
+
+HRESULT QORMfBRepRerouteServices::GetBRepAccessOnFeatureFromCellByMapping(const QORCell_var&, QORISpecObject_var,
+                                                                          QORIBRepAccess_var& access) {
+  access = {};
+  return E_FAIL;
 }
 
 // The reroute of B-rep features through a replace is not written yet: the box builders refuse with an error

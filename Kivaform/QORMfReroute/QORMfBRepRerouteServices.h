@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
 
 /// Static reroute services over the B-rep features of a part.
 class QORMfBRepRerouteServices {
@@ -20,4 +23,26 @@ class QORMfBRepRerouteServices {
                                                      const QORListValQORISpecObject_var* brepFeatures,
                                                      const QORListValQORISpecObject_var* roots,
                                                      std::unique_ptr<QORListValQORBaseUnknown_var>& impacted);
+
+  /// How the second access runs along the first (1 the same way, -1 the other, 0 undetermined); without a
+  /// second access, against the cell of the reference feature's result that the first designates. The
+  /// reference feature is `feature`, else the first access's selecting feature.
+  static HRESULT CompareOrientationBA(const QORIBRepAccess_var& first, const QORIBRepAccess_var& second,
+                                      const QORISpecObject_var& feature, int& orientation);
+  /// The orientation of an intersection edge on the supports' edge that carries its first cell; 0 for an
+  /// access that is no intersection edge.
+  static HRESULT CompareOrientationSemanticBA(const QORIBRepAccess_var& access, int& orientation);
+  /// The one access that stands for a whole feature used as a selection; true when it answers as a point,
+  /// a curve or a surface. `access` is left as it was when the feature is no B-rep feature or geometrical
+  /// element with a scope.
+  static unsigned char EquivalentObjSel(const QORISpecObject_var& feature, QORIBRepAccess_var& access);
+
+  /// True for a feature of an axis, an extremity or a planar sub-element.
+  static unsigned char IsAMfSubElem(const QORISpecObject_var& feature);
+  /// Whether the element can carry the characteristic sub-element that the feature names.
+  static unsigned char IsSubElemSupportValidForReplace(const QORIMfBRep_var& subElement,
+                                                       const QORBaseUnknown_var& element);
+  /// The access on the feature's result that the cell maps onto geometrically.
+  static HRESULT GetBRepAccessOnFeatureFromCellByMapping(const QORCell_var& cell, QORISpecObject_var feature,
+                                                         QORIBRepAccess_var& access);
 };

@@ -299,4 +299,14 @@ int QORReportSelect::IsEqual(QORBaseUnknown* other) {
   return selector && selector->label_.Canonical() == label_.Canonical() ? 1 : 0;
 }
 
+int QORReportSelect::CompareOrientation(const QORReportSelect& other, int) const {
+  if (other.label_.Canonical() != label_.Canonical()) return 0;
+  if (label_.GetType() != 'E') return 1;
+  // An edge runs from its first face to its second: the same faces in the other order run it backwards.
+  const auto& mine = label_.GetChildren();
+  const auto& theirs = other.label_.GetChildren();
+  if (mine.size() < 2 || theirs.size() < 2) return 1;
+  return mine[0].Canonical() == theirs[0].Canonical() ? 1 : -1;
+}
+
 int QORReportSelect::ZipSelector(int) { return 0; }
