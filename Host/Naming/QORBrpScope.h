@@ -47,6 +47,15 @@ class QORBrpScope : public QORBrpRoot {
       ClearStatusBits(MovableAttribute);
   }
 
+  // Kernel buffering of scope bodies. While it runs, the bodies that scopes let go (replaced, removed, or
+  // dropped with their scope) are held rather than released, so that their cells stay valid; its end
+  // releases them all. Starts and stops nest: the outermost stop releases.
+  static void StartRZLBuffer();
+  static void StopRZLBuffer();
+  static bool IsRZLBuffering();
+  /// How many bodies the buffer holds.
+  static int GetNbRZLBufferedBodies();
+
   /// Marks the scope's body as one that the light design mode shows, and so keeps.
   void SmartBody() { SetStatusBits(SmartBodyKept); }
   bool KeepsSmartBody() const { return (GetStatus() & SmartBodyKept) != 0; }
@@ -127,6 +136,9 @@ class QORBrpScope : public QORBrpRoot {
   friend class QORBrpGraph;
   friend class QORBrpObject;
   QORBrpScope(QORBrpGraph* graph, QORGnIdentifier identifier, std::uint32_t key);
+  ~QORBrpScope() override;
+  /// Empties the associated objects, handing them to the body buffer while it runs.
+  void LetGoAssociatedObjects();
   void IndexNode(QORBrpObject* node) const;
   void EnsureObjectTable() const;
   void EnsurePositionTable() const;

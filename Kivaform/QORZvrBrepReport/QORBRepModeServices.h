@@ -25,4 +25,10 @@ class QORBRepModeServices {
   /// a scope, 1 when some had none, E_FAIL without either container.
   static HRESULT MarkOutFeaturesForLightDesignMode(const QORIVisuBodyContainer_var& visuBodies,
                                                    const QORIContainer_var& brepContainer);
+
+  /// Starts the kernel's buffering of the bodies that scopes let go.
+  static void StartRZLBuffer();
+  /// Stops that buffering, releasing the bodies. Under an active warm start the automatic save is switched
+  /// off first, and a development stage shows the user why.
+  static void StopRZLBuffer();
 };

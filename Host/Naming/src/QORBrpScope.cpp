@@ -9,6 +9,15 @@
 QOR_REGISTER(QORBrpScope).Base("QORBaseUnknown");
 
 namespace {
+struct RZLBuffer {
+  int depth = 0;
+  std::vector<QORBaseUnknown_var> bodies;
+};
+RZLBuffer& Buffer() {
+  static RZLBuffer buffer;
+  return buffer;
+}
+
 bool OfKind(const QORBrpObject* node, int kind) {
   switch (kind) {
     case QORBrpScope::Cells:
@@ -24,6 +33,29 @@ bool OfKind(const QORBrpObject* node, int kind) {
 
 QORBrpScope::QORBrpScope(QORBrpGraph* graph, QORGnIdentifier identifier, std::uint32_t key)
     : QORBrpRoot(graph), identifier_(identifier), key_(key) {}
+
+QORBrpScope::~QORBrpScope() { LetGoAssociatedObjects(); }
+
+void QORBrpScope::StartRZLBuffer() { ++Buffer().depth; }
+
+void QORBrpScope::StopRZLBuffer() {
+  RZLBuffer& buffer = Buffer();
+  if (buffer.depth == 0 || --buffer.depth > 0) return;
+  // Released outside the buffer, since a body going may drop further scopes.
+  std::vector<QORBaseUnknown_var> released;
+  released.swap(buffer.bodies);
+}
+
+bool QORBrpScope::IsRZLBuffering() { return Buffer().depth > 0; }
+
+int QORBrpScope::GetNbRZLBufferedBodies() { return static_cast<int>(Buffer().bodies.size()); }
+
+void QORBrpScope::LetGoAssociatedObjects() {
+  if (IsRZLBuffering())
+    for (const QORBaseUnknown_var& object : associated_)
+      if (object) Buffer().bodies.push_back(object);
+  associated_.RemoveAll();
+}
 
 void QORBrpScope::SetPassive(bool passive) {
   if (passive)
@@ -172,7 +204,8 @@ QORBaseUnknown_var QORBrpScope::GetAssociatedObject(int position) const {
 }
 
 void QORBrpScope::SetAssociatedObject(const QORBaseUnknown_var& object) {
-  associated_.RemoveAll();
+  if (associated_.Size() == 1 && object && associated_[1]->Identity() == object->Identity()) return;
+  LetGoAssociatedObjects();
   if (object) associated_.Append(object);
 }
 
@@ -180,7 +213,7 @@ void QORBrpScope::AddAssociatedObject(const QORBaseUnknown_var& object) {
   if (object && !associated_.Locate(object)) associated_.Append(object);
 }
 
-void QORBrpScope::RemoveAssociatedObject() { associated_.RemoveAll(); }
+void QORBrpScope::RemoveAssociatedObject() { LetGoAssociatedObjects(); }
 
 bool QORBrpScope::HasAssociatedObject(const QORBaseUnknown* object) const {
   if (!object) return false;

@@ -1,6 +1,9 @@
 #include "Kivaform/QORZvrBrepReport/QORBRepModeServices.h"
 
 #include "Host/Documents/QORICompoundContainer.h"
+#include "Host/Documents/QOROmbAutoSaveManager.h"
+#include "Host/Documents/QOROmbWarmStartServices.h"
+#include "Host/Frame/QORShowWarning.h"
 #include "Host/Kernel/QORRZLTransaction.h"
 #include "Host/Modeler/QORIMf3DAxisSystemManager.h"
 #include "Host/Modeler/QORIMfBrepContainer.h"
@@ -8,6 +11,8 @@
 #include "Host/Modeler/QORIMfScopeAccess.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORMsgCatalog.h"
+#include "Host/Runtime/QORRuntimeLevels.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 
 namespace {
@@ -74,6 +79,23 @@ void MarkAxisSystemScopes(const QORIContainer_var& brepContainer) {
   }
 }
 
+/// Whether the host's warm start is there and on; its statuses answer, not its flags.
+bool WarmStartIsActive() {
+  bool available = false, active = false;
+  return SUCCEEDED(QOROmbWarmStartServices::IsAvailable(available)) &&
+         SUCCEEDED(QOROmbWarmStartServices::IsActive(active));
+}
+
+/// Switches the automatic save off, and in a development stage shows the manager's message.
+void SwitchAutoSaveOffForWarmStart() {
+  QORUnicodeString message;
+  QOROmbAutoSaveManager::DesactivateAutoSave(message, 0);
+  if (message.GetLengthInChar() == 0 || !QORDevelopmentStage(0)) return;
+  const QORUnicodeString title =
+      QORMsgCatalog::BuildMessage("QORWarmStartBase", "WarmStart", nullptr, 0, QORUnicodeString("Warstart"));
+  QORShowWarning(message, title, "Warning");
+}
+
 }  // namespace
 
 HRESULT QORBRepModeServices::GetQORIBRepModeCont(QORDocument* document, QORIBRepModeCont_var& container, int required,
@@ -122,4 +144,11 @@ HRESULT QORBRepModeServices::MarkOutFeaturesForLightDesignMode(const QORIVisuBod
   }
   if (brepContainer) MarkAxisSystemScopes(brepContainer);
   return result;
+}
+
+void QORBRepModeServices::StartRZLBuffer() { QORBrpScope::StartRZLBuffer(); }
+
+void QORBRepModeServices::StopRZLBuffer() {
+  if (WarmStartIsActive()) SwitchAutoSaveOffForWarmStart();
+  QORBrpScope::StopRZLBuffer();
 }
