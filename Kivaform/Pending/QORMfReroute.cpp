@@ -90,7 +90,6 @@ HRESULT QORMfBRepRerouteServices::GetBRepAccessOnFeatureFromCellByMapping(const 
 
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
-#include "Kivaform/QORMfReroute/QORMfRerouteFindValidElementForReplace.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteForPublication.h"
 
 namespace {
@@ -113,11 +112,6 @@ void QORMfBRepReroute::GetAggregatedBoxesInMechanicalTool(const QORIMechanicalTo
   RefuseAggregatedBoxes(__LINE__);
 }
 
-HRESULT QORMfBRepReroute::FindValidSelectionForReplace(const QORISpecObject_var&, const QORBaseUnknown_var&,
-                                                       const QORBaseUnknown_var&, QORListValQORBaseUnknown_var&) {
-  return E_NOTIMPL;
-}
-
 HRESULT QORMfBRepReroute::ReplacePacket(QORIMfBRep_var, const QORListValQORUnicodeString&,
                                         const QORListValQORBaseUnknown_var&, const QORListValQORBaseUnknown_var&,
                                         QORRawCollint&, QORListValQORUnicodeString&) {
@@ -134,24 +128,36 @@ int QORMfRerouteUtils::RerouteSupport(QORIMfBRep_var&, const QORBaseUnknown_var&
   return 0;
 }
 
-HRESULT QORMfRerouteFindValidElementForReplace::FindValidElementForReplace(const QORIMfBRep_var&,
-                                                                           const QORUnicodeString&,
-                                                                           const QORPathElement*, const QORBaseUnknown*,
-                                                                           QORBaseUnknown** result) {
-  if (result) *result = nullptr;
-  return E_NOTIMPL;
-}
-
-HRESULT QORMfRerouteFindValidElementForReplace::CompareSelectionsForReplace(const QORBaseUnknown_var&,
-                                                                            const QORBaseUnknown_var&,
-                                                                            const QORBaseUnknown_var&) {
-  return E_NOTIMPL;
-}
-
 HRESULT QORMfRerouteForPublication::ReplacePacketForPublication(const QORIConnector_var&,
                                                                 const QORListValQORUnicodeString&,
                                                                 const QORListValQORBaseUnknown_var&,
                                                                 const QORListValQORBaseUnknown_var&, QORRawCollint&,
                                                                 QORListValQORUnicodeString&) {
   return E_NOTIMPL;
+}
+
+// The packet check of the reroute is not written yet: every packet is refused, and no two selections can be
+// told to designate one element.
+
+#include "Kivaform/QORMfReroute/QORMfRerouteServices.h"
+
+int QORMfRerouteServices::CheckAndModifyPackets(const QORListValQORBaseUnknown_var&,
+                                                const QORListValQORBaseUnknown_var&, const QORListValQORUnicodeString&,
+                                                QORListValQORBaseUnknown_var& cleanOlds,
+                                                QORListValQORBaseUnknown_var& cleanNews,
+                                                QORListValQORUnicodeString& cleanRoles, const QORIMfBRep_var&) {
+  cleanOlds.RemoveAll();
+  cleanNews.RemoveAll();
+  cleanRoles.RemoveAll();
+  return 0;
+}
+
+int QORMfRerouteServices::CompareSelections(const QORBaseUnknown_var&, const QORBaseUnknown_var&, int) { return -1; }
+
+// The geometric mapping of one access onto a feature is not written yet: nothing is found.
+HRESULT QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(const QORIBRepAccess_var&,
+                                                                        const QORISpecObject_var&,
+                                                                        QORIBRepAccess_var& found, int) {
+  found = {};
+  return E_FAIL;
 }

@@ -2,6 +2,7 @@
 // The geometric reroute of a feature B-rep whose naming fails: the sub-element it designated is found again
 // in a new result by mapping its old geometry onto it.
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Math/QORMathVector.h"
 #include "Host/Modeler/QORIBRepAccess.h"
@@ -27,4 +28,9 @@ class QORMfRerouteGeom {
                                                            const QORMathVector& direction, QORIBRepAccess_var& access,
                                                            int unused);
   ///@}
+  /// The access on the feature's result that the access's representative cell maps onto; mode 1 also
+  /// tests the vivicity of edges. S_OK when one was found.
+  static HRESULT GetBRepAccessOnFeatureFromBRepAccessByMapping(const QORIBRepAccess_var& access,
+                                                               const QORISpecObject_var& feature,
+                                                               QORIBRepAccess_var& found, int mode);
 };
