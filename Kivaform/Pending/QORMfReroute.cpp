@@ -112,19 +112,13 @@ void QORMfBRepReroute::GetAggregatedBoxesInMechanicalTool(const QORIMechanicalTo
   RefuseAggregatedBoxes(__LINE__);
 }
 
-HRESULT QORMfBRepReroute::ReplacePacket(QORIMfBRep_var, const QORListValQORUnicodeString&,
-                                        const QORListValQORBaseUnknown_var&, const QORListValQORBaseUnknown_var&,
-                                        QORRawCollint&, QORListValQORUnicodeString&) {
-  return E_NOTIMPL;
-}
-
-/// Answers as a failed packet.
-int QORMfBRepReroute::RerouteLabel(const QORIMfBRep_var&, const QORBaseUnknown_var&, const QORBaseUnknown_var&) {
-  return 1;
-}
-
 /// Nothing is moved: 0, as for a support that could not be changed.
 int QORMfRerouteUtils::RerouteSupport(QORIMfBRep_var&, const QORBaseUnknown_var&, const QORBaseUnknown_var&) {
+  return 0;
+}
+
+int QORMfRerouteUtils::InternalRerouteSupport(QORIMfBRep_var&, const QORBaseUnknown_var&, const QORBaseUnknown_var&,
+                                              QORISpecObject_var&, QORISpecObject_var&) {
   return 0;
 }
 
@@ -159,5 +153,25 @@ HRESULT QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(const QO
                                                                         const QORISpecObject_var&,
                                                                         QORIBRepAccess_var& found, int) {
   found = {};
+  return E_FAIL;
+}
+
+// The reroute of selectors and of naming bridges is not written yet: no selector comes out of a triple, and
+// no bridge is rerouted.
+
+#include "Kivaform/QORMfReroute/QORMfRerouteReplacePacket.h"
+
+int QORMfRerouteReplacePacket::GetReroutedSelector(const QORISpecObject_var&, int, const QORListValQORISpecObject_var&,
+                                                   QORReportSelect*, const QORBaseUnknown_var&,
+                                                   const QORBaseUnknown_var&, QORReportSelect_var& rerouted) {
+  rerouted = {};
+  return 0;
+}
+
+HRESULT QORMfRerouteReplacePacket::ReplacePacketBridge(const QORBaseUnknown_var&, const QORListValQORUnicodeString&,
+                                                       const QORListValQORBaseUnknown_var&,
+                                                       const QORListValQORBaseUnknown_var&,
+                                                       const QORListValQORISpecObject_var&, QORRawCollint&,
+                                                       QORListValQORUnicodeString&) {
   return E_FAIL;
 }

@@ -32,4 +32,7 @@ class QORMfBRepReroute {
   /// Reroutes the "label" role through a one-triple packet: its result code, 1 when the packet failed.
   static int RerouteLabel(const QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
                           const QORBaseUnknown_var& newElement);
+  /// Reroutes the label, then the support: the sum of both codes.
+  static int Replace(const QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
+                     const QORBaseUnknown_var& newElement);
 };

@@ -12,6 +12,10 @@ class QORMfRerouteUtils {
   /// 1 when done.
   static int RerouteSupport(QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
                             const QORBaseUnknown_var& newElement);
+  /// The same, giving the support the B-rep feature had and the one it has now when it changed.
+  static int InternalRerouteSupport(QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
+                                    const QORBaseUnknown_var& newElement, QORISpecObject_var& oldSupport,
+                                    QORISpecObject_var& newSupport);
   static unsigned char GetUpdateRequest();
   static void SetUpdateRequest(unsigned char request);
   /// The features, B-rep features and B-rep accesses that the feature impacts, in the mode.

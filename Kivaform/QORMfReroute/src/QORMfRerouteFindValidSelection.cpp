@@ -14,6 +14,7 @@
 #include "Kivaform/QORMfReroute/QORMfRerouteFindValidElementForReplace.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteGeom.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteServices.h"
+#include "Kivaform/QORMfReroute/src/QORMfRerouteEquivalentAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
@@ -23,8 +24,9 @@
 namespace {
 
 constexpr QORTrail kSelection{"Erreur QORMfRerouteFindValidElementForReplace::FindValidSelectionForReplace;"};
-/// The access types of equivalent accesses, and of the accesses a selection designates on a feature.
-constexpr QORMfBRepType kEquivalentMode = MfDefaultBRepType;
+/// The access types of equivalent accesses (the accesses' own), and of the accesses a selection designates on a
+/// feature.
+constexpr QORMfBRepType kEquivalentMode = kRerouteEquivalentMode;
 constexpr QORMfBRepType kDesignatedOption = MfRelimitedBRepType;
 
 /// The geometrical element of a feature; for a body, the result-out feature of its result.

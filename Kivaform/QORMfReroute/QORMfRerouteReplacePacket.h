@@ -1,0 +1,27 @@
+#pragma once
+// The selectors that a replace packet rewrites: one selector rerouted from an old element to a new one, and
+// the selectors of a naming bridge rerouted triple by triple.
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
+
+class QORMfRerouteReplacePacket {
+ public:
+  QORMfRerouteReplacePacket() = delete;
+
+  /// The selector that names in the new element what `selector` named in the old one, in `rerouted` (null
+  /// when nothing came out); the support-level form of the selectors with `withSupport`. 1 when the triple
+  /// was processed, 0 on failure.
+  static int GetReroutedSelector(const QORISpecObject_var& brep, int withSupport,
+                                 const QORListValQORISpecObject_var& specifics, QORReportSelect* selector,
+                                 const QORBaseUnknown_var& oldElement, const QORBaseUnknown_var& newElement,
+                                 QORReportSelect_var& rerouted);
+  /// Reroutes the selectors of the target's naming bridge for the triples of the bridge roles; one result
+  /// code per selector and triple.
+  static HRESULT ReplacePacketBridge(const QORBaseUnknown_var& target, const QORListValQORUnicodeString& roles,
+                                     const QORListValQORBaseUnknown_var& olds, const QORListValQORBaseUnknown_var& news,
+                                     const QORListValQORISpecObject_var& specifics, QORRawCollint& results,
+                                     QORListValQORUnicodeString& messages);
+};
