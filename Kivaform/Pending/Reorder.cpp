@@ -1,28 +1,44 @@
-// The reorder services whose module is not written yet. Without the replace engine no replace completes,
-// except the replace of a feature by itself, which has nothing to do.
+// The reorder's target computation and its dependency routines are not written yet. Without them no target
+// is offered, and the questions on B-rep features and chains of modifications find nothing.
 
-#include "Kivaform/Reorder/QORZvrReorderServicesPriv.h"
+#include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
+#include "Kivaform/Reorder/QORZvrReorderObject.h"
 
-namespace {
-HRESULT NoReplaceEngine(const QORBaseUnknown_var& replaced, const QORBaseUnknown_var& replacing) {
-  if (!replaced || !replacing) return E_INVALIDARG;
-  return replaced == replacing ? S_OK : S_FALSE;
-}
-}  // namespace
-
-HRESULT QORZvrReorderServicesPriv::ReplaceFeatByFeat(const QORBaseUnknown_var& replaced,
-                                                     const QORBaseUnknown_var& replacing, int*, unsigned char) {
-  return NoReplaceEngine(replaced, replacing);
+HRESULT QORZvrReorderObject::ComputeAuthorizedTargets(QORListValQORBaseUnknown_var&) {
+  if (diagnosisCount_ > 0) return E_FAIL;
+  return E_NOTIMPL;
 }
 
-HRESULT QORZvrReorderServicesPriv::RestrictedReplaceFeatByFeat(const QORBaseUnknown_var& replaced,
-                                                               const QORBaseUnknown_var& replacing,
-                                                               const QORBaseUnknown_var&, int*, unsigned char) {
-  return NoReplaceEngine(replaced, replacing);
+HRESULT QORZvrReorderGraphServices::GetPointingBRepFeatures(const QORBaseUnknown_var& feature,
+                                                            QORListValQORBaseUnknown_var&) {
+  return feature ? E_NOTIMPL : E_INVALIDARG;
 }
 
-// No feature is known to be aggregated under a key yet, so none may change father through its feature list.
-HRESULT QORZvrReorderServicesPriv::ControlAggregationInFtrList(const QORISpecObject_var&, const QORISpecObject_var&,
-                                                               QORISpecAttrKey_var&) {
-  return E_FAIL;
+HRESULT QORZvrReorderGraphServices::FindBRepReference(const QORBaseUnknown_var&, const QORBaseUnknown_var&,
+                                                      const QORListValQORBaseUnknown_var&, QORBaseUnknown_var& out, int,
+                                                      QORListValQORZvrReorderBRepInfo&) {
+  out = QORBaseUnknown_var();
+  return E_NOTIMPL;
+}
+
+HRESULT QORZvrReorderGraphServices::FindInputBefore(const QORListValQORBaseUnknown_var&, const QORBaseUnknown_var&,
+                                                    const QORBaseUnknown_var&, int, QORBaseUnknown_var& out) {
+  out = QORBaseUnknown_var();
+  return E_NOTIMPL;
+}
+
+HRESULT QORZvrReorderGraphServices::FindInputBeforeForModifGoingDown(const QORListValQORBaseUnknown_var&,
+                                                                     const QORBaseUnknown_var&,
+                                                                     const QORBaseUnknown_var&,
+                                                                     const QORListValQORBaseUnknown_var&, int,
+                                                                     QORBaseUnknown_var& out) {
+  out = QORBaseUnknown_var();
+  return E_NOTIMPL;
+}
+
+HRESULT QORZvrReorderGraphServices::FindInputBeforeWithOwnLimit(const QORListValQORBaseUnknown_var&,
+                                                                const QORBaseUnknown_var&, unsigned char, int,
+                                                                QORBaseUnknown_var& out, const QORBaseUnknown_var&) {
+  out = QORBaseUnknown_var();
+  return E_NOTIMPL;
 }

@@ -5,10 +5,12 @@
 #include "Host/Features/QORISpecAttrKey.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORList.h"
 
 /// Static services of the reorder. The replace services answer 0 when the replace completed (at once when
 /// both features are one), 1 when it did not or a modeler error was caught, E_INVALIDARG for a null feature;
-/// `modified`, when given, grows by one when the replace modified geometry.
+/// `modified`, when given, grows by one when the replace modified geometry. With `forceUpdate` the replacing
+/// feature is updated first, unless the level ZVR_REPLACE_WITHOUT_UPDATE is on.
 class QORZvrReorderServicesPriv {
  public:
   QORZvrReorderServicesPriv() = delete;
@@ -19,6 +21,16 @@ class QORZvrReorderServicesPriv {
   static HRESULT RestrictedReplaceFeatByFeat(const QORBaseUnknown_var& replaced, const QORBaseUnknown_var& replacing,
                                              const QORBaseUnknown_var& restricting, int* modified,
                                              unsigned char forceUpdate);
+  /// As `RestrictedReplaceFeatByFeat`, with the replacing feature taken inversed while it runs; E_INVALIDARG
+  /// when the replacing feature has no orientation flag.
+  static HRESULT RestrictedReplaceFeatByFeatWithInversion(const QORBaseUnknown_var& replaced,
+                                                          const QORBaseUnknown_var& replacing,
+                                                          const QORBaseUnknown_var& restricting, int* modified,
+                                                          unsigned char forceUpdate);
+  /// As `ReplaceFeatByFeat`, except in the pointings that belong to one of `excluded`.
+  static HRESULT SelectiveReplaceFeatByFeat(const QORBaseUnknown_var& replaced, const QORBaseUnknown_var& replacing,
+                                            const QORListValQORBaseUnknown_var& excluded, int* modified,
+                                            unsigned char forceUpdate);
   /// S_OK when the feature is aggregated by "_FtrList" and the new father has one, S_FALSE when it is
   /// aggregated by another key and the new father has "_FtrList", E_FAIL otherwise; `key` receives the
   /// aggregating key.

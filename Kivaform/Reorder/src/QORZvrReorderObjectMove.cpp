@@ -1,0 +1,207 @@
+// The move of a prepared reorder: one undoable transaction, the re-plug plan, the change of aggregation,
+// the planned replaces, the new supports of B-rep features, and the ordering check of the new fathers.
+
+#include <variant>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Frame/QORApplication.h"
+#include "Host/Frame/QOREditor.h"
+#include "Host/Frame/QORZvrLevelManagerCommon.h"
+#include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Modeler/QORIPrtProceduralView.h"
+#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/QORIZviGeometricalFeatureWithASet.h"
+#include "Host/Visualization/QORIModelEvents.h"
+#include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+#include "Kivaform/Reorder/QORZvrReorderObject.h"
+#include "Kivaform/Reorder/QORZvrReorderServicesPriv.h"
+
+namespace {
+
+constexpr const char* kMoveBegin = "QORZvrReorderObject::MoveBegin";
+constexpr const char* kFtrList = "_FtrList";
+constexpr HRESULT kRefused = 1;
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+
+bool HasValuedProperty(const QORBaseUnknown_var& object, const char* name) {
+  const auto properties = As<QORIProperty>(object);
+  QORPropertyValue value;
+  return properties && properties->GetProperty(name, value) == S_OK && !std::holds_alternative<std::monostate>(value);
+}
+
+/// A feature that is no mechanical feature changes father through the feature lists of both fathers.
+HRESULT MoveThroughFeatureList(const QORISpecObject_var& feature, const QORISpecObject_var& target) {
+  QORISpecAttrKey_var key;
+  if (QORZvrReorderServicesPriv::ControlAggregationInFtrList(feature, target, key) != S_OK) return S_OK;
+  const QORISpecObject_var oldFather = feature->GetFather();
+  const auto oldAccess = As<QORISpecAttrAccess>(oldFather);
+  const auto newAccess = As<QORISpecAttrAccess>(target);
+  const QORISpecAttrKey_var oldKey = oldAccess ? oldAccess->GetAttrKey(kFtrList) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var newKey = newAccess ? newAccess->GetAttrKey(kFtrList) : QORISpecAttrKey_var();
+  if (FAILED(feature->ChangeFather(oldKey, target, newKey))) return E_FAIL;
+  if (const auto events = As<QORIModelEvents>(target)) events->ConnectTo(feature->GetImpl());
+  if (const auto notifier = As<QORIZVNotifier>(oldFather)) notifier->IRemove(feature.Get());
+  if (const auto notifier = As<QORIZVNotifier>(target)) notifier->IAppend(feature.Get());
+  return S_OK;
+}
+
+/// The set a target designates for its content, or the target itself.
+QORISpecObject_var ReceivingSet(const QORISpecObject_var& target) {
+  const auto withSet = As<QORIZviGeometricalFeatureWithASet>(target);
+  QORBaseUnknown_var set;
+  int flag = 0;
+  if (withSet && SUCCEEDED(withSet->GetSet(set, flag)) && set) return As<QORISpecObject>(set);
+  return target;
+}
+
+}  // namespace
+
+HRESULT QORZvrReorderObject::Move(unsigned char check) {
+  if (diagnosisCount_ > 0) return E_FAIL;
+  const bool editing = QOREditor::GetCurrentEditor() && QORApplication::MainApplication();
+  if (editing) QORApplication::MainApplication()->BeginTransaction(kMoveBegin);
+  if (!targetsComputed_) {
+    diagnoses_.Append(QORUnicodeString(L"no control has been done on authorized targets"));
+    ++diagnosisCount_;
+    return E_FAIL;
+  }
+  const bool replug = orderedProcessing_ && consecutiveLinkedGroup_;
+  if (replug) {
+    QORBaseUnknown_var root;
+    QORZvrSetServices::GetRootSet(Unknown(newFather_), root);
+    if (QORZvrSetServices::IsASolidBody(root) != S_OK && GetMoveDirection() != 0) AnalyseReplug();
+  }
+  ModifyAggregation(replug ? objectsInRootOrder_ : objectsToMove_);
+  HRESULT result = replug ? DoReplug() : S_OK;
+  if (check && !CheckFathersAfterMove(editing)) result = kRefused;
+  return result;
+}
+
+bool QORZvrReorderObject::CheckFathersAfterMove(int editing) {
+  QORListValQORBaseUnknown_var fathers;
+  bool kept = true;
+  bool undone = false;
+  for (const auto& object : objectsToMove_) {
+    const auto feature = As<QORISpecObject>(object);
+    const QORBaseUnknown_var father = feature ? Unknown(feature->GetFather()) : QORBaseUnknown_var();
+    if (!father || fathers.Locate(father)) continue;
+    fathers.Append(father);
+    if (CheckOrderingRule(father) == S_OK) continue;
+    kept = false;
+    // The move's transaction is undone once, however many fathers break their rules.
+    if (editing && !undone) {
+      QORApplication* application = QORApplication::MainApplication();
+      if (application->IsInTransaction()) application->EndTransaction();
+      application->RequestUndo();
+      undone = true;
+    }
+  }
+  return kept;
+}
+
+HRESULT QORZvrReorderObject::ModifyAggregation(const QORListValQORBaseUnknown_var& objects) {
+  if (objects.IsEmpty()) return S_OK;
+  QORISpecObject_var anchor = destination_;
+  switch (position_) {
+    case QORZviReorderAfter:
+    case QORZviReorderBefore:
+      for (const auto& object : objects) {
+        const auto feature = As<QORISpecObject>(object);
+        QORHBNavigServices::ChangeAggregation(feature, anchor, &geometryModified_);
+        anchor = feature;
+      }
+      if (position_ == QORZviReorderBefore)
+        QORHBNavigServices::ChangeAggregation(destination_, anchor, &geometryModified_);
+      return S_OK;
+    case QORZviReorderInside: {
+      const auto members = As<QORIDescendants>(destination_);
+      const int count = members ? members->GetNumberOfChildren() : 0;
+      if (count > 0)
+        QORHBNavigServices::ChangeAggregation(As<QORISpecObject>(objects[1]), members->GetChildAtPosition(count),
+                                              &geometryModified_);
+      else
+        PutInside(objects[1]);
+      anchor = As<QORISpecObject>(objects[1]);
+      for (int index = 2; index <= objects.Size(); ++index) {
+        const auto feature = As<QORISpecObject>(objects[index]);
+        QORHBNavigServices::ChangeAggregation(feature, anchor, &geometryModified_);
+        anchor = feature;
+      }
+      return S_OK;
+    }
+    default:
+      return S_OK;
+  }
+}
+
+HRESULT QORZvrReorderObject::PutInside(const QORBaseUnknown_var& object) {
+  const auto feature = As<QORISpecObject>(object);
+  if (!feature) return E_FAIL;
+  const auto mechanical = As<QORIMechanicalFeature>(object);
+  if (mechanical) {
+    const auto view = As<QORIPrtProceduralView>(object);
+    const auto behaviour = As<QORIMf3DBehavior>(object);
+    if (view && behaviour && SUCCEEDED(behaviour->IsASolid())) {
+      view->ExtractFromProceduralView();
+      view->InsertInProceduralView(destination_);
+      return S_OK;
+    }
+    return mechanical->ChangeMechanicalFather(As<QORIMechanicalFeature>(ReceivingSet(destination_)));
+  }
+  if (!feature->GetFather()) return S_OK;
+  return MoveThroughFeatureList(feature, destination_);
+}
+
+HRESULT QORZvrReorderObject::DoReplug() {
+  HRESULT result = S_OK;
+  for (int entry = 1; entry <= replaced_.Size(); ++entry) {
+    if (RunPlanEntry(entry) == kRefused) {
+      result = kRefused;
+      break;
+    }
+  }
+  if (QORZvrLevelManagerCommon::ZVR_REORDER_SECBRANCH()) ResupportBRepFeatures();
+  return result;
+}
+
+HRESULT QORZvrReorderObject::RunPlanEntry(int entry) {
+  const QORBaseUnknown_var& replaced = replaced_[entry];
+  const QORBaseUnknown_var& input = newInputs_[entry];
+  const QORBaseUnknown_var& restricting = restricting_[entry];
+  switch (replaceKinds_[entry]) {
+    case Replace:
+      return restricting
+                 ? QORZvrReorderServicesPriv::RestrictedReplaceFeatByFeat(replaced, input, restricting,
+                                                                          &geometryModified_, forceUpdate_)
+                 : QORZvrReorderServicesPriv::ReplaceFeatByFeat(replaced, input, &geometryModified_, forceUpdate_);
+    case SelectiveReplace:
+      if (restricting) return S_OK;
+      return QORZvrReorderServicesPriv::SelectiveReplaceFeatByFeat(replaced, input, moved_, &geometryModified_,
+                                                                   forceUpdate_);
+    case RestrictedReplaceWithInversion:
+      if (!restricting) return S_OK;
+      return QORZvrReorderServicesPriv::RestrictedReplaceFeatByFeatWithInversion(replaced, input, restricting,
+                                                                                 &geometryModified_, forceUpdate_);
+    default:
+      return S_OK;
+  }
+}
+
+void QORZvrReorderObject::ResupportBRepFeatures() {
+  for (int index = 1; index <= resupported_.Size(); ++index) {
+    const QORBaseUnknown_var& brep = resupported_[index];
+    const QORBaseUnknown_var& master = resupportedMasters_[index];
+    if (!master) continue;
+    // Features that carry attributes or colours keep what they designate.
+    if (HasValuedProperty(brep, "FeatureForAttributes") || HasValuedProperty(brep, "FeatureForColor")) continue;
+    const auto support = As<QORISpecObject>(newSupports_[index]);
+    if (!support || Unknown(support->GetFather()) == master) continue;
+    if (const auto priv = As<QORIMfBRepPriv>(brep)) priv->ModifySupport(support, 0);
+  }
+}

@@ -1,0 +1,231 @@
+// A reorder object on real parts: the checks of the objects and of the destination, the move of shape
+// features inside a solid body, and the re-plug of a chain of modifications in an ordered set.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Frame/QORApplication.h"
+#include "Host/Frame/QOREditor.h"
+#include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Kivaform/Reorder/QORZvrReorderObject.h"
+#include "Workbench/Features/WbNames.h"
+#include "tests/Reorder/ReorderParts.h"
+#include "tests/Support/QORTestFiles.h"
+#include "tests/Workbench/ReferenceMatchers.h"
+
+using ReorderParts::Texts;
+using ReorderParts::Unknown;
+
+namespace {
+
+QORZvrReorderObject_var NewReorder(std::initializer_list<QORBaseUnknown_var> objects, HRESULT expected = S_OK) {
+  auto reorder = QORMake<QORZvrReorderObject>();
+  EXPECT_EQ(reorder->SetObjectsToMove(QORListValQORBaseUnknown_var(objects)), expected)
+      << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
+  return reorder;
+}
+
+std::vector<std::string> Names(const QORISpecObject_var& father) {
+  std::vector<std::string> names;
+  const auto children = As<QORIDescendants>(father);
+  for (int position = 1; position <= children->GetNumberOfChildren(); ++position)
+    names.push_back(children->GetChildAtPosition(position)->GetName().ConvertToChar());
+  return names;
+}
+
+QORISpecObject_var ProfileOf(const Workbench::Feature& feature) {
+  const auto access = As<QORISpecAttrAccess>(feature.Spec());
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kProfile));
+}
+
+QORBaseUnknown_var InputOf(const Workbench::Feature& feature) {
+  const auto access = As<QORISpecAttrAccess>(feature.Spec());
+  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kInput)).Get());
+}
+
+/// A block in a solid body with a boss and a pocket on its top, the pocket last:
+/// Sketch.1 Pad.1 Sketch.2 Pad.2 Sketch.3 Pocket.1.
+struct BossAndPocket {
+  Workbench::Part part;
+  Workbench::Feature body = ReorderParts::SolidBody(part);
+  Workbench::Feature block = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature boss;
+  Workbench::Feature pocket;
+  BossAndPocket() {
+    part.Update();
+    const Workbench::Element top = block.FaceAt({5, 25, 20});
+    boss = part.Pad(part.NewSketch(top, Workbench::Circle(70, 25, 10)), 10);
+    pocket = part.Pocket(part.NewSketch(top, Workbench::Rectangle(10, 10, 30, 40)), 5);
+    part.Update();
+  }
+};
+
+}  // namespace
+
+TEST(ReorderObject, ObjectsThatAreNoFeaturesOfAPartAreRefusedWithoutDiagnosis) {
+  BossAndPocket model;
+  for (const QORListValQORBaseUnknown_var& objects :
+       {QORListValQORBaseUnknown_var{}, QORListValQORBaseUnknown_var{Unknown(model.part.PartFeature())},
+        QORListValQORBaseUnknown_var{Unknown(model.pocket), QORMake<QORBaseUnknown>()}}) {
+    auto reorder = QORMake<QORZvrReorderObject>();
+    EXPECT_EQ(reorder->SetObjectsToMove(objects), E_INVALIDARG);
+    EXPECT_TRUE(reorder->GetFailureDiagnoses().IsEmpty());
+  }
+}
+
+TEST(ReorderObject, APhaseRecordsEveryRefusalAndTheFirstRefusalClosesTheObject) {
+  BossAndPocket model;
+  BossAndPocket other;
+  const auto reorder = NewReorder({Unknown(model.pocket), Unknown(other.boss), Unknown(other.pocket)}, E_FAIL);
+  EXPECT_EQ(Texts(reorder->GetFailureDiagnoses()),
+            (std::vector<std::wstring>{L"Pad.2 does not belong to the part of the other elements to move.",
+                                       L"Pocket.1 does not belong to the part of the other elements to move."}));
+  EXPECT_EQ(reorder->SetDestination(model.boss.Spec(), QORZviReorderBefore, 0, 1), E_FAIL);
+  EXPECT_EQ(reorder->Move(1), E_FAIL);
+  EXPECT_EQ(reorder->GetFailureDiagnoses().Size(), 2) << "the later steps add nothing";
+
+  const QORListValQORISpecObject_var planes = As<QORIPrtPart>(model.part.PartFeature())->GetReferencePlanes();
+  const Workbench::Feature hybridPad = [&] {
+    model.part.WorkIn(model.part.MainBody());
+    return model.part.Pad(Workbench::Rectangle(10, 10), 5);
+  }();
+  const auto types = NewReorder({Unknown(planes[1]), Unknown(hybridPad), Unknown(model.pocket)}, E_FAIL);
+  EXPECT_EQ(Texts(types->GetFailureDiagnoses()),
+            (std::vector<std::wstring>{L"xy plane cannot be reordered: its type or its place does not allow it.",
+                                       L"Pad.3 cannot be reordered: its type or its place does not allow it."}))
+      << "a reference plane stands under the part, and a solid moves only inside a solid body";
+}
+
+TEST(ReorderObject, TheReferencePlanesTakeNothingButAfterTheLastOfThem) {
+  BossAndPocket model;
+  const QORListValQORISpecObject_var planes = As<QORIPrtPart>(model.part.PartFeature())->GetReferencePlanes();
+  ASSERT_EQ(planes.Size(), 3);
+  struct Case {
+    int plane;
+    QORZviReorderPosition position;
+    HRESULT expected;
+  };
+  for (const Case& c :
+       {Case{3, QORZviReorderAfter, S_OK}, Case{3, QORZviReorderBefore, E_FAIL}, Case{3, QORZviReorderInside, E_FAIL},
+        Case{1, QORZviReorderAfter, E_FAIL}, Case{2, QORZviReorderAfter, E_FAIL}}) {
+    const auto reorder = NewReorder({Unknown(model.pocket)});
+    EXPECT_EQ(reorder->SetDestination(planes[c.plane], c.position, 0, 0), c.expected)
+        << "plane " << c.plane << ", position " << c.position;
+    if (c.expected == S_OK) {
+      EXPECT_TRUE(reorder->GetFailureDiagnoses().IsEmpty());
+      EXPECT_EQ(reorder->GetMoveDirection(), 0) << "the plane is not in the body the pocket moves in";
+    } else {
+      EXPECT_EQ(Texts(reorder->GetFailureDiagnoses()), std::vector<std::wstring>{L"The destination is not valid."});
+    }
+  }
+  EXPECT_EQ(NewReorder({Unknown(model.pocket)})->SetDestination(QORISpecObject_var(), QORZviReorderAfter, 0, 0),
+            E_INVALIDARG);
+  BossAndPocket other;
+  const auto elsewhere = NewReorder({Unknown(model.pocket)});
+  EXPECT_EQ(elsewhere->SetDestination(other.boss.Spec(), QORZviReorderAfter, 0, 0), E_FAIL);
+  EXPECT_EQ(Texts(elsewhere->GetFailureDiagnoses()),
+            std::vector<std::wstring>{L"Pad.2 does not belong to the part of the other elements to move."});
+}
+
+TEST(ReorderObject, AMoveWithoutTheTargetsComputedIsRefused) {
+  BossAndPocket model;
+  const auto reorder = NewReorder({Unknown(model.pocket)});
+  ASSERT_EQ(reorder->SetDestination(model.boss.Spec(), QORZviReorderBefore, 1, 0), S_OK);
+  EXPECT_EQ(reorder->GetMoveDirection(), 1) << "the boss lies before the pocket";
+  EXPECT_EQ(reorder->Move(1), E_FAIL);
+  EXPECT_EQ(Texts(reorder->GetFailureDiagnoses()),
+            std::vector<std::wstring>{L"no control has been done on authorized targets"});
+  EXPECT_EQ(Names(model.body.Spec()).back(), "Pocket.1");
+}
+
+TEST(ReorderObject, APocketMovedBeforeABossItDoesNotTouchKeepsThePartAndItsReferences) {
+  BossAndPocket model;
+  const double volume = model.part.Volume();
+  auto floor = model.part.ReferenceOnItsFeature(model.pocket.FaceAt({20, 25, 15}));
+  auto bossTop = model.part.ReferenceOnItsFeature(model.boss.FaceAt({70, 25, 30}));
+
+  const auto reorder = NewReorder({Unknown(model.pocket)});
+  ASSERT_EQ(reorder->SetDestination(model.boss.Spec(), QORZviReorderBefore, 1, 1), S_OK);
+  EXPECT_EQ(reorder->GetMoveDirection(), 1);
+  EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
+  EXPECT_TRUE(reorder->IsGeometryModifiedAfterMove()) << "the plugs of the shapes around the pocket were joined again";
+  model.part.Update();
+  const std::vector<std::string> moved{"Sketch.1", "Pad.1", "Sketch.2", "Pocket.1", "Pad.2", "Sketch.3"};
+  EXPECT_EQ(Names(model.body.Spec()), moved);
+  EXPECT_NEAR(model.part.Volume(), volume, 1e-6);
+  EXPECT_EQ(As<QORIMechanicalTool>(model.body.Spec())->GetLastShapeFeature(), model.boss.Spec());
+  EXPECT_THAT(floor, WorkbenchMatchers::IsFaceThrough({20, 25, 15}));
+  EXPECT_THAT(bossTop, WorkbenchMatchers::IsFaceThrough({70, 25, 30}));
+
+  model.part.Reopen((QORTestSupport::TempDir("ReorderObject") / "moved.kiva").string());
+  model.part.Update();
+  EXPECT_EQ(Names(model.part.Find("Pad.1").Spec()->GetFather()), moved);
+  EXPECT_NEAR(model.part.Volume(), volume, 1e-6);
+}
+
+TEST(ReorderObject, AGroupMovedBeforeATargetKeepsItsOrderAndALinkedGroupMustBeConsecutive) {
+  BossAndPocket model;
+  const double volume = model.part.Volume();
+  const auto reorder = NewReorder({Unknown(ProfileOf(model.pocket)), Unknown(model.pocket)});
+  ASSERT_EQ(reorder->SetDestination(ProfileOf(model.boss), QORZviReorderBefore, 1, 1), S_OK);
+  EXPECT_EQ(reorder->Move(1), S_OK);
+  model.part.Update();
+  EXPECT_EQ(Names(model.body.Spec()),
+            (std::vector<std::string>{"Sketch.1", "Pad.1", "Sketch.3", "Pocket.1", "Sketch.2", "Pad.2"}));
+  EXPECT_NEAR(model.part.Volume(), volume, 1e-6);
+
+  const auto scattered = NewReorder({Unknown(model.pocket), Unknown(model.boss)}, E_FAIL);
+  EXPECT_EQ(Texts(scattered->GetFailureDiagnoses()),
+            std::vector<std::wstring>{L"The elements to move are linked to other features and do not follow each "
+                                      L"other in their body."});
+}
+
+TEST(ReorderObject, AModificationMovedPastTheOneThatModifiesItIsChainedAroundIt) {
+  QORScopedLevel firstBranch("ZVR_REORDER_SECBRANCH", 0);
+  Workbench::Part part;
+  const auto set = ReorderParts::OrderedSet(part);
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  const auto up = part.Translate(surface, {0, 0, 10});
+  const auto aside = part.Translate(up, {0, 20, 0});
+  const auto further = part.Translate(aside, {30, 0, 0});
+  part.Update();
+
+  const auto reorder = NewReorder({Unknown(up)});
+  ASSERT_EQ(reorder->SetDestination(aside.Spec(), QORZviReorderAfter, 0, 1), S_OK);
+  EXPECT_EQ(reorder->GetMoveDirection(), 2);
+  EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
+  EXPECT_EQ(InputOf(aside), Unknown(surface)) << "the feature jumped over takes the old input";
+  EXPECT_EQ(InputOf(up), Unknown(aside)) << "the moved feature takes the last modifier before its place";
+  EXPECT_EQ(InputOf(further), Unknown(up)) << "what used that modifier now uses the moved feature";
+  EXPECT_TRUE(reorder->IsGeometryModifiedAfterMove());
+  EXPECT_NO_THROW(part.Update());
+  EXPECT_EQ(Names(set.Spec()),
+            (std::vector<std::string>{"Sketch.1", "Extrude.1", "Translate.2", "Translate.1", "Translate.3"}));
+}
+
+TEST(ReorderObject, AMoveThatBreaksTheOrderingRulesIsReportedAndItsTransactionUndone) {
+  const auto application = QORApplication::Start("Reorder");
+  Workbench::Part part;
+  const auto editor = QOREditor::Open(part.Document().Get());
+  ReorderParts::OrderedSet(part);
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  const auto up = part.Translate(surface, {0, 0, 10});
+  part.Update();
+
+  const auto reorder = NewReorder({Unknown(up)});
+  ASSERT_EQ(reorder->SetDestination(surface.Spec(), QORZviReorderBefore, 0, 1), S_OK);
+  EXPECT_EQ(reorder->Move(1), 1);
+  const auto lines = Texts(reorder->GetFailureDiagnoses());
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], L"The ordering rules are broken:");
+  EXPECT_EQ(application->UndoRequests(), std::vector<std::string>{"QORZvrReorderObject::MoveBegin"});
+  editor->Close();
+  QORApplication::Stop();
+}
