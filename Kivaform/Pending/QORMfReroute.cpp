@@ -175,3 +175,21 @@ HRESULT QORMfRerouteReplacePacket::ReplacePacketBridge(const QORBaseUnknown_var&
                                                        QORListValQORUnicodeString&) {
   return E_FAIL;
 }
+
+// The synchronise clone and the colour reroute of the manager are not written yet: no clone is made, so a
+// replace run stands on the feature itself, and a colour run finds and moves nothing.
+
+#include "Kivaform/QORMfReroute/QORMfRerouteManagerObj.h"
+
+unsigned char QORMfBRepReroute::CreateSynchronizeClone(const QORBaseUnknown_var&, QORBaseUnknown_var& clone,
+                                                       QORBaseUnknown_var& holder) {
+  clone = {};
+  holder = {};
+  return 0;
+}
+
+void QORMfBRepReroute::InitializeSynchronizeReroute(const QORISpecObject_var&, const QORISpecObject_var&) {}
+
+HRESULT QORMfRerouteManagerObj::FindColor(const QORISpecObject_var&) { return E_FAIL; }
+
+HRESULT QORMfRerouteManagerObj::RerouteColor() { return E_FAIL; }

@@ -32,6 +32,12 @@ class QORMfBRepReroute {
   /// Reroutes the "label" role through a one-triple packet: its result code, 1 when the packet failed.
   static int RerouteLabel(const QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
                           const QORBaseUnknown_var& newElement);
+  /// A copy of the feature that stands in for it during a reroute run, and the holder the copy lies in; 1
+  /// when made, 0 with both empty otherwise.
+  static unsigned char CreateSynchronizeClone(const QORBaseUnknown_var& feature, QORBaseUnknown_var& clone,
+                                              QORBaseUnknown_var& holder);
+  /// Marks the clone as the feature's stand-in; nothing for no clone.
+  static void InitializeSynchronizeReroute(const QORISpecObject_var& feature, const QORISpecObject_var& clone);
   /// Reroutes the label, then the support: the sum of both codes.
   static int Replace(const QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
                      const QORBaseUnknown_var& newElement);

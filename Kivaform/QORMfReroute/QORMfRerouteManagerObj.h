@@ -1,0 +1,63 @@
+#pragma once
+// The state of one reroute run: the replace object on the old feature and its sub-element children in a
+// replace run, or the colour B-rep features of the feature in a colour run.
+
+#include <memory>
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORList.h"
+#include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
+
+/// One run of the reroute manager. Modes: below 0 analysis only, 0 a full replace run, 1 geometric reroute on
+/// update errors only, 2 a colour run on the colour B-rep features, 3 and above on every impacted one.
+class QORMfRerouteManagerObj : public QORBaseUnknown {
+  QOR_CLASS(QORMfRerouteManagerObj);
+
+ public:
+  QORMfRerouteManagerObj() = default;
+  QORMfRerouteManagerObj(const QORMfRerouteManagerObj&) = delete;
+  QORMfRerouteManagerObj& operator=(const QORMfRerouteManagerObj&) = delete;
+  ~QORMfRerouteManagerObj() override;
+
+  /// Prepares the run on the old feature; in modes 0 and below appends the B-rep accesses to reroute.
+  HRESULT Initialize(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& accesses);
+  HRESULT Initialize(int mode, const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& accesses);
+  /// Re-points to the new feature; the elements give, position by position, the new element of each access
+  /// returned by Initialize (accesses), or cells of the new feature's result. A run is used once.
+  HRESULT DoReplace(const QORISpecObject_var& newFeature, const QORListValQORBaseUnknown_var& newElements);
+  /// The new support of a colour run.
+  HRESULT SetFeature(const QORISpecObject_var& newSupport);
+  /// Reroutes the colour B-rep features of a colour run onto the new support.
+  HRESULT Resolve();
+
+ private:
+  HRESULT DoReplaceFromBRepAccess(const QORISpecObject_var& newFeature, const QORListValQORBaseUnknown_var& accesses);
+  HRESULT DoReplaceFromCell(const QORISpecObject_var& newFeature, const QORListValQORBaseUnknown_var& cells);
+  /// Builds the replace object and lists its sub-element children.
+  HRESULT InitializeReplace(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& accesses);
+  /// The element whose users the run re-points: a synchronise clone that takes over the feature's users,
+  /// or the feature itself.
+  QORISpecObject_var ElementToReplace(const QORISpecObject_var& feature);
+  /// Removes the synchronise clone and drops the replace object and its children; never fails outward.
+  void Clean();
+  /// Records the colour B-rep features of the feature and what they point at.
+  HRESULT FindColor(const QORISpecObject_var& feature);
+  /// Moves the recorded colour B-rep features onto the new support.
+  HRESULT RerouteColor();
+
+  QORMcoReplaceObject_var replaceObject_;
+  QORISpecObject_var synchronizeHolder_;
+  /// The children whose element to replace is a B-rep access, and the tag of each one's cell.
+  std::unique_ptr<QORList<QORMcoReplaceObject_var>> children_;
+  std::unique_ptr<QORRawCollint> cellTags_;
+  QORBaseUnknown_var feature_;
+  QORBaseUnknown_var newSupport_;
+  QORListValQORBaseUnknown_var colourBReps_;
+  QORListValQORBaseUnknown_var recordedSupports_;
+  QORListValQORBaseUnknown_var recordedCells_;
+  /// Per colour B-rep feature, the number of its cells in the recorded cells.
+  std::unique_ptr<QORRawCollint> cellCounts_;
+  int mode_ = -1;
+};
+using QORMfRerouteManagerObj_var = QORHandle<QORMfRerouteManagerObj>;

@@ -1,0 +1,114 @@
+// The reroute manager on real parts: a replace run that moves a pad from one sketch to another, its
+// refusals out of order, and the colour modes' switch of geometric reroute on update errors.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbNames.h"
+
+namespace {
+
+constexpr const char* kDoReplaceText = "Erreur QORMfRerouteManagerObj::DoReplace;";
+constexpr const char* kFromAccessText = "Erreur QORMfRerouteManagerObj::DoReplaceFromBRepAccess;";
+
+QORBaseUnknown_var ProfileOf(const Workbench::Feature& feature) {
+  const auto access = As<QORISpecAttrAccess>(feature.Spec());
+  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kProfile)).Get());
+}
+
+/// A pad of a small square sketch, and a larger square sketch beside it.
+struct TwoSketches {
+  Workbench::Part part;
+  Workbench::Sketch small = part.NewSketch(Workbench::Rectangle(10, 10));
+  Workbench::Sketch large = part.NewSketch(Workbench::Rectangle(20, 20));
+  Workbench::Feature pad = part.Pad(small, 5);
+  TwoSketches() { part.Update(); }
+  /// An access of the large sketch, to stand as a new element.
+  QORBaseUnknown_var LargeEdge() const {
+    return QORBaseUnknown_var(
+        QORBRepDecode(As<QORCell>(large.EdgeAt({10, 0, 0}).cell), As<QORIGeometricalElement>(large.Spec())).Get());
+  }
+};
+
+}  // namespace
+
+TEST(RerouteManager, AReplaceRunMovesThePadOntoTheNewSketch) {
+  TwoSketches part;
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(part.small.Spec(), accesses), S_OK);
+  EXPECT_TRUE(accesses.IsEmpty()) << "nothing points at the small sketch's sub-elements";
+  const QORListValQORBaseUnknown_var newElements{part.LargeEdge()};
+  QORBreadcrumbRecorder recorder;
+  // One new element for no access: the feature itself is replaced, no child is.
+  EXPECT_EQ(manager.DoReplace(part.large.Spec(), newElements), S_OK);
+  EXPECT_TRUE(recorder.Codes().empty());
+  EXPECT_EQ(ProfileOf(part.pad), QORBaseUnknown_var(part.large.Spec().Get()));
+  part.part.Update();
+  EXPECT_NEAR(part.pad.Volume(), 20 * 20 * 5, 1e-6);
+}
+
+TEST(RerouteManager, ARunIsRefusedOutOfOrder) {
+  TwoSketches part;
+  QORMfRerouteManager manager;
+  EXPECT_EQ(manager.SetFeature(part.large.Spec()), E_FAIL) << "before Initialize";
+  const QORListValQORBaseUnknown_var newElements{part.LargeEdge()};
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(manager.DoReplace(part.large.Spec(), newElements), E_FAIL);
+  EXPECT_EQ(recorder.Codes(), (std::vector<int>{9101, 9301}));
+  EXPECT_TRUE(recorder.Has(9101, kFromAccessText) && recorder.Has(9301, kDoReplaceText));
+
+  QORListValQORBaseUnknown_var accesses;
+  EXPECT_EQ(manager.Initialize(-1, part.small.Spec(), accesses), S_OK);
+  recorder.Clear();
+  EXPECT_EQ(manager.Initialize(0, part.small.Spec(), accesses), E_FAIL);
+  EXPECT_TRUE(recorder.Has(9001, "Erreur QORMfRerouteManagerObj::Initialize;"));
+  recorder.Clear();
+  EXPECT_EQ(manager.DoReplace(part.large.Spec(), newElements), E_FAIL) << "still an analysis run";
+  EXPECT_TRUE(recorder.Has(9301, kDoReplaceText));
+  EXPECT_EQ(ProfileOf(part.pad), QORBaseUnknown_var(part.small.Spec().Get()));
+}
+
+TEST(RerouteManager, AnEmptyListStillReplacesTheFeatureAndSaysSo) {
+  TwoSketches part;
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(part.small.Spec(), accesses), S_OK);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(manager.DoReplace(part.large.Spec(), {}), S_OK);
+  EXPECT_TRUE(recorder.Has(9302, kDoReplaceText));
+  EXPECT_EQ(ProfileOf(part.pad), QORBaseUnknown_var(part.large.Spec().Get()));
+}
+
+TEST(RerouteManager, ABodyIsReplacedItselfWithoutAClone) {
+  TwoSketches part;
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  EXPECT_EQ(manager.Initialize(part.part.MainBody(), accesses), S_OK);
+  EXPECT_TRUE(accesses.IsEmpty());
+}
+
+TEST(RerouteManager, AColourModeSwitchesGeometricRerouteOnForItsLife) {
+  TwoSketches part;
+  {
+    QORMfRerouteManager manager;
+    QORListValQORBaseUnknown_var accesses;
+    EXPECT_EQ(manager.Initialize(1, part.pad.Spec(), accesses), S_OK);
+    EXPECT_TRUE(accesses.IsEmpty());
+    EXPECT_TRUE(QORMfBRepFLAGS::Get_GEOMETRIC_REROUTE_ON_UPDATE_ERROR());
+    EXPECT_EQ(manager.SetFeature(part.large.Spec()), S_OK);
+    EXPECT_EQ(manager.Resolve(), E_FAIL) << "mode 1 moves no colours";
+
+    QORBreadcrumbRecorder recorder;
+    const QORListValQORBaseUnknown_var cells{part.large.EdgeAt({10, 0, 0}).cell};
+    EXPECT_EQ(manager.DoReplace(part.large.Spec(), cells), E_FAIL);
+    EXPECT_EQ(recorder.Codes(), (std::vector<int>{9101, 9303})) << "the access replace is still tried";
+  }
+  EXPECT_FALSE(QORMfBRepFLAGS::Get_GEOMETRIC_REROUTE_ON_UPDATE_ERROR());
+}
