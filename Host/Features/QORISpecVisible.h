@@ -1,5 +1,6 @@
 #pragma once
-// Whether a feature is shown on its own, and which feature is shown in its place.
+// Whether a feature is shown on its own, which feature is shown in its place, which components its father
+// keeps out of the tree and where it holds them.
 
 #include "Host/Runtime/QORBaseUnknown.h"
 
@@ -14,12 +15,23 @@ class QORISpecVisible : public virtual QORBaseUnknown {
 };
 using QORISpecVisible_var = QORHandle<QORISpecVisible>;
 
-/// The privacy of a father's components.
+/// Which of a father's components it keeps out of the specification tree.
 class QORISpecVisibleChild : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORISpecVisibleChild);
 
  public:
-  /// 0 public (in "_FtrList"), 1 private, 2 private but holding a public one.
-  virtual HRESULT GetChildStatus(QORBaseUnknown* child, int& status) = 0;
+  /// hidden: 1 when the father keeps the child out of the tree, else 0. The mode is not read.
+  virtual HRESULT GetChildStatus(int mode, QORBaseUnknown* child, int* hidden) = 0;
 };
 using QORISpecVisibleChild_var = QORHandle<QORISpecVisibleChild>;
+
+/// The privacy of a father's components: where the father holds them.
+class QORISpecChildPrivacy : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORISpecChildPrivacy);
+
+ public:
+  /// 0 public (in "_FtrList"), 1 private, 2 private but holding a public one; E_FAIL for an object that is
+  /// no component of the father.
+  virtual HRESULT GetChildPrivacy(QORBaseUnknown* child, int& privacy) = 0;
+};
+using QORISpecChildPrivacy_var = QORHandle<QORISpecChildPrivacy>;

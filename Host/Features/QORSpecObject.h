@@ -31,7 +31,7 @@ class QORSpecObject : public QORSpecObjectExt,
                       public QORIDescendants,
                       public QORILinkableObject,
                       public QORISpecVisible,
-                      public QORISpecVisibleChild,
+                      public QORISpecChildPrivacy,
                       public QORIProperty,
                       public QORISpecEvents,
                       public QORIOsmExtendable,
@@ -108,12 +108,12 @@ class QORSpecObject : public QORSpecObjectExt,
   /// The name of its container, a zero byte, then its number in the container, most significant byte first.
   std::vector<unsigned char> GetPersistentIdentifier() override;
 
-  // QORISpecVisible, QORISpecVisibleChild: a feature is shown unless its boolean "_Hidden" is set; a
+  // QORISpecVisible, QORISpecChildPrivacy: a feature is shown unless its boolean "_Hidden" is set; a
   // component is public in "_FtrList", private elsewhere, and private holding a public one when it holds
   // public children itself. A child that is no feature is shown as the layer that makes such children says.
   HRESULT GetVisibleStatus(QORBaseUnknown* context, int& status) override;
   HRESULT GetVisibleRepresentative(QORBaseUnknown* context, QORBaseUnknown_var& shown) override;
-  HRESULT GetChildStatus(QORBaseUnknown* child, int& status) override;
+  HRESULT GetChildPrivacy(QORBaseUnknown* child, int& privacy) override;
 
   // QORIProperty
   HRESULT SetProperty(const char* name, const QORPropertyValue& value, int persistent = 1) override;

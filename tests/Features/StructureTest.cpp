@@ -85,9 +85,9 @@ TEST_F(FeatureFixture, ChangingFatherMovesTheChildAndAFatherCannotBecomeItsOwnCh
   As<QORISpecAttrAccess>(body)->SetSpecObject(As<QORISpecAttrAccess>(body)->GetAttrKey("Sketch"), sketch.Get());
   EXPECT_TRUE(sketch->GetFather() == body);
   int status = -1;
-  As<QORISpecVisibleChild>(body)->GetChildStatus(sketch.Get(), status);
+  As<QORISpecChildPrivacy>(body)->GetChildPrivacy(sketch.Get(), status);
   EXPECT_EQ(status, 1);
-  As<QORISpecVisibleChild>(body)->GetChildStatus(pad.Get(), status);
+  As<QORISpecChildPrivacy>(body)->GetChildPrivacy(pad.Get(), status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(body->ListComponents("QORISpecObject").Size(), 2);
   EXPECT_EQ(part->ListComponentsTree("QORISpecObject").Size(), 3);

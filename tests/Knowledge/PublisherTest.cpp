@@ -106,9 +106,9 @@ TEST_F(Publisher, AParameterGivenToAFeatureIsItsOwnAndIsVisitedAfterItsComponent
   EXPECT_EQ(children.Size(), 1) << "parameters are no features";
 
   int state = -1;
-  EXPECT_EQ(As<QORISpecVisibleChild>(body)->GetChildStatus(offset.Get(), state), S_OK);
+  EXPECT_EQ(As<QORISpecChildPrivacy>(body)->GetChildPrivacy(offset.Get(), state), S_OK);
   EXPECT_EQ(state, 0) << "a published parameter is a public child";
-  EXPECT_EQ(As<QORISpecVisibleChild>(pad)->GetChildStatus(offset.Get(), state), E_FAIL) << "not the pad's";
+  EXPECT_EQ(As<QORISpecChildPrivacy>(pad)->GetChildPrivacy(offset.Get(), state), E_FAIL) << "not the pad's";
 }
 
 TEST_F(Publisher, PublishedParametersComeBackWithTheirDocument) {

@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Documents/QORDocument.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORINavigateObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecVisible.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Knowledge/QORIKweHideFeatures.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIZviVisPropertiesFederator.h"
@@ -30,6 +36,56 @@ TEST(VisibleChildren, ThePartHidesItsPropertiesAndSetsHideNothing) {
   const auto body = As<QORIKweHideFeatures>(part.MainBody());
   ASSERT_TRUE(body);
   EXPECT_FALSE(body->IsHidden(QORBaseUnknown_var(PropertiesOf(part).Get())));
+}
+
+TEST(VisibleChildren, TheTreeHidesThePartPropertiesOnlyAndPrivateChildrenOfBodiesStayShown) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto set = part.NewGeometricalSet();
+  part.Update();
+
+  const auto tree = As<QORISpecVisibleChild>(part.PartFeature());
+  ASSERT_TRUE(tree);
+  int hidden = -1;
+  EXPECT_EQ(tree->GetChildStatus(0, PropertiesOf(part).Get(), &hidden), S_OK);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(tree->GetChildStatus(7, part.MainBody().Get(), &hidden), S_OK) << "the mode is not read";
+  EXPECT_EQ(hidden, 0);
+  hidden = -1;
+  EXPECT_EQ(tree->GetChildStatus(0, nullptr, &hidden), E_INVALIDARG);
+  EXPECT_EQ(hidden, -1);
+  EXPECT_EQ(tree->GetChildStatus(0, part.MainBody().Get(), nullptr), E_INVALIDARG);
+
+  // The specification tree of the part leaves out what the part hides.
+  const QORBaseUnknown_var properties(PropertiesOf(part).Get());
+  ASSERT_NE(As<QORIDescendants>(part.PartFeature())->GetDirectChildren("QORISpecObject").Locate(PropertiesOf(part)), 0);
+  const auto shown = As<QORINavigateObject>(part.PartFeature())->GetChildren();
+  EXPECT_EQ(shown.Locate(properties), 0);
+  EXPECT_NE(shown.Locate(QORBaseUnknown_var(part.MainBody().Get())), 0);
+
+  // A component that the body holds outside its feature list is private, and still shown in the tree.
+  const auto body = part.MainBody();
+  ASSERT_EQ(body->AddAttribute("Held", QORAttr::Component, QORAttr::Neutral), S_OK);
+  const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
+  const auto held = FindStartUp(QORISpecObject::InterfaceName(), "WFSPoint", "WFSPoint", container)
+                        ->Instanciate(L"Held", container, 0);
+  ASSERT_TRUE(held);
+  As<QORISpecAttrAccess>(body)->SetSpecObject(As<QORISpecAttrAccess>(body)->GetAttrKey("Held"), held.Get());
+  int privacy = -1;
+  ASSERT_EQ(As<QORISpecChildPrivacy>(body)->GetChildPrivacy(held.Get(), privacy), S_OK);
+  EXPECT_EQ(privacy, 1);
+  for (const auto& owner : {body, set.Spec()}) {
+    const auto sets = As<QORISpecVisibleChild>(owner);
+    ASSERT_TRUE(sets);
+    for (const auto& child : {held, pad.Spec()}) {
+      hidden = -1;
+      EXPECT_EQ(sets->GetChildStatus(0, child.Get(), &hidden), S_OK);
+      EXPECT_EQ(hidden, 0);
+    }
+    EXPECT_EQ(sets->GetChildStatus(0, nullptr, nullptr), S_OK);
+  }
+  EXPECT_FALSE(As<QORISpecVisibleChild>(pad.Spec())) << "only the part, its bodies and sets hide children";
+  EXPECT_TRUE(As<QORISpecChildPrivacy>(pad.Spec())) << "every feature tells where it holds its components";
 }
 
 TEST(VisPropertiesFederators, ASetFederatesItsGeometricElementsAndAnElementColoursItself) {

@@ -17,7 +17,7 @@
 QOR_REGISTER(QORSpecObject)
     .Base("QORSpecObjectExt")
     .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject, QORISpecAttrAccess, QORIDescendants, QORILinkableObject,
-             QORISpecVisible, QORISpecVisibleChild, QORIProperty, QORISpecEvents, QORIOsmExtendable>()
+             QORISpecVisible, QORISpecChildPrivacy, QORIProperty, QORISpecEvents, QORIOsmExtendable>()
     .AnswersWhen<QORIOsmExtension>(&QORSpecObject::ExtendsAFeature);
 
 namespace {
@@ -467,7 +467,7 @@ QORSpecObject::ForeignChildStatus foreignChildStatus = nullptr;
 
 void QORSpecObject::SetForeignChildStatus(ForeignChildStatus answer) { foreignChildStatus = answer; }
 
-HRESULT QORSpecObject::GetChildStatus(QORBaseUnknown* child, int& status) {
+HRESULT QORSpecObject::GetChildPrivacy(QORBaseUnknown* child, int& status) {
   QORSpecObject* feature = FeatureOfObject(child);
   if (!feature && child && foreignChildStatus) return foreignChildStatus(this, child, status);
   if (!feature || feature->father_ != this) return E_FAIL;

@@ -186,7 +186,7 @@ void QORMfWfsToolRequest::UnorderedSetResults(QORListValQORBaseUnknown_var& resu
     bool listed = true;
     if (visibility) {
       int state = kPublicChild;
-      visibility->GetChildStatus(child.Get(), state);
+      visibility->GetChildStatus(0, child.Get(), &state);
       if (state == kPrivateHoldingPublic)
         for (const auto& inner : DirectChildren(child, QORI3DGeometricalElement::InterfaceName()))
           work.Append(Unknown(inner));

@@ -100,8 +100,8 @@ HRESULT QORZvrMechFeatParentChildDescriptor::UseVisibleChildRecognition(QORBaseU
   if (IsType(father, "FunctionalPart")) return E_FAIL;
   if (father && recognised == 1 && IsPlainFunctionalSpecification(father) && !IsType(feature, "Sketch")) {
     int status = 1;
-    const auto privacy = As<QORISpecVisibleChild>(father);
-    const bool answered = privacy && SUCCEEDED(privacy->GetChildStatus(feature.Get(), status));
+    const auto privacy = As<QORISpecChildPrivacy>(father);
+    const bool answered = privacy && SUCCEEDED(privacy->GetChildPrivacy(feature.Get(), status));
     return answered && (status == 0 || status == 2) ? S_OK : S_FALSE;
   }
   if (!fillet) return recognised == 0 ? S_OK : recognised;

@@ -377,7 +377,7 @@ void CheckHiddenChildren(const QORBaseUnknown_var& feature, const QORISpecObject
     const QORBaseUnknown_var child(component);
     if (!component || !IsIn(shown, child)) continue;
     int status = 0;
-    children->GetChildStatus(component.Get(), status);
+    children->GetChildStatus(0, component.Get(), &status);
     if (status == 1) hidden.Append(child);
   }
   for (const QORBaseUnknown_var& child : hidden)

@@ -108,7 +108,7 @@ void WriteNamedProperties(const QORISpecObject_var& feature) {
 }
 
 void WriteStatusForFather(const QORISpecObject_var& feature, const QORISpecObject_var& father) {
-  const QORISpecVisibleChild_var visibleChild = As<QORISpecVisibleChild>(father);
+  const QORISpecChildPrivacy_var visibleChild = As<QORISpecChildPrivacy>(father);
   if (!visibleChild) {
     Out() << ". its father : ";
     QORZvrBrepDump::DumpFTR(father, 0);
@@ -116,7 +116,7 @@ void WriteStatusForFather(const QORISpecObject_var& feature, const QORISpecObjec
     return;
   }
   int status = -1;
-  visibleChild->GetChildStatus(feature.Get(), status);
+  visibleChild->GetChildPrivacy(feature.Get(), status);
   const char* head = status == PublicChild                                      ? ". public feature for its father : "
                      : status == PrivateChild || status == PrivateHoldingPublic ? ". private feature for its father : "
                                                                                 : nullptr;
@@ -128,7 +128,7 @@ void WriteStatusForFather(const QORISpecObject_var& feature, const QORISpecObjec
 }
 
 void WriteStatusOfComponents(const QORISpecObject_var& feature) {
-  const QORISpecVisibleChild_var visibleChild = As<QORISpecVisibleChild>(feature);
+  const QORISpecChildPrivacy_var visibleChild = As<QORISpecChildPrivacy>(feature);
   if (!visibleChild) {
     Out() << ". the feature itself does not adhere to QORISpecVisibleChild" << endl;
     return;
@@ -141,7 +141,7 @@ void WriteStatusOfComponents(const QORISpecObject_var& feature) {
   for (const auto& component : components) {
     if (!component) continue;
     int status = -1;
-    visibleChild->GetChildStatus(component.Get(), status);
+    visibleChild->GetChildPrivacy(component.Get(), status);
     const char* head = status == PublicChild            ? ". public component : "
                        : status == PrivateChild         ? ". private component : "
                        : status == PrivateHoldingPublic ? ". private component (aggregating a public feature) : "

@@ -70,9 +70,9 @@ QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
 bool IsPublic(const QORBaseUnknown_var& object) {
   if (As<QORIMfPublicFeature>(object)) return true;
   const auto feature = As<QORISpecObject>(object);
-  const auto privacy = feature ? As<QORISpecVisibleChild>(feature->GetFather()) : QORISpecVisibleChild_var();
+  const auto privacy = feature ? As<QORISpecChildPrivacy>(feature->GetFather()) : QORISpecChildPrivacy_var();
   int status = -1;
-  return privacy && SUCCEEDED(privacy->GetChildStatus(feature.Get(), status)) && status == 0;
+  return privacy && SUCCEEDED(privacy->GetChildPrivacy(feature.Get(), status)) && status == 0;
 }
 
 /// The alias path of the object from its nearest public ancestor: "Pad.1/Solid.1".

@@ -11,7 +11,7 @@ enum class ChildState { Shown = 0, Hidden = 1 };
 enum class Depth { Direct, All };
 
 void AppendShownChildren(const QORISpecObject_var& feature, Depth depth, QORListValQORBaseUnknown_var& children) {
-  const auto visibility = As<QORISpecVisibleChild>(feature);
+  const auto visibility = As<QORISpecChildPrivacy>(feature);
   for (const auto& component : feature->ListComponents("QORBaseUnknown")) {
     QORBaseUnknown_var child(static_cast<QORBaseUnknown*>(component.Get()));
     if (!visibility) {
@@ -19,7 +19,7 @@ void AppendShownChildren(const QORISpecObject_var& feature, Depth depth, QORList
       continue;
     }
     int state = static_cast<int>(ChildState::Hidden);
-    if (FAILED(visibility->GetChildStatus(child.Get(), state))) continue;
+    if (FAILED(visibility->GetChildPrivacy(child.Get(), state))) continue;
     if (state == static_cast<int>(ChildState::Shown)) children.Append(child);
     if (depth == Depth::All && state != static_cast<int>(ChildState::Hidden))
       AppendShownChildren(component, depth, children);

@@ -20,9 +20,9 @@ QORBaseUnknown_var AsUnknown(const QORISpecObject_var& feature) {
 }
 
 /// The state in which the father shows a component; Hidden when the father cannot tell.
-ChildState StateOf(const QORISpecVisibleChild_var& visibility, const QORBaseUnknown_var& child) {
+ChildState StateOf(const QORISpecChildPrivacy_var& visibility, const QORBaseUnknown_var& child) {
   int state = static_cast<int>(ChildState::Hidden);
-  if (FAILED(visibility->GetChildStatus(child.Get(), state))) return ChildState::Hidden;
+  if (FAILED(visibility->GetChildPrivacy(child.Get(), state))) return ChildState::Hidden;
   return state == 0 ? ChildState::Shown : state == 1 ? ChildState::Hidden : ChildState::Through;
 }
 
@@ -57,7 +57,7 @@ void RemoveConsumedBodies(const QORBaseUnknown_var& object, QORListValQORBaseUnk
 }
 
 void AppendAllComponents(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& children) {
-  const auto visibility = As<QORISpecVisibleChild>(feature);
+  const auto visibility = As<QORISpecChildPrivacy>(feature);
   for (const QORISpecObject_var& component : feature->ListComponents("QORBaseUnknown")) {
     const QORBaseUnknown_var child = AsUnknown(component);
     if (!visibility) {
@@ -71,7 +71,7 @@ void AppendAllComponents(const QORISpecObject_var& feature, QORListValQORBaseUnk
 }
 
 void AppendFirstComponents(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& children) {
-  const auto visibility = As<QORISpecVisibleChild>(feature);
+  const auto visibility = As<QORISpecChildPrivacy>(feature);
   for (const QORISpecObject_var& component : feature->ListComponents("QORBaseUnknown")) {
     const QORBaseUnknown_var child = AsUnknown(component);
     const ChildState state = visibility ? StateOf(visibility, child) : ChildState::Shown;
@@ -121,7 +121,7 @@ HRESULT QORZvrPublicComponentView::AddPublicParameters(const QORISpecObject_var&
   publisher->VisitChildren(factory->CreateCollector(QORIKnqParm::InterfaceName(), collected), 0);
   collected.RemoveDuplicates();
   const QORBaseUnknown_var self = AsUnknown(feature);
-  const auto visibility = As<QORISpecVisibleChild>(feature);
+  const auto visibility = As<QORISpecChildPrivacy>(feature);
   for (const QORBaseUnknown_var& parameter : collected) {
     if (children.Locate(parameter) || QORKnq_GetFather(parameter.Get()) != self) continue;
     if (visibility && StateOf(visibility, parameter) != ChildState::Shown) continue;

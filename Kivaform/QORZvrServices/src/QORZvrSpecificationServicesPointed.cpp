@@ -59,9 +59,9 @@ bool IsComponentKey(const QORISpecAttrKey_var& key) {
 bool IsPublic(const QORBaseUnknown_var& object) {
   if (As<QORIMfPublicFeature>(object)) return true;
   const auto feature = As<QORISpecObject>(object);
-  const auto privacy = feature ? As<QORISpecVisibleChild>(feature->GetFather()) : QORISpecVisibleChild_var();
+  const auto privacy = feature ? As<QORISpecChildPrivacy>(feature->GetFather()) : QORISpecChildPrivacy_var();
   int status = -1;
-  return privacy && SUCCEEDED(privacy->GetChildStatus(feature.Get(), status)) && status == 0;
+  return privacy && SUCCEEDED(privacy->GetChildPrivacy(feature.Get(), status)) && status == 0;
 }
 
 bool IsPointedLinkKind(int kind) { return kind == QORAttr::Specobject || kind == QORAttr::Link; }
