@@ -1,0 +1,110 @@
+// The swap of a feature of a body with a feature that stands alone in another body: the steps that stop it
+// and the options that skip the comparison of the two results' faces.
+
+#include <gtest/gtest.h>
+
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Reorder/QORZvrSwapReplaceObject.h"
+#include "tests/Reorder/ReorderParts.h"
+
+namespace {
+
+constexpr const char* kSwap = "QORZvrSwapReplaceObject::SwapReplace";
+constexpr const char* kCompliance = "QORZvrSwapReplaceObject::CheckGeomRerouteCompliance";
+constexpr const char* kTool = "QORZvrSwapReplaceObject::GetToolReplacing";
+
+/// A path from the part down to a leaf held by the feature.
+QORPathElement_var PathTo(const Workbench::Part& part, const Workbench::Feature& feature) {
+  auto path = QORMake<QORPathElement>();
+  path->AddChildElement(part.PartFeature().Get());
+  path->AddChildElement(feature.Spec()->GetFather().Get());
+  path->AddChildElement(feature.Spec().Get());
+  path->AddChildElement(QORMake<QORBaseUnknown>().Get());
+  return path;
+}
+
+/// Surfaces swept from sketches kept in a geometrical set: one in the main body, one alone in a body of its
+/// own, and two sharing a third body.
+struct Bodies {
+  Workbench::Part part;
+  Workbench::Feature set = part.NewGeometricalSet();
+  Workbench::Sketch first = part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0));
+  Workbench::Sketch same = part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0));
+  Workbench::Sketch split = part.NewSketch(Workbench::Profile().Line(0, 0, 4, 0).Line(4, 0, 10, 0));
+  Workbench::Sketch longer = part.NewSketch(Workbench::Profile().Line(0, 0, 20, 0));
+  Workbench::Feature replaced = [this] {
+    part.WorkIn(part.MainBody());
+    return part.ExtrudedSurface(first, 5);
+  }();
+  Workbench::Feature loneBody = part.NewBody();
+  Workbench::Feature lone = part.ExtrudedSurface(same, 5);
+  Workbench::Feature sharedBody = part.NewBody();
+  Workbench::Feature twoFaces = part.ExtrudedSurface(split, 5);
+  Workbench::Feature wider = part.ExtrudedSurface(longer, 5);
+  Bodies() { part.Update(); }
+};
+
+}  // namespace
+
+TEST(SwapReplace, WithoutPathsNothingIsTouched) {
+  Bodies model;
+  QORBreadcrumbRecorder recorder;
+  QORZvrSwapReplaceObject swap;
+  EXPECT_EQ(swap.SwapReplace(), E_FAIL);
+  EXPECT_TRUE(recorder.Has(1, kSwap));
+  EXPECT_EQ(model.lone.Spec()->GetFather(), model.loneBody.Spec());
+}
+
+TEST(SwapReplace, TheResultsMustHaveTheSameFacesUnlessTheComparisonIsSkipped) {
+  Bodies model;
+  const auto replaced = PathTo(model.part, model.replaced);
+  struct Case {
+    const Workbench::Feature& replacing;
+    int code;
+    const char* text;
+  };
+  for (const Case& c : {Case{model.wider, 3, "the boxes differ"}, Case{model.twoFaces, 5, "one face against two"}}) {
+    const auto replacing = PathTo(model.part, c.replacing);
+    QORZvrSwapReplaceObject swap;
+    swap.SetSwapReplacedPath(replaced.Get());
+    swap.SetSwapReplacingPath(replacing.Get());
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(swap.SwapReplace(), E_FAIL);
+    EXPECT_TRUE(recorder.Has(c.code, kCompliance)) << c.text;
+    EXPECT_TRUE(recorder.Has(4, kSwap)) << c.text;
+  }
+
+  const auto twoFaces = PathTo(model.part, model.twoFaces);
+  QORZvrSwapReplaceObject swap;
+  swap.SetSwapReplacedPath(replaced.Get());
+  swap.SetSwapReplacingPath(twoFaces.Get());
+  swap.SetOption(QORZvrSwapReplaceObject::SkipGeomRerouteCompliance);
+  {
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(swap.SwapReplace(), E_FAIL);
+    EXPECT_FALSE(recorder.Has(5, kCompliance));
+    EXPECT_TRUE(recorder.Has(2, kTool)) << "its body holds another surface";
+    EXPECT_TRUE(recorder.Has(5, kSwap));
+  }
+  const auto lone = PathTo(model.part, model.lone);
+  swap.SetSwapReplacingPath(lone.Get());
+  swap.UnsetOption(QORZvrSwapReplaceObject::SkipGeomRerouteCompliance);
+  QORBreadcrumbRecorder recorder;
+  swap.SwapReplace();
+  EXPECT_FALSE(recorder.Has(4, kSwap)) << "the same sweep has the same face";
+  EXPECT_FALSE(recorder.Has(5, kSwap)) << "the lone surface is all its body holds";
+}
+
+TEST(SwapReplace, TheOneOptionEntryIsSetOnceAndEmptiedByUnset) {
+  QORZvrSwapReplaceObject swap;
+  unsigned char set = 1;
+  EXPECT_EQ(swap.IsOptionSet(QORZvrSwapReplaceObject::SkipGeomRerouteCompliance, set), S_OK);
+  EXPECT_EQ(set, 0);
+  swap.SetOption(QORZvrSwapReplaceObject::SkipGeomRerouteCompliance);
+  swap.SetOption(QORZvrSwapReplaceObject::SkipGeomRerouteCompliance);
+  swap.IsOptionSet(QORZvrSwapReplaceObject::SkipGeomRerouteCompliance, set);
+  EXPECT_EQ(set, 1);
+  swap.UnsetOption(QORZvrSwapReplaceObject::SkipGeomRerouteCompliance);
+  swap.IsOptionSet(QORZvrSwapReplaceObject::SkipGeomRerouteCompliance, set);
+  EXPECT_EQ(set, 0);
+}
