@@ -90,6 +90,24 @@ TEST_F(PartRequest, SetsAreCollectedThroughUnorderedContainersOnly) {
   EXPECT_EQ(SetsAndOperated().Size(), sets.Size()) << "no body is consumed: only the sets";
 }
 
+TEST_F(PartRequest, TheSetsBelowAContainerComeBeforeThoseOfTheNextOne) {
+  const auto factory = As<QORIMechanicalRootFactory>(part.Document()->Container("QORPrtCont"));
+  ASSERT_TRUE(factory);
+  // Under the part: a set holding a set that holds a set, then a set holding one set.
+  const auto first = part.NewGeometricalSet();
+  const auto second = factory->CreateGeometricalSetInDestination(L"Second", first.Spec(), 1);
+  const auto third = factory->CreateGeometricalSetInDestination(L"Third", second, 1);
+  part.WorkIn(first);
+  const auto fourth = part.NewGeometricalSet();
+  const auto fifth = factory->CreateGeometricalSetInDestination(L"Fifth", fourth.Spec(), 1);
+  ASSERT_TRUE(second && third && fifth);
+  ASSERT_TRUE(first.Spec()->GetFather() == part.PartFeature());
+  ASSERT_TRUE(fourth.Spec()->GetFather() == part.PartFeature());
+
+  EXPECT_EQ(Sets(), (QORListValQORBaseUnknown_var{Unknown(first.Spec()), Unknown(fourth.Spec()), Unknown(second),
+                                                  Unknown(third), Unknown(fifth)}));
+}
+
 TEST_F(PartRequest, TheShownToolsAreTheBasicToolsUnderThePartAndReplaceTheList) {
   const auto set = part.NewGeometricalSet();
   QORListValQORBaseUnknown_var tools{Unknown(set.Spec()), Unknown(set.Spec())};

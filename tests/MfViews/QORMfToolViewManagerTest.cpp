@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIMfViewManager.h"
 #include "Host/Modeler/QORIPrtManagement.h"
@@ -159,15 +160,40 @@ TEST_F(ToolViewManager, ARefusedDeletionLeavesTheViewActive) {
   EXPECT_EQ(DeletableGeometry::deleted, 0);
 }
 
-TEST_F(ToolViewManager, TheRecordsFollowTheMainBodyTheManagerIsAskedAfter) {
+TEST_F(ToolViewManager, ANewMainBodyTakesOverTheViewsAndEveryManagerFollowsIt) {
+  const auto old = part.MainBody();
   views->AddView(MfDefault3DView);
-  As<QORIPrtManagement>(part.PartFeature())->SetMainTool(As<QORIBasicTool>(other));
+  views->AddView(MfUnfoldedView);
+  views->AddView(kSimulation);
+  views->SetCurrentView(MfUnfoldedView);
+  views->ActivateView(MfUnfoldedView);
+  views->ActivateView(kSimulation);
+  views->DeleteView(kSimulation);
+
+  const auto management = As<QORIPrtManagement>(part.PartFeature());
+  management->SetMainTool(As<QORIBasicTool>(other));
+  ASSERT_TRUE(As<QORISpecAttrAccess>(other)->GetAttrKey("Views")) << "the records are written on the new main body";
+  const QORListValQORUnicodeString all{MfDefault3DView, MfUnfoldedView, kSimulation};
   QORListValQORUnicodeString listed;
-  views->GetViews(listed);
-  EXPECT_TRUE(listed.IsEmpty()) << "the new main body has recorded nothing";
-  otherViews->AddView(MfUnfoldedView);
-  views->GetViews(listed);
-  EXPECT_EQ(listed, (QORListValQORUnicodeString{MfUnfoldedView}));
+  otherViews->GetViews(listed);
+  EXPECT_EQ(listed, all);
+  QORUnicodeString current;
+  EXPECT_EQ(otherViews->GetCurrentView(current), S_OK);
+  EXPECT_EQ(current, MfUnfoldedView);
+  EXPECT_EQ(otherViews->IsActiveView(MfUnfoldedView), 1);
+  EXPECT_EQ(otherViews->IsActiveView(kSimulation), 0);
+  EXPECT_EQ(otherViews->IsDeletedView(kSimulation), 1);
+
+  // The old main body's manager reads and writes the new main body's records, and leaves its own alone.
+  views->AddView(L"Extra");
+  otherViews->GetViews(listed);
+  EXPECT_EQ(listed.Size(), 4);
+  const auto oldAccess = As<QORISpecAttrAccess>(old);
+  EXPECT_EQ(oldAccess->GetListSize(oldAccess->GetAttrKey("Views")), 3);
+
+  management->SetMainTool(As<QORIBasicTool>(other));
+  otherViews->GetViews(listed);
+  EXPECT_EQ(listed.Size(), 4) << "the same main body again carries nothing over";
 }
 
 TEST_F(ToolViewManager, TheViewsSurviveSaveAndOpen) {

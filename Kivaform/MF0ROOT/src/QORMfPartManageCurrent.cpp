@@ -1,5 +1,7 @@
 // What the part works on: its current feature, its current tool, its elected feature and its main body.
 
+#include <optional>
+
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORILinkableObject.h"
@@ -10,6 +12,7 @@
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMechanicalStartUpsFactory.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORIMfViewManager.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORIZviGlobalDispatcher.h"
 #include "Host/Modeler/QORKeySetKivo.h"
@@ -161,12 +164,46 @@ HRESULT QORMfPartManage::SetElectedFeature(const QORISpecObject_var& feature) {
   return S_OK;
 }
 
+namespace {
+/// The views of a part as its main body records them, kept while the part changes main body.
+struct RememberedViews {
+  QORListValQORUnicodeString views, active, deleted;
+  QORUnicodeString current;
+  bool hasCurrent = false;
+};
+
+std::optional<RememberedViews> RememberViews(const QORIMfViewManager_var& manager) {
+  if (!manager) return std::nullopt;
+  RememberedViews remembered;
+  manager->GetViews(remembered.views);
+  if (remembered.views.IsEmpty()) return remembered;
+  remembered.hasCurrent = SUCCEEDED(manager->GetCurrentView(remembered.current));
+  for (const auto& view : remembered.views) {
+    if (manager->IsActiveView(view)) remembered.active.Append(view);
+    if (manager->IsDeletedView(view)) remembered.deleted.Append(view);
+  }
+  return remembered;
+}
+
+void RestoreViews(const QORIMfViewManager_var& manager, const RememberedViews& remembered) {
+  for (const auto& view : remembered.views) manager->AddView(view);
+  if (remembered.hasCurrent) manager->SetCurrentView(remembered.current);
+  for (const auto& view : remembered.active) manager->ActivateView(view);
+  for (const auto& view : remembered.deleted) manager->DeleteView(view);
+}
+}  // namespace
+
 void QORMfPartManage::SetMainTool(const QORIBasicTool_var& tool) {
   const auto body = As<QORISpecObject>(tool);
   if (!body) return;
+  const QORISpecObject_var old = Attribute(&QORKeySetKivo::GetKeyMechanicalPartMainTool);
+  // The records live on the main body: carried onto the same body they would be written twice.
+  const auto remembered =
+      old && !(old == body) ? RememberViews(As<QORIMfViewManager>(old)) : std::optional<RememberedViews>();
   const auto access = As<QORISpecAttrAccess>(Identity());
   if (const auto key = QORKeySetKivo::GetKeyMechanicalPartMainTool(access)) access->SetSpecObject(key, body.Get(), 0);
   ResultFromMainBody(body);
+  if (const auto manager = As<QORIMfViewManager>(body); remembered && manager) RestoreViews(manager, *remembered);
 }
 
 /// The part properties read the result of the main body: a hybrid body itself, else its result.

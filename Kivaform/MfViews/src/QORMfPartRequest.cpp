@@ -17,20 +17,20 @@ constexpr const char* kBodiesChangeEvent = "DirectBodiesChange";
 /// The attributes that keep a body in the unfolded view whatever views it lists.
 constexpr const char* kUnfoldingAttributes[] = {"ResultOUT_TwbFP", "TWB_ExtensionFP_AttribShapeOut", "CurView"};
 
-/// One round of the collection: the sets directly under the unordered objects of the list go to the result,
-/// and with the bodies there to the next round.
+/// The sets directly under each unordered object of the list go to the result, each followed by the sets
+/// found under them and under the bodies there.
 void CollectSetsUnder(const QORListValQORISpecObject_var& objects, QORListValQORISpecObject_var& sets) {
-  QORListValQORISpecObject_var next;
   for (const auto& object : objects) {
     const auto descendants = As<QORIDescendants>(object);
     if (!descendants || QORZvrSetServices::IsAnOrderedSet(object, 0) == S_OK) continue;
+    QORListValQORISpecObject_var inner;
     for (const auto& child : descendants->GetDirectChildren(QORIZviGeometricalSet::InterfaceName())) {
       sets.Append(child);
-      next.Append(child);
+      inner.Append(child);
     }
-    next.Append(descendants->GetDirectChildren(QORIMechanicalTool::InterfaceName()));
+    inner.Append(descendants->GetDirectChildren(QORIMechanicalTool::InterfaceName()));
+    if (!inner.IsEmpty()) CollectSetsUnder(inner, sets);
   }
-  if (!next.IsEmpty()) CollectSetsUnder(next, sets);
 }
 
 bool ListsUnfoldedView(const QORISpecObject_var& body) {
