@@ -51,10 +51,23 @@ HRESULT RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(int, i
 }
 
 // The impact of a feature on the B-rep features is not searched by the reroute yet.
-HRESULT QORMfRerouteUtils::GetAllFeatureBrepImpacted(int, const QORISpecObject_var&, QORListValQORBaseUnknown_var&,
+HRESULT QORMfRerouteUtils::GetAllFeatureBrepImpacted(int, const QORISpecObject_var&, QORListValQORISpecObject_var&,
                                                      QORListValQORBaseUnknown_var&, QORListValQORBaseUnknown_var&) {
   return E_NOTIMPL;
 }
+
+// Nor are the pieces of that analysis: no feature stands for another, nothing is impacted or moved.
+void QORMfRerouteUtils::AnalyseSubElem(const QORISpecObject_var&, QORListValQORISpecObject_var&) {}
+
+void QORMfRerouteUtils::BRepListAnalyseImpactSpecsList(const QORListValQORISpecObject_var&,
+                                                       QORListValQORBaseUnknown_var&) {}
+
+HRESULT QORMfRerouteUtils::BrepFtrFiltering(const QORISpecObject_var&, QORListValQORBaseUnknown_var&) {
+  return E_NOTIMPL;
+}
+
+void QORMfRerouteUtils::SortBRepFtrForReplace(const QORISpecObject_var&, QORListValQORBaseUnknown_var&,
+                                              QORListValQORBaseUnknown_var&, QORRawCollint&) {}
 
 // The impact analysis of the reroute is not written yet: no B-rep feature is granted a geometric reroute.
 HRESULT QORMfBRepRerouteServices::AllowGeomRerouteOnFeatureBrepImpactedByFeature(const QORISpecObject_var&, int) {
@@ -85,42 +98,10 @@ HRESULT QORMfBRepRerouteServices::GetBRepAccessOnFeatureFromCellByMapping(const 
   return E_FAIL;
 }
 
-// The reroute of B-rep features through a replace is not written yet: the box builders refuse with an error
-// (the replace then makes no sub-element children), nothing is searched, rerouted or compared.
+// The reroute of publications is not written yet.
 
-#include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteForPublication.h"
-
-namespace {
-[[noreturn]] void RefuseAggregatedBoxes(int line) {
-  QORThrowError<QORInternalError>("Kivaform/Pending/QORMfReroute.cpp", line, 0x20002u, "AggregatedBoxesNotBuilt",
-                                  "KivoError");
-}
-}  // namespace
-
-void QORMfBRepReroute::GetAggregatedBoxes(const QORISpecObject_var&, QORListValQORBaseUnknown_var&, const int&) {
-  RefuseAggregatedBoxes(__LINE__);
-}
-
-void QORMfBRepReroute::GetAggregatedBoxesForSolid(const QORISpecObject_var&, QORListValQORBaseUnknown_var&) {
-  RefuseAggregatedBoxes(__LINE__);
-}
-
-void QORMfBRepReroute::GetAggregatedBoxesInMechanicalTool(const QORIMechanicalTool_var&,
-                                                          QORListValQORBaseUnknown_var&) {
-  RefuseAggregatedBoxes(__LINE__);
-}
-
-/// Nothing is moved: 0, as for a support that could not be changed.
-int QORMfRerouteUtils::RerouteSupport(QORIMfBRep_var&, const QORBaseUnknown_var&, const QORBaseUnknown_var&) {
-  return 0;
-}
-
-int QORMfRerouteUtils::InternalRerouteSupport(QORIMfBRep_var&, const QORBaseUnknown_var&, const QORBaseUnknown_var&,
-                                              QORISpecObject_var&, QORISpecObject_var&) {
-  return 0;
-}
 
 HRESULT QORMfRerouteForPublication::ReplacePacketForPublication(const QORIConnector_var&,
                                                                 const QORListValQORUnicodeString&,
@@ -193,3 +174,44 @@ void QORMfBRepReroute::InitializeSynchronizeReroute(const QORISpecObject_var&, c
 HRESULT QORMfRerouteManagerObj::FindColor(const QORISpecObject_var&) { return E_FAIL; }
 
 HRESULT QORMfRerouteManagerObj::RerouteColor() { return E_FAIL; }
+
+// The impact manager and the aggregate analysis of the replace boxes are not written yet: no manager is
+// initialised, no basic access is found, and no box is made.
+
+#include "Kivaform/QORMfReroute/QORMfImpactManager.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
+
+HRESULT QORMfImpactManager::Init(const QORISpecObject_var&, QORMfReplaceContext) { return E_NOTIMPL; }
+
+HRESULT QORMfImpactManager::ResearchSpecificElements() { return E_NOTIMPL; }
+
+HRESULT QORMfRerouteAggregate::FindBasicBRepAccess(int, int, const QORISpecObject_var&,
+                                                   const QORListValQORISpecObject_var&, QORListValQORBaseUnknown_var&,
+                                                   QORListValQORBaseUnknown_var&, QORListValQORUnicodeString&,
+                                                   QORRawCollint&, QORRawCollint&, QORRawCollint&, QORRawCollint&) {
+  return E_FAIL;
+}
+
+void QORMfRerouteAggregate::RemoveBRepAccessDuplicates(QORListValQORBaseUnknown_var&, QORListValQORUnicodeString&,
+                                                       QORRawCollint&, QORRawCollint&, QORRawCollint& counts) {
+  counts.RemoveAll();
+}
+
+void QORMfRerouteAggregate::AssociatePointedBox(const QORIBRepAccess_var&, const QORUnicodeString&, int,
+                                                const QORListValQORBaseUnknown_var&, QORRawCollint&, QORRawCollint&,
+                                                const QORRawCollint&, QORListValQORBaseUnknown_var&,
+                                                QORListValQORBaseUnknown_var&) {}
+
+void QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(const QORISpecObject_var&,
+                                                               const QORListValQORBaseUnknown_var&,
+                                                               QORListValQORBaseUnknown_var&) {}
+
+// The support reroute of B-rep features is not written yet: 0, as for a support that could not be changed.
+int QORMfRerouteUtils::RerouteSupport(QORIMfBRep_var&, const QORBaseUnknown_var&, const QORBaseUnknown_var&) {
+  return 0;
+}
+
+int QORMfRerouteUtils::InternalRerouteSupport(QORIMfBRep_var&, const QORBaseUnknown_var&, const QORBaseUnknown_var&,
+                                              QORISpecObject_var&, QORISpecObject_var&) {
+  return 0;
+}

@@ -18,10 +18,22 @@ class QORMfRerouteUtils {
                                     QORISpecObject_var& newSupport);
   static unsigned char GetUpdateRequest();
   static void SetUpdateRequest(unsigned char request);
-  /// The features, B-rep features and B-rep accesses that the feature impacts, in the mode.
+  /// The features whose sub-elements stand for the feature, and the two lists of objects to reroute that
+  /// lean on them (mode 0 sorts them for a replace).
   static HRESULT GetAllFeatureBrepImpacted(int mode, const QORISpecObject_var& feature,
-                                           QORListValQORBaseUnknown_var& features, QORListValQORBaseUnknown_var& breps,
-                                           QORListValQORBaseUnknown_var& accesses);
+                                           QORListValQORISpecObject_var& specs, QORListValQORBaseUnknown_var& first,
+                                           QORListValQORBaseUnknown_var& second);
+  /// The feature and the initial features of its scope's nodes.
+  static void AnalyseSubElem(const QORISpecObject_var& feature, QORListValQORISpecObject_var& specs);
+  /// The B-rep features and other users impacted by each of the features, in order.
+  static void BRepListAnalyseImpactSpecsList(const QORListValQORISpecObject_var& specs,
+                                             QORListValQORBaseUnknown_var& impacted);
+  /// Narrows the impacted list for a replace of the feature.
+  static HRESULT BrepFtrFiltering(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& impacted);
+  /// Drops the impacted B-rep features that take no reroute and moves to `second` those rerouted on their
+  /// own; `parallel` follows `first`.
+  static void SortBRepFtrForReplace(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& first,
+                                    QORListValQORBaseUnknown_var& second, QORRawCollint& parallel);
   /// Sets `equivalent` when two selections designate the same element.
   static HRESULT IsEquivalentSelectionForFindValidSelection(const QORBaseUnknown_var& first,
                                                             const QORBaseUnknown_var& second,

@@ -212,7 +212,7 @@ HRESULT QORMfBrepTools::RetrieveSomeFBRepImpactedByReferenceFeatures(const QORLi
     for (const QORBaseUnknown_var& reference : references) {
       const auto spec = reference ? As<QORISpecObject>(reference) : QORISpecObject_var();
       if (!spec) continue;
-      QORListValQORBaseUnknown_var features;
+      QORListValQORISpecObject_var features;
       QORListValQORBaseUnknown_var breps;
       QORListValQORBaseUnknown_var accesses;
       if (FAILED(QORMfRerouteUtils::GetAllFeatureBrepImpacted(1, spec, features, breps, accesses)))

@@ -1,0 +1,48 @@
+// The boxes the replace engine asks for when it replaces a whole feature, a solid or a body: what each
+// builder refuses, and that a part without an impact manager gives no box.
+
+#include <gtest/gtest.h>
+
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
+#include "Workbench/Builder/Part.h"
+
+TEST(AggregatedBoxes, AFeatureWhoseContainerHoldsNoImpactManagerGivesNoBox) {
+  Workbench::Part part;
+  const auto line = part.Line({0, 0, 0}, {10, 0, 0});
+  part.Update();
+  part.ReferenceOnItsFeature(line.EdgeAt({5, 0, 0}));
+  constexpr const char* text = "Erreur QORMfBRepReroute::GetAggregatedBoxes;";
+  QORListValQORBaseUnknown_var boxes{QORBaseUnknown_var(line.Spec().Get())};
+  QORBreadcrumbRecorder recorder;
+  QORMfBRepReroute::GetAggregatedBoxes(line.Spec(), boxes, 0);
+  EXPECT_TRUE(boxes.IsEmpty()) << "emptied first";
+  EXPECT_TRUE(recorder.Has(93012, text));
+  QORMfBRepReroute::GetAggregatedBoxes(QORISpecObject_var(), boxes, 1);
+  EXPECT_TRUE(recorder.Has(9301, text));
+}
+
+TEST(AggregatedBoxes, ASolidMustBeAGeometricalElement) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  constexpr const char* text = "Erreur QORMfBRepReroute::GetAggregatedBoxesForSolid;";
+  QORListValQORBaseUnknown_var boxes;
+  QORBreadcrumbRecorder recorder;
+  QORMfBRepReroute::GetAggregatedBoxesForSolid(QORISpecObject_var(), boxes);
+  EXPECT_TRUE(recorder.Has(9201, text));
+  QORMfBRepReroute::GetAggregatedBoxesForSolid(pad.Spec(), boxes);
+  EXPECT_TRUE(recorder.Has(9202, text)) << "a shape feature is no geometrical element";
+  EXPECT_TRUE(boxes.IsEmpty());
+}
+
+TEST(AggregatedBoxes, ABodyWhoseFeaturesImpactNothingGivesNoBox) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  part.Reference(pad.FaceAt({50, 25, 20}));
+  QORListValQORBaseUnknown_var boxes{QORBaseUnknown_var(pad.Spec().Get())};
+  QORMfBRepReroute::GetAggregatedBoxesInMechanicalTool(As<QORIMechanicalTool>(part.MainBody()), boxes);
+  EXPECT_TRUE(boxes.IsEmpty());
+}
