@@ -34,6 +34,10 @@ class QORBrpVisuAttributeOnNode : public QORBaseUnknown {
   HRESULT SetComputedValue(int property, const std::array<unsigned int, 3>& colour, unsigned int opacity);
   /// Copies the buffered value of the property from another attribute (nothing when it has none).
   HRESULT TakeBufferedValue(int property, const QORBrpVisuAttributeOnNode& other);
+  /// Drops the node's own value of the property; E_INVALIDARG for another property.
+  HRESULT ResetBufferedValue(int property);
+  /// 1 when the node shows its own value of the property (it has one and no computed value hides it).
+  unsigned char IsBufferedValueInUse(int property) const;
 
   /// The shown colour or opacity: the computed one when there is one, else the node's own. S_FALSE, the
   /// outputs untouched, when the node has neither.

@@ -1,6 +1,11 @@
 // The colour, attribute and selection-set services that are not written yet: those that would have to work
 // refuse.
 
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Modeler/QORI3DGeometricalElement.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORZvlGNServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepSelSetServices.h"
@@ -36,7 +41,7 @@ HRESULT QORZvrColorOnBrpFtrServices::RemoveColorOnNodeForLiveShapeFeature(const 
 }
 HRESULT QORZvrColorOnFeatureServices::Dispatch(const QORBaseUnknown_var&, int, QORVisPropertyType,
                                                const QORVisPropertiesValues&, unsigned int&, unsigned short&, short,
-                                               const QORBaseUnknown_var&) {
+                                               QORIZvrColorOnContextServices::GPUpdateContext) {
   return E_NOTIMPL;
 }
 
@@ -103,5 +108,60 @@ HRESULT QORZvrGPGNFeatureHelper::EnableGP_GNMixedBoolForThisFeature(unsigned cha
 HRESULT QORZvrGPGNFeatureHelper::OnBreaksGPContinuityChange() { return E_NOTIMPL; }
 HRESULT QORZvrGPGNFeatureHelper::GetFeatureTypeForColor(QORZvrBehaviorType& type) {
   type = 1;
+  return E_NOTIMPL;
+}
+// No node is known to be impacted by a feature's colour, and no feature's colour comes from another.
+HRESULT QORZvrGPGNFeatureHelper::GetImpactedNodesForColor(QORListPtrQORBrpObject& nodes) {
+  nodes.RemoveAll();
+  return E_NOTIMPL;
+}
+HRESULT QORZvrGPGNFeatureHelper::GetFeatureForRecompute(QORISpecObject_var& feature) {
+  feature = nullptr;
+  return E_NOTIMPL;
+}
+HRESULT QORZvrGPGNFeatureHelper::ShouldIRecomputeGPGNForGivenFeature(unsigned char& should) {
+  should = 0;
+  return E_NOTIMPL;
+}
+
+// The scope-level colour services on nodes that are not written yet answer only where they have nothing
+// to do: a feature that is no 3D geometrical element keeps its scope untouched, a master without colour
+// B-rep features has none to apply, and no node means no view to refresh.
+HRESULT QORZvrColorOnNodeServices::InitializeScopeWithFeatureGraphicProperties(const QORISpecObject_var& feature,
+                                                                               int&) {
+  if (!feature) return E_INVALIDARG;
+  return As<QORI3DGeometricalElement>(feature) ? E_NOTIMPL : S_OK;
+}
+HRESULT QORZvrColorOnNodeServices::ManageDelegatedBRepFeatureAtUpdate(const QORISpecObject_var& feature) {
+  if (!feature) return E_INVALIDARG;
+  const auto master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(feature.Get()));
+  const auto children = As<QORIDescendants>(master ? master : feature);
+  if (!children) return S_OK;
+  for (const QORISpecObject_var& child : children->GetDirectChildren(QORIMfBRep::InterfaceName()))
+    if (const auto properties = As<QORIProperty>(child); properties && properties->HasProperty("FeatureForColor"))
+      return E_NOTIMPL;
+  return S_OK;
+}
+HRESULT QORZvrColorOnNodeServices::RefreshVisualizationOfImpactedNodes(const QORListPtrQORBrpObject& nodes,
+                                                                       std::uint32_t) {
+  return nodes.IsEmpty() ? S_OK : E_NOTIMPL;
+}
+
+// The colour services on features that the colour-on-context component calls are not written yet.
+HRESULT QORZvrColorOnFeatureServices::SetFeatureGraphicProperties(const QORISpecObject_var&,
+                                                                  const QORVisPropertiesValues&, QORVisPropertyType) {
+  return E_NOTIMPL;
+}
+HRESULT QORZvrColorOnFeatureServices::ResetFeatureGraphicProperties(const QORISpecObject_var&, QORVisPropertyType) {
+  return E_NOTIMPL;
+}
+HRESULT QORZvrColorOnFeatureServices::WillColoringFeatureModifyPropertyOnCurrentFeature(const QORISpecObject_var&,
+                                                                                        unsigned int,
+                                                                                        const QORVisPropertiesValues&,
+                                                                                        QORVisPropertyType) {
+  return E_NOTIMPL;
+}
+HRESULT QORZvrColorOnFeatureServices::WillRemovingColorFeatureModifyCurrentFeature(const QORISpecObject_var&,
+                                                                                   unsigned int, QORVisPropertyType) {
   return E_NOTIMPL;
 }

@@ -3,6 +3,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Visualization/QORVisPropertiesValues.h"
+#include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnContextServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORMfGraphicInformations.h"
 
 class QORZvrColorOnFeatureServices {
@@ -20,8 +21,22 @@ class QORZvrColorOnFeatureServices {
   /// Dispatches a graphic-property action to the feature and, through the colour-on-context component,
   /// to its scope and nodes.
   static HRESULT Dispatch(const QORBaseUnknown_var& feature, int action, QORVisPropertyType type,
-                          const QORVisPropertiesValues& values, unsigned int& status, unsigned short& flags,
-                          short option, const QORBaseUnknown_var& context);
+                          const QORVisPropertiesValues& values, unsigned int& owner, unsigned short& priority,
+                          short option, QORIZvrColorOnContextServices::GPUpdateContext context);
+  /// Writes the property of the values (type 10 the rendering style, 11 all) on the feature's scope.
+  static HRESULT SetFeatureGraphicProperties(const QORISpecObject_var& feature, const QORVisPropertiesValues& values,
+                                             QORVisPropertyType type);
+  static HRESULT ResetFeatureGraphicProperties(const QORISpecObject_var& feature, QORVisPropertyType type);
+  /// S_OK when colouring by the feature of number `owner` gives the feature's scope its colour (type 0) or
+  /// opacity (1), which is then written.
+  static HRESULT WillColoringFeatureModifyPropertyOnCurrentFeature(const QORISpecObject_var& feature,
+                                                                   unsigned int owner,
+                                                                   const QORVisPropertiesValues& values,
+                                                                   QORVisPropertyType type);
+  /// S_OK when removing the colour of the feature of number `owner` changes the feature's scope, which is
+  /// then recomputed.
+  static HRESULT WillRemovingColorFeatureModifyCurrentFeature(const QORISpecObject_var& feature, unsigned int owner,
+                                                              QORVisPropertyType type);
   /// S_OK when the settings ask for colour synchronisation of the sub-elements of this object, S_FALSE when
   /// not, E_INVALIDARG for a null object.
   static HRESULT IsColorSynchroRequieredBySettingsForNodes(const QORBaseUnknown_var& object);

@@ -12,6 +12,7 @@
 #include "Host/Modeler/QORIZviColorMigration.h"
 #include "Host/Modeler/QORIZviLiveStructure.h"
 #include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpObject.h"
 #include "Host/Visualization/QORVisPropertiesValues.h"
 
 class QORBrpVisuAttributeOnScope;
@@ -90,6 +91,13 @@ class QORZvrColorOnNodeServices {
   /// `valuate` 1 the scope's absorption data follows.
   static HRESULT InitializeScopeAbsorbingProperties(const QORISpecObject_var& feature, QORBrpScope* scope,
                                                     unsigned char valuate);
+  /// Fills the scope's visual attribute from the feature's graphic properties of the type (11 all).
+  static HRESULT InitializeScopeWithFeatureGraphicProperties(const QORISpecObject_var& feature, int& type);
+  /// Writes the colours of the colour B-rep features under the feature's master onto its nodes.
+  static HRESULT ManageDelegatedBRepFeatureAtUpdate(const QORISpecObject_var& feature);
+  /// Tells the view of the masters of the nodes' scopes that their colours changed, but the scope of the
+  /// feature whose number is given (0 for none).
+  static HRESULT RefreshVisualizationOfImpactedNodes(const QORListPtrQORBrpObject& nodes, std::uint32_t number);
   /// Writes the scope's shape-absorbing state into the absorption data of its attribute.
   static HRESULT ValuateScopeAbsorption(QORBrpScope* scope);
   /// Replaces the colour (which 1), the opacity (0) or both (2) of the attribute with their owners, and

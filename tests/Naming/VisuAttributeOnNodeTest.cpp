@@ -179,3 +179,52 @@ TEST_F(VisuAttributeOnNode, AttributesVirtualFathersAndMovableScopesAreKeptThrou
   ASSERT_EQ(readSon->GetData(UnicodeToSequence("Material"), material), S_OK);
   EXPECT_EQ(SequenceToUnicode(material).ConvertToChar(), "Steel");
 }
+
+TEST_F(VisuAttributeOnNode, AChildShowsWhatItsFatherGaveItUntilTheFatherTakesItBack) {
+  using Computer = QORBrpVisuAttributeOnNodeComputer;
+  QORBrpScope* later = graph.CreateScope(8u);
+  QORBrpObject* child = later->CreateNode();
+  child->AddFather(node);
+  std::unique_ptr<Computer> computer;
+  ASSERT_EQ(Computer::CreateComputerForGraph(&graph, computer), S_OK);
+  EXPECT_EQ(Computer::CreateComputerForGraph(nullptr, computer), E_FAIL);
+  ASSERT_EQ(Computer::CreateComputerForGraph(&graph, computer), S_OK);
+
+  const PAO byFather(node->GetKey(), 60, PAO::BufferedColor);
+  ASSERT_EQ(computer->PutVisuAttributeOnNode(node, Own(10, 20, 30, 40).Get(), byFather), S_OK);
+  unsigned char changed = 0;
+  ASSERT_EQ(computer->PropagateBrpVisuAttribute(node, child, Computer::ColorAttribute, changed), S_OK);
+  EXPECT_EQ(changed, 1);
+  QORBrpVisuAttributeOnNode_var attribute;
+  PAO owner;
+  ASSERT_EQ(computer->GetComputedVisuAttribute(later, child, Computer::ColorAttribute, attribute, owner), S_OK);
+  EXPECT_EQ(owner, byFather);
+  EXPECT_EQ(ShownBy(child), (Colour{10, 20, 30, 0})) << "only the colour was given";
+  ASSERT_EQ(computer->PropagateBrpVisuAttribute(node, child, Computer::ColorAttribute, changed), S_OK);
+  EXPECT_EQ(changed, 0) << "the same colour again changes nothing";
+
+  unsigned char removed = 0;
+  ASSERT_EQ(computer->RemovePropagatedBrpVisuAttribute(node, child, Computer::ColorAttribute, removed), S_OK);
+  EXPECT_EQ(removed, 1);
+  ASSERT_EQ(computer->GetComputedVisuAttribute(nullptr, child, Computer::ColorAttribute, attribute, owner), S_OK);
+  EXPECT_EQ(owner, PAO());
+  unsigned int red = 0, green = 0, blue = 0;
+  EXPECT_EQ(attribute->GetColor(red, green, blue), S_FALSE);
+  EXPECT_EQ(computer->GetComputedVisuAttribute(nullptr, child, 1, attribute, owner), E_INVALIDARG);
+
+  ASSERT_EQ(computer->RemoveBrpVisuAttribute(node, Computer::BufferedColorAttribute), S_OK);
+  EXPECT_EQ(GetOrGenerateVisuAttributeOnNodeForColor(node)->GetBufferedColor(red, green, blue), S_FALSE);
+}
+
+TEST_F(VisuAttributeOnNode, AScopeMarkedAsAPutterKeepsItsModeWithTheGraph) {
+  using Computer = QORBrpVisuAttributeOnNodeComputer;
+  int mode = 9;
+  EXPECT_EQ(Computer::GetScopeGPPutterMode(scope, mode), S_FALSE);
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(Computer::MarkScopeAsAGPPutter(scope, 3), E_INVALIDARG);
+  ASSERT_EQ(Computer::MarkScopeAsAGPPutter(scope, 2), S_OK);
+  ASSERT_EQ(Computer::GetScopeGPPutterMode(scope, mode), S_OK);
+  EXPECT_EQ(mode, 2);
+  ASSERT_EQ(Computer::RemoveScopeGPPutterInfo(scope), S_OK);
+  EXPECT_EQ(Computer::GetScopeGPPutterMode(scope, mode), S_FALSE);
+}

@@ -8,6 +8,7 @@
 
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/QORIZviDefaultGraphicProperties.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -227,7 +228,7 @@ TEST_F(ColouredPart, TheOperatorFollowsWhereThePartKeepsItsColours) {
   EXPECT_EQ(onNodes->GetCellsToColor(nodes, pad.Spec(), cells, nullptr, 0), E_NOTIMPL);
 }
 
-TEST_F(ColouredPart, AFaceWhoseNodeShowsNoRecordKeepsMinusOneEverywhere) {
+TEST_F(ColouredPart, AFaceWithoutColourOfItsOwnShowsThePartsDefaultSolidColour) {
   PutColoursOnNodes();
   QORZvrGPGNOperator reader;
   QORListPtrQORIBRepAccess faces;
@@ -237,12 +238,20 @@ TEST_F(ColouredPart, AFaceWhoseNodeShowsNoRecordKeepsMinusOneEverywhere) {
     EXPECT_EQ(reader.GetColorOnFaces(faces, red, green, blue, opacity), E_INVALIDARG);
     EXPECT_TRUE(recorder.Has(100, "QORZvrGPGNOperator::GetColorOnFaces"));
   }
+  QORVisPropertiesValues defaults;
+  ASSERT_EQ(As<QORIZviDefaultGraphicProperties>(part.PartFeature())
+                ->GetDefaultGraphicPropertiesValue(1, defaults, QORValuesForStandardTheme::SolidObject),
+            S_OK);
+  unsigned int r = 0, g = 0, b = 0, a = 0;
+  ASSERT_TRUE(defaults.GetColor(r, g, b) == 0 && defaults.GetOpacity(a) == 0) << "0: valuated";
+  const int expected[4] = {int(r), int(g), int(b), int(a)};
+
   faces.Append(AccessOf(padScope, pad.FaceAt({10, 10, 20})));
   faces.Append(AccessOf(padScope, pad.FaceAt({50, 25, 0})));
-  QORBreadcrumbRecorder recorder;
   EXPECT_EQ(reader.GetColorOnFaces(faces, red, green, blue, opacity), S_OK) << "the active pad's activity answer";
-  for (const QORRawCollint* list : {&red, &green, &blue, &opacity}) EXPECT_EQ(*list, (QORRawCollint{-1, -1}));
-  EXPECT_TRUE(recorder.Has(500, "QORZvrGPGNOperator::GetColorOnFaces")) << "no component gives a record";
+  const QORRawCollint* lists[4] = {&red, &green, &blue, &opacity};
+  for (int index = 0; index < 4; ++index)
+    EXPECT_EQ(*lists[index], (QORRawCollint{expected[index], expected[index]})) << "component " << index;
 }
 
 TEST_F(ColouredPart, TheMasterOfANodesScopeIsAskedOncePerScope) {

@@ -3,8 +3,12 @@
 #include <iterator>
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/QORIZviLiveStructure.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpScope.h"
 
 int QORZvlColor::BelongsToLiveShapeStructure(const QORBaseUnknown_var& feature) {
   const auto spec = As<QORISpecObject>(feature);
@@ -44,4 +48,71 @@ std::uint16_t QORZvlColor::ManagePriorityLegacy(std::uint16_t priority) {
   // Earlier releases: 1 a set, 2 a feature, 3 the node itself, 4 a live-shape delegate, 5 a sub-element.
   static constexpr std::uint16_t kLegacy[] = {0, 20, 40, 60, 70, 80};
   return priority < std::size(kLegacy) ? kLegacy[priority] : priority;
+}
+
+namespace {
+
+enum ColorType : int { NoScope = 0, NoContext = 1, Wireframe = 3, MeshSolid = 4, Surface = 5, Volume = 6, Solid = 7 };
+
+/// Where the part keeps the defaults of a type for colour: the property set and, for faces, the object.
+struct DefaultsAddress {
+  QORZvrBehaviorType type;
+  int section;
+  QORValuesForStandardTheme::MeshObject object;
+};
+constexpr int kMeshSection = 1;
+constexpr int kLineSection = 3;
+constexpr DefaultsAddress kDefaults[] = {
+    {Wireframe, kLineSection, QORValuesForStandardTheme::NoMeshObject},
+    {MeshSolid, kMeshSection, QORValuesForStandardTheme::SolidObject},
+    {Surface, kMeshSection, QORValuesForStandardTheme::SurfaceObject},
+    {Volume, kMeshSection, QORValuesForStandardTheme::VolumeObject},
+    {Solid, kMeshSection, QORValuesForStandardTheme::SolidObject},
+};
+
+bool Answers(HRESULT answer) { return answer == S_OK; }
+
+}  // namespace
+
+HRESULT QORZvlColor::GetFtrScopeForVisuAttAccordingFtrType(const QORBaseUnknown_var& feature, QORBrpScope*& scope) {
+  scope = nullptr;
+  if (!feature) return E_FAIL;
+  scope = QORZvlGNServices::GetScope(feature, nullptr, 0);
+  if (!scope) scope = QORZvlGNServices::GetScopeRO_or_ROC(feature, 1);
+  return scope ? S_OK : E_FAIL;
+}
+
+QORZvrBehaviorType QORZvlColor::GetScopeTypeForColor(QORBrpScope* scope) {
+  if (!scope) return NoScope;
+  const QORBaseUnknown_var feature = QORZvlGNServices::FindFeatureFromSpecID(scope);
+  if (!feature) return NoContext;
+  const auto behaviour = As<QORIMf3DBehavior>(feature);
+  if (behaviour && Answers(behaviour->IsASolid())) return Solid;
+  if (const auto volume = As<QORIMf3DBehavior2>(feature); volume && Answers(volume->IsAVolume())) return Volume;
+  if (behaviour && Answers(behaviour->IsAShape())) return Surface;
+  return Wireframe;
+}
+
+HRESULT QORZvlColor::GetDefaultGraphicProperties(const QORIZviDefaultGraphicProperties_var& defaults,
+                                                 QORZvrBehaviorType type, QORVisPropertiesValues& values) {
+  if (!defaults) return E_FAIL;
+  for (const DefaultsAddress& address : kDefaults)
+    if (address.type == type)
+      return defaults->GetDefaultGraphicPropertiesValue(address.section, values, address.object);
+  return E_FAIL;
+}
+
+HRESULT QORZvlColor::GetDefaultColor(QORBrpScope* scope, QORVisPropertiesValues& values, QORZvrBehaviorType& type) {
+  type = GetScopeTypeForColor(scope);
+  const auto feature = As<QORIMechanicalFeature>(QORZvlGNServices::FindFeatureFromSpecID(scope));
+  if (!feature) return E_FAIL;
+  return GetDefaultGraphicProperties(As<QORIZviDefaultGraphicProperties>(feature->GetPart()), type, values);
+}
+
+HRESULT QORZvlColor::CreateQORBrpVisuAttributeOnNodeComputer(
+    QORBrpScope* scope, const QORIContainer_var& container,
+    std::unique_ptr<QORBrpVisuAttributeOnNodeComputer>& computer, unsigned char) {
+  if (scope) return QORBrpVisuAttributeOnNodeComputer::CreateQORBrpVisuAttributeOnNodeComputer(scope, computer);
+  return QORBrpVisuAttributeOnNodeComputer::CreateComputerForGraph(
+      QORZvlGNServices::GetGraph(QORBaseUnknown_var(container.Get())), computer);
 }

@@ -72,6 +72,23 @@ HRESULT QORBrpVisuAttributeOnNode::TakeBufferedValue(int property, const QORBrpV
   return SetValue(Alpha, other.own_[Alpha]);
 }
 
+HRESULT QORBrpVisuAttributeOnNode::ResetBufferedValue(int property) {
+  if (!IsProperty(property)) return E_INVALIDARG;
+  if (property == Color) {
+    own_[Red] = own_[Green] = own_[Blue] = 0;
+    ownSet_ &= ~1;
+  } else {
+    own_[Alpha] = 0;
+    ownSet_ &= ~2;
+  }
+  return S_OK;
+}
+
+unsigned char QORBrpVisuAttributeOnNode::IsBufferedValueInUse(int property) const {
+  if (!IsProperty(property) || computed_[property].valuated) return 0;
+  return (property == Color ? ColourOwn() : OpacityOwn()) ? 1 : 0;
+}
+
 HRESULT QORBrpVisuAttributeOnNode::GetColor(unsigned int& red, unsigned int& green, unsigned int& blue) const {
   const Value& computed = computed_[Color];
   if (!computed.valuated) return GetBufferedColor(red, green, blue);

@@ -16,6 +16,7 @@
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORComponentState.h"
+#include "Host/Runtime/QORICreateInstance.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORWeakRef.h"
@@ -470,7 +471,12 @@ QORRegistration::~QORRegistration() { QORObjectModel::Get().Unregister(token_); 
 HRESULT QORInstantiateComponent(const char* className, const QORIID& iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  return QORObjectModel::Get().Instantiate(className, iid, out);
+  if (!className || QORObjectModel::Get().FindClass(className))
+    return QORObjectModel::Get().Instantiate(className, iid, out);
+  // A name that no class bears may be a late type whose creation extension makes its components.
+  QORHandle<QORBaseUnknown> component;
+  if (FAILED(QORCreateFromLateType(className, component)) || !component) return E_FAIL;
+  return component->QueryInterface(iid, out);
 }
 
 QORDictionaryCounts QORGetDictionaryCounts(const char* component) {

@@ -29,3 +29,8 @@ void QORVisuRecorder::RecordRedraw(QORBaseUnknown* object, QORRedrawKind kind) {
   for (QORVisuRecorder* recorder = Innermost(); recorder; recorder = recorder->outer_)
     recorder->redraws_.push_back({QORBaseUnknown_WR(object), kind});
 }
+
+void QORVisuRecorder::RecordSceneGraphRefresh(const QORSceneGraphRefreshRecord& record) {
+  for (QORVisuRecorder* recorder = Innermost(); recorder; recorder = recorder->outer_)
+    recorder->sceneGraphRefreshes_.push_back(record);
+}

@@ -115,7 +115,7 @@ void QORZvrResetPropertiesAdapter::ResetFederatedElements(const QORListValQORBas
 void QORZvrResetPropertiesAdapter::RemoveColorsOnScopeNodes(const QORISpecObject_var& feature) {
   if (QORZvrColorOnNodeServices::COLORS_ON_NODES(feature)) {
     if (const auto colours = QORCreateInstance<QORIZvrColorOnContextServices>(kColorOnContextServices))
-      colours->ResetPropertiesOfScopeNodes(feature, QORVPAllPropertyType);
+      colours->ResetBufferedGPOnFeatureNodes(feature, QORVPAllPropertyType);
     return;
   }
   QORBrpScope* scope = QORMfGNServices::GetScope(feature, nullptr, 0);

@@ -193,6 +193,7 @@ HRESULT QORMfGeomGPReportDataOnProcReport::UpdateNodesGP(const QORBaseUnknown_va
   const auto service = QORCreateInstance<QORIZvrColorOnContextServices>(kColorOnContextServices);
   if (!service) return trail.Fail(200);
   if (FAILED(service->Init(feature, QORVPAllPropertyType, 0, 0))) return trail.Fail(300);
-  if (FAILED(service->UpdateGPOnScopeAndNodes(1))) return trail.Fail(400);
+  if (FAILED(service->UpdateGPOnScopeAndNodes(QORIZvrColorOnContextServices::AfterFeatureUpdate)))
+    return trail.Fail(400);
   return S_OK;
 }

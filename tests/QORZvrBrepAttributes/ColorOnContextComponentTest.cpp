@@ -1,0 +1,213 @@
+// The colour-on-context component on a real pad with a pocket whose colours live on naming nodes: it is
+// made by its late type, reads a node's stored colour in its context, gives a pocket face the colour of the
+// pad face it modifies, decides which properties may be overwritten and where they propagate, and drops the
+// nodes' own colours whoever set them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORBrpVisuAttributeOnNode.h"
+#include "Host/Naming/QORBrpVisuAttributeOnNodeComputer.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnContextServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextGPSingleton.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
+#include "tests/QORZvrBrepAttributes/PadAndPocketScopes.h"
+
+namespace {
+
+using PAO = QORBrpPriorityAndOwnerAttr;
+using Computer = QORBrpVisuAttributeOnNodeComputer;
+using Record = QORZvrColorOnContextGPSingleton;
+
+constexpr const char* kComponent = "ZvrColorOnContextServices";
+const QORMathPoint kPadTop{10, 10, 20};
+
+QORIZvrColorOnContextServices_var NewComponent() {
+  return QORCreateInstance<QORIZvrColorOnContextServices>(kComponent);
+}
+
+struct Shown {
+  unsigned int red = 0, green = 0, blue = 0;
+  PAO owner;
+  bool operator==(const Shown&) const = default;
+};
+
+Shown ColourShownBy(QORBrpObject* node) {
+  QORBrpVisuAttributeOnNode_var attribute;
+  Shown shown;
+  if (GetVisuAttributeOnNodeForColor(node, attribute) != S_OK) return shown;
+  attribute->GetColor(shown.red, shown.green, shown.blue);
+  shown.owner = attribute->GetPriorityAndOwner(QORBrpVisuAttributeOnNode::Color);
+  return shown;
+}
+
+class ColourContext : public PadAndPocketScopes {
+ protected:
+  void SetUp() override {
+    PadAndPocketScopes::SetUp();
+    ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part.PartFeature())->ActivateGPOnNodes(), S_OK);
+    padTop = NodeOf(padScope, pad.FaceAt(kPadTop));
+    pocketTop = NodeOf(pocketScope, pocket.FaceAt(kPadTop));
+    ASSERT_TRUE(padTop && pocketTop);
+  }
+  static QORBrpObject* NodeOf(QORBrpScope* scope, const Workbench::Element& element) {
+    QORListPtrQORBrpObject nodes;
+    scope->FindNodesAssociatedToObject(element.cell, nodes);
+    return nodes.IsEmpty() ? nullptr : nodes[1];
+  }
+  /// Gives the node a colour of its own, set by the node itself.
+  void GiveOwnColour(QORBrpObject* node, unsigned int red, unsigned int green, unsigned int blue,
+                     std::uint32_t owner = 0, std::uint16_t priority = 60) {
+    std::unique_ptr<Computer> computer;
+    ASSERT_EQ(Computer::CreateQORBrpVisuAttributeOnNodeComputer(node->GetScope(), computer), S_OK);
+    QORBrpVisuAttributeOnNode_var colour(new QORBrpVisuAttributeOnNode);
+    colour->SetColorAndOpacityBufferizedValue(red, green, blue, 128);
+    const PAO by(owner ? owner : node->GetKey(), priority, PAO::BufferedColor);
+    ASSERT_EQ(computer->PutVisuAttributeOnNode(node, colour.Get(), by), S_OK);
+  }
+
+  QORBrpObject* padTop = nullptr;
+  QORBrpObject* pocketTop = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ColourContext, IsMadeByItsLateTypeAndTakesTheTypeForColourOfItsFeature) {
+  const auto first = NewComponent();
+  const auto second = NewComponent();
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second) << "one instance per job";
+  {
+    QORBreadcrumbRecorder crumbs;
+    EXPECT_EQ(first->Init(QORBaseUnknown_var()), E_FAIL);
+    EXPECT_TRUE(crumbs.Has(100, "QORZvrColorOnContextServicesImpl::Init"));
+  }
+  ASSERT_EQ(first->Init(QORBaseUnknown_var(pad.Spec())), S_OK);
+  QORZvrBehaviorType type = 0;
+  EXPECT_EQ(first->GetContextScopeTypeForColor(type), S_OK);
+  EXPECT_EQ(type, 7) << "a pad makes a solid";
+  ASSERT_EQ(first->ResetContext(), S_OK);
+  EXPECT_EQ(first->GetContextScopeTypeForColor(type), S_OK);
+  EXPECT_EQ(type, 0);
+  ASSERT_EQ(second->Init(pocketScope), S_OK);
+  second->GetContextScopeTypeForColor(type);
+  EXPECT_EQ(type, 7);
+}
+
+TEST_F(ColourContext, ANodeShowsTheColourItStoresInATrueColourPart) {
+  GiveOwnColour(padTop, 200, 30, 40);
+  ASSERT_EQ(QORZvrColorOnNodeServices::SetTrueColorMode(1, QORBaseUnknown_var(pad.Spec()), padScope->GetGraph()), S_OK);
+  const auto component = NewComponent();
+  Record* computed = nullptr;
+  EXPECT_EQ(component->GetGPOnContext(nullptr, padTop, computed), E_INVALIDARG);
+  ASSERT_EQ(component->GetGPOnContext(padScope, padTop, computed), S_OK);
+  const std::unique_ptr<Record> record(computed);
+  QORVisPropertiesValues values;
+  unsigned char flag = 1;
+  record->GetStoredValue(QORVPColor, values, flag);
+  unsigned int red = 0, green = 0, blue = 0;
+  values.GetColor(red, green, blue);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ((Shown{red, green, blue, PAO(record->GetOwner(QORVPColor), record->GetPriority(QORVPColor), PAO::None)}),
+            (Shown{200, 30, 40, PAO(padTop->GetKey(), 60, PAO::None)}));
+  QORVisPropertiesValues shown;
+  record->GetValue(QORVPColor, shown, flag);
+  EXPECT_EQ(flag, 0) << "the node shows what it stores";
+  EXPECT_EQ(shown, values);
+  record->GetStoredValue(QORVPOpacity, shown, flag);
+  EXPECT_EQ(flag, 1) << "an opacity that nobody set is not the node's";
+}
+
+TEST_F(ColourContext, APocketFaceTakesTheColourOfThePadFaceItModifies) {
+  ASSERT_EQ(pocketTop->GetFathers().size(), 1u);
+  ASSERT_EQ(pocketTop->GetFathers()[0], padTop) << "the pocket modifies the pad's top face";
+  GiveOwnColour(padTop, 200, 30, 40);
+  const auto component = NewComponent();
+  ASSERT_EQ(component->Init(QORBaseUnknown_var(pocket.Spec())), S_OK);
+  EXPECT_EQ(component->GetNodeNewProperty(nullptr, Computer::ColorAttribute, 0), E_INVALIDARG);
+  ASSERT_EQ(component->GetNodeNewProperty(pocketTop, Computer::BufferedColorAttribute, 0), S_OK);
+  EXPECT_EQ(ColourShownBy(pocketTop), (Shown{200, 30, 40, PAO(padTop->GetKey(), 60, PAO::BufferedColor)}))
+      << "the buffered kind reads as the colour; the son shows its father's colour under its owner";
+}
+
+TEST_F(ColourContext, APropertyIsOverwrittenByAStrongerOneOrByItsOwner) {
+  using Services = QORZvrColorOnContextServices;
+  const std::uint32_t padNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec()));
+  const std::uint32_t pocketNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pocket.Spec()));
+  struct Case {
+    PAO current, proposed;
+    unsigned char expected;
+  };
+  const Case cases[] = {
+      {PAO(5, 40, PAO::Color), PAO(6, 60, PAO::Color), 1},
+      {PAO(5, 60, PAO::Color), PAO(6, 40, PAO::Color), 0},
+      {PAO(5, 40, PAO::Color), PAO(5, 40, PAO::Color), 1},
+      {PAO(), PAO(6, 20, PAO::Color), 1},
+      // At equal priorities the feature that made the node wins, a legacy 2 standing for 40.
+      {PAO(padNumber, 40, PAO::Color), PAO(pocketNumber, 40, PAO::Color), 0},
+      {PAO(pocketNumber, 2, PAO::Color), PAO(padNumber, 40, PAO::Color), 1},
+  };
+  for (const Case& test : cases) {
+    PAO current = test.current, proposed = test.proposed;
+    unsigned char can = 7;
+    EXPECT_EQ(Services::CanPropertyOnNodeBeOverWrittenWithNewProperty(padTop, &current, &proposed, can, nullptr), S_OK);
+    EXPECT_EQ(can, test.expected) << current.GetPriority() << " against " << proposed.GetPriority();
+  }
+  PAO proposed(6, 60, PAO::Color);
+  unsigned char can = 0;
+  EXPECT_EQ(Services::CanPropertyOnNodeBeOverWrittenWithNewProperty(nullptr, nullptr, &proposed, can, nullptr), E_FAIL);
+
+  PAO onNode(0, 40, PAO::Color), context(0, 40, PAO::Color);
+  unsigned char erased = 5;
+  EXPECT_EQ(Services::WillPropertyOnNodeBeErased(&onNode, &context, erased), S_OK);
+  EXPECT_EQ(erased, 5) << "nobody owns the node's property";
+  onNode.SetOwner(9);
+  context.SetOwner(9);
+  EXPECT_EQ(Services::WillPropertyOnNodeBeErased(&onNode, &context, erased), S_OK);
+  EXPECT_EQ(erased, 1);
+}
+
+TEST_F(ColourContext, PropertiesGoToModifyingChildrenOfScopesThatTakeThem) {
+  QORListPtrQORBrpObject children;
+  EXPECT_EQ(QORZvrColorOnContextServices::GetChildrenToPropagateTo(nullptr, children), E_INVALIDARG);
+  ASSERT_EQ(QORZvrColorOnContextServices::GetChildrenToPropagateTo(padTop, children), S_OK);
+  EXPECT_EQ(children.Locate(pocketTop), 1);
+  pocketScope->SetStatusBits(QORBrpScope::Passive);
+  children.RemoveAll();
+  QORZvrColorOnContextServices::GetChildrenToPropagateTo(padTop, children);
+  pocketScope->ClearStatusBits(QORBrpScope::Passive);
+  EXPECT_EQ(children.Locate(pocketTop), 0) << "a scope whose flag has 0x04 takes nothing";
+}
+
+TEST_F(ColourContext, BufferedColoursAreResetWhoeverSetThem) {
+  GiveOwnColour(padTop, 1, 2, 3, 4242, 80);
+  ASSERT_EQ(ColourShownBy(padTop).owner, PAO(4242, 80, PAO::BufferedColor));
+  const auto component = NewComponent();
+  QORListPtrQORBrpObject nodes;
+  nodes.Append(padTop);
+  ASSERT_EQ(component->ResetBufferedGPOnNodes(QORBaseUnknown_var(pad.Spec()), QORVPColor, nodes), S_OK);
+  QORBrpVisuAttributeOnNode_var attribute;
+  ASSERT_EQ(GetVisuAttributeOnNodeForColor(padTop, attribute), S_OK);
+  unsigned int red = 0, green = 0, blue = 0, opacity = 0;
+  EXPECT_EQ(attribute->GetBufferedColor(red, green, blue), S_FALSE) << "the node's own colour is gone";
+  EXPECT_EQ(attribute->GetBufferedOpacity(opacity), S_OK) << "only the colour was asked";
+  EXPECT_EQ(ColourShownBy(padTop).owner.GetOwner(), 0u);
+}
+
+TEST_F(ColourContext, DelegateNodesAreColouredOnlyInALiveShapeStructure) {
+  const auto component = NewComponent();
+  QORListPtrQORBrpObject nodes;
+  nodes.Append(padTop);
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(
+      component->SetGPOnDelegateNodes(QORBaseUnknown_var(pad.Spec()), QORVPColor, nodes, QORVisPropertiesValues()),
+      E_FAIL);
+  EXPECT_TRUE(crumbs.Has(200, "QORZvrColorOnContextServicesImpl::SetGPOnDelegateNodes"));
+}
