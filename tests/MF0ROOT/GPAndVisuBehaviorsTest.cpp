@@ -5,6 +5,7 @@
 #include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/QORZvlSoftModifs.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QORVisuRecorder.h"
 #include "PartAlgoConfigsFixture.h"
 #include "Workbench/Builder/Part.h"
 
@@ -88,7 +89,7 @@ TEST_F(Behaviours, RemovesAndUpgradesEveryKind) {
     EXPECT_EQ(configs_->IsConfigStored(kind), S_OK);
 }
 
-TEST(GPMigration, CollectsTheFeaturesOfAPartAndWaitsOnTheColourComponent) {
+TEST(GPMigration, CollectsTheFeaturesOfAPartAndRecomputesTheirColoursBeforeOneRedraw) {
   Workbench::Part part;
   part.Pad(Workbench::Rectangle(100, 50), 20);
   part.Pad(Workbench::Rectangle(10, 10, 30, 30), 40);
@@ -96,10 +97,12 @@ TEST(GPMigration, CollectsTheFeaturesOfAPartAndWaitsOnTheColourComponent) {
   const auto migration = As<QORIZvi3DShapeGPAndVisuFBDIMigrationPriv>(part.PartFeature());
   ASSERT_TRUE(migration);
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(migration->MigratePart(), E_FAIL);
-  EXPECT_TRUE(recorder.Has(100, "QOREZvi3DShapeGPAndVisuFBDIMigrationPriv::RecomputeGP"));
-  EXPECT_TRUE(recorder.Has(900, kMigration));
+  QORVisuRecorder drawn;
+  migration->MigratePart();
+  EXPECT_FALSE(recorder.Has(100, "QOREZvi3DShapeGPAndVisuFBDIMigrationPriv::RecomputeGP")) << "the component is there";
   EXPECT_FALSE(recorder.Has(300, kMigration)) << "the scopes of the pads were browsed";
+  EXPECT_EQ(drawn.CountRedraws(part.PartFeature().Get(), QORRedrawKind::NodeAndChildren), 1)
+      << "the part is drawn again once its colours were recomputed";
 }
 
 }  // namespace
