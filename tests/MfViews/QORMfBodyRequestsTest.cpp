@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIBodyRequest.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfViewResult.h"
 #include "Host/Modeler/QORIPrtBooleanOperation.h"
 #include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Visualization/QORViews.h"
 #include "Workbench/Builder/Part.h"
 
@@ -30,6 +32,13 @@ QORListValQORBaseUnknown_var ResultsIn(const Workbench::Feature& body, const QOR
   return results;
 }
 
+/// The feature that a body's result attribute designates.
+QORISpecObject_var ResultOutOf(const QORISpecObject_var& body) {
+  const auto access = As<QORISpecAttrAccess>(body);
+  const auto key = access->GetAttrKey(MaResultOUT);
+  return key ? access->GetSpecObject(key) : QORISpecObject_var();
+}
+
 QORListValQORBaseUnknown_var ContentOf(const Workbench::Feature& body) {
   QORListValQORBaseUnknown_var content;
   const auto request = As<QORIZviUseBodyContent>(body.Spec());
@@ -42,6 +51,13 @@ QORListValQORBaseUnknown_var ContentOf(const Workbench::Feature& body) {
 
 class BodyRequests : public ::testing::Test {
  protected:
+  /// A body of solids (not ordered) under the part, after `after`.
+  QORISpecObject_var SolidBody(const wchar_t* name, const QORISpecObject_var& after) {
+    QORISpecObject_var body;
+    const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+    EXPECT_EQ(factory->CreateBodyAfterDestination(name, after, false, body), S_OK);
+    return body;
+  }
   Part part;
 };
 
@@ -100,34 +116,73 @@ TEST_F(BodyRequests, ABodyShowsItsSketchesAndListsItsFeatures) {
   EXPECT_TRUE(ResultsIn(body, QORUnicodeString()).IsEmpty());
 }
 
-TEST_F(BodyRequests, BooleansBringInTheirBodiesEachVisitedOnce) {
+TEST_F(BodyRequests, AnOrderedBodyShowsItsResultOnceAndFirst) {
   part.Pad(Workbench::Rectangle(0, 0, 100, 50), 20);
-  const auto inner = part.NewBody();
-  part.Pad(Workbench::Rectangle(0, 0, 10, 10), 50);
-  const auto middle = part.NewBody();
-  part.Pad(Workbench::Rectangle(20, 20, 30, 30), 50);
-  part.Boolean(inner, Part::Operation::Union);
-  part.WorkIn(part.MainBody());
-  const auto outer = part.Boolean(middle, Part::Operation::Union);
+  part.Pocket(part.NewSketch(Workbench::Profile().Circle(20, 25, 8), 1), 10);
+  part.Update();
+  const auto result = ResultOutOf(part.MainBody());
+  ASSERT_TRUE(result);
+  EXPECT_EQ(ResultsIn(Workbench::Feature(part.MainBody()), MfDefault3DView),
+            (QORListValQORBaseUnknown_var{Unknown(result)}))
+      << "the last solid is the body's result: listed once";
+  EXPECT_TRUE(ResultsIn(Workbench::Feature(part.MainBody()), MfViewForSimulation).IsEmpty());
+}
+
+TEST_F(BodyRequests, ASolidBodyShowsItsResultItsSketchesAndThoseOfTheBodiesItsBooleansBringIn) {
+  const auto first = SolidBody(L"First", part.MainBody());
+  part.WorkIn(first);
+  const auto sketch = part.NewSketch(Workbench::Rectangle(0, 0, 10, 10));
+  part.Pad(sketch, 30);
+  const auto second = SolidBody(L"Second", first);
+  part.WorkIn(second);
+  const auto inner = part.NewSketch(Workbench::Rectangle(5, 5, 20, 20));
+  part.Pad(inner, 30);
+  part.WorkIn(first);
+  part.Boolean(Workbench::Feature(second), Part::Operation::Union);
   part.Update();
 
-  // A body is operated only when its own boolean operation is the one found.
-  QORListValQORISpecObject_var operated;
-  As<QORIUserViewComponents>(part.MainBody())->ListOperatedBodies(operated);
-  QORListValQORISpecObject_var expected;
-  if (As<QORIMechanicalTool>(middle.Spec())->GetBooleanOperation() == outer.Spec()) expected.Append(middle.Spec());
-  if (!expected.IsEmpty() && As<QORIMechanicalTool>(inner.Spec())->GetBooleanOperation()) expected.Append(inner.Spec());
-  EXPECT_EQ(operated, expected);
+  const auto result = ResultOutOf(first);
+  ASSERT_TRUE(result);
+  EXPECT_EQ(ResultsIn(Workbench::Feature(first), MfDefault3DView),
+            (QORListValQORBaseUnknown_var{Unknown(result), Unknown(sketch.Spec()), Unknown(inner.Spec())}));
+  EXPECT_EQ(ResultsIn(Workbench::Feature(first), MfViewForSimulation),
+            (QORListValQORBaseUnknown_var{Unknown(sketch.Spec()), Unknown(inner.Spec())}))
+      << "a result out only in the 3D view";
+  EXPECT_TRUE(ResultsIn(Workbench::Feature(first), MfUnfoldedView).IsEmpty()) << "no sketch in the unfolded view";
+  EXPECT_TRUE(ResultsIn(Workbench::Feature(first), L"Unfolded").IsEmpty()) << "the old name of the unfolded view";
+  EXPECT_TRUE(ResultsIn(Workbench::Feature(first), QORUnicodeString()).IsEmpty()) << "no view to convert";
+  EXPECT_EQ(ResultsIn(Workbench::Feature(second), MfDefault3DView),
+            (QORListValQORBaseUnknown_var{Unknown(ResultOutOf(second)), Unknown(inner.Spec())}));
+}
 
+TEST_F(BodyRequests, BooleansBringInTheirBodiesAtEveryLevelEachVisitedOnce) {
+  part.Pad(Workbench::Rectangle(0, 0, 100, 50), 20);
+  const auto outer = SolidBody(L"Outer", part.MainBody());
+  part.WorkIn(outer);
+  part.Pad(Workbench::Rectangle(0, 0, 10, 10), 50);
+  const auto middle = SolidBody(L"Middle", outer);
+  part.WorkIn(middle);
+  part.Pad(Workbench::Rectangle(20, 20, 30, 30), 50);
+  const auto inner = SolidBody(L"Inner", middle);
+  part.WorkIn(inner);
+  part.Pad(Workbench::Rectangle(25, 25, 28, 28), 60);
+  part.WorkIn(middle);
+  const auto innerOperation = part.Boolean(Workbench::Feature(inner), Part::Operation::Union);
+  part.WorkIn(outer);
+  const auto middleOperation = part.Boolean(Workbench::Feature(middle), Part::Operation::Union);
+  part.Update();
+  ASSERT_TRUE(As<QORIMechanicalTool>(middle)->GetBooleanOperation() == middleOperation.Spec());
+
+  QORListValQORISpecObject_var operated;
+  As<QORIUserViewComponents>(outer)->ListOperatedBodies(operated);
+  EXPECT_EQ(operated, (QORListValQORISpecObject_var{middle, inner}));
   QORListValQORISpecObject_var none;
-  As<QORIUserViewComponents>(inner.Spec())->ListOperatedBodies(none);
+  As<QORIUserViewComponents>(inner)->ListOperatedBodies(none);
   EXPECT_TRUE(none.IsEmpty());
 
   QORListValQORISpecObject_var operations;
-  As<QORIUserViewComponents>(part.MainBody())->ListViewComponents(QORIPrtBooleanOperation::InterfaceName(), operations);
-  ASSERT_EQ(operations.Size(), 2) << "each body is visited once";
-  EXPECT_TRUE(operations[1] == outer.Spec());
-  EXPECT_TRUE(As<QORIPrtBooleanOperation>(operations[2])->GetBody() == inner.Spec());
+  As<QORIUserViewComponents>(outer)->ListViewComponents(QORIPrtBooleanOperation::InterfaceName(), operations);
+  EXPECT_EQ(operations, (QORListValQORISpecObject_var{middleOperation.Spec(), innerOperation.Spec()}));
 }
 
 }  // namespace
