@@ -10,6 +10,8 @@
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteFindValidElementForReplace.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrReplace/QORIPartReplaceInverse.h"
+#include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 #include "Kivaform/QORZvrServices/QORIOrientationFlag.h"
 #include "Workbench/Builder/Part.h"
 
@@ -253,4 +255,15 @@ TEST(ValidLabel, AVertexPickedThroughAnEdgeIsTheMatchingEndOfTheNewWire) {
   EXPECT_EQ(endFound(), newWire.VertexAt({0, 5, 0}).cell);
   As<QORIOrientationFlag>(newWire.Spec())->SetInverse(1);
   EXPECT_EQ(endFound(), newWire.VertexAt({10, 5, 0}).cell) << "the new wire runs the other way";
+}
+
+TEST(ValidSupport, TheReplaceEngineTakesANewSupportThatAReferenceAccepts) {
+  Parts part;
+  const auto replaceOf = [&](const Workbench::Feature& replacing) {
+    auto replace = QORMake<QORMcoReplaceObject>(Unknown(part.line), &QORIPartReplaceInverse::IID(), nullptr, nullptr);
+    replace->SetForReplacePath(PathTo(part.part, {Unknown(replacing)}).Get(), 1);
+    return replace->GetForReplaceElement(1);
+  };
+  EXPECT_EQ(replaceOf(part.otherLine), Unknown(part.otherLine));
+  EXPECT_FALSE(replaceOf(part.point)) << "the reference on the line's edge refuses a point";
 }
