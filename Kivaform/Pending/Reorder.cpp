@@ -1,5 +1,5 @@
-// The reorder's target computation and its dependency routines are not written yet. Without them no target
-// is offered, and the questions on B-rep features and chains of modifications find nothing.
+// The reorder's target computation and its dependency routines on B-rep features are not written yet.
+// Without them no target is offered, and a feature is taken to hold no B-rep feature that designates another.
 
 #include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
 #include "Kivaform/Reorder/QORZvrReorderObject.h"
@@ -17,28 +17,6 @@ HRESULT QORZvrReorderGraphServices::GetPointingBRepFeatures(const QORBaseUnknown
 HRESULT QORZvrReorderGraphServices::FindBRepReference(const QORBaseUnknown_var&, const QORBaseUnknown_var&,
                                                       const QORListValQORBaseUnknown_var&, QORBaseUnknown_var& out, int,
                                                       QORListValQORZvrReorderBRepInfo&) {
-  out = QORBaseUnknown_var();
-  return E_NOTIMPL;
-}
-
-HRESULT QORZvrReorderGraphServices::FindInputBefore(const QORListValQORBaseUnknown_var&, const QORBaseUnknown_var&,
-                                                    const QORBaseUnknown_var&, int, QORBaseUnknown_var& out) {
-  out = QORBaseUnknown_var();
-  return E_NOTIMPL;
-}
-
-HRESULT QORZvrReorderGraphServices::FindInputBeforeForModifGoingDown(const QORListValQORBaseUnknown_var&,
-                                                                     const QORBaseUnknown_var&,
-                                                                     const QORBaseUnknown_var&,
-                                                                     const QORListValQORBaseUnknown_var&, int,
-                                                                     QORBaseUnknown_var& out) {
-  out = QORBaseUnknown_var();
-  return E_NOTIMPL;
-}
-
-HRESULT QORZvrReorderGraphServices::FindInputBeforeWithOwnLimit(const QORListValQORBaseUnknown_var&,
-                                                                const QORBaseUnknown_var&, unsigned char, int,
-                                                                QORBaseUnknown_var& out, const QORBaseUnknown_var&) {
   out = QORBaseUnknown_var();
   return E_NOTIMPL;
 }

@@ -187,27 +187,54 @@ TEST(ReorderObject, AGroupMovedBeforeATargetKeepsItsOrderAndALinkedGroupMustBeCo
                                       L"other in their body."});
 }
 
-TEST(ReorderObject, AModificationMovedPastTheOneThatModifiesItIsChainedAroundIt) {
-  QORScopedLevel firstBranch("ZVR_REORDER_SECBRANCH", 0);
-  Workbench::Part part;
-  const auto set = ReorderParts::OrderedSet(part);
-  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
-  const auto up = part.Translate(surface, {0, 0, 10});
-  const auto aside = part.Translate(up, {0, 20, 0});
-  const auto further = part.Translate(aside, {30, 0, 0});
-  part.Update();
+namespace {
 
-  const auto reorder = NewReorder({Unknown(up)});
-  ASSERT_EQ(reorder->SetDestination(aside.Spec(), QORZviReorderAfter, 0, 1), S_OK);
-  EXPECT_EQ(reorder->GetMoveDirection(), 2);
-  EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
-  EXPECT_EQ(InputOf(aside), Unknown(surface)) << "the feature jumped over takes the old input";
-  EXPECT_EQ(InputOf(up), Unknown(aside)) << "the moved feature takes the last modifier before its place";
-  EXPECT_EQ(InputOf(further), Unknown(up)) << "what used that modifier now uses the moved feature";
-  EXPECT_TRUE(reorder->IsGeometryModifiedAfterMove());
-  EXPECT_NO_THROW(part.Update());
-  EXPECT_EQ(Names(set.Spec()),
-            (std::vector<std::string>{"Sketch.1", "Extrude.1", "Translate.2", "Translate.1", "Translate.3"}));
+/// A surface of an ordered set translated three times, each translation taking the one before.
+struct Translations {
+  Workbench::Part part;
+  Workbench::Feature set = ReorderParts::OrderedSet(part);
+  Workbench::Feature surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  Workbench::Feature up = part.Translate(surface, {0, 0, 10});
+  Workbench::Feature aside = part.Translate(up, {0, 20, 0});
+  Workbench::Feature further = part.Translate(aside, {30, 0, 0});
+  Translations() { part.Update(); }
+};
+
+}  // namespace
+
+TEST(ReorderObject, AModificationMovedDownPastTheOneThatModifiesItIsChainedAroundIt) {
+  for (const int secondBranch : {0, 1}) {
+    QORScopedLevel level("ZVR_REORDER_SECBRANCH", secondBranch);
+    Translations model;
+    const auto reorder = NewReorder({Unknown(model.up)});
+    ASSERT_EQ(reorder->SetDestination(model.aside.Spec(), QORZviReorderAfter, 0, 1), S_OK);
+    EXPECT_EQ(reorder->GetMoveDirection(), 2);
+    EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
+    EXPECT_EQ(InputOf(model.aside), Unknown(model.surface)) << "the feature jumped over takes the old input";
+    EXPECT_EQ(InputOf(model.up), Unknown(model.aside)) << "the moved feature takes the last modifier before it";
+    EXPECT_EQ(InputOf(model.further), Unknown(model.up)) << "what used that modifier now uses the moved feature";
+    EXPECT_TRUE(reorder->IsGeometryModifiedAfterMove());
+    EXPECT_NO_THROW(model.part.Update());
+    EXPECT_EQ(Names(model.set.Spec()),
+              (std::vector<std::string>{"Sketch.1", "Extrude.1", "Translate.2", "Translate.1", "Translate.3"}));
+  }
+}
+
+TEST(ReorderObject, AModificationMovedUpBeforeTheOneItModifiesTakesItsInput) {
+  for (const int secondBranch : {0, 1}) {
+    QORScopedLevel level("ZVR_REORDER_SECBRANCH", secondBranch);
+    Translations model;
+    const auto reorder = NewReorder({Unknown(model.aside)});
+    ASSERT_EQ(reorder->SetDestination(model.up.Spec(), QORZviReorderBefore, 0, 1), S_OK);
+    EXPECT_EQ(reorder->GetMoveDirection(), 1);
+    EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
+    EXPECT_EQ(InputOf(model.aside), Unknown(model.surface));
+    EXPECT_EQ(InputOf(model.up), Unknown(model.aside));
+    EXPECT_EQ(InputOf(model.further), Unknown(model.up));
+    EXPECT_NO_THROW(model.part.Update());
+    EXPECT_EQ(Names(model.set.Spec()),
+              (std::vector<std::string>{"Sketch.1", "Extrude.1", "Translate.2", "Translate.1", "Translate.3"}));
+  }
 }
 
 TEST(ReorderObject, AMoveThatBreaksTheOrderingRulesIsReportedAndItsTransactionUndone) {
@@ -228,4 +255,48 @@ TEST(ReorderObject, AMoveThatBreaksTheOrderingRulesIsReportedAndItsTransactionUn
   EXPECT_EQ(application->UndoRequests(), std::vector<std::string>{"QORZvrReorderObject::MoveBegin"});
   editor->Close();
   QORApplication::Stop();
+}
+
+TEST(ReorderObject, FeaturesOfUnorderedSetsChangeFatherOnlyAndGoInsideATargetAfterItsLastMember) {
+  Workbench::Part part;
+  const auto from = part.NewGeometricalSet();
+  const auto first = part.Point({0, 0, 0});
+  const auto second = part.Point({0, 0, 10});
+  const auto full = part.NewGeometricalSet();
+  const auto member = part.Point({0, 0, 20});
+  const auto empty = part.NewGeometricalSet();
+  const auto ordered = ReorderParts::OrderedSet(part);
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  part.Update();
+
+  const auto reorder = NewReorder({Unknown(surface)});
+  ASSERT_EQ(reorder->SetObjectsToMove({Unknown(second)}), S_OK) << "no refusal yet: the objects may be given again";
+  ASSERT_EQ(reorder->SetDestination(empty.Spec(), QORZviReorderInside, 1, 1), S_OK);
+  EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
+  EXPECT_EQ(Names(empty.Spec()), std::vector<std::string>{"Point.2"});
+  EXPECT_EQ(Names(from.Spec()), std::vector<std::string>{"Point.1"});
+  EXPECT_EQ(surface.Spec()->GetFather(), ordered.Spec()) << "only the objects given last moved";
+
+  const auto inside = NewReorder({Unknown(first)});
+  ASSERT_EQ(inside->SetDestination(full.Spec(), QORZviReorderInside, 1, 1), S_OK);
+  EXPECT_EQ(inside->Move(1), S_OK);
+  EXPECT_EQ(Names(full.Spec()), (std::vector<std::string>{"Point.3", "Point.1"}));
+  EXPECT_TRUE(Names(from.Spec()).empty());
+  EXPECT_EQ(member.Spec()->GetFather(), full.Spec());
+  EXPECT_NO_THROW(part.Update());
+}
+
+TEST(ReorderObject, EachObjectTheNewFatherRefusesIsReportedAndTheDirectionIsStillKnown) {
+  BossAndPocket model;
+  const auto set = model.part.NewGeometricalSet();
+  const auto point = model.part.Point({0, 0, 0});
+  model.part.Update();
+  const auto reorder = NewReorder({Unknown(ProfileOf(model.pocket)), Unknown(model.pocket)});
+  EXPECT_EQ(reorder->SetDestination(point.Spec(), QORZviReorderAfter, 1, 0), E_FAIL);
+  const auto lines = Texts(reorder->GetFailureDiagnoses());
+  ASSERT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+  EXPECT_NE(lines[0].find(L"cannot hold Sketch.3"), std::wstring::npos);
+  EXPECT_NE(lines[1].find(L"cannot hold Pocket.1"), std::wstring::npos);
+  EXPECT_EQ(reorder->GetMoveDirection(), 0) << "the point lies outside the body the objects move in";
+  EXPECT_EQ(reorder->Move(1), E_FAIL);
 }

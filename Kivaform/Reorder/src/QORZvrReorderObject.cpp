@@ -116,6 +116,8 @@ void QORZvrReorderObject::RefuseNaming(const char* key, std::initializer_list<QO
 HRESULT QORZvrReorderObject::SetObjectsToMove(const QORListValQORBaseUnknown_var& objects) {
   objectCount_ = objects.Size();
   if (objects.IsEmpty()) return E_INVALIDARG;
+  // A list ordered for an earlier call must not stand in for the objects given now.
+  objectsInRootOrder_.RemoveAll();
   if (const HRESULT part = CheckPart(objects); part != S_OK || diagnosisCount_ > 0)
     return part == E_INVALIDARG ? part : E_FAIL;
   if (const HRESULT privacy = CheckPrivacy(objects); privacy != S_OK || diagnosisCount_ > 0)

@@ -455,7 +455,7 @@ void QORZvrReorderObject::AnalyseReplugForModifGoingUp(const QORBaseUnknown_var&
         return nextRank && nextRank < rank;
       });
     }
-    if (oldInput != input) DecideReplaceInput(oldInput, input, restricting);
+    if (oldInput && oldInput != input) DecideReplaceInput(oldInput, input, restricting);
     Record(input, restricting);
     // The moved feature now sits between its new input and that input's users.
     if (!second || !several) AppendPlan(input, feature, QORBaseUnknown_var(), Replace);
