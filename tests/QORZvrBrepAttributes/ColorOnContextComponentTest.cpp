@@ -52,11 +52,13 @@ class ColourContext : public PadAndPocketScopes {
  protected:
   void SetUp() override {
     PadAndPocketScopes::SetUp();
+    BeforeColoursGoOnNodes();
     ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part.PartFeature())->ActivateGPOnNodes(), S_OK);
     padTop = NodeOf(padScope, pad.FaceAt(kPadTop));
     pocketTop = NodeOf(pocketScope, pocket.FaceAt(kPadTop));
     ASSERT_TRUE(padTop && pocketTop);
   }
+  virtual void BeforeColoursGoOnNodes() {}
   static QORBrpObject* NodeOf(QORBrpScope* scope, const Workbench::Element& element) {
     QORListPtrQORBrpObject nodes;
     scope->FindNodesAssociatedToObject(element.cell, nodes);
@@ -210,4 +212,60 @@ TEST_F(ColourContext, DelegateNodesAreColouredOnlyInALiveShapeStructure) {
       component->SetGPOnDelegateNodes(QORBaseUnknown_var(pad.Spec()), QORVPColor, nodes, QORVisPropertiesValues()),
       E_FAIL);
   EXPECT_TRUE(crumbs.Has(200, "QORZvrColorOnContextServicesImpl::SetGPOnDelegateNodes"));
+}
+
+namespace {
+class ColourContextWithASurface : public ColourContext {
+ protected:
+  void BeforeColoursGoOnNodes() override {
+    part.WorkIn(part.NewGeometricalSet());
+    surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+    part.Update();
+  }
+  Workbench::Feature surface;
+};
+}  // namespace
+
+TEST_F(ColourContextWithASurface, AFeatureColourShowsOnANodeOnlyFromAFeatureOfTheSameKind) {
+  std::unique_ptr<Computer> computer;
+  ASSERT_EQ(Computer::CreateQORBrpVisuAttributeOnNodeComputer(padScope, computer), S_OK);
+  const auto colourBy = [&](const Workbench::Feature& owner) {
+    Record record(padTop);
+    const PAO set(QORZvlGNServices::GetDiezele(QORBaseUnknown_var(owner.Spec())), 40, PAO::Color);
+    record.SetPAO(QORVPColor, &set);
+    unsigned char can = 9;
+    EXPECT_EQ(
+        QORZvrColorOnContextServices::CanIDisplayMyNodeProperty(computer.get(), padScope, &record, QORVPColor, can, 1),
+        S_OK);
+    return can;
+  };
+  EXPECT_EQ(colourBy(pocket), 1) << "a solid's colour on a solid";
+  EXPECT_EQ(colourBy(surface), 0) << "a surface's colour on a solid";
+  unsigned char can = 9;
+  Record empty(static_cast<QORBrpObject*>(nullptr));
+  EXPECT_EQ(
+      QORZvrColorOnContextServices::CanIDisplayMyNodeProperty(computer.get(), padScope, &empty, QORVPColor, can, 1),
+      E_FAIL);
+  EXPECT_EQ(can, 0);
+}
+
+TEST_F(ColourContext, TellsTheCopyNodesAFeatureMadeAndClearsTheColourDataOfItsNodes) {
+  const auto component = NewComponent();
+  ASSERT_EQ(component->Init(QORBaseUnknown_var(pad.Spec())), S_OK);
+  unsigned char created = 9;
+  ASSERT_EQ(component->IHaveCreatedGenerCopyNodes(created), S_OK);
+  EXPECT_EQ(created, 0);
+  ASSERT_EQ(QORZvrColorOnNodeServices::DeclaregenerCopyNodes(padScope, QORIZviGenerCopyBehavior::Copy), S_OK);
+  ASSERT_EQ(component->IHaveCreatedGenerCopyNodes(created), S_OK);
+  EXPECT_EQ(created, 1) << "the pad's own nodes are marked as copies";
+
+  const auto key = [](const wchar_t* name) { return UnicodeToSequence(QORUnicodeString(name)); };
+  const _SEQUENCE_octet value = key(L"kept");
+  for (const wchar_t* name : {L"_VisualKey", L"_ColorData", L"_OpacityData", L"Other"})
+    ASSERT_EQ(padTop->PutData(key(name), value), S_OK);
+  ASSERT_EQ(component->ClearScopeAndNodesInformation(), S_OK);
+  _SEQUENCE_octet read;
+  for (const wchar_t* name : {L"_VisualKey", L"_ColorData", L"_OpacityData"})
+    EXPECT_EQ(padTop->GetData(key(name), read), E_FAIL) << "the node's colour data is gone";
+  EXPECT_EQ(padTop->GetData(key(L"Other"), read), S_OK);
 }

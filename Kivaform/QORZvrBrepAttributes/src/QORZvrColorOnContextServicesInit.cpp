@@ -111,7 +111,7 @@ HRESULT QORZvrColorOnContextServicesImpl::Init(const QORBaseUnknown_var& feature
   }
 
   if (FAILED(QORZvlColor::GetFtrScopeForVisuAttAccordingFtrType(masterFeature_, visualScope_)) || !visualScope_)
-    if (masterFeature_ && masterFeature_ != As<QORISpecObject>(feature_))
+    if (!masterFeature_ || masterFeature_ != As<QORISpecObject>(feature_))
       QORZvlColor::GetFtrScopeForVisuAttAccordingFtrType(feature_, visualScope_);
   if (!visualScope_) return S_OK;
 

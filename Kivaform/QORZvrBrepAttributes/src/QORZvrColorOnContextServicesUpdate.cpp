@@ -296,8 +296,8 @@ HRESULT QORZvrColorOnContextServicesImpl::InitForSynchro(const QORBaseUnknown_va
           referenceComputerScope_ ? referenceComputerScope_ : referenceScope_,
           QORZvlGNServices::GetSpecContainer(referenceFeature_), referenceComputer_, newAlgorithm_)))
     return trail.Fail(700);
-  if (FAILED(QORZvlColor::GetFtrScopeForVisuAttAccordingFtrType(masterFeature_, visualScope_)) || !visualScope_)
-    return trail.Fail(900);
+  if (FAILED(QORZvlColor::GetFtrScopeForVisuAttAccordingFtrType(masterFeature_, visualScope_))) return trail.Fail(800);
+  if (!visualScope_) return trail.Fail(900);
   scopeTypeForColor_ = QORZvlColor::GetScopeTypeForColor(visualScope_);
   contextAttribute_ = std::make_unique<PAO>();
   if (FAILED(ComputeDefaultGraphicProperties())) return trail.Fail(1100);
