@@ -253,6 +253,11 @@ TEST(ReorderObject, AMoveThatBreaksTheOrderingRulesIsReportedAndItsTransactionUn
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], L"The ordering rules are broken:");
   EXPECT_EQ(application->UndoRequests(), std::vector<std::string>{"QORZvrReorderObject::MoveBegin"});
+
+  const auto unchecked = NewReorder({Unknown(surface)});
+  ASSERT_EQ(unchecked->SetDestination(up.Spec(), QORZviReorderAfter, 0, 1), S_OK);
+  EXPECT_EQ(unchecked->Move(0), S_OK) << "without the check the rules are not asked";
+  EXPECT_EQ(application->UndoRequests().size(), 1u);
   editor->Close();
   QORApplication::Stop();
 }
@@ -299,4 +304,23 @@ TEST(ReorderObject, EachObjectTheNewFatherRefusesIsReportedAndTheDirectionIsStil
   EXPECT_NE(lines[1].find(L"cannot hold Pocket.1"), std::wstring::npos);
   EXPECT_EQ(reorder->GetMoveDirection(), 0) << "the point lies outside the body the objects move in";
   EXPECT_EQ(reorder->Move(1), E_FAIL);
+}
+
+TEST(ReorderObject, AnOrderedSetUnderThePartMovesBeforeAnotherSetWithItsContent) {
+  Workbench::Part part;
+  const auto other = part.NewGeometricalSet();
+  QORISpecObject_var ordered;
+  ASSERT_EQ(ReorderParts::Factory(part)->CreateOrderedGeometricalSet(L"", part.PartFeature(), ordered, 0), S_OK);
+  part.WorkIn(ordered);
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  part.Update();
+  const auto children = As<QORIDescendants>(part.PartFeature());
+  ASSERT_GT(children->GetPosition(ordered), children->GetPosition(other.Spec()));
+
+  const auto reorder = NewReorder({Unknown(ordered)});
+  ASSERT_EQ(reorder->SetDestination(other.Spec(), QORZviReorderBefore, 1, 1), S_OK);
+  EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
+  EXPECT_EQ(children->GetPosition(ordered) + 1, children->GetPosition(other.Spec()));
+  EXPECT_EQ(surface.Spec()->GetFather(), ordered);
+  EXPECT_NO_THROW(part.Update());
 }
