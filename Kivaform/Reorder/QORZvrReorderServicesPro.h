@@ -4,6 +4,7 @@
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 
+/// Static services of the reorder that the ordered operation of bodies shares.
 class QORZvrReorderServicesPro {
  public:
   QORZvrReorderServicesPro() = delete;
