@@ -196,6 +196,32 @@ TEST_F(ToolViewManager, ANewMainBodyTakesOverTheViewsAndEveryManagerFollowsIt) {
   EXPECT_EQ(listed.Size(), 4) << "the same main body again carries nothing over";
 }
 
+TEST_F(ToolViewManager, ThePartAnswersTheViewsOfItsMainBody) {
+  const auto partViews = As<QORIMfViewManager>(part.PartFeature());
+  ASSERT_TRUE(partViews);
+  EXPECT_EQ(partViews->GetViewCount(), 0);
+  QORUnicodeString current = L"untouched";
+  EXPECT_EQ(partViews->GetViewToUse(current), E_FAIL);
+  EXPECT_EQ(current, QORUnicodeString(L"untouched"));
+
+  partViews->AddView(MfDefault3DView);
+  partViews->AddView(MfUnfoldedView);
+  partViews->SetCurrentView(MfUnfoldedView);
+  partViews->ActivateView(MfUnfoldedView);
+  QORListValQORUnicodeString listed;
+  views->GetViews(listed);
+  EXPECT_EQ(listed, (QORListValQORUnicodeString{MfDefault3DView, MfUnfoldedView}));
+  EXPECT_EQ(otherViews->IsActiveView(MfUnfoldedView), 1);
+  EXPECT_EQ(partViews->GetViewCount(), 2);
+  EXPECT_EQ(partViews->GetViewToUse(current), S_OK);
+  EXPECT_EQ(current, MfUnfoldedView);
+  EXPECT_FALSE(As<QORISpecAttrAccess>(part.PartFeature())->GetAttrKey("Views")) << "the records stay on the main body";
+
+  As<QORIPrtManagement>(part.PartFeature())->SetMainTool(As<QORIBasicTool>(other));
+  otherViews->DeactivateView(MfUnfoldedView);
+  EXPECT_EQ(partViews->IsActiveView(MfUnfoldedView), 0) << "the part follows its new main body";
+}
+
 TEST_F(ToolViewManager, TheViewsSurviveSaveAndOpen) {
   views->AddView(MfDefault3DView);
   views->AddView(MfUnfoldedView);
