@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -268,4 +269,18 @@ TEST_F(ColourContext, TellsTheCopyNodesAFeatureMadeAndClearsTheColourDataOfItsNo
   for (const wchar_t* name : {L"_VisualKey", L"_ColorData", L"_OpacityData"})
     EXPECT_EQ(padTop->GetData(key(name), read), E_FAIL) << "the node's colour data is gone";
   EXPECT_EQ(padTop->GetData(key(L"Other"), read), S_OK);
+}
+
+TEST_F(ColourContext, OnlyAColourBRepFeatureColoursThroughABRepFeature) {
+  const auto reference = part.Reference(pad.FaceAt(kPadTop));
+  ASSERT_TRUE(As<QORIMfBRep>(reference.Spec()));
+  const auto component = NewComponent();
+  QORVisPropertiesValues red;
+  red.SetColor(255, 0, 0);
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(component->SetGPOnFeature(QORBaseUnknown_var(reference.Spec()), red, QORVPColor, 5, 30, 1,
+                                      QORIZvrColorOnContextServices::OnDemand),
+            E_FAIL);
+  EXPECT_TRUE(crumbs.Has(150, "QORZvrColorOnContextServicesImpl::SetGPOnFeature"))
+      << "a B-rep feature without the colour property";
 }

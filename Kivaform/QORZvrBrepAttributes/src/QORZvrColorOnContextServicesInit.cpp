@@ -55,9 +55,9 @@ HRESULT QORZvrColorOnContextServicesImpl::Init(const QORBaseUnknown_var& feature
   if (!feature) return trail.Fail(100);
 
   brepFeature_ = As<QORIMfBRep>(feature);
+  isBRep_ = brepFeature_ ? 1 : 0;
   if (brepFeature_) {
     // A colour B-rep feature colours the sub-elements of its father, under its own number.
-    isBRep_ = 1;
     const auto spec = As<QORISpecObject>(feature);
     feature_ = spec ? QORBaseUnknown_var(spec->GetFather()) : QORBaseUnknown_var();
     owner = NumberOf(feature);
