@@ -1,23 +1,12 @@
 #pragma once
-// The 3D visualization of a model object: its representation, built on demand and built again once it is
-// out of date, and the notifications that change it.
+// The 3D visualization of a model object.
 
-#include "Host/Visualization/QORNotification.h"
-#include "Host/Visualization/QORRep.h"
+#include "Host/Visualization/QORIVisu.h"
 
-class QORI3DGeoVisu : public virtual QORBaseUnknown {
+class QORI3DGeoVisu : public virtual QORIVisu {
   QOR_INTERFACE(QORI3DGeoVisu);
 
  public:
-  /// The representation, built when there is none or it is out of date; null when nothing is shown.
-  virtual QORRep_var GetRep() = 0;
-  /// 1 while a built representation is up to date.
-  virtual int IsRepUpToDate() = 0;
-  /// Marks the representation out of date in every view: the next GetRep builds it again.
-  virtual void SetRepNotUpToDate() = 0;
-  /// A notification about the object: modifications put the representation out of date, graphic
-  /// properties and show states change it in place, a deletion lets it go.
-  virtual void ReceiveNotification(QORNotification& notification) = 0;
   /// The identifier of the visualization interface this object answers for the view.
   virtual QORIID GetVisuInterfaceId() = 0;
 };
