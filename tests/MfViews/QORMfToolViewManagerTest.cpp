@@ -9,8 +9,10 @@
 #include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIMfViewManager.h"
 #include "Host/Modeler/QORIPrtManagement.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIZviDeleteGeom.h"
 #include "Host/Modeler/QORIZviGlobalDispatcher.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORViews.h"
 #include "Support/QORTestFiles.h"
@@ -220,6 +222,31 @@ TEST_F(ToolViewManager, ThePartAnswersTheViewsOfItsMainBody) {
   As<QORIPrtManagement>(part.PartFeature())->SetMainTool(As<QORIBasicTool>(other));
   otherViews->DeactivateView(MfUnfoldedView);
   EXPECT_EQ(partViews->IsActiveView(MfUnfoldedView), 0) << "the part follows its new main body";
+}
+
+TEST_F(ToolViewManager, WithoutAMainBodyTheManagerDoesNothing) {
+  views->AddView(MfDefault3DView);
+  views->ActivateView(MfDefault3DView);
+  const auto partAccess = As<QORISpecAttrAccess>(part.PartFeature());
+  partAccess->UnsetAttributeValue(QORKeySetKivo::GetKeyMechanicalPartMainTool(partAccess), 0);
+  ASSERT_FALSE(As<QORIPrtPart>(part.PartFeature())->GetMainTool());
+
+  for (const auto& manager : {otherViews, As<QORIMfViewManager>(part.PartFeature())}) {
+    manager->AddView(MfUnfoldedView);
+    manager->SetCurrentView(MfUnfoldedView);
+    manager->ActivateView(MfUnfoldedView);
+    manager->DeleteView(MfDefault3DView);
+    QORListValQORUnicodeString listed{L"kept"};
+    manager->GetViews(listed);
+    EXPECT_EQ(listed, (QORListValQORUnicodeString{L"kept"}));
+    QORUnicodeString current = L"untouched";
+    EXPECT_EQ(manager->GetCurrentView(current), E_FAIL);
+    EXPECT_EQ(current, QORUnicodeString(L"untouched"));
+    EXPECT_EQ(manager->IsActiveView(MfDefault3DView), 0);
+    EXPECT_EQ(manager->IsDeletedView(MfDefault3DView), 0);
+    EXPECT_EQ(manager->GetViewCount(), 0);
+  }
+  EXPECT_FALSE(As<QORISpecAttrAccess>(other)->GetAttrKey("Views")) << "nothing is written on the body itself";
 }
 
 TEST_F(ToolViewManager, TheViewsSurviveSaveAndOpen) {
