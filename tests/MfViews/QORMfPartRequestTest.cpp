@@ -10,6 +10,7 @@
 #include "Host/Modeler/QORIMfViewManager.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Visualization/QORViews.h"
 #include "Workbench/Builder/Part.h"
 
@@ -53,6 +54,19 @@ TEST_F(PartRequest, TheMainBodyIsAnsweredForEveryViewAndTheEventKeepsItsName) {
     EXPECT_TRUE(body == part.MainBody());
   }
   EXPECT_STREQ(request->GetBodiesChangeEventName(), "DirectBodiesChange");
+}
+
+TEST_F(PartRequest, ABodyOrASetPutUnderThePartSendsTheEventOfItsDirectBodies) {
+  int heard = 0;
+  GetDefaultCallbackManager(part.PartFeature()->Identity())
+      ->AddCallback(request->GetBodiesChangeEventName(), nullptr,
+                    [&](const char*, QORBaseUnknown*, QORBaseUnknown*) { ++heard; });
+  part.NewBody();
+  EXPECT_EQ(heard, 1);
+  part.NewGeometricalSet();
+  EXPECT_EQ(heard, 2);
+  part.Point({0, 0, 0});
+  EXPECT_EQ(heard, 2) << "a feature inside a set is no body of the part";
 }
 
 // The workbench's bodies are hybrid bodies, which no boolean operation consumes as a solid set.
