@@ -2,14 +2,27 @@
 // A location: the history by which a node is named (its label item), as an object. Its feature is the one
 // that made the node; its parents are the locations of what the node was made from; its basic locations are
 // the faces of every feature met in it.
+//
+// A location is also a node of the tree of its label, for code that edits a label in place: one child
+// location for each item below its own, the atoms between them kept as they were read. An element's
+// location (a face, wire edge or domain made by a feature) is a modification whose children are its
+// parents; any other location (an edge, a vertex, a neighbour group) is identified by its children. An
+// element's name is its key atom. The tree is read from the label on first use, or by the location root of
+// a feature (QORBrpLocationRoot), which also gives each element its index there.
 
 #include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORGNLabel.h"
+#include "Host/Naming/QORSequenceOctet.h"
 
 class QORBrpLocation;
 class QORNamingReference;
+class QORBrpLocationRoot;
+class QORIContainer;
 using QORBrpLocation_var = QORHandle<QORBrpLocation>;
 
 class QORBrpLocation : public QORBaseUnknown {
@@ -42,6 +55,44 @@ class QORBrpLocation : public QORBaseUnknown {
   /// The nodes of the location in a scope (empty when its element is gone from there).
   QORListPtrQORBrpObject Locate(const QORBrpScope& scope) const;
 
+  // The tree of the label.
+  /// The position of the element's feature in the list its root was read with; 0 for none. Whoever walks
+  /// the tree may set it (to -1, say, to mark a location visited).
+  int GetIndex() const { return index_; }
+  void SetIndex(int index) { index_ = index; }
+  /// 1 for an element's location, whose children are parents; 0 for one whose children are identifiers.
+  int IsAModification() const;
+  int GetNbParents() const;
+  /// The child location at `position` (from 1), or null outside.
+  QORBrpLocation* GetParent(int position) const;
+  int GetNbIdentifiers() const;
+  QORBrpLocation* GetIdentifier(int position) const;
+  /// The element's key atom as octets, one a character; empty for a location without one.
+  _SEQUENCE_octet GetName() const;
+  /// Replaces the key atom of an element's location (giving it one when it had none); a location that is
+  /// no element has no name, and keeps none.
+  void SetName(const _SEQUENCE_octet& name);
+  /// The label text of the tree from this location down, names set since included, and the features its
+  /// elements name, each once in order of appearance, found by number in the container (when it is a naming
+  /// context). E_FAIL when the tree does not write.
+  HRESULT GetString(QORString& text, QORListValQORBaseUnknown_var& objects, QORIContainer* container) const;
+
  private:
+  friend class QORBrpLocationRoot;
+  /// One item below the location's: a child location, or an atom.
+  struct Entry {
+    QORBrpLocation_var location;
+    std::string atom;
+  };
+  /// Identical items of one label are read as one location, so that a location met twice is one node.
+  using SharedItems = std::map<std::string, QORBrpLocation_var>;
+  void ReadTree(SharedItems* shared) const;
+  int CountChildren() const;
+  QORBrpLocation* ChildAt(int position) const;
+  QORGNLabel WriteTree() const;
+
   QORGNLabel label_;
+  int index_ = 0;
+  mutable bool treeRead_ = false;
+  mutable std::vector<Entry> entries_;
 };

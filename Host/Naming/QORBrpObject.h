@@ -79,6 +79,9 @@ class QORBrpObject : public QORBrpRoot {
   void SetLabel(const QORString& label);
   /// The text a selector names the node by in its creating scope.
   std::string GetNamingKey() const;
+  /// 1 when the node's naming key is the text of `name` (one octet a character), as a location names its
+  /// element; 0 otherwise, and for an empty name.
+  int CompareName(const _SEQUENCE_octet& name) const;
 
   // Keyed data.
   HRESULT PutData(const _SEQUENCE_octet& key, const _SEQUENCE_octet& value, int overwrite = 1);

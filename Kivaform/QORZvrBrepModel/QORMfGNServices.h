@@ -23,6 +23,7 @@
 
 class QORBrpGraph;
 class QORBrpBridge;
+class QORBrpLocation;
 class QORBRepAccessFactory;
 class QORBrpHashTable;
 class QORBrpBucketTable;
@@ -220,6 +221,14 @@ class QORMfGNServices {
   /// 1 when the feature's scope stands alone and must be saved with it: a scope of its own, with nodes, none
   /// of them from another scope or made from a parent node; never for a sketch or a feature with a bridge.
   static unsigned char ScopeMustBeSaved(QORISpecObject_var feature);
+  /// The topological name of a B-rep feature: for each location of its label whose feature is a datum, the
+  /// negative of the feature's position in the label's feature list and the fix path of the named cell in
+  /// the datum's result. Appended to `name`; emptied on failure.
+  static HRESULT GetTopoName(QORISpecObject* feature, QORRawCollint& name);
+  /// Names again the datum locations of the B-rep feature's label from a topological name, and keeps the
+  /// label so rewritten; an empty name changes nothing. The label is left as it was on failure.
+  static HRESULT FixLocLabelFromTopoName(QORISpecObject* feature, const QORRawCollint& name,
+                                         QORIContainer_var container);
   /// The initial feature of the element the nodes designate; null when none.
   static QORISpecObject_var GetInitialFeature(QORListPtrQORBrpObject& nodes, QORReportSelect* selector,
                                               QORMfNodeReportType type, std::uint32_t mode, QORMfBRepType brepType);
@@ -343,6 +352,30 @@ class QORMfGNServices {
   static unsigned char HasAncestorInReference(const QORListPtrQORBrpObject* table, int position,
                                               const QORBrpScope* scope);
   static HRESULT GetValidInitialFeature(QORISpecObject_var& feature);
+
+  /// @name Topological names
+  ///@{
+  /// Visits the location and what is below it, each location once, appending the groups of datum locations.
+  static HRESULT GetGNFixPathRecursif(QORBrpLocation* location, QORRawCollint& name, int& count,
+                                      const QORListValQORISpecObject_var& specs);
+  /// The fix path of the location's cell in the feature's result; empty when the feature is no datum.
+  static HRESULT GetGNFixPath(QORBrpLocation* location, QORISpecObject_var feature, QORRawCollint& path);
+  /// The fix path of the object among the datum's bodies.
+  static HRESULT GetGNFixPathForGeomEle(QORISpecObject* datum, QORBaseUnknown* object, QORRawCollint& path);
+  /// Extends the path down from the kernel object to the object; true when found, the path as it was if not.
+  static unsigned char GetGNFixPathForGeomEle(QORGeometry_var kernelObject, QORBaseUnknown* object,
+                                              QORRawCollint& path);
+  /// Visits the location and what is below it, naming each datum location from its group of the name.
+  static HRESULT FixLocLabelFromTopoNameRecursif(QORBrpLocation* location, const QORRawCollint& name,
+                                                 const QORListValQORISpecObject_var& specs, int& position);
+  /// Names the location after the one node of the datum's scope on the cell that the fix path leads to.
+  static HRESULT FixGNPathForGeomEle(QORBrpLocation* location, QORISpecObject_var feature, const QORRawCollint& path);
+  /// The object that the fix path leads to in the datum's result; null when it leads nowhere.
+  static QORBaseUnknown_var DecodeGNFixPathForGeomEle(QORISpecObject* datum, const QORRawCollint& path);
+  /// The same below a kernel object, from the path's `position`.
+  static QORBaseUnknown_var DecodeGNFixPathForGeomEle(QORGeometry_var kernelObject, const QORRawCollint& path,
+                                                      int position);
+  ///@}
 
   friend class QORMfGNServicesAccess;
 };

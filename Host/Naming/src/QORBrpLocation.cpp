@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportResolver.h"
 #include "Host/Naming/src/QORNamingEscape.h"
@@ -108,4 +110,103 @@ int QORBrpLocation::IsIncludedIn(const QORBrpLocation& other) const {
 
 QORListPtrQORBrpObject QORBrpLocation::Locate(const QORBrpScope& scope) const {
   return QORListPtrQORBrpObject(QORReportResolver::Nodes(label_, scope));
+}
+
+// ---- The tree of the label ----------------------------------------------------------------------------------
+
+void QORBrpLocation::ReadTree(SharedItems* shared) const {
+  if (treeRead_) return;
+  treeRead_ = true;
+  for (const QORGNLabel& child : label_.GetChildren()) {
+    if (child.IsAtom()) {
+      entries_.push_back({{}, child.GetContent()});
+      continue;
+    }
+    QORBrpLocation_var location;
+    if (shared) {
+      QORBrpLocation_var& known = (*shared)[child.WriteItem()];
+      if (!known) known = QORMake<QORBrpLocation>(child);
+      location = known;
+    } else {
+      location = QORMake<QORBrpLocation>(child);
+    }
+    location->ReadTree(shared);
+    entries_.push_back({location, {}});
+  }
+}
+
+int QORBrpLocation::IsAModification() const { return IsElement(label_) ? 1 : 0; }
+
+int QORBrpLocation::CountChildren() const {
+  ReadTree(nullptr);
+  int count = 0;
+  for (const Entry& entry : entries_)
+    if (entry.location) ++count;
+  return count;
+}
+
+QORBrpLocation* QORBrpLocation::ChildAt(int position) const {
+  ReadTree(nullptr);
+  if (position < 1) return nullptr;
+  for (const Entry& entry : entries_)
+    if (entry.location && --position == 0) return entry.location.Get();
+  return nullptr;
+}
+
+int QORBrpLocation::GetNbParents() const { return IsAModification() ? CountChildren() : 0; }
+
+QORBrpLocation* QORBrpLocation::GetParent(int position) const {
+  return IsAModification() ? ChildAt(position) : nullptr;
+}
+
+int QORBrpLocation::GetNbIdentifiers() const { return IsAModification() ? 0 : CountChildren(); }
+
+QORBrpLocation* QORBrpLocation::GetIdentifier(int position) const {
+  return IsAModification() ? nullptr : ChildAt(position);
+}
+
+_SEQUENCE_octet QORBrpLocation::GetName() const {
+  ReadTree(nullptr);
+  if (!IsAModification() || entries_.empty() || entries_.front().location) return {};
+  const std::string& atom = entries_.front().atom;
+  return _SEQUENCE_octet(atom.begin(), atom.end());
+}
+
+void QORBrpLocation::SetName(const _SEQUENCE_octet& name) {
+  ReadTree(nullptr);
+  if (!IsAModification()) return;
+  std::string atom(name.begin(), name.end());
+  if (!entries_.empty() && !entries_.front().location)
+    entries_.front().atom = std::move(atom);
+  else
+    entries_.insert(entries_.begin(), Entry{{}, std::move(atom)});
+}
+
+QORGNLabel QORBrpLocation::WriteTree() const {
+  ReadTree(nullptr);
+  QORGNLabel item(label_.GetType(), label_.GetContent(), label_.GetMode());
+  for (const Entry& entry : entries_)
+    item.Add(entry.location ? entry.location->WriteTree() : QORGNLabel::Atom(entry.atom));
+  return item;
+}
+
+HRESULT QORBrpLocation::GetString(QORString& text, QORListValQORBaseUnknown_var& objects,
+                                  QORIContainer* container) const {
+  const QORGNLabel tree = WriteTree();
+  if (tree.Depth() > QORGNLabel::kMaxDepth) return E_FAIL;
+  text = QORString(tree.Write().c_str());
+  const auto context = container ? As<QORINamingContext>(QORBaseUnknown_var(container)) : QORINamingContext_var();
+  if (!context) return S_OK;
+  QORList<std::uint32_t> numbers;
+  Walk(tree, [&](const QORGNLabel& item) {
+    const std::uint32_t number = NumberOf(item);
+    if (number && !numbers.Locate(number)) numbers.Append(number);
+  });
+  for (const std::uint32_t number : numbers) {
+    HRESULT status = S_OK;
+    const QORBaseUnknown_var feature =
+        context->FindObjectByNumber(static_cast<std::int32_t>(number), "QORISpecObject", status);
+    if (feature) objects.Append(feature);
+  }
+  return S_OK;
 }

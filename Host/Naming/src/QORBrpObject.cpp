@@ -88,6 +88,11 @@ std::string QORBrpObject::GetNamingKey() const {
   return SequenceToUnicode(name_).ConvertToChar();
 }
 
+int QORBrpObject::CompareName(const _SEQUENCE_octet& name) const {
+  if (name.empty()) return 0;
+  return GetNamingKey() == std::string(name.begin(), name.end()) ? 1 : 0;
+}
+
 HRESULT QORBrpObject::PutData(const _SEQUENCE_octet& key, const _SEQUENCE_octet& value, int overwrite) {
   if (key.empty()) return E_INVALIDARG;
   auto [at, inserted] = data_.try_emplace(key, value);

@@ -3,6 +3,7 @@
 // selector cache and updates or builds the feature once. Also the support plug, the label setter and the
 // default flag word of a stored feature that has none.
 
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
@@ -12,6 +13,7 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfKeywords.h"
+#include "Host/Naming/QORBrpLocationRoot.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -340,11 +342,30 @@ void QORMfBRep::SetInputSupport(const QORBaseUnknown_var& support, QORBaseUnknow
   access->SetSpecObject(key, feature.Get());
 }
 
+namespace {
+
+/// Keeps the label's text, and the features it names, on the B-rep feature itself, where the label is
+/// read as a tree of locations and edited in place.
+void KeepLabelOnFeature(QORBaseUnknown* brep, const QORISpecObject_var& specLabel) {
+  const auto labelAccess = As<QORISpecAttrAccess>(specLabel);
+  const QORISpecAttrKey_var key = labelAccess ? labelAccess->GetAttrKey("_Label") : QORISpecAttrKey_var();
+  if (!key || !labelAccess->TestAttributeValue(key)) return;
+  const QOROctets octets = labelAccess->GetOctets(key);
+  QORGNLabel label;
+  if (!QORGNLabel::Read(std::string(octets.begin(), octets.end()), label)) return;
+  const auto feature = As<QORISpecObject>(QORBaseUnknown_var(brep));
+  const auto context = feature ? As<QORINamingContext>(feature->GetFeatContainer()) : QORINamingContext_var();
+  QORBrpLocationRoot::WriteFeatureLabel(feature, label, context.Get());
+}
+
+}  // namespace
+
 void QORMfBRep::SetSpecLabel(const QORISpecObject_var& specLabel) {
   if (!specLabel) RaiseInternal(__LINE__, L"feature Label is NULL");
   const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(Identity()));
   if (!access) RaiseNull(__LINE__, L"acc");
   access->SetSpecObject(QORKeySetKivo::GetKeyGeometricalSubElementLabel(access), specLabel.Get());
+  KeepLabelOnFeature(Identity(), specLabel);
   // The cached selector was the old label's.
   ReleaseSelectorCache();
 }
