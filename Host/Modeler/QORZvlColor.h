@@ -11,6 +11,8 @@
 #include "Host/Visualization/QORVisPropertiesValues.h"
 
 class QORBrpScope;
+class QORBrpVisuAttributeOnScope;
+class QORIVisProperties;
 
 /// The type of a scope for colour, by what its feature makes: 0 no scope, 1 a scope no feature owns (no colour
 /// context), 3 wireframe, 5 a surface, 6 a volume, 7 a solid; 2 and 4 are not given by this host (4 would be
@@ -36,6 +38,13 @@ class QORZvlColor {
   /// The scope that holds the visual attribute of the feature: its own scope, else the scope of its
   /// result-out feature. E_FAIL and null when it has neither.
   static HRESULT GetFtrScopeForVisuAttAccordingFtrType(const QORBaseUnknown_var& feature, QORBrpScope*& scope);
+  /// Writes the attribute on the scope that holds the feature's visual attribute; E_FAIL when it has none.
+  static HRESULT ModifyMyScopeVisuAttAccordingFtrType(const QORBaseUnknown_var& feature,
+                                                      const QORBrpVisuAttributeOnScope& attribute);
+  /// The object that really owns a property of the visual properties on that geometry type: the one that
+  /// gives it; none when the value is the object's own.
+  static QORBaseUnknown_var GetRealPropertyOwner(QORIVisProperties* properties, QORVisGeomType geometry,
+                                                 QORVisPropertyType type);
   /// The scope's type for colour, from the feature that owns the scope.
   static QORZvrBehaviorType GetScopeTypeForColor(QORBrpScope* scope);
   /// The default graphic properties of the part for a type for colour: lines for wireframe, the faces of

@@ -16,7 +16,6 @@
 
 HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(const QORISpecObject_var&) { return E_NOTIMPL; }
 HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementCreated(const QORISpecObject_var&) { return E_NOTIMPL; }
-HRESULT QORZvrColorOnNodeServices::UpdateMyNodeAndScopeProperty(const QORISpecObject_var&, bool) { return E_NOTIMPL; }
 HRESULT QORZvrBRepAttributeServices::Clean_FB_on_Feature(const QORISpecObject_var&, int, int) { return E_NOTIMPL; }
 
 HRESULT QORZvrColorOnFeatureServices::GetGraphicProperties(const QORISpecObject_var&, QORMfGraphicInformations&, int) {
@@ -122,29 +121,6 @@ HRESULT QORZvrGPGNFeatureHelper::GetFeatureForRecompute(QORISpecObject_var& feat
 HRESULT QORZvrGPGNFeatureHelper::ShouldIRecomputeGPGNForGivenFeature(unsigned char& should) {
   should = 0;
   return E_NOTIMPL;
-}
-
-// The scope-level colour services on nodes that are not written yet answer only where they have nothing
-// to do: a feature that is no 3D geometrical element keeps its scope untouched, a master without colour
-// B-rep features has none to apply, and no node means no view to refresh.
-HRESULT QORZvrColorOnNodeServices::InitializeScopeWithFeatureGraphicProperties(const QORISpecObject_var& feature,
-                                                                               int&) {
-  if (!feature) return E_INVALIDARG;
-  return As<QORI3DGeometricalElement>(feature) ? E_NOTIMPL : S_OK;
-}
-HRESULT QORZvrColorOnNodeServices::ManageDelegatedBRepFeatureAtUpdate(const QORISpecObject_var& feature) {
-  if (!feature) return E_INVALIDARG;
-  const auto master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(feature.Get()));
-  const auto children = As<QORIDescendants>(master ? master : feature);
-  if (!children) return S_OK;
-  for (const QORISpecObject_var& child : children->GetDirectChildren(QORIMfBRep::InterfaceName()))
-    if (const auto properties = As<QORIProperty>(child); properties && properties->HasProperty("FeatureForColor"))
-      return E_NOTIMPL;
-  return S_OK;
-}
-HRESULT QORZvrColorOnNodeServices::RefreshVisualizationOfImpactedNodes(const QORListPtrQORBrpObject& nodes,
-                                                                       std::uint32_t) {
-  return nodes.IsEmpty() ? S_OK : E_NOTIMPL;
 }
 
 // The colour services on features that the colour-on-context component calls are not written yet.

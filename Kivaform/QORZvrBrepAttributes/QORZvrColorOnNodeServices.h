@@ -28,8 +28,10 @@ class QORZvrColorOnNodeServices {
   /// S_OK: the colours of any feature's nodes may be managed now.
   static HRESULT IsThisFeatureReadyForManage(const QORBaseUnknown_var& feature);
 
-  /// Values the absorbing and graphic properties of the feature's scope when they are not valued.
-  static HRESULT UpdateMyNodeAndScopeProperty(const QORISpecObject_var& feature, bool flag);
+  /// With `full` 0, values the absorbing state and the graphic properties of the feature's scope where they
+  /// are not valued yet; otherwise brings the feature's scope and nodes up to date through the
+  /// colour-on-context component. E_INVALIDARG for a feature that is no 3D geometrical element.
+  static HRESULT UpdateMyNodeAndScopeProperty(const QORISpecObject_var& feature, const int& full);
 
   /// @name The colour-synchronisation modes of copies of the object's part (the general one, on features
   /// or on sub-elements, on either of the two), as its naming graph or, once, the settings give them. The
@@ -91,15 +93,24 @@ class QORZvrColorOnNodeServices {
   /// `valuate` 1 the scope's absorption data follows.
   static HRESULT InitializeScopeAbsorbingProperties(const QORISpecObject_var& feature, QORBrpScope* scope,
                                                     unsigned char valuate);
-  /// Fills the scope's visual attribute from the feature's graphic properties of the type (11 all).
+  /// Fills the scope's visual attribute from the feature's graphic properties of the type (a
+  /// QORVisPropertyType, 11 all), or with those of its main input for surface properties.
   static HRESULT InitializeScopeWithFeatureGraphicProperties(const QORISpecObject_var& feature, int& type);
   /// Writes the colours of the colour B-rep features under the feature's master onto its nodes.
   static HRESULT ManageDelegatedBRepFeatureAtUpdate(const QORISpecObject_var& feature);
   /// Tells the view of the masters of the nodes' scopes that their colours changed, but the scope of the
-  /// feature whose number is given (0 for none).
+  /// feature whose number is given (0 for none): all of them for number 0, else those that a change of
+  /// that feature reaches. Nothing is sent in a CSI session.
   static HRESULT RefreshVisualizationOfImpactedNodes(const QORListPtrQORBrpObject& nodes, std::uint32_t number);
   /// Writes the scope's shape-absorbing state into the absorption data of its attribute.
   static HRESULT ValuateScopeAbsorption(QORBrpScope* scope);
+  /// The main input of a surface modification shown under the same object: its scope lends the feature its
+  /// surface properties. None for other features.
+  static HRESULT GetMainInputForSurfacicVisProperties(const QORISpecObject_var& feature, QORISpecObject_var& mainInput);
+  /// Gives the absorbing feature the colour (type 0) or opacity (1) of the feature it absorbs, owned by the
+  /// absorbed one. S_FALSE when it absorbs another feature or none.
+  static HRESULT UpdateMyAbsorbingsGraphicProperties(const QORISpecObject_var& absorbed,
+                                                     const QORISpecObject_var& absorbing, QORVisPropertyType type);
   /// Replaces the colour (which 1), the opacity (0) or both (2) of the attribute with their owners, and
   /// marks it valuated.
   static HRESULT ModifyVisuAttributeColorAndOpacityValueAndOwner(QORBrpVisuAttributeOnScope* attribute, int which,
@@ -118,6 +129,8 @@ class QORZvrColorOnNodeServices {
   static HRESULT GetScopeEffect(QORBrpScope* scope, QORVisPropertiesValues& values, unsigned char& flag);
 
  private:
+  /// Copies the source's scope graphic properties onto the target, which keeps its absorption data.
+  static HRESULT ReportScopeGPFromFeature(const QORISpecObject_var& source, const QORISpecObject_var& target);
   static HRESULT GetGraphColorInheritanceMode(QORBrpGraph* graph, int& flag);
   static HRESULT SetGraphColorInheritanceMode(QORBrpGraph* graph, int flag);
   static HRESULT SetGraphHYXToJNWBreakPropagMode(QORBrpGraph* graph, int value);

@@ -9,6 +9,7 @@
 #include "Host/Modeler/QORIZviLiveStructure.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Visualization/QORIVisProperties.h"
 
 int QORZvlColor::BelongsToLiveShapeStructure(const QORBaseUnknown_var& feature) {
   const auto spec = As<QORISpecObject>(feature);
@@ -80,6 +81,19 @@ HRESULT QORZvlColor::GetFtrScopeForVisuAttAccordingFtrType(const QORBaseUnknown_
   scope = QORZvlGNServices::GetScope(feature, nullptr, 0);
   if (!scope) scope = QORZvlGNServices::GetScopeRO_or_ROC(feature, 1);
   return scope ? S_OK : E_FAIL;
+}
+
+HRESULT QORZvlColor::ModifyMyScopeVisuAttAccordingFtrType(const QORBaseUnknown_var& feature,
+                                                          const QORBrpVisuAttributeOnScope& attribute) {
+  QORBrpScope* scope = nullptr;
+  if (FAILED(GetFtrScopeForVisuAttAccordingFtrType(feature, scope)) || !scope) return E_FAIL;
+  scope->SetVisuAttribute(attribute);
+  return S_OK;
+}
+
+QORBaseUnknown_var QORZvlColor::GetRealPropertyOwner(QORIVisProperties* properties, QORVisGeomType geometry,
+                                                     QORVisPropertyType type) {
+  return properties ? properties->GetPropertiesGiver(type, geometry) : QORBaseUnknown_var();
 }
 
 QORZvrBehaviorType QORZvlColor::GetScopeTypeForColor(QORBrpScope* scope) {

@@ -177,7 +177,7 @@ void QORMfRootDescendants::UpdateColoursOfADatum(const QORISpecObject_var& child
   const auto behaviour = As<QORIMf3DBehavior>(child);
   if (!behaviour || FAILED(behaviour->IsADatum())) return;
   if (QORZvrSetServices::IsAGSOrAnOGS(QORBaseUnknown_var(Identity()), 0) == S_OK)
-    QORZvrColorOnNodeServices::UpdateMyNodeAndScopeProperty(child, true);
+    QORZvrColorOnNodeServices::UpdateMyNodeAndScopeProperty(child, 1);
 }
 
 void QORMfRootDescendants::Rename(const QORISpecObject_var& child, int flag) {

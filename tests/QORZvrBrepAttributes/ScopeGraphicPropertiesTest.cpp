@@ -1,0 +1,234 @@
+// The graphic properties of a feature's scope on a real part: taken from the feature's visual properties,
+// lent by the surface that a modification moves, given by an absorbed feature; the views told to draw the
+// nodes again, and the component that other libraries reach the services through.
+
+#include <gtest/gtest.h>
+
+#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/QORZvlColor.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORBrpVisuAttributeOnScope.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORIVisProperties.h"
+#include "Host/Visualization/QORViewer.h"
+#include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnNodeServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrPackedColor.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+using Services = QORZvrColorOnNodeServices;
+using Attribute = QORBrpVisuAttributeOnScope;
+
+/// A surface and its translation, in a body (ordered) or a geometrical set.
+class MovedSurface : public ::testing::Test {
+ protected:
+  void Build(bool inBody) {
+    inBody ? part.NewBody() : part.NewGeometricalSet();
+    surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+    moved = part.Translate(surface, {0, 0, 50});
+    part.Update();
+  }
+  void SetUp() override { Build(true); }
+
+  static QORBrpScope* ScopeOf(const Workbench::Feature& feature) {
+    return QORZvlGNServices::GetScope(QORBaseUnknown_var(feature.Spec()), nullptr, 0);
+  }
+  static std::uint32_t NumberOf(const Workbench::Feature& feature) {
+    return QORZvlGNServices::GetDiezele(QORBaseUnknown_var(feature.Spec()));
+  }
+  static void Paint(const Workbench::Feature& feature, QORVisPropertiesValues values, QORVisPropertyType type,
+                    QORVisGeomType geometry) {
+    ASSERT_EQ(As<QORIVisProperties>(feature.Spec())->SetPropertiesAtt(values, type, geometry), S_OK);
+  }
+  static void PaintFaces(const Workbench::Feature& feature, unsigned int red, unsigned int green, unsigned int blue) {
+    QORVisPropertiesValues values;
+    values.SetColor(red, green, blue);
+    Paint(feature, values, QORVPColor, QORVPMesh);
+  }
+  static std::uint32_t UIntOf(QORBrpScope* scope, int index) {
+    std::uint32_t value = 0;
+    scope->GetVisuAttribute()->GetUIntValue(index, value);
+    return value;
+  }
+  static std::int32_t IntOf(QORBrpScope* scope, int index) {
+    std::int32_t value = 0;
+    scope->GetVisuAttribute()->GetIntValue(index, value);
+    return value;
+  }
+  static HRESULT Initialize(const Workbench::Feature& feature, int type) {
+    return Services::InitializeScopeWithFeatureGraphicProperties(feature.Spec(), type);
+  }
+
+  Workbench::Part part;
+  Workbench::Feature surface, moved;
+};
+
+class MovedSurfaceInASet : public MovedSurface {
+ protected:
+  void SetUp() override { Build(false); }
+};
+
+}  // namespace
+
+TEST_F(MovedSurface, AScopeTakesTheFeaturesOwnPropertiesOfTheTypeAsked) {
+  PaintFaces(surface, 200, 100, 50);
+  QORVisPropertiesValues opacity, hidden, width;
+  opacity.SetOpacity(128);
+  Paint(surface, opacity, QORVPOpacity, QORVPMesh);
+  hidden.SetShow(QORNoShowAttr);
+  Paint(surface, hidden, QORVPShow, QORVPGlobalType);
+  width.SetWidth(4);
+  Paint(surface, width, QORVPWidth, QORVPEdge);
+  QORBrpScope* scope = ScopeOf(surface);
+
+  ASSERT_EQ(Initialize(surface, QORVPWidth), S_OK);
+  EXPECT_EQ(UIntOf(scope, Attribute::LineWidth), 4u);
+  EXPECT_EQ(UIntOf(scope, Attribute::ColorOwner), 0u) << "a width asks nothing of the faces";
+  EXPECT_EQ(scope->IsGraphicPropertyValuated(), S_OK);
+
+  ASSERT_EQ(Initialize(surface, QORVPOpacity), S_OK);
+  EXPECT_EQ(UIntOf(scope, Attribute::OpacityOwner), NumberOf(surface));
+  EXPECT_EQ(UIntOf(scope, Attribute::ColorOwner), NumberOf(surface)) << "both faces reads run for an opacity";
+  EXPECT_EQ(UIntOf(scope, Attribute::PackedColor), QORZvrPackedColor(200, 100, 50, 128).Packed());
+  EXPECT_EQ(IntOf(scope, Attribute::Show), 1) << "the show is not asked yet: a fresh scope is shown";
+
+  ASSERT_EQ(Initialize(surface, QORVPAllPropertyType), S_OK);
+  EXPECT_EQ(IntOf(scope, Attribute::Show), 0);
+  QORVisPropertiesValues shown;
+  shown.SetShow(QORShowAttr);
+  Paint(surface, shown, QORVPShow, QORVPGlobalType);
+  ASSERT_EQ(Initialize(surface, QORVPShow), S_OK);
+  EXPECT_EQ(IntOf(scope, Attribute::Show), 1) << "shown in the visualization is 1 in the attribute";
+}
+
+TEST_F(MovedSurface, AColourOnlyGivesZeroOpacityAndAnOtherwiseUnpaintedFeatureOwnsNothing) {
+  QORBrpScope* scope = ScopeOf(surface);
+  ASSERT_EQ(Initialize(surface, QORVPAllPropertyType), S_OK);
+  EXPECT_EQ(UIntOf(scope, Attribute::ColorOwner), 0u);
+  EXPECT_EQ(UIntOf(scope, Attribute::OpacityOwner), 0u);
+  EXPECT_EQ(scope->IsGraphicPropertyValuated(), S_OK);
+
+  PaintFaces(surface, 10, 20, 30);
+  ASSERT_EQ(Initialize(surface, QORVPColor), S_OK);
+  EXPECT_EQ(UIntOf(scope, Attribute::PackedColor), QORZvrPackedColor(10, 20, 30, 0).Packed());
+  EXPECT_EQ(UIntOf(scope, Attribute::OpacityOwner), 0u);
+}
+
+TEST_F(MovedSurface, AModificationInTheSameBodyTakesItsInputsPropertiesAndKeepsItsAbsorption) {
+  QORISpecObject_var input;
+  ASSERT_EQ(Services::GetMainInputForSurfacicVisProperties(moved.Spec(), input), S_OK);
+  EXPECT_TRUE(input == surface.Spec());
+  ASSERT_EQ(Services::GetMainInputForSurfacicVisProperties(surface.Spec(), input), S_OK);
+  EXPECT_FALSE(input) << "the surface creates its result";
+
+  PaintFaces(surface, 1, 2, 3);
+  ASSERT_EQ(Initialize(surface, QORVPAllPropertyType), S_OK);
+  QORBrpScope* movedScope = ScopeOf(moved);
+  auto own = movedScope->GetVisuAttribute();
+  own->SetIntValue(Attribute::AbsorptionStatus, 1);
+  own->ValuateAbsorption(1, 77);
+  movedScope->SetVisuAttribute(*own);
+  PaintFaces(moved, 9, 9, 9);
+
+  ASSERT_EQ(Initialize(moved, QORVPAllPropertyType), S_OK);
+  EXPECT_EQ(UIntOf(movedScope, Attribute::ColorOwner), NumberOf(surface));
+  EXPECT_EQ(UIntOf(movedScope, Attribute::PackedColor), QORZvrPackedColor(1, 2, 3, 0).Packed());
+  EXPECT_EQ(IntOf(movedScope, Attribute::AbsorptionStatus), 1);
+  EXPECT_EQ(IntOf(movedScope, Attribute::AbsorbingFlag), 1);
+  EXPECT_EQ(UIntOf(movedScope, Attribute::AbsorbedNumber), 77u);
+}
+
+TEST_F(MovedSurfaceInASet, AModificationOutsideAnOrderedBodyKeepsItsOwnProperties) {
+  QORISpecObject_var input;
+  ASSERT_EQ(Services::GetMainInputForSurfacicVisProperties(moved.Spec(), input), S_OK);
+  EXPECT_FALSE(input);
+  PaintFaces(surface, 1, 2, 3);
+  ASSERT_EQ(Initialize(surface, QORVPAllPropertyType), S_OK);
+  PaintFaces(moved, 9, 8, 7);
+  ASSERT_EQ(Initialize(moved, QORVPAllPropertyType), S_OK);
+  EXPECT_EQ(UIntOf(ScopeOf(moved), Attribute::ColorOwner), NumberOf(moved));
+  EXPECT_EQ(UIntOf(ScopeOf(moved), Attribute::PackedColor), QORZvrPackedColor(9, 8, 7, 0).Packed());
+}
+
+TEST_F(MovedSurface, AnUpdateWithoutFullFlagValuesOnlyWhatIsNotValuedYet) {
+  QORBrpScope* scope = ScopeOf(surface);
+  std::uint32_t number = 0;
+  ASSERT_EQ(scope->IsShapeAbsorbingUnderOrderedSet(number), E_INVALIDARG);
+  PaintFaces(surface, 5, 6, 7);
+  ASSERT_EQ(Services::UpdateMyNodeAndScopeProperty(surface.Spec(), 0), S_OK);
+  EXPECT_NE(scope->IsShapeAbsorbingUnderOrderedSet(number), E_INVALIDARG);
+  EXPECT_EQ(UIntOf(scope, Attribute::PackedColor), QORZvrPackedColor(5, 6, 7, 0).Packed());
+
+  PaintFaces(surface, 50, 60, 70);
+  ASSERT_EQ(Services::UpdateMyNodeAndScopeProperty(surface.Spec(), 0), S_OK);
+  EXPECT_EQ(UIntOf(scope, Attribute::PackedColor), QORZvrPackedColor(5, 6, 7, 0).Packed()) << "already valued";
+
+  Workbench::Part solid;
+  const auto pad = solid.Pad(Workbench::Rectangle(10, 10), 5);
+  solid.Update();
+  EXPECT_EQ(Services::UpdateMyNodeAndScopeProperty(pad.Spec(), 0), E_INVALIDARG) << "no 3D geometrical element";
+  EXPECT_EQ(Services::UpdateMyNodeAndScopeProperty(QORISpecObject_var(), 0), E_FAIL);
+}
+
+TEST_F(MovedSurface, AnAbsorbingFeatureTakesTheColourOfTheFeatureItAbsorbs) {
+  PaintFaces(surface, 11, 22, 33);
+  QORVisPropertiesValues opacity;
+  opacity.SetOpacity(99);
+  Paint(surface, opacity, QORVPOpacity, QORVPMesh);
+  ASSERT_EQ(Initialize(surface, QORVPAllPropertyType), S_OK);
+  QORBrpScope* absorbing = ScopeOf(moved);
+
+  absorbing->SetShapeAbsorbingUnderOrderedSet(NumberOf(surface) + 1);
+  EXPECT_EQ(Services::UpdateMyAbsorbingsGraphicProperties(surface.Spec(), moved.Spec(), QORVPColor), S_FALSE)
+      << "it absorbs another feature";
+  absorbing->SetNotShapeAbsorbingUnderOrderedSet();
+  EXPECT_EQ(Services::UpdateMyAbsorbingsGraphicProperties(surface.Spec(), moved.Spec(), QORVPColor), S_FALSE);
+
+  absorbing->SetShapeAbsorbingUnderOrderedSet(NumberOf(surface));
+  ASSERT_EQ(Services::UpdateMyAbsorbingsGraphicProperties(surface.Spec(), moved.Spec(), QORVPColor), S_OK);
+  EXPECT_EQ(UIntOf(absorbing, Attribute::ColorOwner), NumberOf(surface));
+  EXPECT_EQ(UIntOf(absorbing, Attribute::OpacityOwner), 0u);
+  EXPECT_EQ(QORZvrPackedColor(UIntOf(absorbing, Attribute::PackedColor)).green, 22u);
+  ASSERT_EQ(Services::UpdateMyAbsorbingsGraphicProperties(surface.Spec(), moved.Spec(), QORVPOpacity), S_OK);
+  EXPECT_EQ(UIntOf(absorbing, Attribute::OpacityOwner), NumberOf(surface));
+  EXPECT_EQ(QORZvrPackedColor(UIntOf(absorbing, Attribute::PackedColor)).opacity, 99u);
+}
+
+TEST_F(MovedSurface, TheViewsOfTheNodesMastersAreToldToDrawAgainUnlessTheNodesAreTheChangedFeatures) {
+  const QORListPtrQORBrpObject nodes = ScopeOf(moved)->GetNodes();
+  ASSERT_FALSE(nodes.IsEmpty());
+  auto viewer = QORMake<QORViewer>();
+  ASSERT_EQ(viewer->Watch(moved.Spec().Get()), S_OK);
+
+  ASSERT_EQ(Services::RefreshVisualizationOfImpactedNodes(nodes, NumberOf(moved)), S_OK);
+  EXPECT_EQ(viewer->Count("QORModifyVisProperties", moved.Spec().Get()), 0);
+  ASSERT_EQ(Services::RefreshVisualizationOfImpactedNodes(nodes, 0), S_OK);
+  EXPECT_EQ(viewer->Count("QORModifyVisProperties", moved.Spec().Get()), 1);
+  ASSERT_EQ(Services::RefreshVisualizationOfImpactedNodes(nodes, NumberOf(surface)), S_OK);
+  EXPECT_EQ(viewer->Count("QORModifyVisProperties", moved.Spec().Get()), 1)
+      << "a surface's change reaches no surface that is not under it";
+  EXPECT_EQ(Services::RefreshVisualizationOfImpactedNodes(QORListPtrQORBrpObject(), 0), S_OK);
+}
+
+TEST_F(MovedSurface, TheComponentRefusesAPartWhoseColoursAreNotOnNodes) {
+  const auto component = QORCreateInstance<QORIZvrColorOnNodeServices>("ZvrColorOnNodeServices");
+  ASSERT_TRUE(component);
+  const QORBaseUnknown_var feature(surface.Spec());
+  EXPECT_EQ(component->UpdateMyNodeAndScopeProperty(feature, 0), E_FAIL);
+  EXPECT_EQ(component->ManageDelegatedBRepFeatureAtUpdate(feature), E_FAIL);
+  QORBreadcrumbRecorder recorder;
+  const char* text = "QORZvrColorOnNodeServicesImpl::RefreshMyNodeAndScopeProperty";
+  EXPECT_EQ(component->RefreshMyNodeAndScopeProperty(QORBaseUnknown_var()), E_FAIL);
+  EXPECT_EQ(component->RefreshMyNodeAndScopeProperty(feature), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, text));
+  EXPECT_TRUE(recorder.Has(150, text));
+
+  ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part.PartFeature())->ActivateGPOnNodes(), S_OK);
+  EXPECT_EQ(component->UpdateMyNodeAndScopeProperty(feature, 0), S_OK);
+  EXPECT_EQ(ScopeOf(surface)->IsGraphicPropertyValuated(), S_OK);
+  EXPECT_EQ(component->ManageDelegatedBRepFeatureAtUpdate(feature), S_OK) << "no colour B-rep feature under it";
+}
