@@ -1,18 +1,12 @@
 // The colour, attribute and selection-set services that are not written yet: those that would have to work
 // refuse.
 
-#include "Host/Features/QORIDescendants.h"
-#include "Host/Features/QORIProperty.h"
-#include "Host/Modeler/QORI3DGeometricalElement.h"
-#include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORZvlGNServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepSelSetServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnBrpFtrServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
-#include "Kivaform/QORZvrBrepAttributes/QORZvrGPGNFeatureHelper.h"
 
 HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(const QORISpecObject_var&) { return E_NOTIMPL; }
 HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementCreated(const QORISpecObject_var&) { return E_NOTIMPL; }
@@ -94,32 +88,6 @@ HRESULT QORZvrBRepAttributeServices::IsSynchronizationNecessary(QORBrpScope*, in
   return E_NOTIMPL;
 }
 HRESULT QORZvrBRepAttributeServices::SynchroAttributesOnCopyPaste(QORBrpScope*, QORBrpScope*, int, int, int) {
-  return E_NOTIMPL;
-}
-
-// Graphic properties on nodes are not managed per feature yet: no feature is under mixed management and no
-// scope is marked.
-QORZvrGPGNFeatureHelper::QORZvrGPGNFeatureHelper(const QORBaseUnknown_var& feature) : feature_(feature) {}
-HRESULT QORZvrGPGNFeatureHelper::EnableGP_GNMixedBoolForThisFeature(unsigned char& enable) {
-  enable = 0;
-  return E_NOTIMPL;
-}
-HRESULT QORZvrGPGNFeatureHelper::OnBreaksGPContinuityChange() { return E_NOTIMPL; }
-HRESULT QORZvrGPGNFeatureHelper::GetFeatureTypeForColor(QORZvrBehaviorType& type) {
-  type = 1;
-  return E_NOTIMPL;
-}
-// No node is known to be impacted by a feature's colour, and no feature's colour comes from another.
-HRESULT QORZvrGPGNFeatureHelper::GetImpactedNodesForColor(QORListPtrQORBrpObject& nodes) {
-  nodes.RemoveAll();
-  return E_NOTIMPL;
-}
-HRESULT QORZvrGPGNFeatureHelper::GetFeatureForRecompute(QORISpecObject_var& feature) {
-  feature = nullptr;
-  return E_NOTIMPL;
-}
-HRESULT QORZvrGPGNFeatureHelper::ShouldIRecomputeGPGNForGivenFeature(unsigned char& should) {
-  should = 0;
   return E_NOTIMPL;
 }
 
