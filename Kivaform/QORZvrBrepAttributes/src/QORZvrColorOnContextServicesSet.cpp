@@ -297,7 +297,11 @@ HRESULT QORZvrColorOnContextServicesImpl::SetGPOnFeature(const QORBaseUnknown_va
     return S_OK;
 
   if (FAILED(ComputeImpactedNodes(RefinedNodes, resultOutScope_))) return trail.Fail(300);
-  ZvrTraceObject::Trace(kTrace, "%s", "QORZvrColorOnContextServicesImpl::SetGPOnFeature : Values : ");
+  unsigned int red = 0, green = 0, blue = 0, opacity = 0;
+  values.GetColor(red, green, blue);
+  values.GetOpacity(opacity);
+  ZvrTraceObject::Trace(kTrace, "%s%u %u %u %u", "QORZvrColorOnContextServicesImpl::SetGPOnFeature : Values : ", red,
+                        green, blue, opacity);
   if (FAILED(PutVisuAttributeOnNodes(values))) return trail.Fail(400);
   if (unfolded_) {
     if (!isBRep_) {
