@@ -1,11 +1,13 @@
 #pragma once
 // The graph questions of a reorder: what moves along with a group, what a set contains, which features are
-// modifications, and where a chain of modifications reaches back before a given place.
+// modifications, which features a moved feature must stay after or before, and where a chain of
+// modifications reaches back before a given place.
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Kivaform/Reorder/QORZvrReorderBRepInfo.h"
+#include "Kivaform/Reorder/QORZvrReorderParentChildInfo.h"
 
 /// Static routines on the features of an ordered root; they keep no state. Lists are appended to, never
 /// emptied first, unless said.
@@ -33,15 +35,83 @@ class QORZvrReorderGraphServices {
   static HRESULT GetUnabsorbedModifyingFeatures(const QORListValQORBaseUnknown_var& list,
                                                 QORListValQORBaseUnknown_var& out);
 
-  // Dependencies through B-rep features and chains of modifications.
+  // Dependencies. `list` is the ordered content the question is asked in, `moved` the moved objects with
+  // what moves along, `skip` the objects whose place is not to be used.
 
-  /// The B-rep features that point at the feature, less those kept for attributes and colours.
+  /// Mode 0 the direct parents, mode 1 the direct children, once per feature through the records; only the
+  /// last modification of a chain stays.
+  static HRESULT GetDirectParentsOrChildren(const QORBaseUnknown_var& feature, int mode,
+                                            QORListValQORZvrReorderParentChildInfo& records,
+                                            QORListValQORBaseUnknown_var& out);
+  /// The direct parents of the feature and of its B-rep specifications that are not in `list`; `direct`
+  /// receives the feature's own direct parents.
+  static HRESULT GetExternalParents(const QORBaseUnknown_var& feature, const QORListValQORBaseUnknown_var& list,
+                                    QORListValQORBaseUnknown_var& out, QORListValQORBaseUnknown_var& direct,
+                                    QORListValQORZvrReorderParentChildInfo& records);
+  /// S_OK with the feature's index, 1 with the index of the father that holds it in the list, E_FAIL for a
+  /// skipped feature or one nothing in the list holds.
+  static HRESULT LocateInList(const QORBaseUnknown_var& feature, const QORListValQORBaseUnknown_var& list,
+                              const QORListValQORBaseUnknown_var& skip, int& index, QORBaseUnknown_var& holder);
+  /// The B-rep features the feature points through, less those kept for attributes and colours; E_FAIL
+  /// when there is none.
   static HRESULT GetPointingBRepFeatures(const QORBaseUnknown_var& feature, QORListValQORBaseUnknown_var& breps);
+  /// The B-rep features a change of the feature impacts; their count.
+  static int GetImpactedBRepFeatures(const QORBaseUnknown_var& feature, QORListValQORBaseUnknown_var& out);
+  /// Empties the list, then gives the B-rep accesses the B-rep feature resolves to.
+  static HRESULT GetBRepAccesses(const QORBaseUnknown_var& brep, QORListValQORBaseUnknown_var& accesses);
   /// The feature of `list` that the B-rep feature really designates for `feature`; with `recordMode` 1 the
   /// B-rep feature's references are kept in `records`.
   static HRESULT FindBRepReference(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& brep,
                                    const QORListValQORBaseUnknown_var& list, QORBaseUnknown_var& out, int recordMode,
                                    QORListValQORZvrReorderBRepInfo& records);
+  /// The features the feature's B-rep features refer to, by master feature.
+  static HRESULT GetBRepReferencedFeatures(const QORBaseUnknown_var& feature, QORListValQORZvrReorderBRepInfo& records,
+                                           QORListValQORBaseUnknown_var& out);
+  /// Whether the B-rep feature depends on something other than `feature`.
+  static bool DependsOnOtherThan(const QORBaseUnknown_var& brep, const QORBaseUnknown_var& feature);
+  /// The junctions a contextual feature makes between pairs of the candidates it modifies.
+  static HRESULT GetContextualJunctions(const QORBaseUnknown_var& feature, const QORListValQORBaseUnknown_var& list,
+                                        const QORListValQORBaseUnknown_var& candidates,
+                                        QORListValQORBaseUnknown_var& out);
+  /// Appends the features `feature` must stay after; `top` 1 for the first call of a walk.
+  static HRESULT GetParentsBefore(const QORBaseUnknown_var& feature, const QORListValQORBaseUnknown_var& moved,
+                                  const QORListValQORBaseUnknown_var& list, int top,
+                                  const QORListValQORBaseUnknown_var& skip, QORListValQORBaseUnknown_var& out,
+                                  int limit, QORBaseUnknown_var& holder, int recordMode,
+                                  QORListValQORZvrReorderBRepInfo& brepRecords,
+                                  QORListValQORZvrReorderParentChildInfo& familyRecords);
+  /// Appends the features that must stay after `feature`.
+  static HRESULT GetChildrenAfter(const QORBaseUnknown_var& feature, const QORListValQORBaseUnknown_var& moved,
+                                  const QORListValQORBaseUnknown_var& list, int top,
+                                  const QORListValQORBaseUnknown_var& skip, QORListValQORBaseUnknown_var& out,
+                                  QORBaseUnknown_var& firstDependent, int recordMode,
+                                  QORBaseUnknown_var& secondaryDependent,
+                                  QORListValQORZvrReorderParentChildInfo& familyRecords);
+  /// The first later feature that uses a B-rep feature designating `feature`, or null.
+  static QORBaseUnknown_var GetFirstDependentAfter(const QORBaseUnknown_var& feature,
+                                                   const QORListValQORBaseUnknown_var& list,
+                                                   const QORListValQORBaseUnknown_var& moved,
+                                                   const QORListValQORBaseUnknown_var& skip);
+  /// The later feature that holds on to `feature` through a secondary input, or null in `out`.
+  static HRESULT GetSecondaryDependentAfter(const QORBaseUnknown_var& feature,
+                                            const QORListValQORBaseUnknown_var& moved,
+                                            const QORListValQORBaseUnknown_var& list, int mode,
+                                            QORBaseUnknown_var& out);
+  /// Appends the features a solid must stay after.
+  static HRESULT GetSolidParentsBefore(const QORBaseUnknown_var& solid, const QORListValQORBaseUnknown_var& moved,
+                                       const QORListValQORBaseUnknown_var& list,
+                                       const QORListValQORBaseUnknown_var& skip, QORListValQORBaseUnknown_var& out,
+                                       int recordMode, QORListValQORZvrReorderBRepInfo& brepRecords,
+                                       QORListValQORZvrReorderParentChildInfo& familyRecords);
+  /// Appends the features that must stay after a solid.
+  static HRESULT GetSolidChildrenAfter(const QORBaseUnknown_var& solid, const QORListValQORBaseUnknown_var& moved,
+                                       const QORListValQORBaseUnknown_var& list,
+                                       const QORListValQORBaseUnknown_var& skip, QORListValQORBaseUnknown_var& out,
+                                       QORListValQORZvrReorderBRepInfo& brepRecords,
+                                       QORListValQORZvrReorderParentChildInfo& familyRecords);
+
+  // Chains of modifications.
+
   /// The feature modified by `modifying` that `feature` takes in, followed back until it lies before
   /// `limit`: S_OK before it, 1 with a feature outside the list, E_FAIL when the chain ends.
   static HRESULT FindInputBefore(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& modifying,

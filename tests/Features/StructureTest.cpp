@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Features/FeatureFixture.h"
+#include "Host/Features/QORISpecScan.h"
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecObjectExt.h"
@@ -172,4 +173,33 @@ TEST_F(FeatureFixture, InstantiatingAFeatureCopiesItsComponentsAndLeavesTheCopyF
   EXPECT_EQ(copied[1]->GetName().ConvertToChar(), "pad");
   EXPECT_EQ(As<QORISpecAttrAccess>(copy)->GetDouble(As<QORISpecAttrAccess>(copy)->GetAttrKey("Length")), 5.0);
   EXPECT_EQ(Children(body).Size(), 1);
+}
+
+TEST_F(FeatureFixture, AScanListsWhatTheFeatureHoldsAndPointsAtButNotWhatPointsAtIt) {
+  auto body = Make("Body");
+  auto pad = Make("Pad");
+  auto pocket = Make("Pocket");
+  auto plane = Make("Plane");
+  auto solid = Make("Solid");
+  As<QORIDescendants>(body)->Append(pad);
+  As<QORIDescendants>(body)->Append(pocket);
+  const auto access = [](const QORISpecObject_var& feature) { return As<QORISpecAttrAccess>(feature); };
+  pad->AddAttribute("Support", QORAttr::Specobject, QORAttr::In);
+  access(pad)->SetSpecObject(access(pad)->GetAttrKey("Support"), plane.Get());
+  pad->AddAttribute("Result", QORAttr::Component, QORAttr::Neutral);
+  access(pad)->SetSpecObject(access(pad)->GetAttrKey("Result"), solid.Get());
+  solid->AddAttribute("Origin", QORAttr::Specobject, QORAttr::Neutral);
+  access(solid)->SetSpecObject(access(solid)->GetAttrKey("Origin"), plane.Get());
+  pocket->AddAttribute("Input", QORAttr::Specobject, QORAttr::In);
+  access(pocket)->SetSpecObject(access(pocket)->GetAttrKey("Input"), pad.Get());
+
+  const auto scanOf = [](const QORISpecObject_var& feature) { return *As<QORISpecScan>(feature)->ScanFeatures(); };
+  EXPECT_EQ(scanOf(pad),
+            (QORListValQORBaseUnknown_var{QORBaseUnknown_var(plane.Get()), QORBaseUnknown_var(solid.Get())}))
+      << "the plane once, though the solid points at it too; not the pocket that points at the pad";
+  EXPECT_EQ(scanOf(body),
+            (QORListValQORBaseUnknown_var{QORBaseUnknown_var(pad.Get()), QORBaseUnknown_var(plane.Get()),
+                                          QORBaseUnknown_var(solid.Get()), QORBaseUnknown_var(pocket.Get())}))
+      << "components are followed down, links are not";
+  EXPECT_TRUE(scanOf(plane).IsEmpty());
 }
