@@ -284,3 +284,37 @@ TEST_F(ColourContext, OnlyAColourBRepFeatureColoursThroughABRepFeature) {
   EXPECT_TRUE(crumbs.Has(150, "QORZvrColorOnContextServicesImpl::SetGPOnFeature"))
       << "a B-rep feature without the colour property";
 }
+
+TEST_F(ColourContext, ResettingAFeaturesNodesTakesBackWhatItGaveDownToTheModifyingNodes) {
+  std::unique_ptr<Computer> computer;
+  ASSERT_EQ(Computer::CreateQORBrpVisuAttributeOnNodeComputer(padScope, computer), S_OK);
+  QORBrpVisuAttributeOnNode_var colour = GetOrGenerateVisuAttributeOnNodeForColor(padTop);
+  colour->SetComputedValue(QORBrpVisuAttributeOnNode::Color, {9, 8, 7}, 0);
+  const std::uint32_t padNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec()));
+  ASSERT_EQ(computer->PutVisuAttributeOnNode(padTop, colour.Get(), PAO(padNumber, 40, PAO::Color)), S_OK);
+  unsigned char changed = 0;
+  ASSERT_EQ(computer->PropagateBrpVisuAttribute(padTop, pocketTop, Computer::ColorAttribute, changed), S_OK);
+  ASSERT_EQ(ColourShownBy(pocketTop), (Shown{9, 8, 7, PAO(padNumber, 40, PAO::Color)}));
+
+  const auto component = NewComponent();
+  ASSERT_EQ(component->Init(QORBaseUnknown_var(pad.Spec())), S_OK);
+  ASSERT_EQ(component->ResetAllGPOnFeatureNodes(), S_OK);
+  EXPECT_EQ(ColourShownBy(padTop), Shown{}) << "the pad's scope gives no colour of its own";
+  EXPECT_EQ(ColourShownBy(pocketTop), Shown{}) << "the pocket's face loses what the pad's face gave it";
+}
+
+TEST_F(ColourContext, RecordsOfNodesOfSeveralScopesAreComputedEachInItsOwnScope) {
+  GiveOwnColour(padTop, 200, 30, 40);
+  QORListPtrQORBrpObject nodes;
+  nodes.Append(pocketTop);
+  nodes.Append(nullptr);
+  nodes.Append(padTop);
+  QORZvrColorOnContextGPRecords records;
+  EXPECT_EQ(QORZvrColorOnContextServices::GetGPOnContext(nodes, nullptr), E_FAIL);
+  ASSERT_EQ(QORZvrColorOnContextServices::GetGPOnContext(nodes, &records), S_OK);
+  ASSERT_EQ(records.size(), 2u) << "a null node gets no record";
+  EXPECT_EQ(records[0]->GetObject(), pocketTop);
+  EXPECT_EQ(records[1]->GetObject(), padTop);
+  EXPECT_EQ(records[1]->GetOwner(QORVPColor), padTop->GetKey());
+  EXPECT_EQ(records[0]->GetOwner(QORVPColor), 0u) << "the pocket's face was not given the colour";
+}
