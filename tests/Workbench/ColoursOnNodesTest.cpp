@@ -9,6 +9,7 @@
 #include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
+#include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORVisuRecorder.h"
 #include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnContextServices.h"
@@ -104,4 +105,17 @@ TEST(ColoursOnNodes, APadGrowsOnNodesAndTheColourOfItsTopFaceFollowsTheFace) {
   ASSERT_EQ(pocketTop->GetFathers().size(), 1u);
   EXPECT_EQ(pocketTop->GetFathers()[0], newTop);
   EXPECT_EQ(ShownBy(pocketTop), (Colour{200, 30, 40}));
+}
+
+TEST(ColoursOnNodes, UnderTheResultOutSwitchAFeatureThatIsNotItsOwnResultOutTellsTheSceneGraphNothing) {
+  QORSetEnv("ZVR_SEND_EVENT_ON_UPDATE_FOR_RO_ONLY", "1");
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part.PartFeature())->ActivateGPOnNodes(), S_OK);
+  QORVisuRecorder drawn;
+  pad.SetLength(30);
+  ASSERT_NO_THROW(part.Update());
+  EXPECT_TRUE(drawn.SceneGraphRefreshes().empty()) << "the pad's result is a feature of its own";
+  QORSetEnv("ZVR_SEND_EVENT_ON_UPDATE_FOR_RO_ONLY", nullptr);
 }
