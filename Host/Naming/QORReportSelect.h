@@ -142,6 +142,12 @@ class QORReportSelect : public QORBaseUnknown {
   int CompareOrientation(const QORReportSelect& other, int mode) const;
   /// 0 when the label is sound: it names an element of some feature; 1 otherwise. `mode` is kept for callers.
   int Check(int mode) const { return IsUsable() ? 0 : 1; }
+  /// This selector with every part of its history that names what `from` names rewritten to name what `to`
+  /// names instead: an element made from a replaced element is then named as made from its replacement.
+  /// Null when nothing in it names what `from` names. The graph is kept for callers: a label holds its
+  /// history.
+  QORReportSelect_var Reroute(const QORReportSelect& from, const QORReportSelect& to,
+                              QORBrpGraph* graph = nullptr) const;
   /// The selector without the neighbours that tell it from its siblings, or null when it holds none.
   QORReportSelect_var GetReducedSelect() const;
   /// Compacts the selector's label: a label holds each of its items once, with no shared location lists to

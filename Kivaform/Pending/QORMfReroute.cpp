@@ -1,15 +1,6 @@
-// The reroute's update request: a process-wide byte that nothing raises until the reroute is written.
-
 #include "Kivaform/QORMfReroute/FindBRepAccessFromCellUtils.h"
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
-
-namespace {
-unsigned char updateRequest = 0;
-}
-
-unsigned char QORMfRerouteUtils::GetUpdateRequest() { return updateRequest; }
-void QORMfRerouteUtils::SetUpdateRequest(unsigned char request) { updateRequest = request; }
 
 // The geometric mapping of cells is not written yet: no access is found for any cell.
 HRESULT FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMapping(
@@ -111,24 +102,6 @@ HRESULT QORMfRerouteForPublication::ReplacePacketForPublication(const QORIConnec
   return E_NOTIMPL;
 }
 
-// The packet check of the reroute is not written yet: every packet is refused, and no two selections can be
-// told to designate one element.
-
-#include "Kivaform/QORMfReroute/QORMfRerouteServices.h"
-
-int QORMfRerouteServices::CheckAndModifyPackets(const QORListValQORBaseUnknown_var&,
-                                                const QORListValQORBaseUnknown_var&, const QORListValQORUnicodeString&,
-                                                QORListValQORBaseUnknown_var& cleanOlds,
-                                                QORListValQORBaseUnknown_var& cleanNews,
-                                                QORListValQORUnicodeString& cleanRoles, const QORIMfBRep_var&) {
-  cleanOlds.RemoveAll();
-  cleanNews.RemoveAll();
-  cleanRoles.RemoveAll();
-  return 0;
-}
-
-int QORMfRerouteServices::CompareSelections(const QORBaseUnknown_var&, const QORBaseUnknown_var&, int) { return -1; }
-
 // The geometric mapping of one access onto a feature is not written yet: nothing is found.
 HRESULT QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(const QORIBRepAccess_var&,
                                                                         const QORISpecObject_var&,
@@ -137,16 +110,18 @@ HRESULT QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(const QO
   return E_FAIL;
 }
 
-// The reroute of selectors and of naming bridges is not written yet: no selector comes out of a triple, and
-// no bridge is rerouted.
+// The reroute of selectors through specific elements and of naming bridges is not written yet: no selector
+// comes out through a specific element, and no bridge is rerouted.
 
 #include "Kivaform/QORMfReroute/QORMfRerouteReplacePacket.h"
 
-int QORMfRerouteReplacePacket::GetReroutedSelector(const QORISpecObject_var&, int, const QORListValQORISpecObject_var&,
-                                                   QORReportSelect*, const QORBaseUnknown_var&,
-                                                   const QORBaseUnknown_var&, QORReportSelect_var& rerouted) {
+HRESULT QORMfRerouteReplacePacket::GetSpecificReroutedSelector(const QORIBRepAccess_var&, const QORISpecObject_var&,
+                                                               const QORIBRepAccess_var&, const QORISpecObject_var&,
+                                                               const QORListValQORISpecObject_var&, QORReportSelect*,
+                                                               QORReportSelect*, QORReportSelect*,
+                                                               QORReportSelect_var& rerouted) {
   rerouted = {};
-  return 0;
+  return E_FAIL;
 }
 
 HRESULT QORMfRerouteReplacePacket::ReplacePacketBridge(const QORBaseUnknown_var&, const QORListValQORUnicodeString&,
@@ -205,13 +180,3 @@ void QORMfRerouteAggregate::AssociatePointedBox(const QORIBRepAccess_var&, const
 void QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(const QORISpecObject_var&,
                                                                const QORListValQORBaseUnknown_var&,
                                                                QORListValQORBaseUnknown_var&) {}
-
-// The support reroute of B-rep features is not written yet: 0, as for a support that could not be changed.
-int QORMfRerouteUtils::RerouteSupport(QORIMfBRep_var&, const QORBaseUnknown_var&, const QORBaseUnknown_var&) {
-  return 0;
-}
-
-int QORMfRerouteUtils::InternalRerouteSupport(QORIMfBRep_var&, const QORBaseUnknown_var&, const QORBaseUnknown_var&,
-                                              QORISpecObject_var&, QORISpecObject_var&) {
-  return 0;
-}

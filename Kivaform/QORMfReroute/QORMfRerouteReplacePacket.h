@@ -3,6 +3,7 @@
 // the selectors of a naming bridge rerouted triple by triple.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -18,6 +19,19 @@ class QORMfRerouteReplacePacket {
                                  const QORListValQORISpecObject_var& specifics, QORReportSelect* selector,
                                  const QORBaseUnknown_var& oldElement, const QORBaseUnknown_var& newElement,
                                  QORReportSelect_var& rerouted);
+  /// The selector rerouted through a specific element that publishes the old element: `rerouted` from the
+  /// working selector; E_FAIL when none comes out.
+  static HRESULT GetSpecificReroutedSelector(const QORIBRepAccess_var& oldAccess, const QORISpecObject_var& oldMaster,
+                                             const QORIBRepAccess_var& newAccess, const QORISpecObject_var& newMaster,
+                                             const QORListValQORISpecObject_var& specifics,
+                                             QORReportSelect* oldSelector, QORReportSelect* newSelector,
+                                             QORReportSelect* selector, QORReportSelect_var& rerouted);
+  /// The selector rerouted for the delegate replace of a role: the old and new elements taken on their
+  /// supports. S_OK once the reroute ran.
+  static HRESULT ModifySelector(QORReportSelect* selector, const QORUnicodeString& role,
+                                const QORListValQORISpecObject_var& specifics, const QORBaseUnknown_var& oldElement,
+                                const QORBaseUnknown_var& newElement, const QORISpecObject_var& oldSupport,
+                                const QORISpecObject_var& newSupport, QORReportSelect_var& rerouted);
   /// Reroutes the selectors of the target's naming bridge for the triples of the bridge roles; one result
   /// code per selector and triple.
   static HRESULT ReplacePacketBridge(const QORBaseUnknown_var& target, const QORListValQORUnicodeString& roles,

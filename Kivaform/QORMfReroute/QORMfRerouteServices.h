@@ -2,6 +2,7 @@
 // The check of replace packets before a B-rep feature takes them, and the comparison of two selections
 // that it rests on.
 
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -20,4 +21,9 @@ class QORMfRerouteServices {
   /// 1 when both elements (accesses or B-rep features) designate one element in the mode, 0 when not, -1
   /// when it cannot be told.
   static int CompareSelections(const QORBaseUnknown_var& first, const QORBaseUnknown_var& second, int mode);
+  /// True when both accesses give a selector and the first's matches the second's.
+  static bool HaveSameSelectors(const QORIBRepAccess_var& first, const QORIBRepAccess_var& second);
+  /// 0 when a later old access has the selector of an earlier new one but is rerouted to another element
+  /// than itself; 1 otherwise.
+  static int CheckPacketConsistency(const QORListValQORBaseUnknown_var& olds, const QORListValQORBaseUnknown_var& news);
 };

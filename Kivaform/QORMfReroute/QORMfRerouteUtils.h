@@ -5,6 +5,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
 
 class QORMfRerouteUtils {
  public:
@@ -16,6 +17,12 @@ class QORMfRerouteUtils {
   static int InternalRerouteSupport(QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
                                     const QORBaseUnknown_var& newElement, QORISpecObject_var& oldSupport,
                                     QORISpecObject_var& newSupport);
+  /// The label of a face of a prism or a split feature named by a profile and a name; `label` is left as it
+  /// was for other features.
+  static void BuildEtiquette(const QORISpecObject_var& feature, const QORUnicodeString& profileName,
+                             const QORUnicodeString& name, QORUnicodeString& label);
+  /// Whether a B-rep feature changed its own selection or support during a build, so that the feature being
+  /// updated must be updated once more.
   static unsigned char GetUpdateRequest();
   static void SetUpdateRequest(unsigned char request);
   /// The features whose sub-elements stand for the feature, and the two lists of objects to reroute that

@@ -61,15 +61,20 @@ TEST(ReplacePacket, APacketTheCheckRefusesFailsAndItsOneTripleFormsSaySo) {
   PadReferences part;
   const auto brep = As<QORIMfBRep>(part.top.Spec());
   const QORListValQORUnicodeString roles{QORUnicodeString("label")};
-  const QORListValQORBaseUnknown_var olds{Unknown(part.top.Spec())};
+  // A solid stands for no one access, so the check cannot make the triple an access triple.
+  const QORListValQORBaseUnknown_var olds{Unknown(part.pad.Spec())};
   const QORListValQORBaseUnknown_var news{Unknown(part.side.Spec())};
   QORBreadcrumbRecorder recorder;
   QORRawCollint results{42};
   QORListValQORUnicodeString messages;
   EXPECT_EQ(QORMfBRepReroute::ReplacePacket(brep, roles, olds, news, results, messages), E_FAIL);
+  EXPECT_TRUE(recorder.Has(9003, "Erreur QORMfRerouteServices::CheckAndModifyPackets;"));
   EXPECT_TRUE(recorder.Has(9103, kText));
   EXPECT_TRUE(results.IsEmpty()) << "emptied once the packet is taken";
   EXPECT_EQ(part.top.Spec()->IsUpToDate(QORBaseUnknown_var()), 0) << "a packet taken marks its feature for update";
   EXPECT_EQ(QORMfBRepReroute::RerouteLabel(brep, olds[1], news[1]), 1);
-  EXPECT_EQ(QORMfBRepReroute::Replace(brep, olds[1], news[1]), 1) << "the label failed, the support did not move";
+  // The label fails (1); the support goes from the pad to what the new element gives in the same view (1).
+  const QORISpecObject_var before = brep->GetSupport();
+  EXPECT_EQ(QORMfBRepReroute::Replace(brep, olds[1], news[1]), 2);
+  EXPECT_NE(brep->GetSupport(), before);
 }

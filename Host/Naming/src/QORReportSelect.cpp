@@ -276,6 +276,30 @@ QORReportSelect_var QORReportSelect::DuplicateF(int mode) const {
   return copy;
 }
 
+namespace {
+
+/// Replaces in place every item equal to `from` (in canonical form) by `to`; how many were replaced.
+int RewriteItems(QORGNLabel& item, const QORGNLabel& from, const QORGNLabel& to) {
+  if (item.Canonical() == from) {
+    item = to;
+    return 1;
+  }
+  int count = 0;
+  for (QORGNLabel& child : item.Children()) count += RewriteItems(child, from, to);
+  return count;
+}
+
+}  // namespace
+
+QORReportSelect_var QORReportSelect::Reroute(const QORReportSelect& from, const QORReportSelect& to,
+                                             QORBrpGraph*) const {
+  QORGNLabel rerouted = label_;
+  if (RewriteItems(rerouted, from.label_.Canonical(), to.label_) == 0) return {};
+  QORReportSelect_var copy = FromLabel(rerouted);
+  if (copy) copy->level_ = level_;
+  return copy;
+}
+
 QORReportSelect_var QORReportSelect::GetReducedSelect() const {
   QORGNLabel reduced(label_.GetType(), label_.GetContent(), label_.GetMode());
   bool dropped = false;

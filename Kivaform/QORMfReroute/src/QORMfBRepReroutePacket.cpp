@@ -129,15 +129,6 @@ void RerouteSupport(Packet& packet) {
   }
 }
 
-/// An element as the access equivalent to it on the support, else as it was given.
-QORBaseUnknown_var SelectionOn(const QORBaseUnknown_var& element, const QORISpecObject_var& support) {
-  QORIBRepAccess_var equivalent;
-  const auto access = element ? As<QORIBRepAccess>(element) : QORIBRepAccess_var();
-  if (access && SUCCEEDED(QORMfRerouteEquivalentAccessOnFeature(access, support, equivalent)) && equivalent)
-    return QORBaseUnknown_var(equivalent.Get());
-  return element;
-}
-
 /// Whether the label step rerouted the selector through every label triple; `appended` counts its result
 /// codes. A failure code ends the packet.
 enum class LabelStep { Complete, Stopped, Failed };
@@ -147,8 +138,8 @@ LabelStep RerouteLabel(Packet& packet, QORRawCollint& results, int& appended) {
     const QORUnicodeString& role = packet.roles[index];
     if (!IsLabelRole(role)) continue;
     try {
-      const QORBaseUnknown_var oldSelection = SelectionOn(packet.olds[index], packet.oldSupport);
-      const QORBaseUnknown_var newSelection = SelectionOn(packet.news[index], packet.newSupport);
+      const QORBaseUnknown_var oldSelection = QORMfRerouteSelectionOnFeature(packet.olds[index], packet.oldSupport);
+      const QORBaseUnknown_var newSelection = QORMfRerouteSelectionOnFeature(packet.news[index], packet.newSupport);
       QORReportSelect_var rerouted;
       results.Append(QORMfRerouteReplacePacket::GetReroutedSelector(packet.feature, IsLabelWithSupport(role) ? 1 : 0,
                                                                     packet.specifics, packet.working.Get(),

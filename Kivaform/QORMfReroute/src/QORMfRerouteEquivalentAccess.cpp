@@ -23,3 +23,12 @@ HRESULT QORMfRerouteEquivalentAccessOnFeature(const QORIBRepAccess_var& access, 
     return E_FAIL;
   }
 }
+
+QORBaseUnknown_var QORMfRerouteSelectionOnFeature(const QORBaseUnknown_var& element,
+                                                  const QORISpecObject_var& support) {
+  QORIBRepAccess_var equivalent;
+  const auto access = element ? As<QORIBRepAccess>(element) : QORIBRepAccess_var();
+  if (access && SUCCEEDED(QORMfRerouteEquivalentAccessOnFeature(access, support, equivalent)) && equivalent)
+    return QORBaseUnknown_var(equivalent.Get());
+  return element;
+}

@@ -11,3 +11,6 @@ inline constexpr QORMfBRepType kRerouteEquivalentMode = MfDefaultBRepType;
 /// `equivalent`; E_FAIL with it empty otherwise.
 HRESULT QORMfRerouteEquivalentAccessOnFeature(const QORIBRepAccess_var& access, const QORISpecObject_var& feature,
                                               QORIBRepAccess_var& equivalent);
+
+/// An element of a packet as the access equivalent to it on the support, else as it was given.
+QORBaseUnknown_var QORMfRerouteSelectionOnFeature(const QORBaseUnknown_var& element, const QORISpecObject_var& support);

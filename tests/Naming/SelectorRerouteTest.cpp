@@ -1,0 +1,46 @@
+// A selector rerouted from one element to another: every part of its history that names the old element
+// names the new one instead, and a selector that never went through the old element gives nothing.
+
+#include <gtest/gtest.h>
+
+#include "Host/Naming/QORGNLabel.h"
+#include "Host/Naming/QORReportSelect.h"
+
+namespace {
+
+QORGNLabel Item(char type, const char* feature, const char* key) {
+  QORGNLabel item(type, feature);
+  item.Add(QORGNLabel::Atom(key));
+  return item;
+}
+
+/// A face of feature 13 made from the profile element given.
+QORGNLabel MadeFrom(const char* key, const QORGNLabel& profile) {
+  QORGNLabel face = Item('S', "13", key);
+  face.Add(profile);
+  return face;
+}
+
+}  // namespace
+
+TEST(SelectorReroute, TheHistoryThroughTheOldElementNamesTheNewOne) {
+  const QORGNLabel oldLine = Item('S', "11", "Line.1"), newLine = Item('S', "12", "Line.1");
+  QORGNLabel edge('E', "0");
+  edge.Add(MadeFrom("0", oldLine));
+  edge.Add(Item('S', "13", "2"));
+  const auto selector = QORReportSelect::FromLabel(edge);
+  const auto from = QORReportSelect::FromLabel(oldLine), to = QORReportSelect::FromLabel(newLine);
+
+  const auto rerouted = selector->Reroute(*from, *to);
+  ASSERT_TRUE(rerouted);
+  QORGNLabel expected('E', "0");
+  expected.Add(MadeFrom("0", newLine));
+  expected.Add(Item('S', "13", "2"));
+  EXPECT_EQ(rerouted->IsEqual(QORReportSelect::FromLabel(expected).Get()), 1);
+  EXPECT_EQ(selector->IsEqual(QORReportSelect::FromLabel(edge).Get()), 1) << "the selector itself is unchanged";
+
+  EXPECT_FALSE(selector->Reroute(*to, *from)) << "the selector does not go through the new line";
+  const auto whole = from->Reroute(*from, *to);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->IsEqual(to.Get()), 1) << "a selector of the old element itself becomes the new one's";
+}
