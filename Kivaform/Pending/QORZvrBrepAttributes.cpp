@@ -74,9 +74,12 @@ HRESULT QORZvrApplicativeAttributes::RemoveAttributesOnFaces(const QORListValQOR
   return NotYetOnFaces(faces);
 }
 
-// The legacy per-face operator is not written yet: it answers as the base operator, E_NOTIMPL throughout.
-#include "Kivaform/QORZvrBrepAttributes/QORZvrGPLumoLegacyOperator.h"
-QORZvrGPLumoLegacyOperator::~QORZvrGPLumoLegacyOperator() = default;
+// The graphic properties of a node are not read yet: no node gives any.
+#include "Kivaform/QORZvrBrepAttributes/QORZvrVisPropServices.h"
+HRESULT QORZvrVisPropServices::GetVisPropertiesFromNode(QORBrpObject* node, QORVisPropertiesValues&,
+                                                        QORVisPropertyType) {
+  return node ? E_NOTIMPL : E_FAIL;
+}
 // The settings ask for no colour synchronisation on naming nodes yet.
 HRESULT QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(const QORBaseUnknown_var& object) {
   return object ? S_FALSE : E_INVALIDARG;

@@ -2,6 +2,8 @@
 // Questions on how the part of a feature shows its visual properties.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Naming/QORBrpObject.h"
+#include "Host/Visualization/QORVisPropertiesValues.h"
 
 class QORZvrVisPropServices {
  public:
@@ -10,4 +12,7 @@ class QORZvrVisPropServices {
   /// 1 when the feature's part shows each body as a bag that holds its aggregated ordered geometrical sets
   /// (its visualization behaviour is 2), else 0 (also for no feature).
   static unsigned char IsBagRepForAggregatedOGSActivated(const QORISpecObject_var& feature);
+  /// The colour (type 0), opacity (1) or both (11) that the node's colour attribute takes into account;
+  /// E_FAIL for a node without one.
+  static HRESULT GetVisPropertiesFromNode(QORBrpObject* node, QORVisPropertiesValues& values, QORVisPropertyType type);
 };
