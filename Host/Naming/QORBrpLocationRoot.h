@@ -8,17 +8,14 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Naming/QORBrpLocation.h"
 
-class QORINamingContext;
-
 class QORBrpLocationRoot {
  public:
   /// The tree of the feature's label; null when the feature keeps no label, or one that does not read.
   static std::unique_ptr<QORBrpLocationRoot> FromFeature(const QORISpecObject_var& feature);
-  /// Keeps the label on the feature: its text in "_Label", and in "_SpecList" the features its elements
-  /// name, each once in order of appearance, found by number in the context. E_FAIL for a feature without
-  /// these attributes, or a label that names a feature the context does not hold.
+  /// Keeps the label on the feature: its text in "_Label", and in "_SpecList" the features whose elements'
+  /// locations are to know their position (the others get 0). E_FAIL for a feature without these attributes.
   static HRESULT WriteFeatureLabel(const QORISpecObject_var& feature, const QORGNLabel& label,
-                                   QORINamingContext* context);
+                                   const QORListValQORISpecObject_var& features);
 
   explicit QORBrpLocationRoot(QORBrpLocation_var root) : root_(std::move(root)) {}
   /// The location of the whole label; null once erased.

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 
 namespace {
@@ -57,22 +56,12 @@ std::unique_ptr<QORBrpLocationRoot> QORBrpLocationRoot::FromFeature(const QORISp
 }
 
 HRESULT QORBrpLocationRoot::WriteFeatureLabel(const QORISpecObject_var& feature, const QORGNLabel& label,
-                                              QORINamingContext* context) {
+                                              const QORListValQORISpecObject_var& features) {
   const auto access = feature ? As<QORISpecAttrAccess>(feature) : QORISpecAttrAccess_var();
-  if (!access || !context) return E_FAIL;
+  if (!access) return E_FAIL;
   const QORISpecAttrKey_var labelKey = access->GetAttrKey(kLabelAttribute);
   const QORISpecAttrKey_var listKey = access->GetAttrKey(kSpecListAttribute);
   if (!labelKey || !listKey) return E_FAIL;
-
-  QORListValQORBaseUnknown_var features;
-  const QORBrpLocation whole(label);
-  for (const std::uint32_t number : whole.GetCreatingFeatures()) {
-    HRESULT status = S_OK;
-    const QORBaseUnknown_var named =
-        context->FindObjectByNumber(static_cast<std::int32_t>(number), "QORISpecObject", status);
-    if (!named) return E_FAIL;
-    features.Append(named);
-  }
   const std::string text = label.Write();
   if (FAILED(access->SetOctets(labelKey, QOROctets(text.begin(), text.end())))) return E_FAIL;
   access->UnsetAttributeValue(listKey);

@@ -7,6 +7,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeInOutPlugs.h"
@@ -344,8 +345,24 @@ void QORMfBRep::SetInputSupport(const QORBaseUnknown_var& support, QORBaseUnknow
 
 namespace {
 
-/// Keeps the label's text, and the features it names, on the B-rep feature itself, where the label is
-/// read as a tree of locations and edited in place.
+/// The datum features that the label names, each once in order of appearance: their cells are named by
+/// position, so their locations must know where each feature stands.
+QORListValQORISpecObject_var DatumsOfLabel(const QORGNLabel& label, const QORINamingContext_var& context) {
+  QORListValQORISpecObject_var datums;
+  if (!context) return datums;
+  for (const std::uint32_t number : QORBrpLocation(label).GetCreatingFeatures()) {
+    HRESULT status = S_OK;
+    const auto named =
+        As<QORISpecObject>(context->FindObjectByNumber(static_cast<std::int32_t>(number), "QORISpecObject", status));
+    const auto behavior = named ? As<QORIMf3DBehavior>(named) : QORIMf3DBehavior_var();
+    if (behavior && SUCCEEDED(behavior->IsADatum())) datums.Append(named);
+  }
+  return datums;
+}
+
+/// Keeps the label's text on the B-rep feature itself, where the label is read as a tree of locations and
+/// edited in place, with the datum features it names: a list of every feature it names would make the
+/// B-rep feature a user of features it only names the history of.
 void KeepLabelOnFeature(QORBaseUnknown* brep, const QORISpecObject_var& specLabel) {
   const auto labelAccess = As<QORISpecAttrAccess>(specLabel);
   const QORISpecAttrKey_var key = labelAccess ? labelAccess->GetAttrKey("_Label") : QORISpecAttrKey_var();
@@ -354,8 +371,9 @@ void KeepLabelOnFeature(QORBaseUnknown* brep, const QORISpecObject_var& specLabe
   QORGNLabel label;
   if (!QORGNLabel::Read(std::string(octets.begin(), octets.end()), label)) return;
   const auto feature = As<QORISpecObject>(QORBaseUnknown_var(brep));
-  const auto context = feature ? As<QORINamingContext>(feature->GetFeatContainer()) : QORINamingContext_var();
-  QORBrpLocationRoot::WriteFeatureLabel(feature, label, context.Get());
+  if (!feature) return;
+  const auto context = As<QORINamingContext>(feature->GetFeatContainer());
+  QORBrpLocationRoot::WriteFeatureLabel(feature, label, DatumsOfLabel(label, context));
 }
 
 }  // namespace
