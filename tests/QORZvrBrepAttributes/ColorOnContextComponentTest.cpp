@@ -318,3 +318,33 @@ TEST_F(ColourContext, RecordsOfNodesOfSeveralScopesAreComputedEachInItsOwnScope)
   EXPECT_EQ(records[1]->GetOwner(QORVPColor), padTop->GetKey());
   EXPECT_EQ(records[0]->GetOwner(QORVPColor), 0u) << "the pocket's face was not given the colour";
 }
+
+TEST_F(ColourContext, ACopyNodeTakesItsFathersColourUnlessItsScopeOwnsAStrongerOne) {
+  const auto brep = part.Reference(pad.FaceAt({50, 0, 10}));
+  const std::uint32_t padNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec()));
+  const std::uint32_t brepNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(brep.Spec()));
+  struct Case {
+    std::uint16_t fatherPriority;
+    std::uint32_t scopeOwner;
+    Shown shown;
+  };
+  const Case cases[] = {
+      {60, padNumber, {200, 30, 40, PAO(0, 60, PAO::BufferedColor)}},  // the father's own colour
+      {50, padNumber, {200, 30, 40, PAO(0, 50, PAO::BufferedColor)}},  // a feature's 40 is weaker than 50
+      {50, brepNumber, {1, 2, 3, PAO(brepNumber, 80, PAO::Color)}},    // a B-rep feature's 80 is not
+  };
+  pocketTop->SetStatusBits(QORBrpObject::GeneratedCopy);
+  for (const Case& test : cases) {
+    GiveOwnColour(padTop, 200, 30, 40, padTop->GetKey(), test.fatherPriority);
+    auto attribute = pocketScope->GetVisuAttribute();
+    QORZvrColorOnNodeServices::ModifyVisuAttributeColorAndOpacityValueAndOwner(attribute.get(), 1, 1, 2, 3, 255,
+                                                                               test.scopeOwner, 0);
+    pocketScope->SetVisuAttribute(*attribute);
+    const auto component = NewComponent();
+    ASSERT_EQ(component->Init(QORBaseUnknown_var(pocket.Spec())), S_OK);
+    ASSERT_EQ(component->GetNodeNewProperty(pocketTop, Computer::ColorAttribute, 0), S_OK);
+    Shown expected = test.shown;
+    if (expected.owner.GetOwner() == 0) expected.owner.SetOwner(padTop->GetKey());
+    EXPECT_EQ(ColourShownBy(pocketTop), expected) << test.fatherPriority << " against owner " << test.scopeOwner;
+  }
+}
