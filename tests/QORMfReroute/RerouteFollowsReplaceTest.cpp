@@ -1,15 +1,20 @@
-// What a replace packet does before a B-rep feature takes it, and how the "Support" of a B-rep feature
-// moves from the element it stood on to the replacing one.
+// References that follow a replace: the packet a B-rep feature is handed is checked and cleaned, its
+// "Support" moves from the element it stood on to the replacing one, its selection follows, and after the
+// update what stands on it has moved too.
 
 #include <gtest/gtest.h>
 
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
+#include "tests/Workbench/ReferenceMatchers.h"
 
 namespace {
 
@@ -36,6 +41,44 @@ struct TwoLines {
   QORBaseUnknown_var OtherEdge() const { return Decode(otherLine.EdgeAt({5, 10, 0})); }
   QORIMfBRep_var Brep() const { return As<QORIMfBRep>(edge.Spec()); }
 };
+
+/// Two parallel planar surfaces, z = 0 and z = 20, a sketch on the first with a pad on it, a reference on
+/// the first surface and one on the pad's top edge along y = 0.
+struct PadOnASurface {
+  Workbench::Part part;
+  Workbench::Feature lower = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
+  Workbench::Feature upper = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 20, 10, 20), 2), 5);
+  Workbench::Sketch sketch;
+  Workbench::Feature pad;
+  Workbench::Reference face, padEdge;
+  PadOnASurface() {
+    part.Update();
+    sketch = part.NewSketch(lower.FaceAt({2.5, 5, 0}), Workbench::Rectangle(2, 2));
+    pad = part.Pad(sketch, 3);
+    part.Update();
+    face = part.ReferenceOnItsFeature(lower.FaceAt({2.5, 5, 0}));
+    padEdge = part.Reference(pad.EdgeAt({1, 0, 3}));
+  }
+  QORBaseUnknown_var LowerFace() const { return Decode(lower.FaceAt({2.5, 5, 0})); }
+  QORBaseUnknown_var UpperFace() const { return Decode(upper.FaceAt({2.5, 5, 20})); }
+  QORIMfBRep_var SketchSupport() const {
+    return As<QORIMfBRep>(Workbench::WbFeatureServices::GetObject(sketch.Spec(), Workbench::kSupport));
+  }
+};
+
+/// A one-triple packet handed to a B-rep feature; the code of its triple, or none.
+struct Handed {
+  HRESULT answer;
+  QORRawCollint results;
+};
+Handed Hand(const QORIMfBRep_var& brep, const char* role, const QORBaseUnknown_var& oldElement,
+            const QORBaseUnknown_var& newElement) {
+  Handed handed;
+  QORListValQORUnicodeString messages;
+  handed.answer = QORMfBRepReroute::ReplacePacket(brep, {QORUnicodeString(role)}, {oldElement}, {newElement},
+                                                  handed.results, messages);
+  return handed;
+}
 
 struct Cleaned {
   int answer;
@@ -161,4 +204,41 @@ TEST(BuildEtiquette, AFeatureThatIsNeitherAPrismNorASplitLeavesTheLabel) {
   EXPECT_FALSE(recorder.Has(9199));
   QORMfRerouteUtils::BuildEtiquette(QORISpecObject_var(), QORUnicodeString(), QORUnicodeString(), label);
   EXPECT_TRUE(recorder.Has(9101, "Erreur QORMfRerouteUtils::BuildEtiquette;"));
+}
+
+TEST(RerouteFollowsReplace, AFaceSupportReplacedMovesTheSketchAndWhatStandsOnIt) {
+  PadOnASurface part;
+  // The sketch's support names the lower face itself: it is selected again on the upper face, and the
+  // label step stops there with no selector to store.
+  const Handed handed = Hand(part.SketchSupport(), "labelNsupport", part.LowerFace(), part.UpperFace());
+  EXPECT_EQ(handed.results, QORRawCollint{1});
+  EXPECT_EQ(part.SketchSupport()->GetSupport(), part.upper.Spec());
+  part.part.Update();
+  EXPECT_NEAR(part.pad.Volume(), 2 * 2 * 3, 1e-6);
+  EXPECT_TRUE(part.pad.FaceAt({1, 1, 23})) << "the pad's top lies 3 above the upper surface";
+  EXPECT_FALSE(part.pad.FaceAt({1, 1, 3}));
+  using WorkbenchMatchers::IsEdgeThrough;
+  EXPECT_THAT(part.padEdge, IsEdgeThrough({1, 0, 23}));
+}
+
+TEST(RerouteFollowsReplace, AReferenceOnAFaceFollowsOntoTheReplacingFace) {
+  PadOnASurface part;
+  const Handed handed = Hand(As<QORIMfBRep>(part.face.Spec()), "labelNsupport", part.LowerFace(), part.UpperFace());
+  EXPECT_EQ(handed.results, QORRawCollint{1});
+  part.part.Update();
+  using WorkbenchMatchers::IsFaceThrough;
+  EXPECT_THAT(part.face, IsFaceThrough({2.5, 5, 20}));
+}
+
+TEST(RerouteFollowsReplace, APacketThatChangesNothingKeepsTheReferenceWhereItIs) {
+  PadOnASurface part;
+  QORBreadcrumbRecorder recorder;
+  const Handed handed = Hand(As<QORIMfBRep>(part.face.Spec()), "labelNsupport", part.LowerFace(), part.LowerFace());
+  EXPECT_EQ(handed.answer, S_OK) << "the feature's own selector is stored back";
+  EXPECT_TRUE(handed.results.IsEmpty());
+  EXPECT_FALSE(recorder.Has(9103));
+  part.part.Update();
+  using WorkbenchMatchers::IsFaceThrough;
+  EXPECT_THAT(part.face, IsFaceThrough({2.5, 5, 0}));
+  EXPECT_TRUE(part.pad.FaceAt({1, 1, 3}));
 }
