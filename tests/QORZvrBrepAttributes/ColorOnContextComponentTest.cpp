@@ -348,3 +348,21 @@ TEST_F(ColourContext, ACopyNodeTakesItsFathersColourUnlessItsScopeOwnsAStrongerO
     EXPECT_EQ(ColourShownBy(pocketTop), expected) << test.fatherPriority << " against owner " << test.scopeOwner;
   }
 }
+
+TEST_F(ColourContext, AReferencesColoursReachTheCorrespondingNodesFromTheThresholdUp) {
+  GiveOwnColour(padTop, 200, 30, 40);
+  ASSERT_EQ(QORZvrColorOnNodeServices::SetTrueColorMode(1, QORBaseUnknown_var(pad.Spec()), padScope->GetGraph()), S_OK);
+  const QORBaseUnknown_var copy(pocket.Spec()), reference(pad.Spec());
+  {
+    const auto component = NewComponent();
+    QORBreadcrumbRecorder crumbs;
+    EXPECT_EQ(component->SetGPOnImportedFeatureNodes(copy, QORBaseUnknown_var(), 60), E_FAIL);
+    EXPECT_TRUE(crumbs.Has(100, "QORZvrColorOnContextServicesImpl::SetGPOnImportedFeatureNodes"));
+    ASSERT_EQ(component->SetGPOnImportedFeatureNodes(copy, reference, 70), S_OK);
+    EXPECT_EQ(ColourShownBy(pocketTop).owner.GetOwner(), 0u) << "a priority 60 stays under a threshold of 70";
+  }
+  const auto component = NewComponent();
+  ASSERT_EQ(component->SetGPOnImportedFeatureNodes(copy, reference, 60), S_OK);
+  EXPECT_EQ(ColourShownBy(pocketTop), (Shown{200, 30, 40, PAO(pocketTop->GetKey(), 60, PAO::BufferedColor)}))
+      << "the copy's node owns the colour it took";
+}
