@@ -4,6 +4,7 @@
 // modifications reaches back before a given place.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORZviReorderPosition.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Kivaform/Reorder/QORZvrReorderBRepInfo.h"
@@ -25,6 +26,23 @@ class QORZvrReorderGraphServices {
   /// The father's direct children answering the interface, through its "_FtrList" when it has one.
   static HRESULT GetOrderedChildren(const QORBaseUnknown_var& father, const char* interfaceName,
                                     QORListValQORBaseUnknown_var& children);
+
+  // Branches and targets.
+
+  /// Whether the set that would receive the objects at the target accepts them: reference planes, its
+  /// aggregation rules and, when moving between branches with `blockCheck`, the ordering rules of the block.
+  static bool IsAuthorizedTarget(const QORListValQORBaseUnknown_var& objects, const QORBaseUnknown_var& target,
+                                 QORZviReorderPosition position, unsigned char blockCheck, unsigned char interbranch);
+  /// Appends the part's other top-level tools, each followed by its content, to `full` and their heads to
+  /// `tops`; E_INVALIDARG without objects, E_FAIL when `full` stays empty.
+  static HRESULT AddOtherRootBranches(const QORListValQORBaseUnknown_var& objects, const QORBaseUnknown_var& root,
+                                      QORListValQORBaseUnknown_var& full, QORListValQORBaseUnknown_var& tops);
+  /// Appends the part's other bodies that could take the objects' solids; E_FAIL when none is added.
+  static HRESULT AddReceivingBodies(const QORListValQORBaseUnknown_var& objects, const QORBaseUnknown_var& root,
+                                    QORListValQORBaseUnknown_var& full, QORListValQORBaseUnknown_var& tops);
+  /// Takes out of the candidates of the branch `head` the places where the solids may not go.
+  static HRESULT FilterSolidCandidates(const QORBaseUnknown_var& head, const QORListValQORBaseUnknown_var& solids,
+                                       QORZviReorderPosition position, QORListValQORBaseUnknown_var& candidates);
 
   // Modifications.
 

@@ -74,6 +74,34 @@ class QORZvrReorderObject : public QORBaseUnknown {
   /// The target computation proper, for the stored position.
   HRESULT ComputeAuthorizedTargets(QORListValQORBaseUnknown_var& targets);
 
+  // Targets.
+  struct BranchBounds;
+  void AddFreeTargets(QORListValQORBaseUnknown_var& targets, bool interbranchSets);
+  void AddLinkedGroupTargets(QORListValQORBaseUnknown_var& targets);
+  BranchBounds BoundsOfBranch(const QORListValQORBaseUnknown_var& full, const QORListValQORBaseUnknown_var& tops,
+                              int rank, const QORListValQORBaseUnknown_var& skipped,
+                              const QORListValQORBaseUnknown_var& movedOthers,
+                              const QORListValQORBaseUnknown_var& movedSolids);
+  void BoundOthers(const QORListValQORBaseUnknown_var& full, const QORListValQORBaseUnknown_var& branch,
+                   const QORListValQORBaseUnknown_var& skipped, const QORListValQORBaseUnknown_var& movedOthers,
+                   BranchBounds& bounds);
+  void BoundSolids(const QORListValQORBaseUnknown_var& full, const QORListValQORBaseUnknown_var& branch,
+                   const QORListValQORBaseUnknown_var& skipped, const QORListValQORBaseUnknown_var& movedSolids,
+                   BranchBounds& bounds);
+  void OfferRootBranch(QORListValQORBaseUnknown_var& targets, const QORListValQORBaseUnknown_var& full,
+                       const BranchBounds& bounds, const QORListValQORBaseUnknown_var& solids);
+  void OfferOtherBranch(QORListValQORBaseUnknown_var& targets, const QORListValQORBaseUnknown_var& full,
+                        const QORISpecObject_var& head, const BranchBounds& bounds,
+                        const QORListValQORBaseUnknown_var& solids);
+  /// Offers the places of `full` from `low` to `high` that the branch `head` leaves open to the solids, then
+  /// the head itself for a move inside when `inside` holds.
+  void OfferRange(QORListValQORBaseUnknown_var& targets, const QORListValQORBaseUnknown_var& full,
+                  const QORBaseUnknown_var& head, int low, int high, bool inside,
+                  const QORListValQORBaseUnknown_var& solids, bool blockCheck);
+  void OfferTopLevelTools(QORListValQORBaseUnknown_var& targets);
+  /// No object moves onto itself nor onto anything below it.
+  void RemoveMovedFromTargets(QORListValQORBaseUnknown_var& targets) const;
+
   // Move.
   HRESULT ModifyAggregation(const QORListValQORBaseUnknown_var& objects);
   HRESULT PutInside(const QORBaseUnknown_var& object);

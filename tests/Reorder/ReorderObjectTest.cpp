@@ -324,3 +324,43 @@ TEST(ReorderObject, AnOrderedSetUnderThePartMovesBeforeAnotherSetWithItsContent)
   EXPECT_EQ(surface.Spec()->GetFather(), ordered);
   EXPECT_NO_THROW(part.Update());
 }
+
+namespace {
+
+std::vector<std::string> TargetNames(const QORListValQORBaseUnknown_var& targets) {
+  std::vector<std::string> names;
+  for (const auto& target : targets) names.push_back(As<QORISpecObject>(target)->GetName().ConvertToChar());
+  return names;
+}
+
+}  // namespace
+
+TEST(ReorderObject, ALinkedGroupMayGoBetweenWhatItRestsOnAndTheEndOfItsBody) {
+  BossAndPocket model;
+  model.part.MainBody()->SetName(QORUnicodeString("Body.1"));
+  model.body.Spec()->SetName(QORUnicodeString("Body.2"));
+  const struct {
+    QORZviReorderPosition position;
+    std::vector<std::string> targets;
+  } cases[] = {
+      {QORZviReorderBefore, {"Sketch.2", "Pad.2"}},
+      {QORZviReorderAfter, {"Pad.1", "Sketch.2", "Pad.2"}},
+      // Inside: its own body, then the empty main body, which the solids may open.
+      {QORZviReorderInside, {"Body.2", "Body.1"}},
+  };
+  for (const auto& expected : cases) {
+    const auto reorder = NewReorder({Unknown(ProfileOf(model.pocket)), Unknown(model.pocket)});
+    QORListValQORBaseUnknown_var targets;
+    EXPECT_EQ(reorder->ComputeAuthorizedTargets(expected.position, targets), S_OK);
+    EXPECT_EQ(TargetNames(targets), expected.targets) << "position " << expected.position;
+  }
+}
+
+TEST(ReorderObject, TheTargetsOfAGroupRefusedBeforeAreNotComputed) {
+  BossAndPocket model;
+  const auto scattered = NewReorder({Unknown(model.pocket), Unknown(model.boss)}, E_FAIL);
+  QORListValQORBaseUnknown_var targets{Unknown(model.block)};
+  EXPECT_EQ(scattered->ComputeAuthorizedTargets(QORZviReorderBefore, targets), E_FAIL);
+  EXPECT_EQ(targets.Size(), 1) << "the caller's list is left as it was";
+  EXPECT_EQ(scattered->Move(1), E_FAIL);
+}
