@@ -15,6 +15,7 @@
 // Degenerate edges (poles, apexes) are not cells: no query answers them (see QOREdge.h).
 
 #include <memory>
+#include <vector>
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORDomain.h"
@@ -33,6 +34,17 @@ class QORTopData;
 struct QORBoundedCell {
   QORCell* cell = nullptr;
   int side = 0;
+};
+
+/// How the edges and vertices of a body bound one another, as the neighbourhood queries give it, taken
+/// in one walk of the body's faces and edges instead of a query for each cell.
+struct QORBodyBoundaries {
+  /// For each edge, in the order of GetAllCells(1): how many faces GetEdgeFaces gives it, 2 standing for
+  /// two or more.
+  std::vector<int> edgeFaces;
+  /// For each vertex, in the order of GetAllCells(0): whether GetVertexEdges gives it any edge, and whether
+  /// one of those edges has exactly one face.
+  std::vector<bool> vertexOnEdge, vertexOnFreeEdge;
 };
 
 class QORBody : public QORGeometry {
@@ -69,6 +81,8 @@ class QORBody : public QORGeometry {
   QORListPtrQORCell GetBoundaryCells(const QORCell* cell) const;
   /// The domains of the body that hold the cell, each with the cell's orientation in it.
   QORList<std::pair<QORDomain*, short>> GetCellDomains(const QORCell* cell) const;
+  /// The whole body's boundaries at once; keeps no neighbourhood.
+  QORBodyBoundaries GetBoundaries() const;
   /// The neighbourhood of `cells`: with `sameDimension` 1, the cells of the same dimension that share a
   /// boundary cell with one of them (faces through an edge, edges through a vertex), not counting the
   /// given ones; with 0, their boundary cells as well. `depth` 0 takes one ring, n > 0 grows n more rings.

@@ -1,12 +1,16 @@
 // How the naming reads curved solids: seams, poles and closed edges told apart.
 
+#include <algorithm>
 #include <set>
 
 #include "Host/Kernel/QORPGMKQTools.h"
 #include "Host/Kernel/QORPGMTopTools.h"
 #include "Host/Kernel/QORPGMTopologicalBasic.h"
 #include "Host/Kernel/QORSphere.h"
+#include "Host/Kernel/QORTopGeometryBodyOperator.h"
+#include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Kernel/QORTopRevolOperator.h"
+#include "Host/Naming/QORReportTopoAccess.h"
 #include "tests/Kernel/KernelFixture.h"
 
 TEST_F(KernelTest, ABoxEdgeHasTwoFacesAndAVertexThree) {
@@ -147,4 +151,68 @@ TEST_F(KernelTest, NeighbourhoodsForgottenAmongManyBodiesAreMadeAgainTheSame) {
     if (!bodies[index]) continue;
     EXPECT_EQ(facesOfEdges(bodies[index]), first[index]) << index;
   }
+}
+
+TEST_F(KernelTest, TheFollowedCellsOfAWholeBodyHaveTheKindsEachCellIsAskedFor) {
+  // Solids with seams and poles, a skin with a hole, an open wire, a closed wire and a lone point: every
+  // kind of followed cell, and cells that are followed by none.
+  std::vector<std::pair<const char*, QORBody_var>> bodies;
+  bodies.push_back({"box", Box(10, 20, 30)});
+  QORBody_var drilledBox = Box(40, 30, 10);
+  QORBody_var drill = Cylinder(20, 15, 4, -1, 12);
+  bodies.push_back({"drilled box", Boolean(QORBooleanType::Difference, drilledBox.Get(), drill.Get())});
+  QORTopProfile half;
+  half.AddArc({0, 0, -5}, {5, 0, 0}, {0, 0, 5}).AddLine({0, 0, 5}, {0, 0, -5});
+  QORBody_var halfFace = Face(half);
+  NewJournal();
+  auto turn =
+      QORPGMCreateTopRevol(factory.Get(), &topData, halfFace.Get(), QORMathLine({0, 0, 0}, {0, 0, 1}), 0, 2 * kPi);
+  turn->Run();
+  bodies.push_back({"sphere", turn->GetResult()});
+  QORTopProfile holed = QORTopProfile::Rectangle(0, 0, 30, 20, 0);
+  holed.AddCircle({15, 10, 0}, {0, 0, 1}, 4);
+  bodies.push_back({"skin with a hole", Face(holed)});
+  for (const bool closed : {false, true}) {
+    QORTopProfile path;
+    path.AddLine({0, 0, 0}, {10, 0, 0}).AddLine({10, 0, 0}, {10, 5, 0});
+    if (closed) path.AddLine({10, 5, 0}, {0, 0, 0});
+    NewJournal();
+    auto wire = QORPGMCreateTopWire(factory.Get(), &topData, path);
+    wire->Run();
+    bodies.push_back({closed ? "closed wire" : "open wire", wire->GetResult()});
+  }
+  QORPoint_var point = factory->CreatePoint({1, 2, 3});
+  NewJournal();
+  auto vertex = QORPGMCreateTopVertex(factory.Get(), &topData, point.Get());
+  vertex->Run();
+  bodies.push_back({"point", vertex->GetResult()});
+
+  for (const auto& [name, body] : bodies) {
+    ASSERT_TRUE(body) << name;
+    QORListValQORBaseUnknown_var cells;
+    QORRawCollint kinds;
+    const int found = QORReportTopoAccess::GetFollowedCells(body.Get(), cells, kinds);
+    std::vector<std::pair<QORCell*, int>> whole, oneByOne;
+    for (int position = 1; position <= found; ++position)
+      whole.push_back({dynamic_cast<QORCell*>(cells[position].Get()), kinds[position]});
+    for (short dimension = 2; dimension >= 0; --dimension)
+      for (QORCell* cell : body->GetAllCells(dimension))
+        if (const int kind = QORReportTopoAccess::GetCellKind(body.Get(), cell); kind >= 0)
+          oneByOne.push_back({cell, kind});
+    EXPECT_EQ(whole, oneByOne) << name;
+  }
+  // What the bodies hold: faces only for solids, border edges and vertices for the skin, wire edges and
+  // their ends for the open wire.
+  auto count = [&](int which, int kind) {
+    QORListValQORBaseUnknown_var cells;
+    QORRawCollint kinds;
+    QORReportTopoAccess::GetFollowedCells(bodies[which].second.Get(), cells, kinds);
+    return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind));
+  };
+  EXPECT_EQ(count(1, QORReportTopoAccess::Face), 7);
+  EXPECT_EQ(count(1, QORReportTopoAccess::BorderEdge), 0);
+  EXPECT_EQ(count(3, QORReportTopoAccess::BorderEdge), 5);
+  EXPECT_EQ(count(3, QORReportTopoAccess::BorderVertex), 5);
+  EXPECT_EQ(count(4, QORReportTopoAccess::WireEdge), 2);
+  EXPECT_EQ(count(6, QORReportTopoAccess::BorderVertex), 1);
 }

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <list>
 #include <set>
+#include <unordered_map>
 
 #include "Host/Kernel/src/QORKernelAccess.h"
 
@@ -331,6 +332,51 @@ QORList<std::pair<QORDomain*, short>> QORBody::GetCellDomains(const QORCell* cel
   for (const auto& domain : data_->domains)
     if (domain->ContainsCell(cell)) result.Append({domain.Get(), domain->GetCellOrientation(cell)});
   return result;
+}
+
+QORBodyBoundaries QORBody::GetBoundaries() const {
+  EnsureCompleted();
+  const auto& edges = data_->cells[1];
+  const auto& vertices = data_->cells[0];
+  std::unordered_map<TopoDS_Shape, std::size_t, QORShapeHash, QORShapeSame> edgeAt, vertexAt;
+  edgeAt.reserve(edges.size());
+  vertexAt.reserve(vertices.size());
+  for (std::size_t index = 0; index < edges.size(); ++index)
+    edgeAt.emplace(QORKernelAccess::ShapeOf(edges[index].Get()), index);
+  for (std::size_t index = 0; index < vertices.size(); ++index)
+    vertexAt.emplace(QORKernelAccess::ShapeOf(vertices[index].Get()), index);
+
+  QORBodyBoundaries boundaries;
+  boundaries.edgeFaces.assign(edges.size(), 0);
+  // The faces of the body around each edge, up to two distinct ones; a degenerate edge is no cell.
+  std::vector<const QORFace*> firstFace(edges.size(), nullptr);
+  for (const auto& face : data_->cells[2])
+    for (TopExp_Explorer walk(QORKernelAccess::ShapeOf(face.Get()), TopAbs_EDGE); walk.More(); walk.Next()) {
+      const auto found = edgeAt.find(walk.Current());
+      if (found == edgeAt.end()) continue;
+      int& count = boundaries.edgeFaces[found->second];
+      if (count == 0) {
+        count = 1;
+        firstFace[found->second] = static_cast<const QORFace*>(face.Get());
+      } else if (firstFace[found->second] != face.Get()) {
+        count = 2;
+      }
+    }
+  // An edge of one face that is its seam bounds it on both sides.
+  for (std::size_t index = 0; index < edges.size(); ++index)
+    if (boundaries.edgeFaces[index] == 1 && static_cast<const QOREdge*>(edges[index].Get())->IsSeam(firstFace[index]))
+      boundaries.edgeFaces[index] = 2;
+
+  boundaries.vertexOnEdge.assign(vertices.size(), false);
+  boundaries.vertexOnFreeEdge.assign(vertices.size(), false);
+  for (std::size_t index = 0; index < edges.size(); ++index)
+    for (TopExp_Explorer walk(QORKernelAccess::ShapeOf(edges[index].Get()), TopAbs_VERTEX); walk.More(); walk.Next()) {
+      const auto found = vertexAt.find(walk.Current());
+      if (found == vertexAt.end()) continue;
+      boundaries.vertexOnEdge[found->second] = true;
+      if (boundaries.edgeFaces[index] == 1) boundaries.vertexOnFreeEdge[found->second] = true;
+    }
+  return boundaries;
 }
 
 QORListPtrQORCell QORBody::GetNeighborhood(const QORListPtrQORCell& cells, int sameDimension, int depth) const {

@@ -1,5 +1,6 @@
 #include "Host/Kernel/src/QORKernelAccess.h"
 
+#include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
@@ -21,6 +22,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
@@ -31,15 +33,33 @@ namespace {
 
 bool ByTag(const QORCell_var& a, const QORCell_var& b) { return a->GetPersistentTag() < b->GetPersistentTag(); }
 
+/// The sub-shapes of a shape that are cells, each once, by kind in the order a walk down the shape first
+/// meets them. A sub-shape met again is not walked again: all below it was met the first time.
+class CellShapes {
+ public:
+  explicit CellShapes(const TopoDS_Shape& shape) { Walk(shape); }
+  const std::vector<TopoDS_Shape>& OfKind(TopAbs_ShapeEnum kind) const { return byKind_[kind]; }
+
+ private:
+  void Walk(const TopoDS_Shape& shape) {
+    if (!seen_.insert(shape).second) return;
+    const TopAbs_ShapeEnum kind = shape.ShapeType();
+    if (kind == TopAbs_SOLID || kind == TopAbs_FACE || kind == TopAbs_EDGE || kind == TopAbs_VERTEX)
+      byKind_[kind].push_back(shape);
+    for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value());
+  }
+
+  std::unordered_set<TopoDS_Shape, QORShapeHash, QORShapeSame> seen_;
+  std::vector<TopoDS_Shape> byKind_[TopAbs_SHAPE + 1];
+};
+
 /// The cells of a shape, by dimension, without degenerate edges.
 void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector<QORCell_var>& cells) {
   static constexpr TopAbs_ShapeEnum kinds[] = {TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX};
-  for (TopAbs_ShapeEnum kind : kinds) {
-    TopTools_IndexedMapOfShape map;
-    TopExp::MapShapes(shape, kind, map);
-    for (int index = 1; index <= map.Extent(); ++index)
-      if (QORCell_var cell = QORKernelAccess::CellOf(factory, map(index))) cells.push_back(cell);
-  }
+  const CellShapes shapes(shape);
+  for (TopAbs_ShapeEnum kind : kinds)
+    for (const TopoDS_Shape& sub : shapes.OfKind(kind))
+      if (QORCell_var cell = QORKernelAccess::CellOf(factory, sub)) cells.push_back(cell);
   std::sort(cells.begin(), cells.end(), ByTag);
 }
 
@@ -150,13 +170,23 @@ QORCurve_var QORKernelAccess::CurveOf(QORGeoFactory* factory, const Handle(Geom_
   return QORCurve_var(new QORCurve(factory, std::move(data), 0));
 }
 
-QORSurface_var QORKernelAccess::SurfaceOf(QORGeoFactory* factory, const Handle(Geom_Surface) & source,
-                                          const QORSurLimits& limits) {
-  Handle(Geom_Surface) surface = source;
-  while (auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface)) surface = trimmed->BasisSurface();
-  auto data = std::make_unique<QORSurfaceData>();
-  data->surface = surface;
-  data->limits = limits;
+const QORSurLimits& QORSurfaceData::Limits() const {
+  if (!boundedBy_.IsNull()) {
+    BRepTools::UVBounds(boundedBy_, limits_.uMin, limits_.uMax, limits_.vMin, limits_.vMax);
+    boundedBy_.Nullify();
+  }
+  return limits_;
+}
+
+void QORSurfaceData::SetLimits(const QORSurLimits& limits) {
+  limits_ = limits;
+  boundedBy_.Nullify();
+}
+
+void QORSurfaceData::SetLimitsOfFace(const TopoDS_Face& face) { boundedBy_ = face; }
+
+QORSurface_var QORKernelAccess::SurfaceOfData(QORGeoFactory* factory, std::unique_ptr<QORSurfaceData> data) {
+  const Handle(Geom_Surface)& surface = data->surface;
   if (surface->IsKind(STANDARD_TYPE(Geom_Plane))) return QORSurface_var(new QORPlane(factory, std::move(data), 0));
   if (surface->IsKind(STANDARD_TYPE(Geom_CylindricalSurface)))
     return QORSurface_var(new QORCylinder(factory, std::move(data), 0));
@@ -171,4 +201,30 @@ QORSurface_var QORKernelAccess::SurfaceOf(QORGeoFactory* factory, const Handle(G
   if (surface->IsKind(STANDARD_TYPE(Geom_SurfaceOfLinearExtrusion)))
     return QORSurface_var(new QORTabulatedCylinder(factory, std::move(data), 0));
   return QORSurface_var(new QORSurface(factory, std::move(data), 0));
+}
+
+namespace {
+
+std::unique_ptr<QORSurfaceData> SurfaceDataOf(const Handle(Geom_Surface) & source) {
+  Handle(Geom_Surface) surface = source;
+  while (auto trimmed = Handle(Geom_RectangularTrimmedSurface)::DownCast(surface)) surface = trimmed->BasisSurface();
+  auto data = std::make_unique<QORSurfaceData>();
+  data->surface = surface;
+  return data;
+}
+
+}  // namespace
+
+QORSurface_var QORKernelAccess::SurfaceOf(QORGeoFactory* factory, const Handle(Geom_Surface) & source,
+                                          const QORSurLimits& limits) {
+  auto data = SurfaceDataOf(source);
+  data->SetLimits(limits);
+  return SurfaceOfData(factory, std::move(data));
+}
+
+QORSurface_var QORKernelAccess::SurfaceOf(QORGeoFactory* factory, const Handle(Geom_Surface) & source,
+                                          const TopoDS_Face& face) {
+  auto data = SurfaceDataOf(source);
+  data->SetLimitsOfFace(face);
+  return SurfaceOfData(factory, std::move(data));
 }

@@ -9,8 +9,10 @@
 #include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS_Shape.hxx>
 
+#include <TopoDS_Face.hxx>
 #include <memory>
 #include <optional>
+
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -37,7 +39,15 @@ class QORCurveData {
 class QORSurfaceData {
  public:
   Handle(Geom_Surface) surface;
-  QORSurLimits limits;
+  /// The parameter limits. A face's surface takes the bounds of its face when they are first asked for:
+  /// bounding a face walks every edge of it, and most faces' surfaces are made only to be held.
+  const QORSurLimits& Limits() const;
+  void SetLimits(const QORSurLimits& limits);
+  void SetLimitsOfFace(const TopoDS_Face& face);
+
+ private:
+  mutable QORSurLimits limits_;
+  mutable TopoDS_Face boundedBy_;
 };
 
 /// What a domain is made of.
@@ -116,6 +126,9 @@ class QORKernelAccess {
   static QORCurve_var CurveOf(QORGeoFactory* factory, const Handle(Geom_Curve) & curve, double first, double last);
   static QORSurface_var SurfaceOf(QORGeoFactory* factory, const Handle(Geom_Surface) & surface,
                                   const QORSurLimits& limits);
+  /// The surface of a face, limited by the face's parameter bounds.
+  static QORSurface_var SurfaceOf(QORGeoFactory* factory, const Handle(Geom_Surface) & surface,
+                                  const TopoDS_Face& face);
   static void Forget(QORTopology* topology);
 
   static const TopoDS_Shape& ShapeOf(const QORTopology* topology) { return topology->data_->shape; }
@@ -127,6 +140,9 @@ class QORKernelAccess {
   static QORTopologyData& DataOf(QORTopology* topology) { return *topology->data_; }
   static QORCurveData& DataOf(const QORCurve* curve) { return *curve->data_; }
   static QORSurfaceData& DataOf(const QORSurface* surface) { return *surface->data_; }
+
+ private:
+  static QORSurface_var SurfaceOfData(QORGeoFactory* factory, std::unique_ptr<QORSurfaceData> data);
 };
 
 /// The kernel's model size: infinite surfaces and curves are bounded by it.

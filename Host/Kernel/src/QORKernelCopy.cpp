@@ -99,7 +99,7 @@ QORGeometry_var QORCopyGeometry(QORGeoFactory* target, const QORGeometry* geomet
     const QORSurfaceData& data = QORKernelAccess::DataOf(surface);
     Handle(Geom_Surface) copied = Handle(Geom_Surface)::DownCast(data.surface->Copy());
     copied->Transform(trsf);
-    QORSurLimits limits = data.limits;
+    QORSurLimits limits = data.Limits();
     copied->TransformParameters(limits.uMin, limits.vMin, trsf);
     copied->TransformParameters(limits.uMax, limits.vMax, trsf);
     return QORKernelAccess::SurfaceOf(target, copied, limits);

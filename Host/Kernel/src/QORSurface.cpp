@@ -46,8 +46,8 @@ QORGeometryType QORSurface::GetGeometryType() const {
   return QORGeometryType::SplineSurface;
 }
 
-QORSurLimits QORSurface::GetLimits() const { return data_->limits; }
-void QORSurface::SetLimits(const QORSurLimits& limits) { data_->limits = limits; }
+QORSurLimits QORSurface::GetLimits() const { return data_->Limits(); }
+void QORSurface::SetLimits(const QORSurLimits& limits) { data_->SetLimits(limits); }
 int QORSurface::IsUPeriodic() const { return data_->surface->IsUPeriodic() ? 1 : 0; }
 int QORSurface::IsVPeriodic() const { return data_->surface->IsVPeriodic() ? 1 : 0; }
 
@@ -67,7 +67,7 @@ QORMathDirection QORSurface::EvalNormal(double u, double v) const {
   GeomLProp_SLProps properties(data_->surface, u, v, 1, 1e-9);
   if (properties.IsNormalDefined()) return QORMathDirection(QORFromDir(properties.Normal()));
   // At a pole the normal is the limit of the normals nearby, taken a little way inside the limits.
-  const QORSurLimits& limits = data_->limits;
+  const QORSurLimits& limits = data_->Limits();
   const double step = 1e-6 * (1 + std::abs(limits.vMax - limits.vMin));
   const double inside = v - step >= limits.vMin ? v - step : v + step;
   GeomLProp_SLProps near(data_->surface, u, inside, 1, 1e-9);
@@ -79,13 +79,13 @@ void QORSurface::GetParam(const QORMathPoint& point, double& u, double& v) const
   if (projection.NbPoints() > 0) {
     projection.LowerDistanceParameters(u, v);
   } else {
-    data_->limits.GetMiddle(u, v);
+    data_->Limits().GetMiddle(u, v);
   }
 }
 
 QORMathBox QORSurface::GetBoundingBox() const {
   Bnd_Box box;
-  const QORSurLimits& l = data_->limits;
+  const QORSurLimits& l = data_->Limits();
   BndLib_AddSurface::Add(GeomAdaptor_Surface(data_->surface, l.uMin, l.uMax, l.vMin, l.vMax), 0.0, box);
   if (box.IsVoid()) return {};
   double x0, y0, z0, x1, y1, z1;

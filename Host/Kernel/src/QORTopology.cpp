@@ -179,7 +179,7 @@ QORSurface_var QORFace::GetSurface() const {
     if (surface.IsNull()) return {};
     if (!location.IsIdentity())
       surface = Handle(Geom_Surface)::DownCast(surface->Transformed(location.Transformation()));
-    geometry = QORKernelAccess::SurfaceOf(GetFactory(), surface, GetParamLimits());
+    geometry = QORKernelAccess::SurfaceOf(GetFactory(), surface, FaceOf(this));
   }
   return QORSurface_var(static_cast<QORSurface*>(geometry.Get()));
 }

@@ -27,15 +27,27 @@ int QORReportTopoAccess::GetCellKind(const QORBody* body, const QORCell* cell) {
 int QORReportTopoAccess::GetFollowedCells(const QORBody* body, QORListValQORBaseUnknown_var& cells,
                                           QORRawCollint& kinds) {
   if (!body) return 0;
+  // The kinds GetCellKind gives each cell, from one walk of the body rather than a neighbourhood query per
+  // cell: a body is read whole at every store.
+  const QORBodyBoundaries boundaries = body->GetBoundaries();
   int found = 0;
-  for (short dimension = 2; dimension >= 0; --dimension)
-    for (QORCell* cell : body->GetAllCells(dimension)) {
-      const int kind = GetCellKind(body, cell);
-      if (kind < 0) continue;
-      cells.Append(QORBaseUnknown_var(cell));
-      kinds.Append(kind);
-      ++found;
-    }
+  auto follow = [&](QORCell* cell, int kind) {
+    cells.Append(QORBaseUnknown_var(cell));
+    kinds.Append(kind);
+    ++found;
+  };
+  for (QORCell* face : body->GetAllCells(2)) follow(face, Face);
+  const QORListPtrQORCell edges = body->GetAllCells(1);
+  for (int position = 1; position <= edges.Size(); ++position) {
+    const int faces = boundaries.edgeFaces[position - 1];
+    if (faces < 2) follow(edges[position], faces == 1 ? BorderEdge : WireEdge);
+  }
+  // A lone vertex (the whole of a point's body) has nothing around it to be named by: it has a node of its
+  // own, as a border vertex.
+  const QORListPtrQORCell vertices = body->GetAllCells(0);
+  for (int position = 1; position <= vertices.Size(); ++position)
+    if (!boundaries.vertexOnEdge[position - 1] || boundaries.vertexOnFreeEdge[position - 1])
+      follow(vertices[position], BorderVertex);
   return found;
 }
 
