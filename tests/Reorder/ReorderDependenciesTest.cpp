@@ -94,6 +94,14 @@ TEST(ReorderDependencies, ASketchOnAFaceStaysAfterTheFeatureOfThatFaceAndTheReco
   EXPECT_EQ(breps[1].GetBRep(), SupportOf(sketch));
   EXPECT_EQ(breps[1].GetListOfOrderedReferenced(), QORListValQORISpecObject_var{model.block.Spec()});
 
+  List withoutBlock = model.list;
+  withoutBlock.RemoveValue(Unknown(model.block));
+  QORBaseUnknown_var reference = Unknown(model.boss);
+  QORListValQORZvrReorderBRepInfo fresh;
+  Graph::FindBRepReference(sketch, SupportOf(sketch), withoutBlock, reference, 1, fresh);
+  EXPECT_FALSE(reference) << "nothing it designates lies in the list: no answer is left over from before";
+  EXPECT_TRUE(fresh.IsEmpty());
+
   List pocketBefore;
   Graph::GetParentsBefore(Unknown(model.pocket), moved, model.list, 1, {}, pocketBefore, 0, holder, 1, breps, family);
   EXPECT_EQ(Names(pocketBefore), std::vector<std::string>{"Pad.2"}) << "the pocket's main input";

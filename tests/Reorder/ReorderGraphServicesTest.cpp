@@ -1,10 +1,13 @@
-// The graph questions of a reorder on a chain of translations in an ordered set: what moves along with a
-// set, which features are modifications, and where a chain reaches back before a place.
+// The graph questions of a reorder: on a chain of translations in an ordered set, what moves along with a
+// set, which features are modifications and where a chain reaches back before a place; on the sets of a
+// part, which targets the receiving sets accept and which other branches the part offers.
 
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
+#include "Kivaform/Reorder/QORZvrReorderObject.h"
 #include "tests/Reorder/ReorderParts.h"
 
 using Graph = QORZvrReorderGraphServices;
@@ -84,4 +87,73 @@ TEST(ReorderGraph, TheInputBeforeAPlaceIsFoundDownTheChainOfModifications) {
   EXPECT_EQ(input, Unknown(chain.up)) << "without its own limit the first modified feature answers";
   EXPECT_EQ(Graph::FindInputBeforeWithOwnLimit(chain.list, Unknown(chain.aside), 1, upAt, input, {}), S_OK);
   EXPECT_EQ(input, Unknown(chain.surface));
+}
+
+namespace {
+
+/// Two points in a geometrical set of the part, an empty set, and a block in the main body.
+struct Sets {
+  Workbench::Part part;
+  Workbench::Feature block = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature from = part.NewGeometricalSet();
+  Workbench::Feature first = part.Point({0, 0, 0});
+  Workbench::Feature second = part.Point({0, 0, 10});
+  Workbench::Feature empty = part.NewGeometricalSet();
+  Sets() { part.Update(); }
+};
+
+}  // namespace
+
+TEST(ReorderGraph, ATargetIsAuthorizedWhenItsReceivingSetTakesTheObjectsAndItIsNoReferencePlaneButTheLast) {
+  Sets model;
+  const QORListValQORISpecObject_var planes = As<QORIPrtPart>(model.part.PartFeature())->GetReferencePlanes();
+  ASSERT_EQ(planes.Size(), 3);
+  const QORListValQORBaseUnknown_var set{Unknown(model.empty)};
+  const QORListValQORBaseUnknown_var point{Unknown(model.first)};
+  const struct {
+    QORListValQORBaseUnknown_var objects;
+    QORBaseUnknown_var target;
+    QORZviReorderPosition position;
+    bool authorized;
+    const char* why;
+  } cases[] = {
+      {set, Unknown(planes[3]), QORZviReorderAfter, true, "after the last plane, in the part"},
+      {set, Unknown(planes[3]), QORZviReorderBefore, false, "before a plane"},
+      {set, Unknown(planes[1]), QORZviReorderAfter, false, "after a plane that is not the last"},
+      {set, Unknown(planes[2]), QORZviReorderInside, false, "inside a plane"},
+      {point, Unknown(model.second), QORZviReorderAfter, true, "after a point of a set"},
+      {point, Unknown(model.empty), QORZviReorderInside, true, "inside a set"},
+      {point, Unknown(model.second), QORZviReorderInside, false, "a point has no aggregation rules"},
+      {point, QORBaseUnknown_var(), QORZviReorderAfter, false, "no target"},
+  };
+  for (const auto& test : cases)
+    EXPECT_EQ(Graph::IsAuthorizedTarget(test.objects, test.target, test.position, 1, 0), test.authorized) << test.why;
+}
+
+TEST(ReorderGraph, TheOtherBranchesOfThePartAreItsOtherToolsEachFollowedByItsContent) {
+  Sets model;
+  QORListValQORBaseUnknown_var full;
+  QORListValQORBaseUnknown_var tops;
+  EXPECT_EQ(Graph::AddOtherRootBranches({}, Unknown(model.from), full, tops), E_INVALIDARG);
+  ASSERT_EQ(Graph::AddOtherRootBranches({Unknown(model.first)}, Unknown(model.from), full, tops), S_OK);
+  EXPECT_EQ(tops, (QORListValQORBaseUnknown_var{Unknown(model.part.MainBody()), Unknown(model.empty)}));
+  EXPECT_EQ(full.Locate(Unknown(model.part.MainBody())), 1);
+  EXPECT_GT(full.Locate(Unknown(model.block)), 1) << "the body's content follows it";
+  EXPECT_EQ(full.Locate(Unknown(model.empty)), full.Size());
+  EXPECT_FALSE(full.Locate(Unknown(model.first))) << "the root is no other branch";
+}
+
+TEST(ReorderGraph, AGroupFreeOfItsRootMayGoIntoAnyPlaceTheReceivingSetsAccept) {
+  Sets model;
+  auto reorder = QORMake<QORZvrReorderObject>();
+  ASSERT_EQ(reorder->SetObjectsToMove({Unknown(model.first)}), S_OK);
+  QORListValQORBaseUnknown_var targets;
+  ASSERT_EQ(reorder->ComputeAuthorizedTargets(QORZviReorderInside, targets), S_OK);
+  EXPECT_TRUE(targets.Locate(Unknown(model.empty)));
+  EXPECT_TRUE(targets.Locate(Unknown(model.from))) << "its own set, to go after its last member";
+  EXPECT_FALSE(targets.Locate(Unknown(model.second))) << "a point takes nothing inside";
+  EXPECT_FALSE(targets.Locate(Unknown(model.first))) << "nor does an object onto itself";
+  ASSERT_EQ(reorder->SetDestination(model.empty.Spec(), QORZviReorderInside, 1, 0), S_OK);
+  EXPECT_EQ(reorder->Move(1), S_OK);
+  EXPECT_EQ(model.first.Spec()->GetFather(), model.empty.Spec());
 }

@@ -339,6 +339,7 @@ int QORZvrReorderGraphServices::GetImpactedBRepFeatures(const QORBaseUnknown_var
 HRESULT QORZvrReorderGraphServices::FindBRepReference(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& brep,
                                                       const List& list, QORBaseUnknown_var& out, int recordMode,
                                                       QORListValQORZvrReorderBRepInfo& records) {
+  out = QORBaseUnknown_var();
   Scan scan{feature, brep, list, false, false, {}, {}, {}, {}};
   scan.modification = IsModification(feature);
   scan.solid = IsSolid(feature);

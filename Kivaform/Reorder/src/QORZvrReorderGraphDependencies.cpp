@@ -399,7 +399,7 @@ ChildOfModification JudgeChildOfModification(const Walk& walk, const QORBaseUnkn
 }
 
 template <class Add>
-void AddAfterMovedModifier(const Walk& walk, const QORBaseUnknown_var& child, Add add) {
+void AddAfterMovedModifier(const Walk& walk, const QORBaseUnknown_var& child, FamilyRecords& familyRecords, Add add) {
   QORBaseUnknown_var modifier;
   Nav::GetInverseModifying(walk.list, walk.feature, modifier);
   if (child != modifier || !IsShape(child)) return;
@@ -415,8 +415,7 @@ void AddAfterMovedModifier(const Walk& walk, const QORBaseUnknown_var& child, Ad
   int lastInList = 0;
   for (const auto& object : walk.moved) lastInList = walk.IndexOf(object) > 0 ? walk.IndexOf(object) : lastInList;
   const int firstMovedIndex = walk.moved.IsEmpty() ? 0 : walk.IndexOf(walk.moved[1]);
-  QORListValQORZvrReorderParentChildInfo fresh;
-  for (const auto& grandChild : DirectOf(child, kChildren, fresh)) {
+  for (const auto& grandChild : DirectOf(child, kChildren, familyRecords)) {
     if (lastInList <= 0 || walk.IndexOf(grandChild) <= lastInList) continue;
     List breps;
     QORZvrReorderGraphServices::GetPointingBRepFeatures(grandChild, breps);
@@ -425,7 +424,7 @@ void AddAfterMovedModifier(const Walk& walk, const QORBaseUnknown_var& child, Ad
       continue;
     }
     const int latest = LatestReferenceIndex(grandChild, walk.list);
-    if (latest == 0 || (firstMovedIndex > 0 && firstMovedIndex <= latest)) walk.out.Append(grandChild);
+    if (latest == 0 || firstMovedIndex <= latest) walk.out.Append(grandChild);
   }
 }
 
@@ -470,7 +469,7 @@ HRESULT QORZvrReorderGraphServices::GetChildrenAfter(const QORBaseUnknown_var& f
       add(placed);
       continue;
     }
-    AddAfterMovedModifier(walk, placed, add);
+    AddAfterMovedModifier(walk, placed, familyRecords, add);
   }
   return S_OK;
 }
