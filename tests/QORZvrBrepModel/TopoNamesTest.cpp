@@ -13,6 +13,7 @@
 #include "Host/Naming/QORGNLabel.h"
 #include "Host/Product/QORIWFSFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Support/QORTestFiles.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -154,4 +155,14 @@ TEST_F(TopoNames, AFeatureWithoutLabelHasNoTopologicalName) {
   EXPECT_EQ(QORMfGNServices::FixLocLabelFromTopoName(datum_.Spec().Get(), QORRawCollint{-1, 1, 1}, Container()),
             E_FAIL);
   EXPECT_EQ(QORMfGNServices::GetTopoName(nullptr, name), E_FAIL);
+}
+
+TEST_F(TopoNames, TheNameIsTheSameAfterSaveAndOpen) {
+  const QORRawCollint name = TopoNameOf(face_);
+  ASSERT_FALSE(name.IsEmpty());
+  const std::string reference = face_.Name();
+  part_.Reopen((QORTestSupport::TempDir("TopoNames") / "datum.part").string());
+  const Workbench::Reference reopened = part_.FindReference(reference);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(TopoNameOf(reopened).Vector(), name.Vector());
 }
