@@ -364,3 +364,26 @@ TEST(ReorderObject, TheTargetsOfAGroupRefusedBeforeAreNotComputed) {
   EXPECT_EQ(targets.Size(), 1) << "the caller's list is left as it was";
   EXPECT_EQ(scattered->Move(1), E_FAIL);
 }
+
+TEST(ReorderObject, AMovedOrderedSetIsNeverItsOwnTargetNorIsAnythingBelowIt) {
+  Workbench::Part part;
+  const auto other = part.NewGeometricalSet();
+  QORISpecObject_var ordered;
+  ASSERT_EQ(ReorderParts::Factory(part)->CreateOrderedGeometricalSet(L"", part.PartFeature(), ordered, 0), S_OK);
+  part.WorkIn(ordered);
+  const auto sketch = part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0));
+  const auto surface = part.ExtrudedSurface(sketch, 5);
+  part.Update();
+
+  for (const QORZviReorderPosition position : {QORZviReorderAfter, QORZviReorderBefore, QORZviReorderInside}) {
+    const auto reorder = NewReorder({Unknown(ordered)});
+    QORListValQORBaseUnknown_var targets;
+    reorder->ComputeAuthorizedTargets(position, targets);
+    EXPECT_FALSE(targets.Locate(Unknown(ordered))) << "position " << position;
+    EXPECT_FALSE(targets.Locate(Unknown(surface))) << "position " << position;
+    EXPECT_FALSE(targets.Locate(Unknown(sketch.Spec()))) << "position " << position;
+    if (position == QORZviReorderBefore) {
+      EXPECT_TRUE(targets.Locate(Unknown(other))) << "an empty set of the part";
+    }
+  }
+}
