@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -36,6 +37,24 @@ class QORVisuBodyIteratorBase {
                                              QOR3DRep*& feature) = 0;
 };
 
+/// Reads the colours recorded per cell with the bodies of the container: the bodies one by one, then, for a
+/// body's tag, its cells' tags and their 8-byte colour records, whose second 32-bit word packs red (bits 24
+/// to 31), green, blue and opacity (bits 0 to 7).
+class QORVisuBodyColorReader {
+ public:
+  virtual ~QORVisuBodyColorReader() = default;
+  /// The tags of the bodies recorded.
+  virtual const QORRawCollQORULONG32& GetBodyTags() const = 0;
+  virtual HRESULT Begin() = 0;
+  /// The first and the next recorded body; null after the last.
+  virtual QORGeometry_var FirstBody() = 0;
+  virtual QORGeometry_var NextBody() = 0;
+  /// The cells recorded with the body of the tag, in step with their colour records.
+  virtual HRESULT QueryBody(std::int32_t tag, std::vector<std::int32_t>& cellTags,
+                            std::vector<std::uint64_t>& records) = 0;
+  virtual HRESULT End() = 0;
+};
+
 class QORIVisuBodyContainer : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIVisuBodyContainer);
 
@@ -49,6 +68,8 @@ class QORIVisuBodyContainer : public virtual QORBaseUnknown {
   virtual HRESULT GetTags(QORRawCollQORULONG32& tags, int mode) = 0;
   /// The same, appended to `tags` as ints.
   virtual HRESULT GetTags(QORRawCollint& tags, int mode) = 0;
+  /// A new reader over the colours recorded with all the container's entries; the caller owns it.
+  virtual HRESULT GetColorReader(std::unique_ptr<QORVisuBodyColorReader>& reader) = 0;
   virtual HRESULT SetModified(const std::uint8_t& modified) = 0;
   virtual HRESULT GetModified(std::uint8_t& modified) = 0;
 };

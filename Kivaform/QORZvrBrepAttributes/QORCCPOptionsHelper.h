@@ -8,11 +8,14 @@
 
 #include "Host/Runtime/QORBaseUnknown.h"
 
+class QORZvrGraphicPropertiesModes {
+ public:
+  /// The item number of a colour-synchronisation option in the naming graph.
+  enum ZvrGraphicPropertiesReportMode { GeneralMode = 1, OnFeatureMode = 2, OnSubElementsMode = 3 };
+};
+
 class QORCCPOptionsHelper {
  public:
-  /// The item number of an option in the naming graph.
-  enum ZvrGraphicPropertiesReportMode { GeneralMode = 1, OnFeatureMode = 2, OnSubElementsMode = 3 };
-
   virtual ~QORCCPOptionsHelper() = default;
 
   /// The general mode; forced on by the FORCE_ATTR_COLORS_ON_CPARWL variable.

@@ -28,6 +28,11 @@ class QORZvrGPLumoLegacyOperator : public QORZvrGPOperator {
 
   ~QORZvrGPLumoLegacyOperator() override;
 
+  /// The colour recorded with the visu-body container for each face whose feature is shown, else the
+  /// face's own; -1 where neither gives one. S_OK when every face got a colour, S_FALSE when some did.
+  HRESULT GetColorOnFaces(QORListPtrQORIBRepAccess& faces, QORRawCollint& red, QORRawCollint& green,
+                          QORRawCollint& blue, QORRawCollint& opacity) override;
+
   HRESULT GetLumoColorsOnNodes(const QORISpecObject_var& import, const QORISpecObject_var& result,
                                QORListValQORBaseUnknown_var& cells, QORRawCollPV*& values, unsigned char& flag,
                                QORZvrUnGroupOperator* ungroup) override;

@@ -25,6 +25,7 @@ class QORVisuBodyCont : public QORIVisuBodyContainer, public QORIProjectFlag, pu
   HRESULT Refresh(int mode) override;
   HRESULT GetTags(QORRawCollQORULONG32& tags, int mode) override;
   HRESULT GetTags(QORRawCollint& tags, int mode) override;
+  HRESULT GetColorReader(std::unique_ptr<QORVisuBodyColorReader>& reader) override;
   HRESULT SetModified(const std::uint8_t& modified) override;
   HRESULT GetModified(std::uint8_t& modified) override;
 

@@ -200,3 +200,20 @@ TEST_F(LegacyOperator, AFailedBRepFeatureGetsItsFacesInTheTargetFeature) {
   QORIMfBRep_var none;
   EXPECT_EQ(legacy.SolveBrepFeatureIfFailed(hole.Spec().Get(), none, cells), E_FAIL);
 }
+
+TEST_F(LegacyOperator, FacesAreReadOnlyWhereTheDocumentRecordsItsShownBodies) {
+  QORListPtrQORIBRepAccess faces;
+  QORRawCollint red, green, blue, opacity;
+  EXPECT_EQ(legacy.GetColorOnFaces(faces, red, green, blue, opacity), S_OK) << "no face, nothing to do";
+
+  QORBreadcrumbRecorder recorder;
+  faces.Append(AccessOf(padScope, pad.FaceAt(kPadSide)));
+  EXPECT_EQ(legacy.GetColorOnFaces(faces, red, green, blue, opacity), E_FAIL);
+  EXPECT_TRUE(recorder.Has(900, "QORZvrGPLumoLegacyOperator::GetLumoLegacyColorOnFaces"))
+      << "the workbench's document keeps no visu-body container";
+  EXPECT_TRUE(red.IsEmpty());
+  faces.RemoveAll();
+  faces.Append(QORIBRepAccess_var());
+  EXPECT_EQ(legacy.GetColorOnFaces(faces, red, green, blue, opacity), E_FAIL);
+  EXPECT_TRUE(recorder.Has(100, "QORZvrGPLumoLegacyOperator::GetLumoLegacyColorOnFaces"));
+}

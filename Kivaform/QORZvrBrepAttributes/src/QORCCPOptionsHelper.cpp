@@ -18,16 +18,17 @@
 
 namespace {
 
+using Modes = QORZvrGraphicPropertiesModes;
 constexpr int kUndecided = -1;
 
 /// The graph data key of each option, by item number.
 const char* OptionKey(int item) {
   switch (item) {
-    case QORCCPOptionsHelper::GeneralMode:
+    case Modes::GeneralMode:
       return QORBrpAttribute::_ColorSynchroMode;
-    case QORCCPOptionsHelper::OnFeatureMode:
+    case Modes::OnFeatureMode:
       return QORBrpAttribute::_ColorSynchroModeOnFeature;
-    case QORCCPOptionsHelper::OnSubElementsMode:
+    case Modes::OnSubElementsMode:
       return QORBrpAttribute::_ColorSynchroModeOnSubElements;
     default:
       return nullptr;
@@ -67,11 +68,11 @@ HRESULT QORCCPOptionsHelper::CanUseSettingsForInitialization(const QORBaseUnknow
   if (!object) return trail.Fail(100);
   if (!QORZvrLevelManagerCommon::USE_SETTINGS_FOR_GP_CCP_INITIALISATION()) return S_OK;
   int general = kUndecided, onFeature = kUndecided, onSubElements = kUndecided;
-  if (FAILED(GetCCPAttributeOnGraph(object, GeneralMode, general))) return trail.Fail(200);
+  if (FAILED(GetCCPAttributeOnGraph(object, Modes::GeneralMode, general))) return trail.Fail(200);
   if (general != kUndecided && general != 0) return S_OK;
-  if (FAILED(GetCCPAttributeOnGraph(object, OnFeatureMode, onFeature))) return trail.Fail(300);
+  if (FAILED(GetCCPAttributeOnGraph(object, Modes::OnFeatureMode, onFeature))) return trail.Fail(300);
   if (onFeature != kUndecided) return S_OK;
-  if (FAILED(GetCCPAttributeOnGraph(object, OnSubElementsMode, onSubElements))) return trail.Fail(400);
+  if (FAILED(GetCCPAttributeOnGraph(object, Modes::OnSubElementsMode, onSubElements))) return trail.Fail(400);
   if (onSubElements == kUndecided) flag = 1;
   return S_OK;
 }
@@ -114,7 +115,7 @@ HRESULT QORCCPOptionsHelper::GetColorSynchroMode(const QORBaseUnknown_var& objec
     return S_OK;
   }
   int option = kUndecided;
-  if (FAILED(GetCCPAttributeOnGraph(object, GeneralMode, option))) return trail.Fail(200);
+  if (FAILED(GetCCPAttributeOnGraph(object, Modes::GeneralMode, option))) return trail.Fail(200);
   if (option == 1) flag = 1;
   if (option != kUndecided) return S_OK;
   return DecideFromSettings(trail.Text(), object, flag,
@@ -126,7 +127,7 @@ HRESULT QORCCPOptionsHelper::GetColorSynchroModeOnFeature(const QORBaseUnknown_v
   flag = 0;
   if (!object) return trail.Fail(100);
   int option = kUndecided;
-  if (FAILED(GetCCPAttributeOnGraph(object, OnFeatureMode, option))) return trail.Fail(200);
+  if (FAILED(GetCCPAttributeOnGraph(object, Modes::OnFeatureMode, option))) return trail.Fail(200);
   if (option == 1) {
     // The general mode already takes the features along.
     unsigned char general = 0;
@@ -145,7 +146,7 @@ HRESULT QORCCPOptionsHelper::GetColorSynchroModeOnSubElements(const QORBaseUnkno
   if (!object) return trail.Fail(100);
   int option = kUndecided;
   // This option is read under this operation's own text.
-  if (FAILED(ReadOption(trail, object, OnSubElementsMode, option))) return trail.Fail(200);
+  if (FAILED(ReadOption(trail, object, Modes::OnSubElementsMode, option))) return trail.Fail(200);
   if (option == 1) flag = 1;
   if (option != kUndecided) return S_OK;
   return DecideFromSettings(trail.Text(), object, flag,

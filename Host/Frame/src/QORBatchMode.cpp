@@ -1,0 +1,5 @@
+#include "Host/Frame/QORBatchMode.h"
+
+#include "Host/Frame/QORLevels.h"
+
+int QORSysGetBatchMode() { return QORLevels::Get("BATCH_MODE"); }
