@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
@@ -156,4 +159,32 @@ TEST(ReorderGraph, AGroupFreeOfItsRootMayGoIntoAnyPlaceTheReceivingSetsAccept) {
   ASSERT_EQ(reorder->SetDestination(model.empty.Spec(), QORZviReorderInside, 1, 0), S_OK);
   EXPECT_EQ(reorder->Move(1), S_OK);
   EXPECT_EQ(model.first.Spec()->GetFather(), model.empty.Spec());
+}
+
+TEST(ReorderGraph, InAnOrderedSetACreationStaysBeforeWhatModifiesItAndAModificationAfterItsChainsStart) {
+  Chain chain;
+  chain.set.Spec()->SetName(QORUnicodeString("Set.1"));
+  const auto name = [](const QORBaseUnknown_var& object) {
+    return As<QORISpecObject>(object)->GetName().ConvertToChar();
+  };
+  const struct {
+    const Workbench::Feature& moved;
+    QORZviReorderPosition position;
+    std::vector<std::string> targets;
+  } cases[] = {
+      {chain.surface, QORZviReorderAfter, {"Sketch.1"}},
+      {chain.surface, QORZviReorderBefore, {"Translate.1"}},
+      // A modification may go up past what it modifies, or out of its set after it, into the body.
+      {chain.further, QORZviReorderAfter, {"Extrude.1", "Translate.1", "Translate.2", "Set.1"}},
+      {chain.further, QORZviReorderBefore, {"Translate.1", "Translate.2"}},
+  };
+  for (const auto& test : cases) {
+    auto reorder = QORMake<QORZvrReorderObject>();
+    ASSERT_EQ(reorder->SetObjectsToMove({Unknown(test.moved)}), S_OK);
+    QORListValQORBaseUnknown_var targets;
+    EXPECT_EQ(reorder->ComputeAuthorizedTargets(test.position, targets), S_OK);
+    std::vector<std::string> names;
+    for (const auto& target : targets) names.push_back(name(target));
+    EXPECT_EQ(names, test.targets) << name(Unknown(test.moved)) << " position " << test.position;
+  }
 }
