@@ -231,4 +231,9 @@ TEST_F(MovedSurface, TheComponentRefusesAPartWhoseColoursAreNotOnNodes) {
   EXPECT_EQ(component->UpdateMyNodeAndScopeProperty(feature, 0), S_OK);
   EXPECT_EQ(ScopeOf(surface)->IsGraphicPropertyValuated(), S_OK);
   EXPECT_EQ(component->ManageDelegatedBRepFeatureAtUpdate(feature), S_OK) << "no colour B-rep feature under it";
+
+  PaintFaces(surface, 40, 50, 60);
+  EXPECT_EQ(component->RefreshMyNodeAndScopeProperty(feature), S_OK);
+  EXPECT_EQ(UIntOf(ScopeOf(surface), Attribute::PackedColor), QORZvrPackedColor(40, 50, 60, 0).Packed())
+      << "the scope is valued again from the feature";
 }
