@@ -21,3 +21,6 @@ class QORTolerance {
 
 /// The tolerance of the kernel's default factory.
 const QORTolerance& QORGetDefaultTolerance();
+
+/// The general epsilon of numeric comparisons, independent of any factory's resolution.
+double QORFunctionEpsg();

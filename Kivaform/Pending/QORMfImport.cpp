@@ -16,13 +16,6 @@ int QORMfImportServices::CreateResult(const QORISpecObject_var&, const QORBaseUn
   return 0;
 }
 
-// Nothing is compared yet: the flag is left as the caller set it, so that no import is reported as
-// different from its source.
-HRESULT QORMfImportServices::CompareGeometricalImport(const QORISpecObject_var&, const QORBaseUnknown_var&,
-                                                      const QORMathTransformation&, int&) {
-  return E_NOTIMPL;
-}
-
 // No import modification is recorded in configurations yet: every configuration is at level 0.
 short QORMfImportServices::GetImportLevelModif(QORSoftwareConfiguration* configuration) {
   if (!configuration)

@@ -20,6 +20,17 @@ enum QORMfImportOptions : std::int32_t {
   MfImportReplace = 4
 };
 
+/// The geometric type of a result, as the import compares a source with its copy.
+enum QORMfTypeGeom : std::int32_t {
+  MfTypeGeomNone = 0,
+  MfTypeGeomInfiniteSurface = 1,
+  MfTypeGeomSurface = 2,
+  MfTypeGeomLine = 3,
+  MfTypeGeomCircle = 4,
+  MfTypeGeomOtherCurve = 5,
+  MfTypeGeomPoint = 6
+};
+
 class QORMfImportServices {
  public:
   QORMfImportServices() = delete;
@@ -36,6 +47,22 @@ class QORMfImportServices {
   /// then to 1 when they match.
   static HRESULT CompareGeometricalImport(const QORISpecObject_var& import, const QORBaseUnknown_var& source,
                                           const QORMathTransformation& transformation, int& same);
+  /// Whether the import still fits its one source: a B-rep access of the dimension of the import's body.
+  static bool CheckResult(const QORISpecObject_var& import, const QORListValQORBaseUnknown_var& sources);
+  /// Whether the import still fits its source: compatible geometric types and dimensions.
+  static bool CheckResult(const QORISpecObject_var& import, const QORBaseUnknown_var& source);
+  /// The geometric type of the object's result, classified by the result interfaces it answers;
+  /// `dimension` is the low dimension of its body, -1 without.
+  static QORMfTypeGeom GetTypeGeom_Result(const QORBaseUnknown_var& object, int& dimension);
+  /// The geometric type of the object as kernel geometry, or with `withBodyGeometry` 1 of its body's
+  /// geometry.
+  static QORMfTypeGeom GetTypeGeom_Deleg(const QORBaseUnknown_var& object, int& dimension, int withBodyGeometry);
+  /// The import feature that stands behind the element (the element itself, or the last 2D datum of a
+  /// sketch); 1 when found. `import` must come empty.
+  static int GetImportedFeature(const QORBaseUnknown_var& element, QORISpecObject_var& import);
+  /// Names the import after the last token of the publication it points at; S_FALSE when it points at
+  /// none.
+  static HRESULT InitImportNameWitPubName(const QORISpecObject_var& import);
   /// The import software-modification level stored in the configuration; a null configuration raises.
   static short GetImportLevelModif(QORSoftwareConfiguration* configuration);
   /// The current level of the import modification.

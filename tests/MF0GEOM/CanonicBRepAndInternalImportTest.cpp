@@ -162,12 +162,13 @@ TEST(InternalImportCheck, OnlyAnImportOfAFeatureOfTheSameDocumentIsCompared) {
   setting.Select(elsewhere.Spec());
   EXPECT_EQ(setting.Check(names), S_OK) << "a source in another document";
 
-  // The comparison is the associative import's; until it compares, the check says so and lists nothing.
+  // A source of the same document is compared; an import that is no geometrical element has no result to
+  // compare, so the comparison fails and lists nothing.
   setting.Select(setting.pad.Spec());
-  EXPECT_EQ(setting.Check(names), E_NOTIMPL);
+  EXPECT_EQ(setting.Check(names), E_FAIL);
   EXPECT_EQ(names.Size(), 0);
 
   const auto check = As<QORIDocumentInternalLinkCompareValues>(setting.part.Document());
   ASSERT_TRUE(check) << "a part document answers the host's check";
-  EXPECT_EQ(check->CompareInternalLinkValues(names), E_NOTIMPL);
+  EXPECT_EQ(check->CompareInternalLinkValues(names), E_FAIL);
 }

@@ -13,3 +13,5 @@ const QORTolerance& QORGetDefaultTolerance() {
   static const QORTolerance tolerance;
   return tolerance;
 }
+
+double QORFunctionEpsg() { return 1.0e-10; }
