@@ -20,6 +20,7 @@ class QORZVGeometryWithProperties {
   /// True when the other record is given and holds the same geometry.
   bool operator==(const QORZVGeometryWithProperties* other) const;
 
+  const QORBaseUnknown_var& GetGeometry() const { return geometry_; }
   std::int16_t GetPriority() const { return priority_; }
   void SetPriority(std::int16_t priority) { priority_ = priority; }
 

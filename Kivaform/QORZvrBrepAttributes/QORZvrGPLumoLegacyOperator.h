@@ -33,6 +33,14 @@ class QORZvrGPLumoLegacyOperator : public QORZvrGPOperator {
   HRESULT GetColorOnFaces(QORListPtrQORIBRepAccess& faces, QORRawCollint& red, QORRawCollint& green,
                           QORRawCollint& blue, QORRawCollint& opacity) override;
 
+  /// The colours of the cells' faces, by cell tag in `values`: recorded with the document's visu-body
+  /// container (at level 0, for a shown feature), else by the visualization tree of the feature's master
+  /// with the part's defaults for what a record leaves unset. The found faces move to `found`; at level 0
+  /// `cells` keeps the faces still without colour, otherwise it comes back empty. `search` ends at 0 when
+  /// the features' own properties need not be asked.
+  HRESULT GetColorOnFacesAndReturnNotFoundCells(QORISpecObject_var feature, QORListValQORBaseUnknown_var& cells,
+                                                QORListValQORBaseUnknown_var& found, QORZvrGPValuesByTag& values,
+                                                int priorityLevel, unsigned char* search) override;
   HRESULT GetLumoColorsOnNodes(const QORISpecObject_var& import, const QORISpecObject_var& result,
                                QORListValQORBaseUnknown_var& cells, QORRawCollPV*& values, unsigned char& flag,
                                QORZvrUnGroupOperator* ungroup) override;
@@ -57,4 +65,11 @@ class QORZvrGPLumoLegacyOperator : public QORZvrGPOperator {
   /// Whether the master of the face's feature is shown (0 for hidden), the answers kept by feature number in
   /// the table.
   static HRESULT IsFeatureOfBrepShown(QORIBRepAccess* face, QORBrpBucketTable* table, unsigned char& shown);
+
+ private:
+  HRESULT GetColorOnFacesFromVisuTreeAndReturnNotFoundCells(QORISpecObject_var feature,
+                                                            QORListValQORBaseUnknown_var& cells,
+                                                            QORListValQORBaseUnknown_var& found,
+                                                            QORZvrGPValuesByTag& values, int priorityLevel,
+                                                            unsigned char* search);
 };

@@ -217,3 +217,30 @@ TEST_F(LegacyOperator, FacesAreReadOnlyWhereTheDocumentRecordsItsShownBodies) {
   EXPECT_EQ(legacy.GetColorOnFaces(faces, red, green, blue, opacity), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QORZvrGPLumoLegacyOperator::GetLumoLegacyColorOnFaces"));
 }
+
+TEST_F(LegacyOperator, AReportKeepsTheFacesNoRecordColouredAndAsksTheFeaturesWithoutTreeRecords) {
+  const Workbench::Element side = pocket.FaceAt(kPadSide);
+  const Workbench::Element edge = pocket.EdgeAt({0, 0, 10});
+  ASSERT_TRUE(side.cell && edge.cell);
+  QORListValQORBaseUnknown_var cells, found;
+  cells.Append(side.cell);
+  cells.Append(edge.cell);
+  QORZvrGPValuesByTag values;
+  unsigned char search = 0;
+  EXPECT_EQ(legacy.GetColorOnFacesAndReturnNotFoundCells(pad.Spec(), cells, found, values, 0, &search), E_FAIL)
+      << "the pad tells no show property";
+  EXPECT_EQ(search, 1);
+
+  Show(pad, QORShowAttr);
+  ASSERT_EQ(legacy.GetColorOnFacesAndReturnNotFoundCells(pad.Spec(), cells, found, values, 0, &search), S_OK);
+  ASSERT_EQ(cells.Size(), 1) << "the faces only, none coloured: the document records no bodies";
+  EXPECT_TRUE(cells[1] == side.cell);
+  EXPECT_TRUE(found.IsEmpty());
+  EXPECT_TRUE(values.empty());
+  EXPECT_EQ(search, 1) << "the visualization tree gave no records";
+
+  ASSERT_EQ(legacy.GetColorOnFacesAndReturnNotFoundCells(pad.Spec(), cells, found, values, 40, &search), S_OK);
+  EXPECT_TRUE(cells.IsEmpty()) << "a level other than 0 gives back no cell";
+  QORListValQORBaseUnknown_var none;
+  EXPECT_EQ(legacy.GetColorOnFacesAndReturnNotFoundCells(pad.Spec(), none, found, values, 0, &search), E_INVALIDARG);
+}
