@@ -138,3 +138,18 @@ TEST_F(FeatureHelper, AContinuityChangeNeedsTheMastersDelegation) {
   EXPECT_EQ(Helper(QORBaseUnknown_var(pad.Spec()->GetFather())).OnBreaksGPContinuityChange(), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QORZvrGPGNFeatureHelper::OnBreaksGPContinuityChange"));
 }
+
+TEST(FeatureHelperContinuity, AMasterThatKeepsItsContinuityLeavesItsScopeUnmarked) {
+  Workbench::Part part;
+  part.NewGeometricalSet();
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  QORBrpScope* scope = QORZvlGNServices::GetScope(QORBaseUnknown_var(surface.Spec()), nullptr, 0);
+  ASSERT_TRUE(scope);
+  ASSERT_EQ(QORBrpVisuAttributeOnNodeComputer::MarkScopeAsAGPPutter(scope, 1), S_OK);
+  ASSERT_EQ(Helper(QORBaseUnknown_var(surface.Spec())).OnBreaksGPContinuityChange(), S_OK);
+  int mode = 9;
+  EXPECT_EQ(QORBrpVisuAttributeOnNodeComputer::GetScopeGPPutterMode(scope, mode), S_FALSE)
+      << "the old mark is removed and none is put for a surface that keeps its continuity";
+  EXPECT_EQ(mode, 0);
+}
