@@ -216,3 +216,27 @@ TEST_F(KernelTest, TheFollowedCellsOfAWholeBodyHaveTheKindsEachCellIsAskedFor) {
   EXPECT_EQ(count(4, QORReportTopoAccess::WireEdge), 2);
   EXPECT_EQ(count(6, QORReportTopoAccess::BorderVertex), 1);
 }
+
+TEST_F(KernelTest, ABodyHoldsTheEdgesAndVerticesOfTheFacesItSharesWithAnEarlierOne) {
+  // The second cut keeps the first one's faces but the top and the bottom: their cells come back as they
+  // were, with every edge and vertex around them.
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var first = Cylinder(10, 15, 4, -1, 12);
+  QORBody_var second = Cylinder(30, 15, 4, -1, 12);
+  QORBody_var once = Boolean(QORBooleanType::Difference, box.Get(), first.Get());
+  QORBody_var twice = Boolean(QORBooleanType::Difference, once.Get(), second.Get());
+  EXPECT_EQ(twice->GetNbCells(2), 8);
+  EXPECT_EQ(twice->GetNbCells(1), 12 + 2 * 3);
+  EXPECT_EQ(twice->GetNbCells(0), 8 + 2 * 2);
+  int shared = 0;
+  for (QORCell* face : twice->GetAllCells(2)) {
+    shared += once->ContainsCell(face);
+    for (QOREdge* edge : twice->GetFaceEdges(static_cast<QORFace*>(face))) {
+      EXPECT_TRUE(twice->ContainsCell(edge));
+      for (QORVertex* vertex : twice->GetEdgeVertices(edge)) EXPECT_TRUE(twice->ContainsCell(vertex));
+    }
+  }
+  EXPECT_EQ(shared, 5);
+  const QORListPtrQORCell all = twice->GetAllCells();
+  EXPECT_EQ(std::set<QORCell*>(all.begin(), all.end()).size(), static_cast<std::size_t>(all.Size()));
+}

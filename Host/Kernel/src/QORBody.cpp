@@ -14,6 +14,7 @@
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
@@ -334,6 +335,23 @@ QORList<std::pair<QORDomain*, short>> QORBody::GetCellDomains(const QORCell* cel
   return result;
 }
 
+namespace {
+
+/// Calls `visit` on each sub-shape of the kind below `shape`, as an explorer of that kind meets them, without
+/// the explorer's own stack: a body's faces and edges are walked one by one.
+template <class Visit>
+void ForEachBelow(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, Visit&& visit) {
+  for (TopoDS_Iterator below(shape); below.More(); below.Next()) {
+    const TopoDS_Shape& sub = below.Value();
+    if (sub.ShapeType() == kind)
+      visit(sub);
+    else if (sub.ShapeType() < kind)
+      ForEachBelow(sub, kind, visit);
+  }
+}
+
+}  // namespace
+
 QORBodyBoundaries QORBody::GetBoundaries() const {
   EnsureCompleted();
   const auto& edges = data_->cells[1];
@@ -351,9 +369,9 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
   // The faces of the body around each edge, up to two distinct ones; a degenerate edge is no cell.
   std::vector<const QORFace*> firstFace(edges.size(), nullptr);
   for (const auto& face : data_->cells[2])
-    for (TopExp_Explorer walk(QORKernelAccess::ShapeOf(face.Get()), TopAbs_EDGE); walk.More(); walk.Next()) {
-      const auto found = edgeAt.find(walk.Current());
-      if (found == edgeAt.end()) continue;
+    ForEachBelow(QORKernelAccess::ShapeOf(face.Get()), TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
+      const auto found = edgeAt.find(edge);
+      if (found == edgeAt.end()) return;
       int& count = boundaries.edgeFaces[found->second];
       if (count == 0) {
         count = 1;
@@ -361,7 +379,7 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
       } else if (firstFace[found->second] != face.Get()) {
         count = 2;
       }
-    }
+    });
   // An edge of one face that is its seam bounds it on both sides.
   for (std::size_t index = 0; index < edges.size(); ++index)
     if (boundaries.edgeFaces[index] == 1 && static_cast<const QOREdge*>(edges[index].Get())->IsSeam(firstFace[index]))
@@ -370,12 +388,12 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
   boundaries.vertexOnEdge.assign(vertices.size(), false);
   boundaries.vertexOnFreeEdge.assign(vertices.size(), false);
   for (std::size_t index = 0; index < edges.size(); ++index)
-    for (TopExp_Explorer walk(QORKernelAccess::ShapeOf(edges[index].Get()), TopAbs_VERTEX); walk.More(); walk.Next()) {
-      const auto found = vertexAt.find(walk.Current());
-      if (found == vertexAt.end()) continue;
+    ForEachBelow(QORKernelAccess::ShapeOf(edges[index].Get()), TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) {
+      const auto found = vertexAt.find(vertex);
+      if (found == vertexAt.end()) return;
       boundaries.vertexOnEdge[found->second] = true;
       if (boundaries.edgeFaces[index] == 1) boundaries.vertexOnFreeEdge[found->second] = true;
-    }
+    });
   return boundaries;
 }
 

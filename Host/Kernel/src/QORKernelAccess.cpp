@@ -34,32 +34,71 @@ namespace {
 bool ByTag(const QORCell_var& a, const QORCell_var& b) { return a->GetPersistentTag() < b->GetPersistentTag(); }
 
 /// The sub-shapes of a shape that are cells, each once, by kind in the order a walk down the shape first
-/// meets them. A sub-shape met again is not walked again: all below it was met the first time.
+/// meets them. A sub-shape met again is not walked again: all below it was met the first time. Nor is a face
+/// whose cells are known: its cells are taken as they are.
 class CellShapes {
  public:
-  explicit CellShapes(const TopoDS_Shape& shape) { Walk(shape); }
+  CellShapes(const QORGeoFactory* factory, const TopoDS_Shape& shape) : factory_(factory) { Walk(shape); }
   const std::vector<TopoDS_Shape>& OfKind(TopAbs_ShapeEnum kind) const { return byKind_[kind]; }
+  const std::vector<QORCell*>& Known() const { return known_; }
 
  private:
   void Walk(const TopoDS_Shape& shape) {
     if (!seen_.insert(shape).second) return;
     const TopAbs_ShapeEnum kind = shape.ShapeType();
+    if (kind == TopAbs_FACE)
+      if (QORCell* face = QORKernelAccess::FindCell(factory_, shape); face && TakeKnown(face)) return;
     if (kind == TopAbs_SOLID || kind == TopAbs_FACE || kind == TopAbs_EDGE || kind == TopAbs_VERTEX)
       byKind_[kind].push_back(shape);
     for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value());
   }
+  bool TakeKnown(QORCell* face) {
+    const QORTopologyData& data = QORKernelAccess::DataOf(face);
+    if (!data.belowKnown) return false;
+    // A cell taken out of the factory is no longer the one its shape gives: the face is walked again.
+    for (const auto& cell : data.below)
+      if (cell->GetFactory() != factory_) {
+        data.below.clear();
+        data.belowKnown = false;
+        return false;
+      }
+    known_.push_back(face);
+    for (const auto& cell : data.below) known_.push_back(cell.Get());
+    return true;
+  }
 
+  const QORGeoFactory* factory_;
   std::unordered_set<TopoDS_Shape, QORShapeHash, QORShapeSame> seen_;
   std::vector<TopoDS_Shape> byKind_[TopAbs_SHAPE + 1];
+  std::vector<QORCell*> known_;
 };
+
+/// Keeps the edges and vertices of a face whose cells are all made.
+void KnowBelow(const QORGeoFactory* factory, QORCell* face) {
+  const QORTopologyData& data = QORKernelAccess::DataOf(face);
+  if (data.belowKnown) return;
+  std::unordered_set<const QORCell*> held;
+  for (const TopAbs_ShapeEnum kind : {TopAbs_EDGE, TopAbs_VERTEX})
+    for (TopExp_Explorer walk(data.shape, kind); walk.More(); walk.Next())
+      if (QORCell* cell = QORKernelAccess::FindCell(factory, walk.Current()); cell && held.insert(cell).second)
+        data.below.emplace_back(cell);
+  data.belowKnown = true;
+}
 
 /// The cells of a shape, by dimension, without degenerate edges.
 void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector<QORCell_var>& cells) {
   static constexpr TopAbs_ShapeEnum kinds[] = {TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX};
-  const CellShapes shapes(shape);
+  const CellShapes shapes(factory, shape);
+  std::unordered_set<const QORCell*> held;
+  // New cells are made kind after kind, in the order the walk met them: that order gives their tags.
   for (TopAbs_ShapeEnum kind : kinds)
     for (const TopoDS_Shape& sub : shapes.OfKind(kind))
-      if (QORCell_var cell = QORKernelAccess::CellOf(factory, sub)) cells.push_back(cell);
+      if (QORCell_var cell = QORKernelAccess::CellOf(factory, sub); cell && held.insert(cell.Get()).second)
+        cells.push_back(cell);
+  for (QORCell* cell : shapes.Known())
+    if (held.insert(cell).second) cells.push_back(QORCell_var(cell));
+  for (const TopoDS_Shape& face : shapes.OfKind(TopAbs_FACE))
+    if (QORCell* cell = QORKernelAccess::FindCell(factory, face)) KnowBelow(factory, cell);
   std::sort(cells.begin(), cells.end(), ByTag);
 }
 

@@ -63,6 +63,10 @@ class QORTopologyData {
   std::vector<QORCell_var> cells;
   // A cell's geometry, made on first request.
   mutable QORGeometry_var geometry;
+  // A face's edges and vertices, kept once the face is part of a domain: a face that an operation leaves
+  // alone comes back in its result, and its cells are not looked up again.
+  mutable std::vector<QORCell_var> below;
+  mutable bool belowKnown = false;
 };
 
 class QORBodyData {
