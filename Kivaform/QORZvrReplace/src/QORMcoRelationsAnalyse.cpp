@@ -1,49 +1,159 @@
 #include "Kivaform/QORZvrReplace/QORMcoRelationsAnalyse.h"
 
-#include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORINavigateObject.h"
+#include "Host/Features/QORISpecComponent.h"
 #include "Host/Features/QORISpecVisible.h"
-#include "Host/Modeler/QORIBodyRequest.h"
-#include "Host/Modeler/QORIPrtBooleanOperation.h"
-#include "Host/Modeler/QORIStructureAnalyse.h"
+#include "Host/Frame/QORZvrLevelManagerCommon.h"
+#include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
+#include "Kivaform/QORZvrReplace/src/QORMcoRelationsSupport.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+#include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
 
-namespace {
+using namespace QORMcoRelations;
 
-QORISpecObject_var FatherOf(const QORBaseUnknown_var& element) {
-  const auto feature = As<QORISpecObject>(element);
+namespace QORMcoRelations {
+
+QORBaseUnknown* ImplementationOf(const QORBaseUnknown* object) {
+  return object ? const_cast<QORBaseUnknown*>(object)->GetImpl(0) : nullptr;
+}
+
+bool IsOfLateType(const QORBaseUnknown* object, const char* lateType) {
+  const QORBaseUnknown* implementation = ImplementationOf(object);
+  return implementation && implementation->IsAKindOf(lateType);
+}
+
+QORISpecObject_var FatherOf(const QORBaseUnknown* object) {
+  const auto feature = As<QORISpecObject>(const_cast<QORBaseUnknown*>(object));
   return feature ? feature->GetFather() : QORISpecObject_var();
 }
+
+bool IsNotUpToDate(const QORISpecObject_var& object) { return object && !object->IsUpToDate(QORBaseUnknown_var()); }
+
+QORSysSimpleHashTable MakeTable(int size) { return QORSysSimpleHashTable(size, QORSimpleHashIt, QORSimpleHashCompare); }
+
+bool InTable(const QORSysSimpleHashTable& table, const QORBaseUnknown* object) {
+  QORBaseUnknown* implementation = ImplementationOf(object);
+  return implementation && table.Locate(implementation);
+}
+
+int InsertInto(QORSysSimpleHashTable& table, const QORBaseUnknown* object) {
+  QORBaseUnknown* implementation = ImplementationOf(object);
+  return implementation ? table.Insert(implementation) : 0;
+}
+
+void AppendTable(const QORSysSimpleHashTable& table, QORListValQORBaseUnknown_var& list) {
+  for (int index = 0; index < table.Size(); ++index)
+    list.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(table.Get(index))));
+}
+
+void RemoveEvery(QORListValQORBaseUnknown_var& list, const QORListValQORBaseUnknown_var& others) {
+  for (int position = list.Size(); position >= 1; --position)
+    if (others.Locate(list[position])) list.RemovePosition(position);
+}
+
+bool FollowsAggregation(const QORBaseUnknown_var& child, const QORBaseUnknown_var& element) {
+  const bool qualifies = IsOfLateType(child.Get(), "GeometricalElement") || IsOfLateType(child.Get(), "PRTSketch") ||
+                         IsOfLateType(child.Get(), "FunctionalSpecification") ||
+                         IsOfLateType(child.Get(), "OutputManager") ||
+                         QORMcoRelationsAnalyse::IsAFederator(child.Get());
+  return qualifies &&
+         (QORMcoRelationsAnalyse::IsAggregatedBy(child, element) || IsOfLateType(element.Get(), "OutputManager"));
+}
+
+QORListValQORBaseUnknown_var NavigationChildren(const QORBaseUnknown* object) {
+  const auto navigation = As<QORINavigateObject>(const_cast<QORBaseUnknown*>(object));
+  return navigation ? navigation->GetChildren() : QORListValQORBaseUnknown_var();
+}
+
+QORBaseUnknown_var InsertedAddedVolume(const QORBaseUnknown_var& element) {
+  QORBaseUnknown_var volume;
+  QORZvrSpecificationServices::IsInputOfInsertAddedVolume(QORBaseUnknown_var(), element, volume);
+  return volume;
+}
+
+HRESULT AskStructure(const QORBaseUnknown* object, StructureQuery query, const char* interfaceName,
+                     QORListValQORBaseUnknown_var& found) {
+  const auto analysis = As<QORIStructureAnalyse>(ImplementationOf(object));
+  if (!analysis) return E_FAIL;
+  try {
+    ((*analysis).*query)(interfaceName, found);
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    return E_FAIL;
+  }
+  return S_OK;
+}
+
+}  // namespace QORMcoRelations
+
+namespace {
 
 template <class Accept>
 int AnyFatherIs(const QORBaseUnknown_var& element, Accept accept) {
   QORListValQORBaseUnknown_var walked;
-  for (QORISpecObject_var father = FatherOf(element); father; father = father->GetFather()) {
+  for (QORISpecObject_var father = FatherOf(element.Get()); father; father = father->GetFather()) {
     const QORBaseUnknown_var fatherObject(father.Get());
     if (accept(fatherObject)) return 1;
-    if (walked.Locate(fatherObject)) break;
+    if (walked.Locate(fatherObject)) break;  // a father chain that loops ends here
     walked.Append(fatherObject);
   }
   return 0;
 }
 
-/// All parents through the structure analysis; an error raised inside leaves what it had delivered.
-void AppendAllParents(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var& parents) {
-  const auto analysis = As<QORIStructureAnalyse>(element);
-  if (!analysis) return;
-  QORListValQORBaseUnknown_var found;
-  try {
-    analysis->AnalyseParents(QORBaseUnknown::InterfaceName(), found);
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-  }
-  parents.Append(found);
+/// The reference planes of the element's part; none when the element is no mechanical feature of a part.
+QORListValQORISpecObject_var ReferencePlanesOfPartOf(const QORBaseUnknown* element) {
+  const auto feature = As<QORIMechanicalFeature>(const_cast<QORBaseUnknown*>(element));
+  const auto part = feature ? As<QORIPrtPart>(feature->GetPart()) : QORIPrtPart_var();
+  return part ? part->GetReferencePlanes() : QORListValQORISpecObject_var();
+}
+
+void CollectFederator(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var& federators,
+                      QORListValQORBaseUnknown_var& elements) {
+  federators.Append(element);
+  elements.Append(element);
+  const auto descendants = As<QORIDescendants>(element);
+  if (!descendants) return;
+  for (const QORISpecObject_var& child : descendants->GetDirectChildren(kEveryObject))
+    QORMcoRelationsAnalyse::AppendElementsAndFederator(QORBaseUnknown_var(child.Get()), federators, elements,
+                                                       QORMcoRelationsAnalyse::ElementsOnly);
+}
+
+void CollectAggregating(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var& federators,
+                        QORListValQORBaseUnknown_var& elements, QORMcoRelationsAnalyse::QORMcoElementFilter filter) {
+  elements.Append(element);
+  for (const QORBaseUnknown_var& child : NavigationChildren(element.Get()))
+    if (child && FollowsAggregation(child, element))
+      QORMcoRelationsAnalyse::AppendElementsAndFederator(child, federators, elements,
+                                                         QORMcoRelationsAnalyse::ElementsOnly);
+  if (filter != QORMcoRelationsAnalyse::ElementsAndComponents ||
+      !QORZvrLevelManagerCommon::ZVR_AGGPRIV_DELETE_USELESS())
+    return;
+  if (const auto feature = As<QORISpecObject>(element))
+    for (const QORISpecObject_var& component : feature->ListComponents(kEveryObject))
+      elements.Append(QORBaseUnknown_var(component.Get()));
 }
 
 }  // namespace
 
-QORMcoRelationsAnalyse::QORMcoRelationsAnalyse(const QORBaseUnknown* element)
-    : element_(element ? QORBaseUnknown_var(const_cast<QORBaseUnknown*>(element)->GetImpl(0)) : QORBaseUnknown_var()) {}
+QORMcoRelationsAnalyse::QORMcoRelationsAnalyse(const QORBaseUnknown* element) : element_(ImplementationOf(element)) {
+  ReferencePlanes() = ReferencePlanesOfPartOf(element_.Get());
+}
+
+QORListValQORISpecObject_var& QORMcoRelationsAnalyse::ReferencePlanes() {
+  static QORListValQORISpecObject_var planes;
+  return planes;
+}
+
+int QORMcoRelationsAnalyse::IsAFederator(const QORBaseUnknown* object) {
+  QORBaseUnknown* implementation = ImplementationOf(object);
+  if (!implementation) return 0;
+  if (QORZvrSetServices::IsASet(QORBaseUnknown_var(implementation)) == S_OK) return 1;
+  return implementation->IsAKindOf("FunctionalBody") ? 1 : 0;
+}
 
 int QORMcoRelationsAnalyse::IsAggregatedBy(QORBaseUnknown_var element, QORBaseUnknown_var owner) {
   return AnyFatherIs(element, [&](const QORBaseUnknown_var& father) { return father == owner; });
@@ -54,58 +164,65 @@ int QORMcoRelationsAnalyse::IsAggregatedBy(QORBaseUnknown_var element, const QOR
   return AnyFatherIs(element, [&](const QORBaseUnknown_var& father) { return owners->Locate(father) != 0; });
 }
 
+int QORMcoRelationsAnalyse::IsFatherOfElement(QORISpecObject_var father, QORISpecObject_var element) {
+  return IsAggregatedBy(QORBaseUnknown_var(element.Get()), QORBaseUnknown_var(father.Get()));
+}
+
+int QORMcoRelationsAnalyse::IsVisible(QORBaseUnknown_var object) {
+  const auto visible = As<QORISpecVisible>(object);
+  int status = 0;
+  return visible && visible->GetVisibleStatus(nullptr, status) == S_OK && status == 1 ? 0 : 1;
+}
+
 int QORMcoRelationsAnalyse::IsABRepAccess(QORBaseUnknown_var object) {
   return object && QORQueryAnswerer(object.Get(), "QORIBRepAccess") ? 1 : 0;
 }
 
-HRESULT QORMcoRelationsAnalyse::AllParentsWithBody(QORListValQORBaseUnknown_var& parents) {
-  if (!As<QORIStructureAnalyse>(element_)) return S_OK;
-  AppendAllParents(element_, parents);
-  GetParentsOfBodyOfBoolean(element_, parents);
+HRESULT QORMcoRelationsAnalyse::AppendElementsAndFederator(const QORBaseUnknown_var& element,
+                                                           QORListValQORBaseUnknown_var& federators,
+                                                           QORListValQORBaseUnknown_var& elements,
+                                                           QORMcoElementFilter filter) {
+  if (IsAFederator(element.Get()))
+    CollectFederator(element, federators, elements);
+  else
+    CollectAggregating(element, federators, elements, filter);
   return S_OK;
 }
 
-HRESULT QORMcoRelationsAnalyse::GetParentsOfBodyOfBoolean(QORBaseUnknown_var element,
-                                                          QORListValQORBaseUnknown_var& parents) {
-  const auto boolean = As<QORIPrtBooleanOperation>(element);
-  const auto body = boolean ? boolean->GetBody() : QORISpecObject_var();
-  const bool isTool = body && QORQueryAnswerer(body.Get(), "QORIMechanicalTool");
-  QORListValQORISpecObject_var components;
-  if (const auto view = isTool ? As<QORIUserViewComponents>(body) : QORIUserViewComponents_var())
-    view->ListViewComponents("QORIShapeFeatureBody", components);
-  for (const QORISpecObject_var& component : components) {
-    const QORBaseUnknown_var shape(component.Get());
-    if (!As<QORIStructureAnalyse>(shape)) continue;
-    AppendAllParents(shape, parents);
-    parents.Append(shape);
+HRESULT QORMcoRelationsAnalyse::GetPotentialDestroyedElements(const QORListValQORBaseUnknown_var& inputs,
+                                                              QORListValQORBaseUnknown_var& destroyed) {
+  if (inputs.IsEmpty()) return S_OK;
+  for (const QORBaseUnknown_var& input : inputs) {
+    QORListValQORBaseUnknown_var federators;
+    QORListValQORBaseUnknown_var elements;
+    AppendElementsAndFederator(input, federators, elements, ElementsOnly);
+    destroyed.Append(elements);
   }
-  parents.RemoveDuplicates();
-  return isTool ? S_OK : E_FAIL;
+  RemoveEvery(destroyed, inputs);
+  return S_OK;
 }
 
-HRESULT QORMcoRelationsAnalyse::OwnerElement(QORBaseUnknown_var& owner) {
-  if (!element_) return E_FAIL;
-  HRESULT shown = S_OK;
-  if (const auto visible = As<QORISpecVisible>(element_)) {
-    QORBaseUnknown_var representative;
-    shown = visible->GetVisibleRepresentative(nullptr, representative);
-    if (representative) owner = representative;
-    if (owner) return shown;
+HRESULT QORMcoRelationsAnalyse::Append(const QORListValQORBaseUnknown_var& list, QORSysSimpleHashTable& table) {
+  for (const QORBaseUnknown_var& entry : list)
+    if (entry) InsertInto(table, entry.Get());
+  return S_OK;
+}
+
+HRESULT QORMcoRelationsAnalyse::AppendComponents(const QORListValQORBaseUnknown_var& list,
+                                                 QORSysSimpleHashTable& table) {
+  for (const QORBaseUnknown_var& entry : list) {
+    if (!entry) continue;
+    const auto component = As<QORISpecComponent>(entry);
+    if (!component) return E_FAIL;
+    if (const auto components = component->ListComponents())
+      for (const QORBaseUnknown_var& each : *components)
+        if (each) InsertInto(table, each.Get());
   }
-  QORBaseUnknown_var current = element_;
-  QORListValQORBaseUnknown_var walked;
-  while (!walked.Locate(current)) {  // a father chain that loops has no owner
-    walked.Append(current);
-    const QORISpecObject_var father = FatherOf(current);
-    if (!father) {
-      owner = element_;
-      return S_OK;
-    }
-    if (QORQueryAnswerer(father.Get(), "QORIFederate") && !father->GetImpl(0)->IsAKindOf("Sketch")) {
-      owner = QORBaseUnknown_var(current->GetImpl(0));
-      return S_OK;
-    }
-    current = QORBaseUnknown_var(father.Get());
-  }
-  return E_FAIL;
+  return S_OK;
+}
+
+HRESULT QORMcoRelationsAnalyse::Remove(const QORSysSimpleHashTable& table, QORListValQORBaseUnknown_var& list) {
+  for (int position = list.Size(); position >= 1; --position)
+    if (InTable(table, list[position].Get())) list.RemovePosition(position);
+  return S_OK;
 }

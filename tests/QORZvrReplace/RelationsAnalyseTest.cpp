@@ -1,0 +1,356 @@
+// The relations of the features of a part: what goes with them, what depends on them, the parents only
+// they use, their owners and fathers, and the deletable elements of the part.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Modeler/QORZviServicesAccess.h"
+#include "Kivaform/QORZvrReplace/QORMcoRelationsAnalyse.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+
+std::multiset<std::string> Names(const QORListValQORBaseUnknown_var& list) {
+  std::multiset<std::string> names;
+  for (const auto& object : list) {
+    const auto feature = As<QORISpecObject>(object);
+    names.insert(feature ? feature->GetName().ConvertToChar() : std::string("?"));
+  }
+  return names;
+}
+
+std::multiset<std::string> Names(const QORListValQORISpecObject_var& list) {
+  QORListValQORBaseUnknown_var objects;
+  for (const auto& feature : list) objects.Append(QORBaseUnknown_var(feature.Get()));
+  return Names(objects);
+}
+
+std::multiset<std::string> Names(const QORSysSimpleHashTable& table) {
+  QORListValQORBaseUnknown_var objects;
+  for (int index = 0; index < table.Size(); ++index)
+    objects.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(table.Get(index))));
+  return Names(objects);
+}
+
+/// A body with a pad and a pocket sketched on the pad's top face, a geometrical set with a point, an
+/// extruded surface and its sketch, and a second set with a translation of that surface.
+class RelationsOfAPart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    padSketch = part.NewSketch(Workbench::Rectangle(100, 50));
+    pad = part.Pad(padSketch, 20);
+    part.Update();
+    pocketSketch = part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(10, 10, 20, 20));
+    pocket = part.Pocket(pocketSketch, 5);
+    wireframe = part.NewGeometricalSet();
+    point = part.Point({10, 10, 0});
+    surfaceSketch = part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0).Line(40, 0, 40, 30));
+    surface = part.ExtrudedSurface(surfaceSketch, 10);
+    part.Update();
+    moved = part.NewGeometricalSet();
+    translation = part.Translate(surface, {0, 0, 50});
+    part.Update();
+  }
+
+  Workbench::Part part;
+  Workbench::Sketch padSketch, pocketSketch, surfaceSketch;
+  Workbench::Feature pad, pocket, wireframe, point, surface;
+  Workbench::Feature moved, translation;
+};
+
+using Names_t = std::multiset<std::string>;
+
+}  // namespace
+
+TEST_F(RelationsOfAPart, ASetIsAFederatorCollectedWithItsContentsAFeatureAlone) {
+  EXPECT_EQ(QORMcoRelationsAnalyse::IsAFederator(wireframe.Spec().Get()), 1);
+  EXPECT_EQ(QORMcoRelationsAnalyse::IsAFederator(pad.Spec().Get()), 0);
+  EXPECT_EQ(QORMcoRelationsAnalyse::IsAFederator(nullptr), 0);
+
+  QORListValQORBaseUnknown_var federators{Unknown(pad)};  // what the caller had stays
+  QORListValQORBaseUnknown_var elements;
+  EXPECT_EQ(QORMcoRelationsAnalyse::AppendElementsAndFederator(Unknown(wireframe), federators, elements,
+                                                               QORMcoRelationsAnalyse::ElementsOnly),
+            S_OK);
+  EXPECT_EQ(elements.Size(), 4);
+  EXPECT_EQ(elements[1], Unknown(wireframe)) << "the federator comes before its contents";
+  EXPECT_TRUE(elements.Locate(Unknown(point)) && elements.Locate(Unknown(surfaceSketch)) &&
+              elements.Locate(Unknown(surface)));
+  EXPECT_EQ(federators.Size(), 2);
+  EXPECT_EQ(federators[2], Unknown(wireframe));
+
+  elements.RemoveAll();
+  QORMcoRelationsAnalyse::AppendElementsAndFederator(Unknown(pocket), federators, elements,
+                                                     QORMcoRelationsAnalyse::ElementsOnly);
+  EXPECT_EQ(Names(elements), (Names_t{"Pocket.1"})) << "a sketch beside the pocket is not aggregated below it";
+}
+
+TEST_F(RelationsOfAPart, PotentialDestroyedElementsAreTheSubElementsOfTheInputsDuplicatesKept) {
+  QORListValQORBaseUnknown_var destroyed;
+  EXPECT_EQ(QORMcoRelationsAnalyse::GetPotentialDestroyedElements({}, destroyed), S_OK);
+  EXPECT_TRUE(destroyed.IsEmpty());
+  EXPECT_EQ(QORMcoRelationsAnalyse::GetPotentialDestroyedElements({Unknown(wireframe), Unknown(wireframe)}, destroyed),
+            S_OK);
+  EXPECT_EQ(Names(destroyed), (Names_t{"Point.1", "Point.1", "Sketch.3", "Sketch.3", "Extrude.1", "Extrude.1"}));
+}
+
+TEST_F(RelationsOfAPart, ChildrenOfOneElementByDepth) {
+  QORListValQORBaseUnknown_var children{Unknown(point)};
+  for (const int depth : {0, 2}) {
+    EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromElement(Unknown(surfaceSketch), children, depth, 0), E_FAIL);
+    EXPECT_EQ(children.Size(), 1) << "depth " << depth;
+  }
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromElement(QORBaseUnknown_var(), children, 1, 0), E_FAIL);
+  children.RemoveAll();
+
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromElement(Unknown(surfaceSketch), children, 1, 1), S_OK);
+  EXPECT_EQ(Names(children), (Names_t{"Extrude.1"}));
+  children.RemoveAll();
+  EXPECT_EQ(QORMcoRelationsAnalyse(surfaceSketch.Spec().Get()).AllChildren(children, -1), S_OK);
+  EXPECT_EQ(Names(children), (Names_t{"Extrude.1", "Translate.1"}));
+
+  children.RemoveAll();
+  EXPECT_EQ(QORMcoRelationsAnalyse(nullptr).AllChildren(children, -1), E_FAIL);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromElement(QORMake<QORBaseUnknown>(), children, 1, 0), E_FAIL)
+      << "an object without structure analysis has no children";
+}
+
+TEST_F(RelationsOfAPart, ChildrenOfAListAreListedOnceWithoutTheInputsAndWhatGoesWithThem) {
+  QORListValQORBaseUnknown_var children;
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({}, children, -1, 0), S_OK);
+  EXPECT_TRUE(children.IsEmpty());
+
+  // The surface's sketch is a parent of the surface and is an input: neither comes back.
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(surfaceSketch), Unknown(surface)}, children, 7, 0),
+            S_OK);
+  EXPECT_EQ(Names(children), (Names_t{"Translate.1"}));
+
+  // The set goes with its contents: the translation depends on one of them.
+  children.RemoveAll();
+  QORMcoRelationsAnalyse::AllChildrenFromListIterative({Unknown(wireframe)}, children, 0, 0);
+  EXPECT_EQ(Names(children), (Names_t{"Translate.1"}));
+}
+
+TEST_F(RelationsOfAPart, ChildrenIntoATableFollowTheDepth) {
+  QORSysSimpleHashTable direct(1000, QORSimpleHashIt, QORSimpleHashCompare);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(surfaceSketch)}, direct, 2, 0), S_OK);
+  EXPECT_EQ(Names(direct), (Names_t{"Extrude.1"}));
+
+  QORSysSimpleHashTable all(1000, QORSimpleHashIt, QORSimpleHashCompare);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(surfaceSketch), Unknown(surface)}, all, -1, 0), S_OK);
+  EXPECT_EQ(Names(all), (Names_t{"Translate.1"})) << "an input is taken out even when it is a child of another";
+}
+
+TEST_F(RelationsOfAPart, ChildrenOfTheInputsAndOfTheirSubElementsComeApart) {
+  QORListValQORBaseUnknown_var children;
+  QORListValQORBaseUnknown_var others;
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(padSketch)}, children, others, -1, 0), S_OK);
+  EXPECT_TRUE(children.Locate(Unknown(pad)));
+  EXPECT_FALSE(children.Locate(Unknown(padSketch)));
+  EXPECT_TRUE(others.IsEmpty());
+
+  children.RemoveAll();
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(wireframe)}, children, others, -1, 0), S_OK);
+  EXPECT_TRUE(children.IsEmpty()) << "nothing depends on the set itself";
+  EXPECT_EQ(Names(others), (Names_t{"Translate.1"}));
+}
+
+TEST_F(RelationsOfAPart, TablesTakeImplementationsAndComponentsStopAtTheFirstEntryWithout) {
+  QORSysSimpleHashTable table(1000, QORSimpleHashIt, QORSimpleHashCompare);
+  EXPECT_EQ(QORMcoRelationsAnalyse::Append({Unknown(pad), QORBaseUnknown_var(), Unknown(pad), Unknown(point)}, table),
+            S_OK);
+  EXPECT_EQ(Names(table), (Names_t{"Pad.1", "Point.1"}));
+
+  QORListValQORBaseUnknown_var list{Unknown(point), Unknown(pocket), Unknown(pad), Unknown(pad)};
+  EXPECT_EQ(QORMcoRelationsAnalyse::Remove(table, list), S_OK);
+  EXPECT_EQ(Names(list), (Names_t{"Pocket.1"}));
+
+  QORSysSimpleHashTable components(1000, QORSimpleHashIt, QORSimpleHashCompare);
+  EXPECT_EQ(
+      QORMcoRelationsAnalyse::AppendComponents({Unknown(pad), QORMake<QORBaseUnknown>(), Unknown(pocket)}, components),
+      E_FAIL);
+  const int ofThePad = components.Size();
+  EXPECT_GT(ofThePad, 0) << "the pad's components went in before the refusal";
+  QORSysSimpleHashTable padOnly(1000, QORSimpleHashIt, QORSimpleHashCompare);
+  EXPECT_EQ(QORMcoRelationsAnalyse::AppendComponents({Unknown(pad)}, padOnly), S_OK);
+  EXPECT_EQ(padOnly.Size(), ofThePad) << "and the pocket's never did";
+}
+
+TEST_F(RelationsOfAPart, ElementsNotUpToDate) {
+  surface.SetLength(15);
+  QORSysSimpleHashTable children(1000, QORSimpleHashIt, QORSimpleHashCompare);
+  EXPECT_EQ(QORMcoRelationsAnalyse::GetAllNotUpdatedChildren(QORBaseUnknown_var(part.PartFeature().Get()),
+                                                             "QORIGeometricalElement", children, nullptr),
+            S_OK);
+  EXPECT_TRUE(Names(children).count("Extrude.1"));
+  EXPECT_FALSE(Names(children).count("Point.1")) << "the point is up to date";
+  EXPECT_EQ(QORMcoRelationsAnalyse::GetAllNotUpdatedChildren(QORBaseUnknown_var(part.PartFeature().Get()),
+                                                             "NoSuchInterfaceAnywhere", children, nullptr),
+            E_FAIL);
+  EXPECT_EQ(
+      QORMcoRelationsAnalyse::GetAllNotUpdatedChildren(QORMake<QORBaseUnknown>(), "QORISpecObject", children, nullptr),
+      E_INVALIDARG);
+
+  QORSysSimpleHashTable aggregated(1000, QORSimpleHashIt, QORSimpleHashCompare);
+  EXPECT_EQ(QORMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(Unknown(point), aggregated), S_OK);
+  EXPECT_EQ(aggregated.Size(), 0);
+  EXPECT_EQ(QORMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(Unknown(surface), aggregated), S_OK);
+  EXPECT_EQ(Names(aggregated), (Names_t{"Extrude.1"}));
+  EXPECT_EQ(QORMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(QORBaseUnknown_var(), aggregated), E_INVALIDARG);
+}
+
+TEST_F(RelationsOfAPart, ParentsOfAnElementOfAListAndOfABlock) {
+  QORListValQORBaseUnknown_var parents;
+  QORMcoRelationsAnalyse analysis(translation.Spec().Get());
+  EXPECT_EQ(analysis.AllParents(parents, 1, 0, nullptr), S_OK);
+  EXPECT_EQ(Names(parents), (Names_t{"Extrude.1"}));
+  parents.RemoveAll();
+  EXPECT_EQ(analysis.AllParents(parents, -1, 0, nullptr), S_OK);
+  EXPECT_EQ(Names(parents), (Names_t{"Extrude.1", "Sketch.3"}));
+  EXPECT_EQ(analysis.AllParents(parents, 0, 0, nullptr), E_FAIL);
+  EXPECT_EQ(QORMcoRelationsAnalyse(nullptr).AllParents(parents, 1, 0, nullptr), E_FAIL);
+
+  parents.RemoveAll();
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllParentsFromList({Unknown(translation), Unknown(surface)}, parents, -1), S_OK);
+  EXPECT_EQ(Names(parents), (Names_t{"Extrude.1", "Sketch.3"})) << "without duplicates";
+
+  parents.RemoveAll();
+  EXPECT_EQ(QORMcoRelationsAnalyse(wireframe.Spec().Get()).AllParentsFromBlock(parents, -1, 0, nullptr), S_OK);
+  EXPECT_TRUE(parents.IsEmpty()) << "the sketch is a parent of the surface, but inside the block";
+}
+
+TEST_F(RelationsOfAPart, NonSharedParentsAreThoseOnlyTheRemovedFeaturesUse) {
+  QORListValQORBaseUnknown_var parents;
+  EXPECT_EQ(QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation)}, parents, 1, 1, 1, 1), S_OK);
+  EXPECT_EQ(Names(parents), (Names_t{"Extrude.1"})) << "depth 1 looks at the direct parents only";
+  parents.RemoveAll();
+  EXPECT_EQ(QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation)}, parents, -1, 1, 1, 1), S_OK);
+  EXPECT_EQ(Names(parents), (Names_t{"Extrude.1", "Sketch.3"}));
+
+  parents.RemoveAll();
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(pocket)}, parents, -1, 1, 1, 1);
+  EXPECT_TRUE(Names(parents).count("Sketch.2"));
+  EXPECT_FALSE(Names(parents).count("Pocket.1")) << "an input never comes back";
+
+  // The set's own contents go with it and are never its parents.
+  parents.RemoveAll();
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(moved), Unknown(wireframe)}, parents, -1, 1, 1, 1);
+  EXPECT_TRUE(parents.IsEmpty());
+
+  QORListValQORBaseUnknown_var removal;
+  EXPECT_EQ(QORMcoRelationsAnalyse(nullptr).NonSharedParents({}, removal, -1, 0, 0, 0), E_FAIL);
+}
+
+TEST_F(RelationsOfAPart, AParentThatAnotherFeatureUsesIsShared) {
+  const auto second = part.Translate(surface, {0, 50, 0});
+  part.Update();
+  QORListValQORBaseUnknown_var parents;
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation)}, parents, -1, 1, 1, 1);
+  EXPECT_TRUE(parents.IsEmpty());
+
+  parents.RemoveAll();
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation), Unknown(second)}, parents, -1, 1, 1, 1);
+  EXPECT_EQ(Names(parents), (Names_t{"Extrude.1", "Sketch.3"})) << "unless it goes too";
+
+  // Accepted parents go without question.
+  QORListValQORBaseUnknown_var removal{Unknown(translation)};
+  QORMcoRelationsAnalyse(translation.Spec().Get()).NonSharedParents({Unknown(surface)}, removal, -1, 0, 0, 0);
+  EXPECT_EQ(Names(removal), (Names_t{"Translate.1", "Extrude.1"}));
+}
+
+TEST_F(RelationsOfAPart, RemovingAFeatureTakesTheParentsOnlyItUsedAlong) {
+  QORIZviRemoveOperation_var operation;
+  ASSERT_EQ(QORZviServicesAccess::CreateZviRemoveOperation(operation), S_OK);
+  operation->Begin();
+  ASSERT_EQ(operation->SetObjectsToRemove({Unknown(translation)}), S_OK);
+  EXPECT_EQ(operation->AllowRemoveChildren(), S_OK);
+  EXPECT_EQ(operation->AllowRemoveParents(), S_OK);
+  EXPECT_EQ(operation->Remove(), S_OK);
+  operation->End();
+
+  EXPECT_FALSE(part.Find("Translate.1"));
+  EXPECT_FALSE(part.Find("Extrude.1"));
+  EXPECT_FALSE(part.Find("Sketch.3"));
+  EXPECT_TRUE(part.Find("Point.1")) << "the point was no parent";
+  EXPECT_TRUE(part.Find("Pad.1"));
+}
+
+TEST_F(RelationsOfAPart, RemovingAFeatureWithItsChildrenTakesWhatDependsOnIt) {
+  part.Remove(surface, true);
+  EXPECT_FALSE(part.Find("Extrude.1"));
+  EXPECT_FALSE(part.Find("Translate.1"));
+  EXPECT_TRUE(part.Find("Sketch.3")) << "its parent stays without the parents step";
+}
+
+TEST_F(RelationsOfAPart, OwnersAndFathers) {
+  QORBaseUnknown_var owner;
+  EXPECT_EQ(QORMcoRelationsAnalyse(pad.Spec().Get()).OwnerElement(owner), S_OK);
+  EXPECT_EQ(owner, Unknown(pad)) << "a feature directly in a body owns itself";
+  owner = {};
+  QORMcoRelationsAnalyse(part.PartFeature().Get()).OwnerElement(owner);
+  EXPECT_EQ(owner, QORBaseUnknown_var(part.PartFeature().Get())) << "an element without father";
+  EXPECT_EQ(QORMcoRelationsAnalyse(nullptr).OwnerElement(owner), E_FAIL);
+
+  QORBaseUnknown_var federator;
+  EXPECT_EQ(QORMcoRelationsAnalyse(pocket.Spec().Get()).OwnerFederator(federator), S_OK);
+  EXPECT_EQ(federator, QORBaseUnknown_var(part.MainBody().Get()));
+
+  QORListValQORBaseUnknown_var fathers;
+  EXPECT_EQ(QORMcoRelationsAnalyse(point.Spec().Get()).GetFathers(fathers), S_OK);
+  EXPECT_EQ(fathers, (QORListValQORBaseUnknown_var{Unknown(wireframe), QORBaseUnknown_var(part.PartFeature().Get())}));
+
+  QORISpecObject_var set;
+  QORISpecObject_var below;
+  EXPECT_EQ(QORMcoRelationsAnalyse(point.Spec().Get()).GetFatherFederator(set, below), S_OK);
+  EXPECT_EQ(set, wireframe.Spec());
+  EXPECT_EQ(below, point.Spec());
+  EXPECT_EQ(QORMcoRelationsAnalyse(part.PartFeature().Get()).GetFatherFederator(set, below), E_FAIL);
+
+  EXPECT_EQ(QORMcoRelationsAnalyse::IsFatherOfElement(wireframe.Spec(), point.Spec()), 1);
+  EXPECT_EQ(QORMcoRelationsAnalyse::IsFatherOfElement(point.Spec(), point.Spec()), 0)
+      << "an element is not its own father";
+  EXPECT_EQ(QORMcoRelationsAnalyse::IsFatherOfElement(moved.Spec(), point.Spec()), 0);
+}
+
+TEST_F(RelationsOfAPart, ChangingTheFatherMovesAWireframeFeatureToTheTargetSet) {
+  QORMcoRelationsAnalyse analysis(nullptr);
+  EXPECT_EQ(analysis.ChangeFather(point.Spec().Get(), moved.Spec().Get()), S_OK);
+  EXPECT_EQ(point.Spec()->GetFather(), moved.Spec());
+  EXPECT_EQ(analysis.ChangeFather(point.Spec().Get(), QORMake<QORBaseUnknown>().Get()), E_FAIL);
+  EXPECT_EQ(point.Spec()->GetFather(), moved.Spec());
+}
+
+TEST_F(RelationsOfAPart, DeletableElementsAreTheGeometryOfVisibleSets) {
+  QORListValQORISpecObject_var deletable;
+  EXPECT_EQ(QORMcoRelationsAnalyse::AppendElementsDeletable(Unknown(pad), deletable), S_OK);
+  EXPECT_TRUE(deletable.IsEmpty()) << "a feature that has no descendants has nothing deletable below it";
+
+  EXPECT_EQ(QORMcoRelationsAnalyse::AppendElementsDeletable(QORBaseUnknown_var(part.PartFeature().Get()), deletable),
+            S_OK);
+  const auto names = Names(deletable);
+  for (const char* name : {"Sketch.1", "Sketch.2", "Point.1", "Sketch.3", "Extrude.1", "Translate.1"})
+    EXPECT_EQ(names.count(name), 1u) << name;
+  EXPECT_EQ(names.count("Reference.1"), 0u) << "the hidden set of references is left out with its contents";
+}
+
+TEST_F(RelationsOfAPart, AParentThatDrivesAKnowledgeRelationStaysWhenRelationsAreChecked) {
+  const auto factory = As<QORIKnqParmFactory>(surface.Spec()->GetFeatContainer());
+  ASSERT_TRUE(factory);
+  const QORIKnqParm_var offset = factory->CreateLength(L"Offset", 0.01);
+  offset->SetOwner(surface.Spec().Get());
+  const auto relation = As<QORKnqRelation>(factory->CreateRelation(
+      L"Twice", [](const std::vector<QORKnqValue>& inputs) { return std::vector<QORKnqValue>(); }));
+  ASSERT_EQ(relation->AddInput(offset.Get()), S_OK);
+
+  QORListValQORBaseUnknown_var parents;
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation)}, parents, 1, 1, 1, 1);
+  EXPECT_TRUE(parents.IsEmpty());
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation)}, parents, 1, 1, 1, 0);
+  EXPECT_EQ(Names(parents), (Names_t{"Extrude.1"}));
+}
