@@ -81,6 +81,8 @@ class QORBrpGraph : public QORBrpRoot {
   // Bridges.
   QORBrpBridge* CreateBridge(QORBrpScope* scope, QORBrpScope* imported, int bridgeType);
   QORBrpBridge* GetBridge(const QORBrpScope* scope, int access = 0) const;
+  /// Whether the graph holds bridges, whose selectors a replace may have to reroute.
+  bool HasBridgesToReroute() const { return !bridges_.empty(); }
   HRESULT DeleteBridge(QORBrpBridge* bridge, int mode = 1);
 
   // Live bridges: the bridge through which a live feature, known by its UUID, imports a scope. The

@@ -41,24 +41,8 @@ HRESULT RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(int, i
   return E_NOTIMPL;
 }
 
-// The impact of a feature on the B-rep features is not searched by the reroute yet.
-HRESULT QORMfRerouteUtils::GetAllFeatureBrepImpacted(int, const QORISpecObject_var&, QORListValQORISpecObject_var&,
-                                                     QORListValQORBaseUnknown_var&, QORListValQORBaseUnknown_var&) {
-  return E_NOTIMPL;
-}
-
-// Nor are the pieces of that analysis: no feature stands for another, nothing is impacted or moved.
-void QORMfRerouteUtils::AnalyseSubElem(const QORISpecObject_var&, QORListValQORISpecObject_var&) {}
-
-void QORMfRerouteUtils::BRepListAnalyseImpactSpecsList(const QORListValQORISpecObject_var&,
-                                                       QORListValQORBaseUnknown_var&) {}
-
-HRESULT QORMfRerouteUtils::BrepFtrFiltering(const QORISpecObject_var&, QORListValQORBaseUnknown_var&) {
-  return E_NOTIMPL;
-}
-
-void QORMfRerouteUtils::SortBRepFtrForReplace(const QORISpecObject_var&, QORListValQORBaseUnknown_var&,
-                                              QORListValQORBaseUnknown_var&, QORRawCollint&) {}
+// The check of impacted B-rep features is not written yet: the list is left as it was found.
+void QORMfRerouteUtils::BRepListCheck(const QORISpecObject_var&, QORListValQORBaseUnknown_var&, int) {}
 
 // The impact analysis of the reroute is not written yet: no B-rep feature is granted a geometric reroute.
 HRESULT QORMfBRepRerouteServices::AllowGeomRerouteOnFeatureBrepImpactedByFeature(const QORISpecObject_var&, int) {
@@ -72,6 +56,12 @@ HRESULT QORMfBRepRerouteServices::GetFeatureBrepImpactedByFeatureBrep(const QORI
                                                                       const QORListValQORISpecObject_var*,
                                                                       std::unique_ptr<QORListValQORBaseUnknown_var>&) {
   return E_FAIL;
+}
+
+// Nor the attributes of an owner that point at its B-rep feature: none is named.
+void QORMfBRepRerouteServices::GetPointingAttrsOnBRepFeature(const QORISpecObject_var&,
+                                                             QORListValQORUnicodeString& names) {
+  names.RemoveAll();
 }
 
 // The sub-element services of the reroute are not written yet: no feature is taken for a sub-element
@@ -100,6 +90,12 @@ HRESULT QORMfRerouteForPublication::ReplacePacketForPublication(const QORIConnec
                                                                 const QORListValQORBaseUnknown_var&, QORRawCollint&,
                                                                 QORListValQORUnicodeString&) {
   return E_NOTIMPL;
+}
+
+// Nor is the search of the publications that point at sub-elements of features: none is found.
+HRESULT QORMfRerouteForPublication::PublicationListAnalyseImpactSpecsList(const QORListValQORISpecObject_var&,
+                                                                          QORListValQORBaseUnknown_var&) {
+  return S_OK;
 }
 
 // The geometric mapping of one access onto a feature is not written yet: nothing is found.
@@ -144,8 +140,6 @@ unsigned char QORMfBRepReroute::CreateSynchronizeClone(const QORBaseUnknown_var&
   return 0;
 }
 
-void QORMfBRepReroute::InitializeSynchronizeReroute(const QORISpecObject_var&, const QORISpecObject_var&) {}
-
 HRESULT QORMfRerouteManagerObj::FindColor(const QORISpecObject_var&) { return E_FAIL; }
 
 HRESULT QORMfRerouteManagerObj::RerouteColor() { return E_FAIL; }
@@ -159,6 +153,18 @@ HRESULT QORMfRerouteManagerObj::RerouteColor() { return E_FAIL; }
 HRESULT QORMfImpactManager::Init(const QORISpecObject_var&, QORMfReplaceContext) { return E_NOTIMPL; }
 
 HRESULT QORMfImpactManager::ResearchSpecificElements() { return E_NOTIMPL; }
+
+HRESULT QORMfImpactManager::Get_ImpactedFeats(QORSysSimpleHashTable*& impacted) {
+  impacted = nullptr;
+  return S_OK;
+}
+
+HRESULT QORMfImpactManager::GetSpecificElements(QORListValQORISpecObject_var& specifics) {
+  specifics.RemoveAll();
+  return E_NOTIMPL;
+}
+
+QORMfReplaceContext QORMfImpactManager::GetReplaceContext() { return static_cast<QORMfReplaceContext>(0); }
 
 HRESULT QORMfRerouteAggregate::FindBasicBRepAccess(int, int, const QORISpecObject_var&,
                                                    const QORListValQORISpecObject_var&, QORListValQORBaseUnknown_var&,

@@ -100,3 +100,6 @@ HRESULT QORMfIntersectEdgeServices::GetIntersectionEdgeInformation(const QORIBRe
 HRESULT QORMfIntersectEdgeServices::TransferSemanticContext(QORBaseUnknown*, QORBaseUnknown*, unsigned char) {
   return E_NOTIMPL;
 }
+
+// The semantic orientation of intersection edges is not kept up to date yet: nothing is refreshed.
+HRESULT QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded(const QORISpecObject_var&) { return E_NOTIMPL; }

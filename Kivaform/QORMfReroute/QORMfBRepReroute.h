@@ -38,6 +38,10 @@ class QORMfBRepReroute {
                                               QORBaseUnknown_var& holder);
   /// Marks the clone as the feature's stand-in; nothing for no clone.
   static void InitializeSynchronizeReroute(const QORISpecObject_var& feature, const QORISpecObject_var& clone);
+  /// Whether what leans on the feature must be rerouted before it is synchronised with `other`: always
+  /// taken as necessary; E_FAIL.
+  static HRESULT IsRerouteNecessaryBeforeSynchronization(QORISpecObject_var feature, QORISpecObject_var other,
+                                                         unsigned char& necessary);
   /// Reroutes the label, then the support: the sum of both codes.
   static int Replace(const QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
                      const QORBaseUnknown_var& newElement);

@@ -7,6 +7,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Runtime/QORString.h"
 
 /// Static reroute services over the B-rep features of a part.
 class QORMfBRepRerouteServices {
@@ -37,6 +38,8 @@ class QORMfBRepRerouteServices {
   /// element with a scope.
   static unsigned char EquivalentObjSel(const QORISpecObject_var& feature, QORIBRepAccess_var& access);
 
+  /// The names of the attributes of the B-rep feature's owner that point at it, in `names` (emptied first).
+  static void GetPointingAttrsOnBRepFeature(const QORISpecObject_var& brepFeature, QORListValQORUnicodeString& names);
   /// True for a feature of an axis, an extremity or a planar sub-element.
   static unsigned char IsAMfSubElem(const QORISpecObject_var& feature);
   /// Whether the element can carry the characteristic sub-element that the feature names.

@@ -4,6 +4,9 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORList.h"
+
+class QORSysSimpleHashTable;
 
 /// The context of the replace that an impact manager serves, stored as an int.
 enum QORMfReplaceContext : int {};
@@ -16,4 +19,10 @@ class QORMfImpactManager : public QORBaseUnknown {
   HRESULT Init(const QORISpecObject_var& feature, QORMfReplaceContext context);
   /// Fills the set of the part's specific elements that have external references.
   HRESULT ResearchSpecificElements();
+  /// The set of the features impacted by the replace, owned by the manager; null when not built yet.
+  HRESULT Get_ImpactedFeats(QORSysSimpleHashTable*& impacted);
+  /// The part's specific elements, researched once.
+  HRESULT GetSpecificElements(QORListValQORISpecObject_var& specifics);
+  /// The context of the replace the manager serves.
+  QORMfReplaceContext GetReplaceContext();
 };

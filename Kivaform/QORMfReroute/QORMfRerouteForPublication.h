@@ -15,4 +15,7 @@ class QORMfRerouteForPublication {
                                              const QORListValQORBaseUnknown_var& olds,
                                              const QORListValQORBaseUnknown_var& news, QORRawCollint& results,
                                              QORListValQORUnicodeString& messages);
+  /// Appends the publications that point at sub-elements of the features.
+  static HRESULT PublicationListAnalyseImpactSpecsList(const QORListValQORISpecObject_var& specs,
+                                                       QORListValQORBaseUnknown_var& publications);
 };

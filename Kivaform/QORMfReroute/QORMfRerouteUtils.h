@@ -32,15 +32,31 @@ class QORMfRerouteUtils {
                                            QORListValQORBaseUnknown_var& second);
   /// The feature and the initial features of its scope's nodes.
   static void AnalyseSubElem(const QORISpecObject_var& feature, QORListValQORISpecObject_var& specs);
+  /// Appends the B-rep features that the feature impacts and that may be rerouted for it, each once.
+  static void BRepListAnalyseImpact(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& impacted);
   /// The B-rep features and other users impacted by each of the features, in order.
   static void BRepListAnalyseImpactSpecsList(const QORListValQORISpecObject_var& specs,
                                              QORListValQORBaseUnknown_var& impacted);
   /// Narrows the impacted list for a replace of the feature.
   static HRESULT BrepFtrFiltering(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& impacted);
+  /// Narrows the impacted list to the B-rep features that a replace of the feature must reroute; `mode`
+  /// chooses how.
+  static void BRepListCheck(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& impacted, int mode);
+  /// Appends the intersection edges that hold the edge B-rep features of the list, each once.
+  static HRESULT AddFatherIntersEdgeIfNeeded(QORListValQORBaseUnknown_var& impacted);
+  /// The features of the part, other than B-rep features, that carry a naming bridge, when the part's graph
+  /// has bridges to reroute.
+  static HRESULT GetAllNoBRepFeatWithBridgeInPart(const QORISpecObject_var& feature,
+                                                  QORListValQORISpecObject_var& carriers);
+  /// The specific elements of the feature's part.
+  static HRESULT GetAllSpecificElement(const QORISpecObject_var& feature, QORListValQORISpecObject_var& specifics);
   /// Drops the impacted B-rep features that take no reroute and moves to `second` those rerouted on their
   /// own; `parallel` follows `first`.
   static void SortBRepFtrForReplace(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& first,
                                     QORListValQORBaseUnknown_var& second, QORRawCollint& parallel);
+  /// The same with no list following `first`.
+  static void SortBRepFtrForReplace(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& first,
+                                    QORListValQORBaseUnknown_var& second);
   /// Sets `equivalent` when two selections designate the same element.
   static HRESULT IsEquivalentSelectionForFindValidSelection(const QORBaseUnknown_var& first,
                                                             const QORBaseUnknown_var& second,

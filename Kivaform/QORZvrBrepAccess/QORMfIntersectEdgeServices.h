@@ -39,6 +39,8 @@ class QORMfIntersectEdgeServices {
   static HRESULT TransferSemanticContext(QORBaseUnknown* oldElement, QORBaseUnknown* replacing, unsigned char flag);
   /// Empties the semantic context that a replace left on an edge access: its first flag, and with mode 1
   /// its second flag too. Nothing for any other element; always S_OK.
+  /// Brings the semantic orientation of the intersection edge up to date with its supports when needed.
+  static HRESULT UpdateSemanticOrientationIfNeeded(const QORISpecObject_var& intersectionEdge);
   static HRESULT VidangeSemanticContext(const QORBaseUnknown_var& element, int mode);
   /// 1 when featurizing the edge in the mode makes an intersection edge rather than a plain one.
   static int MayUseIntersectionEdge(const QORIREdge_var& edge, const std::uint32_t& mode);

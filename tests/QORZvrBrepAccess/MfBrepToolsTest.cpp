@@ -64,11 +64,11 @@ TEST_F(MfBrepTools, ACandidateThatIsAReferenceIsNotChosen) {
   chosen.Append(QORBaseUnknown_var(pad.padFeature.Get()));
   EXPECT_EQ(QORMfBrepTools::ChooseFBRepVersusReferenceFeatures(references, references, chosen, 0), S_OK);
   EXPECT_EQ(chosen.Size(), 1) << "nothing retained leaves the list as it was";
-  // Without the reroute's impact search nothing can be retrieved.
+  // No B-rep feature leans on the pad: the impact search finds nothing to retrieve.
   QORBreadcrumbRecorder crumbs;
-  EXPECT_EQ(QORMfBrepTools::RetrieveSomeFBRepImpactedByReferenceFeatures(references, chosen, 0, 1), E_FAIL);
+  EXPECT_EQ(QORMfBrepTools::RetrieveSomeFBRepImpactedByReferenceFeatures(references, chosen, 0, 1), S_OK);
   EXPECT_TRUE(chosen.IsEmpty());
-  EXPECT_TRUE(crumbs.Has(9510, "QORMfBrepTools::RetrieveSomeFBRepImpactedByReferenceFeatures"));
+  EXPECT_FALSE(crumbs.Has(9510));
 }
 
 TEST_F(MfBrepTools, CellListsConvertUpToTheFirstCellOfAnotherKind) {

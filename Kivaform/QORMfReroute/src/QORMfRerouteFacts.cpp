@@ -1,0 +1,18 @@
+#include "Kivaform/QORMfReroute/src/QORMfRerouteFacts.h"
+
+#include "Host/Features/QORISpecAttrAccess.h"
+
+QORISpecObject_var QORMfRerouteSyncSourceOf(const QORISpecObject_var& feature) {
+  const auto access = feature ? As<QORISpecAttrAccess>(feature) : QORISpecAttrAccess_var();
+  if (!access) return {};
+  const QORISpecAttrKey_var key = access->GetAttrKey(kRerouteSyncSpecAttribute);
+  return key ? access->GetSpecObject(key) : QORISpecObject_var();
+}
+
+bool QORMfRerouteIsClassicBRep(const QORBaseUnknown_var& object) {
+  if (!object) return false;
+  void* classic = nullptr;
+  const bool answers = SUCCEEDED(object->QueryInterface("QORIZvrBrepFtrClassicPrivate", &classic)) && classic;
+  if (classic) static_cast<QORBaseUnknown*>(classic)->Release();
+  return answers;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Facts about features that several steps of the reroute ask: whether a feature is the synchronise clone
+// of another, and whether a B-rep feature is of the classic kind.
+
+#include "Host/Features/QORISpecObject.h"
+
+/// The attribute of a synchronise clone that holds the feature it was cloned from.
+inline constexpr const char* kRerouteSyncSpecAttribute = "_rerouteSyncSpec";
+
+/// The feature the synchronise clone was cloned from; empty for a feature that is no synchronise clone.
+QORISpecObject_var QORMfRerouteSyncSourceOf(const QORISpecObject_var& feature);
+
+/// Whether the object is a classic B-rep feature.
+bool QORMfRerouteIsClassicBRep(const QORBaseUnknown_var& object);
