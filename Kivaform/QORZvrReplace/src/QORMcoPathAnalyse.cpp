@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Host/Features/QORIAlias.h"
+#include "Host/Frame/QORRecord.h"
 #include "Host/Visualization/QORIPathAccess.h"
 
 namespace {
@@ -13,6 +15,22 @@ bool GraftUnder(QORPathElement& path, const QORPathElement& context) {
   if (!top || !walk->FindElement(top.Get())) return false;
   while (const QORBaseUnknown_var above = walk->NextFatherElement()) path.AddFatherElement(above.Get());
   return true;
+}
+
+constexpr const wchar_t* kSeparator = L"\\";
+constexpr const wchar_t* kCut = L"...\\";
+
+/// While a session recorded by older software is replayed, paths are named as that software named them:
+/// a separator after every alias, and a cut marker where the depth stops the name.
+bool NamesTheOldWay() {
+  const QORRecord* record = QORRecord::GetMain();
+  return record && record->IsReplay() && record->GetSoftwareRecordLevel("IADRecordLevel") <= 1;
+}
+
+QORUnicodeString AliasOf(const QORBaseUnknown_var& object, bool& found) {
+  const auto alias = As<QORIAlias>(object);
+  found = static_cast<bool>(alias);
+  return alias ? alias->GetAlias() : QORUnicodeString();
 }
 
 bool SameImplementation(const QORBaseUnknown* left, const QORBaseUnknown* right) {
@@ -50,8 +68,20 @@ HRESULT QORMcoPathAnalyse::FromElemToPath(const QORBaseUnknown* element, const Q
   return S_OK;
 }
 
+HRESULT QORMcoPathAnalyse::FromListToPathList(const QORListValQORBaseUnknown_var& elements,
+                                              const QORPathElement* context, QORListValQORBaseUnknown_var& paths) {
+  paths.RemoveAll();
+  for (const QORBaseUnknown_var& element : elements) {
+    QORPathElement_var path;
+    if (element) FromElemToPath(element.Get(), context, path);
+    paths.Append(QORBaseUnknown_var(path.Get()));
+  }
+  return S_OK;
+}
+
 HRESULT QORMcoPathAnalyse::GetSubPath(const QORBaseUnknown* element, QORPathElement_var& subPath) const {
   subPath = Clone();
+  if (!subPath) return E_OUTOFMEMORY;
   subPath->InitToLeafElement();
   QORBaseUnknown_var current = subPath->NextFatherElement();
   while (current) {
@@ -77,6 +107,43 @@ HRESULT QORMcoPathAnalyse::GetSubPath(const QORBaseUnknown* element, QORPathElem
 }
 
 QORBaseUnknown_var QORMcoPathAnalyse::Leaf() const { return GetLeaf(); }
+
+HRESULT QORMcoPathAnalyse::LeafName(QORUnicodeString& name) const {
+  bool found = false;
+  const QORUnicodeString alias = AliasOf(Leaf(), found);
+  if (found) name = alias;
+  return S_OK;
+}
+
+HRESULT QORMcoPathAnalyse::PathName(QORUnicodeString& name, int depth) const {
+  const bool oldWay = NamesTheOldWay();
+  const QORPathElement_var walk = Clone();
+  walk->InitToLeafElement();
+  int counted = 0;
+  for (QORBaseUnknown_var object = walk->NextLeftElement(); object && (depth < 0 || counted <= depth);
+       object = walk->NextLeftElement(), ++counted) {
+    if (counted == depth) {
+      if (oldWay) name = QORUnicodeString(kCut) + name;
+      continue;
+    }
+    bool found = false;
+    const QORUnicodeString alias = AliasOf(object, found);
+    if (!found) continue;
+    const bool separated = oldWay || counted > 0;
+    name = (separated ? alias + QORUnicodeString(kSeparator) : alias) + name;
+  }
+  return S_OK;
+}
+
+QORUnicodeString QORMcoPathAnalyse::PathName(const QORBaseUnknown_var& object, int depth) {
+  QORUnicodeString name;
+  const auto access = As<QORIPathAccess>(object);
+  if (const QORPathElement_var path = access ? access->GetPathElement() : QORPathElement_var())
+    QORMcoPathAnalyse(path.Get()).PathName(name, depth);
+  return name;
+}
+
+HRESULT QORMcoPathAnalyse::Dump() const { return S_OK; }
 
 QORBaseUnknown_var QORMcoPathAnalyse::SearchA(const char* typeName) const {
   if (!typeName) return {};
