@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -137,6 +138,32 @@ TEST_F(RelationsOfAPart, ChildrenOfAListAreListedOnceWithoutTheInputsAndWhatGoes
   EXPECT_EQ(Names(children), (Names_t{"Translate.1"}));
 }
 
+TEST_F(RelationsOfAPart, TheSwitchesChooseBetweenTheBreadthFirstWalkAndTheRecursiveOne) {
+  // The switches are read once a process: each case runs in a process of its own.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    bool disable, enable, invert, breadthFirst;
+  };
+  for (const Case& row :
+       {Case{false, false, false, true}, Case{false, true, false, true}, Case{true, false, false, false},
+        Case{false, false, true, false}, Case{true, false, true, true}}) {
+    // The translation is an input and a deeper child of the other: only the recursive walk lists it.
+    EXPECT_EXIT(
+        {
+          const auto set = [](const char* name, bool on) { on ? ::setenv(name, "1", 1) : ::unsetenv(name); };
+          set("DISABLE_ALL_CHILDREN_FROM_LIST_ITERATIVE", row.disable);
+          set("ENABLE_ALL_CHILDREN_FROM_LIST_ITERATIVE", row.enable);
+          set("SWITCH_ALL_CHILDREN_FROM_LIST_ITERATIVE", row.invert);
+          QORListValQORBaseUnknown_var children;
+          QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(surfaceSketch), Unknown(translation)}, children, -1, 0);
+          const auto names = Names(children);
+          std::exit(names == Names_t{"Extrude.1"} ? 1 : names == Names_t{"Extrude.1", "Translate.1"} ? 2 : 3);
+        },
+        ::testing::ExitedWithCode(row.breadthFirst ? 1 : 2), "")
+        << row.disable << row.enable << row.invert;
+  }
+}
+
 TEST_F(RelationsOfAPart, ChildrenIntoATableFollowTheDepth) {
   QORSysSimpleHashTable direct(1000, QORSimpleHashIt, QORSimpleHashCompare);
   EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList({Unknown(surfaceSketch)}, direct, 2, 0), S_OK);
@@ -203,6 +230,15 @@ TEST_F(RelationsOfAPart, ElementsNotUpToDate) {
   EXPECT_EQ(QORMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(Unknown(surface), aggregated), S_OK);
   EXPECT_EQ(Names(aggregated), (Names_t{"Extrude.1"}));
   EXPECT_EQ(QORMcoRelationsAnalyse::GetNotUpdatedAggregatedElements(QORBaseUnknown_var(), aggregated), E_INVALIDARG);
+
+  QORSysSimpleHashTable parents(1000, QORSimpleHashIt, QORSimpleHashCompare);
+  EXPECT_EQ(
+      QORMcoRelationsAnalyse::GetAllNotUpdatedParents(Unknown(translation), "QORIGeometricalElement", parents, nullptr),
+      S_OK);
+  EXPECT_EQ(Names(parents), (Names_t{"Extrude.1"})) << "the sketch behind it is up to date";
+  EXPECT_EQ(QORMcoRelationsAnalyse::GetAllNotUpdatedParents(QORMake<QORBaseUnknown>(), "QORIGeometricalElement",
+                                                            parents, nullptr),
+            E_INVALIDARG);
 }
 
 TEST_F(RelationsOfAPart, ParentsOfAnElementOfAListAndOfABlock) {
@@ -316,6 +352,7 @@ TEST_F(RelationsOfAPart, OwnersAndFathers) {
   EXPECT_EQ(QORMcoRelationsAnalyse::IsFatherOfElement(point.Spec(), point.Spec()), 0)
       << "an element is not its own father";
   EXPECT_EQ(QORMcoRelationsAnalyse::IsFatherOfElement(moved.Spec(), point.Spec()), 0);
+  EXPECT_EQ(QORMcoRelationsAnalyse(nullptr).MoveToFatherFederator(), E_FAIL);
 }
 
 TEST_F(RelationsOfAPart, ChangingTheFatherMovesAWireframeFeatureToTheTargetSet) {
@@ -324,6 +361,9 @@ TEST_F(RelationsOfAPart, ChangingTheFatherMovesAWireframeFeatureToTheTargetSet) 
   EXPECT_EQ(point.Spec()->GetFather(), moved.Spec());
   EXPECT_EQ(analysis.ChangeFather(point.Spec().Get(), QORMake<QORBaseUnknown>().Get()), E_FAIL);
   EXPECT_EQ(point.Spec()->GetFather(), moved.Spec());
+  EXPECT_EQ(analysis.ChangeFather(wireframe.Spec().Get(), surface.Spec().Get()), E_FAIL)
+      << "a set does not go under what it holds";
+  EXPECT_EQ(surface.Spec()->GetFather(), wireframe.Spec());
 }
 
 TEST_F(RelationsOfAPart, DeletableElementsAreTheGeometryOfVisibleSets) {

@@ -104,7 +104,7 @@ HRESULT QORMcoRelationsAnalyse::AllChildrenFromElement(const QORBaseUnknown_var&
     return asked;
   }
   const HRESULT asked = AskStructure(element.Get(), &QORIStructureAnalyse::AnalyseChildren, kEveryObject, found);
-  if (SUCCEEDED(asked)) children.Append(found);
+  children.Append(found);  // what a query that raised had delivered counts
   if (withAddedVolumes) {
     QORListValQORBaseUnknown_var volumes = AddedVolumeAndItsChildren(element);
     for (const QORBaseUnknown_var& child : found) volumes.Append(AddedVolumeAndItsChildren(child));

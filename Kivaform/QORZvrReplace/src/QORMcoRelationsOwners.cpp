@@ -186,8 +186,8 @@ HRESULT QORMcoRelationsAnalyse::ChangeFather(const QORBaseUnknown* element, cons
   }
   const auto newFather = As<QORIMechanicalFeature>(father);
   if (!newFather) return E_FAIL;
-  moved->ChangeMechanicalFather(newFather);
-  return S_OK;
+  // A move that the aggregation rules refuse is reported, so that nothing is placed after it.
+  return SUCCEEDED(moved->ChangeMechanicalFather(newFather)) ? S_OK : E_FAIL;
 }
 
 HRESULT QORMcoRelationsAnalyse::MoveToFatherFederator() {
