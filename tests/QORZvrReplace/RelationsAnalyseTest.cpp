@@ -9,6 +9,8 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIStructureAnalyse.h"
 #include "Host/Modeler/QORZviServicesAccess.h"
 #include "Kivaform/QORZvrReplace/QORMcoRelationsAnalyse.h"
 #include "Workbench/Builder/Part.h"
@@ -250,6 +252,15 @@ TEST_F(RelationsOfAPart, ParentsOfAnElementOfAListAndOfABlock) {
   EXPECT_EQ(analysis.AllParents(parents, -1, 0, nullptr), S_OK);
   EXPECT_EQ(Names(parents), (Names_t{"Extrude.1", "Sketch.3"}));
   EXPECT_EQ(analysis.AllParents(parents, 0, 0, nullptr), E_FAIL);
+
+  // An interface that the element answers gives its direct parents whatever the depth; one that it does
+  // not answer leaves the depth to decide.
+  parents.RemoveAll();
+  EXPECT_EQ(analysis.AllParents(parents, 0, 0, &QORIStructureAnalyse::IID()), S_OK);
+  EXPECT_EQ(Names(parents), (Names_t{"Extrude.1"}));
+  parents.RemoveAll();
+  EXPECT_EQ(analysis.AllParents(parents, -1, 0, &QORIMechanicalTool::IID()), S_OK);
+  EXPECT_EQ(Names(parents), (Names_t{"Extrude.1", "Sketch.3"}));
   EXPECT_EQ(QORMcoRelationsAnalyse(nullptr).AllParents(parents, 1, 0, nullptr), E_FAIL);
 
   parents.RemoveAll();
