@@ -62,6 +62,12 @@ class QORBrpBridge : public QORBrpRoot {
   bool IsStreamable() const;
   /// The bridge's rank among the bridges that its graph made, from 1.
   int GetNumber() const { return number_; }
+  /// Re-points a bridge that pairs by tag (type 5) from the elements at the old locations to those at the new
+  /// ones, position by position: the copy's scope lists, in place of each node of the imported scope at an
+  /// old location, the nodes at the new location in the scope of the feature that made them. E_FAIL for a
+  /// null bridge, another type or lists of different lengths; nothing changes then.
+  static HRESULT ModifyLocationsForReroute_Type5(QORBrpBridge* bridge, const QORList<QORHandle<QORBrpLocation>>& olds,
+                                                 const QORList<QORHandle<QORBrpLocation>>& news);
   /// Appends a description of the bridge, a line each: its type, its two scopes and its cached pairs.
   void Dump(QORListValQORUnicodeString& lines) const;
 

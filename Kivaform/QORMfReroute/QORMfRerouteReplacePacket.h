@@ -8,6 +8,8 @@
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 
+class QORBrpLocation;
+
 class QORMfRerouteReplacePacket {
  public:
   QORMfRerouteReplacePacket() = delete;
@@ -32,6 +34,14 @@ class QORMfRerouteReplacePacket {
                                 const QORListValQORISpecObject_var& specifics, const QORBaseUnknown_var& oldElement,
                                 const QORBaseUnknown_var& newElement, const QORISpecObject_var& oldSupport,
                                 const QORISpecObject_var& newSupport, QORReportSelect_var& rerouted);
+  /// Re-points the target's bridge that pairs by tag from the nodes of the packet's old elements to those of
+  /// its new ones; the target is a feature with a bridge, or the bridge itself.
+  static HRESULT ReplacePacketBridgeType5(const QORBaseUnknown_var& target, const QORListValQORUnicodeString& roles,
+                                          const QORListValQORBaseUnknown_var& olds,
+                                          const QORListValQORBaseUnknown_var& news);
+  /// Appends the location of the node that each access's feature associates with each of its cells.
+  static HRESULT GetLocFromBA(const QORListValQORBaseUnknown_var& accesses,
+                              QORList<QORHandle<QORBrpLocation>>& locations);
   /// Reroutes the selectors of the target's naming bridge for the triples of the bridge roles; one result
   /// code per selector and triple.
   static HRESULT ReplacePacketBridge(const QORBaseUnknown_var& target, const QORListValQORUnicodeString& roles,

@@ -6,11 +6,17 @@
 
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Naming/QORBrpBridge.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpLocation.h"
+#include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteReplacePacket.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
@@ -241,4 +247,59 @@ TEST(RerouteFollowsReplace, APacketThatChangesNothingKeepsTheReferenceWhereItIs)
   using WorkbenchMatchers::IsFaceThrough;
   EXPECT_THAT(part.face, IsFaceThrough({2.5, 5, 0}));
   EXPECT_TRUE(part.pad.FaceAt({1, 1, 3}));
+}
+
+namespace {
+
+/// The node of a line's edge in the line's scope.
+QORBrpObject* EdgeNode(const Workbench::Feature& line, const QORMathPoint& point) {
+  QORBrpScope* scope = QORMfGNServices::GetScope(line.Spec(), nullptr, 0);
+  QORListPtrQORBrpObject nodes;
+  scope->FindNodesAssociatedToObject(line.EdgeAt(point).cell, nodes);
+  return nodes.Size() == 1 ? nodes[1] : nullptr;
+}
+
+}  // namespace
+
+TEST(BridgeReroute, ABridgeThatPairsByTagFollowsThePacketOntoTheNewElement) {
+  TwoLines part;
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(part.line.Spec().Get()));
+  ASSERT_TRUE(graph);
+  QORBrpObject* oldNode = EdgeNode(part.line, {5, 0, 0});
+  QORBrpObject* newNode = EdgeNode(part.otherLine, {5, 10, 0});
+  ASSERT_TRUE(oldNode && newNode);
+  QORBrpScope* copy = graph->CreateScope(std::uint32_t{9001});
+  copy->AddToScope(oldNode);
+  QORBrpBridge* byTag = graph->CreateBridge(copy, QORMfGNServices::GetScope(part.line.Spec(), nullptr, 0), 5);
+  const QORListValQORUnicodeString roles{QORUnicodeString("bridge")};
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORMfRerouteReplacePacket::ReplacePacketBridgeType5(QORBaseUnknown_var(byTag), roles, {part.LineEdge()},
+                                                                {part.OtherEdge()}),
+            S_OK);
+  EXPECT_FALSE(copy->Holds(oldNode));
+  EXPECT_TRUE(copy->Holds(newNode));
+
+  constexpr const char* kText = "Erreur QORMfRerouteReplacePacket::ReplacePacketBridgeType5;";
+  QORBrpBridge* byLocation = graph->CreateBridge(graph->CreateScope(std::uint32_t{9002}), copy, 4);
+  EXPECT_EQ(QORMfRerouteReplacePacket::ReplacePacketBridgeType5(QORBaseUnknown_var(byLocation), roles,
+                                                                {part.LineEdge()}, {part.OtherEdge()}),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(9103, kText));
+  EXPECT_EQ(QORMfRerouteReplacePacket::ReplacePacketBridgeType5(Unknown(part.line.Spec()), roles, {part.LineEdge()},
+                                                                {part.OtherEdge()}),
+            E_FAIL)
+      << "the line carries no bridge";
+  EXPECT_TRUE(recorder.Has(9102, kText));
+}
+
+TEST(BridgeReroute, LocationsAreTakenOnlyFromAccesses) {
+  TwoLines part;
+  QORList<QORBrpLocation_var> locations;
+  EXPECT_EQ(QORMfRerouteReplacePacket::GetLocFromBA({part.LineEdge(), part.OtherEdge()}, locations), S_OK);
+  ASSERT_EQ(locations.Size(), 2);
+  EXPECT_EQ(
+      QORBrpLocation::IsEqual(locations[1].Get(), QORBrpLocation::OfNode(EdgeNode(part.line, {5, 0, 0})).Get(), 2), 1);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORMfRerouteReplacePacket::GetLocFromBA({Unknown(part.line.Spec())}, locations), E_FAIL);
+  EXPECT_TRUE(recorder.Has(9300, "QORMfRerouteReplacePacket::GetLocFromBA"));
 }

@@ -79,3 +79,23 @@ bool QORBrpBridge::HasNodeWithoutKey() const {
 bool QORBrpBridge::IsStreamable() const {
   return !IsDeleted() && scope_ && imported_ && scope_->IsToBeSaved() && imported_->IsToBeSaved();
 }
+
+HRESULT QORBrpBridge::ModifyLocationsForReroute_Type5(QORBrpBridge* bridge,
+                                                      const QORList<QORHandle<QORBrpLocation>>& olds,
+                                                      const QORList<QORHandle<QORBrpLocation>>& news) {
+  constexpr int kPairsByTag = 5;
+  if (!bridge || bridge->type_ != kPairsByTag || olds.Size() != news.Size()) return E_FAIL;
+  QORBrpScope* copy = bridge->scope_;
+  QORBrpScope* imported = bridge->imported_;
+  const QORBrpGraph* graph = bridge->GetGraph();
+  if (!copy || !imported || !graph) return E_FAIL;
+  for (int index = 1; index <= olds.Size(); ++index) {
+    if (!olds[index] || !news[index]) continue;
+    const QORBrpScope* made = graph->FindScope(news[index]->GetFeatureId());
+    if (!made) continue;
+    for (QORBrpObject* old : olds[index]->Locate(*imported))
+      if (copy->Holds(old)) copy->RemoveFromScope(old);
+    for (QORBrpObject* replacing : news[index]->Locate(*made)) copy->AddToScope(replacing);
+  }
+  return S_OK;
+}
