@@ -228,15 +228,18 @@ TEST_F(KernelTest, ABodyHoldsTheEdgesAndVerticesOfTheFacesItSharesWithAnEarlierO
   EXPECT_EQ(twice->GetNbCells(2), 8);
   EXPECT_EQ(twice->GetNbCells(1), 12 + 2 * 3);
   EXPECT_EQ(twice->GetNbCells(0), 8 + 2 * 2);
-  int shared = 0;
+  int shared = 0, aroundFaces = 0;
   for (QORCell* face : twice->GetAllCells(2)) {
     shared += once->ContainsCell(face);
+    aroundFaces += twice->GetFaceEdges(static_cast<QORFace*>(face)).Size();
     for (QOREdge* edge : twice->GetFaceEdges(static_cast<QORFace*>(face))) {
       EXPECT_TRUE(twice->ContainsCell(edge));
       for (QORVertex* vertex : twice->GetEdgeVertices(edge)) EXPECT_TRUE(twice->ContainsCell(vertex));
     }
   }
   EXPECT_EQ(shared, 5);
+  // Four sides of four edges, the top and the bottom of six, two holes of two rims and a seam.
+  EXPECT_EQ(aroundFaces, 4 * 4 + 2 * 6 + 2 * 3);
   const QORListPtrQORCell all = twice->GetAllCells();
   EXPECT_EQ(std::set<QORCell*>(all.begin(), all.end()).size(), static_cast<std::size_t>(all.Size()));
 }

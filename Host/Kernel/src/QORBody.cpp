@@ -55,6 +55,18 @@ const TopTools_ListOfShape* Holders(const TopTools_IndexedDataMapOfShapeListOfSh
 
 std::vector<QORCell*> SubCells(const QORTopology* cell, TopAbs_ShapeEnum kind) {
   std::vector<QORCell*> cells;
+  // A face that is part of a domain knows its edges and vertices already.
+  const QORTopologyData& data = QORKernelAccess::DataOf(const_cast<QORTopology*>(cell));
+  if (data.belowKnown && (kind == TopAbs_EDGE || kind == TopAbs_VERTEX)) {
+    const short dimension = kind == TopAbs_EDGE ? 1 : 0;
+    bool current = true;
+    for (const auto& below : data.below) {
+      if (below->GetFactory() != cell->GetFactory()) current = false;
+      if (below->GetDimension() == dimension) cells.push_back(below.Get());
+    }
+    if (current) return cells;
+    cells.clear();
+  }
   TopTools_IndexedMapOfShape map;
   TopExp::MapShapes(QORKernelAccess::ShapeOf(cell), kind, map);
   for (int index = 1; index <= map.Extent(); ++index)

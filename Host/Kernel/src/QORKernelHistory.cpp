@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "Host/Kernel/src/QORKernelAccess.h"
 
 std::vector<QORHistoryInput> QORInputsOf(const std::vector<const QORBody*>& operands) {
   std::vector<QORHistoryInput> inputs;
-  std::set<const QORCell*> seen;
+  std::unordered_set<const QORCell*> seen;
   for (const QORBody* body : operands) {
     if (!body) continue;
     for (QORCell* cell : body->GetAllCells())
