@@ -10,11 +10,13 @@
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteReplacePacket.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
@@ -302,4 +304,78 @@ TEST(BridgeReroute, LocationsAreTakenOnlyFromAccesses) {
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(QORMfRerouteReplacePacket::GetLocFromBA({Unknown(part.line.Spec())}, locations), E_FAIL);
   EXPECT_TRUE(recorder.Has(9300, "QORMfRerouteReplacePacket::GetLocFromBA"));
+}
+
+namespace {
+
+/// A copy of the access's own selector.
+QORReportSelect_var SelectorOf(const QORBaseUnknown_var& element) {
+  const auto priv = As<QORIBRepAccessPriv>(element);
+  QORReportSelect* own = priv->GetSelector();
+  QORReportSelect_var copy = own->Duplicate();
+  priv->DeleteSelector(own);
+  return copy;
+}
+
+/// A face that a feature made from the element the selector names, as a sweep makes one from its profile.
+QORReportSelect_var FaceMadeFrom(const QORReportSelect_var& element) {
+  QORGNLabel face('S', "42");
+  face.Add(QORGNLabel::Atom("1"));
+  face.Add(element->GetLabelTree());
+  return QORReportSelect::FromLabel(face);
+}
+
+}  // namespace
+
+TEST(ReroutedSelector, WithoutABRepFeatureASelectorIsRewrittenThroughTheNewElement) {
+  TwoLines part;
+  const QORReportSelect_var oldSelector = SelectorOf(part.LineEdge());
+  const QORReportSelect_var newSelector = SelectorOf(part.OtherEdge());
+  QORReportSelect_var rerouted;
+  const QORListValQORISpecObject_var noSpecifics;
+  // The old element itself becomes the new one.
+  EXPECT_EQ(QORMfRerouteReplacePacket::GetReroutedSelector({}, 0, noSpecifics, oldSelector.Get(), part.LineEdge(),
+                                                           part.OtherEdge(), rerouted),
+            1);
+  ASSERT_TRUE(rerouted);
+  EXPECT_EQ(rerouted->IsEqual(newSelector.Get()), 1);
+  // What was named through the old element is named through the new one.
+  const QORReportSelect_var madeFrom = FaceMadeFrom(oldSelector);
+  EXPECT_EQ(QORMfRerouteReplacePacket::GetReroutedSelector({}, 0, noSpecifics, madeFrom.Get(), part.LineEdge(),
+                                                           part.OtherEdge(), rerouted),
+            1);
+  ASSERT_TRUE(rerouted);
+  EXPECT_EQ(rerouted->IsEqual(FaceMadeFrom(newSelector).Get()), 1);
+  // A selector that does not go through the old element gives nothing, and the triple still counts.
+  EXPECT_EQ(QORMfRerouteReplacePacket::GetReroutedSelector({}, 0, noSpecifics, newSelector.Get(), part.LineEdge(),
+                                                           part.OtherEdge(), rerouted),
+            1);
+  EXPECT_FALSE(rerouted);
+}
+
+TEST(ReroutedSelector, ATripleThatCannotBeReadIsRefused) {
+  TwoLines part;
+  constexpr const char* kText = "Erreur QORMfRerouteReplacePacket::GetReroutedSelector;";
+  const QORReportSelect_var selector = SelectorOf(part.LineEdge());
+  const QORListValQORISpecObject_var noSpecifics;
+  QORReportSelect_var rerouted = selector;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORMfRerouteReplacePacket::GetReroutedSelector({}, 0, noSpecifics, nullptr, part.LineEdge(),
+                                                           part.OtherEdge(), rerouted),
+            0);
+  EXPECT_FALSE(rerouted);
+  EXPECT_TRUE(recorder.Has(9001, kText));
+  const QORBaseUnknown_var notAFeature(selector.Get());
+  EXPECT_EQ(QORMfRerouteReplacePacket::GetReroutedSelector({}, 0, noSpecifics, selector.Get(), notAFeature,
+                                                           part.OtherEdge(), rerouted),
+            0);
+  EXPECT_TRUE(recorder.Has(9003, kText));
+  EXPECT_EQ(QORMfRerouteReplacePacket::GetReroutedSelector({}, 0, noSpecifics, selector.Get(), part.LineEdge(),
+                                                           Unknown(part.part.MainBody()), rerouted),
+            0);
+  EXPECT_TRUE(recorder.Has(9007, kText)) << "a body stands for no one access";
+  EXPECT_EQ(QORMfRerouteReplacePacket::ModifySelector(nullptr, QORUnicodeString("label"), noSpecifics, part.LineEdge(),
+                                                      part.OtherEdge(), {}, {}, rerouted),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(9201, "Erreur QORZvrDelegateReplace::ModifySelector;"));
 }
