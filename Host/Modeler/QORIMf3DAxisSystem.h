@@ -1,6 +1,7 @@
 #pragma once
 // An axis-system feature of a part.
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Math/QORMathAxis.h"
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -21,3 +22,13 @@ class QORIMf3DAxisSystem : public virtual QORBaseUnknown {
   virtual HRESULT GetKind(int& kind) = 0;
 };
 using QORIMf3DAxisSystem_var = QORHandle<QORIMf3DAxisSystem>;
+
+/// The axis systems of a part container.
+class QORIMf3DAxisSystemFactory : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIMf3DAxisSystemFactory);
+
+ public:
+  /// A new axis system of the part; it becomes the part's current feature.
+  virtual QORISpecObject_var CreateAxisSystem() = 0;
+};
+using QORIMf3DAxisSystemFactory_var = QORHandle<QORIMf3DAxisSystemFactory>;

@@ -13,5 +13,7 @@ class QORIPrtContCCPManagement : public virtual QORBaseUnknown {
   virtual QORISpecObject_var AddSolidInTool(const QORISpecObject_var& solid) = 0;
   /// Places a geometrical element in a geometrical set of the part (made when there is none).
   virtual QORISpecObject_var AddGeometricalElementInTool(const QORISpecObject_var& element) = 0;
+  /// Adds the feature to the container's features to destroy when the operation under way fails.
+  virtual HRESULT AddFeatureToDestroyOnFailure(const QORISpecObject_var& feature) = 0;
 };
 using QORIPrtContCCPManagement_var = QORHandle<QORIPrtContCCPManagement>;

@@ -3,6 +3,7 @@
 // second directions U and V) holding 2D elements, a 2D axis system and, for revolutions, an axis line.
 // The sketcher implements them.
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Math/QORMathDirection.h"
 #include "Host/Math/QORMathPoint.h"
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -95,3 +96,13 @@ class QORI2DConstraint : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORI2DConstraint);
 };
 using QORI2DConstraint_var = QORHandle<QORI2DConstraint>;
+
+/// The sketch start-ups of a part container.
+class QORISketchStartUp : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORISketchStartUp);
+
+ public:
+  /// The start-up of the kind of sketch (0 the part's own sketch); null when the container has none.
+  virtual QORISpecObject_var GetSketchStartUp(int kind) = 0;
+};
+using QORISketchStartUp_var = QORHandle<QORISketchStartUp>;

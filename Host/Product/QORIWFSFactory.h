@@ -17,6 +17,10 @@ class QORIWFSFactory : public virtual QORBaseUnknown {
   virtual QORISpecObject_var CreateDatumCurve(const QORUnicodeString& name = L"") = 0;
   virtual QORISpecObject_var CreateDatumSurface(const QORUnicodeString& name = L"") = 0;
   virtual QORISpecObject_var CreateDatumCircle(const QORUnicodeString& name = L"") = 0;
+  /// Datum features whose geometry is a straight line, a plane or a volume.
+  virtual QORISpecObject_var CreateDatumLine(const QORUnicodeString& name = L"") = 0;
+  virtual QORISpecObject_var CreateDatumPlane(const QORUnicodeString& name = L"") = 0;
+  virtual QORISpecObject_var CreateDatumVolume(const QORUnicodeString& name = L"") = 0;
 };
 using QORIWFSFactory_var = QORHandle<QORIWFSFactory>;
 
@@ -24,6 +28,8 @@ class QORIWFSPrivateFactory : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIWFSPrivateFactory);
 
  public:
+  /// A volume feature whose geometry is given by a body afterwards.
+  virtual QORISpecObject_var CreateVolume(const QORUnicodeString& name = L"") = 0;
   /// A line feature through two points.
   virtual QORISpecObject_var CreateLine(const QORMathPoint& first, const QORMathPoint& second,
                                         const QORUnicodeString& name = L"") = 0;

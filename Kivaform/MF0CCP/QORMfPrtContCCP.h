@@ -18,6 +18,7 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement {
   QORISpecObject_var AddFeatureInTool(const QORISpecObject_var& feature) override;
   QORISpecObject_var AddSolidInTool(const QORISpecObject_var& solid) override;
   QORISpecObject_var AddGeometricalElementInTool(const QORISpecObject_var& element) override;
+  HRESULT AddFeatureToDestroyOnFailure(const QORISpecObject_var& feature) override;
 
  private:
   QORIPrtPart_var Part();

@@ -65,6 +65,9 @@ class QORMfImportServices {
   static HRESULT InitImportNameWitPubName(const QORISpecObject_var& import);
   /// The import software-modification level stored in the configuration; a null configuration raises.
   static short GetImportLevelModif(QORSoftwareConfiguration* configuration);
+  /// Stamps the configuration with the import modification at that version, which must be the current
+  /// level; a null configuration raises.
+  static void PutImportVersion(short version, QORSoftwareConfiguration* configuration);
   /// The current level of the import modification.
   static short GetCurrentImportLevelModif();
   /// Writes an import level no higher than the current one into the configuration.

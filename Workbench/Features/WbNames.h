@@ -25,6 +25,10 @@ inline constexpr const char kDatumPointType[] = "WbDatumPoint";
 inline constexpr const char kDatumCurveType[] = "WbDatumCurve";
 inline constexpr const char kDatumSurfaceType[] = "WbDatumSurface";
 inline constexpr const char kDatumCircleType[] = "WbDatumCircle";
+inline constexpr const char kDatumLineType[] = "WbDatumLine";
+inline constexpr const char kDatumPlaneType[] = "WbDatumPlane";
+inline constexpr const char kDatumVolumeType[] = "WbDatumVolume";
+inline constexpr const char kVolumeType[] = "WbVolume";
 ///@}
 
 /// @name Attributes.

@@ -20,6 +20,10 @@ class WbWireframeFactory : public QORIWFSFactory, public QORIWFSPrivateFactory {
   QORISpecObject_var CreateDatumCurve(const QORUnicodeString& name) override;
   QORISpecObject_var CreateDatumSurface(const QORUnicodeString& name) override;
   QORISpecObject_var CreateDatumCircle(const QORUnicodeString& name) override;
+  QORISpecObject_var CreateDatumLine(const QORUnicodeString& name) override;
+  QORISpecObject_var CreateDatumPlane(const QORUnicodeString& name) override;
+  QORISpecObject_var CreateDatumVolume(const QORUnicodeString& name) override;
+  QORISpecObject_var CreateVolume(const QORUnicodeString& name) override;
   QORISpecObject_var CreateLine(const QORMathPoint& first, const QORMathPoint& second,
                                 const QORUnicodeString& name) override;
   QORISpecObject_var CreatePlane(const QORMathPlane& plane, const QORUnicodeString& name) override;

@@ -1,5 +1,5 @@
-// External references of the datum factory: which selections are imported, under which interface name and
-// through which creation of the import factory, and how the new import is shown.
+// External references of the datum factory: which selections are imported, through which creation of the
+// part's import factory, and how the new import is shown.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,6 @@
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIDatumFactory.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Product/QORPrdPublications.h"
 #include "Host/Product/QORProduct.h"
 #include "Host/Visualization/QORIGraphicProperties.h"
@@ -19,39 +17,6 @@
 #include "Workbench/Builder/Part.h"
 
 namespace {
-
-/// One call of the import factory.
-struct ImportCall {
-  std::string creation, typeName;
-  const QORPathElement *source = nullptr, *target = nullptr;
-  int* option = nullptr;
-};
-
-/// The import factory of the part, as far as the datum factory sees it: it tells which creation ran and
-/// with what, and hands back the feature the test chose.
-class RecordingImportFactory : public QORIMechanicalImportFactory {
-  QOR_CLASS(RecordingImportFactory);
-
- public:
-  QORISpecObject_var CreateImport(const QORPathElement* source, const char* typeName, const QORPathElement* target,
-                                  int* created) override {
-    return Record("with link", source, typeName, target, created);
-  }
-  QORISpecObject_var CreateImportWithoutLink(const QORPathElement* source, const char* typeName,
-                                             const QORPathElement* target, int* created) override {
-    return Record("without link", source, typeName, target, created);
-  }
-
-  static inline ImportCall last;
-  static inline QORISpecObject_var made;
-
- private:
-  static QORISpecObject_var Record(const char* creation, const QORPathElement* source, const char* typeName,
-                                   const QORPathElement* target, int* created) {
-    last = {creation, typeName ? typeName : "", source, target, created};
-    return made;
-  }
-};
 
 /// The top of the paths of a document collection.
 class QOR3DD : public QORBaseUnknown {
@@ -65,10 +30,12 @@ QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
   return path;
 }
 
+/// A plane of another part, reached through its product, and a target part in a product of its own. An
+/// import with link of the plane is a datum plane; a copy without link is typed by the plane's finite body,
+/// a datum surface.
 struct ExternalReference : ::testing::Test {
   Workbench::Part part, other;
   Workbench::Feature plane = other.Plane({0, 0, 5}, QORMathDirection(0, 0, 1));
-  Workbench::Feature imported = part.Point({1, 2, 3});
   QORProduct_var target = QORMake<QORProduct>(QORUnicodeString(L"Target"), nullptr, 0);
   QORProduct_var source = QORMake<QORProduct>(QORUnicodeString(L"Source"), nullptr, 0);
   QORIBRepAccess_var face;
@@ -79,19 +46,13 @@ struct ExternalReference : ::testing::Test {
     int kind = -1;
     ASSERT_EQ(QORZvrGetCanonicBRepFromGeometricalElement(As<QORIGeometricalElement>(plane.Spec()).Get(), &face, &kind),
               S_OK);
-    RecordingImportFactory::last = ImportCall();
-    RecordingImportFactory::made = imported.Spec();
-    Hide(imported.Spec());
   }
-  void TearDown() override { RecordingImportFactory::made = QORISpecObject_var(); }
 
   QORIDatumFactory_var Factory() const {
     return As<QORIDatumFactory>(QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()));
   }
-  static void Hide(const QORISpecObject_var& feature) {
-    const auto properties = As<QORIGraphicProperties>(feature);
-    ASSERT_TRUE(properties);
-    ASSERT_EQ(properties->SetShowAttr(QORNoShowAttr), S_OK);
+  static std::string TypeOf(const QORISpecObject_var& feature) {
+    return feature ? std::string(feature->GetType().c_str()) : std::string();
   }
   static QORShowAttribut ShowOf(const QORISpecObject_var& feature) {
     return As<QORIGraphicProperties>(feature)->GetShowAttr();
@@ -100,47 +61,27 @@ struct ExternalReference : ::testing::Test {
 
 }  // namespace
 
-QOR_REGISTER(RecordingImportFactory).Kind(2).Extends("QORPrtCont").Answers<QORIMechanicalImportFactory>();
 QOR_REGISTER(QOR3DD);
 
-TEST_F(ExternalReference, AFaceOfAnotherProductIsImportedWithTheCallersNameAndPresentedByItsSolidBody) {
+TEST_F(ExternalReference, AnElementOfAnotherProductIsImportedUnderTheCallersNameAndShown) {
   const auto targetPath = PathOf({target.Get()});
-  const auto sourcePath = PathOf({source.Get(), plane.Spec().Get(), face.Get()});
-  int option = 0;
+  const auto sourcePath = PathOf({source.Get(), plane.Spec().Get()});
+  int created = 0;
   const QORISpecObject_var made =
-      Factory()->CreateExternalReference(targetPath.Get(), sourcePath.Get(), "QORIRSur", &option, 1);
-  EXPECT_EQ(made, imported.Spec());
-  EXPECT_EQ(RecordingImportFactory::last.creation, "with link");
-  EXPECT_EQ(RecordingImportFactory::last.typeName, "QORIRSur");
-  EXPECT_EQ(RecordingImportFactory::last.source, sourcePath.Get());
-  EXPECT_EQ(RecordingImportFactory::last.target, targetPath.Get());
-  EXPECT_EQ(RecordingImportFactory::last.option, &option) << "the option goes on unread";
-  ASSERT_EQ(As<QORIMf3DBehavior>(made)->IsASolid(), S_OK);
-  EXPECT_EQ(ShowOf(made), QORNoShowAttr) << "an import in a solid body is presented by its body";
+      Factory()->CreateExternalReference(targetPath.Get(), sourcePath.Get(), "QORIGeometricalElement", &created, 1);
+  EXPECT_EQ(TypeOf(made), "WbDatumPlane");
+  EXPECT_EQ(created, 1) << "the option is the factory's created flag";
+  EXPECT_EQ(ShowOf(made), QORShowAttr);
 }
 
 TEST_F(ExternalReference, TheNameIsChosenFromWhatTheSourcePathHolds) {
   const auto targetPath = PathOf({target.Get()});
-  struct Case {
-    QORBaseUnknown* leaf;
-    const char* name;
-  } cases[] = {
-      {face.Get(), "QORIBRepAccess"}, {plane.Spec().Get(), "QORIGeometricalElement"}, {nullptr, "QORGeometry"}};
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
-    const auto sourcePath = PathOf({source.Get(), test.leaf});
-    EXPECT_TRUE(Factory()->CreateExternalReference(targetPath.Get(), sourcePath.Get(), nullptr, 0));
-    EXPECT_EQ(RecordingImportFactory::last.typeName, test.name);
-  }
-
-  // A publication of the element names it as an access, when the switch allows it.
-  const auto publication = QORMake<QORPrdPublication>(QORUnicodeString(L"Plane"), QORBaseUnknown_var(plane.Spec()));
-  const auto published = PathOf({source.Get(), publication.Get(), plane.Spec().Get()});
-  EXPECT_TRUE(Factory()->CreateExternalReference(targetPath.Get(), published.Get(), nullptr, 0));
-  EXPECT_EQ(RecordingImportFactory::last.typeName, "QORIZviAccess");
-  QORScopedLevel noAccess("ZviAccessFromPub", 0);
-  EXPECT_TRUE(Factory()->CreateExternalReference(targetPath.Get(), published.Get(), nullptr, 0));
-  EXPECT_EQ(RecordingImportFactory::last.typeName, "QORIGeometricalElement");
+  EXPECT_EQ(TypeOf(Factory()->CreateExternalReference(targetPath.Get(),
+                                                      PathOf({source.Get(), plane.Spec().Get()}).Get(), nullptr, 1)),
+            "WbDatumPlane");
+  // A face is imported as a B-rep selection, which the import factory does not make yet.
+  EXPECT_FALSE(
+      Factory()->CreateExternalReference(targetPath.Get(), PathOf({source.Get(), face.Get()}).Get(), nullptr, 1));
 }
 
 TEST_F(ExternalReference, ASelectionInTheTargetsOwnProductIsRefusedUnlessTheTargetIsADocumentCollection) {
@@ -149,15 +90,14 @@ TEST_F(ExternalReference, ASelectionInTheTargetsOwnProductIsRefusedUnlessTheTarg
   EXPECT_FALSE(
       Factory()->CreateExternalReference(targetPath.Get(), sourcePath.Get(), "QORIGeometricalElement", nullptr, 1));
   EXPECT_FALSE(Factory()->CreateExternalReference(targetPath.Get(), sourcePath.Get(), nullptr, 1));
-  EXPECT_EQ(RecordingImportFactory::last.creation, "") << "nothing reached the import factory";
 
   const auto collection = QORMake<QOR3DD>();
   const auto collectionPath = PathOf({collection.Get(), target.Get()});
   EXPECT_FALSE(
       Factory()->CreateExternalReference(collectionPath.Get(), sourcePath.Get(), "QORIGeometricalElement", nullptr, 1))
       << "the named form knows no exception";
-  EXPECT_TRUE(Factory()->CreateExternalReference(collectionPath.Get(), sourcePath.Get(), nullptr, 1));
-  EXPECT_EQ(RecordingImportFactory::last.typeName, "QORIGeometricalElement");
+  EXPECT_EQ(TypeOf(Factory()->CreateExternalReference(collectionPath.Get(), sourcePath.Get(), nullptr, 1)),
+            "WbDatumPlane");
 
   const auto noProduct = PathOf({plane.Spec().Get()});
   EXPECT_FALSE(Factory()->CreateExternalReference(targetPath.Get(), noProduct.Get(), nullptr, 1));
@@ -167,33 +107,28 @@ TEST_F(ExternalReference, ASelectionInTheTargetsOwnProductIsRefusedUnlessTheTarg
 
 TEST_F(ExternalReference, TheCreationModeOrTheSettingsChooseTheCreation) {
   const auto targetPath = PathOf({target.Get()});
-  const auto sourcePath = PathOf({source.Get(), face.Get()});
+  const auto sourcePath = PathOf({source.Get(), plane.Spec().Get()});
   struct Case {
     int mode, link, noContext;
-    const char* creation;
-  } cases[] = {{1, 0, 1, "with link"},  {0, 1, 0, "without link"},  {2, 1, 0, "without link"},
-               {-1, 1, 0, "with link"}, {-1, 0, 0, "without link"}, {-1, 1, 1, "without link"}};
+    const char* type;
+  } cases[] = {{1, 0, 1, "WbDatumPlane"},  {0, 1, 0, "WbDatumSurface"},  {2, 1, 0, "WbDatumSurface"},
+               {-1, 1, 0, "WbDatumPlane"}, {-1, 0, 0, "WbDatumSurface"}, {-1, 1, 1, "WbDatumSurface"}};
   for (const Case& test : cases) {
     SCOPED_TRACE(testing::Message() << test.mode << " " << test.link << " " << test.noContext);
     QORScopedSetting link("PartInfrastructure", "Link", test.link);
     QORScopedSetting noContext("PartInfrastructurePreferences", "NoContext", test.noContext);
-    EXPECT_TRUE(Factory()->CreateExternalReference(targetPath.Get(), sourcePath.Get(), nullptr, test.mode));
-    EXPECT_EQ(RecordingImportFactory::last.creation, test.creation);
+    EXPECT_EQ(TypeOf(Factory()->CreateExternalReference(targetPath.Get(), sourcePath.Get(), nullptr, test.mode)),
+              test.type);
   }
 }
 
-TEST_F(ExternalReference, TheImportIsShownUnlessTheHidingSettingIsOnAndNoImportIsNoResult) {
+TEST_F(ExternalReference, APublicationNamesTheSelectionAsAnAccessWhenTheLevelAllowsIt) {
   const auto targetPath = PathOf({target.Get()});
-  const auto sourcePath = PathOf({source.Get(), face.Get()});
-  EXPECT_TRUE(Factory()->CreateExternalReference(targetPath.Get(), sourcePath.Get(), nullptr, 1));
-  EXPECT_EQ(ShowOf(imported.Spec()), QORShowAttr) << "the form without name shows the import itself";
-  Hide(imported.Spec());
-  {
-    QORScopedSetting hide("PartInfrastructure", "HideNewExternalReferences", 1);
-    EXPECT_TRUE(Factory()->CreateExternalReference(targetPath.Get(), sourcePath.Get(), nullptr, 1));
-    EXPECT_EQ(ShowOf(imported.Spec()), QORNoShowAttr);
-  }
-  RecordingImportFactory::made = QORISpecObject_var();
-  EXPECT_FALSE(Factory()->CreateExternalReference(targetPath.Get(), sourcePath.Get(), nullptr, 1));
-  EXPECT_EQ(RecordingImportFactory::last.creation, "with link");
+  const auto publication = QORMake<QORPrdPublication>(QORUnicodeString(L"Plane"), QORBaseUnknown_var(plane.Spec()));
+  const auto published = PathOf({source.Get(), publication.Get(), plane.Spec().Get()});
+  // A public access is imported through its own creation, which the import factory does not make yet.
+  EXPECT_FALSE(Factory()->CreateExternalReference(targetPath.Get(), published.Get(), nullptr, 0));
+  QORScopedLevel noAccess("ZviAccessFromPub", 0);
+  EXPECT_EQ(TypeOf(Factory()->CreateExternalReference(targetPath.Get(), published.Get(), nullptr, 0)),
+            "WbDatumSurface");
 }

@@ -9,10 +9,10 @@
 #include "Host/Documents/QORDataAdminReport.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Documents/QORGnVersionManagement.h"
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORIDownwardCompatibility.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Modeler/QORIExternalLink.h"
-#include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
@@ -25,21 +25,6 @@
 #include "Workbench/Builder/Part.h"
 
 namespace {
-
-/// An import factory of the target documents of these tests, which makes nothing.
-class RefusingImportFactory : public QORIMechanicalImportFactory {
-  QOR_CLASS(RefusingImportFactory);
-
- public:
-  QORISpecObject_var CreateImport(const QORPathElement*, const char*, const QORPathElement*, int*) override {
-    ++calls;
-    return {};
-  }
-  QORISpecObject_var CreateImportWithoutLink(const QORPathElement*, const char*, const QORPathElement*, int*) override {
-    return {};
-  }
-  static inline int calls = 0;
-};
 
 /// A link of a container, in step with its target or not, whose synchronization succeeds or fails.
 class TestLink : public QORISynchronize, public QORIAlias {
@@ -93,7 +78,6 @@ class DownwardCompatibility : public ::testing::Test {
  protected:
   void SetUp() override {
     DataAdminReport::Clear();
-    RefusingImportFactory::calls = 0;
     TestExternalLinks::links = {};
     pad_ = part_.Pad(Workbench::Rectangle(100, 50), 20);
     part_.Update();
@@ -122,7 +106,6 @@ TEST_F(DownwardCompatibility, ConvertingTakesTheDefaultColoursAndUpdatesTheTarge
   ASSERT_EQ(source->PutData(QORBrpAttribute::DefaultColorAndOpacity, {10, 20, 30, 255}), S_OK);
   int converted = -1;
   EXPECT_EQ(Compatibility()->Convert(target_.Get(), converted), S_OK) << ::testing::PrintToString(Lines());
-  EXPECT_EQ(RefusingImportFactory::calls, 0) << "no external view, no import";
   EXPECT_EQ(converted, 1);
   _SEQUENCE_octet colours;
   ASSERT_EQ(QORZvlGNServices::GetGraph(QORBaseUnknown_var(TargetPart().Get()))
@@ -142,18 +125,25 @@ TEST_F(DownwardCompatibility, ConvertingIntoADocumentWithoutPartFails) {
   QORDocumentServices::Close(features);
 }
 
-TEST_F(DownwardCompatibility, AnExternalViewThatDoesNotImportFailsTheConversionAndAStaleBodyIsReported) {
+TEST_F(DownwardCompatibility, AnExternalViewBecomesAnImportOfTheTargetAndAStaleBodyIsReported) {
   const auto point = part_.Point({10, 10, 10});
   ASSERT_EQ(As<QORIPrtManagement>(part_.PartFeature())->SetElectedFeature(point.Spec()), S_OK);
   As<QORIAlias>(point.Spec())->SetAlias(QORUnicodeString(L"View"));
   const auto mainTool = As<QORIPrtPart>(part_.PartFeature())->GetMainTool();
   As<QORISpecObject>(mainTool)->SetUpToDate(0);
   int converted = -1;
-  EXPECT_EQ(Compatibility()->Convert(target_.Get(), converted), E_FAIL);
-  EXPECT_EQ(converted, 0);
-  EXPECT_EQ(RefusingImportFactory::calls, 1);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"   External view : View : import failed",
-                                               "   WARNING : PartBody is not up to date"}));
+  EXPECT_EQ(Compatibility()->Convert(target_.Get(), converted), S_OK);
+  EXPECT_EQ(converted, 1);
+  EXPECT_EQ(Lines(),
+            (std::vector<std::string>{"   External view : View was successfully converted (as result with link).",
+                                      "   WARNING : PartBody is not up to date"}));
+  int points = 0;
+  for (const auto& member :
+       As<QORIContainer>(target_->Container("QORPrtCont"))->ListMembers(QORISpecObject::InterfaceName()))
+    if (const auto feature = As<QORISpecObject>(member);
+        feature && !feature->IsStartUp() && feature->IsSubTypeOf("WbDatumPoint"))
+      ++points;
+  EXPECT_EQ(points, 1) << "the elected point is imported into the target";
 }
 
 TEST_F(DownwardCompatibility, EachLinkIsSynchronizedUnlessInStepAndEachOutcomeReported) {
@@ -197,6 +187,5 @@ TEST_F(DownwardCompatibility, SynchronizingLoadsWhatEachExternalLinkPointsAtAndT
 }  // namespace
 
 QOR_REGISTER(TestExternalLink).Answers<QORIExternalLink>();
-QOR_REGISTER(RefusingImportFactory).Kind(2).Extends("QORPrtCont").Answers<QORIMechanicalImportFactory>();
 QOR_REGISTER(TestLink).Answers<QORISynchronize, QORIAlias>();
 QOR_REGISTER(TestExternalLinks).Kind(2).Extends("QORPrtCont").Answers<QORIExternalLinks>();

@@ -69,5 +69,17 @@ QORISpecObject_var WbWireframeFactory::CreateDatumSurface(const QORUnicodeString
 QORISpecObject_var WbWireframeFactory::CreateDatumCircle(const QORUnicodeString& name) {
   return Make(kDatumCircleType, "DatumCircle", name);
 }
+QORISpecObject_var WbWireframeFactory::CreateDatumLine(const QORUnicodeString& name) {
+  return Make(kDatumLineType, "DatumLine", name);
+}
+QORISpecObject_var WbWireframeFactory::CreateDatumPlane(const QORUnicodeString& name) {
+  return Make(kDatumPlaneType, "DatumPlane", name);
+}
+QORISpecObject_var WbWireframeFactory::CreateDatumVolume(const QORUnicodeString& name) {
+  return Make(kDatumVolumeType, "DatumVolume", name);
+}
+QORISpecObject_var WbWireframeFactory::CreateVolume(const QORUnicodeString& name) {
+  return Make(kVolumeType, "Volume", name);
+}
 
 }  // namespace Workbench

@@ -1,0 +1,160 @@
+// The import factory of a part container, on workbench parts in two documents: the selections it refuses,
+// the type of feature it chooses for each kind of source, and where the new feature lands.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Product/QORProduct.h"
+#include "Host/Runtime/QORError.h"
+#include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
+#include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestRaised.h"
+
+namespace {
+
+using QORTestSupport::RaisedBy;
+
+QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
+  auto path = QORMake<QORPathElement>();
+  for (QORBaseUnknown* object : objects)
+    if (object) path->AddChildElement(object);
+  return path;
+}
+
+/// A source part with one element of each kind, and an empty target part that imports them.
+struct TwoDocuments : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature point = source.Point({1, 2, 3});
+  Workbench::Feature line = source.Line({0, 0, 0}, {10, 0, 0});
+  Workbench::Feature plane = source.Plane({0, 0, 5}, QORMathDirection(0, 0, 1));
+  Workbench::Feature surface = source.ExtrudedSurface(source.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+
+  void SetUp() override { source.Update(); }
+
+  QORBaseUnknown_var Container() const { return QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()); }
+  QORIMfInternalImportFactory_var Internal() const { return As<QORIMfInternalImportFactory>(Container()); }
+  QORIMechanicalImportFactory_var Public() const { return As<QORIMechanicalImportFactory>(Container()); }
+  QORPathElement_var SourcePath(const Workbench::Feature& feature) const {
+    return PathOf({source.PartFeature().Get(), feature.Spec().Get()});
+  }
+  QORPathElement_var TargetPath() const { return PathOf({target.PartFeature().Get()}); }
+};
+
+TEST_F(TwoDocuments, EveryPartContainerAnswersBothFactories) {
+  EXPECT_TRUE(Internal());
+  EXPECT_TRUE(Public());
+}
+
+TEST_F(TwoDocuments, TheNewFeatureTypeFollowsTheSource) {
+  struct Case {
+    const Workbench::Feature& source;
+    std::string type;
+  };
+  const Case cases[] = {
+      {point, "WbDatumPoint"}, {line, "WbDatumLine"}, {plane, "WbDatumPlane"}, {surface, "WbDatumSurface"}};
+  for (const Case& one : cases) {
+    const QORISpecObject_var made =
+        Internal()->CreateImportFeature(SourcePath(one.source).Get(), 1, TargetPath().Get());
+    ASSERT_TRUE(made) << one.type;
+    EXPECT_EQ(std::string(made->GetType().c_str()), one.type);
+    EXPECT_EQ(made->GetFeatContainer(), As<QORIContainer>(Container())) << "made in the target part";
+    EXPECT_FALSE(made->GetFather()) << "placed nowhere yet";
+  }
+}
+
+TEST_F(TwoDocuments, OnlyLinkModeTwoTakesABodyForTheElementItPublishes) {
+  const auto body = PathOf({source.PartFeature().Get(), source.MainBody().Get()});
+  EXPECT_FALSE(Internal()->CreateImportFeature(body.Get(), 1, TargetPath().Get()));
+  EXPECT_FALSE(Internal()->CreateImportFeature(PathOf({}).Get(), 2, TargetPath().Get()));
+}
+
+TEST_F(TwoDocuments, ACopyWithoutLinkIsTypedByItsBody) {
+  const QORIContainer_var container = As<QORIContainer>(Container());
+  struct Case {
+    const Workbench::Feature& source;
+    std::string type;
+  };
+  // The kernel's planes are finite, so a plane's body gives a surface datum.
+  const Case cases[] = {{point, "WbDatumPoint"}, {line, "WbDatumLine"}, {surface, "WbDatumSurface"}};
+  for (const Case& one : cases) {
+    const QORBody_var body = As<QORIGeometricalElement>(one.source.Spec())->GetBodyResult();
+    ASSERT_TRUE(body) << one.type;
+    const QORISpecObject_var made =
+        QORZvrImportCreationServices::CreateFeature(container, body, QORMfTopoServices::GetBodyGeometry(body, 1, -1));
+    ASSERT_TRUE(made) << one.type;
+    EXPECT_EQ(std::string(made->GetType().c_str()), one.type);
+  }
+}
+
+TEST_F(TwoDocuments, SelectionsThatCannotBeImportedAreRefused) {
+  const auto samePart = PathOf({target.PartFeature().Get(), target.Point({0, 0, 0}).Spec().Get()});
+  EXPECT_EQ(RaisedBy([&] { Internal()->CheckSelection(samePart.Get(), TargetPath().Get(), 1); }).errorClass,
+            "QORMfErrSelfExternalizeImport");
+  const QORProduct_var aProduct = QORMake<QORProduct>(QORUnicodeString(L"Source"), nullptr, 0);
+  const auto product = PathOf({source.PartFeature().Get(), aProduct.Get()});
+  EXPECT_EQ(RaisedBy([&] { Internal()->CheckSelection(product.Get(), TargetPath().Get(), 1); }).errorClass,
+            "QORMfErrImportCreation");
+}
+
+TEST_F(TwoDocuments, AnEmptyPathFailsTheCheckWithoutRaising) {
+  HRESULT status = S_OK;
+  EXPECT_EQ(
+      RaisedBy([&] { status = Internal()->CheckSelection(SourcePath(point).Get(), PathOf({}).Get(), 1); }).errorClass,
+      "");
+  EXPECT_EQ(status, E_FAIL);
+  EXPECT_EQ(Internal()->CheckSelection(SourcePath(point).Get(), TargetPath().Get(), 1), S_OK);
+}
+
+TEST_F(TwoDocuments, ATypeNameWithoutCreationGivesNothingButCountsAsNew) {
+  int created = 7;
+  EXPECT_FALSE(Public()->CreateImport(SourcePath(point).Get(), "QORIUnknownKind", TargetPath().Get(), &created));
+  EXPECT_EQ(created, 1);
+}
+
+TEST_F(TwoDocuments, ACopyWithoutLinkNeedsGeometryOrAnElement) {
+  const QORProduct_var product = QORMake<QORProduct>(QORUnicodeString(L"Source"), nullptr, 0);
+  const auto raised = RaisedBy([&] {
+    Public()->CreateImportWithoutLink(PathOf({product.Get()}).Get(), "QORIBasicTool", TargetPath().Get(), nullptr);
+  });
+  EXPECT_EQ(raised.errorClass, "QORMfErrInternalError");
+  EXPECT_EQ(raised.text, L" Invalid Selection");
+  EXPECT_FALSE(
+      Public()->CreateImportWithoutLink(PathOf({}).Get(), "QORIGeometricalElement", TargetPath().Get(), nullptr));
+}
+
+TEST_F(TwoDocuments, APointCopiedWithoutLinkLandsInTheTargetsCurrentBody) {
+  int created = 0;
+  const QORISpecObject_var copy = Public()->CreateImportWithoutLink(SourcePath(point).Get(), "QORIGeometricalElement",
+                                                                    TargetPath().Get(), &created);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(std::string(copy->GetType().c_str()), "WbDatumPoint");
+  EXPECT_EQ(copy->GetFather(), target.CurrentBody()) << "the current body takes wireframe";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TwoDocuments, ALinkedImportOfALineIsALineOfTheTargetPart) {
+  int created = 0;
+  const QORISpecObject_var import =
+      Public()->CreateImport(SourcePath(line).Get(), "QORIMfLine", TargetPath().Get(), &created);
+  ASSERT_TRUE(import);
+  EXPECT_EQ(created, 1);
+  EXPECT_EQ(std::string(import->GetType().c_str()), "WbDatumLine");
+  EXPECT_EQ(import->GetFather(), target.CurrentBody());
+  EXPECT_EQ(RaisedBy([&] {
+              Public()->CreateImport(SourcePath(line).Get(), "QORIMfLine", SourcePath(point).Get(), nullptr);
+            }).errorClass,
+            "QORMfErrSelfExternalizeImport")
+      << "a part imports nothing from itself";
+}
+
+}  // namespace
