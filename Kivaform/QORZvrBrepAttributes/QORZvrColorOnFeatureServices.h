@@ -10,6 +10,8 @@ class QORZvrColorOnFeatureServices {
  public:
   /// Part selector of GetGraphicProperties.
   enum Selector : int { FeatureOnly = 1, BodyOnly = 2, FeatureAndBody = 3 };
+  /// The actions of Dispatch.
+  enum Action : int { SetAction = 1, ResetAction = 2 };
 
   static HRESULT GetGraphicProperties(const QORISpecObject_var& feature, QORMfGraphicInformations& record,
                                       int selector);
@@ -40,6 +42,28 @@ class QORZvrColorOnFeatureServices {
   /// S_OK when the settings ask for colour synchronisation of the sub-elements of this object, S_FALSE when
   /// not, E_INVALIDARG for a null object.
   static HRESULT IsColorSynchroRequieredBySettingsForNodes(const QORBaseUnknown_var& object);
+  /// Tells the feature's body which kinds of graphic properties (faces, edges, lines, points) the reorder
+  /// changed.
   static HRESULT SendVisuEventForReorder(const QORISpecObject_var& feature, int first, int second, int third,
                                          int fourth);
+  /// Resets the colour and opacity of every geometry type the feature's visual properties define.
+  static HRESULT RemoveColorProperties(const QORISpecObject_var& feature);
+  /// S_OK when the settings ask for colour synchronisation of this object's features, S_FALSE when not,
+  /// E_INVALIDARG for a null object.
+  static HRESULT IsColorSynchroRequieredBySettingsForFeature(const QORBaseUnknown_var& object);
+
+  /// @name Graphic properties through copy and paste: `direction` 1 from the clipboard onto the target, any
+  /// other value from the source onto the clipboard.
+  ///@{
+  static HRESULT manageVisPropertiesForCCP(const QORISpecObject_var& source, const QORISpecObject_var& target,
+                                           const char* format, int direction);
+  static HRESULT manageVisPropertiesForCCPFromClipboard(const QORISpecObject_var& source,
+                                                        const QORISpecObject_var& target, const char* format);
+  static HRESULT manageVisPropertiesForCCPToClipboard(const QORISpecObject_var& source,
+                                                      const QORISpecObject_var& target);
+  ///@}
+
+ private:
+  /// Fills one half of the record from the feature's faces colour, opacity and properties.
+  static HRESULT GetPropertiesOnFeature(const QORISpecObject_var& feature, QORMfGraphicInformations::Half& half);
 };

@@ -15,4 +15,8 @@ class QORZvrVisPropServices {
   /// The colour (type 0), opacity (1) or both (11) that the node's colour attribute takes into account;
   /// E_FAIL for a node without one.
   static HRESULT GetVisPropertiesFromNode(QORBrpObject* node, QORVisPropertiesValues& values, QORVisPropertyType type);
+  /// Copies the graphic properties valuated on the source onto the target, property type by type; with a
+  /// colour flag other than 1 the target's face colour and opacity are reset instead.
+  static HRESULT ReportGraphicProperties(const QORISpecObject_var& source, const QORISpecObject_var& target,
+                                         unsigned char colourFlag);
 };

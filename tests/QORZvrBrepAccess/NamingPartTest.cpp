@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Host/Features/QORIProperty.h"
+#include "Host/Frame/QORSettingRepository.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORINamingPart.h"
 #include "Host/Modeler/QORKivoVersionning.h"
@@ -162,6 +163,9 @@ TEST_F(NamingPartAnswers, ANodeDescendsThroughItsSecondFatherWhenOnlyThatOneLead
 }
 
 TEST_F(NamingPartAnswers, ANodeWithoutSonsStandsForItselfWhereTheSearchScopeAllows) {
+  // Without colour synchronisation on nodes, no descendant is looked for.
+  QORScopedSetting general("PartInfrastructure", "ColorSynchronization", 0);
+  QORScopedSetting subElements("PartInfrastructure", "ColorSynchronizationSubElements", 0);
   QORBrpObject* lone = NodeOf(moved_, MfNodeGeneration, false);
   ASSERT_NE(lone, nullptr);
   const QORBaseUnknown_var inMoved(moved_.Spec()), inSurface(surface_.Spec());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Frame/QORSettingRepository.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -163,6 +164,8 @@ TEST_F(GPReportDataOnProcReport, TheAttributesAScopeKeepsForANodeMoveToTheNewNod
 }
 
 TEST_F(GPReportDataOnProcReport, CopyStoresCarryColoursOnlyForTheirNamingTypesAndWhenTheSettingsAskForIt) {
+  QORScopedSetting general("PartInfrastructure", "ColorSynchronization", 0);
+  QORScopedSetting subElements("PartInfrastructure", "ColorSynchronizationSubElements", 0);
   QORBrpScope* scope = PadScope();
   QORBrpGraph* graph = scope->GetGraph();
   const QORBaseUnknown_var feature(pad.Spec().Get());
