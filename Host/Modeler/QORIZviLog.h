@@ -33,9 +33,49 @@ class QORIZviLog;
 using QORIZviLog_var = QORHandle<QORIZviLog>;
 using QORListValQORIZviLog_var = QORList<QORIZviLog_var>;
 
-/// A transaction on a log tree, opened from its root.
+class QORISpecObject;
+
+/// Makes the values that an operation engine writes into a log; each new value belongs to the caller.
+class QORZviLogValueFactory {
+ public:
+  virtual ~QORZviLogValueFactory() = default;
+  virtual HRESULT CreateLogUndefined(std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT CreateLogSpec(const QORHandle<QORISpecObject>& feature, std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT CreateLogLitteral(bool literal, std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT CreateLogLitteral(int literal, std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT CreateLogLitteral(double literal, std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT CreateLogLitteral(const QORUnicodeString& text, std::unique_ptr<QORZviLogValue>& value) = 0;
+};
+
+/// A transaction on a log tree, opened from its root: the only way an operation engine reads and writes
+/// the tree. Nodes are found by paths of keys separated by "/" ("." the node itself, ".." its parent),
+/// relative to a given element or, without one, to the root of the transaction.
 class QORIZviLogTransaction : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIZviLogTransaction);
+
+ public:
+  /// The factory of the transaction; it stays the transaction's.
+  virtual HRESULT GetLogValueFactory(QORZviLogValueFactory*& factory) = 0;
+  virtual HRESULT BeginTransaction() = 0;
+  virtual HRESULT GetChildrenKeys(const QORIZviLogElement_var& element, const QORString& path,
+                                  QORList<QORString>& keys) = 0;
+  virtual HRESULT GetChildrenKeys(const QORString& path, QORList<QORString>& keys) = 0;
+  /// A new value, for the caller to delete.
+  virtual HRESULT ReadLogValue(const QORIZviLogElement_var& element, const QORString& path,
+                               std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT ReadLogValue(const QORString& path, std::unique_ptr<QORZviLogValue>& value) = 0;
+  /// S_OK with the node when it exists, S_FALSE and an empty node when it does not.
+  virtual HRESULT QueryLogSelector(const QORIZviLogElement_var& element, const QORString& path,
+                                   QORIZviLogElement_var& node) = 0;
+  virtual HRESULT QueryLogSelector(const QORString& path, QORIZviLogElement_var& node) = 0;
+  /// Writes into the node at the path, making the nodes that are missing.
+  virtual HRESULT WriteLogValue(const QORIZviLogElement_var& element, const QORString& path,
+                                const QORZviLogValue& value) = 0;
+  virtual HRESULT WriteLogValue(const QORString& path, const QORZviLogValue& value) = 0;
+  virtual HRESULT RemoveLog(const QORIZviLogElement_var& element, const QORString& path) = 0;
+  virtual HRESULT RemoveLog(const QORString& path) = 0;
+  virtual HRESULT ActivateGarbageCollection() = 0;
+  virtual HRESULT EndTransaction() = 0;
 };
 using QORIZviLogTransaction_var = QORHandle<QORIZviLogTransaction>;
 

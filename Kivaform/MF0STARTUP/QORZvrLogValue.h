@@ -40,16 +40,16 @@ class QORZvrLogValue : public QORZviLogValue {
 };
 
 /// Makes the values of the logs; it keeps no state.
-class QORZvrLogValueFactory {
+class QORZvrLogValueFactory : public QORZviLogValueFactory {
  public:
-  HRESULT CreateLogUndefined(std::unique_ptr<QORZviLogValue>& value);
-  HRESULT CreateLogLitteral(bool literal, std::unique_ptr<QORZviLogValue>& value);
-  HRESULT CreateLogLitteral(int literal, std::unique_ptr<QORZviLogValue>& value);
-  HRESULT CreateLogLitteral(double literal, std::unique_ptr<QORZviLogValue>& value);
+  HRESULT CreateLogUndefined(std::unique_ptr<QORZviLogValue>& value) override;
+  HRESULT CreateLogLitteral(bool literal, std::unique_ptr<QORZviLogValue>& value) override;
+  HRESULT CreateLogLitteral(int literal, std::unique_ptr<QORZviLogValue>& value) override;
+  HRESULT CreateLogLitteral(double literal, std::unique_ptr<QORZviLogValue>& value) override;
   /// A string literal.
-  HRESULT CreateLogLitteral(const QORUnicodeString& text, std::unique_ptr<QORZviLogValue>& value);
+  HRESULT CreateLogLitteral(const QORUnicodeString& text, std::unique_ptr<QORZviLogValue>& value) override;
   /// A specification: the feature's implementation object; an empty handle is refused.
-  HRESULT CreateLogSpec(const QORISpecObject_var& feature, std::unique_ptr<QORZviLogValue>& value);
+  HRESULT CreateLogSpec(const QORISpecObject_var& feature, std::unique_ptr<QORZviLogValue>& value) override;
   /// A geometric factory; an empty handle is refused.
   HRESULT CreateLogGeoFactory(const QORGeoFactory_var& factory, std::unique_ptr<QORZviLogValue>& value);
 };

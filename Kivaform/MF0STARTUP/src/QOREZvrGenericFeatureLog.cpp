@@ -9,6 +9,7 @@
 #include "Host/Runtime/QORObject.h"
 #include "Kivaform/MF0STARTUP/QORZvrGeoFactoryAccessLog.h"
 #include "Kivaform/MF0STARTUP/QORZvrInputsLog.h"
+#include "Kivaform/MF0STARTUP/QORZvrLogTransaction.h"
 #include "Kivaform/MF0STARTUP/QORZvrOperationAccessLog.h"
 #include "Kivaform/MF0STARTUP/QORZvrOperationEngineLog.h"
 
@@ -20,6 +21,17 @@ QOR_REGISTER(QOREZvrGenericFeatureLog)
     .Answers<QORIZviLog>();
 
 namespace GFLog = QORZviLogProtocolKeys::GFLog;
+
+HRESULT QOREZvrGenericFeatureLog::CreateLogTransaction(QORIZviLogTransaction_var& transaction) {
+  constexpr QORTrail trail{"QOREZvrGenericFeatureLog::CreateLogTransaction"};
+  QORZvrLogTransaction* made = nullptr;
+  const HRESULT created = QORZvrLogTransaction::CreateTransaction(QORIZviLogElement_var(this), made);
+  const auto opened = QORHandle<QORZvrLogTransaction>::Adopt(made);  // the creation reference
+  if (FAILED(created) || !opened) return trail.Fail(100);
+  transaction = As<QORIZviLogTransaction>(opened);
+  if (!transaction) return trail.Fail(200);
+  return S_OK;
+}
 
 HRESULT QOREZvrGenericFeatureLog::GetParent(QORIZviLog_var& parent) {
   parent = nullptr;
