@@ -94,5 +94,10 @@ class QORIMfBRepPriv : public virtual QORBaseUnknown {
   virtual HRESULT GetBrepFtrTopologies() = 0;
   /// Computes, once, the direction of the feature's first cell as its naming orients it, and keeps it.
   virtual void ComputeOrientation() = 0;
+  /// Initialises a new B-rep feature with contract from its feature contract, its resolution contract (given
+  /// back as the one its element resolves with) and its target, a B-rep access or a delegate access: S_OK,
+  /// 1 when a dynamic resolution contract became a static one, or a failure. Other B-rep features refuse.
+  virtual HRESULT InitBrepFtr(const QORBaseUnknown_var& featureContract, QORBaseUnknown_var& resolutionContract,
+                              const QORBaseUnknown_var& target) = 0;
 };
 using QORIMfBRepPriv_var = QORHandle<QORIMfBRepPriv>;

@@ -267,6 +267,9 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   virtual int GetBrepFtrInputs(int mode, QORListValQORISpecObject_var& inputs);
   /// `E_NOTIMPL`.
   virtual HRESULT GetBrepFtrTopologies();
+  /// Not a feature with contract: refuses.
+  virtual HRESULT InitBrepFtr(const QORBaseUnknown_var& featureContract, QORBaseUnknown_var& resolutionContract,
+                              const QORBaseUnknown_var& target);
   /// Records the reference direction of the first cell unless one is recorded already.
   void ComputeOrientation() override;
   /// -1 here; the kinds answer their own.

@@ -227,6 +227,8 @@ class QORMfBRepSubElem : public QORMfGeom,
   HRESULT ManagePropertySelectingFeatureForColorUuid(int action, QORMfColorUuid& value) override;
   /// E_NOTIMPL.
   HRESULT GetBrepFtrTopologies() override;
+  HRESULT InitBrepFtr(const QORBaseUnknown_var& featureContract, QORBaseUnknown_var& resolutionContract,
+                      const QORBaseUnknown_var& target) override;
   /// A sub-element keeps no reference direction: nothing to compute.
   void ComputeOrientation() override {}
 

@@ -335,6 +335,9 @@ void QORMfBRep::DeleteSelector(QORReportSelect* selector) {
 
 HRESULT QORMfBRep::RefusedPrivOperation(const QORBaseUnknown_var&) { return E_FAIL; }
 HRESULT QORMfBRep::GetBrepFtrTopologies() { return E_NOTIMPL; }
+HRESULT QORMfBRep::InitBrepFtr(const QORBaseUnknown_var&, QORBaseUnknown_var&, const QORBaseUnknown_var&) {
+  return E_FAIL;
+}
 bool QORMfBRep::IsSemanticBRep() { return false; }
 int QORMfBRep::GetDimension() { return -1; }
 

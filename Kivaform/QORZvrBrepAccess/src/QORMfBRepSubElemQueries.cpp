@@ -400,6 +400,9 @@ HRESULT QORMfBRepSubElem::ManagePropertySelectingFeatureForColorUuid(int action,
 }
 
 HRESULT QORMfBRepSubElem::GetBrepFtrTopologies() { return E_NOTIMPL; }
+HRESULT QORMfBRepSubElem::InitBrepFtr(const QORBaseUnknown_var&, QORBaseUnknown_var&, const QORBaseUnknown_var&) {
+  return E_FAIL;
+}
 
 // ---- Featurization forms that make nothing ------------------------------------------------------------------
 

@@ -1,0 +1,123 @@
+// The classic contract: its identifier, the subscription of its features to their resolution tool, and the
+// building of a B-rep feature with contract.
+
+#include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContractClassic.h"
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecEvents.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+QOR_REGISTER(QORZvrBrepFtrContractClassic)
+    .Kind(1)
+    .LateType("ZvrBrepFtrContractClassic")
+    .Base("QORZvrBrepFtrContract")
+    .Component("Kivaform")
+    .Answers<QORIDump, QORIZviBrepFtrContract, QORIZviBrepFtrContractClassic, QORIZvrBrepFtrContractPrivate>();
+
+namespace {
+
+constexpr const char* kBRepFtrWithContract = "BRepFtrWithContract";
+/// The classic-flag digit counts 10 classic modes.
+constexpr std::int32_t kClassicModeUnit = 100000;
+constexpr std::int32_t kClassicFlagUnit = 1000000;
+
+bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+
+QORISpecObject_var StoredResolutionTool(const QORISpecObject_var& brepFeature) {
+  const auto access = As<QORISpecAttrAccess>(brepFeature);
+  if (!access) return {};
+  const auto key = QORKeySetKivo::GetKeyBRepFtrWithContractResolutionTool(access);
+  if (!key || !access->TestAttributeValue(key)) return {};
+  return access->GetSpecObject(key);
+}
+
+}  // namespace
+
+QORZvrBrepFtrContractClassic::QORZvrBrepFtrContractClassic() {
+  SetContractFeatureType(QORZvrBrepFtrContractValues::ContractFeatureClassic);
+}
+
+HRESULT QORZvrBrepFtrContractClassic::Subscribe(const QORISpecObject_var& brepFeature) {
+  if (!brepFeature) return E_FAIL;
+  const QORISpecObject_var tool = StoredResolutionTool(brepFeature);
+  if (!tool) return E_FAIL;
+  if (!As<QORISpecEvents>(tool)) return S_OK;
+  // The subscription belongs to the feature's own list, which B-rep features with contract do not keep
+  // yet: nothing is subscribed.
+  return E_NOTIMPL;
+}
+
+HRESULT QORZvrBrepFtrContractClassic::GetIdentifier(std::int32_t& identifier) {
+  identifier = BaseIdentifier() + (classicMode_ + (classicFlag_ == 0 ? 10 : 0)) * kClassicModeUnit;
+  return S_OK;
+}
+
+HRESULT QORZvrBrepFtrContractClassic::SetIdentifier(std::int32_t& identifier) {
+  if (identifier < 0) return S_OK;
+  classicMode_ = (identifier / kClassicModeUnit) % 10;
+  classicFlag_ = identifier / kClassicFlagUnit == 1 ? 0 : 1;
+  return S_OK;
+}
+
+HRESULT QORZvrBrepFtrContractClassic::SetClassicMode(std::int32_t mode) {
+  classicMode_ = mode;
+  return S_OK;
+}
+
+HRESULT QORZvrBrepFtrContractClassic::GetClassicMode(std::int32_t& mode) {
+  mode = classicMode_;
+  return S_OK;
+}
+
+HRESULT QORZvrBrepFtrContractClassic::SetClassicFlag(std::int32_t flag) {
+  classicFlag_ = flag;
+  return S_OK;
+}
+
+HRESULT QORZvrBrepFtrContractClassic::GetClassicFlag(std::int32_t& flag) {
+  flag = classicFlag_;
+  return S_OK;
+}
+
+HRESULT QORZvrBrepFtrContractClassic::BuildBrepFtr(const QORIZviContract_var& contract,
+                                                   const QORIBRepAccess_var& target, const QORIContainer_var& container,
+                                                   QORIMfBRep_var& brepFeature) {
+  constexpr QORTrail trail{"QORBRepAccessRootImpl::BuildBrepFtr en echec"};
+  brepFeature = QORIMfBRep_var();
+  if (!contract || !target || !container) return trail.Fail(9001);
+  HRESULT initialised = E_FAIL;
+  try {
+    const QORISpecObject_var startUp =
+        FindStartUp("QORISpecObject", kBRepFtrWithContract, kBRepFtrWithContract, container);
+    if (!startUp) return trail.Fail(9002);
+    const auto specStartUp = As<QORISpecObject>(startUp);
+    if (!specStartUp) return trail.Fail(9003);
+    const QORISpecObject_var made = specStartUp->Instanciate(QORUnicodeString(), container, 0);
+    if (!made) return trail.Fail(9004);
+    const auto feature = As<QORIMfBRep>(made);
+    if (!feature) return trail.Fail(9005);
+    const auto priv = As<QORIMfBRepPriv>(made);
+    if (!priv) return trail.Fail(9006);
+    const auto self = As<QORIZviBrepFtrContract>(static_cast<QORIZviBrepFtrContract*>(this));
+    if (!self) return trail.Fail(90061);
+
+    QORBaseUnknown_var resolution = contract;
+    initialised = priv->InitBrepFtr(self, resolution, target);
+    if (initialised < 0) return trail.Fail(9007, initialised);
+
+    const auto spec = As<QORISpecObject>(feature);
+    if (!spec) return trail.Fail(9008, initialised);
+    spec->Update(QORBaseUnknown_var());
+    brepFeature = feature;
+    return initialised == 1 ? 1 : 0;
+  } catch (const QORThrown& thrown) {
+    if (!IsFamilyError(thrown)) thrown.Rethrow();
+    thrown.Flush();
+    brepFeature = QORIMfBRep_var();
+    return trail.Fail(9009, SUCCEEDED(initialised) ? initialised : E_FAIL);
+  }
+}
