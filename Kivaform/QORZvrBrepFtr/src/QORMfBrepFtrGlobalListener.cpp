@@ -1,0 +1,26 @@
+#include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrGlobalListener.h"
+
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrClassicPrivate.h"
+
+QOR_REGISTER(QORMfBrepFtrGlobalListener)
+    .Kind(3)
+    .Component("Kivaform")
+    .Extends("BRepFtrWithContract")
+    .Answers<QORIZviGlobalListener>();
+
+namespace {
+
+/// The warning that a feature this one listens to was modified.
+constexpr QORZvrWarningType kModifyWarning = 3;
+
+}  // namespace
+
+HRESULT QORMfBrepFtrGlobalListener::Warn(QORZvrWarning* warning) {
+  const auto feature = As<QORIZvrBrepFtrClassicPrivate>(Identity());
+  if (!feature || !warning) return S_OK;
+  QORZvrWarningType type = 0;
+  warning->GetWarningType(type);
+  if (type == kModifyWarning) feature->NotifyListenersOnModify();
+  return S_OK;
+}
