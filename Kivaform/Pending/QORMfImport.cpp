@@ -6,7 +6,6 @@
 #include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
-#include "Kivaform/QORMfImport/QORZvrInterPartCopy.h"
 
 int QORMfImportServices::CreateResult(const QORISpecObject_var&, QORListValQORBaseUnknown_var&,
                                       const QORMathTransformation&, QORMfImportOptions, QORSoftwareConfiguration*) {
@@ -30,21 +29,6 @@ short QORMfImportServices::GetCurrentImportLevelModif() { return 0; }
 
 // With no import modification there is no level to write.
 void QORMfImportServices::ForceImportLevelModif(QORSoftwareConfiguration*, short) {}
-
-// The inter-part copy is not written yet: every copy fails and creates nothing.
-QORZvrInterPartCopy::QORZvrInterPartCopy(const QORISpecObject_var& source, const QORISpecObject_var& target)
-    : source_(source), target_(target) {}
-
-QORZvrInterPartCopy::~QORZvrInterPartCopy() = default;
-
-void QORZvrInterPartCopy::SetLinkMode(int mode) { linkMode_ = mode; }
-
-int QORZvrInterPartCopy::Run() { return -1; }
-
-HRESULT QORZvrInterPartCopy::GetResult(QORISpecObject_var& created) const {
-  created = result_;
-  return result_ ? S_OK : E_FAIL;
-}
 
 // No import modification is recorded in configurations yet: there is no level to write.
 void QORMfImportServices::PutImportVersion(short, QORSoftwareConfiguration* configuration) {

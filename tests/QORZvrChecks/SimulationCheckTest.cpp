@@ -32,8 +32,8 @@ TEST(SimulationCheck, ReplaceIsTheOnlySimulationAndOtherNamesRunNothing) {
   EXPECT_EQ(findings.Size(), 0);
 }
 
-// The surface lies in a geometrical set: no isolated copy of it can be made here, so its replace by a copy
-// fails; its replace by nothing empties the translation's input, and the translation cannot be updated.
+// The surface lies in a geometrical set: its isolated copy, made there, replaces it; its replace by nothing
+// then empties the translation's input, and the translation cannot be updated.
 TEST(SimulationCheck, ReplaceOfASurfaceInputByACopyThenByNothingThenUpdate) {
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
@@ -43,21 +43,16 @@ TEST(SimulationCheck, ReplaceOfASurfaceInputByACopyThenByNothingThenUpdate) {
 
   QORListValQORZvrCheckInvalidity findings;
   EXPECT_EQ(QORZvrSimulationCheck::Run(QORString("Replace"), Objects({pad.Spec(), moved.Spec()}), findings), 1);
-  ASSERT_EQ(findings.Size(), 2);
-  const QORUnicodeString replaceParameters[] = {QORUnicodeString("Translate.1"), QORUnicodeString("Extrude.1"),
-                                                QORUnicodeString("WbInput")};
-  EXPECT_EQ(findings[1].GetMessage(),
-            QORMsgCatalog::BuildMessage("QORZvrSimulationCheck", "ErrorOnReplaceBySurfaceDatum", replaceParameters, 3,
-                                        QORUnicodeString()));
+  ASSERT_EQ(findings.Size(), 1) << "the replace by a copy succeeds";
   EXPECT_EQ(findings[1].GetMessage().ConvertToChar(),
-            "Translate.1: the input Extrude.1 of WbInput could not be replaced by an isolated copy of it.");
-  EXPECT_EQ(findings[2].GetMessage().ConvertToChar(),
             "Translate.1 could not be updated after its inputs were replaced.");
   EXPECT_EQ(findings[1].GetLevel(), 2u);
   EXPECT_EQ(findings[1].GetAssociatedElement().Get(), QORBaseUnknown_var(moved.Spec().Get()).Get());
 
   const auto access = As<QORISpecAttrAccess>(moved.Spec());
   EXPECT_FALSE(access->GetSpecObject(access->GetAttrKey("WbInput")));
+  EXPECT_EQ(surface.Spec()->GetFather()->ListComponents(QORISpecObject::InterfaceName()).Size() >= 2, true)
+      << "the copy stays beside the surface in its set";
 }
 
 // A pad takes only a sketch, which the simulation leaves alone: the pad is updated and nothing is found.

@@ -103,7 +103,7 @@ QORISpecObject_var IsolatedCopy(const QORISpecObject_var& input) {
   QORZvrInterPartCopy copier(input, destination);
   copier.SetLinkMode(0);
   QORISpecObject_var copy;
-  if (copier.Run() < 0 || FAILED(copier.GetResult(copy)) || !copy) return {};
+  if (FAILED(copier.Run(nullptr)) || FAILED(copier.GetResult(copy)) || !copy) return {};
   if (set) PlaceCopy(copy, input);
   return copy;
 }
