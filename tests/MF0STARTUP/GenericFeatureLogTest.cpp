@@ -35,10 +35,14 @@ using FeatureType = QORIInputDescription::FeatureType;
 
 /// An engine that reads the mode of its operation access: "modify" makes a modification of the input under
 /// "Support", anything else a creation from it.
-class GenericFeatureLogTestEngine : public QORIZviOperationEngine {
+class GenericFeatureLogTestEngine : public QORZviOperationEngineZVAdapter {
   QOR_CLASS(GenericFeatureLogTestEngine);
 
  public:
+  HRESULT GetVirtualMachineName(QORUnicodeString& name) override {
+    name = QORUnicodeString(L"GenericFeatureLogTestMachine");
+    return S_OK;
+  }
   HRESULT GetInputDescriptionCharacteristics(const QORIZviLogElement_var& operationAccess, FeatureType& type,
                                              QORString& mainInputKey) override {
     const auto log = As<QORIZviLog>(operationAccess);
