@@ -74,6 +74,13 @@ class QORISpecObject : public virtual QORBaseUnknown {
   /// is closing. The removed object stays queryable for whoever holds it.
   virtual HRESULT Remove(const QORISpecObject_var& component, int mode) = 0;
 
+  /// The feature in whose tree this one is named automatically; empty when none was given or it is gone.
+  virtual QORISpecObject_var GetAutoNameFather() = 0;
+  /// Makes `father` the feature's automatic-naming father (none when empty). A feature without a name of its
+  /// own then takes its automatic name: its type and the first number that no feature of the father's tree
+  /// is named with ("FeatureRSUR.3" when ".1" and ".2" are taken).
+  virtual void SetAutoNameFather(const QORISpecObject_var& father) = 0;
+
   /// Brings the feature up to date: its inputs first, then its build when it is out of date. Answers the
   /// build's status; errors pass; a cycle is thrown as a QORSpecCycleError.
   virtual int Update(QORBaseUnknown_var context) = 0;

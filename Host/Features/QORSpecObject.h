@@ -209,6 +209,8 @@ class QORSpecObject : public QORSpecObjectExt,
   std::vector<std::string> recordedChain_;
   QORHandle<QORSpecObject> startUpObject_;
   QORBaseUnknown_WR reference_;
+  QORBaseUnknown_WR autoNameFather_;           // not saved: the name it gave is
+  std::vector<QORBaseUnknown_WR> namedAfter_;  // the features whose automatic-naming father this is
   std::vector<QORSpecObject*> inputs_;
   std::vector<QORSpecObject*> addedBy_;
   std::vector<QORSpecTarget> pendingInputs_;  // added inputs read from a document, until resolved

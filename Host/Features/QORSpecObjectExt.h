@@ -52,6 +52,8 @@ class QORSpecObjectExt : public QORISpecObject, public QORISpecUpdate, public Li
   QORListValQORISpecObject_var ListComponentsTree(const char* interfaceName) override;
   HRESULT RemoveComponent(const QORISpecObject_var& component) override;
   HRESULT Remove(const QORISpecObject_var& component, int mode) override;
+  QORISpecObject_var GetAutoNameFather() override;
+  void SetAutoNameFather(const QORISpecObject_var& father) override;
 
   /// The update: inputs first (each through its own Update), then Build when out of date, then a new stamp.
   int Update(QORBaseUnknown_var context) override;

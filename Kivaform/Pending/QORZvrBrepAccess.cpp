@@ -35,30 +35,6 @@ int QORMfIntersectEdgeServices::MayUseIntersectionEdge(const QORIREdge_var&, con
                                         QORUnicodeString(L"QORMfIntersectEdgeServices::MayUseIntersectionEdge"));
 }
 
-// ---- B-rep feature operations that are not written yet -------------------------------------------------
-// Editing, versions, reroute recovery, colours, comparison, naming references and dumps
-// of the B-rep feature. What does work raises "not yet
-// implemented"; a query whose empty answer is a true state of a feature that never resolved answers it.
-
-#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfFedge.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfFsur.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfRedge.h"
-#include "Kivaform/QORZvrBrepAccess/QORMfRsur.h"
-
-namespace {
-
-[[noreturn]] void NotYet(const wchar_t* name, int line) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
-}
-
-}  // namespace
-
-// Automatic naming.
-void QORMfBRep::SetAutoNameFather(const QORISpecObject_var&) { NotYet(L"QORMfBRep::SetAutoNameFather", __LINE__); }
-
-// Comparison, solvability, resolution and naming.
-
 // The resolution of intersection edges is not written yet: it finds no edge and refuses.
 HRESULT QORMfIntersectResolve::ResolveIntersection(int, int, const QORListValQORISpecObject_var&,
                                                    const QORListValQORISpecObject_var&, QORBrpScope*,

@@ -59,8 +59,9 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   std::unique_ptr<QORListValQORBaseUnknown_var> GetImplementationValue(const char* className) override;
   /// Removes the feature, its label and super B-rep with it.
   void remove(int mode) override;
-  /// Names the feature automatically after its new father.
-  virtual void SetAutoNameFather(const QORISpecObject_var& father);
+  /// Passes the naming father to the host: every time, or only the first time when the auto-naming switch's
+  /// tens digit is not 0.
+  void SetAutoNameFather(const QORISpecObject_var& father) override;
 
   // ---- Initialisation ---------------------------------------------------------------------------------
 

@@ -203,3 +203,33 @@ TEST_F(FeatureFixture, AScanListsWhatTheFeatureHoldsAndPointsAtButNotWhatPointsA
       << "components are followed down, links are not";
   EXPECT_TRUE(scanOf(plane).IsEmpty());
 }
+
+TEST_F(FeatureFixture, AFeatureNamedAfterAFatherTakesTheFirstNumberOfItsTypeFreeInTheFathersTree) {
+  auto body = Make("Body");
+  auto children = As<QORIDescendants>(body);
+  ASSERT_EQ(children->Append(Make("Pad", "Pad.1")), S_OK);
+  ASSERT_EQ(children->Append(Make("Pad", "Pad.3")), S_OK);
+  ASSERT_EQ(children->Append(Make("Hole", "Pad.x")), S_OK);
+  auto unnamed = Make("Pad");
+  EXPECT_FALSE(unnamed->GetAutoNameFather());
+  unnamed->SetAutoNameFather(body);
+  EXPECT_TRUE(unnamed->GetAutoNameFather() == body);
+  EXPECT_EQ(unnamed->GetName(), QORUnicodeString("Pad.2"));
+  // A name once given, automatic or not, stays under another father.
+  auto other = Make("Body");
+  unnamed->SetAutoNameFather(other);
+  EXPECT_TRUE(unnamed->GetAutoNameFather() == other);
+  EXPECT_EQ(unnamed->GetName(), QORUnicodeString("Pad.2"));
+  // Features named after one father have numbers of their own, though the father's tree does not hold them.
+  auto next = Make("Pad");
+  next->SetAutoNameFather(other);
+  EXPECT_EQ(next->GetName(), QORUnicodeString("Pad.1"));
+  auto third = Make("Pad");
+  third->SetAutoNameFather(other);
+  EXPECT_EQ(third->GetName(), QORUnicodeString("Pad.3"));
+  auto named = Make("Hole", "Mine");
+  named->SetAutoNameFather(body);
+  EXPECT_EQ(named->GetName(), QORUnicodeString("Mine"));
+  unnamed->SetAutoNameFather(QORISpecObject_var());
+  EXPECT_FALSE(unnamed->GetAutoNameFather());
+}

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -187,6 +188,60 @@ QORUnicodeString QORSpecObjectExt::GetDisplayName() {
   QORSpecObject& feature = Feature();
   if (!feature.name_.IsEmpty()) return feature.name_;
   return QORUnicodeString(feature.IsA()) + QORUnicodeString(".") + QORUnicodeString::BuildFromNum(feature.Number());
+}
+
+namespace {
+
+/// The number of `name` when it is `stem` followed by "." and a number; 0 otherwise.
+long NumberAfter(const std::wstring& stem, const std::wstring& name) {
+  if (name.size() <= stem.size() + 1 || name.compare(0, stem.size(), stem) != 0 || name[stem.size()] != L'.') return 0;
+  const std::wstring digits = name.substr(stem.size() + 1);
+  if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+    return 0;
+  return std::stol(digits);
+}
+
+/// The feature's type and the first number that no other feature of the father's tree, nor any other feature
+/// named after the father, is named with.
+QORUnicodeString AutomaticName(QORSpecObject& feature, QORSpecObject& father,
+                               const std::vector<QORBaseUnknown_WR>& namedAfter) {
+  const std::wstring stem = QORUnicodeString(feature.IsA()).Str();
+  std::unordered_set<long> taken;
+  const auto takeName = [&](QORBaseUnknown* other) {
+    if (const auto spec = other && other != feature.Identity() ? As<QORISpecObject>(other) : QORISpecObject_var())
+      taken.insert(NumberAfter(stem, spec->GetName().Str()));
+  };
+  const QORISpecObject_var fatherSpec = As<QORISpecObject>(father.Identity());
+  for (const QORISpecObject_var& other : fatherSpec->ListComponentsTree("QORBaseUnknown")) takeName(other->Identity());
+  takeName(father.Identity());
+  for (const QORBaseUnknown_WR& named : namedAfter) takeName(named.GetRaw());
+  long number = 1;
+  while (taken.count(number)) ++number;
+  return QORUnicodeString(stem + L"." + std::to_wstring(number));
+}
+
+}  // namespace
+
+QORISpecObject_var QORSpecObjectExt::GetAutoNameFather() {
+  const QORBaseUnknown_var father = Feature().autoNameFather_.Get();
+  return father ? As<QORISpecObject>(father) : QORISpecObject_var();
+}
+
+void QORSpecObjectExt::SetAutoNameFather(const QORISpecObject_var& father) {
+  QORSpecObject& feature = Feature();
+  QORSpecObject* const previous = FeatureOfObject(feature.autoNameFather_.GetRaw());
+  QORSpecObject* const next = father ? FeatureOfObject(father->Identity()) : nullptr;
+  if (previous && previous != next)
+    std::erase_if(previous->namedAfter_, [&](const QORBaseUnknown_WR& named) {
+      return !named.IsAlive() || named.GetRaw() == feature.Identity();
+    });
+  feature.autoNameFather_ = QORBaseUnknown_WR(next ? next->Identity() : nullptr);
+  if (!next) return;
+  if (!feature.startUp_ && feature.name_.IsEmpty())
+    QORSpecObjectExt::SetName(AutomaticName(feature, *next, next->namedAfter_));
+  if (previous == next) return;
+  std::erase_if(next->namedAfter_, [](const QORBaseUnknown_WR& named) { return !named.IsAlive(); });
+  next->namedAfter_.emplace_back(feature.Identity());
 }
 
 std::int32_t QORSpecObjectExt::GetUniqueIdentifier() { return Feature().Number(); }

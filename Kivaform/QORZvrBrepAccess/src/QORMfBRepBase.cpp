@@ -259,6 +259,29 @@ void QORMfBRep::remove(int mode) {
   if (const auto lifeCycle = As<LifeCycleObject>(label)) lifeCycle->remove(mode);
 }
 
+namespace {
+
+/// The auto-naming state once the feature was given its naming father.
+constexpr int kNamedAfterFather = 10;
+
+/// The switch's tens digit: 0 lets every naming father through, any other digit the first one only.
+int AutoNameOnceDigit() {
+  static const int digit = QORMfBRepFLAGS::ZVR_ACTIVE_SETAUTONAMEFATHER_FBREP() / 10 % 10;
+  return digit;
+}
+
+}  // namespace
+
+void QORMfBRep::SetAutoNameFather(const QORISpecObject_var& father) {
+  if (AutoNameOnceDigit() == 0) {
+    QORMfGeom::SetAutoNameFather(father);
+    return;
+  }
+  if (_autoNamingState == kNamedAfterFather) return;
+  QORMfGeom::SetAutoNameFather(father);
+  _autoNamingState = kNamedAfterFather;
+}
+
 QORBaseUnknown_var QORMfBRep::GetSuperBRepFeature() {
   const QORISpecAttrAccess_var access = RequireAccess(QORRaiseSite::General, __LINE__);
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementSuperBRep(access);

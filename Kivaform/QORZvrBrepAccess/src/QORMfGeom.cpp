@@ -121,5 +121,6 @@ void QORMfGeom::SetAutoNameOfFBRep(std::uint32_t featurizeMode) {
   const auto partFeature = part ? As<QORISpecObject>(part) : QORISpecObject_var();
   const auto self = As<QORISpecObject>(QORBaseUnknown_var(Identity()));
   if (!partFeature || !self) return;
-  if (auto* brep = dynamic_cast<QORMfBRep*>(this)) brep->SetAutoNameFather(partFeature);
+  // A B-rep feature's own override decides whether the host hears of it.
+  self->SetAutoNameFather(partFeature);
 }
