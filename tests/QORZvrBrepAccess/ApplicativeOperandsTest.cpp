@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIBooleanOperation.h"
+#include "Host/Modeler/QORIMfAgregatedTool.h"
+#include "Host/Modeler/QORIWFSExtractSolide.h"
+#include "Host/Modeler/QORIWFSSplit.h"
 #include "Host/Modeler/QORIZvrApplicativeOperands.h"
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrApplicativeOperandsAdap.h"
 #include "Workbench/Builder/Part.h"
@@ -103,6 +112,172 @@ TEST_F(ApplicativeOperands, AnAdapterAnswersEveryFormFromTheOneItOverrides) {
   EXPECT_EQ(compute.Size(), 0);
   EXPECT_EQ(plain->GetAllDirectBuildingOperands(building), S_OK);
   EXPECT_EQ(building.Size(), 0);
+}
+
+}  // namespace
+
+// Feature types the workbench lacks among its geometrical elements, made of attributes as the interfaces
+// describe them.
+namespace {
+
+QORISpecObject_var Linked(QORBaseUnknown* self, const char* attribute) {
+  const auto access = As<QORISpecAttrAccess>(QORBaseUnknown_var(self));
+  return access ? access->GetSpecObject(access->GetAttrKey(attribute)) : QORISpecObject_var();
+}
+
+class LinkedSplit : public QORIWFSSplit {
+  QOR_CLASS(LinkedSplit);
+
+ public:
+  QORISpecObject_var GetElemToCut() override { return Linked(Identity(), "ElemToCut"); }
+  QORISpecObject_var GetCuttingElem() override { return Linked(Identity(), "CuttingElem"); }
+};
+
+class LinkedExtract : public QORIWFSExtractSolide {
+  QOR_CLASS(LinkedExtract);
+
+ public:
+  QORISpecObject_var GetElement() override { return Linked(Identity(), "Element"); }
+};
+
+class LinkedBoolean : public QORIBooleanOperation {
+  QOR_CLASS(LinkedBoolean);
+
+ public:
+  QORISpecObject_var GetBody() override { return Linked(Identity(), "Operand"); }
+};
+
+/// A tool that generated its components.
+class ComponentsTool : public QORIMfAgregatedTool {
+  QOR_CLASS(ComponentsTool);
+
+ public:
+  HRESULT ListAgregatedFeatures(std::unique_ptr<QORListValQORISpecObject_var>& features) override {
+    features = std::make_unique<QORListValQORISpecObject_var>(
+        As<QORISpecObject>(QORBaseUnknown_var(Identity()))->ListComponents("QORBaseUnknown"));
+    return S_OK;
+  }
+};
+
+}  // namespace
+
+QOR_REGISTER(LinkedBoolean).Kind(2).Extends("OperandsBoolean").Answers<QORIBooleanOperation>();
+QOR_REGISTER(LinkedSplit).Kind(2).Extends("OperandsSplit").Answers<QORIWFSSplit>();
+QOR_REGISTER(LinkedExtract).Kind(2).Extends("OperandsExtract").Answers<QORIWFSExtractSolide>();
+QOR_REGISTER(ComponentsTool).Kind(2).Extends("OperandsTool").Answers<QORIMfAgregatedTool>();
+QOR_DECLARE_STARTUPS(
+    ApplicativeOperandsTests,
+    {"OperandsSplit",
+     "",
+     "",
+     "WbExtrudedSurface",
+     {{"ElemToCut", QORAttr::Specobject, 0, QORAttr::In}, {"CuttingElem", QORAttr::Specobject, 0, QORAttr::In}}},
+    {"OperandsBoolean", "", "", MfGeomElt, {{"Operand", QORAttr::Specobject, 0, QORAttr::In}}},
+    {"OperandsExtract", "", "", "WbExtrudedSurface", {{"Element", QORAttr::Specobject, 0, QORAttr::In}}},
+    {"OperandsTool", "", "", MfGeomElt, {{"_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral}}},
+    {"UserFeatureSpec", "", "", "OperandsTool", {}});
+
+namespace {
+
+class OperandsOfOtherKinds : public ApplicativeOperands {
+ protected:
+  QORISpecObject_var Make(const char* type) {
+    const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
+    const auto startUp = FindStartUp(QORISpecObject::InterfaceName(), type, type, container);
+    EXPECT_TRUE(startUp) << type;
+    return startUp ? startUp->Instanciate(QORUnicodeString(), container, 0) : QORISpecObject_var();
+  }
+  static void Link(const QORISpecObject_var& feature, const char* attribute, const QORISpecObject_var& target) {
+    const auto access = As<QORISpecAttrAccess>(feature);
+    ASSERT_EQ(access->SetSpecObject(access->GetAttrKey(attribute), target.Get()), S_OK);
+  }
+  static Specs Building(const QORISpecObject_var& feature) {
+    Specs building;
+    EXPECT_EQ(As<QORIZvrApplicativeOperands>(feature)->GetAllDirectBuildingOperands(building), S_OK);
+    return building;
+  }
+  static Specs ToCompute(const QORISpecObject_var& feature) {
+    Specs compute;
+    EXPECT_EQ(As<QORIZvrApplicativeOperands>(feature)->GetOperandsToCompute(compute), S_OK);
+    return compute;
+  }
+};
+
+TEST_F(OperandsOfOtherKinds, ABooleanComputesTheBodyItBringsIn) {
+  const QORISpecObject_var boolean = Make("OperandsBoolean");
+  ASSERT_TRUE(boolean);
+  Specs compute = ToCompute(boolean);
+  ASSERT_EQ(compute.Size(), 1);
+  EXPECT_EQ(compute[1].Get(), boolean.Get()) << "without a body it computes itself";
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const Workbench::Feature body = part.NewBody();
+  part.Pad(Workbench::Rectangle(10, 10), 40);
+  Link(boolean, "Operand", body.Spec());
+  compute = ToCompute(boolean);
+  ASSERT_EQ(compute.Size(), 1);
+  EXPECT_EQ(compute[1].Get(), body.Spec().Get());
+}
+
+TEST_F(OperandsOfOtherKinds, ASplitIsBuiltFromWhatItCutsAndWhatCutsIt) {
+  const Workbench::Feature surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  const Workbench::Feature plane = part.Plane({0, 0, 2}, {0, 0, 1});
+  const QORISpecObject_var split = Make("OperandsSplit");
+  ASSERT_TRUE(split);
+  EXPECT_EQ(Building(split).Size(), 0) << "nothing linked yet";
+  Link(split, "CuttingElem", plane.Spec());
+  Specs building = Building(split);
+  ASSERT_EQ(building.Size(), 1);
+  EXPECT_EQ(building[1].Get(), plane.Spec().Get());
+  Link(split, "ElemToCut", surface.Spec());
+  building = Building(split);
+  ASSERT_EQ(building.Size(), 2);
+  EXPECT_EQ(building[1].Get(), surface.Spec().Get());
+  EXPECT_EQ(building[2].Get(), plane.Spec().Get());
+}
+
+TEST_F(OperandsOfOtherKinds, AnExtractionIsBuiltFromTheFeatureOfTheFaceItStartsFrom) {
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const Workbench::Reference top = part.Reference(pad.FaceAt({50, 25, 20}));
+  const QORISpecObject_var extract = Make("OperandsExtract");
+  ASSERT_TRUE(extract);
+  // An element that is no B-rep feature brings nothing.
+  Link(extract, "Element", pad.Spec());
+  EXPECT_EQ(Building(extract).Size(), 0);
+  Link(extract, "Element", top.Spec());
+  const Specs building = Building(extract);
+  ASSERT_EQ(building.Size(), 1);
+  EXPECT_EQ(building[1].Get(), pad.Spec().Get());
+}
+
+TEST_F(OperandsOfOtherKinds, AToolComputesWhatItGeneratedUnlessItIsAUserFeature) {
+  const QORISpecObject_var tool = Make("OperandsTool");
+  ASSERT_TRUE(tool);
+  QORBreadcrumbRecorder crumbs;
+  Specs compute = ToCompute(tool);
+  ASSERT_EQ(compute.Size(), 1);
+  EXPECT_EQ(compute[1].Get(), tool.Get()) << "a tool that generated nothing stays simple";
+  EXPECT_TRUE(crumbs.Has(-1515, "QORMfApplicativeOperandsExt::GetEffectiveFeaturesToCompute reste simple"));
+
+  const QORISpecObject_var first = Make("OperandsTool");
+  const QORISpecObject_var second = Make("OperandsTool");
+  const auto access = As<QORISpecAttrAccess>(tool);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("_FtrList"), first.Get()), S_OK);
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("_FtrList"), second.Get()), S_OK);
+  compute = ToCompute(tool);
+  ASSERT_EQ(compute.Size(), 2);
+  EXPECT_EQ(compute[1].Get(), first.Get());
+  EXPECT_EQ(compute[2].Get(), second.Get());
+  EXPECT_TRUE(crumbs.Has(-2, "QORMfApplicativeOperandsExt::GetEffectiveFeaturesToCompute OK via GenerTool"));
+
+  const QORISpecObject_var udf = Make("UserFeatureSpec");
+  ASSERT_TRUE(udf);
+  const auto udfAccess = As<QORISpecAttrAccess>(udf);
+  ASSERT_EQ(udfAccess->SetSpecObject(udfAccess->GetAttrKey("_FtrList"), Make("OperandsTool").Get()), S_OK);
+  compute = ToCompute(udf);
+  ASSERT_EQ(compute.Size(), 1);
+  EXPECT_EQ(compute[1].Get(), udf.Get());
+  EXPECT_TRUE(crumbs.Has(-1314, "QORMfApplicativeOperandsExt::GetEffectiveFeaturesToCompute filtre UDF"));
 }
 
 }  // namespace

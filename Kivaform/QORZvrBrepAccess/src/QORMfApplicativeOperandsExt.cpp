@@ -2,11 +2,16 @@
 
 #include "Kivaform/QORZvrBrepAccess/QORMfApplicativeOperandsExt.h"
 
+#include <memory>
+
+#include "Host/Modeler/QORIBooleanOperation.h"
 #include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/QORIMfAgregatedTool.h"
 #include "Host/Modeler/QORIPrtBooleanOperation.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeInOutAccess.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Product/QORZviUdfServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
@@ -33,13 +38,41 @@ HRESULT Fail(int code) {
 
 }  // namespace
 
+namespace {
+
+/// Appends the features that an aggregating tool generated; false when it is a user feature or tells none.
+bool AppendGeneratedFeatures(const QORISpecObject_var& feature, const QORIMfAgregatedTool_var& tool,
+                             QORListValQORISpecObject_var& features) {
+  if (QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(feature.Get())) == S_OK) {
+    QORSysBftier(-1314, "QORMfApplicativeOperandsExt::GetEffectiveFeaturesToCompute filtre UDF", 0);
+    return false;
+  }
+  std::unique_ptr<QORListValQORISpecObject_var> generated;
+  int count = 0;
+  if (SUCCEEDED(tool->ListAgregatedFeatures(generated)) && generated)
+    for (const QORISpecObject_var& member : *generated) count += member ? 1 : 0;
+  if (count == 0) {
+    QORSysBftier(-1515, "QORMfApplicativeOperandsExt::GetEffectiveFeaturesToCompute reste simple", 0);
+    return false;
+  }
+  for (const QORISpecObject_var& member : *generated)
+    if (member) features.Append(member);
+  QORSysBftier(-count, "QORMfApplicativeOperandsExt::GetEffectiveFeaturesToCompute OK via GenerTool", 0);
+  return true;
+}
+
+}  // namespace
+
 HRESULT QORMfApplicativeOperandsExt::GetEffectiveFeaturesToCompute(QORListValQORISpecObject_var& features) {
+  const QORISpecObject_var feature = Feature();
   // The operand a boolean operation brings is what must be computed first.
-  if (const auto operation = As<QORIPrtBooleanOperation>(Feature()))
+  if (const auto operation = As<QORIBooleanOperation>(feature))
     if (const QORISpecObject_var operand = operation->GetBody()) {
       features.Append(operand);
       return S_OK;
     }
+  if (const auto tool = As<QORIMfAgregatedTool>(feature))
+    if (AppendGeneratedFeatures(feature, tool, features)) return S_OK;
   return QORZvrApplicativeOperandsAdap::GetEffectiveFeaturesToCompute(features);
 }
 

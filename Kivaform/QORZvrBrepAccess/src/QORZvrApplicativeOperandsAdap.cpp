@@ -4,10 +4,14 @@
 #include "Kivaform/QORZvrBrepAccess/QORZvrApplicativeOperandsAdap.h"
 
 #include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIPrtBooleanOperation.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORIWFSExtractSolide.h"
+#include "Host/Modeler/QORIWFSSplit.h"
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
 QOR_REGISTER(QORZvrApplicativeOperandsAdap).Kind(1).Base("QORBaseUnknown").Component("Kivaform");
@@ -36,6 +40,28 @@ QORISpecObject_var CombinedShapeResult(const QORISpecObject_var& operation) {
   const auto shape = As<QORIShapeFeatureBody>(operation);
   const QORIShapeFeatureBody_var previous = shape ? shape->GetPreviousShape() : QORIShapeFeatureBody_var();
   return previous ? previous->GetResultOUT() : QORISpecObject_var();
+}
+
+void AppendIfAny(QORListValQORBaseUnknown_var& list, const QORISpecObject_var& feature) {
+  if (feature) list.Append(QORBaseUnknown_var(feature.Get()));
+}
+
+/// What a split cuts and what cuts it; or the feature that an extraction of a solid starts from, seen as
+/// its master.
+void AppendSplitOrExtractOperands(const QORBaseUnknown_var& self, QORListValQORBaseUnknown_var& working) {
+  if (const auto split = As<QORIWFSSplit>(self)) {
+    AppendIfAny(working, split->GetElemToCut());
+    AppendIfAny(working, split->GetCuttingElem());
+    return;
+  }
+  const auto extract = As<QORIWFSExtractSolide>(self);
+  const QORISpecObject_var element = extract ? extract->GetElement() : QORISpecObject_var();
+  const auto brep = As<QORIMfBRep>(element);
+  if (!brep) return;
+  QORISpecObject_var support = brep->GetSupport();
+  if (const QORISpecObject_var master = support ? QORMfBRepServices::GetMasterFeature(support) : QORISpecObject_var())
+    support = master;
+  AppendIfAny(working, support);
 }
 
 }  // namespace
@@ -149,6 +175,7 @@ HRESULT QORZvrApplicativeOperandsAdap::GetAllDirectBuildingOperands(QORListValQO
         for (const QORISpecObject_var& operand : second) working.Append(QORBaseUnknown_var(operand.Get()));
       }
     }
+    if (working.IsEmpty()) AppendSplitOrExtractOperands(self, working);
     for (const QORBaseUnknown_var& object : working) AppendSpec(operands, object);
     return S_OK;
   } catch (const QORThrown& thrown) {
