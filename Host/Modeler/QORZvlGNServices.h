@@ -63,7 +63,8 @@ class QORZvlGNServices {
   static bool SpecContainerAuthorized(const QORBaseUnknown_var& object);
   /// The scope of the object's result-out feature; the view is kept for callers, the host has one.
   static QORBrpScope* GetScopeResultOut(const QORBaseUnknown_var& object, int view);
-  /// @name Named views of results. The host keeps none: every number and name is refused (E_FAIL).
+  /// @name Named views of results: 1 the default 3D view, 2 the unfolded view, 3 the simulation view (the
+  /// names of Host/Visualization/QORViews.h). Any other number or name is refused (E_FAIL).
   ///@{
   static HRESULT GetNameView(int number, QORUnicodeString& name);
   static HRESULT GetNumView(const QORUnicodeString& name, int& number);

@@ -138,9 +138,28 @@ QORBrpScope* QORZvlGNServices::GetScopeResultOut(const QORBaseUnknown_var& objec
   return GetScope(GetFeatResultOut(object, 0, 0), nullptr, 0);
 }
 
-HRESULT QORZvlGNServices::GetNameView(int, QORUnicodeString&) { return E_FAIL; }
+namespace {
 
-HRESULT QORZvlGNServices::GetNumView(const QORUnicodeString&, int&) { return E_FAIL; }
+/// The named views, numbered from 1.
+const QORUnicodeString* const kNamedViews[] = {&MfDefault3DView, &MfUnfoldedView, &MfViewForSimulation};
+constexpr int kNamedViewCount = 3;
+
+}  // namespace
+
+HRESULT QORZvlGNServices::GetNameView(int number, QORUnicodeString& name) {
+  if (number < 1 || number > kNamedViewCount) return E_FAIL;
+  name = *kNamedViews[number - 1];
+  return S_OK;
+}
+
+HRESULT QORZvlGNServices::GetNumView(const QORUnicodeString& name, int& number) {
+  for (int index = 0; index < kNamedViewCount; ++index)
+    if (name == *kNamedViews[index]) {
+      number = index + 1;
+      return S_OK;
+    }
+  return E_FAIL;
+}
 
 QORISpecObject_var QORZvlGNServices::GetFatherGeomElemEquivalent(const QORBaseUnknown_var& brep) {
   const auto spec = As<QORISpecObject>(brep);

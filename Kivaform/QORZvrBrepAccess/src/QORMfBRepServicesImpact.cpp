@@ -3,6 +3,7 @@
 // a new B-rep feature featurized with the settings of another.
 
 #include <algorithm>
+#include <vector>
 
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Kernel/QORGeoFactory.h"
@@ -13,9 +14,12 @@
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMfSuperBRepFeature.h"
+#include "Host/Modeler/QORIMfViewResult.h"
 #include "Host/Modeler/QORIShapeInOutPlugs.h"
 #include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/QORImportedTR.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpAnalyseImpact.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -285,11 +289,16 @@ bool MoveGeometry(const QORIGeometricalElement_var& element, const QORMathTransf
   return true;
 }
 
-/// Moves the body result of the element with its scope.
-void MoveBody(const QORIGeometricalElement_var& element, const QORMathTransformation& transformation,
+/// Moves the body result of one view's feature with its scope; false when the feature is no geometrical
+/// element.
+bool MoveBody(const QORISpecObject_var& feature, const QORMathTransformation& transformation,
               QORSoftwareConfiguration* configuration) {
-  const auto spec = As<QORISpecObject>(element);
-  QORBrpScope* before = spec ? QORMfGNServices::GetScope(spec, nullptr, 0) : nullptr;
+  const auto element = As<QORIGeometricalElement>(feature);
+  if (!element) {
+    kMoveTrail.Fail(6103);
+    return false;
+  }
+  QORBrpScope* before = QORMfGNServices::GetScope(feature, nullptr, 0);
   // The old scope is kept alive while the body is copied over it.
   const QORHandle<QORBrpScope> held(before);
   try {
@@ -298,10 +307,40 @@ void MoveBody(const QORIGeometricalElement_var& element, const QORMathTransforma
     if (IsFamilyError(thrown)) kMoveTrail.Fail(6104);
     throw;
   }
-  QORBrpScope* after = spec ? QORMfGNServices::GetScope(spec, nullptr, 0) : nullptr;
+  QORBrpScope* after = QORMfGNServices::GetScope(feature, nullptr, 0);
   if (after && after == before)
     QORSysBftier(1939, "QORMfBRepServices::InternalMoveGeomElem scopes identiques -> tres bizarre", 0);
-  if (spec) spec->SetUpToDate(0);
+  // The technological results the feature imported follow its result.
+  if (after) QORUpdateImportedTR(feature, after, transformation);
+  feature->SetUpToDate(0);
+  return true;
+}
+
+/// One view of an element to move: the feature whose result the view shows, and that result's body.
+struct ViewToMove {
+  QORISpecObject_var feature;
+  QORBody_var body;
+};
+
+/// The views whose results move: the element itself when it has no views; otherwise the results of views
+/// 1 and 2 that are geometrical elements, view 2 only when its body is not view 1's.
+std::vector<ViewToMove> ViewsToMove(QORBaseUnknown* element, const QORIGeometricalElement_var& geometrical) {
+  const auto views = As<QORIMfViewResult>(element);
+  if (!views) return {{As<QORISpecObject>(element), geometrical->GetBodyResult()}};
+  std::vector<ViewToMove> treated;
+  for (const int number : {1, 2}) {
+    QORUnicodeString name;
+    if (FAILED(QORZvlGNServices::GetNameView(number, name))) continue;
+    const QORISpecObject_var result = views->GetResultInView(name);
+    const auto resultElement = As<QORIGeometricalElement>(result);
+    if (!resultElement) continue;
+    ViewToMove view{result, resultElement->GetBodyResult()};
+    if (number == 2 && !treated.empty() && treated.front().body == view.body) continue;
+    treated.push_back(std::move(view));
+  }
+  if (treated.empty())
+    QORSysBftier(1914, "QORMfBRepServices::InternalMoveGeomElem zero views a traiter -> tres bizarre", 0);
+  return treated;
 }
 
 }  // namespace
@@ -317,11 +356,12 @@ void QORMfBRepServices::InternalMoveGeomElem(const QORMathTransformation& transf
   QORMfAlgoConfigServices::GetConfiguration(As<QORISpecObject>(element), configuration, storeFlag);
   const QORHandle<QORSoftwareConfiguration> held(configuration);
   if (configuration) configuration->Release();
-  // An element answers for one view: itself, with its body result.
-  if (!geometrical->GetBodyResult()) {
+  const std::vector<ViewToMove> views = ViewsToMove(element, geometrical);
+  if (views.empty() || !views.front().body) {
     if (!MoveGeometry(geometrical, transformation, configuration)) return;
   } else {
-    MoveBody(geometrical, transformation, configuration);
+    for (const ViewToMove& view : views)
+      if (!MoveBody(view.feature, transformation, configuration)) return;
   }
   NotifyModified(element);
 }
