@@ -118,11 +118,17 @@ class QORReportSelect : public QORBaseUnknown {
   /// faces of an edge or a vertex), or the limits that tell it apart (the members of its neighbour group).
   /// Returns how many; the graph is kept for callers.
   int FindBrpLocations(QORList<QORHandle<QORBrpLocation>>& locations, int kind, QORBrpGraph* graph = nullptr) const;
-  /// Forgets what the last resolution left (its connexity); `mode` is kept for callers.
+  /// Forgets what the last resolution left (its connexity and flag); `mode` is kept for callers.
   void DeleteResult(int mode) {
     (void)mode;
     connexity_ = 1;
+    flag_ = NotResolved;
   }
+  /// How the last resolution into cells (GetBrep) ended.
+  enum ResolutionFlag : int { NotResolved = 0, OneElement = 1, SeveralPieces = 2, ElementGone = 3, NoGraph = 4 };
+  /// The ResolutionFlag of the last resolution: 3 when the element was gone from the scope, 4 when the scope
+  /// had no graph to resolve in.
+  int GetFlag() const { return flag_; }
   /// One orientation per resolved cell (1 or -1 in its domain) and the domain that holds it.
   HRESULT GetOrientations(QORBrpScope* scope, QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains);
   /// The topological type of what the selector names: ten times its dimension. A domain selector names a
@@ -179,5 +185,6 @@ class QORReportSelect : public QORBaseUnknown {
 
   QORGNLabel label_;
   int connexity_ = 1;
+  int flag_ = NotResolved;
   int level_ = 0;
 };

@@ -141,6 +141,27 @@ TEST(FaceSelector, AGoneFaceThrowsAConnexityErrorAndNeverAnotherFace) {
   EXPECT_THROW(FaceOf(history.pad, QORMake<QORBaseUnknown>()), QORThrown);
 }
 
+TEST(FaceSelector, ItsFlagTellsHowItsLastResolutionEnded) {
+  History history;
+  QORBrpScope* trim = history.graph.CreateScope(5u);
+  trim->AddToScope(history.side2);
+  auto top = FaceOf(history.pad, history.CellOf(history.top));
+  EXPECT_EQ(top->GetFlag(), QORReportSelect::NotResolved);
+  top->GetBrep(history.pad);
+  EXPECT_EQ(top->GetFlag(), QORReportSelect::OneElement);
+  try {
+    top->GetBrep(trim);
+    ADD_FAILURE() << "the top face was found in a scope that does not hold it";
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+  }
+  EXPECT_EQ(top->GetFlag(), QORReportSelect::ElementGone);
+  EXPECT_FALSE(top->GetBrep(nullptr));
+  EXPECT_EQ(top->GetFlag(), QORReportSelect::NoGraph);
+  top->DeleteResult(0);
+  EXPECT_EQ(top->GetFlag(), QORReportSelect::NotResolved);
+}
+
 TEST(FaceSelector, FindsTheRebuiltFaceAfterItsFeatureIsRebuilt) {
   History history;
   auto side = FaceOf(history.pocket, history.CellOf(history.side2));

@@ -157,9 +157,19 @@ int QORReportSelect::IsImpactedBy(std::uint32_t number) const {
 }
 
 std::unique_ptr<QORListValQORBaseUnknown_var> QORReportSelect::GetBrep(QORBrpScope* scope, QORBrpGraph* graph) {
-  if (!scope || !scope->GetGraph()) return nullptr;
-  Resolution resolution = Resolve(scope);
+  if (!scope || !scope->GetGraph()) {
+    flag_ = NoGraph;
+    return nullptr;
+  }
+  Resolution resolution;
+  try {
+    resolution = Resolve(scope);
+  } catch (const QORThrown& thrown) {
+    if (thrown->IsAKindOf("QORReportConnexityError")) flag_ = ElementGone;
+    throw;
+  }
   connexity_ = resolution.cells.Size() == 1 ? 1 : 0;
+  flag_ = connexity_ ? OneElement : SeveralPieces;
   return std::make_unique<QORListValQORBaseUnknown_var>(std::move(resolution.cells));
 }
 

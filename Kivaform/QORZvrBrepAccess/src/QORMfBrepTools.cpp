@@ -8,6 +8,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORFace.h"
+#include "Host/Modeler/QORIMfBRepPriv.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeFeatureProperties.h"
 #include "Host/Modeler/QORIShapeInOutAccess.h"
@@ -203,6 +204,25 @@ HRESULT QORMfBrepTools::ChooseFBRepVersusReferenceFeatures(const QORListValQORBa
   });
 }
 
+namespace {
+
+/// Kinds of the retrieval: every impacted element, every impacted B-rep feature; any other kind, the
+/// impacted B-rep features whose selector last failed to resolve.
+constexpr int kImpactedFeatures = 1;
+constexpr int kAnyImpacted = 2;
+
+/// A B-rep feature whose selector's last resolution found its element gone, or no graph to look in.
+bool LostItsElement(const QORBaseUnknown_var& object) {
+  const auto brep = As<QORIMfBRepPriv>(object);
+  if (!brep) return false;
+  QORReportSelect* selector = brep->GetSelector();
+  const int flag = selector ? selector->GetFlag() : QORReportSelect::NotResolved;
+  if (selector) brep->DeleteSelector(selector);
+  return flag == QORReportSelect::ElementGone || flag == QORReportSelect::NoGraph;
+}
+
+}  // namespace
+
 HRESULT QORMfBrepTools::RetrieveSomeFBRepImpactedByReferenceFeatures(const QORListValQORBaseUnknown_var& references,
                                                                      QORListValQORBaseUnknown_var& chosen, int mode,
                                                                      int kind) {
@@ -225,12 +245,10 @@ HRESULT QORMfBrepTools::RetrieveSomeFBRepImpactedByReferenceFeatures(const QORLi
     QORListValQORBaseUnknown_var candidates;
     for (const QORBaseUnknown_var& object : collected) {
       QORBaseUnknown_var candidate;
-      if (kind == 2) {
+      if (kind == kAnyImpacted)
         candidate = object;
-      } else if (kind == 1 && object && As<QORIMfBRep>(object)) {
-        // Any other kind asks for the selectors flagged 3 or 4, and the host's selectors carry no flag.
+      else if (As<QORIMfBRep>(object) && (kind == kImpactedFeatures || LostItsElement(object)))
         candidate = object;
-      }
       if (!candidate) continue;
       // A member of an intersection edge stands for the edge.
       const auto spec = As<QORISpecObject>(candidate);
