@@ -10,17 +10,45 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORString.h"
 
-/// What a log holds: a literal, a string, a model object, each read under a protocol key.
+/// What a log holds: a literal, a string, a model object, a geometry, each read under a protocol key; an
+/// array of such (read by the array getters); a collection of values by key; an indexed array of values.
+/// Values are plain objects: new values come back for the caller to delete.
 class QORZviLogValue {
  public:
   virtual ~QORZviLogValue() = default;
+  /// 1 when both values have the same type, array flag and content.
+  int operator==(const QORZviLogValue& other) const { return IsEqual(other); }
+  int operator!=(const QORZviLogValue& other) const { return IsEqual(other) ? 0 : 1; }
+  virtual int IsEqual(const QORZviLogValue& other) const = 0;
+  virtual bool IsArray() const = 0;
+  virtual int Size() const = 0;
   /// The type of the value (for a model object, QORZviLogProtocolKeys::Spec::_Type).
   virtual HRESULT GetType(QORString& type) const = 0;
-  virtual HRESULT GetBoolean(const QORString& key, bool& value) const = 0;
-  virtual HRESULT GetInteger(const QORString& key, int& value) const = 0;
-  virtual HRESULT GetDouble(const QORString& key, double& value) const = 0;
-  virtual HRESULT GetString(const QORString& key, QORString& text) const = 0;
+  /// S_OK when the value is of that type, else E_FAIL.
+  virtual HRESULT IsType(const QORString& type) const = 0;
   virtual HRESULT GetModelObject(const QORString& key, QORBaseUnknown_var& object) const = 0;
+  /// Appends the objects of the list under the key; empties the list on failure.
+  virtual HRESULT GetModelObjectArray(const QORString& key, QORListPtrQORBaseUnknown& objects) const = 0;
+  virtual HRESULT GetString(const QORString& key, QORString& text) const = 0;
+  /// The array getters append to the caller's list.
+  virtual HRESULT GetStringArray(const QORString& key, QORListValQORUnicodeString& texts) const = 0;
+  virtual HRESULT GetDouble(const QORString& key, double& value) const = 0;
+  virtual HRESULT GetDoubleArray(const QORString& key, QORRawColldouble& values) const = 0;
+  virtual HRESULT GetInteger(const QORString& key, int& value) const = 0;
+  virtual HRESULT GetIntegerArray(const QORString& key, QORRawCollint& values) const = 0;
+  virtual HRESULT GetBoolean(const QORString& key, bool& value) const = 0;
+  virtual HRESULT GetBooleanArray(const QORString& key, QORRawCollint& values) const = 0;
+  /// A new value: the entry at the index (from 1) of an indexed array.
+  virtual HRESULT GetLogValue(unsigned int index, std::unique_ptr<QORZviLogValue>& value) const = 0;
+  /// A new value: the entry under the key of a collection.
+  virtual HRESULT GetLogValue(const QORString& key, std::unique_ptr<QORZviLogValue>& value) const = 0;
+  /// Index 0 or Size() + 1 appends; 1 to Size() replaces.
+  virtual HRESULT SetLogValue(unsigned int index, const QORZviLogValue& value) = 0;
+  /// Sets the entry of the key, appending a new key to the key order.
+  virtual HRESULT SetLogValue(const QORString& key, const QORZviLogValue& value) = 0;
+  virtual HRESULT SetType(const QORString& type) = 0;
+  /// Makes the value an empty indexed array.
+  virtual HRESULT SetArray() = 0;
 };
 
 /// Any element of a log tree, as an operation engine receives it.
@@ -34,17 +62,34 @@ using QORIZviLog_var = QORHandle<QORIZviLog>;
 using QORListValQORIZviLog_var = QORList<QORIZviLog_var>;
 
 class QORISpecObject;
+class QORBody;
+class QORZviGeometryToStore;
 
 /// Makes the values that an operation engine writes into a log; each new value belongs to the caller.
 class QORZviLogValueFactory {
  public:
   virtual ~QORZviLogValueFactory() = default;
   virtual HRESULT CreateLogUndefined(std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT CreateLogCollection(std::unique_ptr<QORZviLogValue>& value) = 0;
   virtual HRESULT CreateLogSpec(const QORHandle<QORISpecObject>& feature, std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT CreateLogSpecArray(const QORList<QORHandle<QORISpecObject>>& features,
+                                     std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT CreateLogGeometry(const QORHandle<QORBody>& body, std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT CreateLogGeometryArray(const QORList<QORBody*>& bodies, std::unique_ptr<QORZviLogValue>& value) = 0;
+  /// A new builder, for the caller to delete once the value made of it is gone.
+  virtual std::unique_ptr<QORZviGeometryToStore> CreateGeometryToStore() = 0;
+  virtual HRESULT CreateLogGeometryToStore(QORZviGeometryToStore& geometry, std::unique_ptr<QORZviLogValue>& value) = 0;
   virtual HRESULT CreateLogLitteral(bool literal, std::unique_ptr<QORZviLogValue>& value) = 0;
   virtual HRESULT CreateLogLitteral(int literal, std::unique_ptr<QORZviLogValue>& value) = 0;
   virtual HRESULT CreateLogLitteral(double literal, std::unique_ptr<QORZviLogValue>& value) = 0;
   virtual HRESULT CreateLogLitteral(const QORUnicodeString& text, std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT CreateLogLitteralArray(const QORList<int>& literals, std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT CreateLogLitteralArray(const QORList<double>& literals, std::unique_ptr<QORZviLogValue>& value) = 0;
+  virtual HRESULT CreateLogLitteralArray(const QORList<QORUnicodeString>& literals,
+                                         std::unique_ptr<QORZviLogValue>& value) = 0;
+  /// Each element is true when its low-order byte is not zero.
+  virtual HRESULT CreateLogLitteralBooleanArray(const QORList<int>& literals,
+                                                std::unique_ptr<QORZviLogValue>& value) = 0;
 };
 
 /// A transaction on a log tree, opened from its root: the only way an operation engine reads and writes
@@ -158,6 +203,27 @@ namespace GeoFactory {
 inline const QORString _Type = "GeoFactory";
 inline const QORString _GeoFactory = "_GeoFactory";
 }  // namespace GeoFactory
+namespace Parameters {
+/// The parts of an entry of a collection or of an indexed array, and the key order of a collection.
+inline const QORString _ValueKey = "_ValueKey";
+inline const QORString _TypeKey = "_TypeKey";
+inline const QORString _ArrayKey = "_ArrayKey";
+inline const QORString _ListKeys = "_ListKeys";
+}  // namespace Parameters
+namespace Geometry {
+inline const QORString _Type = "Geometry";
+inline const QORString _Body = "_Body";
+}  // namespace Geometry
+namespace GeometryToStore {
+inline const QORString _Type = "GeometryToStore";
+inline const QORString _JournalList = "_JournalList";
+inline const QORString _Operands = "_Operands";
+inline const QORString _OperandKeys = "_OperandKeys";
+inline const QORString _OperandCopyModes = "_OperandCopyModes";
+}  // namespace GeometryToStore
+namespace Collection {
+inline const QORString _Type = "Collection";
+}  // namespace Collection
 namespace Undefined {
 inline const QORString _Type = "Undefined";
 }  // namespace Undefined

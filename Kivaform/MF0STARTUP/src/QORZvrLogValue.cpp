@@ -5,21 +5,94 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 
 namespace Keys = QORZviLogProtocolKeys;
+using Data = QORZvrLogData;
 
-QORZvrLogValue::QORZvrLogValue(Content content, QORString type, bool array)
-    : content_(std::move(content)), type_(std::move(type)), array_(array) {}
+bool QORZvrLogData::operator==(const QORZvrLogData& other) const {
+  if (item.index() != other.item.index()) return false;
+  return std::visit(
+      [&](const auto& mine) -> bool {
+        using Item = std::decay_t<decltype(mine)>;
+        const Item& theirs = std::get<Item>(other.item);
+        if constexpr (std::is_same_v<Item, QORBaseUnknown_var>) {
+          return mine.Get() == theirs.Get();
+        } else if constexpr (std::is_same_v<Item, std::monostate>) {
+          return true;
+        } else {
+          return mine == theirs;
+        }
+      },
+      item);
+}
+
+// Values.
+
+QORZvrLogValue::QORZvrLogValue(const Content& content, QORString type, bool array)
+    : content_(std::make_unique<Data>(content)), type_(std::move(type)), array_(array) {}
+
+QORZvrLogValue::~QORZvrLogValue() = default;
+
+const QORZvrLogValue* QORZvrLogValue::SafeCastToQORZvrLogValue(const QORZviLogValue& value) {
+  return dynamic_cast<const QORZvrLogValue*>(&value);
+}
+
+const Data* QORZvrLogValue::Find(const QORString& key) const {
+  const Data::Map* map = content_ ? content_->AsMap() : nullptr;
+  if (!map) return nullptr;
+  const auto entry = map->find(key.Str());
+  return entry == map->end() ? nullptr : &entry->second;
+}
+
+int QORZvrLogValue::Size() const {
+  if (!content_) return 0;
+  if (const Data::List* list = content_->AsList()) return static_cast<int>(list->size());
+  if (const Data::Map* map = content_->AsMap()) return static_cast<int>(map->size());
+  return 0;
+}
 
 HRESULT QORZvrLogValue::GetType(QORString& type) const {
   type = type_;
-  return type_.IsEmpty() ? E_FAIL : S_OK;
+  return S_OK;
 }
+
+HRESULT QORZvrLogValue::IsType(const QORString& type) const { return type == type_ ? S_OK : E_FAIL; }
+
+HRESULT QORZvrLogValue::SetType(const QORString& type) {
+  type_ = type;
+  return S_OK;
+}
+
+HRESULT QORZvrLogValue::SetArray() {
+  array_ = true;
+  if (!content_) return E_FAIL;
+  *content_ = Data(Data::List());
+  return S_OK;
+}
+
+int QORZvrLogValue::IsEqual(const QORZviLogValue& other) const {
+  constexpr QORTrail trail{"QORZvrLogValue::IsEqual"};
+  const QORZvrLogValue* that = SafeCastToQORZvrLogValue(other);
+  if (!that) return trail.Leave(100), 0;
+  if (that->type_ != type_) return trail.Leave(200), 0;
+  if (that->array_ != array_) return trail.Leave(300), 0;
+  if (!that->content_) return trail.Leave(400), 0;
+  if (!content_ || !(*content_ == *that->content_)) return trail.Leave(500), 0;
+  return 1;
+}
+
+HRESULT QORZvrLogValue::Duplicate(std::unique_ptr<QORZviLogValue>& value) const {
+  if (!content_) return E_FAIL;
+  value = std::make_unique<QORZvrLogValue>(*content_, type_, array_);
+  return S_OK;
+}
+
+// Scalar getters.
 
 template <class Number>
 HRESULT QORZvrLogValue::GetNumber(const char* getter, const QORString& key, Number& value) const {
   const QORTrail trail{getter};
   if (!IsScalar()) return trail.Fail(10);
-  const auto entry = content_.find(key.Str());
-  if (entry == content_.end()) return trail.Fail(100);
+  const Data* entry = Find(key);
+  if (!entry) return trail.Fail(100);
   return std::visit(
       [&](const auto& stored) -> HRESULT {
         using Stored = std::decay_t<decltype(stored)>;
@@ -30,7 +103,7 @@ HRESULT QORZvrLogValue::GetNumber(const char* getter, const QORString& key, Numb
           return trail.Fail(100);
         }
       },
-      entry->second);
+      entry->item);
 }
 
 HRESULT QORZvrLogValue::GetBoolean(const QORString& key, bool& value) const {
@@ -48,9 +121,9 @@ HRESULT QORZvrLogValue::GetDouble(const QORString& key, double& value) const {
 HRESULT QORZvrLogValue::GetString(const QORString& key, QORString& text) const {
   constexpr QORTrail trail{"QORZvrLogValue::GetString"};
   if (!IsScalar()) return trail.Fail(10);
-  const auto entry = content_.find(key.Str());
-  if (entry == content_.end()) return trail.Fail(100);
-  const auto* stored = std::get_if<QORString>(&entry->second);
+  const Data* entry = Find(key);
+  if (!entry) return trail.Fail(100);
+  const auto* stored = std::get_if<QORString>(&entry->item);
   if (!stored) return trail.Fail(100);
   text = *stored;
   return S_OK;
@@ -59,65 +132,427 @@ HRESULT QORZvrLogValue::GetString(const QORString& key, QORString& text) const {
 HRESULT QORZvrLogValue::GetModelObject(const QORString& key, QORBaseUnknown_var& object) const {
   constexpr QORTrail trail{"QORZvrLogValue::GetModelObject"};
   if (!IsScalar()) return trail.Fail(10);
-  const auto entry = content_.find(key.Str());
-  if (entry == content_.end()) return trail.Fail(100);
-  const auto* stored = std::get_if<QORBaseUnknown_var>(&entry->second);
+  const Data* entry = Find(key);
+  if (!entry) return trail.Fail(100);
+  const auto* stored = std::get_if<QORBaseUnknown_var>(&entry->item);
   if (!stored) return trail.Fail(200);
   if (!*stored) return trail.Fail(300);
   object = *stored;
   return S_OK;
 }
 
+// Array getters: the flag is not asked, only the content.
+
+template <class Item, class Convert>
+HRESULT QORZvrLogValue::GetArray(const char* getter, const QORString& key, QORList<Item>& items,
+                                 Convert convert) const {
+  const QORTrail trail{getter};
+  if (!content_) return trail.Fail(10);
+  const Data* entry = Find(key);
+  if (!entry) return trail.Fail(100);
+  const Data::List* list = entry->AsList();
+  if (!list) return trail.Fail(201);
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    Item item{};
+    if (!convert((*list)[i], item)) return trail.Fail(201 + static_cast<int>(i));
+    items.Append(item);
+  }
+  return S_OK;
+}
+
+namespace {
+
+template <class Number>
+bool ToNumber(const Data& data, Number& number) {
+  return std::visit(
+      [&](const auto& stored) {
+        using Stored = std::decay_t<decltype(stored)>;
+        if constexpr (std::is_arithmetic_v<Stored>) {
+          number = static_cast<Number>(stored);
+          return true;
+        } else {
+          return false;
+        }
+      },
+      data.item);
+}
+
+}  // namespace
+
+HRESULT QORZvrLogValue::GetBooleanArray(const QORString& key, QORRawCollint& values) const {
+  return GetArray("QORZvrLogValue::GetBooleanArray", key, values, [](const Data& data, int& value) {
+    bool flag = false;
+    if (!ToNumber(data, flag)) return false;
+    value = flag ? 1 : 0;
+    return true;
+  });
+}
+
+HRESULT QORZvrLogValue::GetIntegerArray(const QORString& key, QORRawCollint& values) const {
+  return GetArray("QORZvrLogValue::GetIntegerArray", key, values, ToNumber<int>);
+}
+
+HRESULT QORZvrLogValue::GetDoubleArray(const QORString& key, QORRawColldouble& values) const {
+  return GetArray("QORZvrLogValue::GetDoubleArray", key, values, ToNumber<double>);
+}
+
+HRESULT QORZvrLogValue::GetStringArray(const QORString& key, QORListValQORUnicodeString& texts) const {
+  return GetArray("QORZvrLogValue::GetStringArray", key, texts, [](const Data& data, QORUnicodeString& text) {
+    const auto* stored = std::get_if<QORString>(&data.item);
+    if (stored) text = QORUnicodeString(*stored);
+    return stored != nullptr;
+  });
+}
+
+HRESULT QORZvrLogValue::GetModelObjectArray(const QORString& key, QORListPtrQORBaseUnknown& objects) const {
+  constexpr QORTrail trail{"QORZvrLogValue::GetModelObjectArray"};
+  const auto fail = [&](int code) {
+    objects.RemoveAll();
+    return trail.Fail(code);
+  };
+  if (!content_) return fail(10);
+  const Data* entry = Find(key);
+  if (!entry) return fail(100);
+  const Data::List* list = entry->AsList();
+  if (!list) return fail(201);
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const int position = static_cast<int>(i) + 1;
+    const auto* object = std::get_if<QORBaseUnknown_var>(&(*list)[i].item);
+    if (!object) return fail(300 + position);
+    if (!*object) return fail(400 + position);
+    objects.Append(object->Get());
+  }
+  return S_OK;
+}
+
+HRESULT QORZvrLogValue::GetJournalList(QORRZLJournalList*& journal) const {
+  constexpr QORTrail trail{"QORZvrLogValue::GetJournalList"};
+  if (!IsScalar()) return trail.Fail(10);
+  const Data* entry = Find(Keys::GeometryToStore::_JournalList);
+  if (!entry) return trail.Fail(100);
+  const auto* stored = std::get_if<QORRZLJournalList*>(&entry->item);
+  if (!stored || !*stored) return trail.Fail(200);
+  journal = *stored;
+  return S_OK;
+}
+
+HRESULT QORZvrLogValue::GetGeometryToStore(QORBody_var& body, QORRZLJournalList*& journal,
+                                           QORListPtrQORBaseUnknown& operands, QORRawCollint& keys,
+                                           QORRawCollint& copyModes) const {
+  constexpr QORTrail trail{"QORZvrLogValue::GetGeometryToStore"};
+  QORBaseUnknown_var object;
+  if (FAILED(GetModelObject(Keys::Geometry::_Body, object))) return trail.Fail(100);
+  body = As<QORBody>(object);
+  if (!body) return trail.Fail(100);
+  if (FAILED(GetJournalList(journal))) return trail.Fail(200);
+  if (FAILED(GetModelObjectArray(Keys::GeometryToStore::_Operands, operands))) return trail.Fail(300);
+  if (FAILED(GetIntegerArray(Keys::GeometryToStore::_OperandKeys, keys))) return trail.Fail(400);
+  if (FAILED(GetIntegerArray(Keys::GeometryToStore::_OperandCopyModes, copyModes))) return trail.Fail(500);
+  return S_OK;
+}
+
+// Collections and indexed arrays.
+
+HRESULT QORZvrLogValue::MakeEntry(const char* setter, int arrayFailure, const QORZviLogValue& value, Data& entry) {
+  const QORTrail trail{setter};
+  const QORZvrLogValue* stored = SafeCastToQORZvrLogValue(value);
+  if (!stored) return trail.Fail(100);
+  if (!stored->content_) return trail.Fail(200);
+  if (stored->type_.IsEmpty()) return trail.Fail(300);
+  Data::Map map{{Keys::Parameters::_ValueKey.Str(), *stored->content_},
+                {Keys::Parameters::_TypeKey.Str(), stored->type_}};
+  if (stored->array_ && !map.emplace(Keys::Parameters::_ArrayKey.Str(), Data()).second) return trail.Fail(arrayFailure);
+  entry = Data(std::move(map));
+  return S_OK;
+}
+
+HRESULT QORZvrLogValue::ReadEntry(const char* getter, const Data& entry, std::unique_ptr<QORZviLogValue>& value) {
+  const QORTrail trail{getter};
+  const Data::Map* map = entry.AsMap();
+  const auto content = map ? map->find(Keys::Parameters::_ValueKey.Str()) : Data::Map::const_iterator();
+  if (!map || content == map->end()) return trail.Fail(200);
+  const auto type = map->find(Keys::Parameters::_TypeKey.Str());
+  if (type == map->end()) return trail.Fail(300);
+  const auto* name = std::get_if<QORString>(&type->second.item);
+  if (!name || name->IsEmpty()) return trail.Fail(400);
+  const bool array = map->count(Keys::Parameters::_ArrayKey.Str()) != 0;
+  value = std::make_unique<QORZvrLogValue>(content->second, *name, array);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValue::GetLogValue(const QORString& key, std::unique_ptr<QORZviLogValue>& value) const {
+  constexpr QORTrail trail{"QORZvrLogValue::GetLogValue"};
+  if (!IsScalar()) return trail.Fail(10);
+  const Data* entry = Find(key);
+  if (!entry) return trail.Fail(100);
+  return ReadEntry(trail.Text(), *entry, value);
+}
+
+HRESULT QORZvrLogValue::GetLogValue(unsigned int index, std::unique_ptr<QORZviLogValue>& value) const {
+  constexpr QORTrail trail{"QORZvrLogValue::GetLogValue"};
+  if (!content_ || !array_ || index > static_cast<unsigned int>(Size())) return trail.Fail(10);
+  const Data::List* list = content_->AsList();
+  if (index == 0 || !list) return trail.Fail(100);
+  return ReadEntry(trail.Text(), (*list)[index - 1], value);
+}
+
+HRESULT QORZvrLogValue::SetLogValue(const QORString& key, const QORZviLogValue& value) {
+  constexpr QORTrail trail{"QORZvrLogValue::SetLogValue"};
+  if (!IsScalar()) return trail.Fail(10);
+  Data::Map* map = content_->AsMap();
+  if (!map) return trail.Fail(10);
+  Data entry;
+  if (FAILED(MakeEntry(trail.Text(), 500, value, entry))) return E_FAIL;
+  if (!map->count(key.Str())) {
+    Data& order = (*map)[Keys::Parameters::_ListKeys.Str()];
+    if (!order.AsList()) order = Data(Data::List());
+    order.AsList()->push_back(Data(key));
+  }
+  (*map)[key.Str()] = std::move(entry);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValue::SetLogValue(unsigned int index, const QORZviLogValue& value) {
+  constexpr QORTrail trail{"QORZvrLogValue::SetLogValue"};
+  const unsigned int size = static_cast<unsigned int>(Size());
+  Data::List* list = content_ ? content_->AsList() : nullptr;
+  if (!content_ || !array_ || index > size + 1 || !list) return trail.Fail(10);
+  Data entry;
+  if (FAILED(MakeEntry(trail.Text(), 600, value, entry))) return E_FAIL;
+  if (index == 0 || index == size + 1)
+    list->push_back(std::move(entry));
+  else
+    (*list)[index - 1] = std::move(entry);
+  return S_OK;
+}
+
+// The factory.
+
+namespace {
+
+std::unique_ptr<QORZviLogValue> Single(const QORString& key, Data item, const QORString& type, bool array = false) {
+  return std::make_unique<QORZvrLogValue>(Data(Data::Map{{key.Str(), std::move(item)}}), type, array);
+}
+
+template <class Literal>
+Data::List ListOf(const QORList<Literal>& literals) {
+  Data::List list;
+  for (const Literal& literal : literals) list.emplace_back(literal);
+  return list;
+}
+
+}  // namespace
+
 HRESULT QORZvrLogValueFactory::CreateLogUndefined(std::unique_ptr<QORZviLogValue>& value) {
-  value = std::make_unique<QORZvrLogValue>(QORZvrLogValue::Content(), Keys::Undefined::_Type, false);
+  value = std::make_unique<QORZvrLogValue>(Data(Data::Map()), Keys::Undefined::_Type, false);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogCollection(std::unique_ptr<QORZviLogValue>& value) {
+  value = std::make_unique<QORZvrLogValue>(Data(Data::Map()), Keys::Collection::_Type, false);
   return S_OK;
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteral(bool literal, std::unique_ptr<QORZviLogValue>& value) {
-  value = std::make_unique<QORZvrLogValue>(QORZvrLogValue::Content{{Keys::Litteral::_Value.Str(), literal}},
-                                           Keys::LitteralBoolean::_Type, false);
+  value = Single(Keys::Litteral::_Value, literal, Keys::LitteralBoolean::_Type);
   return S_OK;
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteral(int literal, std::unique_ptr<QORZviLogValue>& value) {
-  value = std::make_unique<QORZvrLogValue>(QORZvrLogValue::Content{{Keys::Litteral::_Value.Str(), literal}},
-                                           Keys::LitteralInteger::_Type, false);
+  value = Single(Keys::Litteral::_Value, literal, Keys::LitteralInteger::_Type);
   return S_OK;
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteral(double literal, std::unique_ptr<QORZviLogValue>& value) {
-  value = std::make_unique<QORZvrLogValue>(QORZvrLogValue::Content{{Keys::Litteral::_Value.Str(), literal}},
-                                           Keys::LitteralDouble::_Type, false);
+  value = Single(Keys::Litteral::_Value, literal, Keys::LitteralDouble::_Type);
   return S_OK;
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteral(const QORUnicodeString& text, std::unique_ptr<QORZviLogValue>& value) {
-  value = std::make_unique<QORZvrLogValue>(QORZvrLogValue::Content{{Keys::Litteral::_Value.Str(), text.ToString()}},
-                                           Keys::LitteralString::_Type, false);
+  value = Single(Keys::Litteral::_Value, text.ToString(), Keys::LitteralString::_Type);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogLitteralArray(const QORRawCollint& literals,
+                                                      std::unique_ptr<QORZviLogValue>& value) {
+  value = Single(Keys::Litteral::_Value, ListOf(literals), Keys::LitteralInteger::_Type, true);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogLitteralArray(const QORRawColldouble& literals,
+                                                      std::unique_ptr<QORZviLogValue>& value) {
+  value = Single(Keys::Litteral::_Value, ListOf(literals), Keys::LitteralDouble::_Type, true);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogLitteralArray(const QORListValQORUnicodeString& literals,
+                                                      std::unique_ptr<QORZviLogValue>& value) {
+  Data::List list;
+  for (const QORUnicodeString& literal : literals) list.emplace_back(literal.ToString());
+  value = Single(Keys::Litteral::_Value, std::move(list), Keys::LitteralString::_Type, true);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogLitteralBooleanArray(const QORRawCollint& literals,
+                                                             std::unique_ptr<QORZviLogValue>& value) {
+  Data::List list;
+  for (const int literal : literals) list.emplace_back((literal & 0xFF) != 0);
+  value = Single(Keys::Litteral::_Value, std::move(list), Keys::LitteralBoolean::_Type, true);
   return S_OK;
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogSpec(const QORISpecObject_var& feature,
                                              std::unique_ptr<QORZviLogValue>& value) {
   constexpr QORTrail trail{"QORZvrLogValueFactory::CreateLogSpec"};
-  value = nullptr;
   if (!feature) return E_FAIL;
   QORBaseUnknown* object = feature->GetImpl();
   if (!object) return trail.Fail(100);
-  value = std::make_unique<QORZvrLogValue>(
-      QORZvrLogValue::Content{{Keys::Spec::_Spec.Str(), QORBaseUnknown_var(object)}}, Keys::Spec::_Type, false);
+  value = Single(Keys::Spec::_Spec, QORBaseUnknown_var(object), Keys::Spec::_Type);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogSpecArray(const QORListValQORISpecObject_var& features,
+                                                  std::unique_ptr<QORZviLogValue>& value) {
+  constexpr QORTrail trail{"QORZvrLogValueFactory::CreateLogSpecArray"};
+  Data::List list;
+  for (int i = 1; i <= features.Size(); ++i) {
+    if (!features[i]) return trail.Fail(100 + i);
+    QORBaseUnknown* object = features[i]->GetImpl();
+    if (!object) return trail.Fail(200);
+    list.emplace_back(QORBaseUnknown_var(object));
+  }
+  value = Single(Keys::Spec::_Spec, std::move(list), Keys::Spec::_Type, true);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogGeometry(const QORBody_var& body, std::unique_ptr<QORZviLogValue>& value) {
+  constexpr QORTrail trail{"QORZvrLogValueFactory::CreateLogGeometry"};
+  if (!body) return E_FAIL;
+  QORBaseUnknown* object = body->GetImpl();
+  if (!object) return trail.Fail(100);
+  value = Single(Keys::Geometry::_Body, QORBaseUnknown_var(object), Keys::Geometry::_Type);
+  return S_OK;
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogGeometryArray(const QORListPtrQORBody& bodies,
+                                                      std::unique_ptr<QORZviLogValue>& value) {
+  constexpr QORTrail trail{"QORZvrLogValueFactory::CreateLogGeometry"};
+  Data::List list;
+  for (QORBody* body : bodies) {
+    QORBaseUnknown* object = body ? body->GetImpl() : nullptr;
+    if (!object) return trail.Fail(100);
+    list.emplace_back(QORBaseUnknown_var(object));
+  }
+  value = Single(Keys::Geometry::_Body, std::move(list), Keys::Geometry::_Type, true);
+  return S_OK;
+}
+
+std::unique_ptr<QORZviGeometryToStore> QORZvrLogValueFactory::CreateGeometryToStore() {
+  return std::make_unique<QORZvrGeometryToStore>();
+}
+
+HRESULT QORZvrLogValueFactory::CreateLogGeometryToStore(QORZviGeometryToStore& geometry,
+                                                        std::unique_ptr<QORZviLogValue>& value) {
+  constexpr QORTrail trail{"QORZvrLogValueFactory::CreateLogGeometryToStore"};
+  Data::Map map;
+  QORBaseUnknown_var body;
+  if (FAILED(geometry.GetBody(body)) || !body) return trail.Fail(100);
+  QORBaseUnknown* object = body->GetImpl();
+  if (!object) return trail.Fail(200);
+  map[Keys::Geometry::_Body.Str()] = Data(QORBaseUnknown_var(object));
+  QORRZLJournalList* journal = nullptr;
+  if (FAILED(geometry.GetJournal(journal)) || !journal) return trail.Fail(400);
+  map[Keys::GeometryToStore::_JournalList.Str()] = Data(journal);
+  int count = 0;
+  if (FAILED(geometry.GetNbOperands(count))) return trail.Fail(600);
+  Data::List operands, keys, copyModes;
+  for (int i = 1; i <= count; ++i) {
+    QORZviGeometryToStoreOperand* operand = nullptr;
+    if (FAILED(geometry.GetOperand(i, operand)) || !operand) return trail.Fail(700 + i);
+    QORBaseUnknown_var operandBody;
+    if (FAILED(operand->GetBody(operandBody)) || !operandBody) return trail.Fail(800 + i);
+    QORBaseUnknown* operandObject = operandBody->GetImpl();
+    if (!operandObject) return trail.Fail(900 + i);
+    operands.emplace_back(QORBaseUnknown_var(operandObject));
+    QORZviGeometryToStoreOperand::Key key{};
+    if (FAILED(operand->GetKey(key))) return trail.Fail(1000 + i);
+    keys.emplace_back(static_cast<int>(key));
+    QORZviGeometryToStoreOperand::CopyMode mode{};
+    if (FAILED(operand->GetCopyMode(mode))) return trail.Fail(1100 + i);
+    copyModes.emplace_back(static_cast<int>(mode));
+  }
+  map[Keys::GeometryToStore::_Operands.Str()] = Data(std::move(operands));
+  map[Keys::GeometryToStore::_OperandKeys.Str()] = Data(std::move(keys));
+  map[Keys::GeometryToStore::_OperandCopyModes.Str()] = Data(std::move(copyModes));
+  value = std::make_unique<QORZvrLogValue>(Data(std::move(map)), Keys::GeometryToStore::_Type, false);
   return S_OK;
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogGeoFactory(const QORGeoFactory_var& factory,
                                                    std::unique_ptr<QORZviLogValue>& value) {
   constexpr QORTrail trail{"QORZvrLogValueFactory::CreateLogGeoFactory"};
-  value = nullptr;
   if (!factory) return E_FAIL;
   QORBaseUnknown* object = factory->GetImpl();
   if (!object) return trail.Fail(100);
-  value = std::make_unique<QORZvrLogValue>(
-      QORZvrLogValue::Content{{Keys::GeoFactory::_GeoFactory.Str(), QORBaseUnknown_var(object)}},
-      Keys::GeoFactory::_Type, false);
+  value = Single(Keys::GeoFactory::_GeoFactory, QORBaseUnknown_var(object), Keys::GeoFactory::_Type);
+  return S_OK;
+}
+
+// The geometry to store.
+
+QORZvrGeometryToStore::~QORZvrGeometryToStore() {
+  if (journal_ && journal_->ReleaseUse() <= 0) delete journal_;
+}
+
+HRESULT QORZvrGeometryToStore::SetBody(const QORBaseUnknown_var& body) {
+  constexpr QORTrail trail{"QORZvrGeometryToStore::SetBody"};
+  if (body_) return trail.Fail(100);
+  if (!body) return trail.Fail(200);
+  body_ = body;
+  return S_OK;
+}
+
+HRESULT QORZvrGeometryToStore::SetJournal(QORRZLJournalList* journal) {
+  constexpr QORTrail trail{"QORZvrGeometryToStore::SetJournal"};
+  if (journal_) return trail.Fail(100);
+  if (!journal) return trail.Fail(200);
+  journal_ = journal;
+  journal_->AddUse();
+  return S_OK;
+}
+
+HRESULT QORZvrGeometryToStore::CreateOperand(QORZviGeometryToStoreOperand*& operand) {
+  operands_.push_back(std::make_unique<QORZviGeometryToStoreOperand>());
+  operand = operands_.back().get();
+  return S_OK;
+}
+
+HRESULT QORZvrGeometryToStore::SetOperand(QORZviGeometryToStoreOperand* operand) {
+  constexpr QORTrail trail{"QORZvrGeometryToStore::SetOperand"};
+  if (!operand) return trail.Fail(100);
+  operands_.emplace_back(operand);
+  return S_OK;
+}
+
+HRESULT QORZvrGeometryToStore::GetBody(QORBaseUnknown_var& body) {
+  body = body_;
+  return S_OK;
+}
+
+HRESULT QORZvrGeometryToStore::GetJournal(QORRZLJournalList*& journal) {
+  journal = journal_;
+  return S_OK;
+}
+
+HRESULT QORZvrGeometryToStore::GetNbOperands(int& count) {
+  count = static_cast<int>(operands_.size());
+  return S_OK;
+}
+
+HRESULT QORZvrGeometryToStore::GetOperand(int index, QORZviGeometryToStoreOperand*& operand) {
+  constexpr QORTrail trail{"QORZvrGeometryToStore::GetOperand"};
+  if (index < 1 || index > static_cast<int>(operands_.size())) return trail.Fail(100);
+  operand = operands_[index - 1].get();
+  if (!operand) return trail.Fail(200);
   return S_OK;
 }
