@@ -76,3 +76,21 @@ HRESULT QORZvrVisPropServices::ReportGraphicProperties(const QORISpecObject_var&
                                                        unsigned char) {
   return E_NOTIMPL;
 }
+
+// The search of a sub-element's holder along its parent list, and the older search of its last connexity
+// feature, are not written yet.
+#include "Kivaform/QORZvrBrepAttributes/QOREZvrFtrBRepManagerForZVD.h"
+QORBaseUnknown_var QOREZvrFtrBRepManagerForZVD::FindAttributeHolder(const QORUnicodeString&, int,
+                                                                    QORZvrNodesAndFeatureList*, int) {
+  return QORBaseUnknown_var();
+}
+HRESULT QOREZvrFtrBRepManagerForZVD::GetBRepFeatureOfFeature(const QORISpecObject_var&, QORZvrNodesAndFeatureList*,
+                                                             QORISpecObject_var&, int) {
+  return E_NOTIMPL;
+}
+HRESULT QOREZvrFtrBRepManagerForZVD::GetLastConnexityFeatureWithBuggyAlgo(QORISpecObject_var& feature,
+                                                                          QORIBRepAccess_var& access) {
+  feature = QORISpecObject_var();
+  access = QORIBRepAccess_var();
+  return E_NOTIMPL;
+}

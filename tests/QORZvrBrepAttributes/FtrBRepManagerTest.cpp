@@ -1,0 +1,161 @@
+// The manager of colour and attribute B-rep features on a real pad with a pocket: it makes a colour B-rep
+// feature of the pad's top face under the pad, finds it again by the face's nodes, tells who owns the
+// face's visual properties, and the colour services colour the face through that feature.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIProperty.h"
+#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
+#include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/QORZvlSoftModifs.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORBrpVisuAttributeOnNode.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "tests/QORZvrBrepAttributes/PadAndPocketScopes.h"
+
+namespace {
+
+using PAO = QORBrpPriorityAndOwnerAttr;
+constexpr int kColours = 4;
+constexpr int kAttributes = 0;
+const QORMathPoint kPadTop{10, 10, 20};
+const QORMathPoint kPadSide{0, 25, 10};
+
+std::uint32_t NumberOf(const QORBaseUnknown_var& feature) { return QORZvlGNServices::GetDiezele(feature); }
+
+PAO ColourOwnerOf(QORBrpObject* node) {
+  QORBrpVisuAttributeOnNode_var attribute;
+  if (GetVisuAttributeOnNodeForColor(node, attribute) != S_OK) return PAO();
+  return attribute->GetPriorityAndOwner(QORBrpVisuAttributeOnNode::Color);
+}
+
+class ColourBRepFeatures : public PadAndPocketScopes {
+ protected:
+  void SetUp() override {
+    PadAndPocketScopes::SetUp();
+    ASSERT_EQ(QORZviFtrBRepManagerForZVDFactory::CreateFtrBRepManagerForZVDFactory(QORBaseUnknown_var(), 0, manager),
+              S_OK)
+        << "the library brings the manager";
+    top = AccessOf(kPadTop);
+    ASSERT_TRUE(top);
+    QORListPtrQORBrpObject nodes;
+    padScope->FindNodesAssociatedToObject(pad.FaceAt(kPadTop).cell, nodes);
+    ASSERT_EQ(nodes.Size(), 1);
+    topNode = nodes[1];
+  }
+  QORIBRepAccess_var AccessOf(const QORMathPoint& point) {
+    return QORBRepDecode(As<QORCell>(pad.FaceAt(point).cell), padScope);
+  }
+  QORIMfBRep_var MakeColourFeatureOfTheTop() {
+    manager->SetBRepAccess(QORBaseUnknown_var(top));
+    QORIMfBRep_var brep;
+    EXPECT_EQ(manager->CreateBRepFeature(pad.Spec(), kColours, brep, pad.Spec()), S_OK);
+    return brep;
+  }
+
+  QORIZviFtrBRepManagerForZVD_var manager;
+  QORIBRepAccess_var top;
+  QORBrpObject* topNode = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ColourBRepFeatures, AColourFeatureMadeUnderThePadDesignatesTheFaceAndIsFoundByIt) {
+  const QORIMfBRep_var brep = MakeColourFeatureOfTheTop();
+  ASSERT_TRUE(brep);
+  const auto made = As<QORISpecObject>(brep);
+  EXPECT_EQ(NumberOf(QORBaseUnknown_var(made->GetFather())), NumberOf(QORBaseUnknown_var(pad.Spec())));
+  EXPECT_TRUE(As<QORIProperty>(made)->HasProperty("FeatureForColor"));
+  EXPECT_FALSE(As<QORIProperty>(made)->HasProperty("FeatureForAttributes"));
+
+  QORListPtrQORBrpObject nodes;
+  ASSERT_EQ(manager->GetNodesOfBRepFeature(brep, nodes, 2), S_OK);
+  EXPECT_EQ(nodes, (QORListPtrQORBrpObject{topNode})) << "resolved in the pad's scope";
+  EXPECT_EQ(manager->GetNodesOfBRepFeature(QORIMfBRep_var(), nodes, 1), E_INVALIDARG);
+
+  QORIMfBRep_var found;
+  ASSERT_EQ(manager->FindBRepFeature(pad.Spec(), found, kColours), S_OK);
+  EXPECT_TRUE(found->IsEqual(brep.Get()));
+  EXPECT_EQ(manager->FindBRepFeature(pad.Spec(), found, kAttributes), E_FAIL)
+      << "an attribute query ignores colour features";
+  manager->SetBRepAccess(QORBaseUnknown_var(AccessOf(kPadSide)));
+  EXPECT_EQ(manager->FindBRepFeature(pad.Spec(), found, kColours), E_FAIL) << "another face of the pad";
+  manager->SetBRepAccess(QORBaseUnknown_var());
+  EXPECT_EQ(manager->FindBRepFeature(pad.Spec(), found, kColours), E_INVALIDARG);
+  EXPECT_EQ(manager->CreateBRepFeature(pad.Spec(), kColours, found, pad.Spec()), E_INVALIDARG);
+}
+
+TEST_F(ColourBRepFeatures, AttributeFeaturesAreMadeWhenMissingAndColourFeaturesNever) {
+  manager->SetBRepAccess(QORBaseUnknown_var(AccessOf(kPadSide)));
+  QORZvrVisPropOwner owner;
+  owner.faceOwner = pad.Spec();
+  owner.selectingFeature = pad.Spec();
+  owner.access = top;
+  QORISpecObject_var feature;
+  EXPECT_EQ(manager->GetOrCreateBRepFeature(owner, feature, kColours), E_FAIL);
+  ASSERT_EQ(manager->GetOrCreateBRepFeature(owner, feature, kAttributes), S_OK);
+  EXPECT_TRUE(As<QORIProperty>(feature)->HasProperty("FeatureForAttributes"));
+  QORISpecObject_var again;
+  ASSERT_EQ(manager->GetOrCreateBRepFeature(owner, again, kAttributes), S_OK);
+  EXPECT_TRUE(again->IsEqual(feature.Get())) << "found the second time";
+  QORIBRepAccess_var current;
+  manager->GetBRepAccess(current);
+  EXPECT_TRUE(current && current->IsSameBRep(AccessOf(kPadSide))) << "the manager's access is put back";
+}
+
+TEST_F(ColourBRepFeatures, TheFaceOfAPadBelongsToThePadOrThroughItsHistoryToTheFeatureThatMadeIt) {
+  manager->SetBRepAccess(QORBaseUnknown_var(top));
+  QORZvrVisPropOwner owner;
+  ASSERT_EQ(manager->GetFeatureForVisProperties(owner, 2, 0), S_OK);
+  EXPECT_EQ(owner.aggregationType, QORZvrVisPropOwner::Direct);
+  EXPECT_EQ(NumberOf(QORBaseUnknown_var(owner.faceOwner)), NumberOf(QORBaseUnknown_var(pad.Spec())));
+  EXPECT_EQ(NumberOf(QORBaseUnknown_var(owner.selectingFeature)), NumberOf(QORBaseUnknown_var(pad.Spec())));
+
+  // From the infrastructure level of the naming graph's operator on, the history is followed.
+  const auto configuration = QORMake<QORSoftwareConfiguration>();
+  QORZvlSoftModifGPAndAttrInfra::CreateZvrSoftModif(*configuration);
+  manager->SetConfiguration(configuration.Get());
+  QORZvrVisPropOwner history;
+  ASSERT_EQ(manager->GetFeatureForVisProperties(history, 1, 0), S_OK);
+  EXPECT_EQ(history.aggregationType, QORZvrVisPropOwner::ThroughHistory);
+  EXPECT_EQ(NumberOf(QORBaseUnknown_var(history.faceOwner)), NumberOf(QORBaseUnknown_var(pad.Spec())))
+      << "the pad made its top face";
+  EXPECT_EQ(history.ownerType, 7) << "a solid";
+  ASSERT_TRUE(history.access);
+  EXPECT_TRUE(history.access->IsSameBRep(top));
+
+  QORISpecObject_var last, master;
+  QORIBRepAccess_var access;
+  ASSERT_EQ(manager->GetLastConnexityFeature(last, master, access), S_OK);
+  EXPECT_EQ(NumberOf(QORBaseUnknown_var(master)), NumberOf(QORBaseUnknown_var(pad.Spec())));
+  manager->SetBRepAccess(QORBaseUnknown_var());
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(manager->GetLastConnexityFeature(last, master, access), E_FAIL);
+  EXPECT_FALSE(last || master || access);
+  EXPECT_EQ(manager->GetFeatureForVisProperties(history, 1, 0), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(100, "QOREZvrFtrBRepManagerForZVD::ComputeFeatureForVisProperties"));
+  EXPECT_TRUE(crumbs.Has(100, "QOREZvrFtrBRepManagerForZVD::GetFeatureForVisProperties"));
+}
+
+TEST_F(ColourBRepFeatures, TheColourServicesColourTheFaceThroughItsColourFeatureAndTakeItBack) {
+  ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part.PartFeature())->ActivateGPOnNodes(), S_OK);
+  const QORIMfBRep_var brep = MakeColourFeatureOfTheTop();
+  ASSERT_TRUE(brep);
+  QORVisPropertiesValues red;
+  red.SetColor(255, 0, 0);
+  unsigned int owner = 0;
+  unsigned short priority = 0;
+  ASSERT_EQ(QORZvrColorOnFeatureServices::Dispatch(QORBaseUnknown_var(brep), QORZvrColorOnFeatureServices::SetAction,
+                                                   QORVPColor, red, owner, priority, 0,
+                                                   QORIZvrColorOnContextServices::OnDemand),
+            S_OK);
+  EXPECT_EQ(ColourOwnerOf(topNode), PAO(NumberOf(QORBaseUnknown_var(brep)), 80, PAO::Color));
+  ASSERT_EQ(QORZvrColorOnFeatureServices::Dispatch(QORBaseUnknown_var(brep), QORZvrColorOnFeatureServices::ResetAction,
+                                                   QORVPColor, red, owner, priority, 0,
+                                                   QORIZvrColorOnContextServices::OnDemand),
+            S_OK);
+  EXPECT_EQ(ColourOwnerOf(topNode).GetOwner(), 0u);
+}
