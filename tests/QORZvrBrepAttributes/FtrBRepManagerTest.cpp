@@ -13,6 +13,7 @@
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrFtrBrepsAndFeature.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "tests/QORZvrBrepAttributes/PadAndPocketScopes.h"
 
@@ -158,4 +159,44 @@ TEST_F(ColourBRepFeatures, TheColourServicesColourTheFaceThroughItsColourFeature
                                                    QORIZvrColorOnContextServices::OnDemand),
             S_OK);
   EXPECT_EQ(ColourOwnerOf(topNode).GetOwner(), 0u);
+}
+
+TEST_F(ColourBRepFeatures, ARecordKeepsTheNodesOfTheFeaturesColourFeaturesAndGivesEachToOneFaceOnly) {
+  const QORIMfBRep_var brep = MakeColourFeatureOfTheTop();
+  ASSERT_TRUE(brep);
+  QORZvrFtrBrepsAndFeatureList cache;
+  const int position = cache.FindOrCreate(pad.Spec(), kColours);
+  ASSERT_EQ(position, 1);
+  EXPECT_EQ(cache.FindOrCreate(pad.Spec(), kColours), position) << "found again";
+  EXPECT_EQ(cache.Locate(pad.Spec()), position);
+  EXPECT_EQ(cache.Locate(pocket.Spec()), 0);
+  EXPECT_EQ(cache.Append(nullptr), E_INVALIDARG);
+  QORZvrFtrBrepsAndFeature* record = cache.GetRecord(position);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(cache.GetRecord(2), nullptr);
+  EXPECT_EQ(record->GetColourCount(), 1);
+  EXPECT_EQ(record->GetAttributeCount(), 0);
+
+  QORBreadcrumbRecorder crumbs;
+  ASSERT_EQ(record->InitialiseLesNoeudsDeMesFtrsBrep(kColours, manager.Get()), S_OK);
+  EXPECT_EQ(record->InitialiseLesNoeudsDeMesFtrsBrep(kColours, manager.Get()), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(300, "QORZvrFtrBrepsAndFeature::InitialiseLesNoeudsDeMesFtrsBrep"));
+  EXPECT_EQ(record->InitialiseLesNoeudsDeMesFtrsBrep(kAttributes, manager.Get()), S_OK) << "nothing to build";
+  QORListPtrQORBrpObject* nodes = nullptr;
+  ASSERT_EQ(record->GetNodesOfBRepFeature(As<QORISpecObject>(brep), kColours, nodes), S_OK);
+  EXPECT_EQ(*nodes, (QORListPtrQORBrpObject{topNode}));
+  EXPECT_EQ(record->GetNodesOfBRepFeature(As<QORISpecObject>(brep), kAttributes, nodes), E_FAIL);
+
+  const auto configuration = QORMake<QORSoftwareConfiguration>();
+  QORZvlSoftModifGPAndAttrInfra::CreateZvrSoftModif(*configuration);
+  manager->SetConfiguration(configuration.Get());
+  QORIMfBRep_var matched;
+  ASSERT_EQ(record->FindMatchingBRepFeature(QORBaseUnknown_var(top), kColours, manager.Get(), matched, 0), S_OK);
+  EXPECT_TRUE(matched->IsEqual(brep.Get()));
+  QORIMfBRep_var again;
+  record->FindMatchingBRepFeature(QORBaseUnknown_var(top), kColours, manager.Get(), again, 0);
+  EXPECT_FALSE(again) << "a matched feature leaves the record";
+  EXPECT_EQ(record->FindMatchingBRepFeature(QORBaseUnknown_var(), kColours, manager.Get(), again, 0), E_INVALIDARG);
+  cache.Empty(1);
+  EXPECT_EQ(cache.Size(), 0);
 }
