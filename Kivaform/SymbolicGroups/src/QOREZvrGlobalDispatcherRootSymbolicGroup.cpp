@@ -1,0 +1,8 @@
+#include "Kivaform/SymbolicGroups/QOREZvrGlobalDispatcherRootSymbolicGroup.h"
+
+QOR_REGISTER(QOREZvrGlobalDispatcherRootSymbolicGroup)
+    .Kind(2)
+    .Base("QORZvrGlobalDispatcher")
+    .Component("Kivaform")
+    .Extends("SymbolicGroupRoot")
+    .Answers<QORIZviGlobalDispatcher>();

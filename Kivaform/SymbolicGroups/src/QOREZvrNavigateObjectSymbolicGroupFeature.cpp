@@ -1,0 +1,29 @@
+#include "Kivaform/SymbolicGroups/QOREZvrNavigateObjectSymbolicGroupFeature.h"
+
+#include "Host/Features/QORIAlias.h"
+#include "Host/Modeler/QORIZviSymbolicGroup.h"
+
+QOR_REGISTER(QOREZvrNavigateObjectSymbolicGroupFeature)
+    .Kind(4)
+    .Component("Kivaform")
+    .Extends("SymbolicGroupFeature")
+    .Answers<QORINavigateObject>();
+
+QORListValQORUnicodeString QOREZvrNavigateObjectSymbolicGroupFeature::GetIdentificators() {
+  QORListValQORUnicodeString identificators;
+  if (const QORIAlias_var alias = As<QORIAlias>(Identity())) identificators.Append(alias->GetAlias());
+  return identificators;
+}
+
+QORListValQORBaseUnknown_var QOREZvrNavigateObjectSymbolicGroupFeature::GetChildren() {
+  QORListValQORIZviSymbolicGroup_var groups;
+  if (const QORIZviSymbolicGroup_var group = As<QORIZviSymbolicGroup>(Identity()))
+    group->GetDirectChildGroups(groups);
+  else if (const QORIZviSymbolicGroupSet_var set = As<QORIZviSymbolicGroupSet>(Identity()))
+    set->GetDirectGroups(groups);
+  QORListValQORBaseUnknown_var children;
+  for (const QORIZviSymbolicGroup_var& child : groups)
+    if (const QORINavigateObject_var navigate = As<QORINavigateObject>(child))
+      children.Append(QORBaseUnknown_var(navigate.Get()));
+  return children;
+}
