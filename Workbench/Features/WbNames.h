@@ -36,6 +36,8 @@ inline constexpr const char kVolumeType[] = "WbVolume";
 /// The plane a sketch lies on: a reference plane, or a reference to a planar face; the face a hole is drilled
 /// into, as a B-rep feature of its own.
 inline constexpr const char kSupport[] = "WbSupport";
+/// The reference to the face a sketch lies on, which the sketch holds as its own.
+inline constexpr const char kFaceReference[] = "WbFaceReference";
 /// A sketch's frame: its origin, first and second directions, nine numbers.
 inline constexpr const char kPlacement[] = "WbPlacement";
 /// The lasting names of a sketch's elements ("Line.3"), in the order of their shapes.

@@ -48,6 +48,9 @@ TEST(BRepReplace, LabelAndBridgeRolesAreAlwaysReplaceableAndASupportOnlyByAFeatu
 TEST(BRepReplace, ASupportIsValidlyReplacedOnlyByAnElementOfTheSameDimension) {
   PadReferences part;
   const auto replace = As<QORIReplace>(part.top.Spec());
+  const auto pad = Unknown(part.pad.Spec());
+  const auto other = Unknown(part.part.Pad(Workbench::Rectangle(10, 10), 5).Spec());
+  part.part.Update();
   struct Case {
     const char* what;
     const char* role;
@@ -58,6 +61,9 @@ TEST(BRepReplace, ASupportIsValidlyReplacedOnlyByAnElementOfTheSameDimension) {
       {"a face by a face", "Support", Unknown(part.side.Spec()), Unknown(part.top.Spec()), 1},
       {"a face by an edge", "Support", Unknown(part.edge.Spec()), Unknown(part.top.Spec()), 0},
       {"no old element", "Support", Unknown(part.side.Spec()), QORBaseUnknown_var(), 0},
+      {"a shape by a shape, through their solids", "Support", other, pad, 1},
+      {"a shape by a face", "Support", Unknown(part.side.Spec()), pad, 0},
+      {"a face by a shape", "Support", pad, Unknown(part.top.Spec()), 0},
       {"a role of the bridge", "bridge", Unknown(part.side.Spec()), Unknown(part.top.Spec()), 0},
   };
   for (const Case& entry : cases) {

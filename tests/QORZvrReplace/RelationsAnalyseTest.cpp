@@ -14,6 +14,8 @@
 #include "Host/Modeler/QORZviServicesAccess.h"
 #include "Kivaform/QORZvrReplace/QORMcoRelationsAnalyse.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
 
 namespace {
 
@@ -333,6 +335,36 @@ TEST_F(RelationsOfAPart, RemovingAFeatureWithItsChildrenTakesWhatDependsOnIt) {
   EXPECT_FALSE(part.Find("Extrude.1"));
   EXPECT_FALSE(part.Find("Translate.1"));
   EXPECT_TRUE(part.Find("Sketch.3")) << "its parent stays without the parents step";
+}
+
+TEST_F(RelationsOfAPart, RemovingAPadWithItsChildrenKeepsTheReferencesOfOtherFeatures) {
+  part.InsertAfter(pocket);
+  const auto other = part.Pad(Workbench::Rectangle(200, 0, 250, 50), 10);
+  part.Update();
+  part.InsertAfter(other);
+  const auto otherSketch = part.NewSketch(other.FaceAt({225, 25, 10}), Workbench::Rectangle(210, 10, 220, 20));
+  part.InsertAfter({});
+  const auto free = part.ReferenceOnItsFeature(other.FaceAt({225, 0, 5}));
+  part.Update();
+  const auto heldBy = [](const Workbench::Sketch& sketch) {
+    return Workbench::WbFeatureServices::GetObject(sketch.Spec(), Workbench::kSupport)->GetName();
+  };
+  const QORUnicodeString pocketFace = heldBy(pocketSketch), otherFace = heldBy(otherSketch);
+
+  // The reference a sketch holds to its face rests on the feature of that face.
+  QORListValQORBaseUnknown_var parents;
+  const auto held = Workbench::WbFeatureServices::GetObject(pocketSketch.Spec(), Workbench::kSupport);
+  EXPECT_TRUE(held->GetFather() == pocketSketch.Spec());
+  EXPECT_EQ(QORMcoRelationsAnalyse(held.Get()).AllParents(parents, 1, 0, nullptr), S_OK);
+  EXPECT_TRUE(Names(parents).count("Pad.1")) << ::testing::PrintToString(Names(parents));
+
+  part.Remove(pad, true);
+  EXPECT_FALSE(part.Find("Pad.1"));
+  EXPECT_FALSE(part.Find(pocketSketch.Spec()->GetName().ConvertToChar())) << "it stood on the pad's face";
+  EXPECT_FALSE(part.FindReference(pocketFace.ConvertToChar()));
+  EXPECT_TRUE(part.Find(otherSketch.Spec()->GetName().ConvertToChar()));
+  EXPECT_TRUE(part.FindReference(otherFace.ConvertToChar())) << "the other sketch keeps its face";
+  EXPECT_TRUE(part.FindReference(free.Spec()->GetName().ConvertToChar())) << "a reference to another feature stays";
 }
 
 TEST_F(RelationsOfAPart, OwnersAndFathers) {

@@ -149,6 +149,7 @@ TEST(ReorderDependencies, AFeatureIsFoundInTheListThroughItsFathersUnlessSkipped
   const QORBaseUnknown_var solid(access->GetSpecObject(access->GetAttrKey(Workbench::kSolid)).Get());
   EXPECT_EQ(Graph::LocateInList(solid, model.list, {}, index, holder), 1);
   EXPECT_EQ(holder, Unknown(model.boss));
-  EXPECT_EQ(Graph::LocateInList(SupportOf(SketchOf(model.boss)), model.list, {}, index, holder), E_FAIL)
-      << "the references lie outside the body";
+  EXPECT_EQ(Graph::LocateInList(SupportOf(SketchOf(model.boss)), model.list, {}, index, holder), 1)
+      << "a sketch holds the reference to its face";
+  EXPECT_EQ(holder, SketchOf(model.boss));
 }

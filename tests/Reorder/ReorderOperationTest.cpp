@@ -173,6 +173,22 @@ TEST(ReorderOperation, AMoveBeforeTheFeatureASketchRestsOnIsRefusedAndNothingMov
             (std::vector<std::string>{"Sketch.1", "Pad.1", "Sketch.3", "Pocket.1", "Sketch.2", "Pad.2"}));
 }
 
+TEST(ReorderOperation, ABlockMovedAfterASketchDrawnOnItsFaceIsRefusedAndNothingMoves) {
+  BossAndPocket model;
+  const std::vector<std::string> order = Names(model.body.Spec());
+  const double volume = model.part.Volume();
+  const QORListValQORBaseUnknown_var group{Unknown(SketchOf(model.block)), Unknown(model.block)};
+  for (const auto& target : {model.boss, model.pocket}) {
+    const auto operation = NewOperation();
+    EXPECT_EQ(MoveTo(operation, group, target.Spec(), 0), E_FAIL) << "both sketches lie on the block's top face";
+    EXPECT_EQ(Diagnoses(operation),
+              std::vector<std::wstring>{L"The destination is not one where the elements may go."});
+    EXPECT_EQ(Names(model.body.Spec()), order);
+  }
+  model.part.Update();
+  EXPECT_NEAR(model.part.Volume(), volume, 1e-6);
+}
+
 TEST(ReorderOperation, APadMovesWithItsSketchIntoAnotherBody) {
   Workbench::Part part;
   const Workbench::Feature first = part.Pad(Workbench::Rectangle(100, 50), 20);

@@ -8,13 +8,18 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttribute.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeInOutPlugs.h"
 #include "Host/Modeler/QORZviServicesAccess.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
 
 using Workbench::Part;
 using Workbench::Rectangle;
+using Workbench::WbFeatureServices;
 
 namespace {
 
@@ -51,6 +56,12 @@ TEST(Insertion, APocketInsertedBeforeTheBossIsValidatedAndCutsTheBlockUnderIt) {
   block.part.Update();
   EXPECT_EQ(block.part.LastShape().Name(), block.boss.Name());
   EXPECT_NEAR(block.part.Volume(), before - kPocket, 1e-6) << "the pocket cuts the block and the boss stays";
+
+  // The face the boss is sketched on now rests on the pocket's result: its reference is re-pointed, not cut.
+  const auto sketch = WbFeatureServices::GetObject(block.boss.Spec(), Workbench::kProfile);
+  const auto face = As<QORIMfBRep>(WbFeatureServices::GetObject(sketch, Workbench::kSupport));
+  ASSERT_TRUE(face);
+  EXPECT_TRUE(face->GetSupport() == As<QORIShapeFeatureBody>(pocket.Spec())->GetResultOUT());
 }
 
 TEST(Insertion, AShapeTakenOutIsPutBackAfterItsSketchThroughTheInsertionOperation) {

@@ -13,6 +13,7 @@
 #include "Kivaform/QORMfReroute/QORMfRerouteFindValidElementForReplace.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteForPublication.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORMfReroute/src/QORMfRerouteFacts.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 
 QOR_REGISTER(QORMfBRepReplace)
@@ -56,9 +57,12 @@ QORISpecObject_var RelayFather(const QORBaseUnknown_var& brep) {
 
 bool SameCorrectedDimension(const QORBaseUnknown_var& oldElement, const QORBaseUnknown_var& newElement) {
   int oldDimension = 0, newDimension = 0, sameGeometry = 0;
-  if (!oldElement || FAILED(QORMfBRepServices::GetCorrectedDimension(oldElement, oldDimension, sameGeometry)))
+  if (!oldElement || FAILED(QORMfBRepServices::GetCorrectedDimension(QORMfRerouteSupportGeometry(oldElement),
+                                                                     oldDimension, sameGeometry)))
     return false;
-  return newElement && SUCCEEDED(QORMfBRepServices::GetCorrectedDimension(newElement, newDimension, sameGeometry)) &&
+  return newElement &&
+         SUCCEEDED(QORMfBRepServices::GetCorrectedDimension(QORMfRerouteSupportGeometry(newElement), newDimension,
+                                                            sameGeometry)) &&
          newDimension == oldDimension;
 }
 

@@ -1,6 +1,7 @@
 #include "Kivaform/QORMfReroute/src/QORMfRerouteFacts.h"
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
 QORISpecObject_var QORMfRerouteSyncSourceOf(const QORISpecObject_var& feature) {
   const auto access = feature ? As<QORISpecAttrAccess>(feature) : QORISpecAttrAccess_var();
@@ -15,4 +16,11 @@ bool QORMfRerouteIsClassicBRep(const QORBaseUnknown_var& object) {
   const bool answers = SUCCEEDED(object->QueryInterface("QORIZvrBrepFtrClassicPrivate", &classic)) && classic;
   if (classic) static_cast<QORBaseUnknown*>(classic)->Release();
   return answers;
+}
+
+QORBaseUnknown_var QORMfRerouteSupportGeometry(const QORBaseUnknown_var& object) {
+  const auto feature = As<QORISpecObject>(object);
+  if (!feature || !feature->IsSubTypeOf("MechanicalShapeFeature")) return object;
+  const QORISpecObject_var result = QORMfProceduralServices::GetFeatResultOut(feature, 0);
+  return result ? QORBaseUnknown_var(result.Get()) : object;
 }

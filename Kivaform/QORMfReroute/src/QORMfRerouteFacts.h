@@ -1,6 +1,6 @@
 #pragma once
 // Facts about features that several steps of the reroute ask: whether a feature is the synchronise clone
-// of another, and whether a B-rep feature is of the classic kind.
+// of another, whether a B-rep feature is of the classic kind, and what a support stands on.
 
 #include "Host/Features/QORISpecObject.h"
 
@@ -12,3 +12,8 @@ QORISpecObject_var QORMfRerouteSyncSourceOf(const QORISpecObject_var& feature);
 
 /// Whether the object is a classic B-rep feature.
 bool QORMfRerouteIsClassicBRep(const QORBaseUnknown_var& object);
+
+/// The geometrical element a support candidate stands for: a shape feature is no geometrical element, its
+/// result is, and a support moved onto the shape feature rests on that result. Any other object stands for
+/// itself.
+QORBaseUnknown_var QORMfRerouteSupportGeometry(const QORBaseUnknown_var& object);

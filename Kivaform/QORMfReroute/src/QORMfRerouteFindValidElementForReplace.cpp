@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
+#include "Kivaform/QORMfReroute/src/QORMfRerouteFacts.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
@@ -159,9 +160,14 @@ HRESULT QORMfRerouteFindValidElementForReplace::FindValidElementForReplace(const
     const QORBaseUnknown_var pathFeature = path->SearchObject("QORISpecObject");
     const auto newFeature = pathFeature ? As<QORIGeometricalElement>(pathFeature) : QORIGeometricalElement_var();
     if (role == QORUnicodeString("Support")) {
-      if (!newFeature) return E_FAIL;
-      if (const int invalid = SupportValidity(brep, feature, newFeature)) return kRoleForm.Fail(invalid);
-      *result = QORBaseUnknown_var(newFeature.Get()).Detach();
+      // A shape feature of the path is judged by its result, which the support reroute moves the support
+      // onto; the feature itself is what the path offers.
+      const auto geometry =
+          newFeature ? newFeature : As<QORIGeometricalElement>(QORMfRerouteSupportGeometry(pathFeature));
+      if (!geometry) return E_FAIL;
+      if (const int invalid = SupportValidity(brep, feature, geometry)) return kRoleForm.Fail(invalid);
+      QORBaseUnknown_var found = newFeature ? QORBaseUnknown_var(newFeature.Get()) : pathFeature;
+      *result = found.Detach();
       return S_OK;
     }
     if (IsLabelRole(role)) return ValidLabelElement(brep, path, newElement, newFeature, result);

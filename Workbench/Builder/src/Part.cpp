@@ -194,6 +194,13 @@ void Part::Place(const QORISpecObject_var& feature) {
   GiveOutLastShape(current_);
 }
 
+/// A component that a feature holds for itself is not shown on its own: its feature stands for it.
+static void HideInside(const QORISpecObject_var& component) {
+  component->AddAttribute("_Hidden", QORAttr::Boolean, QORAttr::Neutral);
+  const auto access = As<QORISpecAttrAccess>(component);
+  access->SetBoolean(access->GetAttrKey("_Hidden"), 1);
+}
+
 void Part::InsertAfter(const Feature& feature) { insertAfter_ = feature.Spec(); }
 
 Sketch Part::NewSketch(int referencePlane) {
@@ -216,21 +223,19 @@ Sketch Part::NewSketch(const Profile& profile, int referencePlane) {
 
 Sketch Part::NewSketch(const Element& face, const Profile& profile) {
   if (!face || face.dimension != 2) Refuse("a sketch lies on a face");
-  const Workbench::Reference support = MakeReference(face, face.feature);
   const QORISpecObject_var sketch = Make(kSketchType, "Sketch");
   const auto access = WbFeatureServices::Access(sketch);
-  access->SetSpecObject(access->GetAttrKey(kSupport), support.Spec().Get());
+  // The sketch holds the reference to its face, as a hole holds its own: whatever uses the face's feature
+  // finds the sketch under it. It is held before the sketch is placed, while the sketch is outside the body.
+  const QORISpecObject_var support = NewReference(face, face.feature);
+  HideInside(support);
+  access->SetSpecObject(access->GetAttrKey(kFaceReference), support.Get());
+  access->SetSpecObject(access->GetAttrKey(kSupport), support.Get());
+  support->Update(QORBaseUnknown_var());
   Place(sketch);
   Sketch made(sketch);
   made.Add(profile);
   return made;
-}
-
-/// A component that a feature holds for itself is not shown on its own: its feature stands for it.
-static void HideInside(const QORISpecObject_var& component) {
-  component->AddAttribute("_Hidden", QORAttr::Boolean, QORAttr::Neutral);
-  const auto access = As<QORISpecAttrAccess>(component);
-  access->SetBoolean(access->GetAttrKey("_Hidden"), 1);
 }
 
 QORISpecObject_var Part::NewShape(const char* type, const char* prefix) {

@@ -18,6 +18,7 @@ QOR_DECLARE_STARTUPS(WorkbenchFeatures, {Workbench::kAxisSystemType, "", "", "Ab
                       "",
                       "PRTSketch",
                       {{Workbench::kSupport, Specobject, 0, In},
+                       {Workbench::kFaceReference, Component, 0, Neutral},
                        {Workbench::kPlacement, List, Double, In},
                        {Workbench::kElementNames, List, String, In},
                        {Workbench::kElementShapes, List, Double, In},
