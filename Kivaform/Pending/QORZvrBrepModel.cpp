@@ -20,11 +20,6 @@ HRESULT QORMfProceduralServices::FindNewSupport(const QORHandle<QORIMfBRep>&, co
   return E_FAIL;
 }
 
-// Without the B-rep access factory's decoding, no access can be made for the cells of a geometry.
-HRESULT QORMfTopoServices::GetPossibleBReps(const QORILinkableObject_var&, QORListValQORBaseUnknown_var&) {
-  return E_FAIL;
-}
-
 namespace {
 [[noreturn]] void LabelsNotYet(const wchar_t* name, int line) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));

@@ -52,11 +52,13 @@ QORBrpGraph* GraphOfContainer(QORBaseUnknown* object) {
 namespace {
 
 /// The container an object belongs to: a feature's container, the B-rep container whose factory made a
-/// kernel object, or the object itself.
+/// kernel object or that holds a factory, or the object itself.
 QORIContainer_var ContainerOf(const QORBaseUnknown_var& object) {
   if (const auto spec = As<QORISpecObject>(object)) return spec->GetFeatContainer();
   if (const auto* geometry = dynamic_cast<const QORGeometry*>(object ? object->Identity() : nullptr))
     return As<QORIContainer>(QORBrpGraphContainerExt::FindContainerOfFactory(geometry->GetFactory()));
+  if (auto* factory = dynamic_cast<QORGeoFactory*>(object ? object->Identity() : nullptr))
+    return As<QORIContainer>(QORBrpGraphContainerExt::FindContainerOfFactory(factory));
   return As<QORIContainer>(object);
 }
 

@@ -6,8 +6,12 @@
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORPGMTopCellRetrieve.h"
 #include "Host/Kernel/QORPGMTopologicalBasic.h"
+#include "Host/Modeler/QORIMfBrepContainer.h"
 #include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace {
@@ -101,7 +105,7 @@ bool IsPlanarBody(const QORBody& body) {
 }
 
 const QORGeometry* GeometryOf(const QORILinkableObject_var& object) {
-  return dynamic_cast<const QORGeometry*>(static_cast<QORBaseUnknown*>(object.Get()));
+  return object ? dynamic_cast<const QORGeometry*>(object->Identity()) : nullptr;
 }
 
 }  // namespace
@@ -175,4 +179,41 @@ HRESULT QORMfTopoServices::GetPossibleCells(const QORILinkableObject_var& object
     QORPGMTopCellRetrieve::GetCellFromGeometry(factory, geometry, bodies, cells);
     return !bodies.IsEmpty() && bodies.Size() == cells.Size() ? S_OK : E_FAIL;
   });
+}
+
+namespace {
+
+/// The naming graph of the part whose B-rep container holds the factory's results; null when none.
+QORBrpGraph* GraphOfFactory(QORGeoFactory* factory) {
+  const QORBaseUnknown_var object(static_cast<QORBaseUnknown*>(factory));
+  const auto container = As<QORIMfBrepContainer>(QORMfBRepUtils::GetBRepContainer(object));
+  return container ? container->GetNamingGraph() : nullptr;
+}
+
+}  // namespace
+
+HRESULT QORMfTopoServices::GetPossibleBReps(const QORILinkableObject_var& object,
+                                            QORListValQORBaseUnknown_var& accesses) {
+  const QORGeometry* geometry = GeometryOf(object);
+  if (!geometry) return E_FAIL;
+  QORGeoFactory* factory = geometry->GetFactory();
+  if (!factory) return E_FAIL;
+  QORListPtrQORBody bodies;
+  QORListPtrQORCell cells;
+  QORPGMTopCellRetrieve::GetCellFromGeometry(factory, geometry, bodies, cells);
+  if (bodies.IsEmpty() || bodies.Size() != cells.Size()) return E_FAIL;
+  QORBRepAccessFactory* decoder =
+      QORMfBRepUtils::GetInternalBRepAccessFactory(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(factory)));
+  QORBrpGraph* graph = GraphOfFactory(factory);
+  if (!decoder || !graph) return E_FAIL;
+  for (int i = 1; i <= bodies.Size(); i++) {
+    QORBody* body = bodies[i];
+    QORCell* cell = cells[i];
+    if (!body || !cell) continue;
+    QORBrpScope* scope = graph->FindScopeAssociatedTo(body);
+    if (!scope) continue;
+    const QORIBRepAccess_var access = decoder->DecodeInScope(QORTopology_var(cell), scope, MfSelectInitReuseForDecode);
+    if (access) accesses.Append(QORBaseUnknown_var(access.Get()));
+  }
+  return accesses.IsEmpty() ? E_FAIL : S_OK;
 }
