@@ -188,6 +188,15 @@ class QORInternalError : public QORError {
   QORError_var CloneSelf() const override;
 };
 
+/// A request refused because of what its caller gave it.
+class QORInputError : public QORError {
+  QOR_CLASS(QORInputError);
+
+ public:
+  using QORError::QORError;
+  QORError_var CloneSelf() const override;
+};
+
 /// An empty handle was used.
 class QORNullHandleError : public QORInternalError {
   QOR_CLASS(QORNullHandleError);

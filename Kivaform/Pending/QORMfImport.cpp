@@ -6,6 +6,7 @@
 #include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
+#include "Kivaform/QORMfImport/QORZvrDatumServices.h"
 
 int QORMfImportServices::CreateResult(const QORISpecObject_var&, QORListValQORBaseUnknown_var&,
                                       const QORMathTransformation&, QORMfImportOptions, QORSoftwareConfiguration*) {
@@ -98,3 +99,9 @@ QORPathElement_var QORMfContextServices::ComputeContextPath(const QORIContainer_
 
 // Applicative identifiers are not stored on imports yet.
 HRESULT QORMfImportApplicativeServices::StoreApplId(const QORISpecObject_var&, const GUID&) { return E_NOTIMPL; }
+
+// The datum status of features is not read yet: no feature is known as an editable datum.
+HRESULT QORZvrDatumServices::GetDatumEditStatus(const QORISpecObject_var&, unsigned char& status) {
+  status = 0;
+  return E_NOTIMPL;
+}

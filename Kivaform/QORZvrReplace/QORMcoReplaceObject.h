@@ -29,6 +29,8 @@
 /// Where a replace object is used: `WithoutChildren` stores the aggregate interface but builds no children.
 enum QORMcoReplObjContextOfUse : int { QORMcoReplObjDefaultUse = 0, QORMcoReplObjWithoutChildren = 1 };
 
+class QORZvrInput;
+
 class QORMcoReplaceObject : public QORBaseUnknown {
   QOR_CLASS(QORMcoReplaceObject);
 
@@ -45,6 +47,10 @@ class QORMcoReplaceObject : public QORBaseUnknown {
                       const QORPathElement* path, QORMcoReplObjContextOfUse use);
   /// A node for an existing pointed box (a sub-element child): no interfaces, no children.
   QORMcoReplaceObject(QORMcoPointedObject* box, const QORPathElement* path);
+  /// A node that re-points one attribute of a generic edit input: the element that the input's link
+  /// designates, pointed at by the feature holding the attribute, with the sub-element children whose users
+  /// depend on that feature. `input` must not be null.
+  QORMcoReplaceObject(QORZvrInput* input, const QORPathElement* path);
   QORMcoReplaceObject(const QORMcoReplaceObject&) = delete;
   QORMcoReplaceObject& operator=(const QORMcoReplaceObject&) = delete;
   ~QORMcoReplaceObject() override;
@@ -185,6 +191,9 @@ class QORMcoReplaceObject : public QORBaseUnknown {
   void Initialise(const QORBaseUnknown_var& element, const QORIID* inverse, const QORIID* aggregate,
                   const QORPathElement* path, bool withChildren);
   void ClearComputedOnce();
+  /// Adds the sub-element children of `element` whose pointings lie in `scopes`.
+  void AddChildrenWithin(const QORBaseUnknown_var& element, const QORListValQORBaseUnknown_var& scopes,
+                         const QORPathElement* path);
   void SetReplaceInverseInterface(const QORIID* inverse);
   void SetReplaceAggregateInterface(const QORIID* aggregate) { aggregate_ = aggregate; }
   void SetReplacingPath(const QORPathElement* path);

@@ -13,6 +13,7 @@
 
 QOR_REGISTER(QORError);
 QOR_REGISTER(QORInternalError).Base("QORError");
+QOR_REGISTER(QORInputError).Base("QORError");
 QOR_REGISTER(QORNullHandleError).Base("QORInternalError");
 QOR_REGISTER(QORIndexError).Base("QORInternalError");
 
@@ -243,6 +244,7 @@ void QORError::ClearLastError() { LastError() = nullptr; }
 // Host errors.
 
 QORError_var QORInternalError::CloneSelf() const { return QORMake<QORInternalError>(*this); }
+QORError_var QORInputError::CloneSelf() const { return QORMake<QORInputError>(*this); }
 
 QORNullHandleError::QORNullHandleError(const char* interfaceName)
     : QORInternalError(kParameterRow, "NullHandle", kHostCatalog) {
