@@ -1,12 +1,8 @@
-// The symbolic-group operator is not written yet: a part gives no operator.
+// Adding and removing groups and targets is not written yet: the actions refuse to run.
 
-#include "Kivaform/SymbolicGroups/QOREZvrPartAccess.h"
+#include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorAdd.h"
+#include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorRemove.h"
 
-HRESULT QOREZvrPartAccess::CreateSymbolicGroupOperator(int, int, QORIZviSymbolicGroupOperator_var&) {
-  return E_NOTIMPL;
-}
+HRESULT QORZvrSymbolicGroupOperatorAdd::Run(QORSGError**) { return E_NOTIMPL; }
 
-HRESULT QOREZvrPartAccess::CreateSymbolicGroupOperator(int, int, QORZviSymbolicGroupOperator*& op) {
-  op = nullptr;
-  return E_NOTIMPL;
-}
+HRESULT QORZvrSymbolicGroupOperatorRemove::Run(QORSGError**) { return E_NOTIMPL; }

@@ -3,6 +3,8 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperator.h"
+#include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorImpl.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupTargetWithSide.h"
 
 QOR_REGISTER(QOREZvrPartAccess).Kind(4).Component("Kivaform").Extends("MechanicalPart").Answers<QORIZviPartAccess>();
@@ -25,5 +27,23 @@ HRESULT QOREZvrPartAccess::CreateVolatileSymbolicGroupTargetWithSide(const QORIZ
   constexpr QORTrail trail{"Erreur QOREZvrPartAccess::CreateVolatileSymbolicGroupTargetWithSide"};
   if (!target) return trail.Fail(1001);
   created = QORMake<QORZvrSymbolicGroupTargetWithSide>(target, side);
+  return S_OK;
+}
+
+HRESULT QOREZvrPartAccess::CreateSymbolicGroupOperator(int operation, int element,
+                                                       QORIZviSymbolicGroupOperator_var& op) {
+  constexpr QORTrail trail{"Erreur QOREZvrPartAccess::CreateSymbolicGroupOperator"};
+  const QORIPrtPart_var part = As<QORIPrtPart>(Identity());
+  if (operation == 0 || element == 0 || !part) return trail.Fail(1001);
+  op = QORMake<QORZvrSymbolicGroupOperatorImpl>(operation, element, part);
+  return S_OK;
+}
+
+HRESULT QOREZvrPartAccess::CreateSymbolicGroupOperator(int operation, int element, QORZviSymbolicGroupOperator*& op) {
+  constexpr QORTrail trail{"Erreur QOREZvrPartAccess::CreateSymbolicGroupOperator"};
+  op = nullptr;
+  const QORIPrtPart_var part = As<QORIPrtPart>(Identity());
+  if (operation == 0 || element == 0 || !part) return trail.Fail(1002);
+  op = new QORZvrSymbolicGroupOperator(operation, element, part);
   return S_OK;
 }

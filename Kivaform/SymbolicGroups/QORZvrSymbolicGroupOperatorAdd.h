@@ -1,0 +1,24 @@
+#pragma once
+// The add action of the symbolic-group operator: it puts child groups under a group or the set, and targets
+// into a group. Along any chain of groups a target element is held directly by one group only, the lowest.
+
+#include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+
+class QORZvrSymbolicGroupOperatorAdd {
+ public:
+  /// `kind`: 1 for a set operand, 3 for a group.
+  explicit QORZvrSymbolicGroupOperatorAdd(int kind) : kind_(kind) {}
+
+  HRESULT SetOperand(const QORBaseUnknown_var& operand);
+  HRESULT SetChildGroupsOperand(const QORListValQORIZviSymbolicGroup_var& groups);
+  HRESULT SetChildTargetsOperand(const QORListValQORIZviSymbolicGroupTarget_var& targets);
+  HRESULT Run(QORSGError** error);
+  HRESULT GetModifiedElements(QORListValQORIZviSymbolicGroupModelElement_var& elements) const;
+
+ private:
+  int kind_;
+  QORBaseUnknown_var operand_;
+  QORListValQORIZviSymbolicGroup_var childGroups_;
+  QORListValQORIZviSymbolicGroupTarget_var childTargets_;
+  QORListValQORIZviSymbolicGroupModelElement_var modified_;
+};
