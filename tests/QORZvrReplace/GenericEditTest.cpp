@@ -13,6 +13,8 @@
 #include "Host/Frame/QOREditor.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Knowledge/QORIParmPublisher.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrReplace/QORIZvrGenericEditable.h"
@@ -398,4 +400,37 @@ TEST(GenericEditLink, IsBrokenWhenItDesignatesNothing) {
   EXPECT_EQ(emptied->SetPointedSpecification(QORIZviSpecification_var()), E_FAIL);
   EXPECT_EQ(emptied->SetPointedSpecification(specification), S_OK);
   EXPECT_FALSE(emptied->IsLinkBroken());
+}
+
+TEST(GenericEditSpecification, BRepFeaturesResolveToTheirSubElementAndAreNotVisited) {
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(10, 10), 5);
+  part.Update();
+  auto fillet = part.Fillet({pad.EdgeAt({5, 0, 5})}, 1);
+  const auto access = As<QORISpecAttrAccess>(fillet.Spec());
+  const QORISpecObject_var edge = access->GetSpecObject(access->GetAttrKey(Workbench::kEdges), 1);
+  ASSERT_TRUE(As<QORIMfBRep>(edge));
+
+  const auto onEdge = QORMake<QORZvrSpecification>(QORBaseUnknown_var(edge.Get()));
+  QORBaseUnknown_var object;
+  ASSERT_EQ(onEdge->GetAssociatedObject(object), S_OK);
+  EXPECT_TRUE(As<QORIBRepAccess>(object));
+
+  for (const QORIZviInput_var& input : InputsOf(SpecificationOf(fillet, 0, 0, 1, 0))) {
+    QORISpecAttrAccess_var holder;
+    dynamic_cast<QORZvrInput*>(input.Get())->GetRefSpecAttributeAccess(holder);
+    EXPECT_FALSE(QORBaseUnknown_var(holder.Get()) == QORBaseUnknown_var(edge.Get()));
+  }
+}
+
+TEST(GenericEditInput, IsValuatedOnceALinkExistsWhateverTheAttributeHolds) {
+  TwoSketches part;
+  const auto access = As<QORISpecAttrAccess>(part.pad.Spec());
+  access->UnsetAttributeValue(access->GetAttrKey(kProfile));
+  const auto input = InputOf(SpecificationOf(part.pad), kProfile);
+  EXPECT_FALSE(input->IsInputValuated());
+  QORIZviLink_var link;
+  EXPECT_EQ(input->GetLink(link), S_OK);
+  EXPECT_TRUE(link->IsLinkBroken());
+  EXPECT_TRUE(input->IsInputValuated());
 }
