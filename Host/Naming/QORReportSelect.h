@@ -92,6 +92,9 @@ class QORReportSelect : public QORBaseUnknown {
   int IsUsable() const { return GetNecessarySpec().IsEmpty() ? 0 : 1; }
   /// 1 when the selector names an element of the feature of that number.
   int IsImpactedBy(std::uint32_t number) const;
+  /// 1 when the other selector names an element made from what this one names: its history holds this
+  /// selector's label (or is that label).
+  int IsSelectorImpacted(const QORReportSelect& other) const;
 
   // Resolution.
   /// The cells of the element in the scope's result (a new list), or no list for a scope without graph.

@@ -41,33 +41,8 @@ HRESULT RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(int, i
   return E_NOTIMPL;
 }
 
-// The check of impacted B-rep features is not written yet: the list is left as it was found.
-void QORMfRerouteUtils::BRepListCheck(const QORISpecObject_var&, QORListValQORBaseUnknown_var&, int) {}
-
-// The impact analysis of the reroute is not written yet: no B-rep feature is granted a geometric reroute.
-HRESULT QORMfBRepRerouteServices::AllowGeomRerouteOnFeatureBrepImpactedByFeature(const QORISpecObject_var&, int) {
-  return E_NOTIMPL;
-}
-
-// The impact of a B-rep feature on the others is not written yet: none is found impacted.
-HRESULT QORMfBRepRerouteServices::GetFeatureBrepImpactedByFeatureBrep(const QORISpecObject_var&,
-                                                                      const QORListValQORISpecObject_var*,
-                                                                      const QORListValQORISpecObject_var*,
-                                                                      const QORListValQORISpecObject_var*,
-                                                                      std::unique_ptr<QORListValQORBaseUnknown_var>&) {
-  return E_FAIL;
-}
-
-// Nor the attributes of an owner that point at its B-rep feature: none is named.
-void QORMfBRepRerouteServices::GetPointingAttrsOnBRepFeature(const QORISpecObject_var&,
-                                                             QORListValQORUnicodeString& names) {
-  names.RemoveAll();
-}
-
-// The sub-element services of the reroute are not written yet: no feature is taken for a sub-element
-// feature, no element for a valid carrier of one, and no cell is mapped onto a feature.
-unsigned char QORMfBRepRerouteServices::IsAMfSubElem(const QORISpecObject_var&) { return 0; }
-
+// The sub-element services of the reroute are not written yet: no element is taken for a valid carrier of
+// a sub-element, and no cell is mapped onto a feature.
 unsigned char QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(const QORIMfBRep_var&,
                                                                         const QORBaseUnknown_var&) {
   return 0;

@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Runtime/QORString.h"
+#include "Host/Runtime/QORSysSimpleHashTable.h"
 
 /// Static reroute services over the B-rep features of a part.
 class QORMfBRepRerouteServices {
@@ -16,6 +17,17 @@ class QORMfBRepRerouteServices {
 
   /// Allows the geometric reroute on every B-rep feature that the feature's result impacts.
   static HRESULT AllowGeomRerouteOnFeatureBrepImpactedByFeature(const QORISpecObject_var& feature, int option);
+  /// The same, for the candidates only that the feature impacts, each once.
+  static HRESULT AllowGeomRerouteOnListOfFeatureBrepImpactedByFeature(const QORISpecObject_var& feature,
+                                                                      QORListValQORBaseUnknown_var& candidates);
+  /// Moves the B-rep features that the feature impacts onto the new support; mode 1 leaves those whose
+  /// support is connected to the result the shape body takes in.
+  static HRESULT ChangeSupportOnFeatureBrepImpactedByFeature(int mode, const QORISpecObject_var& feature,
+                                                             const QORBaseUnknown_var& newSupport);
+  /// The features that the reroute of the B-rep feature needs, in `features` (emptied first); mode 0 adds
+  /// its support when that is no input or output of its shape body.
+  static HRESULT GetNecessaryFeaturesForReroute(QORIMfBRep_var brep, QORISpecObject_var feature,
+                                                QORSysSimpleHashTable* features, int mode);
   /// The B-rep features that the given B-rep feature impacts (through its support, axis system or father),
   /// among the features of the three lists; S_OK when `impacted` is not empty, E_FAIL otherwise. The list
   /// is made when null.
@@ -48,4 +60,11 @@ class QORMfBRepRerouteServices {
   /// The access on the feature's result that the cell maps onto geometrically.
   static HRESULT GetBRepAccessOnFeatureFromCellByMapping(const QORCell_var& cell, QORISpecObject_var feature,
                                                          QORIBRepAccess_var& access);
+
+  /// Hands the accesses of the list to the factory of the feature's B-rep container, and empties the list.
+  static void ClearBRepListP(const QORISpecObject_var& feature, QORListPtrQORIBRepAccess* list);
+  /// Hands the accesses of the list to the factory of the feature's B-rep container.
+  static void ClearBRepListV(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& list);
+  /// Releases every access of the list and empties it.
+  static void ReleaseBRepListP(QORListPtrQORIBRepAccess* list);
 };

@@ -42,6 +42,17 @@ class QORMfRerouteUtils {
   /// Narrows the impacted list to the B-rep features that a replace of the feature must reroute; `mode`
   /// chooses how.
   static void BRepListCheck(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& impacted, int mode);
+  /// Keeps in the list the B-rep features that the feature impacts, moves to `undecided` those it may not,
+  /// and appends to `specs` the visible features reached through the fathers of those kept.
+  static HRESULT IsFBImpactedByFeature(const QORISpecObject_var& feature, int mode, QORListValQORBaseUnknown_var& list,
+                                       QORListValQORISpecObject_var& specs, QORListValQORBaseUnknown_var& undecided);
+  /// Appends to `out` the candidates standing under the specs whose selection the B-rep feature's selection
+  /// impacts; S_OK when `out` is not empty.
+  static HRESULT GetFeatureBrepImpactedByFeatureBrep(const QORIMfBRep_var& brep, QORListValQORISpecObject_var* specs,
+                                                     QORListValQORBaseUnknown_var* candidates,
+                                                     QORListValQORBaseUnknown_var* out);
+  /// The position of the feature, or of its nearest ancestor, in the list; 0 when none is there.
+  static int IsAFatherInList(const QORISpecObject_var& feature, const QORListValQORISpecObject_var* list);
   /// Appends the intersection edges that hold the edge B-rep features of the list, each once.
   static HRESULT AddFatherIntersEdgeIfNeeded(QORListValQORBaseUnknown_var& impacted);
   /// The features of the part, other than B-rep features, that carry a naming bridge, when the part's graph

@@ -44,3 +44,14 @@ TEST(SelectorReroute, TheHistoryThroughTheOldElementNamesTheNewOne) {
   ASSERT_TRUE(whole);
   EXPECT_EQ(whole->IsEqual(to.Get()), 1) << "a selector of the old element itself becomes the new one's";
 }
+
+TEST(SelectorImpact, ASelectorIsImpactedByWhatItsHistoryGoesThrough) {
+  const QORGNLabel line = Item('S', "11", "Line.1");
+  const auto face = QORReportSelect::FromLabel(MadeFrom("0", line));
+  const auto fromLine = QORReportSelect::FromLabel(line);
+  const auto otherLine = QORReportSelect::FromLabel(Item('S', "12", "Line.1"));
+  EXPECT_EQ(fromLine->IsSelectorImpacted(*face), 1);
+  EXPECT_EQ(fromLine->IsSelectorImpacted(*fromLine), 1) << "a selector names what it names";
+  EXPECT_EQ(otherLine->IsSelectorImpacted(*face), 0);
+  EXPECT_EQ(face->IsSelectorImpacted(*fromLine), 0) << "the profile is not made from the face";
+}

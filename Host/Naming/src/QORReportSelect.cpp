@@ -299,7 +299,19 @@ int RewriteItems(QORGNLabel& item, const QORGNLabel& from, const QORGNLabel& to)
   return count;
 }
 
+/// Whether the item, or one of the items it is made from, equals `probe` in canonical form.
+bool HoldsItem(const QORGNLabel& item, const QORGNLabel& probe) {
+  if (item.Canonical() == probe) return true;
+  for (const QORGNLabel& child : item.GetChildren())
+    if (HoldsItem(child, probe)) return true;
+  return false;
+}
+
 }  // namespace
+
+int QORReportSelect::IsSelectorImpacted(const QORReportSelect& other) const {
+  return HoldsItem(other.label_, label_.Canonical()) ? 1 : 0;
+}
 
 QORReportSelect_var QORReportSelect::Reroute(const QORReportSelect& from, const QORReportSelect& to,
                                              QORBrpGraph*) const {
