@@ -16,6 +16,24 @@ class QORZvrSymbolicGroupOperatorAdd {
   HRESULT GetModifiedElements(QORListValQORIZviSymbolicGroupModelElement_var& elements) const;
 
  private:
+  using ModifiedList = QORListValQORIZviSymbolicGroupModelElement_var;
+  using Groups = QORListValQORIZviSymbolicGroup_var;
+  using Targets = QORListValQORIZviSymbolicGroupTarget_var;
+
+  HRESULT AddSymbolicGroupInSymbolicGroup(ModifiedList& modified, QORSGError** error);
+  HRESULT AddSymbolicGroupInSymbolicGroupSet(ModifiedList& modified, QORSGError** error);
+  HRESULT AddTargetsInSymbolicGroup(ModifiedList& modified, QORSGError** error);
+  static HRESULT AggregateSGUnderSGOrSGSet(const QORBaseUnknown_var& owner, const Groups& children,
+                                           ModifiedList& modified);
+  static Targets CheckChildrenSGBeforeAggregateTargets(const Groups& below, const Targets& targets);
+  static Targets CheckAggregatingSGBeforeAggregateTargets(const QORIZviSymbolicGroup_var& group,
+                                                          const Targets& targets);
+  static HRESULT ModifyFatherSGsBeforeAggregateTargets(const Groups& fathers, const Targets& targets,
+                                                       Targets& toStabilize, ModifiedList& modified);
+  static HRESULT AggregateOrStabilizeTargetsUnderSymbolicGroup(const QORIZviSymbolicGroup_var& group,
+                                                               const Targets& targets, ModifiedList& modified);
+  static HRESULT StabilizeTargetsOfSG(const Groups& groups, const Targets& entries, ModifiedList& modified);
+
   int kind_;
   QORBaseUnknown_var operand_;
   QORListValQORIZviSymbolicGroup_var childGroups_;

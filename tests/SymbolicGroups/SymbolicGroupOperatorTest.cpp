@@ -50,6 +50,51 @@ class SymbolicGroupOperator : public ::testing::Test {
     return Run(op);
   }
 
+  Outcome CreateGroup(const wchar_t* name, const QORBaseUnknown_var& owner = {}) {
+    const auto op = NewOperator(SGOperation::Creation, SGElement::Group);
+    Input(op).SetName(name);
+    if (owner) Input(op).SetOwner(owner);
+    return Run(op);
+  }
+  /// A modification of a group; `fill` gives its input.
+  template <class Fill>
+  Outcome Modify(const QORBaseUnknown_var& group, Fill&& fill) {
+    const auto op = NewOperator(SGOperation::Modification, SGElement::Group);
+    Input(op).SetOperand(group);
+    fill(Input(op));
+    return Run(op);
+  }
+  Outcome AddTargets(const QORBaseUnknown_var& group, std::initializer_list<QORIZviSymbolicGroupTarget_var> targets) {
+    QORListValQORIZviSymbolicGroupTarget_var list;
+    for (const auto& target : targets) list.Append(target);
+    return Modify(
+        group, [&](QORZviSymbolicGroupOperatorInput& input) { input.SetChildTargetsOperand(list, SGChildMode::Add); });
+  }
+  QORIZviSymbolicGroupTarget_var WithSide(const Workbench::Feature& element, const Workbench::Feature& side) {
+    QORIZviSymbolicGroupTargetWithSide_var made;
+    As<QORIZviPartAccess>(part_.PartFeature())
+        ->CreateVolatileSymbolicGroupTargetWithSide(
+            As<QORIZviSymbolicGroupTarget>(element.Spec()),
+            side ? As<QORIZviSymbolicGroupTarget>(side.Spec()) : QORIZviSymbolicGroupTarget_var(), made);
+    return As<QORIZviSymbolicGroupTarget>(made);
+  }
+  static QORIZviSymbolicGroupTarget_var Plain(const Workbench::Feature& feature) {
+    return As<QORIZviSymbolicGroupTarget>(feature.Spec());
+  }
+  static QORListValQORIZviSymbolicGroupTarget_var Targets(const QORIZviSymbolicGroupModelElement_var& group) {
+    QORListValQORIZviSymbolicGroupTarget_var targets;
+    As<QORIZviSymbolicGroup>(group)->GetGroupDirectTargets(targets);
+    return targets;
+  }
+  static QORUnicodeString Name(const QORIZviSymbolicGroupModelElement_var& group) {
+    QORUnicodeString name;
+    As<QORIZviSymbolicGroup>(group)->GetName(name);
+    return name;
+  }
+  static QORBaseUnknown_var Unknown(const QORIZviSymbolicGroupModelElement_var& element) {
+    return QORBaseUnknown_var(element.Get());
+  }
+
   Workbench::Part part_;
 };
 
@@ -127,4 +172,101 @@ TEST_F(SymbolicGroupOperator, RefusesMissingOrRepeatedInputBeforeAnyChange) {
             S_OK);
   std::unique_ptr<QORZviSymbolicGroupOperator> guard(owned);
   EXPECT_EQ(owned->Run(nullptr), E_FAIL);  // the set exists already
+}
+
+TEST_F(SymbolicGroupOperator, GroupGoesUnderTheSetOrItsFatherAndRefusesASiblingName) {
+  EXPECT_EQ(CreateGroup(L"Holes").status, E_FAIL);  // no set yet
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome holes = CreateGroup(L"Holes");
+  ASSERT_EQ(holes.status, S_OK);
+  const Outcome deep = CreateGroup(L"Deep", Unknown(holes.created));
+  ASSERT_EQ(deep.status, S_OK);
+  QORListValQORUnicodeString path;
+  QORZvrSymbolicGroupServices::RetrieveSGPathName(As<QORIZviSymbolicGroup>(deep.created), path);
+  EXPECT_EQ(path, Path({L"Holes", L"Deep"}));
+  EXPECT_TRUE(deep.modified.Locate(holes.created));
+
+  const int before = Container(part_)->ListMembers("QORIZviSymbolicGroup").Size();
+  const Outcome twin = CreateGroup(L"Deep", Unknown(holes.created));
+  EXPECT_EQ(twin.status, E_FAIL);
+  EXPECT_EQ(twin.Kind(), SGErrorKind::NameClash);
+  EXPECT_EQ(Container(part_)->ListMembers("QORIZviSymbolicGroup").Size(), before);
+}
+
+TEST_F(SymbolicGroupOperator, ReferenceFollowsThePathNotTheGroup) {
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome holes = CreateGroup(L"Holes");
+  const Outcome reference = CreateReference({L"Holes"});
+  const auto read = As<QORIZviSymbolicGroupReference>(reference.created);
+  QORIZviSymbolicGroup_var group;
+  ASSERT_EQ(read->GetSymbolicGroup(group), S_OK);
+  EXPECT_TRUE(group == holes.created);
+
+  const auto rename = [&](const wchar_t* name) {
+    return Modify(Unknown(holes.created), [&](QORZviSymbolicGroupOperatorInput& input) { input.SetName(name); });
+  };
+  EXPECT_EQ(rename(L"Pockets").status, S_OK);
+  EXPECT_EQ(read->GetSymbolicGroup(group), S_FALSE);
+  EXPECT_EQ(rename(L"Holes").status, S_OK);
+  ASSERT_EQ(read->GetSymbolicGroup(group), S_OK);
+  EXPECT_TRUE(group == holes.created);
+  const Outcome same = rename(L"Holes");
+  EXPECT_EQ(same.status, E_FAIL);
+  EXPECT_FALSE(same.error);
+
+  const auto remove = NewOperator(SGOperation::Deletion, SGElement::Group);
+  Input(remove).SetOperand(Unknown(holes.created));
+  EXPECT_EQ(Run(remove).status, S_OK);
+  EXPECT_EQ(read->GetSymbolicGroup(group), S_FALSE);
+  const Outcome again = CreateGroup(L"Holes");
+  ASSERT_EQ(read->GetSymbolicGroup(group), S_OK);
+  EXPECT_TRUE(group == again.created);
+}
+
+TEST_F(SymbolicGroupOperator, RenameAndMoveRefuseClashesAndCycles) {
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome a = CreateGroup(L"A");
+  const Outcome b = CreateGroup(L"B", Unknown(a.created));
+  CreateGroup(L"C", Unknown(a.created));
+  const Outcome clash =
+      Modify(Unknown(b.created), [&](QORZviSymbolicGroupOperatorInput& input) { input.SetName(L"C"); });
+  EXPECT_EQ(clash.Kind(), SGErrorKind::SiblingBearsName);
+  const Outcome direct = Modify(Unknown(b.created), [&](auto& input) { input.SetOwner(Unknown(a.created)); });
+  EXPECT_EQ(direct.Kind(), SGErrorKind::AlreadyDirectChild);
+  const Outcome cycle = Modify(Unknown(a.created), [&](auto& input) { input.SetOwner(Unknown(b.created)); });
+  EXPECT_EQ(cycle.Kind(), SGErrorKind::OwnerBelowChild);
+
+  const Outcome moved = Modify(Unknown(b.created), [&](auto& input) {
+    input.SetOwner(QORBaseUnknown_var(SetOf(part_).Get()));
+    input.SetName(L"Top");
+  });
+  ASSERT_EQ(moved.status, S_OK);
+  QORIZviSymbolicGroup_var found;
+  EXPECT_EQ(SetOf(part_)->GetGroup(Path({L"Top"}), found), S_OK);
+  EXPECT_TRUE(found == b.created);
+}
+
+TEST_F(SymbolicGroupOperator, TargetIsHeldByTheLowestGroupOfItsChainOnly) {
+  Workbench::Feature pad = part_.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature side = part_.Pad(Workbench::Rectangle(10, 10), 5);
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome top = CreateGroup(L"Top");
+  const Outcome child = CreateGroup(L"Child", Unknown(top.created));
+
+  ASSERT_EQ(AddTargets(Unknown(top.created), {WithSide(pad, side)}).status, S_OK);
+  EXPECT_EQ(AddTargets(Unknown(top.created), {Plain(pad)}).Kind(), SGErrorKind::TargetHeldAlready);
+  ASSERT_EQ(AddTargets(Unknown(child.created), {WithSide(pad, {})}).status, S_OK);
+  EXPECT_EQ(Targets(top.created).Size(), 0);
+  const QORListValQORIZviSymbolicGroupTarget_var held = Targets(child.created);
+  ASSERT_EQ(held.Size(), 1);
+  QORIZviSymbolicGroupTarget_var carried;
+  As<QORIZviSymbolicGroupTargetWithSide>(held[1])->GetSide(carried);
+  EXPECT_TRUE(carried == side.Spec());
+  EXPECT_EQ(AddTargets(Unknown(top.created), {Plain(pad)}).Kind(), SGErrorKind::TargetHeldBelow);
+
+  // Two targets of one element are refused before any change.
+  const Outcome twice = AddTargets(Unknown(top.created), {WithSide(side, pad), WithSide(side, {})});
+  EXPECT_EQ(twice.status, E_FAIL);
+  EXPECT_FALSE(twice.error);
+  EXPECT_EQ(Targets(top.created).Size(), 0);
 }
