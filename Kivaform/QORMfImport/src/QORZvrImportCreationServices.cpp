@@ -71,6 +71,16 @@ QORISpecObject_var FeatureOfGeometry(QORIWFSFactory* factory, const QORGeometry&
   return {};
 }
 
+/// The host's solid management, which is looked up by its name: a geometry may answer it without this
+/// library knowing the interface.
+bool AnswersSolidManagement(const QORBaseUnknown_var& geometry) {
+  void* answer = nullptr;
+  if (FAILED(geometry->QueryInterface("QORISolidManagement", &answer)) || !answer) return false;
+  // The answer shares the object's count, so the object gives the reference back.
+  geometry->Release();
+  return true;
+}
+
 /// The body is one straight edge.
 bool IsStraightLine(const QORBody_var& body) {
   if (!body || body->GetNbCells(1) != 1 || body->GetLowDimension() != 1 || body->GetHighDimension() != 1) return false;
@@ -88,6 +98,7 @@ QORISpecObject_var QORZvrImportCreationServices::CreateFeature(const QORIContain
   if (geometry) {
     const auto access = As<QORIBRepAccess>(geometry);
     const bool representation = static_cast<bool>(As<QORIRepBRepAccess>(geometry));
+    const bool solidManaged = AnswersSolidManagement(geometry);
     int dimension = -1;
     bool straight = false;
     if (body) {
@@ -96,7 +107,7 @@ QORISpecObject_var QORZvrImportCreationServices::CreateFeature(const QORIContain
     } else if (access) {
       dimension = access->GetDimension();
     }
-    if (access || representation) {
+    if (access || representation || solidManaged) {
       feature = FeatureOfAccess(container, wireframe.Get(), access, geometry, dimension);
     } else if (const auto kernel = As<QORGeometry>(geometry)) {
       feature = FeatureOfGeometry(wireframe.Get(), *kernel, body, straight);

@@ -50,7 +50,7 @@ QORIContainer_var TargetContainerOf(const QORPathElement* target) {
 HRESULT ReturnInputError(std::uint32_t id, const char* key, const QORUnicodeString& message,
                          QORUnicodeString* callerMessage) {
   if (callerMessage) *callerMessage = message;
-  const auto error = QORMake<QORError>(id, key, "KivoError");
+  const auto error = QORMake<QORInputError>(id, key, "KivoError");
   error->SetNLSParameters({message});
   return QORError::GetReturn(kErrorSeverity, error.Get(), nullptr, kSource);
 }
