@@ -16,6 +16,21 @@ class QORZvrSymbolicGroupOperatorRemove {
   HRESULT GetModifiedElements(QORListValQORIZviSymbolicGroupModelElement_var& elements) const;
 
  private:
+  using ModifiedList = QORListValQORIZviSymbolicGroupModelElement_var;
+  using Groups = QORListValQORIZviSymbolicGroup_var;
+  using Targets = QORListValQORIZviSymbolicGroupTarget_var;
+
+  HRESULT RemoveSymbolicGroupInSymbolicGroup(ModifiedList& modified, QORSGError** error);
+  HRESULT RemoveSymbolicGroupInSymbolicGroupSet(ModifiedList& modified, QORSGError** error);
+  HRESULT RemoveTargetsInSymbolicGroup(ModifiedList& modified, QORSGError** error);
+  static HRESULT IsSGsAggregatedBySGOrSGSet(const QORBaseUnknown_var& owner, const Groups& groups, bool& all,
+                                            Groups& outside);
+  static HRESULT IsTargetsPointedBySG(const QORIZviSymbolicGroup_var& group, const Targets& targets, bool& all,
+                                      Targets& missing);
+  static HRESULT DefineTargetsToAddInFather(const Groups& removed, const Groups& kept, Targets& toAdd);
+  static HRESULT RemoveDuplicateTargetToAddInFather(const Targets& targets, Targets& result);
+  static HRESULT DeleteListOfSG(const Groups& groups, ModifiedList& modified);
+
   int kind_;
   QORBaseUnknown_var operand_;
   QORListValQORIZviSymbolicGroup_var childGroups_;

@@ -270,3 +270,56 @@ TEST_F(SymbolicGroupOperator, TargetIsHeldByTheLowestGroupOfItsChainOnly) {
   EXPECT_FALSE(twice.error);
   EXPECT_EQ(Targets(top.created).Size(), 0);
 }
+
+TEST_F(SymbolicGroupOperator, RemovingAChildGroupMovesItsTargetsUpOncePerElement) {
+  Workbench::Feature pad = part_.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature side = part_.Pad(Workbench::Rectangle(10, 10), 5);
+  Workbench::Feature other = part_.Pad(Workbench::Rectangle(5, 5), 2);
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome a = CreateGroup(L"A");
+  const Outcome c = CreateGroup(L"C", Unknown(a.created));
+  const Outcome d = CreateGroup(L"D", Unknown(c.created));
+  const Outcome e = CreateGroup(L"E", Unknown(a.created));
+  ASSERT_EQ(AddTargets(Unknown(d.created), {WithSide(pad, side), WithSide(side, pad)}).status, S_OK);
+  ASSERT_EQ(AddTargets(Unknown(e.created), {WithSide(side, other)}).status, S_OK);
+  ASSERT_EQ(AddTargets(Unknown(a.created), {Plain(other)}).status, S_OK);
+
+  EXPECT_EQ(Modify(Unknown(a.created),
+                   [&](auto& input) {
+                     QORListValQORIZviSymbolicGroupTarget_var gone;
+                     gone.Append(WithSide(other, pad));
+                     input.SetChildTargetsOperand(gone, SGChildMode::Remove);
+                   })
+                .Kind(),
+            SGErrorKind::TargetNotHeld);
+
+  QORListValQORIZviSymbolicGroup_var children;
+  children.Append(As<QORIZviSymbolicGroup>(c.created));
+  children.Append(As<QORIZviSymbolicGroup>(e.created));
+  ASSERT_EQ(Modify(Unknown(a.created), [&](auto& input) { input.SetChildGroupsOperand(children, SGChildMode::Remove); })
+                .status,
+            S_OK);
+  QORIZviSymbolicGroup_var gone;
+  EXPECT_EQ(SetOf(part_)->GetGroup(Path({L"A", L"C"}), gone), S_FALSE);
+  const QORListValQORIZviSymbolicGroupTarget_var held = Targets(a.created);
+  ASSERT_EQ(held.Size(), 3);
+  for (const auto& target : held) {
+    QORIZviSymbolicGroupTarget_var element = QORZvrSymbolicGroupServices::ElementOf(target), kept;
+    if (As<QORIZviSymbolicGroupTargetWithSide>(target)) As<QORIZviSymbolicGroupTargetWithSide>(target)->GetSide(kept);
+    if (element == pad.Spec()) {
+      EXPECT_TRUE(kept == side.Spec());  // both occurrences agree
+    } else if (element == side.Spec()) {
+      EXPECT_FALSE(kept);  // they disagree
+    }
+  }
+
+  QORListValQORIZviSymbolicGroup_var top;
+  top.Append(As<QORIZviSymbolicGroup>(a.created));
+  const auto op = NewOperator(SGOperation::Modification, SGElement::Set);
+  Input(op).SetOperand(QORBaseUnknown_var(SetOf(part_).Get()));
+  Input(op).SetChildGroupsOperand(top, SGChildMode::Remove);
+  EXPECT_EQ(Run(op).status, S_OK);
+  QORListValQORIZviSymbolicGroup_var left;
+  SetOf(part_)->GetDirectGroups(left);
+  EXPECT_EQ(left.Size(), 0);
+}
