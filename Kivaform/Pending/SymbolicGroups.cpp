@@ -1,0 +1,1 @@
+// Nothing of the symbolic groups waits here any more.
