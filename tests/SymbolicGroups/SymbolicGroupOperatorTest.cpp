@@ -323,3 +323,15 @@ TEST_F(SymbolicGroupOperator, RemovingAChildGroupMovesItsTargetsUpOncePerElement
   SetOf(part_)->GetDirectGroups(left);
   EXPECT_EQ(left.Size(), 0);
 }
+
+TEST_F(SymbolicGroupOperator, DeletingAnElementTakesItsTargetWithSideOutOfItsGroup) {
+  Workbench::Feature point = part_.Point({0, 0, 0});
+  Workbench::Feature kept = part_.Point({1, 0, 0});
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome group = CreateGroup(L"Points");
+  ASSERT_EQ(AddTargets(Unknown(group.created), {WithSide(point, {}), WithSide(kept, {})}).status, S_OK);
+  part_.Remove(point);
+  const QORListValQORIZviSymbolicGroupTarget_var left = Targets(group.created);
+  ASSERT_EQ(left.Size(), 1);
+  EXPECT_TRUE(QORZvrSymbolicGroupServices::ElementOf(left[1]) == kept.Spec());
+}
