@@ -1,1 +1,0 @@
-// Nothing of the symbolic groups waits here any more.
