@@ -26,6 +26,12 @@ class QORZvlGNServices {
  public:
   /// The feature's number (its unique identifier in its container); 0 for what is no feature.
   static std::uint32_t GetDiezele(const QORBaseUnknown_var& feature);
+  /// Marks the naming data of an object (a feature, geometrical element, scope holder or body) completed in
+  /// that mode: 0 after a scope made from a geometry, 1 after a B-rep feature's build, 2 after a scope's
+  /// deletion, 3 after a tool's or element's update. Nothing for a null object.
+  static void Completed(const QORBaseUnknown_var& object, int mode);
+  /// The mode in which the object was last marked completed; -1 when it never was.
+  static int GetCompletedMode(const QORBaseUnknown_var& object);
   /// The naming graph of a feature, a feature container or a B-rep container: the one its document keeps in
   /// its B-rep container; a container outside any document keeps one of its own. A factory, and a body or
   /// cell of one, give the graph of the B-rep container whose factory it is. Null for anything else.

@@ -3,7 +3,6 @@
 // answers when it has nothing to give; those that would have to do work to answer refuse with E_NOTIMPL or
 // an error.
 
-#include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 #include "Host/Naming/QORBrpScope.h"
@@ -17,15 +16,8 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
 
-// The live modeler keeps no completion marks yet: there is nothing to mark.
-void QORMfBRepServices::Completed(const QORBaseUnknown_var&, int) {}
-
 // The impact analysis and delegation of the B-rep features are not written yet: no B-rep feature is found
 // impacted and nothing is delegated.
-
-std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
-  return QORZvlGNServices::GetDiezele(feature);
-}
 
 int QORBRepAccessImpl::IsAdhesion() { return 0; }
 

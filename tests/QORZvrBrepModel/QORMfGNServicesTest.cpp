@@ -10,6 +10,7 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Kernel/QORDomain.h"
 #include "Host/Kernel/QORRZLOutput.h"
+#include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORReportGNAccess.h"
@@ -137,6 +138,9 @@ TEST_F(GNServicesTest, AScopeMadeFromAGeometrySharesItsNodesOnACopyOfItsBody) {
   const QORListPtrQORBrpScope parents = scope->GetListScopesParents();
   ASSERT_EQ(parents.Size(), 1);
   EXPECT_EQ(parents[1], source);
+  // The new scope's feature is marked completed as made from a geometry; the geometry is left unmarked.
+  EXPECT_EQ(QORZvlGNServices::GetCompletedMode(QORBaseUnknown_var(feature.Get())), 0);
+  EXPECT_EQ(QORZvlGNServices::GetCompletedMode(QORBaseUnknown_var(geometry.Get())), -1);
 
   // A geometry without scope gives nothing to copy.
   QORBreadcrumbRecorder recorder;
@@ -176,6 +180,7 @@ TEST_F(GNServicesTest, DeletingTakesTheFeaturesOwnScope) {
   EXPECT_FALSE(scope->IsDeleted());
   EXPECT_EQ(GN::DeleteScope(feature, Graph(), nullptr, nullptr), S_OK);
   EXPECT_TRUE(scope->IsDeleted());
+  EXPECT_EQ(QORZvlGNServices::GetCompletedMode(QORBaseUnknown_var(feature.Get())), 2);
   EXPECT_EQ(GN::GetScope(feature, nullptr, 0), nullptr);
   EXPECT_EQ(GN::DeleteScope(feature, Graph(), nullptr, nullptr), E_FAIL);
 }

@@ -176,6 +176,37 @@ std::uint32_t QORZvlGNServices::GetDiezele(const QORBaseUnknown_var& feature) {
   return number > 0 ? static_cast<std::uint32_t>(number) : 0;
 }
 
+/// The completion mark of an object's naming data, kept with the object.
+class QORZvlCompletionMark : public QORBaseUnknown {
+  QOR_CLASS(QORZvlCompletionMark);
+
+ public:
+  int mode = -1;
+};
+QOR_REGISTER(QORZvlCompletionMark);
+
+namespace {
+const char kCompletionMark = 0;
+}  // namespace
+
+void QORZvlGNServices::Completed(const QORBaseUnknown_var& object, int mode) {
+  if (!object) return;
+  QORBaseUnknown* identity = object->Identity();
+  auto* mark = dynamic_cast<QORZvlCompletionMark*>(identity->GetAttachment(&kCompletionMark));
+  if (!mark) {
+    auto made = QORMake<QORZvlCompletionMark>();
+    identity->SetAttachment(&kCompletionMark, made.Get());
+    mark = made.Get();
+  }
+  mark->mode = mode;
+}
+
+int QORZvlGNServices::GetCompletedMode(const QORBaseUnknown_var& object) {
+  const auto* mark =
+      object ? dynamic_cast<QORZvlCompletionMark*>(object->Identity()->GetAttachment(&kCompletionMark)) : nullptr;
+  return mark ? mark->mode : -1;
+}
+
 QORBrpGraph* QORZvlGNServices::GetGraph(const QORBaseUnknown_var& object) {
   if (!object) return nullptr;
   // Kernel objects are named in the graph of the container whose factory made them.

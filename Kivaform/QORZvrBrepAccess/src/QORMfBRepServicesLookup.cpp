@@ -27,6 +27,14 @@ QORIContainer_var QORMfBRepServices::FindBRepContainer(QORBrpGraph* graph) {
   return QORZvlGNServices::FindBRepContainer(graph);
 }
 
+std::uint32_t QORMfBRepServices::GetDiezele(const QORBaseUnknown_var& feature) {
+  return QORZvlGNServices::GetDiezele(feature);
+}
+
+void QORMfBRepServices::Completed(const QORBaseUnknown_var& object, int mode) {
+  QORZvlGNServices::Completed(object, mode);
+}
+
 QORIContainer_var QORMfBRepServices::FindSpecContainer(QORBrpGraph* graph) {
   return QORZvlGNServices::FindSpecContainer(graph);
 }
