@@ -41,13 +41,7 @@ HRESULT RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(int, i
   return E_NOTIMPL;
 }
 
-// The sub-element services of the reroute are not written yet: no element is taken for a valid carrier of
-// a sub-element, and no cell is mapped onto a feature.
-unsigned char QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(const QORIMfBRep_var&,
-                                                                        const QORBaseUnknown_var&) {
-  return 0;
-}
-
+// The geometric mapping of a cell onto a feature's result is not written yet: no access is found.
 HRESULT QORMfBRepRerouteServices::GetBRepAccessOnFeatureFromCellByMapping(const QORCell_var&, QORISpecObject_var,
                                                                           QORIBRepAccess_var& access) {
   access = {};

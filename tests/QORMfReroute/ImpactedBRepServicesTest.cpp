@@ -10,6 +10,7 @@
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
@@ -176,4 +177,16 @@ TEST(ImpactCheck, EmptyListsAreLeftAndANullFeatureEmptiesTheList) {
   QORMfRerouteUtils::BRepListCheck({}, list, 0);
   EXPECT_TRUE(list.IsEmpty());
   EXPECT_TRUE(recorder.Has(9301, kCheckText));
+}
+
+TEST(SubElements, AStraightEdgeCarriesNoAxis) {
+  TwoLines part;
+  const auto reference = As<QORIMfBRep>(part.edge.Spec());
+  const QORBaseUnknown_var straight(
+      QORBRepDecode(As<QORCell>(part.line.EdgeAt({5, 0, 0}).cell), As<QORIGeometricalElement>(part.line.Spec())).Get());
+  ASSERT_TRUE(straight);
+  EXPECT_EQ(QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(reference, straight), 0);
+  EXPECT_EQ(QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(reference, Unknown(part.line.Spec())), 0)
+      << "the line's result";
+  EXPECT_EQ(QORMfBRepRerouteServices::IsSubElemSupportValidForReplace(reference, {}), 0);
 }
