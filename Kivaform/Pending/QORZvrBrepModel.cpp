@@ -14,12 +14,6 @@
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
-// The walk back through the shapes' inputs is not written yet: no new support is found.
-HRESULT QORMfProceduralServices::FindNewSupport(const QORHandle<QORIMfBRep>&, const QORISpecObject_var&,
-                                                QORBaseUnknown_var&) {
-  return E_FAIL;
-}
-
 namespace {
 [[noreturn]] void LabelsNotYet(const wchar_t* name, int line) {
   QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
