@@ -27,10 +27,6 @@ void QOREtiquetteServices::ParseEtiquette(const QORUnicodeString&, int& count, Q
   LabelsNotYet(L"QOREtiquetteServices::ParseEtiquette", __LINE__);
 }
 
-void QOREtiquetteServices::GetSimilarKeyNodes(const QORISpecObject_var&, QORBrpObject*, QORListPtrQORBrpObject&) {
-  LabelsNotYet(L"QOREtiquetteServices::GetSimilarKeyNodes", __LINE__);
-}
-
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }
 
 // ---- The B-rep feature factory ---------------------------------------------------------------------------

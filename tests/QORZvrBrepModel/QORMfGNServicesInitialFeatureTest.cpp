@@ -5,6 +5,7 @@
 
 #include "Host/Modeler/QORMfModes.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/QORZvrBrepModel/GNServicesAccess.h"
@@ -101,3 +102,10 @@ TEST_F(RoundedPad, TheInitialNodeIsThePadsTopAndIsFoundAgainByItsTag) {
 }
 
 }  // namespace
+
+TEST_F(RoundedPad, SimilarKeyNodesNeedANodeAndAFeature) {
+  QORListPtrQORBrpObject nodes;
+  QOREtiquetteServices::GetSimilarKeyNodes(fillet.Spec(), nullptr, nodes);
+  QOREtiquetteServices::GetSimilarKeyNodes(QORISpecObject_var(), roundFace, nodes);
+  EXPECT_TRUE(nodes.IsEmpty());
+}
