@@ -12,6 +12,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
@@ -71,3 +72,12 @@ HRESULT QORMfIntersectEdgeServices::TransferSemanticContext(QORBaseUnknown*, QOR
 
 // The semantic orientation of intersection edges is not kept up to date yet: nothing is refreshed.
 HRESULT QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded(const QORISpecObject_var&) { return E_NOTIMPL; }
+
+// The direct initialisation of an intersection edge from a decoded definition is not written yet: it
+// refuses.
+int QORIMfPrivIntersectionEdge::InitDirectos(unsigned const&, unsigned const&, double const&, int const&,
+                                             unsigned const&, QORListValQORISpecObject_var const&,
+                                             QORListValQORISpecObject_var const&, QORBaseUnknown_var const&,
+                                             QORListValQORISpecObject_var const&, QORISpecObject_var const&) {
+  return 0;
+}

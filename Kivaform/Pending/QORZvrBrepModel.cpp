@@ -28,20 +28,3 @@ void QOREtiquetteServices::ParseEtiquette(const QORUnicodeString&, int& count, Q
 }
 
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }
-
-// ---- The B-rep feature factory ---------------------------------------------------------------------------
-// The conversions of B-rep features, the creations from keywords, profiles and naming references, the
-// characteristic sub-elements, intersection and initial edges, points on edges, bounding planes and super
-// B-reps are not written yet: each makes nothing and refuses.
-
-namespace {
-[[noreturn]] void NotYet(const wchar_t* name, int line) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
-}
-}  // namespace
-
-void QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_var& created, QORNamingReference*,
-                                                                   const QORBaseUnknown_var&) {
-  created = {};
-  NotYet(L"QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference", __LINE__);
-}

@@ -3,6 +3,7 @@
 // the upgrade of its version or property once corrected, its continuity, propagation, cells and initial
 // edge.
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORList.h"
@@ -37,5 +38,14 @@ class QORIMfPrivIntersectionEdge : public virtual QORBaseUnknown {
   virtual HRESULT SetIntersEdgeVersion(int version, int flag) = 0;
   /// Records the MGN18 migration property of the edge for an option, without a version change.
   virtual HRESULT ManagePropertyMGN18(int option, int* status) = 0;
+  /// Initialises the edge directly from a decoded definition: its type, resolution mode, behaviour
+  /// version, intersection-edge version, tangent-propagation mode, operands, applicative object, initial
+  /// edges and support. Nonzero on success.
+  virtual int InitDirectos(unsigned const& type, unsigned const& resolutionMode, double const& brepVersion,
+                           int const& ieVersion, unsigned const& tangentMode,
+                           QORListValQORISpecObject_var const& firstOperands,
+                           QORListValQORISpecObject_var const& secondOperands,
+                           QORBaseUnknown_var const& applicativeObject,
+                           QORListValQORISpecObject_var const& initialEdges, QORISpecObject_var const& support);
 };
 using QORIMfPrivIntersectionEdge_var = QORHandle<QORIMfPrivIntersectionEdge>;

@@ -233,6 +233,11 @@ class QORMfBRepFactory : public QORIMfBRepFactory, public QORIMfBRepInternalFact
 
   // ---- The creation cores and their rules --------------------------------------------------------------
 
+  /// The B-rep features of an intersection edge's operand references, in order, on the support; 0, or the
+  /// breadcrumb code of the first reference that is null or gives no feature.
+  int MakeIntersectionEdgeOperands(const QORListPtrQORNamingReference& references, const QORBaseUnknown_var& support,
+                                   QORListValQORISpecObject_var& operands);
+
   /// A new feature of the start-up of that type name in the factory's container; "!!StartUp" when the
   /// container has no such start-up.
   QORISpecObject_var InstanciateStartUp(const char* type);

@@ -18,8 +18,10 @@
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "tests/QORZvrBrepModel/FactoryPadDocument.h"
@@ -216,4 +218,44 @@ TEST_F(BRepSubElements, CopiesAndNamingReferencesRefuseWhatTheyCannotRead) {
   EXPECT_EQ(undecoded.errorClass, "QORMfErrInternalError");
   EXPECT_EQ(undecoded.text, L"Journaling String not a QORINamingReference");
   EXPECT_EQ(version, MFBRepVersion_UNKNOWN);
+}
+
+TEST_F(BRepSubElements, AnIntersectionEdgeReferenceThatGivesNoWholeEdgeLeavesNothing) {
+  auto* implementation = dynamic_cast<QORMfBRepFactory*>(factory.Get());
+  const char* trail = "QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference";
+  using Edge = QORIMfIntersectionEdge;
+  const QORNamingReference_var none = QORMfJNServices::GetNoneNamingReference();
+  const QORListValQORISpecObject_var operands{As<QORISpecObject>(support)};
+  QORListPtrQORNamingReference noInitials;
+  const QORNamingReference_var standard = QORMfJNServices::GetIntersectionEdgeNamingReference(
+      Edge::IntersectionEdge, Edge::GeneratedEdges, 1, Edge::TgtPropagationStandard, operands, {}, noInitials, {});
+  ASSERT_TRUE(standard);
+  QORListPtrQORNamingReference badInitials{none.Get()};
+  const QORNamingReference_var notPropagated = QORMfJNServices::GetIntersectionEdgeNamingReference(
+      Edge::NotPropagEdge, Edge::GeneratedEdges, 1, Edge::TgtPropagationStandard, operands, {}, badInitials, {});
+  ASSERT_TRUE(notPropagated);
+  const struct {
+    QORNamingReference* reference;
+    int code;
+  } cases[] = {
+      // Not an intersection edge's reference.
+      {none.Get(), 8001},
+      // An edge that cannot take its decoded definition does not stay.
+      {standard.Get(), 8030},
+      // An initial edge whose reference does not decode stops the making before any edge is made.
+      {notPropagated.Get(), 8099},
+  };
+  for (const auto& [reference, code] : cases) {
+    const std::size_t before = Count();
+    QORBreadcrumbRecorder recorder;
+    QORIMfBRep_var made;
+    EXPECT_EQ(RaisedBy([&] {
+                implementation->CreateMfIntersectionEdgeFromNamingReference(made, reference, support);
+              }).errorClass,
+              "")
+        << code;
+    EXPECT_FALSE(made) << code;
+    EXPECT_TRUE(recorder.Has(code, trail)) << code;
+    EXPECT_EQ(Count(), before) << code;
+  }
 }

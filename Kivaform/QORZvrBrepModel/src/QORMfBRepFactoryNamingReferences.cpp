@@ -12,11 +12,13 @@
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORZvrBftier.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfInitialEdge.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -63,6 +65,28 @@ void RemoveFromContainer(const QORISpecObject_var& feature) {
 QORBaseUnknown_var PassedOnSupport(const QORBaseUnknown_var& support) {
   return As<QORISpecAttribute>(support) || As<QORISpecObject>(support) ? support : QORBaseUnknown_var();
 }
+
+/// The breadcrumbs of an intersection edge made from its naming reference.
+constexpr QORTrail kIntersectionEdgeTrail{"QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference"};
+constexpr int kUndecodedIntersectionEdge = 8001;
+constexpr int kNullOperandReference = 8002;
+constexpr int kOperandNotMade = 8003;
+constexpr int kNoPrivateIntersectionEdge = 8030;
+constexpr int kDirectInitialisationRefused = 8031;
+constexpr int kIntersectionEdgeModelerError = 8099;
+
+/// The definition of an intersection edge as its naming reference gives it.
+struct DecodedIntersectionEdge {
+  int type = 0;
+  int resolutionMode = 0;
+  double brepVersion = 0;
+  int version = 0;
+  int tangentMode = 0;
+  QORListValQORISpecObject_var firstOperands;
+  QORListValQORISpecObject_var secondOperands;
+  QORISpecObject_var applicativeObject;
+  QORListPtrQORNamingReference operandReferences;
+};
 
 }  // namespace
 
@@ -201,6 +225,62 @@ void QORMfBRepFactory::CreateMfBRepFromNamingReference(QORIMfBRep_var& created, 
 }
 
 // ---- Intersection and initial edges -------------------------------------------------------------------------
+
+void QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference(QORIMfBRep_var& created,
+                                                                   QORNamingReference* reference,
+                                                                   const QORBaseUnknown_var& support) {
+  created = {};
+  QORISpecObject_var feature;
+  try {
+    QORBaseUnknown_var edgeSupport = support;
+    if (const auto supportFeature = As<QORISpecObject>(support))
+      edgeSupport = QORBaseUnknown_var(QORMfProceduralServices::GetFeatResultOut(supportFeature, 0).Get());
+    DecodedIntersectionEdge decoded;
+    if (!QORMfJNServices::DecodeIntersectionEdgeNamingReference(
+            reference, As<QORINamingContext>(GetContainer()), decoded.type, decoded.resolutionMode, decoded.brepVersion,
+            decoded.version, decoded.tangentMode, decoded.firstOperands, decoded.secondOperands,
+            decoded.applicativeObject, decoded.operandReferences))
+      return kIntersectionEdgeTrail.Leave(kUndecodedIntersectionEdge);
+    QORListValQORISpecObject_var operands;
+    if (const int failure = MakeIntersectionEdgeOperands(decoded.operandReferences, edgeSupport, operands))
+      return kIntersectionEdgeTrail.Leave(failure);
+    feature = InstanciateStartUp(MfIntersectionEdge);
+    const auto edge = As<QORIMfBRep>(feature);
+    QORMfAssume(bool(edge), "!!ohBRepIntersEdge");
+    created = edge;
+    const auto priv = As<QORIMfPrivIntersectionEdge>(feature);
+    int refusal = kNoPrivateIntersectionEdge;
+    if (priv)
+      refusal = priv->InitDirectos(unsigned(decoded.type), unsigned(decoded.resolutionMode), decoded.brepVersion,
+                                   decoded.version, unsigned(decoded.tangentMode), decoded.firstOperands,
+                                   decoded.secondOperands, QORBaseUnknown_var(decoded.applicativeObject.Get()),
+                                   operands, As<QORISpecObject>(edgeSupport))
+                    ? 0
+                    : kDirectInitialisationRefused;
+    if (!refusal) return;
+    kIntersectionEdgeTrail.Leave(refusal);
+  } catch (const QORThrown& error) {
+    error.Flush();
+    kIntersectionEdgeTrail.Leave(kIntersectionEdgeModelerError);
+  }
+  // An edge that could not take its definition designates nothing: it does not stay in the container.
+  created = {};
+  RemoveFromContainer(feature);
+}
+
+int QORMfBRepFactory::MakeIntersectionEdgeOperands(const QORListPtrQORNamingReference& references,
+                                                   const QORBaseUnknown_var& support,
+                                                   QORListValQORISpecObject_var& operands) {
+  for (int i = 1; i <= references.Size(); ++i) {
+    QORNamingReference* operandReference = references[i];
+    if (!operandReference) return kNullOperandReference;
+    QORIMfBRep_var operand;
+    CreateMfBRepFromNamingReference(operand, operandReference, support);
+    if (!operand) return kOperandNotMade;
+    operands.Append(As<QORISpecObject>(operand));
+  }
+  return 0;
+}
 
 void QORMfBRepFactory::CreateMfIntersectionEdge(QORIMfBRep_var& created, const QORIBRepAccess_var& access,
                                                 std::uint32_t mode, const QORBaseUnknown_var& support) {
