@@ -14,17 +14,4 @@
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
-namespace {
-[[noreturn]] void LabelsNotYet(const wchar_t* name, int line) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
-}
-}  // namespace
-
-void QOREtiquetteServices::ParseEtiquette(const QORUnicodeString&, int& count, QORListValQORUnicodeString& names,
-                                          const QORINamingContext_var&, int) {
-  count = 0;
-  names.RemoveAll();
-  LabelsNotYet(L"QOREtiquetteServices::ParseEtiquette", __LINE__);
-}
-
 _SEQUENCE_octet QORMfSymbolicLinkServices::GetLinkIdentifier(const QORBaseUnknown_var&, int) { return {}; }

@@ -13,6 +13,7 @@
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORMfKeys.h"
+#include "Host/Naming/QORReportRsur.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
@@ -387,4 +388,44 @@ TEST_F(KeyedPart, AnEdgeLabelGivesItsTwoFacesAndAVertexLabelItsFaces) {
   EXPECT_EQ(RaisedBy([&] { Labels::SameSelectorEtiquette(top, none); }).errorClass, "QORReportInputError");
   EXPECT_EQ(RaisedBy([&] { Labels::IsImpactedBy(none, pad.Spec()); }).errorClass, "QORReportInputError");
   EXPECT_EQ(RaisedBy([&] { Labels::GetNecessaryFeatures(none, {}); }).errorClass, "QORReportInputError");
+}
+
+TEST_F(KeyedPart, AFaceLabelGivesItsNameAndAFatherOutsideASketchIsRefused) {
+  const QORINamingContext_var context = As<QORINamingContext>(QORBaseUnknown_var(pad.Spec()->GetFeatContainer().Get()));
+  const QORUnicodeString front = PadElementLabel(pad, pad.FaceAt({50, 0, 10}), QORReportSelect::RelimitedFace);
+  const QORUnicodeString top = PadElementLabel(pad, pad.FaceAt({50, 25, 20}), QORReportSelect::RelimitedFace);
+  ASSERT_FALSE(front.IsEmpty() || top.IsEmpty());
+  const auto parse = [&](const QORUnicodeString& label) {
+    int count = 7;
+    QORListValQORUnicodeString names{QORUnicodeString(L"stale")};
+    Labels::ParseEtiquette(label, count, names, context, 0);
+    EXPECT_EQ(count, 0);
+    return names;
+  };
+  // The top was made from no profile element: its own key alone.
+  const QORListValQORUnicodeString topNames = parse(top);
+  ASSERT_EQ(topNames.Size(), 1);
+  EXPECT_EQ(topNames[1], QORUnicodeString(QORReportRsur::CreateFromExtendedLabel(top.ToString(), 0)->GetName()));
+  // A side face's father is a line of the pad's sketch: the face's key comes first.
+  const QORListValQORUnicodeString frontNames = parse(front);
+  ASSERT_GE(frontNames.Size(), 1);
+  EXPECT_EQ(frontNames[1], QORUnicodeString(QORReportRsur::CreateFromExtendedLabel(front.ToString(), 0)->GetName()));
+  EXPECT_TRUE(parse(QORUnicodeString(L"nothing")).IsEmpty());
+
+  // The same side face whose father names the pad's own scope in place of the sketch's.
+  const auto fathers = QORReportRsur::CreateFromExtendedLabel(front.ToString(), 0)->GetFathers();
+  ASSERT_EQ(fathers.Size(), 1);
+  const std::wstring sketchScope = std::to_wstring(dynamic_cast<const QORReportFaceSelect&>(*fathers[1]).GetIDScope());
+  const std::wstring padScope =
+      std::to_wstring(QORReportRsur::CreateFromExtendedLabel(front.ToString(), 0)->GetIDScope());
+  ASSERT_EQ(sketchScope.size(), padScope.size());
+  const std::string narrow = front.ConvertToChar();
+  std::wstring text(narrow.begin(), narrow.end());
+  // The father is the last face in the text; its scope number follows its type letter and length.
+  const std::size_t father = text.rfind(L".S.");
+  ASSERT_NE(father, std::wstring::npos);
+  const std::size_t at = text.find(sketchScope, father);
+  ASSERT_NE(at, std::wstring::npos);
+  text.replace(at, sketchScope.size(), padScope);
+  EXPECT_EQ(RaisedBy([&] { parse(QORUnicodeString(text.c_str())); }).text, L"!!validSketch");
 }

@@ -2,11 +2,15 @@
 // go through the selector of a label: the features it needs, whether a feature impacts it, and whether two
 // labels designate the same element.
 
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Naming/QORReportIRedge.h"
+#include "Host/Naming/QORReportRsur.h"
 #include "Host/Naming/QORReportVertex.h"
+#include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 
@@ -14,6 +18,17 @@ namespace {
 
 [[noreturn]] void RaiseInvalid(const wchar_t* text) {
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(text));
+}
+
+/// Adds the names of the sketch's geometry that reports to the naming graph under the key.
+void AddSketchNamesOfKey(const QORISketch_var& sketch, const QORUnicodeString& key, QORListValQORUnicodeString& names) {
+  const auto descendants = As<QORIDescendants>(sketch);
+  if (!descendants) return;
+  for (const QORISpecObject_var& child : descendants->GetAllChildren(QORI2DGeomReport::InterfaceName())) {
+    const auto report = As<QORI2DGeomReport>(child);
+    QORUnicodeString reportKey;
+    if (report && SUCCEEDED(report->GetReportKey(reportKey)) && reportKey == key) names.Append(child->GetName());
+  }
 }
 
 }  // namespace
@@ -26,6 +41,23 @@ void QOREtiquetteServices::ReadREdgeEtiquettes(const QORUnicodeString& label, QO
   if (supports.Size() != 2) RaiseInvalid(L"invalid REdge etiquette");
   first = QORUnicodeString(supports[1]);
   second = QORUnicodeString(supports[2]);
+}
+
+void QOREtiquetteServices::ParseEtiquette(const QORUnicodeString& label, int& count, QORListValQORUnicodeString& names,
+                                          const QORINamingContext_var& context, int mode) {
+  count = 0;
+  names.RemoveAll();
+  const QORHandle<QORReportRsur> face = QORReportRsur::CreateFromExtendedLabel(label.ToString(), mode);
+  if (!face) return;
+  names.Append(QORUnicodeString(face->GetName()));
+  // A face made from a profile names the sketch geometry it was swept from through its fathers.
+  for (const QORReportSelect_var& father : face->GetFathers()) {
+    const auto* fatherFace = dynamic_cast<const QORReportFaceSelect*>(father.Get());
+    if (!fatherFace) continue;
+    const auto sketch = As<QORISketch>(QORMfBRepServices::FindFeature(fatherFace->GetIDScope(), context, 0, 0));
+    QORMfAssume(bool(sketch), "!!validSketch");
+    AddSketchNamesOfKey(sketch, QORUnicodeString(fatherFace->GetName()), names);
+  }
 }
 
 void QOREtiquetteServices::ReadFVertexEtiquettes(const QORUnicodeString& label, QORListValQORUnicodeString& faces) {
