@@ -19,7 +19,7 @@ class QORMfImpactManager : public QORBaseUnknown {
   HRESULT Init(const QORISpecObject_var& feature, QORMfReplaceContext context);
   /// Fills the set of the part's specific elements that have external references.
   HRESULT ResearchSpecificElements();
-  /// The set of the features impacted by the replace, owned by the manager; null when not built yet.
+  /// The set of the features impacted by the replace, owned by the manager; null until `Init` has filled it.
   HRESULT Get_ImpactedFeats(QORSysSimpleHashTable*& impacted);
   /// The part's specific elements, researched once.
   HRESULT GetSpecificElements(QORListValQORISpecObject_var& specifics);

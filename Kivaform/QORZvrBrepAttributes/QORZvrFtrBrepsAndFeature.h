@@ -33,7 +33,8 @@ class QORZvrFtrBrepsAndFeature {
 
   /// Resolves, once per type, the nodes that each B-rep feature of the type designates.
   HRESULT InitialiseLesNoeudsDeMesFtrsBrep(int type, QORIZviFtrBRepManagerForZVD* manager);
-  /// The nodes built for a B-rep feature of the type; E_FAIL when they are not built or there are none.
+  /// The nodes built for a B-rep feature of the type; E_FAIL before
+  /// `InitialiseLesNoeudsDeMesFtrsBrep` has resolved the type, or when there are none.
   HRESULT GetNodesOfBRepFeature(const QORISpecObject_var& brep, int type, QORListPtrQORBrpObject*& nodes) const;
   /// The B-rep feature of the type that designates the face; it leaves the record once given.
   HRESULT FindMatchingBRepFeature(const QORBaseUnknown_var& face, int type, QORIZviFtrBRepManagerForZVD* manager,

@@ -20,6 +20,7 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "tests/QORZvrBrepAttributes/PadAndPocketScopes.h"
+#include "tests/QORZvrBrepAttributes/ShownColour.h"
 
 namespace {
 
@@ -32,21 +33,6 @@ const QORMathPoint kPadTop{10, 10, 20};
 
 QORIZvrColorOnContextServices_var NewComponent() {
   return QORCreateInstance<QORIZvrColorOnContextServices>(kComponent);
-}
-
-struct Shown {
-  unsigned int red = 0, green = 0, blue = 0;
-  PAO owner;
-  bool operator==(const Shown&) const = default;
-};
-
-Shown ColourShownBy(QORBrpObject* node) {
-  QORBrpVisuAttributeOnNode_var attribute;
-  Shown shown;
-  if (GetVisuAttributeOnNodeForColor(node, attribute) != S_OK) return shown;
-  attribute->GetColor(shown.red, shown.green, shown.blue);
-  shown.owner = attribute->GetPriorityAndOwner(QORBrpVisuAttributeOnNode::Color);
-  return shown;
 }
 
 class ColourContext : public PadAndPocketScopes {

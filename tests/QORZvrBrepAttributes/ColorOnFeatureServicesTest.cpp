@@ -19,6 +19,7 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "tests/QORZvrBrepAttributes/PadAndPocketScopes.h"
+#include "tests/QORZvrBrepAttributes/ShownColour.h"
 
 namespace {
 
@@ -27,21 +28,6 @@ using Attribute = QORBrpVisuAttributeOnScope;
 using Services = QORZvrColorOnFeatureServices;
 constexpr auto kOnDemand = QORIZvrColorOnContextServices::OnDemand;
 const QORMathPoint kPadTop{10, 10, 20};
-
-struct Shown {
-  unsigned int red = 0, green = 0, blue = 0;
-  PAO owner;
-  bool operator==(const Shown&) const = default;
-};
-
-Shown ColourShownBy(QORBrpObject* node) {
-  QORBrpVisuAttributeOnNode_var attribute;
-  Shown shown;
-  if (GetVisuAttributeOnNodeForColor(node, attribute) != S_OK) return shown;
-  attribute->GetColor(shown.red, shown.green, shown.blue);
-  shown.owner = attribute->GetPriorityAndOwner(QORBrpVisuAttributeOnNode::Color);
-  return shown;
-}
 
 std::uint32_t NumberOf(const QORISpecObject_var& feature) {
   return QORZvlGNServices::GetDiezele(QORBaseUnknown_var(feature));

@@ -25,6 +25,8 @@ using ReorderParts::Unknown;
 
 namespace {
 
+using ReorderParts::BossAndPocket;
+
 QORZvrReorderObject_var NewReorder(std::initializer_list<QORBaseUnknown_var> objects, HRESULT expected = S_OK) {
   auto reorder = QORMake<QORZvrReorderObject>();
   EXPECT_EQ(reorder->SetObjectsToMove(QORListValQORBaseUnknown_var(objects)), expected)
@@ -49,23 +51,6 @@ QORBaseUnknown_var InputOf(const Workbench::Feature& feature) {
   const auto access = As<QORISpecAttrAccess>(feature.Spec());
   return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kInput)).Get());
 }
-
-/// A block in a solid body with a boss and a pocket on its top, the pocket last:
-/// Sketch.1 Pad.1 Sketch.2 Pad.2 Sketch.3 Pocket.1.
-struct BossAndPocket {
-  Workbench::Part part;
-  Workbench::Feature body = ReorderParts::SolidBody(part);
-  Workbench::Feature block = part.Pad(Workbench::Rectangle(100, 50), 20);
-  Workbench::Feature boss;
-  Workbench::Feature pocket;
-  BossAndPocket() {
-    part.Update();
-    const Workbench::Element top = block.FaceAt({5, 25, 20});
-    boss = part.Pad(part.NewSketch(top, Workbench::Circle(70, 25, 10)), 10);
-    pocket = part.Pocket(part.NewSketch(top, Workbench::Rectangle(10, 10, 30, 40)), 5);
-    part.Update();
-  }
-};
 
 }  // namespace
 

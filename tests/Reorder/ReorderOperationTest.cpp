@@ -19,6 +19,8 @@ using ReorderParts::Unknown;
 
 namespace {
 
+using ReorderParts::BossAndPocket;
+
 QORIZviReorderOperation_var NewOperation() {
   QORIZviReorderOperation_var operation;
   EXPECT_EQ(QORZviServicesAccess::CreateZviReorderOperation(operation), S_OK);
@@ -111,23 +113,6 @@ std::vector<std::string> Names(const QORISpecObject_var& father) {
     names.push_back(children->GetChildAtPosition(position)->GetName().ConvertToChar());
   return names;
 }
-
-/// Sketch.1 Pad.1 Sketch.2 Pad.2 Sketch.3 Pocket.1 in a solid body: a block, a boss on its top face and a
-/// pocket on the same face.
-struct BossAndPocket {
-  Workbench::Part part;
-  Workbench::Feature body = ReorderParts::SolidBody(part);
-  Workbench::Feature block = part.Pad(Workbench::Rectangle(100, 50), 20);
-  Workbench::Feature boss;
-  Workbench::Feature pocket;
-  BossAndPocket() {
-    part.Update();
-    const Workbench::Element top = block.FaceAt({5, 25, 20});
-    boss = part.Pad(part.NewSketch(top, Workbench::Circle(70, 25, 10)), 10);
-    pocket = part.Pocket(part.NewSketch(top, Workbench::Rectangle(10, 10, 30, 40)), 5);
-    part.Update();
-  }
-};
 
 /// Starts a reorder of the objects; the operation refuses before the move when the destination is refused.
 HRESULT MoveTo(const QORIZviReorderOperation_var& operation, const QORListValQORBaseUnknown_var& objects,

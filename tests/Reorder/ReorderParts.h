@@ -28,6 +28,23 @@ inline Workbench::Feature SolidBody(Workbench::Part& part) {
   return Workbench::Feature(body);
 }
 
+/// Sketch.1 Pad.1 Sketch.2 Pad.2 Sketch.3 Pocket.1 in a solid body: a block, a boss on its top face and a
+/// pocket on the same face, the pocket last.
+struct BossAndPocket {
+  Workbench::Part part;
+  Workbench::Feature body = SolidBody(part);
+  Workbench::Feature block = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature boss;
+  Workbench::Feature pocket;
+  BossAndPocket() {
+    part.Update();
+    const Workbench::Element top = block.FaceAt({5, 25, 20});
+    boss = part.Pad(part.NewSketch(top, Workbench::Circle(70, 25, 10)), 10);
+    pocket = part.Pocket(part.NewSketch(top, Workbench::Rectangle(10, 10, 30, 40)), 5);
+    part.Update();
+  }
+};
+
 /// An ordered geometrical set in the main body, whose order rules hold in it; new features go into it.
 inline Workbench::Feature OrderedSet(Workbench::Part& part) {
   QORISpecObject_var set;

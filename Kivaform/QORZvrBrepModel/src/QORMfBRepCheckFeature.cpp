@@ -203,7 +203,7 @@ bool ReportOpenConfiguration(const QORISpecObject_var& feature) {
     QORMfTrace& out = QORMfTrace::trace;
     out << comWarning << " ";
     QORZvrBrepDump::DumpFTR(feature, 0);
-    // The check's own wording for a feature whose configuration is still open.
+    // The warning the check writes, word for word, for a feature whose configuration is still open.
     out << " *** "
         << " Not Built feature --> Open Configuration <" << static_cast<const void*>(configuration)
         << "> (FeatureConfig : ";

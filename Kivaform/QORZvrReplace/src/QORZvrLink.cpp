@@ -38,7 +38,7 @@ HRESULT QORZvrLink::GetPointedSpecification(QORIZviSpecification_var& specificat
   if (!pointedSpecification_ && HasAttribute()) {
     QORBaseUnknown_var object;
     result = GetPointedObject(object);
-    // The specification describes the attribute's value itself, before resolution.
+    // The pointed specification stands for the attribute's value itself, as held before any resolution.
     if (SUCCEEDED(result) && object) pointedSpecification_ = QORMake<QORZvrSpecification>(pointedObject_);
   }
   if (!pointedSpecification_) return result;

@@ -86,6 +86,19 @@ HRESULT QORZvrSymbolicGroupServices::RetrieveSymbolicGroupByPathName(const QORIZ
   return S_OK;
 }
 
+namespace {
+
+/// Appends each group, followed depth first by every group below it.
+void AppendWithTheirGroups(const QORListValQORIZviSymbolicGroup_var& direct,
+                           QORListValQORIZviSymbolicGroup_var& groups) {
+  for (const QORIZviSymbolicGroup_var& group : direct) {
+    groups.Append(group);
+    QORZvrSymbolicGroupServices::RetrieveAllAggregatedSymbolicGroup(group, groups);
+  }
+}
+
+}  // namespace
+
 HRESULT QORZvrSymbolicGroupServices::RetrieveAllAggregatedSymbolicGroup(const QORIZviSymbolicGroupSet_var& set,
                                                                         QORListValQORIZviSymbolicGroup_var& groups) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupServices::RetrieveAllAggregatedSymbolicGroup"};
@@ -93,10 +106,7 @@ HRESULT QORZvrSymbolicGroupServices::RetrieveAllAggregatedSymbolicGroup(const QO
   if (!set) return trail.Fail(1001);
   QORListValQORIZviSymbolicGroup_var topLevel;
   set->GetDirectGroups(topLevel);
-  for (const QORIZviSymbolicGroup_var& group : topLevel) {
-    groups.Append(group);
-    RetrieveAllAggregatedSymbolicGroup(group, groups);
-  }
+  AppendWithTheirGroups(topLevel, groups);
   return S_OK;
 }
 
@@ -106,10 +116,7 @@ HRESULT QORZvrSymbolicGroupServices::RetrieveAllAggregatedSymbolicGroup(const QO
   if (!group) return trail.Fail(2001);
   QORListValQORIZviSymbolicGroup_var children;
   group->GetDirectChildGroups(children);
-  for (const QORIZviSymbolicGroup_var& child : children) {
-    groups.Append(child);
-    RetrieveAllAggregatedSymbolicGroup(child, groups);
-  }
+  AppendWithTheirGroups(children, groups);
   return S_OK;
 }
 
