@@ -113,27 +113,10 @@ HRESULT QORMfRerouteManagerObj::FindColor(const QORISpecObject_var&) { return E_
 
 HRESULT QORMfRerouteManagerObj::RerouteColor() { return E_FAIL; }
 
-// The impact manager and the aggregate analysis of the replace boxes are not written yet: no manager is
-// initialised, no basic access is found, and no box is made.
+// The aggregate analysis of the replace boxes is not written yet: no basic access is found, and no box is
+// made.
 
-#include "Kivaform/QORMfReroute/QORMfImpactManager.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
-
-HRESULT QORMfImpactManager::Init(const QORISpecObject_var&, QORMfReplaceContext) { return E_NOTIMPL; }
-
-HRESULT QORMfImpactManager::ResearchSpecificElements() { return E_NOTIMPL; }
-
-HRESULT QORMfImpactManager::Get_ImpactedFeats(QORSysSimpleHashTable*& impacted) {
-  impacted = nullptr;
-  return S_OK;
-}
-
-HRESULT QORMfImpactManager::GetSpecificElements(QORListValQORISpecObject_var& specifics) {
-  specifics.RemoveAll();
-  return E_NOTIMPL;
-}
-
-QORMfReplaceContext QORMfImpactManager::GetReplaceContext() { return static_cast<QORMfReplaceContext>(0); }
 
 HRESULT QORMfRerouteAggregate::FindBasicBRepAccess(int, int, const QORISpecObject_var&,
                                                    const QORListValQORISpecObject_var&, QORListValQORBaseUnknown_var&,

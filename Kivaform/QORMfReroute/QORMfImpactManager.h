@@ -1,28 +1,82 @@
 #pragma once
 // The sets of features a replace being prepared keeps asking about: those selected for the replace, those
-// they impact, and the specific elements of the part.
+// they impact, the specific elements of the part, the features carrying naming bridges and those reached
+// through the sub-elements of the selection. Each set is filled once, on demand.
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
 
 class QORSysSimpleHashTable;
 
 /// The context of the replace that an impact manager serves, stored as an int.
 enum QORMfReplaceContext : int {};
 
+/// Every set is keyed by the implementation of its features and holds plain pointers without references;
+/// the manager owns the sets and makes each one on first use.
 class QORMfImpactManager : public QORBaseUnknown {
   QOR_CLASS(QORMfImpactManager);
 
  public:
-  /// Fills the selected and impacted sets from the feature.
+  QORMfImpactManager() = default;
+  QORMfImpactManager(const QORMfImpactManager&) = delete;
+  QORMfImpactManager& operator=(const QORMfImpactManager&) = delete;
+  ~QORMfImpactManager() override;
+
+  /// Puts the feature into the selected and impacted sets.
   HRESULT Init(const QORISpecObject_var& feature, QORMfReplaceContext context);
+  /// Fills the selected set from the selected list and the impacted set from the impacted list, or from the
+  /// selected list when that one is empty.
+  HRESULT InitWithList(QORListValQORBaseUnknown_var* selected, QORListValQORBaseUnknown_var* impacted,
+                       QORMfReplaceContext context);
+  HRESULT Set_Context(QORMfReplaceContext context);
+  HRESULT Get_Context(QORMfReplaceContext& context);
+
+  /// @name The sets themselves, owned by the manager; null until filled
+  HRESULT Get_SelectedFeats(QORSysSimpleHashTable*& table);
+  HRESULT Get_ImpactedFeats(QORSysSimpleHashTable*& table);
+  HRESULT Get_ExtendedFeats(QORSysSimpleHashTable*& table);
+  /// No operation fills this set: it stays null.
+  HRESULT Get_FBFeats(QORSysSimpleHashTable*& table);
+  HRESULT Get_SEFeats(QORSysSimpleHashTable*& table);
+  HRESULT Get_BridgeFeats(QORSysSimpleHashTable*& table);
+  /// @}
+
+  /// The part's specific elements that have external references, researched once.
+  HRESULT GetSpecificElements(QORListValQORISpecObject_var& specifics);
   /// Fills the set of the part's specific elements that have external references.
   HRESULT ResearchSpecificElements();
-  /// The set of the features impacted by the replace, owned by the manager; null until `Init` has filled it.
-  HRESULT Get_ImpactedFeats(QORSysSimpleHashTable*& impacted);
-  /// The part's specific elements, researched once.
-  HRESULT GetSpecificElements(QORListValQORISpecObject_var& specifics);
-  /// The context of the replace the manager serves.
-  QORMfReplaceContext GetReplaceContext();
+  /// Fills the set of the part's features, other than feature B-reps, that carry a naming bridge.
+  HRESULT ResearchBridgeFeatures();
+  /// Fills the set of the features reached through the sub-elements of the selected features, leaving out
+  /// the specific elements and bridge carriers already found.
+  HRESULT ResearchExtendedFeatures();
+  /// Adds to `found` (made when null) the feature B-reps that the features of `source` impact, other than
+  /// those of `excluded`.
+  HRESULT ResearchFeatureBreps(QORSysSimpleHashTable* source, QORSysSimpleHashTable* excluded,
+                               QORSysSimpleHashTable*& found);
+
+ private:
+  HRESULT InitSelected(const QORISpecObject_var& feature);
+  HRESULT FillWithList(QORListValQORBaseUnknown_var* selected, QORListValQORBaseUnknown_var* impacted);
+  HRESULT FindSpecificElements();
+  HRESULT FindBridgeFeatures();
+  HRESULT FindExtendedFeatures();
+  HRESULT FindFeatureBreps(QORSysSimpleHashTable* source, QORSysSimpleHashTable* excluded,
+                           QORSysSimpleHashTable*& found);
+  /// Deletes both the selected and the impacted sets.
+  void DropInitialSets();
+
+  QORMfReplaceContext context_{};
+  QORSysSimpleHashTable* selected_ = nullptr;
+  QORSysSimpleHashTable* impacted_ = nullptr;
+  QORSysSimpleHashTable* extended_ = nullptr;
+  QORSysSimpleHashTable* featureBReps_ = nullptr;
+  QORSysSimpleHashTable* specificElements_ = nullptr;
+  QORListValQORISpecObject_var firstSpecs_;
+  QORListValQORISpecObject_var secondSpecs_;
+  QORListValQORUnicodeString names_;
+  QORSysSimpleHashTable* bridges_ = nullptr;
 };
+using QORMfImpactManager_var = QORHandle<QORMfImpactManager>;

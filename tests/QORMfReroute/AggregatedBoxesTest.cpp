@@ -1,14 +1,15 @@
 // The boxes the replace engine asks for when it replaces a whole feature, a solid or a body: what each
-// builder refuses, and that a part without an impact manager gives no box.
+// builder refuses, and that the impact manager a feature's boxes start lives only as long as they are made.
 
 #include <gtest/gtest.h>
 
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORIZvrBrepImpactManager.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
 #include "Workbench/Builder/Part.h"
 
-TEST(AggregatedBoxes, AFeatureWhoseContainerHoldsNoImpactManagerGivesNoBox) {
+TEST(AggregatedBoxes, TheImpactManagerStartedForAFeaturesBoxesIsReleasedAfter) {
   Workbench::Part part;
   const auto line = part.Line({0, 0, 0}, {10, 0, 0});
   part.Update();
@@ -17,8 +18,10 @@ TEST(AggregatedBoxes, AFeatureWhoseContainerHoldsNoImpactManagerGivesNoBox) {
   QORListValQORBaseUnknown_var boxes{QORBaseUnknown_var(line.Spec().Get())};
   QORBreadcrumbRecorder recorder;
   QORMfBRepReroute::GetAggregatedBoxes(line.Spec(), boxes, 0);
-  EXPECT_TRUE(boxes.IsEmpty()) << "emptied first";
-  EXPECT_TRUE(recorder.Has(93012, text));
+  EXPECT_FALSE(recorder.Has(93012, text)) << "the part's container holds an impact manager";
+  EXPECT_FALSE(recorder.Has(93014, text)) << "it was initialised on the line";
+  QORMfImpactManager* manager = nullptr;
+  EXPECT_EQ(As<QORIZvrBrepImpactManager>(line.Spec()->GetFeatContainer())->GetImpactManager(manager), E_FAIL);
   QORMfBRepReroute::GetAggregatedBoxes(QORISpecObject_var(), boxes, 1);
   EXPECT_TRUE(recorder.Has(9301, text));
 }

@@ -204,7 +204,8 @@ HRESULT QORMfRerouteUtils::BrepFtrFiltering(const QORISpecObject_var& feature, Q
     QORMfImpactManager* manager = ImpactManagerOf(container, holder);
     if (!holder) return kFiltering.Fail(9503);
     // The replace context decides nothing here yet: the list stays as it is.
-    if (manager) (void)manager->GetReplaceContext();
+    QORMfReplaceContext context{};
+    if (manager) manager->Get_Context(context);
     return S_OK;
   } catch (const QORThrown& thrown) {
     thrown.Flush();
