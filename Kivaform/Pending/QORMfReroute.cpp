@@ -97,10 +97,10 @@ HRESULT QORMfRerouteReplacePacket::ReplacePacketBridge(const QORBaseUnknown_var&
   return E_FAIL;
 }
 
-// The synchronise clone and the colour reroute of the manager are not written yet: no clone is made, so a
-// replace run stands on the feature itself, and a colour run finds and moves nothing.
+// The synchronise clone is not written yet: no clone is made, so a replace run stands on the feature
+// itself.
 
-#include "Kivaform/QORMfReroute/QORMfRerouteManagerObj.h"
+#include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
 
 unsigned char QORMfBRepReroute::CreateSynchronizeClone(const QORBaseUnknown_var&, QORBaseUnknown_var& clone,
                                                        QORBaseUnknown_var& holder) {
@@ -108,10 +108,6 @@ unsigned char QORMfBRepReroute::CreateSynchronizeClone(const QORBaseUnknown_var&
   holder = {};
   return 0;
 }
-
-HRESULT QORMfRerouteManagerObj::FindColor(const QORISpecObject_var&) { return E_FAIL; }
-
-HRESULT QORMfRerouteManagerObj::RerouteColor() { return E_FAIL; }
 
 // The aggregate analysis of the replace boxes is not written yet: no basic access is found, and no box is
 // made.

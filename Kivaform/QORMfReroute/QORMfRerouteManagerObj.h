@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
@@ -43,8 +44,29 @@ class QORMfRerouteManagerObj : public QORBaseUnknown {
   void Clean();
   /// Records the colour B-rep features of the feature and what they point at.
   HRESULT FindColor(const QORISpecObject_var& feature);
+  /// Empties what a colour run recorded and leaves the breadcrumb.
+  HRESULT ForgetColours(int code);
+  /// A colour B-rep feature recorded with its coloured cells on its father, which it stands on.
+  void RecordColouredCells(const QORISpecObject_var& brepFeature);
+  /// Another B-rep feature recorded with one empty cell, and with its support when that is the run's feature.
+  void RecordSupport(const QORISpecObject_var& brepFeature);
   /// Moves the recorded colour B-rep features onto the new support.
   HRESULT RerouteColor();
+  HRESULT RerouteEachColour();
+  /// The support the recorded entry must resolve on now, and the one it stood on; no new support when none
+  /// can be told.
+  void ChooseSupports(int index, const QORIMfBRep_var& brep, QORISpecObject_var& newSupport,
+                      QORISpecObject_var& oldSupport);
+  /// Rebuilds the B-rep feature on the new support from the cells it designated; on a failure it is
+  /// removed from the old support.
+  HRESULT DoReplaceFromCell2(const QORIMfBRep_var& brep, const QORISpecObject_var& newSupport,
+                             const QORISpecObject_var& oldSupport, const QORListValQORBaseUnknown_var& cells);
+  HRESULT RebuildFromCells(const QORIMfBRep_var& brep, const QORISpecObject_var& newSupport,
+                           const QORISpecObject_var& oldSupport, const QORListValQORBaseUnknown_var& cells);
+  /// A new colour B-rep feature on the access, under the master feature of its feature, with the old one's
+  /// colour; the old one is removed.
+  HRESULT MoveColorOnNewSupport(const QORIMfBRep_var& brep, const QORBaseUnknown_var& access,
+                                const QORISpecObject_var& oldSupport);
 
   QORMcoReplaceObject_var replaceObject_;
   QORISpecObject_var synchronizeHolder_;

@@ -1,0 +1,104 @@
+// The colour run of the reroute manager on a real part: a face feature that colours a pad's top, under the
+// pad, follows the pad when it still resolves on the new support, and is removed when the cells it coloured
+// cannot be found on the new support.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Modeler/QORIFeaturize.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QORIVisProperties.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+constexpr const char* kRerouteText = "Erreur QORMfRerouteManagerObj::RerouteColor;";
+constexpr const char* kFromCellText = "Erreur QORMfRerouteManagerObj::DoReplaceFromCell2;";
+
+/// A pad whose top face is coloured by a face feature under it, and a pad in another body.
+class ColourReroute : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    part.WorkIn(part.NewBody());
+    other = part.Pad(Workbench::Rectangle(10, 10), 5);
+    part.Update();
+    factoryOwner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+    ASSERT_TRUE(factoryOwner);
+    const QORIBRepAccess_var top = factoryOwner->GetBRepAccessFactory()->DecodeInScope(
+        QORTopology_var(As<QORTopology>(pad.FaceAt({50, 25, 20}).cell)),
+        QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
+    ASSERT_TRUE(top);
+    colour = As<QORIFeaturize>(top)->FeaturizeF(MfNoDuplicateFeature);
+    ASSERT_TRUE(colour);
+    ASSERT_EQ(As<QORIDescendants>(pad.Spec())->Append(colour), S_OK);
+    ASSERT_EQ(As<QORIProperty>(colour)->SetProperty("FeatureForColor", {}), S_OK);
+  }
+  void TearDown() override {
+    if (factoryOwner) factoryOwner->DeleteBRepAccessFactory();
+  }
+  bool ColourIsUnderThePad() {
+    return As<QORIDescendants>(pad.Spec())->GetDirectChildren("QORIMfBRep").Locate(colour) != 0;
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature other;
+  QORIBRepAccessFactoryPriv_var factoryOwner;
+  QORISpecObject_var colour;
+};
+
+}  // namespace
+
+TEST_F(ColourReroute, AColourThatStillResolvesOnItsNewSupportIsLeftAlone) {
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(2, pad.Spec(), accesses), S_OK);
+  EXPECT_TRUE(accesses.IsEmpty()) << "a colour run lists no accesses";
+  ASSERT_EQ(manager.SetFeature(pad.Spec()), S_OK);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(manager.Resolve(), S_OK);
+  EXPECT_TRUE(recorder.Codes().empty());
+  EXPECT_TRUE(ColourIsUnderThePad());
+  EXPECT_EQ(manager.Resolve(), E_FAIL) << "the colour list is emptied by the first";
+  EXPECT_TRUE(recorder.Has(9601, kRerouteText));
+}
+
+TEST_F(ColourReroute, AColourWhoseCellsAreNotFoundOnTheNewSupportIsRemoved) {
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(2, pad.Spec(), accesses), S_OK);
+  // The new support is the other pad's result, where nothing of the first pad's top is found again.
+  ASSERT_EQ(manager.SetFeature(QORMfProceduralServices::GetFeatResultOut(other.Spec(), 0)), S_OK);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(manager.Resolve(), S_OK) << "a colour feature's failure does not stop the run";
+  EXPECT_TRUE(recorder.Has(9205, kFromCellText));
+  EXPECT_FALSE(ColourIsUnderThePad());
+}
+
+TEST_F(ColourReroute, OnlyAColourRunRecordsAndOnlyWhatCarriesAColour) {
+  QORBreadcrumbRecorder recorder;
+  {
+    QORMfRerouteManager manager;
+    QORListValQORBaseUnknown_var accesses;
+    ASSERT_EQ(manager.Initialize(1, pad.Spec(), accesses), S_OK);
+    EXPECT_TRUE(recorder.Has(9501, "Erreur QORMfRerouteManagerObj::FindColor;")) << "mode 1 records no colour";
+    ASSERT_EQ(manager.SetFeature(other.Spec()), S_OK);
+    EXPECT_EQ(manager.Resolve(), E_FAIL);
+  }
+  As<QORIProperty>(colour)->RemoveProperty("FeatureForColor");
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(2, pad.Spec(), accesses), S_OK);
+  ASSERT_EQ(manager.SetFeature(other.Spec()), S_OK);
+  recorder.Clear();
+  EXPECT_EQ(manager.Resolve(), E_FAIL) << "nothing recorded in mode 2";
+  EXPECT_TRUE(recorder.Has(9601, kRerouteText));
+  EXPECT_TRUE(ColourIsUnderThePad());
+}
