@@ -73,11 +73,152 @@ HRESULT QORMfIntersectEdgeServices::TransferSemanticContext(QORBaseUnknown*, QOR
 // The semantic orientation of intersection edges is not kept up to date yet: nothing is refreshed.
 HRESULT QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded(const QORISpecObject_var&) { return E_NOTIMPL; }
 
-// The direct initialisation of an intersection edge from a decoded definition is not written yet: it
-// refuses.
-int QORIMfPrivIntersectionEdge::InitDirectos(unsigned const&, unsigned const&, double const&, int const&,
-                                             unsigned const&, QORListValQORISpecObject_var const&,
-                                             QORListValQORISpecObject_var const&, QORBaseUnknown_var const&,
-                                             QORListValQORISpecObject_var const&, QORISpecObject_var const&) {
+// The semantic B-rep base does not resolve yet: a semantic feature's build reports it.
+#include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
+
+int QORMfSemanticBrep::Resolve(QORBrpScope*, QORListValQORBaseUnknown_var&, int) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfSemanticBrep::Resolve"));
+}
+int QORMfSemanticBrep::GNResolve(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&,
+                                 QORListPtrQORReportSelect&, QORRawCollint&, int) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfSemanticBrep::GNResolve"));
+}
+int QORMfSemanticBrep::GNResolveBReps(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&,
+                                      std::uint32_t, int) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfSemanticBrep::GNResolveBReps"));
+}
+
+// The writers of an intersection edge's definition, its initialisation, support update and comparison are
+// not written yet: each refuses and stores nothing. The named properties cannot have been written, so
+// their readers give the value of an absent property.
+HRESULT QORMfIntersectionEdge::SetIntersectionResolveMode(unsigned, const QORISpecObject_var&) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::SetIntersectionResolveMode(unsigned, const QORBaseUnknown_var&) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::SetTangentPropagationMode(unsigned) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::SetFirstOperands(const QORListValQORISpecObject_var&) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::SetFirstOperands(const QORListValQORIZviMechanicalFeature_var&) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::SetSecondOperands(const QORListValQORISpecObject_var&) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::SetSecondOperands(const QORListValQORIZviMechanicalFeature_var&) { return E_NOTIMPL; }
+int QORMfIntersectionEdge::IsIntersectionSameResult(const QORIMfIntersectionEdge_var&,
+                                                    const QORIZviMechanicalFeature_var&) {
   return 0;
+}
+int QORMfIntersectionEdge::IsIntersectionSameResult(const QORIMfIntersectionEdge_var&, const QORISpecObject_var&) {
+  return 0;
+}
+HRESULT QORMfIntersectionEdge::GetStandardCells(QORListValQORBaseUnknown_var&, QORRawCollint&) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::SetFeatureResInit(unsigned) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::SetInfoInit(int, int) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::SetLocationsInit(const QORListValQORBrpLocation_var&) { return E_NOTIMPL; }
+int QORMfIntersectionEdge::InitDirectos(unsigned const&, unsigned const&, double const&, int const&, unsigned const&,
+                                        QORListValQORISpecObject_var const&, QORListValQORISpecObject_var const&,
+                                        QORBaseUnknown_var const&, QORListValQORISpecObject_var const&,
+                                        QORISpecObject_var const&) {
+  return 0;
+}
+HRESULT QORMfIntersectionEdge::SetIntersEdgeVersion(int, int) { return E_NOTIMPL; }
+namespace {
+HRESULT ReadAbsentProperty(int mode, int& value, int absent) {
+  if (mode != 1) return E_NOTIMPL;
+  value = absent;
+  return S_OK;
+}
+}  // namespace
+HRESULT QORMfIntersectionEdge::ManagePropertyOneSemanticOrientation(int mode, int& value) {
+  return ReadAbsentProperty(mode, value, 0);
+}
+HRESULT QORMfIntersectionEdge::ManagePropertyOneSCFactor(int mode, int& value) {
+  return ReadAbsentProperty(mode, value, 0);
+}
+HRESULT QORMfIntersectionEdge::ManagePropertyOneSemanticConvexity(int mode, int& value) {
+  return ReadAbsentProperty(mode, value, -666);
+}
+HRESULT QORMfIntersectionEdge::ManagePropertyMGN18(int mode, int& value) { return ReadAbsentProperty(mode, value, 0); }
+HRESULT QORMfIntersectionEdge::SetIntersectionEdgeType(unsigned) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::SetTypeEasy(int, int, int, int) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::SetEdgeInit(QORIMfBRep_var) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::SetEdgesAllInit(int, const QORListValQORISpecObject_var&) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::GetSimpleEdgeFlag(int& flag) {
+  flag = 0;
+  return E_NOTIMPL;
+}
+HRESULT QORMfIntersectionEdge::GetTypeNLSName(QORUnicodeString&) { return E_NOTIMPL; }
+// Without the debug chooser every propagator stays as it is.
+int QORMfIntersectionEdge::ChoosePropagator(int defaultPropagator) { return defaultPropagator; }
+HRESULT QORMfIntersectionEdge::TranslateListIfClosedContourBeginsNegative(int, QORListValQORBaseUnknown_var&,
+                                                                          QORRawCollint&, QORListValQORBaseUnknown_var&,
+                                                                          int* shift) {
+  if (shift) *shift = 0;
+  return E_NOTIMPL;
+}
+int QORMfIntersectionEdge::Init(const QORUnicodeString&, const QORISpecObject_var&, int, std::uint32_t, double) {
+  return 1;
+}
+int QORMfIntersectionEdge::Init(const QORISpecObject_var&, const QORISpecObject_var&, int, std::uint32_t, double) {
+  return 1;
+}
+int QORMfIntersectionEdge::Init(const QORIBRepAccess_var&, const QORISpecObject_var&, int, std::uint32_t, double) {
+  return 1;
+}
+int QORMfIntersectionEdge::IsSolvable(const QORBaseUnknown_var&) { return 0; }
+
+// The edge-init manager keeps nothing yet: it never reports a cut initial edge and stores nothing.
+QORMfEdgeInitManager::QORMfEdgeInitManager(QORMfIntersectionEdge* owner) : _owner(owner) {}
+QORMfEdgeInitManager::~QORMfEdgeInitManager() = default;
+void QORMfEdgeInitManager::Reset(int) {}
+HRESULT QORMfEdgeInitManager::VerifyAndSet(int, int, const QORListValQORBaseUnknown_var&, QORBrpScope*,
+                                           const QORListValQORBaseUnknown_var&, const QORListValQORBaseUnknown_var&,
+                                           const QORRawCollint&, const QORRawCollint&, int& result) {
+  result = 0;
+  return E_NOTIMPL;
+}
+
+// The resolution of an intersection edge's cells and the queries on its result are not written yet: no
+// cell is found and each query refuses.
+int QORMfIntersectionEdge::GNResolveCells(QORBrpScope*, QORListValQORBaseUnknown_var&, QORRawCollint&, int, int, int) {
+  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
+                                        QORUnicodeString(L"QORMfIntersectionEdge::GNResolveCells"));
+}
+HRESULT QORMfIntersectionEdge::GNResolveCellsForFunctional(QORBrpScope*, QORListValQORBaseUnknown_var&,
+                                                           QORRawCollint&) {
+  return E_NOTIMPL;
+}
+HRESULT QORMfIntersectionEdge::CachedCellsCount(int& count) {
+  count = _cells ? _cells->Size() : 0;
+  return S_OK;
+}
+int QORMfIntersectionEdge::GetInternalCells(QORListValQORBaseUnknown_var& cells, int scopeSelector, int mode,
+                                            int delegation) {
+  return QORMfBRep::GetInternalCells(cells, scopeSelector, mode, delegation);
+}
+QORListValQORBaseUnknown_var QORMfIntersectionEdge::GetEdges(const QORISpecObject_var& feature) {
+  return GetCells(feature);
+}
+int QORMfIntersectionEdge::GetConnexity(const QORBaseUnknown_var&) { return 2; }
+HRESULT QORMfIntersectionEdge::GetDirectSickBody(QORBody_var&) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::GetCumulatedCorrectingOrientation(int& value, const QORIBRepAccess_var&) {
+  value = 1;
+  return E_NOTIMPL;
+}
+HRESULT QORMfIntersectionEdge::ComputeAndStoreConvexity(const QORBody_var&, const QORCell_var&) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::CompareOrientationBodyWireVersusEdges(int, int, int& answer, int& second,
+                                                                     int* indicator) {
+  answer = 0;
+  second = 0;
+  if (indicator) *indicator = -1;
+  return E_NOTIMPL;
+}
+HRESULT QORMfIntersectionEdge::GetEdgesOrientedV2(QORListPtrQORCell&, QORRawCollint&) { return E_NOTIMPL; }
+HRESULT QORMfIntersectionEdge::ComputeEdgesOrientedV2(QORListPtrQORCell&, QORRawCollint&, const QORISpecObject_var&) {
+  return E_NOTIMPL;
+}
+HRESULT QORMfIntersectionEdge::GetIntersectionEdgesOriented(QORListPtrQORCell&, QORRawCollint&,
+                                                            const QORISpecObject_var&) {
+  return E_NOTIMPL;
+}
+HRESULT QORMfIntersectionEdge::GetEdgesOriented(QORListPtrQORCell&, QORRawCollint&,
+                                                const QORIZviMechanicalFeature_var&) {
+  return E_NOTIMPL;
 }

@@ -23,27 +23,9 @@
 QOR_DECLARE_STARTUPS(
     SketchToolAndEdgeTests,
     {"ConstraintPRT", "", "", "MechanicalFeature", {{"Elements", QORAttr::List, QORAttr::Specobject, QORAttr::In}}},
-    {"ConstraintDYS", "", "", "ConstraintPRT", {}},
-    {"FeatureIntersectionEdge",
-     "",
-     "",
-     "MechanicalFeature",
-     {{"Type", QORAttr::Integer, 0, QORAttr::In},
-      {"Mode", QORAttr::Integer, 0, QORAttr::In},
-      {"AppliRes", QORAttr::Specobject, 0, QORAttr::In},
-      {"FirstOperand", QORAttr::List, QORAttr::Specobject, QORAttr::In},
-      {"SecondOperand", QORAttr::List, QORAttr::Specobject, QORAttr::In}}});
+    {"ConstraintDYS", "", "", "ConstraintPRT", {}});
 
 namespace {
-
-QORListValQORIZviMechanicalFeature_var ListOf(const QORISpecObject_var& feature, const char* name) {
-  QORListValQORIZviMechanicalFeature_var list;
-  const auto access = As<QORISpecAttrAccess>(feature);
-  const auto key = access->GetAttrKey(name);
-  for (int index = 1; index <= access->GetListSize(key); ++index)
-    if (const auto element = access->GetSpecObject(key, index)) list.Append(As<QORIZviMechanicalFeature>(element));
-  return list;
-}
 
 /// A constraint whose elements are those of its "Elements" list.
 class TestConstraint : public QORICst {
@@ -57,41 +39,9 @@ class TestConstraint : public QORICst {
   }
 };
 
-/// An intersection edge that reads its type, mode and operands from its attributes; a type attribute
-/// without value cannot be read.
-class TestIntersectionEdge : public QORIMfIntersectionEdge {
-  QOR_CLASS(TestIntersectionEdge);
-
- public:
-  HRESULT GetIntersectionEdgeType(int& type) override {
-    const auto access = Access();
-    if (!access->TestAttributeValue(access->GetAttrKey("Type"))) return E_FAIL;
-    type = access->GetInteger(access->GetAttrKey("Type"));
-    return S_OK;
-  }
-  HRESULT GetIntersectionResolveMode(int& mode, QORISpecObject_var& result) override {
-    const auto access = Access();
-    mode = access->GetInteger(access->GetAttrKey("Mode"));
-    result = mode == Application ? access->GetSpecObject(access->GetAttrKey("AppliRes")) : QORISpecObject_var();
-    return S_OK;
-  }
-  HRESULT GetFirstOperands(QORListValQORIZviMechanicalFeature_var& operands) override {
-    operands = ListOf(As<QORISpecObject>(Identity()), "FirstOperand");
-    return S_OK;
-  }
-  HRESULT GetSecondOperands(QORListValQORIZviMechanicalFeature_var& operands) override {
-    operands = ListOf(As<QORISpecObject>(Identity()), "SecondOperand");
-    return S_OK;
-  }
-
- private:
-  QORISpecAttrAccess_var Access() { return As<QORISpecAttrAccess>(Identity()); }
-};
-
 }  // namespace
 
 QOR_REGISTER(TestConstraint).Kind(2).Extends("ConstraintPRT").Answers<QORICst>();
-QOR_REGISTER(TestIntersectionEdge).Kind(2).Extends("FeatureIntersectionEdge").Answers<QORIMfIntersectionEdge>();
 
 namespace {
 
@@ -146,8 +96,7 @@ class SketchToolAndEdgeAnalysis : public ::testing::Test {
   /// application result.
   QORISpecObject_var Edge(int type, int mode) {
     const auto edge = Make("FeatureIntersectionEdge", L"Edge.1");
-    SetInteger(edge, "Type", type);
-    SetInteger(edge, "Mode", mode);
+    SetInteger(edge, "Resolution", type * 10000 + mode);
     Add(edge, "FirstOperand", point);
     Add(edge, "SecondOperand", line);
     Set(edge, "AppliRes", plane);
@@ -238,6 +187,7 @@ TEST_F(SketchToolAndEdgeAnalysis, AtLevel1SemanticEdgesReportTheirOperands) {
 
 TEST_F(SketchToolAndEdgeAnalysis, AnEdgeWhoseTypeCannotBeReadFails) {
   const auto edge = Make("FeatureIntersectionEdge", L"Edge.1");
+  SetInteger(edge, "Resolution", 6 * 10000 + QORIMfIntersectionEdge::GeneratedEdges);  // 6 is no type
   QORBreadcrumbRecorder recorder;
   HRESULT status = S_OK;
   EXPECT_TRUE(Raw(edge, QORMfAnalysisMode::Parents, 1, &status).empty());

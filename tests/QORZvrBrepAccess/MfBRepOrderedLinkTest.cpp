@@ -6,45 +6,12 @@
 #include <initializer_list>
 
 #include "Host/Modeler/QORIZviOrderedLink.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepOrderedLink.h"
 #include "MfBRepFixture.h"
-
-namespace {
-
-/// The intersection-edge type that the test edges report; -1 makes the read fail.
-int edgeTypeOfTestEdges = 0;
-
-}  // namespace
-
-/// An edge type of its own under the sub-element features, so that only its features answer as edges.
-QOR_DECLARE_STARTUPS(MfOrderedLinkTest, {"MfOrderedLinkTestEdge", "", "", "GeometricalSubElement", {}});
-
-/// The private side of a test intersection edge: it reports the type the test sets.
-class MfOrderedLinkTestEdgeType : public QORIMfPrivIntersectionEdge {
-  QOR_CLASS(MfOrderedLinkTestEdgeType);
-
- public:
-  HRESULT GetIntersectionEdgeType(int& type) override {
-    if (edgeTypeOfTestEdges < 0) return E_FAIL;  // the output is left as it was
-    type = edgeTypeOfTestEdges;
-    return S_OK;
-  }
-  HRESULT CompareOrientationBodyWireVersusEdges(int, int, int&, int&, int*) override { return E_NOTIMPL; }
-  HRESULT SetIntersEdgeVersion(int, int) override { return E_NOTIMPL; }
-  HRESULT ManagePropertyMGN18(int, int*) override { return E_NOTIMPL; }
-  HRESULT GetC1Flag(int&) override { return E_NOTIMPL; }
-  HRESULT GetNotPropagatedFlag(int&) override { return E_NOTIMPL; }
-  HRESULT SetTangentPropagationMode(int) override { return E_NOTIMPL; }
-  HRESULT GetTangentPropagationMode(int&) override { return E_NOTIMPL; }
-  HRESULT GetIntersEdgeVersion(int&) override { return E_NOTIMPL; }
-  HRESULT GetStandardCells(QORListValQORBaseUnknown_var&, QORRawCollint&) override { return E_NOTIMPL; }
-  HRESULT ManagePropertyOneSCFactor(int, int&) override { return E_NOTIMPL; }
-  HRESULT GetEdgeInit(QORBaseUnknown_var&) override { return E_NOTIMPL; }
-};
-QOR_REGISTER(MfOrderedLinkTestEdgeType).Kind(2).Extends("MfOrderedLinkTestEdge").Answers<QORIMfPrivIntersectionEdge>();
 
 namespace {
 
@@ -96,15 +63,18 @@ TEST(MfBRepOrderedLink, WithoutTheBRepInterfacesEveryLinkIsOrderedSilently) {
   EXPECT_TRUE(recorder.Breadcrumbs().empty());
 }
 
-/// An intersection edge of a given type, in a container of its own.
+/// An intersection edge of a given type, in a container of its own; -1 stores the unused type 6, which
+/// does not read.
 struct TestEdge {
   explicit TestEdge(int type) {
-    edgeTypeOfTestEdges = type;
     container = QORMake<QORFeatCont>("QORFeatCont");
     const auto asContainer = As<QORIContainer>(static_cast<QORBaseUnknown*>(container.Get()));
     const QORISpecObject_var startUp =
-        FindStartUp("QORISpecObject", "MfOrderedLinkTestEdge", "MfOrderedLinkTestEdge", asContainer);
+        FindStartUp("QORISpecObject", MfIntersectionEdge, MfIntersectionEdge, asContainer);
     if (startUp) edge = startUp->Instanciate(QORUnicodeString(L"Edge.1"), asContainer, 0);
+    if (const auto access = edge ? As<QORISpecAttrAccess>(edge) : QORISpecAttrAccess_var())
+      access->SetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeResolution(access),
+                         (type < 0 ? 6 : type) * 10000 + 1);
   }
   ~TestEdge() { container->Close(); }
   int Answer(const char* role) const {

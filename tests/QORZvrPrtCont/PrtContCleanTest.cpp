@@ -52,18 +52,66 @@ class ScriptedIntersectionEdge : public QORIMfPrivIntersectionEdge {
     versions.push_back({version, flag});
     return S_OK;
   }
-  HRESULT ManagePropertyMGN18(int option, int* status) override {
-    properties.push_back({option, status ? *status : 0});
+  HRESULT ManagePropertyMGN18(int option, int& status) override {
+    properties.push_back({option, status});
     return S_OK;
   }
-  HRESULT GetC1Flag(int&) override { return E_NOTIMPL; }
-  HRESULT GetNotPropagatedFlag(int&) override { return E_NOTIMPL; }
-  HRESULT SetTangentPropagationMode(int) override { return E_NOTIMPL; }
-  HRESULT GetTangentPropagationMode(int&) override { return E_NOTIMPL; }
+  // What the clean does not ask of the edge.
+  HRESULT SetIntersectionResolveMode(unsigned, const QORISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT GetIntersectionResolveMode(int&, QORISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT SetTangentPropagationMode(unsigned) override { return E_NOTIMPL; }
+  HRESULT GetTangentPropagationMode(unsigned&) override { return E_NOTIMPL; }
+  HRESULT SetFirstOperands(const QORListValQORISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT GetFirstOperands(QORListValQORIZviMechanicalFeature_var&) override { return E_NOTIMPL; }
+  HRESULT SetSecondOperands(const QORListValQORISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT GetSecondOperands(QORListValQORIZviMechanicalFeature_var&) override { return E_NOTIMPL; }
+  HRESULT GetIntersectionEdgeInit(QORIZviUseMfBRep_var&) override { return E_NOTIMPL; }
+  HRESULT GetEdgesOriented(QORListPtrQORCell&, QORRawCollint&, const QORIZviMechanicalFeature_var&) override {
+    return E_NOTIMPL;
+  }
+  int IsIntersectionSameResult(const QORIMfIntersectionEdge_var&, const QORIZviMechanicalFeature_var&) override {
+    return 0;
+  }
+  HRESULT GetEdgesAllInit(int, QORListValQORIZviMechanicalFeature_var&) override { return E_NOTIMPL; }
+  HRESULT IsContinueC1(int&) override { return E_NOTIMPL; }
+  HRESULT IsNotSemantic(int&) override { return E_NOTIMPL; }
+  HRESULT IsNotPropagated(int&) override { return E_NOTIMPL; }
+  HRESULT GetFunctionalKind(int&) override { return E_NOTIMPL; }
   HRESULT GetIntersEdgeVersion(int&) override { return E_NOTIMPL; }
+  HRESULT GetVersion(int&) override { return E_NOTIMPL; }
   HRESULT GetStandardCells(QORListValQORBaseUnknown_var&, QORRawCollint&) override { return E_NOTIMPL; }
+  HRESULT SetFeatureResInit(unsigned) override { return E_NOTIMPL; }
+  HRESULT SetInfoInit(int, int) override { return E_NOTIMPL; }
+  HRESULT SetLocationsInit(const QORListValQORBrpLocation_var&) override { return E_NOTIMPL; }
+  HRESULT GetFeatureResInit(unsigned&) override { return E_NOTIMPL; }
+  HRESULT GetInfoInit(int&, int&) override { return E_NOTIMPL; }
+  HRESULT GetLocationsInit(QORListValQORBrpLocation_var&) override { return E_NOTIMPL; }
+  int InitDirectos(unsigned const&, unsigned const&, double const&, int const&, unsigned const&,
+                   QORListValQORISpecObject_var const&, QORListValQORISpecObject_var const&, QORBaseUnknown_var const&,
+                   QORListValQORISpecObject_var const&, QORISpecObject_var const&) override {
+    return 0;
+  }
+  HRESULT GetDirectSickBody(QORBody_var&) override { return E_NOTIMPL; }
+  HRESULT ManagePropertyOneSemanticOrientation(int, int&) override { return E_NOTIMPL; }
   HRESULT ManagePropertyOneSCFactor(int, int&) override { return E_NOTIMPL; }
-  HRESULT GetEdgeInit(QORBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetCumulatedCorrectingOrientation(int&, const QORIBRepAccess_var&) override { return E_NOTIMPL; }
+  HRESULT ManagePropertyOneSemanticConvexity(int, int&) override { return E_NOTIMPL; }
+  HRESULT GetEdgesOrientedV2(QORListPtrQORCell&, QORRawCollint&) override { return E_NOTIMPL; }
+  HRESULT ComputeEdgesOrientedV2(QORListPtrQORCell&, QORRawCollint&, const QORISpecObject_var&) override {
+    return E_NOTIMPL;
+  }
+  HRESULT SetIntersectionResolveMode(unsigned, const QORBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetIntersectionResolveMode(int&, QORBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT SetFirstOperands(const QORListValQORIZviMechanicalFeature_var&) override { return E_NOTIMPL; }
+  HRESULT GetFirstOperands(QORListValQORISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT SetSecondOperands(const QORListValQORIZviMechanicalFeature_var&) override { return E_NOTIMPL; }
+  HRESULT GetSecondOperands(QORListValQORISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT GetIntersectionEdgeInit(QORIMfBRep_var&) override { return E_NOTIMPL; }
+  HRESULT GetEdgesAllInit(int, QORListValQORISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT GetIntersectionEdgesOriented(QORListPtrQORCell&, QORRawCollint&, const QORISpecObject_var&) override {
+    return E_NOTIMPL;
+  }
+  int IsIntersectionSameResult(const QORIMfIntersectionEdge_var&, const QORISpecObject_var&) override { return 0; }
 
   std::deque<Answer> answers;
   std::vector<int> modes;

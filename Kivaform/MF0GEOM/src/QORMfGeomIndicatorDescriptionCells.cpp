@@ -186,9 +186,8 @@ QORCell* InitialEdgeOf(const QORBaseUnknown_var& element) {
     int type = 0;
     if (FAILED(intersection->GetIntersectionEdgeType(type)) || !QORMfIntersectEdgeServices::IsThisOwningInit(type, 1))
       return nullptr;
-    QORBaseUnknown_var initial;
-    intersection->GetEdgeInit(initial);
-    const auto brep = As<QORIMfBRep>(initial);
+    QORIMfBRep_var brep;
+    intersection->GetIntersectionEdgeInit(brep);
     if (!brep) return nullptr;
     try {
       const QORListValQORBaseUnknown_var accesses = brep->GetBRep(QORBaseUnknown_var());

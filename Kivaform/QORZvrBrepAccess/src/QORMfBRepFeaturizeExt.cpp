@@ -12,7 +12,7 @@
 QOR_REGISTER(QORMfBRepFeaturizeExt)
     .Kind(3)
     .Extends(MfRSUR, MfFSUR, MfREDGE, MfFEDGE, MfFVERTEX, MfBORDERREDGE, MfBORDERFVERTEX, MfWIREREDGE, MfWIREFVERTEX,
-             MfVOLUME, MfDOMAIN)
+             MfIntersectionEdge, MfVOLUME, MfDOMAIN)
     .Answers<QORIFeaturize>();
 
 namespace {

@@ -417,8 +417,8 @@ HRESULT QORMfBRepServices::CreateFBRepWithSameInformations(const QORISpecObject_
     int notPropagated = 0;
     int oneSCFactor = 0;
     if (sourceEdge) {
-      if (options & ReadContinuity) sourceEdge->GetC1Flag(c1);
-      if (options & ReadPropagation) sourceEdge->GetNotPropagatedFlag(notPropagated);
+      if (options & ReadContinuity) sourceEdge->IsContinueC1(c1);
+      if (options & ReadPropagation) sourceEdge->IsNotPropagated(notPropagated);
       if (options & CarryOneSCFactor) {
         sourceEdge->ManagePropertyOneSCFactor(kReadProperty, oneSCFactor);
         if (oneSCFactor == 0) oneSCFactor = 1;

@@ -313,13 +313,13 @@ HRESULT QORMfBrepTools::GiveMeAllInformationsForSemanticReroute(const QORIMfBRep
     if (!body) return kSemanticTrail.Fail(9721);
     int c1 = 0;
     int notPropagated = 0;
-    if (FAILED(edge->GetC1Flag(c1))) return kSemanticTrail.Fail(9722);
-    if (FAILED(edge->GetNotPropagatedFlag(notPropagated))) return kSemanticTrail.Fail(9723);
+    if (FAILED(edge->IsContinueC1(c1))) return kSemanticTrail.Fail(9722);
+    if (FAILED(edge->IsNotPropagated(notPropagated))) return kSemanticTrail.Fail(9723);
     int propagation = -321;
     if (notPropagated == 1) {
       propagation = -1;
     } else if (c1 == 1) {
-      int tangent = 0;
+      unsigned tangent = 0;
       if (FAILED(edge->GetTangentPropagationMode(tangent))) return kSemanticTrail.Fail(9724);
       propagation = tangent == 1 ? 11 : 1;
     }
@@ -350,10 +350,9 @@ HRESULT QORMfBrepTools::GiveMeAllInformationsForSemanticReroute(const QORIMfBRep
     }
     if (!withBodies) return S_OK;
     QORBody_var sick;
-    QORBaseUnknown_var initial;
-    edge->GetEdgeInit(initial);
-    if (auto* initialEdge = initial ? dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(initial).Get()) : nullptr)
-      initialEdge->GetSickBody(sick);
+    QORIMfBRep_var initial;
+    edge->GetIntersectionEdgeInit(initial);
+    if (auto* initialEdge = initial ? dynamic_cast<QORMfBRep*>(initial.Get()) : nullptr) initialEdge->GetSickBody(sick);
     if (!sick)
       QORSysBftier(-9761,
                    "QORMfBrepTools::GiveMeAllInformationsForSemanticReroute SickBodyOfEdgeInit absent, ca peut "

@@ -375,7 +375,8 @@ void RepairOrientation(const Cleaned& cleaned, QORIMfPrivIntersectionEdge* edge,
       master->SetUpToDate(0);
     Line(cleaned.feature, " has been cleaned and update needed");
   } else {
-    edge->ManagePropertyMGN18(2, nullptr);
+    int migrated = status;
+    edge->ManagePropertyMGN18(2, migrated);
     Line(cleaned.feature, " has been cleaned and NO update needed");
   }
 }

@@ -135,7 +135,7 @@ void QORZviPrtContCleanExt::CleanCheckAsMGN18(int mode, _SEQUENCE_QORBaseUnknown
         if (digits.d3 == 0)
           edge->SetIntersEdgeVersion(MfIE_MGN18_CorrectingNumeroIEVersion, 1);
         else
-          edge->ManagePropertyMGN18(2, &status);
+          edge->ManagePropertyMGN18(2, status);
       }
       ++processedCount;
     }

@@ -1,0 +1,224 @@
+#pragma once
+// The intersection edge: a persistent B-rep feature that designates the edges along which the faces made
+// by a first list of operand features meet those made by a second list, selected by a resolution mode, of
+// a given type, propagated along tangents in a given mode and resolved under a given behaviour version.
+// Its definition lives in its attributes; every build resolves it again into cells of the support's
+// result, which it caches with their orientations and domains for the queries that follow.
+
+#include <memory>
+
+#include "Host/Features/QORIAlias.h"
+#include "Host/Modeler/QORIMfBRepKinds.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfEdgeInitManager.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfSemanticBrep.h"
+
+class QORBrpScope;
+
+class QORMfIntersectionEdge : public QORMfSemanticBrep,
+                              public QORIMfPrivIntersectionEdge,
+                              public QORIAlias,
+                              public QORIMfBRepFeature,
+                              public QORIMfMonoDimResult {
+  QOR_CLASS(QORMfIntersectionEdge);
+
+ public:
+  /// A new edge, or null when it cannot be allocated.
+  static QORMfIntersectionEdge* CreateItself();
+  QORMfIntersectionEdge();
+  ~QORMfIntersectionEdge() override;
+
+  // ---- The public interfaces -----------------------------------------------------------------------------
+
+  HRESULT SetIntersectionResolveMode(unsigned mode, const QORISpecObject_var& applicationResult) override;
+  HRESULT GetIntersectionResolveMode(int& mode, QORISpecObject_var& applicationResult) override;
+  HRESULT SetTangentPropagationMode(unsigned mode) override;
+  HRESULT GetTangentPropagationMode(unsigned& mode) override;
+  HRESULT SetFirstOperands(const QORListValQORISpecObject_var& operands) override;
+  HRESULT GetFirstOperands(QORListValQORIZviMechanicalFeature_var& operands) override;
+  HRESULT SetSecondOperands(const QORListValQORISpecObject_var& operands) override;
+  HRESULT GetSecondOperands(QORListValQORIZviMechanicalFeature_var& operands) override;
+  HRESULT GetIntersectionEdgeType(int& type) override;
+  HRESULT GetIntersectionEdgeInit(QORIZviUseMfBRep_var& initialEdge) override;
+  HRESULT GetEdgesOriented(QORListPtrQORCell& cells, QORRawCollint& orientations,
+                           const QORIZviMechanicalFeature_var& feature) override;
+  int IsIntersectionSameResult(const QORIMfIntersectionEdge_var& other,
+                               const QORIZviMechanicalFeature_var& context) override;
+  HRESULT GetEdgesAllInit(int flag, QORListValQORIZviMechanicalFeature_var& edges) override;
+
+  HRESULT IsContinueC1(int& c1) override;
+  HRESULT IsNotSemantic(int& notSemantic) override;
+  HRESULT IsNotPropagated(int& notPropagated) override;
+  HRESULT GetFunctionalKind(int& kind) override;
+  HRESULT GetIntersEdgeVersion(int& version) override;
+  HRESULT GetVersion(int& version) override;
+
+  // ---- The private interface -----------------------------------------------------------------------------
+
+  HRESULT GetStandardCells(QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations) override;
+  HRESULT SetFeatureResInit(unsigned featureNumber) override;
+  HRESULT SetInfoInit(int firstTouch, int secondTouch) override;
+  HRESULT SetLocationsInit(const QORListValQORBrpLocation_var& locations) override;
+  HRESULT GetFeatureResInit(unsigned& featureNumber) override;
+  HRESULT GetInfoInit(int& firstTouch, int& secondTouch) override;
+  HRESULT GetLocationsInit(QORListValQORBrpLocation_var& locations) override;
+  int InitDirectos(unsigned const& type, unsigned const& resolutionMode, double const& brepVersion,
+                   int const& ieVersion, unsigned const& tangentMode, QORListValQORISpecObject_var const& firstOperands,
+                   QORListValQORISpecObject_var const& secondOperands, QORBaseUnknown_var const& applicativeObject,
+                   QORListValQORISpecObject_var const& initialEdges, QORISpecObject_var const& support) override;
+  HRESULT GetDirectSickBody(QORBody_var& body) override;
+  HRESULT SetIntersEdgeVersion(int version, int releaseCaches) override;
+  HRESULT ManagePropertyOneSemanticOrientation(int mode, int& value) override;
+  HRESULT ManagePropertyOneSCFactor(int mode, int& value) override;
+  HRESULT GetCumulatedCorrectingOrientation(int& value, const QORIBRepAccess_var& access) override;
+  HRESULT ManagePropertyOneSemanticConvexity(int mode, int& value) override;
+  HRESULT CompareOrientationBodyWireVersusEdges(int mode, int configuration, int& answer, int& second,
+                                                int* indicator) override;
+  HRESULT ManagePropertyMGN18(int mode, int& value) override;
+  HRESULT GetEdgesOrientedV2(QORListPtrQORCell& cells, QORRawCollint& orientations) override;
+  HRESULT ComputeEdgesOrientedV2(QORListPtrQORCell& cells, QORRawCollint& orientations,
+                                 const QORISpecObject_var& feature) override;
+  HRESULT SetIntersectionResolveMode(unsigned mode, const QORBaseUnknown_var& applicationResult) override;
+  HRESULT GetIntersectionResolveMode(int& mode, QORBaseUnknown_var& applicationResult) override;
+  HRESULT SetFirstOperands(const QORListValQORIZviMechanicalFeature_var& operands) override;
+  HRESULT GetFirstOperands(QORListValQORISpecObject_var& operands) override;
+  HRESULT SetSecondOperands(const QORListValQORIZviMechanicalFeature_var& operands) override;
+  HRESULT GetSecondOperands(QORListValQORISpecObject_var& operands) override;
+  HRESULT GetIntersectionEdgeInit(QORIMfBRep_var& initialEdge) override;
+  HRESULT GetEdgesAllInit(int flag, QORListValQORISpecObject_var& edges) override;
+  HRESULT GetIntersectionEdgesOriented(QORListPtrQORCell& cells, QORRawCollint& orientations,
+                                       const QORISpecObject_var& feature) override;
+  int IsIntersectionSameResult(const QORIMfIntersectionEdge_var& other, const QORISpecObject_var& context) override;
+
+  // ---- The rest of the definition ------------------------------------------------------------------------
+
+  HRESULT SetIntersectionEdgeType(unsigned type);
+  /// Stores the type that the flags describe; E_FAIL for a simple edge that has no such type.
+  HRESULT SetTypeEasy(int c1, int simple, int notPropagated, int functionalKind);
+  HRESULT SetEdgeInit(QORIMfBRep_var initialEdge);
+  HRESULT SetEdgesAllInit(int mode, const QORListValQORISpecObject_var& edges);
+  HRESULT GetSimpleEdgeFlag(int& flag);
+  /// The display word of the edge's kind.
+  HRESULT GetTypeNLSName(QORUnicodeString& name);
+  /// The features the definition refers to: operands, the initial edges' own references and the support.
+  QORListValQORISpecObject_var GetReferencedFeatures();
+  /// The propagator code, or the one the debug variable chooses instead.
+  static int ChoosePropagator(int defaultPropagator);
+  /// Turns a closed contour that starts on a negative edge so that it starts on a positive one.
+  static HRESULT TranslateListIfClosedContourBeginsNegative(int parity, QORListValQORBaseUnknown_var& edges,
+                                                            QORRawCollint& orientations,
+                                                            QORListValQORBaseUnknown_var& companions, int* shift);
+
+  // ---- Display ---------------------------------------------------------------------------------------------
+
+  QORUnicodeString GetAlias() override;
+  void SetAlias(const QORUnicodeString& alias) override;
+
+  // ---- B-rep feature operations ----------------------------------------------------------------------------
+
+  int Init(const QORUnicodeString& label, const QORISpecObject_var& support, int brepType, std::uint32_t featurizeMode,
+           double version) override;
+  int Init(const QORISpecObject_var& specLabel, const QORISpecObject_var& support, int brepType,
+           std::uint32_t featurizeMode, double version) override;
+  int Init(const QORIBRepAccess_var& access, const QORISpecObject_var& support, int brepType,
+           std::uint32_t featurizeMode, double version) override;
+  int GetDimension() override;
+  int GetInternalCells(QORListValQORBaseUnknown_var& cells, int scopeSelector, int mode, int delegation) override;
+  int IsSolvable(const QORBaseUnknown_var& context) override;
+  QORMfBRepSupportType GetBRepSupportType() override;
+  QORNamingReference_var GetNamingReference() override;
+  QORListValQORBaseUnknown_var GetEdges(const QORISpecObject_var& feature) override;
+  void GetBRepFeatureType(QORUnicodeString& kindName) override;
+  /// 0 not connected, 1 connected, 2 undetermined.
+  int GetConnexity(const QORBaseUnknown_var& feature) override;
+
+  QORISpecObject_var FeaturizeF(const QORBaseUnknown_var& extra, const QORBaseUnknown_var& other) override;
+  QORISpecObject_var FeaturizeF(std::uint32_t mode) override;
+  using QORMfBRep::FeaturizeF;
+  QORISpecObject_var FeaturizeR(const QORBaseUnknown_var& extra, const QORISpecObject_var& support) override;
+  QORISpecObject_var FeaturizeR(const QORBaseUnknown_var& extra, const QORBaseUnknown_var& other) override;
+  QORISpecObject_var FeaturizeR(const QORISpecObject_var& support, std::uint32_t mode) override;
+  QORISpecObject_var FeaturizeR(const QORISpecObject_var& support) override;
+  using QORMfBRep::FeaturizeR;
+  QORISpecObject_var FeaturizeBorder(const QORISpecObject_var& support, std::uint32_t mode) override;
+  QORISpecObject_var FeaturizeBorder(const QORISpecObject_var& support) override;
+  QORISpecObject_var FeaturizeBorder(std::uint32_t mode) override;
+  QORISpecObject_var FeaturizeBorder() override;
+  using QORMfBRep::FeaturizeBorder;
+  QORISpecObject_var FeaturizeWire(const QORISpecObject_var& support, std::uint32_t mode) override;
+  QORISpecObject_var FeaturizeWire(const QORISpecObject_var& support) override;
+  QORISpecObject_var FeaturizeWire(std::uint32_t mode) override;
+  QORISpecObject_var FeaturizeWire() override;
+  using QORMfBRep::FeaturizeWire;
+  QORISpecObject_var FeaturizeIntersectionRedge(const QORISpecObject_var& other, const QORISpecObject_var& support,
+                                                std::uint32_t mode) override;
+  QORISpecObject_var FeaturizeIntersectionRedge(const QORISpecObject_var& other,
+                                                const QORISpecObject_var& support) override;
+  QORISpecObject_var FeaturizeIntersectionRedge(const QORISpecObject_var& other, std::uint32_t mode) override;
+  QORISpecObject_var FeaturizeIntersectionRedge(const QORISpecObject_var& other) override;
+
+  // ---- Semantic resolution ---------------------------------------------------------------------------------
+
+  int GetCanBePatterned() override;
+  int GNResolveCells(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations, int full,
+                     int versionGiven, int version) override;
+  using QORMfSemanticBrep::GNResolveCells;
+  /// The cells of the initial edges of a functional edge; the orientations are not filled.
+  HRESULT GNResolveCellsForFunctional(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells,
+                                      QORRawCollint& orientations);
+  HRESULT CachedCellsCount(int& count) override;
+  /// Stores the convexity of the starting edge in the body.
+  HRESULT ComputeAndStoreConvexity(const QORBody_var& body, const QORCell_var& edge);
+
+  /// @name Transient state that the definition's other half sets.
+  ///@{
+  void SetInitialisationFlag(int flag) { _initialisation = flag; }
+  int GetNonSemanticFlag() const { return _nonSemantic; }
+  ///@}
+
+ private:
+  struct Resolution;
+  /// @name The steps of GNResolveCells.
+  ///@{
+  int ResolveFunctional(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations);
+  int ResolveNonFunctional(Resolution& r);
+  bool ReadDefinition(Resolution& r);
+  void ChooseVersion(Resolution& r);
+  void CheckFirstOperands(Resolution& r);
+  void ResolveByIntersection(Resolution& r);
+  void FindInitialAccess(Resolution& r);
+  void RerouteSpecialCase(Resolution& r);
+  void AttemptIntersections(Resolution& r);
+  void RecoverAsSimpleEdge(Resolution& r);
+  void ResolveAsSimpleEdge(Resolution& r, bool recovered);
+  void ResolveByApplication(Resolution& r);
+  void PropagateFromInitialEdge(Resolution& r);
+  void ReadInitialCells(Resolution& r);
+  void RerouteInitialEdge(Resolution& r);
+  void GroupPropagatedEdges(Resolution& r);
+  void ApplySCFactor(Resolution& r);
+  void VerifyInitialEdgeNotCut(Resolution& r);
+  void KeepStartingOrientation(Resolution& r);
+  void FinishResolution(Resolution& r);
+  ///@}
+  /// @name Parts of the stored definition.
+  ///@{
+  QORISpecAttrAccess_var Access();
+  int ReadResolutionWord();
+  ///@}
+  QORISpecObject_var NotImplemented(const char* method, const char* form);
+  /// The duplicate or the edge itself, as the featurize mode asks.
+  QORISpecObject_var Featurized(std::uint32_t mode);
+  /// The steps of CompareOrientationBodyWireVersusEdges.
+  bool QualifiesForMGN18Check(int level, int filletOnly);
+  int CompareWithCorrectedVersion(int& answer, int& first, int& second, bool& undecided);
+  int SettleUndecided(int& answer);
+
+  std::unique_ptr<QORRawCollint> _orientations;
+  std::unique_ptr<QORListValQORBaseUnknown_var> _domains;
+  std::unique_ptr<QORListValQORBaseUnknown_var> _cells;
+  std::unique_ptr<QORMfEdgeInitManager> _edgeInitManager;
+  int _initialisation = 0;
+  int _nonSemantic = 0;
+  int _computingOrientations = 0;
+};
