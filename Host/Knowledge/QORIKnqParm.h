@@ -2,6 +2,7 @@
 // Knowledge parameters: named, typed values owned by a feature or a container. A parameter may be valuated
 // by a relation. Its value changes are sent, once the value is stored, to the subscribers of its events.
 
+#include "Host/Knowledge/QORIInstance.h"
 #include "Host/Knowledge/QORKnqValue.h"
 #include "Host/Knowledge/QORParmDictionary.h"
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -56,16 +57,6 @@ class QORIKnqParm : public virtual QORIKnqNaming {
   virtual int IsNewLiteral() = 0;
 };
 using QORIKnqParm_var = QORHandle<QORIKnqParm>;
-
-/// A knowledge instance: an object the knowledge layer keeps track of. When the modeller removes one, it
-/// says so, and whatever the layer built on it lets it go.
-class QORIInstance : public virtual QORBaseUnknown {
-  QOR_INTERFACE(QORIInstance);
-
- public:
-  virtual void AdviseRemoved() = 0;
-};
-using QORIInstance_var = QORHandle<QORIInstance>;
 
 /// A parameter stored in a container.
 class QORIParmAsStored : public virtual QORIKnqParm {

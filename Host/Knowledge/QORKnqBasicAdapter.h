@@ -1,12 +1,15 @@
 #pragma once
 // The knowledge platform's publisher of a feature: the features below it and the parameters it publishes.
 // Every feature answers it unless a library gives its late type a publisher of its own, which may derive
-// from this one and replace only what differs.
+// from this one and replace only what differs. It is also the base of the platform's other adapters of a
+// feature (its knowledge type, its instance, the instances it holds), which answer only what their
+// library binds.
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Knowledge/QORIInstancesProvider.h"
 #include "Host/Knowledge/QORIParmPublisher.h"
 
-class QORKnqBasicAdapter : public QORIParmPublisher {
+class QORKnqBasicAdapter : public QORIParmPublisher, public QORIInstancesProvider {
   QOR_CLASS(QORKnqBasicAdapter);
 
  public:
@@ -17,6 +20,9 @@ class QORKnqBasicAdapter : public QORIParmPublisher {
   int AllowUserAppend() override { return 1; }
   QORBaseUnknown_var GetContainer() override;
   void VisitChildren(const QORIVisitor_var& visitor, int recursive) override;
+
+  /// The published parameters, each an instance.
+  void FindInstances(const QORIInstancesVisitor_var& visitor) override;
 
  protected:
   /// The list attribute that holds the published features. None, the default, publishes every component

@@ -12,7 +12,7 @@
 class QORKnqParm;
 using QORKnqParm_var = QORHandle<QORKnqParm>;
 
-class QORKnqParm : public QORIParmAsStored, public QORIParmEvents, public QORIInstance {
+class QORKnqParm : public QORIParmAsStored, public QORIParmEvents, public QORIInstance, public QORIValue {
   QOR_CLASS(QORKnqParm);
 
  public:
@@ -59,9 +59,28 @@ class QORKnqParm : public QORIParmAsStored, public QORIParmEvents, public QORIIn
   void MoveStorage(std::unique_ptr<QORKnqParmStorage> storage);
 
   /// Tells the subscribers that the parameter is gone (a QORDelete), so that relations reading it drop
-  /// it, and forgets its valuator.
+  /// it, and its listeners, and forgets its valuator.
   void AdviseRemoved() override;
   int IsRemoved() const { return removed_; }
+
+  // As a knowledge instance, a parameter is of the dictionary's type of its value type and has no
+  // attributes of its own.
+  QORIType_var Type() override;
+  HRESULT ListSupportedTypes(QORListValQORIType_var& types) override;
+  int IsSupporting(const QORIType_var& type) override;
+  QORIValue_var GetValue(const QORUnicodeString&) override { return {}; }
+  HRESULT SetValue(const QORUnicodeString&, const QORIValue_var&) override { return E_FAIL; }
+  void AddListener(const QORIInstanceListener_var& listener) override { listeners_.Add(listener); }
+  void RemoveListener(const QORIInstanceListener_var& listener) override { listeners_.Remove(listener); }
+  void AdviseAttributeChanged(const QORUnicodeString& name, const QORIValue_var& value) override;
+  void AdviseDynamicAttributeAdded(const QORUnicodeString& name, const QORIValue_var& value) override;
+  void AdviseDynamicAttributeRemoved(const QORUnicodeString& name, const QORIValue_var& value) override;
+
+  HRESULT AsBoolean(bool& value) override;
+  HRESULT AsInteger(long& value) override;
+  HRESULT AsReal(double& value) override;
+  HRESULT AsString(QORUnicodeString& value) override;
+  QORBaseUnknown_var AsObject() override { return storage_->Read().AsObject(); }
 
   const char* GetValueChangedEvent() override { return "QORParmValueChanged"; }
   QORNotificationDispatcher_var GetDispatcher() override;
@@ -78,6 +97,7 @@ class QORKnqParm : public QORIParmAsStored, public QORIParmEvents, public QORIIn
   // Held weakly: the valuator holds the parameter among its outputs.
   QORBaseUnknown_WR valuator_;
   QORNotificationDispatcher_var dispatcher_;
+  QORKnqInstanceListeners listeners_;
   int flag_ = 0;
   int newLiteral_ = 0;
   int removed_ = 0;

@@ -1,13 +1,22 @@
 #pragma once
 // The value of a knowledge parameter: a boolean, an integer, a real (plain or a dimension such as a length,
-// in the base unit of its magnitude) or a text, or no value at all.
+// in the base unit of its magnitude), a text or an object (a feature, a face, a list), or no value at all.
 
 #include <cstdint>
 #include <string>
 
+#include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORString.h"
 
-enum class QORKnqKind : std::int32_t { None = 0, Boolean = 1, Integer = 2, Real = 3, Dimension = 4, String = 5 };
+enum class QORKnqKind : std::int32_t {
+  None = 0,
+  Boolean = 1,
+  Integer = 2,
+  Real = 3,
+  Dimension = 4,
+  String = 5,
+  Object = 6
+};
 
 class QORKnqValue {
  public:
@@ -17,6 +26,8 @@ class QORKnqValue {
   static QORKnqValue Real(double value);
   static QORKnqValue Dimension(double value);
   static QORKnqValue String(const QORUnicodeString& value);
+  /// An object; unset for none.
+  static QORKnqValue Object(const QORBaseUnknown_var& object);
 
   QORKnqKind Kind() const { return kind_; }
   bool IsSet() const { return kind_ != QORKnqKind::None; }
@@ -24,6 +35,7 @@ class QORKnqValue {
   long AsInteger() const { return integer_; }
   double AsReal() const { return real_; }
   const QORUnicodeString& AsString() const { return text_; }
+  const QORBaseUnknown_var& AsObject() const { return object_; }
   bool operator==(const QORKnqValue&) const = default;
 
  private:
@@ -31,4 +43,5 @@ class QORKnqValue {
   long integer_ = 0;
   double real_ = 0.0;
   QORUnicodeString text_;
+  QORBaseUnknown_var object_;
 };

@@ -106,3 +106,9 @@ void QORKnqBasicAdapter::VisitChildren(const QORIVisitor_var& visitor, int recur
   for (const QORBaseUnknown_var& parameter : QORKnqPublishedParms::List(Identity()))
     if (shared->Visit(parameter) < 0) return;
 }
+
+void QORKnqBasicAdapter::FindInstances(const QORIInstancesVisitor_var& visitor) {
+  if (!visitor) return;
+  for (const QORBaseUnknown_var& parameter : QORKnqPublishedParms::List(Identity()))
+    if (const auto instance = As<QORIInstance>(parameter)) visitor->Visit(instance);
+}

@@ -7,9 +7,11 @@
 #include <cwchar>
 
 #include "Host/Knowledge/QORIKnqRelation.h"
+#include "Host/Knowledge/QORITypeDictionary.h"
 #include "Host/Visualization/QORDelete.h"
 
-QOR_REGISTER(QORKnqParm).Answers<QORIKnqNaming, QORIKnqParm, QORIParmAsStored, QORIParmEvents, QORIInstance>();
+QOR_REGISTER(QORKnqParm)
+    .Answers<QORIKnqNaming, QORIKnqParm, QORIParmAsStored, QORIParmEvents, QORIInstance, QORIValue>();
 QOR_REGISTER(QORParmValueChanged).Base("QORModelEntityNotification");
 
 QORNotification_var QORParmValueChanged::Clone() const { return QORMake<QORParmValueChanged>(*this); }
@@ -39,6 +41,8 @@ QORKnqValue QORKnqParm::Converted(const QORKnqValue& value) const {
                                                                        : QORKnqValue();
     case QORKnqKind::String:
       return kind == QORKnqKind::String ? value : QORKnqValue();
+    case QORKnqKind::Object:
+      return kind == QORKnqKind::Object ? value : QORKnqValue();
     case QORKnqKind::None:
       break;
   }
@@ -94,6 +98,8 @@ HRESULT QORKnqParm::ValuateFromString(const QORUnicodeString& text) {
       if (input.empty() || errno || end == input.c_str() || (*end != L'\0' && !unitOnly)) return E_INVALIDARG;
       return ValuateReal(parsed);
     }
+    // An object has no text to be read from.
+    case QORKnqKind::Object:
     case QORKnqKind::None:
       break;
   }
@@ -113,6 +119,7 @@ QORUnicodeString QORKnqParm::Show() {
       return QORUnicodeString::BuildFromNum(value.AsReal()) + QORUnicodeString(type_->unit);
     case QORKnqKind::String:
       return value.AsString();
+    case QORKnqKind::Object:
     case QORKnqKind::None:
       break;
   }
@@ -139,6 +146,66 @@ void QORKnqParm::AdviseRemoved() {
     QORDelete removed(this);
     dispatcher_->Dispatch(removed);
   }
+  listeners_.Tell(QORKnqInstanceEvent::Removed, this, {}, {});
+}
+
+QORIType_var QORKnqParm::Type() {
+  QORIType_var type;
+  if (const auto dictionary = QORGlobalFunctions::GetTypeDictionary())
+    dictionary->FindType(QORUnicodeString(type_->name), type);
+  return type;
+}
+
+HRESULT QORKnqParm::ListSupportedTypes(QORListValQORIType_var& types) {
+  QORKnq_AppendType(types, Type());
+  return S_OK;
+}
+
+int QORKnqParm::IsSupporting(const QORIType_var& type) {
+  const QORIType_var own = Type();
+  return own && own->IsaKindOf(type);
+}
+
+void QORKnqParm::AdviseAttributeChanged(const QORUnicodeString& name, const QORIValue_var& value) {
+  listeners_.Tell(QORKnqInstanceEvent::AttributeChanged, this, name, value);
+}
+void QORKnqParm::AdviseDynamicAttributeAdded(const QORUnicodeString& name, const QORIValue_var& value) {
+  listeners_.Tell(QORKnqInstanceEvent::DynamicAttributeAdded, this, name, value);
+}
+void QORKnqParm::AdviseDynamicAttributeRemoved(const QORUnicodeString& name, const QORIValue_var& value) {
+  listeners_.Tell(QORKnqInstanceEvent::DynamicAttributeRemoved, this, name, value);
+}
+
+HRESULT QORKnqParm::AsBoolean(bool& value) {
+  const QORKnqValue held = Value();
+  if (held.Kind() != QORKnqKind::Boolean) return E_FAIL;
+  value = held.AsBoolean();
+  return S_OK;
+}
+
+HRESULT QORKnqParm::AsInteger(long& value) {
+  const QORKnqValue held = Value();
+  if (held.Kind() != QORKnqKind::Integer) return E_FAIL;
+  value = held.AsInteger();
+  return S_OK;
+}
+
+HRESULT QORKnqParm::AsReal(double& value) {
+  const QORKnqValue held = Value();
+  if (held.Kind() == QORKnqKind::Integer) {
+    value = static_cast<double>(held.AsInteger());
+    return S_OK;
+  }
+  if (held.Kind() != QORKnqKind::Real && held.Kind() != QORKnqKind::Dimension) return E_FAIL;
+  value = held.AsReal();
+  return S_OK;
+}
+
+HRESULT QORKnqParm::AsString(QORUnicodeString& value) {
+  const QORKnqValue held = Value();
+  if (held.Kind() != QORKnqKind::String) return E_FAIL;
+  value = held.AsString();
+  return S_OK;
 }
 
 QORNotificationDispatcher_var QORKnqParm::GetDispatcher() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Knowledge/QORIList.h"
 #include "Host/Knowledge/QORKnqParm.h"
 #include "Host/Runtime/QORAnswerer.h"
 
@@ -30,6 +31,7 @@ class QORKnqCollector : public QORIVisitor {
 // The feature container is the parameter factory of its features.
 QOR_REGISTER(QORKnqParmFactoryExt).Kind(2).Extends("QORFeatCont").Answers<QORIKnqParmFactory>();
 QOR_REGISTER(QORKnqCollector).Answers<QORIVisitor>();
+QOR_REGISTER(QORKnqVolatileFactory).Answers<QORIKnqParmFactory>();
 
 QORIKnqParm_var QORKnqParmFactoryExt::Make(const QORKnqType* type, const QORUnicodeString& name,
                                            const QORKnqValue& value) {
@@ -63,6 +65,13 @@ QORIKnqParm_var QORKnqParmFactoryExt::CreateDimension(const QORUnicodeString& na
   return Make(magnitude, name, QORKnqValue::Dimension(value));
 }
 
+QORIKnqParm_var QORKnqParmFactoryExt::CreateObject(const QORUnicodeString& name, const QORBaseUnknown_var& object) {
+  return Make(QORParmDictionary::FindType("Object"), name, QORKnqValue::Object(object));
+}
+QORIKnqParm_var QORKnqParmFactoryExt::CreateList(const QORUnicodeString& name) {
+  return Make(QORParmDictionary::FindType("List"), name, QORKnqValue::Object(QORMake<QORKnqList>()));
+}
+
 QORIKnqRelation_var QORKnqParmFactoryExt::CreateRelation(const QORUnicodeString& name, QORKnqRule rule) {
   QORKnqRelation_var relation = QORMake<QORKnqRelation>(name, std::move(rule));
   relation->SetOwner(GetImpl(0));
@@ -78,4 +87,44 @@ QORIVisitor_var QORKnqParmFactoryExt::CreateCollector(const char* interfaceName,
 int QORKnqParmFactoryExt::Remove(QORBaseUnknown* object) {
   const QORBaseUnknown_var held(object);
   return parameters_.RemoveValue(held) || relations_.RemoveValue(held) ? 1 : 0;
+}
+
+namespace {
+QORIKnqParm_var Volatile(const QORKnqType* type, const QORUnicodeString& name, const QORKnqValue& value) {
+  if (!type) return {};
+  QORKnqParm_var parameter = QORMake<QORKnqParm>(type, name);
+  if (FAILED(parameter->Valuate(value))) return {};
+  return As<QORIKnqParm>(parameter);
+}
+}  // namespace
+
+QORIKnqParm_var QORKnqVolatileFactory::CreateBoolean(const QORUnicodeString& name, bool value) {
+  return Volatile(QORParmDictionary::Boolean(), name, QORKnqValue::Boolean(value));
+}
+QORIKnqParm_var QORKnqVolatileFactory::CreateInteger(const QORUnicodeString& name, long value) {
+  return Volatile(QORParmDictionary::Integer(), name, QORKnqValue::Integer(value));
+}
+QORIKnqParm_var QORKnqVolatileFactory::CreateReal(const QORUnicodeString& name, double value) {
+  return Volatile(QORParmDictionary::Real(), name, QORKnqValue::Real(value));
+}
+QORIKnqParm_var QORKnqVolatileFactory::CreateLength(const QORUnicodeString& name, double value) {
+  return Volatile(QORParmDictionary::Length(), name, QORKnqValue::Dimension(value));
+}
+QORIKnqParm_var QORKnqVolatileFactory::CreateString(const QORUnicodeString& name, const QORUnicodeString& value) {
+  return Volatile(QORParmDictionary::String(), name, QORKnqValue::String(value));
+}
+QORIKnqParm_var QORKnqVolatileFactory::CreateDimension(const QORUnicodeString& name, const QORKnqType* magnitude,
+                                                       double value) {
+  if (!magnitude || !magnitude->IsMagnitude()) return {};
+  return Volatile(magnitude, name, QORKnqValue::Dimension(value));
+}
+QORIKnqParm_var QORKnqVolatileFactory::CreateObject(const QORUnicodeString& name, const QORBaseUnknown_var& object) {
+  return Volatile(QORParmDictionary::FindType("Object"), name, QORKnqValue::Object(object));
+}
+QORIKnqParm_var QORKnqVolatileFactory::CreateList(const QORUnicodeString& name) {
+  return Volatile(QORParmDictionary::FindType("List"), name, QORKnqValue::Object(QORMake<QORKnqList>()));
+}
+QORIVisitor_var QORKnqVolatileFactory::CreateCollector(const char* interfaceName,
+                                                       QORListValQORBaseUnknown_var& collected) {
+  return As<QORIVisitor>(QORMake<QORKnqCollector>(interfaceName, collected));
 }

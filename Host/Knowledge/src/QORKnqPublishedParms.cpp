@@ -36,6 +36,8 @@ QORUnicodeString Encode(const QORKnqValue& value) {
     }
     case QORKnqKind::String:
       return text + value.AsString().Str();
+    // An object cannot be kept as text: the item stays unset.
+    case QORKnqKind::Object:
     case QORKnqKind::None:
       break;
   }
@@ -63,6 +65,7 @@ QORKnqValue Decode(const QORKnqType* type, const std::wstring& item) {
     }
     case QORKnqKind::String:
       return QORKnqValue::String(QORUnicodeString(text));
+    case QORKnqKind::Object:
     case QORKnqKind::None:
       break;
   }

@@ -31,3 +31,10 @@ QORKnqValue QORKnqValue::String(const QORUnicodeString& value) {
   result.text_ = value;
   return result;
 }
+QORKnqValue QORKnqValue::Object(const QORBaseUnknown_var& object) {
+  QORKnqValue result;
+  if (!object) return result;
+  result.kind_ = QORKnqKind::Object;
+  result.object_ = object;
+  return result;
+}

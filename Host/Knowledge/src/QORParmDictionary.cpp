@@ -6,11 +6,18 @@
 
 namespace {
 constexpr QORKnqType kTypes[] = {
-    {"Boolean", QORKnqKind::Boolean, ""},   {"Integer", QORKnqKind::Integer, ""},
-    {"Real", QORKnqKind::Real, ""},         {"String", QORKnqKind::String, ""},
-    {"LENGTH", QORKnqKind::Dimension, "m"}, {"ANGLE", QORKnqKind::Dimension, "rad"},
-    {"AREA", QORKnqKind::Dimension, "m2"},  {"VOLUME", QORKnqKind::Dimension, "m3"},
+    {"Boolean", QORKnqKind::Boolean, ""},
+    {"Integer", QORKnqKind::Integer, ""},
+    {"Real", QORKnqKind::Real, ""},
+    {"String", QORKnqKind::String, ""},
+    {"LENGTH", QORKnqKind::Dimension, "m"},
+    {"ANGLE", QORKnqKind::Dimension, "rad"},
+    {"AREA", QORKnqKind::Dimension, "m2"},
+    {"VOLUME", QORKnqKind::Dimension, "m3"},
     {"MASS", QORKnqKind::Dimension, "kg"},
+    // Parameters that hold an object: a feature, a cell, a list.
+    {"Object", QORKnqKind::Object, ""},
+    {"List", QORKnqKind::Object, ""},
 };
 }  // namespace
 

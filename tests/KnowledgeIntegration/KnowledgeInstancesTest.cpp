@@ -1,0 +1,228 @@
+// A workbench part seen by the knowledge engine: its features and cells as instances of the modeler's
+// packages, with their attributes, and the modeler's functions evaluated on them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Host/Features/QORIAlias.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Kernel/QOREdge.h"
+#include "Host/Knowledge/QORIInstancesProvider.h"
+#include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Knowledge/QORIList.h"
+#include "Host/Knowledge/QORITypeDictionary.h"
+#include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/QORIPrtContainer.h"
+#include "Kivaform/KnowledgeIntegration/QORZvKnqCellAsInstance.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORITypeDictionary_var Dictionary() { return QORGlobalFunctions::GetTypeDictionary(); }
+
+std::string TypeOf(const QORBaseUnknown_var& object) {
+  const auto instance = As<QORIInstance>(object);
+  const QORIType_var type = instance ? instance->Type() : QORIType_var();
+  return type ? type->Name() : std::string("(none)");
+}
+
+bool BooleanAttribute(const QORBaseUnknown_var& object, const char* name) {
+  const QORIValue_var value = As<QORIInstance>(object)->GetValue(QORUnicodeString(name));
+  bool read = false;
+  EXPECT_TRUE(value && SUCCEEDED(value->AsBoolean(read))) << name;
+  return read;
+}
+
+QORIKnqParmFactory_var Volatile() { return QORParmDictionary::GetVolatileFactory(); }
+
+/// Calls a function of the dictionary on parameters holding the objects given, then the further arguments.
+QORIKnqParm_var Call(const char* function, const QORIKnqParm_var& result,
+                     std::initializer_list<QORBaseUnknown_var> objects,
+                     std::initializer_list<QORIKnqParm_var> further = {}) {
+  QORKnqSignature_var signature;
+  EXPECT_EQ(Dictionary()->FindFunction(QORUnicodeString(function), signature), S_OK) << function;
+  QORListValQORBaseUnknown_var arguments;
+  for (const QORBaseUnknown_var& object : objects)
+    arguments.Append(QORBaseUnknown_var(Volatile()->CreateObject(L"", object)));
+  for (const QORIKnqParm_var& argument : further) arguments.Append(QORBaseUnknown_var(argument));
+  if (signature) {
+    EXPECT_EQ(signature->Call(arguments, result), S_OK) << function;
+  }
+  return result;
+}
+
+/// Counts the instances it is handed, by type, in the topological context when asked to work there.
+class CountingVisitor : public QORIInstancesVisitor {
+  QOR_CLASS(CountingVisitor);
+
+ public:
+  explicit CountingVisitor(bool topological) : topological_(topological) {}
+  int IsInContext(const QORUnicodeString& context) override {
+    return topological_ && context == QORUnicodeString("TopologicalContext");
+  }
+  void Visit(const QORIInstance_var& instance) override { ++counts[TypeOf(instance)]; }
+  std::map<std::string, int> counts;
+
+ private:
+  bool topological_;
+};
+
+}  // namespace
+
+QOR_REGISTER(CountingVisitor).Answers<QORIInstancesVisitor>();
+
+namespace {
+
+class KnowledgeInstances : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // As the knowledge engine does before it works on a part: the types, then the functions over them.
+    QORParmDictionary::LoadLibraryW("QORZvAddTypeLibrary");
+    QORParmDictionary::LoadLibraryW("QORZvKBwareFunctions");
+    sketch = part.NewSketch(Workbench::Rectangle(100, 50));
+    pad = part.Pad(sketch, 20);
+    part.Update();
+  }
+  QORIContainer_var Container() const { return pad.Spec()->GetFeatContainer(); }
+  QORIInstance_var CellInstance(const Workbench::Element& element) const {
+    QORIInstance_var instance;
+    EXPECT_EQ(QORMfKnqServices::CreateInstanceFromCell(
+                  instance, QORCell_var(dynamic_cast<QORCell*>(element.cell.Get())), pad.Result(), Container()),
+              S_OK);
+    return instance;
+  }
+
+  Workbench::Part part;
+  Workbench::Sketch sketch;
+  Workbench::Feature pad;
+};
+
+// Each test runs in a process of its own: here nothing has declared the package yet.
+TEST(KnowledgePackage, TheFirstTypeRequestLoadsThePackageThatDeclaresIt) {
+  QORIType_var type;
+  ASSERT_EQ(Dictionary()->FindType(L"PartFeature", type), E_FAIL);
+  Workbench::Part part;
+  EXPECT_EQ(TypeOf(part.PartFeature()), "PartFeature");
+  EXPECT_EQ(Dictionary()->FindType(L"BodyFeature", type), S_OK);
+}
+
+TEST_F(KnowledgeInstances, FeaturesOfThePartReadTheTypesOfTheirKinds) {
+  EXPECT_EQ(TypeOf(part.PartFeature()), "PartFeature");
+  EXPECT_EQ(TypeOf(part.MainBody()), "BodyFeature");
+  EXPECT_EQ(TypeOf(part.NewGeometricalSet().Spec()), "OpenBodyFeature");
+  // No loaded package declares "Sketch".
+  EXPECT_EQ(TypeOf(sketch.Spec()), "(none)");
+  EXPECT_EQ(TypeOf(pad.Spec()), "MechanicalFeature");
+  EXPECT_EQ(TypeOf(part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 5).Spec()),
+            "SkinFeature");
+}
+
+TEST_F(KnowledgeInstances, ThePackageDeclaresItsTypesUnderTheirSuperTypes) {
+  QORIType_var mechanical, geometric, face, cell, solid;
+  ASSERT_EQ(Dictionary()->FindTypeInPackage(L"MechanicalFeature", L"Kivaform", mechanical, 0), S_OK);
+  ASSERT_EQ(Dictionary()->FindType(L"GeometricFeature", geometric), S_OK);
+  ASSERT_EQ(Dictionary()->FindTypeInPackage(L"QORFace", L"Topology", face, 0), S_OK);
+  ASSERT_EQ(Dictionary()->FindType(L"QORCell", cell), S_OK);
+  ASSERT_EQ(Dictionary()->FindTypeInPackage(L"Solid", L"KivaformHide", solid, 0), S_OK);
+  EXPECT_TRUE(mechanical->IsaKindOf(geometric));
+  EXPECT_TRUE(face->IsaKindOf(cell));
+  EXPECT_FALSE(geometric->IsaKindOf(mechanical));
+  EXPECT_EQ(mechanical->Label(), QORUnicodeString("Prismo Feature"));
+  // The attributes are declared once, on the geometric feature, and inherited.
+  EXPECT_EQ(geometric->Attributes().size(), 5u);
+  ASSERT_NE(mechanical->FindAttribute("Activity"), nullptr);
+  EXPECT_EQ(mechanical->FindAttribute("Activity")->editable, 1);
+  EXPECT_EQ(mechanical->FindAttribute("IsLeaf")->editable, 0);
+  // A second declaration of the topology keeps the types it has.
+  EXPECT_EQ(Dictionary()->DeclarePackage(L"Topology", QORListValQORUnicodeString()), 1);
+}
+
+TEST_F(KnowledgeInstances, AttributesFollowTheFeaturesActivityErrorsAndLinks) {
+  EXPECT_TRUE(BooleanAttribute(pad.Spec(), "Activity"));
+  EXPECT_FALSE(BooleanAttribute(pad.Spec(), "Error"));
+  EXPECT_FALSE(BooleanAttribute(pad.Spec(), "IsDatum"));
+  // The pad reads its sketch: it has a direct parent, so it is no leaf, and the sketch is no root.
+  EXPECT_FALSE(BooleanAttribute(pad.Spec(), "IsLeaf"));
+  EXPECT_TRUE(BooleanAttribute(pad.Spec(), "IsRoot"));
+  EXPECT_EQ(As<QORIInstance>(pad.Spec())->GetValue(L"Unknown"), nullptr);
+
+  const auto instance = As<QORIInstance>(pad.Spec());
+  EXPECT_EQ(instance->SetValue(L"IsLeaf", As<QORIValue>(Volatile()->CreateBoolean(L"", true))), E_FAIL);
+  // The pad answers neither activity interface: writing its activity succeeds and changes nothing.
+  EXPECT_EQ(instance->SetValue(L"Activity", As<QORIValue>(Volatile()->CreateBoolean(L"", false))), S_OK);
+  EXPECT_TRUE(pad.IsActive());
+}
+
+TEST_F(KnowledgeInstances, AFaceAndAnEdgeOfThePadAreInstancesNamedAfterIt) {
+  const auto top = CellInstance(pad.FaceAt({50, 25, 20}));
+  const auto edge = CellInstance(pad.EdgeAt({50, 0, 20}));
+  ASSERT_TRUE(top && edge);
+  EXPECT_EQ(TypeOf(top), "QORFace");
+  EXPECT_EQ(TypeOf(edge), "QOREdge");
+  const QORUnicodeString padName = As<QORIAlias>(pad.Spec())->GetAlias();
+  EXPECT_EQ(As<QORIAlias>(top)->GetAlias(), QORUnicodeString("Face of ") + padName);
+  QORUnicodeString name;
+  ASSERT_EQ(top->GetValue(L"Name")->AsString(name), S_OK);
+  EXPECT_EQ(name, QORUnicodeString("Face of ") + padName);
+  As<QORIAlias>(top)->SetAlias(L"Renamed");
+  EXPECT_EQ(As<QORIAlias>(top)->GetAlias(), QORUnicodeString("Face of ") + padName);
+  EXPECT_EQ(top->GetValue(L"Owner")->AsObject(), QORBaseUnknown_var(pad.Spec()));
+  EXPECT_EQ(top->SetValue(L"Name", As<QORIValue>(Volatile()->CreateString(L"", L"x"))), E_INVALIDARG);
+  EXPECT_EQ(top->SetValue(L"Color", QORIValue_var()), E_INVALIDARG);
+}
+
+TEST_F(KnowledgeInstances, TheMeasuresOfThePadComeFromTheKernel) {
+  const auto top = CellInstance(pad.FaceAt({50, 25, 20}));
+  const auto edge = CellInstance(pad.EdgeAt({50, 0, 20}));
+  const auto factory = Volatile();
+  // A 100 x 50 face is 5000 square millimetres; a 100 long edge stays in millimetres.
+  EXPECT_NEAR(
+      Call("area", factory->CreateDimension(L"", QORParmDictionary::FindMagnitude("AREA"), 0), {top})->Value().AsReal(),
+      5000 / 1.0e6, 1e-9);
+  EXPECT_NEAR(Call("length", factory->CreateLength(L"", 0), {edge})->Value().AsReal(), 100, 1e-6);
+  // 100 x 50 x 20 cubic millimetres, in cubic metres; a body measures through its last shape.
+  EXPECT_NEAR(Call("smartVolume", factory->CreateDimension(L"", QORParmDictionary::FindMagnitude("VOLUME"), -1),
+                   {pad.Spec(), part.MainBody()})
+                  ->Value()
+                  .AsReal(),
+              2 * 100000 / 1.0e9, 1e-12);
+  const double wet = 2 * (100 * 50 + 100 * 20 + 50 * 20);
+  EXPECT_NEAR(
+      Call("smartWetarea", factory->CreateDimension(L"", QORParmDictionary::FindMagnitude("AREA"), -1), {pad.Spec()})
+          ->Value()
+          .AsReal(),
+      wet / 1.0e6, 1e-9);
+  // A parameter that holds no cell leaves a zero area.
+  EXPECT_EQ(Call("area", factory->CreateDimension(L"", QORParmDictionary::FindMagnitude("AREA"), 7), {pad.Spec()})
+                ->Value()
+                .AsReal(),
+            0.0);
+}
+
+TEST_F(KnowledgeInstances, APartHandsATopologicalVisitorEveryCellOfItsBody) {
+  const auto provider = As<QORIInstancesProvider>(part.PartFeature());
+  ASSERT_TRUE(provider);
+  const auto topological = QORMake<CountingVisitor>(true);
+  provider->FindInstances(As<QORIInstancesVisitor>(topological));
+  // The block's result: six faces, twelve edges, eight vertices.
+  EXPECT_EQ(topological->counts["QORFace"], 6);
+  EXPECT_EQ(topological->counts["QOREdge"], 12);
+  EXPECT_EQ(topological->counts["QORVertex"], 8);
+  const auto other = QORMake<CountingVisitor>(false);
+  provider->FindInstances(As<QORIInstancesVisitor>(other));
+  EXPECT_TRUE(other->counts.empty());
+}
+
+TEST_F(KnowledgeInstances, SubElementsWantTwoOrThreeArguments) {
+  // One argument, or four, is no call of the function: the list stays as it was.
+  const auto untouched = Volatile()->CreateList(L"");
+  QORKnq_GetList(untouched.Get())->SetItem(1, QORBaseUnknown_var(pad.Spec()));
+  Call("GetSubElements", untouched, {pad.Spec()});
+  EXPECT_EQ(QORKnq_GetList(untouched.Get())->Size(), 1);
+}
+
+}  // namespace
