@@ -11,6 +11,7 @@
 // - GetEdgeFaces: the faces of an edge. A seam edge gives its face twice, once per side; a free edge of
 //   a skin gives one face; a wire edge none.
 // - GetFaceEdges, GetFaceVertices: the boundary of a face. A seam edge is listed once.
+// - GetFaceLoops: the boundary of a face loop by loop, each in the order it runs.
 // - GetVertexFaces, GetVertexEdges: what meets at a vertex.
 // Degenerate edges (poles, apexes) are not cells: no query answers them (see QOREdge.h).
 
@@ -72,6 +73,9 @@ class QORBody : public QORGeometry {
   QORListPtrQORFace GetEdgeFaces(const QOREdge* edge) const;
   QORListPtrQORVertex GetEdgeVertices(const QOREdge* edge) const;
   QORListPtrQOREdge GetFaceEdges(const QORFace* face) const;
+  /// The loops of a face: for each of its wires (the outer one first), its edges in the order the wire runs
+  /// them. A seam edge comes twice in its loop, once for each side; degenerate edges are left out.
+  QORList<QORListPtrQOREdge> GetFaceLoops(const QORFace* face) const;
   QORListPtrQORVertex GetFaceVertices(const QORFace* face) const;
   QORListPtrQORFace GetVertexFaces(const QORVertex* vertex) const;
   QORListPtrQOREdge GetVertexEdges(const QORVertex* vertex) const;

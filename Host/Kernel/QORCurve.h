@@ -14,6 +14,11 @@ class QORCurveData;
 class QORPCurve;
 class QORSurface;
 
+/// A point of a curve's parameter line.
+struct QORCrvParam {
+  double value = 0;
+};
+
 class QORCurve : public QORGeometry {
   QOR_CLASS(QORCurve);
 

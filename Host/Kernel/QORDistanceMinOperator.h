@@ -26,6 +26,9 @@ class QORDistanceMinOperator {
     onFirst = onFirst_;
     onSecond = onSecond_;
   }
+  /// The dimension of the cell of the second object that carries its nearest point: 2 inside a face or on
+  /// a surface, 1 on an edge or a curve, 0 on a vertex or a point; -1 before Run.
+  short GetSecondSupportDimension() const { return secondSupport_; }
   /// The foot's parameter on a curve, and on a surface.
   double GetParam() const { return u_; }
   void GetParams(double& u, double& v) const {
@@ -41,6 +44,7 @@ class QORDistanceMinOperator {
   double distance_ = 0;
   QORMathPoint onFirst_, onSecond_;
   double u_ = 0, v_ = 0;
+  short secondSupport_ = -1;
 };
 
 /// Point to curve; `skill` is kept for callers (0: the exact distance).

@@ -20,3 +20,5 @@ class QORPoint : public QORGeometry {
   QORMathPoint point_;
 };
 using QORPoint_var = QORHandle<QORPoint>;
+/// A point made in a factory for a computation, as the operators take it.
+using QORCartesianPoint = QORPoint;

@@ -134,3 +134,14 @@ void QORMfRerouteAggregate::AssociatePointedBox(const QORIBRepAccess_var&, const
 void QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(const QORISpecObject_var&,
                                                                const QORListValQORBaseUnknown_var&,
                                                                QORListValQORBaseUnknown_var&) {}
+
+// The geometric reroute services are not written yet: no cell gives a point and a direction, and no two
+// curves are found confused.
+
+#include "Kivaform/QORMfReroute/QORGeomRerouteServices.h"
+
+HRESULT QORGeomRerouteServices::GetPointAndDirectionFromCell(QORCell_var&, QORMathPoint&, QORMathDirection&, int&) {
+  return E_NOTIMPL;
+}
+
+bool QORGeomRerouteServices::AreCurvesConfused(QORCurve*, QORCurve*, double) { return false; }

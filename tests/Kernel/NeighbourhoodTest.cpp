@@ -243,3 +243,31 @@ TEST_F(KernelTest, ABodyHoldsTheEdgesAndVerticesOfTheFacesItSharesWithAnEarlierO
   const QORListPtrQORCell all = twice->GetAllCells();
   EXPECT_EQ(std::set<QORCell*>(all.begin(), all.end()).size(), static_cast<std::size_t>(all.Size()));
 }
+
+TEST_F(KernelTest, AFaceGivesItsLoopsOuterFirstEachInTheOrderItRuns) {
+  QORBody_var box = Box(40, 40, 10);
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, box.Get(), Box(10, 10, 20, 15, 15, -5).Get());
+  QORFace* top = nullptr;
+  for (QORCell* cell : drilled->GetAllCells(2))
+    if (std::abs(cell->EstimateCenter().GetZ() - 10) < 1e-6) top = static_cast<QORFace*>(cell);
+  ASSERT_TRUE(top);
+  const QORList<QORListPtrQOREdge> loops = drilled->GetFaceLoops(top);
+  ASSERT_EQ(loops.Size(), 2);
+  for (const QORListPtrQOREdge& loop : loops) {
+    ASSERT_EQ(loop.Size(), 4);
+    // Each edge meets the next one, and the last the first.
+    for (int position = 1; position <= loop.Size(); ++position) {
+      const QOREdge* edge = loop[position];
+      const QOREdge* next = loop[position % loop.Size() + 1];
+      const bool meet = edge->GetStartVertex() == next->GetStartVertex() ||
+                        edge->GetStartVertex() == next->GetEndVertex() ||
+                        edge->GetEndVertex() == next->GetStartVertex() || edge->GetEndVertex() == next->GetEndVertex();
+      EXPECT_TRUE(meet);
+    }
+  }
+  EXPECT_NEAR(loops[1][1]->GetBoundingBox().GetHigh().GetX() - loops[1][1]->GetBoundingBox().GetLow().GetX() +
+                  loops[1][1]->GetBoundingBox().GetHigh().GetY() - loops[1][1]->GetBoundingBox().GetLow().GetY(),
+              40, 1e-6)
+      << "the outer loop comes first";
+  EXPECT_TRUE(drilled->GetFaceLoops(nullptr).IsEmpty());
+}

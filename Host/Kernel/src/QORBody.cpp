@@ -4,6 +4,8 @@
 #include "Host/Runtime/QORMetaClass.h"
 
 #include <BRepBndLib.hxx>
+#include <BRepTools.hxx>
+#include <BRepTools_WireExplorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
@@ -16,6 +18,7 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <TopoDS_Wire.hxx>
 
 #include <algorithm>
 #include <list>
@@ -253,6 +256,27 @@ QORListPtrQORVertex QORBody::GetEdgeVertices(const QOREdge* edge) const {
 QORListPtrQOREdge QORBody::GetFaceEdges(const QORFace* face) const {
   if (!face || !ContainsCell(face)) return {};
   return SortedByTag<QOREdge>(SubCells(face, TopAbs_EDGE));
+}
+
+QORList<QORListPtrQOREdge> QORBody::GetFaceLoops(const QORFace* face) const {
+  QORList<QORListPtrQOREdge> loops;
+  if (!face || !ContainsCell(face)) return loops;
+  const TopoDS_Face& shape = TopoDS::Face(QORKernelAccess::ShapeOf(face));
+  const TopoDS_Wire outer = BRepTools::OuterWire(shape);
+  std::vector<TopoDS_Wire> wires;
+  if (!outer.IsNull()) wires.push_back(outer);
+  for (TopExp_Explorer wire(shape, TopAbs_WIRE); wire.More(); wire.Next())
+    if (!wire.Current().IsSame(outer)) wires.push_back(TopoDS::Wire(wire.Current()));
+  for (const TopoDS_Wire& wire : wires) {
+    QORListPtrQOREdge loop;
+    for (BRepTools_WireExplorer edge(wire, shape); edge.More(); edge.Next()) {
+      if (BRep_Tool::Degenerated(edge.Current())) continue;
+      if (auto* cell = dynamic_cast<QOREdge*>(QORKernelAccess::FindCell(GetFactory(), edge.Current())))
+        loop.Append(cell);
+    }
+    if (loop.Size()) loops.Append(loop);
+  }
+  return loops;
 }
 
 QORListPtrQORVertex QORBody::GetFaceVertices(const QORFace* face) const {

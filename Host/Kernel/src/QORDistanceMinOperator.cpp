@@ -25,6 +25,17 @@ TopoDS_Shape ShapeOfObject(const QORGeometry* object) {
   return {};
 }
 
+short SupportDimension(BRepExtrema_SupportType support) {
+  switch (support) {
+    case BRepExtrema_IsInFace:
+      return 2;
+    case BRepExtrema_IsOnEdge:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 QORDistanceMinOperator::QORDistanceMinOperator(QORGeoFactory* factory, const QORGeometry* first,
@@ -40,6 +51,7 @@ int QORDistanceMinOperator::Run() {
       u_ = curve->GetParam(onFirst_);
       onSecond_ = curve->Eval(u_);
       distance_ = onFirst_.DistanceTo(onSecond_);
+      secondSupport_ = 1;
       return 0;
     }
     if (auto* surface = dynamic_cast<QORSurface*>(second_.Get()); point && surface) {
@@ -52,6 +64,7 @@ int QORDistanceMinOperator::Run() {
         onSecond_ = QORFromPnt(extrema.PointOnShape2(1));
         distance_ = extrema.Value();
         surface->GetParam(onSecond_, u_, v_);
+        secondSupport_ = SupportDimension(extrema.SupportTypeShape2(1));
         return 0;
       }
       const QORSurLimits limits = surface->GetLimits();
@@ -61,6 +74,7 @@ int QORDistanceMinOperator::Run() {
       projection.LowerDistanceParameters(u_, v_);
       onSecond_ = QORFromPnt(projection.NearestPoint());
       distance_ = projection.LowerDistance();
+      secondSupport_ = 2;
       return 0;
     }
     const TopoDS_Shape a = ShapeOfObject(first_.Get()), b = ShapeOfObject(second_.Get());
@@ -70,6 +84,7 @@ int QORDistanceMinOperator::Run() {
     distance_ = extrema.Value();
     onFirst_ = QORFromPnt(extrema.PointOnShape1(1));
     onSecond_ = QORFromPnt(extrema.PointOnShape2(1));
+    secondSupport_ = SupportDimension(extrema.SupportTypeShape2(1));
     if (extrema.SupportTypeShape2(1) == BRepExtrema_IsInFace) extrema.ParOnFaceS2(1, u_, v_);
     if (extrema.SupportTypeShape2(1) == BRepExtrema_IsOnEdge) extrema.ParOnEdgeS2(1, u_);
   } catch (const Standard_Failure& failure) {

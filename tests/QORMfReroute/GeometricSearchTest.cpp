@@ -1,0 +1,310 @@
+// The geometric searches: a face or an edge of a pad before an edit found again among the cells of the
+// edited pad by its point and direction, within a distance or well ahead of the next candidate.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Host/Kernel/QORTopCreateDomainsOperator.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORGeomRerouteSearch.h"
+#include "Kivaform/QORMfReroute/src/QORGeomRerouteConfusion.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+constexpr const char* kOnCellsText = "Erreur GetCellsAndDistanceOnCellsFromCellByReroute;";
+
+QORCell* CellOf(const Workbench::Element& element) { return As<QORCell>(element.cell).Get(); }
+
+/// A pad of 100 by 50 by 20, with the cells of its first result held: its top face and the rim edge along x.
+struct EditedPad {
+  Workbench::Part part;
+  Workbench::Sketch sketch = part.NewSketch(Workbench::Rectangle(100, 50));
+  Workbench::Feature pad = part.Pad(sketch, 20);
+  QORBody_var before = (part.Update(), pad.Result());
+  QORCell* top = CellOf(pad.FaceAt({50, 25, 20}));
+  QORCell* rim = CellOf(pad.EdgeAt({50, 0, 20}));
+
+  QORBody_var After() {
+    part.Update();
+    return pad.Result();
+  }
+  void Move(double dx, double dy) {
+    for (const std::string& name : sketch.Names()) sketch.Move(name, dx, dy);
+  }
+};
+
+/// The box, vivicity and tangency filters with the near-edge factor 1, and no confusion test.
+const QORRawCollint kNearFilters{1, 1, 1, 1, 0};
+const QORRawCollint kConfusionFilters{1, 1, 1, 1, 1};
+
+bool Near(const QORMathPoint& a, const QORMathPoint& b) { return a.DistanceTo(b) < 1e-6; }
+
+}  // namespace
+
+TEST(GeometricSearch, FindsTheTopFaceAndTheRimEdgeOfATallerPad) {
+  EditedPad pad;
+  pad.pad.SetLength(30);
+  const QORBody_var after = pad.After();
+  const QORGeoFactory_var factory(after->GetFactory());
+
+  for (QORCell* lost : {pad.top, pad.rim}) {
+    double distance = 15;
+    QORCellListOut cells;
+    QORDistanceListOut distances;
+    ASSERT_EQ(GetCellsAndDistanceOnBodyFromCellByReroute(&kNearFilters, factory, after.Get(), lost, distance, cells,
+                                                         distances),
+              0);
+    ASSERT_EQ(cells->Size(), 1);
+    EXPECT_EQ((*cells)[1]->GetDimension(), lost->GetDimension());
+    const QORMathPoint expected = lost->GetDimension() == 2 ? QORMathPoint(50, 25, 30) : QORMathPoint(50, 0, 30);
+    EXPECT_TRUE(Near((*cells)[1]->EstimateCenter(), expected));
+    EXPECT_NEAR((*distances)[1], 10, 1e-6);
+  }
+}
+
+TEST(GeometricSearch, FindsTheCellsOfAMovedPadAndOrientsTheEdge) {
+  EditedPad pad;
+  pad.Move(0, 2);
+  const QORBody_var after = pad.After();
+  const QORGeoFactory_var factory(after->GetFactory());
+
+  QORGeomRerouteMode mode;
+  mode.Filter01_BoiteEncombrementActive = 1;
+  mode.Filter03_TangenteActive = 1;
+  QORGeomRerouteCellsToSearchIn candidates;
+  candidates.Cells = after->GetAllCells(1);
+  for (const int sense : {1, -1}) {
+    QORGeomRerouteCellToFind lost;
+    lost.Cell = pad.rim;
+    lost.Orientation = sense;
+    double distance = 0;
+    QORCellListOut cells;
+    QORDistanceListOut distances;
+    QORRawCollint orientations;
+    // Nearer than the default distance of 100 resolutions there is nothing; within the box of 30 such
+    // distances the rim stands alone.
+    ASSERT_EQ(GetCellsAndDistanceOnCellsFromCellByReroute(&mode, factory, after.Get(), &candidates, lost, distance,
+                                                          cells, distances, &orientations),
+              0);
+    EXPECT_NEAR(distance, 100 * factory->GetResolution(), 1e-12) << "the default distance is handed back";
+    EXPECT_TRUE(Near((*cells)[1]->EstimateCenter(), {50, 2, 20}));
+    EXPECT_NEAR((*distances)[1], 2, 1e-6);
+    // The reversed tangent of a lost edge of orientation -1 runs against the found edge.
+    auto* found = static_cast<QOREdge*>((*cells)[1]);
+    auto* old = static_cast<QOREdge*>(pad.rim);
+    double start = 0, end = 0;
+    old->GetParams(start, end);
+    const double same = QORMathVector(old->EvalTangent(0.5 * (start + end))) *
+                        QORMathVector(found->EvalTangent(found->GetCurve()->GetParam({50, 2, 20})));
+    EXPECT_EQ(orientations[1], same > 0 ? sense : -sense);
+  }
+}
+
+TEST(GeometricSearch, FindsThePieceOfASplitFaceUnderTheOldPoint) {
+  EditedPad pad;
+  // A slot across the whole pad near one end cuts the top face and the rim edge in two.
+  const Workbench::Feature slot =
+      pad.part.Pocket(pad.part.NewSketch(pad.pad.FaceAt({50, 25, 20}), Workbench::Rectangle(10, -10, 20, 60)), 5);
+  pad.part.Update();
+  const QORBody_var after = slot.Result();
+  const QORGeoFactory_var factory(after->GetFactory());
+
+  double distance = 1;
+  QORCellListOut cells;
+  QORDistanceListOut distances;
+  ASSERT_EQ(GetCellsAndDistanceOnBodyFromCellByReroute(&kNearFilters, factory, after.Get(), pad.top, distance, cells,
+                                                       distances),
+            0);
+  ASSERT_EQ(GetCellsAndDistanceOnBodyFromCellByReroute(&kNearFilters, factory, after.Get(), pad.rim, distance, cells,
+                                                       distances),
+            0);
+  ASSERT_EQ(cells->Size(), 2) << "the second search appends to the lists of the first";
+  auto* face = static_cast<QORFace*>((*cells)[1]);
+  EXPECT_TRUE(face->IsPointInside({50, 25, 20}));
+  EXPECT_FALSE(face->IsPointInside({5, 25, 20}));
+  EXPECT_NEAR((*distances)[1], 0, 1e-6);
+  EXPECT_NEAR((*cells)[2]->GetBoundingBox().GetLow().GetX(), 20, 1e-6);
+  EXPECT_NEAR((*distances)[2], 0, 1e-6);
+}
+
+TEST(GeometricSearch, AnEdgeWithoutClearMatchFailsAndDropsEarlierResults) {
+  EditedPad pad;
+  pad.pad.SetLength(30);
+  const QORBody_var after = pad.After();
+  const QORGeoFactory_var factory(after->GetFactory());
+
+  double distance = 15;
+  QORCellListOut cells;
+  QORDistanceListOut distances;
+  ASSERT_EQ(GetCellsAndDistanceOnBodyFromCellByReroute(&kNearFilters, factory, after.Get(), pad.top, distance, cells,
+                                                       distances),
+            0);
+  // Within 1 mm nothing; the new rim at 10 is not five times nearer than the bottom edge at 20.
+  QORBreadcrumbRecorder recorder;
+  distance = 1;
+  EXPECT_EQ(GetCellsAndDistanceOnBodyFromCellByReroute(&kNearFilters, factory, after.Get(), pad.rim, distance, cells,
+                                                       distances),
+            9003);
+  EXPECT_TRUE(recorder.Has(9024, "Erreur GetEdgesFromPoint;"));
+  EXPECT_TRUE(recorder.Has(9007 + 10000 * 462, kOnCellsText));
+  EXPECT_FALSE(cells) << "a failed search deletes what the lists held";
+  EXPECT_FALSE(distances);
+
+  // Without the near-edge factor, a best candidate within 99999 is taken anyway.
+  const QORRawCollint loose{1, 1, 1, 0, 0};
+  EXPECT_EQ(
+      GetCellsAndDistanceOnBodyFromCellByReroute(&loose, factory, after.Get(), pad.rim, distance, cells, distances), 0);
+  EXPECT_NEAR((*distances)[1], 10, 1e-6);
+}
+
+TEST(GeometricSearch, RefusesWhatItCannotReduceToAPoint) {
+  EditedPad pad;
+  const QORBody_var after = pad.After();
+  const QORGeoFactory_var factory(after->GetFactory());
+  QORBreadcrumbRecorder recorder;
+  double distance = 1;
+  QORCellListOut cells;
+  QORDistanceListOut distances;
+  QORCell* vertex = after->GetAllCells(0)[1];
+  EXPECT_EQ(GetCellsAndDistanceOnBodyFromCellByReroute(&kNearFilters, factory, after.Get(), vertex, distance, cells,
+                                                       distances),
+            9003);
+  EXPECT_TRUE(recorder.Has(9002, "Erreur GetDimPointDirFromCell;"));
+  EXPECT_TRUE(recorder.Has(9006 + 10000 * 9002, kOnCellsText));
+  EXPECT_EQ(
+      OldCall_GetCellsAndDistanceOnCellsFromCellByReroute(nullptr, factory, after.Get(), nullptr, nullptr, nullptr,
+                                                          pad.top, 0, distance, cells, distances, nullptr),
+      9001);
+}
+
+TEST(GeometricSearch, TheConfusionTestTellsTheSameFaceFromAParallelOne) {
+  EditedPad pad;
+  const QORGeoFactory_var factory(pad.before->GetFactory());
+  QORCell* bottom = CellOf(pad.pad.FaceAt({50, 25, 0}));
+  QORBreadcrumbRecorder recorder;
+  const int objects = factory->GetObjectCount();
+  EXPECT_EQ(GetCellsConfusion(factory, 0.001, pad.top, pad.top), 0);
+  EXPECT_EQ(GetCellsConfusion(factory, 0.001, pad.top, bottom), 9003);
+  EXPECT_TRUE(recorder.Has(9008, "Erreur GetFaceFaceConfusion;"));
+  EXPECT_EQ(factory->GetObjectCount(), objects) << "the temporary bodies are gone";
+  EXPECT_EQ(GetCellsConfusion(factory, 0.001, pad.top, pad.rim), 0) << "a face and an edge are not tested";
+
+  // A search asked for confusion refuses the top of a taller pad, which it finds but which is not the old top.
+  pad.pad.SetLength(30);
+  const QORBody_var after = pad.After();
+  double distance = 15;
+  QORCellListOut cells;
+  QORDistanceListOut distances;
+  EXPECT_EQ(GetCellsAndDistanceOnBodyFromCellByReroute(&kConfusionFilters, factory, after.Get(), pad.top, distance,
+                                                       cells, distances),
+            9003);
+  EXPECT_TRUE(recorder.Has(9010 + 10000 * 9003, kOnCellsText));
+  // The side faces it kept still coincide with themselves.
+  QORCell* side = CellOf(pad.pad.FaceAt({50, 0, 10}));
+  EXPECT_EQ(GetFaceFaceConfusion(factory, 0, side, side), 0);
+}
+
+TEST(GeometricSearch, TheOlderFaceSearchScansFromTheLastAndWantsTwoImprovements) {
+  EditedPad pad;
+  pad.pad.SetLength(30);
+  QORBody_var after = pad.After();
+  const QORGeoFactory_var factory(after->GetFactory());
+  QORCell* top = CellOf(pad.pad.FaceAt({50, 25, 30}));
+  QORListPtrQORCell alone{top};
+  const QORRawCollint filters{1, 0, 1, 0};
+  const QORMathDirection up(0, 0, 1);
+  QORCell_var found;
+  double distance = -1;
+  EXPECT_EQ(GetFaceFromPoint(&filters, 1, factory, {50, 25, 20}, up, after, &alone, found, distance), 462);
+  EXPECT_FALSE(found);
+
+  // The multi-point form takes the lone face 10 away by separation.
+  QORGeomRerouteMode mode;
+  mode.Filter03_TangenteActive = 1;
+  QORGeomRerouteCellsToSearchIn candidates;
+  candidates.Cells = alone;
+  QORPoint_var point = factory->CreatePoint({50, 25, 20});
+  QORCartesianPoint* points[1] = {point.Get()};
+  QORMathDirection directions[1] = {up};
+  QORCellListOut cells;
+  QORDistanceListOut distances;
+  EXPECT_EQ(GetFacesFromPoint(&mode, 1, factory, 1, points, directions, after.Get(), &candidates, cells, distances), 0);
+  EXPECT_EQ((*cells)[1], top);
+  factory->Remove(point.Get());
+
+  // A side face under the normal filter: its normal is across the point's direction.
+  QORCell* side = CellOf(pad.pad.FaceAt({50, 0, 10}));
+  QORListPtrQORCell sides{side};
+  EXPECT_EQ(GetFaceFromPoint(&filters, 100, factory, {50, 5, 10}, up, after, &sides, found, distance), 462);
+  const QORMathDirection across(0, 1, 0);
+  EXPECT_EQ(GetFaceFromPoint(&filters, 100, factory, {50, 5, 10}, across, after, &sides, found, distance), 0);
+  EXPECT_NEAR(distance, 5, 1e-6);
+}
+
+TEST(GeometricSearch, TheLevelFormsSearchEveryCellOfTheBodyFromMathematicalPoints) {
+  EditedPad pad;
+  pad.pad.SetLength(30);
+  const QORBody_var after = pad.After();
+  QORMathPoint points[2] = {{50, 25, 29}, {50, 0, 30}};
+  QORMathDirection directions[2] = {{0, 0, 1}, {1, 0, 0}};
+  QORCellListOut cells;
+  QORDistanceListOut distances;
+  // A first search makes the geometry of the cells it reads, which the factory keeps counting.
+  GetCellsOnBodyFromPointByGeomReroute(5, 2, 2, 1, points, directions, after.Get(), cells, distances, nullptr);
+  GetCellsOnBodyFromPointByGeomReroute(1, 2, 1, 1, points + 1, directions + 1, after.Get(), cells, distances, nullptr);
+  cells.reset();
+  distances.reset();
+  const int objects = after->GetFactory()->GetObjectCount();
+  EXPECT_EQ(
+      GetCellsOnBodyFromPointByGeomReroute(5, 2, 2, 1, points, directions, after.Get(), cells, distances, nullptr), 0);
+  QORRawCollint orientations;
+  EXPECT_EQ(GetCellsOnBodyFromPointByGeomReroute(1, 2, 1, 1, points + 1, directions + 1, after.Get(), cells, distances,
+                                                 &orientations),
+            0);
+  ASSERT_EQ(cells->Size(), 2);
+  EXPECT_TRUE(Near((*cells)[1]->EstimateCenter(), {50, 25, 30}));
+  EXPECT_NEAR((*distances)[1], 1, 1e-6);
+  EXPECT_TRUE(Near((*cells)[2]->EstimateCenter(), {50, 0, 30}));
+  EXPECT_EQ(std::abs(orientations[1]), 1);
+  EXPECT_EQ(after->GetFactory()->GetObjectCount(), objects) << "the points made for the search are gone";
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(GetCellsOnBodyFromPointByGeomReroute(5, 2, 2, 1, points, directions, nullptr, cells, distances, nullptr),
+            27);
+  EXPECT_TRUE(recorder.Has(9201, "GetCellsOnBodyFromPointByGeomReroute-3;"));
+}
+
+TEST(GeometricSearch, ABodyIsFoundCellByCell) {
+  EditedPad pad;
+  QORCell* side = CellOf(pad.pad.FaceAt({50, 0, 10}));
+  const QORGeoFactory_var factory(pad.before->GetFactory());
+  QORTopData topData;
+  const auto skin = QORPGMCreateTopCreateDomains(factory.Get(), &topData, QORListPtrQORCell{pad.top, side});
+  skin->Run();
+  const QORBody_var toFind = skin->GetResult();
+  pad.pad.SetLength(30);
+  const QORBody_var after = pad.After();
+
+  double distance = 15;
+  QORCellListOut cells;
+  QORDistanceListOut distances;
+  ASSERT_EQ(GetCellsAndDistanceOnBodyFromBodyByReroute(&kNearFilters, factory, after.Get(), toFind.Get(), distance,
+                                                       cells, distances),
+            0);
+  ASSERT_EQ(cells->Size(), 2);
+  EXPECT_EQ(distances->Size(), 2);
+  // The side face grew with the pad: its old middle lies on it.
+  const QORListPtrQORCell& found = *cells;
+  EXPECT_TRUE(found.Locate(CellOf(pad.pad.FaceAt({50, 25, 30}))));
+  EXPECT_TRUE(found.Locate(CellOf(pad.pad.FaceAt({50, 0, 15}))));
+
+  QORCellListOut onlyCells;
+  distance = 1;
+  EXPECT_EQ(GetCellsOnBodyFromBodyByReroute(&kNearFilters, factory, after.Get(), toFind.Get(), distance, onlyCells),
+            9006)
+      << "the old top face has no match within 1 mm";
+  EXPECT_FALSE(onlyCells);
+  factory->Remove(toFind.Get());
+}
