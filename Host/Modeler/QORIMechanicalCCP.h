@@ -19,6 +19,8 @@ class QORIMechanicalCCP : public virtual QORBaseUnknown {
   virtual QORMathDirection GetReferenceNormal() = 0;
   /// 1 when the feature may be deleted with the others of the list.
   virtual int CanBeDeleted(const QORListValQORISpecObject_var& deleted) = 0;
+  /// 1 when the feature may be copied as a specification.
+  virtual int CanBeCopied() = 0;
   virtual int CanBePatterned() = 0;
 };
 using QORIMechanicalCCP_var = QORHandle<QORIMechanicalCCP>;

@@ -16,6 +16,11 @@ class QORMfRenamingRules : public QORIZviRenamingCheckServices {
  public:
   HRESULT CheckNameProposalForFeature(const QORISpecObject_var& feature, const QORUnicodeString& proposal,
                                       QORUnicodeString& name) override;
+  /// Pasted features are renamed one by one.
+  int GetRenamingLevel() override { return 1; }
+  int CheckNameProposalForPath(const QORPathElement* path, QORUnicodeString& name) override;
+  HRESULT CheckNameProposalsForPaths(const QORListValQORPathElement_var& paths, QORListValQORUnicodeString& names,
+                                     QORRawCollint& results) override;
 
  private:
   QORShownNameIndex index_;

@@ -11,6 +11,8 @@ class QORIZviKnolServicesPrivate : public virtual QORBaseUnknown {
  public:
   /// The part being updated.
   virtual HRESULT SetPart(const QORISpecObject_var& part) = 0;
+  /// Drops a pasted feature onto the object it was pasted onto, as the knowledge layer's own drop does.
+  virtual HRESULT DropOnTarget(const QORISpecObject_var& feature, const QORBaseUnknown_var& target) = 0;
 };
 using QORIZviKnolServicesPrivate_var = QORHandle<QORIZviKnolServicesPrivate>;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The operations of the modeler's public services, made by the library that registered them.
 
+#include "Host/Modeler/QORIZviCCPEditorManagement.h"
 #include "Host/Modeler/QORIZviInsertionOperation.h"
 #include "Host/Modeler/QORIZviRemoveOperation.h"
 #include "Host/Modeler/QORIZviReorderOperation.h"
@@ -33,5 +34,10 @@ class QORZviServicesAccess {
   static HRESULT CreateZviReorderOperation(QORIZviReorderOperation_var& operation) {
     operation = QORCreateInstance<QORIZviReorderOperation>("QOREZviReorderOperation");
     return operation ? S_OK : E_FAIL;
+  }
+  /// The frame's copy-paste editor management, of the class "QORZviCCPEditorManagement".
+  static HRESULT CreateZviCCPEditorManagement(QORIZviCCPEditorManagement_var& management) {
+    management = QORCreateInstance<QORIZviCCPEditorManagement>("QORZviCCPEditorManagement");
+    return management ? S_OK : E_FAIL;
   }
 };

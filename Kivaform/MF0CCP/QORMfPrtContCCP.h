@@ -1,8 +1,10 @@
 #pragma once
-// The part container's paste management: the tool and the place in it that a pasted or new feature goes
-// to.
+// The part container's paste management: the state that one cut, copy or paste leaves between the calls
+// of the copy-paste framework, and the tool and the place in it that a pasted or new feature goes to.
 //
 // An extension of the late type "QORPrtCont".
+
+#include <memory>
 
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
@@ -13,12 +15,55 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement {
   QOR_CLASS(QORMfPrtContCCP);
 
  public:
+  void PrepareDeleteBooleanOperation(const QORISpecObject_var& operation) override;
+  void PrepareDeleteShapeFeature(const QORISpecObject_var& feature) override;
+  void PrepareDeleteBloc(const QORISpecObject_var& bloc) override;
   /// The feature's father when it has one (a 3D axis system is placed all the same); else the tool that
   /// receives it as a solid or as a geometrical element. Null when the container has no part.
   QORISpecObject_var AddFeatureInTool(const QORISpecObject_var& feature) override;
   QORISpecObject_var AddSolidInTool(const QORISpecObject_var& solid) override;
   QORISpecObject_var AddGeometricalElementInTool(const QORISpecObject_var& element) override;
-  HRESULT AddFeatureToDestroyOnFailure(const QORISpecObject_var& feature) override;
+  int IsFeatureRemovable(const QORISpecObject_var& feature, const QORListValQORISpecObject_var& removed) override;
+  void RestoreOneCurrentFeatureAfterDelete(const QORListValQORISpecObject_var& deleted) override;
+  void ChangeCurrentFeatureBeforeDelete(const QORISpecObject_var& feature) override;
+  HRESULT RefreshFormFeatureAfterPaste(const QORISpecObject_var& formFeature,
+                                       const QORISpecObject_var& newSketch) override;
+  HRESULT SwapSketchAfterPaste(const QORISpecObject_var& formFeature, const QORISpecObject_var& newSketch,
+                               const QORISpecObject_var& oldSketch) override;
+  HRESULT RestoreParametersAfterPaste(const QORISpecObject_var& feature) override;
+  HRESULT RelayAddInObjectOnImportInput(const QORISpecObject_var& feature) override;
+
+  void ResetFeaturesToCleanAfterPaste() override { toClean_ = {}; }
+  void AddFeatureToCleanAfterPaste(const QORISpecObject_var& feature) override { toClean_.Append(feature); }
+  void CleanDataAfterPaste(const QORISpecObject_var& feature) override;
+  /// Drops what a paste marked to go (a component of context 5, whose shared product inputs survive it), cleans
+  /// the rest outside a clipboard, and empties both lists.
+  void CleanDataAfterPaste() override;
+  void ResetFeaturesToDestroyAfterAccident() override { toDestroy_ = {}; }
+  void AddFeatureToDestroyAfterAccident(const QORISpecObject_var& feature) override { toDestroy_.Append(feature); }
+  /// Removes each listed feature through its container's cut (through its own removal when the cut fails).
+  void DestroyFeaturesAfterAccident() override;
+
+  void ResetCurrentForInsertion() override { SetCurrentForInsertion({}, 0); }
+  void SetCurrentForInsertion(const QORISpecObject_var& feature, int mode) override;
+  void GetCurrentForInsertion(QORISpecObject_var& feature, int& mode) override;
+  QORISpecObject_var GetCurrentForInsertion() override;
+  void ResetPasteTarget() override { SetPasteTarget({}, 0); }
+  void SetPasteTarget(const QORISpecObject_var& feature, int mode) override;
+  void GetPasteTarget(QORISpecObject_var& feature, int& mode) override;
+  void ResetCurrentForRepeat() override { currentForRepeat_ = {}; }
+  void SetCurrentForRepeat(const QORISpecObject_var& feature) override { currentForRepeat_ = feature; }
+  QORISpecObject_var GetCurrentForRepeat() override { return currentForRepeat_; }
+  void SetSourceContainer(const QORBaseUnknown_var& container) override { sourceContainer_ = container; }
+  QORIContainer_var GetSourceContainer() override;
+  void SetAlreadyInBoundary(const QORListValQORBaseUnknown_var& objects) override { alreadyInBoundary_ = objects; }
+  void GetAlreadyInBoundary(QORListValQORBaseUnknown_var& objects) override { objects = alreadyInBoundary_; }
+  HRESULT InsertAfterCurrentForInsertion(const QORISpecObject_var& feature, int unused) override;
+  QORListValQORISpecObject_var* GetFeaturesToPaste() override { return featuresToPaste_.get(); }
+  HRESULT SetFeaturesToPaste(const QORListValQORISpecObject_var* features) override;
+  HRESULT AddDuplicator(QORBaseUnknown* duplicator) override;
+  HRESULT RemoveDuplicator(QORBaseUnknown* duplicator) override;
+  std::unique_ptr<QORListValQORBaseUnknown_var> GetDuplicators() override;
 
  private:
   QORIPrtPart_var Part();
@@ -36,4 +81,21 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement {
   void PlaceAtCurrentFeature(QORIPrtPart& part, const QORISpecObject_var& tool, const QORISpecObject_var& element);
   /// Makes the feature a child of the tool, from its father when it has one; both notifiers hear of it.
   static void Aggregate(const QORISpecObject_var& feature, const QORISpecObject_var& tool);
+  /// The copy-paste context of the container; 0 when it keeps none.
+  int CopyPasteContext();
+  /// Removes a pasted component marked to go when the paste ends.
+  static void RemoveMarkedComponent(const QORISpecObject_var& component);
+  /// Removes a feature that a failed paste made.
+  static void DestroyAfterAccident(const QORISpecObject_var& feature);
+
+  QORListValQORISpecObject_var toClean_;
+  QORListValQORISpecObject_var toDestroy_;
+  QORISpecObject_var insertionPoint_;
+  int insertionMode_ = 0;
+  QORISpecObject_var pasteTarget_;
+  int pasteTargetMode_ = 0;
+  QORISpecObject_var currentForRepeat_;
+  QORBaseUnknown_var sourceContainer_;
+  QORListValQORBaseUnknown_var alreadyInBoundary_;
+  std::unique_ptr<QORListValQORISpecObject_var> featuresToPaste_;
 };

@@ -28,5 +28,7 @@ class QORMfBasicToolManage : public QORIBasicTool, public QORIExternalView, publ
   QORMathDirection GetReferenceNormal() override { return QORMathDirection(1, 0, 0); }
   /// 0 for the part's main body, which cannot go.
   int CanBeDeleted(const QORListValQORISpecObject_var& deleted) override;
+  /// A tool may always be copied: what goes with it is its copy-paste's concern.
+  int CanBeCopied() override { return 1; }
   int CanBePatterned() override { return 1; }
 };

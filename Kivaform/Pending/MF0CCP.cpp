@@ -1,5 +1,36 @@
-// The paste management keeps no features to destroy after a failure yet.
+// The paste management does not prepare deletions, refresh pasted features, place them at the insertion
+// point nor keep the document's duplicators yet, and no rule of inclusion in a set is known.
 
+#include "Kivaform/MF0CCP/QORMfCCPServices.h"
 #include "Kivaform/MF0CCP/QORMfPrtContCCP.h"
 
-HRESULT QORMfPrtContCCP::AddFeatureToDestroyOnFailure(const QORISpecObject_var&) { return E_NOTIMPL; }
+void QORMfPrtContCCP::PrepareDeleteBooleanOperation(const QORISpecObject_var&) {}
+void QORMfPrtContCCP::PrepareDeleteShapeFeature(const QORISpecObject_var&) {}
+void QORMfPrtContCCP::PrepareDeleteBloc(const QORISpecObject_var&) {}
+// No rule refuses a removal yet.
+int QORMfPrtContCCP::IsFeatureRemovable(const QORISpecObject_var&, const QORListValQORISpecObject_var&) { return 1; }
+void QORMfPrtContCCP::RestoreOneCurrentFeatureAfterDelete(const QORListValQORISpecObject_var&) {}
+void QORMfPrtContCCP::ChangeCurrentFeatureBeforeDelete(const QORISpecObject_var&) {}
+
+HRESULT QORMfPrtContCCP::RefreshFormFeatureAfterPaste(const QORISpecObject_var&, const QORISpecObject_var&) {
+  return E_NOTIMPL;
+}
+HRESULT QORMfPrtContCCP::SwapSketchAfterPaste(const QORISpecObject_var&, const QORISpecObject_var&,
+                                              const QORISpecObject_var&) {
+  return E_NOTIMPL;
+}
+HRESULT QORMfPrtContCCP::RestoreParametersAfterPaste(const QORISpecObject_var&) { return E_NOTIMPL; }
+HRESULT QORMfPrtContCCP::RelayAddInObjectOnImportInput(const QORISpecObject_var&) { return E_NOTIMPL; }
+
+// The insertion point is not computed from the part's current feature: it is what was set, null when none.
+void QORMfPrtContCCP::GetCurrentForInsertion(QORISpecObject_var& feature, int& mode) {
+  feature = insertionPoint_;
+  mode = insertionMode_;
+}
+QORISpecObject_var QORMfPrtContCCP::GetCurrentForInsertion() { return insertionPoint_; }
+HRESULT QORMfPrtContCCP::InsertAfterCurrentForInsertion(const QORISpecObject_var&, int) { return E_NOTIMPL; }
+
+HRESULT QORMfPrtContCCP::AddDuplicator(QORBaseUnknown*) { return E_NOTIMPL; }
+HRESULT QORMfPrtContCCP::RemoveDuplicator(QORBaseUnknown*) { return E_NOTIMPL; }
+std::unique_ptr<QORListValQORBaseUnknown_var> QORMfPrtContCCP::GetDuplicators() { return nullptr; }
+HRESULT QORMfCCPServices::CanInclude(const QORISpecObject_var&, const QORISpecObject_var&, int) { return E_NOTIMPL; }

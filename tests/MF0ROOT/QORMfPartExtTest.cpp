@@ -76,6 +76,7 @@ class QORZviKnolServicesPrivate : public QORIZviKnolServicesPrivate {
     partsHanded += part ? 1 : 0;
     return S_OK;
   }
+  HRESULT DropOnTarget(const QORISpecObject_var&, const QORBaseUnknown_var&) override { return E_NOTIMPL; }
 };
 
 class PartUpdateProvider : public QORIUpdateProvider {

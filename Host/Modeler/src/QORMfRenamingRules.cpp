@@ -53,3 +53,21 @@ HRESULT QORMfRenamingRules::CheckNameProposalForFeature(const QORISpecObject_var
     }
   }
 }
+
+int QORMfRenamingRules::CheckNameProposalForPath(const QORPathElement* path, QORUnicodeString& name) {
+  const QORBaseUnknown_var leaf = path ? path->GetLeaf() : QORBaseUnknown_var();
+  const auto feature = leaf ? As<QORISpecObject>(leaf) : QORISpecObject_var();
+  QORUnicodeString proposed;
+  if (!feature || CheckNameProposalForFeature(feature, name, proposed) != S_FALSE || proposed.IsEmpty()) return 0;
+  name = proposed;
+  return 1;
+}
+
+HRESULT QORMfRenamingRules::CheckNameProposalsForPaths(const QORListValQORPathElement_var& paths,
+                                                       QORListValQORUnicodeString& names, QORRawCollint& results) {
+  results = QORRawCollint();
+  if (paths.Size() != names.Size()) return E_INVALIDARG;
+  for (int position = 1; position <= paths.Size(); ++position)
+    results.Append(CheckNameProposalForPath(paths[position].Get(), names[position]));
+  return S_OK;
+}

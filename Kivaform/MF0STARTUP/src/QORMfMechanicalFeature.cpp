@@ -4,7 +4,7 @@
 #include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Documents/QORICutAndPastable.h"
+#include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORIPrtContainer.h"

@@ -2,7 +2,7 @@
 // another part becomes a feature of this part whose result copies it, linked to it when associative and
 // placed in a body or geometrical set. A failure of the result removes the half-made feature.
 
-#include "Host/Documents/QORICutAndPastable.h"
+#include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Math/QORMathBox.h"
@@ -163,7 +163,7 @@ void QORMfImportFactory::RemoveHalfMade(const QORISpecObject_var& feature) {
   if (const auto identify = As<QORIIdentifyContext>(featureContainer)) identify->GetFirstValue(context);
   if (context == kDeferredDestructionContext) {
     if (const auto management = As<QORIPrtContCCPManagement>(Container()))
-      management->AddFeatureToDestroyOnFailure(feature);
+      management->AddFeatureToDestroyAfterAccident(feature);
     return;
   }
   const auto removal = As<QORICutAndPastable>(Container());

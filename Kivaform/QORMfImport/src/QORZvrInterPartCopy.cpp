@@ -1,6 +1,6 @@
 #include "Kivaform/QORMfImport/QORZvrInterPartCopy.h"
 
-#include "Host/Documents/QORICutAndPastable.h"
+#include "Host/Features/QORICutAndPastable.h"
 #include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"

@@ -1,6 +1,6 @@
 #include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
 
-#include "Host/Documents/QORICutAndPastable.h"
+#include "Host/Features/QORICutAndPastable.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMechanicalTool.h"

@@ -3,7 +3,7 @@
 // that an inserted feature modifies to the inserted feature.
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Documents/QORICutAndPastable.h"
+#include "Host/Features/QORICutAndPastable.h"
 #include "Host/Modeler/QORIFeatureRoles.h"
 #include "Host/Modeler/QORIInputDescription.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"

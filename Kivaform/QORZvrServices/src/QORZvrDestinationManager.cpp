@@ -1,8 +1,8 @@
 #include "Kivaform/QORZvrServices/QORZvrDestinationManager.h"
 
-#include "Host/Documents/QORICutAndPastable.h"
 #include "Host/Documents/QORIObjectToContainer.h"
 #include "Host/Features/LifeCycleObject.h"
+#include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"

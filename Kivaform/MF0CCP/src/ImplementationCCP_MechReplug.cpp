@@ -1,0 +1,289 @@
+// The re-plug of pasted features in ordered sets: modifications joined into the chain at their new place,
+// imports kept after their reference, and refusals where no re-plug suits.
+
+#include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Frame/QORZvrLevelManagerCommon.h"
+#include "Host/Knowledge/QORIKnqRelation.h"
+#include "Host/Modeler/QORI3DGeometricalElement.h"
+#include "Host/Modeler/QORIExternalLink.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/QORIStructureAnalyse.h"
+#include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORMsgCatalog.h"
+#include "Host/Visualization/QORIPathAccess.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/MF0CCP/ImplementationCCP_Mech.h"
+#include "Kivaform/MF0CCP/QORMfCCPServices.h"
+#include "Kivaform/MF0CCP/src/ImplementationCCP_MechNames.h"
+#include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
+#include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
+#include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+
+using namespace ImplementationCCP_MechNames;
+
+namespace {
+
+constexpr QORZviSetStatus kAnySet = 0;
+constexpr QORZviSetStatus kPrivateSet = 2;
+/// The expansion of a set's children in construction order: a child after its aggregating parent.
+constexpr int kConstructionOrder = 2;
+constexpr int kReplaceWithoutUpdate = 1;
+constexpr int kPartialReplaceByPath = 3;
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+
+QORISpecObject_var FeatureOf(const QORBaseUnknown_var& object) {
+  return object ? As<QORISpecObject>(object) : QORISpecObject_var();
+}
+
+QORISpecObject_var RootSetOf(const QORBaseUnknown_var& object) {
+  QORBaseUnknown_var root;
+  if (!object || FAILED(QORZvrSetServices::GetRootSet(object, root))) return {};
+  return FeatureOf(root);
+}
+
+bool IsOrdered(const QORISpecObject_var& set) {
+  return set && QORZvrSetServices::IsAnOrderedSet(Unknown(set), kAnySet) == S_OK;
+}
+
+QORListValQORBaseUnknown_var AsUnknowns(const QORListValQORISpecObject_var& features) {
+  QORListValQORBaseUnknown_var unknowns;
+  for (const QORISpecObject_var& feature : features) unknowns.Append(Unknown(feature));
+  return unknowns;
+}
+
+/// The children of the set in construction order.
+QORListValQORBaseUnknown_var OrderedList(const QORISpecObject_var& set) {
+  QORListValQORISpecObject_var children;
+  if (set) QORHBNavigServices::ExpandListOfChildren(Unknown(set), children, kConstructionOrder);
+  return AsUnknowns(children);
+}
+
+bool IsModification(const QORBaseUnknown_var& feature) {
+  const auto description = feature ? As<QORIInputDescription>(feature) : QORIInputDescription_var();
+  QORIInputDescription::FeatureType type = QORIInputDescription::FeatureType_Creation;
+  return description && SUCCEEDED(description->GetFeatureType(type)) &&
+         type == QORIInputDescription::FeatureType_Modification;
+}
+
+QORBaseUnknown_var MainInputOf(const QORBaseUnknown_var& feature) {
+  const auto description = As<QORIInputDescription>(feature);
+  QORBaseUnknown_var input;
+  if (description) description->GetMainInput(input);
+  return input;
+}
+
+bool Modifies(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& modified) {
+  const auto description = As<QORIInputDescription>(feature);
+  QORListValQORBaseUnknown_var features;
+  return description && SUCCEEDED(description->GetListOfModifiedFeatures(features)) && features.Locate(modified);
+}
+
+QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
+  const auto alias = object ? As<QORIAlias>(object) : QORIAlias_var();
+  return alias ? alias->GetAlias() : QORUnicodeString();
+}
+
+[[noreturn]] void Refuse(const char* key, const QORUnicodeString* parameter = nullptr) {
+  const QORUnicodeString message = QORMsgCatalog::BuildMessage("KivoError", key, parameter, parameter ? 1 : 0, {});
+  QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, message);
+}
+
+}  // namespace
+
+unsigned char ImplementationCCP_Mech::IsReplugNecessary(const QORListValQORBaseUnknown_var& pasted, const QORFormat*,
+                                                        const QORISpecObject_var& target, QORISpecObject_var& rootSet) {
+  if (pasted.Size() == 0) return 0;
+  const QORBaseUnknown_var& first = pasted[1];
+  // A null first object is the caller's fault: using it raises.
+  const auto path = As<QORPathElement>(first->Identity());
+  const QORISpecObject_var feature = path ? FeatureOf(path->Search(QORISpecObject::IID())) : QORISpecObject_var();
+  if (feature) {
+    rootSet = RootSetOf(Unknown(feature));
+    if (IsOrdered(rootSet)) {
+      const QORISpecObject_var targetRoot = RootSetOf(Unknown(target));
+      if (targetRoot ? targetRoot == rootSet : static_cast<bool>(As<QORIGeometricalElement>(feature))) return 1;
+    }
+  }
+  return As<QORIKnqRelation>(first) ? 1 : 0;
+}
+
+HRESULT ImplementationCCP_Mech::ReplugPastedFeatures(const QORListValQORBaseUnknown_var& pasted,
+                                                     const QORFormat* format, const QORISpecObject_var&,
+                                                     const QORISpecObject_var& rootSet) {
+  if (!format) return E_FAIL;
+  QORListValQORBaseUnknown_var features;
+  QORMfCCPServices::ConvertListToFeatures(pasted, features);
+  features.RemoveDuplicates();
+  QORListValQORBaseUnknown_var significant;
+  QORKivaInternalServices::GetSignificantFeaturesForReplug(features, significant);
+  for (const QORBaseUnknown_var& each : significant) {
+    const QORISpecObject_var feature = FeatureOf(each);
+    if (!feature) continue;
+    if (format->IsNamed(kPrtResult) && As<QORIMechanicalImportInternal>(feature))
+      ReplugImport(feature, rootSet);
+    else if (format->IsNamed(kPrtCont) &&
+             (As<QORIInputDescription>(feature) || As<QORIKnqRelation>(feature) || As<QORISketch>(feature)))
+      ReplugSpecification(feature, significant);
+  }
+  return S_OK;
+}
+
+void ImplementationCCP_Mech::ReplugImport(const QORISpecObject_var& import, const QORISpecObject_var& rootSet) {
+  // A reference in another document is the link's concern.
+  if (As<QORIExternalLink>(import)) return;
+  const QORISpecObject_var reference = As<QORIMechanicalImportInternal>(import)->GetSelectedFeatureInSourceProduct();
+  if (!reference || RootSetOf(Unknown(reference)) != rootSet) return;
+  QORListValQORISpecObject_var internals;
+  ExpandInternals(rootSet, internals);
+  const int referenceAt = internals.Locate(reference);
+  const int importAt = internals.Locate(import);
+  if (importAt < referenceAt) Refuse("MfNoImportChildBeforeRef");
+  for (int between = importAt - 1; between > referenceAt; --between) {
+    const QORBaseUnknown_var feature = Unknown(internals[between]);
+    if (!IsModification(feature) || !Modifies(feature, Unknown(reference))) continue;
+    const QORUnicodeString name = AliasOf(Unknown(reference));
+    Refuse("MfNoImportChildAfterRefAbsorbed", &name);
+  }
+}
+
+void ImplementationCCP_Mech::ReplugSpecification(const QORISpecObject_var& feature,
+                                                 const QORListValQORBaseUnknown_var& significant) {
+  const QORISpecObject_var parent = FeatureOf(MainInputOf(Unknown(feature)));
+  const QORISpecObject_var parentRoot = RootSetOf(Unknown(parent));
+  const QORISpecObject_var ownRoot = RootSetOf(Unknown(feature));
+  // A parent in another set keeps the chain it has.
+  if (parent && parentRoot != ownRoot) return;
+  if (IsModification(Unknown(feature))) CheckMainInput(feature, parent, significant);
+  CheckParents(feature);
+}
+
+void ImplementationCCP_Mech::CheckMainInput(const QORISpecObject_var& feature, const QORISpecObject_var& parent,
+                                            const QORListValQORBaseUnknown_var& significant) {
+  const QORListValQORBaseUnknown_var list = OrderedList(RootSetOf(Unknown(parent)));
+  const int position = list.Locate(Unknown(feature));
+  if (position == 0) return;
+  const auto behaviour = As<QORIMf3DBehavior>(feature);
+  if (!behaviour || FAILED(behaviour->IsAShape())) return;
+  QORBaseUnknown_var modifier;
+  QORHBNavigServices::FindNextModifyingUntil(list, Unknown(parent), position, modifier,
+                                             QORHBNavigServices::BeforeLimit);
+  if (!modifier) {
+    const int parentAt = parent ? list.Locate(Unknown(parent)) : 0;
+    if (!parent || !significant.Locate(Unknown(parent)) || parentAt == 0 || parentAt >= position)
+      Refuse("MfNoSuitableReplug");
+    return;
+  }
+  const QORISpecObject_var modifying = FeatureOf(modifier);
+  if (modifying == parent) return;
+  if (ReplaceByPastedFeatureWithin(parent, modifying, feature) == 1 || ReplaceByPastedFeature(modifying, feature) == 1)
+    Refuse("MfNoSuitableReplug");
+  QORListValQORBaseUnknown_var secondary;
+  QORHBNavigServices::GetSecondaryModified(list, Unknown(feature), secondary);
+  QORListValQORBaseUnknown_var modifiers;
+  for (const QORBaseUnknown_var& modified : secondary) {
+    QORHBNavigServices::GetInverseModifyingAll(list, modified, modifiers);
+    if (modifiers.Size() > 1) Refuse("MfNoSuitableReplug");
+  }
+}
+
+void ImplementationCCP_Mech::CheckParents(const QORISpecObject_var& feature) {
+  QORListValQORBaseUnknown_var parents;
+  if (const auto analysis = As<QORIStructureAnalyse>(feature)) analysis->AnalyseParents("QORBaseUnknown", parents);
+  const QORListValQORBaseUnknown_var list = OrderedList(RootSetOf(Unknown(feature)));
+  if (list.Size() == 0) return;
+  const bool relation = static_cast<bool>(As<QORIKnqRelation>(feature));
+  int position = list.Locate(Unknown(feature));
+  if (position == 0 && relation) position = list.Locate(Unknown(feature->GetFather()));
+  if (position == 0) return;
+  for (const QORBaseUnknown_var& each : parents) {
+    const QORISpecObject_var parent = FeatureOf(each);
+    QORISpecObject_var owner;
+    const int parentAt = parent ? list.Locate(Unknown(parent)) : 0;
+    if (!parent || parentAt == 0) continue;
+    if (QORMfGraphServices::IsCreatedOnTheFly(parent, owner) && owner == feature) continue;
+    if (parentAt > position) {
+      if (parent != feature->GetFather()) Refuse("MfNoSuitableReplug");
+      continue;
+    }
+    QORListValQORBaseUnknown_var modifiers;
+    QORHBNavigServices::GetInverseModifyingAll(list, Unknown(parent), modifiers);
+    bool tried = false;
+    bool plugged = false;
+    for (int index = modifiers.Size(); index >= 1 && !plugged; --index) {
+      if (list.Locate(modifiers[index]) >= position) continue;
+      tried = true;
+      plugged = ReplaceByPastedFeatureWithin(parent, FeatureOf(modifiers[index]), feature) == 0;
+    }
+    if (tried && !plugged) Refuse("MfNoSuitableReplug");
+  }
+}
+
+int ImplementationCCP_Mech::ReplaceByPastedFeature(const QORISpecObject_var& replaced,
+                                                   const QORISpecObject_var& replacing) {
+  return Replace(replaced, replacing, QORISpecObject_var());
+}
+
+int ImplementationCCP_Mech::ReplaceByPastedFeatureWithin(const QORISpecObject_var& replaced,
+                                                         const QORISpecObject_var& replacing,
+                                                         const QORISpecObject_var& owner) {
+  return Replace(replaced, replacing, owner);
+}
+
+int ImplementationCCP_Mech::Replace(const QORISpecObject_var& replaced, const QORISpecObject_var& replacing,
+                                    const QORISpecObject_var& owner) {
+  static const QORIID inverse = QORIID::Intern("QORIPartReplaceInverse2");
+  static const QORIID aggregate = QORIID::Intern("QORIPartReplaceAggregate");
+  try {
+    const auto replace = QORMake<QORMcoReplaceObject>(Unknown(replaced), &inverse, &aggregate, nullptr);
+    if (QORZvrLevelManagerCommon::ZVR_REPLACE_WITHOUT_UPDATE()) {
+      replace->SetReplaceMode(kReplaceWithoutUpdate);
+    } else {
+      try {
+        replacing->Update(QORBaseUnknown_var());
+      } catch (const QORThrown& thrown) {
+        thrown.Flush();
+      }
+    }
+    if (const auto access = As<QORIPathAccess>(replacing))
+      if (const QORPathElement_var path = access->GetPathElement()) {
+        replace->SetPartialReplace(kPartialReplaceByPath);
+        replace->SetForReplacePath(path.Get(), 1);
+      }
+    if (owner) replace->KeepPointingsBelongingTo(Unknown(owner), 1);
+    if (replace->NumberNotReplacedChildren(1) > 0) return 1;
+    replace->DoReplace(1);
+    return 0;
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    return 1;
+  }
+}
+
+HRESULT ImplementationCCP_Mech::ExpandInternals(const QORISpecObject_var& set,
+                                                QORListValQORISpecObject_var& internals) {
+  // A set without descendants is the caller's fault: using the empty handle raises.
+  const auto descendants = As<QORIDescendants>(set);
+  for (const QORISpecObject_var& child : descendants->GetDirectChildren(QORISpecObject::InterfaceName())) {
+    internals.Append(child);
+    const QORBaseUnknown_var object = Unknown(child);
+    if (IsOrdered(child) && QORZvrSetServices::IsAGSOrAnOGS(object, kPrivateSet) == S_FALSE) {
+      ExpandInternals(child, internals);
+    } else if (const auto operation = As<QORIPrtBooleanOperation>(child)) {
+      if (const QORISpecObject_var body = operation->GetBody()) ExpandInternals(body, internals);
+    } else if (As<QORI3DGeometricalElement>(child)) {
+      if (const auto below = As<QORIDescendants>(child))
+        internals.Append(below->GetAllChildren(QORISpecObject::InterfaceName()));
+    }
+  }
+  return S_OK;
+}

@@ -1,0 +1,131 @@
+// The state that a cut, copy or paste keeps on the part container, and the two lists of pasted features.
+
+#include "Kivaform/MF0CCP/QORMfPrtContCCP.h"
+#include "Host/Features/LifeCycleObject.h"
+#include "Host/Features/QORICutAndPastable.h"
+#include "Host/Features/QORIIdentifyContext.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecServices.h"
+#include "Host/Modeler/QORIZviCCPPostProcess.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Runtime/QORError.h"
+#include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
+
+namespace {
+
+/// The copy-paste context of a feature that a paste marks to be removed when it ends.
+constexpr std::int32_t kComponentToBeDeleted = 5;
+/// The context in which pasted features keep their external links: a paste onto a designated target.
+constexpr std::int32_t kPasteOntoTarget = 2;
+constexpr const char* kInputType = "MfInput";
+
+std::int32_t ContextOf(const QORBaseUnknown_var& object) {
+  std::int32_t context = 0;
+  if (const auto identify = object ? As<QORIIdentifyContext>(object) : QORIIdentifyContext_var())
+    identify->GetFirstValue(context);
+  return context;
+}
+
+/// The product inputs that go with a component: the component itself when it is one, else its descendants.
+QORListValQORISpecObject_var InputsOf(const QORISpecObject_var& component) {
+  if (component->IsSubTypeOf(kInputType)) return {component};
+  QORListValQORISpecObject_var inputs;
+  for (const QORISpecObject_var& descendant : component->ListComponentsTree("QORBaseUnknown"))
+    if (descendant && descendant->IsSubTypeOf(kInputType)) inputs.Append(descendant);
+  return inputs;
+}
+
+/// Unsets the input's product input when other features point at it too, so that the shared input outlives
+/// the input's removal.
+void ReleaseSharedProductInput(const QORISpecObject_var& input) {
+  const auto access = As<QORISpecAttrAccess>(input);
+  const QORISpecAttrKey_var key = access ? QORKeySetKivo::GetKeyMfInputPrdInput(access) : QORISpecAttrKey_var();
+  if (!key || !access->TestAttributeValue(key)) return;
+  const QORISpecObject_var product = access->GetSpecObject(key);
+  if (!product) return;
+  const QORListValQORISpecAttribute_var pointing = product->InverseAttrLink(QORISpecObject::InterfaceName(), "", "");
+  QORListValQORBaseUnknown_var owners;
+  for (const QORISpecAttribute_var& attribute : pointing)
+    if (const QORISpecObject_var owner = attribute ? attribute->GetOwner() : QORISpecObject_var())
+      if (!owners.Locate(QORBaseUnknown_var(owner.Get()))) owners.Append(QORBaseUnknown_var(owner.Get()));
+  if (owners.Size() > 1) access->UnsetAttributeValue(key);
+}
+
+}  // namespace
+
+int QORMfPrtContCCP::CopyPasteContext() { return ContextOf(QORBaseUnknown_var(Identity())); }
+
+void QORMfPrtContCCP::SetCurrentForInsertion(const QORISpecObject_var& feature, int mode) {
+  insertionPoint_ = feature;
+  insertionMode_ = mode;
+}
+
+void QORMfPrtContCCP::SetPasteTarget(const QORISpecObject_var& feature, int mode) {
+  pasteTarget_ = feature;
+  pasteTargetMode_ = mode;
+}
+
+void QORMfPrtContCCP::GetPasteTarget(QORISpecObject_var& feature, int& mode) {
+  feature = pasteTarget_;
+  mode = pasteTargetMode_;
+}
+
+QORIContainer_var QORMfPrtContCCP::GetSourceContainer() {
+  return sourceContainer_ ? As<QORIContainer>(sourceContainer_) : QORIContainer_var();
+}
+
+HRESULT QORMfPrtContCCP::SetFeaturesToPaste(const QORListValQORISpecObject_var* features) {
+  if (features) featuresToPaste_ = std::make_unique<QORListValQORISpecObject_var>(*features);
+  return S_OK;
+}
+
+void QORMfPrtContCCP::CleanDataAfterPaste(const QORISpecObject_var& feature) {
+  if (CopyPasteContext() == kPasteOntoTarget) return;
+  QORKivaInternalServices::CleanExternalLinks(feature);
+}
+
+void QORMfPrtContCCP::CleanDataAfterPaste() {
+  toClean_.RemoveDuplicates();
+  const bool inClipboard = QORSpecIsClipSource(Identity()) == 1;
+  for (const QORISpecObject_var& feature : toClean_) {
+    if (!feature) continue;
+    if (ContextOf(QORBaseUnknown_var(feature.Get())) == kComponentToBeDeleted)
+      RemoveMarkedComponent(feature);
+    else if (!inClipboard)
+      CleanDataAfterPaste(feature);
+  }
+  toClean_ = {};
+  toDestroy_ = {};
+}
+
+void QORMfPrtContCCP::RemoveMarkedComponent(const QORISpecObject_var& component) {
+  As<QORIIdentifyContext>(component)->ResetFirstValue();
+  const QORISpecObject_var father = component->GetFather();
+  if (!father) return;
+  for (const QORISpecObject_var& input : InputsOf(component)) ReleaseSharedProductInput(input);
+  father->Remove(component, 0);
+}
+
+void QORMfPrtContCCP::DestroyFeaturesAfterAccident() {
+  toDestroy_.RemoveDuplicates();
+  for (const QORISpecObject_var& feature : toDestroy_)
+    if (feature) DestroyAfterAccident(feature);
+  toDestroy_ = {};
+}
+
+void QORMfPrtContCCP::DestroyAfterAccident(const QORISpecObject_var& feature) {
+  if (const auto postProcess = As<QORIZviCCPPostProcess>(feature))
+    postProcess->PostProcessPaste(QORBaseUnknown_Associations(), nullptr, QORIZviCCPPostProcess::AfterUpdate,
+                                  QORIZviCCPPostProcess::AfterAccident);
+  const QORIContainer_var container = feature->GetFeatContainer();
+  const auto removal = container ? As<QORICutAndPastable>(container) : QORICutAndPastable_var();
+  if (!removal) return;
+  try {
+    QORListValQORBaseUnknown_var removed;
+    if (removal->BoundaryRemove(removed, {QORBaseUnknown_var(feature.Get())}, nullptr) >= 1)
+      removal->Remove(removed, nullptr);
+  } catch (const QORThrown& thrown) {
+    if (const auto life = As<LifeCycleObject>(feature)) life->remove(0);
+    thrown.Flush();
+  }
+}
