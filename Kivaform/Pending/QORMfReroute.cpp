@@ -109,8 +109,7 @@ unsigned char QORMfBRepReroute::CreateSynchronizeClone(const QORBaseUnknown_var&
   return 0;
 }
 
-// The aggregate analysis of the replace boxes is not written yet: no basic access is found, and no box is
-// made.
+// The cutting of the pointing elements' selectors into basic accesses is not written yet: none is found.
 
 #include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
 
@@ -120,20 +119,6 @@ HRESULT QORMfRerouteAggregate::FindBasicBRepAccess(int, int, const QORISpecObjec
                                                    QORRawCollint&, QORRawCollint&, QORRawCollint&, QORRawCollint&) {
   return E_FAIL;
 }
-
-void QORMfRerouteAggregate::RemoveBRepAccessDuplicates(QORListValQORBaseUnknown_var&, QORListValQORUnicodeString&,
-                                                       QORRawCollint&, QORRawCollint&, QORRawCollint& counts) {
-  counts.RemoveAll();
-}
-
-void QORMfRerouteAggregate::AssociatePointedBox(const QORIBRepAccess_var&, const QORUnicodeString&, int,
-                                                const QORListValQORBaseUnknown_var&, QORRawCollint&, QORRawCollint&,
-                                                const QORRawCollint&, QORListValQORBaseUnknown_var&,
-                                                QORListValQORBaseUnknown_var&) {}
-
-void QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(const QORISpecObject_var&,
-                                                               const QORListValQORBaseUnknown_var&,
-                                                               QORListValQORBaseUnknown_var&) {}
 
 // The geometric reroute services are not written yet: no cell gives a point and a direction, and no two
 // curves are found confused.

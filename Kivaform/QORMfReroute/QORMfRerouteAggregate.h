@@ -4,12 +4,37 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
+
+class QORBrpScope;
+class QORReportSelect;
 
 class QORMfRerouteAggregate {
  public:
   QORMfRerouteAggregate() = delete;
+
+  /// @name Grouped index lists: group g (from 1) runs from `starts[g]` of `values` up to the next start, the
+  /// last group to the end of `values`.
+  ///@{
+  /// -1 when the group is not there.
+  static int GroupSize(const QORRawCollint& values, const QORRawCollint& starts, int group);
+  /// -1 when the group or the position in it is not there.
+  static int GroupValue(const QORRawCollint& values, const QORRawCollint& starts, int group, int position);
+  /// Puts the value first in the group, or in a new last group for `group` one past the last; 0 when
+  /// refused, else 1.
+  static int GroupInsert(QORRawCollint& values, QORRawCollint& starts, int group, int value);
+  static int GroupRemoveValue(QORRawCollint& values, QORRawCollint& starts, int group, int position);
+  static int GroupRemove(QORRawCollint& values, QORRawCollint& starts, int group);
+  ///@}
+
+  /// The access of the first cell the selector resolves to in the scope; null when there is none.
+  static QORIBRepAccess_var ResolveSelectorInScope(QORReportSelect* selector, QORBrpScope* scope);
+  /// The access of the replaced feature that the basic selector names, resolved in the scope (the replaced
+  /// feature's own when null).
+  static void ResolveBasicSelector(const QORISpecObject_var& replacedFeature, QORBrpScope* scope,
+                                   QORReportSelect* selector, QORIBRepAccess_var& access);
 
   /// The basic accesses and their roles that the pointing elements' selectors are made of on the replaced
   /// feature, with the groups that tie each access back to the pointing elements it stands for.

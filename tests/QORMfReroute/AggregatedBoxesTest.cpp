@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORIZvrBrepImpactManager.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
+#include "Kivaform/QORZvrReplace/QORMcoPointedObject.h"
+#include "Kivaform/QORZvrReplace/QORMcoPointingObject.h"
 #include "Workbench/Builder/Part.h"
 
 TEST(AggregatedBoxes, TheImpactManagerStartedForAFeaturesBoxesIsReleasedAfter) {
@@ -40,12 +43,29 @@ TEST(AggregatedBoxes, ASolidMustBeAGeometricalElement) {
   EXPECT_TRUE(boxes.IsEmpty());
 }
 
-TEST(AggregatedBoxes, ABodyWhoseFeaturesImpactNothingGivesNoBox) {
+TEST(AggregatedBoxes, AReferenceOnTheBodysFaceGetsABoxOfItsOwnUnderItsHolder) {
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
   part.Update();
-  part.Reference(pad.FaceAt({50, 25, 20}));
+  const auto top = part.Reference(pad.FaceAt({50, 25, 20}));
   QORListValQORBaseUnknown_var boxes{QORBaseUnknown_var(pad.Spec().Get())};
   QORMfBRepReroute::GetAggregatedBoxesInMechanicalTool(As<QORIMechanicalTool>(part.MainBody()), boxes);
-  EXPECT_TRUE(boxes.IsEmpty());
+  ASSERT_EQ(boxes.Size(), 1) << "emptied first, then the one face the reference designates";
+  auto* box = dynamic_cast<QORMcoPointedObject*>(boxes[1].Get());
+  ASSERT_NE(box, nullptr);
+  const auto element = As<QORIBRepAccess>(QORBaseUnknown_var::Adopt(box->GetPointedElement()));
+  ASSERT_TRUE(element);
+  EXPECT_EQ(QORBaseUnknown_var(element->GetCell().Get()), pad.FaceAt({50, 25, 20}).cell);
+  int orientation = 0;
+  box->GetPointedOrientation(orientation);
+  EXPECT_EQ(orientation, 1);
+  ASSERT_EQ(box->GetNumberPointingObjects(), 1);
+  QORMcoPointingObject* pointing = nullptr;
+  ASSERT_EQ(box->GetPointingObject(1, pointing), S_OK);
+  const QORMcoPointingObject_var held = QORMcoPointingObject_var::Adopt(pointing);
+  EXPECT_EQ(QORBaseUnknown_var::Adopt(pointing->GetPointingElement()),
+            QORBaseUnknown_var(top.Spec()->GetFather().Get()))
+      << "the box points through the feature that holds the reference";
+  EXPECT_EQ(pointing->GetNumberPointedObjects(), 0)
+      << "the reference's one pointing role is its set's list of features, which takes no face";
 }

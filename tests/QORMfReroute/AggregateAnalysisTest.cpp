@@ -1,0 +1,157 @@
+// The aggregate analysis behind a replace's boxes on a real pad: the grouped index lists, the merge of
+// accesses that designate one element under one role, the count of the accesses each one is included in,
+// and the pointed boxes made or found for an access.
+
+#include <gtest/gtest.h>
+
+#include "Host/Kernel/QORCell.h"
+#include "Host/Runtime/QORError.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessForReplace.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrReplace/QORMcoPointedObject.h"
+#include "Kivaform/QORZvrReplace/QORMcoPointingObject.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+/// A pad whose accesses are made anew at each request, so that one element may have several.
+class Aggregate : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    part.Update();
+    owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+    ASSERT_TRUE(owner);
+  }
+  void TearDown() override {
+    if (owner) owner->DeleteBRepAccessFactory();
+  }
+  QORBaseUnknown_var Access(const Workbench::Element& element) {
+    return QORBaseUnknown_var(owner->GetBRepAccessFactory()
+                                  ->DecodeInScope(QORTopology_var(As<QORTopology>(element.cell)),
+                                                  QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitNew)
+                                  .Get());
+  }
+  QORBaseUnknown_var Top() { return Access(pad.FaceAt({50, 25, 20})); }
+  QORBaseUnknown_var Side() { return Access(pad.FaceAt({50, 0, 10})); }
+  QORBaseUnknown_var TopEdge() { return Access(pad.EdgeAt({50, 0, 20})); }
+
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  QORIBRepAccessFactoryPriv_var owner;
+};
+
+/// One group per list of values.
+void Groups(std::initializer_list<std::initializer_list<int>> groups, QORRawCollint& values, QORRawCollint& starts) {
+  values.RemoveAll();
+  starts.RemoveAll();
+  for (const auto& group : groups) {
+    starts.Append(values.Size() + 1);
+    for (int value : group) values.Append(value);
+  }
+}
+
+std::vector<int> Group(const QORRawCollint& values, const QORRawCollint& starts, int group) {
+  std::vector<int> out;
+  for (int k = 1; k <= QORMfRerouteAggregate::GroupSize(values, starts, group); ++k)
+    out.push_back(QORMfRerouteAggregate::GroupValue(values, starts, group, k));
+  return out;
+}
+
+}  // namespace
+
+TEST(GroupedIndexList, GroupsAreReadInsertedAndRemovedInPlace) {
+  QORRawCollint values, starts;
+  Groups({{1, 2}, {3, 4, 5}}, values, starts);
+  EXPECT_EQ(QORMfRerouteAggregate::GroupSize(values, starts, 2), 3) << "the last group runs to the end";
+  EXPECT_EQ(QORMfRerouteAggregate::GroupSize(values, starts, 3), -1);
+  EXPECT_EQ(QORMfRerouteAggregate::GroupValue(values, starts, 1, 3), -1);
+  EXPECT_EQ(QORMfRerouteAggregate::GroupValue(values, starts, 0, 1), -1);
+
+  EXPECT_EQ(QORMfRerouteAggregate::GroupInsert(values, starts, 2, 9), 1);
+  EXPECT_EQ(Group(values, starts, 2), (std::vector<int>{9, 3, 4, 5})) << "a value goes first in its group";
+  EXPECT_EQ(QORMfRerouteAggregate::GroupInsert(values, starts, 1, 8), 1);
+  EXPECT_EQ(Group(values, starts, 1), (std::vector<int>{8, 1, 2}));
+  EXPECT_EQ(Group(values, starts, 2), (std::vector<int>{9, 3, 4, 5})) << "later groups shift with it";
+  EXPECT_EQ(QORMfRerouteAggregate::GroupInsert(values, starts, 3, 7), 1);
+  EXPECT_EQ(Group(values, starts, 3), (std::vector<int>{7})) << "one past the last opens a group";
+  EXPECT_EQ(QORMfRerouteAggregate::GroupInsert(values, starts, 5, 6), 0);
+
+  EXPECT_EQ(QORMfRerouteAggregate::GroupRemoveValue(values, starts, 2, 2), 1);
+  EXPECT_EQ(Group(values, starts, 2), (std::vector<int>{9, 4, 5}));
+  EXPECT_EQ(Group(values, starts, 3), (std::vector<int>{7}));
+  EXPECT_EQ(QORMfRerouteAggregate::GroupRemove(values, starts, 1), 1);
+  EXPECT_EQ(starts.Size(), 2);
+  EXPECT_EQ(Group(values, starts, 1), (std::vector<int>{9, 4, 5}));
+  EXPECT_EQ(Group(values, starts, 2), (std::vector<int>{7}));
+  EXPECT_EQ(QORMfRerouteAggregate::GroupRemove(values, starts, 3), 0);
+  EXPECT_EQ(QORMfRerouteAggregate::GroupRemoveValue(values, starts, 0, 1), 0);
+}
+
+TEST_F(Aggregate, AccessesOfOneElementMergeOnlyUnderOneRole) {
+  QORListValQORBaseUnknown_var accesses{Top(), Side(), Top(), Top()};
+  ASSERT_NE(accesses[1], accesses[3]) << "two objects for one face";
+  QORListValQORUnicodeString roles{QORUnicodeString("label"), QORUnicodeString("label"),
+                                   QORUnicodeString("labelNsupport"), QORUnicodeString("label")};
+  QORRawCollint values, starts, counts;
+  Groups({{1}, {2}, {3}, {4, 5}}, values, starts);
+  QORMfRerouteAggregate::RemoveBRepAccessDuplicates(accesses, roles, values, starts, counts);
+  ASSERT_EQ(accesses.Size(), 3);
+  EXPECT_EQ(roles[3], QORUnicodeString("labelNsupport")) << "another role keeps its own access";
+  EXPECT_EQ(Group(values, starts, 1), (std::vector<int>{5, 4, 1})) << "the first takes the second's values";
+  EXPECT_EQ(counts.Size(), 3);
+}
+
+TEST_F(Aggregate, AnAccessCountsTheOthersItIsIncludedIn) {
+  QORListValQORBaseUnknown_var accesses{Top(), TopEdge(), Access(pad.EdgeAt({100, 25, 20})), Side()};
+  const QORUnicodeString label("label");
+  QORListValQORUnicodeString roles{label, label, label, label};
+  QORRawCollint values, starts, counts;
+  Groups({{1}, {2}, {3}, {4}}, values, starts);
+  QORMfRerouteAggregate::RemoveBRepAccessDuplicates(accesses, roles, values, starts, counts);
+  ASSERT_EQ(counts.Size(), 4);
+  EXPECT_EQ(counts[1], 2) << "the top face is named in both of its edges";
+  EXPECT_EQ(counts[4], 1) << "the side face in the edge it shares with the top";
+  EXPECT_EQ(counts[2], 0);
+
+  roles.RemovePosition(1);
+  EXPECT_THROW(QORMfRerouteAggregate::RemoveBRepAccessDuplicates(accesses, roles, values, starts, counts), QORThrown);
+}
+
+TEST_F(Aggregate, AnAccessIsBoxedWithThePointingBoxesOfItsGroup) {
+  const auto first = As<QORIBRepAccess>(TopEdge());
+  const auto second = As<QORIBRepAccess>(TopEdge());
+  As<QORIBRepAccessForReplace>(first)->SetFirstFlag(-1);
+  const auto pointing = QORMake<QORMcoPointingObject>(QORBaseUnknown_var(pad.Spec().Get()).Get());
+  const auto other = QORMake<QORMcoPointingObject>(QORBaseUnknown_var(pad.Spec().Get()).Get());
+  const QORListValQORBaseUnknown_var pointingBoxes{QORBaseUnknown_var(pointing.Get()), QORBaseUnknown_var(other.Get())};
+  const QORRawCollint ownerSelectorIndex{1, 2};
+  QORRawCollint values, starts;
+  Groups({{1}, {-1, 2}}, values, starts);
+  QORListValQORBaseUnknown_var known, boxes;
+
+  QORMfRerouteAggregate::AssociatePointedBox(first, QORUnicodeString("label"), 1, pointingBoxes, values, starts,
+                                             ownerSelectorIndex, known, boxes);
+  ASSERT_EQ(boxes.Size(), 1);
+  auto* box = dynamic_cast<QORMcoPointedObject*>(boxes[1].Get());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetNumberPointingObjects(), 1);
+  EXPECT_EQ(pointing->GetNumberPointedObjects(), 1);
+  EXPECT_EQ(other->GetNumberPointedObjects(), 0);
+
+  QORMfRerouteAggregate::AssociatePointedBox(second, QORUnicodeString("label"), 2, pointingBoxes, values, starts,
+                                             ownerSelectorIndex, known, boxes);
+  ASSERT_EQ(boxes.Size(), 2);
+  EXPECT_EQ(boxes[2], boxes[1]) << "the same element finds its box again";
+  EXPECT_EQ(box->GetNumberPointingObjects(), 2) << "-1 stands for no selector";
+  EXPECT_EQ(other->GetNumberPointedObjects(), 1);
+  EXPECT_EQ(As<QORIBRepAccessForReplace>(first)->GetFirstFlag(), 0)
+      << "boxed with an access of the element that has no flag";
+  EXPECT_EQ(known.Size(), 2);
+
+  QORMfRerouteAggregate::AssociatePointedBox(QORIBRepAccess_var(), QORUnicodeString("label"), 1, pointingBoxes, values,
+                                             starts, ownerSelectorIndex, known, boxes);
+  EXPECT_EQ(boxes.Size(), 2);
+}
