@@ -3,16 +3,49 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/QORICutAndPastable.h"
+#include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecServices.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIZviCCPPostProcess.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORCallbackManager.h"
+#include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/MF0CCP/ImplementationCCP_Mech.h"
 #include "Support/QORTestFiles.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "Workbench/Features/WbNames.h"
+
+namespace {
+
+/// A feature whose copy refuses to be pasted into a part: its post-process fails before the update of a
+/// paste from the clipboard.
+class RefusingPostProcess : public QORIZviCCPPostProcess {
+  QOR_CLASS(RefusingPostProcess);
+
+ public:
+  HRESULT PostProcessPaste(const QORBaseUnknown_Associations&, const QORFormat*, const Moment& moment,
+                           const PasteContext& context) override {
+    if (moment == BeforeUpdate && context == FromClipboard)
+      QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "PasteRefused", "TestCopyPaste");
+    return S_OK;
+  }
+  HRESULT PostProcessRemove(const QORListValQORBaseUnknown_var&, const RemoveContext&) override { return S_OK; }
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(ContainerCopyPasteTests, {"RefusingPasteProbe", "", "", MfMechanicalFeature, {}});
+QOR_REGISTER(RefusingPostProcess).Kind(2).Extends("RefusingPasteProbe").Answers<QORIZviCCPPostProcess>();
 
 namespace {
 
@@ -54,6 +87,28 @@ double VolumeOf(const QORISpecObject_var& feature) {
   return Workbench::Feature(feature).Volume();
 }
 
+/// Counts the events of that name that the container sends, for as long as it lives.
+struct EventCount {
+  EventCount(const QORIContainer_var& container, const char* event)
+      : manager(GetDefaultCallbackManager(container.Get())) {
+    cookie = manager->AddCallback(event, nullptr, [this](const char*, QORBaseUnknown*, QORBaseUnknown*) { ++count; });
+  }
+  ~EventCount() { manager->RemoveCallback(cookie); }
+  QORCallbackManager* manager;
+  std::int64_t cookie = 0;
+  int count = 0;
+};
+
+int FeaturesIn(const QORIContainer_var& container) {
+  return container->ListMembers(QORISpecObject::InterfaceName()).Size();
+}
+
+std::vector<std::string> Names(const QORListPtrQORFormat& formats) {
+  std::vector<std::string> names;
+  for (const QORFormat* format : formats) names.emplace_back(format->GetName());
+  return names;
+}
+
 class ContainerCopyPaste : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,6 +134,137 @@ TEST_F(ContainerCopyPaste, APadPastedIntoItsPartBuildsFromItsOwnSketch) {
   EXPECT_EQ(ProfileOf(pastedPad), pastedSketch);
   EXPECT_EQ(ProfileOf(pad), sketch.Spec());
   EXPECT_NEAR(VolumeOf(pastedPad), 100.0 * 50.0 * 20.0, 1e-6);
+  EXPECT_EQ(QORZVPasteInProgress, 0);
+}
+
+TEST_F(ContainerCopyPaste, EachFeaturePastedAsSpecificationSendsThePasteEvent) {
+  EventCount pasteEvents(ContainerOf(part), ImplementationCCP_Mech::EvtMechanicalCCPPaste());
+  CopyPaste(ContainerOf(part), Selection({sketch.Spec(), pad}), ContainerOf(part));
+  EXPECT_EQ(pasteEvents.count, 2);
+}
+
+TEST_F(ContainerCopyPaste, APadPastedIntoAnotherPartBuildsThereAndComesBackFromItsFile) {
+  Workbench::Part other;
+  const auto pasted = CopyPaste(ContainerOf(part), Selection({sketch.Spec(), pad}), ContainerOf(other));
+
+  ASSERT_EQ(pasted.Size(), 2);
+  EXPECT_EQ(pasted[2]->GetFeatContainer(), ContainerOf(other));
+  EXPECT_EQ(ProfileOf(pasted[2]), pasted[1]);
+  EXPECT_NEAR(VolumeOf(pasted[2]), 100.0 * 50.0 * 20.0, 1e-6);
+
+  const auto file = QORTestSupport::TempDir("ContainerCopyPaste") / "other.kiva";
+  other.Reopen(file.string());
+  const auto reopened = other.Find(pasted[2]->GetName().ConvertToChar());
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(ProfileOf(reopened.Spec())->GetFeatContainer(), ContainerOf(other));
+  EXPECT_NEAR(VolumeOf(reopened.Spec()), 100.0 * 50.0 * 20.0, 1e-6);
+}
+
+TEST_F(ContainerCopyPaste, ACutPadLeavesThePartAndPastesBackOntoItsSketch) {
+  const auto container = As<QORICutAndPastable>(ContainerOf(part));
+  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
+  const QORListValQORISpecObject_var solids = pad->ListComponents("QORBaseUnknown");
+  QORListValQORBaseUnknown_var boundary;
+  container->BoundaryExtract(boundary, Selection({pad}), format);
+  const QORBaseUnknown_var clipboard = container->Extract(boundary, format);
+  ASSERT_TRUE(clipboard);
+  const int before = FeaturesIn(ContainerOf(part));
+  {
+    EventCount removeEvents(ContainerOf(part), ImplementationCCP_Mech::EvtMechanicalCCPRemove());
+    QORListValQORBaseUnknown_var removal;
+    EXPECT_EQ(container->BoundaryRemove(removal, Selection({pad}), format), 1);
+    EXPECT_EQ(container->Remove(removal, format), 1);
+    EXPECT_EQ(removeEvents.count, 1);
+  }
+  EXPECT_EQ(FeaturesIn(ContainerOf(part)), before - 1 - solids.Size());
+  EXPECT_FALSE(part.Find("Pad.1"));
+
+  QORListValQORBaseUnknown_var content;
+  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
+  const QORListValQORBaseUnknown_var pasted = container->Paste(content, {}, format);
+  ASSERT_EQ(pasted.Size(), 1);
+  const QORISpecObject_var back = part.Find("Pad.1").Spec();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(ProfileOf(back), sketch.Spec());
+  EXPECT_NEAR(VolumeOf(back), 100.0 * 50.0 * 20.0, 1e-6);
+}
+
+TEST_F(ContainerCopyPaste, ASecondUpdateOfTheCopiesChangesNothing) {
+  const auto pasted = CopyPaste(ContainerOf(part), Selection({sketch.Spec(), pad}), ContainerOf(part));
+  ASSERT_EQ(pasted.Size(), 2);
+  QORBaseUnknown_Associations associations;
+  associations.Associate(QORBaseUnknown_var(ContainerOf(part).Get()), QORBaseUnknown_var(ContainerOf(part).Get()));
+  associations.Associate(QORBaseUnknown_var(sketch.Spec().Get()), QORBaseUnknown_var(pasted[1].Get()));
+  associations.Associate(QORBaseUnknown_var(pad.Get()), QORBaseUnknown_var(pasted[2].Get()));
+  const auto container = As<QORICutAndPastable>(ContainerOf(part));
+  const int features = FeaturesIn(ContainerOf(part));
+  for (int pass = 1; pass <= 2; ++pass) {
+    container->Update(associations, QORFormat::GetRegisteredFormat("QORPrtCont"), {});
+    EXPECT_EQ(ProfileOf(pasted[2]), pasted[1]);
+    EXPECT_EQ(ProfileOf(pad), sketch.Spec());
+  }
+  EXPECT_EQ(FeaturesIn(ContainerOf(part)), features);
+  EXPECT_NEAR(VolumeOf(pasted[2]), 100.0 * 50.0 * 20.0, 1e-6);
+}
+
+TEST_F(ContainerCopyPaste, AFailedPasteTakesItsCopiesAwayAndLeavesNoPasteRunning) {
+  const QORIContainer_var container = ContainerOf(part);
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), "RefusingPasteProbe", "RefusingPasteProbe", container);
+  ASSERT_TRUE(startUp);
+  const QORISpecObject_var probe = startUp->Instanciate(L"Probe", container, 0);
+  const int before = FeaturesIn(container);
+
+  EXPECT_THROW(CopyPaste(container, Selection({probe, pad}), container), QORThrown);
+
+  EXPECT_EQ(QORZVPasteInProgress, 0);
+  EXPECT_EQ(FeaturesIn(container), before);
+  std::int32_t context = -1;
+  As<QORIIdentifyContext>(container)->GetFirstValue(context);
+  EXPECT_EQ(context, 0);
+}
+
+TEST(ContainerFormats, ResultFormatsInAllViewsAreCopiedOnlyUnderTheirLevelButAlwaysPasted) {
+  Workbench::Part part;
+  const auto container = As<QORICutAndPastable>(part.PartFeature()->GetFeatContainer());
+  const std::vector<std::string> always{"QORPrtCont",   "QORMechProdCont",         "QORProdCont",
+                                        "QORPrtResult", "QORPrtResultWithOutLink", "QORPrtResultFlat"};
+  std::vector<std::string> allViews = always;
+  allViews.insert(allViews.end(), {"QORPrtResultAllViews", "QORPrtResultWithLinkAllViews"});
+  const std::vector<std::string> pasted{"QORPrtCont",
+                                        "QORMechProdCont",
+                                        "QORPrtResult",
+                                        "QORPrtResultWithOutLink",
+                                        "QORPrtResultFlat",
+                                        "QORPrtResultAllViews",
+                                        "QORPrtResultWithLinkAllViews"};
+
+  QORLevels::Set("IRD_CCP_ALLVIEWS_MODE", 0);
+  EXPECT_EQ(Names(container->ListExtractFormats()), always);
+  EXPECT_EQ(Names(container->ListPasteFormats()), pasted);
+  QORLevels::Set("IRD_CCP_ALLVIEWS_MODE", 1);
+  EXPECT_EQ(Names(container->ListExtractFormats()), allViews);
+  QORLevels::Reset("IRD_CCP_ALLVIEWS_MODE");
+  EXPECT_EQ(Names(container->ListRemoveFormats()), std::vector<std::string>{"QORPrtCont"});
+}
+
+TEST(ContainerFormats, AMaterialFormatCarriesNoMechanicalFeatureAndARemovalOnlyTheOwnFormat) {
+  Workbench::Part part;
+  const auto sketch = part.NewSketch(Workbench::Rectangle(10, 10));
+  const auto container = As<QORICutAndPastable>(part.PartFeature()->GetFeatContainer());
+  SpecBindNativeFormat("QORMaterialCont", nullptr);
+
+  QORListValQORBaseUnknown_var boundary;
+  EXPECT_EQ(container->BoundaryExtract(boundary, Selection({sketch.Spec()}),
+                                       QORFormat::GetRegisteredFormat("QORMaterialCont")),
+            0);
+  EXPECT_EQ(boundary.Size(), 0);
+
+  QORListValQORBaseUnknown_var removal{QORBaseUnknown_var(sketch.Spec().Get())};
+  EXPECT_EQ(
+      container->BoundaryRemove(removal, Selection({sketch.Spec()}), QORFormat::GetRegisteredFormat("QORPrtResult")),
+      0);
+  EXPECT_EQ(removal.Size(), 1);
 }
 
 }  // namespace
