@@ -253,6 +253,7 @@ TEST(ContainerFormats, AMaterialFormatCarriesNoMechanicalFeatureAndARemovalOnlyT
   const auto sketch = part.NewSketch(Workbench::Rectangle(10, 10));
   const auto container = As<QORICutAndPastable>(part.PartFeature()->GetFeatContainer());
   SpecBindNativeFormat("QORMaterialCont", nullptr);
+  SpecBindNativeFormat("QORPrtResult", nullptr);
 
   QORListValQORBaseUnknown_var boundary;
   EXPECT_EQ(container->BoundaryExtract(boundary, Selection({sketch.Spec()}),
