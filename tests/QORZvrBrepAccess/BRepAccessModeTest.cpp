@@ -6,6 +6,7 @@
 
 #include "Host/Modeler/QORIZviFeaturize.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/QORZvrContractSelecting.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIModelEvents.h"
@@ -39,15 +40,9 @@ class ContractStandIn : public QORIZvrBrepFtrContractPrivate {
   HRESULT answer = S_OK;
 };
 
-/// A resolution contract.
-class ResolutionStandIn : public QORIZviContract {
-  QOR_CLASS(ResolutionStandIn);
-};
-
 }  // namespace
 
 QOR_REGISTER(ContractStandIn).Answers<QORIZvrBrepFtrContractPrivate>();
-QOR_REGISTER(ResolutionStandIn).Answers<QORIZviContract>();
 
 namespace {
 
@@ -153,7 +148,7 @@ TEST_F(PadModes, AContractBuildsTheFeatureOfTheAccessInItsSpecificationContainer
   const auto featurize = As<QORIZviFeaturize>(top);
   ASSERT_TRUE(featurize);
   const auto contract = QORMake<ContractStandIn>();
-  const QORBaseUnknown_var resolution = QORMake<ResolutionStandIn>();
+  const QORBaseUnknown_var resolution = QORMake<QORZvrContractSelecting>();
   const QORIZviContract_var asContract = As<QORIZviContract>(resolution);
   QORIMfBRep_var built;
   QORBreadcrumbRecorder crumbs;

@@ -20,7 +20,18 @@ class DelegateStandIn : public QORIZviGeometryAccess, public QORZvrParentChildDe
   QOR_CLASS(DelegateStandIn);
 
  public:
-  QORBaseUnknown_var GetGeometryAccess() override { return {}; }
+  HRESULT GetContract(QORIZviContract_var&) override { return E_NOTIMPL; }
+  HRESULT GetAccessType(int&) override { return E_NOTIMPL; }
+  HRESULT GetFeature(QORISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT GetBRepType(int&, int&) override { return E_NOTIMPL; }
+  HRESULT GetBRepAccess(QORIBRepAccess_var&) override { return E_NOTIMPL; }
+  HRESULT GetResolutionFeature(QORISpecObject_var&) override { return E_NOTIMPL; }
+  HRESULT GetCells(const QORIGeometricalElement_var&, QORListValQORBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetCells(QORListValQORBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetDimension(int&) override { return E_NOTIMPL; }
+  HRESULT GetUpdateStamp(int&) override { return E_NOTIMPL; }
+  HRESULT GetTopologies(const QORIGeometricalElement_var&, QORListValQORBaseUnknown_var&) override { return E_NOTIMPL; }
+  HRESULT GetTopologies(QORListValQORBaseUnknown_var&) override { return E_NOTIMPL; }
   int IsAnIgnoredAttribute(QORISpecAttrKey_var& key) override { return key && key->GetName() == "Label" ? 1 : 0; }
 };
 

@@ -224,8 +224,10 @@ bool QORMcoReplaceObject::RerouteWhenPositionFails(const QORBaseUnknown_var& poi
       if (!father || (!father->IsSubTypeOf("ZvrOffsetGN") && !father->IsSubTypeOf("QORZvrRGE"))) return false;
       const auto geometry = As<QORIZviGeometryAccess>(pointing);
       if (!geometry) return false;
+      QORIZviContract_var contract;
+      geometry->GetContract(contract);
       return QORMfBRepFLAGS::ZVR_REPLACE_ON_FTA_FBCDYNAMIC_ON_INSERT() == 1 ||
-             !AnswersByName(geometry->GetGeometryAccess(), "QORIZviContractDynamic");
+             !AnswersByName(QORBaseUnknown_var(contract.Get()), "QORIZviContractDynamic");
     }
     default:
       return true;

@@ -1,0 +1,23 @@
+#pragma once
+// How far a document's containers are loaded. A part shown from its stored B-rep data (the light design mode)
+// has its feature container loaded light: the features' records are known by number, the features themselves
+// are not there to be edited.
+
+#include "Host/Runtime/QORBaseUnknown.h"
+
+/// Load states of a container.
+enum QORLoadState : int {
+  QORNotLoaded = 0,    // not read, or not in the document
+  QORLoadedLight = 1,  // read for showing only: its objects are not at hand
+  QORLoadedFull = 2    // read whole: its objects can be edited
+};
+
+class QORILoadMode : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORILoadMode);
+
+ public:
+  /// The load state of the document's container of that name (`QORLoadState`); S_OK, E_INVALIDARG without a
+  /// name.
+  virtual HRESULT GetContainerLoadState(const char* containerName, int& state) = 0;
+};
+using QORILoadMode_var = QORHandle<QORILoadMode>;
