@@ -42,10 +42,10 @@ IdentifierStep FeatureIdOfCell(QORBrpScope* scope, QORCell* cell, std::uint32_t&
   const QORISpecObject_var initial =
       QORMfGNServices::GetInitialFeature(node, QORMfNodeReportType(0), MfFathersOrSons_InitialOnly);
   if (!initial) return IdentifierStep::NoInitialFeature;
+  // A feature that is no geometrical element (a shape feature) has the scope the naming graph holds for it.
   const auto element = As<QORIGeometricalElement>(initial);
-  if (!element) return IdentifierStep::NoGeometricalElement;
-  QORBrpScope* own = element->GetScope();
-  if (!own) return IdentifierStep::NoScope;
+  QORBrpScope* own = element ? element->GetScope() : QORMfGNServices::GetScope(initial, nullptr, 0);
+  if (!own) return element ? IdentifierStep::NoScope : IdentifierStep::NoGeometricalElement;
   identifier = own->GetIdentifier().GetULong32();
   return IdentifierStep::Found;
 }
