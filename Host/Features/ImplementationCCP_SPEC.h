@@ -49,6 +49,15 @@ class ImplementationCCP_SPEC : public QORExtensionAdapter, public QORICutAndPast
   /// list went, 0 when one was no feature of the container (it stays).
   int Remove(QORListValQORBaseUnknown_var& objects, const QORFormat* format) override;
 
+  /// A new, empty clipboard for copies of the container's features; the previous clipboard is closed.
+  virtual QORBaseUnknown_var CreateClipboard() const;
+  /// 1: the association table pairs the source container with the receiving one.
+  virtual int IsContainerMappingActivated() const { return 1; }
+  /// 1: the copies of components are recorded in the table with their sources.
+  virtual int IsAddFeatureMappingActivated() const { return 1; }
+  /// 1: copies are made and completed by the `Create` and `Update` of the container that receives them.
+  virtual int IsNewCCPActivated() const { return 1; }
+
   /// The features of `container` that the list holds, in order; `formatName` is the format of the operation,
   /// which this modeler does not distinguish.
   static QORListValQORISpecObject_var SpecBoundaryConvert(const QORListValQORBaseUnknown_var& objects,

@@ -13,12 +13,14 @@
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIZviCCPPostProcess.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORPathElement.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/MF0CCP/ImplementationCCP_Mech.h"
 #include "Support/QORTestFiles.h"
 #include "Workbench/Builder/Part.h"
@@ -222,6 +224,64 @@ TEST_F(ContainerCopyPaste, AFailedPasteTakesItsCopiesAwayAndLeavesNoPasteRunning
   std::int32_t context = -1;
   As<QORIIdentifyContext>(container)->GetFirstValue(context);
   EXPECT_EQ(context, 0);
+}
+
+TEST_F(ContainerCopyPaste, APasteOntoATargetThatCannotBeInWorkIsRefusedAndUndone) {
+  const QORIContainer_var container = ContainerOf(part);
+  const QORISpecObject_var hiddenSolid = pad->ListComponents("QORBaseUnknown")[1];
+  const auto management = As<QORIPrtContCCPManagement>(container);
+  management->SetPasteTarget(hiddenSolid, 2);
+  const int before = FeaturesIn(container);
+  try {
+    const auto from = As<QORICutAndPastable>(container);
+    const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
+    QORListValQORBaseUnknown_var boundary;
+    from->BoundaryExtract(boundary, Selection({sketch.Spec(), pad}), format);
+    const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
+    QORListValQORBaseUnknown_var content;
+    As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
+    std::int32_t ontoTarget = 2;
+    As<QORIIdentifyContext>(container)->SetFirstValue(ontoTarget);
+    from->Paste(content, {}, format);
+    ADD_FAILURE() << "the paste went through";
+  } catch (const QORThrown& thrown) {
+    EXPECT_TRUE(thrown->IsAKindOf("QORMfErrCCP"));
+    const auto* error = dynamic_cast<QORMfError*>(thrown.Get());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->GetErrorString(), QORUnicodeString("The paste target cannot be the object in work."));
+  }
+  management->ResetPasteTarget();
+  EXPECT_EQ(FeaturesIn(container), before);
+  EXPECT_EQ(QORZVPasteInProgress, 0);
+}
+
+TEST_F(ContainerCopyPaste, ARemovalInAnotherFormatSendsNoRemoveEventAndTakesEachObjectOnce) {
+  const auto container = As<QORICutAndPastable>(ContainerOf(part));
+  QORListValQORBaseUnknown_var removal{QORBaseUnknown_var(pad.Get())};
+  container->BoundaryRemove(removal, Selection({pad}), nullptr);
+  EXPECT_EQ(removal.Size(), 1);
+
+  EventCount removeEvents(ContainerOf(part), ImplementationCCP_Mech::EvtMechanicalCCPRemove());
+  SpecBindNativeFormat("QORPrtResult", nullptr);
+  EXPECT_EQ(container->Remove(removal, QORFormat::GetRegisteredFormat("QORPrtResult")), 1);
+  EXPECT_EQ(removeEvents.count, 0);
+  EXPECT_FALSE(part.Find("Pad.1"));
+}
+
+TEST_F(ContainerCopyPaste, ABodysInternalListAndAFeaturesComponentsComeInTreeOrder) {
+  QORListValQORISpecObject_var internals;
+  EXPECT_EQ(ImplementationCCP_Mech::ExpandInternals(part.MainBody(), internals), S_OK);
+  ASSERT_GE(internals.Size(), 2);
+  EXPECT_EQ(internals[1], sketch.Spec());
+  EXPECT_EQ(internals[2], pad);
+
+  QORListValQORBaseUnknown_var components;
+  ImplementationCCP_Mech::GetAllComponents(QORBaseUnknown_var(pad.Get()), components);
+  const QORListValQORISpecObject_var tree = pad->ListComponentsTree("QORBaseUnknown");
+  ASSERT_EQ(components.Size(), 1 + tree.Size());
+  EXPECT_EQ(As<QORISpecObject>(components[1]), pad);
+  for (int position = 1; position <= tree.Size(); ++position)
+    EXPECT_EQ(As<QORISpecObject>(components[position + 1]), tree[position]);
 }
 
 TEST(ContainerFormats, ResultFormatsInAllViewsAreCopiedOnlyUnderTheirLevelButAlwaysPasted) {

@@ -94,6 +94,8 @@ QORBaseUnknown_Associations TableFor(const QORListValQORISpecObject_var& feature
 
 }  // namespace
 
+QORBaseUnknown_var ImplementationCCP_SPEC::CreateClipboard() const { return NewClipboard(Identity()); }
+
 void ImplementationCCP_SPEC::CloseClipboard() {
   QORDocument_var& clipboard = Clipboard();
   if (clipboard && clipboard->IsOpen()) QORDocumentServices::Close(clipboard);
@@ -160,7 +162,7 @@ QORBaseUnknown_var ImplementationCCP_SPEC::Extract(QORListValQORBaseUnknown_var&
                                                    const QORFormat* format) const {
   const QORListValQORISpecObject_var features = SpecBoundaryConvert(objects, Identity(), GetType());
   if (features.Size() == 0) return {};
-  const QORBaseUnknown_var clipboard = NewClipboard(Identity());
+  const QORBaseUnknown_var clipboard = CreateClipboard();
 
   const auto receiving = clipboard ? As<QORICutAndPastable>(clipboard) : QORICutAndPastable_var();
   if (!receiving) return {};

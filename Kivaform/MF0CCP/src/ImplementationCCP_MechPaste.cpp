@@ -105,7 +105,7 @@ void ImplementationCCP_Mech::DropOntoTarget(const QORListValQORBaseUnknown_var& 
     QORIZviKnolServicesPrivate_var knowledge;
     if (SUCCEEDED(QORZviPrivateServicesAccess::GetKnolServicesPrivate(knowledge)) && knowledge)
       knowledge->DropOnTarget(feature, target);
-    if (const auto hook = As<QORIMfCCP>(pasted)) hook->PastedOnto(target);
+    if (const auto hook = feature ? As<QORIMfCCP>(feature) : QORIMfCCP_var()) hook->PastedOnto(target);
   }
 }
 

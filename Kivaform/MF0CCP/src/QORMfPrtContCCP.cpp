@@ -122,8 +122,8 @@ void QORMfPrtContCCP::DestroyAfterAccident(const QORISpecObject_var& feature) {
   if (!removal) return;
   try {
     QORListValQORBaseUnknown_var removed;
-    if (removal->BoundaryRemove(removed, {QORBaseUnknown_var(feature.Get())}, nullptr) >= 1)
-      removal->Remove(removed, nullptr);
+    removal->BoundaryRemove(removed, {QORBaseUnknown_var(feature.Get())}, nullptr);
+    removal->Remove(removed, nullptr);
   } catch (const QORThrown& thrown) {
     if (const auto life = As<LifeCycleObject>(feature)) life->remove(0);
     thrown.Flush();
