@@ -308,3 +308,150 @@ TEST(GeometricSearch, ABodyIsFoundCellByCell) {
   EXPECT_FALSE(onlyCells);
   factory->Remove(toFind.Get());
 }
+
+TEST(GeometricSearch, TheOrientationFilterReadsTheSignsAndTheComponentsOfTheCandidates) {
+  EditedPad pad;
+  pad.pad.SetLength(30);
+  const QORBody_var after = pad.After();
+  const QORGeoFactory_var factory(after->GetFactory());
+  QORCell* rim = CellOf(pad.pad.EdgeAt({50, 0, 30}));
+
+  QORGeomRerouteMode mode;
+  mode.Filter01_BoiteEncombrementActive = 1;
+  mode.Filter03_TangenteActive = 1;
+  mode.Filter07_OrientationActive = 1;
+  QORGeomRerouteCellsToSearchIn candidates;
+  candidates.Cells = after->GetAllCells(1);
+  const int position = candidates.Cells.Locate(rim);
+  QORGeomRerouteCellToFind lost;
+  lost.Cell = pad.rim;
+  const auto search = [&](QORCellListOut& cells) {
+    double distance = 15;
+    QORDistanceListOut distances;
+    QORRawCollint orientations;
+    return GetCellsAndDistanceOnCellsFromCellByReroute(&mode, factory, after.Get(), &candidates, lost, distance, cells,
+                                                       distances, &orientations);
+  };
+  // The candidates' own senses: the rim counted against its sense is passed over.
+  candidates.Orientations = QORRawCollint(std::vector<int>(candidates.Cells.Size(), 1));
+  QORCellListOut cells;
+  ASSERT_EQ(search(cells), 0);
+  EXPECT_EQ((*cells)[1], rim);
+  candidates.Orientations[position] = -1;
+  cells.reset();
+  ASSERT_EQ(search(cells), 0);
+  EXPECT_NE((*cells)[1], rim);
+
+  // Candidates of two components make the point fail, even with the component filter; of one, it passes.
+  candidates.Orientations[position] = 1;
+  candidates.Components = QORRawCollint(std::vector<int>(candidates.Cells.Size(), 2));
+  candidates.Components[position] = 1;
+  for (const int componentFilter : {0, 1}) {
+    mode.Filter08_ComposanteConnexeActive = componentFilter;
+    cells.reset();
+    EXPECT_EQ(search(cells), 9007);
+  }
+  candidates.Components[position] = 2;
+  cells.reset();
+  ASSERT_EQ(search(cells), 0);
+  EXPECT_EQ((*cells)[1], rim);
+
+  // Structures that do not fit the options.
+  candidates.Orientations.RemoveAll();
+  QORBreadcrumbRecorder recorder;
+  cells.reset();
+  EXPECT_EQ(search(cells), 9007);
+  EXPECT_TRUE(recorder.Has(9012, "Erreur GetEdgesFromPoint;"));
+}
+
+TEST(GeometricSearch, TheVivicityFilterPassesOverTheSmoothEdgesOfASolid) {
+  EditedPad pad;
+  pad.part.Fillet({pad.pad.EdgeAt({50, 0, 20})}, 2);
+  pad.part.Update();
+  const QORBody_var after = pad.part.LastShape().Result();
+  const QORGeoFactory_var factory(after->GetFactory());
+
+  // Without it the nearest edge is where the fillet meets a face, and a notice says it is not sharp.
+  double distance = 15;
+  QORCellListOut cells;
+  QORDistanceListOut distances;
+  QORBreadcrumbRecorder recorder;
+  const QORRawCollint smooth{1, 0, 1, 0, 0};
+  ASSERT_EQ(
+      GetCellsAndDistanceOnBodyFromCellByReroute(&smooth, factory, after.Get(), pad.rim, distance, cells, distances),
+      0);
+  EXPECT_NEAR((*distances)[1], 2, 1e-6);
+  EXPECT_TRUE(recorder.Has(-(*cells)[1]->GetPersistentTag(), "GetEdgesFromPoint choose NON SHARP edge"));
+
+  cells.reset();
+  distances.reset();
+  const QORRawCollint sharp{1, 1, 1, 0, 0};
+  ASSERT_EQ(
+      GetCellsAndDistanceOnBodyFromCellByReroute(&sharp, factory, after.Get(), pad.rim, distance, cells, distances), 0);
+  EXPECT_NEAR((*distances)[1], 20, 1e-6) << "the bottom rim is the nearest sharp edge along the lost one";
+}
+
+TEST(GeometricSearch, TheTangencyAndNormalTestsAcceptACone) {
+  EditedPad pad;
+  QORBody* body = pad.before.Get();
+  QORSurface* top = As<QORSurface>(pad.top->GetGeometry()).Get();
+  const QORSurParam middle{};
+  struct Case {
+    double degrees;
+    int level;
+    int tangent;
+    int normal;
+  };
+  // The tangency cone is about 20 degrees, 40.5 at level 2; the normal's about 24.1; either sense.
+  for (const Case& test : {Case{0, 1, 0, 0}, Case{15, 1, 0, 0}, Case{22, 1, 1, 0}, Case{30, 1, 1, 1}, Case{30, 2, 0, 1},
+                           Case{165, 1, 0, 0}, Case{90, 1, 1, 1}}) {
+    const double angle = test.degrees * 3.14159265358979 / 180;
+    const bool across = test.degrees == 90;
+    const QORMathDirection edgeTangent(1, 0, 0);
+    const QORMathDirection direction =
+        across ? QORMathDirection(0, 0, 1) : QORMathDirection(std::cos(angle), 0, std::sin(angle));
+    short orientation = 0;
+    EXPECT_EQ(GetTangentTest::Simple(test.level, &direction, body, &edgeTangent, &orientation), test.tangent)
+        << test.degrees;
+    EXPECT_EQ(orientation, across ? 2 : test.degrees > 90 ? -1 : 1);
+    const QORMathDirection fromNormal =
+        across ? QORMathDirection(1, 0, 0) : QORMathDirection(std::sin(angle), 0, std::cos(angle));
+    QORMathDirection normal;
+    EXPECT_EQ(GetNormalTest(&fromNormal, body, pad.top, top, &middle, &normal), test.normal) << test.degrees;
+  }
+  EXPECT_EQ(GetTangentTest::Simple(0, nullptr, body, nullptr, nullptr), 27);
+}
+
+TEST(GeometricSearch, TheDistancesToAFaceKeepTheFootOnItsSurfaceOrInsideIt) {
+  EditedPad pad;
+  const QORGeoFactory_var factory(pad.before->GetFactory());
+  QORPoint_var above = factory->CreatePoint({50, 25, 25});
+  QORPoint_var beside = factory->CreatePoint({150, 25, 25});
+  QORCartesianPoint* point = above.Get();
+  QORCell* face = pad.top;
+  QORSurface* surface = nullptr;
+  double distance = 0;
+  QORSurParam parameter;
+  short orientation = 0;
+  ASSERT_EQ(PrivGetMinDistanceFace(factory, &point, &face, &orientation, &surface, &distance, &parameter), 0);
+  EXPECT_NEAR(distance, 5, 1e-6);
+  EXPECT_TRUE(surface);
+  EXPECT_EQ(std::abs(orientation), 1);
+  EXPECT_TRUE(Near(surface->Eval(parameter.u, parameter.v), {50, 25, 20}));
+  ASSERT_EQ(PrivGetMinDistanceFace_2(factory, &point, &face, nullptr, &surface, &distance, &parameter), 0);
+  EXPECT_NEAR(distance, 5, 1e-6);
+  short position = 1;
+  EXPECT_EQ(GetPtInsideFaceTest(factory, &point, face, &parameter, &position), 0);
+  EXPECT_EQ(position, 0);
+
+  // Beside the face the nearest point is on its border: no point of its inside.
+  QORBreadcrumbRecorder recorder;
+  point = beside.Get();
+  EXPECT_EQ(PrivGetMinDistanceFace_2(factory, &point, &face, nullptr, &surface, &distance, &parameter), 9008);
+  EXPECT_TRUE(recorder.Has(9008, "Erreur PrivGetMinDistanceFace_2;"));
+  const QORSurParam outside{parameter.u + 1000, parameter.v};
+  EXPECT_EQ(GetPtInsideFaceTest(factory, &point, face, &outside, &position), 9003);
+  EXPECT_EQ(position, 1);
+  factory->Remove(above.Get());
+  factory->Remove(beside.Get());
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Math/QORMathConstant.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORZvrGeomUtil.h"
 #include "Kivaform/QORMfReroute/src/QORZvrGeomUtilContext.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr QORTrail kBestCell{"QORZvrGeomUtil::ChooseBestCellVersusBody"};
 /// Where a candidate too short to count is put: beyond every real one.
-constexpr double kInfinity = 1e20;
+constexpr double kInfinity = QORMathInfinite;
 
 enum ReferenceMode : int { GravityCentre = 0, BoxCentre = 1, Origin = 2 };
 
