@@ -17,6 +17,8 @@ class QORReportConnexityError : public QORError {
   QORReportConnexityError();
   /// `what` tells the user what could not be found.
   explicit QORReportConnexityError(const QORUnicodeString& what);
+  /// A connexity error of another message of the catalog: `key` is its number, as "ERR_1002".
+  explicit QORReportConnexityError(const char* key);
   QORReportConnexityError(const QORReportConnexityError& other);
   QORError_var CloneSelf() const override;
   void GetErrorTable(int& rowCount, const QORErrorTableRow*& rows) const override;

@@ -130,3 +130,14 @@ HRESULT QORGeomRerouteServices::GetPointAndDirectionFromCell(QORCell_var&, QORMa
 }
 
 bool QORGeomRerouteServices::AreCurvesConfused(QORCurve*, QORCurve*, double) { return false; }
+
+// The topological faces of an intersection edge's supports are not listed yet: the query refuses.
+#include "Kivaform/QORMfReroute/FindBRepAccessSpecific.h"
+
+HRESULT FindBRepAccessSpecific::GetTopoFaces(const QORIMfBRep_var&, QORBrpScope*, QORListPtrQORCell&,
+                                             QORListPtrQORCell&) {
+  return E_NOTIMPL;
+}
+HRESULT FindBRepAccessSpecific::GetTopoFacesOLD(const QORIMfBRep_var&, QORBrpScope*, QORListPtrQORCell&) {
+  return E_NOTIMPL;
+}

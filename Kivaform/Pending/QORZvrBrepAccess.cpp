@@ -175,50 +175,19 @@ HRESULT QORMfEdgeInitManager::VerifyAndSet(int, int, const QORListValQORBaseUnkn
   return E_NOTIMPL;
 }
 
-// The resolution of an intersection edge's cells and the queries on its result are not written yet: no
-// cell is found and each query refuses.
-int QORMfIntersectionEdge::GNResolveCells(QORBrpScope*, QORListValQORBaseUnknown_var&, QORRawCollint&, int, int, int) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfIntersectionEdge::GNResolveCells"));
-}
-HRESULT QORMfIntersectionEdge::GNResolveCellsForFunctional(QORBrpScope*, QORListValQORBaseUnknown_var&,
-                                                           QORRawCollint&) {
+// The look-up of a lost initial edge among the edges of a new result is not written yet: nothing is found.
+HRESULT QORMfTopoLookFor::ConnexBRepAccess(const QORBaseUnknown_var&, int, int, const QORIMfBRep_var&, QORBrpScope*,
+                                           const QORListValQORBaseUnknown_var&, const QORRawCollint&,
+                                           QORIBRepAccess_var& access) {
+  access = {};
   return E_NOTIMPL;
 }
-HRESULT QORMfIntersectionEdge::CachedCellsCount(int& count) {
-  count = _cells ? _cells->Size() : 0;
-  return S_OK;
-}
-int QORMfIntersectionEdge::GetInternalCells(QORListValQORBaseUnknown_var& cells, int scopeSelector, int mode,
-                                            int delegation) {
-  return QORMfBRep::GetInternalCells(cells, scopeSelector, mode, delegation);
-}
-QORListValQORBaseUnknown_var QORMfIntersectionEdge::GetEdges(const QORISpecObject_var& feature) {
-  return GetCells(feature);
-}
-int QORMfIntersectionEdge::GetConnexity(const QORBaseUnknown_var&) { return 2; }
-HRESULT QORMfIntersectionEdge::GetDirectSickBody(QORBody_var&) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::GetCumulatedCorrectingOrientation(int& value, const QORIBRepAccess_var&) {
-  value = 1;
-  return E_NOTIMPL;
-}
-HRESULT QORMfIntersectionEdge::ComputeAndStoreConvexity(const QORBody_var&, const QORCell_var&) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::CompareOrientationBodyWireVersusEdges(int, int, int& answer, int& second,
-                                                                     int* indicator) {
-  answer = 0;
-  second = 0;
-  if (indicator) *indicator = -1;
-  return E_NOTIMPL;
-}
-HRESULT QORMfIntersectionEdge::GetEdgesOrientedV2(QORListPtrQORCell&, QORRawCollint&) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::ComputeEdgesOrientedV2(QORListPtrQORCell&, QORRawCollint&, const QORISpecObject_var&) {
-  return E_NOTIMPL;
-}
-HRESULT QORMfIntersectionEdge::GetIntersectionEdgesOriented(QORListPtrQORCell&, QORRawCollint&,
-                                                            const QORISpecObject_var&) {
-  return E_NOTIMPL;
-}
-HRESULT QORMfIntersectionEdge::GetEdgesOriented(QORListPtrQORCell&, QORRawCollint&,
-                                                const QORIZviMechanicalFeature_var&) {
+
+// The SC factor of a chain is not computed yet: the call refuses and changes nothing.
+#include "Kivaform/QORZvrBrepAccess/QORZvrMSECOOperator.h"
+HRESULT QORZvrMSECOOperator::ServiceComputeSCFactor(QORBrpScope*, int, const QORListValQORBaseUnknown_var&,
+                                                    QORListValQORBaseUnknown_var&, QORRawCollint&, const QORRawCollint&,
+                                                    int& factor) {
+  factor = 1;
   return E_NOTIMPL;
 }

@@ -2,7 +2,9 @@
 // The resolution of intersection edges: the edges where the features of two operand lists meet, in a scope.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORList.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
@@ -21,6 +23,31 @@ class QORMfIntersectResolve {
                                      unsigned long featurizeMode, QORListValQORBaseUnknown_var& cells,
                                      QORRawCollint& orientations, QORListValQORBaseUnknown_var& domains, int& problem,
                                      int configuration);
+  /// @name Resolutions without the general face-against-face intersection. Each answers edge cells, their
+  /// orientations (+1 or -1: the edge's side in its face times the face's orientation in its shell) and
+  /// that shell, in the same order; S_OK or E_FAIL with a breadcrumb. Partial outputs stay after a failure.
+  ///@{
+  /// The border edges of a split feature: the edges of its own naming scope, found again in the target
+  /// scope. Problem code 4 when the split feature's nodes belong to another naming graph.
+  static HRESULT AretesBordSplit(int version, const QORISpecObject_var& split, QORBrpScope* scope,
+                                 QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
+                                 QORListValQORBaseUnknown_var& shells, int& problem);
+  /// An access that designates one edge: the two faces bordering it, attributed to the operands `a` and
+  /// `b` by their ancestry in the scope of `first`'s output, intersected. Problem code 1 when a face has
+  /// no ancestor, 3 when the intersection fails.
+  static HRESULT ResolveIntersectionSimplified(int version, QORBrpScope* scope, const QORIBRepAccess_var& access,
+                                               unsigned long featurizeMode, const QORISpecObject_var& first,
+                                               const QORListValQORISpecObject_var& a,
+                                               const QORListValQORISpecObject_var& b,
+                                               QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
+                                               QORListValQORBaseUnknown_var& domains, int& problem);
+  /// The cells of a simple edge, designated by the B-rep feature or given explicitly, with orientations
+  /// corrected against the previous ones or by version. `strict` refuses cells that are not connected.
+  static HRESULT ResolveSimpleEdge(int version, const QORIMfBRep_var& feature, QORBrpScope* scope,
+                                   QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
+                                   QORListValQORBaseUnknown_var& shells, QORListValQORBaseUnknown_var* previousCells,
+                                   QORRawCollint* previousOrientations, QORListPtrQORCell* explicitCells, int strict);
+  ///@}
   /// In resolution modes 1 and 2, the position (from 1) of the first operand whose result scope holds an
   /// ancestor of the node of generation or covering type; 0 otherwise.
   static int FindGeneratingOperand(QORBrpObject* node, const QORListValQORISpecObject_var& operands, int mode);

@@ -201,6 +201,8 @@ class QORMfIntersectionEdge : public QORMfSemanticBrep,
   void KeepStartingOrientation(Resolution& r);
   void FinishResolution(Resolution& r);
   ///@}
+  /// Dumps a caught error under the debug gate and announces it to the naming raise hook.
+  void DumpCaughtError(const QORThrown& thrown, int line);
   /// @name Parts of the stored definition.
   ///@{
   QORISpecAttrAccess_var Access();

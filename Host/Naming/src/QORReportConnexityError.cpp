@@ -1,6 +1,7 @@
 #include "Host/Naming/QORReportConnexityError.h"
 
 #include <map>
+#include <string>
 
 #include "Host/Naming/QORGNBftier.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -31,16 +32,29 @@ QORReportConnexityError::QORReportConnexityError(const QORUnicodeString& what) :
   SetNLSParameters({what});
 }
 
+QORReportConnexityError::QORReportConnexityError(const char* key)
+    : QORError(kErrorId, (std::string("nlsReportConnexityError_") + (key ? key : "ERR_1001")).c_str(), kCatalog),
+      connexityId_(NextConnexityId()) {}
+
 QORReportConnexityError::QORReportConnexityError(const QORReportConnexityError& other) = default;
 
 QORError_var QORReportConnexityError::CloneSelf() const { return QORMake<QORReportConnexityError>(*this); }
 
 void QORReportConnexityError::GetErrorTable(int& rowCount, const QORErrorTableRow*& rows) const {
-  static const QORErrorTableRow table[] = {{kErrorId, "nlsReportConnexityError_ERR_1001",
-                                            QORComposeMessage({"A referenced element cannot be found any more."}),
-                                            QORComposeMessage({"The element ", QORMessagePiece::Text(1),
-                                                               " is no longer in the result it was selected on."})}};
-  rowCount = 1;
+  static const QORErrorTableRow table[] = {
+      {kErrorId, "nlsReportConnexityError_ERR_1001",
+       QORComposeMessage({"A referenced element cannot be found any more."}),
+       QORComposeMessage(
+           {"The element ", QORMessagePiece::Text(1), " is no longer in the result it was selected on."})},
+      {kErrorId, "nlsReportConnexityError_ERR_1002", QORComposeMessage({"An edge cannot be found any more."}),
+       QORComposeMessage({"The edges defined by their features are not found in "
+                          "the result."})},
+      {kErrorId, "nlsReportConnexityError_ERR_1003", QORComposeMessage({"An edge definition is not coherent."}),
+       QORComposeMessage({"The edges defined by their features miss an operand."})},
+      {kErrorId, "nlsReportConnexityError_ERR_1004", QORComposeMessage({"An edge is no longer in one piece."}),
+       QORComposeMessage({"The edges defined by their features make several "
+                          "separate chains."})}};
+  rowCount = 4;
   rows = table;
 }
 

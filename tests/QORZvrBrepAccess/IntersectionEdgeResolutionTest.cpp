@@ -1,0 +1,349 @@
+// The resolution of intersection edges in the naming scope of a real pad with a pocket in its top face, the
+// queries on what it cached, and the simple-edge, split-border and simplified resolutions beneath it.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QOREdge.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Naming/QORReportConnexityError.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestRaised.h"
+
+using QORTestSupport::RaisedBy;
+
+namespace {
+
+using Edge = QORIMfIntersectionEdge;
+using KeyOf = QORISpecAttrKey_var (*)(const QORISpecAttrAccess_var&);
+
+bool Near(const QORMathPoint& point, const QORMathPoint& expected) { return point.DistanceTo(expected) < 1e-6; }
+
+QORMathPoint CentreOf(const QORBaseUnknown_var& cell) { return dynamic_cast<QORCell*>(cell.Get())->EstimateCenter(); }
+
+/// A block of 100 x 50 x 20 with a pocket 5 deep over x 10..20, y 10..20 of its top face; the pocket's side
+/// face at x = 10 meets the top face along the edge centred at (10, 15, 20).
+class IntersectionEdgeResolution : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(10, 10, 20, 20)), 5);
+    part.Update();
+    rim = part.Reference(pocket.EdgeAt({10, 15, 20}));
+  }
+
+  /// An intersection edge of the type in the resolution mode, between the pocket and the pad, from the rim.
+  QORISpecObject_var MakeEdge(int type, int mode = Edge::GeneratedEdges) {
+    const auto container = part.PartFeature()->GetFeatContainer();
+    const auto startUp = FindStartUp("QORISpecObject", MfIntersectionEdge, MfIntersectionEdge, container);
+    const QORISpecObject_var edge = startUp->Instanciate(QORUnicodeString(L"Edge.1"), container, 0);
+    const auto access = As<QORISpecAttrAccess>(edge);
+    access->SetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeResolution(access), type * 10000 + mode);
+    access->SetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeNumerobis(access), MfIE_Current);
+    Add(edge, &QORKeySetKivo::GetKeyFeatureIntersectionEdgeFirstOperand, pocket.Spec());
+    Add(edge, &QORKeySetKivo::GetKeyFeatureIntersectionEdgeSecondOperand, pad.Spec());
+    access->SetSpecObject(QORKeySetKivo::GetKeyFeatureIntersectionEdgeAreteInit(access), rim.Spec().Get());
+    return edge;
+  }
+  static void Add(const QORISpecObject_var& edge, KeyOf key, const QORISpecObject_var& feature) {
+    const auto access = As<QORISpecAttrAccess>(edge);
+    access->SetSpecObject(key(access), feature.Get(), 0);
+  }
+  static QORMfIntersectionEdge& Implementation(const QORISpecObject_var& edge) {
+    return *dynamic_cast<QORMfIntersectionEdge*>(As<QORIMfPrivIntersectionEdge>(edge).Get());
+  }
+  QORBrpScope* PocketScope() const { return QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0); }
+  /// The full resolution in the pocket's scope: the number of cells, the cells and orientations.
+  int Resolve(const QORISpecObject_var& edge, QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
+              int full = 1) {
+    return Implementation(edge).GNResolveCells(PocketScope(), cells, orientations, full, 0, MfIE_Unknown);
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad, pocket;
+  Workbench::Reference rim;
+};
+
+TEST_F(IntersectionEdgeResolution, ASingleEdgeFollowsItsInitialEdgeThroughAnEditSaveAndReopen) {
+  const auto edge = MakeEdge(Edge::SngEdge);
+  auto& implementation = Implementation(edge);
+  int cached = -1;
+  implementation.CachedCellsCount(cached);
+  EXPECT_EQ(cached, 0);
+
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint orientations;
+  ASSERT_EQ(Resolve(edge, cells, orientations), 1);
+  EXPECT_TRUE(Near(CentreOf(cells[1]), {10, 15, 20}));
+  ASSERT_EQ(orientations.Size(), 1);
+  EXPECT_EQ(std::abs(orientations[1]), 1);
+  implementation.CachedCellsCount(cached);
+  EXPECT_EQ(cached, 1);
+
+  pad.SetLength(30);
+  part.Update();
+  cells.RemoveAll();
+  orientations.RemoveAll();
+  ASSERT_EQ(Resolve(edge, cells, orientations), 1);
+  EXPECT_TRUE(Near(CentreOf(cells[1]), {10, 15, 30}));
+
+  const std::string path = ::testing::TempDir() + "intersection-edge.part";
+  const std::wstring name = edge->GetName().Str();
+  part.Reopen(path);
+  std::remove(path.c_str());
+  pocket = part.Find("Pocket.1");
+  ASSERT_TRUE(pocket.Spec());
+  const QORISpecObject_var reopened = part.Find(std::string(name.begin(), name.end())).Spec();
+  ASSERT_TRUE(reopened);
+  cells.RemoveAll();
+  orientations.RemoveAll();
+  ASSERT_EQ(Resolve(reopened, cells, orientations), 1);
+  EXPECT_TRUE(Near(CentreOf(cells[1]), {10, 15, 30}));
+}
+
+TEST_F(IntersectionEdgeResolution, AnInversedFeatureGetsItsCachedOrientationsNegated) {
+  const auto edge = MakeEdge(Edge::SngEdge);
+  auto& implementation = Implementation(edge);
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint orientations;
+  implementation.SetBRepInverseMode(MfNotInversedMode);
+  ASSERT_EQ(Resolve(edge, cells, orientations), 1);
+  QORIBRepAccess_var none;
+  int straight = 0;
+  ASSERT_EQ(implementation.GetCumulatedCorrectingOrientation(straight, none), S_OK);
+  // Without an access the correction is the product of the stored factor and orientation, both unset.
+  EXPECT_EQ(straight, 1);
+
+  implementation.SetBRepInverseMode(MfInversedMode);
+  QORListValQORBaseUnknown_var again;
+  QORRawCollint againOrientations;
+  QORBreadcrumbRecorder recorder;
+  ASSERT_EQ(Resolve(edge, again, againOrientations), 1);
+  EXPECT_TRUE(recorder.Has(-12345678, "QORMfIntersectionEdge::GNResolveCells INVERSION"));
+  // The output orientations are those of the resolution; the cache is what the inversion changes.
+  EXPECT_EQ(againOrientations[1], orientations[1]);
+}
+
+TEST_F(IntersectionEdgeResolution, ThePlainResolutionOfASimpleEdgeHasNoInitialEdgeToResolveFrom) {
+  const auto edge = MakeEdge(Edge::TgtEdge);
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint orientations;
+  QORBreadcrumbRecorder recorder;
+  bool thrown = false;
+  try {
+    Resolve(edge, cells, orientations, 0);
+  } catch (const QORThrown& error) {
+    thrown = error->IsAKindOf("QORReportConnexityError");
+    error.Flush();
+  }
+  EXPECT_TRUE(thrown);
+  EXPECT_TRUE(recorder.Has(9102, "QORMfIntersectResolve::ResolveSimpleEdge"));
+  int cached = -1;
+  Implementation(edge).CachedCellsCount(cached);
+  EXPECT_EQ(cached, 0);
+}
+
+TEST_F(IntersectionEdgeResolution, AFunctionalEdgeTakesTheCellsOfItsInitialEdges) {
+  const auto edge = MakeEdge(Edge::TgtFunctionalREdge);
+  const auto other = part.Reference(pocket.EdgeAt({15, 10, 20}));
+  Add(edge, &QORKeySetKivo::GetKeyFeatureIntersectionEdgeToutesLesAretes, other.Spec());
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint orientations;
+  ASSERT_EQ(Resolve(edge, cells, orientations), 2);
+  EXPECT_TRUE(Near(CentreOf(cells[1]), {10, 15, 20}));
+  EXPECT_TRUE(Near(CentreOf(cells[2]), {15, 10, 20}));
+  // The orientations are not given out; the cache holds 1 for each cell.
+  EXPECT_TRUE(orientations.IsEmpty());
+  int cached = 0;
+  Implementation(edge).CachedCellsCount(cached);
+  EXPECT_EQ(cached, 2);
+}
+
+TEST_F(IntersectionEdgeResolution, UnresolvableDefinitionsThrowTheirErrors) {
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint orientations;
+  // No scope.
+  const auto single = MakeEdge(Edge::SngEdge);
+  const auto noScope = RaisedBy([&] { Implementation(single).GNResolveCells(nullptr, cells, orientations, 1, 0, -1); });
+  EXPECT_EQ(noScope.errorClass, "QORMfErrNullPointerAccess");
+  EXPECT_EQ(noScope.text, L"iScope");
+
+  // A generated-edges edge with two first operands.
+  const auto twoOperands = MakeEdge(Edge::IntersectionEdge);
+  Add(twoOperands, &QORKeySetKivo::GetKeyFeatureIntersectionEdgeFirstOperand, pad.Spec());
+  const auto tooMany = RaisedBy([&] { Resolve(twoOperands, cells, orientations); });
+  EXPECT_EQ(tooMany.errorClass, "QORMfErrNullPointerAccess");
+  EXPECT_EQ(tooMany.text, L"nbprems");
+
+  // A list-against-current edge without first operand is incoherent.
+  const auto incoherent = MakeEdge(Edge::IntersectionEdge, Edge::ListAgainstCurrent);
+  As<QORISpecAttrAccess>(incoherent)
+      ->UnsetAttributeValue(
+          QORKeySetKivo::GetKeyFeatureIntersectionEdgeFirstOperand(As<QORISpecAttrAccess>(incoherent)));
+  QORBreadcrumbRecorder recorder;
+  const auto noOperand = RaisedBy([&] { Resolve(incoherent, cells, orientations); });
+  EXPECT_EQ(noOperand.errorClass, "QORReportConnexityError");
+  EXPECT_TRUE(recorder.Has(9004, "QORMfIntersectionEdge::GNResolveCells pb coherence;"));
+  EXPECT_TRUE(recorder.Has(9099, "QORMfIntersectionEdge::GNResolveCells ya eu un throw ..."));
+}
+
+TEST_F(IntersectionEdgeResolution, AnEdgeWhoseInitialEdgeIsGoneFailsWithAConnexityError) {
+  const auto edge = MakeEdge(Edge::SngEdge);
+  part.Deactivate(pocket);
+  part.Update();
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint orientations;
+  QORBreadcrumbRecorder recorder;
+  QORError_var caught;
+  try {
+    Implementation(edge).GNResolveCells(QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), cells, orientations, 1, 0,
+                                        MfIE_Unknown);
+  } catch (const QORThrown& thrown) {
+    caught = thrown.Error();
+    thrown.Flush();
+  }
+  ASSERT_TRUE(caught);
+  EXPECT_TRUE(caught->IsAKindOf("QORReportConnexityError"));
+  EXPECT_STREQ(caught->GetMsgId(), "nlsReportConnexityError_ERR_1002");
+  EXPECT_FALSE(caught->GetMessageText().IsEmpty());
+  EXPECT_TRUE(recorder.Has(9005, "QORMfIntersectionEdge::GNResolveCells pb annexe;"));
+}
+
+TEST_F(IntersectionEdgeResolution, CachedCellsAnswerTheCorrectionOfAnAccessAndRefuseAnotherOne) {
+  const auto edge = MakeEdge(Edge::SngEdge);
+  auto& implementation = Implementation(edge);
+  implementation.SetBRepInverseMode(MfNotInversedMode);
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint orientations;
+  ASSERT_EQ(Resolve(edge, cells, orientations), 1);
+  const QORListValQORBaseUnknown_var accesses = As<QORIMfBRep>(rim.Spec())->GetBRep(QORBaseUnknown_var());
+  ASSERT_EQ(accesses.Size(), 1);
+  int value = 0;
+  EXPECT_EQ(implementation.GetCumulatedCorrectingOrientation(value, As<QORIBRepAccess>(accesses[1])), S_OK);
+  EXPECT_EQ(std::abs(value), 1);
+
+  const auto far = part.Reference(pad.EdgeAt({50, 0, 20}));
+  const QORListValQORBaseUnknown_var farAccesses = As<QORIMfBRep>(far.Spec())->GetBRep(QORBaseUnknown_var());
+  ASSERT_EQ(farAccesses.Size(), 1);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(implementation.GetCumulatedCorrectingOrientation(value, As<QORIBRepAccess>(farAccesses[1])), E_FAIL);
+  EXPECT_TRUE(recorder.Has(97219, "QORMfIntersectionEdge::GetCumulatedCorrectingOrientation erreur"));
+}
+
+TEST_F(IntersectionEdgeResolution, TheMigrationCheckLeavesEdgesOfOtherVersionsAlone) {
+  const auto edge = MakeEdge(Edge::TgtEdge);
+  int answer = -1, second = -1, indicator = 0;
+  EXPECT_EQ(Implementation(edge).CompareOrientationBodyWireVersusEdges(1, 1, answer, second, &indicator), S_OK);
+  EXPECT_EQ(answer, 0);
+  EXPECT_EQ(second, 0);
+  EXPECT_EQ(indicator, -1);
+}
+
+// ---- The resolutions beneath -------------------------------------------------------------------------------
+
+TEST_F(IntersectionEdgeResolution, ASimpleEdgeOfTwoDisconnectedEdgesIsRefusedOnlyWhenStrict) {
+  QORListPtrQORCell two{dynamic_cast<QORCell*>(pocket.EdgeAt({10, 15, 20}).cell.Get()),
+                        dynamic_cast<QORCell*>(pocket.EdgeAt({20, 15, 20}).cell.Get())};
+  for (const int strict : {0, 1}) {
+    SCOPED_TRACE(strict);
+    QORListValQORBaseUnknown_var cells, shells;
+    QORRawCollint orientations;
+    QORBreadcrumbRecorder recorder;
+    const HRESULT status = QORMfIntersectResolve::ResolveSimpleEdge(
+        MfIE_Current, QORIMfBRep_var(), PocketScope(), cells, orientations, shells, nullptr, nullptr, &two, strict);
+    if (strict) {
+      EXPECT_EQ(status, E_FAIL);
+      EXPECT_TRUE(recorder.Has(9111, "QORMfIntersectResolve::ResolveSimpleEdge"));
+    } else {
+      EXPECT_EQ(status, S_OK);
+      EXPECT_TRUE(recorder.Has(-2, "QORMfIntersectResolve::ResolveSimpleEdge non-connexite"));
+      EXPECT_EQ(orientations.Size(), 2);
+      EXPECT_EQ(shells.Size(), 2);
+    }
+  }
+}
+
+TEST_F(IntersectionEdgeResolution, ASimpleEdgeCorrectsItsOrientationAgainstThePreviousOne) {
+  QORListPtrQORCell one{dynamic_cast<QORCell*>(pocket.EdgeAt({10, 15, 20}).cell.Get())};
+  QORListValQORBaseUnknown_var cells, shells;
+  QORRawCollint orientations;
+  ASSERT_EQ(QORMfIntersectResolve::ResolveSimpleEdge(MfIE_Current, QORIMfBRep_var(), PocketScope(), cells, orientations,
+                                                     shells, nullptr, nullptr, &one, 1),
+            S_OK);
+  ASSERT_EQ(orientations.Size(), 1);
+  QORListValQORBaseUnknown_var previous = cells;
+  QORRawCollint previousOrientations{-orientations[1]};
+  QORListValQORBaseUnknown_var again, againShells;
+  QORRawCollint againOrientations;
+  QORBreadcrumbRecorder recorder;
+  ASSERT_EQ(
+      QORMfIntersectResolve::ResolveSimpleEdge(MfIE_Current, QORIMfBRep_var(), PocketScope(), again, againOrientations,
+                                               againShells, &previous, &previousOrientations, &one, 1),
+      S_OK);
+  EXPECT_EQ(againOrientations[1], -orientations[1]);
+  EXPECT_TRUE(recorder.Has(-2011, "QORMfIntersectResolve::ResolveSimpleEdge iorn edge simple corrigee1"));
+  // Neither explicit cells nor a B-rep feature.
+  EXPECT_EQ(QORMfIntersectResolve::ResolveSimpleEdge(MfIE_Current, QORIMfBRep_var(), PocketScope(), again,
+                                                     againOrientations, againShells, nullptr, nullptr, nullptr, 0),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(9102, "QORMfIntersectResolve::ResolveSimpleEdge"));
+}
+
+TEST_F(IntersectionEdgeResolution, TheSimplifiedIntersectionRefusesTwoFacesOfOneOperand) {
+  const auto face = As<QORIMfBRep>(part.Reference(pad.EdgeAt({50, 0, 20})).Spec());
+  const QORListValQORBaseUnknown_var accesses = face->GetBRep(QORBaseUnknown_var());
+  ASSERT_EQ(accesses.Size(), 1);
+  const QORListValQORISpecObject_var a{pad.Spec()}, b{pocket.Spec()};
+  QORListValQORBaseUnknown_var cells, domains;
+  QORRawCollint orientations;
+  int problem = -1;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORMfIntersectResolve::ResolveIntersectionSimplified(MfIE_Current, PocketScope(),
+                                                                 As<QORIBRepAccess>(accesses[1]), 0, pocket.Spec(), a,
+                                                                 b, cells, orientations, domains, problem),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(9340, "QORMfIntersectResolve::ResolveIntersectionSimplified"));
+  EXPECT_EQ(problem, 0);
+  EXPECT_EQ(
+      QORMfIntersectResolve::ResolveIntersectionSimplified(MfIE_Current, PocketScope(), QORIBRepAccess_var(), 0,
+                                                           pocket.Spec(), a, b, cells, orientations, domains, problem),
+      E_FAIL);
+  EXPECT_TRUE(recorder.Has(9301, "QORMfIntersectResolve::ResolveIntersectionSimplified"));
+}
+
+TEST_F(IntersectionEdgeResolution, TheBordersOfASurfaceInItsOwnScopeAreItsEdgesOnly) {
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  QORBrpScope* scope = QORMfGNServices::GetScope(surface.Spec(), nullptr, 0);
+  QORListValQORBaseUnknown_var cells, shells;
+  QORRawCollint orientations;
+  int problem = -1;
+  QORBreadcrumbRecorder recorder;
+  const HRESULT status =
+      QORMfIntersectResolve::AretesBordSplit(MfIE_Current, surface.Spec(), scope, cells, orientations, shells, problem);
+  ASSERT_EQ(status, S_OK);
+  EXPECT_EQ(problem, 0);
+  // The four borders of the strip, none of its face or vertices.
+  EXPECT_EQ(cells.Size(), 4);
+  EXPECT_EQ(orientations.Size(), cells.Size());
+  EXPECT_EQ(shells.Size(), cells.Size());
+  for (const auto& cell : cells) EXPECT_EQ(dynamic_cast<QORCell*>(cell.Get())->GetDimension(), 1);
+  EXPECT_EQ(QORMfIntersectResolve::AretesBordSplit(MfIE_Current, surface.Spec(), nullptr, cells, orientations, shells,
+                                                   problem),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(9001, "QORMfIntersectResolve::AretesBordSplit"));
+}
+
+}  // namespace
