@@ -15,6 +15,10 @@ class QORSpecObjServices {
   /// `mode` -1 plugs without touching the instance's values, the only mode offered.
   static HRESULT PlugInstanceToReference(const QORISpecObject_var& instance, const QORISpecObject_var& reference,
                                          int mode);
+  /// Makes `reference` the object the feature is an instance of, or cuts the feature from its reference when
+  /// empty; `flag` is not used. E_FAIL for what is no feature, a start-up, or a reference whose type is not
+  /// the feature's or one above it.
+  static HRESULT ChangeReference(const QORISpecObject_var& feature, const QORISpecObject_var& reference, int flag);
   /// The keys of the attributes of that quality (-1: any) to which the feature gave a value of its own.
   static QORListValQORISpecAttrKey_var ListAttrKeysModified(const QORISpecAttrAccess_var& access, int quality);
   /// Whether the feature stands under a back-up type, taken because the library of its own type is missing:
@@ -44,6 +48,14 @@ std::unique_ptr<QORListValQORISpecObject_var> InstanciateByList(const QORListVal
 QORBaseUnknown_var InstanciateForCopy(const QORISpecObject_var& instance, const QORUnicodeString& name,
                                       const QORIContainer_var& container, const char* mode,
                                       QORBaseUnknown_Associations* associations);
+/// Records in the table each component of `source` with the component at the same place in the tree of
+/// `instance` (an instance made from it); the number of pairs recorded. `reserved` is not used.
+int QORSpecMapComponents(const QORISpecObject_var& source, const QORISpecObject_var& instance,
+                         QORBaseUnknown_Associations* associations, void* reserved);
+/// The features of the container (start-ups left out, hidden ones included) whose shown name is `alias`, in
+/// number order; a new list, empty when none.
+std::unique_ptr<QORListValQORISpecObject_var> InstanceByAlias(const QORIContainer_var& container,
+                                                              const QORUnicodeString& alias);
 /// Gives each feature of `list` the values that the feature at the same position of `references` holds,
 /// for the attributes both have that hold no component. Each reference is associated from the feature reset
 /// to it, so that `WasAssociatedTo(reference)` is that feature.

@@ -81,6 +81,34 @@ TEST_F(SpecObjServices, ClonesShareTheReferenceOfTheirOriginalAndInstancesPointA
   EXPECT_EQ(forCopy.WasAssociatedTo(copy.Get()), Unknown(pad));
 }
 
+TEST_F(SpecObjServices, AnInstancesComponentsMapToItsSourcesAndItsReferenceCanBeCut) {
+  const auto body = Make("Body", "Body.1"), pad = Make("Pad", "Pad.1"), hole = Make("Hole", "Hole.1");
+  As<QORIDescendants>(body)->Append(pad);
+  As<QORIDescendants>(pad)->Append(hole);
+  const auto instance = body->Instanciate(L"", Container(), 0);
+  ASSERT_TRUE(instance);
+  QORBaseUnknown_Associations associations;
+  EXPECT_EQ(QORSpecMapComponents(body, instance, &associations, nullptr), 2);
+  const auto padCopy = As<QORISpecObject>(associations.IsAssociatedTo(pad.Get()));
+  const auto holeCopy = As<QORISpecObject>(associations.IsAssociatedTo(hole.Get()));
+  ASSERT_TRUE(padCopy && holeCopy);
+  EXPECT_EQ(padCopy->GetFather(), instance);
+  EXPECT_EQ(holeCopy->GetFather(), padCopy);
+
+  EXPECT_EQ(instance->GetReference(), body);
+  EXPECT_EQ(QORSpecObjServices::ChangeReference(instance, QORISpecObject_var(), 1), S_OK);
+  EXPECT_FALSE(instance->GetReference());
+  EXPECT_EQ(QORSpecObjServices::ChangeReference(instance, body, 1), S_OK);
+  EXPECT_EQ(instance->GetReference(), body);
+  EXPECT_EQ(QORSpecObjServices::ChangeReference(instance, hole, 1), E_FAIL);
+
+  const auto named = InstanceByAlias(Container(), L"Pad.1");
+  ASSERT_EQ(named->Size(), 2);
+  EXPECT_EQ((*named)[1], pad);
+  EXPECT_EQ((*named)[2], padCopy);
+  EXPECT_TRUE(InstanceByAlias(Container(), L"Pad.9")->IsEmpty());
+}
+
 TEST_F(SpecObjServices, ResetTakesTheValuesOfTheReferences) {
   const auto pad = Make("Pad"), reference = Make("Pad");
   SetLength(pad, 10);

@@ -19,6 +19,7 @@
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/MF0CCP/ImplementationCCP_Mech.h"
@@ -282,6 +283,37 @@ TEST_F(ContainerCopyPaste, ABodysInternalListAndAFeaturesComponentsComeInTreeOrd
   EXPECT_EQ(As<QORISpecObject>(components[1]), pad);
   for (int position = 1; position <= tree.Size(); ++position)
     EXPECT_EQ(As<QORISpecObject>(components[position + 1]), tree[position]);
+}
+
+QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) {
+  return QORBaseUnknown_var(As<QORIPathAccess>(feature)->GetPathElement().Get());
+}
+
+TEST_F(ContainerCopyPaste, APastedModificationInAnOrderedBodyNeedsItsParentBeforeIt) {
+  const QORISpecObject_var surface =
+      part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5).Spec();
+  const QORISpecObject_var second = part.Translate(Workbench::Feature(surface), {1, 0, 0}).Spec();
+  part.Update();
+  const auto container = As<ImplementationCCP_Mech>(ContainerOf(part));
+  ASSERT_TRUE(container);
+  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
+
+  const QORListValQORBaseUnknown_var both{PathOf(surface), PathOf(second)};
+  QORISpecObject_var rootSet;
+  EXPECT_EQ(container->IsReplugNecessary(both, format, second, rootSet), 1);
+  EXPECT_EQ(rootSet, part.MainBody());
+  EXPECT_EQ(container->ReplugPastedFeatures(both, format, second, rootSet), S_OK);
+
+  const QORListValQORBaseUnknown_var alone{PathOf(second)};
+  try {
+    container->ReplugPastedFeatures(alone, format, second, rootSet);
+    ADD_FAILURE() << "a modification pasted without its parent was plugged";
+  } catch (const QORThrown& thrown) {
+    const auto* error = dynamic_cast<QORMfError*>(thrown.Get());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->GetErrorString(), QORUnicodeString("The pasted feature cannot be plugged at its new place."));
+  }
+  EXPECT_EQ(container->IsReplugNecessary({}, format, second, rootSet), 0);
 }
 
 TEST(ContainerFormats, ResultFormatsInAllViewsAreCopiedOnlyUnderTheirLevelButAlwaysPasted) {

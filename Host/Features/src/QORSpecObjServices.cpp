@@ -7,6 +7,7 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObject.h"
 
@@ -105,6 +106,40 @@ HRESULT QORSpecObjServices::PlugInstanceToReference(const QORISpecObject_var& in
   plugged->reference_ = QORBaseUnknown_WR(static_cast<QORBaseUnknown*>(source));
   plugged->Touch();
   return S_OK;
+}
+
+HRESULT QORSpecObjServices::ChangeReference(const QORISpecObject_var& feature, const QORISpecObject_var& reference,
+                                            int) {
+  QORSpecObject* changed = FeatureOfObject(feature.Get());
+  if (!changed || changed->startUp_) return E_FAIL;
+  if (!reference) {
+    changed->reference_ = QORBaseUnknown_WR();
+    changed->Touch();
+    return S_OK;
+  }
+  return PlugInstanceToReference(feature, reference, -1);
+}
+
+int QORSpecMapComponents(const QORISpecObject_var& source, const QORISpecObject_var& instance,
+                         QORBaseUnknown_Associations* associations, void*) {
+  if (!source || !instance || !associations) return 0;
+  const QORListValQORISpecObject_var sources = source->ListComponentsTree("QORBaseUnknown");
+  const QORListValQORISpecObject_var copies = instance->ListComponentsTree("QORBaseUnknown");
+  int mapped = 0;
+  for (int position = 1; position <= sources.Size() && position <= copies.Size(); ++position, ++mapped)
+    associations->AddAssociation(Unknown(sources[position]), Unknown(copies[position]));
+  return mapped;
+}
+
+std::unique_ptr<QORListValQORISpecObject_var> InstanceByAlias(const QORIContainer_var& container,
+                                                              const QORUnicodeString& alias) {
+  auto found = std::make_unique<QORListValQORISpecObject_var>();
+  auto* features = container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;
+  if (!features) return found;
+  for (const auto& [number, feature] : features->Features())
+    if (feature->GetDisplayName() == alias)
+      found->Append(As<QORISpecObject>(static_cast<QORBaseUnknown*>(feature.Get())));
+  return found;
 }
 
 HRESULT QORSpecIsAStartUp(QORBaseUnknown* object) {
