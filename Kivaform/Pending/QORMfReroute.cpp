@@ -48,25 +48,6 @@ HRESULT QORMfBRepRerouteServices::GetBRepAccessOnFeatureFromCellByMapping(const 
   return E_FAIL;
 }
 
-// The reroute of publications is not written yet.
-
-#include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
-#include "Kivaform/QORMfReroute/QORMfRerouteForPublication.h"
-
-HRESULT QORMfRerouteForPublication::ReplacePacketForPublication(const QORIConnector_var&,
-                                                                const QORListValQORUnicodeString&,
-                                                                const QORListValQORBaseUnknown_var&,
-                                                                const QORListValQORBaseUnknown_var&, QORRawCollint&,
-                                                                QORListValQORUnicodeString&) {
-  return E_NOTIMPL;
-}
-
-// Nor is the search of the publications that point at sub-elements of features: none is found.
-HRESULT QORMfRerouteForPublication::PublicationListAnalyseImpactSpecsList(const QORListValQORISpecObject_var&,
-                                                                          QORListValQORBaseUnknown_var&) {
-  return S_OK;
-}
-
 // The geometric mapping of one access onto a feature is not written yet: nothing is found.
 HRESULT QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(const QORIBRepAccess_var&,
                                                                         const QORISpecObject_var&,

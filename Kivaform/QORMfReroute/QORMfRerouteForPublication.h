@@ -1,21 +1,37 @@
 #pragma once
-// The reroute of the publications that point at a replaced element.
+// The reroute of the publications that point at a replaced element: the connector of a publication is made
+// to point at an access built from its selector rerouted through the replaced elements.
 
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIConnector.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
+
+class QORReportSelect;
 
 class QORMfRerouteForPublication {
  public:
   QORMfRerouteForPublication() = delete;
 
-  /// Reroutes the connector's publications for the triples of role "label"; one result code per triple.
+  /// Reroutes the connector's publications for the triples of role "label"; one result per triple of the
+  /// selector pass. The connector is re-pointed only once every such triple gave a rerouted selector.
   static HRESULT ReplacePacketForPublication(const QORIConnector_var& connector,
                                              const QORListValQORUnicodeString& roles,
                                              const QORListValQORBaseUnknown_var& olds,
                                              const QORListValQORBaseUnknown_var& news, QORRawCollint& results,
                                              QORListValQORUnicodeString& messages);
-  /// Appends the publications that point at sub-elements of the features.
+  /// The features through which the old element, the new element and the access were selected; changes
+  /// nothing. E_FAIL when one is missing or the access was selected through the old element's feature.
+  static HRESULT InternalRerouteSupportConnector(const QORIBRepAccess_var& access, const QORBaseUnknown_var& oldElement,
+                                                 const QORBaseUnknown_var& newElement, QORISpecObject_var& oldFeature,
+                                                 QORISpecObject_var& newFeature, QORISpecObject_var& currentFeature);
+  /// The current selector with what the old access names rewritten into what the new one names, in
+  /// `rerouted` (null when nothing came out). 1 once tried, 0 when the elements are no accesses.
+  static int RerouteSelector(int unused, QORListValQORISpecObject_var* specificElements, QORReportSelect*& current,
+                             const QORBaseUnknown_var& oldElement, const QORBaseUnknown_var& newElement,
+                             QORReportSelect*& rerouted);
+  /// The publications whose connector points at an access that one of the specs impacts.
   static HRESULT PublicationListAnalyseImpactSpecsList(const QORListValQORISpecObject_var& specs,
                                                        QORListValQORBaseUnknown_var& publications);
 };
