@@ -9,6 +9,7 @@
 #include "Host/Kernel/QORTopData.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORGeomRerouteSearch.h"
+#include "Kivaform/QORMfReroute/src/QORGeomRerouteCandidates.h"
 #include "Kivaform/QORMfReroute/src/QORGeomRerouteConfusion.h"
 
 namespace {
@@ -37,11 +38,7 @@ int InnerParameter(QORFace* face, QORSurParam& parameter) {
   operation->Run();
   const QORBody_var body = operation->GetResult();
   if (!body) return 9006;
-  const struct Removal {
-    QORGeoFactory* factory;
-    QORBody* body;
-    ~Removal() { factory->Remove(body); }
-  } removal{factory, body.Get()};
+  const QORGeomRerouteCandidates::Temporary removal(factory, body.Get());
   const QORDomain* shell = body->GetDomain(1);
   if (!shell) return 9007;
   QORFace* inside = nullptr;
@@ -145,13 +142,6 @@ int SearchOnCells(const QORGeomRerouteMode* mode, const QORGeoFactory_var& facto
   if (!distances) distances = std::make_unique<QORRawColldouble>();
   const int already = cells->Size();
   QORPoint_var point;
-  const struct Removal {
-    QORGeoFactory* factory;
-    QORPoint_var& point;
-    ~Removal() {
-      if (point) factory->Remove(point.Get());
-    }
-  } removal{factory.Get(), point};
   try {
     QORMathDirection direction;
     short dimension = 0;
@@ -159,6 +149,7 @@ int SearchOnCells(const QORGeomRerouteMode* mode, const QORGeoFactory_var& facto
     if (const int answer = GetDimPointDirFromCell(0, factory, cellToFind.Cell, cellToFind.Orientation, 1, &point,
                                                   &direction, &dimension, &defaultDistance))
       return FailedOn(kOnCells, 9006, answer);
+    const QORGeomRerouteCandidates::Temporary removal(factory.Get(), point.Get());
     if (distance <= 0) distance = defaultDistance;
     QORCartesianPoint* points[1] = {point.Get()};
     if (const int answer =

@@ -1,11 +1,28 @@
 #pragma once
-// What the edge and the face searches share: the box filter, the best and second-best distances of one
-// point, and the acceptance rule.
+// What the geometric searches share: the box filter, the best and second-best distances of one point, the
+// acceptance rule, and the kernel objects they make for a computation.
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Math/QORMathPoint.h"
 
 namespace QORGeomRerouteCandidates {
+
+/// A kernel object made for one computation (a point, a temporary body), taken out of its factory when the
+/// computation ends, on any path. An empty object is left alone.
+class Temporary {
+ public:
+  Temporary(QORGeoFactory* factory, QORGeometry* object) : factory_(factory), object_(object) {}
+  ~Temporary() {
+    if (factory_ && object_) factory_->Remove(object_.Get());
+  }
+  Temporary(const Temporary&) = delete;
+  Temporary& operator=(const Temporary&) = delete;
+
+ private:
+  QORGeoFactory* factory_;
+  QORGeometry_var object_;
+};
 
 /// Whether the candidate's box meets the cube of half-side `margin` around the point; boxes that only
 /// touch it count.

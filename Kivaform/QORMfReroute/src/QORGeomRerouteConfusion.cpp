@@ -10,6 +10,7 @@
 #include "Host/Kernel/QORTopData.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORGeomRerouteServices.h"
+#include "Kivaform/QORMfReroute/src/QORGeomRerouteCandidates.h"
 
 namespace {
 
@@ -20,26 +21,14 @@ constexpr QORTrail kFaces{"Erreur GetFaceFaceConfusion;"};
 /// The confusion operator's verdict for two confused bodies.
 constexpr int kConfused = 1;
 
-/// A temporary body of the factory holding the face alone, taken out of the factory when it goes; the face
-/// stays the face of its own bodies.
-class TemporaryFaceBody {
- public:
-  TemporaryFaceBody(QORGeoFactory* factory, QORCell* face) : factory_(factory) {
-    QORTopData topData;
-    const auto operation = QORPGMCreateTopCreateDomains(factory, &topData, QORListPtrQORCell{face});
-    if (operation && operation->Run() == 0) body_ = operation->GetResult();
-  }
-  ~TemporaryFaceBody() {
-    if (body_) factory_->Remove(body_.Get());
-  }
-  TemporaryFaceBody(const TemporaryFaceBody&) = delete;
-  TemporaryFaceBody& operator=(const TemporaryFaceBody&) = delete;
-  QORBody* Get() const { return body_.Get(); }
-
- private:
-  QORGeoFactory* factory_;
-  QORBody_var body_;
-};
+/// A temporary body of the factory holding the face alone; null when it cannot be made. The face stays the
+/// face of its own bodies.
+QORBody_var FaceBody(QORGeoFactory* factory, QORCell* face) {
+  QORTopData topData;
+  const auto operation = QORPGMCreateTopCreateDomains(factory, &topData, QORListPtrQORCell{face});
+  if (!operation || operation->Run() != 0) return {};
+  return operation->GetResult();
+}
 
 }  // namespace
 
@@ -79,10 +68,12 @@ int GetFaceFaceConfusion(QORGeoFactory_var factory, double, QORCell* face1, QORC
   if (!factory || !face1 || !face2) return kFaces.Leave(9001), 9001;
   try {
     if (face1->GetDimension() != 2 || face2->GetDimension() != 2) return kFaces.Leave(9002), 9002;
-    const TemporaryFaceBody first(factory.Get(), face1);
-    if (!first.Get()) return kFaces.Leave(9003), 9003;
-    const TemporaryFaceBody second(factory.Get(), face2);
-    if (!second.Get()) return kFaces.Leave(9005), 9005;
+    const QORBody_var first = FaceBody(factory.Get(), face1);
+    const QORGeomRerouteCandidates::Temporary removeFirst(factory.Get(), first.Get());
+    if (!first) return kFaces.Leave(9003), 9003;
+    const QORBody_var second = FaceBody(factory.Get(), face2);
+    const QORGeomRerouteCandidates::Temporary removeSecond(factory.Get(), second.Get());
+    if (!second) return kFaces.Leave(9005), 9005;
     const QORSoftwareConfiguration_var configuration = QORMake<QORSoftwareConfiguration>();
     if (!configuration) return kFaces.Leave(8006), 8006;
     QORTopData topData(configuration.Get());

@@ -390,11 +390,7 @@ int GetEdgeFromPoint(const QORRawCollint* filterList, double distance, QORGeoFac
     const QORPoint_var made = factory->CreatePoint(point);
     // The point of the search cannot be made: a failure, not a search that found nothing.
     if (!made) return Failed(kEdge, kCannotCreate, 9006);
-    const struct Removal {
-      QORGeoFactory* factory;
-      QORPoint* point;
-      ~Removal() { factory->Remove(point); }
-    } removal{factory.Get(), made.Get()};
+    const QORGeomRerouteCandidates::Temporary removal(factory.Get(), made.Get());
     EdgeFilters filters;
     filters.box = (*filterList)[1] != 0;
     filters.vivicity = (*filterList)[2] != 0;

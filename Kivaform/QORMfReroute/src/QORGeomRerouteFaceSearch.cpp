@@ -6,6 +6,7 @@
 #include "Host/Kernel/QORDistanceMinOperator.h"
 #include "Host/Kernel/QORPositionPtFaceOperator.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Kernel/QORTopGeometryBodyOperator.h"
 #include "Host/Math/QORMathConstant.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORGeomRerouteSearch.h"
@@ -113,11 +114,7 @@ int GetFaceFromPoint(const QORRawCollint* filterList, double distance, QORGeoFac
     const QORPoint_var made = factory->CreatePoint(point);
     // The point of the search cannot be made: a failure, not a search that found nothing.
     if (!made) return Failed(kFace, kCannotCreate, 9007);
-    const struct Removal {
-      QORGeoFactory* factory;
-      QORPoint* point;
-      ~Removal() { factory->Remove(point); }
-    } removal{factory.Get(), made.Get()};
+    const QORGeomRerouteCandidates::Temporary removal(factory.Get(), made.Get());
     const FaceFilters filters{(*filterList)[1] != 0, (*filterList)[3] != 0};
     QORGeomRerouteCandidates::Nearest nearest{kNoBest, kNoSecond};
     bool stopped = false;
@@ -174,17 +171,19 @@ int PrivGetMinDistanceFace_2(QORGeoFactory_var factory, QORCartesianPoint** poin
   auto* cell = face ? dynamic_cast<QORFace*>(*face) : nullptr;
   if (!point || !*point || !cell || !factory) return kMinDistanceTopo.Leave(9001), 9001;
   try {
-    // The vertex side: a point of the factory on the point's coordinates, which the topological distance
-    // takes as a vertex.
-    const QORPoint_var vertex = factory->CreatePoint((*point)->GetMathPoint());
-    if (!vertex) return kMinDistanceTopo.Leave(9003), 9003;
-    const struct Removal {
-      QORGeoFactory* factory;
-      QORPoint* point;
-      ~Removal() { factory->Remove(point); }
-    } removal{factory.Get(), vertex.Get()};
-    const std::unique_ptr<QORDistanceMinOperator> minimum =
-        QORPGMCreateDistanceMinTopo(factory.Get(), vertex.Get(), cell, 1);
+    const QORPoint_var copy = factory->CreatePoint((*point)->GetMathPoint());
+    if (!copy) return kMinDistanceTopo.Leave(9003), 9003;
+    QORTopData topData;
+    const auto made = QORPGMCreateTopVertex(factory.Get(), &topData, copy.Get());
+    if (made) made->Run();
+    const QORBody_var temporary = made ? made->GetResult() : QORBody_var();
+    const QORGeomRerouteCandidates::Temporary removePoint(factory.Get(), copy.Get());
+    const QORGeomRerouteCandidates::Temporary removeBody(factory.Get(), temporary.Get());
+    if (!temporary) return kMinDistanceTopo.Leave(9002), 9002;
+    const QORListPtrQORCell vertices = temporary->GetAllCells(0);
+    QORCell* vertex = vertices.IsEmpty() ? nullptr : vertices[1];
+    if (!vertex) return kMinDistanceTopo.Leave(9004), 9004;
+    const std::unique_ptr<QORDistanceMinOperator> minimum = QORPGMCreateDistanceMinTopo(factory.Get(), vertex, cell, 1);
     if (!minimum) return kMinDistanceTopo.Leave(9005), 9005;
     minimum->Run();
     if (distance) *distance = minimum->GetDistance();
