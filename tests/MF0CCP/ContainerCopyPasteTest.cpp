@@ -5,14 +5,17 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Host/Features/ImplementationCCP_SPEC.h"
+#include "Host/Features/ObjectCCP_SPEC.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
+#include "Host/Kernel/QORRZLMultiCopyPasteTransaction.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIZviCCPPostProcess.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
@@ -45,9 +48,37 @@ class RefusingPostProcess : public QORIZviCCPPostProcess {
   HRESULT PostProcessRemove(const QORListValQORBaseUnknown_var&, const RemoveContext&) override { return S_OK; }
 };
 
+/// A feature whose copy records whether it was made and completed inside a kernel copy-paste transaction.
+class TransactionProbeCCP : public ObjectCCP_SPEC {
+  QOR_CLASS(TransactionProbeCCP);
+
+ public:
+  static inline std::vector<std::string> seen;
+  int Create(QORBaseUnknown_Associations& associations, const QORFormat* format) override {
+    Note("create");
+    return ObjectCCP_SPEC::Create(associations, format);
+  }
+  int Update(QORBaseUnknown_Associations& associations, const QORFormat* format,
+             const QORListValQORBaseUnknown_var& targets) override {
+    Note("update");
+    return ObjectCCP_SPEC::Update(associations, format, targets);
+  }
+
+ private:
+  static void Note(const char* step) {
+    seen.push_back(std::string(step) + (QORRZLMultiCopyPasteTransaction::Current() ? " in" : " out"));
+  }
+};
+
 }  // namespace
 
-QOR_DECLARE_STARTUPS(ContainerCopyPasteTests, {"RefusingPasteProbe", "", "", MfMechanicalFeature, {}});
+QOR_DECLARE_STARTUPS(ContainerCopyPasteTests, {"RefusingPasteProbe", "", "", MfMechanicalFeature, {}},
+                     {"TransactionProbe", "", "", MfMechanicalFeature, {}});
+QOR_REGISTER(TransactionProbeCCP)
+    .Kind(2)
+    .Base("ObjectCCP_SPEC")
+    .Extends("TransactionProbe")
+    .Answers<QORICutAndPastable>();
 QOR_REGISTER(RefusingPostProcess).Kind(2).Extends("RefusingPasteProbe").Answers<QORIZviCCPPostProcess>();
 
 namespace {
@@ -225,6 +256,22 @@ TEST_F(ContainerCopyPaste, AFailedPasteTakesItsCopiesAwayAndLeavesNoPasteRunning
   std::int32_t context = -1;
   As<QORIIdentifyContext>(container)->GetFirstValue(context);
   EXPECT_EQ(context, 0);
+}
+
+TEST_F(ContainerCopyPaste, CopiesFromTheClipboardAreMadeAndCompletedInsideAKernelCopyPasteTransaction) {
+  const QORIContainer_var container = ContainerOf(part);
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), "TransactionProbe", "TransactionProbe", container);
+  ASSERT_TRUE(startUp);
+  const QORISpecObject_var probe = startUp->Instanciate(L"Probe", container, 0);
+  TransactionProbeCCP::seen.clear();
+
+  EXPECT_EQ(CopyPaste(container, Selection({probe}), container).Size(), 1);
+
+  // The clipboard step runs outside, the part step inside; the update of the copy in the part step too.
+  const std::vector<std::string> expected{"create out", "update out", "create in", "update in"};
+  EXPECT_EQ(TransactionProbeCCP::seen, expected);
+  EXPECT_FALSE(QORRZLMultiCopyPasteTransaction::Current());
 }
 
 TEST_F(ContainerCopyPaste, APasteOntoATargetThatCannotBeInWorkIsRefusedAndUndone) {

@@ -244,19 +244,21 @@ QORGeoFactory* GeoFactoryOf(const QORBaseUnknown_var& container) {
 
 }  // namespace
 
-QORIContainer_var ImplementationCCP_MechGeometrySource(const QORIContainer_var& clipboard) {
-  const auto management = As<QORIPrtContCCPManagement>(clipboard);
-  const QORIContainer_var source = management ? management->GetSourceContainer() : QORIContainer_var();
-  return source ? source : clipboard;
+void ImplementationCCP_MechFactories(const QORBaseUnknown_Associations& associations, QORBaseUnknown* container,
+                                     QORGeoFactory*& source, QORGeoFactory*& target) {
+  const QORBaseUnknown_var origin = associations.WasAssociatedTo(container);
+  const QORIContainer_var clipboard = origin ? As<QORIContainer>(origin) : QORIContainer_var();
+  const auto management = clipboard ? As<QORIPrtContCCPManagement>(clipboard) : QORIPrtContCCPManagement_var();
+  const QORIContainer_var kept = management ? management->GetSourceContainer() : QORIContainer_var();
+  source = GeoFactoryOf(QORBaseUnknown_var((kept ? kept : clipboard).Get()));
+  target = GeoFactoryOf(QORBaseUnknown_var(container));
+  if (!source || !target) source = target = nullptr;
 }
 
 int ImplementationCCP_Mech::CreateFromClipboard(QORBaseUnknown_Associations& associations, const QORFormat* format) {
-  const QORBaseUnknown_var origin = associations.WasAssociatedTo(Identity());
-  const QORIContainer_var clipboard = origin ? As<QORIContainer>(origin) : QORIContainer_var();
-  QORGeoFactory* sourceFactory =
-      GeoFactoryOf(QORBaseUnknown_var(ImplementationCCP_MechGeometrySource(clipboard).Get()));
-  QORGeoFactory* targetFactory = GeoFactoryOf(QORBaseUnknown_var(Identity()));
-  if (!sourceFactory || !targetFactory) return ImplementationCCP_SPEC::Create(associations, format);
+  QORGeoFactory *sourceFactory = nullptr, *targetFactory = nullptr;
+  ImplementationCCP_MechFactories(associations, Identity(), sourceFactory, targetFactory);
+  if (!sourceFactory) return ImplementationCCP_SPEC::Create(associations, format);
   // The transaction is cleaned and deleted however the base creation ends.
   QORRZLMultiCopyPasteTransaction transaction(sourceFactory, targetFactory);
   return ImplementationCCP_SPEC::Create(associations, format);

@@ -17,9 +17,9 @@
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORIZviCCPPostProcess.h"
 #include "Host/Modeler/QORIZviRenamingCheckServices.h"
-#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMsgCatalog.h"
+#include "Host/Runtime/QORSysLog.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0CCP/ImplementationCCP_Mech.h"
@@ -27,7 +27,6 @@
 #include "Kivaform/MF0CCP/src/ImplementationCCP_MechNames.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
-#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrServices/QORZVPathAnalysis.h"
 #include "Kivaform/QORZvrServices/QORZvrInWorkObjectServices.h"
 #include "Kivaform/QORZvrServices/QORZvrInstanceReferenceLinkManagement.h"
@@ -38,7 +37,6 @@ using namespace ImplementationCCP_MechNames;
 namespace {
 
 constexpr QORZviSetStatus kAnySet = 0;
-constexpr QORZviSetStatus kPrivateSet = 2;
 constexpr int kRenameInBatch = 2;
 constexpr int kPathOfPasteTarget = 3;
 constexpr int kOrderedSetModified = 2;
@@ -216,17 +214,9 @@ int ImplementationCCP_Mech::GuardedBaseUpdate(QORBaseUnknown_Associations& assoc
 
 int ImplementationCCP_Mech::UpdateFromClipboard(QORBaseUnknown_Associations& associations, const QORFormat* format,
                                                 const QORListValQORBaseUnknown_var& targets) {
-  const QORBaseUnknown_var origin = associations.WasAssociatedTo(Identity());
-  const QORIContainer_var clipboard = origin ? As<QORIContainer>(origin) : QORIContainer_var();
-  const QORIContainer_var source = ImplementationCCP_MechGeometrySource(clipboard);
-  const auto factoryOf = [](QORBaseUnknown* container) -> QORGeoFactory* {
-    const QORBaseUnknown_var geometry =
-        container ? QORMfBRepUtils::GetGeoContainer(QORBaseUnknown_var(container)) : QORBaseUnknown_var();
-    return geometry ? As<QORGeoFactory>(geometry).Get() : nullptr;
-  };
-  QORGeoFactory* sourceFactory = factoryOf(source.Get());
-  QORGeoFactory* targetFactory = factoryOf(Identity());
-  if (!sourceFactory || !targetFactory) return GuardedBaseUpdate(associations, format, targets);
+  QORGeoFactory *sourceFactory = nullptr, *targetFactory = nullptr;
+  ImplementationCCP_MechFactories(associations, Identity(), sourceFactory, targetFactory);
+  if (!sourceFactory) return GuardedBaseUpdate(associations, format, targets);
   // The transaction is cleaned and deleted however the base update ends.
   QORRZLMultiCopyPasteTransaction transaction(sourceFactory, targetFactory);
   return GuardedBaseUpdate(associations, format, targets);
@@ -343,7 +333,7 @@ HRESULT ImplementationCCP_Mech::RenamePastedFeatures(const QORBaseUnknown_Associ
   QORRawCollint results;
   rules->CheckNameProposalsForPaths(paths, names, results);
   if (results.Size() != names.Size() || results.Size() != paths.Size()) {
-    QORSysBftier(9301, "ExpressionCheck:NULL " __FILE__, 0);
+    QORSysCheckFailure("ExpressionCheck:NULL");
     return E_FAIL;
   }
   for (int index = 1; index <= results.Size(); ++index) {
