@@ -11,6 +11,7 @@
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORGeomRerouteSearch.h"
 #include "Kivaform/QORMfReroute/src/FindCellsToSearchInMethods.h"
 #include "Kivaform/QORMfReroute/src/QORMfRerouteGeomUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -180,3 +181,38 @@ TEST(RerouteCellUtils, TheCellsToSearchInComeFromTheSupportOrFromTheFathersFaces
   EXPECT_TRUE(cells.IsEmpty());
 }
 #include "Host/Naming/QORBrpObject.h"
+
+TEST(RerouteCellUtils, AnIntersectionEdgeWithOneLostSupportNamesTheFailedFeature) {
+  Workbench::Part part;
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const Workbench::Feature fillet = part.Fillet({pad.EdgeAt({50, 0, 20})}, 2);
+  part.Update();
+  // The edge where the fillet meets the pad's top, named by the two faces.
+  const QORIMfBRep_var edge = As<QORIMfBRep>(part.Reference(fillet.EdgeAt({50, 2, 20})).Spec());
+  ASSERT_TRUE(edge);
+  const unsigned int filletId = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(fillet.Spec().Get()));
+
+  // In the pad's own result the top face is there and the fillet's face is not.
+  QORBrpScope* before = QORMfGNServices::GetScope(pad.Spec(), nullptr, 0);
+  QORBreadcrumbRecorder recorder;
+  QORListPtrQORCell cells;
+  int failed = 0;
+  EXPECT_EQ(FindCellsToSearchInMethods::GetCellsToSearchInFromFtrBRep2(1, edge, before, &failed, &cells), E_FAIL);
+  EXPECT_EQ(failed, static_cast<int>(filletId));
+  // The fillet's face was made from the pad's faces, as the top face was: the two share a simplest feature.
+  EXPECT_TRUE(recorder.Has(9415, "Erreur FindCellsToSearchInMethods::GetCellsFromIRedge;"));
+  EXPECT_TRUE(recorder.Has(91304, "Erreur FindCellsToSearchInMethods::GetCellsToSearchInFromFtrBRep2;"));
+  EXPECT_TRUE(cells.IsEmpty());
+
+  // A filter list too short to hold the first five filters gives no options.
+  const QORRawCollint three{1, 1, 1};
+  double distance = 1;
+  QORCellListOut found;
+  QORDistanceListOut distances;
+  QORListPtrQORCell candidates = pad.Result()->GetAllCells(2);
+  EXPECT_EQ(OldCall_GetCellsAndDistanceOnCellsFromCellByReroute(&three, QORGeoFactory_var(pad.Result()->GetFactory()),
+                                                                pad.Result().Get(), &candidates, nullptr, nullptr,
+                                                                candidates[1], 0, distance, found, distances, nullptr),
+            9001);
+}
