@@ -115,3 +115,12 @@ QORIKnqParm_var QORKnq_GetParm(const QORISpecAttrAccess_var& access, const char*
   if (!access || !name) return {};
   return QORKnq_GetParm(access, access->GetAttrKey(name), create);
 }
+
+HRESULT QORKnq_VisitNewLitt(QORBaseUnknown* feature, const QORIVisitor_var& visitor, int mode, int) {
+  const auto access = As<QORISpecAttrAccess>(feature);
+  if (!access || !visitor || mode != 0) return S_OK;
+  for (const QORISpecAttrKey_var& key : access->ListAttrKeys())
+    if (const auto parameter = QORKnq_GetParm(access, key, 0); parameter && !QORAttr::IsLinkKind(access->GetType(key)))
+      if (const HRESULT answer = visitor->Visit(QORBaseUnknown_var(parameter)); FAILED(answer)) return answer;
+  return S_OK;
+}

@@ -1,0 +1,130 @@
+// What a workbench part publishes to knowledge users: the features under its bodies and the parameters
+// given to it, found by name through the part as an instance and driving its features.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Host/Frame/QORSettingRepository.h"
+#include "Host/Knowledge/QORIInstance.h"
+#include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Knowledge/QORIParmPublisher.h"
+#include "Host/Knowledge/QORKnqAttributeParm.h"
+#include "Host/Knowledge/QORKnqRelation.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbNames.h"
+
+namespace {
+
+/// Records the names of what it visits.
+class NamingVisitor : public QORIVisitor {
+  QOR_CLASS(NamingVisitor);
+
+ public:
+  HRESULT Visit(const QORBaseUnknown_var& object) override {
+    std::wstring name = L"?";
+    if (const auto feature = As<QORISpecObject>(object)) name = feature->GetName().Str();
+    if (const auto parameter = As<QORIKnqParm>(object)) name = parameter->GetName().Str();
+    visited.push_back(name);
+    return S_OK;
+  }
+  std::vector<std::wstring> visited;
+};
+
+}  // namespace
+
+QOR_REGISTER(NamingVisitor).Answers<QORIVisitor>();
+
+namespace {
+
+std::vector<std::wstring> Names(const QORListValQORISpecObject_var& features) {
+  std::vector<std::wstring> names;
+  for (const QORISpecObject_var& feature : features) names.push_back(feature->GetName().Str());
+  return names;
+}
+
+bool Holds(const std::vector<std::wstring>& names, const QORISpecObject_var& feature) {
+  for (const std::wstring& name : names)
+    if (name == feature->GetName().Str()) return true;
+  return false;
+}
+
+class Publishers : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QORParmDictionary::LoadLibraryW("QORZvAddTypeLibrary");
+    sketch = part.NewSketch(Workbench::Rectangle(100, 50));
+    pad = part.Pad(sketch, 20);
+    part.Update();
+  }
+  QORIKnqParmFactory_var Factory() const { return As<QORIKnqParmFactory>(pad.Spec()->GetFeatContainer()); }
+  std::vector<std::wstring> Visit(const QORISpecObject_var& feature, int recursive) const {
+    const auto visitor = QORMake<NamingVisitor>();
+    As<QORIParmPublisher>(feature)->VisitChildren(As<QORIVisitor>(visitor), recursive);
+    return visitor->visited;
+  }
+
+  Workbench::Part part;
+  Workbench::Sketch sketch;
+  Workbench::Feature pad;
+};
+
+TEST_F(Publishers, AParameterOfThePartFoundByNameDrivesThePad) {
+  const QORIKnqParm_var depth = Factory()->CreateLength(L"Depth", 20);
+  As<QORIParmPublisher>(part.PartFeature())->Append(QORBaseUnknown_var(depth));
+  // A relation makes the pad's length follow the published depth.
+  const auto length = QORKnq_GetParm(As<QORISpecAttrAccess>(pad.Spec()), Workbench::kLength, 1);
+  const auto rule = Factory()->CreateRelation(L"Formula.1", [](const std::vector<QORKnqValue>& inputs) {
+    return std::vector<QORKnqValue>{QORKnqValue::Real(inputs[0].AsReal())};
+  });
+  auto* relation = dynamic_cast<QORKnqRelation*>(rule.Get());
+  relation->AddInput(depth.Get());
+  relation->AddOutput(length.Get());
+
+  const auto instance = As<QORIInstance>(part.PartFeature());
+  const QORIValue_var found = instance->GetValue(L"Depth");
+  ASSERT_TRUE(found);
+  double value = 0;
+  EXPECT_EQ(found->AsReal(value), S_OK);
+  EXPECT_EQ(value, 20);
+  EXPECT_EQ(instance->SetValue(L"Depth", As<QORIValue>(QORParmDictionary::GetVolatileFactory()->CreateLength(L"", 30))),
+            S_OK);
+  part.Update();
+  EXPECT_DOUBLE_EQ(pad.Length(), 30);
+  EXPECT_NEAR(pad.Volume(), 100 * 50 * 30, 1e-6);
+  EXPECT_EQ(instance->SetValue(L"Width", As<QORIValue>(depth)), E_FAIL);
+  // The part shows its parameter to knowledge users.
+  const auto visited = Visit(part.PartFeature(), 0);
+  EXPECT_NE(std::find(visited.begin(), visited.end(), L"Depth"), visited.end());
+}
+
+TEST_F(Publishers, UsersAddParametersToBodiesButNotToTheParts) {
+  EXPECT_EQ(As<QORIParmPublisher>(part.PartFeature())->AllowUserAppend(), 0);
+  EXPECT_EQ(As<QORIParmPublisher>(part.MainBody())->AllowUserAppend(), 1);
+}
+
+TEST_F(Publishers, ThePadShowsItsSketchUnlessTheIncrementalSettingHidesIt) {
+  const auto publisher = As<QORIParmPublisher>(pad.Spec());
+  QORListValQORISpecObject_var direct, all;
+  publisher->GetDirectChildren("QORISpecObject", direct);
+  EXPECT_TRUE(Holds(Names(direct), sketch.Spec()));
+  QORScopedSetting incremental("Knowledge", "PreviousIncremental", 1);
+  QORListValQORISpecObject_var hidden;
+  publisher->GetDirectChildren("QORISpecObject", hidden);
+  EXPECT_FALSE(Holds(Names(hidden), sketch.Spec()));
+  publisher->GetAllChildren("QORISpecObject", all);
+  EXPECT_TRUE(Holds(Names(all), sketch.Spec()));
+}
+
+TEST_F(Publishers, ARecursiveVisitOfThePartWalksDownItsBodies) {
+  const auto flat = Visit(part.PartFeature(), 0);
+  const auto deep = Visit(part.PartFeature(), 1);
+  EXPECT_TRUE(Holds(flat, part.MainBody()));
+  EXPECT_FALSE(Holds(flat, pad.Spec()));
+  EXPECT_TRUE(Holds(deep, part.MainBody()));
+  EXPECT_TRUE(Holds(deep, pad.Spec()));
+}
+
+}  // namespace
