@@ -2,7 +2,10 @@
 // The knowledge layer's private services, when a knowledge library registered them: the part that its
 // rules and checks work on.
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Knowledge/QORIKnqParm.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORIZviKnolServicesPrivate : public virtual QORBaseUnknown {
@@ -16,8 +19,26 @@ class QORIZviKnolServicesPrivate : public virtual QORBaseUnknown {
 };
 using QORIZviKnolServicesPrivate_var = QORHandle<QORIZviKnolServicesPrivate>;
 
+/// The modeler's knowledge services: cells of bodies as knowledge instances.
+class QORIZviKnolServices : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIZviKnolServices);
+
+ public:
+  /// The knowledge instance of a cell of a body in a part container.
+  virtual HRESULT CreateInstanceFromCell(QORIInstance_var& instance, const QORCell_var& cell, const QORBody_var& body,
+                                         const QORIContainer_var& container) = 0;
+  /// The cell of the cell instance a parameter holds; empty for anything else.
+  virtual QORBaseUnknown_var GetObjectFromParameter(const QORIKnqParm_var& parameter) = 0;
+};
+using QORIZviKnolServices_var = QORHandle<QORIZviKnolServices>;
+
 class QORZviPrivateServicesAccess {
  public:
+  /// The modeler's knowledge services; E_FAIL when the modeler is not loaded.
+  static HRESULT GetKnolServices(QORIZviKnolServices_var& services) {
+    services = QORCreateInstance<QORIZviKnolServices>("QOREZviKnolServices");
+    return services ? S_OK : E_FAIL;
+  }
   /// The component "QORZviKnolServicesPrivate" made afresh; E_FAIL when no library registered one.
   static HRESULT GetKnolServicesPrivate(QORIZviKnolServicesPrivate_var& services) {
     services = QORCreateInstance<QORIZviKnolServicesPrivate>("QORZviKnolServicesPrivate");

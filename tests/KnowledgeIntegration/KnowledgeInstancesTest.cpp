@@ -9,16 +9,25 @@
 #include <vector>
 
 #include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Knowledge/QORIInstancesProvider.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Knowledge/QORIList.h"
 #include "Host/Knowledge/QORITypeDictionary.h"
+#include "Host/Knowledge/QORKnqFeature.h"
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
 #include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/KnowledgeIntegration/QORZvKnqCellAsInstance.h"
+#include "Kivaform/KnowledgeIntegration/QORZvrKnqServicesPrivate.h"
 #include "Workbench/Builder/Part.h"
+
+// The host declares no datum type of its own: a test datum stands in.
+QOR_DECLARE_STARTUPS(KnowledgeDatums, {"3DDatum", "", "", "GeometricalElement3D", {}},
+                     {"TestDatum", "", "", "3DDatum", {}});
 
 namespace {
 
@@ -175,6 +184,39 @@ TEST_F(KnowledgeInstances, AFaceAndAnEdgeOfThePadAreInstancesNamedAfterIt) {
   EXPECT_EQ(top->SetValue(L"Color", QORIValue_var()), E_INVALIDARG);
 }
 
+TEST_F(KnowledgeInstances, AFaceWritesItsGraphicPropertiesThroughItsPath) {
+  const auto top = CellInstance(pad.FaceAt({50, 25, 20}));
+  ASSERT_TRUE(top);
+  QORUnicodeString colour;
+  ASSERT_EQ(top->SetValue(L"Color", As<QORIValue>(Volatile()->CreateString(L"", L"255,0,0"))), S_OK);
+  ASSERT_EQ(top->GetValue(L"Color")->AsString(colour), S_OK);
+  EXPECT_EQ(colour, QORUnicodeString("255,0,0"));
+  bool shown = true;
+  ASSERT_EQ(top->SetValue(L"Show", As<QORIValue>(Volatile()->CreateBoolean(L"", false))), S_OK);
+  ASSERT_EQ(top->GetValue(L"Show")->AsBoolean(shown), S_OK);
+  EXPECT_FALSE(shown);
+  long layer = -1;
+  ASSERT_EQ(top->SetValue(L"Layer", As<QORIValue>(Volatile()->CreateInteger(L"", 7))), S_OK);
+  // A layer that is no integer is refused, and the layer stays.
+  EXPECT_EQ(top->SetValue(L"Layer", As<QORIValue>(Volatile()->CreateString(L"", L"seven"))), E_FAIL);
+  ASSERT_EQ(top->GetValue(L"Layer")->AsInteger(layer), S_OK);
+  EXPECT_EQ(layer, 7);
+  EXPECT_EQ(top->SetValue(L"Color", As<QORIValue>(Volatile()->CreateString(L"", L"red"))), E_INVALIDARG);
+}
+
+TEST_F(KnowledgeInstances, AParameterGivesBackTheCellOfItsInstanceAndNothingElse) {
+  const auto top = CellInstance(pad.FaceAt({50, 25, 20}));
+  const auto holdingFace = Volatile()->CreateObject(L"", QORBaseUnknown_var(top));
+  const auto holdingPad = Volatile()->CreateObject(L"", QORBaseUnknown_var(pad.Spec()));
+  EXPECT_EQ(QORMfKnqServices::GetObjectFromParameter(holdingFace), pad.FaceAt({50, 25, 20}).cell);
+  EXPECT_FALSE(QORMfKnqServices::GetObjectFromParameter(holdingPad));
+  // The B-rep access object behind the face is its own attribute.
+  EXPECT_TRUE(As<QORIBRepAccess>(top->GetValue(L"BRep")->AsObject()));
+  QORIInstance_var untouched;
+  EXPECT_EQ(QORMfKnqServices::CreateInstanceFromCell(untouched, QORCell_var(), pad.Result(), QORIContainer_var()),
+            E_FAIL);
+}
+
 TEST_F(KnowledgeInstances, TheMeasuresOfThePadComeFromTheKernel) {
   const auto top = CellInstance(pad.FaceAt({50, 25, 20}));
   const auto edge = CellInstance(pad.EdgeAt({50, 0, 20}));
@@ -217,6 +259,66 @@ TEST_F(KnowledgeInstances, APartHandsATopologicalVisitorEveryCellOfItsBody) {
   EXPECT_TRUE(other->counts.empty());
 }
 
+TEST_F(KnowledgeInstances, BodiesAndSolidsShowTheirGeometricType) {
+  QORIType_var solid;
+  ASSERT_EQ(Dictionary()->FindTypeInPackage(L"Solid", L"KivaformHide", solid, 0), S_OK);
+  const auto body = As<QORIKnqFeature>(part.MainBody());
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->GetType(), As<QORIKnqType>(solid));
+  // A solid feature is a mechanical feature; what is no feature and instance has no type.
+  QORIType_var found, mechanical;
+  EXPECT_EQ(QORZvrKnqServicesPrivate::GetTypeOfObject(pad.Spec(), found), S_OK);
+  ASSERT_EQ(Dictionary()->FindType(L"MechanicalFeature", mechanical), S_OK);
+  EXPECT_EQ(found, mechanical);
+  EXPECT_EQ(QORZvrKnqServicesPrivate::GetTypeOfObject(QORBaseUnknown_var(Volatile()->CreateInteger(L"", 1)), found),
+            E_FAIL);
+  EXPECT_EQ(QORZvrKnqServicesPrivate::GetTypeOfObject(QORBaseUnknown_var(), found), E_FAIL);
+}
+
+TEST_F(KnowledgeInstances, ADatumIsAMechanicalFeatureOfItsGeometricType) {
+  const QORISpecObject_var datum =
+      FindStartUp("QORISpecObject", "TestDatum", "TestDatum", Container())->Instanciate(L"Datum.1", Container(), 0);
+  const auto instance = As<QORIInstance>(datum);
+  ASSERT_TRUE(instance);
+  EXPECT_EQ(TypeOf(datum), "MechanicalFeature");
+  // A datum with no geometry yet cannot be classified: its other types are listed all the same, once.
+  QORListValQORIType_var types;
+  types.Append(instance->Type());
+  EXPECT_EQ(instance->ListSupportedTypes(types), E_FAIL);
+  ASSERT_EQ(types.Size(), 1);
+  EXPECT_EQ(types[1]->Name(), "MechanicalFeature");
+}
+
+TEST_F(KnowledgeInstances, AScriptMakesANewBodyOfThePartByItsType) {
+  QORIType_var bodyType;
+  ASSERT_EQ(Dictionary()->FindType(L"BodyFeature", bodyType), S_OK);
+  QORIInstance_var made;
+  ASSERT_EQ(bodyType->CreateInstance(QORBaseUnknown_var(part.PartFeature()), L"Extra", made), S_OK);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(TypeOf(made), "BodyFeature");
+  EXPECT_EQ(As<QORIAlias>(made)->GetAlias(), QORUnicodeString("Extra"));
+  QORIType_var partType;
+  ASSERT_EQ(Dictionary()->FindType(L"PartFeature", partType), S_OK);
+  EXPECT_EQ(partType->CreateInstance(QORBaseUnknown_var(part.PartFeature()), L"Other", made), E_NOTIMPL);
+}
+
+TEST_F(KnowledgeInstances, TheSubElementsOfABodyAreTheCellsOfItsResultOfTheDimensionAsked) {
+  // The block: six faces, and the twelve edges and eight vertices reached through them, each once.
+  const struct {
+    long dimension;
+    const char* type;
+    int count;
+  } cases[] = {{2, "QORFace", 6}, {1, "QOREdge", 12}, {0, "QORVertex", 8}};
+  for (const auto& wanted : cases) {
+    const auto found = Call("GetSubElements", Volatile()->CreateList(L""), {part.MainBody()},
+                            {Volatile()->CreateInteger(L"", wanted.dimension), Volatile()->CreateBoolean(L"", false)});
+    const auto items = QORKnq_GetList(found.Get());
+    ASSERT_EQ(items->Size(), wanted.count) << wanted.dimension;
+    for (int position = 1; position <= items->Size(); ++position)
+      EXPECT_EQ(TypeOf(items->GetItem(position)), wanted.type) << wanted.dimension;
+  }
+}
+
 TEST_F(KnowledgeInstances, SubElementsWantTwoOrThreeArguments) {
   // One argument, or four, is no call of the function: the list stays as it was.
   const auto untouched = Volatile()->CreateList(L"");
@@ -226,3 +328,37 @@ TEST_F(KnowledgeInstances, SubElementsWantTwoOrThreeArguments) {
 }
 
 }  // namespace
+
+// Each test runs in a process of its own: the switch is read on the first declaration of the functions.
+TEST(KnowledgeFunctions, ListParentsIsDeclaredOnlyWhenItsSwitchIsSet) {
+  QORSetEnv("ListParentsMethod", "1");
+  QORParmDictionary::LoadLibraryW("QORZvAddTypeLibrary");
+  QORParmDictionary::LoadLibraryW("QORZvKBwareFunctions");
+  QORSetEnv("ListParentsMethod", nullptr);
+  const QORListValQORUnicodeString functions = Dictionary()->ListFunctions(L"QORPackageKivaformFunctions");
+  ASSERT_EQ(functions.Size(), 6);
+  EXPECT_EQ(functions[3], QORUnicodeString("ListParents"));
+  Workbench::Part part;
+  const auto sketch = part.NewSketch(Workbench::Rectangle(10, 10));
+  const auto pad = part.Pad(sketch, 5);
+  part.Update();
+  const auto parents = Call("ListParents", Volatile()->CreateList(L""), {pad.Spec()});
+  const auto list = QORKnq_GetList(parents.Get());
+  ASSERT_TRUE(list);
+  bool sketchFound = false;
+  for (int position = 1; position <= list->Size(); ++position)
+    sketchFound = sketchFound || list->GetItem(position) == QORBaseUnknown_var(sketch.Spec());
+  EXPECT_TRUE(sketchFound);
+  QORKnqSignature_var event;
+  ASSERT_EQ(Dictionary()->FindFunction(L"BeforeUpdate", event), S_OK);
+  EXPECT_TRUE(event->IsEvent());
+  EXPECT_EQ(event->GetInformation(), QORKnqSigInfoInternal);
+}
+
+TEST(KnowledgeFunctions, WithoutItsSwitchThePackageHasNoListParents) {
+  QORParmDictionary::LoadLibraryW("QORZvAddTypeLibrary");
+  QORParmDictionary::LoadLibraryW("QORZvKBwareFunctions");
+  const QORListValQORUnicodeString functions = Dictionary()->ListFunctions(L"QORPackageKivaformFunctions");
+  EXPECT_EQ(functions.Size(), 5);
+  EXPECT_FALSE(functions.Locate(QORUnicodeString("ListParents")));
+}

@@ -15,6 +15,7 @@
 #include "Host/Modeler/QORIMfGeometryAccess.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIStructureAnalyse.h"
+#include "Host/Modeler/QORZviPrivateServicesAccess.h"
 #include "Kivaform/KnowledgeIntegration/QORZvKBwareFunctions.h"
 #include "Kivaform/KnowledgeIntegration/QORZvKnqCellAsInstance.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
@@ -214,13 +215,16 @@ void QORZvKBwareFunctions::GetSubElements(QORListValQORBaseUnknown_var& argument
   const auto results = result ? QORKnq_GetList(result.Get()) : QORIList_var();
   if (!results) return;
   results->Clear();
+  QORIZviKnolServices_var services;
+  if (FAILED(QORZviPrivateServicesAccess::GetKnolServices(services)) || !services) return;
   for (int position = 1; position <= list.Size(); ++position) {
     const auto access = As<QORIBRepAccess>(list[position]);
     const QORCell_var cell = access ? access->GetCell() : QORCell_var();
     const QORBody_var body = access ? access->GetBody() : QORBody_var();
     if (!cell || !body) continue;
     QORIInstance_var instance;
-    if (SUCCEEDED(QORMfKnqServices::CreateInstanceFromCell(instance, cell, body, container)) && instance)
-      results->SetItem(position, instance);
+    // An entry without instance leaves no hole: the next one takes its place.
+    if (SUCCEEDED(services->CreateInstanceFromCell(instance, cell, body, container)) && instance)
+      results->SetItem(results->Size() + 1, instance);
   }
 }
