@@ -2,6 +2,7 @@
 // The correspondence of nodes between a reference scope and its copy, found through a selector: the element
 // that the selector names on one side, then the nodes that stand for it on the other.
 
+#include "Host/Naming/QORBrpBridge.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORReportSelect.h"
 
@@ -31,4 +32,17 @@ class QORReportGNBridgeServices {
   /// E_FAIL when no cell corresponds or none can be named there.
   static HRESULT FindCorrespSelectorUsingStrategy(QORReportSelect* selector, QORBrpScope* from, QORBrpScope* to,
                                                   int toCopy, QORList<QORReportSelect_var>& selectors);
+
+  /// @name The reroute of a bridge, through the selectors of what it imports
+  ///@{
+  /// Appends a selector of each node of the imported scope that the bridge's copy lists, in the copy's
+  /// order: the elements a reroute of the bridge may name anew. E_FAIL for a bridge that lost a scope.
+  static HRESULT GetSelectorsForBridgeReroute(QORBrpBridge* bridge, QORList<QORReportSelect_var>& selectors);
+  /// Re-points the bridge's copy pair by pair: in place of the imported nodes that an original selector
+  /// names, the copy lists the nodes that its rerouted selector names in the scope of the feature that made
+  /// them. A null rerouted selector, or one equal to its original, leaves its pair as it was. E_FAIL for lists of
+  /// different lengths or a bridge that lost a scope; nothing changes then.
+  static HRESULT SetSelectorListForBridgeReroute(QORBrpBridge* bridge, const QORList<QORReportSelect_var>& originals,
+                                                 const QORList<QORReportSelect_var>& rerouted);
+  ///@}
 };

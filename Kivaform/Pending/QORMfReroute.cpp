@@ -56,8 +56,8 @@ HRESULT QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(const QO
   return E_FAIL;
 }
 
-// The reroute of selectors through specific elements and of naming bridges is not written yet: no selector
-// comes out through a specific element, and no bridge is rerouted.
+// The reroute of selectors through specific elements is not written yet: no selector comes out through a
+// specific element.
 
 #include "Kivaform/QORMfReroute/QORMfRerouteReplacePacket.h"
 
@@ -67,14 +67,6 @@ HRESULT QORMfRerouteReplacePacket::GetSpecificReroutedSelector(const QORIBRepAcc
                                                                QORReportSelect*, QORReportSelect*,
                                                                QORReportSelect_var& rerouted) {
   rerouted = {};
-  return E_FAIL;
-}
-
-HRESULT QORMfRerouteReplacePacket::ReplacePacketBridge(const QORBaseUnknown_var&, const QORListValQORUnicodeString&,
-                                                       const QORListValQORBaseUnknown_var&,
-                                                       const QORListValQORBaseUnknown_var&,
-                                                       const QORListValQORISpecObject_var&, QORRawCollint&,
-                                                       QORListValQORUnicodeString&) {
   return E_FAIL;
 }
 

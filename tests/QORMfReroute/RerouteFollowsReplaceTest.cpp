@@ -294,6 +294,46 @@ TEST(BridgeReroute, ABridgeThatPairsByTagFollowsThePacketOntoTheNewElement) {
   EXPECT_TRUE(recorder.Has(9102, kText));
 }
 
+TEST(BridgeReroute, ABridgeThatPairsByLocationFollowsItsSelectorsOntoTheNewElement) {
+  PadOnASurface part;
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(Unknown(part.lower.Spec()));
+  ASSERT_TRUE(graph);
+  QORBrpScope* lowerScope = QORMfGNServices::GetScope(part.lower.Spec(), nullptr, 0);
+  QORBrpScope* upperScope = QORMfGNServices::GetScope(part.upper.Spec(), nullptr, 0);
+  QORListPtrQORBrpObject lowerNodes, upperNodes;
+  lowerScope->FindNodesAssociatedToObject(part.lower.FaceAt({2.5, 5, 0}).cell, lowerNodes);
+  upperScope->FindNodesAssociatedToObject(part.upper.FaceAt({2.5, 5, 20}).cell, upperNodes);
+  ASSERT_EQ(lowerNodes.Size(), 1);
+  ASSERT_EQ(upperNodes.Size(), 1);
+  QORBrpScope* copy = graph->CreateScope(std::uint32_t{9003});
+  copy->AddToScope(lowerNodes[1]);
+  QORBrpBridge* byLocation = graph->CreateBridge(copy, lowerScope, 1);
+  QORRawCollint results;
+  QORListValQORUnicodeString messages;
+  const QORListValQORISpecObject_var noSpecifics;
+  EXPECT_EQ(
+      QORMfRerouteReplacePacket::ReplacePacketBridge(
+          QORBaseUnknown_var(byLocation), {QORUnicodeString("label"), QORUnicodeString("labelNbridge")},
+          {part.LowerFace(), part.LowerFace()}, {part.UpperFace(), part.UpperFace()}, noSpecifics, results, messages),
+      S_OK);
+  EXPECT_EQ(results, QORRawCollint{1}) << "one selector and one triple of a bridge role";
+  EXPECT_FALSE(copy->Holds(lowerNodes[1]));
+  EXPECT_TRUE(copy->Holds(upperNodes[1])) << "the copy now stands for the upper face";
+
+  results.RemoveAll();
+  QORBrpBridge* empty = graph->CreateBridge(graph->CreateScope(std::uint32_t{9004}), lowerScope, 1);
+  EXPECT_EQ(QORMfRerouteReplacePacket::ReplacePacketBridge(QORBaseUnknown_var(empty), {QORUnicodeString("bridge")},
+                                                           {part.LowerFace()}, {part.UpperFace()}, noSpecifics, results,
+                                                           messages),
+            S_OK);
+  EXPECT_TRUE(results.IsEmpty()) << "a bridge without selectors for reroute reports nothing";
+  EXPECT_EQ(QORMfRerouteReplacePacket::ReplacePacketBridge(Unknown(part.lower.Spec()), {QORUnicodeString("bridge")},
+                                                           {part.LowerFace()}, {part.UpperFace()}, noSpecifics, results,
+                                                           messages),
+            E_FAIL)
+      << "the surface carries no bridge";
+}
+
 TEST(BridgeReroute, LocationsAreTakenOnlyFromAccesses) {
   TwoLines part;
   QORList<QORBrpLocation_var> locations;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "Host/Kernel/QORBody.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORReportResolver.h"
 #include "Host/Runtime/QORError.h"
 
@@ -177,4 +179,38 @@ HRESULT QORReportGNBridgeServices::FindCorrespNodesInRefUsingStrategy(QORReportS
                                                                       QORBrpScope* reference,
                                                                       QORListPtrQORBrpObject& nodes) {
   return CorrespondingNodes(selector, copy, reference, Side::Reference, nodes);
+}
+
+HRESULT QORReportGNBridgeServices::GetSelectorsForBridgeReroute(QORBrpBridge* bridge,
+                                                                QORList<QORReportSelect_var>& selectors) {
+  QORBrpScope* copy = bridge ? bridge->GetScope() : nullptr;
+  QORBrpScope* imported = bridge ? bridge->GetImportedScope() : nullptr;
+  if (!copy || !imported) return E_FAIL;
+  for (QORBrpObject* node : copy->GetNodes()) {
+    if (!imported->Holds(node)) continue;
+    const QORBrpLocation_var location = QORBrpLocation::OfNode(node, 2);
+    if (QORReportSelect_var selector = location ? QORReportSelect::FromLabel(location->GetLabel()) : nullptr)
+      selectors.Append(selector);
+  }
+  return S_OK;
+}
+
+HRESULT QORReportGNBridgeServices::SetSelectorListForBridgeReroute(QORBrpBridge* bridge,
+                                                                   const QORList<QORReportSelect_var>& originals,
+                                                                   const QORList<QORReportSelect_var>& rerouted) {
+  QORBrpScope* copy = bridge ? bridge->GetScope() : nullptr;
+  QORBrpScope* imported = bridge ? bridge->GetImportedScope() : nullptr;
+  const QORBrpGraph* graph = bridge ? bridge->GetGraph() : nullptr;
+  if (!copy || !imported || !graph || originals.Size() != rerouted.Size()) return E_FAIL;
+  for (int index = 1; index <= originals.Size(); ++index) {
+    if (!originals[index] || !rerouted[index] || rerouted[index]->IsEqual(originals[index].Get())) continue;
+    const QORBrpLocation original(originals[index]->GetLabelTree());
+    const QORBrpLocation replacing(rerouted[index]->GetLabelTree());
+    const QORBrpScope* made = graph->FindScope(replacing.GetFeatureId());
+    if (!made) continue;
+    for (QORBrpObject* old : original.Locate(*imported))
+      if (copy->Holds(old)) copy->RemoveFromScope(old);
+    for (QORBrpObject* node : replacing.Locate(*made)) copy->AddToScope(node);
+  }
+  return S_OK;
 }

@@ -1,10 +1,12 @@
-// The naming bridge of a feature that a replace packet reaches: a bridge that pairs by tag follows the
-// packet by the locations of the old and new elements' nodes.
+// The naming bridge of a feature that a replace packet reaches: its selectors are rerouted through the
+// triples of the bridge roles, and a bridge that pairs by tag follows the packet by the locations of the old
+// and new elements' nodes.
 
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Naming/QORBrpBridge.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORReportGNBridgeServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteReplacePacket.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteServices.h"
@@ -16,6 +18,12 @@ namespace {
 constexpr QORTrail kType5{"Erreur QORMfRerouteReplacePacket::ReplacePacketBridgeType5;"};
 constexpr QORTrail kLocations{"QORMfRerouteReplacePacket::GetLocFromBA"};
 constexpr int kPairsByTag = 5;
+
+/// The roles under which a triple reroutes a bridge.
+bool IsBridgeRole(const QORUnicodeString& role) {
+  return role == QORUnicodeString("bridge") || role == QORUnicodeString("labelNbridge") ||
+         role == QORUnicodeString("labelNsupportNbridge");
+}
 
 /// The bridge of a feature that has one, or the target itself when it is a bridge; null otherwise.
 QORBrpBridge* BridgeOf(const QORBaseUnknown_var& target) {
@@ -86,4 +94,36 @@ HRESULT QORMfRerouteReplacePacket::ReplacePacketBridgeType5(const QORBaseUnknown
     thrown.Flush();
     return kType5.Fail(9199);
   }
+}
+
+HRESULT QORMfRerouteReplacePacket::ReplacePacketBridge(const QORBaseUnknown_var& target,
+                                                       const QORListValQORUnicodeString& roles,
+                                                       const QORListValQORBaseUnknown_var& olds,
+                                                       const QORListValQORBaseUnknown_var& news,
+                                                       const QORListValQORISpecObject_var& specifics,
+                                                       QORRawCollint& results, QORListValQORUnicodeString&) {
+  QORBrpBridge* bridge = BridgeOf(target);
+  if (!bridge) return E_FAIL;
+  if (bridge->GetBridgeType() == kPairsByTag) return ReplacePacketBridgeType5(target, roles, olds, news);
+  try {
+    QORList<QORReportSelect_var> originals, rerouted;
+    QORReportGNBridgeServices::GetSelectorsForBridgeReroute(bridge, originals);
+    const QORISpecObject_var feature = As<QORISpecObject>(target);
+    for (const QORReportSelect_var& original : originals) {
+      QORReportSelect_var working = original ? original->Duplicate() : QORReportSelect_var();
+      for (int index = 1; index <= roles.Size() && index <= olds.Size() && index <= news.Size() && working; ++index) {
+        if (!IsBridgeRole(roles[index])) continue;
+        QORReportSelect_var next;
+        results.Append(GetReroutedSelector(feature, 1, specifics, working.Get(), olds[index], news[index], next));
+        // A triple that names nothing anew ends the walk of this selector.
+        if (!next) break;
+        working = next;
+      }
+      rerouted.Append(working);
+    }
+    QORReportGNBridgeServices::SetSelectorListForBridgeReroute(bridge, originals, rerouted);
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+  }
+  return S_OK;
 }
