@@ -31,7 +31,7 @@ class QORIMfIntersectionEdge : public virtual QORBaseUnknown {
     FreeEdges = 4,
     Application = 10
   };
-  enum QORMfTangentPropagationMode : int { TgtPropagationStandard = 0, TgtPropagationFillet = 1 };
+  enum QORMfTangentPropagationMode : int { MfTangentPropagationMode_Standard = 0, MfTangentPropagationMode_Fillet = 1 };
 
   virtual HRESULT SetIntersectionResolveMode(unsigned mode, const QORISpecObject_var& applicationResult) = 0;
   /// The resolution mode and, in application mode, the application result (else null); E_FAIL for an

@@ -182,7 +182,8 @@ class QORMfIntersectionEdge : public QORMfSemanticBrep,
   ///@{
   int ResolveFunctional(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations);
   int ResolveNonFunctional(Resolution& r);
-  bool ReadDefinition(Resolution& r);
+  void ReadDefinition(Resolution& r);
+  void ReadOperands(Resolution& r);
   void ChooseVersion(Resolution& r);
   void CheckFirstOperands(Resolution& r);
   void ResolveByIntersection(Resolution& r);

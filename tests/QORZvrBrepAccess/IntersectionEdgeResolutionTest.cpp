@@ -242,13 +242,40 @@ TEST_F(IntersectionEdgeResolution, CachedCellsAnswerTheCorrectionOfAnAccessAndRe
   EXPECT_TRUE(recorder.Has(97219, "QORMfIntersectionEdge::GetCumulatedCorrectingOrientation erreur"));
 }
 
-TEST_F(IntersectionEdgeResolution, TheMigrationCheckLeavesEdgesOfOtherVersionsAlone) {
+TEST_F(IntersectionEdgeResolution, TheMigrationCheckConcernsOnlyC1EdgesOfTheCleanVersion) {
   const auto edge = MakeEdge(Edge::TgtEdge);
+  auto& implementation = Implementation(edge);
   int answer = -1, second = -1, indicator = 0;
-  EXPECT_EQ(Implementation(edge).CompareOrientationBodyWireVersusEdges(1, 1, answer, second, &indicator), S_OK);
+  EXPECT_EQ(implementation.CompareOrientationBodyWireVersusEdges(1, 1, answer, second, &indicator), S_OK);
   EXPECT_EQ(answer, 0);
   EXPECT_EQ(second, 0);
   EXPECT_EQ(indicator, -1);
+
+  const auto access = As<QORISpecAttrAccess>(edge);
+  access->SetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeNumerobis(access),
+                     MfIE_MGN18_CleanDefinitlyNumeroIEVersion);
+  const struct {
+    int mode, configuration, answer;
+  } cases[] = {// Level 1, then mode 2 that checks nothing, the check off, level 2 (a tangent edge is no semantic
+               // one), and only edges under an edge fillet.
+               {0, 1, 1},
+               {2, 1, 0},
+               {0, 0, 0},
+               {0, 2, 1},
+               {0, 11, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode * 100 + c.configuration);
+    answer = -1;
+    EXPECT_EQ(implementation.CompareOrientationBodyWireVersusEdges(c.mode, c.configuration, answer, second, nullptr),
+              S_OK);
+    EXPECT_EQ(answer, c.answer);
+  }
+  // The comparison itself cannot be made on an edge that was never built: it still answers, flagging the edge.
+  QORBreadcrumbRecorder recorder;
+  answer = 0;
+  EXPECT_EQ(implementation.CompareOrientationBodyWireVersusEdges(1, 1, answer, second, &indicator), S_OK);
+  EXPECT_EQ(answer, 1);
+  EXPECT_TRUE(recorder.Has(-12345, "QORMfIntersectionEdge::CompareOrientationBodyWireVersusEdges rattrap in extremis"));
 }
 
 // ---- The resolutions beneath -------------------------------------------------------------------------------

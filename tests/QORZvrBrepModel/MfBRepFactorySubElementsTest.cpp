@@ -228,11 +228,13 @@ TEST_F(BRepSubElements, AnIntersectionEdgeReferenceThatGivesNoWholeEdgeLeavesNot
   const QORListValQORISpecObject_var operands{As<QORISpecObject>(support)};
   QORListPtrQORNamingReference noInitials;
   const QORNamingReference_var standard = QORMfJNServices::GetIntersectionEdgeNamingReference(
-      Edge::IntersectionEdge, Edge::GeneratedEdges, 1, Edge::TgtPropagationStandard, operands, {}, noInitials, {});
+      Edge::IntersectionEdge, Edge::GeneratedEdges, 1, Edge::MfTangentPropagationMode_Standard, operands, {},
+      noInitials, {});
   ASSERT_TRUE(standard);
   QORListPtrQORNamingReference badInitials{none.Get()};
   const QORNamingReference_var notPropagated = QORMfJNServices::GetIntersectionEdgeNamingReference(
-      Edge::NotPropagEdge, Edge::GeneratedEdges, 1, Edge::TgtPropagationStandard, operands, {}, badInitials, {});
+      Edge::NotPropagEdge, Edge::GeneratedEdges, 1, Edge::MfTangentPropagationMode_Standard, operands, {}, badInitials,
+      {});
   ASSERT_TRUE(notPropagated);
   const struct {
     QORNamingReference* reference;

@@ -58,10 +58,11 @@ TEST_F(IntersectionReference, AStandardEdgeHasFourParts) {
 }
 
 TEST_F(IntersectionReference, ATangentEdgeCarriesItsPropagationAndInitialEdges) {
-  const auto reference = Write(Edge::TgtEdge, Edge::ListAgainstList, MfIE_R22SP4HFJJ, Edge::TgtPropagationFillet);
-  const std::vector<std::wstring> expected{L"ListAgainstList",      L"MfIE_R22SP4HFJJ",
-                                           L"TgtPropagationFillet", L"FirstOperands(A)",
-                                           L"SecondOperands(B,C)",  L"InitEdges(" + Text(init_.Get()) + L")"};
+  const auto reference =
+      Write(Edge::TgtEdge, Edge::ListAgainstList, MfIE_R22SP4HFJJ, Edge::MfTangentPropagationMode_Fillet);
+  const std::vector<std::wstring> expected{
+      L"ListAgainstList",  L"MfIE_R22SP4HFJJ",     L"MfTangentPropagationMode_Fillet",
+      L"FirstOperands(A)", L"SecondOperands(B,C)", L"InitEdges(" + Text(init_.Get()) + L")"};
   EXPECT_EQ(ArgumentTexts(reference.Get()), expected);
 
   const Decoded d = Decode(reference.Get());
@@ -69,7 +70,7 @@ TEST_F(IntersectionReference, ATangentEdgeCarriesItsPropagationAndInitialEdges) 
   EXPECT_EQ(d.type, Edge::TgtEdge);
   EXPECT_EQ(d.mode, Edge::ListAgainstList);
   EXPECT_EQ(d.version, MfIE_R22SP4HFJJ);
-  EXPECT_EQ(d.tangent, Edge::TgtPropagationFillet);
+  EXPECT_EQ(d.tangent, Edge::MfTangentPropagationMode_Fillet);
   EXPECT_EQ(d.brepVersion, MFBRepVersion_KVL15);
   EXPECT_EQ(d.first, (QORListValQORISpecObject_var{a_}));
   EXPECT_EQ(d.second, (QORListValQORISpecObject_var{b_, c_}));
@@ -82,7 +83,7 @@ TEST_F(IntersectionReference, AnApplicativeEdgeReadsBackItsOperator) {
   const Decoded d = Decode(reference.Get());
   EXPECT_EQ(d.result, 1);
   EXPECT_EQ(d.applicative, c_);
-  EXPECT_EQ(d.tangent, Edge::TgtPropagationStandard);
+  EXPECT_EQ(d.tangent, Edge::MfTangentPropagationMode_Standard);
   EXPECT_TRUE(d.initialEdges.IsEmpty());
 }
 
@@ -119,7 +120,7 @@ TEST_F(IntersectionReference, WhatCannotBeWrittenLeavesItsCode) {
 TEST_F(IntersectionReference, EachDamageHasItsCode) {
   const auto mode = Atom(L"GeneratedEdges");
   const auto version = Atom(L"MfIE_R25SP4");
-  const auto tangent = Atom(L"TgtPropagationStandard");
+  const auto tangent = Atom(L"MfTangentPropagationMode_Standard");
   const auto first = List(L"FirstOperands", {Atom(L"A").Get()});
   const auto second = List(L"SecondOperands", {Atom(L"B").Get()});
   const auto unknownFirst = List(L"FirstOperands", {Atom(L"Nobody").Get()});

@@ -317,7 +317,6 @@ HRESULT QORMfIntersectionEdge::CompareOrientationBodyWireVersusEdges(int mode, i
   if (indicator) *indicator = -1;
   answer = 0;
   second = 0;
-  HRESULT status = S_OK;
   try {
     const int level = configuration % 10;
     const int filletOnly = (configuration / 10) % 10;
@@ -326,7 +325,9 @@ HRESULT QORMfIntersectionEdge::CompareOrientationBodyWireVersusEdges(int mode, i
       answer = 1;
       return S_OK;
     }
-    if (mode == 1) {
+    // Only mode 1 compares.
+    if (mode != 1) return S_OK;
+    {
       QORISpecObject_var visible;
       if (filletOnly == 1) {
         const QORISpecObject_var father = As<QORISpecObject>(this)->GetFather();
@@ -350,12 +351,9 @@ HRESULT QORMfIntersectionEdge::CompareOrientationBodyWireVersusEdges(int mode, i
     }
     if (failure == 0 && undecided) failure = SettleUndecided(answer);
     if (failure != 0) {
-      status = E_FAIL;
-      if (mode == 1) {
-        if (answer == 0) answer = 1;
-        status = S_OK;
-        QORSysBftier(-12345, "QORMfIntersectionEdge::CompareOrientationBodyWireVersusEdges rattrap in extremis", 0);
-      }
+      // A comparison that could not be made keeps the edge in the list of those to look at.
+      if (answer == 0) answer = 1;
+      QORSysBftier(-12345, "QORMfIntersectionEdge::CompareOrientationBodyWireVersusEdges rattrap in extremis", 0);
       QORSysBftier(failure, "QORMfIntersectionEdge::CompareOrientationBodyWireVersusEdges", 0);
     }
     if (indicator) {
@@ -368,7 +366,7 @@ HRESULT QORMfIntersectionEdge::CompareOrientationBodyWireVersusEdges(int mode, i
     thrown.Flush();
     QORSysBftier(97799, "QORMfIntersectionEdge::CompareOrientationBodyWireVersusEdges", 0);
   }
-  return status;
+  return S_OK;
 }
 
 int QORMfIntersectionEdge::CompareWithCorrectedVersion(int& answer, int& first, int& second, bool& undecided) {

@@ -106,6 +106,7 @@ struct QORMfIntersectionEdge::Resolution {
   QORListValQORBaseUnknown_var& cells;
   QORRawCollint& orientations;
   int full;
+  bool versionGiven = false;
   int version = MfIE_Unknown;
   int initialisation = 0;
   int rerouteAllowed = 0;
@@ -152,7 +153,10 @@ int QORMfIntersectionEdge::GNResolveCells(QORBrpScope* scope, QORListValQORBaseU
   const HRESULT typeStatus = GetIntersectionEdgeType(type);
   r.functionalKind = SUCCEEDED(typeStatus) ? (type == TgtFunctionalFEdge ? 1 : type == TgtFunctionalREdge ? 2 : 0) : 0;
   if (r.functionalKind != 0) return ResolveFunctional(scope, cells, orientations);
-  if (versionGiven == 1) r.version = version;
+  if (versionGiven == 1) {
+    r.versionGiven = true;
+    r.version = version;
+  }
   return ResolveNonFunctional(r);
 }
 
@@ -238,8 +242,10 @@ HRESULT QORMfIntersectionEdge::GNResolveCellsForFunctional(QORBrpScope* scope, Q
 
 int QORMfIntersectionEdge::ResolveNonFunctional(Resolution& r) {
   if (!r.scope) ThrowNullPointer(9001, "QORMfIntersectionEdge::GNResolveCells;", L"iScope", __LINE__);
-  if (!ReadDefinition(r)) return 0;
+  ReadDefinition(r);
   try {
+    if (r.status < 0) return 0;
+    ReadOperands(r);
     if (r.mode == GeneratedEdges || r.mode == ListAgainstList || r.mode == ListAgainstCurrent || r.mode == FreeEdges) {
       ResolveByIntersection(r);
       PropagateFromInitialEdge(r);
@@ -257,7 +263,7 @@ int QORMfIntersectionEdge::ResolveNonFunctional(Resolution& r) {
   return r.status >= 0 ? r.cells.Size() : 0;
 }
 
-bool QORMfIntersectionEdge::ReadDefinition(Resolution& r) {
+void QORMfIntersectionEdge::ReadDefinition(Resolution& r) {
   r.status = GetIntersectionResolveMode(r.mode, r.applicative);
   int type = 0;
   r.status = GetIntersectionEdgeType(type);
@@ -271,7 +277,7 @@ bool QORMfIntersectionEdge::ReadDefinition(Resolution& r) {
     } else if (r.c1) {
       unsigned tangent = 0;
       r.status = GetTangentPropagationMode(tangent);
-      r.propagator = tangent == TgtPropagationFillet ? kFilletTangency : kC1Extraction;
+      r.propagator = tangent == MfTangentPropagationMode_Fillet ? kFilletTangency : kC1Extraction;
       const int chosen = ChoosePropagator(r.propagator);
       if (chosen != r.propagator) {
         r.propagator = chosen;
@@ -280,7 +286,9 @@ bool QORMfIntersectionEdge::ReadDefinition(Resolution& r) {
     }
   }
   ChooseVersion(r);
-  if (r.status < 0) return false;
+}
+
+void QORMfIntersectionEdge::ReadOperands(Resolution& r) {
   QORListValQORIZviMechanicalFeature_var first, second;
   GetFirstOperands(first);
   GetSecondOperands(second);
@@ -292,11 +300,10 @@ bool QORMfIntersectionEdge::ReadDefinition(Resolution& r) {
     if (_domains) _domains->RemoveAll();
     if (_cells) _cells->RemoveAll();
   }
-  return true;
 }
 
 void QORMfIntersectionEdge::ChooseVersion(Resolution& r) {
-  if (r.version == MfIE_Unknown) {
+  if (!r.versionGiven) {
     r.status = GetIntersEdgeVersion(r.version);
     if (r.version == MfIE_MGN18_CleanDefinitlyNumeroIEVersion) {
       int migrated = 0;

@@ -29,8 +29,8 @@ const NumberedWord kResolutionModes[] = {
 };
 
 const NumberedWord kTangentModes[] = {
-    {Edge::TgtPropagationStandard, &strMfTangentPropagationMode_Standard},
-    {Edge::TgtPropagationFillet, &strMfTangentPropagationMode_Fillet},
+    {Edge::MfTangentPropagationMode_Standard, &strMfTangentPropagationMode_Standard},
+    {Edge::MfTangentPropagationMode_Fillet, &strMfTangentPropagationMode_Fillet},
 };
 
 /// The labels that the reader accepts; type 3 has two. The writer chooses between those of type 3 by switch.
@@ -277,7 +277,7 @@ int QORMfJNServices::DecodeIntersectionEdgeNamingReference(
     QORListValQORISpecObject_var& secondOperands, QORISpecObject_var& applicativeOperator,
     QORListPtrQORNamingReference& initialEdges) {
   constexpr QORTrail trail{"QORMfJNServices::DecodeIntersectionEdgeNamingReference"};
-  tangentMode = Edge::TgtPropagationStandard;
+  tangentMode = Edge::MfTangentPropagationMode_Standard;
   applicativeOperator = nullptr;
   brepVersion = MFBRepVersion_KVL15;
   try {
