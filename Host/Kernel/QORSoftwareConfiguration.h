@@ -21,7 +21,7 @@ class QORSoftwareConfiguration : public QORBaseUnknown {
 
  public:
   /// The running software's configuration: the kernel at its current level and every modification
-  /// registered at its current level.
+  /// registered at its current level, but those that their owners add themselves.
   QORSoftwareConfiguration();
   /// Read back from a stream (`mode` 0). An empty stream gives the empty closed configuration, which
   /// carries no level. A damaged stream throws a host error.
@@ -43,8 +43,9 @@ class QORSoftwareConfiguration : public QORBaseUnknown {
   void ForceModification(std::int32_t modification, int level);
   void Dump(std::ostream& out) const;
 
-  /// Makes a modification known to the running software, with its current level.
-  static void RegisterModification(std::int32_t modification, int currentLevel);
+  /// Makes a modification known to the running software, with its current level. With `inNewConfigurations`
+  /// 0 a new configuration does not hold it: its owner adds it where it applies.
+  static void RegisterModification(std::int32_t modification, int currentLevel, int inNewConfigurations = 1);
   static int GetCurrentLevel(std::int32_t modification);
 
  private:

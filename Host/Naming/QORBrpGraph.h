@@ -94,6 +94,15 @@ class QORBrpGraph : public QORBrpRoot {
   /// another graph.
   HRESULT DeleteLiveBridge(QORBrpBridge* bridge, int mode);
 
+  // Synchronisation marks: the feature numbers whose result the last synchronisation replaced. They last while
+  // the graph is open and are not saved.
+  void SetModifiedByLastSynchro(std::uint32_t identifier) { modifiedByLastSynchro_.push_back(identifier); }
+  bool WasModifiedByLastSynchro(std::uint32_t identifier) const {
+    for (const std::uint32_t marked : modifiedByLastSynchro_)
+      if (marked == identifier) return true;
+    return false;
+  }
+
   /// A number that no other graph of the process has, by which dumps name the graph.
   std::uint32_t GetNumber() const { return number_; }
   /// Checks that scopes, nodes and bridges point at each other both ways and stay in this graph; returns the
@@ -173,6 +182,7 @@ class QORBrpGraph : public QORBrpRoot {
   std::vector<QORHandle<QORBrpObject>> nodes_;
   std::vector<QORHandle<QORBrpBridge>> bridges_;
   std::vector<std::pair<QORUuid, QORBrpBridge*>> liveBridges_;
+  std::vector<std::uint32_t> modifiedByLastSynchro_;
   std::unordered_map<std::uint32_t, std::vector<QORBrpScope*>> byIdentifier_;
   std::unordered_map<std::uint32_t, QORBrpScope*> scopeByKey_;
   std::unordered_map<std::uint32_t, QORBrpObject*> nodeByKey_;

@@ -1,4 +1,4 @@
-// The associative import is not written yet: it makes no result.
+// The associative import is not written yet: the creations below make nothing.
 
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -7,35 +7,6 @@
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORMfImport/QORZvrDatumServices.h"
-
-int QORMfImportServices::CreateResult(const QORISpecObject_var&, QORListValQORBaseUnknown_var&,
-                                      const QORMathTransformation&, QORMfImportOptions, QORSoftwareConfiguration*) {
-  return 0;
-}
-
-int QORMfImportServices::CreateResult(const QORISpecObject_var&, const QORBaseUnknown_var&,
-                                      const QORMathTransformation&, const QORMathBox&, QORMfImportOptions,
-                                      QORSoftwareConfiguration*) {
-  return 0;
-}
-
-// No import modification is recorded in configurations yet: every configuration is at level 0.
-short QORMfImportServices::GetImportLevelModif(QORSoftwareConfiguration* configuration) {
-  if (!configuration)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"iConfig"));
-  return 0;
-}
-
-short QORMfImportServices::GetCurrentImportLevelModif() { return 0; }
-
-// With no import modification there is no level to write.
-void QORMfImportServices::ForceImportLevelModif(QORSoftwareConfiguration*, short) {}
-
-// No import modification is recorded in configurations yet: there is no level to write.
-void QORMfImportServices::PutImportVersion(short, QORSoftwareConfiguration* configuration) {
-  if (!configuration)
-    QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"iConfig"));
-}
 
 // The import of B-rep selections, kernel geometry, whole bodies and accesses, the inputs, product contexts
 // and positioning of imports, and the transfer of their graphic properties are not written yet: they make

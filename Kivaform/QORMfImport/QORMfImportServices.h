@@ -1,15 +1,21 @@
 #pragma once
 // Services of the associative import: making the result of an import-like feature from elements of another
-// result.
+// result, and the two software modifications that record in a part which import behaviour built it.
 
 #include <cstdint>
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
 #include "Host/Math/QORMathBox.h"
 #include "Host/Math/QORMathTransformation.h"
 #include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
 
 class QORSoftwareConfiguration;
+class QORBrpScope;
+class QORGeoFactory;
+class QORIBRepAccess;
+class QORIRepBRepAccess;
 
 /// How an imported result stays bound to its source.
 enum QORMfImportOptions : std::int32_t {
@@ -17,7 +23,16 @@ enum QORMfImportOptions : std::int32_t {
   MfImportNotAssociative = 1,
   MfImportSynchro = 2,
   MfImportOption3 = 3,
-  MfImportReplace = 4
+  MfImportReplace = 4,
+  MfImportOption5 = 5
+};
+
+/// Why the element form of CreateResult built nothing, for a caller that catches its error.
+enum QORMfImportDiagnostic : std::int32_t {
+  MfImportDiagnosticNone = 0,
+  MfImportDiagnosticInvalidOption = 1,
+  MfImportDiagnosticExtractionFailed = 2,
+  MfImportDiagnosticNoResultPart = 4
 };
 
 /// The geometric type of a result, as the import compares a source with its copy.
@@ -39,10 +54,18 @@ class QORMfImportServices {
   static int CreateResult(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& elements,
                           const QORMathTransformation& transformation, QORMfImportOptions option,
                           QORSoftwareConfiguration* configuration);
-  /// The result of the import feature made from one element, transformed and limited to the box.
+  /// The result of the import feature made from one element, transformed and limited to the box (an empty
+  /// box imports the whole element); 1 when built, 0 when nothing was.
   static int CreateResult(const QORISpecObject_var& feature, const QORBaseUnknown_var& element,
                           const QORMathTransformation& transformation, const QORMathBox& box, QORMfImportOptions option,
                           QORSoftwareConfiguration* configuration);
+  /// As CreateResult; `diagnostic` says why nothing was built (set before an error is raised).
+  static int CreateResultWithDiagnostic(const QORISpecObject_var& feature, const QORBaseUnknown_var& element,
+                                        const QORMathTransformation& transformation, const QORMathBox& box,
+                                        QORMfImportOptions option, QORSoftwareConfiguration* configuration,
+                                        QORMfImportDiagnostic& diagnostic);
+  /// Copies the source import's result onto the target, stamped with the current import level; 0.
+  static int DuplicateResult(const QORISpecObject_var& target, const QORISpecObject_var& source);
   /// Compares the import's result with the source placed by the transformation: `same` is set to 0 first,
   /// then to 1 when they match.
   static HRESULT CompareGeometricalImport(const QORISpecObject_var& import, const QORBaseUnknown_var& source,
@@ -72,4 +95,50 @@ class QORMfImportServices {
   static short GetCurrentImportLevelModif();
   /// Writes an import level no higher than the current one into the configuration.
   static void ForceImportLevelModif(QORSoftwareConfiguration* configuration, short level);
+  /// Puts the update-with-synchro-setting modification into the configuration: S_FALSE when it holds it
+  /// already, E_FAIL without configuration.
+  static HRESULT AddImportUpdateWithSynchroSettingModif(QORSoftwareConfiguration* configuration);
+  static short GetCurrentImportLevelUpdateWithSynchroSettingModif();
+  /// The level of the update-with-synchro-setting modification in the configuration; a null one raises.
+  static short GetImportLevelUpdateWithSynchroSettingModif(QORSoftwareConfiguration* configuration);
+
+ private:
+  /// The import version that the configuration's import level stands for; 0 without configuration.
+  static int GetImportVersion(QORSoftwareConfiguration* configuration);
+
+  // The element form's decisions.
+  static bool WithBridge(const QORISpecObject_var& feature, const QORBaseUnknown_var& element,
+                         QORMfImportOptions option, bool& hasBridge);
+  static int WithNewImportNaming(const QORISpecObject_var& feature, const QORListValQORBaseUnknown_var& cells,
+                                 const QORListValQORUnicodeString& keys, QORMfImportOptions option,
+                                 QORSoftwareConfiguration* configuration);
+  static HRESULT ReviseImportKeys(const QORISpecObject_var& feature, const QORBody_var& body,
+                                  QORListValQORBaseUnknown_var& cells, QORListValQORUnicodeString& keys);
+  static HRESULT AnalyseKey(const QORListValQORBaseUnknown_var& cells, const QORListValQORUnicodeString& keys,
+                            QORListValQORUnicodeString& keys2, QORListValQORUnicodeString& keys1,
+                            QORListValQORUnicodeString& keys0);
+  static int CreateResultThroughBridge(const QORISpecObject_var& feature, const QORBaseUnknown_var& element,
+                                       const QORMathTransformation& transformation, const QORMathBox& box,
+                                       QORMfImportOptions option, bool hasBridge,
+                                       QORSoftwareConfiguration* configuration, QORMfImportDiagnostic& diagnostic);
+  static int CreateResultWithKeys(const QORISpecObject_var& feature, const QORBaseUnknown_var& element,
+                                  QORBrpScope* sourceScope, const QORBody_var& sourceBody,
+                                  const QORMathTransformation& transformation, const QORMathBox& box,
+                                  QORMfImportOptions option, QORSoftwareConfiguration* configuration,
+                                  QORMfImportDiagnostic& diagnostic);
+  static int CreateResultWithoutGeometry(const QORISpecObject_var& feature, const QORMathBox& box,
+                                         QORMfImportOptions option, QORMfImportDiagnostic& diagnostic);
+
+  // The list form's routines, one per import version.
+  static int CreateResultV0(const QORISpecObject_var& feature, const QORHandle<QORIBRepAccess>& access,
+                            const QORMathTransformation& transformation);
+  static int CreateResultV1(const QORISpecObject_var& feature, const QORHandle<QORIBRepAccess>& access,
+                            const QORMathTransformation& transformation, QORGeoFactory* factory,
+                            QORSoftwareConfiguration* configuration);
+  static int CreateResultV1(const QORISpecObject_var& feature, const QORHandle<QORIRepBRepAccess>& access,
+                            const QORMathTransformation& transformation, QORGeoFactory* factory,
+                            QORSoftwareConfiguration* configuration);
+  static int CreateResultV2(const QORISpecObject_var& feature, const QORHandle<QORIBRepAccess>& access,
+                            const QORMathTransformation& transformation, QORGeoFactory* factory,
+                            QORSoftwareConfiguration* configuration, QORMfImportOptions option);
 };

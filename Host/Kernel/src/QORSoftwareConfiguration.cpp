@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
+#include <set>
 
 #include "Host/Kernel/QORKernelError.h"
 
@@ -18,6 +19,12 @@ constexpr std::uint8_t kMagic0 = 'S', kMagic1 = 'C', kFormat = 1;
 std::map<std::int32_t, int>& Known() {
   static std::map<std::int32_t, int> known{{QORRZLModificationId, QORRZLCurrentLevel}};
   return known;
+}
+
+/// The known modifications that a new configuration does not hold.
+std::set<std::int32_t>& AddedByOwner() {
+  static std::set<std::int32_t> owned;
+  return owned;
 }
 
 /// Reads fixed-width little-endian integers, refusing to step past the end.
@@ -45,7 +52,8 @@ void Write(std::vector<std::uint8_t>& out, std::uint32_t value, int width) {
 }  // namespace
 
 QORSoftwareConfiguration::QORSoftwareConfiguration() {
-  for (const auto& [modification, level] : Known()) levels_.emplace_back(modification, level);
+  for (const auto& [modification, level] : Known())
+    if (!AddedByOwner().contains(modification)) levels_.emplace_back(modification, level);
 }
 
 QORSoftwareConfiguration::QORSoftwareConfiguration(const std::uint8_t* bytes, long length, int) {
@@ -109,8 +117,13 @@ void QORSoftwareConfiguration::Dump(std::ostream& out) const {
     out << "  modification " << modification << " level " << level << "\n";
 }
 
-void QORSoftwareConfiguration::RegisterModification(std::int32_t modification, int currentLevel) {
+void QORSoftwareConfiguration::RegisterModification(std::int32_t modification, int currentLevel,
+                                                    int inNewConfigurations) {
   Known()[modification] = currentLevel;
+  if (inNewConfigurations)
+    AddedByOwner().erase(modification);
+  else
+    AddedByOwner().insert(modification);
 }
 
 int QORSoftwareConfiguration::GetCurrentLevel(std::int32_t modification) {

@@ -2,6 +2,8 @@
 
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 
+#include "Host/Naming/QORIBrpGraphAccess.h"
+
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORZvlTopoServices.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -27,7 +29,12 @@ bool QORMfBRepServices::IsMasterFeature(const QORISpecObject_var& feature, int m
 
 QORGeoFactory* QORMfBRepServices::GetGeoFactory(const QORISpecObject_var& feature) {
   // The geometry container keeps the factory alive: the pointer outlives the handle.
-  return As<QORGeoFactory>(QORMfBRepUtils::GetGeoContainer(QORBaseUnknown_var(feature.Get()))).Get();
+  const QORBaseUnknown_var object(feature.Get());
+  if (QORGeoFactory* factory = As<QORGeoFactory>(QORMfBRepUtils::GetGeoContainer(object)).Get()) return factory;
+  // A part that has computed nothing yet has no factory on its geometry container: its B-rep container
+  // makes it.
+  const auto access = As<QORIBrpGraphAccess>(QORMfBRepUtils::GetBRepContainer(object));
+  return access ? access->GetGeoFactory() : nullptr;
 }
 
 QORISpecObject_var QORMfBRepServices::GetFeatResultOut(const QORISpecObject_var& feature) {

@@ -1,0 +1,57 @@
+// The part container's maker of imported bodies. A copy is made in the part's own factory by a
+// transformation manager; a body made only to be copied is taken out of its factory again.
+
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORTransfoManager.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBodyFactory.h"
+#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+class QORMfBodyFactoryExt : public QORIMfBodyFactory {
+  QOR_CLASS(QORMfBodyFactoryExt);
+
+ public:
+  QORBody_var CreateBodyFromAccess(const QORBaseUnknown_var& access,
+                                   const QORMathTransformation& transformation) override;
+  QORBody_var CreateBodyFromGeometry(const QORBaseUnknown_var& geometry,
+                                     const QORMathTransformation& transformation) override;
+
+ private:
+  QORGeoFactory* PartFactory();
+  QORBody_var CopyInto(const QORBody_var& body, const QORMathTransformation& transformation);
+};
+
+QOR_REGISTER(QORMfBodyFactoryExt).Kind(2).Extends("QORPrtCont").Answers<QORIMfBodyFactory>();
+
+QORGeoFactory* QORMfBodyFactoryExt::PartFactory() {
+  const auto part = As<QORIPrtContainer>(GetImpl());
+  const auto access = part ? As<QORIBrpGraphAccess>(part->GetBRepContainer()) : QORIBrpGraphAccess_var();
+  return access ? access->GetGeoFactory() : nullptr;
+}
+
+QORBody_var QORMfBodyFactoryExt::CopyInto(const QORBody_var& body, const QORMathTransformation& transformation) {
+  QORGeoFactory* factory = PartFactory();
+  if (!body || !factory) return {};
+  QORTransfoManager manager(transformation, factory);
+  manager.Add(body.Get());
+  manager.Run();
+  return As<QORBody>(QORBaseUnknown_var(manager.ReadImage(body.Get()).Get()));
+}
+
+QORBody_var QORMfBodyFactoryExt::CreateBodyFromAccess(const QORBaseUnknown_var& access,
+                                                      const QORMathTransformation& transformation) {
+  const auto brep = As<QORIBRepAccess>(access);
+  if (!brep) return {};
+  const QORBody_var piece = brep->CreateInternalBody();
+  QORBody_var copy = CopyInto(piece, transformation);
+  if (piece)
+    if (QORGeoFactory* factory = piece->GetFactory()) factory->Remove(piece.Get());
+  return copy;
+}
+
+QORBody_var QORMfBodyFactoryExt::CreateBodyFromGeometry(const QORBaseUnknown_var& geometry,
+                                                        const QORMathTransformation& transformation) {
+  return CopyInto(As<QORBody>(geometry), transformation);
+}

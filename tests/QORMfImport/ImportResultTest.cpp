@@ -1,0 +1,190 @@
+// The result of an import on workbench parts in two documents: the geometry of the source, placed in the
+// target part, named so that later synchronisations find its cells again.
+
+#include <gtest/gtest.h>
+
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Kernel/QORPoint.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIMfScopeAccess.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
+#include "Kivaform/QORMfImport/QORMfImportServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestRaised.h"
+
+namespace {
+
+using QORTestSupport::RaisedBy;
+using Services = QORMfImportServices;
+
+QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
+  auto path = QORMake<QORPathElement>();
+  for (QORBaseUnknown* object : objects)
+    if (object) path->AddChildElement(object);
+  return path;
+}
+
+QORBody_var ResultOf(const QORISpecObject_var& feature) {
+  const auto element = As<QORIGeometricalElement>(feature);
+  return element ? element->GetBodyResult() : QORBody_var();
+}
+
+/// The keys that name the cells of the feature's result.
+QORListValQORUnicodeString KeysOf(const QORISpecObject_var& feature) {
+  QORListValQORBaseUnknown_var cells;
+  QORListValQORUnicodeString keys;
+  QORMfGNServices::GetInitiatingScopeKey(QORMfGNServices::GetScope(feature, nullptr, 0), cells, keys);
+  return keys;
+}
+
+/// A source part with a point, a line and a pad, and an empty target part in another document.
+struct Imports : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature point = source.Point({1, 2, 3});
+  Workbench::Feature line = source.Line({0, 0, 0}, {10, 0, 0});
+  Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
+
+  void SetUp() override { source.Update(); }
+  QORIMechanicalImportFactory_var Public() const {
+    return As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+  }
+  QORPathElement_var SourcePath(const Workbench::Feature& feature) const {
+    return PathOf({source.PartFeature().Get(), feature.Spec().Get()});
+  }
+  QORPathElement_var TargetPath() const { return PathOf({target.PartFeature().Get()}); }
+  QORIMfInternalImportFactory_var Internal() const { return As<QORIMfInternalImportFactory>(Public()); }
+  /// A face of a source feature, as the access a selection of it gives.
+  QORBaseUnknown_var FaceOf(const Workbench::Feature& feature, const QORMathPoint& at) {
+    owner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
+    return QORBaseUnknown_var(owner->GetBRepAccessFactory()
+                                  ->DecodeInScope(QORTopology_var(As<QORTopology>(feature.FaceAt(at).cell)),
+                                                  QORMfGNServices::GetScope(feature.Spec(), nullptr, 0),
+                                                  MfSelectInitReuse)
+                                  .Get());
+  }
+  void TearDown() override {
+    if (owner) owner->DeleteBRepAccessFactory();
+  }
+  /// A new feature of the target whose result the list form makes from the face, under the import level
+  /// given (the current one when it is -1).
+  QORISpecObject_var ImportFace(const QORBaseUnknown_var& face, short level = -1) {
+    const QORISpecObject_var feature = Internal()->CreateImportFeature(SourcePath(line).Get(), 1, TargetPath().Get());
+    const auto configuration = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
+    if (level < 0)
+      Services::PutImportVersion(Services::GetCurrentImportLevelModif(), configuration.Get());
+    else
+      Services::ForceImportLevelModif(configuration.Get(), level);
+    QORListValQORBaseUnknown_var elements;
+    elements.Append(face);
+    EXPECT_EQ(
+        Services::CreateResult(feature, elements, QORMathTransformation(), MfImportAssociative, configuration.Get()),
+        1);
+    return feature;
+  }
+  QORIBRepAccessFactoryPriv_var owner;
+
+  QORISpecObject_var Import(const Workbench::Feature& feature, const char* type, bool link) {
+    return link ? Public()->CreateImport(SourcePath(feature).Get(), type, TargetPath().Get(), nullptr)
+                : Public()->CreateImportWithoutLink(SourcePath(feature).Get(), type, TargetPath().Get(), nullptr);
+  }
+};
+
+TEST_F(Imports, APointCopiedWithoutLinkStandsWhereItsSourceStands) {
+  const QORISpecObject_var copy = Import(point, "QORIGeometricalElement", false);
+  const QORBody_var body = ResultOf(copy);
+  ASSERT_TRUE(body);
+  const QORListPtrQORCell vertices = body->GetAllCells(0);
+  ASSERT_EQ(vertices.Size(), 1);
+  const QORMathPoint at = dynamic_cast<QORVertex*>(vertices[1])->GetPoint()->GetMathPoint();
+  EXPECT_NEAR(at.DistanceTo(QORMathPoint(1, 2, 3)), 0, 1e-9);
+  EXPECT_NE(body.Get(), ResultOf(point.Spec()).Get()) << "a copy, not the source's body";
+}
+
+TEST_F(Imports, ALinkedLineKeepsItsLengthAndIsNamedByItsSourcesKeys) {
+  const QORISpecObject_var import = Import(line, "QORIMfLine", true);
+  const QORBody_var body = ResultOf(import);
+  ASSERT_TRUE(body);
+  EXPECT_NEAR(QORDynMassProperties3D(body.Get()).GetLength(), 10, 1e-9);
+  const QORListValQORUnicodeString keys = KeysOf(import), sourceKeys = KeysOf(line.Spec());
+  ASSERT_GT(keys.Size(), 0);
+  for (const QORUnicodeString& key : keys) {
+    bool known = false;
+    for (const QORUnicodeString& sourceKey : sourceKeys) known = known || key == sourceKey;
+    EXPECT_TRUE(known) << "the copy's nodes carry the source's keys";
+  }
+}
+
+TEST_F(Imports, AFaceImportedByEveryVersionIsThatFaceAlone) {
+  for (const short level : {short(-1), short(1), short(0)}) {
+    const QORISpecObject_var import = ImportFace(FaceOf(pad, {50, 25, 20}), level);
+    const QORBody_var body = ResultOf(import);
+    ASSERT_TRUE(body) << level;
+    EXPECT_EQ(body->GetAllCells(2).Size(), 1) << level;
+    EXPECT_NEAR(QORDynMassProperties3D(body.Get()).GetWetArea(), 100 * 50, 1e-6) << level;
+    EXPECT_NE(body->GetFactory(), pad.Result()->GetFactory()) << "made in the target part";
+  }
+  EXPECT_NEAR(pad.Volume(), 100 * 50 * 20, 1e-6) << "the source keeps its result";
+}
+
+TEST_F(Imports, VersionOneKeysAPlanarFaceAloneWithTheEmptyKey) {
+  const QORISpecObject_var import = ImportFace(FaceOf(pad, {50, 25, 20}), 1);
+  const QORListValQORUnicodeString keys = KeysOf(import);
+  ASSERT_GT(keys.Size(), 0);
+  int empty = 0;
+  for (const QORUnicodeString& key : keys) empty += key.GetLengthInChar() == 0 ? 1 : 0;
+  EXPECT_EQ(empty, 1) << "the accessed face; its edges and vertices are keyed otherwise";
+}
+
+TEST_F(Imports, TheImportsConfigurationRecordsTheCurrentImportLevel) {
+  const QORISpecObject_var import = Import(point, "QORIGeometricalElement", true);
+  QORSoftwareConfiguration* configuration = nullptr;
+  int toStore = 0;
+  QORMfAlgoConfigServices::GetConfiguration(import, configuration, toStore);
+  ASSERT_TRUE(configuration);
+  EXPECT_EQ(Services::GetImportLevelModif(configuration), Services::GetCurrentImportLevelModif());
+  configuration->Release();
+}
+
+TEST_F(Imports, ARelimitedImportOfAnElementWithoutGeometryBuildsNothing) {
+  const QORISpecObject_var import = Import(point, "QORIGeometricalElement", false);
+  QORMfImportDiagnostic diagnostic = MfImportDiagnosticExtractionFailed;
+  const int built =
+      Services::CreateResultWithDiagnostic(import, QORBaseUnknown_var(), QORMathTransformation(),
+                                           QORMathBox(-1, 1, -1, 1, -1, 1), MfImportAssociative, nullptr, diagnostic);
+  EXPECT_EQ(built, 0);
+  EXPECT_EQ(diagnostic, MfImportDiagnosticNone);
+}
+
+TEST_F(Imports, AnElementWithoutResultIsRefusedByTheAssociativeOptions) {
+  const QORISpecObject_var import = Import(point, "QORIGeometricalElement", false);
+  for (const QORMfImportOptions option : {MfImportNotAssociative, MfImportOption3, MfImportOption5})
+    EXPECT_EQ(
+        Services::CreateResult(import, QORBaseUnknown_var(), QORMathTransformation(), QORMathBox(), option, nullptr), 0)
+        << option;
+}
+
+TEST_F(Imports, TheListFormTakesExactlyOneAccess) {
+  const QORISpecObject_var import = Import(point, "QORIGeometricalElement", false);
+  QORListValQORBaseUnknown_var none;
+  EXPECT_EQ(RaisedBy([&] {
+              Services::CreateResult(import, none, QORMathTransformation(), MfImportAssociative, nullptr);
+            }).text,
+            L"ElementsAImporter.Size() > 0");
+  QORListValQORBaseUnknown_var notAccesses;
+  notAccesses.Append(QORBaseUnknown_var(pad.Spec()));
+  EXPECT_EQ(RaisedBy([&] {
+              Services::CreateResult(import, notAccesses, QORMathTransformation(), MfImportAssociative, nullptr);
+            }).text,
+            L"!!repselect");
+}
+
+}  // namespace
