@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
@@ -15,6 +17,8 @@
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfIntersectApplicativeResolution.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -22,6 +26,37 @@
 #include "tests/Support/QORTestRaised.h"
 
 using QORTestSupport::RaisedBy;
+
+/// An application's object that resolves intersection edges of the application mode.
+QOR_DECLARE_STARTUPS(IntersectionEdgeResolutionTests, {"TestEdgeApplication", "", "", "MechanicalFeature", {}});
+
+namespace {
+
+/// What the application answers: the cells it is given to find, whatever their dimension.
+QORListValQORBaseUnknown_var applicationCells;
+
+/// The application: it answers the cells set for it when asked about the feature it was told of.
+class TestEdgeApplicationResolver : public QORIMfIntersectApplicativeResolution {
+  QOR_CLASS(TestEdgeApplicationResolver);
+
+ public:
+  HRESULT Resolve(const QORListValQORISpecObject_var& first, const QORListValQORISpecObject_var& second,
+                  const QORBaseUnknown_var& feature, QORListValQORBaseUnknown_var& cells) override {
+    asked.push_back({first.Size(), second.Size()});
+    askedFeature = feature;
+    for (const auto& cell : applicationCells) cells.Append(cell);
+    return S_OK;
+  }
+  static inline std::vector<std::pair<int, int>> asked;
+  static inline QORBaseUnknown_var askedFeature;
+};
+
+}  // namespace
+
+QOR_REGISTER(TestEdgeApplicationResolver)
+    .Kind(2)
+    .Extends("TestEdgeApplication")
+    .Answers<QORIMfIntersectApplicativeResolution>();
 
 namespace {
 
@@ -111,6 +146,53 @@ TEST_F(IntersectionEdgeResolution, ASingleEdgeFollowsItsInitialEdgeThroughAnEdit
   orientations.RemoveAll();
   ASSERT_EQ(Resolve(reopened, cells, orientations), 1);
   EXPECT_TRUE(Near(CentreOf(cells[1]), {10, 15, 30}));
+}
+
+TEST_F(IntersectionEdgeResolution, ATangentEdgeGroupsItsChainFromItsInitialEdge) {
+  // The pocket's corners are sharp: the chain that grows from the rim is the rim alone.
+  const auto edge = MakeEdge(Edge::TgtEdge);
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint orientations;
+  QORBreadcrumbRecorder recorder;
+  ASSERT_EQ(Resolve(edge, cells, orientations), 1);
+  EXPECT_TRUE(Near(CentreOf(cells[1]), {10, 15, 20}));
+  EXPECT_TRUE(recorder.Has(-1917, "==> AreteInit DEJA RESOLUE <== QORMfIntersectionEdge::GNResolveCells"));
+  EXPECT_FALSE(recorder.Has(-1, "QORMfIntersectionEdge::GNResolveCells nbEdgesDepart<> 1"));
+  int cached = 0;
+  Implementation(edge).CachedCellsCount(cached);
+  EXPECT_EQ(cached, 1);
+}
+
+TEST_F(IntersectionEdgeResolution, AnApplicationEdgeKeepsTheEdgesItsApplicationFinds) {
+  const auto edge = MakeEdge(Edge::IntersectionEdge, Edge::Application);
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint orientations;
+  {
+    // Without its application object the edge finds nothing, which is an error.
+    QORBreadcrumbRecorder recorder;
+    const auto none = RaisedBy([&] { Resolve(edge, cells, orientations); });
+    EXPECT_EQ(none.errorClass, "QORReportConnexityError");
+    EXPECT_TRUE(recorder.Has(9007, "QORMfIntersectionEdge::GNResolveCells pb appli;"));
+    EXPECT_TRUE(recorder.Has(9015, "QORMfIntersectionEdge::GNResolveCells, pas de resultat"));
+  }
+  const auto container = part.PartFeature()->GetFeatContainer();
+  const auto startUp = FindStartUp("QORISpecObject", "TestEdgeApplication", "TestEdgeApplication", container);
+  const QORISpecObject_var application = startUp->Instanciate(QORUnicodeString(L"Application.1"), container, 0);
+  const auto access = As<QORISpecAttrAccess>(edge);
+  access->SetSpecObject(QORKeySetKivo::GetKeyFeatureIntersectionEdgeAppliRes(access), application.Get());
+  // A face among what the application finds is dropped.
+  applicationCells = {pocket.EdgeAt({10, 15, 20}).cell, pocket.FaceAt({15, 15, 15}).cell,
+                      pocket.EdgeAt({15, 10, 20}).cell};
+  TestEdgeApplicationResolver::asked.clear();
+  cells.RemoveAll();
+  ASSERT_EQ(Resolve(edge, cells, orientations), 2);
+  applicationCells.RemoveAll();
+  EXPECT_TRUE(Near(CentreOf(cells[1]), {10, 15, 20}));
+  EXPECT_TRUE(Near(CentreOf(cells[2]), {15, 10, 20}));
+  ASSERT_EQ(TestEdgeApplicationResolver::asked.size(), 1u);
+  EXPECT_EQ(TestEdgeApplicationResolver::asked[0], std::make_pair(1, 1));
+  EXPECT_EQ(As<QORISpecObject>(TestEdgeApplicationResolver::askedFeature), pocket.Spec());
+  TestEdgeApplicationResolver::askedFeature = {};
 }
 
 TEST_F(IntersectionEdgeResolution, AnInversedFeatureGetsItsCachedOrientationsNegated) {
