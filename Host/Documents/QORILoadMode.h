@@ -5,10 +5,10 @@
 
 #include "Host/Runtime/QORBaseUnknown.h"
 
-/// Load states of a container.
+/// Load states of a container, as QORContainer::GetLoadState gives them.
 enum QORLoadState : int {
-  QORNotLoaded = 0,    // not read, or not in the document
-  QORLoadedLight = 1,  // read for showing only: its objects are not at hand
+  QORNotLoaded = 0,    // not read, or not in the document: every query fails
+  QORLoadedLight = 1,  // read for showing only: its objects are not at hand, and saving does not rebuild it
   QORLoadedFull = 2    // read whole: its objects can be edited
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The load mode of a part document, Design until it is marked otherwise, and the load state of its
-// containers that follows from it: a part loaded lighter than Design has its feature container ("QORPrtCont")
-// loaded light, its other containers whole.
+// containers: each container's own, except that a part loaded lighter than Design has its feature container
+// ("QORPrtCont") loaded light at most.
 
 #include "Host/Documents/QORILoadMode.h"
 #include "Host/Modeler/QORIMfLoadMode.h"

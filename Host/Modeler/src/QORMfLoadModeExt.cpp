@@ -11,8 +11,11 @@ HRESULT QORMfLoadModeExt::GetContainerLoadState(const char* containerName, int& 
   state = QORNotLoaded;
   if (!containerName) return E_INVALIDARG;
   auto* document = dynamic_cast<QORDocument*>(Identity());
-  if (!document || !document->IsOpen() || !document->Container(containerName)) return S_OK;
-  const bool features = std::strcmp(containerName, "QORPrtCont") == 0;
-  state = features && mode_ != Design ? QORLoadedLight : QORLoadedFull;
+  const QORContainer_var container = document && document->IsOpen() ? document->Container(containerName) : nullptr;
+  if (!container) return S_OK;
+  state = container->GetLoadState();
+  // A part loaded lighter than Design has not its features at hand, however far its container was read.
+  if (std::strcmp(containerName, "QORPrtCont") == 0 && mode_ != Design && state == QORLoadedFull)
+    state = QORLoadedLight;
   return S_OK;
 }

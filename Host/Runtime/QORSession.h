@@ -1,0 +1,33 @@
+#pragma once
+// The session of the application, and its reporter: where libraries hand the warnings and errors that the
+// user is to see. The application would show them; the host keeps them, in order, for whoever reads them.
+
+#include <vector>
+
+#include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORMetaClass.h"
+
+class QORIReporter : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIReporter);
+
+ public:
+  /// Takes a report: the reporter keeps its own reference. E_INVALIDARG for none.
+  virtual HRESULT ReportError(QORError* error) = 0;
+};
+using QORIReporter_var = QORHandle<QORIReporter>;
+
+class QORSession : public QORIReporter {
+  QOR_CLASS(QORSession);
+
+ public:
+  /// The session of the process, made on first use.
+  static QORSession* GetPtrSession();
+
+  HRESULT ReportError(QORError* error) override;
+  /// What was reported, in order.
+  const std::vector<QORError_var>& GetReports() const { return reports_; }
+  void ClearReports() { reports_.clear(); }
+
+ private:
+  std::vector<QORError_var> reports_;
+};

@@ -1,0 +1,260 @@
+// The B-rep mode container of a part document: its records computed from a part with a pad and a pocket in
+// a solid body, its answers by number, and its stream saved, reopened and checked.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Host/Documents/QORIStream.h"
+#include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIBRepModeCont.h"
+#include "Host/Modeler/QORIMfLoadMode.h"
+#include "Host/Runtime/QORSession.h"
+#include "Host/Runtime/QORWindowsFormat.h"
+#include "Kivaform/QORZvrBrepMAccess/QORIZvrBRepModeContData.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
+
+namespace {
+
+int Number(const QORISpecObject_var& feature) { return feature->GetUniqueIdentifier(); }
+int Number(const Workbench::Feature& feature) { return Number(feature.Spec()); }
+int Stamp(const Workbench::Feature& feature) { return static_cast<int>(feature.Spec()->GetUpdateStamp()); }
+
+/// A part whose solid body holds a pad and a pocket on it, and the container of its document.
+struct PadAndPocket {
+  QORScopedLevel solidBodies{"IRD_FULLHYBRIDBODY", 0};
+  Workbench::Part part;
+  Workbench::Feature body = part.NewBody();
+  Workbench::Feature pad, pocket;
+  PadAndPocket() {
+    part.WorkIn(body);
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 30, 30)), 5);
+    part.Update();
+  }
+  QORBaseUnknown_var Container() const {
+    return QORBaseUnknown_var(part.Document()->Container("QORBRepModeContainer").Get());
+  }
+  QORIBRepModeCont_var Records() const { return As<QORIBRepModeCont>(Container()); }
+  QORIZvrBRepModeContData_var Data() const { return As<QORIZvrBRepModeContData>(Container()); }
+  /// The solid that a shape feature's result is: the feature that stands for it.
+  int SolidOf(const Workbench::Feature& shape) const {
+    int solid = -1;
+    Records()->GetResultOutOfShape(Number(shape), solid);
+    return solid;
+  }
+  void ShowFromBRepData() { As<QORIMfLoadMode>(part.Document())->SetLoadMode(QORIMfLoadMode::Visualization); }
+};
+
+std::vector<int> Values(const QORRawCollint& list) { return std::vector<int>(list.begin(), list.end()); }
+
+std::vector<std::uint8_t> Bytes(const std::vector<std::int32_t>& integers) {
+  std::vector<std::uint8_t> bytes(4 * integers.size());
+  for (std::size_t index = 0; index < integers.size(); ++index)
+    QORStoreInt32(bytes.data() + 4 * index, integers[index]);
+  return bytes;
+}
+
+std::vector<std::int32_t> Integers(const QORStreamArea& area) {
+  std::vector<std::int32_t> integers;
+  for (std::uint32_t offset = 0; offset + 4 <= area.GetLength(); offset += 4)
+    integers.push_back(QORLoadInt32(area.GetBuffer() + offset));
+  return integers;
+}
+
+int WarningsOfInvalidStreams() {
+  int count = 0;
+  for (const QORError_var& report : QORSession::GetPtrSession()->GetReports())
+    if (std::strcmp(report->GetMsgId(), "MfWarningInvalidBRepModeCont") == 0 &&
+        report->GetInformationOnErrorType() == 3)
+      ++count;
+  return count;
+}
+
+}  // namespace
+
+TEST(BRepModeContainer, RecordsTheBodyTheShapesAndTheirSolidsOfThePart) {
+  PadAndPocket fixture;
+  const QORIBRepModeCont_var records = fixture.Records();
+  ASSERT_TRUE(records);
+  ASSERT_EQ(records->ComputeFromPart(0), S_OK);
+  const int part = Number(fixture.part.PartFeature());
+  const int body = Number(fixture.body);
+
+  QORRawCollint infos;
+  ASSERT_EQ(records->GetContainerInfos(infos), S_OK);
+  EXPECT_EQ(Values(infos), (std::vector<int>{2, part, 0, Number(fixture.part.MainBody())}))
+      << "version 2, the part, not sheet metal, its main body";
+  QORRawCollint tools;
+  records->ListTools(tools);
+  EXPECT_EQ(Values(tools), (std::vector<int>{Number(fixture.part.MainBody()), body}));
+
+  int tool = 0;
+  EXPECT_EQ(records->GetFeatureTool(Number(fixture.pad), tool), S_OK);
+  EXPECT_EQ(tool, body);
+  const int padSolid = fixture.SolidOf(fixture.pad);
+  const int pocketSolid = fixture.SolidOf(fixture.pocket);
+  ASSERT_GT(padSolid, 0);
+  EXPECT_NE(padSolid, pocketSolid);
+  int shape = 0;
+  EXPECT_EQ(records->GetShapeOfFeature(pocketSolid, shape), S_OK);
+  EXPECT_EQ(shape, Number(fixture.pocket));
+  int resultOut = 0, lastChild = 0;
+  EXPECT_EQ(records->GetToolResultOut(body, 1, resultOut), S_OK);
+  EXPECT_EQ(resultOut, pocketSolid) << "the body's result is the pocket's solid";
+  EXPECT_EQ(records->GetToolLastChild(body, 1, lastChild), S_OK);
+  EXPECT_EQ(lastChild, pocketSolid);
+
+  int stamp = 0;
+  EXPECT_EQ(records->GetUpdateStamp(Number(fixture.pad), stamp), S_OK);
+  EXPECT_EQ(stamp, Stamp(fixture.pad));
+  EXPECT_EQ(records->GetToolStamp(body, stamp), S_OK);
+  EXPECT_EQ(stamp, Stamp(fixture.body));
+  EXPECT_EQ(records->GetPartStamp(stamp), S_OK);
+  EXPECT_EQ(stamp, static_cast<int>(fixture.part.PartFeature()->GetUpdateStamp()));
+
+  QORRawCollint features;
+  records->ListFeatures(features);
+  EXPECT_EQ(features.Size() % 4, 0) << "groups of four in a solid body";
+  EXPECT_NE(features.Locate(-1), 0) << "the separators are listed";
+  const auto data = fixture.Data();
+  EXPECT_FALSE(data->LocateFeature(-1)) << "separators are never indexed";
+}
+
+TEST(BRepModeContainer, AnswersForToolsByTheirNestingAndRefusesThePartAsATool) {
+  PadAndPocket fixture;
+  const QORIBRepModeCont_var records = fixture.Records();
+  records->ComputeFromPart(0);
+  const int part = Number(fixture.part.PartFeature());
+  const int body = Number(fixture.body);
+  int out = 0;
+  EXPECT_EQ(records->GetFatherTool(body, out), S_OK);
+  EXPECT_EQ(out, -1) << "directly under the part";
+  EXPECT_EQ(records->GetRootTool(body, out), S_OK);
+  EXPECT_EQ(out, body);
+  EXPECT_EQ(records->GetRootTool(Number(fixture.pad), out), E_FAIL) << "a feature is no tool";
+  for (const auto& query : {+[](QORIBRepModeCont&r, int n, int&o) { return r.GetToolStamp(n, o); },
+                            +[](QORIBRepModeCont&r, int n, int&o) { return r.GetFatherTool(n, o); },
+                            +[](QORIBRepModeCont&r, int n, int&o) { return r.GetRootTool(n, o); },
+                            +[](QORIBRepModeCont&r, int n, int&o) { return r.GetToolResult(n, 1, o); },
+                            +[](QORIBRepModeCont&r, int n, int&o) { return r.GetToolResultOut(n, 1, o); },
+                            +[](QORIBRepModeCont&r, int n, int&o) { return r.GetToolLastChild(n, 1, o); }})
+    EXPECT_EQ(query(*records, part, out), E_FAIL);
+  EXPECT_EQ(records->GetPartNumber(out), S_OK);
+  EXPECT_EQ(out, part);
+  EXPECT_EQ(records->GetPartKind(out), S_OK);
+  EXPECT_EQ(out, 2) << "a part that is not sheet metal";
+  EXPECT_EQ(records->GetToolResultOut(body, 2, out), E_FAIL) << "selector 2 has no result-out";
+}
+
+TEST(BRepModeContainer, ASavedPartReopensWithTheSameRecordsAndAnswersShownFromItsBRepData) {
+  PadAndPocket fixture;
+  const auto path = QORTestSupport::TempDir("BRepModeContainer") / "padAndPocket.prt";
+  QORRawCollint toolsBefore, featuresBefore;
+  fixture.Records()->ComputeFromPart(0);
+  fixture.Records()->ListTools(toolsBefore);
+  fixture.Records()->ListFeatures(featuresBefore);
+  const int padSolid = fixture.SolidOf(fixture.pad);
+  const int padStamp = Stamp(fixture.pad);
+  fixture.part.Reopen(path.string());
+
+  fixture.ShowFromBRepData();
+  const QORIBRepModeCont_var records = fixture.Records();
+  QORRawCollint tools, features;
+  ASSERT_EQ(records->ListTools(tools), S_OK);
+  records->ListFeatures(features);
+  EXPECT_EQ(Values(tools), Values(toolsBefore));
+  EXPECT_EQ(Values(features), Values(featuresBefore));
+  int stamp = 0, shape = 0;
+  EXPECT_EQ(records->GetUpdateStamp(Number(fixture.part.Find("Pad.1").Spec()), stamp), S_OK);
+  EXPECT_EQ(stamp, padStamp);
+  EXPECT_EQ(records->GetShapeOfFeature(padSolid, shape), S_OK) << "the pairing is rebuilt from the order";
+  EXPECT_EQ(shape, Number(fixture.part.Find("Pad.1").Spec()));
+}
+
+TEST(BRepModeContainerStream, APartRecordAloneIsTwentyFiveIntegersAndReadsBackEqual) {
+  PadAndPocket fixture;
+  fixture.ShowFromBRepData();  // the features are not at hand: the writer keeps the records as they are
+  const auto data = fixture.Data();
+  data->Clear();
+  data->GetHead()->SetVersionOnce(2);
+  QORRawCollint infos;
+  for (const int info : {1, 0, 2}) infos.Append(info);
+  data->GetHead()->SetInfos(&infos);
+  auto tool = QORMake<QORZvrBRepModeContTool>();
+  tool->toolNumber = 1;
+  tool->updateStamp = 57;
+  tool->fatherBody = 1;
+  data->GetToolList()->Append(tool);
+  const auto stream = As<QORIStream>(fixture.Container());
+  std::unique_ptr<QORStreamArea> area;
+  ASSERT_EQ(stream->Write(area), S_OK);
+  EXPECT_EQ(Integers(*area),
+            (std::vector<std::int32_t>{4, 2, 1, 0, 2, 1, 1, 1, -1, 1, -1, 1, 1, 1, 57, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0}));
+  ASSERT_EQ(stream->Read(area.get()), S_OK);
+  ASSERT_EQ(data->GetToolList()->Size(), 1);
+  EXPECT_EQ((*data->GetToolList())[1]->fatherBody, -1) << "a tool that is its own father has none";
+  EXPECT_EQ((*data->GetToolList())[1]->updateStamp, 57);
+  EXPECT_EQ(data->GetHeadVersion(), 2);
+  EXPECT_EQ(Values(*data->GetHeadInfos()), (std::vector<int>{1, 0, 2}));
+}
+
+TEST(BRepModeContainerStream, AnInconsistentStreamIsReportedAndReadsNoRecords) {
+  PadAndPocket fixture;
+  fixture.ShowFromBRepData();
+  const auto stream = As<QORIStream>(fixture.Container());
+  const std::vector<std::int32_t> valid{4, 2, 1, 0, 2, 1, 1, 1, -1, 1, -1, 1, 1, 1, 57, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
+  std::vector<std::int32_t> oneMore = valid, oneLess = valid, countsDisagree = valid;
+  oneMore.push_back(0);
+  oneLess.pop_back();
+  countsDisagree[7] = 2;  // a MainResult block longer than the ToolNumber block
+  countsDisagree.insert(countsDisagree.begin() + 9, -1);
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  const Case cases[] = {{"one byte", {0}},
+                        {"one integer too many", Bytes(oneMore)},
+                        {"one integer too few", Bytes(oneLess)},
+                        {"columns of different lengths", Bytes(countsDisagree)}};
+  for (const Case& each : cases) {
+    QORSession::GetPtrSession()->ClearReports();
+    const QORStreamArea area(each.bytes);
+    EXPECT_EQ(stream->Read(&area), S_OK) << each.what;
+    EXPECT_EQ(WarningsOfInvalidStreams(), 1) << each.what;
+    EXPECT_EQ(fixture.Data()->GetToolList()->Size(), 0) << each.what;
+  }
+  QORSession::GetPtrSession()->ClearReports();
+  std::vector<std::uint8_t> withTail = Bytes(valid);
+  withTail.push_back(9);  // a stray byte: the stream is read on its whole integers
+  const QORStreamArea area(withTail);
+  EXPECT_EQ(stream->Read(&area), S_OK);
+  EXPECT_EQ(WarningsOfInvalidStreams(), 0);
+  EXPECT_EQ(fixture.Data()->GetToolList()->Size(), 1);
+  EXPECT_EQ(stream->Read(nullptr), E_FAIL);
+}
+
+TEST(BRepModeContainerStream, AVersionOneStreamCarriesSevenEmptyBlocksAndReadsBackValid) {
+  PadAndPocket fixture;
+  fixture.ShowFromBRepData();
+  const auto data = fixture.Data();
+  data->Clear();
+  data->GetHead()->SetVersionOnce(1);
+  QORRawCollint infos;
+  infos.Append(1);
+  data->GetHead()->SetInfos(&infos);
+  const auto stream = As<QORIStream>(fixture.Container());
+  std::unique_ptr<QORStreamArea> area;
+  stream->Write(area);
+  const std::vector<std::int32_t> written = Integers(*area);
+  ASSERT_GE(written.size(), 8u);
+  EXPECT_EQ(std::vector<std::int32_t>(written.end() - 8, written.end()),
+            (std::vector<std::int32_t>{7, 0, 0, 0, 0, 0, 0, 0}));
+  QORSession::GetPtrSession()->ClearReports();
+  ASSERT_EQ(stream->Read(area.get()), S_OK);
+  EXPECT_EQ(WarningsOfInvalidStreams(), 0);
+  int kind = -1;
+  EXPECT_EQ(fixture.Records()->GetPartKind(kind), S_OK);
+  EXPECT_EQ(kind, 0) << "a head with a single info";
+}
