@@ -23,46 +23,6 @@
 #include "Kivaform/QORZvrBrepReport/QORBRepModeServices.h"
 #include "Workbench/Builder/Part.h"
 
-/// A B-rep mode container that knows only the kind of its part.
-class ZvrModeTestContainer : public QORIBRepModeCont {
-  QOR_CLASS(ZvrModeTestContainer);
-
- public:
-  HRESULT ComputeFromPart(int) override { return E_NOTIMPL; }
-  HRESULT GetToolResult(int, int, int&) override { return E_NOTIMPL; }
-  HRESULT GetRootTool(int, int&) override { return E_NOTIMPL; }
-  HRESULT GetFatherTool(int, int&) override { return E_NOTIMPL; }
-  HRESULT GetFeatureTool(int, int&) override { return E_NOTIMPL; }
-  HRESULT FindTool(int, int, int&) override { return E_NOTIMPL; }
-  HRESULT GetToolStamp(int, int&) override { return E_NOTIMPL; }
-  HRESULT GetUpdateStamp(int, int&) override { return E_NOTIMPL; }
-  HRESULT GetShapeOfFeature(int, int&) override { return E_NOTIMPL; }
-  HRESULT GetResultOutOfShape(int, int&) override { return E_NOTIMPL; }
-  HRESULT GetToolResultOut(int, int, int&) override { return E_NOTIMPL; }
-  HRESULT GetToolLastChild(int, int, int&) override { return E_NOTIMPL; }
-  HRESULT GetPartNumber(int&) override { return E_NOTIMPL; }
-  HRESULT GetPartStamp(int&) override { return E_NOTIMPL; }
-  HRESULT GetPartKind(int& kind) override {
-    kind = 7;
-    return S_OK;
-  }
-  HRESULT GetMainBody(int&) override { return E_NOTIMPL; }
-  HRESULT GetSketchSubElement(int, const QORUnicodeString&, int&, int&) override { return E_NOTIMPL; }
-  HRESULT GetSketchSubElementStamp(int, int, int&) override { return E_NOTIMPL; }
-  HRESULT ListTools(QORRawCollint&) override { return E_NOTIMPL; }
-  HRESULT ListFeatures(QORRawCollint&) override { return E_NOTIMPL; }
-  HRESULT GetContainerInfos(QORRawCollint&) override { return E_NOTIMPL; }
-  HRESULT GetExternalLink(const QORISpecObject_var&, const QORISpecAttrKey_var&, int, QORBaseUnknown_var&,
-                          int&) override {
-    return E_NOTIMPL;
-  }
-  HRESULT SetExternalLink(const QORISpecObject_var&, const QORISpecAttrKey_var&, int, const QORBaseUnknown_var&,
-                          int) override {
-    return E_NOTIMPL;
-  }
-};
-QOR_REGISTER(ZvrModeTestContainer).Kind(2).Extends("QORBRepModeContainer").Answers<QORIBRepModeCont>();
-
 namespace {
 
 QORDocument_var NewDocument(const char* type) {
@@ -71,10 +31,9 @@ QORDocument_var NewDocument(const char* type) {
   return document;
 }
 
-int KindOf(const QORIBRepModeCont_var& container) {
-  int kind = 0;
-  EXPECT_EQ(container->GetPartKind(kind), S_OK);
-  return kind;
+/// Whether the container found is the document's own "QORBRepModeContainer".
+bool IsModeContainerOf(const QORDocument_var& document, const QORIBRepModeCont_var& container) {
+  return container && container->Identity() == document->Container("QORBRepModeContainer")->Identity();
 }
 
 }  // namespace
@@ -84,7 +43,7 @@ TEST(BRepModeServices, ALoadedPartDocumentGivesItsModeContainerInEveryForm) {
   QORIBRepModeCont_var container;
   EXPECT_EQ(QORBRepModeServices::GetQORIBRepModeCont(document.Get(), container), S_OK);
   ASSERT_TRUE(container);
-  EXPECT_EQ(KindOf(container), 7);
+  EXPECT_TRUE(IsModeContainerOf(document, container));
 
   QORBaseUnknown_var object;
   EXPECT_EQ(QORBRepModeServices::GetQORIBRepModeCont(document.Get(), object), S_OK);
@@ -121,7 +80,7 @@ TEST(BRepModeServices, WithoutThePartContainerOnlyALookupThatDoesNotRequireItGoe
     missing = 0;
     EXPECT_EQ(QORBRepModeServices::GetQORIBRepModeCont(document.Get(), container, 0, missing), S_OK);
     ASSERT_TRUE(container);
-    EXPECT_EQ(KindOf(container), 7);
+    EXPECT_TRUE(IsModeContainerOf(document, container));
     EXPECT_EQ(missing, 1);
   }
 }
