@@ -195,18 +195,37 @@ TEST_F(IntersectionEdgeResolution, AnApplicationEdgeKeepsTheEdgesItsApplicationF
   TestEdgeApplicationResolver::askedFeature = {};
 }
 
+TEST_F(IntersectionEdgeResolution, TheDefinitionRefersToItsOperandsThenToWhatItsInitialEdgesNeed) {
+  const auto edge = MakeEdge(Edge::SngEdge);
+  const QORListValQORISpecObject_var referenced = Implementation(edge).GetReferencedFeatures();
+  ASSERT_GE(referenced.Size(), 2);
+  EXPECT_EQ(referenced[1], pocket.Spec());
+  EXPECT_EQ(referenced[2], pad.Spec());
+  QORListValQORISpecObject_var needed;
+  dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(rim.Spec()).Get())->ListNecessaryFeatures(needed);
+  for (const auto& feature : needed) EXPECT_TRUE(referenced.Locate(feature)) << feature->GetName().ConvertToChar();
+  // With an initial edge, each feature is listed once.
+  for (int i = 1; i <= referenced.Size(); ++i)
+    for (int j = i + 1; j <= referenced.Size(); ++j) EXPECT_NE(referenced[i], referenced[j]);
+}
+
 TEST_F(IntersectionEdgeResolution, AnInversedFeatureGetsItsCachedOrientationsNegated) {
   const auto edge = MakeEdge(Edge::SngEdge);
   auto& implementation = Implementation(edge);
+  const QORListValQORBaseUnknown_var accesses = As<QORIMfBRep>(rim.Spec())->GetBRep(QORBaseUnknown_var());
+  ASSERT_EQ(accesses.Size(), 1);
+  const auto access = As<QORIBRepAccess>(accesses[1]);
   QORListValQORBaseUnknown_var cells;
   QORRawCollint orientations;
   implementation.SetBRepInverseMode(MfNotInversedMode);
   ASSERT_EQ(Resolve(edge, cells, orientations), 1);
-  QORIBRepAccess_var none;
   int straight = 0;
-  ASSERT_EQ(implementation.GetCumulatedCorrectingOrientation(straight, none), S_OK);
+  ASSERT_EQ(implementation.GetCumulatedCorrectingOrientation(straight, access), S_OK);
+  ASSERT_EQ(std::abs(straight), 1);
   // Without an access the correction is the product of the stored factor and orientation, both unset.
-  EXPECT_EQ(straight, 1);
+  int unset = 0;
+  EXPECT_EQ(implementation.GetCumulatedCorrectingOrientation(unset, QORIBRepAccess_var()), S_OK);
+  EXPECT_EQ(unset, 1);
 
   implementation.SetBRepInverseMode(MfInversedMode);
   QORListValQORBaseUnknown_var again;
@@ -214,8 +233,12 @@ TEST_F(IntersectionEdgeResolution, AnInversedFeatureGetsItsCachedOrientationsNeg
   QORBreadcrumbRecorder recorder;
   ASSERT_EQ(Resolve(edge, again, againOrientations), 1);
   EXPECT_TRUE(recorder.Has(-12345678, "QORMfIntersectionEdge::GNResolveCells INVERSION"));
-  // The output orientations are those of the resolution; the cache is what the inversion changes.
+  // The output orientations are those of the resolution; the cached one is negated, and the correction of
+  // an inversed feature negates it back.
   EXPECT_EQ(againOrientations[1], orientations[1]);
+  int inversed = 0;
+  ASSERT_EQ(implementation.GetCumulatedCorrectingOrientation(inversed, access), S_OK);
+  EXPECT_EQ(inversed, straight);
 }
 
 TEST_F(IntersectionEdgeResolution, ThePlainResolutionOfASimpleEdgeHasNoInitialEdgeToResolveFrom) {
