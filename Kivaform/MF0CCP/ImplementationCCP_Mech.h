@@ -119,7 +119,7 @@ class ImplementationCCP_Mech : public ImplementationCCP_SPEC {
   /// The insertion point from the first shown target.
   void InsertionPointFromTargets(const QORListValQORBaseUnknown_var& targets);
   /// What the copies of a paste go through after the base update.
-  void AfterPastedUpdate(const QORBaseUnknown_Associations& associations, const QORFormat* format, int clipboard,
+  void AfterPastedUpdate(QORBaseUnknown_Associations& associations, const QORFormat* format, int clipboard,
                          int context);
   [[noreturn]] void RaiseExternalReferenceError(const QORISpecObject_var& instance);
   /// 0 when the replace was done, 1 when not; `owner` limits it to the pointings of its components.

@@ -7,8 +7,6 @@
 void QORMfPrtContCCP::PrepareDeleteBooleanOperation(const QORISpecObject_var&) {}
 void QORMfPrtContCCP::PrepareDeleteShapeFeature(const QORISpecObject_var&) {}
 void QORMfPrtContCCP::PrepareDeleteBloc(const QORISpecObject_var&) {}
-// No rule refuses a removal yet.
-int QORMfPrtContCCP::IsFeatureRemovable(const QORISpecObject_var&, const QORListValQORISpecObject_var&) { return 1; }
 void QORMfPrtContCCP::RestoreOneCurrentFeatureAfterDelete(const QORListValQORISpecObject_var&) {}
 void QORMfPrtContCCP::ChangeCurrentFeatureBeforeDelete(const QORISpecObject_var&) {}
 

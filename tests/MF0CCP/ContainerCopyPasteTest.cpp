@@ -17,6 +17,7 @@
 #include "Host/Frame/QORLevels.h"
 #include "Host/Kernel/QORRZLMultiCopyPasteTransaction.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIZviCCPPostProcess.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORCallbackManager.h"
@@ -314,6 +315,15 @@ TEST_F(ContainerCopyPaste, ARemovalInAnotherFormatSendsNoRemoveEventAndTakesEach
   EXPECT_EQ(container->Remove(removal, QORFormat::GetRegisteredFormat("QORPrtResult")), 1);
   EXPECT_EQ(removeEvents.count, 0);
   EXPECT_FALSE(part.Find("Pad.1"));
+}
+
+TEST_F(ContainerCopyPaste, AReferencePlaneNeverJoinsARemoval) {
+  const auto container = As<QORICutAndPastable>(ContainerOf(part));
+  const QORISpecObject_var plane = As<QORIPrtPart>(part.PartFeature())->GetReferencePlanes()[1];
+  QORListValQORBaseUnknown_var removal;
+  EXPECT_EQ(container->BoundaryRemove(removal, Selection({plane, pad}), nullptr), 1);
+  ASSERT_EQ(removal.Size(), 1);
+  EXPECT_EQ(As<QORISpecObject>(removal[1]), pad);
 }
 
 TEST_F(ContainerCopyPaste, ABodysInternalListAndAFeaturesComponentsComeInTreeOrder) {

@@ -74,6 +74,22 @@ void PostProcessCopies(const QORBaseUnknown_Associations& associations, const QO
       postProcess->PostProcessPaste(associations, format, moment, context);
 }
 
+/// The applications' post-processes after the update: each copy's own, then, for a paste, its complement.
+void PostProcessAfterUpdate(const QORBaseUnknown_Associations& associations, const QORFormat* format,
+                            QORIZviCCPPostProcess::PasteContext context) {
+  const QORListValQORBaseUnknown_var copies = associations.GetIsAssociatedTo();
+  const QORIZviCCPComplement::PasteContext complementContext = context == QORIZviCCPPostProcess::OntoPasteTarget
+                                                                   ? QORIZviCCPComplement::OntoPasteTarget
+                                                                   : QORIZviCCPComplement::OnPaste;
+  for (const QORBaseUnknown_var& copy : copies) {
+    if (const auto postProcess = As<QORIZviCCPPostProcess>(copy))
+      postProcess->PostProcessPaste(associations, format, QORIZviCCPPostProcess::AfterUpdate, context);
+    if (context == QORIZviCCPPostProcess::IntoClipboard) continue;
+    if (const auto complement = As<QORIZviCCPComplement>(copy))
+      complement->PostProcessPaste(copies, format, complementContext);
+  }
+}
+
 /// The alias of an object, else its name.
 QORUnicodeString ShownName(const QORBaseUnknown_var& object) {
   if (const auto alias = object ? As<QORIAlias>(object) : QORIAlias_var()) return alias->GetAlias();
@@ -135,19 +151,7 @@ int ImplementationCCP_Mech::Update(QORBaseUnknown_Associations& associations, co
   if (associations.Size() > 0) AfterPastedUpdate(associations, format, clipboard, context);
   if ((clipboard == 1 && context != kContextKeepNames) || context == kContextPasteOntoTarget)
     RenamePastedFeatures(associations);
-  if (associations.Size() > 0) {
-    const QORListValQORBaseUnknown_var copies = associations.GetIsAssociatedTo();
-    const QORIZviCCPComplement::PasteContext complementContext =
-        postProcessContext == QORIZviCCPPostProcess::OntoPasteTarget ? QORIZviCCPComplement::OntoPasteTarget
-                                                                     : QORIZviCCPComplement::OnPaste;
-    for (const QORBaseUnknown_var& copy : copies) {
-      if (const auto postProcess = As<QORIZviCCPPostProcess>(copy))
-        postProcess->PostProcessPaste(associations, format, QORIZviCCPPostProcess::AfterUpdate, postProcessContext);
-      if (postProcessContext == QORIZviCCPPostProcess::IntoClipboard) continue;
-      if (const auto complement = As<QORIZviCCPComplement>(copy))
-        complement->PostProcessPaste(copies, format, complementContext);
-    }
-  }
+  if (associations.Size() > 0) PostProcessAfterUpdate(associations, format, postProcessContext);
   return result;
 }
 
@@ -222,11 +226,10 @@ int ImplementationCCP_Mech::UpdateFromClipboard(QORBaseUnknown_Associations& ass
   return GuardedBaseUpdate(associations, format, targets);
 }
 
-void ImplementationCCP_Mech::AfterPastedUpdate(const QORBaseUnknown_Associations& associations, const QORFormat* format,
+void ImplementationCCP_Mech::AfterPastedUpdate(QORBaseUnknown_Associations& associations, const QORFormat* format,
                                                int clipboard, int context) {
   QORISpecObject_var failed;
-  QORBaseUnknown_Associations& table = const_cast<QORBaseUnknown_Associations&>(associations);
-  if (FAILED(QORZvrInstanceReferenceLinkManagement::ReplugInstRefAssociations(table, failed)) && failed)
+  if (FAILED(QORZvrInstanceReferenceLinkManagement::ReplugInstRefAssociations(associations, failed)) && failed)
     RaiseExternalReferenceError(failed);
   const auto management = As<QORIPrtContCCPManagement>(Identity());
   if (!management) return;

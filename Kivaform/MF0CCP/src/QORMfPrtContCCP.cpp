@@ -6,8 +6,11 @@
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecServices.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIZviCCPPostProcess.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 
@@ -52,6 +55,19 @@ void ReleaseSharedProductInput(const QORISpecObject_var& input) {
 }
 
 }  // namespace
+
+int QORMfPrtContCCP::IsFeatureRemovable(const QORISpecObject_var& feature,
+                                        const QORListValQORISpecObject_var& removed) {
+  if (!feature) return 1;
+  // A shape feature's own sketch goes with it, or alone.
+  const QORISpecObject_var father = As<QORISketch>(feature) ? feature->GetFather() : QORISpecObject_var();
+  if (father && father->IsSubTypeOf(MfShapeFeature) && !removed.Locate(father) &&
+      !(removed.Size() == 1 && removed[1] == feature))
+    return 0;
+  // Reference planes are never removed.
+  const QORIPrtPart_var part = Part();
+  return part && part->GetReferencePlanes().Locate(feature) ? 0 : 1;
+}
 
 int QORMfPrtContCCP::CopyPasteContext() { return ContextOf(QORBaseUnknown_var(Identity())); }
 
