@@ -6,10 +6,16 @@
 // library binds.
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Knowledge/QORIAllowUserInfo.h"
+#include "Host/Knowledge/QORIAttributesDescription.h"
 #include "Host/Knowledge/QORIInstancesProvider.h"
 #include "Host/Knowledge/QORIParmPublisher.h"
 
-class QORKnqBasicAdapter : public QORIParmPublisher, public QORIInstancesProvider {
+class QORKnqBasicAdapter : public QORIParmPublisher,
+                           public QORIInstancesProvider,
+                           public QORIAllowUserInfo,
+                           public QORIAttributesDescription,
+                           public QORIDynamicAttributes {
   QOR_CLASS(QORKnqBasicAdapter);
 
  public:
@@ -23,6 +29,27 @@ class QORKnqBasicAdapter : public QORIParmPublisher, public QORIInstancesProvide
 
   /// The published parameters, each an instance.
   void FindInstances(const QORIInstancesVisitor_var& visitor) override;
+
+  HRESULT GetComment(QORUnicodeString& comment) override;
+  HRESULT SetComment(const QORUnicodeString& comment) override;
+  HRESULT GetURLs(QORListValQORUnicodeString& urls) override;
+  HRESULT GetNameOfURLs(QORListValQORUnicodeString& names) override;
+  HRESULT GetNameOfURL(int position, QORUnicodeString& name) override;
+  HRESULT GetURL(int position, QORUnicodeString& url) override;
+  HRESULT SetURL(const QORUnicodeString& url, const QORUnicodeString& name) override;
+  HRESULT RemoveURL(int position) override;
+  HRESULT RemoveURL(const QORUnicodeString& url) override;
+  HRESULT RemoveURLByName(const QORUnicodeString& name) override;
+
+  HRESULT List(QORListOfAttributeInfos& attributes) override;
+  HRESULT FindByName(const std::string& name, QORAttributeInfos& attribute) override;
+  HRESULT FindByNLSName(const QORUnicodeString& label, QORAttributeInfos& attribute) override;
+
+  HRESULT Add(const QORUnicodeString& name, const QORKnqType* type) override;
+  HRESULT Remove(const QORUnicodeString& name) override;
+  HRESULT Rename(const QORUnicodeString& name, const QORUnicodeString& newName) override;
+  HRESULT AddTypeSupport(const QORIType_var& type) override;
+  HRESULT RemoveTypeSupport(const QORIType_var& type) override;
 
  protected:
   /// The list attribute that holds the published features. None, the default, publishes every component

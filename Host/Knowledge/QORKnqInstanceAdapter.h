@@ -15,7 +15,7 @@ class QORKnqInstanceAdapter : public QORKnqFeature, public QORIInstance {
  public:
   /// None: an adapter that knows its object's type says it.
   QORIType_var Type() override { return {}; }
-  /// The instance's own type.
+  /// The instance's own type, then the types users added (QORIDynamicAttributes).
   HRESULT ListSupportedTypes(QORListValQORIType_var& types) override;
   int IsSupporting(const QORIType_var& type) override;
   QORIValue_var GetValue(const QORUnicodeString& name) override;

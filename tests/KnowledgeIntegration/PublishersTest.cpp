@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "Host/Frame/QORSettingRepository.h"
+#include "Host/Knowledge/QORIAllowUserInfo.h"
+#include "Host/Knowledge/QORIAttributesDescription.h"
 #include "Host/Knowledge/QORIInstance.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Knowledge/QORIParmPublisher.h"
+#include "Host/Knowledge/QORITypeDictionary.h"
 #include "Host/Knowledge/QORKnqAttributeParm.h"
 #include "Host/Knowledge/QORKnqRelation.h"
 #include "Workbench/Builder/Part.h"
@@ -98,6 +101,46 @@ TEST_F(Publishers, AParameterOfThePartFoundByNameDrivesThePad) {
   // The part shows its parameter to knowledge users.
   const auto visited = Visit(part.PartFeature(), 0);
   EXPECT_NE(std::find(visited.begin(), visited.end(), L"Depth"), visited.end());
+}
+
+TEST_F(Publishers, UsersCommentAFeatureAndAddAttributesAndTypesToThePart) {
+  const auto info = As<QORIAllowUserInfo>(pad.Spec());
+  ASSERT_TRUE(info);
+  ASSERT_EQ(info->SetComment(L"Base block"), S_OK);
+  ASSERT_EQ(info->SetURL(L"file:///drawings/block.pdf", L"Drawing"), S_OK);
+  ASSERT_EQ(info->SetURL(L"file:///drawings/block-b.pdf", L"Drawing"), S_OK);
+  QORUnicodeString comment, url;
+  info->GetComment(comment);
+  EXPECT_EQ(comment, QORUnicodeString("Base block"));
+  ASSERT_EQ(info->GetURL(1, url), S_OK);
+  EXPECT_EQ(url, QORUnicodeString("file:///drawings/block-b.pdf"));
+  EXPECT_EQ(info->GetURL(2, url), E_INVALIDARG);
+  EXPECT_EQ(info->RemoveURLByName(L"Drawing"), S_OK);
+  EXPECT_EQ(info->RemoveURLByName(L"Drawing"), S_FALSE);
+
+  const auto dynamic = As<QORIDynamicAttributes>(part.PartFeature());
+  ASSERT_TRUE(dynamic);
+  ASSERT_EQ(dynamic->Add(L"Mass", QORParmDictionary::FindMagnitude("MASS")), S_OK);
+  EXPECT_EQ(dynamic->Add(L"Mass", QORParmDictionary::Real()), E_INVALIDARG);
+  QORAttributeInfos mass;
+  ASSERT_EQ(As<QORIAttributesDescription>(part.PartFeature())->FindByName("Mass", mass), S_OK);
+  EXPECT_STREQ(mass.type->name, "MASS");
+  // The part's own attributes come from its type.
+  QORAttributeInfos activity;
+  EXPECT_EQ(As<QORIAttributesDescription>(part.PartFeature())->FindByName("Activity", activity), S_OK);
+  ASSERT_EQ(dynamic->Rename(L"Mass", L"Weight"), S_OK);
+  EXPECT_TRUE(As<QORIInstance>(part.PartFeature())->GetValue(L"Weight"));
+  EXPECT_EQ(dynamic->Remove(L"Weight"), S_OK);
+  EXPECT_FALSE(As<QORIInstance>(part.PartFeature())->GetValue(L"Weight"));
+
+  QORIType_var bodyType;
+  ASSERT_EQ(QORGlobalFunctions::GetTypeDictionary()->FindType(L"BodyFeature", bodyType), S_OK);
+  const auto instance = As<QORIInstance>(part.PartFeature());
+  EXPECT_FALSE(instance->IsSupporting(bodyType));
+  ASSERT_EQ(dynamic->AddTypeSupport(bodyType), S_OK);
+  EXPECT_TRUE(instance->IsSupporting(bodyType));
+  EXPECT_EQ(dynamic->RemoveTypeSupport(bodyType), S_OK);
+  EXPECT_EQ(dynamic->RemoveTypeSupport(bodyType), S_FALSE);
 }
 
 TEST_F(Publishers, UsersAddParametersToBodiesButNotToTheParts) {

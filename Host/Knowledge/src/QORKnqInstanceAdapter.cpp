@@ -4,6 +4,7 @@
 
 #include "Host/Knowledge/QORIAttributeAccess.h"
 #include "Host/Knowledge/QORIKnqParm.h"
+#include "Host/Knowledge/QORITypeDictionary.h"
 #include "Host/Knowledge/QORKnqPublishedParms.h"
 #include "Host/Runtime/QORICreateInstance.h"
 
@@ -41,6 +42,12 @@ QORIKnqType_var QORKnqInstanceAdapter::GetType() {
 
 HRESULT QORKnqInstanceAdapter::ListSupportedTypes(QORListValQORIType_var& types) {
   QORKnq_AppendType(types, Type());
+  // Then the types that users made the object support, as far as the dictionary still holds them.
+  const auto dictionary = QORGlobalFunctions::GetTypeDictionary();
+  for (const QORUnicodeString& name : QORKnq_AddedTypeSupport(Identity())) {
+    QORIType_var added;
+    if (dictionary && SUCCEEDED(dictionary->FindType(name, added))) QORKnq_AppendType(types, added);
+  }
   return S_OK;
 }
 

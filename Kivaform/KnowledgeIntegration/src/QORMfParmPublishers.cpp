@@ -34,19 +34,19 @@ QOR_REGISTER(QORMfOtherParmPublisherExt)
              "FeatureAXIS", "FeatureEXTREMITY", "FeaturePOINTONEDGE", "FeaturePropagation", "FeatureSuperBRep",
              "Sketch")
     .Component("Kivaform")
-    .Answers<QORIParmPublisher>();
+    .Answers<QORIParmPublisher, QORIAllowUserInfo>();
 QOR_REGISTER(QORMfPartParmPublisherExt)
     .Kind(3)
     .Base("QORKnqFeature")
     .Extends("MechanicalPart", "MechanicalTool", "WFSTool", "HybridBody", "ToolBox", "MechanicalSet")
     .Component("Kivaform")
-    .Answers<QORIParmPublisher>();
+    .Answers<QORIParmPublisher, QORIAttributesDescription, QORIDynamicAttributes, QORIAllowUserInfo>();
 QOR_REGISTER(QORZvrMechanicalElementParmPublisherExt)
     .Kind(3)
     .Base("QORKnqFeature")
     .Extends("MechanicalElement")
     .Component("Kivaform")
-    .Answers<QORIParmPublisher>();
+    .Answers<QORIParmPublisher, QORIAttributesDescription, QORIDynamicAttributes, QORIAllowUserInfo>();
 
 namespace {
 
