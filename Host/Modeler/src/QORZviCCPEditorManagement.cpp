@@ -1,34 +1,64 @@
 // The frame's copy-paste state.
 
-#include "Host/Features/QORFeatCont.h"
 #include "Host/Frame/QOREditor.h"
 #include "Host/Modeler/QORIZviCCPEditorManagement.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORIPathAccess.h"
 
 QOR_REGISTER(QORZviCCPEditorManagement).Answers<QORIZviCCPEditorManagement>().Creatable();
 
 namespace {
-QORPathElement_var& RecordedTarget() {
-  static auto* target = new QORPathElement_var;
-  return *target;
+struct Record {
+  QORPathElement_var target;
+  QORZviCCPPosition position = QORZviCCPNoPosition;
+  std::int32_t flags = 0;
+};
+Record& Recorded() {
+  static auto* record = new Record;
+  return *record;
+}
+
+bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
+  if (!interfaceName || !*interfaceName) return true;
+  void* answer = nullptr;
+  const QORIID iid = QORIID::Find(interfaceName);
+  if (!object || !iid.IsValid() || object->QueryInterface(iid, &answer) != S_OK) return false;
+  object->Identity()->Release();  // the reference the query added, on the shared count
+  return true;
+}
+
+QORPathElement_var PathOfFeature(const QORISpecObject_var& feature, const char* interfaceName) {
+  const auto access = feature ? As<QORIPathAccess>(feature) : QORIPathAccess_var();
+  const QORPathElement_var path = access ? access->GetPathElement() : QORPathElement_var();
+  return path && Answers(path->GetLeaf(), interfaceName) ? path : QORPathElement_var();
 }
 }  // namespace
 
-void QORZviCCPEditorManagement::SetPasteTargetPath(const QORPathElement* path) {
-  RecordedTarget() = path ? path->Clone() : QORPathElement_var();
+void QORZviCCPEditorManagement::SetPasteTarget(const QORPathElement* path, QORZviCCPPosition position) {
+  Record& record = Recorded();
+  record.target = path ? path->Clone() : QORPathElement_var();
+  record.position = path ? position : QORZviCCPNoPosition;
 }
+
+void QORZviCCPEditorManagement::SetFlags(std::int32_t flags) { Recorded().flags = flags; }
 
 int QORZviCCPEditorManagement::IsEditorActive() { return QOREditor::GetCurrentEditor() ? 1 : 0; }
 
-QORPathElement_var QORZviCCPEditorManagement::GetPasteTargetPath(int, const QORIContainer_var& container, int&,
-                                                                 QORISpecObject_var&) {
-  const QORPathElement_var& recorded = RecordedTarget();
-  if (!recorded || recorded->IsEmpty()) return {};
+std::int32_t QORZviCCPEditorManagement::GetFlags() { return Recorded().flags; }
+
+QORPathElement_var QORZviCCPEditorManagement::GetPath(int mode, const char* interfaceName,
+                                                      const QORIContainer_var& container, int& position,
+                                                      QORISpecObject_var& feature) {
+  if (mode == kPathOfFeature) return PathOfFeature(feature, interfaceName);
+  const Record& record = Recorded();
+  if (!record.target || record.target->IsEmpty()) return {};
+  const auto leaf = As<QORISpecObject>(record.target->GetLeaf());
   if (container) {
     // A target in another container is no target of a paste into this one.
-    const auto leaf = As<QORISpecObject>(recorded->GetLeaf());
     const QORIContainer_var own = leaf ? leaf->GetFeatContainer() : QORIContainer_var();
     if (!own || own->Identity() != container->Identity()) return {};
   }
-  return recorded->Clone();
+  position = record.position;
+  feature = leaf;
+  return record.target->Clone();
 }

@@ -309,7 +309,7 @@ HRESULT ImplementationCCP_Mech::RenamePastedFeatures(const QORBaseUnknown_Associ
   if (const QORIZviCCPEditorManagement_var editor = QORMfCCPServices::GetCCPEditorManagement()) {
     int position = 0;
     QORISpecObject_var feature;
-    target = editor->GetPasteTargetPath(kPathOfPasteTarget, QORIContainer_var(), position, feature);
+    target = editor->GetPath(kPathOfPasteTarget, "", QORIContainer_var(), position, feature);
   }
   if (level == 0 || !target) return S_OK;
 

@@ -4,6 +4,11 @@
 
 #include "Host/Modeler/QORZviServicesAccess.h"
 
+namespace {
+/// The editor's path query that gives the object pasted onto in a container.
+constexpr int kPasteTargetOfContainer = 1;
+}  // namespace
+
 QORIZviCCPEditorManagement_var QORMfCCPServices::GetCCPEditorManagement() {
   QORIZviCCPEditorManagement_var management;
   return SUCCEEDED(QORZviServicesAccess::CreateZviCCPEditorManagement(management)) ? management
@@ -15,7 +20,7 @@ QORPathElement_var QORMfCCPServices::GetTargetPath(const QORIContainer_var& cont
   if (!management) return {};
   int position = 0;
   QORISpecObject_var feature;
-  return management->GetPasteTargetPath(1, container, position, feature);
+  return management->GetPath(kPasteTargetOfContainer, "", container, position, feature);
 }
 
 void QORMfCCPServices::ConvertListToFeatures(const QORListValQORBaseUnknown_var& in,
