@@ -326,6 +326,37 @@ TEST_F(ContainerCopyPaste, AReferencePlaneNeverJoinsARemoval) {
   EXPECT_EQ(As<QORISpecObject>(removal[1]), pad);
 }
 
+TEST_F(ContainerCopyPaste, TheCleanUpOfAPasteEmptiesBothListsAndDropsWhatItMarkedToGo) {
+  const auto management = As<QORIPrtContCCPManagement>(ContainerOf(part));
+  management->AddFeatureToDestroyAfterAccident(pad);
+  management->CleanDataAfterPaste();
+  management->DestroyFeaturesAfterAccident();
+  EXPECT_TRUE(part.Find("Pad.1"));
+
+  std::int32_t toBeDeleted = 5;
+  As<QORIIdentifyContext>(pad)->SetFirstValue(toBeDeleted);
+  management->AddFeatureToCleanAfterPaste(pad);
+  management->AddFeatureToCleanAfterPaste(pad);
+  management->CleanDataAfterPaste();
+  std::int32_t context = -1;
+  As<QORIIdentifyContext>(pad)->GetFirstValue(context);
+  EXPECT_EQ(context, 0);
+  EXPECT_FALSE(part.Find("Pad.1"));
+  EXPECT_TRUE(part.Find(sketch.Spec()->GetName().ConvertToChar()));
+}
+
+TEST_F(ContainerCopyPaste, TheFeaturesOfAFailedPasteGoOnceEach) {
+  const auto management = As<QORIPrtContCCPManagement>(ContainerOf(part));
+  const int after = FeaturesIn(ContainerOf(part)) - 1 - pad->ListComponentsTree("QORBaseUnknown").Size();
+  management->AddFeatureToDestroyAfterAccident(pad);
+  management->AddFeatureToDestroyAfterAccident(pad);
+  management->DestroyFeaturesAfterAccident();
+  EXPECT_FALSE(part.Find("Pad.1"));
+  EXPECT_EQ(FeaturesIn(ContainerOf(part)), after);
+  management->DestroyFeaturesAfterAccident();
+  EXPECT_EQ(FeaturesIn(ContainerOf(part)), after);
+}
+
 TEST_F(ContainerCopyPaste, ABodysInternalListAndAFeaturesComponentsComeInTreeOrder) {
   QORListValQORISpecObject_var internals;
   EXPECT_EQ(ImplementationCCP_Mech::ExpandInternals(part.MainBody(), internals), S_OK);
