@@ -1,15 +1,5 @@
-#include "Kivaform/QORMfReroute/FindBRepAccessFromCellUtils.h"
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
-
-// The geometric mapping of cells is not written yet: no access is found for any cell.
-HRESULT FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMapping(
-    int, const QORRawCollint*, int, QORBrpScope*, const QORCell_var&, int, const QORISpecObject_var&,
-    QORListValQORBaseUnknown_var*, QORRawCollint*, QORRawCollint*, QORCell_var& matched, QORIBRepAccess_var& access) {
-  matched = {};
-  access = {};
-  return E_FAIL;
-}
 
 // The geometric mappings of feature B-reps and the reroute of what stood on them are not written yet: no
 // access is found, nothing is re-pointed.
@@ -92,17 +82,6 @@ HRESULT QORMfRerouteAggregate::FindBasicBRepAccess(int, int, const QORISpecObjec
                                                    QORRawCollint&, QORRawCollint&, QORRawCollint&, QORRawCollint&) {
   return E_FAIL;
 }
-
-// The geometric reroute services are not written yet: no cell gives a point and a direction, and no two
-// curves are found confused.
-
-#include "Kivaform/QORMfReroute/QORGeomRerouteServices.h"
-
-HRESULT QORGeomRerouteServices::GetPointAndDirectionFromCell(QORCell_var&, QORMathPoint&, QORMathDirection&, int&) {
-  return E_NOTIMPL;
-}
-
-bool QORGeomRerouteServices::AreCurvesConfused(QORCurve*, QORCurve*, double) { return false; }
 
 // The topological faces of an intersection edge's supports are not listed yet: the query refuses.
 #include "Kivaform/QORMfReroute/FindBRepAccessSpecific.h"

@@ -47,3 +47,16 @@ struct QORGeomRerouteCellsToSearchIn {
   /// The number of the connected component of each cell.
   QORRawCollint Components;
 };
+
+/// @name The filter-list form in which older entry points pass the options
+///@{
+/// The block of a filter list: entries 1 to 5 give the first five fields, entries 6 to 8 the next three when
+/// the list holds them; the convexity filter has no entry and stays 0. The list holds at least five entries.
+QORGeomRerouteMode QORGeomRerouteModeOfFilters(const QORRawCollint& filters);
+/// The first six fields of the block, in order.
+QORRawCollint QORGeomRerouteFiltersOfMode(const QORGeomRerouteMode& mode);
+///@}
+
+/// Writes the nine filters of the block to the kernel's output stream, for debugging; a null block gives the
+/// header line only.
+void DumpOfQORGeomRerouteMode(const QORGeomRerouteMode* mode);

@@ -19,4 +19,7 @@ class QORZvrVisPropServices {
   /// colour flag other than 1 the target's face colour and opacity are reset instead.
   static HRESULT ReportGraphicProperties(const QORISpecObject_var& source, const QORISpecObject_var& target,
                                          unsigned char colourFlag);
+  /// 1 when the object's late type is a kind of pattern, wireframe transformation or scaling, or mirror;
+  /// 0 otherwise and for no object.
+  static int IsATransformationFeature(QORBaseUnknown_var& object);
 };

@@ -14,6 +14,7 @@
 #include "Host/Naming/QORReportIRedge.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORMfReroute/src/QORGeomRerouteSelector.h"
 #include "Kivaform/QORMfReroute/src/QORMfRerouteGeomUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
@@ -34,31 +35,7 @@ bool IsRefusedSuperBRep(const QORIMfBRep_var& featureBRep) {
 bool IsIntersectionEdge(const QORReportSelect* selector) { return dynamic_cast<const QORReportIRedge*>(selector); }
 bool IsBorderEdge(const QORReportSelect* selector) { return dynamic_cast<const QORReportBRedge*>(selector); }
 
-/// The selector of a feature B-rep, given back to it when the reading ends on any path.
-class BorrowedSelector {
- public:
-  explicit BorrowedSelector(QORIMfBRepPriv_var owner) : owner_(std::move(owner)) {}
-  ~BorrowedSelector() { Release(); }
-  BorrowedSelector(const BorrowedSelector&) = delete;
-  BorrowedSelector& operator=(const BorrowedSelector&) = delete;
-  QORReportSelect* Read() {
-    Release();
-    return selector_ = owner_->GetSelector();
-  }
-  void Set(QORReportSelect* selector) {
-    Release();
-    selector_ = selector;
-  }
-  QORReportSelect* Get() const { return selector_; }
-
- private:
-  void Release() {
-    if (selector_) owner_->DeleteSelector(selector_);
-    selector_ = nullptr;
-  }
-  QORIMfBRepPriv_var owner_;
-  QORReportSelect* selector_ = nullptr;
-};
+using BorrowedSelector = QORGeomRerouteSelector<QORIMfBRepPriv>;
 
 /// The cells of the support's current body of one dimension, in the body's order; 0 or the failing step.
 int CellsOfSupportBody(const QORIMfBRep_var& featureBRep, short dimension, QORListPtrQORCell* cells) {

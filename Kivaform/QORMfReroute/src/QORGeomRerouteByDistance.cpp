@@ -3,13 +3,11 @@
 
 #include <memory>
 
-#include "Host/Kernel/QORPGMKQTools.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
-#include "Host/Kernel/QORTopCreateDomainsOperator.h"
-#include "Host/Kernel/QORTopData.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORGeomRerouteSearch.h"
 #include "Kivaform/QORMfReroute/src/QORGeomRerouteCandidates.h"
+#include "Kivaform/QORMfReroute/src/QORGeomRerouteCellPoint.h"
 #include "Kivaform/QORMfReroute/src/QORGeomRerouteConfusion.h"
 
 namespace {
@@ -28,60 +26,6 @@ int FailedOn(const QORTrail& trail, int step, int answer) {
   return step;
 }
 
-/// A parameter inside the face, found on a temporary shell that holds it alone; 0 or the failing step.
-int InnerParameter(QORFace* face, QORSurParam& parameter) {
-  QORGeoFactory* factory = face->GetFactory();
-  if (!factory) return 9017;
-  QORTopData topData;
-  const auto operation = QORPGMCreateTopCreateDomains(factory, &topData, QORListPtrQORCell{face});
-  if (!operation) return 9006;
-  operation->Run();
-  const QORBody_var body = operation->GetResult();
-  if (!body) return 9006;
-  const QORGeomRerouteCandidates::Temporary removal(factory, body.Get());
-  const QORDomain* shell = body->GetDomain(1);
-  if (!shell) return 9007;
-  QORFace* inside = nullptr;
-  QORPGMKQTools::EstimateCenterParamOnShell(shell, inside, parameter);
-  return inside ? 0 : 9013;
-}
-
-/// The point of a face at a parameter inside it, with its normal there. A host error on the way to the
-/// parameter falls back to the face's own centre.
-int PointOfFace(QORFace* face, QORMathPoint& point, QORMathDirection& direction) {
-  QORSurParam parameter;
-  bool inside = true;
-  try {
-    if (const int step = InnerParameter(face, parameter)) return step;
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    inside = false;
-  }
-  const QORSurface_var surface = face->GetSurface();
-  if (!surface) return 9014;
-  if (inside) {
-    point = surface->Eval(parameter.u, parameter.v);
-  } else {
-    point = face->EstimateCenter();
-    face->EstimateCenterParam(parameter.u, parameter.v);
-  }
-  direction = face->EvalNormal(parameter.u, parameter.v);
-  return 0;
-}
-
-/// The point of an edge: the middle of its parameter range, with the edge's tangent there.
-int PointOfEdge(QOREdge* edge, QORMathPoint& point, QORMathDirection& direction) {
-  double start = 0, end = 0;
-  edge->GetParams(start, end);
-  const double middle = start + 0.5 * (end - start);
-  if (!edge->GetGeometry()) return 9003;
-  const QORCurve_var curve = edge->GetCurve();
-  if (!curve) return 9004;
-  point = curve->Eval(middle);
-  direction = QORMathDirection(edge->EvalTangent(middle));
-  return 0;
-}
-
 /// The dimension, a representative point made in the factory and a direction of a cell; in a mode other
 /// than 0, the dimension only. The default search distance goes to `distance`.
 int GetDimPointDirFromCell(int mode, QORGeoFactory_var factory, QORCell* cell, int orientation, int,
@@ -98,11 +42,13 @@ int GetDimPointDirFromCell(int mode, QORGeoFactory_var factory, QORCell* cell, i
     if (found == 1) {
       auto* edge = dynamic_cast<QOREdge*>(cell);
       if (!edge) return kPointDirection.Leave(9003), 9003;
-      if (const int step = PointOfEdge(edge, point, direction)) return kPointDirection.Leave(step), step;
+      if (const int step = QORGeomRerouteCellPoint::OfEdge(edge, point, direction))
+        return kPointDirection.Leave(step), step;
     } else {
       auto* face = dynamic_cast<QORFace*>(cell);
       if (!face) return kPointDirection.Leave(9005), 9005;
-      if (const int step = PointOfFace(face, point, direction)) return kPointDirection.Leave(step), step;
+      if (const int step = QORGeomRerouteCellPoint::OfFace(face, point, direction))
+        return kPointDirection.Leave(step), step;
     }
     points[0] = factory->CreatePoint(point);
     if (!points[0]) return kPointDirection.Leave(9015), 9015;
@@ -114,20 +60,6 @@ int GetDimPointDirFromCell(int mode, QORGeoFactory_var factory, QORCell* cell, i
     points[0] = {};
     return kPointDirection.Leave(9016), 9016;
   }
-}
-
-/// The option block of a filter list: entries 1 to 5, then 6 to 8 when the list holds them.
-QORGeomRerouteMode ModeOfFilters(const QORRawCollint& filters) {
-  QORGeomRerouteMode mode;
-  mode.Filter01_BoiteEncombrementActive = filters[1];
-  mode.Filter02_ViviciteActive = filters[2];
-  mode.Filter03_TangenteActive = filters[3];
-  mode.Filter04_FacteurTestEdgeProcheActive = filters[4];
-  mode.Filter05_ConfusionCellule = filters[5];
-  if (filters.Size() > 5) mode.Filter06_SimpleDistanceForMin = filters[6];
-  if (filters.Size() > 6) mode.Filter07_OrientationActive = filters[7];
-  if (filters.Size() > 7) mode.Filter08_ComposanteConnexeActive = filters[8];
-  return mode;
 }
 
 /// The cells of a domain that make it: its cells of its highest dimension.
@@ -195,7 +127,7 @@ int OldCall_GetCellsAndDistanceOnCellsFromCellByReroute(const QORRawCollint* fil
   // A filter list always holds the first five filters; a shorter one gives no options.
   QORGeomRerouteMode mode;
   const bool withMode = filters && filters->Size() >= 5;
-  if (withMode) mode = ModeOfFilters(*filters);
+  if (withMode) mode = QORGeomRerouteModeOfFilters(*filters);
   QORGeomRerouteCellToFind toFind;
   toFind.Cell = cellToFind;
   toFind.Orientation = orientation;

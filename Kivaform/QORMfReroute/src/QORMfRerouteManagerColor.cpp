@@ -71,9 +71,9 @@ QORIBRepAccess_var AccessByMapping(const QORCell_var& cell, const QORISpecObject
   if (cell->GetDimension() > 0) {
     answer = QORMfBRepRerouteServices::GetBRepAccessOnFeatureFromCellByMapping(cell, resultOut, access);
   } else {
-    QORCell_var matched;
+    QORCell* matched = nullptr;
     answer = FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMapping(
-        0, nullptr, 0, nullptr, cell, 0, resultOut, nullptr, nullptr, nullptr, matched, access);
+        0, nullptr, 0, nullptr, cell.Get(), 0, resultOut, nullptr, nullptr, nullptr, matched, access);
   }
   return answer != E_FAIL && access && HasPath(QORBaseUnknown_var(access.Get())) ? access : QORIBRepAccess_var();
 }

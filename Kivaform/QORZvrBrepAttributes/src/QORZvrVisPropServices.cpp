@@ -15,3 +15,10 @@ unsigned char QORZvrVisPropServices::IsBagRepForAggregatedOGSActivated(const QOR
   int behavior = 0;
   return behaviors && SUCCEEDED(behaviors->GetVisuBehavior(behavior)) && behavior == kBagVisu ? 1 : 0;
 }
+
+int QORZvrVisPropServices::IsATransformationFeature(QORBaseUnknown_var& object) {
+  if (!object || !object->GetMetaObject()) return 0;
+  for (const char* type : {"CircPattern", "RectPattern", "UserPattern", "WFSTransfo", "Mirror", "WFSScaling"})
+    if (object->IsAKindOf(type)) return 1;
+  return 0;
+}

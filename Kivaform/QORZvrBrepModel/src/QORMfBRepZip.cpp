@@ -210,12 +210,12 @@ QORListValQORBaseUnknown_var MappedCandidates(QORListValQORBaseUnknown_var& cell
   QORListValQORBaseUnknown_var candidates;
   for (int position = cells.Size(); position >= 1; --position) {
     const auto cell = As<QORCell>(cells[position]);
-    QORListValQORBaseUnknown_var searchIn;
-    QORCell_var matched;
+    QORListPtrQORCell searchIn;
+    QORCell* matched = nullptr;
     QORIBRepAccess_var access;
     const HRESULT mapped = FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMapping(
-        0, &kMappingFilters, 0, scope, cell, 0, support, &searchIn, nullptr, nullptr, matched, access);
-    firstOnItself = matched && cell && matched == cell;
+        0, &kMappingFilters, 0, scope, cell.Get(), 0, support, &searchIn, nullptr, nullptr, matched, access);
+    firstOnItself = matched && cell && matched == cell.Get();
     cells.RemovePosition(position);
     if (mapped == S_OK && access) candidates.Append(QORBaseUnknown_var(access.Get()));
   }
