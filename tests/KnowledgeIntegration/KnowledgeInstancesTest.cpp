@@ -297,6 +297,12 @@ TEST_F(KnowledgeInstances, AScriptMakesANewBodyOfThePartByItsType) {
   ASSERT_TRUE(made);
   EXPECT_EQ(TypeOf(made), "BodyFeature");
   EXPECT_EQ(As<QORIAlias>(made)->GetAlias(), QORUnicodeString("Extra"));
+  QORIType_var axisType;
+  ASSERT_EQ(Dictionary()->FindType(L"AxisSystem", axisType), S_OK);
+  // The part's container makes no axis systems here.
+  EXPECT_EQ(axisType->CreateInstance(QORBaseUnknown_var(part.PartFeature()), L"Frame", made), E_FAIL);
+  EXPECT_FALSE(made);
+  EXPECT_EQ(axisType->CreateInstance(QORBaseUnknown_var(), L"Frame", made), E_INVALIDARG);
   QORIType_var partType;
   ASSERT_EQ(Dictionary()->FindType(L"PartFeature", partType), S_OK);
   EXPECT_EQ(partType->CreateInstance(QORBaseUnknown_var(part.PartFeature()), L"Other", made), E_NOTIMPL);

@@ -83,6 +83,9 @@ class QORZvuPartInfrastructurePreferencesCtrl : public QORIZviPartInfrastructure
   HRESULT GetPreference(const char* name, int& value) override {
     return QORSettingRepository::Find("PartInfrastructurePreferences")->ReadSetting(name, value);
   }
+  HRESULT SetPreference(const char* name, int value, int) override {
+    return QORSettingRepository::Find("PartInfrastructurePreferences")->WriteSetting(name, value);
+  }
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ namespace {
 
 /// The host's factories append at position 0.
 constexpr std::uint32_t kAppend = 0;
+/// The part-infrastructure preference that an axis system is made without.
+constexpr const char* kContextPreference = "NoContext";
 
 QORIMechanicalRootFactory_var RootFactoryOf(const QORISpecObject_var& object) {
   return object ? As<QORIMechanicalRootFactory>(object->GetFeatContainer()) : QORIMechanicalRootFactory_var();
@@ -56,15 +58,25 @@ HRESULT QORZvAddTypeLibrary::CreateAxisSystem(const QORBaseUnknown_var& object, 
   }
   const auto factory = container ? As<QORIMf3DAxisSystemFactory>(container) : QORIMf3DAxisSystemFactory_var();
   if (!factory) return E_FAIL;
+  void* made = nullptr;
+  if (const HRESULT instantiated = QORInstantiateComponent("QORZvuPartInfrastructurePreferencesCtrl",
+                                                           QORIZviPartInfrastructurePreferencesAtt::IID(), &made);
+      FAILED(instantiated))
+    return instantiated;
   const auto preferences =
-      QORCreateInstance<QORIZviPartInfrastructurePreferencesAtt>("QORZvuPartInfrastructurePreferencesCtrl");
+      QORIZviPartInfrastructurePreferencesAtt_var::Adopt(static_cast<QORIZviPartInfrastructurePreferencesAtt*>(made));
   if (!preferences) return E_FAIL;
+  // The axis system is made outside any context; the user's preference comes back after.
+  int noContext = 1;
+  preferences->GetPreference(kContextPreference, noContext);
+  preferences->SetPreference(kContextPreference, 0, 1);
   const QORISpecObject_var axisSystem = factory->CreateAxisSystem();
-  if (!axisSystem) return E_FAIL;
-  if (!name.IsEmpty())
+  const HRESULT result = axisSystem ? S_OK : E_FAIL;
+  if (axisSystem && !name.IsEmpty())
     if (const auto named = As<QORIAlias>(axisSystem)) named->SetAlias(name);
-  instance = As<QORIInstance>(axisSystem);
-  return S_OK;
+  instance = axisSystem ? As<QORIInstance>(axisSystem) : QORIInstance_var();
+  preferences->SetPreference(kContextPreference, noContext, 1);
+  return result;
 }
 
 HRESULT QORZvAddTypeLibrary::CreateBody(const QORBaseUnknown_var& object, const QORUnicodeString& name,
