@@ -11,12 +11,6 @@
 // The import of B-rep selections, kernel geometry, whole bodies and accesses, the inputs, product contexts
 // and positioning of imports, and the transfer of their graphic properties are not written yet: they make
 // nothing.
-QORISpecObject_var QORMfImportFactory::CreateImportFromBRep(const QORPathElement*, int, const QORPathElement*) {
-  return {};
-}
-QORISpecObject_var QORMfImportFactory::CreateImportFromGeometry(const QORPathElement*, int, const QORPathElement*) {
-  return {};
-}
 QORISpecObject_var QORMfImportFactory::CreateImportFromTool(const QORPathElement*, int, int, const QORPathElement*, int,
                                                             int, int, int, int) {
   return {};
@@ -24,38 +18,13 @@ QORISpecObject_var QORMfImportFactory::CreateImportFromTool(const QORPathElement
 QORISpecObject_var QORMfImportFactory::CreateImportFromTool(const QORPathElement*, int, int, const QORPathElement*) {
   return {};
 }
-QORISpecObject_var QORMfImportFactory::CreateImportFromFeatureAccess(const QORPathElement*, const QORPathElement*,
-                                                                     int) {
+QORISpecObject_var QORMfImportFactory::CreateContextualInput(const QORPathElement*, const QORPathElement*,
+                                                             const QORBaseUnknown_var&) {
   return {};
-}
-QORISpecObject_var QORMfImportFactory::CreateImportFromAccess(const QORPathElement*, const QORPathElement*, int) {
-  return {};
-}
-QORISpecObject_var QORMfImportFactory::CreateContextualInput(const QORPathElement*, const QORPathElement*) {
-  return {};
-}
-QORISpecObject_var QORMfImportFactory::GetCommonRootProduct(const QORPathElement*, const QORPathElement*) { return {}; }
-QORISpecObject_var QORMfImportFactory::GetSpareProduct(const QORPathElement*) { return {}; }
-QORISpecObject_var QORMfImportFactory::GetSelectedProduct(const QORPathElement*) { return {}; }
-QORISpecObject_var QORMfImportFactory::FindMfInputStartUp(const QORIContainer_var&) { return {}; }
-QORISpecObject_var QORMfImportFactory::CreateMfInput(const QORBaseUnknown_var&) { return {}; }
-QORBody_var QORMfImportFactory::CreatePositionedBody(const QORPathElement*, const QORPathElement*) { return {}; }
-QORISpecObject_var QORMfImportFactory::CreateDirectInput(const QORPathElement*, const QORPathElement*) { return {}; }
-HRESULT QORMfImportFactory::ReplaceImportSource(const QORISpecObject_var&, const QORISpecObject_var&, int) {
-  return E_NOTIMPL;
 }
 HRESULT QORMfImportFactory::ReportViewProperties(const QORISpecObject_var&, const QORISpecObject_var&, int, int, int,
                                                  int) {
   return E_NOTIMPL;
-}
-HRESULT QORMfImportFactory::LinkImportToSource(const QORISpecObject_var&, const QORPathElement*, const QORPathElement*,
-                                               const QORISpecObject_var&) {
-  return E_NOTIMPL;
-}
-
-// The products of this host carry no relative position, so nothing moves a selection yet.
-QORMathTransformation QORMfImportFactory::ComputePositioning(const QORPathElement*, const QORPathElement*) {
-  return {};
 }
 
 // Product contexts are not written yet: no element is valid in one, and no source has a context path.

@@ -11,6 +11,7 @@
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
+#include "Kivaform/QORMfImport/QORMfImportServices.h"
 
 class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInternalImportFactory {
   QOR_CLASS(QORMfImportFactory);
@@ -63,6 +64,9 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   /// Makes the input, context and positioning of the import and links it to its source.
   HRESULT LinkImportToSource(const QORISpecObject_var& import, const QORPathElement* source,
                              const QORPathElement* target, const QORISpecObject_var& element);
+  /// The input through a product context of the part; `selected`, when linkable, is the object it points at.
+  QORISpecObject_var CreateContextualInput(const QORPathElement* source, const QORPathElement* target,
+                                           const QORBaseUnknown_var& selected);
 
  private:
   /// The part's feature container, which this factory extends.
@@ -77,6 +81,33 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   QORISpecObject_var Guarded(Creation&& creation);
   /// The steps that close a creation: update, notification and the walk of the input's links.
   static void Complete(const QORISpecObject_var& feature, bool dump);
+
+  // Inputs.
+  QORISpecObject_var Part();
+  /// The path of the part being edited, which stands for a missing target path.
+  QORPathElement_var EditedPartPath();
+  /// The object of the selection that an input links to.
+  QORBaseUnknown_var LinkableOfSelection(const QORPathElement& source);
+  /// The input of a source in the part's own document: the element itself, or the body around it.
+  QORISpecObject_var CreateInternalInput(const QORPathElement* source);
+  HRESULT AttachInputToImport(const QORISpecObject_var& import, const QORISpecObject_var& input,
+                              const QORPathElement* source, int flatView);
+  /// Gives the part its "ContextualPart" property, once.
+  void MarkContextualPart();
+  /// The part-infrastructure preference under which imports never make a product context.
+  static bool DirectLinkPreferenceIsSet();
+
+  // Creation from B-rep selections, accesses and kernel geometry.
+  /// Links a new import to its selection: through a product context only, or directly outside one.
+  void LinkSelection(const QORISpecObject_var& feature, const QORPathElement* source, const QORPathElement* target,
+                     bool contextualOnly);
+  QORISpecObject_var CompleteAccessImport(const QORISpecObject_var& feature, const QORBaseUnknown_var& access,
+                                          const QORPathElement* source, const QORPathElement* target,
+                                          QORMfImportOptions option, int linkFlag);
+  /// The kernel geometry nearest the leaf of the path.
+  static QORBaseUnknown_var KernelGeometryOn(const QORPathElement& path);
+  /// Names the cells of a copied kernel geometry by their dimension; a solid's nodes have no keys.
+  static void NameGeometryCopy(const QORISpecObject_var& feature, QORBody_var body);
 
   // Creation from a geometrical element.
   QORISpecObject_var MakeFeatureForElement(const QORPathElement* source, int linkMode, int resultFlag,

@@ -79,9 +79,10 @@ TEST_F(ExternalReference, TheNameIsChosenFromWhatTheSourcePathHolds) {
   EXPECT_EQ(TypeOf(Factory()->CreateExternalReference(targetPath.Get(),
                                                       PathOf({source.Get(), plane.Spec().Get()}).Get(), nullptr, 1)),
             "WbDatumPlane");
-  // A face is imported as a B-rep selection, which the import factory does not make yet.
-  EXPECT_FALSE(
-      Factory()->CreateExternalReference(targetPath.Get(), PathOf({source.Get(), face.Get()}).Get(), nullptr, 1));
+  // A face is imported as a B-rep selection; the kernel's planes are finite, so its copy is a surface.
+  EXPECT_EQ(TypeOf(Factory()->CreateExternalReference(targetPath.Get(), PathOf({source.Get(), face.Get()}).Get(),
+                                                      nullptr, 1)),
+            "WbDatumSurface");
 }
 
 TEST_F(ExternalReference, ASelectionInTheTargetsOwnProductIsRefusedUnlessTheTargetIsADocumentCollection) {
@@ -126,7 +127,7 @@ TEST_F(ExternalReference, APublicationNamesTheSelectionAsAnAccessWhenTheLevelAll
   const auto targetPath = PathOf({target.Get()});
   const auto publication = QORMake<QORPrdPublication>(QORUnicodeString(L"Plane"), QORBaseUnknown_var(plane.Spec()));
   const auto published = PathOf({source.Get(), publication.Get(), plane.Spec().Get()});
-  // A public access is imported through its own creation, which the import factory does not make yet.
+  // Under the level the selection is imported as a public access, which this path does not hold: nothing is made.
   EXPECT_FALSE(Factory()->CreateExternalReference(targetPath.Get(), published.Get(), nullptr, 0));
   QORScopedLevel noAccess("ZviAccessFromPub", 0);
   EXPECT_EQ(TypeOf(Factory()->CreateExternalReference(targetPath.Get(), published.Get(), nullptr, 0)),

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QORPoint.h"
@@ -11,6 +15,7 @@
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMfScopeAccess.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
@@ -91,6 +96,29 @@ struct Imports : ::testing::Test {
     return feature;
   }
   QORIBRepAccessFactoryPriv_var owner;
+  /// The selection of a face or edge of the pad: the part, the pad, the access.
+  QORPathElement_var SubElementPath(short dimension, const QORMathPoint& at) {
+    owner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
+    const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
+        QORTopology_var(As<QORTopology>((dimension == 2 ? pad.FaceAt(at) : pad.EdgeAt(at)).cell)),
+        QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
+    return PathOf({source.PartFeature().Get(), pad.Spec().Get(), access.Get()});
+  }
+  QORISpecObject_var ImportSubElement(short dimension, const QORMathPoint& at, bool link) {
+    const char* type = dimension == 2 ? "QORIRSur" : "QORIREdge";
+    const auto path = SubElementPath(dimension, at);
+    return link ? Public()->CreateImport(path.Get(), type, TargetPath().Get(), nullptr)
+                : Public()->CreateImportWithoutLink(path.Get(), type, TargetPath().Get(), nullptr);
+  }
+  /// The input an import points at, and what that input points at.
+  static QORISpecObject_var InputOf(const QORISpecObject_var& import) {
+    const auto access = As<QORISpecAttrAccess>(import);
+    return access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access));
+  }
+  static QORBaseUnknown_var PointedBy(const QORISpecObject_var& input) {
+    const auto access = As<QORISpecAttrAccess>(input);
+    return access->GetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(access));
+  }
 
   QORISpecObject_var Import(const Workbench::Feature& feature, const char* type, bool link) {
     return link ? Public()->CreateImport(SourcePath(feature).Get(), type, TargetPath().Get(), nullptr)
@@ -133,6 +161,74 @@ TEST_F(Imports, AFaceImportedByEveryVersionIsThatFaceAlone) {
     EXPECT_NE(body->GetFactory(), pad.Result()->GetFactory()) << "made in the target part";
   }
   EXPECT_NEAR(pad.Volume(), 100 * 50 * 20, 1e-6) << "the source keeps its result";
+}
+
+TEST_F(Imports, AFaceOfAPadIsImportedWithOrWithoutLinkIntoTheCurrentBody) {
+  for (const bool link : {false, true}) {
+    const QORISpecObject_var import = ImportSubElement(2, {50, 25, 20}, link);
+    ASSERT_TRUE(import) << link;
+    const QORBody_var body = ResultOf(import);
+    ASSERT_TRUE(body) << link;
+    EXPECT_NEAR(QORDynMassProperties3D(body.Get()).GetWetArea(), 100 * 50, 1e-6) << link;
+    EXPECT_EQ(import->GetFather(), target.CurrentBody()) << link;
+    EXPECT_EQ(static_cast<bool>(InputOf(import)), link) << "only a linked import has an input";
+  }
+}
+
+TEST_F(Imports, AnEdgeOfAPadKeepsItsLength) {
+  const QORISpecObject_var import = ImportSubElement(1, {50, 0, 20}, false);
+  const QORBody_var body = ResultOf(import);
+  ASSERT_TRUE(body);
+  EXPECT_NEAR(QORDynMassProperties3D(body.Get()).GetLength(), 100, 1e-6);
+}
+
+TEST_F(Imports, ALinkedImportsInputPointsAtItsSourceInTheOtherDocument) {
+  const QORISpecObject_var import = ImportSubElement(2, {50, 25, 20}, true);
+  const QORISpecObject_var input = InputOf(import);
+  ASSERT_TRUE(input);
+  EXPECT_EQ(std::string(input->GetType().c_str()), "MfInput");
+  EXPECT_EQ(PointedBy(input), QORBaseUnknown_var(pad.Spec())) << "the feature the face belongs to";
+  const auto partAccess = As<QORISpecAttrAccess>(target.PartFeature());
+  const QORISpecAttrKey_var inputs = QORKeySetKivo::GetKeyMechanicalPartExternalPartInputs(partAccess);
+  ASSERT_EQ(partAccess->GetListSize(inputs), 1);
+  EXPECT_EQ(partAccess->GetSpecObject(inputs, 1), input) << "the part lists its inputs";
+  EXPECT_TRUE(As<QORISpecAttrAccess>(input)->GetAttrKey("_RefUpdateStamp")) << "the stamp waits for the source";
+}
+
+TEST_F(Imports, AnImportMadeAgainAfterItsSourceChangedFollowsTheNewGeometry) {
+  pad.SetLength(30);
+  source.Update();
+  const QORISpecObject_var import = ImportSubElement(2, {50, 25, 30}, true);
+  const QORBody_var body = ResultOf(import);
+  ASSERT_TRUE(body);
+  QORMathPoint centre = QORDynMassProperties3D(body.Get()).GetCenterOfGravity();
+  EXPECT_NEAR(centre.GetZ(), 30, 1e-6) << "the top face stands at the new length";
+}
+
+TEST_F(Imports, ImportsAndTheirInputsSurviveSavingAndReopeningBothDocuments) {
+  const QORISpecObject_var linked = ImportSubElement(2, {50, 25, 20}, true);
+  const QORISpecObject_var copied = Import(point, "QORIGeometricalElement", false);
+  ASSERT_TRUE(linked && copied);
+  const std::string folder = std::getenv("QOR_TEST_TMP") ? std::getenv("QOR_TEST_TMP") : "/tmp";
+  const std::string sourceFile = folder + "/ImportSource.QORPart", targetFile = folder + "/ImportTarget.QORPart";
+  const std::string linkedName = Workbench::Feature(linked).Name(), copiedName = Workbench::Feature(copied).Name();
+  source.Reopen(sourceFile);
+  target.Reopen(targetFile);
+
+  const QORISpecObject_var face = target.Find(linkedName).Spec();
+  ASSERT_TRUE(face);
+  const QORBody_var body = ResultOf(face);
+  ASSERT_TRUE(body);
+  EXPECT_NEAR(QORDynMassProperties3D(body.Get()).GetWetArea(), 100 * 50, 1e-6);
+  const QORISpecObject_var input = InputOf(face);
+  ASSERT_TRUE(input);
+  const auto pointed = As<QORISpecObject>(PointedBy(input));
+  ASSERT_TRUE(pointed) << "the link to the other document is read again";
+  EXPECT_EQ(Workbench::Feature(pointed).Name(), Workbench::Feature(source.Find(pad.Name()).Spec()).Name());
+
+  const QORBody_var pointBody = ResultOf(target.Find(copiedName).Spec());
+  ASSERT_TRUE(pointBody);
+  EXPECT_EQ(pointBody->GetAllCells(0).Size(), 1);
 }
 
 TEST_F(Imports, VersionOneKeysAPlanarFaceAloneWithTheEmptyKey) {

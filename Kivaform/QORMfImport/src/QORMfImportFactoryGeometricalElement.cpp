@@ -21,6 +21,7 @@
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
+#include "Kivaform/QORMfImport/src/QORMfImportConfiguration.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
@@ -82,16 +83,6 @@ QORMathBox RestrictionBox() {
   return {};
 }
 
-/// Releases the configuration handed out by the feature, on every path.
-struct HeldConfiguration {
-  QORSoftwareConfiguration* configuration = nullptr;
-  ~HeldConfiguration() { Release(); }
-  void Release() {
-    if (configuration) configuration->Release();
-    configuration = nullptr;
-  }
-};
-
 }  // namespace
 
 QORISpecObject_var QORMfImportFactory::CreateImportFromGeometricalElement(const QORPathElement* source, int linkMode,
@@ -135,21 +126,14 @@ QORISpecObject_var QORMfImportFactory::MakeFeatureForElement(const QORPathElemen
 void QORMfImportFactory::ComputeResult(const QORISpecObject_var& feature, QORISpecObject_var sourceFeature,
                                        const QORPathElement* source, const QORPathElement* target, int linkMode) {
   const QORMathTransformation transformation = ComputePositioning(source, target);
-  HeldConfiguration held;
-  int toStore = 0;
-  if (feature) {
-    QORMfAlgoConfigServices::CreateConfigurationData(feature);
-    QORMfAlgoConfigServices::GetConfiguration(feature, held.configuration, toStore);
-  }
-  QORMfImportServices::PutImportVersion(QORMfImportServices::GetCurrentImportLevelModif(), held.configuration);
+  QORMfImportConfiguration held(feature);
   const QORMfImportOptions option = linkMode == 0 ? MfImportNotAssociative : MfImportAssociative;
   try {
     if (const auto body = As<QORIShapeFeatureBody>(sourceFeature))
       if (const QORISpecObject_var resultOut = body->GetResultOUT()) sourceFeature = resultOut;
     QORMfImportServices::CreateResult(feature, QORBaseUnknown_var(sourceFeature), transformation, RestrictionBox(),
-                                      option, held.configuration);
-    if (toStore) QORMfAlgoConfigServices::StoreConfiguration(feature, held.configuration);
-    held.Release();
+                                      option, held.Get());
+    held.StoreAndRelease();
   } catch (const QORThrown&) {
     held.Release();
     RemoveHalfMade(feature);

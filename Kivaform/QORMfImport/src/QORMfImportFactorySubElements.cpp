@@ -1,0 +1,254 @@
+// Imports of what is smaller or other than a whole geometrical element: a selected face, edge or vertex of
+// another result, a feature access, a public access, bare kernel geometry; the positioned copy of a source
+// body, and the relinking of an import to a new source.
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Kernel/QORCloneManager.h"
+#include "Host/Kernel/QORGeometry.h"
+#include "Host/Kernel/QORTransfoManager.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIFeatureAccess.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIMfBodyFactory.h"
+#include "Host/Modeler/QORIMfScopeAccess.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Runtime/QORError.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORMfImport/QORMfImportFactory.h"
+#include "Kivaform/QORMfImport/QORMfImportServices.h"
+#include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
+#include "Kivaform/QORMfImport/src/QORMfImportConfiguration.h"
+#include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+
+namespace {
+
+/// The positioning matrix of an import: the three vectors of its linear part, then its translation.
+constexpr int kPositioningSize = 12;
+/// The kernel's clone level that copies everything, and the transformation manager's level.
+constexpr int kCloneEverything = 100;
+constexpr int kMoveLevel = 10;
+
+bool IsEmpty(const QORPathElement* path) { return !path || path->IsEmpty(); }
+
+bool IsHostError(const QORThrown& thrown) { return thrown.Get() && thrown->IsAKindOf("QORError"); }
+
+/// The selected sub-element: the B-rep access the path ends with, else the linkable object on it.
+QORBaseUnknown_var SelectedElement(const QORPathElement& source) {
+  if (const auto access = As<QORIBRepAccess>(source.GetLeaf())) return QORBaseUnknown_var(access.Get());
+  return source.Search(QORILinkableObject::IID());
+}
+
+/// The transformation that the import's attribute "PositioningMatrix" stores; the identity when unset.
+QORMathTransformation StoredPositioning(const QORISpecObject_var& import) {
+  const auto access = As<QORISpecAttrAccess>(import);
+  const QORISpecAttrKey_var key = access ? access->GetAttrKey("PositioningMatrix") : QORISpecAttrKey_var();
+  if (!key || access->GetListSize(key) != kPositioningSize) return {};
+  const QORRawColldouble values = access->GetListOfDoubles(key);
+  const QORMathVector first(values[1], values[2], values[3]), second(values[4], values[5], values[6]),
+      third(values[7], values[8], values[9]);
+  return QORMathTransformation(QORMath3x3Matrix(first, second, third),
+                               QORMathVector(values[10], values[11], values[12]));
+}
+
+}  // namespace
+
+QORBaseUnknown_var QORMfImportFactory::KernelGeometryOn(const QORPathElement& path) {
+  for (int position = path.GetSize(); position >= 1; --position)
+    if (const auto geometry = As<QORGeometry>(path.GetElement(position))) return QORBaseUnknown_var(geometry.Get());
+  return {};
+}
+
+void QORMfImportFactory::LinkSelection(const QORISpecObject_var& feature, const QORPathElement* source,
+                                       const QORPathElement* target, bool contextualOnly) {
+  QORISpecObject_var input;
+  if (!contextualOnly && (DirectLinkPreferenceIsSet() || !GetCommonRootProduct(source, target)))
+    input = CreateDirectInput(source, target);
+  else
+    input = CreateContextualInput(source, target, QORBaseUnknown_var());
+  if (input) AttachInputToImport(feature, input, source, 0);
+}
+
+QORISpecObject_var QORMfImportFactory::CreateImportFromBRep(const QORPathElement* source, int linkMode,
+                                                            const QORPathElement* target) {
+  if (IsEmpty(source)) return {};
+  const QORBaseUnknown_var selected = SelectedElement(*source);
+  const QORISpecObject_var feature = QORZvrImportCreationServices::CreateFeature(Container(), QORBody_var(), selected);
+  if (!feature) return {};
+  const QORMathTransformation transformation = ComputePositioning(source, target);
+  QORMfImportConfiguration configuration(feature);
+  try {
+    QORListValQORBaseUnknown_var elements;
+    elements.Append(selected);
+    QORMfImportServices::CreateResult(feature, elements, transformation,
+                                      linkMode == 0 ? MfImportNotAssociative : MfImportAssociative,
+                                      configuration.Get());
+    configuration.StoreAndRelease();
+  } catch (const QORThrown& thrown) {
+    if (IsHostError(thrown)) {
+      configuration.Release();
+      RemoveHalfMade(feature);
+    }
+    throw;
+  }
+  if (linkMode != 0) LinkSelection(feature, source, target, false);
+  Insert(feature);
+  return feature;
+}
+
+QORISpecObject_var QORMfImportFactory::CreateImportFromFeatureAccess(const QORPathElement* source,
+                                                                     const QORPathElement* target, int linkFlag) {
+  if (IsEmpty(source)) return {};
+  const auto access = As<QORIFeatureAccess>(source->Search(QORIFeatureAccess::IID()));
+  if (!access) return {};
+  const QORBody_var body = access->GetBody();
+  const QORISpecObject_var feature = QORZvrImportCreationServices::CreateFeature(
+      Container(), body, QORBaseUnknown_var(QORMfTopoServices::GetBodyGeometry(body, 1, -1).Get()));
+  return CompleteAccessImport(feature, QORBaseUnknown_var(access.Get()), source, target, MfImportNotAssociative,
+                              linkFlag);
+}
+
+QORISpecObject_var QORMfImportFactory::CreateImportFromAccess(const QORPathElement* source,
+                                                              const QORPathElement* target, int linkFlag) {
+  if (IsEmpty(source)) return {};
+  const auto access = As<QORIZviAccess>(source->Search(QORIZviAccess::IID()));
+  if (!access) return {};
+  QORGeometry_var geometry;
+  QORBody_var body;
+  int code = 0;
+  if (FAILED(access->GetGeometry(geometry, code, 0)) || code != 0) return {};
+  if (FAILED(access->GetBody(body, code, 0)) || code != 0) return {};
+  const QORISpecObject_var feature =
+      QORZvrImportCreationServices::CreateFeature(Container(), body, QORBaseUnknown_var(geometry.Get()));
+  return CompleteAccessImport(feature, QORBaseUnknown_var(access.Get()), source, target, MfImportAssociative, linkFlag);
+}
+
+QORISpecObject_var QORMfImportFactory::CompleteAccessImport(const QORISpecObject_var& feature,
+                                                            const QORBaseUnknown_var& access,
+                                                            const QORPathElement* source, const QORPathElement* target,
+                                                            QORMfImportOptions option, int linkFlag) {
+  if (!feature) return {};
+  const QORMathTransformation transformation = ComputePositioning(source, target);
+  QORMfImportConfiguration configuration(feature);
+  try {
+    QORMfImportServices::CreateResult(feature, access, transformation, QORMathBox(), option, configuration.Get());
+    configuration.StoreAndRelease();
+  } catch (const QORThrown& thrown) {
+    // The feature stays in the part: only this reference to it is dropped.
+    if (IsHostError(thrown)) configuration.Release();
+    throw;
+  }
+  if (linkFlag != 0) LinkSelection(feature, source, target, true);
+  Insert(feature);
+  return feature;
+}
+
+QORISpecObject_var QORMfImportFactory::CreateImportFromGeometry(const QORPathElement* source, int linkMode,
+                                                                const QORPathElement* target) {
+  if (IsEmpty(source)) return {};
+  const QORBaseUnknown_var geometry = KernelGeometryOn(*source);
+  if (!geometry) return {};
+  const QORMathTransformation placement = ComputePositioning(source, target);
+  const auto bodies = As<QORIMfBodyFactory>(Container());
+  const QORBody_var body = bodies ? bodies->CreateBodyFromGeometry(geometry, placement) : QORBody_var();
+  if (!body) return {};
+  QORBaseUnknown_var selected = source->SearchObject("QORISolidComponent");
+  if (!selected) selected = geometry;
+  const QORISpecObject_var feature = QORZvrImportCreationServices::CreateFeature(Container(), body, selected);
+  if (!feature) return {};
+  if (linkMode == 1) LinkSelection(feature, source, target, true);
+  Insert(feature);
+  NameGeometryCopy(feature, body);
+  return feature;
+}
+
+void QORMfImportFactory::NameGeometryCopy(const QORISpecObject_var& feature, QORBody_var body) {
+  const auto scope = As<QORIMfScopeAccess>(feature);
+  if (!scope) return;
+  if (body->GetLowDimension() >= 3) {
+    scope->CreateScopeAndNodes(body);
+    return;
+  }
+  QORListValQORBaseUnknown_var cells;
+  QORMfTopoServices::GetBodyGNCells(body, cells);
+  QORListValQORUnicodeString keys;
+  QORListValQORBaseUnknown_var keyed;
+  for (const QORBaseUnknown_var& object : cells) {
+    const auto cell = As<QORCell>(object);
+    QORMfAssume(static_cast<bool>(cell), "!!cell", __FILE__, __LINE__);
+    const short dimension = cell->GetDimension();
+    if (dimension < 0 || dimension > 2) continue;
+    keyed.Append(object);
+    keys.Append(QORUnicodeString(std::to_wstring(dimension).c_str()));
+  }
+  scope->CreateScopeAndNodes(keyed, keys, body, 0);
+}
+
+QORBody_var QORMfImportFactory::CreatePositionedBody(const QORPathElement* source, const QORPathElement* target) {
+  if (IsEmpty(source)) return {};
+  const QORMathTransformation placement = ComputePositioning(source, target);
+  const QORBaseUnknown_var leaf = source->GetLeaf();
+  const auto bodies = As<QORIMfBodyFactory>(Container());
+  if (As<QORIBRepAccess>(leaf)) return bodies ? bodies->CreateBodyFromAccess(leaf, placement) : QORBody_var();
+  if (As<QORIGeometricalElement>(leaf)) {
+    const auto element = As<QORIGeometricalElement>(source->Search(QORIGeometricalElement::IID()));
+    const QORBody_var result = element ? element->GetBodyResult() : QORBody_var();
+    QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(Part());
+    if (!result || !factory) return {};
+    QORCloneManager clone(factory, kCloneEverything);
+    clone.Add(result.Get());
+    clone.Run();
+    const QORGeometry_var copy = clone.ReadImage(result.Get());
+    if (!copy) return {};
+    QORTransfoManager move(placement, factory, kMoveLevel);
+    move.Add(copy.Get());
+    move.Run();
+    const QORBody_var moved = As<QORBody>(QORBaseUnknown_var(move.ReadImage(copy.Get()).Get()));
+    factory->Remove(copy.Get());
+    return moved;
+  }
+  if (const QORBaseUnknown_var geometry = KernelGeometryOn(*source))
+    return bodies ? bodies->CreateBodyFromGeometry(geometry, placement) : QORBody_var();
+  return {};
+}
+
+HRESULT QORMfImportFactory::ReplaceImportSource(const QORISpecObject_var& import, const QORISpecObject_var& source,
+                                                int replaceFlag) {
+  auto sourcePath = QORMake<QORPathElement>();
+  sourcePath->AddChildElement(source.Get());
+  auto targetPath = QORMake<QORPathElement>();
+  targetPath->AddChildElement(Part().Get());
+  const QORISpecObject_var input = CreateDirectInput(sourcePath.Get(), targetPath.Get());
+
+  const auto access = As<QORISpecAttrAccess>(import);
+  const QORISpecAttrKey_var inputKey = QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access);
+  if (const auto old = As<QORISpecAttrAccess>(access->GetSpecObject(inputKey)))
+    old->UnsetAttributeValue(QORKeySetKivo::GetKeyMfInputPrdInput(old));
+  access->SetSpecObject(inputKey, input.Get());
+
+  QORBaseUnknown_var element(source.Get());
+  if (const auto published = As<QORIMechanicalExport>(source)) {
+    const QORListValQORBaseUnknown_var results = published->ListExportedResults();
+    if (results.Size() > 0) element = results[1];
+  }
+  QORMfImportConfiguration configuration(import);
+  const QORMfImportOptions option = replaceFlag ? MfImportReplace : MfImportAssociative;
+  try {
+    const QORMathTransformation transformation = StoredPositioning(import);
+    if (As<QORIBRepAccess>(element)) {
+      QORListValQORBaseUnknown_var elements;
+      elements.Append(element);
+      QORMfImportServices::CreateResult(import, elements, transformation, option, configuration.Get());
+    } else {
+      QORMfImportServices::CreateResult(import, element, transformation, QORMathBox(), option, configuration.Get());
+    }
+    configuration.StoreAndRelease();
+  } catch (const QORThrown& thrown) {
+    if (IsHostError(thrown)) configuration.Release();
+    throw;
+  }
+  return S_OK;
+}
