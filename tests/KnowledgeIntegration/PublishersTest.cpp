@@ -161,6 +161,14 @@ TEST_F(Publishers, ThePadShowsItsSketchUnlessTheIncrementalSettingHidesIt) {
   EXPECT_TRUE(Holds(Names(all), sketch.Spec()));
 }
 
+TEST_F(Publishers, ADeactivatedPadPublishesItsActivityParameter) {
+  const auto before = Visit(pad.Spec(), 0);
+  EXPECT_EQ(std::count(before.begin(), before.end(), std::wstring(L"ActivityParameter")), 0);
+  part.Deactivate(pad);
+  const auto after = Visit(pad.Spec(), 0);
+  EXPECT_EQ(std::count(after.begin(), after.end(), std::wstring(L"ActivityParameter")), 1);
+}
+
 TEST_F(Publishers, ARecursiveVisitOfThePartWalksDownItsBodies) {
   const auto flat = Visit(part.PartFeature(), 0);
   const auto deep = Visit(part.PartFeature(), 1);
