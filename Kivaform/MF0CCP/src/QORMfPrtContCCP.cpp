@@ -20,7 +20,6 @@ namespace {
 constexpr std::int32_t kComponentToBeDeleted = 5;
 /// The context in which pasted features keep their external links: a paste onto a designated target.
 constexpr std::int32_t kPasteOntoTarget = 2;
-constexpr const char* kInputType = "MfInput";
 
 std::int32_t ContextOf(const QORBaseUnknown_var& object) {
   std::int32_t context = 0;
@@ -31,10 +30,10 @@ std::int32_t ContextOf(const QORBaseUnknown_var& object) {
 
 /// The product inputs that go with a component: the component itself when it is one, else its descendants.
 QORListValQORISpecObject_var InputsOf(const QORISpecObject_var& component) {
-  if (component->IsSubTypeOf(kInputType)) return {component};
+  if (component->IsSubTypeOf(MfInput)) return {component};
   QORListValQORISpecObject_var inputs;
   for (const QORISpecObject_var& descendant : component->ListComponentsTree("QORBaseUnknown"))
-    if (descendant && descendant->IsSubTypeOf(kInputType)) inputs.Append(descendant);
+    if (descendant && descendant->IsSubTypeOf(MfInput)) inputs.Append(descendant);
   return inputs;
 }
 
