@@ -93,6 +93,9 @@ TEST(BRepModeContainer, RecordsTheBodyTheShapesAndTheirSolidsOfThePart) {
   int tool = 0;
   EXPECT_EQ(records->GetFeatureTool(Number(fixture.pad), tool), S_OK);
   EXPECT_EQ(tool, body);
+  EXPECT_EQ(records->FindTool(Number(fixture.pocket), 1, tool), S_OK);
+  EXPECT_EQ(tool, body) << "the body of a shape that has a result";
+  EXPECT_EQ(records->FindTool(Number(fixture.pocket), 2, tool), E_FAIL) << "no unfolded result";
   const int padSolid = fixture.SolidOf(fixture.pad);
   const int pocketSolid = fixture.SolidOf(fixture.pocket);
   ASSERT_GT(padSolid, 0);

@@ -10,7 +10,9 @@ QOR_REGISTER(QORSpecLinkSynchroStamp).Kind(2).Extends("QORSpecObject").Answers<Q
 
 HRESULT QORSpecLinkSynchroStamp::GetLinkSynchroStamp(const QOROmxAny& key, QOROmxAny& stamp) {
   unsigned char whole = 1;
-  if (key.GetOctet(whole) != S_OK || whole != 0) return E_INVALIDARG;
+  // A sequence of keys names what its first key names.
+  const QOROmxAny& named = key.Size() > 0 ? *key.At(1) : key;
+  if (named.GetOctet(whole) != S_OK || whole != 0) return E_INVALIDARG;
   const auto feature = As<QORISpecObject>(Identity());
   const auto linkable = As<QORILinkableObject>(Identity());
   const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();

@@ -25,8 +25,12 @@ QORIBRepModeCont_var ModeContainerOf(QORDocument* document) {
   return As<QORIBRepModeCont>(QORBaseUnknown_var(document->Container(kModeContainer).Get()));
 }
 
-/// The number the container gives, or 0.
-int Answered(HRESULT status, int number) { return SUCCEEDED(status) && number >= 1 ? number : 0; }
+/// The number a query of the container gives, or 0 when it fails or gives none.
+template <class Query>
+int Answered(Query query) {
+  int number = -1;
+  return SUCCEEDED(query(number)) && number >= 1 ? number : 0;
+}
 
 }  // namespace
 
@@ -177,9 +181,9 @@ HRESULT QORZvrSpecLevel::GetResultOutSpecLevel(int view, QORZvrSpecLevel& result
   int number = -1;
   // A tool stands for its result by the result it records; a shape by its result-out; any other feature is
   // its own result.
-  if (Answered(container->GetToolResultOut(number_, view, number), number) == 0 &&
-      Answered(container->GetResultOutOfShape(number_, number), number) == 0)
-    number = number_;
+  number = Answered([&](int& out) { return container->GetToolResultOut(number_, view, out); });
+  if (number == 0) number = Answered([&](int& out) { return container->GetResultOutOfShape(number_, out); });
+  if (number == 0) number = number_;
   resultOut = *this;
   resultOut.number_ = number;
   return S_OK;
@@ -195,7 +199,8 @@ HRESULT QORZvrSpecLevel::GetMasterFeature(QORZvrSpecLevel& master) const {
   QORIBRepModeCont_var container;
   if (!HasInformation() || FAILED(RetrieveBRepModeCont(container))) return E_FAIL;
   int shape = -1;
-  if (Answered(container->GetShapeOfFeature(number_, shape), shape) == 0) return E_FAIL;
+  shape = Answered([&](int& out) { return container->GetShapeOfFeature(number_, out); });
+  if (shape == 0) return E_FAIL;
   master = *this;
   master.number_ = shape;
   return S_OK;
@@ -255,10 +260,9 @@ HRESULT QORZvrSpecLevel::GetType(QORZvrSpecLevelType& type) const {
   int stamp = 0;
   int tool = number_;
   if (FAILED(container->GetToolStamp(tool, stamp)) && FAILED(container->GetFeatureTool(number_, tool))) return S_OK;
-  // Bodies record their main result; sets do not.
-  int result = -1;
-  type =
-      Answered(container->GetToolResult(tool, ZvrViewMain, result), result) ? ZvrSpecLevelSolid : ZvrSpecLevelSurfacic;
+  // Bodies record their last child; sets do not.
+  const int child = Answered([&](int& out) { return container->GetToolLastChild(tool, 1, out); });
+  type = child != 0 ? ZvrSpecLevelSolid : ZvrSpecLevelSurfacic;
   return S_OK;
 }
 

@@ -18,6 +18,7 @@
 #include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Visualization/QORViews.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrBRepModeContData.h"
@@ -55,10 +56,10 @@ QORListValQORISpecObject_var ToolChildren(const QORISpecObject_var& node) {
   return children;
 }
 
-/// The first result of the body in the view of that role that is not a sketch; -1 when none.
-int FirstResult(const QORIBodyRequest_var& request, const wchar_t* role) {
+/// The first result of the body in the view of that role, when it is not a sketch; -1 otherwise.
+int FirstResult(const QORIBodyRequest_var& request, const QORUnicodeString& role) {
   QORListValQORBaseUnknown_var results;
-  if (!request || FAILED(request->GetResultsInView(QORUnicodeString(role), results)) || results.Size() == 0) return -1;
+  if (!request || FAILED(request->GetResultsInView(role, results)) || results.Size() == 0) return -1;
   const QORBaseUnknown_var& first = results[1];
   if (!first || IsSketch(first)) return -1;
   return NumberOf(As<QORISpecObject>(first));
@@ -153,8 +154,9 @@ HRESULT QORZvrBRepModeContData::BuildTools(const QORISpecObject_var& node, int e
 void QORZvrBRepModeContData::FillBodyFields(QORZvrBRepModeContTool& record, const QORISpecObject_var& body,
                                             bool sheetMetal) {
   const auto request = As<QORIBodyRequest>(body);
-  record.mainResult = FirstResult(request, L"");
-  if (sheetMetal) record.unfoldedResult = FirstResult(request, L"Unfolded");
+  // The default role, which older parts name with an empty text, is the main 3D view here.
+  record.mainResult = FirstResult(request, MfDefault3DView);
+  if (sheetMetal) record.unfoldedResult = FirstResult(request, QORUnicodeString(L"Unfolded"));
   if (const auto tool = As<QORIMechanicalTool>(body))
     if (const QORISpecObject_var shape = tool->GetLastShapeFeature())
       if (const QORISpecObject_var resultOut = QORMfBRepServices::GetFeatResultOut(shape))

@@ -1,0 +1,184 @@
+// Full spec levels of a pad, a pocket on it and their solid body: their tools, final features and order,
+// computed from the features in edit mode and from the B-rep mode container when the part is shown from its
+// B-rep data.
+
+#include <gtest/gtest.h>
+
+#include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIBRepModeCont.h"
+#include "Host/Modeler/QORIMfLoadMode.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFull.h"
+#include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFullServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+int Number(const Workbench::Feature& feature) { return feature.Spec()->GetUniqueIdentifier(); }
+
+struct PadAndPocket {
+  QORScopedLevel solidBodies{"IRD_FULLHYBRIDBODY", 0};
+  Workbench::Part part;
+  Workbench::Feature body = part.NewBody();
+  Workbench::Feature pad, pocket;
+  PadAndPocket() {
+    part.WorkIn(body);
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 30, 30)), 5);
+    part.Update();
+  }
+  QORIBRepModeCont_var Records() const {
+    return As<QORIBRepModeCont>(QORBaseUnknown_var(part.Document()->Container("QORBRepModeContainer").Get()));
+  }
+  /// The part shown from its B-rep data: its container's records computed, its features not at hand.
+  void ShowFromBRepData() {
+    Records()->ComputeFromPart(0);
+    As<QORIMfLoadMode>(part.Document())->SetLoadMode(QORIMfLoadMode::Visualization);
+  }
+  QORZvrSpecLevelFull Linkable(const Workbench::Feature& feature) const {
+    return QORZvrSpecLevelFull(Number(feature), part.Document().Get());
+  }
+};
+
+}  // namespace
+
+TEST(SpecLevelFull, ThePadsToolsAreItsBodyInEditMode) {
+  PadAndPocket fixture;
+  QORZvrSpecLevelFull pad(fixture.pad.Spec());
+  ASSERT_TRUE(pad.IsEditMode());
+  QORZvrSpecLevel tool;
+  EXPECT_EQ(pad.GetDirectToolLevel(tool), S_OK);
+  EXPECT_EQ(tool.GetSpecLevelFeature(), fixture.body.Spec());
+  tool.Reset();
+  EXPECT_EQ(pad.GetHighestToolLevel(tool), S_OK);
+  EXPECT_EQ(tool.GetSpecLevelFeature(), fixture.body.Spec()) << "a solid body directly under the part";
+
+  int stamp = 1000;
+  EXPECT_EQ(pad.GetToolListUpdateStamp(stamp), S_OK);
+  EXPECT_EQ(stamp, 1000 + static_cast<int>(fixture.body.Spec()->GetUpdateStamp())) << "added to, not reset";
+
+  QORZvrSpecLevelFull body(fixture.body.Spec());
+  QORZvrSpecLevel final;
+  EXPECT_EQ(body.GetToolFinalSolidFeatureLevel(1, final), S_OK);
+  QORZvrSpecLevel pocketSolid;
+  ASSERT_EQ(QORZvrSpecLevel(fixture.pocket.Spec()).GetResultOutSpecLevel(1, pocketSolid), S_OK);
+  EXPECT_TRUE(final.Equals(pocketSolid)) << "the body ends in the pocket's solid";
+  QORZvrSpecLevelType solid = ZvrSpecLevelSolid;
+  EXPECT_EQ(body.GetToolFinalFeatureLevel(pad, solid, 1, final), S_OK);
+  QORZvrSpecLevelType none = ZvrSpecLevelUnknown;
+  EXPECT_EQ(body.GetToolFinalFeatureLevel(pad, none, 1, final), E_FAIL);
+  EXPECT_EQ(pad.IsAMechanicalTool(), E_FAIL);
+  EXPECT_EQ(body.IsAMechanicalTool(), S_OK);
+}
+
+TEST(SpecLevelFull, ThePocketComesAfterThePadAndSortsLast) {
+  PadAndPocket fixture;
+  QORZvrSpecLevelFull pad(fixture.pad.Spec()), pocket(fixture.pocket.Spec());
+  EXPECT_NE(pocket.ComparePositionWith(pad), 0);
+  EXPECT_EQ(pocket.ComparePositionWith(pad), -pad.ComparePositionWith(pocket));
+  QORListPtrQORZvrSpecLevelFull in, out;
+  in.Append(&pocket);
+  in.Append(&pad);
+  in.Append(&pocket);
+  int count = 0;
+  ASSERT_EQ(QORZvrSpecLevelFullServices::QuickSortSpecLevelFull(in, out, count, 1), S_OK);
+  EXPECT_EQ(count, 2) << "a level listed twice is kept once below mode 10";
+  ASSERT_EQ(out.Size(), 2);
+  QORListPtrQORZvrSpecLevelFull ascending;
+  QORZvrSpecLevelFullServices::QuickSortSpecLevelFull(in, ascending, count, 0);
+  EXPECT_EQ(ascending[1], out[2]) << "mode 1 is the reverse of mode 0";
+  QORListPtrQORZvrSpecLevelFull kept;
+  QORZvrSpecLevelFullServices::QuickSortSpecLevelFull(in, kept, count, 10);
+  EXPECT_EQ(count, 3) << "mode 10 removes nothing";
+  EXPECT_EQ(kept[1], ascending[1]);
+  QORZvrSpecLevel common;
+  QORListPtrQORZvrSpecLevelFull single;
+  single.Append(&pad);
+  EXPECT_EQ(QORZvrSpecLevelFullServices::GetCommonAbsorbingSpecLevel(single, common), S_OK);
+  EXPECT_TRUE(common.Equals(pad)) << "a single level is its own common absorbing level";
+}
+
+TEST(SpecLevelFull, ShownFromItsBRepDataThePartAnswersByNumber) {
+  PadAndPocket fixture;
+  const int bodyStamp = static_cast<int>(fixture.body.Spec()->GetUpdateStamp());
+  fixture.ShowFromBRepData();
+  QORZvrSpecLevelFull pad = fixture.Linkable(fixture.pad);
+  ASSERT_TRUE(pad.IsLinkableMode_Fast());
+  EXPECT_FALSE(pad.IsEditMode());
+  QORZvrSpecLevelType type = ZvrSpecLevelUnknown;
+  EXPECT_EQ(pad.GetType(type), S_OK);
+  EXPECT_EQ(type, ZvrSpecLevelSolid);
+
+  QORZvrSpecLevel tool;
+  EXPECT_EQ(pad.GetHighestToolLevel(tool), S_OK);
+  EXPECT_EQ(tool.GetDiezele(), Number(fixture.body));
+  EXPECT_TRUE(tool.IsLinkableMode_Fast());
+  tool.Reset();
+  EXPECT_EQ(pad.GetDirectToolLevel(tool), S_OK);
+  EXPECT_EQ(tool.GetDiezele(), Number(fixture.body));
+  int stamp = 0;
+  EXPECT_EQ(pad.GetToolListUpdateStamp(stamp), S_OK);
+  EXPECT_EQ(stamp, 0) << "the body lies directly under the part: the outermost tool is not counted";
+  int padStamp = 0;
+  EXPECT_EQ(pad.GetUpdateStamp(padStamp), S_OK);
+  EXPECT_EQ(padStamp, static_cast<int>(fixture.pad.Spec()->GetUpdateStamp()));
+  EXPECT_EQ(QORZvrSpecLevel(fixture.body.Spec()).IsEditMode(), false);
+  int recorded = 0;
+  fixture.Records()->GetToolStamp(Number(fixture.body), recorded);
+  EXPECT_EQ(recorded, bodyStamp);
+
+  QORZvrSpecLevel out;
+  EXPECT_EQ(pad.GetAbsorbingFeatureLevel(pad, out), E_NOTIMPL);
+  QOROmxAny in, stamps;
+  EXPECT_EQ(pad.GetToolListSynchroStamp(in, stamps), E_NOTIMPL);
+  QORZvrSpecLevelFull pocket = fixture.Linkable(fixture.pocket);
+  EXPECT_EQ(pocket.ComparePositionWith(pad), static_cast<int>(E_NOTIMPL));
+}
+
+TEST(SpecLevelFull, ALevelInNeitherModeRefusesMostOperations) {
+  PadAndPocket fixture;
+  // A level of a feature whose part is shown from its B-rep data holds a feature but is not edited.
+  QORZvrSpecLevelFull pad(fixture.pad.Spec());
+  As<QORIMfLoadMode>(fixture.part.Document())->SetLoadMode(QORIMfLoadMode::Visualization);
+  ASSERT_FALSE(pad.IsEditMode());
+  ASSERT_FALSE(pad.IsLinkableMode_Fast());
+  QORZvrSpecLevel out;
+  QORListPtrQORZvrSpecLevel list;
+  int stamp = 0;
+  EXPECT_EQ(pad.GetToolListUpdateStamp(stamp), E_FAIL);
+  EXPECT_EQ(pad.GetDirectToolLevel(out), E_FAIL);
+  EXPECT_EQ(pad.GetHighestToolLevel(out), E_FAIL);
+  EXPECT_EQ(pad.GetAbsorbingFeatureLevel(pad, out), S_OK);
+  EXPECT_EQ(pad.GetListAbsorbedFeaturesLevel(pad, list), S_OK);
+  EXPECT_EQ(pad.GetToolFinalSolidFeatureLevel(1, out), S_OK);
+  EXPECT_EQ(pad.GetListAbsorbingFeaturesLevel(pad, list), E_FAIL);
+  QORZvrSpecLevelFull other(fixture.pocket.Spec());
+  EXPECT_EQ(pad.ComparePositionWith(other), 0);
+}
+
+TEST(SpecLevelFull, CreatedFromANumberItIsTheFeatureInAnEditedPartAndTheNumberOtherwise) {
+  PadAndPocket fixture;
+  QORZvrSpecLevelFull* level = nullptr;
+  ASSERT_EQ(
+      QORZvrSpecLevelFull::CreateSpecLevelFullFromDiezele(Number(fixture.pad), fixture.part.Document().Get(), level),
+      S_OK);
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->GetSpecLevelFeature(), fixture.pad.Spec());
+  QORListPtrQORZvrSpecLevelFull levels;
+  levels.Append(level);
+  EXPECT_EQ(QORZvrSpecLevelFull::CreateSpecLevelFullFromDiezele(9999, fixture.part.Document().Get(), level), E_FAIL);
+  EXPECT_FALSE(level);
+
+  fixture.ShowFromBRepData();
+  ASSERT_EQ(
+      QORZvrSpecLevelFull::CreateSpecLevelFullFromDiezele(Number(fixture.pad), fixture.part.Document().Get(), level),
+      S_OK);
+  EXPECT_TRUE(level->IsLinkableMode_Fast());
+  levels.Append(level);
+  EXPECT_EQ(QORZvrSpecLevelFullServices::DeleteListPtrSpecLevelElems(levels), S_OK);
+  EXPECT_EQ(levels.Size(), 0);
+  levels.Append(nullptr);
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(QORZvrSpecLevelFullServices::DeleteListPtrSpecLevelElems(levels), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(100));
+}
