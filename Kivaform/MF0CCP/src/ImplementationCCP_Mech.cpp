@@ -111,13 +111,56 @@ QORICCPProvider_var ProviderOf(const QORISpecObject_var& extension) {
   return container ? As<QORICCPProvider>(container) : QORICCPProvider_var();
 }
 
-QORIContainer_var ContainerOfFirstFeature(const QORBaseUnknown_Associations& associations) {
+/// The container the copies come from: the one the table pairs with the receiving container, else that of
+/// the first source feature.
+QORIContainer_var OriginOf(const QORBaseUnknown_Associations& associations, QORBaseUnknown* receiving) {
+  const QORBaseUnknown_var associated = associations.WasAssociatedTo(receiving);
+  if (const auto origin = associated ? As<QORIContainer>(associated) : QORIContainer_var()) return origin;
   for (int position = 1; position <= associations.Size(); ++position) {
     const QORBaseUnknown_var source = associations.WasAssociatedTo(position);
     if (const auto feature = source ? As<QORISpecObject>(source) : QORISpecObject_var())
       return feature->GetFeatContainer();
   }
   return {};
+}
+
+QORListValQORISpecObject_var SourceFeatures(const QORBaseUnknown_Associations& associations) {
+  QORListValQORISpecObject_var sources;
+  for (int position = 1; position <= associations.Size(); ++position)
+    if (const QORBaseUnknown_var source = associations.WasAssociatedTo(position))
+      if (const auto feature = As<QORISpecObject>(source)) sources.Append(feature);
+  return sources;
+}
+
+/// Raises a container outside copy-paste to the context of copies being made; the context it is in then.
+std::int32_t EnterCreatingContext(QORBaseUnknown* container) {
+  const auto identify = As<QORIIdentifyContext>(container);
+  std::int32_t context = 0;
+  if (!identify) return context;
+  identify->GetFirstValue(context);
+  if (context != 0) return context;
+  context = kContextCreating;
+  identify->SetFirstValue(context);
+  return context;
+}
+
+/// Puts the container back outside copy-paste, unless it keeps names or pastes onto a target.
+void LeaveCreatingContext(QORBaseUnknown* container) {
+  const auto identify = As<QORIIdentifyContext>(container);
+  std::int32_t context = 0;
+  if (!identify) return;
+  identify->GetFirstValue(context);
+  if (context != kContextKeepNames && context != kContextPasteOntoTarget) identify->ResetFirstValue();
+}
+
+/// The copies of the table are the features that a failure of the paste must take away again.
+void RecordCopiesForAccident(const QORBaseUnknown_Associations& associations, QORBaseUnknown* container) {
+  const auto management = As<QORIPrtContCCPManagement>(container);
+  if (!management) return;
+  management->ResetFeaturesToDestroyAfterAccident();
+  for (int position = 1; position <= associations.Size(); ++position)
+    if (const QORBaseUnknown_var copy = associations.IsAssociatedTo(position))
+      if (const auto feature = As<QORISpecObject>(copy)) management->AddFeatureToDestroyAfterAccident(feature);
 }
 
 }  // namespace
@@ -265,44 +308,21 @@ int ImplementationCCP_Mech::CreateFromClipboard(QORBaseUnknown_Associations& ass
 }
 
 int ImplementationCCP_Mech::Create(QORBaseUnknown_Associations& associations, const QORFormat* format) {
-  const int size = associations.Size();
-  const QORBaseUnknown_var associated = associations.WasAssociatedTo(Identity());
-  QORIContainer_var origin = associated ? As<QORIContainer>(associated) : QORIContainer_var();
-  if (!origin && size >= 1) origin = ContainerOfFirstFeature(associations);
-  QORListValQORISpecObject_var sources;
-  for (int position = 1; position <= size; ++position)
-    if (const QORBaseUnknown_var source = associations.WasAssociatedTo(position))
-      if (const auto feature = As<QORISpecObject>(source)) sources.Append(feature);
-
-  const auto identify = As<QORIIdentifyContext>(Identity());
-  std::int32_t context = 0;
-  if (identify) identify->GetFirstValue(context);
-  if (identify && context == 0) {
-    std::int32_t creating = kContextCreating;
-    identify->SetFirstValue(creating);
-    context = creating;
-  }
-  if (context == kContextPasteOntoTarget && size >= 1)
+  const QORIContainer_var origin = OriginOf(associations, Identity());
+  const QORListValQORISpecObject_var sources = SourceFeatures(associations);
+  const std::int32_t context = EnterCreatingContext(Identity());
+  if (context == kContextPasteOntoTarget && associations.Size() >= 1)
     for (const QORISpecObject_var& source : sources) AddAssociationForExtension(source, associations, format);
 
   const bool fromClipboard = origin && QORSpecIsClipSource(origin.Get()) != 0;
   const int result =
       fromClipboard ? CreateFromClipboard(associations, format) : ImplementationCCP_SPEC::Create(associations, format);
 
-  if (identify) {
-    identify->GetFirstValue(context);
-    if (context != kContextKeepNames && context != kContextPasteOntoTarget) identify->ResetFirstValue();
-  }
+  LeaveCreatingContext(Identity());
   if (associations.Size() == 0) return result;
   const QORBaseUnknown_var originAgain = associations.WasAssociatedTo(Identity());
   const int clipboard = originAgain ? QORSpecIsClipSource(originAgain.Get()) : 0;
-  const auto management = As<QORIPrtContCCPManagement>(Identity());
-  if (clipboard == 1 && management) {
-    management->ResetFeaturesToDestroyAfterAccident();
-    for (int position = 1; position <= associations.Size(); ++position)
-      if (const QORBaseUnknown_var copy = associations.IsAssociatedTo(position))
-        if (const auto feature = As<QORISpecObject>(copy)) management->AddFeatureToDestroyAfterAccident(feature);
-  }
+  if (clipboard == 1) RecordCopiesForAccident(associations, Identity());
   for (const QORISpecObject_var& source : sources) {
     const QORBaseUnknown_var copy = associations.IsAssociatedTo(source.Get());
     const auto copied = copy ? As<QORISpecObject>(copy) : QORISpecObject_var();
