@@ -92,6 +92,9 @@ class QORReportSelect : public QORBaseUnknown {
   int IsUsable() const { return GetNecessarySpec().IsEmpty() ? 0 : 1; }
   /// 1 when the selector names an element of the feature of that number.
   int IsImpactedBy(std::uint32_t number) const;
+  /// The feature the selector designates in a naming context (or in the container of the object given): the
+  /// feature of the first number it names. Null when the context names no such feature.
+  QORBaseUnknown_var GetSpecification(const QORBaseUnknown_var& context) const;
   /// 1 when the other selector names an element made from what this one names: its history holds this
   /// selector's label (or is that label).
   int IsSelectorImpacted(const QORReportSelect& other) const;

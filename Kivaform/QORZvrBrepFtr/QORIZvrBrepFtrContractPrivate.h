@@ -23,9 +23,9 @@ class QORIZvrBrepFtrContractPrivate : public virtual QORBaseUnknown {
   virtual HRESULT SetContractFeatureType(std::int32_t type) = 0;
   virtual HRESULT SetClassicFlag(std::int32_t flag) = 0;
   virtual HRESULT GetClassicFlag(std::int32_t& flag) = 0;
-  /// Builds the B-rep feature of the target under the resolution contract in the specification container;
-  /// a negative status on failure.
-  virtual HRESULT BuildBrepFtr(const QORIZviContract_var& contract, const QORIBRepAccess_var& target,
+  /// Builds the B-rep feature of the target (a B-rep access or a delegate) under the resolution contract in
+  /// the specification container; a negative status on failure.
+  virtual HRESULT BuildBrepFtr(const QORIZviContract_var& contract, const QORBaseUnknown_var& target,
                                const QORIContainer_var& container, QORIMfBRep_var& brepFeature) = 0;
 };
 using QORIZvrBrepFtrContractPrivate_var = QORHandle<QORIZvrBrepFtrContractPrivate>;

@@ -29,7 +29,7 @@ class QORZvrBrepFtrContractClassic : public QORZvrBrepFtrContract,
   /// Builds, in the container, a B-rep feature with contract for the target under this contract and the
   /// resolution contract: 0, or 1 when the feature resolves with a static contract where a dynamic one was
   /// given, or a failure.
-  HRESULT BuildBrepFtr(const QORIZviContract_var& contract, const QORIBRepAccess_var& target,
+  HRESULT BuildBrepFtr(const QORIZviContract_var& contract, const QORBaseUnknown_var& target,
                        const QORIContainer_var& container, QORIMfBRep_var& brepFeature) override;
   /// Takes the classic mode and flag from an identifier; the base settings are left to the caller. A negative
   /// identifier changes nothing.

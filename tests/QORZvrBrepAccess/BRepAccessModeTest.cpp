@@ -31,7 +31,7 @@ class ContractStandIn : public QORIZvrBrepFtrContractPrivate {
   HRESULT SetContractFeatureType(std::int32_t) override { return E_FAIL; }
   HRESULT SetClassicFlag(std::int32_t) override { return E_FAIL; }
   HRESULT GetClassicFlag(std::int32_t&) override { return E_FAIL; }
-  HRESULT BuildBrepFtr(const QORIZviContract_var& contract, const QORIBRepAccess_var& target,
+  HRESULT BuildBrepFtr(const QORIZviContract_var& contract, const QORBaseUnknown_var& target,
                        const QORIContainer_var& container, QORIMfBRep_var&) override {
     given = {contract.Get(), target ? target->GetImpl(0) : nullptr, container.Get()};
     return answer;

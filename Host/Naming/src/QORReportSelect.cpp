@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORILinkableObject.h"
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORNamingReference.h"
@@ -154,6 +157,17 @@ int QORReportSelect::GetFeatureNumberGroups(QORList<std::uint32_t>& numbers, QOR
 
 int QORReportSelect::IsImpactedBy(std::uint32_t number) const {
   return GetNecessarySpec().Locate(static_cast<int>(number)) ? 1 : 0;
+}
+
+QORBaseUnknown_var QORReportSelect::GetSpecification(const QORBaseUnknown_var& context) const {
+  const QORRawCollint numbers = GetNecessarySpec();
+  if (numbers.IsEmpty() || !context) return {};
+  QORINamingContext_var names = As<QORINamingContext>(context);
+  if (!names)
+    if (const auto linkable = As<QORILinkableObject>(context)) names = As<QORINamingContext>(linkable->GetContainer());
+  if (!names) return {};
+  HRESULT status = E_FAIL;
+  return names->FindObjectByNumber(numbers[1], nullptr, status);
 }
 
 std::unique_ptr<QORListValQORBaseUnknown_var> QORReportSelect::GetBrep(QORBrpScope* scope, QORBrpGraph* graph) {

@@ -84,7 +84,7 @@ HRESULT QORZvrBrepFtrContractClassic::GetClassicFlag(std::int32_t& flag) {
 }
 
 HRESULT QORZvrBrepFtrContractClassic::BuildBrepFtr(const QORIZviContract_var& contract,
-                                                   const QORIBRepAccess_var& target, const QORIContainer_var& container,
+                                                   const QORBaseUnknown_var& target, const QORIContainer_var& container,
                                                    QORIMfBRep_var& brepFeature) {
   constexpr QORTrail trail{"QORBRepAccessRootImpl::BuildBrepFtr en echec"};
   brepFeature = QORIMfBRep_var();

@@ -1,0 +1,38 @@
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessLinkableExt.h"
+
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORDocument.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
+#include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
+
+QOR_REGISTER(QORBRepAccessLinkableExt)
+    .Kind(3)
+    .Component("Kivaform")
+    .Extends("QORAxisImpl", "QORExtremityImpl", "QORPlanarSubElementImpl", "QORBorderFVertexImpl", "QORBorderREdgeImpl",
+             "QORFVertexImpl", "QORREdgeImpl", "QORRSurImpl", "QORDomainImpl", "QORVolumeImpl", "QORWireFVertexImpl",
+             "QORWireREdgeImpl")
+    .Answers<QORILinkableObject>();
+
+namespace {
+
+QORBRepAccessRootImpl* AccessOf(QORBaseUnknown* identity) { return dynamic_cast<QORBRepAccessRootImpl*>(identity); }
+
+}  // namespace
+
+QORHandle<QORDocument> QORBRepAccessLinkableExt::GetDocument() {
+  QORBRepAccessRootImpl* access = AccessOf(Identity());
+  return QORHandle<QORDocument>(access ? access->GetDocument() : nullptr);
+}
+
+QORHandle<QORContainer> QORBRepAccessLinkableExt::GetContainer() {
+  QORBRepAccessRootImpl* access = AccessOf(Identity());
+  if (!access) return {};
+  return QORHandle<QORContainer>(dynamic_cast<QORContainer*>(access->GetContainer().Get()));
+}
+
+std::vector<unsigned char> QORBRepAccessLinkableExt::GetPersistentIdentifier() {
+  _SEQUENCE_octet octets;
+  std::uint8_t flag = 0;
+  QORMfSymbolicLinkServices::GetIdentifier(As<QORIBRepAccess>(QORBaseUnknown_var(Identity())), octets, flag);
+  return {octets.begin(), octets.end()};
+}

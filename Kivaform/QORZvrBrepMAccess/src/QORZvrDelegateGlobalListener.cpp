@@ -1,0 +1,17 @@
+#include "Kivaform/QORZvrBrepMAccess/QORZvrDelegateGlobalListener.h"
+
+#include "Host/Modeler/QORZvrDelegateObjectRoot.h"
+
+QOR_REGISTER(QORZvrDelegateGlobalListener)
+    .Kind(3)
+    .Component("Kivaform")
+    .Extends("QORZvrDelegateObjectRoot")
+    .Answers<QORIZviGlobalListener>();
+
+HRESULT QORZvrDelegateGlobalListener::Warn(QORZvrWarning* warning) {
+  QORZvrWarningType type = 0;
+  if (warning) warning->GetWarningType(type);
+  if (type != kModifyWarning || !Identity()->IsAKindOf("QORZvrDelegateObjectRoot")) return S_OK;
+  if (auto* root = dynamic_cast<QORZvrDelegateObjectRoot*>(Identity())) root->NotifyListenersOnModify();
+  return S_OK;
+}
