@@ -1,4 +1,4 @@
-// The associative import is not written yet: the creations below make nothing.
+// Parts of the associative import that are not written yet.
 
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -8,23 +8,11 @@
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORMfImport/QORZvrDatumServices.h"
 
-// The import of B-rep selections, kernel geometry, whole bodies and accesses, the inputs, product contexts
-// and positioning of imports, and the transfer of their graphic properties are not written yet: they make
-// nothing.
-QORISpecObject_var QORMfImportFactory::CreateImportFromTool(const QORPathElement*, int, int, const QORPathElement*, int,
-                                                            int, int, int, int) {
-  return {};
-}
-QORISpecObject_var QORMfImportFactory::CreateImportFromTool(const QORPathElement*, int, int, const QORPathElement*) {
-  return {};
-}
+// Product contexts need context inputs and connectors of the host's products, which it does not have yet: no
+// contextual input is made.
 QORISpecObject_var QORMfImportFactory::CreateContextualInput(const QORPathElement*, const QORPathElement*,
                                                              const QORBaseUnknown_var&) {
   return {};
-}
-HRESULT QORMfImportFactory::ReportViewProperties(const QORISpecObject_var&, const QORISpecObject_var&, int, int, int,
-                                                 int) {
-  return E_NOTIMPL;
 }
 
 // Product contexts are not written yet: no element is valid in one, and no source has a context path.

@@ -81,6 +81,8 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   QORISpecObject_var Guarded(Creation&& creation);
   /// The steps that close a creation: update, notification and the walk of the input's links.
   static void Complete(const QORISpecObject_var& feature, bool dump);
+  /// Reads every object that points at the import's input.
+  static void WalkInputLinks(const QORISpecObject_var& feature);
 
   // Inputs.
   QORISpecObject_var Part();
@@ -108,6 +110,20 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   static QORBaseUnknown_var KernelGeometryOn(const QORPathElement& path);
   /// Names the cells of a copied kernel geometry by their dimension; a solid's nodes have no keys.
   static void NameGeometryCopy(const QORISpecObject_var& feature, QORBody_var body);
+
+  // Import of whole bodies and geometrical sets.
+  /// A new body or set of the part of the source tool's kind; null for another kind of tool.
+  QORISpecObject_var CreateToolLike(const QORISpecObject_var& sourceTool, int bodyOption);
+  void ImportToolElement(const QORISpecObject_var& newTool, const QORISpecObject_var& sourceTool,
+                         const QORBaseUnknown_var& element, const QORPathElement* source, int linkMode, int viewOption,
+                         const QORPathElement* target, int a, int b, int c, int d);
+  /// Links an import made in a new body to the source body rather than to its element.
+  void LinkToSourceBody(const QORISpecObject_var& import, const QORPathElement* source, const QORPathElement* target,
+                        int viewOption);
+  HRESULT CreateBothViewsImport(const QORISpecObject_var& newTool, const QORPathElement* source, int linkMode,
+                                const QORPathElement* target);
+  void ComputeViewResult(const QORISpecObject_var& viewTarget, QORISpecObject_var viewSource,
+                         const QORPathElement* source, const QORPathElement* target, int linkMode);
 
   // Creation from a geometrical element.
   QORISpecObject_var MakeFeatureForElement(const QORPathElement* source, int linkMode, int resultFlag,

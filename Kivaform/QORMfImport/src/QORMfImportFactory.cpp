@@ -133,6 +133,10 @@ QORISpecObject_var QORMfImportFactory::Guarded(Creation&& creation) {
 void QORMfImportFactory::Complete(const QORISpecObject_var& feature, bool /*dump*/) {
   feature->Update(QORBaseUnknown_var());
   if (const auto notifier = As<QORIZVNotifier>(feature)) notifier->IAmCreated();
+  WalkInputLinks(feature);
+}
+
+void QORMfImportFactory::WalkInputLinks(const QORISpecObject_var& feature) {
   // The walk reaches every object that points at the input, so that each is loaded once the import is made;
   // it changes nothing in the model.
   const QORISpecAttribute_var inputAttribute = feature->GetAttribute(kInputAttribute);

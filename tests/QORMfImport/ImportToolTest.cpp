@@ -1,0 +1,108 @@
+// The import of a whole body on workbench parts in two documents: a new body of the target part holds one
+// import per solid the source body publishes, with the source's volume, made again after the source changed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+
+namespace {
+
+/// A body that publishes its result solid to other parts, as a body's export does.
+class PublishedSolid : public QORIMechanicalExport {
+  QOR_CLASS(PublishedSolid);
+
+ public:
+  QORListValQORBaseUnknown_var ListExportedResults() override {
+    QORListValQORBaseUnknown_var results;
+    const auto body = As<QORISpecObject>(GetImpl());
+    const QORISpecAttribute_var output = body ? body->GetAttribute(MaResultOUT) : QORISpecAttribute_var();
+    if (const QORBaseUnknown_var solid = output ? output->GetObject() : QORBaseUnknown_var()) results.Append(solid);
+    return results;
+  }
+};
+
+}  // namespace
+
+QOR_REGISTER(PublishedSolid).Kind(2).Extends("MechanicalTool", "HybridBody").Answers<QORIMechanicalExport>();
+
+namespace {
+
+QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
+  auto path = QORMake<QORPathElement>();
+  for (QORBaseUnknown* object : objects)
+    if (object) path->AddChildElement(object);
+  return path;
+}
+
+double VolumeOf(const QORISpecObject_var& feature) {
+  const auto element = As<QORIGeometricalElement>(feature);
+  return element ? Workbench::WbFeatureServices::Volume(element->GetBodyResult()) : -1;
+}
+
+struct BodyImport : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
+
+  void SetUp() override { source.Update(); }
+  QORIMfInternalImportFactory_var Factory() const {
+    return As<QORIMfInternalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+  }
+  QORPathElement_var BodyPath() const { return PathOf({source.PartFeature().Get(), source.MainBody().Get()}); }
+  QORPathElement_var TargetPath() const { return PathOf({target.PartFeature().Get()}); }
+  /// The imports a new body holds.
+  static QORListValQORISpecObject_var ImportsIn(const QORISpecObject_var& body) {
+    return As<QORIDescendants>(body)->GetDirectChildren(QORISpecObject::InterfaceName());
+  }
+};
+
+TEST_F(BodyImport, ANewBodyHoldsACopyOfTheSolidWithAndWithoutLink) {
+  for (const int link : {0, 1}) {
+    const QORISpecObject_var body = Factory()->CreateImportFromTool(BodyPath().Get(), link, 1, TargetPath().Get());
+    ASSERT_TRUE(body) << link;
+    EXPECT_TRUE(As<QORIMechanicalTool>(body)) << "a body for a body";
+    const QORListValQORISpecObject_var imports = ImportsIn(body);
+    ASSERT_EQ(imports.Size(), 1) << link;
+    EXPECT_NEAR(VolumeOf(imports[1]), 100 * 50 * 20, 1e-6) << link;
+    const auto access = As<QORISpecAttrAccess>(body);
+    const QORISpecAttrKey_var listed = access->GetAttrKey("ListOfImports");
+    EXPECT_EQ(static_cast<bool>(listed), link == 1) << "only imports with link are listed";
+    if (listed) {
+      EXPECT_EQ(access->GetSpecObject(listed, 1), imports[1]);
+    }
+  }
+}
+
+TEST_F(BodyImport, ThePartsCurrentFeatureIsTheSameAfterwards) {
+  const auto part = As<QORIPrtPart>(target.PartFeature());
+  const QORISpecObject_var before = part->GetCurrentFeature();
+  Factory()->CreateImportFromTool(BodyPath().Get(), 1, 1, TargetPath().Get());
+  EXPECT_EQ(part->GetCurrentFeature(), before);
+}
+
+TEST_F(BodyImport, ABodyImportedAgainAfterTheSourceChangedHasTheNewVolume) {
+  pad.SetLength(30);
+  source.Update();
+  const QORISpecObject_var body = Factory()->CreateImportFromTool(BodyPath().Get(), 1, 1, TargetPath().Get());
+  ASSERT_TRUE(body);
+  ASSERT_EQ(ImportsIn(body).Size(), 1);
+  EXPECT_NEAR(VolumeOf(ImportsIn(body)[1]), 100 * 50 * 30, 1e-6);
+}
+
+TEST_F(BodyImport, WithoutAToolOnThePathNothingIsMade) {
+  EXPECT_FALSE(Factory()->CreateImportFromTool(PathOf({source.PartFeature().Get()}).Get(), 1, 1, TargetPath().Get()));
+  EXPECT_FALSE(Factory()->CreateImportFromTool(PathOf({}).Get(), 1, 1, TargetPath().Get()));
+}
+
+}  // namespace
