@@ -12,8 +12,10 @@
 #include "Host/Runtime/QORSession.h"
 #include "Host/Runtime/QORWindowsFormat.h"
 #include "Kivaform/QORZvrBrepMAccess/QORIZvrBRepModeContData.h"
+#include "Kivaform/QORZvrBrepMAccess/QORZvrComputeLevelServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 namespace {
 
@@ -260,4 +262,150 @@ TEST(BRepModeContainerStream, AVersionOneStreamCarriesSevenEmptyBlocksAndReadsBa
   int kind = -1;
   EXPECT_EQ(fixture.Records()->GetPartKind(kind), S_OK);
   EXPECT_EQ(kind, 0) << "a head with a single info";
+}
+
+namespace {
+
+/// Records of a body (11) with one shape (13) and its solid (14), the shape a sketch with one sub-element,
+/// as a version-4 stream carries them.
+void FillVersionFour(QORIZvrBRepModeContData& data) {
+  data.Clear();
+  data.GetHead()->SetVersionOnce(4);
+  QORRawCollint infos;
+  for (const int info : {1, 0, 11}) infos.Append(info);
+  data.GetHead()->SetInfos(&infos);
+  const auto tool = [&](int number, int lastChild, int stamp) {
+    auto record = QORMake<QORZvrBRepModeContTool>();
+    record->toolNumber = number;
+    record->lastChild = lastChild;
+    record->updateStamp = stamp;
+    data.GetToolList()->Append(record);
+  };
+  tool(1, -1, 5);
+  tool(11, 14, 6);
+  const auto feature = [&](int number, int associated, int stamp, int sorting) {
+    auto record = QORMake<QORZvrBRepModeContFeature>();
+    record->featureNumber = number;
+    record->associatedTool = associated;
+    record->updateStamp = stamp;
+    record->sortingNumber = sorting;
+    data.GetFeatureList()->Append(record);
+    return record;
+  };
+  feature(14, -1, 7, 2);
+  feature(-1, -1, -1, 0);
+  auto shape = feature(13, 11, 8, 1);
+  feature(-1, 11, -1, 0);
+  auto axis = QORMake<QORZvrBRepModeContAxis>();
+  axis->axisStamp = 100;
+  axis->axisNumber = 20;
+  axis->subElements = std::make_unique<QORZvrBRepModeContSubElements>();
+  auto subElement = QORMake<QORZvrBRepModeContSubElement>();
+  subElement->name = 3;
+  subElement->diezele = 21;
+  subElement->stamp = 9;
+  axis->subElements->Append(subElement);
+  shape->axis = axis;
+}
+
+}  // namespace
+
+TEST(BRepModeContainerStream, AVersionFourStreamGivesBackThePairingTheSortingAndTheSketch) {
+  PadAndPocket fixture;
+  fixture.ShowFromBRepData();
+  const auto data = fixture.Data();
+  FillVersionFour(*data);
+  const auto stream = As<QORIStream>(fixture.Container());
+  std::unique_ptr<QORStreamArea> area;
+  ASSERT_EQ(stream->Write(area), S_OK);
+  // (k + 2) + (nT + 1) * 7 + nF + (nF + 1) * 3 + 8 + 4 nA + 3 nS
+  EXPECT_EQ(area->GetLength(), 4u * (5 + 21 + 4 + 15 + 8 + 4 + 3));
+  data->Clear();
+  QORSession::GetPtrSession()->ClearReports();
+  ASSERT_EQ(stream->Read(area.get()), S_OK);
+  EXPECT_EQ(WarningsOfInvalidStreams(), 0);
+
+  const QORIBRepModeCont_var records = fixture.Records();
+  int out = 0, axis = 0;
+  EXPECT_EQ(records->GetShapeOfFeature(14, out), S_OK);
+  EXPECT_EQ(out, 13) << "the group's solid names its shape again";
+  EXPECT_EQ(records->GetResultOutOfShape(13, out), S_OK);
+  EXPECT_EQ(out, 14);
+  EXPECT_EQ(records->GetFeatureTool(14, out), S_OK);
+  EXPECT_EQ(out, 11) << "the solid's tool is its shape's";
+  EXPECT_EQ(records->GetSketchSubElementStamp(13, 21, out), S_OK);
+  EXPECT_EQ(out, 109) << "the sub-element's stamp and the axis's";
+  EXPECT_EQ(records->GetSketchSubElement(13, QORUnicodeString(L"3"), out, axis), S_OK);
+  EXPECT_EQ(out, 21);
+  EXPECT_EQ(axis, 20);
+  EXPECT_EQ(records->GetUpdateStamp(20, out), S_OK);
+  EXPECT_EQ(out, 100) << "an axis number gives the axis's stamp";
+  EXPECT_EQ(records->GetUpdateStamp(21, out), S_OK);
+  EXPECT_EQ(out, 9);
+  EXPECT_EQ(records->GetUpdateStamp(99, out), E_FAIL);
+
+  QORRawCollint numbers;
+  numbers.Append(13);
+  numbers.Append(14);
+  int oldest = 0;
+  EXPECT_EQ(QORZvrComputeLevelServices::GetOldestFeatureFromBRepModeCont(&numbers, fixture.Container(), oldest), S_OK);
+  EXPECT_EQ(oldest, 14) << "the greatest sorting number";
+  numbers.RemoveAll();
+  numbers.Append(99);
+  EXPECT_EQ(QORZvrComputeLevelServices::GetOldestFeatureFromBRepModeCont(&numbers, fixture.Container(), oldest),
+            E_FAIL);
+  EXPECT_EQ(oldest, -1);
+  int version = 0;
+  EXPECT_EQ(QORZvrComputeLevelServices::GetBRepModeContVersion(fixture.Container(), version), S_OK);
+  EXPECT_EQ(version, 4);
+}
+
+TEST(BRepModeContainerStream, ASketchSectionThatDoesNotAddUpGivesNoAxesAndNoWarning) {
+  PadAndPocket fixture;
+  fixture.ShowFromBRepData();
+  const auto data = fixture.Data();
+  FillVersionFour(*data);
+  const auto stream = As<QORIStream>(fixture.Container());
+  std::unique_ptr<QORStreamArea> area;
+  stream->Write(area);
+  std::vector<std::int32_t> integers = Integers(*area);
+  // The count of sub-elements of the one axis is the seventh integer from the end: make it 2.
+  integers[integers.size() - 7] = 2;
+  const QORStreamArea changed(Bytes(integers));
+  QORSession::GetPtrSession()->ClearReports();
+  ASSERT_EQ(stream->Read(&changed), S_OK);
+  EXPECT_EQ(WarningsOfInvalidStreams(), 0);
+  ASSERT_TRUE(data->LocateFeature(13));
+  EXPECT_FALSE(data->LocateFeature(13)->axis);
+  EXPECT_EQ(data->GetToolList()->Size(), 2) << "the rest of the stream is read";
+}
+
+TEST(BRepModeContainer, AToolChainThatComesBackOnItselfHasNoRoot) {
+  PadAndPocket fixture;
+  fixture.ShowFromBRepData();
+  const auto data = fixture.Data();
+  FillVersionFour(*data);
+  (*data->GetToolList())[2]->fatherBody = 11;
+  data->IndexTool((*data->GetToolList())[2].Get(), 11);
+  int root = 0;
+  EXPECT_EQ(fixture.Records()->GetRootTool(11, root), E_FAIL);
+  EXPECT_EQ(root, 11);
+}
+
+TEST(BRepModeContainer, DumpsEachFeatureRecordWithItsNameAndSketch) {
+  PadAndPocket fixture;
+  fixture.ShowFromBRepData();
+  const auto data = fixture.Data();
+  FillVersionFour(*data);
+  QORTestSupport::TraceLog log;
+  int context = 0;
+  ASSERT_EQ(data->Dump(&context,
+                       [](void*, int number) { return number == 13 ? QORUnicodeString(L"Pad.1") : QORUnicodeString(); }),
+            S_OK);
+  EXPECT_TRUE(log.Holds(" Features:"));
+  EXPECT_TRUE(log.Holds("  3]: Feature#:13 name=Pad.1 AssociatedTool:11 UpdateStamp:8 IsAShape? 0 Shape:-12 ResultOut:-12 "
+                        "SortingNumber:1"));
+  EXPECT_TRUE(log.Holds(" Axis:20 AxisTS:100 Nb de sous-elements:1"));
+  EXPECT_TRUE(log.Holds(" SubElement Name:3 SubElement Diezele:21 SubElement TS:9"));
+  EXPECT_EQ(log.Count(" name="), 1u) << "only a feature whose name is not empty";
 }
