@@ -399,12 +399,14 @@ TEST(BRepModeContainer, DumpsEachFeatureRecordWithItsNameAndSketch) {
   FillVersionFour(*data);
   QORTestSupport::TraceLog log;
   int context = 0;
-  ASSERT_EQ(data->Dump(&context,
-                       [](void*, int number) { return number == 13 ? QORUnicodeString(L"Pad.1") : QORUnicodeString(); }),
-            S_OK);
+  ASSERT_EQ(
+      data->Dump(&context,
+                 [](void*, int number) { return number == 13 ? QORUnicodeString(L"Pad.1") : QORUnicodeString(); }),
+      S_OK);
   EXPECT_TRUE(log.Holds(" Features:"));
-  EXPECT_TRUE(log.Holds("  3]: Feature#:13 name=Pad.1 AssociatedTool:11 UpdateStamp:8 IsAShape? 0 Shape:-12 ResultOut:-12 "
-                        "SortingNumber:1"));
+  EXPECT_TRUE(
+      log.Holds("  3]: Feature#:13 name=Pad.1 AssociatedTool:11 UpdateStamp:8 IsAShape? 0 Shape:-12 ResultOut:-12 "
+                "SortingNumber:1"));
   EXPECT_TRUE(log.Holds(" Axis:20 AxisTS:100 Nb de sous-elements:1"));
   EXPECT_TRUE(log.Holds(" SubElement Name:3 SubElement Diezele:21 SubElement TS:9"));
   EXPECT_EQ(log.Count(" name="), 1u) << "only a feature whose name is not empty";

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIBRepModeCont.h"
 #include "Host/Modeler/QORIMfLoadMode.h"
+#include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFull.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFullServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -181,4 +185,60 @@ TEST(SpecLevelFull, CreatedFromANumberItIsTheFeatureInAnEditedPartAndTheNumberOt
   QORBreadcrumbRecorder crumbs;
   EXPECT_EQ(QORZvrSpecLevelFullServices::DeleteListPtrSpecLevelElems(levels), E_FAIL);
   EXPECT_TRUE(crumbs.Has(100));
+}
+
+TEST(SpecLevelFullServices, TheInitialLevelOfTheTopFaceIsThePadThatMadeIt) {
+  PadAndPocket fixture;
+  const Workbench::Element top = fixture.pocket.FaceAt({50, 25, 20});
+  ASSERT_TRUE(top);
+  QORBrpScope* scope = QORZvlGNServices::GetScopeResultOut(QORBaseUnknown_var(fixture.pocket.Spec().Get()), 1);
+  ASSERT_TRUE(scope);
+  const QORReportSelect_var selector = QORMfBRepResolve::GetSelector(scope, As<QORTopology>(top.cell), 0);
+  ASSERT_TRUE(selector);
+  const QORBaseUnknown_var context(fixture.part.Document()->Container("QORPrtCont").Get());
+  QORZvrSpecLevel initial;
+  ASSERT_EQ(QORZvrSpecLevelFullServices::GetInitialSpecLevelFromSelector(selector.Get(), context, initial), S_OK);
+  QORZvrSpecLevel padSolid;
+  QORZvrSpecLevel(fixture.pad.Spec()).GetResultOutSpecLevel(1, padSolid);
+  EXPECT_TRUE(initial.Equals(QORZvrSpecLevel(fixture.pad.Spec())) || initial.Equals(padSolid))
+      << "made by the pad, not by the pocket: " << initial.GetDiezele();
+
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(QORZvrSpecLevelFullServices::GetInitialSpecLevelFromSelector(nullptr, context, initial), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(100, "QORZvrSpecLevelFullServices::GetInitialSpecLevelFromSelector erreur "));
+}
+
+TEST(SpecLevelFullServices, ThePocketIsTheCommonAbsorbingLevelOfThePadAndItself) {
+  PadAndPocket fixture;
+  QORZvrSpecLevelFull pad(fixture.pad.Spec()), pocket(fixture.pocket.Spec());
+  QORListPtrQORZvrSpecLevelFull levels;
+  levels.Append(&pad);
+  levels.Append(&pocket);
+  QORZvrSpecLevel common;
+  ASSERT_EQ(QORZvrSpecLevelFullServices::GetCommonAbsorbingSpecLevel(levels, common), S_OK);
+  QORZvrSpecLevel pocketSolid;
+  pocket.GetResultOutSpecLevel(1, pocketSolid);
+  EXPECT_TRUE(common.Equals(pocket) || common.Equals(pocketSolid)) << common.GetDiezele();
+  QORListPtrQORZvrSpecLevelFull none;
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(QORZvrSpecLevelFullServices::GetCommonAbsorbingSpecLevel(none, common), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(100));
+}
+
+// The switch is read once a process: this test runs in a process of its own.
+TEST(SpecLevelFullSwitches, WithTheInitialBySelectorSwitchALevelFindsItsContextForTheSelector) {
+  setenv("ACTIVE_INITIAL_BY_SELECTOR", "1", 1);
+  PadAndPocket fixture;
+  const Workbench::Element top = fixture.pocket.FaceAt({50, 25, 20});
+  QORBrpScope* scope = QORZvlGNServices::GetScopeResultOut(QORBaseUnknown_var(fixture.pocket.Spec().Get()), 1);
+  const QORReportSelect_var selector = QORMfBRepResolve::GetSelector(scope, As<QORTopology>(top.cell), 0);
+  ASSERT_TRUE(selector);
+  QORZvrSpecLevel expected;
+  QORZvrSpecLevelFullServices::GetInitialSpecLevelFromSelector(
+      selector.Get(), QORBaseUnknown_var(fixture.part.Document()->Container("QORPrtCont").Get()), expected);
+  QORZvrSpecLevelFull pocket(fixture.pocket.Spec());
+  QORZvrSpecLevel initial;
+  EXPECT_EQ(pocket.GetInitialFeatureLevel(nullptr, selector.Get(), initial), S_OK);
+  EXPECT_TRUE(initial.Equals(expected));
+  EXPECT_TRUE(initial.HasInformation());
 }

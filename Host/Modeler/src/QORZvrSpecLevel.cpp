@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kFeatureContainer = "QORPrtCont";
 constexpr const char* kModeContainer = "QORBRepModeContainer";
+constexpr const char* kBRepContainer = "QORMFBRP";
 
 QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
   const auto linkable = As<QORILinkableObject>(object);
@@ -146,7 +147,7 @@ QORBrpScope* QORZvrSpecLevel::GetScope() const {
   if (feature_) return QORZvlGNServices::GetScope(QORBaseUnknown_var(feature_.Get()), nullptr, 0);
   QORDocument* document = GetDocument();
   if (!document || number_ < 1) return nullptr;
-  QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(document));
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(document->Container(kBRepContainer).Get()));
   return graph ? QORZvlGNServices::GetScope(static_cast<std::uint32_t>(number_), graph) : nullptr;
 }
 

@@ -215,7 +215,8 @@ HRESULT QORZvrSpecLevelFullServices::GetCreatingSpecLevelsFromSelector(QORReport
                                                                        QORRawCollint& groupEnds) {
   const auto linkable = As<QORILinkableObject>(context);
   const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
-  QORBrpGraph* graph = document ? QORZvlGNServices::GetGraph(QORBaseUnknown_var(document.Get())) : nullptr;
+  // The document's graph, as the context that lives in it gives it.
+  QORBrpGraph* graph = document ? QORZvlGNServices::GetGraph(context) : nullptr;
   if (!graph || !selector) return E_FAIL;
   QORList<std::uint32_t> numbers;
   selector->GetFeatureNumberGroups(numbers, groupEnds, graph);
