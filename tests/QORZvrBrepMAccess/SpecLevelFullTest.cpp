@@ -242,3 +242,61 @@ TEST(SpecLevelFullSwitches, WithTheInitialBySelectorSwitchALevelFindsItsContextF
   EXPECT_TRUE(initial.Equals(expected));
   EXPECT_TRUE(initial.HasInformation());
 }
+
+TEST(SpecLevelFull, ThePocketAbsorbsThePad) {
+  PadAndPocket fixture;
+  QORZvrSpecLevelFull pad(fixture.pad.Spec()), pocket(fixture.pocket.Spec());
+  QORZvrSpecLevel absorbing;
+  EXPECT_EQ(pad.GetAbsorbingFeatureLevel(pad, absorbing), S_OK);
+  EXPECT_TRUE(absorbing.Equals(pocket));
+  QORListPtrQORZvrSpecLevel absorbed;
+  ASSERT_EQ(pocket.GetListAbsorbedFeaturesLevel(pocket, absorbed), S_OK);
+  ASSERT_EQ(absorbed.Size(), 1);
+  EXPECT_TRUE(absorbed[1]->Equals(pad));
+  QORListPtrQORZvrSpecLevel chain;
+  ASSERT_EQ(pad.GetListAbsorbingFeaturesLevel(pad, chain), S_OK);
+  ASSERT_EQ(chain.Size(), 1);
+  EXPECT_TRUE(chain[1]->Equals(pocket));
+  for (QORListPtrQORZvrSpecLevel* list : {&absorbed, &chain})
+    for (QORZvrSpecLevel* level : *list) delete level;
+
+  unsigned char selecting = 0;
+  EXPECT_EQ(pad.IsSelectingInTheAbsorbingFeaturesLevel(pad, pocket, selecting), S_OK);
+  EXPECT_EQ(selecting, 1) << "the pocket is in the pad's absorbing chain";
+  EXPECT_EQ(pad.IsSelectingInTheAbsorbingFeaturesLevel(pocket, pad, selecting), S_OK);
+  EXPECT_EQ(selecting, 0) << "nothing absorbs the pocket";
+
+  QORZvrSpecLevelFull body(fixture.body.Spec());
+  QORZvrSpecLevel valid;
+  EXPECT_EQ(body.GetValidInitialFeatureLevel(pad, pocket, valid), S_OK) << "the pocket is valid for the pad";
+  EXPECT_FALSE(valid.HasInformation());
+  EXPECT_EQ(body.GetValidInitialFeatureLevel(pocket, pad, valid), S_FALSE) << "the pad is no level of a set";
+}
+
+TEST(SpecLevelFull, APointOfAGeometricalSetIsASurfacicLevelWhoseToolIsTheSet) {
+  QORScopedLevel solidBodies{"IRD_FULLHYBRIDBODY", 0};
+  Workbench::Part part;
+  const Workbench::Feature set = part.NewGeometricalSet();
+  part.WorkIn(set);
+  const Workbench::Feature point = part.Point({1, 2, 3});
+  part.Update();
+  QORZvrSpecLevelFull level(point.Spec()), setLevel(set.Spec());
+  QORZvrSpecLevelType type = ZvrSpecLevelUnknown;
+  level.GetType(type);
+  EXPECT_EQ(type, ZvrSpecLevelSurfacic);
+  EXPECT_EQ(setLevel.IsAGS(), S_OK);
+  QORZvrSpecLevel out;
+  EXPECT_EQ(level.GetHighestToolLevel(out), S_OK);
+  EXPECT_EQ(out.GetSpecLevelFeature(), set.Spec());
+  EXPECT_EQ(setLevel.GetToolFinalFeatureLevel(level, type, 1, out), S_OK);
+  EXPECT_EQ(out.GetSpecLevelFeature(), point.Spec()) << "nothing absorbs the point: it is the set's final feature";
+
+  const auto records =
+      As<QORIBRepModeCont>(QORBaseUnknown_var(part.Document()->Container("QORBRepModeContainer").Get()));
+  records->ComputeFromPart(0);
+  int tool = 0;
+  EXPECT_EQ(records->GetFeatureTool(point.Spec()->GetUniqueIdentifier(), tool), S_OK);
+  EXPECT_EQ(tool, set.Spec()->GetUniqueIdentifier()) << "a shape of the set";
+  EXPECT_EQ(records->GetToolLastChild(tool, 1, tool), S_OK);
+  EXPECT_EQ(tool, -1) << "sets record no last child";
+}
