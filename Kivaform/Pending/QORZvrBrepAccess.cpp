@@ -73,34 +73,10 @@ HRESULT QORMfIntersectEdgeServices::TransferSemanticContext(QORBaseUnknown*, QOR
 // The semantic orientation of intersection edges is not kept up to date yet: nothing is refreshed.
 HRESULT QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded(const QORISpecObject_var&) { return E_NOTIMPL; }
 
-// The semantic B-rep base does not resolve yet: a semantic feature's build reports it.
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
 
-int QORMfSemanticBrep::Resolve(QORBrpScope*, QORListValQORBaseUnknown_var&, int) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfSemanticBrep::Resolve"));
-}
-int QORMfSemanticBrep::GNResolve(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&,
-                                 QORListPtrQORReportSelect&, QORRawCollint&, int) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfSemanticBrep::GNResolve"));
-}
-int QORMfSemanticBrep::GNResolveBReps(QORBrpScope*, QORSoftwareConfiguration*, QORListValQORBaseUnknown_var&,
-                                      std::uint32_t, int) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfSemanticBrep::GNResolveBReps"));
-}
-
-// The writers of an intersection edge's definition, its initialisation, support update and comparison are
-// not written yet: each refuses and stores nothing. The named properties cannot have been written, so
-// their readers give the value of an absent property.
-HRESULT QORMfIntersectionEdge::SetIntersectionResolveMode(unsigned, const QORISpecObject_var&) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::SetIntersectionResolveMode(unsigned, const QORBaseUnknown_var&) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::SetTangentPropagationMode(unsigned) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::SetFirstOperands(const QORListValQORISpecObject_var&) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::SetFirstOperands(const QORListValQORIZviMechanicalFeature_var&) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::SetSecondOperands(const QORListValQORISpecObject_var&) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::SetSecondOperands(const QORListValQORIZviMechanicalFeature_var&) { return E_NOTIMPL; }
+// The intersection edge's initialisation, support update and comparison, and the writer of its initial
+// locations, are not written yet: each refuses and stores nothing.
 int QORMfIntersectionEdge::IsIntersectionSameResult(const QORIMfIntersectionEdge_var&,
                                                     const QORIZviMechanicalFeature_var&) {
   return 0;
@@ -109,8 +85,6 @@ int QORMfIntersectionEdge::IsIntersectionSameResult(const QORIMfIntersectionEdge
   return 0;
 }
 HRESULT QORMfIntersectionEdge::GetStandardCells(QORListValQORBaseUnknown_var&, QORRawCollint&) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::SetFeatureResInit(unsigned) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::SetInfoInit(int, int) { return E_NOTIMPL; }
 HRESULT QORMfIntersectionEdge::SetLocationsInit(const QORListValQORBrpLocation_var&) { return E_NOTIMPL; }
 int QORMfIntersectionEdge::InitDirectos(unsigned const&, unsigned const&, double const&, int const&, unsigned const&,
                                         QORListValQORISpecObject_var const&, QORListValQORISpecObject_var const&,
@@ -118,33 +92,6 @@ int QORMfIntersectionEdge::InitDirectos(unsigned const&, unsigned const&, double
                                         QORISpecObject_var const&) {
   return 0;
 }
-HRESULT QORMfIntersectionEdge::SetIntersEdgeVersion(int, int) { return E_NOTIMPL; }
-namespace {
-HRESULT ReadAbsentProperty(int mode, int& value, int absent) {
-  if (mode != 1) return E_NOTIMPL;
-  value = absent;
-  return S_OK;
-}
-}  // namespace
-HRESULT QORMfIntersectionEdge::ManagePropertyOneSemanticOrientation(int mode, int& value) {
-  return ReadAbsentProperty(mode, value, 0);
-}
-HRESULT QORMfIntersectionEdge::ManagePropertyOneSCFactor(int mode, int& value) {
-  return ReadAbsentProperty(mode, value, 0);
-}
-HRESULT QORMfIntersectionEdge::ManagePropertyOneSemanticConvexity(int mode, int& value) {
-  return ReadAbsentProperty(mode, value, -666);
-}
-HRESULT QORMfIntersectionEdge::ManagePropertyMGN18(int mode, int& value) { return ReadAbsentProperty(mode, value, 0); }
-HRESULT QORMfIntersectionEdge::SetIntersectionEdgeType(unsigned) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::SetTypeEasy(int, int, int, int) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::SetEdgeInit(QORIMfBRep_var) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::SetEdgesAllInit(int, const QORListValQORISpecObject_var&) { return E_NOTIMPL; }
-HRESULT QORMfIntersectionEdge::GetSimpleEdgeFlag(int& flag) {
-  flag = 0;
-  return E_NOTIMPL;
-}
-HRESULT QORMfIntersectionEdge::GetTypeNLSName(QORUnicodeString&) { return E_NOTIMPL; }
 // Without the debug chooser every propagator stays as it is.
 int QORMfIntersectionEdge::ChoosePropagator(int defaultPropagator) { return defaultPropagator; }
 HRESULT QORMfIntersectionEdge::TranslateListIfClosedContourBeginsNegative(int, QORListValQORBaseUnknown_var&,

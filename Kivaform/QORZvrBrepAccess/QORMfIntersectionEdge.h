@@ -209,6 +209,20 @@ class QORMfIntersectionEdge : public QORMfSemanticBrep,
   QORISpecAttrAccess_var Access();
   int ReadResolutionWord();
   ///@}
+  /// @name Writing the definition.
+  ///@{
+  /// Breadcrumb codes of an operand list's writer; `severalFeatures` is 0 for a list that may hold several.
+  struct OperandTrail {
+    int empty, severalFeatures, notMaster, noneKept;
+    const char* method;
+  };
+  HRESULT StoreOperands(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key,
+                        const QORListValQORIZviMechanicalFeature_var& operands, const OperandTrail& trail);
+  /// A generated-edges resolution takes exactly one first operand, unless the type is functional or TgtEdge.
+  bool AcceptsGeneratedEdges();
+  /// Drops the cached selectors and the internal scope, so that the next build resolves from scratch.
+  void ReleaseCaches();
+  ///@}
   QORISpecObject_var NotImplemented(const char* method, const char* form);
   /// The duplicate or the edge itself, as the featurize mode asks.
   QORISpecObject_var Featurized(std::uint32_t mode);

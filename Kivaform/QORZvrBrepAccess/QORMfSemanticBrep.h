@@ -22,6 +22,26 @@ class QORMfSemanticBrep : public QORMfBRep {
   int GNResolveBReps(QORBrpScope* scope, QORSoftwareConfiguration* configuration,
                      QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode) override;
 
+  /// @name Selector, label and super-B-rep operations: refused with a breadcrumb, nothing stored.
+  ///@{
+  int GNResolveNodes(QORBrpScope* scope, QORSoftwareConfiguration* configuration, int cardIndex,
+                     QORListValQORBaseUnknown_var& accesses, std::uint32_t flags, int mode) override;
+  QORReportSelect* GetCacheCurrentSelector() override;
+  QORReportSelect* GetCacheRerouteSelector() override;
+  QORReportSelect* GetSelector(QORBrpScope* scope) override;
+  QORReportSelect* GetSelector() override;
+  QORISpecObject_var GetSpecLabel() override;
+  void SetCacheRerouteSelector(QORReportSelect* selector) override;
+  QORUnicodeString GetEtiquette() override;
+  void SetEtiquette(const QORUnicodeString& label) override;
+  void SetSpecLabel(const QORISpecObject_var& specLabel) override;
+  int IsImpactedBy(const QORISpecObject_var& feature) override;
+  QORBaseUnknown_var GetSuperBRepFeature() override;
+  /// Always a simple B-rep: only that mode is accepted without a breadcrumb, and none is stored.
+  std::uint32_t GetSuperBRepMode() override;
+  void SetSuperBRepMode(std::uint32_t mode) override;
+  ///@}
+
   /// @name Supplied by the derived class.
   ///@{
   /// 1 when the feature may be patterned.
@@ -35,4 +55,9 @@ class QORMfSemanticBrep : public QORMfBRep {
   virtual HRESULT CachedCellsCount(int& count) = 0;
   virtual HRESULT GetDirectSickBody(QORBody_var& body) = 0;
   ///@}
+
+ private:
+  /// The internal cells when `mayReuse`, the scope is the resolution scope and cells are cached; else, or
+  /// when they give none, the derived class's resolution.
+  int ResolveCachedOrAfresh(QORBrpScope* scope, QORListValQORBaseUnknown_var& cells, bool mayReuse);
 };
