@@ -9,6 +9,8 @@
 #include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIBRepModeCont.h"
 #include "Host/Modeler/QORIMfLoadMode.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORSession.h"
 #include "Host/Runtime/QORWindowsFormat.h"
 #include "Kivaform/QORZvrBrepMAccess/QORIZvrBRepModeContData.h"
@@ -410,4 +412,20 @@ TEST(BRepModeContainer, DumpsEachFeatureRecordWithItsNameAndSketch) {
   EXPECT_TRUE(log.Holds(" Axis:20 AxisTS:100 Nb de sous-elements:1"));
   EXPECT_TRUE(log.Holds(" SubElement Name:3 SubElement Diezele:21 SubElement TS:9"));
   EXPECT_EQ(log.Count(" name="), 1u) << "only a feature whose name is not empty";
+}
+
+TEST(ComputeLevelServices, TheInitialFeatureOfTheTopFaceIsThePadThatMadeIt) {
+  PadAndPocket fixture;
+  const Workbench::Element top = fixture.pocket.FaceAt({50, 25, 20});
+  QORBrpScope* scope = QORZvlGNServices::GetScopeResultOut(QORBaseUnknown_var(fixture.pocket.Spec().Get()), 1);
+  ASSERT_TRUE(scope);
+  QORListPtrQORBrpObject nodes;
+  ASSERT_GT(scope->FindNodesAssociatedToObject(top.cell, nodes), 0);
+  QORZvrSpecLevel initial;
+  ASSERT_EQ(QORZvrComputeLevelServices::GetInitialFeature(nodes[1], fixture.Container(), initial), S_OK);
+  QORZvrSpecLevel padSolid;
+  QORZvrSpecLevel(fixture.pad.Spec()).GetResultOutSpecLevel(1, padSolid);
+  EXPECT_TRUE(initial.Equals(QORZvrSpecLevel(fixture.pad.Spec())) || initial.Equals(padSolid))
+      << "made by the pad: " << initial.GetDiezele();
+  EXPECT_EQ(QORZvrComputeLevelServices::GetInitialFeature(nullptr, fixture.Container(), initial), E_FAIL);
 }
