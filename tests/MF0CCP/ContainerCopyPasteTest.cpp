@@ -159,6 +159,7 @@ class ContainerCopyPaste : public ::testing::Test {
 };
 
 TEST_F(ContainerCopyPaste, APadPastedIntoItsPartBuildsFromItsOwnSketch) {
+  const QORISpecObject_var currentBefore = As<QORIPrtPart>(part.PartFeature())->GetCurrentFeature();
   const auto pasted = CopyPaste(ContainerOf(part), Selection({sketch.Spec(), pad}), ContainerOf(part));
 
   ASSERT_EQ(pasted.Size(), 2);
@@ -170,6 +171,10 @@ TEST_F(ContainerCopyPaste, APadPastedIntoItsPartBuildsFromItsOwnSketch) {
   EXPECT_EQ(ProfileOf(pad), sketch.Spec());
   EXPECT_NEAR(VolumeOf(pastedPad), 100.0 * 50.0 * 20.0, 1e-6);
   EXPECT_EQ(QORZVPasteInProgress, 0);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100.0 * 50.0 * 20.0, 1e-6);
+  // Copies that no tool holds yet are not made current.
+  EXPECT_EQ(As<QORIPrtPart>(part.PartFeature())->GetCurrentFeature(), currentBefore);
 }
 
 TEST_F(ContainerCopyPaste, EachFeaturePastedAsSpecificationSendsThePasteEvent) {
