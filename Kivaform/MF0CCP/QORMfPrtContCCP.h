@@ -9,9 +9,10 @@
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-class QORMfPrtContCCP : public QORIPrtContCCPManagement {
+class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStateHandler {
   QOR_CLASS(QORMfPrtContCCP);
 
  public:
@@ -64,6 +65,10 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement {
   HRESULT AddDuplicator(QORBaseUnknown* duplicator) override;
   HRESULT RemoveDuplicator(QORBaseUnknown* duplicator) override;
   std::unique_ptr<QORListValQORBaseUnknown_var> GetDuplicators() override;
+
+  /// A component deleted or removed drops what one paste keeps (insertion point, paste target, current for
+  /// repeat, source container, boundary, features to paste); the lists of features to clean and to destroy stay.
+  HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) override;
 
  private:
   QORIPrtPart_var Part();

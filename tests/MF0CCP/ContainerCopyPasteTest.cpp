@@ -21,6 +21,7 @@
 #include "Host/Modeler/QORIZviCCPPostProcess.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORCallbackManager.h"
+#include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIPathAccess.h"
@@ -348,6 +349,33 @@ TEST_F(ContainerCopyPaste, TheCleanUpOfAPasteEmptiesBothListsAndDropsWhatItMarke
   EXPECT_EQ(context, 0);
   EXPECT_FALSE(part.Find("Pad.1"));
   EXPECT_TRUE(part.Find(sketch.Spec()->GetName().ConvertToChar()));
+}
+
+TEST_F(ContainerCopyPaste, AComponentThatGoesDropsTheStateOfAPasteButNotItsLists) {
+  const QORIContainer_var container = ContainerOf(part);
+  const auto management = As<QORIPrtContCCPManagement>(container);
+  const QORListValQORISpecObject_var toPaste{pad};
+  management->SetPasteTarget(pad, 1);
+  management->SetCurrentForInsertion(pad, 2);
+  management->SetSourceContainer(QORBaseUnknown_var(container.Get()));
+  management->SetFeaturesToPaste(&toPaste);
+  management->AddFeatureToDestroyAfterAccident(pad);
+
+  QORChangeComponentState(container.Get(), 0, 3, nullptr);
+  EXPECT_TRUE(management->GetSourceContainer());
+  ASSERT_TRUE(management->GetFeaturesToPaste());
+
+  QORChangeComponentState(container.Get(), 0, 2, nullptr);
+  QORISpecObject_var target;
+  int mode = -1;
+  management->GetPasteTarget(target, mode);
+  EXPECT_FALSE(target);
+  EXPECT_EQ(mode, 0);
+  EXPECT_FALSE(management->GetCurrentForInsertion());
+  EXPECT_FALSE(management->GetSourceContainer());
+  EXPECT_EQ(management->GetFeaturesToPaste(), nullptr);
+  management->DestroyFeaturesAfterAccident();
+  EXPECT_FALSE(part.Find("Pad.1"));
 }
 
 TEST_F(ContainerCopyPaste, TheFeaturesOfAFailedPasteGoOnceEach) {

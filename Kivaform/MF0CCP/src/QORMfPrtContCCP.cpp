@@ -94,6 +94,18 @@ HRESULT QORMfPrtContCCP::SetFeaturesToPaste(const QORListValQORISpecObject_var* 
   return S_OK;
 }
 
+HRESULT QORMfPrtContCCP::ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) {
+  if (toState == QORComponentState::Deleted || toState == QORComponentState::Removed) {
+    ResetCurrentForInsertion();
+    ResetPasteTarget();
+    currentForRepeat_ = {};
+    sourceContainer_ = {};
+    alreadyInBoundary_ = {};
+    featuresToPaste_.reset();
+  }
+  return QORComponentStateHandler::ChangeComponentState(fromState, toState, context);
+}
+
 void QORMfPrtContCCP::CleanDataAfterPaste(const QORISpecObject_var& feature) {
   if (CopyPasteContext() == kPasteOntoTarget) return;
   QORKivaInternalServices::CleanExternalLinks(feature);
