@@ -27,6 +27,7 @@ QORPathElement_var QORMfContextServices::ComputeContextPath(const QORIContainer_
 
 // Applicative identifiers are not stored on imports yet.
 HRESULT QORMfImportApplicativeServices::StoreApplId(const QORISpecObject_var&, const GUID&) { return E_NOTIMPL; }
+void QORMfImportApplicativeServices::FlagInternal(const QORISpecObject_var&) {}
 
 // The datum status of features is not read yet: no feature is known as an editable datum.
 HRESULT QORZvrDatumServices::GetDatumEditStatus(const QORISpecObject_var&, unsigned char& status) {

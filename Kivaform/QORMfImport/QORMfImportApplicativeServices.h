@@ -10,4 +10,6 @@ class QORMfImportApplicativeServices {
 
   /// Stores the identifier in the import's properties.
   static HRESULT StoreApplId(const QORISpecObject_var& import, const GUID& identifier);
+  /// Marks an import or an input as made by the modeler itself.
+  static void FlagInternal(const QORISpecObject_var& object);
 };

@@ -231,6 +231,33 @@ TEST_F(Imports, ImportsAndTheirInputsSurviveSavingAndReopeningBothDocuments) {
   EXPECT_EQ(pointBody->GetAllCells(0).Size(), 1);
 }
 
+TEST_F(Imports, VersionTwoKeysALineByItsType) {
+  const Workbench::Feature targetLine = target.Line({0, 0, 0}, {1, 0, 0});
+  const auto configuration = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
+  Services::PutImportVersion(Services::GetCurrentImportLevelModif(), configuration.Get());
+  QORListValQORBaseUnknown_var elements;
+  const auto path = SubElementPath(1, {50, 0, 20});
+  elements.Append(path->GetLeaf());
+  ASSERT_EQ(Services::CreateResult(targetLine.Spec(), elements, QORMathTransformation(), MfImportAssociative,
+                                   configuration.Get()),
+            1);
+  const QORListValQORUnicodeString keys = KeysOf(targetLine.Spec());
+  std::wstring all;
+  for (const QORUnicodeString& key : keys) all += L"[" + std::wstring(key.Str()) + L"]";
+  EXPECT_TRUE(all == L"[][1][2]" || all == L"[][2][1]") << "the edge, then its start and its end";
+  EXPECT_NEAR(QORDynMassProperties3D(ResultOf(targetLine.Spec()).Get()).GetLength(), 100, 1e-6);
+}
+
+TEST_F(Imports, DuplicateResultCopiesOneImportOntoAnother) {
+  const QORISpecObject_var first = ImportSubElement(2, {50, 25, 20}, false);
+  const QORISpecObject_var second = Internal()->CreateImportFeature(SourcePath(line).Get(), 1, TargetPath().Get());
+  EXPECT_EQ(Services::DuplicateResult(second, first), 0);
+  const QORBody_var body = ResultOf(second);
+  ASSERT_TRUE(body);
+  EXPECT_NEAR(QORDynMassProperties3D(body.Get()).GetWetArea(), 100 * 50, 1e-6);
+  EXPECT_NE(body.Get(), ResultOf(first).Get());
+}
+
 TEST_F(Imports, VersionOneKeysAPlanarFaceAloneWithTheEmptyKey) {
   const QORISpecObject_var import = ImportFace(FaceOf(pad, {50, 25, 20}), 1);
   const QORListValQORUnicodeString keys = KeysOf(import);

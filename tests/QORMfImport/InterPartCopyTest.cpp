@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Product/QORProduct.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfImport/QORZvrInterPartCopy.h"
@@ -39,6 +41,9 @@ TEST_F(InterPartCopy, ALineCopiedWithOrWithoutLinkIsALineOfTheTargetPartHandedOv
     EXPECT_EQ(TypeOf(made), "WbDatumLine");
     EXPECT_EQ(made->GetFeatContainer(), target.PartFeature()->GetFeatContainer());
     EXPECT_EQ(made->GetFather(), target.CurrentBody());
+    const QORBody_var body = As<QORIGeometricalElement>(made)->GetBodyResult();
+    ASSERT_TRUE(body) << "the copy has the line's geometry";
+    EXPECT_NEAR(QORDynMassProperties3D(body.Get()).GetLength(), 10, 1e-9);
     QORISpecObject_var again;
     EXPECT_EQ(copy.GetResult(again), E_FAIL) << "the result is handed over once";
   }

@@ -28,6 +28,7 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrServices/QORZvrTypeServices.h"
@@ -218,7 +219,9 @@ QORISpecObject_var QORMfImportFactory::CreateDirectInput(const QORPathElement* s
   const QORHandle<QORDocument> ownDocument = partLinkable ? partLinkable->GetDocument() : QORHandle<QORDocument>();
   if (!sourceDocument || !ownDocument || sourceDocument == ownDocument) return CreateInternalInput(source);
   // The input's pointing attribute links across documents by itself: it points at the linkable object.
-  return CreateMfInput(QORBaseUnknown_var(linkable.Get()));
+  const QORISpecObject_var input = CreateMfInput(QORBaseUnknown_var(linkable.Get()));
+  QORMfImportApplicativeServices::FlagInternal(input);
+  return input;
 }
 
 QORISpecObject_var QORMfImportFactory::CreateInternalInput(const QORPathElement* source) {
