@@ -17,6 +17,7 @@
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/MF0GEOM/QORMfJournalToolsBox.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
+#include "Kivaform/QORMfImport/src/QORMfImportCells.h"
 #include "Kivaform/QORZvrBrepAccess/QORICharacteristicAxis.h"
 #include "Kivaform/QORZvrBrepAccess/QORICharacteristicExtremity.h"
 #include "Kivaform/QORZvrBrepAccess/QORICharacteristicPlanarSubElement.h"
@@ -86,18 +87,6 @@ bool Holds(const QORListValQORCell_var& cells, const QORCell* cell) {
   for (const QORCell_var& held : cells)
     if (held.Get() == cell) return true;
   return false;
-}
-
-QORListPtrQORCell AsCells(const QORListValQORBaseUnknown_var& objects) {
-  QORListPtrQORCell cells;
-  for (const QORBaseUnknown_var& object : objects) cells.Append(As<QORCell>(object).Get());
-  return cells;
-}
-
-QORListValQORBaseUnknown_var AsObjects(const QORListPtrQORCell& cells) {
-  QORListValQORBaseUnknown_var objects;
-  for (QORCell* cell : cells) objects.Append(QORBaseUnknown_var(cell));
-  return objects;
 }
 
 /// Keys of a line's copy: the empty key on its first edge, "1" and "2" on its start and end, swapped when
@@ -187,7 +176,7 @@ int QORMfImportServices::CreateResultV1(const QORISpecObject_var& feature, const
   QORMfAssume(namingCells.Size() > 0, "nbGNcells > 0", kSource, __LINE__);
   QORMfAssume(accessed.Size() > 0, "nbCells > 0", kSource, __LINE__);
 
-  QORListPtrQORCell sourceCells = AsCells(namingCells);
+  QORListPtrQORCell sourceCells = QORMfImportAsCells(namingCells);
   QORListPtrQORCell images;
   QORBody_var copy = QORMfTopoServices::DuplicateBody(body, &sourceCells, &transformation, QORGeoFactory_var(factory),
                                                       &images, nullptr, 0, configuration, 0);
@@ -207,7 +196,7 @@ int QORMfImportServices::CreateResultV1(const QORISpecObject_var& feature, const
   }
   const QORIMfScopeAccess_var scopeAccess = RequiredScopeAccess(feature, "!!scopeAccess");
   scopeAccess->DeleteScope();
-  QORListValQORBaseUnknown_var imageCells = AsObjects(images);
+  QORListValQORBaseUnknown_var imageCells = QORMfImportAsObjects(images);
   if (copy) scopeAccess->CreateScopeAndNodes(imageCells, keys, copy, 0);
   RemoveWorkingBody(body);
   return 1;

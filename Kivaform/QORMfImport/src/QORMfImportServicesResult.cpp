@@ -19,6 +19,7 @@
 #include "Kivaform/MF0GEOM/QORIGeometricalElementProtected.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
+#include "Kivaform/QORMfImport/src/QORMfImportCells.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -100,18 +101,6 @@ void DumpBranch(const char* title, const QORISpecObject_var& feature, QORMfImpor
   QORZvrBrepDump::DumpFTR("     Feature a Importer :", element, 0);
   QORZvrBrepDump::DumpTransfo("     Transfo", transformation);
   Out() << "\n";
-}
-
-QORListPtrQORCell AsCells(const QORListValQORBaseUnknown_var& objects) {
-  QORListPtrQORCell cells;
-  for (const QORBaseUnknown_var& object : objects) cells.Append(As<QORCell>(object).Get());
-  return cells;
-}
-
-QORListValQORBaseUnknown_var AsObjects(const QORListPtrQORCell& cells) {
-  QORListValQORBaseUnknown_var objects;
-  for (QORCell* cell : cells) objects.Append(QORBaseUnknown_var(cell));
-  return objects;
 }
 
 /// The vertex at one end of an edge: its start when `start`, else its end.
@@ -305,7 +294,7 @@ int QORMfImportServices::CreateResultWithKeys(const QORISpecObject_var& feature,
   QORListValQORBaseUnknown_var cells;
   QORListValQORUnicodeString keys;
   QORMfGNServices::GetInitiatingScopeKey(sourceScope, cells, keys);
-  QORListPtrQORCell sourceCells = AsCells(cells);
+  QORListPtrQORCell sourceCells = QORMfImportAsCells(cells);
   QORListPtrQORCell images;
   QORBody_var body = QORMfTopoServices::DuplicateBody(sourceBody, &sourceCells, &transformation,
                                                       QORGeoFactory_var(QORMfBRepServices::GetGeoFactory(feature)),
@@ -317,7 +306,7 @@ int QORMfImportServices::CreateResultWithKeys(const QORISpecObject_var& feature,
     const int newNaming = WithNewImportNaming(feature, cells, keys, option, configuration);
     scopeAccess->DeleteScope();
     if (newNaming) {
-      QORListValQORBaseUnknown_var imageCells = AsObjects(images);
+      QORListValQORBaseUnknown_var imageCells = QORMfImportAsObjects(images);
       ReviseImportKeys(feature, body, imageCells, keys);
       scopeAccess->CreateScopeAndNodes(imageCells, keys, body, 0);
       if (option == MfImportReplace)
