@@ -16,40 +16,15 @@
 #include "Kivaform/QORZvrBrepMAccess/QORIZvrBRepModeContData.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrComputeLevelServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORZvrBrepMAccess/PadAndPocket.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Support/QORTestTraceLog.h"
 
+using QORTestSupport::Number;
+using QORTestSupport::PadAndPocket;
+using QORTestSupport::Stamp;
+
 namespace {
-
-int Number(const QORISpecObject_var& feature) { return feature->GetUniqueIdentifier(); }
-int Number(const Workbench::Feature& feature) { return Number(feature.Spec()); }
-int Stamp(const Workbench::Feature& feature) { return static_cast<int>(feature.Spec()->GetUpdateStamp()); }
-
-/// A part whose solid body holds a pad and a pocket on it, and the container of its document.
-struct PadAndPocket {
-  QORScopedLevel solidBodies{"IRD_FULLHYBRIDBODY", 0};
-  Workbench::Part part;
-  Workbench::Feature body = part.NewBody();
-  Workbench::Feature pad, pocket;
-  PadAndPocket() {
-    part.WorkIn(body);
-    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-    pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 30, 30)), 5);
-    part.Update();
-  }
-  QORBaseUnknown_var Container() const {
-    return QORBaseUnknown_var(part.Document()->Container("QORBRepModeContainer").Get());
-  }
-  QORIBRepModeCont_var Records() const { return As<QORIBRepModeCont>(Container()); }
-  QORIZvrBRepModeContData_var Data() const { return As<QORIZvrBRepModeContData>(Container()); }
-  /// The solid that a shape feature's result is: the feature that stands for it.
-  int SolidOf(const Workbench::Feature& shape) const {
-    int solid = -1;
-    Records()->GetResultOutOfShape(Number(shape), solid);
-    return solid;
-  }
-  void ShowFromBRepData() { As<QORIMfLoadMode>(part.Document())->SetLoadMode(QORIMfLoadMode::Visualization); }
-};
 
 std::vector<int> Values(const QORRawCollint& list) { return std::vector<int>(list.begin(), list.end()); }
 
@@ -166,7 +141,7 @@ TEST(BRepModeContainer, ASavedPartReopensWithTheSameRecordsAndAnswersShownFromIt
   const int padStamp = Stamp(fixture.pad);
   fixture.part.Reopen(path.string());
 
-  fixture.ShowFromBRepData();
+  fixture.MarkShownFromBRepData();
   const QORIBRepModeCont_var records = fixture.Records();
   QORRawCollint tools, features;
   ASSERT_EQ(records->ListTools(tools), S_OK);
@@ -182,7 +157,7 @@ TEST(BRepModeContainer, ASavedPartReopensWithTheSameRecordsAndAnswersShownFromIt
 
 TEST(BRepModeContainerStream, APartRecordAloneIsTwentyFiveIntegersAndReadsBackEqual) {
   PadAndPocket fixture;
-  fixture.ShowFromBRepData();  // the features are not at hand: the writer keeps the records as they are
+  fixture.MarkShownFromBRepData();  // the features are not at hand: the writer keeps the records as they are
   const auto data = fixture.Data();
   data->Clear();
   data->GetHead()->SetVersionOnce(2);
@@ -209,7 +184,7 @@ TEST(BRepModeContainerStream, APartRecordAloneIsTwentyFiveIntegersAndReadsBackEq
 
 TEST(BRepModeContainerStream, AnInconsistentStreamIsReportedAndReadsNoRecords) {
   PadAndPocket fixture;
-  fixture.ShowFromBRepData();
+  fixture.MarkShownFromBRepData();
   const auto stream = As<QORIStream>(fixture.Container());
   const std::vector<std::int32_t> valid{4, 2, 1, 0, 2, 1, 1, 1, -1, 1, -1, 1, 1, 1, 57, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
   std::vector<std::int32_t> oneMore = valid, oneLess = valid, countsDisagree = valid;
@@ -244,7 +219,7 @@ TEST(BRepModeContainerStream, AnInconsistentStreamIsReportedAndReadsNoRecords) {
 
 TEST(BRepModeContainerStream, AVersionOneStreamCarriesSevenEmptyBlocksAndReadsBackValid) {
   PadAndPocket fixture;
-  fixture.ShowFromBRepData();
+  fixture.MarkShownFromBRepData();
   const auto data = fixture.Data();
   data->Clear();
   data->GetHead()->SetVersionOnce(1);
@@ -314,7 +289,7 @@ void FillVersionFour(QORIZvrBRepModeContData& data) {
 
 TEST(BRepModeContainerStream, AVersionFourStreamGivesBackThePairingTheSortingAndTheSketch) {
   PadAndPocket fixture;
-  fixture.ShowFromBRepData();
+  fixture.MarkShownFromBRepData();
   const auto data = fixture.Data();
   FillVersionFour(*data);
   const auto stream = As<QORIStream>(fixture.Container());
@@ -364,7 +339,7 @@ TEST(BRepModeContainerStream, AVersionFourStreamGivesBackThePairingTheSortingAnd
 
 TEST(BRepModeContainerStream, ASketchSectionThatDoesNotAddUpGivesNoAxesAndNoWarning) {
   PadAndPocket fixture;
-  fixture.ShowFromBRepData();
+  fixture.MarkShownFromBRepData();
   const auto data = fixture.Data();
   FillVersionFour(*data);
   const auto stream = As<QORIStream>(fixture.Container());
@@ -384,7 +359,7 @@ TEST(BRepModeContainerStream, ASketchSectionThatDoesNotAddUpGivesNoAxesAndNoWarn
 
 TEST(BRepModeContainer, AToolChainThatComesBackOnItselfHasNoRoot) {
   PadAndPocket fixture;
-  fixture.ShowFromBRepData();
+  fixture.MarkShownFromBRepData();
   const auto data = fixture.Data();
   FillVersionFour(*data);
   (*data->GetToolList())[2]->fatherBody = 11;
@@ -396,7 +371,7 @@ TEST(BRepModeContainer, AToolChainThatComesBackOnItselfHasNoRoot) {
 
 TEST(BRepModeContainer, DumpsEachFeatureRecordWithItsNameAndSketch) {
   PadAndPocket fixture;
-  fixture.ShowFromBRepData();
+  fixture.MarkShownFromBRepData();
   const auto data = fixture.Data();
   FillVersionFour(*data);
   QORTestSupport::TraceLog log;

@@ -15,36 +15,10 @@
 #include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFullServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORZvrBrepMAccess/PadAndPocket.h"
 
-namespace {
-
-int Number(const Workbench::Feature& feature) { return feature.Spec()->GetUniqueIdentifier(); }
-
-struct PadAndPocket {
-  QORScopedLevel solidBodies{"IRD_FULLHYBRIDBODY", 0};
-  Workbench::Part part;
-  Workbench::Feature body = part.NewBody();
-  Workbench::Feature pad, pocket;
-  PadAndPocket() {
-    part.WorkIn(body);
-    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-    pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 30, 30)), 5);
-    part.Update();
-  }
-  QORIBRepModeCont_var Records() const {
-    return As<QORIBRepModeCont>(QORBaseUnknown_var(part.Document()->Container("QORBRepModeContainer").Get()));
-  }
-  /// The part shown from its B-rep data: its container's records computed, its features not at hand.
-  void ShowFromBRepData() {
-    Records()->ComputeFromPart(0);
-    As<QORIMfLoadMode>(part.Document())->SetLoadMode(QORIMfLoadMode::Visualization);
-  }
-  QORZvrSpecLevelFull Linkable(const Workbench::Feature& feature) const {
-    return QORZvrSpecLevelFull(Number(feature), part.Document().Get());
-  }
-};
-
-}  // namespace
+using QORTestSupport::Number;
+using QORTestSupport::PadAndPocket;
 
 TEST(SpecLevelFull, ThePadsToolsAreItsBodyInEditMode) {
   PadAndPocket fixture;
@@ -120,6 +94,8 @@ TEST(SpecLevelFull, ShownFromItsBRepDataThePartAnswersByNumber) {
   tool.Reset();
   EXPECT_EQ(pad.GetDirectToolLevel(tool), S_OK);
   EXPECT_EQ(tool.GetDiezele(), Number(fixture.body));
+  QORZvrSpecLevelFull unrecorded(9999, fixture.part.Document().Get());
+  EXPECT_EQ(unrecorded.GetHighestToolLevel(tool), E_FAIL) << "no tool is found, and none is answered";
   int stamp = 0;
   EXPECT_EQ(pad.GetToolListUpdateStamp(stamp), S_OK);
   EXPECT_EQ(stamp, 0) << "the body lies directly under the part: the outermost tool is not counted";
