@@ -404,3 +404,20 @@ TEST(ComputeLevelServices, TheInitialFeatureOfTheTopFaceIsThePadThatMadeIt) {
       << "made by the pad: " << initial.GetDiezele();
   EXPECT_EQ(QORZvrComputeLevelServices::GetInitialFeature(nullptr, fixture.Container(), initial), E_FAIL);
 }
+
+TEST(BRepModeContainerStream, DataWithoutAVersionIsWrittenAsOneByteThatNoReaderAccepts) {
+  PadAndPocket fixture;
+  fixture.MarkShownFromBRepData();
+  fixture.Data()->Clear();
+  const auto stream = As<QORIStream>(fixture.Container());
+  std::unique_ptr<QORStreamArea> area;
+  {
+    QORTestSupport::TraceLog log;
+    ASSERT_EQ(stream->Write(area), S_OK);
+    EXPECT_TRUE(log.Holds("QORZvrBRepModeContStream::Stream FAILED"));
+  }
+  ASSERT_EQ(area->GetLength(), 1u);
+  QORSession::GetPtrSession()->ClearReports();
+  EXPECT_EQ(stream->Read(area.get()), S_OK);
+  EXPECT_EQ(WarningsOfInvalidStreams(), 1);
+}
