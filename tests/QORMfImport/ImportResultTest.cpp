@@ -24,6 +24,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
 #include "tests/Support/QORTestRaised.h"
 
 namespace {
@@ -256,6 +257,56 @@ TEST_F(Imports, DuplicateResultCopiesOneImportOntoAnother) {
   ASSERT_TRUE(body);
   EXPECT_NEAR(QORDynMassProperties3D(body.Get()).GetWetArea(), 100 * 50, 1e-6);
   EXPECT_NE(body.Get(), ResultOf(first).Get());
+}
+
+TEST_F(Imports, APositionedBodyIsACopyInTheTargetAndNoFeature) {
+  const auto solid = PathOf(
+      {source.PartFeature().Get(), source.MainBody().Get(), pad.Spec()->GetAttribute("ResultOUT")->GetObject().Get()});
+  const QORBody_var body = Internal()->CreatePositionedBody(solid.Get(), TargetPath().Get());
+  ASSERT_TRUE(body);
+  EXPECT_NEAR(Workbench::WbFeatureServices::Volume(body), 100 * 50 * 20, 1e-6);
+  EXPECT_NE(body->GetFactory(), pad.Result()->GetFactory()) << "made in the target part's factory";
+  const QORBody_var face = Internal()->CreatePositionedBody(SubElementPath(2, {50, 25, 20}).Get(), TargetPath().Get());
+  ASSERT_TRUE(face);
+  EXPECT_NEAR(QORDynMassProperties3D(face.Get()).GetWetArea(), 100 * 50, 1e-6);
+}
+
+TEST_F(Imports, KernelGeometryIsNamedByDimensionUnlessItIsASolid) {
+  struct Case {
+    QORBody_var body;
+    bool keyed;
+  };
+  const Case cases[] = {{ResultOf(line.Spec()), true}, {pad.Result(), false}};
+  for (const Case& one : cases) {
+    const auto path = PathOf({source.PartFeature().Get(), one.body.Get()});
+    const QORISpecObject_var import = Internal()->CreateImportFromGeometry(path.Get(), 0, TargetPath().Get());
+    ASSERT_TRUE(import) << one.keyed;
+    ASSERT_TRUE(QORMfGNServices::GetScope(import, nullptr, 0)) << one.keyed;
+    EXPECT_EQ(ResultOf(import)->GetNbCells(), one.body->GetNbCells()) << "a copy of the whole body";
+    const QORListValQORUnicodeString keys = KeysOf(import);
+    if (one.keyed) {
+      EXPECT_GT(keys.Size(), 0);
+    }
+    for (const QORUnicodeString& key : keys) {
+      const std::wstring text = key.Str();
+      const bool dimensionKey = text == L"0" || text == L"1" || text == L"2";
+      EXPECT_EQ(dimensionKey, one.keyed) << "keyed by the dimension of its cells unless a solid";
+    }
+  }
+}
+
+TEST_F(Imports, AnImportRelinkedToANewSourceTakesItsGeometryInPlace) {
+  const QORISpecObject_var import = Import(point, "QORIGeometricalElement", true);
+  const Workbench::Feature other = source.Point({7, 8, 9});
+  source.Update();
+  EXPECT_EQ(Internal()->ReplaceImportSource(import, other.Spec(), 0), S_OK);
+  const QORBody_var body = ResultOf(import);
+  ASSERT_TRUE(body);
+  const QORListPtrQORCell vertices = body->GetAllCells(0);
+  ASSERT_EQ(vertices.Size(), 1);
+  EXPECT_NEAR(dynamic_cast<QORVertex*>(vertices[1])->GetPoint()->GetMathPoint().DistanceTo(QORMathPoint(7, 8, 9)), 0,
+              1e-9);
+  EXPECT_EQ(PointedBy(InputOf(import)), QORBaseUnknown_var(other.Spec())) << "the new input points at the new source";
 }
 
 TEST_F(Imports, VersionOneKeysAPlanarFaceAloneWithTheEmptyKey) {
