@@ -42,6 +42,10 @@ class QORReportGNBridgeServices {
   /// names, the copy lists the nodes that its rerouted selector names in the scope of the feature that made
   /// them. A null rerouted selector, or one equal to its original, leaves its pair as it was. E_FAIL for lists of
   /// different lengths or a bridge that lost a scope; nothing changes then.
+  /// Appends the basic selectors, for the feature of that number, of the selectors of what the bridge
+  /// imports (see `GetSelectorsForBridgeReroute`). E_FAIL for a bridge that lost a scope.
+  static HRESULT GetBasicSelectorsForBridgeReroute(QORBrpBridge* bridge, std::uint32_t number,
+                                                   QORList<QORReportSelect_var>& basics);
   static HRESULT SetSelectorListForBridgeReroute(QORBrpBridge* bridge, const QORList<QORReportSelect_var>& originals,
                                                  const QORList<QORReportSelect_var>& rerouted);
   ///@}

@@ -119,11 +119,24 @@ class QORReportSelect : public QORBaseUnknown {
                                                                 std::unique_ptr<QORRawCollint>& orientations,
                                                                 int mode = 0);
   /// Location kinds of FindBrpLocations.
-  enum LocationKind : int { SupportLocations = 1, LimitLocations = 2 };
+  enum LocationKind : int { AllLocations = 0, SupportLocations = 1, LimitLocations = 2 };
   /// Appends the locations of the label's items of a kind: the supports it names (the face of a face, the
-  /// faces of an edge or a vertex), or the limits that tell it apart (the members of its neighbour group).
+  /// faces of an edge or a vertex), the limits that tell it apart (the members of its neighbour group), or
+  /// both for AllLocations.
   /// Returns how many; the graph is kept for callers.
   int FindBrpLocations(QORList<QORHandle<QORBrpLocation>>& locations, int kind, QORBrpGraph* graph = nullptr) const;
+  /// @name The basic selectors of a selector: the elements made by one feature that its history holds
+  ///@{
+  /// Appends a selector of each element made by the feature of that number in this selector's history (this
+  /// selector's own element when that feature made it); with `outermost` 1 only those that no other one
+  /// found holds. The graph is kept for callers: a label holds its history. Returns how many.
+  int FindBasicSelectors(std::uint32_t number, QORBrpGraph* graph, int outermost,
+                         QORList<QORReportSelect_var>& basics) const;
+  /// 1 when every element this selector was made from is named by a selector of the list other than the one
+  /// at `self`; the positions of those go to `positions`. 0 for an element made from nothing, or from
+  /// something the list does not name.
+  int IsReroutableByaList(const QORList<QORReportSelect_var>& list, int self, QORRawCollint& positions) const;
+  ///@}
   /// Forgets what the last resolution left (its connexity and flag); `mode` is kept for callers.
   void DeleteResult(int mode) {
     (void)mode;

@@ -72,15 +72,14 @@ unsigned char QORMfBRepReroute::CreateSynchronizeClone(const QORBaseUnknown_var&
   return 0;
 }
 
-// The cutting of the pointing elements' selectors into basic accesses is not written yet: none is found.
+// The analysis of one specific element's named sub-elements is not written yet: it refuses and gives no
+// pair.
 
 #include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
 
-HRESULT QORMfRerouteAggregate::FindBasicBRepAccess(int, int, const QORISpecObject_var&,
-                                                   const QORListValQORISpecObject_var&, QORListValQORBaseUnknown_var&,
-                                                   QORListValQORBaseUnknown_var&, QORListValQORUnicodeString&,
-                                                   QORRawCollint&, QORRawCollint&, QORRawCollint&, QORRawCollint&) {
-  return E_FAIL;
+HRESULT QORMfRerouteAggregate::SpecificElementAnalysis(const QORISpecObject_var&, QORSysSimpleHashTable&,
+                                                       QORListValQORBaseUnknown_var&, QORListPtrQORReportSelect&) {
+  return E_NOTIMPL;
 }
 
 // The topological faces of an intersection edge's supports are not listed yet: the query refuses.

@@ -5,10 +5,13 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 
 class QORBrpScope;
+class QORSysSimpleHashTable;
 class QORReportSelect;
 
 class QORMfRerouteAggregate {
@@ -45,6 +48,45 @@ class QORMfRerouteAggregate {
                                      QORListValQORBaseUnknown_var& accesses, QORListValQORUnicodeString& roles,
                                      QORRawCollint& ownerSelectorIndex, QORRawCollint& groupValues,
                                      QORRawCollint& groupStarts, QORRawCollint& labelOnlyFlags);
+  /// The selector table of the pointing elements: each one's selector, shared between owners of one vertex
+  /// or one connector selection.
+  static HRESULT GetSelectorsImpactedByFeatureBReps(const QORListValQORBaseUnknown_var& pointing,
+                                                    QORListValQORBaseUnknown_var& owners,
+                                                    QORListPtrQORReportSelect& selectors,
+                                                    QORRawCollint& ownerSelectorIndex);
+  /// Adds to the selector table the selectors of the B-rep features that point at named sub-elements of
+  /// specific elements related to the impacted features.
+  static HRESULT SpecificElementListAnalysis(const QORISpecObject_var& replacedFeature,
+                                             const QORListValQORISpecObject_var& impactedFeatures,
+                                             QORListValQORBaseUnknown_var& owners, QORListPtrQORReportSelect& selectors,
+                                             QORRawCollint& ownerSelectorIndex);
+  /// The pairs of B-rep features and face selectors that one feature related to a specific element gives.
+  static HRESULT SpecificElementAnalysis(const QORISpecObject_var& feature, QORSysSimpleHashTable& featureSet,
+                                         QORListValQORBaseUnknown_var& owners, QORListPtrQORReportSelect& selectors);
+  /// The basic selectors of the bridges of the part's carriers on which the feature has an impact, each with
+  /// its carrier.
+  static HRESULT AddBridgeFeatureSelectors(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& owners,
+                                           QORListPtrQORReportSelect& selectors);
+  /// @name The cutting of the table's selectors into basic selectors with roles and origin groups; the
+  /// second keeps only a selector's neighbours in the list of those found
+  ///@{
+  static HRESULT NewFindBasicSelectors1(int labelAndSupport, const QORISpecObject_var& replacedFeature,
+                                        const QORListValQORISpecObject_var& impactedFeatures,
+                                        const QORListPtrQORReportSelect& selectors,
+                                        const QORListValQORBaseUnknown_var& owners,
+                                        const QORRawCollint& ownerSelectorIndex, QORList<QORReportSelect_var>& basics,
+                                        QORListValQORUnicodeString& roles, QORRawCollint& groupValues,
+                                        QORRawCollint& groupStarts, QORRawCollint& impactedIndex,
+                                        const QORRawCollint& labelOnlyFlags);
+  static HRESULT NewFindBasicSelectors2(int labelAndSupport, const QORISpecObject_var& replacedFeature,
+                                        const QORListValQORISpecObject_var& impactedFeatures,
+                                        const QORListPtrQORReportSelect& selectors,
+                                        const QORListValQORBaseUnknown_var& owners,
+                                        const QORRawCollint& ownerSelectorIndex, QORList<QORReportSelect_var>& basics,
+                                        QORListValQORUnicodeString& roles, QORRawCollint& groupValues,
+                                        QORRawCollint& groupStarts, QORRawCollint& impactedIndex,
+                                        const QORRawCollint& labelOnlyFlags);
+  ///@}
   /// Merges accesses that designate one element under one role; each access's count of the others it is
   /// included in goes to `inclusionCounts`.
   static void RemoveBRepAccessDuplicates(QORListValQORBaseUnknown_var& accesses, QORListValQORUnicodeString& roles,

@@ -1,16 +1,21 @@
 // The aggregate analysis behind a replace's boxes on a real pad: the grouped index lists, the merge of
 // accesses that designate one element under one role, the count of the accesses each one is included in,
-// and the pointed boxes made or found for an access.
+// the pointed boxes made or found for an access, and the selectors of references cut into the faces they are
+// made of.
 
 #include <gtest/gtest.h>
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessForReplace.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointedObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointingObject.h"
 #include "Workbench/Builder/Part.h"
@@ -154,4 +159,107 @@ TEST_F(Aggregate, AnAccessIsBoxedWithThePointingBoxesOfItsGroup) {
   QORMfRerouteAggregate::AssociatePointedBox(QORIBRepAccess_var(), QORUnicodeString("label"), 1, pointingBoxes, values,
                                              starts, ownerSelectorIndex, known, boxes);
   EXPECT_EQ(boxes.Size(), 2);
+}
+
+namespace {
+
+/// A pad and references on its result: the top face, an edge of the top and, twice, one of its vertices.
+struct ReferencedPad {
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Reference top, edge, vertex, sameVertex;
+  ReferencedPad() {
+    part.Update();
+    top = part.Reference(pad.FaceAt({50, 25, 20}));
+    edge = part.Reference(pad.EdgeAt({50, 0, 20}));
+    vertex = part.Reference(pad.VertexAt({0, 0, 20}));
+    sameVertex = part.Reference(pad.VertexAt({0, 0, 20}));
+  }
+  QORISpecObject_var Result() const { return QORMfProceduralServices::GetFeatResultOut(pad.Spec(), 0); }
+  static QORBaseUnknown_var Unknown(const Workbench::Reference& reference) {
+    return QORBaseUnknown_var(reference.Spec().Get());
+  }
+};
+
+/// The selector table of the pointing elements, given back when done.
+struct Table {
+  QORListValQORBaseUnknown_var owners;
+  QORListPtrQORReportSelect selectors;
+  QORRawCollint index;
+  ~Table() {
+    for (int k = 1; k <= index.Size(); ++k)
+      if (selectors.Size() >= index[k] && selectors[index[k]]) {
+        As<QORIMfBRep>(owners[k])->DeleteSelector(selectors[index[k]]);
+        selectors[index[k]] = nullptr;
+      }
+  }
+};
+
+}  // namespace
+
+TEST(SelectorTable, OnlyVertexSelectorsAreSharedBetweenTheirOwners) {
+  ReferencedPad fixture;
+  Table table;
+  ASSERT_EQ(QORMfRerouteAggregate::GetSelectorsImpactedByFeatureBReps(
+                {ReferencedPad::Unknown(fixture.vertex), ReferencedPad::Unknown(fixture.top),
+                 ReferencedPad::Unknown(fixture.sameVertex)},
+                table.owners, table.selectors, table.index),
+            S_OK);
+  EXPECT_EQ(table.owners.Size(), 3);
+  EXPECT_EQ(table.selectors.Size(), 2);
+  EXPECT_EQ(table.index, (QORRawCollint{1, 2, 1})) << "the second reference on the vertex shares the first's";
+
+  QORBreadcrumbRecorder recorder;
+  Table none;
+  EXPECT_EQ(QORMfRerouteAggregate::GetSelectorsImpactedByFeatureBReps({}, none.owners, none.selectors, none.index),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(9301, "Erreur QORMfRerouteAggregate::GetSelectorsImpactedByFeatureBReps;"));
+}
+
+TEST(BasicAccesses, APadsReferencesAreCutIntoTheFacesTheyAreMadeOf) {
+  ReferencedPad fixture;
+  const QORISpecObject_var result = fixture.Result();
+  QORListValQORISpecObject_var impacted;
+  QORMfRerouteUtils::AnalyseSubElem(result, impacted);
+  QORListValQORBaseUnknown_var pointing{ReferencedPad::Unknown(fixture.top), ReferencedPad::Unknown(fixture.edge)};
+  QORListValQORBaseUnknown_var accesses;
+  QORListValQORUnicodeString roles;
+  QORRawCollint index, values, starts, labelOnly;
+  ASSERT_EQ(QORMfRerouteAggregate::FindBasicBRepAccess(0, 1, result, impacted, pointing, accesses, roles, index, values,
+                                                       starts, labelOnly),
+            S_OK);
+  EXPECT_EQ(pointing.Size(), 2) << "the table's owners";
+  EXPECT_EQ(index, (QORRawCollint{1, 2}));
+  ASSERT_EQ(accesses.Size(), roles.Size());
+  // Each face the references name once: the top, named by both, and the side the edge bounds.
+  std::vector<QORBaseUnknown_var> cells;
+  for (const QORBaseUnknown_var& access : accesses) {
+    ASSERT_TRUE(As<QORIBRepAccess>(access));
+    cells.push_back(QORBaseUnknown_var(As<QORIBRepAccess>(access)->GetCell().Get()));
+  }
+  ASSERT_EQ(cells.size(), 2u);
+  const int topAt = cells[0] == fixture.pad.FaceAt({50, 25, 20}).cell ? 1 : 2;
+  EXPECT_EQ(cells[topAt - 1], fixture.pad.FaceAt({50, 25, 20}).cell);
+  EXPECT_EQ(cells[2 - topAt], fixture.pad.FaceAt({50, 0, 10}).cell);
+  EXPECT_EQ(Group(values, starts, topAt).size(), 2u) << "the top stands for both selectors";
+  EXPECT_EQ(Group(values, starts, 3 - topAt), (std::vector<int>{2})) << "the side for the edge's";
+}
+
+TEST(BasicAccesses, TheReplacedFeatureMustBeAGeometricalElementInANamingContext) {
+  ReferencedPad fixture;
+  constexpr const char* text = "Erreur QORMfRerouteAggregate::FindBasicBRepAccess;";
+  QORListValQORBaseUnknown_var pointing{ReferencedPad::Unknown(fixture.top)}, accesses;
+  QORListValQORUnicodeString roles;
+  QORRawCollint index, values, starts, labelOnly;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORMfRerouteAggregate::FindBasicBRepAccess(0, 0, fixture.Result(), {}, pointing, accesses, roles, index,
+                                                       values, starts, labelOnly),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(9301, text));
+  EXPECT_EQ(QORMfRerouteAggregate::FindBasicBRepAccess(0, 0, fixture.pad.Spec(), {fixture.pad.Spec()}, pointing,
+                                                       accesses, roles, index, values, starts, labelOnly),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(9302, text)) << "a shape feature is no geometrical element";
+  EXPECT_EQ(pointing.Size(), 1);
+  EXPECT_TRUE(accesses.IsEmpty());
 }

@@ -43,7 +43,18 @@ TEST(AggregatedBoxes, ASolidMustBeAGeometricalElement) {
   EXPECT_TRUE(boxes.IsEmpty());
 }
 
-TEST(AggregatedBoxes, AReferenceOnTheBodysFaceGetsABoxOfItsOwnUnderItsHolder) {
+namespace {
+
+/// Pointing box `index` of the pointed box, held.
+QORMcoPointingObject_var PointingAt(const QORMcoPointedObject& box, int index) {
+  QORMcoPointingObject* pointing = nullptr;
+  box.GetPointingObject(index, pointing);
+  return QORMcoPointingObject_var::Adopt(pointing);
+}
+
+}  // namespace
+
+TEST(AggregatedBoxes, AReferenceOnTheBodysFaceIsBoxedWithTheFaceItsSelectorNames) {
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
   part.Update();
@@ -56,16 +67,23 @@ TEST(AggregatedBoxes, AReferenceOnTheBodysFaceGetsABoxOfItsOwnUnderItsHolder) {
   const auto element = As<QORIBRepAccess>(QORBaseUnknown_var::Adopt(box->GetPointedElement()));
   ASSERT_TRUE(element);
   EXPECT_EQ(QORBaseUnknown_var(element->GetCell().Get()), pad.FaceAt({50, 25, 20}).cell);
-  int orientation = 0;
-  box->GetPointedOrientation(orientation);
-  EXPECT_EQ(orientation, 1);
-  ASSERT_EQ(box->GetNumberPointingObjects(), 1);
-  QORMcoPointingObject* pointing = nullptr;
-  ASSERT_EQ(box->GetPointingObject(1, pointing), S_OK);
-  const QORMcoPointingObject_var held = QORMcoPointingObject_var::Adopt(pointing);
-  EXPECT_EQ(QORBaseUnknown_var::Adopt(pointing->GetPointingElement()),
-            QORBaseUnknown_var(top.Spec()->GetFather().Get()))
-      << "the box points through the feature that holds the reference";
-  EXPECT_EQ(pointing->GetNumberPointedObjects(), 0)
-      << "the reference's one pointing role is its set's list of features, which takes no face";
+  ASSERT_EQ(box->GetNumberPointingObjects(), 2);
+
+  // The selector analysis boxes the reference itself, under the role of a body's replace.
+  const QORMcoPointingObject_var own = PointingAt(*box, 1);
+  ASSERT_TRUE(own);
+  EXPECT_EQ(QORBaseUnknown_var::Adopt(own->GetPointingElement()), QORBaseUnknown_var(top.Spec().Get()));
+  ASSERT_EQ(own->GetNumberPointedObjects(), 1);
+  QORUnicodeString role;
+  QORMcoPointedObject* pointed = nullptr;
+  own->GetPointedObject(1, role, pointed);
+  const QORMcoPointedObject_var heldPointed = QORMcoPointedObject_var::Adopt(pointed);
+  EXPECT_EQ(role, QORUnicodeString("labelNsupport"));
+  EXPECT_EQ(pointed, box);
+
+  // The reference's holder joins the box, under none of its roles: its list of features takes no face.
+  const QORMcoPointingObject_var holder = PointingAt(*box, 2);
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(QORBaseUnknown_var::Adopt(holder->GetPointingElement()), QORBaseUnknown_var(top.Spec()->GetFather().Get()));
+  EXPECT_EQ(holder->GetNumberPointedObjects(), 0);
 }

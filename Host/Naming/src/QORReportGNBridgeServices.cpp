@@ -214,3 +214,12 @@ HRESULT QORReportGNBridgeServices::SetSelectorListForBridgeReroute(QORBrpBridge*
   }
   return S_OK;
 }
+
+HRESULT QORReportGNBridgeServices::GetBasicSelectorsForBridgeReroute(QORBrpBridge* bridge, std::uint32_t number,
+                                                                     QORList<QORReportSelect_var>& basics) {
+  QORList<QORReportSelect_var> selectors;
+  if (FAILED(GetSelectorsForBridgeReroute(bridge, selectors))) return E_FAIL;
+  for (const QORReportSelect_var& selector : selectors)
+    selector->FindBasicSelectors(number, bridge->GetGraph(), 1, basics);
+  return S_OK;
+}

@@ -246,14 +246,13 @@ void CollectLocations(const QORGNLabel& label, int kind, QORList<QORBrpLocation_
       label.GetType() == 'E' || label.GetType() == 'G' || label.GetType() == 'B' || label.GetType() == 'X';
   for (const QORGNLabel& child : label.GetChildren()) {
     if (child.GetType() == 'N') {
-      if (kind == QORReportSelect::LimitLocations)
+      if (kind == QORReportSelect::LimitLocations || kind == QORReportSelect::AllLocations)
         for (const QORGNLabel& member : child.GetChildren()) locations.Append(QORMake<QORBrpLocation>(member));
-    } else if (kind == QORReportSelect::SupportLocations && supportsAreChildren && !child.IsAtom()) {
+    } else if (kind != QORReportSelect::LimitLocations && supportsAreChildren && !child.IsAtom()) {
       locations.Append(QORMake<QORBrpLocation>(child));
     }
   }
-  if (kind == QORReportSelect::SupportLocations && !supportsAreChildren)
-    locations.Append(QORMake<QORBrpLocation>(label));
+  if (kind != QORReportSelect::LimitLocations && !supportsAreChildren) locations.Append(QORMake<QORBrpLocation>(label));
 }
 
 }  // namespace
