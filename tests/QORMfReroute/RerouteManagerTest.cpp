@@ -11,6 +11,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbNames.h"
+#include "tests/Workbench/ReferenceMatchers.h"
 
 namespace {
 
@@ -111,4 +112,25 @@ TEST(RerouteManager, AColourModeSwitchesGeometricRerouteOnForItsLife) {
     EXPECT_EQ(recorder.Codes(), (std::vector<int>{9101, 9303})) << "the access replace is still tried";
   }
   EXPECT_FALSE(QORMfBRepFLAGS::Get_GEOMETRIC_REROUTE_ON_UPDATE_ERROR());
+}
+
+TEST(RerouteManager, AReplaceRunMovesAReferenceOnAFaceOfTheFeatureOntoTheNewFace) {
+  Workbench::Part part;
+  const auto lower = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
+  const auto upper = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 20, 10, 20), 2), 5);
+  const auto moved = part.Translate(lower, {0, 0, 5});
+  part.Update();
+  const auto face = part.ReferenceOnItsFeature(lower.FaceAt({2.5, 5, 0}));
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(lower.Spec(), accesses), S_OK);
+  ASSERT_EQ(accesses.Size(), 1) << "the one face of the surface that a reference points at";
+  EXPECT_EQ(QORBaseUnknown_var(As<QORIBRepAccess>(accesses[1])->GetCell().Get()), lower.FaceAt({2.5, 5, 0}).cell);
+  const QORListValQORBaseUnknown_var newElements{QORBaseUnknown_var(
+      QORBRepDecode(As<QORCell>(upper.FaceAt({2.5, 5, 20}).cell), As<QORIGeometricalElement>(upper.Spec())).Get())};
+  EXPECT_EQ(manager.DoReplace(upper.Spec(), newElements), S_OK);
+  part.Update();
+  EXPECT_TRUE(moved.FaceAt({2.5, 5, 25})) << "the translation takes the upper surface in";
+  using WorkbenchMatchers::IsFaceThrough;
+  EXPECT_THAT(face, IsFaceThrough({2.5, 5, 20}));
 }
