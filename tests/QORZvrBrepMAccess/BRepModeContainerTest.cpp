@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "Host/Documents/QORIStream.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIBRepModeCont.h"
 #include "Host/Modeler/QORIMfLoadMode.h"
@@ -420,4 +422,24 @@ TEST(BRepModeContainerStream, DataWithoutAVersionIsWrittenAsOneByteThatNoReaderA
   QORSession::GetPtrSession()->ClearReports();
   EXPECT_EQ(stream->Read(area.get()), S_OK);
   EXPECT_EQ(WarningsOfInvalidStreams(), 1);
+}
+
+TEST(BRepModeContainer, LinksAnAttributeOnlyToANumberItRecordsInThePartContainer) {
+  PadAndPocket fixture;
+  const QORIBRepModeCont_var records = fixture.Records();
+  records->ComputeFromPart(0);
+  const QORISpecObject_var holder = fixture.pocket.Spec();
+  ASSERT_EQ(holder->AddAttribute("LinkedShape", QORAttr::Specobject, QORAttr::Neutral), S_OK);
+  const QORISpecAttrKey_var key = As<QORISpecAttrAccess>(holder)->GetAttrKey("LinkedShape");
+  const QORBaseUnknown_var partContainer(fixture.part.Document()->Container("QORPrtCont").Get());
+  const QORBaseUnknown_var other(fixture.part.Document()->Container("RZLGeom").Get());
+
+  EXPECT_EQ(records->SetExternalLink(holder, key, 0, partContainer, Number(fixture.pad)), S_OK);
+  QORBaseUnknown_var container;
+  int number = 0;
+  EXPECT_EQ(records->GetExternalLink(holder, key, 0, container, number), S_OK);
+  EXPECT_EQ(number, Number(fixture.pad));
+  EXPECT_EQ(container->Identity(), partContainer->Identity());
+  EXPECT_EQ(records->SetExternalLink(holder, key, 0, partContainer, 9999), E_FAIL) << "a number it does not record";
+  EXPECT_EQ(records->SetExternalLink(holder, key, 0, other, Number(fixture.pad)), E_FAIL) << "another container";
 }
