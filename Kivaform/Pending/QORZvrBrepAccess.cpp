@@ -28,20 +28,6 @@ int QORMfIntersectEdgeServices::MayUseIntersectionEdge(const QORIREdge_var&, con
                                         QORUnicodeString(L"QORMfIntersectEdgeServices::MayUseIntersectionEdge"));
 }
 
-// The resolution of intersection edges is not written yet: it finds no edge and refuses.
-HRESULT QORMfIntersectResolve::ResolveIntersection(int, int, const QORListValQORISpecObject_var&,
-                                                   const QORListValQORISpecObject_var&, QORBrpScope*,
-                                                   QORIMfIntersectionEdge::QORMfResolutionMode,
-                                                   const QORIBRepAccess_var&, unsigned long,
-                                                   QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
-                                                   QORListValQORBaseUnknown_var& domains, int& problem, int) {
-  cells.RemoveAll();
-  orientations.RemoveAll();
-  domains.RemoveAll();
-  problem = 0;
-  return E_NOTIMPL;
-}
-
 // The controlled look-up of semantic edges is not written yet: nothing is found.
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoLookFor.h"
 
@@ -51,10 +37,6 @@ HRESULT QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled(int, const
   inverted = 0;
   return E_FAIL;
 }
-
-// The operands of an intersection edge are not searched yet: no operand is found generating a node.
-#include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
-int QORMfIntersectResolve::FindGeneratingOperand(QORBrpObject*, const QORListValQORISpecObject_var&, int) { return 0; }
 
 // The intersection-edge definition of an edge is not worked out yet: none is found, and the query refuses.
 HRESULT QORMfIntersectEdgeServices::GetIntersectionEdgeInformation(const QORIBRepAccess_var&,

@@ -10,6 +10,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 
 class QORBrpObject;
+using QORListPtrQORBrpObject = QORList<QORBrpObject*>;
 
 class QORMfIntersectResolve {
  public:
@@ -48,6 +49,13 @@ class QORMfIntersectResolve {
                                    QORListValQORBaseUnknown_var& shells, QORListValQORBaseUnknown_var* previousCells,
                                    QORRawCollint* previousOrientations, QORListPtrQORCell* explicitCells, int strict);
   ///@}
+  /// Removes from both node lists the face nodes they share, giving each to one side or to neither, and
+  /// appends the faces of the remaining nodes. `position` is the side of the first operand (0 neither).
+  static HRESULT TriDesDoublons(int position, QORListPtrQORBrpObject& nodes1, QORListPtrQORBrpObject& nodes2,
+                                const QORListValQORISpecObject_var& features1,
+                                const QORListValQORISpecObject_var& features2, const QORRawCollint& numbers1,
+                                const QORRawCollint& numbers2, int mode, QORListValQORBaseUnknown_var& faces1,
+                                QORListValQORBaseUnknown_var& faces2);
   /// In resolution modes 1 and 2, the position (from 1) of the first operand whose result scope holds an
   /// ancestor of the node of generation or covering type; 0 otherwise.
   static int FindGeneratingOperand(QORBrpObject* node, const QORListValQORISpecObject_var& operands, int mode);
