@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -86,4 +89,23 @@ TEST(AggregatedBoxes, AReferenceOnTheBodysFaceIsBoxedWithTheFaceItsSelectorNames
   ASSERT_TRUE(holder);
   EXPECT_EQ(QORBaseUnknown_var::Adopt(holder->GetPointingElement()), QORBaseUnknown_var(top.Spec()->GetFather().Get()));
   EXPECT_EQ(holder->GetNumberPointedObjects(), 0);
+}
+
+TEST(AggregatedBoxes, TwoReferencesOnOneFaceShareItsBox) {
+  Workbench::Part part;
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
+  part.Update();
+  const auto first = part.ReferenceOnItsFeature(surface.FaceAt({2.5, 5, 0}));
+  const auto second = part.ReferenceOnItsFeature(surface.FaceAt({2.5, 5, 0}));
+  QORListValQORBaseUnknown_var boxes;
+  QORMfBRepReroute::GetAggregatedBoxes(surface.Spec(), boxes, 0);
+  ASSERT_EQ(boxes.Size(), 1) << "the two basic accesses of the face are one";
+  auto* box = dynamic_cast<QORMcoPointedObject*>(boxes[1].Get());
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->GetNumberPointingObjects(), 2);
+  std::vector<QORBaseUnknown_var> pointing;
+  for (int index = 1; index <= 2; ++index)
+    pointing.push_back(QORBaseUnknown_var::Adopt(PointingAt(*box, index)->GetPointingElement()));
+  EXPECT_NE(std::find(pointing.begin(), pointing.end(), QORBaseUnknown_var(first.Spec().Get())), pointing.end());
+  EXPECT_NE(std::find(pointing.begin(), pointing.end(), QORBaseUnknown_var(second.Spec().Get())), pointing.end());
 }
