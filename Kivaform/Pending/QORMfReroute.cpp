@@ -1,31 +1,10 @@
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 
-// The geometric mappings of feature B-reps and the reroute of what stood on them are not written yet: no
-// access is found, nothing is re-pointed.
-
-#include "Kivaform/QORMfReroute/QORMfRerouteGeom.h"
 #include "Kivaform/QORMfReroute/RerouteFBrepImpactedByFBrepKo.h"
 
-HRESULT QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping(const QORIMfBRep_var&, const QORGeoFactory_var&,
-                                                            QORBrpScope*, QORIBRepAccess_var& access, int) {
-  access = {};
-  return E_FAIL;
-}
-
-HRESULT QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping_Automatic(const QORIMfBRep_var&, const QORGeoFactory_var&,
-                                                                      QORBrpScope*, QORIBRepAccess_var& access, int) {
-  access = {};
-  return E_FAIL;
-}
-
-HRESULT QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping_Upgrade(const QORIMfBRep_var&, const QORGeoFactory_var&,
-                                                                    QORBrpScope*, const QORMathVector&,
-                                                                    QORIBRepAccess_var& access, int) {
-  access = {};
-  return E_FAIL;
-}
-
+// The reroute of what stood on a feature B-rep found again by geometry is not written yet: nothing is
+// re-pointed.
 HRESULT RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(int, int, QORBrpScope*, QORIMfBRep_var,
                                                                           QORIBRepAccess_var) {
   return E_NOTIMPL;
@@ -35,14 +14,6 @@ HRESULT RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(int, i
 HRESULT QORMfBRepRerouteServices::GetBRepAccessOnFeatureFromCellByMapping(const QORCell_var&, QORISpecObject_var,
                                                                           QORIBRepAccess_var& access) {
   access = {};
-  return E_FAIL;
-}
-
-// The geometric mapping of one access onto a feature is not written yet: nothing is found.
-HRESULT QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(const QORIBRepAccess_var&,
-                                                                        const QORISpecObject_var&,
-                                                                        QORIBRepAccess_var& found, int) {
-  found = {};
   return E_FAIL;
 }
 

@@ -1,0 +1,172 @@
+// The geometric recovery of references whose naming fails on a real part: the pad's sketch replaced by a
+// new one of the same rectangle, moved, so that the side face and the edges its old bottom line named are
+// named no longer, and the references found again by geometry on the cells that stand where theirs stood.
+
+#include <gtest/gtest.h>
+
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/GetCellsToSearchInForVertex.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteGeom.h"
+#include "Kivaform/QORZvrBrepAccess/QORZvrBRepAccessTools.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestRaised.h"
+
+namespace {
+
+constexpr const char* kDriverText = "Erreur QORMfRerouteGeom::FindBRepAccessFromFtrBRepByMapping;";
+constexpr const char* kInverted = "QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping inversionix";
+
+bool Near(const QORMathPoint& a, const QORMathPoint& b) { return a.DistanceTo(b) < 1e-6; }
+
+/// Where the access's cell lies.
+QORMathPoint CentreOf(const QORIBRepAccess_var& access) {
+  QORCell_var cell;
+  if (!access || FAILED(QORZvrBRepAccessTools::GetBetterCell(access, cell)) || !cell) return {1e9, 1e9, 1e9};
+  return cell->EstimateCenter();
+}
+
+class ReplacedSketch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    sketch = part.NewSketch(Workbench::Rectangle(100, 50));
+    pad = part.Pad(sketch, 20);
+    part.Update();
+  }
+  QORIMfBRep_var Reference(const QORMathPoint& point, short dimension) {
+    const Workbench::Element element = dimension == 2   ? pad.FaceAt(point)
+                                       : dimension == 1 ? pad.EdgeAt(point)
+                                                        : pad.VertexAt(point);
+    return As<QORIMfBRep>(part.ReferenceOnItsFeature(element).Spec());
+  }
+  /// The sketch's lines replaced by new ones of the same rectangle moved by (0, dy), drawn the same way
+  /// round or the other way.
+  void ReplaceSketch(double dy, bool reversed = false) {
+    for (const std::string& name : sketch.Names()) sketch.Remove(name);
+    const double x0 = 0, y0 = dy, x1 = 100, y1 = 50 + dy;
+    sketch.Add(
+        reversed
+            ? Workbench::Profile().Line(x1, y0, x0, y0).Line(x0, y0, x0, y1).Line(x0, y1, x1, y1).Line(x1, y1, x1, y0)
+            : Workbench::Rectangle(x0, y0, x1, y1));
+    QORTestSupport::RaisedBy([&] { part.Update(); });
+  }
+  QORBrpScope* ScopeOf(const QORIMfBRep_var& brep) {
+    return As<QORIMfBRepPriv>(brep)->GetResolutionScope(QORBaseUnknown_var());
+  }
+  QORGeoFactory_var Factory() { return QORGeoFactory_var(pad.Result()->GetFactory()); }
+
+  Workbench::Part part;
+  Workbench::Sketch sketch;
+  Workbench::Feature pad;
+};
+
+}  // namespace
+
+TEST_F(ReplacedSketch, TheSideFaceAndTheRimEdgeAreFoundAgainWhereTheyStood) {
+  const struct {
+    const char* what;
+    QORMathPoint before;
+    short dimension;
+    QORMathPoint after;
+  } cases[] = {{"side face", {50, 0, 10}, 2, {50, 1, 10}}, {"rim edge", {50, 0, 20}, 1, {50, 1, 20}}};
+  std::vector<QORIMfBRep_var> references;
+  for (const auto& c : cases) references.push_back(Reference(c.before, c.dimension));
+  const QORIMfBRep_var top = Reference({50, 25, 20}, 2);
+  ReplaceSketch(1);
+
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    const QORIMfBRep_var& reference = references[i];
+    QORListValQORBaseUnknown_var internal;
+    reference->GetSickCells(internal);
+    ASSERT_EQ(internal.Size(), 1) << c.what << ": the naming failed and the old cell is kept";
+
+    QORBreadcrumbRecorder crumbs;
+    QORIBRepAccess_var byDriver;
+    ASSERT_EQ(QORMfRerouteGeom::FindBRepAccessFromFtrBRepByMapping(reference, 0, {}, nullptr, nullptr, byDriver), S_OK)
+        << c.what;
+    EXPECT_TRUE(Near(CentreOf(byDriver), c.after)) << c.what;
+    EXPECT_EQ(byDriver->GetDimension(), c.dimension) << c.what;
+    // The confusion search finds nothing (the cell moved); the relaxed search on all cells finds it for
+    // the one internal cell.
+    EXPECT_TRUE(crumbs.Has(-12, "QORMfRerouteGeom::FindBRepAccessFromFtrBRepByMapping EUREKA 10*NUCELL+NUMETHODE"))
+        << c.what;
+
+    QORIBRepAccess_var byRecovery;
+    ASSERT_EQ(
+        QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping(reference, Factory(), ScopeOf(reference), byRecovery, 0),
+        S_OK)
+        << c.what;
+    EXPECT_TRUE(Near(CentreOf(byRecovery), c.after)) << c.what;
+  }
+
+  // A reference whose naming still holds has no internal cell to search with.
+  QORBreadcrumbRecorder crumbs;
+  QORIBRepAccess_var none;
+  EXPECT_EQ(QORMfRerouteGeom::FindBRepAccessFromFtrBRepByMapping(top, 0, {}, nullptr, nullptr, none), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9502, kDriverText));
+  EXPECT_FALSE(none);
+}
+
+TEST_F(ReplacedSketch, AnUnknownModeSearchesNothing) {
+  const QORIMfBRep_var side = Reference({50, 0, 10}, 2);
+  ReplaceSketch(1);
+  QORBreadcrumbRecorder crumbs;
+  QORIBRepAccess_var access;
+  EXPECT_EQ(QORMfRerouteGeom::FindBRepAccessFromFtrBRepByMapping(side, 5, {}, nullptr, nullptr, access), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9508, kDriverText));
+  EXPECT_FALSE(crumbs.Has(-12, nullptr));
+}
+
+TEST_F(ReplacedSketch, GivenCellsAreSearchedWithTheGivenOrientations) {
+  const QORIMfBRep_var rim = Reference({50, 0, 20}, 1);
+  ReplaceSketch(1);
+  // The rim and its neighbour at the far end of the top face, as the caller would give them.
+  const QORListPtrQORCell given{As<QORCell>(pad.EdgeAt({50, 1, 20}).cell).Get(),
+                                As<QORCell>(pad.EdgeAt({50, 51, 20}).cell).Get()};
+  QORIBRepAccess_var access;
+  ASSERT_EQ(QORMfRerouteGeom::FindBRepAccessFromFtrBRepByMapping(rim, 1, given, nullptr, nullptr, access), S_OK);
+  EXPECT_TRUE(Near(CentreOf(access), {50, 1, 20}));
+}
+
+TEST_F(ReplacedSketch, AnEdgeDrawnTheSameWayRoundIsNotReportedInverted) {
+  const QORIMfBRep_var rim = Reference({50, 0, 20}, 1);
+  ReplaceSketch(1);
+  QORBreadcrumbRecorder crumbs;
+  QORIBRepAccess_var access;
+  ASSERT_EQ(QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping(rim, Factory(), ScopeOf(rim), access, 0), S_OK);
+  EXPECT_TRUE(Near(CentreOf(access), {50, 1, 20}));
+  EXPECT_FALSE(crumbs.Has(-1, kInverted));
+}
+
+TEST_F(ReplacedSketch, AnEdgeFoundRunningAgainstTheOldOneIsReportedAndKept) {
+  const QORIMfBRep_var rim = Reference({50, 0, 20}, 1);
+  ReplaceSketch(1, true);
+  QORBreadcrumbRecorder crumbs;
+  QORIBRepAccess_var access;
+  ASSERT_EQ(QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping(rim, Factory(), ScopeOf(rim), access, 0), S_OK);
+  EXPECT_TRUE(Near(CentreOf(access), {50, 1, 20}));
+  EXPECT_TRUE(crumbs.Has(-1, kInverted));
+}
+
+TEST_F(ReplacedSketch, ACornerIsFoundByTheTopologyOfItsSupportsThenByPosition) {
+  const QORIMfBRep_var corner = Reference({0, 0, 20}, 0);
+  ASSERT_TRUE(corner);
+  // A face reference rests on the pad's solid, whose result the vertex is decoded in.
+  const QORISpecObject_var solid = Reference({50, 25, 20}, 2)->GetSupport();
+  ReplaceSketch(0.5);
+  QORListValQORBaseUnknown_var internal;
+  corner->GetSickCells(internal);
+  ASSERT_EQ(internal.Size(), 1);
+  QORBreadcrumbRecorder crumbs;
+  QORIBRepAccess_var access;
+  // 0.5 away is too far for the narrow mapping; only the top face still resolves among the corner's
+  // supports, which leaves every vertex to the loose mapping, where the nearest wins.
+  ASSERT_EQ(GetCellsToSearchInForVertex::GetVertexFromFtrBRepByTopoAndOrMapping(
+                0, corner, QORBaseUnknown_var(solid.Get()), ScopeOf(corner), As<QORCell>(internal[1]).Get(), access),
+            S_OK);
+  EXPECT_TRUE(Near(CentreOf(access), {0, 0.5, 20}));
+  EXPECT_EQ(access->GetDimension(), 0);
+  EXPECT_TRUE(crumbs.Has(9706, "Erreur GetCellsToSearchInForVertex::GetCellsOnBodyFromVertexByMapping;"));
+}
