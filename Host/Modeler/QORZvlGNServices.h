@@ -32,7 +32,7 @@ class QORZvlGNServices {
   static void Completed(const QORBaseUnknown_var& object, int mode);
   /// The mode in which the object was last marked completed; -1 when it never was.
   static int GetCompletedMode(const QORBaseUnknown_var& object);
-  /// The naming graph of a feature, a feature container or a B-rep container: the one its document keeps in
+  /// The naming graph of a feature, a feature container, a B-rep container or a document: the one the document keeps in
   /// its B-rep container; a container outside any document keeps one of its own. A factory, and a body or
   /// cell of one, give the graph of the B-rep container whose factory it is. Null for anything else.
   static QORBrpGraph* GetGraph(const QORBaseUnknown_var& object);

@@ -218,6 +218,11 @@ QORBrpGraph* QORZvlGNServices::GetGraph(const QORBaseUnknown_var& object) {
     QORIContainer_var container = spec->GetFeatContainer();
     return container ? GraphOfContainer(container.Get()) : nullptr;
   }
+  // A part document names its results in the graph of its B-rep container.
+  if (auto* document = dynamic_cast<QORDocument*>(object->Identity())) {
+    const QORContainer_var brep = document->Container("QORMFBRP");
+    return brep ? GraphOfContainer(brep.Get()) : nullptr;
+  }
   return GraphOfContainer(object.Get());
 }
 

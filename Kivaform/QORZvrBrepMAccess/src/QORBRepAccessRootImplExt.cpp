@@ -25,7 +25,7 @@ constexpr std::size_t kIntegerOctets = 4;
 /// The first integer of a target identifier under a dynamic contract.
 constexpr std::int32_t kDynamicForm = 1;
 /// The cells of an access as GetCells gives them for a delegate.
-constexpr QORMfBRepType kDelegateCellsType = static_cast<QORMfBRepType>(5);
+constexpr QORMfBRepType kDelegateCellsType = MfDefaultBRepType;
 
 struct Dimension {
   int dimension;

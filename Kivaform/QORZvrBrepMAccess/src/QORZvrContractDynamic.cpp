@@ -86,6 +86,9 @@ HRESULT QORZvrContractDynamic::ComputeInitialLevel(QORZvrSpecLevel& level, QORLi
 HRESULT QORZvrContractDynamic::ComputeResolutionLevel(QORZvrSpecLevel& initial, const QORZvrSpecLevel& tool) {
   QORZvrViewEnum view = ZvrViewNone;
   GetResolutionView(view);
+  // The tool's kind says how its final feature is found; a contract that has not learnt it yet takes it
+  // from its tool, as the computation refuses a tool of no kind.
+  if (levelType_ == ZvrSpecLevelUnknown) tool.GetType(levelType_);
   QORZvrSpecLevel resolution;
   const HRESULT computed = QORZvrSpecLevelFull(tool).GetToolFinalFeatureLevel(initial, levelType_, view, resolution);
   if (FAILED(computed)) {

@@ -150,7 +150,8 @@ HRESULT QORZvrDelegateFactory::LookUpExisting(const QORZvrDelegateObjectManager_
                                               QORListValQORIOmbFunctionCall_var& calls) {
   QORIZviGeometryAccess_var delegate;
   const HRESULT found = manager->GetDelegateFromLinkable(target, function, delegate, 1);
-  if (const auto call = As<QORIOmbFunctionCall>(delegate)) calls.Append(call);
+  // Several configurations may find one delegate: it is one call.
+  if (const auto call = As<QORIOmbFunctionCall>(delegate); call && !calls.Locate(call)) calls.Append(call);
   return found;
 }
 
