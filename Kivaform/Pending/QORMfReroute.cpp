@@ -1,15 +1,6 @@
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 
-#include "Kivaform/QORMfReroute/RerouteFBrepImpactedByFBrepKo.h"
-
-// The reroute of what stood on a feature B-rep found again by geometry is not written yet: nothing is
-// re-pointed.
-HRESULT RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(int, int, QORBrpScope*, QORIMfBRep_var,
-                                                                          QORIBRepAccess_var) {
-  return E_NOTIMPL;
-}
-
 // The geometric mapping of a cell onto a feature's result is not written yet: no access is found.
 HRESULT QORMfBRepRerouteServices::GetBRepAccessOnFeatureFromCellByMapping(const QORCell_var&, QORISpecObject_var,
                                                                           QORIBRepAccess_var& access) {

@@ -9,6 +9,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/GetCellsToSearchInForVertex.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteGeom.h"
+#include "Kivaform/QORMfReroute/RerouteFBrepImpactedByFBrepKo.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBRepAccessTools.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestRaised.h"
@@ -169,4 +170,41 @@ TEST_F(ReplacedSketch, ACornerIsFoundByTheTopologyOfItsSupportsThenByPosition) {
   EXPECT_TRUE(Near(CentreOf(access), {0, 0.5, 20}));
   EXPECT_EQ(access->GetDimension(), 0);
   EXPECT_TRUE(crumbs.Has(9706, "Erreur GetCellsToSearchInForVertex::GetCellsOnBodyFromVertexByMapping;"));
+}
+
+TEST_F(ReplacedSketch, ARimFoundAgainCarriesTheSideFaceItChangedToTheReferencesOnThatFace) {
+  const QORIMfBRep_var rim = Reference({50, 0, 20}, 1);
+  const QORIMfBRep_var side = Reference({50, 0, 10}, 2);
+  const QORIMfBRep_var top = Reference({50, 25, 20}, 2);
+  const QORUnicodeString topLabel = top->GetEtiquette();
+  ReplaceSketch(1);
+  QORIBRepAccess_var found;
+  ASSERT_EQ(QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping(rim, Factory(), ScopeOf(rim), found, 0), S_OK);
+
+  // The rim keeps the top face and changes its side face: the references the pad impacts that named the
+  // old side face now name the new one.
+  const QORUnicodeString sideLabel = side->GetEtiquette();
+  ASSERT_EQ(RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(1, 1, nullptr, rim, found), S_OK);
+  EXPECT_NE(side->GetEtiquette(), sideLabel);
+  // The recovery asks for one more update of what it re-pointed.
+  As<QORISpecObject>(side)->MarkForRebuild();
+  QORTestSupport::RaisedBy([&] { part.Update(); });
+  const QORListValQORBaseUnknown_var cells = side->GetCells(QORISpecObject_var());
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_TRUE(Near(As<QORCell>(cells[1])->EstimateCenter(), {50, 1, 10}));
+  EXPECT_EQ(top->GetEtiquette(), topLabel) << "a reference that did not name the old face is left alone";
+}
+
+TEST_F(ReplacedSketch, AVertexFoundAgainAsAnEdgeIsNeitherABorderNorAnIntersectionEdge) {
+  const QORIMfBRep_var corner = Reference({0, 0, 20}, 0);
+  const QORIMfBRep_var rim = Reference({50, 0, 20}, 1);
+  const QORIMfBRep_var side = Reference({50, 0, 10}, 2);
+  const QORUnicodeString sideLabel = side->GetEtiquette();
+  ReplaceSketch(1);
+  QORIBRepAccess_var edge;
+  ASSERT_EQ(QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping(rim, Factory(), ScopeOf(rim), edge, 0), S_OK);
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(1, 1, nullptr, corner, edge), S_OK);
+  EXPECT_TRUE(crumbs.Codes().empty());
+  EXPECT_EQ(side->GetEtiquette(), sideLabel);
 }
