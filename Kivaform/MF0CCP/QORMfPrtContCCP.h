@@ -80,6 +80,11 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   /// The current geometrical set, else the first set of the part that is no external-references body,
   /// else a new one; with `volume`, only sets that may hold volumes.
   QORISpecObject_var ToolForElement(QORIPrtPart& part, bool volume);
+  /// The part's current feature, or the last geometry or set inside it when it is a public ordered set.
+  void ComputeInsertionPoint();
+  /// Places the feature in the tool that is the insertion point (when it is current and public), inside it
+  /// (mode 2 on a set), or after it in its father, which may not be the part.
+  void InsertRelativeToTool(const QORISpecObject_var& feature, const QORISpecObject_var& tool, int mode);
   /// A new geometrical set after the part's main tool.
   QORISpecObject_var NewGeometricalSet(QORIPrtPart& part);
   /// In an ordered set, moves the element to the place of the part's current feature (or of its father).

@@ -1,5 +1,5 @@
-// The paste management does not prepare deletions, refresh pasted features, place them at the insertion
-// point nor keep the document's duplicators yet, and no rule of inclusion in a set is known.
+// The paste management does not prepare deletions, refresh pasted features nor keep the document's
+// duplicators yet, and no rule of inclusion in a set is known.
 
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
 #include "Kivaform/MF0CCP/QORMfPrtContCCP.h"
@@ -19,14 +19,6 @@ HRESULT QORMfPrtContCCP::SwapSketchAfterPaste(const QORISpecObject_var&, const Q
 }
 HRESULT QORMfPrtContCCP::RestoreParametersAfterPaste(const QORISpecObject_var&) { return E_NOTIMPL; }
 HRESULT QORMfPrtContCCP::RelayAddInObjectOnImportInput(const QORISpecObject_var&) { return E_NOTIMPL; }
-
-// The insertion point is not computed from the part's current feature: it is what was set, null when none.
-void QORMfPrtContCCP::GetCurrentForInsertion(QORISpecObject_var& feature, int& mode) {
-  feature = insertionPoint_;
-  mode = insertionMode_;
-}
-QORISpecObject_var QORMfPrtContCCP::GetCurrentForInsertion() { return insertionPoint_; }
-HRESULT QORMfPrtContCCP::InsertAfterCurrentForInsertion(const QORISpecObject_var&, int) { return E_NOTIMPL; }
 
 HRESULT QORMfPrtContCCP::AddDuplicator(QORBaseUnknown*) { return E_NOTIMPL; }
 HRESULT QORMfPrtContCCP::RemoveDuplicator(QORBaseUnknown*) { return E_NOTIMPL; }

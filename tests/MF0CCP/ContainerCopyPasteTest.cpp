@@ -10,6 +10,7 @@
 #include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/ObjectCCP_SPEC.h"
 #include "Host/Features/QORICutAndPastable.h"
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecServices.h"
@@ -17,6 +18,7 @@
 #include "Host/Frame/QORLevels.h"
 #include "Host/Kernel/QORRZLMultiCopyPasteTransaction.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIZviCCPPostProcess.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
@@ -159,8 +161,8 @@ class ContainerCopyPaste : public ::testing::Test {
   QORISpecObject_var pad;
 };
 
-TEST_F(ContainerCopyPaste, APadPastedIntoItsPartBuildsFromItsOwnSketch) {
-  const QORISpecObject_var currentBefore = As<QORIPrtPart>(part.PartFeature())->GetCurrentFeature();
+TEST_F(ContainerCopyPaste, APadPastedIntoItsPartBuildsFromItsOwnSketchAfterTheCurrentFeature) {
+  As<QORIPrtManagement>(part.PartFeature())->SetCurrentFeature(pad);
   const auto pasted = CopyPaste(ContainerOf(part), Selection({sketch.Spec(), pad}), ContainerOf(part));
 
   ASSERT_EQ(pasted.Size(), 2);
@@ -174,8 +176,28 @@ TEST_F(ContainerCopyPaste, APadPastedIntoItsPartBuildsFromItsOwnSketch) {
   EXPECT_EQ(QORZVPasteInProgress, 0);
   part.Update();
   EXPECT_NEAR(part.Volume(), 100.0 * 50.0 * 20.0, 1e-6);
-  // Copies that no tool holds yet are not made current.
-  EXPECT_EQ(As<QORIPrtPart>(part.PartFeature())->GetCurrentFeature(), currentBefore);
+  // The copies follow the current pad in the order of the paste, and the pasted pad becomes current.
+  const auto body = As<QORIDescendants>(pad->GetFather());
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->GetPosition(pastedSketch), body->GetPosition(pad) + 1);
+  EXPECT_EQ(body->GetPosition(pastedPad), body->GetPosition(pad) + 2);
+  EXPECT_EQ(As<QORIPrtPart>(part.PartFeature())->GetCurrentFeature(), pastedPad);
+}
+
+TEST_F(ContainerCopyPaste, WithTheBodyCurrentTheCopiesFollowItsLastGeometryInPasteOrder) {
+  const QORISpecObject_var body = pad->GetFather();
+  ASSERT_EQ(As<QORIPrtPart>(part.PartFeature())->GetCurrentFeature(), body);
+  const auto pasted = CopyPaste(ContainerOf(part), Selection({sketch.Spec(), pad}), ContainerOf(part));
+
+  ASSERT_EQ(pasted.Size(), 2);
+  // The sketch is the body's last 3D geometry: a pad is none.
+  const auto children = As<QORIDescendants>(body);
+  EXPECT_EQ(children->GetPosition(sketch.Spec()), 1);
+  EXPECT_EQ(children->GetPosition(pasted[1]), 2);
+  EXPECT_EQ(children->GetPosition(pasted[2]), 3);
+  EXPECT_EQ(children->GetPosition(pad), 4);
+  part.Update();
+  EXPECT_NEAR(part.Volume(), 100.0 * 50.0 * 20.0, 1e-6);
 }
 
 TEST_F(ContainerCopyPaste, EachFeaturePastedAsSpecificationSendsThePasteEvent) {
@@ -190,6 +212,10 @@ TEST_F(ContainerCopyPaste, APadPastedIntoAnotherPartBuildsThereAndComesBackFromI
 
   ASSERT_EQ(pasted.Size(), 2);
   EXPECT_EQ(pasted[2]->GetFeatContainer(), ContainerOf(other));
+  const QORISpecObject_var otherBody =
+      QORISpecObject_var(As<QORISpecObject>(As<QORIPrtPart>(other.PartFeature())->GetMainTool()));
+  EXPECT_EQ(pasted[1]->GetFather(), otherBody);
+  EXPECT_EQ(pasted[2]->GetFather(), otherBody);
   EXPECT_EQ(ProfileOf(pasted[2]), pasted[1]);
   EXPECT_NEAR(VolumeOf(pasted[2]), 100.0 * 50.0 * 20.0, 1e-6);
 
@@ -371,7 +397,11 @@ TEST_F(ContainerCopyPaste, AComponentThatGoesDropsTheStateOfAPasteButNotItsLists
   management->GetPasteTarget(target, mode);
   EXPECT_FALSE(target);
   EXPECT_EQ(mode, 0);
-  EXPECT_FALSE(management->GetCurrentForInsertion());
+  // The insertion point kept (inside the pad) is gone: it is computed again from the part's current feature.
+  QORISpecObject_var point;
+  management->GetCurrentForInsertion(point, mode);
+  EXPECT_TRUE(point);
+  EXPECT_EQ(mode, 0);
   EXPECT_FALSE(management->GetSourceContainer());
   EXPECT_EQ(management->GetFeaturesToPaste(), nullptr);
   management->DestroyFeaturesAfterAccident();
