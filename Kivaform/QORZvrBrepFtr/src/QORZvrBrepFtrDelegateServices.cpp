@@ -4,6 +4,7 @@
 #include "Host/Modeler/QORIZvrContractPrivate.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -52,7 +53,8 @@ HRESULT QORZvrBrepFtrDelegateServices::BuildDelegate(const QORBaseUnknown_var& f
   const auto priv = As<QORIZvrContractPrivate>(contract);
   if (!feature || !contract || !priv) return kTrail.Fail(9101);
   try {
-    const QORReportSelect_var selector = QORMfBRepResolve::GetSelector(As<QORISpecObject>(feature));
+    // The label's own selector, or none: the resolution services' reading raises for a feature without one.
+    const QORReportSelect_var selector = QORReportSelect::GetSelect(As<QORISpecObject>(feature));
     QORListValQORBaseUnknown_var accesses;
     if (FAILED(ResolveAtResolutionLevel(*priv, selector.Get(), accesses))) return E_FAIL;
     if (accesses.IsEmpty()) return kTrail.Fail(9106);
