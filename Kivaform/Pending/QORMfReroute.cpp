@@ -43,14 +43,3 @@ HRESULT QORMfRerouteAggregate::SpecificElementAnalysis(const QORISpecObject_var&
                                                        QORListValQORBaseUnknown_var&, QORListPtrQORReportSelect&) {
   return E_NOTIMPL;
 }
-
-// The topological faces of an intersection edge's supports are not listed yet: the query refuses.
-#include "Kivaform/QORMfReroute/FindBRepAccessSpecific.h"
-
-HRESULT FindBRepAccessSpecific::GetTopoFaces(const QORIMfBRep_var&, QORBrpScope*, QORListPtrQORCell&,
-                                             QORListPtrQORCell&) {
-  return E_NOTIMPL;
-}
-HRESULT FindBRepAccessSpecific::GetTopoFacesOLD(const QORIMfBRep_var&, QORBrpScope*, QORListPtrQORCell&) {
-  return E_NOTIMPL;
-}
