@@ -10,6 +10,7 @@
 #include "Host/Features/QORIOmbFunction.h"
 #include "Host/Modeler/QORIZvrContractPrivate.h"
 #include "Host/Modeler/QORIZvrDelegateObjectPrivate.h"
+#include "Host/Modeler/QORZvrDelegateObjectRoot.h"
 #include "Host/Modeler/QORZvrDelegateObjectServices.h"
 #include "Host/Runtime/QORObject.h"
 #include "Kivaform/QORZvrBrepMAccess/QORIZviGeomDelegateFactory.h"
@@ -115,6 +116,8 @@ TEST_P(DelegateResolution, TheDelegateOfThePadsTopIsResolvedAfterThePocket) {
 
   CutPocket();
   ASSERT_EQ(As<QORIZvrDelegateObjectPrivate>(delegate)->UpdateDelegate(), S_OK);
+  // The contract subscribed the delegate to its tool and to its resolution feature.
+  EXPECT_GT(dynamic_cast<QORZvrDelegateObjectRoot*>(delegate.Get())->CountZvrSubscriptions(), 0);
   // The body's result is now the pocket's.
   const QORISpecObject_var after = ResolutionFeatureOf(delegate);
   ASSERT_TRUE(after);

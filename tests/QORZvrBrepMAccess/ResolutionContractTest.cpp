@@ -13,6 +13,7 @@
 #include "Host/Runtime/QORWindowsFormat.h"
 #include "Kivaform/QORMfAnalyse/QORIZvrParentChildDescriptor.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractServices.h"
+#include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFull.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestTraceLog.h"
@@ -154,6 +155,8 @@ TEST(ResolutionContract, ADynamicContractNeedsALevelAndADesignationToStart) {
   QORZvrSpecLevel initial;
   contract->GetCacheInitial(initial);
   EXPECT_FALSE(initial.HasInformation());
+  QORILinkableObject_var nothing;
+  EXPECT_EQ(contract->InitWithOriginalData(nothing), E_FAIL);
 }
 
 TEST(ResolutionContract, OnlyTheHighestToolSeesDangerAlways) {
@@ -220,6 +223,38 @@ TEST_F(ContractLevels, ADynamicContractKeepsItsInitialAndToolLevels) {
   QORStoreInt32(octets.data(), 3);
   EXPECT_EQ(Private(Make("QORZvrContractLowestTool"))->UnstreamFeatures(octets, context, part.Document().Get()),
             E_FAIL);
+}
+
+TEST_F(ContractLevels, TheUpdateStampIsThatOfTheResolutionLevelAndItsTools) {
+  const auto contract = Private(Make("QORZvrContractLowestTool"));
+  int stamp = -1;
+  EXPECT_EQ(contract->GetUpdateStamp(stamp), E_FAIL);
+  contract->SetCacheResolutionLevel(QORZvrSpecLevel(pad.Spec()));
+  int own = 0;
+  QORZvrSpecLevel(pad.Spec()).GetUpdateStamp(own);
+  ASSERT_GT(own, 0);
+  EXPECT_EQ(contract->GetUpdateStamp(stamp), S_OK);
+  EXPECT_EQ(stamp, own);
+  // Boolean-sensitive, the stamps of the sets that hold the pad count too.
+  As<QORIZviContractDynamic>(contract)->SetBooleanSensitive(1);
+  int tools = 0;
+  QORZvrSpecLevelFull(QORZvrSpecLevel(pad.Spec())).GetToolListUpdateStamp(tools);
+  EXPECT_EQ(contract->GetUpdateStamp(stamp), S_OK);
+  EXPECT_EQ(stamp, own + tools);
+}
+
+TEST_F(ContractLevels, SynchroStampsComeOnePerLevelWithTheirKeys) {
+  const auto contract = Private(Make("QORZvrContractHighestTool"));
+  QOROmxAny keys(static_cast<unsigned char>(0));
+  QOROmxAny stamps;
+  EXPECT_EQ(contract->GetLinkSynchroStamp(keys, stamps), E_FAIL);
+  contract->SetCacheResolutionLevel(QORZvrSpecLevel(pad.Spec()));
+  ASSERT_EQ(contract->GetLinkSynchroStamp(keys, stamps), S_OK);
+  ASSERT_EQ(stamps.Size(), 1);
+  QORUuid uuid;
+  EXPECT_EQ(stamps.At(1)->GetUuid(uuid), S_OK);
+  // The key 0 asks for the key of each level back.
+  EXPECT_EQ(keys.Size(), 2);
 }
 
 TEST_F(ContractLevels, AStaticContractKeepsTheLevelItResolvesAt) {

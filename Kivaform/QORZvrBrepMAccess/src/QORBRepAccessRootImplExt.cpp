@@ -28,40 +28,22 @@ constexpr std::int32_t kDynamicForm = 1;
 constexpr QORMfBRepType kDelegateCellsType = MfDefaultBRepType;
 
 struct Dimension {
+  QORMfBRepAccessElementType type;
   int dimension;
   int category;
 };
 
 /// The dimension and category of each element type; volumes and domains have none.
-bool DimensionOf(QORMfBRepAccessElementType type, Dimension& answer) {
-  switch (type) {
-    case MfRSurElement:
-      answer = {2, 0};
-      return true;
-    case MfREdgeElement:
-      answer = {1, 1};
-      return true;
-    case MfFVertexElement:
-    case MfWireFVertexElement:
-      answer = {0, 1};
-      return true;
-    case MfBorderREdgeElement:
-      answer = {1, 2};
-      return true;
-    case MfBorderFVertexElement:
-    case MfExtremityElement:
-      answer = {0, 2};
-      return true;
-    case MfWireREdgeElement:
-    case MfAxisElement:
-      answer = {1, 3};
-      return true;
-    case MfPlanarSubElementElement:
-      answer = {2, 3};
-      return true;
-    default:
-      return false;
-  }
+constexpr Dimension kDimensions[] = {{MfRSurElement, 2, 0},        {MfREdgeElement, 1, 1},
+                                     {MfFVertexElement, 0, 1},     {MfWireFVertexElement, 0, 1},
+                                     {MfBorderREdgeElement, 1, 2}, {MfBorderFVertexElement, 0, 2},
+                                     {MfExtremityElement, 0, 2},   {MfWireREdgeElement, 1, 3},
+                                     {MfAxisElement, 1, 3},        {MfPlanarSubElementElement, 2, 3}};
+
+const Dimension* DimensionOf(QORMfBRepAccessElementType type) {
+  for (const Dimension& each : kDimensions)
+    if (each.type == type) return &each;
+  return nullptr;
 }
 
 void AppendInteger(_SEQUENCE_octet& octets, std::int32_t value) {
@@ -143,10 +125,9 @@ HRESULT QORBRepAccessRootImplExt::GetTargetDimension(int& dimension, int& catego
   const TargetKind kind = KindOf();
   if (kind == BRepAccessTarget) {
     const QORMfBRepAccessElementType type = As<QORIBRepAccess>(Target())->GetElementType();
-    Dimension answer{};
-    if (DimensionOf(type, answer)) {
-      dimension = answer.dimension;
-      category = answer.category;
+    if (const Dimension* answer = DimensionOf(type)) {
+      dimension = answer->dimension;
+      category = answer->category;
     } else if (type != MfVolumeElement && type != MfDomainElement) {
       dimension = -1;
       category = 0;
