@@ -85,6 +85,19 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   /// Places the feature in the tool that is the insertion point (when it is current and public), inside it
   /// (mode 2 on a set), or after it in its father, which may not be the part.
   void InsertRelativeToTool(const QORISpecObject_var& feature, const QORISpecObject_var& tool, int mode);
+  /// The feature that becomes current before `feature` is deleted; null when the current feature stays.
+  static QORISpecObject_var CurrentInPlaceOf(QORIPrtPart& part, const QORISpecObject_var& feature);
+  /// The feature that should become current in place of `feature`; null when none.
+  QORISpecObject_var FindFeatureBefore(const QORISpecObject_var& feature);
+  /// Before a shape feature outside a body: its previous shape feature, or the feature just before it
+  /// when that one is none of the shape feature's own.
+  static QORISpecObject_var ShapeFeatureBefore(const QORISpecObject_var& feature);
+  /// Before a feature that is no tool: its previous feature or father; for a knowledge relation, what comes
+  /// before it in its tool.
+  static QORISpecObject_var ElementBefore(const QORISpecObject_var& feature);
+  /// Before a tool: the feature before it in its father; under the part, the nearest tool before it that is
+  /// no operated body.
+  static QORISpecObject_var ToolBefore(QORIPrtPart& part, const QORISpecObject_var& tool);
   /// A new geometrical set after the part's main tool.
   QORISpecObject_var NewGeometricalSet(QORIPrtPart& part);
   /// In an ordered set, moves the element to the place of the part's current feature (or of its father).

@@ -1,14 +1,8 @@
-// The paste management does not prepare deletions, refresh pasted features nor keep the document's
-// duplicators yet, and no rule of inclusion in a set is known.
+// The paste management does not refresh pasted features nor keep the document's duplicators yet, and no rule of
+// inclusion in a set is known.
 
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
 #include "Kivaform/MF0CCP/QORMfPrtContCCP.h"
-
-void QORMfPrtContCCP::PrepareDeleteBooleanOperation(const QORISpecObject_var&) {}
-void QORMfPrtContCCP::PrepareDeleteShapeFeature(const QORISpecObject_var&) {}
-void QORMfPrtContCCP::PrepareDeleteBloc(const QORISpecObject_var&) {}
-void QORMfPrtContCCP::RestoreOneCurrentFeatureAfterDelete(const QORListValQORISpecObject_var&) {}
-void QORMfPrtContCCP::ChangeCurrentFeatureBeforeDelete(const QORISpecObject_var&) {}
 
 HRESULT QORMfPrtContCCP::RefreshFormFeatureAfterPaste(const QORISpecObject_var&, const QORISpecObject_var&) {
   return E_NOTIMPL;

@@ -118,6 +118,7 @@ class TestBodyVisu : public QORIMechanicalVisu {
 
  public:
   int GetVisuStatus() override { return shownBodies[Identity()]; }
+  void VisuOnOff(int shown) override { shownBodies[Identity()] = shown ? 0 : 1; }
   static int Named(QORBaseUnknown* object, const QORIID&) { return shownBodies.count(object->Identity()) ? 1 : 0; }
 };
 

@@ -1,0 +1,99 @@
+// Around a delete: the part's current feature moves off what goes, before and after the removal, and a shape
+// feature leaves its body's chain before it is deleted.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/ImplementationCCP_SPEC.h"
+#include "Host/Features/QORFormat.h"
+#include "Host/Features/QORICutAndPastable.h"
+#include "Host/Modeler/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/QORIPrtManagement.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+
+namespace {
+
+class DeletePreparation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    first = part.Pad(Workbench::Rectangle(100, 50), 20).Spec();
+    secondSketch = part.NewSketch(Workbench::Rectangle(10, 10)).Spec();
+    second = part.Pocket(Workbench::Sketch(secondSketch), 5).Spec();
+    thirdSketch = part.NewSketch(Workbench::Rectangle(20, 20)).Spec();
+    third = part.Pocket(Workbench::Sketch(thirdSketch), 5).Spec();
+    part.Update();
+  }
+  QORIPrtContCCPManagement_var Management() const {
+    return As<QORIPrtContCCPManagement>(part.PartFeature()->GetFeatContainer());
+  }
+  QORISpecObject_var Current() const { return As<QORIPrtPart>(part.PartFeature())->GetCurrentFeature(); }
+  void MakeCurrent(const QORISpecObject_var& feature) const {
+    As<QORIPrtManagement>(part.PartFeature())->SetCurrentFeature(feature);
+  }
+
+  Workbench::Part part;
+  QORISpecObject_var first, secondSketch, second, thirdSketch, third;
+};
+
+TEST_F(DeletePreparation, ACurrentShapeFeatureAboutToGoGivesWayToThePreviousShapeOrItsBody) {
+  struct Case {
+    const char* what;
+    QORISpecObject_var deleted;
+    QORISpecObject_var current;
+    QORISpecObject_var expected;
+  };
+  const Case cases[] = {
+      {"the last pocket: the pocket before it", third, third, second},
+      {"the first pad: its body", first, first, part.MainBody()},
+      {"a shape feature that is not current: nothing", second, third, third},
+  };
+  for (const Case& c : cases) {
+    MakeCurrent(c.current);
+    Management()->ChangeCurrentFeatureBeforeDelete(c.deleted);
+    EXPECT_EQ(Current(), c.expected) << c.what;
+  }
+}
+
+TEST_F(DeletePreparation, AGeometricalSetAboutToGoMakesThePartBodyCurrent) {
+  const QORISpecObject_var set = part.NewGeometricalSet().Spec();
+  MakeCurrent(third);
+  Management()->ChangeCurrentFeatureBeforeDelete(set);
+  EXPECT_EQ(Current(), part.MainBody());
+}
+
+TEST_F(DeletePreparation, AfterTheCurrentFeatureGoesTheFirstFeatureBeforeItThatStaysIsCurrent) {
+  MakeCurrent(third);
+  Management()->RestoreOneCurrentFeatureAfterDelete({first});
+  EXPECT_EQ(Current(), third) << "the current feature stays when it is not deleted";
+
+  // In the body each pocket follows its own sketch.
+  Management()->RestoreOneCurrentFeatureAfterDelete({third});
+  EXPECT_EQ(Current(), thirdSketch);
+  MakeCurrent(third);
+  Management()->RestoreOneCurrentFeatureAfterDelete({third, thirdSketch, second});
+  EXPECT_EQ(Current(), secondSketch) << "the third feature before the current one";
+}
+
+TEST_F(DeletePreparation, ACutOfTheCurrentPocketLeavesTheOneBeforeItCurrentAndThePartBuilt) {
+  MakeCurrent(third);
+  const double volume = part.Volume();
+  const auto container = As<QORICutAndPastable>(part.PartFeature()->GetFeatContainer());
+  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
+  QORListValQORBaseUnknown_var removal;
+  ASSERT_EQ(container->BoundaryRemove(removal, {QORBaseUnknown_var(third.Get())}, format), 1);
+  ASSERT_EQ(container->Remove(removal, format), 1);
+
+  EXPECT_EQ(Current(), thirdSketch);
+  EXPECT_FALSE(part.Find(third->GetName().ConvertToChar()));
+  part.Update();
+  EXPECT_NEAR(part.Volume(), volume, 1e-6);
+}
+
+TEST_F(DeletePreparation, AShapeFeatureAboutToGoLeavesItsBodysChain) {
+  Management()->PrepareDeleteShapeFeature(third);
+  EXPECT_FALSE(As<QORIShapeFeatureBody>(second)->GetNextShape());
+}
+
+}  // namespace
