@@ -257,6 +257,43 @@ TEST_F(ContractLevels, SynchroStampsComeOnePerLevelWithTheirKeys) {
   EXPECT_EQ(keys.Size(), 2);
 }
 
+TEST_F(ContractLevels, MutingToTheLinkableModeKeepsOnlyWhatCanBeMuted) {
+  const auto fill = [&](const QORIZvrContractPrivate_var& contract) {
+    contract->SetCacheInitial(QORZvrSpecLevel(pad.Spec()));
+    contract->SetCacheTool(QORZvrSpecLevel(part.MainBody()));
+    contract->SetCacheResolutionLevel(QORZvrSpecLevel(pad.Spec()));
+  };
+  struct Levels {
+    QORZvrSpecLevel initial, tool, resolution;
+  };
+  const auto read = [](const QORIZvrContractPrivate_var& contract) {
+    Levels levels;
+    contract->GetCacheInitial(levels.initial);
+    contract->GetCacheTool(levels.tool);
+    contract->GetCacheResolutionLevel(levels.resolution);
+    return levels;
+  };
+  // The lowest tool keeps its tool and initial levels by number, and forgets its resolution level.
+  const auto lowest = Private(Make("QORZvrContractLowestTool"));
+  fill(lowest);
+  EXPECT_EQ(lowest->Mute(context), S_OK);
+  EXPECT_TRUE(read(lowest).resolution.HasInformation()) << "already in the mode of the context";
+  EXPECT_EQ(lowest->Mute(QORINamingContext_var()), S_OK);
+  Levels muted = read(lowest);
+  EXPECT_TRUE(muted.initial.IsLinkableMode_Fast());
+  EXPECT_EQ(muted.initial.GetDiezele(), NumberOf(pad.Spec()));
+  EXPECT_TRUE(muted.tool.IsLinkableMode_Fast());
+  EXPECT_EQ(muted.tool.GetDiezele(), NumberOf(part.MainBody()));
+  EXPECT_FALSE(muted.resolution.HasInformation());
+  // The highest tool starts again from nothing.
+  const auto highest = Private(Make("QORZvrContractHighestTool"));
+  fill(highest);
+  EXPECT_EQ(highest->Mute(QORINamingContext_var()), S_OK);
+  QORZvrSpecLevel initial;
+  highest->GetCacheInitial(initial);
+  EXPECT_FALSE(initial.HasInformation());
+}
+
 TEST_F(ContractLevels, AStaticContractKeepsTheLevelItResolvesAt) {
   QORZvrSpecLevel level(pad.Spec());
   for (const char* className : {"QORZvrContractInitial", "QORZvrContractLast"}) {
