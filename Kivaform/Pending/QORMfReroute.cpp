@@ -1,13 +1,3 @@
-#include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
-#include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
-
-// The geometric mapping of a cell onto a feature's result is not written yet: no access is found.
-HRESULT QORMfBRepRerouteServices::GetBRepAccessOnFeatureFromCellByMapping(const QORCell_var&, QORISpecObject_var,
-                                                                          QORIBRepAccess_var& access) {
-  access = {};
-  return E_FAIL;
-}
-
 // The reroute of selectors through specific elements is not written yet: no selector comes out through a
 // specific element.
 

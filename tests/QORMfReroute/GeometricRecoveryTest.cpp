@@ -7,7 +7,9 @@
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfBRepPriv.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/FindBRepAccessFromCellUtils.h"
 #include "Kivaform/QORMfReroute/GetCellsToSearchInForVertex.h"
+#include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteGeom.h"
 #include "Kivaform/QORMfReroute/RerouteFBrepImpactedByFBrepKo.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBRepAccessTools.h"
@@ -207,4 +209,69 @@ TEST_F(ReplacedSketch, AVertexFoundAgainAsAnEdgeIsNeitherABorderNorAnIntersectio
   EXPECT_EQ(RerouteFBrepImpactedByFBrepKo::ApplyRerouteFBrepImpactedByFBrepKo(1, 1, nullptr, corner, edge), S_OK);
   EXPECT_TRUE(crumbs.Codes().empty());
   EXPECT_EQ(side->GetEtiquette(), sideLabel);
+}
+
+TEST_F(ReplacedSketch, AnOldCellIsCarriedOntoTheFeaturesResult) {
+  const QORIMfBRep_var rim = Reference({50, 0, 20}, 1);
+  const QORISpecObject_var solid = rim->GetSupport();
+  ReplaceSketch(1);
+  QORListValQORBaseUnknown_var internal;
+  rim->GetSickCells(internal);
+  ASSERT_EQ(internal.Size(), 1);
+  QORIBRepAccess_var access;
+  ASSERT_EQ(QORMfBRepRerouteServices::GetBRepAccessOnFeatureFromCellByMapping(As<QORCell>(internal[1]), solid, access),
+            S_OK);
+  EXPECT_TRUE(Near(CentreOf(access), {50, 1, 20}));
+
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(QORMfBRepRerouteServices::GetBRepAccessOnFeatureFromCellByMapping(As<QORCell>(internal[1]),
+                                                                              QORISpecObject_var(), access),
+            E_FAIL);
+  EXPECT_FALSE(access);
+  EXPECT_TRUE(crumbs.Has(9001, "Erreur GetBRepAccessOnFeatureFromCellByMapping;"));
+}
+
+TEST_F(ReplacedSketch, TheOneCellToSearchInIsTakenAsItIsButTwoAreRefused) {
+  const QORIMfBRep_var rim = Reference({50, 0, 20}, 1);
+  const QORISpecObject_var solid = rim->GetSupport();
+  ReplaceSketch(1);
+  QORListValQORBaseUnknown_var internal;
+  rim->GetSickCells(internal);
+  QORCell* lost = As<QORCell>(internal[1]).Get();
+  // Any edge given alone is taken without a geometric test.
+  QORListPtrQORCell one{As<QORCell>(pad.EdgeAt({50, 51, 20}).cell).Get()};
+  QORCell* found = nullptr;
+  QORIBRepAccess_var access;
+  ASSERT_EQ(FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMapping(
+                4, nullptr, 0, ScopeOf(rim), lost, 0, solid, &one, nullptr, nullptr, found, access),
+            S_OK);
+  EXPECT_EQ(found, one[1]);
+  EXPECT_TRUE(Near(CentreOf(access), {50, 51, 20}));
+  QORListPtrQORCell two{one[1], As<QORCell>(pad.EdgeAt({50, 1, 20}).cell).Get()};
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMapping(
+                4, nullptr, 0, ScopeOf(rim), lost, 0, solid, &two, nullptr, nullptr, found, access),
+            E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9108, "Erreur FindBRepAccessFromCellUtils::GetBRepAccessFromCellAndSpecByMapping;"));
+  EXPECT_EQ(found, nullptr);
+}
+
+TEST_F(ReplacedSketch, AnUpgradedFaceIsReportedInvertedAgainstTheDirectionItRecorded) {
+  const QORIMfBRep_var side = Reference({50, 0, 10}, 2);
+  ReplaceSketch(1);
+  // The side at y = 0 faces -y.
+  const struct {
+    QORMathVector direction;
+    bool inverted;
+  } cases[] = {{{0, -1, 0}, false}, {{0, 1, 0}, true}};
+  for (const auto& c : cases) {
+    QORBreadcrumbRecorder crumbs;
+    QORIBRepAccess_var access;
+    ASSERT_EQ(QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping_Upgrade(side, Factory(), ScopeOf(side), c.direction,
+                                                                          access, 0),
+              S_OK);
+    EXPECT_TRUE(Near(CentreOf(access), {50, 1, 10}));
+    EXPECT_EQ(crumbs.Has(-1, "QORMfRerouteGeom::GetBRepAccessFromFtrBRepByMapping_Upgrade inversionix"), c.inverted)
+        << "direction y " << c.direction.GetY();
+  }
 }
