@@ -57,6 +57,25 @@ QORGeomRerouteMode QORGeomRerouteModeOfFilters(const QORRawCollint& filters);
 QORRawCollint QORGeomRerouteFiltersOfMode(const QORGeomRerouteMode& mode);
 ///@}
 
+/// The structures of an older entry point's arguments: the options when the filter list holds its five
+/// entries at least (a shorter list gives none), the cell to find with its orientation, and the cells to
+/// search in, with their orientations and components when given, only when a cell list is given.
+class QORGeomRerouteOldCall {
+ public:
+  QORGeomRerouteOldCall(const QORRawCollint* filters, QORCell* cell, int orientation, const QORListPtrQORCell* cells,
+                        const QORRawCollint* orientations, const QORRawCollint* components);
+  const QORGeomRerouteMode* Mode() const { return withMode_ ? &mode_ : nullptr; }
+  const QORGeomRerouteCellToFind& CellToFind() const { return cellToFind_; }
+  QORGeomRerouteCellsToSearchIn* CellsToSearchIn() { return withCells_ ? &cellsToSearchIn_ : nullptr; }
+
+ private:
+  QORGeomRerouteMode mode_;
+  bool withMode_ = false;
+  QORGeomRerouteCellToFind cellToFind_;
+  QORGeomRerouteCellsToSearchIn cellsToSearchIn_;
+  bool withCells_ = false;
+};
+
 /// Writes the nine filters of the block to the kernel's output stream, for debugging; a null block gives the
 /// header line only.
 void DumpOfQORGeomRerouteMode(const QORGeomRerouteMode* mode);

@@ -238,21 +238,9 @@ HRESULT FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMappi
     int method, const QORRawCollint* filters, int featureId, QORBrpScope* scope, QORCell* cell, int orientation,
     const QORISpecObject_var& feature, QORListPtrQORCell* cellsToSearchIn, QORRawCollint* orientations,
     QORRawCollint* components, QORCell*& found, QORIBRepAccess_var& access) {
-  // A filter list always holds the first five filters; a shorter one gives no options.
-  QORGeomRerouteMode mode;
-  const bool withMode = filters && filters->Size() >= 5;
-  if (withMode) mode = QORGeomRerouteModeOfFilters(*filters);
-  QORGeomRerouteCellToFind toFind;
-  toFind.Cell = cell;
-  toFind.Orientation = orientation;
-  QORGeomRerouteCellsToSearchIn candidates;
-  if (cellsToSearchIn) {
-    candidates.Cells = *cellsToSearchIn;
-    if (orientations) candidates.Orientations = *orientations;
-    if (components) candidates.Components = *components;
-  }
-  return GetBRepAccessFromCellAndSpecByMapping(method, withMode ? &mode : nullptr, featureId, scope, toFind, feature,
-                                               cellsToSearchIn ? &candidates : nullptr, found, access);
+  QORGeomRerouteOldCall call(filters, cell, orientation, cellsToSearchIn, orientations, components);
+  return GetBRepAccessFromCellAndSpecByMapping(method, call.Mode(), featureId, scope, call.CellToFind(), feature,
+                                               call.CellsToSearchIn(), found, access);
 }
 
 HRESULT FindBRepAccessFromCellUtils::GetFaceBRepAccess(QORIMfBRep_var featureBRep, const QORListPtrQORCell& cells,

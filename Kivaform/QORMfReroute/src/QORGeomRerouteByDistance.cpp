@@ -124,22 +124,9 @@ int OldCall_GetCellsAndDistanceOnCellsFromCellByReroute(const QORRawCollint* fil
                                                         QORCell* cellToFind, int orientation, double& distance,
                                                         QORCellListOut& cells, QORDistanceListOut& distances,
                                                         QORRawCollint* orientations) {
-  // A filter list always holds the first five filters; a shorter one gives no options.
-  QORGeomRerouteMode mode;
-  const bool withMode = filters && filters->Size() >= 5;
-  if (withMode) mode = QORGeomRerouteModeOfFilters(*filters);
-  QORGeomRerouteCellToFind toFind;
-  toFind.Cell = cellToFind;
-  toFind.Orientation = orientation;
-  QORGeomRerouteCellsToSearchIn candidates;
-  if (cellsToSearchIn) {
-    candidates.Cells = *cellsToSearchIn;
-    if (orientationList) candidates.Orientations = *orientationList;
-    if (componentList) candidates.Components = *componentList;
-  }
-  return GetCellsAndDistanceOnCellsFromCellByReroute(withMode ? &mode : nullptr, factory, body,
-                                                     cellsToSearchIn ? &candidates : nullptr, toFind, distance, cells,
-                                                     distances, orientations);
+  QORGeomRerouteOldCall call(filters, cellToFind, orientation, cellsToSearchIn, orientationList, componentList);
+  return GetCellsAndDistanceOnCellsFromCellByReroute(call.Mode(), factory, body, call.CellsToSearchIn(),
+                                                     call.CellToFind(), distance, cells, distances, orientations);
 }
 
 int GetCellsAndDistanceOnBodyFromCellByReroute(const QORRawCollint* filters, QORGeoFactory_var factory, QORBody* body,

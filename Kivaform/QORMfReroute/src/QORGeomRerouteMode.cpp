@@ -27,6 +27,20 @@ QORRawCollint QORGeomRerouteFiltersOfMode(const QORGeomRerouteMode& mode) {
   return filters;
 }
 
+QORGeomRerouteOldCall::QORGeomRerouteOldCall(const QORRawCollint* filters, QORCell* cell, int orientation,
+                                             const QORListPtrQORCell* cells, const QORRawCollint* orientations,
+                                             const QORRawCollint* components) {
+  withMode_ = filters && filters->Size() >= 5;
+  if (withMode_) mode_ = QORGeomRerouteModeOfFilters(*filters);
+  cellToFind_.Cell = cell;
+  cellToFind_.Orientation = orientation;
+  withCells_ = cells != nullptr;
+  if (!withCells_) return;
+  cellsToSearchIn_.Cells = *cells;
+  if (orientations) cellsToSearchIn_.Orientations = *orientations;
+  if (components) cellsToSearchIn_.Components = *components;
+}
+
 void DumpOfQORGeomRerouteMode(const QORGeomRerouteMode* mode) {
   std::ostream& out = QORRZLOutput::GetOut();
   out << " ===> options QORGeomRerouteMode: "
