@@ -275,3 +275,29 @@ TEST_F(ReplacedSketch, AnUpgradedFaceIsReportedInvertedAgainstTheDirectionItReco
         << "direction y " << c.direction.GetY();
   }
 }
+
+TEST(AccessCarriedOver, AFaceOfOnePadIsFoundOnAnotherPadStandingInTheSamePlace) {
+  Workbench::Part part;
+  const Workbench::Feature first = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.WorkIn(part.NewBody());
+  const Workbench::Feature second = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const QORIMfBRep_var onFirst = As<QORIMfBRep>(part.ReferenceOnItsFeature(first.FaceAt({50, 25, 20})).Spec());
+  const QORIMfBRep_var onSecond = As<QORIMfBRep>(part.ReferenceOnItsFeature(second.FaceAt({50, 25, 20})).Spec());
+  const QORListValQORBaseUnknown_var accesses = onFirst->GetBRep(QORBaseUnknown_var());
+  ASSERT_EQ(accesses.Size(), 1);
+  QORIBRepAccess_var found;
+  ASSERT_EQ(QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(As<QORIBRepAccess>(accesses[1]),
+                                                                            onSecond->GetSupport(), found, 1),
+            S_OK);
+  QORCell_var cell;
+  ASSERT_EQ(QORZvrBRepAccessTools::GetBetterCell(found, cell), S_OK);
+  EXPECT_TRUE(second.Result()->GetAllCells(2).Locate(cell.Get())) << "the access lies on the second pad";
+  EXPECT_TRUE(Near(cell->EstimateCenter(), {50, 25, 20}));
+
+  // Nothing to carry: no search.
+  EXPECT_EQ(QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(QORIBRepAccess_var(),
+                                                                            onSecond->GetSupport(), found, 1),
+            E_FAIL);
+  EXPECT_FALSE(found);
+}
