@@ -57,41 +57,8 @@ HRESULT QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded(const QORI
 
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
 
-// The intersection edge's initialisation, support update and comparison, and the writer of its initial
-// locations, are not written yet: each refuses and stores nothing.
-int QORMfIntersectionEdge::IsIntersectionSameResult(const QORIMfIntersectionEdge_var&,
-                                                    const QORIZviMechanicalFeature_var&) {
-  return 0;
-}
-int QORMfIntersectionEdge::IsIntersectionSameResult(const QORIMfIntersectionEdge_var&, const QORISpecObject_var&) {
-  return 0;
-}
-HRESULT QORMfIntersectionEdge::GetStandardCells(QORListValQORBaseUnknown_var&, QORRawCollint&) { return E_NOTIMPL; }
+// The writer of an intersection edge's initial locations is not written yet: it refuses and stores nothing.
 HRESULT QORMfIntersectionEdge::SetLocationsInit(const QORListValQORBrpLocation_var&) { return E_NOTIMPL; }
-int QORMfIntersectionEdge::InitDirectos(unsigned const&, unsigned const&, double const&, int const&, unsigned const&,
-                                        QORListValQORISpecObject_var const&, QORListValQORISpecObject_var const&,
-                                        QORBaseUnknown_var const&, QORListValQORISpecObject_var const&,
-                                        QORISpecObject_var const&) {
-  return 0;
-}
-// Without the debug chooser every propagator stays as it is.
-int QORMfIntersectionEdge::ChoosePropagator(int defaultPropagator) { return defaultPropagator; }
-HRESULT QORMfIntersectionEdge::TranslateListIfClosedContourBeginsNegative(int, QORListValQORBaseUnknown_var&,
-                                                                          QORRawCollint&, QORListValQORBaseUnknown_var&,
-                                                                          int* shift) {
-  if (shift) *shift = 0;
-  return E_NOTIMPL;
-}
-int QORMfIntersectionEdge::Init(const QORUnicodeString&, const QORISpecObject_var&, int, std::uint32_t, double) {
-  return 1;
-}
-int QORMfIntersectionEdge::Init(const QORISpecObject_var&, const QORISpecObject_var&, int, std::uint32_t, double) {
-  return 1;
-}
-int QORMfIntersectionEdge::Init(const QORIBRepAccess_var&, const QORISpecObject_var&, int, std::uint32_t, double) {
-  return 1;
-}
-int QORMfIntersectionEdge::IsSolvable(const QORBaseUnknown_var&) { return 0; }
 
 // The edge-init manager keeps nothing yet: it never reports a cut initial edge and stores nothing.
 QORMfEdgeInitManager::QORMfEdgeInitManager(QORMfIntersectionEdge* owner) : _owner(owner) {}

@@ -146,6 +146,9 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   QORISpecObject_var GetFatherShapeInput();
   /// 1 when the support was re-plugged on the one that `mode` gives.
   int ForceSupportReplug(int mode);
+  /// Plugs the support again as the feature's support kind asks: on its initial feature or on the input of
+  /// its shape. S_OK.
+  int ReconnectSupport(int option);
   void GetObjSupport(QORBaseUnknown_var& support);
   void GetMasterSupport(QORISpecObject_var& support);
   int SetSupport(const QORISpecObject_var& support);
@@ -442,6 +445,8 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   bool CachedScopeIsStale() const;
   /// The super B-rep features of the two are the same; raises when either has none.
   int IsSameSuperBRep(const QORISpecObject_var& other);
+  /// Marks the feature initialised and names it after the featurize mode, as a successful Init does.
+  void MarkInitialisedAndAutoName(std::uint32_t featurizeMode);
   /// Throws the recorded update error as an unresolved selection.
   [[noreturn]] void ThrowRecordedUpdateError();
   /// @name Steps of the recovery by geometric reroute.

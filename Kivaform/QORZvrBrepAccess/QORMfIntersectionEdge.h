@@ -109,6 +109,15 @@ class QORMfIntersectionEdge : public QORMfSemanticBrep,
                                                             QORRawCollint& orientations,
                                                             QORListValQORBaseUnknown_var& companions, int* shift);
 
+  // ---- Initialisation ------------------------------------------------------------------------------------
+
+  /// 0 on success, 1 on failure; the version is not used.
+  int InitFunctional(const QORIBRepAccess_var& access, const QORISpecObject_var& support, int brepType,
+                     std::uint32_t featurizeMode, double version);
+  /// Appends the accesses of the functional edge's chain, from the access's own edge on.
+  HRESULT PropagateForInitFunctional(int ieVersion, const QORIBRepAccess_var& access, QORBrpScope* scope, int brepType,
+                                     QORListValQORBaseUnknown_var& edges);
+
   // ---- Display ---------------------------------------------------------------------------------------------
 
   QORUnicodeString GetAlias() override;
@@ -125,6 +134,24 @@ class QORMfIntersectionEdge : public QORMfSemanticBrep,
   int GetDimension() override;
   int GetInternalCells(QORListValQORBaseUnknown_var& cells, int scopeSelector, int mode, int delegation) override;
   int IsSolvable(const QORBaseUnknown_var& context) override;
+  /// @name The support, which the initial edges follow: each stops at the first initial edge that refuses.
+  ///@{
+  int SetSupport(const QORISpecObject_var& support) override;
+  int UnsetSupport() override;
+  int UpdateSupport(const QORISpecObject_var& support) override;
+  int UpdateSupport(const QORISpecObject_var& support, std::uint32_t featurizeMode) override;
+  ///@}
+  /// The main initial edge changes its selection too.
+  int ModifySelect(const QORIBRepAccess_var& selection, const QORBaseUnknown_var& support, std::uint32_t featurizeMode,
+                   int checkMode, int invert) override;
+  /// A body of the resolved cells, made with their cached orientations, and the scope of its nodes; null for
+  /// no cell.
+  QORBrpScope* UpdateInternalScope(QORBrpScope* resolutionScope, QORListValQORBaseUnknown_var& cells,
+                                   QORListPtrQORReportSelect& selectors, QORRawCollint& infos,
+                                   QORSoftwareConfiguration* configuration) override;
+  /// 1 for another intersection edge of the same definition, or an edge access whose feature is the one
+  /// first operand of a generated-edges resolution.
+  int IsSame(const QORBaseUnknown_var& other) override;
   QORMfBRepSupportType GetBRepSupportType() override;
   QORNamingReference_var GetNamingReference() override;
   QORListValQORBaseUnknown_var GetEdges(const QORISpecObject_var& feature) override;
@@ -220,6 +247,32 @@ class QORMfIntersectionEdge : public QORMfSemanticBrep,
                         const QORListValQORIZviMechanicalFeature_var& operands, const OperandTrail& trail);
   /// A generated-edges resolution takes exactly one first operand, unless the type is functional or TgtEdge.
   bool AcceptsGeneratedEdges();
+  /// @name The steps of the initialisation.
+  ///@{
+  struct EdgeInitFlags {
+    int c1 = 0, simple = 0, notPropagated = 0;
+  };
+  /// Plugs the support, records the number of its naming scope and stores the flag word.
+  void SetUpSupport(const QORISpecObject_var& support, int brepType, std::uint32_t mode, QORBaseUnknown_var& plugged);
+  int InitFromAccess(const QORIBRepAccess_var& access, const QORISpecObject_var& support, int brepType,
+                     std::uint32_t featurizeMode);
+  /// The access's initial feature as the one first operand, in generated-edges mode; 1 when refused.
+  int StoreOperandsOfAccess(const QORIBRepAccess_var& access, const EdgeInitFlags& flags);
+  /// Featurizes the access as the main initial edge; `full` also reads the replace code, inverts and sets
+  /// up the support chain from `plugged`. 0 or 1.
+  int MakeInitialEdge(const QORIBRepAccess_var& access, const QORISpecObject_var& support, std::uint32_t featurizeMode,
+                      const EdgeInitFlags& flags, bool full, const QORBaseUnknown_var& plugged);
+  /// Grows the chain of known edges until the propagation reaches no more; 0 or a failure code.
+  int GrowFunctionalChain(int ieVersion, int propagator, const QORBody_var& body, QORBrpScope* scope,
+                          QORMfBRepType type, QORListValQORBaseUnknown_var& known, QORListValQORBaseUnknown_var& edges);
+  ///@}
+  int UpdateSupportAndInitialEdges(const QORISpecObject_var& support, std::uint32_t option, bool withOption);
+  /// 1 for the same cells with the same orientation at the first cell, -1 with the opposite one, else 0.
+  static int CompareOrientedCells(const QORListPtrQORCell& mine, const QORRawCollint& myOrientations,
+                                  const QORListPtrQORCell& others, const QORRawCollint& otherOrientations);
+  /// The feature on whose faces the access's edge lies, by the version's rule, or the feature that absorbs
+  /// it when `takeMaster`.
+  static QORISpecObject_var InitialFeatureOfAccess(const QORIBRepAccess_var& access, int version, bool takeMaster);
   /// Drops the cached selectors and the internal scope, so that the next build resolves from scratch.
   void ReleaseCaches();
   ///@}

@@ -205,6 +205,11 @@ int QORMfBRep::Init(const QORIBRepAccess_var& access, const QORISpecObject_var& 
   return result;
 }
 
+void QORMfBRep::MarkInitialisedAndAutoName(std::uint32_t featurizeMode) {
+  _autoNamingState = kAutoNamedAfterInit;
+  SetAutoNameOfFBRep(featurizeMode);
+}
+
 // ---- Init from a label text ---------------------------------------------------------------------------------
 
 int QORMfBRep::Init(const QORUnicodeString& label, const QORISpecObject_var& support, int brepType,

@@ -115,6 +115,14 @@ QORISpecObject_var QORMfBRep::GetFatherShapeInput() {
   return in ? As<QORISpecObject>(in->GetObject()) : QORISpecObject_var();
 }
 
+int QORMfBRep::ReconnectSupport(int option) {
+  if (GetBRepSupportType() == MfInitialSupportType)
+    PlugSupportOnInitialFeature(option);
+  else
+    PlugSupportOnShapeInput(option);
+  return S_OK;
+}
+
 int QORMfBRep::ForceSupportReplug(int mode) {
   QORISpecObject_var found;
   if (!FindNewSupport(found, mode) || !found) return 0;

@@ -1,0 +1,14 @@
+#pragma once
+// The operands of a workbench shape feature as the library's semantic edges read them: the feature itself,
+// met by the result of the shape before it. The library's adapter gives both; this binds it to the
+// workbench's shapes.
+
+#include "Kivaform/QORZvrBrepAccess/QORZvrApplicativeOperandsAdap.h"
+
+namespace Workbench {
+
+class WbShapeOperands : public QORZvrApplicativeOperandsAdap {
+  QOR_CLASS(WbShapeOperands);
+};
+
+}  // namespace Workbench

@@ -1,0 +1,13 @@
+#include "Workbench/Features/WbShapeOperands.h"
+
+#include "Workbench/Features/WbNames.h"
+
+namespace Workbench {
+
+QOR_REGISTER(WbShapeOperands)
+    .Kind(4)
+    .Base("QORZvrApplicativeOperandsAdap")
+    .Extends(kPadType, kPocketType, kRevolutionType, kFilletType, kChamferType, kHoleType)
+    .Answers<QORIZvrApplicativeOperands>();
+
+}  // namespace Workbench
