@@ -18,10 +18,13 @@
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Naming/QORNamingReference.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -39,6 +42,10 @@ bool LieAt(const QORListValQORBaseUnknown_var& cells, std::vector<QORMathPoint> 
     points.erase(found);
   }
   return true;
+}
+
+bool Near(const QORBaseUnknown_var& cell, const QORMathPoint& point) {
+  return dynamic_cast<QORCell*>(cell.Get())->EstimateCenter().DistanceTo(point) < 1e-6;
 }
 
 /// Where the pocket of the given depth meets the block: its floor and two walls along the side face, its
@@ -121,6 +128,108 @@ TEST_F(IntersectionEdgeInit, AnEdgeOfTheFloorAndTheSideFollowsThePocketThroughAn
   ASSERT_TRUE(reopened);
   part.Update();
   EXPECT_TRUE(LieAt(CellsOf(reopened), PocketMeetsBlock(8)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IntersectionEdgeInit, EdgesOfTheSameDefinitionAreTheSameAndDesignateTheSameCells) {
+  const QORIBRepAccess_var floor = AccessAt({0, 15, 15});
+  const auto edge = MakeEdge(floor);
+  const auto twin = MakeEdge(AccessAt({0, 10, 17.5}));
+  ASSERT_TRUE(edge && twin);
+  part.Update();
+  auto& implementation = Implementation(edge);
+  EXPECT_EQ(implementation.IsSame(QORBaseUnknown_var(twin.Get())), 1);
+  // An edge access is the same when its feature is the one first operand of a generated-edges edge.
+  // Under the versions that read the access's feature, an edge access is the same when its feature is the
+  // one first operand of a generated-edges edge.
+  ASSERT_EQ(implementation.SetIntersEdgeVersion(MfIE_R25SP3, 0), S_OK);
+  EXPECT_EQ(implementation.IsSame(QORBaseUnknown_var(floor.Get())), 1);
+  ASSERT_EQ(implementation.SetIntersEdgeVersion(MfIE_Current, 0), S_OK);
+  EXPECT_EQ(implementation.IsIntersectionSameResult(As<QORIMfIntersectionEdge>(twin), QORISpecObject_var()), 1);
+  EXPECT_EQ(implementation.IsIntersectionSameResult(As<QORIMfIntersectionEdge>(edge), QORISpecObject_var()), 1);
+
+  // Another resolution mode or other operands designate something else.
+  auto& other = Implementation(twin);
+  ASSERT_EQ(other.SetSecondOperands(QORListValQORISpecObject_var{pad.Spec()}), S_OK);
+  EXPECT_EQ(implementation.IsSame(QORBaseUnknown_var(twin.Get())), 0);
+  ASSERT_EQ(other.SetIntersectionResolveMode(Edge::ListAgainstList, QORBaseUnknown_var()), S_OK);
+  EXPECT_EQ(implementation.IsSame(QORBaseUnknown_var(twin.Get())), 0);
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(implementation.IsSame(QORBaseUnknown_var()), 0);
+  EXPECT_TRUE(recorder.Has(3001, "QORMfIntersectionEdge::IsSame"));
+  EXPECT_EQ(implementation.SetSupport(QORISpecObject_var()), static_cast<int>(E_FAIL));
+  EXPECT_TRUE(recorder.Has(98301, "QORMfIntersectionEdge::SetSupport"));
+  EXPECT_EQ(implementation.IsSolvable(QORBaseUnknown_var(pocket.Spec().Get())), 1);
+}
+
+TEST_F(IntersectionEdgeInit, ATangentEdgeIsMadeFromItsNamingReferenceWithItsInitialEdge) {
+  const Workbench::Reference floor = part.Reference(pocket.EdgeAt({0, 15, 15}));
+  const QORNamingReference_var initial = As<QORIMfBRep>(floor.Spec())->GetNamingReference();
+  ASSERT_TRUE(initial);
+  QORListPtrQORNamingReference initials{initial.Get()};
+  const QORNamingReference_var reference = QORMfJNServices::GetIntersectionEdgeNamingReference(
+      Edge::TgtEdge, Edge::GeneratedEdges, MfIE_Current, Edge::MfTangentPropagationMode_Fillet,
+      QORListValQORISpecObject_var{pocket.Spec()}, {}, initials, {});
+  ASSERT_TRUE(reference);
+  const auto factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
+  QORBreadcrumbRecorder recorder;
+  QORIMfBRep_var made;
+  factory->CreateMfBRepFromNamingReference(made, reference.Get(), QORBaseUnknown_var(pocket.Spec().Get()));
+  ASSERT_TRUE(made);
+  EXPECT_FALSE(recorder.Has(8031));
+  auto& edge = Implementation(As<QORISpecObject>(made));
+  int type = -1;
+  unsigned tangent = 9;
+  edge.GetIntersectionEdgeType(type);
+  edge.GetTangentPropagationMode(tangent);
+  EXPECT_EQ(type, Edge::TgtEdge);
+  EXPECT_EQ(tangent, 1u);
+  QORListValQORISpecObject_var edges;
+  edge.GetEdgesAllInit(0, edges);
+  EXPECT_EQ(edges.Size(), 1);
+}
+
+TEST_F(IntersectionEdgeInit, TheDirectInitialisationRefusesTypesWithoutInitialEdges) {
+  const auto edge = MakeEdge(QORIBRepAccess_var());
+  ASSERT_TRUE(edge);
+  auto& implementation = Implementation(edge);
+  const QORListValQORISpecObject_var operands{pocket.Spec()};
+  for (const unsigned type : {0u, 7u}) {
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(implementation.InitDirectos(type, Edge::GeneratedEdges, 15.0, MfIE_Current, 0, operands, {}, {}, {},
+                                          pocket.Spec()),
+              0);
+    EXPECT_TRUE(recorder.Has(98604, "QORMfIntersectionEdge::InitDirectos"));
+  }
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(implementation.InitDirectos(Edge::TgtEdge, Edge::GeneratedEdges, 15.0, MfIE_Current, 0, operands, {}, {},
+                                        {}, pocket.Spec()),
+            0);
+  EXPECT_TRUE(recorder.Has(98602, "QORMfIntersectionEdge::InitDirectos"));
+}
+
+TEST_F(IntersectionEdgeInit, AContourIsTurnedOnlyWhenItsListsAgree) {
+  QORListValQORBaseUnknown_var edges{pocket.EdgeAt({0, 15, 15}).cell, pocket.EdgeAt({20, 15, 20}).cell};
+  QORListValQORBaseUnknown_var companions{edges[1], edges[2]};
+  QORRawCollint orientations{-1};
+  int shift = 7;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(
+      QORMfIntersectionEdge::TranslateListIfClosedContourBeginsNegative(0, edges, orientations, companions, &shift),
+      E_FAIL);
+  EXPECT_EQ(shift, 0);
+  EXPECT_TRUE(recorder.Has(97401, "QORMfIntersectionEdge::TranslateListIfClosedContourBeginsNegative"));
+  // Two edges that do not join: nothing turns.
+  orientations = {-1, 1};
+  EXPECT_EQ(
+      QORMfIntersectionEdge::TranslateListIfClosedContourBeginsNegative(0, edges, orientations, companions, &shift),
+      S_OK);
+  EXPECT_EQ(shift, 0);
+  EXPECT_TRUE(Near(edges[1], {0, 15, 15}));
 }
 
 }  // namespace
