@@ -91,7 +91,9 @@ class QORIMfBRepPriv : public virtual QORBaseUnknown {
   virtual HRESULT ManagePropertySelectingFeatureForColorDiezele(int action, int& value) = 0;
   virtual HRESULT ManagePropertySelectingFeatureForColorUuid(int action, QORMfColorUuid& value) = 0;
   ///@}
-  virtual HRESULT GetBrepFtrTopologies() = 0;
+  /// Appends the topologies of the feature's element, in the given geometrical element's result or at its
+  /// resolution level (empty element), one reference each.
+  virtual HRESULT GetBrepFtrTopologies(QORListValQORBaseUnknown_var& topologies, const QORBaseUnknown_var& element) = 0;
   /// Computes, once, the direction of the feature's first cell as its naming orients it, and keeps it.
   virtual void ComputeOrientation() = 0;
   /// Initialises a new B-rep feature with contract from its feature contract, its resolution contract (given

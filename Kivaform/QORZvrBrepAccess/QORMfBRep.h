@@ -270,7 +270,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   virtual HRESULT GetBrepFtrCells(int mode, const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& cells);
   virtual int GetBrepFtrInputs(int mode, QORListValQORISpecObject_var& inputs);
   /// `E_NOTIMPL`.
-  virtual HRESULT GetBrepFtrTopologies();
+  virtual HRESULT GetBrepFtrTopologies(QORListValQORBaseUnknown_var& topologies, const QORBaseUnknown_var& element);
   /// Not a feature with contract: refuses.
   virtual HRESULT InitBrepFtr(const QORBaseUnknown_var& featureContract, QORBaseUnknown_var& resolutionContract,
                               const QORBaseUnknown_var& target);

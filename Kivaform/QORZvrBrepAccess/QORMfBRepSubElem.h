@@ -226,7 +226,7 @@ class QORMfBRepSubElem : public QORMfGeom,
   HRESULT ManagePropertySelectingFeatureForColorDiezele(int action, int& value) override;
   HRESULT ManagePropertySelectingFeatureForColorUuid(int action, QORMfColorUuid& value) override;
   /// E_NOTIMPL.
-  HRESULT GetBrepFtrTopologies() override;
+  HRESULT GetBrepFtrTopologies(QORListValQORBaseUnknown_var& topologies, const QORBaseUnknown_var& element) override;
   HRESULT InitBrepFtr(const QORBaseUnknown_var& featureContract, QORBaseUnknown_var& resolutionContract,
                       const QORBaseUnknown_var& target) override;
   /// A sub-element keeps no reference direction: nothing to compute.

@@ -18,7 +18,8 @@ class QORIZvrBrepFtrClassicPrivate : public virtual QORBaseUnknown {
   /// change count's units, tens and hundreds say which were replaced.
   virtual HRESULT Check(int& changeCount) = 0;
   virtual HRESULT BuildBrepFtrFromSpec() = 0;
-  virtual HRESULT ReleaseSelectorCache() = 0;
+  /// The delegate becomes null (the B-rep feature interface names the same operation).
+  virtual void ReleaseSelectorCache() = 0;
   virtual HRESULT ResetContractsAndDelegate() = 0;
   virtual HRESULT NotifyListenersOnModify() = 0;
   virtual HRESULT UpdateDelegate() = 0;

@@ -131,7 +131,8 @@ TEST_F(MfBRepFeature, TheBaseRefusesWhatOnlyKindsAnswer) {
   EXPECT_EQ(brep_->GetDefaultSupportType(), MfDefaultSupportType);
   EXPECT_FALSE(brep_->IsSemanticBRep());
   EXPECT_EQ(brep_->RefusedPrivOperation({}), E_FAIL);
-  EXPECT_EQ(brep_->GetBrepFtrTopologies(), E_NOTIMPL);
+  QORListValQORBaseUnknown_var topologies;
+  EXPECT_EQ(brep_->GetBrepFtrTopologies(topologies, QORBaseUnknown_var()), E_NOTIMPL);
   EXPECT_EQ(brep_->GetFaces(0).Size(), 0);
   EXPECT_FALSE(brep_->FeaturizeF());
   EXPECT_FALSE(brep_->FeaturizeR());

@@ -221,7 +221,7 @@ QOR_DECLARE_STARTUPS(
     {"BRepFtrWithContract",
      "",
      "",
-     MfMechanicalFeature,
+     MfFeatureGeom,
      {{"ContractFeatureInfo", Integer, 0, Neutral},
       {"ContractResolutionInfo", Integer, 0, Neutral},
       {"Label", Specobject, 0, Neutral},

@@ -357,7 +357,7 @@ void QORMfBRep::DeleteSelector(QORReportSelect* selector) {
 // ---- Plain answers of the base ------------------------------------------------------------------------------
 
 HRESULT QORMfBRep::RefusedPrivOperation(const QORBaseUnknown_var&) { return E_FAIL; }
-HRESULT QORMfBRep::GetBrepFtrTopologies() { return E_NOTIMPL; }
+HRESULT QORMfBRep::GetBrepFtrTopologies(QORListValQORBaseUnknown_var&, const QORBaseUnknown_var&) { return E_NOTIMPL; }
 HRESULT QORMfBRep::InitBrepFtr(const QORBaseUnknown_var&, QORBaseUnknown_var&, const QORBaseUnknown_var&) {
   return E_FAIL;
 }

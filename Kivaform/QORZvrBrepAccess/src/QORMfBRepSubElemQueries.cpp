@@ -399,7 +399,9 @@ HRESULT QORMfBRepSubElem::ManagePropertySelectingFeatureForColorUuid(int action,
   return QORMfManagePropertySelectingFeatureForColorUuid(QORBaseUnknown_var(Identity()), action, value);
 }
 
-HRESULT QORMfBRepSubElem::GetBrepFtrTopologies() { return E_NOTIMPL; }
+HRESULT QORMfBRepSubElem::GetBrepFtrTopologies(QORListValQORBaseUnknown_var&, const QORBaseUnknown_var&) {
+  return E_NOTIMPL;
+}
 HRESULT QORMfBRepSubElem::InitBrepFtr(const QORBaseUnknown_var&, QORBaseUnknown_var&, const QORBaseUnknown_var&) {
   return E_FAIL;
 }

@@ -10,6 +10,7 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrClassic.h"
 
 QOR_REGISTER(QORZvrBrepFtrContractClassic)
     .Kind(1)
@@ -45,10 +46,13 @@ HRESULT QORZvrBrepFtrContractClassic::Subscribe(const QORISpecObject_var& brepFe
   if (!brepFeature) return E_FAIL;
   const QORISpecObject_var tool = StoredResolutionTool(brepFeature);
   if (!tool) return E_FAIL;
-  if (!As<QORISpecEvents>(tool)) return S_OK;
-  // The subscription belongs to the feature's own list, which B-rep features with contract do not keep
-  // yet: nothing is subscribed.
-  return E_NOTIMPL;
+  const auto events = As<QORISpecEvents>(tool);
+  if (!events) return S_OK;
+  const auto priv = As<QORIZvrBrepFtrClassicPrivate>(brepFeature);
+  auto* feature = priv ? dynamic_cast<QORMfBrepFtr*>(priv.Get()) : nullptr;
+  if (!feature) return E_FAIL;
+  feature->AddSubscription(events.Get(), events->GetUpdateEventName(), &QORMfBrepFtrClassic::OnResolutionToolUpdate);
+  return S_OK;
 }
 
 HRESULT QORZvrBrepFtrContractClassic::GetIdentifier(std::int32_t& identifier) {

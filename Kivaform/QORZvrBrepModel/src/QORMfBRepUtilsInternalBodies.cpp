@@ -300,7 +300,8 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodesTemporary(const QORISpec
       QORListValQORBaseUnknown_var bodyCells;
       QORMfTopoServices::GetBodyGNCells(body, bodyCells);
       for (const auto& cell : bodyCells)
-        if (DimensionOf(cell) == dimension) delegationCells.Append(cell);
+        // A negative dimension filters nothing: every named cell of the body.
+        if (dimension < 0 || DimensionOf(cell) == dimension) delegationCells.Append(cell);
     }
     if (delegationCells.Size() > 0) CreateBrpObject(scope, delegationCells, kNoLabel);
     scope->SetAssociatedObject(QORBaseUnknown_var(body.Get()));

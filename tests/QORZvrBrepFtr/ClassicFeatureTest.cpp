@@ -1,0 +1,292 @@
+// The B-rep feature with contract on real parts: made by the classic contract on a face, built, updated after
+// an edit, in error with its face gone, saved and reopened, dumped; its subscriptions and delegate listeners.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecEvents.h"
+#include "Host/Features/QORSpecObject.h"
+#include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/QORIDump.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORIZviDelegateDispatcher.h"
+#include "Host/Modeler/QORIZviDelegateListener.h"
+#include "Host/Modeler/QORIZvrContractPrivate.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrClassicPrivate.h"
+#include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrContractPrivate.h"
+#include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContractServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
+#include "tests/Support/QORTestTraceLog.h"
+
+namespace {
+
+using QORTestSupport::TraceLog;
+
+constexpr std::int32_t kWithError = 0;
+constexpr std::int32_t kWithoutError = 1;
+
+/// A delegate listener that counts what it is told.
+class CountingListener : public QORIZviDelegateListener {
+  QOR_CLASS(CountingListener);
+
+ public:
+  int modified = 0;
+  HRESULT OnDelegateRemove() override { return S_OK; }
+  HRESULT OnDelegateModify() override {
+    ++modified;
+    return S_OK;
+  }
+  HRESULT OnDelegateUpdate() override { return S_OK; }
+};
+QOR_REGISTER(CountingListener).Answers<QORIZviDelegateListener>();
+
+QORIZviBrepFtrContract_var NewClassic(std::int32_t errorType) {
+  QORIZviBrepFtrContractClassic_var classic;
+  EXPECT_EQ(QORZvrBrepFtrContractFactoryServices::CreateBrepFtrContractClassic(classic), S_OK);
+  const auto contract = As<QORIZviBrepFtrContract>(classic);
+  contract->SetErrorType(errorType);
+  return contract;
+}
+
+/// The lowest and highest z of the body, to the micron.
+std::pair<double, double> HeightsOf(const QORBody_var& body) {
+  const QORMathBox box = body->GetBoundingBox();
+  const auto round = [](double z) { return std::round(z * 1e3) / 1e3; };
+  return {round(box.GetLow().GetZ()), round(box.GetHigh().GetZ())};
+}
+
+class ClassicFeature : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+  }
+
+  /// A feature with contract on the element through that point of `on`, resolved at its initial feature,
+  /// made by the classic contract; `answer` receives what the contract answered.
+  QORIMfBRep_var Make(const Workbench::Feature& on, const QORMathPoint& point, std::int32_t errorType,
+                      HRESULT* answer = nullptr) {
+    const auto owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+    const QORIBRepAccess_var face = owner->GetBRepAccessFactory()->DecodeInScope(
+        QORTopology_var(As<QORTopology>(on.FaceAt(point).cell)), QORMfGNServices::GetScope(on.Spec(), nullptr, 0),
+        MfSelectInitReuse);
+    EXPECT_TRUE(face);
+    const auto contract = QORCreateInstance<QORIZviContract>("QORZvrContractInitial");
+    // The caller computes the contract's level from what it designates.
+    QORZvrSpecLevel level(on.Spec());
+    QORReportSelect* selector = face->GetSelector();
+    EXPECT_EQ(As<QORIZvrContractPrivate>(contract)->ComputeDataLevel(&level, nullptr, selector), S_OK);
+    face->DeleteSelector(selector);
+    const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
+    QORIMfBRep_var built;
+    const HRESULT made = As<QORIZvrBrepFtrContractPrivate>(NewClassic(errorType))
+                             ->BuildBrepFtr(contract, QORBaseUnknown_var(face.Get()), container, built);
+    if (answer) *answer = made;
+    return built;
+  }
+
+  static QORIZvrBrepFtrClassicPrivate_var Private(const QORIMfBRep_var& feature) {
+    return As<QORIZvrBrepFtrClassicPrivate>(feature);
+  }
+  static bool InError(const QORIMfBRep_var& feature) {
+    const auto errors = As<QORIUpdateError>(feature);
+    return errors && errors->TestExistingUpdateError() != 0;
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad;
+};
+
+TEST_F(ClassicFeature, IsMadeOnAPadFaceAndResolvesItIntoItsBody) {
+  HRESULT answer = E_FAIL;
+  const auto feature = Make(pad, {50, 25, 20}, kWithError, &answer);
+  ASSERT_TRUE(feature);
+  EXPECT_EQ(answer, S_OK);
+  EXPECT_EQ(feature->GetDimension(), 2) << "a face";
+  EXPECT_FALSE(InError(feature));
+  const QORBody_var body = feature->GetBody();
+  ASSERT_TRUE(body);
+  EXPECT_EQ(body->GetAllCells(2).Size(), 1);
+  EXPECT_EQ(HeightsOf(body), std::make_pair(20.0, 20.0));
+
+  // Its definition: both contract identifiers, the label, and the pad as resolution and initial feature.
+  const auto priv = Private(feature);
+  int identifier = -1;
+  EXPECT_EQ(priv->GetContractFeatureInfo(identifier), S_OK);
+  EXPECT_EQ(identifier, 10);
+  EXPECT_EQ(priv->GetContractResolutionInfo(identifier), S_OK);
+  QORISpecObject_var label, resolution, tool;
+  EXPECT_EQ(priv->GetLabel(label), S_OK);
+  EXPECT_TRUE(label);
+  EXPECT_EQ(priv->GetResolutionFeature(resolution), S_OK);
+  // The stored initial feature, the pad, seen as its result-out in the contract's view.
+  const auto padResult =
+      As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(pad.Spec().Get()), 0, 0));
+  ASSERT_TRUE(padResult);
+  EXPECT_EQ(resolution, padResult);
+  EXPECT_EQ(priv->GetResolutionTool(tool), S_OK);
+  EXPECT_FALSE(tool) << "a static contract has no tool";
+
+  // The body is its implementation value; the support and master support are the pad.
+  const auto values = As<QORISpecObject>(feature)->GetImplementationValue("QORBody");
+  ASSERT_TRUE(values);
+  ASSERT_EQ(values->Size(), 1);
+  EXPECT_EQ((*values)[1], QORBaseUnknown_var(body.Get()));
+  EXPECT_EQ(feature->GetSupport(), padResult);
+}
+
+TEST_F(ClassicFeature, RebuildsItsDelegateFromItsDefinitionAfterReopening) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  const auto path = QORTestSupport::TempDir("ClassicContractFeature") / "pad.kiva";
+  part.Reopen(path.string());
+
+  const auto features =
+      As<QORIContainer>(part.Document()->Container("QORPrtCont"))->ListMembers("QORIZvrBrepFtrClassicPrivate");
+  ASSERT_EQ(features.Size(), 1);
+  const auto reopened = As<QORIMfBRep>(features[1]);
+  ASSERT_TRUE(reopened);
+  // The contracts and the delegate are rebuilt from the six attributes on the first need.
+  EXPECT_EQ(reopened->GetDimension(), 2);
+  QORIZviBrepFtrContract_var contract;
+  Private(reopened)->GetBrepFtrContract(contract);
+  ASSERT_TRUE(contract);
+  std::int32_t errorType = -1;
+  contract->GetErrorType(errorType);
+  EXPECT_EQ(errorType, kWithError);
+
+  // Built again, it resolves its face through the rebuilt delegate.
+  As<QORISpecObject>(reopened)->SetUpToDate(0);
+  As<QORISpecObject>(reopened)->Update(QORBaseUnknown_var());
+  EXPECT_FALSE(InError(reopened));
+  ASSERT_TRUE(reopened->GetBody());
+  EXPECT_EQ(HeightsOf(reopened->GetBody()), std::make_pair(20.0, 20.0));
+}
+
+class GoneFace : public ClassicFeature {
+ protected:
+  void SetUp() override {
+    ClassicFeature::SetUp();
+    hole = part.Hole(pad.FaceAt({50, 25, 20}), 20, 10, 6, 10);
+    part.Update();
+  }
+  /// Moved off the pad, the hole cuts nothing and its face is gone.
+  void RemoveTheFace() {
+    hole.MoveTo(500, 500);
+    part.Update();
+  }
+  Workbench::Feature hole;
+};
+
+TEST_F(GoneFace, AFeatureWithoutErrorKeepsItsUpdateErrorToItself) {
+  const auto feature = Make(hole, {23, 10, 15}, kWithoutError);
+  ASSERT_TRUE(feature);
+  ASSERT_FALSE(InError(feature));
+  RemoveTheFace();
+  QORBreadcrumbRecorder crumbs;
+  As<QORISpecObject>(feature)->SetUpToDate(0);
+  EXPECT_NO_THROW(As<QORISpecObject>(feature)->Update(QORBaseUnknown_var()));
+  EXPECT_TRUE(InError(feature));
+  // A feature in error answers its body query with the connexity error, not an answer.
+  EXPECT_THROW(As<QORISpecObject>(feature)->GetImplementationValue("QORBody"), QORThrown);
+  EXPECT_TRUE(crumbs.Has(9799, "Erreur QORMfBrepFtr::GetImplementationValue;"));
+}
+
+TEST_F(GoneFace, AFeatureWithErrorThrowsItsUpdateError) {
+  const auto feature = Make(hole, {23, 10, 15}, kWithError);
+  ASSERT_TRUE(feature);
+  RemoveTheFace();
+  As<QORISpecObject>(feature)->SetUpToDate(0);
+  try {
+    As<QORISpecObject>(feature)->Update(QORBaseUnknown_var());
+    ADD_FAILURE() << "no error thrown";
+  } catch (const QORThrown& thrown) {
+    EXPECT_TRUE(thrown->IsAKindOf("QORMfErrUpdate")) << thrown->GetMessageText().ConvertToChar();
+    thrown.Flush();
+  }
+  EXPECT_TRUE(InError(feature));
+}
+
+TEST_F(ClassicFeature, ListenersWaitForADelegateAndAreHandedToIt) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  const auto dispatcher = As<QORIZviDelegateDispatcher>(feature);
+  const auto listener = QORMake<CountingListener>();
+  const QORBaseUnknown_var held(listener.Get());
+  // Without a delegate that can be rebuilt the listener waits, once however often it is added.
+  Private(feature)->ResetContractsAndDelegate();
+  As<QORISpecAttrAccess>(feature)->UnsetAttributeValue(
+      QORKeySetKivo::GetKeyBRepFtrWithContractLabel(As<QORISpecAttrAccess>(feature)));
+  EXPECT_EQ(dispatcher->AddDelegateListener(held), S_OK);
+  EXPECT_EQ(dispatcher->AddDelegateListener(held), S_OK);
+  EXPECT_EQ(Private(feature)->NotifyListenersOnModify(), S_OK);
+  EXPECT_EQ(listener->modified, 1);
+  EXPECT_EQ(dispatcher->RemoveDelegateListener(held), S_OK);
+  EXPECT_EQ(Private(feature)->NotifyListenersOnModify(), S_OK);
+  EXPECT_EQ(listener->modified, 1) << "removed";
+  EXPECT_EQ(dispatcher->AddDelegateListener(QORBaseUnknown_var()), E_INVALIDARG);
+  EXPECT_EQ(feature->GetDimension(), 65535) << "no delegate";
+}
+
+TEST_F(ClassicFeature, ItsToolUpdateMakesItTakeTheToolItsContractNowCaches) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  // The static contract has no tool: nothing to subscribe to.
+  EXPECT_EQ(As<QORIZvrBrepFtrContractPrivate>(NewClassic(kWithError))->Subscribe(As<QORISpecObject>(feature)), E_FAIL);
+  // The pad stored as tool, the part's body as the tool the contract caches: the contract subscribes the
+  // feature to the pad's update, whose check takes the body, in the same part, as its tool.
+  const auto priv = Private(feature);
+  priv->SetResolutionTool(QORBaseUnknown_var(pad.Spec().Get()));
+  QORIZviContract_var contract;
+  priv->GetResolutionContract(contract);
+  As<QORIZvrContractPrivate>(contract)->SetCacheTool(QORZvrSpecLevel(part.MainBody()));
+  EXPECT_EQ(As<QORIZvrBrepFtrContractPrivate>(NewClassic(kWithError))->Subscribe(As<QORISpecObject>(feature)), S_OK);
+  auto* publisher = dynamic_cast<QORSpecObject*>(pad.Spec()->GetImpl(0));
+  ASSERT_NE(publisher, nullptr);
+  publisher->Notify(QORSpecEventNames::Update);
+  QORISpecObject_var tool;
+  priv->GetResolutionTool(tool);
+  EXPECT_EQ(tool, part.MainBody());
+  EXPECT_FALSE(As<QORISpecObject>(feature)->IsUpToDate(QORBaseUnknown_var()));
+}
+
+TEST_F(ClassicFeature, DumpsItsDefinitionAndInternalData) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  const auto dump = As<QORIDump>(feature);
+  ASSERT_TRUE(dump);
+  {
+    TraceLog log;
+    dump->Dump(0);
+    EXPECT_TRUE(log.Holds("--- Dump Feature Brep -----------------")) << log.Text();
+    EXPECT_TRUE(log.Holds(">Unknown< [Updated] ")) << log.Text();
+    EXPECT_TRUE(log.Holds("QORMfBrepFtrClassic,")) << log.Text();
+    EXPECT_TRUE(log.Holds("--- Attributs -----------------------------------")) << log.Text();
+    EXPECT_TRUE(log.Holds("body interne : ")) << log.Text();
+    EXPECT_TRUE(log.Holds("cell internes (")) << log.Text();
+  }
+  {
+    TraceLog log;
+    dump->Dump(11);
+    EXPECT_TRUE(log.Holds("Feature BRep : ")) << log.Text();
+    EXPECT_TRUE(log.Holds("<Updated>")) << log.Text();
+    EXPECT_FALSE(log.Holds("--- Attributs")) << log.Text();
+  }
+  TraceLog log;
+  dump->Dump(5);
+  EXPECT_EQ(log.Text(), "");
+}
+
+}  // namespace
