@@ -13,9 +13,12 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QOREdge.h"
+#include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
 #include "Host/Naming/QORNamingReference.h"
@@ -26,6 +29,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 namespace {
 
@@ -230,6 +234,72 @@ TEST_F(IntersectionEdgeInit, AContourIsTurnedOnlyWhenItsListsAgree) {
       S_OK);
   EXPECT_EQ(shift, 0);
   EXPECT_TRUE(Near(edges[1], {0, 15, 15}));
+}
+
+}  // namespace
+
+namespace {
+
+/// The pieces appear in the text in this order.
+void ExpectInOrder(const std::string& text, std::initializer_list<const char*> pieces) {
+  std::size_t at = 0;
+  for (const char* piece : pieces) {
+    const std::size_t found = text.find(piece, at);
+    ASSERT_NE(found, std::string::npos) << piece << " in " << text;
+    at = found;
+  }
+}
+
+TEST_F(IntersectionEdgeInit, TheDumpShowsTheFeatureItsCellsAndItsDefinition) {
+  const auto edge = MakeEdge(AccessAt({0, 15, 15}));
+  ASSERT_TRUE(edge);
+  part.Update();
+  const auto dump = As<QORIDump>(edge);
+  ASSERT_TRUE(dump);
+  std::string text;
+  {
+    QORTestSupport::TraceLog log;
+    dump->Dump(1);
+    text = log.Text();
+  }
+  ExpectInOrder(text, {"--- Dump Feature Brep IntersectionEdge-----------------",
+                       ">Relimited< [Updated] ",
+                       "QORMfIntersectionEdge",
+                       "--> Basic BRep <-- ",
+                       "kvl15",
+                       " [",
+                       "WithTemporaryBody",
+                       "]",
+                       "--- Attributs -----------------------------------",
+                       "support  : ",
+                       "Cellules internes (6) : [",
+                       "Cellules Orientations (6) : [",
+                       "TheManagePropertyOneSemanticOrientation: 0",
+                       "TheManagePropertyOneSCFactor: 0",
+                       "TheManagePropertyOneSemanticConvexity: -666 (-666 si non actif ou si non semantique)",
+                       "TheManagePropertyMGN18: 0",
+                       "body interne : ",
+                       "Low Dimension : ",
+                       "Resolution mode  : MfResolutionMode_GeneratedEdges",
+                       "FirstOperands  : ",
+                       "SecondOperands  : ",
+                       " there is no second operand.",
+                       "TypeMode : IntersectionEdge (standard)",
+                       " IntersectionEdge Version: ",
+                       "There is No Edge Init (OK if TypeMode is Standard)",
+                       "--- Dump Feature Brep IntersectionEdge -- The End --------------- "});
+  EXPECT_EQ(text.find("non-couplage cells/orient bizarre"), std::string::npos);
+  EXPECT_EQ(text.find("TangentPropagationMode : "), std::string::npos);
+
+  // A type that does not read is a problem, and an edge outside any father says so.
+  const auto access = As<QORISpecAttrAccess>(edge);
+  access->SetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeResolution(access), 6 * 10000 + 1);
+  As<QORIDescendants>(part.Find("References").Spec())->RemoveChild(edge);
+  QORTestSupport::TraceLog log;
+  dump->Dump(1);
+  ExpectInOrder(log.Text(),
+                {"*** WARNING ***    father : NULL  ", "*** PROBLEM *** ", " Pb To Access GetIntersectionEdgeType"});
+  EXPECT_EQ(log.Text().find("aggregation : "), std::string::npos);
 }
 
 }  // namespace
