@@ -229,6 +229,8 @@ class QORMfBrepFtr : public QORMfGeom, public virtual QORIMfBRep, public QORIMfB
   void StoreConfiguration(QORSoftwareConfiguration* configuration, int storeFlag);
 
  protected:
+  /// Throws the connexity error that the feature's update error makes, when it carries one.
+  void QORMfThrowIfUnresolved();
   /// Whether the feature is in error or cannot be solved: both outputs 1 then.
   void IsSick(int& sick, int& sickToo);
   /// Whether this feature's B-rep type is the element type of the access.

@@ -171,8 +171,6 @@ class QORMfBrepFtrClassic : public QORMfBrepFtr,
     if (const HRESULT ensured = EnsureDelegate(); FAILED(ensured)) return ensured;
     return delegate_ ? call(*delegate_) : S_OK;
   }
-  /// Throws the connexity error that the feature's update error makes, when it carries one.
-  void ThrowIfUnresolved();
   /// The steps of ResolveBRepWithParameters: 0, or the code of the step that failed.
   int ResolveWithParameters(const QORBaseUnknown_var& context, int dimension, int fondMode, int connexity, int modeFlag,
                             QORListValQORBaseUnknown_var& resolved, QORRawCollint& counts);

@@ -10,6 +10,7 @@
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIDump.h"
+#include "Host/Modeler/QORIMfBRepPriv.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORIZviDelegateDispatcher.h"
 #include "Host/Modeler/QORIZviDelegateListener.h"
@@ -74,14 +75,19 @@ class ClassicFeature : public ::testing::Test {
     part.Update();
   }
 
+  /// An access of the element of that dimension through the point, in the feature's scope.
+  QORIBRepAccess_var Access(const Workbench::Feature& on, short dimension, const QORMathPoint& point) {
+    const auto owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+    return owner->GetBRepAccessFactory()->DecodeInScope(
+        QORTopology_var(As<QORTopology>((dimension == 2 ? on.FaceAt(point) : on.EdgeAt(point)).cell)),
+        QORMfGNServices::GetScope(on.Spec(), nullptr, 0), MfSelectInitReuse);
+  }
+
   /// A feature with contract on the element through that point of `on`, resolved at its initial feature,
   /// made by the classic contract; `answer` receives what the contract answered.
   QORIMfBRep_var Make(const Workbench::Feature& on, const QORMathPoint& point, std::int32_t errorType,
                       HRESULT* answer = nullptr) {
-    const auto owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
-    const QORIBRepAccess_var face = owner->GetBRepAccessFactory()->DecodeInScope(
-        QORTopology_var(As<QORTopology>(on.FaceAt(point).cell)), QORMfGNServices::GetScope(on.Spec(), nullptr, 0),
-        MfSelectInitReuse);
+    const QORIBRepAccess_var face = Access(on, 2, point);
     EXPECT_TRUE(face);
     const auto contract = QORCreateInstance<QORIZviContract>("QORZvrContractInitial");
     // The caller computes the contract's level from what it designates.
@@ -287,6 +293,75 @@ TEST_F(ClassicFeature, DumpsItsDefinitionAndInternalData) {
   TraceLog log;
   dump->Dump(5);
   EXPECT_EQ(log.Text(), "");
+}
+
+TEST_F(ClassicFeature, ComparesWithAccessesByTheDimensionOfTheirElement) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  EXPECT_TRUE(feature->IsSelectionCompatible(Access(pad, 2, {50, 0, 10})));
+  EXPECT_FALSE(feature->IsSelectionCompatible(Access(pad, 1, {50, 0, 20})));
+  EXPECT_FALSE(feature->IsSelectionCompatible(QORIBRepAccess_var()));
+  // Its alias names the type of its element.
+  const QORUnicodeString alias = As<QORIMfBRepPriv>(feature)->GetBRepAlias();
+  EXPECT_EQ(alias.ConvertToChar().rfind("Face.", 0), 0u) << alias.ConvertToChar();
+}
+
+TEST_F(ClassicFeature, ResolvesWithParametersOnlyInTheResolvingMode) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  const auto priv = As<QORIMfBRepPriv>(feature);
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint counts;
+  {
+    QORBreadcrumbRecorder crumbs;
+    EXPECT_EQ(priv->ResolveBRepWithParameters(QORBaseUnknown_var(), -1, 1, 2, 1, cells, counts), E_FAIL);
+    EXPECT_TRUE(crumbs.Has(91502, "Erreur QORMfBrepFtrClassic::ResolveBRepWithParameters;"));
+  }
+  EXPECT_EQ(priv->ResolveBRepWithParameters(QORBaseUnknown_var(), -1, 2, 2, 0, cells, counts), S_OK);
+  EXPECT_TRUE(cells.IsEmpty());
+  EXPECT_EQ(priv->ResolveBRepWithParameters(QORBaseUnknown_var(), -1, 2, 2, 1, cells, counts), S_OK);
+  EXPECT_EQ(cells.Size(), 1);
+  EXPECT_EQ(counts.Size(), 1);
+  // The edges of the face, asked by their dimension.
+  EXPECT_EQ(priv->ResolveBRepWithParameters(QORBaseUnknown_var(), 1, 2, 2, 1, cells, counts), S_OK);
+  EXPECT_EQ(cells.Size(), 4);
+  ASSERT_EQ(counts.Size(), 1);
+  EXPECT_EQ(counts[1], 4);
+}
+
+TEST_F(ClassicFeature, AModificationWithoutTargetChangesNothing) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(feature->Modify(QORIBRepAccess_var()), 0);
+  EXPECT_TRUE(crumbs.Has(9701, "Erreur QORMfBrepFtrClassic::Modify;"));
+  EXPECT_EQ(feature->GetDimension(), 2);
+  // A feature up to date and without error is not sick.
+  QORListValQORBaseUnknown_var sick;
+  feature->GetSickCells(sick);
+  EXPECT_TRUE(sick.IsEmpty());
+  QORBody_var sickBody;
+  feature->GetSickBody(sickBody);
+  EXPECT_FALSE(sickBody);
+}
+
+TEST_F(GoneFace, AFeatureInErrorKeepsItsLastBodyAsItsSickBody) {
+  const auto feature = Make(hole, {23, 10, 15}, kWithoutError);
+  ASSERT_TRUE(feature);
+  RemoveTheFace();
+  As<QORISpecObject>(feature)->SetUpToDate(0);
+  As<QORISpecObject>(feature)->Update(QORBaseUnknown_var());
+  ASSERT_TRUE(InError(feature));
+  const auto error = As<QORIUpdateError>(feature)->GetUpdateError();
+  ASSERT_TRUE(error);
+  EXPECT_TRUE(error->IsAKindOf("QORMfErrBRepUpdate"));
+  QORBody_var sickBody;
+  feature->GetSickBody(sickBody);
+  EXPECT_TRUE(sickBody);
+  QORListValQORBaseUnknown_var sick;
+  feature->GetSickCells(sick);
+  EXPECT_FALSE(sick.IsEmpty());
+  EXPECT_THROW(feature->GetBRep(QORBaseUnknown_var()), QORThrown) << "the connexity error of the feature in error";
 }
 
 }  // namespace

@@ -209,11 +209,18 @@ void QORMfBrepFtr::GetSickCells(QORListValQORBaseUnknown_var& cells) {
   }
 }
 
+void QORMfBrepFtr::QORMfThrowIfUnresolved() {
+  if (!HasUpdateError()) return;
+  QORMfBRepResolve::ThrowErrorIfUnresolve(As<QORIUpdateError>(this)->GetUpdateError().Get());
+}
+
 // ---- Kind, name and implementation value ------------------------------------------------------------------
 
 bool QORMfBrepFtr::IsSameTypeAs(const QORIBRepAccess_var& access) {
   if (!access) return false;
-  return GetDimension() == static_cast<int>(access->GetElementType());
+  // The access's element type counts its kinds of element (face, edge, border edge ...), not dimensions: the
+  // B-rep type compares with the element's dimension.
+  return GetDimension() == access->GetDimension();
 }
 
 QORUnicodeString QORMfBrepFtr::GetBRepAlias() {
@@ -234,10 +241,7 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfBrepFtr::GetImplementationVal
   try {
     if (className &&
         std::string_view(className, std::char_traits<char>::length(className) + 1) == std::string_view("QORBody", 8)) {
-      if (HasUpdateError()) {
-        const auto errors = As<QORIUpdateError>(this);
-        QORMfBRepResolve::ThrowErrorIfUnresolve(errors->GetUpdateError().Get());
-      }
+      QORMfThrowIfUnresolved();
       if (const QORBody_var body = GetBody()) {
         values = std::make_unique<QORListValQORBaseUnknown_var>();
         values->Append(QORBaseUnknown_var(body.Get()));
@@ -256,10 +260,7 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfBrepFtr::GetImplementationVal
   if (failure == 0) return values;
   values.reset();
   trail.Leave(failure);
-  if (HasUpdateError()) {
-    const auto errors = As<QORIUpdateError>(this);
-    QORMfBRepResolve::ThrowErrorIfUnresolve(errors->GetUpdateError().Get());
-  }
+  QORMfThrowIfUnresolved();
   return values;
 }
 

@@ -244,7 +244,7 @@ QORListValQORBaseUnknown_var QORMfBrepFtrClassic::GetBRep(const QORBaseUnknown_v
   constexpr QORTrail trail{"Erreur QORMfBrepFtrClassic::GetBRep;"};
   QORListValQORBaseUnknown_var accesses;
   const auto fail = [&](int code) {
-    ThrowIfUnresolved();
+    QORMfThrowIfUnresolved();
     trail.Leave(code);
     return accesses;
   };
@@ -277,7 +277,7 @@ HRESULT QORMfBrepFtrClassic::GetBrepFtrTopologies(QORListValQORBaseUnknown_var& 
                                                   const QORBaseUnknown_var& element) {
   constexpr QORTrail trail{"Erreur QORMfBrepFtrClassic::GetBrepFtrTopologies;"};
   const auto fail = [&](int code, HRESULT status) {
-    ThrowIfUnresolved();
+    QORMfThrowIfUnresolved();
     return trail.Fail(code, status);
   };
   if (const HRESULT ensured = EnsureDelegate(); FAILED(ensured)) return fail(9601, ensured);
@@ -306,7 +306,7 @@ HRESULT QORMfBrepFtrClassic::ResolveBRepWithParameters(const QORBaseUnknown_var&
     return trail.Fail(91599);
   }
   if (failure == 0) return S_OK;
-  ThrowIfUnresolved();
+  QORMfThrowIfUnresolved();
   return trail.Fail(failure);
 }
 
@@ -341,11 +341,6 @@ int QORMfBrepFtrClassic::ResolveWithParameters(const QORBaseUnknown_var& context
   }
   counts.Append(resolved.Size());
   return 0;
-}
-
-void QORMfBrepFtrClassic::ThrowIfUnresolved() {
-  if (!HasUpdateError()) return;
-  QORMfBRepResolve::ThrowErrorIfUnresolve(As<QORIUpdateError>(this)->GetUpdateError().Get());
 }
 
 // ---- QORIMove ---------------------------------------------------------------------------------------------
