@@ -124,8 +124,8 @@ TEST(ReplugServices, TheFeatureToSetCurrentIsTheLastShownOneOrTheSetThatHoldsIt)
   };
 
   EXPECT_EQ(find({point.Spec(), pad.Spec()}).Get(), pad.Spec().Get()) << "a shape feature is made current itself";
-  EXPECT_EQ(find({pad.Spec(), point.Spec(), point.Spec()}).Get(), set.Spec().Get())
-      << "a point of an unordered set makes its set current";
+  EXPECT_EQ(find({pad.Spec(), point.Spec(), point.Spec()}).Get(), pad.Spec().Get())
+      << "a point of an unordered set is no body, set nor member of an ordered set: it is passed over";
   EXPECT_EQ(find({set.Spec(), point.Spec()}).Get(), set.Spec().Get()) << "the point lies in the pasted set's tree";
   EXPECT_FALSE(find({}));
 

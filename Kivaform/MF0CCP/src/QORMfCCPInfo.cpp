@@ -1,0 +1,21 @@
+#include "Kivaform/MF0CCP/QORMfCCPInfo.h"
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+
+QOR_REGISTER(QORMfCCPInfo).Kind(3).Component("Kivaform").Extends("QORSpecObject").Answers<QORICCPInfo>();
+
+unsigned int QORMfCCPInfo::IsToolOrInOrderedSet() {
+  if (As<QORIBasicTool>(this) || As<QORIShapeFeatureBody>(this)) return 1;
+  const auto feature = As<QORISpecObject>(this);
+  const QORISpecObject_var father = feature ? feature->GetFather() : QORISpecObject_var();
+  constexpr QORZviSetStatus kAnySet = 0;
+  return father && QORZvrSetServices::IsAnOrderedSet(QORBaseUnknown_var(father.Get()), kAnySet) == S_OK ? 1 : 0;
+}
+
+HRESULT QORMfCCPInfo::CheckToolOrInOrderedSet(const QORBaseUnknown_var&) {
+  return IsToolOrInOrderedSet() == 1 ? S_OK : E_FAIL;
+}
