@@ -252,8 +252,8 @@ TEST_F(IntersectionEdge, FeaturizingWithoutDuplicateAnswersTheEdgeItselfAndOther
   EXPECT_FALSE(edge.FeaturizeIntersectionRedge(feature));
   EXPECT_TRUE(recorder.Has(-12345, "QORMfIntersectionEdge::FeaturizeIntersectionRedge-01 not implemented"));
 
-  // A duplicate goes through the edge's naming reference and the container's factory, which makes no edge
-  // while the edge's direct initialisation is not written.
+  // A duplicate goes through the edge's naming reference and the container's factory, which makes no edge:
+  // the direct initialisation refuses a standard edge.
   EXPECT_FALSE(edge.FeaturizeF(MfDuplicateFeature));
   EXPECT_TRUE(recorder.Has(-1099, "QORMfIntersectionEdge::FeaturizeFF-ya du boulot on duplique via NamingReference"));
   EXPECT_TRUE(recorder.Has(8031, "QORMfBRepFactory::CreateMfIntersectionEdgeFromNamingReference"));

@@ -242,8 +242,8 @@ TEST_F(BRepSubElements, AnIntersectionEdgeReferenceThatGivesNoWholeEdgeLeavesNot
   } cases[] = {
       // Not an intersection edge's reference.
       {none.Get(), 8001},
-      // An edge is made, but while its direct initialisation is not written it cannot take its decoded
-      // definition, and it does not stay.
+      // An edge is made, but the direct initialisation refuses a standard edge's decoded definition, and
+      // the edge does not stay.
       {standard.Get(), 8031},
       // An initial edge whose reference does not decode stops the making before any edge is made.
       {notPropagated.Get(), 8099},
