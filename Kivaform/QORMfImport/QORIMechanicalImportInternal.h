@@ -23,7 +23,19 @@ class QORIMechanicalImportInternal : public virtual QORBaseUnknown {
   virtual int IsImported() = 0;
   /// Non-zero when the import's result is synchronised with its source.
   virtual int IsResultSynchronized() = 0;
+  /// Rebuilds the result from the source when it is not synchronised; `force` non-zero copies it anew.
+  /// A feature that only marks itself an import has nothing to rebuild.
+  virtual void SynchronizeResult(int /*force*/) {}
+  /// The element the import copies, seen as a feature; null when none.
+  virtual QORISpecObject_var DirectlyImportedFrom() { return {}; }
   /// The feature that the import selected in its source product; null when none.
   virtual QORISpecObject_var GetSelectedFeatureInSourceProduct() = 0;
+  /// Ends the link: the import keeps its result as an element without source. E_FAIL when it has no link
+  /// to end.
+  virtual HRESULT BreakImportLink() { return E_FAIL; }
+  /// 1 when the import reaches its source through a product context.
+  virtual int IsAContextualImport() { return 0; }
+  /// 1 when the import copies an element of its own document.
+  virtual int IsInternal() { return 0; }
 };
 using QORIMechanicalImportInternal_var = QORHandle<QORIMechanicalImportInternal>;

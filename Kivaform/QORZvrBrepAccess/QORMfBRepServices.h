@@ -45,6 +45,10 @@ class QORMfBRepServices {
   static QORIContainer_var GetSpecContainer(const QORBaseUnknown_var& object);
   /// The part of the object's specification container; null when either is missing.
   static QORISpecObject_var GetPart(const QORBaseUnknown_var& object);
+  /// The feature behind a B-rep connector: the access's symbolic-link support, or with `sketchMode` non-zero
+  /// the sketch element its node names when that support is a sketch. Null for a null access or when the
+  /// lookup fails with a host error.
+  static QORISpecObject_var GetSpecFromBRepConnector(const QORIBRepAccess_var& access, int sketchMode);
 
   /// Whether the document may hold a specification container.
   static bool SpecContainerAuthorized(const QORBaseUnknown_var& document);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
@@ -14,6 +16,7 @@
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfScopeAccess.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -188,7 +191,9 @@ TEST_F(Imports, ALinkedImportsInputPointsAtItsSourceInTheOtherDocument) {
   const QORISpecObject_var input = InputOf(import);
   ASSERT_TRUE(input);
   EXPECT_EQ(std::string(input->GetType().c_str()), "MfInput");
-  EXPECT_EQ(PointedBy(input), QORBaseUnknown_var(pad.Spec())) << "the feature the face belongs to";
+  const QORBaseUnknown_var pointed = PointedBy(input);
+  ASSERT_TRUE(As<QORIMfBRep>(pointed)) << "the B-rep feature that keeps the face";
+  EXPECT_EQ(As<QORILinkableObject>(pointed)->GetDocument(), source.Document());
   const auto partAccess = As<QORISpecAttrAccess>(target.PartFeature());
   const QORISpecAttrKey_var inputs = QORKeySetKivo::GetKeyMechanicalPartExternalPartInputs(partAccess);
   ASSERT_EQ(partAccess->GetListSize(inputs), 1);
@@ -210,6 +215,7 @@ TEST_F(Imports, ImportsAndTheirInputsSurviveSavingAndReopeningBothDocuments) {
   const QORISpecObject_var linked = ImportSubElement(2, {50, 25, 20}, true);
   const QORISpecObject_var copied = Import(point, "QORIGeometricalElement", false);
   ASSERT_TRUE(linked && copied);
+  const std::string pointedName = Workbench::Feature(As<QORISpecObject>(PointedBy(InputOf(linked)))).Name();
   const std::string folder = std::getenv("QOR_TEST_TMP") ? std::getenv("QOR_TEST_TMP") : "/tmp";
   const std::string sourceFile = folder + "/ImportSource.QORPart", targetFile = folder + "/ImportTarget.QORPart";
   const std::string linkedName = Workbench::Feature(linked).Name(), copiedName = Workbench::Feature(copied).Name();
@@ -225,7 +231,7 @@ TEST_F(Imports, ImportsAndTheirInputsSurviveSavingAndReopeningBothDocuments) {
   ASSERT_TRUE(input);
   const auto pointed = As<QORISpecObject>(PointedBy(input));
   ASSERT_TRUE(pointed) << "the link to the other document is read again";
-  EXPECT_EQ(Workbench::Feature(pointed).Name(), Workbench::Feature(source.Find(pad.Name()).Spec()).Name());
+  EXPECT_EQ(Workbench::Feature(pointed).Name(), pointedName);
 
   const QORBody_var pointBody = ResultOf(target.Find(copiedName).Spec());
   ASSERT_TRUE(pointBody);

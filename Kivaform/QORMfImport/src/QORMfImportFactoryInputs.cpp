@@ -24,7 +24,6 @@
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Product/QORISketch.h"
-#include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
@@ -188,14 +187,16 @@ QORPathElement_var QORMfImportFactory::EditedPartPath() {
 
 QORBaseUnknown_var QORMfImportFactory::LinkableOfSelection(const QORPathElement& source) {
   const QORBaseUnknown_var leaf = source.GetLeaf();
-  static const bool featurizeFirst = QORGetEnvValue("NEW_OBJ_SEL", nullptr) == 0;
-  if (!As<QORISpecObject>(leaf) && featurizeFirst && As<QORIBRepAccessPriv>(leaf))
-    if (const auto featurize = As<QORIFeaturize>(leaf))
-      featurize->FeaturizeF(MfDynamicFeatureSupport | MfLastFeatureSupport);
   if (!As<QORIBRepAccess>(leaf)) return QORBaseUnknown_var(As<QORILinkableObject>(leaf).Get());
-  // A B-rep access links only through its geometry, which the next update of its feature replaces: the
-  // input links to the feature whose result it designates: the nearest feature above it on the path, or the
-  // access's own feature.
+  // A B-rep access links only through its geometry, which the next update of its feature replaces. The
+  // link designates the B-rep feature made from the selection, which finds the sub-element again at every
+  // update; the access is featurized whether or not the selection asks for it, since nothing else could be
+  // linked. Without such a feature, the input links to the feature whose result the access designates: the
+  // nearest feature above it on the path, or the access's own feature.
+  const bool featurizable = !As<QORISpecObject>(leaf) && As<QORIBRepAccessPriv>(leaf);
+  if (const auto featurize = featurizable ? As<QORIFeaturize>(leaf) : QORIFeaturize_var())
+    if (const QORISpecObject_var feature = featurize->FeaturizeF(MfDynamicFeatureSupport | MfLastFeatureSupport))
+      if (As<QORILinkableObject>(feature)) return QORBaseUnknown_var(feature);
   for (int position = source.GetSize() - 1; position >= 1; --position) {
     const QORBaseUnknown_var element = source.GetElement(position);
     if (As<QORISpecObject>(element) && As<QORILinkableObject>(element)) return element;
@@ -241,7 +242,11 @@ HRESULT QORMfImportFactory::AttachInputToImport(const QORISpecObject_var& import
     access->SetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access), input.Get());
   const auto internal = As<QORIMechanicalImportInternal>(import);
   if (!internal) return E_FAIL;
-  if (const QORISpecObject_var selected = internal->GetSelectedFeatureInSourceProduct()) {
+  // Without connector, sketch or tool there is no selected feature: the stamp is then that of the element
+  // the import copies, which its synchronised status is judged on.
+  QORISpecObject_var selected = internal->GetSelectedFeatureInSourceProduct();
+  if (!selected) selected = internal->DirectlyImportedFrom();
+  if (selected) {
     const QORISpecAttrAccess_var inputAccess = Access(QORBaseUnknown_var(input));
     if (const QORISpecAttrKey_var stampKey = inputAccess->GetAttrKey(kStampAttribute))
       inputAccess->SetInteger(stampKey, static_cast<long>(StampOf(selected)));

@@ -2,14 +2,18 @@
 // that go with an object.
 
 #include "Host/Features/QORSpecServices.h"
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 
 namespace {
 
@@ -116,4 +120,23 @@ QORISpecObject_var QORMfFindFeature(QORBrpScope* scope) {
 
 void QORMfDeleteScope(const QORIContainer_var&, const QORBaseUnknown_var& object) {
   if (const auto element = As<QORIGeometricalElement>(object)) element->DeleteScope();
+}
+
+QORISpecObject_var QORMfBRepServices::GetSpecFromBRepConnector(const QORIBRepAccess_var& access, int sketchMode) {
+  if (!access) {
+    QORSysBftier(4101, "QORMfBRepServices::GetSpecFromBRepConnector, erreur", 0);
+    return {};
+  }
+  try {
+    QORISpecObject_var result = QORMfSymbolicLinkServices::GetSupport(access);
+    if (sketchMode != 0)
+      if (const auto sketch = As<QORISketch>(result))
+        if (const QORI2DWFGeometry_var element = QORMfBRepUtils::GetSketchSubElem(sketch, access->GetTopologyNode()))
+          result = As<QORISpecObject>(element);
+    return result;
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+    thrown.Flush();
+    return {};
+  }
 }

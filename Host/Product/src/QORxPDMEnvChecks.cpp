@@ -1,0 +1,7 @@
+#include "Host/Product/QORxPDMEnvChecks.h"
+
+#include "Host/Documents/QORDocument.h"
+
+HRESULT QORxPDMEnvChecks::IsPLMEnvironmentAvailable(const QORILinkableObject_var& object) {
+  return object && object->GetDocument() ? S_OK : E_FAIL;
+}

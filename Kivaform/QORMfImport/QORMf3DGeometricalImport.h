@@ -1,0 +1,78 @@
+#pragma once
+// The import behaviour of a 3D geometrical element whose result is copied from an element of another
+// part (or of its own): the queries of its link, its synchronisation with its source, the breaking of
+// the link and the element that shape features built on it depend on.
+//
+// An extension of the late type "GeometricalElement3D", offered only on features that are imports (their
+// "FromExternalSpecification" holds a value).
+
+#include "Host/Modeler/QORIMechanicalImport.h"
+#include "Host/Modeler/QORIShapeDependent.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
+
+class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
+                                 public QORIMechanicalImport,
+                                 public QORIShapeDependent {
+  QOR_CLASS(QORMf3DGeometricalImport);
+
+ public:
+  QORBaseUnknown_var GetRelayFeature() override { return QORMfGeometricalElementImport::GetRelayFeature(); }
+  QORISpecObject_var GetProductInWork() override { return QORMfGeometricalElementImport::GetProductInWork(); }
+  QORISpecObject_var GetSourceProduct() override { return QORMfGeometricalElementImport::GetSourceProduct(); }
+  int IsResultSynchronized() override { return QORMfGeometricalElementImport::IsResultSynchronized(); }
+  QORISpecObject_var GetSelectedFeatureInSourceProduct() override {
+    return QORMfGeometricalElementImport::GetSelectedFeatureInSourceProduct();
+  }
+  int IsAContextualImport() override { return QORMfGeometricalElementImport::IsAContextualImport(); }
+
+  /// Rebuilds the result from its source when the import is not in step with it and its link is active,
+  /// then stamps the input with the source's state.
+  void SynchronizeResult(int force) override;
+  /// Takes the import out of its tool's list of imports, then breaks its link.
+  HRESULT BreakImportLink() override;
+  HRESULT GetReferenceShape(QORBaseUnknown_var& reference) override;
+
+  /// Puts the update-with-synchro-setting modification into the import's algorithm configuration.
+  HRESULT AddSoftModificationForUpdateSynchroSetting();
+  /// 1 when the object is a specification whose "FromExternalSpecification" holds a value.
+  static int IsImportFeature(QORBaseUnknown* object);
+
+  /// Rebuilds the result of an import that reaches its source directly.
+  void SynchronizeResultOfImport(int force);
+  /// Rebuilds the result of an import that reaches its source through a product context.
+  void SynchronizeResultOfContextualImport(int force);
+  /// Synchronises each per-view feature of the import with the tool's per-view source; E_FAIL when the
+  /// tool offers no both views or the counts differ.
+  HRESULT SynchronizeBothViews(const QORBaseUnknown_var& tool, const QORMathTransformation& transformation, int force);
+  /// Takes the name of the publication the import points at; 1 when there is no name to take, E_FAIL
+  /// when it points at no publication.
+  HRESULT UpdateNameFromPublication();
+  /// 1 when the input points at an input of a product context.
+  int HasProductContextInput();
+  /// Writes the name taken at synchronisation into the feature's property "ZV_NameFromSynchro".
+  static void SetNameFromSynchroProperty(const QORISpecObject_var& feature, const QORUnicodeString& value);
+
+ private:
+  /// The source at the time of the stamp, and the stamp itself, written into "_RefUpdateStamp".
+  void StampReference();
+  /// Brings the input's pointed object up to date when it is a plain feature.
+  void UpdatePointedObject();
+  void NotifySynchronised();
+  void CopyPolarityOfSource();
+  /// Raises the missing-reference error, with the input's stamp set to 0 first.
+  [[noreturn]] void RaiseMissingReference();
+  /// Copies one source element into the result under the option, inside the configuration's bracket.
+  void CreateResultFromElement(const QORBaseUnknown_var& element, const QORMathTransformation& transformation,
+                               int option);
+  /// The first body the mechanical tool gives in the view; null with none.
+  QORBaseUnknown_var FirstResultOfTool(const QORBaseUnknown_var& tool, const QORUnicodeString& view);
+  /// Replaces the result by an empty body, for a tool that gives nothing to copy.
+  void CreateEmptyResult();
+  QORUnicodeString ViewOfInput();
+};
+
+/// The precondition of the import interfaces: 1 only on import features.
+int QORMf3DGeometricalImportPreCond(QORBaseUnknown* object, const QORIID& iid);
+/// The precondition of the shape dependency: 1 only on import features.
+int QORMfShapeDependentPreCond(QORBaseUnknown* object, const QORIID& iid);

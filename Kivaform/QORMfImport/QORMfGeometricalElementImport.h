@@ -1,0 +1,62 @@
+#pragma once
+// What one import feature tells of its link: its input, the element and product it points at, the tool it
+// was made with, how its copy is placed, what its source is called, whether it is in step with that
+// source, and the breaking of the link.
+//
+// The import feature's extension derives from it, so an instance always stands on one import feature:
+// the object it extends.
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Math/QORMathTransformation.h"
+#include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORString.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORIMfImport.h"
+
+class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, public QORIMfImport {
+ public:
+  QORBaseUnknown_var GetRelayFeature() override;
+  QORISpecObject_var GetProductInWork() override;
+  /// The product of the relay's connector; raises when the feature is no import.
+  QORISpecObject_var GetSourceProduct() override;
+  HRESULT GetSourceProduct(QORISpecObject_var& product);
+  int IsImported() override;
+  int IsResultSynchronized() override;
+  /// The synchronised status by time stamps, for inputs that keep no reference stamp.
+  virtual int IsResultSynchronizedOldVersion();
+  QORISpecObject_var ImportedFrom() override;
+  QORISpecObject_var DirectlyImportedFrom() override;
+  QORISpecObject_var GetSelectedFeatureInSourceProduct() override;
+  int IsAContextualImport() override;
+  int IsInternal() override;
+
+  /// The tool through which a body was imported: the first exporter pointing at the import whose list of
+  /// imports starts with it; null otherwise.
+  QORISpecObject_var ImportedWithTheTool();
+  /// The transformation stored in "PositioningMatrix"; the identity without one.
+  QORMathTransformation GetPositioningMatrix();
+
+  HRESULT GetNameOfReference(QORUnicodeString& name) override;
+  HRESULT IsAssociatedWithPublishedObject(bool& associated) override;
+
+  /// Turns the import into an element without link, moved into the part's set of isolated references
+  /// when it lay in the body for external references; always S_OK.
+  HRESULT BreakLink();
+
+  /// The element whose state the import follows; `throughTool` is set to 1 when it was found through the
+  /// import's tool and differs from the element directly imported.
+  void GetReferenceForSynchronizedStatus(QORBaseUnknown_var& reference, int& throughTool);
+  /// Marks the import for rebuild.
+  void PropagateModification();
+
+ protected:
+  /// The import feature this instance stands on.
+  QORISpecObject_var Feature() const;
+  /// The import's input: the value of its "FromExternalSpecification"; null when none.
+  QORISpecObject_var Input() const;
+  /// What the input points at through its "PrdInput"; null when none.
+  QORBaseUnknown_var Pointed() const;
+
+ private:
+  void MoveIntoIsolatedReferences(const QORISpecObject_var& moving);
+};

@@ -1,0 +1,279 @@
+#include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
+
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIPrtManagement.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Product/QORIPrdContextInput.h"
+#include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORMsgCatalog.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/MF0GEOM/QORMf3DGeometricalElement.h"
+#include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+
+namespace {
+
+constexpr const char* kSource = "QORMfGeometricalElementImport.cpp";
+constexpr const char* kListOfImports = "ListOfImports";
+constexpr const char* kContainerName = "_CntrName";
+constexpr const char* kExternalLink = "ExtLink";
+constexpr const char* kSketchType = "Sketch";
+constexpr const char* kIsolatedName = "IsolatedExternalReferences";
+
+QORISpecAttrAccess_var AccessOf(const QORBaseUnknown_var& object) {
+  return object ? As<QORISpecAttrAccess>(object) : QORISpecAttrAccess_var();
+}
+
+/// Whether the attribute of that name holds a value on the object.
+bool IsValued(const QORISpecAttrAccess_var& access, const char* name) {
+  if (!access) return false;
+  const QORISpecAttrKey_var key = access->GetAttrKey(name);
+  return key && access->TestAttributeValue(key);
+}
+
+/// The connector of a product-context input: the context it stands for, when that is a connector.
+QORIConnector_var ConnectorOfContext(const QORBaseUnknown_var& pointed) {
+  const auto context = As<QORIPrdContextInput>(pointed);
+  if (!context) return {};
+  QORBaseUnknown_var connector;
+  if (context->GetContext(connector) != S_OK || !connector) return {};
+  return As<QORIConnector>(connector);
+}
+
+/// The feature an element of a connection stands for: a B-rep access is turned into its feature.
+QORISpecObject_var FeatureOfConnected(const QORBaseUnknown_var& element) {
+  if (!element) return {};
+  if (const auto access = As<QORIBRepAccess>(element)) {
+    try {
+      return QORMfBRepServices::GetSpecFromBRepConnector(access, 1);
+    } catch (const QORThrown&) {
+      return {};
+    }
+  }
+  return As<QORISpecObject>(element);
+}
+
+QORISpecObject_var PartOf(const QORISpecObject_var& feature) {
+  return feature ? QORMfBRepServices::GetPart(QORBaseUnknown_var(feature)) : QORISpecObject_var();
+}
+
+}  // namespace
+
+QORISpecObject_var QORMfGeometricalElementImport::Feature() const {
+  return As<QORISpecObject>(QORBaseUnknown_var(Identity()));
+}
+
+QORISpecObject_var QORMfGeometricalElementImport::Input() const {
+  const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(Identity()));
+  if (!access) return {};
+  const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access);
+  return key ? access->GetSpecObject(key) : QORISpecObject_var();
+}
+
+QORBaseUnknown_var QORMfGeometricalElementImport::Pointed() const {
+  const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(Input()));
+  if (!access) return {};
+  const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyMfInputPrdInput(access);
+  return key ? access->GetExternalObject(key) : QORBaseUnknown_var();
+}
+
+QORISpecObject_var QORMfGeometricalElementImport::ImportedWithTheTool() {
+  const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(Identity()));
+  if (!access) return {};
+  const QORListValQORBaseUnknown_var exporters = access->ListPointingObjects(QORIMechanicalExport::IID(), 0, {});
+  if (exporters.Size() == 0) return {};
+  const QORISpecObject_var tool = As<QORISpecObject>(exporters[1]);
+  const QORISpecAttrAccess_var toolAccess = AccessOf(QORBaseUnknown_var(tool));
+  const QORISpecAttrKey_var list = toolAccess ? toolAccess->GetAttrKey(kListOfImports) : QORISpecAttrKey_var();
+  if (!list || toolAccess->GetListSize(list) == 0) return {};
+  return toolAccess->GetSpecObject(list, 1) == Feature() ? tool : QORISpecObject_var();
+}
+
+QORISpecObject_var QORMfGeometricalElementImport::ImportedFrom() {
+  const QORISpecObject_var input = Input();
+  const QORISpecObject_var tool = ImportedWithTheTool();
+  if (!tool || As<QORIMechanicalTool>(input)) return input;
+  const QORISpecObject_var reference = tool->GetReference();
+  return reference && reference != tool->GetStartUp() ? reference : QORISpecObject_var();
+}
+
+QORBaseUnknown_var QORMfGeometricalElementImport::GetRelayFeature() {
+  // Documents of this host are bound as they are opened: there is no bind parameter to set on the way.
+  if (!Input()) return {};
+  const QORBaseUnknown_var pointed = Pointed();
+  if (!pointed) return {};
+  if (As<QORIPrdContextInput>(pointed)) return QORBaseUnknown_var(ConnectorOfContext(pointed).Get());
+  return pointed;
+}
+
+QORISpecObject_var QORMfGeometricalElementImport::DirectlyImportedFrom() {
+  const QORBaseUnknown_var pointed = Pointed();
+  if (!pointed) return {};
+  if (As<QORIPrdContextInput>(pointed)) {
+    const QORIConnector_var connector = ConnectorOfContext(pointed);
+    return connector ? FeatureOfConnected(connector->GetConnectedObject()) : QORISpecObject_var();
+  }
+  return As<QORISpecObject>(pointed);
+}
+
+QORISpecObject_var QORMfGeometricalElementImport::GetSelectedFeatureInSourceProduct() {
+  const QORBaseUnknown_var relay = GetRelayFeature();
+  if (!relay) return {};
+  if (const auto connector = As<QORIConnector>(relay)) return FeatureOfConnected(connector->GetConnectedObject());
+  if (As<QORISketch>(relay) || As<QORIMechanicalTool>(relay)) return As<QORISpecObject>(relay);
+  return {};
+}
+
+QORISpecObject_var QORMfGeometricalElementImport::GetSourceProduct() {
+  if (!As<QORIMechanicalImportInternal>(QORBaseUnknown_var(Identity())) || !Input())
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
+                                      QORUnicodeString(L"No Link with another QORPart"));
+  const auto connector = As<QORIConnector>(GetRelayFeature());
+  return connector ? As<QORISpecObject>(QORBaseUnknown_var(connector->GetConnectable().Get())) : QORISpecObject_var();
+}
+
+HRESULT QORMfGeometricalElementImport::GetSourceProduct(QORISpecObject_var& product) {
+  product = GetSourceProduct();
+  return product ? S_OK : E_FAIL;
+}
+
+QORISpecObject_var QORMfGeometricalElementImport::GetProductInWork() {
+  const QORBaseUnknown_var pointed = Pointed();
+  if (const auto context = As<QORIPrdContextInput>(pointed)) {
+    QORBaseUnknown_var product;
+    context->GetContext(product);
+    return As<QORISpecObject>(product);
+  }
+  const auto part = As<QORIPrtPart>(PartOf(Feature()));
+  return part ? As<QORISpecObject>(part->GetProduct()) : QORISpecObject_var();
+}
+
+HRESULT QORMfGeometricalElementImport::GetNameOfReference(QORUnicodeString& name) {
+  const QORISpecObject_var input = Input();
+  if (!input) return E_FAIL;
+  const QORBaseUnknown_var pointed = Pointed();
+  if (As<QORIPrdContextInput>(pointed)) {
+    const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(input));
+    if (IsValued(access, kContainerName)) {
+      name = access->GetString(access->GetAttrKey(kContainerName));
+      return S_OK;
+    }
+  }
+  const auto connector = As<QORIConnector>(GetRelayFeature());
+  const QORBaseUnknown_var element = connector ? connector->GetConnectedObject() : QORBaseUnknown_var();
+  if (!element) return E_FAIL;
+  if (const auto access = As<QORIBRepAccess>(element)) {
+    const auto alias = As<QORIAlias>(element);
+    name = alias ? alias->GetAlias() : QORUnicodeString();
+    return S_OK;
+  }
+  if (const auto feature = As<QORISpecObject>(element)) {
+    name = feature->GetDisplayName();
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT QORMfGeometricalElementImport::IsAssociatedWithPublishedObject(bool& associated) {
+  associated = false;
+  if (As<QORIPrdContextInput>(Pointed())) associated = IsValued(AccessOf(QORBaseUnknown_var(Input())), kContainerName);
+  return S_OK;
+}
+
+QORMathTransformation QORMfGeometricalElementImport::GetPositioningMatrix() {
+  return QORMf3DGeometricalElement::PositioningMatrixOf(QORBaseUnknown_var(Identity()));
+}
+
+int QORMfGeometricalElementImport::IsImported() {
+  if (const QORISpecObject_var tool = ImportedWithTheTool()) return tool->GetReference() ? 1 : 0;
+  return IsValued(AccessOf(QORBaseUnknown_var(Identity())), "FromExternalSpecification") ? 1 : 0;
+}
+
+int QORMfGeometricalElementImport::IsInternal() {
+  const QORISpecObject_var selected = GetSelectedFeatureInSourceProduct();
+  return selected && selected->GetFeatContainer() == Feature()->GetFeatContainer() ? 1 : 0;
+}
+
+int QORMfGeometricalElementImport::IsAContextualImport() {
+  if (!As<QORIMechanicalImportInternal>(QORBaseUnknown_var(Identity()))) return 0;
+  const QORISpecObject_var input = Input();
+  if (!input) return 0;
+  if (const QORBaseUnknown_var pointed = Pointed()) return As<QORIPrdContextInput>(pointed) ? 1 : 0;
+  const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(input));
+  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kExternalLink) : QORISpecAttrKey_var();
+  return key && access->GetExternalObject(key) ? 1 : 0;
+}
+
+HRESULT QORMfGeometricalElementImport::BreakLink() {
+  const QORISpecObject_var feature = Feature();
+  const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(feature));
+  const QORISpecAttrKey_var key =
+      access ? QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access) : QORISpecAttrKey_var();
+  if (!key || !access->TestAttributeValue(key)) return S_OK;
+  const QORISpecObject_var input = access->GetSpecObject(key);
+  access->UnsetAttributeValue(key);
+  if (input) feature->Remove(input, 0);
+
+  const QORISpecObject_var father = feature->GetFather();
+  const QORISpecObject_var moving = father && father->IsSubTypeOf(kSketchType) ? father : feature;
+  MoveIntoIsolatedReferences(moving);
+
+  if (const auto notifier = As<QORIZVNotifier>(feature)) notifier->IAmModified(4);
+  if (const auto error = As<QORIUpdateError>(feature)) error->UnsetUpdateError();
+  QORMfGNServices::DeleteBridge(feature);
+  return S_OK;
+}
+
+void QORMfGeometricalElementImport::MoveIntoIsolatedReferences(const QORISpecObject_var& moving) {
+  auto part = As<QORIPrtPart>(PartOf(moving));
+  if (!part) return;
+  const QORISpecObject_var external = part->GetBodyForExternalReferences();
+  const QORISpecObject_var current = part->GetCurrentFeature();
+  if (!external || moving->GetFather() != external) return;
+
+  QORISpecObject_var isolated = part->GetBodyForIsolatedExternalReferences();
+  const auto management = As<QORIPrtManagement>(part);
+  if (!isolated && management) {
+    const auto partFeature = As<QORISpecObject>(part);
+    const auto factory = As<QORIMechanicalRootFactory>(QORBaseUnknown_var(partFeature->GetFeatContainer().Get()));
+    const QORIBasicTool_var mainTool = part->GetMainTool();
+    if (factory && mainTool) {
+      isolated = factory->CreateGeometricalSetInDestination(QORUnicodeString(), As<QORISpecObject>(mainTool), 0);
+      if (isolated) {
+        QORKivaInternalServices::SetBodyForIsolatedExternalReferences(part, As<QORIBasicTool>(isolated));
+        const QORUnicodeString name =
+            QORMsgCatalog::BuildMessage("KivoNLS", kIsolatedName, nullptr, 0, QORUnicodeString(kIsolatedName));
+        isolated->SetName(name);
+        if (const auto alias = As<QORIAlias>(isolated)) alias->SetAlias(name);
+      }
+    }
+  }
+  if (!isolated) return;
+  if (const auto mechanical = As<QORIMechanicalFeature>(moving))
+    mechanical->ChangeMechanicalFather(As<QORIMechanicalFeature>(isolated));
+
+  // The body for external references goes when it holds nothing more.
+  const auto descendants = As<QORIDescendants>(external);
+  if (descendants && descendants->GetNumberOfChildren() == 0) {
+    if (current == external && management) management->SetCurrentFeature(isolated);
+    As<QORISpecObject>(part)->Remove(external, 0);
+  }
+}
+
+void QORMfGeometricalElementImport::PropagateModification() {
+  if (const QORISpecObject_var feature = Feature()) feature->MarkForRebuild();
+}

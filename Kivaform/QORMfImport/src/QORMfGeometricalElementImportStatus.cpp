@@ -1,0 +1,146 @@
+// Whether an import is in step with its source: by the reference stamp its input keeps, or by time stamps
+// for inputs made before that stamp existed.
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORILinkableObject.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Frame/QORUILevelManager.h"
+#include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Product/QORIPrdContextInput.h"
+#include "Host/Product/QORISketch.h"
+#include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
+#include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
+
+namespace {
+
+constexpr const char* kStampAttribute = "_RefUpdateStamp";
+
+/// The master of slave geometry, else the element itself.
+QORISpecObject_var MasterOf(const QORISpecObject_var& element) {
+  if (const auto slave = As<QORISlaveGeometry>(element))
+    if (const QORISpecObject_var master = slave->IsSlaveTo()) return master;
+  return element;
+}
+
+/// The feature behind a sketch element's sketch; null when there is none.
+QORISpecObject_var SketchFeatureOf(const QORISketchElement_var& element) {
+  const QORISketch_var sketch = element->GetSketch();
+  return sketch ? As<QORISpecObject>(sketch) : QORISpecObject_var();
+}
+
+/// The stamp a reference stands at: a sketch element's stamp adds that of its sketch.
+std::int64_t StampOfReference(const QORISpecObject_var& reference) {
+  std::int64_t stamp = reference->GetUpdateStamp();
+  if (const auto element = As<QORISketchElement>(reference))
+    if (const QORISpecObject_var sketch = SketchFeatureOf(element)) stamp += sketch->GetUpdateStamp();
+  return stamp;
+}
+
+/// Whether `one` was last modified no later than `other`. The modeler's clock counts seconds, so an
+/// element made in the second its source was last changed counts as made after it.
+bool IsOlderThan(const QORISpecObject_var& one, const QORISpecObject_var& other) {
+  std::int64_t created = 0, oneModified = 0, otherModified = 0;
+  if (!one || !other || one->GetTimeStamps(created, oneModified) != S_OK ||
+      other->GetTimeStamps(created, otherModified) != S_OK)
+    return false;
+  return oneModified <= otherModified;
+}
+
+/// Whether the two objects belong to different documents.
+bool IsInAnotherDocument(const QORBaseUnknown_var& one, const QORBaseUnknown_var& other) {
+  const auto first = As<QORILinkableObject>(one), second = As<QORILinkableObject>(other);
+  return first && second && first->GetDocument() != second->GetDocument();
+}
+
+}  // namespace
+
+void QORMfGeometricalElementImport::GetReferenceForSynchronizedStatus(QORBaseUnknown_var& reference, int& throughTool) {
+  const QORISpecObject_var tool = ImportedWithTheTool();
+  const QORISpecObject_var direct = DirectlyImportedFrom();
+  if (!tool) {
+    reference = QORBaseUnknown_var(direct);
+    if (!reference) {
+      // The access a publication of the relay's connector stands for.
+      if (const auto connector = As<QORIConnector>(GetRelayFeature()))
+        reference = QORBaseUnknown_var(As<QORIZviAccess>(connector->GetConnectedObject()).Get());
+    }
+    return;
+  }
+  if (As<QORIMechanicalTool>(direct)) {
+    reference = QORBaseUnknown_var(direct);
+    return;
+  }
+  const QORISpecObject_var toolReference = tool->GetReference();
+  if (!toolReference) return;
+  if (const auto mechanical = As<QORIMechanicalTool>(toolReference); mechanical && !toolReference->IsStartUp()) {
+    const QORISpecAttribute_var result = mechanical->GetResultOUT();
+    const QORISpecObject_var resultFeature = result ? As<QORISpecObject>(result->GetObject()) : QORISpecObject_var();
+    reference = QORBaseUnknown_var(resultFeature);
+    if (resultFeature && resultFeature != direct) throughTool = 1;
+  } else if (toolReference->IsSubTypeOf("WFSTool")) {
+    reference = QORBaseUnknown_var(direct);
+  }
+}
+
+int QORMfGeometricalElementImport::IsResultSynchronized() {
+  QORBaseUnknown_var found;
+  int throughTool = 0;
+  GetReferenceForSynchronizedStatus(found, throughTool);
+  if (throughTool == 1) return 0;
+  const QORISpecObject_var input = Input();
+  if (!input) return 0;
+  const auto inputAccess = As<QORISpecAttrAccess>(input);
+  const QORISpecAttrKey_var stampKey = inputAccess->GetAttrKey(kStampAttribute);
+  if (!stampKey) return IsResultSynchronizedOldVersion();
+
+  const std::int64_t stored = inputAccess->GetInteger(stampKey);
+  const QORISpecObject_var reference = As<QORIZviAccess>(found) ? QORISpecObject_var() : As<QORISpecObject>(found);
+  int synchronised = 0;
+  if (!found)
+    synchronised = stored == 0 ? 1 : 0;
+  else if (reference)
+    synchronised = stored == StampOfReference(MasterOf(reference)) ? 1 : 0;
+
+  // A link or context input knows by itself whether its source moved on. In this host an input links into
+  // another document by pointing at the source there: a source that waits for its update has moved on.
+  const QORBaseUnknown_var pointed = Pointed();
+  if (const auto pointedFeature = As<QORISpecObject>(pointed);
+      pointedFeature && IsInAnotherDocument(pointed, QORBaseUnknown_var(Identity())) &&
+      !pointedFeature->IsUpToDate(QORBaseUnknown_var()))
+    synchronised = 0;
+  if (const auto context = As<QORIPrdContextInput>(pointed)) {
+    const auto contextSpec = As<QORISpecObject>(pointed);
+    synchronised = contextSpec && !contextSpec->IsUpToDate(QORBaseUnknown_var()) ? 0 : 1;
+    if (QORUILevelManager::IRD_QORPARTR14()) {
+      QORBaseUnknown_var connector;
+      if (context->GetContext(connector) != S_OK || !connector) synchronised = contextSpec ? 1 : 0;
+    }
+  }
+  return synchronised;
+}
+
+int QORMfGeometricalElementImport::IsResultSynchronizedOldVersion() {
+  QORBaseUnknown_var found;
+  int throughTool = 0;
+  GetReferenceForSynchronizedStatus(found, throughTool);
+  if (!found) return 1;
+  if (throughTool == 1) return 0;
+  const QORISpecObject_var reference = As<QORISpecObject>(found);
+  if (!reference) return 1;
+  const QORISpecObject_var feature = Feature(), input = Input();
+  QORISpecObject_var compared = reference;
+  if (const auto element = As<QORISketchElement>(reference)) {
+    compared = SketchFeatureOf(element);
+    if (!compared) return 0;
+    if (!compared->IsUpToDate(QORBaseUnknown_var())) return 0;
+    if (IsOlderThan(compared, feature)) return 1;
+  } else {
+    if (IsOlderThan(compared, feature)) return 1;
+    if (!compared->IsUpToDate(QORBaseUnknown_var())) return 0;
+  }
+  return input && IsOlderThan(compared, input) ? 1 : 0;
+}

@@ -1,0 +1,153 @@
+// The synchronisation of imports with their source on workbench parts in two documents: an import tells
+// when its source moved on, takes the source's new geometry when synchronised, and keeps its geometry when
+// its link is gone.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImport.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIShapeDependent.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORIMfImport.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
+  auto path = QORMake<QORPathElement>();
+  for (QORBaseUnknown* object : objects)
+    if (object) path->AddChildElement(object);
+  return path;
+}
+
+double AreaOf(const QORISpecObject_var& feature) {
+  const auto element = As<QORIGeometricalElement>(feature);
+  const QORBody_var body = element ? element->GetBodyResult() : QORBody_var();
+  return body ? QORDynMassProperties3D(body.Get()).GetWetArea() : -1;
+}
+
+std::string TestFile(const char* name) {
+  const char* folder = std::getenv("QOR_TEST_TMP");
+  return std::string(folder ? folder : "/tmp") + "/" + name;
+}
+
+/// A pad of 100 by 50 by 20 in a source part, and an empty target part in another document.
+struct Synchronisation : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
+  QORIBRepAccessFactoryPriv_var owner;
+
+  void SetUp() override { source.Update(); }
+  void TearDown() override {
+    if (owner) owner->DeleteBRepAccessFactory();
+  }
+  /// The front face of the pad (y = 0), 100 long and as high as the pad, imported into the target.
+  QORISpecObject_var ImportFrontFace(bool link) {
+    owner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
+    const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
+        QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
+        QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
+    const auto path = PathOf({source.PartFeature().Get(), pad.Spec().Get(), access.Get()});
+    const auto factory =
+        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    const auto targetPath = PathOf({target.PartFeature().Get()});
+    return link ? factory->CreateImport(path.Get(), "QORIRSur", targetPath.Get(), nullptr)
+                : factory->CreateImportWithoutLink(path.Get(), "QORIRSur", targetPath.Get(), nullptr);
+  }
+  static long StampOf(const QORISpecObject_var& import) {
+    const auto access = As<QORISpecAttrAccess>(import);
+    const auto input =
+        access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access));
+    const auto inputAccess = As<QORISpecAttrAccess>(input);
+    return inputAccess->GetInteger(inputAccess->GetAttrKey("_RefUpdateStamp"));
+  }
+  void GrowThePad() {
+    pad.SetLength(30);
+    source.Update();
+  }
+};
+
+TEST_F(Synchronisation, ALinkedFaceIsOutOfDateWhenThePadGrowsAndFollowsItOnceSynchronised) {
+  const QORISpecObject_var import = ImportFrontFace(true);
+  const auto link = As<QORIMechanicalImport>(import);
+  ASSERT_TRUE(link) << "a linked import offers its link";
+  EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6);
+  EXPECT_EQ(link->IsResultSynchronized(), 1) << "made from the pad as it stands";
+
+  GrowThePad();
+  EXPECT_EQ(link->IsResultSynchronized(), 0) << "the pad moved on";
+  EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6) << "nothing follows before the synchronisation";
+
+  link->SynchronizeResult(0);
+  EXPECT_EQ(link->IsResultSynchronized(), 1);
+  EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6) << "the face stands as high as the grown pad";
+  EXPECT_EQ(StampOf(import), As<QORIMechanicalImportInternal>(import)->DirectlyImportedFrom()->GetUpdateStamp())
+      << "the input keeps the stamp of the source it was synchronised on";
+}
+
+TEST_F(Synchronisation, AnImportInStepIsLeftAsItIs) {
+  const QORISpecObject_var import = ImportFrontFace(true);
+  const auto internal = As<QORIMechanicalImportInternal>(import);
+  ASSERT_TRUE(internal);
+  const QORBody_var before = As<QORIGeometricalElement>(import)->GetBodyResult();
+  internal->SynchronizeResult(0);
+  EXPECT_EQ(As<QORIGeometricalElement>(import)->GetBodyResult(), before) << "no new copy";
+}
+
+TEST_F(Synchronisation, WithoutLinkNothingFollowsAndNoImportInterfaceIsOffered) {
+  const QORISpecObject_var copy = ImportFrontFace(false);
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(As<QORIMechanicalImport>(copy));
+  EXPECT_FALSE(As<QORIMechanicalImportInternal>(copy));
+  EXPECT_FALSE(As<QORIMfImport>(copy));
+  EXPECT_FALSE(As<QORIShapeDependent>(copy));
+  GrowThePad();
+  EXPECT_NEAR(AreaOf(copy), 100 * 20, 1e-6);
+}
+
+TEST_F(Synchronisation, AFeatureOfAnotherPartIsNoReferenceShape) {
+  const auto dependent = As<QORIShapeDependent>(ImportFrontFace(true));
+  ASSERT_TRUE(dependent);
+  QORBaseUnknown_var reference;
+  EXPECT_EQ(dependent->GetReferenceShape(reference), E_FAIL);
+}
+
+TEST_F(Synchronisation, SavedAndReopenedTheImportStillTellsAndFollows) {
+  const std::string name = Workbench::Feature(ImportFrontFace(true)).Name();
+  source.Reopen(TestFile("SynchroSource.QORPart"));
+  target.Reopen(TestFile("SynchroTarget.QORPart"));
+  pad = source.Find(pad.Name());
+  const QORISpecObject_var import = target.Find(name).Spec();
+  const auto link = As<QORIMechanicalImport>(import);
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->IsResultSynchronized(), 1) << "the stamp is read back with the link";
+
+  GrowThePad();
+  EXPECT_EQ(link->IsResultSynchronized(), 0);
+  link->SynchronizeResult(0);
+  EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6);
+}
+
+TEST_F(Synchronisation, ABrokenLinkLeavesTheGeometryAndTheImportInterfaces) {
+  const QORISpecObject_var import = ImportFrontFace(true);
+  const auto link = As<QORIMechanicalImport>(import);
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->BreakImportLink(), S_OK);
+  EXPECT_FALSE(As<QORIMechanicalImport>(import)) << "an element without link";
+  EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6);
+  GrowThePad();
+  EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6);
+}
+
+}  // namespace
