@@ -16,6 +16,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QOREdge.h"
+#include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORKeySetKivo.h"
@@ -300,6 +301,70 @@ TEST_F(IntersectionEdgeInit, TheDumpShowsTheFeatureItsCellsAndItsDefinition) {
   ExpectInOrder(log.Text(),
                 {"*** WARNING ***    father : NULL  ", "*** PROBLEM *** ", " Pb To Access GetIntersectionEdgeType"});
   EXPECT_EQ(log.Text().find("aggregation : "), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IntersectionEdgeInit, AClosedContourThatBeginsBackwardsIsTurnedToBeginForwards) {
+  // The boundary of the pocket's wall at y = 10, walked from its edge on the side face taken backwards: each
+  // next edge starts where the walk stands, or is taken backwards.
+  const std::vector<QORMathPoint> centres{{0, 10, 17.5}, {10, 10, 15}, {20, 10, 17.5}, {10, 10, 20}};
+  std::vector<QORBaseUnknown_var> pool;
+  for (const auto& centre : centres) pool.push_back(pocket.EdgeAt(centre).cell);
+  QORListValQORBaseUnknown_var edges{pool[0]};
+  QORRawCollint orientations{-1};
+  QORVertex_var at = dynamic_cast<QOREdge*>(pool[0].Get())->GetStartVertex();
+  pool.erase(pool.begin());
+  while (!pool.empty()) {
+    const auto next = std::find_if(pool.begin(), pool.end(), [&](const QORBaseUnknown_var& cell) {
+      const auto* edge = dynamic_cast<QOREdge*>(cell.Get());
+      return edge->GetStartVertex() == at || edge->GetEndVertex() == at;
+    });
+    ASSERT_NE(next, pool.end());
+    const auto* edge = dynamic_cast<QOREdge*>(next->Get());
+    const bool forwards = edge->GetStartVertex() == at;
+    orientations.Append(forwards ? 1 : -1);
+    at = forwards ? edge->GetEndVertex() : edge->GetStartVertex();
+    edges.Append(*next);
+    pool.erase(next);
+  }
+  int start = 0;
+  for (int i = 2; i <= orientations.Size() && start == 0; ++i)
+    if (orientations[i] != -1) start = i;
+  ASSERT_NE(start, 0) << "the wall's boundary runs one way only";
+
+  const QORListValQORBaseUnknown_var before = edges;
+  QORListValQORBaseUnknown_var companions = edges;
+  int shift = -1;
+  QORBreadcrumbRecorder recorder;
+  ASSERT_EQ(
+      QORMfIntersectionEdge::TranslateListIfClosedContourBeginsNegative(0, edges, orientations, companions, &shift),
+      S_OK);
+  EXPECT_EQ(shift, start - 1);
+  EXPECT_NE(orientations[1], -1);
+  for (int i = 1; i <= edges.Size(); ++i) {
+    EXPECT_EQ(edges[i], before[(i - 1 + shift) % before.Size() + 1]);
+    EXPECT_EQ(companions[i], edges[i]);
+  }
+  EXPECT_TRUE(
+      recorder.Has(1 - start, "QORMfIntersectionEdge::TranslateListIfClosedContourBeginsNegative DeplacementEffectif"));
+}
+
+TEST_F(IntersectionEdgeInit, AFunctionalEdgeNeedsAnEdgeAccess) {
+  const auto edge = MakeEdge(QORIBRepAccess_var());
+  ASSERT_TRUE(edge);
+  QORBreadcrumbRecorder recorder;
+  const QORIBRepAccess_var face = QORBRepDecode(As<QORCell>(pocket.FaceAt({10, 15, 15}).cell),
+                                                QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0));
+  ASSERT_TRUE(face);
+  EXPECT_EQ(Implementation(edge).InitFunctional(face, pocket.Spec(), 1, MfFeaturizeFunctionalC1Intersection, 15.0), 1);
+  EXPECT_TRUE(recorder.Has(98001, "QORMfIntersectionEdge::InitFunctional"));
+  QORListValQORBaseUnknown_var collected;
+  EXPECT_EQ(Implementation(edge).PropagateForInitFunctional(MfIE_Current, AccessAt({0, 15, 15}), nullptr, 1, collected),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(98101, "QORMfIntersectionEdge::PropagateForInitFunctional"));
 }
 
 }  // namespace
