@@ -153,6 +153,20 @@ TEST_F(ClassicFeature, IsMadeOnAPadFaceAndResolvesItIntoItsBody) {
   EXPECT_EQ(feature->GetSupport(), padResult);
 }
 
+TEST_F(ClassicFeature, FollowsItsFaceWhenThePadGrows) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  pad.SetLength(30);
+  part.Update();
+  As<QORISpecObject>(feature)->SetUpToDate(0);
+  // Its delegate finds the grown face again from its identifier: the access it was made from went with the
+  // pad's old result.
+  As<QORISpecObject>(feature)->Update(QORBaseUnknown_var());
+  EXPECT_FALSE(InError(feature));
+  ASSERT_TRUE(feature->GetBody());
+  EXPECT_EQ(HeightsOf(feature->GetBody()), std::make_pair(30.0, 30.0));
+}
+
 TEST_F(ClassicFeature, RebuildsItsDelegateFromItsDefinitionAfterReopening) {
   const auto feature = Make(pad, {50, 25, 20}, kWithError);
   ASSERT_TRUE(feature);

@@ -45,6 +45,8 @@ QORZvrDelegateObject::QORZvrDelegateObject(const QORIZvlDelegateIdentifier_var& 
 }
 
 QORBaseUnknown_var QORZvrDelegateObject::Target() {
+  // An access whose element went with a rebuild of its feature is found again from the identifier.
+  if (target_ && identifier_ && target_->IsNull()) target_ = nullptr;
   if (!target_ && identifier_) identifier_->GetObject(nullptr, namingContext_.Get(), target_);
   return target_;
 }
