@@ -17,6 +17,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Kernel/QORRZLMultiCopyPasteTransaction.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
@@ -198,6 +199,33 @@ TEST_F(ContainerCopyPaste, WithTheBodyCurrentTheCopiesFollowItsLastGeometryInPas
   EXPECT_EQ(children->GetPosition(pad), 4);
   part.Update();
   EXPECT_NEAR(part.Volume(), 100.0 * 50.0 * 20.0, 1e-6);
+}
+
+TEST_F(ContainerCopyPaste, APadPastedOntoABodyOfAnotherPartGoesIntoItAndComesBackFromItsFile) {
+  Workbench::Part other;
+  other.Pad(Workbench::Rectangle(10, 10), 5);
+  const QORISpecObject_var body = other.NewBody().Spec();
+  const QORIContainer_var target = ContainerOf(other);
+  std::int32_t ontoTarget = 2;
+  As<QORIIdentifyContext>(target)->SetFirstValue(ontoTarget);
+  As<QORIPrtContCCPManagement>(target)->SetPasteTarget(body, 2);
+
+  const auto pasted = CopyPaste(ContainerOf(part), Selection({sketch.Spec(), pad}), target);
+  ASSERT_EQ(pasted.Size(), 2);
+  const auto children = As<QORIDescendants>(body);
+  EXPECT_EQ(children->GetPosition(pasted[1]), 1);
+  EXPECT_EQ(children->GetPosition(pasted[2]), 2);
+  EXPECT_EQ(ProfileOf(pasted[2]), pasted[1]);
+  EXPECT_NEAR(VolumeOf(pasted[2]), 100.0 * 50.0 * 20.0, 1e-6);
+
+  other.Reopen((QORTestSupport::TempDir("ContainerCopyPaste") / "onto.kiva").string());
+  // The body is the part's tool after its main body.
+  const auto tools = As<QORIDescendants>(other.PartFeature())->GetDirectChildren(QORIMechanicalTool::InterfaceName());
+  ASSERT_EQ(tools.Size(), 2);
+  ASSERT_EQ(tools[1], other.MainBody());
+  const QORISpecObject_var reopened = As<QORIDescendants>(tools[2])->GetChildAtPosition(2);
+  ASSERT_TRUE(reopened);
+  EXPECT_NEAR(VolumeOf(reopened), 100.0 * 50.0 * 20.0, 1e-6);
 }
 
 TEST_F(ContainerCopyPaste, EachFeaturePastedAsSpecificationSendsThePasteEvent) {

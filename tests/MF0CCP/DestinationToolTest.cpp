@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORPrtCont.h"
 #include "Host/Modeler/QORIDatumFactory.h"
 #include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
@@ -125,4 +128,25 @@ TEST_F(DestinationTool, AFeatureWithAFatherStaysThere) {
   EXPECT_EQ(Management()->AddFeatureInTool(pad.Spec()), pad.Spec()->GetFather());
   EXPECT_EQ(pad.Spec()->GetFather(), part.MainBody());
   EXPECT_FALSE(Management()->AddFeatureInTool(QORISpecObject_var()));
+}
+
+TEST_F(DestinationTool, InsideModePutsTheFeatureLastInASetAndAPrivateSetUnderThePartTakesNothing) {
+  const QORISpecObject_var set = part.NewGeometricalSet().Spec();
+  part.Point({1, 2, 3});
+  const QORISpecObject_var pasted = part.Point({4, 5, 6}).Spec();
+  As<QORIDescendants>(set)->RemoveChild(pasted);
+  Management()->SetCurrentForInsertion(set, 2);
+  EXPECT_EQ(Management()->InsertAfterCurrentForInsertion(pasted, 0), S_OK);
+  EXPECT_EQ(pasted->GetFather(), set);
+  EXPECT_EQ(As<QORIDescendants>(set)->GetPosition(pasted), 2);
+  EXPECT_EQ(Management()->GetCurrentForInsertion(), pasted);
+
+  As<QORIDescendants>(set)->RemoveChild(pasted);
+  As<QORIWFSTool>(set)->SetPrivate(1);
+  As<QORIPrtManagement>(part.PartFeature())->SetCurrentFeature(set);
+  Management()->SetCurrentForInsertion(set, 0);
+  EXPECT_THROW(Management()->InsertAfterCurrentForInsertion(pasted, 0), QORThrown);
+  EXPECT_FALSE(pasted->GetFather());
+  EXPECT_EQ(Management()->GetCurrentForInsertion(), set) << "the insertion point stays";
+  EXPECT_EQ(Management()->InsertAfterCurrentForInsertion(QORISpecObject_var(), 0), E_FAIL);
 }
