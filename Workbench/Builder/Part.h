@@ -51,6 +51,8 @@ class Part {
   Sketch NewSketch(const Element& face, const Profile& profile);
   Feature Pad(const Sketch& sketch, double length);
   Feature Pad(const Profile& profile, double length) { return Pad(NewSketch(profile), length); }
+  /// A pad made from another start-up of the pad's kind, one that a library of its own declares.
+  Feature Pad(const char* startUp, const Sketch& sketch, double length);
   Feature Pocket(const Sketch& sketch, double depth);
   /// A revolution about the sketch's second axis, or about `axis`.
   Feature Revolution(const Sketch& sketch, double degrees);

@@ -161,26 +161,34 @@ void DeclareChain(const std::string& type, const std::vector<std::string>& chain
 }
 
 /// The back-up type of a missing type, from the nearest known kind in its recorded chain: a geometrical set,
-/// a mechanical set, a 3D geometrical element, or a mechanical element. Empty when none applies.
+/// a mechanical set, a 3D geometrical element (a shape feature is one), or a mechanical element. Empty when
+/// none applies.
 std::string BackUpTypeOf(const std::string& type, const std::vector<std::string>& chain) {
-  static const std::vector<std::pair<const char*, const char*>> kinds{
-      {"WFSTool", "FeatureBackUpWFSTool"},
-      {"HybridBody", "FeatureBackUpMechaSet"},
-      {"MechanicalTool", "FeatureBackUpMechaSet"},
-      {"MechanicalSet", "FeatureBackUpMechaSet"},
-      {"GeometricalElement3D", "FeatureBackUpGeoElem3D"},
-      {"MechanicalElement", "FeatureBackUpMechaElem"},
-      {"MechanicalFeature", "FeatureBackUpMechaElem"}};
+  struct BackUpKind {
+    const char* kind;
+    const char* backUp;
+    const char* under;  // the back-up type's parent when this process knows it, else the kind
+  };
+  static const std::vector<BackUpKind> kinds{
+      {"WFSTool", "FeatureBackUpWFSTool", "WFSTool"},
+      {"HybridBody", "FeatureBackUpMechaSet", "HybridBody"},
+      {"MechanicalTool", "FeatureBackUpMechaSet", "MechanicalTool"},
+      {"MechanicalSet", "FeatureBackUpMechaSet", "MechanicalSet"},
+      {"GeometricalElement3D", "FeatureBackUpGeoElem3D", "GeometricalElement3D"},
+      {"MechanicalShapeFeature", "FeatureBackUpGeoElem3D", "GeometricalElement3D"},
+      {"MechanicalElement", "FeatureBackUpMechaElem", "MechanicalElement"},
+      {"MechanicalFeature", "FeatureBackUpMechaElem", "MechanicalFeature"}};
   std::vector<std::string> names{type};
   names.insert(names.end(), chain.begin(), chain.end());
   for (std::size_t index = 0; index < names.size(); ++index)
-    for (const auto& [kind, backUp] : kinds) {
+    for (const auto& [kind, backUp, under] : kinds) {
       if (names[index] != kind) continue;
       // The back-up type goes under the kind it stands for, whose chain the document recorded.
       DeclareChain(names[index],
                    std::vector<std::string>(names.begin() + static_cast<std::ptrdiff_t>(index) + 1, names.end()));
       const QORLateType* known = QORLateType::Find(backUp);
-      if (!known || !known->Parent()) QORLateType::Declare(backUp, kind);
+      const QORLateType* parent = QORLateType::Find(under);
+      if (!known || !known->Parent()) QORLateType::Declare(backUp, parent && parent->Parent() ? under : kind);
       return backUp;
     }
   return {};

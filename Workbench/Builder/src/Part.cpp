@@ -258,6 +258,9 @@ Feature Part::Form(const char* type, const char* prefix, const Sketch& sketch, c
 }
 
 Feature Part::Pad(const Sketch& sketch, double length) { return Form(kPadType, "Pad", sketch, kLength, length); }
+Feature Part::Pad(const char* startUp, const Sketch& sketch, double length) {
+  return Form(startUp, "Pad", sketch, kLength, length);
+}
 Feature Part::Pocket(const Sketch& sketch, double depth) { return Form(kPocketType, "Pocket", sketch, kLength, depth); }
 Feature Part::Revolution(const Sketch& sketch, double degrees) {
   return Form(kRevolutionType, "Shaft", sketch, kAngle, degrees);
