@@ -163,6 +163,8 @@ class QORMfBrepFtrClassic : public QORMfBrepFtr,
   QORListValQORBaseUnknown_var GetMovable() override;
 
  private:
+  /// The feature that stands for `feature`'s result in the view; empty when none.
+  static QORISpecObject_var ResultOutInView(const QORISpecObject_var& feature, QORZvrViewEnum view);
   /// The delegate, rebuilt from the definition when there is none: the rebuild's status, S_OK without one.
   HRESULT EnsureDelegate();
   /// Passes a geometry-access call to the delegate, rebuilt when missing; S_OK without a delegate.

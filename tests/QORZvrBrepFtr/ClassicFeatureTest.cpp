@@ -44,12 +44,16 @@ class CountingListener : public QORIZviDelegateListener {
 
  public:
   int modified = 0;
+  int updated = 0;
   HRESULT OnDelegateRemove() override { return S_OK; }
   HRESULT OnDelegateModify() override {
     ++modified;
     return S_OK;
   }
-  HRESULT OnDelegateUpdate() override { return S_OK; }
+  HRESULT OnDelegateUpdate() override {
+    ++updated;
+    return S_OK;
+  }
 };
 QOR_REGISTER(CountingListener).Answers<QORIZviDelegateListener>();
 
@@ -246,6 +250,8 @@ TEST_F(ClassicFeature, ListenersWaitForADelegateAndAreHandedToIt) {
   const auto listener = QORMake<CountingListener>();
   const QORBaseUnknown_var held(listener.Get());
   // Without a delegate that can be rebuilt the listener waits, once however often it is added.
+  QORISpecObject_var label;
+  ASSERT_EQ(Private(feature)->GetLabel(label), S_OK);
   Private(feature)->ResetContractsAndDelegate();
   As<QORISpecAttrAccess>(feature)->UnsetAttributeValue(
       QORKeySetKivo::GetKeyBRepFtrWithContractLabel(As<QORISpecAttrAccess>(feature)));
@@ -258,6 +264,15 @@ TEST_F(ClassicFeature, ListenersWaitForADelegateAndAreHandedToIt) {
   EXPECT_EQ(listener->modified, 1) << "removed";
   EXPECT_EQ(dispatcher->AddDelegateListener(QORBaseUnknown_var()), E_INVALIDARG);
   EXPECT_EQ(feature->GetDimension(), 65535) << "no delegate";
+  EXPECT_EQ(As<QORISpecObject>(feature)->GetDisplayName(), As<QORIMfBRepPriv>(feature)->GetBRepAlias())
+      << "no type to name";
+
+  // Waiting again, the listener goes to the delegate as soon as one is rebuilt, and hears its updates.
+  EXPECT_EQ(dispatcher->AddDelegateListener(held), S_OK);
+  Private(feature)->SetLabel(QORBaseUnknown_var(label.Get()));
+  EXPECT_EQ(feature->GetDimension(), 2);
+  EXPECT_EQ(Private(feature)->UpdateDelegate(), S_OK);
+  EXPECT_EQ(listener->updated, 1);
 }
 
 TEST_F(ClassicFeature, ItsToolUpdateMakesItTakeTheToolItsContractNowCaches) {

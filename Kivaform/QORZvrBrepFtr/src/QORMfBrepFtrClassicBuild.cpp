@@ -42,14 +42,6 @@ QORIContainer_var ContainerOf(const QORISpecObject_var& feature) {
   return feature ? feature->GetFeatContainer() : QORIContainer_var();
 }
 
-/// The feature standing for `feature`'s result in the view; empty when none.
-QORISpecObject_var ResultOutInView(const QORISpecObject_var& feature, QORZvrViewEnum view) {
-  if (!feature) return {};
-  QORUnicodeString name;
-  if (FAILED(QORZvlGNServices::GetNameView(view, name))) return {};
-  return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(feature.Get()), name, 0));
-}
-
 /// Both features lie in one feature container (a null feature counts as a null container).
 bool InSameContainer(const QORISpecObject_var& one, const QORISpecObject_var& other) {
   return ContainerOf(one) == ContainerOf(other);

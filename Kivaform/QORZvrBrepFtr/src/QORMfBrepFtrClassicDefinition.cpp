@@ -37,17 +37,16 @@ constexpr int kProceduralMaster = 0;
 
 bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
 
-/// The feature that stands for `feature`'s result in the view; empty when none.
-QORISpecObject_var ResultOutInView(const QORISpecObject_var& feature, QORZvrViewEnum view) {
+}  // namespace
+
+QORMfBrepFtrClassic::QORMfBrepFtrClassic() = default;
+
+QORISpecObject_var QORMfBrepFtrClassic::ResultOutInView(const QORISpecObject_var& feature, QORZvrViewEnum view) {
   if (!feature) return {};
   QORUnicodeString name;
   if (FAILED(QORZvlGNServices::GetNameView(view, name))) return {};
   return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(feature.Get()), name, 0));
 }
-
-}  // namespace
-
-QORMfBrepFtrClassic::QORMfBrepFtrClassic() = default;
 
 QORMfBrepFtrClassic::~QORMfBrepFtrClassic() {
   pendingListeners_.reset();
