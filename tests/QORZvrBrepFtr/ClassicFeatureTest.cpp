@@ -308,6 +308,8 @@ TEST_F(ClassicFeature, DumpsItsDefinitionAndInternalData) {
     EXPECT_TRUE(log.Holds("--- Dump Feature Brep -----------------")) << log.Text();
     EXPECT_TRUE(log.Holds(">Unknown< [Updated] ")) << log.Text();
     EXPECT_TRUE(log.Holds("QORMfBrepFtrClassic,")) << log.Text();
+    EXPECT_TRUE(log.Holds("*** WARNING ***    father : NULL  ")) << log.Text();
+    EXPECT_FALSE(log.Holds("aggregation : ")) << log.Text();
     EXPECT_TRUE(log.Holds("--- Attributs -----------------------------------")) << log.Text();
     EXPECT_TRUE(log.Holds("body interne : ")) << log.Text();
     EXPECT_TRUE(log.Holds("cell internes (")) << log.Text();
@@ -391,6 +393,24 @@ TEST_F(GoneFace, AFeatureInErrorKeepsItsLastBodyAsItsSickBody) {
   feature->GetSickCells(sick);
   EXPECT_FALSE(sick.IsEmpty());
   EXPECT_THROW(feature->GetBRep(QORBaseUnknown_var()), QORThrown) << "the connexity error of the feature in error";
+}
+
+TEST_F(ClassicFeature, ABuildAskedToNotifyUpdatesTheDelegateOnce) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  const auto listener = QORMake<CountingListener>();
+  ASSERT_EQ(As<QORIZviDelegateDispatcher>(feature)->AddDelegateListener(QORBaseUnknown_var(listener.Get())), S_OK);
+  const auto priv = Private(feature);
+  priv->SetNotifyFlag(1);
+  As<QORISpecObject>(feature)->SetUpToDate(0);
+  As<QORISpecObject>(feature)->Update(QORBaseUnknown_var());
+  std::uint8_t flag = 9;
+  priv->GetNotifyFlag(flag);
+  EXPECT_EQ(flag, 0);
+  EXPECT_EQ(listener->updated, 1);
+  As<QORISpecObject>(feature)->SetUpToDate(0);
+  As<QORISpecObject>(feature)->Update(QORBaseUnknown_var());
+  EXPECT_EQ(listener->updated, 1) << "the flag was consumed";
 }
 
 }  // namespace
