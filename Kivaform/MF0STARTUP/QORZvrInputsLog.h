@@ -16,6 +16,8 @@ class QORZvrIOsLogAdapter : public QORZvrSpecObjectLog {
   HRESULT GetChildrenKeys(QORList<QORString>& keys) override;
 
  protected:
+  /// Makes a plain repository ("QORSpecObject") in the container, binds it and gives it its "_DynamicKeys".
+  HRESULT CreateRepository(const QORIContainer_var& container);
   HRESULT GetRepository(QORISpecObject_var& repository);
   /// Binds a repository that has its "_DynamicKeys".
   HRESULT SetRepository(const QORISpecObject_var& repository);

@@ -68,6 +68,8 @@ QOR_DECLARE_STARTUPS(
       {"_OperationAccess", Specobject, 0, Neutral},
       {"_OperationEngine", String, 0, Neutral},
       {"_OutputMap", Specobject, 0, Neutral}}},
+    // A plain specification object, given its attributes by whoever makes it: a generic feature's output map.
+    {"QORSpecObject", "ObjectSpecsModeler.feat", "QORSpecObject", "", {}},
     {"GenericFeatureInputs",
      "GenericFeatureInputs.feat",
      "GenericFeatureInputs",

@@ -1,6 +1,7 @@
 #include "Kivaform/MF0STARTUP/QORZvrInputsLog.h"
 
 #include "Host/Features/QOROsmSUHandler.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 
 QOR_REGISTER(QORZvrIOsLogAdapter).Base("QORZvrSpecObjectLog").Answers<QORIZviLog>();
@@ -10,6 +11,16 @@ namespace {
 constexpr const char* kDynamicKeys = "_DynamicKeys";
 constexpr const char* kInputsStartUp = "GenericFeatureInputs";
 constexpr const char* kInputsCatalog = "GenericFeatureInputs.feat";
+constexpr const char* kRepositoryStartUp = "QORSpecObject";
+constexpr const char* kRepositoryCatalog = "ObjectSpecsModeler.feat";
+
+/// A new feature of the start-up in the container, with a name of its own; empty when none could be made.
+QORISpecObject_var NewRepository(const char* startUp, const char* catalog, const QORIContainer_var& container) {
+  const QOROsmSUHandler handler(startUp, "", catalog);
+  QORISpecObject_var repository;
+  if (!handler.IsValid() || FAILED(handler.Instanciate(repository, container, QORUnicodeString()))) return {};
+  return repository;
+}
 }  // namespace
 
 // The repository.
@@ -18,6 +29,21 @@ HRESULT QORZvrIOsLogAdapter::GetChildrenKeys(QORList<QORString>& keys) {
   keys.RemoveAll();
   if (!BoundAccess() || !dynamicKeys_) return S_OK;
   for (const QORUnicodeString& key : BoundAccess()->GetListOfStrings(dynamicKeys_)) keys.Append(key.ToString());
+  return S_OK;
+}
+
+HRESULT QORZvrIOsLogAdapter::CreateRepository(const QORIContainer_var& container) {
+  constexpr QORTrail trail{"QORZvrIOsLogAdapter::CreateRepository"};
+  QORISpecObject_var bound;
+  if (FAILED(GetRepository(bound)) || bound) return trail.Fail(1000);
+  if (!container) return trail.Fail(2000);
+  const QORISpecObject_var repository = NewRepository(kRepositoryStartUp, kRepositoryCatalog, container);
+  if (!repository || FAILED(SetSpecObject(repository))) return trail.Fail(3000);
+  if (FAILED(repository->AddAttribute(kDynamicKeys, QORAttr::List, QORAttr::String, QORAttr::Neutral)))
+    return trail.Fail(4000);
+  if (!BoundAccess()) return trail.Fail(5000);
+  dynamicKeys_ = BoundAccess()->GetAttrKey(kDynamicKeys);
+  if (!dynamicKeys_) return trail.Fail(6000);
   return S_OK;
 }
 
@@ -61,10 +87,8 @@ HRESULT QORZvrInputsLog::CreateInputsRepository(const QORIContainer_var& contain
   if (!container) return trail.Fail(1000);
   QORISpecObject_var bound;
   if (FAILED(GetRepository(bound)) || bound) return trail.Fail(2000);
-  const QOROsmSUHandler handler(kInputsStartUp, "", kInputsCatalog);
-  QORISpecObject_var repository;
-  if (!handler.IsValid() || FAILED(handler.Instanciate(repository, container, QORUnicodeString())) || !repository)
-    return trail.Fail(3000);
+  const QORISpecObject_var repository = NewRepository(kInputsStartUp, kInputsCatalog, container);
+  if (!repository) return trail.Fail(3000);
   const auto access = As<QORISpecAttrAccess>(repository);
   if (!access) return trail.Fail(4000);
   if (!access->GetAttrKey(kDynamicKeys)) return trail.Fail(5000);
