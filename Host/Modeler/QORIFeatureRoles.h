@@ -25,6 +25,13 @@ class QORIWFSWorkingSupportSet : public virtual QORBaseUnknown {
 class QORIWFS3DFurtiveGrid : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIWFS3DFurtiveGrid);
 };
+/// A mask, and a set of masks.
+class QORIWFSMask : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIWFSMask);
+};
+class QORIWFSMaskSet : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIWFSMaskSet);
+};
 
 /// A 2D view section of a wireframe: the axis system it is drawn in is shown as the section itself.
 class QORIWFS2DViewSection : public virtual QORBaseUnknown {

@@ -1,0 +1,131 @@
+#pragma once
+// The names, marks and small tests that the copy and paste of 3D geometrical elements share between its
+// sources.
+
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecServices.h"
+#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/QORIPrtPart.h"
+
+namespace QORMf3DGeometricalElementCCPNames {
+
+inline constexpr const char* kPrtCont = "QORPrtCont";
+inline constexpr const char* kPrtResult = "QORPrtResult";
+inline constexpr const char* kPrtResultWithOutLink = "QORPrtResultWithOutLink";
+inline constexpr const char* kProdCont = "QORProdCont";
+
+/// The paste marks that a copy carries between its creation and the end of its update.
+inline constexpr const char* kToolAggregated = "mechanical_tool_aggregated";
+inline constexpr const char* kSetAggregated = "wfs_tool_aggregated";
+inline constexpr const char* kOrderedSetAggregated = "ogs_aggregated";
+inline constexpr const char* kVolume = "volume";
+inline constexpr const char* kExternalReference = "external_reference";
+inline constexpr const char* kDatumToBeDeleted = "datum_property_to_be_deleted";
+inline constexpr const char* kFromOlderGeneration = "FromFennToKQ";
+inline constexpr const char* kAllowShapeBody = "allow_ccp_shapebody";
+
+/// The spare links of a clipboard copy: its source's result, and the feature whose geometry it stands for.
+inline constexpr const char* kSpareResult = "TemporaryExternalLink";
+inline constexpr const char* kSpareFeature = "TemporaryFeatureLink";
+
+/// The editor's path query that gives the path of a feature.
+inline constexpr int kEditorPathOfFeature = 2;
+/// A paste onto a designated target.
+inline constexpr int kContextualPaste = 2;
+inline constexpr int kContextKeepNames = 1;
+
+/// The source file that the element's copy-paste errors name.
+inline constexpr const char* kErrorFile = "Kivaform/MF0CCP/src/QORMf3DGeometricalElementCCP";
+
+inline bool IsClipboard(const QORIContainer_var& container) {
+  return container && QORSpecIsClipSource(container.Get()) == 1;
+}
+
+inline bool HasMark(const QORISpecObject_var& feature, const char* mark) {
+  const auto properties = feature ? As<QORIProperty>(feature) : QORIProperty_var();
+  return properties && properties->HasProperty(mark);
+}
+
+inline void SetMark(const QORISpecObject_var& feature, const char* mark) {
+  if (const auto properties = As<QORIProperty>(feature)) properties->SetProperty(mark, std::int64_t{1});
+}
+
+inline void RemoveMark(const QORISpecObject_var& feature, const char* mark) {
+  const auto properties = As<QORIProperty>(feature);
+  if (properties && properties->HasProperty(mark)) properties->RemoveProperty(mark);
+}
+
+/// The part of a part container; null for any other container.
+inline QORISpecObject_var PartOf(const QORIContainer_var& container) {
+  const auto prt = container ? As<QORIPrtContainer>(container) : QORIPrtContainer_var();
+  return prt ? prt->GetPart() : QORISpecObject_var();
+}
+
+inline QORListValQORISpecObject_var ReferencePlanesOf(const QORISpecObject_var& part) {
+  const auto prt = part ? As<QORIPrtPart>(part) : QORIPrtPart_var();
+  return prt ? prt->GetReferencePlanes() : QORListValQORISpecObject_var();
+}
+
+inline bool IsReferencePlaneOf(const QORISpecObject_var& feature, const QORISpecObject_var& part) {
+  if (!feature) return false;
+  for (const QORISpecObject_var& plane : ReferencePlanesOf(part))
+    if (plane == feature) return true;
+  return false;
+}
+
+inline bool IsAReferencePlaneOfItsPart(const QORISpecObject_var& feature) {
+  return feature && IsReferencePlaneOf(feature, PartOf(feature->GetFeatContainer()));
+}
+
+inline void RemoveFrom(QORListValQORBaseUnknown_var& objects, const QORBaseUnknown_var& object) {
+  while (objects.Locate(object) > 0) objects.RemoveValue(object);
+}
+
+}  // namespace QORMf3DGeometricalElementCCPNames
+
+#include <optional>
+
+#include "Host/Features/QORIIdentifyContext.h"
+#include "Host/Runtime/QORMsgCatalog.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+
+namespace QORMf3DGeometricalElementCCPNames {
+
+/// The text of a message of the modeler's error catalog.
+inline QORUnicodeString KivoMessage(const char* key, const QORUnicodeString* parameters = nullptr, int count = 0) {
+  return QORMsgCatalog::BuildMessage("KivoError", key, parameters, count, {});
+}
+
+/// The copy-paste context of the container; 0 when it has none.
+inline std::int32_t ContextOf(const QORIContainer_var& container) {
+  const auto identify = container ? As<QORIIdentifyContext>(container) : QORIIdentifyContext_var();
+  std::int32_t context = 0;
+  if (identify && FAILED(identify->GetFirstValue(context))) context = 0;
+  return context;
+}
+
+/// An error caught in one of the update's frames: it passes the raise hook at once and is thrown again once
+/// the update has done the rest of its work.
+class PendingError {
+ public:
+  template <class Step>
+  auto Guard(Step step) -> decltype(step()) {
+    try {
+      return step();
+    } catch (const QORThrown& thrown) {
+      QORMfAnnounce(QORRaiseSite::Error, kErrorFile, __LINE__);
+      if (!pending_) pending_ = thrown;
+      return decltype(step())();
+    }
+  }
+  void ThrowIfAny() const {
+    if (pending_) pending_->Rethrow();
+  }
+
+ private:
+  std::optional<QORThrown> pending_;
+};
+
+}  // namespace QORMf3DGeometricalElementCCPNames

@@ -1,0 +1,228 @@
+// The update of a pasted 3D geometrical element: re-plugged inputs, the datum's own result, what a clipboard
+// copy keeps of its source, and the father, name and clean-up of a copy in a part.
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORIIdentifyContext.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORIExternalLink.h"
+#include "Host/Modeler/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/MF0CCP/QORMf3DGeometricalElementCCP.h"
+#include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
+#include "Kivaform/MF0CCP/QORMfCCPServices.h"
+#include "Kivaform/MF0CCP/src/QORMf3DGeometricalElementCCPNames.h"
+#include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORMfImportServices.h"
+#include "Kivaform/QORPartArchi/QORZvrStreamManager.h"
+#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
+
+using namespace QORMf3DGeometricalElementCCPNames;
+
+namespace {
+
+QORIPrtContCCPManagement_var ManagementOf(const QORIContainer_var& container) {
+  return container ? As<QORIPrtContCCPManagement>(container) : QORIPrtContCCPManagement_var();
+}
+
+[[noreturn]] void RaiseMissingReferencePlane() {
+  QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, KivoMessage("MfErrMissingRefPlane"));
+}
+
+/// The source's alias when its "ZVAlias" attribute is valued; empty otherwise.
+QORUnicodeString ValuedAliasOf(const QORISpecObject_var& source) {
+  const auto access = As<QORISpecAttrAccess>(source);
+  const QORISpecAttrKey_var key =
+      access ? QORKeySetKivo::GetKeyMechanicalFeatureZVAlias(access) : QORISpecAttrKey_var();
+  if (!key || !access->TestAttributeValue(key)) return {};
+  return access->GetString(key);
+}
+
+QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
+  const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
+  return linkable ? linkable->GetDocument() : QORDocument_var();
+}
+
+}  // namespace
+
+int QORMf3DGeometricalElementCCP::Update(QORBaseUnknown_Associations& associations, const QORFormat* format,
+                                         const QORListValQORBaseUnknown_var& targets) {
+  const QORISpecObject_var copy = GetFeature();
+  if (!copy) return 0;
+  const QORIContainer_var target = copy->GetFeatContainer();
+  const int clipboard = IsClipboard(target) ? 1 : 0;
+  const QORBaseUnknown_var associated = associations.WasAssociatedTo(copy.Get());
+  const QORISpecObject_var source = associated ? As<QORISpecObject>(associated) : QORISpecObject_var();
+  const QORIContainer_var sourceContainer = source ? source->GetFeatContainer() : QORIContainer_var();
+
+  if (!clipboard) {
+    const QORISpecObject_var part = PartOf(target);
+    // The planes that the framework added for the automatic plug are not updated.
+    if (IsReferencePlaneOf(copy, part)) return 1;
+    KeepReferencePlanesOfSource(associations, sourceContainer, part);
+    if (const auto management = ManagementOf(target)) management->AddFeatureToDestroyAfterAccident(copy);
+  }
+
+  PendingError errors;
+  const auto baseUpdate = [&] { return ObjectCCP_SPEC::Update(associations, format, targets); };
+  int answer = 0;
+  if (QORFormatIs(format, kPrtCont) && clipboard) {
+    errors.Guard([&] {
+      ObjectCCP_SPEC::Update(associations, format, targets);
+      if (source && !As<QORISlaveGeometry>(source) &&
+          (HasMark(copy, kFromOlderGeneration) || IsADatum(copy) == 1 || IsADatum(source) == 1))
+        KeepLinkWithSpareResultOf(source, copy);
+      return 0;
+    });
+  } else if (QORFormatIs(format, kPrtCont)) {
+    if (source && As<QORISlaveGeometry>(source)) {
+      answer = errors.Guard(baseUpdate);
+    } else {
+      if (source) errors.Guard([&] { return UpdateSpecificationInPart(associations, format, targets, source, copy); });
+      CleanSpareData(copy);
+      answer = 1;
+    }
+  } else if (QORFormatIs(format, kPrtResult) || QORFormatIs(format, kPrtResultWithOutLink)) {
+    if (source) KeepResultSource(format, source, copy, clipboard);
+  } else {
+    answer = errors.Guard(baseUpdate);
+  }
+
+  if (clipboard) {
+    KeepReferencePlanesOfClipboardSource(sourceContainer);
+  } else if (!PlaceAndClean(associations, format, targets, copy, errors)) {
+    return 0;
+  }
+  if (source) NameCopy(format, source, copy, clipboard);
+  errors.ThrowIfAny();
+  return answer;
+}
+
+void QORMf3DGeometricalElementCCP::KeepReferencePlanesOfSource(QORBaseUnknown_Associations& associations,
+                                                               const QORIContainer_var& source,
+                                                               const QORISpecObject_var& targetPart) {
+  const auto management = ManagementOf(source);
+  const QORIContainer_var origin = management ? management->GetSourceContainer() : QORIContainer_var();
+  const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOf(origin));
+  if (planes.Size() != 3) return;
+  firstPlane_ = planes[1];
+  secondPlane_ = planes[2];
+  thirdPlane_ = planes[3];
+  const QORListValQORISpecObject_var targetPlanes = ReferencePlanesOf(targetPart);
+  if (targetPlanes.Size() != 3) RaiseMissingReferencePlane();
+  // Copies that point at the source part's planes are plugged onto the target part's.
+  for (int position = 1; position <= 3; ++position)
+    associations.AddAssociation(planes[position], targetPlanes[position]);
+}
+
+void QORMf3DGeometricalElementCCP::KeepReferencePlanesOfClipboardSource(const QORIContainer_var& source) {
+  const QORListValQORISpecObject_var planes = ReferencePlanesOf(PartOf(source));
+  if (planes.Size() != 3) RaiseMissingReferencePlane();
+  firstPlane_ = planes[1];
+  secondPlane_ = planes[2];
+  thirdPlane_ = planes[3];
+}
+
+int QORMf3DGeometricalElementCCP::UpdateSpecificationInPart(QORBaseUnknown_Associations& associations,
+                                                            const QORFormat* format,
+                                                            const QORListValQORBaseUnknown_var& targets,
+                                                            const QORISpecObject_var& source,
+                                                            const QORISpecObject_var& copy) {
+  const QORIContainer_var target = copy->GetFeatContainer();
+  const bool datum = ContextOf(target) == kContextualPaste && IsADatum(source) != 0;
+  const bool importCase = As<QORIMechanicalImportInternal>(source) || As<QORIMechanicalImportInternal>(copy);
+  if (importCase) {
+    const bool externalLink = static_cast<bool>(As<QORIExternalLink>(source));
+    if (!datum || !externalLink) return ObjectCCP_SPEC::Update(associations, format, targets);
+  }
+  if (!HasMark(source, kDatumToBeDeleted) && IsADatum(copy) != 1 && !datum)
+    return ObjectCCP_SPEC::Update(associations, format, targets);
+  RebuildDatumResult(source, copy);
+  return 1;
+}
+
+void QORMf3DGeometricalElementCCP::KeepResultSource(const QORFormat* format, const QORISpecObject_var& source,
+                                                    const QORISpecObject_var& copy, int clipboard) {
+  if (clipboard) {
+    const QORPathElement_var selection = GetSelectionPath(source);
+    SetReferencePath(selection.Get(), source);
+    return;
+  }
+  if (!QORFormatIs(format, kPrtResult)) return;
+  const auto access = As<QORISpecAttrAccess>(source);
+  const QORISpecAttrKey_var key =
+      access ? QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access) : QORISpecAttrKey_var();
+  const QORBaseUnknown_var reference = key ? access->GetExternalObject(key) : QORBaseUnknown_var();
+  const QORDocument_var copyDocument = DocumentOf(copy);
+  const QORDocument_var referenceDocument = DocumentOf(reference);
+  // The document of the import's reference is saved with the copy's.
+  if (copyDocument && referenceDocument) QORZvrStreamManager::SetDocumentToSave(copyDocument, referenceDocument);
+}
+
+int QORMf3DGeometricalElementCCP::PlaceAndClean(QORBaseUnknown_Associations& associations, const QORFormat* format,
+                                                const QORListValQORBaseUnknown_var& targets,
+                                                const QORISpecObject_var& copy, PendingError& errors) {
+  const QORIContainer_var target = copy->GetFeatContainer();
+  QORISpecObject_var father = copy->GetFather();
+  if (!father) {
+    if (targets.Size() == 0) {
+      errors.Guard([&] {
+        QORMfCCPServices::DefineFather(copy, format, target);
+        return 0;
+      });
+    } else {
+      const QORPathElement_var path = targets[1] ? As<QORPathElement>(targets[1]) : QORPathElement_var();
+      if (!path) return 0;
+      if (IsAZvrPad(QORBaseUnknown_var(copy))) {
+        errors.Guard([&] { return UpdateZvrPad(associations, format, targets); });
+      } else {
+        errors.Guard([&] {
+          DefineFather(copy, path, format, target);
+          return 0;
+        });
+      }
+    }
+    father = QORISpecObject_var();
+  }
+  const bool ordered = father && QORZvrSetServices::IsAnOrderedSet(father, 0) == S_OK;
+  QORListValQORISpecObject_var onTheFly;
+  if (!ordered && QORMfGraphServices::ContainsOnTheFlyFeatures(copy, onTheFly)) {
+    const QORISpecObject_var nameFather = ComputeAutoNameFather(copy);
+    const auto notifier = As<QORIZVNotifier>(copy);
+    for (const QORISpecObject_var& feature : onTheFly) {
+      feature->SetAutoNameFather(nameFather);
+      if (notifier) notifier->IChangeComponent(feature.Get());
+    }
+  }
+  for (const char* mark : {kDatumToBeDeleted, kFromOlderGeneration, kToolAggregated, kSetAggregated, kAllowShapeBody,
+                           kExternalReference, kVolume, kOrderedSetAggregated})
+    RemoveMark(copy, mark);
+  if (const auto management = ManagementOf(target)) management->AddFeatureToCleanAfterPaste(copy);
+  return 1;
+}
+
+void QORMf3DGeometricalElementCCP::NameCopy(const QORFormat* format, const QORISpecObject_var& source,
+                                            const QORISpecObject_var& copy, int clipboard) {
+  const QORUnicodeString alias = ValuedAliasOf(source);
+  if (clipboard) {
+    if (alias.IsEmpty() && !HasMark(source, "ZV_NameFromSynchro")) return;
+    const auto sourceAlias = As<QORIAlias>(source);
+    const auto copyAlias = As<QORIAlias>(copy);
+    if (sourceAlias && copyAlias) copyAlias->SetAlias(sourceAlias->GetAlias());
+    return;
+  }
+  const QORIContainer_var target = copy->GetFeatContainer();
+  const auto identify = target ? As<QORIIdentifyContext>(target) : QORIIdentifyContext_var();
+  if (!identify || ContextOf(target) == kContextKeepNames) return;
+  if (!alias.IsEmpty()) {
+    QORUnicodeString name;
+    FindAppropriateNameForNewInstance(target, format, alias, name, copy);
+    if (const auto copyAlias = As<QORIAlias>(copy); copyAlias && !name.IsEmpty()) copyAlias->SetAlias(name);
+  }
+  if (QORFormatIs(format, kPrtResult)) QORMfImportServices::InitImportNameWitPubName(copy);
+}
