@@ -47,7 +47,11 @@ std::unique_ptr<QORStartUpCatalog> LostTypes() {
        Workbench::kPadType,
        {{"Neighbours", List, Specobject, Neutral}, {"Polarity", String, 0, Neutral}}},
       {"BkpLostUdf", "", "", "GeometricalElement3D", {{"UdfShapeFeature", Integer, 0, Neutral}}},
-      {"BkpLostSurface", "", "", "GeometricalElement3D", {{"FeatureType", Integer, 0, Neutral}}},
+      {"BkpLostSurface",
+       "",
+       "",
+       "GeometricalElement3D",
+       {{"FeatureType", Integer, 0, Neutral}, {"Support", Specobject, 0, In}}},
       {"BkpLostElement", "", "", "MechanicalElement", {}},
       {"BkpLostSet", "", "", "MechanicalSet", {}},
       {"BkpLostGeoSet", "", "", "WFSTool", {}}});
@@ -87,6 +91,9 @@ class BackUpFeatures : public ::testing::Test {
         ->SetInteger(Key(part.Find("Udf").Spec(), "UdfShapeFeature"), 1);
     As<QORISpecAttrAccess>(Instance(part, "BkpLostSurface", "Surface"))
         ->SetInteger(Key(part.Find("Surface").Spec(), "FeatureType"), 2);
+    const auto modifier = Instance(part, "BkpLostSurface", "Modifier");
+    As<QORISpecAttrAccess>(modifier)->SetInteger(Key(modifier, "FeatureType"), 2);
+    As<QORISpecAttrAccess>(modifier)->SetSpecObject(Key(modifier, "Support"), part.Point({1, 2, 3}).Spec().Get());
     Instance(part, "BkpLostElement", "Element");
     Instance(part, "BkpLostSet", "Set");
     Instance(part, "BkpLostGeoSet", "GeoSet");
@@ -235,6 +242,20 @@ TEST_F(BackUpFeatures, BehaviourAndInputsComeFromTheKeptAttributes) {
   EXPECT_EQ(As<QORIInputDescription>(Find("Surface"))->GetFeatureType(type), S_OK);
   EXPECT_EQ(type, QORIInputDescription::FeatureType_Modification);
   EXPECT_EQ(As<QORIInputDescription>(Find("Surface"))->GetMainInput(none), E_FAIL);
+}
+
+TEST_F(BackUpFeatures, AModifyingWireframeFeatureWithOneThreeDimensionalParentModifiesIt) {
+  const auto modifier = Find("Modifier");
+  const auto support = As<QORISpecAttrAccess>(modifier)->GetSpecObject(Key(modifier, "Support"));
+  ASSERT_TRUE(support);
+  QORBaseUnknown_var input;
+  ASSERT_EQ(As<QORIInputDescription>(modifier)->GetMainInput(input), S_OK);
+  EXPECT_TRUE(Same(input, support));
+  QORListValQORBaseUnknown_var modified;
+  modified.Append(QORBaseUnknown_var(first_));
+  ASSERT_EQ(As<QORIInputDescription>(modifier)->GetListOfModifiedFeatures(modified), S_OK);
+  ASSERT_EQ(modified.Size(), 2) << "appended to what the caller holds";
+  EXPECT_TRUE(Same(modified[2], support));
 }
 
 TEST_F(BackUpFeatures, ReplaceDropsTheReplacedElementAndNothingElse) {
