@@ -112,7 +112,8 @@ class QORMf3DGeometricalElementCCP : public ObjectCCP_SPEC, public QORIMechanica
   /// result rebuilt.
   int UpdateSpecificationInPart(QORBaseUnknown_Associations& associations, const QORFormat* format,
                                 const QORListValQORBaseUnknown_var& targets, const QORISpecObject_var& source,
-                                const QORISpecObject_var& copy);
+                                const QORISpecObject_var& copy,
+                                QORMf3DGeometricalElementCCPNames::PendingError& errors);
   /// Rebuilds the result of a datum or free-form element from the spare links of its source.
   void RebuildDatumResult(const QORISpecObject_var& source, const QORISpecObject_var& copy);
   /// A result copy: in the clipboard its source's path is kept; in a part its reference's document is saved

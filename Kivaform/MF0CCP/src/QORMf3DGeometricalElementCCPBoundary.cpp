@@ -24,7 +24,7 @@ namespace {
 bool IsImportRefused(const QORIMechanicalImportInternal_var& import, const QORListValQORBaseUnknown_var& objects) {
   const QORISpecObject_var selected = import->GetSelectedFeatureInSourceProduct();
   if (!QORUILevelManager::IRD_CCPIMPORT()) return selected && objects.Locate(selected) == 0;
-  return !selected;
+  return !selected || import->IsAContextualImport() != 0;
 }
 
 int ChildrenOf(const QORISpecObject_var& tool) {

@@ -2,7 +2,6 @@
 // the paste marks put on the copy.
 
 #include "Host/Features/QORIAlias.h"
-#include "Host/Frame/QORIZviPartInfrastructureSettingAtt.h"
 #include "Host/Modeler/QORI3DGeometricalElement.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
@@ -22,7 +21,6 @@
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
 #include "Kivaform/MF0CCP/src/QORMf3DGeometricalElementCCPNames.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
-#include "Kivaform/QORMfAnalyse/QORMfPubliAnalyse.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfContextServices.h"
@@ -51,23 +49,6 @@ void KeepForAccident(const QORIContainer_var& container, const QORISpecObject_va
 QORISpecObject_var PartIn(const QORPathElement* path) {
   const QORBaseUnknown_var found = path ? path->Search(QORIPrtPart::IID()) : QORBaseUnknown_var();
   return found ? As<QORISpecObject>(found) : QORISpecObject_var();
-}
-
-bool PublishedOnly() {
-  unsigned char value = 0;
-  const auto settings = QORCreateInstance<QORIZviPartInfrastructureSettingAtt>("QORZvuPartInfrastructureSettingCtrl");
-  return settings && settings->GetSetting("PublishedOnly", value) == S_OK && value != 0;
-}
-
-bool IsPublished(const QORISpecObject_var& part, const QORBaseUnknown_var& leaf) {
-  QORIPrtPart_var prt = As<QORIPrtPart>(part);
-  QORListValQORUnicodeString names;
-  QORListValQORBaseUnknown_var pointed;
-  QORListValQORBaseUnknown_var features;
-  QORMfPubliAnalyse::ListPublications(prt, names, pointed, features, 0, 0);
-  for (const QORBaseUnknown_var& object : pointed)
-    if (object && object == leaf) return true;
-  return false;
 }
 
 /// The name by which a naming failure names the element: its alias, else its name.

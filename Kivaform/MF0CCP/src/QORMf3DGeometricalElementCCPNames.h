@@ -88,8 +88,11 @@ inline void RemoveFrom(QORListValQORBaseUnknown_var& objects, const QORBaseUnkno
 #include <optional>
 
 #include "Host/Features/QORIIdentifyContext.h"
+#include "Host/Frame/QORIZviPartInfrastructureSettingAtt.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
+#include "Kivaform/QORMfAnalyse/QORMfPubliAnalyse.h"
 
 namespace QORMf3DGeometricalElementCCPNames {
 
@@ -104,6 +107,25 @@ inline std::int32_t ContextOf(const QORIContainer_var& container) {
   std::int32_t context = 0;
   if (identify && FAILED(identify->GetFirstValue(context))) context = 0;
   return context;
+}
+
+/// Whether only published elements of another part may be pasted with a link.
+inline bool PublishedOnly() {
+  unsigned char value = 0;
+  const auto settings = QORCreateInstance<QORIZviPartInfrastructureSettingAtt>("QORZvuPartInfrastructureSettingCtrl");
+  return settings && settings->GetSetting("PublishedOnly", value) == S_OK && value != 0;
+}
+
+/// Whether the part publishes the object.
+inline bool IsPublished(const QORISpecObject_var& part, const QORBaseUnknown_var& leaf) {
+  QORIPrtPart_var prt = As<QORIPrtPart>(part);
+  QORListValQORUnicodeString names;
+  QORListValQORBaseUnknown_var pointed;
+  QORListValQORBaseUnknown_var features;
+  QORMfPubliAnalyse::ListPublications(prt, names, pointed, features, 0, 0);
+  for (const QORBaseUnknown_var& object : pointed)
+    if (object && object == leaf) return true;
+  return false;
 }
 
 /// An error caught in one of the update's frames: it passes the raise hook at once and is thrown again once

@@ -5,11 +5,13 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Frame/QORUILevelManager.h"
 #include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Product/QORUdfInstantiationError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0CCP/QORMf3DGeometricalElementCCP.h"
@@ -18,6 +20,7 @@
 #include "Kivaform/MF0CCP/src/QORMf3DGeometricalElementCCPNames.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORPartArchi/QORZvrStreamManager.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
@@ -46,6 +49,49 @@ QORUnicodeString ValuedAliasOf(const QORISpecObject_var& source) {
 QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
   const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
   return linkable ? linkable->GetDocument() : QORDocument_var();
+}
+
+/// A datum import whose relay lies in the copy's document while source and copy lie apart keeps a link to
+/// another document: the user is warned, the paste goes on.
+void WarnOfLinkLeftToRelay(const QORISpecObject_var& source, const QORISpecObject_var& copy) {
+  const auto import = As<QORIMechanicalImportInternal>(source);
+  const QORBaseUnknown_var relay = import ? import->GetRelayFeature() : QORBaseUnknown_var();
+  const QORDocument_var sourceDocument = DocumentOf(source);
+  const QORDocument_var copyDocument = DocumentOf(copy);
+  if (!relay || sourceDocument == copyDocument || DocumentOf(relay) != copyDocument) return;
+  QORUdfInstantiationError& display = QORUdfInstantiationError::Instance();
+  display.Clean();
+  display.SetErrorMessage(KivoMessage("MfErrExternalLink"), 1);
+  display.DisplayError();
+}
+
+/// An import copied without the feature it selects is sourced again on its relay, when it selects outside any
+/// context; true when it was. Only published features of another document may be so sourced when the
+/// setting asks for it.
+bool ResourceOntoRelay(QORBaseUnknown_Associations& associations, const QORISpecObject_var& source,
+                       const QORISpecObject_var& copy, PendingError& errors) {
+  const auto import = As<QORIMechanicalImportInternal>(source);
+  if (!import) return false;
+  const QORBaseUnknown_var relayObject = import->GetRelayFeature();
+  const auto relay = relayObject ? As<QORISpecObject>(relayObject) : QORISpecObject_var();
+  const QORISpecObject_var selected = import->GetSelectedFeatureInSourceProduct();
+  const QORBaseUnknown_var selectedCopy = selected ? associations.IsAssociatedTo(selected.Get()) : QORBaseUnknown_var();
+  if (import->IsAContextualImport() != 0 || !relay) return false;
+  if (selectedCopy && selectedCopy != QORBaseUnknown_var(selected)) return false;
+  if (DocumentOf(relay) != DocumentOf(copy) && PublishedOnly() &&
+      !(selected && IsPublished(PartOf(selected->GetFeatContainer()), selected)))
+    QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, KivoMessage("MfErrUnpublishedImport"));
+  const QORIContainer_var target = copy->GetFeatContainer();
+  const auto factory = target ? As<QORIMfInternalImportFactory>(target) : QORIMfInternalImportFactory_var();
+  if (!factory) return false;
+  return errors.Guard([&] {
+    try {
+      return SUCCEEDED(factory->ReplaceImportSource(copy, relay, 0));
+    } catch (const QORThrown&) {
+      if (const auto management = ManagementOf(target)) management->AddFeatureToDestroyAfterAccident(copy);
+      throw;
+    }
+  });
 }
 
 }  // namespace
@@ -83,7 +129,8 @@ int QORMf3DGeometricalElementCCP::Update(QORBaseUnknown_Associations& associatio
     if (source && As<QORISlaveGeometry>(source)) {
       answer = errors.Guard(baseUpdate);
     } else {
-      if (source) errors.Guard([&] { return UpdateSpecificationInPart(associations, format, targets, source, copy); });
+      if (source)
+        errors.Guard([&] { return UpdateSpecificationInPart(associations, format, targets, source, copy, errors); });
       CleanSpareData(copy);
       answer = 1;
     }
@@ -132,13 +179,18 @@ int QORMf3DGeometricalElementCCP::UpdateSpecificationInPart(QORBaseUnknown_Assoc
                                                             const QORFormat* format,
                                                             const QORListValQORBaseUnknown_var& targets,
                                                             const QORISpecObject_var& source,
-                                                            const QORISpecObject_var& copy) {
+                                                            const QORISpecObject_var& copy, PendingError& errors) {
   const QORIContainer_var target = copy->GetFeatContainer();
   const bool datum = ContextOf(target) == kContextualPaste && IsADatum(source) != 0;
   const bool importCase = As<QORIMechanicalImportInternal>(source) || As<QORIMechanicalImportInternal>(copy);
   if (importCase) {
     const bool externalLink = static_cast<bool>(As<QORIExternalLink>(source));
-    if (!datum || !externalLink) return ObjectCCP_SPEC::Update(associations, format, targets);
+    bool resourced = false;
+    if (QORUILevelManager::IRD_CCPIMPORT()) {
+      if (datum) WarnOfLinkLeftToRelay(source, copy);
+      resourced = ResourceOntoRelay(associations, source, copy, errors);
+    }
+    if (!datum || !externalLink || resourced) return ObjectCCP_SPEC::Update(associations, format, targets);
   }
   if (!HasMark(source, kDatumToBeDeleted) && IsADatum(copy) != 1 && !datum)
     return ObjectCCP_SPEC::Update(associations, format, targets);
