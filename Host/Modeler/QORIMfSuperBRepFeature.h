@@ -8,18 +8,17 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfPropagation.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 
 class QORBrpScope;
-class QORIMfPropagation;
 class QORReportSelect;
 class QORSoftwareConfiguration;
 
 using QORListPtrQORReportSelect = QORList<QORReportSelect*>;
-using QORIMfPropagation_var = QORHandle<QORIMfPropagation>;
 
 /// Element arguments hold a B-rep feature, a B-rep access or a cell. The context that some resolutions
 /// take is passed through by callers. Declaration order is the interface order.
@@ -97,7 +96,7 @@ class QORIMfSuperBRepFeature : public virtual QORBaseUnknown {
 
   virtual int IsSame(const QORHandle<QORIMfSuperBRepFeature>& other) = 0;
   /// Built around the initial B-rep's naming reference.
-  virtual QORNamingReference_var GetNamingReference() = 0;
+  virtual QORNamingReference_var GetNamingReference(QORNamingReference* initialReference) = 0;
 
   /// @name The stored features of the initial and backup lists.
   ///@{

@@ -98,7 +98,9 @@ class StandInSuperBRep : public QORIMfSuperBRepFeature {
     throw std::logic_error("GNResolveBrpObjects");
   }
   int IsSame(const QORHandle<QORIMfSuperBRepFeature>& other) override { throw std::logic_error("IsSame"); }
-  QORNamingReference_var GetNamingReference() override { throw std::logic_error("GetNamingReference"); }
+  QORNamingReference_var GetNamingReference(QORNamingReference*) override {
+    throw std::logic_error("GetNamingReference");
+  }
   void AppendInit(const QORISpecObject_var& feature) override { throw std::logic_error("AppendInit"); }
   void RemoveInitLabel(const QORISpecObject_var& feature, int position) override {
     throw std::logic_error("RemoveInitLabel");

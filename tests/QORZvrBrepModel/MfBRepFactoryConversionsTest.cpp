@@ -173,9 +173,9 @@ TEST_F(BRepConversions, AnEdgeInSuperBRepModeIsCopiedAsASuperBRepOnly) {
   const std::size_t before = Count();
   QORIMfRedge_var made;
   const auto raised = RaisedBy([&] { factory->CreateMfRedgeFromMfBRep(made, edge, support); });
-  // The plain B-rep feature shows no super B-rep of its own to copy.
-  EXPECT_EQ(raised.errorClass, "QORMfErrAssertFailed");
-  EXPECT_EQ(raised.text, L"!!superbrep");
+  // The feature's word makes it a super B-rep, but it holds no super B-rep feature to copy.
+  EXPECT_EQ(raised.errorClass, "QORMfErrInternalError");
+  EXPECT_EQ(raised.text, L"attribute SuperBRep is unset");
   EXPECT_FALSE(made);
   EXPECT_EQ(Count(), before);
 
@@ -223,18 +223,19 @@ TEST_F(BRepConversions, PropagationsAreRefusedWithoutTheirType) {
 
 TEST_F(BRepConversions, ASuperBRepFeatureIsAChildOfItsOwnerOrNothingIsLeft) {
   const QORIMfBRep_var owner = MakeBRep(MfREDGE);
+  const QORISpecObject_var propagation = implementation->CreatePropagation(L"MfTangencyPropagation");
   const std::size_t before = Count();
   QORIMfSuperBRepFeature_var made;
+  factory->CreateMfSuperBRepFeature(made, owner, propagation);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetInitialBRep().Get(), owner.Get());
+  EXPECT_EQ(As<QORISpecObject>(made->GetPropagation()), propagation);
+  EXPECT_EQ(Count(), before + 1);
+
+  // The super B-rep feature refuses to be made without a propagation.
   const auto raised = RaisedBy([&] { factory->CreateMfSuperBRepFeature(made, owner, QORISpecObject_var()); });
-  if (raised.errorClass.empty()) {
-    ASSERT_TRUE(made);
-    EXPECT_EQ(made->GetInitialBRep().Get(), owner.Get());
-    EXPECT_EQ(Count(), before + 1);
-  } else {
-    EXPECT_EQ(raised.text, L"MfSuperBrepFeature != NULL_var");
-    EXPECT_FALSE(made);
-    EXPECT_EQ(Count(), before);
-  }
+  EXPECT_EQ(raised.text, L"feature Propagation is NULL");
+  EXPECT_FALSE(made);
 }
 
 TEST_F(BRepConversions, AFaceFromTwoProfileElementsNeedsThemAndItsFeatureInThatOrder) {

@@ -145,7 +145,8 @@ QORNamingReference_var QORMfBRep::GetNamingReference() {
     QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__,
                                           QORUnicodeString(L"SuperBRepFeature"));
   // The super B-rep feature wraps the reference of this feature's own selection in its own.
-  return feature->GetNamingReference();
+  const QORNamingReference_var initial = GetBRepNamingReference();
+  return feature->GetNamingReference(initial.Get());
 }
 
 QORNamingReference_var QORMfBRep::GetBRepNamingReference() {

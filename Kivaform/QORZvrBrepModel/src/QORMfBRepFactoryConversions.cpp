@@ -202,7 +202,7 @@ void QORMfBRepFactory::CreateMfRBRepFromSuperBRep(QORIMfBRep_var& created, const
   ConvertFromMfBRep(made, *kind, brep, support);
   if (!made) return;
 
-  const QORISpecObject_var propagation = CopyPropagation(superBRep->GetPropagation());
+  const QORISpecObject_var propagation = CopyPropagation(As<QORISpecObject>(superBRep->GetPropagation()));
   made->SetSuperBRep(QORBaseUnknown_var(propagation.Get()), MfSBWithoutSecoursInit | MfSBWithMonoBody);
   const auto madeSuperBRep = As<QORIMfSuperBRep>(made);
   const QORIMfSuperBRepFeature_var madeFeature =

@@ -1,0 +1,294 @@
+// Super B-reps on a real part: a reference to the round of a plate's top front edge, widened by tangency to
+// the faces tangent to the round, with an Init face and a Secours face; followed through a growing pad,
+// through the loss of the round, through saving and reopening; and the feature's dump.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIDump.h"
+#include "Host/Modeler/QORIMfPropagFactManager.h"
+#include "Host/Modeler/QORIMfSuperBRep.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepFeature.h"
+#include "Support/QORTestRaised.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
+#include "tests/Support/QORTestTraceLog.h"
+
+namespace {
+
+using QORTestSupport::TraceLog;
+using Cells = std::set<const QORBaseUnknown*>;
+
+Cells SetOf(const QORListValQORBaseUnknown_var& cells) {
+  Cells set;
+  for (const auto& cell : cells) set.insert(cell.Get());
+  return set;
+}
+
+// A 100 x 50 plate, 20 thick, whose top front edge (y 0, z 20) is rounded with a radius of 5. The round
+// is tangent to the top and to the front face, and meets every other face at a sharp edge.
+class SuperBRep : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad_ = part_.Pad(Workbench::Rectangle(100, 50), 20);
+    part_.Update();
+    fillet_ = part_.Fillet({pad_.EdgeAt({50, 0, 20})}, 5);
+    part_.Update();
+  }
+
+  /// A point of the round, halfway round it, on a plate of that thickness.
+  static QORMathPoint OnRound(double thickness) {
+    const double offset = 5 - 5 * std::sqrt(0.5);
+    return {50, offset, thickness - offset};
+  }
+
+  /// The cell of the part's current result at the point, on a face.
+  const QORBaseUnknown* FaceAt(const QORMathPoint& point) const { return part_.LastShape().FaceAt(point).cell.Get(); }
+
+  /// A reference to the round, made a super B-rep widened by tangency.
+  Workbench::Reference SuperReference(std::uint32_t type = MfSBWithMonoBody | MfSBWithoutSecoursInit) {
+    Workbench::Reference reference = part_.Reference(fillet_.FaceAt(OnRound(20)));
+    const auto manager = As<QORIMfPropagFactManager>(reference.Spec()->GetFeatContainer());
+    const QORISpecObject_var tangency = As<QORISpecObject>(manager->CreatePropagation(L"MfTangencyPropagation"));
+    As<QORIMfBRep>(reference.Spec())->SetSuperBRep(QORBaseUnknown_var(tangency.Get()), type);
+    return reference;
+  }
+
+  static QORIMfSuperBRepFeature_var FeatureOf(const Workbench::Reference& reference) {
+    const auto super = As<QORIMfSuperBRep>(reference.Spec());
+    return super ? super->GetSuperBRepFeature() : QORIMfSuperBRepFeature_var();
+  }
+
+  /// The faces tangent to the round, the round included.
+  Cells TangentChain(double thickness) const {
+    return {FaceAt(OnRound(thickness)), FaceAt({50, 25, thickness}), FaceAt({50, 0, thickness / 2})};
+  }
+
+  Workbench::Part part_;
+  Workbench::Feature pad_;
+  Workbench::Feature fillet_;
+};
+
+}  // namespace
+
+TEST_F(SuperBRep, APlainReferenceIsNoSuperBRepUntilItIsWidened) {
+  const Workbench::Reference plain = part_.Reference(fillet_.FaceAt(OnRound(20)));
+  EXPECT_FALSE(As<QORIMfSuperBRep>(plain.Spec()));
+  EXPECT_EQ(plain.Cells().Size(), 1);
+
+  const Workbench::Reference widened = SuperReference();
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(widened);
+  ASSERT_TRUE(feature);
+  EXPECT_EQ(As<QORISpecObject>(feature->GetInitialBRep()), widened.Spec());
+  EXPECT_EQ(As<QORISpecObject>(feature->GetPropagation())->GetFather(), As<QORISpecObject>(feature));
+  EXPECT_EQ(feature->GetNbInits(), 0);
+  EXPECT_EQ(feature->GetNbSecours(), 0);
+  EXPECT_FALSE(feature->IsWithAutomaticSecours());
+}
+
+TEST_F(SuperBRep, TangencyGivesTheTangentChainAndAnInitAddsItsFaceAfterThePadGrows) {
+  const Workbench::Reference reference = SuperReference();
+  EXPECT_EQ(SetOf(reference.Cells()), TangentChain(20));
+
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(reference);
+  const Workbench::Reference back = part_.Reference(fillet_.FaceAt({50, 50, 10}));
+  feature->AddInit(As<QORIMfBRep>(back.Spec()), 1);
+  ASSERT_EQ(feature->GetNbInits(), 1);
+  EXPECT_EQ(As<QORISpecObject>(feature->GetInit(1)), back.Spec());
+  EXPECT_TRUE(feature->IsInit(QORBaseUnknown_var(back.Spec().Get())));
+  EXPECT_FALSE(feature->IsSecours(QORBaseUnknown_var(back.Spec().Get())));
+  Cells expected = TangentChain(20);
+  expected.insert(FaceAt({50, 50, 10}));
+  EXPECT_EQ(SetOf(reference.Cells()), expected);
+
+  pad_.SetLength(30);
+  part_.Update();
+  expected = TangentChain(30);
+  expected.insert(FaceAt({50, 50, 15}));
+  EXPECT_EQ(SetOf(reference.Cells()), expected);
+}
+
+TEST_F(SuperBRep, TheModeSaysWhetherInitsAndPropagationCount) {
+  const Workbench::Reference reference = SuperReference();
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(reference);
+  feature->AddInit(As<QORIMfBRep>(part_.Reference(fillet_.FaceAt({50, 50, 10})).Spec()), 0);
+  QORBrpScope* scope = As<QORIMfBRepPriv>(reference.Spec())->GetResolutionScope(QORBaseUnknown_var());
+  ASSERT_NE(scope, nullptr);
+  const Cells round{FaceAt(OnRound(20))};
+  Cells withInit = round;
+  withInit.insert(FaceAt({50, 50, 10}));
+  Cells all = TangentChain(20);
+  all.insert(FaceAt({50, 50, 10}));
+  const struct {
+    int mode;
+    Cells expected;
+  } cases[] = {{0, all}, {1, round}, {2, all}, {3, all}, {4, round}, {5, round}, {-1, round}, {9, round}};
+  for (const auto& test : cases) {
+    QORListValQORBaseUnknown_var cells;
+    QORRawCollint flags;
+    EXPECT_EQ(feature->GNResolveCells(scope, QORBaseUnknown_var(), cells, flags, test.mode), int(test.expected.size()))
+        << "mode " << test.mode;
+    EXPECT_EQ(SetOf(cells), test.expected) << "mode " << test.mode;
+    EXPECT_EQ(flags.Size(), cells.Size());
+  }
+  QORListValQORBaseUnknown_var cells;
+  EXPECT_EQ(feature->ResolveWithoutPropagation(scope, cells, 0), 2);
+  EXPECT_EQ(SetOf(cells), withInit);
+
+  const auto raised = QORTestSupport::RaisedBy([&] {
+    QORRawCollint flags;
+    feature->GNResolveCells(nullptr, QORBaseUnknown_var(), cells, flags, 0);
+  });
+  EXPECT_EQ(raised.errorClass, "QORMfErrNullPointerAccess");
+  EXPECT_EQ(raised.text, L"scope");
+}
+
+TEST_F(SuperBRep, FullResolutionCachesTheSelectorsItReturns) {
+  const Workbench::Reference reference = SuperReference();
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(reference);
+  feature->AddInit(As<QORIMfBRep>(part_.Reference(fillet_.FaceAt({50, 50, 10})).Spec()), 0);
+  QORBrpScope* scope = As<QORIMfBRepPriv>(reference.Spec())->GetResolutionScope(QORBaseUnknown_var());
+  QORListValQORBaseUnknown_var cells;
+  QORListPtrQORReportSelect selectors;
+  QORRawCollint kinds;
+  ASSERT_EQ(feature->GNResolve(scope, QORBaseUnknown_var(), cells, selectors, kinds, 0), 4);
+  std::map<const QORBaseUnknown*, int> kindOf;
+  for (int i = 1; i <= cells.Size(); ++i) {
+    kindOf[cells[i].Get()] = kinds[i];
+    EXPECT_NE(selectors[i], nullptr);
+    if (kinds[i] == 0) selectors[i]->Release();
+  }
+  // The round is named by the initial selector, the back face by the Init's, the tangent faces anew.
+  EXPECT_EQ(kindOf[FaceAt(OnRound(20))], 1);
+  EXPECT_EQ(kindOf[FaceAt({50, 50, 10})], 2);
+  EXPECT_EQ(kindOf[FaceAt({50, 25, 20})], 0);
+  EXPECT_EQ(kindOf[FaceAt({50, 0, 10})], 0);
+
+  QORListValQORBaseUnknown_var accesses;
+  QORRawCollint flags;
+  EXPECT_EQ(feature->GNResolveBReps(scope, QORBaseUnknown_var(), accesses, flags, 0), 4);
+  Cells accessed;
+  for (const auto& access : accesses) accessed.insert(As<QORIBRepAccess>(access)->GetCell().Get());
+  EXPECT_EQ(accessed, SetOf(cells));
+  EXPECT_EQ(feature->IsSolvable(scope, QORBaseUnknown_var(), 0), 1);
+}
+
+TEST_F(SuperBRep, TheSecoursStandsInWhenTheRoundIsGone) {
+  const Workbench::Reference reference = SuperReference();
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(reference);
+  // Picked before the round was made, the side face is named without it.
+  const Workbench::Reference right = part_.Reference(pad_.FaceAt({100, 25, 10}));
+  feature->AddSecours(As<QORIMfBRep>(right.Spec()), 0);
+  EXPECT_EQ(SetOf(reference.Cells()), TangentChain(20));
+
+  part_.Deactivate(fillet_);
+  part_.Update();
+  EXPECT_EQ(SetOf(reference.Cells()), Cells{FaceAt({100, 25, 10})});
+
+  feature->RemoveSecours(1);
+  EXPECT_EQ(feature->GetNbSecours(), 0);
+  QORBrpScope* scope = As<QORIMfBRepPriv>(reference.Spec())->GetResolutionScope(QORBaseUnknown_var());
+  EXPECT_EQ(feature->IsSolvable(scope, QORBaseUnknown_var(), 0), 0);
+}
+
+TEST_F(SuperBRep, ListsKeepOneElementPerPlaceAndRaiseOutOfRange) {
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(SuperReference());
+  const auto right = As<QORIMfBRep>(part_.Reference(fillet_.FaceAt({100, 25, 10})).Spec());
+  const auto left = As<QORIMfBRep>(part_.Reference(fillet_.FaceAt({0, 25, 10})).Spec());
+  const auto unset = QORTestSupport::RaisedBy([&] { feature->RemoveSecoursLabel(QORISpecObject_var(), 1); });
+  EXPECT_EQ(unset.text, L"acc->TestAttributeValue(ZVKey_SuperBRep_Secours(acc))");
+  feature->AddSecours(right, 0);
+  feature->AddSecours(right, 0);
+  EXPECT_EQ(feature->GetNbSecours(), 1);
+  EXPECT_TRUE(feature->IsSecours(QORBaseUnknown_var(right.Get())));
+  EXPECT_TRUE(feature->GetSecours(1));
+
+  // An element added as an Init leaves the Secours.
+  feature->AddInit(right, 0);
+  EXPECT_EQ(feature->GetNbSecours(), 0);
+  EXPECT_EQ(feature->GetNbInits(), 1);
+  EXPECT_TRUE(feature->IsInit(QORBaseUnknown_var(right.Get())));
+  feature->AddInit(left, 0);
+  feature->RemoveInit(4);
+  EXPECT_EQ(feature->GetNbInits(), 2);
+  feature->RemoveInit(QORBaseUnknown_var(right.Get()));
+  ASSERT_EQ(feature->GetNbInits(), 1);
+  EXPECT_TRUE(feature->IsInit(QORBaseUnknown_var(left.Get())));
+
+  const auto outOfRange = QORTestSupport::RaisedBy([&] { feature->GetInitLabel(0); });
+  EXPECT_EQ(outOfRange.errorClass, "QORMfErrOutOfRange");
+
+  // A propagation set again drops every Secours.
+  feature->AddSecours(right, 0);
+  const auto manager = As<QORIMfPropagFactManager>(As<QORISpecObject>(feature)->GetFeatContainer());
+  feature->SetPropagation(As<QORISpecObject>(manager->CreatePropagation(L"MfAdjacentPropagation")));
+  EXPECT_EQ(feature->GetNbSecours(), 0);
+  const auto aggregated =
+      QORTestSupport::RaisedBy([&] { feature->SetPropagation(As<QORISpecObject>(feature->GetPropagation())); });
+  EXPECT_EQ(aggregated.text, L"propagation deja agregee");
+}
+
+TEST_F(SuperBRep, AutomaticSecoursComeFromThePropagatedFaces) {
+  const Workbench::Reference reference = SuperReference(MfSBWithMonoBody | MfSBWithAutomaticSecoursInits);
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(reference);
+  EXPECT_TRUE(feature->IsWithAutomaticSecours());
+  QORBrpScope* scope = As<QORIMfBRepPriv>(reference.Spec())->GetResolutionScope(QORBaseUnknown_var());
+  QORListValQORBaseUnknown_var cells;
+  QORListPtrQORReportSelect selectors;
+  QORRawCollint kinds;
+  feature->GNResolve(scope, QORBaseUnknown_var(), cells, selectors, kinds, 0);
+  for (int i = 1; i <= selectors.Size(); ++i)
+    if (kinds[i] == 0 && selectors[i]) selectors[i]->Release();
+  // The two faces tangent to the round, not the round itself.
+  ASSERT_EQ(feature->GetNbSecours(), 2);
+  Cells secours;
+  for (int i = 1; i <= 2; ++i) secours.insert(As<QORIBRepAccess>(feature->GetSecours(i))->GetCell().Get());
+  EXPECT_EQ(secours, (Cells{FaceAt({50, 25, 20}), FaceAt({50, 0, 10})}));
+
+  feature->SetWithoutSecours();
+  EXPECT_FALSE(feature->IsWithAutomaticSecours());
+  EXPECT_EQ(feature->GetNbSecours(), 0);
+}
+
+TEST_F(SuperBRep, ASavedSuperBRepOpensWithItsInitAndItsPropagation) {
+  const Workbench::Reference reference = SuperReference();
+  FeatureOf(reference)->AddInit(As<QORIMfBRep>(part_.Reference(fillet_.FaceAt({50, 50, 10})).Spec()), 0);
+  const std::string name = reference.Name();
+  part_.Reopen((QORTestSupport::TempDir("SuperBRep") / "round.part").string());
+
+  const Workbench::Reference reopened = part_.FindReference(name);
+  ASSERT_TRUE(reopened);
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(reopened);
+  ASSERT_TRUE(feature);
+  EXPECT_EQ(feature->GetNbInits(), 1);
+  EXPECT_EQ(As<QORIMfPropagation>(feature->GetPropagation())->GetJournalingName(),
+            QORUnicodeString(L"MfTangencyPropagation"));
+  Cells expected = TangentChain(20);
+  expected.insert(FaceAt({50, 50, 10}));
+  EXPECT_EQ(SetOf(reopened.Cells()), expected);
+}
+
+TEST_F(SuperBRep, TheDumpShowsTheAttributesAndTheCaches) {
+  const Workbench::Reference reference = SuperReference();
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(reference);
+  feature->AddInit(As<QORIMfBRep>(part_.Reference(fillet_.FaceAt({50, 50, 10})).Spec()), 0);
+  TraceLog log;
+  As<QORIDump>(feature)->Dump(0);
+  EXPECT_TRUE(log.Holds("father      : " + reference.Name())) << log.Text();
+  EXPECT_TRUE(log.Holds("Init 1 : "));
+  EXPECT_FALSE(log.Holds("Secours 1"));
+  EXPECT_EQ(log.Count("---- SuperBrep ------------------------"), 2u);
+  EXPECT_FALSE(log.Holds("(Catchee)"));
+
+  reference.Cells();
+  TraceLog resolved;
+  As<QORIDump>(feature)->Dump(0);
+  EXPECT_TRUE(resolved.Holds("nbCurrentInitialCells_ : 1")) << resolved.Text();
+  EXPECT_EQ(resolved.Count("CurrentSelectors_["), 1u);
+}
