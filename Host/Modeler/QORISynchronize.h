@@ -1,6 +1,8 @@
 #pragma once
 // The external links of a container and the synchronization of each with the document it points at.
 
+#include <cstdint>
+
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -18,9 +20,12 @@ class QORISynchronize : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORISynchronize);
 
  public:
-  /// 1 when the link is in step with its target already.
-  virtual int GetSynchronizationState() = 0;
-  virtual HRESULT Synchronize() = 0;
+  /// 1 when the link is in step with its target already, 0 when not, 2 when its target cannot be reached.
+  virtual HRESULT GetSynchronizationStatus(int& status) = 0;
+  virtual HRESULT SynchronizeLink() = 0;
+  /// The time the link's owner was last modified.
+  virtual HRESULT GetLinkTimeStamps(std::int64_t& modified) = 0;
+  virtual HRESULT SynchronizeWithOptions() = 0;
 };
 using QORISynchronize_var = QORHandle<QORISynchronize>;
 

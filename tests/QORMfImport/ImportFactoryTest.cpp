@@ -149,7 +149,8 @@ TEST_F(TwoDocuments, ALinkedImportOfALineIsALineOfTheTargetPart) {
   ASSERT_TRUE(import);
   EXPECT_EQ(created, 1);
   EXPECT_EQ(std::string(import->GetType().c_str()), "WbDatumLine");
-  EXPECT_EQ(import->GetFather(), target.CurrentBody());
+  EXPECT_EQ(import->GetFather(), As<QORIPrtPart>(target.PartFeature())->GetBodyForExternalReferences())
+      << "a link into another document is an external reference";
   EXPECT_EQ(RaisedBy([&] {
               Public()->CreateImport(SourcePath(line).Get(), "QORIMfLine", SourcePath(point).Get(), nullptr);
             }).errorClass,

@@ -18,6 +18,7 @@
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfScopeAccess.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
@@ -167,14 +168,16 @@ TEST_F(Imports, AFaceImportedByEveryVersionIsThatFaceAlone) {
   EXPECT_NEAR(pad.Volume(), 100 * 50 * 20, 1e-6) << "the source keeps its result";
 }
 
-TEST_F(Imports, AFaceOfAPadIsImportedWithOrWithoutLinkIntoTheCurrentBody) {
+TEST_F(Imports, AFaceOfAPadIsImportedIntoTheCurrentBodyOrWithLinkAmongTheExternalReferences) {
   for (const bool link : {false, true}) {
     const QORISpecObject_var import = ImportSubElement(2, {50, 25, 20}, link);
     ASSERT_TRUE(import) << link;
     const QORBody_var body = ResultOf(import);
     ASSERT_TRUE(body) << link;
     EXPECT_NEAR(QORDynMassProperties3D(body.Get()).GetWetArea(), 100 * 50, 1e-6) << link;
-    EXPECT_EQ(import->GetFather(), target.CurrentBody()) << link;
+    const QORISpecObject_var expected =
+        link ? As<QORIPrtPart>(target.PartFeature())->GetBodyForExternalReferences() : target.CurrentBody();
+    EXPECT_EQ(import->GetFather(), expected) << link;
     EXPECT_EQ(static_cast<bool>(InputOf(import)), link) << "only a linked import has an input";
   }
 }

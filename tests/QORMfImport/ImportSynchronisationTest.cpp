@@ -10,10 +10,15 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Modeler/QORIActivate.h"
+#include "Host/Modeler/QORIBreak.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImport.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIShapeDependent.h"
+#include "Host/Modeler/QORISpecVersion.h"
+#include "Host/Modeler/QORISynchronize.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfImport.h"
@@ -139,15 +144,80 @@ TEST_F(Synchronisation, SavedAndReopenedTheImportStillTellsAndFollows) {
   EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6);
 }
 
-TEST_F(Synchronisation, ABrokenLinkLeavesTheGeometryAndTheImportInterfaces) {
+TEST_F(Synchronisation, ABrokenLinkLeavesTheGeometryAndMakesTheSetOfIsolatedReferences) {
   const QORISpecObject_var import = ImportFrontFace(true);
-  const auto link = As<QORIMechanicalImport>(import);
+  const auto part = As<QORIPrtPart>(target.PartFeature());
+  ASSERT_EQ(import->GetFather(), part->GetBodyForExternalReferences());
+  const auto link = As<QORIBreak>(import);
   ASSERT_TRUE(link);
-  EXPECT_EQ(link->BreakImportLink(), S_OK);
+  int kind = 0;
+  EXPECT_EQ(link->GetBreakKind(kind), S_OK);
+  EXPECT_EQ(kind, 1);
+  EXPECT_EQ(link->BreakExternalLink(), S_OK);
   EXPECT_FALSE(As<QORIMechanicalImport>(import)) << "an element without link";
+  EXPECT_TRUE(part->GetBodyForIsolatedExternalReferences()) << "made on the first break";
   EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6);
   GrowThePad();
   EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6);
+}
+
+TEST_F(Synchronisation, ADeactivatedLinkIsNotSynchronisedUntilItIsActivatedAgain) {
+  const QORISpecObject_var import = ImportFrontFace(true);
+  const auto activity = As<QORIActivate>(import);
+  const auto synchronize = As<QORISynchronize>(import);
+  ASSERT_TRUE(activity && synchronize);
+  int inactive = -1;
+  activity->DeactivateLink();
+  ASSERT_EQ(activity->GetLinkActivity(&inactive), S_OK);
+  EXPECT_EQ(inactive, 1);
+
+  GrowThePad();
+  int status = -1;
+  synchronize->GetSynchronizationStatus(status);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(synchronize->SynchronizeLink(), S_OK);
+  EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6) << "a link switched off keeps its element";
+
+  activity->ActivateLink();
+  activity->GetLinkActivity(&inactive);
+  EXPECT_EQ(inactive, 0);
+  EXPECT_EQ(synchronize->SynchronizeLink(), S_OK);
+  EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6);
+  synchronize->GetSynchronizationStatus(status);
+  EXPECT_EQ(status, 1);
+}
+
+TEST_F(Synchronisation, ASourceClosedFailsTheSynchronisationAndFollowsOnceOpenAgain) {
+  const QORISpecObject_var import = ImportFrontFace(true);
+  const std::string file = TestFile("SynchroClosedSource.QORPart"), padName = pad.Name();
+  pad.SetLength(30);
+  source.Update();
+  source.Save(file);
+  { const Workbench::Part closed = std::move(source); }
+  const auto synchronize = As<QORISynchronize>(import);
+  ASSERT_TRUE(synchronize);
+  EXPECT_EQ(synchronize->SynchronizeLink(), E_FAIL) << "no source to copy";
+  EXPECT_EQ(StampOf(import), 0) << "the missing source is stamped";
+  EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6);
+
+  source = Workbench::Part::Open(file);
+  EXPECT_EQ(synchronize->SynchronizeLink(), S_OK);
+  EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6) << "the link is found again in the reopened document";
+}
+
+TEST_F(Synchronisation, ANonImportOffersOnlyTheBreakOfTheLinkInterfaces) {
+  const Workbench::Feature point = target.Point({1, 2, 3});
+  EXPECT_TRUE(As<QORIBreak>(point.Spec()));
+  EXPECT_FALSE(As<QORISynchronize>(point.Spec()));
+  EXPECT_FALSE(As<QORIActivate>(point.Spec()));
+  int kind = 0;
+  As<QORIBreak>(point.Spec())->GetBreakKind(kind);
+  EXPECT_EQ(kind, 2);
+  QORListValQORUnicodeString modes;
+  modes.Append(QORUnicodeString(L"A"));
+  As<QORISpecVersion>(ImportFrontFace(true))->ListUpgradeModes(modes);
+  ASSERT_EQ(modes.Size(), 2);
+  EXPECT_EQ(modes[2], QORUnicodeString(L"Force"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Modeler/QORIPrtPart.h"
+
 #include <string>
 
 #include "Host/Kernel/QORDynMassProperties3D.h"
@@ -40,7 +42,9 @@ TEST_F(InterPartCopy, ALineCopiedWithOrWithoutLinkIsALineOfTheTargetPartHandedOv
     ASSERT_EQ(copy.GetResult(made), S_OK);
     EXPECT_EQ(TypeOf(made), "WbDatumLine");
     EXPECT_EQ(made->GetFeatContainer(), target.PartFeature()->GetFeatContainer());
-    EXPECT_EQ(made->GetFather(), target.CurrentBody());
+    const QORISpecObject_var expected =
+        link ? As<QORIPrtPart>(target.PartFeature())->GetBodyForExternalReferences() : target.CurrentBody();
+    EXPECT_EQ(made->GetFather(), expected) << "a linked copy is an external reference";
     const QORBody_var body = As<QORIGeometricalElement>(made)->GetBodyResult();
     ASSERT_TRUE(body) << "the copy has the line's geometry";
     EXPECT_NEAR(QORDynMassProperties3D(body.Get()).GetLength(), 10, 1e-9);

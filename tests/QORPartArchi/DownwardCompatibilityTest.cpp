@@ -31,8 +31,10 @@ class TestLink : public QORISynchronize, public QORIAlias {
   QOR_CLASS(TestLink);
 
  public:
-  int GetSynchronizationState() override { return state; }
-  HRESULT Synchronize() override { return ++synchronizations, succeeds ? S_OK : E_FAIL; }
+  HRESULT GetSynchronizationStatus(int& status) override { return status = state, S_OK; }
+  HRESULT SynchronizeLink() override { return ++synchronizations, succeeds ? S_OK : E_FAIL; }
+  HRESULT GetLinkTimeStamps(std::int64_t&) override { return E_FAIL; }
+  HRESULT SynchronizeWithOptions() override { return E_NOTIMPL; }
   QORUnicodeString GetAlias() override { return alias; }
   void SetAlias(const QORUnicodeString& name) override { alias = name; }
   int state = 0;

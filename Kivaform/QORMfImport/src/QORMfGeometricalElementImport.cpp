@@ -17,6 +17,7 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -252,7 +253,13 @@ void QORMfGeometricalElementImport::MoveIntoIsolatedReferences(const QORISpecObj
     const auto factory = As<QORIMechanicalRootFactory>(QORBaseUnknown_var(partFeature->GetFeatContainer().Get()));
     const QORIBasicTool_var mainTool = part->GetMainTool();
     if (factory && mainTool) {
-      isolated = factory->CreateGeometricalSetInDestination(QORUnicodeString(), As<QORISpecObject>(mainTool), 0);
+      // The set goes beside the main body: the aggregation rules keep sets out of bodies.
+      try {
+        isolated = factory->CreateGeometricalSetAfterDestination(QORUnicodeString(), As<QORISpecObject>(mainTool));
+      } catch (const QORThrown& thrown) {
+        if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+        thrown.Flush();
+      }
       if (isolated) {
         QORKivaInternalServices::SetBodyForIsolatedExternalReferences(part, As<QORIBasicTool>(isolated));
         const QORUnicodeString name =

@@ -155,13 +155,15 @@ HRESULT QORMfPartDownwardCompatibility::SynchronizeLink(const QORBaseUnknown_var
   const auto synchronize = link ? As<QORISynchronize>(link) : QORISynchronize_var();
   if (!synchronize) return S_OK;
   const QORUnicodeString name = AliasOf(link);
-  if (synchronize->GetSynchronizationState() == kSynchronized) {
+  int status = 0;
+  synchronize->GetSynchronizationStatus(status);
+  if (status == kSynchronized) {
     Report(Text("   Synchronization not needed for ") += name);
     return S_OK;
   }
   QORUnicodeString line = Text("   Synchronization of ");
   line += name;
-  if (SUCCEEDED(synchronize->Synchronize())) {
+  if (SUCCEEDED(synchronize->SynchronizeLink())) {
     Report(line += Text(" succeeded. "));
     synchronized = 1;
     return S_OK;
