@@ -8,6 +8,7 @@
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalCCP.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Runtime/QORError.h"
@@ -265,6 +266,26 @@ TEST_F(GeometricalElementCopyPaste, AReferencePlaneOfTheTargetPartIsLeftAlone) {
   const QORISpecObject_var father = referencePlane->GetFather();
   EXPECT_EQ(UpdateOnto(referencePlane, PathOf(set)), 1);
   EXPECT_EQ(referencePlane->GetFather(), father);
+}
+
+TEST_F(GeometricalElementCopyPaste, ADatumPastedIntoAnotherPartIsRebuiltThereAndKeepsNoSpareLinks) {
+  As<QORIProperty>(point)->SetProperty("datum_property_to_be_deleted", std::int64_t{1});
+  Workbench::Part other;
+  const QORISpecObject_var otherSet = other.NewGeometricalSet().Spec();
+  // The clipboard copy stands for a datum: its copy in the part is given a result from the spare links.
+  const auto pasted = CopyPaste(ContainerOf(part), Selection({point}), ContainerOf(other), {PathOf(otherSet)});
+
+  ASSERT_EQ(pasted.Size(), 1);
+  EXPECT_EQ(pasted[1]->GetFather(), otherSet);
+  ExpectNothingOfThePaste(pasted[1]);
+  other.Update();
+  const auto element = As<QORIGeometricalElement>(pasted[1]);
+  ASSERT_TRUE(element);
+  QORMathPoint centre, low, high;
+  element->GetCharacteristicPoints(centre, low, high);
+  EXPECT_NEAR(centre.GetX(), 10, 1e-9);
+  EXPECT_NEAR(centre.GetY(), 20, 1e-9);
+  EXPECT_NEAR(centre.GetZ(), 30, 1e-9);
 }
 
 }  // namespace

@@ -52,8 +52,10 @@ void CreateImportStyleResult(const QORISpecObject_var& copy, const QORISpecObjec
   QORSoftwareConfiguration* configuration = nullptr;
   int isNew = 0;
   QORMfAlgoConfigServices::GetConfiguration(copy, configuration, isNew);
-  if (configuration)
-    QORMfImportServices::PutImportVersion(QORMfImportServices::GetImportLevelModif(configuration), configuration);
+  // A configuration already at the current import level keeps it; a new one is given it.
+  if (configuration &&
+      QORMfImportServices::GetImportLevelModif(configuration) != QORMfImportServices::GetCurrentImportLevelModif())
+    QORMfImportServices::PutImportVersion(QORMfImportServices::GetCurrentImportLevelModif(), configuration);
   try {
     QORMfImportServices::CreateResult(copy, spare, QORMathTransformation(), QORMathBox(), kDatumImportOption,
                                       configuration);

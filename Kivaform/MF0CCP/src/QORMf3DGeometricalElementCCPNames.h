@@ -8,13 +8,15 @@
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Kivaform/MF0CCP/src/ImplementationCCP_MechNames.h"
 
 namespace QORMf3DGeometricalElementCCPNames {
 
-inline constexpr const char* kPrtCont = "QORPrtCont";
-inline constexpr const char* kPrtResult = "QORPrtResult";
-inline constexpr const char* kPrtResultWithOutLink = "QORPrtResultWithOutLink";
-inline constexpr const char* kProdCont = "QORProdCont";
+using ImplementationCCP_MechNames::kContextKeepNames;
+using ImplementationCCP_MechNames::kProdCont;
+using ImplementationCCP_MechNames::kPrtCont;
+using ImplementationCCP_MechNames::kPrtResult;
+using ImplementationCCP_MechNames::kPrtResultWithOutLink;
 
 /// The paste marks that a copy carries between its creation and the end of its update.
 inline constexpr const char* kToolAggregated = "mechanical_tool_aggregated";
@@ -33,8 +35,7 @@ inline constexpr const char* kSpareFeature = "TemporaryFeatureLink";
 /// The editor's path query that gives the path of a feature.
 inline constexpr int kEditorPathOfFeature = 2;
 /// A paste onto a designated target.
-inline constexpr int kContextualPaste = 2;
-inline constexpr int kContextKeepNames = 1;
+inline constexpr int kContextualPaste = ImplementationCCP_MechNames::kContextPasteOntoTarget;
 
 /// The source file that the element's copy-paste errors name.
 inline constexpr const char* kErrorFile = "Kivaform/MF0CCP/src/QORMf3DGeometricalElementCCP";
