@@ -6,7 +6,7 @@
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-QOR_REGISTER(QORBrpBridge).Base("QORBaseUnknown");
+QOR_REGISTER(QORBrpBridge).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
 
 HRESULT QORBrpBridge::CleanCache(const QORList<std::uint32_t>& numbers) {
   std::erase_if(cache_, [&](const CachePair& pair) { return numbers.Locate(pair.number) != 0; });

@@ -5,7 +5,7 @@
 
 #include "Host/Runtime/QORMetaClass.h"
 
-QOR_REGISTER(QORBrpGraph).Base("QORBaseUnknown");
+QOR_REGISTER(QORBrpGraph).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
 
 namespace {
 constexpr std::uint32_t kMagic = 0x47425251;  // "QRBG"

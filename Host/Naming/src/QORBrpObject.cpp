@@ -7,7 +7,7 @@
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-QOR_REGISTER(QORBrpObject).Base("QORBaseUnknown");
+QOR_REGISTER(QORBrpObject).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
 
 QORBrpObject::QORBrpObject(QORBrpGraph* graph, QORBrpScope* scope, std::uint32_t key)
     : QORBrpRoot(graph), key_(key), scope_(scope) {}

@@ -6,7 +6,7 @@
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-QOR_REGISTER(QORBrpScope).Base("QORBaseUnknown");
+QOR_REGISTER(QORBrpScope).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
 
 namespace {
 struct RZLBuffer {
