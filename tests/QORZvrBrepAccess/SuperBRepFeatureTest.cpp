@@ -8,13 +8,17 @@
 #include <map>
 #include <set>
 
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIDump.h"
+#include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIMfPropagFactManager.h"
 #include "Host/Modeler/QORIMfSuperBRep.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepFeature.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
+#include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Support/QORTestRaised.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
@@ -291,4 +295,83 @@ TEST_F(SuperBRep, TheDumpShowsTheAttributesAndTheCaches) {
   As<QORIDump>(feature)->Dump(0);
   EXPECT_TRUE(resolved.Holds("nbCurrentInitialCells_ : 1")) << resolved.Text();
   EXPECT_EQ(resolved.Count("CurrentSelectors_["), 1u);
+}
+
+TEST_F(SuperBRep, ASeveralBodySuperBRepKeepsAnInternalResultOfItsOwn) {
+  const Workbench::Reference reference = SuperReference(MfSBWithMultiBody | MfSBWithoutSecoursInit);
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(reference);
+  reference.Cells();
+  ASSERT_NE(feature->GetInternalScope(), nullptr);
+  const QORBody_var body = feature->GetInternalBody();
+  ASSERT_TRUE(body);
+  EXPECT_FALSE(feature->GetSickBody());
+  EXPECT_FALSE(feature->GetSickInternalBody());
+  EXPECT_EQ(feature->GetSickInternalCells().Size(), 0);
+
+  // In mode 0 the cells of the resolution scope are read from the internal scope, in other modes resolved.
+  QORListValQORBaseUnknown_var internal;
+  EXPECT_EQ(feature->GetCells(internal, 0), 3);
+  EXPECT_EQ(SetOf(internal), TangentChain(20));
+  QORListValQORBaseUnknown_var resolved;
+  EXPECT_EQ(feature->GetCells(resolved, 2), 3);
+  EXPECT_EQ(SetOf(resolved), TangentChain(20));
+
+  // The B-rep feature answers for its super B-rep: its accesses come from the super B-rep feature.
+  const auto super = As<QORIMfSuperBRep>(reference.Spec());
+  Cells accessed;
+  for (const auto& access : super->GetBReps(0, QORBaseUnknown_var()))
+    accessed.insert(As<QORIBRepAccess>(access)->GetCell().Get());
+  EXPECT_EQ(accessed, TangentChain(20));
+  const QORListPtrQORCell cells = super->GetCells(0, QORBaseUnknown_var());
+  EXPECT_EQ(cells.Size(), 3);
+  for (QORCell* cell : cells) cell->Release();
+  const QORListPtrQORGeometry geometries = super->GetGeometries(0, QORBaseUnknown_var());
+  EXPECT_EQ(geometries.Size(), 3);
+  for (QORGeometry* geometry : geometries) geometry->Release();
+
+  // Nothing resolved leaves no internal result.
+  QORListValQORBaseUnknown_var none;
+  QORListPtrQORReportSelect noSelectors;
+  QORRawCollint noKinds;
+  EXPECT_EQ(feature->BuildInternalResult(nullptr, nullptr, none, noSelectors, noKinds), nullptr);
+  EXPECT_EQ(feature->GetInternalScope(), nullptr);
+  EXPECT_FALSE(feature->GetInternalBody());
+}
+
+TEST_F(SuperBRep, TheNamingReferenceMakesTheSameSuperBRepAgain) {
+  const Workbench::Reference reference = SuperReference();
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(reference);
+  feature->AddInit(As<QORIMfBRep>(part_.Reference(fillet_.FaceAt({50, 50, 10})).Spec()), 0);
+  feature->SetWithAutomaticSecours();
+  const QORNamingReference_var named = As<QORIMfBRep>(reference.Spec())->GetNamingReference();
+  ASSERT_TRUE(named);
+
+  QORNamingReference *initial = nullptr, *propagation = nullptr, *inits = nullptr, *secours = nullptr;
+  ASSERT_EQ(QORMfJNServices::DecodeSuperBRepNamingReference(named.Get(), initial, propagation, inits, secours), 1);
+  const auto context = As<QORINamingContext>(reference.Spec()->GetFeatContainer());
+  QORListValQORISpecObject_var features;
+  EXPECT_EQ(QORMfJNServices::DecodeSuperBRepInitsNamingReference(inits, context, features, 0), 1);
+  EXPECT_EQ(features.Size(), 1);
+  features.RemoveAll();
+  EXPECT_EQ(QORMfJNServices::DecodeSuperBRepSecoursNamingReference(secours, context, features, 0), 1);
+  EXPECT_EQ(features.Size(), 0);
+
+  auto* factory = dynamic_cast<QORMfBRepFactory*>(As<QORIMfBRepFactory>(reference.Spec()->GetFeatContainer()).Get());
+  ASSERT_NE(factory, nullptr);
+  QORIMfBRep_var made;
+  factory->CreateSuperBRepFromNamingReference(made, named.Get(),
+                                              QORBaseUnknown_var(reference.Spec()->GetFeatContainer().Get()));
+  ASSERT_TRUE(made);
+  const QORIMfSuperBRepFeature_var again = As<QORIMfSuperBRep>(made)->GetSuperBRepFeature();
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetNbInits(), 1);
+  EXPECT_TRUE(again->IsWithAutomaticSecours());
+  EXPECT_EQ(again->IsSame(feature), 1);
+  EXPECT_EQ(feature->IsSame(feature), 0);
+  // Inits of different counts are not compared; propagations of different kinds are.
+  again->RemoveInit(1);
+  EXPECT_EQ(again->IsSame(feature), 1);
+  const auto manager = As<QORIMfPropagFactManager>(reference.Spec()->GetFeatContainer());
+  again->SetPropagation(As<QORISpecObject>(manager->CreatePropagation(L"MfAdjacentPropagation")));
+  EXPECT_EQ(again->IsSame(feature), 0);
 }
