@@ -6,6 +6,7 @@
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Frame/QORUILevelManager.h"
+#include "Host/Knowledge/QORIKnqParm.h"
 #include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
@@ -118,6 +119,8 @@ int QORMf3DGeometricalElementCCP::Update(QORBaseUnknown_Associations& associatio
   const auto baseUpdate = [&] { return ObjectCCP_SPEC::Update(associations, format, targets); };
   int answer = 0;
   if (QORFormatIs(format, kPrtCont) && clipboard) {
+    // A copied parameter keeps its own value.
+    if (const auto parameter = As<QORIKnqParm>(copy)) parameter->SetValuator(nullptr);
     errors.Guard([&] {
       ObjectCCP_SPEC::Update(associations, format, targets);
       if (source && !As<QORISlaveGeometry>(source) &&
