@@ -39,6 +39,9 @@ class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, publi
   HRESULT GetNameOfReference(QORUnicodeString& name) override;
   HRESULT IsAssociatedWithPublishedObject(bool& associated) override;
 
+  /// Asks the import's link for its element with loading, through the inner link when there is one.
+  void ForceLoad();
+
   /// Turns the import into an element without link, moved into the part's set of isolated references
   /// when it lay in the body for external references; always S_OK.
   HRESULT BreakLink();

@@ -86,6 +86,13 @@ class QORMfImportServices {
   /// Names the import after the last token of the publication it points at; S_FALSE when it points at
   /// none.
   static HRESULT InitImportNameWitPubName(const QORISpecObject_var& import);
+  /// The pairs to synchronise for an import of the source: the import and the source itself, or for a
+  /// mechanical tool the per-view features of both, or the tool's bodies of the import's view. E_FAIL when
+  /// either is null.
+  static HRESULT RetrieveSourceAndTargetFeaturesToSynchronize(const QORISpecObject_var& import,
+                                                              const QORBaseUnknown_var& source,
+                                                              QORListValQORBaseUnknown_var& targets,
+                                                              QORListValQORBaseUnknown_var& sources);
   /// The import software-modification level stored in the configuration; a null configuration raises.
   static short GetImportLevelModif(QORSoftwareConfiguration* configuration);
   /// Stamps the configuration with the import modification at that version, which must be the current

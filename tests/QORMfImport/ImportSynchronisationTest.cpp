@@ -22,6 +22,7 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfImport.h"
+#include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -203,6 +204,20 @@ TEST_F(Synchronisation, ASourceClosedFailsTheSynchronisationAndFollowsOnceOpenAg
   source = Workbench::Part::Open(file);
   EXPECT_EQ(synchronize->SynchronizeLink(), S_OK);
   EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6) << "the link is found again in the reopened document";
+}
+
+TEST_F(Synchronisation, AFaceImportIsSynchronisedFromTheElementItPointsAt) {
+  const QORISpecObject_var import = ImportFrontFace(true);
+  const QORISpecObject_var source = As<QORIMechanicalImportInternal>(import)->DirectlyImportedFrom();
+  QORListValQORBaseUnknown_var targets, sources;
+  EXPECT_EQ(QORMfImportServices::RetrieveSourceAndTargetFeaturesToSynchronize(import, QORBaseUnknown_var(source),
+                                                                              targets, sources),
+            S_OK);
+  ASSERT_EQ(sources.Size(), 1);
+  ASSERT_EQ(targets.Size(), 1);
+  EXPECT_EQ(sources[1], QORBaseUnknown_var(source));
+  EXPECT_EQ(targets[1], QORBaseUnknown_var(import));
+  EXPECT_EQ(QORMfImportServices::RetrieveSourceAndTargetFeaturesToSynchronize(import, {}, targets, sources), E_FAIL);
 }
 
 TEST_F(Synchronisation, ANonImportOffersOnlyTheBreakOfTheLinkInterfaces) {

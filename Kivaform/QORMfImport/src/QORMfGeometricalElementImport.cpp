@@ -6,6 +6,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
@@ -279,6 +280,15 @@ void QORMfGeometricalElementImport::MoveIntoIsolatedReferences(const QORISpecObj
     if (current == external && management) management->SetCurrentFeature(isolated);
     As<QORISpecObject>(part)->Remove(external, 0);
   }
+}
+
+void QORMfGeometricalElementImport::ForceLoad() {
+  const auto link = As<QORIExternalLink>(QORBaseUnknown_var(Identity()));
+  if (!link) return;
+  QORIExternalLink_var inner;
+  const QORIExternalLink_var asked = link->GetTargetExternalLink(inner) == S_OK && inner ? inner : link;
+  QORBaseUnknown_var element;
+  asked->GetLinkTarget(element, 1);
 }
 
 void QORMfGeometricalElementImport::PropagateModification() {
