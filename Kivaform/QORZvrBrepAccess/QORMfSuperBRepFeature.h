@@ -154,7 +154,8 @@ class QORMfSuperBRepFeature : public QORSpecLifeCycleObjectExt, public QORIMfSup
   void AppendElement(List list, const QORISpecObject_var& feature);
   void RemoveElement(List list, const QORISpecObject_var& feature, int position);
   void RemoveAt(List list, int position);
-  QORISpecObject_var LabelLeft(List list, int position);
+  /// The stored element at the position, raising out of range outside 1..size.
+  QORISpecObject_var CheckedElement(List list, int position);
   QORBaseUnknown_var AccessOf(List list, int position);
   bool HoldsSameElement(List list, const QORISpecObject_var& feature);
   bool HoldsAccess(List list, const QORIBRepAccess_var& access);

@@ -44,13 +44,10 @@ QORReportSelect* QORMfSuperBRepFeature::SelectorOf(const QORISpecObject_var& ele
 }
 
 bool QORMfSuperBRepFeature::IsSameElement(const QORISpecObject_var& first, const QORISpecObject_var& second) {
-  QORReportSelect* firstSelector = nullptr;
-  QORReportSelect* secondSelector = nullptr;
   try {
-    firstSelector = SelectorOf(first);
-    secondSelector = SelectorOf(second);
-    const bool same = firstSelector && secondSelector && firstSelector->IsEqual(secondSelector);
-    return same;
+    QORReportSelect* firstSelector = SelectorOf(first);
+    QORReportSelect* secondSelector = SelectorOf(second);
+    return firstSelector && secondSelector && firstSelector->IsEqual(secondSelector);
   } catch (const QORThrown& thrown) {
     if (!IsError(thrown)) throw;
     thrown.Flush();

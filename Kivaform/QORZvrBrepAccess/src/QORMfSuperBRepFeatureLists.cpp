@@ -193,7 +193,7 @@ void QORMfSuperBRepFeature::DropAllSecours() {
 int QORMfSuperBRepFeature::GetNbInits() { return ListSize(List::Inits); }
 int QORMfSuperBRepFeature::GetNbSecours() { return ListSize(List::Secours); }
 
-QORISpecObject_var QORMfSuperBRepFeature::LabelLeft(List list, int position) {
+QORISpecObject_var QORMfSuperBRepFeature::CheckedElement(List list, int position) {
   const int size = ListSize(list);
   if (position < 1 || position > size)
     QORMfRaise<QORMfErrOutOfRange>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"numero Init"), position,
@@ -201,11 +201,13 @@ QORISpecObject_var QORMfSuperBRepFeature::LabelLeft(List list, int position) {
   return StoredElement(list, position);
 }
 
-QORISpecObject_var QORMfSuperBRepFeature::GetInitLabel(int position) { return LabelLeft(List::Inits, position); }
-QORISpecObject_var QORMfSuperBRepFeature::GetSecoursLabel(int position) { return LabelLeft(List::Secours, position); }
+QORISpecObject_var QORMfSuperBRepFeature::GetInitLabel(int position) { return CheckedElement(List::Inits, position); }
+QORISpecObject_var QORMfSuperBRepFeature::GetSecoursLabel(int position) {
+  return CheckedElement(List::Secours, position);
+}
 
 QORBaseUnknown_var QORMfSuperBRepFeature::AccessOf(List list, int position) {
-  const QORISpecObject_var element = LabelLeft(list, position);
+  const QORISpecObject_var element = CheckedElement(list, position);
   if (As<QORIMfBRep>(element)) return QORBaseUnknown_var(element.Get());
   QORBrpScope* scope = InitialResolutionScope();
   if (!scope) return {};
