@@ -36,6 +36,9 @@ class QOREZvrFtrBRepManagerForZVD : public QORIZviFtrBRepManagerForZVD {
                             const QORISpecObject_var& selecting) override;
 
  private:
+  /// Whether the B-rep feature's colour (type 0), opacity (1) or both (11) is what the current sub-element's
+  /// cells show.
+  HRESULT IsDisplayedColour(const QORISpecObject_var& brep, int propertyType, bool& same);
   /// Fills the owner cache for the current sub-element.
   HRESULT ComputeFeatureForVisProperties(int mode, int flag);
   /// The owner is the master feature itself: the face belongs to it directly.

@@ -21,6 +21,7 @@
 #include "Kivaform/QORZvrBrepReport/QORBrpVisuAndEffectHashTable.h"
 
 class QORBrpGraph;
+class QORIKnqParm;
 class QORBrpScope;
 
 class QORMfGeomGPReportData : public QORGPReportData {
@@ -38,6 +39,10 @@ class QORMfGeomGPReportData : public QORGPReportData {
   /// cannot be made.
   virtual HRESULT StoreVisuAndEffect(unsigned int key, unsigned int packed, QORUuid* owner, unsigned char flag1,
                                      unsigned char flag2, unsigned char flag3);
+
+  /// The knowledge parameter that an applicative attribute carried onto a node was written as; null when the
+  /// data holds none.
+  static QORHandle<QORIKnqParm> DecodeKnqParm(const _SEQUENCE_octet& data);
 
   /// Takes the part configuration of `feature` (weakly kept) as the reference configuration.
   HRESULT SetFeatureReferenceForConfig(const QORBaseUnknown_var& feature);

@@ -1,28 +1,129 @@
 #pragma once
-// Keeps the colour and attribute B-rep features of the part on faces that still exist.
+// The applicative attributes and legacy colours of faces and other sub-elements. Attributes live either on
+// an attribute B-rep feature (property "FeatureForAttributes") that designates the face, or as data of the
+// face's naming node when its scope was filled from another part; legacy colours live on a colour B-rep
+// feature (property "FeatureForColor"). These services find the holders of a face along its parent list,
+// read, write and remove what they hold, drop the B-rep features whose face is gone, and carry colours and
+// attributes over to imports and pasted copies. All are static and keep nothing between calls.
 
+#include <cstdint>
+
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Runtime/QORList.h"
+#include "Host/Runtime/QORString.h"
+#include "Host/Visualization/QORVisTypes.h"
 
 class QORBrpBucketTable;
 class QORBrpGraph;
 class QORBrpObject;
 class QORBrpScope;
+class QORIKnqParm;
+class QORIZviFtrBRepManagerForZVD;
+class QORZvrNodesAndFeatureList;
+
+/// 0 attributes, 4 colours.
+using QORZvrBAS_Type = int;
 
 class QORZvrBRepAttributeServices {
  public:
-  /// Removes the colour and attribute features of `feature` whose face is gone.
-  static HRESULT Clean_FB_on_Feature(const QORISpecObject_var& feature, int mode, int noCheck);
-  /// S_OK for an import without link, S_FALSE otherwise.
-  static HRESULT IsImportWithoutLink(const QORBaseUnknown_var& feature);
-  /// Kind 0 removes the node's colour visu attribute, kind 1 its opacity visu attribute (or resets it to
-  /// the default colour when its scope still carries a visual property).
-  static HRESULT RemoveGNColorOnNode(QORBrpObject* node, int kind, int option);
+  QORZvrBRepAttributeServices() = delete;
 
-  /// Whether the colours and attributes of a copied scope must be synchronised: `need` 1 when they must.
-  /// `sortedGraph`, when given, is the graph whose order of scopes serves the decision.
-  static HRESULT IsSynchronizationNecessary(QORBrpScope* scope, int mode, int& need, int& flag, int option,
-                                            QORBrpBucketTable* buckets, QORBrpGraph* sortedGraph);
+  static constexpr QORZvrBAS_Type kAttributes = 0;
+  static constexpr QORZvrBAS_Type kColours = 4;
+
+  /// @name Parent search and reading.
+  ///@{
+  /// The parents of a node grouped by owning feature; the number of parents, -1 on a null node or when a
+  /// parent could not be placed.
+  static int SortParentsOfNode(QORBrpObject* node, QORListPtrQORBrpObject& parents);
+  /// Appends the node and, depth first, its ancestors; `counter` bounds the nodes expanded over a search.
+  static int SearchGranFathers(QORBrpObject* node, QORListPtrQORBrpObject& nodes, int& counter, QORZvrBAS_Type type);
+  /// The topmost father of a chain of only modification children that ends at the node.
+  static HRESULT GetUnikNodeForAttr(QORBrpObject* node, QORBrpObject*& answer);
+  /// The attribute nodes of each naming node of the access; E_FAIL when there are none.
+  static HRESULT GetNodesForAttr(const QORIBRepAccess_var& access, QORListPtrQORBrpObject& nodes);
+  /// The feature of a node's scope in a naming context; null when there is none.
+  static QORISpecObject_var GetSpec(QORBrpObject* node, const QORINamingContext_var& context);
+  /// The spec container of the access's graph: S_OK and none without scope, E_FAIL for a scope without graph.
+  static HRESULT GetNamingContext(const QORIBRepAccess_var& access, QORINamingContext_var& context);
+  /// Fills the list with the master features of the ancestors of the access's naming nodes; the number of
+  /// entries.
+  static int FindParents(const QORIBRepAccess_var& access, QORZvrNodesAndFeatureList& list, QORZvrBAS_Type type);
+  /// The attributes of the manager's access along the list (filled when empty): with `values` nonzero names
+  /// and values, else names only. The lists are made here and handed to the caller, null on failure.
+  static HRESULT FindAllAttributes(QORIZviFtrBRepManagerForZVD* manager, QORListValQORUnicodeString** names,
+                                   QORListValQORBaseUnknown_var** values, QORZvrNodesAndFeatureList* list,
+                                   int withValues);
+  /// The attributes of each face, appended to its entry of the arrays (index = position - 1): S_OK when every
+  /// face has some, S_FALSE some, E_FAIL none.
+  static HRESULT GetAttributesOnFaces(const QORListPtrQORIBRepAccess& faces, QORListValQORUnicodeString* names,
+                                      QORListValQORBaseUnknown_var* values);
+  /// The same for faces of one feature.
+  static HRESULT GetAttributesOnFacesInternal(const QORListPtrQORIBRepAccess& faces, QORListValQORUnicodeString* names,
+                                              QORListValQORBaseUnknown_var* values);
+  /// With a name: 1 when the node's data of the name gave a parameter; without: the count of the node's
+  /// attribute names. 0 for a null node or when `parameter` is already given.
+  static int GetKnqOnNode(QORBrpObject* node, QORIKnqParm*& parameter, const QORUnicodeString& name);
+  /// For a datum: S_OK without the mechanical-import interface, S_FALSE with it; E_FAIL for other features.
+  static HRESULT IsImportWithoutLink(const QORBaseUnknown_var& feature);
+  ///@}
+
+  /// @name Check and clean of colour and attribute B-rep features.
+  ///@{
+  /// The candidates that no longer designate a node of their father's (or of `feature`'s) scope.
+  static HRESULT CheckBrepFeature(const QORISpecObject_var& feature, const QORListValQORBaseUnknown_var& candidates,
+                                  QORListValQORBaseUnknown_var& invalid);
+  /// Removes the colour features of earlier features along the face's parent list that the new one shadows.
+  static HRESULT CheckForInvalidBrepFeature(const QORIMfBRep_var& brep, QORIZviFtrBRepManagerForZVD* manager);
+  /// Removes the part's colour and attribute features whose face is gone.
+  static HRESULT CleanPart(const QORISpecObject_var& part);
+  /// Removes the colour and attribute features of `feature` (mode 2: of its container) whose face is gone;
+  /// mode 1 also those impacted by the feature; `noCheck` removes them all.
+  static HRESULT Clean_FB_on_Feature(const QORISpecObject_var& feature, int mode, int noCheck);
+  ///@}
+
+  /// @name Writing and removing.
+  ///@{
+  /// Writes attributes (type 0) or colours and opacities (type 4) on faces; `failed` lists the sorted
+  /// positions of the faces that failed.
+  static HRESULT SetAttributesOrColorOnFaces(const QORListPtrQORIBRepAccess& faces, QORListValQORUnicodeString** names,
+                                             QORListValQORBaseUnknown_var** values, const QORRawCollint& red,
+                                             const QORRawCollint& green, const QORRawCollint& blue,
+                                             const QORRawCollint& opacity, QORZvrBAS_Type type, QORRawCollint& failed);
+  /// The faces grouped by the owner of their visual properties, with their 1-based input positions.
+  static HRESULT SortBRepAccess(const QORListPtrQORIBRepAccess& faces, QORIZviFtrBRepManagerForZVD* manager,
+                                QORListPtrQORIBRepAccess& sorted, QORRawCollint& positions);
+  static HRESULT ModifyOrCreateAttributes(const QORISpecObject_var& brep, QORListValQORUnicodeString* names,
+                                          QORListValQORBaseUnknown_var* values, QORIBRepAccess_var access);
+  /// -1 leaves a component or the opacity unchanged.
+  static HRESULT ModifyColor(const QORIMfBRep_var& brep, int red, int green, int blue, int opacity);
+  static HRESULT SetOpacityOnFaces(const QORListValQORBaseUnknown_var& faces, const QORRawCollint& opacity,
+                                   QORRawCollint& failed);
+  static HRESULT RemoveAttributesOnFtrBRep(const QORIMfBRep_var& brep, const QORListValQORUnicodeString& names,
+                                           QORListValQORUnicodeString& removed, int& count);
+  static HRESULT RemoveGNAttributesOnNode(QORBrpObject*& node, const QORListValQORUnicodeString& names);
+  static HRESULT RemoveGPPropertyOnFaces(const QORListValQORBaseUnknown_var& faces, QORVisPropertyType type);
+  static HRESULT RemoveOpacityOnFaces(const QORListValQORBaseUnknown_var& faces);
+  static HRESULT RemoveColorOnNodeIfFeatureIsADatum(QORIBRepAccess_var access, QORISpecObject_var& linkedImport,
+                                                    QORVisPropertyType type);
+  /// Type 11 deletes the node's colour attribute; 0 and 1 reset the colour or the opacity to the scope's
+  /// default, deleting the attribute when the other one is at its default. A non-zero flag changes nothing.
+  static HRESULT RemoveGNColorOnNode(QORBrpObject* node, int type, int flag);
+  ///@}
+
+  /// @name Synchronisation after update and copy-paste.
+  ///@{
+  /// Whether the colours (mode 1 or 3) or attributes (2 or 3) of a copied scope have holders upstream:
+  /// `colour` and `attributes` are set to 1 for what must be carried over. `sortedGraph`, when given, is the
+  /// graph whose order of scopes serves the decision.
+  static HRESULT IsSynchronizationNecessary(QORBrpScope* scope, int mode, int& colour, int& attributes, int option,
+                                            QORBrpBucketTable* seen, QORBrpGraph* sortedGraph);
+  static HRESULT SynchroAttributes(const QORISpecObject_var& import);
   /// Synchronises the colours and attributes of a pasted scope with those of the scope it was copied from.
-  static HRESULT SynchroAttributesOnCopyPaste(QORBrpScope* source, QORBrpScope* target, int priorityLevel, int first,
-                                              int second);
+  static HRESULT SynchroAttributesOnCopyPaste(QORBrpScope* source, QORBrpScope* target, int mode, int priorityLevel,
+                                              int flag);
+  ///@}
 };

@@ -31,6 +31,9 @@ class QORZvrFtrBrepsAndFeature {
     colourFeatures_.RemoveAll();
   }
 
+  /// Takes the B-rep feature out of the list of its type, so that no other face matches it.
+  void RemoveBRepFeature(const QORISpecObject_var& brep, int type);
+
   /// Resolves, once per type, the nodes that each B-rep feature of the type designates.
   HRESULT InitialiseLesNoeudsDeMesFtrsBrep(int type, QORIZviFtrBRepManagerForZVD* manager);
   /// The nodes built for a B-rep feature of the type; E_FAIL before

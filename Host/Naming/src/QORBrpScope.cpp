@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORBrpScope).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
@@ -129,6 +130,20 @@ bool QORBrpScope::Holds(const QORBrpObject* node) const {
   if (!node) return false;
   EnsurePositionTable();
   return positions_.count(node) != 0;
+}
+
+bool QORBrpScope::HasKNQ() const {
+  static constexpr std::uint8_t kPrefix[] = {'K', 'N', 'Q'};
+  for (const QORBrpObject* node : nodes_)
+    for (const auto& [key, value] : node->Data())
+      if (key.size() >= 3 && std::equal(kPrefix, kPrefix + 3, key.begin())) return true;
+  return false;
+}
+
+bool QORBrpScope::HasVisualProperty() const {
+  for (const QORBrpObject* node : nodes_)
+    if (node->Data().count(QORBrpVisuAttributeOnNode::NodeDataKey()) != 0) return true;
+  return false;
 }
 
 void QORBrpScope::IndexNode(QORBrpObject* node) const {

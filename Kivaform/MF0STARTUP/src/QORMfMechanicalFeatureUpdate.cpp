@@ -46,11 +46,13 @@ int VisibleFlag(QORBaseUnknown* object, int otherwise) {
   return flag;
 }
 
-/// Removes the colour and attribute features of `owner` when `master` is active.
+/// Removes the colour and attribute features of `owner` when `master` is active; a feature without master
+/// is its own.
 void CleanAttributeFeatures(const QORISpecObject_var& master, const QORISpecObject_var& owner) {
-  if (!master) return;
+  const QORISpecObject_var& judged = master ? master : owner;
+  if (!judged) return;
   unsigned char activity = kActive;
-  QORZvrActivityServices::ActivityStatus(master, activity);
+  QORZvrActivityServices::ActivityStatus(judged, activity);
   if (activity == kActive) QORZvrBRepAttributeServices::Clean_FB_on_Feature(owner, 0, 0);
 }
 

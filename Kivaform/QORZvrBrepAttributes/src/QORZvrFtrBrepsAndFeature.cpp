@@ -45,6 +45,16 @@ QORListValQORISpecObject_var* QORZvrFtrBrepsAndFeature::ListOf(int type) {
   return nullptr;
 }
 
+void QORZvrFtrBrepsAndFeature::RemoveBRepFeature(const QORISpecObject_var& brep, int type) {
+  QORListValQORISpecObject_var* list = ListOf(type);
+  if (!list || !brep) return;
+  for (int position = 1; position <= list->Size(); ++position)
+    if ((*list)[position] && (*list)[position]->IsEqual(brep.Get())) {
+      list->RemovePosition(position);
+      return;
+    }
+}
+
 const std::unique_ptr<QORZvrFtrBrepsAndFeature::Nodes>& QORZvrFtrBrepsAndFeature::NodesOf(int type) const {
   return type == kColours ? colourNodes_ : attributeNodes_;
 }

@@ -1,0 +1,27 @@
+#pragma once
+// What the attribute services share: the B-rep feature manager of one task, made by the host's factory for
+// the configuration value (1 attributes, 0 colours) and given the part's configuration of that kind; and the
+// master of a feature.
+
+#include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
+#include "Host/Modeler/QORIZviPartAlgoConfigs.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+
+inline HRESULT QORZvrMakeAttributeManager(const QORBaseUnknown_var& object, int configuration,
+                                          QORIZviFtrBRepManagerForZVD_var& manager) {
+  const HRESULT made =
+      QORZviFtrBRepManagerForZVDFactory::CreateFtrBRepManagerForZVDFactory(object, configuration, manager);
+  if (FAILED(made) || !manager) return FAILED(made) ? made : E_FAIL;
+  const QORSoftwareConfiguration_var part = configuration == 1
+                                                ? QORZvlApplicativeAttributesAlgoConfig::RetrieveConfigOnPart(object)
+                                                : QORZvlGPAlgoConfig::RetrieveConfigOnPart(object);
+  manager->SetConfiguration(part.Get());
+  return S_OK;
+}
+
+/// The feature's master; a feature that the master query names nothing for is its own master.
+inline QORISpecObject_var QORZvrMasterOf(const QORISpecObject_var& feature) {
+  if (!feature) return QORISpecObject_var();
+  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
+  return master ? master : feature;
+}
