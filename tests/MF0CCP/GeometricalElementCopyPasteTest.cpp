@@ -6,6 +6,7 @@
 
 #include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/QORICutAndPastable.h"
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
@@ -286,6 +287,17 @@ TEST_F(GeometricalElementCopyPaste, ADatumPastedIntoAnotherPartIsRebuiltThereAnd
   EXPECT_NEAR(centre.GetX(), 10, 1e-9);
   EXPECT_NEAR(centre.GetY(), 20, 1e-9);
   EXPECT_NEAR(centre.GetZ(), 30, 1e-9);
+}
+
+TEST_F(GeometricalElementCopyPaste, APointPastedOntoAnElementOfASetGoesRightAfterIt) {
+  const auto pasted = CopyPaste(ContainerOf(part), Selection({point}), ContainerOf(part), {PathOf(point)});
+
+  ASSERT_EQ(pasted.Size(), 1);
+  EXPECT_EQ(pasted[1]->GetFather(), set);
+  const auto children = As<QORIDescendants>(set);
+  EXPECT_EQ(children->GetPosition(pasted[1]), children->GetPosition(point) + 1);
+  EXPECT_EQ(children->GetPosition(plane), children->GetPosition(point) + 2);
+  ExpectNothingOfThePaste(pasted[1]);
 }
 
 }  // namespace
