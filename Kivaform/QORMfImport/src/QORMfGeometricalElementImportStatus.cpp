@@ -5,7 +5,6 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Frame/QORUILevelManager.h"
 #include "Host/Modeler/QORIConnector.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
@@ -112,13 +111,11 @@ int QORMfGeometricalElementImport::IsResultSynchronized() {
       pointedFeature && IsInAnotherDocument(pointed, QORBaseUnknown_var(Identity())) &&
       !pointedFeature->IsUpToDate(QORBaseUnknown_var()))
     synchronised = 0;
-  if (const auto context = As<QORIPrdContextInput>(pointed)) {
+  if (As<QORIPrdContextInput>(pointed)) {
+    // With IRD_QORPARTR14 on, a context input without connector would be asked of the host's product
+    // input services, which this host does not have: its own state answers.
     const auto contextSpec = As<QORISpecObject>(pointed);
     synchronised = contextSpec && !contextSpec->IsUpToDate(QORBaseUnknown_var()) ? 0 : 1;
-    if (QORUILevelManager::IRD_QORPARTR14()) {
-      QORBaseUnknown_var connector;
-      if (context->GetContext(connector) != S_OK || !connector) synchronised = contextSpec ? 1 : 0;
-    }
   }
   return synchronised;
 }
