@@ -121,6 +121,17 @@ class QORZvrBRepAttributeServices {
   /// graph whose order of scopes serves the decision.
   static HRESULT IsSynchronizationNecessary(QORBrpScope* scope, int mode, int& colour, int& attributes, int option,
                                             QORBrpBucketTable* seen, QORBrpGraph* sortedGraph);
+  /// S_OK with both flags set to 1 when the feature was modified after the stamp (seconds, at least 1);
+  /// E_FAIL when it was not.
+  static HRESULT HasThisFeatureBrepFeatureModified(QORISpecObject_var feature, int stamp, int& first, int& second);
+  /// Whether a solid of the feature's descendants, or of the tools its boolean operations take, was modified
+  /// after the stamp. `seen` records the features visited.
+  static HRESULT IsMySolidBranchModified(QORISpecObject_var feature, int stamp, QORBrpBucketTable*& seen, int& first,
+                                         int& second);
+  /// Whether the feature or, recursively, the features its input description modifies were modified after
+  /// the stamp.
+  static HRESULT AreMyInputsModified(QORISpecObject_var feature, int stamp, QORBrpBucketTable*& seen, int& first,
+                                     int& second);
   static HRESULT SynchroAttributes(const QORISpecObject_var& import);
   /// Synchronises the colours and attributes of a pasted scope with those of the scope it was copied from.
   static HRESULT SynchroAttributesOnCopyPaste(QORBrpScope* source, QORBrpScope* target, int mode, int priorityLevel,

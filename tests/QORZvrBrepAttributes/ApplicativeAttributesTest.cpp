@@ -9,6 +9,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
+#include "Host/Naming/QORBrpBucketTable.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
@@ -218,4 +219,36 @@ TEST(AttributesError, IsReportedThroughTheHostsErrorReturnWithItsKeyAndCatalog) 
   copy->GetErrorTable(rows, table);
   EXPECT_EQ(rows, 0) << "every text comes from the catalog";
   QORError::ClearLastError();
+}
+
+TEST_F(AttributesOnAPad, AFeatureIsModifiedAfterAStampOnlyWhenItsTimeIsLater) {
+  std::int64_t created = 0, modified = 0;
+  ASSERT_EQ(pad.Spec()->GetTimeStamps(created, modified), S_OK);
+  const int time = static_cast<int>(modified);
+  int first = 0, second = 0;
+  EXPECT_EQ(QORZvrBRepAttributeServices::HasThisFeatureBrepFeatureModified(pad.Spec(), time, first, second), E_FAIL)
+      << "a stamp equal to the feature's time";
+  EXPECT_EQ(first + second, 0);
+  EXPECT_EQ(QORZvrBRepAttributeServices::HasThisFeatureBrepFeatureModified(pad.Spec(), 0, first, second), E_INVALIDARG);
+  ASSERT_EQ(QORZvrBRepAttributeServices::HasThisFeatureBrepFeatureModified(pad.Spec(), time - 1, first, second), S_OK);
+  EXPECT_EQ(first + second, 2);
+
+  // The pad is a solid of the body's branch; a feature already seen is not walked again.
+  QORBrpBucketTable table;
+  QORBrpBucketTable* seen = &table;
+  first = second = 0;
+  EXPECT_EQ(QORZvrBRepAttributeServices::IsMySolidBranchModified(part.MainBody(), time, seen, first, second), E_FAIL);
+  EXPECT_EQ(first + second, 0);
+  table.RemoveAll();
+  EXPECT_EQ(QORZvrBRepAttributeServices::IsMySolidBranchModified(part.MainBody(), time - 1, seen, first, second), S_OK);
+  EXPECT_EQ(QORZvrBRepAttributeServices::IsMySolidBranchModified(part.MainBody(), time - 1, seen, first, second),
+            E_FAIL);
+  EXPECT_EQ(QORZvrBRepAttributeServices::AreMyInputsModified(part.MainBody(), time - 1, seen, first, second), S_OK)
+      << "a feature already seen";
+  QORBrpBucketTable* none = nullptr;
+  EXPECT_EQ(QORZvrBRepAttributeServices::AreMyInputsModified(pad.Spec(), time, none, first, second), E_INVALIDARG);
+  table.RemoveAll();
+  first = second = 0;
+  EXPECT_EQ(QORZvrBRepAttributeServices::AreMyInputsModified(pad.Spec(), time - 1, seen, first, second), S_OK);
+  EXPECT_EQ(first + second, 2);
 }
