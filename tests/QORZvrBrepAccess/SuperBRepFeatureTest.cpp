@@ -195,8 +195,11 @@ TEST_F(SuperBRep, TheSecoursStandsInWhenTheRoundIsGone) {
   part_.Update();
   EXPECT_EQ(SetOf(reference.Cells()), Cells{FaceAt({100, 25, 10})});
 
-  feature->RemoveSecours(1);
+  // A Secours given back by its B-rep feature leaves that feature its own label.
+  feature->RemoveSecours(QORBaseUnknown_var(right.Spec().Get()));
   EXPECT_EQ(feature->GetNbSecours(), 0);
+  EXPECT_TRUE(As<QORIMfBRep>(right.Spec())->GetSpecLabel());
+  EXPECT_EQ(SetOf(right.Cells()), Cells{FaceAt({100, 25, 10})});
   QORBrpScope* scope = As<QORIMfBRepPriv>(reference.Spec())->GetResolutionScope(QORBaseUnknown_var());
   EXPECT_EQ(feature->IsSolvable(scope, QORBaseUnknown_var(), 0), 0);
 }

@@ -166,9 +166,8 @@ void QORMfSuperBRepFeature::RemoveSecoursAccess(const QORIBRepAccess_var& access
 void QORMfSuperBRepFeature::RemoveSecours(const QORBaseUnknown_var& element) {
   if (!element) return;
   if (const auto brep = As<QORIMfBRepPriv>(element)) {
-    const QORISpecObject_var label = brep->GetSpecLabel();
-    RemoveElement(List::Secours, label, 0);
-    DiscardMadeLabel(label);
+    // The label is the B-rep feature's own, which holds no father either: it stays with its feature.
+    RemoveElement(List::Secours, brep->GetSpecLabel(), 0);
   } else if (const auto access = As<QORIBRepAccess>(element)) {
     RemoveSecoursAccess(access);
   } else if (IsCell(element)) {
