@@ -60,17 +60,6 @@ HRESULT QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded(const QORI
 // The writer of an intersection edge's initial locations is not written yet: it refuses and stores nothing.
 HRESULT QORMfIntersectionEdge::SetLocationsInit(const QORListValQORBrpLocation_var&) { return E_NOTIMPL; }
 
-// The edge-init manager keeps nothing yet: it never reports a cut initial edge and stores nothing.
-QORMfEdgeInitManager::QORMfEdgeInitManager(QORMfIntersectionEdge* owner) : _owner(owner) {}
-QORMfEdgeInitManager::~QORMfEdgeInitManager() = default;
-void QORMfEdgeInitManager::Reset(int) {}
-HRESULT QORMfEdgeInitManager::VerifyAndSet(int, int, const QORListValQORBaseUnknown_var&, QORBrpScope*,
-                                           const QORListValQORBaseUnknown_var&, const QORListValQORBaseUnknown_var&,
-                                           const QORRawCollint&, const QORRawCollint&, int& result) {
-  result = 0;
-  return E_NOTIMPL;
-}
-
 // The look-up of a lost initial edge among the edges of a new result is not written yet: nothing is found.
 HRESULT QORMfTopoLookFor::ConnexBRepAccess(const QORBaseUnknown_var&, int, int, const QORIMfBRep_var&, QORBrpScope*,
                                            const QORListValQORBaseUnknown_var&, const QORRawCollint&,

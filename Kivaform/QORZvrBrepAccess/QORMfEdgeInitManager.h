@@ -10,7 +10,9 @@
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORTypes.h"
 
+class QORBody;
 class QORBrpScope;
+class QOREdge;
 class QORMfIntersectionEdge;
 
 class QORMfEdgeInitManager {
@@ -39,6 +41,30 @@ class QORMfEdgeInitManager {
                        const QORRawCollint& firstValues, const QORRawCollint& secondValues, int& result);
 
  private:
+  /// A neighbour of the initial edge in the closed chain: null when absent or not connected to it.
+  struct NeighbourEdge {
+    QOREdge* edge = nullptr;
+    bool inFirstList = false;
+    std::array<QORCell_var, 2> vertices;
+  };
+  /// The initial edge as it lies in the chain now: its end edges, its ends' vertices, its neighbours
+  /// (previous, then next).
+  struct Chain {
+    QOREdge* firstEdge = nullptr;
+    QOREdge* lastEdge = nullptr;
+    std::array<QORCell_var, 2> ends;
+    std::array<NeighbourEdge, 2> neighbours;
+  };
+
+  void ClearMemory();
+  static Chain ReadChain(const QORBody* body, const QORListValQORBaseUnknown_var& initialCells,
+                         const QORListValQORBaseUnknown_var& firstEdges,
+                         const QORListValQORBaseUnknown_var& secondEdges);
+  /// 1000 x (previous neighbour changed) + 10 x (next neighbour changed), against the remembered layout.
+  int CompareWithMemory(QORBrpScope* scope, const Chain& chain);
+  /// Replaces the memory and the owner's attributes with the chain's layout.
+  void Remember(QORBrpScope* scope, const Chain& chain);
+
   QORMfIntersectionEdge* _owner = nullptr;
   int _retrieved = 0;
   unsigned _resultFeature = 0;
