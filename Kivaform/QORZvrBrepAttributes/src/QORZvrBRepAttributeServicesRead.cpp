@@ -137,7 +137,7 @@ HRESULT QORZvrBRepAttributeServices::FindAllAttributes(QORIZviFtrBRepManagerForZ
       bool read = true;
       if (entry->TestFlag(QORZvrNodesAndFeature::AttributesOnBRep) == S_OK)
         read = ReadFromBRepFeature(manager, list, *entry, **names, **values, withValues != 0);
-      else if (entry->TestFlag(QORZvrNodesAndFeature::AttributesOnNodes) == S_OK)
+      if (read && entry->TestFlag(QORZvrNodesAndFeature::AttributesOnNodes) == S_OK)
         read = ReadFromNodes(*entry, **names, **values, withValues != 0);
       if (!read) result = E_UNEXPECTED;
     }
