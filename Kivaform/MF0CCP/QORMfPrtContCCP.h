@@ -16,6 +16,12 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   QOR_CLASS(QORMfPrtContCCP);
 
  public:
+  QORMfPrtContCCP() = default;
+  QORMfPrtContCCP(const QORMfPrtContCCP&) = delete;
+  QORMfPrtContCCP& operator=(const QORMfPrtContCCP&) = delete;
+  /// The duplicators it keeps forget it.
+  ~QORMfPrtContCCP() override;
+
   void PrepareDeleteBooleanOperation(const QORISpecObject_var& operation) override;
   void PrepareDeleteShapeFeature(const QORISpecObject_var& feature) override;
   void PrepareDeleteBloc(const QORISpecObject_var& bloc) override;
@@ -62,8 +68,11 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   HRESULT InsertAfterCurrentForInsertion(const QORISpecObject_var& feature, int unused) override;
   QORListValQORISpecObject_var* GetFeaturesToPaste() override { return featuresToPaste_.get(); }
   HRESULT SetFeaturesToPaste(const QORListValQORISpecObject_var* features) override;
+  /// Keeps a reference to the duplicator, which learns who keeps it: S_OK, E_FAIL for no duplicator.
   HRESULT AddDuplicator(QORBaseUnknown* duplicator) override;
+  /// Drops the reference: S_OK when it was kept, 1 when it was not, E_FAIL for no duplicator.
   HRESULT RemoveDuplicator(QORBaseUnknown* duplicator) override;
+  /// Drops first the duplicators with a deleted object to duplicate; a new list, null when none is kept.
   std::unique_ptr<QORListValQORBaseUnknown_var> GetDuplicators() override;
 
   /// A component deleted or removed drops what one paste keeps (insertion point, paste target, current for
@@ -121,4 +130,5 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   QORBaseUnknown_var sourceContainer_;
   QORListValQORBaseUnknown_var alreadyInBoundary_;
   std::unique_ptr<QORListValQORISpecObject_var> featuresToPaste_;
+  QORListValQORBaseUnknown_var duplicators_;
 };

@@ -1,0 +1,61 @@
+// The duplicators that the part container's paste management keeps for its document.
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORILinkableObject.h"
+#include "Kivaform/MF0CCP/QORMfPrtContCCP.h"
+#include "Kivaform/QORZvrServices/QORZvrDuplicateObject.h"
+
+namespace {
+
+QORZvrDuplicateObject* DuplicatorOf(QORBaseUnknown* object) {
+  return dynamic_cast<QORZvrDuplicateObject*>(object ? object->Identity() : nullptr);
+}
+
+/// True when one of the objects to duplicate has left its document.
+bool HasDeletedObject(QORZvrDuplicateObject& duplicator) {
+  const auto objects = duplicator.GetListToDuplicate();
+  if (!objects) return false;
+  for (const auto& object : *objects) {
+    const auto linkable = As<QORILinkableObject>(object);
+    if (!linkable || !linkable->GetDocument()) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+QORMfPrtContCCP::~QORMfPrtContCCP() {
+  for (const auto& kept : duplicators_)
+    if (auto* duplicator = DuplicatorOf(kept.Get())) duplicator->SetPrtContainer(nullptr);
+}
+
+HRESULT QORMfPrtContCCP::AddDuplicator(QORBaseUnknown* object) {
+  auto* duplicator = DuplicatorOf(object);
+  if (!duplicator) return E_FAIL;
+  const QORBaseUnknown_var kept(duplicator);
+  if (!duplicators_.Locate(kept)) duplicators_.Append(kept);
+  duplicator->SetPrtContainer(this);
+  return S_OK;
+}
+
+HRESULT QORMfPrtContCCP::RemoveDuplicator(QORBaseUnknown* object) {
+  auto* duplicator = DuplicatorOf(object);
+  if (!duplicator) return E_FAIL;
+  if (!duplicators_.RemoveValue(QORBaseUnknown_var(duplicator))) return 1;
+  QORIPrtContCCPManagement_var keeper;
+  duplicator->GetPrtContainer(keeper);
+  if (keeper.Get() == this) duplicator->SetPrtContainer(nullptr);
+  return S_OK;
+}
+
+std::unique_ptr<QORListValQORBaseUnknown_var> QORMfPrtContCCP::GetDuplicators() {
+  for (int position = duplicators_.Size(); position >= 1; --position) {
+    auto* duplicator = DuplicatorOf(duplicators_[position].Get());
+    if (duplicator && HasDeletedObject(*duplicator)) {
+      duplicator->SetPrtContainer(nullptr);
+      duplicators_.RemovePosition(position);
+    }
+  }
+  if (duplicators_.IsEmpty()) return nullptr;
+  return std::make_unique<QORListValQORBaseUnknown_var>(duplicators_);
+}
