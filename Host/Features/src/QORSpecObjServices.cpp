@@ -8,6 +8,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObject.h"
 
@@ -136,9 +137,12 @@ std::unique_ptr<QORListValQORISpecObject_var> InstanceByAlias(const QORIContaine
   auto found = std::make_unique<QORListValQORISpecObject_var>();
   auto* features = container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;
   if (!features) return found;
-  for (const auto& [number, feature] : features->Features())
-    if (feature->GetDisplayName() == alias)
-      found->Append(As<QORISpecObject>(static_cast<QORBaseUnknown*>(feature.Get())));
+  for (const auto& [number, feature] : features->Features()) {
+    const auto spec = As<QORISpecObject>(static_cast<QORBaseUnknown*>(feature.Get()));
+    // The shown name is the alias of an object that has one, its display name otherwise.
+    const auto named = As<QORIAlias>(spec);
+    if ((named ? named->GetAlias() : feature->GetDisplayName()) == alias) found->Append(spec);
+  }
   return found;
 }
 
