@@ -67,12 +67,3 @@ HRESULT QORMfTopoLookFor::ConnexBRepAccess(const QORBaseUnknown_var&, int, int, 
   access = {};
   return E_NOTIMPL;
 }
-
-// The SC factor of a chain is not computed yet: the call refuses and changes nothing.
-#include "Kivaform/QORZvrBrepAccess/QORZvrMSECOOperator.h"
-HRESULT QORZvrMSECOOperator::ServiceComputeSCFactor(QORBrpScope*, int, const QORListValQORBaseUnknown_var&,
-                                                    QORListValQORBaseUnknown_var&, QORRawCollint&, const QORRawCollint&,
-                                                    int& factor) {
-  factor = 1;
-  return E_NOTIMPL;
-}
