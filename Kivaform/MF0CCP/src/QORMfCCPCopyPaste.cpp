@@ -5,9 +5,12 @@
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORPathElement.h"
+#include "Kivaform/MF0CCP/MfCcpTrace.h"
 #include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
 
 namespace {
+
+MfCcpTrace ZVccp("ZVccp");
 
 /// The source's paste format of that name, compared byte-wise; null when it lists none.
 const QORFormat* FindPasteFormat(const QORICutAndPastable& source, const char* name) {

@@ -17,11 +17,14 @@
 #include "Host/Modeler/QORIZviRenamingCheckServices.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORMsgCatalog.h"
+#include "Kivaform/MF0CCP/MfCcpTrace.h"
 #include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
 #include "Kivaform/MF0STARTUP/QORZvrRenamingServices.h"
 
 namespace {
+
+MfCcpTrace ZVccp("ZVccp");
 
 constexpr const char* kCatalog = "KivoNLS";
 constexpr const char* kNoNameChecking = "KivaNoNameCheckingForCCP";

@@ -10,10 +10,13 @@
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Visualization/QORIVisProperties.h"
+#include "Kivaform/MF0CCP/MfCcpTrace.h"
 #include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 
 namespace {
+
+MfCcpTrace ZVccp("ZVccp");
 
 /// The copy-paste context of a component that goes with the paste.
 constexpr std::int32_t ZVCCPContext_ComponentToBeDeleted = 5;
