@@ -2,10 +2,58 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORPrtCont.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIZviImportFormat.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
+
+namespace {
+
+/// A child that offers the formats whose codes its property "codes" lists, one decimal digit each.
+class FormatProbe : public QORIZviImportFormat {
+  QOR_CLASS(FormatProbe);
+
+ public:
+  HRESULT IsFormatAvailable(const QORZviImportFormatData&, unsigned char) override { return S_OK; }
+  HRESULT GetAvailableFormats(QORListValQORBaseUnknown_var& formats) override {
+    QORPropertyValue codes;
+    As<QORIProperty>(this)->GetProperty("codes", codes);
+    for (const wchar_t digit : std::get<QORUnicodeString>(codes).Str()) {
+      const QORZviImportFormatData_var format(new QORZviImportFormatData());
+      format->SetFormatData(static_cast<QORZviImportFormatName>(digit - L'0'), 0);
+      formats.Append(QORBaseUnknown_var(format.Get()));
+    }
+    return S_OK;
+  }
+};
+
+/// A body that exports its children that carry the property "exported".
+class ExportProbe : public QORIMechanicalExport {
+  QOR_CLASS(ExportProbe);
+
+ public:
+  QORListValQORBaseUnknown_var ListExportedResults() override {
+    QORListValQORBaseUnknown_var exported;
+    for (const auto& child : As<QORIDescendants>(this)->GetDirectChildren("QORISpecObject"))
+      if (As<QORIProperty>(child)->HasProperty("exported")) exported.Append(QORBaseUnknown_var(child.Get()));
+    return exported;
+  }
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(ImportFormatTests, {"ExportingBodyProbe", "", "", MfTool, {}},
+                     {"FormatOfferProbe", "", "", MfMechanicalFeature, {}});
+QOR_REGISTER(FormatProbe).Kind(2).Extends("FormatOfferProbe").Answers<QORIZviImportFormat>();
+QOR_REGISTER(ExportProbe).Kind(2).Extends("ExportingBodyProbe").Answers<QORIMechanicalExport>();
 
 namespace {
 
@@ -53,6 +101,54 @@ TEST(ImportFormat, AGeometricalElementAddsNoFormat) {
   QORListValQORBaseUnknown_var formats;
   EXPECT_EQ(offer->GetAvailableFormats(formats), S_OK);
   EXPECT_EQ(formats.Size(), 0);
+}
+
+class BodyImportFormat : public ::testing::Test {
+ protected:
+  QORISpecObject_var New(const char* type) {
+    auto* features = dynamic_cast<QORPrtCont*>(part.Document()->Container("QORPrtCont").Get());
+    return QORISpecObject_var(features->CreateFeature(QORLateType::Intern(type)).Get());
+  }
+  QORISpecObject_var Child(const char* codes, bool exported) {
+    const QORISpecObject_var child = New("FormatOfferProbe");
+    As<QORIProperty>(child)->SetProperty("codes", QORPropertyValue(QORUnicodeString(codes)));
+    if (exported) As<QORIProperty>(child)->SetProperty("exported", QORPropertyValue());
+    As<QORIDescendants>(body)->Append(child);
+    return child;
+  }
+  std::vector<int> Offered() {
+    QORListValQORBaseUnknown_var formats;
+    As<QORIZviImportFormat>(body)->GetAvailableFormats(formats);
+    std::vector<int> codes;
+    for (const auto& format : formats) {
+      QORZviImportFormatName name = QORZviImportFormatNone;
+      As<QORZviImportFormatData>(format)->GetFormatName(name);
+      codes.push_back(name);
+    }
+    return codes;
+  }
+
+  Workbench::Part part;
+  QORISpecObject_var body = New("ExportingBodyProbe");
+  AllViews on{1};
+};
+
+TEST_F(BodyImportFormat, TheBodyOffersTheFormatsCommonToItsExportedChildrenInTheOrderOfTheShortest) {
+  Child("5123", true);
+  Child("234", true);
+  Child("9", false);
+  EXPECT_EQ(Offered(), (std::vector<int>{2, 3})) << "the child that exports nothing does not restrict";
+}
+
+TEST_F(BodyImportFormat, WithoutExportedChildrenAllChildrenRestrictTheFormats) {
+  Child("123", false);
+  Child("32", false);
+  Child("", false);
+  EXPECT_EQ(Offered(), (std::vector<int>{3, 2})) << "an empty list does not restrict";
+  Child("4", false);
+  EXPECT_EQ(Offered(), std::vector<int>{});
+  QORListValQORBaseUnknown_var formats;
+  EXPECT_EQ(As<QORIZviImportFormat>(body)->GetAvailableFormats(formats), E_FAIL);
 }
 
 }  // namespace
