@@ -1,0 +1,107 @@
+// The copy and paste of bodies and geometrical sets: the paths and planes kept between the two steps of a
+// paste, and the copy as specification.
+
+#include "Kivaform/MF0CCP/QORMfBodyCCP.h"
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORIPrtContCCPManagement.h"
+#include "Host/Modeler/QORIZviCCPEditorManagement.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/MF0CCP/QORMfCCPServices.h"
+#include "Kivaform/MF0CCP/src/QORMfBodyCCPNames.h"
+
+using namespace QORMfBodyCCPNames;
+
+namespace {
+
+/// The editor's path query that gives the path of a feature.
+constexpr int kEditorPathOfFeature = 2;
+
+}  // namespace
+
+QORMfBodyCCP::QORMfBodyCCP(const QORMfBodyCCP& other)
+    : QORBaseUnknown(),
+      ObjectCCP_SPEC(),
+      QORComponentStateHandler(),
+      referencePath_(other.referencePath_),
+      firstPlane_(other.firstPlane_),
+      secondPlane_(other.secondPlane_),
+      thirdPlane_(other.thirdPlane_) {}
+
+QORMfBodyCCP& QORMfBodyCCP::operator=(const QORMfBodyCCP& other) {
+  referencePath_ = other.referencePath_;
+  firstPlane_ = other.firstPlane_;
+  secondPlane_ = other.secondPlane_;
+  thirdPlane_ = other.thirdPlane_;
+  return *this;
+}
+
+HRESULT QORMfBodyCCP::ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) {
+  if (toState == QORComponentState::Deleted || toState == QORComponentState::Removed) {
+    referencePath_ = QORPathElement_var();
+    firstPlane_ = secondPlane_ = thirdPlane_ = QORISpecObject_var();
+  }
+  return QORComponentStateHandler::ChangeComponentState(fromState, toState, context);
+}
+
+HRESULT QORMfBodyCCP::SetReferencePath(QORPathElement* path, const QORISpecObject_var& source) {
+  if (path != referencePath_.Get()) referencePath_ = QORPathElement_var(path);
+  if (!referencePath_) return S_OK;
+  // What lies between the leaf and the source object is not part of the selection of the source.
+  const QORBaseUnknown_var sourceObject(source);
+  referencePath_->InitToLeafElement();
+  const QORBaseUnknown_var leaf = referencePath_->NextFatherElement();
+  QORListValQORBaseUnknown_var fathers;
+  while (const QORBaseUnknown_var father = referencePath_->NextFatherElement()) {
+    if (sourceObject && father == sourceObject) break;
+    fathers.Append(father);
+  }
+  for (const QORBaseUnknown_var& father : fathers) referencePath_->RemoveElement(father.Get());
+  referencePath_->InitToLeafElement();
+  return S_OK;
+}
+
+QORPathElement_var QORMfBodyCCP::GetSelectionPath(const QORISpecObject_var& source) const {
+  const QORIZviCCPEditorManagement_var management = QORMfCCPServices::GetCCPEditorManagement();
+  if (!management) return {};
+  int position = 0;
+  QORISpecObject_var asked = source;
+  return management->GetPath(kEditorPathOfFeature, "QORIBasicTool", QORIContainer_var(), position, asked);
+}
+
+QORPathElement_var QORMfBodyCCP::GetTargetPath(const QORIContainer_var& container) const {
+  return QORMfCCPServices::GetTargetPath(container);
+}
+
+int QORMfBodyCCP::Create(QORBaseUnknown_Associations& associations, const QORFormat* format) {
+  const QORISpecObject_var body = GetFeature();
+  if (!body) return 0;
+  const QORIContainer_var source = body->GetFeatContainer();
+  const QORBaseUnknown_var paired = source ? associations.IsAssociatedTo(source.Get()) : QORBaseUnknown_var();
+  const QORIContainer_var target = paired ? As<QORIContainer>(paired) : QORIContainer_var();
+  if (format && IsResultFormat(format)) return 0;
+
+  const int answer = ObjectCCP_SPEC::Create(associations, format);
+  if (IsClipboard(source)) {
+    const auto management = target ? As<QORIPrtContCCPManagement>(target) : QORIPrtContCCPManagement_var();
+    const QORBaseUnknown_var image = associations.IsAssociatedTo(body.Get());
+    const auto copy = image ? As<QORISpecObject>(image) : QORISpecObject_var();
+    if (management && copy) management->AddFeatureToDestroyAfterAccident(copy);
+  } else {
+    MarkDatumChildren(associations, body);
+  }
+  return answer;
+}
+
+void QORMfBodyCCP::MarkDatumChildren(QORBaseUnknown_Associations& associations, const QORISpecObject_var& body) const {
+  const QORBaseUnknown_var image = associations.IsAssociatedTo(body.Get());
+  const auto descendants = image ? As<QORIDescendants>(image) : QORIDescendants_var();
+  if (!descendants) return;
+  for (const QORISpecObject_var& child : descendants->GetDirectChildren("QORISpecObject")) {
+    const QORBaseUnknown_var origin = child ? associations.WasAssociatedTo(child.Get()) : QORBaseUnknown_var();
+    const auto behavior = origin ? As<QORIMf3DBehavior>(origin) : QORIMf3DBehavior_var();
+    if (behavior && SUCCEEDED(behavior->IsADatum())) SetMark(child, kDatumToBeDeleted);
+  }
+}

@@ -1,0 +1,164 @@
+// Copy, cut and paste of a part's bodies, geometrical sets and of the part itself: what goes into the copy,
+// what a cut takes along, and bodies pasted into their own part or another one.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/ImplementationCCP_SPEC.h"
+#include "Host/Features/QORFormat.h"
+#include "Host/Features/QORICutAndPastable.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Visualization/QORPathElement.h"
+#include "Kivaform/MF0CCP/QORMfPartBodyCCP.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+
+namespace {
+
+QORIContainer_var ContainerOf(const Workbench::Part& part) { return part.PartFeature()->GetFeatContainer(); }
+
+QORBaseUnknown_var Object(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+
+/// The paste format of that name, made known as the paste framework does.
+const QORFormat* Format(const char* name) {
+  SpecBindNativeFormat(name, nullptr);
+  return QORFormat::GetRegisteredFormat(name);
+}
+
+/// The framework's road from the selection through a clipboard into the target container. The features
+/// pasted, in the order of the clipboard.
+QORListValQORISpecObject_var CopyPaste(const QORIContainer_var& source, const QORISpecObject_var& selected,
+                                       const QORIContainer_var& target) {
+  const QORFormat* format = Format("QORPrtCont");
+  const auto from = As<QORICutAndPastable>(source);
+  QORListValQORBaseUnknown_var boundary;
+  QORListValQORBaseUnknown_var selection;
+  selection.Append(Object(selected));
+  from->BoundaryExtract(boundary, selection, format);
+  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
+  QORListValQORISpecObject_var pasted;
+  if (!clipboard) return pasted;
+  QORListValQORBaseUnknown_var content;
+  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
+  for (const QORBaseUnknown_var& object : As<QORICutAndPastable>(target)->Paste(content, {}, format)) {
+    const auto path = As<QORPathElement>(object);
+    pasted.Append(As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object));
+  }
+  return pasted;
+}
+
+double VolumeOfBody(const QORISpecObject_var& body) {
+  const QORISpecObject_var last = As<QORIMechanicalTool>(body)->GetLastShapeFeature();
+  if (!last) return 0;
+  last->Update(QORBaseUnknown_var());
+  return Workbench::Feature(last).Volume();
+}
+
+QORISpecObject_var PastedBody(const QORListValQORISpecObject_var& pasted) {
+  for (const QORISpecObject_var& feature : pasted)
+    if (feature && As<QORIMechanicalTool>(feature)) return feature;
+  return {};
+}
+
+/// A part with a second body holding a pad 10 x 10 x 5 with a 4 x 4 pocket 2 deep, and a geometrical set.
+class BodyCopyPaste : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    part.Pad(Workbench::Rectangle(1, 1), 1);
+    body = part.NewBody().Spec();
+    part.WorkIn(body);
+    part.Pad(Workbench::Rectangle(10, 10), 5);
+    Workbench::Sketch pocketSketch = part.NewSketch(Workbench::Rectangle(4, 4));
+    part.Pocket(pocketSketch, 2);
+    set = part.NewGeometricalSet().Spec();
+    part.Update();
+    bodyVolume = VolumeOfBody(body);
+  }
+  void TearDown() override { ImplementationCCP_SPEC::CloseClipboard(); }
+
+  int Extract(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& objects, const char* format) const {
+    return As<QORICutAndPastable>(feature)->BoundaryExtract(objects, {}, format ? Format(format) : nullptr);
+  }
+
+  Workbench::Part part;
+  QORISpecObject_var body;
+  QORISpecObject_var set;
+  double bodyVolume = 0;
+};
+
+TEST_F(BodyCopyPaste, BodiesSetsAndThePartHaveTheirOwnPasteObjects) {
+  EXPECT_TRUE(As<QORMfPartBodyCCP>(As<QORICutAndPastable>(body)));
+  EXPECT_TRUE(As<QORMfPartBodyCCP>(As<QORICutAndPastable>(part.MainBody())));
+  EXPECT_TRUE(As<QORMfOpenBodyCCP>(As<QORICutAndPastable>(set)));
+  EXPECT_TRUE(As<QORMfPartCCP>(As<QORICutAndPastable>(part.PartFeature())));
+}
+
+TEST_F(BodyCopyPaste, ABodyCopiedAsSpecificationTakesItsFeaturesAndIsListedOnce) {
+  QORListValQORBaseUnknown_var objects;
+  ASSERT_EQ(Extract(body, objects, "QORPrtCont"), 1);
+  ASSERT_EQ(Extract(body, objects, "QORPrtCont"), 1);
+  int listed = 0;
+  for (const QORBaseUnknown_var& object : objects) listed += object == Object(body) ? 1 : 0;
+  EXPECT_EQ(listed, 1);
+  for (const QORISpecObject_var& child : As<QORIDescendants>(body)->GetDirectChildren("QORISpecObject"))
+    EXPECT_GT(objects.Locate(Object(child)), 0) << child->GetName().ConvertToChar();
+}
+
+TEST_F(BodyCopyPaste, TheBoundaryRefusesWhatItsFormatDoesNotAllow) {
+  struct Case {
+    const char* name;
+    QORISpecObject_var feature;
+    const char* format;
+    int answer;
+    bool emptied;  // else the feature alone was taken out
+  };
+  const Case cases[] = {
+      {"no format", body, nullptr, 0, false},
+      {"a format of no paste", body, "QORNoPasteFormat", 0, false},
+      {"all views outside sheet metal", body, "QORPrtResultAllViews", 0, true},
+      {"the flat view outside sheet metal", body, "QORPrtResultFlat", 0, true},
+      {"a set with link, outside the clipboard", set, "QORPrtResult", 0, true},
+      {"the part as specification", part.PartFeature(), "QORPrtCont", 0, true},
+      {"the part as result", part.PartFeature(), "QORPrtResult", 0, true},
+  };
+  for (const Case& c : cases) {
+    QORListValQORBaseUnknown_var objects;
+    const QORBaseUnknown_var other(part.MainBody().Get());
+    objects.Append(other);
+    EXPECT_EQ(Extract(c.feature, objects, c.format), c.answer) << c.name;
+    EXPECT_EQ(objects.Locate(Object(c.feature)), 0) << c.name;
+    EXPECT_EQ(objects.Size(), c.emptied ? 0 : 1) << c.name;
+  }
+}
+
+TEST_F(BodyCopyPaste, ACutKeepsTheMainBodyAndThePartAndTakesABooleanAlong) {
+  QORListValQORBaseUnknown_var objects;
+  objects.Append(Object(part.MainBody()));
+  objects.Append(Object(part.PartFeature()));
+  EXPECT_EQ(As<QORICutAndPastable>(part.MainBody())->BoundaryRemove(objects, {}, Format("QORPrtCont")), 0);
+  EXPECT_EQ(As<QORICutAndPastable>(part.PartFeature())->BoundaryRemove(objects, {}, Format("QORPrtCont")), 0);
+  EXPECT_EQ(objects.Size(), 0);
+
+  part.WorkIn(part.MainBody());
+  const QORISpecObject_var operation = part.Boolean(Workbench::Feature(body), Workbench::Part::Operation::Union).Spec();
+  part.Update();
+  EXPECT_EQ(As<QORICutAndPastable>(body)->BoundaryRemove(objects, {}, Format("QORPrtCont")), 1);
+  EXPECT_GT(objects.Locate(Object(operation)), 0);
+}
+
+TEST_F(BodyCopyPaste, ABodyPastedIntoItsPartAndIntoAnotherIsCopiedWithItsFeaturesAndVolume) {
+  const QORISpecObject_var copy = PastedBody(CopyPaste(ContainerOf(part), body, ContainerOf(part)));
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy, body);
+  EXPECT_EQ(As<QORIDescendants>(copy)->GetNumberOfChildren(), As<QORIDescendants>(body)->GetNumberOfChildren());
+  EXPECT_NEAR(VolumeOfBody(copy), bodyVolume, 1e-6);
+  EXPECT_NEAR(VolumeOfBody(body), bodyVolume, 1e-6);
+
+  Workbench::Part other;
+  const QORISpecObject_var pasted = PastedBody(CopyPaste(ContainerOf(part), body, ContainerOf(other)));
+  ASSERT_TRUE(pasted);
+  EXPECT_EQ(pasted->GetFeatContainer(), ContainerOf(other));
+  EXPECT_NEAR(VolumeOfBody(pasted), bodyVolume, 1e-6);
+}
+
+}  // namespace
