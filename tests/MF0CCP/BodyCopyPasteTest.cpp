@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/QORFormat.h"
 #include "Host/Features/QORICutAndPastable.h"
@@ -159,6 +161,35 @@ TEST_F(BodyCopyPaste, ABodyPastedIntoItsPartAndIntoAnotherIsCopiedWithItsFeature
   ASSERT_TRUE(pasted);
   EXPECT_EQ(pasted->GetFeatContainer(), ContainerOf(other));
   EXPECT_NEAR(VolumeOfBody(pasted), bodyVolume, 1e-6);
+}
+
+TEST_F(BodyCopyPaste, TheKeptPathEndsAtItsLeafUnderTheSourceAndGoesWithTheComponent) {
+  const QORISpecObject_var pad = As<QORIDescendants>(body)->GetChildAtPosition(2);
+  const auto paste = As<QORMfPartBodyCCP>(As<QORICutAndPastable>(body));
+  struct Case {
+    const char* name;
+    QORISpecObject_var source;
+    std::vector<QORBaseUnknown*> kept;  // from the top
+  };
+  const Case cases[] = {
+      {"the source is the leaf's father", body, {part.PartFeature().Get(), body.Get(), pad.Get()}},
+      {"the source is higher up", part.PartFeature(), {part.PartFeature().Get(), pad.Get()}},
+      {"the source is not on the path", set, {pad.Get()}},
+  };
+  for (const Case& c : cases) {
+    QORPathElement_var path(new QORPathElement(pad.Get()));
+    path->AddFatherElement(body.Get());
+    path->AddFatherElement(part.PartFeature().Get());
+    EXPECT_EQ(paste->SetReferencePath(path.Get(), c.source), S_OK);
+    const QORPathElement_var kept = paste->GetReferencePath();
+    ASSERT_EQ(kept, path) << c.name;
+    ASSERT_EQ(kept->GetSize(), static_cast<int>(c.kept.size())) << c.name;
+    for (int i = 1; i <= kept->GetSize(); ++i) EXPECT_EQ(kept->GetElement(i).Get(), c.kept[i - 1]) << c.name;
+  }
+  paste->ChangeComponentState(QORComponentState::Live, QORComponentState::Live, nullptr);
+  EXPECT_TRUE(paste->GetReferencePath());
+  paste->ChangeComponentState(QORComponentState::Live, QORComponentState::Removed, nullptr);
+  EXPECT_FALSE(paste->GetReferencePath());
 }
 
 }  // namespace
