@@ -1,0 +1,131 @@
+// Resolution contracts answer a replace by changing the feature of one cached level: a dynamic contract its
+// initial level, a static contract its resolution level, once.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIReplacable.h"
+#include "Host/Features/QORIReplace.h"
+#include "Host/Features/QORIReplacePacket.h"
+#include "Host/Modeler/QORIZvrContractPrivate.h"
+#include "Host/Modeler/QORZvrSpecLevel.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepMAccess/QORZvrContractServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORUnicodeString Role(const char* name) { return QORUnicodeString(name); }
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+
+/// Two surfaces in the part's geometrical set and a block in its body; a contract whose cached levels hold
+/// the lower surface.
+struct Contracted {
+  Workbench::Part part;
+  Workbench::Feature block = part.Pad(Workbench::Rectangle(4, 4), 3);
+  Workbench::Feature set = part.NewGeometricalSet();
+  Workbench::Feature lower = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
+  Workbench::Feature upper = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 20, 10, 20), 2), 5);
+  QORIZviContract_var contract;
+  QORIZvrContractPrivate_var priv;
+  explicit Contracted(const char* className) {
+    part.Update();
+    contract = QORCreateInstance<QORIZviContract>(className);
+    priv = As<QORIZvrContractPrivate>(contract);
+    QORZvrSpecLevel level;
+    level.SetSpecLevelFeature(lower.Spec());
+    priv->SetCacheInitial(level);
+    priv->SetCacheResolutionLevel(level);
+  }
+  QORISpecObject_var Initial() const {
+    QORZvrSpecLevel level;
+    priv->GetCacheInitial(level);
+    return level.GetSpecLevelFeature();
+  }
+  QORISpecObject_var Resolution() const {
+    QORZvrSpecLevel level;
+    priv->GetCacheResolutionLevel(level);
+    return level.GetSpecLevelFeature();
+  }
+  QORBaseUnknown_var LowerFace() const {
+    return QORBaseUnknown_var(
+        QORBRepDecode(As<QORCell>(lower.FaceAt({2.5, 5, 0}).cell), QORMfGNServices::GetScope(lower.Spec(), nullptr, 0))
+            .Get());
+  }
+  int Allowed(const char* role, const QORBaseUnknown_var& element) const {
+    int allowed = -1;
+    As<QORIReplacable>(contract)->AllowReplace(Role(role), element, allowed);
+    return allowed;
+  }
+  HRESULT Replace(const char* role, const Workbench::Feature& by, const QORBaseUnknown_var& old) const {
+    QORBaseUnknown_var replacing = Unknown(by.Spec());
+    return As<QORIReplace>(contract)->Replace(Role(role), replacing, old);
+  }
+  QORRawCollint Packet(std::initializer_list<const char*> names) const {
+    QORListValQORUnicodeString roles;
+    QORListValQORBaseUnknown_var olds, news;
+    for (const char* name : names) {
+      roles.Append(Role(name));
+      olds.Append(Unknown(lower.Spec()));
+      news.Append(Unknown(upper.Spec()));
+    }
+    QORRawCollint results{9};
+    QORListValQORUnicodeString messages;
+    EXPECT_EQ(As<QORIReplacePacket>(contract)->ReplacePacket(roles, olds, news, results, messages), S_OK);
+    return results;
+  }
+};
+
+}  // namespace
+
+TEST(ContractReplace, ADynamicContractLetsOnlyItsInitialFeatureBeReplaced) {
+  Contracted dynamic("QORZvrContractHighestTool");
+  ASSERT_TRUE(dynamic.priv);
+  EXPECT_EQ(dynamic.Allowed("InitialFeature", Unknown(dynamic.block.Spec())), 1);
+  EXPECT_EQ(dynamic.Allowed("Support", Unknown(dynamic.lower.Spec())), 1);
+  EXPECT_EQ(dynamic.Allowed("Support", dynamic.LowerFace()), 1) << "an access held by the initial feature";
+  EXPECT_EQ(dynamic.Allowed("labelNsupport", Unknown(dynamic.upper.Spec())), 0);
+  EXPECT_EQ(dynamic.Allowed("ResolutionFeature", Unknown(dynamic.lower.Spec())), 0);
+  EXPECT_EQ(dynamic.Allowed("Support", QORBaseUnknown_var()), -1) << "a null element is passed back untouched";
+
+  QORUnicodeString message;
+  int validity = -1;
+  QORBreadcrumbRecorder recorder;
+  const auto replace = As<QORIReplace>(dynamic.contract);
+  EXPECT_EQ(replace->IsElementValidForReplace(Role("Support"), Unknown(dynamic.upper.Spec()), message, validity,
+                                              Unknown(dynamic.lower.Spec())),
+            S_OK);
+  EXPECT_EQ(validity, 1) << "a surface of a geometrical set for a surface";
+  EXPECT_EQ(replace->IsElementValidForReplace(Role("Support"), Unknown(dynamic.block.Spec()), message, validity,
+                                              Unknown(dynamic.lower.Spec())),
+            S_OK);
+  EXPECT_EQ(validity, 0);
+  EXPECT_TRUE(recorder.Has(9106, "Erreur QORZvrContractDynamicReplace::IsElementValidForReplace;"))
+      << "the block lies in a body";
+
+  EXPECT_EQ(dynamic.Replace("ResolutionTool", dynamic.upper, Unknown(dynamic.lower.Spec())), S_FALSE);
+  EXPECT_EQ(dynamic.Replace("Support", dynamic.block, Unknown(dynamic.lower.Spec())), S_OK);
+  EXPECT_TRUE(recorder.Has(9210, "Erreur QORZvrContractDynamicReplace::Replace;"));
+  EXPECT_EQ(dynamic.Initial(), dynamic.lower.Spec()) << "unchanged";
+  EXPECT_EQ(dynamic.Replace("Support", dynamic.upper, Unknown(dynamic.lower.Spec())), S_OK);
+  EXPECT_EQ(dynamic.Initial(), dynamic.upper.Spec());
+}
+
+TEST(ContractReplace, ADynamicPacketLeavesALabelOnANewSupportToTheDelegate) {
+  Contracted dynamic("QORZvrContractLowestTool");
+  EXPECT_EQ(dynamic.Packet({"Support", "labelNsupport"}), QORRawCollint{0});
+  EXPECT_EQ(dynamic.Initial(), dynamic.lower.Spec());
+  EXPECT_EQ(dynamic.Packet({"label"}), QORRawCollint{0});
+  EXPECT_EQ(dynamic.Packet({"labelNsupport", "Support"}), QORRawCollint{2});
+  EXPECT_EQ(dynamic.Initial(), dynamic.upper.Spec());
+}
+
+TEST(ContractReplace, AStaticContractReplacesItsResolutionFeatureOnce) {
+  Contracted fixed("QORZvrContractLast");
+  ASSERT_TRUE(fixed.priv);
+  EXPECT_EQ(fixed.Packet({"label", "ResolutionFeature"}), QORRawCollint{1});
+  EXPECT_EQ(fixed.Resolution(), fixed.upper.Spec());
+  EXPECT_EQ(fixed.Replace("ResolutionFeature", fixed.lower, Unknown(fixed.upper.Spec())), S_OK);
+  EXPECT_EQ(fixed.Resolution(), fixed.upper.Spec()) << "already replaced";
+}
