@@ -192,4 +192,16 @@ TEST_F(BodyCopyPaste, TheKeptPathEndsAtItsLeafUnderTheSourceAndGoesWithTheCompon
   EXPECT_FALSE(paste->GetReferencePath());
 }
 
+TEST_F(BodyCopyPaste, ABodyCopiedWithABooleanOperationTakesTheOperandBodyAlong) {
+  part.WorkIn(part.MainBody());
+  const QORISpecObject_var operation = part.Boolean(Workbench::Feature(body), Workbench::Part::Operation::Union).Spec();
+  part.Update();
+  QORListValQORBaseUnknown_var objects;
+  ASSERT_EQ(operation->GetFather(), part.MainBody());
+  ASSERT_EQ(Extract(part.MainBody(), objects, "QORPrtCont"), 1);
+  EXPECT_GT(objects.Locate(Object(body)), 0);
+  for (const QORISpecObject_var& child : As<QORIDescendants>(body)->GetDirectChildren("QORISpecObject"))
+    EXPECT_GT(objects.Locate(Object(child)), 0) << child->GetName().ConvertToChar();
+}
+
 }  // namespace
