@@ -1,0 +1,301 @@
+// An input feature: the source it resolves, the stamp it keeps and the synchronisation of its import at build.
+
+#include "Kivaform/QORMfImport/QORMfInputExt.h"
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/QORISynchronize.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Product/QORIPrdContextInput.h"
+#include "Host/Product/QORISketch.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportData.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+
+QOR_REGISTER(QORMfInputExt)
+    .Kind(2)
+    .Base("QORSpecObjectExt")
+    .Extends("MfInput")
+    .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject, QORIMfInput, QORIMfInputPriv>();
+
+int QORMfInputExt::_upgradeMode = 0;
+
+namespace {
+
+constexpr const char* kStampAttribute = "_RefUpdateStamp";
+constexpr const char* kImportLink = "FromExternalSpecification";
+constexpr const char* kPartInputs = "ExternalPartInputs";
+constexpr const char* kSourceFile = "Kivaform/QORMfImport/src/QORMfInputExt";
+/// The feature modeler's type code of an integer attribute.
+constexpr int kIntegerType = 28;
+
+/// The feature that carries the first attribute of an inverse-link answer; null when none.
+QORISpecObject_var FirstOwner(const QORListValQORISpecAttribute_var& attributes) {
+  if (attributes.Size() == 0 || !attributes[1]) return {};
+  return attributes[1]->GetOwner();
+}
+
+/// A slave geometry's master, or the object itself.
+QORBaseUnknown_var MasterOf(const QORBaseUnknown_var& object) {
+  const auto slave = object ? As<QORISlaveGeometry>(object) : QORISlaveGeometry_var();
+  if (!slave) return object;
+  const QORISpecObject_var master = slave->IsSlaveTo();
+  return master ? QORBaseUnknown_var(master.Get()) : object;
+}
+
+int StampOf(const QORBaseUnknown_var& object) {
+  const auto feature = object ? As<QORISpecObject>(object) : QORISpecObject_var();
+  return feature ? static_cast<int>(feature->GetUpdateStamp()) : 0;
+}
+
+}  // namespace
+
+QORMfInputExt::QORMfInputExt() = default;
+QORMfInputExt::~QORMfInputExt() = default;
+
+void QORMfInputExt::SetUpgradeMode(int mode) { _upgradeMode = mode; }
+int QORMfInputExt::GetUpgradeMode() { return _upgradeMode; }
+
+QORISpecAttrAccess_var QORMfInputExt::Access() { return As<QORISpecAttrAccess>(QORBaseUnknown_var(Identity())); }
+
+QORIMechanicalImportInternal_var QORMfInputExt::GetImport() {
+  const QORISpecObject_var import =
+      FirstOwner(InverseAttrLink(QORIMechanicalImportInternal::InterfaceName(), kImportLink, ""));
+  return import ? As<QORIMechanicalImportInternal>(import) : QORIMechanicalImportInternal_var();
+}
+
+QORISpecObject_var QORMfInputExt::GetPart() {
+  if (_part) return _part;
+  _part = FirstOwner(InverseAttrLink(QORIPrtPart::InterfaceName(), kPartInputs, ""));
+  if (!_part) {
+    const QORIContainer_var container = GetFeatContainer();
+    if (const auto partContainer = container ? As<QORIPrtContainer>(container) : QORIPrtContainer_var())
+      _part = partContainer->GetPart();
+  }
+  return _part;
+}
+
+QORISpecObject_var QORMfInputExt::GetPrdInput() {
+  const QORISpecAttrAccess_var access = Access();
+  if (!access) return {};
+  const QORBaseUnknown_var pointed = access->GetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(access));
+  return pointed ? As<QORISpecObject>(pointed) : QORISpecObject_var();
+}
+
+QORISpecObject_var QORMfInputExt::GetSource() {
+  if (!Identity()) return {};
+  const QORISpecAttrAccess_var access = Access();
+  if (!access) return {};
+  QORBaseUnknown_var element = access->GetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(access));
+  if (!element) return {};
+  if (const auto contextInput = As<QORIPrdContextInput>(element)) {
+    // A product-context input reaches its connected element through its context.
+    QORBaseUnknown_var connected;
+    if (contextInput->GetContext(connected) == E_FAIL) return {};
+    element = connected;
+    if (!element) return {};
+  }
+  if (const auto connector = As<QORIConnector>(element)) return SourceBehindConnector(connector->GetConnectedObject());
+  if (As<QORISketch>(element) || As<QORIMechanicalTool>(element)) return As<QORISpecObject>(element);
+  return {};
+}
+
+QORISpecObject_var QORMfInputExt::SourceBehindConnector(const QORBaseUnknown_var& connected) {
+  if (!connected) return {};
+  QORISpecObject_var source;
+  if (const auto access = As<QORIBRepAccess>(connected)) {
+    try {
+      source = QORMfBRepServices::GetSpecFromBRepConnector(access, 1);
+    } catch (const QORThrown& thrown) {
+      if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+      thrown.Flush();
+      return {};
+    }
+  } else {
+    source = As<QORISpecObject>(connected);
+  }
+  if (!source) return {};
+  return As<QORISpecObject>(MasterOf(QORBaseUnknown_var(source.Get())));
+}
+
+int QORMfInputExt::GetSourceUpdateStamp(const QORBaseUnknown_var& given) {
+  if (!given) return 0;
+  // A sketch element would add the stamp of the feature that its sketch reports; the host's sketches report
+  // none, so every source counts its own stamp alone.
+  return StampOf(MasterOf(given));
+}
+
+HRESULT QORMfInputExt::ChangeActivity(int* mode) {
+  if (mode && *mode == 1) {
+    Activate(1);
+    IsUpToDate(QORBaseUnknown_var());
+  }
+  return S_OK;
+}
+
+HRESULT QORMfInputExt::SetFollowImportActivity(int& follow) {
+  _ignoreImportActivity = follow == 0 ? 1 : 0;
+  return S_OK;
+}
+
+HRESULT QORMfInputExt::SetUpdateStatus(int status) {
+  _updateStatus = status;
+  return S_OK;
+}
+
+HRESULT QORMfInputExt::GetUpdateStatus(int& status) {
+  status = _updateStatus;
+  return S_OK;
+}
+
+HRESULT QORMfInputExt::Activate(int active) { return QORSpecObjectExt::Activate(active); }
+
+int QORMfInputExt::IsInactive() { return QORSpecObjectExt::IsInactive(); }
+
+void QORMfInputExt::NotifyImport() {
+  const QORIMechanicalImportInternal_var import = GetImport();
+  if (!import) return;
+  if (const auto notifier = As<QORIZVNotifier>(import)) notifier->IAmModified(4);
+  const auto feature = As<QORISpecObject>(import);
+  const QORISpecObject_var father = feature ? feature->GetFather() : QORISpecObject_var();
+  if (father && As<QORISketch>(father))
+    if (const auto notifier = As<QORIZVNotifier>(father)) notifier->IAmModified(4);
+}
+
+void QORMfInputExt::ChangeSource(const QORBaseUnknown_var& newSource) {
+  const QORISpecAttrAccess_var access = Access();
+  if (!access || !newSource) return;
+  const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyMfInputPrdInput(access);
+  // A product-context input is re-pointed through a connector of its product, which the host's products
+  // cannot give: such an input keeps its source.
+  if (As<QORIPrdContextInput>(access->GetExternalObject(key))) return;
+  const QORISpecObject_var current = GetSource();
+  if (current && QORBaseUnknown_var(current.Get()) == newSource) return;
+  access->UnsetAttributeValue(key);
+  access->SetExternalObject(key, newSource.Get());
+  if (current) RemoveINObject(current.Get());
+  _sourceAddedAsIn = 0;
+}
+
+int QORMfInputExt::Update(QORBaseUnknown_var context) {
+  if (const QORIMechanicalImportInternal_var import = GetImport()) {
+    if (auto* element = dynamic_cast<QORMfGeometricalElementImport*>(import.Get())) {
+      QORBaseUnknown_var reference;
+      int status = 0;
+      element->GetReferenceForSynchronizedStatus(reference, status);
+      if (status == 1 && reference) ChangeSource(reference);
+    }
+    if (_toolRefAddedAsIn && _toolRef) _toolRef->Update(QORBaseUnknown_var());
+    if (_sourceAddedAsIn && _source) {
+      _source->Update(QORBaseUnknown_var());
+      if (!_source->IsUpToDate(QORBaseUnknown_var())) _source->Update(QORBaseUnknown_var());
+    }
+  }
+  const int result = QORSpecObjectExt::Update(context);
+  if (_source) {
+    const QORISpecObject_var prdInput = GetPrdInput();
+    if (prdInput && As<QORIPrdContextInput>(prdInput)) prdInput->Update(QORBaseUnknown_var());
+  }
+  return result;
+}
+
+int QORMfInputExt::Build() {
+  const QORIMechanicalImportInternal_var import = GetImport();
+  ClearImportUpdateError(import);
+  EnsureStampAttribute();
+  const QORISpecObject_var source = GetSource();
+  if (!import) return 0;
+  try {
+    SynchronizeImport(import, source);
+  } catch (const QORThrown& thrown) {
+    HandleSynchroError(thrown, import, source);
+  }
+  return 0;
+}
+
+void QORMfInputExt::ClearImportUpdateError(const QORIMechanicalImportInternal_var& import) {
+  if (const auto updateError = import ? As<QORIUpdateError>(import) : QORIUpdateError_var())
+    updateError->UnsetUpdateError();
+}
+
+void QORMfInputExt::EnsureStampAttribute() {
+  if (!GetAttribute(kStampAttribute)) AddAttribute(kStampAttribute, kIntegerType, 0);
+}
+
+void QORMfInputExt::StoreSourceStamp(const QORISpecObject_var& source) {
+  const QORISpecAttrAccess_var access = Access();
+  if (!access) return;
+  const int stamp = source ? GetSourceUpdateStamp(QORBaseUnknown_var(source.Get())) : 0;
+  access->SetInteger(access->GetAttrKey(kStampAttribute), stamp);
+}
+
+void QORMfInputExt::SynchronizeImport(const QORIMechanicalImportInternal_var& import,
+                                      const QORISpecObject_var& source) {
+  unsigned char attributesUpToDate = 0;
+  unsigned char intraPart = 0;
+  {
+    QORMfGeomGPReportData report(QORBaseUnknown_var(import.Get()));
+    if (import->IsResultSynchronized() == 0) report.ResetSynchroAttributesStatusAtImportUpdate();
+    report.IsSynchroAttributesUpToDate(QORBaseUnknown_var(source.Get()), attributesUpToDate);
+    report.IsIntraPartCCP(QORBaseUnknown_var(source.Get()), intraPart);
+  }
+  import->SynchronizeResult(0);
+  if (intraPart == 1 && attributesUpToDate == 0) SynchronizeColours(import, source);
+  StoreSourceStamp(source);
+}
+
+void QORMfInputExt::SynchronizeColours(const QORIMechanicalImportInternal_var&, const QORISpecObject_var&) {
+  // The graphic-property and attribute services are not in this host: colours of an import in its own part
+  // are not copied again here.
+}
+
+void QORMfInputExt::HandleSynchroError(const QORThrown& thrown, const QORIMechanicalImportInternal_var& import,
+                                       const QORISpecObject_var& source) {
+  if (thrown->IsAKindOf("QORReportNoBridgeError")) {
+    if (_upgradeMode != 1) ThrowAsUpdateError(thrown, import, __LINE__);
+    import->SynchronizeResult(1);
+    import->SynchronizeResult(0);
+    if (source) StoreSourceStamp(source);
+    thrown.Flush();
+    return;
+  }
+  if (thrown->IsAKindOf("QORMfErrSynchroInconsistent")) ThrowAsUpdateError(thrown, import, __LINE__);
+  if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
+  const auto feature = As<QORISpecObject>(import);
+  if (thrown->IsAKindOf("QORMfErrSynchroMissingReference") && QORMfBRepUtils::IsElemWithBridge(import, 0) &&
+      !QORMfGNServices::GetBridge(feature) && QORMfGNServices::HasGNHistory(feature)) {
+    const QORISpecAttrAccess_var access = Access();
+    if (access) access->SetInteger(access->GetAttrKey(kStampAttribute), 1);
+    ThrowAsUpdateError(thrown, import, __LINE__);
+  }
+  ReportFailure(thrown, import);
+}
+
+void QORMfInputExt::ThrowAsUpdateError(const QORThrown& thrown, const QORIMechanicalImportInternal_var& import,
+                                       int line) {
+  const auto error = QORMake<QORMfErrUpdate>();
+  error->SetDiagnostic(thrown->GetMessageText());
+  thrown.Flush();
+  if (const auto updateError = As<QORIUpdateError>(import)) updateError->SetUpdateError(error.Get());
+  error->Throw(kSourceFile, line, 0);
+}
+
+void QORMfInputExt::ReportFailure(const QORThrown& thrown, const QORIMechanicalImportInternal_var& import) {
+  const QORISpecObject_var part = GetPart();
+  if (const auto manager = part ? As<QORIMfSynchroFailureReportMng>(part) : QORIMfSynchroFailureReportMng_var())
+    manager->ManageFailure(QORBaseUnknown_var(import.Get()));
+  thrown.Flush();
+  QORMfBRepServices::Completed(QORBaseUnknown_var(import.Get()), 3);
+}

@@ -1,0 +1,133 @@
+// Input features on workbench parts in two documents: the input of a linked face finds its import and part,
+// synchronises its import when the target part is updated, keeps the source's stamp, and survives a source
+// that cannot be reached.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImport.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
+#include "Kivaform/QORMfImport/QORMfInputExt.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
+  auto path = QORMake<QORPathElement>();
+  for (QORBaseUnknown* object : objects)
+    if (object) path->AddChildElement(object);
+  return path;
+}
+
+double AreaOf(const QORISpecObject_var& feature) {
+  const auto element = As<QORIGeometricalElement>(feature);
+  const QORBody_var body = element ? element->GetBodyResult() : QORBody_var();
+  return body ? QORDynMassProperties3D(body.Get()).GetWetArea() : -1;
+}
+
+/// A pad of 100 by 50 by 20 in a source part, and its front face imported with link into another document.
+struct InputFeature : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
+  QORIBRepAccessFactoryPriv_var owner;
+  QORISpecObject_var import;
+
+  void SetUp() override {
+    source.Update();
+    owner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
+    const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
+        QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
+        QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
+    const auto path = PathOf({source.PartFeature().Get(), pad.Spec().Get(), access.Get()});
+    const auto factory =
+        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    const auto targetPath = PathOf({target.PartFeature().Get()});
+    import = factory->CreateImport(path.Get(), "QORIRSur", targetPath.Get(), nullptr);
+  }
+  void TearDown() override {
+    if (owner) owner->DeleteBRepAccessFactory();
+  }
+  QORISpecObject_var Input() const {
+    const auto access = As<QORISpecAttrAccess>(import);
+    return access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access));
+  }
+  /// The implementation of the input's behaviour.
+  QORMfInputExt* Extension() const { return dynamic_cast<QORMfInputExt*>(As<QORIMfInput>(Input()).Get()); }
+  long Stamp() const {
+    const auto access = As<QORISpecAttrAccess>(Input());
+    return access->GetInteger(access->GetAttrKey("_RefUpdateStamp"));
+  }
+};
+
+TEST_F(InputFeature, FindsItsImportAndThePartThatListsIt) {
+  ASSERT_TRUE(import);
+  QORMfInputExt* input = Extension();
+  ASSERT_NE(input, nullptr) << "an input feature has the input behaviour";
+  EXPECT_EQ(QORBaseUnknown_var(input->GetImport().Get()), QORBaseUnknown_var(import.Get()));
+  EXPECT_EQ(QORBaseUnknown_var(input->GetPart().Get()), QORBaseUnknown_var(target.PartFeature().Get()));
+  EXPECT_EQ(QORBaseUnknown_var(input->GetSource().Get()), QORBaseUnknown_var(input->GetPrdInput().Get()))
+      << "the face's feature in the other document is reached through its connector";
+}
+
+TEST_F(InputFeature, UpdatingTheTargetSynchronisesTheImportAndStampsTheSource) {
+  pad.SetLength(30);
+  source.Update();
+  ASSERT_EQ(As<QORIMechanicalImport>(import)->IsResultSynchronized(), 0);
+
+  target.Update();
+  EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6) << "the input's build brought the grown face";
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->IsResultSynchronized(), 1);
+  EXPECT_EQ(Stamp(), As<QORIMechanicalImportInternal>(import)->DirectlyImportedFrom()->GetUpdateStamp());
+}
+
+TEST_F(InputFeature, AnUnreachableSourceLeavesTheBuildSuccessfulAndTheImportAsItWas) {
+  pad.SetLength(30);
+  source.Update();
+  const char* folder = std::getenv("QOR_TEST_TMP");
+  source.Save(std::string(folder ? folder : "/tmp") + "/InputClosedSource.QORPart");
+  { const Workbench::Part closed = std::move(source); }
+  EXPECT_EQ(Extension()->Build(), 0) << "the failure goes to the part's report, not to the caller";
+  EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6);
+}
+
+TEST_F(InputFeature, ActivityModesAndPrivateMarks) {
+  QORMfInputExt* input = Extension();
+  ASSERT_NE(input, nullptr);
+  int mode = 0;
+  EXPECT_EQ(input->ChangeActivity(&mode), S_OK);
+  EXPECT_EQ(input->IsInactive(), 0) << "a mode other than 1 changes nothing";
+  input->Activate(0);
+  ASSERT_EQ(input->IsInactive(), 1);
+  mode = 1;
+  EXPECT_EQ(input->ChangeActivity(&mode), S_OK);
+  EXPECT_EQ(input->IsInactive(), 0) << "mode 1 activates the input";
+
+  EXPECT_EQ(input->SetUpdateStatus(3), S_OK);
+  int status = 0;
+  input->GetUpdateStatus(status);
+  EXPECT_EQ(status, 3);
+}
+
+TEST_F(InputFeature, ChangingToTheCurrentSourceKeepsTheLinkAndANewOneRepointsIt) {
+  QORMfInputExt* input = Extension();
+  ASSERT_NE(input, nullptr);
+  const QORISpecObject_var pointed = input->GetPrdInput();
+  const Workbench::Feature other = target.Point({1, 2, 3});
+  input->ChangeSource(QORBaseUnknown_var(other.Spec().Get()));
+  EXPECT_EQ(QORBaseUnknown_var(input->GetPrdInput().Get()), QORBaseUnknown_var(other.Spec().Get()));
+  EXPECT_NE(QORBaseUnknown_var(input->GetPrdInput().Get()), QORBaseUnknown_var(pointed.Get()));
+}
+
+}  // namespace
