@@ -22,12 +22,6 @@
 
 int QORBRepAccessImpl::IsAdhesion() { return 0; }
 
-// Whether an edge featurizes as an intersection edge is not decided yet.
-int QORMfIntersectEdgeServices::MayUseIntersectionEdge(const QORIREdge_var&, const std::uint32_t&) {
-  QORMfRaise<QORMfErrNotYetImplemented>(QORRaiseSite::General, __FILE__, __LINE__,
-                                        QORUnicodeString(L"QORMfIntersectEdgeServices::MayUseIntersectionEdge"));
-}
-
 // The controlled look-up of semantic edges is not written yet: nothing is found.
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoLookFor.h"
 

@@ -6,10 +6,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
 
 using IE = QORMfIntersectEdgeServices;
 
@@ -119,3 +125,42 @@ TEST(IntersectionEdgeGates, ClosedContoursNeverTranslateWhenSwitchedOff) {
   QORSetEnv("SEMANTIC_EDGE_CLOSED_TRANSLATEIFNEGATIVE", "0");
   for (int version : {MfIE_R25SP3, MfIE_R26SP3HFBB}) EXPECT_EQ(IE::OKVersionTranslateClosedContour(version), 0);
 }
+
+namespace {
+
+/// A block with a pocket in its top face: the rim edge of the pocket's wall, at (-10, 15, 20) of the
+/// sketch, is a plain edge of two faces, not a branch of a tangent chain.
+class MayUseIntersectionEdge : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(-10, 10, 20, 20)), 5);
+    part.Update();
+  }
+  Workbench::Part part;
+  Workbench::Feature pad, pocket;
+};
+
+TEST_F(MayUseIntersectionEdge, APlainEdgeBecomesOneOnlyForATangentFeaturizationOfAWholeEdge) {
+  const QORIREdge_var edge = As<QORIREdge>(QORBRepDecode(As<QORCell>(pocket.EdgeAt({0, 15, 15}).cell),
+                                                         QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0)));
+  ASSERT_TRUE(edge);
+  const struct {
+    std::uint32_t mode;
+    int expected;
+  } cases[] = {
+      {MfFeaturizeC1Intersection, 1},
+      {MfFeaturizeC1Intersection | MfFeaturizeSubElement, 0},
+      {MfFeaturizeIntersection, 0},
+      {MfFeaturizeSubElement, 0},
+      {0, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IE::MayUseIntersectionEdge(edge, c.mode), c.expected) << c.mode;
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(IE::MayUseIntersectionEdge(QORIREdge_var(), MfFeaturizeC1Intersection), 0);
+  EXPECT_TRUE(recorder.Has(9001, "QORMfIntersectEdgeServices::MayUseIntersectionEdge erreur"));
+}
+
+}  // namespace

@@ -2,11 +2,16 @@
 
 #include <array>
 
+#include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessForReplace.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessSemantic.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace {
 
@@ -116,4 +121,27 @@ HRESULT QORMfIntersectEdgeServices::VidangeSemanticContext(const QORBaseUnknown_
     if (mode == 1) forReplace->SetSecondFlag(0);
   }
   return S_OK;
+}
+
+int QORMfIntersectEdgeServices::MayUseIntersectionEdge(const QORIREdge_var& edge, const std::uint32_t& mode) {
+  if (!edge) {
+    QORSysBftier(9001, "QORMfIntersectEdgeServices::MayUseIntersectionEdge erreur", 0);
+    return 0;
+  }
+  if ((mode & (MfFeaturizeIntersection | MfFeaturizeC1Intersection)) == 0) return 0;
+  if (const auto priv = As<QORIBRepAccessPriv>(edge)) {
+    QORBrpScope* scope = priv->GetCurrentResolutionScope();
+    if (scope && QORMfTopoServices::IsAxisSystem(QORMfGNServices::GetBody(scope))) {
+      QORSysBftier(-732, "QORMfIntersectEdgeServices::MayUseIntersectionEdge Axis donc cassos de suite", 0);
+      return 0;
+    }
+  }
+  const auto semantic = As<QORIBRepAccessSemantic>(edge);
+  if (!semantic) return 0;
+  int branch = 0;
+  std::uint32_t asked = mode;
+  int version = MfIE_Current;
+  semantic->IsBranchEdge(branch, QORISpecObject_var(), asked, version, 0, nullptr, nullptr, nullptr);
+  if (branch) return 1;
+  return (mode & MfFeaturizeC1Intersection) != 0 && (mode & MfFeaturizeSubElement) == 0 ? 1 : 0;
 }
