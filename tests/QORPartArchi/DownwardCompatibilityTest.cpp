@@ -129,6 +129,7 @@ TEST_F(DownwardCompatibility, ConvertingIntoADocumentWithoutPartFails) {
 
 TEST_F(DownwardCompatibility, AnExternalViewBecomesAnImportOfTheTargetAndAStaleBodyIsReported) {
   const auto point = part_.Point({10, 10, 10});
+  part_.Update();
   ASSERT_EQ(As<QORIPrtManagement>(part_.PartFeature())->SetElectedFeature(point.Spec()), S_OK);
   As<QORIAlias>(point.Spec())->SetAlias(QORUnicodeString(L"View"));
   const auto mainTool = As<QORIPrtPart>(part_.PartFeature())->GetMainTool();
