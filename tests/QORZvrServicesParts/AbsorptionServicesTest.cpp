@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/QORIZviAbsorptionServices.h"
 #include "Host/Modeler/QORZvrErrors.h"
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
@@ -39,7 +40,41 @@ int Order(const QORZvrVirtualPositioning& positioning, const QORBaseUnknown_var&
   return order;
 }
 
+/// An object of the services' late type, as a library that wants them makes one.
+class ImplementServices : public QORBaseUnknown {
+  QOR_CLASS(ImplementServices);
+};
+
 }  // namespace
+
+QOR_REGISTER(ImplementServices).Base("QORZvrImplementServices").Creatable();
+
+TEST(AbsorptionServices, ThePublicServicesAnswerAsTheLibrarysOwn) {
+  Chain chain;
+  const auto services = QORCreateInstance<QORIZviAbsorptionServices>("ImplementServices");
+  ASSERT_TRUE(services);
+  EXPECT_EQ(services->IsAbsorbing(chain.pocket), S_OK);
+  EXPECT_EQ(services->IsAbsorbing(chain.pad), S_FALSE);
+  QORBaseUnknown_var found;
+  EXPECT_EQ(services->GetMainInput(chain.last, found), S_OK);
+  EXPECT_EQ(found, chain.pocket);
+  QORListValQORBaseUnknown_var list;
+  EXPECT_EQ(services->GetAbsorbed(chain.pocket, list), S_OK);
+  EXPECT_EQ(list, ListOf({chain.pad}));
+  EXPECT_EQ(services->GetAbsorbing(chain.pad, found), S_OK);
+  EXPECT_EQ(found, chain.pocket);
+  list.RemoveAll();
+  EXPECT_EQ(services->GetAbsorbings(chain.pad, chain.body, list), S_OK);
+  EXPECT_EQ(list, ListOf({chain.pocket}));
+  list.RemoveAll();
+  EXPECT_EQ(services->GetFullAbsorbings(chain.pad, chain.body, list), S_OK);
+  EXPECT_EQ(list, ListOf({chain.pocket, chain.last}));
+  EXPECT_EQ(services->GetInitialMainInput(chain.last, found), S_OK);
+  EXPECT_EQ(found, chain.pad);
+  EXPECT_EQ(services->GetLastAbsorbing(chain.pad, found, chain.pocket), S_OK);
+  EXPECT_EQ(found, chain.last) << "the limit has no effect";
+  EXPECT_EQ(services->IsAbsorbedBefore(chain.pad, chain.last, 1), S_OK);
+}
 
 TEST(AbsorptionServices, AModificationAbsorbsThePreviousShapeOfItsBodyAlikeWithTheCacheOnOrOff) {
   Chain chain;
