@@ -58,6 +58,8 @@ class QORDocumentServices {
   /// Makes a container of a kind; a kind nobody registered gets a plain QORContainer.
   using ContainerMaker = std::function<QORContainer_var(const char* name)>;
   static void RegisterContainerKind(const char* lateType, ContainerMaker maker);
+  /// Forgets a kind's maker: a library that registered one withdraws it before it is unloaded.
+  static void UnregisterContainerKind(const char* lateType);
   static QORContainer_var MakeContainer(const char* name, const char* lateType);
 
   /// The version text of the document's last save (VersionText of the release that saved it); "" for a

@@ -455,6 +455,10 @@ void QORDocumentServices::RegisterContainerKind(const char* lateType, ContainerM
   if (lateType) Makers()[lateType] = std::move(maker);
 }
 
+void QORDocumentServices::UnregisterContainerKind(const char* lateType) {
+  if (lateType) Makers().erase(lateType);
+}
+
 QORContainer_var QORDocumentServices::MakeContainer(const char* name, const char* lateType) {
   auto found = Makers().find(lateType ? lateType : "");
   if (found != Makers().end()) return found->second(name);

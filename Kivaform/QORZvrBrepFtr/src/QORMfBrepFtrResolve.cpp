@@ -134,7 +134,7 @@ HRESULT QORMfBrepFtr::UpdateInternalScope(QORBody_var body, QORBrpScope* resolut
 }
 
 HRESULT QORMfBrepFtr::FailResolution(QORError_var& cause) {
-  const QORHandle<QORMfErrBRepUpdate> updateError(SetBRepUpdateError(cause.Get()));
+  const auto updateError = QORHandle<QORMfErrBRepUpdate>::Adopt(SetBRepUpdateError(cause.Get()));
   cause = QORError_var();
   QORMfBRepServices::Completed(QORBaseUnknown_var(Identity()), kCompletedMade);
   const std::int32_t errorType = ContractErrorType();

@@ -16,13 +16,17 @@ namespace {
 constexpr const char* kBRepType = "QORMFBRP";
 constexpr const char* kGeometryType = "RZLGeom";
 
-/// The proxy container keeps its proxies, and the containers of its structure as its own members.
-const bool registered = [] {
-  QORDocumentServices::RegisterContainerKind("QORCtorProxyCont", [](const char* name) {
-    return QORContainer_var(QORMake<QORProxyContainer>(name, "QORCtorProxyCont"));
-  });
-  return true;
-}();
+/// The proxy container keeps its proxies, and the containers of its structure as its own members. The maker
+/// is withdrawn when the library is unloaded: its code goes with the library.
+struct ProxyContainerKind {
+  ProxyContainerKind() {
+    QORDocumentServices::RegisterContainerKind("QORCtorProxyCont", [](const char* name) {
+      return QORContainer_var(QORMake<QORProxyContainer>(name, "QORCtorProxyCont"));
+    });
+  }
+  ~ProxyContainerKind() { QORDocumentServices::UnregisterContainerKind("QORCtorProxyCont"); }
+};
+const ProxyContainerKind proxyContainerKind;
 
 /// The last member of the container whose implementation is a kind of `type`.
 QORIContainer_var FindMemberOfKind(QORIContainer* container, const char* type) {
