@@ -166,7 +166,7 @@ class QORMfBrepFtr : public QORMfGeom, public virtual QORIMfBRep, public QORIMfB
   void ForbidGeomReroute() override;
   bool IsAFeatureOfOtherKind() override;
   HRESULT RefusedPrivOperation(const QORBaseUnknown_var& argument) override;
-  /// Not built for features with contract: a breadcrumb and a null handle.
+  /// A feature with contract has no object support: it leaves a breadcrumb and hands back a null handle.
   void GetObjSupport(QORBaseUnknown_var& support) override;
   HRESULT ManagePropertySelectingFeatureForColorDiezele(int action, int& value) override;
   HRESULT ManagePropertySelectingFeatureForColorUuid(int action, QORMfColorUuid& value) override;

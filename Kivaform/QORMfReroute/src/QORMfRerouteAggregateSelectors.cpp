@@ -508,19 +508,34 @@ HRESULT QORMfRerouteAggregate::GetSelectorsImpactedByFeatureBReps(const QORListV
   return E_FAIL;
 }
 
+namespace {
+
+/// Either cutting, its basic selectors, roles and impacted positions handed back through the caller's lists.
+HRESULT CutIntoCallerLists(Cutting cutting, int labelAndSupport, const QORISpecObject_var& replacedFeature,
+                           const QORListValQORISpecObject_var& impactedFeatures,
+                           const QORListPtrQORReportSelect& selectors, const QORListValQORBaseUnknown_var& owners,
+                           const QORRawCollint& ownerSelectorIndex, QORList<QORReportSelect_var>& basics,
+                           QORListValQORUnicodeString& roles, QORRawCollint& groupValues, QORRawCollint& groupStarts,
+                           QORRawCollint& impactedIndex, const QORRawCollint& labelOnlyFlags) {
+  BasicTable table{basics, roles, impactedIndex, groupValues, groupStarts};
+  const HRESULT result = CutIntoBasicSelectors(cutting, labelAndSupport, replacedFeature, impactedFeatures, selectors,
+                                               owners, ownerSelectorIndex, table, labelOnlyFlags);
+  basics = table.selectors;
+  roles = table.roles;
+  impactedIndex = table.impactedIndex;
+  return result;
+}
+
+}  // namespace
+
 HRESULT QORMfRerouteAggregate::NewFindBasicSelectors1(
     int labelAndSupport, const QORISpecObject_var& replacedFeature,
     const QORListValQORISpecObject_var& impactedFeatures, const QORListPtrQORReportSelect& selectors,
     const QORListValQORBaseUnknown_var& owners, const QORRawCollint& ownerSelectorIndex,
     QORList<QORReportSelect_var>& basics, QORListValQORUnicodeString& roles, QORRawCollint& groupValues,
     QORRawCollint& groupStarts, QORRawCollint& impactedIndex, const QORRawCollint& labelOnlyFlags) {
-  BasicTable table{basics, roles, impactedIndex, groupValues, groupStarts};
-  const HRESULT result = CutIntoBasicSelectors(Cutting::First, labelAndSupport, replacedFeature, impactedFeatures,
-                                               selectors, owners, ownerSelectorIndex, table, labelOnlyFlags);
-  basics = table.selectors;
-  roles = table.roles;
-  impactedIndex = table.impactedIndex;
-  return result;
+  return CutIntoCallerLists(Cutting::First, labelAndSupport, replacedFeature, impactedFeatures, selectors, owners,
+                            ownerSelectorIndex, basics, roles, groupValues, groupStarts, impactedIndex, labelOnlyFlags);
 }
 
 HRESULT QORMfRerouteAggregate::NewFindBasicSelectors2(
@@ -529,13 +544,8 @@ HRESULT QORMfRerouteAggregate::NewFindBasicSelectors2(
     const QORListValQORBaseUnknown_var& owners, const QORRawCollint& ownerSelectorIndex,
     QORList<QORReportSelect_var>& basics, QORListValQORUnicodeString& roles, QORRawCollint& groupValues,
     QORRawCollint& groupStarts, QORRawCollint& impactedIndex, const QORRawCollint& labelOnlyFlags) {
-  BasicTable table{basics, roles, impactedIndex, groupValues, groupStarts};
-  const HRESULT result = CutIntoBasicSelectors(Cutting::Second, labelAndSupport, replacedFeature, impactedFeatures,
-                                               selectors, owners, ownerSelectorIndex, table, labelOnlyFlags);
-  basics = table.selectors;
-  roles = table.roles;
-  impactedIndex = table.impactedIndex;
-  return result;
+  return CutIntoCallerLists(Cutting::Second, labelAndSupport, replacedFeature, impactedFeatures, selectors, owners,
+                            ownerSelectorIndex, basics, roles, groupValues, groupStarts, impactedIndex, labelOnlyFlags);
 }
 
 HRESULT QORMfRerouteAggregate::FindBasicBRepAccess(
