@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -29,21 +30,29 @@ class QORISynchronize : public virtual QORBaseUnknown {
 };
 using QORISynchronize_var = QORHandle<QORISynchronize>;
 
-/// The synchronization failures a part recorded, by kind.
+/// The imports of a part whose synchronisation failed, each with the text of its failure; entries are counted
+/// from 1 in the order they were recorded.
 class QORIMfSynchroFailureReport : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMfSynchroFailureReport);
 
  public:
-  /// The object and the message of the failure recorded for the kind.
-  virtual HRESULT GetFailure(int kind, QORBaseUnknown_var& object, QORUnicodeString& message) = 0;
+  virtual HRESULT GetFailureCount(int& count) = 0;
+  /// The entry at `index`; E_FAIL, the outputs unchanged, for an index outside 1 to the count.
+  virtual HRESULT GetFailure(int& index, QORISpecObject_var& import, QORUnicodeString& text) = 0;
+  /// S_OK; `failed` is 1 when the import has an entry.
+  virtual HRESULT IsFailed(const QORISpecObject_var& import, int& failed) = 0;
 };
 using QORIMfSynchroFailureReport_var = QORHandle<QORIMfSynchroFailureReport>;
 
-/// Where a part's synchronization failures are handled.
+/// The keeping of a part's synchronisation failures.
 class QORIMfSynchroFailureReportMng : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMfSynchroFailureReportMng);
 
  public:
-  virtual HRESULT ManageFailure(const QORBaseUnknown_var& object) = 0;
+  /// Records the failure, once for the same import and text.
+  virtual HRESULT RecordFailure(const QORISpecObject_var& import, const QORUnicodeString& text) = 0;
+  /// Removes the import's first entry; E_FAIL when it has none.
+  virtual HRESULT RemoveFailure(const QORISpecObject_var& import) = 0;
+  virtual HRESULT ClearFailures() = 0;
 };
 using QORIMfSynchroFailureReportMng_var = QORHandle<QORIMfSynchroFailureReportMng>;

@@ -13,6 +13,7 @@
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImport.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORISynchronize.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
@@ -100,6 +101,15 @@ TEST_F(InputFeature, AnUnreachableSourceLeavesTheBuildSuccessfulAndTheImportAsIt
   { const Workbench::Part closed = std::move(source); }
   EXPECT_EQ(Extension()->Build(), 0) << "the failure goes to the part's report, not to the caller";
   EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6);
+  const auto report = As<QORIMfSynchroFailureReport>(target.PartFeature());
+  int failed = 0;
+  report->IsFailed(import, failed);
+  EXPECT_EQ(failed, 1) << "the part's report names the import";
+  int index = 1;
+  QORISpecObject_var recorded;
+  QORUnicodeString text;
+  ASSERT_EQ(report->GetFailure(index, recorded, text), S_OK);
+  EXPECT_FALSE(text.IsEmpty()) << "with the text of the error";
 }
 
 TEST_F(InputFeature, ActivityModesAndPrivateMarks) {

@@ -100,11 +100,10 @@ HRESULT QORMfImportExternalLink::SynchronizeLink() {
   }
 }
 
-void QORMfImportExternalLink::ReportSynchroFailure(const QORThrown&) {
-  // The part's manager takes the failed import; it finds the error's message on the import itself.
+void QORMfImportExternalLink::ReportSynchroFailure(const QORThrown& thrown) {
   const QORISpecObject_var part = QORMfBRepServices::GetPart(QORBaseUnknown_var(Identity()));
   if (const auto manager = part ? As<QORIMfSynchroFailureReportMng>(part) : QORIMfSynchroFailureReportMng_var())
-    manager->ManageFailure(QORBaseUnknown_var(Identity()));
+    manager->RecordFailure(As<QORISpecObject>(QORBaseUnknown_var(Identity())), thrown->GetMessageText());
 }
 
 HRESULT QORMfImportExternalLink::GetLinkTimeStamps(std::int64_t& modified) {

@@ -295,7 +295,7 @@ void QORMfInputExt::ThrowAsUpdateError(const QORThrown& thrown, const QORIMechan
 void QORMfInputExt::ReportFailure(const QORThrown& thrown, const QORIMechanicalImportInternal_var& import) {
   const QORISpecObject_var part = GetPart();
   if (const auto manager = part ? As<QORIMfSynchroFailureReportMng>(part) : QORIMfSynchroFailureReportMng_var())
-    manager->ManageFailure(QORBaseUnknown_var(import.Get()));
+    manager->RecordFailure(As<QORISpecObject>(import), thrown->GetMessageText());
   thrown.Flush();
   QORMfBRepServices::Completed(QORBaseUnknown_var(import.Get()), 3);
 }

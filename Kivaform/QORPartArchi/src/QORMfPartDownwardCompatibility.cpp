@@ -171,11 +171,13 @@ HRESULT QORMfPartDownwardCompatibility::SynchronizeLink(const QORBaseUnknown_var
   line += Text(" failed ; ");
   const QORISpecObject_var part = PartOfContainer(QORBaseUnknown_var(Identity()));
   const auto failures = part ? As<QORIMfSynchroFailureReport>(part) : QORIMfSynchroFailureReport_var();
-  QORBaseUnknown_var failed;
+  QORISpecObject_var failed;
   QORUnicodeString message;
-  if (failures && failures->GetFailure(kLinkFailure, failed, message) == S_OK && failed && failed == link) {
+  int entry = kLinkFailure;
+  if (failures && failures->GetFailure(entry, failed, message) == S_OK && failed &&
+      QORBaseUnknown_var(failed.Get()) == link) {
     line += message;
-    if (const auto manager = As<QORIMfSynchroFailureReportMng>(part)) manager->ManageFailure(failed);
+    if (const auto manager = As<QORIMfSynchroFailureReportMng>(part)) manager->RemoveFailure(failed);
   }
   Report(line);
   return E_FAIL;

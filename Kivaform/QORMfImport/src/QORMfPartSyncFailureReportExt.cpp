@@ -1,0 +1,77 @@
+// The synchronisation failure report of a part, and its isolation from its product context.
+
+#include "Kivaform/QORMfImport/QORMfPartSyncFailureReportExt.h"
+
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Modeler/QORIMfProductGenerated.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+
+QOR_REGISTER(QORMfPartSyncFailureReportExt)
+    .Kind(2)
+    .Extends("MechanicalPart")
+    .Answers<QORIMfSynchroFailureReport, QORIMfSynchroFailureReportMng, QORIPrdCtxShape>();
+
+int QORMfPartSyncFailureReportExt::FirstEntryOf(const QORISpecObject_var& import) const {
+  for (int position = 1; position <= _imports.Size(); ++position)
+    if (_imports[position] == import) return position;
+  return 0;
+}
+
+HRESULT QORMfPartSyncFailureReportExt::GetFailureCount(int& count) {
+  count = _imports.Size();
+  return S_OK;
+}
+
+HRESULT QORMfPartSyncFailureReportExt::GetFailure(int& index, QORISpecObject_var& import, QORUnicodeString& text) {
+  if (index < 1 || index > _imports.Size()) return E_FAIL;
+  import = _imports[index];
+  text = _texts[index];
+  return S_OK;
+}
+
+HRESULT QORMfPartSyncFailureReportExt::IsFailed(const QORISpecObject_var& import, int& failed) {
+  failed = FirstEntryOf(import) ? 1 : 0;
+  return S_OK;
+}
+
+int QORMfPartSyncFailureReportExt::IsRecorded(const QORISpecObject_var& import, const QORUnicodeString& text) {
+  const int position = FirstEntryOf(import);
+  return position && _texts[position] == text ? 1 : 0;
+}
+
+HRESULT QORMfPartSyncFailureReportExt::RecordFailure(const QORISpecObject_var& import, const QORUnicodeString& text) {
+  if (IsRecorded(import, text)) return S_OK;
+  _imports.Append(import);
+  _texts.Append(text);
+  return S_OK;
+}
+
+HRESULT QORMfPartSyncFailureReportExt::RemoveFailure(const QORISpecObject_var& import) {
+  const int position = FirstEntryOf(import);
+  if (!position) return E_FAIL;
+  _imports.RemovePosition(position);
+  _texts.RemovePosition(position);
+  return S_OK;
+}
+
+HRESULT QORMfPartSyncFailureReportExt::ClearFailures() {
+  _imports.RemoveAll();
+  _texts.RemoveAll();
+  return S_OK;
+}
+
+HRESULT QORMfPartSyncFailureReportExt::IsolateFromContext() {
+  const auto part = As<QORISpecObject>(QORBaseUnknown_var(Identity()));
+  const QORIContainer_var container = part ? part->GetFeatContainer() : QORIContainer_var();
+  if (container) {
+    for (const QORBaseUnknown_var& member : container->ListMembers(QORIMechanicalImportInternal::InterfaceName()))
+      if (const auto import = As<QORIMechanicalImportInternal>(member); import && import->IsAContextualImport())
+        import->BreakImportLink();
+    for (const QORBaseUnknown_var& member : container->ListMembers(QORIMfProductGenerated::InterfaceName()))
+      if (const auto isolate = As<QORIIsolate>(member)) isolate->Isolate(0);
+  }
+  // The host's knowledge parameters are never contextual (no parameter is defined in a product context), so
+  // there are none to break and the answer is that of an empty list.
+  return S_OK;
+}
