@@ -6,7 +6,6 @@
 #include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
-#include "Kivaform/QORMfImport/QORZvrDatumServices.h"
 
 // Product contexts need context inputs and connectors of the host's products, which it does not have yet: no
 // contextual input is made.
@@ -28,9 +27,3 @@ QORPathElement_var QORMfContextServices::ComputeContextPath(const QORIContainer_
 // Applicative identifiers are not stored on imports yet.
 HRESULT QORMfImportApplicativeServices::StoreApplId(const QORISpecObject_var&, const GUID&) { return E_NOTIMPL; }
 void QORMfImportApplicativeServices::FlagInternal(const QORISpecObject_var&) {}
-
-// The datum status of features is not read yet: no feature is known as an editable datum.
-HRESULT QORZvrDatumServices::GetDatumEditStatus(const QORISpecObject_var&, unsigned char& status) {
-  status = 0;
-  return E_NOTIMPL;
-}

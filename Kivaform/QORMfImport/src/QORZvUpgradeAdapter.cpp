@@ -1,0 +1,12 @@
+#include "Kivaform/QORMfImport/QORZvUpgradeAdapter.h"
+
+#include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+
+QOR_REGISTER(QORZvUpgradeAdapter).Component("Kivaform");
+
+HRESULT QORZvUpgradeAdapter::UpgradeAlgorithmConfiguration(QORISpecObject* feature) {
+  QORBaseUnknown* object = feature ? static_cast<QORBaseUnknown*>(feature) : Identity();
+  if (const auto specification = As<QORISpecObject>(object))
+    QORMfAlgoConfigServices::CreateConfigurationData(specification);
+  return S_OK;
+}
