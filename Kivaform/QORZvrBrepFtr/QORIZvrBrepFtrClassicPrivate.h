@@ -1,7 +1,7 @@
 #pragma once
 // The private face of a B-rep feature with contract: its check, the rebuilding of its contracts and delegate
-// from its stored definition, the attributes of that definition, its delegate and contracts, and the flag
-// that asks its next build to update the delegate.
+// from its stored definition, the attributes of that definition, its delegate and contracts, and the flags
+// that ask its next build to update or to refresh the delegate.
 
 #include <cstdint>
 
@@ -45,5 +45,13 @@ class QORIZvrBrepFtrClassicPrivate : public virtual QORBaseUnknown {
   virtual HRESULT SetResolutionContract(QORBaseUnknown_var contract) = 0;
   virtual HRESULT GetNotifyFlag(std::uint8_t& flag) = 0;
   virtual HRESULT SetNotifyFlag(std::uint8_t flag) = 0;
+  /// Stores the feature as the label of the definition; E_FAIL when this feature has no attribute access.
+  virtual HRESULT SetContractLabel(QORBaseUnknown_var label) = 0;
+  /// The resolution contract the feature works with from now on.
+  virtual HRESULT SetContract(QORIZviContract_var contract) = 0;
+  /// Forgets the contracts the feature holds: they are taken again from the definition and the delegate.
+  virtual HRESULT ResetContract() = 0;
+  /// With a flag of 1, the next build has the delegate refresh its contract's levels first, once.
+  virtual HRESULT SetDelegateRefreshRequest(std::uint8_t flag) = 0;
 };
 using QORIZvrBrepFtrClassicPrivate_var = QORHandle<QORIZvrBrepFtrClassicPrivate>;

@@ -94,6 +94,13 @@ class QORMfBrepFtrClassic : public QORMfBrepFtr,
   HRESULT SetResolutionContract(QORBaseUnknown_var contract) override;
   HRESULT GetNotifyFlag(std::uint8_t& flag) override;
   HRESULT SetNotifyFlag(std::uint8_t flag) override;
+  HRESULT SetContractLabel(QORBaseUnknown_var label) override;
+  HRESULT SetContract(QORIZviContract_var contract) override;
+  /// Both contracts released, then the feature contract taken again from its stored identifier and the
+  /// resolution contract from the delegate, when there is one (else the next rebuild of the delegate makes
+  /// both).
+  HRESULT ResetContract() override;
+  HRESULT SetDelegateRefreshRequest(std::uint8_t flag) override;
 
   /// Rebuilds both contracts from the stored identifiers and features.
   HRESULT BuildBrepFtrContractFromSpec();
@@ -206,6 +213,10 @@ class QORMfBrepFtrClassic : public QORMfBrepFtr,
   void DumpInternalData();
   ///@}
 
+  /// The refresh of the delegate's levels that a replace asks of the next build.
+  void ConsumeDelegateRefreshRequest();
+
   QORIZviGeometryAccess_var delegate_;
   std::unique_ptr<QORListValQORBaseUnknown_var> pendingListeners_;
+  std::uint8_t delegateRefreshRequest_ = 0;
 };

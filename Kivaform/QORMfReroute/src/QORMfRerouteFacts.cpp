@@ -24,3 +24,9 @@ QORBaseUnknown_var QORMfRerouteSupportGeometry(const QORBaseUnknown_var& object)
   const QORISpecObject_var result = QORMfProceduralServices::GetFeatResultOut(feature, 0);
   return result ? QORBaseUnknown_var(result.Get()) : object;
 }
+
+bool QORMfRerouteIsLabelRole(const QORUnicodeString& role) {
+  for (const char* name : {"label", "labelNsupport", "labelNbridge", "labelNsupportNbridge"})
+    if (role == QORUnicodeString(name)) return true;
+  return false;
+}

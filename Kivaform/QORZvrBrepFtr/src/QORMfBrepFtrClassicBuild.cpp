@@ -71,6 +71,7 @@ struct HeldSelectors {
 // ---- Build ------------------------------------------------------------------------------------------------
 
 int QORMfBrepFtrClassic::Build() {
+  ConsumeDelegateRefreshRequest();
   int changeCount = 0;
   if (FAILED(Check(changeCount))) {
     const auto cause = QORMake<QORMfErrInvalidBRepFeature>(QORUnicodeString(L"Probleme de Contrat de Resolution"));
@@ -290,6 +291,14 @@ void QORMfBrepFtrClassic::OnResolutionToolUpdate(QORBaseUnknown* subscriber, con
   if (!feature) return;
   int changeCount = 0;
   feature->Check(changeCount);
+}
+
+void QORMfBrepFtrClassic::ConsumeDelegateRefreshRequest() {
+  if (delegateRefreshRequest_ != 1) return;
+  delegateRefreshRequest_ = 0;
+  if (FAILED(EnsureDelegate())) return;
+  if (const auto priv = delegate_ ? As<QORIZvrDelegateObjectPrivate>(delegate_) : QORIZvrDelegateObjectPrivate_var())
+    priv->Refresh();
 }
 
 HRESULT QORMfBrepFtrClassic::UpdateDelegate() {

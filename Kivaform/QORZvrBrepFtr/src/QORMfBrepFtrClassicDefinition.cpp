@@ -244,6 +244,34 @@ HRESULT QORMfBrepFtrClassic::SetNotifyFlag(std::uint8_t flag) {
   return S_OK;
 }
 
+HRESULT QORMfBrepFtrClassic::SetContractLabel(QORBaseUnknown_var label) {
+  if (!As<QORISpecAttrAccess>(this)) return E_FAIL;
+  return SetLabel(label);
+}
+
+HRESULT QORMfBrepFtrClassic::SetContract(QORIZviContract_var contract) {
+  QORMfBrepFtr::SetResolutionContract(contract);
+  return S_OK;
+}
+
+HRESULT QORMfBrepFtrClassic::ResetContract() {
+  ResetContracts();
+  int identifier = 0;
+  QORIZviBrepFtrContract_var featureContract;
+  if (SUCCEEDED(GetContractFeatureInfo(identifier)) &&
+      SUCCEEDED(QORZvrBrepFtrContractServices::GetContractFromIdentifier(identifier, featureContract)))
+    QORMfBrepFtr::SetBrepFtrContract(featureContract);
+  QORIZviContract_var contract;
+  if (const auto delegateAccess = delegate_ ? As<QORIZviDelegateAccess>(delegate_) : QORIZviDelegateAccess_var())
+    if (SUCCEEDED(delegateAccess->GetContract(contract))) QORMfBrepFtr::SetResolutionContract(contract);
+  return S_OK;
+}
+
+HRESULT QORMfBrepFtrClassic::SetDelegateRefreshRequest(std::uint8_t flag) {
+  delegateRefreshRequest_ = flag;
+  return S_OK;
+}
+
 // ---- Rebuilding from the definition -----------------------------------------------------------------------
 
 HRESULT QORMfBrepFtrClassic::BuildBrepFtrContractFromSpec() {
