@@ -12,6 +12,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrFtrBrepsAndFeature.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrPersistentSubElementAdapter.h"
 #include "Kivaform/QORZvrBrepAttributes/src/QORZvrAttributeManager.h"
 
 namespace {
@@ -160,11 +161,12 @@ HRESULT QORZvrBRepAttributeServices::SetAttributesOrColorOnFaces(
   return failed.IsEmpty() ? last : S_FALSE;
 }
 
-HRESULT QORZvrBRepAttributeServices::ModifyOrCreateAttributes(const QORISpecObject_var& brep,
-                                                              QORListValQORUnicodeString* names,
-                                                              QORListValQORBaseUnknown_var* values,
-                                                              QORIBRepAccess_var) {
-  if (!names || !values) return E_INVALIDARG;
+namespace {
+
+/// Writes the names and values into the attribute B-rep feature: existing names change value, new ones are
+/// created; the list of names is written back only when every one succeeded.
+HRESULT WriteOnFeature(const QORISpecObject_var& brep, QORListValQORUnicodeString* names,
+                       QORListValQORBaseUnknown_var* values) {
   const auto access = As<QORISpecAttrAccess>(brep);
   if (!brep || !access) return E_FAIL;
   HRESULT result = S_OK;
@@ -208,6 +210,18 @@ HRESULT QORZvrBRepAttributeServices::ModifyOrCreateAttributes(const QORISpecObje
     error.Flush();
     result = E_FAIL;
   }
+  return result;
+}
+
+}  // namespace
+
+HRESULT QORZvrBRepAttributeServices::ModifyOrCreateAttributes(const QORISpecObject_var& brep,
+                                                              QORListValQORUnicodeString* names,
+                                                              QORListValQORBaseUnknown_var* values,
+                                                              QORIBRepAccess_var access) {
+  const HRESULT result = names && values ? WriteOnFeature(brep, names, values) : E_INVALIDARG;
+  // What the sub-element shows is read again after the write, whatever its outcome.
+  if (const auto subElement = As<QORZvrPersistentSubElementAdapter>(access)) subElement->ResetCache();
   return result;
 }
 
