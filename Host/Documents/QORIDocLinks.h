@@ -35,3 +35,11 @@ class QORIPartLinks : public virtual QORBaseUnknown {
                             QORRawCollint& modes) = 0;
 };
 using QORIPartLinks_var = QORHandle<QORIPartLinks>;
+
+class QORDocument;
+class QORILinkableObject;
+
+/// Resolves the identifier of a document, as a link of `from` holds it, into that document when it is open;
+/// E_FAIL, and an empty document, when it is not (or the identifier is empty).
+HRESULT QORGetInfoOnLink(const QORDocLinkIdentifier& identifier, QORILinkableObject* from,
+                         QORHandle<QORDocument>& document);

@@ -30,3 +30,19 @@ class QORIExternalLink : public virtual QORBaseUnknown {
   /// The link of another document through which this one reaches its target, when there is one.
   virtual HRESULT GetTargetExternalLink(QORIExternalLink_var&) { return E_FAIL; }
 };
+
+/// The kinds of links between documents, by name.
+class QORLinkTypeServices {
+ public:
+  /// A part designed in the context of a product, linked to that context's document.
+  static QORString GetContextual() { return QORString("Contextual"); }
+};
+
+class QORIExternalLinkType : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIExternalLinkType);
+
+ public:
+  /// The link's kind, one of QORLinkTypeServices'.
+  virtual HRESULT GetLinkType(QORString& type) = 0;
+};
+using QORIExternalLinkType_var = QORHandle<QORIExternalLinkType>;

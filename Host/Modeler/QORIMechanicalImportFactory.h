@@ -24,7 +24,8 @@ class QORIMechanicalExport : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMechanicalExport);
 
  public:
-  virtual QORListValQORBaseUnknown_var ListExportedResults() = 0;
+  /// Appends the elements that imports of other parts may take from the object; S_OK.
+  virtual HRESULT ListExportedElements(QORListValQORBaseUnknown_var& elements) = 0;
 };
 using QORIMechanicalExport_var = QORHandle<QORIMechanicalExport>;
 

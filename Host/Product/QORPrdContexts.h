@@ -11,3 +11,5 @@ HRESULT PrdAddContext(const QORIProduct_var& product, const QORDocLinkIdentifier
 int PrdGetContextCount(const QORIProduct_var& product);
 /// The external name of context `context` (from 1); empty for a context the product does not have.
 QORDocLinkIdentifier PrdGetExternalContextName(const QORIProduct_var& product, int context);
+/// The first root product of a document; null when it has none.
+QORIProduct_var PrdGiveDocRootProduct(QORBaseUnknown* document);

@@ -40,11 +40,10 @@ class ExportProbe : public QORIMechanicalExport {
   QOR_CLASS(ExportProbe);
 
  public:
-  QORListValQORBaseUnknown_var ListExportedResults() override {
-    QORListValQORBaseUnknown_var exported;
+  HRESULT ListExportedElements(QORListValQORBaseUnknown_var& exported) override {
     for (const auto& child : As<QORIDescendants>(this)->GetDirectChildren("QORISpecObject"))
       if (As<QORIProperty>(child)->HasProperty("exported")) exported.Append(QORBaseUnknown_var(child.Get()));
-    return exported;
+    return S_OK;
   }
 };
 

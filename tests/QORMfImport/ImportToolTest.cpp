@@ -19,26 +19,6 @@
 
 namespace {
 
-/// A body that publishes its result solid to other parts, as a body's export does.
-class PublishedSolid : public QORIMechanicalExport {
-  QOR_CLASS(PublishedSolid);
-
- public:
-  QORListValQORBaseUnknown_var ListExportedResults() override {
-    QORListValQORBaseUnknown_var results;
-    const auto body = As<QORISpecObject>(GetImpl());
-    const QORISpecAttribute_var output = body ? body->GetAttribute(MaResultOUT) : QORISpecAttribute_var();
-    if (const QORBaseUnknown_var solid = output ? output->GetObject() : QORBaseUnknown_var()) results.Append(solid);
-    return results;
-  }
-};
-
-}  // namespace
-
-QOR_REGISTER(PublishedSolid).Kind(2).Extends("MechanicalTool", "HybridBody").Answers<QORIMechanicalExport>();
-
-namespace {
-
 QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
   auto path = QORMake<QORPathElement>();
   for (QORBaseUnknown* object : objects)

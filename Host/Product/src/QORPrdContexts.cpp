@@ -46,3 +46,9 @@ QORDocLinkIdentifier PrdGetExternalContextName(const QORIProduct_var& product, i
   if (!contexts || context < 1 || context > static_cast<int>(contexts->names.size())) return {};
   return contexts->names[static_cast<size_t>(context - 1)];
 }
+
+QORIProduct_var PrdGiveDocRootProduct(QORBaseUnknown* document) {
+  const auto roots = document ? As<QORIDocRoots>(QORBaseUnknown_var(document)) : QORIDocRoots_var();
+  const QORListValQORBaseUnknown_var list = roots ? roots->GiveDocRoots() : QORListValQORBaseUnknown_var();
+  return list.Size() > 0 && list[1] ? As<QORIProduct>(list[1]) : QORIProduct_var();
+}

@@ -51,9 +51,10 @@ QORListValQORISpecObject_var RepresentativeChildren(const QORBaseUnknown_var& bo
   const auto exports = As<QORIMechanicalExport>(body);
   if (!exports) return {};
   QORListValQORISpecObject_var representatives;
-  if (!OldBodyFormatComputation())
-    for (const QORBaseUnknown_var& exported : exports->ListExportedResults())
-      if (const auto child = FindAncestorInList(children, As<QORISpecObject>(exported))) representatives.Append(child);
+  QORListValQORBaseUnknown_var elements;
+  if (!OldBodyFormatComputation()) exports->ListExportedElements(elements);
+  for (const QORBaseUnknown_var& exported : elements)
+    if (const auto child = FindAncestorInList(children, As<QORISpecObject>(exported))) representatives.Append(child);
   return representatives.Size() > 0 ? representatives : children;
 }
 

@@ -214,7 +214,7 @@ int QORMfBodyCCP::ExtractAsResult(QORListValQORBaseUnknown_var& objects, const Q
                                   const QORFormat* format, const QORISpecObject_var& body, bool clipboard) const {
   if (!clipboard) {
     QORListValQORBaseUnknown_var exports;
-    if (const auto published = As<QORIMechanicalExport>(body)) exports = published->ListExportedResults();
+    if (const auto published = As<QORIMechanicalExport>(body)) published->ListExportedElements(exports);
     if (QORZvrSetServices::IsABody(QORBaseUnknown_var(body)) == S_OK && QORFormatIs(format, kPrtResultWithOutLink))
       QORKivaInternalServices::AddExportsForHybridBody(body, exports);
     if (exports.Size() == 0) return Refuse(objects);

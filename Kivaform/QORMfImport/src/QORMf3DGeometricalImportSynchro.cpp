@@ -273,7 +273,7 @@ QORBaseUnknown_var QORMf3DGeometricalImport::FirstResultOfTool(const QORBaseUnkn
   if (view == QORUnicodeString(kFlatView)) {
     if (const auto request = As<QORIBodyRequest>(tool)) request->GetResultsInView(QORUnicodeString(kUnfolded), results);
   } else if (const auto exporter = As<QORIMechanicalExport>(tool)) {
-    results = exporter->ListExportedResults();
+    exporter->ListExportedElements(results);
   }
   if (results.Size() == 0) return {};
   const QORBaseUnknown_var first = results[1];

@@ -49,7 +49,8 @@ SourceOnPath FindSource(const QORPathElement& path, int linkMode) {
   const auto exported = As<QORIMechanicalExport>(path.Search(QORIMechanicalExport::IID()));
   if (!exported) return found;
   found.feature = As<QORISpecObject>(exported);
-  const QORListValQORBaseUnknown_var published = exported->ListExportedResults();
+  QORListValQORBaseUnknown_var published;
+  exported->ListExportedElements(published);
   if (published.Size() == 0) return found;
   found.element = As<QORISpecObject>(published[1]);
   if (const auto element = As<QORIGeometricalElement>(published[1])) found.body = element->GetBodyResult();

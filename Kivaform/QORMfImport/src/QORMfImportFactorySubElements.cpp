@@ -231,7 +231,8 @@ HRESULT QORMfImportFactory::ReplaceImportSource(const QORISpecObject_var& import
 
   QORBaseUnknown_var element(source.Get());
   if (const auto published = As<QORIMechanicalExport>(source)) {
-    const QORListValQORBaseUnknown_var results = published->ListExportedResults();
+    QORListValQORBaseUnknown_var results;
+    published->ListExportedElements(results);
     if (results.Size() > 0) element = results[1];
   }
   QORMfImportConfiguration configuration(import);

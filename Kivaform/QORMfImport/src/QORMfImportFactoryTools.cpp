@@ -120,7 +120,7 @@ QORISpecObject_var QORMfImportFactory::CreateImportFromTool(const QORPathElement
 
   QORListValQORBaseUnknown_var elements;
   if (viewOption == 0 || viewOption == 1) {
-    if (const auto exported = As<QORIMechanicalExport>(sourceTool)) elements = exported->ListExportedResults();
+    if (const auto exported = As<QORIMechanicalExport>(sourceTool)) exported->ListExportedElements(elements);
   } else if (viewOption == kUnfoldedOption) {
     QORListValQORBaseUnknown_var unfolded;
     if (const auto request = As<QORIBodyRequest>(sourceTool)) request->GetResultsInView(kUnfolded, unfolded);

@@ -49,7 +49,8 @@ QORISpecObject_var QORMfImportFactory::CreateImportFeature(const QORPathElement*
   if (!element && linkMode == 2) {
     tool = As<QORISpecObject>(source->Search(QORIMechanicalTool::IID()));
     if (const auto exported = As<QORIMechanicalExport>(tool)) {
-      const QORListValQORBaseUnknown_var published = exported->ListExportedResults();
+      QORListValQORBaseUnknown_var published;
+      exported->ListExportedElements(published);
       if (published.Size() > 0) element = As<QORISpecObject>(published[1]);
     }
   }

@@ -58,7 +58,7 @@ HRESULT QORMfImportServices::RetrieveSourceAndTargetFeaturesToSynchronize(const 
     if (const auto request = As<QORIBodyRequest>(source))
       request->GetResultsInView(QORUnicodeString(L"Unfolded"), bodies);
   } else {
-    if (const auto exporter = As<QORIMechanicalExport>(source)) bodies = exporter->ListExportedResults();
+    if (const auto exporter = As<QORIMechanicalExport>(source)) exporter->ListExportedElements(bodies);
     if (bodies.Size() == 0) bodies.Append(QORBaseUnknown_var());
   }
   for (const QORBaseUnknown_var& body : bodies) sources.Append(body);

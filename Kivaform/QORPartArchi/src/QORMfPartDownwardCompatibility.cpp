@@ -99,7 +99,9 @@ HRESULT QORMfPartDownwardCompatibility::ConvertPartBody(const QORISpecObject_var
                                                         const QORPathElement* targetPath) {
   int exported = 0;
   if (const auto exports = As<QORIMechanicalExport>(mainTool)) {
-    exported = exports->ListExportedResults().Size();
+    QORListValQORBaseUnknown_var elements;
+    exports->ListExportedElements(elements);
+    exported = elements.Size();
     if (!exported) Report(Text("   WARNING : PartBody is empty (no solid), no conversion"));
   }
   if (!mainTool->IsUpToDate(QORBaseUnknown_var())) Report(Text("   WARNING : PartBody is not up to date"));

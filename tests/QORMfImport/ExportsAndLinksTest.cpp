@@ -1,0 +1,130 @@
+// What a body exports to other parts, the features by which a part references other parts, and the part's
+// contextual link towards the document of its product's context.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORIExternalLink.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Product/QORPrdContexts.h"
+#include "Host/Runtime/QORMsgCatalog.h"
+#include "Kivaform/QORMfImport/QORIMfPartExtReferences.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+
+namespace {
+
+QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
+  auto path = QORMake<QORPathElement>();
+  for (QORBaseUnknown* object : objects)
+    if (object) path->AddChildElement(object);
+  return path;
+}
+
+double VolumeOf(const QORBaseUnknown_var& feature) {
+  const auto element = As<QORIGeometricalElement>(feature);
+  return element ? Workbench::WbFeatureServices::Volume(element->GetBodyResult()) : -1;
+}
+
+TEST(ToolExport, ASolidBodyExportsItsResultAfterWhatTheListHeld) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const auto exports = As<QORIMechanicalExport>(part.MainBody());
+  ASSERT_TRUE(exports) << "a body answers what it exports";
+  QORListValQORBaseUnknown_var elements;
+  const Workbench::Feature kept = part.Point({1, 2, 3});
+  elements.Append(QORBaseUnknown_var(kept.Spec().Get()));
+  EXPECT_EQ(exports->ListExportedElements(elements), S_OK);
+  ASSERT_EQ(elements.Size(), 2);
+  EXPECT_EQ(elements[1], QORBaseUnknown_var(kept.Spec().Get())) << "the list is appended to";
+  EXPECT_NEAR(VolumeOf(elements[2]), 100 * 50 * 20, 1e-6) << "the body's result is what it exports";
+}
+
+/// A target part with a face of a pad of another document imported with link.
+struct LinkedPart : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
+  QORIBRepAccessFactoryPriv_var owner;
+  QORISpecObject_var import;
+
+  void SetUp() override {
+    source.Update();
+    owner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
+    const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
+        QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
+        QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
+    const auto path = PathOf({source.PartFeature().Get(), pad.Spec().Get(), access.Get()});
+    const auto factory =
+        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    const auto targetPath = PathOf({target.PartFeature().Get()});
+    import = factory->CreateImport(path.Get(), "QORIRSur", targetPath.Get(), nullptr);
+  }
+  void TearDown() override {
+    if (owner) owner->DeleteBRepAccessFactory();
+  }
+};
+
+TEST_F(LinkedPart, ThePartReferencesOtherPartsThroughItsImports) {
+  ASSERT_TRUE(import);
+  QORListValQORISpecObject_var features;
+  As<QORIMfPartExtReferences>(target.PartFeature())->ListExternalReferences(features);
+  ASSERT_EQ(features.Size(), 1);
+  EXPECT_EQ(features[1], import);
+
+  features.RemoveAll();
+  As<QORIMfPartExtReferences>(source.PartFeature())->ListExternalReferences(features);
+  EXPECT_EQ(features.Size(), 0) << "a part without inputs references nothing";
+}
+
+TEST_F(LinkedPart, APartWithoutContextHasAContextualLinkThatLeadsNowhere) {
+  const auto link = As<QORIExternalLink>(target.PartFeature());
+  ASSERT_TRUE(link);
+  _SEQUENCE_octet identifier{'x'};
+  EXPECT_EQ(link->GetTargetMoniker(identifier), E_FAIL);
+  EXPECT_TRUE(identifier.empty());
+  QORBaseUnknown_var root;
+  EXPECT_EQ(link->GetLinkTarget(root, 0), E_FAIL);
+  QORBaseUnknown_var part;
+  EXPECT_EQ(link->GetLinkSource(part), S_OK);
+  EXPECT_EQ(part, QORBaseUnknown_var(target.PartFeature().Get()));
+  int contextual = -1;
+  EXPECT_EQ(link->IsLinkListed(contextual), S_OK);
+  EXPECT_EQ(contextual, 0);
+  QORBaseUnknown_var owner;
+  EXPECT_EQ(link->GetLinkOwner(owner), E_FAIL);
+  EXPECT_EQ(link->ConfirmLink(), E_FAIL);
+
+  QORUnicodeString name;
+  EXPECT_EQ(link->GetLinkLabel(name), S_OK);
+  EXPECT_EQ(name, QORMsgCatalog::BuildMessage("KivoNLS", "EditLinks_Context", nullptr, 0, {}));
+  EXPECT_FALSE(name.IsEmpty());
+  QORString type;
+  EXPECT_EQ(As<QORIExternalLinkType>(link)->GetLinkType(type), S_OK);
+  EXPECT_EQ(type, QORLinkTypeServices::GetContextual());
+}
+
+TEST_F(LinkedPart, TheLinkLeadsToTheRootProductOfTheLastContextsDocument) {
+  const auto product = As<QORIProduct>(As<QORIPrtPart>(target.PartFeature())->GetProduct());
+  ASSERT_TRUE(product);
+  const std::string first = "no such document", last = source.Document()->GetDocId();
+  PrdAddContext(product, QORDocLinkIdentifier(first.begin(), first.end()));
+  PrdAddContext(product, QORDocLinkIdentifier(last.begin(), last.end()));
+  const auto link = As<QORIExternalLink>(target.PartFeature());
+  _SEQUENCE_octet identifier;
+  ASSERT_EQ(link->GetTargetMoniker(identifier), S_OK);
+  EXPECT_EQ(std::string(identifier.begin(), identifier.end()), last);
+  QORBaseUnknown_var root;
+  ASSERT_EQ(link->GetLinkTarget(root, 1), S_OK);
+  EXPECT_EQ(root, QORBaseUnknown_var(PrdGiveDocRootProduct(source.Document().Get()).Get()));
+  EXPECT_TRUE(root);
+}
+
+}  // namespace
