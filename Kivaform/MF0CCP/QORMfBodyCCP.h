@@ -25,9 +25,17 @@ class QORMfBodyCCP : public ObjectCCP_SPEC, public QORComponentStateHandler {
   /// The part's main body is never removed; a body consumed by a boolean operation takes the operation along.
   int BoundaryRemove(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var& already,
                      const QORFormat* format) const override;
-  /// The generic copy as specification, marked for the paste; the base's answer. Nothing is made as a
-  /// result: 0.
+  /// The generic copy as specification, marked for the paste, with the base's answer; as a result, an
+  /// instance cut from its source in the clipboard and an import of the selection in a part, counted 1
+  /// whether made or not.
   int Create(QORBaseUnknown_Associations& associations, const QORFormat* format) override;
+  /// Completes a copy: in the clipboard the source's path and planes are kept; in a part the references to
+  /// the source part's planes follow the target's, and the copy is placed, shown, named and cleaned after the
+  /// paste. The base's answer as specification, 0 as a result.
+  int Update(QORBaseUnknown_Associations& associations, const QORFormat* format,
+             const QORListValQORBaseUnknown_var& targets) override;
+  /// Connects the body's model events to each of its features.
+  void RestoreConnectTo();
 
   /// A deleted or removed component forgets the kept path and planes.
   HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) override;
@@ -65,4 +73,67 @@ class QORMfBodyCCP : public ObjectCCP_SPEC, public QORComponentStateHandler {
 
   // Creation.
   void MarkDatumChildren(QORBaseUnknown_Associations& associations, const QORISpecObject_var& body) const;
+  /// The instance of a result copy in the clipboard, cut from what it was made from.
+  QORISpecObject_var InstantiateInClipboard(const QORISpecObject_var& body, const QORIContainer_var& target) const;
+  /// The import that a result copy makes in the target part; null when none could be made.
+  QORISpecObject_var CreateInPart(QORBaseUnknown_Associations& associations, const QORFormat* format,
+                                  const QORISpecObject_var& body, const QORIContainer_var& source,
+                                  const QORIContainer_var& target);
+  /// The path of the selection in the source and the container it lies in, from the kept path or the
+  /// clipboard body's reference.
+  QORPathElement_var SelectionPathOf(const QORISpecObject_var& body, const QORIContainer_var& source,
+                                     QORIContainer_var& referenceContainer) const;
+  /// Refuses a linked import that the part's import manager or the published-only setting refuses; true when
+  /// the selection is importable.
+  bool CheckLinkedImport(const QORPathElement* selection, const QORPathElement* target,
+                         const QORIContainer_var& targetContainer, const QORIContainer_var& referenceContainer) const;
+  QORISpecObject_var CreateLinkedImport(const QORFormat* format, const QORPathElement* selection,
+                                        const QORPathElement* target, const QORIContainer_var& targetContainer,
+                                        bool importable) const;
+  QORISpecObject_var CreateUnlinkedBodyImport(const QORFormat* format, const QORPathElement* selection,
+                                              const QORPathElement* target,
+                                              const QORIContainer_var& targetContainer) const;
+  QORISpecObject_var CreateSetCopy(QORBaseUnknown_Associations& associations, const QORFormat* format,
+                                   const QORPathElement* selection, const QORPathElement* target,
+                                   const QORIContainer_var& targetContainer, int& count) const;
+
+  // Update.
+  int UpdateInClipboard(QORBaseUnknown_Associations& associations, const QORFormat* format,
+                        const QORListValQORBaseUnknown_var& targets, const QORISpecObject_var& body,
+                        const QORISpecObject_var& source);
+  int UpdateInPart(QORBaseUnknown_Associations& associations, const QORFormat* format,
+                   const QORListValQORBaseUnknown_var& targets, const QORISpecObject_var& body,
+                   const QORISpecObject_var& source);
+  /// The three reference planes of the part; raises when it has not three.
+  void KeepReferencePlanesOf(const QORISpecObject_var& part);
+  /// References to the planes of the part pasted from follow the target part's planes.
+  void CarryReferencePlanes(QORBaseUnknown_Associations& associations, const QORISpecObject_var& source,
+                            const QORISpecObject_var& body);
+  /// Places the copy when it has no father that counts; raises the placement's refusal.
+  void PlaceInPart(QORBaseUnknown_Associations& associations, const QORFormat* format,
+                   const QORListValQORBaseUnknown_var& targets, const QORISpecObject_var& body);
+  void FinishChildren(const QORFormat* format, const QORISpecObject_var& body) const;
+  void RenameCopy(const QORFormat* format, const QORISpecObject_var& source, const QORISpecObject_var& body) const;
+
+  // Placement.
+  /// Places a pasted body or set by its kind, the designated target, the paste target and the insertion
+  /// point. S_OK once placed; E_FAIL when refused (the message says why) or impossible.
+  HRESULT AggregateBody(QORISpecObject_var pasted, const QORIContainer_var& container, const QORFormat* format,
+                        QORUnicodeString& message, QORBaseUnknown_Associations& associations,
+                        QORPathElement* targetPath);
+  HRESULT AggregateBodyGS(QORISpecObject_var pasted, const QORIContainer_var& container, const QORFormat* format,
+                          QORUnicodeString& message, QORBaseUnknown_Associations& associations,
+                          QORPathElement* targetPath);
+  HRESULT AggregateBodyOGS(QORISpecObject_var pasted, const QORIContainer_var& container, const QORFormat* format,
+                           QORUnicodeString& message, QORBaseUnknown_Associations& associations,
+                           QORPathElement* targetPath);
+  HRESULT AggregateBodyNonHybrid(QORISpecObject_var pasted, const QORIContainer_var& container, const QORFormat* format,
+                                 QORUnicodeString& message, QORBaseUnknown_Associations& associations,
+                                 QORPathElement* targetPath);
+  HRESULT AggregateBodyHybrid(QORISpecObject_var pasted, const QORIContainer_var& container, const QORFormat* format,
+                              QORUnicodeString& message, QORBaseUnknown_Associations& associations,
+                              QORPathElement* targetPath);
+  /// Places one feature after the paste management's insertion point, or at the end of the current set.
+  HRESULT InsertAfterCurrent(const QORISpecObject_var& feature, const QORIContainer_var& container,
+                             const QORISpecObject_var& part);
 };

@@ -148,19 +148,19 @@ TEST_F(BodyCopyPaste, ACutKeepsTheMainBodyAndThePartAndTakesABooleanAlong) {
   EXPECT_GT(objects.Locate(Object(operation)), 0);
 }
 
-TEST_F(BodyCopyPaste, ABodyPastedIntoItsPartAndIntoAnotherIsCopiedWithItsFeaturesAndVolume) {
-  const QORISpecObject_var copy = PastedBody(CopyPaste(ContainerOf(part), body, ContainerOf(part)));
-  ASSERT_TRUE(copy);
-  EXPECT_NE(copy, body);
-  EXPECT_EQ(As<QORIDescendants>(copy)->GetNumberOfChildren(), As<QORIDescendants>(body)->GetNumberOfChildren());
-  EXPECT_NEAR(VolumeOfBody(copy), bodyVolume, 1e-6);
-  EXPECT_NEAR(VolumeOfBody(body), bodyVolume, 1e-6);
-
+TEST_F(BodyCopyPaste, ABodyPastedIntoAnotherPartAndIntoItsOwnIsCopiedWithItsFeaturesAndVolume) {
   Workbench::Part other;
   const QORISpecObject_var pasted = PastedBody(CopyPaste(ContainerOf(part), body, ContainerOf(other)));
   ASSERT_TRUE(pasted);
   EXPECT_EQ(pasted->GetFeatContainer(), ContainerOf(other));
   EXPECT_NEAR(VolumeOfBody(pasted), bodyVolume, 1e-6);
+
+  const QORISpecObject_var copy = PastedBody(CopyPaste(ContainerOf(part), body, ContainerOf(part)));
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy, body);
+  EXPECT_EQ(As<QORIDescendants>(copy)->GetNumberOfChildren(), As<QORIDescendants>(pasted)->GetNumberOfChildren());
+  EXPECT_NEAR(VolumeOfBody(copy), bodyVolume, 1e-6);
+  EXPECT_NEAR(VolumeOfBody(body), bodyVolume, 1e-6);
 }
 
 TEST_F(BodyCopyPaste, TheKeptPathEndsAtItsLeafUnderTheSourceAndGoesWithTheComponent) {

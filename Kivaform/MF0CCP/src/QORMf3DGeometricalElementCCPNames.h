@@ -2,12 +2,16 @@
 // The names, marks and small tests that the copy and paste of 3D geometrical elements share between its
 // sources.
 
+#include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Kivaform/MF0CCP/src/ImplementationCCP_MechNames.h"
 
 namespace QORMf3DGeometricalElementCCPNames {
@@ -78,6 +82,20 @@ inline bool IsReferencePlaneOf(const QORISpecObject_var& feature, const QORISpec
 
 inline bool IsAReferencePlaneOfItsPart(const QORISpecObject_var& feature) {
   return feature && IsReferencePlaneOf(feature, PartOf(feature->GetFeatContainer()));
+}
+
+/// The feature's alias when its "ZVAlias" attribute is valued; empty otherwise.
+inline QORUnicodeString ValuedAliasOf(const QORISpecObject_var& feature) {
+  const auto access = feature ? As<QORISpecAttrAccess>(feature) : QORISpecAttrAccess_var();
+  const QORISpecAttrKey_var key =
+      access ? QORKeySetKivo::GetKeyMechanicalFeatureZVAlias(access) : QORISpecAttrKey_var();
+  if (!key || !access->TestAttributeValue(key)) return {};
+  return access->GetString(key);
+}
+
+inline QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
+  const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
+  return linkable ? linkable->GetDocument() : QORDocument_var();
 }
 
 inline void RemoveFrom(QORListValQORBaseUnknown_var& objects, const QORBaseUnknown_var& object) {

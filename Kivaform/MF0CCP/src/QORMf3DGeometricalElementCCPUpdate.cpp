@@ -38,20 +38,6 @@ QORIPrtContCCPManagement_var ManagementOf(const QORIContainer_var& container) {
   QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, KivoMessage("MfErrMissingRefPlane"));
 }
 
-/// The source's alias when its "ZVAlias" attribute is valued; empty otherwise.
-QORUnicodeString ValuedAliasOf(const QORISpecObject_var& source) {
-  const auto access = As<QORISpecAttrAccess>(source);
-  const QORISpecAttrKey_var key =
-      access ? QORKeySetKivo::GetKeyMechanicalFeatureZVAlias(access) : QORISpecAttrKey_var();
-  if (!key || !access->TestAttributeValue(key)) return {};
-  return access->GetString(key);
-}
-
-QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
-  const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
-  return linkable ? linkable->GetDocument() : QORDocument_var();
-}
-
 /// A datum import whose relay lies in the copy's document while source and copy lie apart keeps a link to
 /// another document: the user is warned, the paste goes on.
 void WarnOfLinkLeftToRelay(const QORISpecObject_var& source, const QORISpecObject_var& copy) {

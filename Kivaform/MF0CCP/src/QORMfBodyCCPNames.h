@@ -9,6 +9,8 @@
 
 namespace QORMfBodyCCPNames {
 
+using ImplementationCCP_MechNames::kContextKeepNames;
+using ImplementationCCP_MechNames::kContextPasteOntoTarget;
 using ImplementationCCP_MechNames::kProdCont;
 using ImplementationCCP_MechNames::kPrtCont;
 using ImplementationCCP_MechNames::kPrtResult;
@@ -16,10 +18,20 @@ using ImplementationCCP_MechNames::kPrtResultAllViews;
 using ImplementationCCP_MechNames::kPrtResultFlat;
 using ImplementationCCP_MechNames::kPrtResultWithLinkAllViews;
 using ImplementationCCP_MechNames::kPrtResultWithOutLink;
+using QORMf3DGeometricalElementCCPNames::ContextOf;
+using QORMf3DGeometricalElementCCPNames::DocumentOf;
+using QORMf3DGeometricalElementCCPNames::HasMark;
 using QORMf3DGeometricalElementCCPNames::IsClipboard;
+using QORMf3DGeometricalElementCCPNames::IsPublished;
 using QORMf3DGeometricalElementCCPNames::kDatumToBeDeleted;
+using QORMf3DGeometricalElementCCPNames::KivoMessage;
+using QORMf3DGeometricalElementCCPNames::PartOf;
+using QORMf3DGeometricalElementCCPNames::PublishedOnly;
+using QORMf3DGeometricalElementCCPNames::ReferencePlanesOf;
 using QORMf3DGeometricalElementCCPNames::RemoveFrom;
+using QORMf3DGeometricalElementCCPNames::RemoveMark;
 using QORMf3DGeometricalElementCCPNames::SetMark;
+using QORMf3DGeometricalElementCCPNames::ValuedAliasOf;
 
 /// The paste marks of a copy that must be given a new father: an import that is a body, and the set made to
 /// receive a multi-selection.

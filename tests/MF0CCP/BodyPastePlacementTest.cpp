@@ -1,0 +1,228 @@
+// Where a body or a geometrical set pasted into a part goes: into the body that is current, into the part,
+// right after a sibling, or nowhere with the reason; and what the pasted copy is after the paste: saved with
+// its part, shown, named, and updated.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "Host/Features/ImplementationCCP_SPEC.h"
+#include "Host/Features/QORFormat.h"
+#include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORICutAndPastable.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Runtime/QORError.h"
+#include "Host/Visualization/QORIPathAccess.h"
+#include "Host/Visualization/QORPathElement.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Support/QORTestFiles.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
+
+namespace {
+
+QORIContainer_var ContainerOf(const Workbench::Part& part) { return part.PartFeature()->GetFeatContainer(); }
+
+QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) {
+  return QORBaseUnknown_var(As<QORIPathAccess>(feature)->GetPathElement().Get());
+}
+
+/// The framework's road from the selected feature through a clipboard into the target container, pasted onto
+/// the targets. The features pasted, in the order of the clipboard.
+QORListValQORISpecObject_var CopyPaste(const QORIContainer_var& source, const QORISpecObject_var& selected,
+                                       const QORIContainer_var& target, const QORListValQORBaseUnknown_var& targets) {
+  SpecBindNativeFormat("QORPrtCont", nullptr);
+  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
+  const auto from = As<QORICutAndPastable>(source);
+  QORListValQORBaseUnknown_var boundary;
+  QORListValQORBaseUnknown_var selection;
+  selection.Append(QORBaseUnknown_var(selected.Get()));
+  from->BoundaryExtract(boundary, selection, format);
+  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
+  QORListValQORISpecObject_var pasted;
+  if (!clipboard) return pasted;
+  QORListValQORBaseUnknown_var content;
+  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
+  for (const QORBaseUnknown_var& object : As<QORICutAndPastable>(target)->Paste(content, targets, format)) {
+    const auto path = As<QORPathElement>(object);
+    pasted.Append(As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object));
+  }
+  return pasted;
+}
+
+/// The first pasted feature that is a body or a set.
+QORISpecObject_var PastedTool(const QORListValQORISpecObject_var& pasted) {
+  for (const QORISpecObject_var& feature : pasted)
+    if (feature && As<QORIBasicTool>(feature)) return feature;
+  return {};
+}
+
+/// The text of the paste error that the paste threw; empty when it threw none.
+std::string RefusalOf(const std::function<void()>& paste) {
+  try {
+    paste();
+  } catch (const QORThrown& thrown) {
+    EXPECT_TRUE(thrown->IsAKindOf("QORMfErrCCP"));
+    const auto* error = dynamic_cast<QORMfError*>(thrown.Get());
+    return error ? error->GetErrorString().ConvertToChar() : std::string("?");
+  }
+  return {};
+}
+
+double VolumeOfBody(const QORISpecObject_var& body) {
+  const QORISpecObject_var last = As<QORIMechanicalTool>(body)->GetLastShapeFeature();
+  if (!last) return 0;
+  last->Update(QORBaseUnknown_var());
+  return Workbench::Feature(last).Volume();
+}
+
+QORListValQORISpecObject_var ChildrenOf(const QORISpecObject_var& father) {
+  return As<QORIDescendants>(father)->GetDirectChildren("QORISpecObject");
+}
+
+/// Sets a level for the time of one scope.
+class Level {
+ public:
+  Level(const char* name, int value) : name_(name) { QORLevels::Set(name, value); }
+  ~Level() { QORLevels::Reset(name_); }
+
+ private:
+  const char* name_;
+};
+
+/// A part whose main body holds a plate, with a second body holding a pad 10 x 10 x 5 and a geometrical set
+/// holding a point; and an empty part to paste into.
+class BodyPastePlacement : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plate = part.Pad(Workbench::Rectangle(40, 40), 1).Spec();
+    body = part.NewBody().Spec();
+    part.WorkIn(body);
+    part.Pad(Workbench::Rectangle(10, 10), 5);
+    set = part.NewGeometricalSet().Spec();
+    part.WorkIn(set);
+    part.Point({1, 2, 3});
+    part.Update();
+  }
+  void TearDown() override { ImplementationCCP_SPEC::CloseClipboard(); }
+
+  static void MakeCurrent(const Workbench::Part& in, const QORISpecObject_var& feature) {
+    As<QORIPrtPart>(in.PartFeature())->SetCurrentFeature(feature);
+  }
+
+  Workbench::Part part;
+  Workbench::Part other;
+  QORISpecObject_var plate;
+  QORISpecObject_var body;
+  QORISpecObject_var set;
+};
+
+TEST_F(BodyPastePlacement, ABodyPastedWithoutTargetGoesIntoTheCurrentBodyOrIntoThePart) {
+  struct Case {
+    const char* name;
+    bool currentIsMainBody;  // else a pad, which is no body
+    int bodyInBody;
+    bool intoMainBody;  // else into the part
+  };
+  const Case cases[] = {
+      {"a current body that may hold bodies", true, 1, true},
+      {"a current body that may not", true, 0, false},
+      {"a current feature that is no body", false, 1, false},
+  };
+  for (const Case& c : cases) {
+    Workbench::Part target;
+    const QORISpecObject_var pad = target.Pad(Workbench::Rectangle(2, 2), 2).Spec();
+    Level level("IRD_BODY_IN_BODY", c.bodyInBody);
+    MakeCurrent(target, c.currentIsMainBody ? target.MainBody() : pad);
+    const QORISpecObject_var copy = PastedTool(CopyPaste(ContainerOf(part), body, ContainerOf(target), {}));
+    ASSERT_TRUE(copy) << c.name;
+    EXPECT_EQ(copy->GetFather(), c.intoMainBody ? target.MainBody() : target.PartFeature()) << c.name;
+    EXPECT_EQ(ChildrenOf(copy).Size(), ChildrenOf(body).Size()) << c.name;
+  }
+}
+
+TEST_F(BodyPastePlacement, ABodyPastedOntoThePartIsSavedAndReopenedWithItAndUpdates) {
+  const QORISpecObject_var copy =
+      PastedTool(CopyPaste(ContainerOf(part), body, ContainerOf(other), {PathOf(other.PartFeature())}));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetFather(), other.PartFeature());
+  EXPECT_EQ(copy->GetFeatContainer(), ContainerOf(other));
+  const int bodies = ChildrenOf(other.PartFeature()).Size();
+
+  other.Reopen((QORTestSupport::TempDir("BodyPastePlacement") / "onto.kiva").string());
+  const QORListValQORISpecObject_var children = ChildrenOf(other.PartFeature());
+  ASSERT_EQ(children.Size(), bodies);
+  QORISpecObject_var reopened;
+  for (const QORISpecObject_var& child : children)
+    if (As<QORIMechanicalTool>(child) && child != other.MainBody()) reopened = child;
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(ChildrenOf(reopened).Size(), ChildrenOf(body).Size());
+  EXPECT_NEAR(VolumeOfBody(reopened), 500, 1e-6);
+}
+
+TEST_F(BodyPastePlacement, ABodyPastedOntoABodyOfItsPartGoesIntoIt) {
+  const QORISpecObject_var copy = PastedTool(CopyPaste(ContainerOf(part), body, ContainerOf(part), {PathOf(body)}));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetFather(), body);
+  EXPECT_NEAR(VolumeOfBody(copy), 500, 1e-6);
+  EXPECT_NEAR(VolumeOfBody(body), 500, 1e-6);
+}
+
+TEST_F(BodyPastePlacement, APlaceThatRefusesTheCopyStopsThePasteWithItsReason) {
+  const QORISpecObject_var point = ChildrenOf(set)[1];
+  const int before = ChildrenOf(part.PartFeature()).Size();
+  EXPECT_EQ(RefusalOf([&] { CopyPaste(ContainerOf(part), body, ContainerOf(part), {PathOf(set)}); }),
+            "A body cannot be pasted into a geometrical set.");
+  EXPECT_EQ(RefusalOf([&] { CopyPaste(ContainerOf(part), body, ContainerOf(part), {PathOf(point)}); }),
+            "A body cannot be pasted into a geometrical set.");
+  EXPECT_EQ(ChildrenOf(part.PartFeature()).Size(), before);
+  EXPECT_EQ(ChildrenOf(set).Size(), 1);
+}
+
+TEST_F(BodyPastePlacement, AGeometricalSetPastedWithoutTargetFollowsTheCurrentFeature) {
+  struct Case {
+    const char* name;
+    int privateSet;
+    bool intoCurrent;  // else into the part
+  };
+  const Case cases[] = {{"a public set", 0, true}, {"a private set", 1, false}};
+  for (const Case& c : cases) {
+    Workbench::Part target;
+    const QORISpecObject_var current = target.NewGeometricalSet().Spec();
+    As<QORIWFSTool>(current)->SetPrivate(c.privateSet);
+    MakeCurrent(target, current);
+    const QORISpecObject_var copy = PastedTool(CopyPaste(ContainerOf(part), set, ContainerOf(target), {}));
+    ASSERT_TRUE(copy) << c.name;
+    EXPECT_EQ(copy->GetFather(), c.intoCurrent ? current : target.PartFeature()) << c.name;
+    EXPECT_EQ(ChildrenOf(copy).Size(), 1) << c.name;
+  }
+}
+
+TEST_F(BodyPastePlacement, NothingIsPastedIntoTheBodyForExternalReferences) {
+  const QORISpecObject_var external = other.NewGeometricalSet().Spec();
+  const auto access = As<QORISpecAttrAccess>(other.PartFeature());
+  access->SetSpecObject(QORKeySetKivo::GetKeyMechanicalPartBodyForExternalReferences(access), external.Get());
+  EXPECT_EQ(RefusalOf([&] { CopyPaste(ContainerOf(part), set, ContainerOf(other), {PathOf(external)}); }),
+            "Nothing can be pasted into the body for external references.");
+  EXPECT_EQ(ChildrenOf(external).Size(), 0);
+}
+
+TEST_F(BodyPastePlacement, ACopyKeepsTheNameOfItsSourceWithAnIndex) {
+  As<QORIAlias>(body)->SetAlias(QORUnicodeString("Bracket"));
+  const QORISpecObject_var copy =
+      PastedTool(CopyPaste(ContainerOf(part), body, ContainerOf(part), {PathOf(part.PartFeature())}));
+  ASSERT_TRUE(copy);
+  const QORUnicodeString name = As<QORIAlias>(copy)->GetAlias();
+  EXPECT_NE(name, QORUnicodeString("Bracket"));
+  EXPECT_NE(name.ConvertToChar().find("Bracket"), std::string::npos) << name.ConvertToChar();
+}
+
+}  // namespace
