@@ -2,6 +2,8 @@
 // Makes import features: associative copies, in a part, of a feature of another part.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Math/QORMathTransformation.h"
 #include "Host/Visualization/QORPathElement.h"
 
 class QORIMechanicalImportFactory : public virtual QORBaseUnknown {
@@ -29,13 +31,23 @@ class QORIMechanicalExport : public virtual QORBaseUnknown {
 };
 using QORIMechanicalExport_var = QORHandle<QORIMechanicalExport>;
 
-/// Imports a feature into another part as a result with or without link.
+/// What a selected object does itself when it is imported into another part as a whole (a body, a set).
 class QORISpecImport : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORISpecImport);
 
  public:
-  /// The feature made in the target part, or null with the reason in `message`.
-  virtual QORISpecObject_var Import(const QORPathElement* source, const QORPathElement* target, const char* typeName,
-                                    int withLink, QORUnicodeString& message, int mode) = 0;
+  /// Fails, or raises, when the object at `source` may not be imported into the part at `destination`.
+  virtual HRESULT CheckImport(const QORPathElement* source, const QORPathElement* destination,
+                              const char* interfaceName, int linkMode, QORUnicodeString& message) = 0;
+  /// The transformation that places the source in the destination.
+  virtual HRESULT GetImportPosition(const QORPathElement* source, const QORPathElement* destination,
+                                    QORMathTransformation& transformation) = 0;
+  /// The body the import would show, placed in the destination; null when none.
+  virtual QORBody_var GetImportedBody(const QORPathElement* source, const QORPathElement* destination) = 0;
+  /// The element made in the destination's part, or null with the reason in `message`; `created`, when
+  /// given, receives 1 for a new element.
+  virtual QORBaseUnknown_var Import(const QORPathElement* source, const QORPathElement* destination,
+                                    const char* interfaceName, int linkMode, QORUnicodeString& message,
+                                    int* created) = 0;
 };
 using QORISpecImport_var = QORHandle<QORISpecImport>;

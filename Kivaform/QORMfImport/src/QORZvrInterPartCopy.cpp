@@ -238,13 +238,14 @@ QORISpecObject_var QORZvrInterPartCopy::Create(const Sources& sources, const QOR
                                                const QORPathElement_var& target, bool withLink,
                                                QORUnicodeString& message, QORISpecObject_var& set) {
   if (const auto parameterImport = As<QORISpecImport>(sources.parameter))
-    return parameterImport->Import(source.Get(), target.Get(), QORIKnqParm::InterfaceName(), withLink ? 1 : 0, message,
-                                   0);
+    return As<QORISpecObject>(parameterImport->Import(source.Get(), target.Get(), QORIKnqParm::InterfaceName(),
+                                                      withLink ? 1 : 0, message, nullptr));
   if (sources.sketch) {
     const auto sketchImport = As<QORISpecImport>(sources.sketch);
     if (!sketchImport)
       QORThrowError<QORInternalError>(kSource, __LINE__, 0x20001u, "MfErrInterPartCopyOtherError", "KivoError");
-    return sketchImport->Import(source.Get(), target.Get(), QORISketch::InterfaceName(), withLink ? 1 : 0, message, 0);
+    return As<QORISpecObject>(sketchImport->Import(source.Get(), target.Get(), QORISketch::InterfaceName(),
+                                                   withLink ? 1 : 0, message, nullptr));
   }
   set = As<QORISpecObject>(target->Search(QORIWFSTool::IID()));
   const char* interfaceName = QORIGeometricalElement::InterfaceName();

@@ -108,7 +108,7 @@ HRESULT QORMfPartDownwardCompatibility::ConvertPartBody(const QORISpecObject_var
   const auto import = As<QORISpecImport>(mainTool);
   if (!import || exported < 1) return S_OK;
   QORUnicodeString message;
-  const QORISpecObject_var imported = import->Import(mainToolPath, targetPath, "QORIBasicTool", 1, message, 0);
+  const QORBaseUnknown_var imported = import->Import(mainToolPath, targetPath, "QORIBasicTool", 1, message, nullptr);
   if (!imported) {
     Report(message);
     return E_FAIL;

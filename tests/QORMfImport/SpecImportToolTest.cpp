@@ -1,0 +1,98 @@
+// A whole body of another part imported through the body itself: the checks against imports that loop, the
+// preview placed in the receiving part, and the new body that the import makes there.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "tests/Support/QORTestRaised.h"
+
+namespace {
+
+using QORTestSupport::RaisedBy;
+
+QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
+  auto path = QORMake<QORPathElement>();
+  for (QORBaseUnknown* object : objects)
+    if (object) path->AddChildElement(object);
+  return path;
+}
+
+struct ToolImport : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
+
+  void SetUp() override {
+    source.Update();
+    target.Update();
+  }
+  QORISpecImport_var Import() const { return As<QORISpecImport>(source.MainBody()); }
+  QORPathElement_var BodyPath() const { return PathOf({source.PartFeature().Get(), source.MainBody().Get()}); }
+  QORPathElement_var TargetPath() const { return PathOf({target.PartFeature().Get()}); }
+};
+
+TEST_F(ToolImport, BodiesAnswerForThemselves) {
+  EXPECT_TRUE(Import());
+  EXPECT_TRUE(As<QORISpecImport>(source.NewBody().Spec()));
+  EXPECT_FALSE(As<QORISpecImport>(pad.Spec()));
+}
+
+TEST_F(ToolImport, AToolMayGoIntoAnotherPartButNotIntoItsOwn) {
+  QORUnicodeString message;
+  EXPECT_EQ(Import()->CheckImport(BodyPath().Get(), TargetPath().Get(), nullptr, 1, message), S_OK);
+  const auto ownPart = PathOf({source.PartFeature().Get()});
+  EXPECT_EQ(RaisedBy([&] { Import()->CheckImport(BodyPath().Get(), ownPart.Get(), nullptr, 1, message); }).errorClass,
+            "QORMfErrSelfExternalizeImport");
+  EXPECT_EQ(Import()->CheckImport(PathOf({source.PartFeature().Get()}).Get(), TargetPath().Get(), nullptr, 1, message),
+            S_OK)
+      << "a path without tool is none of its business";
+  EXPECT_EQ(Import()->CheckImport(nullptr, TargetPath().Get(), nullptr, 1, message), E_FAIL);
+}
+
+TEST_F(ToolImport, AToolThatExportsNothingIsRefusedAndShowsNothing) {
+  const auto empty = source.NewBody();
+  const auto path = PathOf({source.PartFeature().Get(), empty.Spec().Get()});
+  QORUnicodeString message;
+  EXPECT_EQ(As<QORISpecImport>(empty.Spec())->CheckImport(path.Get(), TargetPath().Get(), nullptr, 1, message), E_FAIL);
+  EXPECT_FALSE(As<QORISpecImport>(empty.Spec())->GetImportedBody(path.Get(), TargetPath().Get()));
+}
+
+TEST_F(ToolImport, ThePreviewIsACopyOfTheSolidInTheReceivingPart) {
+  QORMathTransformation placement;
+  EXPECT_EQ(Import()->GetImportPosition(BodyPath().Get(), TargetPath().Get(), placement), S_OK);
+  const QORBody_var preview = Import()->GetImportedBody(BodyPath().Get(), TargetPath().Get());
+  ASSERT_TRUE(preview);
+  EXPECT_NEAR(Workbench::WbFeatureServices::Volume(preview), 100 * 50 * 20, 1e-6);
+  const QORBaseUnknown_var exported = As<QORIMechanicalExport>(source.MainBody())->ListExportedResults()[1];
+  const QORBody_var solid = As<QORIGeometricalElement>(exported)->GetBodyResult();
+  EXPECT_NE(preview, solid) << "a copy, not the source's own body";
+  EXPECT_FALSE(Import()->GetImportedBody(nullptr, TargetPath().Get()));
+}
+
+TEST_F(ToolImport, TheImportIsANewBodyOfTheTargetPartWithTheToolsProperties) {
+  As<QORIProperty>(source.MainBody())->SetProperty("Material", {});
+  QORUnicodeString message;
+  int created = 0;
+  const auto made =
+      As<QORISpecObject>(Import()->Import(BodyPath().Get(), TargetPath().Get(), nullptr, 1, message, &created));
+  ASSERT_TRUE(made);
+  EXPECT_EQ(created, 1);
+  EXPECT_TRUE(As<QORIMechanicalTool>(made));
+  EXPECT_EQ(made->GetFather(), target.PartFeature());
+  EXPECT_EQ(made->GetFeatContainer(), target.PartFeature()->GetFeatContainer());
+  EXPECT_TRUE(As<QORIProperty>(made)->HasProperty("Material"));
+  const auto imports = As<QORIDescendants>(made)->GetDirectChildren(QORISpecObject::InterfaceName());
+  ASSERT_EQ(imports.Size(), 1);
+  const auto element = As<QORIGeometricalElement>(imports[1]);
+  EXPECT_NEAR(Workbench::WbFeatureServices::Volume(element->GetBodyResult()), 100 * 50 * 20, 1e-6);
+
+  EXPECT_FALSE(Import()->Import(BodyPath().Get(), PathOf({}).Get(), nullptr, 1, message, &created))
+      << "no part to receive it";
+}
+
+}  // namespace
