@@ -68,8 +68,10 @@ TEST_F(ToolImport, ThePreviewIsACopyOfTheSolidInTheReceivingPart) {
   const QORBody_var preview = Import()->GetImportedBody(BodyPath().Get(), TargetPath().Get());
   ASSERT_TRUE(preview);
   EXPECT_NEAR(Workbench::WbFeatureServices::Volume(preview), 100 * 50 * 20, 1e-6);
-  const QORBaseUnknown_var exported = As<QORIMechanicalExport>(source.MainBody())->ListExportedResults()[1];
-  const QORBody_var solid = As<QORIGeometricalElement>(exported)->GetBodyResult();
+  QORListValQORBaseUnknown_var exported;
+  As<QORIMechanicalExport>(source.MainBody())->ListExportedElements(exported);
+  ASSERT_FALSE(exported.IsEmpty());
+  const QORBody_var solid = As<QORIGeometricalElement>(exported[1])->GetBodyResult();
   EXPECT_NE(preview, solid) << "a copy, not the source's own body";
   EXPECT_FALSE(Import()->GetImportedBody(nullptr, TargetPath().Get()));
 }

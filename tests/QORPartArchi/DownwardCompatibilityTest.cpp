@@ -139,7 +139,8 @@ TEST_F(DownwardCompatibility, AnExternalViewBecomesAnImportOfTheTargetAndAStaleB
   EXPECT_EQ(converted, 1);
   EXPECT_EQ(Lines(),
             (std::vector<std::string>{"   External view : View was successfully converted (as result with link).",
-                                      "   WARNING : PartBody is not up to date"}));
+                                      "   WARNING : PartBody is not up to date",
+                                      "   PartBody was converted (as result with link)"}));
   int points = 0;
   for (const auto& member :
        As<QORIContainer>(target_->Container("QORPrtCont"))->ListMembers(QORISpecObject::InterfaceName()))

@@ -35,8 +35,9 @@ constexpr std::int32_t kComponentToBeDeleted = 5;
 QORISpecObject_var PartOn(const QORPathElement& path) { return As<QORISpecObject>(path.Search(QORIPrtPart::IID())); }
 
 QORListValQORBaseUnknown_var ExportsOf(const QORBaseUnknown_var& tool) {
-  const auto exports = As<QORIMechanicalExport>(tool);
-  return exports ? exports->ListExportedResults() : QORListValQORBaseUnknown_var();
+  QORListValQORBaseUnknown_var elements;
+  if (const auto exports = As<QORIMechanicalExport>(tool)) exports->ListExportedElements(elements);
+  return elements;
 }
 
 /// Raises when the destination is among the parts that the source part imports from, however indirectly.
