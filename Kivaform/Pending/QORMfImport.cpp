@@ -3,7 +3,6 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORMfImport/QORMfContextServices.h"
-#include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 
@@ -23,7 +22,3 @@ QORPathElement_var QORMfContextServices::ComputeContextPath(const QORIContainer_
                                                             QORUnicodeString&) {
   return {};
 }
-
-// Applicative identifiers are not stored on imports yet.
-HRESULT QORMfImportApplicativeServices::StoreApplId(const QORISpecObject_var&, const GUID&) { return E_NOTIMPL; }
-void QORMfImportApplicativeServices::FlagInternal(const QORISpecObject_var&) {}

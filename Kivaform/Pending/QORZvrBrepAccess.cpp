@@ -17,11 +17,6 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
 
-// The impact analysis and delegation of the B-rep features are not written yet: no B-rep feature is found
-// impacted and nothing is delegated.
-
-int QORBRepAccessImpl::IsAdhesion() { return 0; }
-
 // The controlled look-up of semantic edges is not written yet: nothing is found.
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoLookFor.h"
 

@@ -61,7 +61,7 @@ class TestExternalLink : public QORIExternalLink {
   QORIExternalLink_var through;
 };
 
-/// The external links of the part containers of these tests.
+/// The external links of the part features of these tests, which their containers list with their own.
 class TestExternalLinks : public QORIExternalLinks {
   QOR_CLASS(TestExternalLinks);
 
@@ -192,4 +192,4 @@ TEST_F(DownwardCompatibility, SynchronizingLoadsWhatEachExternalLinkPointsAtAndT
 
 QOR_REGISTER(TestExternalLink).Answers<QORIExternalLink>();
 QOR_REGISTER(TestLink).Answers<QORISynchronize, QORIAlias>();
-QOR_REGISTER(TestExternalLinks).Kind(2).Extends("QORPrtCont").Answers<QORIExternalLinks>();
+QOR_REGISTER(TestExternalLinks).Kind(2).Extends("MechanicalPart").Answers<QORIExternalLinks>();

@@ -262,6 +262,9 @@ void QORBRepAccessImpl::ThrowOnlyForAdhesion() {
                                           L"only for QORBRepAccessAdhesion ");
 }
 
+// The adhesion accesses are another kind: a cell access is never one, whatever extends it.
+int QORBRepAccessImpl::IsAdhesion() { return 0; }
+
 HRESULT QORBRepAccessImpl::InitializeAccess() {
   if (topologyNode_) {
     if (!GetScope()) HoldScope(QORMfBRepUtils::GetDefaultSelectingScope(topologyNode_, As<QORIPrtPart>(GetPart())));
