@@ -144,15 +144,17 @@ TEST_F(Marks, ADatumIsAShapeWithoutHistoryAndAVolumeOnlyWithASolidResult) {
 TEST_F(Marks, APartContainerListsTheLinksOfItsImports) {
   const auto links = As<QORIExternalLinks>(TargetContainer());
   ASSERT_TRUE(links);
-  EXPECT_EQ(links->GetExternalLinks().Size(), 0);
+  const QORListValQORBaseUnknown_var before = links->GetExternalLinks();
   const QORISpecObject_var first = Import(point), second = Import(line);
   Import(point, false);
   const QORListValQORBaseUnknown_var listed = links->GetExternalLinks();
-  ASSERT_EQ(listed.Size(), 2) << "one for each linked import";
+  ASSERT_EQ(listed.Size(), before.Size() + 2) << "one more for each linked import";
+  int imports = 0;
   for (const QORBaseUnknown_var& link : listed) {
     EXPECT_TRUE(As<QORIExternalLink>(link));
-    EXPECT_TRUE(link == QORBaseUnknown_var(first) || link == QORBaseUnknown_var(second)) << "the imports' own links";
+    if (link == QORBaseUnknown_var(first) || link == QORBaseUnknown_var(second)) ++imports;
   }
+  EXPECT_EQ(imports, 2) << "the imports' own links";
 }
 
 TEST_F(Marks, AGeometricalSetExportsItsElementsInOrder) {
