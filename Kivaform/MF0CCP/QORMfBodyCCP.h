@@ -78,7 +78,7 @@ class QORMfBodyCCP : public ObjectCCP_SPEC, public QORComponentStateHandler {
   /// The import that a result copy makes in the target part; null when none could be made.
   QORISpecObject_var CreateInPart(QORBaseUnknown_Associations& associations, const QORFormat* format,
                                   const QORISpecObject_var& body, const QORIContainer_var& source,
-                                  const QORIContainer_var& target);
+                                  const QORIContainer_var& target, int& count);
   /// The path of the selection in the source and the container it lies in, from the kept path or the
   /// clipboard body's reference.
   QORPathElement_var SelectionPathOf(const QORISpecObject_var& body, const QORIContainer_var& source,

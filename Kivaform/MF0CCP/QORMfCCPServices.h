@@ -46,6 +46,13 @@ class QORMfCCPServices {
                                                    const QORIContainer_var& container);
   /// The boolean operation that consumes the body; empty when none does.
   static QORISpecObject_var GetBooleanOperationOfSolidTool(const QORIMechanicalTool_var& body);
+  /// Pastes the elements that the set on the source path publishes as imports into `destination` (a body
+  /// takes the visible elements of its source, which may be no volume). Nothing without paths, container,
+  /// format or import factory; an element that cannot be copied or imported is skipped. Raises the refusal
+  /// of a volume pasted into a body before any import exists.
+  static void CopyExports(const QORPathElement* sourcePath, const QORPathElement* targetPath,
+                          const QORIContainer_var& container, const QORFormat* format,
+                          const QORISpecObject_var& destination);
   /// 1 to refuse the delete of `object` for the geometry aggregated in it: always, unless the geometry is a
   /// datum that the object does not rest on.
   static unsigned char RefuseDeleteOnAggregatedGeom(const QORISpecObject_var& geometry,

@@ -14,6 +14,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtPart.h"
@@ -35,12 +36,17 @@ QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) {
   return QORBaseUnknown_var(As<QORIPathAccess>(feature)->GetPathElement().Get());
 }
 
+const QORFormat* Format(const char* name) {
+  SpecBindNativeFormat(name, nullptr);
+  return QORFormat::GetRegisteredFormat(name);
+}
+
 /// The framework's road from the selected feature through a clipboard into the target container, pasted onto
 /// the targets. The features pasted, in the order of the clipboard.
 QORListValQORISpecObject_var CopyPaste(const QORIContainer_var& source, const QORISpecObject_var& selected,
-                                       const QORIContainer_var& target, const QORListValQORBaseUnknown_var& targets) {
-  SpecBindNativeFormat("QORPrtCont", nullptr);
-  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
+                                       const QORIContainer_var& target, const QORListValQORBaseUnknown_var& targets,
+                                       const char* formatName = "QORPrtCont") {
+  const QORFormat* format = Format(formatName);
   const auto from = As<QORICutAndPastable>(source);
   QORListValQORBaseUnknown_var boundary;
   QORListValQORBaseUnknown_var selection;
@@ -223,6 +229,83 @@ TEST_F(BodyPastePlacement, ACopyKeepsTheNameOfItsSourceWithAnIndex) {
   const QORUnicodeString name = As<QORIAlias>(copy)->GetAlias();
   EXPECT_NE(name, QORUnicodeString("Bracket"));
   EXPECT_NE(name.ConvertToChar().find("Bracket"), std::string::npos) << name.ConvertToChar();
+}
+
+TEST_F(BodyPastePlacement, ABodyPastedAsAResultIsANewBodyOfImportsOfWhatItExports) {
+  struct Case {
+    const char* format;
+    bool linked;
+  };
+  for (const Case& c : {Case{"QORPrtResult", true}, Case{"QORPrtResultWithOutLink", false}}) {
+    Workbench::Part target;
+    const QORISpecObject_var copy = PastedTool(CopyPaste(ContainerOf(part), body, ContainerOf(target), {}, c.format));
+    ASSERT_TRUE(copy) << c.format;
+    EXPECT_NE(copy, body) << c.format;
+    // No paste target: the current body of the target part, its main body, receives it.
+    EXPECT_EQ(copy->GetFather(), target.MainBody()) << c.format;
+    EXPECT_FALSE(As<QORIProperty>(copy)->HasProperty("ForHybridChangeFather")) << c.format;
+    const QORListValQORISpecObject_var imports = ChildrenOf(copy);
+    ASSERT_EQ(imports.Size(), 1) << c.format;
+    imports[1]->Update(QORBaseUnknown_var());
+    EXPECT_NEAR(Workbench::Feature(imports[1]).Volume(), 500, 1e-6) << c.format;
+    int inputs = 0;
+    for (const QORISpecObject_var& child : ChildrenOf(target.PartFeature())) inputs += child->IsSubTypeOf("MfInput");
+    EXPECT_EQ(inputs, c.linked ? 1 : 0) << c.format;
+  }
+}
+
+TEST_F(BodyPastePlacement, ACopyAsAResultCountsTheBodyEvenWhenNothingIsMade) {
+  QORBaseUnknown_Associations associations;
+  EXPECT_EQ(As<QORICutAndPastable>(body)->Create(associations, Format("QORPrtResultWithOutLink")), 1);
+  EXPECT_EQ(associations.Size(), 0);
+}
+
+/// The clipboard of a copy of `feature` as specification, pasted into the target as a result without link.
+QORListValQORISpecObject_var PasteAsResultWithoutLink(const QORIContainer_var& source,
+                                                      const QORISpecObject_var& feature,
+                                                      const QORIContainer_var& target) {
+  const auto from = As<QORICutAndPastable>(source);
+  QORListValQORBaseUnknown_var boundary;
+  boundary.Append(QORBaseUnknown_var(feature.Get()));
+  const QORBaseUnknown_var clipboard = from->Extract(boundary, Format("QORPrtCont"));
+  QORListValQORBaseUnknown_var content;
+  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, Format("QORPrtCont"));
+  QORListValQORISpecObject_var pasted;
+  for (const QORBaseUnknown_var& object :
+       As<QORICutAndPastable>(target)->Paste(content, {}, Format("QORPrtResultWithOutLink"))) {
+    const auto path = As<QORPathElement>(object);
+    pasted.Append(As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object));
+  }
+  return pasted;
+}
+
+TEST_F(BodyPastePlacement, ASetPastedAsAResultKeepsNoneOfItsOwnFeaturesAndNoLinkToItsSource) {
+  Workbench::Part target;
+  const QORISpecObject_var current = target.NewGeometricalSet().Spec();
+  MakeCurrent(target, current);
+  const QORISpecObject_var copy = PastedTool(PasteAsResultWithoutLink(ContainerOf(part), set, ContainerOf(target)));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetFeatContainer(), ContainerOf(target));
+  EXPECT_FALSE(copy->GetReference());
+  EXPECT_EQ(copy->GetFather(), current);
+  EXPECT_EQ(ChildrenOf(copy).Size(), 0);
+  EXPECT_EQ(ChildrenOf(set).Size(), 1);
+}
+
+TEST_F(BodyPastePlacement, AMultiSelectionPastedAsAResultIsANewSetOfThePart) {
+  const QORIContainer_var container = ContainerOf(part);
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), "WFSMultiSel", "WFSMultiSel", container);
+  ASSERT_TRUE(startUp);
+  const QORISpecObject_var multi = startUp->Instanciate(QORUnicodeString("MultiSel.1"), container, 0);
+  As<QORIDescendants>(part.PartFeature())->Append(multi);
+  Workbench::Part target;
+  const QORISpecObject_var copy = PastedTool(PasteAsResultWithoutLink(container, multi, ContainerOf(target)));
+  ASSERT_TRUE(copy);
+  EXPECT_FALSE(copy->IsSubTypeOf("WFSMultiSel"));
+  EXPECT_TRUE(copy->IsSubTypeOf("WFSTool"));
+  EXPECT_EQ(copy->GetFather(), target.PartFeature());
+  EXPECT_FALSE(As<QORIProperty>(copy)->HasProperty("ForMOChangeFather"));
 }
 
 }  // namespace

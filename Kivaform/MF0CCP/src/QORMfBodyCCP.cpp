@@ -1,12 +1,8 @@
 // The copy and paste of bodies and geometrical sets: the paths and planes kept between the two steps of a
-// paste, and the copy as specification.
+// paste.
 
 #include "Kivaform/MF0CCP/QORMfBodyCCP.h"
 
-#include "Host/Features/QORIDescendants.h"
-#include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMf3DBehavior.h"
-#include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIZviCCPEditorManagement.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0CCP/QORMfCCPServices.h"
@@ -73,35 +69,4 @@ QORPathElement_var QORMfBodyCCP::GetSelectionPath(const QORISpecObject_var& sour
 
 QORPathElement_var QORMfBodyCCP::GetTargetPath(const QORIContainer_var& container) const {
   return QORMfCCPServices::GetTargetPath(container);
-}
-
-int QORMfBodyCCP::Create(QORBaseUnknown_Associations& associations, const QORFormat* format) {
-  const QORISpecObject_var body = GetFeature();
-  if (!body) return 0;
-  const QORIContainer_var source = body->GetFeatContainer();
-  const QORBaseUnknown_var paired = source ? associations.IsAssociatedTo(source.Get()) : QORBaseUnknown_var();
-  const QORIContainer_var target = paired ? As<QORIContainer>(paired) : QORIContainer_var();
-  if (format && IsResultFormat(format)) return 0;
-
-  const int answer = ObjectCCP_SPEC::Create(associations, format);
-  if (IsClipboard(source)) {
-    const auto management = target ? As<QORIPrtContCCPManagement>(target) : QORIPrtContCCPManagement_var();
-    const QORBaseUnknown_var image = associations.IsAssociatedTo(body.Get());
-    const auto copy = image ? As<QORISpecObject>(image) : QORISpecObject_var();
-    if (management && copy) management->AddFeatureToDestroyAfterAccident(copy);
-  } else {
-    MarkDatumChildren(associations, body);
-  }
-  return answer;
-}
-
-void QORMfBodyCCP::MarkDatumChildren(QORBaseUnknown_Associations& associations, const QORISpecObject_var& body) const {
-  const QORBaseUnknown_var image = associations.IsAssociatedTo(body.Get());
-  const auto descendants = image ? As<QORIDescendants>(image) : QORIDescendants_var();
-  if (!descendants) return;
-  for (const QORISpecObject_var& child : descendants->GetDirectChildren("QORISpecObject")) {
-    const QORBaseUnknown_var origin = child ? associations.WasAssociatedTo(child.Get()) : QORBaseUnknown_var();
-    const auto behavior = origin ? As<QORIMf3DBehavior>(origin) : QORIMf3DBehavior_var();
-    if (behavior && SUCCEEDED(behavior->IsADatum())) SetMark(child, kDatumToBeDeleted);
-  }
 }
