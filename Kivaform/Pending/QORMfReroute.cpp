@@ -12,18 +12,6 @@ HRESULT QORMfRerouteReplacePacket::GetSpecificReroutedSelector(const QORIBRepAcc
   return E_FAIL;
 }
 
-// The synchronise clone is not written yet: no clone is made, so a replace run stands on the feature
-// itself.
-
-#include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
-
-unsigned char QORMfBRepReroute::CreateSynchronizeClone(const QORBaseUnknown_var&, QORBaseUnknown_var& clone,
-                                                       QORBaseUnknown_var& holder) {
-  clone = {};
-  holder = {};
-  return 0;
-}
-
 // The analysis of one specific element's named sub-elements is not written yet: it refuses and gives no
 // pair.
 

@@ -32,12 +32,16 @@ class QORMfBRepReroute {
   /// Reroutes the "label" role through a one-triple packet: its result code, 1 when the packet failed.
   static int RerouteLabel(const QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
                           const QORBaseUnknown_var& newElement);
-  /// A copy of the feature that stands in for it during a reroute run, and the holder the copy lies in; 1
-  /// when made, 0 with both empty otherwise.
+  /// A copy of the feature that stands in for it during a reroute run, and the holder the copy lies in; the
+  /// B-rep features that leaned on the feature now stand on the copy. 1 when made, 0 with both empty
+  /// otherwise.
   static unsigned char CreateSynchronizeClone(const QORBaseUnknown_var& feature, QORBaseUnknown_var& clone,
                                               QORBaseUnknown_var& holder);
   /// Marks the clone as the feature's stand-in; nothing for no clone.
   static void InitializeSynchronizeReroute(const QORISpecObject_var& feature, const QORISpecObject_var& clone);
+  /// Whether what leans on the feature must be rerouted after a synchronisation: true when the last
+  /// synchronisation of the feature's naming graph replaced its result.
+  static bool IsRerouteNecessary(QORISpecObject_var feature);
   /// Whether what leans on the feature must be rerouted before it is synchronised with `other`: always
   /// taken as necessary; E_FAIL.
   static HRESULT IsRerouteNecessaryBeforeSynchronization(QORISpecObject_var feature, QORISpecObject_var other,

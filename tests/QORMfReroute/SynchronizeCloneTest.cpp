@@ -1,0 +1,115 @@
+// The synchronise clone of an import: a linked copy of it that the B-rep features leaning on the import are
+// moved onto before it is synchronised, and whether a reroute is needed once it was.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImport.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Workbench/ReferenceMatchers.h"
+
+namespace {
+
+constexpr const char* kText = "QORMfBRepReroute::CreateSynchronizeClone";
+
+QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
+  auto path = QORMake<QORPathElement>();
+  for (QORBaseUnknown* object : objects)
+    if (object) path->AddChildElement(object);
+  return path;
+}
+
+double AreaOf(const QORISpecObject_var& feature) {
+  const auto element = As<QORIGeometricalElement>(feature);
+  const QORBody_var body = element ? element->GetBodyResult() : QORBody_var();
+  return body ? QORDynMassProperties3D(body.Get()).GetWetArea() : -1;
+}
+
+/// The front face of a pad of 100 by 50 by 20 (y = 0) imported with its link into another part, and a
+/// reference on the imported face.
+struct ImportedFace : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
+  QORIBRepAccessFactoryPriv_var owner;
+  QORISpecObject_var import;
+  Workbench::Reference reference;
+
+  void SetUp() override {
+    source.Update();
+    owner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
+    const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
+        QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
+        QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
+    const auto path = PathOf({source.PartFeature().Get(), pad.Spec().Get(), access.Get()});
+    const auto factory =
+        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    import = factory->CreateImport(path.Get(), "QORIRSur", PathOf({target.PartFeature().Get()}).Get(), nullptr);
+    target.Update();
+    reference = target.ReferenceOnItsFeature(Workbench::Feature(import).FaceAt({50, 0, 10}));
+    target.Update();
+  }
+  void TearDown() override {
+    if (owner) owner->DeleteBRepAccessFactory();
+  }
+  QORISpecObject_var SupportOfReference() const { return As<QORIMfBRep>(reference.Spec())->GetSupport(); }
+};
+
+}  // namespace
+
+TEST_F(ImportedFace, ItsCloneHoldsTheReferencesThatLeanedOnIt) {
+  ASSERT_TRUE(import);
+  ASSERT_EQ(SupportOfReference(), import);
+  QORBaseUnknown_var clone, holder;
+  ASSERT_EQ(QORMfBRepReroute::CreateSynchronizeClone(QORBaseUnknown_var(import.Get()), clone, holder), 1);
+  const auto cloneFeature = As<QORISpecObject>(clone);
+  ASSERT_TRUE(cloneFeature);
+  EXPECT_NE(cloneFeature, import);
+  EXPECT_NEAR(AreaOf(cloneFeature), 100 * 20, 1e-6) << "the face as it stands";
+  EXPECT_TRUE(QORMfGNServices::GetScope(cloneFeature, nullptr, 0)) << "a naming scope of its own";
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(QORBaseUnknown_var(cloneFeature->GetFather().Get()), holder);
+  EXPECT_EQ(SupportOfReference(), cloneFeature);
+  As<QORISpecObject>(reference.Spec())->SetUpToDate(0);
+  target.Update();
+  using WorkbenchMatchers::IsFaceThrough;
+  EXPECT_THAT(reference, IsFaceThrough({50, 0, 10})) << "the reference resolves on the clone";
+}
+
+TEST_F(ImportedFace, NoCloneIsMadeOfNothing) {
+  QORBreadcrumbRecorder recorder;
+  QORBaseUnknown_var clone(import.Get()), holder(import.Get());
+  EXPECT_EQ(QORMfBRepReroute::CreateSynchronizeClone({}, clone, holder), 0);
+  EXPECT_TRUE(recorder.Has(9501, kText));
+  EXPECT_FALSE(clone || holder);
+  const QORBaseUnknown_var notAFeature(QORMake<QORPathElement>().Get());
+  EXPECT_EQ(QORMfBRepReroute::CreateSynchronizeClone(notAFeature, clone, holder), 0);
+  EXPECT_TRUE(recorder.Has(9502, kText));
+  EXPECT_EQ(SupportOfReference(), import) << "nothing moved";
+}
+
+TEST_F(ImportedFace, NeedsARerouteOnceTheLastSynchronisationOfItsGraphReplacedItsResult) {
+  EXPECT_FALSE(QORMfBRepReroute::IsRerouteNecessary({}));
+  EXPECT_FALSE(QORMfBRepReroute::IsRerouteNecessary(import)) << "never synchronised";
+  EXPECT_FALSE(QORMfBRepReroute::IsRerouteNecessary(QORISpecObject_var(QORMake<QORSpecObject>().Get())))
+      << "a feature without naming graph";
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(import.Get()));
+  ASSERT_TRUE(graph);
+  // What a synchronisation marks when it replaces the result of a feature of the graph.
+  graph->SetModifiedByLastSynchro(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(reference.Spec().Get())));
+  EXPECT_FALSE(QORMfBRepReroute::IsRerouteNecessary(import)) << "another feature's result was replaced";
+  graph->SetModifiedByLastSynchro(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(import.Get())));
+  EXPECT_TRUE(QORMfBRepReroute::IsRerouteNecessary(import));
+}
