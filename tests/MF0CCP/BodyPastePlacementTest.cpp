@@ -12,11 +12,14 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
+#include "Host/Frame/QORSettingRepository.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Modeler/QORKeySetKivo.h"
@@ -306,6 +309,91 @@ TEST_F(BodyPastePlacement, AMultiSelectionPastedAsAResultIsANewSetOfThePart) {
   EXPECT_TRUE(copy->IsSubTypeOf("WFSTool"));
   EXPECT_EQ(copy->GetFather(), target.PartFeature());
   EXPECT_FALSE(As<QORIProperty>(copy)->HasProperty("ForMOChangeFather"));
+}
+
+/// A paste onto a designated target: in the paste context, with the paste target and its position, when a
+/// position is given.
+QORListValQORISpecObject_var PasteOnto(const Workbench::Part& part, const QORISpecObject_var& selected,
+                                       const QORISpecObject_var& onto, int position) {
+  const QORIContainer_var container = ContainerOf(part);
+  if (position != 0) {
+    std::int32_t context = 2;
+    As<QORIIdentifyContext>(container)->SetFirstValue(context);
+    As<QORIPrtContCCPManagement>(container)->SetPasteTarget(onto, position);
+  }
+  const auto reset = [&] {
+    As<QORIIdentifyContext>(container)->ResetFirstValue();
+    As<QORIPrtContCCPManagement>(container)->ResetPasteTarget();
+  };
+  try {
+    const QORListValQORISpecObject_var pasted = CopyPaste(container, selected, container, {PathOf(onto)});
+    reset();
+    return pasted;
+  } catch (const QORThrown&) {
+    reset();
+    throw;
+  }
+}
+
+TEST_F(BodyPastePlacement, TheKindOfThePastedObjectAndThePasteTargetChooseItsPlace) {
+  const QORISpecObject_var ordered = part.NewGeometricalSet().Spec();
+  As<QORIWFSTool>(ordered)->SetType(1);
+  QORISpecObject_var solid;
+  {
+    Level level("IRD_FULLHYBRIDBODY", 0);
+    solid = part.NewBody().Spec();
+  }
+  ASSERT_FALSE(solid->IsSubTypeOf("HybridBody"));
+  struct Case {
+    const char* name;
+    QORISpecObject_var pasted;
+    QORISpecObject_var onto;
+    int position;  // 0 outside the paste context
+    int bodyInBody;
+    const char* refusal;
+    QORISpecObject_var father;
+    QORISpecObject_var after;  // the sibling the copy follows, or none
+  };
+  const QORISpecObject_var root = part.PartFeature();
+  const Case cases[] = {
+      {"an ordered set onto a set",
+       ordered,
+       set,
+       0,
+       1,
+       "An ordered geometrical set cannot be pasted into a geometrical set.",
+       {},
+       {}},
+      {"an ordered set after a set", ordered, set, 1, 1, nullptr, root, set},
+      {"a body after a body that may not hold it", body, body, 1, 0, nullptr, root, body},
+      {"a body onto a body that may not hold it", body, body, 0, 0, nullptr, root, {}},
+      {"a solid body onto a set", solid, set, 0, 1, "A solid body cannot be pasted into a geometrical set.", {}, {}},
+      {"a solid body in the paste context", solid, set, 1, 1, nullptr, root, {}},
+  };
+  for (const Case& c : cases) {
+    Level level("IRD_BODY_IN_BODY", c.bodyInBody);
+    QORListValQORISpecObject_var pasted;
+    const std::string refusal = RefusalOf([&] { pasted = PasteOnto(part, c.pasted, c.onto, c.position); });
+    EXPECT_EQ(refusal, c.refusal ? c.refusal : "") << c.name;
+    if (c.refusal) continue;
+    const QORISpecObject_var copy = PastedTool(pasted);
+    ASSERT_TRUE(copy) << c.name;
+    EXPECT_EQ(copy->GetFather(), c.father) << c.name;
+    if (c.after) {
+      const auto children = As<QORIDescendants>(c.father);
+      EXPECT_EQ(children->GetPosition(copy), children->GetPosition(c.after) + 1) << c.name;
+    }
+  }
+}
+
+TEST_F(BodyPastePlacement, OnlyWhatAnotherPartPublishesIsPastedWithALinkWhenTheSettingAsks) {
+  QORScopedSetting published("PartInfrastructure", "PublishedOnly", 1);
+  EXPECT_EQ(RefusalOf([&] { CopyPaste(ContainerOf(part), body, ContainerOf(other), {}, "QORPrtResult"); }),
+            "Only published elements of another part can be pasted with a link.");
+  EXPECT_EQ(ChildrenOf(other.MainBody()).Size(), 0);
+  QORListValQORISpecObject_var pasted;
+  EXPECT_EQ(RefusalOf([&] { pasted = CopyPaste(ContainerOf(part), body, ContainerOf(part), {}, "QORPrtResult"); }), "");
+  EXPECT_TRUE(PastedTool(pasted));
 }
 
 }  // namespace
