@@ -15,12 +15,6 @@ HRESULT QORZvrColorOnBrpFtrServices::RemoveColorOnNodeForLiveShapeFeature(const 
   return E_NOTIMPL;
 }
 
-// The graphic properties of a node are not read yet: no node gives any.
-#include "Kivaform/QORZvrBrepAttributes/QORZvrVisPropServices.h"
-HRESULT QORZvrVisPropServices::GetVisPropertiesFromNode(QORBrpObject* node, QORVisPropertiesValues&,
-                                                        QORVisPropertyType) {
-  return node ? E_NOTIMPL : E_FAIL;
-}
 // No copied scope is synchronised yet.
 HRESULT QORZvrBRepAttributeServices::IsSynchronizationNecessary(QORBrpScope*, int, int& need, int&, int,
                                                                 QORBrpBucketTable*, QORBrpGraph*) {
@@ -28,12 +22,6 @@ HRESULT QORZvrBRepAttributeServices::IsSynchronizationNecessary(QORBrpScope*, in
   return E_NOTIMPL;
 }
 HRESULT QORZvrBRepAttributeServices::SynchroAttributesOnCopyPaste(QORBrpScope*, QORBrpScope*, int, int, int) {
-  return E_NOTIMPL;
-}
-
-// The graphic properties of one feature are not copied onto another yet.
-HRESULT QORZvrVisPropServices::ReportGraphicProperties(const QORISpecObject_var&, const QORISpecObject_var&,
-                                                       unsigned char) {
   return E_NOTIMPL;
 }
 
