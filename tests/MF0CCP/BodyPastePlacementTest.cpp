@@ -396,4 +396,13 @@ TEST_F(BodyPastePlacement, OnlyWhatAnotherPartPublishesIsPastedWithALinkWhenTheS
   EXPECT_TRUE(PastedTool(pasted));
 }
 
+TEST_F(BodyPastePlacement, APartWithoutItsThreeReferencePlanesReceivesNoBody) {
+  const QORListValQORISpecObject_var planes = As<QORIPrtPart>(other.PartFeature())->GetReferencePlanes();
+  ASSERT_EQ(planes.Size(), 3);
+  As<QORIDescendants>(other.PartFeature())->RemoveChild(planes[3]);
+  ASSERT_EQ(As<QORIPrtPart>(other.PartFeature())->GetReferencePlanes().Size(), 2);
+  EXPECT_EQ(RefusalOf([&] { CopyPaste(ContainerOf(part), body, ContainerOf(other), {}); }),
+            "The part does not have its three reference planes.");
+}
+
 }  // namespace

@@ -84,8 +84,8 @@ void CopyShowState(const QORISpecObject_var& import, const QORISpecObject_var& s
   const auto newTool = import ? As<QORIMechanicalTool>(import) : QORIMechanicalTool_var();
   const auto sourceTool = source ? As<QORIMechanicalTool>(source) : QORIMechanicalTool_var();
   if (!newTool || !sourceTool) return;
-  const QORISpecObject_var newSolid = newTool->GetLastUpdatedSolid();
-  const QORISpecObject_var sourceSolid = sourceTool->GetLastUpdatedSolid();
+  const QORISpecObject_var newSolid = newTool->GetFirstShapeFeature();
+  const QORISpecObject_var sourceSolid = sourceTool->GetFirstShapeFeature();
   const auto behavior = newSolid ? As<QORIMf3DBehavior>(newSolid) : QORIMf3DBehavior_var();
   if (!behavior || FAILED(behavior->IsASolid()) || !sourceSolid) return;
   const auto sourceProperties = As<QORIVisProperties>(sourceSolid);
