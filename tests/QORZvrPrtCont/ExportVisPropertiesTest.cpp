@@ -298,3 +298,39 @@ TEST_F(VisuBodyIterator, TheContainersRepresentationHoldsThoseOfItsListedBodies)
 }
 
 }  // namespace
+
+TEST_F(VisuBodyIterator, TheColourReaderGivesTheColoursTheSceneGraphShowsOnTheFacesOfTheListedBodies) {
+  const std::uint32_t padTag = PadBody()->GetTag();
+  QORCell* top = As<QORCell>(pad.FaceAt({50, 25, 20}).cell).Get();
+  ASSERT_TRUE(top);
+  List({2, 987654, padTag, 1, padTag, 0});
+  Store(Node(QORRepKind::Feature, NumberOf(part.PartFeature()),
+             {Node(QORRepKind::Feature, NumberOf(pad.Spec()),
+                   {Node(QORRepKind::Geometry, padTag), Node(QORRepKind::Geometry, top->GetTag())})}));
+
+  std::unique_ptr<QORVisuBodyColorReader> reader;
+  ASSERT_EQ(bodies->GetColorReader(reader), S_OK);
+  ASSERT_TRUE(reader);
+  EXPECT_EQ(std::vector<std::uint32_t>(reader->GetBodyTags().begin(), reader->GetBodyTags().end()),
+            (std::vector<std::uint32_t>{987654, padTag}))
+      << "every entry of the container once";
+  ASSERT_EQ(reader->Begin(), S_OK);
+  EXPECT_EQ(reader->FirstBody().Get(), PadBody()) << "a tag that finds nothing is passed over";
+  EXPECT_FALSE(reader->NextBody());
+
+  std::vector<std::int32_t> cells;
+  std::vector<std::uint64_t> records;
+  ASSERT_EQ(reader->QueryBody(static_cast<std::int32_t>(padTag), cells, records), S_OK);
+  EXPECT_EQ(cells, (std::vector<std::int32_t>{top->GetPersistentTag()})) << "the one face the scene graph draws";
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0] >> 32, 0xFFFFFFFFu) << "white and opaque, as the naming graph names no feature of the face";
+  EXPECT_EQ(reader->QueryBody(987654, cells, records), E_FAIL);
+  EXPECT_EQ(reader->End(), S_OK);
+
+  const auto outside = As<QORIVisuBodyContainer>(QORMake<QORContainer>("QORSeeBodyCont"));
+  std::unique_ptr<QORVisuBodyColorReader> alone;
+  ASSERT_EQ(outside->GetColorReader(alone), S_OK);
+  EXPECT_EQ(alone->Begin(), E_FAIL) << "no document exports its visual properties";
+  EXPECT_EQ(alone->QueryBody(static_cast<std::int32_t>(padTag), cells, records), E_FAIL);
+  EXPECT_EQ(alone->End(), E_FAIL);
+}
