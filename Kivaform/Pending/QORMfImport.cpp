@@ -2,7 +2,6 @@
 
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
-#include "Kivaform/QORMfImport/QORMfContextServices.h"
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 
@@ -10,15 +9,5 @@
 // contextual input is made.
 QORISpecObject_var QORMfImportFactory::CreateContextualInput(const QORPathElement*, const QORPathElement*,
                                                              const QORBaseUnknown_var&) {
-  return {};
-}
-
-// Product contexts are not written yet: no element is valid in one, and no source has a context path.
-int QORMfContextServices::IsValidElemForCtx(const QORPathElement*, const QORPathElement*, int&, QORUnicodeString&) {
-  return 0;
-}
-QORPathElement_var QORMfContextServices::ComputeContextPath(const QORIContainer_var&, const QORPathElement*,
-                                                            const QORPathElement*, int, int&, QORPathElement_var&,
-                                                            QORUnicodeString&) {
   return {};
 }
