@@ -29,3 +29,7 @@ class QORBrpLocationRoot {
 
 /// The tree of locations of the feature's label (QORBrpLocationRoot::FromFeature).
 std::unique_ptr<QORBrpLocationRoot> QORBrpLocationFromFeature(const QORISpecObject_var& feature);
+/// A new feature of the container that keeps the location as a label does, in "_Label" and "_SpecList",
+/// so that QORBrpLocationFromFeature reads the same location back from it. Null without location or
+/// container, or when the location does not write.
+QORISpecObject_var QORBrpFeatureFromLocation(const QORBrpLocation_var& location, const QORIContainer_var& container);

@@ -27,28 +27,6 @@ HRESULT QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled(int, const
   return E_FAIL;
 }
 
-// The intersection-edge definition of an edge is not worked out yet: none is found, and the query refuses.
-HRESULT QORMfIntersectEdgeServices::GetIntersectionEdgeInformation(const QORIBRepAccess_var&,
-                                                                   QORListValQORISpecObject_var&, QORISpecObject_var&,
-                                                                   std::uint32_t&, int, QORListValQORBaseUnknown_var&,
-                                                                   QORRawCollint&, int& found) {
-  found = 0;
-  return E_NOTIMPL;
-}
-
-// The semantic context of intersection edges is not carried over to a replacing element yet.
-HRESULT QORMfIntersectEdgeServices::TransferSemanticContext(QORBaseUnknown*, QORBaseUnknown*, unsigned char) {
-  return E_NOTIMPL;
-}
-
-// The semantic orientation of intersection edges is not kept up to date yet: nothing is refreshed.
-HRESULT QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded(const QORISpecObject_var&) { return E_NOTIMPL; }
-
-#include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
-
-// The writer of an intersection edge's initial locations is not written yet: it refuses and stores nothing.
-HRESULT QORMfIntersectionEdge::SetLocationsInit(const QORListValQORBrpLocation_var&) { return E_NOTIMPL; }
-
 // The look-up of a lost initial edge among the edges of a new result is not written yet: nothing is found.
 HRESULT QORMfTopoLookFor::ConnexBRepAccess(const QORBaseUnknown_var&, int, int, const QORIMfBRep_var&, QORBrpScope*,
                                            const QORListValQORBaseUnknown_var&, const QORRawCollint&,

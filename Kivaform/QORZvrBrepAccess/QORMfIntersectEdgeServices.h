@@ -7,6 +7,7 @@
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Runtime/QORString.h"
 #include "Host/Runtime/QORTypes.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 
 /// Static services on intersection edges: what each edge type is, the names of the behaviour versions, and
 /// the gates that switch algorithm revisions by version. Predicates and gates accept any integer and answer
@@ -28,22 +29,36 @@ class QORMfIntersectEdgeServices {
   static int IsThisOwningInit(int type, int flag);
   ///@}
 
-  /// The intersection-edge definition of an edge: completes the operand list, gives the other operand, and
-  /// the intersection cells with their data; `found` tells whether the edge has one.
+  /// The intersection-edge definition of an edge: completes the operand list (from the edge when it is
+  /// empty) and the feature in whose scope it resolves, and gives the generated edges with their
+  /// orientations; `found` tells whether the edge has one. E_FAIL with a breadcrumb on failure.
   static HRESULT GetIntersectionEdgeInformation(const QORIBRepAccess_var& access,
-                                                QORListValQORISpecObject_var& operands, QORISpecObject_var& other,
-                                                std::uint32_t& mode, int version, QORListValQORBaseUnknown_var& cells,
-                                                QORRawCollint& data, int& found);
-  /// Copies the semantic context of the old element onto the replace extension of the replacing one; with
-  /// `flag` 1 the results of the orientation comparisons are coded in too.
-  static HRESULT TransferSemanticContext(QORBaseUnknown* oldElement, QORBaseUnknown* replacing, unsigned char flag);
-  /// Empties the semantic context that a replace left on an edge access: its first flag, and with mode 1
-  /// its second flag too. Nothing for any other element; always S_OK.
-  /// Brings the semantic orientation of the intersection edge up to date with its supports when needed.
-  static HRESULT UpdateSemanticOrientationIfNeeded(const QORISpecObject_var& intersectionEdge);
-  static HRESULT VidangeSemanticContext(const QORBaseUnknown_var& element, int mode);
+                                                QORListValQORISpecObject_var& operands, QORISpecObject_var& feature,
+                                                const std::uint32_t& mode, int version,
+                                                QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
+                                                int& found);
   /// 1 when featurizing the edge in the mode makes an intersection edge rather than a plain one.
   static int MayUseIntersectionEdge(const QORIREdge_var& edge, const std::uint32_t& mode);
+  /// 1 when a C1 or not-propagated intersection edge is featurized specifically: `result` is then the
+  /// access featurized on the edge's support.
+  static int NeedSpecificProcess(const QORBaseUnknown_var& feature, const QORIBRepAccess_var& access,
+                                 QORBaseUnknown_var& result);
+  /// 1 when a selection on the feature in the mode is made of several operands (assemblies and trims only).
+  static int TraiterMultiOperandes(const QORISpecObject_var& feature, const QORIBRepAccess_var& access,
+                                   std::uint32_t mode);
+  /// 2 for a generated-edges intersection edge whose first operand is a split, else 0.
+  static int IsAreteBordSplit(const QORIMfIntersectionEdge_var& edge);
+  /// Copies the behaviour version (bit 0 of `what`) and the tangent propagation mode (bit 1; 0 asks for
+  /// both) of one intersection edge onto another, when the switch allows it; S_FALSE when it does not.
+  static HRESULT MakeSameIEParameters(const QORBaseUnknown_var& from, const QORBaseUnknown_var& to, int what);
+  /// Copies the semantic context of the old element onto the replace extension of the replacing one; with
+  /// `compare` the results of the orientation comparisons are coded in too. Always S_OK.
+  static HRESULT TransferSemanticContext(QORBaseUnknown* oldElement, QORBaseUnknown* replacing, unsigned char compare);
+  /// Empties the semantic context that a replace left on an edge access: its first flag, and with mode 1
+  /// its second flag too. Nothing for any other element; always S_OK.
+  static HRESULT VidangeSemanticContext(const QORBaseUnknown_var& element, int mode);
+  /// Computes the semantic orientation of a semantic intersection edge that has none stored yet.
+  static HRESULT UpdateSemanticOrientationIfNeeded(const QORIMfIntersectionEdge_var& edge);
 
   /// @name Version names: exact, case-sensitive; an unknown one leaves the output and answers E_FAIL.
   ///@{

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfEdgeInitManager.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 
@@ -70,6 +75,27 @@ class EdgeInitManager : public ::testing::Test {
   HRESULT Verify(QORMfEdgeInitManager& manager, const QORListValQORBaseUnknown_var& chain,
                  const QORBaseUnknown_var& initial, int mode, int& result, int version = MfIE_Current) {
     return manager.VerifyAndSet(version, mode, {initial}, scope, {initial}, chain, Ones(1), Ones(chain.Size()), result);
+  }
+
+  /// An intersection edge of the part, to own a manager's memory.
+  QORISpecObject_var MakeOwner() {
+    const auto container = part.PartFeature()->GetFeatContainer();
+    const auto startUp = FindStartUp("QORISpecObject", MfIntersectionEdge, MfIntersectionEdge, container);
+    return startUp->Instanciate(QORUnicodeString(L"Edge.1"), container, 0);
+  }
+  static QORMfIntersectionEdge& Implementation(const QORISpecObject_var& edge) {
+    return *dynamic_cast<QORMfIntersectionEdge*>(As<QORIMfPrivIntersectionEdge>(edge).Get());
+  }
+  static QORListValQORISpecObject_var StoredLocations(const QORISpecObject_var& edge) {
+    const auto access = As<QORISpecAttrAccess>(edge);
+    const auto key = QORKeySetKivo::GetKeyFeatureIntersectionEdgeLocationsInit(access);
+    QORListValQORISpecObject_var features;
+    for (int i = 1; i <= access->GetListSize(key); ++i) features.Append(access->GetSpecObject(key, i));
+    return features;
+  }
+  static long InfoInit(const QORISpecObject_var& edge) {
+    const auto access = As<QORISpecAttrAccess>(edge);
+    return access->GetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeInfoInit(access));
   }
 
   Workbench::Part part;
@@ -149,6 +175,58 @@ TEST_F(EdgeInitManager, AChainRememberedThenReorderedReportsTheCutNeighbour) {
   // The right edge comes before the initial edge now, and the left one after it: both neighbours moved.
   ASSERT_EQ(Verify(manager, {right, front, left, back}, front, kCheckOnly, result), S_OK);
   EXPECT_EQ(result, 1010);
+}
+
+TEST_F(EdgeInitManager, TheMemoryStoredOnItsOwnerIsReadBackByTheNextManager) {
+  const auto owner = MakeOwner();
+  int result = -1;
+  {
+    QORMfEdgeInitManager manager(&Implementation(owner));
+    QORBreadcrumbRecorder recorder;
+    ASSERT_EQ(Verify(manager, {front, right, back, left}, front, kCheckAndStore, result), S_OK);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(recorder.Has(9922));
+  }
+  // Six locations, each kept by a feature of its own, all six flagged.
+  const auto stored = StoredLocations(owner);
+  ASSERT_EQ(stored.Size(), 6);
+  EXPECT_EQ(InfoInit(owner) / 100, 111111);
+  QORListValQORBrpLocation_var locations;
+  ASSERT_EQ(Implementation(owner).GetLocationsInit(locations), S_OK);
+  ASSERT_EQ(locations.Size(), 6);
+  const auto ends = LocationsOf(front);
+  EXPECT_TRUE(QORBrpLocation::IsEqual(locations[1].Get(), ends[0].Get(), 0) ||
+              QORBrpLocation::IsEqual(locations[1].Get(), ends[1].Get(), 0));
+  for (const auto& location : locations) EXPECT_FALSE(location->Locate(*scope).IsEmpty());
+
+  // A manager made afresh on the same owner knows the chain from the attributes alone.
+  QORMfEdgeInitManager reader(&Implementation(owner));
+  ASSERT_EQ(Verify(reader, {right, front, left, back}, front, kCheckOnly, result), S_OK);
+  EXPECT_EQ(result, 1010);
+  // Storing again replaces the features that kept the former locations.
+  ASSERT_EQ(Verify(reader, {front, right, back, left}, front, kCheckAndStore, result), S_OK);
+  EXPECT_EQ(StoredLocations(owner).Size(), 6);
+  for (const auto& former : stored) EXPECT_FALSE(former->GetFeatContainer());
+}
+
+TEST_F(EdgeInitManager, OnlyThePresentLocationsAreKeptAndFlagged) {
+  const auto owner = MakeOwner();
+  auto& edge = Implementation(owner);
+  ASSERT_EQ(edge.SetInfoInit(2, 1), S_OK);
+  const auto ends = LocationsOf(back);
+  ASSERT_EQ(edge.SetLocationsInit({ends[0], {}, ends[1], {}, {}, {}}), S_OK);
+  EXPECT_EQ(InfoInit(owner), 10100 + 12);
+  EXPECT_EQ(StoredLocations(owner).Size(), 2);
+  QORListValQORBrpLocation_var locations;
+  ASSERT_EQ(edge.GetLocationsInit(locations), S_OK);
+  ASSERT_EQ(locations.Size(), 6);
+  EXPECT_TRUE(QORBrpLocation::IsEqual(locations[1].Get(), ends[0].Get(), 0));
+  EXPECT_TRUE(QORBrpLocation::IsEqual(locations[3].Get(), ends[1].Get(), 0));
+  for (const int slot : {2, 4, 5, 6}) EXPECT_FALSE(locations[slot]) << slot;
+  // No location at all: nothing kept, the touches stay.
+  ASSERT_EQ(edge.SetLocationsInit({{}, {}, {}, {}, {}, {}}), S_OK);
+  EXPECT_EQ(InfoInit(owner), 12);
+  EXPECT_TRUE(StoredLocations(owner).IsEmpty());
 }
 
 TEST_F(EdgeInitManager, TheModeAndTheVersionDecideWhetherToCompareAndToStore) {

@@ -1,5 +1,6 @@
-// The leader cell operator on the edges of a real surface, and the forwarders of the move interface. No edge access
-// here answers the semantic queries yet, so a run stops at the first edge whose creating feature it asks.
+// The leader cell operator on the edges of a real surface, and the forwarders of the move interface. The surface's
+// border edges are no branch of an intersection, and the surface says nothing of its inputs, so a run finds the
+// creating features of its edges but no leader among them.
 
 #include <gtest/gtest.h>
 
@@ -50,17 +51,16 @@ TEST_F(LeaderCell, ARunNeedsAnAlgorithmVersionAndASelection) {
   EXPECT_TRUE(recorder.Has(91201));
 }
 
-TEST_F(LeaderCell, AnEdgeWhoseBranchStatusIsRefusedHasNoCreatingFeature) {
+TEST_F(LeaderCell, TheEdgesOfASurfaceWithoutDescribedInputsHaveNoLeaderFeature) {
   ASSERT_EQ(leader->SetSelectingFeatureAndCells(Selecting(), Edges()), S_OK);
   leader->SetAlgoVersion(QORZvrLeaderCellOperator::AlgoVersion1);
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(leader->Run(), E_FAIL);
   std::vector<int> codes = recorder.Codes();
-  ASSERT_GE(codes.size(), 3u);
-  codes.erase(codes.begin(), codes.end() - 3);
-  // Until the intersection-edge services answer, no edge's branch status can be computed (9005).
-  EXPECT_EQ(codes, (std::vector<int>{9505, 9605, 91001}));
-  EXPECT_TRUE(recorder.Has(9505, "Erreur QORZvrLeaderCellOperator::RetrieveCreatingFeature"));
+  ASSERT_GE(codes.size(), 2u);
+  codes.erase(codes.begin(), codes.end() - 2);
+  EXPECT_EQ(codes, (std::vector<int>{9815, 91002}));
+  EXPECT_FALSE(recorder.Has(9505, "Erreur QORZvrLeaderCellOperator::RetrieveCreatingFeature"));
   QORCell_var cell;
   EXPECT_EQ(leader->GetLeaderCell(cell), E_FAIL);
 }

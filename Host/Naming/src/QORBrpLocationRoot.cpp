@@ -2,12 +2,17 @@
 
 #include <functional>
 
+#include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecStartUps.h"
 
 namespace {
 
 constexpr const char* kLabelAttribute = "_Label";
 constexpr const char* kSpecListAttribute = "_SpecList";
+/// The features that keep a location apart from any B-rep feature.
+constexpr const char* kLocationStartUp = "GNLocationLabel";
 
 /// The features of the list, by number; a number of 0 for an entry that is no feature.
 QORList<std::int32_t> NumbersOf(const QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key) {
@@ -37,6 +42,15 @@ void IndexLocations(QORBrpLocation& location, const QORList<std::int32_t>& numbe
 }
 
 }  // namespace
+
+using namespace QORAttr;
+
+QOR_DECLARE_STARTUPS(GNLocationLabels,
+                     {kLocationStartUp,
+                      "",
+                      "",
+                      "",
+                      {{kLabelAttribute, Octets, 0, Neutral}, {kSpecListAttribute, List, Specobject, Neutral}}});
 
 std::unique_ptr<QORBrpLocationRoot> QORBrpLocationRoot::FromFeature(const QORISpecObject_var& feature) {
   const auto access = feature ? As<QORISpecAttrAccess>(feature) : QORISpecAttrAccess_var();
@@ -72,4 +86,22 @@ HRESULT QORBrpLocationRoot::WriteFeatureLabel(const QORISpecObject_var& feature,
 
 std::unique_ptr<QORBrpLocationRoot> QORBrpLocationFromFeature(const QORISpecObject_var& feature) {
   return QORBrpLocationRoot::FromFeature(feature);
+}
+
+QORISpecObject_var QORBrpFeatureFromLocation(const QORBrpLocation_var& location, const QORIContainer_var& container) {
+  if (!location || !container) return {};
+  QORString text;
+  QORListValQORBaseUnknown_var objects;
+  if (FAILED(location->GetString(text, objects, container.Get()))) return {};
+  QORGNLabel label;
+  if (!QORGNLabel::Read(std::string(text.CastToCharPtr()), label)) return {};
+  const QORISpecObject_var startUp = FindStartUp("QORISpecObject", kLocationStartUp, kLocationStartUp, container);
+  if (!startUp) return {};
+  const QORISpecObject_var feature = startUp->Instanciate(QORUnicodeString(kLocationStartUp), container, 0);
+  QORListValQORISpecObject_var features;
+  for (const QORBaseUnknown_var& object : objects)
+    if (const auto spec = As<QORISpecObject>(object)) features.Append(spec);
+  if (SUCCEEDED(QORBrpLocationRoot::WriteFeatureLabel(feature, label, features))) return feature;
+  if (const auto lifeCycle = As<LifeCycleObject>(feature)) lifeCycle->remove(0);
+  return {};
 }

@@ -224,7 +224,7 @@ HRESULT QORMfRerouteUtils::AddFatherIntersEdgeIfNeeded(QORListValQORBaseUnknown_
       const QORISpecObject_var father = feature ? feature->GetFather() : QORISpecObject_var();
       if (!father || !As<QORIMfIntersectionEdge>(father)) continue;
       if (QORMfBRepFLAGS::SEMANTIC_EDGE_GEOMREROUTE_USE_PREVIOUS_ORIENTATION() != 0)
-        QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded(father);
+        QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded(As<QORIMfIntersectionEdge>(father));
       const QORBaseUnknown_var fatherObject(father.Get());
       if (list.Locate(fatherObject)) continue;
       list.Append(fatherObject);

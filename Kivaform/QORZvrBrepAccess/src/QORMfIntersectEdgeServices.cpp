@@ -5,10 +5,11 @@
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessForReplace.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessSemantic.h"
-#include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -113,6 +114,72 @@ int QORMfIntersectEdgeServices::OKVersionStockeConfig(int version) { return vers
 
 int QORMfIntersectEdgeServices::OKVersionTranslateClosedContour(int version) {
   return version >= MfIE_R25SP3 && QORMfBRepFLAGS::SEMANTIC_EDGE_CLOSED_TRANSLATEIFNEGATIVE() > 0;
+}
+
+namespace {
+
+/// The semantic orientation that an old element hands to the one replacing it: an intersection edge's
+/// stored orientation (1 when it has none), else the code a former replace left on the access; 0 for none.
+int SemanticOrientationOf(QORBaseUnknown* element) {
+  const QORBaseUnknown_var handle(element);
+  if (const auto edge = As<QORIMfPrivIntersectionEdge>(handle)) {
+    int orientation = 0;
+    edge->ManagePropertyOneSemanticOrientation(1, orientation);
+    return orientation == 0 ? 1 : orientation;
+  }
+  if (const auto forReplace = As<QORIBRepAccessForReplace>(handle)) return forReplace->GetFirstFlag();
+  return 0;
+}
+
+/// The code of the context with the results of both orientation comparisons, each negative one counted 2.
+int ComparedContextCode(QORBaseUnknown* oldElement, QORBaseUnknown* replacing, int orientation) {
+  const auto oldAccess = As<QORIBRepAccess>(QORBaseUnknown_var(oldElement));
+  const auto newAccess = As<QORIBRepAccess>(QORBaseUnknown_var(replacing));
+  int same = 0, semantic = 0;
+  QORMfBRepRerouteServices::CompareOrientationBA(oldAccess, newAccess, QORISpecObject_var(), same);
+  if (same != 0) QORMfBRepRerouteServices::CompareOrientationSemanticBA(newAccess, semantic);
+  const auto counted = [](int value) { return value < 0 ? 2 : value; };
+  return 3 * (counted(orientation) + 10 * counted(same) + 100 * counted(semantic));
+}
+
+}  // namespace
+
+HRESULT QORMfIntersectEdgeServices::TransferSemanticContext(QORBaseUnknown* oldElement, QORBaseUnknown* replacing,
+                                                            unsigned char compare) {
+  const auto forReplace = As<QORIBRepAccessForReplace>(QORBaseUnknown_var(replacing));
+  if (forReplace) forReplace->SetFirstFlag(0);
+  const int orientation = SemanticOrientationOf(oldElement);
+  if (orientation == 0 || !forReplace) return S_OK;
+  const int code = compare ? ComparedContextCode(oldElement, replacing, orientation) : 2 * orientation;
+  forReplace->SetFirstFlag(code);
+  QORSysBftier(code, "QORMfIntersectEdgeServices::TransferSemanticContext effectif", 0);
+  return S_OK;
+}
+
+HRESULT QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded(const QORIMfIntersectionEdge_var& edge) {
+  constexpr QORTrail trail{"QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded"};
+  try {
+    const auto yt = As<QORIMfYTIntersectionEdge>(edge);
+    if (!yt) return trail.Fail(9201);
+    int notSemantic = 0;
+    HRESULT status = yt->IsNotSemantic(notSemantic);
+    if (FAILED(status) || notSemantic) return status;
+    const auto priv = As<QORIMfPrivIntersectionEdge>(edge);
+    if (!priv) return trail.Fail(9202);
+    int orientation = 0;
+    status = priv->ManagePropertyOneSemanticOrientation(1, orientation);
+    if (orientation != 0) return status;
+    QORSysBftier(-98765, "QORMfIntersectEdgeServices::UpdateSemanticOrientationIfNeeded will be done", 0);
+    const auto brep = As<QORIMfBRep>(edge);
+    if (!brep) return trail.Fail(9203);
+    // The resolution behind the oriented cells keeps the orientation on the edge; the cells are not needed.
+    QORListPtrQORCell cells;
+    QORRawCollint orientations;
+    return priv->ComputeEdgesOrientedV2(cells, orientations, brep->GetSupport());
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    return trail.Fail(9219);
+  }
 }
 
 HRESULT QORMfIntersectEdgeServices::VidangeSemanticContext(const QORBaseUnknown_var& element, int mode) {

@@ -3,10 +3,12 @@
 
 #include <string>
 
+#include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Naming/QORBrpLocationRoot.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectApplicativeResolution.h"
@@ -26,6 +28,9 @@ constexpr long kTangentPosition = 100000;
 /// The value that refuses a definition: positive, so callers that test only for failure pass over it.
 constexpr HRESULT kRefused = 160;
 constexpr int kNoAttributeAccess = 123;
+/// The initial-edge information: the locations' flags start at the hundreds digit.
+constexpr int kLocationSlots = 6;
+constexpr long kFirstLocationFlag = 100;
 
 long ReplaceDigit(long word, long position, long digit) {
   const long old = (word / position) % 10;
@@ -36,6 +41,15 @@ HRESULT NoAccess(const char* method) {
   const std::string text = std::string("QORMfIntersectionEdge::") + method + " pb acc attribut";
   QORSysBftier(kNoAttributeAccess, text.c_str(), 0);
   return E_FAIL;
+}
+
+/// The features that kept the edge's former locations were made for it alone: they leave the container once
+/// nothing points at them any more, so that a document does not gather them at every resolution.
+void RemoveUnusedLocations(const QORListValQORISpecObject_var& former) {
+  for (const QORISpecObject_var& feature : former) {
+    if (!feature || !feature->InverseAttrLink("", "", "").IsEmpty()) continue;
+    if (const auto lifeCycle = As<LifeCycleObject>(feature)) lifeCycle->remove(0);
+  }
 }
 
 int SemanticNamingSingle() {
@@ -328,6 +342,32 @@ HRESULT QORMfIntersectionEdge::SetInfoInit(int firstTouch, int secondTouch) {
   const auto key = QORKeySetKivo::GetKeyFeatureIntersectionEdgeInfoInit(access);
   const long old = access->GetInteger(key);
   access->SetInteger(key, (old / 100) * 100 + 10L * secondTouch + firstTouch);
+  return S_OK;
+}
+
+HRESULT QORMfIntersectionEdge::SetLocationsInit(const QORListValQORBrpLocation_var& locations) {
+  const auto access = Access();
+  if (!access) return NoAccess("SetLocationsInit");
+  const auto infoKey = QORKeySetKivo::GetKeyFeatureIntersectionEdgeInfoInit(access);
+  const long touches = access->GetInteger(infoKey) % 100;
+  const auto key = QORKeySetKivo::GetKeyFeatureIntersectionEdgeLocationsInit(access);
+  QORListValQORISpecObject_var former;
+  for (int i = 1; i <= access->GetListSize(key); ++i) former.Append(access->GetSpecObject(key, i));
+  access->UnsetAttributeValue(key);
+  const auto self = As<QORISpecObject>(this);
+  const QORIContainer_var container = self ? self->GetFeatContainer() : QORIContainer_var();
+  long mask = 0;
+  long flag = 1;
+  for (int slot = 1; slot <= kLocationSlots && slot <= locations.Size(); ++slot, flag *= 10) {
+    if (!locations[slot] || !self) continue;
+    // A location that no feature can keep counts as absent, so that the mask and the list stay in step.
+    const QORISpecObject_var kept = QORBrpFeatureFromLocation(locations[slot], container);
+    if (!kept) continue;
+    access->SetSpecObject(key, kept.Get(), access->GetListSize(key) + 1);
+    mask += flag;
+  }
+  access->SetInteger(infoKey, kFirstLocationFlag * mask + touches);
+  RemoveUnusedLocations(former);
   return S_OK;
 }
 
