@@ -1,0 +1,86 @@
+// The comparison of two imports by their naming bridges: which elements of the main import the other one
+// lacks, and which changed their naming or their connectivity, with the order a caller must keep.
+
+#include <gtest/gtest.h>
+
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORZvrImportComparator.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+using Comparator = QORZvrImportComparator;
+
+QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
+  auto path = QORMake<QORPathElement>();
+  for (QORBaseUnknown* object : objects)
+    if (object) path->AddChildElement(object);
+  return path;
+}
+
+/// Two surfaces in a source part, an L of two faces and a flat one, and linked imports of them in another
+/// part.
+struct ImportsOfSurfaces : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature corner =
+      source.ExtrudedSurface(source.NewSketch(Workbench::Profile().Line(0, 0, 10, 0).Line(10, 0, 10, 10), 2), 5);
+  Workbench::Feature flat = source.ExtrudedSurface(source.NewSketch(Workbench::Profile().Line(0, 30, 10, 30), 2), 5);
+  void SetUp() override { source.Update(); }
+
+  QORIMechanicalFeature_var Import(const Workbench::Feature& feature) {
+    const auto factory =
+        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    const QORISpecObject_var made =
+        factory->CreateImport(PathOf({source.PartFeature().Get(), feature.Spec().Get()}).Get(),
+                              "QORIGeometricalElement", PathOf({target.PartFeature().Get()}).Get(), nullptr);
+    target.Update();
+    return As<QORIMechanicalFeature>(made);
+  }
+};
+
+}  // namespace
+
+TEST_F(ImportsOfSurfaces, AFirstModeRunComputesOnlyWhatIsMissing) {
+  const auto ofCorner = Import(corner), ofFlat = Import(flat);
+  ASSERT_TRUE(ofCorner && ofFlat);
+  Comparator comparator;
+  ASSERT_EQ(comparator.SetMainFeature(ofCorner), S_OK);
+  ASSERT_EQ(comparator.SetFeatureToCompare(ofFlat), S_OK);
+  ASSERT_EQ(comparator.Run(), S_OK);
+  QORListValQORIBRepAccess_var changed{QORIBRepAccess_var()};
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(comparator.GetModifiedReferenceNamingElementsInMain(changed), E_INVALIDARG);
+  EXPECT_TRUE(changed.IsEmpty()) << "emptied first";
+  EXPECT_TRUE(recorder.Has(9602, "Erreur QORZvrComparatorObj::Get_ModifiedReferenceNamingElementsInMain;"));
+  EXPECT_EQ(comparator.GetModifiedReferenceNamingElementsInToCompare(changed), E_INVALIDARG);
+  EXPECT_TRUE(recorder.Has(9702, "Erreur QORZvrComparatorObj::Get_ModifiedReferenceNamingElementsInToCompare;"));
+  EXPECT_EQ(comparator.SetMode(Comparator::WithReferenceNaming), S_OK);
+  EXPECT_EQ(comparator.GetModifiedConnectivityElementsInMain(changed), E_INVALIDARG) << "not run in that mode yet";
+  EXPECT_TRUE(recorder.Has(9801, "Erreur QORZvrComparatorObj::Get_ModifiedConnectivityElementsInMain;"));
+  ASSERT_EQ(comparator.Run(), S_OK);
+  EXPECT_EQ(comparator.GetModifiedConnectivityElementsInToCompare(changed), E_INVALIDARG);
+  EXPECT_TRUE(recorder.Has(9902, "Erreur QORZvrComparatorObj::Get_ModifiedConnectivityElementsInToCompare;"));
+}
+
+TEST_F(ImportsOfSurfaces, ASetterUndoesTheRunAndOnlyImportsWithABridgeAreCompared) {
+  const auto ofCorner = Import(corner), ofFlat = Import(flat);
+  Comparator comparator;
+  QORListValQORIBRepAccess_var missing;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(comparator.GetMissingElements(missing), E_INVALIDARG) << "before a run";
+  EXPECT_TRUE(recorder.Has(9501, "Erreur QORZvrComparatorObj::Get_MissingElements;"));
+  EXPECT_EQ(comparator.Run(), E_FAIL);
+  EXPECT_TRUE(recorder.Has(9101, "Erreur QORZvrComparatorObj::Run;"));
+
+  EXPECT_EQ(comparator.SetMainFeature({}), E_FAIL);
+  EXPECT_EQ(comparator.SetMainFeature(As<QORIMechanicalFeature>(corner.Spec())), E_INVALIDARG) << "no import";
+  comparator.SetMainFeature(ofCorner);
+  comparator.SetFeatureToCompare(ofFlat);
+  ASSERT_EQ(comparator.Run(), S_OK);
+  EXPECT_EQ(comparator.SetMode(Comparator::QORZvrComparatorMode(3)), E_FAIL);
+  EXPECT_EQ(comparator.GetMissingElements(missing), E_INVALIDARG) << "a refused mode clears the run too";
+  ASSERT_EQ(comparator.Run(), S_OK);
+  EXPECT_EQ(comparator.SetFeatureToCompare(ofFlat), S_OK);
+  EXPECT_EQ(comparator.GetMissingElements(missing), E_INVALIDARG);
+}
