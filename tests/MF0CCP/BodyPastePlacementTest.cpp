@@ -224,14 +224,23 @@ TEST_F(BodyPastePlacement, NothingIsPastedIntoTheBodyForExternalReferences) {
   EXPECT_EQ(ChildrenOf(external).Size(), 0);
 }
 
-TEST_F(BodyPastePlacement, ACopyKeepsTheNameOfItsSourceWithAnIndex) {
+TEST_F(BodyPastePlacement, ACopyIsNamedAfterItsSourceUnlessThePasteKeepsNames) {
   As<QORIAlias>(body)->SetAlias(QORUnicodeString("Bracket"));
   const QORISpecObject_var copy =
       PastedTool(CopyPaste(ContainerOf(part), body, ContainerOf(part), {PathOf(part.PartFeature())}));
   ASSERT_TRUE(copy);
-  const QORUnicodeString name = As<QORIAlias>(copy)->GetAlias();
-  EXPECT_NE(name, QORUnicodeString("Bracket"));
-  EXPECT_NE(name.ConvertToChar().find("Bracket"), std::string::npos) << name.ConvertToChar();
+  const std::string name = As<QORIAlias>(copy)->GetAlias().ConvertToChar();
+  EXPECT_NE(name, "Bracket");
+  EXPECT_NE(name.find("Bracket"), std::string::npos) << name;
+
+  const QORIContainer_var container = ContainerOf(other);
+  std::int32_t keepNames = 1;
+  As<QORIIdentifyContext>(container)->SetFirstValue(keepNames);
+  const QORISpecObject_var kept =
+      PastedTool(CopyPaste(ContainerOf(part), body, container, {PathOf(other.PartFeature())}));
+  As<QORIIdentifyContext>(container)->ResetFirstValue();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(As<QORIAlias>(kept)->GetAlias().ConvertToChar(), "Bracket");
 }
 
 TEST_F(BodyPastePlacement, ABodyPastedAsAResultIsANewBodyOfImportsOfWhatItExports) {
