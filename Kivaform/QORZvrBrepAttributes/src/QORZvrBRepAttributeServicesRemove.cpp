@@ -4,7 +4,6 @@
 #include <set>
 
 #include "Host/Features/LifeCycleObject.h"
-#include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Modeler/QORZvlColor.h"
@@ -19,6 +18,7 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBrepAttributesError.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrFtrBrepsAndFeature.h"
+#include "Kivaform/QORZvrBrepAttributes/src/QORZvrAttributeFeatures.h"
 #include "Kivaform/QORZvrBrepAttributes/src/QORZvrAttributeManager.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
@@ -32,16 +32,6 @@ constexpr int kBothProperties = 11;
 _SEQUENCE_octet KnqKey(const QORUnicodeString& name) {
   const std::string text = "KNQ" + name.ConvertToChar();
   return _SEQUENCE_octet(text.begin(), text.end());
-}
-
-/// Deletes a B-rep feature through its container.
-void DeleteBRepFeature(const QORISpecObject_var& brep) {
-  const auto removal = As<QORICutAndPastable>(brep->GetFeatContainer());
-  if (!removal) return;
-  QORListValQORBaseUnknown_var doomed{QORBaseUnknown_var(brep)};
-  QORListValQORBaseUnknown_var boundary;
-  removal->BoundaryRemove(boundary, doomed, nullptr);
-  removal->Remove(boundary, nullptr);
 }
 
 /// The outcome of one face of a removal, from its feature side and its node side.
@@ -72,7 +62,7 @@ HRESULT QORZvrBRepAttributeServices::RemoveAttributesOnFtrBRep(const QORIMfBRep_
   if (!feature || !key) return E_FAIL;
   if (names.IsEmpty()) {
     removed.Append(access->GetListOfStrings(key));
-    DeleteBRepFeature(feature);
+    QORZvrDeleteAttributeFeature(feature);
     return S_OK;
   }
   int notFound = 0;
@@ -93,7 +83,7 @@ HRESULT QORZvrBRepAttributeServices::RemoveAttributesOnFtrBRep(const QORIMfBRep_
     }
     if (stored.IsEmpty()) {
       feature->RemoveAttribute(kAttributesList);
-      DeleteBRepFeature(feature);
+      QORZvrDeleteAttributeFeature(feature);
       break;
     }
   }
@@ -222,7 +212,7 @@ HRESULT QORZvrBRepAttributeServices::RemoveGPPropertyOnFaces(const QORListValQOR
           if (featureSide == S_FALSE) {
             const auto spec = As<QORISpecObject>(brep);
             if (spec && spec->GetFather())
-              DeleteBRepFeature(spec);
+              QORZvrDeleteAttributeFeature(spec);
             else if (const auto life = As<LifeCycleObject>(brep))
               life->remove(0);
             featureSide = S_OK;

@@ -6,8 +6,8 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrNodesAndFeatureList.h"
+#include "Kivaform/QORZvrBrepAttributes/src/QORZvrAttributeFeatures.h"
 #include "Kivaform/QORZvrBrepAttributes/src/QORZvrAttributeManager.h"
-#include "Kivaform/QORZvrBrepAttributes/src/QORZvrPersistentSubElementShared.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 

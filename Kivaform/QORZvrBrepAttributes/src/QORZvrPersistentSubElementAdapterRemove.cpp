@@ -11,8 +11,8 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrNodesAndFeatureList.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrPersistentSubElementAdapter.h"
+#include "Kivaform/QORZvrBrepAttributes/src/QORZvrAttributeFeatures.h"
 #include "Kivaform/QORZvrBrepAttributes/src/QORZvrAttributeManager.h"
-#include "Kivaform/QORZvrBrepAttributes/src/QORZvrPersistentSubElementShared.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 

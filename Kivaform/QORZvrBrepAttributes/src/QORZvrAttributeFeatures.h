@@ -1,6 +1,6 @@
 #pragma once
-// What the operations of a persistent sub-element share on attribute B-rep features: the names their list
-// attribute holds, and their deletion through their container.
+// What the attribute code shares on attribute B-rep features: the names their list attribute holds, and
+// their deletion through their container.
 
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORISpecAttrAccess.h"
