@@ -43,7 +43,12 @@ const std::map<std::pair<std::string, std::string>, int>& Defaults() {
       // An external reference just made is left as the import made it, not shown on its own.
       {{"PartInfrastructure", "HideNewExternalReferences"}, 0},
       // Non-zero: imports keep no link with their source.
-      {{"PartInfrastructurePreferences", "NoContext"}, 0}};
+      {{"PartInfrastructurePreferences", "NoContext"}, 0},
+      // Non-zero: a selection to import is checked without its product context.
+      {{"PartInfrastructurePreferences", "ContextFreeCheck"}, 0},
+      // Whether a relimited featurization keeps the intersection it was asked for, and makes it a C1 one.
+      {{"PartInfrastructurePreferences", "IntersectionFeaturization"}, 1},
+      {{"PartInfrastructurePreferences", "C1IntersectionFeaturization"}, 0}};
   return defaults;
 }
 
