@@ -270,3 +270,15 @@ TEST_F(PadProperties, AModificationTakesThePropertiesOfWhatItModifiesInTheSameBo
   EXPECT_EQ(Services::GetSurfacicOwnerForVisPropertiesLoop(nothing, walked, flag, nullptr, description), E_FAIL);
   EXPECT_TRUE(crumbs.Has(100, "QORZvrVisPropServices::GetSurfacicOwnerForVisPropertiesLoop"));
 }
+
+TEST_F(PadProperties, AFeatureWithoutAVersionedConfigurationLeavesTheColourAsItWas) {
+  QORISpecObject_var feature = pad.Spec();
+  QORIBRepAccess_var face = Face(pad, padScope, kTop);
+  GiveOwnColour(NodeOf(padScope, pad, kTop), 10, 20, 30);
+  QORVisPropertiesValues values = Colour(1, 2, 3);
+  EXPECT_EQ(Services::GetColorOnTransformationFeature(feature, face, QORVPColor, QORVPMesh, values), S_OK)
+      << "the workbench's pad keeps no configuration, so no versioning level of 3 or more";
+  EXPECT_EQ(ColourOf(values), (std::vector<unsigned int>{1, 2, 3}));
+  QORIBRepAccess_var none;
+  EXPECT_EQ(Services::GetColorOnTransformationFeature(feature, none, QORVPColor, QORVPMesh, values), E_FAIL);
+}

@@ -43,7 +43,7 @@ bool IsActive(const QORBaseUnknown_var& feature) {
 bool HoldsAnActiveSolid(const QORBaseUnknown_var& body) {
   const auto descendants = As<QORIDescendants>(body);
   if (!descendants) return false;
-  for (const QORISpecObject_var& child : descendants->GetAllChildren("QORI3DGeometricalElement")) {
+  for (const QORISpecObject_var& child : descendants->GetDirectChildren("QORI3DGeometricalElement")) {
     if (const auto boolean = As<QORIPrtBooleanOperation>(child)) {
       if (HoldsAnActiveSolid(QORBaseUnknown_var(boolean->GetBody()))) return true;
       continue;
