@@ -14,7 +14,8 @@ class QORIMfBodyFactory : public virtual QORBaseUnknown {
   /// an access that designates no cell.
   virtual QORBody_var CreateBodyFromAccess(const QORBaseUnknown_var& access,
                                            const QORMathTransformation& transformation) = 0;
-  /// A copy of the kernel body, moved by the transformation; empty for anything but a body.
+  /// A copy of the kernel body, moved by the transformation; for a point, a curve or a surface, a body on a
+  /// moved copy of it (a vertex, a wire, a skin within the geometry's limits). Empty for anything else.
   virtual QORBody_var CreateBodyFromGeometry(const QORBaseUnknown_var& geometry,
                                              const QORMathTransformation& transformation) = 0;
 };
