@@ -224,6 +224,12 @@ TEST_F(PadProperties, ViewsAreToldOfNewPropertiesOfSolidsAndFaces) {
       << "the last object is no B-rep access";
   EXPECT_EQ(ColourOf(body->GetReceivedProperties()), (std::vector<unsigned int>{4, 5, 6}))
       << "the second access took the second entry, whatever lay between";
+  entries.pop_back();
+  entries[0] = std::make_unique<QORVisPropertiesValues>(Colour(7, 8, 9));
+  QORListValQORBaseUnknown_var twice{QORBaseUnknown_var(top), QORBaseUnknown_var(side)};
+  EXPECT_EQ(Services::UpdateFacesProperties(twice, values, QORVPColor), S_OK);
+  EXPECT_EQ(ColourOf(body->GetReceivedProperties()), (std::vector<unsigned int>{7, 8, 9}))
+      << "an access past the last entry sends nothing";
 }
 
 TEST_F(PadProperties, APartSendsItsNodeColoursOnlyWhenTheyLiveOnNodes) {
