@@ -101,6 +101,18 @@ std::uint32_t AdjustForBranches(std::uint32_t flags) {
   return flags;
 }
 
+/// The path of the feature made from the path's leaf: its own path in the tree, or, for a feature outside
+/// the tree such as a B-rep feature, the path with the feature in place of the sub-element it stands for.
+QORPathElement_var PathOfFeature(const QORPathElement* path, const QORISpecObject_var& feature) {
+  if (!feature) return {};
+  QORPathElement_var made;
+  if (SUCCEEDED(QORZVPathAnalysis::FromElemToPath(QORBaseUnknown_var(feature), path, made)) && made) return made;
+  made = path->Clone();
+  made->RemoveLeafElement();
+  made->AddChildElement(feature.Get());
+  return made;
+}
+
 }  // namespace
 
 HRESULT QORMfSpecImportManager::ReadSelectionSettings(int& notDrawn, int& future, int& inPartSelection) {
@@ -130,7 +142,7 @@ HRESULT QORMfSpecImportManager::CheckSelectionInPart(QORPathElement* selection, 
     const QORBaseUnknown_var element = ElementOf(*selection);
     if (!QORUILevelManager::IRD_SELECT_SETTING())
       notDrawn = future = 0;
-    else if (QORZvrSetServices::IsInsideOrderedRoot(element))
+    else if (QORZvrSetServices::IsInsideOrderedRoot(element) == S_OK)
       notDrawn = future = 1;
     if (!(notDrawn == 1 && future == 1 && inPartSelection)) {
       const HRESULT checked = CheckOrderOfSelection(element, destination, notDrawn, future, inPartSelection, message);
@@ -221,8 +233,7 @@ QORPathElement_var QORMfSpecImportManager::FeaturizeSelection(const QORPathEleme
     message = thrown->GetMessageText();
     thrown.Flush();
   }
-  QORPathElement_var made;
-  if (feature && FAILED(QORZVPathAnalysis::FromElemToPath(QORBaseUnknown_var(feature), path, made))) made = nullptr;
+  const QORPathElement_var made = PathOfFeature(path, feature);
   if (!made && message.IsEmpty()) message = QORUnicodeString(kNoFeatureMessage);
   return made;
 }
