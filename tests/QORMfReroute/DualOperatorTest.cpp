@@ -40,6 +40,31 @@ struct TranslatedSurface {
   }
 };
 
+/// The correspondence a caller knows, answered by the part it models: the translation is a copy of the
+/// surface, and a reference has a dual of its own.
+struct Correspondence {
+  QORIZviMechanicalFeature_var surface, moved, reference, dualReference;
+};
+Correspondence correspondence;
+
+class PartDualFinder : public QORIZviFeatureDualFinder {
+  QOR_CLASS(PartDualFinder);
+
+ public:
+  HRESULT GetDualFeature(const QORIZviMechanicalFeature_var& feature, QORIZviMechanicalFeature_var& dual) override {
+    const Correspondence& known = correspondence;
+    dual = feature == known.surface     ? known.moved
+           : feature == known.reference ? known.dualReference
+                                        : QORIZviMechanicalFeature_var();
+    return S_OK;
+  }
+  HRESULT IsCopy(const QORIZviMechanicalFeature_var&, int& copy) override {
+    copy = 1;
+    return S_OK;
+  }
+};
+QOR_REGISTER(PartDualFinder).Kind(3).Extends("MechanicalPart").Answers<QORIZviFeatureDualFinder>();
+
 }  // namespace
 
 TEST(DualOperator, MakesTheReferencesDualOnTheFeatureGivenAsItsContext) {
@@ -63,6 +88,27 @@ TEST(DualOperator, MakesTheReferencesDualOnTheFeatureGivenAsItsContext) {
   const QORBody_var body = dual->GetBody();
   ASSERT_TRUE(body);
   EXPECT_EQ(HeightOf(body), 5.0) << "the translated face";
+}
+
+TEST(DualOperator, ADualThatTheFinderKnowsIsUpdatedInPlace) {
+  TranslatedSurface part;
+  const Workbench::Reference existing = part.part.ReferenceOnItsFeature(part.moved.FaceAt({2.5, 5, 5}));
+  correspondence = {Mechanical(part.surface.Spec()), Mechanical(part.moved.Spec()), Mechanical(part.face.Spec()),
+                    Mechanical(existing.Spec())};
+  const auto dualReference = As<QORIMfBRep>(existing.Spec());
+  const QORISpecObject_var oldLabel = dualReference->GetSpecLabel();
+  part.dualOperator->SetFeatureBRep(correspondence.reference);
+  ASSERT_EQ(part.dualOperator->SetDualContext(Mechanical(part.part.PartFeature())), S_OK);
+  ASSERT_EQ(part.dualOperator->Run(), S_OK);
+  QORIZviMechanicalFeature_var result;
+  part.dualOperator->GetResult(result);
+  EXPECT_EQ(QORBaseUnknown_var(result.Get()), QORBaseUnknown_var(existing.Spec().Get())) << "no new feature";
+  EXPECT_NE(dualReference->GetSpecLabel(), oldLabel) << "its label is written again";
+  EXPECT_EQ(dualReference->GetSupport(), part.moved.Spec());
+  As<QORISpecObject>(existing.Spec())->SetUpToDate(0);
+  part.part.Update();
+  EXPECT_EQ(HeightOf(dualReference->GetBody()), 5.0);
+  correspondence = {};
 }
 
 TEST(DualOperator, RefusesToRunWithoutAReferenceOrAContext) {
