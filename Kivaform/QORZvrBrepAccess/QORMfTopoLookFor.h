@@ -7,6 +7,8 @@
 
 class QORBrpScope;
 
+/// Finds again, in a new result, the access that stands for the initial edge of an intersection edge: by the
+/// faces it shares with the candidate edges, by their connectivity, and by geometric mapping.
 class QORMfTopoLookFor {
  public:
   QORMfTopoLookFor() = delete;
