@@ -3,9 +3,7 @@
 // body, and the relinking of an import to a new source.
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Kernel/QORCloneManager.h"
 #include "Host/Kernel/QORGeometry.h"
-#include "Host/Kernel/QORTransfoManager.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIFeatureAccess.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
@@ -20,6 +18,7 @@
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
 #include "Kivaform/QORMfImport/src/QORMfImportConfiguration.h"
+#include "Kivaform/QORMfImport/src/QORMfImportPlacedCopy.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -28,9 +27,6 @@ namespace {
 
 /// The positioning matrix of an import: the three vectors of its linear part, then its translation.
 constexpr int kPositioningSize = 12;
-/// The kernel's clone level that copies everything, and the transformation manager's level.
-constexpr int kCloneEverything = 100;
-constexpr int kMoveLevel = 10;
 
 bool IsEmpty(const QORPathElement* path) { return !path || path->IsEmpty(); }
 
@@ -196,19 +192,7 @@ QORBody_var QORMfImportFactory::CreatePositionedBody(const QORPathElement* sourc
   if (As<QORIGeometricalElement>(leaf)) {
     const auto element = As<QORIGeometricalElement>(source->Search(QORIGeometricalElement::IID()));
     const QORBody_var result = element ? element->GetBodyResult() : QORBody_var();
-    QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(Part());
-    if (!result || !factory) return {};
-    QORCloneManager clone(factory, kCloneEverything);
-    clone.Add(result.Get());
-    clone.Run();
-    const QORGeometry_var copy = clone.ReadImage(result.Get());
-    if (!copy) return {};
-    QORTransfoManager move(placement, factory, kMoveLevel);
-    move.Add(copy.Get());
-    move.Run();
-    const QORBody_var moved = As<QORBody>(QORBaseUnknown_var(move.ReadImage(copy.Get()).Get()));
-    factory->Remove(copy.Get());
-    return moved;
+    return QORMfImportPlacedCopy(QORMfBRepServices::GetGeoFactory(Part()), result, placement);
   }
   if (const QORBaseUnknown_var geometry = KernelGeometryOn(*source))
     return bodies ? bodies->CreateBodyFromGeometry(geometry, placement) : QORBody_var();

@@ -5,8 +5,6 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORIProperty.h"
-#include "Host/Kernel/QORCloneManager.h"
-#include "Host/Kernel/QORTransfoManager.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtPart.h"
@@ -15,6 +13,7 @@
 #include "Kivaform/QORMfImport/QORIMfContextualPart.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfContextServices.h"
+#include "Kivaform/QORMfImport/src/QORMfImportPlacedCopy.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 
 QOR_REGISTER(QORMfSpecImportMechanicalTool)
@@ -26,9 +25,6 @@ QOR_REGISTER(QORMfSpecImportMechanicalTool)
 namespace {
 
 constexpr const char* kSource = "Kivaform/QORMfImport/src/QORMfSpecImportMechanicalTool";
-/// A clone of everything the body holds, moved as a whole.
-constexpr int kCloneEverything = 100;
-constexpr int kMoveLevel = 10;
 /// The copy-paste context of a component left to delete.
 constexpr std::int32_t kComponentToBeDeleted = 5;
 
@@ -126,19 +122,7 @@ QORBody_var QORMfSpecImportMechanicalTool::GetImportedBody(const QORPathElement*
   const auto element = exports.IsEmpty() ? QORIGeometricalElement_var() : As<QORIGeometricalElement>(exports[1]);
   const QORBody_var result = element ? element->GetBodyResult() : QORBody_var();
   // The preview goes into the geometry of the part that receives the import, where it is shown.
-  QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(PartOn(*destination));
-  if (!result || !factory) return {};
-  QORCloneManager clone(factory, kCloneEverything);
-  clone.Add(result.Get());
-  clone.Run();
-  const QORGeometry_var copy = clone.ReadImage(result.Get());
-  if (!copy) return {};
-  QORTransfoManager move(placement, factory, kMoveLevel);
-  move.Add(copy.Get());
-  move.Run();
-  const QORBody_var moved = As<QORBody>(QORBaseUnknown_var(move.ReadImage(copy.Get()).Get()));
-  factory->Remove(copy.Get());
-  return moved;
+  return QORMfImportPlacedCopy(QORMfBRepServices::GetGeoFactory(PartOn(*destination)), result, placement);
 }
 
 QORBaseUnknown_var QORMfSpecImportMechanicalTool::Import(const QORPathElement* source,
