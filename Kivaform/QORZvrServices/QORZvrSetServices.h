@@ -3,12 +3,10 @@
 // S_OK for yes and S_FALSE for no. A set status of 0 takes any set, 1 public sets only, 2 private sets only.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Modeler/QORIZviSetServices.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 class QORZvrVirtualPositioning;
-
-/// How a set is asked for: 0 any, 1 public only, 2 private only.
-using QORZviSetStatus = int;
 
 /// Static services on sets and bodies. Most answers are the live modeler's; the ordered root and the
 /// federator of an object are computed here.

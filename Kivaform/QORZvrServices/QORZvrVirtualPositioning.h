@@ -5,24 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "Host/Modeler/QORZviRelativePosition.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
-
-/// Where moved objects go against their target.
-using QORZviRelativePosition = int;
-enum : QORZviRelativePosition {
-  QORZviPositionInvalid = 0,
-  /// Just before the target, in the target's father.
-  QORZviPositionBefore = 1,
-  /// Just after the target, in the target's father; any value above 5 reads as this one.
-  QORZviPositionAfter = 2,
-  /// Inside the target, before everything in it.
-  QORZviPositionInsideFirst = 3,
-  /// Inside the target, after everything in it.
-  QORZviPositionInsideLast = 4,
-  /// Inside the target, without order against its content.
-  QORZviPositionInside = 5,
-};
 
 /// One hypothetical move: objects placed against a target.
 class QORZvrVirtualMove {
