@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "Host/Features/QORIAttrBehavior.h"
@@ -23,21 +22,11 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestCells.h"
 
 namespace {
 
-/// Each cell lies at one of the points, and each point has its cell.
-bool LieAt(const QORListValQORBaseUnknown_var& cells, std::vector<QORMathPoint> points) {
-  if (cells.Size() != static_cast<int>(points.size())) return false;
-  for (const auto& cell : cells) {
-    const QORMathPoint centre = dynamic_cast<QORCell*>(cell.Get())->EstimateCenter();
-    const auto found = std::find_if(points.begin(), points.end(),
-                                    [&](const QORMathPoint& point) { return point.DistanceTo(centre) < 1e-6; });
-    if (found == points.end()) return false;
-    points.erase(found);
-  }
-  return true;
-}
+using QORTestSupport::LieAt;
 
 /// Where a pocket 5 deep, from y0 to y0 + 10 and across the block's side, meets the block.
 std::vector<QORMathPoint> PocketMeetsBlock(double y0) {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "Host/Features/QORIDescendants.h"
@@ -25,24 +25,14 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestCells.h"
 
 namespace {
 
+using QORTestSupport::LieAt;
+
 using IE = QORMfIntersectEdgeServices;
 using Edge = QORIMfIntersectionEdge;
-
-/// Each cell lies at one of the points, and each point has its cell.
-bool LieAt(const QORListValQORBaseUnknown_var& cells, std::vector<QORMathPoint> points) {
-  if (cells.Size() != static_cast<int>(points.size())) return false;
-  for (const auto& cell : cells) {
-    const QORMathPoint centre = dynamic_cast<QORCell*>(cell.Get())->EstimateCenter();
-    const auto found = std::find_if(points.begin(), points.end(),
-                                    [&](const QORMathPoint& point) { return point.DistanceTo(centre) < 1e-6; });
-    if (found == points.end()) return false;
-    points.erase(found);
-  }
-  return true;
-}
 
 /// Where the pocket, 5 deep over y 10..20 and open on the block's side x = 0, meets the block.
 const std::vector<QORMathPoint> kPocketMeetsBlock{{0, 15, 15},  {0, 10, 17.5}, {0, 20, 17.5},

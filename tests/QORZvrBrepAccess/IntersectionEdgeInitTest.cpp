@@ -30,24 +30,14 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestCells.h"
 #include "tests/Support/QORTestTraceLog.h"
 
 namespace {
 
-using Edge = QORIMfIntersectionEdge;
+using QORTestSupport::LieAt;
 
-/// Each cell lies at one of the points, and each point has its cell.
-bool LieAt(const QORListValQORBaseUnknown_var& cells, std::vector<QORMathPoint> points) {
-  if (cells.Size() != static_cast<int>(points.size())) return false;
-  for (const auto& cell : cells) {
-    const QORMathPoint centre = dynamic_cast<QORCell*>(cell.Get())->EstimateCenter();
-    const auto found = std::find_if(points.begin(), points.end(),
-                                    [&](const QORMathPoint& point) { return point.DistanceTo(centre) < 1e-6; });
-    if (found == points.end()) return false;
-    points.erase(found);
-  }
-  return true;
-}
+using Edge = QORIMfIntersectionEdge;
 
 bool Near(const QORBaseUnknown_var& cell, const QORMathPoint& point) {
   return dynamic_cast<QORCell*>(cell.Get())->EstimateCenter().DistanceTo(point) < 1e-6;
