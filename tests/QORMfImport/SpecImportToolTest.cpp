@@ -8,6 +8,10 @@
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Product/QORPrdStructure.h"
+#include "Host/Product/QORProduct.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "tests/Support/QORTestRaised.h"
@@ -95,6 +99,48 @@ TEST_F(ToolImport, TheImportIsANewBodyOfTheTargetPartWithTheToolsProperties) {
 
   EXPECT_FALSE(Import()->Import(BodyPath().Get(), PathOf({}).Get(), nullptr, 1, message, &created))
       << "no part to receive it";
+}
+
+}  // namespace
+
+namespace {
+
+/// Three parts, B importing from C and C from A, B and C instantiated in an assembly.
+struct ImportChain : ::testing::Test {
+  Workbench::Part a, b, c;
+  QORIProduct_var assembly = As<QORIProduct>(QORMake<QORProduct>(QORUnicodeString(L"Assembly"), nullptr, 1));
+
+  void SetUp() override {
+    for (Workbench::Part* part : {&a, &b, &c}) {
+      part->Pad(Workbench::Rectangle(10, 10), 10);
+      part->Update();
+    }
+    for (Workbench::Part* part : {&b, &c})
+      PrdAddInstance(assembly, QORZvrGetProductsFromPart(As<QORIPrtPart>(part->PartFeature())), L"Instance");
+    ImportPoint(a, c);
+    ImportPoint(c, b);
+  }
+  static void ImportPoint(Workbench::Part& from, Workbench::Part& into) {
+    const auto point = from.Point({1, 2, 3});
+    from.Update();
+    ASSERT_TRUE(As<QORIMechanicalImportFactory>(into.Document()->Container("QORPrtCont"))
+                    ->CreateImport(PathOf({from.PartFeature().Get(), point.Spec().Get()}).Get(),
+                                   "QORIGeometricalElement", PathOf({into.PartFeature().Get()}).Get(), nullptr));
+  }
+  static HRESULT Check(const Workbench::Part& from, const Workbench::Part& into) {
+    QORUnicodeString message;
+    return As<QORISpecImport>(from.MainBody())
+        ->CheckImport(PathOf({from.PartFeature().Get(), from.MainBody().Get()}).Get(),
+                      PathOf({into.PartFeature().Get()}).Get(), nullptr, 1, message);
+  }
+};
+
+TEST_F(ImportChain, ABodyMayNotGoIntoAPartItImportsFromHoweverIndirectly) {
+  EXPECT_EQ(RaisedBy([&] { Check(b, a); }).errorClass, "QORMfErrSelfDescendingImport");
+  EXPECT_EQ(RaisedBy([&] { Check(c, a); }).errorClass, "QORMfErrSelfDescendingImport");
+  HRESULT accepted = E_FAIL;
+  EXPECT_EQ(RaisedBy([&] { accepted = Check(a, b); }).errorClass, "");
+  EXPECT_EQ(accepted, S_OK) << "the other way round";
 }
 
 }  // namespace
