@@ -25,7 +25,7 @@ class QORZvrComparatorObj : public QORBaseUnknown {
   /// with a bridge. Every setter clears what a run found.
   HRESULT SetMainFeature(const QORISpecObject_var& feature);
   HRESULT SetFeatureToCompare(const QORISpecObject_var& feature);
-  /// E_FAIL for a mode above 2.
+  /// E_FAIL for a mode above 2; a mode below 1 computes the missing elements only.
   HRESULT SetMode(int mode);
   HRESULT Run();
 
@@ -49,6 +49,8 @@ class QORZvrComparatorObj : public QORBaseUnknown {
   void Clean();
 
  private:
+  /// The import and its bridge kept in the slots given, once checked.
+  HRESULT SetImport(const QORISpecObject_var& feature, QORISpecObject_var& kept, QORBrpBridge*& keptBridge);
   /// The accesses of `keys` in `feature`, computed into `cache` when it is empty.
   HRESULT FillFromKeys(const QORList<std::uint32_t>& keys, const QORISpecObject_var& feature,
                        QORListValQORIBRepAccess_var& cache);

@@ -9,6 +9,7 @@
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORIReplacePacket.h"
 #include "Host/Modeler/QORIReplaceUI.h"
+#include "Host/Modeler/QORIZviDelegateBuilder.h"
 #include "Host/Modeler/QORIZvrContractPrivate.h"
 #include "Host/Modeler/QORZvrDelegateObject.h"
 #include "Host/Modeler/QORZvrSpecLevel.h"
@@ -219,4 +220,26 @@ TEST(ContractFeatureReplace, ALabelReplaceStoresTheDelegatesLabelAndRefreshesItA
   QORBaseUnknown_var none;
   EXPECT_EQ(replace->Replace(Role("label"), none, part.LowerFace()), E_FAIL);
   EXPECT_TRUE(recorder.Has(9201, "Erreur QORZvrBrepFtrReplace::Replace;"));
+}
+
+TEST(DelegateReplace, APacketThatADynamicContractReplacedItselfSucceeds) {
+  // A dynamic contract finds the initial feature of what it designates from its selector.
+  setenv("ACTIVE_INITIAL_BY_SELECTOR", "1", 1);
+  Workbench::Part part;
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const QORIBRepAccess_var top = QORBRepDecodeCellInBody(As<QORCell>(pad.FaceAt({50, 25, 20}).cell), pad.Result());
+  const auto contract = QORCreateInstance<QORIZviContract>("QORZvrContractHighestTool");
+  QORILinkableObject_var designated = As<QORILinkableObject>(top);
+  ASSERT_EQ(As<QORIZvrContractPrivate>(contract)->InitWithOriginalData(designated), S_OK);
+  QORIZviDelegateObject_var delegate;
+  ASSERT_EQ(As<QORIZviDelegateBuilder>(top)->CreateDelegate(contract, delegate), S_OK);
+  QORRawCollint results;
+  QORListValQORUnicodeString messages;
+  const QORBaseUnknown_var padObject(pad.Spec().Get());
+  EXPECT_EQ(
+      As<QORIReplacePacket>(delegate)->ReplacePacket({Role("Support")}, {padObject}, {padObject}, results, messages),
+      S_OK);
+  EXPECT_EQ(results, QORRawCollint{2}) << "the contract's own code, which the caller goes on with";
+  unsetenv("ACTIVE_INITIAL_BY_SELECTOR");
 }

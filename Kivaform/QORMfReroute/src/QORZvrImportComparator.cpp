@@ -152,35 +152,31 @@ HRESULT QORZvrImportComparator::GetModifiedReferenceNamingElementsInToCompare(QO
 // ---- Settings ---------------------------------------------------------------------------------------------
 
 HRESULT QORZvrComparatorObj::SetMainFeature(const QORISpecObject_var& feature) {
-  mainFeature_ = {};
-  mainBridge_ = nullptr;
-  run_ = 0;
-  Clean();
-  if (!feature) return E_FAIL;
-  QORBrpBridge* bridge = BridgeOfImport(feature);
-  if (!bridge) return E_INVALIDARG;
-  mainFeature_ = feature;
-  mainBridge_ = bridge;
-  return S_OK;
+  return SetImport(feature, mainFeature_, mainBridge_);
 }
 
 HRESULT QORZvrComparatorObj::SetFeatureToCompare(const QORISpecObject_var& feature) {
-  featureToCompare_ = {};
-  toCompareBridge_ = nullptr;
+  return SetImport(feature, featureToCompare_, toCompareBridge_);
+}
+
+HRESULT QORZvrComparatorObj::SetImport(const QORISpecObject_var& feature, QORISpecObject_var& kept,
+                                       QORBrpBridge*& keptBridge) {
+  kept = {};
+  keptBridge = nullptr;
   run_ = 0;
   Clean();
   if (!feature) return E_FAIL;
   QORBrpBridge* bridge = BridgeOfImport(feature);
   if (!bridge) return E_INVALIDARG;
-  featureToCompare_ = feature;
-  toCompareBridge_ = bridge;
+  kept = feature;
+  keptBridge = bridge;
   return S_OK;
 }
 
 HRESULT QORZvrComparatorObj::SetMode(int mode) {
   Clean();
   run_ = 0;
-  if (mode < MissingOnly || mode > WithConnectivity) return E_FAIL;
+  if (mode > WithConnectivity) return E_FAIL;
   mode_ = mode;
   return S_OK;
 }
