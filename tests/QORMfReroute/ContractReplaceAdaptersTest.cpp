@@ -9,6 +9,7 @@
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORIReplacePacket.h"
 #include "Host/Modeler/QORIReplaceUI.h"
+#include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORIZviDelegateBuilder.h"
 #include "Host/Modeler/QORIZvrContractPrivate.h"
 #include "Host/Modeler/QORZvrDelegateObject.h"
@@ -195,6 +196,11 @@ TEST(ContractFeatureReplace, AsksOnlyTheContractRolesThatTheElementStandsFor) {
   EXPECT_EQ(part.Allowed(self, "", Unknown(part.upper.Spec())), 1) << "only the label is asked";
   EXPECT_EQ(part.Allowed(self, "ResolutionFeature", Unknown(part.lower.Spec())), 1);
   EXPECT_EQ(part.Allowed(self, "ResolutionFeature", {}), 0) << "a null element is left alone";
+  // Each question on a contract role had the feature forget its contracts: its next build takes them again.
+  As<QORISpecObject>(part.feature)->SetUpToDate(0);
+  As<QORISpecObject>(part.feature)->Update(QORBaseUnknown_var());
+  EXPECT_EQ(As<QORIUpdateError>(part.feature)->TestExistingUpdateError(), 0);
+  EXPECT_EQ(HeightsOf(part.feature->GetBody()), std::make_pair(0.0, 0.0));
 
   QORRawCollint results;
   QORListValQORUnicodeString messages;
