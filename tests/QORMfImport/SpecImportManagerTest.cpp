@@ -15,9 +15,11 @@
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORISpecImportManager.h"
+#include "Host/Product/QORPrdPublications.h"
 #include "Host/Product/QORPrdWorkModeServices.h"
 #include "Host/Product/QORProduct.h"
 #include "Host/Visualization/QORIPathAccess.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -234,6 +236,54 @@ TEST_F(CollectedParts, AFaceAskedWithoutInterfaceIsAnsweredByTheImportsSubElemen
   const auto access = As<QORIBRepAccess>(imported->GetLeaf());
   ASSERT_TRUE(access) << "the sub-element of the import";
   EXPECT_EQ(access->GetFeature()->GetFeatContainer(), target.PartFeature()->GetFeatContainer());
+}
+
+}  // namespace
+
+namespace {
+
+/// The target part under its own product in the collection, so that the selection has a product context.
+struct CollectedInContext : CollectedParts {
+  QORIPrdPublications_var publications =
+      As<QORIPrdPublications>(QORZvrGetProductsFromPart(As<QORIPrtPart>(source.PartFeature())));
+  QORBaseUnknown_var edge;
+
+  void SetUp() override {
+    CollectedParts::SetUp();
+    edge = QORBaseUnknown_var(
+        QORBRepDecode(As<QORCell>(line.EdgeAt({5, 0, 0}).cell), As<QORIGeometricalElement>(line.Spec())).Get());
+  }
+  QORScopedSetting publishedOnly{"PartInfrastructure", "PublishedOnly", 1};
+
+  QORPathElement_var InContext() const { return PathOf({collection.Get(), b.Get(), target.PartFeature().Get()}); }
+  QORPathElement_var OfEdge() const {
+    return PathOf({collection.Get(), source.PartFeature().Get(), line.Spec().Get(), edge.Get()});
+  }
+  std::wstring Refusal(const QORPathElement_var& selection) {
+    QORUnicodeString message;
+    EXPECT_EQ(Manager()->CheckImport(selection.Get(), InContext().Get(), QORBaseUnknown::InterfaceName(), 1, message),
+              E_FAIL);
+    return Text(message);
+  }
+};
+
+TEST_F(CollectedInContext, AnUnpublishedSelectionIsToldWhatIsPublishedInstead) {
+  ASSERT_TRUE(publications && edge);
+  EXPECT_EQ(Refusal(Selection(line)), L"Only published elements of another part can be pasted with a link.");
+  publications->Publish(L"Edge", edge);
+  EXPECT_EQ(Refusal(Selection(line)),
+            L"Only published elements of another part can be imported with a link: the face, edge or vertex of "
+            L"this element is published, select it instead.");
+  publications->Unpublish(L"Edge");
+  publications->Publish(L"Line", QORBaseUnknown_var(line.Spec()));
+  EXPECT_EQ(Refusal(OfEdge()),
+            L"Only published elements of another part can be imported with a link: the element this belongs to is "
+            L"published, select it instead.");
+  QORUnicodeString message;
+  EXPECT_EQ(
+      Manager()->CheckImport(Selection(line).Get(), InContext().Get(), QORBaseUnknown::InterfaceName(), 1, message),
+      S_OK)
+      << Text(message);
 }
 
 }  // namespace
