@@ -50,6 +50,14 @@ class QORSurface : public QORGeometry {
   /// The parameters of the point of the surface nearest to `point`.
   void GetParam(const QORMathPoint& point, double& u, double& v) const;
   QORMathBox GetBoundingBox() const override;
+  /// The widest limits the geometry allows: its own bounds, cut at the model size where it is infinite.
+  QORSurLimits GetMaxLimits() const;
+  /// A new surface of the factory on the geometry this one is built on, within its maximal limits: changing
+  /// its limits leaves this one, and the face it may bound, alone.
+  QORHandle<QORSurface> GetUnderlyingSurface() const;
+  /// 1 when the two are one surface of space: the same geometry, or each passing through points spread over
+  /// the other's limits within the factory's resolution.
+  int IsSameSurface(const QORSurface& other) const;
 
   const QORSurfaceData& Data() const { return *data_; }
 

@@ -1,6 +1,8 @@
 #include "Host/Kernel/QORSurface.h"
 #include "Host/Runtime/QORMetaClass.h"
 
+#include <algorithm>
+
 #include <BndLib_AddSurface.hxx>
 #include <Bnd_Box.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
@@ -91,6 +93,47 @@ QORMathBox QORSurface::GetBoundingBox() const {
   double x0, y0, z0, x1, y1, z1;
   box.Get(x0, y0, z0, x1, y1, z1);
   return QORMathBox(QORMathPoint(x0, y0, z0), QORMathPoint(x1, y1, z1));
+}
+
+QORSurLimits QORSurface::GetMaxLimits() const {
+  QORSurLimits limits;
+  data_->surface->Bounds(limits.uMin, limits.uMax, limits.vMin, limits.vMax);
+  const auto cut = [](double& value) { value = std::clamp(value, -QORModelSize, QORModelSize); };
+  cut(limits.uMin);
+  cut(limits.uMax);
+  cut(limits.vMin);
+  cut(limits.vMax);
+  return limits;
+}
+
+QORSurface_var QORSurface::GetUnderlyingSurface() const {
+  return QORKernelAccess::SurfaceOf(GetFactory(), data_->surface, GetMaxLimits());
+}
+
+namespace {
+
+/// Every point of a 5 x 5 grid over the first surface's limits lies on the second within the resolution.
+bool LiesOn(const QORSurface& first, const QORSurface& second, double resolution) {
+  constexpr int kSteps = 4;
+  const QORSurLimits limits = first.GetLimits();
+  const Handle(Geom_Surface)& onto = QORKernelAccess::DataOf(&second).surface;
+  for (int i = 0; i <= kSteps; ++i)
+    for (int j = 0; j <= kSteps; ++j) {
+      const double u = limits.uMin + (limits.uMax - limits.uMin) * i / kSteps;
+      const double v = limits.vMin + (limits.vMax - limits.vMin) * j / kSteps;
+      GeomAPI_ProjectPointOnSurf projection(QORToPnt(first.Eval(u, v)), onto);
+      if (projection.NbPoints() == 0 || projection.LowerDistance() > resolution) return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+int QORSurface::IsSameSurface(const QORSurface& other) const {
+  if (data_->surface == other.data_->surface) return 1;
+  const QORGeoFactory* factory = GetFactory();
+  const double resolution = factory ? factory->GetTolerance().GetResolution() : 1e-3;
+  return LiesOn(*this, other, resolution) && LiesOn(other, *this, resolution) ? 1 : 0;
 }
 
 QORMathPlane QORPlane::GetMathPlane() const {
