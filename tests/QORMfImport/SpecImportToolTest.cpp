@@ -92,6 +92,7 @@ TEST_F(ToolImport, TheImportIsANewBodyOfTheTargetPartWithTheToolsProperties) {
   EXPECT_EQ(made->GetFather(), target.PartFeature());
   EXPECT_EQ(made->GetFeatContainer(), target.PartFeature()->GetFeatContainer());
   EXPECT_TRUE(As<QORIProperty>(made)->HasProperty("Material"));
+  EXPECT_EQ(target.Document()->DocumentsToSave().size(), 1u) << "the source's document is saved with it";
   const auto imports = As<QORIDescendants>(made)->GetDirectChildren(QORISpecObject::InterfaceName());
   ASSERT_EQ(imports.Size(), 1);
   const auto element = As<QORIGeometricalElement>(imports[1]);
