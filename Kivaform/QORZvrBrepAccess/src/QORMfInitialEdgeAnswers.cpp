@@ -141,17 +141,22 @@ int QORMfInitialEdge::IsImpactedBy(const QORISpecObject_var& feature) {
 
 void QORMfInitialEdge::ListNecessaryFeatures(QORListValQORISpecObject_var& features) {
   constexpr QORTrail trail{"Erreur QORMfInitialEdge::GetNecessaryFeatures;"};
+  features.RemoveAll();
   try {
     const auto first = As<QORIMfBRep>(GetBRep1());
     if (!first) return trail.Leave(1000);
-    QORListValQORISpecObject_var found;
-    first->ListNecessaryFeatures(found);
+    const auto append = [&](const QORIMfBRep_var& operand) {
+      // Each operand's list starts afresh.
+      QORListValQORISpecObject_var found;
+      operand->ListNecessaryFeatures(found);
+      for (const QORISpecObject_var& feature : found)
+        if (!features.Locate(feature)) features.Append(feature);
+    };
+    append(first);
     if (const auto second = As<QORIMfBRep>(GetBRep2()))
-      second->ListNecessaryFeatures(found);
+      append(second);
     else
       trail.Leave(2000);
-    for (const QORISpecObject_var& feature : found)
-      if (!features.Locate(feature)) features.Append(feature);
   } catch (const QORThrown& thrown) {
     if (thrown->IsAKindOf("QORError")) features.RemoveAll();
     thrown.Rethrow();

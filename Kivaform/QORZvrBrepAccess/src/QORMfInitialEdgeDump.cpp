@@ -23,6 +23,9 @@ using namespace QORMfTraceManip;
 
 constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfInitialEdge";
 
+/// The name under which the kernel's cells answer the object model.
+constexpr const char* kCellTypeName = "QORBaseUnknown";
+
 bool IsFullLevel(int level) { return level == 0 || level == 1; }
 bool IsShortLevel(int level) { return level == 10 || level == 11; }
 
@@ -189,7 +192,7 @@ void QORMfInitialEdge::DumpInternalData() {
 
 void QORMfInitialEdge::DumpImplementationValue() {
   try {
-    if (const auto value = GetImplementationValue("QORCell")) {
+    if (const auto value = GetImplementationValue(kCellTypeName)) {
       Out() << comment << "implementation value (" << value->Size() << ") : [";
       WriteTags(*value);
       Out() << "]";
