@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QOREdge.h"
+#include "Host/Kernel/QORLine.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Kernel/QORTopGeometryBodyOperator.h"
 #include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIFeaturize.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
@@ -120,6 +125,18 @@ TEST_F(InitialEdge, MadeFromARimItLiesWhereThePocketWallMeetsTheTopFaceAndFollow
   cells = CellsOf(edge);
   ASSERT_EQ(cells.Size(), 1);
   EXPECT_TRUE(Near(cells[1], {10, 15, 30}));
+
+  edge->SetName(QORUnicodeString(L"Rim.1"));
+  const std::string path = ::testing::TempDir() + "initial-edge.part";
+  part.Reopen(path);
+  std::remove(path.c_str());
+  const QORISpecObject_var reopened = part.Find("Rim.1").Spec();
+  ASSERT_TRUE(reopened);
+  part.Find("Pad.1").SetLength(40);
+  part.Update();
+  cells = CellsOf(reopened);
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_TRUE(Near(cells[1], {10, 15, 40}));
 }
 
 TEST_F(InitialEdge, MadeFromTheRimItTakesThePocketWallFirstAndTheTopFaceSecond) {
@@ -169,6 +186,23 @@ TEST_F(InitialEdge, FacesApartMeetWhereTheirSurfacesDo) {
   }
   EXPECT_EQ(As<QORIMfBRep>(edge)->GetConnexity(QORBaseUnknown_var()), 1);
   EXPECT_FALSE(breadcrumbs.Has(9000, "Erreur QORMfInitialEdge::ComputeBody;"));
+}
+
+TEST_F(InitialEdge, AnEdgeBodyIsConnectedWhenItHasEdgesInOneDomain) {
+  const auto spec = RimEdge();
+  auto& edge = Implementation(spec);
+  QORGeoFactory* factory = As<QORIMfBRep>(spec)->GetBody()->GetFactory();
+  const auto wireOf = [&](std::vector<QORCurve*> curves) {
+    auto wire = QORPGMCreateTopOldWire(factory, nullptr, static_cast<int>(curves.size()), curves.data());
+    wire->Run();
+    return wire->GetResult();
+  };
+  const QORCurve_var first = factory->CreateLine({0, 0, 0}, {10, 0, 0});
+  const QORCurve_var second = factory->CreateLine({0, 5, 0}, {10, 5, 0});
+  EXPECT_EQ(edge.CheckBody(wireOf({first.Get()})), S_OK);
+  EXPECT_EQ(edge.CheckBody(wireOf({first.Get(), second.Get()})), E_FAIL);
+  EXPECT_EQ(edge.CheckBody(QORBody_var()), E_FAIL);
+  EXPECT_EQ(edge.CheckBody(factory->CreateBody()), E_FAIL);
 }
 
 TEST_F(InitialEdge, FacesOnParallelPlanesMakeASickEdgeWithoutStoppingTheBuild) {
@@ -263,6 +297,12 @@ TEST_F(InitialEdge, ItHandsOutItsBodyItsCellsAndTheConfigurationItFirstComputedU
   ASSERT_TRUE(cells);
   ASSERT_EQ(cells->Size(), 1);
   EXPECT_TRUE(Near((*cells)[1], {10, 15, 20}));
+
+  // The internal cells are those of its dimension, or of any.
+  for (const auto& [filter, count] : {std::pair{1, 1}, {-1, 1}, {-2, 1}, {0, 0}, {2, 0}}) {
+    QORListValQORBaseUnknown_var internal;
+    EXPECT_EQ(Implementation(edge).GetInternalCells(internal, 0, filter, 0), count) << filter;
+  }
 
   int storeFlag = -1;
   QORSoftwareConfiguration* configuration = Implementation(edge).GetConfiguration(storeFlag);
