@@ -41,8 +41,8 @@ class QORZvlSetServices {
                                      const QORIID* iid, int flag);
   /// The nearest set above the object: S_OK with it, S_FALSE when none.
   static HRESULT GetDirectSet(const QORBaseUnknown_var& object, QORBaseUnknown_var& set);
-  /// The outermost set below the part that holds the object (the object itself when it is one): S_OK with
-  /// it, S_FALSE when none. `reference` is kept for callers.
+  /// The outermost set below the part that holds the object (the object itself when it is one), or, given
+  /// a reference, the outermost one at or below the reference: S_OK with it, S_FALSE when none.
   static HRESULT GetRootSet(const QORBaseUnknown_var& object, QORBaseUnknown_var& root,
                             const QORBaseUnknown_var& reference);
   /// The solid body that holds the object (the object itself when it is one), empty when none.

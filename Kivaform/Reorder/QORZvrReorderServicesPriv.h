@@ -36,4 +36,7 @@ class QORZvrReorderServicesPriv {
   /// aggregating key.
   static HRESULT ControlAggregationInFtrList(const QORISpecObject_var& feature, const QORISpecObject_var& newFather,
                                              QORISpecAttrKey_var& key);
+  /// Moves the feature from its father's "_FtrList" to the new father's and tells both fathers: S_OK, S_FALSE
+  /// when `ControlAggregationInFtrList` refuses and nothing moved, E_FAIL when the change of father failed.
+  static HRESULT ChangeFatherInFtrList(const QORISpecObject_var& feature, const QORISpecObject_var& newFather);
 };

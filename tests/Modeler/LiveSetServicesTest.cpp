@@ -87,6 +87,8 @@ TEST(LiveSetServices, FindsTheSetsAboveAndBelow) {
   EXPECT_TRUE(set == tree.ordered);
   ASSERT_EQ(QORZvlSetServices::GetRootSet(tree.point, set, {}), S_OK);
   EXPECT_TRUE(set == tree.hybrid);
+  ASSERT_EQ(QORZvlSetServices::GetRootSet(tree.point, set, tree.ordered), S_OK);
+  EXPECT_TRUE(set == tree.ordered) << "relative to a reference nothing above it counts";
   EXPECT_EQ(QORZvlSetServices::GetDirectSet(tree.part, set), S_FALSE);
   EXPECT_TRUE(QORZvlSetServices::GetSolidRoot(tree.pad) == tree.body);
   EXPECT_FALSE(QORZvlSetServices::GetSolidRoot(tree.point));

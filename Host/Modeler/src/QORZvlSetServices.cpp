@@ -172,13 +172,17 @@ HRESULT QORZvlSetServices::GetDirectSet(const QORBaseUnknown_var& object, QORBas
 
 HRESULT QORZvlSetServices::GetRootSet(const QORBaseUnknown_var& object, QORBaseUnknown_var& root,
                                       const QORBaseUnknown_var& reference) {
-  (void)reference;
   root = nullptr;
   if (!object) return E_INVALIDARG;
   if (IsSet(object.Get())) root = object;
+  if (reference && object == reference) return root ? S_OK : S_FALSE;
   QORISpecObject_var walk = FatherOf(object.Get());
-  for (int depth = 0; walk && depth < kMaxDepth && !IsPart(walk.Get()); ++depth, walk = walk->GetFather())
-    if (IsSet(walk.Get())) root = QORBaseUnknown_var(static_cast<QORBaseUnknown*>(walk.Get()));
+  for (int depth = 0; walk && depth < kMaxDepth && !IsPart(walk.Get()); ++depth, walk = walk->GetFather()) {
+    const QORBaseUnknown_var father(static_cast<QORBaseUnknown*>(walk.Get()));
+    if (IsSet(walk.Get())) root = father;
+    // Relative to a reference, nothing above the reference counts.
+    if (reference && father == reference) break;
+  }
   return root ? S_OK : S_FALSE;
 }
 

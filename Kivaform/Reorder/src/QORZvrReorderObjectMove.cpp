@@ -5,7 +5,6 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
-#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Frame/QORApplication.h"
 #include "Host/Frame/QOREditor.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
@@ -13,9 +12,7 @@
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIMfBRepPriv.h"
 #include "Host/Modeler/QORIPrtProceduralView.h"
-#include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORIZviGeometricalFeatureWithASet.h"
-#include "Host/Visualization/QORIModelEvents.h"
 #include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/Reorder/QORZvrReorderObject.h"
@@ -24,7 +21,6 @@
 namespace {
 
 constexpr const char* kMoveBegin = "QORZvrReorderObject::MoveBegin";
-constexpr const char* kFtrList = "_FtrList";
 constexpr HRESULT kRefused = 1;
 
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
@@ -33,22 +29,6 @@ bool HasValuedProperty(const QORBaseUnknown_var& object, const char* name) {
   const auto properties = As<QORIProperty>(object);
   QORPropertyValue value;
   return properties && properties->GetProperty(name, value) == S_OK && !std::holds_alternative<std::monostate>(value);
-}
-
-/// A feature that is no mechanical feature changes father through the feature lists of both fathers.
-HRESULT MoveThroughFeatureList(const QORISpecObject_var& feature, const QORISpecObject_var& target) {
-  QORISpecAttrKey_var key;
-  if (QORZvrReorderServicesPriv::ControlAggregationInFtrList(feature, target, key) != S_OK) return S_OK;
-  const QORISpecObject_var oldFather = feature->GetFather();
-  const auto oldAccess = As<QORISpecAttrAccess>(oldFather);
-  const auto newAccess = As<QORISpecAttrAccess>(target);
-  const QORISpecAttrKey_var oldKey = oldAccess ? oldAccess->GetAttrKey(kFtrList) : QORISpecAttrKey_var();
-  const QORISpecAttrKey_var newKey = newAccess ? newAccess->GetAttrKey(kFtrList) : QORISpecAttrKey_var();
-  if (FAILED(feature->ChangeFather(oldKey, target, newKey))) return E_FAIL;
-  if (const auto events = As<QORIModelEvents>(target)) events->ConnectTo(feature->GetImpl());
-  if (const auto notifier = As<QORIZVNotifier>(oldFather)) notifier->IRemove(feature.Get());
-  if (const auto notifier = As<QORIZVNotifier>(target)) notifier->IAppend(feature.Get());
-  return S_OK;
 }
 
 /// The set a target designates for its content, or the target itself.
@@ -155,7 +135,9 @@ HRESULT QORZvrReorderObject::PutInside(const QORBaseUnknown_var& object) {
     return mechanical->ChangeMechanicalFather(As<QORIMechanicalFeature>(ReceivingSet(destination_)));
   }
   if (!feature->GetFather()) return S_OK;
-  return MoveThroughFeatureList(feature, destination_);
+  // A feature its new father does not hold in its feature list stays where it is.
+  const HRESULT moved = QORZvrReorderServicesPriv::ChangeFatherInFtrList(feature, destination_);
+  return moved == S_FALSE ? S_OK : moved;
 }
 
 HRESULT QORZvrReorderObject::DoReplug() {

@@ -8,8 +8,10 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecComponent.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
+#include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
+#include "Host/Visualization/QORIModelEvents.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
@@ -152,4 +154,20 @@ HRESULT QORZvrReorderServicesPriv::ControlAggregationInFtrList(const QORISpecObj
   key = QORKivaInternalServices::GetAggregatingKey(feature);
   if (!key || !HasFtrList(newFather)) return E_FAIL;
   return key->GetName() == kFtrList ? S_OK : S_FALSE;
+}
+
+HRESULT QORZvrReorderServicesPriv::ChangeFatherInFtrList(const QORISpecObject_var& feature,
+                                                         const QORISpecObject_var& newFather) {
+  QORISpecAttrKey_var key;
+  if (ControlAggregationInFtrList(feature, newFather, key) != S_OK) return S_FALSE;
+  const QORISpecObject_var oldFather = feature->GetFather();
+  const auto oldAccess = As<QORISpecAttrAccess>(oldFather);
+  const auto newAccess = As<QORISpecAttrAccess>(newFather);
+  const QORISpecAttrKey_var oldKey = oldAccess ? oldAccess->GetAttrKey(kFtrList) : QORISpecAttrKey_var();
+  const QORISpecAttrKey_var newKey = newAccess ? newAccess->GetAttrKey(kFtrList) : QORISpecAttrKey_var();
+  if (FAILED(feature->ChangeFather(oldKey, newFather, newKey))) return E_FAIL;
+  if (const auto events = As<QORIModelEvents>(newFather)) events->ConnectTo(feature->GetImpl());
+  if (const auto notifier = As<QORIZVNotifier>(oldFather)) notifier->IRemove(feature.Get());
+  if (const auto notifier = As<QORIZVNotifier>(newFather)) notifier->IAppend(feature.Get());
+  return S_OK;
 }

@@ -1,0 +1,244 @@
+// The ordered operation of bodies on real parts: the check of a group, the places a group may take, the
+// insertion of features, and the move of features with the re-plug of the inputs around them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIOrderedOperation.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Workbench/Features/WbNames.h"
+#include "tests/Reorder/ReorderParts.h"
+
+using ReorderParts::Texts;
+using ReorderParts::Unknown;
+using List = QORListValQORBaseUnknown_var;
+
+namespace {
+
+std::vector<std::string> Names(const QORISpecObject_var& father) {
+  std::vector<std::string> names;
+  const auto children = As<QORIDescendants>(father);
+  for (int position = 1; position <= children->GetNumberOfChildren(); ++position)
+    names.push_back(children->GetChildAtPosition(position)->GetName().ConvertToChar());
+  return names;
+}
+
+std::vector<std::string> NamesOf(const List& objects) {
+  std::vector<std::string> names;
+  for (const auto& object : objects) names.push_back(As<QORISpecObject>(object)->GetName().ConvertToChar());
+  return names;
+}
+
+QORBaseUnknown_var InputOf(const Workbench::Feature& feature) {
+  const auto access = As<QORISpecAttrAccess>(feature.Spec());
+  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kInput)).Get());
+}
+
+QORISpecObject_var ProfileOf(const Workbench::Feature& feature) {
+  const auto access = As<QORISpecAttrAccess>(feature.Spec());
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kProfile));
+}
+
+double VolumeOf(const Workbench::Feature& body) {
+  return Workbench::Feature(As<QORIMechanicalTool>(body.Spec())->GetLastShapeFeature()).Volume();
+}
+
+QORIOrderedOperation_var OperationOf(const Workbench::Feature& body) { return As<QORIOrderedOperation>(body.Spec()); }
+
+/// A surface of an ordered set translated three times, each translation taking the one before.
+struct Translations {
+  Workbench::Part part;
+  Workbench::Feature set = ReorderParts::OrderedSet(part);
+  Workbench::Feature surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  Workbench::Feature up = part.Translate(surface, {0, 0, 10});
+  Workbench::Feature aside = part.Translate(up, {0, 20, 0});
+  Workbench::Feature further = part.Translate(aside, {30, 0, 0});
+  Translations() { part.Update(); }
+};
+
+}  // namespace
+
+TEST(OrderedOperation, CheckObjectsRefusesAScatteredGroupAndLeavesAConsecutiveOneToTheCaller) {
+  ReorderParts::BossAndPocket model;
+  const auto operation = OperationOf(model.body);
+  ASSERT_TRUE(operation);
+  EXPECT_EQ(operation->Init(), E_NOTIMPL);
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(operation->CheckObjects({Unknown(ProfileOf(model.pocket)), Unknown(model.pocket)}, {}, messages),
+            E_NOTIMPL);
+  EXPECT_TRUE(messages.IsEmpty());
+  EXPECT_EQ(operation->CheckObjects({Unknown(model.pocket), Unknown(model.boss)}, {}, messages), E_FAIL)
+      << "the boss's sketch lies between them";
+  EXPECT_EQ(Texts(messages), std::vector<std::wstring>{L"The selected features are not consecutive."});
+}
+
+TEST(OrderedOperation, AModificationMovedDownIsChainedAroundTheFeaturesItJumps) {
+  Translations model;
+  QORListValQORUnicodeString messages;
+  int position = QORIOrderedOperation::AfterTarget;
+  EXPECT_EQ(OperationOf(model.set)->Move({Unknown(model.up)}, Unknown(model.aside), messages, &position, 0), S_OK);
+  EXPECT_EQ(Names(model.set.Spec()),
+            (std::vector<std::string>{"Sketch.1", "Extrude.1", "Translate.2", "Translate.1", "Translate.3"}));
+  EXPECT_EQ(InputOf(model.aside), Unknown(model.surface)) << "the feature jumped over takes the old input";
+  EXPECT_EQ(InputOf(model.up), Unknown(model.aside)) << "the moved feature takes the last modifier before it";
+  EXPECT_EQ(InputOf(model.further), Unknown(model.up)) << "what used that modifier now uses the moved feature";
+  EXPECT_FALSE(messages.IsEmpty());
+  for (const auto& text : Texts(messages)) EXPECT_EQ(text, L"GeometryModified");
+  EXPECT_NO_THROW(model.part.Update());
+}
+
+TEST(OrderedOperation, AModificationMovedUpTakesTheInputOfTheOneItJumps) {
+  Translations model;
+  QORListValQORUnicodeString messages;
+  int position = QORIOrderedOperation::AfterTarget;
+  EXPECT_EQ(OperationOf(model.set)->Move({Unknown(model.aside)}, Unknown(model.surface), messages, &position, 0), S_OK);
+  EXPECT_EQ(Names(model.set.Spec()),
+            (std::vector<std::string>{"Sketch.1", "Extrude.1", "Translate.2", "Translate.1", "Translate.3"}));
+  EXPECT_EQ(InputOf(model.aside), Unknown(model.surface));
+  EXPECT_EQ(InputOf(model.up), Unknown(model.aside));
+  EXPECT_EQ(InputOf(model.further), Unknown(model.up));
+  EXPECT_NO_THROW(model.part.Update());
+}
+
+namespace {
+
+/// A block with a pocket in its top, then a pad drawn on the base plane that fills the pocket again.
+struct RefilledPocket {
+  Workbench::Part part;
+  Workbench::Feature body = ReorderParts::SolidBody(part);
+  Workbench::Feature block = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature pocket;
+  Workbench::Feature fill;
+  RefilledPocket() {
+    part.Update();
+    pocket = part.Pocket(part.NewSketch(block.FaceAt({5, 25, 20}), Workbench::Rectangle(10, 10, 30, 40)), 5);
+    fill = part.Pad(Workbench::Rectangle(10, 10, 30, 40), 20);
+    part.Update();
+  }
+};
+
+}  // namespace
+
+TEST(OrderedOperation, APocketMovedAfterThePadThatFilledItCutsThePartAgain) {
+  RefilledPocket model;
+  ASSERT_NEAR(VolumeOf(model.body), 100.0 * 50 * 20, 1e-6);
+  QORListValQORUnicodeString messages;
+  int position = QORIOrderedOperation::AfterTarget;
+  EXPECT_EQ(OperationOf(model.body)
+                ->Move({Unknown(ProfileOf(model.pocket)), Unknown(model.pocket)}, Unknown(model.fill), messages,
+                       &position, 0),
+            S_OK);
+  EXPECT_EQ(Names(model.body.Spec()),
+            (std::vector<std::string>{"Sketch.1", "Pad.1", "Sketch.3", "Pad.2", "Sketch.2", "Pocket.1"}));
+  EXPECT_EQ(Texts(messages), std::vector<std::wstring>{L"GeometryModified"})
+      << "a solid body re-plugs its shapes only through their plugs";
+  model.part.Update();
+  EXPECT_NEAR(VolumeOf(model.body), 100.0 * 50 * 20 - 20.0 * 30 * 5, 1e-6) << "the pocket now cuts the filled block";
+}
+
+TEST(OrderedOperation, RefusedMovesSayWhyAndMoveNothing) {
+  ReorderParts::BossAndPocket model;
+  Workbench::Part other;
+  const auto elsewhere = other.Pad(Workbench::Rectangle(10, 10), 5);
+  const auto operation = OperationOf(model.body);
+  const auto before = Names(model.body.Spec());
+  int position = QORIOrderedOperation::AfterTarget;
+  const struct {
+    const char* what;
+    List objects;
+    QORBaseUnknown_var target;
+    HRESULT expected;
+    std::vector<std::wstring> messages;
+  } cases[] = {
+      {"nothing to move", {}, Unknown(model.block), E_INVALIDARG, {}},
+      {"no target", {Unknown(model.pocket)}, {}, E_INVALIDARG, {}},
+      {"a target in another part", {Unknown(model.pocket)}, Unknown(elsewhere), E_FAIL, {}},
+      {"a linked group that does not follow itself",
+       {Unknown(model.pocket), Unknown(model.boss)},
+       Unknown(model.block),
+       E_FAIL,
+       {L"The selected features are not consecutive."}},
+  };
+  for (const auto& refused : cases) {
+    QORListValQORUnicodeString messages;
+    EXPECT_EQ(operation->Move(refused.objects, refused.target, messages, &position, 0), refused.expected)
+        << refused.what;
+    EXPECT_EQ(Texts(messages), refused.messages) << refused.what;
+    EXPECT_EQ(Names(model.body.Spec()), before) << refused.what;
+  }
+}
+
+namespace {
+
+/// Two ordered sets of points in the main body, and an empty one after them.
+struct PointSets {
+  Workbench::Part part;
+  Workbench::Feature from = ReorderParts::OrderedSet(part);
+  Workbench::Feature first = part.Point({0, 0, 0});
+  Workbench::Feature second = part.Point({0, 0, 10});
+  Workbench::Feature full = ReorderParts::OrderedSet(part);
+  Workbench::Feature member = part.Point({0, 0, 20});
+  Workbench::Feature empty = ReorderParts::OrderedSet(part);
+  PointSets() { part.Update(); }
+};
+
+}  // namespace
+
+TEST(OrderedOperation, AGroupGoesToTheHeadOrTheTailOfAContainerInItsOwnOrder) {
+  PointSets model;
+  const auto operation = OperationOf(model.from);
+  QORListValQORUnicodeString messages;
+  int tail = QORIOrderedOperation::TailOfContainer;
+  EXPECT_EQ(operation->Move({Unknown(model.second)}, Unknown(model.empty), messages, &tail, 0), S_OK);
+  EXPECT_EQ(Names(model.empty.Spec()), std::vector<std::string>{"Point.2"}) << "an empty container takes the member in";
+  EXPECT_EQ(Names(model.from.Spec()), std::vector<std::string>{"Point.1"});
+
+  int head = QORIOrderedOperation::HeadOfContainer;
+  EXPECT_EQ(operation->Move({Unknown(model.first)}, Unknown(model.full), messages, &head, 0), S_OK);
+  EXPECT_EQ(Names(model.full.Spec()), (std::vector<std::string>{"Point.1", "Point.3"}));
+
+  EXPECT_EQ(OperationOf(model.full)
+                ->Move({Unknown(model.first), Unknown(model.member)}, Unknown(model.empty), messages, &head, 0),
+            S_OK);
+  EXPECT_EQ(Names(model.empty.Spec()), (std::vector<std::string>{"Point.1", "Point.3", "Point.2"}));
+  EXPECT_TRUE(Names(model.full.Spec()).empty());
+  EXPECT_NO_THROW(model.part.Update());
+}
+
+TEST(OrderedOperation, TheTargetsOfALinkedGroupLieBetweenWhatItRestsOnAndTheEndOfItsSet) {
+  Translations model;
+  List targets;
+  EXPECT_EQ(OperationOf(model.set)->GetAuthorizedTargets({Unknown(model.aside)}, targets), S_OK);
+  const auto names = NamesOf(targets);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
+            (std::vector<std::string>{"Extrude.1", "Translate.1", "Translate.2", "Translate.3"}))
+      << "the surface its chain of translations rests on comes first; the sketch before it is no target";
+}
+
+TEST(OrderedOperation, AnOrderedSetIsNeverTheTargetOfItselfNorOfWhatItHolds) {
+  PointSets model;
+  List targets;
+  EXPECT_EQ(OperationOf(model.from)->GetAuthorizedTargets({Unknown(model.full)}, targets), S_OK);
+  EXPECT_FALSE(targets.Locate(Unknown(model.member)));
+  EXPECT_TRUE(targets.Locate(Unknown(model.first))) << "a group free of its body may go after any feature";
+}
+
+TEST(OrderedOperation, InsertedFeaturesGoAfterTheTargetAndThePartUpdatesWithThem) {
+  PointSets model;
+  const auto operation = OperationOf(model.from);
+  QORListValQORUnicodeString messages;
+  int replug = 0;
+  int position = QORIOrderedOperation::AfterTarget;
+  EXPECT_EQ(operation->Insert({Unknown(model.member)}, Unknown(model.first), messages, 0, &replug, 1, &position, 0),
+            S_OK)
+      << ::testing::PrintToString(Texts(messages));
+  EXPECT_EQ(Names(model.from.Spec()), (std::vector<std::string>{"Point.1", "Point.3", "Point.2"}));
+  EXPECT_TRUE(Names(model.full.Spec()).empty());
+  EXPECT_EQ(operation->Insert({}, Unknown(model.first), messages, 0, &replug, 1, &position, 0), E_INVALIDARG);
+  EXPECT_NO_THROW(model.part.Update());
+}
