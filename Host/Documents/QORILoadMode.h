@@ -3,6 +3,7 @@
 // has its feature container loaded light: the features' records are known by number, the features themselves
 // are not there to be edited.
 
+#include "Host/Documents/QORILoadModeListener.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 
 /// Load states of a container, as QORContainer::GetLoadState gives them.
@@ -19,5 +20,10 @@ class QORILoadMode : public virtual QORBaseUnknown {
   /// The load state of the document's container of that name (`QORLoadState`); S_OK, E_INVALIDARG without a
   /// name.
   virtual HRESULT GetContainerLoadState(const char* containerName, int& state) = 0;
+  /// Registers a listener of the document's load events (see QORLoadModeEvents); S_FALSE when it is
+  /// registered already.
+  virtual HRESULT AddLoadModeListener(QORILoadModeListener* listener) = 0;
+  /// S_FALSE when it was not registered.
+  virtual HRESULT RemoveLoadModeListener(QORILoadModeListener* listener) = 0;
 };
 using QORILoadMode_var = QORHandle<QORILoadMode>;

@@ -11,8 +11,13 @@ class QORMfLoadModeExt : public QORIMfLoadMode, public QORILoadMode {
 
  public:
   int GetLoadMode() override { return mode_; }
-  void SetLoadMode(int mode) override { mode_ = mode; }
+  /// A change of mode is told to the document's load-mode listeners, Design under the name "EditMode".
+  void SetLoadMode(int mode) override;
   HRESULT GetContainerLoadState(const char* containerName, int& state) override;
+  HRESULT AddLoadModeListener(QORILoadModeListener* listener) override;
+  HRESULT RemoveLoadModeListener(QORILoadModeListener* listener) override;
+  /// The name under which listeners hear of a mode.
+  static QORUnicodeString ModeName(int mode);
 
  private:
   int mode_ = Design;

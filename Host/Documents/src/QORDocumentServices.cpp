@@ -19,6 +19,7 @@
 
 #include "Host/Documents/QORDocumentError.h"
 #include "Host/Documents/QORIContainerStream.h"
+#include "Host/Documents/QORILoadModeListener.h"
 #include "Host/Documents/QORIProjectFlag.h"
 #include "Host/Documents/QORIStream.h"
 #include "Host/Documents/QORStreamReader.h"
@@ -290,6 +291,8 @@ QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path, st
       Fail(Reason::Malformed, path, ("The document lacks its container " + std::string(name) + ".").c_str());
   for (const QORContainer_var& container : document->Containers())
     if (FAILED(container->AfterOpen())) Fail(Reason::Refused, path, "A container could not resolve its links.");
+  for (const QORContainer_var& container : document->Containers())
+    QORLoadModeEvents::ContainerLoaded(document.Get(), container.Get());
   return document;
 }
 
@@ -440,6 +443,7 @@ void QORDocumentServices::Close(const QORDocument_var& document) {
   QORDocument_var kept = document;
   std::erase_if(OpenDocuments(), [&](const QORDocument_var& open) { return open == kept; });
   QORChangeComponentState(kept.Get(), QORComponentState::Live, QORComponentState::Removed, nullptr);
+  QORLoadModeEvents::DocumentRemoved(kept.Get());
   kept->CloseContainers();
 }
 

@@ -19,3 +19,29 @@ HRESULT QORMfLoadModeExt::GetContainerLoadState(const char* containerName, int& 
     state = QORLoadedLight;
   return S_OK;
 }
+
+QORUnicodeString QORMfLoadModeExt::ModeName(int mode) {
+  switch (mode) {
+    case Visualization:
+      return QORUnicodeString(L"VisualizationMode");
+    case Geometry:
+      return QORUnicodeString(L"GeometryMode");
+    default:
+      return QORUnicodeString(L"EditMode");
+  }
+}
+
+void QORMfLoadModeExt::SetLoadMode(int mode) {
+  const int old = mode_;
+  mode_ = mode;
+  if (old != mode)
+    QORLoadModeEvents::ModeChanged(dynamic_cast<QORDocument*>(Identity()), ModeName(old), ModeName(mode));
+}
+
+HRESULT QORMfLoadModeExt::AddLoadModeListener(QORILoadModeListener* listener) {
+  return QORLoadModeEvents::AddListener(dynamic_cast<QORDocument*>(Identity()), listener);
+}
+
+HRESULT QORMfLoadModeExt::RemoveLoadModeListener(QORILoadModeListener* listener) {
+  return QORLoadModeEvents::RemoveListener(dynamic_cast<QORDocument*>(Identity()), listener);
+}

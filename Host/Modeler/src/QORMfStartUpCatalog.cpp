@@ -113,7 +113,7 @@ QOR_DECLARE_STARTUPS(
       {"Inactive", Boolean, 0, Neutral},
       {"ExtLink", External, 0, Neutral},
       {"_View", String, 0, Neutral},
-      {"_Replace", Specobject, 0, Neutral}}});
+      {"_Replace", Integer, 0, Neutral}}});
 
 // Geometrical elements: solids, surfaces, wireframe, imports, and the shape features that make them.
 QOR_DECLARE_STARTUPS(
