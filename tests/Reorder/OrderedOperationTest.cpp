@@ -10,7 +10,9 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIOrderedOperation.h"
+#include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Workbench/Features/WbNames.h"
 #include "tests/Reorder/ReorderParts.h"
 
@@ -96,12 +98,19 @@ TEST(OrderedOperation, AModificationMovedUpTakesTheInputOfTheOneItJumps) {
   Translations model;
   QORListValQORUnicodeString messages;
   int position = QORIOrderedOperation::AfterTarget;
-  EXPECT_EQ(OperationOf(model.set)->Move({Unknown(model.aside)}, Unknown(model.surface), messages, &position, 0), S_OK);
+  EXPECT_EQ(OperationOf(model.set)->Move({Unknown(model.aside)}, Unknown(model.surface), messages, &position, 1), S_OK);
   EXPECT_EQ(Names(model.set.Spec()),
             (std::vector<std::string>{"Sketch.1", "Extrude.1", "Translate.2", "Translate.1", "Translate.3"}));
   EXPECT_EQ(InputOf(model.aside), Unknown(model.surface));
   EXPECT_EQ(InputOf(model.up), Unknown(model.aside));
   EXPECT_EQ(InputOf(model.further), Unknown(model.up));
+  // The part works where it would after being asked to work at the target.
+  const auto part = As<QORIPrtPart>(model.part.PartFeature());
+  const QORISpecObject_var current = part->GetCurrentFeature();
+  QORISpecObject_var standing;
+  if (QORMfGraphServices::CanBeSetInWork(model.surface.Spec(), standing) == S_OK) standing = model.surface.Spec();
+  As<QORIPrtManagement>(model.part.PartFeature())->SetCurrentFeature(standing);
+  EXPECT_EQ(part->GetCurrentFeature(), current);
   EXPECT_NO_THROW(model.part.Update());
 }
 
@@ -214,10 +223,21 @@ TEST(OrderedOperation, TheTargetsOfALinkedGroupLieBetweenWhatItRestsOnAndTheEndO
   Translations model;
   List targets;
   EXPECT_EQ(OperationOf(model.set)->GetAuthorizedTargets({Unknown(model.aside)}, targets), S_OK);
-  const auto names = NamesOf(targets);
-  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 4),
-            (std::vector<std::string>{"Extrude.1", "Translate.1", "Translate.2", "Translate.3"}))
-      << "the surface its chain of translations rests on comes first; the sketch before it is no target";
+  EXPECT_EQ(targets, (List{Unknown(model.surface), Unknown(model.up), Unknown(model.further), Unknown(model.set)}))
+      << ::testing::PrintToString(NamesOf(targets))
+      << ": the surface its chain of translations rests on comes first, the sketch before it is no target";
+}
+
+TEST(OrderedOperation, ABodyUnderThePartMayGoOnlyIntoTheEmptyToolsOfThePartThatTakeIt) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  QORISpecObject_var set;
+  ASSERT_EQ(ReorderParts::Factory(part)->CreateOrderedGeometricalSet(L"", part.PartFeature(), set, 0), S_OK);
+  const auto body = part.NewBody();
+  part.Update();
+  List targets;
+  EXPECT_EQ(OperationOf(body)->GetAuthorizedTargets({Unknown(body)}, targets), S_OK);
+  EXPECT_EQ(targets, List{Unknown(set)}) << "the main body holds the pad, and no body goes into itself";
 }
 
 TEST(OrderedOperation, AnOrderedSetIsNeverTheTargetOfItselfNorOfWhatItHolds) {
@@ -225,6 +245,7 @@ TEST(OrderedOperation, AnOrderedSetIsNeverTheTargetOfItselfNorOfWhatItHolds) {
   List targets;
   EXPECT_EQ(OperationOf(model.from)->GetAuthorizedTargets({Unknown(model.full)}, targets), S_OK);
   EXPECT_FALSE(targets.Locate(Unknown(model.member)));
+  EXPECT_FALSE(targets.Locate(Unknown(model.full)));
   EXPECT_TRUE(targets.Locate(Unknown(model.first))) << "a group free of its body may go after any feature";
 }
 
@@ -240,5 +261,28 @@ TEST(OrderedOperation, InsertedFeaturesGoAfterTheTargetAndThePartUpdatesWithThem
   EXPECT_EQ(Names(model.from.Spec()), (std::vector<std::string>{"Point.1", "Point.3", "Point.2"}));
   EXPECT_TRUE(Names(model.full.Spec()).empty());
   EXPECT_EQ(operation->Insert({}, Unknown(model.first), messages, 0, &replug, 1, &position, 0), E_INVALIDARG);
+  EXPECT_NO_THROW(model.part.Update());
+}
+
+TEST(OrderedOperation, AnInsertedFeatureShownThroughAnotherOneIsLeftWhereItIs) {
+  PointSets model;
+  model.part.WorkIn(model.part.MainBody());
+  const auto pad = model.part.Pad(Workbench::Rectangle(100, 50), 20);
+  model.part.Update();
+  model.part.Fillet({pad.EdgeAt({100, 0, 10})}, 2);
+  model.part.Update();
+  // The fillet's edge is shown through the fillet.
+  const QORISpecObject_var edge = model.part.Find("Reference.1").Spec();
+  ASSERT_TRUE(edge);
+  const QORISpecObject_var holder = edge->GetFather();
+  QORListValQORUnicodeString messages;
+  int noReplug = 1;
+  int position = QORIOrderedOperation::AfterTarget;
+  EXPECT_EQ(OperationOf(model.from)
+                ->Insert({Unknown(edge), Unknown(model.member)}, Unknown(model.second), messages, 0, &noReplug, 1,
+                         &position, 0),
+            S_OK);
+  EXPECT_EQ(Names(model.from.Spec()), (std::vector<std::string>{"Point.1", "Point.2", "Point.3"}));
+  EXPECT_EQ(edge->GetFather(), holder);
   EXPECT_NO_THROW(model.part.Update());
 }

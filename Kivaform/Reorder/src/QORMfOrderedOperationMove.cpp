@@ -329,7 +329,7 @@ void QORMfOrderedOperation::PlanModificationGoingDown(MovePlan& plan, const QORB
 void QORMfOrderedOperation::PlanModificationGoingUp(MovePlan& plan, const QORBaseUnknown_var& feature) {
   const List& ordered = plan.ordered;
   QORBaseUnknown_var oldInput;
-  if (Nav::FindPreviousMainInput(ordered, feature, plan.first, oldInput) < 0) return;
+  if (Nav::FindPreviousMainInput(ordered, feature, plan.first, oldInput) < 0 || !oldInput) return;
   QORBaseUnknown_var input;
   if (Nav::FindPreviousMainInput(ordered, feature, plan.dest, input) >= 0 && input && input != oldInput) {
     plan.Add(oldInput, input, plan.Restricting(feature));

@@ -109,7 +109,8 @@ HRESULT QORMfOrderedOperation::GetAuthorizedTargets(const List& objects, List& t
       if (const HRESULT linked = AddTargetsOfLinkedGroup(objects, group, part, targets); FAILED(linked)) return linked;
       break;
   }
-  List below;
+  // Nothing goes into or after itself, nor below itself.
+  List below = objects;
   for (const auto& object : objects) below.Append(QORMfGraphServices::GetAllGraphChildren(object));
   List kept;
   for (const auto& target : targets)
