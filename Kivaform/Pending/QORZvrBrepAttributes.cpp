@@ -3,12 +3,8 @@
 
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
-#include "Kivaform/QORZvrBrepAttributes/QORZvrBRepSelSetServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnBrpFtrServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
-
-HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementUpdated(const QORISpecObject_var&) { return E_NOTIMPL; }
-HRESULT QORZvrBRepSelSetServices::ProcessOnGeometricalElementCreated(const QORISpecObject_var&) { return E_NOTIMPL; }
 
 HRESULT QORZvrColorOnBrpFtrServices::RemoveColorOnNodeForLiveShapeFeature(const QORBaseUnknown_var&,
                                                                           QORListPtrQORBrpObject&) {
