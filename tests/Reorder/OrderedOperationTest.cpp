@@ -17,6 +17,7 @@
 #include "tests/Reorder/ReorderParts.h"
 
 using ReorderParts::Texts;
+using ReorderParts::Translations;
 using ReorderParts::Unknown;
 using List = QORListValQORBaseUnknown_var;
 
@@ -51,17 +52,6 @@ double VolumeOf(const Workbench::Feature& body) {
 }
 
 QORIOrderedOperation_var OperationOf(const Workbench::Feature& body) { return As<QORIOrderedOperation>(body.Spec()); }
-
-/// A surface of an ordered set translated three times, each translation taking the one before.
-struct Translations {
-  Workbench::Part part;
-  Workbench::Feature set = ReorderParts::OrderedSet(part);
-  Workbench::Feature surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
-  Workbench::Feature up = part.Translate(surface, {0, 0, 10});
-  Workbench::Feature aside = part.Translate(up, {0, 20, 0});
-  Workbench::Feature further = part.Translate(aside, {30, 0, 0});
-  Translations() { part.Update(); }
-};
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "tests/Workbench/ReferenceMatchers.h"
 
 using ReorderParts::Texts;
+using ReorderParts::Translations;
 using ReorderParts::Unknown;
 
 namespace {
@@ -171,21 +172,6 @@ TEST(ReorderObject, AGroupMovedBeforeATargetKeepsItsOrderAndALinkedGroupMustBeCo
             std::vector<std::wstring>{L"The elements to move are linked to other features and do not follow each "
                                       L"other in their body."});
 }
-
-namespace {
-
-/// A surface of an ordered set translated three times, each translation taking the one before.
-struct Translations {
-  Workbench::Part part;
-  Workbench::Feature set = ReorderParts::OrderedSet(part);
-  Workbench::Feature surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
-  Workbench::Feature up = part.Translate(surface, {0, 0, 10});
-  Workbench::Feature aside = part.Translate(up, {0, 20, 0});
-  Workbench::Feature further = part.Translate(aside, {30, 0, 0});
-  Translations() { part.Update(); }
-};
-
-}  // namespace
 
 TEST(ReorderObject, AModificationMovedDownPastTheOneThatModifiesItIsChainedAroundIt) {
   for (const int secondBranch : {0, 1}) {

@@ -1,6 +1,6 @@
 #pragma once
 // The parts the reorder tests move features in: a solid body for shape features, an ordered geometrical set
-// for wireframe and surfaces.
+// for wireframe and surfaces, with a chain of translations in it.
 
 #include <string>
 #include <vector>
@@ -52,6 +52,17 @@ inline Workbench::Feature OrderedSet(Workbench::Part& part) {
   part.WorkIn(set);
   return Workbench::Feature(set);
 }
+
+/// A surface of an ordered set translated three times, each translation taking the one before.
+struct Translations {
+  Workbench::Part part;
+  Workbench::Feature set = ReorderParts::OrderedSet(part);
+  Workbench::Feature surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  Workbench::Feature up = part.Translate(surface, {0, 0, 10});
+  Workbench::Feature aside = part.Translate(up, {0, 20, 0});
+  Workbench::Feature further = part.Translate(aside, {30, 0, 0});
+  Translations() { part.Update(); }
+};
 
 inline std::vector<std::wstring> Texts(const QORListValQORUnicodeString& lines) {
   std::vector<std::wstring> texts;

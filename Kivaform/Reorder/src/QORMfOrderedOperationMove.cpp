@@ -12,7 +12,6 @@
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtProceduralView.h"
-#include "Host/Modeler/QORIStructureAnalyse.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
@@ -20,9 +19,13 @@
 #include "Kivaform/Reorder/QORMfOrderedOperation.h"
 #include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
 #include "Kivaform/Reorder/QORZvrReorderServicesPriv.h"
+#include "Kivaform/Reorder/src/QORZvrReorderStructure.h"
 
 using List = QORListValQORBaseUnknown_var;
 using Nav = QORHBNavigServices;
+
+using QORZvrReorderStructure::ChildrenOf;
+using QORZvrReorderStructure::ParentsOf;
 
 namespace {
 
@@ -62,20 +65,6 @@ List Expanded(const QORBaseUnknown_var& object, int mode) {
 bool IsSolid(const QORBaseUnknown_var& object) {
   const auto behaviour = As<QORIMf3DBehavior>(object);
   return behaviour && SUCCEEDED(behaviour->IsASolid());
-}
-
-List ParentsOf(const QORBaseUnknown_var& feature) {
-  List parents;
-  if (const auto analyse = As<QORIStructureAnalyse>(feature))
-    analyse->AnalyseParents(QORBaseUnknown::InterfaceName(), parents);
-  return parents;
-}
-
-List ChildrenOf(const QORBaseUnknown_var& feature) {
-  List children;
-  if (const auto analyse = As<QORIStructureAnalyse>(feature))
-    analyse->AnalyseChildren(QORBaseUnknown::InterfaceName(), children);
-  return children;
 }
 
 /// Whether the feature starts or continues a chain of modifications in the list.

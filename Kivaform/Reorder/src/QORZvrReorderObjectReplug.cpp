@@ -8,7 +8,6 @@
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIMfBRep.h"
-#include "Host/Modeler/QORIStructureAnalyse.h"
 #include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -17,9 +16,13 @@
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
 #include "Kivaform/Reorder/QORZvrReorderObject.h"
+#include "Kivaform/Reorder/src/QORZvrReorderStructure.h"
 
 using Nav = QORHBNavigServices;
 using List = QORListValQORBaseUnknown_var;
+
+using QORZvrReorderStructure::ChildrenOf;
+using QORZvrReorderStructure::ParentsOf;
 
 namespace {
 
@@ -45,20 +48,6 @@ QORBaseUnknown_var MainInputOf(const QORBaseUnknown_var& feature) {
   QORBaseUnknown_var input;
   if (description) description->GetMainInput(input);
   return input;
-}
-
-List ParentsOf(const QORBaseUnknown_var& feature) {
-  List parents;
-  if (const auto analyse = As<QORIStructureAnalyse>(feature))
-    analyse->AnalyseParents(QORBaseUnknown::InterfaceName(), parents);
-  return parents;
-}
-
-List ChildrenOf(const QORBaseUnknown_var& feature) {
-  List children;
-  if (const auto analyse = As<QORIStructureAnalyse>(feature))
-    analyse->AnalyseChildren(QORBaseUnknown::InterfaceName(), children);
-  return children;
 }
 
 bool IsOrderedSet(const QORBaseUnknown_var& feature) { return QORZvrSetServices::IsAnOrderedSet(feature, 0) == S_OK; }
