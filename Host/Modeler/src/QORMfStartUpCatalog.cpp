@@ -138,7 +138,7 @@ QOR_DECLARE_STARTUPS(
       {"AxisMarker", Integer, 0, Neutral},
       {"Polarity", String, 0, Neutral}}},
     {MfSkinGeom, "", "", MfGeom3D, {}}, {MfImportedBody, "", "", MfGeom3D, {}}, {MfGeom3DWF, "", "", MfGeom3D, {}},
-    {"MechanicalRefPlane", "", "", MfGeom3DWF, {}}, {MfGeom2DWF, "", "", MfGeom3D, {}},
+    {"MechanicalRefPlane", "", "", MfGeom3D, {}}, {MfGeom2DWF, "", "", MfGeom3D, {}},
     {"AxisSystem", "", "", MfGeom3D, {}}, {"QNBGeom", "", "", MfGeom3D, {}},
     // A bounding plane lies under its support and computes its plane on request: its support is no input,
     // which would make the support and its child a cycle.
