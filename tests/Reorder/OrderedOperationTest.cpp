@@ -276,3 +276,32 @@ TEST(OrderedOperation, AnInsertedFeatureShownThroughAnotherOneIsLeftWhereItIs) {
   EXPECT_EQ(edge->GetFather(), holder);
   EXPECT_NO_THROW(model.part.Update());
 }
+
+TEST(OrderedOperation, AnInsertedPadIsPluggedAfterTheShapeItFollowsUnlessTheReplugIsLeftOut) {
+  const struct {
+    int replug;
+    double volume;
+  } cases[] = {{0, 100.0 * 50 * 20 + 10.0 * 10 * 5}, {1, 10.0 * 10 * 5}};
+  for (const auto& expected : cases) {
+    Workbench::Part part;
+    const auto body = ReorderParts::SolidBody(part);
+    const auto block = part.Pad(Workbench::Rectangle(100, 50), 20);
+    const auto other = ReorderParts::SolidBody(part);
+    const auto extra = part.Pad(Workbench::Rectangle(200, 0, 210, 10), 5);
+    part.Update();
+    ASSERT_NEAR(VolumeOf(body), 100.0 * 50 * 20, 1e-6);
+
+    QORListValQORUnicodeString messages;
+    int replug = expected.replug;
+    int position = QORIOrderedOperation::AfterTarget;
+    EXPECT_EQ(OperationOf(body)->Insert({Unknown(ProfileOf(extra)), Unknown(extra)}, Unknown(block), messages, 0,
+                                        &replug, 1, &position, 0),
+              S_OK)
+        << ::testing::PrintToString(Texts(messages));
+    EXPECT_EQ(Names(body.Spec()), (std::vector<std::string>{"Sketch.1", "Pad.1", "Sketch.2", "Pad.2"}));
+    EXPECT_TRUE(Names(other.Spec()).empty());
+    part.Update();
+    EXPECT_NEAR(VolumeOf(body), expected.volume, 1e-6)
+        << "re-plug mode " << expected.replug << ": plugged after the block, the pad adds to it";
+  }
+}
