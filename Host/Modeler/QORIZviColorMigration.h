@@ -12,8 +12,10 @@ class QORIZviGenerCopyBehavior : public virtual QORBaseUnknown {
   /// How the nodes of a copy's scope are marked: not as copies, or as copies that keep their father's colour.
   enum NodeTypeForCopyBehavior : int { NoCopy = 0, Copy = 1 };
 
-  /// S_OK with the value by which the copy nodes of the feature's scope are marked.
-  virtual HRESULT GetGenerCopyBehavior(int& value) = 0;
+  /// S_OK with the type by which the copy nodes of the feature's scope are marked.
+  virtual HRESULT GetCopyInformation(NodeTypeForCopyBehavior& type) = 0;
+  /// The feature's copy behaviour changed: its nodes are marked again and its colours computed again.
+  virtual HRESULT OnChangeBehavior() = 0;
 };
 using QORIZviGenerCopyBehavior_var = QORHandle<QORIZviGenerCopyBehavior>;
 

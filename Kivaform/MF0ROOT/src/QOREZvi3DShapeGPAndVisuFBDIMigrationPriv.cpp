@@ -81,10 +81,9 @@ void QOREZvi3DShapeGPAndVisuFBDIMigrationPriv::DeclareGenerCopyNodes() {
   for (const QORBaseUnknown_var& master : masters_) {
     QORBrpScope* scope = QORZvlGNServices::GetScope(master, graph_, 0);
     if (!scope) continue;
-    int value = 0;
-    if (const auto copy = As<QORIZviGenerCopyBehavior>(master); copy && SUCCEEDED(copy->GetGenerCopyBehavior(value))) {
-      QORZvrColorOnNodeServices::DeclaregenerCopyNodes(
-          scope, static_cast<QORIZviGenerCopyBehavior::NodeTypeForCopyBehavior>(value));
+    auto type = QORIZviGenerCopyBehavior::NoCopy;
+    if (const auto copy = As<QORIZviGenerCopyBehavior>(master); copy && SUCCEEDED(copy->GetCopyInformation(type))) {
+      QORZvrColorOnNodeServices::DeclaregenerCopyNodes(scope, type);
       continue;
     }
     int flag = 0, count = 0;

@@ -81,12 +81,14 @@ void QOREZvrAlgoConfigForGP::ResetCrossWorldPropagation() {
   if (!graph) return;
   int propagation = 0;
   const auto behaviours = As<QORIZvi3DShapeGPAndVisuBehaviors>(part);
-  const int mode = behaviours && SUCCEEDED(behaviours->GetGPPropagationMode(propagation)) && propagation == 2 ? 2 : 1;
+  const auto mode = behaviours && SUCCEEDED(behaviours->GetGPPropagationMode(propagation)) && propagation == 2
+                        ? QORIZviCrossWorldGPPropagation::Broken
+                        : QORIZviCrossWorldGPPropagation::Propagated;
   QORListPtrQORBrpScope scopes;
   graph->GetSortedScopes(scopes);
   for (QORBrpScope* scope : scopes)
     if (const auto feature = As<QORIZviCrossWorldGPPropagation>(QORZvlGNServices::FindFeatureFromSpecID(scope)))
-      feature->SetCrossWorldGPPropagationMode(mode);
+      feature->On3DShapePropertyChange(mode);
   QORZvlGNServices::RemoveGraphBreakHYXToJNWPropag(graph);
   graph->SetHYXToJNWBreakPropagMode(-1);
 }

@@ -145,8 +145,10 @@ HRESULT QORZvrColorOnContextServicesImpl::InitFeatures() {
 }
 
 HRESULT QORZvrColorOnContextServicesImpl::ReadPartBehaviours() {
-  if (const auto crossWorld = As<QORIZviCrossWorldGPPropagation>(masterFeature_))
-    crossWorld->GetCrossWorldGPPropagationMode(crossWorldPropagationType_);
+  if (const auto crossWorld = As<QORIZviCrossWorldGPPropagation>(masterFeature_)) {
+    QORIZviCrossWorldGPPropagation::GPPropagBehavior behavior{};
+    if (SUCCEEDED(crossWorld->GetPropagationType(behavior))) crossWorldPropagationType_ = behavior;
+  }
   if (!part_)
     if (const auto mechanical = As<QORIMechanicalFeature>(feature_)) part_ = mechanical->GetPart();
   if (const auto behaviours = As<QORIZvi3DShapeGPAndVisuBehaviors>(part_)) {
