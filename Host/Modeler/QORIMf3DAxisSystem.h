@@ -20,6 +20,8 @@ class QORIMf3DAxisSystem : public virtual QORBaseUnknown {
   /// What made the axis system (kPositioningKind, or 0 for one the user defined). `kind` is left as it is
   /// when the axis system does not say.
   virtual HRESULT GetKind(int& kind) = 0;
+  /// Records what made the axis system; E_NOTIMPL for one that keeps no kind.
+  virtual HRESULT SetKind(int /*kind*/) { return E_NOTIMPL; }
 };
 using QORIMf3DAxisSystem_var = QORHandle<QORIMf3DAxisSystem>;
 
@@ -28,7 +30,10 @@ class QORIMf3DAxisSystemFactory : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMf3DAxisSystemFactory);
 
  public:
-  /// A new axis system of the part; it becomes the part's current feature.
+  /// A new axis system of the part on the absolute axis, made in the container and placed nowhere: its
+  /// caller places it.
   virtual QORISpecObject_var CreateAxisSystem() = 0;
+  /// The same on the given axis.
+  virtual QORISpecObject_var CreateAxisSystem(const QORMathAxis& axis) = 0;
 };
 using QORIMf3DAxisSystemFactory_var = QORHandle<QORIMf3DAxisSystemFactory>;

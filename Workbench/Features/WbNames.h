@@ -29,6 +29,8 @@ inline constexpr const char kDatumLineType[] = "WbDatumLine";
 inline constexpr const char kDatumPlaneType[] = "WbDatumPlane";
 inline constexpr const char kDatumVolumeType[] = "WbDatumVolume";
 inline constexpr const char kVolumeType[] = "WbVolume";
+/// A 3D axis system: its origin and its first and second directions, in its coordinates.
+inline constexpr const char kAxisSystem3DType[] = "WbAxisSystem3D";
 ///@}
 
 /// @name Attributes.
@@ -59,6 +61,8 @@ inline constexpr const char kEdges[] = "WbEdges";
 inline constexpr const char kCoordinates[] = "WbCoordinates";
 /// The surface a modification takes in.
 inline constexpr const char kInput[] = "WbInput";
+/// What made an axis system (0 for one the user defined).
+inline constexpr const char kKind[] = "WbKind";
 /// A hole's centre in the frame of its face, two numbers.
 inline constexpr const char kPosition[] = "WbPosition";
 inline constexpr const char kAngle[] = "WbAngle";

@@ -299,9 +299,10 @@ TEST_F(KnowledgeInstances, AScriptMakesANewBodyOfThePartByItsType) {
   EXPECT_EQ(As<QORIAlias>(made)->GetAlias(), QORUnicodeString("Extra"));
   QORIType_var axisType;
   ASSERT_EQ(Dictionary()->FindType(L"AxisSystem", axisType), S_OK);
-  // The part's container makes no axis systems here.
-  EXPECT_EQ(axisType->CreateInstance(QORBaseUnknown_var(part.PartFeature()), L"Frame", made), E_FAIL);
-  EXPECT_FALSE(made);
+  ASSERT_EQ(axisType->CreateInstance(QORBaseUnknown_var(part.PartFeature()), L"Frame", made), S_OK);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(As<QORIAlias>(made)->GetAlias(), QORUnicodeString("Frame"));
+  made = nullptr;
   EXPECT_EQ(axisType->CreateInstance(QORBaseUnknown_var(), L"Frame", made), E_INVALIDARG);
   QORIType_var partType;
   ASSERT_EQ(Dictionary()->FindType(L"PartFeature", partType), S_OK);

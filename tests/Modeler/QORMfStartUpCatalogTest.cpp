@@ -122,7 +122,7 @@ TEST_F(StartUpCatalog, StartUpsDeclareTheirAttributesWithKindsAndQualities) {
       {"HybridBody", MaResultOUT, Specobject, Specobject, Out},
       {MfShapeFeature, MaResultIN, Specobject, Specobject, In},
       {MfFormFeature, MaResultOUT, Specobject, Specobject, Out},
-      {MfSolidGeom, "PositionedAxis", List, Specobject, Neutral},
+      {MfSolidGeom, "PositionedAxis", List, Component, In},
       {MfSolidGeom, "PositioningMatrix", List, Double, Neutral},
       {MfSolidGeom, MaAlgorithmConfiguration, Octets, Octets, Neutral},
       {MfRSUR, MaSupport, Specobject, Specobject, In},

@@ -134,7 +134,7 @@ QOR_DECLARE_STARTUPS(
      "",
      MfGeom3D,
      {{MaResultIN, Specobject, 0, In},
-      {"PositionedAxis", List, Specobject, Neutral},
+      {"PositionedAxis", List, Component, In},
       {"AxisMarker", Integer, 0, Neutral},
       {"Polarity", String, 0, Neutral}}},
     {MfSkinGeom, "", "", MfGeom3D, {}}, {MfImportedBody, "", "", MfGeom3D, {}}, {MfGeom3DWF, "", "", MfGeom3D, {}},

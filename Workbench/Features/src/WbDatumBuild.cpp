@@ -11,7 +11,7 @@
 
 namespace Workbench {
 
-QOR_REGISTER(WbDatumBuild).Kind(2).Extends(kPointType, kLineType, kPlaneType).Answers<QORIBuild>();
+QOR_REGISTER(WbDatumBuild).Kind(2).Extends(kPointType, kLineType, kPlaneType, kAxisSystem3DType).Answers<QORIBuild>();
 
 namespace {
 QORBody_var PointBody(WbReport& report, const QORRawColldouble& c) {
@@ -47,7 +47,11 @@ struct DatumRule {
   int coordinates;
   QORBody_var (*make)(WbReport&, const QORRawColldouble&);
 };
-constexpr DatumRule kRules[] = {{kPointType, 3, PointBody}, {kLineType, 6, LineBody}, {kPlaneType, 6, PlaneBody}};
+// An axis system shows its origin: its coordinates start with it.
+constexpr DatumRule kRules[] = {{kPointType, 3, PointBody},
+                                {kLineType, 6, LineBody},
+                                {kPlaneType, 6, PlaneBody},
+                                {kAxisSystem3DType, 9, PointBody}};
 }  // namespace
 
 int WbDatumBuild::PlaneOf(const QORRawColldouble& c, QORMathPlane& plane) {
