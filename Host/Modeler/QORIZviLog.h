@@ -221,6 +221,10 @@ inline const QORString _Operands = "_Operands";
 inline const QORString _OperandKeys = "_OperandKeys";
 inline const QORString _OperandCopyModes = "_OperandCopyModes";
 }  // namespace GeometryToStore
+namespace Outputs {
+/// The output whose result is the generic feature itself.
+inline const QORString _MainResult = "_MainResult";
+}  // namespace Outputs
 namespace Collection {
 inline const QORString _Type = "Collection";
 }  // namespace Collection

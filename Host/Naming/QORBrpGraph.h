@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "Host/Naming/QORBrpBridge.h"
+#include "Host/Naming/QORBrpLog.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpStream.h"
 #include "Host/Naming/QORBrpTopologyCodec.h"
@@ -50,6 +52,11 @@ class QORBrpGraph : public QORBrpRoot {
   /// Appends every live scope of the number, oldest first; returns how many.
   int FindActivesScopes(QORGnIdentifier identifier, QORListPtrQORBrpScope& scopes) const;
   int FindAllPassiveOrActiveScopes(QORGnIdentifier identifier, QORListPtrQORBrpScope& scopes) const;
+  /// The live scope of a feature or a log node, by its identifier; null for an object without one.
+  QORBrpScope* FindScope(const QORIGnAssociatedObject_var& object) const;
+  /// The object that a scope of the identifier is made for: the log node of a two-word identifier, the
+  /// feature of the number in the document of the graph's naming context otherwise. Null when it is gone.
+  QORIGnAssociatedObject_var FindAssociatedObject(const QORGnIdentifier& identifier) const;
   /// The live scope whose associated objects hold `object` (a body), the latest made.
   QORBrpScope* FindScopeAssociatedTo(const QORBaseUnknown* object) const;
   QORBrpScope* FindScopeByKey(std::uint32_t key) const;
@@ -77,6 +84,12 @@ class QORBrpGraph : public QORBrpRoot {
   /// element of that key among them; returns how many.
   int FindNodesByNamingKey(QORGnIdentifier identifier, const std::string& namingKey,
                            QORListPtrQORBrpObject& nodes) const;
+
+  // Construction logs.
+  /// The graph's log manager, made on first request.
+  HRESULT GetOrCreateLogManager(QORBrpLogManager*& manager);
+  /// Null until a log manager was asked for or read.
+  QORBrpLogManager* GetLogManager() const { return logs_.get(); }
 
   // Bridges.
   QORBrpBridge* CreateBridge(QORBrpScope* scope, QORBrpScope* imported, int bridgeType);
@@ -173,6 +186,9 @@ class QORBrpGraph : public QORBrpRoot {
   QORBrpObject* NewNode(QORBrpScope* scope, std::uint32_t key = 0);
   void IndexNamingKey(QORBrpObject* node, const std::string& oldKey);
   static std::string NamingIndexKey(std::uint32_t identifier, const std::string& namingKey);
+  /// The key of the scope index: a log node's identifier never meets a feature's number.
+  static std::uint64_t ScopeIndexKey(const QORGnIdentifier& identifier);
+  HRESULT LoadLogs(QORBrpStream& stream, std::size_t total);
   /// Whether the scope may be written at all: one to be saved, or a live private one that `keep` keeps.
   bool MaySave(const QORBrpScope& scope, const KeepPrivate& keep) const;
   HRESULT LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* codec);
@@ -183,7 +199,8 @@ class QORBrpGraph : public QORBrpRoot {
   std::vector<QORHandle<QORBrpBridge>> bridges_;
   std::vector<std::pair<QORUuid, QORBrpBridge*>> liveBridges_;
   std::vector<std::uint32_t> modifiedByLastSynchro_;
-  std::unordered_map<std::uint32_t, std::vector<QORBrpScope*>> byIdentifier_;
+  std::unordered_map<std::uint64_t, std::vector<QORBrpScope*>> byIdentifier_;
+  std::unique_ptr<QORBrpLogManager> logs_;
   std::unordered_map<std::uint32_t, QORBrpScope*> scopeByKey_;
   std::unordered_map<std::uint32_t, QORBrpObject*> nodeByKey_;
   std::unordered_map<std::string, std::vector<QORBrpObject*>> byNamingKey_;

@@ -17,6 +17,7 @@
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 #include "Host/Naming/QORGnIdentifier.h"
+#include "Host/Naming/QORIGnAssociatedObject.h"
 
 class QORBrpScope;
 using QORListPtrQORBrpScope = QORList<QORBrpScope*>;
@@ -29,6 +30,8 @@ class QORBrpScope : public QORBrpRoot {
   enum NodeKind : int { Cells = 0, Domains = 1, All = 10 };
 
   QORGnIdentifier GetIdentifier() const { return identifier_; }
+  /// The feature or the log node the scope was made for, found by its identifier; null when it is gone.
+  QORIGnAssociatedObject_var GetSpecObject() const;
   /// A number that no other scope of the graph has had; a rebuilt scope gets a new one. Later scopes have
   /// greater keys.
   std::uint32_t GetKey() const { return key_; }

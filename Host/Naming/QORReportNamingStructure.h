@@ -4,6 +4,7 @@
 // which key. A key names the role of a face (top, bottom, extruded from, ...); the report labels the nodes it
 // makes for keyed cells with the key's word.
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,10 @@ class QORReportNamingStructure : public QORReportAppliElt {
   QORReportAppliElt* Copy() const override;
   /// The feature number: the scope's identifier, or the number given.
   virtual long GetID() const;
+  /// The identifier of the scope the structure names: its scope's, else the one given, else its number.
+  QORGnIdentifier GetGnIdentifier() const;
+  /// A result stored for a log node takes the node's two-word identifier.
+  void SetGnIdentifier(const QORGnIdentifier& identifier) { identifier_ = identifier; }
   virtual int GetLevel() const { return level_; }
   virtual QORBaseUnknown_var GetGeometry() const { return geometry_; }
   /// The keyed sub-elements, in the order they were given.
@@ -54,6 +59,7 @@ class QORReportNamingStructure : public QORReportAppliElt {
  private:
   QORBrpScope* scope_ = nullptr;
   long featureNumber_ = 0;
+  std::optional<QORGnIdentifier> identifier_;
   QORBaseUnknown_var geometry_;
   int level_ = 0;
   std::vector<std::pair<QORUnicodeString, QORBaseUnknown_var>> keyed_;

@@ -4,9 +4,11 @@
 //
 // An extension of the late type "GenericFeature".
 
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/QORIZviLog.h"
 
 class QORZvrInputsLog;
+class QORZvrOutputsLog;
 
 class QOREZvrGenericFeatureLog : public QORZviLogAdapter {
   QOR_CLASS(QOREZvrGenericFeatureLog);
@@ -28,6 +30,10 @@ class QOREZvrGenericFeatureLog : public QORZviLogAdapter {
   /// component; it stays in the container even when a later step fails.
   HRESULT CreateInputsRepository(QORZvrInputsLog& inputs);
   HRESULT _GetOrCreateOutputsComponent(QORIZviLog_var& log);
+  /// A new output map in the feature's container, bound to the outputs log and kept as the feature's map.
+  HRESULT CreateOutputsMap(QORZvrOutputsLog& outputs);
+  /// The feature's configuration, with one reference for the caller; stored first when it must be.
+  HRESULT GetSoftwareConfig(QORSoftwareConfiguration*& configuration);
   HRESULT GetOrCreateOperationAccessLog(QORIZviLog_var& log);
   HRESULT GetOrCreateOperationEngineLog(QORIZviLog_var& log);
 
@@ -37,4 +43,8 @@ class QOREZvrGenericFeatureLog : public QORZviLogAdapter {
   QORIZviLog_var operationEngine_;
   QORIZviLog_var construction_;
   QORIZviLog_var outputs_;
+  // The branches of the construction log and of the outputs read and store with these configurations
+  // without counting them, so the extension keeps them for as long as it keeps its branches.
+  QORSoftwareConfiguration_var constructionConfiguration_;
+  QORSoftwareConfiguration_var outputsConfiguration_;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORDocument.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORBrpGraph).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
@@ -11,7 +14,9 @@ namespace {
 constexpr std::uint32_t kMagic = 0x47425251;  // "QRBG"
 constexpr std::uint16_t kByteOrder = 0x0102;
 /// Version 2 says for each scope whether it is saved automatically; version 1 saved only those that are.
-constexpr std::uint16_t kVersion = 2;
+/// Version 3 gives the second word of each scope's identifier and ends with the construction logs.
+constexpr std::uint16_t kVersion = 3;
+constexpr std::uint16_t kLogsVersion = 3;
 constexpr std::uint16_t kFirstVersion = 1;
 }  // namespace
 
@@ -38,6 +43,7 @@ void QORBrpGraph::Clear() {
   nodes_.clear();
   scopes_.clear();
   byIdentifier_.clear();
+  logs_.reset();
   scopeByKey_.clear();
   nodeByKey_.clear();
   byNamingKey_.clear();
@@ -52,13 +58,13 @@ QORBrpScope* QORBrpGraph::CreateScope(QORGnIdentifier identifier, int option) {
   QORHandle<QORBrpScope> scope(new QORBrpScope(this, identifier, ++lastScopeKey_));
   QORBrpScope* made = scope.Get();
   scopes_.push_back(std::move(scope));
-  byIdentifier_[identifier.GetULong32()].push_back(made);
+  byIdentifier_[ScopeIndexKey(identifier)].push_back(made);
   scopeByKey_[made->GetKey()] = made;
   return made;
 }
 
 QORBrpScope* QORBrpGraph::FindScope(QORGnIdentifier identifier) const {
-  const auto at = byIdentifier_.find(identifier.GetULong32());
+  const auto at = byIdentifier_.find(ScopeIndexKey(identifier));
   if (at == byIdentifier_.end()) return nullptr;
   for (auto scope = at->second.rbegin(); scope != at->second.rend(); ++scope)
     if ((*scope)->IsLive()) return *scope;
@@ -66,7 +72,7 @@ QORBrpScope* QORBrpGraph::FindScope(QORGnIdentifier identifier) const {
 }
 
 QORBrpScope* QORBrpGraph::FindPassiveOrActiveScope(QORGnIdentifier identifier) const {
-  const auto at = byIdentifier_.find(identifier.GetULong32());
+  const auto at = byIdentifier_.find(ScopeIndexKey(identifier));
   if (at == byIdentifier_.end()) return nullptr;
   for (auto scope = at->second.rbegin(); scope != at->second.rend(); ++scope)
     if (!(*scope)->IsDeleted()) return *scope;
@@ -74,7 +80,7 @@ QORBrpScope* QORBrpGraph::FindPassiveOrActiveScope(QORGnIdentifier identifier) c
 }
 
 int QORBrpGraph::FindActivesScopes(QORGnIdentifier identifier, QORListPtrQORBrpScope& scopes) const {
-  const auto at = byIdentifier_.find(identifier.GetULong32());
+  const auto at = byIdentifier_.find(ScopeIndexKey(identifier));
   int found = 0;
   if (at != byIdentifier_.end())
     for (QORBrpScope* scope : at->second)
@@ -83,12 +89,43 @@ int QORBrpGraph::FindActivesScopes(QORGnIdentifier identifier, QORListPtrQORBrpS
 }
 
 int QORBrpGraph::FindAllPassiveOrActiveScopes(QORGnIdentifier identifier, QORListPtrQORBrpScope& scopes) const {
-  const auto at = byIdentifier_.find(identifier.GetULong32());
+  const auto at = byIdentifier_.find(ScopeIndexKey(identifier));
   int found = 0;
   if (at != byIdentifier_.end())
     for (QORBrpScope* scope : at->second)
       if (!scope->IsDeleted()) scopes.Append(scope), ++found;
   return found;
+}
+
+std::uint64_t QORBrpGraph::ScopeIndexKey(const QORGnIdentifier& identifier) {
+  std::uint32_t first = 0, second = 0;
+  if (FAILED(identifier.GetULong32X2(first, second))) return identifier.GetULong32();
+  return (std::uint64_t{1} << 63) | (static_cast<std::uint64_t>(second) << 32) | first;
+}
+
+QORBrpScope* QORBrpGraph::FindScope(const QORIGnAssociatedObject_var& object) const {
+  QORGnIdentifier identifier;
+  if (!object || FAILED(object->GetGNIdentifier(identifier))) return nullptr;
+  return FindScope(identifier);
+}
+
+QORIGnAssociatedObject_var QORBrpGraph::FindAssociatedObject(const QORGnIdentifier& identifier) const {
+  if (identifier.GetFormat() == 3) {
+    QORBrpLog* log = logs_ ? logs_->FindLog(identifier) : nullptr;
+    return log ? QORIGnAssociatedObject_var(log) : QORIGnAssociatedObject_var();
+  }
+  auto* brep = dynamic_cast<QORContainer*>(GetNamingContext().Get());
+  QORDocument* document = brep ? brep->Document() : nullptr;
+  const QORContainer_var features = document ? document->Container("QORPrtCont") : QORContainer_var();
+  const std::uint32_t number = identifier.GetULong32();
+  if (!features || number == 0 || number > 0x7FFFFFFFu) return {};
+  return As<QORIGnAssociatedObject>(QORSpecFindByNumber(features.Get(), static_cast<std::int32_t>(number)));
+}
+
+HRESULT QORBrpGraph::GetOrCreateLogManager(QORBrpLogManager*& manager) {
+  if (!logs_) logs_ = std::make_unique<QORBrpLogManager>(this);
+  manager = logs_.get();
+  return S_OK;
 }
 
 QORBrpScope* QORBrpGraph::FindScopeAssociatedTo(const QORBaseUnknown* object) const {
@@ -387,6 +424,9 @@ void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec, c
   for (const QORBrpScope* scope : saved) {
     stream.WriteULong(scope->GetKey());
     stream.WriteULong(scope->GetIdentifier().GetULong32());
+    std::uint32_t first = 0, second = 0;
+    scope->GetIdentifier().GetULong32X2(first, second);
+    stream.WriteULong(second);
     stream.WriteULong(scope->GetStatus());
     stream.WriteUChar(scope->IsDeleted() ? 1 : 0);
     stream.WriteUChar(scope->IsToBeSaved() ? 1 : 0);
@@ -459,6 +499,25 @@ void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec, c
     stream.WriteBytes(value);
   }
   stream.EndBlock();
+
+  stream.BeginBlock();
+  const std::vector<const QORBrpLog*> logs = logs_ ? logs_->AllLogs() : std::vector<const QORBrpLog*>();
+  stream.WriteULong(logs_ ? logs_->LastNumber() : 0);
+  stream.WriteULong(static_cast<std::uint32_t>(logs.size()));
+  for (const QORBrpLog* log : logs) {
+    QORBrpLog* parent = nullptr;
+    QORString key;
+    unsigned int index = 0;
+    log->GetParentLog(parent);
+    log->GetLogKey(key);
+    log->GetIndice(index);
+    stream.WriteULong(log->GetNumber());
+    stream.WriteULong(parent ? parent->GetNumber() : 0);
+    stream.WriteULong(log->GetFeatureNumber());
+    stream.WriteString(key.Str());
+    stream.WriteULong(index);
+  }
+  stream.EndBlock();
 }
 
 HRESULT QORBrpGraph::Load(QORBrpStream& stream, const QORBrpTopologyCodec* codec) {
@@ -466,6 +525,34 @@ HRESULT QORBrpGraph::Load(QORBrpStream& stream, const QORBrpTopologyCodec* codec
   const HRESULT status = LoadBody(stream, codec);
   if (FAILED(status)) Clear();
   return status;
+}
+
+HRESULT QORBrpGraph::LoadLogs(QORBrpStream& stream, std::size_t total) {
+  std::uint32_t lastNumber = 0, count = 0;
+  if (FAILED(stream.OpenBlock()) || FAILED(stream.ReadULong(lastNumber)) || FAILED(ReadCount(stream, count, total, 20)))
+    return E_FAIL;
+  QORBrpLogManager* manager = nullptr;
+  if (count > 0) GetOrCreateLogManager(manager);
+  for (std::uint32_t index = 0; index < count; ++index) {
+    std::uint32_t number = 0, parentNumber = 0, feature = 0, position = 0;
+    std::string key;
+    if (FAILED(stream.ReadULong(number)) || FAILED(stream.ReadULong(parentNumber)) ||
+        FAILED(stream.ReadULong(feature)) || FAILED(stream.ReadString(key)) || FAILED(stream.ReadULong(position)))
+      return E_FAIL;
+    if (number == 0 || number > lastNumber || feature == 0) return E_FAIL;
+    QORBrpLog* parent = nullptr;
+    if (parentNumber != 0) {
+      parent = manager->FindLog(QORGnIdentifier(feature, parentNumber));
+      QORBrpLog* existing = nullptr;
+      if (!parent || FAILED(parent->GetChildLog(QORString(key), position, existing)) || existing) return E_FAIL;
+    } else {
+      QORBrpLog* existing = nullptr;
+      if (FAILED(manager->GetLogPart(feature, existing)) || existing) return E_FAIL;
+    }
+    if (!manager->NewLog(parent, feature, QORString(key), position, number)) return E_FAIL;
+  }
+  if (manager) manager->lastNumber_ = lastNumber;
+  return stream.CloseBlock();
 }
 
 HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* codec) {
@@ -494,18 +581,21 @@ HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* c
   for (std::uint32_t index = 0; index < count; ++index) {
     std::uint32_t key = 0, identifier = 0, scopeStatus = 0;
     std::uint8_t deleted = 0, autoSave = 1;
+    std::uint32_t second = 0;
     if (FAILED(stream.ReadULong(key)) || FAILED(stream.ReadULong(identifier)) ||
-        FAILED(stream.ReadULong(scopeStatus)) || FAILED(stream.ReadUChar(deleted)))
+        (version >= kLogsVersion && FAILED(stream.ReadULong(second))) || FAILED(stream.ReadULong(scopeStatus)) ||
+        FAILED(stream.ReadUChar(deleted)))
       return E_FAIL;
     if (version > kFirstVersion && FAILED(stream.ReadUChar(autoSave))) return E_FAIL;
     if (key == 0 || key > lastScopeKey || scopeByKey_.count(key)) return E_FAIL;
-    QORHandle<QORBrpScope> scope(new QORBrpScope(this, QORGnIdentifier(identifier), key));
+    const QORGnIdentifier named = second ? QORGnIdentifier(identifier, second) : QORGnIdentifier(identifier);
+    QORHandle<QORBrpScope> scope(new QORBrpScope(this, named, key));
     QORBrpScope* made = scope.Get();
     scopes_.push_back(std::move(scope));
     made->SetStatus(scopeStatus);
     made->MarkDeleted(deleted != 0);
     if (autoSave == 0) made->NoAutoSave();
-    byIdentifier_[identifier].push_back(made);
+    byIdentifier_[ScopeIndexKey(named)].push_back(made);
     scopeByKey_[key] = made;
     order_.push_back(made);
     if (FAILED(ReadObjects(stream, codec, made->associated_))) return E_FAIL;
@@ -599,6 +689,7 @@ HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* c
     data_[key] = value;
   }
   if (FAILED(stream.CloseBlock())) return E_FAIL;
+  if (version >= kLogsVersion && FAILED(LoadLogs(stream, total))) return E_FAIL;
   for (QORBrpScope* scope : order_)
     if (scope->IsDeleted())
       for (QORBrpObject* node : scope->nodes_) node->MarkSpentIfOutlived();

@@ -9,6 +9,10 @@
 
 QOR_REGISTER(QORBrpScope).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
 
+QORIGnAssociatedObject_var QORBrpScope::GetSpecObject() const {
+  return GetGraph() ? GetGraph()->FindAssociatedObject(identifier_) : QORIGnAssociatedObject_var();
+}
+
 namespace {
 struct RZLBuffer {
   int depth = 0;

@@ -3,9 +3,37 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Naming/QORIGnAssociatedObject.h"
 
-void QORGNStoreReportOperator::SetConfiguration(QORSoftwareConfiguration* configuration) {
+HRESULT QORGNStoreReportOperator::SetGraph(QORBrpGraph* graph) {
+  graph_ = graph;
+  return graph ? S_OK : E_INVALIDARG;
+}
+
+HRESULT QORGNStoreReportOperator::SetLog(const QORBaseUnknown_var& log) {
+  log_ = log;
+  owner_ = log;
+  return log ? S_OK : E_INVALIDARG;
+}
+
+HRESULT QORGNStoreReportOperator::SetBody(const QORBaseUnknown_var& body) {
+  body_ = body;
+  return body ? S_OK : E_INVALIDARG;
+}
+
+HRESULT QORGNStoreReportOperator::SetConfiguration(QORSoftwareConfiguration* configuration) {
   configuration_ = QORBaseUnknown_var(configuration);
+  return configuration ? S_OK : E_INVALIDARG;
+}
+
+HRESULT QORGNStoreReportOperator::SetJournal(QORRZLJournalList* journal) {
+  journal_ = journal;
+  return journal ? S_OK : E_INVALIDARG;
+}
+
+HRESULT QORGNStoreReportOperator::AddOperand(QORGNOperand*& operand) {
+  operand = &operands_.emplace_back();
+  return S_OK;
 }
 
 HRESULT QORGNStoreReportOperator::GetGraph(QORBrpGraph*& graph) const {
@@ -31,8 +59,11 @@ HRESULT QORGNStoreReportOperator::GetGnAssociatedObject(QORBaseUnknown_var& obje
 HRESULT QORGNStoreReportOperator::Run() {
   result_ = nullptr;
   QORSoftwareConfiguration* configuration = nullptr;
-  auto owner = As<QORISpecObject>(owner_);
-  if (!graph_ || !journal_ || !body_ || !owner || FAILED(GetConfiguration(configuration))) return E_FAIL;
+  const auto owner = As<QORIGnAssociatedObject>(owner_);
+  QORGnIdentifier identifier;
+  if (!graph_ || !journal_ || !body_ || !owner || FAILED(owner->GetGNIdentifier(identifier)) ||
+      FAILED(GetConfiguration(configuration)))
+    return E_FAIL;
   std::vector<std::unique_ptr<QORReportNamingStructure>> structures;
   std::vector<QORReportAppliElt*> operands;
   std::vector<int> keyIndices;
@@ -47,7 +78,8 @@ HRESULT QORGNStoreReportOperator::Run() {
   QORProcReport report(configuration, graph_, operands.data(), static_cast<int>(operands.size()), keyIndices.data(),
                        static_cast<int>(keyIndices.size()));
   journal_->Duplicate(report.GetRZLJournal(), 0);
-  QORReportNamingStructure result(owner->GetUniqueIdentifier(), body_, 0);
+  QORReportNamingStructure result(identifier.GetULong32(), body_, 0);
+  result.SetGnIdentifier(identifier);
   report.Store(&result);
   result_ = report.GetStoredScope();
   return S_OK;

@@ -262,7 +262,7 @@ QORBrpScope* QORProcReport::DoStore(QORReportNamingStructure* result, QORReportA
   store.ReadJournal();
 
   // A feature has one result: the scopes of its earlier results go (they stay readable, marked deleted).
-  const QORGnIdentifier number(static_cast<std::uint32_t>(result->GetID()));
+  const QORGnIdentifier number = result->GetGnIdentifier();
   QORListPtrQORBrpScope earlier;
   graph_->FindActivesScopes(number, earlier);
   for (QORBrpScope* old : earlier)

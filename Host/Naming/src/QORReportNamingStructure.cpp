@@ -16,6 +16,12 @@ long QORReportNamingStructure::GetID() const {
   return scope_ ? static_cast<long>(scope_->GetIdentifier().GetULong32()) : featureNumber_;
 }
 
+QORGnIdentifier QORReportNamingStructure::GetGnIdentifier() const {
+  if (scope_) return scope_->GetIdentifier();
+  if (identifier_) return *identifier_;
+  return QORGnIdentifier(static_cast<std::uint32_t>(GetID()));
+}
+
 QORListValQORBaseUnknown_var QORReportNamingStructure::GetSubElts() const {
   QORListValQORBaseUnknown_var objects;
   for (const auto& [key, object] : keyed_) objects.Append(object);

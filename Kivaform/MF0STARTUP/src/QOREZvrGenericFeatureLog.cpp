@@ -3,15 +3,20 @@
 #include <array>
 
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Modeler/QORIZviGenericFeatureAccess.h"
 #include "Host/Modeler/QORIZviGeometricalElement3DWithASet.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORObject.h"
+#include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/MF0STARTUP/QORZvrConstructionLog.h"
 #include "Kivaform/MF0STARTUP/QORZvrGeoFactoryAccessLog.h"
 #include "Kivaform/MF0STARTUP/QORZvrInputsLog.h"
 #include "Kivaform/MF0STARTUP/QORZvrLogTransaction.h"
 #include "Kivaform/MF0STARTUP/QORZvrOperationAccessLog.h"
 #include "Kivaform/MF0STARTUP/QORZvrOperationEngineLog.h"
+#include "Kivaform/MF0STARTUP/QORZvrOutputsLog.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
 QOR_REGISTER(QOREZvrGenericFeatureLog)
     .Kind(2)
@@ -127,5 +132,82 @@ HRESULT QOREZvrGenericFeatureLog::GetOrCreateGeoFactoryAccessLog(QORIZviLog_var&
     geoFactoryAccess_ = QORIZviLog_var(QORMake<QORZvrGeoFactoryAccessLog>(this, this, factory));
   }
   log = geoFactoryAccess_;
+  return S_OK;
+}
+
+HRESULT QOREZvrGenericFeatureLog::GetOrCreateConstructionLog(QORIZviLog_var& log) {
+  constexpr QORTrail trail{"QOREZvrGenericFeatureLog::GetOrCreateConstructionLog"};
+  if (!construction_) {
+    QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(Identity()));
+    if (!graph) return trail.Fail(1000);
+    const std::uint32_t number = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(Identity()));
+    QORBrpLogManager* manager = nullptr;
+    if (FAILED(graph->GetOrCreateLogManager(manager)) || !manager) return trail.Fail(2000);
+    QORBrpLog* part = nullptr;
+    if (FAILED(manager->GetLogPart(number, part))) return trail.Fail(3000);
+    if (!part && (FAILED(manager->CreateLogPart(number, part)) || !part)) return trail.Fail(4000);
+    QORSoftwareConfiguration* configuration = nullptr;
+    if (FAILED(GetSoftwareConfig(configuration)) || !configuration) return trail.Fail(5000);
+    auto held = QORSoftwareConfiguration_var::Adopt(configuration);
+    const auto root = As<QORIZvrConstructionLog>(QORBaseUnknown_var(part));
+    if (!root) return trail.Fail(6000);
+    if (FAILED(root->SetConstructionLogRoot(GFLog::_Construction, QORIZviLog_var(this)))) return trail.Fail(7000);
+    if (FAILED(root->SetConstructionLogData(configuration, graph))) return trail.Fail(8000);
+    construction_ = As<QORIZviLog>(root);
+    constructionConfiguration_ = std::move(held);
+  }
+  log = construction_;
+  return S_OK;
+}
+
+HRESULT QOREZvrGenericFeatureLog::_GetOrCreateOutputsComponent(QORIZviLog_var& log) {
+  constexpr QORTrail trail{"QOREZvrGenericFeatureLog::_GetOrCreateOutputsComponent"};
+  if (!outputs_) {
+    QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(Identity()));
+    if (!graph) return trail.Fail(50);
+    const auto generic = As<QORIZviGenericFeatureAccess>(Identity());
+    if (!generic) return trail.Fail(150);
+    QORSoftwareConfiguration* configuration = nullptr;
+    if (FAILED(GetSoftwareConfig(configuration)) || !configuration) return trail.Fail(75);
+    auto held = QORSoftwareConfiguration_var::Adopt(configuration);
+    const auto outputs = QORMake<QORZvrOutputsLog>(this, this, graph, configuration);
+    if (!outputs) return trail.Fail(200);
+    QORISpecObject_var map;
+    if (FAILED(generic->GetOutputMap(map))) return trail.Fail(300);
+    if (!map) {
+      if (HRESULT failed = CreateOutputsMap(*outputs); FAILED(failed)) return failed;
+    } else if (FAILED(outputs->SetOutputsMap(map))) {
+      return trail.Fail(8000);
+    }
+    outputs_ = QORIZviLog_var(outputs);
+    outputsConfiguration_ = std::move(held);
+  }
+  log = outputs_;
+  return S_OK;
+}
+
+HRESULT QOREZvrGenericFeatureLog::CreateOutputsMap(QORZvrOutputsLog& outputs) {
+  constexpr QORTrail trail{"QOREZvrGenericFeatureLog::_GetOrCreateOutputsComponent"};
+  const auto feature = As<QORISpecObject>(Identity());
+  if (!feature) return trail.Fail(400);
+  const auto container = feature->GetFeatContainer();
+  if (!container) return trail.Fail(500);
+  if (FAILED(outputs.CreateOutputsMap(container))) return trail.Fail(5000);
+  QORISpecObject_var map;
+  if (FAILED(outputs.GetOutputsMap(map)) || !map) return trail.Fail(6000);
+  if (FAILED(As<QORIZviGenericFeatureAccess>(Identity())->SetOutputMap(map))) return trail.Fail(7000);
+  return S_OK;
+}
+
+HRESULT QOREZvrGenericFeatureLog::GetSoftwareConfig(QORSoftwareConfiguration*& configuration) {
+  constexpr QORTrail trail{"QOREZvrGenericFeatureLog::GetSoftwareConfig"};
+  const auto feature = As<QORISpecObject>(Identity());
+  int toStore = 0;
+  if (FAILED(QORMfAlgoConfigServices::GetConfiguration(feature, configuration, toStore))) return trail.Fail(100);
+  if (toStore && FAILED(QORMfAlgoConfigServices::StoreConfiguration(feature, configuration))) {
+    QORSoftwareConfiguration_var::Adopt(configuration);  // the caller gets nothing to give back
+    configuration = nullptr;
+    return trail.Fail(200);
+  }
   return S_OK;
 }
