@@ -1,13 +1,18 @@
-// The update of a mechanical feature: the host's update and the modeler's work around it, and what an
-// update cycle becomes.
+// The update of a mechanical feature: the host's update, timed in the monitored measure, and the modeler's
+// work around it, and what an update cycle becomes.
+
+#include <memory>
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecCycleError.h"
+#include "Host/Kernel/QORRZLItfName.h"
 #include "Host/Knowledge/QORIKnqRelation.h"
 #include "Host/Modeler/QORIMfPublicFeature.h"
 #include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Runtime/QORFunctionAddress.h"
 #include "Host/Runtime/QORMsgCatalog.h"
+#include "Host/Runtime/QORWMVMeasure.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0STARTUP/QORMfMechanicalFeature.h"
@@ -34,6 +39,60 @@ constexpr int kOtherErrorLine = 715;
 
 /// The activity byte of an active feature.
 constexpr unsigned char kActive = 1;
+
+/// The kernel's entry that names a feature, looked up once a process; null when its library is not loaded.
+QORRZLItfNameAutoFeatureFunction KernelNameFunction() {
+  static const auto function = reinterpret_cast<QORRZLItfNameAutoFeatureFunction>(
+      QORGetFunctionAddress(QORRZLSpecsQueryLibrary, QORRZLNameAutoFeatureEntry));
+  return function;
+}
+
+/// The kernel's name of the feature, or null when it gives none; a host error on the way is dropped.
+std::unique_ptr<QORRZLItfName> KernelName(const QORISpecObject_var& feature) {
+  const QORRZLItfNameAutoFeatureFunction function = KernelNameFunction();
+  if (!function) return nullptr;
+  QORRZLItfName* name = nullptr;
+  try {
+    const int made = function(feature.Get(), name);
+    std::unique_ptr<QORRZLItfName> owned(name);
+    return made ? std::move(owned) : nullptr;
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    return nullptr;
+  }
+}
+
+/// The measure of one feature's update in the monitored measure: named after the feature when the facility
+/// wants names, started when made and stopped when asked. A monitored measure that is paused at the start or
+/// at the stop leaves that end out.
+class FeatureUpdateMeasure {
+ public:
+  explicit FeatureUpdateMeasure(const QORISpecObject_var& feature) {
+    record_.domain = QORWMVMeasureDomain_Feat;
+    record_.name = ".";
+    if (QORWMVMeasure::PrefetchCSI(record_) == 1) {
+      name_ = KernelName(feature);
+      record_.name = name_ ? name_->ConvertToChar() : nullptr;
+    }
+    if (_QORWMVMeasure_Computed == 0) QORWMVMeasure::MakeSureInitDone();
+    Gather(1);
+  }
+  FeatureUpdateMeasure(const FeatureUpdateMeasure&) = delete;
+  FeatureUpdateMeasure& operator=(const FeatureUpdateMeasure&) = delete;
+
+  void Stop() { Gather(-1); }
+
+ private:
+  void Gather(int state) {
+    QORWMVMeasure* monitored = QORWMVMeasure::_Monitored;
+    if (!monitored || (monitored->flags & QORWMVMeasure::Paused)) return;
+    record_.state = state;
+    QORWMVMeasure::Gathering(monitored, record_);
+  }
+
+  QORWMVMeasureRecord record_;
+  std::unique_ptr<QORRZLItfName> name_;
+};
 
 QORUnicodeString CycleMessage() {
   return QORMsgCatalog::BuildMessage("KivoError", "MfErrUpdateCycle", nullptr, 0, QORUnicodeString());
@@ -130,13 +189,22 @@ int QORMfMechanicalFeature::UpdateAndNotify(const QORBaseUnknown_var& context, Q
 }
 
 int QORMfMechanicalFeature::MeasuredUpdate(const QORBaseUnknown_var& context) {
-  QORISpecObject_var master;
-  int result = UpdateAndNotify(context, master);
-  CleanAttributeFeatures(master, Self());
-  InitializeColourAbsorption(Self());
-  // A reroute during the build asks for one more update, once.
-  if (QORMfRerouteUtils::GetUpdateRequest()) result = QORSpecObjectExt::Update(context);
-  QORMfRerouteUtils::SetUpdateRequest(0);
+  FeatureUpdateMeasure measure(Self());
+  int result = 0;
+  try {
+    QORISpecObject_var master;
+    result = UpdateAndNotify(context, master);
+    CleanAttributeFeatures(master, Self());
+    InitializeColourAbsorption(Self());
+    // A reroute during the build asks for one more update, once.
+    if (QORMfRerouteUtils::GetUpdateRequest()) result = QORSpecObjectExt::Update(context);
+    QORMfRerouteUtils::SetUpdateRequest(0);
+  } catch (const QORThrown&) {
+    // A host error ends the measure of the update it broke; anything else leaves it open.
+    measure.Stop();
+    throw;
+  }
+  measure.Stop();
   return result;
 }
 
