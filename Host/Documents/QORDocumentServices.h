@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORIDocId.h"
 
 class QORDocumentServices {
  public:
@@ -27,6 +28,10 @@ class QORDocumentServices {
   static HRESULT IsCatalogType(const char* type);
   /// Opens a file; throws a QORDocumentError when it cannot.
   static QORDocument_var Open(const QORUnicodeString& path);
+  /// The document of the identifier: the open one, else the one its file holds when that file holds a
+  /// document of that identifier. E_FAIL, nothing left open, when neither; `mode` is kept for callers that
+  /// ask for a document opened apart, which this host does not make.
+  static HRESULT Open(QORIDocId* identifier, QORDocument_var& document, int mode);
   /// Opens a file and answers a status: E_FAIL, nothing left open, when the file cannot be opened or holds a
   /// document that is no kind of `type` (any type for null). With `reuse` 1 a document already open from
   /// that file is given instead of a second one.

@@ -19,12 +19,20 @@ class QORProxyTarget {
  public:
   /// Points at the object; null points at nothing.
   void Bind(QORBaseUnknown* object);
+  /// Points at the object that a record names, which need not live: a document, its file, a container and
+  /// a persistent identifier there.
+  void Name(std::string docId, QORUnicodeString path, std::string container, std::vector<std::uint8_t> identifier);
   /// True when the target is this object, or the object that its record names.
   bool Designates(QORBaseUnknown* object) const;
   /// True when the target was bound to something, live or not.
   bool IsSet() const { return !live_.IsEmpty() || !identifier_.empty(); }
   /// The document the target lives in, as recorded.
   const std::string& GetDocId() const { return docId_; }
+  /// The file of the target's document, as recorded; empty when it had none.
+  const QORUnicodeString& GetStorageName() const { return path_; }
+  /// Names the object of the same container and persistent identifier in another document instead; the
+  /// live object is dropped, so that the target is found in that document only.
+  void MoveToDocument(const std::string& docId, const QORUnicodeString& path);
 
   /// S_OK when the target's document is open and the target is found in it.
   HRESULT IsLoaded() const;

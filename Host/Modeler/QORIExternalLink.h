@@ -36,6 +36,8 @@ class QORLinkTypeServices {
  public:
   /// A part designed in the context of a product, linked to that context's document.
   static QORString GetContextual() { return QORString("Contextual"); }
+  /// A design link: an element of one document copied, with its link, into another.
+  static QORString GetDesign() { return QORString("Design"); }
 };
 
 class QORIExternalLinkType : public virtual QORBaseUnknown {

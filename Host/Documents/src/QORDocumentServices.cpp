@@ -370,6 +370,25 @@ void QORDocumentServices::EndOpenBracket() {
 
 int QORDocumentServices::IsInOpenBracket() { return OpenBracket().depth > 0 ? 1 : 0; }
 
+HRESULT QORDocumentServices::Open(QORIDocId* identifier, QORDocument_var& document, int) {
+  document = {};
+  if (!identifier) return E_FAIL;
+  const std::string docId = identifier->GetIdentifier();
+  if ((document = FindDocument(docId))) return S_OK;
+  const QORUnicodeString path = identifier->GetStorageName();
+  if (path.IsEmpty()) return E_FAIL;
+  const bool wasOpen = static_cast<bool>(FindDocumentByPath(path));
+  QORDocument_var opened;
+  if (FAILED(OpenDocument(path, nullptr, 1, opened))) return E_FAIL;
+  if (opened->GetDocId() != docId) {
+    // Another document was saved over the file since: it is not the one asked for.
+    if (!wasOpen) Close(opened);
+    return E_FAIL;
+  }
+  document = opened;
+  return S_OK;
+}
+
 HRESULT QORDocumentServices::OpenDocument(const QORUnicodeString& path, const char* type, int reuse,
                                           QORDocument_var& document) {
   document = {};

@@ -29,6 +29,21 @@ void QORProxyTarget::Bind(QORBaseUnknown* target) {
   identifier_.assign(identifier.begin(), identifier.end());
 }
 
+void QORProxyTarget::Name(std::string docId, QORUnicodeString path, std::string container,
+                          std::vector<std::uint8_t> identifier) {
+  live_.Clear();
+  docId_ = std::move(docId);
+  path_ = std::move(path);
+  container_ = std::move(container);
+  identifier_ = std::move(identifier);
+}
+
+void QORProxyTarget::MoveToDocument(const std::string& docId, const QORUnicodeString& path) {
+  live_.Clear();
+  docId_ = docId;
+  path_ = path;
+}
+
 QORBaseUnknown_var QORProxyTarget::Locate() const {
   if (const QORBaseUnknown_var live = live_.Get()) {
     const auto linkable = As<QORILinkableObject>(live);
@@ -45,7 +60,10 @@ QORBaseUnknown_var QORProxyTarget::Locate() const {
         std::vector<unsigned char>(identifier_.begin(), identifier_.end()), context);
     live_ = QORBaseUnknown_WR(found.Get());
     return found;
-  } catch (const QORBindError&) {
+  } catch (const QORThrown& thrown) {
+    // Errors leave as QORThrown: a bind error is tested for by its class.
+    if (!thrown->IsAKindOf("QORBindError")) thrown.Rethrow();
+    thrown.Flush();
     return {};
   }
 }

@@ -1,0 +1,203 @@
+#include "Host/Product/QORXDLLinks.h"
+
+#include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Documents/QORStreamReader.h"
+#include "Host/Documents/QORStreamWriter.h"
+#include "Host/Features/LifeCycleObject.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORProxyTarget.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Product/QORPrdContexts.h"
+#include "Host/Product/QORPrdPublications.h"
+
+namespace {
+
+constexpr const char* kLinkType = "QORXDLLink";
+constexpr const char* kTarget = "XDLTarget";
+constexpr const char* kKind = "XDLKind";
+constexpr const char* kRole = "XDLRole";
+constexpr const char* kName = "XDLName";
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(XDLLinks, {kLinkType,
+                                "",
+                                "",
+                                "",
+                                {{kTarget, QORAttr::Octets, 0, QORAttr::Neutral},
+                                 {kKind, QORAttr::String, 0, QORAttr::Neutral},
+                                 {kRole, QORAttr::String, 0, QORAttr::Neutral},
+                                 {kName, QORAttr::String, 0, QORAttr::Neutral}}});
+
+QOR_REGISTER(QORXDLInputExt).Kind(2).Extends(kLinkType).Answers<QORIXDLInput>();
+QOR_REGISTER(QORXDLLinkFactoryExt).Kind(2).Extends("QORFeatCont").Answers<QORIXDLLinkFactory>();
+
+namespace {
+
+QORISpecAttrKey_var Key(const QORISpecAttrAccess_var& access, const char* name) {
+  return access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
+}
+
+/// The target a link records; false for a link whose record cannot be read.
+bool RecordOf(const QORISpecObject_var& link, QORProxyTarget& target) {
+  const auto access = As<QORISpecAttrAccess>(link);
+  const QORISpecAttrKey_var key = Key(access, kTarget);
+  if (!key) return false;
+  const QOROctets record = access->GetOctets(key);
+  if (record.empty()) return false;
+  try {
+    QORStreamReader in(record);
+    target.Read(in);
+    return in.AtEnd();
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    return false;
+  }
+}
+
+void Record(const QORISpecObject_var& link, const QORProxyTarget& target) {
+  const auto access = As<QORISpecAttrAccess>(link);
+  QORStreamWriter out;
+  target.Write(out);
+  access->SetOctets(Key(access, kTarget), out.Bytes());
+}
+
+QORDocument_var DocumentOf(QORBaseUnknown* object) {
+  const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
+  return linkable ? linkable->GetDocument() : QORDocument_var();
+}
+
+/// The target of a new link: an object of another document that can be found again.
+bool CanTarget(QORBaseUnknown* element, const QORDocument_var& own) {
+  const auto linkable = element ? As<QORILinkableObject>(element) : QORILinkableObject_var();
+  const QORDocument_var document = linkable ? linkable->GetDocument() : QORDocument_var();
+  return document && document != own && !linkable->GetPersistentIdentifier().empty();
+}
+
+/// The name under which the product of the element's document publishes it; empty when it does not.
+QORUnicodeString PublishedName(QORBaseUnknown* element) {
+  const QORDocument_var document = DocumentOf(element);
+  const QORIProduct_var product = document ? PrdGiveDocRootProduct(document.Get()) : QORIProduct_var();
+  const auto publications = product ? As<QORIPrdPublications>(product) : QORIPrdPublications_var();
+  if (!publications) return {};
+  QORListValQORUnicodeString names;
+  QORListValQORBaseUnknown_var objects;
+  publications->ListPublications(names, objects);
+  for (int index = 1; index <= objects.Size(); ++index)
+    if (objects[index] && objects[index]->Identity() == element->Identity()) return names[index];
+  return {};
+}
+
+void Aim(const QORISpecObject_var& link, QORBaseUnknown* element) {
+  QORProxyTarget target;
+  target.Bind(element);
+  Record(link, target);
+  const auto access = As<QORISpecAttrAccess>(link);
+  access->SetString(Key(access, kName), PublishedName(element));
+}
+
+}  // namespace
+
+QORIXDLLinkFactory_var QORXDLLinkServices::GetLinkContainer(QORILinkableObject* inDocument, int) {
+  const QORDocument_var document = inDocument ? inDocument->GetDocument() : QORDocument_var();
+  QORIContainer_var container;
+  if (!document || FAILED(document->GetSpecContainer(container))) return {};
+  return As<QORIXDLLinkFactory>(container);
+}
+
+// The link.
+
+QORISpecObject_var QORXDLInputExt::Link() const { return As<QORISpecObject>(QORBaseUnknown_var(Identity())); }
+
+HRESULT QORXDLInputExt::GetPointedElement(QORBaseUnknown_var& element, int load) {
+  element = {};
+  QORProxyTarget target;
+  if (!RecordOf(Link(), target)) return E_FAIL;
+  const bool wasOpen = static_cast<bool>(QORDocumentServices::FindDocument(target.GetDocId()));
+  if (FAILED(target.Find(QORBaseUnknown::IID(), element, load ? 1 : 0))) return E_FAIL;
+  // The target's document may have been saved since the link was made: the link keeps its file, to
+  // open it from there once it is closed.
+  const QORDocument_var document = DocumentOf(element.Get());
+  if (document && !document->StorageName().IsEmpty() && document->StorageName() != target.GetStorageName()) {
+    target.Bind(element.Get());
+    Record(Link(), target);
+  }
+  if (!wasOpen) TellPointing(&QORIXDLPointingObject::TargetLoaded);
+  return S_OK;
+}
+
+HRESULT QORXDLInputExt::GetLinkName(QORUnicodeString& name) {
+  const auto access = As<QORISpecAttrAccess>(Link());
+  const QORISpecAttrKey_var key = Key(access, kName);
+  const QORUnicodeString stored = key ? access->GetString(key) : QORUnicodeString();
+  if (stored.IsEmpty()) return E_FAIL;
+  name = stored;
+  return S_OK;
+}
+
+HRESULT QORXDLInputExt::Repoint(QORILinkableObject* inDocument) {
+  const QORDocument_var document = inDocument ? inDocument->GetDocument() : QORDocument_var();
+  QORProxyTarget target;
+  if (!document || !RecordOf(Link(), target)) return E_FAIL;
+  target.MoveToDocument(document->GetDocId(), document->StorageName());
+  QORBaseUnknown_var found;
+  if (FAILED(target.Find(QORBaseUnknown::IID(), found, 0))) return E_FAIL;
+  Aim(Link(), found.Get());
+  TellPointing(&QORIXDLPointingObject::LinkRevaluated);
+  return S_OK;
+}
+
+HRESULT QORXDLInputExt::SetPointedElement(QORBaseUnknown* element) {
+  const QORISpecObject_var link = Link();
+  if (!CanTarget(element, DocumentOf(link.Get()))) return E_INVALIDARG;
+  Aim(link, element);
+  TellPointing(&QORIXDLPointingObject::LinkRerouted);
+  return S_OK;
+}
+
+HRESULT QORXDLInputExt::GetLinkKind(QORString& kind, QORString& role) {
+  const auto access = As<QORISpecAttrAccess>(Link());
+  kind = access->GetString(Key(access, kKind)).ToString();
+  role = access->GetString(Key(access, kRole)).ToString();
+  return S_OK;
+}
+
+void QORXDLInputExt::TellPointing(HRESULT (QORIXDLPointingObject::*operation)()) {
+  const auto access = As<QORISpecAttrAccess>(Link());
+  for (const QORBaseUnknown_var& pointing :
+       access->ListPointingObjects(QORIXDLPointingObject::IID(), 0, QORISpecAttrKey_var()))
+    if (const auto told = As<QORIXDLPointingObject>(pointing)) (told.Get()->*operation)();
+}
+
+// The factory.
+
+HRESULT QORXDLLinkFactoryExt::CreateLink(const QORListValQORBaseUnknown_var& path, const char* kind, const char* role,
+                                         QORBaseUnknown_var& link) {
+  link = {};
+  const QORIContainer_var container = As<QORIContainer>(QORBaseUnknown_var(Identity()));
+  const auto own = As<QORILinkableObject>(QORBaseUnknown_var(Identity()));
+  if (path.Size() == 0 || !container || !own) return E_INVALIDARG;
+  QORBaseUnknown* element = path[path.Size()].Get();
+  if (!CanTarget(element, own->GetDocument())) return E_INVALIDARG;
+  const QORISpecObject_var startUp = FindStartUp("QORISpecObject", kLinkType, kLinkType, container);
+  const QORISpecObject_var made =
+      startUp ? startUp->Instanciate(QORUnicodeString(), container, 0) : QORISpecObject_var();
+  if (!made) return E_FAIL;
+  const auto access = As<QORISpecAttrAccess>(made);
+  access->SetString(Key(access, kKind), QORUnicodeString(kind ? kind : ""));
+  access->SetString(Key(access, kRole), QORUnicodeString(role ? role : ""));
+  Aim(made, element);
+  link = QORBaseUnknown_var(made.Get());
+  return S_OK;
+}
+
+HRESULT QORXDLLinkFactoryExt::RemoveLink(const QORBaseUnknown_var& link) {
+  const QORISpecObject_var feature = link ? As<QORISpecObject>(link) : QORISpecObject_var();
+  if (!feature || !feature->IsSubTypeOf(kLinkType) ||
+      QORBaseUnknown_var(feature->GetFeatContainer().Get()) != QORBaseUnknown_var(Identity()))
+    return E_INVALIDARG;
+  As<LifeCycleObject>(feature)->remove(0);
+  return S_OK;
+}
