@@ -15,6 +15,7 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/MF0STARTUP/TestOperations.h"
 #include "tests/Support/QORTestFiles.h"
 
 namespace {
@@ -23,14 +24,16 @@ namespace Keys = QORZviLogProtocolKeys;
 
 int runs = 0;
 
-/// Runs "twice": reads Count from the operation access and writes twice its value under Twice. Any other
-/// operation fails.
+/// Runs "twice": reads Count from the operation access and writes twice its value under Twice, and the
+/// operations other tests give it. Any other operation fails.
 class GenericFeatureBuildTestMachine : public QORIZviVirtualMachine {
   QOR_CLASS(GenericFeatureBuildTestMachine);
 
  public:
   HRESULT Run(const QORIZviLogTransaction_var& transaction, const QORZviOperationResource& resource) override {
     ++runs;
+    const auto other = TestOperations().find(resource.GetText().ToString().Str());
+    if (other != TestOperations().end()) return other->second(transaction);
     if (resource.GetText() != QORUnicodeString(L"twice")) return E_FAIL;
     std::unique_ptr<QORZviLogValue> count;
     int number = 0;
