@@ -1,5 +1,5 @@
 // The dumps of naming nodes: the detail line of a node, its creating scope, its relations, its history and
-// the scopes that share it, its compact line, and the node lists and naming types.
+// the scopes that share it, its colour records, its compact line, and the node lists and naming types.
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,15 @@
 #include <string>
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpVisuAttributeOnNode.h"
+#include "Host/Naming/QORBrpVisuAttributeOnNodeComputer.h"
+#include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/QORZvrDbgTools/DumpCapture.h"
@@ -96,6 +101,80 @@ TEST_F(PadNodes, TheCompactLineNamesTheKindAndTheBody) {
   EXPECT_EQ(text.rfind("[Face_", 0), 0u) << text;
   EXPECT_NE(text.find("(body_"), std::string::npos) << text;
   EXPECT_EQ(text.back(), '\n');
+}
+
+TEST_F(PadNodes, TheCompactLineOfAGenerationFromOneFatherCountsItsSons) {
+  QORBrpObject* side = nullptr;
+  int fathers = 0, sons = 0, covers = 0, covered = 0;
+  for (QORBrpObject* node : scope_->GetNodes(QORBrpScope::Cells))
+    if (QORReportGNAccess::GetNodeType(node, fathers, sons, covers, covered) == 1 && fathers == 1) {
+      side = node;
+      break;
+    }
+  ASSERT_NE(side, nullptr);
+  const std::string text = Written([&] { Dump::DumpNode(side, scope_, 100, 0); });
+  const std::string ending = "]  Info=" + std::to_string(sons) + "\n";
+  EXPECT_NE(text.find(" <-CREATION- ["), std::string::npos) << text;
+  ASSERT_GE(text.size(), ending.size());
+  EXPECT_EQ(text.substr(text.size() - ending.size()), ending) << text;
+}
+
+/// Turns the dump of node properties on before the part is made, which reads the debug gate.
+struct NodePropertiesDumped {
+  NodePropertiesDumped() { QORSetEnv("QORMfDebug", "126"); }
+};
+
+/// The pad of PadNodes in a part whose colours live on naming nodes, its top face's node given a colour of
+/// its own, and the dump of node properties on.
+class ColouredPadNode : private NodePropertiesDumped, public PadNodes {
+ protected:
+  void SetUp() override {
+    PadNodes::SetUp();
+    ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part_.PartFeature())->ActivateGPOnNodes(), S_OK);
+    QORListPtrQORBrpObject nodes;
+    scope_->FindNodesAssociatedToObject(pad_.FaceAt({50, 25, 20}).cell, nodes);
+    ASSERT_FALSE(nodes.IsEmpty());
+    top_ = nodes[1];
+    ASSERT_EQ(QORZvrColorOnNodeServices::SetTrueColorMode(1, QORBaseUnknown_var(pad_.Spec()), graph_), S_OK);
+  }
+  void GiveColour(std::uint16_t priority) {
+    std::unique_ptr<QORBrpVisuAttributeOnNodeComputer> computer;
+    ASSERT_EQ(QORBrpVisuAttributeOnNodeComputer::CreateQORBrpVisuAttributeOnNodeComputer(scope_, computer), S_OK);
+    QORBrpVisuAttributeOnNode_var colour(new QORBrpVisuAttributeOnNode);
+    colour->SetColorAndOpacityBufferizedValue(200, 30, 40, 128);
+    const QORBrpPriorityAndOwnerAttr by(kOwner, priority, QORBrpPriorityAndOwnerAttr::BufferedColor);
+    ASSERT_EQ(computer->PutVisuAttributeOnNode(top_, colour.Get(), by), S_OK);
+  }
+  static constexpr std::uint32_t kOwner = 77;
+  QORBrpObject* top_ = nullptr;
+};
+
+TEST_F(ColouredPadNode, AFaceNodeWithoutColourOfItsOwnShowsNoStoredRecords) {
+  const std::string text = Written([&] { Dump::DumpNode(top_, scope_, 1, 0); });
+  EXPECT_NE(text.find("\n o Color --------------------\n o stored: N/A\n o default displayed: "), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\n o Opacity ------------------\n o stored: N/A\n o default displayed: "), std::string::npos)
+      << text;
+}
+
+TEST_F(ColouredPadNode, AStoredColourNamesItsOwnerByTheClassOfItsPriority) {
+  const struct {
+    std::uint16_t priority;
+    std::string owner;
+  } cases[] = {{20, " o owner: tool #77"},
+               {40, " o owner: feature #77"},
+               {60, " o owner: import "},
+               {80, " o owner: brep feature #77"},
+               {50, " !!!!!! Color Owner is INVALID!!!!"}};
+  for (const auto& each : cases) {
+    GiveColour(each.priority);
+    const std::string text = Written([&] { Dump::DumpNode(top_, scope_, 1, 0); });
+    EXPECT_NE(text.find("\n o Color --------------------\n o stored: 200 30 40\n" + each.owner +
+                        "\n o overloaded displayed: 200 30 40\n o Opacity ------------------\n"),
+              std::string::npos)
+        << each.priority << "\n"
+        << text;
+  }
 }
 
 TEST_F(PadNodes, ANodeWithoutObjectsOutsideASketchIsAnError) {

@@ -2,6 +2,7 @@
 // that scope's feature, its parents and children, its location, its history back to the node that created
 // it, and the scopes that share it; and the node-list and naming-type texts.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORZvlColor.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
@@ -24,6 +26,8 @@
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnContextServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnContextGPSingleton.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -238,17 +242,93 @@ void WriteNodeAttribute(const NodeState& state) {
   Out() << comment << "       .attr TWB : " << value;
 }
 
-/// The colour and opacity records of the node. They come from the colour-on-context service, which is
-/// looked up by component name; without it every stored record is absent and the displayed values are the
-/// defaults, with no value.
-void WriteColours() {
+/// The graphic-property record of the node in its creating scope, from the colour-on-context component;
+/// null without component or record.
+std::unique_ptr<QORZvrColorOnContextGPSingleton> NodeColourRecord(QORBrpObject* node) {
+  const auto colours = QORCreateInstance<QORIZvrColorOnContextServices>("ZvrColorOnContextServices");
+  QORZvrColorOnContextGPSingleton* record = nullptr;
+  if (!colours || !node->GetScope() || FAILED(colours->GetGPOnContext(node->GetScope(), node, record))) {
+    delete record;
+    return nullptr;
+  }
+  return std::unique_ptr<QORZvrColorOnContextGPSingleton>(record);
+}
+
+/// Who set a stored property, by the legacy class of its priority.
+void WriteOwner(const QORBrpPriorityAndOwnerAttr& stored, const char* property) {
+  const std::uint32_t owner = stored.GetOwner();
+  switch (QORZvlColor::ManagePriorityLegacy(stored.GetPriority())) {
+    case 20:
+      Out() << " o owner: tool #" << owner;
+      break;
+    case 40:
+      Out() << " o owner: feature #" << owner;
+      break;
+    case 60:
+      Out() << " o owner: import ";
+      break;
+    case 80:
+      Out() << " o owner: brep feature #" << owner;
+      break;
+    default:
+      Out() << " !!!!!! " << property << " Owner is INVALID!!!!";
+      break;
+  }
+  Out() << endl;
+}
+
+/// What one property of the record stores, with its owner, and what it shows.
+struct ShownProperty {
+  QORBrpPriorityAndOwnerAttr* stored = nullptr;
+  QORVisPropertiesValues storedValues;
+  QORVisPropertiesValues shownValues;
+  unsigned char shownDefault = 1;
+};
+
+ShownProperty ReadProperty(QORZvrColorOnContextGPSingleton* record, QORVisPropertyType type) {
+  ShownProperty property;
+  if (!record) return property;
+  unsigned char storedFlag = 1;
+  record->GetStoredPAOAndValue(type, property.stored, property.storedValues, storedFlag);
+  record->GetValue(type, property.shownValues, property.shownDefault);
+  return property;
+}
+
+std::string ColourText(const QORVisPropertiesValues& values) {
+  unsigned int red = 0, green = 0, blue = 0;
+  if (values.GetColor(red, green, blue) != 0) return "";  // not valuated
+  return std::to_string(red) + " " + std::to_string(green) + " " + std::to_string(blue);
+}
+
+std::string OpacityText(const QORVisPropertiesValues& values) {
+  unsigned int opacity = 0;
+  return values.GetOpacity(opacity) == 0 ? std::to_string(opacity) : "";
+}
+
+/// The colour and opacity that the node stores, with who set them, and those it shows in its creating scope.
+void WriteColours(QORBrpObject* node) {
+  const auto record = NodeColourRecord(node);
+  const ShownProperty colour = ReadProperty(record.get(), QORVPColor);
+  const ShownProperty opacity = ReadProperty(record.get(), QORVPOpacity);
   Out() << endl;
   Out() << " o Color --------------------" << endl;
-  Out() << " o stored: N/A" << endl;
-  Out() << " o default displayed: " << endl;
+  if (!colour.stored || colour.stored->GetOwner() == 0) {
+    Out() << " o stored: N/A" << endl;
+  } else {
+    Out() << " o stored: " << ColourText(colour.storedValues).c_str() << endl;
+    WriteOwner(*colour.stored, "Color");
+  }
+  Out() << (colour.shownDefault ? " o default displayed: " : " o overloaded displayed: ")
+        << ColourText(colour.shownValues).c_str() << endl;
   Out() << " o Opacity ------------------" << endl;
-  Out() << " o stored: N/A" << endl;
-  Out() << " o default displayed: " << endl;
+  if (!opacity.stored || opacity.stored->GetOwner() == 0) {
+    Out() << " o stored: N/A" << endl;
+  } else {
+    Out() << " o stored: " << OpacityText(opacity.storedValues).c_str() << endl;
+    WriteOwner(*opacity.stored, "Opacity");
+  }
+  Out() << (opacity.shownDefault ? " o default displayed: " : " o overload displayed: ")
+        << OpacityText(opacity.shownValues).c_str() << endl;
   Out() << endl;
 }
 
@@ -258,7 +338,7 @@ void WriteColourPart(const NodeState& state) {
   if (!face || face->GetDimension() != 2) return;
   Out() << endl;
   if (IsGeneratedCopy(state.node)) Out() << " Is GenerCopy" << endl;
-  if (QORZvrBrepDump::Debug(ZVRDebug_DumpNodesProperty)) WriteColours();
+  if (QORZvrBrepDump::Debug(ZVRDebug_DumpNodesProperty)) WriteColours(state.node);
 }
 
 void WriteDetail(const NodeState& state) {
@@ -486,7 +566,10 @@ void WriteCompact(QORBrpObject* node) {
   Out() << "[";
   WriteCompactObject(node);
   Out() << "]";
-  const int type = QORReportGNAccess::GetNodeType(node);
+  // What the naming library tells of the node's history: its fathers, its sons, and for a covering whether it
+  // covers and how many nodes.
+  int fathersCount = 0, sons = -9999, covers = 0, covered = -9999;
+  const int type = QORReportGNAccess::GetNodeType(node, fathersCount, sons, covers, covered);
   const auto& fathers = node->GetFathers();
   if (type == 0 || type == 3 || type == 4 || type == 5)
     Out() << (fathers.size() < 2 ? " <-MODIFICATION- " : " <-SIMPLIFICATION- ");
@@ -501,7 +584,12 @@ void WriteCompact(QORBrpObject* node) {
     first = false;
     if (father->GetNbAssociatedObjects()) WriteCompactObject(father);
   }
-  Out() << "]" << endl;
+  Out() << "]";
+  if (type == 3 && covers == 1)
+    Out() << "  Info=" << covered;
+  else if (type == 1 && fathersCount == 1)
+    Out() << "  Info=" << sons;
+  Out() << endl;
 }
 
 }  // namespace
