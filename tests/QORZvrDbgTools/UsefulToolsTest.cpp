@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORDomain.h"
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Runtime/QOREnvironment.h"
@@ -49,6 +51,68 @@ TEST_F(KernelOutput, AnObjectOfNoKnownKindIsShownByItsAddress) {
   std::ostringstream address;
   address << static_cast<const void*>(graph.Get());
   EXPECT_EQ(out_.str(), "=> what Unknown (p)" + address.str() + "\n");
+}
+
+TEST_F(KernelOutput, KernelObjectsAreShownByTheirKindAndTag) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const QORBody_var body = pad.Result();
+  ASSERT_TRUE(body);
+  QORDomain* lump = body->GetDomain(1);
+  const struct {
+    QORGeometry* object;
+    const char* kind;
+  } cases[] = {{body.Get(), "B"},
+               {lump, "L"},
+               {dynamic_cast<QORGeometry*>(pad.FaceAt({50, 25, 20}).cell.Get()), "F"},
+               {dynamic_cast<QORGeometry*>(pad.EdgeAt({50, 0, 20}).cell.Get()), "E"},
+               {dynamic_cast<QORGeometry*>(pad.VertexAt({0, 0, 0}).cell.Get()), "V"}};
+  for (const auto& each : cases) {
+    ASSERT_NE(each.object, nullptr) << each.kind;
+    out_.str("");
+    QORMechUsefulTools::DumpMyObjectPointeur(each.object, QORUnicodeString(), 0);
+    EXPECT_EQ(out_.str(), std::string(" ") + each.kind + "_" + std::to_string(each.object->GetTag()) + "\n");
+  }
+}
+
+TEST_F(KernelOutput, ALookAtAFeatureByItsNumberDescribesItAndItsReferenceCount) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const QORISpecObject_var spec = pad.Spec();
+  const std::uint32_t number = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(spec.Get()));
+  const std::string names =
+      "  N: " + spec->GetName().ConvertToChar() + "  DN: " + spec->GetDisplayName().ConvertToChar();
+
+  QORBaseUnknown_var found;
+  QORMechUsefulTools::WhatAboutThisFeature(QORBaseUnknown_var(spec.Get()), number, QORUnicodeString(L"pad"), &found, 0);
+  EXPECT_TRUE(found == spec);
+  const std::string text = out_.str();
+  EXPECT_EQ(text.rfind("\n---------------->WhatAboutThisFeature: iTheDiezele= " + std::to_string(number) + "  pad\n" +
+                           "--------------------------->WhatAboutThisFeatures ==> imodefound=3  hOtherFeature #" +
+                           std::to_string(number) + names,
+                       0),
+            0u)
+      << text;
+  EXPECT_NE(text.find("---------------->WhatAboutThisFeatures ==> imodefound=3  hTheFeature  mcref: "),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("ayayay"), std::string::npos) << "the pad is held by more than one";
+  EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+
+  // Release only drops a reference: the one taken here.
+  spec->GetImpl(1)->AddRef();
+  out_.str("");
+  QORMechUsefulTools::WhatAboutThisFeature(QORBaseUnknown_var(spec.Get()), number, QORUnicodeString(), nullptr, 1);
+  EXPECT_NE(out_.str().find("---------------->WhatAboutThisFeatures ==> attention, release only!\n"), std::string::npos)
+      << out_.str();
+
+  out_.str("");
+  QORMechUsefulTools::WhatAboutThisFeature(QORBaseUnknown_var(spec.Get()), 999999, QORUnicodeString(), nullptr, 0);
+  EXPECT_NE(out_.str().find("---------------->WhatAboutThisFeatures ==> imodefound=3  ihTheFeature not found "
+                            "(diezele valide ? meme container que ihHelpForFind?)\n\n"),
+            std::string::npos)
+      << out_.str();
 }
 
 TEST_F(KernelOutput, ALookWithoutAnObjectToStartFromSaysSo) {
