@@ -45,6 +45,9 @@ class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, publi
   /// Turns the import into an element without link, moved into the part's set of isolated references
   /// when it lay in the body for external references; always S_OK.
   HRESULT BreakLink();
+  /// Changes the link of a contextual import into a direct link across documents, of kind "RefRef";
+  /// E_FAIL for an import that is not contextual.
+  HRESULT ChangeLinkType();
 
   /// The element whose state the import follows; `throughTool` is set to 1 when it was found through the
   /// import's tool and differs from the element directly imported.

@@ -12,6 +12,9 @@
 #include "Host/Modeler/QORIBreak.h"
 #include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIExternalLinkCompareValues.h"
+#include "Host/Modeler/QORIExternalLinkMigrate.h"
+#include "Host/Modeler/QORIExternalLinkValuate.h"
+#include "Host/Modeler/QORIRerouteObjectLink.h"
 #include "Host/Modeler/QORISpecVersion.h"
 #include "Host/Modeler/QORISynchronize.h"
 #include "Host/Runtime/QORError.h"
@@ -22,6 +25,10 @@ class QORMfImportExternalLink : public QORIActivate,
                                 public QORIBreak,
                                 public QORIExternalLink,
                                 public QORIExternalLinkCompareValues,
+                                public QORIExternalLinkType,
+                                public QORIExternalLinkValuate,
+                                public QORIRerouteObjectLink,
+                                public QORIExternalLinkMigrate,
                                 public QORISpecVersion,
                                 public QORISynchronize {
   QOR_CLASS(QORMfImportExternalLink);
@@ -38,6 +45,22 @@ class QORMfImportExternalLink : public QORIActivate,
   HRESULT IsLinkListed(int& listed) override;
   HRESULT GetTargetExternalLink(QORIExternalLink_var& link) override;
   HRESULT CompareWithTarget(int& same) override;
+  /// A design link.
+  HRESULT GetLinkType(QORString& type) override;
+
+  // Re-pointing to the same element in another document.
+  HRESULT CanRevaluateLink(QORUnicodeString& message) override;
+  HRESULT CheckNewDocument(QORIDocId* document, QORUnicodeString& message) override;
+  HRESULT RevaluateLink(QORIDocId* document) override;
+
+  // Re-routing to another element.
+  HRESULT CanRerouteLink(QORUnicodeString& message) override;
+  HRESULT RerouteLink(QORPathElement* path) override;
+  HRESULT CheckRerouteTarget(QORPathElement* path, QORUnicodeString& message) override;
+
+  // Change of a link through a product context into a plain one.
+  HRESULT CanMigrateLink(QORUnicodeString* message) override;
+  HRESULT MigrateLink() override;
 
   // Activity; the internal form answers the same state.
   HRESULT GetLinkActivity(int* inactive) override;
@@ -70,6 +93,13 @@ class QORMfImportExternalLink : public QORIActivate,
   void NotifyModified();
   /// Records a failed synchronisation in the part's failure report.
   void ReportSynchroFailure(const QORThrown& thrown);
+  /// The element of the same place as the input's pointed element, in that document; empty when none.
+  QORBaseUnknown_var FindTargetInDocument(QORIDocId* document);
+  /// 0 when the element of the path is published by its part's product, 1 when not, E_FAIL when the
+  /// path leads to no product.
+  HRESULT CheckTargetPublication(QORPathElement* path, QORUnicodeString& message);
+  /// Tells the input that what it points at changed.
+  void NotifyInputChanged();
 };
 
 /// Which of the link interfaces an object offers.

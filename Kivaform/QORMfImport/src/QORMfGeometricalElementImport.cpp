@@ -1,5 +1,6 @@
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
 
+#include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
@@ -17,7 +18,9 @@
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORIPrdContextInput.h"
+#include "Host/Product/QORIProduct.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -35,6 +38,10 @@ constexpr const char* kContainerName = "_CntrName";
 constexpr const char* kExternalLink = "ExtLink";
 constexpr const char* kSketchType = "Sketch";
 constexpr const char* kIsolatedName = "IsolatedExternalReferences";
+/// Between the document's name and the link's in the name of a source reached across documents.
+constexpr const char* kNameSeparator = "!";
+constexpr const char* kLinkKind = "RefRef";
+constexpr const char* kLinkRole = "Geometry";
 
 QORISpecAttrAccess_var AccessOf(const QORBaseUnknown_var& object) {
   return object ? As<QORISpecAttrAccess>(object) : QORISpecAttrAccess_var();
@@ -67,6 +74,22 @@ QORISpecObject_var FeatureOfConnected(const QORBaseUnknown_var& element) {
     }
   }
   return As<QORISpecObject>(element);
+}
+
+/// What a link across documents points at, as it is now; empty while its document is not open.
+QORBaseUnknown_var TargetOfLink(const QORIXDLInput_var& link) {
+  QORBaseUnknown_var target;
+  return link->GetPointedElement(target, 0) == S_OK ? target : QORBaseUnknown_var();
+}
+
+/// The alias of the first root of the document a link's target lives in; empty when it has none.
+QORUnicodeString AliasOfTargetDocument(const QORIXDLInput_var& link) {
+  const auto linkable = As<QORILinkableObject>(TargetOfLink(link));
+  const QORDocument_var document = linkable ? linkable->GetDocument() : QORDocument_var();
+  const auto roots = document ? As<QORIDocRoots>(QORBaseUnknown_var(document.Get())) : QORIDocRoots_var();
+  const QORListValQORBaseUnknown_var list = roots ? roots->GiveDocRoots() : QORListValQORBaseUnknown_var();
+  const auto alias = list.Size() > 0 && list[1] ? As<QORIAlias>(list[1]) : QORIAlias_var();
+  return alias ? alias->GetAlias() : QORUnicodeString();
 }
 
 QORISpecObject_var PartOf(const QORISpecObject_var& feature) {
@@ -119,6 +142,7 @@ QORBaseUnknown_var QORMfGeometricalElementImport::GetRelayFeature() {
   const QORBaseUnknown_var pointed = Pointed();
   if (!pointed) return {};
   if (As<QORIPrdContextInput>(pointed)) return QORBaseUnknown_var(ConnectorOfContext(pointed).Get());
+  if (const auto link = As<QORIXDLInput>(pointed)) return TargetOfLink(link);
   return pointed;
 }
 
@@ -129,6 +153,7 @@ QORISpecObject_var QORMfGeometricalElementImport::DirectlyImportedFrom() {
     const QORIConnector_var connector = ConnectorOfContext(pointed);
     return connector ? FeatureOfConnected(connector->GetConnectedObject()) : QORISpecObject_var();
   }
+  if (const auto link = As<QORIXDLInput>(pointed)) return As<QORISpecObject>(TargetOfLink(link));
   return As<QORISpecObject>(pointed);
 }
 
@@ -174,6 +199,12 @@ HRESULT QORMfGeometricalElementImport::GetNameOfReference(QORUnicodeString& name
       name = access->GetString(access->GetAttrKey(kContainerName));
       return S_OK;
     }
+  } else if (const auto link = As<QORIXDLInput>(pointed)) {
+    QORUnicodeString linkName;
+    if (link->GetLinkName(linkName) == S_OK) {
+      name = AliasOfTargetDocument(link) + QORUnicodeString(kNameSeparator) + linkName;
+      return S_OK;
+    }
   }
   const auto connector = As<QORIConnector>(GetRelayFeature());
   const QORBaseUnknown_var element = connector ? connector->GetConnectedObject() : QORBaseUnknown_var();
@@ -192,7 +223,10 @@ HRESULT QORMfGeometricalElementImport::GetNameOfReference(QORUnicodeString& name
 
 HRESULT QORMfGeometricalElementImport::IsAssociatedWithPublishedObject(bool& associated) {
   associated = false;
-  if (As<QORIPrdContextInput>(Pointed())) associated = IsValued(AccessOf(QORBaseUnknown_var(Input())), kContainerName);
+  const QORBaseUnknown_var pointed = Pointed();
+  if (As<QORIPrdContextInput>(pointed)) associated = IsValued(AccessOf(QORBaseUnknown_var(Input())), kContainerName);
+  QORUnicodeString name;
+  if (const auto link = As<QORIXDLInput>(pointed)) associated = link->GetLinkName(name) == S_OK;
   return S_OK;
 }
 
@@ -293,4 +327,34 @@ void QORMfGeometricalElementImport::ForceLoad() {
 
 void QORMfGeometricalElementImport::PropagateModification() {
   if (const QORISpecObject_var feature = Feature()) feature->MarkForRebuild();
+}
+
+HRESULT QORMfGeometricalElementImport::ChangeLinkType() {
+  const QORISpecAttrAccess_var access = AccessOf(QORBaseUnknown_var(Identity()));
+  const QORISpecAttrKey_var key =
+      access ? QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access) : QORISpecAttrKey_var();
+  if (!key || !access->TestAttributeValue(key)) return E_FAIL;
+  const QORISpecObject_var input = Input();
+  if (!input) return S_OK;
+  const QORBaseUnknown_var pointed = Pointed();
+  if (!As<QORIPrdContextInput>(pointed)) return E_FAIL;
+  const QORIConnector_var connector = ConnectorOfContext(pointed);
+  const QORBaseUnknown_var element = connector ? connector->GetConnectedObject() : QORBaseUnknown_var();
+  if (!element) return E_FAIL;
+
+  const QORISpecObject_var part = PartOf(Feature());
+  const auto inPart = part ? As<QORILinkableObject>(part) : QORILinkableObject_var();
+  const QORIXDLLinkFactory_var factory =
+      inPart ? QORXDLLinkServices::GetLinkContainer(inPart.Get(), 1) : QORIXDLLinkFactory_var();
+  if (!factory) return E_FAIL;
+  QORListValQORBaseUnknown_var path;
+  const auto elementLinkable = As<QORILinkableObject>(element);
+  const QORDocument_var elementDocument = elementLinkable ? elementLinkable->GetDocument() : QORDocument_var();
+  if (elementDocument) path.Append(QORBaseUnknown_var(elementDocument.Get()));
+  path.Append(element);
+  QORBaseUnknown_var link;
+  if (const HRESULT made = factory->CreateLink(path, kLinkKind, kLinkRole, link); made != S_OK) return made;
+  const QORISpecAttrAccess_var inputAccess = AccessOf(QORBaseUnknown_var(input));
+  inputAccess->SetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(inputAccess), link.Get());
+  return S_OK;
 }

@@ -17,6 +17,7 @@
 #include "Host/Product/QORIMovable.h"
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Product/QORXDLLinks.h"
 #include "Host/Product/QORxPDMEnvChecks.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/MF0GEOM/QORMf3DGeometricalElement.h"
@@ -34,6 +35,10 @@ QOR_REGISTER(QORMfImportExternalLink)
     .AnswersWhen<QORIBreak>(QORMfImportExternalLinkPreCond)
     .AnswersWhen<QORIExternalLink>(QORMfImportExternalLinkPreCond)
     .AnswersWhen<QORIExternalLinkCompareValues>(QORMfImportExternalLinkPreCond)
+    .AnswersWhen<QORIExternalLinkType>(QORMfImportExternalLinkPreCond)
+    .AnswersWhen<QORIExternalLinkValuate>(QORMfImportExternalLinkPreCond)
+    .AnswersWhen<QORIRerouteObjectLink>(QORMfImportExternalLinkPreCond)
+    .AnswersWhen<QORIExternalLinkMigrate>(QORMfImportExternalLinkPreCond)
     .AnswersWhen<QORISpecVersion>(QORMfImportExternalLinkPreCond)
     .AnswersWhen<QORISynchronize>(QORMfImportExternalLinkPreCond);
 
@@ -82,6 +87,8 @@ LinkAvailability AvailabilityOf(const QORISpecObject_var& import, const QORIID& 
     if (const QORBaseUnknown_var pointed = PointedBy(input)) {
       if (As<QORIPrdContextInput>(pointed)) {
         link.contextual = true;
+      } else if (As<QORIXDLInput>(pointed)) {
+        // A link object lives in the import's own document but leads out of it.
       } else if (const auto feature = As<QORISpecObject>(pointed);
                  feature && feature->GetFeatContainer() == import->GetFeatContainer()) {
         link.available = false;  // the link does not leave the document
@@ -110,11 +117,12 @@ int QORMfImportExternalLinkPreCond(QORBaseUnknown* object, const QORIID& iid) {
   if (iid == QORIActivate::IID() || iid == QORIActivateInternal::IID())
     return As<QORIMechanicalImportInternal>(held) ? 1 : 0;
   if (iid != QORIBreak::IID() && iid != QORIExternalLink::IID() && iid != QORISynchronize::IID() &&
-      iid != QORISpecVersion::IID())
+      iid != QORISpecVersion::IID() && iid != QORIExternalLinkType::IID() && iid != QORIExternalLinkMigrate::IID())
     return 0;
   const auto import = As<QORIMechanicalImportInternal>(held);
   if (!import) return iid == QORIBreak::IID() ? 1 : 0;
-  return AvailabilityOf(As<QORISpecObject>(held), iid).available ? 1 : 0;
+  const LinkAvailability link = AvailabilityOf(As<QORISpecObject>(held), iid);
+  return (iid == QORIExternalLinkMigrate::IID() ? link.contextual : link.available) ? 1 : 0;
 }
 
 QORISpecObject_var QORMfImportExternalLink::Feature() const {
@@ -175,7 +183,7 @@ HRESULT QORMfImportExternalLink::IsLinkListed(int& listed) {
 HRESULT QORMfImportExternalLink::GetTargetExternalLink(QORIExternalLink_var& link) {
   QORBaseUnknown_var target;
   GetLinkTarget(target, 0);
-  if (!As<QORIPrdContextInput>(target)) return E_FAIL;
+  if (!As<QORIPrdContextInput>(target) && !As<QORIXDLInput>(target)) return E_FAIL;
   link = As<QORIExternalLink>(target);
   return link ? S_OK : E_FAIL;
 }
@@ -209,4 +217,9 @@ HRESULT QORMfImportExternalLink::CompareWithTarget(int& same) {
   }
   if (!compared) return E_FAIL;
   return QORMfImportServices::CompareGeometricalImport(Feature(), compared, placement * position, same);
+}
+
+HRESULT QORMfImportExternalLink::GetLinkType(QORString& type) {
+  type = QORLinkTypeServices::GetDesign();
+  return S_OK;
 }

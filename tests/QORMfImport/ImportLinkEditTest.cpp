@@ -1,0 +1,249 @@
+// The edits of an import's link that the document framework offers: its type, its re-pointing to the same
+// element in another document, its re-routing and its migration, for an import that points straight at
+// its source and for one that points at it through a link object of its own document.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORIBreak.h"
+#include "Host/Modeler/QORIExternalLink.h"
+#include "Host/Modeler/QORIExternalLinkCompareValues.h"
+#include "Host/Modeler/QORIExternalLinkMigrate.h"
+#include "Host/Modeler/QORIExternalLinkValuate.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIRerouteObjectLink.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Product/QORIProduct.h"
+#include "Host/Product/QORPrdPublications.h"
+#include "Host/Product/QORXDLLinks.h"
+#include "Host/Runtime/QORMsgCatalog.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORIMfImport.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
+  auto path = QORMake<QORPathElement>();
+  for (QORBaseUnknown* object : objects)
+    if (object) path->AddChildElement(object);
+  return path;
+}
+
+std::string TestFile(const char* name) {
+  const char* folder = std::getenv("QOR_TEST_TMP");
+  return std::string(folder ? folder : "/tmp") + "/" + name;
+}
+
+QORUnicodeString ErrorText(const char* key) {
+  return QORMsgCatalog::BuildMessage("KivoError", key, nullptr, 0, QORUnicodeString(key));
+}
+
+/// The same link extension under another of its interfaces, as the host's adapters reach it.
+template <class Interface>
+Interface* Under(const QORISpecObject_var& feature) {
+  return dynamic_cast<Interface*>(As<QORIBreak>(feature).Get());
+}
+
+QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
+  const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
+  return linkable ? linkable->GetDocument() : QORDocument_var();
+}
+
+/// A pad in a source part, and the pad's front face imported with its link into a target part of another
+/// document; the source is saved to its file after the import.
+struct ImportLinkEdit : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
+  QORIBRepAccessFactoryPriv_var owner;
+  QORISpecObject_var import;
+
+  void SetUp() override {
+    source.Update();
+    owner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
+    const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
+        QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
+        QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
+    const auto path = PathOf({source.PartFeature().Get(), pad.Spec().Get(), access.Get()});
+    const auto factory =
+        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
+    import = factory->CreateImport(path.Get(), "QORIRSur", PathOf({target.PartFeature().Get()}).Get(), nullptr);
+    ASSERT_TRUE(import);
+    // Saved with what the import made in it.
+    QORDocumentServices::SaveAs(source.Document(), QORUnicodeString(TestFile("LinkEditSource.QORPart").c_str()));
+  }
+  void TearDown() override {
+    if (owner) owner->DeleteBRepAccessFactory();
+    for (const QORDocument_var& other : others) QORDocumentServices::Close(other);
+  }
+
+  QORISpecAttrAccess_var InputAccess() const {
+    const auto access = As<QORISpecAttrAccess>(import);
+    return As<QORISpecAttrAccess>(
+        access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access)));
+  }
+  QORBaseUnknown_var Pointed() const {
+    const auto input = InputAccess();
+    return input->GetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(input));
+  }
+  QORISpecObject_var Source() const { return As<QORIMechanicalImportInternal>(import)->DirectlyImportedFrom(); }
+
+  /// The source saved as a new document: the source part is now that copy, and the file it was saved to
+  /// is opened again beside it as the original.
+  QORDocument_var OpenOriginalBesideACopy() {
+    QORDocumentServices::SaveAsNew(source.Document(), QORUnicodeString(TestFile("LinkEditCopy.QORPart").c_str()));
+    QORDocument_var original;
+    EXPECT_EQ(QORDocumentServices::OpenDocument(QORUnicodeString(TestFile("LinkEditSource.QORPart").c_str()), nullptr,
+                                                0, original),
+              S_OK);
+    others.push_back(original);
+    return original;
+  }
+  QORDocument_var EmptyDocument() {
+    QORDocument_var empty;
+    QORDocumentServices::New("QORPart", empty);
+    others.push_back(empty);
+    return empty;
+  }
+  /// Makes the import point at its source through a link object of the target document.
+  QORIXDLInput_var PointThroughALink() {
+    const auto factory = QORXDLLinkServices::GetLinkContainer(As<QORILinkableObject>(import).Get(), 1);
+    QORListValQORBaseUnknown_var path;
+    path.Append(QORBaseUnknown_var(pad.Spec().Get()));
+    QORBaseUnknown_var link;
+    EXPECT_EQ(factory->CreateLink(path, "RefRef", "Geometry", link), S_OK);
+    const auto input = InputAccess();
+    input->SetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(input), link.Get());
+    return As<QORIXDLInput>(link);
+  }
+
+  std::vector<QORDocument_var> others;
+};
+
+TEST_F(ImportLinkEdit, AnImportsLinkIsADesignLinkThatOffersNeitherMigrationNorTheUnofferedEdits) {
+  const auto type = As<QORIExternalLinkType>(import);
+  ASSERT_TRUE(type);
+  QORString kind;
+  EXPECT_EQ(type->GetLinkType(kind), S_OK);
+  EXPECT_EQ(kind, QORLinkTypeServices::GetDesign());
+  EXPECT_FALSE(As<QORIExternalLinkMigrate>(import)) << "only a link through a product context migrates";
+  EXPECT_FALSE(As<QORIExternalLinkValuate>(import));
+  EXPECT_FALSE(As<QORIRerouteObjectLink>(import));
+  EXPECT_FALSE(As<QORIExternalLinkCompareValues>(import));
+  EXPECT_FALSE(As<QORIExternalLinkType>(target.Point({1, 2, 3}).Spec())) << "no import, no link type";
+}
+
+TEST_F(ImportLinkEdit, AnImportIsRepointedToTheSameElementOfAnotherDocument) {
+  const QORDocument_var original = OpenOriginalBesideACopy();
+  ASSERT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), source.Document());
+  const QORUnicodeString sourceName = Source()->GetName();
+  auto* valuate = Under<QORIExternalLinkValuate>(import);
+  ASSERT_TRUE(valuate);
+  QORUnicodeString message;
+  EXPECT_EQ(valuate->CanRevaluateLink(message), S_OK);
+  const QORIDocId_var originalId = QORDocId::Of(original.Get());
+  EXPECT_EQ(valuate->CheckNewDocument(originalId.Get(), message), 0);
+  EXPECT_TRUE(message.IsEmpty());
+
+  ASSERT_EQ(valuate->RevaluateLink(originalId.Get()), S_OK);
+  EXPECT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), original);
+  EXPECT_EQ(Source()->GetName(), sourceName) << "the same element, in the original";
+}
+
+TEST_F(ImportLinkEdit, ADocumentWithoutTheElementIsRefusedAndChangesNothing) {
+  auto* valuate = Under<QORIExternalLinkValuate>(import);
+  const QORIDocId_var emptyId = QORDocId::Of(EmptyDocument().Get());
+  QORUnicodeString message;
+  EXPECT_EQ(valuate->CheckNewDocument(emptyId.Get(), message), 1);
+  EXPECT_EQ(message, ErrorText("MfErrReplaceLinkOnDifferentDocument"));
+  const QORBaseUnknown_var before = Pointed();
+  EXPECT_TRUE(FAILED(valuate->RevaluateLink(emptyId.Get())));
+  EXPECT_EQ(QORError::QORGetLastError()->GetMsgId(), std::string("MfErrReplaceLinkOnDifferentDocument"));
+  EXPECT_EQ(Pointed(), before);
+}
+
+TEST_F(ImportLinkEdit, AFeatureThatIsNoImportIsRefusedAsContextualThenForTheDocument) {
+  const QORISpecObject_var point = target.Point({1, 2, 3}).Spec();
+  auto* valuate = Under<QORIExternalLinkValuate>(point);
+  ASSERT_TRUE(valuate);
+  QORUnicodeString message;
+  EXPECT_EQ(valuate->CanRevaluateLink(message), E_FAIL);
+  EXPECT_EQ(message, ErrorText("MfErrReplaceLinkOnContextualImport"));
+  const QORIDocId_var sourceId = QORDocId::Of(source.Document().Get());
+  EXPECT_EQ(valuate->CheckNewDocument(sourceId.Get(), message), 1);
+  EXPECT_EQ(message, ErrorText("MfErrReplaceLinkOnDifferentDocument")) << "the later refusal says more";
+  EXPECT_EQ(valuate->RevaluateLink(sourceId.Get()), S_OK) << "without input there is nothing to do";
+  EXPECT_EQ(Under<QORIRerouteObjectLink>(point)->CanRerouteLink(message), E_FAIL);
+  EXPECT_EQ(Under<QORIExternalLinkMigrate>(point)->MigrateLink(), E_FAIL);
+}
+
+TEST_F(ImportLinkEdit, ADirectImportIsNeitherReroutedToAnUnpublishedElementNorMigrated) {
+  auto* reroute = Under<QORIRerouteObjectLink>(import);
+  QORUnicodeString message;
+  EXPECT_EQ(reroute->CanRerouteLink(message), 1);
+  EXPECT_EQ(message, ErrorText("MfErrUnpublishedImport"));
+
+  const auto other = PathOf({source.PartFeature().Get(), source.Point({0, 0, 50}).Spec().Get()});
+  message = QORUnicodeString();
+  EXPECT_EQ(reroute->CheckRerouteTarget(other.Get(), message), 1);
+  EXPECT_EQ(message, ErrorText("MfErrUnpublishedImport"));
+  message = QORUnicodeString();
+  EXPECT_EQ(reroute->CheckRerouteTarget(nullptr, message), E_FAIL);
+  EXPECT_EQ(message, ErrorText("MfErrNullPointerAccess"));
+  const QORBaseUnknown_var before = Pointed();
+  EXPECT_EQ(reroute->RerouteLink(other.Get()), E_FAIL);
+  EXPECT_EQ(Pointed(), before);
+
+  auto* migrate = Under<QORIExternalLinkMigrate>(import);
+  EXPECT_EQ(migrate->CanMigrateLink(nullptr), E_FAIL);
+  message = QORUnicodeString();
+  EXPECT_EQ(migrate->CanMigrateLink(&message), E_FAIL);
+  EXPECT_EQ(message, ErrorText("MfErrPartNotContextual"));
+  EXPECT_EQ(migrate->MigrateLink(), E_FAIL);
+}
+
+TEST_F(ImportLinkEdit, AnImportThroughALinkObjectReachesItsSourceAndFollowsItIntoAnotherDocument) {
+  const QORIXDLInput_var link = PointThroughALink();
+  ASSERT_TRUE(link);
+  EXPECT_TRUE(As<QORIExternalLink>(import)) << "the link object leads out of the document";
+  EXPECT_EQ(Source(), pad.Spec());
+  bool published = true;
+  As<QORIMfImport>(import)->IsAssociatedWithPublishedObject(published);
+  EXPECT_FALSE(published);
+
+  const QORDocument_var original = OpenOriginalBesideACopy();
+  auto* valuate = Under<QORIExternalLinkValuate>(import);
+  QORUnicodeString message;
+  const QORIDocId_var originalId = QORDocId::Of(original.Get());
+  EXPECT_EQ(valuate->CheckNewDocument(originalId.Get(), message), 0);
+  ASSERT_EQ(valuate->RevaluateLink(originalId.Get()), S_OK);
+  EXPECT_EQ(Pointed(), QORBaseUnknown_var(link.Get())) << "the input keeps its link object";
+  EXPECT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), original);
+  EXPECT_TRUE(FAILED(valuate->RevaluateLink(QORDocId::Of(EmptyDocument().Get()).Get())));
+  EXPECT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), original);
+}
+
+TEST_F(ImportLinkEdit, AnImportThroughALinkToAPublishedElementIsNamedByTheDocumentAndThePublication) {
+  const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(source.PartFeature()));
+  ASSERT_TRUE(product);
+  As<QORIPrdPublications>(product)->Publish(L"Pad", QORBaseUnknown_var(pad.Spec().Get()));
+  PointThroughALink();
+  bool published = false;
+  As<QORIMfImport>(import)->IsAssociatedWithPublishedObject(published);
+  EXPECT_TRUE(published);
+  QORUnicodeString name;
+  ASSERT_EQ(As<QORIMfImport>(import)->GetNameOfReference(name), S_OK);
+  const auto alias = As<QORIAlias>(product);
+  EXPECT_EQ(name, (alias ? alias->GetAlias() : QORUnicodeString()) + QORUnicodeString(L"!Pad"));
+}
+
+}  // namespace
