@@ -16,7 +16,9 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -24,6 +26,7 @@
 #include "Host/Runtime/QORTrace.h"
 #include "Kivaform/Diagnostics/QORMfGlobalTrace.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Workbench/Builder/Part.h"
 
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
@@ -277,6 +280,43 @@ TEST_F(ValidationRun, TheTableStartsFromTheDocumentAndTakesRowsAndCells) {
   std::ostringstream unused;
   EXPECT_EQ(run_->InitCheckResultsArray(unused, QORIPrtContainer_var(), nullptr, 1, 1, 11), 0);
   EXPECT_EQ(run_->GetRowCount(), 0) << "a new part replaces the table";
+}
+
+TEST(ValidationRunOfAPart, TheTableListsTheGeometricalElementsToCheckAndWhichAreToUpdate) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const auto container = As<QORIPrtContainer>(part.Document()->Container("QORPrtCont"));
+  ASSERT_TRUE(container);
+  const std::unique_ptr<QORMfFile> run(QORMfFile::GetMfFile(1));
+  std::ostringstream unused;
+  /// The rows whose update cell holds `value`, and whether every feature of a row is up to date.
+  const auto rowsWith = [&](int value) {
+    int rows = 0;
+    for (int row = 1; row <= run->GetRowCount(); ++row) {
+      const auto feature = QORSpecFindByNumber(run->GetNamingContext().Get(), run->GetCell(row, QORMfFile::Number));
+      EXPECT_TRUE(feature);
+      for (const auto column : {QORMfFile::Specs, QORMfFile::Naming, QORMfFile::Journal, QORMfFile::Stability})
+        EXPECT_EQ(run->GetCell(row, column), -1);
+      if (run->GetCell(row, QORMfFile::Update) == value) ++rows;
+    }
+    return rows;
+  };
+
+  ASSERT_EQ(run->InitCheckResultsArray(unused, container, part.Document().Get(), 0, 1, 0), 0);
+  const int checked = run->GetRowCount();
+  ASSERT_GT(checked, 0);
+  EXPECT_EQ(rowsWith(-1), checked) << "all are up to date";
+  run->InitCheckResultsArray(unused, container, part.Document().Get(), 1, 1, 0);
+  EXPECT_EQ(rowsWith(0), checked) << "an update is forced";
+
+  // A pocket not built yet adds elements that are to update.
+  part.Pocket(part.NewSketch(part.LastShape().FaceAt({50, 25, 20}), Workbench::Rectangle(40, 20, 60, 30)), 5);
+  run->InitCheckResultsArray(unused, container, part.Document().Get(), 0, 1, 0);
+  EXPECT_GT(run->GetRowCount(), checked);
+  EXPECT_EQ(rowsWith(0), run->GetRowCount() - checked);
+  run->InitCheckResultsArray(unused, container, part.Document().Get(), 0, 0, 0);
+  EXPECT_EQ(run->GetRowCount(), 0) << "mode 0 checks nothing";
 }
 
 TEST_F(ValidationRun, ADocumentWithoutFeatureContainerGivesNoNamingContext) {

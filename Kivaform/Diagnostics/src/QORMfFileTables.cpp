@@ -4,8 +4,9 @@
 #include <ostream>
 #include <string>
 
-#include "Host/Documents/QORICompoundContainer.h"
+#include "Host/Documents/QORIContainerOfDocument.h"
 #include "Host/Features/QORSpecServices.h"
+#include "Host/Modeler/QORIMfResultBehaviour.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Runtime/QORMarkup.h"
 #include "Host/Runtime/QORRuntimeLevels.h"
@@ -55,6 +56,14 @@ void WriteLinkedCell(std::ostream& stream, const char* colour, const char* page,
          << cell << "</A></B></FONT></TD>" << std::endl;
 }
 
+/// False for a feature whose result says it has no naming scope: it has nothing to check. A feature that cannot
+/// say is checked.
+bool HasNamingScope(const QORISpecObject_var& feature) {
+  const auto behaviour = As<QORIMfResultBehaviour>(feature);
+  int scope = 1;
+  return !behaviour || FAILED(behaviour->HasScope(scope)) || scope != 0;
+}
+
 /// The tag of the body of the feature's naming scope; 0 without scope or body.
 std::uint32_t ScopeBodyTag(const QORISpecObject_var& feature) {
   QORBrpScope* scope = QORMfGNServices::GetScope(feature, nullptr, 0);
@@ -76,18 +85,16 @@ int QORMfFile::InitCheckResultsArray(std::ostream&, const QORIPrtContainer_var& 
   QORZvrOrderingServices::GetAllFeaturesInteresting(container ? container->GetSpecContainer() : QORIContainer_var(),
                                                     features, selection % 10 != 0 ? 1 : 0, (selection / 10) % 10);
   for (const QORISpecObject_var& feature : features) {
-    // Features without a naming scope of their own have nothing to check.
-    if (!QORMfGNServices::GetScope(feature, nullptr, 0)) continue;
-    if (!FeatureMustBeChecked(feature, mode)) continue;
+    if (!HasNamingScope(feature) || !FeatureMustBeChecked(feature, mode)) continue;
     AppendRow();
     columns_[Number][rowCount_] = feature->GetUniqueIdentifier();
     columns_[Update][rowCount_] = !feature->IsUpToDate(QORBaseUnknown_var()) || forceUpdate != 0 ? 0 : -1;
   }
-  if (const auto compound = As<QORICompoundContainer>(document)) {
-    for (const QORBaseUnknown_var& member : compound->ListMembers(QORINamingContext::InterfaceName())) {
-      namingContext_ = As<QORINamingContext>(member);
-      break;
-    }
+  if (document) {
+    QORIContainer_var specContainer;
+    const auto holder = As<QORIContainerOfDocument>(document);
+    if (holder) holder->GetSpecContainer(specContainer);
+    namingContext_ = As<QORINamingContext>(specContainer);
   }
   return namingContext_ ? 0 : 1;
 }
