@@ -3,6 +3,8 @@
 #include <memory>
 #include <new>
 
+#include "Host/Features/QORISpecObject.h"
+#include "Host/Naming/QORIGnAssociatedObject.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepReport/QORMfReportNamingHelper.h"
@@ -46,6 +48,13 @@ HRESULT QORZvrStoreReportOperator::CreateNamingStructure(QORGNOperand* operand, 
   QORBaseUnknown_var owner;
   if (FAILED(GetGnAssociatedObject(owner)) || !owner) return trail.Fail(700);
 
+  // An operand made earlier in the same construction log is a log node, named by the scope stored for it.
+  if (!As<QORISpecObject>(object))
+    if (QORBrpScope* logged = graph->FindScope(As<QORIGnAssociatedObject>(object))) {
+      structure = new QORMfReportNamingStructure(logged, owner);
+      keyUsed = 0;
+      return S_OK;
+    }
   std::unique_ptr<QORMfReportNamingHelper> builder(new (std::nothrow) QORMfReportNamingHelper(owner));
   if (!builder) return trail.Fail(800);
   QORMfReportNamingStructure* named =
