@@ -313,3 +313,20 @@ TEST(FeatureColoursOnCopy, AFeaturesOwnColoursAreRemovedAndPastedPropertiesGoByF
   EXPECT_EQ(Services::manageVisPropertiesForCCPToClipboard(pad.Spec(), other.Spec()), S_OK)
       << "a pad is no modification: nothing to take from an initial input";
 }
+
+TEST(FeatureColoursOnCopy, AResultPastedAsSuchTakesTheSourcesProperties) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(10, 10), 5);
+  const auto other = part.Pad(Workbench::Rectangle(30, 10), 5);
+  part.Update();
+  QORVisPropertiesValues red = Red();
+  ASSERT_EQ(As<QORIVisProperties>(pad.Spec())->SetPropertiesAtt(red, QORVPColor, QORVPMesh), S_OK);
+  for (const char* format : {"QORPrtResult", "QORPrtResultWithOutLink"}) {
+    const auto target = As<QORIVisProperties>(other.Spec());
+    target->ResetPropertiesAtt(QORVPColor, QORVPMesh);
+    EXPECT_EQ(Services::manageVisPropertiesForCCP(pad.Spec(), other.Spec(), format, 1), S_OK) << format;
+    QORVisPropertiesValues read;
+    ASSERT_EQ(target->GetPropertiesAtt(read, QORVPColor, QORVPMesh), S_OK) << format;
+    EXPECT_EQ(read, red) << format;
+  }
+}

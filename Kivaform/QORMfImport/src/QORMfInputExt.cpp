@@ -2,6 +2,8 @@
 
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
 
+#include <algorithm>
+
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORIBRepAccess.h"
@@ -13,14 +15,17 @@
 #include "Host/Modeler/QORISynchronize.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Modeler/QORIZviGPAndAttributesServices.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
+#include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportData.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
@@ -256,9 +261,20 @@ void QORMfInputExt::SynchronizeImport(const QORIMechanicalImportInternal_var& im
   StoreSourceStamp(source);
 }
 
-void QORMfInputExt::SynchronizeColours(const QORIMechanicalImportInternal_var&, const QORISpecObject_var&) {
-  // The graphic-property and attribute services are not in this host: colours of an import in its own part
-  // are not copied again here.
+void QORMfInputExt::SynchronizeColours(const QORIMechanicalImportInternal_var& import,
+                                       const QORISpecObject_var& source) {
+  QORIZviGPAndAttributesServices_var services;
+  if (FAILED(QORZviGPAndAttributesServicesFactory::CreateGPAndAttributesServices(services))) return;
+  if (QORZvrColorOnFeatureServices::IsColorSynchroRequieredBySettingsForNodes(QORBaseUnknown_var(import.Get())) != S_OK)
+    return;
+  QORListValQORBaseUnknown_var targets;
+  QORListValQORBaseUnknown_var sources;
+  QORMfImportServices::RetrieveSourceAndTargetFeaturesToSynchronize(As<QORISpecObject>(import),
+                                                                    QORBaseUnknown_var(source.Get()), targets, sources);
+  const int pairs = std::min(targets.Size(), sources.Size());
+  for (int index = 1; index <= pairs; ++index)
+    services->ReportGraphicPropertiesAndAttributes(sources[index], targets[index],
+                                                   QORIZviGPAndAttributesServices::AllProperties, 0, 1);
 }
 
 void QORMfInputExt::HandleSynchroError(const QORThrown& thrown, const QORIMechanicalImportInternal_var& import,

@@ -5,6 +5,7 @@
 
 #include "Host/Modeler/QORI3DGeometricalElement.h"
 #include "Host/Modeler/QORIInputDescription.h"
+#include "Host/Modeler/QORIZviGPAndAttributesServices.h"
 #include "Host/Modeler/QORIZviMechanicalFeatureGPAndVisuBehaviors.h"
 #include "Host/Modeler/QORZvlSetServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -103,10 +104,14 @@ HRESULT QORZvrColorOnFeatureServices::manageVisPropertiesForCCPFromClipboard(con
     if (FAILED(QORZvrVisPropServices::ReportGraphicProperties(source, target, kWithColours))) return trail.Fail(500);
     return S_OK;
   }
-  // Results pasted as such take their properties through the host's graphic-property and attribute
-  // services, which this host does not bring.
-  if (IsResultFormat(format)) return trail.Fail(600);
-  return trail.Fail(400);
+  if (!IsResultFormat(format)) return trail.Fail(400);
+  QORIZviGPAndAttributesServices_var services;
+  if (FAILED(QORZviGPAndAttributesServicesFactory::CreateGPAndAttributesServices(services))) return trail.Fail(600);
+  if (FAILED(services->ReportGraphicPropertiesAndAttributes(QORBaseUnknown_var(source.Get()),
+                                                            QORBaseUnknown_var(target.Get()),
+                                                            QORIZviGPAndAttributesServices::AllProperties)))
+    return trail.Fail(700);
+  return S_OK;
 }
 
 HRESULT QORZvrColorOnFeatureServices::manageVisPropertiesForCCPToClipboard(const QORISpecObject_var& source,
