@@ -539,3 +539,34 @@ TEST_F(ValidationRun, TheTextRunTableLeavesOutTheChecksNotRun) {
             "--->              Part Name                 <--> Update <--> Stability <--- \n\n"
             "---> Bracket                                <-->   OK   <-->     -     <--- \n");
 }
+
+TEST_F(ValidationRun, TheTextRunTableHasAColumnForEachCheckRunAndInPagesAnOutput) {
+  const std::string head = "--->              Part Name                 <--> ";
+  const std::string field = "P" + std::string(38, ' ');
+  const struct {
+    unsigned char web, specs, valid;
+    std::string header, line;
+  } cases[] = {
+      {1, 1, 0, head + "Specs <--> Naming <--> Journal <--> Update <--> Stability <--> Output <--- ",
+       "<-->   S  <-->   N   <-->   J    <-->   U   <-->    T     <--> P\\PartSummary.html"},
+      {0, 1, 0, head + "Specs <--> Naming <--> Journal <--> Update <--> Stability <--- ",
+       "<-->   S  <-->   N    <-->   J    <-->   U   <-->    T     <--- "},
+      {1, 0, 1, head + "Naming <--> Journal <--> Update <--> Stability <--> Output <--- ",
+       "<-->   N   <-->   J    <-->   U   <-->    T     <--> P\\PartSummary.html"},
+      {0, 0, 1, head + "Naming <--> Journal <--> Update <--> Stability <--- ",
+       "<-->   N    <-->   J    <-->   U   <-->    T     <--- "},
+      {1, 0, 0, head + "Update <--> Stability <--> Output <--- ", "<-->   U   <-->    T     <--> P\\PartSummary.html"},
+      {0, 0, 0, head + "Update <--> Stability <--- ", "<-->   U   <-->    T     <--- "},
+  };
+  for (const auto& each : cases) {
+    run_->SetWebPageMode(each.web);
+    run_->SetSpecsMode(each.specs);
+    run_->SetValidMode(each.valid);
+    std::ostringstream header, line;
+    run_->DumpGlobalArrayHeaderInTxt(header);
+    char specs[] = "S", naming[] = "N", journal[] = "J", update[] = "U", stability[] = "T";
+    run_->DumpGlobalArrayLineInTxt(line, QORUnicodeString(L"P"), specs, naming, journal, update, stability);
+    EXPECT_EQ(header.str(), "\n\n  + Global check results : \n\n" + each.header + "\n\n");
+    EXPECT_EQ(line.str(), "---> " + field + each.line + "\n");
+  }
+}
