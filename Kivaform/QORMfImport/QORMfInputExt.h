@@ -9,12 +9,16 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecObjectExt.h"
+#include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORUuid.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
 
-class QORMfInputExt : public QORSpecObjectExt, public QORIMfInput, public QORIMfInputPriv {
+class QORMfInputExt : public QORSpecObjectExt,
+                      public QORIMfInput,
+                      public QORIMfInputPriv,
+                      public QORIXDLPointingObject {
   QOR_CLASS(QORMfInputExt);
 
  public:
@@ -35,6 +39,11 @@ class QORMfInputExt : public QORSpecObjectExt, public QORIMfInput, public QORIMf
   HRESULT SetFollowImportActivity(int& follow) override;
   HRESULT SetUpdateStatus(int status) override;
   HRESULT GetUpdateStatus(int& status) override;
+
+  // QORIXDLPointingObject: a link across documents that the input points at changed.
+  HRESULT TargetLoaded() override;
+  HRESULT LinkRerouted() override;
+  HRESULT LinkRevaluated() override;
 
   /// The import that reads through this input; null when none.
   QORIMechanicalImportInternal_var GetImport();

@@ -25,6 +25,7 @@
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfImport.h"
+#include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -244,6 +245,23 @@ TEST_F(ImportLinkEdit, AnImportThroughALinkToAPublishedElementIsNamedByTheDocume
   ASSERT_EQ(As<QORIMfImport>(import)->GetNameOfReference(name), S_OK);
   const auto alias = As<QORIAlias>(product);
   EXPECT_EQ(name, (alias ? alias->GetAlias() : QORUnicodeString()) + QORUnicodeString(L"!Pad"));
+}
+
+TEST_F(ImportLinkEdit, AnInputFindsTheToolBehindALinkObjectAndNoSourceBehindOtherElements) {
+  const QORIXDLInput_var link = PointThroughALink();
+  auto* input = dynamic_cast<QORMfInputExt*>(As<QORIMfInput>(InputAccess()).Get());
+  ASSERT_TRUE(input);
+  EXPECT_FALSE(input->GetSource()) << "a pad behind the link is no sketch and no tool";
+  const auto body = As<QORISpecObject>(As<QORIPrtPart>(source.PartFeature())->GetMainTool());
+  ASSERT_EQ(link->SetPointedElement(body.Get()), S_OK);
+  EXPECT_EQ(input->GetSource(), body);
+
+  // The link's document closed, the source cannot be reached.
+  QORDocumentServices::Save(source.Document());
+  owner->DeleteBRepAccessFactory();
+  owner = {};
+  QORDocumentServices::Close(source.Document());
+  EXPECT_FALSE(input->GetSource());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ QOR_REGISTER(QORMfInputExt)
     .Kind(2)
     .Base("QORSpecObjectExt")
     .Extends("MfInput")
-    .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject, QORIMfInput, QORIMfInputPriv>();
+    .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject, QORIMfInput, QORIMfInputPriv, QORIXDLPointingObject>();
 
 int QORMfInputExt::_upgradeMode = 0;
 
@@ -111,6 +111,11 @@ QORISpecObject_var QORMfInputExt::GetSource() {
     if (contextInput->GetContext(connected) == E_FAIL) return {};
     element = connected;
     if (!element) return {};
+  } else if (const auto link = As<QORIXDLInput>(element)) {
+    QORBaseUnknown_var pointed;
+    if (link->GetPointedElement(pointed, 0) == E_FAIL) return {};
+    element = pointed;
+    if (!element) return {};
   }
   if (const auto connector = As<QORIConnector>(element)) return SourceBehindConnector(connector->GetConnectedObject());
   if (As<QORISketch>(element) || As<QORIMechanicalTool>(element)) return As<QORISpecObject>(element);
@@ -179,6 +184,22 @@ void QORMfInputExt::NotifyImport() {
     if (const auto notifier = As<QORIZVNotifier>(father)) notifier->IAmModified(4);
 }
 
+HRESULT QORMfInputExt::TargetLoaded() {
+  IsUpToDate(QORBaseUnknown_var());
+  NotifyImport();
+  return S_OK;
+}
+
+HRESULT QORMfInputExt::LinkRerouted() {
+  NotifyImport();
+  return S_OK;
+}
+
+HRESULT QORMfInputExt::LinkRevaluated() {
+  NotifyImport();
+  return S_OK;
+}
+
 void QORMfInputExt::ChangeSource(const QORBaseUnknown_var& newSource) {
   const QORISpecAttrAccess_var access = Access();
   if (!access || !newSource) return;
@@ -211,7 +232,8 @@ int QORMfInputExt::Update(QORBaseUnknown_var context) {
   const int result = QORSpecObjectExt::Update(context);
   if (_source) {
     const QORISpecObject_var prdInput = GetPrdInput();
-    if (prdInput && As<QORIPrdContextInput>(prdInput)) prdInput->Update(QORBaseUnknown_var());
+    if (prdInput && (As<QORIPrdContextInput>(prdInput) || As<QORIXDLInput>(prdInput)))
+      prdInput->Update(QORBaseUnknown_var());
   }
   return result;
 }
