@@ -7,10 +7,6 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecUpdate.h"
-#include "Host/Kernel/QORTopBooleanOperator.h"
-#include "Host/Kernel/QORTopData.h"
-#include "Host/Kernel/QORTopPrismOperator.h"
-#include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Modeler/QORIZviGenericFeature.h"
 #include "Host/Modeler/QORIZviGenericFeatureAccess.h"
 #include "Host/Modeler/QORIZviGeometricalElement3DWithASet.h"
@@ -23,6 +19,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "tests/MF0STARTUP/LoggedCut.h"
 #include "tests/MF0STARTUP/TestOperations.h"
 #include "tests/Support/QORTestFiles.h"
 
@@ -35,40 +32,6 @@ using Value = std::unique_ptr<QORZviLogValue>;
 QORISpecObject_var cutPad;
 int cutRuns = 0;
 
-/// A geometry to store: the pad's result with the box [40, 60] x [20, 30] x [10, 30] taken out, the
-/// journal of that cut, and the pad as its one operand. The builder holds the journal the value points at.
-struct Cut {
-  std::unique_ptr<QORZviGeometryToStore> builder;
-  Value value;
-};
-
-Cut CutPocket(QORZviLogValueFactory& factory, const QORBody_var& solid) {
-  const auto configuration = QORMake<QORSoftwareConfiguration>();
-  QORGeoFactory* kernel = solid->GetFactory();
-  QORRZLJournalList toolJournal(configuration.Get());
-  QORTopData toolData(configuration.Get(), &toolJournal);
-  auto face = QORPGMCreateTopFace(kernel, &toolData, QORTopProfile::Rectangle(40, 20, 60, 30, 10));
-  face->Run();
-  QORBody_var profile = face->GetResult();
-  auto prism = QORPGMCreateTopPrism(kernel, &toolData, profile.Get(), {0, 0, 1}, 0, 20);
-  prism->Run();
-  QORBody_var box = prism->GetResult();
-
-  auto* journal = new QORRZLJournalList(configuration.Get());
-  QORTopData data(configuration.Get(), journal);
-  auto cut = QORPGMCreateTopDifference(kernel, &data, solid.Get(), box.Get());
-  cut->Run();
-  Cut made{factory.CreateGeometryToStore(), nullptr};
-  made.builder->SetBody(QORBaseUnknown_var(cut->GetResult().Get()));
-  made.builder->SetJournal(journal);
-  if (journal->ReleaseUse() == 0) delete journal;
-  QORZviGeometryToStoreOperand* operand = nullptr;
-  made.builder->CreateOperand(operand);
-  operand->SetBody(QORBaseUnknown_var(solid.Get()));
-  factory.CreateLogGeometryToStore(*made.builder, made.value);
-  return made;
-}
-
 /// "pocket": logs the cut of the pad under _Construction/Cut, made anew at each run, and gives the body
 /// logged there out as the main result.
 HRESULT RunPocket(const QORIZviLogTransaction_var& transaction) {
@@ -79,7 +42,7 @@ HRESULT RunPocket(const QORIZviLogTransaction_var& transaction) {
   if (transaction->QueryLogSelector("_Construction/Cut", earlier) == S_OK &&
       FAILED(transaction->RemoveLog("_Construction/Cut")))
     return E_FAIL;
-  const Cut cut = CutPocket(*factory, Workbench::Feature(cutPad).Result());
+  const LoggedCut cut = CutPocket(*factory, Workbench::Feature(cutPad).Result());
   Value logged;
   if (!cut.value || FAILED(transaction->WriteLogValue("_Construction/Cut", *cut.value)) ||
       FAILED(transaction->ReadLogValue("_Construction/Cut", logged)))
@@ -246,7 +209,7 @@ TEST_F(ConstructionLog, TheRootAndItsNodesAnswerForTheNamingGraphsLogs) {
   EXPECT_EQ(child->WriteLogValue(*Geometry(pad_.Result())), E_FAIL) << "only geometry to store is written";
   EXPECT_TRUE(recorder.Has(2000, "QORZvrGNLogHelper::StoreOperator"));
 
-  const Cut cut = CutPocket(factory_, pad_.Result());
+  const LoggedCut cut = CutPocket(factory_, pad_.Result());
   ASSERT_EQ(child->WriteLogValue(*cut.value), S_OK);
   const QORBody_var stored = ReadBody(child);
   ASSERT_TRUE(stored);

@@ -6,10 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORISpecAttrAccess.h"
-#include "Host/Kernel/QORTopBooleanOperator.h"
-#include "Host/Kernel/QORTopData.h"
-#include "Host/Kernel/QORTopPrismOperator.h"
-#include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Modeler/QORIZviGenericFeature.h"
 #include "Host/Modeler/QORIZviGenericFeatureAccess.h"
 #include "Host/Modeler/QORIZviGeometricalElement3DWithASet.h"
@@ -20,6 +16,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "tests/MF0STARTUP/LoggedCut.h"
 
 namespace {
 
@@ -27,48 +24,8 @@ namespace Keys = QORZviLogProtocolKeys;
 using Value = std::unique_ptr<QORZviLogValue>;
 using Data = QORZvrLogData;
 
-/// The solid with the box [40, 60] x [20, 30] x [10, 30] taken out, as a geometry to store whose operand is
-/// the solid; the builder holds the journal the value points at.
-struct Pocket {
-  std::unique_ptr<QORZviGeometryToStore> builder;
-  Value value;
-  QORBody_var body;
-  QORRZLJournalList* journal = nullptr;
-};
-
-Pocket CutBox(QORZvrLogValueFactory& factory, const QORBody_var& solid, double x0, double y0, double x1, double y1,
-              double z0) {
-  const auto configuration = QORMake<QORSoftwareConfiguration>();
-  QORGeoFactory* kernel = solid->GetFactory();
-  QORRZLJournalList toolJournal(configuration.Get());
-  QORTopData toolData(configuration.Get(), &toolJournal);
-  auto face = QORPGMCreateTopFace(kernel, &toolData, QORTopProfile::Rectangle(x0, y0, x1, y1, z0));
-  face->Run();
-  QORBody_var profile = face->GetResult();
-  auto prism = QORPGMCreateTopPrism(kernel, &toolData, profile.Get(), {0, 0, 1}, 0, 20);
-  prism->Run();
-  QORBody_var box = prism->GetResult();
-  Pocket made{factory.CreateGeometryToStore(), nullptr, {}, new QORRZLJournalList(configuration.Get())};
-  QORTopData data(configuration.Get(), made.journal);
-  auto cut = QORPGMCreateTopDifference(kernel, &data, solid.Get(), box.Get());
-  cut->Run();
-  made.body = cut->GetResult();
-  made.builder->SetBody(QORBaseUnknown_var(made.body.Get()));
-  made.builder->SetJournal(made.journal);
-  if (made.journal->ReleaseUse() == 0) delete made.journal;
-  QORZviGeometryToStoreOperand* operand = nullptr;
-  made.builder->CreateOperand(operand);
-  operand->SetBody(QORBaseUnknown_var(solid.Get()));
-  factory.CreateLogGeometryToStore(*made.builder, made.value);
-  return made;
-}
-
-Pocket CutPocket(QORZvrLogValueFactory& factory, const QORBody_var& solid) {
-  return CutBox(factory, solid, 40, 20, 60, 30, 10);
-}
-
 /// A geometry to store of the pocket's body and journal with the operands, keys and copy modes given.
-Value Tampered(const Pocket& pocket, Data::List operands, Data::List keys, Data::List copyModes) {
+Value Tampered(const LoggedCut& pocket, Data::List operands, Data::List keys, Data::List copyModes) {
   Data::Map map;
   map[Keys::Geometry::_Body.Str()] = Data(QORBaseUnknown_var(pocket.body->GetImpl()));
   map[Keys::GeometryToStore::_JournalList.Str()] = Data(pocket.journal);
@@ -139,7 +96,7 @@ class OutputsLog : public ::testing::Test {
   QORISpecObject_var generic_;
   QORIZviLog_var log_;
   QORZvrLogValueFactory factory_;
-  Pocket pocket_;
+  LoggedCut pocket_;
 };
 
 }  // namespace
@@ -204,14 +161,14 @@ TEST_F(OutputsLog, RefusesGeometryItsConstructionLogDidNotMake) {
   EXPECT_TRUE(recorder.Has(6969, "QORZvrOutputLog::WriteLogValue"));
 
   const Value pocket = LoggedPocket();
-  const Pocket again = CutPocket(factory_, pad_.Result());
+  const LoggedCut again = CutPocket(factory_, pad_.Result());
   recorder.Clear();
   EXPECT_EQ(Output("Stored")->WriteLogValue(*again.value), E_FAIL) << "the construction log has nodes";
   EXPECT_TRUE(recorder.Has(300, "QORZvrOutputLog::CheckGeometryValue"));
 }
 
 TEST_F(OutputsLog, AGeometryToStoreIsStoredOnTheResultWhileTheConstructionLogIsEmpty) {
-  const Pocket pocket = CutPocket(factory_, pad_.Result());
+  const LoggedCut pocket = CutPocket(factory_, pad_.Result());
   ASSERT_EQ(Output(Keys::Outputs::_MainResult)->WriteLogValue(*pocket.value), S_OK);
   QORBrpScope* scope = Graph()->FindScope(Number());
   ASSERT_NE(scope, nullptr);
@@ -236,7 +193,7 @@ TEST_F(OutputsLog, TheHelperRefusesWhatItCannotStore) {
   EXPECT_EQ(helper.GetGNAssociatedBody(QORBaseUnknown_var(generic_.Get()), body), S_OK);
   EXPECT_FALSE(body) << "the feature has no scope yet";
 
-  const Pocket fresh = CutPocket(factory_, pad_.Result());
+  const LoggedCut fresh = CutPocket(factory_, pad_.Result());
   const QORBaseUnknown_var padBody(pad_.Result()->GetImpl());
   const struct {
     Data::List operands, keys, copyModes;
@@ -280,7 +237,7 @@ TEST_F(OutputsLog, AnOperationOnALoggedResultIsStoredAfterIt) {
   const Value pocket = LoggedPocket();
   QORIZviLog_var notch;
   ASSERT_EQ(Branch(Keys::GFLog::_Construction)->CreateChildLog("Notch", 1, notch), S_OK);
-  const Pocket notched = CutBox(factory_, pocket_.body, 0, 0, 10, 10, 0);
+  const LoggedCut notched = CutBox(factory_, pocket_.body, 0, 0, 10, 10, 0);
   ASSERT_EQ(notch->WriteLogValue(*notched.value), S_OK) << "its operand is the pocket's log node";
   ASSERT_EQ(Output(Keys::Outputs::_MainResult)->WriteLogValue(*[&] {
     Value read;
