@@ -14,7 +14,7 @@
 QOROctets QORGetLinkableName(QORBaseUnknown* object);
 /// The name of the object that a link attribute of a feature holds at `index`, even while that object's
 /// document is not open; empty when the attribute holds no link to a feature.
-QOROctets QORGetSpecObjectName(const QORISpecObject_var& feature, const QORISpecAttrKey_var& key, int index);
+QOROctets GetSpecObjectName(const QORISpecObject_var& feature, const QORISpecAttrKey_var& key, int index);
 /// Makes the name designate the object of the same container and persistent identifier in the document of
 /// `document`; E_INVALIDARG for an empty or unreadable name, or no document.
 HRESULT QORReplaceDocInfo(QOROctets& name, QORIDocId* document);

@@ -18,15 +18,9 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "tests/QORMfImport/FrontFaceImport.h"
 
 namespace {
-
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
 
 double VolumeOf(const QORBaseUnknown_var& feature) {
   const auto element = As<QORIGeometricalElement>(feature);
@@ -49,28 +43,7 @@ TEST(ToolExport, ASolidBodyExportsItsResultAfterWhatTheListHeld) {
 }
 
 /// A target part with a face of a pad of another document imported with link.
-struct LinkedPart : ::testing::Test {
-  Workbench::Part source, target;
-  Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
-  QORIBRepAccessFactoryPriv_var owner;
-  QORISpecObject_var import;
-
-  void SetUp() override {
-    source.Update();
-    owner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
-    const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
-        QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
-        QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
-    const auto path = PathOf({source.PartFeature().Get(), pad.Spec().Get(), access.Get()});
-    const auto factory =
-        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
-    const auto targetPath = PathOf({target.PartFeature().Get()});
-    import = factory->CreateImport(path.Get(), "QORIRSur", targetPath.Get(), nullptr);
-  }
-  void TearDown() override {
-    if (owner) owner->DeleteBRepAccessFactory();
-  }
-};
+using LinkedPart = FrontFaceImport;
 
 TEST_F(LinkedPart, ThePartReferencesOtherPartsThroughItsImports) {
   ASSERT_TRUE(import);

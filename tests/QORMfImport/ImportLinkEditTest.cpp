@@ -30,15 +30,9 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORMfImport/FrontFaceImport.h"
 
 namespace {
-
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
 
 std::string TestFile(const char* name) {
   const char* folder = std::getenv("QOR_TEST_TMP");
@@ -62,28 +56,15 @@ QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
 
 /// A pad in a source part, and the pad's front face imported with its link into a target part of another
 /// document; the source is saved to its file after the import.
-struct ImportLinkEdit : ::testing::Test {
-  Workbench::Part source, target;
-  Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
-  QORIBRepAccessFactoryPriv_var owner;
-  QORISpecObject_var import;
-
+struct ImportLinkEdit : FrontFaceImport {
   void SetUp() override {
-    source.Update();
-    owner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
-    const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
-        QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
-        QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
-    const auto path = PathOf({source.PartFeature().Get(), pad.Spec().Get(), access.Get()});
-    const auto factory =
-        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
-    import = factory->CreateImport(path.Get(), "QORIRSur", PathOf({target.PartFeature().Get()}).Get(), nullptr);
+    FrontFaceImport::SetUp();
     ASSERT_TRUE(import);
     // Saved with what the import made in it.
     QORDocumentServices::SaveAs(source.Document(), QORUnicodeString(TestFile("LinkEditSource.QORPart").c_str()));
   }
   void TearDown() override {
-    if (owner) owner->DeleteBRepAccessFactory();
+    FrontFaceImport::TearDown();
     for (const QORDocument_var& other : others) QORDocumentServices::Close(other);
   }
 
@@ -193,7 +174,7 @@ TEST_F(ImportLinkEdit, ADirectImportIsNeitherReroutedToAnUnpublishedElementNorMi
   EXPECT_EQ(reroute->CanRerouteLink(message), 1);
   EXPECT_EQ(message, ErrorText("MfErrUnpublishedImport"));
 
-  const auto other = PathOf({source.PartFeature().Get(), source.Point({0, 0, 50}).Spec().Get()});
+  const auto other = Path({source.PartFeature().Get(), source.Point({0, 0, 50}).Spec().Get()});
   message = QORUnicodeString();
   EXPECT_EQ(reroute->CheckRerouteTarget(other.Get(), message), 1);
   EXPECT_EQ(message, ErrorText("MfErrUnpublishedImport"));
@@ -245,6 +226,26 @@ TEST_F(ImportLinkEdit, AnImportThroughALinkToAPublishedElementIsNamedByTheDocume
   ASSERT_EQ(As<QORIMfImport>(import)->GetNameOfReference(name), S_OK);
   const auto alias = As<QORIAlias>(product);
   EXPECT_EQ(name, (alias ? alias->GetAlias() : QORUnicodeString()) + QORUnicodeString(L"!Pad"));
+}
+
+TEST_F(ImportLinkEdit, AnImportThroughAPublishedLinkMayBeReroutedOnlyToAPublishedElementThatSuitsIt) {
+  const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(source.PartFeature()));
+  const auto publications = As<QORIPrdPublications>(product);
+  publications->Publish(L"Pad", QORBaseUnknown_var(pad.Spec().Get()));
+  PointThroughALink();
+  auto* reroute = Under<QORIRerouteObjectLink>(import);
+  QORUnicodeString message;
+  EXPECT_EQ(reroute->CanRerouteLink(message), 0);
+  EXPECT_TRUE(message.IsEmpty());
+
+  const Workbench::Feature point = source.Point({0, 0, 50});
+  const auto path = Path({source.PartFeature().Get(), point.Spec().Get()});
+  EXPECT_EQ(reroute->CheckRerouteTarget(path.Get(), message), 1);
+  EXPECT_EQ(message, ErrorText("MfErrUnpublishedImport"));
+  publications->Publish(L"Point", QORBaseUnknown_var(point.Spec().Get()));
+  message = QORUnicodeString();
+  EXPECT_EQ(reroute->CheckRerouteTarget(path.Get(), message), 1) << "a point cannot stand for a face";
+  EXPECT_EQ(message, ErrorText("MfErrImportCreation"));
 }
 
 TEST_F(ImportLinkEdit, AnInputFindsTheToolBehindALinkObjectAndNoSourceBehindOtherElements) {

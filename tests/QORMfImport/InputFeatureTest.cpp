@@ -22,15 +22,9 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORMfImport/FrontFaceImport.h"
 
 namespace {
-
-QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
-  auto path = QORMake<QORPathElement>();
-  for (QORBaseUnknown* object : objects)
-    if (object) path->AddChildElement(object);
-  return path;
-}
 
 double AreaOf(const QORISpecObject_var& feature) {
   const auto element = As<QORIGeometricalElement>(feature);
@@ -39,27 +33,7 @@ double AreaOf(const QORISpecObject_var& feature) {
 }
 
 /// A pad of 100 by 50 by 20 in a source part, and its front face imported with link into another document.
-struct InputFeature : ::testing::Test {
-  Workbench::Part source, target;
-  Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
-  QORIBRepAccessFactoryPriv_var owner;
-  QORISpecObject_var import;
-
-  void SetUp() override {
-    source.Update();
-    owner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
-    const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
-        QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
-        QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
-    const auto path = PathOf({source.PartFeature().Get(), pad.Spec().Get(), access.Get()});
-    const auto factory =
-        As<QORIMechanicalImportFactory>(QORBaseUnknown_var(target.Document()->Container("QORPrtCont").Get()));
-    const auto targetPath = PathOf({target.PartFeature().Get()});
-    import = factory->CreateImport(path.Get(), "QORIRSur", targetPath.Get(), nullptr);
-  }
-  void TearDown() override {
-    if (owner) owner->DeleteBRepAccessFactory();
-  }
+struct InputFeature : FrontFaceImport {
   QORISpecObject_var Input() const {
     const auto access = As<QORISpecAttrAccess>(import);
     return access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access));

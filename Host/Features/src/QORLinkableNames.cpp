@@ -58,7 +58,7 @@ QOROctets QORGetLinkableName(QORBaseUnknown* object) {
   return NameOf(target);
 }
 
-QOROctets QORGetSpecObjectName(const QORISpecObject_var& feature, const QORISpecAttrKey_var& key, int index) {
+QOROctets GetSpecObjectName(const QORISpecObject_var& feature, const QORISpecAttrKey_var& key, int index) {
   auto* owner = feature ? dynamic_cast<QORSpecObject*>(feature->GetImpl(0)) : nullptr;
   const QORSpecAttribute* attribute = owner && key ? owner->FindAttribute(key->GetName().Str()) : nullptr;
   const QORSpecValue* value = attribute ? attribute->Value(index) : nullptr;

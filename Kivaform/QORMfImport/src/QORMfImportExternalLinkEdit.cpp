@@ -106,7 +106,7 @@ QORBaseUnknown_var QORMfImportExternalLink::FindTargetInDocument(QORIDocId* docu
   const QORISpecObject_var input = Input();
   if (!input) return {};
   const auto access = As<QORISpecAttrAccess>(input);
-  return BindInDocument(QORGetSpecObjectName(input, QORKeySetKivo::GetKeyMfInputPrdInput(access), 0), document);
+  return BindInDocument(GetSpecObjectName(input, QORKeySetKivo::GetKeyMfInputPrdInput(access), 0), document);
 }
 
 void QORMfImportExternalLink::NotifyInputChanged() {
