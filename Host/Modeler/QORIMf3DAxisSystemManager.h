@@ -10,5 +10,10 @@ class QORIMf3DAxisSystemManager : public virtual QORBaseUnknown {
  public:
   /// Appends the part's axis systems.
   virtual HRESULT GetAxisSystems(QORListValQORISpecObject_var& systems) = 0;
+  /// The axis system the part designates, empty when it designates none; S_OK either way.
+  virtual HRESULT GetCurrentAxisSystem(QORISpecObject_var& system) = 0;
+  /// Designates the axis system, and no other; an empty one designates none. E_INVALIDARG for a feature that
+  /// is no axis system of the part.
+  virtual HRESULT SetCurrentAxisSystem(const QORISpecObject_var& system) = 0;
 };
 using QORIMf3DAxisSystemManager_var = QORHandle<QORIMf3DAxisSystemManager>;

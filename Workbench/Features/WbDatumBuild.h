@@ -1,7 +1,6 @@
 #pragma once
-// The build of the workbench's point, line, plane and axis system: a vertex at the point, a wire on the
-// segment between two points, a square skin of the plane centred at its origin, a vertex at the axis
-// system's origin, each named through its report.
+// The build of the workbench's point, line and plane: a vertex at the point, a wire on the segment between
+// two points, a square skin of the plane centred at its origin, each named through its report.
 
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Math/QORMathPlane.h"

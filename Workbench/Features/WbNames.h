@@ -59,6 +59,16 @@ inline constexpr const char kSize[] = "WbSize";
 inline constexpr const char kEdges[] = "WbEdges";
 /// A point's coordinates; a line's two ends; a plane's origin and normal; a translation's vector.
 inline constexpr const char kCoordinates[] = "WbCoordinates";
+/// @name An axis system's placement: the element its origin follows and how it is read; the element one of
+/// its axes follows, which axis that is and how it is read; whether its part designates it.
+///@{
+inline constexpr const char kOriginElement[] = "WbOriginElement";
+inline constexpr const char kOriginType[] = "WbOriginType";
+inline constexpr const char kAxisElement[] = "WbAxisElement";
+inline constexpr const char kAxisNumber[] = "WbAxisNumber";
+inline constexpr const char kAxisType[] = "WbAxisType";
+inline constexpr const char kDesignation[] = "WbDesignation";
+///@}
 /// The surface a modification takes in.
 inline constexpr const char kInput[] = "WbInput";
 /// What made an axis system (0 for one the user defined).

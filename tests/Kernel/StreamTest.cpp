@@ -2,6 +2,7 @@
 
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QORKernelStream.h"
+#include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 #include "tests/Kernel/KernelFixture.h"
 
 TEST_F(KernelTest, BodiesComeBackWithTheirTagsAndTheirSharing) {
@@ -42,7 +43,7 @@ TEST_F(KernelTest, DamagedStreamsAreRefusedAndMakeNothing) {
       {bytes.begin(), bytes.end() - 3},
   };
   auto wrongIndex = bytes;
-  wrongIndex[wrongIndex.size() - 8] = 0xFF;  // the last cell's shape index
+  wrongIndex[wrongIndex.size() - 12] = 0xFF;  // the last cell's shape index, before the count of axis systems
   damaged.push_back(wrongIndex);
   auto trailing = bytes;
   trailing.push_back(0);
@@ -54,6 +55,37 @@ TEST_F(KernelTest, DamagedStreamsAreRefusedAndMakeNothing) {
   EXPECT_EQ(other->GetObjectCount(), 0);
   // Reading into the factory that still holds the tags is refused too.
   EXPECT_FALSE(ErrorOf([&] { QORKernelStream::Unstream(bytes, factory.Get()); }).empty());
+}
+
+TEST_F(KernelTest, AxisSystemsComeBackWithTheirPlanesInOrder) {
+  const QORMathAxis axis(QORMathPoint(1, 2, 3), QORMathVector(0, 1, 0), QORMathVector(-1, 0, 0),
+                         QORMathVector(0, 0, 1));
+  QORBody_var system = QORPGMCreateAxisSystemBody(factory.Get(), axis, 10);
+  QORBody_var box = Box(1, 1, 1);
+  QORListPtrQORBody bodies;
+  bodies.Append(box.Get());
+  bodies.Append(system.Get());
+  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(bodies);
+
+  QORGeoFactory_var other = QORCreateGeoFactory();
+  QORListValQORBody_var back = QORKernelStream::Unstream(bytes, other.Get());
+  ASSERT_EQ(back.Size(), 2);
+  EXPECT_FALSE(back[1]->GetCoordSystemAttribute());
+  const QORRZLCoordSystemBodyAttr* attribute = back[2]->GetCoordSystemAttribute();
+  ASSERT_TRUE(attribute);
+  for (int plane = 1; plane <= 3; ++plane) {
+    ASSERT_TRUE(attribute->GetPlane(plane));
+    EXPECT_TRUE(back[2]->ContainsCell(attribute->GetPlane(plane)));
+    EXPECT_EQ(attribute->GetPlane(plane)->GetPersistentTag(),
+              system->GetCoordSystemAttribute()->GetPlane(plane)->GetPersistentTag());
+  }
+
+  // A stream of the format before axis systems were kept reads, without them.
+  // The count of axis systems and the one entry are the last 20 octets.
+  std::vector<std::uint8_t> older(bytes.begin(), bytes.end() - 20);
+  older[3] = 1;
+  QORGeoFactory_var third = QORCreateGeoFactory();
+  EXPECT_FALSE(QORKernelStream::Unstream(older, third.Get())[2]->GetCoordSystemAttribute());
 }
 
 TEST_F(KernelTest, ConfigurationsStreamAndReadBack) {

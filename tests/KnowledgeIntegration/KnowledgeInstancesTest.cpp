@@ -10,6 +10,7 @@
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Frame/QORIZviPartInfrastructurePreferencesAtt.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Knowledge/QORIInstancesProvider.h"
@@ -19,11 +20,14 @@
 #include "Host/Knowledge/QORKnqFeature.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/KnowledgeIntegration/QORZvKnqCellAsInstance.h"
 #include "Kivaform/KnowledgeIntegration/QORZvrKnqServicesPrivate.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
 
 // The host declares no datum type of its own: a test datum stands in.
 QOR_DECLARE_STARTUPS(KnowledgeDatums, {"3DDatum", "", "", "GeometricalElement3D", {}},
@@ -297,16 +301,50 @@ TEST_F(KnowledgeInstances, AScriptMakesANewBodyOfThePartByItsType) {
   ASSERT_TRUE(made);
   EXPECT_EQ(TypeOf(made), "BodyFeature");
   EXPECT_EQ(As<QORIAlias>(made)->GetAlias(), QORUnicodeString("Extra"));
-  QORIType_var axisType;
-  ASSERT_EQ(Dictionary()->FindType(L"AxisSystem", axisType), S_OK);
-  ASSERT_EQ(axisType->CreateInstance(QORBaseUnknown_var(part.PartFeature()), L"Frame", made), S_OK);
-  ASSERT_TRUE(made);
-  EXPECT_EQ(As<QORIAlias>(made)->GetAlias(), QORUnicodeString("Frame"));
-  made = nullptr;
-  EXPECT_EQ(axisType->CreateInstance(QORBaseUnknown_var(), L"Frame", made), E_INVALIDARG);
   QORIType_var partType;
   ASSERT_EQ(Dictionary()->FindType(L"PartFeature", partType), S_OK);
   EXPECT_EQ(partType->CreateInstance(QORBaseUnknown_var(part.PartFeature()), L"Other", made), E_NOTIMPL);
+}
+
+TEST_F(KnowledgeInstances, AScriptMakesAnAxisSystemOfThePartThatItsDocumentKeeps) {
+  QORIType_var axisType;
+  ASSERT_EQ(Dictionary()->FindType(L"AxisSystem", axisType), S_OK);
+  QORIInstance_var made;
+  EXPECT_EQ(axisType->CreateInstance(QORBaseUnknown_var(), L"Frame", made), E_INVALIDARG);
+  EXPECT_EQ(axisType->CreateInstance(QORBaseUnknown_var(part.MainBody()->GetFeatContainer()), L"Frame", made),
+            E_INVALIDARG)
+      << "a container is neither a document nor a feature";
+  const auto preferences =
+      QORCreateInstance<QORIZviPartInfrastructurePreferencesAtt>("QORZvuPartInfrastructurePreferencesCtrl");
+  ASSERT_TRUE(preferences);
+  int before = -1;
+  preferences->GetPreference("NoContext", before);
+
+  ASSERT_EQ(axisType->CreateInstance(QORBaseUnknown_var(part.PartFeature()), L"Frame", made), S_OK);
+  ASSERT_TRUE(made);
+  const auto system = As<QORISpecObject>(made);
+  EXPECT_TRUE(system->IsSubTypeOf("AxisSystem"));
+  EXPECT_EQ(system->GetFather(), part.PartFeature());
+  EXPECT_EQ(As<QORIAlias>(made)->GetAlias(), QORUnicodeString("Frame"));
+  int after = -2;
+  preferences->GetPreference("NoContext", after);
+  EXPECT_EQ(after, before) << "the preference comes back once the axis system is made";
+  // Made through the document, with no name: the factory's name stays.
+  QORIInstance_var unnamed;
+  ASSERT_EQ(axisType->CreateInstance(QORBaseUnknown_var(part.Document()), L"", unnamed), S_OK);
+  EXPECT_EQ(As<QORIAlias>(unnamed)->GetAlias(), QORUnicodeString("Axis System.2"));
+
+  const std::string name = system->GetName().ConvertToChar();
+  part.Update();
+  part.Reopen((QORTestSupport::TempDir("KnowledgeAxisSystem") / "part.kiva").string());
+  const Workbench::Feature reopened = part.Find(name);
+  ASSERT_TRUE(reopened.Spec());
+  EXPECT_EQ(As<QORIAlias>(reopened.Spec())->GetAlias(), QORUnicodeString("Frame"));
+  QORMathAxis axis(QORMathPoint(1, 1, 1), QORMathVector(0, 1, 0), QORMathVector(1, 0, 0), QORMathVector(0, 0, 1));
+  ASSERT_EQ(As<QORIMf3DAxisSystem>(reopened.Spec())->GetMathAxis(axis), S_OK);
+  EXPECT_LT(axis.GetOrigin().DistanceTo(QORMathO), 1e-9);
+  EXPECT_LT((axis.GetFirstDirection() - QORMathVector(1, 0, 0)).Norm(), 1e-9);
+  EXPECT_TRUE(QORMfTopoServices::IsAxisSystem(reopened.Result()));
 }
 
 TEST_F(KnowledgeInstances, TheSubElementsOfABodyAreTheCellsOfItsResultOfTheDimensionAsked) {

@@ -11,23 +11,38 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
 
+#include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORKernelError.h"
+#include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 
 // Layout: "QKS", a format octet, the length and the text of the shapes (Open CASCADE's own format,
 // which keeps sharing), then the bodies: per body its tag and its domains; per domain its shape's
-// index, its kind and its tag; then every cell with its shape's index and its tag. Indices count the
-// sub-shapes of the written compound in the kernel's map order, which reading rebuilds alike. Integers
-// are 4 octets, little-endian.
+// index, its kind and its tag; then every cell with its shape's index and its tag; then the bodies that are
+// axis systems: per body its position among the bodies and the positions of its three planes among the
+// cells. Indices count the sub-shapes of the written compound in the kernel's map order, which reading
+// rebuilds alike. Integers are 4 octets, little-endian. A stream of the first format has no axis systems.
 
 namespace {
 
-constexpr std::uint8_t kFormat = 1;
+constexpr std::uint8_t kFormat = 2;
+/// The format before axis systems were kept.
+constexpr std::uint8_t kFormatWithoutAxisSystems = 1;
+
+/// An axis-system body of a stream: its position among the bodies and its planes' among the cells, from 0.
+struct AxisSystemEntry {
+  std::int32_t body;
+  std::int32_t planes[3];
+};
+
+void WriteAxisSystems(std::vector<std::uint8_t>& out, const QORListPtrQORBody& bodies,
+                      const std::vector<QORCell*>& cells);
 
 void Write(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 0; shift < 4; ++shift) out.push_back(static_cast<std::uint8_t>(value >> (8 * shift)));
@@ -110,6 +125,29 @@ bool ReadsThrough(const std::string& shapes) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+void WriteAxisSystems(std::vector<std::uint8_t>& out, const QORListPtrQORBody& bodies,
+                      const std::vector<QORCell*>& cells) {
+  std::vector<AxisSystemEntry> entries;
+  for (int position = 1; position <= bodies.Size(); ++position) {
+    const QORRZLCoordSystemBodyAttr* attribute = bodies[position]->GetCoordSystemAttribute();
+    if (!attribute) continue;
+    AxisSystemEntry entry{position - 1, {}};
+    bool complete = true;
+    for (int plane = 1; plane <= 3; ++plane) {
+      const auto found = std::find(cells.begin(), cells.end(), static_cast<QORCell*>(attribute->GetPlane(plane)));
+      complete = complete && found != cells.end();
+      entry.planes[plane - 1] = static_cast<std::int32_t>(found - cells.begin());
+    }
+    // An attribute whose planes left the body names nothing the stream holds.
+    if (complete) entries.push_back(entry);
+  }
+  Write(out, static_cast<std::uint32_t>(entries.size()));
+  for (const AxisSystemEntry& entry : entries) {
+    Write(out, static_cast<std::uint32_t>(entry.body + 1));
+    for (const std::int32_t plane : entry.planes) Write(out, static_cast<std::uint32_t>(plane + 1));
+  }
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> QORKernelStream::Stream(QORBody* body) {
@@ -153,15 +191,16 @@ std::vector<std::uint8_t> QORKernelStream::Stream(const QORListPtrQORBody& bodie
     Write(out, static_cast<std::uint32_t>(map.FindIndex(QORKernelAccess::ShapeOf(cell))));
     Write(out, static_cast<std::uint32_t>(cell->GetPersistentTag()));
   }
+  WriteAxisSystems(out, bodies, cells);
   return out;
 }
 
 QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>& bytes, QORGeoFactory* factory) {
   if (!factory) QORThrowNullHandle("QORGeoFactory");
   BoundedReader reader(bytes);
-  if (reader.ReadOctet() != 'Q' || reader.ReadOctet() != 'K' || reader.ReadOctet() != 'S' ||
-      reader.ReadOctet() != kFormat)
-    BoundedReader::Damaged();
+  if (reader.ReadOctet() != 'Q' || reader.ReadOctet() != 'K' || reader.ReadOctet() != 'S') BoundedReader::Damaged();
+  const std::uint8_t format = reader.ReadOctet();
+  if (format != kFormat && format != kFormatWithoutAxisSystems) BoundedReader::Damaged();
   const std::string shapes = reader.ReadText(reader.Read());
   if (!ReadsThrough(shapes)) BoundedReader::Damaged();
   TopoDS_Shape all;
@@ -203,6 +242,16 @@ QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>&
     index = reader.ReadIndex(map.Extent());
     tag = static_cast<std::int32_t>(reader.Read());
   }
+  std::vector<AxisSystemEntry> axisSystems;
+  if (format == kFormat) {
+    const std::uint32_t count = reader.Read();
+    if (count > bodyCount) BoundedReader::Damaged();
+    axisSystems.resize(count);
+    for (AxisSystemEntry& entry : axisSystems) {
+      entry.body = reader.ReadIndex(static_cast<int>(bodyCount)) - 1;
+      for (std::int32_t& plane : entry.planes) plane = reader.ReadIndex(static_cast<int>(cellCount)) - 1;
+    }
+  }
   if (!reader.AtEnd()) BoundedReader::Damaged();
 
   // Cells first, with their tags, so that domains find them; then domains, then bodies.
@@ -214,6 +263,13 @@ QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>&
     for (const DomainEntry& domain : entry.domains)
       domains.push_back(QORKernelAccess::DomainOf(factory, map(domain.index), domain.kind, domain.tag));
     bodies.Append(QORKernelAccess::BodyOfDomains(factory, domains, entry.tag));
+  }
+  for (const AxisSystemEntry& entry : axisSystems) {
+    QORFace* planes[3] = {};
+    for (int index = 0; index < 3; ++index)
+      if (!(planes[index] = dynamic_cast<QORFace*>(cells[entry.planes[index]].Get()))) BoundedReader::Damaged();
+    bodies[entry.body + 1]->SetCoordSystemAttribute(
+        QORMake<QORRZLCoordSystemBodyAttr>(planes[0], planes[1], planes[2]).Get());
   }
   return bodies;
 }

@@ -11,7 +11,7 @@
 
 namespace Workbench {
 
-QOR_REGISTER(WbDatumBuild).Kind(2).Extends(kPointType, kLineType, kPlaneType, kAxisSystem3DType).Answers<QORIBuild>();
+QOR_REGISTER(WbDatumBuild).Kind(2).Extends(kPointType, kLineType, kPlaneType).Answers<QORIBuild>();
 
 namespace {
 QORBody_var PointBody(WbReport& report, const QORRawColldouble& c) {
@@ -47,11 +47,7 @@ struct DatumRule {
   int coordinates;
   QORBody_var (*make)(WbReport&, const QORRawColldouble&);
 };
-// An axis system shows its origin: its coordinates start with it.
-constexpr DatumRule kRules[] = {{kPointType, 3, PointBody},
-                                {kLineType, 6, LineBody},
-                                {kPlaneType, 6, PlaneBody},
-                                {kAxisSystem3DType, 9, PointBody}};
+constexpr DatumRule kRules[] = {{kPointType, 3, PointBody}, {kLineType, 6, LineBody}, {kPlaneType, 6, PlaneBody}};
 }  // namespace
 
 int WbDatumBuild::PlaneOf(const QORRawColldouble& c, QORMathPlane& plane) {

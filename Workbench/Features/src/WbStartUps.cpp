@@ -1,7 +1,8 @@
 // The start-ups of the workbench's features: a sketch of named elements, the form features that turn a
 // sketch profile into a solid, the fillet, chamfer and hole that hold their edges and faces by reference,
-// the boolean of two bodies, the point, line and plane, the datums that only hold the geometry given them, a surface
-// swept from an open sketch and the translation that modifies a surface. Each is a kind of the modeler's own type
+// the boolean of two bodies, the point, line, plane and axis system, the datums that only hold the geometry given them,
+// a surface swept from an open sketch and the translation that modifies a surface. Each is a kind of the modeler's own
+// type
 // ("PRTSketch", "Prism", "Revol", "BooleanOperation"), so that the library treats it as one. Their dimensions
 // are inputs, so that changing one puts the feature and all that follows it out of date.
 
@@ -91,7 +92,14 @@ QOR_DECLARE_STARTUPS(WorkbenchFeatures, {Workbench::kAxisSystemType, "", "", "Ab
                       "",
                       "",
                       "AxisSystem",
-                      {{Workbench::kCoordinates, List, Double, In}, {Workbench::kKind, Integer, 0, Neutral}}},
+                      {{Workbench::kCoordinates, List, Double, In},
+                       {Workbench::kKind, Integer, 0, Neutral},
+                       {Workbench::kOriginElement, Specobject, 0, In},
+                       {Workbench::kOriginType, Integer, 0, In},
+                       {Workbench::kAxisElement, Specobject, 0, In},
+                       {Workbench::kAxisNumber, Integer, 0, In},
+                       {Workbench::kAxisType, Integer, 0, In},
+                       {Workbench::kDesignation, Integer, 0, Neutral}}},
                      {Workbench::kSurfaceType,
                       "",
                       "",
