@@ -49,10 +49,10 @@ class QORIMf3DAxisSystemFactory : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIMf3DAxisSystemFactory);
 
  public:
-  /// A new axis system of the part on the absolute axis, directly under the part, where it becomes the part's
-  /// current feature; a caller that wants it elsewhere moves it.
+  /// A new axis system of the part on the absolute axis, made in the container and placed nowhere: its
+  /// caller places it.
   virtual QORISpecObject_var CreateAxisSystem() = 0;
-  /// The same, placed on `axis` rather than on the part's own axes.
+  /// The same on the given axis.
   virtual QORISpecObject_var CreateAxisSystem(const QORMathAxis& axis) = 0;
 };
 using QORIMf3DAxisSystemFactory_var = QORHandle<QORIMf3DAxisSystemFactory>;

@@ -29,6 +29,8 @@ class QORIZviCCPEditorManagement : public virtual QORBaseUnknown {
                                      int& position, QORISpecObject_var& feature) = 0;
   /// The frame's copy-paste flags; the bit of value 2 is set while a paste repeats on several targets.
   virtual std::int32_t GetFlags() = 0;
+  /// Tells the frame the axis system that a paste made its part's designated one, so that it shows it so.
+  virtual HRESULT SetCurrentAxisSystem(const QORISpecObject_var& system) = 0;
 };
 using QORIZviCCPEditorManagement_var = QORHandle<QORIZviCCPEditorManagement>;
 
@@ -42,6 +44,10 @@ class QORZviCCPEditorManagement : public QORIZviCCPEditorManagement {
   QORPathElement_var GetPath(int mode, const char* interfaceName, const QORIContainer_var& container, int& position,
                              QORISpecObject_var& feature) override;
   std::int32_t GetFlags() override;
+  /// Records the axis system, without keeping it alive.
+  HRESULT SetCurrentAxisSystem(const QORISpecObject_var& system) override;
+  /// The axis system last told to the frame; empty once it is gone.
+  static QORISpecObject_var GetCurrentAxisSystem();
 
   /// Records the path pasted onto and the position asked for; a null path clears them.
   static void SetPasteTarget(const QORPathElement* path, QORZviCCPPosition position);

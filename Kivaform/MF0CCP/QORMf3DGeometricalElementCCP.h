@@ -74,6 +74,11 @@ class QORMf3DGeometricalElementCCP : public ObjectCCP_SPEC, public QORIMechanica
   /// 1 when the feature stands for a datum: marked so in a clipboard, or a datum by its 3D behaviour.
   int IsADatum(const QORISpecObject_var& feature) const;
 
+  /// The source part's three reference planes, in its order, kept by the update of a paste.
+  QORISpecObject_var firstPlane_;
+  QORISpecObject_var secondPlane_;
+  QORISpecObject_var thirdPlane_;
+
  private:
   /// Places a copy pasted onto the path (none: the general rules); raises when the place refuses it.
   void DefineFather(const QORISpecObject_var& copy, const QORPathElement_var& path, const QORFormat* format,
@@ -139,7 +144,4 @@ class QORMf3DGeometricalElementCCP : public ObjectCCP_SPEC, public QORIMechanica
                                       const QORIContainer_var& container);
 
   QORPathElement_var referencePath_;
-  QORISpecObject_var firstPlane_;
-  QORISpecObject_var secondPlane_;
-  QORISpecObject_var thirdPlane_;
 };

@@ -40,9 +40,9 @@ class WbAxisSystem3D : public QORIBuild, public QORIMf3DAxisSystem {
   HRESULT SetAxisType(int axis, int type) override;
 };
 
-/// The part container's axis systems: it makes them, directly under the part, lists them and keeps which one
-/// the part designates. The designation is the flag of the axis system itself, so it is saved with it. An
-/// extension of "QORPrtCont".
+/// The part container's axis systems: it makes them, placed nowhere for their caller to place, lists them
+/// and keeps which one the part designates. The designation is the flag of the axis system itself, so it is saved with
+/// it. An extension of "QORPrtCont".
 class WbAxisSystemFactory : public QORIMf3DAxisSystemFactory, public QORIMf3DAxisSystemManager {
   QOR_CLASS(WbAxisSystemFactory);
 

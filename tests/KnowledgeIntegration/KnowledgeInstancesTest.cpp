@@ -25,7 +25,6 @@
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/KnowledgeIntegration/QORZvKnqCellAsInstance.h"
 #include "Kivaform/KnowledgeIntegration/QORZvrKnqServicesPrivate.h"
-#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 
@@ -324,7 +323,6 @@ TEST_F(KnowledgeInstances, AScriptMakesAnAxisSystemOfThePartThatItsDocumentKeeps
   ASSERT_TRUE(made);
   const auto system = As<QORISpecObject>(made);
   EXPECT_TRUE(system->IsSubTypeOf("AxisSystem"));
-  EXPECT_EQ(system->GetFather(), part.PartFeature());
   EXPECT_EQ(As<QORIAlias>(made)->GetAlias(), QORUnicodeString("Frame"));
   int after = -2;
   preferences->GetPreference("NoContext", after);
@@ -344,7 +342,6 @@ TEST_F(KnowledgeInstances, AScriptMakesAnAxisSystemOfThePartThatItsDocumentKeeps
   ASSERT_EQ(As<QORIMf3DAxisSystem>(reopened.Spec())->GetMathAxis(axis), S_OK);
   EXPECT_LT(axis.GetOrigin().DistanceTo(QORMathO), 1e-9);
   EXPECT_LT((axis.GetFirstDirection() - QORMathVector(1, 0, 0)).Norm(), 1e-9);
-  EXPECT_TRUE(QORMfTopoServices::IsAxisSystem(reopened.Result()));
 }
 
 TEST_F(KnowledgeInstances, TheSubElementsOfABodyAreTheCellsOfItsResultOfTheDimensionAsked) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 #include "Host/Kernel/QORVertex.h"
@@ -19,11 +20,17 @@ namespace {
 const QORMathAxis kTurned(QORMathPoint(10, 20, 30), QORMathVector(0, 1, 0), QORMathVector(-1, 0, 0),
                           QORMathVector(0, 0, 1));
 
-/// An axis system made by the part container's factory, directly under the part.
+/// An axis system made by the part container's factory, put directly under the part.
 Workbench::Feature NewAxisSystem(Part& part, const QORMathAxis& axis) {
   const auto factory = As<QORIMf3DAxisSystemFactory>(part.PartFeature()->GetFeatContainer());
   EXPECT_TRUE(factory);
-  return Workbench::Feature(factory ? factory->CreateAxisSystem(axis) : QORISpecObject_var());
+  const QORISpecObject_var made = factory ? factory->CreateAxisSystem(axis) : QORISpecObject_var();
+  EXPECT_TRUE(made);
+  if (made) {
+    EXPECT_FALSE(made->GetFather()) << "the factory leaves the placing to its caller";
+    As<QORIDescendants>(part.PartFeature())->Append(made);
+  }
+  return Workbench::Feature(made);
 }
 
 QORMathAxis AxisOf(const Workbench::Feature& system) {

@@ -3,6 +3,7 @@
 #include "Host/Frame/QOREditor.h"
 #include "Host/Modeler/QORIZviCCPEditorManagement.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORWeakRef.h"
 #include "Host/Visualization/QORIPathAccess.h"
 
 QOR_REGISTER(QORZviCCPEditorManagement).Answers<QORIZviCCPEditorManagement>().Creatable();
@@ -12,6 +13,7 @@ struct Record {
   QORPathElement_var target;
   QORZviCCPPosition position = QORZviCCPNoPosition;
   std::int32_t flags = 0;
+  QORWeakRef<QORISpecObject> axisSystem;
 };
 Record& Recorded() {
   static auto* record = new Record;
@@ -45,6 +47,13 @@ void QORZviCCPEditorManagement::SetFlags(std::int32_t flags) { Recorded().flags 
 int QORZviCCPEditorManagement::IsEditorActive() { return QOREditor::GetCurrentEditor() ? 1 : 0; }
 
 std::int32_t QORZviCCPEditorManagement::GetFlags() { return Recorded().flags; }
+
+HRESULT QORZviCCPEditorManagement::SetCurrentAxisSystem(const QORISpecObject_var& system) {
+  Recorded().axisSystem = QORWeakRef<QORISpecObject>(system);
+  return S_OK;
+}
+
+QORISpecObject_var QORZviCCPEditorManagement::GetCurrentAxisSystem() { return Recorded().axisSystem.Get(); }
 
 QORPathElement_var QORZviCCPEditorManagement::GetPath(int mode, const char* interfaceName,
                                                       const QORIContainer_var& container, int& position,

@@ -31,10 +31,10 @@ QORMf3DGeometricalElementCCP::QORMf3DGeometricalElementCCP(const QORMf3DGeometri
     : QORBaseUnknown(),
       ObjectCCP_SPEC(),
       QORIMechanicalCCP(),
-      referencePath_(other.referencePath_),
       firstPlane_(other.firstPlane_),
       secondPlane_(other.secondPlane_),
-      thirdPlane_(other.thirdPlane_) {}
+      thirdPlane_(other.thirdPlane_),
+      referencePath_(other.referencePath_) {}
 
 QORMf3DGeometricalElementCCP& QORMf3DGeometricalElementCCP::operator=(const QORMf3DGeometricalElementCCP& other) {
   referencePath_ = other.referencePath_;

@@ -5,6 +5,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORILinkableObject.h"
+#include "Host/Features/QORBaseUnknown_Associations.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
@@ -151,22 +152,48 @@ inline bool IsPublished(const QORISpecObject_var& part, const QORBaseUnknown_var
 /// the update has done the rest of its work.
 class PendingError {
  public:
+  /// Raises announce the source file given, at the line of the step that failed.
+  explicit PendingError(const char* file = kErrorFile) : file_(file) {}
   template <class Step>
-  auto Guard(Step step) -> decltype(step()) {
+  auto Guard(Step step, int line = __builtin_LINE()) -> decltype(step()) {
     try {
       return step();
     } catch (const QORThrown& thrown) {
-      QORMfAnnounce(QORRaiseSite::Error, kErrorFile, __LINE__);
+      QORMfAnnounce(QORRaiseSite::Error, file_, line);
       if (!pending_) pending_ = thrown;
       return decltype(step())();
     }
   }
+  /// As Guard, for a step whose raises announce themselves.
+  template <class Step>
+  auto Keep(Step step) -> decltype(step()) {
+    try {
+      return step();
+    } catch (const QORThrown& thrown) {
+      if (!pending_) pending_ = thrown;
+      return decltype(step())();
+    }
+  }
+  bool Any() const { return pending_.has_value(); }
   void ThrowIfAny() const {
     if (pending_) pending_->Rethrow();
   }
+  const char* File() const { return file_; }
 
  private:
+  const char* file_;
   std::optional<QORThrown> pending_;
 };
+
+/// A datum import whose relay lies in the copy's document while source and copy lie apart keeps a link to
+/// another document: the user is warned, the paste goes on.
+void WarnOfLinkLeftToRelay(const QORISpecObject_var& source, const QORISpecObject_var& copy);
+
+/// An import copied without the feature it selects is sourced again on its relay, when it selects outside any
+/// context; true when it was. Only published features of another document may be so sourced when the
+/// setting asks for it: otherwise it raises, naming the line given. An error of the import factory is kept
+/// in `errors` under its own line, the copy marked to be destroyed.
+bool ResourceOntoRelay(QORBaseUnknown_Associations& associations, const QORISpecObject_var& source,
+                       const QORISpecObject_var& copy, PendingError& errors, int unpublishedLine, int factoryLine);
 
 }  // namespace QORMf3DGeometricalElementCCPNames

@@ -38,9 +38,10 @@ QORIPrtContCCPManagement_var ManagementOf(const QORIContainer_var& container) {
   QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, KivoMessage("MfErrMissingRefPlane"));
 }
 
-/// A datum import whose relay lies in the copy's document while source and copy lie apart keeps a link to
-/// another document: the user is warned, the paste goes on.
-void WarnOfLinkLeftToRelay(const QORISpecObject_var& source, const QORISpecObject_var& copy) {
+}  // namespace
+
+void QORMf3DGeometricalElementCCPNames::WarnOfLinkLeftToRelay(const QORISpecObject_var& source,
+                                                              const QORISpecObject_var& copy) {
   const auto import = As<QORIMechanicalImportInternal>(source);
   const QORBaseUnknown_var relay = import ? import->GetRelayFeature() : QORBaseUnknown_var();
   const QORDocument_var sourceDocument = DocumentOf(source);
@@ -52,11 +53,10 @@ void WarnOfLinkLeftToRelay(const QORISpecObject_var& source, const QORISpecObjec
   display.DisplayError();
 }
 
-/// An import copied without the feature it selects is sourced again on its relay, when it selects outside any
-/// context; true when it was. Only published features of another document may be so sourced when the
-/// setting asks for it.
-bool ResourceOntoRelay(QORBaseUnknown_Associations& associations, const QORISpecObject_var& source,
-                       const QORISpecObject_var& copy, PendingError& errors) {
+bool QORMf3DGeometricalElementCCPNames::ResourceOntoRelay(QORBaseUnknown_Associations& associations,
+                                                          const QORISpecObject_var& source,
+                                                          const QORISpecObject_var& copy, PendingError& errors,
+                                                          int unpublishedLine, int factoryLine) {
   const auto import = As<QORIMechanicalImportInternal>(source);
   if (!import) return false;
   const QORBaseUnknown_var relayObject = import->GetRelayFeature();
@@ -67,21 +67,21 @@ bool ResourceOntoRelay(QORBaseUnknown_Associations& associations, const QORISpec
   if (selectedCopy && selectedCopy != QORBaseUnknown_var(selected)) return false;
   if (DocumentOf(relay) != DocumentOf(copy) && PublishedOnly() &&
       !(selected && IsPublished(PartOf(selected->GetFeatContainer()), selected)))
-    QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, KivoMessage("MfErrUnpublishedImport"));
+    QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, errors.File(), unpublishedLine, KivoMessage("MfErrUnpublishedImport"));
   const QORIContainer_var target = copy->GetFeatContainer();
   const auto factory = target ? As<QORIMfInternalImportFactory>(target) : QORIMfInternalImportFactory_var();
   if (!factory) return false;
-  return errors.Guard([&] {
-    try {
-      return SUCCEEDED(factory->ReplaceImportSource(copy, relay, 0));
-    } catch (const QORThrown&) {
-      if (const auto management = ManagementOf(target)) management->AddFeatureToDestroyAfterAccident(copy);
-      throw;
-    }
-  });
+  return errors.Guard(
+      [&] {
+        try {
+          return SUCCEEDED(factory->ReplaceImportSource(copy, relay, 0));
+        } catch (const QORThrown&) {
+          if (const auto management = ManagementOf(target)) management->AddFeatureToDestroyAfterAccident(copy);
+          throw;
+        }
+      },
+      factoryLine);
 }
-
-}  // namespace
 
 int QORMf3DGeometricalElementCCP::Update(QORBaseUnknown_Associations& associations, const QORFormat* format,
                                          const QORListValQORBaseUnknown_var& targets) {
@@ -177,7 +177,7 @@ int QORMf3DGeometricalElementCCP::UpdateSpecificationInPart(QORBaseUnknown_Assoc
     bool resourced = false;
     if (QORUILevelManager::IRD_CCPIMPORT()) {
       if (datum) WarnOfLinkLeftToRelay(source, copy);
-      resourced = ResourceOntoRelay(associations, source, copy, errors);
+      resourced = ResourceOntoRelay(associations, source, copy, errors, __LINE__, __LINE__);
     }
     if (!datum || !externalLink || resourced) return ObjectCCP_SPEC::Update(associations, format, targets);
   }

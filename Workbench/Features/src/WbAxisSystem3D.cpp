@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Host/Documents/QORIContainer.h"
-#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORLine.h"
@@ -11,8 +10,6 @@
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
-#include "Host/Modeler/QORIPrtContainer.h"
-#include "Host/Modeler/QORIPrtManagement.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbReport.h"
@@ -219,12 +216,9 @@ QORISpecObject_var WbAxisSystemFactory::CreateAxisSystem() { return CreateAxisSy
 
 QORISpecObject_var WbAxisSystemFactory::CreateAxisSystem(const QORMathAxis& axis) {
   const auto container = As<QORIContainer>(this);
-  const auto prt = container ? As<QORIPrtContainer>(container) : QORIPrtContainer_var();
-  const QORISpecObject_var part = prt ? prt->GetPart() : QORISpecObject_var();
-  const auto children = part ? As<QORIDescendants>(part) : QORIDescendants_var();
   const QORISpecObject_var startUp =
-      children ? FindStartUp(QORISpecObject::InterfaceName(), kAxisSystem3DType, kAxisSystem3DType, container)
-               : QORISpecObject_var();
+      container ? FindStartUp(QORISpecObject::InterfaceName(), kAxisSystem3DType, kAxisSystem3DType, container)
+                : QORISpecObject_var();
   if (!startUp) return {};
   const QORISpecObject_var made = startUp->Instanciate(NewName(container), container, 0);
   if (!made) return {};
@@ -233,8 +227,6 @@ QORISpecObject_var WbAxisSystemFactory::CreateAxisSystem(const QORMathAxis& axis
   // The explicit coordinates hold until an element is given.
   access->SetInteger(access->GetAttrKey(kOriginType), QORIMf3DAxisSystem::kExplicit);
   access->SetInteger(access->GetAttrKey(kAxisType), QORIMf3DAxisSystem::kExplicit);
-  children->Append(made);
-  if (const auto management = As<QORIPrtManagement>(part)) management->SetCurrentFeature(made);
   return made;
 }
 

@@ -1,0 +1,130 @@
+// Copy and paste of a part's axis systems: the copy keeps its placement in another part, takes over the part's
+// designation when its source was designated, and follows the point it is pasted onto.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QORICutAndPastable.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Modeler/QORIMf3DAxisSystem.h"
+#include "Host/Modeler/QORIMf3DAxisSystemManager.h"
+#include "Host/Modeler/QORIZviCCPEditorManagement.h"
+#include "Host/Visualization/QORIPathAccess.h"
+#include "Host/Visualization/QORPathElement.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+const QORMathAxis kTurned(QORMathPoint(10, 20, 30), QORMathVector(0, 1, 0), QORMathVector(-1, 0, 0),
+                          QORMathVector(0, 0, 1));
+
+QORIContainer_var ContainerOf(const Workbench::Part& part) { return part.PartFeature()->GetFeatContainer(); }
+
+QORIMf3DAxisSystemManager_var ManagerOf(const Workbench::Part& part) {
+  return As<QORIMf3DAxisSystemManager>(ContainerOf(part));
+}
+
+QORISpecObject_var NewAxisSystem(const Workbench::Part& part, const QORMathAxis& axis) {
+  const QORISpecObject_var made = As<QORIMf3DAxisSystemFactory>(ContainerOf(part))->CreateAxisSystem(axis);
+  As<QORIDescendants>(part.PartFeature())->Append(made);
+  return made;
+}
+
+QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) {
+  return QORBaseUnknown_var(As<QORIPathAccess>(feature)->GetPathElement().Get());
+}
+
+/// The framework's road from the selection through a clipboard into the target container, pasted onto the
+/// targets; the axis systems pasted.
+QORListValQORISpecObject_var CopyPaste(const QORISpecObject_var& feature, const QORIContainer_var& target,
+                                       const QORListValQORBaseUnknown_var& targets) {
+  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
+  const auto from = As<QORICutAndPastable>(feature->GetFeatContainer());
+  QORListValQORBaseUnknown_var selection, boundary, content;
+  selection.Append(QORBaseUnknown_var(feature.Get()));
+  from->BoundaryExtract(boundary, selection, format);
+  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
+  QORListValQORISpecObject_var pasted;
+  if (!clipboard) return pasted;
+  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
+  for (const QORBaseUnknown_var& object : As<QORICutAndPastable>(target)->Paste(content, targets, format)) {
+    const auto path = As<QORPathElement>(object);
+    const auto copy = As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object);
+    if (copy && As<QORIMf3DAxisSystem>(copy)) pasted.Append(copy);
+  }
+  return pasted;
+}
+
+QORMathAxis AxisOf(const QORISpecObject_var& system) {
+  QORMathAxis axis;
+  EXPECT_EQ(As<QORIMf3DAxisSystem>(system)->GetMathAxis(axis), S_OK);
+  return axis;
+}
+
+void ExpectSameAxis(const QORMathAxis& actual, const QORMathAxis& expected) {
+  EXPECT_LT(actual.GetOrigin().DistanceTo(expected.GetOrigin()), 1e-9);
+  EXPECT_LT((actual.GetFirstDirection() - expected.GetFirstDirection()).Norm(), 1e-9);
+  EXPECT_LT((actual.GetSecondDirection() - expected.GetSecondDirection()).Norm(), 1e-9);
+}
+
+}  // namespace
+
+TEST(AxisSystemCopyPaste, AnAxisSystemPastedIntoAnotherPartKeepsItsPlacement) {
+  Workbench::Part part, other;
+  const QORISpecObject_var source = NewAxisSystem(part, kTurned);
+  part.Update();
+  const QORISpecObject_var kept = NewAxisSystem(other, QORMathOIJK);
+  ManagerOf(other)->SetCurrentAxisSystem(kept);
+
+  const auto pasted = CopyPaste(source, ContainerOf(other), {});
+  ASSERT_EQ(pasted.Size(), 1);
+  const QORISpecObject_var copy = pasted[1];
+  ASSERT_TRUE(copy->GetFather()) << "the paste placed the copy in its new part";
+  other.Update();
+  ExpectSameAxis(AxisOf(copy), kTurned);
+  QORMathPoint origin;
+  ASSERT_EQ(QORMfTopoServices::GetAxisSystemOrigin(Workbench::Feature(copy).Result(), origin), 1);
+  EXPECT_LT(origin.DistanceTo({10, 20, 30}), 1e-9);
+  QORISpecObject_var current;
+  ManagerOf(other)->GetCurrentAxisSystem(current);
+  EXPECT_EQ(current, kept) << "a copy of an axis system that was not designated takes nothing over";
+}
+
+TEST(AxisSystemCopyPaste, ADesignatedAxisSystemPastedBecomesTheDesignatedOneOfItsNewPart) {
+  Workbench::Part part, other;
+  const QORISpecObject_var source = NewAxisSystem(part, kTurned);
+  ManagerOf(part)->SetCurrentAxisSystem(source);
+  const QORISpecObject_var before = NewAxisSystem(other, QORMathOIJK);
+  ManagerOf(other)->SetCurrentAxisSystem(before);
+
+  const auto pasted = CopyPaste(source, ContainerOf(other), {});
+  ASSERT_EQ(pasted.Size(), 1);
+  QORISpecObject_var current;
+  ManagerOf(other)->GetCurrentAxisSystem(current);
+  EXPECT_EQ(current, pasted[1]);
+  unsigned char designated = 1;
+  As<QORIMf3DAxisSystem>(before)->GetDesignation(designated);
+  EXPECT_EQ(designated, 0);
+  EXPECT_EQ(QORZviCCPEditorManagement::GetCurrentAxisSystem(), pasted[1]) << "the frame is told";
+  ManagerOf(part)->GetCurrentAxisSystem(current);
+  EXPECT_EQ(current, source) << "the source part keeps its own";
+}
+
+TEST(AxisSystemCopyPaste, AnAxisSystemPastedOntoAPointFollowsItAndOntoAPlaneKeepsItsPlace) {
+  Workbench::Part part, other;
+  const QORISpecObject_var source = NewAxisSystem(part, kTurned);
+  other.NewGeometricalSet();
+  auto point = other.Point({1, 2, 3});
+  auto plane = other.Plane({0, 0, 0}, QORMathDirection(0, 0, 1));
+  other.Update();
+
+  const auto ontoPoint = CopyPaste(source, ContainerOf(other), {PathOf(point.Spec())});
+  const auto ontoPlane = CopyPaste(source, ContainerOf(other), {PathOf(plane.Spec())});
+  ASSERT_EQ(ontoPoint.Size(), 1);
+  ASSERT_EQ(ontoPlane.Size(), 1);
+  other.Update();
+  ExpectSameAxis(AxisOf(ontoPoint[1]), QORMathAxis(QORMathPoint(1, 2, 3), kTurned.GetFirstDirection(),
+                                                   kTurned.GetSecondDirection(), kTurned.GetThirdDirection()));
+  // A plane gives neither an origin nor an axis.
+  ExpectSameAxis(AxisOf(ontoPlane[1]), kTurned);
+}
