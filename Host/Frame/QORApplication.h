@@ -1,7 +1,8 @@
 #pragma once
 // The main application of the interactive frame. A batch process has none. Work is done in named
 // transactions; at the end of each the application calls the subscribers of event 1, so that whoever kept
-// modifications back can send them. Undo requests are recorded with the transaction they undo.
+// modifications back can send them. A transaction opened with an undo can be taken back: the undo runs
+// and the request is recorded with the transaction it undoes.
 
 #include <cstdint>
 #include <functional>
@@ -42,16 +43,21 @@ class QORApplication : public QORBaseUnknown {
   int Unsubscribe(int event, QORCommand* receiver);
   int CountSubscribers(int event) const;
 
-  /// Opens a transaction; transactions do not nest, so an open one is ended first.
-  void BeginTransaction(const char* name);
+  /// Opens a transaction; transactions do not nest, so an open one is ended first. `undo`, when given,
+  /// puts back what the transaction changes. Returns the transaction's identifier.
+  std::int64_t BeginTransaction(const char* name, std::function<void()> undo = {});
   /// Ends the open transaction (or a nameless one) and sends event 1 to its subscribers.
   void EndTransaction();
   int IsInTransaction() const { return open_; }
   /// The names of the ended transactions, in order.
   const std::vector<std::string>& Transactions() const { return transactions_; }
 
-  /// Records a request to undo the last ended transaction that was not undone yet; E_FAIL when none is left.
+  /// Undoes the last ended transaction that was not undone yet: its undo runs and the request is recorded;
+  /// E_FAIL when none is left.
   HRESULT RequestUndo();
+  /// Undoes the transaction of that identifier, ending it first when it is open. Only the latest transaction
+  /// not undone yet can be: E_FAIL for another, an unknown one or one undone already.
+  HRESULT RequestUndo(std::int64_t transaction);
   /// The names of the transactions whose undo was requested, in order.
   const std::vector<std::string>& UndoRequests() const { return undoRequests_; }
 
@@ -71,5 +77,12 @@ class QORApplication : public QORBaseUnknown {
   std::string openName_;
   std::vector<std::string> transactions_;
   std::vector<std::string> undoRequests_;
-  std::vector<std::string> undoable_;
+  struct Undoable {
+    std::int64_t id;
+    std::string name;
+    std::function<void()> undo;
+  };
+  std::int64_t lastTransaction_ = 0;
+  std::function<void()> openUndo_;
+  std::vector<Undoable> undoable_;
 };

@@ -108,7 +108,8 @@ class QORZvrReorderObject : public QORBaseUnknown {
   HRESULT DoReplug();
   HRESULT RunPlanEntry(int entry);
   void ResupportBRepFeatures();
-  bool CheckFathersAfterMove(int editing);
+  /// False when a father breaks its ordering rules; the move's transaction, when there is one, is undone.
+  bool CheckFathersAfterMove(std::int64_t transaction);
 
   // Re-plug analysis.
   HRESULT AnalyseReplug();

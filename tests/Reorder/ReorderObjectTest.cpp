@@ -12,6 +12,7 @@
 #include "Host/Frame/QORApplication.h"
 #include "Host/Frame/QOREditor.h"
 #include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Kivaform/Reorder/QORZvrReorderObject.h"
@@ -212,10 +213,11 @@ TEST(ReorderObject, AMoveThatBreaksTheOrderingRulesIsReportedAndItsTransactionUn
   const auto application = QORApplication::Start("Reorder");
   Workbench::Part part;
   const auto editor = QOREditor::Open(part.Document().Get());
-  ReorderParts::OrderedSet(part);
+  const auto set = ReorderParts::OrderedSet(part);
   const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
   const auto up = part.Translate(surface, {0, 0, 10});
   part.Update();
+  const std::vector<std::string> before = Names(set.Spec());
 
   const auto reorder = NewReorder({Unknown(up)});
   ASSERT_EQ(reorder->SetDestination(surface.Spec(), QORZviReorderBefore, 0, 1), S_OK);
@@ -224,6 +226,10 @@ TEST(ReorderObject, AMoveThatBreaksTheOrderingRulesIsReportedAndItsTransactionUn
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], L"The ordering rules are broken:");
   EXPECT_EQ(application->UndoRequests(), std::vector<std::string>{"QORZvrReorderObject::MoveBegin"});
+  EXPECT_EQ(Names(set.Spec()), before) << "the undo puts the set back in its order";
+  EXPECT_EQ(InputOf(up), Unknown(surface));
+  EXPECT_NO_THROW(part.Update());
+  EXPECT_TRUE(As<QORIGeometricalElement>(up.Spec())->GetBodyResult());
 
   const auto unchecked = NewReorder({Unknown(surface)});
   ASSERT_EQ(unchecked->SetDestination(up.Spec(), QORZviReorderAfter, 0, 1), S_OK);

@@ -2,6 +2,8 @@
 
 #include "Host/Frame/QORApplication.h"
 
+#include <utility>
+
 #include "Host/Runtime/QORWeakRef.h"
 
 QOR_REGISTER(QORApplication);
@@ -41,15 +43,19 @@ int QORApplication::CountSubscribers(int event) const {
   return count;
 }
 
-void QORApplication::BeginTransaction(const char* name) {
+std::int64_t QORApplication::BeginTransaction(const char* name, std::function<void()> undo) {
   if (open_) EndTransaction();
   open_ = true;
   openName_ = name ? name : "";
+  openUndo_ = std::move(undo);
+  return ++lastTransaction_;
 }
 
 void QORApplication::EndTransaction() {
   transactions_.push_back(open_ ? openName_ : std::string());
-  undoable_.push_back(transactions_.back());
+  // A nameless end without an open transaction still counts as one, with its own identifier.
+  const std::int64_t id = open_ ? lastTransaction_ : ++lastTransaction_;
+  undoable_.push_back({id, transactions_.back(), std::exchange(openUndo_, {})});
   open_ = false;
   openName_.clear();
   Send(EndTransactionEvent);
@@ -78,7 +84,15 @@ void QORApplication::Send(int event) {
 
 HRESULT QORApplication::RequestUndo() {
   if (undoable_.empty()) return E_FAIL;
-  undoRequests_.push_back(undoable_.back());
+  Undoable last = std::move(undoable_.back());
   undoable_.pop_back();
+  undoRequests_.push_back(last.name);
+  if (last.undo) last.undo();
   return S_OK;
+}
+
+HRESULT QORApplication::RequestUndo(std::int64_t transaction) {
+  if (open_ && transaction == lastTransaction_) EndTransaction();
+  if (undoable_.empty() || undoable_.back().id != transaction) return E_FAIL;
+  return RequestUndo();
 }

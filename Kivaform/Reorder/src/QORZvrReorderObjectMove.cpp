@@ -5,8 +5,8 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
-#include "Host/Frame/QORApplication.h"
 #include "Host/Frame/QOREditor.h"
+#include "Host/Frame/QORUndoRequest.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
@@ -21,6 +21,10 @@
 namespace {
 
 constexpr const char* kMoveBegin = "QORZvrReorderObject::MoveBegin";
+constexpr const char* kMoveEnd = "QORZvrReorderObject::MoveEnd";
+constexpr int kUndoableMode = 1;
+/// The host's editors keep no no-engine flag: an undo always leaves the features to the next update.
+constexpr int kNoEngine = 0;
 constexpr HRESULT kRefused = 1;
 
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
@@ -44,8 +48,7 @@ QORISpecObject_var ReceivingSet(const QORISpecObject_var& target) {
 
 HRESULT QORZvrReorderObject::Move(unsigned char check) {
   if (diagnosisCount_ > 0) return E_FAIL;
-  const bool editing = QOREditor::GetCurrentEditor() && QORApplication::MainApplication();
-  if (editing) QORApplication::MainApplication()->BeginTransaction(kMoveBegin);
+  const std::int64_t transaction = QOREditor::GetCurrentEditor() ? QORAfrNewTransaction(kMoveBegin, kUndoableMode) : 0;
   if (!targetsComputed_) {
     diagnoses_.Append(QORUnicodeString(L"no control has been done on authorized targets"));
     ++diagnosisCount_;
@@ -59,11 +62,11 @@ HRESULT QORZvrReorderObject::Move(unsigned char check) {
   }
   ModifyAggregation(replug ? objectsInRootOrder_ : objectsToMove_);
   HRESULT result = replug ? DoReplug() : S_OK;
-  if (check && !CheckFathersAfterMove(editing)) result = kRefused;
+  if (check && !CheckFathersAfterMove(transaction)) result = kRefused;
   return result;
 }
 
-bool QORZvrReorderObject::CheckFathersAfterMove(int editing) {
+bool QORZvrReorderObject::CheckFathersAfterMove(std::int64_t transaction) {
   QORListValQORBaseUnknown_var fathers;
   bool kept = true;
   bool undone = false;
@@ -75,10 +78,10 @@ bool QORZvrReorderObject::CheckFathersAfterMove(int editing) {
     if (CheckOrderingRule(father) == S_OK) continue;
     kept = false;
     // The move's transaction is undone once, however many fathers break their rules.
-    if (editing && !undone) {
-      QORApplication* application = QORApplication::MainApplication();
-      if (application->IsInTransaction()) application->EndTransaction();
-      application->RequestUndo();
+    if (transaction != 0 && !undone) {
+      QORUndoRequest request(kMoveEnd, kMoveEnd, kNoEngine, kUndoableMode);
+      request.SetTransaction(transaction);
+      QORAfrExecuteUndo(request);
       undone = true;
     }
   }
