@@ -5,13 +5,19 @@
 
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Kernel/QORTopology.h"
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/QORIMf3DAxisSystemManager.h"
 #include "Host/Modeler/QORIZviCCPEditorManagement.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORPathElement.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
 
 namespace {
 
@@ -127,4 +133,50 @@ TEST(AxisSystemCopyPaste, AnAxisSystemPastedOntoAPointFollowsItAndOntoAPlaneKeep
                                                    kTurned.GetSecondDirection(), kTurned.GetThirdDirection()));
   // A plane gives neither an origin nor an axis.
   ExpectSameAxis(AxisOf(ontoPlane[1]), kTurned);
+}
+
+namespace {
+
+/// The path from the part down to an access on the cell of the feature's result.
+QORBaseUnknown_var SelectionPath(const Workbench::Part& part, const Workbench::Element& element) {
+  QORBrpScope* scope = Workbench::WbFeatureServices::ScopeOf(element.feature);
+  QORBRepAccessFactory* factory = scope ? QORMfBRepUtils::GetInternalBRepAccessFactory(scope) : nullptr;
+  EXPECT_TRUE(factory);
+  if (!factory) return {};
+  const QORIBRepAccess_var access =
+      factory->DecodeInScope(QORTopology_var(dynamic_cast<QORTopology*>(element.cell.Get())), scope, MfSelectInitNew);
+  EXPECT_TRUE(access);
+  auto path = QORMake<QORPathElement>();
+  path->AddChildElement(part.PartFeature().Get());
+  path->AddChildElement(element.feature.Get());
+  path->AddChildElement(access.Get());
+  return QORBaseUnknown_var(path.Get());
+}
+
+int BRepFeaturesOf(const Workbench::Part& part) {
+  int count = 0;
+  for (const auto& member : ContainerOf(part)->ListMembers(QORISpecObject::InterfaceName()))
+    if (const auto feature = As<QORISpecObject>(member); feature && !feature->IsStartUp() && As<QORMfBRep>(feature))
+      ++count;
+  return count;
+}
+
+}  // namespace
+
+TEST(AxisSystemCopyPaste, AnAxisSystemPastedOntoASelectedVertexFollowsItAndASelectedFaceIsFeaturizedForNothing) {
+  Workbench::Part part, other;
+  const QORISpecObject_var source = NewAxisSystem(part, kTurned);
+  auto pad = other.Pad(Workbench::Rectangle(40, 20), 10);
+  other.Update();
+
+  const auto ontoVertex = CopyPaste(source, ContainerOf(other), {SelectionPath(other, pad.VertexAt({40, 20, 10}))});
+  ASSERT_EQ(ontoVertex.Size(), 1);
+  other.Update();
+  EXPECT_LT(AxisOf(ontoVertex[1]).GetOrigin().DistanceTo({40, 20, 10}), 1e-9);
+
+  const int before = BRepFeaturesOf(other);
+  const auto ontoFace = CopyPaste(source, ContainerOf(other), {SelectionPath(other, pad.FaceAt({20, 10, 10}))});
+  ASSERT_EQ(ontoFace.Size(), 1);
+  EXPECT_EQ(BRepFeaturesOf(other), before) << "the face that neither placement took is removed again";
+  ExpectSameAxis(AxisOf(ontoFace[1]), kTurned);
 }

@@ -211,7 +211,8 @@ void QORMf3DAxisSystemCCP::Name(QORBaseUnknown_Associations& associations, const
                                 const QORISpecObject_var& pasted) {
   const QORISpecObject_var source = SourceOf(associations, pasted);
   const QORIContainer_var container = pasted->GetFeatContainer();
-  if (!source || !As<QORIIdentifyContext>(container) || ContextOf(container) == kContextKeepNames) return;
+  // A container without a context of its own is in none, so the copy is named.
+  if (!source || ContextOf(container) == kContextKeepNames) return;
   if (ValuedAliasOf(source).IsEmpty()) return;
   const auto sourceAlias = As<QORIAlias>(source);
   const auto pastedAlias = As<QORIAlias>(pasted);

@@ -10,6 +10,7 @@
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbReport.h"
@@ -30,13 +31,18 @@ QORISpecAttrAccess_var AccessOf(const QORBaseUnknown* self) {
   return WbFeatureServices::Access(As<QORISpecObject>(self->Identity()));
 }
 
-/// The one cell of that dimension an element stands for: the cell of a B-rep access, or the only such cell of
-/// a geometrical element's result.
+/// The one cell of that dimension an element stands for: the cell of a B-rep access or of a B-rep feature, or
+/// the only such cell of a geometrical element's result.
 QORCell_var CellOf(const QORBaseUnknown_var& element, short dimension) {
   if (!element) return {};
   QORCell_var cell;
   if (const auto access = As<QORIBRepAccess>(element)) {
     cell = access->GetCell();
+  } else if (const auto reference = As<QORMfBRep>(element)) {
+    // A featurized sub-element stands for the cells it resolves to.
+    QORListValQORBaseUnknown_var cells;
+    if (reference->GetInternalCells(cells, 0, dimension, 0) == 1 && cells.Size() == 1)
+      cell = QORCell_var(dynamic_cast<QORCell*>(cells[1].Get()));
   } else if (const auto geometry = As<QORIGeometricalElement>(element)) {
     const QORBody_var body = geometry->GetBodyResult();
     const QORListPtrQORCell cells = body ? body->GetAllCells(dimension) : QORListPtrQORCell();
