@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <string>
 
 #include "Host/Features/ImplementationCCP_SPEC.h"
@@ -18,10 +19,13 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Frame/QORSettingRepository.h"
+#include "Host/Modeler/QORI3DGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/QORIZviCCPEditorManagement.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORIPathAccess.h"
@@ -263,6 +267,52 @@ TEST_F(BodyPastePlacement, ABodyPastedAsAResultIsANewBodyOfImportsOfWhatItExport
     int inputs = 0;
     for (const QORISpecObject_var& child : ChildrenOf(target.PartFeature())) inputs += child->IsSubTypeOf("MfInput");
     EXPECT_EQ(inputs, c.linked ? 1 : 0) << c.format;
+  }
+}
+
+/// The frame's record of the object pasted onto, for the time of one scope.
+class PastedOnto {
+ public:
+  explicit PastedOnto(const QORISpecObject_var& target) {
+    const QORPathElement_var path = As<QORIPathAccess>(target)->GetPathElement();
+    QORZviCCPEditorManagement::SetPasteTarget(path.Get(), QORZviCCPInside);
+  }
+  ~PastedOnto() { QORZviCCPEditorManagement::SetPasteTarget(nullptr, QORZviCCPNoPosition); }
+};
+
+TEST_F(BodyPastePlacement, ASetCopiedAsAResultWithoutLinkIsANewSetOfImportsOfWhatItExports) {
+  Workbench::Part target;
+  QORISpecObject_var copy;
+  {
+    // The imports are made under the path of the part pasted onto, as the frame records it.
+    const PastedOnto onto(target.PartFeature());
+    copy = PastedTool(CopyPaste(ContainerOf(part), set, ContainerOf(target), {}, "QORPrtResultWithOutLink"));
+  }
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy, set);
+  EXPECT_TRUE(copy->IsSubTypeOf("WFSTool"));
+  EXPECT_EQ(copy->GetFeatContainer(), ContainerOf(target));
+  const QORListValQORISpecObject_var imports = ChildrenOf(copy);
+  ASSERT_EQ(imports.Size(), 1);
+  // The import is a new feature, at the point.
+  EXPECT_NE(imports[1], ChildrenOf(set)[1]);
+  imports[1]->Update(QORBaseUnknown_var());
+  EXPECT_TRUE(Workbench::Feature(imports[1]).VertexAt({1, 2, 3}));
+  EXPECT_EQ(ChildrenOf(set).Size(), 1);
+  // With a link, a set is copied only from a clipboard: the part's own set leaves the clipboard empty.
+  EXPECT_EQ(CopyPaste(ContainerOf(part), set, ContainerOf(target), {}, "QORPrtResult").Size(), 0);
+}
+
+TEST_F(BodyPastePlacement, DebugSet) {
+  const QORFormat* format = Format("QORPrtResultWithOutLink");
+  QORListValQORBaseUnknown_var exports;
+  As<QORIMechanicalExport>(set)->ListExportedElements(exports);
+  for (auto& e : exports) {
+    QORListValQORBaseUnknown_var boundary;
+    auto ccp = As<QORICutAndPastable>(e);
+    std::cerr << "geo " << (As<QORI3DGeometricalElement>(e) ? 1 : 0) << " ccp " << (ccp ? 1 : 0);
+    if (ccp) std::cerr << " bx " << ccp->BoundaryExtract(boundary, {}, format) << " " << boundary.Size();
+    std::cerr << "\n";
   }
 }
 
