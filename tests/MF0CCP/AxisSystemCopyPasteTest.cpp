@@ -12,6 +12,7 @@
 #include "Host/Modeler/QORIZviCCPEditorManagement.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORPathElement.h"
+#include "Kivaform/MF0CCP/QORMf3DAxisSystemCCP.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -179,4 +180,30 @@ TEST(AxisSystemCopyPaste, AnAxisSystemPastedOntoASelectedVertexFollowsItAndASele
   ASSERT_EQ(ontoFace.Size(), 1);
   EXPECT_EQ(BRepFeaturesOf(other), before) << "the face that neither placement took is removed again";
   ExpectSameAxis(AxisOf(ontoFace[1]), kTurned);
+}
+
+TEST(AxisSystemCopyPaste, ACopyAsAResultIsNotDesignatedBesideTheOneItsPartDesignates) {
+  Workbench::Part part;
+  const QORISpecObject_var designated = NewAxisSystem(part, QORMathOIJK);
+  const QORISpecObject_var copy = NewAxisSystem(part, kTurned);
+  const auto ccp = As<QORMf3DAxisSystemCCP>(As<QORICutAndPastable>(copy));
+  ASSERT_TRUE(ccp) << "an axis system pastes through its own copy-paste object";
+  const auto flag = [](const QORISpecObject_var& system) {
+    unsigned char designated = 0;
+    As<QORIMf3DAxisSystem>(system)->GetDesignation(designated);
+    return designated;
+  };
+  QORBaseUnknown_Associations associations;
+  const QORFormat* result = QORFormat::GetRegisteredFormat("QORPrtResult");
+
+  // With no other axis system designated, the copy keeps its flag.
+  As<QORIMf3DAxisSystem>(copy)->SetDesignation(1);
+  ccp->Update(associations, result, {});
+  EXPECT_EQ(flag(copy), 1);
+
+  ManagerOf(part)->SetCurrentAxisSystem(designated);
+  As<QORIMf3DAxisSystem>(copy)->SetDesignation(1);
+  ccp->Update(associations, result, {});
+  EXPECT_EQ(flag(copy), 0);
+  EXPECT_EQ(flag(designated), 1);
 }
