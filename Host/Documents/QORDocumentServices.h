@@ -78,3 +78,6 @@ class QORDocumentServices {
   /// Tells the containers of the other open documents that `document` is open.
   static void AnnounceOpened(const QORDocument_var& document);
 };
+
+/// S_OK while documents are being opened (within an open bracket), S_FALSE otherwise.
+inline HRESULT QORIsOpenStarted() { return QORDocumentServices::IsInOpenBracket() ? S_OK : S_FALSE; }

@@ -13,6 +13,14 @@ int QORSpecIsClipSource(QORBaseUnknown* container);
 /// it up to date first, and its changes make the feature out of date. S_FALSE when it was one already.
 HRESULT QORSpecAddINAttribute(QORBaseUnknown* feature, QORBaseUnknown* input);
 HRESULT QORSpecRemoveINAttribute(QORBaseUnknown* feature, QORBaseUnknown* input);
+/// Declares `input`, a feature of another document as a rule, an external input of `feature`: the update of
+/// `feature` does not bring it up to date (its own document does), but rebuilds `feature` once the input was
+/// built after it. The input is held weakly. S_FALSE when it was one already.
+HRESULT QORSpecAddINExternal(QORBaseUnknown* feature, QORBaseUnknown* input);
+/// S_FALSE when it was none.
+HRESULT QORSpecRemoveINExternal(QORBaseUnknown* feature, QORBaseUnknown* input);
+/// The live external inputs of the feature, in the order they were added.
+QORListValQORISpecObject_var QORSpecListINExternal(QORBaseUnknown* feature);
 /// S_OK when the attribute holds its value itself, S_FALSE when it takes it through a link to another
 /// attribute, E_FAIL when it has no value.
 HRESULT QORSpecIsLocalValue(QORISpecAttribute* attribute);

@@ -16,7 +16,18 @@ class QORIReporter : public virtual QORBaseUnknown {
 };
 using QORIReporter_var = QORHandle<QORIReporter>;
 
-class QORSession : public QORIReporter {
+/// The life of the documents of a session, as one event of the session's callback manager.
+class QORIDocLifeEvents : public virtual QORBaseUnknown {
+  QOR_INTERFACE(QORIDocLifeEvents);
+
+ public:
+  /// The event sent, with the document as information, when a document of the session is made, opened or
+  /// closed.
+  virtual const char* GetDocumentEventName() = 0;
+};
+using QORIDocLifeEvents_var = QORHandle<QORIDocLifeEvents>;
+
+class QORSession : public QORIReporter, public QORIDocLifeEvents {
   QOR_CLASS(QORSession);
 
  public:
@@ -24,6 +35,8 @@ class QORSession : public QORIReporter {
   static QORSession* GetPtrSession();
 
   HRESULT ReportError(QORError* error) override;
+  static constexpr const char* kDocumentEvent = "QORSessionDocumentEvent";
+  const char* GetDocumentEventName() override { return kDocumentEvent; }
   /// What was reported, in order.
   const std::vector<QORError_var>& GetReports() const { return reports_; }
   void ClearReports() { reports_.clear(); }

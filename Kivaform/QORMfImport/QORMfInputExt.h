@@ -2,13 +2,17 @@
 // The behaviour of an input feature ("MfInput"): the small feature through which an import reaches its
 // source. It resolves the source behind the element it points at, keeps the source's update stamp of the
 // last synchronisation, synchronises its import at build and turns synchronisation errors into update
-// errors of the import or into entries of the part's synchronisation failure report.
+// errors of the import or into entries of the part's synchronisation failure report. It declares what the
+// input depends on (its source, the reference of the tool its import was exported by, a product-context
+// input) as inputs of the feature, within its document or across documents, follows the source's events, and
+// waits for the source's document when the source cannot be reached.
 
 #include <cstdint>
 #include <memory>
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecObjectExt.h"
+#include "Host/Product/QORICst.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORUuid.h"
@@ -18,7 +22,8 @@
 class QORMfInputExt : public QORSpecObjectExt,
                       public QORIMfInput,
                       public QORIMfInputPriv,
-                      public QORIXDLPointingObject {
+                      public QORIXDLPointingObject,
+                      public QORICstChanged {
   QOR_CLASS(QORMfInputExt);
 
  public:
@@ -26,9 +31,26 @@ class QORMfInputExt : public QORSpecObjectExt,
   ~QORMfInputExt() override;
 
   int Update(QORBaseUnknown_var context) override;
+  /// Registers what the input depends on, then answers the base's verdict.
+  int IsUpToDate(QORBaseUnknown_var context) override;
+  /// 1 when the update is not to build the input: deactivated or frozen, or following an external source
+  /// that only its synchronisation brings in (see the part-infrastructure setting "ImportUpdateStatus").
   int IsInactive() override;
   HRESULT Activate(int active) override;
   int Build() override;
+  /// Withdraws every registration; with `mode` 1 the product contexts, the part's lists and the links are
+  /// left as they are.
+  void remove(int mode) override;
+
+  // QORICstChanged: the source changed.
+  HRESULT ConstraintChanged(QORBaseUnknown* what) override;
+  void SourceChanged();
+  /// The source is no longer reached: its registration ends, and the next evaluation compares the containers.
+  void SourceDisconnected();
+  /// Called on the input's update event and on the source's events.
+  void OnUpdateEvent();
+  /// Called on the document events of the session.
+  void OnDocumentEvent();
 
   // QORIMfInput
   HRESULT ChangeActivity(int* mode) override;
@@ -76,6 +98,32 @@ class QORMfInputExt : public QORSpecObjectExt,
   [[noreturn]] void ThrowAsUpdateError(const QORThrown& thrown, const QORIMechanicalImportInternal_var& import,
                                        int line);
   void ReportFailure(const QORThrown& thrown, const QORIMechanicalImportInternal_var& import);
+
+  // The registration of dependencies.
+  void SubscribeToOwnUpdate();
+  static QORISpecObject_var ToolOf(const QORIMechanicalImportInternal_var& import);
+  void FollowSourceContainer(const QORISpecObject_var& source);
+  void MarkReplaced();
+  void RegisterExternalSource(const QORISpecObject_var& source, const QORISpecObject_var& tool, bool contextInput,
+                              bool crossDocument);
+  void RegisterLocalSource(const QORISpecObject_var& source, const QORISpecObject_var& tool, int verdict);
+  void CheckLocalStamp(const QORISpecObject_var& source, int verdict);
+  void RegisterContextInput(const QORISpecObject_var& contextInput);
+  void WaitForSourceDocument(const QORIMechanicalImportInternal_var& import);
+  void SubscribeToDocumentEvents();
+  void SubscribeToSource(const QORISpecObject_var& source);
+  static void UnsubscribeFrom(const QORISpecObject_var& object, QORBaseUnknown* subscriber);
+  void WithdrawSource();
+  /// Ends the registration of the source of another document: its external input and its callbacks.
+  void EndSourceRegistration();
+  void WithdrawToolReference(const QORIMechanicalImportInternal_var& import);
+  void ClearPrdInputMode();
+  int ImportActivity(const QORIMechanicalImportInternal_var& import);
+  /// Whether "PrdInput" holds a product-context input.
+  static bool IsContextInput(const QORISpecObject_var& element);
+  /// Whether "PrdInput" holds a link across documents.
+  static bool IsCrossDocumentInput(const QORISpecObject_var& element);
+  void RemoveCrossDocumentLink(const QORISpecObject_var& link);
 
   int _sourceAddedAsIn = 0;
   int _toolRefAddedAsIn = 0;

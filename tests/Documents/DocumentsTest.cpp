@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentError.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Documents/QORDwcProperty.h"
@@ -31,8 +32,11 @@
 #include "Host/Features/QORSpecObjectExt.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Runtime/QORCallbackManager.h"
+#include "Host/Runtime/QORIUuid.h"
 #include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORSession.h"
 
 namespace {
 
@@ -567,4 +571,29 @@ TEST(DocumentOrigin, AnswersTheOriginDeclaredForADocument) {
   EXPECT_EQ(text, "TekaLumoAsSpec");
   QORDwcProperty::Declare("converted-doc", 0, "");
   EXPECT_EQ(origins->GetProperty("converted-doc", flag, text), S_FALSE);
+}
+
+TEST(DocumentLife, TheSessionHearsOfEachDocumentMadeOpenedOrClosedAndContainersKeepTheirUuid) {
+  QORSession* session = QORSession::GetPtrSession();
+  std::vector<QORDocument*> heard;
+  const auto cookie = GetDefaultCallbackManager(session)->AddCallback(
+      As<QORIDocLifeEvents>(QORBaseUnknown_var(session))->GetDocumentEventName(), nullptr,
+      [&](const char*, QORBaseUnknown*, QORBaseUnknown* document) {
+        heard.push_back(dynamic_cast<QORDocument*>(document));
+      });
+  QORDocument_var document;
+  ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+  QORUuid features, naming, reopened;
+  ASSERT_EQ(As<QORIUuid>(QORBaseUnknown_var(document->Container("QORPrtCont").Get()))->GetUuid(features), S_OK);
+  As<QORIUuid>(QORBaseUnknown_var(document->Container("QORMFBRP").Get()))->GetUuid(naming);
+  EXPECT_FALSE(features == naming);
+  const auto path = TempDir() / "Uuids.QORPart";
+  QORDocumentServices::SaveAs(document, Text(path));
+  QORDocumentServices::Close(document);
+  const QORDocument_var opened = QORDocumentServices::Open(Text(path));
+  As<QORIUuid>(QORBaseUnknown_var(opened->Container("QORPrtCont").Get()))->GetUuid(reopened);
+  EXPECT_TRUE(features == reopened) << "a container is known by the same UUID after an open";
+  QORDocumentServices::Close(opened);
+  GetDefaultCallbackManager(session)->RemoveCallback(cookie);
+  EXPECT_EQ(heard, (std::vector<QORDocument*>{document.Get(), document.Get(), opened.Get(), opened.Get()}));
 }

@@ -206,6 +206,25 @@ TEST_F(UpdateFixture, AFatherUpdatesAfterItsChildrenAndAnAddedInputCounts) {
   EXPECT_EQ(built, (std::vector<std::string>{"outside", "b"}));
 }
 
+TEST_F(UpdateFixture, AnExternalInputIsNotUpdatedButItsNewerBuildRebuildsTheFeature) {
+  auto b = Step("b"), outside = Step("outside");
+  EXPECT_EQ(QORSpecAddINExternal(b.Get(), outside.Get()), S_OK);
+  EXPECT_EQ(QORSpecAddINExternal(b.Get(), outside.Get()), S_FALSE);
+  ASSERT_EQ(QORSpecListINExternal(b.Get()).Size(), 1);
+  b->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"b"})) << "the external input is left to its own document";
+  outside->Update(nullptr);
+  built.clear();
+  b->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"b"})) << "built after the feature, it rebuilds it";
+  built.clear();
+  b->Update(nullptr);
+  EXPECT_TRUE(built.empty());
+  EXPECT_EQ(QORSpecRemoveINExternal(b.Get(), outside.Get()), S_OK);
+  EXPECT_EQ(QORSpecRemoveINExternal(b.Get(), outside.Get()), S_FALSE);
+  EXPECT_EQ(QORSpecListINExternal(b.Get()).Size(), 0);
+}
+
 TEST_F(UpdateFixture, AnInactiveFeatureIsNotBuilt) {
   auto a = Step("a"), b = Step("b");
   Feed(b, a);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Frame/QORSettingRepository.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
@@ -57,6 +58,7 @@ TEST_F(InputFeature, FindsItsImportAndThePartThatListsIt) {
 }
 
 TEST_F(InputFeature, UpdatingTheTargetSynchronisesTheImportAndStampsTheSource) {
+  const QORScopedSetting followed("PartInfrastructure", "ImportUpdateStatus", 1);
   pad.SetLength(30);
   source.Update();
   ASSERT_EQ(As<QORIMechanicalImport>(import)->IsResultSynchronized(), 0);
@@ -87,6 +89,7 @@ TEST_F(InputFeature, AnUnreachableSourceLeavesTheBuildSuccessfulAndTheImportAsIt
 }
 
 TEST_F(InputFeature, ActivityModesAndPrivateMarks) {
+  const QORScopedSetting followed("PartInfrastructure", "ImportUpdateStatus", 1);
   QORMfInputExt* input = Extension();
   ASSERT_NE(input, nullptr);
   int mode = 0;

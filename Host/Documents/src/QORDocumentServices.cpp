@@ -24,7 +24,9 @@
 #include "Host/Documents/QORIStream.h"
 #include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
+#include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORComponentState.h"
+#include "Host/Runtime/QORSession.h"
 
 namespace {
 
@@ -298,6 +300,14 @@ QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path, st
 
 }  // namespace
 
+namespace {
+/// Tells the session's listeners that a document came or went.
+void AnnounceToSession(QORDocument* document) {
+  QORSession* session = QORSession::GetPtrSession();
+  GetDefaultCallbackManager(session)->DispatchCallbacks(session->GetDocumentEventName(), session, document);
+}
+}  // namespace
+
 HRESULT QORDocumentServices::GetDocumentLastSaveVersion(const QORDocument* document, std::string& version) {
   version.clear();
   if (!document) return E_POINTER;
@@ -321,6 +331,7 @@ HRESULT QORDocumentServices::New(const char* type, QORDocument_var& document) {
   auto made = QORMake<QORDocument>(type, NewDocId());
   for (const auto& [name, kind] : ContainersOf(type)) made->AddContainer(MakeContainer(name, kind));
   Register(made);
+  AnnounceToSession(made.Get());
   document = made;
   return S_OK;
 }
@@ -355,6 +366,8 @@ void QORDocumentServices::AnnounceOpened(const QORDocument_var& document) {
   for (const QORDocument_var& open : OpenDocuments())
     if (open != document)
       for (const QORContainer_var& container : open->Containers()) container->DocumentOpened(document.Get());
+  // The session hears of the document once what points into it is found again.
+  AnnounceToSession(document.Get());
 }
 
 void QORDocumentServices::StartOpenBracket() { ++OpenBracket().depth; }
@@ -464,6 +477,7 @@ void QORDocumentServices::Close(const QORDocument_var& document) {
   QORChangeComponentState(kept.Get(), QORComponentState::Live, QORComponentState::Removed, nullptr);
   QORLoadModeEvents::DocumentRemoved(kept.Get());
   kept->CloseContainers();
+  AnnounceToSession(kept.Get());
 }
 
 QORDocument_var QORDocumentServices::FindDocument(const std::string& docId) {

@@ -435,6 +435,8 @@ int QORSpecObjectExt::Update(QORBaseUnknown_var context) {
   for (QORSpecObject* input : PlanInputs(&feature, context)) Handle(input)->Update(context);
   bool newerInput = false;
   for (QORSpecObject* input : feature.Inputs()) newerInput = newerInput || input->Stamp() > before;
+  for (const QORISpecObject_var& input : QORSpecListINExternal(&feature))
+    newerInput = newerInput || input->GetUpdateStamp() > before;
   if (!newerInput && IsUpToDate(context)) return 0;
   if (IsInactive()) {
     feature.SetOutOfDate(false);

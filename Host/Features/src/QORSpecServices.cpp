@@ -10,6 +10,7 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecCycleError.h"
 #include "Host/Features/QORSpecObject.h"
+#include "Host/Runtime/QORWeakRef.h"
 
 namespace {
 QORSpecObject* FeatureOfObject(QORBaseUnknown* object) {
@@ -76,6 +77,63 @@ HRESULT QORSpecRemoveINAttribute(QORBaseUnknown* feature, QORBaseUnknown* input)
   if (!owner || !source) return E_INVALIDARG;
   owner->RemoveInput(source);
   return S_OK;
+}
+
+namespace {
+
+/// The external inputs of a feature, kept as its attachment.
+class QORSpecExternalInputs : public QORBaseUnknown {
+  QOR_CLASS(QORSpecExternalInputs);
+
+ public:
+  std::vector<QORWeakRef<QORSpecObject>> inputs;
+};
+
+const char kExternalInputs = 0;
+
+QORSpecExternalInputs* ExternalInputsOf(QORSpecObject* owner, bool make) {
+  auto* kept = static_cast<QORSpecExternalInputs*>(owner->GetAttachment(&kExternalInputs));
+  if (kept || !make) return kept;
+  const auto made = QORMake<QORSpecExternalInputs>();
+  owner->SetAttachment(&kExternalInputs, made.Get());
+  return made.Get();
+}
+
+}  // namespace
+
+QOR_REGISTER(QORSpecExternalInputs);
+
+HRESULT QORSpecAddINExternal(QORBaseUnknown* feature, QORBaseUnknown* input) {
+  QORSpecObject* owner = FeatureOfObject(feature);
+  QORSpecObject* source = FeatureOfObject(input);
+  if (!owner || !source || owner == source) return E_INVALIDARG;
+  QORSpecExternalInputs* kept = ExternalInputsOf(owner, true);
+  std::erase_if(kept->inputs, [](const QORWeakRef<QORSpecObject>& weak) { return !weak.GetRaw(); });
+  for (const QORWeakRef<QORSpecObject>& weak : kept->inputs)
+    if (weak.GetRaw() == source) return S_FALSE;
+  kept->inputs.emplace_back(source);
+  return S_OK;
+}
+
+HRESULT QORSpecRemoveINExternal(QORBaseUnknown* feature, QORBaseUnknown* input) {
+  QORSpecObject* owner = FeatureOfObject(feature);
+  QORSpecObject* source = FeatureOfObject(input);
+  if (!owner || !source) return E_INVALIDARG;
+  QORSpecExternalInputs* kept = ExternalInputsOf(owner, false);
+  if (!kept) return S_FALSE;
+  const auto erased =
+      std::erase_if(kept->inputs, [source](const QORWeakRef<QORSpecObject>& weak) { return weak.GetRaw() == source; });
+  return erased ? S_OK : S_FALSE;
+}
+
+QORListValQORISpecObject_var QORSpecListINExternal(QORBaseUnknown* feature) {
+  QORListValQORISpecObject_var list;
+  QORSpecObject* owner = FeatureOfObject(feature);
+  QORSpecExternalInputs* kept = owner ? ExternalInputsOf(owner, false) : nullptr;
+  if (!kept) return list;
+  for (const QORWeakRef<QORSpecObject>& weak : kept->inputs)
+    if (QORSpecObject* input = weak.GetRaw()) list.Append(As<QORISpecObject>(QORBaseUnknown_var(input)));
+  return list;
 }
 
 HRESULT QORSpecIsLocalValue(QORISpecAttribute* attribute) {

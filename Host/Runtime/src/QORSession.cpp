@@ -1,6 +1,6 @@
 #include "Host/Runtime/QORSession.h"
 
-QOR_REGISTER(QORSession).Answers<QORIReporter>();
+QOR_REGISTER(QORSession).Answers<QORIReporter, QORIDocLifeEvents>();
 
 QORSession* QORSession::GetPtrSession() {
   static const QORHandle<QORSession> session = QORMake<QORSession>();

@@ -6,6 +6,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIConnector.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
@@ -33,7 +34,8 @@ QOR_REGISTER(QORMfInputExt)
     .Kind(2)
     .Base("QORSpecObjectExt")
     .Extends("MfInput")
-    .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject, QORIMfInput, QORIMfInputPriv, QORIXDLPointingObject>();
+    .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject, QORIMfInput, QORIMfInputPriv, QORIXDLPointingObject,
+             QORICstChanged>();
 
 int QORMfInputExt::_upgradeMode = 0;
 
@@ -172,8 +174,6 @@ HRESULT QORMfInputExt::GetUpdateStatus(int& status) {
 
 HRESULT QORMfInputExt::Activate(int active) { return QORSpecObjectExt::Activate(active); }
 
-int QORMfInputExt::IsInactive() { return QORSpecObjectExt::IsInactive(); }
-
 void QORMfInputExt::NotifyImport() {
   const QORIMechanicalImportInternal_var import = GetImport();
   if (!import) return;
@@ -211,7 +211,15 @@ void QORMfInputExt::ChangeSource(const QORBaseUnknown_var& newSource) {
   if (current && QORBaseUnknown_var(current.Get()) == newSource) return;
   access->UnsetAttributeValue(key);
   access->SetExternalObject(key, newSource.Get());
-  if (current) RemoveINObject(current.Get());
+  QORBaseUnknown* input = Identity();
+  if (current) QORSpecRemoveINExternal(input, current.Get());
+  QORSpecAddINExternal(input, newSource.Get());
+  if (current) {
+    RemoveINObject(current.Get());
+    UnsubscribeFrom(current, this);
+  }
+  // The registration of the former source ends; the next evaluation registers the new one.
+  sourceSubscribed = 0;
   _sourceAddedAsIn = 0;
 }
 
