@@ -9,7 +9,10 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORILockBytes.h"
+#include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORIPLQServices.h"
 #include "Host/Visualization/QORIPLQVisuAccess.h"
 
 class QORPartPLQVisuAccess : public QORIPLQVisuAccess, public QORIZviPartPLQInfos {
@@ -50,13 +53,17 @@ class QORPartPLQVisuAccess : public QORIPLQVisuAccess, public QORIZviPartPLQInfo
   /// Reads the document's stored stream through its handle, as the older functions do.
   HRESULT ReadOldStream(QORDocument& document);
   HRESULT Generate(std::uint32_t settings, int mode);
+  /// Writes the representation where the document's services are asked to: the file being saved, the
+  /// storage of a direct stream, or the held bytes.
+  HRESULT WriteThroughServices(QORIPLQServices& services, QORGeoFactory* factory, const QORRep* root,
+                               std::uint32_t settings, int mode);
   /// Whether the document is recent enough for stored bytes, read from its version once.
   bool IsRecentDocument();
   void Output(const std::uint8_t*& buffer, std::uint32_t& length) const;
 
   QORIContainer_var container_;
   std::vector<std::uint8_t> buffer_;
-  QORHostStream* storage_ = nullptr;
+  QORILockBytes_var storage_;
   const QORUnicodeString* filePath_ = nullptr;
   std::int32_t versionState_ = -1;
   std::uint8_t noStored_ = 0;

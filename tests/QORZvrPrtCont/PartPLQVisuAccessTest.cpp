@@ -181,11 +181,16 @@ TEST_F(PartPLQVisuAccess, SavingToAFileWritesTheBytesForTheCurrentSettings) {
   EXPECT_NE(access->SaveToFile(QORUnicodeString((path + "-missing-folder/x.plq").c_str())), S_OK);
 }
 
-TEST_F(PartPLQVisuAccess, WritingIntoADirectStreamNeedsRepresentationServicesTheDocumentLacks) {
-  QORHostStream stream;
-  EXPECT_EQ(access->WriteIntoStream(&stream), E_FAIL);
+TEST_F(PartPLQVisuAccess, WritingIntoADirectStreamReplacesItsBytesWithAFreshRepresentation) {
+  QORHostStream stream{1, 2, 3};
+  ASSERT_EQ(access->WriteIntoStream(&stream), S_OK);
+  EXPECT_EQ(SettingsOf(stream), 54u) << "the display settings, not the lines only";
+  Bytes held;
+  EXPECT_EQ(Get(0, held), E_FAIL) << "the stream's bytes are not held by the access";
+  Bytes fresh;
+  ASSERT_EQ(Get(1, fresh), S_OK);
+  EXPECT_EQ(stream, fresh) << "the stream's former bytes are gone";
   EXPECT_EQ(access->WriteIntoStream(nullptr), E_FAIL);
-  EXPECT_TRUE(stream.empty());
   int state = -1;
   As<QORIZviPartPLQInfos>(part.Document().Get())->GetPLQState(state);
   EXPECT_EQ(state, 0);
@@ -250,7 +255,8 @@ TEST_F(PartPLQVisuAccess, TheContainerStreamMovesTheBytesBetweenTheAccessAndTheD
   ASSERT_TRUE(direct);
   EXPECT_EQ(direct->ReadFromStream(nullptr), E_NOTIMPL);
   QORHostStream sink;
-  EXPECT_EQ(direct->WriteIntoStream(&sink), E_FAIL) << "the direct write of the access";
+  EXPECT_EQ(direct->WriteIntoStream(&sink), S_OK) << "the direct write of the access";
+  EXPECT_EQ(sink, fresh);
   // A container outside any document reaches no access.
   const QORContainer_var alone = QORMake<QORContainer>("QORPLQCont");
   std::unique_ptr<QORStreamArea> none;

@@ -3,9 +3,11 @@
 #include "Host/Documents/QORIPartDoc.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Visualization/QORIPLQServices.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
 #include "Host/Visualization/QORPlqStream.h"
 #include "Host/Visualization/QORTessellation.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 
 QOR_REGISTER(QORPartPLQVisuAccess)
     .Kind(2)
@@ -63,6 +65,12 @@ class SwitchRestorer {
   void (*set_)(int);
   int saved_;
 };
+
+/// The geometry container of the part's document, which the document's services take as the factory of
+/// the representation's geometry.
+QORGeoFactory_var GeometryOf(const QORISpecObject_var& part) {
+  return As<QORGeoFactory>(QORMfBRepUtils::GetGeoContainer(QORBaseUnknown_var(part.Get())));
+}
 
 }  // namespace
 
@@ -206,17 +214,36 @@ HRESULT QORPartPLQVisuAccess::Generate(std::uint32_t settings, int mode) {
     const bool unadhered = mode == kFresh || mode == kIntoStream;
     const SwitchRestorer adhesion(QORPlqDisplaySettings::GetPlqAdhesion, QORPlqDisplaySettings::SetPlqAdhesion,
                                   unadhered ? 0 : QORPlqDisplaySettings::GetPlqAdhesion());
-    // The document offers no representation services of its own: the host's writer serves every mode but
-    // the direct stream.
-    if (mode != kIntoStream) {
+    const QORGeoFactory_var factory = GeometryOf(part);
+    if (const auto services = factory ? As<QORIPLQServices>(document) : QORIPLQServices_var()) {
+      status = WriteThroughServices(*services, factory.Get(), root.Get(), settings, mode);
+    } else if (mode != kIntoStream) {
+      // Without the document's services the host's writer serves every mode but the direct stream.
       std::vector<std::uint8_t> bytes;
       if (QORWritePlq(root.Get(), settings, bytes) == S_OK) {
         buffer_ = std::move(bytes);
         status = S_OK;
+      } else {
+        FreeBuffer();
       }
     }
   }
   exported->EndExport();
+  return status;
+}
+
+HRESULT QORPartPLQVisuAccess::WriteThroughServices(QORIPLQServices& services, QORGeoFactory* factory,
+                                                   const QORRep* root, std::uint32_t settings, int mode) {
+  if (filePath_)
+    return services.WritePlqToFile(factory, root, *filePath_, settings, nullptr, QORIPLQServices::ReplaceFile);
+  if (mode == kIntoStream)
+    return storage_ ? services.WritePlqIntoStorage(factory, root, storage_.Get(), settings, nullptr) : E_FAIL;
+  std::vector<std::uint8_t> bytes;
+  const HRESULT status = services.WritePlqIntoMemory(factory, root, bytes, settings, nullptr);
+  if (SUCCEEDED(status))
+    buffer_ = std::move(bytes);
+  else
+    FreeBuffer();
   return status;
 }
 

@@ -1,8 +1,9 @@
 // What the tessellated access makes of its bytes: a file, a direct stream, a scene graph.
 
-#include <fstream>
 #include <vector>
 
+#include "Host/Documents/QORDocumentPersistancyServices.h"
+#include "Host/Documents/QORILockBytes.h"
 #include "Host/Visualization/QORTessellation.h"
 #include "Kivaform/QORZvrPrtCont/QORPartPLQVisuAccess.h"
 
@@ -14,14 +15,38 @@ QOR_REGISTER(QORPartPLQVisuAccessPriv)
 
 namespace {
 
-/// Copies the bytes into the file, replacing it; the first failing step's status.
-HRESULT CopyToFile(const QORUnicodeString& path, const std::uint8_t* bytes, std::uint32_t length) {
-  std::ofstream file(path.ConvertToChar(), std::ios::binary | std::ios::trunc);
-  if (!file) return E_FAIL;
-  file.write(reinterpret_cast<const char*>(bytes), length);
-  file.close();
-  return file ? S_OK : E_FAIL;
+/// How the file of a saved representation is opened: written, made or emptied, each write kept at once.
+constexpr std::uint32_t kFileWriteMode = QORLockBytesDirect | QORLockBytesCreate | QORLockBytesWrite;
+constexpr int kFileShare = 2;
+
+/// The whole content of a byte store, read into a zero-filled buffer.
+HRESULT ReadWhole(QORILockBytes& store, std::vector<std::uint8_t>& bytes) {
+  std::uint64_t size = 0;
+  if (const HRESULT stat = store.Stat(size); FAILED(stat)) return stat;
+  bytes.assign(size, 0);
+  std::uint32_t read = 0;
+  return store.ReadAt(0, bytes.data(), static_cast<std::uint32_t>(size), read);
 }
+
+/// Copies the bytes into the file through the host's byte stores, replacing it; the first failing step's
+/// status.
+HRESULT CopyToFile(const QORUnicodeString& path, const std::uint8_t* bytes, std::uint32_t length) {
+  QORILockBytes_var memory;
+  if (const HRESULT made = QORCreateMemILockBytes(bytes, length, memory); FAILED(made)) return made;
+  QORIFileLockBytes_var file;
+  if (const HRESULT made = QORCreateFileILockBytes2(path, file); FAILED(made)) return made;
+  if (const HRESULT opened = file->Open(kFileWriteMode, kFileShare); FAILED(opened)) return opened;
+  std::vector<std::uint8_t> copy;
+  HRESULT status = ReadWhole(*memory, copy);
+  std::uint32_t written = 0;
+  if (SUCCEEDED(status)) status = file->WriteAt(0, copy.data(), static_cast<std::uint32_t>(copy.size()), written);
+  const HRESULT closed = file->Close();
+  return FAILED(status) ? status : closed;
+}
+
+/// A direct stream is used as a storage that is written, its former bytes dropped.
+constexpr int kStorageMode = QORDocumentPersistancyServices::WriteStorage;
+constexpr int kStorageCopyMode = QORDocumentPersistancyServices::ReplaceStream;
 
 /// The mode of the stored bytes for the current settings, and of a computation into a stream.
 constexpr int kStoredForSettings = 8;
@@ -46,13 +71,14 @@ HRESULT QORPartPLQVisuAccess::SaveToFile(const QORUnicodeString& path) {
 
 HRESULT QORPartPLQVisuAccess::WriteIntoStream(QORHostStream* stream) {
   state_ = WritingIntoStream;
-  storage_ = stream;
-  if (!storage_) {
+  storage_ = QORILockBytes_var();
+  if (FAILED(QORDocumentPersistancyServices::UseStreamAsAStorageWithModeAndCopyMode(stream, kStorageMode,
+                                                                                    kStorageCopyMode, storage_))) {
     state_ = Idle;
     return E_FAIL;
   }
   const HRESULT status = Generate(DisplaySettings(), kIntoStream);
-  storage_ = nullptr;
+  storage_ = QORILockBytes_var();
   state_ = Idle;
   return status;
 }
