@@ -34,9 +34,11 @@
 
 namespace {
 
+/// A file of the running test alone: the tests of one fixture run side by side in processes of their own.
 std::string TestFile(const char* name) {
   const char* folder = std::getenv("QOR_TEST_TMP");
-  return std::string(folder ? folder : "/tmp") + "/" + name;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(folder ? folder : "/tmp") + "/" + (test ? test->name() : "") + name;
 }
 
 QORUnicodeString ErrorText(const char* key) {
