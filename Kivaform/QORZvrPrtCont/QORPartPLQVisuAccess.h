@@ -11,11 +11,12 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORILockBytes.h"
 #include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIPLQServices.h"
 #include "Host/Visualization/QORIPLQVisuAccess.h"
 
-class QORPartPLQVisuAccess : public QORIPLQVisuAccess, public QORIZviPartPLQInfos {
+class QORPartPLQVisuAccess : public QORIPLQVisuAccess, public QORIZviPartPLQInfos, public QORComponentStateHandler {
   QOR_CLASS(QORPartPLQVisuAccess);
 
  public:
@@ -31,6 +32,8 @@ class QORPartPLQVisuAccess : public QORIPLQVisuAccess, public QORIZviPartPLQInfo
   HRESULT SetNoStoredPLQ() override;
   /// Writes the state and answers it.
   HRESULT GetPLQState(int& state) override;
+  /// A document that closes takes the held bytes, the storage and the stored container along.
+  HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) override;
 
   /// Holds the bytes the document stored (none for an empty area): the container's stream hands them over.
   HRESULT SetBuffer(const std::uint8_t* bytes, std::uint32_t length);

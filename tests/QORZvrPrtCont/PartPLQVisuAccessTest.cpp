@@ -12,6 +12,7 @@
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIStream.h"
+#include "Host/Runtime/QORComponentState.h"
 #include "Host/Visualization/QORIPLQVisuAccess.h"
 #include "Host/Visualization/QORTessellation.h"
 #include "Kivaform/QORZvrPrtCont/QORPartPLQVisuAccess.h"
@@ -250,6 +251,12 @@ TEST_F(PartPLQVisuAccess, TheContainerStreamMovesTheBytesBetweenTheAccessAndTheD
   EXPECT_EQ(stream->Read(&empty), S_OK);
   EXPECT_EQ(Get(0, read), E_FAIL);
   EXPECT_TRUE(dynamic_cast<QORPartPLQVisuAccess*>(access.Get())->GetStoredContainer());
+  ASSERT_EQ(stream->Read(&stored), S_OK);
+  ASSERT_EQ(
+      QORChangeComponentState(part.Document().Get(), QORComponentState::Live, QORComponentState::Removed, nullptr),
+      S_OK);
+  EXPECT_FALSE(dynamic_cast<QORPartPLQVisuAccess*>(access.Get())->GetStoredContainer()) << "a closing document";
+  EXPECT_EQ(Get(0, read), E_FAIL) << "its bytes go with it";
   EXPECT_EQ(stream->Read(nullptr), E_FAIL);
   const auto direct = As<QORINewStream>(container);
   ASSERT_TRUE(direct);

@@ -275,3 +275,12 @@ HRESULT QORPartPLQVisuAccess::GetPLQState(int& state) {
   state = state_;
   return state_;
 }
+
+HRESULT QORPartPLQVisuAccess::ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) {
+  if (toState == QORComponentState::Removed) {
+    FreeBuffer();
+    storage_ = QORILockBytes_var();
+    container_ = QORIContainer_var();
+  }
+  return QORComponentStateHandler::ChangeComponentState(fromState, toState, context);
+}
