@@ -122,6 +122,10 @@ class QORZvrLogValueFactory : public QORZviLogValueFactory {
   HRESULT CreateLogLitteralBooleanArray(const QORRawCollint& literals, std::unique_ptr<QORZviLogValue>& value) override;
   /// A geometric factory; an empty handle is refused.
   HRESULT CreateLogGeoFactory(const QORGeoFactory_var& factory, std::unique_ptr<QORZviLogValue>& value);
+
+ private:
+  /// Reads the operands of a geometry to store into the lists of its value.
+  static HRESULT StoreOperands(QORZviGeometryToStore& geometry, QORZvrLogData::Map& map);
 };
 
 /// A result body with the journal of the operation that made it and that operation's operands. It takes

@@ -1,11 +1,28 @@
 #include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
 
+#include <new>
 #include <type_traits>
 
 #include "Host/Runtime/QORBreadcrumb.h"
 
 namespace Keys = QORZviLogProtocolKeys;
 using Data = QORZvrLogData;
+
+namespace {
+
+/// Runs a step that allocates. The values of the logs never throw: running out of memory leaves the
+/// breadcrumb and fails.
+template <class Step>
+HRESULT Allocating(const QORTrail& trail, int code, Step&& step) {
+  try {
+    step();
+    return S_OK;
+  } catch (const std::bad_alloc&) {
+    return trail.Fail(code);
+  }
+}
+
+}  // namespace
 
 bool QORZvrLogData::operator==(const QORZvrLogData& other) const {
   if (item.index() != other.item.index()) return false;
@@ -81,7 +98,11 @@ int QORZvrLogValue::IsEqual(const QORZviLogValue& other) const {
 
 HRESULT QORZvrLogValue::Duplicate(std::unique_ptr<QORZviLogValue>& value) const {
   if (!content_) return E_FAIL;
-  value = std::make_unique<QORZvrLogValue>(*content_, type_, array_);
+  try {
+    value = std::make_unique<QORZvrLogValue>(*content_, type_, array_);
+  } catch (const std::bad_alloc&) {
+    return E_FAIL;
+  }
   return S_OK;
 }
 
@@ -259,9 +280,14 @@ HRESULT QORZvrLogValue::MakeEntry(const char* setter, int arrayFailure, const QO
   if (!stored) return trail.Fail(100);
   if (!stored->content_) return trail.Fail(200);
   if (stored->type_.IsEmpty()) return trail.Fail(300);
-  Data::Map map{{Keys::Parameters::_ValueKey.Str(), *stored->content_},
-                {Keys::Parameters::_TypeKey.Str(), stored->type_}};
-  if (stored->array_ && !map.emplace(Keys::Parameters::_ArrayKey.Str(), Data()).second) return trail.Fail(arrayFailure);
+  Data::Map map;
+  const auto set = [&](int code, const QORString& key, const Data& item) {
+    return Allocating(trail, code, [&] { map[key.Str()] = item; });
+  };
+  if (FAILED(set(400, Keys::Parameters::_ValueKey, *stored->content_)) ||
+      FAILED(set(500, Keys::Parameters::_TypeKey, stored->type_)))
+    return E_FAIL;
+  if (stored->array_ && FAILED(set(arrayFailure, Keys::Parameters::_ArrayKey, Data()))) return E_FAIL;
   entry = Data(std::move(map));
   return S_OK;
 }
@@ -276,8 +302,7 @@ HRESULT QORZvrLogValue::ReadEntry(const char* getter, const Data& entry, std::un
   const auto* name = std::get_if<QORString>(&type->second.item);
   if (!name || name->IsEmpty()) return trail.Fail(400);
   const bool array = map->count(Keys::Parameters::_ArrayKey.Str()) != 0;
-  value = std::make_unique<QORZvrLogValue>(content->second, *name, array);
-  return S_OK;
+  return Allocating(trail, 500, [&] { value = std::make_unique<QORZvrLogValue>(content->second, *name, array); });
 }
 
 HRESULT QORZvrLogValue::GetLogValue(const QORString& key, std::unique_ptr<QORZviLogValue>& value) const {
@@ -303,13 +328,13 @@ HRESULT QORZvrLogValue::SetLogValue(const QORString& key, const QORZviLogValue& 
   if (!map) return trail.Fail(10);
   Data entry;
   if (FAILED(MakeEntry(trail.Text(), 500, value, entry))) return E_FAIL;
-  if (!map->count(key.Str())) {
-    Data& order = (*map)[Keys::Parameters::_ListKeys.Str()];
-    if (!order.AsList()) order = Data(Data::List());
-    order.AsList()->push_back(Data(key));
-  }
-  (*map)[key.Str()] = std::move(entry);
-  return S_OK;
+  if (!map->count(key.Str()) && FAILED(Allocating(trail, 800, [&] {
+        Data& order = (*map)[Keys::Parameters::_ListKeys.Str()];
+        if (!order.AsList()) order = Data(Data::List());
+        order.AsList()->push_back(Data(key));
+      })))
+    return E_FAIL;
+  return Allocating(trail, 900, [&] { (*map)[key.Str()] = std::move(entry); });
 }
 
 HRESULT QORZvrLogValue::SetLogValue(unsigned int index, const QORZviLogValue& value) {
@@ -330,8 +355,22 @@ HRESULT QORZvrLogValue::SetLogValue(unsigned int index, const QORZviLogValue& va
 
 namespace {
 
-std::unique_ptr<QORZviLogValue> Single(const QORString& key, Data item, const QORString& type, bool array = false) {
-  return std::make_unique<QORZvrLogValue>(Data(Data::Map{{key.Str(), std::move(item)}}), type, array);
+/// A value whose content is one entry, made by `item`: building the map fails with `mapFailure`, making
+/// the value with the next hundred.
+template <class MakeItem>
+HRESULT Single(const QORTrail& trail, int mapFailure, const QORString& key, MakeItem&& item, const QORString& type,
+               bool array, std::unique_ptr<QORZviLogValue>& value) {
+  Data content;
+  if (FAILED(Allocating(trail, mapFailure, [&] { content = Data(Data::Map{{key.Str(), item()}}); }))) return E_FAIL;
+  return Allocating(trail, mapFailure + 100, [&] { value = std::make_unique<QORZvrLogValue>(content, type, array); });
+}
+
+/// A literal value: a map failure gives 100, an allocation failure 200.
+template <class MakeItem>
+HRESULT Literal(const char* operation, MakeItem&& item, const QORString& type, bool array,
+                std::unique_ptr<QORZviLogValue>& value) {
+  const QORTrail trail{operation};
+  return Single(trail, 100, Keys::Litteral::_Value, item, type, array, value);
 }
 
 template <class Literal>
@@ -341,64 +380,84 @@ Data::List ListOf(const QORList<Literal>& literals) {
   return list;
 }
 
+HRESULT Empty(const char* operation, const QORString& type, std::unique_ptr<QORZviLogValue>& value) {
+  const QORTrail trail{operation};
+  return Allocating(trail, 100, [&] { value = std::make_unique<QORZvrLogValue>(Data(Data::Map()), type, false); });
+}
+
+/// Stores an item of a geometry to store under its key.
+HRESULT Store(const QORTrail& trail, int code, Data::Map& map, const QORString& key, Data item) {
+  return Allocating(trail, code, [&] { map[key.Str()] = std::move(item); });
+}
+
 }  // namespace
 
 HRESULT QORZvrLogValueFactory::CreateLogUndefined(std::unique_ptr<QORZviLogValue>& value) {
-  value = std::make_unique<QORZvrLogValue>(Data(Data::Map()), Keys::Undefined::_Type, false);
-  return S_OK;
+  return Empty("QORZvrLogValueFactory::CreateLogUndefined", Keys::Undefined::_Type, value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogCollection(std::unique_ptr<QORZviLogValue>& value) {
-  value = std::make_unique<QORZvrLogValue>(Data(Data::Map()), Keys::Collection::_Type, false);
-  return S_OK;
+  return Empty("QORZvrLogValueFactory::CreateLogCollection", Keys::Collection::_Type, value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteral(bool literal, std::unique_ptr<QORZviLogValue>& value) {
-  value = Single(Keys::Litteral::_Value, literal, Keys::LitteralBoolean::_Type);
-  return S_OK;
+  return Literal(
+      "QORZvrLogValueFactory::CreateLogLitteral(bool)", [&] { return Data(literal); }, Keys::LitteralBoolean::_Type,
+      false, value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteral(int literal, std::unique_ptr<QORZviLogValue>& value) {
-  value = Single(Keys::Litteral::_Value, literal, Keys::LitteralInteger::_Type);
-  return S_OK;
+  return Literal(
+      "QORZvrLogValueFactory::CreateLogLitteral(int)", [&] { return Data(literal); }, Keys::LitteralInteger::_Type,
+      false, value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteral(double literal, std::unique_ptr<QORZviLogValue>& value) {
-  value = Single(Keys::Litteral::_Value, literal, Keys::LitteralDouble::_Type);
-  return S_OK;
+  return Literal(
+      "QORZvrLogValueFactory::CreateLogLitteral(double)", [&] { return Data(literal); }, Keys::LitteralDouble::_Type,
+      false, value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteral(const QORUnicodeString& text, std::unique_ptr<QORZviLogValue>& value) {
-  value = Single(Keys::Litteral::_Value, text.ToString(), Keys::LitteralString::_Type);
-  return S_OK;
+  return Literal(
+      "QORZvrLogValueFactory::CreateLogLitteral(string)", [&] { return Data(text.ToString()); },
+      Keys::LitteralString::_Type, false, value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteralArray(const QORRawCollint& literals,
                                                       std::unique_ptr<QORZviLogValue>& value) {
-  value = Single(Keys::Litteral::_Value, ListOf(literals), Keys::LitteralInteger::_Type, true);
-  return S_OK;
+  return Literal(
+      "QORZvrLogValueFactory::CreateLogLitteral(list integer)", [&] { return Data(ListOf(literals)); },
+      Keys::LitteralInteger::_Type, true, value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteralArray(const QORRawColldouble& literals,
                                                       std::unique_ptr<QORZviLogValue>& value) {
-  value = Single(Keys::Litteral::_Value, ListOf(literals), Keys::LitteralDouble::_Type, true);
-  return S_OK;
+  return Literal(
+      "QORZvrLogValueFactory::CreateLogLitteral(list double)", [&] { return Data(ListOf(literals)); },
+      Keys::LitteralDouble::_Type, true, value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteralArray(const QORListValQORUnicodeString& literals,
                                                       std::unique_ptr<QORZviLogValue>& value) {
-  Data::List list;
-  for (const QORUnicodeString& literal : literals) list.emplace_back(literal.ToString());
-  value = Single(Keys::Litteral::_Value, std::move(list), Keys::LitteralString::_Type, true);
-  return S_OK;
+  const auto texts = [&] {
+    Data::List list;
+    for (const QORUnicodeString& literal : literals) list.emplace_back(literal.ToString());
+    return Data(std::move(list));
+  };
+  return Literal("QORZvrLogValueFactory::CreateLogLitteral(list string)", texts, Keys::LitteralString::_Type, true,
+                 value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogLitteralBooleanArray(const QORRawCollint& literals,
                                                              std::unique_ptr<QORZviLogValue>& value) {
-  Data::List list;
-  for (const int literal : literals) list.emplace_back((literal & 0xFF) != 0);
-  value = Single(Keys::Litteral::_Value, std::move(list), Keys::LitteralBoolean::_Type, true);
-  return S_OK;
+  const auto flags = [&] {
+    Data::List list;
+    for (const int literal : literals) list.emplace_back((literal & 0xFF) != 0);
+    return Data(std::move(list));
+  };
+  return Literal("QORZvrLogValueFactory::CreateLogLitteral(list boolean)", flags, Keys::LitteralBoolean::_Type, true,
+                 value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogSpec(const QORISpecObject_var& feature,
@@ -407,22 +466,23 @@ HRESULT QORZvrLogValueFactory::CreateLogSpec(const QORISpecObject_var& feature,
   if (!feature) return E_FAIL;
   QORBaseUnknown* object = feature->GetImpl();
   if (!object) return trail.Fail(100);
-  value = Single(Keys::Spec::_Spec, QORBaseUnknown_var(object), Keys::Spec::_Type);
-  return S_OK;
+  return Single(
+      trail, 200, Keys::Spec::_Spec, [&] { return Data(QORBaseUnknown_var(object)); }, Keys::Spec::_Type, false, value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogSpecArray(const QORListValQORISpecObject_var& features,
                                                   std::unique_ptr<QORZviLogValue>& value) {
   constexpr QORTrail trail{"QORZvrLogValueFactory::CreateLogSpecArray"};
-  Data::List list;
   for (int i = 1; i <= features.Size(); ++i) {
     if (!features[i]) return trail.Fail(100 + i);
-    QORBaseUnknown* object = features[i]->GetImpl();
-    if (!object) return trail.Fail(200);
-    list.emplace_back(QORBaseUnknown_var(object));
+    if (!features[i]->GetImpl()) return trail.Fail(200);
   }
-  value = Single(Keys::Spec::_Spec, std::move(list), Keys::Spec::_Type, true);
-  return S_OK;
+  const auto objects = [&] {
+    Data::List list;
+    for (const QORISpecObject_var& feature : features) list.emplace_back(QORBaseUnknown_var(feature->GetImpl()));
+    return Data(std::move(list));
+  };
+  return Single(trail, 300, Keys::Spec::_Spec, objects, Keys::Spec::_Type, true, value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogGeometry(const QORBody_var& body, std::unique_ptr<QORZviLogValue>& value) {
@@ -430,21 +490,22 @@ HRESULT QORZvrLogValueFactory::CreateLogGeometry(const QORBody_var& body, std::u
   if (!body) return E_FAIL;
   QORBaseUnknown* object = body->GetImpl();
   if (!object) return trail.Fail(100);
-  value = Single(Keys::Geometry::_Body, QORBaseUnknown_var(object), Keys::Geometry::_Type);
-  return S_OK;
+  return Single(
+      trail, 200, Keys::Geometry::_Body, [&] { return Data(QORBaseUnknown_var(object)); }, Keys::Geometry::_Type, false,
+      value);
 }
 
 HRESULT QORZvrLogValueFactory::CreateLogGeometryArray(const QORListPtrQORBody& bodies,
                                                       std::unique_ptr<QORZviLogValue>& value) {
   constexpr QORTrail trail{"QORZvrLogValueFactory::CreateLogGeometry"};
-  Data::List list;
-  for (QORBody* body : bodies) {
-    QORBaseUnknown* object = body ? body->GetImpl() : nullptr;
-    if (!object) return trail.Fail(100);
-    list.emplace_back(QORBaseUnknown_var(object));
-  }
-  value = Single(Keys::Geometry::_Body, std::move(list), Keys::Geometry::_Type, true);
-  return S_OK;
+  for (QORBody* body : bodies)
+    if (!body || !body->GetImpl()) return trail.Fail(100);
+  const auto objects = [&] {
+    Data::List list;
+    for (QORBody* body : bodies) list.emplace_back(QORBaseUnknown_var(body->GetImpl()));
+    return Data(std::move(list));
+  };
+  return Single(trail, 200, Keys::Geometry::_Body, objects, Keys::Geometry::_Type, true, value);
 }
 
 std::unique_ptr<QORZviGeometryToStore> QORZvrLogValueFactory::CreateGeometryToStore() {
@@ -459,10 +520,18 @@ HRESULT QORZvrLogValueFactory::CreateLogGeometryToStore(QORZviGeometryToStore& g
   if (FAILED(geometry.GetBody(body)) || !body) return trail.Fail(100);
   QORBaseUnknown* object = body->GetImpl();
   if (!object) return trail.Fail(200);
-  map[Keys::Geometry::_Body.Str()] = Data(QORBaseUnknown_var(object));
+  if (FAILED(Store(trail, 300, map, Keys::Geometry::_Body, QORBaseUnknown_var(object)))) return E_FAIL;
   QORRZLJournalList* journal = nullptr;
   if (FAILED(geometry.GetJournal(journal)) || !journal) return trail.Fail(400);
-  map[Keys::GeometryToStore::_JournalList.Str()] = Data(journal);
+  if (FAILED(Store(trail, 500, map, Keys::GeometryToStore::_JournalList, journal))) return E_FAIL;
+  if (FAILED(StoreOperands(geometry, map))) return E_FAIL;
+  return Allocating(trail, 1500, [&] {
+    value = std::make_unique<QORZvrLogValue>(Data(std::move(map)), Keys::GeometryToStore::_Type, false);
+  });
+}
+
+HRESULT QORZvrLogValueFactory::StoreOperands(QORZviGeometryToStore& geometry, QORZvrLogData::Map& map) {
+  constexpr QORTrail trail{"QORZvrLogValueFactory::CreateLogGeometryToStore"};
   int count = 0;
   if (FAILED(geometry.GetNbOperands(count))) return trail.Fail(600);
   Data::List operands, keys, copyModes;
@@ -473,18 +542,20 @@ HRESULT QORZvrLogValueFactory::CreateLogGeometryToStore(QORZviGeometryToStore& g
     if (FAILED(operand->GetBody(operandBody)) || !operandBody) return trail.Fail(800 + i);
     QORBaseUnknown* operandObject = operandBody->GetImpl();
     if (!operandObject) return trail.Fail(900 + i);
-    operands.emplace_back(QORBaseUnknown_var(operandObject));
     QORZviGeometryToStoreOperand::Key key{};
     if (FAILED(operand->GetKey(key))) return trail.Fail(1000 + i);
-    keys.emplace_back(static_cast<int>(key));
     QORZviGeometryToStoreOperand::CopyMode mode{};
     if (FAILED(operand->GetCopyMode(mode))) return trail.Fail(1100 + i);
-    copyModes.emplace_back(static_cast<int>(mode));
+    // Appending is storing the operand: it fails with the code of the list it goes into.
+    if (FAILED(Allocating(trail, 1200, [&] { operands.emplace_back(QORBaseUnknown_var(operandObject)); })) ||
+        FAILED(Allocating(trail, 1300, [&] { keys.emplace_back(static_cast<int>(key)); })) ||
+        FAILED(Allocating(trail, 1400, [&] { copyModes.emplace_back(static_cast<int>(mode)); })))
+      return E_FAIL;
   }
-  map[Keys::GeometryToStore::_Operands.Str()] = Data(std::move(operands));
-  map[Keys::GeometryToStore::_OperandKeys.Str()] = Data(std::move(keys));
-  map[Keys::GeometryToStore::_OperandCopyModes.Str()] = Data(std::move(copyModes));
-  value = std::make_unique<QORZvrLogValue>(Data(std::move(map)), Keys::GeometryToStore::_Type, false);
+  if (FAILED(Store(trail, 1200, map, Keys::GeometryToStore::_Operands, std::move(operands))) ||
+      FAILED(Store(trail, 1300, map, Keys::GeometryToStore::_OperandKeys, std::move(keys))) ||
+      FAILED(Store(trail, 1400, map, Keys::GeometryToStore::_OperandCopyModes, std::move(copyModes))))
+    return E_FAIL;
   return S_OK;
 }
 
@@ -494,8 +565,9 @@ HRESULT QORZvrLogValueFactory::CreateLogGeoFactory(const QORGeoFactory_var& fact
   if (!factory) return E_FAIL;
   QORBaseUnknown* object = factory->GetImpl();
   if (!object) return trail.Fail(100);
-  value = Single(Keys::GeoFactory::_GeoFactory, QORBaseUnknown_var(object), Keys::GeoFactory::_Type);
-  return S_OK;
+  return Single(
+      trail, 200, Keys::GeoFactory::_GeoFactory, [&] { return Data(QORBaseUnknown_var(object)); },
+      Keys::GeoFactory::_Type, false, value);
 }
 
 // The geometry to store.
