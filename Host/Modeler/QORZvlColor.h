@@ -35,6 +35,10 @@ class QORZvlColor {
   /// already a current one.
   static std::uint16_t ManagePriorityLegacy(std::uint16_t priority);
 
+  /// The colour and opacity of the values as a node keeps them in its data: a format word, then the red,
+  /// green, blue and opacity, -1 for those not valuated. E_FAIL, the bytes untouched, when neither is.
+  static HRESULT StreamVisProperties(const QORVisPropertiesValues& values, _SEQUENCE_octet& bytes);
+
   /// The scope that holds the visual attribute of the feature: its own scope, else the scope of its
   /// result-out feature. E_FAIL and null when it has neither.
   static HRESULT GetFtrScopeForVisuAttAccordingFtrType(const QORBaseUnknown_var& feature, QORBrpScope*& scope);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Host/Naming/QORBrpPriorityAndOwnerAttr.h"
 #include "Host/Naming/QORBrpRoot.h"
 #include "Host/Naming/QORSequenceOctet.h"
 #include "Host/Runtime/QORList.h"
@@ -102,6 +103,17 @@ class QORBrpObject : public QORBrpRoot {
   HRESULT VirtualFatherOf(const QORListPtrQORBrpObject& sons);
   /// The virtual fathers of this node that its graph still holds.
   QORListPtrQORBrpObject GetVirtualFathers() const;
+
+  // Who set the node's colour, opacity and effect, and how strongly. The colour and opacity ones are those
+  // of the node's colour attribute; the effect's is kept beside it in the keyed data. A priority and owner
+  // of 0 and 0 on a node that has none leaves the node's data as it was.
+  QORBrpPriorityAndOwnerAttr GetColorPriorityAndOwner() const;
+  QORBrpPriorityAndOwnerAttr GetOpacityPriorityAndOwner() const;
+  QORBrpPriorityAndOwnerAttr GetEffectPriorityAndOwner() const;
+  /// E_FAIL, the node unchanged, when its colour attribute cannot be read.
+  HRESULT SetColorPriorityAndOwner(std::uint16_t priority, std::uint32_t owner);
+  HRESULT SetOpacityPriorityAndOwner(std::uint16_t priority, std::uint32_t owner);
+  HRESULT SetEffectPriorityAndOwner(std::uint16_t priority, std::uint32_t owner);
 
   /// 1 for a node made for a domain, 0 for a cell.
   int GetTopologyType() const { return topologyType_; }

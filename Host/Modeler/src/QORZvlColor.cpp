@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/QORIZviLiveStructure.h"
 #include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Visualization/QORIVisProperties.h"
 
@@ -49,6 +50,22 @@ std::uint16_t QORZvlColor::ManagePriorityLegacy(std::uint16_t priority) {
   // Earlier releases: 1 a set, 2 a feature, 3 the node itself, 4 a live-shape delegate, 5 a sub-element.
   static constexpr std::uint16_t kLegacy[] = {0, 20, 40, 60, 70, 80};
   return priority < std::size(kLegacy) ? kLegacy[priority] : priority;
+}
+
+HRESULT QORZvlColor::StreamVisProperties(const QORVisPropertiesValues& values, _SEQUENCE_octet& bytes) {
+  constexpr int kFormat = 1;
+  constexpr int kNotValuated = -1;
+  unsigned int red = 0, green = 0, blue = 0, opacity = 0;
+  const bool coloured = values.GetColor(red, green, blue) == 0;
+  const bool opaque = values.GetOpacity(opacity) == 0;
+  if (!coloured && !opaque) return E_FAIL;
+  QORRawCollint stream;
+  stream.Append(kFormat);
+  for (const unsigned int component : {red, green, blue})
+    stream.Append(coloured ? static_cast<int>(component) : kNotValuated);
+  stream.Append(opaque ? static_cast<int>(opacity) : kNotValuated);
+  QORBrpWrite(stream, bytes);
+  return S_OK;
 }
 
 namespace {
