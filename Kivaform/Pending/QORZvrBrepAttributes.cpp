@@ -1,15 +1,9 @@
-// The colour, attribute and selection-set services that are not written yet: those that would have to work
+// The colour and attribute services that are not written yet: those that would have to work
 // refuse.
 
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
-#include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnBrpFtrServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
-
-HRESULT QORZvrColorOnBrpFtrServices::RemoveColorOnNodeForLiveShapeFeature(const QORBaseUnknown_var&,
-                                                                          QORListPtrQORBrpObject&) {
-  return E_NOTIMPL;
-}
 
 // No copied scope is synchronised yet.
 HRESULT QORZvrBRepAttributeServices::IsSynchronizationNecessary(QORBrpScope*, int, int& need, int&, int,
@@ -18,15 +12,6 @@ HRESULT QORZvrBRepAttributeServices::IsSynchronizationNecessary(QORBrpScope*, in
   return E_NOTIMPL;
 }
 HRESULT QORZvrBRepAttributeServices::SynchroAttributesOnCopyPaste(QORBrpScope*, QORBrpScope*, int, int, int) {
-  return E_NOTIMPL;
-}
-
-// The older search of a sub-element's last connexity feature is not written yet.
-#include "Kivaform/QORZvrBrepAttributes/QOREZvrFtrBRepManagerForZVD.h"
-HRESULT QOREZvrFtrBRepManagerForZVD::GetLastConnexityFeatureWithBuggyAlgo(QORISpecObject_var& feature,
-                                                                          QORIBRepAccess_var& access) {
-  feature = QORISpecObject_var();
-  access = QORIBRepAccess_var();
   return E_NOTIMPL;
 }
 
