@@ -1,9 +1,11 @@
-// The host's graphic-property and attribute services: what a report carries from one feature to another.
+// The host's graphic-property and attribute services: what a report carries from one feature to another; and
+// the access to the modeler's services.
 
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Modeler/QORIZviGPAndAttributesServices.h"
+#include "Host/Modeler/QORZviImplementServicesAccess.h"
 #include "Host/Visualization/QORIVisProperties.h"
 
 QOR_DECLARE_LATE_TYPES(GPAndAttributesServicesTest, {"ReportedFeature", "QORSpecObject"});
@@ -103,3 +105,10 @@ TEST_F(Report, RefusesNullObjectsAndUnknownModes) {
 }
 
 }  // namespace
+
+// The set services are the modeler's: a host without it has none to make.
+TEST(ImplementServicesAccess, WithoutTheModelerThereAreNoSetServices) {
+  QORIZviSetServices_var services;
+  EXPECT_EQ(QORZviImplementServicesAccess::CreateZviSetServices(services), E_FAIL);
+  EXPECT_FALSE(services);
+}

@@ -7,6 +7,7 @@
 
 #include "Host/Modeler/QORIZviOrderingServices.h"
 #include "Host/Modeler/QORIZviSetServices.h"
+#include "Host/Modeler/QORZviImplementServicesAccess.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
@@ -102,4 +103,15 @@ TEST(PublicOrderingServices, RefuseWhatBreaksTheOrderWithTheLibrarysMessages) {
   EXPECT_EQ(services->CheckMove(Unknown(model.pocketSketch), padSketch, QORZviPositionAfter, 0), S_OK);
   EXPECT_EQ(services->CheckReplace(pocket, pad, 0), QORZvrOrderingServices::CheckReplace(pocket, pad, 0, nullptr));
   EXPECT_EQ(services->CheckValidity(pocket, 0), S_OK);
+}
+
+TEST(PublicSetServices, TheHostsAccessMakesTheLibrarysSetServices) {
+  Model model;
+  QORIZviSetServices_var services;
+  ASSERT_EQ(QORZviImplementServicesAccess::CreateZviSetServices(services), S_OK);
+  QORBaseUnknown_var found, expected;
+  EXPECT_EQ(services->GetDirectSet(Unknown(model.point), found),
+            QORZvrSetServices::GetDirectSet(Unknown(model.point), expected));
+  EXPECT_EQ(found, expected);
+  EXPECT_EQ(found, Unknown(model.set));
 }

@@ -2,6 +2,7 @@
 // the move takes back or gives, and the view told of what changed.
 
 #include "Host/Modeler/QORIMechanicalFeature.h"
+#include "Host/Modeler/QORZviImplementServicesAccess.h"
 #include "Host/Modeler/QORZvlColor.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIModelEvents.h"
@@ -10,7 +11,6 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
-#include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 
 namespace {
 
@@ -18,11 +18,15 @@ using Half = QORMfGraphicInformations::Half;
 /// Reorders give and take colours with the priority of sets.
 constexpr unsigned short kReorderPriority = 20;
 
-/// The body (or geometrical set) that holds the feature.
-QORISpecObject_var BodyOf(const QORISpecObject_var& feature) {
+/// The body (or geometrical set) that holds the feature, through the modeler's public set services; false
+/// when those cannot be made.
+bool FindBodyOf(const QORISpecObject_var& feature, QORISpecObject_var& body) {
+  QORIZviSetServices_var services;
+  if (FAILED(QORZviImplementServicesAccess::CreateZviSetServices(services))) return false;
   QORBaseUnknown_var set;
-  QORZvrSetServices::GetDirectSet(feature, set);
-  return As<QORISpecObject>(set);
+  services->GetDirectSet(QORBaseUnknown_var(feature.Get()), set);
+  body = As<QORISpecObject>(set);
+  return true;
 }
 
 /// Sets or resets one property owned by `owner` on the feature's nodes; without colours on nodes there is
@@ -110,8 +114,9 @@ HRESULT QORZvrColorOnFeatureServices::GetGraphicProperties(const QORISpecObject_
   if (selector == FeatureOnly || selector == FeatureAndBody)
     featureHalf = GetPropertiesOnFeature(feature, record.feature);
   if (selector == BodyOnly || selector == FeatureAndBody) {
-    // The set services of this library are static: they are always there to give the body.
-    if (const QORISpecObject_var body = BodyOf(feature)) bodyHalf = GetPropertiesOnFeature(body, record.body);
+    QORISpecObject_var body;
+    if (!FindBodyOf(feature, body) && featureHalf != S_OK) return E_FAIL;
+    if (body) bodyHalf = GetPropertiesOnFeature(body, record.body);
   }
   HRESULT answer = featureHalf == S_OK || bodyHalf == S_OK ? S_OK : S_FALSE;
   if (const auto properties = As<QORIVisProperties>(feature)) {
@@ -182,7 +187,8 @@ HRESULT QORZvrColorOnFeatureServices::ApplyGraphicPropertiesWhenReorder(const QO
 HRESULT QORZvrColorOnFeatureServices::SendVisuEventForReorder(const QORISpecObject_var& feature, int faces, int edges,
                                                               int lines, int points) {
   if (!feature || (faces == 0 && edges == 0 && lines == 0 && points == 0)) return E_INVALIDARG;
-  const QORISpecObject_var body = BodyOf(feature);
+  QORISpecObject_var body;
+  if (!FindBodyOf(feature, body)) return E_FAIL;
   const auto events = As<QORIModelEvents>(body);
   if (!events) return E_FAIL;
   QORPathElement_var path;
