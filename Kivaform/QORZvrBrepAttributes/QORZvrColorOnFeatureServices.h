@@ -3,6 +3,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Visualization/QORVisPropertiesValues.h"
+#include "Host/Visualization/QORVisPropertyAction.h"
 #include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnContextServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORMfGraphicInformations.h"
 
@@ -11,7 +12,7 @@ class QORZvrColorOnFeatureServices {
   /// Part selector of GetGraphicProperties.
   enum Selector : int { FeatureOnly = 1, BodyOnly = 2, FeatureAndBody = 3 };
   /// The actions of Dispatch.
-  enum Action : int { SetAction = 1, ResetAction = 2 };
+  enum Action : int { SetAction = QORVPSetAction, ResetAction = QORVPResetAction };
 
   static HRESULT GetGraphicProperties(const QORISpecObject_var& feature, QORMfGraphicInformations& record,
                                       int selector);
