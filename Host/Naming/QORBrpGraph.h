@@ -21,6 +21,8 @@
 #include "Host/Runtime/QORUuid.h"
 #include "Host/Runtime/QORWeakRef.h"
 
+class QORBrpScopeSorter;
+
 /// The settings record of a graph.
 struct QORBrpGraphSettings {
   /// Domains get nodes of their own, as cells do.
@@ -72,8 +74,12 @@ class QORBrpGraph : public QORBrpRoot {
   QORBrpScope* GetScope(int position) const;
   /// Live scopes with a non-zero number, in the order in which their results were made.
   HRESULT GetSortedScopes(QORListPtrQORBrpScope& scopes) const;
-  /// Drops the cached scope order. The order is computed at each request, so there is nothing to drop.
-  void ResetCacheScopeSorter() {}
+  /// The graph's own scope sorter, made on first use and kept until ResetCacheScopeSorter; `option` is kept for
+  /// callers and unused.
+  QORBrpScopeSorter* GetOrCreateCacheScopeSorter(int option = 0);
+  /// Drops the graph's scope sorter, after scopes lost their parents or were cleaned away. The sorter
+  /// answers from the scopes as they are at each request, so a new one answers as the old one would.
+  void ResetCacheScopeSorter();
 
   // Nodes.
   QORBrpObject* FindNodeByKey(std::uint32_t key) const;
@@ -210,5 +216,6 @@ class QORBrpGraph : public QORBrpRoot {
   std::uint32_t lastNodeKey_ = 0;
   std::uint32_t number_ = 0;
   std::optional<int> colorInheritance_;
+  std::unique_ptr<QORBrpScopeSorter> scopeSorter_;
 };
 using QORBrpGraph_var = QORHandle<QORBrpGraph>;

@@ -89,7 +89,8 @@ class QORBrpObject : public QORBrpRoot {
   HRESULT GetData(const _SEQUENCE_octet& key, _SEQUENCE_octet& value) const;
   HRESULT RemoveData(const _SEQUENCE_octet& key);
   void RemoveAllData() { data_.clear(); }
-  /// The data keys, as texts.
+  /// The names of the node's applicative attributes: the data keys made of "KNQ" and a name, without the
+  /// "KNQ". The node's other data (its colour, its virtual fathers) are no attributes.
   QORListValQORUnicodeString GetAttributeList() const;
   const std::map<_SEQUENCE_octet, _SEQUENCE_octet>& Data() const { return data_; }
 

@@ -40,9 +40,19 @@ class QORMfGeomGPReportData : public QORGPReportData {
   virtual HRESULT StoreVisuAndEffect(unsigned int key, unsigned int packed, QORUuid* owner, unsigned char flag1,
                                      unsigned char flag2, unsigned char flag3);
 
-  /// The knowledge parameter that an applicative attribute carried onto a node was written as; null when the
-  /// data holds none.
-  static QORHandle<QORIKnqParm> DecodeKnqParm(const _SEQUENCE_octet& data);
+  /// @name Applicative attributes on naming nodes.
+  /// An attribute is node data under "KNQ" followed by its name, holding the parameter stream: a version (1),
+  /// the kind (1 integer, 2 real, 3 string, 0 other), the parameter's name and its value as text. A stream
+  /// written in the other byte order reads its version as 256.
+  ///@{
+  /// The data key of the attribute of that name.
+  static _SEQUENCE_octet KnqKey(const QORUnicodeString& name);
+  /// The parameter stream of `parameter`; E_FAIL without parameter.
+  static HRESULT EncodeKnqParm(const QORHandle<QORIKnqParm>& parameter, _SEQUENCE_octet& data);
+  /// A volatile parameter read from a parameter stream into `parameter`, which must come empty. E_FAIL for
+  /// damaged data, another version or a kind other than integer, real and string.
+  static HRESULT DecodeKnqParm(QORHandle<QORIKnqParm>& parameter, const _SEQUENCE_octet& data);
+  ///@}
 
   /// Takes the part configuration of `feature` (weakly kept) as the reference configuration.
   HRESULT SetFeatureReferenceForConfig(const QORBaseUnknown_var& feature);

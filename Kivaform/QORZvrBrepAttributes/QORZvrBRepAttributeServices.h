@@ -20,6 +20,7 @@ class QORBrpBucketTable;
 class QORBrpGraph;
 class QORBrpObject;
 class QORBrpScope;
+class QORBrpScopeSorter;
 class QORIKnqParm;
 class QORIZviFtrBRepManagerForZVD;
 class QORZvrNodesAndFeatureList;
@@ -116,11 +117,13 @@ class QORZvrBRepAttributeServices {
 
   /// @name Synchronisation after update and copy-paste.
   ///@{
-  /// Whether the colours (mode 1 or 3) or attributes (2 or 3) of a copied scope have holders upstream:
-  /// `colour` and `attributes` are set to 1 for what must be carried over. `sortedGraph`, when given, is the
-  /// graph whose order of scopes serves the decision.
+  /// Whether the colours (mode 1 or 3) or attributes (2 or 3) of a copied scope have holders upstream, in the
+  /// scope of its master and the scopes above it: `colour` and `attributes` are set to 1 for what must be
+  /// carried over, never cleared. `seen` records the masters examined (one is made when none is given);
+  /// `sorter` lists the ancestor scopes, the graph's own when none is given. `option` is not read. E_FAIL for
+  /// no scope or when its ancestors cannot be listed.
   static HRESULT IsSynchronizationNecessary(QORBrpScope* scope, int mode, int& colour, int& attributes, int option,
-                                            QORBrpBucketTable* seen, QORBrpGraph* sortedGraph);
+                                            QORBrpBucketTable* seen, QORBrpScopeSorter* sorter);
   /// S_OK with both flags set to 1 when the feature was modified after the stamp (seconds, at least 1);
   /// E_FAIL when it was not.
   static HRESULT HasThisFeatureBrepFeatureModified(QORISpecObject_var feature, int stamp, int& first, int& second);
@@ -132,8 +135,12 @@ class QORZvrBRepAttributeServices {
   /// the stamp.
   static HRESULT AreMyInputsModified(QORISpecObject_var feature, int stamp, QORBrpBucketTable*& seen, int& first,
                                      int& second);
+  /// Carries the colours and attributes of an import's source onto it again, once its colour and attribute
+  /// features whose face is gone were removed. An inactive import or source is refused with the attribute
+  /// error that says so, handed to the host's error return.
   static HRESULT SynchroAttributes(const QORISpecObject_var& import);
-  /// Synchronises the colours and attributes of a pasted scope with those of the scope it was copied from.
+  /// Synchronises the colours and attributes of a pasted scope with those of the scope it was copied from,
+  /// in mode 1 colours, 2 attributes, 3 both; modes 2 and 3 also stamp the source's part time on the copy.
   static HRESULT SynchroAttributesOnCopyPaste(QORBrpScope* source, QORBrpScope* target, int mode, int priorityLevel,
                                               int flag);
   ///@}

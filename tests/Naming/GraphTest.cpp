@@ -8,6 +8,7 @@
 
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpReadWrite.h"
+#include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Naming/QORReportResolver.h"
 
 namespace {
@@ -483,4 +484,21 @@ TEST(GraphColourPropagation, KeepsItsBreakAndBreakModeAsGraphData) {
   EXPECT_EQ(mode, -1);
   graph->RemoveBreakHYXToJNWPropag();
   EXPECT_EQ(graph->IsHYXToJNWPropagBroken(), 0);
+}
+
+TEST(BrpGraph, ANodeListsAsAttributesOnlyItsKnowledgeDataAndByTheirOwnNames) {
+  QORBrpGraph graph;
+  QORBrpScope* scope = graph.CreateScope(1u);
+  QORBrpObject* node = scope->CreateNode();
+  QORBrpObject* son = scope->CreateNode();
+  const auto bytes = [](const std::string& text) { return _SEQUENCE_octet(text.begin(), text.end()); };
+  ASSERT_EQ(node->PutData(bytes("KNQMaterial"), bytes("steel")), S_OK);
+  ASSERT_EQ(node->PutData(bytes("KNQ"), bytes("nameless")), S_OK);
+  ASSERT_EQ(node->PutData(QORBrpVisuAttributeOnNode::NodeDataKey(), bytes("colour")), S_OK);
+  ASSERT_EQ(son->VirtualFatherOf(QORListPtrQORBrpObject{node}), S_OK);  // kept in the node's data
+
+  const QORListValQORUnicodeString names = node->GetAttributeList();
+  ASSERT_EQ(names.Size(), 1);
+  EXPECT_EQ(names[1], QORUnicodeString(L"Material"));
+  EXPECT_TRUE(scope->HasKNQ());
 }

@@ -42,9 +42,10 @@ std::uint32_t QORBrpBridge::GetKeyFromLocation(const QORBrpLocation& location) c
 }
 
 int QORBrpBridge::GetAllKeysFromBrpele(std::uint32_t key, QORList<std::uint32_t>& keys) const {
-  const QORBrpGraph* graph = GetGraph();
+  // The key is one of the imported scope's graph, which is another part's for a copy between parts.
+  const QORBrpGraph* graph = imported_ ? imported_->GetGraph() : nullptr;
   const QORBrpObject* node = graph ? graph->FindNodeByKey(key) : nullptr;
-  if (!imported_ || !node || !imported_->Holds(node)) return 0;
+  if (!node || !imported_->Holds(node)) return 0;
   keys.Append(key);
   return 1;
 }

@@ -6,6 +6,7 @@
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORSpecServices.h"
+#include "Host/Naming/QORBrpScopeSorter.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORBrpGraph).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
@@ -27,6 +28,13 @@ QORBrpGraph::QORBrpGraph() : QORBrpRoot(nullptr) {
 }
 
 QORBrpGraph::~QORBrpGraph() { Clear(); }
+
+QORBrpScopeSorter* QORBrpGraph::GetOrCreateCacheScopeSorter(int) {
+  if (!scopeSorter_) scopeSorter_ = std::make_unique<QORBrpScopeSorter>(this);
+  return scopeSorter_.get();
+}
+
+void QORBrpGraph::ResetCacheScopeSorter() { scopeSorter_.reset(); }
 
 void QORBrpGraph::Clear() {
   // Nodes and scopes point at each other and at the graph: drop the links before the objects.

@@ -113,8 +113,11 @@ HRESULT QORBrpObject::GetData(const _SEQUENCE_octet& key, _SEQUENCE_octet& value
 HRESULT QORBrpObject::RemoveData(const _SEQUENCE_octet& key) { return data_.erase(key) ? S_OK : E_FAIL; }
 
 QORListValQORUnicodeString QORBrpObject::GetAttributeList() const {
+  static constexpr std::uint8_t kPrefix[] = {'K', 'N', 'Q'};
   QORListValQORUnicodeString names;
-  for (const auto& [key, value] : data_) names.Append(SequenceToUnicode(key));
+  for (const auto& [key, value] : data_)
+    if (key.size() > 3 && std::equal(kPrefix, kPrefix + 3, key.begin()))
+      names.Append(SequenceToUnicode(_SEQUENCE_octet(key.begin() + 3, key.end())));
   return names;
 }
 

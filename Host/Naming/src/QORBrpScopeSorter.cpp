@@ -4,6 +4,19 @@
 #include <unordered_map>
 #include <vector>
 
+HRESULT QORBrpScopeSorter::GetScopeAncestorsList(const QORBrpScope* scope, QORListPtrQORBrpScope& ancestors) const {
+  ancestors = QORListPtrQORBrpScope();
+  if (!scope || !graph_ || scope->GetGraph() != graph_) return E_FAIL;
+  QORListPtrQORBrpScope found;
+  if (FAILED(scope->GetAncestorsScope(found))) return E_FAIL;
+  std::vector<QORBrpScope*> latestFirst(found.begin(), found.end());
+  // Keys grow with every scope made, so they order scopes by creation, deleted ones too.
+  std::stable_sort(latestFirst.begin(), latestFirst.end(),
+                   [](const QORBrpScope* left, const QORBrpScope* right) { return left->GetKey() > right->GetKey(); });
+  for (QORBrpScope* ancestor : latestFirst) ancestors.Append(ancestor);
+  return S_OK;
+}
+
 HRESULT QORBrpScopeSorter::SortScopesOfGraph(const QORBrpGraph* graph, QORListPtrQORBrpScope& sorted) {
   sorted = QORListPtrQORBrpScope();
   if (!graph) return E_FAIL;

@@ -26,11 +26,6 @@ constexpr const char* kTrace = "TRACES_ZVR_APPLICATIVEATTRIBUTES";
 constexpr const char* kAttributesList = "ZNDMfAttributesList";
 constexpr int kAttributeManager = 1;
 
-_SEQUENCE_octet KnqKey(const QORUnicodeString& name) {
-  const std::string text = "KNQ" + name.ConvertToChar();
-  return _SEQUENCE_octet(text.begin(), text.end());
-}
-
 bool IsInactive(const QORISpecObject_var& feature) {
   const auto properties = As<QORIMechanicalProperties>(feature);
   return properties && properties->IsInactive() == 1;
@@ -107,9 +102,9 @@ int QORZvrBRepAttributeServices::GetKnqOnNode(QORBrpObject* node, QORIKnqParm*& 
   if (!node || parameter) return 0;
   if (name.IsEmpty()) return node->GetAttributeList().Size();
   _SEQUENCE_octet data;
-  if (FAILED(node->GetData(KnqKey(name), data))) return 0;
-  const QORIKnqParm_var decoded = QORMfGeomGPReportData::DecodeKnqParm(data);
-  if (!decoded) return 0;
+  if (FAILED(node->GetData(QORMfGeomGPReportData::KnqKey(name), data))) return 0;
+  QORIKnqParm_var decoded;
+  if (FAILED(QORMfGeomGPReportData::DecodeKnqParm(decoded, data)) || !decoded) return 0;
   parameter = decoded.Get();
   parameter->AddRef();
   return 1;

@@ -14,6 +14,7 @@
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnContextServices.h"
+#include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportData.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBrepAttributesError.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnNodeServices.h"
@@ -28,11 +29,6 @@ constexpr const char* kAttributesList = "ZNDMfAttributesList";
 constexpr const char* kColorOnContextServices = "ZvrColorOnContextServices";
 constexpr int kColourManager = 0;
 constexpr int kBothProperties = 11;
-
-_SEQUENCE_octet KnqKey(const QORUnicodeString& name) {
-  const std::string text = "KNQ" + name.ConvertToChar();
-  return _SEQUENCE_octet(text.begin(), text.end());
-}
 
 /// The outcome of one face of a removal, from its feature side and its node side.
 enum class Outcome { Succeeded, Unchanged, Failed };
@@ -103,7 +99,7 @@ HRESULT QORZvrBRepAttributeServices::RemoveGNAttributesOnNode(QORBrpObject*& nod
   int done = 0, failures = 0;
   for (const QORUnicodeString& name : names) {
     if (name.IsEmpty()) continue;
-    if (SUCCEEDED(node->RemoveData(KnqKey(name))))
+    if (SUCCEEDED(node->RemoveData(QORMfGeomGPReportData::KnqKey(name))))
       ++done;
     else
       ++failures;

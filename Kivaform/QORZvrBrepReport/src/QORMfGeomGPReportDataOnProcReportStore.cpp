@@ -7,6 +7,7 @@
 #include "Host/Documents/QORGnVersionManagement.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORBrpScopeSorter.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Naming/QORProcReport.h"
 #include "Host/Naming/QORReportNamingStructure.h"
@@ -82,17 +83,17 @@ HRESULT QORMfGeomGPReportDataOnProcReport::StoreGPInReport(const QORBaseUnknown_
     if (!operandFeature) return trail.Fail(500);
     // While documents are saved for a release that keeps colours per face, the order of the scopes of the
     // graph decides which are synchronised.
-    QORBrpGraph* sortedGraph = nullptr;
+    QORBrpScopeSorter* sorter = nullptr;
     if (ScopeSorterDigit() >= 1) {
       if (!qorback) qorback = QORGnVersionManagement::IsQorback() != 0;
       if (qorback) {
-        sortedGraph = scope->GetGraph();
-        if (!sortedGraph) return trail.Fail(600);
+        if (!scope->GetGraph()) return trail.Fail(600);
+        sorter = scope->GetGraph()->GetOrCreateCacheScopeSorter(0);
       }
     }
     int need = 0, synchronised = 0;
-    if (FAILED(QORZvrBRepAttributeServices::IsSynchronizationNecessary(scope, 1, need, synchronised, 0, nullptr,
-                                                                       sortedGraph)))
+    if (FAILED(
+            QORZvrBRepAttributeServices::IsSynchronizationNecessary(scope, 1, need, synchronised, 0, nullptr, sorter)))
       return trail.Fail(700);
     if (!need) continue;
     unsigned char mode = 0;

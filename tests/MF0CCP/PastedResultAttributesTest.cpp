@@ -1,0 +1,123 @@
+// Applicative attributes of a body's faces pasted as a result with link into another part: the import that
+// stands for the body's result carries them on the naming nodes of the faces it copies, and on no other.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/ImplementationCCP_SPEC.h"
+#include "Host/Features/QORFormat.h"
+#include "Host/Features/QORICutAndPastable.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Frame/QORSettingRepository.h"
+#include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Naming/QORBrpScope.h"
+#include "Host/Visualization/QORPathElement.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
+#include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+const QORMathPoint kTop{50, 25, 20};
+const QORMathPoint kSide{0, 25, 10};
+
+const QORFormat* Format(const char* name) {
+  SpecBindNativeFormat(name, nullptr);
+  return QORFormat::GetRegisteredFormat(name);
+}
+
+/// The body pasted as a result with link into the target part.
+QORISpecObject_var PasteAsResult(const Workbench::Part& source, const QORISpecObject_var& body,
+                                 const Workbench::Part& target) {
+  const QORFormat* format = Format("QORPrtResult");
+  const auto from = As<QORICutAndPastable>(source.PartFeature()->GetFeatContainer());
+  QORListValQORBaseUnknown_var boundary;
+  from->BoundaryExtract(boundary, {QORBaseUnknown_var(body.Get())}, format);
+  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
+  if (!clipboard) return {};
+  QORListValQORBaseUnknown_var content;
+  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
+  const auto into = As<QORICutAndPastable>(target.PartFeature()->GetFeatContainer());
+  for (const QORBaseUnknown_var& object : into->Paste(content, {}, format)) {
+    const auto path = As<QORPathElement>(object);
+    const auto pasted = As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object);
+    if (pasted && As<QORIBasicTool>(pasted)) return pasted;
+  }
+  return {};
+}
+
+/// The node of the feature's scope for its face at the point.
+QORBrpObject* NodeOf(const Workbench::Feature& feature, const QORMathPoint& point) {
+  QORBrpScope* scope = QORMfGNServices::GetScope(feature.Spec(), nullptr, 0);
+  QORListPtrQORBrpObject nodes;
+  if (!scope || scope->FindNodesAssociatedToObject(feature.FaceAt(point).cell, nodes) != 1) return nullptr;
+  return nodes[1];
+}
+
+/// "name=value" for each applicative attribute the node carries.
+std::vector<std::string> AttributesOf(QORBrpObject* node) {
+  std::vector<std::string> shown;
+  if (!node) return shown;
+  for (const QORUnicodeString& name : node->GetAttributeList()) {
+    QORIKnqParm* value = nullptr;
+    if (QORZvrBRepAttributeServices::GetKnqOnNode(node, value, name) != 1) continue;
+    shown.push_back(name.ConvertToChar() + "=" + value->Show().ConvertToChar());
+    value->Release();
+  }
+  return shown;
+}
+
+class PastedResultAttributes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    body = source.NewBody();
+    source.WorkIn(body);
+    pad = source.Pad(Workbench::Rectangle(100, 50), 20);
+    source.Update();
+    const QORIKnqParmFactory_var parameters = QORParmDictionary::GetVolatileFactory();
+    QORListValQORUnicodeString names{QORUnicodeString(L"Material")};
+    QORListValQORBaseUnknown_var values{QORBaseUnknown_var(parameters->CreateString(L"", L"Steel").Get())};
+    QORListValQORUnicodeString* namesOf[] = {&names};
+    QORListValQORBaseUnknown_var* valuesOf[] = {&values};
+    QORRawCollint failed;
+    ASSERT_EQ(QORZvrApplicativeAttributes::SetAttributesOnFaces({Top()}, namesOf, valuesOf, failed), S_OK);
+  }
+  void TearDown() override {
+    if (factoryOwner) factoryOwner->DeleteBRepAccessFactory();
+  }
+  /// The pad's top face, as the access a selection of it gives.
+  QORBaseUnknown_var Top() {
+    factoryOwner = As<QORIBRepAccessFactoryPriv>(source.Document()->Container("QORMFBRP"));
+    return QORBaseUnknown_var(factoryOwner->GetBRepAccessFactory()
+                                  ->DecodeInScope(QORTopology_var(As<QORTopology>(pad.FaceAt(kTop).cell)),
+                                                  QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse)
+                                  .Get());
+  }
+  /// The import that stands for the pasted body's result, updated.
+  Workbench::Feature PastedImport() {
+    const QORISpecObject_var copy = PasteAsResult(source, body.Spec(), target);
+    EXPECT_TRUE(copy);
+    if (!copy) return Workbench::Feature(QORISpecObject_var());
+    const QORListValQORISpecObject_var imports = As<QORIDescendants>(copy)->GetDirectChildren("QORISpecObject");
+    EXPECT_EQ(imports.Size(), 1);
+    imports[1]->Update(QORBaseUnknown_var());
+    return Workbench::Feature(imports[1]);
+  }
+
+  QORScopedSetting subElements{"PartInfrastructure", "ColorSynchronizationSubElements", 1};
+  Workbench::Part source, target;
+  Workbench::Feature body, pad;
+  QORIBRepAccessFactoryPriv_var factoryOwner;
+};
+
+}  // namespace
+
+TEST_F(PastedResultAttributes, ACopiedFaceKeepsItsAttributesWhichNoOtherFaceTakes) {
+  const Workbench::Feature import = PastedImport();
+  ASSERT_TRUE(import.Spec());
+  EXPECT_EQ(AttributesOf(NodeOf(import, kTop)), (std::vector<std::string>{"Material=Steel"}));
+  EXPECT_TRUE(AttributesOf(NodeOf(import, kSide)).empty());
+}
