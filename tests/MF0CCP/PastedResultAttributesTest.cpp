@@ -14,6 +14,7 @@
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportData.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -118,6 +119,17 @@ class PastedResultAttributes : public ::testing::Test {
 TEST_F(PastedResultAttributes, ACopiedFaceKeepsItsAttributesWhichNoOtherFaceTakes) {
   const Workbench::Feature import = PastedImport();
   ASSERT_TRUE(import.Spec());
+  EXPECT_EQ(AttributesOf(NodeOf(import, kTop)), (std::vector<std::string>{"Material=Steel"}));
+  EXPECT_TRUE(AttributesOf(NodeOf(import, kSide)).empty());
+}
+
+TEST_F(PastedResultAttributes, AnImportSynchronisedAgainTakesItsSourcesAttributesAgain) {
+  const Workbench::Feature import = PastedImport();
+  ASSERT_TRUE(import.Spec());
+  QORBrpObject* top = NodeOf(import, kTop);
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(top->RemoveData(QORMfGeomGPReportData::KnqKey(L"Material")), S_OK);
+  ASSERT_EQ(QORZvrBRepAttributeServices::SynchroAttributes(import.Spec()), S_OK);
   EXPECT_EQ(AttributesOf(NodeOf(import, kTop)), (std::vector<std::string>{"Material=Steel"}));
   EXPECT_TRUE(AttributesOf(NodeOf(import, kSide)).empty());
 }
