@@ -19,13 +19,14 @@ std::atomic<long> allowedAllocations{-1};
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Kept out of line: once inlined, the compiler would see a free of what operator new gave and refuse it.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   if (allowedAllocations.fetch_sub(1) == 0) throw std::bad_alloc();
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
