@@ -189,7 +189,9 @@ TEST_F(OutputsLog, TheHelperRefusesWhatItCannotStore) {
   EXPECT_TRUE(recorder.Has(100, "QORZvrGNLogHelper::GetGNAssociatedBody"));
 
   helper.SetGraph(Graph());
-  helper.SetSoftwareConfiguration(QORMake<QORSoftwareConfiguration>().Get());
+  // The helper keeps the configuration without counting it: it must outlive the helper's use.
+  const auto configuration = QORMake<QORSoftwareConfiguration>();
+  helper.SetSoftwareConfiguration(configuration.Get());
   EXPECT_EQ(helper.GetGNAssociatedBody(QORBaseUnknown_var(generic_.Get()), body), S_OK);
   EXPECT_FALSE(body) << "the feature has no scope yet";
 

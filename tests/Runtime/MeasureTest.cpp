@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "Host/Runtime/QOREnvironment.h"
@@ -80,7 +81,8 @@ TEST(Measure, TheEnvironmentGivesTheProcessAMeasureOfItsOwn) {
 }
 
 TEST(LoadedEntries, AreFoundInLoadedLibrariesOnly) {
-  EXPECT_EQ(QORGetFunctionAddress("c", "strlen"), reinterpret_cast<void*>(&std::strlen));
+  // An entry the sanitizers do not stand in for, so that the process and the library agree on its address.
+  EXPECT_EQ(QORGetFunctionAddress("m", "cos"), reinterpret_cast<void*>(static_cast<double (*)(double)>(&::cos)));
   EXPECT_EQ(QORGetFunctionAddress("c", "NoSuchEntry"), nullptr);
   EXPECT_EQ(QORGetFunctionAddress("QORNoSuchLibrary", "strlen"), nullptr);
   EXPECT_EQ(QORGetFunctionAddress("", "strlen"), nullptr);
