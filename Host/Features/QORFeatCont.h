@@ -14,6 +14,7 @@
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORINamingContext.h"
+#include "Host/Features/QORSpecModification.h"
 #include "Host/Features/QORSpecObject.h"
 
 /// What changed among the features of a container since its follower last looked: the numbers of the
@@ -85,7 +86,14 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
   void DocumentOpened(QORDocument* opened) override;
   void Close() override;
 
+  /// The modifications logged for undo, oldest first.
+  const std::vector<QORSpecModification_var>& Modifications() const { return modifications_; }
+  /// Logs a modification; E_FAIL while no undo step keeps the container's state.
+  HRESULT LogModification(const QORSpecModification_var& modification);
+
  private:
+  friend class QORFeatContSnapshot;
+
   void WriteFeature(QORStreamWriter& out, QORSpecObject& feature);
   QORSpecObject_var ReadFeature(QORStreamReader& in, bool startUp);
   /// Resolves the pending targets of every feature that designate the document `docId`.
@@ -97,5 +105,8 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
   std::int32_t lastNumber_ = 0;
   bool clipSource_ = false;
   bool activeUpdate_ = true;
+  std::vector<QORSpecModification_var> modifications_;
+  /// The undo states that keep this container; once the last goes, no step can take a record back.
+  int undoStates_ = 0;
 };
 using QORFeatCont_var = QORHandle<QORFeatCont>;

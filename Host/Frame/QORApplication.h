@@ -2,7 +2,8 @@
 // The main application of the interactive frame. A batch process has none. Work is done in named
 // transactions; at the end of each the application calls the subscribers of event 1, so that whoever kept
 // modifications back can send them. A transaction opened with an undo can be taken back: the undo runs
-// and the request is recorded with the transaction it undoes.
+// and the request is recorded with the transaction it undoes. One opened with a redo too can be made again
+// once undone, until a new transaction opens.
 
 #include <cstdint>
 #include <functional>
@@ -44,8 +45,9 @@ class QORApplication : public QORBaseUnknown {
   int CountSubscribers(int event) const;
 
   /// Opens a transaction; transactions do not nest, so an open one is ended first. `undo`, when given,
-  /// puts back what the transaction changes. Returns the transaction's identifier.
-  std::int64_t BeginTransaction(const char* name, std::function<void()> undo = {});
+  /// puts back what the transaction changes, and `redo` makes it again after an undo. The transactions
+  /// undone so far can no longer be redone. Returns the transaction's identifier.
+  std::int64_t BeginTransaction(const char* name, std::function<void()> undo = {}, std::function<void()> redo = {});
   /// Ends the open transaction (or a nameless one) and sends event 1 to its subscribers.
   void EndTransaction();
   int IsInTransaction() const { return open_; }
@@ -60,6 +62,9 @@ class QORApplication : public QORBaseUnknown {
   HRESULT RequestUndo(std::int64_t transaction);
   /// The names of the transactions whose undo was requested, in order.
   const std::vector<std::string>& UndoRequests() const { return undoRequests_; }
+  /// Redoes the last undone transaction: its redo runs and it can be undone again; E_FAIL when none is
+  /// left, or when the last undone one has no redo.
+  HRESULT RequestRedo();
 
  private:
   struct Subscription {
@@ -81,8 +86,11 @@ class QORApplication : public QORBaseUnknown {
     std::int64_t id;
     std::string name;
     std::function<void()> undo;
+    std::function<void()> redo;
   };
   std::int64_t lastTransaction_ = 0;
   std::function<void()> openUndo_;
+  std::function<void()> openRedo_;
   std::vector<Undoable> undoable_;
+  std::vector<Undoable> redoable_;
 };

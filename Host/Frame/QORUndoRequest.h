@@ -8,7 +8,8 @@
 #include "Host/Runtime/QORBaseUnknown.h"
 
 /// Opens a transaction of the main application that an undo request can take back: the features of the
-/// document that the current editor shows are kept as they are now. `mode` is recorded with the transaction.
+/// document that the current editor shows are kept as they are now, and so are they again when it is undone,
+/// so that the application's redo makes it again. `mode` is recorded with the transaction.
 /// Returns the transaction's identifier, 0 without a main application.
 std::int64_t QORAfrNewTransaction(const char* name, int mode);
 

@@ -17,5 +17,6 @@ class QORMfContextualPartExt : public QORIMfContextualPart {
   HRESULT ListSourceProducts(QORListValQORBaseUnknown_var& products) override;
 };
 
-/// 1 for the contextual-part interface of a part whose product has instances; 0 otherwise.
+/// 1 for the contextual-part interface, or the constraint modeler's partition, of a part whose product has
+/// instances; 0 otherwise.
 int QORMfContextualPartPreCond(QORBaseUnknown* object, const QORIID& iid);

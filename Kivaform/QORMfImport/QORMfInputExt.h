@@ -116,6 +116,8 @@ class QORMfInputExt : public QORSpecObjectExt,
   void WithdrawSource();
   /// Ends the registration of the source of another document: its external input and its callbacks.
   void EndSourceRegistration();
+  /// Tells the undo of the step that the input's container changed; nothing is logged outside undo steps.
+  void LogModificationForUndo();
   void WithdrawToolReference(const QORIMechanicalImportInternal_var& import);
   void ClearPrdInputMode();
   int ImportActivity(const QORIMechanicalImportInternal_var& import);

@@ -90,8 +90,8 @@ class QORMfSpecImportManager : public QORISpecImportManager {
   static HRESULT ReadSelectionSettings(int& notDrawn, int& future, int& inPartSelection);
   HRESULT CheckOrderOfSelection(const QORBaseUnknown_var& element, const QORPathElement* destination, int notDrawn,
                                 int future, int inPartSelection, QORUnicodeString& message);
-  QORISpecObject_var FeaturizeLeaf(const QORBaseUnknown_var& leaf, std::uint32_t flags, int option,
-                                   const QORIZviBrepFtrContract_var& brepFeatureContract,
+  QORISpecObject_var FeaturizeLeaf(const QORPathElement* path, const QORBaseUnknown_var& leaf, std::uint32_t flags,
+                                   int option, const QORIZviBrepFtrContract_var& brepFeatureContract,
                                    const QORIZviContract_var& contract);
   static HRESULT CreateContractFeature(std::uint32_t flags, int option, const QORBaseUnknown_var& leaf,
                                        QORISpecObject_var& feature);

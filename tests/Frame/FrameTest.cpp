@@ -1,9 +1,12 @@
-// The main application, its transactions and end-of-transaction event, undo requests, commands and editors.
+// The main application, its transactions and end-of-transaction event, undo requests, commands, command
+// headers, the execution log and editors.
 
 #include <gtest/gtest.h>
 
 #include "Host/Frame/QORApplication.h"
+#include "Host/Frame/QORCommandHeader.h"
 #include "Host/Frame/QOREditor.h"
+#include "Host/Frame/QORExecutionLog.h"
 
 namespace {
 
@@ -98,6 +101,52 @@ TEST(Command, DeferredDeletionKeepsTheCommandUntilTheTransactionEnds) {
   QORCommand::SetReplay(1);
   EXPECT_EQ(QORCommand::IsReplay(), 1);
   QORCommand::SetReplay(0);
+}
+
+TEST(CommandHeader, AHeaderIsFoundByNameWhileItLivesAndTheLatestOfANameWins) {
+  EXPECT_FALSE(QORCommandHeader::GetHeader("Pad"));
+  const QORCommandHeader_var pad = QORCommandHeader::Create("Pad", "PadCommand");
+  EXPECT_EQ(QORCommandHeader::GetHeader("Pad"), pad);
+  EXPECT_EQ(pad->GetCommand(), "PadCommand");
+  {
+    const QORCheckHeader_var check = QORCheckHeader::Create("Pad", "PadCommand", 5);
+    EXPECT_EQ(QORCommandHeader::GetHeader("Pad").Get(), check.Get());
+    EXPECT_EQ(check->GetState(), 1);
+    check->SetState(0);
+    EXPECT_EQ(check->GetState(), 0);
+  }
+  EXPECT_FALSE(QORCommandHeader::GetHeader("Pad")) << "the check header that replaced it is gone";
+  EXPECT_FALSE(QORCommandHeader::GetHeader(nullptr));
+}
+
+TEST(ExecutionLog, AnActiveLogKeepsThePicksAndTheInputsJournaledIntoIt) {
+  const QORBaseUnknown_var picked = QORMake<TestDocument>();
+  const QORBaseUnknown_var other = QORMake<TestDocument>();
+  EXPECT_EQ(QORExecutionLog::IsActive(), 0);
+  EXPECT_EQ(QORJournalingInputSpecSink::Get(), nullptr);
+  QORExecutionLog::RecordPick(picked);
+
+  QORExecutionLog::Start();
+  EXPECT_EQ(VELOXReference(picked).IsSelectionObject(), 0) << "picked before the log started";
+  QORExecutionLog::RecordPick(picked);
+  EXPECT_EQ(VELOXReference(picked).IsSelectionObject(), 1);
+  EXPECT_EQ(VELOXReference(other).IsSelectionObject(), 0);
+  QORJournalingInputSpecSink* sink = QORJournalingInputSpecSink::Get();
+  ASSERT_NE(sink, nullptr);
+  EXPECT_EQ(sink->GetCurrentIndex(), 1);
+  EXPECT_EQ(sink->PutInput("Boundary", sink->GetCurrentIndex(), picked), S_OK);
+  sink->NextIndex();
+  EXPECT_EQ(sink->PutInput("Boundary", 2, QORBaseUnknown_var()), E_INVALIDARG);
+  QORExecutionLog::Stop();
+
+  EXPECT_EQ(VELOXReference(picked).IsSelectionObject(), 0);
+  ASSERT_EQ(QORExecutionLog::Inputs().size(), 1u) << "readable once stopped";
+  EXPECT_EQ(QORExecutionLog::Inputs()[0].value, picked);
+  QORExecutionLog::Start();
+  EXPECT_TRUE(QORExecutionLog::Inputs().empty());
+  EXPECT_TRUE(QORExecutionLog::Picks().empty());
+  EXPECT_EQ(QORJournalingInputSpecSink::Get()->GetCurrentIndex(), 1);
+  QORExecutionLog::Stop();
 }
 
 TEST(Editor, TheCurrentEditorMayBeNullAndADocumentFindsItsOwn) {

@@ -1,5 +1,6 @@
 // Undoable transactions on the document the current editor shows: an undo request puts its features, their
-// order, links and values back as they were when the transaction opened.
+// order, links and values back as they were when the transaction opened, and takes back the modifications
+// logged on them since; a redo makes all of it again.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecModification.h"
 #include "Host/Frame/QORApplication.h"
 #include "Host/Frame/QOREditor.h"
 #include "Host/Frame/QORUndoRequest.h"
@@ -15,6 +17,28 @@
 QOR_DECLARE_LATE_TYPES(UndoRequestTest, {"UndoBody", "QORSpecObject"}, {"UndoStep", "QORSpecObject"});
 
 namespace {
+
+/// A modification that writes what it is told into a shared journal.
+class JournaledModification : public QORSpecModification {
+  QOR_CLASS(JournaledModification);
+
+ public:
+  JournaledModification() : JournaledModification(nullptr, "") {}
+  JournaledModification(std::vector<std::string>* journal, std::string name)
+      : QORSpecModification(7), journal_(journal), name_(std::move(name)) {}
+  HRESULT WSUndo() override { return Note("undo"); }
+  HRESULT WSRedo() override { return Note("redo"); }
+  HRESULT WSAfterUndo() override { return Note("after undo"); }
+  HRESULT WSAfterRedo() override { return Note("after redo"); }
+
+ private:
+  HRESULT Note(const char* what) {
+    if (journal_) journal_->push_back(name_ + " " + what);
+    return S_OK;
+  }
+  std::vector<std::string>* journal_;
+  std::string name_;
+};
 
 /// A body of three steps in an edited part document; the last step leans on the second and has a height.
 struct EditedPart : ::testing::Test {
@@ -98,6 +122,42 @@ TEST_F(EditedPart, OnlyTheLatestTransactionStillToUndoIsTakenBack) {
   EXPECT_EQ(QORAfrExecuteUndo(request), E_FAIL) << "undone already";
 }
 
+TEST_F(EditedPart, ARedoMakesTheUndoneTransactionAgainWithItsModifications) {
+  std::vector<std::string> journal;
+  const auto earlier = QORMake<JournaledModification>(&journal, "first");
+  const auto later = QORMake<JournaledModification>(&journal, "second");
+  EXPECT_EQ(QORSpecPubServices::LogForUndoRedo(Features(), earlier.Get()), E_FAIL) << "no undo step to take it back";
+  EXPECT_EQ(application->RequestRedo(), E_FAIL);
+
+  const std::int64_t transaction = QORAfrNewTransaction("Edit", 1);
+  Edit();
+  ASSERT_EQ(QORSpecPubServices::LogForUndoRedo(Features(), earlier.Get()), S_OK);
+  ASSERT_EQ(QORSpecPubServices::LogForUndoRedo(Features(), later.Get()), S_OK);
+  EXPECT_EQ(QORSpecPubServices::LogForUndoRedo(Features(), nullptr), E_INVALIDARG);
+  const std::vector<QORISpecObject*> steps = Steps();
+  QORUndoRequest request("Edit", "Edit", 0, 1);
+  request.SetTransaction(transaction);
+  ASSERT_EQ(QORAfrExecuteUndo(request), S_OK);
+  EXPECT_EQ(journal, (std::vector<std::string>{"second undo", "first undo", "first after undo", "second after undo"}));
+  EXPECT_TRUE(Features()->Modifications().empty());
+  EXPECT_EQ(Access(third)->GetInteger(Key(third, "Height")), 10);
+
+  journal.clear();
+  ASSERT_EQ(application->RequestRedo(), S_OK);
+  EXPECT_EQ(journal, (std::vector<std::string>{"first redo", "second redo", "first after redo", "second after redo"}));
+  ASSERT_EQ(Features()->Modifications().size(), 2u);
+  EXPECT_EQ(Features()->Modifications()[0].Get(), earlier.Get());
+  EXPECT_EQ(Access(third)->GetInteger(Key(third, "Height")), 30);
+  EXPECT_EQ(Access(third)->GetSpecObject(Key(third, "Input")), first);
+  EXPECT_EQ(Steps(), steps);
+  EXPECT_EQ(application->RequestRedo(), E_FAIL) << "redone already";
+
+  ASSERT_EQ(application->RequestUndo(), S_OK) << "a redone transaction can be undone again";
+  EXPECT_EQ(Access(third)->GetInteger(Key(third, "Height")), 10);
+  QORAfrNewTransaction("Another", 1);
+  EXPECT_EQ(application->RequestRedo(), E_FAIL) << "a new transaction leaves nothing to redo";
+}
+
 TEST(UndoRequest, WithoutAMainApplicationThereIsNoTransactionToUndo) {
   EXPECT_EQ(QORAfrNewTransaction("Edit", 1), 0);
   QORUndoRequest request("Edit", "Edit", 0, 1);
@@ -105,3 +165,5 @@ TEST(UndoRequest, WithoutAMainApplicationThereIsNoTransactionToUndo) {
 }
 
 }  // namespace
+
+QOR_REGISTER(JournaledModification).Base("QORSpecModification");

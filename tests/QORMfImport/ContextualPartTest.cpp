@@ -5,6 +5,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIPartition.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORPrdStructure.h"
@@ -12,9 +13,19 @@
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORIMfContextualPart.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
+#include "Kivaform/QORMfImport/QORMfContextualPartExt.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
+
+/// The partition of a part's constraints, as a constraint modeler offers it on the parts that are
+/// contextual only.
+class ContextualPartition : public QORIPartition {
+  QOR_CLASS(ContextualPartition);
+
+ public:
+  HRESULT ClearBlocs() override { return S_OK; }
+};
 
 QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
   auto path = QORMake<QORPathElement>();
@@ -57,6 +68,16 @@ TEST_F(ContextualPart, OnlyAPartWhoseProductIsInstantiatedIsContextual) {
   EXPECT_EQ(Contextual()->CheckContextualPart(), S_OK);
 }
 
+TEST_F(ContextualPart, ThePartitionOfAPartIsOfferedUnderTheSameCondition) {
+  const QORBaseUnknown_var part(target.PartFeature());
+  EXPECT_FALSE(As<QORIPartition>(part));
+  EXPECT_EQ(QORMfContextualPartPreCond(part.Get(), QORIPartition::IID()), 0);
+  const QORIProduct_var instance = PrdAddInstance(assembly, TargetProduct(), L"Target.1");
+  EXPECT_TRUE(As<QORIPartition>(part));
+  EXPECT_EQ(QORMfContextualPartPreCond(part.Get(), QORIPartition::IID()), 1);
+  EXPECT_EQ(QORMfContextualPartPreCond(part.Get(), QORIPrtPart::IID()), 0) << "for no other interface";
+}
+
 TEST_F(ContextualPart, ImportsOfOnePartGiveThatPartOnce) {
   const QORIProduct_var instance = PrdAddInstance(assembly, TargetProduct(), L"Target.1");
   ASSERT_TRUE(ImportTheBody());
@@ -93,3 +114,8 @@ TEST_F(ContextualPart, AnInputWhoseImportWasDeletedGivesNothing) {
 }
 
 }  // namespace
+
+QOR_REGISTER(ContextualPartition)
+    .Kind(2)
+    .Extends("MechanicalPart")
+    .AnswersWhen<QORIPartition>(QORMfContextualPartPreCond);

@@ -2,17 +2,22 @@
 // input followed by callbacks, a source of its own part an input of the update; the setting on the update
 // status of imports decides whether updates synchronise imports of other documents; a source moved to
 // another container marks the input replaced; an input whose source document closed waits for the
-// session's documents; removal withdraws everything; a linked point follows its source.
+// session's documents; a disconnected source is logged for the undo of its step; removal withdraws
+// everything; a linked point follows its source.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Features/QORSpecServices.h"
+#include "Host/Frame/QORApplication.h"
+#include "Host/Frame/QOREditor.h"
 #include "Host/Frame/QORSettingRepository.h"
+#include "Host/Frame/QORUndoRequest.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QORPoint.h"
@@ -27,6 +32,7 @@
 #include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
+#include "Kivaform/QORMfImport/QORMfInputModification.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -132,6 +138,33 @@ TEST_F(InputDependencies, ASourceReconnectedInAnotherContainerMarksTheInputRepla
   ASSERT_TRUE(replaced);
   EXPECT_EQ(access->GetInteger(replaced), std::getenv("ZV_NO_REPLACE") ? 0 : 1);
   EXPECT_TRUE(Holds(QORSpecListINExternal(input.Get()), third.MainBody())) << "the new source is registered";
+}
+
+TEST_F(InputDependencies, ADisconnectedSourceIsLoggedForTheUndoOfItsStep) {
+  const QORISpecObject_var input = InputOf(import);
+  input->IsUpToDate(QORBaseUnknown_var());
+  auto* features = dynamic_cast<QORFeatCont*>(target.Document()->Container("QORPrtCont").Get());
+  ASSERT_TRUE(features);
+  Extension(input)->SourceDisconnected();
+  EXPECT_TRUE(features->Modifications().empty()) << "no undo step could take it back";
+
+  QORApplication_var application = QORApplication::Start("Links");
+  const QOREditor_var editor = QOREditor::Open(target.Document().Get());
+  QORAfrNewTransaction("Disconnect", 1);
+  input->IsUpToDate(QORBaseUnknown_var());
+  Extension(input)->SourceDisconnected();
+  application->EndTransaction();
+  ASSERT_EQ(features->Modifications().size(), 1u);
+  EXPECT_TRUE(dynamic_cast<QORMfInputModification*>(features->Modifications()[0].Get()));
+  EXPECT_EQ(features->Modifications()[0]->GetKind(), 1);
+  EXPECT_EQ(application->RequestUndo(), S_OK);
+  EXPECT_TRUE(features->Modifications().empty());
+  EXPECT_EQ(application->RequestRedo(), S_OK);
+  EXPECT_EQ(features->Modifications().size(), 1u);
+  editor->Close();
+  application = QORApplication_var();
+  QORApplication::Stop();
+  EXPECT_TRUE(features->Modifications().empty()) << "the undo steps went with the application";
 }
 
 /// The switch is read once a process, before the import is made.

@@ -1,11 +1,14 @@
 // Selections made in the part itself, checked against the destination's place in the part's order, and the
-// featurization of a selected sub-element, on workbench parts.
+// featurization of a selected sub-element (journaled when the user picked it, and made a sub-element
+// intersection when the user's header asks), on workbench parts.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Host/Features/QORIAlias.h"
+#include "Host/Frame/QORCommandHeader.h"
+#include "Host/Frame/QORExecutionLog.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMfBRep.h"
@@ -13,6 +16,7 @@
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Product/QORProduct.h"
 #include "Kivaform/QORMfImport/QORMfSpecImportManager.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
@@ -47,6 +51,18 @@ struct InPart : ::testing::Test {
   void MakeCurrent(const Workbench::Feature& feature) const {
     As<QORIPrtPart>(part.PartFeature())->SetCurrentFeature(feature.Spec());
   }
+  /// The path to the sub-element of the feature's result at the element.
+  QORPathElement_var SelectingCell(const Workbench::Element& element) const {
+    const QORBaseUnknown_var access(
+        QORBRepDecode(As<QORCell>(element.cell), QORMfGNServices::GetScope(element.feature, nullptr, 0)).Get());
+    return access ? PathOf({part.PartFeature().Get(), element.feature.Get(), access.Get()}) : QORPathElement_var();
+  }
+};
+
+/// An execution log active for the scope.
+struct ActiveLog {
+  ActiveLog() { QORExecutionLog::Start(); }
+  ~ActiveLog() { QORExecutionLog::Stop(); }
 };
 
 TEST_F(InPart, ASelectionOfAnotherPartIsAcceptedAsItIs) {
@@ -117,6 +133,31 @@ TEST_F(InPart, ASelectionThatCannotBeFeaturizedGivesNothingAndTheMessageBang) {
   EXPECT_FALSE(Implementation()->FeaturizeSelection(nullptr, MfFunctionalFeaturization, 0, {}, {}));
 }
 
+TEST_F(InPart, AFunctionalFeaturizationJournalsTheSelectionsTheUserPicked) {
+  QORScopedLevel classic("IRD_CONTRACT_FEATURE_BREP", 0);
+  const auto top = SelectingCell(first.FaceAt({50, 25, 20}));
+  const auto side = SelectingCell(first.FaceAt({50, 0, 10}));
+  ASSERT_TRUE(top && side);
+  QORUnicodeString message;
+  const std::size_t before = QORExecutionLog::Inputs().size();
+  ASSERT_TRUE(Implementation()->FeaturizeSelection(top.Get(), MfFunctionalFeaturization, 0, message, {}, {}));
+  EXPECT_EQ(QORExecutionLog::Inputs().size(), before) << "no log, no journal";
+
+  const ActiveLog log;
+  QORExecutionLog::RecordPick(top->GetLeaf());
+  EXPECT_TRUE(Implementation()->FeaturizeSelection(top.Get(), MfFunctionalFeaturization, 0, message, {}, {}));
+  EXPECT_TRUE(Implementation()->FeaturizeSelection(side.Get(), MfFunctionalFeaturization, 0, message, {}, {}));
+  EXPECT_TRUE(Implementation()->FeaturizeSelection(top.Get(), MfRelimitedFeaturization, 0, message, {}, {}));
+  EXPECT_TRUE(Implementation()->FeaturizeSelection(top.Get(), MfFunctionalFeaturization, 0, message, {}, {}));
+  const auto& inputs = QORExecutionLog::Inputs();
+  ASSERT_EQ(inputs.size(), 2u) << "only functional featurizations of what the user picked";
+  EXPECT_EQ(inputs[0].name, "Boundary");
+  EXPECT_EQ(inputs[0].index, 1);
+  EXPECT_EQ(inputs[0].value, QORBaseUnknown_var(top.Get()));
+  EXPECT_EQ(inputs[1].index, 3) << "the side that was not picked took the second index";
+  EXPECT_EQ(QORJournalingInputSpecSink::Get()->GetCurrentIndex(), 4);
+}
+
 }  // namespace
 
 namespace {
@@ -140,6 +181,55 @@ TEST(InPartOrder, GeometryAbsorbedBeforeTheDestinationIsRefusedNamingTheAbsorbin
   const auto atBoss = PathOf({part.PartFeature().Get(), boss.Spec().Get()});
   EXPECT_EQ(manager->CheckSelectionInPart(selection.Get(), nullptr, nullptr, atBoss.Get(), result, message), S_OK)
       << "at the place of the feature that absorbs it";
+}
+
+}  // namespace
+
+namespace {
+
+/// A block with a pocket in its top that runs out over its side at x = 0; the edge where the pocket's floor
+/// meets that side is featurized as a C1 intersection. As a sub-element it is an intersection edge only
+/// where it branches, which it does not.
+struct IntersectionFeaturization : ::testing::Test {
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature pocket;
+
+  void SetUp() override {
+    part.Update();
+    pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(-10, 10, 20, 20)), 5);
+    part.Update();
+  }
+  /// Whether the relimited featurization of the edge makes an intersection edge.
+  bool MakesAnIntersectionEdge() {
+    const Workbench::Element edge = pocket.EdgeAt({0, 15, 15});
+    const QORBaseUnknown_var access(
+        QORBRepDecode(As<QORCell>(edge.cell), QORMfGNServices::GetScope(edge.feature, nullptr, 0)).Get());
+    const auto path = PathOf({part.PartFeature().Get(), pocket.Spec().Get(), access.Get()});
+    auto* manager = dynamic_cast<QORMfSpecImportManager*>(As<QORISpecImportManager>(part.PartFeature()).Get());
+    QORUnicodeString message;
+    const QORPathElement_var made = manager->FeaturizeSelection(
+        path.Get(), MfRelimitedFeaturization | MfFeaturizeC1Intersection | MfPermanentBody, 0, message, {}, {});
+    EXPECT_TRUE(made) << std::wstring(message.Str());
+    return made && As<QORIMfIntersectionEdge>(made->GetLeaf());
+  }
+};
+
+TEST_F(IntersectionFeaturization, TheCheckedGeometryHeaderFeaturizesItAsASubElement) {
+  QORScopedLevel classic("IRD_CONTRACT_FEATURE_BREP", 0);
+  EXPECT_TRUE(MakesAnIntersectionEdge());
+  const QORCommandHeader_var plain = QORCommandHeader::Create("USMHGeometry", "Geometry");
+  EXPECT_TRUE(MakesAnIntersectionEdge()) << "a header that is no check header";
+  QORCheckHeader_var header = QORCheckHeader::Create("USMHGeometry", "Geometry", 0);
+  EXPECT_TRUE(MakesAnIntersectionEdge()) << "a check header that is off";
+  header->SetState(1);
+  EXPECT_FALSE(MakesAnIntersectionEdge());
+  {
+    QORScopedLevel noC1("IRD_C1BRANCH", 0);
+    EXPECT_TRUE(MakesAnIntersectionEdge());
+  }
+  header = QORCheckHeader_var();
+  EXPECT_TRUE(MakesAnIntersectionEdge()) << "the header is gone";
 }
 
 }  // namespace

@@ -143,4 +143,12 @@ void QORFeatCont::Close() {
   for (const QORSpecObject_var& startUp : startUps_) startUp->container_ = nullptr;
   features_.clear();
   startUps_.clear();
+  modifications_.clear();
+}
+
+HRESULT QORFeatCont::LogModification(const QORSpecModification_var& modification) {
+  if (!modification) return E_INVALIDARG;
+  if (undoStates_ == 0) return E_FAIL;
+  modifications_.push_back(modification);
+  return S_OK;
 }

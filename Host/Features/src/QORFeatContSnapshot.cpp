@@ -1,12 +1,18 @@
 #include "Host/Features/QORFeatContSnapshot.h"
 
-QORFeatContSnapshot::QORFeatContSnapshot(QORFeatCont& container) : container_(&container) {
+QORFeatContSnapshot::QORFeatContSnapshot(QORFeatCont& container)
+    : container_(&container), modifications_(container.modifications_) {
+  ++container.undoStates_;
   for (const auto& [number, feature] : container.Features()) {
     FeatureState state{feature, {}};
     for (const QORSpecAttribute_var& attribute : feature->Attributes())
       state.attributes.push_back({attribute, attribute->Single(), attribute->Items()});
     features_.push_back(std::move(state));
   }
+}
+
+QORFeatContSnapshot::~QORFeatContSnapshot() {
+  if (--container_->undoStates_ == 0) container_->modifications_.clear();
 }
 
 bool QORFeatContSnapshot::AttributeState::Unchanged() const {
@@ -28,6 +34,22 @@ void QORFeatContSnapshot::WriteBack(const AttributeState& state) {
 }
 
 int QORFeatContSnapshot::Restore() {
+  std::vector<QORSpecModification_var>& logged = container_->modifications_;
+  std::size_t common = 0;
+  while (common < logged.size() && common < modifications_.size() && logged[common] == modifications_[common]) ++common;
+  const std::vector<QORSpecModification_var> undone(logged.begin() + static_cast<std::ptrdiff_t>(common), logged.end());
+  const std::vector<QORSpecModification_var> redone(modifications_.begin() + static_cast<std::ptrdiff_t>(common),
+                                                    modifications_.end());
+  for (auto record = undone.rbegin(); record != undone.rend(); ++record) (*record)->WSUndo();
+  const int written = WriteBackAttributes();
+  for (const QORSpecModification_var& record : redone) record->WSRedo();
+  logged = modifications_;
+  for (const QORSpecModification_var& record : undone) record->WSAfterUndo();
+  for (const QORSpecModification_var& record : redone) record->WSAfterRedo();
+  return written;
+}
+
+int QORFeatContSnapshot::WriteBackAttributes() {
   // Every list that changed is emptied before any is filled again, so that a component on its way back to
   // its first father is never refused by the father it went to.
   std::vector<const AttributeState*> changed;

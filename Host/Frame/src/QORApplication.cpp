@@ -43,11 +43,14 @@ int QORApplication::CountSubscribers(int event) const {
   return count;
 }
 
-std::int64_t QORApplication::BeginTransaction(const char* name, std::function<void()> undo) {
+std::int64_t QORApplication::BeginTransaction(const char* name, std::function<void()> undo,
+                                              std::function<void()> redo) {
   if (open_) EndTransaction();
+  redoable_.clear();
   open_ = true;
   openName_ = name ? name : "";
   openUndo_ = std::move(undo);
+  openRedo_ = std::move(redo);
   return ++lastTransaction_;
 }
 
@@ -55,7 +58,8 @@ void QORApplication::EndTransaction() {
   transactions_.push_back(open_ ? openName_ : std::string());
   // A nameless end without an open transaction still counts as one, with its own identifier.
   const std::int64_t id = open_ ? lastTransaction_ : ++lastTransaction_;
-  undoable_.push_back({id, transactions_.back(), std::exchange(openUndo_, {})});
+  redoable_.clear();
+  undoable_.push_back({id, transactions_.back(), std::exchange(openUndo_, {}), std::exchange(openRedo_, {})});
   open_ = false;
   openName_.clear();
   Send(EndTransactionEvent);
@@ -88,6 +92,16 @@ HRESULT QORApplication::RequestUndo() {
   undoable_.pop_back();
   undoRequests_.push_back(last.name);
   if (last.undo) last.undo();
+  redoable_.push_back(std::move(last));
+  return S_OK;
+}
+
+HRESULT QORApplication::RequestRedo() {
+  if (redoable_.empty() || !redoable_.back().redo) return E_FAIL;
+  Undoable last = std::move(redoable_.back());
+  redoable_.pop_back();
+  last.redo();
+  undoable_.push_back(std::move(last));
   return S_OK;
 }
 

@@ -3,6 +3,7 @@
 #include "Host/Frame/QORUndoRequest.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Host/Documents/QORDocument.h"
@@ -12,9 +13,11 @@
 
 namespace {
 
+using Snapshots = std::vector<std::shared_ptr<QORFeatContSnapshot>>;
+
 /// The feature containers of the document the current editor shows, as they are now.
-std::vector<std::shared_ptr<QORFeatContSnapshot>> SnapshotsOfEditedDocument() {
-  std::vector<std::shared_ptr<QORFeatContSnapshot>> snapshots;
+Snapshots SnapshotsOfEditedDocument() {
+  Snapshots snapshots;
   const QOREditor* editor = QOREditor::GetCurrentEditor();
   const auto* document = editor ? dynamic_cast<QORDocument*>(editor->GetDocument()) : nullptr;
   if (!document) return snapshots;
@@ -24,15 +27,32 @@ std::vector<std::shared_ptr<QORFeatContSnapshot>> SnapshotsOfEditedDocument() {
   return snapshots;
 }
 
+/// The same containers as they are now.
+Snapshots Retake(const Snapshots& taken) {
+  Snapshots snapshots;
+  for (const auto& snapshot : taken) snapshots.push_back(std::make_shared<QORFeatContSnapshot>(snapshot->Container()));
+  return snapshots;
+}
+
+void RestoreAll(const Snapshots& snapshots) {
+  for (const auto& snapshot : snapshots) snapshot->Restore();
+}
+
 }  // namespace
 
 std::int64_t QORAfrNewTransaction(const char* name, int /*mode*/) {
   QORApplication* application = QORApplication::MainApplication();
   if (!application) return 0;
-  auto snapshots = SnapshotsOfEditedDocument();
-  return application->BeginTransaction(name, [snapshots = std::move(snapshots)] {
-    for (const auto& snapshot : snapshots) snapshot->Restore();
-  });
+  // The undo keeps the state it leaves, so that the redo can put it back.
+  const auto before = std::make_shared<Snapshots>(SnapshotsOfEditedDocument());
+  const auto after = std::make_shared<Snapshots>();
+  return application->BeginTransaction(
+      name,
+      [before, after] {
+        *after = Retake(*before);
+        RestoreAll(*before);
+      },
+      [after] { RestoreAll(std::exchange(*after, {})); });
 }
 
 HRESULT QORAfrExecuteUndo(QORUndoRequest& request) {

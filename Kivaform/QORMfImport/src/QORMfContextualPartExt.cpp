@@ -2,6 +2,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/QORIPartition.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORKeySetKivo.h"
@@ -38,7 +39,7 @@ QORISpecObject_var PartOf(const QORISpecObject_var& feature) {
 }  // namespace
 
 int QORMfContextualPartPreCond(QORBaseUnknown* object, const QORIID& iid) {
-  if (!object || iid != QORIMfContextualPart::IID()) return 0;
+  if (!object || (iid != QORIMfContextualPart::IID() && iid != QORIPartition::IID())) return 0;
   const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(QORBaseUnknown_var(object)));
   return product && PrdGetInstanceCount(product) != 0 ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecModification.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORIZviPartInfrastructureSettingAtt.h"
 #include "Host/Modeler/QORIActivateInternal.h"
@@ -14,6 +15,7 @@
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORSession.h"
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
+#include "Kivaform/QORMfImport/QORMfInputModification.h"
 
 namespace {
 
@@ -77,6 +79,14 @@ void QORMfInputExt::SourceDisconnected() {
   if (registered) EndSourceRegistration();
   IsUpToDate(QORBaseUnknown_var());
   if (registered) _source = nullptr;
+  LogModificationForUndo();
+}
+
+void QORMfInputExt::LogModificationForUndo() {
+  const auto record = QORMake<QORMfInputModification>();
+  const QORIContainer_var container = GetFeatContainer();
+  // A record that could not be logged goes with its handle.
+  if (container) QORSpecPubServices::LogForUndoRedo(container.Get(), record.Get());
 }
 
 void QORMfInputExt::EndSourceRegistration() {

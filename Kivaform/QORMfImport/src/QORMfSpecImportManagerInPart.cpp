@@ -5,6 +5,8 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIAlias.h"
+#include "Host/Frame/QORCommandHeader.h"
+#include "Host/Frame/QORExecutionLog.h"
 #include "Host/Frame/QORIZviPartInfrastructurePreferencesAtt.h"
 #include "Host/Frame/QORIZviPartInfrastructureSettingAtt.h"
 #include "Host/Frame/QORSettingRepository.h"
@@ -39,6 +41,10 @@ constexpr HRESULT kRefused = 1;
 constexpr int kDesignLoadMode = 3;
 /// The message of a featurization that failed without saying why.
 constexpr wchar_t kNoFeatureMessage[] = L"!";
+/// The name under which a selection featurized as a functional element is journaled.
+constexpr char kJournaledSelection[] = "Boundary";
+/// The check header by which the user asks that intersections be featurized as sub-elements.
+constexpr char kSubElementHeader[] = "USMHGeometry";
 
 bool Holds(std::uint32_t flags, std::uint32_t mask) { return (flags & mask) == mask; }
 
@@ -85,7 +91,15 @@ int PreferenceOf(const QORIZviPartInfrastructurePreferencesAtt_var& preferences,
   return read ? value : 0;
 }
 
-/// The intersection a relimited featurization makes, as the preferences and the branch levels say.
+/// The header of that name exists, is a check header and is on.
+bool IsHeaderChecked(const char* name) {
+  const QORCommandHeader_var header = QORCommandHeader::GetHeader(name);
+  const auto* check = dynamic_cast<const QORCheckHeader*>(header.Get());
+  return check && check->GetState() == 1;
+}
+
+/// The intersection a relimited featurization makes, as the preferences, the branch levels and the
+/// sub-element header say.
 std::uint32_t AdjustForBranches(std::uint32_t flags) {
   if (!QORUILevelManager::IRD_BRANCH()) return flags;
   if (Holds(flags, MfFeaturizeIntersection) || Holds(flags, MfFeaturizeC1Intersection)) {
@@ -98,7 +112,20 @@ std::uint32_t AdjustForBranches(std::uint32_t flags) {
         flags = (flags & ~MfFeaturizeIntersection) | MfFeaturizeC1Intersection;
     }
   }
+  if (IsHeaderChecked(kSubElementHeader) && QORUILevelManager::IRD_C1BRANCH() &&
+      (Holds(flags, MfFeaturizeIntersection) || Holds(flags, MfFeaturizeC1Intersection)))
+    flags |= MfFeaturizeSubElement;
   return flags;
+}
+
+/// Journals a selection that the user picked, when the execution log is active.
+void JournalSelection(const QORPathElement* path, const QORBaseUnknown_var& leaf) {
+  if (!QORExecutionLog::IsActive()) return;
+  QORJournalingInputSpecSink* sink = QORJournalingInputSpecSink::Get();
+  if (!sink) return;
+  if (VELOXReference(leaf).IsSelectionObject())
+    sink->PutInput(kJournaledSelection, sink->GetCurrentIndex(), QORBaseUnknown_var(const_cast<QORPathElement*>(path)));
+  sink->NextIndex();
 }
 
 /// The path of the feature made from the path's leaf: its own path in the tree, or, for a feature outside
@@ -228,7 +255,7 @@ QORPathElement_var QORMfSpecImportManager::FeaturizeSelection(const QORPathEleme
 
   QORISpecObject_var feature;
   try {
-    feature = FeaturizeLeaf(leaf, flags, option, brepFeatureContract, contract);
+    feature = FeaturizeLeaf(path, leaf, flags, option, brepFeatureContract, contract);
   } catch (const QORThrown& thrown) {
     message = thrown->GetMessageText();
     thrown.Flush();
@@ -238,8 +265,8 @@ QORPathElement_var QORMfSpecImportManager::FeaturizeSelection(const QORPathEleme
   return made;
 }
 
-QORISpecObject_var QORMfSpecImportManager::FeaturizeLeaf(const QORBaseUnknown_var& leaf, std::uint32_t flags,
-                                                         int option,
+QORISpecObject_var QORMfSpecImportManager::FeaturizeLeaf(const QORPathElement* path, const QORBaseUnknown_var& leaf,
+                                                         std::uint32_t flags, int option,
                                                          const QORIZviBrepFtrContract_var& brepFeatureContract,
                                                          const QORIZviContract_var& contract) {
   const auto featurize = As<QORIFeaturize>(leaf);
@@ -253,7 +280,11 @@ QORISpecObject_var QORMfSpecImportManager::FeaturizeLeaf(const QORBaseUnknown_va
     return As<QORISpecObject>(brep);
   }
   if (feature || !featurize) return feature;
-  if (flags & MfFunctionalFeaturization) return featurize->FeaturizeF(flags);
+  if (flags & MfFunctionalFeaturization) {
+    feature = featurize->FeaturizeF(flags);
+    JournalSelection(path, leaf);
+    return feature;
+  }
   if (flags & MfRelimitedFeaturization) return featurize->FeaturizeR(AdjustForBranches(flags));
   if (flags & MfBorderFeaturization) return featurize->FeaturizeBorder(flags);
   if (flags & MfWireFeaturization) return featurize->FeaturizeWire(flags);

@@ -1,0 +1,3 @@
+#include "Kivaform/QORMfImport/QORMfInputModification.h"
+
+QOR_REGISTER(QORMfInputModification).Base("QORSpecModification").Component("Kivaform");
