@@ -39,7 +39,7 @@ using QORIPartLinks_var = QORHandle<QORIPartLinks>;
 class QORDocument;
 class QORILinkableObject;
 
-/// Resolves the identifier of a document, as a link of `from` holds it, into that document when it is open;
-/// E_FAIL, and an empty document, when it is not (or the identifier is empty).
+/// Resolves the identifier of a document, as a link of `from` holds it, into that document when it is open,
+/// and into an empty document when it is not; E_FAIL, and an empty document, for an empty identifier.
 HRESULT QORGetInfoOnLink(const QORDocLinkIdentifier& identifier, QORILinkableObject* from,
                          QORHandle<QORDocument>& document);

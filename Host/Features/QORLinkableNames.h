@@ -4,6 +4,8 @@
 // name; changing the document it names re-points the link at the object of the same place in another
 // document, and binding the name finds that object again.
 
+#include <string>
+
 #include "Host/Documents/QORIBindParameters.h"
 #include "Host/Documents/QORIDocId.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -15,6 +17,8 @@ QOROctets QORGetLinkableName(QORBaseUnknown* object);
 /// The name of the object that a link attribute of a feature holds at `index`, even while that object's
 /// document is not open; empty when the attribute holds no link to a feature.
 QOROctets GetSpecObjectName(const QORISpecObject_var& feature, const QORISpecAttrKey_var& key, int index);
+/// The identifier of the document that the name designates its object in; empty for bytes that are no name.
+std::string QORGetDocIdOfName(const QOROctets& name);
 /// Makes the name designate the object of the same container and persistent identifier in the document of
 /// `document`; E_INVALIDARG for an empty or unreadable name, or no document.
 HRESULT QORReplaceDocInfo(QOROctets& name, QORIDocId* document);

@@ -3,7 +3,12 @@
 // object in place of that object: the link lives in the pointing document, as a feature of its
 // specification container, so that it is saved and read with it; it names its target by the target
 // document's identifier and file, the target's container and its persistent identifier there, and binds to
-// the target whenever that document is open, however late it is opened.
+// the target whenever that document is open, however late it is opened. A link reads its target as an input
+// across documents, so that what reads the link follows the target's changes, and a link whose target's
+// document was not open tells what points at it once that document opens.
+
+#include <cstdint>
+#include <vector>
 
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecObject.h"
@@ -30,6 +35,9 @@ class QORIXDLInput : public virtual QORBaseUnknown {
   virtual HRESULT SetPointedElement(QORBaseUnknown* element) = 0;
   /// The kind and role the link was made with ("RefRef", "Geometry").
   virtual HRESULT GetLinkKind(QORString& kind, QORString& role) = 0;
+  /// The identifier of the target's document, as the document framework names the documents of links, even
+  /// while that document is not open; E_FAIL for a link that records no target.
+  virtual HRESULT GetTargetMoniker(std::vector<std::uint8_t>& moniker) = 0;
 };
 using QORIXDLInput_var = QORHandle<QORIXDLInput>;
 
@@ -81,11 +89,10 @@ class QORXDLInputExt : public QORIXDLInput {
   HRESULT Repoint(QORILinkableObject* inDocument) override;
   HRESULT SetPointedElement(QORBaseUnknown* element) override;
   HRESULT GetLinkKind(QORString& kind, QORString& role) override;
+  HRESULT GetTargetMoniker(std::vector<std::uint8_t>& moniker) override;
 
  private:
   QORISpecObject_var Link() const;
-  /// Tells the features that point at the link, through the operation given.
-  void TellPointing(HRESULT (QORIXDLPointingObject::*operation)());
 };
 
 /// The link factory of a specification container.

@@ -44,7 +44,8 @@ class QORIMfInternalImportFactory : public virtual QORBaseUnknown {
   virtual QORISpecObject_var CreateMfInput(const QORBaseUnknown_var& pointed) = 0;
   virtual QORBody_var CreatePositionedBody(const QORPathElement* source, const QORPathElement* target) = 0;
   virtual QORISpecObject_var CreateDirectInput(const QORPathElement* source, const QORPathElement* target) = 0;
-  virtual HRESULT ReplaceImportSource(const QORISpecObject_var& import, const QORISpecObject_var& source,
+  /// Links the import to a new source, a feature or a sub-element of one, and copies its result anew.
+  virtual HRESULT ReplaceImportSource(const QORISpecObject_var& import, const QORBaseUnknown_var& source,
                                       int replaceFlag) = 0;
   /// The import of the selection under the interface of the name `typeName`; `created`, when given,
   /// receives 1 for a new import and 0 for an existing one.

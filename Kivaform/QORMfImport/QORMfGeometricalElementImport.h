@@ -9,6 +9,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Math/QORMathTransformation.h"
 #include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORGuid.h"
 #include "Host/Runtime/QORString.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfImport.h"
@@ -25,6 +26,9 @@ class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, publi
   /// The synchronised status by time stamps, for inputs that keep no reference stamp.
   virtual int IsResultSynchronizedOldVersion();
   QORISpecObject_var ImportedFrom() override;
+  /// What the import points at, given only to a caller whose applicative identifier the import accepts, or
+  /// whose client identifier the host accepts for the element; E_FAIL, and nothing, to any other.
+  virtual HRESULT GetPointedElement(QORBaseUnknown_var& element);
   QORISpecObject_var DirectlyImportedFrom() override;
   QORISpecObject_var GetSelectedFeatureInSourceProduct() override;
   int IsAContextualImport() override;
@@ -41,6 +45,16 @@ class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, publi
 
   /// Asks the import's link for its element with loading, through the inner link when there is one.
   void ForceLoad();
+  /// S_FALSE when the pointed element is at hand already; else loads it as ForceLoad does: S_OK when it came,
+  /// E_FAIL when it did not.
+  HRESULT LoadPointedElement();
+  /// Whether the document of the pointed element is loaded; E_FAIL when the link names no document.
+  HRESULT IsPointedElementLoaded(bool& loaded);
+
+  /// Presents an applicative identifier; it is kept even when the import refuses it (E_FAIL).
+  HRESULT SetApplicativeId(const GUID& identifier);
+  /// Presents a client identifier, kept only when the host accepts it for the element the import copies.
+  HRESULT SetPointedElementClientId(const QORUnicodeString& client);
 
   /// Turns the import into an element without link, moved into the part's set of isolated references
   /// when it lay in the body for external references; always S_OK.
@@ -65,4 +79,9 @@ class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, publi
 
  private:
   void MoveIntoIsolatedReferences(const QORISpecObject_var& moving);
+  /// The element the import's link gives with loading; null when none came.
+  QORBaseUnknown_var LoadThroughLink();
+
+  GUID applicativeId_{};
+  QORUnicodeString pointedElementClientId_;
 };

@@ -46,7 +46,7 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   QORISpecObject_var CreateMfInput(const QORBaseUnknown_var& pointed) override;
   QORBody_var CreatePositionedBody(const QORPathElement* source, const QORPathElement* target) override;
   QORISpecObject_var CreateDirectInput(const QORPathElement* source, const QORPathElement* target) override;
-  HRESULT ReplaceImportSource(const QORISpecObject_var& import, const QORISpecObject_var& source,
+  HRESULT ReplaceImportSource(const QORISpecObject_var& import, const QORBaseUnknown_var& source,
                               int replaceFlag) override;
   QORISpecObject_var CreateImport(const QORPathElement* source, const char* typeName, int bodyOption,
                                   const QORPathElement* target, int* created) override;

@@ -144,6 +144,7 @@ TEST_F(XDLLinks, ALinkSurvivesSavingAndBindsWhenItsTargetsDocumentIsOpenedLater)
   QORBaseUnknown_var target;
   EXPECT_EQ(link->GetPointedElement(target, 0), E_FAIL);
   const QORDocument_var later = QORDocumentServices::Open(Text(dir / "source.part"));
+  EXPECT_EQ(XDLTestPointingExt::loaded, 1) << "the holder hears that the target's document opened";
   ASSERT_EQ(link->GetPointedElement(target, 0), S_OK);
   EXPECT_EQ(NameOf(target), QORUnicodeString(L"Element.1"));
   EXPECT_EQ(Linkable(As<QORISpecObject>(target))->GetDocument(), later);
@@ -151,10 +152,33 @@ TEST_F(XDLLinks, ALinkSurvivesSavingAndBindsWhenItsTargetsDocumentIsOpenedLater)
   // Closed again, the source is opened from its file when the link is followed with loading.
   QORDocumentServices::Close(later);
   EXPECT_EQ(link->GetPointedElement(target, 0), E_FAIL);
-  EXPECT_EQ(XDLTestPointingExt::loaded, 0);
+  EXPECT_EQ(XDLTestPointingExt::loaded, 1);
   ASSERT_EQ(link->GetPointedElement(target, 1), S_OK);
   EXPECT_EQ(NameOf(target), QORUnicodeString(L"Element.1"));
-  EXPECT_EQ(XDLTestPointingExt::loaded, 1) << "the holder hears that the target was loaded";
+  EXPECT_EQ(XDLTestPointingExt::loaded, 2) << "the holder hears once that the target was loaded";
+}
+
+TEST_F(XDLLinks, ALinkReadsItsTargetAsAnInputAcrossDocuments) {
+  const QORIXDLInput_var link = MakeLink();
+  holder->Update(QORBaseUnknown_var());
+  const auto linkFeature = As<QORISpecObject>(link);
+  ASSERT_EQ(holder->IsUpToDate(QORBaseUnknown_var()), 1);
+
+  element->MarkForRebuild();
+  EXPECT_EQ(linkFeature->IsUpToDate(QORBaseUnknown_var()), 0) << "the link goes out of date with its target";
+  EXPECT_EQ(holder->IsUpToDate(QORBaseUnknown_var()), 0);
+  holder->Update(QORBaseUnknown_var());
+  EXPECT_EQ(element->IsUpToDate(QORBaseUnknown_var()), 1) << "the target is brought up to date first";
+  EXPECT_EQ(holder->IsUpToDate(QORBaseUnknown_var()), 1);
+
+  // Re-pointed, the link no longer reads the element it left.
+  const QORISpecObject_var other = Make(source, "XDLTestElement", "Element.2");
+  ASSERT_EQ(link->SetPointedElement(other.Get()), S_OK);
+  holder->Update(QORBaseUnknown_var());
+  element->MarkForRebuild();
+  EXPECT_EQ(holder->IsUpToDate(QORBaseUnknown_var()), 1);
+  other->MarkForRebuild();
+  EXPECT_EQ(holder->IsUpToDate(QORBaseUnknown_var()), 0);
 }
 
 TEST_F(XDLLinks, ALinkIsRepointedToTheSameElementOfAnotherDocumentOrRefusesWhenThatHasNone) {

@@ -6,5 +6,5 @@ HRESULT QORGetInfoOnLink(const QORDocLinkIdentifier& identifier, QORILinkableObj
   // Identifiers are unique across documents, so the document that holds the link changes nothing here.
   document = identifier.empty() ? QORDocument_var()
                                 : QORDocumentServices::FindDocument(std::string(identifier.begin(), identifier.end()));
-  return document ? S_OK : E_FAIL;
+  return identifier.empty() ? E_FAIL : S_OK;
 }

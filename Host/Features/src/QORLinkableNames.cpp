@@ -70,6 +70,11 @@ QOROctets GetSpecObjectName(const QORISpecObject_var& feature, const QORISpecAtt
   return target->foreign ? QORGetLinkableName(target->foreign.Get()) : QOROctets();
 }
 
+std::string QORGetDocIdOfName(const QOROctets& name) {
+  QORProxyTarget target;
+  return ReadName(name, target) ? target.GetDocId() : std::string();
+}
+
 HRESULT QORReplaceDocInfo(QOROctets& name, QORIDocId* document) {
   QORProxyTarget target;
   if (!document || !ReadName(name, target)) return E_INVALIDARG;

@@ -8,9 +8,12 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORProxyTarget.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Product/QORPrdContexts.h"
 #include "Host/Product/QORPrdPublications.h"
+#include "Host/Runtime/QORCallbackManager.h"
+#include "Host/Runtime/QORSession.h"
 
 namespace {
 
@@ -90,12 +93,64 @@ QORUnicodeString PublishedName(QORBaseUnknown* element) {
   return {};
 }
 
+/// Tells the features that point at the link, through the operation given.
+void TellPointing(const QORISpecObject_var& link, HRESULT (QORIXDLPointingObject::*operation)()) {
+  const auto access = As<QORISpecAttrAccess>(link);
+  for (const QORBaseUnknown_var& pointing :
+       access->ListPointingObjects(QORIXDLPointingObject::IID(), 0, QORISpecAttrKey_var()))
+    if (const auto told = As<QORIXDLPointingObject>(pointing)) (told.Get()->*operation)();
+}
+
+/// The target the link records, when its document is open; empty otherwise.
+QORBaseUnknown_var OpenTargetOf(const QORISpecObject_var& link) {
+  QORProxyTarget target;
+  QORBaseUnknown_var found;
+  if (!RecordOf(link, target) || FAILED(target.Find(QORBaseUnknown::IID(), found, 0))) return {};
+  return found;
+}
+
+// A link reads its target as an input, across documents: what puts the target out of date puts the link out
+// of date, and whatever reads the link; the update of the link brings its target up to date first.
+
+void Follow(const QORISpecObject_var& link, QORBaseUnknown* target) { QORSpecAddINAttribute(link.Get(), target); }
+
+void StopFollowing(const QORISpecObject_var& link, QORBaseUnknown* target) {
+  if (target) QORSpecRemoveINAttribute(link.Get(), target);
+}
+
+void StopWaiting(const QORISpecObject_var& link) {
+  GetDefaultCallbackManager(QORSession::GetPtrSession())->RemoveCallbacksOn(QORSession::kDocumentEvent, link.Get());
+}
+
+/// The target's document came: the link binds its target again, goes out of date and tells what points at it.
+void TargetArrived(const QORISpecObject_var& link) {
+  const QORBaseUnknown_var target = OpenTargetOf(link);
+  if (!target) return;
+  StopWaiting(link);
+  Follow(link, target.Get());
+  link->MarkForRebuild();
+  TellPointing(link, &QORIXDLPointingObject::TargetLoaded);
+}
+
+/// While its target's document is not open, a link listens to the session's documents for it.
+void WaitForTarget(const QORISpecObject_var& link) {
+  QORBaseUnknown* self = link.Get();
+  QORSession* session = QORSession::GetPtrSession();
+  StopWaiting(link);
+  GetDefaultCallbackManager(session)->AddCallback(QORSession::kDocumentEvent, self, [self](auto...) {
+    TargetArrived(As<QORISpecObject>(QORBaseUnknown_var(self)));
+  });
+}
+
 void Aim(const QORISpecObject_var& link, QORBaseUnknown* element) {
+  StopFollowing(link, OpenTargetOf(link).Get());
   QORProxyTarget target;
   target.Bind(element);
   Record(link, target);
   const auto access = As<QORISpecAttrAccess>(link);
   access->SetString(Key(access, kName), PublishedName(element));
+  StopWaiting(link);
+  Follow(link, element);
 }
 
 }  // namespace
@@ -113,18 +168,25 @@ QORISpecObject_var QORXDLInputExt::Link() const { return As<QORISpecObject>(QORB
 
 HRESULT QORXDLInputExt::GetPointedElement(QORBaseUnknown_var& element, int load) {
   element = {};
+  const QORISpecObject_var link = Link();
   QORProxyTarget target;
-  if (!RecordOf(Link(), target)) return E_FAIL;
+  if (!RecordOf(link, target)) return E_FAIL;
   const bool wasOpen = static_cast<bool>(QORDocumentServices::FindDocument(target.GetDocId()));
-  if (FAILED(target.Find(QORBaseUnknown::IID(), element, load ? 1 : 0))) return E_FAIL;
+  // Loaded here, the target is told of once, below, and not by the opening too.
+  if (!wasOpen && load) StopWaiting(link);
+  if (FAILED(target.Find(QORBaseUnknown::IID(), element, load ? 1 : 0))) {
+    if (!wasOpen) WaitForTarget(link);
+    return E_FAIL;
+  }
   // The target's document may have been saved since the link was made: the link keeps its file, to
   // open it from there once it is closed.
   const QORDocument_var document = DocumentOf(element.Get());
   if (document && !document->StorageName().IsEmpty() && document->StorageName() != target.GetStorageName()) {
     target.Bind(element.Get());
-    Record(Link(), target);
+    Record(link, target);
   }
-  if (!wasOpen) TellPointing(&QORIXDLPointingObject::TargetLoaded);
+  Follow(link, element.Get());
+  if (!wasOpen) TellPointing(link, &QORIXDLPointingObject::TargetLoaded);
   return S_OK;
 }
 
@@ -145,7 +207,7 @@ HRESULT QORXDLInputExt::Repoint(QORILinkableObject* inDocument) {
   QORBaseUnknown_var found;
   if (FAILED(target.Find(QORBaseUnknown::IID(), found, 0))) return E_FAIL;
   Aim(Link(), found.Get());
-  TellPointing(&QORIXDLPointingObject::LinkRevaluated);
+  TellPointing(Link(), &QORIXDLPointingObject::LinkRevaluated);
   return S_OK;
 }
 
@@ -153,7 +215,7 @@ HRESULT QORXDLInputExt::SetPointedElement(QORBaseUnknown* element) {
   const QORISpecObject_var link = Link();
   if (!CanTarget(element, DocumentOf(link.Get()))) return E_INVALIDARG;
   Aim(link, element);
-  TellPointing(&QORIXDLPointingObject::LinkRerouted);
+  TellPointing(link, &QORIXDLPointingObject::LinkRerouted);
   return S_OK;
 }
 
@@ -164,11 +226,11 @@ HRESULT QORXDLInputExt::GetLinkKind(QORString& kind, QORString& role) {
   return S_OK;
 }
 
-void QORXDLInputExt::TellPointing(HRESULT (QORIXDLPointingObject::*operation)()) {
-  const auto access = As<QORISpecAttrAccess>(Link());
-  for (const QORBaseUnknown_var& pointing :
-       access->ListPointingObjects(QORIXDLPointingObject::IID(), 0, QORISpecAttrKey_var()))
-    if (const auto told = As<QORIXDLPointingObject>(pointing)) (told.Get()->*operation)();
+HRESULT QORXDLInputExt::GetTargetMoniker(std::vector<std::uint8_t>& moniker) {
+  QORProxyTarget target;
+  if (!RecordOf(Link(), target) || target.GetDocId().empty()) return E_FAIL;
+  moniker.assign(target.GetDocId().begin(), target.GetDocId().end());
+  return S_OK;
 }
 
 // The factory.

@@ -2,9 +2,11 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORIDocLinks.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QOROsmClientIds.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIConnector.h"
 #include "Host/Modeler/QORIExternalLink.h"
@@ -12,6 +14,7 @@
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIUpdateError.h"
@@ -27,6 +30,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0GEOM/QORMf3DGeometricalElement.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
+#include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
@@ -262,7 +266,8 @@ HRESULT QORMfGeometricalElementImport::BreakLink() {
   if (!key || !access->TestAttributeValue(key)) return S_OK;
   const QORISpecObject_var input = access->GetSpecObject(key);
   access->UnsetAttributeValue(key);
-  if (input) feature->Remove(input, 0);
+  // The input belongs to the feature that aggregates it, which need not be the import.
+  if (const QORISpecObject_var owner = input ? input->GetFather() : QORISpecObject_var()) owner->Remove(input, 0);
 
   const QORISpecObject_var father = feature->GetFather();
   const QORISpecObject_var moving = father && father->IsSubTypeOf(kSketchType) ? father : feature;
@@ -316,13 +321,70 @@ void QORMfGeometricalElementImport::MoveIntoIsolatedReferences(const QORISpecObj
   }
 }
 
-void QORMfGeometricalElementImport::ForceLoad() {
+void QORMfGeometricalElementImport::ForceLoad() { LoadThroughLink(); }
+
+QORBaseUnknown_var QORMfGeometricalElementImport::LoadThroughLink() {
   const auto link = As<QORIExternalLink>(QORBaseUnknown_var(Identity()));
-  if (!link) return;
+  if (!link) return {};
   QORIExternalLink_var inner;
   const QORIExternalLink_var asked = link->GetTargetExternalLink(inner) == S_OK && inner ? inner : link;
   QORBaseUnknown_var element;
   asked->GetLinkTarget(element, 1);
+  return element;
+}
+
+HRESULT QORMfGeometricalElementImport::LoadPointedElement() {
+  QORBaseUnknown_var element;
+  if (GetPointedElement(element) == S_OK && element) return S_FALSE;
+  return LoadThroughLink() ? S_OK : E_FAIL;
+}
+
+HRESULT QORMfGeometricalElementImport::IsPointedElementLoaded(bool& loaded) {
+  // The document is the one the inner link names, when the import reaches its element through one.
+  _SEQUENCE_octet moniker;
+  if (const auto crossing = As<QORIXDLInput>(Pointed())) {
+    crossing->GetTargetMoniker(moniker);
+  } else if (const auto link = As<QORIExternalLink>(QORBaseUnknown_var(Identity()))) {
+    QORIExternalLink_var inner;
+    const QORIExternalLink_var asked = link->GetTargetExternalLink(inner) == S_OK && inner ? inner : link;
+    asked->GetTargetMoniker(moniker);
+  }
+  QORDocument_var document;
+  const auto linkable = As<QORILinkableObject>(QORBaseUnknown_var(Identity()));
+  if (FAILED(QORGetInfoOnLink(moniker, linkable.Get(), document))) return E_FAIL;
+  loaded = static_cast<bool>(document);
+  return S_OK;
+}
+
+HRESULT QORMfGeometricalElementImport::GetPointedElement(QORBaseUnknown_var& pointed) {
+  const QORBaseUnknown_var relay = GetRelayFeature();
+  QORBaseUnknown_var element = relay;
+  QORBaseUnknown_var checked = relay;
+  if (const auto connector = As<QORIConnector>(relay)) {
+    element = checked = connector->GetConnectedObject();
+    // A reference to a sub-element is checked on the feature it lies on.
+    if (const auto reference = element ? As<QORIMfBRep>(element) : QORIMfBRep_var())
+      checked = QORBaseUnknown_var(reference->GetSupport());
+  }
+  const bool accepted = QORMfImportApplicativeServices::CheckApplId(Feature(), applicativeId_) ||
+                        (!pointedElementClientId_.IsEmpty() && checked &&
+                         QOROsmCheckClientId(checked.Get(), pointedElementClientId_) == S_OK);
+  if (!accepted) return E_FAIL;
+  pointed = element;
+  return S_OK;
+}
+
+HRESULT QORMfGeometricalElementImport::SetApplicativeId(const GUID& identifier) {
+  applicativeId_ = identifier;
+  return QORMfImportApplicativeServices::CheckApplId(Feature(), identifier) ? S_OK : E_FAIL;
+}
+
+HRESULT QORMfGeometricalElementImport::SetPointedElementClientId(const QORUnicodeString& client) {
+  if (client.IsEmpty()) return E_FAIL;
+  const QORISpecObject_var element = DirectlyImportedFrom();
+  if (!element || QOROsmCheckClientId(element.Get(), client) != S_OK) return E_FAIL;
+  pointedElementClientId_ = client;
+  return S_OK;
 }
 
 void QORMfGeometricalElementImport::PropagateModification() {

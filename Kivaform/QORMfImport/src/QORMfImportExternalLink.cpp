@@ -4,6 +4,7 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORLinkableNames.h"
 #include "Host/Kernel/QORLine.h"
 #include "Host/Kernel/QORPlane.h"
 #include "Host/Kernel/QORPoint.h"
@@ -167,10 +168,20 @@ HRESULT QORMfImportExternalLink::GetLinkSource(QORBaseUnknown_var& source) {
 }
 
 HRESULT QORMfImportExternalLink::GetTargetMoniker(_SEQUENCE_octet& moniker) {
+  // The document framework names the document of a link by its identifier.
   QORBaseUnknown_var target;
   GetLinkTarget(target, 0);
-  if (const auto linkable = target ? As<QORILinkableObject>(target) : QORILinkableObject_var())
-    moniker = linkable->GetPersistentIdentifier();
+  const auto linkable = target ? As<QORILinkableObject>(target) : QORILinkableObject_var();
+  const QORDocument_var document = linkable ? linkable->GetDocument() : QORDocument_var();
+  std::string identifier;
+  if (document) {
+    identifier = document->GetDocId();
+  } else if (const QORISpecObject_var input = Input()) {
+    // The element is not at hand while its document is closed: its stored name still names that document.
+    const auto access = As<QORISpecAttrAccess>(input);
+    identifier = QORGetDocIdOfName(GetSpecObjectName(input, QORKeySetKivo::GetKeyMfInputPrdInput(access), 0));
+  }
+  moniker.assign(identifier.begin(), identifier.end());
   return moniker.empty() ? E_FAIL : S_OK;
 }
 

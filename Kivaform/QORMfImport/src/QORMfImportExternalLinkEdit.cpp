@@ -216,12 +216,14 @@ HRESULT QORMfImportExternalLink::CheckRerouteTarget(QORPathElement* path, QORUni
 HRESULT QORMfImportExternalLink::RerouteLink(QORPathElement* path) {
   QORUnicodeString message;
   if (CheckRerouteTarget(path, message) != Accepted) return E_FAIL;
-  const auto element = As<QORISpecObject>(LeafOf(path));
+  // A face or edge of another feature is linked as it is: the factory links the feature that finds it again.
+  const QORBaseUnknown_var leaf = LeafOf(path);
+  const auto element = leaf ? As<QORILinkableObject>(leaf) : QORILinkableObject_var();
   const QORISpecObject_var feature = Feature();
   const auto factory = As<QORIMfInternalImportFactory>(feature->GetFeatContainer());
   if (!element || !factory) return E_FAIL;
   if (const auto input = As<LifeCycleObject>(Input())) input->remove(0);
-  const HRESULT replaced = factory->ReplaceImportSource(feature, element, 1);
+  const HRESULT replaced = factory->ReplaceImportSource(feature, leaf, 1);
   Redraw(feature);
   if (const QORISpecObject_var father = feature->GetFather(); father && As<QORISketch>(father)) Redraw(father);
   return replaced;

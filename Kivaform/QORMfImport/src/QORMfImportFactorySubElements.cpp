@@ -199,7 +199,7 @@ QORBody_var QORMfImportFactory::CreatePositionedBody(const QORPathElement* sourc
   return {};
 }
 
-HRESULT QORMfImportFactory::ReplaceImportSource(const QORISpecObject_var& import, const QORISpecObject_var& source,
+HRESULT QORMfImportFactory::ReplaceImportSource(const QORISpecObject_var& import, const QORBaseUnknown_var& source,
                                                 int replaceFlag) {
   auto sourcePath = QORMake<QORPathElement>();
   sourcePath->AddChildElement(source.Get());
@@ -213,7 +213,7 @@ HRESULT QORMfImportFactory::ReplaceImportSource(const QORISpecObject_var& import
     old->UnsetAttributeValue(QORKeySetKivo::GetKeyMfInputPrdInput(old));
   access->SetSpecObject(inputKey, input.Get());
 
-  QORBaseUnknown_var element(source.Get());
+  QORBaseUnknown_var element = source;
   if (const auto published = As<QORIMechanicalExport>(source)) {
     QORListValQORBaseUnknown_var results;
     published->ListExportedElements(results);

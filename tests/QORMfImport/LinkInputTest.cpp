@@ -1,0 +1,123 @@
+// An input that reaches its source through a link object of its own document, on workbench parts in two
+// documents: it goes out of date when its source is rebuilt and follows it at the update, finds its source
+// again when the source's document opens after it closed, and takes its link along when it goes.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecServices.h"
+#include "Host/Frame/QORSettingRepository.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImport.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Product/QORXDLLinks.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
+#include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
+#include "Kivaform/QORMfImport/QORMfInputExt.h"
+#include "tests/QORMfImport/FrontFaceImport.h"
+
+namespace {
+
+double AreaOf(const QORISpecObject_var& feature) {
+  const auto element = As<QORIGeometricalElement>(feature);
+  const QORBody_var body = element ? element->GetBodyResult() : QORBody_var();
+  return body ? QORDynMassProperties3D(body.Get()).GetWetArea() : -1;
+}
+
+bool IsInDocument(const QORBaseUnknown_var& object) {
+  const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
+  return linkable && linkable->GetDocument();
+}
+
+/// The front face import, its input made to point at what it pointed at through a link object of the target
+/// document, as an import of an element of another document without common product points. Updates
+/// synchronise imports of other documents.
+struct LinkInput : FrontFaceImport {
+  const QORScopedSetting followed{"PartInfrastructure", "ImportUpdateStatus", 1};
+  QORISpecObject_var input;
+  QORBaseUnknown_var link;
+
+  void SetUp() override {
+    FrontFaceImport::SetUp();
+    ASSERT_TRUE(import);
+    const auto access = As<QORISpecAttrAccess>(import);
+    input = access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access));
+    ASSERT_TRUE(input);
+    const auto inputAccess = As<QORISpecAttrAccess>(input);
+    const QORISpecAttrKey_var pointing = QORKeySetKivo::GetKeyMfInputPrdInput(inputAccess);
+    QORListValQORBaseUnknown_var path;
+    path.Append(inputAccess->GetExternalObject(pointing));
+    const auto factory = QORXDLLinkServices::GetLinkContainer(As<QORILinkableObject>(import).Get(), 1);
+    ASSERT_EQ(factory->CreateLink(path, "RefRef", "Geometry", link), S_OK);
+    inputAccess->SetExternalObject(pointing, link.Get());
+    // The input is reconnected to its source through the link, as a re-pointed link reconnects it.
+    Extension()->SourceDisconnected();
+    target.Update();
+  }
+
+  QORMfInputExt* Extension() const { return dynamic_cast<QORMfInputExt*>(As<QORIMfInput>(input).Get()); }
+  int UpToDate() const { return input->IsUpToDate(QORBaseUnknown_var()); }
+  QORMfGeometricalElementImport* Import() const {
+    return dynamic_cast<QORMfGeometricalElementImport*>(As<QORIMechanicalImportInternal>(import).Get());
+  }
+};
+
+TEST_F(LinkInput, IsOutOfDateOnceItsSourceIsRebuiltAndFollowsItAtTheUpdate) {
+  ASSERT_TRUE(Extension()->GetSource()) << "the source is reached through the link";
+  EXPECT_EQ(UpToDate(), 1);
+  EXPECT_FALSE(QORSpecListINExternal(input.Get()).Size()) << "the link declares the source, not the input";
+
+  pad.SetLength(30);
+  EXPECT_EQ(UpToDate(), 0) << "the input goes out of date with its source";
+  source.Update();
+  EXPECT_EQ(UpToDate(), 0);
+  target.Update();
+  EXPECT_EQ(UpToDate(), 1);
+  EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6) << "the update synchronised the import";
+}
+
+TEST_F(LinkInput, FindsItsSourceAgainWhenTheSourceDocumentOpensAfterItClosed) {
+  const char* folder = std::getenv("QOR_TEST_TMP");
+  const std::string file = std::string(folder ? folder : "/tmp") + "/LinkInputSource.QORPart";
+  source.Save(file);
+  owner->DeleteBRepAccessFactory();
+  owner = {};
+  { const Workbench::Part closed = std::move(source); }
+  bool loaded = true;
+  ASSERT_EQ(Import()->IsPointedElementLoaded(loaded), S_OK);
+  EXPECT_FALSE(loaded);
+  EXPECT_FALSE(Extension()->GetSource());
+  UpToDate();
+
+  source = Workbench::Part::Open(file);
+  ASSERT_EQ(Import()->IsPointedElementLoaded(loaded), S_OK);
+  EXPECT_TRUE(loaded);
+  ASSERT_TRUE(Extension()->GetSource()) << "the link found its target in the opened document";
+  target.Update();
+  source.Find("Pad.1").SetLength(40);
+  source.Update();
+  EXPECT_EQ(UpToDate(), 0) << "the source of the opened document is followed";
+  target.Update();
+  EXPECT_NEAR(AreaOf(import), 100 * 40, 1e-6);
+}
+
+TEST_F(LinkInput, TakesItsLinkAlongWhenTheImportBreaksItsLink) {
+  ASSERT_TRUE(IsInDocument(link));
+  ASSERT_EQ(Import()->BreakLink(), S_OK);
+  EXPECT_FALSE(IsInDocument(QORBaseUnknown_var(input.Get()))) << "the input went";
+  EXPECT_FALSE(IsInDocument(link)) << "its link was removed by the link factory";
+  EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6) << "the import keeps its geometry";
+}
+
+TEST_F(LinkInput, LeavesItsLinkWhenRemovedForAMove) {
+  Extension()->remove(1);
+  EXPECT_TRUE(IsInDocument(link));
+}
+
+}  // namespace

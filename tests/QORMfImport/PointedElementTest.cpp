@@ -1,0 +1,67 @@
+// What an import hands out of the element it points at: only to a caller that presents the applicative
+// identifier the import was marked with, or a client identifier that the element carries.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/QOROsmClientIds.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
+#include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
+#include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/QORMfImport/FrontFaceImport.h"
+
+namespace {
+
+constexpr GUID kCallerIdentifier = {0x1A2B3C4Du, 0x5E6Fu, 0x7081u, {1, 2, 3, 4, 5, 6, 7, 8}};
+constexpr GUID kOtherIdentifier = {0x0BADF00Du, 0x1u, 0x2u, {8, 7, 6, 5, 4, 3, 2, 1}};
+
+/// A point of a geometrical set imported with link into another part.
+struct PointedElement : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature set = source.NewGeometricalSet();
+  bool inSet = (source.WorkIn(set), true);
+  Workbench::Feature point = source.Point({1, 2, 3});
+  QORISpecObject_var copy;
+  QORMfGeometricalElementImport* import = nullptr;
+
+  void SetUp() override {
+    source.Update();
+    const auto factory = As<QORIMfInternalImportFactory>(target.Document()->Container("QORPrtCont"));
+    copy = factory->CreateImportFromGeometricalElement(
+        FrontFaceImport::Path({source.PartFeature().Get(), point.Spec().Get()}).Get(), 1, 1,
+        FrontFaceImport::Path({target.PartFeature().Get()}).Get(), 1);
+    ASSERT_TRUE(copy);
+    import = dynamic_cast<QORMfGeometricalElementImport*>(As<QORIMechanicalImportInternal>(copy).Get());
+    ASSERT_TRUE(import);
+  }
+  HRESULT Pointed(QORBaseUnknown_var& element) { return import->GetPointedElement(element); }
+};
+
+TEST_F(PointedElement, IsRefusedUntilTheImportsApplicativeIdentifierIsPresented) {
+  QORMfImportApplicativeServices::StoreApplId(copy, kCallerIdentifier);
+  QORBaseUnknown_var element;
+  EXPECT_EQ(Pointed(element), E_FAIL);
+  EXPECT_EQ(import->SetApplicativeId(kOtherIdentifier), E_FAIL);
+  EXPECT_EQ(Pointed(element), E_FAIL) << "the refused identifier is kept and refused again";
+  EXPECT_EQ(import->LoadPointedElement(), S_OK) << "refused, the element is loaded through the link";
+  ASSERT_EQ(import->SetApplicativeId(kCallerIdentifier), S_OK);
+  ASSERT_EQ(Pointed(element), S_OK);
+  EXPECT_EQ(element, QORBaseUnknown_var(point.Spec().Get()));
+  EXPECT_EQ(import->LoadPointedElement(), S_FALSE) << "it is at hand already";
+}
+
+TEST_F(PointedElement, IsGivenToAClientThatTheElementCarries) {
+  QORBaseUnknown_var element;
+  EXPECT_EQ(Pointed(element), E_FAIL) << "the modeler marked the import as its own";
+  EXPECT_EQ(import->SetPointedElementClientId(QORUnicodeString(L"Robot")), E_FAIL) << "the point carries no client";
+  ASSERT_EQ(QOROsmSetClientId(point.Spec().Get(), QORUnicodeString(L"Robot")), S_OK);
+  EXPECT_EQ(import->SetPointedElementClientId(QORUnicodeString()), E_FAIL);
+  EXPECT_EQ(import->SetPointedElementClientId(QORUnicodeString(L"Other")), E_FAIL);
+  EXPECT_EQ(Pointed(element), E_FAIL);
+  ASSERT_EQ(import->SetPointedElementClientId(QORUnicodeString(L"Robot")), S_OK);
+  ASSERT_EQ(Pointed(element), S_OK);
+  EXPECT_EQ(element, QORBaseUnknown_var(point.Spec().Get()));
+}
+
+}  // namespace
