@@ -1,18 +1,20 @@
 #pragma once
 // A duplicator: a consecutive group of features to copy elsewhere, the inputs that the instantiation of the
 // copy takes and their roles, and the name under which the user sees it. The part container's paste
-// management keeps the duplicators of its document.
+// management keeps the duplicators of its document; the host's instantiation of templates reads the group and
+// records the inputs through the template interface.
 
 #include <memory>
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
+#include "Host/Product/QORIUdfTemplate.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORString.h"
 
-class QORZvrDuplicateObject : public QORBaseUnknown {
+class QORZvrDuplicateObject : public QORIUdfTemplate {
   QOR_CLASS(QORZvrDuplicateObject);
 
  public:
@@ -28,12 +30,12 @@ class QORZvrDuplicateObject : public QORBaseUnknown {
   /// Appends only to an existing list, then keeps the first of equal features.
   void AddListToDuplicate(const QORListValQORISpecObject_var* features);
   /// A new list owned by the caller; null when there is no list.
-  std::unique_ptr<QORListValQORBaseUnknown_var> GetListToDuplicate() const;
+  std::unique_ptr<QORListValQORBaseUnknown_var> GetListToDuplicate() const override;
   bool IsEmpty() const;
 
   /// A null argument does nothing.
-  void SetListInputs(const QORListValQORBaseUnknown_var* inputs);
-  void SetListInputsRole(const QORListValQORUnicodeString* roles);
+  void SetListInputs(const QORListValQORBaseUnknown_var* inputs) override;
+  void SetListInputsRole(const QORListValQORUnicodeString* roles) override;
   std::unique_ptr<QORListValQORBaseUnknown_var> GetListInputs() const;
   std::unique_ptr<QORListValQORUnicodeString> GetListInputsRole() const;
   void GetInputsNumber(int& count) const;

@@ -1,111 +1,92 @@
-// The duplicate operation on a part with a pad and a pocket, its group's instantiation played by a
-// template instantiation that takes what the test sets and answers with what it is told.
+// The duplicate operation on workbench parts, its group instantiated by the host as a user-defined feature
+// template: a pad and the fillet on one of its edges, copied after another pad with a sketch on that pad's
+// top face as the new profile.
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cmath>
+#include <numbers>
 
-#include "Host/Modeler/QORZviServicesAccess.h"
-#include "Host/Product/QORIUdfInstantiate.h"
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Frame/QOREditor.h"
+#include "Host/Modeler/QORIZviDuplicateOperation.h"
+#include "Host/Product/QORIUdfTemplate.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
-#include "Kivaform/QORZvrServices/QOREZviDuplicateOperation.h"
 #include "Workbench/Builder/Part.h"
-
-namespace {
-
-/// What the instantiation of every duplicator gives and what it was told.
-struct Script {
-  QORListValQORISpecObject_var inputs;
-  QORListValQORUnicodeString roles;
-  HRESULT instantiateResult = S_OK;
-  std::map<QORBaseUnknown*, QORBaseUnknown_var> copies;
-  QORUnicodeString position;
-  std::map<int, QORBaseUnknown_var> newInputs;
-  QORISpecObject_var instantiatedIn;
-  int closed = 0;
-};
-Script script;
-
-class ScriptedInstantiation : public QORIUdfInstantiate {
-  QOR_CLASS(ScriptedInstantiation);
-
- public:
-  HRESULT SetDestinationPath(const QORPathElement_var& path, const QORUnicodeString& position) override {
-    script.position = position;
-    return path ? S_OK : E_FAIL;
-  }
-  HRESULT GetOldInputs(QORListValQORISpecObject_var*& inputs, QORListValQORUnicodeString*& roles) override {
-    inputs = new QORListValQORISpecObject_var(script.inputs);
-    roles = new QORListValQORUnicodeString(script.roles);
-    return S_OK;
-  }
-  HRESULT GetNewInput(int index, QORBaseUnknown_var& input) override {
-    input = script.newInputs.count(index) ? script.newInputs[index] : QORBaseUnknown_var();
-    return S_OK;
-  }
-  HRESULT SetNewInput(int index, const QORPathElement_var& path) override {
-    script.newInputs[index] = path->GetLeaf();
-    return S_OK;
-  }
-  HRESULT Instantiate(const QORISpecObject_var& part) override {
-    script.instantiatedIn = part;
-    return script.instantiateResult;
-  }
-  QORBaseUnknown_var GetInstantiated(const QORBaseUnknown_var& object) override {
-    const auto found = script.copies.find(object.Get() ? object->Identity() : nullptr);
-    return found == script.copies.end() ? QORBaseUnknown_var() : found->second;
-  }
-  HRESULT EndInstantiate() override {
-    ++script.closed;
-    return S_OK;
-  }
-};
-
-}  // namespace
-
-QOR_REGISTER(ScriptedInstantiation).Kind(2).Extends("QORZvrDuplicateObject").Answers<QORIUdfInstantiate>();
+#include "Workbench/Features/WbNames.h"
 
 namespace {
 
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return Unknown(feature.Spec()); }
 
-struct DuplicatedPart {
+/// The material a fillet of radius r takes off along an edge of length l between two square faces.
+double FilletLoss(double radius, double length) { return (1 - std::numbers::pi / 4) * radius * radius * length; }
+
+QORISpecObject_var ProfileOf(const QORISpecObject_var& pad) {
+  const auto access = As<QORISpecAttrAccess>(pad);
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kProfile));
+}
+
+/// A block 100 x 50 x 20 rounded along its front top edge, a plate 60 x 40 x 10 beside it, and a sketch of
+/// 40 x 20 on the plate's top face.
+struct FilletedBlock {
   Workbench::Part part;
-  Workbench::Sketch padSketch = part.NewSketch(Workbench::Rectangle(100, 50));
-  Workbench::Feature pad = part.Pad(padSketch, 20);
-  Workbench::Sketch pocketSketch = part.NewSketch(Workbench::Rectangle(10, 10, 20, 20));
-  Workbench::Feature pocket = part.Pocket(pocketSketch, 5);
+  Workbench::Sketch blockSketch = part.NewSketch(Workbench::Rectangle(0, 0, 100, 50));
+  Workbench::Feature block = part.Pad(blockSketch, 20);
+  Workbench::Feature fillet = Round(block);
+  Workbench::Feature plate = part.Pad(Workbench::Rectangle(200, 0, 260, 40), 10);
+  Workbench::Sketch onPlate = SketchOnTop(plate);
   QORIZviDuplicateOperation_var operation = QORCreateInstance<QORIZviDuplicateOperation>("QOREZviDuplicateOperation");
 
-  DuplicatedPart() { script = Script(); }
+  const double plateResult = 100 * 50 * 20 - FilletLoss(5, 100) + 60 * 40 * 10;
 
+  Workbench::Feature Round(const Workbench::Feature& pad) {
+    part.Update();
+    return part.Fillet({pad.EdgeAt({50, 0, 20})}, 5);
+  }
+  Workbench::Sketch SketchOnTop(const Workbench::Feature& pad) {
+    part.Update();
+    Workbench::Sketch sketch = part.NewSketch(pad.FaceAt({230, 20, 10}), Workbench::Rectangle(210, 10, 250, 30));
+    part.Update();
+    return sketch;
+  }
   QORListValQORUnicodeString Diagnoses() {
     QORListValQORUnicodeString diagnoses;
     operation->GetDiagnosis(diagnoses);
     return diagnoses;
   }
-  /// Begin, the pad and its sketch, and a destination after the pocket.
-  void Prepare() {
-    ASSERT_EQ(operation->Begin(), S_OK);
-    ASSERT_EQ(operation->SetObjectsToDuplicate({Unknown(padSketch.Spec()), Unknown(pad)}), S_OK);
-    ASSERT_EQ(operation->SetDestination(QORZviDestination(Unknown(pocket), QORZviAfter)), S_OK);
+  int FeaturesInBody() { return As<QORIDescendants>(part.MainBody())->GetNumberOfChildren(); }
+  /// Begin, the block and its fillet, a destination after the plate, and the inputs found.
+  QORListValQORBaseUnknown_var Prepare() {
+    QORListValQORBaseUnknown_var inputs;
+    EXPECT_EQ(operation->Begin(), S_OK);
+    EXPECT_EQ(operation->SetObjectsToDuplicate({Unknown(block), Unknown(fillet)}), S_OK);
+    EXPECT_EQ(operation->SetDestination(QORZviDestination(Unknown(plate), QORZviAfter)), S_OK);
+    EXPECT_EQ(operation->GetOldInputs(inputs), S_OK);
+    return inputs;
+  }
+  QORListValQORBaseUnknown_var Duplicated() {
+    QORListValQORBaseUnknown_var created;
+    EXPECT_EQ(operation->GetNewObjects(created), S_OK);
+    return created;
   }
 };
 
 }  // namespace
 
 TEST(DuplicateOperation, StepsOutOfOrderFailWithTheirDiagnosis) {
-  DuplicatedPart fixture;
+  FilletedBlock fixture;
   auto& operation = *fixture.operation;
-  QORListValQORBaseUnknown_var list{Unknown(fixture.pad)};
+  QORListValQORBaseUnknown_var list{Unknown(fixture.block)};
   EXPECT_EQ(operation.SetObjectsToDuplicate(list), E_FAIL);
   operation.Begin();
-  EXPECT_EQ(operation.SetDestination(QORZviDestination(Unknown(fixture.pocket), QORZviAfter)), E_FAIL);
+  EXPECT_EQ(operation.SetDestination(QORZviDestination(Unknown(fixture.plate), QORZviAfter)), E_FAIL);
   EXPECT_EQ(operation.GetOldInputs(list), E_FAIL);
   EXPECT_TRUE(list.IsEmpty());
-  EXPECT_EQ(operation.ReplaceInput(Unknown(fixture.pad), Unknown(fixture.pad)), E_FAIL);
+  EXPECT_EQ(operation.ReplaceInput(Unknown(fixture.block), Unknown(fixture.block)), E_FAIL);
   EXPECT_EQ(operation.Duplicate(), E_FAIL);
   EXPECT_EQ(operation.GetNewObjects(list), E_FAIL);
   EXPECT_EQ(fixture.Diagnoses(),
@@ -120,74 +101,128 @@ TEST(DuplicateOperation, StepsOutOfOrderFailWithTheirDiagnosis) {
 }
 
 TEST(DuplicateOperation, AGroupThatIsNotConsecutiveIsRefused) {
-  DuplicatedPart fixture;
+  FilletedBlock fixture;
   fixture.operation->Begin();
   EXPECT_EQ(fixture.operation->SetObjectsToDuplicate({}), E_FAIL);
   EXPECT_TRUE(fixture.Diagnoses().IsEmpty());
-  EXPECT_TRUE(
-      FAILED(fixture.operation->SetObjectsToDuplicate({Unknown(fixture.padSketch.Spec()), Unknown(fixture.pocket)})));
+  EXPECT_TRUE(FAILED(fixture.operation->SetObjectsToDuplicate({Unknown(fixture.block), Unknown(fixture.plate)})));
   const auto message = QORMsgCatalog::BuildMessage("KivoError", "MfErrNonConsecutive", nullptr, 0, QORUnicodeString());
   EXPECT_FALSE(message.IsEmpty());
   EXPECT_EQ(fixture.Diagnoses(), (QORListValQORUnicodeString{message}));
-  EXPECT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(fixture.pocket), QORZviAfter)), E_FAIL)
+  EXPECT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(fixture.plate), QORZviAfter)), E_FAIL)
       << "nothing was stored";
 }
 
-TEST(DuplicateOperation, AGroupWithoutInputsIsDuplicatedAtOnce) {
-  DuplicatedPart fixture;
-  const auto copy = fixture.part.NewSketch(Workbench::Rectangle(200, 0, 210, 10));
-  script.copies[fixture.pad.Spec()->Identity()] = Unknown(copy.Spec());
-  fixture.Prepare();
-  EXPECT_EQ(script.position, QORUnicodeString("After"));
-  QORListValQORBaseUnknown_var inputs{Unknown(fixture.pad)};
-  ASSERT_EQ(fixture.operation->GetOldInputs(inputs), S_OK);
-  EXPECT_TRUE(inputs.IsEmpty());
-  ASSERT_EQ(fixture.operation->Duplicate(), S_OK) << "no input waits for a replacement";
-  EXPECT_EQ(script.instantiatedIn, fixture.part.PartFeature());
-  EXPECT_EQ(script.closed, 1);
-  QORListValQORBaseUnknown_var created;
-  ASSERT_EQ(fixture.operation->GetNewObjects(created), S_OK);
-  EXPECT_EQ(created, (QORListValQORBaseUnknown_var{Unknown(copy.Spec())})) << "the sketch has no copy";
+TEST(DuplicateOperation, APadAndItsFilletCopiedOntoAnotherPadBuildFromTheNewSketch) {
+  FilletedBlock fixture;
+  const int before = fixture.FeaturesInBody();
+  const auto inputs = fixture.Prepare();
+  ASSERT_EQ(inputs, (QORListValQORBaseUnknown_var{Unknown(fixture.blockSketch.Spec())}))
+      << "the fillet's edge rests on the block, which is copied";
+  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], Unknown(fixture.onPlate.Spec())), S_OK);
+  ASSERT_EQ(fixture.operation->Duplicate(), S_OK) << fixture.Diagnoses().Size();
+  const auto created = fixture.Duplicated();
+  ASSERT_EQ(created.Size(), 2);
+  const auto pad = As<QORISpecObject>(created[1]);
+  const auto fillet = As<QORISpecObject>(created[2]);
+  EXPECT_EQ(ProfileOf(pad), fixture.onPlate.Spec());
+  EXPECT_EQ(ProfileOf(fixture.block.Spec()), fixture.blockSketch.Spec()) << "the original keeps its sketch";
+  const auto body = As<QORIDescendants>(fixture.part.MainBody());
+  EXPECT_EQ(fixture.FeaturesInBody(), before + 2);
+  EXPECT_EQ(body->GetPosition(pad), body->GetPosition(fixture.plate.Spec()) + 1);
+  EXPECT_EQ(body->GetPosition(fillet), body->GetPosition(pad) + 1);
+
+  fixture.part.Update();
+  // The copied pad takes in the plate's result and adds 40 x 20 x 20 on top of it; the copied fillet rounds
+  // the copy's edge that stands where the block's rounded edge stood, 40 long.
+  EXPECT_NEAR(fixture.plate.Volume(), fixture.plateResult, 1e-3);
+  EXPECT_NEAR(Workbench::Feature(pad).Volume(), fixture.plateResult + 40 * 20 * 20, 1e-3);
+  EXPECT_NEAR(Workbench::Feature(fillet).Volume(), fixture.plateResult + 40 * 20 * 20 - FilletLoss(5, 40), 1e-2);
+  EXPECT_FALSE(Workbench::Feature(fillet).Error());
+  EXPECT_NEAR(fixture.fillet.Volume(), 100 * 50 * 20 - FilletLoss(5, 100), 1e-2) << "the original fillet";
+
+  // The copy follows its sketch, not the block's.
+  fixture.onPlate.Spec()->MarkForRebuild();
+  Workbench::Feature(pad).SetLength(30);
+  fixture.part.Update();
+  EXPECT_NEAR(Workbench::Feature(fillet).Volume(), fixture.plateResult + 40 * 20 * 30 - FilletLoss(5, 40), 1e-2);
+  fixture.operation->End();
 }
 
 TEST(DuplicateOperation, InputsAreReplacedByIndexFromTheDestinationDocumentOnly) {
-  DuplicatedPart fixture;
+  FilletedBlock fixture;
   Workbench::Part other;
-  script.inputs = {fixture.padSketch.Spec(), fixture.pocketSketch.Spec()};
-  script.roles = {QORUnicodeString("Profile"), QORUnicodeString("Pocket profile")};
-  fixture.Prepare();
+  const QORISpecObject_var plateSketch = ProfileOf(fixture.plate.Spec());
+  fixture.operation->Begin();
+  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate(
+                {Unknown(fixture.block), Unknown(fixture.fillet), Unknown(plateSketch), Unknown(fixture.plate)}),
+            S_OK);
+  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(fixture.plate), QORZviAfter)), S_OK);
   QORListValQORBaseUnknown_var inputs;
   ASSERT_EQ(fixture.operation->GetOldInputs(inputs), S_OK);
-  ASSERT_EQ(inputs.Size(), 2);
+  ASSERT_EQ(inputs.Size(), 2) << "the block's sketch and the plane the plate's sketch lies on";
+  const int sketchAt = inputs.Locate(Unknown(fixture.blockSketch.Spec()));
+  ASSERT_NE(sketchAt, 0);
+  const int before = fixture.FeaturesInBody();
 
-  const auto replacement = fixture.part.NewSketch(Workbench::Rectangle(0, 0, 5, 5));
   const auto foreign = other.NewSketch(Workbench::Rectangle(0, 0, 5, 5));
-  EXPECT_EQ(fixture.operation->ReplaceInput(inputs[2], Unknown(foreign.Spec())), E_FAIL);
+  EXPECT_EQ(fixture.operation->ReplaceInput(inputs[sketchAt], Unknown(foreign.Spec())), E_FAIL);
   EXPECT_TRUE(fixture.Diagnoses().IsEmpty()) << "another document is refused without diagnosis";
-  EXPECT_EQ(fixture.operation->ReplaceInput(Unknown(fixture.pad), Unknown(replacement.Spec())), E_FAIL);
+  EXPECT_EQ(fixture.operation->ReplaceInput(Unknown(fixture.block), Unknown(fixture.onPlate.Spec())), E_FAIL);
   EXPECT_EQ(fixture.Diagnoses(), (QORListValQORUnicodeString{L"Input was not found"}));
-
-  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[2], Unknown(replacement.Spec())), S_OK);
-  EXPECT_EQ(script.newInputs[2], Unknown(replacement.Spec()));
-  EXPECT_EQ(fixture.operation->Duplicate(), E_FAIL) << "the first input has no replacement";
-  EXPECT_EQ(script.instantiatedIn, QORISpecObject_var()) << "nothing was instantiated";
+  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[sketchAt], Unknown(fixture.onPlate.Spec())), S_OK);
+  EXPECT_EQ(fixture.operation->Duplicate(), E_FAIL) << "the plane has no replacement";
   EXPECT_EQ(fixture.Diagnoses().Size(), 2);
   EXPECT_EQ(fixture.Diagnoses()[2], QORUnicodeString("One input is not valuated"));
+  EXPECT_EQ(fixture.FeaturesInBody(), before) << "nothing was copied";
 }
 
-TEST(DuplicateOperation, AFailedInstantiationLeavesNoCopyBehind) {
-  DuplicatedPart fixture;
-  const auto copy = fixture.part.NewSketch(Workbench::Rectangle(200, 0, 210, 10));
-  const QORISpecObject_var copySpec = copy.Spec();
-  script.copies[fixture.padSketch.Spec()->Identity()] = Unknown(copySpec);
-  script.instantiateResult = E_FAIL;
-  fixture.Prepare();
+TEST(DuplicateOperation, ACopyThatThePartRefusesLeavesNothingBehind) {
+  FilletedBlock fixture;
+  const auto point = fixture.part.Point({1, 2, 3});
+  const int before = fixture.FeaturesInBody();
+  fixture.operation->Begin();
+  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate({Unknown(point)}), S_OK);
+  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(fixture.block), QORZviAfter)), S_OK);
   QORListValQORBaseUnknown_var inputs;
   ASSERT_EQ(fixture.operation->GetOldInputs(inputs), S_OK);
-  EXPECT_EQ(fixture.operation->Duplicate(), E_FAIL);
-  EXPECT_EQ(script.closed, 1) << "the instantiation is closed all the same";
-  EXPECT_FALSE(copySpec->GetFather()) << "the copy is removed";
+  EXPECT_EQ(fixture.operation->Duplicate(), E_FAIL) << "the part takes no point pasted into a body";
   QORListValQORBaseUnknown_var created;
   EXPECT_EQ(fixture.operation->GetNewObjects(created), E_FAIL);
   EXPECT_TRUE(created.IsEmpty());
+  EXPECT_EQ(fixture.FeaturesInBody(), before);
+}
+
+TEST(DuplicateOperation, AGroupWithoutInputsIsDuplicatedAtOnce) {
+  FilletedBlock fixture;
+  const auto set = fixture.part.NewGeometricalSet();
+  const auto point = fixture.part.Point({1, 2, 3});
+  fixture.operation->Begin();
+  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate({Unknown(point)}), S_OK);
+  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(point), QORZviAfter)), S_OK);
+  QORListValQORBaseUnknown_var inputs{Unknown(fixture.block)};
+  ASSERT_EQ(fixture.operation->GetOldInputs(inputs), S_OK);
+  EXPECT_TRUE(inputs.IsEmpty());
+  ASSERT_EQ(fixture.operation->Duplicate(), S_OK) << "no input waits for a replacement";
+  const auto created = fixture.Duplicated();
+  ASSERT_EQ(created.Size(), 1);
+  const auto copy = As<QORISpecObject>(created[1]);
+  ASSERT_TRUE(copy);
+  EXPECT_NE(copy, point.Spec());
+  const auto body = As<QORIDescendants>(set.Spec());
+  EXPECT_EQ(body->GetPosition(copy), body->GetPosition(point.Spec()) + 1);
+}
+
+TEST(DuplicateOperation, WhileAnEditorShowsThePartIsUpdatedAfterTheCopy) {
+  FilletedBlock fixture;
+  const auto editor = QOREditor::Open(fixture.part.Document().Get());
+  const auto inputs = fixture.Prepare();
+  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], Unknown(fixture.onPlate.Spec())), S_OK);
+  ASSERT_EQ(fixture.operation->Duplicate(), S_OK);
+  const auto created = fixture.Duplicated();
+  ASSERT_EQ(created.Size(), 2);
+  EXPECT_NEAR(Workbench::Feature(As<QORISpecObject>(created[2])).Volume(),
+              fixture.plateResult + 40 * 20 * 20 - FilletLoss(5, 40), 1e-2)
+      << "built without the caller's update";
+  editor->Close();
 }

@@ -4,7 +4,7 @@
 
 #include "Host/Runtime/QORMsgCatalog.h"
 
-QOR_REGISTER(QORZvrDuplicateObject).Component("Kivaform");
+QOR_REGISTER(QORZvrDuplicateObject).Component("Kivaform").Answers<QORIUdfTemplate>();
 
 namespace {
 
