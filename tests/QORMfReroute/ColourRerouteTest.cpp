@@ -1,18 +1,25 @@
 // The colour run of the reroute manager on a real part: a face feature that colours a pad's top, under the
 // pad, follows the pad when it still resolves on the new support, and is removed when the cells it coloured
-// cannot be found on the new support.
+// cannot be found on the new support; one found again on a twin surface goes under the twin, whose part still
+// updates.
 
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
+#include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIFeaturize.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
@@ -101,4 +108,70 @@ TEST_F(ColourReroute, OnlyAColourRunRecordsAndOnlyWhatCarriesAColour) {
   EXPECT_EQ(manager.Resolve(), E_FAIL) << "nothing recorded in mode 2";
   EXPECT_TRUE(recorder.Has(9601, kRerouteText));
   EXPECT_TRUE(ColourIsUnderThePad());
+}
+
+namespace {
+
+/// Two extruded surfaces made alike in a geometrical set, each its own result; a colour feature designates the
+/// face of the first.
+class TwinSurfaceColour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    part.NewGeometricalSet();
+    surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+    twin = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+    part.Update();
+    factoryOwner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+    ASSERT_TRUE(factoryOwner);
+    const QORIBRepAccess_var face = factoryOwner->GetBRepAccessFactory()->DecodeInScope(
+        QORTopology_var(As<QORTopology>(surface.FaceAt(kFace).cell)),
+        QORMfGNServices::GetScope(surface.Spec(), nullptr, 0), MfSelectInitReuse);
+    ASSERT_TRUE(face);
+    const QORISpecObject_var colour = As<QORIFeaturize>(face)->FeaturizeF(MfNoFeatureSupport);
+    ASSERT_TRUE(colour && As<QORIMfFsur>(colour));
+    ASSERT_EQ(As<QORIDescendants>(surface.Spec())->Append(colour), S_OK);
+    ASSERT_EQ(As<QORIProperty>(colour)->SetProperty("FeatureForColor", {}), S_OK);
+    QORVisPropertiesValues red;
+    red.SetColor(200, 10, 20);
+    ASSERT_EQ(As<QORIVisProperties>(colour)->SetPropertiesAtt(red, QORVPColor, QORVPMesh), S_OK);
+  }
+  void TearDown() override {
+    if (factoryOwner) factoryOwner->DeleteBRepAccessFactory();
+  }
+  static QORListValQORISpecObject_var ColoursUnder(const Workbench::Feature& feature) {
+    QORListValQORISpecObject_var colours;
+    for (const QORISpecObject_var& child : As<QORIDescendants>(feature.Spec())->GetDirectChildren("QORIMfBRep"))
+      if (As<QORIProperty>(child)->HasProperty("FeatureForColor")) colours.Append(child);
+    return colours;
+  }
+
+  static constexpr QORMathPoint kFace{20, 0, 5};
+  Workbench::Part part;
+  Workbench::Feature surface, twin;
+  QORIBRepAccessFactoryPriv_var factoryOwner;
+};
+
+}  // namespace
+
+TEST_F(TwinSurfaceColour, AColourMovedOntoTheTwinColoursItsFaceAndThePartStillUpdates) {
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(2, surface.Spec(), accesses), S_OK);
+  ASSERT_EQ(manager.SetFeature(twin.Spec()), S_OK);
+  EXPECT_EQ(manager.Resolve(), S_OK);
+  EXPECT_TRUE(ColoursUnder(surface).IsEmpty()) << "the colour left the surface";
+  const QORListValQORISpecObject_var moved = ColoursUnder(twin);
+  ASSERT_EQ(moved.Size(), 1);
+  QORVisPropertiesValues values;
+  ASSERT_EQ(As<QORIVisProperties>(moved[1])->GetPropertiesAtt(values, QORVPColor, QORVPMesh), S_OK);
+  unsigned int red = 0, green = 0, blue = 0;
+  values.GetColor(red, green, blue);
+  EXPECT_EQ((std::vector<unsigned int>{red, green, blue}), (std::vector<unsigned int>{200, 10, 20}));
+
+  // The twin grows: the part updates, and the colour follows the twin's face.
+  twin.SetLength(15);
+  ASSERT_NO_THROW(part.Update());
+  const QORListValQORBaseUnknown_var cells = As<QORIMfBRep>(moved[1])->GetCells(twin.Spec());
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_TRUE(cells[1] == twin.FaceAt({20, 0, 7.5}).cell);
 }

@@ -2,6 +2,8 @@
 // import per element the source publishes, or, for a body with several views, the elements of its views as
 // its import customization lists them; and the report of the view results' graphic properties onto imports.
 
+#include <algorithm>
+
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -16,6 +18,7 @@
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeFeatureProperties.h"
+#include "Host/Modeler/QORIZviGPAndAttributesServices.h"
 #include "Host/Modeler/QORIZviGeometricalSet.h"
 #include "Host/Modeler/QORIZviImportCustomization.h"
 #include "Host/Modeler/QORIZviOrderedGeometricalSet.h"
@@ -29,6 +32,7 @@
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORMfImport/src/QORMfImportConfiguration.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrVisPropServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
 namespace {
 
@@ -96,6 +100,48 @@ QORListValQORBaseUnknown_var ViewElements(const QORBaseUnknown_var& object, cons
   if (const auto customization = As<QORIZviImportCustomization>(object))
     customization->ListViewElements(view, elements);
   return elements;
+}
+
+/// What the graphic-property services carry for each view-property mode: colours only for 1, all but
+/// colours for 2, everything for 3; 0 for any other mode.
+int ServiceModeOf(int viewPropertyMode) {
+  switch (viewPropertyMode) {
+    case 1:
+      return QORIZviGPAndAttributesServices::ColorsOnly;
+    case 2:
+      return QORIZviGPAndAttributesServices::WithoutColors;
+    case 3:
+      return QORIZviGPAndAttributesServices::AllProperties;
+    default:
+      return 0;
+  }
+}
+
+/// The names of the views 0, 1 and 2; null for any other number.
+const wchar_t* ViewNameOf(int view) {
+  static constexpr const wchar_t* kViewNames[] = {kBothViews, L"3DView", L"FlatView"};
+  return view >= 0 && view < 3 ? kViewNames[view] : nullptr;
+}
+
+/// The results whose graphic properties go onto an import, and the import's results that take them, in pairs:
+/// the elements of the view on both sides when the import's customization offers the view, else the
+/// source's result for the view and the import itself. An import that is a body or a set stands for its first
+/// feature.
+void PairViewResults(const QORISpecObject_var& import, QORISpecObject_var source, const wchar_t* view, int viewNumber,
+                     QORListValQORBaseUnknown_var& sources, QORListValQORBaseUnknown_var& targets) {
+  QORISpecObject_var target = import;
+  if (As<QORIBasicTool>(import))
+    if (const auto children = As<QORIDescendants>(import)) target = children->GetChildAtPosition(1);
+  const auto customization = As<QORIZviImportCustomization>(target);
+  if (customization && customization->IsViewAvailable(view) == 0) {
+    customization->ListViewElements(view, targets);
+    if (const auto body = As<QORIMechanicalTool>(source)) source = body->GetLastUpdatedSolid();
+    sources = ViewElements(QORBaseUnknown_var(source.Get()), view);
+    return;
+  }
+  targets.Append(QORBaseUnknown_var(target.Get()));
+  sources.Append(QORBaseUnknown_var(
+      QORMfProceduralServices::GetFeatResultOutConsideringDeactivatedFeature(source, viewNumber).Get()));
 }
 
 }  // namespace
@@ -248,11 +294,21 @@ void QORMfImportFactory::ComputeViewResult(const QORISpecObject_var& viewTarget,
   }
 }
 
-HRESULT QORMfImportFactory::ReportViewProperties(const QORISpecObject_var& /*import*/,
-                                                 const QORISpecObject_var& /*source*/, int viewPropertyMode,
-                                                 int /*reportMode*/, int /*flag*/, int view) {
-  if (viewPropertyMode < 1 || viewPropertyMode > 3 || view < 0 || view > 2) return E_FAIL;
-  // The graphic-property and attribute services that copy a view result's properties onto its import are the
-  // host's, and this host offers none: nothing can be reported.
-  return E_FAIL;
+HRESULT QORMfImportFactory::ReportViewProperties(const QORISpecObject_var& import, const QORISpecObject_var& source,
+                                                 int viewPropertyMode, int reportMode, int flag, int view) {
+  const int serviceMode = ServiceModeOf(viewPropertyMode);
+  const wchar_t* viewName = ViewNameOf(view);
+  if (serviceMode == 0 || !viewName) return E_FAIL;
+  QORListValQORBaseUnknown_var sources, targets;
+  PairViewResults(import, source, viewName, view, sources, targets);
+  QORIZviGPAndAttributesServices_var services;
+  if (FAILED(QORZviGPAndAttributesServicesFactory::CreateGPAndAttributesServices(services))) return E_FAIL;
+  const int pairs = std::min(sources.Size(), targets.Size());
+  int reported = 0;
+  for (int index = 1; index <= pairs; ++index)
+    if (sources[index] && targets[index] &&
+        SUCCEEDED(services->ReportGraphicPropertiesAndAttributes(sources[index], targets[index], serviceMode,
+                                                                 reportMode, flag)))
+      ++reported;
+  return reported == pairs ? S_OK : E_FAIL;
 }

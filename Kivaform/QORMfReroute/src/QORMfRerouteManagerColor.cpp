@@ -277,7 +277,9 @@ HRESULT QORMfRerouteManagerObj::MoveColorOnNewSupport(const QORIMfBRep_var& brep
   if (!children) return kMoveColor.Fail(9708);
   QORISpecObject_var moved;
   try {
-    moved = featurize->FeaturizeF(MfSelectingFeatureSupport | MfNoFeatureSupport);
+    // The new colour feature goes under the feature whose face it colours: a support on that feature too would
+    // make each of the two an input of the other's update.
+    moved = featurize->FeaturizeF(MfNoFeatureSupport);
     if (!moved) return kMoveColor.Fail(9709);
     children->Append(moved);
     const auto properties = As<QORIProperty>(moved);
