@@ -30,9 +30,10 @@ class QORUdfTemplateInstantiate : public QORIUdfInstantiate, public QORIUdfUIIns
   HRESULT GetNewInput(int index, QORBaseUnknown_var& input) override;
   /// The leaf of the path replaces the input; E_INVALIDARG outside the inputs or for an empty path.
   HRESULT SetNewInput(int index, const QORPathElement_var& path) override;
-  /// Copies the template into the part at the destination. E_INVALIDARG without a part; E_FAIL without a
-  /// destination, with an input left without replacement, when the copy fails or when a copy is not placed
-  /// in a body. The copies made stay known to GetInstantiated whatever the outcome.
+  /// Copies the template into the part at the destination: after its object, at the end of its object's
+  /// features ("Inside"), or where a paste into the part would put it (no position). E_INVALIDARG without a part;
+  /// E_FAIL without a destination, with an input left without replacement, when the copy fails or when a copy is not
+  /// placed in a body. The copies made stay known to GetInstantiated whatever the outcome.
   HRESULT Instantiate(const QORISpecObject_var& part) override;
   QORBaseUnknown_var GetInstantiated(const QORBaseUnknown_var& object) override;
   /// Forgets the copies and the replacements; the destination and the inputs stay.

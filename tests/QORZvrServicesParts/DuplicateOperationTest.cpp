@@ -10,6 +10,8 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Frame/QOREditor.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIZviDuplicateOperation.h"
 #include "Host/Product/QORIUdfTemplate.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -59,12 +61,15 @@ struct FilletedBlock {
     return diagnoses;
   }
   int FeaturesInBody() { return As<QORIDescendants>(part.MainBody())->GetNumberOfChildren(); }
-  /// Begin, the block and its fillet, a destination after the plate, and the inputs found.
-  QORListValQORBaseUnknown_var Prepare() {
+  /// Begin, the block and its fillet, a destination (after the plate unless told), and the inputs found.
+  QORListValQORBaseUnknown_var Prepare(const QORZviDestination& destination = {}) {
     QORListValQORBaseUnknown_var inputs;
     EXPECT_EQ(operation->Begin(), S_OK);
     EXPECT_EQ(operation->SetObjectsToDuplicate({Unknown(block), Unknown(fillet)}), S_OK);
-    EXPECT_EQ(operation->SetDestination(QORZviDestination(Unknown(plate), QORZviAfter)), S_OK);
+    QORBaseUnknown_var object;
+    QORZviPositioning positioning = QORZviNoPositioning;
+    destination.GetDestination(object, positioning);
+    EXPECT_EQ(operation->SetDestination(object ? destination : QORZviDestination(Unknown(plate), QORZviAfter)), S_OK);
     EXPECT_EQ(operation->GetOldInputs(inputs), S_OK);
     return inputs;
   }
@@ -225,4 +230,43 @@ TEST(DuplicateOperation, WhileAnEditorShowsThePartIsUpdatedAfterTheCopy) {
               fixture.plateResult + 40 * 20 * 20 - FilletLoss(5, 40), 1e-2)
       << "built without the caller's update";
   editor->Close();
+}
+
+TEST(DuplicateOperation, AFilletCopiedAloneRoundsTheEdgeGivenForItsOwn) {
+  FilletedBlock fixture;
+  fixture.operation->Begin();
+  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate({Unknown(fixture.fillet)}), S_OK);
+  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(fixture.plate), QORZviAfter)), S_OK);
+  QORListValQORBaseUnknown_var inputs;
+  ASSERT_EQ(fixture.operation->GetOldInputs(inputs), S_OK);
+  ASSERT_EQ(inputs.Size(), 1) << "the edge rests on the block, which stays";
+  ASSERT_TRUE(As<QORIBRepAccess>(inputs[1])) << "handed out as the element it designates";
+  const auto plateEdge = fixture.part.Reference(fixture.plate.EdgeAt({230, 0, 10}));
+  const QORListValQORBaseUnknown_var elements = As<QORIMfBRep>(plateEdge.Spec())->GetBRep(QORBaseUnknown_var());
+  ASSERT_EQ(elements.Size(), 1);
+  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], elements[1]), S_OK);
+  ASSERT_EQ(fixture.operation->Duplicate(), S_OK);
+  const auto created = fixture.Duplicated();
+  ASSERT_EQ(created.Size(), 1);
+  fixture.part.Update();
+  EXPECT_NEAR(Workbench::Feature(As<QORISpecObject>(created[1])).Volume(), fixture.plateResult - FilletLoss(5, 60),
+              1e-2);
+}
+
+TEST(DuplicateOperation, AGroupCopiedInsideAnotherBodyEndsItsFeatures) {
+  FilletedBlock fixture;
+  const auto body = fixture.part.NewBody();
+  const auto boss = fixture.part.Pad(Workbench::Rectangle(300, 0, 310, 10), 5);
+  const auto inputs = fixture.Prepare(QORZviDestination(Unknown(body), QORZviInside));
+  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], Unknown(fixture.onPlate.Spec())), S_OK);
+  ASSERT_EQ(fixture.operation->Duplicate(), S_OK);
+  const auto created = fixture.Duplicated();
+  ASSERT_EQ(created.Size(), 2);
+  const auto children = As<QORIDescendants>(body.Spec());
+  EXPECT_EQ(children->GetPosition(As<QORISpecObject>(created[1])), children->GetPosition(boss.Spec()) + 1);
+  EXPECT_EQ(children->GetPosition(As<QORISpecObject>(created[2])), children->GetNumberOfChildren());
+  fixture.part.Update();
+  // The copied pad takes in the boss, the last shape of the body before it.
+  EXPECT_NEAR(Workbench::Feature(As<QORISpecObject>(created[2])).Volume(),
+              10 * 10 * 5 + 40 * 20 * 20 - FilletLoss(5, 40), 1e-2);
 }

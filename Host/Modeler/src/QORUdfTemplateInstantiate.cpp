@@ -7,6 +7,7 @@
 #include "Host/Features/QORBaseUnknown_Associations.h"
 #include "Host/Features/QORFormat.h"
 #include "Host/Features/QORICutAndPastable.h"
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObjServices.h"
@@ -230,12 +231,18 @@ bool QORUdfTemplateInstantiate::PasteAtDestination(const QORListValQORISpecObjec
   if (!engine || !format) return false;
   QORListValQORBaseUnknown_var selection, boundary, content, targets;
   for (const QORISpecObject_var& feature : features) selection.Append(Unknown(feature));
-  // The copy goes after the destination, or at the end of it as the part's current feature; without a
-  // position, where a paste would put it.
-  if (position_ == QORUnicodeString("After")) targets.Append(QORBaseUnknown_var(destination_.Get()));
-  if (position_ == QORUnicodeString("Inside"))
-    if (const auto management = As<QORIPrtManagement>(part))
-      management->SetCurrentFeature(FeatureOf(QORBaseUnknown_var(destination_.Get())));
+  // The copy goes after the destination, or after the last feature inside it (made the part's current
+  // feature when it holds none); without a position, where a paste would put it.
+  const QORISpecObject_var destination = FeatureOf(QORBaseUnknown_var(destination_.Get()));
+  const auto inside = destination ? As<QORIDescendants>(destination) : QORIDescendants_var();
+  const int last = inside ? inside->GetNumberOfChildren() : 0;
+  if (position_ == QORUnicodeString("After")) {
+    targets.Append(QORBaseUnknown_var(destination_.Get()));
+  } else if (position_ == QORUnicodeString("Inside") && last > 0) {
+    targets.Append(QORBaseUnknown_var(QORMake<QORPathElement>(inside->GetChildAtPosition(last).Get()).Get()));
+  } else if (position_ == QORUnicodeString("Inside")) {
+    if (const auto management = As<QORIPrtManagement>(part)) management->SetCurrentFeature(destination);
+  }
   QORListValQORBaseUnknown_var pasted;
   try {
     engine->BoundaryExtract(boundary, selection, format);
@@ -278,8 +285,7 @@ bool QORUdfTemplateInstantiate::JoinShapeChain(const QORListValQORISpecObject_va
   for (const QORBaseUnknown_var& copy : placed) shapes = shapes || As<QORIShapeFeatureBody>(copy);
   if (!ordered || !shapes) return true;
   QORListValQORUnicodeString messages;
-  const QORBaseUnknown_var target = Unknown(FeatureOf(QORBaseUnknown_var(destination_.Get())));
-  return SUCCEEDED(ordered->Insert(placed, target, messages, 0, nullptr, 0, nullptr, 0));
+  return SUCCEEDED(ordered->Insert(placed, QORBaseUnknown_var(), messages, 0, nullptr, 0, nullptr, 0));
 }
 
 void QORUdfTemplateInstantiate::RepointInputs() {
