@@ -32,8 +32,9 @@ class QORUdfTemplateInstantiate : public QORIUdfInstantiate, public QORIUdfUIIns
   HRESULT SetNewInput(int index, const QORPathElement_var& path) override;
   /// Copies the template into the part at the destination: after its object, at the end of its object's
   /// features ("Inside"), or where a paste into the part would put it (no position). E_INVALIDARG without a part;
-  /// E_FAIL without a destination, with an input left without replacement, when the copy fails or when a copy is not
-  /// placed in a body. The copies made stay known to GetInstantiated whatever the outcome.
+  /// E_FAIL without a destination, with an input left without replacement, when the copy fails, when the copies
+  /// cannot be joined into the chain of shapes or when a reference given as an input is replaced by no element.
+  /// The copies made stay known to GetInstantiated whatever the outcome.
   HRESULT Instantiate(const QORISpecObject_var& part) override;
   QORBaseUnknown_var GetInstantiated(const QORBaseUnknown_var& object) override;
   /// Forgets the copies and the replacements; the destination and the inputs stay.
@@ -51,8 +52,9 @@ class QORUdfTemplateInstantiate : public QORIUdfInstantiate, public QORIUdfUIIns
   /// The template's features pasted into the part at the destination; `copies` gets every pair, components
   /// included. False when the paste failed or did not give a copy of each feature.
   bool PasteAtDestination(const QORListValQORISpecObject_var& features, const QORISpecObject_var& part);
-  /// Moves every link of a copy that holds an old input onto its new input.
-  void RepointInputs();
+  /// Moves every link of a copy that holds an old input onto its new input; a copied reference given as an
+  /// input takes its new element. False when such a reference is given anything but an element.
+  bool RepointInputs();
   /// Joins the copied shapes into the chain of the body they were placed in.
   bool JoinShapeChain(const QORListValQORISpecObject_var& features) const;
   /// Renames the features that the references of the copies name: originals become their copies, old inputs

@@ -270,3 +270,20 @@ TEST(DuplicateOperation, AGroupCopiedInsideAnotherBodyEndsItsFeatures) {
   EXPECT_NEAR(Workbench::Feature(As<QORISpecObject>(created[2])).Volume(),
               10 * 10 * 5 + 40 * 20 * 20 - FilletLoss(5, 40), 1e-2);
 }
+
+TEST(DuplicateOperation, AnEdgeReplacedByAFeatureFailsTheCopyAndTheCopiesMadeGo) {
+  FilletedBlock fixture;
+  const int before = fixture.FeaturesInBody();
+  fixture.operation->Begin();
+  ASSERT_EQ(fixture.operation->SetObjectsToDuplicate({Unknown(fixture.fillet)}), S_OK);
+  ASSERT_EQ(fixture.operation->SetDestination(QORZviDestination(Unknown(fixture.plate), QORZviAfter)), S_OK);
+  QORListValQORBaseUnknown_var inputs;
+  ASSERT_EQ(fixture.operation->GetOldInputs(inputs), S_OK);
+  ASSERT_EQ(fixture.operation->ReplaceInput(inputs[1], Unknown(fixture.plate)), S_OK);
+  EXPECT_EQ(fixture.operation->Duplicate(), E_FAIL);
+  QORListValQORBaseUnknown_var created;
+  EXPECT_EQ(fixture.operation->GetNewObjects(created), E_FAIL);
+  EXPECT_EQ(fixture.FeaturesInBody(), before) << "the fillet's copy was pasted, then removed";
+  fixture.part.Update();
+  EXPECT_NEAR(fixture.part.Volume(), fixture.plateResult, 1e-2);
+}

@@ -218,7 +218,7 @@ HRESULT QORUdfTemplateInstantiate::Instantiate(const QORISpecObject_var& part) {
   const QORListValQORISpecObject_var features = TemplateFeatures();
   if (features.IsEmpty() || !PasteAtDestination(features, part)) return E_FAIL;
   if (!JoinShapeChain(features)) return E_FAIL;
-  RepointInputs();
+  if (!RepointInputs()) return E_FAIL;
   RenameReferences();
   return S_OK;
 }
@@ -288,7 +288,7 @@ bool QORUdfTemplateInstantiate::JoinShapeChain(const QORListValQORISpecObject_va
   return SUCCEEDED(ordered->Insert(placed, QORBaseUnknown_var(), messages, 0, nullptr, 0, nullptr, 0));
 }
 
-void QORUdfTemplateInstantiate::RepointInputs() {
+bool QORUdfTemplateInstantiate::RepointInputs() {
   for (const auto& [index, replacement] : newInputs_) {
     const QORISpecObject_var& input = inputs_[index];
     const auto copied = copies_.find(input->Identity());
@@ -296,7 +296,8 @@ void QORUdfTemplateInstantiate::RepointInputs() {
     if (copied != copies_.end()) {
       const auto reference = As<QORIMfBRep>(copied->second);
       const auto element = As<QORIBRepAccess>(replacement);
-      if (reference && element) reference->Modify(element);
+      if (!reference || !element) return false;
+      reference->Modify(element);
       continue;
     }
     for (const QORBaseUnknown_var& entry : holders_[index]) {
@@ -308,6 +309,7 @@ void QORUdfTemplateInstantiate::RepointInputs() {
       if (key) ReplaceValue(access, key, record->GetType() == QORAttr::List, input, replacement);
     }
   }
+  return true;
 }
 
 void QORUdfTemplateInstantiate::RenameReferences() const {
