@@ -10,13 +10,16 @@
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Modeler/QORIBreak.h"
 #include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIExternalLinkCompareValues.h"
 #include "Host/Modeler/QORIExternalLinkMigrate.h"
 #include "Host/Modeler/QORIExternalLinkValuate.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIRerouteObjectLink.h"
+#include "Host/Modeler/QORISynchronize.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Product/QORPrdPublications.h"
@@ -49,6 +52,12 @@ QORUnicodeString ErrorText(const char* key) {
 template <class Interface>
 Interface* Under(const QORISpecObject_var& feature) {
   return dynamic_cast<Interface*>(As<QORIBreak>(feature).Get());
+}
+
+double AreaOf(const QORISpecObject_var& feature) {
+  const auto element = As<QORIGeometricalElement>(feature);
+  const QORBody_var body = element ? element->GetBodyResult() : QORBody_var();
+  return body ? QORDynMassProperties3D(body.Get()).GetWetArea() : -1;
 }
 
 QORDocument_var DocumentOf(const QORBaseUnknown_var& object) {
@@ -265,6 +274,26 @@ TEST_F(ImportLinkEdit, AnInputFindsTheToolBehindALinkObjectAndNoSourceBehindOthe
   owner = {};
   QORDocumentServices::Close(source.Document());
   EXPECT_FALSE(input->GetSource());
+}
+
+TEST_F(ImportLinkEdit, AnImportReroutedOntoAPublishedFaceOfAnotherBodyFollowsThatFace) {
+  const Workbench::Feature body = source.NewBody();
+  source.WorkIn(body);
+  const Workbench::Feature block = source.Pad(Workbench::Rectangle(200, 0, 230, 40), 10);
+  source.Update();
+  const auto publications = As<QORIPrdPublications>(QORZvrGetProductsFromPart(As<QORIPrtPart>(source.PartFeature())));
+  publications->Publish(L"Block", QORBaseUnknown_var(block.Spec().Get()));
+  const QORIBRepAccess_var front = owner->GetBRepAccessFactory()->DecodeInScope(
+      QORTopology_var(As<QORTopology>(block.FaceAt({215, 0, 5}).cell)),
+      QORMfGNServices::GetScope(block.Spec(), nullptr, 0), MfSelectInitReuse);
+  const auto path = Path({source.PartFeature().Get(), body.Spec().Get(), block.Spec().Get(), front.Get()});
+
+  ASSERT_EQ(Under<QORIRerouteObjectLink>(import)->RerouteLink(path.Get()), S_OK);
+  EXPECT_NEAR(AreaOf(import), 30 * 10, 1e-6) << "the import copies the face it was rerouted onto";
+  Workbench::Feature(block).SetLength(25);
+  source.Update();
+  ASSERT_EQ(As<QORISynchronize>(import)->SynchronizeLink(), S_OK);
+  EXPECT_NEAR(AreaOf(import), 30 * 25, 1e-6);
 }
 
 }  // namespace
