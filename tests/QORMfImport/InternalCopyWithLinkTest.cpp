@@ -122,4 +122,18 @@ TEST_F(InternalCopy, ACopyThatIsNoSolidsElementIsNotSupported) {
   EXPECT_EQ(reason, L"This kind of internal copy cannot change its source.");
 }
 
+TEST_F(InternalCopy, ANewSourceOfAGeometricalSetIsSetOnTheCopysInputAndFollowed) {
+  const QORISpecObject_var copy = CopyIn(part);
+  const Workbench::Feature set = part.NewGeometricalSet();
+  part.WorkIn(set);
+  const Workbench::Feature wire = part.Line({0, 0, 0}, {0, 40, 0});
+  part.Update();
+  const auto edit = As<QORIZviInternalCopyWithLinkEdition>(copy);
+  EXPECT_TRUE(FAILED(edit->SetCopySource(QORBaseUnknown_var(longer.Spec()), 0))) << "a line of the solid is refused";
+  ASSERT_EQ(edit->SetCopySource(QORBaseUnknown_var(wire.Spec()), 0), S_OK);
+  part.Update();
+  EXPECT_NEAR(LengthOf(copy), 40, 1e-9);
+  EXPECT_EQ(As<QORIMechanicalImportInternal>(copy)->DirectlyImportedFrom(), wire.Spec());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Kivaform/QORZvrReplace/QORZvrInput.h"
 #include "Kivaform/QORZvrReplace/QORZvrLink.h"
 #include "Kivaform/QORZvrReplace/QORZvrSpecification.h"
@@ -52,7 +53,8 @@ bool IsKept(QORISpecAttrAccess_var& access, const QORISpecAttrKey_var& key, cons
     if (quality != QORAttr::Neutral && quality != QORAttr::In) return false;
   }
   if (filters.linkFilter == 0) return true;
-  if (access->GetType(key) != QORAttr::Specobject) return false;
+  // A link to a feature of another document is a link to a feature all the same.
+  if (const int kind = access->GetType(key); kind != QORAttr::Specobject && kind != QORAttr::External) return false;
   return filters.linkFilter != 2 || !QORZvrGenericEdit::NlsNameOf(access, key).IsEmpty();
 }
 
@@ -74,8 +76,21 @@ bool QualifiesForRecursion(const QORISpecObject_var& component, int componentFil
 
 HRESULT CollectAttributeKeys(const QORISpecObject_var& feature, const KeyFilters& filters, CollectedKeys& collected);
 
+/// The components of a feature, its input first when it is an import: the input belongs to the import it
+/// serves, though the part is what aggregates it.
+QORListValQORISpecObject_var ComponentsOf(const QORISpecObject_var& feature) {
+  QORListValQORISpecObject_var components;
+  const auto access = As<QORISpecAttrAccess>(feature);
+  const QORISpecAttrKey_var key =
+      access ? QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access) : QORISpecAttrKey_var();
+  if (const QORISpecObject_var input = key ? access->GetSpecObject(key) : QORISpecObject_var())
+    if (input->GetFather() != feature) components.Append(input);
+  for (const QORISpecObject_var& component : feature->ListComponents("QORISpecObject")) components.Append(component);
+  return components;
+}
+
 HRESULT CollectFromComponents(const QORISpecObject_var& feature, const KeyFilters& filters, CollectedKeys& collected) {
-  for (const QORISpecObject_var& component : feature->ListComponents("QORISpecObject")) {
+  for (const QORISpecObject_var& component : ComponentsOf(feature)) {
     if (!QualifiesForRecursion(component, filters.componentFilter)) continue;
     if (const HRESULT result = CollectAttributeKeys(component, filters, collected); FAILED(result)) return result;
   }
