@@ -6,9 +6,11 @@
 #include <string>
 
 #include "Host/Features/QORIAlias.h"
+#include "Host/Product/QORIUdfInstantiate.h"
 #include "Kivaform/QORZvrServices/QORZvrDuplicateObject.h"
 #include "Kivaform/QORZvrServices/QORZvrDuplicateObjectServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbNames.h"
 
 namespace {
 
@@ -163,4 +165,39 @@ TEST(Duplicator, ServicesRefuseANullOrEmptyDuplicator) {
   auto empty = NewDuplicator();
   EXPECT_FALSE(QORZvrDuplicateObjectServices::GetDocumentFromDuplicator(empty.Get()));
   EXPECT_EQ(QORZvrDuplicateObjectServices::AddDuplicatorInDocument(empty.Get()), E_FAIL);
+}
+
+TEST(Duplicator, ItsInstantiationFindsTheInputsOfItsGroupAndKeepsThemWithTheirRoles) {
+  PadPart fixture;
+  fixture.part.Update();
+  const auto fillet = fixture.part.Fillet({fixture.pad.EdgeAt({50, 0, 20})}, 2);
+  struct Case {
+    QORListValQORISpecObject_var group;
+    QORBaseUnknown_var input;
+    const char* role;
+  };
+  const QORISpecObject_var edge = fillet.Spec()->ListComponents("QORIMfBRep")[1];
+  for (const Case& tried :
+       {Case{{fixture.pad.Spec(), fillet.Spec()}, QORBaseUnknown_var(fixture.sketch.Spec().Get()), Workbench::kProfile},
+        Case{{fillet.Spec()}, QORBaseUnknown_var(edge.Get()), Workbench::kEdges}}) {
+    const auto duplicator = NewDuplicator();
+    duplicator->SetListToDuplicate(&tried.group);
+    const auto instantiation = As<QORIUdfInstantiate>(QORBaseUnknown_var(duplicator.Get()));
+    ASSERT_TRUE(instantiation);
+    QORListValQORISpecObject_var* inputs = nullptr;
+    QORListValQORUnicodeString* roles = nullptr;
+    ASSERT_EQ(instantiation->GetOldInputs(inputs, roles), S_OK);
+    const std::unique_ptr<QORListValQORISpecObject_var> ownedInputs(inputs);
+    const std::unique_ptr<QORListValQORUnicodeString> ownedRoles(roles);
+    const QORListValQORBaseUnknown_var expected{tried.input};
+    const QORListValQORUnicodeString expectedRoles{QORUnicodeString(tried.role)};
+    ASSERT_TRUE(ownedInputs && ownedRoles);
+    EXPECT_EQ(ownedInputs->Size(), 1);
+    EXPECT_EQ(*ownedRoles, expectedRoles);
+    const auto kept = duplicator->GetListInputs();
+    const auto keptRoles = duplicator->GetListInputsRole();
+    ASSERT_TRUE(kept && keptRoles);
+    EXPECT_EQ(*kept, expected) << tried.role;
+    EXPECT_EQ(*keptRoles, expectedRoles);
+  }
 }
