@@ -52,6 +52,11 @@ class QORUdfTemplateInstantiate : public QORIUdfInstantiate, public QORIUdfUIIns
   /// The template's features pasted into the part at the destination; `copies` gets every pair, components
   /// included. False when the paste failed or did not give a copy of each feature.
   bool PasteAtDestination(const QORListValQORISpecObject_var& features, const QORISpecObject_var& part);
+  /// What the paste is given as its target: the destination, the last feature inside it, or nothing (the
+  /// destination of "Inside" then made the part's current feature when it holds no feature).
+  QORListValQORBaseUnknown_var PasteTargets(const QORISpecObject_var& part) const;
+  /// Pairs each object copied with the object pasted at its place, and their components.
+  void RecordCopies(const QORListValQORBaseUnknown_var& copied, const QORListValQORBaseUnknown_var& pasted);
   /// Moves every link of a copy that holds an old input onto its new input; a copied reference given as an
   /// input takes its new element. False when such a reference is given anything but an element.
   bool RepointInputs();

@@ -223,16 +223,8 @@ HRESULT QORUdfTemplateInstantiate::Instantiate(const QORISpecObject_var& part) {
   return S_OK;
 }
 
-bool QORUdfTemplateInstantiate::PasteAtDestination(const QORListValQORISpecObject_var& features,
-                                                   const QORISpecObject_var& part) {
-  const QORIContainer_var container = part->GetFeatContainer();
-  const auto engine = container ? As<QORICutAndPastable>(container) : QORICutAndPastable_var();
-  const QORFormat* format = QORFormat::GetRegisteredFormat(kPasteFormat);
-  if (!engine || !format) return false;
-  QORListValQORBaseUnknown_var selection, boundary, content, targets;
-  for (const QORISpecObject_var& feature : features) selection.Append(Unknown(feature));
-  // The copy goes after the destination, or after the last feature inside it (made the part's current
-  // feature when it holds none); without a position, where a paste would put it.
+QORListValQORBaseUnknown_var QORUdfTemplateInstantiate::PasteTargets(const QORISpecObject_var& part) const {
+  QORListValQORBaseUnknown_var targets;
   const QORISpecObject_var destination = FeatureOf(QORBaseUnknown_var(destination_.Get()));
   const auto inside = destination ? As<QORIDescendants>(destination) : QORIDescendants_var();
   const int last = inside ? inside->GetNumberOfChildren() : 0;
@@ -243,7 +235,22 @@ bool QORUdfTemplateInstantiate::PasteAtDestination(const QORListValQORISpecObjec
   } else if (position_ == QORUnicodeString("Inside")) {
     if (const auto management = As<QORIPrtManagement>(part)) management->SetCurrentFeature(destination);
   }
-  QORListValQORBaseUnknown_var pasted;
+  return targets;
+}
+
+bool QORUdfTemplateInstantiate::PasteAtDestination(const QORListValQORISpecObject_var& features,
+                                                   const QORISpecObject_var& part) {
+  const QORIContainer_var container = part->GetFeatContainer();
+  const auto engine = container ? As<QORICutAndPastable>(container) : QORICutAndPastable_var();
+  const QORFormat* format = QORFormat::GetRegisteredFormat(kPasteFormat);
+  if (!engine || !format) return false;
+  QORListValQORBaseUnknown_var selection, boundary, content, pasted;
+  for (const QORISpecObject_var& feature : features) selection.Append(Unknown(feature));
+  const QORListValQORBaseUnknown_var targets = PasteTargets(part);
+  // The clipboard of this copy is closed however the paste ends.
+  const struct ClipboardGuard {
+    ~ClipboardGuard() { ImplementationCCP_SPEC::CloseClipboard(); }
+  } guard;
   try {
     engine->BoundaryExtract(boundary, selection, format);
     const QORBaseUnknown_var clipboard = engine->Extract(boundary, format);
@@ -253,14 +260,20 @@ bool QORUdfTemplateInstantiate::PasteAtDestination(const QORListValQORISpecObjec
     }
   } catch (const QORThrown& thrown) {
     thrown.Flush();
-    ImplementationCCP_SPEC::CloseClipboard();
     return false;
   }
-  ImplementationCCP_SPEC::CloseClipboard();
-  // The paste gives the copies in the order of what it copied.
+  RecordCopies(boundary, pasted);
+  for (const QORISpecObject_var& feature : features)
+    if (!copies_.count(feature->Identity())) return false;
+  return true;
+}
+
+void QORUdfTemplateInstantiate::RecordCopies(const QORListValQORBaseUnknown_var& copied,
+                                             const QORListValQORBaseUnknown_var& pasted) {
+  // The paste gives the copies in the order of what it copied; components pair by their place in the tree.
   QORBaseUnknown_Associations pairs;
-  for (int index = 1; index <= boundary.Size() && index <= pasted.Size(); ++index) {
-    const QORISpecObject_var source = FeatureOf(boundary[index]);
+  for (int index = 1; index <= copied.Size() && index <= pasted.Size(); ++index) {
+    const QORISpecObject_var source = FeatureOf(copied[index]);
     const QORISpecObject_var copy = FeatureOf(pasted[index]);
     if (!source || !copy || std::string(source->IsA()) != copy->IsA()) continue;
     pairs.Associate(Unknown(source), Unknown(copy));
@@ -269,9 +282,6 @@ bool QORUdfTemplateInstantiate::PasteAtDestination(const QORListValQORISpecObjec
   for (int position = 1; position <= pairs.Size(); ++position)
     if (const QORISpecObject_var copy = FeatureOf(pairs.IsAssociatedTo(position)))
       copies_[pairs.WasAssociatedTo(position)->Identity()] = copy;
-  for (const QORISpecObject_var& feature : features)
-    if (!copies_.count(feature->Identity())) return false;
-  return true;
 }
 
 bool QORUdfTemplateInstantiate::JoinShapeChain(const QORListValQORISpecObject_var& features) const {
