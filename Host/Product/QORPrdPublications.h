@@ -91,3 +91,8 @@ int PrdGetNumberOfPublications(const QORIProduct_var& product);
 /// product, S_OK otherwise (also when it publishes nothing).
 HRESULT PrdGetAllPublicationsPointed(const QORIProduct_var& product, QORListValQORUnicodeString& names,
                                      QORListValQORBaseUnknown_var& objects);
+/// The link objects of the session that point at the object and answer the interface of that name: the
+/// publications of the root products of the open documents whose object is it, or a proxy of it, in the
+/// order of the documents and of their publications. A product holds no other link objects: any other
+/// interface name gives an empty list.
+QORListValQORBaseUnknown_var PrdGiveInverseLinkObjects(const QORBaseUnknown_var& object, const char* interfaceName);

@@ -13,6 +13,7 @@
 #include "Host/Runtime/QORString.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfImport.h"
+#include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
 
 class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, public QORIMfImport {
  public:
@@ -39,6 +40,10 @@ class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, publi
   QORISpecObject_var ImportedWithTheTool();
   /// The transformation stored in "PositioningMatrix"; the identity without one.
   QORMathTransformation GetPositioningMatrix();
+
+  /// The light access of the last publication of the relay's connector; null without connector or
+  /// publication, or when the publication gives no access.
+  QORIZviAccess_var GetZviAccessFromConnector();
 
   HRESULT GetNameOfReference(QORUnicodeString& name) override;
   HRESULT IsAssociatedWithPublishedObject(bool& associated) override;

@@ -1,9 +1,15 @@
 // What an import hands out of the element it points at: only to a caller that presents the applicative
-// identifier the import was marked with, or a client identifier that the element carries.
+// identifier the import was marked with, or a client identifier that the element carries; and the light
+// access that a publication of its connector gives.
 
 #include <gtest/gtest.h>
 
 #include "Host/Features/QOROsmClientIds.h"
+#include "Host/Features/QORProxyLight.h"
+#include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Product/QORPrdPublications.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
@@ -62,6 +68,34 @@ TEST_F(PointedElement, IsGivenToAClientThatTheElementCarries) {
   ASSERT_EQ(import->SetPointedElementClientId(QORUnicodeString(L"Robot")), S_OK);
   ASSERT_EQ(Pointed(element), S_OK);
   EXPECT_EQ(element, QORBaseUnknown_var(point.Spec().Get()));
+}
+
+/// The front face import, whose relay is the connector of the face in the source part.
+struct ConnectorAccess : FrontFaceImport {
+  QORMfGeometricalElementImport* Import() const {
+    return dynamic_cast<QORMfGeometricalElementImport*>(As<QORIMechanicalImportInternal>(import).Get());
+  }
+  QORIPrdPublications_var TargetPublications() const {
+    return As<QORIPrdPublications>(QORZvrGetProductsFromPart(As<QORIPrtPart>(target.PartFeature())));
+  }
+  /// A light proxy of the connector, kept in the target part.
+  QORBaseUnknown_var ProxyOf(const QORBaseUnknown_var& connector) const {
+    return QORBaseUnknown_var(
+        QORMake<QORProxyLight>(target.Document()->Container("QORPrtCont").Get(), connector.Get(), 7, 1));
+  }
+};
+
+TEST_F(ConnectorAccess, IsTheLightAccessOfTheLastPublicationOfTheConnector) {
+  const QORBaseUnknown_var relay = Import()->GetRelayFeature();
+  ASSERT_TRUE(As<QORIConnector>(relay));
+  EXPECT_FALSE(Import()->GetZviAccessFromConnector()) << "nothing publishes the connector";
+  const QORIPrdPublications_var publications = TargetPublications();
+  publications->Publish(L"Loaded", relay);
+  EXPECT_FALSE(Import()->GetZviAccessFromConnector()) << "a publication of the loaded connector gives no light access";
+  publications->Publish(L"Light", ProxyOf(relay));
+  const QORIZviAccess_var access = Import()->GetZviAccessFromConnector();
+  ASSERT_TRUE(access);
+  EXPECT_EQ(access->GetPublication()->GetName(), QORUnicodeString(L"Light"));
 }
 
 }  // namespace

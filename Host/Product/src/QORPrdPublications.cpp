@@ -1,6 +1,11 @@
 #include "Host/Product/QORPrdPublications.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "Host/Documents/QORDocumentServices.h"
+#include "Host/Features/QORIProxyObject.h"
+#include "Host/Product/QORPrdContexts.h"
 
 QOR_REGISTER(QORPrdPublicationsExt).Kind(2).Extends("QORProduct").Answers<QORIPrdPublications>();
 QOR_REGISTER(QORPrdPublication).Answers<QORIPrdPublication, QORIObjectCacheAccess>();
@@ -57,4 +62,33 @@ HRESULT PrdGetAllPublicationsPointed(const QORIProduct_var& product, QORListValQ
   const auto publications = As<QORIPrdPublications>(product);
   if (!publications) return E_FAIL;
   return publications->ListPublications(names, objects);
+}
+
+namespace {
+
+/// Whether a published object is the object, or a proxy that stands for it.
+bool StandsFor(const QORBaseUnknown_var& published, const QORBaseUnknown_var& object) {
+  if (!published) return false;
+  if (published == object) return true;
+  const auto proxy = As<QORIProxyObject>(published);
+  QORBaseUnknown_var target;
+  return proxy && proxy->GetTarget(QORBaseUnknown::IID(), target, 0) == S_OK && target == object;
+}
+
+}  // namespace
+
+QORListValQORBaseUnknown_var PrdGiveInverseLinkObjects(const QORBaseUnknown_var& object, const char* interfaceName) {
+  QORListValQORBaseUnknown_var found;
+  if (!object || !interfaceName || std::strcmp(interfaceName, QORIPrdPublication::InterfaceName()) != 0) return found;
+  for (const QORDocument_var& document : QORDocumentServices::ListOpenDocuments()) {
+    const auto publications = As<QORIPrdPublications>(PrdGiveDocRootProduct(document.Get()));
+    if (!publications) continue;
+    QORListValQORUnicodeString names;
+    QORListValQORBaseUnknown_var objects;
+    publications->ListPublications(names, objects);
+    for (int index = 1; index <= objects.Size(); ++index)
+      if (StandsFor(objects[index], object))
+        found.Append(QORBaseUnknown_var(publications->GetPublication(names[index])));
+  }
+  return found;
 }

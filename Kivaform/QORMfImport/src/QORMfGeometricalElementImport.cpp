@@ -23,6 +23,7 @@
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Product/QORPrdPublications.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMsgCatalog.h"
@@ -32,6 +33,7 @@
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORZvrAccess.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
 namespace {
@@ -191,6 +193,20 @@ QORISpecObject_var QORMfGeometricalElementImport::GetProductInWork() {
   }
   const auto part = As<QORIPrtPart>(PartOf(Feature()));
   return part ? As<QORISpecObject>(part->GetProduct()) : QORISpecObject_var();
+}
+
+QORIZviAccess_var QORMfGeometricalElementImport::GetZviAccessFromConnector() {
+  const auto connector = As<QORIConnector>(GetRelayFeature());
+  if (!connector) return {};
+  const QORListValQORBaseUnknown_var publications =
+      PrdGiveInverseLinkObjects(QORBaseUnknown_var(connector), QORIPrdPublication::InterfaceName());
+  for (int index = publications.Size(); index >= 1; --index) {
+    const auto publication = As<QORIPrdPublication>(publications[index]);
+    if (!publication) continue;
+    QORIZviAccess_var access;
+    return SUCCEEDED(QORZvrCreateAccess::CreateZvrAccessFromPub(publication, access)) ? access : QORIZviAccess_var();
+  }
+  return {};
 }
 
 HRESULT QORMfGeometricalElementImport::GetNameOfReference(QORUnicodeString& name) {
