@@ -140,27 +140,45 @@ TEST_F(InputDependencies, ASourceReconnectedInAnotherContainerMarksTheInputRepla
   EXPECT_TRUE(Holds(QORSpecListINExternal(input.Get()), third.MainBody())) << "the new source is registered";
 }
 
-TEST_F(InputDependencies, ADisconnectedSourceIsLoggedForTheUndoOfItsStep) {
+TEST_F(InputDependencies, TheUndoOfASourceMovedToAnotherPartFindsTheFormerSourceAgainAndTheRedoTheNewOne) {
   const QORISpecObject_var input = InputOf(import);
   input->IsUpToDate(QORBaseUnknown_var());
+  const QORISpecObject_var former = SourceOf(input);
   auto* features = dynamic_cast<QORFeatCont*>(target.Document()->Container("QORPrtCont").Get());
-  ASSERT_TRUE(features);
+  ASSERT_TRUE(former && features);
   Extension(input)->SourceDisconnected();
   EXPECT_TRUE(features->Modifications().empty()) << "no undo step could take it back";
+  input->IsUpToDate(QORBaseUnknown_var());
 
+  Workbench::Part third;
+  third.Pad(Workbench::Rectangle(10, 10), 10);
+  third.Update();
   QORApplication_var application = QORApplication::Start("Links");
   const QOREditor_var editor = QOREditor::Open(target.Document().Get());
-  QORAfrNewTransaction("Disconnect", 1);
-  input->IsUpToDate(QORBaseUnknown_var());
+  QORAfrNewTransaction("Move the source", 1);
   Extension(input)->SourceDisconnected();
+  const auto access = As<QORISpecAttrAccess>(input);
+  const QORISpecAttrKey_var pointing = QORKeySetKivo::GetKeyMfInputPrdInput(access);
+  access->UnsetAttributeValue(pointing);
+  access->SetExternalObject(pointing, third.MainBody().Get());
+  input->IsUpToDate(QORBaseUnknown_var());
   application->EndTransaction();
   ASSERT_EQ(features->Modifications().size(), 1u);
   EXPECT_TRUE(dynamic_cast<QORMfInputModification*>(features->Modifications()[0].Get()));
   EXPECT_EQ(features->Modifications()[0]->GetKind(), 1);
-  EXPECT_EQ(application->RequestUndo(), S_OK);
+
+  ASSERT_EQ(application->RequestUndo(), S_OK);
   EXPECT_TRUE(features->Modifications().empty());
-  EXPECT_EQ(application->RequestRedo(), S_OK);
-  EXPECT_EQ(features->Modifications().size(), 1u);
+  input->IsUpToDate(QORBaseUnknown_var());
+  EXPECT_EQ(SourceOf(input), former);
+  EXPECT_TRUE(Holds(QORSpecListINExternal(input.Get()), former));
+  EXPECT_FALSE(Holds(QORSpecListINExternal(input.Get()), third.MainBody()));
+
+  ASSERT_EQ(application->RequestRedo(), S_OK);
+  ASSERT_EQ(features->Modifications().size(), 1u);
+  input->IsUpToDate(QORBaseUnknown_var());
+  EXPECT_TRUE(Holds(QORSpecListINExternal(input.Get()), third.MainBody()));
+  EXPECT_FALSE(Holds(QORSpecListINExternal(input.Get()), former));
   editor->Close();
   application = QORApplication_var();
   QORApplication::Stop();

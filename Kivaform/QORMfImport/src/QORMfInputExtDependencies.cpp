@@ -78,9 +78,9 @@ int QORMfInputExt::IsUpToDate(QORBaseUnknown_var context) {
   const QORIMechanicalImportInternal_var import = GetImport();
   const QORISpecObject_var tool = ToolOf(import);
   const QORISpecObject_var source = GetSource();
-  // The host tells no input that its source's document closed: a registered source that cannot be reached
-  // any longer counts as disconnected.
-  if (!source && sourceSubscribed) {
+  // The host tells no input that its source's document closed, nor that an undo or a redo pointed it
+  // elsewhere: a registered source that is no longer the one it resolves counts as disconnected.
+  if (sourceSubscribed && !(source == _source)) {
     EndSourceRegistration();
     _source = nullptr;
   }
