@@ -98,6 +98,13 @@ class QORReportSelect : public QORBaseUnknown {
   /// 1 when the other selector names an element made from what this one names: its history holds this
   /// selector's label (or is that label).
   int IsSelectorImpacted(const QORReportSelect& other) const;
+  /// 1 when the other selector's history holds what this one names: an item of the same kind, feature and
+  /// key made from at least what this one's is made from. A face named by its key alone is included in every
+  /// name of a face of that key, and in the edges and vertices those faces bound.
+  int IsIncludedIn(const QORReportSelect& other) const;
+  /// 1 when both selectors name their element by the same items, the neighbours that tell it from its
+  /// siblings left aside.
+  int Match(const QORReportSelect& other) const;
 
   // Resolution.
   /// The cells of the element in the scope's result (a new list), or no list for a scope without graph.

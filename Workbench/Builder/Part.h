@@ -74,6 +74,9 @@ class Part {
   Feature ExtrudedSurface(const Sketch& sketch, double length);
   /// The surface moved by a vector: a feature that modifies the surface it takes in.
   Feature Translate(const Feature& surface, const QORMathVector& vector);
+  /// The face of a surface swept into a solid of the length along a line, from its first end to the other:
+  /// a pad of the body that tells under which role it uses the surface and the line.
+  Feature Extrusion(const Feature& surface, const Feature& direction, double length);
 
   /// A new geometrical set beside the bodies; new features go into it until WorkIn names another.
   Feature NewGeometricalSet();

@@ -20,6 +20,9 @@ inline constexpr const char kLineType[] = "WbLine";
 inline constexpr const char kPlaneType[] = "WbPlane";
 inline constexpr const char kSurfaceType[] = "WbExtrudedSurface";
 inline constexpr const char kTranslateType[] = "WbTranslate";
+/// A pad of a surface's face along a line: a specific element, which tells under which role it uses each of
+/// its inputs.
+inline constexpr const char kExtrusionType[] = "WbExtrusion";
 /// Datum features: no parameters, their geometry given through their naming scope by whoever makes them.
 inline constexpr const char kDatumPointType[] = "WbDatumPoint";
 inline constexpr const char kDatumCurveType[] = "WbDatumCurve";
@@ -71,6 +74,8 @@ inline constexpr const char kDesignation[] = "WbDesignation";
 ///@}
 /// The surface a modification takes in.
 inline constexpr const char kInput[] = "WbInput";
+/// The line along which an extrusion sweeps its surface.
+inline constexpr const char kDirection[] = "WbDirection";
 /// What made an axis system (0 for one the user defined).
 inline constexpr const char kKind[] = "WbKind";
 /// A hole's centre in the frame of its face, two numbers.

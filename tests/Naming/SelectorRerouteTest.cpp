@@ -55,3 +55,31 @@ TEST(SelectorImpact, ASelectorIsImpactedByWhatItsHistoryGoesThrough) {
   EXPECT_EQ(otherLine->IsSelectorImpacted(*face), 0);
   EXPECT_EQ(face->IsSelectorImpacted(*fromLine), 0) << "the profile is not made from the face";
 }
+
+TEST(SelectorInclusion, AFaceNamedByItsKeyAloneIsIncludedInEveryNameOfAFaceOfThatKey) {
+  const QORGNLabel line = Item('S', "11", "Line.1");
+  const auto byKey = QORReportSelect::FromLabel(Item('S', "13", "0"));
+  const auto face = QORReportSelect::FromLabel(MadeFrom("0", line));
+  QORGNLabel edge('E', "0");
+  edge.Add(MadeFrom("0", line));
+  edge.Add(Item('S', "13", "2"));
+  EXPECT_EQ(byKey->IsIncludedIn(*face), 1);
+  EXPECT_EQ(byKey->IsIncludedIn(*QORReportSelect::FromLabel(edge)), 1) << "an edge the face bounds";
+  EXPECT_EQ(byKey->IsIncludedIn(*byKey), 1);
+  EXPECT_EQ(face->IsIncludedIn(*byKey), 0) << "the face by its key is made from less";
+  EXPECT_EQ(byKey->IsIncludedIn(*QORReportSelect::FromLabel(Item('S', "13", "2"))), 0) << "another key";
+  EXPECT_EQ(byKey->IsIncludedIn(*QORReportSelect::FromLabel(Item('S', "14", "0"))), 0) << "another feature";
+}
+
+TEST(SelectorMatch, SelectorsMatchWhenOnlyTheirNeighboursDiffer) {
+  const QORGNLabel line = Item('S', "11", "Line.1");
+  QORGNLabel told = MadeFrom("0", line);
+  QORGNLabel neighbours('N', "");
+  neighbours.Add(Item('S', "13", "2"));
+  told.Add(neighbours);
+  const auto face = QORReportSelect::FromLabel(MadeFrom("0", line));
+  EXPECT_EQ(face->Match(*QORReportSelect::FromLabel(told)), 1);
+  EXPECT_EQ(QORReportSelect::FromLabel(told)->Match(*face), 1);
+  EXPECT_EQ(face->Match(*QORReportSelect::FromLabel(Item('S', "13", "0"))), 0) << "made from less";
+  EXPECT_EQ(face->Match(*QORReportSelect::FromLabel(MadeFrom("0", Item('S', "12", "Line.1")))), 0);
+}

@@ -1,5 +1,6 @@
 #include "Host/Naming/QORReportSelect.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Host/Documents/QORContainer.h"
@@ -320,10 +321,45 @@ bool HoldsItem(const QORGNLabel& item, const QORGNLabel& probe) {
   return false;
 }
 
+/// Whether the item names what `probe` names with at least its children: same kind, content and key, and
+/// every other child of the probe among the item's. Both are in canonical form.
+bool Covers(const QORGNLabel& item, const QORGNLabel& probe) {
+  if (item.GetType() != probe.GetType() || item.GetContent() != probe.GetContent()) return false;
+  const std::vector<QORGNLabel>& children = item.GetChildren();
+  for (const QORGNLabel& child : probe.GetChildren())
+    if (std::find(children.begin(), children.end(), child) == children.end()) return false;
+  return true;
+}
+
+/// Whether the item, or one of the items it is made from, covers `probe`.
+bool HoldsCovering(const QORGNLabel& item, const QORGNLabel& probe) {
+  if (Covers(item, probe)) return true;
+  for (const QORGNLabel& child : item.GetChildren())
+    if (HoldsCovering(child, probe)) return true;
+  return false;
+}
+
+/// The label without its neighbour groups, in canonical form.
+QORGNLabel WithoutNeighbours(const QORGNLabel& label) {
+  QORGNLabel reduced(label.GetType(), label.GetContent(), label.GetMode());
+  for (const QORGNLabel& child : label.GetChildren())
+    if (child.GetType() != 'N') reduced.Add(child);
+  return reduced.Canonical();
+}
+
 }  // namespace
 
 int QORReportSelect::IsSelectorImpacted(const QORReportSelect& other) const {
   return HoldsItem(other.label_, label_.Canonical()) ? 1 : 0;
+}
+
+int QORReportSelect::IsIncludedIn(const QORReportSelect& other) const {
+  // The key atom is the first child of a face item, so covering compares the keys too.
+  return HoldsCovering(other.label_.Canonical(), label_.Canonical()) ? 1 : 0;
+}
+
+int QORReportSelect::Match(const QORReportSelect& other) const {
+  return WithoutNeighbours(label_) == WithoutNeighbours(other.label_) ? 1 : 0;
 }
 
 QORReportSelect_var QORReportSelect::Reroute(const QORReportSelect& from, const QORReportSelect& to,

@@ -9,6 +9,7 @@
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORMfReroute/src/QORMfRerouteSpecifics.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
@@ -150,7 +151,7 @@ void QORMfRerouteUtils::BuildEtiquette(const QORISpecObject_var& feature, const 
   constexpr QORTrail trail{"Erreur QORMfRerouteUtils::BuildEtiquette;"};
   if (!feature) return trail.Leave(9101);
   try {
-    const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
+    const QORISpecObject_var master = QORMfRerouteMasterOrSelf(feature);
     if (!master) return trail.Leave(9102);
     if (master->IsSubTypeOf("Prism")) {
       QOREtiquetteServices::BuildPrismEtiquette(feature, profileName, name, label, 0);

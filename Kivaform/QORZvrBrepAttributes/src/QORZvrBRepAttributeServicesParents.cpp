@@ -94,8 +94,10 @@ void AddSpecificElementParents(QORZvrNodesAndFeatureList& list, const QORListPtr
       continue;
     }
     QORListValQORBaseUnknown_var elements;
-    bool used = false;
-    if (FAILED(specific->GetObjectsOfKey(key, elements, used)) || elements.Size() != 1 || !used) continue;
+    bool known = false;
+    if (FAILED(specific->GetObjectsOfKey(key, elements, known)) || elements.Size() != 1 ||
+        specific->IsUsedUnder(elements[1], key) == 0)
+      continue;
     QORBrpScope* scope = QORMfGNServices::GetScope(As<QORISpecObject>(elements[1]), nullptr, 0);
     QORBrpObject* face = FaceNodeOf(scope);
     if (!face) continue;

@@ -1,11 +1,17 @@
 // Carrying colours and applicative attributes over to imports and pasted copies: whether the scope copied
-// from has holders of them upstream, and the synchronisation itself after an import's update or a paste.
+// from has holders of them upstream (through its ancestor scopes, and for attributes through the elements
+// that specific elements use), and the synchronisation itself after an import's update or a paste.
 
 #include <memory>
+#include <vector>
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
+#include "Host/Modeler/QORIExternalView.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORIMfGeometryAccess.h"
+#include "Host/Modeler/QORISpecificElement.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORIZviVisPropertiesDelegation.h"
 #include "Host/Naming/QORBrpBucketTable.h"
@@ -73,6 +79,20 @@ class SynchronisationSearch {
       if (!Visit(scopes[position], position == 1)) return;
   }
 
+  /// After the walk, the attributes still missing are looked for upstream of the elements that specific
+  /// elements use, each examined once.
+  void SearchUsedElements(int option, QORBrpScopeSorter* sorter) {
+    if (attributes_ != 0 || !WantsAttributes(mode_)) return;
+    for (const QORISpecObject_var& element : used_) {
+      QORBrpScope* scope = QORMfGNServices::GetScope(element, nullptr, 0);
+      int known = 0;
+      if (!scope || seen_.Find(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(element)), known)) continue;
+      QORZvrBRepAttributeServices::IsSynchronizationNecessary(scope, kAttributes, colour_, attributes_, option, &seen_,
+                                                              sorter);
+      if (attributes_ == 1) return;
+    }
+  }
+
  private:
   /// False when the walk ends here.
   bool Visit(QORBrpScope* scope, bool first) {
@@ -90,7 +110,31 @@ class SynchronisationSearch {
       if (Done()) return false;
     }
     CheckBRepFeatures(master);
-    return !Done();
+    if (Done()) return false;
+    if (WantsAttributes(mode_)) RememberUsedElements(master);
+    return true;
+  }
+
+  /// The elements a specific element uses under one of its roles: their attributes come through it.
+  void RememberUsedElements(const QORISpecObject_var& master) {
+    const auto specific = As<QORISpecificElement>(master);
+    const auto view = As<QORIExternalView>(master);
+    if (!specific || !view) return;
+    QORListValQORISpecObject_var pointing, elements;
+    view->GetExternalSpecifications(pointing, elements);
+    for (const QORISpecObject_var& element : elements)
+      if (element && As<QORIMfGeometryAccess>(element) && As<QORIGeometricalElement>(element) &&
+          QORMfGNServices::GetScope(element, nullptr, 0) && IsUsed(specific, element))
+        used_.push_back(element);
+  }
+
+  static bool IsUsed(const QORISpecificElement_var& specific, const QORISpecObject_var& element) {
+    const QORBaseUnknown_var object(element.Get());
+    QORListValQORUnicodeString roles;
+    specific->GetRoleNames(object, roles);
+    for (const QORUnicodeString& role : roles)
+      if (specific->IsUsedUnder(object, role) != 0) return true;
+    return false;
   }
 
   bool Record(const QORISpecObject_var& master) {
@@ -161,12 +205,13 @@ class SynchronisationSearch {
   bool userFeature_ = false;
   bool shape_ = false;
   bool trueColour_ = false;
+  std::vector<QORISpecObject_var> used_;
 };
 
 }  // namespace
 
 HRESULT QORZvrBRepAttributeServices::IsSynchronizationNecessary(QORBrpScope* scope, int mode, int& colour,
-                                                                int& attributes, int, QORBrpBucketTable* seen,
+                                                                int& attributes, int option, QORBrpBucketTable* seen,
                                                                 QORBrpScopeSorter* sorter) {
   if (!scope) return E_FAIL;
   if (!sorter && scope->GetGraph()) sorter = scope->GetGraph()->GetOrCreateCacheScopeSorter(0);
@@ -181,6 +226,7 @@ HRESULT QORZvrBRepAttributeServices::IsSynchronizationNecessary(QORBrpScope* sco
   if (!sorter || FAILED(sorter->GetScopeAncestorsList(scope, scopes))) return E_FAIL;
   scopes.InsertAt(1, search.MasterScope());
   search.Walk(scopes);
+  search.SearchUsedElements(option, sorter);
   return S_OK;
 }
 

@@ -439,6 +439,16 @@ Feature Part::Translate(const Feature& surface, const QORMathVector& vector) {
   return Feature(translation);
 }
 
+Feature Part::Extrusion(const Feature& surface, const Feature& direction, double length) {
+  const QORISpecObject_var extrusion = NewShape(kExtrusionType, "Extrusion");
+  const auto access = WbFeatureServices::Access(extrusion);
+  access->SetSpecObject(access->GetAttrKey(kProfile), surface.Spec().Get());
+  access->SetSpecObject(access->GetAttrKey(kDirection), direction.Spec().Get());
+  access->SetDouble(access->GetAttrKey(kLength), length);
+  Place(extrusion);
+  return Feature(extrusion);
+}
+
 Feature Part::NewGeometricalSet() {
   const QORISpecObject_var set =
       As<QORIMechanicalRootFactory>(ContainerOf(document_))->CreateGeometricalSetAfterDestination(L"", current_);

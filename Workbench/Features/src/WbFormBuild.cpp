@@ -41,12 +41,34 @@ const FormRule& RuleOf(const QORISpecObject_var& feature) {
   return kRules[0];
 }
 
-/// The profile face of the sketch, which the feature needs closed.
+/// The profile face of the sketch, which the feature needs closed; an extrusion's surface instead.
 QORBody_var ProfileOf(const QORISpecObject_var& feature, const QORISpecObject_var& sketch) {
   const QORBody_var profile = WbFeatureServices::ResultOf(sketch);
   if (!profile || profile->GetAllCells(2).Size() == 0)
-    WbFeatureServices::RaiseUpdate(feature, L": the profile is not a closed sketch.");
+    WbFeatureServices::RaiseUpdate(feature, feature->IsSubTypeOf(kExtrusionType)
+                                                ? L": its surface has no face."
+                                                : L": the profile is not a closed sketch.");
   return profile;
+}
+
+/// The way an extrusion sweeps: from the first end of its line to the other.
+QORMathDirection ExtrusionDirection(const QORISpecObject_var& feature) {
+  const QORISpecObject_var line = WbFeatureServices::GetObject(feature, kDirection);
+  const auto access = line ? WbFeatureServices::Access(line) : QORISpecAttrAccess_var();
+  const QORRawColldouble ends =
+      access ? access->GetListOfDoubles(access->GetAttrKey(kCoordinates)) : QORRawColldouble();
+  const QORMathVector along = ends.Size() == 6 ? QORMathVector(ends[4] - ends[1], ends[5] - ends[2], ends[6] - ends[3])
+                                               : QORMathVector(0, 0, 0);
+  if (!(along.Norm() > 0)) WbFeatureServices::RaiseUpdate(feature, L": its direction is not a line.");
+  return QORMathDirection(along);
+}
+
+/// The direction a pad or a pocket sweeps its profile in.
+QORMathDirection SweepDirection(const FormRule& rule, const QORISpecObject_var& feature,
+                                const QORISpecObject_var& sketch) {
+  if (feature->IsSubTypeOf(kExtrusionType)) return ExtrusionDirection(feature);
+  const QORMathDirection normal = WbSketchFeature::PlacementOf(sketch).Normal();
+  return rule.sweep == Sweep::AlongNormal ? normal : -normal;
 }
 
 QORMathLine AxisOf(const QORISpecAttrAccess_var& access, const WbPlacement& placement) {
@@ -58,8 +80,8 @@ QORMathLine AxisOf(const QORISpecAttrAccess_var& access, const WbPlacement& plac
 QORBody_var SweepProfile(const FormRule& rule, WbReport& report, const QORISpecObject_var& feature,
                          const QORISpecObject_var& sketch, const QORBody_var& profile) {
   const auto access = WbFeatureServices::Access(feature);
-  const WbPlacement placement = WbSketchFeature::PlacementOf(sketch);
   if (rule.sweep == Sweep::AboutAxis) {
+    const WbPlacement placement = WbSketchFeature::PlacementOf(sketch);
     const double angle = access->GetDouble(access->GetAttrKey(kAngle)) * std::numbers::pi / 180;
     if (!(angle > 0)) WbFeatureServices::RaiseUpdate(feature, L": the angle must be positive.");
     auto operation =
@@ -69,8 +91,7 @@ QORBody_var SweepProfile(const FormRule& rule, WbReport& report, const QORISpecO
   }
   const double length = access->GetDouble(access->GetAttrKey(kLength));
   if (!(length > 0)) WbFeatureServices::RaiseUpdate(feature, L": the length must be positive.");
-  const QORMathDirection normal = placement.Normal();
-  const QORMathDirection direction = rule.sweep == Sweep::AlongNormal ? normal : -normal;
+  const QORMathDirection direction = SweepDirection(rule, feature, sketch);
   auto operation = QORPGMCreateTopPrism(report.Factory(), &report.Data(), profile.Get(), direction, 0, length);
   WbFeatureServices::Run(feature, *operation);
   return operation->GetResult();

@@ -13,7 +13,9 @@ QOR_REGISTER(WbShapeProperties)
 HRESULT WbShapeProperties::GiveMeYourFavoriteSketches(QORListValQORIZviMechanicalFeature_var& sketches) {
   sketches.RemoveAll();
   const QORISpecObject_var profile = WbFeatureServices::GetObject(As<QORISpecObject>(Identity()), kProfile);
-  if (const auto sketch = As<QORIZviMechanicalFeature>(profile)) sketches.Append(sketch);
+  // An extrusion's profile is a surface, no sketch.
+  if (profile && profile->IsSubTypeOf(kSketchType))
+    if (const auto sketch = As<QORIZviMechanicalFeature>(profile)) sketches.Append(sketch);
   return S_OK;
 }
 
