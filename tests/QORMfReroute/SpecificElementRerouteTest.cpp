@@ -12,6 +12,7 @@
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
+#include "Kivaform/QORMfReroute/QORMfImpactManager.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteReplacePacket.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
@@ -111,6 +112,15 @@ SpecificCall RerouteThrough(const ExtrudedSurface& part, const QORIBRepAccess_va
 }
 
 }  // namespace
+
+TEST(SpecificElement, TheImpactManagerFindsTheExtrusionAmongThePartsSpecificElements) {
+  ExtrudedSurface part;
+  const auto manager = QORMake<QORMfImpactManager>();
+  ASSERT_EQ(manager->Init(part.lower.Spec(), static_cast<QORMfReplaceContext>(0)), S_OK);
+  QORListValQORISpecObject_var specifics;
+  EXPECT_EQ(manager->GetSpecificElements(specifics), S_OK);
+  EXPECT_EQ(specifics, QORListValQORISpecObject_var{part.extrusion.Spec()}) << "it points at its surface and line";
+}
 
 TEST(SpecificReroute, AFaceNamedByTheRoleFollowsAnInputOfOneCellAndIsNamedByTheCellOfOneOfSeveral) {
   ExtrudedSurface part;
