@@ -12,9 +12,9 @@ class QORIMechanicalImport : public virtual QORBaseUnknown {
   /// The object through which the source is reached (a connector for a product context); null when none.
   virtual QORBaseUnknown_var GetRelayFeature() = 0;
   /// The product the import is made in; null when none.
-  virtual QORISpecObject_var GetProductInWork() = 0;
+  virtual QORBaseUnknown_var GetProductInWork() = 0;
   /// The product that holds the source; null when none.
-  virtual QORISpecObject_var GetSourceProduct() = 0;
+  virtual QORBaseUnknown_var GetSourceProduct() = 0;
   /// 1 when the result is in step with its source, 0 when not, 2 when the source cannot be reached.
   virtual int IsResultSynchronized() = 0;
   /// Rebuilds the result from its source when it is not in step; `force` non-zero copies it anew.

@@ -3,6 +3,7 @@
 // its shape through shape representations (the documents, such as a part, that give its geometry). The
 // product of a part document is the document's first root.
 
+#include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
@@ -44,13 +45,16 @@ class QORIProductInSession : public virtual QORBaseUnknown {
 };
 using QORIProductInSession_var = QORHandle<QORIProductInSession>;
 
-/// Makes the products of a document; the first one made is the document's first root.
+/// Makes the products of a document, the first one made being the document's first root, and the inputs
+/// through which the document reaches the assemblies its products are placed in.
 class QORIAsmPiecesFactory : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIAsmPiecesFactory);
 
  public:
   /// The flag 1 makes a root product.
   virtual QORIProduct_var CreateProduct(const QORUnicodeString& name, int flag) = 0;
+  /// A new context input in the container, linked to nothing yet; null when the container cannot hold one.
+  virtual QORISpecObject_var CreateContextInput() = 0;
 };
 using QORIAsmPiecesFactory_var = QORHandle<QORIAsmPiecesFactory>;
 

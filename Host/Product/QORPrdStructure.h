@@ -10,6 +10,7 @@
 // The father holds its instances and an instance holds its reference; a reference knows its instances
 // without holding them.
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Product/QORIProduct.h"
 
 /// A new instance of `reference` named `name` under `father`; null when either is missing, or when
@@ -24,6 +25,8 @@ QORIProduct_var PrdGetFatherProduct(const QORIProduct_var& product);
 QORIProduct_var PrdGetTopProduct(const QORIProduct_var& product);
 /// The name an instance was given, or a reference's part number.
 QORUnicodeString PrdGetProductName(const QORIProduct_var& product);
+/// The instances that a product holds, in the order they were made.
+QORListValQORBaseUnknown_var PrdListComponents(const QORIProduct_var& product);
 /// The number of live instances of a reference, and the one at `index` (from 1, in the order they were
 /// made); null outside.
 int PrdGetInstanceCount(const QORIProduct_var& reference);
@@ -33,3 +36,6 @@ QORIProduct_var PrdGetInstance(const QORIProduct_var& reference, int index);
 QORIProduct_var PrdFindOccurrence(const QORIProduct_var& product, const QORIProduct_var& root);
 /// The nearest product that both products are or lie under; null when they share no top product.
 QORIProduct_var PrdFindCxCtorCommonAncestor(const QORIProduct_var& first, const QORIProduct_var& second);
+/// The specification container of the document a product belongs to (an instance belongs to the document
+/// of its assembly); null for a product of no document.
+QORIContainer_var PrdGetProductContainer(const QORIProduct_var& product);

@@ -1,11 +1,13 @@
 #pragma once
-// The host's product: its part number, properties, shape representations and the active one. A product
-// dispatches model events, so that the objects of the document it heads find it as their last father.
+// The host's product: its part number, properties, shape representations and the active one, and its
+// position in its father. A product dispatches model events, so that the objects of the document it heads
+// find it as their last father.
 
 #include <string>
 #include <vector>
 
 #include "Host/Features/QORIProperty.h"
+#include "Host/Product/QORIMovable.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Host/Visualization/QORModelEvents.h"
@@ -13,7 +15,11 @@
 class QORProduct;
 using QORProduct_var = QORHandle<QORProduct>;
 
-class QORProduct : public QORModelEvents, public QORIProduct, public QORIProductInSession, public QORIProperty {
+class QORProduct : public QORModelEvents,
+                   public QORIProduct,
+                   public QORIProductInSession,
+                   public QORIProperty,
+                   public QORIMovable {
   QOR_CLASS(QORProduct);
 
  public:
@@ -42,7 +48,14 @@ class QORProduct : public QORModelEvents, public QORIProduct, public QORIProduct
   HRESULT RemoveProperty(const char* name) override;
   QORList<QORString> ListProperties() override;
 
+  HRESULT GetAbsPosition(QORMathTransformation& position) override;
+  HRESULT GetRelativePosition(QORMathTransformation& position, const QORIMovable_var& reference, int mode) override;
+  /// A top product moves its whole assembly: its position is taken in the axes of the session.
+  HRESULT SetPosition(const QORMathTransformation& position) override;
+
  private:
+  /// Dispatches the move to the product and to every product under it.
+  static void TellMoved(const QORIProduct_var& product);
   struct Representation {
     QORUnicodeString name;
     // The represented object belongs to its own document: held weakly.
@@ -61,6 +74,7 @@ class QORProduct : public QORModelEvents, public QORIProduct, public QORIProduct
   QORUnicodeString active_;
   bool hasActive_ = false;
   std::vector<Property> properties_;
+  QORMathTransformation position_;
 };
 
 /// The products of the document of a container: a container makes them, the document lists them as roots.
@@ -69,6 +83,7 @@ class QORAsmPiecesFactoryExt : public QORIAsmPiecesFactory {
 
  public:
   QORIProduct_var CreateProduct(const QORUnicodeString& name, int flag) override;
+  QORISpecObject_var CreateContextInput() override;
 };
 
 class QORDocRootsExt : public QORIDocRoots {

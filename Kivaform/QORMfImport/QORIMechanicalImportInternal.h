@@ -13,9 +13,9 @@ class QORIMechanicalImportInternal : public virtual QORBaseUnknown {
   /// none.
   virtual QORBaseUnknown_var GetRelayFeature() = 0;
   /// The product the import is made in; null when none.
-  virtual QORISpecObject_var GetProductInWork() = 0;
+  virtual QORBaseUnknown_var GetProductInWork() = 0;
   /// The product that holds the import's source; null when none.
-  virtual QORISpecObject_var GetSourceProduct() = 0;
+  virtual QORBaseUnknown_var GetSourceProduct() = 0;
   /// The feature the import was made from: its input, or the reference of the tool it was made with; null
   /// when none.
   virtual QORISpecObject_var ImportedFrom() = 0;

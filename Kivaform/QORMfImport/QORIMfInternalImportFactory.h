@@ -6,6 +6,7 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Math/QORMathTransformation.h"
+#include "Host/Product/QORIProduct.h"
 #include "Host/Visualization/QORPathElement.h"
 
 class QORIMfInternalImportFactory : public virtual QORBaseUnknown {
@@ -30,10 +31,13 @@ class QORIMfInternalImportFactory : public virtual QORBaseUnknown {
   /// A new, empty feature of the type that fits the source.
   virtual QORISpecObject_var CreateImportFeature(const QORPathElement* source, int linkMode,
                                                  const QORPathElement* target) = 0;
+  /// The input of the import of the selection through a product context of the part.
   virtual QORISpecObject_var CreateContextualInput(const QORPathElement* source, const QORPathElement* target) = 0;
-  virtual QORISpecObject_var GetCommonRootProduct(const QORPathElement* source, const QORPathElement* target) = 0;
-  virtual QORISpecObject_var GetSpareProduct(const QORPathElement* target) = 0;
-  virtual QORISpecObject_var GetSelectedProduct(const QORPathElement* source) = 0;
+  /// The product at the top of both paths when the selection lies in another part than the target.
+  virtual QORIProduct_var GetCommonRootProduct(const QORPathElement* source, const QORPathElement* target) = 0;
+  /// The product of the target path (the edited part's path for none), and that of the selection.
+  virtual QORIProduct_var GetSpareProduct(const QORPathElement* target) = 0;
+  virtual QORIProduct_var GetSelectedProduct(const QORPathElement* source) = 0;
   /// The transformation that places the selection in the target.
   virtual QORMathTransformation ComputePositioning(const QORPathElement* source, const QORPathElement* target) = 0;
   virtual QORISpecObject_var FindMfInputStartUp(const QORIContainer_var& container) = 0;

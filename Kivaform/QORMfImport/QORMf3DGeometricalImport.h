@@ -18,8 +18,8 @@ class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
 
  public:
   QORBaseUnknown_var GetRelayFeature() override { return QORMfGeometricalElementImport::GetRelayFeature(); }
-  QORISpecObject_var GetProductInWork() override { return QORMfGeometricalElementImport::GetProductInWork(); }
-  QORISpecObject_var GetSourceProduct() override { return QORMfGeometricalElementImport::GetSourceProduct(); }
+  QORBaseUnknown_var GetProductInWork() override { return QORMfGeometricalElementImport::GetProductInWork(); }
+  QORBaseUnknown_var GetSourceProduct() override { return QORMfGeometricalElementImport::GetSourceProduct(); }
   int IsResultSynchronized() override { return QORMfGeometricalElementImport::IsResultSynchronized(); }
   QORISpecObject_var GetSelectedFeatureInSourceProduct() override {
     return QORMfGeometricalElementImport::GetSelectedFeatureInSourceProduct();

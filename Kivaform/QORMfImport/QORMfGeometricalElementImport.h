@@ -18,10 +18,11 @@
 class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, public QORIMfImport {
  public:
   QORBaseUnknown_var GetRelayFeature() override;
-  QORISpecObject_var GetProductInWork() override;
+  /// The context that the input's context input stands for, or the part's own product.
+  QORBaseUnknown_var GetProductInWork() override;
   /// The product of the relay's connector; raises when the feature is no import.
-  QORISpecObject_var GetSourceProduct() override;
-  HRESULT GetSourceProduct(QORISpecObject_var& product);
+  QORBaseUnknown_var GetSourceProduct() override;
+  HRESULT GetSourceProduct(QORBaseUnknown_var& product);
   int IsImported() override;
   int IsResultSynchronized() override;
   /// The synchronised status by time stamps, for inputs that keep no reference stamp.

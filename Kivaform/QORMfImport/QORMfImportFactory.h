@@ -36,9 +36,9 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   QORISpecObject_var CreateImportFeature(const QORPathElement* source, int linkMode,
                                          const QORPathElement* target) override;
   QORISpecObject_var CreateContextualInput(const QORPathElement* source, const QORPathElement* target) override;
-  QORISpecObject_var GetCommonRootProduct(const QORPathElement* source, const QORPathElement* target) override;
-  QORISpecObject_var GetSpareProduct(const QORPathElement* target) override;
-  QORISpecObject_var GetSelectedProduct(const QORPathElement* source) override;
+  QORIProduct_var GetCommonRootProduct(const QORPathElement* source, const QORPathElement* target) override;
+  QORIProduct_var GetSpareProduct(const QORPathElement* target) override;
+  QORIProduct_var GetSelectedProduct(const QORPathElement* source) override;
   QORMathTransformation ComputePositioning(const QORPathElement* source, const QORPathElement* target) override;
   QORISpecObject_var FindMfInputStartUp(const QORIContainer_var& container) override;
   HRESULT CheckSelection(const QORPathElement* source, const QORPathElement* target, int linkMode) override;
@@ -98,6 +98,18 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
   void MarkContextualPart();
   /// The part-infrastructure preference under which imports never make a product context.
   static bool DirectLinkPreferenceIsSet();
+
+  // Product contexts.
+  /// The connector through which a context input reaches the selection, of the selected product.
+  static QORBaseUnknown_var ConnectorOfSelection(const QORPathElement& source, const QORIProduct_var& selectedProduct,
+                                                 const QORBaseUnknown_var& linkable);
+  /// The number of the context of the part's product that stands for the spare product: an existing one, or
+  /// one added; raises when the spare product conflicts with the contexts the part has.
+  static int ContextFor(const QORIProduct_var& partProduct, const QORIProduct_var& spare,
+                        const QORIProduct_var& selectedProduct);
+  /// A new context input filed under the context and linked to the connector; raises when a step fails.
+  static QORISpecObject_var MakeContextInput(const QORIProduct_var& partProduct, int context,
+                                             const QORBaseUnknown_var& connector);
 
   // Creation from B-rep selections, accesses and kernel geometry.
   /// Links a new import to its selection: through a product context only, or directly outside one.

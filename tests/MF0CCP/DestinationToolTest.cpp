@@ -29,8 +29,8 @@ class LinkedImport : public QORIMechanicalImportInternal, public QORIExternalLin
 
  public:
   QORBaseUnknown_var GetRelayFeature() override { return {}; }
-  QORISpecObject_var GetProductInWork() override { return {}; }
-  QORISpecObject_var GetSourceProduct() override { return {}; }
+  QORBaseUnknown_var GetProductInWork() override { return {}; }
+  QORBaseUnknown_var GetSourceProduct() override { return {}; }
   QORISpecObject_var ImportedFrom() override { return {}; }
   QORISpecObject_var GetSelectedFeatureInSourceProduct() override { return {}; }
   int IsResultSynchronized() override { return 1; }

@@ -24,8 +24,8 @@ class SelectedSource : public QORIMechanicalImportInternal {
 
  public:
   QORBaseUnknown_var GetRelayFeature() override { return {}; }
-  QORISpecObject_var GetProductInWork() override { return {}; }
-  QORISpecObject_var GetSourceProduct() override { return {}; }
+  QORBaseUnknown_var GetProductInWork() override { return {}; }
+  QORBaseUnknown_var GetSourceProduct() override { return {}; }
   QORISpecObject_var ImportedFrom() override { return selected; }
   QORISpecObject_var GetSelectedFeatureInSourceProduct() override { return selected; }
   int IsResultSynchronized() override { return 1; }

@@ -23,6 +23,8 @@ class TranslatedInstance : public QORIMovable {
     position = QORMathTransformation(QORMathVector(100, 0, 0));
     return S_OK;
   }
+  HRESULT GetRelativePosition(QORMathTransformation&, const QORIMovable_var&, int) override { return E_FAIL; }
+  HRESULT SetPosition(const QORMathTransformation&) override { return E_FAIL; }
 };
 QOR_REGISTER(TranslatedInstance).Answers<QORIMovable>();
 

@@ -55,8 +55,8 @@ class LinkTestImport : public QORIMechanicalImportInternal {
 
  public:
   QORBaseUnknown_var GetRelayFeature() override { return {}; }
-  QORISpecObject_var GetProductInWork() override { return {}; }
-  QORISpecObject_var GetSourceProduct() override { return {}; }
+  QORBaseUnknown_var GetProductInWork() override { return {}; }
+  QORBaseUnknown_var GetSourceProduct() override { return {}; }
   QORISpecObject_var ImportedFrom() override { return {}; }
   int IsImported() override { return 1; }
   int IsResultSynchronized() override { return 1; }

@@ -21,8 +21,8 @@ class TestImport : public QORIMechanicalImportInternal {
 
  public:
   QORBaseUnknown_var GetRelayFeature() override { return relay; }
-  QORISpecObject_var GetProductInWork() override { return productInWork; }
-  QORISpecObject_var GetSourceProduct() override { return sourceProduct; }
+  QORBaseUnknown_var GetProductInWork() override { return QORBaseUnknown_var(productInWork); }
+  QORBaseUnknown_var GetSourceProduct() override { return QORBaseUnknown_var(sourceProduct); }
   QORISpecObject_var ImportedFrom() override { return importedFrom; }
   QORISpecObject_var GetSelectedFeatureInSourceProduct() override {
     if (fails) QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "SourceNotLoaded", "");

@@ -32,7 +32,6 @@ const std::map<std::pair<std::string, std::string>, int>& Defaults() {
       {{"PartInfrastructure", "Link"}, 1},
       {{"PartInfrastructure", "NoContext"}, 0},
       {{"PartInfrastructure", "ContextByDocument"}, 1},
-      {{"PartInfrastructure", "DirectLink"}, 0},
       {{"PartInfrastructure", "TrueColor"}, 0},
       {{"PartInfrastructure", "ColorsOnNodes"}, 0},
       {{"PartInfrastructure", "ColorSynchronization"}, 1},
@@ -44,6 +43,8 @@ const std::map<std::pair<std::string, std::string>, int>& Defaults() {
       {{"PartInfrastructure", "HideNewExternalReferences"}, 0},
       // Non-zero: imports keep no link with their source.
       {{"PartInfrastructurePreferences", "NoContext"}, 0},
+      // Non-zero: imports make no product context and are placed by the positions of their products.
+      {{"PartInfrastructurePreferences", "DirectLink"}, 0},
       // Non-zero: a selection to import is checked without its product context.
       {{"PartInfrastructurePreferences", "ContextFreeCheck"}, 0},
       // Whether a relimited featurization keeps the intersection it was asked for, and makes it a C1 one.

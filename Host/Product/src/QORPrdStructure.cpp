@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Host/Documents/QORDocument.h"
 #include "Host/Product/QORProduct.h"
 #include "Host/Runtime/QORWeakRef.h"
 
@@ -97,6 +98,13 @@ QORUnicodeString PrdGetProductName(const QORIProduct_var& product) {
   return partNumber;
 }
 
+QORListValQORBaseUnknown_var PrdListComponents(const QORIProduct_var& product) {
+  QORListValQORBaseUnknown_var components;
+  if (const QORPrdPlace* place = PlaceOf(product, false))
+    for (const QORIProduct_var& component : place->components) components.Append(QORBaseUnknown_var(component));
+  return components;
+}
+
 int PrdGetInstanceCount(const QORIProduct_var& reference) { return static_cast<int>(LiveInstances(reference).size()); }
 
 QORIProduct_var PrdGetInstance(const QORIProduct_var& reference, int index) {
@@ -118,4 +126,12 @@ QORIProduct_var PrdFindCxCtorCommonAncestor(const QORIProduct_var& first, const 
     for (const QORIProduct_var& other : others)
       if (candidate == other) return candidate;
   return {};
+}
+
+QORIContainer_var PrdGetProductContainer(const QORIProduct_var& product) {
+  const auto* made = product ? dynamic_cast<QORProduct*>(product->Identity()) : nullptr;
+  auto* document = made ? dynamic_cast<QORDocument*>(made->GetDocument()) : nullptr;
+  QORIContainer_var container;
+  if (!document || FAILED(document->GetSpecContainer(container))) return {};
+  return container;
 }

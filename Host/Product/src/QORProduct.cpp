@@ -4,10 +4,14 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Product/QORPrdContextInput.h"
+#include "Host/Product/QORPrdStructure.h"
+#include "Host/Runtime/QORCallbackManager.h"
 
 QOR_REGISTER(QORProduct)
     .Base("QORModelEvents")
-    .Answers<QORIProduct, QORIProductInSession, QORIProperty, QORIModelEvents, QORIModelFather>();
+    .Answers<QORIProduct, QORIProductInSession, QORIProperty, QORIMovable, QORIModelEvents, QORIModelFather>();
 // Every container makes the products of its document, and every document lists them.
 QOR_REGISTER(QORAsmPiecesFactoryExt).Kind(2).Extends("QORContainer").Answers<QORIAsmPiecesFactory>();
 QOR_REGISTER(QORDocRootsExt).Kind(2).Extends("QORDocument").Answers<QORIDocRoots>();
@@ -122,6 +126,36 @@ QORList<QORString> QORProduct::ListProperties() {
   return names;
 }
 
+HRESULT QORProduct::GetAbsPosition(QORMathTransformation& position) {
+  position = position_;
+  const QORIProduct_var father = PrdGetFatherProduct(As<QORIProduct>(QORBaseUnknown_var(this)));
+  const auto placed = father ? As<QORIMovable>(father) : QORIMovable_var();
+  QORMathTransformation fatherPosition;
+  if (placed && SUCCEEDED(placed->GetAbsPosition(fatherPosition))) position = fatherPosition * position_;
+  return S_OK;
+}
+
+HRESULT QORProduct::GetRelativePosition(QORMathTransformation& position, const QORIMovable_var& reference, int mode) {
+  if (!reference) return E_POINTER;
+  if (mode != 1) return E_INVALIDARG;
+  QORMathTransformation own, theirs, inverse;
+  if (FAILED(GetAbsPosition(own)) || FAILED(reference->GetAbsPosition(theirs))) return E_FAIL;
+  if (!theirs.Inverse(inverse)) return E_FAIL;
+  position = inverse * own;
+  return S_OK;
+}
+
+HRESULT QORProduct::SetPosition(const QORMathTransformation& position) {
+  position_ = position;
+  TellMoved(As<QORIProduct>(QORBaseUnknown_var(this)));
+  return S_OK;
+}
+
+void QORProduct::TellMoved(const QORIProduct_var& product) {
+  GetDefaultCallbackManager(product.Get())->DispatchCallbacks(kQORMovedEvent, product.Get());
+  for (const QORBaseUnknown_var& component : PrdListComponents(product)) TellMoved(As<QORIProduct>(component));
+}
+
 QORIProduct_var QORAsmPiecesFactoryExt::CreateProduct(const QORUnicodeString& name, int flag) {
   const auto linkable = As<QORILinkableObject>(GetImpl(0));
   QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : nullptr;
@@ -132,6 +166,14 @@ QORIProduct_var QORAsmPiecesFactoryExt::CreateProduct(const QORUnicodeString& na
   if (!kept) return {};
   kept->AddRoot(product.Get());
   return As<QORIProduct>(product);
+}
+
+QORISpecObject_var QORAsmPiecesFactoryExt::CreateContextInput() {
+  const auto container = As<QORIContainer>(GetImpl(0));
+  const QORISpecObject_var startUp =
+      container ? FindStartUp(QORISpecObject::InterfaceName(), kPrdContextInputType, kPrdContextInputType, container)
+                : QORISpecObject_var();
+  return startUp ? startUp->Instanciate(QORUnicodeString(), container, 0) : QORISpecObject_var();
 }
 
 void QORDocRootsExt::AddRoot(QORBaseUnknown* root) {

@@ -216,6 +216,9 @@ void QORMf3DGeometricalImport::StampReference() {
     source = As<QORISpecObject>(reference);
   }
   access->SetInteger(access->GetAttrKey(kStampAttribute), static_cast<long>(StampOf(MasterOf(source))));
+  // A context input stays out of date, whatever its own updates, until its reader has taken the element as it
+  // now stands in the assembly.
+  if (const auto context = As<QORIPrdContextInput>(Pointed())) As<QORISpecObject>(context)->SetUpToDate(1);
 }
 
 void QORMf3DGeometricalImport::UpdatePointedObject() {

@@ -60,12 +60,12 @@ bool IsValued(const QORISpecAttrAccess_var& access, const char* name) {
   return key && access->TestAttributeValue(key);
 }
 
-/// The connector of a product-context input: the context it stands for, when that is a connector.
+/// The connector through which a product-context input reaches its element.
 QORIConnector_var ConnectorOfContext(const QORBaseUnknown_var& pointed) {
   const auto context = As<QORIPrdContextInput>(pointed);
   if (!context) return {};
   QORBaseUnknown_var connector;
-  if (context->GetContext(connector) != S_OK || !connector) return {};
+  if (context->GetConnector(connector) != S_OK || !connector) return {};
   return As<QORIConnector>(connector);
 }
 
@@ -171,28 +171,28 @@ QORISpecObject_var QORMfGeometricalElementImport::GetSelectedFeatureInSourceProd
   return {};
 }
 
-QORISpecObject_var QORMfGeometricalElementImport::GetSourceProduct() {
+QORBaseUnknown_var QORMfGeometricalElementImport::GetSourceProduct() {
   if (!As<QORIMechanicalImportInternal>(QORBaseUnknown_var(Identity())) || !Input())
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
                                       QORUnicodeString(L"No Link with another QORPart"));
   const auto connector = As<QORIConnector>(GetRelayFeature());
-  return connector ? As<QORISpecObject>(QORBaseUnknown_var(connector->GetConnectable().Get())) : QORISpecObject_var();
+  return connector ? QORBaseUnknown_var(connector->GetConnectable().Get()) : QORBaseUnknown_var();
 }
 
-HRESULT QORMfGeometricalElementImport::GetSourceProduct(QORISpecObject_var& product) {
+HRESULT QORMfGeometricalElementImport::GetSourceProduct(QORBaseUnknown_var& product) {
   product = GetSourceProduct();
   return product ? S_OK : E_FAIL;
 }
 
-QORISpecObject_var QORMfGeometricalElementImport::GetProductInWork() {
+QORBaseUnknown_var QORMfGeometricalElementImport::GetProductInWork() {
   const QORBaseUnknown_var pointed = Pointed();
   if (const auto context = As<QORIPrdContextInput>(pointed)) {
     QORBaseUnknown_var product;
     context->GetContext(product);
-    return As<QORISpecObject>(product);
+    return product;
   }
   const auto part = As<QORIPrtPart>(PartOf(Feature()));
-  return part ? As<QORISpecObject>(part->GetProduct()) : QORISpecObject_var();
+  return part ? part->GetProduct() : QORBaseUnknown_var();
 }
 
 QORIZviAccess_var QORMfGeometricalElementImport::GetZviAccessFromConnector() {

@@ -239,7 +239,7 @@ HRESULT QORMfImportExternalLink::CanMigrateLink(QORUnicodeString* message) {
   QORBaseUnknown_var contextObject;
   if (!context) {
     refusal = "MfErrPartNotContextual";
-  } else if (context->GetContext(contextObject) != S_OK || !As<QORIConnector>(contextObject)) {
+  } else if (context->GetConnector(contextObject) != S_OK || !As<QORIConnector>(contextObject)) {
     refusal = "MfErrDocumentNotFound";
   } else {
     const auto connector = As<QORIConnector>(contextObject);

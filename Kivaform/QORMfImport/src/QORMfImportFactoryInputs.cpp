@@ -58,26 +58,21 @@ bool QORMfImportFactory::DirectLinkPreferenceIsSet() {
 namespace {
 
 /// The first product of the path from its top down that is no document collection.
-QORISpecObject_var TopProduct(const QORPathElement& path) {
+QORIProduct_var TopProduct(const QORPathElement& path) {
   for (int position = 1; position <= path.GetSize(); ++position) {
     const QORBaseUnknown_var element = path.GetElement(position);
-    if (!As<QORIProduct>(element)) continue;
+    const auto product = As<QORIProduct>(element);
+    if (!product) continue;
     if (QORBaseUnknown* impl = element->GetImpl(); impl && impl->IsAKindOf(kCollectionKind)) continue;
-    return As<QORISpecObject>(element);
+    return product;
   }
   return {};
 }
 
 QORISpecObject_var PartOn(const QORPathElement& path) { return As<QORISpecObject>(path.Search(QORIPrtPart::IID())); }
 
-QORISpecObject_var ProductOn(const QORPathElement* path) {
-  return path ? As<QORISpecObject>(path->Search(QORIProduct::IID())) : QORISpecObject_var();
-}
-
-QORMathTransformation PositionOf(const QORISpecObject_var& product) {
-  QORMathTransformation position;
-  if (const auto movable = As<QORIMovable>(product)) movable->GetAbsPosition(position);
-  return position;
+QORIProduct_var ProductOn(const QORPathElement* path) {
+  return path ? As<QORIProduct>(path->Search(QORIProduct::IID())) : QORIProduct_var();
 }
 
 /// The update stamp that an input keeps of its source: that of the master of slave geometry, and for a
@@ -94,8 +89,7 @@ std::int64_t StampOf(const QORISpecObject_var& element) {
 }
 
 /// Whether both products exist and stand for the same reference (their part numbers).
-bool SameReference(const QORISpecObject_var& one, const QORISpecObject_var& other) {
-  const auto first = As<QORIProduct>(one), second = As<QORIProduct>(other);
+bool SameReference(const QORIProduct_var& first, const QORIProduct_var& second) {
   if (!first || !second) return false;
   QORUnicodeString firstNumber, secondNumber;
   first->GetPartNumber(firstNumber);
@@ -112,39 +106,37 @@ bool PointsThroughContext(const QORISpecObject_var& input) {
 
 }  // namespace
 
-QORISpecObject_var QORMfImportFactory::GetCommonRootProduct(const QORPathElement* source,
-                                                            const QORPathElement* target) {
+QORIProduct_var QORMfImportFactory::GetCommonRootProduct(const QORPathElement* source, const QORPathElement* target) {
   if (!source || source->IsEmpty()) return {};
   const QORPathElement_var edited = target && !target->IsEmpty() ? QORPathElement_var() : EditedPartPath();
   const QORPathElement* targetPath = edited ? edited.Get() : target;
   if (!targetPath) return {};
   const QORISpecObject_var sourcePart = PartOn(*source);
   if (sourcePart && sourcePart == PartOn(*targetPath)) return {};
-  const QORISpecObject_var sourceTop = TopProduct(*source);
-  return sourceTop && sourceTop == TopProduct(*targetPath) ? sourceTop : QORISpecObject_var();
+  const QORIProduct_var sourceTop = TopProduct(*source);
+  return sourceTop && sourceTop == TopProduct(*targetPath) ? sourceTop : QORIProduct_var();
 }
 
-QORISpecObject_var QORMfImportFactory::GetSpareProduct(const QORPathElement* target) {
+QORIProduct_var QORMfImportFactory::GetSpareProduct(const QORPathElement* target) {
   if (target && !target->IsEmpty()) return ProductOn(target);
   const QORPathElement_var edited = EditedPartPath();
   return ProductOn(edited.Get());
 }
 
-QORISpecObject_var QORMfImportFactory::GetSelectedProduct(const QORPathElement* source) {
-  return source && !source->IsEmpty() ? ProductOn(source) : QORISpecObject_var();
+QORIProduct_var QORMfImportFactory::GetSelectedProduct(const QORPathElement* source) {
+  return source && !source->IsEmpty() ? ProductOn(source) : QORIProduct_var();
 }
 
 QORMathTransformation QORMfImportFactory::ComputePositioning(const QORPathElement* source,
                                                              const QORPathElement* target) {
   if (!source || source->IsEmpty()) return {};
   if (!DirectLinkPreferenceIsSet() && !GetCommonRootProduct(source, target)) return {};
-  // The selected product's position relative to the spare product: both are placed in their root.
-  const QORISpecObject_var selected = GetSelectedProduct(source);
-  const QORISpecObject_var spare = GetSpareProduct(target);
-  if (!As<QORIMovable>(selected) || !As<QORIMovable>(spare)) return {};
-  QORMathTransformation inverse;
-  if (!PositionOf(spare).Inverse(inverse)) return {};
-  return inverse * PositionOf(selected);
+  const QORIProduct_var selected = GetSelectedProduct(source), spare = GetSpareProduct(target);
+  const auto movable = selected ? As<QORIMovable>(selected) : QORIMovable_var();
+  const auto reference = spare ? As<QORIMovable>(spare) : QORIMovable_var();
+  QORMathTransformation position;
+  if (!movable || !reference || FAILED(movable->GetRelativePosition(position, reference, 1))) return {};
+  return position;
 }
 
 QORISpecObject_var QORMfImportFactory::CreateContextualInput(const QORPathElement* source,
@@ -261,10 +253,10 @@ HRESULT QORMfImportFactory::AttachInputToImport(const QORISpecObject_var& import
 
 HRESULT QORMfImportFactory::LinkImportToSource(const QORISpecObject_var& import, const QORPathElement* source,
                                                const QORPathElement* target, const QORISpecObject_var& element) {
-  QORISpecObject_var product = GetCommonRootProduct(source, target);
+  QORIProduct_var product = GetCommonRootProduct(source, target);
   if (product) {
     const auto part = As<QORIPrtPart>(Part());
-    const QORISpecObject_var spare = GetSpareProduct(target), selected = GetSelectedProduct(source);
+    const QORIProduct_var spare = GetSpareProduct(target), selected = GetSelectedProduct(source);
     if (part && !part->GetProduct() && SameReference(spare, selected)) product = nullptr;
     if (DirectLinkPreferenceIsSet()) product = nullptr;
   }

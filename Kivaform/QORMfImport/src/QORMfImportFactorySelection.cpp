@@ -86,7 +86,7 @@ QORISpecObject_var InputOf(const QORISpecObject_var& import) {
 }
 
 /// Whether the import was made in the target context: the context its input's context input designates.
-bool IsInContext(const QORISpecObject_var& import, const QORISpecObject_var& context) {
+bool IsInContext(const QORISpecObject_var& import, const QORIProduct_var& context) {
   const QORISpecObject_var input = InputOf(import);
   const QORISpecAttribute_var attribute = input ? input->GetAttribute(kContextInputAttribute) : QORISpecAttribute_var();
   const auto contextInput = As<QORIPrdContextInput>(attribute ? attribute->GetObject() : QORBaseUnknown_var());
@@ -159,7 +159,7 @@ QORISpecObject_var QORMfImportFactory::FindExistingImport(const QORPathElement* 
     if (accesses.Size() > 0)
       if (const auto first = As<QORIBRepAccess>(accesses[1])) selectedAccess = first;
   }
-  const QORISpecObject_var context = target && !target->IsEmpty() ? GetSpareProduct(target) : QORISpecObject_var();
+  const QORIProduct_var context = target && !target->IsEmpty() ? GetSpareProduct(target) : QORIProduct_var();
 
   for (const QORISpecObject_var& import : imports) {
     if (!import) continue;

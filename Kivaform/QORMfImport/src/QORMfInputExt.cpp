@@ -108,9 +108,9 @@ QORISpecObject_var QORMfInputExt::GetSource() {
   QORBaseUnknown_var element = access->GetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(access));
   if (!element) return {};
   if (const auto contextInput = As<QORIPrdContextInput>(element)) {
-    // A product-context input reaches its connected element through its context.
+    // A product-context input reaches its connected element through its connector.
     QORBaseUnknown_var connected;
-    if (contextInput->GetContext(connected) == E_FAIL) return {};
+    if (contextInput->GetConnector(connected) == E_FAIL) return {};
     element = connected;
     if (!element) return {};
   } else if (const auto link = As<QORIXDLInput>(element)) {

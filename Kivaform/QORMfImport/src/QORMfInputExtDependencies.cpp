@@ -222,7 +222,7 @@ void QORMfInputExt::RegisterContextInput(const QORISpecObject_var& contextInput)
   _documentEventCallbackSet = 0;
   QORBaseUnknown_var connected;
   if (const auto context = As<QORIPrdContextInput>(contextInput))
-    context->GetContext(connected);
+    context->GetConnector(connected);
   else if (const auto link = As<QORIXDLInput>(contextInput))
     link->GetPointedElement(connected, 0);
   if (!upToDate && connected) MarkForRebuild();

@@ -1,0 +1,35 @@
+#include "Host/Product/QORPrsLinkServices.h"
+
+#include "Host/Product/QORPrdPublications.h"
+#include "Host/Product/QORPrdStructure.h"
+#include "Host/Product/QORProductConnector.h"
+
+namespace {
+
+/// The product's publication of a connector of the element; null when it publishes none.
+QORBaseUnknown_var PublicationOfConnector(const QORIProduct_var& product, const QORBaseUnknown_var& element) {
+  const auto publications = As<QORIPrdPublications>(product);
+  if (!publications) return {};
+  QORListValQORUnicodeString names;
+  QORListValQORBaseUnknown_var objects;
+  publications->ListPublications(names, objects);
+  for (int index = 1; index <= objects.Size(); ++index) {
+    const auto connector = objects[index] ? As<QORIProductConnector>(objects[index]) : QORIProductConnector_var();
+    if (connector && connector->GetConnectedElement() == element)
+      return QORBaseUnknown_var(publications->GetPublication(names[index]).Get());
+  }
+  return {};
+}
+
+}  // namespace
+
+QORBaseUnknown_var QORPrsLinkServices::ReturnPublicationOrConnector(const QORIProduct_var& product,
+                                                                    const QORBaseUnknown_var& element) {
+  if (!product || !element) return {};
+  if (QORBaseUnknown_var publication = PublicationOfConnector(product, element)) return publication;
+  if (QORBaseUnknown_var publication = PublicationOfConnector(PrdGetReferenceProduct(product), element))
+    return publication;
+  QORBaseUnknown_var connector;
+  PrdGetConnector(product, element, connector);
+  return connector;
+}

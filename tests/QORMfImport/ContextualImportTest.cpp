@@ -1,0 +1,207 @@
+// An import of an element of another part of an assembly, made through the products that place both parts:
+// its input reaches the element through a context input of the edited part's product and a connector of
+// the source's instance, the copy is placed where the assembly puts the element, and it follows the
+// element when its instance moves or the element changes.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Frame/QORSettingRepository.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORPoint.h"
+#include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImport.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Product/QORIMovable.h"
+#include "Host/Product/QORIPrdContextInput.h"
+#include "Host/Product/QORPrdContexts.h"
+#include "Host/Product/QORPrdStructure.h"
+#include "Host/Product/QORProduct.h"
+#include "Host/Runtime/QORError.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
+#include "Kivaform/QORMfImport/QORIMfContextualPart.h"
+#include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
+  auto path = QORMake<QORPathElement>();
+  for (QORBaseUnknown* object : objects)
+    if (object) path->AddChildElement(object);
+  return path;
+}
+
+QORMathTransformation Moved(double x, double y, double z) { return QORMathTransformation(QORMathVector(x, y, z)); }
+
+/// Where the vertex of a point feature's result stands; far away when it has none.
+QORMathPoint VertexOf(const QORISpecObject_var& feature) {
+  const auto element = As<QORIGeometricalElement>(feature);
+  const QORBody_var body = element ? element->GetBodyResult() : QORBody_var();
+  const QORListPtrQORCell vertices = body ? body->GetAllCells(0) : QORListPtrQORCell();
+  auto* vertex = vertices.Size() == 1 ? dynamic_cast<QORVertex*>(vertices[1]) : nullptr;
+  return vertex ? vertex->GetPoint()->GetMathPoint() : QORMathPoint(1e9, 1e9, 1e9);
+}
+
+QORIProduct_var ProductOf(const Workbench::Part& part) {
+  return QORZvrGetProductsFromPart(As<QORIPrtPart>(part.PartFeature()));
+}
+
+QORIProduct_var Assembly(const wchar_t* name) {
+  return As<QORIProduct>(QORMake<QORProduct>(QORUnicodeString(name), nullptr, 1));
+}
+
+QORISpecObject_var InputOf(const QORISpecObject_var& import) {
+  const auto access = As<QORISpecAttrAccess>(import);
+  return access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access));
+}
+
+QORIPrdContextInput_var ContextInputOf(const QORISpecObject_var& import) {
+  const auto access = As<QORISpecAttrAccess>(InputOf(import));
+  return As<QORIPrdContextInput>(access->GetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(access)));
+}
+
+/// A source part with two points of a geometrical set and an edited part, both placed in an assembly: the
+/// source 10 mm along x, the edited part 5 mm up.
+struct ContextualImport : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature set = source.NewGeometricalSet();
+  bool inSet = (source.WorkIn(set), true);
+  Workbench::Feature point = source.Point({1, 2, 3});
+  Workbench::Feature second = source.Point({7, 8, 9});
+  QORIProduct_var assembly = Assembly(L"Assembly");
+  QORIProduct_var sourceIn = PrdAddInstance(assembly, ProductOf(source), L"Source.1");
+  QORIProduct_var targetIn = PrdAddInstance(assembly, ProductOf(target), L"Target.1");
+
+  void SetUp() override {
+    source.Update();
+    ASSERT_TRUE(sourceIn && targetIn);
+    As<QORIMovable>(sourceIn)->SetPosition(Moved(10, 0, 0));
+    As<QORIMovable>(targetIn)->SetPosition(Moved(0, 0, 5));
+  }
+  QORISpecObject_var Import(const Workbench::Feature& element, const QORIProduct_var& place) {
+    const auto factory = As<QORIMechanicalImportFactory>(target.Document()->Container("QORPrtCont"));
+    const auto selection = PathOf({assembly.Get(), sourceIn.Get(), source.PartFeature().Get(), element.Spec().Get()});
+    const QORIProduct_var top = PrdGetTopProduct(place);
+    const auto edited = PathOf({top.Get(), place.Get(), target.PartFeature().Get()});
+    const QORISpecObject_var import =
+        factory->CreateImport(selection.Get(), "QORIGeometricalElement", edited.Get(), nullptr);
+    target.Update();
+    return import;
+  }
+  QORISpecObject_var Import(const Workbench::Feature& element) { return Import(element, targetIn); }
+};
+
+TEST_F(ContextualImport, AnElementOfAnotherInstanceComesThroughAContextOfTheEditedPartsProduct) {
+  const QORISpecObject_var import = Import(point);
+  ASSERT_TRUE(import);
+  EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(11, 2, -2)), 1e-9) << "placed as the assembly places it";
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->IsAContextualImport(), 1);
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->IsResultSynchronized(), 1);
+
+  ASSERT_EQ(PrdGetContextCount(ProductOf(target)), 1);
+  EXPECT_EQ(PrdGetContext(ProductOf(target), 1), targetIn);
+  const QORIPrdContextInput_var contextInput = ContextInputOf(import);
+  ASSERT_TRUE(contextInput);
+  ASSERT_EQ(PrdListContextInputs(ProductOf(target), 1).Size(), 1);
+  EXPECT_EQ(QORBaseUnknown_var(PrdListContextInputs(ProductOf(target), 1)[1]), QORBaseUnknown_var(contextInput));
+  QORBaseUnknown_var connector;
+  ASSERT_EQ(contextInput->GetConnector(connector), S_OK);
+  EXPECT_EQ(QORBaseUnknown_var(As<QORIConnector>(connector)->GetConnectable().Get()), QORBaseUnknown_var(sourceIn));
+  EXPECT_EQ(As<QORIConnector>(connector)->GetConnectedObject(), QORBaseUnknown_var(point.Spec()));
+
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->GetSourceProduct(), QORBaseUnknown_var(sourceIn));
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->GetProductInWork(), QORBaseUnknown_var(targetIn));
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->GetSelectedFeatureInSourceProduct(), point.Spec());
+  EXPECT_TRUE(As<QORIProperty>(target.PartFeature())->HasProperty("ContextualPart"));
+  QORListValQORBaseUnknown_var products;
+  ASSERT_TRUE(As<QORIMfContextualPart>(target.PartFeature()));
+  As<QORIMfContextualPart>(target.PartFeature())->ListSourceProducts(products);
+  ASSERT_EQ(products.Size(), 1);
+  EXPECT_EQ(products[1], QORBaseUnknown_var(sourceIn));
+}
+
+TEST_F(ContextualImport, ASecondElementOfTheSameAssemblyKeepsToTheContextThePartHas) {
+  ASSERT_TRUE(Import(point));
+  const QORISpecObject_var other = Import(second);
+  ASSERT_TRUE(other);
+  EXPECT_LT(VertexOf(other).DistanceTo(QORMathPoint(17, 8, 4)), 1e-9);
+  EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 1);
+  EXPECT_EQ(PrdListContextInputs(ProductOf(target), 1).Size(), 2);
+}
+
+TEST_F(ContextualImport, TheImportFollowsItsElementWhenItsInstanceMovesOrTheElementChanges) {
+  const QORScopedSetting followed("PartInfrastructure", "ImportUpdateStatus", 1);
+  const QORISpecObject_var import = Import(point);
+  ASSERT_TRUE(import);
+
+  As<QORIMovable>(sourceIn)->SetPosition(Moved(20, 0, 0));
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->IsResultSynchronized(), 0) << "the import knows its source moved";
+  target.Update();
+  EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(21, 2, -2)), 1e-9);
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->IsResultSynchronized(), 1);
+
+  point.SetCoordinates({4, 5, 6});
+  source.Update();
+  target.Update();
+  EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(24, 5, 1)), 1e-9);
+
+  As<QORIMovable>(assembly)->SetPosition(Moved(0, 100, 0));
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->IsResultSynchronized(), 1) << "the whole assembly moved";
+}
+
+TEST_F(ContextualImport, AnotherPlaceOfThePartUnderTheSameAssemblyBecomesAFurtherContext) {
+  ASSERT_TRUE(Import(point));
+  const QORIProduct_var again = PrdAddInstance(assembly, ProductOf(target), L"Target.2");
+  As<QORIMovable>(again)->SetPosition(Moved(0, 0, 1));
+  const QORISpecObject_var import = Import(second, again);
+  ASSERT_TRUE(import);
+  ASSERT_EQ(PrdGetContextCount(ProductOf(target)), 2);
+  EXPECT_EQ(PrdGetContext(ProductOf(target), 2), again);
+  EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(17, 8, 8)), 1e-9);
+}
+
+TEST_F(ContextualImport, APlaceInAnotherAssemblyConflictsWithTheContextThePartHas) {
+  const QORIProduct_var assemblyElsewhere = Assembly(L"Elsewhere");
+  const QORIProduct_var elsewhere = PrdAddInstance(assemblyElsewhere, ProductOf(target), L"Target.9");
+  int index = 0;
+  ASSERT_EQ(PrdAddContext(ProductOf(target), elsewhere, index), S_OK);
+  try {
+    Import(point);
+    ADD_FAILURE() << "a part takes no context beside one it shares no assembly with";
+  } catch (const QORThrown& thrown) {
+    const std::wstring text = thrown->GetMessageText().Str();
+    thrown.Flush();
+    for (const wchar_t* name : {L"Elsewhere", L"Target.1", L"Source.1"})
+      EXPECT_NE(text.find(name), std::wstring::npos) << text;
+  }
+  EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 1);
+}
+
+TEST_F(ContextualImport, WithDisableMultiCtxAPartKeepsToTheContextItHas) {
+  ::setenv("DisableMultiCtx", "1", 1);
+  ASSERT_TRUE(Import(point));
+  const QORIProduct_var again = PrdAddInstance(assembly, ProductOf(target), L"Target.2");
+  EXPECT_THROW(Import(second, again), QORThrown);
+  EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 1);
+}
+
+TEST_F(ContextualImport, WithTheDirectLinkPreferenceNoContextIsMadeButTheImportIsStillPlaced) {
+  const QORScopedSetting direct("PartInfrastructurePreferences", "DirectLink", 1);
+  const QORISpecObject_var import = Import(point);
+  ASSERT_TRUE(import);
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->IsAContextualImport(), 0);
+  EXPECT_FALSE(ContextInputOf(import));
+  EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 0);
+  EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(11, 2, -2)), 1e-9);
+}
+
+}  // namespace
