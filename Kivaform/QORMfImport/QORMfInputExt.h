@@ -13,6 +13,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecObjectExt.h"
 #include "Host/Product/QORICst.h"
+#include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORUuid.h"
@@ -120,6 +121,9 @@ class QORMfInputExt : public QORSpecObjectExt,
   void LogModificationForUndo();
   void WithdrawToolReference(const QORIMechanicalImportInternal_var& import);
   void ClearPrdInputMode();
+  /// Points a product-context input at a new source: through the connector its connector's product has
+  /// for it.
+  void RepointContextInput(const QORIPrdContextInput_var& contextInput, const QORBaseUnknown_var& newSource);
   int ImportActivity(const QORIMechanicalImportInternal_var& import);
   /// Whether "PrdInput" holds a product-context input.
   static bool IsContextInput(const QORISpecObject_var& element);

@@ -28,6 +28,7 @@
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORIMfContextualPart.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Workbench/Builder/Part.h"
 
@@ -156,6 +157,19 @@ TEST_F(ContextualImport, TheImportFollowsItsElementWhenItsInstanceMovesOrTheElem
 
   As<QORIMovable>(assembly)->SetPosition(Moved(0, 100, 0));
   EXPECT_EQ(As<QORIMechanicalImport>(import)->IsResultSynchronized(), 1) << "the whole assembly moved";
+}
+
+TEST_F(ContextualImport, AnInputGivenAnotherSourceReachesItThroughTheSameInstance) {
+  const QORScopedSetting followed("PartInfrastructure", "ImportUpdateStatus", 1);
+  const QORISpecObject_var import = Import(point);
+  ASSERT_TRUE(import);
+  As<QORIMfInput>(InputOf(import))->ChangeSource(QORBaseUnknown_var(second.Spec()));
+  QORBaseUnknown_var connector;
+  ASSERT_EQ(ContextInputOf(import)->GetConnector(connector), S_OK);
+  EXPECT_EQ(As<QORIConnector>(connector)->GetConnectedObject(), QORBaseUnknown_var(second.Spec()));
+  EXPECT_EQ(QORBaseUnknown_var(As<QORIConnector>(connector)->GetConnectable().Get()), QORBaseUnknown_var(sourceIn));
+  target.Update();
+  EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(17, 8, 4)), 1e-9);
 }
 
 TEST_F(ContextualImport, AnotherPlaceOfThePartUnderTheSameAssemblyBecomesAFurtherContext) {

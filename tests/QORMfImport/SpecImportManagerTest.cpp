@@ -168,8 +168,12 @@ TEST_F(CollectedParts, OnlyASelectionOfAnotherPartShownInACollectionMustBeImport
       << "the part itself";
   EXPECT_EQ(Manager()->IsImportable(Selection(line).Get(), PathOf({target.PartFeature().Get()}).Get()), 0)
       << "neither a common product nor a collection";
-  EXPECT_EQ(Manager()->IsImportable(InA({line.Spec().Get()}).Get(), Destination().Get()), 0)
-      << "this host's products are no features, so the factory finds no common product";
+  EXPECT_EQ(Manager()->IsImportable(InA({line.Spec().Get()}).Get(), Destination().Get()), 1)
+      << "a selection under another product of the same assembly";
+  EXPECT_EQ(Manager()->IsImportable(InA({line.Spec().Get()}).Get(),
+                                    PathOf({root.Get(), a.Get(), target.PartFeature().Get()}).Get()),
+            0)
+      << "a selection under the product of the destination";
 }
 
 TEST_F(CollectedParts, WithoutContextASubElementIsRefusedBeforeReferencesToReferences) {

@@ -91,6 +91,8 @@ class LinkTestContextInput : public QORIPrdContextInput {
     context = Context();
     return context ? S_OK : E_FAIL;
   }
+  HRESULT GetConnector(QORBaseUnknown_var&) override { return E_FAIL; }
+  HRESULT LinkToConnector(const QORBaseUnknown_var&) override { return E_INVALIDARG; }
   static QORBaseUnknown_var& Context() {
     static QORBaseUnknown_var context;
     return context;

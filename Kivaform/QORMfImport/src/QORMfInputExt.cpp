@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
@@ -21,6 +22,7 @@
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Product/QORProductConnector.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
@@ -204,9 +206,10 @@ void QORMfInputExt::ChangeSource(const QORBaseUnknown_var& newSource) {
   const QORISpecAttrAccess_var access = Access();
   if (!access || !newSource) return;
   const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyMfInputPrdInput(access);
-  // A product-context input is re-pointed through a connector of its product, which the host's products
-  // cannot give: such an input keeps its source.
-  if (As<QORIPrdContextInput>(access->GetExternalObject(key))) return;
+  if (const auto contextInput = As<QORIPrdContextInput>(access->GetExternalObject(key))) {
+    RepointContextInput(contextInput, newSource);
+    return;
+  }
   const QORISpecObject_var current = GetSource();
   if (current && QORBaseUnknown_var(current.Get()) == newSource) return;
   access->UnsetAttributeValue(key);
@@ -221,6 +224,20 @@ void QORMfInputExt::ChangeSource(const QORBaseUnknown_var& newSource) {
   // The registration of the former source ends; the next evaluation registers the new one.
   sourceSubscribed = 0;
   _sourceAddedAsIn = 0;
+}
+
+void QORMfInputExt::RepointContextInput(const QORIPrdContextInput_var& contextInput,
+                                        const QORBaseUnknown_var& newSource) {
+  QORBaseUnknown_var connected;
+  if (!As<QORILinkableObject>(newSource) || FAILED(contextInput->GetConnector(connected))) return;
+  const auto connector = As<QORIConnector>(connected);
+  const QORBaseUnknown_var connectable = connector ? QORBaseUnknown_var(connector->GetConnectable().Get()) : nullptr;
+  const auto product = connectable ? As<QORIProduct>(connectable) : QORIProduct_var();
+  QORBaseUnknown_var repointed;
+  if (!product || FAILED(PrdGetConnector(product, newSource, repointed)) || repointed == connected) return;
+  contextInput->LinkToConnector(repointed);
+  // The registration of the former source ends; the next evaluation registers the new one.
+  EndSourceRegistration();
 }
 
 int QORMfInputExt::Update(QORBaseUnknown_var context) {
