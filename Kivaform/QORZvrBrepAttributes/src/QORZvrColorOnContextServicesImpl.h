@@ -131,6 +131,7 @@ class QORZvrColorOnContextServicesImpl : public QORIZvrColorOnContextServices {
   HRESULT PropagateGPOnDatumNodesChildren();
   HRESULT ResetCachedDataOnScopeAndNodes(QORBrpScope* scope);
   HRESULT NotifyUpdate();
+  bool ResultOutNamedInFeatureScope() const;
   ///@}
 
   QORListPtrQORBrpObject impactedNodes_;

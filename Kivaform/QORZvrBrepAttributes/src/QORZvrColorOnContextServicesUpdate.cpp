@@ -142,12 +142,19 @@ HRESULT QORZvrColorOnContextServicesImpl::UpdateGPOnScopeAndNodes(GPUpdateContex
     if (FAILED(RecomputeAgregatedFeatureGP())) return trail.Fail(1500);
     if (FAILED(PropagateGPOnDatumNodesChildren())) return trail.Fail(1600);
   }
-  if (ownResultOut_ || context == PartRecomputation) {
+  if (ownResultOut_ || ResultOutNamedInFeatureScope() || context == PartRecomputation) {
     const auto mechanical = As<QORISpecObject>(As<QORIMechanicalFeature>(feature_));
     if (!mechanical) return trail.Fail(1700);
     if (FAILED(QORZvrColorOnNodeServices::ManageDelegatedBRepFeatureAtUpdate(mechanical))) return trail.Fail(1800);
   }
   return NotifyUpdate();
+}
+
+// A shape's output solid that has no scope of its own number is named in the shape's scope and is never
+// stored on its own: no update of the result-out comes to give the shape's new nodes the colours of its
+// colour features, so the shape's own update gives them.
+bool QORZvrColorOnContextServicesImpl::ResultOutNamedInFeatureScope() const {
+  return resultOutFeature_ && featureScope_ && resultOutScope_ == featureScope_;
 }
 
 HRESULT QORZvrColorOnContextServicesImpl::RecomputeNodeFromItsFather(QORBrpObject* node, int missing, int failed) {
