@@ -24,6 +24,12 @@ QORDocLinkIdentifier PrdGetExternalContextName(const QORIProduct_var& product, i
 /// Files a context input under context `context` of the product and makes it stand for that context;
 /// E_INVALIDARG for a context the product does not have or for anything but a context input.
 HRESULT PrdAddContextInput(const QORIProduct_var& product, int context, const QORISpecObject_var& input);
+/// Takes a context input out of context `context`: S_OK when it went, S_FALSE when it was not filed there,
+/// E_INVALIDARG for a context the product does not have.
+HRESULT PrdRemoveContextInput(const QORIProduct_var& product, int context, const QORISpecObject_var& input);
+/// Takes context `context` from the product, with what is filed under it; the later contexts come one
+/// number down. E_INVALIDARG for a context the product does not have.
+HRESULT PrdRemoveContext(const QORIProduct_var& product, int context);
 /// The context inputs filed under context `context`, in the order they were filed.
 QORListValQORISpecObject_var PrdListContextInputs(const QORIProduct_var& product, int context);
 /// The first root product of a document; null when it has none.

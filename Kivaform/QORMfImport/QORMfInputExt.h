@@ -130,6 +130,10 @@ class QORMfInputExt : public QORSpecObjectExt,
   /// Whether "PrdInput" holds a link across documents.
   static bool IsCrossDocumentInput(const QORISpecObject_var& element);
   void RemoveCrossDocumentLink(const QORISpecObject_var& link);
+  /// Takes a product-context input out of the contexts of the part's product, each context left empty with
+  /// it, and the input out of the part's list of inputs.
+  void LeaveProductContexts(const QORISpecObject_var& contextInput);
+  void LeavePartInputs(const QORISpecObject_var& part);
 
   int _sourceAddedAsIn = 0;
   int _toolRefAddedAsIn = 0;

@@ -131,6 +131,10 @@ TEST_F(Placed, AContextGivenAsAProductIsNamedByItsAssemblysDocument) {
   EXPECT_FALSE(PrdGetContext(designed, 3));
   const std::string& id = assemblyDocument->GetDocId();
   EXPECT_EQ(PrdGetExternalContextName(designed, 1), QORDocLinkIdentifier(id.begin(), id.end()));
+  EXPECT_EQ(PrdRemoveContext(designed, 3), E_INVALIDARG);
+  ASSERT_EQ(PrdRemoveContext(designed, 1), S_OK);
+  EXPECT_EQ(PrdGetContextCount(designed), 1);
+  EXPECT_EQ(PrdGetExternalContextName(designed, 1), (QORDocLinkIdentifier{'n', 'a', 'm', 'e'})) << "one number down";
   EXPECT_EQ(PrdAddContext(designed, designed, index), E_INVALIDARG);
   EXPECT_EQ(PrdAddContext(designed, QORIProduct_var(), index), E_POINTER);
   EXPECT_EQ(index, 0);
@@ -148,6 +152,11 @@ TEST_F(Placed, AContextInputStandsForTheContextItIsFiledUnder) {
   EXPECT_EQ(PrdListContextInputs(designed, 1)[1], input);
 
   EXPECT_EQ(PrdAddContextInput(designed, 2, input), E_INVALIDARG) << "no such context";
+  EXPECT_EQ(PrdRemoveContextInput(designed, 2, input), E_INVALIDARG);
+  EXPECT_EQ(PrdRemoveContextInput(designed, 1, input), S_OK);
+  EXPECT_EQ(PrdRemoveContextInput(designed, 1, input), S_FALSE);
+  EXPECT_EQ(PrdListContextInputs(designed, 1).Size(), 0);
+  ASSERT_EQ(PrdAddContextInput(designed, 1, input), S_OK);
   EXPECT_EQ(PrdAddContextInput(designed, 1, element), E_INVALIDARG) << "no context input";
   QORBaseUnknown_var connector;
   EXPECT_EQ(contextInput->GetConnector(connector), E_FAIL) << "not linked yet";

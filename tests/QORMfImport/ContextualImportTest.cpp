@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Frame/QORSettingRepository.h"
@@ -170,6 +171,34 @@ TEST_F(ContextualImport, AnInputGivenAnotherSourceReachesItThroughTheSameInstanc
   EXPECT_EQ(QORBaseUnknown_var(As<QORIConnector>(connector)->GetConnectable().Get()), QORBaseUnknown_var(sourceIn));
   target.Update();
   EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(17, 8, 4)), 1e-9);
+}
+
+TEST_F(ContextualImport, TheLastInputThatLeavesAContextTakesItAwayAndLeavesTheOtherInputsListed) {
+  const auto factory = As<QORIMechanicalImportFactory>(target.Document()->Container("QORPrtCont"));
+  const QORISpecObject_var direct =
+      factory->CreateImport(PathOf({source.PartFeature().Get(), second.Spec().Get()}).Get(), "QORIGeometricalElement",
+                            PathOf({target.PartFeature().Get()}).Get(), nullptr);
+  ASSERT_TRUE(direct);
+  const QORISpecObject_var first = Import(point), again = Import(second);
+  ASSERT_TRUE(first && again);
+  ASSERT_EQ(PrdListContextInputs(ProductOf(target), 1).Size(), 2);
+  const auto contextual = As<QORIMfContextualPart>(target.PartFeature());
+  const auto listed = [&] {
+    QORListValQORISpecObject_var imports;
+    contextual->ListContextualImports(imports);
+    return imports.Size();
+  };
+  ASSERT_EQ(listed(), 3);
+
+  As<LifeCycleObject>(InputOf(first))->remove(0);
+  EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 1) << "another input still reads through the context";
+  EXPECT_EQ(PrdListContextInputs(ProductOf(target), 1).Size(), 1);
+  EXPECT_EQ(listed(), 2);
+
+  As<LifeCycleObject>(InputOf(again))->remove(0);
+  EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 0);
+  EXPECT_FALSE(As<QORIProperty>(target.PartFeature())->HasProperty("ContextualPart"));
+  EXPECT_EQ(listed(), 1) << "the input of the direct import stays listed";
 }
 
 TEST_F(ContextualImport, AnotherPlaceOfThePartUnderTheSameAssemblyBecomesAFurtherContext) {

@@ -104,6 +104,20 @@ HRESULT PrdAddContextInput(const QORIProduct_var& product, int context, const QO
   return S_OK;
 }
 
+HRESULT PrdRemoveContextInput(const QORIProduct_var& product, int context, const QORISpecObject_var& input) {
+  Context* found = ContextAt(product, context);
+  if (!found) return E_INVALIDARG;
+  const auto filed = [&](const QORWeakRef<QORISpecObject>& kept) { return input && kept.Get() == input; };
+  return std::erase_if(found->inputs, filed) ? S_OK : S_FALSE;
+}
+
+HRESULT PrdRemoveContext(const QORIProduct_var& product, int context) {
+  if (!ContextAt(product, context)) return E_INVALIDARG;
+  auto& contexts = ContextsOf(product)->contexts;
+  contexts.erase(contexts.begin() + (context - 1));
+  return S_OK;
+}
+
 QORListValQORISpecObject_var PrdListContextInputs(const QORIProduct_var& product, int context) {
   QORListValQORISpecObject_var inputs;
   if (const Context* found = ContextAt(product, context))

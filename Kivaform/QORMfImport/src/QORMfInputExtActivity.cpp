@@ -3,23 +3,29 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORILinkableObject.h"
+#include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecModification.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORIZviPartInfrastructureSettingAtt.h"
 #include "Host/Modeler/QORIActivateInternal.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORIPrdContextInput.h"
+#include "Host/Product/QORPrdContexts.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORSession.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "Kivaform/QORMfImport/QORMfInputModification.h"
 
 namespace {
 
 constexpr const char* kLinkAttribute = "ExtLink";
+constexpr const char* kPartInputs = "ExternalPartInputs";
+constexpr const char* kContextualPartProperty = "ContextualPart";
 /// The update status that the activity query sets, and the one that the next update event sets.
 constexpr int kStatusFromActivity = 2;
 constexpr int kStatusFromUpdateEvent = 3;
@@ -138,9 +144,38 @@ void QORMfInputExt::remove(int mode) {
   const QORISpecAttrAccess_var access = Access();
   if (const QORISpecAttrKey_var link = access ? access->GetAttrKey(kLinkAttribute) : QORISpecAttrKey_var())
     access->UnsetAttributeValue(link);
-  // The host's product contexts hold no inputs of their own, so an input leaves none of them here.
-  if (mode != 1 && IsCrossDocumentInput(prdInput) && GetPart()) RemoveCrossDocumentLink(prdInput);
+  if (mode != 1 && IsContextInput(prdInput) && GetPart())
+    LeaveProductContexts(prdInput);
+  else if (mode != 1 && IsCrossDocumentInput(prdInput) && GetPart())
+    RemoveCrossDocumentLink(prdInput);
   QORSpecObjectExt::remove(mode);
+}
+
+void QORMfInputExt::LeaveProductContexts(const QORISpecObject_var& contextInput) {
+  const auto access = As<QORISpecAttrAccess>(contextInput);
+  // Another input that reads through the same context input keeps it where it is.
+  if (!access || access->ListPointingObjects(QORICstChanged::IID(), 0, QORISpecAttrKey_var()).Size() >= 2) return;
+  const QORISpecObject_var part = GetPart();
+  const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(part));
+  const int count = PrdGetContextCount(product);
+  // From the last context down, so that removing one leaves the numbers of those still to visit.
+  for (int context = count; context >= 1; --context) {
+    PrdRemoveContextInput(product, context, contextInput);
+    if (PrdListContextInputs(product, context).Size() > 0) continue;
+    PrdRemoveContext(product, context);
+    if (count == 1)
+      if (const auto properties = As<QORIProperty>(part)) properties->RemoveProperty(kContextualPartProperty);
+  }
+  LeavePartInputs(part);
+}
+
+void QORMfInputExt::LeavePartInputs(const QORISpecObject_var& part) {
+  const auto access = As<QORISpecAttrAccess>(part);
+  const QORISpecAttrKey_var key = access ? access->GetAttrKey(kPartInputs) : QORISpecAttrKey_var();
+  if (!key) return;
+  for (int index = access->GetListSize(key); index >= 1; --index)
+    if (access->GetSpecObject(key, index) == As<QORISpecObject>(QORBaseUnknown_var(Identity())))
+      access->UnsetAttributeValue(key, index);
 }
 
 void QORMfInputExt::RemoveCrossDocumentLink(const QORISpecObject_var& link) {
