@@ -215,7 +215,8 @@ QORReportSelect_var SpecificReroute(const QORIBRepAccess_var& oldAccess, const Q
   if (roles.Size() != 1) return plain();
 
   const QORUnicodeString& role = roles[1];
-  const bool split = QORMfRerouteMasterOrSelf(concerned.element)->IsSubTypeOf("Split");
+  const QORISpecObject_var master = QORMfRerouteMasterOrSelf(concerned.element);
+  const bool split = master && master->IsSubTypeOf("Split");
   const bool oldOne = Flag(concerned, split, oldMaster, role);
   const bool outputOne = Flag(concerned, split, concerned.output, role);
   const bool newOne = Flag(concerned, split, newMaster, role);
