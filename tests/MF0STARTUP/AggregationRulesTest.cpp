@@ -487,6 +487,21 @@ TEST_F(AggregationRules, A3DElementAsksItsSetAndChecksItsTree) {
   EXPECT_TRUE(recorder.Has(4323));
 }
 
+TEST_F(AggregationRules, A3DElementInAnOrderedRootTakesANewChildWhoseSideCannotBeReadYet) {
+  const auto hybrid = Under(part_, "HybridBody", L"Hybrid");
+  const auto surface = Under(hybrid, "AggSurface", L"Surface");
+  const auto loose = Make("AggPlain", L"Loose");
+  EXPECT_EQ(Rules(surface)->IsAggregationValidWithRules(Unknown(loose), nullptr, 0), E_FAIL)
+      << "a feature that no father holds is on neither side";
+  EXPECT_EQ(Rules(surface)->IsAggregationValidWithRules(Unknown(loose), nullptr, 1), S_OK);
+  EXPECT_EQ(As<QORIDescendants>(surface)->Append(loose), S_OK) << "the insertion asks the lenient rules";
+  EXPECT_EQ(loose->GetFather(), surface);
+  const auto unordered = GeometricalSet(part_, 0, 0, L"Unordered");
+  const auto moved = Under(unordered, "AggPlain", L"Moved");
+  EXPECT_EQ(Rules(surface)->IsAggregationValidWithRules(Unknown(moved), nullptr, 1), S_FALSE)
+      << "a child that lies outside ordered roots is still refused";
+}
+
 TEST_F(AggregationRules, OnlyVolumesAreVolumeFeatures) {
   EXPECT_TRUE(As<QORIZviVolumeFeature>(Make("AggVolume", L"Volume")));
   EXPECT_FALSE(As<QORIZviVolumeFeature>(Make("AggSolid", L"Solid")));

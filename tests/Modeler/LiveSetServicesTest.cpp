@@ -42,6 +42,7 @@ struct Tree {
   QORBaseUnknown_var hidden = Set(0, 1, part);
   QORBaseUnknown_var line = Make("SetTestPad", hidden);
   QORBaseUnknown_var secondBody = Make("MechanicalTool", part);
+  QORBaseUnknown_var loose = Make("SetTestPad");
 };
 }  // namespace
 
@@ -70,6 +71,7 @@ TEST(LiveSetServices, TellsBodiesAndSetsApartWithSOkAndSFalse) {
       {"the second is not", QORZvlSetServices::IsThePartBody(tree.secondBody), S_FALSE},
       {"a point of an ordered set is inside an ordered root", QORZvlSetServices::IsInsideOrderedRoot(tree.point), S_OK},
       {"a pad of a solid body is not", QORZvlSetServices::IsInsideOrderedRoot(tree.pad), S_FALSE},
+      {"a feature no father holds lies in no tree yet", QORZvlSetServices::IsInsideOrderedRoot(tree.loose), E_FAIL},
       {"a line of a private set is inside it", QORZvlSetServices::IsInsideAPrivateSet(tree.line), S_OK},
       {"a point lies under its hybrid body", QORZvlSetServices::IsUnderSet(tree.point, tree.hybrid), S_OK},
       {"but not under the solid body", QORZvlSetServices::IsUnderSet(tree.point, tree.body), S_FALSE},

@@ -9,6 +9,7 @@
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
@@ -51,6 +52,16 @@ TEST(FullFeatureDump, APadIsDumpedSectionBySectionBetweenItsBanners) {
   at = Find(text, ". --- Public / Private status ----------------------\n", at);
   at = Find(text, ". --- Attributs IN_OUT ", at);
   EXPECT_EQ(text.substr(text.size() - std::string(kBanner).size() - 3), std::string("- ") + kBanner + "\n") << text;
+}
+
+TEST(FullFeatureDump, TheResultKindsThatASolidAnswersAreListed) {
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const QORISpecObject_var solid = QORMfProceduralServices::GetFeatResultOut(pad.Spec(), 0);
+  ASSERT_TRUE(solid);
+  const std::string text = Capture([&] { Dump::DumpFeature(solid, 0); });
+  Find(text, "--> Adhere a : (QORIMfTriDimResult)");
 }
 
 TEST(FullFeatureDump, ANullFeatureEndsInTheFailureFormWithoutClosingBanner) {

@@ -60,6 +60,7 @@ struct Tree {
   QORBaseUnknown_var plainSet = Set(0, part);
   QORBaseUnknown_var innerSet = Set(1, plainSet);
   QORBaseUnknown_var innerPoint = Make("ZvrTestFeature", innerSet);
+  QORBaseUnknown_var plainPoint = Make("ZvrTestFeature", plainSet);
 };
 
 /// A set holding a shown point in its list, a private component with nothing below it, and a private
@@ -105,7 +106,8 @@ TEST(SetServices, SetTestsAnswerSOkForYesAndSFalseForNo) {
   EXPECT_EQ(QORZvrSetServices::IsAnOGS(tree.innerSet, 0), S_OK);
   EXPECT_EQ(QORZvrSetServices::IsAGS(tree.innerSet, 0), S_FALSE);
   EXPECT_EQ(QORZvrSetServicesP::IsInsideOrderedSet(tree.hybridPoint), S_OK);
-  EXPECT_EQ(QORZvrSetServicesP::IsInsideOrderedSet(tree.pad), S_FALSE);
+  ASSERT_TRUE(As<QORISpecObject>(tree.plainPoint)->GetFather());
+  EXPECT_EQ(QORZvrSetServicesP::IsInsideOrderedSet(tree.plainPoint), S_FALSE);
   QORBaseUnknown_var direct;
   EXPECT_EQ(QORZvrSetServices::GetDirectSet(tree.hybridPoint, direct), S_OK);
   EXPECT_TRUE(Same(direct, tree.hybridSet));

@@ -112,6 +112,8 @@ HRESULT QORZvlSetServices::IsInsideAPrivateSet(const QORBaseUnknown_var& object)
 
 HRESULT QORZvlSetServices::IsInsideOrderedRoot(const QORBaseUnknown_var& object) {
   QORISpecObject_var walk = FatherOf(object.Get());
+  // A feature that no father holds yet lies in no tree: whether it will be inside an ordered root is not known.
+  if (!walk) return E_FAIL;
   for (int depth = 0; walk && depth < kMaxDepth; ++depth, walk = walk->GetFather()) {
     if (IsSolidBody(walk.Get()) || IsPart(walk.Get())) return S_FALSE;
     if (IsOrdered(walk.Get())) return S_OK;

@@ -123,7 +123,8 @@ bool AnswersByName(const QORBaseUnknown_var& object, const QORUnicodeString& int
   void* answer = nullptr;
   const std::string name = interfaceName.ConvertToChar();
   if (object->QueryInterface(name.c_str(), &answer) != S_OK || !answer) return false;
-  static_cast<QORBaseUnknown*>(answer)->Release();
+  // The answer points at the interface, not at the object: the reference the query took is the object's.
+  object->Release();
   return true;
 }
 

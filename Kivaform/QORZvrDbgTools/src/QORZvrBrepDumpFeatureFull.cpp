@@ -67,7 +67,8 @@ QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUn
 bool Answers(const QORBaseUnknown_var& object, const char* interfaceName) {
   void* answer = nullptr;
   if (!object || object->QueryInterface(interfaceName, &answer) != S_OK || !answer) return false;
-  static_cast<QORBaseUnknown*>(answer)->Release();
+  // The answer points at the interface, not at the object: the reference the query took is the object's.
+  object->Release();
   return true;
 }
 
