@@ -1,14 +1,22 @@
 // Attributes that reach a copy through a specific element: an extrusion of a surface along a line uses the
 // line under a role of its own without building on it, so the line is no ancestor of the extrusion's result;
-// its attributes still count for what the extrusion gives.
+// its attributes still count for what the extrusion gives. A colour given to a face of the extrusion stays on
+// that face when the extrusion is rebuilt.
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIProperty.h"
+#include "Host/Kernel/QORCell.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportDataOnCCP.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
 
 namespace {
@@ -56,4 +64,45 @@ TEST(SpecificElementAttributes, AttributesOfAnElementUsedUnderARoleReachTheSpeci
   EXPECT_EQ(part.AttributesNeeded(2), 1) << "held by the line the extrusion runs along";
   EXPECT_EQ(part.AttributesNeeded(3), 1);
   EXPECT_EQ(part.AttributesNeeded(1), 0) << "colours only";
+}
+
+namespace {
+
+/// Whether a colour B-rep feature of the extrusion of that colour designates the extrusion's face through the
+/// point.
+bool ShowsColour(const Workbench::Feature& extrusion, const QORMathPoint& point, unsigned int red) {
+  const QORBaseUnknown_var cell = extrusion.FaceAt(point).cell;
+  const QORISpecObject_var result = QORMfProceduralServices::GetFeatResultOut(extrusion.Spec(), 0);
+  for (const QORISpecObject_var& colour : As<QORIDescendants>(extrusion.Spec())->GetAllChildren("QORIMfBRep")) {
+    QORVisPropertiesValues values;
+    unsigned int shownRed = 0, green = 0, blue = 0;
+    if (!As<QORIProperty>(colour)->HasProperty("FeatureForColor") ||
+        As<QORIVisProperties>(colour)->GetPropertiesAtt(values, QORVPColor, QORVPMesh) != S_OK)
+      continue;
+    values.GetColor(shownRed, green, blue);
+    if (shownRed != red) continue;
+    for (const QORBaseUnknown_var& designated : As<QORIMfBRep>(colour)->GetCells(result))
+      if (designated == cell) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST(SpecificElementColours, AColourOnTheTopOfAnExtrusionStaysOnItWhenTheExtrusionGrows) {
+  Extrusion part;
+  QORListPtrQORIBRepAccess faces;
+  faces.Append(QORBRepDecode(As<QORCell>(part.extrusion.FaceAt({2.5, 5, 3}).cell), part.Scope(part.extrusion)));
+  ASSERT_TRUE(faces[1]);
+  QORRawCollint failed;
+  ASSERT_EQ(QORZvrBRepAttributeServices::SetAttributesOrColorOnFaces(faces, nullptr, nullptr, {200}, {10}, {20}, {},
+                                                                     QORZvrBRepAttributeServices::kColours, failed),
+            S_OK);
+  EXPECT_TRUE(ShowsColour(part.extrusion, {2.5, 5, 3}, 200));
+
+  part.extrusion.SetLength(6);
+  part.part.Update();
+  EXPECT_TRUE(ShowsColour(part.extrusion, {2.5, 5, 6}, 200)) << "the top, 6 above the surface";
+  EXPECT_FALSE(ShowsColour(part.extrusion, {2.5, 0, 3}, 200)) << "a side";
+  EXPECT_FALSE(ShowsColour(part.extrusion, {2.5, 5, 0}, 200)) << "the bottom";
 }
