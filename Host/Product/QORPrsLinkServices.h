@@ -13,3 +13,13 @@ class QORPrsLinkServices {
   static QORBaseUnknown_var ReturnPublicationOrConnector(const QORIProduct_var& product,
                                                          const QORBaseUnknown_var& element);
 };
+
+/// The kind of connector that a product publishes for other documents to reach an element through.
+inline constexpr int kQORPublishedConnector = 4;
+
+/// The connector of `kind` through which the products from `product` up to `root` (its fathers, in turn)
+/// designate `element`: for kQORPublishedConnector, the first connector of the element that one of them, or
+/// its reference, publishes. E_FAIL, `connector` empty, when none does; E_INVALIDARG for another kind, or
+/// without element or product.
+HRESULT GetProductConnector(const QORBaseUnknown_var& element, const QORIProduct_var& product,
+                            const QORIProduct_var& root, int kind, QORBaseUnknown_var& connector);

@@ -85,6 +85,9 @@ class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, publi
 
  private:
   void MoveIntoIsolatedReferences(const QORISpecObject_var& moving);
+  /// Takes the former context input of a link changed into a direct one out of the contexts of the part's
+  /// product.
+  static void LeaveContexts(const QORISpecObject_var& part, const QORISpecObject_var& contextInput);
   /// The element the import's link gives with loading; null when none came.
   QORBaseUnknown_var LoadThroughLink();
 

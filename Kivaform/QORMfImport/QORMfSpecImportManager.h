@@ -13,6 +13,7 @@
 #include "Host/Modeler/QORIDatumFactory.h"
 #include "Host/Modeler/QORISpecImportManager.h"
 #include "Host/Modeler/QORIZviContract.h"
+#include "Host/Product/QORIProduct.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZviBrepFtrContract.h"
@@ -62,6 +63,8 @@ class QORMfSpecImportManager : public QORISpecImportManager {
   static void ResolvePublicationMode(int linkMode, int& publicationMode);
   bool IsPublishedForLink(const QORBaseUnknown_var& object, int linkMode, const QORPathElement* path,
                           int& publicationMode) const;
+  /// Whether a product from `product` up to its root publishes a connector that designates the object.
+  static bool IsPublishedThroughConnector(const QORBaseUnknown_var& object, const QORIProduct_var& product);
   /// Whether the object is published; when it is not, `status` 1 tells that its one cell is, -1 that the
   /// feature of its cell is, 0 neither.
   bool GetPublicationStatus(const QORBaseUnknown_var& object, int linkMode, const QORPathElement* path,

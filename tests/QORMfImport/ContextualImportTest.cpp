@@ -16,6 +16,7 @@
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/QORIExternalLinkMigrate.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImport.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
@@ -26,7 +27,9 @@
 #include "Host/Product/QORPrdContexts.h"
 #include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORProduct.h"
+#include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORIMfContextualPart.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
@@ -245,6 +248,36 @@ TEST_F(ContextualImport, WithTheDirectLinkPreferenceNoContextIsMadeButTheImportI
   EXPECT_FALSE(ContextInputOf(import));
   EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 0);
   EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(11, 2, -2)), 1e-9);
+}
+
+TEST_F(ContextualImport, ALinkThroughAContextBecomesADirectOneWhileTheSourceSitsWhereTheContextPlacesIt) {
+  const QORScopedSetting followed("PartInfrastructure", "ImportUpdateStatus", 1);
+  const QORISpecObject_var import = Import(point);
+  const auto migrate = As<QORIExternalLinkMigrate>(import);
+  ASSERT_TRUE(migrate) << "a contextual import offers the migration";
+  QORUnicodeString message;
+  EXPECT_EQ(migrate->CanMigrateLink(&message), E_FAIL);
+  EXPECT_EQ(message, QORMsgCatalog::BuildMessage("KivoError", "MfErrSubProductMoved", nullptr, 0, {}));
+
+  As<QORIMovable>(sourceIn)->SetPosition(Moved(0, 0, 5));
+  target.Update();
+  ASSERT_EQ(migrate->CanMigrateLink(&message), S_OK);
+  const QORMathPoint before = VertexOf(import);
+  ASSERT_EQ(migrate->MigrateLink(), S_OK);
+  const auto access = As<QORISpecAttrAccess>(InputOf(import));
+  const auto link = As<QORIXDLInput>(access->GetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(access)));
+  ASSERT_TRUE(link) << "the input points at a direct link";
+  QORBaseUnknown_var pointed;
+  ASSERT_EQ(link->GetPointedElement(pointed, 0), S_OK);
+  EXPECT_EQ(pointed, QORBaseUnknown_var(point.Spec()));
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->IsAContextualImport(), 0);
+  EXPECT_EQ(PrdListContextInputs(ProductOf(target), 1).Size(), 0) << "the context input left the context";
+
+  point.SetCoordinates({4, 5, 6});
+  source.Update();
+  target.Update();
+  EXPECT_LT(VertexOf(import).DistanceTo(before + QORMathVector(3, 3, 3)), 1e-9)
+      << "the import follows through the link";
 }
 
 }  // namespace

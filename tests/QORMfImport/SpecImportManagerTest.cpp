@@ -18,6 +18,7 @@
 #include "Host/Product/QORPrdPublications.h"
 #include "Host/Product/QORPrdWorkModeServices.h"
 #include "Host/Product/QORProduct.h"
+#include "Host/Product/QORProductConnector.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
@@ -100,6 +101,15 @@ TEST_F(SpecImport, APathIsTrimmedToTheFeatureThatOffersTheInterface) {
     EXPECT_EQ(path->GetLeaf(), face) << "an unpublished feature keeps its sub-element";
     EXPECT_EQ(Manager()->TrimSelectionPath(path.Get(), "QORIMechanicalFeature", 0), S_OK);
     EXPECT_EQ(path->GetLeaf(), pad.Spec()) << "mode 0 trims whatever is published";
+  }
+  {
+    QORScopedSetting publishedOnly("PartInfrastructure", "PublishedOnly", 1);
+    QORBaseUnknown_var connector;
+    ASSERT_EQ(PrdGetConnector(QORIProduct_var(a.Get()), QORBaseUnknown_var(pad.Spec()), connector), S_OK);
+    As<QORIPrdPublications>(a)->Publish(L"Pad", connector);
+    const auto published = InA({pad.Spec().Get(), face.Get()});
+    EXPECT_EQ(Manager()->TrimSelectionPath(published.Get(), "QORIMechanicalFeature"), S_OK);
+    EXPECT_EQ(published->GetLeaf(), pad.Spec()) << "the product publishes a connector of the feature";
   }
   const auto again = InA({pad.Spec().Get(), face.Get()});
   EXPECT_EQ(Manager()->TrimSelectionPath(again.Get(), "QORIMechanicalFeature"), S_OK);

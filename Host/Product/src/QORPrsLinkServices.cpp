@@ -33,3 +33,19 @@ QORBaseUnknown_var QORPrsLinkServices::ReturnPublicationOrConnector(const QORIPr
   PrdGetConnector(product, element, connector);
   return connector;
 }
+
+HRESULT GetProductConnector(const QORBaseUnknown_var& element, const QORIProduct_var& product,
+                            const QORIProduct_var& root, int kind, QORBaseUnknown_var& connector) {
+  connector = {};
+  if (!element || !product || kind != kQORPublishedConnector) return E_INVALIDARG;
+  for (QORIProduct_var walk = product; walk; walk = PrdGetFatherProduct(walk)) {
+    QORBaseUnknown_var publication = PublicationOfConnector(walk, element);
+    if (!publication) publication = PublicationOfConnector(PrdGetReferenceProduct(walk), element);
+    if (const auto published = publication ? As<QORIPrdPublication>(publication) : QORIPrdPublication_var()) {
+      connector = published->GetPublishedObject();
+      return S_OK;
+    }
+    if (walk == root) break;
+  }
+  return E_FAIL;
+}

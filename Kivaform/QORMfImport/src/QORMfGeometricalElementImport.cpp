@@ -23,6 +23,7 @@
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Product/QORPrdContexts.h"
 #include "Host/Product/QORPrdPublications.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORError.h"
@@ -30,6 +31,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0GEOM/QORMf3DGeometricalElement.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -434,5 +436,14 @@ HRESULT QORMfGeometricalElementImport::ChangeLinkType() {
   if (const HRESULT made = factory->CreateLink(path, kLinkKind, kLinkRole, link); made != S_OK) return made;
   const QORISpecAttrAccess_var inputAccess = AccessOf(QORBaseUnknown_var(input));
   inputAccess->SetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(inputAccess), link.Get());
+  LeaveContexts(part, As<QORISpecObject>(pointed));
   return S_OK;
+}
+
+void QORMfGeometricalElementImport::LeaveContexts(const QORISpecObject_var& part,
+                                                  const QORISpecObject_var& contextInput) {
+  const QORIProduct_var product = part ? QORZvrGetProductsFromPart(As<QORIPrtPart>(part)) : QORIProduct_var();
+  if (!product) return;
+  const int contexts = PrdGetContextCount(product);
+  for (int context = 1; context <= contexts; ++context) PrdRemoveContextInput(product, context, contextInput);
 }

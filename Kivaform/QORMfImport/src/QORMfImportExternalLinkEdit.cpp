@@ -242,10 +242,14 @@ HRESULT QORMfImportExternalLink::CanMigrateLink(QORUnicodeString* message) {
   } else if (context->GetConnector(contextObject) != S_OK || !As<QORIConnector>(contextObject)) {
     refusal = "MfErrDocumentNotFound";
   } else {
+    // The element stays where the link puts it only while its product sits where the context places it.
     const auto connector = As<QORIConnector>(contextObject);
+    QORBaseUnknown_var contextProduct;
+    context->GetContext(contextProduct);
     const auto moved = As<QORIMovable>(QORBaseUnknown_var(connector->GetConnectable().Get()));
     QORMathTransformation position;
-    if (moved) moved->GetAbsPosition(position);
+    if (moved)
+      moved->GetRelativePosition(position, contextProduct ? As<QORIMovable>(contextProduct) : QORIMovable_var(), 1);
     if (!connector->GetConnectedObject())
       refusal = "MfErrDocumentNotFound";
     else if (!position.IsIdentity())

@@ -12,11 +12,14 @@
 #include "Host/Knowledge/QORIKnqParm.h"
 #include "Host/Knowledge/QORParmDictionary.h"
 #include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIConnector.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Product/QORIProduct.h"
+#include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORPrdWorkModeServices.h"
+#include "Host/Product/QORPrsLinkServices.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -144,9 +147,16 @@ bool QORMfSpecImportManager::IsPublishedForLink(const QORBaseUnknown_var& object
     const QORBaseUnknown_var part = path->Search(QORIPrtPart::IID());
     return !part || IsAmongPublished(part, object);
   }
-  // A product publishes through the connectors of its product structure, which this host's products do not
-  // make: no connector designates the object.
-  return false;
+  return IsPublishedThroughConnector(object, As<QORIProduct>(path->Search(QORIProduct::IID())));
+}
+
+bool QORMfSpecImportManager::IsPublishedThroughConnector(const QORBaseUnknown_var& object,
+                                                         const QORIProduct_var& product) {
+  QORBaseUnknown_var connector;
+  if (FAILED(GetProductConnector(object, product, PrdGetTopProduct(product), kQORPublishedConnector, connector)))
+    return false;
+  const auto designating = connector ? As<QORIConnector>(connector) : QORIConnector_var();
+  return designating && designating->GetConnectedObject() == object;
 }
 
 bool QORMfSpecImportManager::GetPublicationStatus(const QORBaseUnknown_var& object, int linkMode,
