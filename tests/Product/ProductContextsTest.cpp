@@ -205,13 +205,18 @@ TEST_F(Placed, APublishedConnectorIsDesignatedThroughItsPublication) {
   EXPECT_EQ(QORPrsLinkServices::ReturnPublicationOrConnector(otherIn, QORBaseUnknown_var(element)),
             ConnectorOf(otherIn))
       << "nothing published: the product's connector";
-  QORBaseUnknown_var published;
-  PrdGetConnector(other, QORBaseUnknown_var(element), published);
-  ASSERT_EQ(As<QORIPrdPublications>(other)->Publish(QORUnicodeString(L"Face"), published), S_OK);
+  QORBaseUnknown_var elsewhere;
+  PrdGetConnector(other, QORBaseUnknown_var(element), elsewhere);
+  ASSERT_EQ(As<QORIPrdPublications>(other)->Publish(QORUnicodeString(L"Face"), elsewhere), S_OK);
+  EXPECT_EQ(QORPrsLinkServices::ReturnPublicationOrConnector(otherIn, QORBaseUnknown_var(element)),
+            ConnectorOf(otherIn))
+      << "the reference's connector places the element elsewhere";
+  const QORBaseUnknown_var published = ConnectorOf(otherIn);
+  ASSERT_EQ(As<QORIPrdPublications>(otherIn)->Publish(QORUnicodeString(L"Face"), published), S_OK);
   const QORBaseUnknown_var found =
       QORPrsLinkServices::ReturnPublicationOrConnector(otherIn, QORBaseUnknown_var(element));
   const auto publication = As<QORIPrdPublication>(found);
-  ASSERT_TRUE(publication) << "the reference publishes a connector of the element";
+  ASSERT_TRUE(publication) << "the product publishes its connector of the element";
   EXPECT_EQ(publication->GetName(), QORUnicodeString(L"Face"));
   EXPECT_FALSE(QORPrsLinkServices::ReturnPublicationOrConnector(QORIProduct_var(), QORBaseUnknown_var(element)));
 

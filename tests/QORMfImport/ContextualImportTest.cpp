@@ -135,7 +135,9 @@ TEST_F(ContextualImport, AnElementOfAnotherInstanceComesThroughAContextOfTheEdit
 }
 
 TEST_F(ContextualImport, ASecondElementOfTheSameAssemblyKeepsToTheContextThePartHas) {
-  ASSERT_TRUE(Import(point));
+  const QORISpecObject_var first = Import(point);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(Import(point), first) << "the element is in the part through that context already";
   const QORISpecObject_var other = Import(second);
   ASSERT_TRUE(other);
   EXPECT_LT(VertexOf(other).DistanceTo(QORMathPoint(17, 8, 4)), 1e-9);

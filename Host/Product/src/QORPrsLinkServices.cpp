@@ -1,7 +1,6 @@
 #include "Host/Product/QORPrsLinkServices.h"
 
 #include "Host/Product/QORPrdPublications.h"
-#include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORProductConnector.h"
 
 namespace {
@@ -27,8 +26,6 @@ QORBaseUnknown_var QORPrsLinkServices::ReturnPublicationOrConnector(const QORIPr
                                                                     const QORBaseUnknown_var& element) {
   if (!product || !element) return {};
   if (QORBaseUnknown_var publication = PublicationOfConnector(product, element)) return publication;
-  if (QORBaseUnknown_var publication = PublicationOfConnector(PrdGetReferenceProduct(product), element))
-    return publication;
   QORBaseUnknown_var connector;
   PrdGetConnector(product, element, connector);
   return connector;

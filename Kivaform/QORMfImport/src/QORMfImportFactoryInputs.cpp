@@ -27,6 +27,7 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
@@ -161,6 +162,8 @@ QORISpecObject_var QORMfImportFactory::CreateMfInput(const QORBaseUnknown_var& p
   const QORISpecAttrKey_var pointing = QORKeySetKivo::GetKeyMfInputPrdInput(access);
   access->SetExternalObject(pointing, pointed.Get());
   if (access->GetAttributeMode(pointing) != 0) access->SetAttributeMode(pointing, 0);
+  int follow = 1;
+  if (const auto marks = As<QORIMfInputPriv>(input)) marks->SetFollowImportActivity(follow);
   input->AddAttribute(kStampAttribute, QORAttr::Integer, QORAttr::Neutral);
   if (const QORISpecAttrAccess_var partAccess = Access(QORBaseUnknown_var(part)))
     partAccess->SetSpecObject(QORKeySetKivo::GetKeyMechanicalPartExternalPartInputs(partAccess), input.Get());
