@@ -11,6 +11,7 @@
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
@@ -132,4 +133,27 @@ TEST_F(PastedResultAttributes, AnImportSynchronisedAgainTakesItsSourcesAttribute
   ASSERT_EQ(QORZvrBRepAttributeServices::SynchroAttributes(import.Spec()), S_OK);
   EXPECT_EQ(AttributesOf(NodeOf(import, kTop)), (std::vector<std::string>{"Material=Steel"}));
   EXPECT_TRUE(AttributesOf(NodeOf(import, kSide)).empty());
+}
+
+namespace {
+
+/// The red, green and blue a naming node carries and the priority it carries them under; zeros for none.
+std::vector<unsigned int> ColourOf(QORBrpObject* node) {
+  QORBrpVisuAttributeOnNode_var attribute;
+  if (!node || GetVisuAttributeOnNodeForColor(node, attribute) != S_OK) return {0, 0, 0, 0};
+  unsigned int red = 0, green = 0, blue = 0;
+  attribute->GetColor(red, green, blue);
+  return {red, green, blue, attribute->GetPriorityAndOwner(QORBrpVisuAttributeOnNode::Color).GetPriority()};
+}
+
+}  // namespace
+
+TEST_F(PastedResultAttributes, ACopiedFaceTakesTheColourItsSourceFaceShows) {
+  QORRawCollint failed;
+  ASSERT_EQ(QORZvrApplicativeAttributes::SetColorsOnFaces({Top()}, {200}, {10}, {20}, failed), S_OK);
+  const Workbench::Feature import = PastedImport();
+  ASSERT_TRUE(import.Spec());
+  EXPECT_EQ(ColourOf(NodeOf(import, kTop)), (std::vector<unsigned int>{200, 10, 20, 60}));
+  EXPECT_EQ(ColourOf(NodeOf(import, kSide)), (std::vector<unsigned int>{0, 0, 0, 0}))
+      << "the side face shows no colour of its own";
 }

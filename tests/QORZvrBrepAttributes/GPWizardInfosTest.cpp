@@ -1,13 +1,16 @@
 // What the graphic-property wizard is told of the colour of an extruded surface's face: the surface, when a
-// colour B-rep feature under it coloured the face's naming node, and no owner otherwise.
+// colour B-rep feature under it coloured the face's naming node or, where colours are the faces' own, gives the
+// face its colour; no owner otherwise.
 
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIAlias.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORIVisuInfosForGPWizard.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -99,4 +102,34 @@ TEST_F(WizardOnTheFace, AFacesOwnPropertiesNameNoOwner) {
   EXPECT_EQ(Ask(QORVPOpacity).result, E_FAIL) << "no opacity set";
   QORUnicodeString name, message;
   EXPECT_EQ(As<QORIVisuInfosForGPWizard>(face)->GetGPInfos(QORVPColor, QORVPMesh, message), E_NOTIMPL);
+}
+
+TEST_F(WizardOnTheFace, WhereColoursAreTheFacesTheFaceShowsItsColourFeaturesColourWhoseFatherOwnsIt) {
+  QORIZviFtrBRepManagerForZVD_var manager;
+  ASSERT_EQ(QORZviFtrBRepManagerForZVDFactory::CreateFtrBRepManagerForZVDFactory(QORBaseUnknown_var(), 0, manager),
+            S_OK);
+  manager->SetBRepAccess(QORBaseUnknown_var(face));
+  QORIMfBRep_var brep;
+  ASSERT_EQ(manager->CreateBRepFeature(surface.Spec(), kColours, brep, surface.Spec()), S_OK);
+  ASSERT_EQ(QORZvrBRepAttributeServices::ModifyColor(brep, 255, 0, 0, 128), S_OK);
+  const auto properties = As<QORIVisProperties>(face);
+  QORVisPropertiesValues shown;
+  ASSERT_EQ(properties->GetPropertiesAtt(shown, QORVPAllPropertyType, QORVPMesh), S_OK);
+  unsigned int red = 0, green = 9, blue = 9, opacity = 0;
+  shown.GetColor(red, green, blue);
+  shown.GetOpacity(opacity);
+  EXPECT_EQ((std::vector<unsigned int>{red, green, blue, opacity}), (std::vector<unsigned int>{255, 0, 0, 128}));
+  const QORBaseUnknown_var giver = properties->GetPropertiesGiver(QORVPColor, QORVPMesh, 0);
+  ASSERT_TRUE(giver);
+  EXPECT_TRUE(As<QORIMfBRep>(giver)) << "the colour B-rep feature gives the face its colour";
+  const Answer answer = Ask(QORVPColor);
+  EXPECT_EQ(answer.result, S_OK);
+  EXPECT_EQ(answer.name, QORUnicodeString(L"name: Wall"));
+
+  // A colour of the face's own comes first, and has no giver.
+  QORVisPropertiesValues own;
+  own.SetColor(0, 0, 255);
+  ASSERT_EQ(properties->SetPropertiesAtt(own, QORVPColor, QORVPMesh), S_OK);
+  EXPECT_FALSE(properties->GetPropertiesGiver(QORVPColor, QORVPMesh, 0));
+  EXPECT_EQ(Ask(QORVPColor).result, E_FAIL);
 }

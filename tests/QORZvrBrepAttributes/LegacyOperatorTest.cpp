@@ -227,11 +227,7 @@ TEST_F(LegacyOperator, AReportKeepsTheFacesNoRecordColouredAndAsksTheFeaturesWit
   cells.Append(edge.cell);
   QORZvrGPValuesByTag values;
   unsigned char search = 0;
-  EXPECT_EQ(legacy.GetColorOnFacesAndReturnNotFoundCells(pad.Spec(), cells, found, values, 0, &search), E_FAIL)
-      << "the pad tells no show property";
-  EXPECT_EQ(search, 1);
-
-  Show(pad, QORShowAttr);
+  // A pad that was never shown nor hidden carries no show attribute: it is shown.
   ASSERT_EQ(legacy.GetColorOnFacesAndReturnNotFoundCells(pad.Spec(), cells, found, values, 0, &search), S_OK);
   ASSERT_EQ(cells.Size(), 1) << "the faces only, none coloured: the document records no bodies";
   EXPECT_TRUE(cells[1] == side.cell);

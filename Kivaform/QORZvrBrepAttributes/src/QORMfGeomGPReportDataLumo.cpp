@@ -15,6 +15,7 @@
 #include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportData.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrPackedColor.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace {
@@ -33,12 +34,16 @@ QORListValQORBaseUnknown_var FacesOf(const QORBody_var& body) {
 }
 
 /// The access of one face of the feature's result; a host error raised while decoding leaves `caught` and
-/// gives none.
+/// gives none. A feature that is no geometrical element (a shape feature) names its result's faces in its own
+/// scope: the face is decoded there.
 QORIBRepAccess_var DecodeFace(const QORCell_var& cell, const QORBaseUnknown_var& feature, const QORTrail& trail,
                               int caught, bool& failed) {
   QORIBRepAccess_var access;
   failed = FAILED(trail.Guard(caught, [&] {
-    access = QORBRepDecode(cell, As<QORIGeometricalElement>(feature));
+    if (const auto element = As<QORIGeometricalElement>(feature))
+      access = QORBRepDecode(cell, element);
+    else if (QORBrpScope* scope = QORMfGNServices::GetScope(As<QORISpecObject>(feature), nullptr, 0))
+      access = QORBRepDecode(cell, scope);
     return S_OK;
   }));
   return access;

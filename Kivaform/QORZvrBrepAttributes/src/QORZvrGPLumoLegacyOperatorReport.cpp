@@ -115,6 +115,19 @@ QORValuesForStandardTheme::MeshObject MeshObjectOf(int kind) {
   }
 }
 
+/// Whether the feature is hidden. A feature that was never shown nor hidden carries no show attribute, for
+/// which the host's properties answer E_FAIL: it is shown. Any other failure of the read is one.
+HRESULT ReadHidden(QORIVisProperties& properties, bool& hidden) {
+  QORVisPropertiesValues show;
+  const HRESULT read = properties.GetPropertiesAtt(show, QORVPShow, QORVPGlobalType);
+  hidden = false;
+  if (read == E_FAIL) return S_OK;
+  if (FAILED(read)) return read;
+  QORShowAttribut attribute = QORShowAttr;
+  hidden = show.GetShow(attribute) == 0 && attribute == QORNoShowAttr;
+  return S_OK;
+}
+
 /// Whether the part's current feature pollutes the tree of the master: a feature that is no body nor set
 /// and is absorbed, or else lies before the master.
 bool CurrentPollutes(const QORISpecObject_var& part, const QORISpecObject_var& master) {
@@ -192,10 +205,8 @@ HRESULT QORZvrGPLumoLegacyOperator::GetColorOnFacesAndReturnNotFoundCells(QORISp
     if (cells.IsEmpty() || !feature) return E_INVALIDARG;
     const auto properties = As<QORIVisProperties>(feature);
     if (!properties) return E_FAIL;
-    QORVisPropertiesValues show;
-    if (FAILED(properties->GetPropertiesAtt(show, QORVPShow, QORVPGlobalType))) return E_FAIL;
-    QORShowAttribut attribute = QORShowAttr;
-    const bool hidden = show.GetShow(attribute) == 0 && attribute == QORNoShowAttr;
+    bool hidden = false;
+    if (FAILED(ReadHidden(*properties, hidden))) return E_FAIL;
     const auto linkable = As<QORILinkableObject>(feature);
     const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>();
     if (!hidden && document) ReadRecordedColorsOfCells(document, cells, found, values);
