@@ -1,6 +1,7 @@
 #include "Host/Product/QORPrsLinkServices.h"
 
 #include "Host/Product/QORPrdPublications.h"
+#include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORProductConnector.h"
 
 namespace {
