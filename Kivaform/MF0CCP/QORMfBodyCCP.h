@@ -39,9 +39,6 @@ class QORMfBodyCCP : public ObjectCCP_SPEC, public QORComponentStateHandler {
 
   /// A deleted or removed component forgets the kept path and planes.
   HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) override;
-  /// Forgets the kept path and planes. They hold the source part, whose features know their instances, so
-  /// a copy that kept them after its paste would keep both parts alive.
-  void ForgetSource();
 
   /// The kept selection path of the source, or null.
   QORPathElement_var GetReferencePath() const { return referencePath_; }

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <string>
 
 #include "Host/Features/ImplementationCCP_SPEC.h"
@@ -19,7 +18,6 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Frame/QORSettingRepository.h"
-#include "Host/Modeler/QORI3DGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
@@ -28,6 +26,7 @@
 #include "Host/Modeler/QORIZviCCPEditorManagement.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -303,19 +302,6 @@ TEST_F(BodyPastePlacement, ASetCopiedAsAResultWithoutLinkIsANewSetOfImportsOfWha
   EXPECT_EQ(CopyPaste(ContainerOf(part), set, ContainerOf(target), {}, "QORPrtResult").Size(), 0);
 }
 
-TEST_F(BodyPastePlacement, DebugSet) {
-  const QORFormat* format = Format("QORPrtResultWithOutLink");
-  QORListValQORBaseUnknown_var exports;
-  As<QORIMechanicalExport>(set)->ListExportedElements(exports);
-  for (auto& e : exports) {
-    QORListValQORBaseUnknown_var boundary;
-    auto ccp = As<QORICutAndPastable>(e);
-    std::cerr << "geo " << (As<QORI3DGeometricalElement>(e) ? 1 : 0) << " ccp " << (ccp ? 1 : 0);
-    if (ccp) std::cerr << " bx " << ccp->BoundaryExtract(boundary, {}, format) << " " << boundary.Size();
-    std::cerr << "\n";
-  }
-}
-
 TEST_F(BodyPastePlacement, ACopyAsAResultCountsTheBodyEvenWhenNothingIsMade) {
   QORBaseUnknown_Associations associations;
   EXPECT_EQ(As<QORICutAndPastable>(body)->Create(associations, Format("QORPrtResultWithOutLink")), 1);
@@ -452,13 +438,34 @@ TEST_F(BodyPastePlacement, OnlyWhatAnotherPartPublishesIsPastedWithALinkWhenTheS
   EXPECT_EQ(ChildrenOf(other.MainBody()).Size(), 0);
 }
 
-// Disabled while a body pasted with a link into its own part keeps the part and the copy alive after their
-// documents close: the sanitizers' leak check finds them at the end of the process.
-TEST_F(BodyPastePlacement, DISABLED_WhatThePartItselfHoldsIsPastedWithALinkWhateverTheSetting) {
+TEST_F(BodyPastePlacement, WhatThePartItselfHoldsIsPastedWithALinkWhateverTheSetting) {
   QORScopedSetting published("PartInfrastructure", "PublishedOnly", 1);
   QORListValQORISpecObject_var pasted;
   EXPECT_EQ(RefusalOf([&] { pasted = CopyPaste(ContainerOf(part), body, ContainerOf(part), {}, "QORPrtResult"); }), "");
   EXPECT_TRUE(PastedTool(pasted));
+}
+
+TEST_F(BodyPastePlacement, ABodyPastedWithALinkGoesWithTheDocumentsWhicheverPartReceivesIt) {
+  const long features = QORLeakTracker::LiveCount("QORSpecObject");
+  const long containers = QORLeakTracker::LiveCount("QORContainer");
+  for (const bool ownPart : {true, false}) {
+    {
+      Workbench::Part source;
+      Workbench::Part receiver;
+      const QORISpecObject_var selected = source.NewBody().Spec();
+      source.WorkIn(selected);
+      source.Pad(Workbench::Rectangle(10, 10), 5);
+      source.Update();
+      const Workbench::Part& target = ownPart ? source : receiver;
+      const QORISpecObject_var copy =
+          PastedTool(CopyPaste(ContainerOf(source), selected, ContainerOf(target), {}, "QORPrtResult"));
+      ASSERT_TRUE(copy) << ownPart;
+      EXPECT_EQ(copy->GetFeatContainer(), ContainerOf(target)) << ownPart;
+      ImplementationCCP_SPEC::CloseClipboard();
+    }
+    EXPECT_EQ(QORLeakTracker::LiveCount("QORSpecObject"), features) << "into its own part: " << ownPart;
+    EXPECT_EQ(QORLeakTracker::LiveCount("QORContainer"), containers) << "into its own part: " << ownPart;
+  }
 }
 
 TEST_F(BodyPastePlacement, APartWithoutItsThreeReferencePlanesReceivesNoBody) {

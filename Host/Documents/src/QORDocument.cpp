@@ -8,6 +8,7 @@
 
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Runtime/QORCallbackManager.h"
+#include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -83,6 +84,10 @@ void QORDocument::CloseContainers() {
   // Those who keep a container tell by this event that it goes, before anything of it is freed.
   for (const QORContainer_var& container : containers_)
     GetDefaultCallbackManager(container.Get())->DispatchCallbacks(QORContainer::kEvtRemoveContainer, container.Get());
+  // The containers are removed with their document: their extensions let go of what they keep, which may be
+  // another container (the one a paste copied from, a clipboard that copied from this one).
+  for (const QORContainer_var& container : containers_)
+    QORChangeComponentState(container.Get(), QORComponentState::Live, QORComponentState::Removed, nullptr);
   for (const QORContainer_var& container : containers_) container->Close();
   for (const QORContainer_var& container : containers_) container->document_ = nullptr;
   containers_.clear();

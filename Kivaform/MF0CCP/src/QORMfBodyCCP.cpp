@@ -35,13 +35,11 @@ QORMfBodyCCP& QORMfBodyCCP::operator=(const QORMfBodyCCP& other) {
 }
 
 HRESULT QORMfBodyCCP::ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) {
-  if (toState == QORComponentState::Deleted || toState == QORComponentState::Removed) ForgetSource();
+  if (toState == QORComponentState::Deleted || toState == QORComponentState::Removed) {
+    referencePath_ = QORPathElement_var();
+    firstPlane_ = secondPlane_ = thirdPlane_ = QORISpecObject_var();
+  }
   return QORComponentStateHandler::ChangeComponentState(fromState, toState, context);
-}
-
-void QORMfBodyCCP::ForgetSource() {
-  referencePath_ = QORPathElement_var();
-  firstPlane_ = secondPlane_ = thirdPlane_ = QORISpecObject_var();
 }
 
 HRESULT QORMfBodyCCP::SetReferencePath(QORPathElement* path, const QORISpecObject_var& source) {

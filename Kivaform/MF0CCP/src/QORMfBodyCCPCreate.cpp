@@ -130,15 +130,8 @@ int QORMfBodyCCP::Create(QORBaseUnknown_Associations& associations, const QORFor
     return answer;
   }
   int count = 0;
-  QORISpecObject_var copy;
-  try {
-    copy = partStep ? CreateInPart(associations, format, body, source, target, count)
-                    : InstantiateInClipboard(body, target);
-  } catch (const QORThrown&) {
-    // A refused paste never reaches the update that lets the source go.
-    if (partStep) ForgetSource();
-    throw;
-  }
+  const QORISpecObject_var copy =
+      partStep ? CreateInPart(associations, format, body, source, target, count) : InstantiateInClipboard(body, target);
   if (copy) associations.AddAssociation(QORBaseUnknown_var(body.Get()), QORBaseUnknown_var(copy.Get()));
   // A result format counts the body as created, made or not.
   return count + 1;
