@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -155,11 +156,13 @@ TEST_F(FeatureCards, SelectCardsNameEachCellAndLeaveVerticesOutInModeThree) {
   }
   EXPECT_EQ(selectors, body->GetNbCells(2) + body->GetNbCells(1) + body->GetNbCells(0));
 
-  // Mode 41 puts six feature numbers between the tag and "select".
+  // Mode 41 puts six feature numbers between the tag and "select", each after a blank and none after the last:
+  // a number that is not given leaves its blank alone.
+  const std::regex numbered("( (\\s{0,4}[0-9]+)?){6}select GNSelector\\(.*");
   for (const std::string& line : CardOf(feature, 41).lines) {
     if (line.find("Invalide") != std::string::npos) continue;
-    EXPECT_TRUE(StartsWith(line, head + " ")) << line;
-    EXPECT_NE(line.find(" select GNSelector("), std::string::npos) << line;
+    ASSERT_TRUE(StartsWith(line, head)) << line;
+    EXPECT_TRUE(std::regex_match(line.substr(head.size()), numbered)) << line;
   }
 }
 
