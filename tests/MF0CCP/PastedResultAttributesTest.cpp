@@ -1,5 +1,6 @@
-// Applicative attributes of a body's faces pasted as a result with link into another part: the import that
-// stands for the body's result carries them on the naming nodes of the faces it copies, and on no other.
+// Applicative attributes and colours of a body's faces pasted as a result with link into another part: the
+// import that stands for the body's result carries them on the naming nodes of the faces it copies, and on no
+// other, and takes them again when it is synchronised.
 
 #include <gtest/gtest.h>
 
@@ -156,4 +157,17 @@ TEST_F(PastedResultAttributes, ACopiedFaceTakesTheColourItsSourceFaceShows) {
   EXPECT_EQ(ColourOf(NodeOf(import, kTop)), (std::vector<unsigned int>{200, 10, 20, 60}));
   EXPECT_EQ(ColourOf(NodeOf(import, kSide)), (std::vector<unsigned int>{0, 0, 0, 0}))
       << "the side face shows no colour of its own";
+}
+
+TEST_F(PastedResultAttributes, AnImportSynchronisedAgainTakesItsSourcesColourAgain) {
+  QORRawCollint failed;
+  ASSERT_EQ(QORZvrApplicativeAttributes::SetColorsOnFaces({Top()}, {200}, {10}, {20}, failed), S_OK);
+  const Workbench::Feature import = PastedImport();
+  ASSERT_TRUE(import.Spec());
+  QORBrpObject* top = NodeOf(import, kTop);
+  ASSERT_NE(top, nullptr);
+  ASSERT_EQ(top->RemoveData(QORBrpVisuAttributeOnNode::NodeDataKey()), S_OK);
+  ASSERT_EQ(ColourOf(NodeOf(import, kTop)), (std::vector<unsigned int>{0, 0, 0, 0}));
+  ASSERT_EQ(QORZvrBRepAttributeServices::SynchroAttributes(import.Spec()), S_OK);
+  EXPECT_EQ(ColourOf(NodeOf(import, kTop)), (std::vector<unsigned int>{200, 10, 20, 60}));
 }
