@@ -20,6 +20,7 @@
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Documents/QORIStream.h"
+#include "Host/Features/QORSpecObject.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORKernelStream.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
@@ -34,6 +35,7 @@
 #include "Host/Naming/QORGNLabel.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
 #include "Host/Visualization/QORTessellation.h"
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
@@ -471,6 +473,26 @@ std::vector<Decoder> Decoders() {
          QORZvrDefaultGraphicPropertiesHelper helper;
          helper.SetQORBrpGraph(graph.Get());
          return helper.ReadStream() == S_OK ? Outcome::Decoded : Outcome::Refused;
+       }},
+      {"FeatureGraphicProperties", false, 2000,
+       [] {
+         const auto feature = QORMake<QORSpecObject>();
+         QORVisPropertiesValues values;
+         values.SetColor(200, 10, 20);
+         values.SetOpacity(128);
+         values.SetLayer(7);
+         As<QORIVisProperties>(feature)->SetPropertiesAtt(values, QORVPAllPropertyType, QORVPMesh);
+         QORPropertyValue stored;
+         feature->GetProperty("VisProperties", stored);
+         return std::get<Bytes>(stored);
+       },
+       [](const Bytes& bytes) {
+         const auto feature = QORMake<QORSpecObject>();
+         feature->SetProperty("VisProperties", bytes);
+         QORVisPropertiesValues values;
+         return As<QORIVisProperties>(feature)->GetPropertiesAtt(values, QORVPColor, QORVPMesh) == S_OK
+                    ? Outcome::Decoded
+                    : Outcome::Refused;
        }},
       {"ProxyRecord", false, 400,
        [] {

@@ -131,6 +131,20 @@ TEST_P(ColouredSide, TheColourStaysOnItsFaceThroughRebuilds) {
   EXPECT_EQ(ColourFeatures().Size(), 1);
 }
 
+TEST_P(ColouredSide, TheColourIsSavedAndOpenedWithThePartAndFollowsItsFaceAfter) {
+  for (const std::string& name : sketch.Names()) ASSERT_TRUE(sketch.Move(name, 10, 0));
+  part.Update();
+  const std::string name = pad.Name();
+  part.Reopen((QORTestSupport::TempDir("ColourFollowsItsFace") / "Side.QORPart").string());
+  pad = part.Find(name);
+  EXPECT_EQ(Coloured(10, 20), kOnlyTheSide) << "after opening";
+  ASSERT_EQ(ColourFeatures().Size(), 1);
+
+  pad.SetLength(25);
+  part.Update();
+  EXPECT_EQ(Coloured(10, 25), kOnlyTheSide) << "a rebuild after opening";
+}
+
 INSTANTIATE_TEST_SUITE_P(Storage, ColouredSide, ::testing::Values(Storage::ColourFeatures, Storage::NamingNodes),
                          [](const auto& info) {
                            return info.param == Storage::NamingNodes ? "OnNamingNodes" : "OnColourFeatures";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORSpecObject.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORModelEvents.h"
 #include "Host/Visualization/QORViewer.h"
@@ -127,3 +128,76 @@ TEST(Views, TheCurrentViewIsTheDefault3DViewUntilSet) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The values of every kind that the graphic properties keep, on two geometry types.
+void GiveEveryKind(QORIVisProperties& properties) {
+  QORVisPropertiesValues mesh;
+  mesh.SetColor(200, 10, 20, 1);
+  mesh.SetOpacity(128);
+  ASSERT_EQ(properties.SetPropertiesAtt(mesh, QORVPAllPropertyType, QORVPMesh), S_OK);
+  QORVisPropertiesValues global;
+  global.SetShow(QORNoShowAttr);
+  global.SetPick(QORNoPickAttr);
+  global.SetLayer(-3);
+  global.SetSymbolType(4);
+  global.SetLineType(2);
+  global.SetWidth(5);
+  global.SetInheritance(1);
+  global.SetRenderingStyle(8);
+  ASSERT_EQ(properties.SetPropertiesAtt(global, QORVPAllPropertyType, QORVPGlobalType), S_OK);
+}
+
+QORVisPropertiesValues Read(QORIVisProperties& properties, QORVisGeomType geometry) {
+  QORVisPropertiesValues values;
+  properties.GetPropertiesAtt(values, QORVPAllPropertyType, geometry);
+  return values;
+}
+
+}  // namespace
+
+TEST(VisPropertiesOfAFeature, AreKeptInTheFeaturesPersistentPropertyAndReadBackWhole) {
+  const auto feature = QORMake<QORSpecObject>();
+  const auto properties = As<QORIVisProperties>(feature);
+  ASSERT_TRUE(properties);
+  GiveEveryKind(*properties);
+  QORPropertyValue stored;
+  ASSERT_EQ(feature->GetProperty("VisProperties", stored), S_OK);
+  ASSERT_TRUE(std::holds_alternative<std::vector<std::uint8_t>>(stored));
+
+  // What a saved feature holds is what a feature opened again reads.
+  const auto opened = QORMake<QORSpecObject>();
+  ASSERT_EQ(opened->SetProperty("VisProperties", stored), S_OK);
+  const auto reopened = As<QORIVisProperties>(opened);
+  EXPECT_TRUE(Read(*reopened, QORVPMesh) == Read(*properties, QORVPMesh));
+  EXPECT_TRUE(Read(*reopened, QORVPGlobalType) == Read(*properties, QORVPGlobalType));
+  EXPECT_EQ(Read(*reopened, QORVPMesh).ColorInherited(), 1);
+  EXPECT_EQ(reopened->IsGeomTypeDefined(QORVPEdge), S_FALSE);
+
+  // Resetting every value takes the property away.
+  EXPECT_EQ(reopened->ResetPropertiesAtt(QORVPAllPropertyType, QORVPMesh), S_OK);
+  EXPECT_EQ(reopened->ResetPropertiesAtt(QORVPAllPropertyType, QORVPGlobalType), S_FALSE);
+  EXPECT_EQ(opened->HasProperty("VisProperties"), 0);
+}
+
+TEST(VisPropertiesOfAFeature, DamagedStoredValuesGiveNoneRatherThanSome) {
+  const auto feature = QORMake<QORSpecObject>();
+  GiveEveryKind(*As<QORIVisProperties>(feature));
+  QORPropertyValue stored;
+  ASSERT_EQ(feature->GetProperty("VisProperties", stored), S_OK);
+  const auto whole = std::get<std::vector<std::uint8_t>>(stored);
+  const auto versioned = [&] {
+    auto bytes = whole;
+    bytes[0] = 2;
+    return bytes;
+  }();
+  for (const std::vector<std::uint8_t>& damaged :
+       {std::vector<std::uint8_t>(whole.begin(), whole.end() - 1), versioned, std::vector<std::uint8_t>{}}) {
+    const auto opened = QORMake<QORSpecObject>();
+    ASSERT_EQ(opened->SetProperty("VisProperties", damaged), S_OK);
+    const auto properties = As<QORIVisProperties>(opened);
+    EXPECT_TRUE(Read(*properties, QORVPMesh).IsEmpty()) << damaged.size();
+    EXPECT_TRUE(Read(*properties, QORVPGlobalType).IsEmpty()) << damaged.size();
+  }
+}
