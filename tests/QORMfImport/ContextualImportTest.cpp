@@ -249,6 +249,7 @@ TEST_F(ContextualImport, WithTheDirectLinkPreferenceNoContextIsMadeButTheImportI
   EXPECT_EQ(As<QORIMechanicalImport>(import)->IsAContextualImport(), 0);
   EXPECT_FALSE(ContextInputOf(import));
   EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 0);
+  EXPECT_FALSE(As<QORIProperty>(target.PartFeature())->HasProperty("ContextualPart"));
   EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(11, 2, -2)), 1e-9);
 }
 
