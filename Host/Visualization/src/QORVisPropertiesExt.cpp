@@ -21,6 +21,26 @@ constexpr QORVisPropertyType kStoredTypes[] = {QORVPColor, QORVPOpacity,       Q
                                                QORVPWidth, QORVPInheritance,   QORVPLayer,  QORVPShow,
                                                QORVPPick,  QORVPRenderingStyle};
 
+/// The properties held as one unsigned number, read and written alike.
+struct UnsignedProperty {
+  QORVisPropertyType type;
+  int (QORVisPropertiesValues::*get)(unsigned int&) const;
+  void (QORVisPropertiesValues::*set)(unsigned int);
+};
+constexpr UnsignedProperty kUnsignedProperties[] = {
+    {QORVPSymbol, &QORVisPropertiesValues::GetSymbolType, &QORVisPropertiesValues::SetSymbolType},
+    {QORVPLineType, &QORVisPropertiesValues::GetLineType, &QORVisPropertiesValues::SetLineType},
+    {QORVPWidth, &QORVisPropertiesValues::GetWidth, &QORVisPropertiesValues::SetWidth},
+    {QORVPInheritance, &QORVisPropertiesValues::GetInheritance, &QORVisPropertiesValues::SetInheritance},
+    {QORVPRenderingStyle, &QORVisPropertiesValues::GetRenderingStyle, &QORVisPropertiesValues::SetRenderingStyle},
+};
+
+const UnsignedProperty* UnsignedPropertyOf(QORVisPropertyType type) {
+  for (const UnsignedProperty& property : kUnsignedProperties)
+    if (property.type == type) return &property;
+  return nullptr;
+}
+
 std::uint32_t Valuated(const QORVisPropertiesValues& values) {
   std::uint32_t mask = 0;
   for (const QORVisPropertyType type : kStoredTypes)
@@ -28,58 +48,36 @@ std::uint32_t Valuated(const QORVisPropertiesValues& values) {
   return mask;
 }
 
+/// The valuated properties in the order of kStoredTypes, after the mask that names them.
 void WriteValues(QORStreamWriter& out, const QORVisPropertiesValues& values) {
   const std::uint32_t mask = Valuated(values);
   out.WriteU32(mask);
-  unsigned int red = 0, green = 0, blue = 0, number = 0;
-  int layer = 0;
-  QORShowAttribut show = QORShowAttr;
-  QORPickAttribut pick = QORPickAttr;
   for (const QORVisPropertyType type : kStoredTypes) {
     if (!(mask & (1u << type))) continue;
-    switch (type) {
-      case QORVPColor:
-        values.GetColor(red, green, blue);
-        for (const unsigned int component : {red, green, blue}) out.WriteU32(component);
-        out.WriteI32(values.ColorInherited());
-        break;
-      case QORVPOpacity:
-        values.GetOpacity(number);
-        out.WriteU32(number);
-        out.WriteI32(values.OpacityInherited());
-        break;
-      case QORVPSymbol:
-        values.GetSymbolType(number);
-        out.WriteU32(number);
-        break;
-      case QORVPLineType:
-        values.GetLineType(number);
-        out.WriteU32(number);
-        break;
-      case QORVPWidth:
-        values.GetWidth(number);
-        out.WriteU32(number);
-        break;
-      case QORVPInheritance:
-        values.GetInheritance(number);
-        out.WriteU32(number);
-        break;
-      case QORVPLayer:
-        values.GetLayer(layer);
-        out.WriteI32(layer);
-        break;
-      case QORVPShow:
-        values.GetShow(show);
-        out.WriteI32(show);
-        break;
-      case QORVPPick:
-        values.GetPick(pick);
-        out.WriteI32(pick);
-        break;
-      default:
-        values.GetRenderingStyle(number);
-        out.WriteU32(number);
-        break;
+    unsigned int red = 0, green = 0, blue = 0, number = 0;
+    int layer = 0;
+    QORShowAttribut show = QORShowAttr;
+    QORPickAttribut pick = QORPickAttr;
+    if (const UnsignedProperty* property = UnsignedPropertyOf(type)) {
+      (values.*property->get)(number);
+      out.WriteU32(number);
+    } else if (type == QORVPColor) {
+      values.GetColor(red, green, blue);
+      for (const unsigned int component : {red, green, blue}) out.WriteU32(component);
+      out.WriteI32(values.ColorInherited());
+    } else if (type == QORVPOpacity) {
+      values.GetOpacity(number);
+      out.WriteU32(number);
+      out.WriteI32(values.OpacityInherited());
+    } else if (type == QORVPLayer) {
+      values.GetLayer(layer);
+      out.WriteI32(layer);
+    } else if (type == QORVPShow) {
+      values.GetShow(show);
+      out.WriteI32(show);
+    } else {
+      values.GetPick(pick);
+      out.WriteI32(pick);
     }
   }
 }
@@ -89,41 +87,20 @@ QORVisPropertiesValues ReadValues(QORStreamReader& in) {
   QORVisPropertiesValues values;
   for (const QORVisPropertyType type : kStoredTypes) {
     if (!(mask & (1u << type))) continue;
-    switch (type) {
-      case QORVPColor: {
-        const unsigned int red = in.ReadU32(), green = in.ReadU32(), blue = in.ReadU32();
-        values.SetColor(red, green, blue, in.ReadI32());
-        break;
-      }
-      case QORVPOpacity: {
-        const unsigned int opacity = in.ReadU32();
-        values.SetOpacity(opacity, in.ReadI32());
-        break;
-      }
-      case QORVPSymbol:
-        values.SetSymbolType(in.ReadU32());
-        break;
-      case QORVPLineType:
-        values.SetLineType(in.ReadU32());
-        break;
-      case QORVPWidth:
-        values.SetWidth(in.ReadU32());
-        break;
-      case QORVPInheritance:
-        values.SetInheritance(in.ReadU32());
-        break;
-      case QORVPLayer:
-        values.SetLayer(in.ReadI32());
-        break;
-      case QORVPShow:
-        values.SetShow(static_cast<QORShowAttribut>(in.ReadI32()));
-        break;
-      case QORVPPick:
-        values.SetPick(static_cast<QORPickAttribut>(in.ReadI32()));
-        break;
-      default:
-        values.SetRenderingStyle(in.ReadU32());
-        break;
+    if (const UnsignedProperty* property = UnsignedPropertyOf(type)) {
+      (values.*property->set)(in.ReadU32());
+    } else if (type == QORVPColor) {
+      const unsigned int red = in.ReadU32(), green = in.ReadU32(), blue = in.ReadU32();
+      values.SetColor(red, green, blue, in.ReadI32());
+    } else if (type == QORVPOpacity) {
+      const unsigned int opacity = in.ReadU32();
+      values.SetOpacity(opacity, in.ReadI32());
+    } else if (type == QORVPLayer) {
+      values.SetLayer(in.ReadI32());
+    } else if (type == QORVPShow) {
+      values.SetShow(static_cast<QORShowAttribut>(in.ReadI32()));
+    } else {
+      values.SetPick(static_cast<QORPickAttribut>(in.ReadI32()));
     }
   }
   return values;
