@@ -9,10 +9,12 @@
 #include <string>
 
 #include "Host/Features/LifeCycleObject.h"
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIConnector.h"
@@ -281,6 +283,52 @@ TEST_F(ContextualImport, ALinkThroughAContextBecomesADirectOneWhileTheSourceSits
   target.Update();
   EXPECT_LT(VertexOf(import).DistanceTo(before + QORMathVector(3, 3, 3)), 1e-9)
       << "the import follows through the link";
+}
+
+}  // namespace
+
+namespace {
+
+/// The centre of a feature's result; far away when it has none.
+QORMathPoint CentreOf(const QORISpecObject_var& feature) {
+  const auto element = As<QORIGeometricalElement>(feature);
+  const QORBody_var body = element ? element->GetBodyResult() : QORBody_var();
+  return body ? QORDynMassProperties3D(body.Get()).GetCenterOfGravity() : QORMathPoint(1e9, 1e9, 1e9);
+}
+
+/// The main body of a source part with a pad of 100 by 50 by 20, placed 10 mm along x in an assembly that
+/// places the edited part 5 mm up.
+struct ContextualBodyImport : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature pad = source.Pad(Workbench::Rectangle(100, 50), 20);
+  QORIProduct_var assembly = Assembly(L"Assembly");
+  QORIProduct_var sourceIn = PrdAddInstance(assembly, ProductOf(source), L"Source.1");
+  QORIProduct_var targetIn = PrdAddInstance(assembly, ProductOf(target), L"Target.1");
+
+  void SetUp() override {
+    source.Update();
+    As<QORIMovable>(sourceIn)->SetPosition(Moved(10, 0, 0));
+    As<QORIMovable>(targetIn)->SetPosition(Moved(0, 0, 5));
+  }
+};
+
+TEST_F(ContextualBodyImport, AWholeBodyComesThroughTheContextAndFollowsItsInstance) {
+  const QORScopedSetting followed("PartInfrastructure", "ImportUpdateStatus", 1);
+  const auto factory = As<QORIMfInternalImportFactory>(target.Document()->Container("QORPrtCont"));
+  const QORISpecObject_var body = factory->CreateImportFromTool(
+      PathOf({assembly.Get(), sourceIn.Get(), source.PartFeature().Get(), source.MainBody().Get()}).Get(), 1, 1,
+      PathOf({assembly.Get(), targetIn.Get(), target.PartFeature().Get()}).Get());
+  ASSERT_TRUE(body);
+  const QORListValQORISpecObject_var imports = As<QORIDescendants>(body)->GetDirectChildren("QORISpecObject");
+  ASSERT_EQ(imports.Size(), 1);
+  const QORISpecObject_var import = imports[1];
+  target.Update();
+  EXPECT_EQ(As<QORIMechanicalImport>(import)->IsAContextualImport(), 1);
+  EXPECT_LT(CentreOf(import).DistanceTo(QORMathPoint(60, 25, 5)), 1e-6);
+
+  As<QORIMovable>(sourceIn)->SetPosition(Moved(0, 0, 0));
+  target.Update();
+  EXPECT_LT(CentreOf(import).DistanceTo(QORMathPoint(50, 25, 5)), 1e-6);
 }
 
 }  // namespace
