@@ -33,6 +33,7 @@
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Runtime/QORCallbackManager.h"
+#include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORIUuid.h"
 #include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -437,6 +438,52 @@ TEST_F(Documents, ClosingADocumentFreesAllOfIt) {
   EXPECT_EQ(QORLeakTracker::LiveCount("QORSpecAttribute"), attributes);
   EXPECT_EQ(QORLeakTracker::LiveCount("QORDocument"), documents);
   EXPECT_EQ(QORLeakTracker::LiveCount("QORContainer"), containers);
+}
+
+namespace {
+
+/// Keeps another container, as a paste keeps the container it copied from, until its own is removed.
+class ITestContainerKeeper : public virtual QORBaseUnknown {
+  QOR_INTERFACE(ITestContainerKeeper);
+
+ public:
+  virtual void Keep(const QORBaseUnknown_var& other) = 0;
+};
+
+class TestContainerKeeper : public ITestContainerKeeper, public QORComponentStateHandler {
+  QOR_CLASS(TestContainerKeeper);
+
+ public:
+  void Keep(const QORBaseUnknown_var& other) override { kept_ = other; }
+  HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) override {
+    if (toState == QORComponentState::Removed) kept_ = {};
+    return QORComponentStateHandler::ChangeComponentState(fromState, toState, context);
+  }
+
+ private:
+  QORBaseUnknown_var kept_;
+};
+
+}  // namespace
+
+QOR_REGISTER(TestContainerKeeper).Kind(2).Extends("QORPrtCont").Answers<ITestContainerKeeper>();
+
+TEST_F(Documents, ContainersThatKeepEachOtherGoWithTheirDocuments) {
+  const long containers = QORLeakTracker::LiveCount("QORContainer");
+  const long documents = QORLeakTracker::LiveCount("QORDocument");
+  {
+    QORDocument_var first, second;
+    ASSERT_EQ(QORDocumentServices::New("QORPart", first), S_OK);
+    ASSERT_EQ(QORDocumentServices::New("QORPart", second), S_OK);
+    const QORContainer_var one = first->Container("QORPrtCont"), other = second->Container("QORPrtCont");
+    ASSERT_TRUE(As<ITestContainerKeeper>(one) && As<ITestContainerKeeper>(other));
+    As<ITestContainerKeeper>(one)->Keep(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(other.Get())));
+    As<ITestContainerKeeper>(other)->Keep(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(one.Get())));
+    QORDocumentServices::Close(first);
+    QORDocumentServices::Close(second);
+  }
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORContainer"), containers);
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORDocument"), documents);
 }
 
 TEST_F(Documents, ATypeMakesItsContainersAndAnUnknownTypeIsRefused) {
