@@ -43,9 +43,12 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
 
   std::map<QORCell*, std::vector<QORCell*>> modifiedFrom, generatedFrom, imagesOf;
   std::vector<QORCell*> kept, deleted;
+  // A cut leaves most of a large body as it was: its kept cells are looked up in a set, not a list.
+  std::unordered_set<const QORCell*> keptCells;
   for (const QORHistoryInput& input : inputs) {
     if (result->ContainsCell(input.cell)) {
       kept.push_back(input.cell);
+      keptCells.insert(input.cell);
       continue;
     }
     bool hasImage = false;
@@ -71,7 +74,7 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
   std::set<QORCell*> reportedSplits;
   for (short dimension : {2, 1, 0, 3}) {
     for (QORCell* cell : result->GetAllCells(dimension)) {
-      if (std::find(kept.begin(), kept.end(), cell) != kept.end()) continue;
+      if (keptCells.count(cell)) continue;
       auto parents = modifiedFrom.find(cell);
       if (parents == modifiedFrom.end()) {
         auto generators = generatedFrom.find(cell);
