@@ -9,6 +9,9 @@
 #include "Host/Features/QORFormat.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIEarlySpec.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/MF0CCP/QORMfPartBodyCCP.h"
@@ -202,6 +205,59 @@ TEST_F(BodyCopyPaste, ABodyCopiedWithABooleanOperationTakesTheOperandBodyAlong) 
   EXPECT_GT(objects.Locate(Object(body)), 0);
   for (const QORISpecObject_var& child : As<QORIDescendants>(body)->GetDirectChildren("QORISpecObject"))
     EXPECT_GT(objects.Locate(Object(child)), 0) << child->GetName().ConvertToChar();
+}
+
+/// An early feature of the container, made while `creating` was created, holding `components` early
+/// features of its own.
+QORISpecObject_var EarlyFeature(const QORIContainer_var& container, const QORISpecObject_var& creating,
+                                int components) {
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), "QOREarlySpecAttr", "QOREarlySpecAttr", container);
+  if (!startUp) return {};
+  const QORISpecObject_var early = startUp->Instanciate(QORUnicodeString(), container, 0);
+  const auto access = As<QORISpecAttrAccess>(early);
+  access->SetSpecObject(access->GetAttrKey("_Creating_Spec"), creating.Get());
+  for (int made = 1; made <= components; ++made)
+    access->SetSpecObject(access->GetAttrKey("_FtrList"), EarlyFeature(container, creating, 0).Get(), made);
+  return early;
+}
+
+TEST_F(BodyCopyPaste, AClipboardCopyAsAResultCutsItsComponentsAndTheirsFromTheSource) {
+  const QORIContainer_var source = ContainerOf(part);
+  const QORISpecObject_var pad = As<QORIMechanicalTool>(body)->GetFirstShapeFeature();
+  const QORISpecObject_var early = EarlyFeature(source, pad, 2);
+  ASSERT_TRUE(early);
+  ASSERT_EQ(As<QORIEarlySpec>(early)->GetNumberOfComponents(), 2);
+  // The modeler's insertion takes only mechanical features: the early one goes straight into the list.
+  const auto bodyAccess = As<QORISpecAttrAccess>(body);
+  ASSERT_EQ(bodyAccess->SetSpecObject(bodyAccess->GetAttrKey("_FtrList"), early.Get()), S_OK);
+
+  Workbench::Part clipboard;
+  QORBaseUnknown_Associations associations;
+  associations.AddAssociation(QORBaseUnknown_var(source.Get()), QORBaseUnknown_var(ContainerOf(clipboard).Get()));
+  ASSERT_EQ(As<QORICutAndPastable>(body)->Create(associations, Format("QORPrtResult")), 1);
+  const QORBaseUnknown_var instance = associations.IsAssociatedTo(body.Get());
+  ASSERT_TRUE(instance);
+  const QORListValQORISpecObject_var components = As<QORIDescendants>(instance)->GetDirectChildren("QORISpecObject");
+  ASSERT_EQ(components.Size(), As<QORIDescendants>(body)->GetNumberOfChildren());
+  QORIEarlySpec_var copied;
+  for (const QORISpecObject_var& component : components) {
+    EXPECT_FALSE(component->GetReference()) << component->GetDisplayName().ConvertToChar();
+    if (const auto found = As<QORIEarlySpec>(component)) copied = found;
+  }
+  ASSERT_TRUE(copied);
+  ASSERT_EQ(copied->GetNumberOfComponents(), 2);
+  for (int position = 1; position <= 2; ++position) {
+    const QORISpecObject_var inner = copied->GetComponent(position);
+    ASSERT_TRUE(inner);
+    EXPECT_NE(inner, As<QORIEarlySpec>(early)->GetComponent(position));
+    EXPECT_FALSE(inner->GetReference()) << "the early feature's own components are cut too";
+  }
+  // The copy no longer designates the source's feature that made the early one; the source still does.
+  const auto copiedAccess = As<QORISpecAttrAccess>(copied);
+  EXPECT_FALSE(copiedAccess->TestAttributeValue(copiedAccess->GetAttrKey("_Creating_Spec")));
+  const auto sourceAccess = As<QORISpecAttrAccess>(early);
+  EXPECT_EQ(sourceAccess->GetSpecObject(sourceAccess->GetAttrKey("_Creating_Spec")), pad);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORIEarlySpec.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
@@ -139,6 +142,49 @@ TEST_F(FeatureDumps, ANullFeatureIsReportedWithCodeOne) {
   Capture([&] { code = Dump::DumpFeature(QORISpecObject_var(), nullptr, 0, 0, 0, features, codes); });
   EXPECT_EQ(static_cast<int>(code), 1);
   EXPECT_EQ(features.Size(), 0);
+}
+
+/// An early feature of the part, made while `creating` was created, holding `components` early features.
+QORISpecObject_var EarlyFeature(const Workbench::Part& part, const QORISpecObject_var& creating, int components) {
+  const QORIContainer_var container = part.PartFeature()->GetFeatContainer();
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), "QOREarlySpecAttr", "QOREarlySpecAttr", container);
+  const QORISpecObject_var early = startUp->Instanciate(QORUnicodeString(), container, 0);
+  const auto access = As<QORISpecAttrAccess>(early);
+  if (creating) access->SetSpecObject(access->GetAttrKey("_Creating_Spec"), creating.Get());
+  for (int made = 1; made <= components; ++made)
+    access->SetSpecObject(access->GetAttrKey("_FtrList"), EarlyFeature(part, creating, 0).Get(), made);
+  return early;
+}
+
+TEST_F(FeatureDumps, AnEarlyFeatureIsPrecededByWhatMadeItItsComponentsAndItsDocument) {
+  const QORISpecObject_var early = EarlyFeature(part, pad.Spec(), 2);
+  const auto components = As<QORIEarlySpec>(early);
+  ASSERT_TRUE(components);
+  const auto number = [](const QORISpecObject_var& feature) {
+    return std::to_string(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
+  };
+  const auto tag = [](const QORISpecObject_var& feature) { return std::to_string(feature->GetUniqueIdentifier()); };
+  part.Document()->SetStorageName(QORUnicodeString("Early.part"));
+  const std::string document = " Ref Document : Early.part";
+  const std::string line = Capture([&] { Dump::DumpFeature(early, nullptr, 0, 0, 0); });
+  const std::string head = "CreatingSpec #" + number(pad.Spec()) + " $" + tag(pad.Spec()) + " Comp [#" +
+                           number(components->GetComponent(1)) + " $" + tag(components->GetComponent(1)) + "] Comp [#" +
+                           number(components->GetComponent(2)) + " $" + tag(components->GetComponent(2)) + "]" +
+                           document + " of: . " + Capture([&] { Dump::DumpFTR(early, 0); });
+  EXPECT_EQ(line.find(head), 0u) << line;
+
+  // Light mode: no tags; an early feature without components or creating feature leaves four blanks.
+  Dump::ForceLightMode();
+  const QORISpecObject_var alone = EarlyFeature(part, QORISpecObject_var(), 0);
+  const std::string light = Capture([&] { Dump::DumpFeature(alone, nullptr, 0, 0, 0); });
+  EXPECT_EQ(light.find("CreatingSpec #0 $0    " + document + " of: . " + Capture([&] { Dump::DumpFTR(alone, 0); })), 0u)
+      << light;
+  // The check-only line has nothing to say of it, but the early text still comes first.
+  EXPECT_EQ(Capture([&] { Dump::DumpFeature(alone, nullptr, 0, 0, 1); }),
+            "CreatingSpec #0 $0    " + document + " of: ");
+  // A feature that is no early feature starts with its line.
+  EXPECT_EQ(Capture([&] { Dump::DumpFeature(pad.Spec(), nullptr, 0, 0, 0); }).find(". " + NameOf(pad.Spec())), 0u);
 }
 
 TEST(UuidTexts, TheSeparatorIsTheFirstCandidateThatOccursThreeTimes) {

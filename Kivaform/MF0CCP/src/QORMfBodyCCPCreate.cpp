@@ -3,6 +3,7 @@
 // a new set that receives the imports of the elements the source publishes.
 
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORIEarlySpec.h"
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORIOsmExtension.h"
 #include "Host/Features/QORSpecObjServices.h"
@@ -39,6 +40,9 @@ constexpr int kAllViews = 3;
 /// What an import without link takes over from its source's result, and in which views.
 constexpr int kPropertiesAndAttributes = 3;
 constexpr int kBothViews = 0;
+/// How an early component of a clipboard copy is cut from its source.
+constexpr int kWithItsComponents = 1;
+constexpr int kForgetCreatingSpec = 0;
 /// Where a set made to receive a multi-selection goes among the part's children: at the end.
 constexpr std::uint32_t kAtEnd = static_cast<std::uint32_t>(-1);
 
@@ -77,6 +81,15 @@ int LinkedView(const QORFormat* format) {
 /// Cuts a feature from the feature it was instantiated from.
 void CutFromReference(const QORISpecObject_var& feature) {
   QORSpecObjServices::ChangeReference(feature, QORISpecObject_var(), 1);
+}
+
+/// Cuts a component of a copy from its source: an early feature with its own components, forgetting the
+/// feature whose creation made it; any other feature alone.
+void CutComponentFromReference(const QORISpecObject_var& component) {
+  if (const auto early = As<QORIEarlySpec>(component))
+    early->ChangeEarlyRef(kWithItsComponents, kForgetCreatingSpec);
+  else
+    CutFromReference(component);
 }
 
 /// A new import that is a solid is hidden when its source's solid is.
@@ -156,7 +169,7 @@ QORISpecObject_var QORMfBodyCCP::InstantiateInClipboard(const QORISpecObject_var
   const QORListValQORISpecObject_var components =
       descendants ? descendants->GetDirectChildren("QORISpecObject") : QORListValQORISpecObject_var();
   for (int position = components.Size(); position >= 1; --position)
-    if (components[position]) CutFromReference(components[position]);
+    if (components[position]) CutComponentFromReference(components[position]);
   return instance;
 }
 

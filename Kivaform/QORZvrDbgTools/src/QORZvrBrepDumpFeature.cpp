@@ -7,6 +7,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORIEarlySpec.h"
 #include "Host/Features/QORIJournalingSpec.h"
 #include "Host/Features/QORIOmbLinkSynchroStamp.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -290,6 +291,39 @@ void WriteCheckLine(const QORISpecObject_var& feature, const FeatureFacts& facts
   Out() << endl;
 }
 
+/// The feature whose creation made an early feature, when the feature has the attribute that names it.
+void WriteCreatingSpec(const QORISpecObject_var& feature) {
+  const QORISpecAttrAccess_var access = As<QORISpecAttrAccess>(feature);
+  const QORISpecAttrKey_var key = access ? access->GetAttrKey("_Creating_Spec") : QORISpecAttrKey_var();
+  if (!key) return;
+  const QORISpecObject_var creating = access->GetSpecObject(key, 0);
+  Out() << "CreatingSpec #" << Number(creating) << " $" << Tag(creating);
+}
+
+void WriteComponents(const QORIEarlySpec_var& early) {
+  const int count = early->GetNumberOfComponents();
+  if (count == 0) Out() << "    ";
+  for (int position = 1; position <= count; ++position) {
+    const QORISpecObject_var component = early->GetComponent(position);
+    Out() << " Comp [#" << Number(component) << " $" << Tag(component) << "]";
+  }
+}
+
+/// An early feature: what made it, its components and its document, on the current line.
+void WriteEarlyFeature(const QORISpecObject_var& feature) {
+  if (feature) WriteCreatingSpec(feature);
+  const QORIEarlySpec_var early = feature ? As<QORIEarlySpec>(feature) : QORIEarlySpec_var();
+  if (!early) {
+    Out() << " of: ";
+    return;
+  }
+  WriteComponents(early);
+  const auto linkable = As<QORILinkableObject>(feature);
+  if (const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>())
+    Out() << " Ref Document : " << document->StorageName();
+  Out() << " of: ";
+}
+
 QORMfCheckCode CheckFeature(const QORISpecObject_var& feature, QORBrpGraph* graph, int index, int mode, int checkOnly) {
   QORMfCheckCode code = kNothingFound;
   QORZvrDump::Guard(
@@ -299,6 +333,7 @@ QORMfCheckCode CheckFeature(const QORISpecObject_var& feature, QORBrpGraph* grap
           code = kNullFeature;
           return;
         }
+        if (As<QORIEarlySpec>(feature)) WriteEarlyFeature(feature);
         const FeatureFacts facts = GatherFacts(feature, graph);
         const bool full = QORZvrBrepDump::FullMode();
         if (full && mode == 4) {
@@ -374,6 +409,8 @@ QORMfCheckCode QORZvrBrepDump::DumpFeature(const QORISpecObject_var& feature, QO
   }
   return code;
 }
+
+void QORZvrBrepDump::DumpEarlyFeature(const QORISpecObject_var& feature) { WriteEarlyFeature(feature); }
 
 QORUnicodeString QORZvrBrepDump::GetDiezeleString(const QORISpecObject_var& feature) {
   if (LightMode()) return {};
