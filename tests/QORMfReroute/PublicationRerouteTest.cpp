@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORIReplacePacket.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QORCell.h"
@@ -63,6 +64,21 @@ struct PublishedFace {
   QORBaseUnknown_var LowerFace() const { return Decode(lower.FaceAt({2.5, 5, 0})); }
   QORBaseUnknown_var UpperFace() const { return Decode(upper.FaceAt({2.5, 5, 20})); }
   QORBaseUnknown_var Pointed() const { return As<QORIConnector>(connector)->GetConnectedObject(); }
+  QORCell_var PointedCell() const {
+    const auto access = As<QORIBRepAccess>(Pointed());
+    return access ? access->GetCell() : QORCell_var();
+  }
+  /// The translation takes the upper surface in instead of the lower one.
+  void TranslateTheUpperSurface() {
+    const auto access = As<QORISpecAttrAccess>(moved.Spec());
+    access->SetSpecObject(access->GetAttrKey(Workbench::kInput), upper.Spec().Get());
+    part.Update();
+  }
+  QORListValQORBaseUnknown_var ImpactedBy(const Workbench::Feature& feature) const {
+    QORListValQORBaseUnknown_var publications;
+    EXPECT_EQ(QORMfRerouteForPublication::PublicationListAnalyseImpactSpecsList({feature.Spec()}, publications), S_OK);
+    return publications;
+  }
   QORRawCollint Reroute(const QORListValQORUnicodeString& roles, const QORListValQORBaseUnknown_var& olds,
                         const QORListValQORBaseUnknown_var& news, HRESULT& answer) {
     QORRawCollint results{7};
@@ -102,9 +118,7 @@ TEST(PublicationReroute, TheConnectorFollowsTheReplacedInputOfItsFeature) {
   EXPECT_EQ(SelectorOf(part.LowerFace())->IsSelectorImpacted(*pointed), 0);
 
   // The translation takes the upper surface in: what the connector names is then its translation.
-  const auto access = As<QORISpecAttrAccess>(part.moved.Spec());
-  access->SetSpecObject(access->GetAttrKey(Workbench::kInput), part.upper.Spec().Get());
-  part.part.Update();
+  part.TranslateTheUpperSurface();
   const QORIBRepAccess_var face = QORMfRerouteAggregate::ResolveSelectorInScope(
       pointed.Get(), As<QORIGeometricalElement>(part.moved.Spec())->GetScope());
   ASSERT_TRUE(face);
@@ -127,5 +141,43 @@ TEST(PublicationReroute, APacketThatCannotBeFollowedLeavesTheConnectorWhereItPoi
   part.Reroute({kLabel, kLabel}, {part.LowerFace()}, {part.UpperFace()}, answer);
   EXPECT_EQ(answer, E_FAIL);
   EXPECT_TRUE(recorder.Has(9101, kPacketText));
-  EXPECT_EQ(part.Pointed(), before);
+  EXPECT_EQ(part.PointedCell(), As<QORIBRepAccess>(before)->GetCell());
+}
+
+TEST(PublicationReroute, TheConnectorOfAReplacedInputDesignatesTheNewFaceAfterEveryUpdate) {
+  PublishedFace part;
+  QORRawCollint results;
+  QORListValQORUnicodeString messages;
+  ASSERT_EQ(As<QORIReplacePacket>(part.connector)
+                ->ReplacePacket({kLabel}, {part.LowerFace()}, {part.UpperFace()}, results, messages),
+            S_OK);
+  EXPECT_EQ(part.PointedCell(), part.moved.FaceAt({2.5, 5, 5}).cell) << "nothing is rebuilt yet";
+
+  part.TranslateTheUpperSurface();
+  const Workbench::Element translated = part.moved.FaceAt({2.5, 5, 25});
+  ASSERT_TRUE(translated);
+  EXPECT_EQ(part.PointedCell(), translated.cell);
+  QORListValQORBaseUnknown_var evaluated;
+  As<QORIConnector>(part.connector)->Evaluate(evaluated, QORUnicodeString(), nullptr);
+  ASSERT_EQ(evaluated.Size(), 1);
+  EXPECT_EQ(QORBaseUnknown_var(As<QORIBRepAccess>(evaluated[1])->GetCell().Get()), translated.cell);
+  // The publication now leans on the upper surface, and no longer on the lower one.
+  const QORListValQORBaseUnknown_var impacted{QORBaseUnknown_var(part.connector.Get())};
+  EXPECT_EQ(part.ImpactedBy(part.upper), impacted);
+  EXPECT_TRUE(part.ImpactedBy(part.lower).IsEmpty());
+
+  // Another rebuild of the translation: the connector is found again on its new result.
+  part.moved.SetCoordinates({0, 0, 8});
+  part.part.Update();
+  ASSERT_TRUE(part.moved.FaceAt({2.5, 5, 28}));
+  EXPECT_EQ(part.PointedCell(), part.moved.FaceAt({2.5, 5, 28}).cell);
+}
+
+TEST(PublicationReroute, AConnectorWhoseElementIsGoneKeepsTheElementItLastFound) {
+  PublishedFace part;
+  const QORCell_var before = part.PointedCell();
+  // Without a reroute the face of the translated lower surface is gone once the upper one is translated.
+  part.TranslateTheUpperSurface();
+  EXPECT_EQ(part.PointedCell(), before);
+  EXPECT_EQ(As<QORIBRepAccess>(part.Pointed())->IsNull(), 1);
 }

@@ -1,5 +1,8 @@
 #include "Host/Modeler/QORPrdConnector.h"
 
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORILinkBinder.h"
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORSpecStartUps.h"
 
 QOR_DECLARE_STARTUPS(ProductConnectors, {kPrdConnectorType, "", "", "", {}});
@@ -7,7 +10,8 @@ QOR_DECLARE_STARTUPS(ProductConnectors, {kPrdConnectorType, "", "", "", {}});
 QOR_REGISTER(QORPrdConnectorExt).Kind(2).Extends(kPrdConnectorType).Answers<QORIConnector, QORIPrdConnector>();
 
 QORUnicodeString QORPrdConnectorExt::GetConnectorType() {
-  return pointed_ ? QORUnicodeString(pointed_->IsA()) : QORUnicodeString();
+  const QORBaseUnknown_var pointed = GetConnectedObject();
+  return pointed ? QORUnicodeString(pointed->IsA()) : QORUnicodeString();
 }
 
 std::unique_ptr<QORMathTransformation> QORPrdConnectorExt::GetConnectorTransformation() {
@@ -17,12 +21,28 @@ std::unique_ptr<QORMathTransformation> QORPrdConnectorExt::GetConnectorTransform
 QORListValQORBaseUnknown_var& QORPrdConnectorExt::Evaluate(QORListValQORBaseUnknown_var& list, const QORUnicodeString&,
                                                            const QORMathTransformation*) {
   list.RemoveAll();
-  if (pointed_) list.Append(pointed_);
+  if (const QORBaseUnknown_var pointed = GetConnectedObject()) list.Append(pointed);
   return list;
+}
+
+QORBaseUnknown_var QORPrdConnectorExt::GetConnectedObject() {
+  if (identifier_.empty()) return pointed_;
+  // An identifier that names nothing now leaves the element last found.
+  if (const auto binder = As<QORILinkBinder>(binder_.Get()))
+    if (QORBaseUnknown_var found = binder->BindIdentifier(identifier_)) pointed_ = found;
+  return pointed_;
 }
 
 HRESULT QORPrdConnectorExt::SetPointedElement(const QORBaseUnknown_var& element) {
   if (!element) return E_INVALIDARG;
   pointed_ = element;
+  identifier_.clear();
+  binder_ = nullptr;
+  const auto linkable = As<QORILinkableObject>(element);
+  const QORBaseUnknown_var container(linkable ? static_cast<QORBaseUnknown*>(linkable->GetContainer().Get()) : nullptr);
+  if (As<QORILinkBinder>(container)) {
+    identifier_ = linkable->GetPersistentIdentifier();
+    binder_ = QORWeakRef<QORBaseUnknown>(container.Get());
+  }
   return S_OK;
 }

@@ -1,0 +1,16 @@
+#include "Kivaform/QORZvrBrepAccess/QORMfBrpContainerLinkBinderExt.h"
+
+#include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
+
+QOR_REGISTER(QORMfBrpContainerLinkBinderExt)
+    .Kind(2)
+    .Extends("QORMFBRP")
+    .Component("Kivaform")
+    .Answers<QORILinkBinder>();
+
+QORBaseUnknown_var QORMfBrpContainerLinkBinderExt::BindIdentifier(const std::vector<unsigned char>& identifier) {
+  QORIBRepAccess_var access;
+  if (FAILED(QORMfSymbolicLinkServices::ResolveIdentifier(identifier, nullptr, QORBaseUnknown_var(Identity()), access)))
+    return {};
+  return QORBaseUnknown_var(access.Get());
+}
