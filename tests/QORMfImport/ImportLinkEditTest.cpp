@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "Host/Documents/QORDocumentServices.h"
@@ -34,14 +34,14 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/QORMfImport/FrontFaceImport.h"
+#include "tests/Support/QORTestFiles.h"
 
 namespace {
 
-/// A file of the running test alone: the tests of one fixture run side by side in processes of their own.
+/// A file of a folder of this process's own: the tests of one fixture run side by side in processes of their own.
 std::string TestFile(const char* name) {
-  const char* folder = std::getenv("QOR_TEST_TMP");
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  return std::string(folder ? folder : "/tmp") + "/" + (test ? test->name() : "") + name;
+  static const std::filesystem::path folder = QORTestSupport::TempDir("ImportLinkEdit");
+  return (folder / name).string();
 }
 
 QORUnicodeString ErrorText(const char* key) {

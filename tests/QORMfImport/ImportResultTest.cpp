@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
@@ -29,6 +29,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "tests/Support/QORTestFiles.h"
 #include "tests/Support/QORTestRaised.h"
 
 namespace {
@@ -219,8 +220,9 @@ TEST_F(Imports, ImportsAndTheirInputsSurviveSavingAndReopeningBothDocuments) {
   const QORISpecObject_var copied = Import(point, "QORIGeometricalElement", false);
   ASSERT_TRUE(linked && copied);
   const std::string pointedName = Workbench::Feature(As<QORISpecObject>(PointedBy(InputOf(linked)))).Name();
-  const std::string folder = std::getenv("QOR_TEST_TMP") ? std::getenv("QOR_TEST_TMP") : "/tmp";
-  const std::string sourceFile = folder + "/ImportSource.QORPart", targetFile = folder + "/ImportTarget.QORPart";
+  const std::filesystem::path folder = QORTestSupport::TempDir("ImportResult");
+  const std::string sourceFile = (folder / "ImportSource.QORPart").string(),
+                    targetFile = (folder / "ImportTarget.QORPart").string();
   const std::string linkedName = Workbench::Feature(linked).Name(), copiedName = Workbench::Feature(copied).Name();
   source.Reopen(sourceFile);
   target.Reopen(targetFile);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -27,6 +27,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
 
 namespace {
 
@@ -43,9 +44,10 @@ double AreaOf(const QORISpecObject_var& feature) {
   return body ? QORDynMassProperties3D(body.Get()).GetWetArea() : -1;
 }
 
+/// A file of a folder of this process's own: test programs run side by side, each test in its own process.
 std::string TestFile(const char* name) {
-  const char* folder = std::getenv("QOR_TEST_TMP");
-  return std::string(folder ? folder : "/tmp") + "/" + name;
+  static const std::filesystem::path folder = QORTestSupport::TempDir("ImportSynchronisation");
+  return (folder / name).string();
 }
 
 /// A pad of 100 by 50 by 20 in a source part, and an empty target part in another document.

@@ -38,6 +38,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/QORMfImport/FrontFaceImport.h"
+#include "tests/Support/QORTestFiles.h"
 
 namespace {
 
@@ -209,8 +210,7 @@ TEST_F(InputDependenciesWithoutReplace, NoSourceIsMarkedReplaced) {
 TEST_F(InputDependencies, AnInputWhoseSourceDocumentClosedFindsItAgainWhenItOpens) {
   const QORISpecObject_var input = InputOf(import);
   input->IsUpToDate(QORBaseUnknown_var());
-  const char* folder = std::getenv("QOR_TEST_TMP");
-  const std::string file = std::string(folder ? folder : "/tmp") + "/InputWaitsForItsSource.QORPart";
+  const std::string file = (QORTestSupport::TempDir("InputDependencies") / "InputWaitsForItsSource.QORPart").string();
   source.Save(file);
   { const Workbench::Part closed = std::move(source); }
   EXPECT_FALSE(SourceOf(input));

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -24,6 +23,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/QORMfImport/FrontFaceImport.h"
+#include "tests/Support/QORTestFiles.h"
 
 namespace {
 
@@ -72,8 +72,7 @@ TEST_F(InputFeature, UpdatingTheTargetSynchronisesTheImportAndStampsTheSource) {
 TEST_F(InputFeature, AnUnreachableSourceLeavesTheBuildSuccessfulAndTheImportAsItWas) {
   pad.SetLength(30);
   source.Update();
-  const char* folder = std::getenv("QOR_TEST_TMP");
-  source.Save(std::string(folder ? folder : "/tmp") + "/InputClosedSource.QORPart");
+  source.Save((QORTestSupport::TempDir("InputFeature") / "InputClosedSource.QORPart").string());
   { const Workbench::Part closed = std::move(source); }
   EXPECT_EQ(Extension()->Build(), 0) << "the failure goes to the part's report, not to the caller";
   EXPECT_NEAR(AreaOf(import), 100 * 20, 1e-6);

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "Host/Documents/QORDocumentServices.h"
@@ -21,6 +20,7 @@
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "tests/QORMfImport/FrontFaceImport.h"
+#include "tests/Support/QORTestFiles.h"
 
 namespace {
 
@@ -83,8 +83,7 @@ TEST_F(LinkInput, IsOutOfDateOnceItsSourceIsRebuiltAndFollowsItAtTheUpdate) {
 }
 
 TEST_F(LinkInput, FindsItsSourceAgainWhenTheSourceDocumentOpensAfterItClosed) {
-  const char* folder = std::getenv("QOR_TEST_TMP");
-  const std::string file = std::string(folder ? folder : "/tmp") + "/LinkInputSource.QORPart";
+  const std::string file = (QORTestSupport::TempDir("LinkInput") / "LinkInputSource.QORPart").string();
   source.Save(file);
   owner->DeleteBRepAccessFactory();
   owner = {};
