@@ -141,7 +141,7 @@ TEST(PublicationReroute, APacketThatCannotBeFollowedLeavesTheConnectorWhereItPoi
   part.Reroute({kLabel, kLabel}, {part.LowerFace()}, {part.UpperFace()}, answer);
   EXPECT_EQ(answer, E_FAIL);
   EXPECT_TRUE(recorder.Has(9101, kPacketText));
-  EXPECT_EQ(part.PointedCell(), As<QORIBRepAccess>(before)->GetCell());
+  EXPECT_EQ(part.Pointed(), before);
 }
 
 TEST(PublicationReroute, TheConnectorOfAReplacedInputDesignatesTheNewFaceAfterEveryUpdate) {
@@ -157,6 +157,7 @@ TEST(PublicationReroute, TheConnectorOfAReplacedInputDesignatesTheNewFaceAfterEv
   const Workbench::Element translated = part.moved.FaceAt({2.5, 5, 25});
   ASSERT_TRUE(translated);
   EXPECT_EQ(part.PointedCell(), translated.cell);
+  EXPECT_EQ(part.Pointed(), part.Pointed()) << "one access stands for the face between two updates";
   QORListValQORBaseUnknown_var evaluated;
   As<QORIConnector>(part.connector)->Evaluate(evaluated, QORUnicodeString(), nullptr);
   ASSERT_EQ(evaluated.Size(), 1);

@@ -4,6 +4,7 @@
 #include "Host/Documents/QORILinkBinder.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIBRepAccess.h"
 
 QOR_DECLARE_STARTUPS(ProductConnectors, {kPrdConnectorType, "", "", "", {}});
 
@@ -27,7 +28,9 @@ QORListValQORBaseUnknown_var& QORPrdConnectorExt::Evaluate(QORListValQORBaseUnkn
 
 QORBaseUnknown_var QORPrdConnectorExt::GetConnectedObject() {
   if (identifier_.empty()) return pointed_;
-  // An identifier that names nothing now leaves the element last found.
+  // An access that still stands for a sub-element of a live result is kept, so that the element stays one
+  // object between two rebuilds; an identifier that names nothing now leaves the element last found.
+  if (const auto access = As<QORIBRepAccess>(pointed_); access && !access->IsNull()) return pointed_;
   if (const auto binder = As<QORILinkBinder>(binder_.Get()))
     if (QORBaseUnknown_var found = binder->BindIdentifier(identifier_)) pointed_ = found;
   return pointed_;
