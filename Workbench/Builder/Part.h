@@ -88,6 +88,11 @@ class Part {
   enum class Operation { Union = 1, Difference = 2, Intersection = 3 };
   Feature Boolean(const Feature& body, Operation operation);
 
+  /// A feature of a type that another application owns and the modeler's catalog declares (a sheet-metal
+  /// root or pattern, a bend), appended under `father`, the current body when none is given. It has no
+  /// geometry. The father's aggregation rules decide: a father that refuses it leaves it without a father.
+  Feature OtherApplicationFeature(const char* type, const QORISpecObject_var& father = {});
+
   /// The next feature made goes right after `feature`, and the one after that after it; an empty feature
   /// puts new features at the end of the main body again.
   void InsertAfter(const Feature& feature);

@@ -468,6 +468,28 @@ TEST_F(BodyPastePlacement, ABodyPastedWithALinkGoesWithTheDocumentsWhicheverPart
   }
 }
 
+TEST_F(BodyPastePlacement, OnlyASheetMetalToolIsPastedWithASheetMetalRootInIt) {
+  const QORISpecObject_var root = part.OtherApplicationFeature("TwbRoot", body).Spec();
+  ASSERT_EQ(root->GetFather(), body);
+  const int bodies = ChildrenOf(other.PartFeature()).Size();
+  EXPECT_EQ(RefusalOf([&] { CopyPaste(ContainerOf(part), body, ContainerOf(other), {}); }),
+            "A body cannot be pasted with a sheet-metal feature in it.");
+  EXPECT_EQ(ChildrenOf(other.PartFeature()).Size(), bodies);
+
+  for (const char* type : {"TwbTool", "TWB_NewGenTool"}) {
+    const QORISpecObject_var tool = part.OtherApplicationFeature(type, part.PartFeature()).Spec();
+    ASSERT_EQ(tool->GetFather(), part.PartFeature()) << type;
+    ASSERT_EQ(part.OtherApplicationFeature("TwbRoot", tool).Spec()->GetFather(), tool) << type;
+    QORISpecObject_var copy;
+    EXPECT_EQ(RefusalOf([&] { copy = PastedTool(CopyPaste(ContainerOf(part), tool, ContainerOf(other), {})); }), "")
+        << type;
+    ASSERT_TRUE(copy) << type;
+    EXPECT_TRUE(copy->IsSubTypeOf(type));
+    ASSERT_EQ(ChildrenOf(copy).Size(), 1) << type;
+    EXPECT_TRUE(ChildrenOf(copy)[1]->IsSubTypeOf("TwbRoot")) << type;
+  }
+}
+
 TEST_F(BodyPastePlacement, APartWithoutItsThreeReferencePlanesReceivesNoBody) {
   const QORListValQORISpecObject_var planes = As<QORIPrtPart>(other.PartFeature())->GetReferencePlanes();
   ASSERT_EQ(planes.Size(), 3);

@@ -16,9 +16,7 @@
 #include "Kivaform/MF0STARTUP/QORZVLinearityRulesExceptionsCollection.h"
 #include "Kivaform/MF0STARTUP/QORZVServicesForLinearityRules.h"
 
-QOR_DECLARE_STARTUPS(LinearityRulesExceptionsTests, {"QORTWB_RectPattern", "", "", MfMechanicalFeature, {}},
-                     {"RwoBnsSweep", "", "", MfMechanicalFeature, {}},
-                     {"VDQMoRefPlane", "", "", MfMechanicalFeature, {}}, {"LinPlain", "", "", MfMechanicalFeature, {}});
+QOR_DECLARE_STARTUPS(LinearityRulesExceptionsTests, {"LinPlain", "", "", MfMechanicalFeature, {}});
 
 namespace {
 

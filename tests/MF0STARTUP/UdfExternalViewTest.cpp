@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -124,7 +126,7 @@ class TestBodyVisu : public QORIMechanicalVisu {
 
 }  // namespace
 
-// "ConstraintDYS", "WFSSweepSketch" and "Bend" are declared here until the features of those types are.
+// "ConstraintDYS" and "WFSSweepSketch" are declared here until the features of those types are.
 QOR_DECLARE_STARTUPS(
     UdfExternalViewTests,
     {"UdfTestConstraint",
@@ -136,7 +138,6 @@ QOR_DECLARE_STARTUPS(
       {"father", QORAttr::Specobject, 0, QORAttr::Neutral}}},
     {"UdfTestDysConstraint", "", "", "ConstraintDYS", {{"father", QORAttr::Specobject, 0, QORAttr::Neutral}}},
     {"ConstraintDYS", "", "", "Constraint", {}}, {"WFSSweepSketch", "", "", MfGeom3D, {}},
-    {"Bend", "", "", MfMechanicalFeature, {}},
     {"UdfTestSweepSketch",
      "",
      "",
@@ -150,11 +151,7 @@ QOR_DECLARE_STARTUPS(
      {{"paramin", QORAttr::List, QORAttr::Specobject, QORAttr::In},
       {"paramout", QORAttr::List, QORAttr::Specobject, QORAttr::Out},
       {"Comment", QORAttr::String, 0, QORAttr::In}}},
-    {"UdfTestBend",
-     "",
-     "",
-     "Bend",
-     {{"BendRadius", QORAttr::Specobject, 0, QORAttr::In}, {"Wall", QORAttr::Specobject, 0, QORAttr::In}}},
+    {"UdfTestBend", "", "", "Bend", {{"Wall", QORAttr::Specobject, 0, QORAttr::In}}},
     {"UdfTestPlain", "", "", MfMechanicalFeature, {{"BendRadius", QORAttr::Specobject, 0, QORAttr::In}}});
 QOR_REGISTER(TestRelation).Kind(2).Extends("UdfTestRelation").Answers<QORIKnqRelation, QORIParmRestore>();
 QOR_REGISTER(RefusingExternalView).Kind(4).Extends(Workbench::kPointType).Answers<QORIUdfExternalView>();
@@ -420,6 +417,26 @@ TEST_F(Block, ASheetMetalValueStaysAnInputEvenWhenCopied) {
             std::vector<std::string>{"BendRadius"});
   const auto plainCopy = List({plain, radius});
   EXPECT_TRUE(Names(View(plain)->GetExternalParentsAttributes(&plainCopy, 0).get()).empty());
+}
+
+TEST_F(Block, EverySheetMetalParameterOfTheThreeSheetMetalTypesStaysAnInput) {
+  const std::pair<const char*, std::vector<const char*>> rows[] = {
+      {"Bend",
+       {"BendRadius", "KFactor", "RadiusTable", "RadiusTableParm", "BendTable", "BendTableParm", "CornerReliefType",
+        "CornerReliefRadius", "CornerRelievesMode"}},
+      {"BendExtremity", {"BendExtremityType", "ReliefRadialLength", "ReliefAxialLength"}},
+      {"WallOnEdge", {"Offset"}},
+  };
+  for (const auto& [type, attributes] : rows)
+    for (const char* attribute : attributes) {
+      const auto feature = Make(type);
+      const auto value = part.Point({0, 0, 0}).Spec();
+      Link(feature, attribute, value);
+      const auto copied = List({feature, value});
+      EXPECT_EQ(Names(View(feature)->GetExternalParentsAttributes(&copied, 0).get()),
+                std::vector<std::string>{attribute})
+          << type;
+    }
 }
 
 TEST_F(Block, AShapeBodyIsASpecificInputUnlessTheShapeAfterItIsCopied) {

@@ -22,7 +22,7 @@
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestRaised.h"
 
-QOR_DECLARE_STARTUPS(InternalPartServicesTests, {"VqePart", "", "", "", {}}, {"QORSpecObject_Broken", "", "", "", {}},
+QOR_DECLARE_STARTUPS(InternalPartServicesTests,
                      {"TestHolder", "", "", "", {{"Held", QORAttr::Component, QORAttr::Neutral}}},
                      {"TestExternalLink", "", "", MfMechanicalFeature, {}});
 
@@ -83,8 +83,8 @@ TEST(InternalPartServices, SheetMetalLooksAtTheDirectChildrenOnly) {
   EXPECT_EQ(QORKivaInternalServices::SheetMetal(partObject), 1);
 
   Workbench::Part other;
-  const auto sheet = Make(other, "VqePart", L"Sheet.1");
-  ASSERT_EQ(As<QORIDescendants>(other.PartFeature())->Append(sheet), S_OK);
+  const auto sheet = other.OtherApplicationFeature("VqePart", other.PartFeature()).Spec();
+  ASSERT_EQ(sheet->GetFather(), other.PartFeature());
   EXPECT_EQ(QORKivaInternalServices::SheetMetal(Unknown(other.PartFeature())), 1);
 }
 

@@ -14,7 +14,7 @@ QOR_DECLARE_LATE_TYPES(ZvrOrderedLinksTest, {"ConstraintPRT", "QORSpecObject"}, 
                        {"Mirror", "QORSpecObject"}, {"QORTwa_FlangeSurf_Fillet", "QORSpecObject"},
                        {"QORTWB_Mirror", "QORSpecObject"}, {"QORTwd_Bend", "QORSpecObject"},
                        {"QORTw_CornerRelief", "QORSpecObject"}, {"TWB_NewRoot", "QORSpecObject"},
-                       {"TWB_NewGenTool", "QORSpecObject"}, {"ZvrPlainFeature", "QORSpecObject"});
+                       {"ZvrPlainFeature", "QORSpecObject"});
 
 namespace {
 

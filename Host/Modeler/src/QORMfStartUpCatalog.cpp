@@ -265,3 +265,41 @@ QOR_DECLARE_STARTUPS(SymbolicGroups, {"SymbolicGroupRoot", "KivoSymbolicGroup.fe
                       "",
                       "",
                       {{"_FtrTarget", Specobject, 0, Neutral}, {"_Side", Specobject, 0, Neutral}}});
+
+// Types of other applications that the modeler recognises by name: features that may stay where the
+// aggregation rules refuse them, the sheet-metal part, bodies, roots and patterns, the sheet-metal features
+// whose parameters a template keeps as inputs, and the object that stands for a feature whose type is gone.
+// They declare only what the modeler reads of them. The sheet-metal part's design object is no mechanical
+// feature: the part holds it beside its bodies, as it holds a broken object.
+QOR_DECLARE_STARTUPS(OtherApplicationFeatures, {"WFS2DViewSection", "", "", MfGeom3D, {}},
+                     {"WFS2DViewSectionGroup", "", "", "WFSTool", {}}, {"WFSPointsRepetition", "", "", MfGeom3D, {}},
+                     {"WFSGridSet", "", "", MfGeom3D, {}}, {"WFSTweakFace", "", "", MfGeom3D, {}},
+                     {"AutoDraft", "", "", "Draft", {}}, {"AutoFillet", "", "", "Fillet", {}},
+                     {"RwoBnsSweep", "", "", MfGeom3D, {}}, {"VDQMoRefPlane", "", "", MfGeom3D, {}},
+                     {"VDQMoRefAxis", "", "", MfGeom3D, {}}, {"VDQMoOriginFeature", "", "", MfGeom3D, {}},
+                     {"QORSpecObject_Broken", "", "", "", {}}, {"VqePart", "", "", "", {}},
+                     {"TwbTool", "", "", MfTool, {}}, {"TWB_NewGenTool", "", "", MfTool, {}},
+                     {"TwbRoot", "", "", MfMechanicalFeature, {}},
+                     {"QORTWB_RectPattern", "", "", MfMechanicalFeature, {}},
+                     {"QORTWB_CircPattern", "", "", MfMechanicalFeature, {}},
+                     {"Bend",
+                      "",
+                      "",
+                      MfMechanicalFeature,
+                      {{"BendRadius", Specobject, 0, In},
+                       {"KFactor", Specobject, 0, In},
+                       {"RadiusTable", Specobject, 0, In},
+                       {"RadiusTableParm", Specobject, 0, In},
+                       {"BendTable", Specobject, 0, In},
+                       {"BendTableParm", Specobject, 0, In},
+                       {"CornerReliefType", Specobject, 0, In},
+                       {"CornerReliefRadius", Specobject, 0, In},
+                       {"CornerRelievesMode", Specobject, 0, In}}},
+                     {"BendExtremity",
+                      "",
+                      "",
+                      MfMechanicalFeature,
+                      {{"BendExtremityType", Specobject, 0, In},
+                       {"ReliefRadialLength", Specobject, 0, In},
+                       {"ReliefAxialLength", Specobject, 0, In}}},
+                     {"WallOnEdge", "", "", MfMechanicalFeature, {{"Offset", Specobject, 0, In}}});

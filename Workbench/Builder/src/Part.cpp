@@ -449,6 +449,12 @@ Feature Part::Extrusion(const Feature& surface, const Feature& direction, double
   return Feature(extrusion);
 }
 
+Feature Part::OtherApplicationFeature(const char* type, const QORISpecObject_var& father) {
+  const QORISpecObject_var feature = Make(type, type);
+  As<QORIDescendants>(father ? father : current_)->Append(feature);
+  return Feature(feature);
+}
+
 Feature Part::NewGeometricalSet() {
   const QORISpecObject_var set =
       As<QORIMechanicalRootFactory>(ContainerOf(document_))->CreateGeometricalSetAfterDestination(L"", current_);
