@@ -11,6 +11,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORError.h"
 #include "Kivaform/MF0STARTUP/QORZVLinearityRulesExceptionsCollection.h"
 #include "Kivaform/MF0STARTUP/QORZVServicesForLinearityRules.h"
 #include "Workbench/Builder/Part.h"
@@ -156,3 +157,20 @@ INSTANTIATE_TEST_SUITE_P(Groups, GroupSwitch,
                                            "Sketchs_under_ExtRef_Or_Isolated_ExtRef", "OLD_EdgeFillet", "AutoDraft",
                                            "AutoFillet", "WFSHybridFeat", "TWBPattern", "2DDatum", "RwoBnsSweep",
                                            "VDQMoFeatures"));
+
+TEST_F(OtherApplicationTypes, TheBodyForExternalReferencesTakesASheetMetalPatternUntilItsSwitchIsSet) {
+  const QORISpecObject_var& set = external;
+  // A set that refuses a child says so by throwing its diagnosis.
+  const auto taken = [&](const char* type) {
+    try {
+      return part.OtherApplicationFeature(type, set).Spec()->GetFather() == set;
+    } catch (const QORThrown&) {
+      return false;
+    }
+  };
+  EXPECT_FALSE(taken("TwbRoot")) << "the set refuses a feature that is no exception";
+  QORSetEnv(Group("QORTWB_CircPattern").c_str(), "1");
+  EXPECT_FALSE(taken("QORTWB_CircPattern"));
+  QORSetEnv(Group("QORTWB_CircPattern").c_str(), nullptr);
+  EXPECT_TRUE(taken("QORTWB_CircPattern"));
+}
