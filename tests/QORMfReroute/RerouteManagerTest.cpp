@@ -1,9 +1,14 @@
-// The reroute manager on real parts: a replace run that moves a pad from one sketch to another, its
-// refusals out of order, and the colour modes' switch of geometric reroute on update errors.
+// The reroute manager on real parts: a replace run that moves a pad from one sketch to another, with a
+// fillet on the pad's side edge following onto the new sketch's lines, its refusals out of order, and the
+// colour modes' switch of geometric reroute on update errors.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
@@ -31,11 +36,15 @@ struct TwoSketches {
   Workbench::Feature pad = part.Pad(small, 5);
   TwoSketches() { part.Update(); }
   /// An access of the large sketch, to stand as a new element.
-  QORBaseUnknown_var LargeEdge() const {
+  QORBaseUnknown_var LargeEdge() const { return LargeEdgeAt({10, 0, 0}); }
+  QORBaseUnknown_var LargeEdgeAt(const QORMathPoint& point) const {
     return QORBaseUnknown_var(
-        QORBRepDecode(As<QORCell>(large.EdgeAt({10, 0, 0}).cell), As<QORIGeometricalElement>(large.Spec())).Get());
+        QORBRepDecode(As<QORCell>(large.EdgeAt(point).cell), As<QORIGeometricalElement>(large.Spec())).Get());
   }
 };
+
+/// The volume a fillet of that radius takes off a right-angled edge of that length.
+double FilletCut(double radius, double length) { return (1 - std::numbers::pi / 4) * radius * radius * length; }
 
 }  // namespace
 
@@ -53,6 +62,34 @@ TEST(RerouteManager, AReplaceRunMovesThePadOntoTheNewSketch) {
   EXPECT_EQ(ProfileOf(part.pad), QORBaseUnknown_var(part.large.Spec().Get()));
   part.part.Update();
   EXPECT_NEAR(part.pad.Volume(), 20 * 20 * 5, 1e-6);
+}
+
+TEST(RerouteManager, AFilletOnThePadsSideEdgeFollowsTheSketchsLinesOntoTheNewSketch) {
+  TwoSketches part;
+  // The edge between the sides swept from the bottom line and the right line.
+  const Workbench::Feature fillet = part.part.Fillet({part.pad.EdgeAt({10, 0, 2.5})}, 1);
+  part.part.Update();
+  ASSERT_NEAR(fillet.Volume(), 10 * 10 * 5 - FilletCut(1, 5), 1e-6);
+
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(part.small.Spec(), accesses), S_OK);
+  ASSERT_EQ(accesses.Size(), 2) << "the two lines the rounded edge is swept from";
+  // Each line is replaced by the large sketch's line of the same name: bottom by bottom, right by right.
+  QORListValQORBaseUnknown_var newElements;
+  for (const QORBaseUnknown_var& access : accesses) {
+    const QORBaseUnknown_var cell(As<QORIBRepAccess>(access)->GetCell().Get());
+    const bool bottom = cell == part.small.EdgeAt({5, 0, 0}).cell;
+    ASSERT_TRUE(bottom || cell == part.small.EdgeAt({10, 5, 0}).cell);
+    newElements.Append(part.LargeEdgeAt(bottom ? QORMathPoint(10, 0, 0) : QORMathPoint(20, 10, 0)));
+  }
+  ASSERT_EQ(manager.DoReplace(part.large.Spec(), newElements), S_OK);
+  part.part.Update();
+
+  EXPECT_NEAR(fillet.Volume(), 20 * 20 * 5 - FilletCut(1, 5), 1e-6);
+  const double off = 1 - std::numbers::sqrt2 / 2;
+  EXPECT_TRUE(fillet.FaceAt({20 - off, off, 2.5})) << "the round lies on the large square's corner";
+  EXPECT_FALSE(fillet.FaceAt({10 - off, off, 2.5}));
 }
 
 TEST(RerouteManager, ARunIsRefusedOutOfOrder) {

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "Host/Kernel/QORBody.h"
+#include "Host/Naming/QORReportBRedge.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportEdgeSelect.h"
 #include "Host/Naming/QORReportResolver.h"
@@ -130,21 +131,56 @@ std::vector<QORCell*> Meeting(const QORGNLabel& label, const QORBody& body, cons
   }
   return candidates;
 }
+
+/// The border edges of the body that the nodes of a border edge's own item became, each once.
+std::vector<QORCell*> OwnBorderEdges(const QORGNLabel& item, const QORBrpScope& scope, const QORBody& body,
+                                     QORReportResolver::Follow follow) {
+  std::vector<QORCell*> edges;
+  for (QORBrpObject* node : QORReportResolver::Nodes(item, scope, follow)) {
+    auto* edge = dynamic_cast<QOREdge*>(node->GetAssociatedObject(1).Get());
+    if (edge && body.GetEdgeFaces(edge).Size() == 1 && !Contains(edges, edge)) edges.push_back(edge);
+  }
+  return edges;
+}
+
+/// The faces that the border edges bound, with their nodes in the scope: the edges' one support.
+Support FacesOf(const std::vector<QORCell*>& edges, const QORBrpScope& scope, const QORBody& body) {
+  Support faces;
+  for (QORCell* cell : edges)
+    for (QORFace* face : body.GetEdgeFaces(dynamic_cast<QOREdge*>(cell))) {
+      if (faces.Holds(face)) continue;
+      QORListPtrQORBrpObject nodes;
+      scope.FindNodesAssociatedToObject(QORBaseUnknown_var(face), nodes);
+      faces.nodes.push_back(nodes.IsEmpty() ? nullptr : nodes[1]);
+      faces.cells.push_back(face);
+    }
+  return faces;
+}
 }  // namespace
 
 QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) const {
   QORBody* body = QORReportResolver::BodyOf(*scope);
   if (!body) Gone(label_, __LINE__);
-  // Where the faces it lies between still meet, the element is there: trimmed, split or merged, it is what
-  // their modifications meet in, and not also where a face generated next to one of them (the round of a
-  // fillet at its end) meets the other. Where they meet no more, it was consumed, and it goes on in what was
-  // generated from them: a rounded edge in the round's two borders.
-  std::vector<Support> supports = Supports(label_, scope, QORReportResolver::Follow::Modifications);
-  std::vector<QORCell*> candidates = Meeting(label_, *body, supports);
-  if (candidates.empty()) {
-    supports = Supports(label_, scope, QORReportResolver::Follow::Everything);
-    if (supports.empty()) Gone(label_, __LINE__);
+  std::vector<Support> supports;
+  std::vector<QORCell*> candidates;
+  if (const QORGNLabel* own = QORReportBRedge::OwnItem(label_)) {
+    // What its node became: the edge itself, trimmed or split; consumed, it is no border edge any more.
+    candidates = OwnBorderEdges(*own, *scope, *body, QORReportResolver::Follow::Modifications);
+    if (candidates.empty()) candidates = OwnBorderEdges(*own, *scope, *body, QORReportResolver::Follow::Everything);
+    if (candidates.empty()) Gone(label_, __LINE__);
+    supports.push_back(FacesOf(candidates, *scope, *body));
+  } else {
+    // Where the faces it lies between still meet, the element is there: trimmed, split or merged, it is what
+    // their modifications meet in, and not also where a face generated next to one of them (the round of a
+    // fillet at its end) meets the other. Where they meet no more, it was consumed, and it goes on in what
+    // was generated from them: a rounded edge in the round's two borders.
+    supports = Supports(label_, scope, QORReportResolver::Follow::Modifications);
     candidates = Meeting(label_, *body, supports);
+    if (candidates.empty()) {
+      supports = Supports(label_, scope, QORReportResolver::Follow::Everything);
+      if (supports.empty()) Gone(label_, __LINE__);
+      candidates = Meeting(label_, *body, supports);
+    }
   }
 
   if (const QORGNLabel* group = QORReportResolver::GroupOf(label_); group && candidates.size() > 1) {
@@ -201,6 +237,27 @@ QORGNLabel FaceLabelOf(QORBrpScope* scope, const QORCell* face, char type) {
   return label;
 }
 
+/// A border edge named by its own node, with the faces next to it when its node names several pieces; null
+/// when it has no node in the scope or the selector would not name it alone.
+QORReportSelect_var OwnBorderSelector(QORBrpScope* scope, const QORBody& body, QOREdge* edge, QORFace* face) {
+  QORListPtrQORBrpObject nodes;
+  if (!scope->FindNodesAssociatedToObject(QORBaseUnknown_var(edge), nodes)) return {};
+  QORGNLabel label('B', QORReportBRedge::kNamedByItsNode);
+  label.Add(QORReportResolver::LabelOf(nodes[1]));
+  label = label.Canonical();
+  auto names = [&](const QORReportSelect_var& selector) {
+    const auto cells = selector ? selector->GetBrep(scope) : nullptr;
+    return cells && cells->Size() == 1 && (*cells)[1] == QORBaseUnknown_var(edge);
+  };
+  QORReportSelect_var selector = QORReportSelect::FromLabel(label);
+  if (names(selector)) return selector;
+  QORGNLabel group = QORReportResolver::NeighbourGroup(*scope, body, edge, {face});
+  if (group.GetChildren().empty()) return {};
+  label.Add(std::move(group));
+  selector = QORReportSelect::FromLabel(label);
+  return names(selector) ? selector : QORReportSelect_var();
+}
+
 }  // namespace
 
 QORReportSelect_var QORReportSelect::FromEdgeTopology(QORBrpScope* scope, const QORBaseUnknown_var& topology,
@@ -218,6 +275,9 @@ QORReportSelect_var QORReportSelect::FromEdgeTopology(QORBrpScope* scope, const 
       label = QORGNLabel(kindCode == FunctionalEdge ? 'G' : 'E', "0");
       for (QORFace* face : faces) label.Add(FaceLabelOf(scope, face, faceType)), own.push_back(face);
     } else if (faces.Size() == 1) {
+      // A functional border edge is named as its face's function, never by the node of its current cell.
+      if (faceType == 'S')
+        if (QORReportSelect_var byNode = OwnBorderSelector(scope, *body, edge, faces[1])) return byNode;
       label = QORGNLabel('B', "");
       label.Add(FaceLabelOf(scope, faces[1], faceType));
       own.push_back(faces[1]);

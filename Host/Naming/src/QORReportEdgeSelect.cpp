@@ -21,6 +21,12 @@ QORHandle<QORReportFedge> QORReportFedge::CreateFedgeFromExtendedLabel(const QOR
 QORHandle<QORReportBRedge> QORReportBRedge::CreateBRedgeFromExtendedLabel(const QORString& text, int) {
   return QORReportSelect::FromLabelTextOf<QORReportBRedge>(text);
 }
+const QORGNLabel* QORReportBRedge::OwnItem(const QORGNLabel& label) {
+  if (label.GetType() != kLabelType || label.GetContent() != kNamedByItsNode) return nullptr;
+  for (const QORGNLabel& child : label.GetChildren())
+    if (child.GetType() != 'N') return &child;
+  return nullptr;
+}
 QORHandle<QORReportVertex> QORReportVertex::CreateVertexFromExtendedLabel(const QORString& text, int) {
   return QORReportSelect::FromLabelTextOf<QORReportVertex>(text);
 }

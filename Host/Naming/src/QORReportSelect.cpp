@@ -9,6 +9,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORNamingReference.h"
+#include "Host/Naming/QORReportBRedge.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportDomain.h"
 #include "Host/Naming/QORReportFsur.h"
@@ -350,7 +351,9 @@ QORGNLabel WithoutNeighbours(const QORGNLabel& label) {
 }  // namespace
 
 int QORReportSelect::IsSelectorImpacted(const QORReportSelect& other) const {
-  return HoldsItem(other.label_, label_.Canonical()) ? 1 : 0;
+  if (HoldsItem(other.label_, label_.Canonical())) return 1;
+  const QORGNLabel* own = QORReportBRedge::OwnItem(label_);
+  return own && HoldsItem(other.label_, own->Canonical()) ? 1 : 0;
 }
 
 int QORReportSelect::IsIncludedIn(const QORReportSelect& other) const {
@@ -365,7 +368,12 @@ int QORReportSelect::Match(const QORReportSelect& other) const {
 QORReportSelect_var QORReportSelect::Reroute(const QORReportSelect& from, const QORReportSelect& to,
                                              QORBrpGraph*) const {
   QORGNLabel rerouted = label_;
-  if (RewriteItems(rerouted, from.label_.Canonical(), to.label_) == 0) return {};
+  int rewritten = RewriteItems(rerouted, from.label_.Canonical(), to.label_);
+  // What was made from a border edge names the edge's own node, not the border-edge item around it.
+  const QORGNLabel* fromNode = QORReportBRedge::OwnItem(from.label_);
+  const QORGNLabel* toNode = QORReportBRedge::OwnItem(to.label_);
+  if (fromNode && toNode) rewritten += RewriteItems(rerouted, fromNode->Canonical(), *toNode);
+  if (rewritten == 0) return {};
   QORReportSelect_var copy = FromLabel(rerouted);
   if (copy) copy->level_ = level_;
   return copy;

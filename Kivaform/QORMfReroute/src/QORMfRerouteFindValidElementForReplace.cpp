@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Host/Modeler/QORIMfBRepKinds.h"
+#include "Host/Modeler/QORIZviUseBRepAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORMfReroute/src/QORMfRerouteFacts.h"
@@ -83,9 +84,10 @@ int AccessOfElement(const QORBaseUnknown* element, QORIBRepAccess_var& access) {
   return access ? 0 : 9214;
 }
 
-/// The vertex, else the edge, else the face access the path was picked through.
+/// The vertex, else the edge, else the face access the path was picked through. Border and wire edges and
+/// vertices count: the edge of a sketch is a border edge of the sketch's face.
 QORIBRepAccess_var PickedAccess(const QORPathElement* path) {
-  for (const QORIID& iid : {QORIFVertex::IID(), QORIREdge::IID(), QORIRSur::IID()})
+  for (const QORIID& iid : {QORIZviUseFVertexAccess::IID(), QORIZviUseREdgeAccess::IID(), QORIRSur::IID()})
     if (const QORBaseUnknown_var found = path->Search(iid)) return As<QORIBRepAccess>(found);
   return {};
 }
