@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Host/Documents/QORIContainer.h"
@@ -42,6 +42,22 @@ std::string Padded(int value) {
 }
 
 bool StartsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
+
+/// Whether `rest` holds `count` fields, each a blank and then, when the number is given, up to four blanks of
+/// padding and its digits, followed at once by "select GNSelector(".
+bool NumbersThenSelect(std::string_view rest, int count) {
+  if (count == 0) return rest.starts_with("select GNSelector(");
+  if (!rest.starts_with(' ')) return false;
+  rest.remove_prefix(1);
+  if (NumbersThenSelect(rest, count - 1)) return true;  // this number is not given
+  for (std::size_t blanks = 0; blanks <= 4 && blanks < rest.size(); ++blanks) {
+    if (blanks > 0 && rest[blanks - 1] != ' ') break;
+    std::size_t end = blanks;
+    while (end < rest.size() && rest[end] >= '0' && rest[end] <= '9') ++end;
+    if (end > blanks && NumbersThenSelect(rest.substr(end), count - 1)) return true;
+  }
+  return false;
+}
 
 class FeatureCards : public testing::Test {
  protected:
@@ -158,11 +174,10 @@ TEST_F(FeatureCards, SelectCardsNameEachCellAndLeaveVerticesOutInModeThree) {
 
   // Mode 41 puts six feature numbers between the tag and "select", each after a blank and none after the last:
   // a number that is not given leaves its blank alone.
-  const std::regex numbered("( (\\s{0,4}[0-9]+)?){6}select GNSelector\\(.*");
   for (const std::string& line : CardOf(feature, 41).lines) {
     if (line.find("Invalide") != std::string::npos) continue;
     ASSERT_TRUE(StartsWith(line, head)) << line;
-    EXPECT_TRUE(std::regex_match(line.substr(head.size()), numbered)) << line;
+    EXPECT_TRUE(NumbersThenSelect(std::string_view(line).substr(head.size()), 6)) << line;
   }
 }
 
