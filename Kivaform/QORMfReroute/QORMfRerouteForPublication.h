@@ -14,7 +14,8 @@ class QORMfRerouteForPublication {
  public:
   QORMfRerouteForPublication() = delete;
 
-  /// Reroutes the connector's publications for the triples of role "label"; one result per triple of the
+  /// Reroutes the connector's publications for the triples of role "label", and of the connector's own
+  /// "labelNSupport", which moves label and support at once; one result per triple of the
   /// selector pass. The connector is re-pointed only once every such triple gave a rerouted selector.
   static HRESULT ReplacePacketForPublication(const QORIConnector_var& connector,
                                              const QORListValQORUnicodeString& roles,

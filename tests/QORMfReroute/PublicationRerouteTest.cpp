@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORIReplacePacket.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
@@ -172,6 +173,21 @@ TEST(PublicationReroute, TheConnectorOfAReplacedInputDesignatesTheNewFaceAfterEv
   part.part.Update();
   ASSERT_TRUE(part.moved.FaceAt({2.5, 5, 28}));
   EXPECT_EQ(part.PointedCell(), part.moved.FaceAt({2.5, 5, 28}).cell);
+}
+
+TEST(PublicationReroute, AConnectorReplacedUnderAnyRoleFollowsTheNewFace) {
+  for (const char* role : {"Support", "label"}) {
+    SCOPED_TRACE(role);
+    PublishedFace part;
+    QORBaseUnknown_var upper = part.UpperFace();
+    ASSERT_EQ(As<QORIReplace>(part.connector)->Replace(QORUnicodeString(role), upper, part.LowerFace()), S_OK);
+    EXPECT_FALSE(part.connector->IsUpToDate(QORBaseUnknown_var()));
+
+    part.TranslateTheUpperSurface();
+    ASSERT_TRUE(part.moved.FaceAt({2.5, 5, 25}));
+    EXPECT_EQ(part.PointedCell(), part.moved.FaceAt({2.5, 5, 25}).cell);
+    EXPECT_EQ(part.ImpactedBy(part.upper), QORListValQORBaseUnknown_var{QORBaseUnknown_var(part.connector.Get())});
+  }
 }
 
 TEST(PublicationReroute, AConnectorWhoseElementIsGoneKeepsTheElementItLastFound) {

@@ -23,8 +23,14 @@ constexpr QORTrail kPacket{"Erreur QORMfRerouteForPublication::ReplacePacketForP
 constexpr QORTrail kAxis{"Erreur QORMfRerouteForPublication::ReplacePacketForPublication Axis;"};
 
 const QORUnicodeString kLabelRole("label");
+/// A connector's own replace names its one triple so: the label and the support at once, which for a
+/// publication is the same reroute as a label's (the feature pass moves it onto the new support).
+const QORUnicodeString kLabelAndSupportRole("labelNSupport");
 /// The notice that the rerouted selector names what the publication already names.
 constexpr int kNotice = 999;
+
+/// Whether a triple moves the publication's label.
+bool MovesTheLabel(const QORUnicodeString& role) { return role == kLabelRole || role == kLabelAndSupportRole; }
 
 /// The feature through which an element was selected: an access's, or a feature itself.
 QORISpecObject_var SelectingFeatureOf(const QORBaseUnknown_var& element) {
@@ -174,19 +180,19 @@ HRESULT QORMfRerouteForPublication::ReplacePacketForPublication(const QORIConnec
   QORReportSelect_var current = start.Get()->Duplicate();
   if (!current) return kPacket.Fail(9106);
 
-  // The feature pass: every "label" triple must tell the features it goes through.
+  // The feature pass: every triple that moves the label must tell the features it goes through.
   QORISpecObject_var oldFeature, newFeature, currentFeature;
   for (int index = 1; index <= roles.Size(); ++index) {
-    if (!(roles[index] == kLabelRole)) continue;
+    if (!MovesTheLabel(roles[index])) continue;
     if (FAILED(InternalRerouteSupportConnector(pointed.access, olds[index], news[index], oldFeature, newFeature,
                                                currentFeature)))
       return kPacket.Fail(9106);
   }
 
-  // The selector pass: each "label" triple rewrites the selector the one before gave.
+  // The selector pass: each such triple rewrites the selector the one before gave.
   bool complete = true;
   for (int index = 1; index <= roles.Size() && complete; ++index) {
-    if (!(roles[index] == kLabelRole)) continue;
+    if (!MovesTheLabel(roles[index])) continue;
     try {
       QORReportSelect* working = current.Get();
       QORReportSelect* next = nullptr;
