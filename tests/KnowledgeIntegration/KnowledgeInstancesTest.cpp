@@ -278,6 +278,24 @@ TEST_F(KnowledgeInstances, BodiesAndSolidsShowTheirGeometricType) {
   EXPECT_EQ(QORZvrKnqServicesPrivate::GetTypeOfObject(QORBaseUnknown_var(), found), E_FAIL);
 }
 
+TEST_F(KnowledgeInstances, PointsAndLinesOfThePartHaveTheTypesOfTheWireframeLibrary) {
+  // In a geometrical set: under a solid body they would be mechanical features.
+  part.NewGeometricalSet();
+  struct Case {
+    const char* expected;
+    Workbench::Feature element;
+  };
+  const Case cases[] = {{"Point", part.Point({1, 2, 3})}, {"Line", part.Line({0, 0, 0}, {10, 0, 0})}};
+  part.Update();
+  for (const Case& test : cases) {
+    QORIType_var found;
+    ASSERT_EQ(QORZvrKnqServicesPrivate::GetTypeOfObject(test.element.Spec(), found), S_OK) << test.expected;
+    ASSERT_TRUE(found) << test.expected;
+    EXPECT_EQ(found->Name(), test.expected);
+    EXPECT_EQ(found->Package(), "WireframeAndSurface") << test.expected;
+  }
+}
+
 TEST_F(KnowledgeInstances, ADatumIsAMechanicalFeatureOfItsGeometricType) {
   const QORISpecObject_var datum =
       FindStartUp("QORISpecObject", "TestDatum", "TestDatum", Container())->Instanciate(L"Datum.1", Container(), 0);
