@@ -5,8 +5,11 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Modeler/QORZviServicesAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrReplace/QORIZvrReplaceCmd.h"
+#include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbNames.h"
 
@@ -28,6 +31,8 @@ QORIZviReplaceOperation_var NewOperation() {
   EXPECT_EQ(QORZviServicesAccess::CreateZviReplaceOperation(operation), S_OK);
   return operation;
 }
+
+double AreaOf(const Feature& feature) { return QORDynCreateMassProperties3D(feature.Result().Get())->GetWetArea(); }
 
 /// Two surfaces of a geometrical set, and a translation of the first.
 struct TwoSurfaces {
@@ -122,4 +127,46 @@ TEST(ReplaceOperation, ARunThatHadToCutAForwardLinkFailsThoughItReplaced) {
   EXPECT_EQ(operation->Run(), E_FAIL);
   EXPECT_EQ(InputOf(user), Unknown(late)) << "the replace itself was done";
   EXPECT_FALSE(access->GetSpecObject(access->GetAttrKey(Workbench::kProfile))) << "the forward link was cut";
+}
+
+TEST(ReplaceOperation, AValuationHandsTheReplaceToTheReplaceCommandWhichReplacesAndUpdates) {
+  TwoSurfaces part;
+  const auto operation = NewOperation();
+  ASSERT_EQ(operation->SetReplacedElement(PathOf(part.first).Get(), 0), S_OK);
+  ASSERT_EQ(operation->SetReplacingElement(PathOf(part.second).Get(), nullptr, nullptr), S_OK);
+  EXPECT_EQ(operation->LaunchValuation(nullptr), E_FAIL) << "the command, not the caller, takes the outcome";
+  EXPECT_EQ(InputOf(part.moved), Unknown(part.second));
+  // Updated by the command: the translation now moves the second surface, 20 by 5, up by 10.
+  EXPECT_TRUE(part.moved.Spec()->IsUpToDate(QORBaseUnknown_var()));
+  EXPECT_NEAR(AreaOf(part.moved), 20 * 5, 1e-6);
+  EXPECT_TRUE(part.moved.FaceAt({15, 0, 12.5}));
+}
+
+TEST(ReplaceCommand, ReplacesOnlyWhenAskedAndUpdatesOnlyWhenAsked) {
+  const auto command = QORCreateInstance<QORIZvrReplaceCmd>("QORZvuReplaceCmd");
+  ASSERT_TRUE(command);
+  std::uint32_t argument = 7;
+  EXPECT_EQ(command->Run(nullptr, &argument, 1, 1, 0), E_INVALIDARG);
+
+  struct Case {
+    int doReplace, doUpdate;
+    bool replaced, updated;
+  };
+  for (const Case& test : {Case{0, 1, false, false}, Case{1, 0, true, false}, Case{1, 1, true, true}}) {
+    TwoSurfaces part;
+    const auto replace = QORMake<QORMcoReplaceObject>(Unknown(part.first), nullptr, nullptr, nullptr);
+    replace->SetForReplacePath(PathOf(part.second).Get(), 0);
+    EXPECT_EQ(command->Run(replace.Get(), &argument, test.doReplace, test.doUpdate, 1), S_OK);
+    EXPECT_EQ(InputOf(part.moved) == Unknown(part.second), test.replaced) << test.doReplace << test.doUpdate;
+    EXPECT_NEAR(AreaOf(part.moved), test.updated ? 20 * 5 : 10 * 5, 1e-6) << test.doReplace << test.doUpdate;
+  }
+  EXPECT_EQ(argument, 7u);
+}
+
+TEST(ReplaceCommand, FailsWhenTheElementCannotBeReplaced) {
+  TwoSurfaces part;
+  const auto command = QORCreateInstance<QORIZvrReplaceCmd>("QORZvuReplaceCmd");
+  const auto replace = QORMake<QORMcoReplaceObject>(Unknown(part.first), nullptr, nullptr, nullptr);
+  EXPECT_EQ(command->Run(replace.Get(), nullptr, 1, 1, 0), E_FAIL) << "no replacing element";
+  EXPECT_EQ(InputOf(part.moved), Unknown(part.first));
 }
