@@ -116,6 +116,11 @@ TEST_F(KernelTest, BorderedFacesGiveTheSidesAndShellsTheOrientation) {
     }
     EXPECT_EQ(senses[0] + senses[1], 0);
     EXPECT_EQ(QORPGMTopologicalBasic::GetBnddCells(edge, cylinder.Get()).Size(), 2);
+    QORListPtrQORFace bounded;
+    EXPECT_EQ(QORPGMTopologicalBasic::GetBnddFaces(edge, cylinder.Get(), bounded), 2);
+    for (QORFace* face : bounded) EXPECT_TRUE(faces.Locate(face));
+    EXPECT_EQ(QORPGMTopologicalBasic::GetBnddFaces(edge, nullptr, bounded), 0);
+    EXPECT_TRUE(bounded.IsEmpty());
   }
   for (QORCell* cell : cylinder->GetAllCells(2)) {
     int orientation = 0;

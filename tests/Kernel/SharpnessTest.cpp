@@ -1,6 +1,7 @@
 // Sharp and smooth edges, and what tangency reaches from a cell.
 
 #include "Host/Kernel/QORPGMTopTools.h"
+#include "Host/Kernel/QORPropagationOperator.h"
 #include "Host/Kernel/QORTopFilletOperator.h"
 #include "tests/Kernel/KernelFixture.h"
 
@@ -36,6 +37,13 @@ TEST_F(KernelTest, TangencyReachesAcrossAFilletButStopsAtCorners) {
   const QORListPtrQORFace reached = QORPGMTopTools::PropagateFaces(rounded.Get(), start);
   EXPECT_EQ(reached.Size(), 3);
   EXPECT_EQ(reached[1], start[1]);
+  // The operator form gives the same faces, each without an orientation.
+  auto propagation = QORPGMCreatePropagationFace(factory.Get(), &topData, rounded.Get(), start);
+  EXPECT_EQ(propagation->Run(), 1);
+  const QORListPtrQORCell operated = propagation->GetResult();
+  ASSERT_EQ(operated.Size(), reached.Size());
+  for (int index = 1; index <= reached.Size(); ++index) EXPECT_EQ(operated[index], reached[index]);
+  for (const int orientation : propagation->GetOrientations()) EXPECT_EQ(orientation, 0);
   // The round is not sharp against its neighbours.
   for (QOREdge* edge : rounded->GetFaceEdges(start[1])) {
     const QORListPtrQORFace faces = rounded->GetEdgeFaces(edge);
