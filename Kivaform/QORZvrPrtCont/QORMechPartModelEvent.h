@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Host/Frame/QORCommand.h"
+#include "Host/Runtime/QORComponentState.h"
 #include "Host/Visualization/QORIMuiPartModelEventManagement.h"
 #include "Kivaform/QORZvrPrtCont/QORIMuiModifyShowTransaction.h"
 #include "Kivaform/QORZvrPrtCont/QORIZviPartModelEventManagement.h"
@@ -32,7 +33,8 @@ class QORMechPartModelEvent : public QORMechFeatModelEvent,
                               public QORIZviPartModelEventManagement,
                               public QORIZviPartModelEventManagementPriv,
                               public QORIZviPartVisualizationEventManagement,
-                              public QORIMuiModifyShowTransaction {
+                              public QORIMuiModifyShowTransaction,
+                              public QORComponentStateHandler {
   QOR_CLASS(QORMechPartModelEvent);
 
  public:
@@ -52,8 +54,8 @@ class QORMechPartModelEvent : public QORMechFeatModelEvent,
   void Dispatch(QORNotification& notification) override;
   /// Dispatches the notification, or the same change for the object that carries the look it changes.
   void Receive(QORNotification& notification) override;
-  /// States 1 and 2 (the component goes) end the calls at the end of transactions.
-  HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context);
+  /// States 1 and 2 (the component goes) end the calls at the end of transactions and drop what is stored.
+  HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) override;
 
   HRESULT CommitNow() override;
   HRESULT SetCommitMode(QORMuiCommitMode mode) override;

@@ -486,6 +486,52 @@ TEST_F(Documents, ContainersThatKeepEachOtherGoWithTheirDocuments) {
   EXPECT_EQ(QORLeakTracker::LiveCount("QORDocument"), documents);
 }
 
+namespace {
+
+std::vector<std::string>& RemovalLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+class ITestRemovalWitness : public virtual QORBaseUnknown {
+  QOR_INTERFACE(ITestRemovalWitness);
+
+ public:
+  virtual void Watch() = 0;
+};
+
+/// Notes the removal of what it extends: a container, or a feature and whether its container still held it.
+class TestRemovalWitness : public ITestRemovalWitness, public QORComponentStateHandler {
+  QOR_CLASS(TestRemovalWitness);
+
+ public:
+  void Watch() override {}
+  HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) override {
+    if (toState == QORComponentState::Removed) {
+      const auto feature = As<QORISpecObject>(this);
+      RemovalLog().push_back(!feature                      ? "container"
+                             : feature->GetFeatContainer() ? "feature in its container"
+                                                           : "feature alone");
+    }
+    return QORComponentStateHandler::ChangeComponentState(fromState, toState, context);
+  }
+};
+
+}  // namespace
+
+QOR_REGISTER(TestRemovalWitness).Kind(2).Extends("QORPrtCont", "QORSpecObject").Answers<ITestRemovalWitness>();
+
+TEST_F(Documents, AClosingDocumentTellsItsContainersThenTheirFeaturesThatTheyAreRemoved) {
+  QORDocument_var document;
+  ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+  const QORISpecObject_var feature = Make(document, "DocStep", "step");
+  ASSERT_TRUE(As<ITestRemovalWitness>(feature));
+  ASSERT_TRUE(As<ITestRemovalWitness>(document->Container("QORPrtCont")));
+  EXPECT_TRUE(RemovalLog().empty());
+  QORDocumentServices::Close(document);
+  EXPECT_EQ(RemovalLog(), (std::vector<std::string>{"container", "feature in its container"}));
+}
+
 TEST_F(Documents, ATypeMakesItsContainersAndAnUnknownTypeIsRefused) {
   QORDocument_var document;
   EXPECT_EQ(QORDocumentServices::New("QORfct", document), S_OK);

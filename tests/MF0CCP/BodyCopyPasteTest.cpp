@@ -13,6 +13,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Runtime/QORWeakRef.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/MF0CCP/QORMfPartBodyCCP.h"
 #include "Workbench/Builder/Part.h"
@@ -193,6 +194,20 @@ TEST_F(BodyCopyPaste, TheKeptPathEndsAtItsLeafUnderTheSourceAndGoesWithTheCompon
   EXPECT_TRUE(paste->GetReferencePath());
   paste->ChangeComponentState(QORComponentState::Live, QORComponentState::Removed, nullptr);
   EXPECT_FALSE(paste->GetReferencePath());
+}
+
+TEST_F(BodyCopyPaste, ABodyThatKeepsItsPathGoesWithItsDocument) {
+  QORBaseUnknown_WR watched;
+  {
+    Workbench::Part closing;
+    const QORISpecObject_var kept = closing.NewBody().Spec();
+    // The path runs through the body itself: the body's paste object holds the body while it keeps it.
+    QORPathElement_var path(new QORPathElement(kept.Get()));
+    path->AddFatherElement(closing.PartFeature().Get());
+    As<QORMfPartBodyCCP>(As<QORICutAndPastable>(kept))->SetReferencePath(path.Get(), closing.PartFeature());
+    watched = QORBaseUnknown_WR(kept.Get());
+  }
+  EXPECT_FALSE(watched.IsAlive()) << "the closing document's body forgets the path it kept";
 }
 
 TEST_F(BodyCopyPaste, ABodyCopiedWithABooleanOperationTakesTheOperandBodyAlong) {

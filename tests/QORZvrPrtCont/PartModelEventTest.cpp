@@ -242,6 +242,26 @@ TEST_F(PartModelEvents, AStoredEventOfAnObjectNoWindowShowsIsDroppedAndLetsTheOb
   EXPECT_FALSE(watched.IsAlive());
 }
 
+TEST_F(PartModelEvents, APartWhoseDocumentClosesDropsWhatItStoredAndHearsNoMoreTransactions) {
+  QORBaseUnknown_WR watched;
+  application_->BeginTransaction("Closing");
+  {
+    Part closing;
+    const auto events = As<QORIModelEvents>(closing.PartFeature());
+    auto& partEvents = *dynamic_cast<QORMechPartModelEvent*>(events.Get());
+    partEvents.CommitNow();
+    // The part stores a modification of itself, which keeps a reference on the part until it is sent.
+    QORModify modification(closing.PartFeature().Get(), QORBaseUnknown::IID(), 1);
+    events->Dispatch(modification);
+    int stored = 0;
+    partEvents.GetNumberOfRemainingStoredEvents(stored);
+    ASSERT_EQ(stored, 1);
+    watched = QORBaseUnknown_WR(closing.PartFeature().Get());
+  }
+  EXPECT_FALSE(watched.IsAlive()) << "the closed part's stored modification is dropped, and the part with it";
+  application_->EndTransaction();
+}
+
 TEST(PartModelEventsReferences, TheReferencesKeptOnModifiedObjectsAreLetGoOneByOne) {
   Part part;
   auto& events = *dynamic_cast<QORMechPartModelEvent*>(As<QORIModelEvents>(part.PartFeature()).Get());

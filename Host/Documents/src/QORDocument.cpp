@@ -14,6 +14,17 @@
 
 QOR_REGISTER(QORDocument).Answers<QORICompoundContainer, QORIPartDoc, QORIContainerOfDocument>();
 
+namespace {
+/// Tells what a container holds (the features of a feature container, the members of a container of
+/// containers and what these hold in turn) that it is removed with its document.
+void TellMembersRemoved(QORContainer& container) {
+  for (const QORBaseUnknown_var& member : container.ListMembers(nullptr)) {
+    QORChangeComponentState(member.Get(), QORComponentState::Live, QORComponentState::Removed, nullptr);
+    if (auto* inner = dynamic_cast<QORContainer*>(member->Identity())) TellMembersRemoved(*inner);
+  }
+}
+}  // namespace
+
 QORDocument::QORDocument() { QORLeakTracker::Add("QORDocument"); }
 QORDocument::QORDocument(const char* type, std::string docId) : type_(type ? type : ""), docId_(std::move(docId)) {
   QORLeakTracker::Add("QORDocument");
@@ -88,6 +99,9 @@ void QORDocument::CloseContainers() {
   // another container (the one a paste copied from, a clipboard that copied from this one).
   for (const QORContainer_var& container : containers_)
     QORChangeComponentState(container.Get(), QORComponentState::Live, QORComponentState::Removed, nullptr);
+  // Then what they hold, while they still hold it: a feature's extensions let go of what they keep (the
+  // modifications a part stored for the end of a transaction, the path a pasted body came by).
+  for (const QORContainer_var& container : containers_) TellMembersRemoved(*container);
   for (const QORContainer_var& container : containers_) container->Close();
   for (const QORContainer_var& container : containers_) container->document_ = nullptr;
   containers_.clear();

@@ -163,12 +163,12 @@ void QORMechPartModelEvent::UnsubscribeToEndTransaction() {
   storedAttribute_.clear();
 }
 
-HRESULT QORMechPartModelEvent::ChangeComponentState(int, int toState, QORBaseUnknown*) {
-  if (toState == 1 || toState == 2) {
+HRESULT QORMechPartModelEvent::ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) {
+  if (toState == QORComponentState::Deleted || toState == QORComponentState::Removed) {
     UnsubscribeToEndTransaction();
     sending_ = nullptr;
   }
-  return S_OK;
+  return QORComponentStateHandler::ChangeComponentState(fromState, toState, context);
 }
 
 HRESULT QORMechPartModelEvent::GetCommitMode(QORMuiCommitMode& mode) {
