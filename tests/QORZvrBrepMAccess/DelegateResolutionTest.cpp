@@ -1,6 +1,7 @@
 // Delegates on a real part: a pad's top face designated under the highest-tool and the lowest-tool
 // contracts is resolved in the pocket cut into it afterwards, found again through the container's delegate
-// manager, and read back from its stored identifier once the part is saved and opened again.
+// manager, and read back from its stored identifier, or through a link to it, once the part is saved and
+// opened again.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORIOmbFunction.h"
+#include "Host/Features/QORLinkableNames.h"
 #include "Host/Modeler/QORIZvrContractPrivate.h"
 #include "Host/Modeler/QORIZvrDelegateObjectPrivate.h"
 #include "Host/Modeler/QORZvrDelegateObjectRoot.h"
@@ -180,6 +182,23 @@ TEST_P(DelegateResolution, AStoredDelegateIsReadBackInTheReopenedPart) {
   QORIOmbFunctionCall_var again;
   ASSERT_EQ(Factory()->UnmarshallFunctionCall(provider.Get(), identifier, context.Get(), again), S_OK);
   EXPECT_EQ(again, call);
+}
+
+TEST_P(DelegateResolution, ALinkToTheDelegateNamesItsFaceInTheReopenedPart) {
+  const auto delegate = DelegateOfTop();
+  ASSERT_TRUE(delegate);
+  auto pocket = CutPocket();
+  ASSERT_EQ(As<QORIZvrDelegateObjectPrivate>(delegate)->UpdateDelegate(), S_OK);
+  const QOROctets link = QORGetLinkableName(delegate.Get());
+  ASSERT_FALSE(link.empty());
+
+  part.Reopen((QORTestSupport::TempDir("DelegateLink") / "part.QORPart").string());
+  pocket = part.Find(pocket.Name());
+  // The link keeps the contract's tool and initial levels, from which the level is computed again: the top
+  // as the pocket left it.
+  const auto access = As<QORIBRepAccess>(QORBindInterface_B(link, QORIBRepAccess::IID(), nullptr));
+  ASSERT_TRUE(access);
+  EXPECT_EQ(QORBaseUnknown_var(access->GetCell().Get()), pocket.FaceAt({10, 10, 20}).cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contracts, DelegateResolution,
