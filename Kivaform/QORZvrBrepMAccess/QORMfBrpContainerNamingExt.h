@@ -24,6 +24,6 @@ class QORMfBrpContainerNamingExt : public QORBrpContainerNamingExt {
   HRESULT GetObject(const _SEQUENCE_octet& identifier, QORIBindParameters* bind, QORBaseUnknown_var& object);
 
  private:
-  /// True for octets that name a feature of the specification container the features are named in.
-  bool NamesAFeature(const std::vector<unsigned char>& identifier);
+  /// True for octets of the form a container gives its members, which name no delegate.
+  static bool NamesAFeature(const std::vector<unsigned char>& identifier);
 };

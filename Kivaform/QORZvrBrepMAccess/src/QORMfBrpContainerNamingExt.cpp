@@ -1,8 +1,8 @@
 #include "Kivaform/QORZvrBrepMAccess/QORMfBrpContainerNamingExt.h"
 
 #include <algorithm>
+#include <cctype>
 
-#include "Host/Documents/QORContainer.h"
 #include "Host/Modeler/QORZvrDelegateObjectServices.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -17,18 +17,20 @@ constexpr HRESULT kNamesNothing = static_cast<HRESULT>(0x80040A05);
 }  // namespace
 
 bool QORMfBrpContainerNamingExt::NamesAFeature(const std::vector<unsigned char>& identifier) {
-  const auto features = As<QORContainer>(Relayed());
-  if (!features) return false;
-  const std::string name = features->GetContainerName().c_str();
-  return identifier.size() > name.size() && std::equal(name.begin(), name.end(), identifier.begin()) &&
-         identifier[name.size()] == 0;
+  // A member of a container is named by the container's name, a zero byte and its number on four octets.
+  constexpr std::size_t kNumberOctets = 4;
+  if (identifier.size() <= kNumberOctets + 1) return false;
+  const auto nameEnd = identifier.end() - static_cast<long>(kNumberOctets + 1);
+  if (*nameEnd != 0) return false;
+  return std::all_of(identifier.begin(), nameEnd, [](unsigned char octet) { return std::isprint(octet) != 0; });
 }
 
 QORBaseUnknown_var QORMfBrpContainerNamingExt::FindObject(const std::vector<unsigned char>& identifier,
                                                           const char* interfaceName, HRESULT& status) {
   QORBaseUnknown_var object = QORBrpContainerNamingExt::FindObject(identifier, interfaceName, status);
   if (object || status == E_NOINTERFACE || NamesAFeature(identifier)) return object;
-  status = GetObject(identifier, nullptr, object);
+  // Any other octets are a delegate's identifier, which names no member: its failures are a member not found.
+  status = SUCCEEDED(GetObject(identifier, nullptr, object)) ? S_OK : E_FAIL;
   if (!object || !interfaceName) return object;
   if (QORQueryAnswerer(object.Get(), interfaceName)) return object;
   status = E_NOINTERFACE;
