@@ -21,7 +21,8 @@ class QORDocumentServices {
   static constexpr std::uint16_t kVersionMinor = 9;
 
   /// Makes a document of a type, with the containers of its type in order: "QORPart" and "QORShape" get
-  /// "QORPrtCont", "RZLGeom", "QORMFBRP" and "QORBRepModeContainer"; "QORfct" gets "QORFeatCont".
+  /// "QORPrtCont", "RZLGeom", "QORMFBRP" and "QORBRepModeContainer"; "QORfct" gets "QORFeatCont"; "QORAssembly"
+  /// (an assembly's products) gets "QORProductCont".
   static HRESULT New(const char* type, QORDocument_var& document);
   /// S_OK for a type of catalog document ("QORfct", "feat"), whose features other documents point at without
   /// holding them; S_FALSE for another type, E_INVALIDARG for none.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORProxyTarget.h"
 #include "Host/Product/QORIMovable.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Runtime/QORWeakRef.h"
@@ -30,6 +31,8 @@ class QORProduct : public QORModelEvents,
   const QORUnicodeString& GetName() const { return name_; }
   QORBaseUnknown* GetDocument() const { return document_.GetRaw(); }
   int IsRoot() const { return root_; }
+  /// True while the product's document is open, and for a product made in no document.
+  bool Stands() const;
 
   HRESULT GetPartNumber(QORUnicodeString& partNumber) override;
   HRESULT SetPartNumber(const QORUnicodeString& partNumber) override;
@@ -53,13 +56,20 @@ class QORProduct : public QORModelEvents,
   /// A top product moves its whole assembly: its position is taken in the axes of the session.
   HRESULT SetPosition(const QORMathTransformation& position) override;
 
+  /// What the product keeps in its document beside its name: part number, properties, shape
+  /// representations and position.
+  void Write(QORStreamWriter& out);
+  void Read(QORStreamReader& in);
+
  private:
   /// Dispatches the move to the product and to every product under it.
   static void TellMoved(const QORIProduct_var& product);
   struct Representation {
     QORUnicodeString name;
-    // The represented object belongs to its own document: held weakly.
+    // The represented object belongs to its own document: held weakly, and found again by its name in that
+    // document once the product was read back.
     QORBaseUnknown_WR object;
+    QORProxyTarget target;
   };
   struct Property {
     std::string name;
@@ -69,6 +79,7 @@ class QORProduct : public QORModelEvents,
   QORUnicodeString name_;
   QORUnicodeString partNumber_;
   QORBaseUnknown_WR document_;
+  bool inDocument_;
   int root_;
   std::vector<Representation> representations_;
   QORUnicodeString active_;

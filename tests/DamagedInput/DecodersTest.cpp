@@ -1,8 +1,9 @@
 // Every decoder of stored or outside input, fed seeded damage of a good input: the document file (raw, and
 // with its frame made good again so that the damage reaches the sections inside), the kernel stream, the
 // naming graph and its small values, the tessellated representation, software configurations and their
-// identifiers, symbolic links, extended and generic-naming labels with their resolution in a part, the
-// default graphic properties stream of a part, and the check engine's parameters. Each damaged input decodes or is
+// identifiers, symbolic links, the products of an assembly and of a part designed in it, extended and
+// generic-naming labels with their resolution in a part, the default graphic properties stream of a part, and
+// the check engine's parameters. Each damaged input decodes or is
 // refused with the decoder's own error: nothing else may escape, and a crash, a hang or a huge allocation names the
 // input that caused it. QOR_DAMAGE_SEED gives another seed; a failure prints the seed and the damage.
 
@@ -20,12 +21,16 @@
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Documents/QORIStream.h"
+#include "Host/Documents/QORStreamReader.h"
+#include "Host/Documents/QORStreamWriter.h"
+#include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORKernelStream.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpAttribute.h"
 #include "Host/Naming/QORBrpGraph.h"
@@ -34,11 +39,18 @@
 #include "Host/Naming/QORBrpTopologyCodec.h"
 #include "Host/Naming/QORGNLabel.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Host/Product/QORIMovable.h"
+#include "Host/Product/QORIPrdContextInput.h"
+#include "Host/Product/QORPrdContexts.h"
+#include "Host/Product/QORPrdStore.h"
+#include "Host/Product/QORPrdStructure.h"
+#include "Host/Product/QORProductConnector.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
 #include "Host/Visualization/QORTessellation.h"
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/MF0STARTUP/QORZvrDefaultGraphicPropertiesHelper.h"
 #include "Kivaform/QORZvrBrepAccess/QORAsmCstProxy.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
@@ -311,6 +323,68 @@ Bytes DefaultGraphicPropertiesStream() {
   return bytes;
 }
 
+/// An assembly that places the live part, with a connector of its pad, and a part designed in it whose
+/// context input is linked to that connector: the documents whose products the product decoders read.
+struct Products {
+  Products() {
+    QORDocumentServices::New(kPrdAssemblyDocumentType, assembly);
+    QORDocumentServices::New("QORPart", designed);
+    QORIContainer_var specs;
+    designed->GetSpecContainer(specs);
+    const QORIProduct_var root =
+        As<QORIAsmPiecesFactory>(assembly->Container(kPrdContainerName))->CreateProduct(QORUnicodeString(L"Root"), 1);
+    const QORIProduct_var product = As<QORIAsmPiecesFactory>(specs)->CreateProduct(QORUnicodeString(L"Designed"), 1);
+    As<QORIProperty>(product)->SetProperty("FromQORPart", QORPropertyValue(std::int64_t{1}));
+    const QORIProduct_var placed =
+        PrdAddInstance(root, QORZvrGetProductsFromPart(As<QORIPrtPart>(TheModel().part.PartFeature())), L"Part.1");
+    const QORIProduct_var designedIn = PrdAddInstance(root, product, L"Designed.1");
+    As<QORIMovable>(placed)->SetPosition(QORMathTransformation(QORMathVector(10, 0, 0)));
+    QORBaseUnknown_var connector;
+    PrdGetConnector(placed, TheModel().PadContext(), connector);
+    int context = 0;
+    PrdAddContext(product, designedIn, context);
+    PrdAddContext(product, QORDocLinkIdentifier{'n', 'a', 'm', 'e'});
+    const QORISpecObject_var input = As<QORIAsmPiecesFactory>(specs)->CreateContextInput();
+    PrdAddContextInput(product, context, input);
+    As<QORIPrdContextInput>(input)->LinkToConnector(connector);
+    input->SetUpToDate(1);
+  }
+  QORDocument_var assembly, designed;
+};
+
+Products& TheProducts() {
+  static auto* products = new Products;
+  return *products;
+}
+
+Bytes ProductsOf(const QORDocument_var& document) {
+  QORStreamWriter out;
+  QORPrdStore::Of(document.Get(), 1)->StreamPayload(out);
+  return out.Take();
+}
+
+/// Reads the products of a document into a new one, and lets them find what they name in the open documents.
+Outcome ReadProducts(const Bytes& bytes) {
+  QORDocument_var document;
+  QORDocumentServices::New(kPrdAssemblyDocumentType, document);
+  Outcome outcome = Outcome::Decoded;
+  try {
+    QORStreamReader in(bytes);
+    QORPrdStore* store = QORPrdStore::Of(document.Get(), 1);
+    if (store->UnstreamPayload(in) != S_OK) outcome = Outcome::Refused;
+    store->FindNamed();
+    for (const QORBaseUnknown_var& root : As<QORIDocRoots>(QORBaseUnknown_var(document.Get()))->GiveDocRoots())
+      for (int context = 1; context <= PrdGetContextCount(As<QORIProduct>(root)); ++context)
+        PrdListContextInputs(As<QORIProduct>(root), context);
+  } catch (const QORThrown& thrown) {
+    QORDocumentServices::Close(document);
+    if (!thrown->IsAKindOf("QORStreamError")) throw;
+    return Outcome::Refused;
+  }
+  QORDocumentServices::Close(document);
+  return outcome;
+}
+
 struct Decoder {
   const char* name;
   bool text;
@@ -323,6 +397,8 @@ std::vector<Decoder> Decoders() {
   return {
       {"DocumentFile", false, 120, [] { return TheModel().fileBytes; }, OpenPart},
       {"DocumentBodyResealed", false, 240, FileBody, [](const Bytes& body) { return OpenPart(Resealed(body)); }},
+      {"AssemblyProducts", false, 1000, [] { return ProductsOf(TheProducts().assembly); }, ReadProducts},
+      {"PartProducts", false, 1000, [] { return ProductsOf(TheProducts().designed); }, ReadProducts},
       {"KernelStream", false, 400, [] { return QORKernelStream::Stream(TheModel().part.LastShape().Result().Get()); },
        [](const Bytes& bytes) {
          const QORGeoFactory_var factory = QORCreateGeoFactory();

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 
+#include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
@@ -18,6 +21,7 @@
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIExternalLinkMigrate.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImport.h"
@@ -27,16 +31,20 @@
 #include "Host/Product/QORIMovable.h"
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORPrdContexts.h"
+#include "Host/Product/QORPrdStore.h"
 #include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORProduct.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfContextualPart.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
+#include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
 
 namespace {
 
@@ -134,6 +142,38 @@ TEST_F(ContextualImport, AnElementOfAnotherInstanceComesThroughAContextOfTheEdit
   As<QORIMfContextualPart>(target.PartFeature())->ListSourceProducts(products);
   ASSERT_EQ(products.Size(), 1);
   EXPECT_EQ(products[1], QORBaseUnknown_var(sourceIn));
+}
+
+TEST_F(ContextualImport, ReachesItsElementThroughItsContextInputsLinkWhichOpensTheElementsDocument) {
+  const std::filesystem::path file =
+      QORTestSupport::TempDir(("ContextLink-" + std::to_string(::getpid())).c_str()) / "Source";
+  source.Save(file.string());
+  const std::string docId = source.Document()->GetDocId();
+  const QORISpecObject_var import = Import(point);
+  ASSERT_TRUE(import);
+  QORIExternalLink_var inner;
+  ASSERT_EQ(As<QORIExternalLink>(import)->GetTargetExternalLink(inner), S_OK) << "the context input's own link";
+  QORBaseUnknown_var target;
+  ASSERT_EQ(inner->GetLinkTarget(target, 0), S_OK);
+  EXPECT_EQ(target, QORBaseUnknown_var(point.Spec()));
+  _SEQUENCE_octet moniker;
+  ASSERT_EQ(inner->GetTargetMoniker(moniker), S_OK);
+  EXPECT_EQ(moniker, _SEQUENCE_octet(docId.begin(), docId.end())) << "the document of the element";
+  auto* implementation = dynamic_cast<QORMfGeometricalElementImport*>(As<QORIMechanicalImportInternal>(import).Get());
+  bool loaded = false;
+  ASSERT_EQ(implementation->IsPointedElementLoaded(loaded), S_OK);
+  EXPECT_TRUE(loaded);
+
+  source = Workbench::Part();
+  ASSERT_EQ(implementation->IsPointedElementLoaded(loaded), S_OK);
+  EXPECT_FALSE(loaded) << "the element's document is closed";
+  EXPECT_EQ(inner->GetLinkTarget(target, 0), E_FAIL);
+  implementation->ForceLoad();
+  ASSERT_EQ(implementation->IsPointedElementLoaded(loaded), S_OK);
+  EXPECT_TRUE(loaded) << "opened from its file through the link";
+  ASSERT_EQ(inner->GetLinkTarget(target, 0), S_OK);
+  EXPECT_EQ(As<QORISpecObject>(target)->GetName(), point.Spec()->GetName());
+  QORDocumentServices::Close(QORDocumentServices::FindDocument(docId));
 }
 
 TEST_F(ContextualImport, ASecondElementOfTheSameAssemblyKeepsToTheContextThePartHas) {
@@ -330,5 +370,96 @@ TEST_F(ContextualBodyImport, AWholeBodyComesThroughTheContextAndFollowsItsInstan
   target.Update();
   EXPECT_LT(CentreOf(import).DistanceTo(QORMathPoint(50, 25, 5)), 1e-6);
 }
+
+}  // namespace
+
+namespace {
+
+/// A point imported from a source part through the context of the edited part in an assembly that lies in
+/// a document of its own, the source 10 mm along x and the edited part 5 mm up. The assembly and the edited
+/// part are saved, closed and opened again, the assembly first or the part first; the source stays open.
+struct SavedContextualImport : ::testing::TestWithParam<bool> {
+  const QORScopedSetting followed{"PartInfrastructure", "ImportUpdateStatus", 1};
+  std::filesystem::path directory = QORTestSupport::TempDir(("SavedContext-" + std::to_string(::getpid())).c_str());
+  Workbench::Part source, target;
+  Workbench::Feature set = source.NewGeometricalSet();
+  bool inSet = (source.WorkIn(set), true);
+  Workbench::Feature point = source.Point({1, 2, 3});
+  QORDocument_var assemblyDocument;
+  QORIProduct_var assembly, sourceIn, targetIn;
+  std::string importName;
+
+  void SetUp() override {
+    source.Update();
+    ASSERT_EQ(QORDocumentServices::New(kPrdAssemblyDocumentType, assemblyDocument), S_OK);
+    assembly = As<QORIAsmPiecesFactory>(assemblyDocument->Container(kPrdContainerName))
+                   ->CreateProduct(QORUnicodeString(L"Assembly"), 1);
+    sourceIn = PrdAddInstance(assembly, ProductOf(source), L"Source.1");
+    targetIn = PrdAddInstance(assembly, ProductOf(target), L"Target.1");
+    ASSERT_TRUE(sourceIn && targetIn);
+    As<QORIMovable>(sourceIn)->SetPosition(Moved(10, 0, 0));
+    As<QORIMovable>(targetIn)->SetPosition(Moved(0, 0, 5));
+    const auto factory = As<QORIMechanicalImportFactory>(target.Document()->Container("QORPrtCont"));
+    const QORISpecObject_var import = factory->CreateImport(
+        PathOf({assembly.Get(), sourceIn.Get(), source.PartFeature().Get(), point.Spec().Get()}).Get(),
+        "QORIGeometricalElement", PathOf({assembly.Get(), targetIn.Get(), target.PartFeature().Get()}).Get(), nullptr);
+    ASSERT_TRUE(import);
+    target.Update();
+    importName = import->GetName().ConvertToChar();
+    QORDocumentServices::SaveAs(assemblyDocument, Path("Assembly"));
+    target.Save(Path("Target").ConvertToChar());
+  }
+  void TearDown() override {
+    if (assemblyDocument) QORDocumentServices::Close(assemblyDocument);
+  }
+
+  QORUnicodeString Path(const char* name) const { return QORUnicodeString((directory / name).string().c_str()); }
+  /// Closes the assembly and the edited part and opens both again in the order of the test.
+  void Reopen() {
+    assembly = sourceIn = targetIn = {};
+    QORDocumentServices::Close(assemblyDocument);
+    assemblyDocument = {};
+    target = Workbench::Part();
+    if (GetParam()) assemblyDocument = QORDocumentServices::Open(Path("Assembly"));
+    target = Workbench::Part::Open(Path("Target").ConvertToChar());
+    if (!GetParam()) assemblyDocument = QORDocumentServices::Open(Path("Assembly"));
+    assembly = PrdGiveDocRootProduct(assemblyDocument.Get());
+    for (const QORBaseUnknown_var& component : PrdListComponents(assembly)) {
+      const QORIProduct_var instance = As<QORIProduct>(component);
+      (PrdGetProductName(instance) == QORUnicodeString(L"Source.1") ? sourceIn : targetIn) = instance;
+    }
+  }
+};
+
+TEST_P(SavedContextualImport, FindsItsContextInputAndConnectorAgainAndFollowsAMoveMadeAfterwards) {
+  Reopen();
+  ASSERT_TRUE(sourceIn && targetIn);
+  const QORISpecObject_var import = target.Find(importName).Spec();
+  ASSERT_TRUE(import);
+  const auto mechanical = As<QORIMechanicalImport>(import);
+  EXPECT_EQ(mechanical->IsAContextualImport(), 1);
+  EXPECT_EQ(mechanical->IsResultSynchronized(), 1) << "nothing moved or changed since it was saved";
+  EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(11, 2, -2)), 1e-9);
+
+  ASSERT_EQ(PrdGetContextCount(ProductOf(target)), 1);
+  EXPECT_EQ(PrdGetContext(ProductOf(target), 1), targetIn);
+  const QORIPrdContextInput_var contextInput = ContextInputOf(import);
+  ASSERT_TRUE(contextInput);
+  QORBaseUnknown_var connector;
+  ASSERT_EQ(contextInput->GetConnector(connector), S_OK);
+  EXPECT_EQ(QORBaseUnknown_var(As<QORIConnector>(connector)->GetConnectable().Get()), QORBaseUnknown_var(sourceIn));
+  EXPECT_EQ(As<QORIConnector>(connector)->GetConnectedObject(), QORBaseUnknown_var(point.Spec()));
+  EXPECT_EQ(mechanical->GetSourceProduct(), QORBaseUnknown_var(sourceIn));
+  EXPECT_EQ(mechanical->GetProductInWork(), QORBaseUnknown_var(targetIn));
+
+  As<QORIMovable>(sourceIn)->SetPosition(Moved(20, 0, 0));
+  EXPECT_EQ(mechanical->IsResultSynchronized(), 0) << "the import knows its source moved";
+  target.Update();
+  EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(21, 2, -2)), 1e-9);
+  EXPECT_EQ(mechanical->IsResultSynchronized(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Opening, SavedContextualImport, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AssemblyFirst" : "PartFirst"; });
 
 }  // namespace

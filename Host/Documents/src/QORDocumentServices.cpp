@@ -65,9 +65,11 @@ const std::vector<std::pair<const char*, const char*>>& ContainersOf(const std::
                                                                      {"QORMFBRP", "QORMFBRP"},
                                                                      {"QORBRepModeContainer", "QORBRepModeContainer"}};
   static const std::vector<std::pair<const char*, const char*>> features{{"QORFeatCont", "QORFeatCont"}};
+  static const std::vector<std::pair<const char*, const char*>> assembly{{"QORProductCont", "QORProductCont"}};
   static const std::vector<std::pair<const char*, const char*>> none;
   if (type == "QORPart" || type == "QORShape") return part;
   if (IsCatalog(type)) return features;
+  if (type == "QORAssembly") return assembly;
   return none;
 }
 

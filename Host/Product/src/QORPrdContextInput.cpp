@@ -5,6 +5,7 @@
 #include "Host/Product/QORIMovable.h"
 #include "Host/Product/QORPrdPublications.h"
 #include "Host/Product/QORProductConnector.h"
+#include "Host/Product/src/QORPrdStreams.h"
 #include "Host/Runtime/QORCallbackManager.h"
 
 QOR_DECLARE_STARTUPS(ProductContextInputs, {kPrdContextInputType, "", "", "", {}});
@@ -29,11 +30,13 @@ QORIProductConnector_var ConnectorOf(const QORBaseUnknown_var& object) {
 }  // namespace
 
 HRESULT QORPrdContextInputExt::GetContext(QORBaseUnknown_var& context) {
+  Reach();
   context = QORBaseUnknown_var(context_.Get().Get());
   return context ? S_OK : E_FAIL;
 }
 
 HRESULT QORPrdContextInputExt::GetConnector(QORBaseUnknown_var& connector) {
+  Reach();
   connector = connector_;
   return connector ? S_OK : E_FAIL;
 }
@@ -41,8 +44,11 @@ HRESULT QORPrdContextInputExt::GetConnector(QORBaseUnknown_var& connector) {
 HRESULT QORPrdContextInputExt::LinkToConnector(const QORBaseUnknown_var& connector) {
   const QORIProductConnector_var linked = ConnectorOf(connector);
   if (!linked) return E_INVALIDARG;
+  Reach();
   if (QORBaseUnknown_var(linked.Get()) == connector_) return S_OK;
   connector_ = QORBaseUnknown_var(linked.Get());
+  connectorProduct_ = QORPrdProductName::Of(linked->GetProduct());
+  connectorNumber_ = PrdConnectorNumber(linked->GetProduct(), connector_);
   takenOnce_ = false;
   Follow();
   MarkForRebuild();
@@ -51,6 +57,7 @@ HRESULT QORPrdContextInputExt::LinkToConnector(const QORBaseUnknown_var& connect
 
 void QORPrdContextInputExt::SetContext(const QORIProduct_var& context) {
   context_ = QORWeakRef<QORIProduct>(context);
+  contextName_ = QORPrdProductName::Of(context);
   takenOnce_ = false;
   Follow();
   MarkForRebuild();
@@ -77,7 +84,86 @@ void QORPrdContextInputExt::Follow() {
   }
 }
 
+bool QORPrdContextInputExt::Reach() {
+  bool changed = false;
+  const QORIProduct_var context = context_.Get();
+  if ((!context || !PrdStillStands(context)) && contextName_.IsSet())
+    if (const QORIProduct_var found = contextName_.Find(); found && found != context) {
+      context_ = QORWeakRef<QORIProduct>(found);
+      changed = true;
+    }
+  const auto connector = As<QORIProductConnector>(connector_);
+  const QORIProduct_var product = connector ? connector->GetProduct() : QORIProduct_var();
+  if ((!product || !PrdStillStands(product)) && connectorProduct_.IsSet())
+    if (const QORBaseUnknown_var found = PrdConnectorAt(connectorProduct_.Find(), connectorNumber_);
+        found && found != connector_) {
+      connector_ = found;
+      changed = true;
+    }
+  if (changed) Follow();
+  return changed;
+}
+
+QORPrdContextInputExt::Kept QORPrdContextInputExt::GetKept() {
+  Reach();
+  Kept kept;
+  const auto connector = As<QORIProductConnector>(connector_);
+  const QORIProduct_var product = connector ? connector->GetProduct() : QORIProduct_var();
+  const QORPrdProductName name = QORPrdProductName::Of(product);
+  // A connector of a closed document is kept as it was read.
+  kept.connectorProduct = name.IsSet() ? name : connectorProduct_;
+  kept.connector = name.IsSet() ? PrdConnectorNumber(product, connector_) : connectorNumber_;
+  if (!kept.connector) kept.connectorProduct = {};
+  kept.taken = takenOnce_;
+  kept.placement = taken_;
+  return kept;
+}
+
+QORBaseUnknown_var QORPrdContextInputExt::FindElement(int load) {
+  if (load == 1 && connectorProduct_.IsSet()) connectorProduct_.Find(1);
+  if (load == 1 && contextName_.IsSet()) contextName_.Find(1);
+  Reach();
+  auto* connector = dynamic_cast<QORProductConnector*>(connector_.Get());
+  return connector ? connector->FindElement(load) : QORBaseUnknown_var();
+}
+
+std::string QORPrdContextInputExt::GetElementDocId() {
+  Reach();
+  auto* connector = dynamic_cast<QORProductConnector*>(connector_.Get());
+  return connector ? connector->GetTarget().GetDocId() : std::string();
+}
+
+void QORPrdContextInputExt::Restore(const QORPrdProductName& context, const Kept& kept) {
+  context_ = {};
+  contextName_ = context;
+  connector_ = {};
+  connectorProduct_ = kept.connectorProduct;
+  connectorNumber_ = kept.connector;
+  takenOnce_ = kept.taken;
+  taken_ = kept.placement;
+  Reach();
+}
+
+void QORPrdContextInputExt::Kept::Write(QORStreamWriter& out) const {
+  connectorProduct.Write(out);
+  out.WriteU32(connector);
+  out.WriteU8(taken ? 1 : 0);
+  PrdWriteTransformation(placement.position, out);
+  out.WriteI64(placement.stamp);
+}
+
+void QORPrdContextInputExt::Kept::Read(QORStreamReader& in) {
+  connectorProduct.Read(in);
+  connector = in.ReadU32();
+  if (connectorProduct.IsSet() != (connector > 0))
+    QORThrowError<QORStreamError>(__FILE__, __LINE__, "a context input linked to half a connector");
+  taken = in.ReadU8() != 0;
+  placement.position = PrdReadTransformation(in);
+  placement.stamp = in.ReadI64();
+}
+
 QORPrdContextInputExt::Placement QORPrdContextInputExt::Current() {
+  Reach();
   Placement placement;
   const auto connector = As<QORIProductConnector>(connector_);
   if (!connector) return placement;
@@ -96,6 +182,7 @@ bool QORPrdContextInputExt::StandsAsTaken() {
 }
 
 int QORPrdContextInputExt::IsUpToDate(QORBaseUnknown_var context) {
+  Reach();
   return QORSpecObjectExt::IsUpToDate(context) && StandsAsTaken() ? 1 : 0;
 }
 

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Product/QORPrdStore.h"
 #include "Host/Product/QORProduct.h"
+#include "Host/Product/src/QORPrdStreams.h"
 #include "Host/Runtime/QORWeakRef.h"
 
 namespace {
@@ -13,8 +15,10 @@ class QORPrdPlace : public QORBaseUnknown {
   QOR_CLASS(QORPrdPlace);
 
  public:
-  // An instance keeps its reference loaded; the reference knows its instances only weakly.
+  // An instance keeps its reference loaded; the reference knows its instances only weakly. A reference of
+  // another document is found again by its name once that document is open.
   QORIProduct_var reference;
+  QORPrdProductName referenceName;
   QORWeakRef<QORIProduct> father;
   std::vector<QORIProduct_var> components;
   std::vector<QORWeakRef<QORIProduct>> instances;
@@ -69,6 +73,7 @@ QORIProduct_var PrdAddInstance(const QORIProduct_var& father, const QORIProduct_
   const QORIProduct_var instance = As<QORIProduct>(made);
   QORPrdPlace* place = PlaceOf(instance, true);
   place->reference = referenced;
+  place->referenceName = QORPrdProductName::Of(referenced);
   place->father = QORWeakRef<QORIProduct>(father);
   PlaceOf(father, true)->components.push_back(instance);
   PlaceOf(referenced, true)->instances.emplace_back(instance);
@@ -76,6 +81,7 @@ QORIProduct_var PrdAddInstance(const QORIProduct_var& father, const QORIProduct_
 }
 
 QORIProduct_var PrdGetReferenceProduct(const QORIProduct_var& product) {
+  PrdFindReference(product);
   const QORPrdPlace* place = PlaceOf(product, false);
   return place && place->reference ? place->reference : product;
 }
@@ -134,4 +140,37 @@ QORIContainer_var PrdGetProductContainer(const QORIProduct_var& product) {
   QORIContainer_var container;
   if (!document || FAILED(document->GetSpecContainer(container))) return {};
   return container;
+}
+
+void PrdWritePlace(const QORIProduct_var& product, QORStreamWriter& out) {
+  QORPrdPlace* place = PlaceOf(product, false);
+  // A reference that lives is named as it now stands: it may have been saved under a new file since.
+  if (place && place->reference && PrdStillStands(place->reference)) {
+    const QORPrdProductName name = QORPrdProductName::Of(place->reference);
+    if (name.IsSet()) place->referenceName = name;
+  }
+  (place ? place->referenceName : QORPrdProductName()).Write(out);
+}
+
+void PrdReadPlace(const QORIProduct_var& product, const QORIProduct_var& father, QORStreamReader& in) {
+  QORPrdProductName name;
+  name.Read(in);
+  if (!father && name.IsSet())
+    QORThrowError<QORStreamError>(__FILE__, __LINE__, "a root of the document is an instance");
+  if (!father) return;
+  QORPrdPlace* place = PlaceOf(product, true);
+  place->father = QORWeakRef<QORIProduct>(father);
+  place->referenceName = name;
+  PlaceOf(father, true)->components.push_back(product);
+}
+
+void PrdFindReference(const QORIProduct_var& product) {
+  QORPrdPlace* place = PlaceOf(product, false);
+  if (!place || !place->referenceName.IsSet() || (place->reference && PrdStillStands(place->reference))) return;
+  const QORIProduct_var found = place->referenceName.Find();
+  if (!found || found == product || found == place->reference) return;
+  if (QORPrdPlace* former = PlaceOf(place->reference, false))
+    std::erase_if(former->instances, [&](const auto& instance) { return instance.Get() == product; });
+  place->reference = found;
+  PlaceOf(found, true)->instances.emplace_back(product);
 }

@@ -4,9 +4,13 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
+#include "Host/Documents/QORStreamReader.h"
+#include "Host/Documents/QORStreamWriter.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Product/QORPrdContextInput.h"
+#include "Host/Product/QORPrdStore.h"
 #include "Host/Product/QORPrdStructure.h"
+#include "Host/Product/src/QORPrdStreams.h"
 #include "Host/Runtime/QORCallbackManager.h"
 
 QOR_REGISTER(QORProduct)
@@ -17,7 +21,13 @@ QOR_REGISTER(QORAsmPiecesFactoryExt).Kind(2).Extends("QORContainer").Answers<QOR
 QOR_REGISTER(QORDocRootsExt).Kind(2).Extends("QORDocument").Answers<QORIDocRoots>();
 
 QORProduct::QORProduct(const QORUnicodeString& name, QORBaseUnknown* document, int root)
-    : name_(name), partNumber_(name), document_(document), root_(root) {}
+    : name_(name), partNumber_(name), document_(document), inDocument_(document != nullptr), root_(root) {}
+
+bool QORProduct::Stands() const {
+  if (!inDocument_) return true;
+  const auto* document = dynamic_cast<QORDocument*>(document_.GetRaw());
+  return document && document->IsOpen();
+}
 
 HRESULT QORProduct::GetPartNumber(QORUnicodeString& partNumber) {
   partNumber = partNumber_;
@@ -45,7 +55,8 @@ HRESULT QORProduct::ListShapeRepresentations(QORListValQORUnicodeString& names, 
 HRESULT QORProduct::AddShapeRepresentation(QORBaseUnknown* linkable, const QORUnicodeString& name, int) {
   if (!linkable) return E_INVALIDARG;
   if (Find(name)) return E_FAIL;
-  representations_.push_back({name, QORBaseUnknown_WR(linkable)});
+  representations_.push_back({name, QORBaseUnknown_WR(linkable), {}});
+  representations_.back().target.Bind(linkable);
   return S_OK;
 }
 
@@ -59,13 +70,15 @@ HRESULT QORProduct::RemoveShapeRepresentation(const QORUnicodeString& name, int)
 
 HRESULT QORProduct::GetShapeRepresentation(QORBaseUnknown_var& object, const QORUnicodeString* name, int) {
   object = nullptr;
-  const Representation* representation = nullptr;
+  Representation* representation = nullptr;
   if (name)
     representation = Find(*name);
   else if (hasActive_)
     representation = Find(active_);
   if (!representation) return E_FAIL;
   object = representation->object.Get();
+  if (!object && SUCCEEDED(representation->target.Find(QORBaseUnknown::IID(), object, 0)))
+    representation->object = QORBaseUnknown_WR(object.Get());
   return object ? S_OK : E_FAIL;
 }
 
@@ -156,6 +169,89 @@ void QORProduct::TellMoved(const QORIProduct_var& product) {
   for (const QORBaseUnknown_var& component : PrdListComponents(product)) TellMoved(As<QORIProduct>(component));
 }
 
+namespace {
+
+enum class PropertyTag : std::uint8_t { Mark = 0, Integer = 1, Double = 2, Text = 3, Octets = 4 };
+
+void WriteProperty(const QORPropertyValue& value, QORStreamWriter& out) {
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Integer));
+    out.WriteI64(*integer);
+  } else if (const auto* real = std::get_if<double>(&value)) {
+    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Double));
+    out.WriteDouble(*real);
+  } else if (const auto* text = std::get_if<QORUnicodeString>(&value)) {
+    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Text));
+    out.WriteText(*text);
+  } else if (const auto* octets = std::get_if<std::vector<std::uint8_t>>(&value)) {
+    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Octets));
+    out.WriteBlock(*octets);
+  } else {
+    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Mark));
+  }
+}
+
+QORPropertyValue ReadProperty(QORStreamReader& in) {
+  switch (static_cast<PropertyTag>(in.ReadU8())) {
+    case PropertyTag::Mark:
+      return {};
+    case PropertyTag::Integer:
+      return in.ReadI64();
+    case PropertyTag::Double:
+      return in.ReadDouble();
+    case PropertyTag::Text:
+      return in.ReadUnicode();
+    case PropertyTag::Octets:
+      return in.ReadBlock();
+  }
+  QORThrowError<QORStreamError>(__FILE__, __LINE__, "a product property of unknown kind");
+}
+
+}  // namespace
+
+void QORProduct::Write(QORStreamWriter& out) {
+  out.WriteText(partNumber_);
+  out.WriteU32(static_cast<std::uint32_t>(properties_.size()));
+  for (const Property& property : properties_) {
+    out.WriteText(property.name);
+    WriteProperty(property.value, out);
+  }
+  out.WriteU32(static_cast<std::uint32_t>(representations_.size()));
+  for (Representation& representation : representations_) {
+    // A representation found again since it was read is named as it now stands.
+    if (const QORBaseUnknown_var object = representation.object.Get()) representation.target.Bind(object.Get());
+    out.WriteText(representation.name);
+    representation.target.Write(out);
+  }
+  out.WriteU8(hasActive_ ? 1 : 0);
+  out.WriteText(active_);
+  PrdWriteTransformation(position_, out);
+}
+
+void QORProduct::Read(QORStreamReader& in) {
+  partNumber_ = in.ReadUnicode();
+  // A property takes at least its name's length and its tag; a representation its name and its target.
+  for (std::uint32_t count = in.ReadCount(5), index = 0; index < count; ++index) {
+    std::string name = in.ReadText();
+    QORPropertyValue value = ReadProperty(in);
+    if (name.empty()) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a product property without name");
+    properties_.push_back({std::move(name), std::move(value)});
+  }
+  for (std::uint32_t count = in.ReadCount(4 + 4 + 4 + 4 + 8), index = 0; index < count; ++index) {
+    Representation representation;
+    representation.name = in.ReadUnicode();
+    representation.target.Read(in);
+    if (Find(representation.name))
+      QORThrowError<QORStreamError>(__FILE__, __LINE__, "two shape representations of one name");
+    representations_.push_back(std::move(representation));
+  }
+  hasActive_ = in.ReadU8() != 0;
+  active_ = in.ReadUnicode();
+  if (hasActive_ && !Find(active_))
+    QORThrowError<QORStreamError>(__FILE__, __LINE__, "an active shape representation that the product lacks");
+  position_ = PrdReadTransformation(in);
+}
+
 QORIProduct_var QORAsmPiecesFactoryExt::CreateProduct(const QORUnicodeString& name, int flag) {
   const auto linkable = As<QORILinkableObject>(GetImpl(0));
   QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : nullptr;
@@ -165,6 +261,8 @@ QORIProduct_var QORAsmPiecesFactoryExt::CreateProduct(const QORUnicodeString& na
   auto* kept = roots ? dynamic_cast<QORDocRootsExt*>(roots.Get()) : nullptr;
   if (!kept) return {};
   kept->AddRoot(product.Get());
+  // From now on the document keeps its products.
+  if (QORPrdStore* store = QORPrdStore::Of(document.Get(), 1)) store->NumberOf(As<QORIProduct>(product));
   return As<QORIProduct>(product);
 }
 
