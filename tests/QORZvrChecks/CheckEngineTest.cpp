@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
@@ -15,6 +16,7 @@
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
 
 using Engine = QORZvrCheckEngine;
 
@@ -233,3 +235,35 @@ TEST_F(PartScopes, AnEventOnAFeatureWithoutFindingsLeavesNoMessage) {
 }
 
 }  // namespace
+
+TEST(CheckEngineEvents, APartIsCheckedWhenTheWorkbenchOpensItAndWhenItClosesIt) {
+  InFreshProcess(
+      // The implementation checks always find the reference planes, which are neither solids nor shapes.
+      {{"QORZvrCheckEngineParams",
+        "E:::OpenPart:ImplementationCheck:FeatureInterface.QORISpecObject;"
+        "E:::ClosePart:ImplementationCheck:FeatureInterface.QORISpecObject"}},
+      [] {
+        const auto firstLineAfter = [](const auto& made) {
+          QORListValQORUnicodeString lines;
+          made();
+          EXPECT_EQ(Engine::GetMessages(lines), S_OK);
+          return lines.IsEmpty() ? std::string() : lines[1].ConvertToChar();
+        };
+        const auto path = QORTestSupport::TempDir("CheckEngineEvents") / "Checked.QORPart";
+        std::unique_ptr<Workbench::Part> part;
+        EXPECT_EQ(firstLineAfter([&] {
+                    part = std::make_unique<Workbench::Part>();
+                    part->Pad(Workbench::Rectangle(100, 50), 20);
+                    part->Update();
+                    part->Save(path.string());
+                  }),
+                  "")
+            << "a new part is not opened";
+        EXPECT_EQ(firstLineAfter([&] { part.reset(); }), "Register event on ClosePart for Part1 (Part1)");
+        EXPECT_EQ(
+            firstLineAfter([&] { part = std::make_unique<Workbench::Part>(Workbench::Part::Open(path.string())); }),
+            "Register event on OpenPart for Part1 (Part1)");
+        EXPECT_EQ(firstLineAfter([&] { part.reset(); }), "Register event on ClosePart for Part1 (Part1)");
+      },
+      "Decoding QORZvrCheckEngineParams");
+}

@@ -20,9 +20,11 @@
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Modeler/QORZviServicesAccess.h"
+#include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbPlacement.h"
@@ -77,14 +79,20 @@ Part Part::Open(const std::string& path) {
   QORDocument_var document = QORDocumentServices::Open(QORUnicodeString(path.c_str()));
   if (!document) Refuse("the file holds no document");
   // A document that holds no usable part is closed again before the refusal leaves.
-  try {
-    const auto parts = FeaturesOf(document, MfPart);
-    if (parts.Size() != 1) Refuse("the document holds no part");
-    return Part(document, parts[1]);
-  } catch (...) {
-    QORDocumentServices::Close(document);
-    throw;
-  }
+  const auto whole = [&document] {
+    try {
+      const auto parts = FeaturesOf(document, MfPart);
+      if (parts.Size() != 1) Refuse("the document holds no part");
+      return Part(document, parts[1]);
+    } catch (...) {
+      QORDocumentServices::Close(document);
+      throw;
+    }
+  };
+  Part opened = whole();
+  // As the frame does for every part it opens, so that the checks configured on the opening run.
+  QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::OpenPart, QORBaseUnknown_var(opened.part_.Get()));
+  return opened;
 }
 
 Part::Part(Part&& other) noexcept
@@ -112,6 +120,15 @@ Part& Part::operator=(Part&& other) noexcept {
 Part::~Part() { Close(); }
 
 void Part::Close() {
+  // The checks configured on closing look at the part while it is whole. Close runs from the destructor,
+  // where an error that a check raises is dropped rather than left to end the process.
+  if (part_) {
+    try {
+      QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::ClosePart, QORBaseUnknown_var(part_.Get()));
+    } catch (const QORThrown& thrown) {
+      thrown.Flush();
+    }
+  }
   references_ = {};
   insertAfter_ = {};
   current_ = {};
