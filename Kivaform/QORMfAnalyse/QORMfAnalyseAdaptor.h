@@ -4,6 +4,7 @@
 // cleaning of the result list.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORString.h"
 #include "Kivaform/QORMfAnalyse/QORIMfAnalyse.h"
 #include "Kivaform/QORMfAnalyse/QORIMfAnalysisManager.h"
@@ -31,7 +32,7 @@ class QORMfInOutCycleContext {
 /// The analysis manager of the container of `feature`; empty without one.
 QORIMfAnalysisManager_var QORMfManagerOf(QORBaseUnknown* feature);
 
-class QORMfAnalyseAdaptor : public QORIMfAnalyse {
+class QORMfAnalyseAdaptor : public QORIMfAnalyse, public QORComponentStateHandler {
  public:
   /// The depth every analyser has; nothing sets another.
   static constexpr int kDefaultDepth = 3;
@@ -42,7 +43,7 @@ class QORMfAnalyseAdaptor : public QORIMfAnalyse {
   ~QORMfAnalyseAdaptor() override;
 
   /// Going to state 1 or 2 drops both path links.
-  virtual HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context);
+  HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) override;
   int DetectCycle() override;
   QORIMfAnalyse* ComingFrom() override { return comingFrom_.Get(); }
   HRESULT ComingFrom(QORIMfAnalyse* from) override;

@@ -4,11 +4,12 @@
 
 #include <cstdint>
 
+#include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/QORMfAnalyse/QORIMfAnalysisManager.h"
 
-class QORMfAnalysisManagerExt : public QORIMfAnalysisManager {
+class QORMfAnalysisManagerExt : public QORIMfAnalysisManager, public QORComponentStateHandler {
   QOR_CLASS(QORMfAnalysisManagerExt);
 
  public:
@@ -19,7 +20,7 @@ class QORMfAnalysisManagerExt : public QORIMfAnalysisManager {
   ~QORMfAnalysisManagerExt() override;
 
   /// Going to state 1 or 2 empties the manager.
-  virtual HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context);
+  HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) override;
   void SetAnalysisCounter(int counter) override { counter_ = counter; }
   int GetAnalysisCounter() override { return counter_; }
   void MarkAsAnalysed(QORBaseUnknown* object) override;

@@ -292,3 +292,26 @@ TEST_F(StructureAnalysis, AnInputTakesItsChildrenFromItsFatherAndHasNoParents) {
   EXPECT_TRUE(Ask(input, &QORIStructureAnalyse::AnalyseParents).empty());
   EXPECT_TRUE(Ask(input, &QORIStructureAnalyse::AnalyseDirectParents).empty());
 }
+
+TEST(AnalysisOfAClosingPart, ThePathAndTheMarksOfAnOpenRunGoWithTheDocument) {
+  QORISpecObject_var point;
+  QORBaseUnknown_WR line;
+  QORIMfAnalysisManager_var manager;
+  {
+    Workbench::Part closing;
+    point = closing.Point({0, 0, 0}).Spec();
+    const QORISpecObject_var next = closing.Line({0, 0, 0}, {10, 0, 0}).Spec();
+    // A run still open when the document closes: the point is marked, and the path links the point's
+    // analyser and the line's both ways.
+    auto& analyser = *dynamic_cast<QORMfAnalyseAdaptor*>(As<QORIMfAnalyse>(point).Get());
+    QORMfInOutCycleContext context(QORMfParents, &analyser);
+    analyser.BeforeAnalyse(context);
+    ASSERT_EQ(analyser.HasBeenAlreadyAnalysed(point.Get()), 0);
+    analyser.GoingTo(As<QORIMfAnalyse>(next).Get());
+    manager = QORMfManagerOf(point.Get());
+    ASSERT_TRUE(manager && manager->IsAnalysed(point.Get()));
+    line = QORBaseUnknown_WR(next.Get());
+  }
+  EXPECT_FALSE(line.IsAlive()) << "the point's analyser no longer holds the line's";
+  EXPECT_FALSE(manager->IsAnalysed(point.Get())) << "the closed container's manager keeps no mark";
+}

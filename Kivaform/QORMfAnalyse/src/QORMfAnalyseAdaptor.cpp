@@ -19,10 +19,6 @@ constexpr const char* kSource = "Kivaform/QORMfAnalyse/src/QORMfAnalyseAdaptor";
 constexpr int kCycleOnPathLine = 297;
 constexpr int kCycleInUpdateLine = 341;
 
-/// Component states in which an object lets go of what it holds.
-constexpr int kStateDeleted = 1;
-constexpr int kStateRemoved = 2;
-
 bool CycleDetectionDisabled() {
   static const bool disabled = std::getenv("NO_CYCLE_DETECTION") != nullptr;
   return disabled;
@@ -110,12 +106,12 @@ QORMfAnalyseAdaptor& QORMfAnalyseAdaptor::operator=(const QORMfAnalyseAdaptor& o
 
 QORMfAnalyseAdaptor::~QORMfAnalyseAdaptor() = default;
 
-HRESULT QORMfAnalyseAdaptor::ChangeComponentState(int, int toState, QORBaseUnknown*) {
-  if (toState == kStateDeleted || toState == kStateRemoved) {
+HRESULT QORMfAnalyseAdaptor::ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) {
+  if (toState == QORComponentState::Deleted || toState == QORComponentState::Removed) {
     comingFrom_ = nullptr;
     goingTo_ = nullptr;
   }
-  return S_OK;
+  return QORComponentStateHandler::ChangeComponentState(fromState, toState, context);
 }
 
 int QORMfAnalyseAdaptor::DetectCycle() {

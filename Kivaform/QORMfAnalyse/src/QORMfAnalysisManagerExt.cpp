@@ -12,9 +12,6 @@ QOR_REGISTER(QORMfAnalysisManagerExt).Kind(2).Extends("QORFeatCont").Answers<QOR
 
 namespace {
 
-constexpr int kStateDeleted = 1;
-constexpr int kStateRemoved = 2;
-
 std::uint32_t HashEntry(void* entry) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(*static_cast<QORBaseUnknown**>(entry)));
 }
@@ -54,9 +51,9 @@ QORMfAnalysisManagerExt::QORMfAnalysisManagerExt() : table_(kBuckets, HashEntry,
 
 QORMfAnalysisManagerExt::~QORMfAnalysisManagerExt() { ClearAllMarks(); }
 
-HRESULT QORMfAnalysisManagerExt::ChangeComponentState(int, int toState, QORBaseUnknown*) {
-  if (toState == kStateDeleted || toState == kStateRemoved) ClearAllMarks();
-  return S_OK;
+HRESULT QORMfAnalysisManagerExt::ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) {
+  if (toState == QORComponentState::Deleted || toState == QORComponentState::Removed) ClearAllMarks();
+  return QORComponentStateHandler::ChangeComponentState(fromState, toState, context);
 }
 
 QORMfAnalysisManagerExt::Entry* QORMfAnalysisManagerExt::Find(QORBaseUnknown* object) const {
