@@ -13,6 +13,7 @@ inline constexpr const char MfFormFeature[] = "MechanicalFormFeature";
 inline constexpr const char MfContextualFeature[] = "MechanicalContextualFeature";
 inline constexpr const char MfInternalFeature[] = "MechanicalInternalFeature";
 inline constexpr const char MfUserFeature[] = "UserFeatureSpec";
+inline constexpr const char MfUserFeatureInstance[] = "UdfFeature";
 inline constexpr const char MfConstraint[] = "Constraint";
 inline constexpr const char MfBloc[] = "Bloc";
 inline constexpr const char MfDefaultValuesBag[] = "DefaultValuesBag";

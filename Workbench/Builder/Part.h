@@ -78,6 +78,12 @@ class Part {
   /// a pad of the body that tells under which role it uses the surface and the line.
   Feature Extrusion(const Feature& surface, const Feature& direction, double length);
 
+  /// A user feature, instance of a template that extrudes a surface's face along a line: it takes the surface
+  /// under the role "Surface" and the line under "Direction", aggregates the extrusion it is made of (which
+  /// names the faces it sweeps by the edges of the surface they come from), and gives the extrusion out as its
+  /// result. It goes into the current body, outside its chain of shapes.
+  Feature ExtrusionUserFeature(const Feature& surface, const Feature& direction, double length);
+
   /// A new geometrical set beside the bodies; new features go into it until WorkIn names another.
   Feature NewGeometricalSet();
   /// A new body beside the main one; new features go into it until WorkIn names another.

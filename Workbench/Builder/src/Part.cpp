@@ -466,6 +466,26 @@ Feature Part::Extrusion(const Feature& surface, const Feature& direction, double
   return Feature(extrusion);
 }
 
+Feature Part::ExtrusionUserFeature(const Feature& surface, const Feature& direction, double length) {
+  const QORISpecObject_var instance = Make(MfUserFeatureInstance, "UserFeature");
+  const QORISpecObject_var extrusion = NewShape(kExtrusionType, "Extrusion");
+  const auto member = WbFeatureServices::Access(extrusion);
+  member->SetSpecObject(member->GetAttrKey(kProfile), surface.Spec().Get());
+  member->SetSpecObject(member->GetAttrKey(kDirection), direction.Spec().Get());
+  member->SetDouble(member->GetAttrKey(kLength), length);
+  const auto access = WbFeatureServices::Access(instance);
+  access->SetSpecObject(access->GetAttrKey(MaUdfMembers), extrusion.Get(), 0);
+  const QORISpecAttrKey_var inputs = access->GetAttrKey(MaUdfInputs);
+  access->SetSpecObject(inputs, surface.Spec().Get(), 0);
+  access->SetSpecObject(inputs, direction.Spec().Get(), 0);
+  access->SetListOfStrings(access->GetAttrKey(MaUdfInputRoles),
+                           {QORUnicodeString(L"Surface"), QORUnicodeString(L"Direction")});
+  access->SetSpecObject(access->GetAttrKey(MaResultOUT), extrusion.Get());
+  access->SetInteger(access->GetAttrKey("UdfShapeFeature"), 0);
+  Place(instance);
+  return Feature(instance);
+}
+
 Feature Part::OtherApplicationFeature(const char* type, const QORISpecObject_var& father) {
   const QORISpecObject_var feature = Make(type, type);
   As<QORIDescendants>(father ? father : current_)->Append(feature);

@@ -1,0 +1,40 @@
+#pragma once
+// What an instance of a user feature says of the elements it is made of: the inputs it takes, each under the
+// role its template gave it, are its external specifications; the member it gives out is what it publishes;
+// and the keys of its result's nodes stand for the input of that role, or for what the member that made the
+// node says of its own keys.
+
+#include <vector>
+#include "Host/Modeler/QORIExternalView.h"
+#include "Host/Modeler/QORISpecificElement.h"
+
+#include "Host/Runtime/QORMetaClass.h"
+
+class QORUserFeatureInstanceExt : public QORISpecificElement, public QORIExternalView {
+  QOR_CLASS(QORUserFeatureInstanceExt);
+
+ public:
+  bool IsKeyQueryApplicable() override { return true; }
+  /// A role gives the input taken under it; another key is answered by the first member that knows it.
+  HRESULT GetObjectsOfKey(const QORUnicodeString& key, QORListValQORBaseUnknown_var& objects, bool& known) override;
+  /// The roles under which the instance takes the element, in the order of its inputs; E_INVALIDARG for an
+  /// empty element.
+  HRESULT GetRoleNames(const QORBaseUnknown_var& element, QORListValQORUnicodeString& names) override;
+  int IsUsedUnder(const QORBaseUnknown_var& element, const QORUnicodeString& role) override;
+
+  /// The instance itself points; what it points at is its inputs, each once, in order.
+  HRESULT GetExternalSpecifications(QORListValQORISpecObject_var& pointing,
+                                    QORListValQORISpecObject_var& external) override;
+  /// The member it gives out as its result, when it has one.
+  HRESULT GetPublishedSpecifications(QORListValQORISpecObject_var& published) override;
+  int IsExternalViewShown() override { return 0; }
+
+ private:
+  struct Input {
+    QORUnicodeString role;
+    QORISpecObject_var feature;
+  };
+  /// The inputs with their roles; an input without a role, or a role without an input, counts for none.
+  std::vector<Input> Inputs() const;
+  QORListValQORISpecObject_var Members() const;
+};

@@ -1,0 +1,96 @@
+#include "Host/Modeler/QORUserFeatureInstanceExt.h"
+
+#include <algorithm>
+
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+
+QOR_REGISTER(QORUserFeatureInstanceExt)
+    .Kind(2)
+    .Extends(MfUserFeatureInstance)
+    .Answers<QORISpecificElement, QORIExternalView>();
+
+namespace {
+
+QORISpecAttrKey_var KeyOf(const QORISpecAttrAccess_var& access, const char* name) {
+  return access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
+}
+
+bool IsSame(const QORISpecObject_var& feature, const QORBaseUnknown_var& element) {
+  return feature && element && feature->Identity() == element->Identity();
+}
+
+}  // namespace
+
+std::vector<QORUserFeatureInstanceExt::Input> QORUserFeatureInstanceExt::Inputs() const {
+  const auto access = As<QORISpecAttrAccess>(Identity());
+  const QORISpecAttrKey_var inputs = KeyOf(access, MaUdfInputs), roles = KeyOf(access, MaUdfInputRoles);
+  std::vector<Input> found;
+  if (!inputs || !roles) return found;
+  const QORListValQORUnicodeString names = access->GetListOfStrings(roles);
+  const int count = std::min(access->GetListSize(inputs), names.Size());
+  for (int index = 1; index <= count; ++index)
+    if (QORISpecObject_var feature = access->GetSpecObject(inputs, index))
+      found.push_back({names[index], std::move(feature)});
+  return found;
+}
+
+QORListValQORISpecObject_var QORUserFeatureInstanceExt::Members() const {
+  const auto access = As<QORISpecAttrAccess>(Identity());
+  const QORISpecAttrKey_var members = KeyOf(access, MaUdfMembers);
+  QORListValQORISpecObject_var found;
+  for (int index = 1; members && index <= access->GetListSize(members); ++index)
+    if (QORISpecObject_var member = access->GetSpecObject(members, index)) found.Append(member);
+  return found;
+}
+
+HRESULT QORUserFeatureInstanceExt::GetObjectsOfKey(const QORUnicodeString& key, QORListValQORBaseUnknown_var& objects,
+                                                   bool& known) {
+  known = false;
+  for (const Input& input : Inputs()) {
+    if (input.role != key) continue;
+    known = true;
+    objects.Append(QORBaseUnknown_var(input.feature.Get()));
+  }
+  if (known) return S_OK;
+  for (const QORISpecObject_var& member : Members()) {
+    const auto specific = As<QORISpecificElement>(member);
+    if (!specific || !specific->IsKeyQueryApplicable()) continue;
+    QORListValQORBaseUnknown_var found;
+    if (FAILED(specific->GetObjectsOfKey(key, found, known)) || !known) continue;
+    for (const QORBaseUnknown_var& object : found) objects.Append(object);
+    return S_OK;
+  }
+  known = false;
+  return S_OK;
+}
+
+HRESULT QORUserFeatureInstanceExt::GetRoleNames(const QORBaseUnknown_var& element, QORListValQORUnicodeString& names) {
+  if (!element) return E_INVALIDARG;
+  for (const Input& input : Inputs())
+    if (IsSame(input.feature, element)) names.Append(input.role);
+  return S_OK;
+}
+
+int QORUserFeatureInstanceExt::IsUsedUnder(const QORBaseUnknown_var& element, const QORUnicodeString& role) {
+  for (const Input& input : Inputs())
+    if (input.role == role && IsSame(input.feature, element)) return 1;
+  return 0;
+}
+
+HRESULT QORUserFeatureInstanceExt::GetExternalSpecifications(QORListValQORISpecObject_var& pointing,
+                                                             QORListValQORISpecObject_var& external) {
+  pointing.Append(As<QORISpecObject>(Identity()));
+  for (const Input& input : Inputs())
+    if (!external.Locate(input.feature)) external.Append(input.feature);
+  return S_OK;
+}
+
+HRESULT QORUserFeatureInstanceExt::GetPublishedSpecifications(QORListValQORISpecObject_var& published) {
+  const auto access = As<QORISpecAttrAccess>(Identity());
+  const QORISpecAttrKey_var output = KeyOf(access, MaResultOUT);
+  if (output && access->TestAttributeValue(output))
+    if (QORISpecObject_var member = access->GetSpecObject(output)) published.Append(member);
+  return S_OK;
+}

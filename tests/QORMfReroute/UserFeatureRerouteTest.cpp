@@ -1,0 +1,104 @@
+// References on the result of a user feature: an instance that extrudes a surface along a line, taking the
+// surface under the role "Surface", aggregates the extrusion it is made of and gives it out. The replace run
+// finds the instance among the part's specific elements, and a reference on a side of its result follows a
+// replace of the surface it takes in.
+
+#include <gtest/gtest.h>
+
+#include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/QORIBRepAccess.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORISpecificElement.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Naming/QORMfKeys.h"
+#include "Host/Product/QORIUserFeatureSpec.h"
+#include "Kivaform/QORMfReroute/QORMfImpactManager.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "tests/Workbench/ReferenceMatchers.h"
+
+namespace {
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+
+QORBaseUnknown_var Decode(const Workbench::Element& element) {
+  return QORBaseUnknown_var(
+      QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature)).Get());
+}
+
+/// Two parallel planar surfaces, z = 0 and z = 20, x from 0 to 5 and y from 0 to 10, an upward line, and a
+/// user feature that extrudes the lower surface 3 along the line, with references on a side of its result
+/// and on its top.
+struct UserExtrusion {
+  Workbench::Part part;
+  Workbench::Feature lower = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
+  Workbench::Feature upper = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 20, 10, 20), 2), 5);
+  Workbench::Feature up = part.Line({0, 0, 0}, {0, 0, 1});
+  Workbench::Feature instance, output;
+  Workbench::Reference side, top;
+  UserExtrusion() {
+    part.Update();
+    instance = part.ExtrusionUserFeature(lower, up, 3);
+    part.Update();
+    output = Workbench::Feature(Workbench::WbFeatureServices::GetObject(instance.Spec(), MaResultOUT));
+    side = part.ReferenceOnItsFeature(output.FaceAt({2.5, 0, 1.5}));
+    top = part.ReferenceOnItsFeature(output.FaceAt({2.5, 5, 3}));
+  }
+  QORISpecificElement_var Specific() const { return As<QORISpecificElement>(instance.Spec()); }
+};
+
+}  // namespace
+
+TEST(UserFeature, ItGivesOutTheExtrusionItAggregatesAndAnswersForIt) {
+  UserExtrusion part;
+  ASSERT_TRUE(part.output);
+  EXPECT_NEAR(part.output.Volume(), 5 * 10 * 3, 1e-6);
+  EXPECT_EQ(part.output.Spec()->GetFather(), part.instance.Spec());
+  int member = 0;
+  EXPECT_EQ(As<QORIUserFeatureSpec>(part.instance.Spec())->IsAMember(part.output.Spec(), member), S_OK);
+  EXPECT_EQ(member, 1);
+  EXPECT_EQ(QORMfProceduralServices::GetMasterFeature(part.output.Spec(), 0), part.instance.Spec())
+      << "the instance drives the result it gives out";
+  EXPECT_EQ(QORMfProceduralServices::GetFeatResultOut(part.instance.Spec(), 0),
+            QORMfProceduralServices::GetFeatResultOut(part.output.Spec(), 0))
+      << "the result of the instance is that of its extrusion";
+
+  QORListValQORUnicodeString roles;
+  EXPECT_EQ(part.Specific()->GetRoleNames(Unknown(part.lower.Spec()), roles), S_OK);
+  EXPECT_EQ(roles, QORListValQORUnicodeString{QORUnicodeString(L"Surface")});
+  // The key of the sides is its member's: the member tells what it stands for.
+  QORListValQORBaseUnknown_var objects;
+  bool known = false;
+  EXPECT_EQ(part.Specific()->GetObjectsOfKey(MfKeyExtrudedFrom, objects, known), S_OK);
+  EXPECT_TRUE(known);
+  EXPECT_EQ(objects, QORListValQORBaseUnknown_var{Unknown(part.lower.Spec())});
+
+  const auto manager = QORMake<QORMfImpactManager>();
+  ASSERT_EQ(manager->Init(part.lower.Spec(), static_cast<QORMfReplaceContext>(0)), S_OK);
+  QORListValQORISpecObject_var specifics;
+  EXPECT_EQ(manager->GetSpecificElements(specifics), S_OK);
+  EXPECT_TRUE(specifics.Locate(part.instance.Spec())) << "it points at its surface and line";
+}
+
+TEST(UserFeatureReroute, ASideOfItsResultFollowsAReplaceOfTheSurfaceItTakesIn) {
+  UserExtrusion part;
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(part.lower.Spec(), accesses), S_OK);
+  ASSERT_EQ(accesses.Size(), 1) << "the surface's edge that the side is swept from";
+  EXPECT_EQ(QORBaseUnknown_var(As<QORIBRepAccess>(accesses[1])->GetCell().Get()), part.lower.EdgeAt({2.5, 0, 0}).cell);
+  ASSERT_EQ(manager.DoReplace(part.upper.Spec(), {Decode(part.upper.EdgeAt({2.5, 0, 20}))}), S_OK);
+  part.part.Update();
+
+  EXPECT_EQ(part.Specific()->IsUsedUnder(Unknown(part.upper.Spec()), QORUnicodeString(L"Surface")), 1)
+      << "the instance takes the new surface under the same role";
+  EXPECT_EQ(part.Specific()->IsUsedUnder(Unknown(part.lower.Spec()), QORUnicodeString(L"Surface")), 0);
+  EXPECT_NEAR(part.output.Volume(), 5 * 10 * 3, 1e-6);
+  using WorkbenchMatchers::IsFaceThrough;
+  EXPECT_THAT(part.side, IsFaceThrough({2.5, 0, 21.5}));
+  EXPECT_THAT(part.top, IsFaceThrough({2.5, 5, 23})) << "named by the extrusion alone, it follows the rebuild";
+  EXPECT_FALSE(part.output.FaceAt({2.5, 0, 1.5}));
+}
