@@ -120,10 +120,14 @@ TEST(BridgeReplace, TwoSelectorsOfOneFeatureNeedItOnceAndGiveNoSingleCode) {
   ASSERT_TRUE(extension);
   QORListValQORISpecObject_var necessary;
   EXPECT_EQ(QORMfBridgeReplace::GetNecessaryFeatures(extension, necessary), S_OK);
-  ASSERT_EQ(necessary.Size(), 1);
-  EXPECT_EQ(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(necessary[1].Get())),
-            QORMfBRepServices::GetDiezele(QORBaseUnknown_var(part.blockSketch.Spec().Get())))
-      << "both faces are named through the profile they were swept from";
+  // The block, which is its own master, and the profile its side was swept from: each once, in the order the
+  // selectors name them.
+  const auto number = [](const QORISpecObject_var& feature) {
+    return QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get()));
+  };
+  ASSERT_EQ(necessary.Size(), 2);
+  EXPECT_EQ(number(necessary[1]), number(part.block.Spec()));
+  EXPECT_EQ(number(necessary[2]), number(part.blockSketch.Spec()));
   EXPECT_EQ(QORMfBridgeReplace::GetNecessaryFeatures(nullptr, necessary), E_FAIL);
 
   QORBaseUnknown_var upperFace = Decode(part.UpperFace());

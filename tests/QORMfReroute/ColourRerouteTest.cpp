@@ -19,6 +19,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
+#include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
@@ -174,4 +175,64 @@ TEST_F(TwinSurfaceColour, AColourMovedOntoTheTwinColoursItsFaceAndThePartStillUp
   const QORListValQORBaseUnknown_var cells = As<QORIMfBRep>(moved[1])->GetCells(twin.Spec());
   ASSERT_EQ(cells.Size(), 1);
   EXPECT_TRUE(cells[1] == twin.FaceAt({20, 0, 7.5}).cell);
+}
+
+namespace {
+
+/// Two pads made alike, the first alone in the main body and its twin alone in another; the side face at x = 0
+/// of the first is coloured as a colouring command does it.
+class TwinPadColour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    part.WorkIn(part.NewBody());
+    twin = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    QORListPtrQORIBRepAccess faces;
+    faces.Append(QORBRepDecode(As<QORCell>(pad.FaceAt(kSide).cell), QORMfGNServices::GetScope(pad.Spec(), nullptr, 0)));
+    ASSERT_TRUE(faces[1]);
+    QORRawCollint failed;
+    ASSERT_EQ(QORZvrBRepAttributeServices::SetAttributesOrColorOnFaces(faces, nullptr, nullptr, {200}, {10}, {20}, {},
+                                                                       QORZvrBRepAttributeServices::kColours, failed),
+              S_OK);
+    ASSERT_EQ(ColoursUnder(pad).Size(), 1);
+    ASSERT_FALSE(As<QORIMfFsur>(ColoursUnder(pad)[1])) << "the colour services make face features of the result";
+  }
+  static QORListValQORISpecObject_var ColoursUnder(const Workbench::Feature& feature) {
+    QORListValQORISpecObject_var colours;
+    for (const QORISpecObject_var& child : As<QORIDescendants>(feature.Spec())->GetAllChildren("QORIMfBRep"))
+      if (As<QORIProperty>(child)->HasProperty("FeatureForColor")) colours.Append(child);
+    return colours;
+  }
+
+  static constexpr QORMathPoint kSide{0, 25, 10};
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature twin;
+};
+
+}  // namespace
+
+TEST_F(TwinPadColour, AColourOnAFirstPadsFaceMovesOntoTheTwinsMatchingFace) {
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(2, pad.Spec(), accesses), S_OK);
+  ASSERT_EQ(manager.SetFeature(twin.Spec()), S_OK);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(manager.Resolve(), S_OK);
+  EXPECT_TRUE(recorder.Has(96035, kRerouteText)) << "a first pad takes nothing in";
+  EXPECT_TRUE(ColoursUnder(pad).IsEmpty()) << "the colour left the pad";
+  const QORListValQORISpecObject_var moved = ColoursUnder(twin);
+  ASSERT_EQ(moved.Size(), 1);
+  QORVisPropertiesValues values;
+  ASSERT_EQ(As<QORIVisProperties>(moved[1])->GetPropertiesAtt(values, QORVPColor, QORVPMesh), S_OK);
+  unsigned int red = 0, green = 0, blue = 0;
+  values.GetColor(red, green, blue);
+  EXPECT_EQ((std::vector<unsigned int>{red, green, blue}), (std::vector<unsigned int>{200, 10, 20}));
+
+  // The twin grows: the part updates, and the colour stays on the twin's side face.
+  twin.SetLength(30);
+  ASSERT_NO_THROW(part.Update());
+  const QORListValQORBaseUnknown_var cells = As<QORIMfBRep>(moved[1])->GetCells(twin.Spec());
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_TRUE(cells[1] == twin.FaceAt({0, 25, 15}).cell);
 }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORZvlGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Sketch.h"
 #include "Workbench/Features/WbFeatureServices.h"
@@ -58,10 +60,20 @@ TEST_F(Masters, TheSolidOfAShapeHasTheShapeForMasterAndIsSeenAsIt) {
       EXPECT_EQ(Master(solid, type), shape->Spec()) << shape->Name() << " type " << type;
       EXPECT_EQ(Visible(solid, type), shape->Spec()) << shape->Name() << " type " << type;
     }
-    EXPECT_FALSE(Master(shape->Spec(), MfProceduralMaster)) << "a shape's result is not absorbed: " << shape->Name();
-    EXPECT_EQ(Master(shape->Spec(), MfVisibleMaster), shape->Spec()) << shape->Name();
+    for (int type : {MfProceduralMaster, MfVisibleMaster})
+      EXPECT_EQ(Master(shape->Spec(), type), shape->Spec()) << "a shape absorbs its own result: " << shape->Name();
     EXPECT_EQ(Visible(shape->Spec(), MfProceduralMaster), shape->Spec()) << shape->Name();
   }
+}
+
+TEST_F(Masters, AShapeMastersItsResultOnlyWhileItGivesOneOut) {
+  EXPECT_EQ(QORMfProceduralServices::GetMechanicalTool(pad.Spec()), part.MainBody()) << "the body of its master";
+  EXPECT_EQ(QORMfProceduralServices::IsSameTools(pad.Spec(), SolidOf(pocket)), 1);
+  EXPECT_EQ(QORMfProceduralServices::IsSameTools(pad.Spec(), toolPad.Spec()), 0);
+
+  const auto access = Workbench::WbFeatureServices::Access(pocket.Spec());
+  ASSERT_EQ(access->UnsetAttributeValue(QORKeySetKivo::GetKeyMechanicalShapeFeatureResultOUT(access)), S_OK);
+  EXPECT_FALSE(Master(pocket.Spec(), MfProceduralMaster)) << "no result to absorb";
 }
 
 TEST_F(Masters, GeometricalElementsShownOnTheirOwnAreTheirOwnMasters) {

@@ -1,5 +1,7 @@
 #include "Host/Modeler/QORZvlGNServices.h"
 
+#include "Host/Modeler/QORIShapeInOutAccess.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -306,15 +308,23 @@ QORISpecObject_var DrivingFeature(const QORISpecObject_var& feature) {
   return ResultMaker(QORBaseUnknown_var(feature.Get()));
 }
 
-/// Follows the driving features to the one that drives itself. A feature that is neither a geometrical
-/// element nor driven by another has no result to be absorbed: it has no master. Empty too when the chain
-/// loops or runs on.
+/// Whether the feature makes a result of its own: a geometrical element, or a shape feature that holds its
+/// result-out.
+bool MakesAResult(const QORISpecObject_var& feature) {
+  if (As<QORIGeometricalElement>(feature)) return true;
+  if (!As<QORIShapeInOutAccess>(feature)) return false;
+  const QORISpecAttribute_var resultOut = feature->GetAttribute("ResultOUT");
+  return resultOut && resultOut->IsValuated() && resultOut->GetObject();
+}
+
+/// Follows the driving features to the one that drives itself. A feature that neither makes a result nor is
+/// driven by another has no result to be absorbed: it has no master. Empty too when the chain loops or runs on.
 QORISpecObject_var ProceduralMaster(const QORISpecObject_var& feature) {
   std::vector<QORISpecObject_var> walked{feature};
   QORISpecObject_var current = feature;
   for (int step = 0; step < kMostMasterSteps; ++step) {
     QORISpecObject_var next = DrivingFeature(current);
-    if (!next) return step > 0 || As<QORIGeometricalElement>(current) ? current : QORISpecObject_var();
+    if (!next) return step > 0 || MakesAResult(current) ? current : QORISpecObject_var();
     if (std::find(walked.begin(), walked.end(), next) != walked.end()) return {};
     walked.push_back(next);
     current = std::move(next);

@@ -78,6 +78,21 @@ QORIBRepAccess_var AccessByMapping(const QORCell_var& cell, const QORISpecObject
   return answer != E_FAIL && access && HasPath(QORBaseUnknown_var(access.Get())) ? access : QORIBRepAccess_var();
 }
 
+/// What the shape feature takes in, in the current context; null when it takes nothing in or cannot tell.
+QORISpecObject_var ShapeInput(const QORISpecObject_var& shape) {
+  const auto inOut = As<QORIShapeInOutAccess>(shape);
+  if (!inOut) return {};
+  QORISpecAttribute_var attribute;
+  inOut->GetAttributeInOnCurrentContext(attribute);
+  if (!attribute) {
+    kRerouteColor.Leave(96034);
+    return {};
+  }
+  const QORBaseUnknown_var held = attribute->GetObject();
+  if (!held) kRerouteColor.Leave(96035);
+  return held ? As<QORISpecObject>(held) : QORISpecObject_var();
+}
+
 }  // namespace
 
 HRESULT QORMfRerouteManagerObj::FindColor(const QORISpecObject_var& feature) {
@@ -188,23 +203,14 @@ void QORMfRerouteManagerObj::ChooseSupports(int index, const QORIMfBRep_var& bre
   oldSupport = As<QORISpecObject>(feature_);
   newSupport = As<QORISpecObject>(newSupport_);
   if (As<QORIMfFsur>(brep)) return;
-  // Another element stands on the shape feature that holds it: its new support is what that shape takes in.
+  // Another element stands on the shape feature that holds it: its new support is what that shape takes in,
+  // and the run's new support when the shape takes nothing in (the first shape of a body).
   newSupport = {};
   const auto priv = As<QORIMfBRepPriv>(brep);
   if (!priv) return kRerouteColor.Leave(96031);
   const QORISpecObject_var shape = priv->GetFatherShapeFeature();
   if (!shape) return kRerouteColor.Leave(96032);
-  const auto inOut = As<QORIShapeInOutAccess>(shape);
-  if (!inOut) {
-    newSupport = As<QORISpecObject>(newSupport_);
-    return;
-  }
-  QORISpecAttribute_var attribute;
-  inOut->GetAttributeInOnCurrentContext(attribute);
-  if (!attribute) return kRerouteColor.Leave(96034);
-  const QORBaseUnknown_var held = attribute->GetObject();
-  if (!held) return kRerouteColor.Leave(96035);
-  newSupport = As<QORISpecObject>(held);
+  newSupport = ShapeInput(shape);
   if (!newSupport) newSupport = As<QORISpecObject>(newSupport_);
 }
 
