@@ -76,6 +76,7 @@ class QORZvrDelegateObject : public QORZvrDelegateObjectRoot,
  protected:
   void OnToolEvent() override;
   void OnResolutionFeatureDeleted() override;
+  void OnResolutionFeatureEvent() override;
 
  private:
   /// The target, found from the identifier when the delegate was read from a document.

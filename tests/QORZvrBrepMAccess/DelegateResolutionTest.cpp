@@ -132,6 +132,30 @@ TEST_P(DelegateResolution, TheDelegateOfThePadsTopIsResolvedAfterThePocket) {
   EXPECT_FALSE(FaceOfResolution(delegate, {50, 25, 20}));
 }
 
+TEST_P(DelegateResolution, AnUpdateOfWhatTheDelegateFollowsRefreshesIt) {
+  const auto delegate = DelegateOfTop();
+  ASSERT_TRUE(delegate);
+  ASSERT_EQ(As<QORIZvrDelegateObjectPrivate>(delegate)->UpdateDelegate(), S_OK);
+  const QORISpecObject_var before = ResolutionFeatureOf(delegate);
+  ASSERT_TRUE(before);
+
+  // The pocket's update in the body that the contract follows moves the delegate to the pocket's result,
+  // without its being asked to resolve again.
+  CutPocket();
+  const QORISpecObject_var after = ResolutionFeatureOf(delegate);
+  ASSERT_TRUE(after);
+  EXPECT_NE(after, before);
+  const auto face = CellOf(delegate);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face, FaceOfResolution(delegate, {10, 10, 20}));
+  EXPECT_FALSE(FaceOfResolution(delegate, {50, 25, 20}));
+
+  // A thicker pad gives the top at its new height.
+  pad.SetLength(30);
+  part.Update();
+  EXPECT_EQ(CellOf(delegate), FaceOfResolution(delegate, {10, 10, 30}));
+}
+
 TEST_P(DelegateResolution, TheManagerGivesTheSameDelegateForTheSameDesignation) {
   const auto first = DelegateOfTop();
   ASSERT_TRUE(first);

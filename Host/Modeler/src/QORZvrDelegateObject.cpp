@@ -288,9 +288,19 @@ void QORZvrDelegateObject::Dump(int level) {
   trace.TraPut(1, ("delegate target=" + std::to_string(type) + " contract: " + text.ConvertToChar() + "\n").c_str());
 }
 
+// The updates of the tool and of the resolution feature are the events that must refresh the delegate: a
+// feature added to the tool moves the level the contract resolves at. The delegate resolves again before its
+// listeners hear of it; when it cannot, its contract stays marked as modified.
 void QORZvrDelegateObject::OnToolEvent() {
   SetModified();
+  Refresh();
   QORZvrDelegateObjectRoot::OnToolEvent();
+}
+
+void QORZvrDelegateObject::OnResolutionFeatureEvent() {
+  SetModified();
+  Refresh();
+  QORZvrDelegateObjectRoot::OnResolutionFeatureEvent();
 }
 
 void QORZvrDelegateObject::OnResolutionFeatureDeleted() {
