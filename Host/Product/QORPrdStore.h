@@ -53,7 +53,6 @@ class QORPrdStore : public QORIContainerStream {
   QOR_CLASS(QORPrdStore);
 
  public:
-  ~QORPrdStore() override;
   /// The store of a document, made with its product container when `make` is 1 and the document is open;
   /// null otherwise.
   static QORPrdStore* Of(QORDocument* document, int make);

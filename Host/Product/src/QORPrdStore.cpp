@@ -91,10 +91,6 @@ void QORPrdProductName::Read(QORStreamReader& in) {
 
 // The store.
 
-QORPrdStore::~QORPrdStore() {
-  if (listening_) GetDefaultCallbackManager(QORSession::GetPtrSession())->RemoveCallbacksOf(Identity());
-}
-
 QORPrdStore* QORPrdStore::Of(QORDocument* document, int make) {
   if (!document) return nullptr;
   QORContainer_var container = document->Container(kPrdContainerName);
@@ -112,6 +108,7 @@ QORDocument* QORPrdStore::Document() const {
   return container ? container->Document() : nullptr;
 }
 
+// The session holds the container weakly: once the container is gone, it is not called.
 void QORPrdStore::ListenToDocuments() {
   if (listening_) return;
   listening_ = true;
