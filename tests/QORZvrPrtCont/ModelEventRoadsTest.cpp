@@ -15,6 +15,7 @@
 #include "Host/Runtime/QORObject.h"
 #include "Host/Visualization/QORDelete.h"
 #include "Host/Visualization/QORGraphicPropertiesManager.h"
+#include "Host/Visualization/QORIGraphicProperties.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORModify.h"
 #include "Host/Visualization/QORMuiModify.h"
@@ -277,10 +278,11 @@ TEST_F(ModelEventRoads, AGeometricElementShowsAConstraintCreatedOnItUnderItsSet)
   EXPECT_EQ(heard.Names(), unchanged) << "a constraint on another element passes as it is";
 }
 
-TEST_F(ModelEventRoads, ASketchThatIsNotShownWithAnElementOnlyLosesItsRepresentation) {
+TEST_F(ModelEventRoads, AHiddenSketchThatIsNotShownWithAnElementOnlyLosesItsRepresentation) {
   part_.NewGeometricalSet();
   auto point = part_.Point({1, 2, 3});
   auto sketch = part_.NewSketch(Workbench::Profile().Line(0, 0, 40, 0));
+  ASSERT_EQ(As<QORIGraphicProperties>(sketch.Spec())->SetShowAttr(QORNoShowAttr), S_OK);
   Heard heard(point.Spec());
   QORModify modification(ObjectOf(sketch), QORBaseUnknown::IID(), 1);
   EventsOf(point)->Receive(modification);
@@ -289,6 +291,17 @@ TEST_F(ModelEventRoads, ASketchThatIsNotShownWithAnElementOnlyLosesItsRepresenta
   EventsOf(point)->Receive(deletion);
   const std::vector<std::string> expected{"QORDelete"};
   EXPECT_EQ(heard.Names(), expected);
+}
+
+TEST_F(ModelEventRoads, AShownSketchThatIsNotShownWithAnElementPassesItsModificationsOn) {
+  part_.NewGeometricalSet();
+  auto point = part_.Point({1, 2, 3});
+  auto sketch = part_.NewSketch(Workbench::Profile().Line(0, 0, 40, 0));
+  Heard heard(point.Spec());
+  QORModify modification(ObjectOf(sketch), QORBaseUnknown::IID(), 1);
+  EventsOf(point)->Receive(modification);
+  const std::vector<std::string> expected{"QORModify"};
+  EXPECT_EQ(heard.Names(), expected) << "a sketch the user did not hide is shown";
 }
 
 TEST(ModelEventRoadsOfViews, AnObjectOfTheExactTypeViewStartsOnTheExplicitRoad) {
