@@ -104,7 +104,8 @@ class QORZvlGNServices {
 
   /// The current scope of the feature in the graph (the feature's own graph when null); null when none. A
   /// feature with no scope of its own that is the result-out of its father (a shape feature's solid) is named
-  /// in its father's scope, which made it. `option` is kept for callers.
+  /// in its father's scope, which made it; a user feature, in the scope of the member it gives out. `option`
+  /// is kept for callers.
   static QORBrpScope* GetScope(const QORBaseUnknown_var& feature, QORBrpGraph* graph, int option);
   static QORBrpScope* GetScope(std::uint32_t number, QORBrpGraph* graph);
   /// Non-null when the feature already has a scope in the graph.

@@ -15,6 +15,7 @@
 #include "Kivaform/QORMfReroute/QORMfImpactManager.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
@@ -65,6 +66,9 @@ TEST(UserFeature, ItGivesOutTheExtrusionItAggregatesAndAnswersForIt) {
   EXPECT_EQ(QORMfProceduralServices::GetFeatResultOut(part.instance.Spec(), 0),
             QORMfProceduralServices::GetFeatResultOut(part.output.Spec(), 0))
       << "the result of the instance is that of its extrusion";
+  EXPECT_EQ(QORMfGNServices::GetScope(part.instance.Spec(), nullptr, 0),
+            QORMfGNServices::GetScope(part.output.Spec(), nullptr, 0))
+      << "and is named where the extrusion names it";
 
   QORListValQORUnicodeString roles;
   EXPECT_EQ(part.Specific()->GetRoleNames(Unknown(part.lower.Spec()), roles), S_OK);

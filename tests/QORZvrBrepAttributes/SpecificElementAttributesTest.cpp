@@ -1,7 +1,8 @@
 // Attributes that reach a copy through a specific element: an extrusion of a surface along a line uses the
 // line under a role of its own without building on it, so the line is no ancestor of the extrusion's result;
 // its attributes still count for what the extrusion gives. A colour given to a face of the extrusion stays on
-// that face when the extrusion is rebuilt.
+// that face when the extrusion is rebuilt. A user feature that aggregates such an extrusion and gives it out
+// stands for it.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportDataOnCCP.h"
@@ -18,18 +20,22 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
 
 namespace {
 
-/// A planar surface at z = 0 extruded 3 along an upward line.
+/// A planar surface at z = 0 extruded 3 along an upward line, by an extrusion of its own or by the one a user
+/// feature aggregates and gives out.
 struct Extrusion {
   Workbench::Part part;
   Workbench::Feature surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
   Workbench::Feature up = part.Line({0, 0, 0}, {0, 0, 1});
   Workbench::Feature extrusion;
-  Extrusion() {
+  explicit Extrusion(bool byUserFeature = false) {
     part.Update();
-    extrusion = part.Extrusion(surface, up, 3);
+    extrusion = byUserFeature ? Workbench::Feature(Workbench::WbFeatureServices::GetObject(
+                                    part.ExtrusionUserFeature(surface, up, 3).Spec(), MaResultOUT))
+                              : part.Extrusion(surface, up, 3);
     part.Update();
   }
   QORBrpScope* Scope(const Workbench::Feature& feature) const {
@@ -64,6 +70,17 @@ TEST(SpecificElementAttributes, AttributesOfAnElementUsedUnderARoleReachTheSpeci
   EXPECT_EQ(part.AttributesNeeded(2), 1) << "held by the line the extrusion runs along";
   EXPECT_EQ(part.AttributesNeeded(3), 1);
   EXPECT_EQ(part.AttributesNeeded(1), 0) << "colours only";
+}
+
+TEST(SpecificElementAttributes, AttributesOfAUserFeaturesInputReachTheResultItGivesOut) {
+  Extrusion part(true);
+  EXPECT_EQ(part.AttributesNeeded(2), 0);
+  part.PutAttribute(part.up, 1, {0, 0, 0.5});
+  EXPECT_EQ(part.AttributesNeeded(2), 1) << "the user feature takes the line under a role of its own";
+
+  Extrusion own(true);
+  own.PutAttribute(own.extrusion, 2, {2.5, 5, 3});
+  EXPECT_EQ(own.AttributesNeeded(2), 1) << "held by the top of the result the user feature gives out";
 }
 
 namespace {

@@ -26,6 +26,7 @@
 #include "Host/Naming/QORBrpGraphContainerExt.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Host/Naming/QORReportTopoAccess.h"
+#include "Host/Product/QORZviUdfServices.h"
 #include "Host/Visualization/QORViews.h"
 
 namespace {
@@ -294,6 +295,16 @@ QORISpecObject_var ResultMaker(const QORBaseUnknown_var& feature) {
   return QORBaseUnknown_var(resultOut->GetObject()) == feature ? father : QORISpecObject_var();
 }
 
+/// The member a user feature gives out as its result; empty for any other feature. A user feature makes no
+/// result of its own: the member's result is its, named in the member's scope.
+QORISpecObject_var GivenOutMember(const QORBaseUnknown_var& feature) {
+  if (QORZviUdfServices::IsAUserFeature(feature) != S_OK) return {};
+  const auto spec = As<QORISpecObject>(feature);
+  const QORISpecAttribute_var resultOut = spec ? spec->GetAttribute("ResultOUT") : QORISpecAttribute_var();
+  if (!resultOut || !resultOut->IsValuated()) return {};
+  return As<QORISpecObject>(resultOut->GetObject());
+}
+
 /// A chain of masters is a few features long; a longer one has looped through data that no update made.
 constexpr int kMostMasterSteps = 64;
 /// Finding a master asks the slave geometries, whose answers may ask for masters again.
@@ -400,8 +411,10 @@ QORBrpScope* QORZvlGNServices::GetScope(const QORBaseUnknown_var& feature, QORBr
   if (!number) return nullptr;
   if (!graph) graph = GetGraph(feature);
   if (QORBrpScope* own = GetScope(number, graph)) return own;
-  const QORISpecObject_var maker = ResultMaker(feature);
-  return maker ? GetScope(GetDiezele(QORBaseUnknown_var(maker.Get())), graph) : nullptr;
+  if (const QORISpecObject_var maker = ResultMaker(feature))
+    return GetScope(GetDiezele(QORBaseUnknown_var(maker.Get())), graph);
+  const QORISpecObject_var member = GivenOutMember(feature);
+  return member ? GetScope(GetDiezele(QORBaseUnknown_var(member.Get())), graph) : nullptr;
 }
 
 QORBrpScope* QORZvlGNServices::GetScope(std::uint32_t number, QORBrpGraph* graph) {
