@@ -1,7 +1,8 @@
 // References on the result of a user feature: an instance that extrudes a surface along a line, taking the
 // surface under the role "Surface", aggregates the extrusion it is made of and gives it out. The replace run
 // finds the instance among the part's specific elements, and a reference on a side of its result follows a
-// replace of the surface it takes in.
+// replace of the surface it takes in. The instance keeps its inputs by role and its result when the part is
+// saved and opened.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "tests/Support/QORTestFiles.h"
 #include "tests/Workbench/ReferenceMatchers.h"
 
 namespace {
@@ -105,4 +107,21 @@ TEST(UserFeatureReroute, ASideOfItsResultFollowsAReplaceOfTheSurfaceItTakesIn) {
   EXPECT_THAT(part.side, IsFaceThrough({2.5, 0, 21.5}));
   EXPECT_THAT(part.top, IsFaceThrough({2.5, 5, 23})) << "named by the extrusion alone, it follows the rebuild";
   EXPECT_FALSE(part.output.FaceAt({2.5, 0, 1.5}));
+}
+
+TEST(UserFeature, ItKeepsItsInputsByRoleAndItsResultThroughSaveAndOpen) {
+  UserExtrusion part;
+  const std::string names[] = {part.instance.Name(), part.lower.Name(), part.up.Name(), part.side.Name()};
+  part.part.Reopen((QORTestSupport::TempDir("UserFeatureReroute") / "part.kiva").string());
+  part.part.Update();
+  const Workbench::Feature instance = part.part.Find(names[0]);
+  const auto specific = As<QORISpecificElement>(instance.Spec());
+  ASSERT_TRUE(specific);
+  EXPECT_EQ(specific->IsUsedUnder(Unknown(part.part.Find(names[1]).Spec()), QORUnicodeString(L"Surface")), 1);
+  EXPECT_EQ(specific->IsUsedUnder(Unknown(part.part.Find(names[2]).Spec()), QORUnicodeString(L"Direction")), 1);
+  const Workbench::Feature output(Workbench::WbFeatureServices::GetObject(instance.Spec(), MaResultOUT));
+  EXPECT_EQ(output.Spec()->GetFather(), instance.Spec());
+  EXPECT_NEAR(output.Volume(), 5 * 10 * 3, 1e-6);
+  using WorkbenchMatchers::IsFaceThrough;
+  EXPECT_THAT(part.part.FindReference(names[3]), IsFaceThrough({2.5, 0, 1.5}));
 }
