@@ -1,11 +1,14 @@
 #pragma once
 // The publications of a product: names under which objects of the document it heads (a feature, the
 // connector of a face, a parameter) are offered to other documents. Each name points at one object; the
-// product holds what it publishes, for the session.
+// product holds what it publishes, and its document keeps the publications of an object it can name again:
+// an object of a document, or a connector of a product.
 
 #include <vector>
 
+#include "Host/Features/QORProxyTarget.h"
 #include "Host/Product/QORIProduct.h"
+#include "Host/Product/QORPrdStore.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORString.h"
@@ -59,11 +62,26 @@ class QORPrdPublicationsExt : public QORIPrdPublications {
   HRESULT ListPublications(QORListValQORUnicodeString& names, QORListValQORBaseUnknown_var& objects) override;
   QORIPrdPublication_var GetPublication(const QORUnicodeString& name) override;
 
+  /// What the product's document keeps of its publications: each name with what names its object again.
+  void Write(QORStreamWriter& out);
+  void Read(QORStreamReader& in);
+
  private:
+  /// How a published object is named in the document: not at all (it lasts for the session), as an object
+  /// of a document, or as a connector of a product by its number there.
+  enum class Kind : std::uint8_t { Transient = 0, Element = 1, Connector = 2 };
   struct Publication {
     QORUnicodeString name;
     QORBaseUnknown_var object;
+    Kind kind = Kind::Transient;
+    QORProxyTarget element;
+    QORPrdProductName product;
+    std::uint32_t connector = 0;
   };
+  /// Names the object for the document, as it now stands.
+  static void Name(Publication& publication);
+  /// Finds the object of a publication read back, once what names it can be found.
+  static void Find(Publication& publication);
   std::vector<Publication> publications_;
 };
 

@@ -3,7 +3,7 @@
 // root product and its instances) has a product container; its store writes every product of the document
 // when the document is saved: names, part numbers, properties, shape representations, positions, the places
 // of instances under their fathers and the products they stand for, connectors, contexts and what is filed
-// under them, and reads them back when the document opens.
+// under them, publications, and reads them back when the document opens.
 //
 // Products point at products and elements of other documents, which need not be open. Each product has a
 // number in its document that it keeps through saving and opening, so that another document names it by

@@ -42,6 +42,7 @@
 #include "Host/Product/QORIMovable.h"
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORPrdContexts.h"
+#include "Host/Product/QORPrdPublications.h"
 #include "Host/Product/QORPrdStore.h"
 #include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORProductConnector.h"
@@ -348,6 +349,8 @@ struct Products {
     PrdAddContextInput(product, context, input);
     As<QORIPrdContextInput>(input)->LinkToConnector(connector);
     input->SetUpToDate(1);
+    As<QORIPrdPublications>(root)->Publish(QORUnicodeString(L"Pad"), connector);
+    As<QORIPrdPublications>(product)->Publish(QORUnicodeString(L"Input"), QORBaseUnknown_var(input));
   }
   QORDocument_var assembly, designed;
 };

@@ -16,8 +16,10 @@
 #include "Host/Product/QORIMovable.h"
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORPrdContexts.h"
+#include "Host/Product/QORPrdPublications.h"
 #include "Host/Product/QORPrdStore.h"
 #include "Host/Product/QORPrdStructure.h"
+#include "Host/Product/QORProduct.h"
 #include "Host/Product/QORProductConnector.h"
 #include "tests/Support/QORTestFiles.h"
 
@@ -109,6 +111,10 @@ struct Stored : ::testing::Test {
 TEST_F(Stored, AnAssemblyOpenedAgainHasItsInstancesWhereTheyStoodAndTheirConnectors) {
   As<QORIProperty>(assembly)->SetProperty("Revision", QORPropertyValue(std::int64_t{3}));
   As<QORIProduct>(assembly)->SetPartNumber(QORUnicodeString(L"ASM-1"));
+  ASSERT_EQ(As<QORIPrdPublications>(assembly)->Publish(QORUnicodeString(L"Placed"), connector), S_OK);
+  const auto unnamed = QORMake<QORProduct>(QORUnicodeString(L"Unnamed"), nullptr, 1);
+  ASSERT_EQ(As<QORIPrdPublications>(assembly)->Publish(QORUnicodeString(L"Session"), QORBaseUnknown_var(unnamed)),
+            S_OK);
   QORDocumentServices::Save(assemblyDocument);
   assembly = designedIn = otherIn = {};
   connector = {};
@@ -135,9 +141,17 @@ TEST_F(Stored, AnAssemblyOpenedAgainHasItsInstancesWhereTheyStoodAndTheirConnect
   EXPECT_EQ(As<QORIProductConnector>(PrdListConnectors(otherAgain)[1])->GetConnectedElement(),
             QORBaseUnknown_var(element));
   EXPECT_EQ(As<QORIProductConnector>(PrdListConnectors(otherAgain)[1])->GetProduct(), otherAgain);
+  QORListValQORUnicodeString names;
+  QORListValQORBaseUnknown_var published;
+  As<QORIPrdPublications>(root)->ListPublications(names, published);
+  ASSERT_EQ(names.Size(), 1) << "a product is published for the session only";
+  EXPECT_EQ(names[1], QORUnicodeString(L"Placed"));
+  EXPECT_EQ(published[1], PrdListConnectors(otherAgain)[1]);
 }
 
 TEST_F(Stored, WhatTheAssemblyNamesInAPartIsFoundAgainWhenThePartOpensAgain) {
+  ASSERT_EQ(As<QORIPrdPublications>(other)->Publish(QORUnicodeString(L"Element"), QORBaseUnknown_var(element)), S_OK);
+  QORDocumentServices::Save(otherDocument);
   element = {};
   other = {};
   const QORDocument_var opened = Reopened(otherDocument, "Other");
@@ -146,6 +160,10 @@ TEST_F(Stored, WhatTheAssemblyNamesInAPartIsFoundAgainWhenThePartOpensAgain) {
   ASSERT_TRUE(found);
   EXPECT_EQ(DocumentOf(found), opened);
   EXPECT_EQ(As<QORISpecObject>(found)->GetName(), QORUnicodeString(L"Element.1"));
+  const QORIPrdPublication_var publication =
+      As<QORIPrdPublications>(PrdGiveDocRootProduct(opened.Get()))->GetPublication(QORUnicodeString(L"Element"));
+  ASSERT_TRUE(publication);
+  EXPECT_EQ(publication->GetPublishedObject(), found);
 }
 
 /// Both the assembly and the designed part closed, then opened again in one order or the other.

@@ -4,8 +4,12 @@
 #include <cstring>
 
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Documents/QORStreamReader.h"
+#include "Host/Documents/QORStreamWriter.h"
 #include "Host/Features/QORIProxyObject.h"
 #include "Host/Product/QORPrdContexts.h"
+#include "Host/Product/QORProductConnector.h"
+#include "Host/Product/src/QORPrdStreams.h"
 
 QOR_REGISTER(QORPrdPublicationsExt).Kind(2).Extends("QORProduct").Answers<QORIPrdPublications>();
 QOR_REGISTER(QORPrdPublication).Answers<QORIPrdPublication, QORIObjectCacheAccess>();
@@ -16,9 +20,11 @@ HRESULT QORPrdPublication::GetCachedObject(QORBaseUnknown_var& object, int, int)
 }
 
 QORIPrdPublication_var QORPrdPublicationsExt::GetPublication(const QORUnicodeString& name) {
-  for (const Publication& publication : publications_)
-    if (publication.name == name)
+  for (Publication& publication : publications_)
+    if (publication.name == name) {
+      Find(publication);
       return As<QORIPrdPublication>(QORMake<QORPrdPublication>(publication.name, publication.object));
+    }
   return {};
 }
 
@@ -27,9 +33,10 @@ HRESULT QORPrdPublicationsExt::Publish(const QORUnicodeString& name, const QORBa
   for (Publication& publication : publications_)
     if (publication.name == name) {
       publication.object = object;
+      publication.kind = Kind::Transient;
       return S_OK;
     }
-  publications_.push_back({name, object});
+  publications_.push_back({name, object, Kind::Transient, {}, {}, 0});
   return S_OK;
 }
 
@@ -41,11 +48,94 @@ HRESULT QORPrdPublicationsExt::Unpublish(const QORUnicodeString& name) {
 
 HRESULT QORPrdPublicationsExt::ListPublications(QORListValQORUnicodeString& names,
                                                 QORListValQORBaseUnknown_var& objects) {
-  for (const Publication& publication : publications_) {
+  for (Publication& publication : publications_) {
+    Find(publication);
     names.Append(publication.name);
     objects.Append(publication.object);
   }
   return S_OK;
+}
+
+void QORPrdPublicationsExt::Name(Publication& publication) {
+  const QORBaseUnknown_var& object = publication.object;
+  if (!object) return;
+  publication.kind = Kind::Transient;
+  if (auto* connector = dynamic_cast<QORProductConnector*>(object->Identity())) {
+    publication.product = QORPrdProductName::Of(connector->GetProduct());
+    publication.connector = PrdConnectorNumber(connector->GetProduct(), object);
+    if (publication.product.IsSet() && publication.connector) publication.kind = Kind::Connector;
+    return;
+  }
+  const auto linkable = As<QORILinkableObject>(object);
+  if (!linkable || !linkable->GetDocument() || linkable->GetPersistentIdentifier().empty()) return;
+  publication.element.Bind(object.Get());
+  publication.kind = Kind::Element;
+}
+
+void QORPrdPublicationsExt::Find(Publication& publication) {
+  if (publication.object || publication.kind == Kind::Transient) return;
+  if (publication.kind == Kind::Connector) {
+    publication.object = PrdConnectorAt(publication.product.Find(), publication.connector);
+    return;
+  }
+  QORBaseUnknown_var found;
+  if (SUCCEEDED(publication.element.Find(QORBaseUnknown::IID(), found, 0))) publication.object = found;
+}
+
+void QORPrdPublicationsExt::Write(QORStreamWriter& out) {
+  std::vector<Publication*> kept;
+  for (Publication& publication : publications_) {
+    // One that was read back but not found again is kept as it was read.
+    if (publication.object) Name(publication);
+    if (publication.kind != Kind::Transient) kept.push_back(&publication);
+  }
+  out.WriteU32(static_cast<std::uint32_t>(kept.size()));
+  for (const Publication* publication : kept) {
+    out.WriteText(publication->name);
+    out.WriteU8(static_cast<std::uint8_t>(publication->kind));
+    if (publication->kind == Kind::Connector) {
+      publication->product.Write(out);
+      out.WriteU32(publication->connector);
+    } else {
+      publication->element.Write(out);
+    }
+  }
+}
+
+void QORPrdPublicationsExt::Read(QORStreamReader& in) {
+  // A publication takes at least its name's length, its kind and a product's name.
+  const std::uint32_t count = in.ReadCount(4 + 1 + 12);
+  for (std::uint32_t index = 0; index < count; ++index) {
+    Publication publication;
+    publication.name = in.ReadUnicode();
+    publication.kind = static_cast<Kind>(in.ReadU8());
+    if (publication.kind == Kind::Connector) {
+      publication.product.Read(in);
+      publication.connector = in.ReadU32();
+    } else if (publication.kind == Kind::Element) {
+      publication.element.Read(in);
+    } else {
+      QORThrowError<QORStreamError>(__FILE__, __LINE__, "a publication of unknown kind");
+    }
+    if (publication.name.IsEmpty()) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a publication without name");
+    publications_.push_back(std::move(publication));
+  }
+}
+
+void PrdWritePublications(const QORIProduct_var& product, QORStreamWriter& out) {
+  const auto publications = As<QORIPrdPublications>(product);
+  auto* kept = publications ? dynamic_cast<QORPrdPublicationsExt*>(publications.Get()) : nullptr;
+  if (kept)
+    kept->Write(out);
+  else
+    out.WriteU32(0);
+}
+
+void PrdReadPublications(const QORIProduct_var& product, QORStreamReader& in) {
+  const auto publications = As<QORIPrdPublications>(product);
+  auto* kept = publications ? dynamic_cast<QORPrdPublicationsExt*>(publications.Get()) : nullptr;
+  if (!kept) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a product that keeps no publications");
+  kept->Read(in);
 }
 
 int PrdGetNumberOfPublications(const QORIProduct_var& product) {

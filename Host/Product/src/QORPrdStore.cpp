@@ -2,7 +2,8 @@
 //
 // The payload: the store's format, the last number given, the count of products and each product, a root
 // before the instances under it: its number, its father's number (0 for a root of the document), its name,
-// whether it was made as a root, then what the product, its place, its connectors and its contexts keep.
+// whether it was made as a root, then what the product, its place, its connectors, its contexts and its
+// publications keep.
 
 #include "Host/Product/QORPrdStore.h"
 
@@ -24,7 +25,9 @@ QOR_REGISTER(QORPrdStore).Kind(2).Extends(kPrdContainerName).Answers<QORIContain
 
 namespace {
 
-constexpr std::uint32_t kStoreFormat = 1;
+/// The format written; the first one kept no publications.
+constexpr std::uint32_t kStoreFormat = 2;
+constexpr std::uint32_t kFirstFormatWithPublications = 2;
 /// A product takes at least its two numbers, its name's length and its root flag.
 constexpr std::size_t kSmallestProduct = 4 + 4 + 4 + 1;
 
@@ -168,6 +171,7 @@ HRESULT QORPrdStore::StreamPayload(QORStreamWriter& out) {
     PrdWritePlace(product, out);
     PrdWriteConnectors(product, out);
     PrdWriteContexts(product, out);
+    PrdWritePublications(product, out);
   }
   return S_OK;
 }
@@ -176,7 +180,9 @@ HRESULT QORPrdStore::UnstreamPayload(QORStreamReader& in) {
   QORDocument* document = Document();
   QORDocRootsExt* roots = RootsOf(document);
   if (!roots) return E_FAIL;
-  if (in.ReadU32() != kStoreFormat) Refuse("the products of the document are of a format this version does not read");
+  const std::uint32_t format = in.ReadU32();
+  if (format == 0 || format > kStoreFormat)
+    Refuse("the products of the document are of a format this version does not read");
   last_ = in.ReadU32();
   const std::uint32_t count = in.ReadCount(kSmallestProduct);
   for (std::uint32_t index = 0; index < count; ++index) {
@@ -195,6 +201,7 @@ HRESULT QORPrdStore::UnstreamPayload(QORStreamReader& in) {
     PrdReadPlace(product, father, in);
     PrdReadConnectors(product, in);
     PrdReadContexts(product, in);
+    if (format >= kFirstFormatWithPublications) PrdReadPublications(product, in);
     Keep(number, product);
   }
   if (!in.AtEnd()) Refuse("bytes follow the last product of the document");

@@ -36,6 +36,9 @@ void PrdReadContexts(const QORIProduct_var& product, QORStreamReader& in);
 /// Finds the products of the contexts and the inputs filed under them, and gives each input its context.
 void PrdFindContexts(const QORIProduct_var& product);
 
+void PrdWritePublications(const QORIProduct_var& product, QORStreamWriter& out);
+void PrdReadPublications(const QORIProduct_var& product, QORStreamReader& in);
+
 void PrdWriteTransformation(const QORMathTransformation& transformation, QORStreamWriter& out);
 QORMathTransformation PrdReadTransformation(QORStreamReader& in);
 /// True when the product lives in an open document, or belongs to none.
