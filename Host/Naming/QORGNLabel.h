@@ -13,7 +13,8 @@
 //      group that tells apart several edges between the same faces
 //   G  functional edge, same children
 //   B  border edge: its face item, then at most one neighbour group
-//   X  vertex: the face (or border-edge) items around it, then at most one neighbour group
+//   X  vertex: the face items around it, or, for a corner on the border they do not tell apart, the
+//      border-edge items around it; then at most one neighbour group
 //   W  wire edge, D domain: like a face
 //   N  neighbour group: the items of the elements at the ends of an edge, or around a piece of a split face
 //   A  atom: a key or a name (content: its text)

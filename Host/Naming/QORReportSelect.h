@@ -96,7 +96,8 @@ class QORReportSelect : public QORBaseUnknown {
   /// feature of the first number it names. Null when the context names no such feature.
   QORBaseUnknown_var GetSpecification(const QORBaseUnknown_var& context) const;
   /// 1 when the other selector names an element made from what this one names: its history holds this
-  /// selector's label (or is that label), or, for a border edge named by its own node, that node's item.
+  /// selector's label (or is that label), or, for a border edge named by its own node or a wire edge, the
+  /// item of that edge's node.
   int IsSelectorImpacted(const QORReportSelect& other) const;
   /// 1 when the other selector's history holds what this one names: an item of the same kind, feature and
   /// key made from at least what this one's is made from. A face named by its key alone is included in every
@@ -176,9 +177,9 @@ class QORReportSelect : public QORBaseUnknown {
   int Check(int mode) const { return IsUsable() ? 0 : 1; }
   /// This selector with every part of its history that names what `from` names rewritten to name what `to`
   /// names instead: an element made from a replaced element is then named as made from its replacement.
-  /// Null when nothing in it names what `from` names. Between two border edges named by their own nodes, the
-  /// items of those nodes are rewritten too: that is how the history of what was made from one names it. The
-  /// graph is kept for callers: a label holds its history.
+  /// Null when nothing in it names what `from` names. Between two edges that have nodes of their own (border
+  /// edges named by their nodes, wire edges), the items of those nodes are rewritten too: that is how the
+  /// history of what was made from one names it. The graph is kept for callers: a label holds its history.
   QORReportSelect_var Reroute(const QORReportSelect& from, const QORReportSelect& to,
                               QORBrpGraph* graph = nullptr) const;
   /// The selector without the neighbours that tell it from its siblings, or null when it holds none.

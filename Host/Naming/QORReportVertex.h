@@ -1,5 +1,6 @@
 #pragma once
-// A vertex, named by the faces (or border edges) around it.
+// A vertex, named by the faces around it, or, on the border where they do not tell it apart (the corners of
+// a sketch's face), by the border edges around it, each named by its own node.
 
 #include "Host/Naming/QORReportEdgeSelect.h"
 

@@ -45,6 +45,26 @@ TEST(SelectorReroute, TheHistoryThroughTheOldElementNamesTheNewOne) {
   EXPECT_EQ(whole->IsEqual(to.Get()), 1) << "a selector of the old element itself becomes the new one's";
 }
 
+TEST(SelectorReroute, AWireEdgeIsFollowedThroughTheItemOfItsNodeInTheHistory) {
+  // What was swept from a wire edge names the edge's node as a face item; the wire edge's own selector is W.
+  const QORGNLabel oldNode = Item('S', "11", "Line.1"), newNode = Item('S', "12", "Line.1");
+  const auto face = QORReportSelect::FromLabel(MadeFrom("0", oldNode));
+  const auto from = QORReportSelect::FromLabel(Item('W', "11", "Line.1"));
+  const auto to = QORReportSelect::FromLabel(Item('W', "12", "Line.1"));
+  ASSERT_TRUE(face && from && to);
+  EXPECT_EQ(from->IsSelectorImpacted(*face), 1);
+  EXPECT_EQ(to->IsSelectorImpacted(*face), 0);
+
+  const auto rerouted = face->Reroute(*from, *to);
+  ASSERT_TRUE(rerouted);
+  EXPECT_EQ(rerouted->IsEqual(QORReportSelect::FromLabel(MadeFrom("0", newNode)).Get()), 1);
+  const auto toFace = QORReportSelect::FromLabel(Item('S', "12", "1"));
+  EXPECT_FALSE(face->Reroute(*from, *toFace)) << "a face has no node item of an edge to stand for";
+  const auto whole = from->Reroute(*from, *to);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->IsEqual(to.Get()), 1);
+}
+
 TEST(SelectorImpact, ASelectorIsImpactedByWhatItsHistoryGoesThrough) {
   const QORGNLabel line = Item('S', "11", "Line.1");
   const auto face = QORReportSelect::FromLabel(MadeFrom("0", line));

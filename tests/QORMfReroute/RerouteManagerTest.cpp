@@ -1,6 +1,8 @@
 // The reroute manager on real parts: a replace run that moves a pad from one sketch to another, with a
-// fillet on the pad's side edge following onto the new sketch's lines, its refusals out of order, and the
-// colour modes' switch of geometric reroute on update errors.
+// fillet on the pad's side edge following onto the new sketch's lines, a sketch's corner following its two
+// lines, a surface's face following the wire it is swept from and an extrusion's side following the border
+// edge of its surface; its refusals out of order, and the colour modes' switch of geometric reroute on update
+// errors.
 
 #include <gtest/gtest.h>
 
@@ -43,8 +45,17 @@ struct TwoSketches {
   }
 };
 
+/// An access of the element, on the feature it was picked on, to stand as a new element.
+QORBaseUnknown_var Decoded(const Workbench::Element& element) {
+  return QORBaseUnknown_var(
+      QORBRepDecode(As<QORCell>(element.cell), As<QORIGeometricalElement>(element.feature)).Get());
+}
+
 /// The volume a fillet of that radius takes off a right-angled edge of that length.
 double FilletCut(double radius, double length) { return (1 - std::numbers::pi / 4) * radius * radius * length; }
+
+using WorkbenchMatchers::IsFaceThrough;
+using WorkbenchMatchers::IsVertexAt;
 
 }  // namespace
 
@@ -168,6 +179,76 @@ TEST(RerouteManager, AReplaceRunMovesAReferenceOnAFaceOfTheFeatureOntoTheNewFace
   EXPECT_EQ(manager.DoReplace(upper.Spec(), newElements), S_OK);
   part.Update();
   EXPECT_TRUE(moved.FaceAt({2.5, 5, 25})) << "the translation takes the upper surface in";
-  using WorkbenchMatchers::IsFaceThrough;
   EXPECT_THAT(face, IsFaceThrough({2.5, 5, 20}));
+}
+
+TEST(RerouteManager, AReferenceOnASketchsCornerFollowsItsTwoLinesOntoTheNewSketch) {
+  TwoSketches part;
+  const auto corner = part.part.ReferenceOnItsFeature(part.small.VertexAt({10, 0, 0}));
+  ASSERT_THAT(corner, IsVertexAt({10, 0, 0})) << "one corner of the small square";
+
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(part.small.Spec(), accesses), S_OK);
+  ASSERT_EQ(accesses.Size(), 2) << "the two lines the corner joins";
+  QORListValQORBaseUnknown_var newElements;
+  for (const QORBaseUnknown_var& access : accesses) {
+    const QORBaseUnknown_var cell(As<QORIBRepAccess>(access)->GetCell().Get());
+    const bool bottom = cell == part.small.EdgeAt({5, 0, 0}).cell;
+    ASSERT_TRUE(bottom || cell == part.small.EdgeAt({10, 5, 0}).cell);
+    newElements.Append(part.LargeEdgeAt(bottom ? QORMathPoint(10, 0, 0) : QORMathPoint(20, 10, 0)));
+  }
+  ASSERT_EQ(manager.DoReplace(part.large.Spec(), newElements), S_OK);
+  part.part.Update();
+  EXPECT_THAT(corner, IsVertexAt({20, 0, 0})) << "the same corner of the large square";
+}
+
+TEST(RerouteManager, AReferenceOnASurfaceFollowsTheWireItIsSweptFromOntoTheNewSketch) {
+  Workbench::Part part;
+  const auto lower = part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2);
+  const auto upper = part.NewSketch(Workbench::Profile().Line(0, 20, 10, 20), 2);
+  const auto surface = part.ExtrudedSurface(lower, 5);
+  part.Update();
+  const auto face = part.ReferenceOnItsFeature(surface.FaceAt({2.5, 5, 0}));
+
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(lower.Spec(), accesses), S_OK);
+  ASSERT_EQ(accesses.Size(), 1) << "the line the face is swept from";
+  EXPECT_EQ(QORBaseUnknown_var(As<QORIBRepAccess>(accesses[1])->GetCell().Get()), lower.EdgeAt({0, 5, 0}).cell);
+  ASSERT_EQ(manager.DoReplace(upper.Spec(), {Decoded(upper.EdgeAt({0, 5, 20}))}), S_OK);
+  part.Update();
+  EXPECT_TRUE(surface.FaceAt({2.5, 5, 20})) << "the surface is swept from the upper line";
+  EXPECT_THAT(face, IsFaceThrough({2.5, 5, 20}));
+}
+
+TEST(RerouteManager, AReferenceOnAnExtrusionsSideFollowsAReplaceOfTheExtrudedSurface) {
+  Workbench::Part part;
+  const auto lower = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
+  const auto upper = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 20, 10, 20), 2), 5);
+  const auto up = part.Line({0, 0, 0}, {0, 0, 1});
+  part.Update();
+  const auto extrusion = part.Extrusion(lower, up, 3);
+  part.Update();
+  // The side swept from the surface's border edge at y = 0.
+  const auto side = part.Reference(extrusion.FaceAt({2.5, 0, 1.5}));
+
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(lower.Spec(), accesses), S_OK);
+  // The border edge the side is swept from, and the surface's face that the extrusion names it by as a
+  // specific element.
+  ASSERT_EQ(accesses.Size(), 2);
+  QORListValQORBaseUnknown_var newElements;
+  for (const QORBaseUnknown_var& access : accesses) {
+    const QORBaseUnknown_var cell(As<QORIBRepAccess>(access)->GetCell().Get());
+    const bool face = cell == lower.FaceAt({2.5, 5, 0}).cell;
+    ASSERT_TRUE(face || cell == lower.EdgeAt({2.5, 0, 0}).cell);
+    newElements.Append(Decoded(face ? upper.FaceAt({2.5, 5, 20}) : upper.EdgeAt({2.5, 0, 20})));
+  }
+  ASSERT_EQ(manager.DoReplace(upper.Spec(), newElements), S_OK);
+  part.Update();
+  EXPECT_NEAR(extrusion.Volume(), 5 * 10 * 3, 1e-6);
+  EXPECT_TRUE(extrusion.FaceAt({2.5, 5, 23})) << "the extrusion stands on the upper surface";
+  EXPECT_THAT(side, IsFaceThrough({2.5, 0, 21.5}));
 }

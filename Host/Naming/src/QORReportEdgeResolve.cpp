@@ -9,6 +9,7 @@
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportEdgeSelect.h"
 #include "Host/Naming/QORReportResolver.h"
+#include "Host/Naming/QORReportVertex.h"
 
 namespace {
 constexpr const char* kSourceFile = "Host/Naming/src/QORReportEdgeResolve.cpp";
@@ -237,6 +238,12 @@ QORGNLabel FaceLabelOf(QORBrpScope* scope, const QORCell* face, char type) {
   return label;
 }
 
+/// Whether the selector names the cell and nothing else in the scope.
+bool NamesAlone(const QORReportSelect_var& selector, QORBrpScope* scope, QORCell* cell) {
+  const auto cells = selector ? selector->GetBrep(scope) : nullptr;
+  return cells && cells->Size() == 1 && (*cells)[1] == QORBaseUnknown_var(cell);
+}
+
 /// A border edge named by its own node, with the faces next to it when its node names several pieces; null
 /// when it has no node in the scope or the selector would not name it alone.
 QORReportSelect_var OwnBorderSelector(QORBrpScope* scope, const QORBody& body, QOREdge* edge, QORFace* face) {
@@ -245,17 +252,30 @@ QORReportSelect_var OwnBorderSelector(QORBrpScope* scope, const QORBody& body, Q
   QORGNLabel label('B', QORReportBRedge::kNamedByItsNode);
   label.Add(QORReportResolver::LabelOf(nodes[1]));
   label = label.Canonical();
-  auto names = [&](const QORReportSelect_var& selector) {
-    const auto cells = selector ? selector->GetBrep(scope) : nullptr;
-    return cells && cells->Size() == 1 && (*cells)[1] == QORBaseUnknown_var(edge);
-  };
   QORReportSelect_var selector = QORReportSelect::FromLabel(label);
-  if (names(selector)) return selector;
+  if (NamesAlone(selector, scope, edge)) return selector;
   QORGNLabel group = QORReportResolver::NeighbourGroup(*scope, body, edge, {face});
   if (group.GetChildren().empty()) return {};
   label.Add(std::move(group));
   selector = QORReportSelect::FromLabel(label);
-  return names(selector) ? selector : QORReportSelect_var();
+  return NamesAlone(selector, scope, edge) ? selector : QORReportSelect_var();
+}
+
+/// A vertex on the border named by the border edges around it, each by its own node, as a sketch's corner is
+/// named by its two lines; null when none of them has a node or they meet in more than this vertex.
+QORReportSelect_var ByBorderEdges(QORBrpScope* scope, const QORBody& body, QORVertex* vertex) {
+  QORGNLabel label(QORReportVertex::kLabelType, "");
+  std::vector<QOREdge*> seen;
+  for (QOREdge* edge : body.GetVertexEdges(vertex)) {
+    const QORListPtrQORFace faces = body.GetEdgeFaces(edge);
+    if (faces.Size() != 1 || std::find(seen.begin(), seen.end(), edge) != seen.end()) continue;
+    seen.push_back(edge);
+    if (const QORReportSelect_var border = OwnBorderSelector(scope, body, edge, faces[1]))
+      label.Add(border->GetLabelTree());
+  }
+  if (label.GetChildren().empty()) return {};
+  QORReportSelect_var selector = QORReportSelect::FromLabel(label.Canonical());
+  return NamesAlone(selector, scope, vertex) ? selector : QORReportSelect_var();
 }
 
 }  // namespace
@@ -305,13 +325,15 @@ QORReportSelect_var QORReportSelect::FromEdgeTopology(QORBrpScope* scope, const 
   }
   label = label.Canonical();
   QORReportSelect_var selector = FromLabel(label);
-  // The faces may meet in several such elements: then the faces next to this one tell it apart.
-  if (selector && selector->GetBrep(scope)->Size() > 1) {
-    QORGNLabel group = QORReportResolver::NeighbourGroup(*scope, *body, cell, own);
-    if (!group.GetChildren().empty()) {
-      label.Add(std::move(group));
-      selector = FromLabel(label);
-    }
+  if (!selector || selector->GetBrep(scope)->Size() <= 1) return selector;
+  // The faces meet in several such elements: then the faces next to this one tell it apart, or, for a vertex
+  // on the border where there are none (the corners of a sketch's face), the border edges around it.
+  QORGNLabel group = QORReportResolver::NeighbourGroup(*scope, *body, cell, own);
+  if (!group.GetChildren().empty()) {
+    label.Add(std::move(group));
+    selector = FromLabel(label);
   }
+  if (auto* vertex = dynamic_cast<QORVertex*>(cell); vertex && !NamesAlone(selector, scope, cell))
+    if (QORReportSelect_var byEdges = ByBorderEdges(scope, *body, vertex)) return byEdges;
   return selector;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORILinkableObject.h"
@@ -340,6 +341,18 @@ bool HoldsCovering(const QORGNLabel& item, const QORGNLabel& probe) {
   return false;
 }
 
+/// The item under which the history of what was made from the element names it, where that is not the
+/// selector's own label: a border edge named by its node and a wire edge are written there as their node's
+/// item, a face item. Null for any other selector.
+std::optional<QORGNLabel> HistoryItem(const QORGNLabel& label) {
+  if (const QORGNLabel* own = QORReportBRedge::OwnItem(label)) return own->Canonical();
+  if (label.GetType() != QORReportWire::kLabelType) return std::nullopt;
+  QORGNLabel item(QORReportRsur::kLabelType, label.GetContent(), label.GetMode());
+  for (const QORGNLabel& child : label.GetChildren())
+    if (child.GetType() != 'N') item.Add(child);
+  return item.Canonical();
+}
+
 /// The label without its neighbour groups, in canonical form.
 QORGNLabel WithoutNeighbours(const QORGNLabel& label) {
   QORGNLabel reduced(label.GetType(), label.GetContent(), label.GetMode());
@@ -352,8 +365,8 @@ QORGNLabel WithoutNeighbours(const QORGNLabel& label) {
 
 int QORReportSelect::IsSelectorImpacted(const QORReportSelect& other) const {
   if (HoldsItem(other.label_, label_.Canonical())) return 1;
-  const QORGNLabel* own = QORReportBRedge::OwnItem(label_);
-  return own && HoldsItem(other.label_, own->Canonical()) ? 1 : 0;
+  const std::optional<QORGNLabel> history = HistoryItem(label_);
+  return history && HoldsItem(other.label_, *history) ? 1 : 0;
 }
 
 int QORReportSelect::IsIncludedIn(const QORReportSelect& other) const {
@@ -369,10 +382,10 @@ QORReportSelect_var QORReportSelect::Reroute(const QORReportSelect& from, const 
                                              QORBrpGraph*) const {
   QORGNLabel rerouted = label_;
   int rewritten = RewriteItems(rerouted, from.label_.Canonical(), to.label_);
-  // What was made from a border edge names the edge's own node, not the border-edge item around it.
-  const QORGNLabel* fromNode = QORReportBRedge::OwnItem(from.label_);
-  const QORGNLabel* toNode = QORReportBRedge::OwnItem(to.label_);
-  if (fromNode && toNode) rewritten += RewriteItems(rerouted, fromNode->Canonical(), *toNode);
+  // What was made from a border edge or a wire edge names the edge's own node, not the selector's item.
+  const std::optional<QORGNLabel> fromNode = HistoryItem(from.label_);
+  const std::optional<QORGNLabel> toNode = HistoryItem(to.label_);
+  if (fromNode && toNode) rewritten += RewriteItems(rerouted, *fromNode, *toNode);
   if (rewritten == 0) return {};
   QORReportSelect_var copy = FromLabel(rerouted);
   if (copy) copy->level_ = level_;
