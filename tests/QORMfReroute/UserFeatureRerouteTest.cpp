@@ -34,14 +34,14 @@ QORBaseUnknown_var Decode(const Workbench::Element& element) {
 
 /// Two parallel planar surfaces, z = 0 and z = 20, x from 0 to 5 and y from 0 to 10, an upward line, and a
 /// user feature that extrudes the lower surface 3 along the line, with references on a side of its result
-/// and on its top.
+/// and on its top, and one on the same side that rests on the instance itself.
 struct UserExtrusion {
   Workbench::Part part;
   Workbench::Feature lower = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
   Workbench::Feature upper = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 20, 10, 20), 2), 5);
   Workbench::Feature up = part.Line({0, 0, 0}, {0, 0, 1});
   Workbench::Feature instance, output;
-  Workbench::Reference side, top;
+  Workbench::Reference side, top, sideOfInstance;
   UserExtrusion() {
     part.Update();
     instance = part.ExtrusionUserFeature(lower, up, 3);
@@ -49,6 +49,7 @@ struct UserExtrusion {
     output = Workbench::Feature(Workbench::WbFeatureServices::GetObject(instance.Spec(), MaResultOUT));
     side = part.ReferenceOnItsFeature(output.FaceAt({2.5, 0, 1.5}));
     top = part.ReferenceOnItsFeature(output.FaceAt({2.5, 5, 3}));
+    sideOfInstance = part.ReferenceOnItsFeature(instance.FaceAt({2.5, 0, 1.5}));
   }
   QORISpecificElement_var Specific() const { return As<QORISpecificElement>(instance.Spec()); }
 };
@@ -105,6 +106,7 @@ TEST(UserFeatureReroute, ASideOfItsResultFollowsAReplaceOfTheSurfaceItTakesIn) {
   EXPECT_NEAR(part.output.Volume(), 5 * 10 * 3, 1e-6);
   using WorkbenchMatchers::IsFaceThrough;
   EXPECT_THAT(part.side, IsFaceThrough({2.5, 0, 21.5}));
+  EXPECT_THAT(part.sideOfInstance, IsFaceThrough({2.5, 0, 21.5}));
   EXPECT_THAT(part.top, IsFaceThrough({2.5, 5, 23})) << "named by the extrusion alone, it follows the rebuild";
   EXPECT_FALSE(part.output.FaceAt({2.5, 0, 1.5}));
 }
