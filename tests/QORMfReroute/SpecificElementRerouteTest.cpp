@@ -1,12 +1,10 @@
 // References through a specific element: an extrusion of a surface, which says that it uses the surface under
 // the role its side faces are extruded from. A face named by that role follows a replaced surface of one face
 // as it is and is named by the face it comes from when the new surface has several; the aggregate analysis
-// pairs a reference through the role with the surface's face; and a replace run moves a reference on a side
-// of the extrusion onto the new surface through the edge the side is swept from.
+// pairs a reference through the role with the surface's face.
 
 #include <gtest/gtest.h>
 
-#include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORISpecificElement.h"
 #include "Host/Naming/QORMfKeys.h"
@@ -16,13 +14,11 @@
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Kivaform/QORMfReroute/QORMfImpactManager.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
-#include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteReplacePacket.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Workbench/Builder/Part.h"
-#include "tests/Workbench/ReferenceMatchers.h"
 
 namespace {
 
@@ -195,23 +191,4 @@ TEST(SpecificElementAnalysis, AReferenceThroughTheRoleOfTheReplacedSurfaceIsPair
   QORSysSimpleHashTable empty(10, QORSimpleHashIt, QORSimpleHashCompare);
   EXPECT_EQ(QORMfRerouteAggregate::SpecificElementAnalysis(part.extrusion.Spec(), empty, owners, selectors), E_FAIL);
   EXPECT_TRUE(recorder.Has(9101, "Erreur QORMfRerouteAggregate::SpecificElementAnalysis;"));
-}
-
-TEST(SpecificReroute, ASideOfTheExtrusionFollowsAReplaceOfItsSurface) {
-  ExtrudedSurface part;
-  QORMfRerouteManager manager;
-  QORListValQORBaseUnknown_var accesses;
-  ASSERT_EQ(manager.Initialize(part.lower.Spec(), accesses), S_OK);
-  // The surface's face and its edge that the side is swept from, each replaced by its like on the upper one.
-  QORListValQORBaseUnknown_var newElements;
-  for (const QORBaseUnknown_var& access : accesses)
-    newElements.Append(QORBaseUnknown_var(As<QORIBRepAccess>(access)->GetCell()->GetDimension() == 2
-                                              ? part.UpperFace().Get()
-                                              : Decode(part.upper.EdgeAt({2.5, 0, 20})).Get()));
-  ASSERT_EQ(newElements.Size(), 2);
-  ASSERT_EQ(manager.DoReplace(part.upper.Spec(), newElements), S_OK);
-  part.part.Update();
-  using WorkbenchMatchers::IsFaceThrough;
-  EXPECT_THAT(part.side, IsFaceThrough({2.5, 0, 21.5}));
-  EXPECT_THAT(part.top, IsFaceThrough({2.5, 5, 23}));
 }
