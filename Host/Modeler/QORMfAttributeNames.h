@@ -26,8 +26,8 @@ inline constexpr const char* MaPrdInput = "PrdInput";
 /// "Activity2" and "_Activity"; a new parameter goes under the second.
 inline constexpr const char* MaActivity = "Activity";
 inline constexpr const char* MaNewActivity = "ActivityParameter";
-/// A user feature instance: the features it aggregates, the inputs it takes and the role of each input, in
-/// the order of the inputs.
+/// A user feature instance: the features it aggregates, and the roles under which it takes its inputs, in
+/// order. Each input is held by a link of its own, named by this prefix and its role.
 inline constexpr const char* MaUdfMembers = "UdfMembers";
-inline constexpr const char* MaUdfInputs = "UdfInputs";
 inline constexpr const char* MaUdfInputRoles = "UdfInputRoles";
+inline constexpr const char* MaUdfInputPrefix = "UdfInput.";

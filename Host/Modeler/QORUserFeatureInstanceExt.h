@@ -14,6 +14,13 @@ class QORUserFeatureInstanceExt : public QORISpecificElement, public QORIExterna
   QOR_CLASS(QORUserFeatureInstanceExt);
 
  public:
+  /// Makes `input` the instance's input under the role, which is added to its roles when new. Each input
+  /// lies in a link of its own, so that an input deleted leaves its role without input and every other
+  /// input under its own role. E_INVALIDARG for an empty instance, role or input, or an instance that keeps
+  /// no roles.
+  static HRESULT TakeInput(const QORISpecObject_var& instance, const QORUnicodeString& role,
+                           const QORISpecObject_var& input);
+
   bool IsKeyQueryApplicable() override { return true; }
   /// A role gives the input taken under it; another key is answered by the first member that knows it.
   HRESULT GetObjectsOfKey(const QORUnicodeString& key, QORListValQORBaseUnknown_var& objects, bool& known) override;
@@ -34,7 +41,7 @@ class QORUserFeatureInstanceExt : public QORISpecificElement, public QORIExterna
     QORUnicodeString role;
     QORISpecObject_var feature;
   };
-  /// The inputs with their roles; an input without a role, or a role without an input, counts for none.
+  /// The inputs with their roles, in the order of the roles; a role without an input counts for none.
   std::vector<Input> Inputs() const;
   QORListValQORISpecObject_var Members() const;
 };

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIExternalView.h"
 #include "Host/Modeler/QORISpecificElement.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/QORUserFeatureInstanceExt.h"
 #include "Host/Product/QORIUserFeatureSpec.h"
 #include "Host/Product/QORZviUdfServices.h"
 
@@ -34,9 +38,9 @@ class UserFeatureInstance : public ::testing::Test {
   QORISpecAttrAccess_var Access() const { return As<QORISpecAttrAccess>(instance_); }
   /// Gives the instance its inputs, each under the role of the same rank.
   void TakeInputs(std::initializer_list<QORISpecObject_var> inputs, const QORListValQORUnicodeString& roles) {
-    const QORISpecAttrKey_var key = Access()->GetAttrKey(MaUdfInputs);
-    for (const QORISpecObject_var& input : inputs) Access()->SetSpecObject(key, input.Get(), 0);
-    Access()->SetListOfStrings(Access()->GetAttrKey(MaUdfInputRoles), roles);
+    int rank = 0;
+    for (const QORISpecObject_var& input : inputs)
+      ASSERT_EQ(QORUserFeatureInstanceExt::TakeInput(instance_, roles[++rank], input), S_OK);
   }
   void Aggregate(const QORISpecObject_var& member) {
     Access()->SetSpecObject(Access()->GetAttrKey(MaUdfMembers), member.Get(), 0);
@@ -78,13 +82,26 @@ TEST_F(UserFeatureInstance, ItTakesEachInputUnderItsRoleAndPointsAtItsInputsOuts
   EXPECT_EQ(view->IsExternalViewShown(), 0);
 }
 
-TEST_F(UserFeatureInstance, AnInputWithoutARoleOrARoleWithoutAnInputCountsForNone) {
-  TakeInputs({surface_, line_}, {surfaceRole_});
-  EXPECT_TRUE(RolesOf(line_).IsEmpty());
+TEST_F(UserFeatureInstance, ADeletedInputLeavesItsRoleWithoutInputAndTheOthersUnderTheirs) {
+  TakeInputs({surface_, line_}, {surfaceRole_, directionRole_});
+  As<LifeCycleObject>(surface_)->remove(0);
+  EXPECT_TRUE(RolesOf(line_).Locate(directionRole_)) << "the line keeps its role";
+  EXPECT_FALSE(RolesOf(line_).Locate(surfaceRole_));
   QORListValQORISpecObject_var pointing, external;
   As<QORIExternalView>(instance_)->GetExternalSpecifications(pointing, external);
-  EXPECT_EQ(external, QORListValQORISpecObject_var{surface_});
+  EXPECT_EQ(external, QORListValQORISpecObject_var{line_});
 
+  // A role taken again holds the new input in place of the old.
+  ASSERT_EQ(QORUserFeatureInstanceExt::TakeInput(instance_, directionRole_, member_), S_OK);
+  EXPECT_TRUE(RolesOf(line_).IsEmpty());
+  EXPECT_EQ(RolesOf(member_), QORListValQORUnicodeString{directionRole_});
+  EXPECT_EQ(Access()->GetListOfStrings(Access()->GetAttrKey(MaUdfInputRoles)),
+            (QORListValQORUnicodeString{surfaceRole_, directionRole_}));
+
+  for (const auto& [instance, role, input] :
+       {std::tuple{instance_, QORUnicodeString(), line_}, std::tuple{instance_, surfaceRole_, QORISpecObject_var()},
+        std::tuple{line_, surfaceRole_, member_}})
+    EXPECT_EQ(QORUserFeatureInstanceExt::TakeInput(instance, role, input), E_INVALIDARG);
   const auto bare = Make("UdfFeature", "UserFeature.2");
   pointing.RemoveAll();
   external.RemoveAll();

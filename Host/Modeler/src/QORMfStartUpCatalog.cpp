@@ -60,14 +60,14 @@ QOR_DECLARE_STARTUPS(
     {MfShapeFeature, "", "", MfMechanicalFeature, {{MaResultIN, Specobject, 0, In}, {MaResultOUT, Specobject, 0, Out}}},
     {MfFormFeature, "", "", MfShapeFeature, {}}, {MfContextualFeature, "", "", MfShapeFeature, {}},
     {MfUserFeature, "", "", MfMechanicalFeature, {}},
-    // An instance of a user feature: its members, its inputs by role, the member it gives out as its result,
-    // and whether it stands in a body's chain of shapes (with what it takes in and gives out there).
+    // An instance of a user feature: its members, the roles of its inputs (each input is a link added under
+    // its role), the member it gives out as its result, and whether it stands in a body's chain of shapes
+    // (with what it takes in and gives out there).
     {MfUserFeatureInstance,
      "",
      "",
      MfUserFeature,
      {{MaUdfMembers, List, Component, Neutral},
-      {MaUdfInputs, List, Specobject, In},
       {MaUdfInputRoles, List, String, Neutral},
       {MaResultOUT, Specobject, 0, Out},
       {"UdfShapeFeature", Integer, 0, Neutral},

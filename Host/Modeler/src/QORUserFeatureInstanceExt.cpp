@@ -1,8 +1,9 @@
 #include "Host/Modeler/QORUserFeatureInstanceExt.h"
 
-#include <algorithm>
+#include <string>
 
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 
@@ -17,6 +18,9 @@ QORISpecAttrKey_var KeyOf(const QORISpecAttrAccess_var& access, const char* name
   return access ? access->GetAttrKey(name) : QORISpecAttrKey_var();
 }
 
+/// The link that holds the input of the role.
+std::string InputAttribute(const QORUnicodeString& role) { return MaUdfInputPrefix + role.ConvertToChar(); }
+
 bool IsSame(const QORISpecObject_var& feature, const QORBaseUnknown_var& element) {
   return feature && element && feature->Identity() == element->Identity();
 }
@@ -25,15 +29,32 @@ bool IsSame(const QORISpecObject_var& feature, const QORBaseUnknown_var& element
 
 std::vector<QORUserFeatureInstanceExt::Input> QORUserFeatureInstanceExt::Inputs() const {
   const auto access = As<QORISpecAttrAccess>(Identity());
-  const QORISpecAttrKey_var inputs = KeyOf(access, MaUdfInputs), roles = KeyOf(access, MaUdfInputRoles);
+  const QORISpecAttrKey_var roles = KeyOf(access, MaUdfInputRoles);
   std::vector<Input> found;
-  if (!inputs || !roles) return found;
-  const QORListValQORUnicodeString names = access->GetListOfStrings(roles);
-  const int count = std::min(access->GetListSize(inputs), names.Size());
-  for (int index = 1; index <= count; ++index)
-    if (QORISpecObject_var feature = access->GetSpecObject(inputs, index))
-      found.push_back({names[index], std::move(feature)});
+  if (!roles) return found;
+  for (const QORUnicodeString& role : access->GetListOfStrings(roles)) {
+    const QORISpecAttrKey_var link = KeyOf(access, InputAttribute(role).c_str());
+    if (!link || !access->TestAttributeValue(link)) continue;
+    if (QORISpecObject_var feature = access->GetSpecObject(link)) found.push_back({role, std::move(feature)});
+  }
   return found;
+}
+
+HRESULT QORUserFeatureInstanceExt::TakeInput(const QORISpecObject_var& instance, const QORUnicodeString& role,
+                                             const QORISpecObject_var& input) {
+  const auto access = As<QORISpecAttrAccess>(instance);
+  const QORISpecAttrKey_var roles = KeyOf(access, MaUdfInputRoles);
+  if (!roles || role.IsEmpty() || !input) return E_INVALIDARG;
+  const std::string name = InputAttribute(role);
+  if (!access->GetAttrKey(name.c_str()) &&
+      FAILED(instance->AddAttribute(name.c_str(), QORAttr::Specobject, QORAttr::In)))
+    return E_FAIL;
+  QORListValQORUnicodeString names = access->GetListOfStrings(roles);
+  if (!names.Locate(role)) {
+    names.Append(role);
+    if (FAILED(access->SetListOfStrings(roles, names))) return E_FAIL;
+  }
+  return access->SetSpecObject(access->GetAttrKey(name.c_str()), input.Get());
 }
 
 QORListValQORISpecObject_var QORUserFeatureInstanceExt::Members() const {

@@ -19,6 +19,7 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/QORUserFeatureInstanceExt.h"
 #include "Host/Modeler/QORZviServicesAccess.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
@@ -475,11 +476,9 @@ Feature Part::ExtrusionUserFeature(const Feature& surface, const Feature& direct
   member->SetDouble(member->GetAttrKey(kLength), length);
   const auto access = WbFeatureServices::Access(instance);
   access->SetSpecObject(access->GetAttrKey(MaUdfMembers), extrusion.Get(), 0);
-  const QORISpecAttrKey_var inputs = access->GetAttrKey(MaUdfInputs);
-  access->SetSpecObject(inputs, surface.Spec().Get(), 0);
-  access->SetSpecObject(inputs, direction.Spec().Get(), 0);
-  access->SetListOfStrings(access->GetAttrKey(MaUdfInputRoles),
-                           {QORUnicodeString(L"Surface"), QORUnicodeString(L"Direction")});
+  if (FAILED(QORUserFeatureInstanceExt::TakeInput(instance, QORUnicodeString(L"Surface"), surface.Spec())) ||
+      FAILED(QORUserFeatureInstanceExt::TakeInput(instance, QORUnicodeString(L"Direction"), direction.Spec())))
+    Refuse("the user feature takes no input");
   access->SetSpecObject(access->GetAttrKey(MaResultOUT), extrusion.Get());
   access->SetInteger(access->GetAttrKey("UdfShapeFeature"), 0);
   Place(instance);
