@@ -1,13 +1,19 @@
 #pragma once
 // The reroute of B-rep features through a replace: the boxes of the sub-elements of an element that other
 // features point at, the selections on a replacing element that correspond to a sub-element, and the
-// replace of a packet of (role, old, new) triples on one B-rep feature.
+// replace of a packet of (role, old, new) triples on one B-rep feature; and the entries by which other
+// modules reach the reroute services by this class's name.
 
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
+
+class QORBrpScope;
+class QORPathElement;
 
 class QORMfBRepReroute {
  public:
@@ -49,4 +55,23 @@ class QORMfBRepReroute {
   /// Reroutes the label, then the support: the sum of both codes.
   static int Replace(const QORIMfBRep_var& brep, const QORBaseUnknown_var& oldElement,
                      const QORBaseUnknown_var& newElement);
+
+  /// @name Entries that adapt their arguments to the reroute services and answer what those answer.
+  ///@{
+  static HRESULT AllowGeomRerouteOnFeatureBrepImpactedByFeature(const QORISpecObject_var& feature);
+  static HRESULT AllowGeomRerouteOnListOfFeatureBrepImpactedByFeature(const QORISpecObject_var& feature,
+                                                                      const QORListValQORISpecObject_var& features);
+  /// Appends to `impacted` the features that the B-rep features leaning on `feature` are.
+  static void BRepListAnalyseImpact(const QORISpecObject_var& feature, QORListValQORISpecObject_var& impacted);
+  static unsigned char EquivalentObjSel(const QORISpecObject_var& feature, QORIBRepAccess_var& access);
+  static HRESULT FindValidElementForReplace(const QORUnicodeString& role, const QORPathElement* path,
+                                            const QORBaseUnknown* element, QORListValQORBaseUnknown_var& found);
+  static HRESULT GetBRepAccessOnFeatureFromBRepAccessByMapping(QORIBRepAccess_var access, QORISpecObject_var feature,
+                                                               QORIBRepAccess_var& found, int mode);
+  ///@}
+  /// The access of the support's current result that the B-rep feature's last cells map onto. An
+  /// intersection edge is searched with what it knows of its semantic definition, helped by the caller's
+  /// bodies and their kinds (either may be null), or else through its initial edge. The scope is not read.
+  static HRESULT GetBRepAccessFromFtrBRepByMapping(QORIMfBRep_var brep, QORBrpScope* scope, QORIBRepAccess_var& access,
+                                                   QORListPtrQORBody* helpBodies, QORRawCollint* helpKinds);
 };

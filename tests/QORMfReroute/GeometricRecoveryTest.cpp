@@ -9,6 +9,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/FindBRepAccessFromCellUtils.h"
 #include "Kivaform/QORMfReroute/GetCellsToSearchInForVertex.h"
+#include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteGeom.h"
 #include "Kivaform/QORMfReroute/RerouteFBrepImpactedByFBrepKo.h"
@@ -300,4 +301,22 @@ TEST(AccessCarriedOver, AFaceOfOnePadIsFoundOnAnotherPadStandingInTheSamePlace) 
                                                                             onSecond->GetSupport(), found, 1),
             E_FAIL);
   EXPECT_FALSE(found);
+}
+
+TEST_F(ReplacedSketch, TheRerouteEntryMapsAPlainReferenceWithoutSemanticHelp) {
+  const QORIMfBRep_var side = Reference({50, 0, 10}, 2);
+  ReplaceSketch(1);
+  QORBreadcrumbRecorder crumbs;
+  QORIBRepAccess_var access;
+  ASSERT_EQ(QORMfBRepReroute::GetBRepAccessFromFtrBRepByMapping(side, nullptr, access, nullptr, nullptr), S_OK);
+  EXPECT_TRUE(Near(CentreOf(access), {50, 1, 10}));
+  // A face feature is no intersection edge: its help lists are neither gathered nor verified.
+  EXPECT_FALSE(crumbs.Has(1,
+                          "QORMfBRepReroute::GetBRepAccessFromFtrBRepByMapping pb BodiesHelp absents alors que "
+                          "attendus"));
+
+  QORIBRepAccess_var none;
+  EXPECT_EQ(QORMfBRepReroute::GetBRepAccessFromFtrBRepByMapping(QORIMfBRep_var(), nullptr, none, nullptr, nullptr),
+            E_FAIL);
+  EXPECT_FALSE(none);
 }

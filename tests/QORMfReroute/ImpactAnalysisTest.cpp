@@ -90,6 +90,15 @@ TEST(ImpactAnalysis, AnImpactedBRepFeatureIsListedOnce) {
   EXPECT_TRUE(recorder.Has(9401, "Erreur QORMfRerouteUtils::BRepListAnalyseImpact;"));
 }
 
+TEST(ImpactAnalysis, TheRerouteEntryAppendsTheImpactedFeaturesToWhatItIsGiven) {
+  Lines part;
+  QORListValQORISpecObject_var impacted{part.pad.Spec()};
+  QORMfBRepReroute::BRepListAnalyseImpact(part.line.Spec(), impacted);
+  EXPECT_EQ(impacted, (QORListValQORISpecObject_var{part.pad.Spec(), part.edge.Spec()}));
+  QORMfBRepReroute::BRepListAnalyseImpact(part.otherLine.Spec(), impacted);
+  EXPECT_EQ(impacted.Size(), 2) << "nothing leans on the other line";
+}
+
 TEST(ReplaceOrdering, WhatIsNoBRepFeatureGoesAndTheParallelListFollows) {
   Lines part;
   QORListValQORBaseUnknown_var first{Unknown(part.otherLine.Spec()), Unknown(part.edge.Spec()), QORBaseUnknown_var()};
