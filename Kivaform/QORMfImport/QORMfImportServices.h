@@ -86,6 +86,9 @@ class QORMfImportServices {
   /// Names the import after the last token of the publication it points at; S_FALSE when it points at
   /// none.
   static HRESULT InitImportNameWitPubName(const QORISpecObject_var& import);
+  /// Hands the flag to every input the part lists among its external part inputs, as whether the input
+  /// follows its import's activity and as its activity mode. S_OK.
+  static HRESULT ManageSynchroAtUpdate(const QORISpecObject_var& part, int& flag);
   /// The pairs to synchronise for an import of the source: the import and the source itself, or for a
   /// mechanical tool the per-view features of both, or the tool's bodies of the import's view. E_FAIL when
   /// either is null.

@@ -17,6 +17,7 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
+#include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
@@ -46,6 +47,21 @@ struct InputFeature : FrontFaceImport {
     return access->GetInteger(access->GetAttrKey("_RefUpdateStamp"));
   }
 };
+
+TEST_F(InputFeature, ThePartHandsItsUpdateFlagToEveryInputItLists) {
+  const QORScopedSetting followed("PartInfrastructure", "ImportUpdateStatus", 1);
+  QORMfInputExt* input = Extension();
+  ASSERT_NE(input, nullptr);
+  input->Activate(0);
+  ASSERT_EQ(input->IsInactive(), 1);
+  int flag = 0;
+  EXPECT_EQ(QORMfImportServices::ManageSynchroAtUpdate(target.PartFeature(), flag), S_OK);
+  EXPECT_EQ(input->IsInactive(), 1) << "0 activates nothing";
+  flag = 1;
+  EXPECT_EQ(QORMfImportServices::ManageSynchroAtUpdate(target.PartFeature(), flag), S_OK);
+  EXPECT_EQ(input->IsInactive(), 0) << "1 activates the input";
+  EXPECT_EQ(QORMfImportServices::ManageSynchroAtUpdate(QORISpecObject_var(), flag), S_OK) << "no part, no input";
+}
 
 TEST_F(InputFeature, FindsItsImportAndThePartThatListsIt) {
   ASSERT_TRUE(import);

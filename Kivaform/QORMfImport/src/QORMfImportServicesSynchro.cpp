@@ -1,4 +1,4 @@
-// Which features an import is synchronised from and onto.
+// Which features an import is synchronised from and onto, and what a part tells its inputs at its update.
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORIProperty.h"
@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIZviImportCustomization.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 
 namespace {
@@ -63,5 +64,18 @@ HRESULT QORMfImportServices::RetrieveSourceAndTargetFeaturesToSynchronize(const 
   }
   for (const QORBaseUnknown_var& body : bodies) sources.Append(body);
   targets.Append(QORBaseUnknown_var(import));
+  return S_OK;
+}
+
+HRESULT QORMfImportServices::ManageSynchroAtUpdate(const QORISpecObject_var& part, int& flag) {
+  const auto access = As<QORISpecAttrAccess>(part);
+  const QORISpecAttrKey_var key =
+      access ? QORKeySetKivo::GetKeyMechanicalPartExternalPartInputs(access) : QORISpecAttrKey_var();
+  const int count = key ? access->GetListSize(key) : 0;
+  for (int index = 1; index <= count; ++index) {
+    const QORISpecObject_var input = access->GetSpecObject(key, index);
+    if (const auto marks = As<QORIMfInputPriv>(input)) marks->SetFollowImportActivity(flag);
+    if (const auto behaviour = As<QORIMfInput>(input)) behaviour->ChangeActivity(&flag);
+  }
   return S_OK;
 }
