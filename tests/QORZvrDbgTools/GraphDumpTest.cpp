@@ -9,6 +9,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpLog.h"
 #include "Host/Naming/QORReportScopeElt.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
@@ -154,6 +155,28 @@ TEST_F(BracketGraph, AScopeWhoseFeatureIsGoneIsReportedAndNotCounted) {
   ASSERT_EQ(scopes.Size(), 1);
   EXPECT_EQ(scopes[1], orphan);
   EXPECT_EQ(codes[1], 5);
+}
+
+TEST_F(BracketGraph, AScopeOfALogNodeIsNamedByItsIdentifier) {
+  QORBrpLogManager* manager = nullptr;
+  QORBrpLog *part = nullptr, *cut = nullptr;
+  ASSERT_EQ(graph_->GetOrCreateLogManager(manager), S_OK);
+  manager->CreateLogPart(987657u, part);
+  part->CreateChildLog("Cut", 1, cut);
+  ASSERT_NE(cut, nullptr);
+  QORGnIdentifier identifier;
+  cut->GetGNIdentifier(identifier);
+  std::uint32_t feature = 0, node = 0;
+  ASSERT_EQ(identifier.GetULong32X2(feature, node), S_OK);
+  QORBrpScope* logged = graph_->CreateScope(identifier);
+  logged->CreateNode();
+  QORMfCheckCode code{};
+  const std::string text = Written([&] { code = Dump::DumpScope(logged, 0, 1, 0); });
+
+  EXPECT_NE(text.find("SpecGnId: ~987657~" + std::to_string(node) + " "), std::string::npos) << text;
+  EXPECT_EQ(text.find("Feature detruit"), std::string::npos) << "a log node is no deleted feature: " << text;
+  EXPECT_EQ(text.find("Feature Deleted"), std::string::npos) << text;
+  EXPECT_EQ(code, 0);
 }
 
 TEST_F(BracketGraph, NodeModeFramesTheScopeAndDumpsItsBridgeLine) {

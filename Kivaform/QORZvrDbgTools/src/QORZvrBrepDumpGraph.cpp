@@ -13,6 +13,7 @@
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/QORIDump.h"
+#include "Host/Modeler/QORIFeatureRoles.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIUpdateError.h"
@@ -21,6 +22,7 @@
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGNObjectManager.h"
 #include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORIGnAssociatedObject.h"
 #include "Host/Naming/QORReportScopeElt.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
@@ -130,6 +132,8 @@ struct ScopeState {
   std::uint32_t number = 0;
   std::uint32_t featureNumber = 0;
   QORISpecObject_var feature;
+  /// What a scope without feature was made for, such as a node of a construction log.
+  QORIGnAssociatedObject_var associated;
   QORISpecObject_var father;
   bool upToDate = false;
   bool inactive = false;
@@ -167,6 +171,8 @@ ScopeState GatherScope(QORBrpScope* scope) {
     QORBody_var featureBody;
     if (FAILED(QORZvrBrepDump::GetConfigInfos(state.feature, featureBody, state.configuration)))
       state.configuration = nullptr;
+  } else {
+    state.associated = scope->GetSpecObject();
   }
   state.nbNodes = scope->GetNbNodes(QORBrpScope::All);
   const QORBaseUnknown_var first =
@@ -203,7 +209,7 @@ void WriteScopeHeader(int index, int mode) {
 /// The state of the scope and its node counts; the code of what it found.
 GraphCode WriteScopeState(const ScopeState& state, int mode, std::vector<KindCount>& counts) {
   QORBrpScope* scope = state.scope;
-  if (scope->IsLive() && !state.feature && state.authorised) {
+  if (scope->IsLive() && !state.feature && !state.associated && state.authorised) {
     Out() << "  (" << state.nbNodes << ") " << comError << " Lien scope (Actif) / Feature detruit (#"
           << state.featureNumber << ")  ,  ";
     return GraphCode::FeatureGone;
@@ -250,6 +256,12 @@ void WriteFatherPart(FeatureWriter writeFeature, const QORISpecObject_var& featu
 void WriteFeaturePart(const ScopeState& state) {
   if (state.feature) {
     WriteFatherPart(state.writeFeature, state.feature, state.upToDate, state.inactive, state.updateError, state.father);
+  } else if (state.associated) {
+    QORGnIdentifier identifier;
+    state.associated->GetGNIdentifier(identifier);
+    Out() << "SpecGnId: ";
+    QORZvrBrepDump::DumpGnIdentifier(identifier);
+    Out() << " ";
   } else if (state.authorised) {
     Out() << " *** Feature Deleted #" << state.featureNumber << " *** ";
   } else {
@@ -583,7 +595,8 @@ QORMfCheckCode QORZvrBrepDump::DumpBridge(QORBrpScope* scope, QORBrpBridge* brid
   if (!scope) return Code(GraphCode::None);
   const auto brep = As<QORIMfBRep>(feature);
   const auto import = As<QORIMechanicalImportInternal>(feature);
-  if (!brep && !import) return Code(GraphCode::None);
+  const auto userFeature = As<QORIUdfFeature>(feature);
+  if (!brep && !import && !userFeature) return Code(GraphCode::None);
   QORBrpGraph* graph = scope->GetGraph();
   if (!graph) {
     QORSysBftier(9001, "scope sans graphe ?", 0);
@@ -603,11 +616,9 @@ QORMfCheckCode QORZvrBrepDump::DumpBridge(QORBrpScope* scope, QORBrpBridge* brid
       Out() << comment << "Bridge *" << bridge->GetNumber() << " associated to scope *" << scope->GetKey();
     else
       Out() << comWarning << " invalid Bridge *" << bridge->GetNumber() << " associated to scope *" << scope->GetKey();
-    if (brep) {
-      Out() << " BRep ";
-    } else {
-      Out() << " Import ";
-    }
+    // A valid bridge is an import's unless a user feature holds it; an invalid one, only when an import does.
+    const bool asImport = valid ? !userFeature : static_cast<bool>(import);
+    Out() << (brep ? " BRep " : asImport ? " Import " : " Feature ");
     writeFeature(feature);
     Out() << endl;
     return Code(GraphCode::None);
@@ -619,7 +630,9 @@ QORMfCheckCode QORZvrBrepDump::DumpBridge(QORBrpScope* scope, QORBrpBridge* brid
   Out() << endl;
   if (!valid)
     Out() << comWarning
-          << (brep ? " Invalid Bridge associated to scope of BRep" : " Invalid Bridge associated to scope of Import");
+          << (brep     ? " Invalid Bridge associated to scope of BRep"
+              : import ? " Invalid Bridge associated to scope of Import"
+                       : " Invalid Bridge associated to scope of Feature");
   Out() << comment << "Bridge *" << bridge->GetNumber() << " associated to scope *" << scope->GetKey() << endl;
   QORListValQORUnicodeString lines;
   bridge->Dump(lines);
@@ -642,9 +655,13 @@ QORMfCheckCode QORZvrBrepDump::DumpBridge(QORBrpScope* scope, QORBrpBridge* brid
     }
     Out() << " (BRep with bridge valid only for type MfWithPermanentBody (and if support is not an AxisSystem))"
           << endl;
-  } else {
+  } else if (import) {
     Out() << comment << "---  Associated Import Infos ----------------------------" << endl;
     DumpFeatureImport(import, 0);
+  } else {
+    Out() << comment << "---  Associated UDF Infos ----------------------------" << endl;
+    writeFeature(feature);
+    Out() << endl;
   }
   if (index == 0) Out() << leave << "---  Dump Bridge -----------------------------------------------" << endl;
   return Code(GraphCode::None);
