@@ -1,9 +1,11 @@
 // The colour run of the reroute manager on a real part: a face feature that colours a pad's top, under the
 // pad, follows the pad when it still resolves on the new support, and is removed when the cells it coloured
-// cannot be found on the new support; one found again on a twin surface goes under the twin, whose part still
-// updates.
+// cannot be found on the new support; one found again on a twin surface or a twin pad goes under the twin, and
+// follows its face when the twin's part updates.
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
@@ -29,6 +31,15 @@ namespace {
 
 constexpr const char* kRerouteText = "Erreur QORMfRerouteManagerObj::RerouteColor;";
 constexpr const char* kFromCellText = "Erreur QORMfRerouteManagerObj::DoReplaceFromCell2;";
+
+/// The colour that a colour feature gives its faces, as red, green and blue; empty when it gives none.
+std::vector<unsigned int> ColourOf(const QORISpecObject_var& colour) {
+  QORVisPropertiesValues values;
+  if (FAILED(As<QORIVisProperties>(colour)->GetPropertiesAtt(values, QORVPColor, QORVPMesh))) return {};
+  unsigned int red = 0, green = 0, blue = 0;
+  values.GetColor(red, green, blue);
+  return {red, green, blue};
+}
 
 /// A pad whose top face is coloured by a face feature under it, and a pad in another body.
 class ColourReroute : public ::testing::Test {
@@ -163,11 +174,7 @@ TEST_F(TwinSurfaceColour, AColourMovedOntoTheTwinColoursItsFaceAndThePartStillUp
   EXPECT_TRUE(ColoursUnder(surface).IsEmpty()) << "the colour left the surface";
   const QORListValQORISpecObject_var moved = ColoursUnder(twin);
   ASSERT_EQ(moved.Size(), 1);
-  QORVisPropertiesValues values;
-  ASSERT_EQ(As<QORIVisProperties>(moved[1])->GetPropertiesAtt(values, QORVPColor, QORVPMesh), S_OK);
-  unsigned int red = 0, green = 0, blue = 0;
-  values.GetColor(red, green, blue);
-  EXPECT_EQ((std::vector<unsigned int>{red, green, blue}), (std::vector<unsigned int>{200, 10, 20}));
+  EXPECT_EQ(ColourOf(moved[1]), (std::vector<unsigned int>{200, 10, 20}));
 
   // The twin grows: the part updates, and the colour follows the twin's face.
   twin.SetLength(15);
@@ -223,11 +230,7 @@ TEST_F(TwinPadColour, AColourOnAFirstPadsFaceMovesOntoTheTwinsMatchingFace) {
   EXPECT_TRUE(ColoursUnder(pad).IsEmpty()) << "the colour left the pad";
   const QORListValQORISpecObject_var moved = ColoursUnder(twin);
   ASSERT_EQ(moved.Size(), 1);
-  QORVisPropertiesValues values;
-  ASSERT_EQ(As<QORIVisProperties>(moved[1])->GetPropertiesAtt(values, QORVPColor, QORVPMesh), S_OK);
-  unsigned int red = 0, green = 0, blue = 0;
-  values.GetColor(red, green, blue);
-  EXPECT_EQ((std::vector<unsigned int>{red, green, blue}), (std::vector<unsigned int>{200, 10, 20}));
+  EXPECT_EQ(ColourOf(moved[1]), (std::vector<unsigned int>{200, 10, 20}));
 
   // The twin grows: the part updates, and the colour stays on the twin's side face.
   twin.SetLength(30);
