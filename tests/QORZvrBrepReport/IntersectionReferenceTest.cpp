@@ -61,7 +61,7 @@ TEST_F(IntersectionReference, ATangentEdgeCarriesItsPropagationAndInitialEdges) 
   const auto reference =
       Write(Edge::TgtEdge, Edge::ListAgainstList, MfIE_R22SP4HFJJ, Edge::MfTangentPropagationMode_Fillet);
   const std::vector<std::wstring> expected{
-      L"ListAgainstList",  L"MfIE_R22SP4HFJJ",     L"MfTangentPropagationMode_Fillet",
+      L"ListAgainstList",  L"MfIE_R22SP4HFJJ",     L"TgtPropagationFillet",
       L"FirstOperands(A)", L"SecondOperands(B,C)", L"InitEdges(" + Text(init_.Get()) + L")"};
   EXPECT_EQ(ArgumentTexts(reference.Get()), expected);
 
@@ -120,7 +120,7 @@ TEST_F(IntersectionReference, WhatCannotBeWrittenLeavesItsCode) {
 TEST_F(IntersectionReference, EachDamageHasItsCode) {
   const auto mode = Atom(L"GeneratedEdges");
   const auto version = Atom(L"MfIE_R25SP4");
-  const auto tangent = Atom(L"MfTangentPropagationMode_Standard");
+  const auto tangent = Atom(L"TgtPropagationStandard");
   const auto first = List(L"FirstOperands", {Atom(L"A").Get()});
   const auto second = List(L"SecondOperands", {Atom(L"B").Get()});
   const auto unknownFirst = List(L"FirstOperands", {Atom(L"Nobody").Get()});
