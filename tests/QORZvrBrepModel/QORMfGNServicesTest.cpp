@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Kernel/QORDomain.h"
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Modeler/QORZvlGNServices.h"
@@ -19,6 +21,7 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Workbench/Builder/Part.h"
 #include "tests/Kernel/KernelFixture.h"
 
 QOR_DECLARE_LATE_TYPES(GNServicesTest, {"GNServicesTestFeature", "QORSpecObject"});
@@ -315,3 +318,37 @@ TEST_F(GNServicesTest, TheNodeCountCheckReportsAScopeThatMissesCellsAndGoesOn) {
 }
 
 }  // namespace
+
+// A sketch that a pad holds as a component of its own is shown to the user as the pad: the report names both.
+TEST_F(GNServicesTest, TheNodeCountReportNamesTheFeatureTheUserSeesInPlaceOfTheCheckedOne) {
+  QORMfBRepFLAGS::set_ACTIV_CHECK_JOURNAL(-999);
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const QORISpecObject_var held = part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)).Spec();
+  pad.Spec()->AddAttribute("HeldSketch", QORAttr::Component, QORAttr::Neutral);
+  const auto access = As<QORISpecAttrAccess>(pad.Spec());
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("HeldSketch"), held.Get()), S_OK);
+
+  // A scope that names two faces of a box.
+  const QORBody_var body = Box(10, 10, 10);
+  QORListValQORBaseUnknown_var cells;
+  for (QORCell* face : body->GetAllCells(2))
+    if (cells.Size() < 2) cells.Append(QORBaseUnknown_var(face));
+  QORListValQORUnicodeString names;
+  QORBrpGraph* graph = GN::GetGraph(QORBaseUnknown_var(held.Get()));
+  ASSERT_TRUE(GN::CreateScopeAndNodes(held, graph, cells, names, body));
+
+  std::ostringstream out;
+  QORRZLOutput::Redirect(&out);
+  EXPECT_EQ(GN::CheckNbNodesNbCellsofScope(9, held, 1), S_OK);
+  QORRZLOutput::Redirect(nullptr);
+  const std::string first = out.str().substr(0, out.str().find('\n'));
+  const std::string sketch = "#" + std::to_string(QORZvlGNServices::GetDiezele(QORBaseUnknown_var(held.Get()))) +
+                             "  DN: " + held->GetDisplayName().ConvertToChar();
+  const std::string shown = " [ (Visible)#" +
+                            std::to_string(QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec().Get()))) +
+                            " DN: " + pad.Spec()->GetDisplayName().ConvertToChar();
+  EXPECT_NE(first.find(sketch), std::string::npos) << first;
+  EXPECT_NE(first.find(shown), std::string::npos) << first;
+  EXPECT_EQ(first.substr(first.size() - 2), " ]") << first;
+}

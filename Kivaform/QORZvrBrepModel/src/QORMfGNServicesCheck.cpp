@@ -14,6 +14,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
+#include "Kivaform/QORZvrServices/QORKivaServices.h"
 
 namespace {
 
@@ -53,10 +54,21 @@ void WriteName(std::ostream& out, const QORISpecObject_var& feature) {
   if (auto* alias = dynamic_cast<QORIAlias*>(feature.Get())) out << "  Alias: " << alias->GetAlias().ConvertToChar();
 }
 
+/// The feature the user sees in place of the checked one, when that is another feature.
+void WriteVisibleName(std::ostream& out, const QORISpecObject_var& feature) {
+  const QORISpecObject_var visible = QORKivaServices::GetVisibleFeature(feature);
+  if (!visible || visible == feature) return;
+  out << " [ (Visible)#" << QORZvlGNServices::GetDiezele(Unknown(visible))
+      << " DN: " << visible->GetDisplayName().ConvertToChar();
+  if (auto* alias = dynamic_cast<QORIAlias*>(visible.Get())) out << " Alias: " << alias->GetAlias().ConvertToChar();
+  out << " ]";
+}
+
 void Report(std::ostream& out, const QORISpecObject_var& feature, const Counts& counts) {
   const std::uint32_t number = QORZvlGNServices::GetDiezele(Unknown(feature));
   out << "QORMfGNServices::CheckNbNodesNbCellsofScope ==> big problem for feature:";
   WriteName(out, feature);
+  WriteVisibleName(out, feature);
   out << "\n" << kRule << "\n";
   out << "Number of Nodes in Scope not equal to number of Topologies to follow in the Feature "
       << "#" << number << "   NbNodesScope(Cells): " << counts.cellNodes << "\n";
