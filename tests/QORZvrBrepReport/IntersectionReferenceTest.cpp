@@ -60,9 +60,9 @@ TEST_F(IntersectionReference, AStandardEdgeHasFourParts) {
 TEST_F(IntersectionReference, ATangentEdgeCarriesItsPropagationAndInitialEdges) {
   const auto reference =
       Write(Edge::TgtEdge, Edge::ListAgainstList, MfIE_R22SP4HFJJ, Edge::MfTangentPropagationMode_Fillet);
-  const std::vector<std::wstring> expected{
-      L"ListAgainstList",  L"MfIE_R22SP4HFJJ",     L"TgtPropagationFillet",
-      L"FirstOperands(A)", L"SecondOperands(B,C)", L"InitEdges(" + Text(init_.Get()) + L")"};
+  const std::vector<std::wstring> expected{L"ListAgainstList",      L"MfIE_R22SP4HFJJ",
+                                           L"TgtPropagationFillet", L"FirstOperands(A)",
+                                           L"SecondOperands(B,C)",  L"InitEdges(" + Text(init_.Get()) + L")"};
   EXPECT_EQ(ArgumentTexts(reference.Get()), expected);
 
   const Decoded d = Decode(reference.Get());
