@@ -5,9 +5,9 @@
 // node says of its own keys.
 
 #include <vector>
+
 #include "Host/Modeler/QORIExternalView.h"
 #include "Host/Modeler/QORISpecificElement.h"
-
 #include "Host/Runtime/QORMetaClass.h"
 
 class QORUserFeatureInstanceExt : public QORISpecificElement, public QORIExternalView {
@@ -24,7 +24,7 @@ class QORUserFeatureInstanceExt : public QORISpecificElement, public QORIExterna
   bool IsKeyQueryApplicable() override { return true; }
   /// A role gives the input taken under it; another key is answered by the first member that knows it.
   HRESULT GetObjectsOfKey(const QORUnicodeString& key, QORListValQORBaseUnknown_var& objects, bool& known) override;
-  /// The roles under which the instance takes the element, in the order of its inputs; E_INVALIDARG for an
+  /// The roles under which the instance takes the element, in the order of its roles; E_INVALIDARG for an
   /// empty element.
   HRESULT GetRoleNames(const QORBaseUnknown_var& element, QORListValQORUnicodeString& names) override;
   int IsUsedUnder(const QORBaseUnknown_var& element, const QORUnicodeString& role) override;
