@@ -83,10 +83,12 @@ class QORBrpScope : public QORBrpRoot {
   /// The 1-based position of the node among all the scope's nodes, 0 when absent.
   int LocateMyNode(const QORBrpObject* node) const;
   bool Holds(const QORBrpObject* node) const;
-  /// Whether a node of the scope carries applicative attributes: data under a key that starts with "KNQ".
-  bool HasKNQ() const;
-  /// Whether a node of the scope carries a colour attribute of its own.
-  bool HasVisualProperty() const;
+  /// 1 when a node of the scope carries applicative attributes (data under a key that starts with "KNQ"),
+  /// else 0.
+  int HasKNQ() const;
+  /// 2 when a node of the scope carries a colour attribute of its own, else 0: the import's synchronisation
+  /// status reads these two values and no other.
+  int HasVisualProperty() const;
   /// Appends the scope's nodes associated with `object` (a cell or domain); returns how many.
   int FindNodesAssociatedToObject(const QORBaseUnknown_var& object, QORListPtrQORBrpObject& nodes) const;
   /// Appends the nodes of the reference scope (the one this scope imports) that stand for the same objects as

@@ -502,3 +502,16 @@ TEST(BrpGraph, ANodeListsAsAttributesOnlyItsKnowledgeDataAndByTheirOwnNames) {
   EXPECT_EQ(names[1], QORUnicodeString(L"Material"));
   EXPECT_TRUE(scope->HasKNQ());
 }
+
+TEST(BrpScope, AnswersOneForAttributesAndTwoForColoursOnItsNodes) {
+  QORBrpGraph graph;
+  QORBrpScope* attributed = graph.CreateScope(1u);
+  QORBrpScope* coloured = graph.CreateScope(2u);
+  const auto bytes = [](const std::string& text) { return _SEQUENCE_octet(text.begin(), text.end()); };
+  ASSERT_EQ(attributed->CreateNode()->PutData(bytes("KNQMaterial"), bytes("steel")), S_OK);
+  ASSERT_EQ(coloured->CreateNode()->PutData(QORBrpVisuAttributeOnNode::NodeDataKey(), bytes("colour")), S_OK);
+  EXPECT_EQ(attributed->HasKNQ(), 1);
+  EXPECT_EQ(attributed->HasVisualProperty(), 0);
+  EXPECT_EQ(coloured->HasKNQ(), 0);
+  EXPECT_EQ(coloured->HasVisualProperty(), 2);
+}

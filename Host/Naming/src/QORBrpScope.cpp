@@ -136,18 +136,18 @@ bool QORBrpScope::Holds(const QORBrpObject* node) const {
   return positions_.count(node) != 0;
 }
 
-bool QORBrpScope::HasKNQ() const {
+int QORBrpScope::HasKNQ() const {
   static constexpr std::uint8_t kPrefix[] = {'K', 'N', 'Q'};
   for (const QORBrpObject* node : nodes_)
     for (const auto& [key, value] : node->Data())
-      if (key.size() >= 3 && std::equal(kPrefix, kPrefix + 3, key.begin())) return true;
-  return false;
+      if (key.size() >= 3 && std::equal(kPrefix, kPrefix + 3, key.begin())) return 1;
+  return 0;
 }
 
-bool QORBrpScope::HasVisualProperty() const {
+int QORBrpScope::HasVisualProperty() const {
   for (const QORBrpObject* node : nodes_)
-    if (node->Data().count(QORBrpVisuAttributeOnNode::NodeDataKey()) != 0) return true;
-  return false;
+    if (node->Data().count(QORBrpVisuAttributeOnNode::NodeDataKey()) != 0) return 2;
+  return 0;
 }
 
 void QORBrpScope::IndexNode(QORBrpObject* node) const {
