@@ -88,6 +88,15 @@ class QORMfGeomElemProcReport : public QORIMfProcReport, public QORIMfProcReport
                                           int nbKeyIndices);
   void DumpProcReport(const char* label);
 
+  /// @name Versioned copies
+  /// A copy that names its cells for a synchronisation or a replace needs an owner whose copies were made
+  /// by the versioned naming: its algorithm configuration says so, or a mark the owner keeps since its first
+  /// copy by bridge.
+  ///@{
+  void SetZVLVersioning();
+  bool IsZVLVersioned();
+  ///@}
+
   /// Hands a report and its result to the host report's store and checks what it made.
   HRESULT Store(const QORISpecObject_var& target, QORProcReport* report, QORReportNamingStructure* result, int mode,
                 QORReportAppliElt** operands, int nbOperands, int operandKind, int withBridge);
@@ -99,8 +108,7 @@ class QORMfGeomElemProcReport : public QORIMfProcReport, public QORIMfProcReport
   HRESULT PreStore_2(QORBaseUnknown_var& result, const QORListValQORBaseUnknown_var& specs,
                      const QORListValQORUnicodeString& keys, int boolOper, QORISpecObject_var& feature, int withBridge);
   void InvalidateOldResult(const QORISpecObject_var& target);
-  void SetZVLVersioning();
-  bool IsZVLVersioned();
+  int CopyNamingType(int namingType);
 
   QORISpecObject_var Owner();
   BlocReport* OpenBloc();

@@ -2,6 +2,9 @@
 // has run, and the operations that need no operands: the translation rule, the partial bridge and the
 // report of an inactive feature.
 
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Modeler/QORIAlgorithmConfiguration.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -44,6 +47,21 @@ QORHandle<QORMfGeomGPReportDataOnProcReport> NewGPReportData(const QORISpecObjec
 int HostNamingType(int namingType) {
   constexpr int kHostTypes[] = {3, 1, 4, 6, 5, 7, 8};
   return namingType >= 1 && namingType <= 7 ? kHostTypes[namingType - 1] : 0;
+}
+
+/// The copy's naming types that the versioning concerns: the copy by bridge marks its owner as versioned,
+/// the copies for a synchronisation and for a replace fall back to naming by location on an owner that is not.
+enum CopyNaming : int { ByBridge = 1, ForSynchro = 4, ForReplace = 5, WithRebuild = 7 };
+
+/// The owner's mark of a versioned copy; 0 when set.
+constexpr const char* kVersioningAttribute = "_ZVLVersioning";
+
+/// An owner whose configuration attribute is there, valued or not, is versioned by its configuration.
+bool VersionedByConfiguration(const QORISpecObject_var& owner) {
+  const auto configuration = owner ? As<QORIAlgorithmConfiguration>(owner) : QORIAlgorithmConfiguration_var();
+  QORMfConfigStatus status = QORMfConfigInvalid;
+  if (!configuration || FAILED(configuration->GetConfigurationStatus(status))) return false;
+  return status >= QORMfConfigNotValuated && status <= QORMfConfigValuated;
 }
 
 void TraceFailure(const QORISpecObject_var& owner, int line) {
@@ -291,8 +309,9 @@ void QORMfGeomElemProcReport::StoreReportInCopy(QORBaseUnknown_var& result, int 
   report->SetQORGPReportData(colours.Get());
   const auto resultNames = ResultNamingStructure(owner, result);
   try {
+    const int hostNamingType = CopyNamingType(namingType);
     colours->StoreGPInReport(ownerFeature, namingType, graph, report, GetOperands(), GetNbOperands(), 1);
-    report->StoreInCopy(resultNames.get(), graph, HostNamingType(namingType));
+    report->StoreInCopy(resultNames.get(), graph, hostNamingType);
     QORMfGNServices::CheckNbNodesNbCellsofScope(report->GetGNlevel(), owner, 1);
     if (QORZvrBrepDump::Debug(DebugMask::Reports)) {
       QORMfTrace::trace << "---> StoreReportInCopy Copy/Paste  this : ";
@@ -315,4 +334,35 @@ void QORMfGeomElemProcReport::StoreReportInCopy(QORBaseUnknown_var& result, int 
   DeleteProcReport();
   QORMfBRepServices::Completed(ownerFeature, 0);
   colours->UpdateNodesGP(ownerFeature);
+  if (namingType == CopyNaming::WithRebuild) owner->MarkForRebuild();
+  if (QORMfBRepCheck::Check(QORMfBRepCheck::Naming)) {
+    int diagnosis = 0;
+    QORMfBRepCheck::CheckTopoGN(owner, nullptr, graph, As<QORBody>(result), diagnosis);
+  }
+}
+
+int QORMfGeomElemProcReport::CopyNamingType(int namingType) {
+  if (namingType == CopyNaming::ByBridge) SetZVLVersioning();
+  if ((namingType == CopyNaming::ForSynchro || namingType == CopyNaming::ForReplace) && !IsZVLVersioned())
+    return QORProcReport::NamingWithLocation;
+  return HostNamingType(namingType);
+}
+
+void QORMfGeomElemProcReport::SetZVLVersioning() {
+  const auto owner = Owner();
+  if (!owner || VersionedByConfiguration(owner)) return;
+  const auto access = As<QORISpecAttrAccess>(owner);
+  if (!access) return;
+  if (!access->GetAttrKey(kVersioningAttribute))
+    owner->AddAttribute(kVersioningAttribute, QORAttr::Integer, QORAttr::Neutral);
+  if (const auto key = access->GetAttrKey(kVersioningAttribute)) access->SetInteger(key, 0);
+}
+
+bool QORMfGeomElemProcReport::IsZVLVersioned() {
+  const auto owner = Owner();
+  if (!owner) return false;
+  if (VersionedByConfiguration(owner)) return true;
+  const auto access = As<QORISpecAttrAccess>(owner);
+  const auto key = access ? access->GetAttrKey(kVersioningAttribute) : QORISpecAttrKey_var();
+  return key && access->TestAttributeValue(key) && access->GetInteger(key) == 0;
 }
