@@ -52,7 +52,9 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
                                   QORSpecObject* superStartUp);
   const std::vector<QORSpecObject_var>& StartUps() const { return startUps_; }
 
-  /// Removes a feature and its components from the container: delete event, links cut both ways.
+  /// Removes a feature and its components from the container, links cut both ways. Mode 0 deletes it: its
+  /// delete event goes out, its extensions hear that it is deleted, and it and its father are to be rebuilt.
+  /// Any other mode is its document closing, which does none of these.
   void RemoveFeature(QORSpecObject* feature, int mode);
 
   /// A log of the changes of its features from now on, starting with `all`; kept up to date for as long as
@@ -84,6 +86,7 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
   HRESULT ReadContent(QORStreamReader& in) override;
   HRESULT AfterOpen() override;
   void DocumentOpened(QORDocument* opened) override;
+  /// Removes every feature through its own removal, told that its document closes, then frees them all.
   void Close() override;
 
   /// The modifications logged for undo, oldest first.
@@ -98,6 +101,11 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
   QORSpecObject_var ReadFeature(QORStreamReader& in, bool startUp);
   /// Resolves the pending targets of every feature that designate the document `docId`.
   void ResolvePending(QORDocument* document);
+  void TellDeleted(QORSpecObject& feature);
+  std::vector<QORSpecObject_var> HeldFeatures() const;
+  void RemoveForClosing(const std::vector<QORSpecObject_var>& held);
+  /// Cuts the links of the features held, drops what their values hold, and empties the container.
+  void Free(const std::vector<QORSpecObject_var>& held);
 
   std::map<std::int32_t, QORSpecObject_var> features_;
   std::vector<QORSpecObject_var> startUps_;

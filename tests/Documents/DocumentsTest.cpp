@@ -25,6 +25,7 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecEvents.h"
 #include "Host/Features/QORISpecUpdate.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecCycleError.h"
@@ -44,12 +45,21 @@ namespace {
 int builds = 0;
 bool failPayload = false;
 
-/// Counts builds, to show what an opened document rebuilds.
+std::vector<std::string>& RemovalLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+
+/// Counts builds, to show what an opened document rebuilds, and notes its removals with their mode.
 class TestCountingBehaviour : public QORSpecObjectExt {
   QOR_CLASS(TestCountingBehaviour);
 
  public:
   int Build() override { return ++builds, 0; }
+  void remove(int mode) override {
+    RemovalLog().push_back(std::string(GetName().ConvertToChar()) + " removed " + std::to_string(mode));
+    QORSpecObjectExt::remove(mode);
+  }
 };
 
 /// What another layer keeps in the geometry container: bytes of its own.
@@ -488,11 +498,6 @@ TEST_F(Documents, ContainersThatKeepEachOtherGoWithTheirDocuments) {
 
 namespace {
 
-std::vector<std::string>& RemovalLog() {
-  static std::vector<std::string> log;
-  return log;
-}
-
 class ITestRemovalWitness : public virtual QORBaseUnknown {
   QOR_INTERFACE(ITestRemovalWitness);
 
@@ -529,7 +534,23 @@ TEST_F(Documents, AClosingDocumentTellsItsContainersThenTheirFeaturesThatTheyAre
   ASSERT_TRUE(As<ITestRemovalWitness>(document->Container("QORPrtCont")));
   EXPECT_TRUE(RemovalLog().empty());
   QORDocumentServices::Close(document);
-  EXPECT_EQ(RemovalLog(), (std::vector<std::string>{"container", "feature in its container"}));
+  EXPECT_EQ(RemovalLog(), (std::vector<std::string>{"container", "feature in its container", "step removed 1"}));
+}
+
+TEST_F(Documents, AClosingDocumentRemovesEachFeatureAfterItsFatherBeganAndTellsNoDeletion) {
+  QORDocument_var document;
+  ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+  const QORISpecObject_var body = Make(document, "DocBody", "body"), step = Make(document, "DocStep", "step");
+  As<QORIDescendants>(body)->Append(step);
+  int deletions = 0;
+  for (const QORISpecObject_var& feature : {body, step})
+    GetDefaultCallbackManager(feature.Get())
+        ->AddCallback(As<QORISpecEvents>(feature)->GetDeleteEventName(), nullptr,
+                      [&](const char*, QORBaseUnknown*, QORBaseUnknown*) { ++deletions; });
+  QORDocumentServices::Close(document);
+  EXPECT_EQ(RemovalLog(), (std::vector<std::string>{"body removed 1", "step removed 1"}));
+  EXPECT_EQ(deletions, 0);
+  EXPECT_FALSE(step->GetFather());
 }
 
 TEST_F(Documents, ATypeMakesItsContainersAndAnUnknownTypeIsRefused) {

@@ -1,7 +1,14 @@
-// The removal base of the extensions that take part in removing a feature.
+// The removal base of the extensions that take part in removing a feature, and what a deletion and the
+// closing of a container tell the features they remove.
+
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "FeatureFixture.h"
+#include "Host/Features/QORISpecEvents.h"
 #include "Host/Features/QORSpecLifeCycleObjectExt.h"
+#include "Host/Runtime/QORComponentState.h"
 
 namespace {
 
@@ -19,6 +26,47 @@ class CountingRemoval : public QORSpecLifeCycleObjectExt {
 
 QOR_REGISTER(CountingRemoval).Kind(2).Extends("Hole").Answers<LifeCycleObject>();
 
+std::vector<std::string>& Heard() {
+  static std::vector<std::string> heard;
+  return heard;
+}
+
+/// Notes the removals of bodies and pads with their mode, and the deletions their extensions hear of.
+class NotingRemoval : public QORSpecLifeCycleObjectExt, public QORComponentStateHandler {
+  QOR_CLASS(NotingRemoval);
+
+ public:
+  void remove(int mode) override {
+    Heard().push_back(Name() + " removed " + std::to_string(mode));
+    QORSpecLifeCycleObjectExt::remove(mode);
+  }
+  HRESULT ChangeComponentState(int fromState, int toState, QORBaseUnknown* context) override {
+    if (toState == QORComponentState::Deleted) Heard().push_back(Name() + " deleted");
+    return QORComponentStateHandler::ChangeComponentState(fromState, toState, context);
+  }
+
+ private:
+  std::string Name() { return As<QORISpecObject>(this)->GetName().ConvertToChar(); }
+};
+
+QOR_REGISTER(NotingRemoval).Kind(2).Extends("Body", "Pad").Answers<LifeCycleObject>();
+
+/// A body holding a pad, each with its delete event noted, both up to date.
+struct BodyAndPad {
+  BodyAndPad(QORISpecObject_var body, QORISpecObject_var pad) : body(std::move(body)), pad(std::move(pad)) {
+    As<QORIDescendants>(this->body)->Append(this->pad);
+    for (const QORISpecObject_var& feature : {this->body, this->pad}) {
+      const std::string event = std::string(feature->GetName().ConvertToChar()) + " delete event";
+      GetDefaultCallbackManager(feature.Get())
+          ->AddCallback(As<QORISpecEvents>(feature)->GetDeleteEventName(), nullptr,
+                        [event](const char*, QORBaseUnknown*, QORBaseUnknown*) { Heard().push_back(event); });
+    }
+    this->body->Update(nullptr);
+    Heard().clear();
+  }
+  QORISpecObject_var body, pad;
+};
+
 }  // namespace
 
 TEST_F(FeatureFixture, AnExtensionsRemovalEndsInTheModelersRemoval) {
@@ -32,4 +80,26 @@ TEST_F(FeatureFixture, AnExtensionsRemovalEndsInTheModelersRemoval) {
   EXPECT_EQ(CountingRemoval::removals, 1);
   EXPECT_FALSE(container_->FindFeature(identifier));
   EXPECT_FALSE(hole->GetFather());
+}
+
+TEST_F(FeatureFixture, ADeletedFeatureHearsItOnceItsComponentsWentAndItsDeleteEventWasSent) {
+  BodyAndPad features(Make("Body", "body"), Make("Pad", "pad"));
+  As<LifeCycleObject>(features.body)->remove(0);
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"body removed 0", "pad removed 0", "pad delete event", "pad deleted",
+                                               "body delete event", "body deleted"}));
+  EXPECT_FALSE(features.body->IsUpToDate(nullptr));
+  EXPECT_FALSE(features.pad->IsUpToDate(nullptr));
+}
+
+TEST_F(FeatureFixture, AClosingContainerRemovesEachFeatureBeforeItsComponentsAndNothingIsDeletedOrRebuilt) {
+  BodyAndPad features(Make("Body", "body"), Make("Pad", "pad"));
+  const QORISpecObject_var alone = Make("Pad", "alone");
+  alone->Update(nullptr);
+  const auto body = features.body->GetUniqueIdentifier(), pad = features.pad->GetUniqueIdentifier();
+  container_->Close();
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"body removed 1", "pad removed 1", "alone removed 1"}));
+  EXPECT_FALSE(container_->FindFeature(body) || container_->FindFeature(pad));
+  EXPECT_FALSE(features.pad->GetFather());
+  EXPECT_TRUE(features.pad->IsUpToDate(nullptr));
+  EXPECT_TRUE(alone->IsUpToDate(nullptr));
 }

@@ -6,10 +6,15 @@
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Features/src/QORSpecInternal.h"
+#include "Host/Runtime/QORComponentState.h"
 
 QOR_REGISTER(QORFeatCont).Base("QORContainer").Answers<QORINamingContext>();
 
 namespace {
+/// The modes of a removal: a deletion from an open document, or the closing of the document.
+constexpr int kDeleting = 0;
+constexpr int kClosing = 1;
+
 /// Feature containers are made by kind when a document is made or opened.
 const bool registered = [] {
   QORDocumentServices::RegisterContainerKind(
@@ -20,7 +25,9 @@ const bool registered = [] {
 
 QORFeatCont::QORFeatCont() : QORFeatCont("QORFeatCont") {}
 QORFeatCont::QORFeatCont(const char* name) : QORContainer(name, "") {}
-QORFeatCont::~QORFeatCont() { Close(); }
+// A container that goes without being closed only frees what it holds: its features' removals would reach
+// it while it is being destroyed.
+QORFeatCont::~QORFeatCont() { Free(HeldFeatures()); }
 
 QORListValQORBaseUnknown_var QORFeatCont::ListMembers(const char* interfaceName) {
   QORListValQORBaseUnknown_var members;
@@ -103,12 +110,19 @@ void QORFeatCont::RemoveFeature(QORSpecObject* feature, int mode) {
   // Components go first, each through its own removal.
   for (const QORISpecObject_var& component : feature->ListComponents("QORBaseUnknown"))
     if (LifeCycleObject_var life = As<LifeCycleObject>(component)) life->remove(mode);
-  feature->Notify(QORSpecEventNames::Delete);
-  if (QORSpecObject* father = feature->Father()) father->MarkForRebuild();
-  feature->MarkForRebuild();
+  // A document that closes frees its features as they are: nobody hears of a deletion, nothing is rebuilt.
+  if (mode == kDeleting) TellDeleted(*feature);
   feature->Unlink();
   features_.erase(feature->number_);
   feature->container_ = nullptr;
+}
+
+void QORFeatCont::TellDeleted(QORSpecObject& feature) {
+  feature.Notify(QORSpecEventNames::Delete);
+  // The extensions made on the feature let go of what they keep, once those who follow its deletion heard it.
+  QORChangeComponentState(&feature, QORComponentState::Live, QORComponentState::Deleted, nullptr);
+  if (QORSpecObject* father = feature.Father()) father->MarkForRebuild();
+  feature.MarkForRebuild();
 }
 
 std::shared_ptr<QORFeatContChanges> QORFeatCont::FollowChanges() {
@@ -132,14 +146,38 @@ void QORFeatCont::NoteChangeOfAll() {
 }
 
 void QORFeatCont::Close() {
+  const std::vector<QORSpecObject_var> held = HeldFeatures();
+  RemoveForClosing(held);
+  Free(held);
+}
+
+std::vector<QORSpecObject_var> QORFeatCont::HeldFeatures() const {
+  std::vector<QORSpecObject_var> held;
+  held.reserve(features_.size());
+  for (const auto& [number, feature] : features_) held.push_back(feature);
+  return held;
+}
+
+void QORFeatCont::RemoveForClosing(const std::vector<QORSpecObject_var>& held) {
+  // Each feature that no other feature of the container holds is removed through its own removal, which
+  // takes its components along after it began its own.
+  for (const QORSpecObject_var& feature : held) {
+    if (feature->container_ != this) continue;
+    const QORSpecObject* father = feature->Father();
+    if (father && father->container_ == this) continue;
+    if (const LifeCycleObject_var life = As<LifeCycleObject>(QORBaseUnknown_var(feature.Get()))) life->remove(kClosing);
+  }
+}
+
+void QORFeatCont::Free(const std::vector<QORSpecObject_var>& held) {
   NoteChangeOfAll();
   // Links are cut first, so that no feature outlives the container holding raw links into it.
-  for (const auto& [number, feature] : features_) feature->Unlink();
+  for (const QORSpecObject_var& feature : held) feature->Unlink();
   for (const QORSpecObject_var& startUp : startUps_) startUp->Unlink();
   // Errors and other counted objects in values may hold features: they go with the document.
-  for (const auto& [number, feature] : features_)
+  for (const QORSpecObject_var& feature : held)
     for (const QORSpecAttribute_var& attribute : feature->Attributes()) attribute->DropHeld();
-  for (const auto& [number, feature] : features_) feature->container_ = nullptr;
+  for (const QORSpecObject_var& feature : held) feature->container_ = nullptr;
   for (const QORSpecObject_var& startUp : startUps_) startUp->container_ = nullptr;
   features_.clear();
   startUps_.clear();

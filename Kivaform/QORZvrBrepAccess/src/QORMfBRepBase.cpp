@@ -239,12 +239,15 @@ QORISpecObject_var QORMfBRep::GetSpecLabel() {
 }
 
 void QORMfBRep::remove(int mode) {
-  // The label was made for this feature alone: it leaves the container with it.
+  // The label was made for this feature alone: it leaves the container with it. A copy made in another
+  // document may still share the label of a feature there, which stays where it is.
   QORISpecObject_var label;
   if (const auto access = As<QORISpecAttrAccess>(this)) {
     const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementLabel(access);
     if (key && access->TestAttributeValue(key)) label = access->GetSpecObject(key);
   }
+  const auto feature = As<QORISpecObject>(this);
+  if (label && feature && label->GetFeatContainer() != feature->GetFeatContainer()) label = {};
   QORMfDelegServices::RemoveDelegatedGeometry(QORBaseUnknown_var(Identity()), QORBaseUnknown_var());
   if (mode == 0) {
     DeleteScope();
