@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORIMfBRepPriv.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
+#include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
@@ -86,6 +87,22 @@ TEST(GeomRerouteGrant, TheListFormGrantsOnlyTheCandidatesTheFeatureImpacts) {
       S_OK);
   EXPECT_TRUE(Granted(part.edge));
   EXPECT_FALSE(Granted(part.otherEdge));
+}
+
+TEST(GeomRerouteGrant, TheRerouteEntryTakesItsCandidatesAsFeatures) {
+  TwoLines part;
+  EXPECT_EQ(QORMfBRepReroute::AllowGeomRerouteOnListOfFeatureBrepImpactedByFeature(part.line.Spec(), {}), S_OK);
+  EXPECT_FALSE(Granted(part.edge)) << "no candidate, no grant";
+  EXPECT_EQ(QORMfBRepReroute::AllowGeomRerouteOnListOfFeatureBrepImpactedByFeature(
+                part.line.Spec(), {part.otherEdge.Spec(), part.edge.Spec()}),
+            S_OK);
+  EXPECT_TRUE(Granted(part.edge));
+  EXPECT_FALSE(Granted(part.otherEdge));
+
+  TwoLines other;
+  EXPECT_EQ(QORMfBRepReroute::AllowGeomRerouteOnFeatureBrepImpactedByFeature(other.otherLine.Spec()), S_OK);
+  EXPECT_TRUE(Granted(other.otherEdge));
+  EXPECT_FALSE(Granted(other.edge));
 }
 
 TEST(SupportChange, TheImpactedBRepFeaturesMoveOntoTheNewSupport) {
