@@ -9,11 +9,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Modeler/QORIMfLoadMode.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
@@ -22,12 +24,19 @@ using Engine = QORZvrCheckEngine;
 
 namespace {
 
-/// Runs `body` in a new process of this program whose environment holds the variables, and expects it to
-/// end with 0 and to have written what the pattern says on the error stream.
+/// The variables that configure the engine, and the one that makes it write its findings.
+constexpr const char* kEngineVariables[] = {
+    "QORZvrCheck",           "QORZvrCheckNo",        "QORZvrCheckEngineParams", "QORZvrCheckEngineFile",
+    "CheckLinearityOnClose", "QORZvrCheckEngineDir", "QORZvrCheckSave",         "PWB_OXQ_OUT"};
+
+/// Runs `body` in a new process of this program whose environment holds the variables, and of the engine's
+/// own only those, and expects it to end with 0 and to have written what the pattern says on the error
+/// stream.
 template <class Body>
 void InFreshProcess(std::initializer_list<std::pair<const char*, const char*>> variables, Body body,
                     const char* written) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const char* name : kEngineVariables) unsetenv(name);
   for (const auto& [name, value] : variables) QORSetEnv(name, value);
   EXPECT_EXIT(
       {
@@ -266,4 +275,36 @@ TEST(CheckEngineEvents, APartIsCheckedWhenTheWorkbenchOpensItAndWhenItClosesIt) 
         EXPECT_EQ(firstLineAfter([&] { part.reset(); }), "Register event on ClosePart for Part1 (Part1)");
       },
       "Decoding QORZvrCheckEngineParams");
+}
+
+// The replace simulation updates the feature it examines, and that update signals the event whose row runs
+// the simulation: inside its own checks it is not checked again, so the update ends, with the report of the
+// simulation. Nothing undoes the simulation: the extrusion is left without its surface.
+TEST(CheckEngineEvents, TheReplaceSimulationOnEveryUpdateEndsWithItsReport) {
+  InFreshProcess(
+      {{"QORZvrCheckEngineParams", "EW:::Update:SimulationCheck:ImplicitFeature"}, {"PWB_OXQ_OUT", "1"}},
+      [] {
+        Workbench::Part part;
+        const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
+        const auto up = part.Line({0, 0, 0}, {0, 0, 1});
+        part.Update();
+        QORListValQORUnicodeString lines;
+        EXPECT_EQ(Engine::GetMessages(lines), S_OK);
+        EXPECT_EQ(lines.Size(), 0) << "the surface and the line take no input that the simulation replaces";
+
+        part.Extrusion(surface, up, 3);
+        EXPECT_THROW(part.Update(), QORThrown);
+        EXPECT_EQ(Engine::GetMessages(lines), S_OK);
+        const std::vector<std::string> expected{"Register event on Update for Extrusion.1 (Part1)",
+                                                "",
+                                                std::string(90, '='),
+                                                " Simulation  of Replace",
+                                                "       [E]: Extrusion.1 could not be updated after its inputs "
+                                                "were replaced.",
+                                                "       "};
+        std::vector<std::string> written;
+        for (const QORUnicodeString& line : lines) written.push_back(line.ConvertToChar());
+        EXPECT_EQ(written, expected);
+      },
+      "\\(Register event on Update for Extrusion.1 \\(Part1\\)\n\\(\n\\(={90}\n\\( Simulation  of Replace\n");
 }

@@ -178,6 +178,40 @@ std::vector<std::string> Fields(const std::string& entry, char separator, size_t
   return fields;
 }
 
+/// The events whose rows are running, each with the object it came on. A check may itself signal an event
+/// (the replace simulation updates the feature it examines): the same event on the same object is then not
+/// checked again inside its own checks, which would run them again without end. Other events, and the same
+/// event on other objects, are checked as they come.
+class EventsInProgress {
+ public:
+  EventsInProgress(Engine::TriggerEvent event, const QORBaseUnknown* object) : entered_(!IsRunning(event, object)) {
+    if (entered_) Running().push_back({event, object});
+  }
+  ~EventsInProgress() {
+    if (entered_) Running().pop_back();
+  }
+  EventsInProgress(const EventsInProgress&) = delete;
+  EventsInProgress& operator=(const EventsInProgress&) = delete;
+
+  /// False when the event on the object was already running.
+  bool Entered() const { return entered_; }
+
+ private:
+  struct Entry {
+    Engine::TriggerEvent event;
+    const QORBaseUnknown* object;
+  };
+  static std::vector<Entry>& Running() {
+    static std::vector<Entry> running;
+    return running;
+  }
+  static bool IsRunning(Engine::TriggerEvent event, const QORBaseUnknown* object) {
+    return std::any_of(Running().begin(), Running().end(),
+                       [&](const Entry& entry) { return entry.event == event && entry.object == object; });
+  }
+  bool entered_;
+};
+
 QORUnicodeString AliasOf(QORBaseUnknown* object) {
   const auto alias = As<QORIAlias>(object);
   return alias ? alias->GetAlias() : QORUnicodeString();
@@ -378,6 +412,8 @@ void QORZvrCheckEngine::RegisterEvent(TriggerEvent event, const QORBaseUnknown_v
   if (!object || _NbRegisteredEvents == 0 || !(_RegiteredEvents & static_cast<unsigned int>(event))) return;
   QORIPrtPart_var part;
   if (GetPart(object, part) != S_OK) return;
+  const EventsInProgress inProgress(event, object->Identity());
+  if (!inProgress.Entered()) return;
   _BreakPoint = 0;
   _Save = 0;
   QORListValQORZvrCheckInvalidity findings;
