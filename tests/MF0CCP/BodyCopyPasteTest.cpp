@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Host/Features/ImplementationCCP_SPEC.h"
+#include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORFormat.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
@@ -208,6 +209,20 @@ TEST_F(BodyCopyPaste, ABodyThatKeepsItsPathGoesWithItsDocument) {
     watched = QORBaseUnknown_WR(kept.Get());
   }
   EXPECT_FALSE(watched.IsAlive()) << "the closing document's body forgets the path it kept";
+}
+
+TEST_F(BodyCopyPaste, ADeletedBodyForgetsThePathItKept) {
+  QORBaseUnknown_WR watched;
+  {
+    const QORISpecObject_var deleted = part.NewBody().Spec();
+    part.WorkIn(part.MainBody());
+    QORPathElement_var path(new QORPathElement(deleted.Get()));
+    path->AddFatherElement(part.PartFeature().Get());
+    As<QORMfPartBodyCCP>(As<QORICutAndPastable>(deleted))->SetReferencePath(path.Get(), part.PartFeature());
+    watched = QORBaseUnknown_WR(deleted.Get());
+    As<LifeCycleObject>(deleted)->remove(0);
+  }
+  EXPECT_FALSE(watched.IsAlive()) << "the path through the deleted body no longer holds it";
 }
 
 TEST_F(BodyCopyPaste, ABodyCopiedWithABooleanOperationTakesTheOperandBodyAlong) {

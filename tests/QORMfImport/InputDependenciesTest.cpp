@@ -2,16 +2,18 @@
 // input followed by callbacks, a source of its own part an input of the update; the setting on the update
 // status of imports decides whether updates synchronise imports of other documents; a source moved to
 // another container marks the input replaced; an input whose source document closed waits for the
-// session's documents; a disconnected source is logged for the undo of its step; removal withdraws
-// everything; a linked point follows its source.
+// session's documents; a disconnected source is logged for the undo of its step; removal, and the closing
+// of the input's document, withdraw everything; a linked point follows its source.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecEvents.h"
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORApplication.h"
@@ -221,6 +223,19 @@ TEST_F(InputDependencies, AnInputWhoseSourceDocumentClosedFindsItAgainWhenItOpen
   const QORISpecObject_var found = SourceOf(input);
   ASSERT_TRUE(found) << "the link is found again";
   EXPECT_TRUE(Holds(QORSpecListINExternal(input.Get()), found)) << "the opening told the waiting input";
+}
+
+TEST_F(InputDependencies, AnInputWhoseDocumentClosedNoLongerHearsItsSource) {
+  const QORISpecObject_var input = InputOf(import);
+  input->IsUpToDate(QORBaseUnknown_var());
+  const QORISpecObject_var sourceFeature = SourceOf(input);
+  ASSERT_TRUE(sourceFeature);
+  QORCallbackManager* manager = GetDefaultCallbackManager(sourceFeature.Get());
+  const int heard = manager->DispatchCallbacks(QORSpecEventNames::UpdateStamp, sourceFeature.Get());
+  ASSERT_GE(heard, 1);
+  { const Workbench::Part closed = std::move(target); }
+  EXPECT_EQ(manager->DispatchCallbacks(QORSpecEventNames::UpdateStamp, sourceFeature.Get()), heard - 1)
+      << "the input kept alive here let go of its source as its document closed";
 }
 
 TEST_F(InputDependencies, RemovalWithdrawsEveryRegistration) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "Host/Features/QORIProperty.h"
 #include "Host/Kernel/QORLine.h"
@@ -97,6 +98,15 @@ TEST_F(HoleAxisFeature, AHolesAxisBecomesAnAxisFeatureOnTheHolesFace) {
   EXPECT_NEAR(point.x, 20, 1e-6);
   EXPECT_NEAR(point.y, 10, 1e-6);
   ASSERT_EQ(axis->GetCells(QORISpecObject_var()).Size(), 1);
+}
+
+TEST_F(HoleAxisFeature, AnAxisFeatureWhoseDocumentClosedNoLongerStandsForItsLine) {
+  const QORISpecObject_var feature = HoleAxis();
+  ASSERT_TRUE(As<QORLine>(feature));
+  owner->DeleteBRepAccessFactory();
+  owner = {};
+  { const Workbench::Part closed = std::move(part); }
+  EXPECT_FALSE(As<QORLine>(feature)) << "the feature kept alive here let go of the geometry of its closed document";
 }
 
 TEST_F(HoleAxisFeature, TheAxisFeatureFollowsTheHoleWhenItMoves) {

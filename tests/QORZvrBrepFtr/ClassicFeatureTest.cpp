@@ -1,9 +1,11 @@
 // The B-rep feature with contract on real parts: made by the classic contract on a face, built, updated after
-// an edit, in error with its face gone, saved and reopened, dumped; its subscriptions and delegate listeners.
+// an edit, in error with its face gone, saved and reopened, dumped, closed; its subscriptions and delegate
+// listeners.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecEvents.h"
@@ -169,6 +171,17 @@ TEST_F(ClassicFeature, FollowsItsFaceWhenThePadGrows) {
   EXPECT_FALSE(InError(feature));
   ASSERT_TRUE(feature->GetBody());
   EXPECT_EQ(HeightsOf(feature->GetBody()), std::make_pair(30.0, 30.0));
+}
+
+TEST_F(ClassicFeature, LetsGoOfItsContractsWhenItsDocumentCloses) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  QORIZviBrepFtrContract_var contract;
+  Private(feature)->GetBrepFtrContract(contract);
+  ASSERT_TRUE(contract);
+  { const Workbench::Part closed = std::move(part); }
+  Private(feature)->GetBrepFtrContract(contract);
+  EXPECT_FALSE(contract) << "the feature kept alive here holds nothing of its closed document";
 }
 
 TEST_F(ClassicFeature, RebuildsItsDelegateFromItsDefinitionAfterReopening) {
