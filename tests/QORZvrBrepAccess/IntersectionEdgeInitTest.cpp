@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
@@ -358,3 +360,33 @@ TEST_F(IntersectionEdgeInit, AFunctionalEdgeNeedsAnEdgeAccess) {
 }
 
 }  // namespace
+
+TEST_F(IntersectionEdgeInit, TheRerouteMappingVerifiesTheHelpListsAnIntersectionEdgeIsGiven) {
+  // The verification level is read at the first search of the process.
+  setenv("SEMANTIC_EDGE_DBG_VERIFY_HELP_VISU", "2", 1);
+  const Workbench::Reference floor = part.Reference(pocket.EdgeAt({0, 15, 15}));
+  const QORNamingReference_var initial = As<QORIMfBRep>(floor.Spec())->GetNamingReference();
+  QORListPtrQORNamingReference initials{initial.Get()};
+  const QORNamingReference_var reference = QORMfJNServices::GetIntersectionEdgeNamingReference(
+      Edge::TgtEdge, Edge::GeneratedEdges, MfIE_Current, Edge::MfTangentPropagationMode_Fillet,
+      QORListValQORISpecObject_var{pocket.Spec()}, {}, initials, {});
+  ASSERT_TRUE(reference);
+  QORIMfBRep_var edge;
+  As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer())
+      ->CreateMfBRepFromNamingReference(edge, reference.Get(), QORBaseUnknown_var(pocket.Spec().Get()));
+  ASSERT_TRUE(edge);
+  constexpr const char* text =
+      "QORMfBRepReroute::GetBRepAccessFromFtrBRepByMapping pb BodiesHelp absents alors que attendus";
+  QORBreadcrumbRecorder recorder;
+  QORIBRepAccess_var access;
+  QORMfBRepReroute::GetBRepAccessFromFtrBRepByMapping(edge, nullptr, access, nullptr, nullptr);
+  EXPECT_TRUE(recorder.Has(1, text)) << "a tangent edge is asked for help lists, and none were given";
+
+  recorder.Clear();
+  QORListPtrQORBody bodies;
+  QORRawCollint kinds;
+  kinds.Append(1);
+  QORMfBRepReroute::GetBRepAccessFromFtrBRepByMapping(edge, nullptr, access, &bodies, &kinds);
+  EXPECT_TRUE(recorder.Has(12, text)) << "lists of another size than the level";
+  unsetenv("SEMANTIC_EDGE_DBG_VERIFY_HELP_VISU");
+}
