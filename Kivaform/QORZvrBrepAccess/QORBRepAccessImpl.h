@@ -271,6 +271,9 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   QORISpecObject_var FeaturizeReserved4() override;
   ///@}
 
+  /// The B-rep type actually used for a requested one (5 asks for the access's default).
+  QORMfBRepType GetDefaultBRepType(QORMfBRepType type);
+
  protected:
   /// Empties what a change of validity or of featurize mode makes stale; keeps the topology node, the
   /// cached resolution scope and the support feature.
@@ -295,8 +298,6 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   ///@}
 
  private:
-  /// The B-rep type actually used for a requested one (5 asks for the access's default).
-  QORMfBRepType GetDefaultBRepType(QORMfBRepType type);
   /// A new selector of the topology in the scope, never cached.
   QORReportSelect* ComputeSelector(QORBrpScope* scope, QORMfBRepType type);
   void ReplaceCachedSelector(QORReportSelect* selector);

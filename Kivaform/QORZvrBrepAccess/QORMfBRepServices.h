@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
@@ -17,6 +18,7 @@
 #include "Host/Runtime/QORList.h"
 
 class QORBrpGraph;
+class QORBrpObject;
 class QORBrpScope;
 class QORBRepAccessFactory;
 class QORIBRepAccess;
@@ -148,6 +150,24 @@ class QORMfBRepServices {
   /// their orientations; the number of cells.
   static int GetCells(const QORIBRepAccess_var& access, const QORISpecObject_var& feature, QORListValQORCell_var& cells,
                       QORRawCollint& orientations, QORMfBRepType type);
+  /// The accesses of the cells that the access designates in the result of the feature, resolved for the
+  /// type; they belong to the list alone. An axis, an extremity or a planar sub-element stands for the access
+  /// that carries it.
+  static QORListValQORIBRepAccess_var GetBReps(const QORIBRepAccess_var& access, const QORISpecObject_var& feature,
+                                               QORMfBRepType type);
+  /// The sketch element that a node of the sketch's scope names; null when none.
+  static QORISpecObject_var GetSketchSubElem(QORBrpObject* node, const QORISpecObject_var& sketch);
+  /// The B-rep accesses of the cells that the cells' geometry makes in every body built on it, each decoded
+  /// in its body's scope. S_OK when one was found, else what the search for the cells answered.
+  static HRESULT RetrievePossibleBReps(const QORILinkableObject_var& object, QORListValQORBaseUnknown_var& accesses);
+  /// Whether the access may replace the feature's selection: a contract feature takes any; another takes one
+  /// whose support differs from its own yet lies in the same tool or is a shape like it.
+  static bool CheckBRepAccessForModify(const QORIMfBRep_var& feature, const QORIBRepAccess_var& access);
+  /// Whether the element that the node locates is one of those that the feature's selector names; S_OK once
+  /// the question could be asked.
+  static HRESULT IsImpactedBy(const QORIMfBRep_var& feature, QORBrpObject* node, int& impacted);
+  /// Compacts the feature's stored data when it must be (see QORMfBRepZip::SeekAndDestroy).
+  static HRESULT ZipIfNecessary(const QORIMfBRep_var& feature, int mode, int& result);
   /// @name Operations of a B-rep feature's private interface: E_FAIL for a null handle or one that does
   /// not answer it, S_OK otherwise.
   ///@{
