@@ -19,6 +19,11 @@ class QORPGMTopTools {
   /// A new empty body of `factory`, for domains of the kind of `model` (a body or a domain).
   static QORBody_var CreateBodyWithTheSameTypeOf(const QORGeometry* model, QORGeoFactory* factory, int flag = 1);
 
+  /// The points of the vertices where `edge` starts and ends, in the edge's own sense. A closed edge gives
+  /// its one vertex's point twice; a seam its two ends along the seam. 1 when both were evaluated; 0, and
+  /// the points left alone, for a null edge or one without a vertex at an end.
+  static int EvalExtremities(const QOREdge* edge, QORMathPoint& start, QORMathPoint& end);
+
   /// The one edge that bounds both faces, whatever body holds them; null when they share none or several.
   static QOREdge* GetCommonEdge(const QORFace* first, const QORFace* second);
   /// Whether `edge` is sharp between the two faces: 1 sharp (their normals differ by more than

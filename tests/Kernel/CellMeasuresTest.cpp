@@ -4,6 +4,7 @@
 
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QORPGMKQTools.h"
+#include "Host/Kernel/QORPGMTopTools.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Kernel/QORTopologicalDeviation.h"
 #include "tests/Kernel/KernelFixture.h"
@@ -63,4 +64,53 @@ TEST_F(KernelTest, AShellIsEstimatedAtTheFaceNearestItsMiddle) {
 
   QORPGMKQTools::EstimateCenterParamOnShell(nullptr, face, parameter);
   EXPECT_EQ(face, nullptr);
+}
+
+TEST_F(KernelTest, AnEdgesExtremitiesAreItsVerticesInItsSense) {
+  QORMathPoint start, end;
+  const auto extremities = [&](const QOREdge* edge) {
+    start = end = QORMathPoint(-1, -1, -1);
+    return QORPGMTopTools::EvalExtremities(edge, start, end);
+  };
+
+  QORTopProfile segment;
+  segment.AddLine({10, 0, 0}, {0, 0, 0});
+  NewJournal();
+  auto op = QORPGMCreateTopWire(factory.Get(), &topData, segment);
+  op->Run();
+  QORBody_var wire = op->GetResult();
+  ASSERT_EQ(wire->GetAllCells(1).Size(), 1);
+  ASSERT_EQ(extremities(static_cast<QOREdge*>(wire->GetAllCells(1)[1])), 1);
+  EXPECT_NEAR(start.DistanceTo({10, 0, 0}), 0, 1e-9);
+  EXPECT_NEAR(end.DistanceTo({0, 0, 0}), 0, 1e-9);
+
+  QORBody_var box = Box(10, 20, 30);
+  const QOREdge* side = EdgeThrough(box.Get(), {0, 10, 0});
+  ASSERT_EQ(extremities(side), 1);
+  EXPECT_NEAR(start.DistanceTo(side->GetStartVertex()->GetMathPoint()), 0, 1e-9);
+  EXPECT_NEAR(end.DistanceTo(side->GetEndVertex()->GetMathPoint()), 0, 1e-9);
+  EXPECT_NEAR(start.DistanceTo(end), 20, 1e-9);
+
+  // A cylinder of radius 5 and height 10: its circles close on one vertex, its seam runs up its side.
+  QORBody_var cylinder = Cylinder(0, 0, 5, 0, 10);
+  int closed = 0, seams = 0;
+  for (QORCell* cell : cylinder->GetAllCells(1)) {
+    auto* edge = static_cast<QOREdge*>(cell);
+    ASSERT_EQ(extremities(edge), 1);
+    EXPECT_NEAR(std::hypot(start.GetX(), start.GetY()), 5, 1e-9);
+    EXPECT_NEAR(std::hypot(end.GetX(), end.GetY()), 5, 1e-9);
+    if (edge->IsClosed()) {
+      ++closed;
+      EXPECT_NEAR(start.DistanceTo(end), 0, 1e-9);
+    } else {
+      ++seams;
+      EXPECT_NEAR(start.DistanceTo(end), 10, 1e-9);
+      EXPECT_NEAR(std::abs(start.GetZ() - end.GetZ()), 10, 1e-9);
+    }
+  }
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(seams, 1);
+
+  EXPECT_EQ(extremities(nullptr), 0);
+  EXPECT_EQ(start.DistanceTo({-1, -1, -1}), 0) << "the points are left alone";
 }

@@ -55,6 +55,19 @@ TEST_F(GeomUtilTest, LengthsAreExactForShortAndClosedEdgesAndLowerBoundsOtherwis
   ASSERT_EQ(Geom::MinorLengthEdge(nullptr, rim, 0, length), S_OK);
   EXPECT_NEAR(length, 2 * kPi * 5, 1e-6) << "a closed edge's ends coincide: its length is measured";
 
+  QORTopProfile half;
+  half.AddArc({5, 0, 0}, {0, 5, 0}, {-5, 0, 0});
+  NewJournal();
+  auto wire = QORPGMCreateTopWire(factory.Get(), &topData, half);
+  wire->Run();
+  const QORBody_var arc = wire->GetResult();
+  ASSERT_EQ(arc->GetAllCells(1).Size(), 1);
+  auto* semicircle = static_cast<QOREdge*>(arc->GetAllCells(1)[1]);
+  ASSERT_EQ(Geom::MinorLengthEdge(nullptr, semicircle, 0, length), S_OK);
+  EXPECT_NEAR(length, 10, 1e-9) << "the chord between its ends, below its length";
+  ASSERT_EQ(Geom::MinorLengthEdge(nullptr, semicircle, 11, length), S_OK);
+  EXPECT_NEAR(length, 5 * kPi, 1e-6) << "a chord below the threshold: the length is measured";
+
   QORListPtrQORCell edges;
   edges.Append(bottom);
   edges.Append(Edge(box, {0, 10, 0}));

@@ -4,10 +4,15 @@
 #include <cmath>
 #include <vector>
 
+#include <BRep_Tool.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Vertex.hxx>
 
 #include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelConvert.h"
 
 int QORPGMTopTools::GetBorderedFaces(const QORBody* body, const QOREdge* edge, QORListPtrQORFace& faces,
                                      QORRawCollint& sides, int mode) {
@@ -43,6 +48,17 @@ QORBody_var QORPGMTopTools::CreateBodyWithTheSameTypeOf(const QORGeometry* model
   if (!factory) return {};
   // Bodies hold domains of any kind: an empty body serves every model.
   return factory->CreateBody();
+}
+
+int QORPGMTopTools::EvalExtremities(const QOREdge* edge, QORMathPoint& start, QORMathPoint& end) {
+  if (!edge) return 0;
+  TopoDS_Vertex first, last;
+  // In the edge's sense: a reversed edge starts at its curve's far end.
+  TopExp::Vertices(TopoDS::Edge(QORKernelAccess::ShapeOf(edge)), first, last, true);
+  if (first.IsNull() || last.IsNull()) return 0;
+  start = QORFromPnt(BRep_Tool::Pnt(first));
+  end = QORFromPnt(BRep_Tool::Pnt(last));
+  return 1;
 }
 
 namespace {

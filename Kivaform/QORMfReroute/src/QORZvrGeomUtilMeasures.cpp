@@ -5,6 +5,7 @@
 
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORPGMTopTools.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
@@ -139,8 +140,8 @@ HRESULT QORZvrGeomUtil::MinorLengthEdge(QORTopData* data, QOREdge* edge, double 
   return InFrame(kMinorLength, 9099, [&] {
     if (!edge) return kMinorLength.Fail(9001);
     const double bound = threshold > 0 ? threshold : QORZvrGeomTolerances::Length();
-    const QORVertex_var start = edge->GetStartVertex(), end = edge->GetEndVertex();
-    const double chord = start && end ? start->GetMathPoint().DistanceTo(end->GetMathPoint()) : 0;
+    QORMathPoint start, end;
+    const double chord = QORPGMTopTools::EvalExtremities(edge, start, end) ? start.DistanceTo(end) : 0;
     // The chord is below the length; where it is short the edge may still be long (a closed edge).
     if (chord >= bound) {
       length = chord;
