@@ -1,6 +1,6 @@
 #pragma once
 // What applications ask of an import feature: where its source is, whether its result is in step with
-// it, and the synchronisation and breaking of its link.
+// it, the synchronisation and breaking of its link, and the colours and attributes it carries over.
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -25,5 +25,12 @@ class QORIMechanicalImport : public virtual QORBaseUnknown {
   virtual HRESULT BreakImportLink() = 0;
   /// 1 when the source is reached through a product context.
   virtual int IsAContextualImport() = 0;
+  /// Asks the link for the source with loading.
+  virtual void ForceLoad() = 0;
+  /// `status` is 1 when the colours and attributes of the import's faces and edges are in step with the
+  /// source, 0 when they must be synchronised, -1 when that cannot be told; S_OK.
+  virtual HRESULT GetBRepAttributeStatus(int& status) = 0;
+  /// Carries the source's colours and attributes onto the import again; E_FAIL when they could not be.
+  virtual HRESULT SynchronizeBRepAttributes() = 0;
 };
 using QORIMechanicalImport_var = QORHandle<QORIMechanicalImport>;

@@ -35,7 +35,18 @@ class QORIMechanicalImportInternal : public virtual QORBaseUnknown {
   virtual HRESULT BreakImportLink() { return E_FAIL; }
   /// 1 when the import reaches its source through a product context.
   virtual int IsAContextualImport() { return 0; }
+  /// Asks the link for the source with loading; a feature that only marks itself an import has none.
+  virtual void ForceLoad() {}
   /// 1 when the import copies an element of its own document.
   virtual int IsInternal() { return 0; }
+  /// `status` is 1 when the colours and attributes of the import's faces and edges are in step with the
+  /// source, 0 when they must be synchronised, -1 when that cannot be told (always, for a feature that only
+  /// marks itself an import); S_OK.
+  virtual HRESULT GetBRepAttributeStatus(int& status) {
+    status = -1;
+    return S_OK;
+  }
+  /// Carries the source's colours and attributes onto the import again; E_FAIL when they could not be.
+  virtual HRESULT SynchronizeBRepAttributes() { return E_FAIL; }
 };
 using QORIMechanicalImportInternal_var = QORHandle<QORIMechanicalImportInternal>;

@@ -8,11 +8,13 @@
 
 #include "Host/Modeler/QORIMechanicalImport.h"
 #include "Host/Modeler/QORIShapeDependent.h"
+#include "Host/Modeler/QORIZviBRepAttributeSynchronize.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
 
 class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
                                  public QORIMechanicalImport,
+                                 public QORIZviBRepAttributeSynchronize,
                                  public QORIShapeDependent {
   QOR_CLASS(QORMf3DGeometricalImport);
 
@@ -25,6 +27,11 @@ class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
     return QORMfGeometricalElementImport::GetSelectedFeatureInSourceProduct();
   }
   int IsAContextualImport() override { return QORMfGeometricalElementImport::IsAContextualImport(); }
+  void ForceLoad() override { QORMfGeometricalElementImport::ForceLoad(); }
+  HRESULT GetBRepAttributeStatus(int& status) override {
+    return QORMfGeometricalElementImport::GetBRepAttributeStatus(status);
+  }
+  HRESULT SynchronizeBRepAttributes() override { return QORMfGeometricalElementImport::SynchronizeBRepAttributes(); }
 
   /// Rebuilds the result from its source when the import is not in step with it and its link is active,
   /// then stamps the input with the source's state.

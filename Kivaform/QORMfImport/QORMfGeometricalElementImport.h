@@ -1,7 +1,7 @@
 #pragma once
 // What one import feature tells of its link: its input, the element and product it points at, the tool it
 // was made with, how its copy is placed, what its source is called, whether it is in step with that
-// source, and the breaking of the link.
+// source and whether the colours and attributes it carries over still are, and the breaking of the link.
 //
 // The import feature's extension derives from it, so an instance always stands on one import feature:
 // the object it extends.
@@ -50,7 +50,7 @@ class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, publi
   HRESULT IsAssociatedWithPublishedObject(bool& associated) override;
 
   /// Asks the import's link for its element with loading, through the inner link when there is one.
-  void ForceLoad();
+  void ForceLoad() override;
   /// S_FALSE when the pointed element is at hand already; else loads it as ForceLoad does: S_OK when it came,
   /// E_FAIL when it did not.
   HRESULT LoadPointedElement();
@@ -74,6 +74,14 @@ class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, publi
   void GetReferenceForSynchronizedStatus(QORBaseUnknown_var& reference, int& throughTool);
   /// Marks the import for rebuild.
   void PropagateModification();
+
+  /// Whether the colours and attributes that the import's faces and edges carry are those its source gives
+  /// them now, from the stamp of their last synchronisation, the changes of the source since then and which
+  /// of them each side holds.
+  HRESULT GetBRepAttributeStatus(int& status) override;
+  /// Carries the source's colours and attributes onto the import again and stamps them with the state of the
+  /// source's part; E_FAIL, after a breadcrumb, at the first step that fails.
+  HRESULT SynchronizeBRepAttributes() override;
 
  protected:
   /// The import feature this instance stands on.

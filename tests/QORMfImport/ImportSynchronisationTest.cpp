@@ -19,6 +19,7 @@
 #include "Host/Modeler/QORIShapeDependent.h"
 #include "Host/Modeler/QORISpecVersion.h"
 #include "Host/Modeler/QORISynchronize.h"
+#include "Host/Modeler/QORIZviBRepAttributeSynchronize.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfImport.h"
@@ -120,6 +121,7 @@ TEST_F(Synchronisation, WithoutLinkNothingFollowsAndNoImportInterfaceIsOffered) 
   EXPECT_FALSE(As<QORIMechanicalImportInternal>(copy));
   EXPECT_FALSE(As<QORIMfImport>(copy));
   EXPECT_FALSE(As<QORIShapeDependent>(copy));
+  EXPECT_FALSE(As<QORIZviBRepAttributeSynchronize>(copy));
   GrowThePad();
   EXPECT_NEAR(AreaOf(copy), 100 * 20, 1e-6);
 }

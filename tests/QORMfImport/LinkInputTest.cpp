@@ -9,6 +9,7 @@
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecServices.h"
+#include "Host/Frame/QORLevels.h"
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
@@ -104,6 +105,23 @@ TEST_F(LinkInput, FindsItsSourceAgainWhenTheSourceDocumentOpensAfterItClosed) {
   EXPECT_EQ(UpToDate(), 0) << "the source of the opened document is followed";
   target.Update();
   EXPECT_NEAR(AreaOf(import), 100 * 40, 1e-6);
+}
+
+TEST_F(LinkInput, CannotBeJudgedWhileItsSourceDocumentIsClosed) {
+  const auto status = As<QORIMechanicalImport>(import);
+  EXPECT_EQ(status->IsResultSynchronized(), 1);
+  pad.SetLength(30);
+  source.Update();
+  EXPECT_EQ(status->IsResultSynchronized(), 0);
+  target.Update();
+  EXPECT_EQ(status->IsResultSynchronized(), 1);
+
+  owner->DeleteBRepAccessFactory();
+  owner = {};
+  { const Workbench::Part closed = std::move(source); }
+  EXPECT_EQ(status->IsResultSynchronized(), 2) << "its source cannot be reached";
+  const QORScopedLevel older("IRD_QORPARTR14", 0);
+  EXPECT_EQ(status->IsResultSynchronized(), 0) << "without the level, the link left out of date by its source answers";
 }
 
 TEST_F(LinkInput, TakesItsLinkAlongWhenTheImportBreaksItsLink) {

@@ -18,6 +18,7 @@ QOR_REGISTER(QORMf3DGeometricalImport)
     .AnswersWhen<QORIMechanicalImport>(QORMf3DGeometricalImportPreCond)
     .AnswersWhen<QORIMechanicalImportInternal>(QORMf3DGeometricalImportPreCond)
     .AnswersWhen<QORIMfImport>(QORMf3DGeometricalImportPreCond)
+    .AnswersWhen<QORIZviBRepAttributeSynchronize>(QORMf3DGeometricalImportPreCond)
     .AnswersWhen<QORIShapeDependent>(QORMfShapeDependentPreCond);
 
 namespace {
@@ -38,7 +39,8 @@ int QORMf3DGeometricalImportPreCond(QORBaseUnknown* object, const QORIID& iid) {
   if (iid == QORIMechanicalImport::IID() &&
       QORxPDMEnvChecks::IsPLMEnvironmentAvailable(As<QORILinkableObject>(QORBaseUnknown_var(object))) != S_OK)
     return 0;
-  if (iid == QORIMechanicalImport::IID() || iid == QORIMechanicalImportInternal::IID() || iid == QORIMfImport::IID())
+  if (iid == QORIMechanicalImport::IID() || iid == QORIMechanicalImportInternal::IID() || iid == QORIMfImport::IID() ||
+      iid == QORIZviBRepAttributeSynchronize::IID())
     return QORMf3DGeometricalImport::IsImportFeature(object);
   return 0;
 }

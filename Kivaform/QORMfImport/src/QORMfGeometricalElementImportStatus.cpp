@@ -5,18 +5,22 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Frame/QORUILevelManager.h"
 #include "Host/Modeler/QORIConnector.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Product/QORXDLLinks.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
 
 namespace {
 
 constexpr const char* kStampAttribute = "_RefUpdateStamp";
+/// The synchronised status of an import whose source lies in a document that is not open.
+constexpr int kSourceUnreachable = 2;
 
 /// The master of slave geometry, else the element itself.
 QORISpecObject_var MasterOf(const QORISpecObject_var& element) {
@@ -53,6 +57,13 @@ bool IsOlderThan(const QORISpecObject_var& one, const QORISpecObject_var& other)
 bool IsInAnotherDocument(const QORBaseUnknown_var& one, const QORBaseUnknown_var& other) {
   const auto first = As<QORILinkableObject>(one), second = As<QORILinkableObject>(other);
   return first && second && first->GetDocument() != second->GetDocument();
+}
+
+/// A link across documents that gives no target: its document is not open.
+bool IsLinkWithoutTarget(const QORBaseUnknown_var& pointed) {
+  const auto link = As<QORIXDLInput>(pointed);
+  QORBaseUnknown_var target;
+  return link && (link->GetPointedElement(target, 0) != S_OK || !target);
 }
 
 }  // namespace
@@ -112,10 +123,21 @@ int QORMfGeometricalElementImport::IsResultSynchronized() {
       !pointedFeature->IsUpToDate(QORBaseUnknown_var()))
     synchronised = 0;
   if (As<QORIPrdContextInput>(pointed)) {
-    // With IRD_QORPARTR14 on, a context input without connector would be asked of the host's product
-    // input services, which this host does not have: its own state answers.
+    // A context input without connector is judged by the host through the input itself, as here, so the
+    // check against the context asks nothing more of it.
     const auto contextSpec = As<QORISpecObject>(pointed);
     synchronised = contextSpec && !contextSpec->IsUpToDate(QORBaseUnknown_var()) ? 0 : 1;
+  } else if (As<QORIXDLInput>(pointed)) {
+    // The update brings a link up to date before the import that reads it, so an up-to-date link that
+    // reaches its target says nothing of the copy: the reference stamp does. One without target leaves
+    // nothing to compare.
+    const auto linkSpec = As<QORISpecObject>(pointed);
+    const bool withoutTarget = IsLinkWithoutTarget(pointed);
+    if (linkSpec && !linkSpec->IsUpToDate(QORBaseUnknown_var()))
+      synchronised = 0;
+    else if (withoutTarget)
+      synchronised = 1;
+    if (withoutTarget && QORUILevelManager::IRD_QORPARTR14()) synchronised = kSourceUnreachable;
   }
   return synchronised;
 }
