@@ -316,8 +316,9 @@ void QORMfGeomElemProcReport::StoreReportInCopy(QORBaseUnknown_var& result, int 
     if (QORZvrBrepDump::Debug(DebugMask::Reports)) {
       QORMfTrace::trace << "---> StoreReportInCopy Copy/Paste  this : ";
       QORZvrBrepDump::DumpFTR(owner, 0);
-      QORMfTrace::trace << " [duplicated_body "
-                        << " , "
+      QORMfTrace::trace << " [duplicated_body ";
+      QORZvrBrepDump::DumpGEO(result);
+      QORMfTrace::trace << " , "
                         << "NType"
                         << " : " << namingType << "] <---" << endl;
     }
