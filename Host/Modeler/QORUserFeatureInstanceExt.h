@@ -2,15 +2,21 @@
 // What an instance of a user feature says of the elements it is made of: the inputs it takes, each under the
 // role its template gave it, are its external specifications; the member it gives out is what it publishes;
 // and the keys of its result's nodes stand for the input of that role, or for what the member that made the
-// node says of its own keys.
+// node says of its own keys. It is what the modeler knows as a user feature, and is shown with the members it
+// is made of after it.
 
 #include <vector>
 
 #include "Host/Modeler/QORIExternalView.h"
+#include "Host/Modeler/QORIFeatureRoles.h"
 #include "Host/Modeler/QORISpecificElement.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORIZviExportVisu.h"
 
-class QORUserFeatureInstanceExt : public QORISpecificElement, public QORIExternalView {
+class QORUserFeatureInstanceExt : public QORISpecificElement,
+                                  public QORIExternalView,
+                                  public QORIUdfFeature,
+                                  public QORIVisuChildren {
   QOR_CLASS(QORUserFeatureInstanceExt);
 
  public:
@@ -35,6 +41,11 @@ class QORUserFeatureInstanceExt : public QORISpecificElement, public QORIExterna
   /// The member it gives out as its result, when it has one.
   HRESULT GetPublishedSpecifications(QORListValQORISpecObject_var& published) override;
   int IsExternalViewShown() override { return 0; }
+
+  /// In every view the instance shows the features it is made of after its own representation, nothing
+  /// before it.
+  HRESULT GetChildrenToVisualizeBeforeAndAfterMyRep(const QORUnicodeString& view, QORListValQORBaseUnknown_var& before,
+                                                    QORListValQORBaseUnknown_var& after) override;
 
  private:
   struct Input {

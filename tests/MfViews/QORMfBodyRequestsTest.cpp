@@ -185,4 +185,21 @@ TEST_F(BodyRequests, BooleansBringInTheirBodiesAtEveryLevelEachVisitedOnce) {
   EXPECT_EQ(operations, (QORListValQORISpecObject_var{middleOperation.Spec(), innerOperation.Spec()}));
 }
 
+TEST_F(BodyRequests, ASolidBodyShowsTheFeaturesInsideItsUserFeatures) {
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
+  const auto up = part.Line({0, 0, 0}, {0, 0, 1});
+  const auto body = SolidBody(L"Body", part.MainBody());
+  part.WorkIn(body);
+  const auto instance = part.ExtrusionUserFeature(surface, up, 3);
+  part.Update();
+  const QORISpecObject_var extrusion = ResultOutOf(instance.Spec());
+  ASSERT_TRUE(extrusion);
+  ASSERT_TRUE(extrusion->GetFather() == instance.Spec());
+
+  const auto results = ResultsIn(Workbench::Feature(body), MfDefault3DView);
+  EXPECT_NE(results.Locate(Unknown(extrusion)), 0) << "the extrusion lies inside the user feature";
+  EXPECT_EQ(results.Locate(Unknown(instance.Spec())), 0) << "the instance itself lies in the body";
+  EXPECT_EQ(results.Locate(Unknown(surface.Spec())), 0) << "so does its input";
+}
+
 }  // namespace

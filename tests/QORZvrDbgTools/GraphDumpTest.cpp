@@ -315,3 +315,35 @@ TEST(GraphDump, WritesNothingInLightMode) {
 }
 
 }  // namespace
+
+TEST(GraphDump, ABridgeOnTheScopeOfAUserFeatureIsDumpedWithTheFeature) {
+  Workbench::Part part;
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
+  const auto up = part.Line({0, 0, 0}, {0, 0, 1});
+  part.Update();
+  const auto instance = part.ExtrusionUserFeature(surface, up, 3);
+  part.Update();
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(part.PartFeature());
+  ASSERT_NE(graph, nullptr);
+  QORBrpScope* scope = QORZvlGNServices::GetScope(instance.Spec(), graph, 0);
+  ASSERT_NE(scope, nullptr) << "a user feature is named where the member it gives out is";
+  QORBrpBridge* bridge = graph->CreateBridge(scope, graph->CreateScope(987657u), 2);
+  ASSERT_NE(bridge, nullptr);
+
+  // The instance as the dumps write a feature: its name, then its numbers.
+  const std::string feature = instance.Name() + " (#";
+  const std::string numbers =
+      "Bridge *" + std::to_string(bridge->GetNumber()) + " associated to scope *" + std::to_string(scope->GetKey());
+
+  // The instance holds no bridge of its own, so the one found on its scope is an invalid one.
+  const std::string full = Written([&] { Dump::DumpBridge(scope, nullptr, instance.Spec(), 0, 3, 0); });
+  EXPECT_NE(full.find("*** WARNING ***  Invalid Bridge associated to scope of Feature. " + numbers + "\n"),
+            std::string::npos)
+      << full;
+  EXPECT_NE(full.find(". ---  Associated UDF Infos ----------------------------\n" + feature), std::string::npos)
+      << full;
+  EXPECT_EQ(full.find("Associated Import Infos"), std::string::npos) << full;
+  const std::string line = Written([&] { Dump::DumpBridge(scope, nullptr, instance.Spec(), 0, 1, 0); });
+  EXPECT_EQ(line.rfind("*** WARNING ***  invalid " + numbers + " Feature " + feature, 0), 0u) << line;
+  EXPECT_EQ(Count(line, "\n"), 1) << line;
+}

@@ -10,7 +10,7 @@
 QOR_REGISTER(QORUserFeatureInstanceExt)
     .Kind(2)
     .Extends(MfUserFeatureInstance)
-    .Answers<QORISpecificElement, QORIExternalView>();
+    .Answers<QORISpecificElement, QORIExternalView, QORIUdfFeature, QORIVisuChildren>();
 
 namespace {
 
@@ -113,5 +113,14 @@ HRESULT QORUserFeatureInstanceExt::GetPublishedSpecifications(QORListValQORISpec
   const QORISpecAttrKey_var output = KeyOf(access, MaResultOUT);
   if (output && access->TestAttributeValue(output))
     if (QORISpecObject_var member = access->GetSpecObject(output)) published.Append(member);
+  return S_OK;
+}
+
+HRESULT QORUserFeatureInstanceExt::GetChildrenToVisualizeBeforeAndAfterMyRep(const QORUnicodeString&,
+                                                                             QORListValQORBaseUnknown_var& before,
+                                                                             QORListValQORBaseUnknown_var& after) {
+  before.RemoveAll();
+  after.RemoveAll();
+  for (const QORISpecObject_var& member : Members()) after.Append(QORBaseUnknown_var(member.Get()));
   return S_OK;
 }
