@@ -4,16 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "Host/Features/ImplementationCCP_SPEC.h"
-#include "Host/Features/QORFormat.h"
-#include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
-#include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportData.h"
@@ -21,36 +17,12 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaste.h"
 
 namespace {
 
 const QORMathPoint kTop{50, 25, 20};
 const QORMathPoint kSide{0, 25, 10};
-
-const QORFormat* Format(const char* name) {
-  SpecBindNativeFormat(name, nullptr);
-  return QORFormat::GetRegisteredFormat(name);
-}
-
-/// The body pasted as a result with link into the target part.
-QORISpecObject_var PasteAsResult(const Workbench::Part& source, const QORISpecObject_var& body,
-                                 const Workbench::Part& target) {
-  const QORFormat* format = Format("QORPrtResult");
-  const auto from = As<QORICutAndPastable>(source.PartFeature()->GetFeatContainer());
-  QORListValQORBaseUnknown_var boundary;
-  from->BoundaryExtract(boundary, {QORBaseUnknown_var(body.Get())}, format);
-  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
-  if (!clipboard) return {};
-  QORListValQORBaseUnknown_var content;
-  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
-  const auto into = As<QORICutAndPastable>(target.PartFeature()->GetFeatContainer());
-  for (const QORBaseUnknown_var& object : into->Paste(content, {}, format)) {
-    const auto path = As<QORPathElement>(object);
-    const auto pasted = As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object);
-    if (pasted && As<QORIBasicTool>(pasted)) return pasted;
-  }
-  return {};
-}
 
 /// The node of the feature's scope for its face at the point.
 QORBrpObject* NodeOf(const Workbench::Feature& feature, const QORMathPoint& point) {
@@ -101,7 +73,7 @@ class PastedResultAttributes : public ::testing::Test {
   }
   /// The import that stands for the pasted body's result, updated.
   Workbench::Feature PastedImport() {
-    const QORISpecObject_var copy = PasteAsResult(source, body.Spec(), target);
+    const QORISpecObject_var copy = QORTestSupport::PasteAsResult(source, body.Spec(), target);
     EXPECT_TRUE(copy);
     if (!copy) return Workbench::Feature(QORISpecObject_var());
     const QORListValQORISpecObject_var imports = As<QORIDescendants>(copy)->GetDirectChildren("QORISpecObject");

@@ -9,9 +9,6 @@
 #include <ostream>
 #include <vector>
 
-#include "Host/Features/ImplementationCCP_SPEC.h"
-#include "Host/Features/QORFormat.h"
-#include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Frame/QORSettingRepository.h"
@@ -22,7 +19,6 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/QORMfImport/QORMf3DGeometricalImport.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
@@ -30,33 +26,13 @@
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaste.h"
 
 namespace {
 
 const QORMathPoint kTop{50, 25, 20};
 
 constexpr const char* kSynchronize = "QORMfGeometricalElementImport::SynchronizeBRepAttributes";
-
-/// The body pasted as a result with link into the target part.
-QORISpecObject_var PasteAsResult(const Workbench::Part& source, const QORISpecObject_var& body,
-                                 const Workbench::Part& target) {
-  SpecBindNativeFormat("QORPrtResult", nullptr);
-  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtResult");
-  const auto from = As<QORICutAndPastable>(source.PartFeature()->GetFeatContainer());
-  QORListValQORBaseUnknown_var boundary;
-  from->BoundaryExtract(boundary, {QORBaseUnknown_var(body.Get())}, format);
-  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
-  if (!clipboard) return {};
-  QORListValQORBaseUnknown_var content;
-  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
-  const auto into = As<QORICutAndPastable>(target.PartFeature()->GetFeatContainer());
-  for (const QORBaseUnknown_var& object : into->Paste(content, {}, format)) {
-    const auto path = As<QORPathElement>(object);
-    const auto pasted = As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object);
-    if (pasted && As<QORIBasicTool>(pasted)) return pasted;
-  }
-  return {};
-}
 
 /// A pad in a body of its own in the source part, pasted as a result with link into the target part,
 /// whose settings carry colours of faces over; nothing is coloured yet.
@@ -68,7 +44,7 @@ class PastedBody : public Base {
     source.WorkIn(body);
     pad = source.Pad(Workbench::Rectangle(100, 50), 20);
     source.Update();
-    const QORISpecObject_var copy = PasteAsResult(source, body.Spec(), target);
+    const QORISpecObject_var copy = QORTestSupport::PasteAsResult(source, body.Spec(), target);
     ASSERT_TRUE(copy);
     const QORListValQORISpecObject_var imports = As<QORIDescendants>(copy)->GetDirectChildren("QORISpecObject");
     ASSERT_EQ(imports.Size(), 1);
