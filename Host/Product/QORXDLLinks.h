@@ -6,12 +6,17 @@
 // the target whenever that document is open, however late it is opened. A link reads its target as an input
 // across documents, so that what reads the link follows the target's changes, and a link whose target's
 // document was not open tells what points at it once that document opens.
+//
+// A link is up to date while its target is as its reader last took it: the target's changes put it out of
+// date, whatever its own updates, and the reader, having taken the target anew, sets it up to date. A new
+// link stands for its target as it is made; a link pointed elsewhere waits for its reader.
 
 #include <cstdint>
 #include <vector>
 
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecObjectExt.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORString.h"
@@ -80,10 +85,13 @@ class QORXDLLinkServices {
 };
 
 /// The link behaviour of a link feature.
-class QORXDLInputExt : public QORIXDLInput {
+class QORXDLInputExt : public QORSpecObjectExt, public QORIXDLInput {
   QOR_CLASS(QORXDLInputExt);
 
  public:
+  int IsUpToDate(QORBaseUnknown_var context) override;
+  /// Up to date: the reader has the target as it now is, which the link takes note of.
+  void SetUpToDate(int upToDate) override;
   HRESULT GetPointedElement(QORBaseUnknown_var& element, int load) override;
   HRESULT GetLinkName(QORUnicodeString& name) override;
   HRESULT Repoint(QORILinkableObject* inDocument) override;

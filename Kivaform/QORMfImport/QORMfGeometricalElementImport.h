@@ -92,6 +92,9 @@ class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, publi
   QORBaseUnknown_var Pointed() const;
 
  private:
+  /// The synchronised status that a context input or a link across documents gives by its own state: 1 up to
+  /// date, 0 not, 2 for a link whose target cannot be reached while IRD_QORPARTR14 is on.
+  static int StatusOfLinkInput(const QORBaseUnknown_var& pointed);
   void MoveIntoIsolatedReferences(const QORISpecObject_var& moving);
   /// Takes the former context input of a link changed into a direct one out of the contexts of the part's
   /// product.

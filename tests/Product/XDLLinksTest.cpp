@@ -181,6 +181,50 @@ TEST_F(XDLLinks, ALinkReadsItsTargetAsAnInputAcrossDocuments) {
   EXPECT_EQ(holder->IsUpToDate(QORBaseUnknown_var()), 0);
 }
 
+TEST_F(XDLLinks, ALinkIsUpToDateWhileItsTargetIsAsItsReaderLastTookIt) {
+  const auto linkFeature = As<QORISpecObject>(MakeLink());
+  const auto upToDate = [](const QORISpecObject_var& link) { return link->IsUpToDate(QORBaseUnknown_var()); };
+  EXPECT_EQ(upToDate(linkFeature), 1) << "made for its target as it is";
+
+  element->MarkForRebuild();
+  EXPECT_EQ(upToDate(linkFeature), 0);
+  linkFeature->Update(QORBaseUnknown_var());
+  EXPECT_EQ(element->IsUpToDate(QORBaseUnknown_var()), 1) << "the rebuilt target has a new stamp";
+  EXPECT_EQ(upToDate(linkFeature), 0) << "its own update does not take the target";
+  linkFeature->SetUpToDate(1);
+  EXPECT_EQ(upToDate(linkFeature), 1) << "its reader took it";
+
+  // Saved and opened again, in either order, it keeps what its reader took.
+  const auto dir = TempDir();
+  QORDocumentServices::SaveAs(source, Text(dir / "source.part"));
+  QORDocumentServices::SaveAs(pointing, Text(dir / "pointing.part"));
+  QORDocumentServices::Close(source);
+  QORDocumentServices::Close(pointing);
+  element = holder = {};
+  const QORDocument_var reopened = QORDocumentServices::Open(Text(dir / "pointing.part"));
+  QORDocumentServices::Open(Text(dir / "source.part"));
+  const auto link = As<QORISpecObject>(LinkOf(ByName(reopened, "Holder.1")));
+  ASSERT_TRUE(link);
+  EXPECT_EQ(upToDate(link), 1);
+
+  // Pointed elsewhere, it waits for its reader; put out of date, it forgets what was taken.
+  const QORISpecObject_var target = As<QORISpecObject>([&] {
+    QORBaseUnknown_var found;
+    As<QORIXDLInput>(link)->GetPointedElement(found, 0);
+    return found;
+  }());
+  ASSERT_TRUE(target);
+  const QORISpecObject_var other = Make(Linkable(target)->GetDocument(), "XDLTestElement", "Element.2");
+  other->Update(QORBaseUnknown_var());
+  ASSERT_EQ(As<QORIXDLInput>(link)->SetPointedElement(other.Get()), S_OK);
+  EXPECT_EQ(upToDate(link), 0);
+  link->SetUpToDate(1);
+  EXPECT_EQ(upToDate(link), 1);
+  link->SetUpToDate(0);
+  link->Update(QORBaseUnknown_var());
+  EXPECT_EQ(upToDate(link), 0);
+}
+
 TEST_F(XDLLinks, ALinkIsRepointedToTheSameElementOfAnotherDocumentOrRefusesWhenThatHasNone) {
   const QORIXDLInput_var link = MakeLink();
   const auto dir = TempDir();

@@ -1,6 +1,6 @@
 // The edits of an import's link that the document framework offers: its type, its re-pointing to the same
-// element in another document, its re-routing and its migration, for an import that points straight at
-// its source and for one that points at it through a link object of its own document.
+// element in another document, its re-routing and its migration, for an import of another document, which
+// points at its source through a link object of its own document, and for a feature that is no import.
 
 #include <gtest/gtest.h>
 
@@ -107,16 +107,12 @@ struct ImportLinkEdit : FrontFaceImport {
     others.push_back(empty);
     return empty;
   }
-  /// Makes the import point at its source through a link object of the target document.
-  QORIXDLInput_var PointThroughALink() {
-    const auto factory = QORXDLLinkServices::GetLinkContainer(As<QORILinkableObject>(import).Get(), 1);
-    QORListValQORBaseUnknown_var path;
-    path.Append(QORBaseUnknown_var(pad.Spec().Get()));
-    QORBaseUnknown_var link;
-    EXPECT_EQ(factory->CreateLink(path, "RefRef", "Geometry", link), S_OK);
-    const auto input = InputAccess();
-    input->SetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(input), link.Get());
-    return As<QORIXDLInput>(link);
+  /// Points the import's link at the pad, as published by its part now.
+  QORIXDLInput_var PointTheLinkAtThePad() {
+    const auto link = As<QORIXDLInput>(Pointed());
+    EXPECT_TRUE(link);
+    EXPECT_EQ(link->SetPointedElement(pad.Spec().Get()), S_OK);
+    return link;
   }
 
   std::vector<QORDocument_var> others;
@@ -137,19 +133,24 @@ TEST_F(ImportLinkEdit, AnImportsLinkIsADesignLinkThatOffersNeitherMigrationNorTh
 
 TEST_F(ImportLinkEdit, AnImportIsRepointedToTheSameElementOfAnotherDocument) {
   const QORDocument_var original = OpenOriginalBesideACopy();
-  ASSERT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), source.Document());
+  const auto link = As<QORIXDLInput>(Pointed());
+  ASSERT_TRUE(link) << "an import of another document points at a link object";
+  ASSERT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), original) << "the link names the saved document";
   const QORUnicodeString sourceName = Source()->GetName();
   auto* valuate = Under<QORIExternalLinkValuate>(import);
   ASSERT_TRUE(valuate);
   QORUnicodeString message;
   EXPECT_EQ(valuate->CanRevaluateLink(message), S_OK);
-  const QORIDocId_var originalId = QORDocId::Of(original.Get());
-  EXPECT_EQ(valuate->CheckNewDocument(originalId.Get(), message), 0);
+  const QORIDocId_var copyId = QORDocId::Of(source.Document().Get());
+  EXPECT_EQ(valuate->CheckNewDocument(copyId.Get(), message), 0);
   EXPECT_TRUE(message.IsEmpty());
 
-  ASSERT_EQ(valuate->RevaluateLink(originalId.Get()), S_OK);
-  EXPECT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), original);
-  EXPECT_EQ(Source()->GetName(), sourceName) << "the same element, in the original";
+  ASSERT_EQ(valuate->RevaluateLink(copyId.Get()), S_OK);
+  EXPECT_EQ(Pointed(), QORBaseUnknown_var(link.Get())) << "the input keeps its link object";
+  EXPECT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), source.Document());
+  EXPECT_EQ(Source()->GetName(), sourceName) << "the same element, in the copy";
+  EXPECT_TRUE(FAILED(valuate->RevaluateLink(QORDocId::Of(EmptyDocument().Get()).Get())));
+  EXPECT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), source.Document());
 }
 
 TEST_F(ImportLinkEdit, ADocumentWithoutTheElementIsRefusedAndChangesNothing) {
@@ -204,32 +205,19 @@ TEST_F(ImportLinkEdit, ADirectImportIsNeitherReroutedToAnUnpublishedElementNorMi
   EXPECT_EQ(migrate->MigrateLink(), E_FAIL);
 }
 
-TEST_F(ImportLinkEdit, AnImportThroughALinkObjectReachesItsSourceAndFollowsItIntoAnotherDocument) {
-  const QORIXDLInput_var link = PointThroughALink();
-  ASSERT_TRUE(link);
+TEST_F(ImportLinkEdit, AnImportThroughALinkObjectLeadsOutOfItsDocument) {
+  ASSERT_TRUE(As<QORIXDLInput>(Pointed()));
   EXPECT_TRUE(As<QORIExternalLink>(import)) << "the link object leads out of the document";
-  EXPECT_EQ(Source(), pad.Spec());
   bool published = true;
   As<QORIMfImport>(import)->IsAssociatedWithPublishedObject(published);
   EXPECT_FALSE(published);
-
-  const QORDocument_var original = OpenOriginalBesideACopy();
-  auto* valuate = Under<QORIExternalLinkValuate>(import);
-  QORUnicodeString message;
-  const QORIDocId_var originalId = QORDocId::Of(original.Get());
-  EXPECT_EQ(valuate->CheckNewDocument(originalId.Get(), message), 0);
-  ASSERT_EQ(valuate->RevaluateLink(originalId.Get()), S_OK);
-  EXPECT_EQ(Pointed(), QORBaseUnknown_var(link.Get())) << "the input keeps its link object";
-  EXPECT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), original);
-  EXPECT_TRUE(FAILED(valuate->RevaluateLink(QORDocId::Of(EmptyDocument().Get()).Get())));
-  EXPECT_EQ(DocumentOf(QORBaseUnknown_var(Source().Get())), original);
 }
 
 TEST_F(ImportLinkEdit, AnImportThroughALinkToAPublishedElementIsNamedByTheDocumentAndThePublication) {
   const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(source.PartFeature()));
   ASSERT_TRUE(product);
   As<QORIPrdPublications>(product)->Publish(L"Pad", QORBaseUnknown_var(pad.Spec().Get()));
-  PointThroughALink();
+  PointTheLinkAtThePad();
   bool published = false;
   As<QORIMfImport>(import)->IsAssociatedWithPublishedObject(published);
   EXPECT_TRUE(published);
@@ -243,7 +231,7 @@ TEST_F(ImportLinkEdit, AnImportThroughAPublishedLinkMayBeReroutedOnlyToAPublishe
   const QORIProduct_var product = QORZvrGetProductsFromPart(As<QORIPrtPart>(source.PartFeature()));
   const auto publications = As<QORIPrdPublications>(product);
   publications->Publish(L"Pad", QORBaseUnknown_var(pad.Spec().Get()));
-  PointThroughALink();
+  PointTheLinkAtThePad();
   auto* reroute = Under<QORIRerouteObjectLink>(import);
   QORUnicodeString message;
   EXPECT_EQ(reroute->CanRerouteLink(message), 0);
@@ -260,7 +248,7 @@ TEST_F(ImportLinkEdit, AnImportThroughAPublishedLinkMayBeReroutedOnlyToAPublishe
 }
 
 TEST_F(ImportLinkEdit, AnInputFindsTheToolBehindALinkObjectAndNoSourceBehindOtherElements) {
-  const QORIXDLInput_var link = PointThroughALink();
+  const QORIXDLInput_var link = PointTheLinkAtThePad();
   auto* input = dynamic_cast<QORMfInputExt*>(As<QORIMfInput>(InputAccess()).Get());
   ASSERT_TRUE(input);
   EXPECT_FALSE(input->GetSource()) << "a pad behind the link is no sketch and no tool";

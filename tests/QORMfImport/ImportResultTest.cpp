@@ -21,6 +21,7 @@
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Product/QORXDLLinks.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
@@ -125,6 +126,12 @@ struct Imports : ::testing::Test {
     const auto access = As<QORISpecAttrAccess>(input);
     return access->GetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(access));
   }
+  /// What the input of an import of another document reaches through its link; null without link or target.
+  static QORISpecObject_var LinkedBy(const QORISpecObject_var& input) {
+    const auto link = As<QORIXDLInput>(PointedBy(input));
+    QORBaseUnknown_var target;
+    return link && link->GetPointedElement(target, 0) == S_OK ? As<QORISpecObject>(target) : QORISpecObject_var();
+  }
 
   QORISpecObject_var Import(const Workbench::Feature& feature, const char* type, bool link) {
     return link ? Public()->CreateImport(SourcePath(feature).Get(), type, TargetPath().Get(), nullptr)
@@ -190,12 +197,19 @@ TEST_F(Imports, AnEdgeOfAPadKeepsItsLength) {
   EXPECT_NEAR(QORDynMassProperties3D(body.Get()).GetLength(), 100, 1e-6);
 }
 
-TEST_F(Imports, ALinkedImportsInputPointsAtItsSourceInTheOtherDocument) {
+TEST_F(Imports, ALinkedImportsInputPointsAtItsSourceInTheOtherDocumentThroughALink) {
   const QORISpecObject_var import = ImportSubElement(2, {50, 25, 20}, true);
   const QORISpecObject_var input = InputOf(import);
   ASSERT_TRUE(input);
   EXPECT_EQ(std::string(input->GetType().c_str()), "MfInput");
-  const QORBaseUnknown_var pointed = PointedBy(input);
+  const auto link = As<QORIXDLInput>(PointedBy(input));
+  ASSERT_TRUE(link) << "a link across documents";
+  EXPECT_EQ(As<QORILinkableObject>(link)->GetDocument(), target.Document()) << "kept with the importing part";
+  QORString kind, role;
+  link->GetLinkKind(kind, role);
+  EXPECT_EQ(kind, QORString("RefRef"));
+  EXPECT_EQ(role, QORString("Geometry"));
+  const QORISpecObject_var pointed = LinkedBy(input);
   ASSERT_TRUE(As<QORIMfBRep>(pointed)) << "the B-rep feature that keeps the face";
   EXPECT_EQ(As<QORILinkableObject>(pointed)->GetDocument(), source.Document());
   const auto partAccess = As<QORISpecAttrAccess>(target.PartFeature());
@@ -219,7 +233,6 @@ TEST_F(Imports, ImportsAndTheirInputsSurviveSavingAndReopeningBothDocuments) {
   const QORISpecObject_var linked = ImportSubElement(2, {50, 25, 20}, true);
   const QORISpecObject_var copied = Import(point, "QORIGeometricalElement", false);
   ASSERT_TRUE(linked && copied);
-  const std::string pointedName = Workbench::Feature(As<QORISpecObject>(PointedBy(InputOf(linked)))).Name();
   const std::filesystem::path folder = QORTestSupport::TempDir("ImportResult");
   const std::string sourceFile = (folder / "ImportSource.QORPart").string(),
                     targetFile = (folder / "ImportTarget.QORPart").string();
@@ -234,9 +247,10 @@ TEST_F(Imports, ImportsAndTheirInputsSurviveSavingAndReopeningBothDocuments) {
   EXPECT_NEAR(QORDynMassProperties3D(body.Get()).GetWetArea(), 100 * 50, 1e-6);
   const QORISpecObject_var input = InputOf(face);
   ASSERT_TRUE(input);
-  const auto pointed = As<QORISpecObject>(PointedBy(input));
-  ASSERT_TRUE(pointed) << "the link to the other document is read again";
-  EXPECT_EQ(Workbench::Feature(pointed).Name(), pointedName);
+  const QORISpecObject_var pointed = LinkedBy(input);
+  ASSERT_TRUE(pointed) << "the link to the other document is read again and finds its source";
+  EXPECT_TRUE(As<QORIMfBRep>(pointed));
+  EXPECT_EQ(As<QORILinkableObject>(pointed)->GetDocument(), source.Document());
 
   const QORBody_var pointBody = ResultOf(target.Find(copiedName).Spec());
   ASSERT_TRUE(pointBody);
@@ -317,7 +331,7 @@ TEST_F(Imports, AnImportRelinkedToANewSourceTakesItsGeometryInPlace) {
   ASSERT_EQ(vertices.Size(), 1);
   EXPECT_NEAR(dynamic_cast<QORVertex*>(vertices[1])->GetPoint()->GetMathPoint().DistanceTo(QORMathPoint(7, 8, 9)), 0,
               1e-9);
-  EXPECT_EQ(PointedBy(InputOf(import)), QORBaseUnknown_var(other.Spec())) << "the new input points at the new source";
+  EXPECT_EQ(LinkedBy(InputOf(import)), other.Spec()) << "the new input links to the new source";
 }
 
 TEST_F(Imports, VersionOneKeysAPlanarFaceAloneWithTheEmptyKey) {

@@ -1,5 +1,6 @@
-// What an input declares it depends on, on workbench parts: a source of another document is an external
-// input followed by callbacks, a source of its own part an input of the update; the setting on the update
+// What an input declares it depends on, on workbench parts: a source of another document is reached through a
+// link that is an input of the update and declares the source itself, a source moved to another part is an
+// external input followed by callbacks, a source of its own part an input of the update; the setting on the update
 // status of imports decides whether updates synchronise imports of other documents; a source moved to
 // another container marks the input replaced; an input whose source document closed waits for the
 // session's documents; a disconnected source is logged for the undo of its step; removal, and the closing
@@ -29,6 +30,7 @@
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORISynchronize.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORSession.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
@@ -77,15 +79,20 @@ struct InputDependencies : FrontFaceImport {
     return dynamic_cast<QORMfInputExt*>(As<QORIMfInput>(input).Get());
   }
   static QORISpecObject_var SourceOf(const QORISpecObject_var& input) { return Extension(input)->GetSource(); }
+  static QORISpecObject_var LinkOf(const QORISpecObject_var& input) {
+    const QORISpecObject_var pointed = Extension(input)->GetPrdInput();
+    return As<QORIXDLInput>(pointed) ? pointed : QORISpecObject_var();
+  }
 };
 
-TEST_F(InputDependencies, ASourceOfAnotherDocumentIsAnExternalInputThatTellsTheImport) {
+TEST_F(InputDependencies, ASourceOfAnotherDocumentIsReachedThroughALinkThatTellsTheImport) {
   const QORISpecObject_var input = InputOf(import);
   ASSERT_TRUE(input);
   input->IsUpToDate(QORBaseUnknown_var());
-  const QORISpecObject_var sourceFeature = SourceOf(input);
-  ASSERT_TRUE(sourceFeature);
-  EXPECT_TRUE(Holds(QORSpecListINExternal(input.Get()), sourceFeature));
+  const QORISpecObject_var sourceFeature = SourceOf(input), link = LinkOf(input);
+  ASSERT_TRUE(sourceFeature && link);
+  EXPECT_FALSE(Holds(QORSpecListINExternal(input.Get()), sourceFeature)) << "the link declares the source itself";
+  EXPECT_TRUE(IsUpdateInput(input, link));
   EXPECT_EQ(input->IsInactive(), 1) << "without the setting, updates leave it to the synchronisation";
 
   pad.SetLength(30);
@@ -146,9 +153,9 @@ TEST_F(InputDependencies, ASourceReconnectedInAnotherContainerMarksTheInputRepla
 TEST_F(InputDependencies, TheUndoOfASourceMovedToAnotherPartFindsTheFormerSourceAgainAndTheRedoTheNewOne) {
   const QORISpecObject_var input = InputOf(import);
   input->IsUpToDate(QORBaseUnknown_var());
-  const QORISpecObject_var former = SourceOf(input);
+  const QORISpecObject_var former = SourceOf(input), link = LinkOf(input);
   auto* features = dynamic_cast<QORFeatCont*>(target.Document()->Container("QORPrtCont").Get());
-  ASSERT_TRUE(former && features);
+  ASSERT_TRUE(former && link && features);
   Extension(input)->SourceDisconnected();
   EXPECT_TRUE(features->Modifications().empty()) << "no undo step could take it back";
   input->IsUpToDate(QORBaseUnknown_var());
@@ -174,14 +181,14 @@ TEST_F(InputDependencies, TheUndoOfASourceMovedToAnotherPartFindsTheFormerSource
   EXPECT_TRUE(features->Modifications().empty());
   input->IsUpToDate(QORBaseUnknown_var());
   EXPECT_EQ(SourceOf(input), former);
-  EXPECT_TRUE(Holds(QORSpecListINExternal(input.Get()), former));
+  EXPECT_EQ(LinkOf(input), link) << "reached through its link again";
   EXPECT_FALSE(Holds(QORSpecListINExternal(input.Get()), third.MainBody()));
 
   ASSERT_EQ(application->RequestRedo(), S_OK);
   ASSERT_EQ(features->Modifications().size(), 1u);
   input->IsUpToDate(QORBaseUnknown_var());
   EXPECT_TRUE(Holds(QORSpecListINExternal(input.Get()), third.MainBody()));
-  EXPECT_FALSE(Holds(QORSpecListINExternal(input.Get()), former));
+  EXPECT_FALSE(LinkOf(input));
   editor->Close();
   application = QORApplication_var();
   QORApplication::Stop();
@@ -217,12 +224,11 @@ TEST_F(InputDependencies, AnInputWhoseSourceDocumentClosedFindsItAgainWhenItOpen
   { const Workbench::Part closed = std::move(source); }
   EXPECT_FALSE(SourceOf(input));
   input->IsUpToDate(QORBaseUnknown_var());
-  EXPECT_EQ(QORSpecListINExternal(input.Get()).Size(), 0) << "the source that cannot be reached is withdrawn";
 
   source = Workbench::Part::Open(file);
-  const QORISpecObject_var found = SourceOf(input);
-  ASSERT_TRUE(found) << "the link is found again";
-  EXPECT_TRUE(Holds(QORSpecListINExternal(input.Get()), found)) << "the opening told the waiting input";
+  ASSERT_TRUE(SourceOf(input)) << "the link is found again";
+  EXPECT_TRUE(IsUpdateInput(input, LinkOf(input)));
+  EXPECT_EQ(input->IsUpToDate(QORBaseUnknown_var()), 0) << "it waits for its update, to take its source again";
 }
 
 TEST_F(InputDependencies, AnInputWhoseDocumentClosedNoLongerHearsItsSource) {
@@ -232,17 +238,19 @@ TEST_F(InputDependencies, AnInputWhoseDocumentClosedNoLongerHearsItsSource) {
   ASSERT_TRUE(sourceFeature);
   QORCallbackManager* manager = GetDefaultCallbackManager(sourceFeature.Get());
   const int heard = manager->DispatchCallbacks(QORSpecEventNames::UpdateStamp, sourceFeature.Get());
-  ASSERT_GE(heard, 1);
+  ASSERT_EQ(heard, 2) << "the input and its link";
   { const Workbench::Part closed = std::move(target); }
-  EXPECT_EQ(manager->DispatchCallbacks(QORSpecEventNames::UpdateStamp, sourceFeature.Get()), heard - 1)
-      << "the input kept alive here let go of its source as its document closed";
+  EXPECT_EQ(manager->DispatchCallbacks(QORSpecEventNames::UpdateStamp, sourceFeature.Get()), 0)
+      << "the input kept alive here let go of its source as its document closed, and its link went with it";
 }
 
 TEST_F(InputDependencies, RemovalWithdrawsEveryRegistration) {
   const QORISpecObject_var input = InputOf(import);
   input->IsUpToDate(QORBaseUnknown_var());
-  ASSERT_GT(QORSpecListINExternal(input.Get()).Size(), 0);
+  const QORISpecObject_var link = LinkOf(input);
+  ASSERT_TRUE(link && IsUpdateInput(input, link));
   Extension(input)->remove(1);
+  EXPECT_FALSE(IsUpdateInput(input, link));
   EXPECT_EQ(QORSpecListINExternal(input.Get()).Size(), 0);
 }
 

@@ -15,6 +15,7 @@
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORISynchronize.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Product/QORXDLLinks.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
@@ -69,7 +70,11 @@ TEST_F(InputFeature, FindsItsImportAndThePartThatListsIt) {
   ASSERT_NE(input, nullptr) << "an input feature has the input behaviour";
   EXPECT_EQ(QORBaseUnknown_var(input->GetImport().Get()), QORBaseUnknown_var(import.Get()));
   EXPECT_EQ(QORBaseUnknown_var(input->GetPart().Get()), QORBaseUnknown_var(target.PartFeature().Get()));
-  EXPECT_EQ(QORBaseUnknown_var(input->GetSource().Get()), QORBaseUnknown_var(input->GetPrdInput().Get()))
+  const auto link = As<QORIXDLInput>(input->GetPrdInput());
+  ASSERT_TRUE(link) << "the other document is reached through a link";
+  QORBaseUnknown_var linked;
+  ASSERT_EQ(link->GetPointedElement(linked, 0), S_OK);
+  EXPECT_EQ(QORBaseUnknown_var(input->GetSource().Get()), linked)
       << "the face's feature in the other document is reached through its connector";
 }
 

@@ -1,6 +1,7 @@
-// An input that reaches its source through a link object of its own document, on workbench parts in two
-// documents: it goes out of date when its source is rebuilt and follows it at the update, finds its source
-// again when the source's document opens after it closed, and takes its link along when it goes.
+// The input of an import of another document, which reaches its source through a link object of its own
+// document, on workbench parts in two documents: it goes out of date when its source is rebuilt and follows it
+// at the update, finds its source again when the source's document opens after it closed, and takes its link
+// along when it goes.
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,9 @@ bool IsInDocument(const QORBaseUnknown_var& object) {
   return linkable && linkable->GetDocument();
 }
 
-/// The front face import, its input made to point at what it pointed at through a link object of the target
-/// document, as an import of an element of another document without common product points. Updates
-/// synchronise imports of other documents.
+/// The front face import, whose input points at a link of the target document, as the input of an import of
+/// an element of another document without common product does. Updates synchronise imports of other
+/// documents.
 struct LinkInput : FrontFaceImport {
   const QORScopedSetting followed{"PartInfrastructure", "ImportUpdateStatus", 1};
   QORISpecObject_var input;
@@ -51,14 +52,8 @@ struct LinkInput : FrontFaceImport {
     input = access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access));
     ASSERT_TRUE(input);
     const auto inputAccess = As<QORISpecAttrAccess>(input);
-    const QORISpecAttrKey_var pointing = QORKeySetKivo::GetKeyMfInputPrdInput(inputAccess);
-    QORListValQORBaseUnknown_var path;
-    path.Append(inputAccess->GetExternalObject(pointing));
-    const auto factory = QORXDLLinkServices::GetLinkContainer(As<QORILinkableObject>(import).Get(), 1);
-    ASSERT_EQ(factory->CreateLink(path, "RefRef", "Geometry", link), S_OK);
-    inputAccess->SetExternalObject(pointing, link.Get());
-    // The input is reconnected to its source through the link, as a re-pointed link reconnects it.
-    Extension()->SourceDisconnected();
+    link = inputAccess->GetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(inputAccess));
+    ASSERT_TRUE(As<QORIXDLInput>(link));
     target.Update();
   }
 
@@ -81,6 +76,21 @@ TEST_F(LinkInput, IsOutOfDateOnceItsSourceIsRebuiltAndFollowsItAtTheUpdate) {
   target.Update();
   EXPECT_EQ(UpToDate(), 1);
   EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6) << "the update synchronised the import";
+}
+
+TEST_F(LinkInput, ItsLinkStaysOutOfDateUntilTheImportTookTheRebuiltSource) {
+  const auto linkFeature = As<QORISpecObject>(link);
+  ASSERT_EQ(Import()->IsResultSynchronized(), 1);
+  pad.SetLength(30);
+  source.Update();
+  linkFeature->Update(QORBaseUnknown_var());
+  EXPECT_EQ(linkFeature->IsUpToDate(QORBaseUnknown_var()), 0) << "its own update does not take the source";
+  EXPECT_EQ(Import()->IsResultSynchronized(), 0) << "the link's state decides";
+
+  As<QORIMechanicalImportInternal>(import)->SynchronizeResult(0);
+  EXPECT_EQ(linkFeature->IsUpToDate(QORBaseUnknown_var()), 1) << "the import took the source as it now is";
+  EXPECT_EQ(Import()->IsResultSynchronized(), 1);
+  EXPECT_NEAR(AreaOf(import), 100 * 30, 1e-6);
 }
 
 TEST_F(LinkInput, FindsItsSourceAgainWhenTheSourceDocumentOpensAfterItClosed) {
@@ -121,7 +131,8 @@ TEST_F(LinkInput, CannotBeJudgedWhileItsSourceDocumentIsClosed) {
   { const Workbench::Part closed = std::move(source); }
   EXPECT_EQ(status->IsResultSynchronized(), 2) << "its source cannot be reached";
   const QORScopedLevel older("IRD_QORPARTR14", 0);
-  EXPECT_EQ(status->IsResultSynchronized(), 0) << "without the level, the link left out of date by its source answers";
+  EXPECT_EQ(status->IsResultSynchronized(), 1)
+      << "without the level, the link answers: its target cannot have changed while its document is closed";
 }
 
 TEST_F(LinkInput, TakesItsLinkAlongWhenTheImportBreaksItsLink) {

@@ -6,6 +6,7 @@
 #include "Host/Documents/QORStreamWriter.h"
 #include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecEvents.h"
 #include "Host/Features/QORProxyTarget.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
@@ -22,6 +23,8 @@ constexpr const char* kTarget = "XDLTarget";
 constexpr const char* kKind = "XDLKind";
 constexpr const char* kRole = "XDLRole";
 constexpr const char* kName = "XDLName";
+/// The update stamp of the target when the link's reader last took it; no value while it has not.
+constexpr const char* kTaken = "XDLTaken";
 
 }  // namespace
 
@@ -32,9 +35,14 @@ QOR_DECLARE_STARTUPS(XDLLinks, {kLinkType,
                                 {{kTarget, QORAttr::Octets, 0, QORAttr::Neutral},
                                  {kKind, QORAttr::String, 0, QORAttr::Neutral},
                                  {kRole, QORAttr::String, 0, QORAttr::Neutral},
-                                 {kName, QORAttr::String, 0, QORAttr::Neutral}}});
+                                 {kName, QORAttr::String, 0, QORAttr::Neutral},
+                                 {kTaken, QORAttr::Integer, 0, QORAttr::Neutral}}});
 
-QOR_REGISTER(QORXDLInputExt).Kind(2).Extends(kLinkType).Answers<QORIXDLInput>();
+QOR_REGISTER(QORXDLInputExt)
+    .Kind(2)
+    .Base("QORSpecObjectExt")
+    .Extends(kLinkType)
+    .Answers<QORISpecObject, QORISpecUpdate, LifeCycleObject, QORIXDLInput>();
 QOR_REGISTER(QORXDLLinkFactoryExt).Kind(2).Extends("QORFeatCont").Answers<QORIXDLLinkFactory>();
 
 namespace {
@@ -109,17 +117,64 @@ QORBaseUnknown_var OpenTargetOf(const QORISpecObject_var& link) {
   return found;
 }
 
-// A link reads its target as an input, across documents: what puts the target out of date puts the link out
-// of date, and whatever reads the link; the update of the link brings its target up to date first.
+std::int64_t StampOf(const QORBaseUnknown_var& target) {
+  const auto feature = target ? As<QORISpecObject>(target) : QORISpecObject_var();
+  return feature ? feature->GetUpdateStamp() : 0;
+}
 
-void Follow(const QORISpecObject_var& link, QORBaseUnknown* target) { QORSpecAddINAttribute(link.Get(), target); }
+/// Whether the target is as the reader last took it. A target whose document is not open cannot have changed
+/// since; it is compared again once that document opens.
+bool StandsAsTaken(const QORISpecObject_var& link) {
+  const auto access = As<QORISpecAttrAccess>(link);
+  const QORISpecAttrKey_var key = Key(access, kTaken);
+  if (!key || !access->TestAttributeValue(key)) return false;
+  const QORBaseUnknown_var target = OpenTargetOf(link);
+  return !target || StampOf(target) == access->GetInteger(key);
+}
+
+/// Whether the target waits for no update; one whose document is not open waits for none.
+bool TargetIsUpToDate(const QORISpecObject_var& link) {
+  const auto target = As<QORISpecObject>(OpenTargetOf(link));
+  return !target || target->IsUpToDate(QORBaseUnknown_var());
+}
+
+/// The reader has the target as it now is; nothing is taken of a target whose document is not open.
+void Take(const QORISpecObject_var& link) {
+  const QORBaseUnknown_var target = OpenTargetOf(link);
+  if (!target) return;
+  const auto access = As<QORISpecAttrAccess>(link);
+  access->SetInteger(Key(access, kTaken), static_cast<long>(StampOf(target)));
+}
+
+void Forget(const QORISpecObject_var& link) {
+  const auto access = As<QORISpecAttrAccess>(link);
+  access->UnsetAttributeValue(Key(access, kTaken));
+}
+
+// A link reads its target as an input, across documents: what puts the target out of date puts the link out
+// of date, and whatever reads the link; the update of the link brings its target up to date first. A target
+// rebuilt after its reader took it puts the link out of date again.
+
+void Follow(const QORISpecObject_var& link, QORBaseUnknown* target) {
+  QORSpecAddINAttribute(link.Get(), target);
+  QORBaseUnknown* self = link->Identity();
+  QORCallbackManager* manager = GetDefaultCallbackManager(target);
+  manager->RemoveCallbacksOn(QORSpecEventNames::UpdateStamp, self);
+  manager->AddCallback(QORSpecEventNames::UpdateStamp, self, [self](auto...) {
+    const auto followed = As<QORISpecObject>(QORBaseUnknown_var(self));
+    if (followed && !StandsAsTaken(followed)) followed->MarkForRebuild();
+  });
+}
 
 void StopFollowing(const QORISpecObject_var& link, QORBaseUnknown* target) {
-  if (target) QORSpecRemoveINAttribute(link.Get(), target);
+  if (!target) return;
+  QORSpecRemoveINAttribute(link.Get(), target);
+  GetDefaultCallbackManager(target)->RemoveCallbacksOf(link->Identity());
 }
 
 void StopWaiting(const QORISpecObject_var& link) {
-  GetDefaultCallbackManager(QORSession::GetPtrSession())->RemoveCallbacksOn(QORSession::kDocumentEvent, link.Get());
+  GetDefaultCallbackManager(QORSession::GetPtrSession())
+      ->RemoveCallbacksOn(QORSession::kDocumentEvent, link->Identity());
 }
 
 /// The target's document came: the link binds its target again, goes out of date and tells what points at it.
@@ -134,7 +189,7 @@ void TargetArrived(const QORISpecObject_var& link) {
 
 /// While its target's document is not open, a link listens to the session's documents for it.
 void WaitForTarget(const QORISpecObject_var& link) {
-  QORBaseUnknown* self = link.Get();
+  QORBaseUnknown* self = link->Identity();
   QORSession* session = QORSession::GetPtrSession();
   StopWaiting(link);
   GetDefaultCallbackManager(session)->AddCallback(QORSession::kDocumentEvent, self, [self](auto...) {
@@ -142,8 +197,10 @@ void WaitForTarget(const QORISpecObject_var& link) {
   });
 }
 
+/// Points the link at an element, which its reader has yet to take.
 void Aim(const QORISpecObject_var& link, QORBaseUnknown* element) {
   StopFollowing(link, OpenTargetOf(link).Get());
+  Forget(link);
   QORProxyTarget target;
   target.Bind(element);
   Record(link, target);
@@ -188,6 +245,26 @@ HRESULT QORXDLInputExt::GetPointedElement(QORBaseUnknown_var& element, int load)
   Follow(link, element.Get());
   if (!wasOpen) TellPointing(link, &QORIXDLPointingObject::TargetLoaded);
   return S_OK;
+}
+
+int QORXDLInputExt::IsUpToDate(QORBaseUnknown_var context) {
+  const QORISpecObject_var link = Link();
+  if (!StandsAsTaken(link)) return 0;
+  if (QORSpecObjectExt::IsUpToDate(context)) return 1;
+  if (!TargetIsUpToDate(link)) return 0;
+  // The link's own mark tells that its target changed, or that the target's document closed or opened: a
+  // target as its reader took it that waits for no update has not changed since. The mark goes, so that the
+  // target's next change puts the link out of date again, and what reads through it.
+  QORSpecObjectExt::SetUpToDate(1);
+  return 1;
+}
+
+void QORXDLInputExt::SetUpToDate(int upToDate) {
+  if (upToDate)
+    Take(Link());
+  else
+    Forget(Link());
+  QORSpecObjectExt::SetUpToDate(upToDate);
 }
 
 HRESULT QORXDLInputExt::GetLinkName(QORUnicodeString& name) {
@@ -251,6 +328,8 @@ HRESULT QORXDLLinkFactoryExt::CreateLink(const QORListValQORBaseUnknown_var& pat
   access->SetString(Key(access, kKind), QORUnicodeString(kind ? kind : ""));
   access->SetString(Key(access, kRole), QORUnicodeString(role ? role : ""));
   Aim(made, element);
+  // Made for an element that its reader copies as it now is.
+  As<QORISpecObject>(made)->SetUpToDate(1);
   link = QORBaseUnknown_var(made.Get());
   return S_OK;
 }

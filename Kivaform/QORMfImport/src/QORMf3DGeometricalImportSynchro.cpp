@@ -34,6 +34,7 @@
 #include "Host/Product/QORIMovable.h"
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"
@@ -216,15 +217,18 @@ void QORMf3DGeometricalImport::StampReference() {
     source = As<QORISpecObject>(reference);
   }
   access->SetInteger(access->GetAttrKey(kStampAttribute), static_cast<long>(StampOf(MasterOf(source))));
-  // A context input stays out of date, whatever its own updates, until its reader has taken the element as it
-  // now stands in the assembly.
-  if (const auto context = As<QORIPrdContextInput>(Pointed())) As<QORISpecObject>(context)->SetUpToDate(1);
+  // A context input or a link across documents stays out of date, whatever its own updates, until its reader
+  // has taken the element as it now stands.
+  const QORBaseUnknown_var pointed = Pointed();
+  if (As<QORIPrdContextInput>(pointed) || As<QORIXDLInput>(pointed)) As<QORISpecObject>(pointed)->SetUpToDate(1);
 }
 
 void QORMf3DGeometricalImport::UpdatePointedObject() {
   const QORBaseUnknown_var pointed = Pointed();
   const auto feature = As<QORISpecObject>(pointed);
-  if (!feature || As<QORIPrdContextInput>(pointed) || feature->IsUpToDate(QORBaseUnknown_var())) return;
+  if (!feature || As<QORIPrdContextInput>(pointed) || As<QORIXDLInput>(pointed) ||
+      feature->IsUpToDate(QORBaseUnknown_var()))
+    return;
   try {
     feature->Update(QORBaseUnknown_var());
   } catch (const QORThrown& thrown) {

@@ -53,19 +53,6 @@ bool IsOlderThan(const QORISpecObject_var& one, const QORISpecObject_var& other)
   return oneModified <= otherModified;
 }
 
-/// Whether the two objects belong to different documents.
-bool IsInAnotherDocument(const QORBaseUnknown_var& one, const QORBaseUnknown_var& other) {
-  const auto first = As<QORILinkableObject>(one), second = As<QORILinkableObject>(other);
-  return first && second && first->GetDocument() != second->GetDocument();
-}
-
-/// A link across documents that gives no target: its document is not open.
-bool IsLinkWithoutTarget(const QORBaseUnknown_var& pointed) {
-  const auto link = As<QORIXDLInput>(pointed);
-  QORBaseUnknown_var target;
-  return link && (link->GetPointedElement(target, 0) != S_OK || !target);
-}
-
 }  // namespace
 
 void QORMfGeometricalElementImport::GetReferenceForSynchronizedStatus(QORBaseUnknown_var& reference, int& throughTool) {
@@ -115,31 +102,22 @@ int QORMfGeometricalElementImport::IsResultSynchronized() {
   else if (reference)
     synchronised = stored == StampOfReference(MasterOf(reference)) ? 1 : 0;
 
-  // A link or context input knows by itself whether its source moved on. In this host an input links into
-  // another document by pointing at the source there: a source that waits for its update has moved on.
   const QORBaseUnknown_var pointed = Pointed();
-  if (const auto pointedFeature = As<QORISpecObject>(pointed);
-      pointedFeature && IsInAnotherDocument(pointed, QORBaseUnknown_var(Identity())) &&
-      !pointedFeature->IsUpToDate(QORBaseUnknown_var()))
-    synchronised = 0;
-  if (As<QORIPrdContextInput>(pointed)) {
-    // A context input without connector is judged by the host through the input itself, as here, so the
-    // check against the context asks nothing more of it.
-    const auto contextSpec = As<QORISpecObject>(pointed);
-    synchronised = contextSpec && !contextSpec->IsUpToDate(QORBaseUnknown_var()) ? 0 : 1;
-  } else if (As<QORIXDLInput>(pointed)) {
-    // The update brings a link up to date before the import that reads it, so an up-to-date link that
-    // reaches its target says nothing of the copy: the reference stamp does. One without target leaves
-    // nothing to compare.
-    const auto linkSpec = As<QORISpecObject>(pointed);
-    const bool withoutTarget = IsLinkWithoutTarget(pointed);
-    if (linkSpec && !linkSpec->IsUpToDate(QORBaseUnknown_var()))
-      synchronised = 0;
-    else if (withoutTarget)
-      synchronised = 1;
-    if (withoutTarget && QORUILevelManager::IRD_QORPARTR14()) synchronised = kSourceUnreachable;
-  }
+  if (As<QORIPrdContextInput>(pointed) || As<QORIXDLInput>(pointed)) synchronised = StatusOfLinkInput(pointed);
   return synchronised;
+}
+
+int QORMfGeometricalElementImport::StatusOfLinkInput(const QORBaseUnknown_var& pointed) {
+  // A link or context input knows by itself whether its source moved on, whatever the stamps say.
+  const auto feature = As<QORISpecObject>(pointed);
+  const int upToDate = feature && feature->IsUpToDate(QORBaseUnknown_var()) ? 1 : 0;
+  if (!QORUILevelManager::IRD_QORPARTR14()) return upToDate;
+  // A context input without connector would be asked of the host's product input services, which this host
+  // does not have: its own state answers.
+  QORBaseUnknown_var target;
+  if (const auto link = As<QORIXDLInput>(pointed); link && FAILED(link->GetPointedElement(target, 0)))
+    return kSourceUnreachable;
+  return upToDate;
 }
 
 int QORMfGeometricalElementImport::IsResultSynchronizedOldVersion() {

@@ -24,6 +24,7 @@
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORIProduct.h"
 #include "Host/Product/QORISketch.h"
+#include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
@@ -44,6 +45,9 @@ constexpr const char* kContextualPartProperty = "ContextualPart";
 constexpr const char* kCollectionKind = "QOR3DDCOL";
 /// The preference under which imports never make a product context.
 constexpr const char* kDirectLinkPreference = "DirectLink";
+/// The kind and role of the link through which an input reaches a source of another document.
+constexpr const char* kLinkKind = "RefRef";
+constexpr const char* kLinkRole = "Geometry";
 
 QORISpecAttrAccess_var Access(const QORBaseUnknown_var& object) { return As<QORISpecAttrAccess>(object); }
 
@@ -214,8 +218,13 @@ QORISpecObject_var QORMfImportFactory::CreateDirectInput(const QORPathElement* s
   const auto partLinkable = As<QORILinkableObject>(Part());
   const QORHandle<QORDocument> ownDocument = partLinkable ? partLinkable->GetDocument() : QORHandle<QORDocument>();
   if (!sourceDocument || !ownDocument || sourceDocument == ownDocument) return CreateInternalInput(source);
-  // The input's pointing attribute links across documents by itself: it points at the linkable object.
-  const QORISpecObject_var input = CreateMfInput(QORBaseUnknown_var(linkable.Get()));
+  const QORIXDLLinkFactory_var links = QORXDLLinkServices::GetLinkContainer(partLinkable.Get(), 1);
+  QORListValQORBaseUnknown_var path;
+  path.Append(QORBaseUnknown_var(sourceDocument.Get()));
+  path.Append(QORBaseUnknown_var(linkable.Get()));
+  QORBaseUnknown_var link;
+  if (!links || FAILED(links->CreateLink(path, kLinkKind, kLinkRole, link))) return {};
+  const QORISpecObject_var input = CreateMfInput(link);
   QORMfImportApplicativeServices::FlagInternal(input);
   return input;
 }
