@@ -62,9 +62,11 @@ class QORBrpGraph : public QORBrpRoot {
   /// The live scope whose associated objects hold `object` (a body), the latest made.
   QORBrpScope* FindScopeAssociatedTo(const QORBaseUnknown* object) const;
   QORBrpScope* FindScopeByKey(std::uint32_t key) const;
-  /// Marks the scope deleted; it stays readable and its nodes stay in the history of later ones.
+  /// Marks the scope deleted; it stays readable and its nodes stay in the history of later ones. The scope
+  /// becomes its feature's previous result: the deleted scopes of its number made before it let go of their
+  /// results, so that a part rebuilt many times holds two results of each feature, not one a rebuild.
   HRESULT DeleteScope(QORBrpScope* scope);
-  /// Brings a deleted scope back.
+  /// Brings a deleted scope back; E_FAIL for one that let go of its result.
   HRESULT ReactivateScope(QORBrpScope* scope);
   /// Readies the graph to be written: every scope lets go of its look-up tables, which the stream does not
   /// need and the next look-up builds again.
@@ -198,6 +200,8 @@ class QORBrpGraph : public QORBrpRoot {
   /// Whether the scope may be written at all: one to be saved, or a live private one that `keep` keeps.
   bool MaySave(const QORBrpScope& scope, const KeepPrivate& keep) const;
   HRESULT LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* codec);
+  /// Lets the deleted scopes of the number of `deleted` made before it go of their results.
+  void LetGoResultsBefore(const QORBrpScope& deleted);
   void Clear();
 
   std::vector<QORHandle<QORBrpScope>> scopes_;

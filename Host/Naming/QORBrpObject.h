@@ -138,6 +138,8 @@ class QORBrpObject : public QORBrpRoot {
   void MarkSpentIfOutlived();
   /// Clears the mark of the node and of every spent node above it.
   void Revive();
+  /// Lets go of the node's cells when it is spent and every scope that lists it let go of its result.
+  void LetGoCellsIfOutlived();
 
   std::uint32_t key_ = 0;
   QORBrpScope* scope_ = nullptr;

@@ -6,7 +6,9 @@
 // nothing: the next look-up builds them again.
 //
 // A scope is live while it is neither deleted nor passive. A deleted scope stays readable with its mark, and
-// can come alive again.
+// can come alive again while it still holds its result: the feature's previous result does. Once a later
+// scope of its number is deleted too, it lets go of its result body and of the cells of the nodes that only
+// such scopes list; its nodes, their labels, data and history stay.
 
 #include <cstdint>
 #include <memory>
@@ -36,6 +38,8 @@ class QORBrpScope : public QORBrpRoot {
   /// greater keys.
   std::uint32_t GetKey() const { return key_; }
   bool IsLive() const { return !deleted_ && (status_ & Passive) == 0; }
+  /// Whether the scope let go of its result, two results of its feature ago; it cannot come alive again.
+  bool HasLetGoItsResult() const { return resultLetGo_; }
   bool IsPassive() const { return (status_ & Passive) != 0; }
   void SetPassive(bool passive);
   /// Whether a bridge was ever made for this scope, even one deleted since; kept when the graph is saved.
@@ -148,6 +152,9 @@ class QORBrpScope : public QORBrpRoot {
   ~QORBrpScope() override;
   /// Empties the associated objects, handing them to the body buffer while it runs.
   void LetGoAssociatedObjects();
+  /// Lets go of the result body, and of the cells of the listed nodes that no scope holding its result
+  /// lists and no live history passes through. A body the light design mode shows is kept.
+  void LetGoResult();
   void IndexNode(QORBrpObject* node) const;
   void EnsureObjectTable() const;
   void EnsurePositionTable() const;
@@ -160,6 +167,7 @@ class QORBrpScope : public QORBrpRoot {
   QORBrpVisuAttributeOnScope visuAttribute_;
   std::optional<std::int64_t> shapeAbsorbing_;
   bool autoSave_ = true;
+  bool resultLetGo_ = false;
   std::vector<QORBrpObject*> nodes_;
   mutable std::unordered_map<const QORBaseUnknown*, std::vector<QORBrpObject*>> byObject_;
   mutable std::unordered_map<const QORBrpObject*, int> positions_;

@@ -10,6 +10,7 @@
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Naming/QORReportResolver.h"
+#include "Host/Runtime/QORWeakRef.h"
 
 namespace {
 /// Stand-ins for results: plain counted objects, written down by their position in a table.
@@ -183,6 +184,101 @@ TEST(BrpGraph, ANodeIsSpentOnceNoScopeLeftListsItOrWhatCameFromIt) {
   round->AddFather(cut);
   EXPECT_FALSE(top->IsSpent()) << "a live node came from it";
   EXPECT_EQ(QORReportResolver::Descendants({top}, *chamfer), (std::vector<QORBrpObject*>{round}));
+}
+
+namespace {
+/// One result of a feature as its report stores it: its earlier live scopes deleted, then a new scope with
+/// its body and a top face keyed "2", whose objects only the graph holds.
+QORBrpScope* Rebuild(QORBrpGraph& graph, std::uint32_t number) {
+  QORListPtrQORBrpScope earlier;
+  graph.FindActivesScopes(QORGnIdentifier(number), earlier);
+  for (QORBrpScope* old : earlier) graph.DeleteScope(old);
+  QORBrpScope* scope = graph.CreateScope(number);
+  scope->SetAssociatedObject(QORMake<QORBaseUnknown>());
+  QORBrpObject* top = scope->CreateNode();
+  top->SetLabel("2");
+  scope->AssociateNode(top, QORMake<QORBaseUnknown>());
+  return scope;
+}
+
+QORWeakRef<QORBaseUnknown> BodyOf(const QORBrpScope* scope) {
+  return QORWeakRef<QORBaseUnknown>(scope->GetAssociatedObject(1).Get());
+}
+QORWeakRef<QORBaseUnknown> TopOf(const QORBrpScope* scope) {
+  return QORWeakRef<QORBaseUnknown>(scope->GetTheGNNode(1)->GetAssociatedObject(1).Get());
+}
+}  // namespace
+
+TEST(BrpGraph, AFeatureKeepsItsPreviousResultAndLetsTheEarlierOnesGo) {
+  QORBrpGraph graph;
+  QORBrpScope* first = Rebuild(graph, 2);
+  const auto firstBody = BodyOf(first), firstTop = TopOf(first);
+  QORBrpScope* second = Rebuild(graph, 2);
+  const auto secondBody = BodyOf(second), secondTop = TopOf(second);
+  EXPECT_TRUE(firstBody.Get()) << "the previous result stays whole";
+
+  Rebuild(graph, 2);
+  EXPECT_FALSE(firstBody.Get());
+  EXPECT_FALSE(firstTop.Get()) << "no scope that holds its result lists the face";
+  EXPECT_TRUE(secondBody.Get());
+  EXPECT_TRUE(secondTop.Get());
+  EXPECT_TRUE(first->HasLetGoItsResult());
+  EXPECT_EQ(first->GetTheGNNode(1)->GetLabel().Str(), "2") << "its nodes and labels stay";
+  EXPECT_EQ(graph.ReactivateScope(first), E_FAIL);
+  ASSERT_EQ(graph.ReactivateScope(second), S_OK) << "the previous result can come back";
+  EXPECT_EQ(second->GetAssociatedObject(1).Get(), secondBody.Get().Get());
+
+  for (int build = 0; build < 5; ++build) Rebuild(graph, 2);
+  int holding = 0;
+  for (int position = 1; position <= graph.GetNbScopes(); ++position)
+    holding += graph.GetScope(position)->GetNbAssociatedObjects();
+  EXPECT_EQ(holding, 2) << "the live result and the previous one, however often the feature is rebuilt";
+}
+
+TEST(BrpGraph, AResultLetGoKeepsTheCellsThatLiveScopesStillNeed) {
+  const struct {
+    const char* what;
+    std::function<void(QORBrpGraph&, QORBrpScope*)> need;
+    bool kept;
+  } cases[] = {
+      {"a live scope of another feature lists the face",
+       [](QORBrpGraph& graph, QORBrpScope* old) { graph.CreateScope(3u)->AddToScope(old->GetTheGNNode(1)); }, true},
+      {"a live node came from the face",
+       [](QORBrpGraph& graph, QORBrpScope* old) {
+         graph.CreateScope(3u)->CreateNode()->AddFather(old->GetTheGNNode(1));
+       },
+       true},
+      {"the light design mode shows the body", [](QORBrpGraph&, QORBrpScope* old) { old->SmartBody(); }, true},
+      {"the previous result of another feature lists the face",
+       [](QORBrpGraph& graph, QORBrpScope* old) {
+         graph.CreateScope(3u)->AddToScope(old->GetTheGNNode(1));
+         Rebuild(graph, 3);
+       },
+       true},
+      {"only results that another feature let go list the face",
+       [](QORBrpGraph& graph, QORBrpScope* old) {
+         graph.CreateScope(3u)->AddToScope(old->GetTheGNNode(1));
+         Rebuild(graph, 3);
+         Rebuild(graph, 3);
+       },
+       false},
+  };
+  for (const auto& test : cases) {
+    QORBrpGraph graph;
+    QORBrpScope* first = Rebuild(graph, 2);
+    const auto top = TopOf(first);
+    test.need(graph, first);
+    Rebuild(graph, 2);
+    Rebuild(graph, 2);
+    EXPECT_EQ(static_cast<bool>(top.Get()), test.kept) << test.what;
+  }
+
+  // Scopes without a number are results of no feature: deleting one lets no other go.
+  QORBrpGraph graph;
+  QORBrpScope* unnumbered = Rebuild(graph, 0);
+  Rebuild(graph, 0);
+  Rebuild(graph, 0);
+  EXPECT_TRUE(BodyOf(unnumbered).Get());
 }
 
 TEST(BrpGraph, SavedAndReadBackWithHistorySharingDataAndBodies) {

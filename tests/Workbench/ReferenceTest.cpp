@@ -6,9 +6,11 @@
 
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Workbench/ReferenceMatchers.h"
@@ -132,6 +134,37 @@ TEST(Reference, FollowsItsElementsThroughManyEditsWhileTheSavedFileKeepsItsSize)
   EXPECT_THAT(part.FindReference(top), IsFaceThrough({50, 25, 30}));
   EXPECT_THAT(part.FindReference(rim), IsEdgeThrough({x, y, 30}));
   EXPECT_THAT(part.FindReference(front), IsFaceThrough({80, 0, 25}));
+}
+
+TEST(Reference, APartRebuiltAgainAndAgainHoldsNoMoreKernelObjectsWhileItsReferencesFollow) {
+  Block block;
+  auto& part = block.part;
+  auto hole = part.Hole(block.pad.FaceAt({50, 25, 20}), 30, 25, 10, 40);
+  part.Update();
+  const double x = 30 + 5 * std::sqrt(0.5), y = 25 + 5 * std::sqrt(0.5);
+  const auto rim = part.Reference(hole.EdgeAt({x, y, 20}));
+  part.Update();
+  const QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(part.PartFeature());
+  // Each edit sets the height to 30 or 25, in turn; from the second on, the part holds the results of two
+  // edits and lets the earlier ones go.
+  std::vector<int> held;
+  for (int edit = 0; edit < 8; ++edit) {
+    block.pad.SetLength(edit % 2 ? 25 : 30);
+    part.Update();
+    held.push_back(factory->GetObjectCount());
+  }
+  EXPECT_EQ(held[7], held[1]) << "as many kernel objects after eight edits as after two";
+  EXPECT_THAT(block.top, IsFaceThrough({50, 25, 25}));
+  EXPECT_THAT(block.corner, IsVertexAt({100, 50, 25}));
+  EXPECT_THAT(rim, IsEdgeThrough({x, y, 25}));
+
+  // The rim goes with the hole off the part and comes back with it.
+  hole.MoveTo(200, 25);
+  part.Update();
+  EXPECT_THAT(rim, CarriesABRepUpdateError());
+  hole.MoveTo(30, 25);
+  part.Update();
+  EXPECT_THAT(rim, IsEdgeThrough({x, y, 25}));
 }
 
 TEST(Reference, AGoneFaceCarriesABRepUpdateErrorUntilItComesBack) {

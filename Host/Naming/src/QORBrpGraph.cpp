@@ -152,11 +152,23 @@ HRESULT QORBrpGraph::DeleteScope(QORBrpScope* scope) {
   if (!scope || scope->GetGraph() != this) return E_INVALIDARG;
   scope->MarkDeleted(true);
   for (QORBrpObject* node : scope->nodes_) node->MarkSpentIfOutlived();
+  LetGoResultsBefore(*scope);
   return S_OK;
+}
+
+void QORBrpGraph::LetGoResultsBefore(const QORBrpScope& deleted) {
+  // Scopes without a number are the results of no feature, and no generations of one another.
+  const std::uint64_t number = ScopeIndexKey(deleted.GetIdentifier());
+  if (number == 0) return;
+  const auto at = byIdentifier_.find(number);
+  if (at == byIdentifier_.end()) return;
+  for (QORBrpScope* scope : at->second)
+    if (scope->GetKey() < deleted.GetKey() && scope->IsDeleted()) scope->LetGoResult();
 }
 
 HRESULT QORBrpGraph::ReactivateScope(QORBrpScope* scope) {
   if (!scope || scope->GetGraph() != this) return E_INVALIDARG;
+  if (scope->HasLetGoItsResult()) return E_FAIL;
   scope->MarkDeleted(false);
   for (QORBrpObject* node : scope->nodes_) node->Revive();
   return S_OK;

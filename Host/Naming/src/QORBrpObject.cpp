@@ -66,6 +66,15 @@ void QORBrpObject::Revive() {
   }
 }
 
+void QORBrpObject::LetGoCellsIfOutlived() {
+  if (!spent_ || associated_.IsEmpty()) return;
+  // The later listers are the likelier to hold their result still.
+  for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope)
+    if (!(*scope)->HasLetGoItsResult()) return;
+  associated_.RemoveAll();
+  for (QORBrpScope* scope : scopes_) scope->EmptyBrpAtomTable();
+}
+
 void QORBrpObject::SetName(const _SEQUENCE_octet& name) {
   const std::string old = GetNamingKey();
   name_ = name;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
@@ -60,6 +61,17 @@ void QORBrpScope::LetGoAssociatedObjects() {
     for (const QORBaseUnknown_var& object : associated_)
       if (object) Buffer().bodies.push_back(object);
   associated_.RemoveAll();
+}
+
+void QORBrpScope::LetGoResult() {
+  if (resultLetGo_ || KeepsSmartBody()) return;
+  resultLetGo_ = true;
+  LetGoAssociatedObjects();
+  // The index is keyed by address: a cell let go may leave its address to a new one. Both tables are
+  // made again from the nodes if the scope is ever asked.
+  EmptyBrpAtomTable();
+  EmptyShortAtomTable();
+  for (QORBrpObject* node : nodes_) node->LetGoCellsIfOutlived();
 }
 
 void QORBrpScope::SetPassive(bool passive) {
@@ -248,12 +260,12 @@ void QORBrpScope::Refresh() {
 }
 
 void QORBrpScope::EmptyBrpAtomTable() {
-  byObject_.clear();
+  std::exchange(byObject_, {});
   objectTableEmptied_ = true;
 }
 
 void QORBrpScope::EmptyShortAtomTable() {
-  positions_.clear();
+  std::exchange(positions_, {});
   positionTableEmptied_ = true;
 }
 
