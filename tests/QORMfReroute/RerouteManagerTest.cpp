@@ -43,6 +43,18 @@ struct TwoSketches {
     return QORBaseUnknown_var(
         QORBRepDecode(As<QORCell>(large.EdgeAt(point).cell), As<QORIGeometricalElement>(large.Spec())).Get());
   }
+  /// Replaces each line of the small sketch that an access names, its bottom or its right line, by the large
+  /// sketch's line of the same name, through a manager initialized on the small sketch.
+  HRESULT ReplaceBottomAndRightLines(QORMfRerouteManager& manager, const QORListValQORBaseUnknown_var& accesses) {
+    QORListValQORBaseUnknown_var newElements;
+    for (const QORBaseUnknown_var& access : accesses) {
+      const QORBaseUnknown_var cell(As<QORIBRepAccess>(access)->GetCell().Get());
+      const bool bottom = cell == small.EdgeAt({5, 0, 0}).cell;
+      EXPECT_TRUE(bottom || cell == small.EdgeAt({10, 5, 0}).cell) << "an access names neither line";
+      newElements.Append(LargeEdgeAt(bottom ? QORMathPoint(10, 0, 0) : QORMathPoint(20, 10, 0)));
+    }
+    return manager.DoReplace(large.Spec(), newElements);
+  }
 };
 
 /// An access of the element, on the feature it was picked on, to stand as a new element.
@@ -86,15 +98,7 @@ TEST(RerouteManager, AFilletOnThePadsSideEdgeFollowsTheSketchsLinesOntoTheNewSke
   QORListValQORBaseUnknown_var accesses;
   ASSERT_EQ(manager.Initialize(part.small.Spec(), accesses), S_OK);
   ASSERT_EQ(accesses.Size(), 2) << "the two lines the rounded edge is swept from";
-  // Each line is replaced by the large sketch's line of the same name: bottom by bottom, right by right.
-  QORListValQORBaseUnknown_var newElements;
-  for (const QORBaseUnknown_var& access : accesses) {
-    const QORBaseUnknown_var cell(As<QORIBRepAccess>(access)->GetCell().Get());
-    const bool bottom = cell == part.small.EdgeAt({5, 0, 0}).cell;
-    ASSERT_TRUE(bottom || cell == part.small.EdgeAt({10, 5, 0}).cell);
-    newElements.Append(part.LargeEdgeAt(bottom ? QORMathPoint(10, 0, 0) : QORMathPoint(20, 10, 0)));
-  }
-  ASSERT_EQ(manager.DoReplace(part.large.Spec(), newElements), S_OK);
+  ASSERT_EQ(part.ReplaceBottomAndRightLines(manager, accesses), S_OK);
   part.part.Update();
 
   EXPECT_NEAR(fillet.Volume(), 20 * 20 * 5 - FilletCut(1, 5), 1e-6);
@@ -191,14 +195,7 @@ TEST(RerouteManager, AReferenceOnASketchsCornerFollowsItsTwoLinesOntoTheNewSketc
   QORListValQORBaseUnknown_var accesses;
   ASSERT_EQ(manager.Initialize(part.small.Spec(), accesses), S_OK);
   ASSERT_EQ(accesses.Size(), 2) << "the two lines the corner joins";
-  QORListValQORBaseUnknown_var newElements;
-  for (const QORBaseUnknown_var& access : accesses) {
-    const QORBaseUnknown_var cell(As<QORIBRepAccess>(access)->GetCell().Get());
-    const bool bottom = cell == part.small.EdgeAt({5, 0, 0}).cell;
-    ASSERT_TRUE(bottom || cell == part.small.EdgeAt({10, 5, 0}).cell);
-    newElements.Append(part.LargeEdgeAt(bottom ? QORMathPoint(10, 0, 0) : QORMathPoint(20, 10, 0)));
-  }
-  ASSERT_EQ(manager.DoReplace(part.large.Spec(), newElements), S_OK);
+  ASSERT_EQ(part.ReplaceBottomAndRightLines(manager, accesses), S_OK);
   part.part.Update();
   EXPECT_THAT(corner, IsVertexAt({20, 0, 0})) << "the same corner of the large square";
 }
