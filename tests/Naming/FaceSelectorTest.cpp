@@ -294,6 +294,12 @@ TEST(BrpLocation, NamesANodeByItsHistoryAndFindsItAgain) {
   EXPECT_EQ(parents[1]->GetFeatureId(), 1u);
   EXPECT_EQ(parents[1]->IsIncludedIn(*location), 1);
   EXPECT_EQ(location->IsIncludedIn(*parents[1]), 0);
+  // Designated as a functional face, the face has the same history.
+  QORGNLabel functional('F', location->GetLabel().GetContent());
+  for (const QORGNLabel& child : location->GetLabel().GetChildren()) functional.Add(child);
+  const QORBrpLocation asFunctional(functional);
+  EXPECT_EQ(location->IsIncludedIn(asFunctional), 1);
+  EXPECT_EQ(parents[1]->IsIncludedIn(asFunctional), 1);
   QORList<QORBrpLocation_var> sketched;
   EXPECT_EQ(location->FindBasicLocations(1, sketched), 1);
   EXPECT_EQ(location->Locate(*history.pocket), (QORListPtrQORBrpObject{history.pieceA, history.pieceB}));

@@ -1,5 +1,6 @@
 // The B-rep services that weigh a selection, on a relimited face feature of a pad's top face in a part whose hole
-// is drilled into that face: which accesses may replace the selection, and which naming nodes touch it.
+// is drilled into that face: which accesses may replace the selection, and which naming nodes touch it (of a
+// functional face feature too).
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,28 @@ TEST_F(SelectionServices, ANodeImpactsTheFeatureWhenItLocatesTheSelectedFace) {
   EXPECT_EQ(S::IsImpactedBy(feature, nullptr, impacted), E_FAIL);
   EXPECT_EQ(impacted, 0);
   EXPECT_EQ(S::IsImpactedBy(QORIMfBRep_var(), selected, impacted), E_FAIL);
+}
+
+TEST_F(SelectionServices, AFaceFeatureOfEitherKindIsImpactedByItsFaceAfterThePadIsMadeThicker) {
+  const auto functional = As<QORIMfBRep>(As<QORIFeaturize>(top)->FeaturizeF());
+  ASSERT_TRUE(functional);
+  pad.SetLength(30);
+  part.Update();
+  QORBrpObject* raised = NodeOf(pad, pad.FaceAt({50, 25, 30}));
+  QORBrpObject* side = NodeOf(pad, pad.FaceAt({50, 0, 15}));
+  ASSERT_NE(raised, nullptr);
+  ASSERT_NE(side, nullptr);
+  const struct {
+    const char* kind;
+    QORIMfBRep_var brep;
+  } features[] = {{"relimited", feature}, {"functional", functional}};
+  for (const auto& [kind, brep] : features) {
+    int impacted = -1;
+    ASSERT_EQ(S::IsImpactedBy(brep, raised, impacted), S_OK) << kind;
+    EXPECT_EQ(impacted, 1) << kind;
+    ASSERT_EQ(S::IsImpactedBy(brep, side, impacted), S_OK) << kind;
+    EXPECT_EQ(impacted, 0) << kind;
+  }
 }
 
 TEST_F(SelectionServices, AGeometryIsReachedThroughTheAccessesOfEveryBodyBuiltOnIt) {
