@@ -142,6 +142,8 @@ class Part {
  private:
   Part(QORDocument_var document, QORISpecObject_var part);
   QORISpecObject_var Make(const char* startUp, const char* prefix);
+  /// A new sketch with its axis system, outside the body.
+  QORISpecObject_var MakeSketch();
   /// The number of features of the container of a type, start-ups left out. Kept per type and brought up to
   /// date from the features made since the last count; counted again when features were removed.
   int CountOf(const char* type);

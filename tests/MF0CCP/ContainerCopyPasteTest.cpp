@@ -451,9 +451,12 @@ TEST_F(ContainerCopyPaste, TheFeaturesOfAFailedPasteGoOnceEach) {
 TEST_F(ContainerCopyPaste, ABodysInternalListAndAFeaturesComponentsComeInTreeOrder) {
   QORListValQORISpecObject_var internals;
   EXPECT_EQ(ImplementationCCP_Mech::ExpandInternals(part.MainBody(), internals), S_OK);
-  ASSERT_GE(internals.Size(), 2);
+  const QORListValQORISpecObject_var sketchTree = sketch.Spec()->ListComponentsTree("QORBaseUnknown");
+  ASSERT_GE(internals.Size(), 2 + sketchTree.Size());
   EXPECT_EQ(internals[1], sketch.Spec());
-  EXPECT_EQ(internals[2], pad);
+  for (int position = 1; position <= sketchTree.Size(); ++position)
+    EXPECT_EQ(internals[position + 1], sketchTree[position]) << "the sketch's components follow it";
+  EXPECT_EQ(internals[sketchTree.Size() + 2], pad);
 
   QORListValQORBaseUnknown_var components;
   ImplementationCCP_Mech::GetAllComponents(QORBaseUnknown_var(pad.Get()), components);

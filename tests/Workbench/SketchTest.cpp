@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
 
 using Workbench::Part;
 using Workbench::Profile;
@@ -64,4 +65,16 @@ TEST(Sketch, ArcsAndSplitLinesMakeTheSameSolid) {
   part.Update();
   EXPECT_NEAR(part.Volume(), area * 10, 1e-3);
   EXPECT_EQ(sketch.Names().size(), 6u);
+}
+
+TEST(Sketch, SavingAnUpdatedPartLeavesItsSketchAndPadUpToDate) {
+  Part part;
+  auto sketch = part.NewSketch(Rectangle(100, 50));
+  auto pad = part.Pad(sketch, 20);
+  part.Update();
+  ASSERT_TRUE(sketch.Spec()->IsUpToDate(QORBaseUnknown_var()));
+  ASSERT_TRUE(pad.Spec()->IsUpToDate(QORBaseUnknown_var()));
+  part.Save((QORTestSupport::TempDir("SketchSave") / "Plate.part").string());
+  EXPECT_TRUE(sketch.Spec()->IsUpToDate(QORBaseUnknown_var())) << "saving asked the sketch for its axis system";
+  EXPECT_TRUE(pad.Spec()->IsUpToDate(QORBaseUnknown_var()));
 }

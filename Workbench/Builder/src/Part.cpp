@@ -26,6 +26,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
+#include "Workbench/Features/WbAxisSystem.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbPlacement.h"
@@ -160,6 +161,14 @@ QORISpecObject_var Part::Make(const char* startUp, const char* prefix) {
   return made;
 }
 
+QORISpecObject_var Part::MakeSketch() {
+  const QORISpecObject_var sketch = Make(kSketchType, "Sketch");
+  // The axis system is a component of the sketch: made on first request, it would put the sketch and
+  // everything built from it out of date, and saving asks for it.
+  WbAxisSystem::Of(sketch);
+  return sketch;
+}
+
 int Part::CountOf(const char* type) {
   const auto container = dynamic_cast<QORFeatCont*>(ContainerOf(document_).Get());
   if (!container || container->GetLoadState() == 0) return FeaturesOf(document_, type).Size();
@@ -222,7 +231,7 @@ static void HideInside(const QORISpecObject_var& component) {
 void Part::InsertAfter(const Feature& feature) { insertAfter_ = feature.Spec(); }
 
 Sketch Part::NewSketch(int referencePlane) {
-  const QORISpecObject_var sketch = Make(kSketchType, "Sketch");
+  const QORISpecObject_var sketch = MakeSketch();
   const auto access = WbFeatureServices::Access(sketch);
   const auto partAccess = WbFeatureServices::Access(part_);
   const QORISpecAttrKey_var planes = QORKeySetKivo::GetKeyMechanicalPart_ReferencePlanes(partAccess);
@@ -241,7 +250,7 @@ Sketch Part::NewSketch(const Profile& profile, int referencePlane) {
 
 Sketch Part::NewSketch(const Element& face, const Profile& profile) {
   if (!face || face.dimension != 2) Refuse("a sketch lies on a face");
-  const QORISpecObject_var sketch = Make(kSketchType, "Sketch");
+  const QORISpecObject_var sketch = MakeSketch();
   const auto access = WbFeatureServices::Access(sketch);
   // The sketch holds the reference to its face, as a hole holds its own: whatever uses the face's feature
   // finds the sketch under it. It is held before the sketch is placed, while the sketch is outside the body.
