@@ -1,6 +1,8 @@
 #pragma once
 // The copy, cut and paste of a feature container, which modeler libraries derive for their own containers.
 
+#include <functional>
+
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Runtime/QORExtensionAdapter.h"
@@ -69,6 +71,13 @@ class ImplementationCCP_SPEC : public QORExtensionAdapter, public QORICutAndPast
   /// The container's own format, null when not registered.
   const QORFormat* OwnFormat() const;
 };
+
+/// Hears of the copies that a paste made, before they are completed: the receiving container and the table
+/// that pairs each pasted object with its copy.
+using QORPasteCopiesListener = std::function<void(QORBaseUnknown* container, const QORBaseUnknown_Associations&)>;
+/// Makes `listener` hear of the copies of every paste from now on (none when empty); returns the listener it
+/// replaces. The command that runs a paste listens for its time.
+QORPasteCopiesListener QORSetPasteCopiesListener(QORPasteCopiesListener listener);
 
 /// Declares the document that the copy under way comes from (null for none); the host keeps it until the
 /// next copy declares another.

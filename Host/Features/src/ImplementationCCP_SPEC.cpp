@@ -36,6 +36,11 @@ QORBaseUnknown_WR& SourceDocument() {
   return *document;
 }
 
+QORPasteCopiesListener& PasteCopiesListener() {
+  static auto* listener = new QORPasteCopiesListener;
+  return *listener;
+}
+
 QORFeatCont* FeaturesOf(QORBaseUnknown* container) {
   return container ? dynamic_cast<QORFeatCont*>(container->Identity()) : nullptr;
 }
@@ -185,6 +190,7 @@ QORListValQORBaseUnknown_var ImplementationCCP_SPEC::Paste(QORListValQORBaseUnkn
   // Through the interface, so that a derived container's own creation and update run.
   const auto self = As<QORICutAndPastable>(Identity());
   self->Create(associations, format);
+  if (const QORPasteCopiesListener listener = PasteCopiesListener()) listener(Identity(), associations);
   self->Update(associations, format, targets);
   QORListValQORBaseUnknown_var pasted;
   for (const QORISpecObject_var& feature : features)
@@ -238,6 +244,12 @@ QORListValQORISpecObject_var ImplementationCCP_SPEC::SpecBoundaryConvert(const Q
     if (const auto feature = object ? As<QORISpecObject>(object) : QORISpecObject_var())
       if (LiesIn(feature, container)) features.Append(feature);
   return features;
+}
+
+QORPasteCopiesListener QORSetPasteCopiesListener(QORPasteCopiesListener listener) {
+  QORPasteCopiesListener previous = std::move(PasteCopiesListener());
+  PasteCopiesListener() = std::move(listener);
+  return previous;
 }
 
 void QORSetSourceDocument(QORBaseUnknown* document) { SourceDocument() = QORBaseUnknown_WR(document); }

@@ -3,14 +3,18 @@
 #include "Host/Features/ObjectCCP_SPEC.h"
 
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Features/QORFlagsCopyLinkNoThrow.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecAttribute.h"
 #include "Host/Features/QORSpecObject.h"
+#include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(ObjectCCP_SPEC).Kind(2).Extends("QORSpecObject").Answers<QORICutAndPastable>();
 
 namespace {
+
+constexpr const char* kSource = "Host/Features/src/ObjectCCP_SPEC";
 
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
@@ -30,22 +34,59 @@ QORSpecObject* CopyOf(const QORBaseUnknown_Associations& associations, QORSpecOb
   return copy ? dynamic_cast<QORSpecObject*>(copy->Identity()) : nullptr;
 }
 
-/// The value pointed again at the copy of its feature, when the table has one; false when it stays.
-bool Repointed(const QORBaseUnknown_Associations& associations, const QORSpecValue& value, QORSpecValue& moved) {
+/// What becomes of a link value of a copy.
+enum class LinkFate { Stays, Moved, Lost };
+
+/// The value pointed again at the copy of its feature when the table has one (Moved); Stays when it points
+/// at nothing copied, Lost when the copy has no attribute of the name it designates.
+LinkFate Repointed(const QORBaseUnknown_Associations& associations, const QORSpecValue& value, QORSpecValue& moved,
+                   QORSpecObject*& pointed) {
   const auto* target = std::get_if<QORSpecTarget>(&value);
-  if (!target || target->IsPending()) return false;
-  QORSpecObject* pointed = target->attribute ? target->attribute->Owner() : target->feature;
+  if (!target || target->IsPending()) return LinkFate::Stays;
+  pointed = target->attribute ? target->attribute->Owner() : target->feature;
   QORSpecObject* copy = CopyOf(associations, pointed);
-  if (!copy || copy == pointed) return false;
+  if (!copy || copy == pointed) return LinkFate::Stays;
   QORSpecTarget repointed;
   if (target->attribute) {
     repointed.attribute = copy->FindAttribute(target->attribute->Name());
-    if (!repointed.attribute) return false;
+    if (!repointed.attribute) return LinkFate::Lost;
   } else {
     repointed.feature = copy;
   }
   moved = std::move(repointed);
-  return true;
+  return LinkFate::Moved;
+}
+
+QORUnicodeString NameOf(const QORSpecObject* feature) {
+  return feature ? const_cast<QORSpecObject*>(feature)->GetDisplayName() : QORUnicodeString();
+}
+
+/// A link that cannot follow stays on the original under the copy-link no-throw setting; otherwise the copy
+/// fails.
+void LinkLost(const QORSpecAttribute& attribute, const QORSpecObject* pointed, const QORSpecValue& value) {
+  if (QORFlagsCopyLinkNoThrow::IsCopyLinkNoThrow()) return;
+  const auto& target = std::get<QORSpecTarget>(value);
+  const QORHandle<QORInternalError> error = QORMake<QORInternalError>(0x20001u, "CopyLinkFailed", "QORHostError");
+  error->SetNLSParameters({QORUnicodeString(attribute.Name().c_str()), NameOf(attribute.Owner()), NameOf(pointed),
+                           QORUnicodeString(target.attribute->Name().c_str())});
+  error->Throw(kSource, __LINE__, 0);
+}
+
+/// Points the value at `index` of the attribute at the copy of what it pointed at.
+void FollowLink(const QORBaseUnknown_Associations& associations, QORSpecAttribute& attribute, int index,
+                const QORSpecValue& value) {
+  QORSpecValue moved;
+  QORSpecObject* pointed = nullptr;
+  switch (Repointed(associations, value, moved, pointed)) {
+    case LinkFate::Moved:
+      attribute.Assign(index, std::move(moved));
+      return;
+    case LinkFate::Lost:
+      LinkLost(attribute, pointed, value);
+      return;
+    case LinkFate::Stays:
+      return;
+  }
 }
 
 }  // namespace
@@ -139,14 +180,12 @@ int ObjectCCP_SPEC::Update(QORBaseUnknown_Associations& associations, const QORF
   for (const QORSpecAttribute_var& attribute : copy->Attributes()) {
     // Components were copied with their father: only links to other features change.
     if (!QORAttr::IsLinkKind(attribute->ValueKind()) || attribute->ValueKind() == QORAttr::Component) continue;
-    QORSpecValue moved;
     if (!attribute->IsList()) {
-      if (Repointed(associations, attribute->Single(), moved)) attribute->Assign(0, std::move(moved));
+      FollowLink(associations, *attribute, 0, attribute->Single());
       continue;
     }
     for (int index = 1; index <= attribute->Size(); ++index)
-      if (Repointed(associations, attribute->Items()[static_cast<std::size_t>(index - 1)], moved))
-        attribute->Assign(index, std::move(moved));
+      FollowLink(associations, *attribute, index, attribute->Items()[static_cast<std::size_t>(index - 1)]);
   }
   return 1;
 }

@@ -1,0 +1,7 @@
+#include "Kivaform/QORZvrBrepModel/QORMfFlagsCopyLinkNoThrow.h"
+
+#include "Host/Features/QORFlagsCopyLinkNoThrow.h"
+
+HRESULT QORMfFlagsCopyLinkNoThrow::SetCopyLinkNoThrow(int noThrow) {
+  return QORFlagsCopyLinkNoThrow::SetCopyLinkNoThrow(noThrow);
+}
