@@ -3,8 +3,11 @@
 // the same run; they are printed at the end, one `name value` a line, after the two sides of each. Times
 // are the CPU time of the thread that does the work, so that a loaded machine does not tip a ratio.
 //
-// Peak memory is a process's own: the program runs itself twice more, once to build the modelled plate and
-// once to keep the same bare shapes, and each child reports its high-water mark.
+// The kernel's side of a figure runs in a process of its own: a plate that frees old results leaves its
+// heap to whatever runs after it, and that heap, not the work, would tip the ratio either way. The program
+// runs itself again for it: once to rebuild the bare plate as often as the modelled one was, and, for peak
+// memory, once to build the modelled plate and once to keep the same bare shapes; each child reports what
+// it measured.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -112,27 +115,74 @@ double CpuSeconds() {
   return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-/// Thickening the modelled plate and updating it (the pad, every hole, every hole's face and every rim),
-/// each time to the other of the two thicknesses, against the same plate made by the kernel's own calls
-/// at that thickness just before: the two sides share the machine's state as closely as they can.
-void RebuildAgainstKernel(benchmark::State& state) {
-  ModelledPlate& plate = SharedPlate();
+/// What this program, run again as `program <argument>`, prints; empty when the child fails.
+std::string SaidByChild(const std::string& argument) {
+  char program[4096];
+  const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+  if (length <= 0) return {};
+  program[length] = '\0';
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    char* const arguments[] = {program, const_cast<char*>(argument.c_str()), nullptr};
+    execv(program, arguments);
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  std::string said;
+  char buffer[256];
+  for (ssize_t read_ = 0; (read_ = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, read_);
+  close(pipeEnds[0]);
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
+  return said;
+}
+
+/// The bare plate made by the kernel's own calls, once, then rebuilt `rebuilds` times, each time at the other
+/// of the two thicknesses, as the modelled plate is made once and then thickened: the CPU seconds of one
+/// rebuild, on average.
+double RebuildBarePlate(int rebuilds) {
   const auto layout = HoleLayout();
   BareKernel::Plate bare;
-  double kernel = 0;
+  double thickness = kThickness;
+  bare.Build(kWidth, kHeight, thickness, layout, false);
+  double seconds = 0;
+  for (int rebuild = 0; rebuild < rebuilds; ++rebuild) {
+    thickness = thickness == kThickness ? kThicker : kThickness;
+    const double start = CpuSeconds();
+    benchmark::DoNotOptimize(bare.Build(kWidth, kHeight, thickness, layout, false));
+    seconds += CpuSeconds() - start;
+  }
+  return seconds / rebuilds;
+}
+
+/// Thickening the modelled plate and updating it (the pad, every hole, every hole's face and every rim),
+/// each time to the other of the two thicknesses, against as many rebuilds of the bare plate in a process
+/// of their own, once the modelled side is done.
+void RebuildAgainstKernel(benchmark::State& state) {
+  ModelledPlate& plate = SharedPlate();
   for (auto _ : state) {
     plate.thickness = plate.thickness == kThickness ? kThicker : kThickness;
-    double start = CpuSeconds();
-    benchmark::DoNotOptimize(bare.Build(kWidth, kHeight, plate.thickness, layout, false));
-    kernel += CpuSeconds() - start;
-    start = CpuSeconds();
+    const double start = CpuSeconds();
     plate.pad.SetLength(plate.thickness);
     plate.part.Update();
     state.SetIterationTime(CpuSeconds() - start);
   }
-  state.counters["kernel_s"] = benchmark::Counter(kernel, benchmark::Counter::kAvgIterations);
   for (const auto& rim : plate.rims)
-    if (rim.Error()) state.SkipWithError("a rim's reference is lost");
+    if (rim.Error()) {
+      state.SkipWithError("a rim's reference is lost");
+      return;
+    }
+  const std::string said = SaidByChild("--rebuild-kernel=" + std::to_string(state.iterations()));
+  if (said.empty()) {
+    state.SkipWithError("the kernel's rebuilds fail");
+    return;
+  }
+  state.counters["kernel_s"] = std::strtod(said.c_str(), nullptr);
 }
 
 /// Moving the last hole by half a millimetre, back and forth, and updating.
@@ -237,30 +287,8 @@ long PeakKilobytes() {
 
 /// What a child run as `program --peak=<side>` says its peak was, in kilobytes.
 long PeakOfChild(const char* side) {
-  char program[4096];
-  const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-  if (length <= 0) return -1;
-  program[length] = '\0';
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return -1;
-  const std::string argument = std::string("--peak=") + side;
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    char* const arguments[] = {program, const_cast<char*>(argument.c_str()), nullptr};
-    execv(program, arguments);
-    _exit(127);
-  }
-  close(pipeEnds[1]);
-  std::string said;
-  char buffer[256];
-  for (ssize_t read_ = 0; (read_ = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, read_);
-  close(pipeEnds[0]);
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-  return std::strtol(said.c_str(), nullptr, 10);
+  const std::string said = SaidByChild(std::string("--peak=") + side);
+  return said.empty() ? -1 : std::strtol(said.c_str(), nullptr, 10);
 }
 
 /// The child's side: build, keep what was built, and say the peak.
@@ -350,6 +378,12 @@ BENCHMARK(OpenAndResolve)->UseManualTime()->Iterations(2)->Unit(benchmark::kMill
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strncmp(argv[1], "--peak=", 7) == 0) return RunPeakSide(argv[1] + 7);
+  if (argc == 2 && std::strncmp(argv[1], "--rebuild-kernel=", 17) == 0) {
+    const int rebuilds = std::atoi(argv[1] + 17);
+    if (rebuilds <= 0) return 2;
+    std::printf("%.9g\n", RebuildBarePlate(rebuilds));
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FigureReporter reporter;
