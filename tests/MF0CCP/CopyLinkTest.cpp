@@ -69,10 +69,11 @@ class CopyLink : public ::testing::Test {
     return startUp ? startUp->Instanciate(QORUnicodeString(name), container, 0) : QORISpecObject_var();
   }
   /// Copies both features; the key of the error the copy threw, empty when it threw none.
-  std::string CopyBoth(const QORPasteCommand_var& command) const {
+  std::string CopyBoth(const QORPasteCommand_var& command) {
     try {
       command->Copy(ContainerOf(part), {QORBaseUnknown_var(source.Get()), QORBaseUnknown_var(holder.Get())});
     } catch (const QORThrown& thrown) {
+      message = thrown->GetNLSMessage().ConvertToChar();
       return thrown->GetMsgId();
     }
     return {};
@@ -93,11 +94,15 @@ class CopyLink : public ::testing::Test {
   Workbench::Part part;
   QORISpecObject_var source;
   QORISpecObject_var holder;
+  std::string message;
 };
 
 TEST_F(CopyLink, ALinkThatCannotFollowFailsTheCopyUnlessTheModelerAsksOtherwise) {
   const QORPasteCommand_var command = QORMake<QORPasteCommand>();
   EXPECT_EQ(CopyBoth(command), "CopyLinkFailed");
+  EXPECT_EQ(message,
+            "A link of a copy cannot follow onto the copy of what it pointed at.\n"
+            "The link Held of Holder points at Source, whose copy has no attribute Value.");
 
   EXPECT_EQ(QORMfFlagsCopyLinkNoThrow::SetCopyLinkNoThrow(1), S_OK);
   EXPECT_EQ(CopyBoth(command), "");
