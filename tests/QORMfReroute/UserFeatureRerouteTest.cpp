@@ -1,8 +1,10 @@
 // References on the result of a user feature: an instance that extrudes a surface along a line, taking the
 // surface under the role "Surface", aggregates the extrusion it is made of and gives it out. The replace run
 // finds the instance among the part's specific elements, and a reference on a side of its result follows a
-// replace of the surface it takes in. The instance keeps its inputs by role and its result when the part is
-// saved and opened.
+// replace of the surface it takes in. The instance is the master of that result, as it is of the extrusion,
+// and writes no label by role, as only prisms and splits do; a replace run given cells of a user feature's
+// result takes in the result it gives out. The instance keeps its inputs by role and its result when the part
+// is saved and opened.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +15,16 @@
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Host/Product/QORIUserFeatureSpec.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfImpactManager.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Workbench/ReferenceMatchers.h"
 
@@ -109,6 +114,42 @@ TEST(UserFeatureReroute, ASideOfItsResultFollowsAReplaceOfTheSurfaceItTakesIn) {
   EXPECT_THAT(part.sideOfInstance, IsFaceThrough({2.5, 0, 21.5}));
   EXPECT_THAT(part.top, IsFaceThrough({2.5, 5, 23})) << "named by the extrusion alone, it follows the rebuild";
   EXPECT_FALSE(part.output.FaceAt({2.5, 0, 1.5}));
+}
+
+TEST(UserFeature, ItIsItsOwnMasterAndWritesNoLabelByRole) {
+  UserExtrusion part;
+  EXPECT_EQ(QORMfProceduralServices::GetMasterFeature(part.instance.Spec(), 0), part.instance.Spec())
+      << "the result it gives out is its own";
+  EXPECT_EQ(QORMfProceduralServices::IsMasterFeature(part.instance.Spec(), 0), 1);
+
+  QORBreadcrumbRecorder recorder;
+  const QORUnicodeString kept(L"kept");
+  for (const auto& [feature, role] : {std::pair{part.instance.Spec(), QORUnicodeString(L"Surface")},
+                                      std::pair{part.output.Spec(), MfKeyExtrudedFrom}}) {
+    QORUnicodeString label = kept;
+    QORMfRerouteUtils::BuildEtiquette(feature, role, QORUnicodeString(), label);
+    EXPECT_EQ(label, kept) << "the master of both is the user feature, neither a prism nor a split";
+  }
+  EXPECT_TRUE(recorder.Breadcrumbs().empty()) << "a master was found for each";
+}
+
+TEST(UserFeatureReroute, AReplaceRunGivenCellsOfAUserFeatureTakesInTheResultItGivesOut) {
+  UserExtrusion part;
+  const Workbench::Feature moved = part.part.Translate(part.upper, {0, 0, 5});
+  part.part.Update();
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(part.upper.Spec(), accesses), S_OK);
+  EXPECT_TRUE(accesses.IsEmpty()) << "nothing points at a face of the upper surface";
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(manager.DoReplace(part.instance.Spec(), {QORBaseUnknown_var(part.instance.FaceAt({2.5, 5, 3}).cell.Get())}),
+            S_OK);
+  EXPECT_FALSE(recorder.Has(9202, "Erreur QORMfRerouteManagerObj::DoReplaceFromCell;"));
+  const QORISpecObject_var taken = Workbench::WbFeatureServices::GetObject(moved.Spec(), Workbench::kInput);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken, QORMfProceduralServices::GetFeatResultOut(part.instance.Spec(), 0))
+      << "the translation takes in the result of the user feature in place of the upper surface";
 }
 
 TEST(UserFeature, ItKeepsItsInputsByRoleAndItsResultThroughSaveAndOpen) {

@@ -319,10 +319,12 @@ QORISpecObject_var DrivingFeature(const QORISpecObject_var& feature) {
   return ResultMaker(QORBaseUnknown_var(feature.Get()));
 }
 
-/// Whether the feature makes a result of its own: a geometrical element, or a shape feature that holds its
-/// result-out.
+/// Whether the feature makes a result of its own: a geometrical element, a shape feature that holds its
+/// result-out, or a user feature that gives out one of its members (the result it gives out is its own, as
+/// the member's master is the user feature).
 bool MakesAResult(const QORISpecObject_var& feature) {
   if (As<QORIGeometricalElement>(feature)) return true;
+  if (GivenOutMember(QORBaseUnknown_var(feature.Get()))) return true;
   if (!As<QORIShapeInOutAccess>(feature)) return false;
   const QORISpecAttribute_var resultOut = feature->GetAttribute("ResultOUT");
   return resultOut && resultOut->IsValuated() && resultOut->GetObject();
