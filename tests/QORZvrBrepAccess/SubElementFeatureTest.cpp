@@ -1,5 +1,6 @@
 // Characteristic sub-element features on a real part: the axis feature made from a hole's axis access, which
-// follows the hole, and the extremity and planar sub-element features of a pad's top face.
+// follows the hole, and the extremity and planar sub-element features of a pad's top face; the cells that the
+// axis and the face feature of the hole's wall stand for, as they give them and as their dumps write them.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,9 @@
 #include <utility>
 
 #include "Host/Features/QORIProperty.h"
+#include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/QORLine.h"
+#include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIFeaturize.h"
 #include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Host/Modeler/QORIOrientation.h"
@@ -17,10 +20,12 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfBRepSubElem.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepSubElem.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestRaised.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 using QORTestSupport::RaisedBy;
 
@@ -248,3 +253,38 @@ TEST_F(HoleAxisFeature, TheSelectingFeatureOfTheColourIsKeptAsAPropertyOfTheFeat
 }
 
 }  // namespace
+
+TEST_F(HoleAxisFeature, TheAxisAndTheFeatureOfTheHolesWallGiveAndDumpTheCellsTheyStandFor) {
+  const QORISpecObject_var axis = HoleAxis();
+  ASSERT_TRUE(axis);
+  const auto axisValues = axis->GetImplementationValue("QORCell");
+  ASSERT_TRUE(axisValues);
+  ASSERT_EQ(axisValues->Size(), 1);
+  const auto line = As<QORCell>((*axisValues)[1]);
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->GetDimension(), 1) << "the axis is a line of its own";
+  EXPECT_EQ(line.Get(), As<QORIMfBRep>(axis)->GetCells(QORISpecObject_var())[1].Get());
+  QORTestSupport::TraceLog axisDump;
+  As<QORIDump>(axis)->Dump(1);
+  EXPECT_TRUE(axisDump.Holds("nbcells       : 1")) << axisDump.Text();
+  EXPECT_TRUE(axisDump.Holds("cell : " + std::to_string(line->GetTag()))) << axisDump.Text();
+  EXPECT_FALSE(axisDump.Holds(" pas de result ascocie")) << axisDump.Text();
+
+  const QORISpecObject_var wall = As<QORIFeaturize>(Decode(hole, {23, 10, 15}))->FeaturizeR();
+  ASSERT_TRUE(wall);
+  for (const char* className : {"QORCell", "QORFace", "QORTopology", "QORGeometry"}) {
+    const auto values = wall->GetImplementationValue(className);
+    ASSERT_TRUE(values) << className;
+    ASSERT_EQ(values->Size(), 1) << className;
+    EXPECT_EQ((*values)[1], hole.FaceAt({23, 10, 15}).cell) << className;
+  }
+  const auto none = wall->GetImplementationValue("QOREdge");
+  ASSERT_TRUE(none);
+  EXPECT_TRUE(none->IsEmpty()) << "the wall is a face, not an edge";
+  auto* face = dynamic_cast<QORMfBRep*>(As<QORIMfBRep>(wall).Get());
+  ASSERT_NE(face, nullptr);
+  QORTestSupport::TraceLog wallDump;
+  face->Dump(1);
+  const std::string wallTag = std::to_string(As<QORFace>(hole.FaceAt({23, 10, 15}).cell)->GetTag());
+  EXPECT_TRUE(wallDump.Holds("implementation value (1) : [" + wallTag + "]")) << wallDump.Text();
+}

@@ -11,6 +11,7 @@
 #include "Host/Features/QORISpecEvents.h"
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORFace.h"
 #include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIMfBRepPriv.h"
 #include "Host/Modeler/QORIUpdateError.h"
@@ -157,6 +158,13 @@ TEST_F(ClassicFeature, IsMadeOnAPadFaceAndResolvesItIntoItsBody) {
   ASSERT_EQ(values->Size(), 1);
   EXPECT_EQ((*values)[1], QORBaseUnknown_var(body.Get()));
   EXPECT_EQ(feature->GetSupport(), padResult);
+  // Asked by a class of cells, it gives the face its delegate stands for: the pad's top.
+  const auto faces = As<QORISpecObject>(feature)->GetImplementationValue("QORFace");
+  ASSERT_TRUE(faces);
+  ASSERT_EQ(faces->Size(), 1);
+  const auto top = As<QORFace>((*faces)[1]);
+  ASSERT_TRUE(top);
+  EXPECT_NEAR(top->GetBoundingBox().GetCenter().GetZ(), 20, 1e-6);
 }
 
 TEST_F(ClassicFeature, FollowsItsFaceWhenThePadGrows) {

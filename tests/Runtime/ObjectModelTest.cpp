@@ -226,6 +226,12 @@ class TestPlainGeometry : public QORBaseUnknown {
 };
 QOR_REGISTER(TestPlainGeometry);
 
+/// A class of such a class, as a curve is a geometry.
+class TestPlainCurve : public TestPlainGeometry {
+  QOR_CLASS(TestPlainCurve);
+};
+QOR_REGISTER(TestPlainCurve).Base("TestPlainGeometry");
+
 int freedNotes = 0;
 
 /// A note attached to an object; counts its own end.
@@ -271,6 +277,28 @@ TEST(ObjectModel, AClassWithoutAnInterfaceIsFoundAmongTheDelegates) {
   EXPECT_EQ(object->GetDelegate(2), nullptr);
   ASSERT_EQ(object->RemoveDelegatedInterface(geometry.Get(), 0), 0);
   EXPECT_FALSE(As<TestPlainGeometry>(object));
+}
+
+TEST(ObjectModel, AClassAskedByNameGivesTheObjectOrTheDelegateOfThatClass) {
+  auto curve = QORMake<TestPlainCurve>();
+  auto geometry = QORMake<TestPlainGeometry>();
+  EXPECT_EQ(QORQueryAnswerer(curve.Get(), "TestPlainCurve").Get(), curve.Get());
+  EXPECT_EQ(QORQueryAnswerer(curve.Get(), "TestPlainGeometry").Get(), curve.Get()) << "a curve is a geometry";
+  EXPECT_FALSE(QORQueryAnswerer(geometry.Get(), "TestPlainCurve")) << "not every geometry is a curve";
+  EXPECT_FALSE(QORQueryAnswerer(curve.Get(), "TestThing"));
+  EXPECT_FALSE(QORQueryAnswerer(curve.Get(), "TestNoSuchClass"));
+  EXPECT_FALSE(QORQueryAnswerer(curve.Get(), nullptr));
+
+  auto object = QORMake<TestThing>();
+  ASSERT_EQ(object->AddDelegatedInterface(curve.Get()), 0);
+  const std::int32_t before = curve->GetReferenceCount();
+  {
+    const QORBaseUnknown_var answerer = QORQueryAnswerer(object.Get(), "TestPlainGeometry");
+    EXPECT_EQ(answerer.Get(), curve.Get());
+    EXPECT_EQ(curve->GetReferenceCount(), before + 1);
+  }
+  EXPECT_EQ(curve->GetReferenceCount(), before);
+  EXPECT_EQ(QORQueryAnswerer(object.Get(), "TestThing").Get(), object.Get()) << "its own class before a delegate's";
 }
 
 TEST(ObjectModel, WeakReferencesGoEmptyWithTheirObject) {

@@ -537,12 +537,34 @@ HRESULT QORBaseUnknown::QueryInterface(const char* interfaceName, void** out) {
   return QueryInterface(QORIID::Find(interfaceName), out);
 }
 
+namespace {
+
+/// Whether the object's class is `wanted` or derives from it.
+bool IsOfClass(const QORBaseUnknown* object, const QORMetaClass* wanted) {
+  for (const QORMetaClass* meta = object->GetMetaObject(); meta; meta = meta->GetBase())
+    if (meta == wanted) return true;
+  return false;
+}
+
+/// The object, or the first of its delegates, that is of the class; null when none is.
+QORBaseUnknown* OfClass(QORBaseUnknown* object, const QORMetaClass* wanted) {
+  QORBaseUnknown* identity = object->GetImpl(0);
+  if (IsOfClass(identity, wanted)) return identity;
+  for (int index = 1; index <= identity->GetDelegateCount(); ++index)
+    if (QORBaseUnknown* delegate = identity->GetDelegate(index); IsOfClass(delegate, wanted)) return delegate;
+  return nullptr;
+}
+
+}  // namespace
+
 QORBaseUnknown_var QORQueryAnswerer(QORBaseUnknown* object, const char* interfaceName) {
+  if (!object || !interfaceName) return {};
   const QORIID iid = QORIID::Find(interfaceName);
-  if (!object || !iid.IsValid()) return {};
   QORBaseUnknown* answerer = nullptr;
-  if (!QORObjectModel::FindAnswer(object, iid, &answerer)) return {};
-  return QORBaseUnknown_var::Adopt(answerer);
+  if (iid.IsValid() && QORObjectModel::FindAnswer(object, iid, &answerer)) return QORBaseUnknown_var::Adopt(answerer);
+  // A class that answers no interface of its own (a cell, a body) is asked for by its class name.
+  const QORMetaClass* wanted = QORMetaClass::Find(interfaceName);
+  return wanted ? QORBaseUnknown_var(OfClass(object, wanted)) : QORBaseUnknown_var();
 }
 
 QORBaseUnknown* QORBaseUnknown::GetImpl(int level) { return level == 0 ? identity_ : this; }

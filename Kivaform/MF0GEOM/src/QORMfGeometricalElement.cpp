@@ -20,14 +20,6 @@ namespace {
 
 constexpr const char* kBRepInterface = "QORIMfBRep";
 
-/// The object's answer to the interface or class of that name, with one reference held by the handle.
-QORBaseUnknown_var AnswerByName(const QORBaseUnknown_var& object, const char* name) {
-  if (!object) return {};
-  if (QORBaseUnknown_var answerer = QORQueryAnswerer(object.Get(), name)) return answerer;
-  // Kernel objects are asked by their class.
-  return object->IsAKindOf(name) ? object : QORBaseUnknown_var();
-}
-
 /// The first object of the feature's implementation value for that type; empty when there is none.
 template <class T>
 QORHandle<T> FirstValue(QORISpecObject& feature) {
@@ -53,7 +45,7 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfGeometricalElement::GetImplem
   if (count < 1) return nullptr;
   auto values = std::make_unique<QORListValQORBaseUnknown_var>();
   for (int position = 1; position <= count; ++position)
-    if (const QORBaseUnknown_var answer = AnswerByName(scope->GetAssociatedObject(position), typeName))
+    if (const QORBaseUnknown_var answer = QORQueryAnswerer(scope->GetAssociatedObject(position).Get(), typeName))
       values->Append(answer);
   return values;
 }
@@ -85,7 +77,7 @@ QORListValQORISpecObject_var QORMfGeometricalElement::GetBRepFeatures(const char
   QORMfBRepServices::BRepAnalyseImpact(As<QORISpecAttrAccess>(Identity()), impacted);
   for (const QORBaseUnknown_var& object : impacted) {
     const auto feature = As<QORISpecObject>(object);
-    if (feature && AnswerByName(QORBaseUnknown_var(feature.Get()), wanted)) features.Append(feature);
+    if (feature && QORQueryAnswerer(feature.Get(), wanted)) features.Append(feature);
   }
   return features;
 }

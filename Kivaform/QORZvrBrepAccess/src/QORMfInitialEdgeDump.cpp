@@ -23,8 +23,7 @@ using namespace QORMfTraceManip;
 
 constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfInitialEdge";
 
-/// The name under which the kernel's cells answer the object model.
-constexpr const char* kCellTypeName = "QORBaseUnknown";
+constexpr const char* kCellTypeName = "QORCell";
 
 bool IsFullLevel(int level) { return level == 0 || level == 1; }
 bool IsShortLevel(int level) { return level == 10 || level == 11; }

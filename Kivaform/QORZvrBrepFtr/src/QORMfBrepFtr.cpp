@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -281,12 +282,12 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORMfBrepFtr::ImplementationFromCe
       failure = 9706;
       return {};
     }
-    void* answered = nullptr;
-    if (cell->QueryInterface(className ? className : "", &answered) != S_OK || !answered) {
+    QORBaseUnknown_var answerer = QORQueryAnswerer(cell.Get(), className);
+    if (!answerer) {
       failure = 9708;
       return {};
     }
-    values->Append(QORBaseUnknown_var::Adopt(static_cast<QORBaseUnknown*>(answered)));
+    values->Append(answerer);
   }
   return values;
 }
