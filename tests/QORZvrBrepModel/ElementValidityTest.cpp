@@ -8,6 +8,10 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfResultBehaviour.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORIZviMultiViewImport.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -53,6 +57,25 @@ class TestResultBehaviour : public QORIMfResultBehaviour {
       return E_FAIL;
     flag = static_cast<int>(std::get<std::int64_t>(value));
     return S_OK;
+  }
+};
+
+/// A multi-view import of the pad's solid, answered only when the solid has the property "TestMultiView".
+class TestMultiViewImport : public QORIZviMultiViewImport {
+  QOR_CLASS(TestMultiViewImport);
+
+ public:
+  HRESULT RecordViewCopy(const QORISpecObject_var&, const QORBody_var&, const QORBody_var&, QORRZLJournalList*,
+                         const QORMathTransformation&) override {
+    return E_FAIL;
+  }
+  int GetViewJournal(const QORISpecObject_var&, QORIZviMultiViewJournal_var&, QORISpecObject_var&) override {
+    return 1;
+  }
+
+  static int Marked(QORBaseUnknown* object, const QORIID&) {
+    const auto properties = As<QORIProperty>(object);
+    return properties && properties->HasProperty("TestMultiView") ? 1 : 0;
   }
 };
 
@@ -166,6 +189,31 @@ TEST_F(ValidityPart, AResultBehavioursBridgeIsBelievedWhereDatumsDoNotForbidIt) 
   EXPECT_EQ(Utils::HasBridge(Object(pad), 0), 1);
 }
 
+TEST_F(ValidityPart, AMultiViewElementShownAsItsMastersResultHasABridgeAndSaysItContradicted) {
+  const QORISpecObject_var solid = As<QORIShapeFeatureBody>(pad.Spec())->GetResultOUT();
+  ASSERT_TRUE(solid);
+  const QORBaseUnknown_var object(solid.Get());
+  const int given = Utils::HasBridge(object, 1);
+  ASSERT_EQ(given, 0) << "the solid's own behaviour says nothing";
+
+  As<QORIProperty>(solid)->SetProperty("TestMultiView", QORPropertyValue(std::int64_t{1}));
+  const char* crumb = "QORMfBRepUtils::HasBridgeMoreAnalysis rend le contraire";
+  const int code = -static_cast<int>(QORZvlGNServices::GetDiezele(object));
+  {
+    QORBreadcrumbRecorder crumbs;
+    EXPECT_EQ(Utils::HasBridge(object, 1), 0) << "its master, the pad, says no bridge: the analysis stops";
+    EXPECT_FALSE(crumbs.Has(code, crumb));
+  }
+  As<QORIProperty>(pad.Spec())->SetProperty("TestBridge", QORPropertyValue(std::int64_t{1}));
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(Utils::HasBridge(object, 1), 1) << "the solid is its own result in the 3D view";
+  EXPECT_TRUE(crumbs.Has(code, crumb));
+}
+
 }  // namespace
 
+QOR_REGISTER(TestMultiViewImport)
+    .Kind(2)
+    .Extends(MfSolidGeom)
+    .AnswersWhen<QORIZviMultiViewImport>(&TestMultiViewImport::Marked);
 QOR_REGISTER(TestResultBehaviour).Kind(2).Extends("WbPoint", "WbPad").Answers<QORIMfResultBehaviour>();

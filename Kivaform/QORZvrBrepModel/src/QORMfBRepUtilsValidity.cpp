@@ -19,13 +19,17 @@
 #include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Host/Modeler/QORIMfHiddenGeomElt.h"
 #include "Host/Modeler/QORIMfResultBehaviour.h"
+#include "Host/Modeler/QORIMfViewResult.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeFeatureProperties.h"
 #include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORIZviMultiViewImport.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
+#include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Visualization/QORViews.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -259,6 +263,22 @@ QORISpecObject_var UsingFeature(const QORISpecObject_var& tool) {
   return mechanicalTool ? mechanicalTool->GetBooleanOperation() : QORISpecObject_var();
 }
 
+/// A plain import, as the import's kind query tells it: 0, unlike a contextual one.
+bool IsPlainImport(const QORIMechanicalImportInternal_var& import) {
+  return import && import->IsAContextualImport() == 0;
+}
+
+/// Whether an element of a multi-view import is analysed by its views: an import itself when it is a plain
+/// one, another element when its master is a plain import or a result that says it has a bridge.
+bool AnalysedByItsViews(const QORBaseUnknown_var& object) {
+  if (const auto import = As<QORIMechanicalImportInternal>(object)) return IsPlainImport(import);
+  const QORISpecObject_var master = QORZvlGNServices::GetMasterFeature(object, kMasterType);
+  if (const auto import = As<QORIMechanicalImportInternal>(master)) return IsPlainImport(import);
+  const auto behaviour = As<QORIMfResultBehaviour>(master);
+  int flag = 0;
+  return behaviour && SUCCEEDED(behaviour->HasBridge(flag)) && flag;
+}
+
 }  // namespace
 
 int QORMfBRepUtils::IsElemWithScope(const QORBaseUnknown_var& object, int withoutUpToDate) {
@@ -309,9 +329,19 @@ unsigned char QORMfBRepUtils::HasBridge(const QORBaseUnknown_var& object, int an
 }
 
 unsigned char QORMfBRepUtils::HasBridgeMoreAnalysis(const QORBaseUnknown_var& object, unsigned char answer) {
-  // Only a multi-view import with results per view is analysed further; the host offers neither, so the
-  // answer stands.
-  return answer;
+  // Only a multi-view import is analysed further. The host declares the interface but nothing implements it,
+  // so on the host's own features the given answer stands.
+  const auto views = As<QORIMfViewResult>(object);
+  if (!As<QORISpecObject>(object) || !As<QORIZviMultiViewImport>(object) || !views) return answer;
+  if (!AnalysedByItsViews(object)) return answer;
+  QORISpecObject_var result = views->GetResultInView(MfDefault3DView);
+  if (!result) result = views->GetResultInView(MfUnfoldedView);
+  if (!result) return answer;
+  const unsigned char analysed = QORBaseUnknown_var(result.Get()) == object ? 1 : 0;
+  if (analysed != answer)
+    QORSysBftier(-static_cast<int>(QORZvlGNServices::GetDiezele(object)),
+                 "QORMfBRepUtils::HasBridgeMoreAnalysis rend le contraire", 0);
+  return analysed;
 }
 
 int QORMfBRepUtils::IsValidFeatureForFunctinalSolvable(const QORISpecObject_var& support,
