@@ -23,7 +23,9 @@ class QORReportGNAccess {
   static int GetNodesOfSameLabel(const QORBrpObject* node, const QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
   /// Appends the scope's nodes of a topology; returns how many, or -1 without scope or topology.
   static int FindNodes(const QORBaseUnknown_var& topology, const QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
-  /// The nodes of the scope's history that stand for the topology: its own nodes there.
+  /// Appends the nodes of the scope's history that stand for the topology: its own nodes there, or for an
+  /// edge or a vertex of the scope's result that has none, the nodes of the faces around it (each once).
+  /// Returns how many it appended.
   static int GetHistoNodes(const QORBaseUnknown_var& topology, const QORBrpScope* scope, QORListPtrQORBrpObject& nodes);
   /// Sets the naming library's own debug level (0 is none); the level is taken by reference and left as is.
   static void ActiveDebugGN(int& level);

@@ -3,6 +3,12 @@
 #include <deque>
 #include <unordered_set>
 
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QOREdge.h"
+#include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORVertex.h"
+#include "Host/Naming/QORReportResolver.h"
+
 namespace {
 
 bool IsCovering(const QORBrpObject* node) {
@@ -82,7 +88,23 @@ int QORReportGNAccess::FindNodes(const QORBaseUnknown_var& topology, const QORBr
 int QORReportGNAccess::GetHistoNodes(const QORBaseUnknown_var& topology, const QORBrpScope* scope,
                                      QORListPtrQORBrpObject& nodes) {
   if (!topology || !scope) return 0;
-  return scope->FindNodesAssociatedToObject(topology, nodes);
+  if (const int own = scope->FindNodesAssociatedToObject(topology, nodes)) return own;
+  // An ordinary edge or vertex has no node: the nodes of the faces around it in the scope's result stand
+  // for it, as they name it in a label.
+  const QORBody* body = QORReportResolver::BodyOf(*scope);
+  auto* cell = dynamic_cast<QORCell*>(topology.Get());
+  if (!body || !cell || cell->GetDimension() > 1 || !body->ContainsCell(cell)) return 0;
+  QORListPtrQORFace faces;
+  if (auto* edge = dynamic_cast<QOREdge*>(cell)) faces = body->GetEdgeFaces(edge);
+  if (auto* vertex = dynamic_cast<QORVertex*>(cell)) faces = body->GetVertexFaces(vertex);
+  int appended = 0;
+  for (QORFace* face : faces) {
+    QORListPtrQORBrpObject found;
+    scope->FindNodesAssociatedToObject(QORBaseUnknown_var(face), found);
+    for (QORBrpObject* node : found)
+      if (!nodes.Locate(node)) nodes.Append(node), ++appended;
+  }
+  return appended;
 }
 
 namespace {
