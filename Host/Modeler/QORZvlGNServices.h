@@ -81,6 +81,9 @@ class QORZvlGNServices {
   /// The feature whose result stands for this one: the feature its "ResultOUT" attribute names, followed
   /// as far as it leads, else the feature itself. `unchanged` and `lastSolidMode` are kept for callers.
   static QORBaseUnknown_var GetFeatResultOut(const QORBaseUnknown_var& feature, int unchanged, int lastSolidMode);
+  /// The feature that holds the feature's result, one step and no further: what a shape feature gives out,
+  /// else the feature its "ResultOUT" attribute names; null when it names none.
+  static QORISpecObject_var GetResultOut(const QORBaseUnknown_var& feature);
   /// The same in a view: the default 3D view gives the feature's result-out, any other view nothing (the
   /// host keeps results in that view only).
   static QORBaseUnknown_var GetFeatResultOut(const QORBaseUnknown_var& feature, const QORUnicodeString& view,

@@ -62,6 +62,8 @@ class QORMfBRepServices {
   static bool IsMasterFeature(const QORISpecObject_var& feature, int masterType);
   /// The feature whose result stands for this one.
   static QORISpecObject_var GetFeatResultOut(const QORISpecObject_var& feature);
+  /// The feature that holds the feature's result, without following it further; null when there is none.
+  static QORISpecObject_var GetResultOut(const QORISpecObject_var& feature);
   /// Appends the geometries of the given dimension of the bodies associated with the element's result scope
   /// (an axis system's body when it has none), and the other associated objects as they are; always 1.
   static int GetDelegatedGeometryWFS(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var* geometries,

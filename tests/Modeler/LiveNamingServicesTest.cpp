@@ -122,6 +122,8 @@ TEST(LiveNamingServices, AResultOutStandsForItsFeatureAndDomainsCompleteAScope) 
   ASSERT_EQ(spec->AddAttribute("ResultOUT", QORAttr::Specobject, QORAttr::Out), S_OK);
   ASSERT_EQ(spec->GetAttribute("ResultOUT")->SetObject(out.Get()), S_OK);
   EXPECT_TRUE(QORZvlGNServices::GetFeatRO_or_ROC(asShape, 0) == asOut);
+  EXPECT_FALSE(QORZvlGNServices::GetResultOut(asOut)) << "a feature that names no result-out has none";
+  EXPECT_TRUE(QORZvlGNServices::GetResultOut(asShape) == asOut);
 
   Bodies bodies;
   QORBody_var plate = bodies.Plate();
@@ -136,6 +138,13 @@ TEST(LiveNamingServices, AResultOutStandsForItsFeatureAndDomainsCompleteAScope) 
   QORListPtrQORBrpObject again;
   QORZvlGN2Services::CompleteScopeWithDomains(0, scope, plate, domains, {}, {}, nullptr, again);
   EXPECT_TRUE(again.IsEmpty());
+
+  QORSpecObject_var further = container->CreateFeature(QORLateType::Intern("NamingTestFeature"));
+  ASSERT_EQ(out->AddAttribute("ResultOUT", QORAttr::Specobject, QORAttr::Out), S_OK);
+  ASSERT_EQ(out->GetAttribute("ResultOUT")->SetObject(further.Get()), S_OK);
+  EXPECT_TRUE(QORZvlGNServices::GetResultOut(asShape) == asOut) << "a plain result-out is not followed";
+  EXPECT_TRUE(QORZvlGNServices::GetFeatResultOut(asShape, 0, 0) ==
+              QORBaseUnknown_var(static_cast<QORBaseUnknown*>(further.Get())));
   container->Close();
 }
 

@@ -19,6 +19,7 @@
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfHiddenGeomElt.h"
 #include "Host/Modeler/QORIPrtContainer.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Modeler/QORZvlSetServices.h"
@@ -255,6 +256,14 @@ QORBaseUnknown_var QORZvlGNServices::GetFeatResultOut(const QORBaseUnknown_var& 
     current = next;
   }
   return current;
+}
+
+QORISpecObject_var QORZvlGNServices::GetResultOut(const QORBaseUnknown_var& feature) {
+  if (const auto shape = As<QORIShapeFeatureBody>(feature)) return shape->GetResultOUT();
+  const auto spec = As<QORISpecObject>(feature);
+  const QORISpecAttribute_var attribute = spec ? spec->GetAttribute("ResultOUT") : QORISpecAttribute_var();
+  if (!attribute || !attribute->IsValuated()) return {};
+  return As<QORISpecObject>(attribute->GetObject());
 }
 
 QORBaseUnknown_var QORZvlGNServices::GetFeatResultOut(const QORBaseUnknown_var& feature, const QORUnicodeString& view,

@@ -1,6 +1,7 @@
 // Services of the B-rep features to other libraries.
 
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Host/Modeler/QORZvlGNServices.h"
 
 #include "Host/Naming/QORIBrpGraphAccess.h"
 
@@ -39,6 +40,10 @@ QORGeoFactory* QORMfBRepServices::GetGeoFactory(const QORISpecObject_var& featur
 
 QORISpecObject_var QORMfBRepServices::GetFeatResultOut(const QORISpecObject_var& feature) {
   return QORMfProceduralServices::GetFeatResultOut(feature, 0);
+}
+
+QORISpecObject_var QORMfBRepServices::GetResultOut(const QORISpecObject_var& feature) {
+  return QORZvlGNServices::GetResultOut(QORBaseUnknown_var(feature.Get()));
 }
 
 int QORMfBRepServices::GetDelegatedGeometryWFS(const QORBaseUnknown_var& element,

@@ -233,7 +233,7 @@ HRESULT QORZvrBRepModeContData::BuildComponentRecords(const QORISpecObject_var& 
   }
   if (solid != S_OK) return S_OK;
   const QORISpecObject_var master = QORMfBRepServices::GetMasterFeature(component);
-  const QORISpecObject_var resultOut = QORMfBRepServices::GetFeatResultOut(component);
+  const QORISpecObject_var resultOut = QORMfBRepServices::GetResultOut(component);
   const int masterNumber = master ? NumberOf(master) : -1;
   if (masterNumber <= 0) return S_OK;
   const int resultOutNumber = resultOut ? NumberOf(resultOut) : -1;
