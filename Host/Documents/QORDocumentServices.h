@@ -59,6 +59,9 @@ class QORDocumentServices {
 
   /// The open document of this identifier, or empty.
   static QORDocument_var FindDocument(const std::string& docId);
+  /// The file that the document of this identifier was last saved to or opened from in this process, open or
+  /// closed since; empty when it never was.
+  static QORUnicodeString LastStorageName(const std::string& docId);
   static std::vector<QORDocument_var> ListOpenDocuments();
 
   /// Makes a container of a kind; a kind nobody registered gets a plain QORContainer.

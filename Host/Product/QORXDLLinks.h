@@ -21,6 +21,9 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORString.h"
 
+/// The start-up of links across documents.
+inline constexpr const char* kXDLLinkType = "QORXDLLink";
+
 /// A link to an object of another document.
 class QORIXDLInput : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIXDLInput);

@@ -8,6 +8,7 @@
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Math/QORMathTransformation.h"
+#include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Runtime/QORBaseUnknown.h"
 #include "Host/Runtime/QORGuid.h"
 #include "Host/Runtime/QORString.h"
@@ -99,6 +100,9 @@ class QORMfGeometricalElementImport : public QORIMechanicalImportInternal, publi
   /// Takes the former context input of a link changed into a direct one out of the contexts of the part's
   /// product.
   static void LeaveContexts(const QORISpecObject_var& part, const QORISpecObject_var& contextInput);
+  /// The link that reaches the pointed element: the inner link of a context input or of a link across
+  /// documents, else the import's own; null when the import offers no link.
+  QORIExternalLink_var LinkToTarget();
   /// The element the import's link gives with loading; null when none came.
   QORBaseUnknown_var LoadThroughLink();
 

@@ -158,6 +158,25 @@ TEST_F(XDLLinks, ALinkSurvivesSavingAndBindsWhenItsTargetsDocumentIsOpenedLater)
   EXPECT_EQ(XDLTestPointingExt::loaded, 2) << "the holder hears once that the target was loaded";
 }
 
+TEST_F(XDLLinks, ALinkOpensItsTargetFromTheFileItsDocumentWasLastSavedTo) {
+  const QORIXDLInput_var link = MakeLink();
+  const auto dir = TempDir();
+  QORDocumentServices::SaveAs(source, Text(dir / "first.part"));
+  QORDocumentServices::SaveAs(source, Text(dir / "second.part"));
+  std::filesystem::remove(dir / "first.part");
+  const std::string sourceId = source->GetDocId();
+  QORDocumentServices::Close(source);
+  source = {};
+  element = {};
+  EXPECT_EQ(QORDocumentServices::LastStorageName(sourceId), Text(dir / "second.part")) << "closed since";
+
+  QORBaseUnknown_var target;
+  ASSERT_EQ(link->GetPointedElement(target, 1), S_OK) << "saved after the link was made, the target is found";
+  EXPECT_EQ(NameOf(target), QORUnicodeString(L"Element.1"));
+  EXPECT_EQ(QORDocumentServices::FindDocument(sourceId)->StorageName(), Text(dir / "second.part"));
+  EXPECT_TRUE(QORDocumentServices::LastStorageName("no such document").IsEmpty());
+}
+
 TEST_F(XDLLinks, ALinkReadsItsTargetAsAnInputAcrossDocuments) {
   const QORIXDLInput_var link = MakeLink();
   holder->Update(QORBaseUnknown_var());

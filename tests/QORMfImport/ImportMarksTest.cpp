@@ -15,6 +15,7 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Product/QORIPrdGhost.h"
+#include "Host/Product/QORXDLLinks.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
 #include "Workbench/Builder/Part.h"
@@ -148,13 +149,23 @@ TEST_F(Marks, APartContainerListsTheLinksOfItsImports) {
   const QORISpecObject_var first = Import(point), second = Import(line);
   Import(point, false);
   const QORListValQORBaseUnknown_var listed = links->GetExternalLinks();
-  ASSERT_EQ(listed.Size(), before.Size() + 2) << "one more for each linked import";
-  int imports = 0;
+  ASSERT_EQ(listed.Size(), before.Size() + 4) << "two more for each linked import";
+  int imports = 0, across = 0;
   for (const QORBaseUnknown_var& link : listed) {
-    EXPECT_TRUE(As<QORIExternalLink>(link));
-    if (link == QORBaseUnknown_var(first) || link == QORBaseUnknown_var(second)) ++imports;
+    const auto external = As<QORIExternalLink>(link);
+    ASSERT_TRUE(external);
+    int shown = -1;
+    external->IsLinkListed(shown);
+    if (link == QORBaseUnknown_var(first) || link == QORBaseUnknown_var(second)) {
+      ++imports;
+      EXPECT_EQ(shown, 1);
+    } else if (As<QORIXDLInput>(link)) {
+      ++across;
+      EXPECT_EQ(shown, 0) << "a document shows the import, not the link it reads through";
+    }
   }
   EXPECT_EQ(imports, 2) << "the imports' own links";
+  EXPECT_EQ(across, 2) << "and the links across documents they read through";
 }
 
 TEST_F(Marks, AGeometricalSetExportsItsElementsInOrder) {

@@ -56,6 +56,17 @@ std::vector<QORDocument_var>& OpenDocuments() {
   return *documents;
 }
 
+/// The last file of each document saved or opened in this process, by identifier.
+std::map<std::string, QORUnicodeString>& StorageNames() {
+  static auto* names = new std::map<std::string, QORUnicodeString>;
+  return *names;
+}
+
+void KeepStorageName(QORDocument& document, const QORUnicodeString& path) {
+  document.SetStorageName(path);
+  StorageNames()[document.GetDocId()] = path;
+}
+
 bool IsCatalog(const std::string& type) { return type == "QORfct" || type == "feat"; }
 
 /// The containers of each document type, in order.
@@ -355,7 +366,7 @@ QORDocument_var QORDocumentServices::Open(const QORUnicodeString& path) {
     if (document) document->CloseContainers();
     Fail(Reason::Malformed, path, failure.what());
   }
-  document->storageName_ = path;
+  KeepStorageName(*document, path);
   Register(document);
   if (OpenBracket().depth > 0)
     OpenBracket().opened.push_back(document->GetDocId());
@@ -464,7 +475,7 @@ void QORDocumentServices::SaveAs(const QORDocument_var& document, const QORUnico
   file.WriteRaw(body.data(), body.size());
   file.WriteU32(Crc32(body.data(), body.size()));
   WriteFile(path, file.Bytes());
-  document->storageName_ = path;
+  KeepStorageName(*document, path);
   document->lastSaveVersion_ = VersionText();
   // Documents asked to be saved along, when they have a file of their own.
   for (const std::string& docId : document->DocumentsToSave())
@@ -486,6 +497,11 @@ QORDocument_var QORDocumentServices::FindDocument(const std::string& docId) {
   for (const QORDocument_var& document : OpenDocuments())
     if (document->GetDocId() == docId) return document;
   return {};
+}
+
+QORUnicodeString QORDocumentServices::LastStorageName(const std::string& docId) {
+  const auto found = StorageNames().find(docId);
+  return found != StorageNames().end() ? found->second : QORUnicodeString();
 }
 
 std::vector<QORDocument_var> QORDocumentServices::ListOpenDocuments() { return OpenDocuments(); }

@@ -82,9 +82,13 @@ HRESULT QORProxyTarget::IsLoaded() const { return Locate() ? S_OK : E_FAIL; }
 HRESULT QORProxyTarget::Find(const QORIID& iid, QORBaseUnknown_var& target, int mode) const {
   target = {};
   QORBaseUnknown_var found = Locate();
-  if (!found && mode == 1 && !identifier_.empty() && !path_.IsEmpty() && !QORDocumentServices::FindDocument(docId_)) {
+  // The document's latest file in this process is where it now lies, even when it was saved after the
+  // target was bound.
+  QORUnicodeString file = QORDocumentServices::LastStorageName(docId_);
+  if (file.IsEmpty()) file = path_;
+  if (!found && mode == 1 && !identifier_.empty() && !file.IsEmpty() && !QORDocumentServices::FindDocument(docId_)) {
     QORDocument_var opened;
-    if (SUCCEEDED(QORDocumentServices::OpenDocument(path_, nullptr, 1, opened)) && opened->GetDocId() == docId_)
+    if (SUCCEEDED(QORDocumentServices::OpenDocument(file, nullptr, 1, opened)) && opened->GetDocId() == docId_)
       found = Locate();
   }
   if (!found) return E_FAIL;

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* kLinkType = "QORXDLLink";
+constexpr const char* kLinkType = kXDLLinkType;
 constexpr const char* kTarget = "XDLTarget";
 constexpr const char* kKind = "XDLKind";
 constexpr const char* kRole = "XDLRole";

@@ -341,13 +341,17 @@ void QORMfGeometricalElementImport::MoveIntoIsolatedReferences(const QORISpecObj
 
 void QORMfGeometricalElementImport::ForceLoad() { LoadThroughLink(); }
 
-QORBaseUnknown_var QORMfGeometricalElementImport::LoadThroughLink() {
+QORIExternalLink_var QORMfGeometricalElementImport::LinkToTarget() {
   const auto link = As<QORIExternalLink>(QORBaseUnknown_var(Identity()));
   if (!link) return {};
   QORIExternalLink_var inner;
-  const QORIExternalLink_var asked = link->GetTargetExternalLink(inner) == S_OK && inner ? inner : link;
+  return link->GetTargetExternalLink(inner) == S_OK && inner ? inner : link;
+}
+
+QORBaseUnknown_var QORMfGeometricalElementImport::LoadThroughLink() {
+  const QORIExternalLink_var link = LinkToTarget();
   QORBaseUnknown_var element;
-  asked->GetLinkTarget(element, 1);
+  if (link) link->GetLinkTarget(element, 1);
   return element;
 }
 
@@ -358,15 +362,8 @@ HRESULT QORMfGeometricalElementImport::LoadPointedElement() {
 }
 
 HRESULT QORMfGeometricalElementImport::IsPointedElementLoaded(bool& loaded) {
-  // The document is the one the inner link names, when the import reaches its element through one.
   _SEQUENCE_octet moniker;
-  if (const auto crossing = As<QORIXDLInput>(Pointed())) {
-    crossing->GetTargetMoniker(moniker);
-  } else if (const auto link = As<QORIExternalLink>(QORBaseUnknown_var(Identity()))) {
-    QORIExternalLink_var inner;
-    const QORIExternalLink_var asked = link->GetTargetExternalLink(inner) == S_OK && inner ? inner : link;
-    asked->GetTargetMoniker(moniker);
-  }
+  if (const QORIExternalLink_var link = LinkToTarget()) link->GetTargetMoniker(moniker);
   QORDocument_var document;
   const auto linkable = As<QORILinkableObject>(QORBaseUnknown_var(Identity()));
   if (FAILED(QORGetInfoOnLink(moniker, linkable.Get(), document))) return E_FAIL;

@@ -13,6 +13,7 @@
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMf3DAxisSystem.h"
+#include "Host/Modeler/QORIMfPublicFeature.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORIMovable.h"
@@ -22,6 +23,7 @@
 #include "Host/Product/QORxPDMEnvChecks.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/MF0GEOM/QORMf3DGeometricalElement.h"
+#include "Kivaform/QORMfAnalyse/QORIMfInternalFeature.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -108,6 +110,21 @@ LinkAvailability AvailabilityOf(const QORISpecObject_var& import, const QORIID& 
   return link;
 }
 
+/// What the link shows of the element its input points at: a context input or a public feature as it is; for
+/// an internal feature, the public feature it belongs to, or the father of that one unless it is a body or a
+/// set itself; the element as it is when it belongs to none.
+QORBaseUnknown_var ShownTarget(const QORBaseUnknown_var& pointed, const QORISpecObject_var& import) {
+  if (!pointed || As<QORIPrdContextInput>(pointed) || As<QORIMfPublicFeature>(pointed)) return pointed;
+  const auto internal = As<QORIMfInternalFeature>(pointed);
+  if (!internal) return pointed;
+  QORISpecObject_var element;
+  internal->FindPublicFeature(element, import, nullptr);
+  if (!element) return pointed;
+  if (As<QORIBasicTool>(element)) return QORBaseUnknown_var(element);
+  const QORISpecObject_var father = element->GetFather();
+  return QORBaseUnknown_var(father ? father : element);
+}
+
 }  // namespace
 
 int QORMfImportExternalLinkPreCond(QORBaseUnknown* object, const QORIID& iid) {
@@ -138,7 +155,7 @@ HRESULT QORMfImportExternalLink::GetLinkTarget(QORBaseUnknown_var& target, int l
   const QORISpecObject_var input = Input();
   if (!input) return E_FAIL;
   // Documents of this host are bound when they are opened: loading sets no bind parameter.
-  QORBaseUnknown_var answer = PointedBy(input);
+  QORBaseUnknown_var answer = ShownTarget(PointedBy(input), Feature());
   if (load && answer) {
     input->IsUpToDate(QORBaseUnknown_var());
     NotifyModified();
