@@ -8,6 +8,7 @@
 //
 // An extension of the late type "QORPrtCont"; it keeps no data of its own.
 
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
@@ -52,6 +53,12 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
                                   const QORPathElement* target, int* created) override;
   HRESULT ReportViewProperties(const QORISpecObject_var& import, const QORISpecObject_var& source, int viewPropertyMode,
                                int reportMode, int flag, int view) override;
+
+  /// A new link of the document that `inDocument` lives in to an element of another document, of the kind and
+  /// role through which inputs reach their sources across documents; E_FAIL when that document has no link
+  /// factory, else the factory's answer.
+  static HRESULT LinkAcrossDocuments(QORILinkableObject* inDocument, const QORBaseUnknown_var& element,
+                                     QORBaseUnknown_var& link);
 
   /// An import of the part that brings in the selected element, in the context of the target, already.
   QORISpecObject_var FindExistingImport(const QORPathElement* source, const QORPathElement* target);

@@ -121,6 +121,12 @@ class QORMfInputExt : public QORSpecObjectExt,
   void LogModificationForUndo();
   void WithdrawToolReference(const QORIMechanicalImportInternal_var& import);
   void ClearPrdInputMode();
+  /// Points "PrdInput" at a new source: through a link of the input's document when the source lies in
+  /// another document (the input's own link pointed at the new source, or a new one made as an import's are),
+  /// at the source itself otherwise. A link of the input's that it no longer reads through is removed.
+  void PointAt(const QORBaseUnknown_var& newSource, const QORISpecObject_var& former);
+  /// Sets "PrdInput", withdrawing the former element's registration as an input.
+  void SetPrdInput(const QORISpecObject_var& former, const QORBaseUnknown_var& pointed);
   /// Points a product-context input at a new source: through the connector its connector's product has
   /// for it.
   void RepointContextInput(const QORIPrdContextInput_var& contextInput, const QORBaseUnknown_var& newSource);

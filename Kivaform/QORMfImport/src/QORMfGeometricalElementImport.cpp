@@ -34,6 +34,7 @@
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
+#include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrAccess.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -48,8 +49,6 @@ constexpr const char* kSketchType = "Sketch";
 constexpr const char* kIsolatedName = "IsolatedExternalReferences";
 /// Between the document's name and the link's in the name of a source reached across documents.
 constexpr const char* kNameSeparator = "!";
-constexpr const char* kLinkKind = "RefRef";
-constexpr const char* kLinkRole = "Geometry";
 
 QORISpecAttrAccess_var AccessOf(const QORBaseUnknown_var& object) {
   return object ? As<QORISpecAttrAccess>(object) : QORISpecAttrAccess_var();
@@ -421,16 +420,9 @@ HRESULT QORMfGeometricalElementImport::ChangeLinkType() {
 
   const QORISpecObject_var part = PartOf(Feature());
   const auto inPart = part ? As<QORILinkableObject>(part) : QORILinkableObject_var();
-  const QORIXDLLinkFactory_var factory =
-      inPart ? QORXDLLinkServices::GetLinkContainer(inPart.Get(), 1) : QORIXDLLinkFactory_var();
-  if (!factory) return E_FAIL;
-  QORListValQORBaseUnknown_var path;
-  const auto elementLinkable = As<QORILinkableObject>(element);
-  const QORDocument_var elementDocument = elementLinkable ? elementLinkable->GetDocument() : QORDocument_var();
-  if (elementDocument) path.Append(QORBaseUnknown_var(elementDocument.Get()));
-  path.Append(element);
   QORBaseUnknown_var link;
-  if (const HRESULT made = factory->CreateLink(path, kLinkKind, kLinkRole, link); made != S_OK) return made;
+  if (const HRESULT made = QORMfImportFactory::LinkAcrossDocuments(inPart.Get(), element, link); made != S_OK)
+    return made;
   const QORISpecAttrAccess_var inputAccess = AccessOf(QORBaseUnknown_var(input));
   inputAccess->SetExternalObject(QORKeySetKivo::GetKeyMfInputPrdInput(inputAccess), link.Get());
   LeaveContexts(part, As<QORISpecObject>(pointed));

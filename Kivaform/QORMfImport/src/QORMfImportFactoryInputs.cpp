@@ -218,15 +218,25 @@ QORISpecObject_var QORMfImportFactory::CreateDirectInput(const QORPathElement* s
   const auto partLinkable = As<QORILinkableObject>(Part());
   const QORHandle<QORDocument> ownDocument = partLinkable ? partLinkable->GetDocument() : QORHandle<QORDocument>();
   if (!sourceDocument || !ownDocument || sourceDocument == ownDocument) return CreateInternalInput(source);
-  const QORIXDLLinkFactory_var links = QORXDLLinkServices::GetLinkContainer(partLinkable.Get(), 1);
-  QORListValQORBaseUnknown_var path;
-  path.Append(QORBaseUnknown_var(sourceDocument.Get()));
-  path.Append(QORBaseUnknown_var(linkable.Get()));
   QORBaseUnknown_var link;
-  if (!links || FAILED(links->CreateLink(path, kLinkKind, kLinkRole, link))) return {};
+  if (FAILED(LinkAcrossDocuments(partLinkable.Get(), QORBaseUnknown_var(linkable.Get()), link))) return {};
   const QORISpecObject_var input = CreateMfInput(link);
   QORMfImportApplicativeServices::FlagInternal(input);
   return input;
+}
+
+HRESULT QORMfImportFactory::LinkAcrossDocuments(QORILinkableObject* inDocument, const QORBaseUnknown_var& element,
+                                                QORBaseUnknown_var& link) {
+  link = {};
+  const QORIXDLLinkFactory_var links =
+      inDocument ? QORXDLLinkServices::GetLinkContainer(inDocument, 1) : QORIXDLLinkFactory_var();
+  if (!links) return E_FAIL;
+  QORListValQORBaseUnknown_var path;
+  const auto linkable = element ? As<QORILinkableObject>(element) : QORILinkableObject_var();
+  if (const QORHandle<QORDocument> document = linkable ? linkable->GetDocument() : QORHandle<QORDocument>())
+    path.Append(QORBaseUnknown_var(document.Get()));
+  path.Append(element);
+  return links->CreateLink(path, kLinkKind, kLinkRole, link);
 }
 
 QORISpecObject_var QORMfImportFactory::CreateInternalInput(const QORPathElement* source) {

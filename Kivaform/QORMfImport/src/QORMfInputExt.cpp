@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
@@ -25,6 +26,7 @@
 #include "Host/Product/QORProductConnector.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
+#include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportData.h"
@@ -62,6 +64,11 @@ QORBaseUnknown_var MasterOf(const QORBaseUnknown_var& object) {
   if (!slave) return object;
   const QORISpecObject_var master = slave->IsSlaveTo();
   return master ? QORBaseUnknown_var(master.Get()) : object;
+}
+
+const QORDocument* DocumentOfObject(const QORBaseUnknown_var& object) {
+  const auto linkable = object ? As<QORILinkableObject>(object) : QORILinkableObject_var();
+  return linkable ? linkable->GetDocument().Get() : nullptr;
 }
 
 int StampOf(const QORBaseUnknown_var& object) {
@@ -205,18 +212,18 @@ HRESULT QORMfInputExt::LinkRevaluated() {
 void QORMfInputExt::ChangeSource(const QORBaseUnknown_var& newSource) {
   const QORISpecAttrAccess_var access = Access();
   if (!access || !newSource) return;
-  const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyMfInputPrdInput(access);
-  if (const auto contextInput = As<QORIPrdContextInput>(access->GetExternalObject(key))) {
+  const QORISpecObject_var pointed = GetPrdInput();
+  if (const auto contextInput = As<QORIPrdContextInput>(pointed)) {
     RepointContextInput(contextInput, newSource);
     return;
   }
   const QORISpecObject_var current = GetSource();
   if (current && QORBaseUnknown_var(current.Get()) == newSource) return;
-  access->UnsetAttributeValue(key);
-  access->SetExternalObject(key, newSource.Get());
+  PointAt(newSource, pointed);
   QORBaseUnknown* input = Identity();
   if (current) QORSpecRemoveINExternal(input, current.Get());
-  QORSpecAddINExternal(input, newSource.Get());
+  // A source reached through a link across documents is declared by the link, not by the input.
+  if (!IsCrossDocumentInput(GetPrdInput())) QORSpecAddINExternal(input, newSource.Get());
   if (current) {
     RemoveINObject(current.Get());
     UnsubscribeFrom(current, this);
@@ -224,6 +231,32 @@ void QORMfInputExt::ChangeSource(const QORBaseUnknown_var& newSource) {
   // The registration of the former source ends; the next evaluation registers the new one.
   sourceSubscribed = 0;
   _sourceAddedAsIn = 0;
+}
+
+void QORMfInputExt::PointAt(const QORBaseUnknown_var& newSource, const QORISpecObject_var& former) {
+  const QORISpecObject_var ownLink = IsCrossDocumentInput(former) ? former : QORISpecObject_var();
+  const QORDocument* sourceDocument = DocumentOfObject(newSource);
+  if (sourceDocument && sourceDocument != DocumentOfObject(QORBaseUnknown_var(Identity()))) {
+    if (ownLink && As<QORIXDLInput>(ownLink)->SetPointedElement(newSource.Get()) == S_OK) return;
+    QORBaseUnknown_var link;
+    const auto inDocument = As<QORILinkableObject>(QORBaseUnknown_var(Identity()));
+    if (!ownLink && QORMfImportFactory::LinkAcrossDocuments(inDocument.Get(), newSource, link) == S_OK) {
+      SetPrdInput(former, link);
+      return;
+    }
+  }
+  SetPrdInput(former, newSource);
+  // The input no longer reads through its link: the link goes, as it does with the input.
+  if (ownLink) RemoveCrossDocumentLink(ownLink);
+}
+
+void QORMfInputExt::SetPrdInput(const QORISpecObject_var& former, const QORBaseUnknown_var& pointed) {
+  if (_contextInputAddedAsIn && former) RemoveINObject(former.Get());
+  _contextInputAddedAsIn = 0;
+  const QORISpecAttrAccess_var access = Access();
+  const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyMfInputPrdInput(access);
+  access->UnsetAttributeValue(key);
+  access->SetExternalObject(key, pointed.Get());
 }
 
 void QORMfInputExt::RepointContextInput(const QORIPrdContextInput_var& contextInput,

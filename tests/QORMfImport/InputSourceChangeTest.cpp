@@ -1,0 +1,127 @@
+// The change of an input's source on a face of another part's document imported with its link: a source of
+// another document is reached through the input's own link, pointed at it, and the document keeps no link to
+// the former source; a source of the input's own part drops the link, and a link is made for a source of
+// another document as an import's is. The change survives saving and opening, and an undo takes it back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Host/Features/QORIReplace.h"
+#include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Frame/QORApplication.h"
+#include "Host/Frame/QOREditor.h"
+#include "Host/Frame/QORUndoRequest.h"
+#include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Product/QORXDLLinks.h"
+#include "Kivaform/QORMfImport/QORIMfInput.h"
+#include "Kivaform/QORMfImport/QORMfInputExt.h"
+#include "tests/QORMfImport/FrontFaceImport.h"
+#include "tests/Support/QORTestFiles.h"
+
+namespace {
+
+/// The front face import, and a third part whose body may become its source.
+struct InputSourceChange : FrontFaceImport {
+  Workbench::Part third;
+  Workbench::Feature block = third.Pad(Workbench::Rectangle(10, 10), 10);
+
+  void SetUp() override {
+    FrontFaceImport::SetUp();
+    ASSERT_TRUE(import);
+    third.Update();
+  }
+
+  static QORISpecObject_var InputOf(const Workbench::Part& part) {
+    const auto container = As<QORIContainer>(QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()));
+    const QORListValQORBaseUnknown_var inputs = container->ListMembers(QORIMfInput::InterfaceName());
+    return inputs.Size() == 1 ? As<QORISpecObject>(inputs[1]) : QORISpecObject_var();
+  }
+  static QORMfInputExt* Extension(const QORISpecObject_var& input) {
+    return dynamic_cast<QORMfInputExt*>(As<QORIMfInput>(input).Get());
+  }
+  /// The links across documents of the part's document, by what they point at (empty for a target that
+  /// cannot be reached).
+  static QORListValQORBaseUnknown_var LinkTargets(const Workbench::Part& part) {
+    const auto container = As<QORIContainer>(QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()));
+    QORListValQORBaseUnknown_var targets;
+    for (const QORBaseUnknown_var& member : container->ListMembers(QORIXDLInput::InterfaceName())) {
+      QORBaseUnknown_var target;
+      As<QORIXDLInput>(member)->GetPointedElement(target, 0);
+      targets.Append(target);
+    }
+    return targets;
+  }
+  QORBaseUnknown_var ThirdBody() const { return QORBaseUnknown_var(third.MainBody().Get()); }
+  void Replace(const QORISpecObject_var& input, const QORBaseUnknown_var& by) const {
+    QORBaseUnknown_var replacing = by;
+    const QORBaseUnknown_var former(Extension(input)->GetSource().Get());
+    ASSERT_EQ(As<QORIReplace>(input)->Replace(QORUnicodeString(L"PrdInput"), replacing, former), S_OK);
+  }
+};
+
+TEST_F(InputSourceChange, ASourceOfAnotherDocumentIsReachedThroughTheInputsOwnLinkAfterSavingAndOpening) {
+  const QORISpecObject_var input = InputOf(target);
+  const QORISpecObject_var link = Extension(input)->GetPrdInput();
+  ASSERT_TRUE(As<QORIXDLInput>(link));
+  Replace(input, ThirdBody());
+  EXPECT_EQ(Extension(input)->GetPrdInput(), link) << "the input keeps its link";
+  EXPECT_EQ(QORBaseUnknown_var(Extension(input)->GetSource().Get()), ThirdBody());
+  QORListValQORBaseUnknown_var targets = LinkTargets(target);
+  ASSERT_EQ(targets.Size(), 1) << "no link to the former source is left";
+  EXPECT_EQ(targets[1], ThirdBody());
+
+  target.Reopen((QORTestSupport::TempDir("InputSourceChange") / "Target.QORPart").string());
+  const QORISpecObject_var opened = InputOf(target);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(QORBaseUnknown_var(Extension(opened)->GetSource().Get()), ThirdBody());
+  targets = LinkTargets(target);
+  ASSERT_EQ(targets.Size(), 1);
+  EXPECT_EQ(targets[1], ThirdBody());
+}
+
+TEST_F(InputSourceChange, ASourceOfItsOwnPartDropsTheLinkAndOneOfAnotherDocumentGetsALinkAsAnImportDoes) {
+  const QORISpecObject_var input = InputOf(target);
+  const Workbench::Feature local = target.Point({1, 2, 3});
+  Extension(input)->ChangeSource(QORBaseUnknown_var(local.Spec().Get()));
+  EXPECT_EQ(Extension(input)->GetPrdInput(), local.Spec()) << "pointed at directly";
+  EXPECT_EQ(LinkTargets(target).Size(), 0) << "the link it read through went";
+
+  Extension(input)->ChangeSource(ThirdBody());
+  const auto link = As<QORIXDLInput>(Extension(input)->GetPrdInput());
+  ASSERT_TRUE(link) << "a source of another document is reached through a link";
+  QORString kind, role;
+  link->GetLinkKind(kind, role);
+  EXPECT_EQ(kind.Str(), "RefRef");
+  EXPECT_EQ(role.Str(), "Geometry");
+  EXPECT_EQ(QORBaseUnknown_var(Extension(input)->GetSource().Get()), ThirdBody());
+  EXPECT_EQ(LinkTargets(target).Size(), 1);
+}
+
+TEST_F(InputSourceChange, AnUndoBringsBackTheFormerSourceAndARedoTheNewOne) {
+  const QORISpecObject_var input = InputOf(target);
+  const QORISpecObject_var former = Extension(input)->GetSource();
+  const QORListValQORBaseUnknown_var before = LinkTargets(target);
+  ASSERT_TRUE(former);
+  ASSERT_EQ(before.Size(), 1);
+  QORApplication_var application = QORApplication::Start("Links");
+  const QOREditor_var editor = QOREditor::Open(target.Document().Get());
+  QORAfrNewTransaction("Replace the source", 1);
+  Replace(input, ThirdBody());
+  application->EndTransaction();
+  ASSERT_EQ(QORBaseUnknown_var(Extension(input)->GetSource().Get()), ThirdBody());
+
+  ASSERT_EQ(application->RequestUndo(), S_OK);
+  EXPECT_EQ(Extension(input)->GetSource(), former);
+  QORListValQORBaseUnknown_var targets = LinkTargets(target);
+  ASSERT_EQ(targets.Size(), 1);
+  EXPECT_EQ(targets[1], before[1]) << "the link points where it pointed";
+
+  ASSERT_EQ(application->RequestRedo(), S_OK);
+  EXPECT_EQ(QORBaseUnknown_var(Extension(input)->GetSource().Get()), ThirdBody());
+  editor->Close();
+  application = QORApplication_var();
+  QORApplication::Stop();
+}
+
+}  // namespace
