@@ -3,11 +3,14 @@
 // finds the instance among the part's specific elements, and a reference on a side of its result follows a
 // replace of the surface it takes in. The instance is the master of that result, as it is of the extrusion,
 // and writes no label by role, as only prisms and splits do; a replace run given cells of a user feature's
-// result takes in the result it gives out. The instance keeps its inputs by role and its result when the part
-// is saved and opened.
+// result takes in the result it gives out. A replace run on the instance itself gets no synchronise clone, since
+// the part's import factory copies geometrical elements and a user feature is none: the run goes on on the
+// instance, lists no sub-element and leaves the references on its faces where they were. The instance keeps its
+// inputs by role and its result when the part is saved and opened.
 
 #include <gtest/gtest.h>
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
@@ -19,7 +22,9 @@
 #include "Kivaform/QORMfReroute/QORMfImpactManager.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
+#include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
@@ -150,6 +155,37 @@ TEST(UserFeatureReroute, AReplaceRunGivenCellsOfAUserFeatureTakesInTheResultItGi
   ASSERT_TRUE(taken);
   EXPECT_EQ(taken, QORMfProceduralServices::GetFeatResultOut(part.instance.Spec(), 0))
       << "the translation takes in the result of the user feature in place of the upper surface";
+}
+
+TEST(UserFeatureReroute, ARunOnTheUserFeatureItselfMakesNoCloneAndLosesNoReference) {
+  UserExtrusion part;
+  const Workbench::Feature other = part.part.ExtrusionUserFeature(part.upper, part.up, 3);
+  part.part.Update();
+  const QORIContainer_var container = part.instance.Spec()->GetFeatContainer();
+  const int features = container->ListMembers(QORISpecObject::InterfaceName()).Size();
+
+  QORBreadcrumbRecorder recorder;
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(part.instance.Spec(), accesses), S_OK);
+  EXPECT_TRUE(recorder.Has(9508, "QORMfBRepReroute::CreateSynchronizeClone")) << "the factory makes no copy of it";
+  EXPECT_TRUE(accesses.IsEmpty()) << "its references rest on the result of its extrusion, not on it";
+  EXPECT_EQ(container->ListMembers(QORISpecObject::InterfaceName()).Size(), features)
+      << "no clone and no set to hold one were left in the part";
+
+  // The new side, as an access in the scope that names the other instance's result.
+  QORBrpScope* scope = Workbench::WbFeatureServices::ScopeOf(other.Spec());
+  ASSERT_TRUE(scope);
+  const QORTopology_var face(As<QORTopology>(other.FaceAt({2.5, 0, 21.5}).cell));
+  const QORBaseUnknown_var otherSide(
+      QORMfBRepUtils::GetInternalBRepAccessFactory(scope)->DecodeInScope(face, scope, MfSelectInitNew).Get());
+  ASSERT_TRUE(otherSide && As<QORIBRepAccess>(otherSide));
+  ASSERT_EQ(manager.DoReplace(other.Spec(), {otherSide}), S_OK);
+  part.part.Update();
+  using WorkbenchMatchers::IsFaceThrough;
+  EXPECT_THAT(part.side, IsFaceThrough({2.5, 0, 1.5}));
+  EXPECT_THAT(part.sideOfInstance, IsFaceThrough({2.5, 0, 1.5}));
+  EXPECT_THAT(part.top, IsFaceThrough({2.5, 5, 3}));
 }
 
 TEST(UserFeature, ItKeepsItsInputsByRoleAndItsResultThroughSaveAndOpen) {
