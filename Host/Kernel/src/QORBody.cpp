@@ -77,6 +77,25 @@ std::vector<QORCell*> SubCells(const QORTopology* cell, TopAbs_ShapeEnum kind) {
   return cells;
 }
 
+/// The cells of a body's domains, each once: by address, and in its dimension's list where its first
+/// domain puts it.
+void CollectHeldCells(QORBodyData& data) {
+  std::vector<const QORCell*>& held = data.held;
+  held.clear();
+  for (const auto& domain : data.domains)
+    for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells) held.push_back(cell.Get());
+  std::sort(held.begin(), held.end());
+  held.erase(std::unique(held.begin(), held.end()), held.end());
+  std::vector<bool> listed(held.size(), false);
+  for (const auto& domain : data.domains)
+    for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells) {
+      const auto at = std::lower_bound(held.begin(), held.end(), cell.Get()) - held.begin();
+      if (listed[at]) continue;
+      listed[at] = true;
+      data.cells[cell->GetDimension()].push_back(cell);
+    }
+}
+
 }  // namespace
 
 QORBody::QORBody(QORGeoFactory* factory, std::int32_t tag)
@@ -97,12 +116,8 @@ void QORBody::Completed(int, const char*, QORTopData*) {
   TopoDS_Compound compound;
   builder.MakeCompound(compound);
   for (auto& cells : data_->cells) cells.clear();
-  data_->held.clear();
-  for (const auto& domain : data_->domains) {
-    builder.Add(compound, QORKernelAccess::ShapeOf(domain.Get()));
-    for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells)
-      if (data_->held.insert(cell.Get()).second) data_->cells[cell->GetDimension()].push_back(cell);
-  }
+  for (const auto& domain : data_->domains) builder.Add(compound, QORKernelAccess::ShapeOf(domain.Get()));
+  CollectHeldCells(*data_);
   for (auto& cells : data_->cells)
     std::stable_sort(cells.begin(), cells.end(), [](const QORCell_var& a, const QORCell_var& b) {
       return a->GetPersistentTag() < b->GetPersistentTag();
@@ -159,7 +174,7 @@ int QORBody::GetNbCells(short dimension) const {
 int QORBody::ContainsCell(const QORCell* cell) const {
   if (!cell) return 0;
   EnsureCompleted();
-  return data_->held.count(cell) ? 1 : 0;
+  return data_->Holds(cell) ? 1 : 0;
 }
 
 short QORBody::GetLowDimension() const {

@@ -10,6 +10,7 @@
 #include <TopoDS_Shape.hxx>
 
 #include <TopoDS_Face.hxx>
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -74,7 +75,10 @@ class QORBodyData {
   TopoDS_Shape shape;  // a compound of the domains' shapes
   std::vector<QORDomain_var> domains;
   std::vector<QORCell_var> cells[4];
-  std::unordered_set<const QORCell*> held;  // the same cells, for membership in constant time
+  // The same cells, by address, for membership by binary search: one block that a body keeps as long as
+  // it lives, rather than a table node per cell scattered through the heap.
+  std::vector<const QORCell*> held;
+  bool Holds(const QORCell* cell) const { return std::binary_search(held.begin(), held.end(), cell); }
   bool completed = false;
   int completedLevel = -1;                // the kernel level that completed the body, -1 before
   QORHandle<QORBaseUnknown> coordSystem;  // the axis-system attribute, when the body is one

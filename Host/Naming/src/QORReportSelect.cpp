@@ -15,6 +15,7 @@
 #include "Host/Naming/QORReportDomain.h"
 #include "Host/Naming/QORReportFsur.h"
 #include "Host/Naming/QORReportInputError.h"
+#include "Host/Naming/QORReportResolutionHold.h"
 #include "Host/Naming/QORReportResolver.h"
 #include "Host/Naming/QORReportRsur.h"
 #include "Host/Naming/QORReportVertex.h"
@@ -173,6 +174,21 @@ QORBaseUnknown_var QORReportSelect::GetSpecification(const QORBaseUnknown_var& c
   return names->FindObjectByNumber(numbers[1], nullptr, status);
 }
 
+namespace {
+
+/// The selector's resolution in the scope: the one kept while a hold on them lives, made the first time it
+/// is asked for; made afresh otherwise.
+template <class Resolve>
+auto HeldResolution(const QORReportSelect* selector, const QORBrpScope* scope, Resolve resolve) -> decltype(resolve()) {
+  using Resolution = decltype(resolve());
+  QORReportResolutionHold::Held& held = QORReportResolutionHold::Current();
+  if (held.selector != selector || held.scope != scope) return resolve();
+  if (!held.resolution) held.resolution = std::make_shared<const Resolution>(resolve());
+  return *static_cast<const Resolution*>(held.resolution.get());
+}
+
+}  // namespace
+
 std::unique_ptr<QORListValQORBaseUnknown_var> QORReportSelect::GetBrep(QORBrpScope* scope, QORBrpGraph* graph) {
   if (!scope || !scope->GetGraph()) {
     flag_ = NoGraph;
@@ -180,7 +196,7 @@ std::unique_ptr<QORListValQORBaseUnknown_var> QORReportSelect::GetBrep(QORBrpSco
   }
   Resolution resolution;
   try {
-    resolution = Resolve(scope);
+    resolution = HeldResolution(this, scope, [&] { return Resolve(scope); });
   } catch (const QORThrown& thrown) {
     if (thrown->IsAKindOf("QORReportConnexityError")) flag_ = ElementGone;
     throw;
@@ -194,7 +210,7 @@ std::unique_ptr<QORListPtrQORBrpObject> QORReportSelect::GetRsurNodes(QORBrpScop
                                                                       std::unique_ptr<QORRawCollint>& cardList) {
   cardList.reset();
   if (!scope || !scope->GetGraph()) return nullptr;
-  const Resolution resolution = Resolve(scope);
+  const Resolution resolution = HeldResolution(this, scope, [&] { return Resolve(scope); });
   auto nodes = std::make_unique<QORListPtrQORBrpObject>();
   cardList = std::make_unique<QORRawCollint>();
   for (const auto& group : resolution.groups) {
@@ -208,7 +224,7 @@ std::unique_ptr<QORListPtrQORBrpObject> QORReportSelect::GetFollowedNodes(QORBrp
                                                                           std::unique_ptr<QORRawCollint>& cardList) {
   cardList.reset();
   if (!scope || !scope->GetGraph()) return nullptr;
-  const Resolution resolution = Resolve(scope);
+  const Resolution resolution = HeldResolution(this, scope, [&] { return Resolve(scope); });
   if (resolution.own.empty()) return GetRsurNodes(scope, cardList);
   auto nodes = std::make_unique<QORListPtrQORBrpObject>(QORListPtrQORBrpObject(resolution.own));
   cardList = std::make_unique<QORRawCollint>(QORRawCollint{nodes->Size()});
@@ -271,7 +287,8 @@ HRESULT QORReportSelect::GetOrientations(QORBrpScope* scope, QORRawCollint& orie
   if (!scope || !scope->GetGraph()) return E_FAIL;
   QORBody* body = QORReportResolver::BodyOf(*scope);
   if (!body) return E_FAIL;
-  for (const auto& object : Resolve(scope).cells) {
+  const Resolution resolution = HeldResolution(this, scope, [&] { return Resolve(scope); });
+  for (const auto& object : resolution.cells) {
     auto* cell = dynamic_cast<QORCell*>(object.Get());
     const auto held = cell ? body->GetCellDomains(cell) : QORList<std::pair<QORDomain*, short>>();
     if (held.IsEmpty()) {

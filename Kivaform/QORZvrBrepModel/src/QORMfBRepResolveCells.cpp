@@ -6,6 +6,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORGNBftier.h"
 #include "Host/Naming/QORReportConnexityError.h"
+#include "Host/Naming/QORReportResolutionHold.h"
 #include "Kivaform/Diagnostics/QORMfErrBRep.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -122,6 +123,7 @@ void QORMfBRepResolve::Resolve(QORReportSelect* selector, QORBrpScope* scope, st
   CheckResolvable(QORRaiseSite::ErrorTrace, selector, scope);
   try {
     TraceStart("cells+orientsGN+nodes", selector, scope);
+    const QORReportResolutionHold oneResolution(selector, scope);
     const Cells found = selector->GetBrep(scope, scope->GetGraph());
     QORRawCollint foundOrientations;
     QORListValQORBaseUnknown_var foundDomains;
@@ -216,6 +218,7 @@ void QORMfBRepResolve::ResolveEdgeOrientations(QORReportSelect* selector, QORBrp
                                                QORListValQORBaseUnknown_var& cells, QORRawCollint& orientations,
                                                QORListValQORBaseUnknown_var& domains) {
   CheckResolvable(QORRaiseSite::General, selector, scope);
+  const QORReportResolutionHold oneResolution(selector, scope);
   const Cells found = TracedCells(selector, scope);
   QORRawCollint foundOrientations;
   QORListValQORBaseUnknown_var foundDomains;

@@ -8,6 +8,7 @@
 #include "Host/Kernel/QORDomain.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Naming/QORReportResolutionHold.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -132,6 +133,7 @@ bool OrientationComputed(const QORCell_var& cell, int mode) {
 /// lists disagree or it does not give the cell.
 void SelectorOrientation(QORReportSelect* selector, QORBrpScope* scope, const QORCell_var& cell, int& orientation,
                          QORBaseUnknown_var& domain) {
+  const QORReportResolutionHold oneResolution(selector, scope);
   const auto cells = selector->GetBrep(scope, scope->GetGraph());
   QORRawCollint orientations;
   QORListValQORBaseUnknown_var domains;

@@ -1,0 +1,31 @@
+#pragma once
+// Several questions to one selector about one scope, answered from one resolution.
+
+#include <memory>
+
+class QORReportSelect;
+class QORBrpScope;
+
+/// While it lives, the selector it was made for answers every question about its scope (cells,
+/// orientations, support nodes, followed nodes) from the resolution that the first question makes: for a
+/// caller that asks several of them about one element with nothing changed in between. A question that
+/// fails keeps nothing, so the next one resolves again. Holds do not nest: one made while another lives
+/// holds nothing.
+class QORReportResolutionHold {
+ public:
+  QORReportResolutionHold(const QORReportSelect* selector, const QORBrpScope* scope);
+  ~QORReportResolutionHold();
+  QORReportResolutionHold(const QORReportResolutionHold&) = delete;
+  QORReportResolutionHold& operator=(const QORReportResolutionHold&) = delete;
+
+  /// What the selectors read: the selector and scope held, and their resolution once made.
+  struct Held {
+    const QORReportSelect* selector = nullptr;
+    const QORBrpScope* scope = nullptr;
+    std::shared_ptr<const void> resolution;
+  };
+  static Held& Current();
+
+ private:
+  bool holding_ = false;
+};

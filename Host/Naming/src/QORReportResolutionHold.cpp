@@ -1,0 +1,18 @@
+#include "Host/Naming/QORReportResolutionHold.h"
+
+QORReportResolutionHold::QORReportResolutionHold(const QORReportSelect* selector, const QORBrpScope* scope) {
+  Held& held = Current();
+  if (held.selector || !selector || !scope) return;
+  held.selector = selector;
+  held.scope = scope;
+  holding_ = true;
+}
+
+QORReportResolutionHold::~QORReportResolutionHold() {
+  if (holding_) Current() = Held();
+}
+
+QORReportResolutionHold::Held& QORReportResolutionHold::Current() {
+  static Held held;
+  return held;
+}
