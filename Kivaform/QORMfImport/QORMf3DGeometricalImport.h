@@ -9,12 +9,14 @@
 #include "Host/Modeler/QORIMechanicalImport.h"
 #include "Host/Modeler/QORIShapeDependent.h"
 #include "Host/Modeler/QORIZviBRepAttributeSynchronize.h"
+#include "Host/Modeler/QORIZviMechanicalImportApplicative.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
 
 class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
                                  public QORIMechanicalImport,
                                  public QORIZviBRepAttributeSynchronize,
+                                 public QORIZviMechanicalImportApplicative,
                                  public QORIShapeDependent {
   QOR_CLASS(QORMf3DGeometricalImport);
 
@@ -32,6 +34,25 @@ class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
     return QORMfGeometricalElementImport::GetBRepAttributeStatus(status);
   }
   HRESULT SynchronizeBRepAttributes() override { return QORMfGeometricalElementImport::SynchronizeBRepAttributes(); }
+
+  HRESULT SetApplicativeId(const GUID& identifier) override {
+    return QORMfGeometricalElementImport::SetApplicativeId(identifier);
+  }
+  HRESULT SetPointedElementClientId(const QORUnicodeString& client) override {
+    return QORMfGeometricalElementImport::SetPointedElementClientId(client);
+  }
+  HRESULT GetPointedElement(QORBaseUnknown_var& element) override {
+    return QORMfGeometricalElementImport::GetPointedElement(element);
+  }
+  HRESULT IsPointedElementLoaded(bool& loaded) override {
+    return QORMfGeometricalElementImport::IsPointedElementLoaded(loaded);
+  }
+  HRESULT LoadPointedElement() override { return QORMfGeometricalElementImport::LoadPointedElement(); }
+  HRESULT GetSourceProduct(QORBaseUnknown_var& product) override {
+    return QORMfGeometricalElementImport::GetSourceProduct(product);
+  }
+  /// Breaks the link for the application whose identifier the import accepts only.
+  HRESULT BreakImportLink(const GUID& identifier) override;
 
   /// Rebuilds the result from its source when the import is not in step with it and its link is active,
   /// then stamps the input with the source's state.
@@ -79,7 +100,8 @@ class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
   QORUnicodeString ViewOfInput();
 };
 
-/// The precondition of the import interfaces: 1 only on import features.
+/// The precondition of the import interfaces: 1 only on import features, and for the applicative interface
+/// only on imports of an element of another document.
 int QORMf3DGeometricalImportPreCond(QORBaseUnknown* object, const QORIID& iid);
 /// The precondition of the shape dependency: 1 only on import features.
 int QORMfShapeDependentPreCond(QORBaseUnknown* object, const QORIID& iid);

@@ -7,7 +7,9 @@
 #include "Host/Features/QOROsmClientIds.h"
 #include "Host/Features/QORProxyLight.h"
 #include "Host/Modeler/QORIConnector.h"
+#include "Host/Modeler/QORIMechanicalImport.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIZviMechanicalImportApplicative.h"
 #include "Host/Product/QORPrdPublications.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
@@ -68,6 +70,35 @@ TEST_F(PointedElement, IsGivenToAClientThatTheElementCarries) {
   ASSERT_EQ(import->SetPointedElementClientId(QORUnicodeString(L"Robot")), S_OK);
   ASSERT_EQ(Pointed(element), S_OK);
   EXPECT_EQ(element, QORBaseUnknown_var(point.Spec().Get()));
+}
+
+TEST_F(PointedElement, AnApplicationReachesTheElementAndBreaksTheLinkOnlyWithTheIdentifierTheImportWasMarkedWith) {
+  const auto applicative = As<QORIZviMechanicalImportApplicative>(copy);
+  ASSERT_TRUE(applicative) << "an import of another part's element answers the applications";
+  QORMfImportApplicativeServices::StoreApplId(copy, kCallerIdentifier);
+  QORBaseUnknown_var element;
+  EXPECT_EQ(applicative->GetPointedElement(element), E_FAIL);
+  EXPECT_EQ(applicative->BreakImportLink(kOtherIdentifier), E_FAIL);
+  EXPECT_TRUE(As<QORIMechanicalImport>(copy)) << "a refused break leaves the link";
+  ASSERT_EQ(applicative->SetApplicativeId(kCallerIdentifier), S_OK);
+  ASSERT_EQ(applicative->GetPointedElement(element), S_OK);
+  EXPECT_EQ(element, QORBaseUnknown_var(point.Spec().Get()));
+  bool loaded = false;
+  EXPECT_EQ(applicative->IsPointedElementLoaded(loaded), S_OK);
+  EXPECT_TRUE(loaded);
+  EXPECT_EQ(applicative->LoadPointedElement(), S_FALSE);
+  EXPECT_EQ(applicative->BreakImportLink(kCallerIdentifier), S_OK);
+  EXPECT_FALSE(As<QORIMechanicalImport>(copy)) << "the import became an element without link";
+}
+
+TEST_F(PointedElement, AnImportOfAnElementOfItsOwnPartAnswersNoApplication) {
+  const auto factory = As<QORIMfInternalImportFactory>(source.Document()->Container("QORPrtCont"));
+  const QORISpecObject_var own = factory->CreateImportFromGeometricalElement(
+      FrontFaceImport::Path({source.PartFeature().Get(), point.Spec().Get()}).Get(), 1, 1,
+      FrontFaceImport::Path({source.PartFeature().Get()}).Get(), 1);
+  ASSERT_TRUE(own);
+  EXPECT_TRUE(As<QORIMechanicalImport>(own));
+  EXPECT_FALSE(As<QORIZviMechanicalImportApplicative>(own));
 }
 
 /// The front face import, whose relay is the connector of the face in the source part.

@@ -9,6 +9,7 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORxPDMEnvChecks.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfImport/QORMfImportApplicativeServices.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 
 QOR_REGISTER(QORMf3DGeometricalImport)
@@ -19,6 +20,7 @@ QOR_REGISTER(QORMf3DGeometricalImport)
     .AnswersWhen<QORIMechanicalImportInternal>(QORMf3DGeometricalImportPreCond)
     .AnswersWhen<QORIMfImport>(QORMf3DGeometricalImportPreCond)
     .AnswersWhen<QORIZviBRepAttributeSynchronize>(QORMf3DGeometricalImportPreCond)
+    .AnswersWhen<QORIZviMechanicalImportApplicative>(QORMf3DGeometricalImportPreCond)
     .AnswersWhen<QORIShapeDependent>(QORMfShapeDependentPreCond);
 
 namespace {
@@ -39,8 +41,12 @@ int QORMf3DGeometricalImportPreCond(QORBaseUnknown* object, const QORIID& iid) {
   if (iid == QORIMechanicalImport::IID() &&
       QORxPDMEnvChecks::IsPLMEnvironmentAvailable(As<QORILinkableObject>(QORBaseUnknown_var(object))) != S_OK)
     return 0;
+  if (iid == QORIZviMechanicalImportApplicative::IID()) {
+    const auto import = As<QORIMechanicalImportInternal>(QORBaseUnknown_var(object));
+    if (import && import->IsInternal()) return 0;
+  }
   if (iid == QORIMechanicalImport::IID() || iid == QORIMechanicalImportInternal::IID() || iid == QORIMfImport::IID() ||
-      iid == QORIZviBRepAttributeSynchronize::IID())
+      iid == QORIZviBRepAttributeSynchronize::IID() || iid == QORIZviMechanicalImportApplicative::IID())
     return QORMf3DGeometricalImport::IsImportFeature(object);
   return 0;
 }
@@ -67,6 +73,11 @@ HRESULT QORMf3DGeometricalImport::BreakImportLink() {
     }
   }
   return BreakLink();
+}
+
+HRESULT QORMf3DGeometricalImport::BreakImportLink(const GUID& identifier) {
+  if (!QORMfImportApplicativeServices::CheckApplId(Feature(), identifier)) return E_FAIL;
+  return BreakImportLink();
 }
 
 HRESULT QORMf3DGeometricalImport::GetReferenceShape(QORBaseUnknown_var& reference) {
