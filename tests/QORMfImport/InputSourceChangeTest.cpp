@@ -52,6 +52,12 @@ struct InputSourceChange : FrontFaceImport {
     }
     return targets;
   }
+  /// The first link across documents of the part's document.
+  static QORBaseUnknown_var LinkOf(const Workbench::Part& part) {
+    const auto container = As<QORIContainer>(QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()));
+    const QORListValQORBaseUnknown_var links = container->ListMembers(QORIXDLInput::InterfaceName());
+    return links.Size() > 0 ? links[1] : QORBaseUnknown_var();
+  }
   QORBaseUnknown_var ThirdBody() const { return QORBaseUnknown_var(third.MainBody().Get()); }
   void Replace(const QORISpecObject_var& input, const QORBaseUnknown_var& by) const {
     QORBaseUnknown_var replacing = by;
@@ -122,6 +128,39 @@ TEST_F(InputSourceChange, AnUndoBringsBackTheFormerSourceAndARedoTheNewOne) {
   editor->Close();
   application = QORApplication_var();
   QORApplication::Stop();
+}
+
+TEST_F(InputSourceChange, AnUndoGivesAnInputThatDroppedItsLinkALinkToItsFormerSourceAgain) {
+  const QORISpecObject_var input = InputOf(target);
+  const QORISpecObject_var former = Extension(input)->GetSource();
+  const QORListValQORBaseUnknown_var before = LinkTargets(target);
+  ASSERT_EQ(before.Size(), 1);
+  const Workbench::Feature local = target.Point({1, 2, 3});
+  QORApplication_var application = QORApplication::Start("Links");
+  const QOREditor_var editor = QOREditor::Open(target.Document().Get());
+  QORAfrNewTransaction("Replace the source", 1);
+  Extension(input)->ChangeSource(QORBaseUnknown_var(local.Spec().Get()));
+  application->EndTransaction();
+  ASSERT_EQ(LinkTargets(target).Size(), 0);
+
+  ASSERT_EQ(application->RequestUndo(), S_OK);
+  EXPECT_EQ(Extension(input)->GetSource(), former);
+  QORListValQORBaseUnknown_var targets = LinkTargets(target);
+  ASSERT_EQ(targets.Size(), 1) << "the input reads through a link of its document again";
+  EXPECT_EQ(targets[1], before[1]);
+  EXPECT_EQ(Extension(input)->GetPrdInput(), As<QORISpecObject>(LinkOf(target)));
+
+  ASSERT_EQ(application->RequestRedo(), S_OK);
+  EXPECT_EQ(Extension(input)->GetPrdInput(), local.Spec());
+  EXPECT_EQ(LinkTargets(target).Size(), 0) << "the link given back goes again";
+  ASSERT_EQ(application->RequestUndo(), S_OK);
+  EXPECT_EQ(Extension(input)->GetSource(), former) << "and comes back at the next undo";
+  editor->Close();
+  application = QORApplication_var();
+  QORApplication::Stop();
+
+  target.Reopen((QORTestSupport::TempDir("InputSourceChange") / "Undone.QORPart").string());
+  EXPECT_EQ(Extension(InputOf(target))->GetSource(), former) << "the link given back is saved with the document";
 }
 
 }  // namespace

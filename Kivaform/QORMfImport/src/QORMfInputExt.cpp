@@ -8,6 +8,7 @@
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Features/QORSpecModification.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIConnector.h"
@@ -28,6 +29,7 @@
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
+#include "Kivaform/QORMfImport/QORMfInputLinkRemoval.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportData.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrColorOnFeatureServices.h"
@@ -246,8 +248,14 @@ void QORMfInputExt::PointAt(const QORBaseUnknown_var& newSource, const QORISpecO
     }
   }
   SetPrdInput(former, newSource);
-  // The input no longer reads through its link: the link goes, as it does with the input.
-  if (ownLink) RemoveCrossDocumentLink(ownLink);
+  // The input no longer reads through its link: the link goes, as it does with the input, and an undo step
+  // that keeps the input's container gives it a link back.
+  if (!ownLink) return;
+  if (const QORIContainer_var container = GetFeatContainer()) {
+    const auto removal = QORMake<QORMfInputLinkRemoval>(As<QORISpecObject>(QORBaseUnknown_var(Identity())), ownLink);
+    QORSpecPubServices::LogForUndoRedo(container.Get(), removal.Get());
+  }
+  RemoveCrossDocumentLink(ownLink);
 }
 
 void QORMfInputExt::SetPrdInput(const QORISpecObject_var& former, const QORBaseUnknown_var& pointed) {
