@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "Host/Features/QORISpecVisible.h"
 #include "Host/Knowledge/QORIKnqParm.h"
 #include "Host/Knowledge/QORKnqParmStorage.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -12,7 +13,11 @@
 class QORKnqParm;
 using QORKnqParm_var = QORHandle<QORKnqParm>;
 
-class QORKnqParm : public QORIParmAsStored, public QORIParmEvents, public QORIInstance, public QORIValue {
+class QORKnqParm : public QORIParmAsStored,
+                   public QORIParmEvents,
+                   public QORIInstance,
+                   public QORIValue,
+                   public QORISpecVisible {
   QOR_CLASS(QORKnqParm);
 
  public:
@@ -54,8 +59,16 @@ class QORKnqParm : public QORIParmAsStored, public QORIParmEvents, public QORIIn
   int IsNewLiteral() override { return newLiteral_; }
   void SetNewLiteral(int literal) { newLiteral_ = literal; }
 
-  /// Keeps the value in another storage from now on; the value moves with it, and no subscriber is told,
-  /// since it does not change.
+  // QORISpecVisible: a parameter is shown in the specification tree under its owner unless it was hidden.
+  // One that is not shown is represented by its owner, as the owner itself is represented.
+  HRESULT GetVisibleStatus(QORBaseUnknown* context, int& status) override;
+  HRESULT GetVisibleRepresentative(QORBaseUnknown* context, QORBaseUnknown_var& shown) override;
+  /// Keeps the parameter out of the specification tree (1) or shows it again (0); a published parameter
+  /// keeps the mark in its feature, so that it comes back with the document.
+  HRESULT SetHidden(int hidden) { return storage_->WriteHidden(hidden); }
+
+  /// Keeps the value in another storage from now on; the value and the hidden mark move with it, and no
+  /// subscriber is told, since the value does not change.
   void MoveStorage(std::unique_ptr<QORKnqParmStorage> storage);
 
   /// Tells the subscribers that the parameter is gone (a QORDelete), so that relations reading it drop

@@ -17,6 +17,16 @@ class QORKnqParmStorage {
     (void)name;
     return S_OK;
   }
+  /// 1 when the parameter is kept out of the specification tree, 0 when it is shown. A storage that keeps
+  /// no such mark in a document holds it for as long as it lives.
+  virtual int ReadHidden() const { return hidden_; }
+  virtual HRESULT WriteHidden(int hidden) {
+    hidden_ = hidden ? 1 : 0;
+    return S_OK;
+  }
+
+ private:
+  int hidden_ = 0;
 };
 
 /// The parameter's own value.

@@ -2,7 +2,7 @@
 // The parameters that a feature publishes, kept in the feature itself so that they go to disk and come back
 // with it. Three lists of texts, item for item: the names, the type names and the values. A published
 // parameter reads and writes its item; the same parameter object answers for a name as long as the feature
-// lives.
+// lives. A fourth list names those of them that are hidden.
 //
 //   QORKnqPublishedParms::Publish(pad, factory->CreateLength(L"Offset", 5));
 //   for (const auto& parameter : QORKnqPublishedParms::List(pad)) ...
@@ -17,6 +17,9 @@ class QORKnqPublishedParms {
   static constexpr const char* kNames = "_KnqPublishedNames";
   static constexpr const char* kTypes = "_KnqPublishedTypes";
   static constexpr const char* kValues = "_KnqPublishedValues";
+  /// The names of the published parameters kept out of the specification tree; a feature that hides none
+  /// has no such list.
+  static constexpr const char* kHidden = "_KnqPublishedHidden";
 
   /// The published parameters, in the order they were published.
   static QORListValQORBaseUnknown_var List(QORBaseUnknown* feature);

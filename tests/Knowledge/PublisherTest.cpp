@@ -14,6 +14,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Knowledge/QORIParmPublisher.h"
+#include "Host/Knowledge/QORKnqParm.h"
 #include "Host/Knowledge/QORKnqPublishedParms.h"
 #include "tests/Support/QORTestFiles.h"
 
@@ -171,4 +172,43 @@ TEST_F(Publisher, ARenamedParameterComesBackUnderItsNewNameAndATakenNameIsRefuse
   EXPECT_EQ(As<QORIKnqParm>(published[1])->GetName(), QORUnicodeString(L"Width"));
   EXPECT_DOUBLE_EQ(As<QORIKnqParm>(published[1])->Value().AsReal(), 6.5);
   EXPECT_EQ(As<QORIKnqParm>(published[2])->GetName(), QORUnicodeString(L"Depth"));
+}
+
+TEST_F(Publisher, AHiddenParameterIsRepresentedByItsFeatureAndComesBackHiddenWithTheDocument) {
+  const QORIKnqParm_var offset = Factory()->CreateLength(L"Offset", 5);
+  const QORIKnqParm_var depth = Factory()->CreateLength(L"Depth", 8);
+  const auto shownState = [](const QORIKnqParm_var& parameter) {
+    int status = -1;
+    EXPECT_EQ(As<QORISpecVisible>(parameter)->GetVisibleStatus(nullptr, status), S_OK);
+    return status;
+  };
+  ASSERT_TRUE(As<QORKnqParm>(offset));
+  As<QORKnqParm>(depth)->SetHidden(1);
+  EXPECT_EQ(shownState(depth), 1) << "a parameter of no feature keeps its mark too";
+  for (const auto& parameter : {offset, depth}) PublisherOf(pad)->Append(QORBaseUnknown_var(parameter.Get()));
+  EXPECT_EQ(shownState(offset), 0);
+  EXPECT_EQ(shownState(depth), 1) << "the mark moves into the feature with the parameter";
+
+  QORBaseUnknown_var shown;
+  EXPECT_EQ(As<QORISpecVisible>(offset)->GetVisibleRepresentative(nullptr, shown), S_OK);
+  EXPECT_EQ(shown, QORBaseUnknown_var(offset.Get()));
+  EXPECT_EQ(As<QORISpecVisible>(depth)->GetVisibleRepresentative(nullptr, shown), S_OK);
+  EXPECT_EQ(shown, QORBaseUnknown_var(pad.Get())) << "the feature stands for what it hides";
+
+  As<QORKnqParm>(offset)->SetHidden(1);
+  As<QORKnqParm>(depth)->SetHidden(0);
+  offset->SetName(L"Width");
+  const QORISpecObject_var opened = ReopenedPad("publisher-hidden");
+  ASSERT_TRUE(opened);
+  const QORListValQORBaseUnknown_var published = QORKnqPublishedParms::List(opened.Get());
+  ASSERT_EQ(published.Size(), 2);
+  EXPECT_EQ(shownState(As<QORIKnqParm>(published[1])), 1) << "renamed and hidden";
+  EXPECT_EQ(shownState(As<QORIKnqParm>(published[2])), 0) << "shown again";
+
+  const auto width = As<QORIKnqParm>(published[1]);
+  ASSERT_EQ(QORKnqPublishedParms::Withdraw(opened.Get(), width), S_OK);
+  EXPECT_EQ(shownState(width), 1) << "a withdrawn parameter keeps its mark";
+  const QORIKnqParm_var again = Factory()->CreateLength(L"Width", 1);
+  PublisherOf(opened)->Append(QORBaseUnknown_var(again.Get()));
+  EXPECT_EQ(shownState(again), 0) << "the feature forgot the name it hid";
 }

@@ -5,10 +5,15 @@
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Knowledge/QORIParmPublisher.h"
+#include "Host/Knowledge/QORKnqParm.h"
+#include "Host/Knowledge/QORKnqRelation.h"
 #include "Host/Modeler/QORIInputDescription.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 #include "Kivaform/QORZvrChecks/QORZvrImplementationCheck.h"
 #include "Workbench/Builder/Part.h"
@@ -230,6 +235,56 @@ TEST_F(ImplementationResults, ARealPartAnswersConsistently) {
     EXPECT_EQ(Check::CheckResults(name, objects, findings), 0);
     for (const auto& finding : findings) ADD_FAILURE() << finding.GetMessage().ConvertToChar();
   }
+}
+
+TEST_F(ImplementationResults, AFeatureOfTheTreeThatHidesAParameterItPublishesIsWarned) {
+  Workbench::Part part;
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const Workbench::Feature pocket = part.Pocket(part.NewSketch(Workbench::Profile().Circle(20, 25, 8), 1), 10);
+  part.Update();
+  const auto factory = As<QORIKnqParmFactory>(pad.Spec()->GetFeatContainer());
+  ASSERT_TRUE(factory);
+  const QORIKnqParm_var offset = factory->CreateLength(L"Offset", 5);
+  const QORIKnqParm_var unset = factory->CreateReal(L"Unset", 1);
+  const QORIKnqParm_var made = QORKnqVolatileFactory().CreateReal(L"Made", 2);
+  const QORIKnqParm_var elsewhere = factory->CreateReal(L"Elsewhere", 3);
+  for (const auto& parameter : {offset, unset, made})
+    As<QORIParmPublisher>(pad.Spec())->Append(QORBaseUnknown_var(parameter.Get()));
+  As<QORIParmPublisher>(pocket.Spec())->Append(QORBaseUnknown_var(elsewhere.Get()));
+  unset->Unset();
+  const QORListValQORBaseUnknown_var objects{QORBaseUnknown_var(pad.Spec())};
+  const auto found = [&](HRESULT expected) {
+    Check::CleanData();
+    QORListValQORZvrCheckInvalidity findings;
+    EXPECT_EQ(Check::CheckResults(QORISpecVisibleChild::IID(), objects, findings), expected);
+    std::vector<std::pair<QORUnicodeString, QORZvrCheckInvalidity::Level>> messages;
+    for (const auto& finding : findings) messages.emplace_back(finding.GetMessage(), finding.GetLevel());
+    return messages;
+  };
+  EXPECT_TRUE(found(0).empty()) << "every parameter is shown";
+
+  for (const auto& parameter : {offset, unset, made, elsewhere}) As<QORKnqParm>(parameter)->SetHidden(1);
+  const QORUnicodeString name = offset->GetName();
+  const QORUnicodeString message =
+      QORMsgCatalog::BuildMessage("QORZvrImplementationCheck", "PublicParmNotVisible", &name, 1, QORUnicodeString());
+  const decltype(found(0)) expected{{message, 0x200}};
+  EXPECT_EQ(found(1), expected) << "the unset one, the one no user made and the pocket's are left alone";
+
+  // A formula makes the parameter that no user made one to show.
+  const QORIKnqRelation_var formula = factory->CreateRelation(
+      L"Formula", [](const std::vector<QORKnqValue>& inputs) { return std::vector<QORKnqValue>{inputs[0]}; });
+  As<QORKnqRelation>(formula)->AddInput(offset.Get());
+  As<QORKnqRelation>(formula)->AddOutput(made.Get());
+  const QORUnicodeString driven = made->GetName();
+  const decltype(found(0)) both{
+      {message, 0x200},
+      {QORMsgCatalog::BuildMessage("QORZvrImplementationCheck", "PublicParmNotVisible", &driven, 1, QORUnicodeString()),
+       0x200}};
+  EXPECT_EQ(found(1), both);
+
+  As<QORKnqParm>(offset)->SetHidden(0);
+  As<QORKnqParm>(made)->SetHidden(0);
+  EXPECT_TRUE(found(0).empty());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "Host/Visualization/QORDelete.h"
 
 QOR_REGISTER(QORKnqParm)
-    .Answers<QORIKnqNaming, QORIKnqParm, QORIParmAsStored, QORIParmEvents, QORIInstance, QORIValue>();
+    .Answers<QORIKnqNaming, QORIKnqParm, QORIParmAsStored, QORIParmEvents, QORIInstance, QORIValue, QORISpecVisible>();
 QOR_REGISTER(QORParmValueChanged).Base("QORModelEntityNotification");
 
 QORNotification_var QORParmValueChanged::Clone() const { return QORMake<QORParmValueChanged>(*this); }
@@ -134,7 +134,23 @@ QORBaseUnknown_var QORKnqParm::GetRelation() {
 void QORKnqParm::MoveStorage(std::unique_ptr<QORKnqParmStorage> storage) {
   if (!storage) return;
   storage->Write(storage_->Read());
+  storage->WriteHidden(storage_->ReadHidden());
   storage_ = std::move(storage);
+}
+
+HRESULT QORKnqParm::GetVisibleStatus(QORBaseUnknown*, int& status) {
+  status = storage_->ReadHidden();
+  return S_OK;
+}
+
+HRESULT QORKnqParm::GetVisibleRepresentative(QORBaseUnknown* context, QORBaseUnknown_var& shown) {
+  if (!storage_->ReadHidden()) {
+    shown = QORBaseUnknown_var(Identity());
+    return S_OK;
+  }
+  shown = nullptr;
+  const auto owner = As<QORISpecVisible>(owner_.Get());
+  return owner ? owner->GetVisibleRepresentative(context, shown) : E_FAIL;
 }
 
 void QORKnqParm::AdviseRemoved() {

@@ -94,6 +94,31 @@ struct Lists {
     return Present();
   }
   QORListValQORUnicodeString Names() const { return access->GetListOfStrings(names); }
+  /// The names of the hidden parameters; empty when the feature hides none.
+  QORListValQORUnicodeString HiddenNames() const {
+    const QORISpecAttrKey_var hidden =
+        access ? access->GetAttrKey(QORKnqPublishedParms::kHidden) : QORISpecAttrKey_var();
+    return hidden ? access->GetListOfStrings(hidden) : QORListValQORUnicodeString();
+  }
+  /// Marks the name hidden or shown; the list is made when the first name is hidden.
+  HRESULT MarkHidden(QORBaseUnknown* feature, const QORUnicodeString& name, bool hidden) const {
+    QORListValQORUnicodeString marked = HiddenNames();
+    const int found = marked.Locate(name);
+    if (hidden == (found != 0)) return S_OK;
+    if (hidden)
+      marked.Append(name);
+    else
+      marked.RemovePosition(found);
+    QORISpecAttrKey_var key = access->GetAttrKey(QORKnqPublishedParms::kHidden);
+    if (!key) {
+      const auto spec = As<QORISpecObject>(feature);
+      if (!spec ||
+          FAILED(spec->AddAttribute(QORKnqPublishedParms::kHidden, QORAttr::List, QORAttr::String, QORAttr::Neutral)))
+        return E_FAIL;
+      key = access->GetAttrKey(QORKnqPublishedParms::kHidden);
+    }
+    return key ? access->SetListOfStrings(key, marked) : E_FAIL;
+  }
   /// The item of a name, from 1; 0 when the feature publishes no parameter of that name.
   int Find(const QORUnicodeString& name) const { return Present() ? Names().Locate(name) : 0; }
 };
@@ -115,6 +140,19 @@ class QORKnqPublishedStorage : public QORKnqParmStorage {
   }
 
   HRESULT Rename(const QORUnicodeString& name) override;
+
+  int ReadHidden() const override {
+    const QORBaseUnknown_var feature = feature_.Get();
+    const Lists lists(feature.Get());
+    return lists.Find(name_) && lists.HiddenNames().Locate(name_) ? 1 : 0;
+  }
+
+  HRESULT WriteHidden(int hidden) override {
+    const QORBaseUnknown_var feature = feature_.Get();
+    const Lists lists(feature.Get());
+    if (!lists.Find(name_)) return E_FAIL;
+    return lists.MarkHidden(feature.Get(), name_, hidden != 0);
+  }
 
   HRESULT Write(const QORKnqValue& value) override {
     const QORBaseUnknown_var feature = feature_.Get();
@@ -167,6 +205,10 @@ HRESULT QORKnqPublishedStorage::Rename(const QORUnicodeString& name) {
   QORListValQORUnicodeString names = lists.Names();
   names[item] = name;
   if (FAILED(lists.access->SetListOfStrings(lists.names, names))) return E_FAIL;
+  if (lists.HiddenNames().Locate(name_)) {
+    lists.MarkHidden(feature.Get(), name_, false);
+    lists.MarkHidden(feature.Get(), name, true);
+  }
   if (QORKnqPublishedCache* cache = FindCache(feature.Get())) {
     const auto kept = cache->parameters.find(name_.Str());
     if (kept != cache->parameters.end()) {
@@ -276,6 +318,9 @@ HRESULT QORKnqPublishedParms::Withdraw(QORBaseUnknown* feature, const QORIKnqPar
   host->MoveStorage(std::make_unique<QORKnqOwnStorage>());
   host->SetOwner(nullptr);
   cache->parameters.erase(cached);
-  if (item) RemoveItem(lists, item);
+  if (item) {
+    lists.MarkHidden(feature, lists.Names()[item], false);
+    RemoveItem(lists, item);
+  }
   return S_OK;
 }

@@ -13,6 +13,9 @@
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Knowledge/QORIKnqRelation.h"
+#include "Host/Knowledge/QORIParmPublisher.h"
 #include "Host/Modeler/QORIInputDescription.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
@@ -384,6 +387,43 @@ void CheckHiddenChildren(const QORBaseUnknown_var& feature, const QORISpecObject
     ReportText(findings, kError, "PrivateChildInSpecTree", {FullName(child), FullName(feature)});
 }
 
+/// The parameters that the feature's publisher visits, each once; none when its container makes no
+/// parameters.
+QORListValQORBaseUnknown_var VisitedParameters(const QORISpecObject_var& spec, const QORIParmPublisher_var& publisher) {
+  QORListValQORBaseUnknown_var collected;
+  const auto factory = As<QORIKnqParmFactory>(spec->GetFeatContainer());
+  if (!factory) return collected;
+  publisher->VisitChildren(factory->CreateCollector(QORIKnqParm::InterfaceName(), collected), 0);
+  collected.RemoveDuplicates();
+  return collected;
+}
+
+/// Whether a user is meant to see the parameter: it has a value, and either a user made it (a new literal)
+/// or a formula drives it.
+bool MeantToBeShown(const QORIKnqParm_var& parameter) {
+  if (!parameter || !parameter->IsSet()) return false;
+  return parameter->IsNewLiteral() || As<QORIKnqRelationExp>(parameter->GetRelation());
+}
+
+/// The parameters that a feature of the tree publishes as its own and yet hides.
+void CheckPublishedParameters(const QORBaseUnknown_var& feature, const QORISpecObject_var& spec,
+                              const QORListValQORBaseUnknown_var& nodes, QORListValQORZvrCheckInvalidity& findings) {
+  const auto publisher = As<QORIParmPublisher>(feature);
+  if (!publisher || !IsIn(nodes, feature)) return;
+  QORListValQORBaseUnknown_var kept;
+  for (const QORBaseUnknown_var& parameter : VisitedParameters(spec, publisher))
+    if (MeantToBeShown(As<QORIKnqParm>(parameter)) && QORKnq_GetFather(parameter.Get()) == feature)
+      kept.Append(parameter);
+  for (const QORBaseUnknown_var& parameter : kept) {
+    const auto visible = As<QORISpecVisible>(parameter);
+    int hidden = 1;
+    if (!visible) continue;
+    visible->GetVisibleStatus(nullptr, hidden);
+    if (hidden != 1) continue;
+    ReportText(findings, kWarning, "PublicParmNotVisible", {As<QORIKnqParm>(parameter)->GetName()});
+  }
+}
+
 }  // namespace
 
 HRESULT QORZvrImplementationCheck::CheckResults(const QORIID& interface, const QORListValQORBaseUnknown_var& objects,
@@ -502,6 +542,7 @@ HRESULT QORZvrImplementationCheck::CheckQORISpecVisibleChildResult(const QORBase
   const int before = findings.Size();
   CheckVisibility(object, spec, *PartGraphNodes, findings);
   CheckHiddenChildren(object, spec, findings);
+  CheckPublishedParameters(object, spec, *PartGraphNodes, findings);
   return findings.Size() > before ? 1 : 0;
 }
 
