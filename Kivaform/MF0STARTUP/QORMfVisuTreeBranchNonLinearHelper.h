@@ -46,6 +46,10 @@ class QORMfVisuTreeBranchNonLinearHelper {
                                      const QORUnicodeString& view);
   int IsASolid(const QORBaseUnknown_var& object);
   int MyPartIsUIActive(const QORBaseUnknown_var& root);
+  /// The walk reaches the current feature: it is after it from then on, unless the current feature is a
+  /// sketch that the root does not show.
+  void PassTheCurrentFeature(const QORBaseUnknown_var& root, const QORBaseUnknown_var& current,
+                             unsigned char& afterCurrent);
   HRESULT VisitChild(const QORBaseUnknown_var& child, const QORBaseUnknown_var& root, const QORBaseUnknown_var& current,
                      const Infos& infos, const QORListValQORBaseUnknown_var& pointing, unsigned char uiActive,
                      unsigned char& afterCurrent);

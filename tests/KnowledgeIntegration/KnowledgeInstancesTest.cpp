@@ -20,6 +20,7 @@
 #include "Host/Knowledge/QORKnqFeature.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/QORIMechanicalVisu.h"
 #include "Host/Modeler/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Runtime/QOREnvironment.h"
@@ -253,13 +254,31 @@ TEST_F(KnowledgeInstances, APartHandsATopologicalVisitorEveryCellOfItsBody) {
   ASSERT_TRUE(provider);
   const auto topological = QORMake<CountingVisitor>(true);
   provider->FindInstances(As<QORIInstancesVisitor>(topological));
-  // The block's result: six faces, twelve edges, eight vertices.
-  EXPECT_EQ(topological->counts["QORFace"], 6);
-  EXPECT_EQ(topological->counts["QOREdge"], 12);
-  EXPECT_EQ(topological->counts["QORVertex"], 8);
+  // The block's result: six faces, twelve edges, eight vertices; and the shown sketch of the body, which
+  // is a geometrical set too: one face, four edges, four vertices.
+  EXPECT_EQ(topological->counts["QORFace"], 6 + 1);
+  EXPECT_EQ(topological->counts["QOREdge"], 12 + 4);
+  EXPECT_EQ(topological->counts["QORVertex"], 8 + 4);
   const auto other = QORMake<CountingVisitor>(false);
   provider->FindInstances(As<QORIInstancesVisitor>(other));
   EXPECT_TRUE(other->counts.empty());
+}
+
+TEST_F(KnowledgeInstances, TheShownElementsOfAGeometricalSetGiveTheirCellsAndHiddenOnesNone) {
+  part.NewGeometricalSet();
+  const auto point = part.Point({200, 0, 0});
+  part.Update();
+  const auto provider = As<QORIInstancesProvider>(part.PartFeature());
+  const auto vertices = [&] {
+    const auto visitor = QORMake<CountingVisitor>(true);
+    provider->FindInstances(As<QORIInstancesVisitor>(visitor));
+    return visitor->counts["QORVertex"];
+  };
+  EXPECT_EQ(vertices(), 8 + 4 + 1) << "the block's corners, the sketch's and the point";
+  ASSERT_EQ(As<QORIMechanicalVisu>(point.Spec())->VisuOnOff(0), S_OK);
+  EXPECT_EQ(vertices(), 8 + 4);
+  ASSERT_EQ(As<QORIMechanicalVisu>(sketch.Spec())->VisuOnOff(0), S_OK);
+  EXPECT_EQ(vertices(), 8) << "a body's result is visited whether its sketch is shown or not";
 }
 
 TEST_F(KnowledgeInstances, BodiesAndSolidsShowTheirGeometricType) {

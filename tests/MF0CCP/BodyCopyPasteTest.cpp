@@ -14,6 +14,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMechanicalVisu.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/MF0CCP/QORMfPartBodyCCP.h"
@@ -166,6 +167,15 @@ TEST_F(BodyCopyPaste, ABodyPastedIntoAnotherPartAndIntoItsOwnIsCopiedWithItsFeat
   EXPECT_EQ(As<QORIDescendants>(copy)->GetNumberOfChildren(), As<QORIDescendants>(pasted)->GetNumberOfChildren());
   EXPECT_NEAR(VolumeOfBody(copy), bodyVolume, 1e-6);
   EXPECT_NEAR(VolumeOfBody(body), bodyVolume, 1e-6);
+}
+
+TEST_F(BodyCopyPaste, AHiddenBodyIsPastedShown) {
+  ASSERT_EQ(As<QORIMechanicalVisu>(body)->VisuOnOff(0), S_OK);
+  Workbench::Part other;
+  const QORISpecObject_var pasted = PastedBody(CopyPaste(ContainerOf(part), body, ContainerOf(other)));
+  ASSERT_TRUE(pasted);
+  EXPECT_EQ(As<QORIMechanicalVisu>(pasted)->GetShowStatus(), 0);
+  EXPECT_EQ(As<QORIMechanicalVisu>(body)->GetShowStatus(), 1) << "the source stays hidden";
 }
 
 TEST_F(BodyCopyPaste, TheKeptPathEndsAtItsLeafUnderTheSourceAndGoesWithTheComponent) {

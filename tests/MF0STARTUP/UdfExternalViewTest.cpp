@@ -18,7 +18,6 @@
 #include "Host/Knowledge/QORIKnqRelation.h"
 #include "Host/Knowledge/QORIParmRestore.h"
 #include "Host/Modeler/QORIBloc.h"
-#include "Host/Modeler/QORIMechanicalVisu.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Product/QORICst.h"
@@ -111,19 +110,6 @@ class TestRelation : public QORIKnqRelation, public QORIParmRestore {
   int active_ = 1;
 };
 
-/// How the test shows its operated bodies: as bodies of their own (status 0) or not, and only those it
-/// names.
-std::map<QORBaseUnknown*, int> shownBodies;
-
-class TestBodyVisu : public QORIMechanicalVisu {
-  QOR_CLASS(TestBodyVisu);
-
- public:
-  int GetVisuStatus() override { return shownBodies[Identity()]; }
-  void VisuOnOff(int shown) override { shownBodies[Identity()] = shown ? 0 : 1; }
-  static int Named(QORBaseUnknown* object, const QORIID&) { return shownBodies.count(object->Identity()) ? 1 : 0; }
-};
-
 }  // namespace
 
 // "ConstraintDYS" and "WFSSweepSketch" are declared here until the features of those types are.
@@ -157,7 +143,6 @@ QOR_REGISTER(TestRelation).Kind(2).Extends("UdfTestRelation").Answers<QORIKnqRel
 QOR_REGISTER(RefusingExternalView).Kind(4).Extends(Workbench::kPointType).Answers<QORIUdfExternalView>();
 QOR_REGISTER(TestConstraint).Kind(2).Extends("UdfTestConstraint", "UdfTestDysConstraint").Answers<QORICstInternal>();
 QOR_REGISTER(TestBlock).Kind(2).Extends(MfPart).Answers<QORIBloc>();
-QOR_REGISTER(TestBodyVisu).Kind(2).Extends("HybridBody").AnswersWhen<QORIMechanicalVisu>(&TestBodyVisu::Named);
 
 namespace {
 
@@ -313,7 +298,7 @@ TEST_F(Block, ASelectionLosesTheComponentsOfItsFeaturesAndANullOneIsLeftAlone) {
   EXPECT_EQ(Objects(list.get()), Objects({body, pad.Spec()})) << "given back in the set's order";
 }
 
-TEST_F(Block, ASelectedBooleanBringsTheBodyItOperatesWhenTheBodyIsShownAsABody) {
+TEST_F(Block, ASelectedBooleanBringsTheBodyItOperates) {
   const auto tool = part.NewBody();
   const auto boss = part.Pad(Workbench::Rectangle(10, 10, 20, 20), 40);
   part.WorkIn(body);
@@ -329,15 +314,10 @@ TEST_F(Block, ASelectedBooleanBringsTheBodyItOperatesWhenTheBodyIsShownAsABody) 
     return Objects(&answer);
   };
 
-  EXPECT_EQ(select({boolean.Spec()}), Objects({boolean.Spec()})) << "the body answers nothing of how it is shown";
-  shownBodies[tool.Spec()->Identity()] = 1;
-  EXPECT_EQ(select({boolean.Spec()}), Objects({boolean.Spec()})) << "shown inside another feature";
-  shownBodies[tool.Spec()->Identity()] = 0;
   EXPECT_EQ(select({boolean.Spec()}), Objects({boolean.Spec(), tool.Spec()}));
   EXPECT_EQ(select({boolean.Spec(), boss.Spec()}), Objects({boolean.Spec(), tool.Spec()}))
       << "the body brings its boss";
   EXPECT_EQ(select({boolean.Spec(), tool.Spec(), boss.Spec()}), Objects({boolean.Spec(), tool.Spec()}));
-  shownBodies.clear();
 }
 
 TEST_F(Block, TheParentsAttributesAreTheInputsOfTheFeatureSaveTheRulesOfItsType) {

@@ -1,14 +1,21 @@
 // Non-linear branches on a workbench part: geometrical sets, the children each branch added, the refusal of
-// an ordered body under an unordered set, the need-to-apply-GA flags, and the removal and erasure of
-// children and sub-branches.
+// an ordered body under an unordered set, the need-to-apply-GA flags, the removal and erasure of children
+// and sub-branches, and the walk held before a current sketch that its body hides.
 
 #include <gtest/gtest.h>
 
+#include <cstdarg>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/QORIMechanicalVisu.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/Diagnostics/QORIZviModelEventsTrace.h"
+#include "Kivaform/Diagnostics/ZvrTraceObject.h"
 #include "Kivaform/MF0STARTUP/QORMfVisuTree.h"
 #include "Kivaform/MF0STARTUP/QORMfVisuTreeBranch.h"
 #include "Kivaform/MF0STARTUP/QORMfVisuTreeBranchNonLinearHelper.h"
@@ -258,4 +265,69 @@ TEST_F(NonLinearBranches, SolidsBeforeTheCurrentFeatureAreTheBodysMainSolids) {
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(QORMfVisuTreeBranchNonLinearHelper(nullptr).ComputeVisualizedChildrenInNonLinearBody(), E_FAIL);
   EXPECT_TRUE(recorder.Has(100, "QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinearBody"));
+}
+
+namespace {
+
+std::vector<std::string> visuTreeTraces;
+
+/// Keeps the messages of the visualization trees' trace.
+class RecordingTrace : public QORIZviModelEventsTrace {
+  QOR_CLASS(RecordingTrace);
+
+ public:
+  HRESULT SetTraceName(const char*) override { return S_OK; }
+  HRESULT TraceMessage(const void* format, va_list arguments, int) override {
+    char text[512];
+    std::vsnprintf(text, sizeof text, static_cast<const char*>(format), arguments);
+    visuTreeTraces.emplace_back(text);
+    return S_OK;
+  }
+};
+
+QORMetaClass recordingTraceMeta{"QOREZvrModelEventsTrace"};
+
+bool Traced(const std::string& text) {
+  for (const auto& traced : visuTreeTraces)
+    if (traced.find(text) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+const QORMetaClass* RecordingTrace::MetaObject() { return &recordingTraceMeta; }
+
+TEST_F(NonLinearBranches, ACurrentSketchThatItsBodyHidesKeepsTheLaterSolidsMain) {
+  const QORRegistration component =
+      QORRegistrar<RecordingTrace>(recordingTraceMeta).Creatable().Answers<QORIZviModelEventsTrace>();
+  ZvrTraceObject::EnableTrace("TRACES_ZVR_VISUTREE");
+  const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+  QORISpecObject_var made;
+  ASSERT_EQ(factory->CreateBodyAfterDestination(L"", part.MainBody(), false, made), S_OK);
+  const Workbench::Feature solidBody(made);
+  part.WorkIn(solidBody);
+  const auto sketch = part.NewSketch(Workbench::Rectangle(0, 0, 100, 50));
+  const auto pad = part.Pad(sketch, 20);
+  const auto body = Unknown(solidBody);
+  const auto mainsWhenTheBodyIs = [&](int shown) {
+    As<QORIMechanicalVisu>(made)->VisuOnOff(shown);
+    visuTreeTraces.clear();
+    BodyTree solid(body, Unknown(sketch.Spec()), 0x08, {Unknown(sketch.Spec()), Unknown(pad)});
+    EXPECT_EQ(solid.Compute(), S_OK);
+    QORListValQORBaseUnknown_var mains;
+    solid.main->GetMainSolidsChildren(mains);
+    return Ids(mains);
+  };
+
+  EXPECT_EQ(mainsWhenTheBodyIs(0), Ids({Unknown(sketch.Spec()), Unknown(pad)}))
+      << "the walk stays before the hidden sketch";
+  EXPECT_TRUE(
+      Traced("ComputeVisualizedChildrenInNonLinearBody : On devrait etre apres le current, mais le sketch "
+             "nous en empeche !"));
+  EXPECT_FALSE(Traced("We are now after current"));
+
+  EXPECT_EQ(mainsWhenTheBodyIs(1), Ids({Unknown(sketch.Spec())}));
+  EXPECT_TRUE(Traced("ComputeVisualizedChildrenInNonLinearBody : We are now after current"));
+  EXPECT_FALSE(Traced("On devrait etre apres le current"));
+  ZvrTraceObject::DisableTrace("TRACES_ZVR_VISUTREE");
 }

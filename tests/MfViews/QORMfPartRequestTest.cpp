@@ -13,6 +13,7 @@
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Visualization/QORViews.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
 
 using Workbench::Part;
 
@@ -130,6 +131,19 @@ TEST_F(PartRequest, TheShownToolsAreTheBasicToolsUnderThePartAndReplaceTheList) 
   const auto direct = set.Spec()->GetFather() == part.PartFeature();
   EXPECT_EQ(tools.Locate(Unknown(set.Spec())) != 0, direct);
   EXPECT_EQ(tools.RemoveDuplicates(), 0) << "the list was emptied first";
+}
+
+TEST_F(PartRequest, ABodyThatABooleanOperationConsumesIsNoShownTool) {
+  const auto tool = part.NewBody();
+  part.Pad(Workbench::Rectangle(10, 10, 20, 20), 40);
+  const auto other = part.NewBody();
+  part.WorkIn(part.MainBody());
+  part.Boolean(tool, Workbench::Part::Operation::Union);
+  QORListValQORBaseUnknown_var tools;
+  EXPECT_EQ(request->ListShownBasicTools(MfDefault3DView, tools), S_OK);
+  EXPECT_EQ(tools.Locate(Unknown(tool.Spec())), 0) << "shown under its boolean operation";
+  EXPECT_NE(tools.Locate(Unknown(other.Spec())), 0);
+  EXPECT_NE(tools.Locate(Unknown(part.MainBody())), 0);
 }
 
 TEST_F(PartRequest, OnlyTheUnfoldedViewFiltersBodies) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "Host/Documents/QORIProjectFlag.h"
 #include "Host/Documents/QORIStoredProjectFlag.h"
 #include "Host/Documents/QORIStream.h"
+#include "Host/Modeler/QORIMechanicalVisu.h"
+#include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
 #include "Workbench/Builder/Part.h"
 
@@ -200,3 +203,36 @@ TEST_F(VisuBodyContainer, ItsListsSurviveSaveAndOpen) {
 }
 
 }  // namespace
+
+TEST_F(VisuBodyContainer, AHiddenElementIsInNoListTheInWorkContextIncluded) {
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto point = part.Point({1, 2, 3});
+  part.Update();
+  // The in-work object before the point: the body's children count in its context.
+  As<QORIPrtManagement>(part.PartFeature())->SetCurrentFeature(pad.Spec());
+  StoreFlagsOfFiveLists();
+  const std::uint32_t tag = point.Result()->GetTag();
+  const auto holds = [&](const std::vector<std::uint32_t>& tags) {
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+  };
+  // The in-work context is the fourth list of the stored form: each list is its size, then its values.
+  const auto inWorkContext = [&] {
+    const std::vector<std::uint8_t> bytes = Written();
+    std::vector<std::uint32_t> words;
+    for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4)
+      words.push_back(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                      static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+    std::size_t start = 0;
+    for (int list = 1; list < 4; ++list) start += words.at(start) + 1;
+    return std::vector<std::uint32_t>(words.begin() + start + 1, words.begin() + start + 1 + words.at(start));
+  };
+  ASSERT_EQ(bodies->Refresh(1), S_OK);
+  EXPECT_TRUE(holds(Tags(0)));
+  EXPECT_TRUE(holds(inWorkContext())) << "a visible child of the in-work body";
+
+  ASSERT_EQ(As<QORIMechanicalVisu>(point.Spec())->VisuOnOff(0), S_OK);
+  ASSERT_EQ(bodies->Refresh(1), S_OK);
+  EXPECT_FALSE(holds(Tags(0)));
+  EXPECT_FALSE(holds(inWorkContext()));
+  EXPECT_FALSE(holds(Tags(1)));
+}

@@ -237,6 +237,20 @@ TEST(VisuInternalServices, ThePartsChildrenToDrawComeLastFirstWithoutItsConfigur
             E_FAIL);
 }
 
+TEST(VisuInternalServices, ABodyThatABooleanOperationConsumesIsDrawnUnderItAndNotByThePart) {
+  Part part;
+  auto tool = part.NewBody();
+  auto boss = part.Pad(Workbench::Rectangle(10, 10, 20, 20), 40);
+  part.WorkIn(part.MainBody());
+  auto boolean = part.Boolean(tool, Workbench::Part::Operation::Union);
+  QORListValQORBaseUnknown_var children;
+  ASSERT_EQ(QORZVUIVisuInternalServices::GetPartChildrenToDraw(Unknown(part.PartFeature()), children), S_OK);
+  EXPECT_EQ(children.Locate(Unknown(tool.Spec())), 0);
+  EXPECT_NE(children.Locate(Unknown(boss.Spec())), 0) << "its features are drawn all the same";
+  EXPECT_NE(children.Locate(Unknown(boolean.Spec())), 0);
+  EXPECT_NE(children.Locate(Unknown(part.MainBody())), 0);
+}
+
 TEST(VisuInternalServices, OnlyTheToolsOfGenerativeFeaturesAreInternalByDefault) {
   Part part;
   auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);

@@ -188,3 +188,19 @@ TEST(ReorderGraph, InAnOrderedSetACreationStaysBeforeWhatModifiesItAndAModificat
     EXPECT_EQ(names, test.targets) << name(Unknown(test.moved)) << " position " << test.position;
   }
 }
+
+TEST(ReorderGraph, ABodyThatABooleanOperationConsumesReceivesNoSolids) {
+  Workbench::Part part;
+  const auto plate = part.Pad(Workbench::Rectangle(100, 50), 10);
+  const auto tool = part.NewBody();
+  part.Pad(Workbench::Rectangle(10, 10, 20, 20), 40);
+  const auto free = part.NewBody();
+  part.Pad(Workbench::Rectangle(60, 10, 70, 20), 40);
+  part.WorkIn(part.MainBody());
+  part.Boolean(tool, Workbench::Part::Operation::Union);
+  part.Update();
+  QORListValQORBaseUnknown_var full, tops;
+  ASSERT_EQ(Graph::AddReceivingBodies({Unknown(plate)}, Unknown(part.MainBody()), full, tops), S_OK);
+  EXPECT_EQ(tops.Locate(Unknown(tool)), 0);
+  EXPECT_NE(tops.Locate(Unknown(free)), 0);
+}

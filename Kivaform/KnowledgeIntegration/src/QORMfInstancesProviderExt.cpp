@@ -59,7 +59,7 @@ void QORMfInstancesProviderExt::VisitGeometricalSets(const QORIInstancesVisitor_
     if (!children) continue;
     for (const QORISpecObject_var& element : children->GetDirectChildren(QORIGeometricalElement::InterfaceName())) {
       const auto visu = As<QORIMechanicalVisu>(element);
-      if (visu && visu->GetVisuStatus() == kShownStatus) VisitCells(element, visitor, brepContainer);
+      if (visu && visu->GetShowStatus() == kShownStatus) VisitCells(element, visitor, brepContainer);
     }
   }
 }

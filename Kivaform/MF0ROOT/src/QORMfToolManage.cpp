@@ -31,8 +31,8 @@ bool InAPartContainer(const QORISpecObject_var& feature) {
   return static_cast<bool>(As<QORIPrtContainer>(feature->GetFeatContainer()));
 }
 
-/// A body shown inside another feature is consumed by none.
-bool IsShownAsABody(const QORISpecObject_var& body) {
+/// A body whose visualization says that no boolean operation consumes it is not looked for among them.
+bool MayBeOperated(const QORISpecObject_var& body) {
   const auto visu = As<QORIMechanicalVisu>(body);
   return !visu || visu->GetVisuStatus() == 0;
 }
@@ -140,7 +140,7 @@ QORISpecObject_var QORMfToolManage::GetBooleanOperation() {
   const auto father = body ? body->GetFather() : QORISpecObject_var();
   if (!father) return {};
   if (As<QORIPrtBooleanOperation>(father)) return father;
-  if (!body->IsSubTypeOf("MechanicalTool") || !IsShownAsABody(body)) return {};
+  if (!body->IsSubTypeOf("MechanicalTool") || !MayBeOperated(body)) return {};
   if (const auto result = body->GetAttribute(MaResultOUT)) return OperationOnTheResult(body, result);
   return OperationPointingAt(body);
 }

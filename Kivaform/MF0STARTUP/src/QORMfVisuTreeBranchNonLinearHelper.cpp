@@ -13,6 +13,7 @@
 #include "Host/Modeler/QORIMfViewResult.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIZviGeometricalFeatureWithASet.h"
+#include "Host/Modeler/QORIZvuShowManage.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORViews.h"
@@ -141,16 +142,26 @@ HRESULT QORMfVisuTreeBranchNonLinearHelper::VisitChild(const QORBaseUnknown_var&
     }
     keep = considered ? 0 : 1;
   }
-  if (isCurrent && !afterCurrent) {
-    // A sketch being edited would hold the walk before the current feature through the root's show
-    // management; no root of this system manages it, so the walk passes the current feature.
-    afterCurrent = 1;
-    ZvrTraceObject::Trace(
-        kVisuTreeTrace,
-        "QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinearBody : We are now after current");
-  }
+  if (isCurrent && !afterCurrent) PassTheCurrentFeature(root, child, afterCurrent);
   if (FAILED(branch_->InsertNeedToApplyGA(child, infos.mainSolidMode ? keep : 0))) return trail.Fail(1600);
   return S_OK;
+}
+
+void QORMfVisuTreeBranchNonLinearHelper::PassTheCurrentFeature(const QORBaseUnknown_var& root,
+                                                               const QORBaseUnknown_var& current,
+                                                               unsigned char& afterCurrent) {
+  afterCurrent = 1;
+  // A current sketch that its body does not show holds the walk before it: the solids after it are still
+  // drawn as the body's main solids.
+  if (As<QORISketch>(current)) {
+    const auto show = As<QORIZvuShowManage>(root);
+    afterCurrent = !show || show->IsToBeShown(current) ? 1 : 0;
+  }
+  ZvrTraceObject::Trace(kVisuTreeTrace,
+                        afterCurrent ? "QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinearBody : "
+                                       "We are now after current"
+                                     : "QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinearBody : "
+                                       "On devrait etre apres le current, mais le sketch nous en empeche !");
 }
 
 HRESULT QORMfVisuTreeBranchNonLinearHelper::ManageSolidChild(const QORBaseUnknown_var& root,

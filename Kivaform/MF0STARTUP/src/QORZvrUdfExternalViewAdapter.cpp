@@ -54,8 +54,8 @@ namespace {
 /// How much room the set of a selection gets for each selected object.
 constexpr int kSelectionSetFactor = 10;
 
-/// The operated body's view of itself agrees to follow its boolean operation when it is shown as a body
-/// of its own.
+/// The operated body follows its boolean operation when its visualization says that a boolean operation
+/// consumes it.
 bool OperatedBodyAgrees(const QORISpecObject_var& body) {
   const auto visu = As<QORIMechanicalVisu>(body);
   return visu && visu->GetVisuStatus() == 0;

@@ -41,7 +41,7 @@ constexpr QORZvrBuildRepMode kVisibleChildrenMode = 1;
 /// The kernel tag of what the feature shows in the view: its result's body, when it is shown.
 bool ResultTagInView(const QORBaseUnknown_var& feature, const QORUnicodeString& view, std::uint32_t& tag) {
   if (!feature) return false;
-  if (const auto visu = As<QORIMechanicalVisu>(feature.Get()); visu && visu->GetVisuStatus() != 0) return false;
+  if (const auto visu = As<QORIMechanicalVisu>(feature.Get()); visu && visu->GetShowStatus() != 0) return false;
   const auto viewResult = As<QORIMfViewResult>(feature.Get());
   const QORISpecObject_var result = viewResult ? viewResult->GetResultInView(view) : QORISpecObject_var();
   const auto element = result ? As<QORIGeometricalElement>(result.Get()) : QORIGeometricalElement_var();
@@ -163,7 +163,7 @@ void QORVisuBodyCont::CollectVisibleChildren(const QORBaseUnknown_var& set, cons
   if (!children) return;
   for (const QORBaseUnknown_var& child : *children) {
     if (!child) continue;
-    if (const auto visu = As<QORIMechanicalVisu>(child.Get()); visu && visu->GetVisuStatus() != 0) continue;
+    if (const auto visu = As<QORIMechanicalVisu>(child.Get()); visu && visu->GetShowStatus() != 0) continue;
     const auto viewResult = As<QORIMfViewResult>(child.Get());
     const QORISpecObject_var result = viewResult ? viewResult->GetResultInView(view) : QORISpecObject_var();
     if (!result) continue;

@@ -26,7 +26,8 @@ ChildState StateOf(const QORISpecChildPrivacy_var& visibility, const QORBaseUnkn
   return state == 0 ? ChildState::Shown : state == 1 ? ChildState::Hidden : ChildState::Through;
 }
 
-/// 0 when the body is shown as a body of its own; a body that does not say is.
+/// 0 when a boolean operation consumes the body, which is then shown under that operation; a body that
+/// does not say counts as consumed.
 int VisuStatusOf(const QORBaseUnknown_var& body) {
   const auto visu = As<QORIMechanicalVisu>(body);
   return visu ? visu->GetVisuStatus() : 0;

@@ -118,8 +118,8 @@ QORZviRelativePosition RelativeOf(QORZviReorderPosition position) {
   return QORZviPositionInsideLast;
 }
 
-/// Whether the body could take the solids: it is shown, it may be opened by the first of them or holds a
-/// solid already, no shape of its own stands in the way, and its rules take every object.
+/// Whether the body could take the solids: no boolean operation consumes it, it may be opened by the first of them or
+/// holds a solid already, no shape of its own stands in the way, and its rules take every object.
 bool CanReceive(const QORBaseUnknown_var& body, const QORBaseUnknown_var& first, const List& objects) {
   if (const auto visu = As<QORIMechanicalVisu>(body); visu && visu->GetVisuStatus() == 0) return false;
   if (CannotOpen(first, body) && SolidShapeFeatures(body).IsEmpty()) return false;
