@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,8 +11,6 @@
 #include "Host/Modeler/QORIMechanicalVisu.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Host/Runtime/QORMetaClass.h"
-#include "Kivaform/Diagnostics/QORIZviModelEventsTrace.h"
 #include "Kivaform/Diagnostics/ZvrTraceObject.h"
 #include "Kivaform/MF0STARTUP/QORMfVisuTree.h"
 #include "Kivaform/MF0STARTUP/QORMfVisuTreeBranch.h"
@@ -22,6 +18,7 @@
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "Workbench/Builder/Sketch.h"
+#include "tests/Support/QORTestNamedTraceLog.h"
 
 namespace {
 
@@ -267,39 +264,8 @@ TEST_F(NonLinearBranches, SolidsBeforeTheCurrentFeatureAreTheBodysMainSolids) {
   EXPECT_TRUE(recorder.Has(100, "QORMfVisuTreeBranchNonLinearHelper::ComputeVisualizedChildrenInNonLinearBody"));
 }
 
-namespace {
-
-std::vector<std::string> visuTreeTraces;
-
-/// Keeps the messages of the visualization trees' trace.
-class RecordingTrace : public QORIZviModelEventsTrace {
-  QOR_CLASS(RecordingTrace);
-
- public:
-  HRESULT SetTraceName(const char*) override { return S_OK; }
-  HRESULT TraceMessage(const void* format, va_list arguments, int) override {
-    char text[512];
-    std::vsnprintf(text, sizeof text, static_cast<const char*>(format), arguments);
-    visuTreeTraces.emplace_back(text);
-    return S_OK;
-  }
-};
-
-QORMetaClass recordingTraceMeta{"QOREZvrModelEventsTrace"};
-
-bool Traced(const std::string& text) {
-  for (const auto& traced : visuTreeTraces)
-    if (traced.find(text) != std::string::npos) return true;
-  return false;
-}
-
-}  // namespace
-
-const QORMetaClass* RecordingTrace::MetaObject() { return &recordingTraceMeta; }
-
 TEST_F(NonLinearBranches, ACurrentSketchThatItsBodyHidesKeepsTheLaterSolidsMain) {
-  const QORRegistration component =
-      QORRegistrar<RecordingTrace>(recordingTraceMeta).Creatable().Answers<QORIZviModelEventsTrace>();
+  QORTestSupport::NamedTraceLog traces;
   ZvrTraceObject::EnableTrace("TRACES_ZVR_VISUTREE");
   const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
   QORISpecObject_var made;
@@ -311,7 +277,7 @@ TEST_F(NonLinearBranches, ACurrentSketchThatItsBodyHidesKeepsTheLaterSolidsMain)
   const auto body = Unknown(solidBody);
   const auto mainsWhenTheBodyIs = [&](int shown) {
     As<QORIMechanicalVisu>(made)->VisuOnOff(shown);
-    visuTreeTraces.clear();
+    traces.Clear();
     BodyTree solid(body, Unknown(sketch.Spec()), 0x08, {Unknown(sketch.Spec()), Unknown(pad)});
     EXPECT_EQ(solid.Compute(), S_OK);
     QORListValQORBaseUnknown_var mains;
@@ -322,12 +288,12 @@ TEST_F(NonLinearBranches, ACurrentSketchThatItsBodyHidesKeepsTheLaterSolidsMain)
   EXPECT_EQ(mainsWhenTheBodyIs(0), Ids({Unknown(sketch.Spec()), Unknown(pad)}))
       << "the walk stays before the hidden sketch";
   EXPECT_TRUE(
-      Traced("ComputeVisualizedChildrenInNonLinearBody : On devrait etre apres le current, mais le sketch "
-             "nous en empeche !"));
-  EXPECT_FALSE(Traced("We are now after current"));
+      traces.Holds("ComputeVisualizedChildrenInNonLinearBody : On devrait etre apres le current, mais le sketch "
+                   "nous en empeche !"));
+  EXPECT_FALSE(traces.Holds("We are now after current"));
 
   EXPECT_EQ(mainsWhenTheBodyIs(1), Ids({Unknown(sketch.Spec())}));
-  EXPECT_TRUE(Traced("ComputeVisualizedChildrenInNonLinearBody : We are now after current"));
-  EXPECT_FALSE(Traced("On devrait etre apres le current"));
+  EXPECT_TRUE(traces.Holds("ComputeVisualizedChildrenInNonLinearBody : We are now after current"));
+  EXPECT_FALSE(traces.Holds("On devrait etre apres le current"));
   ZvrTraceObject::DisableTrace("TRACES_ZVR_VISUTREE");
 }

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,12 +10,11 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORZvrErrors.h"
-#include "Host/Runtime/QORMetaClass.h"
-#include "Kivaform/Diagnostics/QORIZviModelEventsTrace.h"
 #include "Kivaform/Diagnostics/ZvrTraceObject.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServicesP.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestNamedTraceLog.h"
 
 namespace {
 
@@ -55,33 +52,13 @@ bool Says(const QORUnicodeString& message, const char* text) {
   return message.ConvertToChar().find(text) != std::string::npos;
 }
 
-std::vector<std::string> traced;
-
-/// Stands for the event-trace component of another library: it keeps each line it is given.
-class RecordingEventsTrace : public QORIZviModelEventsTrace {
-  QOR_CLASS(RecordingEventsTrace);
-
- public:
-  HRESULT SetTraceName(const char*) override { return S_OK; }
-  HRESULT TraceMessage(const void* format, va_list arguments, int) override {
-    char text[512];
-    std::vsnprintf(text, sizeof text, static_cast<const char*>(format), arguments);
-    traced.push_back(text);
-    return S_OK;
-  }
-};
-
-QORMetaClass recordingMeta{"QOREZvrModelEventsTrace"};
-
 }  // namespace
 
-const QORMetaClass* RecordingEventsTrace::MetaObject() { return &recordingMeta; }
-
 TEST(OrderingRuleChecks, BrokenRulesAreTracedWhenTheModelConsistencyTraceIsOn) {
-  const QORRegistration component =
-      QORRegistrar<RecordingEventsTrace>(recordingMeta).Creatable().Answers<QORIZviModelEventsTrace>();
+  QORTestSupport::NamedTraceLog log;
   ZvrTraceObject::EnableTrace("TRACES_ZVR_MODELCONSISTENCY");
   Chain chain;
+  const std::vector<std::string>& traced = log.Lines();
   QORZvrOrderingServices::CheckLink(Unknown(chain.pad), Unknown(chain.pocket), "Later", nullptr);
   QORZvrOrderingServices::CheckLink(Unknown(chain.fillet), Unknown(chain.pad), "Absorbed", nullptr);
   ASSERT_EQ(traced.size(), 2u);
