@@ -1,5 +1,6 @@
-// The checks of naming data on real parts: every workbench feature's scope describes its topology, and the
-// faults of a scope (a node dropped, a node on a body, on another body's face, on nothing) are found.
+// The checks of naming data on real parts: every workbench feature's scope describes its topology, the
+// faults of a scope (a node dropped, a node on a body, on another body's face, on nothing) are found, and so
+// are those that the kernel finds in the body.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORTopCreateDomainsOperator.h"
+#include "Host/Modeler/QORIDatumFactory.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIShapeInOutAccess.h"
@@ -177,6 +180,37 @@ TEST(NamingDataCheck, FindsEachFaultOfAScopeWithItsDiagnosis) {
     EXPECT_TRUE(recorder.Has(with.diagnosis, " QORMfBRepCheck::CheckTopoGN erreur")) << with.fault;
     EXPECT_TRUE(log.Holds(with.message)) << with.fault << "\n" << log.Text();
   }
+}
+
+TEST(NamingDataCheck, TheFaultsThatTheKernelFindsInTheBodyAreAWarningOfTheirCount) {
+  Block block;
+  TraceLog log;
+  int diagnosis = 0;
+  ASSERT_EQ(block.CheckTopology(1, diagnosis), MfCheckOK);
+  EXPECT_FALSE(log.Holds(" anomalies detected ")) << "the block is sound\n" << log.Text();
+
+  // A datum, its faces keyed, on a shell of the block's faces that holds its top twice: the kernel's checker
+  // finds that the shell does not hold together.
+  QORListPtrQORCell faces = block.body->GetAllCells(2);
+  QORListValQORUnicodeString keys;
+  for (int position = 1; position <= faces.Size(); ++position)
+    keys.Append(QORUnicodeString(std::string_view(std::to_string(position))));
+  QORListPtrQORCell doubledTop = faces;
+  doubledTop.Append(As<QORCell>(block.pad.FaceAt({50, 25, 20}).cell).Get());
+  const auto shell = QORPGMCreateTopCreateDomains(block.body->GetFactory(), nullptr, doubledTop);
+  shell->Run();
+  QORISpecObject* made = nullptr;
+  ASSERT_EQ(
+      As<QORIDatumFactory>(FeatureContainer(block.part))->CreateDatum(shell->GetResult().Get(), &faces, &keys, made),
+      S_OK);
+  const QORISpecObject_var datum(made);
+  made->Release();
+  QORBrpScope* scope = QORMfGNServices::GetScope(datum, nullptr, 0);
+  ASSERT_NE(scope, nullptr);
+  const QORBody_var doubled = BodyOf(scope);
+  ASSERT_TRUE(doubled);
+  EXPECT_EQ(QORMfBRepCheck::CheckTopoGN(datum, scope, doubled, 1, diagnosis), MfCheckOK) << log.Text();
+  EXPECT_TRUE(log.Holds(" *** 1 anomalies detected  in body " + std::to_string(doubled->GetTag()))) << log.Text();
 }
 
 TEST(NamingDataCheck, AnEmptyScopeHasNoNode) {

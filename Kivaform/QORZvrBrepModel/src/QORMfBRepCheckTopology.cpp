@@ -1,10 +1,12 @@
 // The check of a scope's nodes against the cells of its body: every node on a cell of the body, every
-// generic-naming cell with a node and a selector, and the nodes of one label of one dimension.
+// generic-naming cell with a node and a selector, the nodes of one label of one dimension, and the faults
+// that the kernel finds in the body.
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Host/Kernel/QORBodyChecker.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Naming/QORBrpObject.h"
@@ -363,6 +365,14 @@ void CheckDimensions(const Checked& checked, const QORListPtrQORBrpObject& nodes
   if (badLabels != 0) Warning(checked.feature, " Existing Cells With incoherent dimension" + checked.where);
 }
 
+/// The faults that the kernel's own check finds in the body: told, never KO.
+void ReportAnomalies(const Checked& checked) {
+  const int anomalies = QORBodyChecker::CountAnomalies(*checked.body);
+  if (anomalies <= 0) return;
+  Warning(checked.feature, std::to_string(anomalies) + " anomalies detected " + " in body " +
+                               std::to_string(Tag(QORBaseUnknown_var(checked.body.Get()))));
+}
+
 void RunChecks(Checked& checked) {
   CollectCells(checked);
   const QORListPtrQORBrpObject nodes = checked.scope->GetNodes(QORBrpScope::Cells);
@@ -371,6 +381,7 @@ void RunChecks(Checked& checked) {
   CheckSelectors(checked);
   CheckOtherCells(checked);
   CheckDimensions(checked, nodes);
+  ReportAnomalies(checked);
 }
 
 }  // namespace
