@@ -31,3 +31,13 @@ inline constexpr const char* MaNewActivity = "ActivityParameter";
 inline constexpr const char* MaUdfMembers = "UdfMembers";
 inline constexpr const char* MaUdfInputRoles = "UdfInputRoles";
 inline constexpr const char* MaUdfInputPrefix = "UdfInput.";
+/// An instance that is the result of a user-feature specification holds it for itself through its link
+/// "UserFeatureSpecLink" (a component), and says so with its type "UdfType".
+inline constexpr const char* MaUdfSpecLink = "UserFeatureSpecLink";
+inline constexpr const char* MaUdfType = "UdfType";
+inline constexpr long MaUdfTypeResult = 3;
+/// An instance that is a solid feature ("UdfShapeFeature" not 0) stands in its body's chain of shapes: its
+/// in plug takes the shape before it, its out plug gives the shape after it its result.
+inline constexpr const char* MaUdfShapeFeature = "UdfShapeFeature";
+inline constexpr const char* MaUdfShapeIn = "UdfShapeIn";
+inline constexpr const char* MaUdfShapeOut = "UdfShapeOut";

@@ -3,7 +3,8 @@
 // role its template gave it, are its external specifications; the member it gives out is what it publishes;
 // and the keys of its result's nodes stand for the input of that role, or for what the member that made the
 // node says of its own keys. It is what the modeler knows as a user feature, and is shown with the members it
-// is made of after it.
+// is made of after it. It holds its members itself, or through the user-feature specification it is the
+// result of.
 
 #include <vector>
 
@@ -26,6 +27,11 @@ class QORUserFeatureInstanceExt : public QORISpecificElement,
   /// no roles.
   static HRESULT TakeInput(const QORISpecObject_var& instance, const QORUnicodeString& role,
                            const QORISpecObject_var& input);
+  /// The user-feature specification that the instance is the result of; empty when it holds its members
+  /// itself.
+  static QORISpecObject_var Specification(const QORISpecObject_var& instance);
+  /// The features the instance is made of: those it holds, then those its specification holds for it.
+  static QORListValQORISpecObject_var ListMembers(const QORISpecObject_var& instance);
 
   bool IsKeyQueryApplicable() override { return true; }
   /// A role gives the input taken under it; another key is answered by the first member that knows it.
@@ -54,5 +60,5 @@ class QORUserFeatureInstanceExt : public QORISpecificElement,
   };
   /// The inputs with their roles, in the order of the roles; a role without an input counts for none.
   std::vector<Input> Inputs() const;
-  QORListValQORISpecObject_var Members() const;
+  QORListValQORISpecObject_var Members() const { return ListMembers(As<QORISpecObject>(Identity())); }
 };

@@ -83,6 +83,11 @@ class Part {
   /// names the faces it sweeps by the edges of the surface they come from), and gives the extrusion out as its
   /// result. It goes into the current body, outside its chain of shapes.
   Feature ExtrusionUserFeature(const Feature& surface, const Feature& direction, double length);
+  /// A user feature, instance of a template that pads a sketch: it is the result of a user-feature
+  /// specification that holds the pad it is made of, takes the sketch under the role "Profile" and gives the
+  /// pad out as its result. It is a solid feature and goes into the current body's chain of shapes: the pad
+  /// builds on the shape before it, and the shape after it takes in the pad's result.
+  Feature PadUserFeature(const Sketch& sketch, double length);
 
   /// A new geometrical set beside the bodies; new features go into it until WorkIn names another.
   Feature NewGeometricalSet();

@@ -313,7 +313,23 @@ TEST_F(GraphServices, AUserFeatureResultIsFoundThroughItsLink) {
 
   // Without a father that marks it as a user feature's member, no result is associated.
   EXPECT_EQ(Services::GetAssociatedUserFeatureResult(specification, found), E_FAIL);
-  Node(L"Holder", {specification});
+  const auto holder = Node(L"Holder", {specification});
   EXPECT_EQ(Services::GetAssociatedUserFeatureResult(specification, found), E_FAIL);
   EXPECT_EQ(Services::GetAssociatedUserFeatureResult(QORISpecObject_var(), found), E_FAIL);
+
+  // Under a father of user-feature type 3 the one feature that links the specification is its result; two
+  // that link it leave it without one.
+  holder->AddAttribute("UdfType", QORAttr::Integer, QORAttr::Neutral);
+  const auto type = As<QORISpecAttrAccess>(holder);
+  type->SetInteger(type->GetAttrKey("UdfType"), 2);
+  EXPECT_EQ(Services::GetAssociatedUserFeatureResult(specification, found), E_FAIL);
+  type->SetInteger(type->GetAttrKey("UdfType"), 3);
+  found = nullptr;
+  EXPECT_EQ(Services::GetAssociatedUserFeatureResult(specification, found), S_OK);
+  EXPECT_EQ(found, result);
+  const auto other = Pad(L"Other");
+  other->AddAttribute("UserFeatureSpecLink", QORAttr::Specobject, QORAttr::Neutral);
+  List(other, "UserFeatureSpecLink", {specification});
+  EXPECT_EQ(Services::GetAssociatedUserFeatureResult(specification, found), E_FAIL);
+  EXPECT_FALSE(found);
 }

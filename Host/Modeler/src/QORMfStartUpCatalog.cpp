@@ -61,8 +61,9 @@ QOR_DECLARE_STARTUPS(
     {MfFormFeature, "", "", MfShapeFeature, {}}, {MfContextualFeature, "", "", MfShapeFeature, {}},
     {MfUserFeature, "", "", MfMechanicalFeature, {}},
     // An instance of a user feature: its members, the roles of its inputs (each input is a link added under
-    // its role), the member it gives out as its result, and whether it stands in a body's chain of shapes
-    // (with what it takes in and gives out there).
+    // its role), the member it gives out as its result, whether it stands in a body's chain of shapes (with
+    // what it takes in and gives out there), and the user-feature specification it is the result of, which
+    // holds members for it.
     {MfUserFeatureInstance,
      "",
      "",
@@ -70,9 +71,11 @@ QOR_DECLARE_STARTUPS(
      {{MaUdfMembers, List, Component, Neutral},
       {MaUdfInputRoles, List, String, Neutral},
       {MaResultOUT, Specobject, 0, Out},
-      {"UdfShapeFeature", Integer, 0, Neutral},
-      {"UdfShapeIn", Specobject, 0, In},
-      {"UdfShapeOut", Specobject, 0, Out}}},
+      {MaUdfShapeFeature, Integer, 0, Neutral},
+      {MaUdfShapeIn, Specobject, 0, In},
+      {MaUdfShapeOut, Specobject, 0, Out},
+      {MaUdfType, Integer, 0, Neutral},
+      {MaUdfSpecLink, Component, 0, Neutral}}},
     {"GenericFeature",
      "GenericFeature.feat",
      "GenericFeature",

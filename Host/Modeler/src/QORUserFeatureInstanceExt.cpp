@@ -57,12 +57,25 @@ HRESULT QORUserFeatureInstanceExt::TakeInput(const QORISpecObject_var& instance,
   return access->SetSpecObject(access->GetAttrKey(name.c_str()), input.Get());
 }
 
-QORListValQORISpecObject_var QORUserFeatureInstanceExt::Members() const {
-  const auto access = As<QORISpecAttrAccess>(Identity());
+namespace {
+void AppendMembers(const QORISpecObject_var& holder, QORListValQORISpecObject_var& found) {
+  const auto access = As<QORISpecAttrAccess>(holder);
   const QORISpecAttrKey_var members = KeyOf(access, MaUdfMembers);
-  QORListValQORISpecObject_var found;
   for (int index = 1; members && index <= access->GetListSize(members); ++index)
     if (QORISpecObject_var member = access->GetSpecObject(members, index)) found.Append(member);
+}
+}  // namespace
+
+QORISpecObject_var QORUserFeatureInstanceExt::Specification(const QORISpecObject_var& instance) {
+  const auto access = As<QORISpecAttrAccess>(instance);
+  const QORISpecAttrKey_var link = KeyOf(access, MaUdfSpecLink);
+  return link && access->TestAttributeValue(link) ? access->GetSpecObject(link) : QORISpecObject_var();
+}
+
+QORListValQORISpecObject_var QORUserFeatureInstanceExt::ListMembers(const QORISpecObject_var& instance) {
+  QORListValQORISpecObject_var found;
+  AppendMembers(instance, found);
+  if (const QORISpecObject_var specification = Specification(instance)) AppendMembers(specification, found);
   return found;
 }
 

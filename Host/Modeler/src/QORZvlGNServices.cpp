@@ -21,6 +21,7 @@
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Modeler/QORZvlSetServices.h"
 #include "Host/Naming/QORBrpAttribute.h"
@@ -295,10 +296,21 @@ QORBrpScope* QORZvlGNServices::GetScopeRO_or_ROC(const QORBaseUnknown_var& featu
 }
 
 namespace {
-/// The father of the feature when the feature is its father's result-out; empty otherwise.
+/// The user feature that holds `father` as the user-feature specification it is the result of; empty when
+/// `father` is no such specification.
+QORISpecObject_var ResultOfSpecification(const QORISpecObject_var& father) {
+  const QORISpecObject_var holder = father ? father->GetFather() : QORISpecObject_var();
+  const QORISpecAttribute_var link = holder ? holder->GetAttribute(MaUdfSpecLink) : QORISpecAttribute_var();
+  if (!link || !link->IsValuated()) return {};
+  return QORBaseUnknown_var(link->GetObject()) == QORBaseUnknown_var(father.Get()) ? holder : QORISpecObject_var();
+}
+
+/// The father of the feature when the feature is its father's result-out, or the user feature that gives it
+/// out from the specification it holds for itself; empty otherwise.
 QORISpecObject_var ResultMaker(const QORBaseUnknown_var& feature) {
   const auto spec = As<QORISpecObject>(feature);
-  const QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
+  QORISpecObject_var father = spec ? spec->GetFather() : QORISpecObject_var();
+  if (const QORISpecObject_var userFeature = ResultOfSpecification(father)) father = userFeature;
   const QORISpecAttribute_var resultOut = father ? father->GetAttribute("ResultOUT") : QORISpecAttribute_var();
   if (!resultOut || !resultOut->IsValuated()) return {};
   return QORBaseUnknown_var(resultOut->GetObject()) == feature ? father : QORISpecObject_var();

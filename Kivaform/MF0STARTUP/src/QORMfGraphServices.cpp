@@ -22,8 +22,8 @@ constexpr const char* kFeatureList = "_FtrList";
 constexpr const char* kUserFeatureSpec = "UserFeatureSpec";
 constexpr const char* kUserFeatureType = "UdfType";
 constexpr const char* kUserFeatureLink = "UserFeatureSpecLink";
-/// The attribute type of the user-feature type that marks the results of a user feature.
-constexpr int kUserFeatureResultType = 3;
+/// The user-feature type of a feature that is the result of the user-feature specifications it holds.
+constexpr long kUserFeatureResultType = 3;
 constexpr int kAnySet = 0, kPrivateSet = 2;
 /// 0 means shown, as the visibility query answers it.
 constexpr int kShown = 0;
@@ -281,7 +281,7 @@ HRESULT QORMfGraphServices::GetAssociatedUserFeatureResult(const QORISpecObject_
   const auto fatherAccess = As<QORISpecAttrAccess>(father);
   if (!fatherAccess) return E_FAIL;
   const QORISpecAttrKey_var type = fatherAccess->GetAttrKey(kUserFeatureType);
-  if (!type || fatherAccess->GetType(type) != kUserFeatureResultType) return E_FAIL;
+  if (!type || fatherAccess->GetInteger(type, 0) != kUserFeatureResultType) return E_FAIL;
   const auto access = As<QORISpecAttrAccess>(feature);
   if (!access) return E_FAIL;
   int matched = 0;

@@ -15,6 +15,7 @@
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIPrtProceduralView.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORIShapeInOutPlugs.h"
 #include "Host/Modeler/QORIZviNewPartApplication.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
@@ -196,6 +197,19 @@ int Part::CountOf(const char* type) {
   return tally.count;
 }
 
+namespace {
+/// Links the shape's input to what the shape before it gives out: its out plug, whatever its name (a user
+/// feature's is no ResultOUT), or that shape itself when it has none; no shape before it unsets the input.
+void TakeIn(const QORISpecObject_var& shape, const QORISpecObject_var& previous) {
+  QORListValQORISpecAttribute_var out;
+  if (const auto plugs = As<QORIShapeInOutPlugs>(previous)) plugs->GetOutPlugs(out);
+  if (out.IsEmpty())
+    As<QORIShapeFeatureBody>(shape)->SetBodyIN(previous);
+  else
+    As<QORIShapeFeatureBody>(shape)->SetBodyIN(out[1]);
+}
+}  // namespace
+
 void Part::Place(const QORISpecObject_var& feature) {
   const auto children = As<QORIDescendants>(current_);
   const QORISpecObject_var after =
@@ -214,8 +228,8 @@ void Part::Place(const QORISpecObject_var& feature) {
     if (IsShape(children->GetChildAtPosition(before))) previous = children->GetChildAtPosition(before);
   for (int later = position + 1; later <= children->GetNumberOfChildren() && !next; ++later)
     if (IsShape(children->GetChildAtPosition(later))) next = children->GetChildAtPosition(later);
-  As<QORIShapeFeatureBody>(feature)->SetBodyIN(previous);
-  if (next) As<QORIShapeFeatureBody>(next)->SetBodyIN(feature);
+  TakeIn(feature, previous);
+  if (next) TakeIn(next, feature);
   // The body gives out the result of its last active shape: what rests on the body's output follows it. A
   // shape inserted before shapes that are all inactive is that one.
   GiveOutLastShape(current_);
@@ -490,6 +504,30 @@ Feature Part::ExtrusionUserFeature(const Feature& surface, const Feature& direct
     Refuse("the user feature takes no input");
   access->SetSpecObject(access->GetAttrKey(MaResultOUT), extrusion.Get());
   access->SetInteger(access->GetAttrKey("UdfShapeFeature"), 0);
+  Place(instance);
+  return Feature(instance);
+}
+
+Feature Part::PadUserFeature(const Sketch& sketch, double length) {
+  const QORISpecObject_var instance = Make(MfUserFeatureInstance, "UserFeature");
+  const QORISpecObject_var specification = Make(MfUserFeature, "UserFeatureSpec");
+  const QORISpecObject_var pad = NewShape(kPadType, "Pad");
+  const auto member = WbFeatureServices::Access(pad);
+  member->SetSpecObject(member->GetAttrKey(kProfile), sketch.Spec().Get());
+  member->SetDouble(member->GetAttrKey(kLength), length);
+  // A specification of its own declares no members: the one made for the instance holds them as an
+  // instance does.
+  specification->AddAttribute(MaUdfMembers, QORAttr::List, QORAttr::Component, QORAttr::Neutral);
+  const auto holder = WbFeatureServices::Access(specification);
+  holder->SetSpecObject(holder->GetAttrKey(MaUdfMembers), pad.Get(), 0);
+  const auto access = WbFeatureServices::Access(instance);
+  access->SetSpecObject(access->GetAttrKey(MaUdfSpecLink), specification.Get());
+  access->SetInteger(access->GetAttrKey(MaUdfType), MaUdfTypeResult);
+  if (FAILED(QORUserFeatureInstanceExt::TakeInput(instance, QORUnicodeString(L"Profile"), sketch.Spec())))
+    Refuse("the user feature takes no input");
+  access->SetSpecObject(access->GetAttrKey(MaResultOUT), pad.Get());
+  access->SetInteger(access->GetAttrKey(MaUdfShapeFeature), 1);
+  access->SetLinkedAttribute(access->GetAttrKey(MaUdfShapeOut), pad->GetAttribute(MaResultOUT).Get());
   Place(instance);
   return Feature(instance);
 }

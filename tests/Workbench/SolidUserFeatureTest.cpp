@@ -1,0 +1,140 @@
+// A user feature that is a solid feature: an instance of a template that pads a sketch, the result of the
+// user-feature specification that holds its pad, standing in its body's chain of shapes between a plate and
+// a pocket. The body updates through it, the pocket cuts what it gives out, the analysis of a reference on
+// its face sees the user feature rather than its pad, and all of it survives a save and an open.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/QORUserFeatureInstanceExt.h"
+#include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
+#include "Kivaform/QORMfAnalyse/QORMfAnalyseAdaptor.h"
+#include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "tests/Support/QORTestFiles.h"
+#include "tests/Workbench/ReferenceMatchers.h"
+
+namespace {
+
+using Workbench::Rectangle;
+
+/// A plate 100 x 50 x 10, a user feature that pads a 20 x 20 square on the xy plane 30 high, and a pocket
+/// 5 x 5, 5 deep, into the user feature's top.
+struct PlateWithUserFeature {
+  Workbench::Part part;
+  Workbench::Feature plate = part.Pad(Rectangle(100, 50), 10);
+  Workbench::Feature userFeature = part.PadUserFeature(part.NewSketch(Rectangle(20, 20)), 30);
+  Workbench::Feature pocket;
+  PlateWithUserFeature() {
+    part.Update();
+    pocket = part.Pocket(part.NewSketch(userFeature.FaceAt({10, 10, 30}), Rectangle(5, 5)), 5);
+    part.Update();
+  }
+  /// The pad the user feature is made of, which it gives out.
+  Workbench::Feature Member() const {
+    return Workbench::Feature(Workbench::WbFeatureServices::GetObject(userFeature.Spec(), MaResultOUT));
+  }
+};
+
+std::string NameOf(const QORIShapeFeatureBody_var& shape) {
+  const auto feature = As<QORISpecObject>(shape);
+  return feature ? feature->GetName().ConvertToChar() : std::string();
+}
+
+/// The parents that the reference's own analyser appends, before the run reduces them to public features.
+std::vector<std::string> AppendedParents(const Workbench::Reference& reference) {
+  const auto analyser = As<QORIMfAnalyse>(reference.Spec());
+  QORMfInOutCycleContext context(QORMfParents, analyser.Get());
+  analyser->BeforeAnalyse(context);
+  QORListValQORBaseUnknown_var parents;
+  analyser->Analyse(QORISpecObject::InterfaceName(), parents, QORMfAnalysisMode::Parents, 1);
+  QORListValQORBaseUnknown_var uncleaned;
+  const char* interfaceName = QORISpecObject::InterfaceName();
+  analyser->AfterAnalyse(context, interfaceName, uncleaned);
+  std::vector<std::string> names;
+  for (const auto& parent : parents)
+    if (const auto feature = As<QORISpecObject>(parent)) names.push_back(feature->GetName().ConvertToChar());
+  return names;
+}
+
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// 100 x 50 x 10, with 20 x 20 above it up to the user feature's height, less the pocket's 5 x 5 x 5.
+double ExpectedVolume(double plate, double userFeature) {
+  return 100 * 50 * plate + 20 * 20 * (userFeature - plate) - 5 * 5 * 5;
+}
+
+}  // namespace
+
+TEST(SolidUserFeature, TheBodyUpdatesThroughItAndThePocketCutsWhatItGivesOut) {
+  PlateWithUserFeature model;
+  const auto shape = As<QORIShapeFeatureBody>(model.userFeature.Spec());
+  ASSERT_TRUE(shape) << "a solid user feature stands in the chain of shapes";
+  EXPECT_EQ(NameOf(shape->GetPreviousShape()), model.plate.Name());
+  EXPECT_EQ(NameOf(shape->GetNextShape()), model.pocket.Name());
+  EXPECT_EQ(NameOf(As<QORIShapeFeatureBody>(model.pocket.Spec())->GetPreviousShape()), model.userFeature.Name());
+  EXPECT_EQ(shape->GetResultOUT(), Workbench::WbFeatureServices::GetObject(model.Member().Spec(), MaResultOUT))
+      << "its output is its pad's solid";
+  EXPECT_EQ(model.part.LastShape().Name(), model.pocket.Name());
+  EXPECT_NEAR(model.part.Volume(), ExpectedVolume(10, 30), 1e-6);
+
+  // Its pad builds on the shape before it, and the pocket on its pad.
+  model.Member().SetLength(40);
+  model.part.Update();
+  EXPECT_NEAR(model.part.Volume(), ExpectedVolume(10, 40), 1e-6);
+  model.plate.SetLength(15);
+  model.part.Update();
+  EXPECT_NEAR(model.part.Volume(), ExpectedVolume(15, 40), 1e-6);
+  EXPECT_FALSE(model.pocket.Error());
+}
+
+TEST(SolidUserFeature, TheAnalysisOfAReferenceOnItsFaceSeesTheUserFeatureNotItsPad) {
+  PlateWithUserFeature model;
+  const QORISpecObject_var specification = QORUserFeatureInstanceExt::Specification(model.userFeature.Spec());
+  ASSERT_TRUE(specification);
+  QORISpecObject_var found;
+  EXPECT_EQ(QORMfGraphServices::GetAssociatedUserFeatureResult(specification, found), S_OK);
+  EXPECT_EQ(found, model.userFeature.Spec()) << "the user feature is the result of its specification";
+  EXPECT_EQ(QORMfGraphServices::IsANonSharedUserFeatureResult(model.userFeature.Spec(), found), S_OK);
+  EXPECT_EQ(found, specification);
+
+  for (const Workbench::Reference& side : {model.part.Reference(model.userFeature.FaceAt({10, 0, 20})),
+                                           model.part.ReferenceOnItsFeature(model.Member().FaceAt({10, 0, 20}))}) {
+    SCOPED_TRACE(side.Name());
+    const std::vector<std::string> parents = AppendedParents(side);
+    EXPECT_TRUE(Holds(parents, model.userFeature.Name()));
+    EXPECT_FALSE(Holds(parents, model.Member().Name())) << "the pad lies inside the user feature";
+  }
+}
+
+TEST(SolidUserFeature, ItKeepsItsPlaceInTheChainThroughSaveAndOpen) {
+  PlateWithUserFeature model;
+  const auto side = model.part.Reference(model.userFeature.FaceAt({10, 0, 20}));
+  const std::string names[] = {model.userFeature.Name(), model.pocket.Name(), model.plate.Name(), side.Name()};
+  model.part.Reopen((QORTestSupport::TempDir("SolidUserFeature") / "part.kiva").string());
+  model.part.Update();
+  const Workbench::Feature userFeature = model.part.Find(names[0]);
+  const auto shape = As<QORIShapeFeatureBody>(userFeature.Spec());
+  ASSERT_TRUE(shape);
+  EXPECT_EQ(NameOf(shape->GetPreviousShape()), names[2]);
+  EXPECT_EQ(NameOf(shape->GetNextShape()), names[1]);
+  EXPECT_NEAR(model.part.Volume(), ExpectedVolume(10, 30), 1e-6);
+  QORISpecObject_var found;
+  EXPECT_EQ(QORMfGraphServices::GetAssociatedUserFeatureResult(
+                QORUserFeatureInstanceExt::Specification(userFeature.Spec()), found),
+            S_OK);
+  EXPECT_EQ(found, userFeature.Spec());
+
+  Workbench::Feature(Workbench::WbFeatureServices::GetObject(userFeature.Spec(), MaResultOUT)).SetLength(40);
+  model.part.Update();
+  EXPECT_NEAR(model.part.Volume(), ExpectedVolume(10, 40), 1e-6);
+  using WorkbenchMatchers::IsFaceThrough;
+  EXPECT_THAT(model.part.FindReference(names[3]), IsFaceThrough({10, 0, 25}));
+}
