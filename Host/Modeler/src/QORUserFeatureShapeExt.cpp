@@ -156,7 +156,9 @@ QORIShapeFeatureBody_var QORUserFeatureShapeExt::Neighbour(int step, bool (*join
   const auto children = As<QORIDescendants>(father);
   if (!children) return {};
   const int count = children->GetNumberOfChildren();
-  for (int position = children->GetPosition(instance) + step; position >= 1 && position <= count; position += step) {
+  const int own = children->GetPosition(instance);
+  if (own == 0) return {};
+  for (int position = own + step; position >= 1 && position <= count; position += step) {
     const QORISpecObject_var candidate = children->GetChildAtPosition(position);
     if (As<QORIShapeFeatureBody>(candidate) && joins(*this, candidate)) return As<QORIShapeFeatureBody>(candidate);
   }
