@@ -1,6 +1,7 @@
 // Non-linear branches on a workbench part: geometrical sets, the children each branch added, the refusal of
 // an ordered body under an unordered set, the need-to-apply-GA flags, the removal and erasure of children
-// and sub-branches, and the walk held before a current sketch that its body hides.
+// and sub-branches, the walk held before a current sketch that its body hides, and the children that the
+// body's visualization skips.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,10 @@
 
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIMechanicalVisu.h"
+#include "Host/Modeler/QORIZvuSkippedInBodyVisu.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/ZvrTraceObject.h"
 #include "Kivaform/MF0STARTUP/QORMfVisuTree.h"
 #include "Kivaform/MF0STARTUP/QORMfVisuTreeBranch.h"
@@ -18,6 +21,7 @@
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "Workbench/Builder/Sketch.h"
+#include "Workbench/Features/WbNames.h"
 #include "tests/Support/QORTestNamedTraceLog.h"
 
 namespace {
@@ -296,4 +300,30 @@ TEST_F(NonLinearBranches, ACurrentSketchThatItsBodyHidesKeepsTheLaterSolidsMain)
   EXPECT_TRUE(traces.Holds("ComputeVisualizedChildrenInNonLinearBody : We are now after current"));
   EXPECT_FALSE(traces.Holds("On devrait etre apres le current"));
   ZvrTraceObject::DisableTrace("TRACES_ZVR_VISUTREE");
+}
+
+namespace {
+
+/// What a library that keeps its planes out of the sets' visualization would answer on them.
+class SkippedPlane : public QORIZvuSkippedInBodyVisu {
+  QOR_CLASS(SkippedPlane);
+};
+
+}  // namespace
+
+QOR_REGISTER(SkippedPlane).Kind(2).Extends(Workbench::kPlaneType).Answers<QORIZvuSkippedInBodyVisu>();
+
+TEST_F(NonLinearBranches, AChildThatTheBodysVisualizationSkipsIsNeitherDrawnNorFlagged) {
+  part.WorkIn(set);
+  const auto plane = part.Plane({0, 0, 0}, {0, 0, 1});
+  const auto line = part.Line({0, 0, 0}, {1, 0, 0});
+  ASSERT_TRUE(As<QORIZvuSkippedInBodyVisu>(plane.Spec()));
+  BodyTree body(Unknown(set), Unknown(set), 0x08, {Unknown(point), Unknown(plane), Unknown(line)});
+  ASSERT_EQ(body.Compute(), S_OK);
+  QORListValQORBaseUnknown_var shown;
+  body.main->GetVisualizedChildren(shown);
+  EXPECT_EQ(Ids(shown), Ids({Unknown(point), Unknown(line)}));
+  unsigned char value = 9;
+  EXPECT_EQ(body.main->GetNeedToApplyGA(Unknown(plane), value), E_FAIL) << "the skipped plane has no entry";
+  EXPECT_EQ(body.GA(Unknown(line)), 0);
 }

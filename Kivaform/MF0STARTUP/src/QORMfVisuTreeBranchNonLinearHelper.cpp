@@ -14,6 +14,7 @@
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIZviGeometricalFeatureWithASet.h"
 #include "Host/Modeler/QORIZvuShowManage.h"
+#include "Host/Modeler/QORIZvuSkippedInBodyVisu.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORViews.h"
@@ -103,6 +104,7 @@ HRESULT QORMfVisuTreeBranchNonLinearHelper::VisitChild(const QORBaseUnknown_var&
                           " o append rep de %s qui n'est pas un QORISpecObject : ", TraceName(child).c_str());
     return S_OK;
   }
+  if (As<QORIZvuSkippedInBodyVisu>(child)) return S_OK;
   const bool isCurrent = Same(child, current);
   if (!isCurrent && Same(child, infos.rootCurrent)) {
     afterCurrent = 1;
