@@ -5,8 +5,10 @@
 // and writes no label by role, as only prisms and splits do; a replace run given cells of a user feature's
 // result takes in the result it gives out. A replace run on the instance itself gets no synchronise clone, since
 // the part's import factory copies geometrical elements and a user feature is none: the run goes on on the
-// instance, lists no sub-element and leaves the references on its faces where they were. The instance keeps its
-// inputs by role and its result when the part is saved and opened.
+// instance, lists no sub-element and leaves the references on its faces where they were. A user feature that pads
+// a sketch in the body's chain of shapes carries the references on its sides, those resting on the body's output
+// among them, onto a new sketch it is given. The instance keeps its inputs by role and its result when the part
+// is saved and opened.
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,31 @@ TEST(UserFeatureReroute, ARunOnTheUserFeatureItselfMakesNoCloneAndLosesNoReferen
   EXPECT_THAT(part.side, IsFaceThrough({2.5, 0, 1.5}));
   EXPECT_THAT(part.sideOfInstance, IsFaceThrough({2.5, 0, 1.5}));
   EXPECT_THAT(part.top, IsFaceThrough({2.5, 5, 3}));
+}
+
+TEST(UserFeatureReroute, ReferencesOnAUserFeatureInTheChainFollowAReplaceOfTheSketchItTakesIn) {
+  Workbench::Part part;
+  const Workbench::Sketch small = part.NewSketch(Workbench::Rectangle(10, 10));
+  const Workbench::Sketch large = part.NewSketch(Workbench::Rectangle(20, 20));
+  const Workbench::Feature instance = part.PadUserFeature(small, 5);
+  part.Update();
+  const Workbench::Reference onTheBody = part.Reference(instance.FaceAt({5, 0, 2.5}));
+  const Workbench::Reference onItsResult = part.ReferenceOnItsFeature(instance.FaceAt({5, 0, 2.5}));
+  part.Update();
+  using WorkbenchMatchers::IsFaceThrough;
+  ASSERT_THAT(onTheBody, IsFaceThrough({5, 0, 2.5})) << "the body gives out the user feature's result";
+
+  QORMfRerouteManager manager;
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(manager.Initialize(small.Spec(), accesses), S_OK);
+  ASSERT_EQ(accesses.Size(), 1) << "the line the side is swept from";
+  EXPECT_EQ(QORBaseUnknown_var(As<QORIBRepAccess>(accesses[1])->GetCell().Get()), small.EdgeAt({5, 0, 0}).cell);
+  ASSERT_EQ(manager.DoReplace(large.Spec(), {Decode(large.EdgeAt({10, 0, 0}))}), S_OK);
+  part.Update();
+
+  EXPECT_NEAR(instance.Volume(), 20 * 20 * 5, 1e-6) << "the user feature pads the large sketch";
+  EXPECT_THAT(onTheBody, IsFaceThrough({10, 0, 2.5}));
+  EXPECT_THAT(onItsResult, IsFaceThrough({10, 0, 2.5}));
 }
 
 TEST(UserFeature, ItKeepsItsInputsByRoleAndItsResultThroughSaveAndOpen) {
