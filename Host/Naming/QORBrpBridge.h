@@ -30,6 +30,8 @@ class QORBrpBridge : public QORBrpRoot {
 
  public:
   QORBrpScope* GetScope() const { return scope_; }
+  /// The scope the bridge imports; null for a scope of another graph, which a bridge does not point at (its
+  /// document may be closed first, and it is not saved with this graph).
   QORBrpScope* GetImportedScope() const { return imported_; }
   int GetBridgeType() const { return type_; }
   /// 1 when the bridge keeps a cache of source-target pairs per feature number.
@@ -47,11 +49,12 @@ class QORBrpBridge : public QORBrpRoot {
   /// 1 and 3): that node's key; 0 when the location finds none there.
   std::uint32_t GetKeyFromLocation(const QORBrpLocation& location) const;
   /// Appends the naming keys by which the copy names the node of that key of the imported scope (bridges of
-  /// types 4 and 5): the key itself when the imported scope lists the node; how many were appended.
+  /// types 4 and 5): the key itself when the imported scope lists the node (for a scope of another graph,
+  /// when a node of the copy holds the key in its name); how many were appended.
   int GetAllKeysFromBrpele(std::uint32_t key, QORList<std::uint32_t>& keys) const;
   /// Appends, in the order of the copy's nodes, the keys of the imported scope's nodes that the copy stands
-  /// for (a node both list, or the imported fathers of a copy node), each once. E_FAIL when the bridge has
-  /// lost either scope.
+  /// for (a node both list, or the imported fathers of a copy node; for a scope of another graph, the keys
+  /// that the copy's nodes hold in their names), each once. E_FAIL when the bridge has lost its copy.
   HRESULT GetListOfKeys(QORList<std::uint32_t>& keys) const;
   /// The location of the imported scope's node of that key; null when the imported scope lists none.
   QORHandle<QORBrpLocation> GetLocation(std::uint32_t key) const;

@@ -86,4 +86,7 @@ class QORProcReport {
   QORTopoReport topReport_;
   QORGPReportData* gpData_ = nullptr;
   QORBrpScope* stored_ = nullptr;
+  /// The first operand scope of the last store, which its bridge imports: one of another graph too, which
+  /// is no parent of the stored scope.
+  QORBrpScope* storedFrom_ = nullptr;
 };

@@ -4,9 +4,23 @@
 
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
+#include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORBrpBridge).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
+
+namespace {
+/// The keys of the imported nodes that a copy of a scope of another graph stands for: those its copy nodes
+/// hold in their names, since the bridge does not point into the other graph.
+HRESULT ListKeysHeldByCopy(const QORBrpScope& copy, QORList<std::uint32_t>& keys) {
+  for (const QORBrpObject* node : copy.GetNodes(QORBrpScope::All)) {
+    std::uint32_t key = 0;
+    if (!node || node->GetScope() != &copy || node->GetNodeType() != 2) continue;
+    if (SUCCEEDED(QORBrpReadU(node->GetName(), key)) && !keys.Locate(key)) keys.Append(key);
+  }
+  return S_OK;
+}
+}  // namespace
 
 HRESULT QORBrpBridge::CleanCache(const QORList<std::uint32_t>& numbers) {
   std::erase_if(cache_, [&](const CachePair& pair) { return numbers.Locate(pair.number) != 0; });
@@ -42,6 +56,13 @@ std::uint32_t QORBrpBridge::GetKeyFromLocation(const QORBrpLocation& location) c
 }
 
 int QORBrpBridge::GetAllKeysFromBrpele(std::uint32_t key, QORList<std::uint32_t>& keys) const {
+  if (scope_ && !imported_) {
+    QORList<std::uint32_t> held;
+    ListKeysHeldByCopy(*scope_, held);
+    if (!held.Locate(key)) return 0;
+    keys.Append(key);
+    return 1;
+  }
   // The key is one of the imported scope's graph, which is another part's for a copy between parts.
   const QORBrpGraph* graph = imported_ ? imported_->GetGraph() : nullptr;
   const QORBrpObject* node = graph ? graph->FindNodeByKey(key) : nullptr;
@@ -51,7 +72,8 @@ int QORBrpBridge::GetAllKeysFromBrpele(std::uint32_t key, QORList<std::uint32_t>
 }
 
 HRESULT QORBrpBridge::GetListOfKeys(QORList<std::uint32_t>& keys) const {
-  if (!scope_ || !imported_) return E_FAIL;
+  if (scope_ && !imported_) return ListKeysHeldByCopy(*scope_, keys);
+  if (!scope_) return E_FAIL;
   auto append = [&](const QORBrpObject* node) {
     if (node && imported_->Holds(node) && !keys.Locate(node->GetKey())) keys.Append(node->GetKey());
   };

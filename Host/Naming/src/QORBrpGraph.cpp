@@ -248,7 +248,10 @@ int QORBrpGraph::FindNodesByNamingKey(QORGnIdentifier identifier, const std::str
 
 QORBrpBridge* QORBrpGraph::CreateBridge(QORBrpScope* scope, QORBrpScope* imported, int bridgeType) {
   if (!scope || !imported) return nullptr;
-  QORHandle<QORBrpBridge> bridge(new QORBrpBridge(this, scope, imported, bridgeType));
+  // A scope of another graph, a source of another document, is not pointed at: it may be closed first. Such
+  // a bridge knows what it imports by the keys its copy's nodes hold.
+  QORHandle<QORBrpBridge> bridge(
+      new QORBrpBridge(this, scope, imported->GetGraph() == this ? imported : nullptr, bridgeType));
   QORBrpBridge* made = bridge.Get();
   made->number_ = static_cast<int>(bridges_.size()) + 1;
   bridges_.push_back(std::move(bridge));

@@ -15,8 +15,10 @@ int QORBrpGraph::CheckItAll() const {
   }
   for (const auto& bridge : bridges_) {
     if (bridge->IsDeleted()) continue;
-    const bool inGraph = bridge->GetScope() && bridge->GetScope()->GetGraph() == this && bridge->GetImportedScope() &&
-                         bridge->GetImportedScope()->GetGraph() == this;
+    // A bridge to a scope of another graph keeps none: its imported scope is null.
+    const QORBrpScope* imported = bridge->GetImportedScope();
+    const bool inGraph =
+        bridge->GetScope() && bridge->GetScope()->GetGraph() == this && (!imported || imported->GetGraph() == this);
     if (!inGraph)
       faults += QORReportScopeElt::Report("bridge " + std::to_string(bridge->GetNumber()) +
                                           " links a scope outside its graph");

@@ -7,9 +7,11 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORReportInputError.h"
 #include "Host/Naming/QORReportResolver.h"
 #include "Host/Naming/QORReportTopoAccess.h"
+#include "Host/Naming/src/QORCopyKey.h"
 #include "Host/Runtime/QORError.h"
 
 namespace {
@@ -45,6 +47,12 @@ struct QORProcReport::Storing {
   std::unordered_map<const QORBaseUnknown*, QORString> keys;
   int largestKey = 2;
   std::map<int, int> ranks;
+  /// The nodes of another graph that each node was made from. They are never its fathers: a graph points
+  /// into no other (a source of another document may be closed first, and is not saved with this graph),
+  /// so they give the node its key instead.
+  std::unordered_map<QORBrpObject*, std::vector<QORBrpObject*>> foreignOrigins;
+
+  bool InThisGraph(const QORBrpScope* input) const { return input->GetGraph() == report.graph_; }
 
   std::vector<QORBrpObject*> NodesOf(const QORBaseUnknown* object) const {
     std::vector<QORBrpObject*> nodes;
@@ -138,8 +146,32 @@ struct QORProcReport::Storing {
 
   void Father(QORBrpObject* node, QORBrpObject* father) {
     if (!father || father == node) return;
-    node->AddFather(father);
+    if (father->GetGraph() == report.graph_) {
+      node->AddFather(father);
+    } else {
+      std::vector<QORBrpObject*>& origins = foreignOrigins[node];
+      if (std::find(origins.begin(), origins.end(), father) == origins.end()) origins.push_back(father);
+    }
     if (report.gpData_) report.gpData_->TransferGPs(node, father, report.graph_, scope);
+  }
+
+  /// The key that the label items of a node's origins in another graph make; empty for a node with none.
+  QORString ForeignKeyOf(QORBrpObject* node) const {
+    const auto at = foreignOrigins.find(node);
+    return at == foreignOrigins.end() ? QORString() : QORString(QORCopyKeyOf(at->second));
+  }
+
+  /// Whether the node was made from other nodes, of this graph or of another.
+  bool HasOrigins(QORBrpObject* node) const { return !node->GetFathers().empty() || foreignOrigins.count(node); }
+
+  /// A copy's node made from nodes of another graph holds in its name the key of the first of them, by
+  /// which the bridge of the copy lists what it stands for.
+  void NameAfterForeignOrigins() {
+    for (const auto& [node, origins] : foreignOrigins) {
+      _SEQUENCE_octet name;
+      QORBrpWrite(static_cast<int>(origins.front()->GetKey()), name);
+      node->SetName(name);
+    }
   }
 
   void NameCell(QORCell* cell, CellKind kind) {
@@ -183,6 +215,7 @@ struct QORProcReport::Storing {
       }
       if (label.IsEmpty() && fromProfile) label = "0";
     }
+    if (label.IsEmpty()) label = ForeignKeyOf(node);
     if (label.IsEmpty() && node->GetFathers().empty()) label = std::to_string(largestKey + ++ranks[kind]);
     node->SetLabel(label);
   }
@@ -270,16 +303,20 @@ QORBrpScope* QORProcReport::DoStore(QORReportNamingStructure* result, QORReportA
 
   store.scope = graph_->CreateScope(number);
   store.scope->SetAssociatedObject(result->GetGeometry());
-  for (QORBrpScope* input : store.inputs) store.scope->AddScopeParent(input);
+  for (QORBrpScope* input : store.inputs)
+    if (store.InThisGraph(input)) store.scope->AddScopeParent(input);
   store.NameCells();
   if (graph_->GetSettings().followDomains) store.NameDomains();
   for (QORBrpObject* node : extracted_) store.scope->AddToScope(node);
-  if (copy)
+  if (copy) {
     for (QORBrpObject* node : store.scope->GetNodes(QORBrpScope::All))
-      if (node->GetScope() == store.scope && !node->GetFathers().empty()) {
+      if (node->GetScope() == store.scope && store.HasOrigins(node)) {
         node->SetStatusBits(QORBrpRoot::GeneratedCopy);
         node->SetNodeType(2);
       }
+    store.NameAfterForeignOrigins();
+  }
+  storedFrom_ = store.inputs.empty() ? nullptr : store.inputs.front();
   stored_ = store.scope;
   return store.scope;
 }
@@ -290,10 +327,7 @@ void QORProcReport::Store(QORReportNamingStructure* result, QORReportAppliElt** 
 
 void QORProcReport::StoreWithBridge(QORReportNamingStructure* result, QORReportAppliElt** operands, int nbOperands) {
   QORBrpScope* scope = DoStore(result, operands, nbOperands, false);
-  for (QORBrpScope* parent : scope->GetListScopesParents()) {
-    graph_->CreateBridge(scope, parent, 2);
-    break;
-  }
+  if (storedFrom_) graph_->CreateBridge(scope, storedFrom_, 2);
 }
 
 int QORProcReport::BridgeTypeOfNaming(int namingType) {
@@ -314,9 +348,7 @@ void QORProcReport::StoreInCopy(QORReportNamingStructure* result, QORBrpGraph* g
   if (graph) graph_ = graph;
   QORBrpScope* scope = DoStore(result, nullptr, 0, true);
   const int bridgeType = BridgeTypeOfNaming(namingType);
-  if (bridgeType == 0) return;
-  for (QORBrpScope* parent : scope->GetListScopesParents()) {
-    graph_->CreateBridge(scope, parent, bridgeType);
-    break;
-  }
+  // The source of a copy of another document is no parent of the copy's scope, but the copy is still
+  // bridged to it.
+  if (bridgeType != 0 && storedFrom_) graph_->CreateBridge(scope, storedFrom_, bridgeType);
 }

@@ -12,6 +12,7 @@
 #include "Host/Naming/QORReportInputError.h"
 #include "Host/Naming/QORReportResolver.h"
 #include "Host/Naming/QORReportTopoAccess.h"
+#include "Host/Naming/src/QORCopyKey.h"
 
 namespace {
 QORGeometry* GeometryOf(const QORBrpObject* node) {
@@ -84,17 +85,6 @@ std::vector<QORBrpObject*> OriginsOf(QORGeometry* topology, const QORBrpScope& s
   return origins;
 }
 
-/// The key of an imported node: the label items of its origins, sorted so that it does not depend on the
-/// order in which the journal gave them. Each item tells its own length, so the items need no separator.
-std::string KeyOf(const std::vector<QORBrpObject*>& origins) {
-  std::vector<std::string> items;
-  for (const QORBrpObject* origin : origins) items.push_back(QORReportResolver::LabelOf(origin).WriteItem());
-  std::sort(items.begin(), items.end());
-  std::string key;
-  for (const std::string& item : items) key += item;
-  return key;
-}
-
 std::vector<ImportedTopology> PlanImport(QORBrpGraph& graph, const QORBody& body, const QORBrpScope& source,
                                          const QORListPtrQORBrpObject& given, const QORRZLJournalList* journal,
                                          int topologyType) {
@@ -130,7 +120,7 @@ QORBrpScope* BuildImportScope(QORBrpGraph& graph, const QORGnIdentifier& identif
     node->SetTopologyType(one.domain ? 1 : 0);
     node->SetReportNodeType(QORReportNodeType::Generation);
     const int rank = one.domain ? ++domainRank : one.origins.empty() ? ++cellRank : 0;
-    node->SetLabel(one.origins.empty() ? QORString(std::to_string(rank)) : QORString(KeyOf(one.origins)));
+    node->SetLabel(one.origins.empty() ? QORString(std::to_string(rank)) : QORString(QORCopyKeyOf(one.origins)));
     if (!sameGraph || one.origins.empty()) continue;
     for (QORBrpObject* origin : one.origins) node->AddFather(origin);
     node->SetStatusBits(QORBrpRoot::GeneratedCopy);
