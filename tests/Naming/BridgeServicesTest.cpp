@@ -7,6 +7,7 @@
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORReportGNBridgeServices.h"
+#include "Host/Naming/QORReportResolver.h"
 #include "tests/Naming/NamingPart.h"
 
 namespace {
@@ -187,10 +188,56 @@ TEST_F(BridgeServices, ACopyIsBridgedToItsSourceAsItsNamingTypeSays) {
     ASSERT_NE(bridge, nullptr) << each.namingType;
     EXPECT_EQ(bridge->GetBridgeType(), each.bridgeType) << each.namingType;
     EXPECT_EQ(bridge->GetImportedScope(), pad) << each.namingType;
+    EXPECT_FALSE(NodeAt(copy, 10, 10, 120)->GetFathers().empty()) << "in one graph a copy keeps its fathers";
     // Whatever the bridge, the moved top stands for the pad's top.
     const QORReportSelect_var top = NamingPart::Select(pad, QORReportSelect::RelimitedFace, 2, 10, 10, 20);
     QORListValQORBaseUnknown_var cells;
     ASSERT_EQ(QORReportGNBridgeServices::FindCorrespCellsInCopyUsingStrategy(top.Get(), pad, copy, cells), S_OK);
     EXPECT_EQ(cells, QORListValQORBaseUnknown_var{QORBaseUnknown_var(NamingPart::CellAt(copy, 2, 10, 10, 120))});
   }
+}
+
+TEST_F(BridgeServices, ACopyIntoAnotherGraphPointsIntoNoneAndIsNamedByTheSourcesLabels) {
+  QORBrpGraph_var other = QORMake<QORBrpGraph>();
+  QORReportNamingStructure source(pad, 0);
+  QORReportAppliElt* operands[] = {&source};
+  QORProcReport report(part.configuration.Get(), other.Get(), operands, 1, nullptr, 0);
+  QORTopData data(part.configuration.Get(), report.GetRZLJournal());
+  auto op = QORPGMCreateTopTransformation(part.factory.Get(), &data, NamingPart::Body(pad),
+                                          QORMathTransformation(QORMathVector(0, 0, 100)));
+  op->Run();
+  QORBody_var moved = op->GetResult();
+  QORReportNamingStructure result(20, QORBaseUnknown_var(moved.Get()), 0);
+  report.StoreInCopy(&result, other.Get(), QORProcReport::NamingByBridge);
+  QORBrpScope* copy = report.GetStoredScope();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->GetListScopesParents().IsEmpty());
+  for (const QORBrpObject* node : pad->GetNodes())
+    for (const QORBrpObject* son : node->GetSons()) EXPECT_EQ(son->GetGraph(), part.graph) << "no son in the copy";
+  QORBrpObject* top = NodeAt(copy, 10, 10, 120);
+  ASSERT_NE(top, nullptr);
+  EXPECT_TRUE(top->GetFathers().empty());
+  EXPECT_EQ(top->GetNodeType(), 2) << "still a copy";
+  EXPECT_EQ(top->GetLabel().Str(), QORReportResolver::LabelOf(NodeAt(pad, 10, 10, 20)).WriteItem());
+
+  QORBrpBridge* bridge = other->GetBridge(copy);
+  ASSERT_NE(bridge, nullptr);
+  EXPECT_EQ(bridge->GetBridgeType(), 4);
+  EXPECT_EQ(bridge->GetImportedScope(), nullptr);
+  QORList<std::uint32_t> keys;
+  ASSERT_EQ(bridge->GetListOfKeys(keys), S_OK);
+  EXPECT_EQ(keys.Size(), copy->GetNbNodes(QORBrpScope::All));
+  EXPECT_TRUE(keys.Locate(NodeAt(pad, 10, 10, 20)->GetKey())) << "the source's top is one of them";
+  QORList<std::uint32_t> found;
+  EXPECT_EQ(bridge->GetAllKeysFromBrpele(NodeAt(pad, 10, 10, 20)->GetKey(), found), 1);
+
+  // The source's graph goes first: the copy still names, resolves and checks whole.
+  part.ownGraph = nullptr;
+  EXPECT_EQ(other->CheckItAll(), 0);
+  const QORReportSelect_var selected = NamingPart::Select(copy, QORReportSelect::RelimitedFace, 2, 10, 10, 120);
+  ASSERT_TRUE(selected);
+  std::unique_ptr<QORRawCollint> cards;
+  const auto nodes = selected->GetFollowedNodes(copy, cards);
+  ASSERT_TRUE(nodes);
+  EXPECT_EQ(*nodes, QORListPtrQORBrpObject{top});
 }

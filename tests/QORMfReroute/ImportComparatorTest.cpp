@@ -84,3 +84,16 @@ TEST_F(ImportsOfSurfaces, ASetterUndoesTheRunAndOnlyImportsWithABridgeAreCompare
   EXPECT_EQ(comparator.SetFeatureToCompare(ofFlat), S_OK);
   EXPECT_EQ(comparator.GetMissingElements(missing), E_INVALIDARG);
 }
+
+TEST_F(ImportsOfSurfaces, TheElementsOfAnImportOfAnotherPartThatTheOtherLacksAreHandedOut) {
+  const auto ofCorner = Import(corner), ofFlat = Import(flat);
+  Comparator comparator;
+  comparator.SetMainFeature(ofCorner);
+  comparator.SetFeatureToCompare(ofFlat);
+  ASSERT_EQ(comparator.Run(), S_OK);
+  QORListValQORIBRepAccess_var missing;
+  ASSERT_EQ(comparator.GetMissingElements(missing), S_OK);
+  // The flat import stands for none of the L's elements: its two faces, six border edges and six border
+  // vertices are all missing.
+  EXPECT_EQ(missing.Size(), 2 + 6 + 6);
+}
