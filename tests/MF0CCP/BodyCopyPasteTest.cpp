@@ -301,3 +301,24 @@ TEST_F(BodyCopyPaste, AClipboardCopyAsAResultCutsItsComponentsAndTheirsFromTheSo
 }
 
 }  // namespace
+
+TEST_F(BodyCopyPaste, ABodyThatABooleanConsumesThroughALinkIsPastedAsTheCopyMadeIt) {
+  part.WorkIn(part.MainBody());
+  const QORISpecObject_var operation = part.Boolean(Workbench::Feature(body), Workbench::Part::Operation::Union).Spec();
+  part.Update();
+  ASSERT_NE(operation->GetFather(), body) << "the operation holds its body through a link";
+  ASSERT_EQ(As<QORIMechanicalVisu>(body)->VisuOnOff(0), S_OK);
+  Workbench::Part other;
+  QORListValQORISpecObject_var tools;
+  for (const QORISpecObject_var& pasted : CopyPaste(ContainerOf(part), part.MainBody(), ContainerOf(other)))
+    if (pasted && As<QORIMechanicalTool>(pasted)) tools.Append(pasted);
+  ASSERT_EQ(tools.Size(), 2);
+  const QORISpecObject_var mainCopy = tools[1], operandCopy = tools[2];
+  ASSERT_EQ(As<QORIMechanicalVisu>(operandCopy)->GetVisuStatus(), 0) << "the pasted operation consumes the copy";
+  EXPECT_EQ(As<QORIMechanicalVisu>(operandCopy)->GetShowStatus(), 1) << "the consumed copy stays hidden";
+  EXPECT_EQ(As<QORIMechanicalVisu>(mainCopy)->GetShowStatus(), 0) << "a body that nothing consumes is shown";
+
+  const QORISpecObject_var alone = PastedBody(CopyPaste(ContainerOf(part), body, ContainerOf(other)));
+  ASSERT_TRUE(alone);
+  EXPECT_EQ(As<QORIMechanicalVisu>(alone)->GetShowStatus(), 0) << "pasted without its operation, the body is shown";
+}

@@ -17,6 +17,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0CCP/QORMfBodyCCP.h"
 #include "Kivaform/MF0CCP/QORMfCCPFunctions.h"
+#include "Kivaform/MF0CCP/QORMfCCPServices.h"
 #include "Kivaform/MF0CCP/src/QORMfBodyCCPNames.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Kivaform/QORPartArchi/QORZvrStreamManager.h"
@@ -72,10 +73,21 @@ void ConnectLastSolid(const QORISpecObject_var& body) {
   if (const auto plugs = As<QORIMfTool>(body); plugs && solid) plugs->ConnectOutputPlugs(solid);
 }
 
+/// True when the operation that consumes the source of a pasted tool was pasted too. Its image consumes the
+/// copy once the paste has moved its links onto the copies, which may come after the copy's own update: a
+/// body consumed through a link, unlike one held by its operation, is not yet known as consumed then.
+bool ConsumingOperationPasted(const QORISpecObject_var& source, const QORBaseUnknown_Associations& associations) {
+  const auto tool = source ? As<QORIMechanicalTool>(source) : QORIMechanicalTool_var();
+  const QORISpecObject_var operation =
+      tool ? QORMfCCPServices::GetBooleanOperationOfSolidTool(tool) : QORISpecObject_var();
+  return operation && associations.IsAssociatedTo(operation.Get());
+}
+
 /// A pasted tool is shown, unless a boolean operation consumes it.
-void ShowUnlessConsumed(const QORISpecObject_var& body) {
+void ShowUnlessConsumed(const QORISpecObject_var& body, const QORISpecObject_var& source,
+                        const QORBaseUnknown_Associations& associations) {
   const auto tool = As<QORIMechanicalTool>(body);
-  if (!tool || tool->GetBooleanOperation()) return;
+  if (!tool || tool->GetBooleanOperation() || ConsumingOperationPasted(source, associations)) return;
   if (const auto visu = As<QORIMechanicalVisu>(body)) visu->VisuOnOff(1);
 }
 
@@ -149,7 +161,7 @@ int QORMfBodyCCP::UpdateInPart(QORBaseUnknown_Associations& associations, const 
 
   PlaceInPart(associations, format, targets, body);
   if (const auto events = part ? As<QORIModelEvents>(part) : QORIModelEvents_var()) events->ConnectTo(body.Get());
-  ShowUnlessConsumed(body);
+  ShowUnlessConsumed(body, source, associations);
   FinishChildren(format, body);
   RestoreConnectTo();
   referencePath_ = QORPathElement_var();
