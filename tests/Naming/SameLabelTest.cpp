@@ -1,4 +1,5 @@
-// The nodes of a scope that share a label: a node without label shares it with none.
+// The nodes of a scope that share a label: a node without label shares it with none, and cells and domains
+// share labels only within their kind.
 
 #include <gtest/gtest.h>
 
@@ -25,4 +26,21 @@ TEST(SameLabel, NodesOfOneLabelAreFoundTogetherAndAnUnlabelledNodeAlone) {
   nodes = {};
   QORBrpScope* other = graph->CreateScope(std::uint32_t{2});
   EXPECT_EQ(QORReportGNAccess::GetNodesOfSameLabel(bare, other, nodes), 0) << "a scope that does not list it";
+}
+
+TEST(SameLabel, ACellAndADomainOfOneLabelAreEachAloneInTheirKind) {
+  QORBrpGraph_var graph = QORMake<QORBrpGraph>();
+  QORBrpScope* scope = graph->CreateScope(std::uint32_t{1});
+  QORBrpObject* face = scope->CreateNode();
+  QORBrpObject* domain = scope->CreateNode();
+  domain->SetTopologyType(1);
+  face->SetLabel(QORString("1"));
+  domain->SetLabel(QORString("1"));
+
+  QORListPtrQORBrpObject nodes;
+  ASSERT_EQ(QORReportGNAccess::GetNodesOfSameLabel(face, scope, nodes), 1);
+  EXPECT_EQ(nodes[1], face);
+  nodes = {};
+  ASSERT_EQ(QORReportGNAccess::GetNodesOfSameLabel(domain, scope, nodes), 1);
+  EXPECT_EQ(nodes[1], domain);
 }

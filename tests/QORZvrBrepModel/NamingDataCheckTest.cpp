@@ -24,6 +24,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepClean.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
 #include "tests/Support/QORTestTraceLog.h"
 
 using Workbench::Part;
@@ -211,6 +212,54 @@ TEST(NamingDataCheck, TheFaultsThatTheKernelFindsInTheBodyAreAWarningOfTheirCoun
   ASSERT_TRUE(doubled);
   EXPECT_EQ(QORMfBRepCheck::CheckTopoGN(datum, scope, doubled, 1, diagnosis), MfCheckOK) << log.Text();
   EXPECT_TRUE(log.Holds(" *** 1 anomalies detected  in body " + std::to_string(doubled->GetTag()))) << log.Text();
+}
+
+TEST(NamingDataCheck, SoundPartsHaveNoLabelOfCellsOfSeveralDimensions) {
+  // The pad's first domain and its bottom face are both labelled "1": a domain is no cell of the label.
+  Part part;
+  const auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  const auto hole = part.Hole(pad.FaceAt({50, 25, 20}), 30, 25, 10, 8);
+  part.Update();
+  const auto fillet = part.Fillet({part.LastShape().EdgeAt({100, 25, 20})}, 4);
+  part.Update();
+  for (const Workbench::Feature* feature : {&pad, &hole, &fillet}) {
+    QORBrpScope* scope = ScopeOf(*feature);
+    ASSERT_NE(scope, nullptr);
+    for (const int mode : {1, 11}) {
+      TraceLog log;
+      int diagnosis = 0;
+      EXPECT_EQ(QORMfBRepCheck::CheckTopoGN(feature->Spec(), scope, BodyOf(scope), mode, diagnosis), MfCheckOK);
+      EXPECT_FALSE(log.Holds(" Existing Cells With incoherent dimension")) << mode << "\n" << log.Text();
+      EXPECT_FALSE(log.Holds(" Existing cells with bad dimension")) << mode << "\n" << log.Text();
+    }
+  }
+}
+
+TEST(NamingDataCheck, AFaceAndAnEdgeOfOneLabelAreAWarningOnceOrAListOfTheBadCells) {
+  Part part;
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  QORBrpScope* scope = ScopeOf(surface);
+  const QORBody_var body = BodyOf(scope);
+  QORBrpObject* face = NodeOf(scope, surface.FaceAt({20, 0, 5}).cell);
+  QORBrpObject* top = NodeOf(scope, surface.EdgeAt({20, 0, 10}).cell);
+  QORBrpObject* bottom = NodeOf(scope, surface.EdgeAt({20, 0, 0}).cell);
+  ASSERT_TRUE(face && top && bottom);
+  top->SetLabel(face->GetLabel());
+  bottom->SetLabel(face->GetLabel());
+  int diagnosis = 0;
+  {
+    TraceLog log;
+    EXPECT_EQ(QORMfBRepCheck::CheckTopoGN(surface.Spec(), scope, body, 1, diagnosis), MfCheckOK);
+    EXPECT_EQ(log.Count(" Existing Cells With incoherent dimension in scope *"), 1) << log.Text();
+  }
+  TraceLog log;
+  EXPECT_EQ(QORMfBRepCheck::CheckTopoGN(surface.Spec(), scope, body, 11, diagnosis), MfCheckOK);
+  EXPECT_FALSE(log.Holds(" Existing Cells With incoherent dimension")) << log.Text();
+  const std::string faceTag = std::to_string(As<QORCell>(face->GetAssociatedObject(1))->GetTag());
+  EXPECT_TRUE(log.Holds(" Existing cells with bad dimension (Cell " + faceTag + " dimension = 2) ")) << log.Text();
+  EXPECT_TRUE(log.Holds(", dim 1),(cell ")) << "both edges are listed\n" << log.Text();
 }
 
 TEST(NamingDataCheck, AnEmptyScopeHasNoNode) {

@@ -73,8 +73,11 @@ int QORReportGNAccess::GetNodesOfSameLabel(const QORBrpObject* node, const QORBr
     nodes.Append(const_cast<QORBrpObject*>(node));
     return 1;
   }
+  // Cells and domains are numbered each in their own run, so the first domain and the bottom face of a pad
+  // may both be "1": a cell shares its label only with cells, a domain only with domains.
+  const int kind = node->GetTopologyType() == 1 ? QORBrpScope::Domains : QORBrpScope::Cells;
   int appended = 0;
-  for (QORBrpObject* other : scope->GetNodes(QORBrpScope::All))
+  for (QORBrpObject* other : scope->GetNodes(kind))
     if (other->GetLabel() == node->GetLabel()) nodes.Append(other), ++appended;
   return appended;
 }
