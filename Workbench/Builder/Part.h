@@ -17,6 +17,7 @@
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORILoadModeListener.h"
 #include "Host/Math/QORMathLine.h"
 #include "Workbench/Builder/Feature.h"
 #include "Workbench/Builder/Profile.h"
@@ -173,8 +174,11 @@ class Part {
   QORISpecObject_var NewShape(const char* type, const char* prefix);
   Feature Form(const char* type, const char* prefix, const Sketch& sketch, const char* dimension, double value);
   void Close();
+  /// Listens to the load mode of the part's document, so that the model checks hear of its changes.
+  void WatchLoadMode();
 
   QORDocument_var document_;
+  QORILoadModeListener_var loadModeWatch_;
   QORISpecObject_var part_;
   QORISpecObject_var body_;
   /// The body new features go into.

@@ -277,6 +277,27 @@ TEST(CheckEngineEvents, APartIsCheckedWhenTheWorkbenchOpensItAndWhenItClosesIt) 
       "Decoding QORZvrCheckEngineParams");
 }
 
+TEST(CheckEngineEvents, APartIsCheckedWhenItsDocumentIsLoadedWholeAgain) {
+  InFreshProcess(
+      {{"QORZvrCheckEngineParams", "E:::ChangeLoadMode:ImplementationCheck:FeatureInterface.QORISpecObject"}},
+      [] {
+        Workbench::Part part;
+        part.Pad(Workbench::Rectangle(100, 50), 20);
+        part.Update();
+        const auto loadMode = As<QORIMfLoadMode>(part.Document());
+        ASSERT_TRUE(loadMode);
+        QORListValQORUnicodeString lines;
+        loadMode->SetLoadMode(QORIMfLoadMode::Visualization);
+        EXPECT_EQ(Engine::GetMessages(lines), S_OK);
+        EXPECT_EQ(lines.Size(), 0) << "a part loaded for its visualization only is not checked";
+        loadMode->SetLoadMode(QORIMfLoadMode::Design);
+        EXPECT_EQ(Engine::GetMessages(lines), S_OK);
+        ASSERT_FALSE(lines.IsEmpty());
+        EXPECT_EQ(lines[1].ConvertToChar(), "Register event on ChangeLoadMode for Part1 (Part1)");
+      },
+      "Decoding QORZvrCheckEngineParams");
+}
+
 // The replace simulation updates the feature it examines, and that update signals the event whose row runs
 // the simulation: inside its own checks it is not checked again, so the update ends, with the report of the
 // simulation. Nothing undoes the simulation: the extrusion is left without its surface.

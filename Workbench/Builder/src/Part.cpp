@@ -23,6 +23,8 @@
 #include "Host/Modeler/QORUserFeatureInstanceExt.h"
 #include "Host/Modeler/QORZviServicesAccess.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -46,6 +48,25 @@ QORIContainer_var ContainerOf(const QORDocument_var& document) {
   return As<QORIContainer>(document->Container(kContainer));
 }
 
+/// Tells the model checks that the load mode of a part's document changed, as the frame does for the
+/// documents it holds.
+class LoadModeWatch : public QORLoadModeListenerAdapter {
+  QOR_CLASS(LoadModeWatch);
+
+ public:
+  explicit LoadModeWatch(const QORISpecObject_var& part) : part_(QORBaseUnknown_var(part.Get())) {}
+
+  HRESULT ModeChanged(QORDocument*, const QORUnicodeString&, const QORUnicodeString&) override {
+    const QORBaseUnknown_var part = part_.Get();
+    if (part) QORZvrCheckEngine::RegisterEvent(QORZvrCheckEngine::ChangeLoadMode, part);
+    return S_OK;
+  }
+
+ private:
+  // Weakly: the part's document keeps the part, and the Part holding this watch lets it go on closing.
+  QORBaseUnknown_WR part_;
+};
+
 bool IsShape(const QORISpecObject_var& feature) { return static_cast<bool>(As<QORIShapeFeatureBody>(feature)); }
 
 /// The features of the container of a type, start-ups left out.
@@ -59,6 +80,8 @@ QORListValQORISpecObject_var FeaturesOf(const QORDocument_var& document, const c
 }
 }  // namespace
 
+QOR_REGISTER(LoadModeWatch).Base("QORLoadModeListenerAdapter").Answers<QORILoadModeListener>();
+
 Part::Part() {
   if (FAILED(QORDocumentServices::New("QORPart", document_))) Refuse("no part document");
   const auto factory = As<QORIMechanicalRootFactory>(ContainerOf(document_));
@@ -69,6 +92,7 @@ Part::Part() {
   body_ = access->GetSpecObject(QORKeySetKivo::GetKeyMechanicalPartMainTool(access));
   if (!body_) Refuse("the part has no main body");
   current_ = body_;
+  WatchLoadMode();
 }
 
 Part::Part(QORDocument_var document, QORISpecObject_var part) : document_(std::move(document)), part_(std::move(part)) {
@@ -76,6 +100,12 @@ Part::Part(QORDocument_var document, QORISpecObject_var part) : document_(std::m
   body_ = access->GetSpecObject(QORKeySetKivo::GetKeyMechanicalPartMainTool(access));
   if (!body_) Refuse("the part has no main body");
   current_ = body_;
+  WatchLoadMode();
+}
+
+void Part::WatchLoadMode() {
+  loadModeWatch_ = As<QORILoadModeListener>(QORMake<LoadModeWatch>(part_));
+  QORLoadModeEvents::AddListener(document_.Get(), loadModeWatch_.Get());
 }
 
 Part Part::Open(const std::string& path) {
@@ -100,6 +130,7 @@ Part Part::Open(const std::string& path) {
 
 Part::Part(Part&& other) noexcept
     : document_(std::move(other.document_)),
+      loadModeWatch_(std::move(other.loadModeWatch_)),
       part_(std::move(other.part_)),
       body_(std::move(other.body_)),
       current_(std::move(other.current_)),
@@ -111,6 +142,7 @@ Part& Part::operator=(Part&& other) noexcept {
   if (this == &other) return *this;
   Close();
   document_ = std::move(other.document_);
+  loadModeWatch_ = std::move(other.loadModeWatch_);
   part_ = std::move(other.part_);
   body_ = std::move(other.body_);
   current_ = std::move(other.current_);
@@ -137,6 +169,8 @@ void Part::Close() {
   current_ = {};
   body_ = {};
   part_ = {};
+  if (document_ && loadModeWatch_) QORLoadModeEvents::RemoveListener(document_.Get(), loadModeWatch_.Get());
+  loadModeWatch_ = {};
   if (document_) QORDocumentServices::Close(document_);
   document_ = {};
 }
