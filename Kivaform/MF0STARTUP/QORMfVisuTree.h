@@ -11,6 +11,7 @@
 
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Runtime/QORBaseUnknown.h"
+#include "Host/Runtime/QORLeakTracker.h"
 #include "Host/Runtime/QORList.h"
 #include "Host/Runtime/QORString.h"
 #include "Host/Runtime/QORWeakRef.h"
@@ -29,6 +30,14 @@ class QORMfVisuTree : public QORBaseUnknown {
   QORMfVisuTree(const QORMfVisuTree&) = delete;
   QORMfVisuTree& operator=(const QORMfVisuTree&) = delete;
   ~QORMfVisuTree() override;
+
+  /// A tree tells the leak tracker's reference listener its count before each reference it takes or drops,
+  /// when it is asked through a handle of its own class.
+  std::uint32_t AddRef();
+  std::uint32_t Release();
+  /// What the leak tracker says of a live tree: "Root Feature #" and the root's #id; nothing once the root
+  /// is gone.
+  static bool Describe(const QORBaseUnknown* tree, QORLeakDescription& description);
 
   /// Each kind creates its own main branch for the root.
   virtual HRESULT SetMainBranch(const QORBaseUnknown_var& root) = 0;

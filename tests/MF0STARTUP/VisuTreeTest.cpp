@@ -1,9 +1,11 @@
 // The visualization tree base and its branches on workbench parts: the list and table of visible children,
 // the branch that shows a feature, sub-branches of ordered and unordered sets, and the tests that decide
-// whether a feature's geometry can be drawn.
+// whether a feature's geometry can be drawn, and what the leak tracker hears of a tree.
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
@@ -299,4 +301,45 @@ TEST_F(VisuTrees, AFeatureWithoutResultInTheViewCannotBeJudged) {
   ShowingBranch lonely(Unknown(pad));
   EXPECT_EQ(lonely.ParticipeToResult(participates), E_FAIL) << "a branch without a tree";
   EXPECT_TRUE(recorder.Has(200, "QORMfVisuTreeBranch::ParticipeToResult"));
+}
+
+namespace {
+
+/// What the leak tracker's listeners heard: each object with the count it was told.
+std::vector<std::pair<const QORBaseUnknown*, long>> created;
+std::vector<std::pair<const QORBaseUnknown*, std::int32_t>> referenced;
+void HearCreation(const QORBaseUnknown* object, long count) { created.emplace_back(object, count); }
+void HearReference(const QORBaseUnknown* object, std::int32_t count) { referenced.emplace_back(object, count); }
+
+}  // namespace
+
+TEST(VisuTreeLeaks, ALiveTreeIsDescribedByItsRootFeatureUntilTheRootIsGone) {
+  auto part = std::make_unique<Workbench::Part>();
+  const std::vector<QORLeakDescription> before = QORLeakTracker::DescribeLive("QORMfVisuTree");
+  const long live = QORLeakTracker::LiveCount("QORMfVisuTree");
+  QORLeakTracker::SetCreationListener(&HearCreation);
+  QORLeakTracker::SetReferenceListener(&HearReference);
+  auto tree = FlatTree_var(new FlatTree);
+  const QORBaseUnknown* object = tree.Get();
+  EXPECT_EQ(created, (decltype(created){{object, live + 1}}));
+  ASSERT_FALSE(referenced.empty());
+  EXPECT_EQ(referenced.back(), std::make_pair(object, std::int32_t{0})) << "the count before the handle's reference";
+  EXPECT_EQ(QORLeakTracker::ComponentOf("QORMfVisuTree"), "Kivaform");
+  EXPECT_EQ(QORLeakTracker::DescribeLive("QORMfVisuTree"), before) << "a tree without a root says nothing";
+
+  ASSERT_EQ(tree->SetRootFeature(Unknown(part->MainBody())), S_OK);
+  std::vector<QORLeakDescription> described = before;
+  described.push_back({"Root Feature #", static_cast<long>(QORZvlGNServices::GetDiezele(Unknown(part->MainBody())))});
+  EXPECT_EQ(QORLeakTracker::DescribeLive("QORMfVisuTree"), described);
+  referenced.clear();
+  { const FlatTree_var copy = tree; }
+  EXPECT_EQ(referenced, (decltype(referenced){{object, 1}, {object, 2}})) << "taken at 1, dropped at 2";
+
+  part.reset();
+  EXPECT_TRUE(QORLeakTracker::DescribeLive("QORMfVisuTree").empty()) << "the root is gone with its part";
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORMfVisuTree"), live + 1) << "while the tree stays";
+  QORLeakTracker::SetCreationListener(nullptr);
+  QORLeakTracker::SetReferenceListener(nullptr);
+  tree = FlatTree_var();
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORMfVisuTree"), live);
 }

@@ -49,7 +49,9 @@ QORMfVisuTree::QORMfVisuTree()
   }
   services_ = services;
   customVisualization_ = 0;
-  QORLeakTracker::Add(kTrackedClass);
+  static const bool registered = (QORLeakTracker::Register(kTrackedClass, "Kivaform", &Describe), true);
+  (void)registered;
+  QORLeakTracker::Created(kTrackedClass, this);
   counted_ = true;
 }
 
@@ -65,7 +67,24 @@ QORMfVisuTree::~QORMfVisuTree() {
   rootFeature_ = QORBaseUnknown_WR();
   currentFeature_ = QORBaseUnknown_WR();
   if (services_) services_->Release();
-  if (counted_) QORLeakTracker::Remove(kTrackedClass);
+  if (counted_) QORLeakTracker::Destroyed(kTrackedClass, this);
+}
+
+std::uint32_t QORMfVisuTree::AddRef() {
+  QORLeakTracker::Referenced(this, GetReferenceCount());
+  return QORBaseUnknown::AddRef();
+}
+
+std::uint32_t QORMfVisuTree::Release() {
+  QORLeakTracker::Referenced(this, GetReferenceCount());
+  return QORBaseUnknown::Release();
+}
+
+bool QORMfVisuTree::Describe(const QORBaseUnknown* tree, QORLeakDescription& description) {
+  std::uint32_t diezele = 0;
+  if (FAILED(static_cast<const QORMfVisuTree*>(tree)->GetRootFeatureDiezele(diezele))) return false;
+  description = {"Root Feature #", static_cast<long>(diezele)};
+  return true;
 }
 
 HRESULT QORMfVisuTree::RecomputeBranch(const QORBaseUnknown_var&) { return E_NOTIMPL; }
