@@ -6,6 +6,7 @@
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportResolver.h"
+#include "Host/Naming/src/QORLabelHistory.h"
 #include "Host/Naming/src/QORNamingEscape.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -101,22 +102,10 @@ QORList<QORGnIdentifier> QORBrpLocation::GetAllIdentifiers() const {
   return identifiers;
 }
 
-namespace {
-/// The item as the history it names. A functional face (F) or edge (G) is a way of designating a face or an
-/// edge, made from the same feature, key and parents as the face (S) or edge (E) itself, and a node is only
-/// ever named as the latter: inclusion compares what was made, not how it is designated.
-QORGNLabel AsHistory(const QORGNLabel& item) {
-  const char type = item.GetType() == 'F' ? 'S' : item.GetType() == 'G' ? 'E' : item.GetType();
-  QORGNLabel history(type, item.GetContent(), item.GetMode());
-  for (const QORGNLabel& child : item.GetChildren()) history.Add(AsHistory(child));
-  return history.Canonical();
-}
-}  // namespace
-
 int QORBrpLocation::IsIncludedIn(const QORBrpLocation& other) const {
-  const QORGNLabel mine = AsHistory(label_);
+  const QORGNLabel mine = QORLabelHistory::AsHistory(label_);
   bool found = false;
-  Walk(other.label_, [&](const QORGNLabel& item) { found = found || AsHistory(item) == mine; });
+  Walk(other.label_, [&](const QORGNLabel& item) { found = found || QORLabelHistory::AsHistory(item) == mine; });
   return found ? 1 : 0;
 }
 

@@ -20,6 +20,7 @@
 #include "Host/Naming/QORReportRsur.h"
 #include "Host/Naming/QORReportVertex.h"
 #include "Host/Naming/QORReportWire.h"
+#include "Host/Naming/src/QORLabelHistory.h"
 #include "Host/Naming/src/QORNamingEscape.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -321,10 +322,23 @@ QORReportSelect_var QORReportSelect::DuplicateF(int mode) const {
 
 namespace {
 
-/// Replaces in place every item equal to `from` (in canonical form) by `to`; how many were replaced.
+using QORLabelHistory::AsHistory;
+
+/// `to` designated as `item` designates its element: a functional face or edge stays functional.
+QORGNLabel DesignatedAs(const QORGNLabel& to, const QORGNLabel& item) {
+  const bool functional =
+      (item.GetType() == 'F' && to.GetType() == 'S') || (item.GetType() == 'G' && to.GetType() == 'E');
+  if (!functional) return to;
+  QORGNLabel designated(item.GetType(), to.GetContent(), to.GetMode());
+  for (const QORGNLabel& child : to.GetChildren()) designated.Add(child);
+  return designated;
+}
+
+/// Replaces in place every item that names the history `from` names (in history form) by `to`; how many were
+/// replaced.
 int RewriteItems(QORGNLabel& item, const QORGNLabel& from, const QORGNLabel& to) {
-  if (item.Canonical() == from) {
-    item = to;
+  if (AsHistory(item) == from) {
+    item = DesignatedAs(to, item);
     return 1;
   }
   int count = 0;
@@ -332,16 +346,16 @@ int RewriteItems(QORGNLabel& item, const QORGNLabel& from, const QORGNLabel& to)
   return count;
 }
 
-/// Whether the item, or one of the items it is made from, equals `probe` in canonical form.
+/// Whether the item, or one of the items it is made from, names the history `probe` names (in history form).
 bool HoldsItem(const QORGNLabel& item, const QORGNLabel& probe) {
-  if (item.Canonical() == probe) return true;
+  if (AsHistory(item) == probe) return true;
   for (const QORGNLabel& child : item.GetChildren())
     if (HoldsItem(child, probe)) return true;
   return false;
 }
 
 /// Whether the item names what `probe` names with at least its children: same kind, content and key, and
-/// every other child of the probe among the item's. Both are in canonical form.
+/// every other child of the probe among the item's. Both are in history form.
 bool Covers(const QORGNLabel& item, const QORGNLabel& probe) {
   if (item.GetType() != probe.GetType() || item.GetContent() != probe.GetContent()) return false;
   const std::vector<QORGNLabel>& children = item.GetChildren();
@@ -381,14 +395,14 @@ QORGNLabel WithoutNeighbours(const QORGNLabel& label) {
 }  // namespace
 
 int QORReportSelect::IsSelectorImpacted(const QORReportSelect& other) const {
-  if (HoldsItem(other.label_, label_.Canonical())) return 1;
+  if (HoldsItem(other.label_, AsHistory(label_))) return 1;
   const std::optional<QORGNLabel> history = HistoryItem(label_);
-  return history && HoldsItem(other.label_, *history) ? 1 : 0;
+  return history && HoldsItem(other.label_, AsHistory(*history)) ? 1 : 0;
 }
 
 int QORReportSelect::IsIncludedIn(const QORReportSelect& other) const {
   // The key atom is the first child of a face item, so covering compares the keys too.
-  return HoldsCovering(other.label_.Canonical(), label_.Canonical()) ? 1 : 0;
+  return HoldsCovering(AsHistory(other.label_), AsHistory(label_)) ? 1 : 0;
 }
 
 int QORReportSelect::Match(const QORReportSelect& other) const {
@@ -398,11 +412,11 @@ int QORReportSelect::Match(const QORReportSelect& other) const {
 QORReportSelect_var QORReportSelect::Reroute(const QORReportSelect& from, const QORReportSelect& to,
                                              QORBrpGraph*) const {
   QORGNLabel rerouted = label_;
-  int rewritten = RewriteItems(rerouted, from.label_.Canonical(), to.label_);
+  int rewritten = RewriteItems(rerouted, AsHistory(from.label_), to.label_);
   // What was made from a border edge or a wire edge names the edge's own node, not the selector's item.
   const std::optional<QORGNLabel> fromNode = HistoryItem(from.label_);
   const std::optional<QORGNLabel> toNode = HistoryItem(to.label_);
-  if (fromNode && toNode) rewritten += RewriteItems(rerouted, *fromNode, *toNode);
+  if (fromNode && toNode) rewritten += RewriteItems(rerouted, AsHistory(*fromNode), *toNode);
   if (rewritten == 0) return {};
   QORReportSelect_var copy = FromLabel(rerouted);
   if (copy) copy->level_ = level_;
