@@ -2,7 +2,7 @@
 // The parameters that a feature publishes, kept in the feature itself so that they go to disk and come back
 // with it. Three lists of texts, item for item: the names, the type names and the values. A published
 // parameter reads and writes its item; the same parameter object answers for a name as long as the feature
-// lives. A fourth list names those of them that are hidden.
+// lives. Two more lists name those of them that are hidden and those that a user made as new literals.
 //
 //   QORKnqPublishedParms::Publish(pad, factory->CreateLength(L"Offset", 5));
 //   for (const auto& parameter : QORKnqPublishedParms::List(pad)) ...
@@ -20,6 +20,10 @@ class QORKnqPublishedParms {
   /// The names of the published parameters kept out of the specification tree; a feature that hides none
   /// has no such list.
   static constexpr const char* kHidden = "_KnqPublishedHidden";
+  /// The names of the published parameters that were made as new literals, so that they are new literals
+  /// again when the document is opened. A document saved before this list was kept has none: its parameters
+  /// come back as no new literals.
+  static constexpr const char* kLiterals = "_KnqPublishedLiterals";
 
   /// The published parameters, in the order they were published.
   static QORListValQORBaseUnknown_var List(QORBaseUnknown* feature);

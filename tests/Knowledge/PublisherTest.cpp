@@ -212,3 +212,35 @@ TEST_F(Publisher, AHiddenParameterIsRepresentedByItsFeatureAndComesBackHiddenWit
   PublisherOf(opened)->Append(QORBaseUnknown_var(again.Get()));
   EXPECT_EQ(shownState(again), 0) << "the feature forgot the name it hid";
 }
+
+TEST_F(Publisher, AParameterMadeAsANewLiteralIsOneAgainWhenItsDocumentIsOpened) {
+  const QORIKnqParm_var offset = Factory()->CreateLength(L"Offset", 5);
+  const QORIKnqParm_var plain = QORKnqVolatileFactory().CreateReal(L"Plain", 2);
+  for (const auto& parameter : {offset, plain}) PublisherOf(pad)->Append(QORBaseUnknown_var(parameter.Get()));
+  offset->SetName(L"Width");
+  EXPECT_EQ(offset->IsNewLiteral(), 1);
+  EXPECT_EQ(plain->IsNewLiteral(), 0);
+
+  const QORISpecObject_var opened = ReopenedPad("publisher-literal");
+  ASSERT_TRUE(opened);
+  const QORListValQORBaseUnknown_var published = QORKnqPublishedParms::List(opened.Get());
+  ASSERT_EQ(published.Size(), 2);
+  EXPECT_EQ(As<QORIKnqParm>(published[1])->GetName(), QORUnicodeString(L"Width"));
+  EXPECT_EQ(QORKnq_IsNewLitt(published[1].Get()), 1) << "renamed, and still made by a user";
+  EXPECT_EQ(QORKnq_IsNewLitt(published[2].Get()), 0);
+}
+
+TEST_F(Publisher, ADocumentSavedWithoutTheNewLiteralMarksOpensWithItsParametersAsNoNewLiterals) {
+  PublisherOf(pad)->Append(QORBaseUnknown_var(Factory()->CreateLength(L"Offset", 5).Get()));
+  // As a document saved before the marks were kept holds them.
+  ASSERT_EQ(pad->RemoveAttribute(QORKnqPublishedParms::kLiterals), S_OK);
+
+  const QORISpecObject_var opened = ReopenedPad("publisher-older");
+  ASSERT_TRUE(opened);
+  const QORListValQORBaseUnknown_var published = QORKnqPublishedParms::List(opened.Get());
+  ASSERT_EQ(published.Size(), 1);
+  const auto offset = As<QORIKnqParm>(published[1]);
+  EXPECT_DOUBLE_EQ(offset->Value().AsReal(), 5);
+  EXPECT_EQ(QORKnq_GetFather(offset.Get()), QORBaseUnknown_var(opened.Get()));
+  EXPECT_EQ(offset->IsNewLiteral(), 0);
+}

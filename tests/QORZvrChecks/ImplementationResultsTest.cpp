@@ -5,6 +5,7 @@
 
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Frame/QORLevels.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Knowledge/QORIParmPublisher.h"
 #include "Host/Knowledge/QORKnqParm.h"
@@ -17,6 +18,7 @@
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 #include "Kivaform/QORZvrChecks/QORZvrImplementationCheck.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
 
 QOR_DECLARE_LATE_TYPES(ZvrResultsTest, {"ZvrResultsFeature", "QORSpecObject"});
 
@@ -285,6 +287,62 @@ TEST_F(ImplementationResults, AFeatureOfTheTreeThatHidesAParameterItPublishesIsW
   As<QORKnqParm>(offset)->SetHidden(0);
   As<QORKnqParm>(made)->SetHidden(0);
   EXPECT_TRUE(found(0).empty());
+}
+
+TEST_F(ImplementationResults, AHiddenParameterThatAUserMadeIsWarnedOfAgainOnceThePartIsReopened) {
+  Workbench::Part part;
+  const std::string name = part.Pad(Workbench::Rectangle(100, 50), 20).Name();
+  part.Update();
+  const auto publish = [&](const QORIKnqParm_var& parameter) {
+    As<QORKnqParm>(parameter)->SetHidden(1);
+    As<QORIParmPublisher>(part.Find(name).Spec())->Append(QORBaseUnknown_var(parameter.Get()));
+  };
+  publish(As<QORIKnqParmFactory>(part.Find(name).Spec()->GetFeatContainer())->CreateLength(L"Offset", 5));
+  publish(QORKnqVolatileFactory().CreateReal(L"Made", 2));
+  const auto found = [&] {
+    Check::CleanData();
+    QORListValQORZvrCheckInvalidity findings;
+    Check::CheckResults(QORISpecVisibleChild::IID(),
+                        QORListValQORBaseUnknown_var{QORBaseUnknown_var(part.Find(name).Spec())}, findings);
+    std::vector<QORUnicodeString> messages;
+    for (const auto& finding : findings) messages.push_back(finding.GetMessage());
+    return messages;
+  };
+  const QORUnicodeString offset(L"Offset");
+  const std::vector<QORUnicodeString> expected{
+      QORMsgCatalog::BuildMessage("QORZvrImplementationCheck", "PublicParmNotVisible", &offset, 1, QORUnicodeString())};
+  ASSERT_EQ(found(), expected) << "the one that no user made is left alone";
+
+  part.Reopen((QORTestSupport::TempDir("HiddenPublishedParameter") / "part.kiva").string());
+  EXPECT_EQ(found(), expected);
+}
+
+TEST_F(ImplementationResults, ABodyThatABooleanConsumesCountsAsOperatedOnlyAsASolidBodyOperatedOutsideOrderedSets) {
+  // At the full hybrid-body level the bodies of a part are hybrid bodies and its main body an ordered set; a
+  // body that a boolean of the main body consumes beside it then breaks both rules of an operated body.
+  const struct {
+    int hybridBodies;
+    const char* type;
+    std::initializer_list<const char*> keys;
+  } cases[] = {
+      {1, "HybridBody", {"ZeroGetVisuStatusNotMT", "ZeroGetVisuStatusOperatedInsideOrderedSet"}},
+      {0, "MechanicalTool", {}},
+  };
+  for (const auto& level : cases) {
+    SCOPED_TRACE(level.type);
+    const QORScopedLevel bodies{"IRD_FULLHYBRIDBODY", level.hybridBodies};
+    Workbench::Part part;
+    part.Pad(Workbench::Rectangle(100, 50), 10);
+    const Workbench::Feature tool = part.NewBody();
+    part.Pad(Workbench::Rectangle(10, 10, 20, 20), 40);
+    part.WorkIn(part.MainBody());
+    part.Boolean(tool, Workbench::Part::Operation::Union);
+    part.Update();
+    ASSERT_EQ(tool.Spec()->GetType(), QORString(level.type));
+    const QORBaseUnknown_var operated(tool.Spec().Get());
+    EXPECT_EQ(Found(QORIMechanicalTool::IID(), operated, level.keys.size() ? 1 : 0), Messages(operated, level.keys));
+    EXPECT_TRUE(Found(QORIMechanicalTool::IID(), QORBaseUnknown_var(part.MainBody().Get()), 0).empty());
+  }
 }
 
 }  // namespace

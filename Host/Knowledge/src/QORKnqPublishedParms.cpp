@@ -72,7 +72,10 @@ QORKnqValue Decode(const QORKnqType* type, const std::wstring& item) {
   return {};
 }
 
-/// The three lists of one feature.
+/// The lists that mark some of the published names, each following its name.
+constexpr const char* kMarkLists[] = {QORKnqPublishedParms::kHidden, QORKnqPublishedParms::kLiterals};
+
+/// The three lists of one feature, and its lists of marks.
 struct Lists {
   QORISpecAttrAccess_var access;
   QORISpecAttrKey_var names, types, values;
@@ -94,30 +97,38 @@ struct Lists {
     return Present();
   }
   QORListValQORUnicodeString Names() const { return access->GetListOfStrings(names); }
-  /// The names of the hidden parameters; empty when the feature hides none.
-  QORListValQORUnicodeString HiddenNames() const {
-    const QORISpecAttrKey_var hidden =
-        access ? access->GetAttrKey(QORKnqPublishedParms::kHidden) : QORISpecAttrKey_var();
-    return hidden ? access->GetListOfStrings(hidden) : QORListValQORUnicodeString();
+  /// The names that a list of marks holds (kHidden, kLiterals); empty when the feature has no such list.
+  QORListValQORUnicodeString Marked(const char* list) const {
+    const QORISpecAttrKey_var key = access ? access->GetAttrKey(list) : QORISpecAttrKey_var();
+    return key ? access->GetListOfStrings(key) : QORListValQORUnicodeString();
   }
-  /// Marks the name hidden or shown; the list is made when the first name is hidden.
-  HRESULT MarkHidden(QORBaseUnknown* feature, const QORUnicodeString& name, bool hidden) const {
-    QORListValQORUnicodeString marked = HiddenNames();
-    const int found = marked.Locate(name);
-    if (hidden == (found != 0)) return S_OK;
-    if (hidden)
-      marked.Append(name);
+  /// Marks the name in the list or takes its mark away; the list is made when the first name is marked.
+  HRESULT Mark(QORBaseUnknown* feature, const char* list, const QORUnicodeString& name, bool marked) const {
+    QORListValQORUnicodeString names = Marked(list);
+    const int found = names.Locate(name);
+    if (marked == (found != 0)) return S_OK;
+    if (marked)
+      names.Append(name);
     else
-      marked.RemovePosition(found);
-    QORISpecAttrKey_var key = access->GetAttrKey(QORKnqPublishedParms::kHidden);
+      names.RemovePosition(found);
+    QORISpecAttrKey_var key = access->GetAttrKey(list);
     if (!key) {
       const auto spec = As<QORISpecObject>(feature);
-      if (!spec ||
-          FAILED(spec->AddAttribute(QORKnqPublishedParms::kHidden, QORAttr::List, QORAttr::String, QORAttr::Neutral)))
-        return E_FAIL;
-      key = access->GetAttrKey(QORKnqPublishedParms::kHidden);
+      if (!spec || FAILED(spec->AddAttribute(list, QORAttr::List, QORAttr::String, QORAttr::Neutral))) return E_FAIL;
+      key = access->GetAttrKey(list);
     }
-    return key ? access->SetListOfStrings(key, marked) : E_FAIL;
+    return key ? access->SetListOfStrings(key, names) : E_FAIL;
+  }
+  /// Each mark of the old name goes to the new one.
+  void MoveMarks(QORBaseUnknown* feature, const QORUnicodeString& from, const QORUnicodeString& to) const {
+    for (const char* list : kMarkLists) {
+      if (!Marked(list).Locate(from)) continue;
+      Mark(feature, list, from, false);
+      Mark(feature, list, to, true);
+    }
+  }
+  void ClearMarks(QORBaseUnknown* feature, const QORUnicodeString& name) const {
+    for (const char* list : kMarkLists) Mark(feature, list, name, false);
   }
   /// The item of a name, from 1; 0 when the feature publishes no parameter of that name.
   int Find(const QORUnicodeString& name) const { return Present() ? Names().Locate(name) : 0; }
@@ -144,14 +155,14 @@ class QORKnqPublishedStorage : public QORKnqParmStorage {
   int ReadHidden() const override {
     const QORBaseUnknown_var feature = feature_.Get();
     const Lists lists(feature.Get());
-    return lists.Find(name_) && lists.HiddenNames().Locate(name_) ? 1 : 0;
+    return lists.Find(name_) && lists.Marked(QORKnqPublishedParms::kHidden).Locate(name_) ? 1 : 0;
   }
 
   HRESULT WriteHidden(int hidden) override {
     const QORBaseUnknown_var feature = feature_.Get();
     const Lists lists(feature.Get());
     if (!lists.Find(name_)) return E_FAIL;
-    return lists.MarkHidden(feature.Get(), name_, hidden != 0);
+    return lists.Mark(feature.Get(), QORKnqPublishedParms::kHidden, name_, hidden != 0);
   }
 
   HRESULT Write(const QORKnqValue& value) override {
@@ -205,10 +216,7 @@ HRESULT QORKnqPublishedStorage::Rename(const QORUnicodeString& name) {
   QORListValQORUnicodeString names = lists.Names();
   names[item] = name;
   if (FAILED(lists.access->SetListOfStrings(lists.names, names))) return E_FAIL;
-  if (lists.HiddenNames().Locate(name_)) {
-    lists.MarkHidden(feature.Get(), name_, false);
-    lists.MarkHidden(feature.Get(), name, true);
-  }
+  lists.MoveMarks(feature.Get(), name_, name);
   if (QORKnqPublishedCache* cache = FindCache(feature.Get())) {
     const auto kept = cache->parameters.find(name_.Str());
     if (kept != cache->parameters.end()) {
@@ -273,6 +281,7 @@ QORListValQORBaseUnknown_var QORKnqPublishedParms::List(QORBaseUnknown* feature)
       parameter = QORMake<QORKnqParm>(type, names[item],
                                       std::make_unique<QORKnqPublishedStorage>(feature->Identity(), type, names[item]));
       parameter->SetOwner(feature->Identity());
+      parameter->SetNewLiteral(lists.Marked(kLiterals).Locate(names[item]) ? 1 : 0);
     }
     published.Append(QORBaseUnknown_var(parameter));
   }
@@ -298,6 +307,7 @@ HRESULT QORKnqPublishedParms::Publish(QORBaseUnknown* feature, const QORIKnqParm
     if (const auto factory = As<QORIKnqParmFactory>(owner)) factory->Remove(host);
   }
   AppendItem(lists, name, host->GetType(), host->Value());
+  lists.Mark(feature, kLiterals, name, host->IsNewLiteral() != 0);
   host->MoveStorage(std::make_unique<QORKnqPublishedStorage>(feature->Identity(), host->GetType(), name));
   host->SetOwner(feature->Identity());
   CacheOf(feature).parameters[name.Str()] = kept;
@@ -319,7 +329,7 @@ HRESULT QORKnqPublishedParms::Withdraw(QORBaseUnknown* feature, const QORIKnqPar
   host->SetOwner(nullptr);
   cache->parameters.erase(cached);
   if (item) {
-    lists.MarkHidden(feature, lists.Names()[item], false);
+    lists.ClearMarks(feature, lists.Names()[item]);
     RemoveItem(lists, item);
   }
   return S_OK;
