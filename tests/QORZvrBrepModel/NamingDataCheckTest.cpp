@@ -1,15 +1,18 @@
 // The checks of naming data on real parts: every workbench feature's scope describes its topology, the
 // faults of a scope (a node dropped, a node on a body, on another body's face, on nothing) are found, and so
-// are those that the kernel finds in the body.
+// are those that the kernel finds in the body; a feature that its open configuration kept from building is
+// suspect.
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORTopCreateDomainsOperator.h"
+#include "Host/Modeler/QORIAlgorithmConfiguration.h"
 #include "Host/Modeler/QORIDatumFactory.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfBRep.h"
@@ -23,6 +26,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepClean.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "tests/Support/QORTestTraceLog.h"
@@ -49,6 +53,11 @@ QORBrpScope* ScopeOf(const Workbench::Feature& feature) {
 
 QORBody_var BodyOf(QORBrpScope* scope) {
   return QORBody_var(dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get()));
+}
+
+/// A pattern that matches the text and nothing else.
+std::string Literal(const std::string& text) {
+  return std::regex_replace(text, std::regex(R"([\\^$.|?*+()\[\]{}])"), R"(\$&)");
 }
 
 QORBrpObject* NodeOf(QORBrpScope* scope, const QORBaseUnknown_var& cell) {
@@ -413,4 +422,40 @@ TEST(NamingDataCheck, TheLevelFormChecksTheNamingFirstAndAssumesAFeature) {
   EXPECT_EQ(QORMfBRepCheck::CheckPart(FeatureContainer(block.part), 0), MfCheckOK);
   EXPECT_TRUE(log.Holds("---  Check Part ---------------------------------------")) << log.Text();
   EXPECT_TRUE(log.Holds("not yet implemented")) << log.Text();
+}
+
+TEST(NamingDataCheck, AFeatureThatItsOpenConfigurationKeptFromBuildingIsAWarningAndSuspect) {
+  Part part;
+  const auto point = part.Point({1, 2, 3});
+  TraceLog dumped;
+  QORZvrBrepDump::DumpFTR(point.Spec(), 0);
+  const std::string dump = dumped.Text();
+  const auto openLine = [](const TraceLog& log) {
+    std::istringstream lines(log.Text());
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("Open Configuration") != std::string::npos) return line;
+    return std::string();
+  };
+
+  // Not built yet: the point has no scope, and its configuration is the usual one.
+  {
+    TraceLog log;
+    EXPECT_EQ(QORMfBRepCheck::CheckFeatureGN(point.Spec(), nullptr, 0, 1), MfCheckOK) << log.Text();
+    EXPECT_EQ(openLine(log), "") << log.Text();
+  }
+  ASSERT_EQ(As<QORIAlgorithmConfiguration>(point.Spec())->InitializeOpenConfiguration(), S_OK);
+  {
+    TraceLog log;
+    EXPECT_EQ(QORMfBRepCheck::CheckFeatureGN(point.Spec(), nullptr, 0, 1), MfCheckSuspect) << log.Text();
+    // The configuration is written as a pointer, in the platform's own form.
+    const std::regex expected(Literal("*** WARNING ***  " + dump + " ***  Not Built feature --> Open Configuration <") +
+                              "(0x)?[0-9a-fA-F]+" + Literal("> (FeatureConfig : " + dump + ")"));
+    EXPECT_TRUE(std::regex_match(openLine(log), expected)) << log.Text();
+  }
+  // Built, the point has a scope with a body, and the check of its topology runs instead.
+  part.Update();
+  ASSERT_EQ(As<QORIAlgorithmConfiguration>(point.Spec())->InitializeOpenConfiguration(), S_OK);
+  TraceLog log;
+  EXPECT_EQ(QORMfBRepCheck::CheckFeatureGN(point.Spec(), nullptr, 0, 1), MfCheckOK) << log.Text();
+  EXPECT_EQ(openLine(log), "") << log.Text();
 }
