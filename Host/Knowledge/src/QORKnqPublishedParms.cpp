@@ -119,12 +119,12 @@ struct Lists {
     }
     return key ? access->SetListOfStrings(key, names) : E_FAIL;
   }
-  /// Each mark of the old name goes to the new one.
+  /// The new name takes the marks of the old one, and only those.
   void MoveMarks(QORBaseUnknown* feature, const QORUnicodeString& from, const QORUnicodeString& to) const {
     for (const char* list : kMarkLists) {
-      if (!Marked(list).Locate(from)) continue;
+      const bool marked = Marked(list).Locate(from) != 0;
       Mark(feature, list, from, false);
-      Mark(feature, list, to, true);
+      Mark(feature, list, to, marked);
     }
   }
   void ClearMarks(QORBaseUnknown* feature, const QORUnicodeString& name) const {
