@@ -109,6 +109,7 @@ void QORBody::AddDomain(QORDomain* domain) {
     if (held.Get() == domain) return;
   data_->domains.emplace_back(domain);
   data_->completed = false;
+  data_->knownSound = false;
 }
 
 void QORBody::Completed(int, const char*, QORTopData*) {

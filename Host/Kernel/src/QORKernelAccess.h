@@ -80,6 +80,9 @@ class QORBodyData {
   std::vector<const QORCell*> held;
   bool Holds(const QORCell* cell) const { return std::binary_search(held.begin(), held.end(), cell); }
   bool completed = false;
+  // The body's faces are known sound: the operator that made it proved or checked them, and the body has
+  // not changed since.
+  bool knownSound = false;
   int completedLevel = -1;                // the kernel level that completed the body, -1 before
   QORHandle<QORBaseUnknown> coordSystem;  // the axis-system attribute, when the body is one
   // Neighbourhoods, made on first request: for each shape, the shapes one dimension up that hold it. Only

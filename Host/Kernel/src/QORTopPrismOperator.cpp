@@ -2,6 +2,10 @@
 
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
+#include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 
 #include <chrono>
 #include <cmath>
@@ -10,6 +14,27 @@
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
 #include "Host/Kernel/src/QORTopSweep.h"
+
+namespace {
+
+/// Whether the prism is sound by its construction, so that it needs no analysis: it sweeps one planar face
+/// known sound, and rises across its plane by more than the resolution. A flatter prism, a swept wire or a
+/// face of unknown soundness is analysed.
+bool ProvedSound(const QORBody* profile, const TopoDS_Shape& swept, const gp_Vec& sweep, double resolution) {
+  if (!QORKernelAccess::DataOf(profile).knownSound) return false;
+  TopExp_Explorer faces(swept, TopAbs_FACE);
+  if (!faces.More()) return false;
+  const TopoDS_Face& face = TopoDS::Face(faces.Current());
+  faces.Next();
+  if (faces.More()) return false;
+  TopLoc_Location location;
+  const auto plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(face, location));
+  if (plane.IsNull()) return false;
+  const gp_Dir normal = plane->Axis().Direction().Transformed(location.Transformation());
+  return std::abs(sweep.Dot(gp_Vec(normal))) > resolution;
+}
+
+}  // namespace
 
 QORTopPrismOperator::QORTopPrismOperator(QORGeoFactory* factory, QORTopData* topData, QORBody* profile,
                                          const QORMathDirection& direction, double startOffset, double endOffset)
@@ -28,8 +53,12 @@ QORBody_var QORTopPrismOperator::Compute() {
   gp_Trsf placement;
   placement.SetTranslation(QORToVec(startOffset_ * direction_.Vector()));
   const QORSweepStart sweep = QORStartSweep(profile_.Get(), placement);
-  BRepPrimAPI_MakePrism prism(QORSweptPart(sweep.shape), QORToVec(length * direction_.Vector()), true);
-  if (!prism.IsDone() || prism.Shape().IsNull() || !BRepCheck_Analyzer(prism.Shape()).IsValid())
+  const TopoDS_Shape swept = QORSweptPart(sweep.shape);
+  const gp_Vec vector = QORToVec(length * direction_.Vector());
+  BRepPrimAPI_MakePrism prism(swept, vector, true);
+  if (!prism.IsDone() || prism.Shape().IsNull()) QORThrowKernelError(__FILE__, __LINE__, "PrismFailed");
+  if (!ProvedSound(profile_.Get(), swept, vector, factory_->GetTolerance().GetResolution()) &&
+      !BRepCheck_Analyzer(prism.Shape()).IsValid())
     QORThrowKernelError(__FILE__, __LINE__, "PrismFailed");
   const auto computed = std::chrono::steady_clock::now();
 

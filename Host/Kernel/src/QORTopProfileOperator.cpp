@@ -16,6 +16,7 @@
 #include <gp_Ax2.hxx>
 #include <gp_Circ.hxx>
 
+#include <algorithm>
 #include <chrono>
 
 #include "Host/Kernel/QORKernelError.h"
@@ -87,6 +88,75 @@ TopoDS_Wire WireOf(const Loop& loop, double resolution) {
   return maker.Wire();
 }
 
+/// The distance from a point to a segment.
+double PointToSegment(const QORMathPoint& point, const QORMathPoint& start, const QORMathPoint& end) {
+  const QORMathVector along = end - start;
+  const double at = std::clamp(((point - start) * along) / along.SquareNorm(), 0.0, 1.0);
+  return point.DistanceTo(start + at * along);
+}
+
+/// The distance between two segments: that of their closest points.
+double SegmentToSegment(const Segment& first, const Segment& second) {
+  const QORMathVector along = first.end - first.start, alongOther = second.end - second.start;
+  const QORMathVector between = first.start - second.start;
+  const double length = along * along, lengthOther = alongOther * alongOther, cross = along * alongOther;
+  const double onFirst = along * between, onSecond = alongOther * between;
+  const double determinant = length * lengthOther - cross * cross;
+  // Parallel segments: any point of the first will do to start from.
+  double at = determinant > 1e-12 * length * lengthOther
+                  ? std::clamp((cross * onSecond - onFirst * lengthOther) / determinant, 0.0, 1.0)
+                  : 0.0;
+  double atOther = (cross * at + onSecond) / lengthOther;
+  if (atOther < 0) {
+    atOther = 0;
+    at = std::clamp(-onFirst / length, 0.0, 1.0);
+  } else if (atOther > 1) {
+    atOther = 1;
+    at = std::clamp((cross - onFirst) / length, 0.0, 1.0);
+  }
+  return (first.start + at * along).DistanceTo(second.start + atOther * alongOther);
+}
+
+/// Whether a closed polygon of lines meets itself only where one line joins the next: lines that do not
+/// follow each other stay apart, and a line does not fold back over the one it follows. Nearer than the
+/// resolution counts as meeting.
+bool PolygonIsSimple(const Loop& loop, double resolution) {
+  const std::vector<const Segment*>& lines = loop.segments;
+  const std::size_t count = lines.size();
+  for (std::size_t index = 0; index < count; ++index) {
+    const Segment& line = *lines[index];
+    const Segment& next = *lines[(index + 1) % count];
+    if (PointToSegment(line.start, next.start, next.end) <= resolution ||
+        PointToSegment(next.end, line.start, line.end) <= resolution)
+      return false;
+    for (std::size_t other = index + 2; other < count; ++other)
+      if ((other + 1) % count != index && SegmentToSegment(line, *lines[other]) <= resolution) return false;
+  }
+  return true;
+}
+
+/// Whether the construction of the face shows it sound, so that it needs no analysis: a lone circle (its
+/// radius was checked with its edge), or one polygon of lines that meets itself only at its corners. Any
+/// other face, or a polygon that comes near itself, is analysed and mended as the kernel does.
+bool ProvedSound(const std::vector<Loop>& loops, double resolution) {
+  if (loops.size() != 1) return false;
+  const std::vector<const Segment*>& segments = loops.front().segments;
+  if (segments.size() == 1 && segments.front()->kind == Kind::Circle) return true;
+  const bool lines =
+      std::all_of(segments.begin(), segments.end(), [](const Segment* segment) { return segment->kind == Kind::Line; });
+  return lines && segments.size() > 2 && PolygonIsSimple(loops.front(), resolution);
+}
+
+/// The face, oriented and mended as the kernel's shape fixing does, once its analysis finds it sound.
+TopoDS_Shape AnalysedFace(const TopoDS_Face& face) {
+  ShapeFix_Face fix(face);
+  fix.FixOrientation();
+  fix.Perform();
+  TopoDS_Shape fixed = fix.Face();
+  if (!BRepCheck_Analyzer(fixed).IsValid()) QORThrowKernelError(__FILE__, __LINE__, "ProfileSelfIntersecting");
+  return fixed;
+}
+
 double BoxSize(const TopoDS_Shape& shape) {
   Bnd_Box box;
   BRepBndLib::Add(shape, box);
@@ -127,14 +197,12 @@ QORBody_var QORTopProfileOperator::Compute() {
     for (std::size_t index = 0; index < wires.size(); ++index)
       if (index != outer) maker.Add(wires[index]);
     if (!maker.IsDone()) QORThrowKernelError(__FILE__, __LINE__, "ProfileNotPlanar");
-    ShapeFix_Face fix(maker.Face());
-    fix.FixOrientation();
-    fix.Perform();
-    shape = fix.Face();
-    if (!BRepCheck_Analyzer(shape).IsValid()) QORThrowKernelError(__FILE__, __LINE__, "ProfileSelfIntersecting");
+    shape = ProvedSound(loops, resolution) ? TopoDS_Shape(maker.Face()) : AnalysedFace(maker.Face());
   }
   const auto computed = std::chrono::steady_clock::now();
   QORBody_var body = QORKernelAccess::BodyOf(factory_.Get(), shape);
+  // A face is never handed out unless it is proved or checked sound.
+  QORKernelAccess::DataOf(body.Get()).knownSound = resultKind_ == Result::Face;
   if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr) {
     // Edges and vertices are new; the face is made from its edges.
     for (short dimension : {2, 1, 0})
