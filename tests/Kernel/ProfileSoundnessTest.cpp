@@ -42,6 +42,7 @@ TEST_F(KernelTest, SoundFacesAndTheirPrismsPassTheKernelsCheckWithTheirArea) {
       {"lone circle", Circle(3, 4, 2), kPi * 4},
       {"rectangle", QORTopProfile::Rectangle(0, 0, 20, 10), 200},
       {"triangle", Polygon({{0, 0, 0}, {8, 0, 0}, {0, 6, 0}}), 24},
+      {"triangle drawn clockwise", Polygon({{0, 0, 0}, {0, 6, 0}, {8, 0, 0}}), 24},
       {"concave polygon", Polygon({{0, 0, 0}, {10, 0, 0}, {10, 4, 0}, {4, 4, 0}, {4, 10, 0}, {0, 10, 0}}), 64},
       {"rectangle with a hole", holed, 200 - kPi * 4},
       {"line and arc", arched, kPi * 25 / 2},
