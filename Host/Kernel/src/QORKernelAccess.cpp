@@ -26,6 +26,9 @@
 #include <TopoDS_Vertex.hxx>
 
 #include <algorithm>
+#include <memory_resource>
+#include <unordered_set>
+#include <utility>
 
 #include "Host/Kernel/QORKernelError.h"
 
@@ -35,12 +38,13 @@ bool ByTag(const QORCell_var& a, const QORCell_var& b) { return a->GetPersistent
 
 /// The sub-shapes of a shape that are cells, each once, by kind in the order a walk down the shape first
 /// meets them. A sub-shape met again is not walked again: all below it was met the first time. Nor is a face
-/// whose cells are known: its cells are taken as they are.
+/// whose cells are known: its cells are taken as they are. What the walk keeps lives in one arena, given
+/// back at once when the walk is done, rather than in a heap block per shape met.
 class CellShapes {
  public:
   CellShapes(const QORGeoFactory* factory, const TopoDS_Shape& shape) : factory_(factory) { Walk(shape); }
-  const std::vector<TopoDS_Shape>& OfKind(TopAbs_ShapeEnum kind) const { return byKind_[kind]; }
-  const std::vector<QORCell*>& Known() const { return known_; }
+  const std::pmr::vector<TopoDS_Shape>& OfKind(TopAbs_ShapeEnum kind) const { return byDimension_[DimensionOf(kind)]; }
+  const std::pmr::vector<QORCell*>& Known() const { return known_; }
 
  private:
   void Walk(const TopoDS_Shape& shape) {
@@ -49,7 +53,7 @@ class CellShapes {
     if (kind == TopAbs_FACE)
       if (QORCell* face = QORKernelAccess::FindCell(factory_, shape); face && TakeKnown(face)) return;
     if (kind == TopAbs_SOLID || kind == TopAbs_FACE || kind == TopAbs_EDGE || kind == TopAbs_VERTEX)
-      byKind_[kind].push_back(shape);
+      byDimension_[DimensionOf(kind)].push_back(shape);
     for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value());
   }
   bool TakeKnown(QORCell* face) {
@@ -67,40 +71,104 @@ class CellShapes {
     return true;
   }
 
+  /// The dimension of a kind of shape that is a cell.
+  static int DimensionOf(TopAbs_ShapeEnum kind) {
+    return kind == TopAbs_SOLID ? 3 : kind == TopAbs_FACE ? 2 : kind == TopAbs_EDGE ? 1 : 0;
+  }
+
   const QORGeoFactory* factory_;
-  std::unordered_set<TopoDS_Shape, QORShapeHash, QORShapeSame> seen_;
-  std::vector<TopoDS_Shape> byKind_[TopAbs_SHAPE + 1];
-  std::vector<QORCell*> known_;
+  std::pmr::monotonic_buffer_resource arena_;
+  std::pmr::unordered_set<TopoDS_Shape, QORShapeHash, QORShapeSame> seen_{&arena_};
+  std::pmr::vector<TopoDS_Shape> byDimension_[4] = {
+      std::pmr::vector<TopoDS_Shape>(&arena_), std::pmr::vector<TopoDS_Shape>(&arena_),
+      std::pmr::vector<TopoDS_Shape>(&arena_), std::pmr::vector<TopoDS_Shape>(&arena_)};
+  std::pmr::vector<QORCell*> known_{&arena_};
 };
 
-/// Keeps the edges and vertices of a face whose cells are all made.
+/// Calls `visit` on each edge and vertex below a shape, as often as the shape holds it.
+template <class Visit>
+void ForEachEdgeAndVertex(const TopoDS_Shape& shape, Visit&& visit) {
+  for (TopoDS_Iterator below(shape); below.More(); below.Next()) {
+    const TopoDS_Shape& sub = below.Value();
+    const TopAbs_ShapeEnum kind = sub.ShapeType();
+    if (kind == TopAbs_EDGE || kind == TopAbs_VERTEX) visit(sub);
+    if (kind != TopAbs_VERTEX) ForEachEdgeAndVertex(sub, visit);
+  }
+}
+
+/// Keeps, by tag, the edges and vertices of a face whose cells are all made.
 void KnowBelow(const QORGeoFactory* factory, QORCell* face) {
   const QORTopologyData& data = QORKernelAccess::DataOf(face);
   if (data.belowKnown) return;
-  std::unordered_set<const QORCell*> held;
-  for (const TopAbs_ShapeEnum kind : {TopAbs_EDGE, TopAbs_VERTEX})
-    for (TopExp_Explorer walk(data.shape, kind); walk.More(); walk.Next())
-      if (QORCell* cell = QORKernelAccess::FindCell(factory, walk.Current()); cell && held.insert(cell).second)
-        data.below.emplace_back(cell);
+  ForEachEdgeAndVertex(data.shape, [&](const TopoDS_Shape& sub) {
+    if (QORCell* cell = QORKernelAccess::FindCell(factory, sub)) data.below.emplace_back(cell);
+  });
+  // A vertex is met once for each edge it ends, a seam twice: each is kept once.
+  std::sort(data.below.begin(), data.below.end(), ByTag);
+  data.below.erase(std::unique(data.below.begin(), data.below.end()), data.below.end());
+  data.below.shrink_to_fit();
   data.belowKnown = true;
 }
 
-/// The cells of a shape, by dimension, without degenerate edges.
+/// The cells of a shape, by tag, each once, without degenerate edges.
 void CollectCells(QORGeoFactory* factory, const TopoDS_Shape& shape, std::vector<QORCell_var>& cells) {
   static constexpr TopAbs_ShapeEnum kinds[] = {TopAbs_SOLID, TopAbs_FACE, TopAbs_EDGE, TopAbs_VERTEX};
   const CellShapes shapes(factory, shape);
-  std::unordered_set<const QORCell*> held;
+  std::size_t count = shapes.Known().size();
+  for (TopAbs_ShapeEnum kind : kinds) count += shapes.OfKind(kind).size();
+  cells.reserve(count);
   // New cells are made kind after kind, in the order the walk met them: that order gives their tags.
   for (TopAbs_ShapeEnum kind : kinds)
     for (const TopoDS_Shape& sub : shapes.OfKind(kind))
-      if (QORCell_var cell = QORKernelAccess::CellOf(factory, sub); cell && held.insert(cell.Get()).second)
-        cells.push_back(cell);
-  for (QORCell* cell : shapes.Known())
-    if (held.insert(cell).second) cells.push_back(QORCell_var(cell));
+      if (QORCell_var cell = QORKernelAccess::CellOf(factory, sub)) cells.push_back(cell);
+  for (QORCell* cell : shapes.Known()) cells.emplace_back(cell);
   for (const TopoDS_Shape& face : shapes.OfKind(TopAbs_FACE))
     if (QORCell* cell = QORKernelAccess::FindCell(factory, face)) KnowBelow(factory, cell);
+  // The cells of known faces may have been met by the walk too; a cell's tag is its own.
   std::sort(cells.begin(), cells.end(), ByTag);
+  cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+  cells.shrink_to_fit();
 }
+
+/// The connected parts of a shape, each kind in the order a walk down the shape meets them: solids, shells
+/// outside solids, faces outside shells, wires outside faces, edges outside wires, vertices outside edges.
+/// One walk finds them all; nothing is below an edge but its vertices.
+class DomainShapes {
+ public:
+  explicit DomainShapes(const TopoDS_Shape& shape) { Walk(shape, 0); }
+  const std::vector<TopoDS_Shape>& OfKind(TopAbs_ShapeEnum kind) const { return byKind_[kind]; }
+
+ private:
+  static constexpr unsigned Bit(TopAbs_ShapeEnum kind) { return 1u << kind; }
+  /// `above` holds a bit for each kind of shape on the way down to `shape`.
+  void Walk(const TopoDS_Shape& shape, unsigned above) {
+    const TopAbs_ShapeEnum kind = shape.ShapeType();
+    const TopAbs_ShapeEnum outside = OutsideOf(kind);
+    if (kind == TopAbs_SOLID || (outside != TopAbs_SHAPE && !(above & Bit(outside)))) byKind_[kind].push_back(shape);
+    if (kind == TopAbs_EDGE || kind == TopAbs_VERTEX) return;
+    for (TopoDS_Iterator below(shape); below.More(); below.Next()) Walk(below.Value(), above | Bit(kind));
+  }
+  /// The kind a domain of this kind is outside of; the whole shape for a solid and for the kinds that make
+  /// no domain.
+  static TopAbs_ShapeEnum OutsideOf(TopAbs_ShapeEnum kind) {
+    switch (kind) {
+      case TopAbs_SHELL:
+        return TopAbs_SOLID;
+      case TopAbs_FACE:
+        return TopAbs_SHELL;
+      case TopAbs_WIRE:
+        return TopAbs_FACE;
+      case TopAbs_EDGE:
+        return TopAbs_WIRE;
+      case TopAbs_VERTEX:
+        return TopAbs_EDGE;
+      default:
+        return TopAbs_SHAPE;
+    }
+  }
+
+  std::vector<TopoDS_Shape> byKind_[TopAbs_SHAPE + 1];
+};
 
 }  // namespace
 
@@ -166,26 +234,18 @@ void QORKernelAccess::Forget(QORTopology* topology) {
 }
 
 QORBody_var QORKernelAccess::BodyOf(QORGeoFactory* factory, const TopoDS_Shape& shape) {
+  static constexpr std::pair<TopAbs_ShapeEnum, QORDomainKind> kinds[] = {
+      {TopAbs_SOLID, QORDomainKind::Lump}, {TopAbs_SHELL, QORDomainKind::Shell}, {TopAbs_FACE, QORDomainKind::Shell},
+      {TopAbs_WIRE, QORDomainKind::Wire},  {TopAbs_EDGE, QORDomainKind::Wire},   {TopAbs_VERTEX, QORDomainKind::Point}};
+  const DomainShapes parts(shape);
   std::vector<QORDomain_var> domains;
-  // Connected parts from the top down: solids, shells outside solids, faces outside shells, wires outside
-  // faces, edges outside wires, vertices outside edges.
-  for (TopExp_Explorer solids(shape, TopAbs_SOLID); solids.More(); solids.Next())
-    domains.push_back(DomainOf(factory, solids.Current(), QORDomainKind::Lump));
-  for (TopExp_Explorer shells(shape, TopAbs_SHELL, TopAbs_SOLID); shells.More(); shells.Next())
-    domains.push_back(DomainOf(factory, shells.Current(), QORDomainKind::Shell));
-  for (TopExp_Explorer faces(shape, TopAbs_FACE, TopAbs_SHELL); faces.More(); faces.Next())
-    domains.push_back(DomainOf(factory, faces.Current(), QORDomainKind::Shell));
-  for (TopExp_Explorer wires(shape, TopAbs_WIRE, TopAbs_FACE); wires.More(); wires.Next())
-    domains.push_back(DomainOf(factory, wires.Current(), QORDomainKind::Wire));
-  for (TopExp_Explorer edges(shape, TopAbs_EDGE, TopAbs_WIRE); edges.More(); edges.Next())
-    domains.push_back(DomainOf(factory, edges.Current(), QORDomainKind::Wire));
-  for (TopExp_Explorer vertices(shape, TopAbs_VERTEX, TopAbs_EDGE); vertices.More(); vertices.Next())
-    domains.push_back(DomainOf(factory, vertices.Current(), QORDomainKind::Point));
-  // A shape held twice in a compound is one domain.
-  std::vector<QORDomain_var> unique;
-  for (auto& domain : domains)
-    if (std::find(unique.begin(), unique.end(), domain) == unique.end()) unique.push_back(domain);
-  return BodyOfDomains(factory, unique);
+  for (const auto& [kind, domainKind] : kinds)
+    for (const TopoDS_Shape& part : parts.OfKind(kind)) {
+      QORDomain_var domain = DomainOf(factory, part, domainKind);
+      // A shape held twice in a compound is one domain.
+      if (std::find(domains.begin(), domains.end(), domain) == domains.end()) domains.push_back(domain);
+    }
+  return BodyOfDomains(factory, domains);
 }
 
 QORBody_var QORKernelAccess::BodyOfDomains(QORGeoFactory* factory, const std::vector<QORDomain_var>& domains,

@@ -3,17 +3,24 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <unordered_set>
 
 #include "Host/Kernel/src/QORKernelAccess.h"
 
 std::vector<QORHistoryInput> QORInputsOf(const std::vector<const QORBody*>& operands) {
   std::vector<QORHistoryInput> inputs;
-  std::unordered_set<const QORCell*> seen;
-  for (const QORBody* body : operands) {
-    if (!body) continue;
-    for (QORCell* cell : body->GetAllCells())
-      if (seen.insert(cell).second) inputs.push_back({QORKernelAccess::ShapeOf(cell), cell});
+  std::size_t count = 0;
+  for (const QORBody* body : operands)
+    if (body) count += static_cast<std::size_t>(body->GetNbCells());
+  inputs.reserve(count);
+  for (auto body = operands.begin(); body != operands.end(); ++body) {
+    if (!*body) continue;
+    // A cell that operands share is the input of the first that holds it.
+    const auto heldBefore = [&](const QORCell* cell) {
+      return std::any_of(operands.begin(), body,
+                         [cell](const QORBody* earlier) { return earlier && earlier->ContainsCell(cell); });
+    };
+    for (QORCell* cell : (*body)->GetAllCells())
+      if (!heldBefore(cell)) inputs.push_back({QORKernelAccess::ShapeOf(cell), cell});
   }
   return inputs;
 }
@@ -43,12 +50,9 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
 
   std::map<QORCell*, std::vector<QORCell*>> modifiedFrom, generatedFrom, imagesOf;
   std::vector<QORCell*> kept, deleted;
-  // A cut leaves most of a large body as it was: its kept cells are looked up in a set, not a list.
-  std::unordered_set<const QORCell*> keptCells;
   for (const QORHistoryInput& input : inputs) {
     if (result->ContainsCell(input.cell)) {
       kept.push_back(input.cell);
-      keptCells.insert(input.cell);
       continue;
     }
     bool hasImage = false;
@@ -70,11 +74,14 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
   }
 
   for (QORCell* cell : kept) journal->ReportKeeping(cell);
+  // A cut leaves most of a large body as it was: its kept cells are searched by address, not in a list.
+  std::vector<const QORCell*> keptCells(kept.begin(), kept.end());
+  std::sort(keptCells.begin(), keptCells.end());
   // Faces first, as the naming reads them, then edges, vertices and volumes.
   std::set<QORCell*> reportedSplits;
   for (short dimension : {2, 1, 0, 3}) {
     for (QORCell* cell : result->GetAllCells(dimension)) {
-      if (keptCells.count(cell)) continue;
+      if (std::binary_search(keptCells.begin(), keptCells.end(), cell)) continue;
       auto parents = modifiedFrom.find(cell);
       if (parents == modifiedFrom.end()) {
         auto generators = generatedFrom.find(cell);
