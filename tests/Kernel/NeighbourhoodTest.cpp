@@ -276,3 +276,42 @@ TEST_F(KernelTest, AFaceGivesItsLoopsOuterFirstEachInTheOrderItRuns) {
       << "the outer loop comes first";
   EXPECT_TRUE(drilled->GetFaceLoops(nullptr).IsEmpty());
 }
+
+TEST_F(KernelTest, TheBoundariesOfABodyCountWhatItsNeighbourhoodsGive) {
+  QORBody_var box = Box(40, 30, 10);
+  QORBody_var drilled = Boolean(QORBooleanType::Difference, box.Get(), Cylinder(20, 15, 4, -1, 12).Get());
+  QORBody_var face = Face(QORTopProfile::Rectangle(0, 0, 5, 5));
+  NewJournal();
+  auto wire = QORPGMCreateTopWire(factory.Get(), &topData, QORTopProfile().AddLine({0, 0, 0}, {5, 0, 0}));
+  wire->Run();
+  struct Case {
+    const char* what;
+    QORBody_var body;
+    int freeEdges;
+  };
+  const Case cases[] = {{"box", box, 0},
+                        {"drilled box, seams among its edges", drilled, 0},
+                        {"lone face", face, 4},
+                        {"lone line", wire->GetResult(), 0}};
+  for (const Case& test : cases) {
+    const QORBody& body = *test.body;
+    const QORBodyBoundaries boundaries = body.GetBoundaries();
+    const QORListPtrQORCell edges = body.GetAllCells(1), vertices = body.GetAllCells(0);
+    ASSERT_EQ(boundaries.edgeFaces.size(), static_cast<std::size_t>(edges.Size())) << test.what;
+    ASSERT_EQ(boundaries.vertexOnEdge.size(), static_cast<std::size_t>(vertices.Size())) << test.what;
+    int freeEdges = 0;
+    for (int index = 1; index <= edges.Size(); ++index) {
+      const int faces = body.GetEdgeFaces(static_cast<QOREdge*>(edges[index])).Size();
+      EXPECT_EQ(boundaries.edgeFaces[index - 1], std::min(faces, 2)) << test.what << ", edge " << index;
+      freeEdges += faces == 1;
+    }
+    EXPECT_EQ(freeEdges, test.freeEdges) << test.what;
+    for (int index = 1; index <= vertices.Size(); ++index) {
+      bool onFreeEdge = false;
+      const QORListPtrQOREdge around = body.GetVertexEdges(static_cast<QORVertex*>(vertices[index]));
+      for (QOREdge* edge : around) onFreeEdge = onFreeEdge || body.GetEdgeFaces(edge).Size() == 1;
+      EXPECT_EQ(boundaries.vertexOnEdge[index - 1], around.Size() > 0) << test.what << ", vertex " << index;
+      EXPECT_EQ(boundaries.vertexOnFreeEdge[index - 1], onFreeEdge) << test.what << ", vertex " << index;
+    }
+  }
+}

@@ -21,9 +21,9 @@
 #include <TopoDS_Wire.hxx>
 
 #include <algorithm>
+#include <functional>
 #include <list>
 #include <set>
-#include <unordered_map>
 
 #include "Host/Kernel/src/QORKernelAccess.h"
 
@@ -404,17 +404,46 @@ void ForEachBelow(const TopoDS_Shape& shape, TopAbs_ShapeEnum kind, Visit&& visi
 
 }  // namespace
 
+namespace {
+
+/// The places of cells in a list, found by shape as the kernel's maps find shapes (the same shape in either
+/// orientation): one block sorted by the shapes' kernel objects, rather than a table node per cell.
+class CellPlaces {
+ public:
+  explicit CellPlaces(const std::vector<QORCell_var>& cells) : cells_(cells) {
+    entries_.reserve(cells.size());
+    for (std::size_t place = 0; place < cells.size(); ++place)
+      entries_.push_back({QORKernelAccess::ShapeOf(cells[place].Get()).TShape().get(), place});
+    std::sort(entries_.begin(), entries_.end(), ByObject);
+  }
+  /// The place of the cell on the shape, or -1 when the list has none.
+  std::ptrdiff_t Find(const TopoDS_Shape& shape) const {
+    const Entry key{shape.TShape().get(), 0};
+    const auto [first, last] = std::equal_range(entries_.begin(), entries_.end(), key, ByObject);
+    for (auto entry = first; entry != last; ++entry)
+      if (QORKernelAccess::ShapeOf(cells_[entry->place].Get()).IsSame(shape))
+        return static_cast<std::ptrdiff_t>(entry->place);
+    return -1;
+  }
+
+ private:
+  struct Entry {
+    const TopoDS_TShape* object;
+    std::size_t place;
+  };
+  static bool ByObject(const Entry& a, const Entry& b) { return std::less<>()(a.object, b.object); }
+
+  const std::vector<QORCell_var>& cells_;
+  std::vector<Entry> entries_;
+};
+
+}  // namespace
+
 QORBodyBoundaries QORBody::GetBoundaries() const {
   EnsureCompleted();
   const auto& edges = data_->cells[1];
   const auto& vertices = data_->cells[0];
-  std::unordered_map<TopoDS_Shape, std::size_t, QORShapeHash, QORShapeSame> edgeAt, vertexAt;
-  edgeAt.reserve(edges.size());
-  vertexAt.reserve(vertices.size());
-  for (std::size_t index = 0; index < edges.size(); ++index)
-    edgeAt.emplace(QORKernelAccess::ShapeOf(edges[index].Get()), index);
-  for (std::size_t index = 0; index < vertices.size(); ++index)
-    vertexAt.emplace(QORKernelAccess::ShapeOf(vertices[index].Get()), index);
+  const CellPlaces edgeAt(edges), vertexAt(vertices);
 
   QORBodyBoundaries boundaries;
   boundaries.edgeFaces.assign(edges.size(), 0);
@@ -422,13 +451,13 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
   std::vector<const QORFace*> firstFace(edges.size(), nullptr);
   for (const auto& face : data_->cells[2])
     ForEachBelow(QORKernelAccess::ShapeOf(face.Get()), TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
-      const auto found = edgeAt.find(edge);
-      if (found == edgeAt.end()) return;
-      int& count = boundaries.edgeFaces[found->second];
+      const std::ptrdiff_t place = edgeAt.Find(edge);
+      if (place < 0) return;
+      int& count = boundaries.edgeFaces[place];
       if (count == 0) {
         count = 1;
-        firstFace[found->second] = static_cast<const QORFace*>(face.Get());
-      } else if (firstFace[found->second] != face.Get()) {
+        firstFace[place] = static_cast<const QORFace*>(face.Get());
+      } else if (firstFace[place] != face.Get()) {
         count = 2;
       }
     });
@@ -441,10 +470,10 @@ QORBodyBoundaries QORBody::GetBoundaries() const {
   boundaries.vertexOnFreeEdge.assign(vertices.size(), false);
   for (std::size_t index = 0; index < edges.size(); ++index)
     ForEachBelow(QORKernelAccess::ShapeOf(edges[index].Get()), TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) {
-      const auto found = vertexAt.find(vertex);
-      if (found == vertexAt.end()) return;
-      boundaries.vertexOnEdge[found->second] = true;
-      if (boundaries.edgeFaces[index] == 1) boundaries.vertexOnFreeEdge[found->second] = true;
+      const std::ptrdiff_t place = vertexAt.Find(vertex);
+      if (place < 0) return;
+      boundaries.vertexOnEdge[place] = true;
+      if (boundaries.edgeFaces[index] == 1) boundaries.vertexOnFreeEdge[place] = true;
     });
   return boundaries;
 }

@@ -83,8 +83,7 @@ HRESULT WbHoleBuild::Build() {
   const QORBody_var result = cut->GetResult();
   const QORUnicodeString capKeys[] = {MfKeyBottom, MfKeyTop};
   for (size_t cap = 0; cap < caps.size() && cap < 2; ++cap)
-    for (QORCell* face : result->GetAllCells(2))
-      if (face == caps[cap]) report.Name(face, capKeys[cap]);
+    if (result->ContainsCell(caps[cap])) report.Name(caps[cap], capKeys[cap]);
   report.Store(result);
   return S_OK;
 }
