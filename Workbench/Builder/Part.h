@@ -110,7 +110,8 @@ class Part {
   void InsertAfter(const Feature& feature);
 
   /// A reference to the element, made through the library's selection on the feature it was picked on,
-  /// and resolved from then on in the main body's current result. Throws for an empty element.
+  /// and resolved from then on in the main body's current result. Throws for an empty element, and while
+  /// the main body holds no shape, since the reference would never resolve.
   Workbench::Reference Reference(const Element& element) { return MakeReference(element, body_); }
   /// A reference to the element resolved from then on in the current result of the feature it was picked
   /// on: for an element outside the main body, such as the vertex of a point.
@@ -165,7 +166,7 @@ class Part {
   QORISpecObject_var NewReference(const Element& element, const QORISpecObject_var& context);
   QORISpecObject_var NewBRep(short dimension, const QORUnicodeString& label, const QORISpecObject_var& feature);
   /// Rests the reference on the body's output, so that it follows the body's current result.
-  void FollowBody(const QORISpecObject_var& reference, const QORISpecObject_var& body);
+  void FollowBody(const QORISpecObject_var& reference, const QORISpecAttribute_var& output);
   /// Gives out, as the body's output, the result of its last active shape.
   void GiveOutLastShape(const QORISpecObject_var& body);
   Feature Datum(const char* type, const char* prefix, const QORRawColldouble& coordinates);

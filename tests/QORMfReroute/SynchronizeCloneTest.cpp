@@ -1,8 +1,11 @@
 // The synchronise clone of an import: a linked copy of it that the B-rep features leaning on the import are
-// moved onto before it is synchronised, and whether a reroute is needed once it was.
+// moved onto before it is synchronised, and whether a reroute is needed once it was. A solid's clone, which the
+// geometrical set made to hold it refuses, is no clone: the run goes on on the solid, and the references that
+// lean on it stay there.
 
 #include <gtest/gtest.h>
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Kernel/QORBody.h"
@@ -11,14 +14,17 @@
 #include "Host/Modeler/QORIMechanicalImport.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
+#include "Kivaform/QORMfReroute/QORMfRerouteManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
 #include "tests/Workbench/ReferenceMatchers.h"
 
 namespace {
@@ -112,4 +118,36 @@ TEST_F(ImportedFace, NeedsARerouteOnceTheLastSynchronisationOfItsGraphReplacedIt
   EXPECT_FALSE(QORMfBRepReroute::IsRerouteNecessary(import)) << "another feature's result was replaced";
   graph->SetModifiedByLastSynchro(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(import.Get())));
   EXPECT_TRUE(QORMfBRepReroute::IsRerouteNecessary(import));
+}
+
+TEST(SolidClone, IsNoCloneWhenItsSetRefusesItAndTheRunLeavesTheReferencesOnTheSolid) {
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 10);
+  part.Update();
+  const QORISpecObject_var solid = Workbench::WbFeatureServices::GetObject(pad.Spec(), MaResultOUT);
+  const Workbench::Reference onTheBody = part.Reference(pad.FaceAt({50, 0, 5}));
+  const Workbench::Reference onTheSolid = part.ReferenceOnItsFeature(Workbench::Feature(solid).FaceAt({50, 0, 5}));
+  part.Update();
+  const QORIContainer_var container = solid->GetFeatContainer();
+  const int features = container->ListMembers(QORISpecObject::InterfaceName()).Size();
+
+  QORBreadcrumbRecorder recorder;
+  QORBaseUnknown_var clone, holder;
+  EXPECT_EQ(QORMfBRepReroute::CreateSynchronizeClone(QORBaseUnknown_var(solid.Get()), clone, holder), 0);
+  EXPECT_TRUE(recorder.Has(9516, kText)) << "the set takes no solid in";
+  EXPECT_FALSE(clone || holder);
+  EXPECT_EQ(container->ListMembers(QORISpecObject::InterfaceName()).Size(), features)
+      << "neither the clone nor its set is left in the part";
+  EXPECT_EQ(As<QORIMfBRep>(onTheSolid.Spec())->GetSupport(), solid) << "nothing leans on a clone outside the part";
+
+  {
+    QORMfRerouteManager manager;
+    QORListValQORBaseUnknown_var accesses;
+    ASSERT_EQ(manager.Initialize(solid, accesses), S_OK);
+  }
+  pad.SetLength(20);
+  part.Update();
+  using WorkbenchMatchers::IsFaceThrough;
+  EXPECT_THAT(onTheSolid, IsFaceThrough({50, 0, 10})) << "the run over, the reference still rests on the solid";
+  EXPECT_THAT(onTheBody, IsFaceThrough({50, 0, 10}));
 }

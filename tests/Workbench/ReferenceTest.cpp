@@ -187,3 +187,19 @@ TEST(Reference, AGoneFaceCarriesABRepUpdateErrorUntilItComesBack) {
   EXPECT_FALSE(right.Error());
   EXPECT_THAT(right, IsFaceThrough({100, 25, 10}));
 }
+
+TEST(Reference, OnTheBodyIsRefusedWhileTheBodyHoldsNoShapeToResolveIn) {
+  Part part;
+  part.NewGeometricalSet();
+  auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+
+  EXPECT_THROW(part.Reference(surface.FaceAt({20, 0, 5})), std::invalid_argument) << "the main body gives out nothing";
+  EXPECT_FALSE(part.FindReference("Reference.1")) << "no reference is left behind";
+  EXPECT_THAT(part.ReferenceOnItsFeature(surface.FaceAt({20, 0, 5})), IsFaceThrough({20, 0, 5}));
+
+  part.WorkIn(part.MainBody());
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  EXPECT_THAT(part.Reference(pad.FaceAt({50, 25, 20})), IsFaceThrough({50, 25, 20}));
+}

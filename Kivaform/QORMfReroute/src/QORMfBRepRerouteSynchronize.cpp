@@ -58,6 +58,10 @@ int MakeClone(const QORISpecObject_var& feature, QORISpecObject_var& clone) {
   return 0;
 }
 
+void Remove(const QORISpecObject_var& made) {
+  if (const auto life = made ? As<LifeCycleObject>(made) : LifeCycleObject_var()) life->remove(0);
+}
+
 /// The clone's father, else a new set "ToolForSynchronize" beside the part's main tool that takes the clone
 /// in: 0 or the breadcrumb. A solid body aggregates no geometrical set, so the set goes right after it.
 int HoldClone(const QORISpecObject_var& feature, const QORISpecObject_var& clone, QORISpecObject_var& holder) {
@@ -73,8 +77,13 @@ int HoldClone(const QORISpecObject_var& feature, const QORISpecObject_var& clone
   if (FAILED(factory->CreateGeometricalSet(kHolderName, mainTool, holder, QORMfAfterDestination)) || !holder)
     return 9515;
   const auto children = As<QORIDescendants>(holder);
-  if (!children) return 9516;
-  children->Append(clone);
+  // A geometrical set refuses a solid clone: such a clone would stand outside the part, and the set empty
+  // beside its main tool.
+  if (!children || FAILED(children->Append(clone))) {
+    Remove(holder);
+    holder = {};
+    return 9516;
+  }
   return 0;
 }
 
@@ -90,10 +99,6 @@ void MoveBRepFeaturesOnto(const QORISpecObject_var& feature, const QORISpecObjec
   for (const QORBaseUnknown_var& object : impacted)
     if (QORIMfBRep_var brep = As<QORIMfBRep>(object))
       QORMfRerouteUtils::RerouteSupport(brep, QORBaseUnknown_var(feature.Get()), QORBaseUnknown_var(clone.Get()));
-}
-
-void Remove(const QORISpecObject_var& clone) {
-  if (const auto life = clone ? As<LifeCycleObject>(clone) : LifeCycleObject_var()) life->remove(0);
 }
 
 }  // namespace

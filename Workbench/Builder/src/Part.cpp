@@ -373,8 +373,19 @@ QORISpecObject_var Part::ReferenceSet() {
   return references_;
 }
 
+namespace {
+/// The output of the body a reference rests on. A body that holds no shape gives out nothing, and a
+/// reference resting on it would never resolve.
+QORISpecAttribute_var OutputToFollow(const QORISpecObject_var& body) {
+  const QORISpecAttribute_var output = body->GetAttribute(MaResultOUT);
+  if (!output || !output->IsValuated()) Refuse("the body gives out no result to follow");
+  return output;
+}
+}  // namespace
+
 QORISpecObject_var Part::NewReference(const Element& element, const QORISpecObject_var& context) {
   if (!element) Refuse("no element to refer to");
+  const QORISpecAttribute_var output = As<QORIMechanicalTool>(context) ? OutputToFollow(context) : nullptr;
   QORBrpScope* scope = WbFeatureServices::ScopeOf(element.feature);
   if (!scope) Refuse("the element's feature has no result");
   // The element as the library's B-rep access sees it; its label is the selector text that resolves it
@@ -392,7 +403,7 @@ QORISpecObject_var Part::NewReference(const Element& element, const QORISpecObje
   if (!reference) Refuse("the part's B-rep factory made no reference");
   const int number = CountOf(MfBrep);
   reference->SetName(QORUnicodeString(("Reference." + std::to_string(number)).c_str()));
-  if (As<QORIMechanicalTool>(context)) FollowBody(reference, context);
+  if (output) FollowBody(reference, output);
   return reference;
 }
 
@@ -417,12 +428,11 @@ QORISpecObject_var Part::NewBRep(short dimension, const QORUnicodeString& label,
   return As<QORISpecObject>(made);
 }
 
-void Part::FollowBody(const QORISpecObject_var& reference, const QORISpecObject_var& body) {
+void Part::FollowBody(const QORISpecObject_var& reference, const QORISpecAttribute_var& output) {
   // The body's output holds its last shape's result: a reference that rests on it resolves in the body's
   // current result, whatever shapes come after or before the one it was picked on.
-  const QORISpecAttribute_var output = body->GetAttribute(MaResultOUT);
   QORMfBRep* brep = WbReferenceServices::BRepOf(reference);
-  if (!output || !brep) Refuse("the body gives out no result to follow");
+  if (!brep) Refuse("the body gives out no result to follow");
   brep->SetInputSupport(QORBaseUnknown_var(output.Get()));
   reference->MarkForRebuild();
 }
