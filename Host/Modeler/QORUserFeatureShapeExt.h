@@ -36,7 +36,7 @@ class QORUserFeatureShapeExt : public QORIShapeFeatureBody,
   int SetBodyIN(const QORISpecObject_var& feature) override;
   int SetBodyIN(const QORISpecAttribute_var& attribute) override;
   std::unique_ptr<QORListValQORISpecAttribute_var> GetBodyINAttributes() override;
-  /// The shape later in the father's list whose input is the out plug.
+  /// The shape later in the father's list whose input is the out plug, or the instance's "ResultOUT".
   QORIShapeFeatureBody_var GetNextShape() override;
   /// The shape earlier in the father's list whose output the in plug takes.
   QORIShapeFeatureBody_var GetPreviousShape() override;
@@ -49,7 +49,10 @@ class QORUserFeatureShapeExt : public QORIShapeFeatureBody,
   HRESULT GetInOutPlugs(QORListValQORISpecAttribute_var& in, QORListValQORISpecAttribute_var& out) override;
   HRESULT GetInOutPlugsWith(const QORISpecObject_var& other, QORListValQORISpecAttribute_var& in,
                             QORListValQORISpecAttribute_var& out) override;
-  HRESULT UpdateAfterInsertion(const QORISpecObject_var&, const QORISpecObject_var&) override { return S_OK; }
+  /// Hands what the in plug now takes in on to the members that take in from outside, as `SetBodyIN` does:
+  /// the procedural view plugs the in plug itself when it puts the instance into its chain or takes a
+  /// neighbour out of it.
+  HRESULT UpdateAfterInsertion(const QORISpecObject_var&, const QORISpecObject_var&) override;
 
   HRESULT GetFeatureInOnCurrentContext(QORISpecObject_var& feature) override;
   HRESULT GetFeatureOutOnCurrentContext(QORISpecObject_var& feature) override;
@@ -70,6 +73,8 @@ class QORUserFeatureShapeExt : public QORIShapeFeatureBody,
   QORISpecAttribute_var OutPlug() const;
   /// The members whose in plug takes a result from outside the instance: the ones to hand its input on to.
   QORListValQORISpecObject_var MembersTakingIn() const;
+  /// Links the input of those members to what the in plug takes in, or unsets it when that is nothing.
+  void HandInputOn();
   /// The nearest shape on that side of the instance in its father's list that `joins` accepts.
   QORIShapeFeatureBody_var Neighbour(int step, bool (*joins)(QORUserFeatureShapeExt&, const QORISpecObject_var&));
 };

@@ -1,7 +1,9 @@
 // A user feature that is a solid feature: an instance of a template that pads a sketch, the result of the
 // user-feature specification that holds its pad, standing in its body's chain of shapes between a plate and
 // a pocket. The body updates through it, the pocket cuts what it gives out, the analysis of a reference on
-// its face sees the user feature rather than its pad, and all of it survives a save and an open.
+// its face sees the user feature rather than its pad, and all of it survives a save and an open. A shape
+// given it as its plain input is its next shape; it is deactivated and activated again, reordered, and taken
+// out and inserted again, as a shape feature is, its pad building on whatever shape comes before it.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "Host/Features/QORIDescendants.h"
+#include "Host/Modeler/QORIPrtProceduralView.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORIShapeFeatureProperties.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORUserFeatureInstanceExt.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
@@ -137,4 +142,101 @@ TEST(SolidUserFeature, ItKeepsItsPlaceInTheChainThroughSaveAndOpen) {
   EXPECT_NEAR(model.part.Volume(), ExpectedVolume(10, 40), 1e-6);
   using WorkbenchMatchers::IsFaceThrough;
   EXPECT_THAT(model.part.FindReference(names[3]), IsFaceThrough({10, 0, 25}));
+}
+
+namespace {
+
+/// A plate 100 x 50 x 10, a user feature that pads a 20 x 20 square 30 high on the plate's corner, and a
+/// boss 10 x 10, 5 high, on the plate's top away from it.
+struct PlateUserFeatureAndBoss {
+  Workbench::Part part;
+  Workbench::Feature plate = part.Pad(Rectangle(100, 50), 10);
+  Workbench::Feature userFeature = part.PadUserFeature(part.NewSketch(Rectangle(20, 20)), 30);
+  Workbench::Feature boss;
+  PlateUserFeatureAndBoss() {
+    part.Update();
+    boss = part.Pad(part.NewSketch(plate.FaceAt({60, 25, 10}), Rectangle(50, 0, 60, 10)), 5);
+    part.Update();
+  }
+  QORIShapeFeatureBody_var Shape(const Workbench::Feature& feature) const {
+    return As<QORIShapeFeatureBody>(feature.Spec());
+  }
+  Workbench::Feature Member() const {
+    return Workbench::Feature(Workbench::WbFeatureServices::GetObject(userFeature.Spec(), MaResultOUT));
+  }
+  QORIDescendants_var Body() const { return As<QORIDescendants>(part.MainBody()); }
+};
+
+constexpr double kPlate = 100 * 50 * 10;
+constexpr double kUserFeatureAbove = 20 * 20 * 20;
+constexpr double kBoss = 10 * 10 * 5;
+
+}  // namespace
+
+TEST(SolidUserFeature, AShapeGivenItAsItsPlainInputIsItsNextShape) {
+  PlateUserFeatureAndBoss model;
+  ASSERT_EQ(NameOf(model.Shape(model.userFeature)->GetNextShape()), model.boss.Name());
+  model.Shape(model.boss)->SetBodyIN(model.userFeature.Spec());
+  model.part.Update();
+  EXPECT_EQ(NameOf(model.Shape(model.userFeature)->GetNextShape()), model.boss.Name());
+  EXPECT_EQ(NameOf(model.Shape(model.boss)->GetPreviousShape()), model.userFeature.Name());
+  const QORListValQORISpecObject_var next = model.Shape(model.plate)->ListNextShapeFeatures();
+  ASSERT_EQ(next.Size(), 2);
+  EXPECT_EQ(next[2], model.boss.Spec());
+  EXPECT_NEAR(model.part.Volume(), kPlate + kUserFeatureAbove + kBoss, 1e-6) << "the boss builds on it";
+}
+
+TEST(SolidUserFeature, ItIsDeactivatedAndActivatedAgainAsAShapeFeatureIs) {
+  PlateUserFeatureAndBoss model;
+  model.part.Deactivate(model.userFeature);
+  model.part.Update();
+  EXPECT_FALSE(model.userFeature.IsActive());
+  EXPECT_NEAR(model.part.Volume(), kPlate + kBoss, 1e-6) << "the boss takes in the plate, past the user feature";
+  EXPECT_FALSE(model.boss.Error());
+
+  model.part.Activate(model.userFeature);
+  model.part.Update();
+  EXPECT_TRUE(model.userFeature.IsActive());
+  EXPECT_NEAR(model.part.Volume(), kPlate + kUserFeatureAbove + kBoss, 1e-6);
+  EXPECT_EQ(model.Shape(model.userFeature)->GetResultOUT(),
+            Workbench::WbFeatureServices::GetObject(model.Member().Spec(), MaResultOUT));
+}
+
+TEST(SolidUserFeature, ItIsReorderedInItsBodyAndItsPadBuildsOnTheShapeBeforeItsNewPlace) {
+  PlateUserFeatureAndBoss model;
+  EXPECT_NEAR(model.userFeature.Volume(), kPlate + kUserFeatureAbove, 1e-6);
+  model.part.Reorder(model.userFeature, model.boss);
+  model.part.Update();
+  EXPECT_GT(model.Body()->GetPosition(model.userFeature.Spec()), model.Body()->GetPosition(model.boss.Spec()));
+  EXPECT_EQ(NameOf(model.Shape(model.userFeature)->GetPreviousShape()), model.boss.Name());
+  EXPECT_EQ(NameOf(model.Shape(model.plate)->GetNextShape()), model.boss.Name());
+  EXPECT_EQ(model.part.LastShape().Name(), model.userFeature.Name());
+  EXPECT_NEAR(model.userFeature.Volume(), kPlate + kUserFeatureAbove + kBoss, 1e-6) << "its pad holds the boss";
+  EXPECT_NEAR(model.part.Volume(), kPlate + kUserFeatureAbove + kBoss, 1e-6);
+
+  model.part.Reorder(model.userFeature, model.plate);
+  model.part.Update();
+  EXPECT_EQ(NameOf(model.Shape(model.userFeature)->GetNextShape()), model.boss.Name());
+  EXPECT_NEAR(model.userFeature.Volume(), kPlate + kUserFeatureAbove, 1e-6);
+  EXPECT_NEAR(model.part.Volume(), kPlate + kUserFeatureAbove + kBoss, 1e-6);
+}
+
+TEST(SolidUserFeature, ItIsTakenOutOfItsBodyAndInsertedAfterAnotherShapeThroughItsProceduralView) {
+  PlateUserFeatureAndBoss model;
+  const auto view = As<QORIPrtProceduralView>(model.userFeature.Spec());
+  ASSERT_TRUE(view);
+  view->ExtractFromProceduralView();
+  ASSERT_EQ(model.Body()->RemoveChild(model.userFeature.Spec()), S_OK);
+  model.part.Update();
+  EXPECT_EQ(NameOf(model.Shape(model.plate)->GetNextShape()), model.boss.Name()) << "the boss takes in the plate";
+  ASSERT_NEAR(model.boss.Volume(), kPlate + kBoss, 1e-6);
+
+  view->InsertInProceduralView(model.boss.Spec());
+  model.part.Update();
+  EXPECT_EQ(model.Body()->GetPosition(model.userFeature.Spec()), model.Body()->GetPosition(model.boss.Spec()) + 1);
+  EXPECT_EQ(NameOf(model.Shape(model.boss)->GetNextShape()), model.userFeature.Name());
+  EXPECT_NEAR(model.userFeature.Volume(), kPlate + kUserFeatureAbove + kBoss, 1e-6) << "its pad builds on the boss";
+  const auto properties = As<QORIShapeFeatureProperties>(model.userFeature.Spec());
+  ASSERT_TRUE(properties);
+  EXPECT_EQ(properties->GetPolarity(), QORUnicodeString("EltAdd")) << "it adds material";
 }

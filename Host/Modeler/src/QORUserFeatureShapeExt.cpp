@@ -120,29 +120,37 @@ QORListValQORISpecObject_var QORUserFeatureShapeExt::MembersTakingIn() const {
   return taking;
 }
 
-int QORUserFeatureShapeExt::SetBodyIN(const QORISpecObject_var& feature) {
-  const QORISpecAttribute_var output = OutputOf(feature);
-  Plug(InPlug(), output, feature);
+void QORUserFeatureShapeExt::HandInputOn() {
+  const QORISpecAttribute_var in = InPlug();
+  const QORISpecAttribute_var linked = in && in->IsValuated() ? in->GetConnectedAttribute() : QORISpecAttribute_var();
+  const QORISpecObject_var input =
+      in && in->IsValuated() && !linked ? As<QORISpecObject>(in->GetObject()) : QORISpecObject_var();
   for (const QORISpecObject_var& member : MembersTakingIn()) {
     // A member's input links to the shape before the instance, never to the instance's own plug: the
     // instance holds its members, so a member that took in from it would wait for itself.
     const auto shape = As<QORIShapeFeatureBody>(member);
-    if (output)
-      shape->SetBodyIN(output);
+    if (linked)
+      shape->SetBodyIN(linked);
     else
-      shape->SetBodyIN(feature);
+      shape->SetBodyIN(input);
   }
+}
+
+int QORUserFeatureShapeExt::SetBodyIN(const QORISpecObject_var& feature) {
+  Plug(InPlug(), OutputOf(feature), feature);
+  HandInputOn();
   return 0;
 }
 
 int QORUserFeatureShapeExt::SetBodyIN(const QORISpecAttribute_var& attribute) {
   Plug(InPlug(), attribute, QORISpecObject_var());
-  for (const QORISpecObject_var& member : MembersTakingIn())
-    if (attribute)
-      As<QORIShapeFeatureBody>(member)->SetBodyIN(attribute);
-    else
-      As<QORIShapeFeatureBody>(member)->SetBodyIN(QORISpecObject_var());
+  HandInputOn();
   return 0;
+}
+
+HRESULT QORUserFeatureShapeExt::UpdateAfterInsertion(const QORISpecObject_var&, const QORISpecObject_var&) {
+  HandInputOn();
+  return S_OK;
 }
 
 std::unique_ptr<QORListValQORISpecAttribute_var> QORUserFeatureShapeExt::GetBodyINAttributes() {
@@ -167,12 +175,16 @@ QORIShapeFeatureBody_var QORUserFeatureShapeExt::Neighbour(int step, bool (*join
 
 QORIShapeFeatureBody_var QORUserFeatureShapeExt::GetNextShape() {
   return Neighbour(1, [](QORUserFeatureShapeExt& self, const QORISpecObject_var& candidate) {
-    const QORISpecAttribute_var out = self.OutPlug();
+    // A shape that takes in the instance's "ResultOUT", as the plain input of a shape feature links to a
+    // feature that has one, builds on the member it gives out just as one plugged to the out plug does.
+    const QORISpecAttribute_var outputs[] = {self.OutPlug(), self.Instance()->GetAttribute(MaResultOUT)};
     const auto plugs = As<QORIShapeInOutPlugs>(candidate);
     QORListValQORISpecAttribute_var in;
-    if (!out || !plugs || FAILED(plugs->GetInPlugs(in))) return false;
+    if (!plugs || FAILED(plugs->GetInPlugs(in))) return false;
     for (const QORISpecAttribute_var& plug : in)
-      if (const QORISpecAttribute_var linked = plug->GetConnectedAttribute(); linked && linked == out) return true;
+      if (const QORISpecAttribute_var linked = plug->GetConnectedAttribute())
+        for (const QORISpecAttribute_var& output : outputs)
+          if (output && linked == output) return true;
     return false;
   });
 }

@@ -571,7 +571,9 @@ Feature Part::PadUserFeature(const Sketch& sketch, double length) {
     Refuse("the user feature takes no input");
   access->SetSpecObject(access->GetAttrKey(MaResultOUT), pad.Get());
   access->SetInteger(access->GetAttrKey(MaUdfShapeFeature), 1);
-  access->SetLinkedAttribute(access->GetAttrKey(MaUdfShapeOut), pad->GetAttribute(MaResultOUT).Get());
+  // The out plug designates the pad's solid itself, as a shape feature's does, so that a deactivation can
+  // park it and an activation put it back.
+  access->SetSpecObject(access->GetAttrKey(MaUdfShapeOut), WbFeatureServices::GetObject(pad, MaResultOUT).Get());
   Place(instance);
   return Feature(instance);
 }
