@@ -27,6 +27,11 @@ class WbSolidUserFeatureProperties : public QORZvrShapeFeaturePropertiesAdapter 
 
 class WbSolidUserFeatureActivity : public QORMfShapeProperties {
   QOR_CLASS(WbSolidUserFeatureActivity);
+
+ public:
+  /// Bypasses the instance as a shape feature is bypassed. A shape that takes in its "ResultOUT", the member
+  /// it gives out, is plugged to its out plug first, so that it is bypassed too.
+  HRESULT ReactWhenInActivated() override;
 };
 
 class WbSolidUserFeatureNotifier : public WbNotifier {

@@ -2,8 +2,9 @@
 // user-feature specification that holds its pad, standing in its body's chain of shapes between a plate and
 // a pocket. The body updates through it, the pocket cuts what it gives out, the analysis of a reference on
 // its face sees the user feature rather than its pad, and all of it survives a save and an open. A shape
-// given it as its plain input is its next shape; it is deactivated and activated again, reordered, and taken
-// out and inserted again, as a shape feature is, its pad building on whatever shape comes before it.
+// given it as its plain input is its next shape, and is bypassed while it is inactive; it is deactivated and
+// activated again, reordered, and taken out and inserted again, as a shape feature is, its pad building on
+// whatever shape comes before it.
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,7 @@ constexpr double kBoss = 10 * 10 * 5;
 
 }  // namespace
 
-TEST(SolidUserFeature, AShapeGivenItAsItsPlainInputIsItsNextShape) {
+TEST(SolidUserFeature, AShapeGivenItAsItsPlainInputIsItsNextShapeAndIsBypassedWhileItIsInactive) {
   PlateUserFeatureAndBoss model;
   ASSERT_EQ(NameOf(model.Shape(model.userFeature)->GetNextShape()), model.boss.Name());
   model.Shape(model.boss)->SetBodyIN(model.userFeature.Spec());
@@ -184,6 +185,13 @@ TEST(SolidUserFeature, AShapeGivenItAsItsPlainInputIsItsNextShape) {
   ASSERT_EQ(next.Size(), 2);
   EXPECT_EQ(next[2], model.boss.Spec());
   EXPECT_NEAR(model.part.Volume(), kPlate + kUserFeatureAbove + kBoss, 1e-6) << "the boss builds on it";
+
+  model.part.Deactivate(model.userFeature);
+  model.part.Update();
+  EXPECT_NEAR(model.part.Volume(), kPlate + kBoss, 1e-6) << "the boss takes in the plate, past the user feature";
+  model.part.Activate(model.userFeature);
+  model.part.Update();
+  EXPECT_NEAR(model.part.Volume(), kPlate + kUserFeatureAbove + kBoss, 1e-6);
 }
 
 TEST(SolidUserFeature, ItIsDeactivatedAndActivatedAgainAsAShapeFeatureIs) {

@@ -1,6 +1,9 @@
 #include "Workbench/Features/WbSolidUserFeature.h"
 
+#include "Host/Features/QORISpecAttribute.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeInOutPlugs.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Modeler/QORUserFeatureShapeExt.h"
 
@@ -28,6 +31,18 @@ void WbSolidUserFeatureView::ExtractFromProceduralView() {
   WbProceduralView::ExtractFromProceduralView();
   // The instance hands what its in plug takes in, nothing now, on to its members.
   As<QORIShapeInOutPlugs>(Feature())->UpdateAfterInsertion(QORISpecObject_var(), QORISpecObject_var());
+}
+
+HRESULT WbSolidUserFeatureActivity::ReactWhenInActivated() {
+  const auto instance = As<QORISpecObject>(Identity());
+  const QORISpecAttribute_var output = instance->GetAttribute(MaResultOUT);
+  const auto next = As<QORIShapeInOutPlugs>(As<QORIShapeFeatureBody>(instance)->GetNextShape());
+  QORListValQORISpecAttribute_var outPlugs, inPlugs;
+  As<QORIShapeInOutPlugs>(instance)->GetOutPlugs(outPlugs);
+  if (next && output && !outPlugs.IsEmpty()) next->GetInPlugs(inPlugs);
+  for (const QORISpecAttribute_var& in : inPlugs)
+    if (in->GetConnectedAttribute() == output) in->SetAttribute(outPlugs[1].Get());
+  return QORMfShapeProperties::ReactWhenInActivated();
 }
 
 }  // namespace Workbench
