@@ -3,7 +3,10 @@
 // it took over unchanged from older scopes), its associated objects (the result body first) and its parent
 // scopes, and finds the nodes of a cell through an index rather than by walking its nodes. Its two look-up
 // tables (objects to nodes, nodes to positions) are built from the node list, so emptying them loses
-// nothing: the next look-up builds them again.
+// nothing: the next look-up builds them again. Each is a flat table in a block or two, since a part holds
+// two results of every feature and their scopes list every cell: a table with one allocation an entry
+// would fill the heap with small blocks among the kernel's. The table of objects is read far less often
+// than nodes are added, so it is built on its first look-up only.
 //
 // A scope is live while it is neither deleted nor passive. A deleted scope stays readable with its mark, and
 // can come alive again while it still holds its result: the feature's previous result does. Once a later
@@ -13,7 +16,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "Host/Naming/QORBrpObject.h"
@@ -114,7 +116,7 @@ class QORBrpScope : public QORBrpRoot {
   void AddAssociatedObject(const QORBaseUnknown_var& object);
   void RemoveAssociatedObject();
   bool HasAssociatedObject(const QORBaseUnknown* object) const;
-  /// Rebuilds the cell index from the nodes' associated objects.
+  /// Builds the cell index again from the nodes' associated objects, at its next look-up.
   void Refresh();
   /// Empties the table of objects to nodes; the next look-up of an object builds it from the nodes again.
   void EmptyBrpAtomTable();
@@ -155,9 +157,12 @@ class QORBrpScope : public QORBrpRoot {
   /// Lets go of the result body, and of the cells of the listed nodes that no scope holding its result
   /// lists and no live history passes through. A body the light design mode shows is kept.
   void LetGoResult();
+  /// Adds the node's pairings with its objects to the table of objects, when that table is built.
   void IndexNode(QORBrpObject* node) const;
   void EnsureObjectTable() const;
   void EnsurePositionTable() const;
+  /// The position (from 1) of the node in the node list, 0 when absent.
+  int PositionOf(const QORBrpObject* node) const;
 
   /// The shape-absorbing state of a scope that absorbs nothing.
   static constexpr std::int64_t kNotShapeAbsorbing = -1;
@@ -168,11 +173,23 @@ class QORBrpScope : public QORBrpRoot {
   std::optional<std::int64_t> shapeAbsorbing_;
   bool autoSave_ = true;
   bool resultLetGo_ = false;
+  /// One pairing of the table of objects: a cell or domain and a node of the scope associated with it, with
+  /// the next pairing of the same object (an index from 1 into the pairings, 0 for none).
+  struct ObjectPairing {
+    const QORBaseUnknown* object = nullptr;
+    QORBrpObject* node = nullptr;
+    std::uint32_t next = 0;
+  };
+
   std::vector<QORBrpObject*> nodes_;
-  mutable std::unordered_map<const QORBaseUnknown*, std::vector<QORBrpObject*>> byObject_;
-  mutable std::unordered_map<const QORBrpObject*, int> positions_;
-  mutable bool objectTableEmptied_ = false;
-  mutable bool positionTableEmptied_ = false;
+  // The table of positions: open addressing by the node's address, each slot a position in nodes_ (from 1)
+  // or 0 when free. Empty while the table is not built; built, it holds every listed node.
+  mutable std::vector<std::uint32_t> positionSlots_;
+  // The table of objects: the pairings in the order they were made, and open addressing by the object's
+  // address over the first pairing of each object (an index from 1, 0 when free).
+  mutable std::vector<ObjectPairing> pairings_;
+  mutable std::vector<std::uint32_t> objectSlots_;
+  mutable bool objectTableBuilt_ = false;
   QORListValQORBaseUnknown_var associated_;
   std::vector<QORBrpScope*> parents_;
 };

@@ -611,3 +611,66 @@ TEST(BrpScope, AnswersOneForAttributesAndTwoForColoursOnItsNodes) {
   EXPECT_EQ(coloured->HasKNQ(), 0);
   EXPECT_EQ(coloured->HasVisualProperty(), 2);
 }
+
+// Enough nodes that both look-up tables of the scope grow several times, with pairs of nodes that share an
+// object, and look-ups made between the changes.
+TEST(BrpScope, FindsEachOfManyNodesByPositionAndByObjectThroughItsChanges) {
+  constexpr int kNodes = 3000;
+  ObjectTable cells;
+  QORBrpGraph graph;
+  QORBrpScope* made = graph.CreateScope(20u);
+  std::vector<QORBrpObject*> nodes;
+  std::vector<QORBaseUnknown_var> own, shared;
+  for (int index = 0; index < kNodes; ++index) {
+    if (index % 2 == 0) shared.push_back(cells.Make());
+    own.push_back(cells.Make());
+    nodes.push_back(made->CreateNode());
+    made->AssociateNode(nodes.back(), own.back());
+    made->AssociateNode(nodes.back(), shared.back());
+  }
+  const auto nodesOf = [](const QORBrpScope* scope, const QORBaseUnknown_var& object) {
+    QORListPtrQORBrpObject found;
+    const int count = scope->FindNodesAssociatedToObject(object, found);
+    EXPECT_EQ(count, found.Size());
+    return std::vector<QORBrpObject*>(found.begin(), found.end());
+  };
+  const auto expectListsFrom = [&](const QORBrpScope* scope, int first, int last) {
+    for (int index = first; index < last; ++index) {
+      const int pair = index - index % 2;
+      ASSERT_EQ(scope->LocateMyNode(nodes[index]), index - first + 1) << index;
+      ASSERT_EQ(nodesOf(scope, own[index]), std::vector<QORBrpObject*>{nodes[index]}) << index;
+      if (index % 2 == 0 && pair + 1 < last && pair >= first) {
+        ASSERT_EQ(nodesOf(scope, shared[pair / 2]), (std::vector<QORBrpObject*>{nodes[pair], nodes[pair + 1]}));
+      }
+    }
+  };
+
+  QORBrpScope* scope = graph.CreateScope(21u);
+  for (int index = 0; index < kNodes / 2; ++index) ASSERT_EQ(scope->AddToScope(nodes[index]), 1);
+  EXPECT_EQ(scope->AddToScope(nodes[7]), 0);
+  EXPECT_FALSE(scope->Holds(nodes[kNodes / 2]));
+  EXPECT_EQ(scope->LocateMyNode(nodes[kNodes - 1]), 0);
+  expectListsFrom(scope, 0, kNodes / 2);
+
+  // Added once the table of objects is built, and after it.
+  for (int index = kNodes / 2; index < kNodes; ++index) scope->AddToScope(nodes[index]);
+  const auto late = cells.Make();
+  scope->AssociateNode(nodes[kNodes - 1], late);
+  EXPECT_EQ(nodesOf(scope, late), std::vector<QORBrpObject*>{nodes[kNodes - 1]});
+  EXPECT_EQ(nodesOf(made, late), std::vector<QORBrpObject*>{nodes[kNodes - 1]});
+  EXPECT_TRUE(nodesOf(scope, cells.Make()).empty());
+  expectListsFrom(scope, 0, kNodes);
+
+  // Taking the first node off moves every other one up, and its objects lose it.
+  ASSERT_EQ(scope->RemoveFromScope(nodes[0]), 1);
+  EXPECT_FALSE(scope->Holds(nodes[0]));
+  EXPECT_TRUE(nodesOf(scope, own[0]).empty());
+  EXPECT_EQ(nodesOf(scope, shared[0]), std::vector<QORBrpObject*>{nodes[1]});
+  expectListsFrom(scope, 1, kNodes);
+
+  scope->EmptyBrpAtomTable();
+  scope->EmptyShortAtomTable();
+  expectListsFrom(scope, 1, kNodes);
+  EXPECT_EQ(scope->RemoveFromScope(nodes[0]), 0);
+  EXPECT_EQ(made->RemoveFromScope(nodes[1]), 0);  // its creating scope keeps it
+}

@@ -1,8 +1,8 @@
 #include "Host/Naming/QORBrpScope.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_set>
-#include <utility>
 
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
@@ -34,6 +34,81 @@ bool OfKind(const QORBrpObject* node, int kind) {
       return true;
   }
   return false;
+}
+
+// Both tables of a scope are open addressing over addresses: 2^k slots, at most half taken, probed one
+// after the other from a slot that the address's bits spread over the table. A slot holds an index from 1
+// into what the table keys (the node list, the pairings), so that a table is one block of small integers.
+
+std::size_t SlotOf(const void* address, std::size_t mask) {
+  const std::uint64_t bits =
+      static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(address)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(bits >> 32) & mask;
+}
+
+/// The number of slots that keeps a table of `entries` at most half full.
+std::size_t CapacityFor(std::size_t entries) { return std::bit_ceil(std::max<std::size_t>(16, 2 * entries)); }
+
+/// The slot that holds `key` (as `keyAt` reads the key of a slot's index), or the free slot where it goes.
+template <class KeyAt>
+std::uint32_t& Probe(std::vector<std::uint32_t>& slots, const void* key, KeyAt keyAt) {
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t slot = SlotOf(key, mask);; slot = (slot + 1) & mask)
+    if (slots[slot] == 0 || keyAt(slots[slot]) == key) return slots[slot];
+}
+
+template <class Value>
+void FreeTable(std::vector<Value>& values) {
+  std::vector<Value>().swap(values);
+}
+
+void IndexPositions(std::vector<std::uint32_t>& slots, const std::vector<QORBrpObject*>& nodes, std::size_t from) {
+  const auto nodeAt = [&nodes](std::uint32_t position) { return nodes[position - 1]; };
+  for (std::size_t index = from; index < nodes.size(); ++index)
+    Probe(slots, nodes[index], nodeAt) = static_cast<std::uint32_t>(index + 1);
+}
+
+/// Lists the last node of `nodes` in the table of positions, which holds all the others.
+void IndexLastPosition(std::vector<std::uint32_t>& slots, const std::vector<QORBrpObject*>& nodes) {
+  if (2 * nodes.size() <= slots.size()) {
+    IndexPositions(slots, nodes, nodes.size() - 1);
+    return;
+  }
+  slots.assign(CapacityFor(nodes.size()), 0);
+  IndexPositions(slots, nodes, 0);
+}
+
+/// The first pairing of the object (an index from 1), or the free slot where it goes.
+template <class Pairing>
+std::uint32_t& FirstPairing(std::vector<std::uint32_t>& slots, const std::vector<Pairing>& pairings,
+                            const QORBaseUnknown* object) {
+  return Probe(slots, object, [&pairings](std::uint32_t index) { return pairings[index - 1].object; });
+}
+
+/// Pairs the object with the node unless they are paired already; a later pairing of an object comes after
+/// the earlier ones.
+template <class Pairing>
+void Pair(std::vector<Pairing>& pairings, std::vector<std::uint32_t>& slots, const QORBaseUnknown* object,
+          QORBrpObject* node) {
+  if (2 * (pairings.size() + 1) > slots.size()) {
+    // The first pairing of an object precedes the others, so going through them in order finds it first.
+    slots.assign(CapacityFor(pairings.size() + 1), 0);
+    for (std::size_t index = 0; index < pairings.size(); ++index)
+      if (std::uint32_t& first = FirstPairing(slots, pairings, pairings[index].object); first == 0)
+        first = static_cast<std::uint32_t>(index + 1);
+  }
+  std::uint32_t& first = FirstPairing(slots, pairings, object);
+  std::uint32_t last = first;
+  for (std::uint32_t at = first; at != 0; at = pairings[at - 1].next) {
+    if (pairings[at - 1].node == node) return;
+    last = at;
+  }
+  pairings.push_back({object, node, 0});
+  const auto added = static_cast<std::uint32_t>(pairings.size());
+  if (last == 0)
+    first = added;
+  else
+    pairings[last - 1].next = added;
 }
 }  // namespace
 
@@ -90,11 +165,10 @@ QORBrpObject* QORBrpScope::CreateNode() {
 
 int QORBrpScope::AddToScope(QORBrpObject* node, int checkDuplicate) {
   if (!node) return 0;
-  EnsurePositionTable();
-  if (positions_.count(node)) return 0;  // listed once, whatever the caller asked
+  if (PositionOf(node) != 0) return 0;  // listed once, whatever the caller asked
   (void)checkDuplicate;
   nodes_.push_back(node);
-  positions_[node] = static_cast<int>(nodes_.size());
+  IndexLastPosition(positionSlots_, nodes_);
   node->scopes_.push_back(this);
   IndexNode(node);
   if (!IsDeleted()) node->Revive();
@@ -102,14 +176,13 @@ int QORBrpScope::AddToScope(QORBrpObject* node, int checkDuplicate) {
 }
 
 int QORBrpScope::RemoveFromScope(QORBrpObject* node) {
-  EnsurePositionTable();
-  const auto at = positions_.find(node);
-  if (at == positions_.end() || node->scope_ == this) return 0;
-  nodes_.erase(nodes_.begin() + (at->second - 1));
+  const int position = PositionOf(node);
+  if (position == 0 || node->scope_ == this) return 0;
+  nodes_.erase(nodes_.begin() + (position - 1));
   std::erase(node->scopes_, this);
   node->MarkSpentIfOutlived();
-  positions_.clear();
-  for (std::size_t index = 0; index < nodes_.size(); ++index) positions_[nodes_[index]] = static_cast<int>(index + 1);
+  // The nodes after it moved up one.
+  EmptyShortAtomTable();
   Refresh();
   return 1;
 }
@@ -136,16 +209,14 @@ QORListPtrQORBrpObject QORBrpScope::GetNodes(int kind) const {
   return nodes;
 }
 
-int QORBrpScope::LocateMyNode(const QORBrpObject* node) const {
-  EnsurePositionTable();
-  const auto at = positions_.find(node);
-  return at == positions_.end() ? 0 : at->second;
-}
+int QORBrpScope::LocateMyNode(const QORBrpObject* node) const { return PositionOf(node); }
 
-bool QORBrpScope::Holds(const QORBrpObject* node) const {
-  if (!node) return false;
+bool QORBrpScope::Holds(const QORBrpObject* node) const { return node && PositionOf(node) != 0; }
+
+int QORBrpScope::PositionOf(const QORBrpObject* node) const {
   EnsurePositionTable();
-  return positions_.count(node) != 0;
+  if (positionSlots_.empty()) return 0;
+  return static_cast<int>(Probe(positionSlots_, node, [this](std::uint32_t position) { return nodes_[position - 1]; }));
 }
 
 int QORBrpScope::HasKNQ() const {
@@ -163,20 +234,20 @@ int QORBrpScope::HasVisualProperty() const {
 }
 
 void QORBrpScope::IndexNode(QORBrpObject* node) const {
-  if (objectTableEmptied_) return;  // the table is built whole at its next use
-  for (const auto& object : node->GetAssociatedObjects()) {
-    auto& listed = byObject_[object->Identity()];
-    if (std::find(listed.begin(), listed.end(), node) == listed.end()) listed.push_back(node);
-  }
+  if (!objectTableBuilt_) return;  // the table is built whole at its first use
+  for (const auto& object : node->GetAssociatedObjects()) Pair(pairings_, objectSlots_, object->Identity(), node);
 }
 
 int QORBrpScope::FindNodesAssociatedToObject(const QORBaseUnknown_var& object, QORListPtrQORBrpObject& nodes) const {
   if (!object) return 0;
   EnsureObjectTable();
-  const auto at = byObject_.find(object->Identity());
-  if (at == byObject_.end()) return 0;
-  for (QORBrpObject* node : at->second) nodes.Append(node);
-  return static_cast<int>(at->second.size());
+  int found = 0;
+  for (std::uint32_t at = FirstPairing(objectSlots_, pairings_, object->Identity()); at != 0;
+       at = pairings_[at - 1].next) {
+    nodes.Append(pairings_[at - 1].node);
+    ++found;
+  }
+  return found;
 }
 
 int QORBrpScope::FindCorrespNodesInRef(const QORBrpObject* node, const QORBrpScope* reference,
@@ -253,32 +324,32 @@ bool QORBrpScope::HasAssociatedObject(const QORBaseUnknown* object) const {
   return false;
 }
 
-void QORBrpScope::Refresh() {
-  byObject_.clear();
-  objectTableEmptied_ = false;
-  for (QORBrpObject* node : nodes_) IndexNode(node);
-}
+// A table that a change would leave stale is dropped rather than mended: it is built again from the nodes at
+// its next use.
+void QORBrpScope::Refresh() { EmptyBrpAtomTable(); }
 
 void QORBrpScope::EmptyBrpAtomTable() {
-  std::exchange(byObject_, {});
-  objectTableEmptied_ = true;
+  FreeTable(pairings_);
+  FreeTable(objectSlots_);
+  objectTableBuilt_ = false;
 }
 
-void QORBrpScope::EmptyShortAtomTable() {
-  std::exchange(positions_, {});
-  positionTableEmptied_ = true;
-}
+void QORBrpScope::EmptyShortAtomTable() { FreeTable(positionSlots_); }
 
 void QORBrpScope::EnsureObjectTable() const {
-  if (!objectTableEmptied_) return;
-  objectTableEmptied_ = false;
+  if (objectTableBuilt_) return;
+  objectTableBuilt_ = true;
+  std::size_t pairings = 0;
+  for (const QORBrpObject* node : nodes_) pairings += static_cast<std::size_t>(node->GetNbAssociatedObjects());
+  pairings_.reserve(pairings);
+  objectSlots_.assign(CapacityFor(pairings), 0);
   for (QORBrpObject* node : nodes_) IndexNode(node);
 }
 
 void QORBrpScope::EnsurePositionTable() const {
-  if (!positionTableEmptied_) return;
-  positionTableEmptied_ = false;
-  for (std::size_t index = 0; index < nodes_.size(); ++index) positions_[nodes_[index]] = static_cast<int>(index + 1);
+  if (!positionSlots_.empty() || nodes_.empty()) return;
+  positionSlots_.assign(CapacityFor(nodes_.size()), 0);
+  IndexPositions(positionSlots_, nodes_, 0);
 }
 
 void QORBrpScope::AddScopeParent(QORBrpScope* parent) {
