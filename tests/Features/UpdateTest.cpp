@@ -112,6 +112,27 @@ TEST_F(UpdateFixture, OnlyWhatIsOutOfDateBuildsAndStampsChange) {
   EXPECT_EQ(built, (std::vector<std::string>{"a", "b", "c"}));
 }
 
+TEST_F(UpdateFixture, AFeatureOfManyInputsBuildsEachOnceAndAFeatureOfManyReadersMarksEveryOne) {
+  // Each reader reads the shared step; the last step reads every reader twice.
+  auto shared = Step("shared"), last = Step("last");
+  std::vector<QORISpecObject_var> readers;
+  std::vector<std::string> expected{"shared"};
+  for (int rank = 1; rank <= 40; ++rank) {
+    const std::string name = "reader" + std::to_string(rank);
+    readers.push_back(Step(name.c_str()));
+    Feed(readers.back(), shared);
+    Feed(last, readers.back());
+    Feed(last, readers.back());
+    expected.push_back(name);
+  }
+  expected.push_back("last");
+  last->Update(nullptr);
+  EXPECT_EQ(built, expected);
+  shared->MarkForRebuild();
+  for (const auto& reader : readers) EXPECT_FALSE(reader->IsUpToDate(nullptr)) << reader->GetName().ConvertToChar();
+  EXPECT_FALSE(last->IsUpToDate(nullptr));
+}
+
 TEST_F(UpdateFixture, AnErrorPassesOnAndLeavesTheFailedFeatureAndItsReadersOutOfDate) {
   auto a = Step("a"), b = Step("b"), c = Step("c");
   Feed(b, a);

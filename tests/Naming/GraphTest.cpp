@@ -147,6 +147,42 @@ TEST(BrpGraph, AnElementGoesOnInWhatItBecameNotInWhatWasGeneratedFromIt) {
       << "a domain goes on in the domains made from it";
 }
 
+TEST(BrpGraph, AnElementThatSplitsAndMeetsAgainGoesOnInItsDescendantOnceHoweverLongItsLine) {
+  // A line of modifications, a split into two pieces, and one node made from both: the walk reaches that
+  // node twice, near its start or after many steps.
+  for (const int steps : {0, 3, 40}) {
+    QORBrpGraph graph;
+    QORBrpScope* pad = graph.CreateScope(1u);
+    QORBrpScope* holes = graph.CreateScope(2u);
+    QORBrpScope* fillet = graph.CreateScope(3u);
+    QORBrpObject* top = pad->CreateNode();
+    QORBrpObject* line = top;
+    for (int step = 0; step < steps; ++step) {
+      QORBrpObject* cut = holes->CreateNode();
+      cut->SetReportNodeType(QORReportNodeType::Modification);
+      cut->AddFather(line);
+      line = cut;
+    }
+    QORBrpObject* left = holes->CreateNode();
+    QORBrpObject* right = holes->CreateNode();
+    for (QORBrpObject* piece : {left, right}) {
+      piece->SetReportNodeType(QORReportNodeType::Modification);
+      piece->AddFather(line);
+    }
+    QORBrpObject* round = fillet->CreateNode();
+    round->SetReportNodeType(QORReportNodeType::Generation);
+    round->AddFather(left);
+    round->AddFather(right);
+    QORBrpObject* trimmed = fillet->CreateNode();
+    trimmed->SetReportNodeType(QORReportNodeType::Modification);
+    trimmed->AddFather(right);
+    EXPECT_EQ(QORReportResolver::Descendants({top}, *fillet), (std::vector<QORBrpObject*>{round, trimmed}))
+        << steps << " steps";
+    EXPECT_EQ(QORReportResolver::Descendants({top, line, top}, *fillet), (std::vector<QORBrpObject*>{round, trimmed}))
+        << steps << " steps, from the line's ends given more than once";
+  }
+}
+
 TEST(BrpGraph, ANodeIsSpentOnceNoScopeLeftListsItOrWhatCameFromIt) {
   QORBrpGraph graph;
   QORBrpScope* pad = graph.CreateScope(1u);

@@ -3,7 +3,6 @@
 #include "Host/Features/QORSpecAttribute.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORFeatCont.h"
@@ -360,11 +359,16 @@ QORISpecAttribute_var QORSpecAttribute::GetConnectedAttribute(int index) {
 
 QORISpecAttribute_var QORSpecAttribute::GetFinalAttribute(int index) {
   QORSpecAttribute* walk = this;
-  std::unordered_set<QORSpecAttribute*> seen{this};
+  // A chain of links is short, and most attributes have none: the chain is searched along, and only a link
+  // allocates.
+  std::vector<QORSpecAttribute*> seen;
   for (int at = index;;) {
     const QORSpecValue* value = walk->Value(at);
     const auto* target = value ? std::get_if<QORSpecTarget>(value) : nullptr;
-    if (!target || !target->attribute || !seen.insert(target->attribute).second) break;
+    if (!target || !target->attribute || target->attribute == this ||
+        std::find(seen.begin(), seen.end(), target->attribute) != seen.end())
+      break;
+    seen.push_back(target->attribute);
     walk = target->attribute;
     at = 0;
   }

@@ -38,9 +38,28 @@ QORSpecObject* FeatureOfObject(QORBaseUnknown* object) {
   return object ? dynamic_cast<QORSpecObject*>(object->Identity()) : nullptr;
 }
 
-void AppendUnique(std::vector<QORSpecObject*>& list, std::unordered_set<QORSpecObject*>& seen, QORSpecObject* item) {
-  if (item && seen.insert(item).second) list.push_back(item);
-}
+/// A list of features, each once, without the feature it is made for. A short list is searched along; a long
+/// one keeps a set from then on, so that a feature with many dependents is not listed in square time.
+class UniqueFeatures {
+ public:
+  explicit UniqueFeatures(const QORSpecObject* self) : self_(self) {}
+  void Append(QORSpecObject* item) {
+    if (!item || item == self_) return;
+    if (list_.size() < kSearchAlong) {
+      if (std::find(list_.begin(), list_.end(), item) == list_.end()) list_.push_back(item);
+      return;
+    }
+    if (seen_.empty()) seen_.insert(list_.begin(), list_.end());
+    if (seen_.insert(item).second) list_.push_back(item);
+  }
+  std::vector<QORSpecObject*> Take() { return std::move(list_); }
+
+ private:
+  static constexpr std::size_t kSearchAlong = 16;
+  const QORSpecObject* self_;
+  std::vector<QORSpecObject*> list_;
+  std::unordered_set<QORSpecObject*> seen_;
+};
 }  // namespace
 
 QORSpecObject::QORSpecObject() : QORSpecObject(QORLateType::Intern("QORSpecObject")) {}
@@ -542,8 +561,7 @@ QORSpecObject* QORSpecObject::Maker() const {
 }
 
 std::vector<QORSpecObject*> QORSpecObject::Inputs() const {
-  std::vector<QORSpecObject*> inputs;
-  std::unordered_set<QORSpecObject*> seen{const_cast<QORSpecObject*>(this)};
+  UniqueFeatures inputs(this);
   for (const QORSpecAttribute_var& attribute : attributes_) {
     const int kind = attribute->ValueKind();
     const bool component = kind == QORAttr::Component;
@@ -553,29 +571,28 @@ std::vector<QORSpecObject*> QORSpecObject::Inputs() const {
       if (!target) return;
       QORSpecObject* input = QORSpecAttribute::FeatureOf(*target);
       // A result that its feature gives out is as new as that feature's last build: the feature comes first.
-      if (QORSpecObject* maker = !component && input ? input->Maker() : nullptr) AppendUnique(inputs, seen, maker);
-      AppendUnique(inputs, seen, input);
+      if (QORSpecObject* maker = !component && input ? input->Maker() : nullptr) inputs.Append(maker);
+      inputs.Append(input);
     };
     add(attribute->Single());
     for (const QORSpecValue& item : attribute->Items()) add(item);
   }
-  for (QORSpecObject* input : inputs_) AppendUnique(inputs, seen, input);
-  return inputs;
+  for (QORSpecObject* input : inputs_) inputs.Append(input);
+  return inputs.Take();
 }
 
 std::vector<QORSpecObject*> QORSpecObject::Dependents() const {
-  std::vector<QORSpecObject*> dependents;
-  std::unordered_set<QORSpecObject*> seen{const_cast<QORSpecObject*>(this)};
+  UniqueFeatures dependents(this);
   auto consider = [&](QORSpecAttribute* attribute) {
     if (!attribute->Owner()) return;
     const int kind = attribute->ValueKind();
     if (kind == QORAttr::Component || (QORAttr::IsLinkKind(kind) && attribute->GetQuality() == QORAttr::In))
-      AppendUnique(dependents, seen, attribute->Owner());
+      dependents.Append(attribute->Owner());
   };
   for (const auto& [attribute, count] : pointedBy_) consider(attribute);
   for (const QORSpecAttribute_var& own : attributes_)
     for (const auto& [attribute, count] : own->PointedBy()) consider(attribute);
-  for (QORSpecObject* dependent : addedBy_) AppendUnique(dependents, seen, dependent);
+  for (QORSpecObject* dependent : addedBy_) dependents.Append(dependent);
   // What reads a result this feature makes reads this feature's build.
   auto considerLinksTo = [&](const QORSpecValue& value) {
     const auto* target = std::get_if<QORSpecTarget>(&value);
@@ -589,7 +606,7 @@ std::vector<QORSpecObject*> QORSpecObject::Dependents() const {
     considerLinksTo(own->Single());
     for (const QORSpecValue& item : own->Items()) considerLinksTo(item);
   }
-  return dependents;
+  return dependents.Take();
 }
 
 void QORSpecObject::AddInput(QORSpecObject* input) {

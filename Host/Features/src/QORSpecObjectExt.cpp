@@ -275,13 +275,21 @@ int QORSpecObjectExt::IsSubTypeOf(const char* typeName) {
   if (!typeName || !*typeName) return 0;
   QORSpecObject& feature = Feature();
   if (feature.IsAKindOf(typeName)) return 1;
-  // A start-up name that differs from its type's. The name is converted once, not for each start-up: the
-  // update asks this of every feature it passes.
+  // A start-up name that differs from its type's. The update asks this of every feature it passes, so the
+  // name is not converted for each start-up, nor at all when it is plain ASCII, as type names are.
   QORFeatCont* container = feature.Container();
   if (!container || container->StartUps().empty()) return 0;
-  const QORUnicodeString name(typeName);
+  const std::string_view narrow(typeName);
+  const bool ascii =
+      std::all_of(narrow.begin(), narrow.end(), [](char letter) { return static_cast<unsigned char>(letter) < 0x80; });
+  const std::wstring converted = ascii ? std::wstring() : QORFromUtf8(narrow);
+  const auto named = [&](const std::wstring& name) {
+    if (!ascii) return name == converted;
+    return std::equal(name.begin(), name.end(), narrow.begin(), narrow.end(),
+                      [](wchar_t wide, char letter) { return wide == static_cast<wchar_t>(letter); });
+  };
   for (const QORSpecObject_var& startUp : container->StartUps())
-    if (startUp->name_ == name) return feature.GetLateType()->IsAKindOf(startUp->GetLateType());
+    if (named(startUp->name_.Str())) return feature.GetLateType()->IsAKindOf(startUp->GetLateType());
   return 0;
 }
 

@@ -43,6 +43,8 @@ void QORBrpObject::MarkSpentIfOutlived() {
       if (!son->spent_) return false;
     return true;
   };
+  // Most nodes are listed by a live scope: they are answered before any list is made.
+  if (spent_ || !outlived(this)) return;
   // Walked with a list of its own: a line of modifications can be long.
   std::vector<QORBrpObject*> pending{this};
   while (!pending.empty()) {
@@ -56,6 +58,7 @@ void QORBrpObject::MarkSpentIfOutlived() {
 
 void QORBrpObject::Revive() {
   // A node that is not spent has no spent node above it, so the walk stops at the first one.
+  if (!spent_) return;
   std::vector<QORBrpObject*> pending{this};
   while (!pending.empty()) {
     QORBrpObject* node = pending.back();

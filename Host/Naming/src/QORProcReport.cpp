@@ -1,6 +1,7 @@
 #include "Host/Naming/QORProcReport.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -33,6 +34,64 @@ struct Order {
   int type = 0;
   std::vector<QORGeometry*> firsts;
 };
+
+/// The journal of one build read once, by result object: the active operations, their first objects end to
+/// end, and for each last object the operations that made it. It is flat, so that a store leaves no small
+/// blocks behind in the heap for every object of the journal.
+class JournalHistory {
+ public:
+  /// One operation: its type and its first objects.
+  struct Step {
+    int type = 0;
+    std::span<QORGeometry* const> firsts;
+  };
+
+  void Read(const QORRZLJournalList& journal) {
+    struct Stretch {
+      int type;
+      std::size_t begin, end;
+    };
+    std::vector<Stretch> stretches;
+    for (QORRZLJournalItem* item : journal.GetItems()) {
+      if (!item->IsActive()) continue;
+      const std::size_t begin = firsts_.size();
+      for (QORGeometry* first : item->GetFirstObjs()) firsts_.push_back(first);
+      stretches.push_back({item->GetType(), begin, firsts_.size()});
+      for (QORGeometry* last : item->GetLastObjs()) byLast_.emplace_back(last->Identity(), stretches.size() - 1);
+    }
+    // Spans are taken once the firsts have stopped moving.
+    steps_.reserve(stretches.size());
+    for (const Stretch& stretch : stretches)
+      steps_.push_back(
+          {stretch.type, std::span<QORGeometry* const>(firsts_).subspan(stretch.begin, stretch.end - stretch.begin)});
+    // By object, and for one object in the journal's order.
+    std::sort(byLast_.begin(), byLast_.end());
+  }
+
+  /// Calls `visit` with each operation that made the object, in the journal's order.
+  template <typename Visit>
+  void ForEachStep(const QORBaseUnknown* object, Visit&& visit) const {
+    for (auto at = First(object); at != byLast_.end() && at->first == object; ++at) visit(steps_[at->second]);
+  }
+
+  /// Whether an operation of the journal made the object.
+  bool Knows(const QORBaseUnknown* object) const {
+    const auto at = First(object);
+    return at != byLast_.end() && at->first == object;
+  }
+
+ private:
+  /// A last object and the rank of an operation that made it.
+  using Making = std::pair<const QORBaseUnknown*, std::size_t>;
+
+  std::vector<Making>::const_iterator First(const QORBaseUnknown* object) const {
+    return std::lower_bound(byLast_.begin(), byLast_.end(), Making{object, 0});
+  }
+
+  std::vector<QORGeometry*> firsts_;
+  std::vector<Step> steps_;
+  std::vector<Making> byLast_;
+};
 }  // namespace
 
 /// One store: the operand scopes, the journal read by result object, the keys, and the making of nodes.
@@ -43,7 +102,7 @@ struct QORProcReport::Storing {
   QORBody* body = nullptr;
   std::vector<QORReportNamingStructure*> structures;
   std::vector<QORBrpScope*> inputs;
-  std::unordered_map<const QORBaseUnknown*, std::vector<Order>> history;
+  JournalHistory history;
   std::unordered_map<const QORBaseUnknown*, QORString> keys;
   int largestKey = 2;
   std::map<int, int> ranks;
@@ -103,28 +162,19 @@ struct QORProcReport::Storing {
   }
 
   void ReadJournal() {
-    if (!report.journal_) return;
-    for (QORRZLJournalItem* item : report.journal_->GetItems()) {
-      if (!item->IsActive()) continue;
-      Order order;
-      order.type = item->GetType();
-      for (QORGeometry* first : item->GetFirstObjs()) order.firsts.push_back(first);
-      for (QORGeometry* last : item->GetLastObjs()) history[last->Identity()].push_back(order);
-    }
+    if (report.journal_) history.Read(*report.journal_);
   }
 
   /// The orders of an object, through the cells that the feature's own operations made on the way and that
   /// no operand holds (the face of a prism that the boolean after it trimmed): a modification of such a cell
   /// is made from what that cell was made from, as that cell was; a creation from it is a creation from those.
   std::vector<Order> OrdersOf(const QORBaseUnknown* object, int depth = 0) const {
-    const auto at = history.find(object);
-    if (at == history.end()) return {};
     std::vector<Order> orders;
-    for (const Order& order : at->second) {
+    history.ForEachStep(object, [&](const JournalHistory::Step& order) {
       const bool modification = order.type >= 23 && order.type <= 25;
       Order direct{order.type, {}};
       for (QORGeometry* first : order.firsts) {
-        const bool onTheWay = depth < kMaxOrderDepth && history.count(first->Identity()) != 0 && NodesOf(first).empty();
+        const bool onTheWay = depth < kMaxOrderDepth && history.Knows(first->Identity()) && NodesOf(first).empty();
         if (!onTheWay) {
           direct.firsts.push_back(first);
           continue;
@@ -135,7 +185,7 @@ struct QORProcReport::Storing {
         }
       }
       if (!direct.firsts.empty() || order.firsts.empty()) orders.push_back(std::move(direct));
-    }
+    });
     return orders;
   }
 
@@ -243,10 +293,11 @@ struct QORProcReport::Storing {
           bool shares = false;
           for (QORCell* cell : cells) {
             if (inputDomain->ContainsCell(cell)) shares = true;
-            for (const Order& order : history[cell->Identity()])
+            history.ForEachStep(cell->Identity(), [&](const JournalHistory::Step& order) {
               for (QORGeometry* first : order.firsts)
                 if (auto* firstCell = dynamic_cast<QORCell*>(first); firstCell && inputDomain->ContainsCell(firstCell))
                   shares = true;
+            });
             if (shares) break;
           }
           if (shares) Father(node, inputNode);

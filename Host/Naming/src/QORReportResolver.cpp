@@ -1,7 +1,7 @@
 #include "Host/Naming/QORReportResolver.h"
 
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
@@ -31,6 +31,58 @@ std::uint32_t MakerNumber(const QORBrpGraph& graph, std::uint32_t number) {
   const std::int32_t own = maker->GetUniqueIdentifier();
   return own > 0 ? static_cast<std::uint32_t>(own) : 0;
 }
+
+/// Room for the sons of a walk's first nodes, so that a short walk grows its queue once at most.
+constexpr std::size_t kWalkReserve = 16;
+
+/// Which nodes of a walk's queue were visited before. Every visited node stands earlier in the queue, so a
+/// short walk looks back along it and allocates nothing. A long one (the face that every hole of a plate
+/// cut) keeps an open-addressed table from then on: one block, where a node-based set would make one for each
+/// node and leave them scattered through the heap.
+class VisitedNodes {
+ public:
+  /// Whether queue[index] is visited for the first time, noting that it is.
+  bool Insert(const std::vector<QORBrpObject*>& queue, std::size_t index) {
+    const QORBrpObject* node = queue[index];
+    if (slots_.empty()) {
+      const auto before = queue.begin() + static_cast<std::ptrdiff_t>(index);
+      if (index < kLookBack) return std::find(queue.begin(), before, node) == before;
+      Grow(kLookBack * 4);
+      for (auto earlier = queue.begin(); earlier != before; ++earlier) Add(*earlier);
+    }
+    return Add(node);
+  }
+
+ private:
+  static constexpr std::size_t kLookBack = 32;
+
+  /// Adds the node unless it is there; whether it was added. The table is kept at most half full.
+  bool Add(const QORBrpObject* node) {
+    if (2 * (count_ + 1) > slots_.size()) Grow(2 * slots_.size());
+    std::size_t slot = Slot(node);
+    for (; slots_[slot]; slot = (slot + 1) & (slots_.size() - 1))
+      if (slots_[slot] == node) return false;
+    slots_[slot] = node;
+    ++count_;
+    return true;
+  }
+
+  std::size_t Slot(const QORBrpObject* node) const {
+    return (reinterpret_cast<std::uintptr_t>(node) * 0x9E3779B97F4A7C15ull >> 17) & (slots_.size() - 1);
+  }
+
+  /// A table of that many slots, a power of two, holding the nodes of the old one.
+  void Grow(std::size_t size) {
+    std::vector<const QORBrpObject*> old(size, nullptr);
+    old.swap(slots_);
+    count_ = 0;
+    for (const QORBrpObject* node : old)
+      if (node) Add(node);
+  }
+
+  std::vector<const QORBrpObject*> slots_;
+  std::size_t count_ = 0;
+};
 
 char ItemType(const QORBrpObject* node) {
   if (node->GetTopologyType() == 1) return 'D';
@@ -107,11 +159,13 @@ std::vector<QORBrpObject*> QORReportResolver::Origins(const QORBrpGraph& graph, 
 std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORBrpObject*>& nodes,
                                                           const QORBrpScope& scope, Follow follow) {
   std::vector<QORBrpObject*> found;
-  std::unordered_set<const QORBrpObject*> seen;
-  std::vector<QORBrpObject*> queue(nodes.begin(), nodes.end());
+  std::vector<QORBrpObject*> queue;
+  queue.reserve(nodes.size() + kWalkReserve);
+  queue.assign(nodes.begin(), nodes.end());
+  VisitedNodes visited;
   for (std::size_t index = 0; index < queue.size(); ++index) {
     QORBrpObject* node = queue[index];
-    if (!seen.insert(node).second) continue;
+    if (!visited.Insert(queue, index)) continue;
     if (scope.Holds(node)) {
       found.push_back(node);
       continue;
