@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "Host/Kernel/QORBodyChecker.h"
 #include "Host/Kernel/QORTopFilletOperator.h"
 #include "Host/Kernel/QORTopTransformationOperator.h"
 #include "tests/Kernel/KernelFixture.h"
@@ -135,4 +136,30 @@ TEST_F(KernelTest, CellsAreFoundByTheirTagsUntilTheyGo) {
     journal.reset();
   }
   EXPECT_FALSE(factory->FindObjectFromTag(tag));
+}
+
+TEST_F(KernelTest, ResultsDrilledAgainAndAgainKeepTheirUntouchedCellsWhileTheOldOnesGo) {
+  const int before = factory->GetObjectCount();
+  {
+    QORBody_var plate = Box(200, 20, 5);
+    std::vector<QORBody_var> kept;
+    for (int hole = 0; hole < 40; ++hole) {
+      QORBody_var drilled =
+          Boolean(QORBooleanType::Difference, plate.Get(), Cylinder(3 + 5 * hole, 10, 1.5, -1, 7).Get());
+      // Every cell of the plate but its top, its bottom and the solid comes back as it was.
+      int same = 0;
+      for (QORCell* cell : plate->GetAllCells()) same += drilled->ContainsCell(cell);
+      EXPECT_EQ(same, plate->GetNbCells() - 3) << "hole " << hole;
+      // Most results go, and their cells with them, among the cells that stay.
+      if (hole % 4 == 0) kept.push_back(plate);
+      plate = drilled;
+    }
+    EXPECT_EQ(plate->GetNbCells(2), 6 + 40);
+    for (const QORBody_var& body : kept) EXPECT_EQ(QORBodyChecker::CountAnomalies(*body), 0);
+    journal.reset();
+  }
+  EXPECT_EQ(factory->GetObjectCount(), before);
+  // The shapes of the cells that went name no cell any more: a new box has cells of its own.
+  QORBody_var box = Box(200, 20, 5);
+  for (QORCell* cell : box->GetAllCells()) EXPECT_EQ(factory->FindObjectFromTag(cell->GetPersistentTag()).Get(), cell);
 }

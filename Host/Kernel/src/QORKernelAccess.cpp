@@ -173,9 +173,7 @@ class DomainShapes {
 }  // namespace
 
 QORCell* QORKernelAccess::FindCell(const QORGeoFactory* factory, const TopoDS_Shape& shape) {
-  auto& cells = factory->registry_->cells;
-  auto found = cells.find(shape);
-  return found == cells.end() ? nullptr : found->second;
+  return factory->registry_->cells.Find(shape);
 }
 
 QORCell_var QORKernelAccess::CellOf(QORGeoFactory* factory, const TopoDS_Shape& shape, std::int32_t tag) {
@@ -201,7 +199,7 @@ QORCell_var QORKernelAccess::CellOf(QORGeoFactory* factory, const TopoDS_Shape& 
     default:
       return {};
   }
-  factory->registry_->cells.emplace(key, cell.Get());
+  factory->registry_->cells.Add(key, cell.Get());
   return cell;
 }
 
@@ -209,14 +207,14 @@ QORDomain_var QORKernelAccess::DomainOf(QORGeoFactory* factory, const TopoDS_Sha
                                         std::int32_t tag) {
   const TopoDS_Shape key = shape.Oriented(TopAbs_FORWARD);
   auto& domains = factory->registry_->domains;
-  if (auto found = domains.find(key); found != domains.end()) return QORDomain_var(found->second);
+  if (QORDomain* found = domains.Find(key)) return QORDomain_var(found);
   auto data = std::make_unique<QORTopologyData>();
   data->shape = key;
   data->isDomain = true;
   data->kind = kind;
   CollectCells(factory, key, data->cells);
   QORDomain_var domain(new QORDomain(factory, std::move(data), tag));
-  domains.emplace(key, domain.Get());
+  domains.Add(key, domain.Get());
   return domain;
 }
 
@@ -224,13 +222,10 @@ void QORKernelAccess::Forget(QORTopology* topology) {
   QORGeoFactory* factory = topology->GetFactory();
   if (!factory || !topology->data_) return;
   const TopoDS_Shape& key = topology->data_->shape;
-  if (topology->data_->isDomain) {
-    auto& domains = factory->registry_->domains;
-    if (auto found = domains.find(key); found != domains.end() && found->second == topology) domains.erase(found);
-  } else {
-    auto& cells = factory->registry_->cells;
-    if (auto found = cells.find(key); found != cells.end() && found->second == topology) cells.erase(found);
-  }
+  if (topology->data_->isDomain)
+    factory->registry_->domains.Remove(key, topology);
+  else
+    factory->registry_->cells.Remove(key, topology);
 }
 
 QORBody_var QORKernelAccess::BodyOf(QORGeoFactory* factory, const TopoDS_Shape& shape) {

@@ -16,6 +16,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "Host/Kernel/QORBody.h"
@@ -115,10 +116,88 @@ struct QORShapeSame {
   bool operator()(const TopoDS_Shape& a, const TopoDS_Shape& b) const { return a.IsSame(b); }
 };
 
+/// The objects of a factory by the shape each stands on (the same shape in either orientation). The table is
+/// one block of entries, probed from the shape's hash on: a factory holds every cell of every result its
+/// model keeps, and a table node per cell would scatter them through the heap that the kernel works in.
+template <class Object>
+class QORShapeTable {
+ public:
+  /// The object on the shape, or null.
+  Object* Find(const TopoDS_Shape& shape) const {
+    if (entries_.empty()) return nullptr;
+    const std::size_t hash = HashOf(shape);
+    for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+      const Entry& entry = entries_[at];
+      if (!entry.object) return nullptr;
+      if (entry.hash == hash && entry.shape.IsSame(shape)) return entry.object;
+    }
+  }
+  /// Puts the object on a shape that has none.
+  void Add(const TopoDS_Shape& shape, Object* object) {
+    if (2 * (count_ + 1) > entries_.size()) Grow();
+    Place({shape, object, HashOf(shape)});
+    ++count_;
+  }
+  /// Takes the object off its shape, when it is the one there (`object` may be held as one of its bases).
+  template <class Held>
+  void Remove(const TopoDS_Shape& shape, const Held* object) {
+    if (entries_.empty()) return;
+    const std::size_t hash = HashOf(shape);
+    std::size_t at = hash & Mask();
+    for (;; at = (at + 1) & Mask()) {
+      if (!entries_[at].object) return;
+      if (entries_[at].hash == hash && entries_[at].shape.IsSame(shape)) break;
+    }
+    if (static_cast<const Held*>(entries_[at].object) != object) return;
+    // The entries after it that their probe reached past it move back into the gap, so no probe stops early.
+    for (std::size_t next = (at + 1) & Mask(); entries_[next].object; next = (next + 1) & Mask()) {
+      const std::size_t home = entries_[next].hash & Mask();
+      const bool between = at <= next ? (at < home && home <= next) : (at < home || home <= next);
+      if (between) continue;
+      entries_[at] = std::move(entries_[next]);
+      at = next;
+    }
+    entries_[at] = Entry();
+    --count_;
+  }
+  std::size_t Size() const { return count_; }
+  template <class Visit>
+  void ForEach(Visit&& visit) const {
+    for (const Entry& entry : entries_)
+      if (entry.object) visit(entry.shape, entry.object);
+  }
+
+ private:
+  struct Entry {
+    TopoDS_Shape shape;
+    Object* object = nullptr;
+    std::size_t hash = 0;
+  };
+  /// The kernel's hash of the shape, its bits mixed so that the low ones that pick an entry vary.
+  static std::size_t HashOf(const TopoDS_Shape& shape) {
+    return static_cast<std::size_t>(QORShapeHash()(shape)) * 0x9E3779B97F4A7C15ull >> 16;
+  }
+  std::size_t Mask() const { return entries_.size() - 1; }
+  void Place(Entry entry) {
+    std::size_t at = entry.hash & Mask();
+    while (entries_[at].object) at = (at + 1) & Mask();
+    entries_[at] = std::move(entry);
+  }
+  void Grow() {
+    std::vector<Entry> previous =
+        std::exchange(entries_, std::vector<Entry>(std::max<std::size_t>(64, 2 * entries_.size())));
+    for (Entry& entry : previous)
+      if (entry.object) Place(std::move(entry));
+  }
+
+  std::vector<Entry> entries_;  // a power of two of them, at most half in use
+  std::size_t count_ = 0;
+};
+
 struct QORGeoFactory::Registry {
   std::unordered_map<std::int32_t, QORGeometry*> byTag;
-  std::unordered_map<TopoDS_Shape, QORCell*, QORShapeHash, QORShapeSame> cells;
-  std::unordered_map<TopoDS_Shape, QORDomain*, QORShapeHash, QORShapeSame> domains;
+  QORShapeTable<QORCell> cells;
+  QORShapeTable<QORDomain> domains;
 };
 
 class QORKernelAccess {

@@ -11,8 +11,9 @@ int QORPGMTopCellRetrieve::GetCellFromGeometry(QORGeoFactory* factory, const QOR
   cells.RemoveAll();
   if (!factory || !geometry) return 0;
   std::vector<QORCell*> carriers;
-  for (const auto& [shape, cell] : factory->registry_->cells)
+  factory->registry_->cells.ForEach([&](const TopoDS_Shape&, QORCell* cell) {
     if (QORKernelAccess::DataOf(cell).geometry.Get() == geometry) carriers.push_back(cell);
+  });
   if (carriers.empty()) return 0;
   std::vector<QORBody*> live;
   for (const auto& [tag, object] : factory->registry_->byTag)
