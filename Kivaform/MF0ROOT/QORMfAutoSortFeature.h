@@ -76,9 +76,26 @@ class QORMfAutoSortFeature {
   /// features being sorted.
   void LocateAmongParents(Placement& state);
   long ScanParents(Placement& state, bool variant);
+  /// Marks for showing a parent that this hidden modification feature modifies.
+  void MarkModifiedParentShown(Placement& state, const QORISpecObject_var& parent);
+  /// Whether the set of a parent cannot come before this feature: it is no geometrical set, or one of its
+  /// features depends on this feature or on its children, or lies in a cycle.
+  bool SetDependsOnThis(const Placement& state, const QORISpecObject_var& set);
+  /// Adds every parent of the feature, at all levels; false on an in-out cycle.
+  static bool GatherAllParents(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& all);
+  /// Notes a parent already sorted at `at`.
+  void KeepAfterPlacedParent(Placement& state, QORMfAutoSortFeature& parent, int at);
   void AdjustLastPosition(Placement& state);
   void PlacePending(Placement& state);
   void PlaceSelf(Placement& state);
+  /// Where the feature goes when none of its parents is placed; 0 for the end.
+  int PositionWithoutPlacedParents(const Placement& state);
+  /// In mode 0, the first entry that the feature passes before by key; 0 when none.
+  int FirstLaterPosition(const Placement& state);
+  /// Inserts the feature after its placed parents, from `first` on.
+  void InsertAfterParents(Placement& state, int first);
+  /// The first position from `first` at which a sibling or a later key stops the feature; 0 when none.
+  int PositionAmongSiblings(const Placement& state, int first);
   void PlaceSelfVariant(Placement& state);
 
   QORISpecObject_var _Feature;

@@ -78,6 +78,25 @@ TEST_F(AutoSort, TheVariantPutsEachFeatureAfterWhatItDependsOnWhateverTheOrderHa
   EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr);
 }
 
+TEST_F(AutoSort, AFeatureSortedBeforeItsParentMovesAfterItAndWhatLayBetweenFollows) {
+  for (const int mode : {0, 2}) {
+    QORListValQORISpecObject_var features{moved, surface, point}, none, datums;
+    QORListValQORISpecObject_var sorted{moved, point, surface};
+    QORRawCollint keys, datumKeys;
+    QORListPtrQORMfAutoSortFeature nodes;
+    for (const auto& feature : features) nodes.Append(new QORMfAutoSortFeature(feature));
+    for (const auto& feature : sorted) keys.Append(nodes[features.Locate(feature)]->GetDiezele());
+    const long status = mode == 0
+                            ? nodes[1]->SortAllParents(features, none, nodes, mode, sorted, keys, datums, datumKeys)
+                            : nodes[1]->NewSortParents(features, none, nodes, mode, sorted, keys, datums, datumKeys);
+    for (QORMfAutoSortFeature* node : nodes) delete node;
+    QORMfAutoSortFeature::CleanListToDelete();
+    EXPECT_EQ(status, S_OK) << mode;
+    EXPECT_EQ(sorted, (QORListValQORISpecObject_var{surface, moved, point})) << mode;
+    EXPECT_EQ(keys.Size(), sorted.Size()) << mode;
+  }
+}
+
 TEST_F(AutoSort, ANodeWithoutFeatureRefusesToSort) {
   QORMfAutoSortFeature empty{QORISpecObject_var()};
   QORListValQORISpecObject_var features, none, sorted, datums;

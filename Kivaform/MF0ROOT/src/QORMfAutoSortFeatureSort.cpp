@@ -99,6 +99,66 @@ struct QORMfAutoSortFeature::Placement {
     InsertAt(position + 1, feature);
     return position + 1;
   }
+  bool SelfPositionValid() const { return myPos != 0 && myPos <= Size(); }
+  /// Inserts a parent where this feature stands, which moves one place on.
+  void InsertBeforeSelf(const QORISpecObject_var& parent) {
+    InsertAt(myPos, parent);
+    ++myPos;
+  }
+  /// Places a parent not sorted yet, after the parents placed so far and before this feature, or keeps it
+  /// pending while no parent is placed and this feature is not sorted either.
+  void PlaceParent(const QORISpecObject_var& parent, int key) {
+    if (lastPos == 0) {
+      if (SelfPositionValid())
+        InsertBeforeSelf(parent);
+      else
+        pending.Append(parent);
+    } else if (myPos > lastPos && lastPos + 1 <= Size()) {
+      InsertAt(lastPos + 1, parent);
+      ++lastPos;
+      ++myPos;
+    } else if (SelfPositionValid()) {
+      InsertBeforeSelf(parent);
+    } else if (mode != 0) {
+      Append(parent);
+      lastPos = Size();
+    } else {
+      PlaceParentByKey(parent, key);
+    }
+  }
+  /// Places a parent after the last placed one, among the entries of smaller key.
+  void PlaceParentByKey(const QORISpecObject_var& parent, int key) {
+    if (key < keys[lastPos]) {
+      InsertBelow(lastPos, key, parent);
+      ++lastPos;
+      return;
+    }
+    int position = lastPos;
+    while (position + 1 <= Size() && keys[position + 1] < key) ++position;
+    InsertAt(position + 1, parent);
+    lastPos = position + 1;
+  }
+  /// The simpler rule: a parent goes where this feature stands, or at the end when it is not sorted.
+  void PlaceParentVariant(const QORISpecObject_var& parent) {
+    if (myPos != 0 && (lastPos == 0 || lastPos < myPos)) {
+      InsertAt(myPos, parent);
+      lastPos = myPos;
+      ++myPos;
+    } else if (myPos == 0) {
+      between.RemoveValue(parent);
+      Append(parent);
+      lastPos = Size();
+    }
+  }
+  /// Puts the lifted features back, the k-th at `from` + k.
+  void PutBackBetween(int from) {
+    for (int k = 1; k <= between.Size(); ++k) {
+      if (from + k > Size())
+        Append(between[k]);
+      else
+        InsertAt(from + k, between[k]);
+    }
+  }
 };
 
 long QORMfAutoSortFeature::PlaceDatum(int mode, QORListValQORISpecObject_var& sorted, QORRawCollint& sortedKeys,
@@ -141,99 +201,80 @@ void QORMfAutoSortFeature::RemoveParentsFromList(QORMfAutoSortFeature* node, QOR
   }
 }
 
-/// Step 5 of both sorts: places the inside parents, or finds them, for each parent node in order.
+/// Places the inside parents, or finds them, for each parent node in order.
 long QORMfAutoSortFeature::ScanParents(Placement& state, bool variant) {
   for (QORMfAutoSortFeature* parent : _Parents) {
     QORISpecObject_var pf = parent->_Feature;
     if (!pf || !state.Inside(pf)) continue;
     if (variant && parent->_IsDatum) continue;
-    if (_IsModificationFeature && _ListOfModifiedFeatures.Locate(pf) && IsHidden(_Feature)) {
-      const int at = state.features.Locate(pf);
-      if (at >= 1 && at <= state.nodes.Size()) state.nodes[at]->_ToBeShown = 1;
-    }
+    MarkModifiedParentShown(state, pf);
     AddSiblings(parent->_ModifChildren, _Feature, state.siblingsMod);
     AddSiblings(parent->_NoModifChildren, _Feature, state.siblingsNoMod);
     if (parent->_IsDatum) continue;
     if (state.subSetFeatures.Locate(pf)) {
-      const QORISpecObject_var set = pf->GetFather();
-      if (set) {
-        if (!As<QORIWFSTool>(set)) return E_FAIL;
-        if (const auto descendants = As<QORIDescendants>(set)) {
-          QORListValQORBaseUnknown_var all;
-          for (const auto& child : descendants->GetDirectChildren(QORISpecObject::InterfaceName())) {
-            const auto analysis = As<QORIStructureAnalyse>(child);
-            if (!analysis) continue;
-            try {
-              analysis->AnalyseParents(QORBaseUnknown::InterfaceName(), all);
-            } catch (const QORThrown& thrown) {
-              if (!thrown->IsAKindOf("QORMfError")) thrown.Rethrow();
-              const bool cycle = thrown->IsAKindOf("QORMfErrInOutCycle");
-              thrown.Flush();
-              if (cycle) return E_FAIL;
-            }
-          }
-          if (all.Locate(Unknown(_Feature))) return E_FAIL;
-          for (const auto& kid : state.myKids)
-            if (all.Locate(Unknown(kid))) return E_FAIL;
-        }
+      // A parent inside a sub-set is represented by its set, which may not depend on this feature.
+      if (const QORISpecObject_var set = pf->GetFather()) {
+        if (SetDependsOnThis(state, set)) return E_FAIL;
         pf = set;
       }
     }
-    const int k = KeyOf(pf);
-    const int pPos = state.sorted.Locate(pf);
-    if (!pPos) {
-      const bool myPosValid = state.myPos != 0 && state.myPos <= state.Size();
-      if (variant) {
-        if (state.myPos != 0 && (state.lastPos == 0 || state.lastPos < state.myPos)) {
-          state.InsertAt(state.myPos, pf);
-          state.lastPos = state.myPos;
-          ++state.myPos;
-        } else if (state.myPos == 0) {
-          state.between.RemoveValue(pf);
-          state.Append(pf);
-          state.lastPos = state.Size();
-        }
-      } else if (state.lastPos == 0) {
-        if (myPosValid) {
-          state.InsertAt(state.myPos, pf);
-          ++state.myPos;
-        } else {
-          state.pending.Append(pf);
-        }
-      } else if (state.myPos > state.lastPos && state.lastPos + 1 <= state.Size()) {
-        state.InsertAt(state.lastPos + 1, pf);
-        ++state.lastPos;
-        ++state.myPos;
-      } else if (myPosValid) {
-        state.InsertAt(state.myPos, pf);
-        ++state.myPos;
-      } else if (state.mode != 0) {
-        state.Append(pf);
-        state.lastPos = state.Size();
-      } else if (k < state.keys[state.lastPos]) {
-        state.InsertBelow(state.lastPos, k, pf);
-        ++state.lastPos;
-      } else {
-        int position = state.lastPos;
-        while (position + 1 <= state.Size() && state.keys[position + 1] < k) ++position;
-        state.InsertAt(position + 1, pf);
-        state.lastPos = position + 1;
-      }
-      continue;
-    }
-    int at = pPos;
-    if (state.myPos != 0 && at > state.myPos) {
-      state.between.RemoveAll();
-      for (int position = state.myPos + 1; position < at; ++position) state.between.Append(state.sorted[position]);
-      RemoveParentsFromList(parent, state.between);
-      for (const auto& feature : state.between) state.Remove(feature);
-      state.Remove(_Feature);
-      at -= state.between.Size() + 1;
-      state.myPos = 0;
-    }
-    state.lastPos = std::max(state.lastPos, at);
+    const int key = KeyOf(pf);
+    if (const int at = state.sorted.Locate(pf))
+      KeepAfterPlacedParent(state, *parent, at);
+    else if (variant)
+      state.PlaceParentVariant(pf);
+    else
+      state.PlaceParent(pf, key);
   }
   return S_OK;
+}
+
+void QORMfAutoSortFeature::MarkModifiedParentShown(Placement& state, const QORISpecObject_var& parent) {
+  if (!_IsModificationFeature || !_ListOfModifiedFeatures.Locate(parent) || !IsHidden(_Feature)) return;
+  const int at = state.features.Locate(parent);
+  if (at >= 1 && at <= state.nodes.Size()) state.nodes[at]->_ToBeShown = 1;
+}
+
+bool QORMfAutoSortFeature::SetDependsOnThis(const Placement& state, const QORISpecObject_var& set) {
+  if (!As<QORIWFSTool>(set)) return true;
+  const auto descendants = As<QORIDescendants>(set);
+  if (!descendants) return false;
+  QORListValQORBaseUnknown_var all;
+  for (const auto& child : descendants->GetDirectChildren(QORISpecObject::InterfaceName()))
+    if (!GatherAllParents(child, all)) return true;
+  if (all.Locate(Unknown(_Feature))) return true;
+  for (const auto& kid : state.myKids)
+    if (all.Locate(Unknown(kid))) return true;
+  return false;
+}
+
+bool QORMfAutoSortFeature::GatherAllParents(const QORISpecObject_var& feature, QORListValQORBaseUnknown_var& all) {
+  const auto analysis = As<QORIStructureAnalyse>(feature);
+  if (!analysis) return true;
+  try {
+    analysis->AnalyseParents(QORBaseUnknown::InterfaceName(), all);
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORMfError")) thrown.Rethrow();
+    const bool cycle = thrown->IsAKindOf("QORMfErrInOutCycle");
+    thrown.Flush();
+    if (cycle) return false;
+  }
+  return true;
+}
+
+void QORMfAutoSortFeature::KeepAfterPlacedParent(Placement& state, QORMfAutoSortFeature& parent, int at) {
+  if (state.myPos != 0 && at > state.myPos) {
+    // The parent sits after this feature: this feature, and what lies between that the parent does not
+    // need, are lifted out to be put back after it.
+    state.between.RemoveAll();
+    for (int position = state.myPos + 1; position < at; ++position) state.between.Append(state.sorted[position]);
+    RemoveParentsFromList(&parent, state.between);
+    for (const auto& feature : state.between) state.Remove(feature);
+    state.Remove(_Feature);
+    at -= state.between.Size() + 1;
+    state.myPos = 0;
+  }
+  state.lastPos = std::max(state.lastPos, at);
 }
 
 void QORMfAutoSortFeature::AdjustLastPosition(Placement& state) {
@@ -318,63 +359,60 @@ void QORMfAutoSortFeature::PlaceSelf(Placement& state) {
     return;
   }
   if (state.allOutside) {
-    int p = 0;
-    if (state.mode == 0) {
-      const int greater = state.FirstGreaterKey(_Diezele);
-      if (greater && !_IsModificationFeature) p = greater;
-      if (greater && _IsModificationFeature) {
-        const QORISpecObject_var entry = state.sorted[greater];
-        if (QORMfAutoSortFeature* node = RetrieveAutoSortFeatureFor(entry)) {
-          if (node->_IsModificationFeature) p = greater;
-        } else {
-          const auto made = std::make_unique<QORMfAutoSortFeature>(entry);
-          if (made->_IsModificationFeature) p = greater;
-        }
-      }
-    }
-    const int last = p ? p : state.Size();
-    for (int position = 1; position <= last; ++position)
-      if (state.siblingsMod.Locate(state.sorted[position])) {
-        p = position;
-        break;
-      }
-    if (p) state.InsertAt(p, _Feature);
+    if (const int position = PositionWithoutPlacedParents(state)) state.InsertAt(position, _Feature);
     if (!state.sorted.Locate(_Feature)) state.Append(_Feature);
     return;
   }
-  const int p = state.lastPos + 1;
-  if (p > state.Size()) {
+  const int first = state.lastPos + 1;
+  InsertAfterParents(state, first);
+  if (!state.sorted.Locate(_Feature)) state.Append(_Feature);
+  state.PutBackBetween(first);
+}
+
+int QORMfAutoSortFeature::PositionWithoutPlacedParents(const Placement& state) {
+  int position = state.mode == 0 ? FirstLaterPosition(state) : 0;
+  // The feature goes no further than its first sibling that modifies what it uses.
+  const int last = position ? position : state.Size();
+  for (int candidate = 1; candidate <= last; ++candidate)
+    if (state.siblingsMod.Locate(state.sorted[candidate])) return candidate;
+  return position;
+}
+
+int QORMfAutoSortFeature::FirstLaterPosition(const Placement& state) {
+  const int greater = state.FirstGreaterKey(_Diezele);
+  if (!greater || !_IsModificationFeature) return greater;
+  // A modification feature passes before a later feature only when that one modifies too.
+  const QORISpecObject_var entry = state.sorted[greater];
+  if (QORMfAutoSortFeature* node = RetrieveAutoSortFeatureFor(entry)) return node->_IsModificationFeature ? greater : 0;
+  const auto made = std::make_unique<QORMfAutoSortFeature>(entry);
+  return made->_IsModificationFeature ? greater : 0;
+}
+
+void QORMfAutoSortFeature::InsertAfterParents(Placement& state, int first) {
+  if (first > state.Size()) {
     state.Append(_Feature);
   } else if (state.fixed) {
-    state.InsertAt(p, _Feature);
-  } else {
-    int c = p;
-    bool inserted = false;
-    for (int j = p; j <= state.Size() && !inserted; ++j) {
-      const QORISpecObject_var entry = state.sorted[j];
-      const bool mod = state.siblingsMod.Locate(entry) != 0;
-      const bool noMod = state.siblingsNoMod.Locate(entry) != 0;
-      if (mod || noMod) {
-        if (state.mode == 0 || !noMod) {
-          state.InsertAt(j, _Feature);
-          inserted = true;
-        } else {
-          ++c;
-        }
-      } else if (state.mode == 0 && state.keys[j] > _Diezele) {
-        state.InsertAt(j, _Feature);
-        inserted = true;
-      }
+    state.InsertAt(first, _Feature);
+  } else if (const int position = PositionAmongSiblings(state, first)) {
+    state.InsertAt(position, _Feature);
+  }
+}
+
+int QORMfAutoSortFeature::PositionAmongSiblings(const Placement& state, int first) {
+  // Outside mode 0 the siblings that do not modify are passed over, each moving the fallback one on.
+  int fallback = first;
+  for (int position = first; position <= state.Size(); ++position) {
+    const QORISpecObject_var entry = state.sorted[position];
+    const bool mod = state.siblingsMod.Locate(entry) != 0;
+    const bool noMod = state.siblingsNoMod.Locate(entry) != 0;
+    if (mod || noMod) {
+      if (state.mode == 0 || !noMod) return position;
+      ++fallback;
+    } else if (state.mode == 0 && state.keys[position] > _Diezele) {
+      return position;
     }
-    if (!inserted && c != p && c <= state.Size()) state.InsertAt(c, _Feature);
   }
-  if (!state.sorted.Locate(_Feature)) state.Append(_Feature);
-  for (int k = 1; k <= state.between.Size(); ++k) {
-    if (p + k > state.Size())
-      state.Append(state.between[k]);
-    else
-      state.InsertAt(p + k, state.between[k]);
-  }
+  return fallback != first && fallback <= state.Size() ? fallback : 0;
 }
 
 void QORMfAutoSortFeature::PlaceSelfVariant(Placement& state) {
@@ -384,13 +422,7 @@ void QORMfAutoSortFeature::PlaceSelfVariant(Placement& state) {
     else
       state.InsertAt(state.lastPos + 1, _Feature);
   }
-  const int at = state.sorted.Locate(_Feature);
-  for (int k = 1; k <= state.between.Size(); ++k) {
-    if (at + k > state.Size())
-      state.Append(state.between[k]);
-    else
-      state.InsertAt(at + k, state.between[k]);
-  }
+  state.PutBackBetween(state.sorted.Locate(_Feature));
 }
 
 void QORMfAutoSortFeature::LocateAmongParents(Placement& state) {
