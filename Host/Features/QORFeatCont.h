@@ -97,8 +97,25 @@ class QORFeatCont : public QORContainer, public QORINamingContext {
  private:
   friend class QORFeatContSnapshot;
 
+  struct StoredType;
   void WriteFeature(QORStreamWriter& out, QORSpecObject& feature);
+  static void WriteType(QORStreamWriter& out, QORSpecObject& feature);
+  static void WriteState(QORStreamWriter& out, QORSpecObject& feature);
+  static void WriteProperties(QORStreamWriter& out, QORSpecObject& feature);
+  void WriteAttributes(QORStreamWriter& out, QORSpecObject& feature);
+  void WriteInputs(QORStreamWriter& out, QORSpecObject& feature);
   QORSpecObject_var ReadFeature(QORStreamReader& in, bool startUp);
+  static StoredType ReadType(QORStreamReader& in);
+  /// Makes the feature or start-up of a stored type, under a back-up type when its own is missing.
+  QORSpecObject_var MakeFeature(const StoredType& stored, bool startUp);
+  /// The start-up read already that a stored feature was made from; empty when none.
+  QORSpecObject_var StartUpOf(const StoredType& stored) const;
+  /// The back-up type under which a stored feature is kept; empty when it keeps its own.
+  static std::string BackUpTypeFor(const StoredType& stored, bool startUp, const QORSpecObject_var& held);
+  static void ReadState(QORStreamReader& in, QORSpecObject& feature);
+  static void ReadProperties(QORStreamReader& in, QORSpecObject& feature);
+  static void ReadAttributes(QORStreamReader& in, QORSpecObject& feature);
+  static void ReadInputs(QORStreamReader& in, QORSpecObject& feature);
   /// Resolves the pending targets of every feature that designate the document `docId`.
   void ResolvePending(QORDocument* document);
   void TellDeleted(QORSpecObject& feature);

@@ -196,10 +196,62 @@ std::string BackUpTypeOf(const std::string& type, const std::vector<std::string>
 
 enum class PropertyTag : std::uint8_t { Mark = 0, Integer = 1, Double = 2, Text = 3, Octets = 4 };
 
+void WritePropertyValue(QORStreamWriter& out, const QORPropertyValue& value) {
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Integer));
+    out.WriteI64(*integer);
+  } else if (const auto* real = std::get_if<double>(&value)) {
+    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Double));
+    out.WriteDouble(*real);
+  } else if (const auto* text = std::get_if<QORUnicodeString>(&value)) {
+    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Text));
+    out.WriteText(*text);
+  } else if (const auto* octets = std::get_if<std::vector<std::uint8_t>>(&value)) {
+    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Octets));
+    out.WriteBlock(*octets);
+  } else {
+    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Mark));
+  }
+}
+
+QORPropertyValue ReadPropertyValue(QORStreamReader& in) {
+  switch (static_cast<PropertyTag>(in.ReadU8())) {
+    case PropertyTag::Mark:
+      return {};
+    case PropertyTag::Integer:
+      return in.ReadI64();
+    case PropertyTag::Double:
+      return in.ReadDouble();
+    case PropertyTag::Text:
+      return in.ReadUnicode();
+    case PropertyTag::Octets:
+      return in.ReadBlock();
+  }
+  QORThrowError<QORStreamError>(__FILE__, __LINE__, "a property of unknown kind");
+}
+
 }  // namespace
+
+/// How a feature's type was recorded: its number, its type with the chain of its parents, and its start-up.
+struct QORFeatCont::StoredType {
+  std::int32_t number = 0;
+  std::string type;
+  std::vector<std::string> chain;
+  QORUnicodeString startUpName;
+  std::string catalog;
+  bool fromCatalog = false;
+};
 
 void QORFeatCont::WriteFeature(QORStreamWriter& out, QORSpecObject& feature) {
   out.WriteI32(feature.number_);
+  WriteType(out, feature);
+  WriteState(out, feature);
+  WriteProperties(out, feature);
+  WriteAttributes(out, feature);
+  WriteInputs(out, feature);
+}
+
+void QORFeatCont::WriteType(QORStreamWriter& out, QORSpecObject& feature) {
   // A feature kept under a back-up type is written with the type the document gave it.
   const bool backedUp = !feature.recordedType_.empty();
   out.WriteText(backedUp ? feature.recordedType_ : std::string(feature.IsA()));
@@ -215,34 +267,29 @@ void QORFeatCont::WriteFeature(QORStreamWriter& out, QORSpecObject& feature) {
                                  : (feature.startUpObject_ ? feature.startUpObject_->name_ : QORUnicodeString()));
   out.WriteText(feature.catalog_);
   out.WriteU8(feature.fromCatalog_ ? 1 : 0);
+}
+
+void QORFeatCont::WriteState(QORStreamWriter& out, QORSpecObject& feature) {
   out.WriteText(feature.name_);
   out.WriteI64(feature.created_);
   out.WriteI64(feature.modified_);
   out.WriteI64(feature.stamp_);
   out.WriteU8(feature.outOfDate_ ? 1 : 0);
   out.WriteU8(feature.inactive_ ? 1 : 0);
+}
+
+void QORFeatCont::WriteProperties(QORStreamWriter& out, QORSpecObject& feature) {
   std::vector<const QORSpecObject::Property*> properties;
   for (const auto& property : feature.properties_)
     if (property.persistent) properties.push_back(&property);
   out.WriteU32(static_cast<std::uint32_t>(properties.size()));
   for (const auto* property : properties) {
     out.WriteText(property->name);
-    if (const auto* integer = std::get_if<std::int64_t>(&property->value)) {
-      out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Integer));
-      out.WriteI64(*integer);
-    } else if (const auto* real = std::get_if<double>(&property->value)) {
-      out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Double));
-      out.WriteDouble(*real);
-    } else if (const auto* text = std::get_if<QORUnicodeString>(&property->value)) {
-      out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Text));
-      out.WriteText(*text);
-    } else if (const auto* octets = std::get_if<std::vector<std::uint8_t>>(&property->value)) {
-      out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Octets));
-      out.WriteBlock(*octets);
-    } else {
-      out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Mark));
-    }
+    WritePropertyValue(out, property->value);
   }
+}
+
+void QORFeatCont::WriteAttributes(QORStreamWriter& out, QORSpecObject& feature) {
   out.WriteU32(static_cast<std::uint32_t>(feature.attributes_.size()));
   for (const QORSpecAttribute_var& attribute : feature.attributes_) {
     out.WriteText(attribute->name_);
@@ -257,6 +304,9 @@ void QORFeatCont::WriteFeature(QORStreamWriter& out, QORSpecObject& feature) {
     out.WriteU32(static_cast<std::uint32_t>(items.size()));
     for (const QORSpecValue* item : items) WriteValue(out, *item, this);
   }
+}
+
+void QORFeatCont::WriteInputs(QORStreamWriter& out, QORSpecObject& feature) {
   std::vector<QORSpecTarget> inputs;
   for (QORSpecObject* input : feature.inputs_) {
     QORSpecTarget target;
@@ -269,28 +319,34 @@ void QORFeatCont::WriteFeature(QORStreamWriter& out, QORSpecObject& feature) {
 }
 
 QORSpecObject_var QORFeatCont::ReadFeature(QORStreamReader& in, bool startUp) {
-  const std::int32_t number = in.ReadI32();
-  const std::string type = in.ReadText();
-  std::vector<std::string> chain(in.ReadCount(4));
-  for (std::string& name : chain) name = in.ReadText();
-  const QORUnicodeString startUpName = in.ReadUnicode();
-  const std::string catalog = in.ReadText();
-  const bool fromCatalog = in.ReadU8() != 0;
-  if (type.empty()) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature without type");
+  const StoredType stored = ReadType(in);
+  const QORSpecObject_var feature = MakeFeature(stored, startUp);
+  ReadState(in, *feature);
+  ReadProperties(in, *feature);
+  ReadAttributes(in, *feature);
+  ReadInputs(in, *feature);
+  return feature;
+}
 
-  QORSpecObject_var held;
-  if (!startUp)
-    for (const QORSpecObject_var& candidate : startUps_)
-      if (candidate->name_ == startUpName && (catalog.empty() || candidate->catalog_ == catalog)) held = candidate;
-  // A start-up of a catalog that no library of this process declares is kept under a back-up type; its
-  // features follow it. Other types keep the chain the document recorded.
-  std::string backUp;
-  if (startUp && fromCatalog && !QORStartUpCatalog::Find(startUpName.ConvertToChar().c_str(), catalog.c_str()))
-    backUp = BackUpTypeOf(type, chain);
-  if (held && !held->recordedType_.empty()) backUp = held->IsA();
-  if (backUp.empty()) DeclareChain(type, chain);
+QORFeatCont::StoredType QORFeatCont::ReadType(QORStreamReader& in) {
+  StoredType stored;
+  stored.number = in.ReadI32();
+  stored.type = in.ReadText();
+  stored.chain.resize(in.ReadCount(4));
+  for (std::string& name : stored.chain) name = in.ReadText();
+  stored.startUpName = in.ReadUnicode();
+  stored.catalog = in.ReadText();
+  stored.fromCatalog = in.ReadU8() != 0;
+  if (stored.type.empty()) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature without type");
+  return stored;
+}
 
-  const QORLateType* lateType = QORLateType::Intern(backUp.empty() ? type.c_str() : backUp.c_str());
+QORSpecObject_var QORFeatCont::MakeFeature(const StoredType& stored, bool startUp) {
+  const QORSpecObject_var held = startUp ? QORSpecObject_var() : StartUpOf(stored);
+  const std::string backUp = BackUpTypeFor(stored, startUp, held);
+  if (backUp.empty()) DeclareChain(stored.type, stored.chain);
+
+  const QORLateType* lateType = QORLateType::Intern(backUp.empty() ? stored.type.c_str() : backUp.c_str());
   if (!lateType->IsAKindOf(QORLateType::Find("QORSpecObject")))
     QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature whose type is no feature type");
   QORSpecObject_var feature;
@@ -300,55 +356,67 @@ QORSpecObject_var QORFeatCont::ReadFeature(QORStreamReader& in, bool startUp) {
     feature->container_ = this;
     startUps_.push_back(feature);
   } else {
-    if (number <= 0 || features_.count(number))
+    if (stored.number <= 0 || features_.count(stored.number))
       QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature number is missing or given twice");
-    feature = CreateFeature(lateType, number);
+    feature = CreateFeature(lateType, stored.number);
     feature->startUpObject_ = held;
   }
   if (!backUp.empty()) {
-    feature->recordedType_ = type;
-    feature->recordedChain_ = chain;
+    feature->recordedType_ = stored.type;
+    feature->recordedChain_ = stored.chain;
   }
-  feature->fromCatalog_ = fromCatalog;
-  feature->catalog_ = catalog;
-  feature->name_ = in.ReadUnicode();
-  feature->created_ = in.ReadI64();
-  feature->modified_ = in.ReadI64();
-  feature->stamp_ = in.ReadI64();
-  feature->outOfDate_ = in.ReadU8() != 0;
-  feature->inactive_ = in.ReadU8() != 0;
-  QORSpecStamps::Cover(feature->stamp_);
+  feature->fromCatalog_ = stored.fromCatalog;
+  feature->catalog_ = stored.catalog;
+  return feature;
+}
+
+QORSpecObject_var QORFeatCont::StartUpOf(const StoredType& stored) const {
+  QORSpecObject_var held;
+  for (const QORSpecObject_var& candidate : startUps_)
+    if (candidate->name_ == stored.startUpName && (stored.catalog.empty() || candidate->catalog_ == stored.catalog))
+      held = candidate;
+  return held;
+}
+
+std::string QORFeatCont::BackUpTypeFor(const StoredType& stored, bool startUp, const QORSpecObject_var& held) {
+  // A start-up of a catalog that no library of this process declares is kept under a back-up type; its
+  // features follow it. Other types keep the chain the document recorded.
+  std::string backUp;
+  if (startUp && stored.fromCatalog &&
+      !QORStartUpCatalog::Find(stored.startUpName.ConvertToChar().c_str(), stored.catalog.c_str()))
+    backUp = BackUpTypeOf(stored.type, stored.chain);
+  if (held && !held->recordedType_.empty()) backUp = held->IsA();
+  return backUp;
+}
+
+void QORFeatCont::ReadState(QORStreamReader& in, QORSpecObject& feature) {
+  feature.name_ = in.ReadUnicode();
+  feature.created_ = in.ReadI64();
+  feature.modified_ = in.ReadI64();
+  feature.stamp_ = in.ReadI64();
+  feature.outOfDate_ = in.ReadU8() != 0;
+  feature.inactive_ = in.ReadU8() != 0;
+  QORSpecStamps::Cover(feature.stamp_);
+}
+
+void QORFeatCont::ReadProperties(QORStreamReader& in, QORSpecObject& feature) {
   const std::uint32_t propertyCount = in.ReadCount(5);
   for (std::uint32_t index = 0; index < propertyCount; ++index) {
     QORSpecObject::Property property;
     property.name = in.ReadText();
-    switch (static_cast<PropertyTag>(in.ReadU8())) {
-      case PropertyTag::Mark:
-        break;
-      case PropertyTag::Integer:
-        property.value = in.ReadI64();
-        break;
-      case PropertyTag::Double:
-        property.value = in.ReadDouble();
-        break;
-      case PropertyTag::Text:
-        property.value = in.ReadUnicode();
-        break;
-      case PropertyTag::Octets:
-        property.value = in.ReadBlock();
-        break;
-      default:
-        QORThrowError<QORStreamError>(__FILE__, __LINE__, "a property of unknown kind");
-    }
-    feature->properties_.push_back(std::move(property));
+    property.value = ReadPropertyValue(in);
+    feature.properties_.push_back(std::move(property));
   }
+}
+
+void QORFeatCont::ReadAttributes(QORStreamReader& in, QORSpecObject& feature) {
   const std::uint32_t attributeCount = in.ReadCount(17);
   for (std::uint32_t index = 0; index < attributeCount; ++index) {
     const std::string name = in.ReadText();
     const int kind = in.ReadI32();
     const int listKind = in.ReadI32();
     const int quality = in.ReadI32();
-    QORSpecAttribute* attribute = feature->AddAttributeData(name.c_str(), kind, listKind, quality);
+    QORSpecAttribute* attribute = feature.AddAttributeData(name.c_str(), kind, listKind, quality);
     if (!attribute) QORThrowError<QORStreamError>(__FILE__, __LINE__, "an attribute without name, or given twice");
     QORSpecValue single = ReadValue(in);
     attribute->listSet_ = in.ReadU8() != 0;
@@ -360,9 +428,11 @@ QORSpecObject_var QORFeatCont::ReadFeature(QORStreamReader& in, bool startUp) {
     attribute->single_ = std::move(single);
     attribute->items_ = std::move(items);
   }
+}
+
+void QORFeatCont::ReadInputs(QORStreamReader& in, QORSpecObject& feature) {
   const std::uint32_t inputCount = in.ReadCount(16);
-  for (std::uint32_t index = 0; index < inputCount; ++index) feature->pendingInputs_.push_back(ReadTarget(in));
-  return feature;
+  for (std::uint32_t index = 0; index < inputCount; ++index) feature.pendingInputs_.push_back(ReadTarget(in));
 }
 
 HRESULT QORFeatCont::WriteContent(QORStreamWriter& out) {
