@@ -95,6 +95,27 @@ TEST_F(PadNodes, HistoryAndMembershipName) {
   EXPECT_NE(text.find(".  is in Scopes : (CS *" + std::to_string(scope_->GetKey()) + ",#"), std::string::npos) << text;
 }
 
+TEST(HistoryWalk, AModifiedFaceLeadsTheWalkOnToTheFaceItCameFrom) {
+  Workbench::Part part;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  auto hole = part.Hole(pad.FaceAt({50, 25, 20}), 20, 10, 6, 10);
+  part.Update();
+  QORBrpScope* scope = QORZvlGNServices::GetScope(hole.Spec(), QORZvlGNServices::GetGraph(part.PartFeature()), 0);
+  ASSERT_NE(scope, nullptr);
+  QORBrpObject* modified = nullptr;
+  int fathers = 0, sons = 0, covers = 0, covered = 0;
+  for (QORBrpObject* node : scope->GetNodes(QORBrpScope::Cells))
+    if (node->GetScope() == scope && QORReportGNAccess::GetNodeType(node, fathers, sons, covers, covered) == 0 &&
+        fathers == 1)
+      modified = node;
+  ASSERT_NE(modified, nullptr);
+  const std::string text = Written([&] { Dump::DumpNode(modified, scope, 3, 0); });
+  const std::string father = std::to_string(modified->GetFathers()[0]->GetKey());
+  EXPECT_NE(text.find("Histo nodes *" + std::to_string(modified->GetKey()) + " <-M- *" + father), std::string::npos)
+      << text;
+}
+
 TEST_F(PadNodes, TheCompactLineNamesTheKindAndTheBody) {
   QORBrpObject* face = NodeOfDimension(2);
   const std::string text = Written([&] { Dump::DumpNode(face, scope_, 100, 0); });

@@ -380,80 +380,116 @@ void WriteParentList(const QORListPtrQORBrpObject& parents, std::vector<Record>&
   }
 }
 
-/// One step of the walk; the next node, or null where the walk stops.
-QORBrpObject* WriteHistoryStep(const Services& services, QORBrpObject* node, std::vector<Record>& records) {
-  int count = 0, a = 0, b = 0, q = 0, c = 0;
+/// What the naming services tell of one node of the walk: its parents and its covering.
+struct HistoryStep {
+  HistoryStep(QORBrpObject* inNode, std::vector<Record>& inRecords) : node(inNode), records(inRecords) {}
+
+  QORBrpObject* node = nullptr;
   QORListPtrQORBrpObject parents;
-  auto type = QORZvrBrepDump::MFDebugReport_NotTyped;
-  QORUnicodeString typeText, info;
-  services.nodeTypes(node, count, parents, a, b, q, c, type, typeText, info);
-  count = parents.Size();
-  records.emplace_back(node, static_cast<int>(type));
-  const std::string covering = q == 1 ? "(" + std::to_string(c) + ")" : "";
-  QORBrpObject* first = count ? parents[1] : nullptr;
-  const auto list = [&](const char* before, const char* after) {
+  int count = 0;
+  QORBrpObject* first = nullptr;
+  int q = 0;
+  int c = 0;
+  std::string covering;  // "(c)" of a counted covering
+  std::vector<Record>& records;
+
+  /// Writes the parents between two texts, recording them.
+  void List(const char* before, const char* after) {
     Out() << before;
     WriteParentList(parents, records);
     Out() << after;
-  };
+  }
+};
+
+QORBrpObject* WriteModification(const HistoryStep& step) {
+  if (step.count == 0) Out() << comError << " Modif sans Parent ";
+  if (step.count == 1) {
+    Out() << " <-M- ";
+    return step.first;
+  }
+  if (step.count >= 2) Out() << comError << " Modif n Parents  --> Simplif ";
+  return nullptr;
+}
+
+QORBrpObject* WriteGeneration(HistoryStep& step) {
+  if (IsLive(step.node))
+    Out() << " <-GL " << endl;
+  else if (step.count == 0)
+    Out() << " <-G " << endl;
+  else
+    step.List(IsGeneratedCopy(step.node) ? " <-Gcopy- [" : " <-G- [", "]"), Out() << endl;
+  return nullptr;
+}
+
+QORBrpObject* WriteGenerationCovering(HistoryStep& step) {
+  if (step.count == 0) {
+    Out() << " <-GCov(G)";
+    if (step.q == 1) Out() << "(" << step.c << ")" << endl;
+  } else {
+    Out() << (IsGeneratedCopy(step.node) ? " <-GCov(G)Gcopy" : " <-GCov(G)") << step.covering.c_str();
+    step.List("- [", "]");
+  }
+  return nullptr;
+}
+
+/// A covering, a pseudo-covering or a covering of a wire body: one parent continues the walk.
+QORBrpObject* WriteCovering(HistoryStep& step, QORZvrBrepDump::MFDebugReportType type) {
+  const bool plain = type == QORZvrBrepDump::MFDebugReport_Covering;
+  const bool pseudo = type == QORZvrBrepDump::MFDebugReport_PseudoCovering;
+  if (step.count == 0) {
+    Out() << comError
+          << (plain    ? " Covering sans Parent "
+              : pseudo ? " PseudoCovering sans Parent "
+                       : " TWBCovering sans Parent ");
+    return nullptr;
+  }
+  const char* name = plain ? " <-C" : pseudo ? " <-PCov(M)" : " <-TWBCov(M)";
+  if (step.count == 1) {
+    if (plain)
+      Out() << name << step.covering.c_str() << "- ";
+    else
+      Out() << name << " " << step.covering.c_str() << "-";
+    step.records.emplace_back(step.first, -1);
+    return step.first;
+  }
+  Out() << name << step.covering.c_str();
+  step.List("- [", "]");
+  if (!plain) Out() << endl;
+  return nullptr;
+}
+
+QORBrpObject* WriteSimplification(HistoryStep& step) {
+  if (step.count <= 1)
+    Out() << comError << " Simplif 0 ou 1 Parent ";
+  else
+    step.List(" <-S- [", "]"), Out() << endl;
+  return nullptr;
+}
+
+/// One step of the walk; the next node, or null where the walk stops.
+QORBrpObject* WriteHistoryStep(const Services& services, QORBrpObject* node, std::vector<Record>& records) {
+  HistoryStep step(node, records);
+  int a = 0, b = 0;
+  auto type = QORZvrBrepDump::MFDebugReport_NotTyped;
+  QORUnicodeString typeText, info;
+  services.nodeTypes(node, step.count, step.parents, a, b, step.q, step.c, type, typeText, info);
+  step.count = step.parents.Size();
+  records.emplace_back(node, static_cast<int>(type));
+  step.covering = step.q == 1 ? "(" + std::to_string(step.c) + ")" : "";
+  step.first = step.count ? step.parents[1] : nullptr;
   switch (type) {
     case QORZvrBrepDump::MFDebugReport_Modification:
-      if (count == 0) Out() << comError << " Modif sans Parent ";
-      if (count == 1) {
-        Out() << " <-M- ";
-        return first;
-      }
-      if (count >= 2) Out() << comError << " Modif n Parents  --> Simplif ";
-      return nullptr;
+      return WriteModification(step);
     case QORZvrBrepDump::MFDebugReport_Generation:
-      if (IsLive(node))
-        Out() << " <-GL " << endl;
-      else if (count == 0)
-        Out() << " <-G " << endl;
-      else
-        list(IsGeneratedCopy(node) ? " <-Gcopy- [" : " <-G- [", "]"), Out() << endl;
-      return nullptr;
+      return WriteGeneration(step);
     case QORZvrBrepDump::MFDebugReport_GenerationCovering:
-      if (count == 0) {
-        Out() << " <-GCov(G)";
-        if (q == 1) Out() << "(" << c << ")" << endl;
-      } else {
-        Out() << (IsGeneratedCopy(node) ? " <-GCov(G)Gcopy" : " <-GCov(G)") << covering.c_str();
-        list("- [", "]");
-      }
-      return nullptr;
+      return WriteGenerationCovering(step);
     case QORZvrBrepDump::MFDebugReport_Covering:
     case QORZvrBrepDump::MFDebugReport_PseudoCovering:
-    case QORZvrBrepDump::MFDebugReport_TWBCovering: {
-      const bool plain = type == QORZvrBrepDump::MFDebugReport_Covering;
-      const bool pseudo = type == QORZvrBrepDump::MFDebugReport_PseudoCovering;
-      if (count == 0) {
-        Out() << comError
-              << (plain    ? " Covering sans Parent "
-                  : pseudo ? " PseudoCovering sans Parent "
-                           : " TWBCovering sans Parent ");
-        return nullptr;
-      }
-      const char* name = plain ? " <-C" : pseudo ? " <-PCov(M)" : " <-TWBCov(M)";
-      if (count == 1) {
-        if (plain)
-          Out() << name << covering.c_str() << "- ";
-        else
-          Out() << name << " " << covering.c_str() << "-";
-        records.emplace_back(first, -1);
-        return first;
-      }
-      Out() << name << covering.c_str();
-      list("- [", "]");
-      if (!plain) Out() << endl;
-      return nullptr;
-    }
+    case QORZvrBrepDump::MFDebugReport_TWBCovering:
+      return WriteCovering(step, type);
     case QORZvrBrepDump::MFDebugReport_Simplification:
-      if (count <= 1)
-        Out() << comError << " Simplif 0 ou 1 Parent ";
-      else
-        list(" <-S- [", "]"), Out() << endl;
-      return nullptr;
+      return WriteSimplification(step);
     case QORZvrBrepDump::MFDebugReport_NotTyped:
       return nullptr;
     default:
