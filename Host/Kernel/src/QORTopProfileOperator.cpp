@@ -147,7 +147,8 @@ bool ProvedSound(const std::vector<Loop>& loops, double resolution) {
   return lines && segments.size() > 2 && PolygonIsSimple(loops.front(), resolution);
 }
 
-/// The face, oriented and mended as the kernel's shape fixing does, once its analysis finds it sound.
+/// The face oriented and mended as the kernel's shape fixing does, refused when the kernel's analysis finds it
+/// unsound.
 TopoDS_Shape AnalysedFace(const TopoDS_Face& face) {
   ShapeFix_Face fix(face);
   fix.FixOrientation();
