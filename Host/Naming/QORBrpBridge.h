@@ -56,12 +56,15 @@ class QORBrpBridge : public QORBrpRoot {
   /// for (a node both list, or the imported fathers of a copy node; for a scope of another graph, the keys
   /// that the copy's nodes hold in their names), each once. E_FAIL when the bridge has lost its copy.
   HRESULT GetListOfKeys(QORList<std::uint32_t>& keys) const;
-  /// The location of the imported scope's node of that key; null when the imported scope lists none.
+  /// The location of the imported scope's node of that key; null when the imported scope lists none (for a
+  /// scope of another graph, when no node of the copy holds the key in its name, or the node is named by a
+  /// key of its own feature rather than by the label of the node it was copied from).
   QORHandle<QORBrpLocation> GetLocation(std::uint32_t key) const;
   /// Whether a node of the copy's scope has no naming key, so that the bridge cannot name it from the
   /// imported scope.
   bool HasNodeWithoutKey() const;
-  /// Whether the bridge goes with its graph when the graph is saved: it lives and both its scopes are saved.
+  /// Whether the bridge goes with its graph when the graph is saved: it lives and both its scopes are saved
+  /// (its copy's alone for a scope of another graph).
   bool IsStreamable() const;
   /// The bridge's rank among the bridges that its graph made, from 1.
   int GetNumber() const { return number_; }

@@ -67,7 +67,7 @@ class QORBrpGraph : public QORBrpRoot {
   /// results, so that a part rebuilt many times holds two results of each feature, not one a rebuild.
   HRESULT DeleteScope(QORBrpScope* scope);
   /// Brings a deleted scope back; E_FAIL for one that let go of its result.
-  HRESULT ReactivateScope(QORBrpScope* scope);
+  HRESULT ReActivateScope(QORBrpScope* scope);
   /// Readies the graph to be written: every scope lets go of its look-up tables, which the stream does not
   /// need and the next look-up builds again.
   void InitGraphBeforeStream();

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "Host/Kernel/QORTopTransformationOperator.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
+#include "Host/Naming/QORBrpStream.h"
 #include "Host/Naming/QORReportGNBridgeServices.h"
 #include "Host/Naming/QORReportResolver.h"
 #include "tests/Naming/NamingPart.h"
@@ -230,9 +234,37 @@ TEST_F(BridgeServices, ACopyIntoAnotherGraphPointsIntoNoneAndIsNamedByTheSources
   EXPECT_TRUE(keys.Locate(NodeAt(pad, 10, 10, 20)->GetKey())) << "the source's top is one of them";
   QORList<std::uint32_t> found;
   EXPECT_EQ(bridge->GetAllKeysFromBrpele(NodeAt(pad, 10, 10, 20)->GetKey(), found), 1);
+  // The location of each key is that of the source's node of that key, as a bridge in one graph gives it.
+  std::vector<std::pair<std::uint32_t, QORBrpLocation_var>> locations;
+  for (QORBrpObject* node : pad->GetNodes(QORBrpScope::All)) {
+    const QORBrpLocation_var location = bridge->GetLocation(node->GetKey());
+    ASSERT_TRUE(location) << node->GetKey();
+    EXPECT_EQ(QORBrpLocation::IsEqual(location.Get(), QORBrpLocation::OfNode(node).Get(), 0), 1) << node->GetKey();
+    locations.emplace_back(node->GetKey(), location);
+  }
+  EXPECT_FALSE(bridge->GetLocation(0));
 
-  // The source's graph goes first: the copy still names, resolves and checks whole.
+  // The source's graph goes first: the copy still names, resolves and checks whole, and its bridge, saved
+  // with it and read back, still lists the keys and their locations.
   part.ownGraph = nullptr;
+  QORBrpStream written;
+  other->Save(written);
+  QORBrpGraph read;
+  QORBrpStream reader(written.Bytes());
+  ASSERT_EQ(read.Load(reader), S_OK);
+  const QORBrpScope* readCopy = read.FindScope(20u);
+  ASSERT_TRUE(readCopy);
+  const std::vector<const QORBrpBridge*> bridges{bridge, read.GetBridge(readCopy)};
+  for (const QORBrpBridge* kept : bridges) {
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->GetImportedScope(), nullptr);
+    EXPECT_EQ(kept->GetBridgeType(), 4);
+    QORList<std::uint32_t> keptKeys;
+    ASSERT_EQ(kept->GetListOfKeys(keptKeys), S_OK);
+    EXPECT_EQ(keptKeys.Size(), keys.Size());
+    for (const auto& [key, location] : locations)
+      EXPECT_EQ(QORBrpLocation::IsEqual(kept->GetLocation(key).Get(), location.Get(), 0), 1) << key;
+  }
   EXPECT_EQ(other->CheckItAll(), 0);
   const QORReportSelect_var selected = NamingPart::Select(copy, QORReportSelect::RelimitedFace, 2, 10, 10, 120);
   ASSERT_TRUE(selected);

@@ -78,7 +78,7 @@ TEST(BrpGraph, FindsTheLatestLiveScopeOfANumberAndKeepsDeletedOnesReadable) {
   EXPECT_EQ(graph.FindScope(5u), nullptr);
   EXPECT_TRUE(first->IsDeleted());
   EXPECT_EQ(graph.GetScope(1), first);
-  ASSERT_EQ(graph.ReactivateScope(first), S_OK);
+  ASSERT_EQ(graph.ReActivateScope(first), S_OK);
   EXPECT_EQ(graph.FindScope(5u), first);
   QORListPtrQORBrpScope actives;
   EXPECT_EQ(graph.FindActivesScopes(QORGnIdentifier(5), actives), 1);
@@ -205,7 +205,7 @@ TEST(BrpGraph, ANodeIsSpentOnceNoScopeLeftListsItOrWhatCameFromIt) {
       << "a deleted scope is still walked to";
 
   // Each way back revives the node and what it came from.
-  ASSERT_EQ(graph.ReactivateScope(fillet), S_OK);
+  ASSERT_EQ(graph.ReActivateScope(fillet), S_OK);
   EXPECT_FALSE(cut->IsSpent());
   EXPECT_FALSE(top->IsSpent());
   EXPECT_EQ(QORReportResolver::Descendants({top}, *fillet), (std::vector<QORBrpObject*>{cut}));
@@ -260,8 +260,8 @@ TEST(BrpGraph, AFeatureKeepsItsPreviousResultAndLetsTheEarlierOnesGo) {
   EXPECT_TRUE(secondTop.Get());
   EXPECT_TRUE(first->HasLetGoItsResult());
   EXPECT_EQ(first->GetTheGNNode(1)->GetLabel().Str(), "2") << "its nodes and labels stay";
-  EXPECT_EQ(graph.ReactivateScope(first), E_FAIL);
-  ASSERT_EQ(graph.ReactivateScope(second), S_OK) << "the previous result can come back";
+  EXPECT_EQ(graph.ReActivateScope(first), E_FAIL);
+  ASSERT_EQ(graph.ReActivateScope(second), S_OK) << "the previous result can come back";
   EXPECT_EQ(second->GetAssociatedObject(1).Get(), secondBody.Get().Get());
 
   for (int build = 0; build < 5; ++build) Rebuild(graph, 2);

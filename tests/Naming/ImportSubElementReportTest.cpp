@@ -9,6 +9,8 @@
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Kernel/QORCloneManager.h"
 #include "Host/Kernel/QORTopCreateDomainsOperator.h"
+#include "Host/Naming/QORBrpLocation.h"
+#include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORProcReportServices.h"
 #include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Naming/QORReportResolver.h"
@@ -109,18 +111,42 @@ TEST(ImportSubElementReport, EachCopiedCellIsKeyedByTheLabelsOfWhatItWasCopiedFr
   EXPECT_EQ(bridge->GetBridgeType(), 4);
 }
 
-TEST(ImportSubElementReport, InAnotherGraphTheCopyIsNamedByItsKeysAlone) {
+TEST(ImportSubElementReport, InAnotherGraphTheCopyIsNamedByItsKeysAloneAndBridgedByTheKeysItHolds) {
   ImportedTop part;
   NamingPart other;
   QORBrpScope* here = part.Report(part.graph);
   QORBrpScope* there = part.Report(other.graph);
   ASSERT_TRUE(here && there);
   EXPECT_TRUE(there->GetListScopesParents().IsEmpty());
-  EXPECT_FALSE(other.graph->GetBridge(there));
   for (QORBrpObject* node : there->GetNodes(QORBrpScope::Cells)) {
     EXPECT_TRUE(node->GetFathers().empty()) << "no node points into the plate's graph";
+    EXPECT_EQ(node->GetNodeType(), 2) << "a copy";
     const QORBrpObject* same = part.NodeOf(here, dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get()));
     EXPECT_EQ(ImportedTop::KeyOf(node), ImportedTop::KeyOf(same)) << "named alike in either graph";
+  }
+  // The bridge keeps no scope of the plate's graph. Each node holds the key of the plate's node whose label
+  // comes first in its own key (an edge and a corner come from several faces), and the bridge gives the
+  // location of that node.
+  const QORBrpBridge* bridge = other.graph->GetBridge(there);
+  ASSERT_TRUE(bridge);
+  EXPECT_EQ(bridge->GetImportedScope(), nullptr);
+  EXPECT_EQ(bridge->GetBridgeType(), 4);
+  QORList<std::uint32_t> keys;
+  ASSERT_EQ(bridge->GetListOfKeys(keys), S_OK);
+  EXPECT_TRUE(keys.Locate(part.NodeOf(part.pad, part.CellAt(part.pad, 2, 50, 25, 20))->GetKey())) << "the top";
+  for (QORCell* cell : {part.CopyAt(2, 50, 25, 20), part.CopyAt(1, 50, 0, 20), part.CopyAt(0, 0, 0, 20)}) {
+    const QORBrpObject* node = part.NodeOf(there, cell);
+    ASSERT_TRUE(node);
+    std::uint32_t held = 0;
+    ASSERT_EQ(QORBrpReadU(node->GetName(), held), S_OK);
+    const QORBrpObject* named = part.graph->FindNodeByKey(held);
+    ASSERT_TRUE(named && part.pad->Holds(named));
+    const std::string item = QORReportResolver::LabelOf(named).WriteItem();
+    EXPECT_EQ(ImportedTop::KeyOf(node).substr(0, item.size()), item) << cell->GetDimension();
+    EXPECT_TRUE(keys.Locate(held)) << cell->GetDimension();
+    const QORBrpLocation_var location = bridge->GetLocation(held);
+    EXPECT_EQ(QORBrpLocation::IsEqual(location.Get(), QORBrpLocation::OfNode(named).Get(), 0), 1)
+        << cell->GetDimension();
   }
 }
 

@@ -97,3 +97,33 @@ TEST_F(ImportsOfSurfaces, TheElementsOfAnImportOfAnotherPartThatTheOtherLacksAre
   // vertices are all missing.
   EXPECT_EQ(missing.Size(), 2 + 6 + 6);
 }
+
+TEST_F(ImportsOfSurfaces, TwoImportsOfOneElementOfAnotherPartCompareByTheLocationsTheirBridgesKeep) {
+  const auto first = Import(corner), second = Import(corner), ofFlat = Import(flat);
+  ASSERT_TRUE(first && second && ofFlat);
+  Comparator comparator;
+  ASSERT_EQ(comparator.SetMainFeature(first), S_OK);
+  ASSERT_EQ(comparator.SetFeatureToCompare(second), S_OK);
+  ASSERT_EQ(comparator.SetMode(Comparator::WithConnectivity), S_OK);
+  QORBreadcrumbRecorder recorder;
+  ASSERT_EQ(comparator.Run(), S_OK);
+  EXPECT_FALSE(recorder.Has(9208, "Erreur QORZvrComparatorObj::CompareBridgeBridge;"));
+  // Both copies stand for the same faces, edges and vertices of the L, named alike: nothing is missing, and
+  // nothing changed its naming or its connectivity.
+  QORListValQORIBRepAccess_var elements;
+  EXPECT_EQ(comparator.GetMissingElements(elements), S_OK);
+  EXPECT_TRUE(elements.IsEmpty());
+  const auto getters = {
+      &Comparator::GetModifiedReferenceNamingElementsInMain, &Comparator::GetModifiedReferenceNamingElementsInToCompare,
+      &Comparator::GetModifiedConnectivityElementsInMain, &Comparator::GetModifiedConnectivityElementsInToCompare};
+  for (const auto getter : getters) {
+    EXPECT_EQ((comparator.*getter)(elements), S_OK);
+    EXPECT_TRUE(elements.IsEmpty());
+  }
+
+  // Against the flat surface, which shares no key with the L, every element of the L is missing.
+  ASSERT_EQ(comparator.SetFeatureToCompare(ofFlat), S_OK);
+  ASSERT_EQ(comparator.Run(), S_OK);
+  EXPECT_EQ(comparator.GetMissingElements(elements), S_OK);
+  EXPECT_EQ(elements.Size(), 2 + 6 + 6);
+}

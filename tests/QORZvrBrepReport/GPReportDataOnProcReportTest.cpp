@@ -203,3 +203,23 @@ TEST_F(GPReportDataOnProcReport, TheModeAndThePartReferenceAreTakenFromTheFirstN
   EXPECT_EQ(fresh->ValueGP_GNAndQORBackInfo(orphan), E_FAIL);
   EXPECT_EQ(fresh->ValuePartReference(orphan), E_FAIL);
 }
+
+TEST_F(GPReportDataOnProcReport, ANodeOfAnotherPartsGraphBecomesNoVirtualFather) {
+  Workbench::Part other;
+  const Workbench::Feature otherPad = other.Pad(Workbench::Rectangle(100, 50), 20);
+  other.Update();
+  QORListPtrQORBrpObject found;
+  QORMfGNServices::GetScope(otherPad.Spec(), nullptr, 0)
+      ->FindNodesAssociatedToObject(otherPad.FaceAt(kTop).cell, found);
+  ASSERT_EQ(found.Size(), 1);
+  QORBrpObject* foreign = found[1];
+  QORBrpScope* scope = PadScope();
+  QORBrpGraph* graph = scope->GetGraph();
+  ASSERT_NE(foreign->GetGraph(), graph);
+  // The two graphs give keys alike: the key of the other part's top names a node of this graph too.
+  ASSERT_TRUE(graph->FindNodeByKey(foreign->GetKey()));
+  scope->SetMovableAttribute(1);
+  QORBrpObject* newNode = scope->CreateNode();
+  EXPECT_EQ(NewReport()->ReportBrpEleAttribute(graph, scope, newNode, foreign, foreign->GetKey()), S_OK);
+  EXPECT_TRUE(newNode->GetVirtualFathers().IsEmpty());
+}

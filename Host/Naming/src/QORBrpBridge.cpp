@@ -5,20 +5,34 @@
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORBrpReadWrite.h"
+#include "Host/Naming/src/QORCopyKey.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORBrpBridge).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
 
 namespace {
+/// The key of an imported node that a node the copy of a scope of another graph made holds in its name.
+bool KeyHeldBy(const QORBrpObject* node, const QORBrpScope& copy, std::uint32_t& key) {
+  return node && node->GetScope() == &copy && node->GetNodeType() == 2 && SUCCEEDED(QORBrpReadU(node->GetName(), key));
+}
+
 /// The keys of the imported nodes that a copy of a scope of another graph stands for: those its copy nodes
 /// hold in their names, since the bridge does not point into the other graph.
 HRESULT ListKeysHeldByCopy(const QORBrpScope& copy, QORList<std::uint32_t>& keys) {
   for (const QORBrpObject* node : copy.GetNodes(QORBrpScope::All)) {
     std::uint32_t key = 0;
-    if (!node || node->GetScope() != &copy || node->GetNodeType() != 2) continue;
-    if (SUCCEEDED(QORBrpReadU(node->GetName(), key)) && !keys.Locate(key)) keys.Append(key);
+    if (KeyHeldBy(node, copy, key) && !keys.Locate(key)) keys.Append(key);
   }
   return S_OK;
+}
+
+/// The copy's own node that holds the key of an imported node in its name; null when none does.
+const QORBrpObject* CopyNodeHolding(const QORBrpScope& copy, std::uint32_t key) {
+  for (const QORBrpObject* node : copy.GetNodes(QORBrpScope::All)) {
+    std::uint32_t held = 0;
+    if (KeyHeldBy(node, copy, held) && held == key) return node;
+  }
+  return nullptr;
 }
 }  // namespace
 
@@ -86,6 +100,14 @@ HRESULT QORBrpBridge::GetListOfKeys(QORList<std::uint32_t>& keys) const {
 }
 
 QORHandle<QORBrpLocation> QORBrpBridge::GetLocation(std::uint32_t key) const {
+  // The copy of a scope of another graph keeps, in the key of the node that names an imported node, the
+  // label item of that node: its location.
+  if (scope_ && !imported_) {
+    const QORBrpObject* copy = CopyNodeHolding(*scope_, key);
+    QORGNLabel label;
+    if (!copy || !QORCopyNamedOriginLabel(*copy, label)) return {};
+    return QORMake<QORBrpLocation>(std::move(label));
+  }
   const QORBrpGraph* graph = GetGraph();
   const QORBrpObject* node = graph ? graph->FindNodeByKey(key) : nullptr;
   if (!imported_ || !node || !imported_->Holds(node)) return {};
@@ -100,7 +122,7 @@ bool QORBrpBridge::HasNodeWithoutKey() const {
 }
 
 bool QORBrpBridge::IsStreamable() const {
-  return !IsDeleted() && scope_ && imported_ && scope_->IsToBeSaved() && imported_->IsToBeSaved();
+  return !IsDeleted() && scope_ && scope_->IsToBeSaved() && (!imported_ || imported_->IsToBeSaved());
 }
 
 HRESULT QORBrpBridge::ModifyLocationsForReroute_Type5(QORBrpBridge* bridge,

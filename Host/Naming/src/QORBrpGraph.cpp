@@ -16,8 +16,12 @@ constexpr std::uint32_t kMagic = 0x47425251;  // "QRBG"
 constexpr std::uint16_t kByteOrder = 0x0102;
 /// Version 2 says for each scope whether it is saved automatically; version 1 saved only those that are.
 /// Version 3 gives the second word of each scope's identifier and ends with the construction logs.
-constexpr std::uint16_t kVersion = 3;
+/// Version 4 keeps the bridges of copies of another graph's scopes, whose imported scope it writes as 0.
+constexpr std::uint16_t kVersion = 4;
 constexpr std::uint16_t kLogsVersion = 3;
+constexpr std::uint16_t kBridgesAcrossGraphsVersion = 4;
+/// The key written for the imported scope of a bridge to another graph: no scope has it.
+constexpr std::uint32_t kScopeOfAnotherGraph = 0;
 constexpr std::uint16_t kFirstVersion = 1;
 }  // namespace
 
@@ -166,7 +170,7 @@ void QORBrpGraph::LetGoResultsBefore(const QORBrpScope& deleted) {
     if (scope->GetKey() < deleted.GetKey() && scope->IsDeleted()) scope->LetGoResult();
 }
 
-HRESULT QORBrpGraph::ReactivateScope(QORBrpScope* scope) {
+HRESULT QORBrpGraph::ReActivateScope(QORBrpScope* scope) {
   if (!scope || scope->GetGraph() != this) return E_INVALIDARG;
   if (scope->HasLetGoItsResult()) return E_FAIL;
   scope->MarkDeleted(false);
@@ -503,13 +507,16 @@ void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec, c
 
   stream.BeginBlock();
   std::vector<const QORBrpBridge*> bridges;
-  for (const auto& bridge : bridges_)
-    if (!bridge->IsDeleted() && isSaved(bridge->GetScope()) && isSaved(bridge->GetImportedScope()))
+  for (const auto& bridge : bridges_) {
+    const QORBrpScope* imported = bridge->GetImportedScope();
+    if (!bridge->IsDeleted() && isSaved(bridge->GetScope()) && (!imported || isSaved(imported)))
       bridges.push_back(bridge.Get());
+  }
   stream.WriteULong(static_cast<std::uint32_t>(bridges.size()));
   for (const QORBrpBridge* bridge : bridges) {
     stream.WriteULong(bridge->GetScope()->GetKey());
-    stream.WriteULong(bridge->GetImportedScope()->GetKey());
+    const QORBrpScope* imported = bridge->GetImportedScope();
+    stream.WriteULong(imported ? imported->GetKey() : kScopeOfAnotherGraph);
     stream.WriteLong(bridge->GetBridgeType());
     stream.WriteLong(bridge->GetUseCache());
   }
@@ -698,8 +705,12 @@ HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* c
     if (FAILED(stream.ReadULong(scopeKey)) || FAILED(stream.ReadULong(importedKey)) || FAILED(stream.ReadLong(type)) ||
         FAILED(stream.ReadLong(useCache)))
       return E_FAIL;
-    QORBrpBridge* bridge = CreateBridge(FindScopeByKey(scopeKey), FindScopeByKey(importedKey), type);
+    QORBrpScope* scope = FindScopeByKey(scopeKey);
+    const bool acrossGraphs = version >= kBridgesAcrossGraphsVersion && importedKey == kScopeOfAnotherGraph;
+    QORBrpBridge* bridge = CreateBridge(scope, acrossGraphs ? scope : FindScopeByKey(importedKey), type);
     if (!bridge) return E_FAIL;
+    // The scope it imports was of another graph, which it never pointed at.
+    if (acrossGraphs) bridge->imported_ = nullptr;
     bridge->SetUseCache(useCache);
   }
   if (FAILED(stream.CloseBlock())) return E_FAIL;

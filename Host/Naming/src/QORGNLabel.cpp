@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Host/Naming/src/QORLabelItems.h"
+
 namespace {
 constexpr const char* kTypes = "SFEGBXWDNA";
 constexpr std::size_t kMaxNumberDigits = 9;
@@ -143,5 +145,22 @@ bool QORGNLabel::ReadItem(const std::string& text, QORGNLabel& label, std::strin
     return false;
   }
   label = std::move(read);
+  return true;
+}
+
+bool QORReadLabelItems(const std::string& text, std::vector<QORGNLabel>& items, std::string* why) {
+  Reader reader(text);
+  std::vector<QORGNLabel> read;
+  bool ok = !reader.AtEnd() || reader.Fail("no item");
+  while (ok && !reader.AtEnd()) {
+    QORGNLabel item;
+    ok = reader.Item(item, 1);
+    if (ok) read.push_back(std::move(item));
+  }
+  if (!ok) {
+    if (why) *why = reader.Why();
+    return false;
+  }
+  items = std::move(read);
   return true;
 }

@@ -214,14 +214,10 @@ struct QORProcReport::Storing {
   /// Whether the node was made from other nodes, of this graph or of another.
   bool HasOrigins(QORBrpObject* node) const { return !node->GetFathers().empty() || foreignOrigins.count(node); }
 
-  /// A copy's node made from nodes of another graph holds in its name the key of the first of them, by
-  /// which the bridge of the copy lists what it stands for.
+  /// A copy's node made from nodes of another graph holds in its name the key of one of them, by which the
+  /// bridge of the copy lists what it stands for.
   void NameAfterForeignOrigins() {
-    for (const auto& [node, origins] : foreignOrigins) {
-      _SEQUENCE_octet name;
-      QORBrpWrite(static_cast<int>(origins.front()->GetKey()), name);
-      node->SetName(name);
-    }
+    for (const auto& [node, origins] : foreignOrigins) QORNameAfterCopiedOrigin(*node, origins);
   }
 
   void NameCell(QORCell* cell, CellKind kind) {
@@ -302,6 +298,10 @@ struct QORProcReport::Storing {
           }
           if (shares) Father(node, inputNode);
         }
+      // A domain copied from another graph is keyed as a cell copied from there is: by what it came from,
+      // whose location its bridge gives.
+      const QORString copied = ForeignKeyOf(node);
+      if (!copied.IsEmpty()) node->SetLabel(copied);
     }
   }
 

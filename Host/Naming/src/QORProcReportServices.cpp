@@ -111,7 +111,7 @@ QORBrpScope* BuildImportScope(QORBrpGraph& graph, const QORGnIdentifier& identif
   QORBrpScope* scope = graph.CreateScope(identifier);
   scope->SetAssociatedObject(QORBaseUnknown_var(body.Get()));
   // Nodes of one graph only point at nodes of the same graph: the history of a copy of another document is
-  // its key alone.
+  // its key alone, and its name holds the key of one of its origins, by which its bridge lists them.
   const bool sameGraph = source.GetGraph() == &graph;
   int cellRank = kFirstRankOfCells - 1, domainRank = 0;
   for (const ImportedTopology& one : planned) {
@@ -121,16 +121,18 @@ QORBrpScope* BuildImportScope(QORBrpGraph& graph, const QORGnIdentifier& identif
     node->SetReportNodeType(QORReportNodeType::Generation);
     const int rank = one.domain ? ++domainRank : one.origins.empty() ? ++cellRank : 0;
     node->SetLabel(one.origins.empty() ? QORString(std::to_string(rank)) : QORString(QORCopyKeyOf(one.origins)));
-    if (!sameGraph || one.origins.empty()) continue;
-    for (QORBrpObject* origin : one.origins) node->AddFather(origin);
+    if (one.origins.empty()) continue;
+    if (sameGraph)
+      for (QORBrpObject* origin : one.origins) node->AddFather(origin);
+    else
+      QORNameAfterCopiedOrigin(*node, one.origins);
     node->SetStatusBits(QORBrpRoot::GeneratedCopy);
     node->SetNodeType(2);
   }
-  if (sameGraph) {
-    scope->AddScopeParent(&source);
-    if (const int bridgeType = QORProcReport::BridgeTypeOfNaming(namingType))
-      graph.CreateBridge(scope, &source, bridgeType);
-  }
+  if (sameGraph) scope->AddScopeParent(&source);
+  // A copy of another document's result is bridged as well; its bridge keeps no scope of the other graph.
+  if (const int bridgeType = QORProcReport::BridgeTypeOfNaming(namingType))
+    graph.CreateBridge(scope, &source, bridgeType);
   return scope;
 }
 

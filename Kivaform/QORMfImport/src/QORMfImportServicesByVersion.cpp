@@ -396,11 +396,11 @@ struct SubElementImport {
       made = QORProcReportServices::ReportForImportSubElem(graph, QORBaseUnknown_var(feature), copy, sourceScope, nodes,
                                                            journal.get(), reportOption, QORBrpScope::All);
     } catch (const QORThrown& thrown) {
-      if (IsHostError(thrown) && old) graph->ReactivateScope(old.Get());
+      if (IsHostError(thrown) && old) graph->ReActivateScope(old.Get());
       throw;
     }
     if (!made) {
-      if (old) graph->ReactivateScope(old.Get());
+      if (old) graph->ReActivateScope(old.Get());
       QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, kSource, __LINE__,
                                             QORUnicodeString(L"ScopeFtrImport"));
     }

@@ -207,13 +207,12 @@ void CheckAggregation(const Cleaned& cleaned) {
 // ---- Rule 1004: useless bridge -----------------------------------------------------------------------------
 
 bool IsUselessBridge(const QORISpecObject_var& feature, QORBrpBridge* bridge) {
-  if (!bridge->IsStreamable()) return false;
   QORBrpScope* source = bridge->GetImportedScope();
-  const QORISpecObject_var origin =
-      source ? As<QORISpecObject>(QORMfBRepServices::FindFeature(source->GetIdentifier().GetULong32(),
-                                                                 As<QORINamingContext>(feature->GetFeatContainer()),
-                                                                 QORMfBRepServices::FindAlways, 0))
-             : QORISpecObject_var();
+  // A bridge to another document's result names no source feature of this part to ask.
+  if (!bridge->IsStreamable() || !source) return false;
+  const QORISpecObject_var origin = As<QORISpecObject>(QORMfBRepServices::FindFeature(
+      source->GetIdentifier().GetULong32(), As<QORINamingContext>(feature->GetFeatContainer()),
+      QORMfBRepServices::FindAlways, 0));
   return !origin || !QORMfBRepUtils::HasBridge(Unknown(origin), 1);
 }
 

@@ -84,6 +84,9 @@ HRESULT QORMfGeomGPReportDataOnProcReport::ReportBrpEleAttribute(QORBrpGraph* gr
     keeper->ReportAttributesOn(newNode, QORBrpObject::AllAttributes);
     return S_OK;
   }
+  // A node keeps its virtual fathers by key in its own graph: a source of another graph, a copy of another
+  // document's result, would be read back there as whatever node of the copy's graph has its key.
+  if (source->GetGraph() != newNode->GetGraph()) return S_OK;
   QORListPtrQORBrpObject sons;
   sons.Append(newNode);
   source->VirtualFatherOf(sons);
