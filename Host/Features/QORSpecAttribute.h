@@ -120,6 +120,8 @@ class QORSpecAttribute : public QORISpecAttribute {
   void Attach(const QORSpecValue& value);
   void Unbind(const QORSpecValue& value);
   void Changed();
+  /// Tells the owner, when it listens, that an input of it was linked anew or unset; passes `status` on.
+  HRESULT Relinked(HRESULT status);
   void Bind(QORSpecValue& slot);
 
   QORSpecObject* owner_ = nullptr;

@@ -2,9 +2,10 @@
 // The place of a user feature in its body's chain of shapes, when it is a solid feature ("UdfShapeFeature"
 // not 0): it takes in the result of the shape before it through its in plug ("UdfShapeIn") and gives out,
 // through its out plug ("UdfShapeOut"), the result of the member that makes its solid. What it takes in,
-// it hands on to the members that take in from outside it, so that they build on the shape before it. Such
-// an instance is a solid.
+// it hands on to the members that take in from outside it, so that they build on the shape before it,
+// whoever plugs its in plug anew. Such an instance is a solid.
 
+#include "Host/Features/QORIInputLinkListener.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeInOutAccess.h"
@@ -14,7 +15,8 @@
 class QORUserFeatureShapeExt : public QORIShapeFeatureBody,
                                public QORIShapeInOutPlugs,
                                public QORIShapeInOutAccess,
-                               public QORIMf3DBehavior {
+                               public QORIMf3DBehavior,
+                               public QORIInputLinkListener {
   QOR_CLASS(QORUserFeatureShapeExt);
 
  public:
@@ -32,7 +34,8 @@ class QORUserFeatureShapeExt : public QORIShapeFeatureBody,
   int SetShape(QORListValQORBaseUnknown_var* values) override;
   std::unique_ptr<QORListValQORBaseUnknown_var> GetBodyIN(const char* type) override;
   /// Links the in plug to what `feature` reports as its out plug (to `feature` itself when it reports
-  /// none), or unsets it for null; the members that take in from outside the instance follow.
+  /// none), or unsets it for null; the members that take in from outside the instance follow, as they do
+  /// whenever the in plug is linked anew.
   int SetBodyIN(const QORISpecObject_var& feature) override;
   int SetBodyIN(const QORISpecAttribute_var& attribute) override;
   std::unique_ptr<QORListValQORISpecAttribute_var> GetBodyINAttributes() override;
@@ -62,6 +65,10 @@ class QORUserFeatureShapeExt : public QORIShapeFeatureBody,
   HRESULT GetAttributeOutOnCurrentContext(QORISpecAttribute_var& attribute) override;
   HRESULT GetAttributesInOnCurrentContext(QORListValQORISpecAttribute_var& attributes) override;
   HRESULT GetAttributesOutOnCurrentContext(QORListValQORISpecAttribute_var& attributes) override;
+
+  /// The in plug linked anew or unset, by this extension or by anyone who pairs plugs (the insertion of
+  /// features into a body, say): its input is handed on. Other inputs change nothing here.
+  HRESULT InputLinkChanged(QORISpecAttribute* input) override;
 
   HRESULT IsASolid() override { return S_OK; }
   HRESULT IsAShape() override { return E_FAIL; }

@@ -4,7 +4,7 @@
 // its face sees the user feature rather than its pad, and all of it survives a save and an open. A shape
 // given it as its plain input is its next shape, and is bypassed while it is inactive; it is deactivated and
 // activated again, reordered, and taken out and inserted again, as a shape feature is, its pad building on
-// whatever shape comes before it.
+// whatever shape comes before it, also when the ordered operation of a body inserts it.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Modeler/QORIOrderedOperation.h"
 #include "Host/Modeler/QORIPrtProceduralView.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeFeatureProperties.h"
@@ -247,4 +248,34 @@ TEST(SolidUserFeature, ItIsTakenOutOfItsBodyAndInsertedAfterAnotherShapeThroughI
   const auto properties = As<QORIShapeFeatureProperties>(model.userFeature.Spec());
   ASSERT_TRUE(properties);
   EXPECT_EQ(properties->GetPolarity(), QORUnicodeString("EltAdd")) << "it adds material";
+}
+
+TEST(SolidUserFeature, ItIsInsertedIntoABodyByItsOrderedOperationAndItsPadBuildsOnTheShapeBeforeIt) {
+  // A plate with a pocket 10 x 10, 5 deep, in its top; the user feature is made in a body of its own.
+  constexpr double kPocket = 10 * 10 * 5;
+  Workbench::Part part;
+  const auto plate = part.Pad(Rectangle(100, 50), 10);
+  part.Update();
+  const auto pocket = part.Pocket(part.NewSketch(plate.FaceAt({60, 25, 10}), Rectangle(50, 0, 60, 10)), 5);
+  part.Update();
+  part.NewBody();
+  const Workbench::Sketch profile = part.NewSketch(Rectangle(20, 20));
+  const auto userFeature = part.PadUserFeature(profile, 30);
+  part.Update();
+  ASSERT_NEAR(userFeature.Volume(), 20 * 20 * 30, 1e-6) << "alone in its body, its pad builds on nothing";
+
+  QORListValQORUnicodeString messages;
+  int replug = 0;
+  int position = QORIOrderedOperation::AfterTarget;
+  ASSERT_EQ(As<QORIOrderedOperation>(part.MainBody())
+                ->Insert({QORBaseUnknown_var(profile.Spec().Get()), QORBaseUnknown_var(userFeature.Spec().Get())},
+                         QORBaseUnknown_var(plate.Spec().Get()), messages, 0, &replug, 1, &position, 0),
+            S_OK);
+  part.Update();
+  const auto body = As<QORIDescendants>(part.MainBody());
+  EXPECT_EQ(body->GetPosition(userFeature.Spec()), body->GetPosition(plate.Spec()) + 2);
+  EXPECT_EQ(NameOf(As<QORIShapeFeatureBody>(pocket.Spec())->GetPreviousShape()), userFeature.Name());
+  EXPECT_NEAR(userFeature.Volume(), kPlate + kUserFeatureAbove, 1e-6) << "its pad builds on the plate";
+  EXPECT_EQ(part.LastShape().Name(), pocket.Name());
+  EXPECT_NEAR(part.Volume(), kPlate + kUserFeatureAbove - kPocket, 1e-6) << "the pocket cuts what it gives out";
 }

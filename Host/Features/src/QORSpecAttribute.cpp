@@ -6,6 +6,7 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORIInputLinkListener.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Features/src/QORSpecInternal.h"
@@ -321,8 +322,8 @@ QORSpecObject* QORSpecAttribute::FinalFeature(int index) {
 HRESULT QORSpecAttribute::SetObject(QORBaseUnknown* object, int index) {
   // A single link set to nothing is valued with null, which differs from unset; a list takes no null item.
   if (!object) {
-    if (IsList() || ValueKind() == QORAttr::Component) return IsList() ? E_INVALIDARG : Clear(index);
-    return Assign(index, QORSpecTarget{});
+    if (IsList() || ValueKind() == QORAttr::Component) return IsList() ? E_INVALIDARG : Relinked(Clear(index));
+    return Relinked(Assign(index, QORSpecTarget{}));
   }
   QORSpecTarget target;
   QORBaseUnknown* identity = object->Identity();
@@ -332,7 +333,7 @@ HRESULT QORSpecAttribute::SetObject(QORBaseUnknown* object, int index) {
     target.feature = feature;
   else
     target.foreign = QORBaseUnknown_var(identity);
-  return Assign(index, std::move(target));
+  return Relinked(Assign(index, std::move(target)));
 }
 
 HRESULT QORSpecAttribute::SetAttribute(QORISpecAttribute* other, int index) {
@@ -340,7 +341,14 @@ HRESULT QORSpecAttribute::SetAttribute(QORISpecAttribute* other, int index) {
   if (!attribute || !attribute->owner_) return E_INVALIDARG;
   QORSpecTarget target;
   target.attribute = attribute;
-  return Assign(index, std::move(target));
+  return Relinked(Assign(index, std::move(target)));
+}
+
+HRESULT QORSpecAttribute::Relinked(HRESULT status) {
+  if (FAILED(status) || !owner_ || quality_ != QORAttr::In) return status;
+  if (const auto listener = As<QORIInputLinkListener>(static_cast<QORBaseUnknown*>(owner_)))
+    listener->InputLinkChanged(this);
+  return status;
 }
 
 QORBaseUnknown_var QORSpecAttribute::GetObject(int index) {
@@ -388,7 +396,7 @@ QORListValQORISpecAttribute_var QORSpecAttribute::InverseAttrLink(const char* in
   return list;
 }
 
-HRESULT QORSpecAttribute::Unset(int index) { return owner_ ? Clear(index) : E_FAIL; }
+HRESULT QORSpecAttribute::Unset(int index) { return owner_ ? Relinked(Clear(index)) : E_FAIL; }
 
 namespace {
 /// The feature that makes the value of an attribute: through attribute links to the final attribute, then

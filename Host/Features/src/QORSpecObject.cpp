@@ -127,7 +127,7 @@ int QORSpecObject::TestAttributeValue(const QORISpecAttrKey_var& key, int index)
 
 HRESULT QORSpecObject::UnsetAttributeValue(const QORISpecAttrKey_var& key, int index) {
   QORSpecAttribute* attribute = Resolve(key);
-  return attribute ? attribute->Clear(index) : E_INVALIDARG;
+  return attribute ? attribute->Unset(index) : E_INVALIDARG;
 }
 
 int QORSpecObject::GetType(const QORISpecAttrKey_var& key) {

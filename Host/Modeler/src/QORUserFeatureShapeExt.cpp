@@ -15,7 +15,8 @@ QOR_REGISTER(QORUserFeatureShapeExt)
     .AnswersWhen<QORIShapeFeatureBody>(&QORUserFeatureShapeExt::IsASolidUserFeature)
     .AnswersWhen<QORIShapeInOutPlugs>(&QORUserFeatureShapeExt::IsASolidUserFeature)
     .AnswersWhen<QORIShapeInOutAccess>(&QORUserFeatureShapeExt::IsASolidUserFeature)
-    .AnswersWhen<QORIMf3DBehavior>(&QORUserFeatureShapeExt::IsASolidUserFeature);
+    .AnswersWhen<QORIMf3DBehavior>(&QORUserFeatureShapeExt::IsASolidUserFeature)
+    .AnswersWhen<QORIInputLinkListener>(&QORUserFeatureShapeExt::IsASolidUserFeature);
 
 namespace {
 
@@ -136,20 +137,24 @@ void QORUserFeatureShapeExt::HandInputOn() {
   }
 }
 
+// The in plug tells the instance of its new link (InputLinkChanged), which hands it on.
 int QORUserFeatureShapeExt::SetBodyIN(const QORISpecObject_var& feature) {
   Plug(InPlug(), OutputOf(feature), feature);
-  HandInputOn();
   return 0;
 }
 
 int QORUserFeatureShapeExt::SetBodyIN(const QORISpecAttribute_var& attribute) {
   Plug(InPlug(), attribute, QORISpecObject_var());
-  HandInputOn();
   return 0;
 }
 
 HRESULT QORUserFeatureShapeExt::UpdateAfterInsertion(const QORISpecObject_var&, const QORISpecObject_var&) {
   HandInputOn();
+  return S_OK;
+}
+
+HRESULT QORUserFeatureShapeExt::InputLinkChanged(QORISpecAttribute* input) {
+  if (input && QORISpecAttribute_var(input) == InPlug()) HandInputOn();
   return S_OK;
 }
 
