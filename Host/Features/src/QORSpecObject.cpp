@@ -4,13 +4,13 @@
 #include "Host/Features/QORSpecObject.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/src/QORSpecInternal.h"
+#include "Host/Runtime/QORAddressTable.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORLeakTracker.h"
 
@@ -45,20 +45,24 @@ class UniqueFeatures {
   explicit UniqueFeatures(const QORSpecObject* self) : self_(self) {}
   void Append(QORSpecObject* item) {
     if (!item || item == self_) return;
+    if (list_.empty()) list_.reserve(kFirstRoom);
     if (list_.size() < kSearchAlong) {
       if (std::find(list_.begin(), list_.end(), item) == list_.end()) list_.push_back(item);
       return;
     }
-    if (seen_.empty()) seen_.insert(list_.begin(), list_.end());
-    if (seen_.insert(item).second) list_.push_back(item);
+    if (seen_.Size() == 0)
+      for (QORSpecObject* listed : list_) seen_.Insert(listed);
+    if (seen_.Insert(item).second) list_.push_back(item);
   }
   std::vector<QORSpecObject*> Take() { return std::move(list_); }
 
  private:
   static constexpr std::size_t kSearchAlong = 16;
+  /// Most features read, and are read by, a handful: their list is made once.
+  static constexpr std::size_t kFirstRoom = 8;
   const QORSpecObject* self_;
   std::vector<QORSpecObject*> list_;
-  std::unordered_set<QORSpecObject*> seen_;
+  QORAddressTable<char> seen_;
 };
 }  // namespace
 

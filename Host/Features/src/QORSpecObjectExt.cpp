@@ -16,6 +16,7 @@
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/src/QORSpecInternal.h"
+#include "Host/Runtime/QORAddressTable.h"
 
 QOR_REGISTER(QORSpecObjectExt).Kind(2);
 
@@ -70,22 +71,22 @@ std::vector<QORSpecObject*> PlanInputs(QORSpecObject* root, const QORBaseUnknown
     std::size_t next = 0;
   };
   enum State : int { Open = 1, Done = 2 };
-  std::unordered_map<QORSpecObject*, int> state{{root, Open}};
+  QORAddressTable<int> state;
+  *state.Insert(root).first = Open;
   std::vector<Frame> frames;
   frames.push_back({root, root->Inputs()});
   std::vector<QORSpecObject*> order;
   while (!frames.empty()) {
     Frame& top = frames.back();
     if (top.next == top.inputs.size()) {
-      state[top.feature] = Done;
+      *state.Insert(top.feature).first = Done;
       if (top.feature != root) order.push_back(top.feature);
       frames.pop_back();
       continue;
     }
     QORSpecObject* input = top.inputs[top.next++];
-    auto found = state.find(input);
-    if (found != state.end()) {
-      if (found->second == Done) continue;
+    if (const int* found = state.Find(input)) {
+      if (*found == Done) continue;
       std::vector<QORSpecObject*> members;
       auto from = std::find_if(frames.begin(), frames.end(), [input](const Frame& f) { return f.feature == input; });
       for (; from != frames.end(); ++from) members.push_back(from->feature);
@@ -93,10 +94,10 @@ std::vector<QORSpecObject*> PlanInputs(QORSpecObject* root, const QORBaseUnknown
     }
     if (IsBuilding(input)) ThrowReentered(input, root);
     if (!NeedsUpdate(input, context)) {
-      state[input] = Done;
+      *state.Insert(input).first = Done;
       continue;
     }
-    state[input] = Open;
+    *state.Insert(input).first = Open;
     frames.push_back({input, input->Inputs()});
   }
   return order;

@@ -51,8 +51,13 @@ class JournalHistory {
       int type;
       std::size_t begin, end;
     };
+    const std::vector<QORRZLJournalItem*> items = journal.GetItems();
+    // Most operations make one object from one: room for that much is made once.
     std::vector<Stretch> stretches;
-    for (QORRZLJournalItem* item : journal.GetItems()) {
+    stretches.reserve(items.size());
+    firsts_.reserve(items.size());
+    byLast_.reserve(items.size());
+    for (QORRZLJournalItem* item : items) {
       if (!item->IsActive()) continue;
       const std::size_t begin = firsts_.size();
       for (QORGeometry* first : item->GetFirstObjs()) firsts_.push_back(first);
@@ -113,10 +118,14 @@ struct QORProcReport::Storing {
 
   bool InThisGraph(const QORBrpScope* input) const { return input->GetGraph() == report.graph_; }
 
+  /// What a look-up in an operand's scope finds, kept from one look-up to the next for its room: a store looks
+  /// up every cell of its result.
+  mutable QORListPtrQORBrpObject found;
+
   std::vector<QORBrpObject*> NodesOf(const QORBaseUnknown* object) const {
     std::vector<QORBrpObject*> nodes;
     for (const QORBrpScope* input : inputs) {
-      QORListPtrQORBrpObject found;
+      found.RemoveAll();
       input->FindNodesAssociatedToObject(QORBaseUnknown_var(const_cast<QORBaseUnknown*>(object)), found);
       for (QORBrpObject* node : found)
         if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) nodes.push_back(node);

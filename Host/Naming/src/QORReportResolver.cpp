@@ -1,13 +1,13 @@
 #include "Host/Naming/QORReportResolver.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORISpecAttribute.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Kernel/QORBody.h"
+#include "Host/Runtime/QORAddressTable.h"
 
 namespace {
 bool Generated(const QORBrpObject* node) { return node->GetReportNodeType() != QORReportNodeType::Modification; }
@@ -32,57 +32,45 @@ std::uint32_t MakerNumber(const QORBrpGraph& graph, std::uint32_t number) {
   return own > 0 ? static_cast<std::uint32_t>(own) : 0;
 }
 
-/// Room for the sons of a walk's first nodes, so that a short walk grows its queue once at most.
-constexpr std::size_t kWalkReserve = 16;
-
 /// Which nodes of a walk's queue were visited before. Every visited node stands earlier in the queue, so a
-/// short walk looks back along it and allocates nothing. A long one (the face that every hole of a plate
-/// cut) keeps an open-addressed table from then on: one block, where a node-based set would make one for each
-/// node and leave them scattered through the heap.
+/// short walk looks back along it and allocates nothing; a long one (the face that every hole of a plate
+/// cut) keeps a table of addresses from then on.
 class VisitedNodes {
  public:
   /// Whether queue[index] is visited for the first time, noting that it is.
   bool Insert(const std::vector<QORBrpObject*>& queue, std::size_t index) {
     const QORBrpObject* node = queue[index];
-    if (slots_.empty()) {
+    if (!long_) {
       const auto before = queue.begin() + static_cast<std::ptrdiff_t>(index);
       if (index < kLookBack) return std::find(queue.begin(), before, node) == before;
-      Grow(kLookBack * 4);
-      for (auto earlier = queue.begin(); earlier != before; ++earlier) Add(*earlier);
+      long_ = true;
+      for (auto earlier = queue.begin(); earlier != before; ++earlier) table_.Insert(*earlier);
     }
-    return Add(node);
+    return table_.Insert(node).second;
+  }
+
+  void Clear() {
+    if (long_) table_.Clear();
+    long_ = false;
   }
 
  private:
   static constexpr std::size_t kLookBack = 32;
-
-  /// Adds the node unless it is there; whether it was added. The table is kept at most half full.
-  bool Add(const QORBrpObject* node) {
-    if (2 * (count_ + 1) > slots_.size()) Grow(2 * slots_.size());
-    std::size_t slot = Slot(node);
-    for (; slots_[slot]; slot = (slot + 1) & (slots_.size() - 1))
-      if (slots_[slot] == node) return false;
-    slots_[slot] = node;
-    ++count_;
-    return true;
-  }
-
-  std::size_t Slot(const QORBrpObject* node) const {
-    return (reinterpret_cast<std::uintptr_t>(node) * 0x9E3779B97F4A7C15ull >> 17) & (slots_.size() - 1);
-  }
-
-  /// A table of that many slots, a power of two, holding the nodes of the old one.
-  void Grow(std::size_t size) {
-    std::vector<const QORBrpObject*> old(size, nullptr);
-    old.swap(slots_);
-    count_ = 0;
-    for (const QORBrpObject* node : old)
-      if (node) Add(node);
-  }
-
-  std::vector<const QORBrpObject*> slots_;
-  std::size_t count_ = 0;
+  bool long_ = false;
+  QORAddressTable<char> table_;
 };
+
+/// The queue and the visited nodes of a walk, kept from one walk to the next for their room: a rebuild
+/// resolves every reference, and each walk would grow both again. A walk calls nothing that walks.
+struct WalkRoom {
+  std::vector<QORBrpObject*> queue;
+  VisitedNodes visited;
+};
+
+WalkRoom& TheWalkRoom() {
+  static WalkRoom room;
+  return room;
+}
 
 char ItemType(const QORBrpObject* node) {
   if (node->GetTopologyType() == 1) return 'D';
@@ -159,10 +147,11 @@ std::vector<QORBrpObject*> QORReportResolver::Origins(const QORBrpGraph& graph, 
 std::vector<QORBrpObject*> QORReportResolver::Descendants(const std::vector<QORBrpObject*>& nodes,
                                                           const QORBrpScope& scope, Follow follow) {
   std::vector<QORBrpObject*> found;
-  std::vector<QORBrpObject*> queue;
-  queue.reserve(nodes.size() + kWalkReserve);
+  WalkRoom& room = TheWalkRoom();
+  std::vector<QORBrpObject*>& queue = room.queue;
+  VisitedNodes& visited = room.visited;
   queue.assign(nodes.begin(), nodes.end());
-  VisitedNodes visited;
+  visited.Clear();
   for (std::size_t index = 0; index < queue.size(); ++index) {
     QORBrpObject* node = queue[index];
     if (!visited.Insert(queue, index)) continue;
