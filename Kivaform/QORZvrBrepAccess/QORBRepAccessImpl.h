@@ -334,6 +334,11 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   void RaiseUnlessValidToFeaturize();
   /// Dumps the access and the failing line under the error debug bit.
   void DumpFailure(int line);
+  struct CellWalk;
+  /// The cells of that dimension around the access's own cells, by the kind of element it designates.
+  QORListValQORBaseUnknown_var CellsOfDimension(const CellWalk& walk, int dimension);
+  /// The faces around the edge or vertex that the access's selector designates in the resolution scope.
+  QORListValQORBaseUnknown_var FacesAround(const CellWalk& walk, bool ofEdge);
 
   // Support and resolution key.
   void ForgetSupport();

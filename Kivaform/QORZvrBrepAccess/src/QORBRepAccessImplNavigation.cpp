@@ -89,97 +89,116 @@ void QORBRepAccessImpl::DumpFailure(int line) {
   QORMfTrace::trace << " (" << __FILE__ << " " << line << ")" << QORMfTraceManip::endl;
 }
 
+/// The access's own cells in its resolution scope, and the walks from them down and up the topology of the
+/// body they lie in (a face's boundary is a question for that body).
+struct QORBRepAccessImpl::CellWalk {
+  QORBrpScope* resolution = nullptr;
+  QORMfBRepType type = MfDefaultBRepType;
+  QORBody_var body;
+  Objects own;
+
+  Objects Down(const Objects& cells) const { return QORMfTopoServices::GetBoundaryCells(cells, body); }
+  Objects Up(const Objects& cells) const { return QORMfTopoServices::GetBoundedCells(cells, body); }
+  /// The cells of that dimension of the domain that is the first own cell.
+  Objects OfDomain(int dimension) const {
+    Objects cells;
+    if (own.IsEmpty()) return cells;
+    if (const auto* domain = dynamic_cast<QORDomain*>(own[1].Get()))
+      for (QORCell* cell : domain->GetCells(static_cast<short>(dimension))) cells.Append(QORBaseUnknown_var(cell));
+    return cells;
+  }
+};
+
 QORListValQORCell_var QORBRepAccessImpl::GetCellsOfDimension(QORBrpScope* scope, int dimension, QORMfBRepType type) {
   if (!scope || IsOfAnotherGraph(scope) || !CheckValidity()) return {};
   QORBrpScope* resolution = GetResolutionScope(scope, 1);
   if (!resolution) return {};
-  const QORBody_var body = QORMfGNServices::GetBody(resolution);
-  const Objects own = AsObjects(GetBRepCells(resolution, type));
-  // A face's boundary is a question for the body it lies in.
-  const auto down = [&](const Objects& cells) { return QORMfTopoServices::GetBoundaryCells(cells, body); };
-  const auto up = [&](const Objects& cells) { return QORMfTopoServices::GetBoundedCells(cells, body); };
-  const auto ofDomain = [&](int of) {
-    Objects cells;
-    if (own.IsEmpty()) return cells;
-    if (const auto* domain = dynamic_cast<QORDomain*>(own[1].Get()))
-      for (QORCell* cell : domain->GetCells(static_cast<short>(of))) cells.Append(QORBaseUnknown_var(cell));
-    return cells;
-  };
-  const auto facesAround = [&](bool ofEdge) {
-    Objects faces;
-    HeldSelectors selectors(*this);
-    try {
-      selectors.own = GetSelector(type);
-      if (ofEdge)
-        QORMfBRepResolve::GetFacesToEdge(selectors.own, resolution, 0, faces);
-      else
-        QORMfBRepResolve::GetFacesToVertex(selectors.own, resolution, 0, faces);
-    } catch (const QORThrown&) {
-      selectors.Release();
-      DumpFailure(__LINE__);
-      throw;
-    }
-    return faces;
-  };
-  const int own_dimension = GetDimension();
+  CellWalk walk{resolution, type, QORMfGNServices::GetBody(resolution), {}};
+  walk.own = AsObjects(GetBRepCells(resolution, type));
+  return AsCells(CellsOfDimension(walk, dimension));
+}
+
+QORListValQORBaseUnknown_var QORBRepAccessImpl::CellsOfDimension(const CellWalk& walk, int dimension) {
+  const Objects& own = walk.own;
+  const int ownDimension = GetDimension();
   Objects found;
   switch (GetElementType()) {
     case MfRSurElement:
       if (!topologyNode_) break;
-      found = dimension == kVertex ? down(down(own))
-              : dimension == kEdge ? down(own)
+      found = dimension == kVertex ? walk.Down(walk.Down(own))
+              : dimension == kEdge ? walk.Down(own)
               : dimension == kFace ? own
                                    : found;
       break;
     case MfBorderREdgeElement:
       if (!topologyNode_) break;
-      found = dimension == kVertex ? down(own) : dimension == kEdge ? own : dimension == kFace ? up(own) : found;
+      found = dimension == kVertex ? walk.Down(own)
+              : dimension == kEdge ? own
+              : dimension == kFace ? walk.Up(own)
+                                   : found;
       break;
     case MfBorderFVertexElement:
       if (!topologyNode_) break;
-      found = dimension == kVertex ? own : dimension == kEdge ? up(own) : found;
+      found = dimension == kVertex ? own : dimension == kEdge ? walk.Up(own) : found;
       break;
     case MfWireREdgeElement:
       if (topologyNode_ && dimension == kEdge) found = own;
       break;
     case MfVolumeElement:
-      found = dimension == kVertex   ? down(down(down(own)))
-              : dimension == kEdge   ? down(down(own))
-              : dimension == kFace   ? down(own)
+      found = dimension == kVertex   ? walk.Down(walk.Down(walk.Down(own)))
+              : dimension == kEdge   ? walk.Down(walk.Down(own))
+              : dimension == kFace   ? walk.Down(own)
               : dimension == kVolume ? own
                                      : found;
       break;
     case MfDomainElement:
-      if (!topologyNode_ || dimension > own_dimension) break;
-      if (dimension == own_dimension)
+      if (!topologyNode_ || dimension > ownDimension) break;
+      if (dimension == ownDimension)
         found = own;
-      else if (dimension == own_dimension - 1)
-        found = ofDomain(dimension);
+      else if (dimension == ownDimension - 1)
+        found = walk.OfDomain(dimension);
       else
-        found = down(AsObjects(GetCellsOfDimension(dimension + 1)));
+        found = walk.Down(AsObjects(GetCellsOfDimension(dimension + 1)));
       break;
     case MfREdgeElement:
       if (topologyNode_) break;
-      found = dimension == kVertex ? down(own)
+      found = dimension == kVertex ? walk.Down(own)
               : dimension == kEdge ? own
-              : dimension == kFace ? facesAround(true)
+              : dimension == kFace ? FacesAround(walk, true)
                                    : found;
       break;
     case MfFVertexElement:
       if (topologyNode_) break;
       found = dimension == kVertex ? own
-              : dimension == kEdge ? up(own)
-              : dimension == kFace ? facesAround(false)
+              : dimension == kEdge ? walk.Up(own)
+              : dimension == kFace ? FacesAround(walk, false)
                                    : found;
       break;
     case MfWireFVertexElement:
       if (topologyNode_) break;
-      found = dimension == kVertex ? own : dimension == kEdge ? up(own) : found;
+      found = dimension == kVertex ? own : dimension == kEdge ? walk.Up(own) : found;
       break;
     default:
       break;
   }
-  return AsCells(found);
+  return found;
+}
+
+QORListValQORBaseUnknown_var QORBRepAccessImpl::FacesAround(const CellWalk& walk, bool ofEdge) {
+  Objects faces;
+  HeldSelectors selectors(*this);
+  try {
+    selectors.own = GetSelector(walk.type);
+    if (ofEdge)
+      QORMfBRepResolve::GetFacesToEdge(selectors.own, walk.resolution, 0, faces);
+    else
+      QORMfBRepResolve::GetFacesToVertex(selectors.own, walk.resolution, 0, faces);
+  } catch (const QORThrown&) {
+    selectors.Release();
+    DumpFailure(__LINE__);
+    throw;
+  }
+  return faces;
 }
 
 QORListValQORCell_var QORBRepAccessImpl::GetCellsOfDimension(const QORISpecObject_var& feature, int dimension,
