@@ -14,6 +14,8 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORTrace.h"
+#include "Host/Visualization/QORIVisProperties.h"
+#include "Host/Visualization/QORVisPropertiesValues.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
@@ -177,6 +179,55 @@ TEST_F(BracketGraph, AScopeOfALogNodeIsNamedByItsIdentifier) {
   EXPECT_EQ(text.find("Feature detruit"), std::string::npos) << "a log node is no deleted feature: " << text;
   EXPECT_EQ(text.find("Feature Deleted"), std::string::npos) << text;
   EXPECT_EQ(code, 0);
+}
+
+/// Turns the dump of node properties on before the part is made, which reads the debug gate.
+struct NodePropertiesDumped {
+  NodePropertiesDumped() { QORSetEnv("QORMfDebug", "126"); }
+};
+
+class BracketGraphWithProperties : private NodePropertiesDumped, public BracketGraph {};
+
+TEST_F(BracketGraphWithProperties, AScopeWithoutVisualAttributeWritesWhatItsFeatureDefines) {
+  const std::string text = Written([&] { Dump::DumpScope(LastShapeScope(), 0, 2, 0); });
+  EXPECT_NE(text.find(" -  Feature de creation \n"
+                      " -  No propagation of graphic properties for this Scope \n"
+                      " -  No feature giving it color to the Scope \n"
+                      " -  No feature giving it opacity to the Scope \n"
+                      " -  Feature is absorbing : #0\n"
+                      " -  RGBO : 0 0 0 0\n"
+                      " -  QORVPShow is not defined for this feature type\n"
+                      " -  QORVPPick is not defined for this feature type\n"
+                      " -  QORVPLayer is not defined for this feature type\n"
+                      " -  QORVPLineType is not defined for this feature type: \n"
+                      " -  QORVPWidth is not defined for this feature type: \n"
+                      " -  QORVPInheritance is not defined for this feature type: \n"
+                      " -  QORVPSymbol is not defined for this feature type\n"),
+            std::string::npos)
+      << text;
+}
+
+TEST_F(BracketGraphWithProperties, AFeatureThatDefinesShowLinesAndPointsHasThemWritten) {
+  const auto properties = As<QORIVisProperties>(part_.LastShape().Spec());
+  ASSERT_TRUE(properties);
+  QORVisPropertiesValues shown, dashed, crossed;
+  shown.SetShow(QORShowAttr);
+  dashed.SetLineType(2);
+  crossed.SetSymbolType(3);
+  ASSERT_EQ(properties->SetPropertiesAtt(shown, QORVPShow, QORVPGlobalType), S_OK);
+  ASSERT_EQ(properties->SetPropertiesAtt(dashed, QORVPLineType, QORVPLine), S_OK);
+  ASSERT_EQ(properties->SetPropertiesAtt(crossed, QORVPSymbol, QORVPPoint), S_OK);
+  const std::string text = Written([&] { Dump::DumpScope(LastShapeScope(), 0, 2, 0); });
+  // The values are the scope's, which has no visual attribute; only what is defined comes from the feature.
+  EXPECT_NE(text.find(" -  RGBO : 0 0 0 0\n"
+                      " -  Feature in Show \n"
+                      " -  Feature Pickable\n"
+                      " -  Feature absorption status is not set\n"
+                      " -  Feature in Layer : 0\n"
+                      " -  QORVPInheritance is not defined for this feature type: \n"
+                      "- ---  Dump Scope"),
+            std::string::npos)
+      << text;
 }
 
 TEST_F(BracketGraph, NodeModeFramesTheScopeAndDumpsItsBridgeLine) {

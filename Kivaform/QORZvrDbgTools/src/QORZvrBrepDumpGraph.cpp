@@ -376,72 +376,93 @@ void WriteHeldBy(const ScopeState& state, int index) {
   }
 }
 
-/// The graphic properties of the scope. The host's scopes carry no visual attribute, so its values are
-/// those of a scope without one: 0, and -1 for the absorbed state and the absorbing flag.
-void WriteGraphicProperties(const ScopeState& state) {
-  const auto signedValue = [](int property) { return property == 6 || property == 7 ? -1 : 0; };
-  const auto unsignedValue = [](int) { return 0u; };
-  const bool propagation = false;
+/// The values of a scope's visual attribute. The host's scopes carry none, so these are those of a scope
+/// without one: 0, and -1 for the absorbed state and the absorbing flag.
+struct ScopeVisualValues {
+  int Signed(int property) const { return property == 6 || property == 7 ? -1 : 0; }
+  unsigned int Unsigned(int) const { return 0u; }
+  bool Propagation() const { return false; }
+};
+
+/// Which features give the scope its colour, opacity and absorption, and its colour with opacity.
+void WriteScopeColouring(const ScopeVisualValues& values) {
   Out() << endl;
   Out() << " -  Feature de creation " << endl;
-  Out() << (propagation ? " -  Propagation of graphic properties for this Scope "
-                        : " -  No propagation of graphic properties for this Scope ")
+  Out() << (values.Propagation() ? " -  Propagation of graphic properties for this Scope "
+                                 : " -  No propagation of graphic properties for this Scope ")
         << endl;
-  if (unsignedValue(1))
-    Out() << " -  Feature giving it color to the Scope : #" << unsignedValue(1) << endl;
+  if (values.Unsigned(1))
+    Out() << " -  Feature giving it color to the Scope : #" << values.Unsigned(1) << endl;
   else
     Out() << " -  No feature giving it color to the Scope " << endl;
-  if (unsignedValue(0))
-    Out() << " -  Feature giving it opacity to the Scope : #" << unsignedValue(0) << endl;
+  if (values.Unsigned(0))
+    Out() << " -  Feature giving it opacity to the Scope : #" << values.Unsigned(0) << endl;
   else
     Out() << " -  No feature giving it opacity to the Scope " << endl;
-  if (signedValue(7) != 0)
-    Out() << " -  Feature is absorbing : #" << unsignedValue(8) << endl;
+  if (values.Signed(7) != 0)
+    Out() << " -  Feature is absorbing : #" << values.Unsigned(8) << endl;
   else
     Out() << " -  Feature is not absorbing " << endl;
-  const unsigned int rgbo = unsignedValue(7);
+  const unsigned int rgbo = values.Unsigned(7);
   Out() << " -  RGBO : " << static_cast<int>((rgbo >> 24) & 0xFF) << " " << static_cast<int>((rgbo >> 16) & 0xFF) << " "
         << static_cast<int>((rgbo >> 8) & 0xFF) << " " << static_cast<int>(rgbo & 0xFF) << endl;
+}
 
-  const auto properties = As<QORIVisProperties>(state.feature);
-  if (!properties) return;
-  const auto defined = [&](QORVisGeomType type) { return properties->IsGeomTypeDefined(type) == S_OK; };
-  if (defined(QORVPGlobalType)) {
-    Out() << (signedValue(1) ? " -  Feature in NoShow " : " -  Feature in Show ") << endl;
-    Out() << (signedValue(2) ? " -  Feature Not Pickable" : " -  Feature Pickable") << endl;
-    const int absorbed = signedValue(6);
-    Out() << (absorbed == 1   ? " -  Feature is absorbed"
-              : absorbed == 0 ? " -  Feature is NOT absorbed"
-                              : " -  Feature absorption status is not set")
-          << endl;
-    Out() << " -  Feature in Layer : " << unsignedValue(5) << endl;
-  } else {
+bool Defined(QORIVisProperties& properties, QORVisGeomType type) { return properties.IsGeomTypeDefined(type) == S_OK; }
+
+void WriteShowPickAndLayer(QORIVisProperties& properties, const ScopeVisualValues& values) {
+  if (!Defined(properties, QORVPGlobalType)) {
     Out() << " -  QORVPShow is not defined for this feature type" << endl;
     Out() << " -  QORVPPick is not defined for this feature type" << endl;
     Out() << " -  QORVPLayer is not defined for this feature type" << endl;
+    return;
   }
-  const bool lines = defined(QORVPEdge) || defined(QORVPLine);
-  const bool assembly = defined(QORVPAsm);
-  const auto writeLineProperties = [&] {
-    if (unsignedValue(2)) Out() << " -  LineType : " << unsignedValue(2) << endl;
-    if (unsignedValue(3)) Out() << " -  Width : " << unsignedValue(3) << endl;
+  Out() << (values.Signed(1) ? " -  Feature in NoShow " : " -  Feature in Show ") << endl;
+  Out() << (values.Signed(2) ? " -  Feature Not Pickable" : " -  Feature Pickable") << endl;
+  const int absorbed = values.Signed(6);
+  Out() << (absorbed == 1   ? " -  Feature is absorbed"
+            : absorbed == 0 ? " -  Feature is NOT absorbed"
+                            : " -  Feature absorption status is not set")
+        << endl;
+  Out() << " -  Feature in Layer : " << values.Unsigned(5) << endl;
+}
+
+/// The line type, width and inheritance, which only features with lines or of an assembly define.
+void WriteLineProperties(QORIVisProperties& properties, const ScopeVisualValues& values) {
+  const bool lines = Defined(properties, QORVPEdge) || Defined(properties, QORVPLine);
+  const bool assembly = Defined(properties, QORVPAsm);
+  const auto writeTypeAndWidth = [&] {
+    if (values.Unsigned(2)) Out() << " -  LineType : " << values.Unsigned(2) << endl;
+    if (values.Unsigned(3)) Out() << " -  Width : " << values.Unsigned(3) << endl;
   };
   if (assembly) {
-    if (unsignedValue(4)) Out() << " -  Inheritance property : " << unsignedValue(4) << endl;
-    writeLineProperties();
+    if (values.Unsigned(4)) Out() << " -  Inheritance property : " << values.Unsigned(4) << endl;
+    writeTypeAndWidth();
   } else if (lines) {
-    writeLineProperties();
+    writeTypeAndWidth();
     Out() << " -  QORVPInheritance is not defined for this feature type: " << endl;
   } else {
     Out() << " -  QORVPLineType is not defined for this feature type: " << endl;
     Out() << " -  QORVPWidth is not defined for this feature type: " << endl;
     Out() << " -  QORVPInheritance is not defined for this feature type: " << endl;
   }
-  if (defined(QORVPPoint)) {
-    if (signedValue(0)) Out() << " -  Symbol Type : " << signedValue(0) << endl;
-  } else {
+}
+
+void WriteSymbol(QORIVisProperties& properties, const ScopeVisualValues& values) {
+  if (!Defined(properties, QORVPPoint))
     Out() << " -  QORVPSymbol is not defined for this feature type" << endl;
-  }
+  else if (values.Signed(0))
+    Out() << " -  Symbol Type : " << values.Signed(0) << endl;
+}
+
+void WriteGraphicProperties(const ScopeState& state) {
+  const ScopeVisualValues values;
+  WriteScopeColouring(values);
+  const auto properties = As<QORIVisProperties>(state.feature);
+  if (!properties) return;
+  WriteShowPickAndLayer(*properties, values);
+  WriteLineProperties(*properties, values);
+  WriteSymbol(*properties, values);
 }
 
 }  // namespace
