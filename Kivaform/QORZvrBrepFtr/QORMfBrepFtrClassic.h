@@ -19,6 +19,7 @@
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrClassicPrivate.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtr.h"
 
+class QORIZvrContractPrivate;
 class QORNotification;
 class QORZvrSpecLevel;
 
@@ -200,8 +201,18 @@ class QORMfBrepFtrClassic : public QORMfBrepFtr,
   HRESULT StoreCachedLevels(QORZvrSpecLevel& level, int& failure);
   /// The delegate's contract replaces the resolution contract and the listeners go to its dispatcher.
   HRESULT AdoptDelegate(int& failure);
-  /// The steps of a check that compare and take over the contract's levels.
+  /// Compares the stored levels with the contract's and takes over those that changed, then refreshes the
+  /// delegate when any did.
   HRESULT CompareWithContractLevels(int& changeCount, int& failure);
+  struct CachedFeatures;
+  /// The private side of the resolution contract, the delegate's when the feature has none.
+  HRESULT PrivateResolutionContract(QORHandle<QORIZvrContractPrivate>& priv, int& failure);
+  /// The contract's cached tool, resolution and initial levels, as features of its resolution view.
+  static HRESULT ReadCachedLevels(QORIZvrContractPrivate& contract, CachedFeatures& cached, int& failure);
+  /// Stores each cached level that differs from the stored one in the same container, counting the changes.
+  HRESULT TakeOverCachedLevels(const CachedFeatures& cached, int& changeCount, int& failure);
+  /// The delegate is asked for its label, and refreshed when a level changed.
+  HRESULT RefreshDelegateOnChange(int changeCount, int& failure);
   /// The steps of InitBrepFtr once the contracts are checked.
   HRESULT InitFromTarget(const QORBaseUnknown_var& target, QORBaseUnknown_var& resolutionContract, int& failure,
                          bool& madeStatic);

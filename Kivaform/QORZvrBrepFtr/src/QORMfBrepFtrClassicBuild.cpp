@@ -47,12 +47,11 @@ bool InSameContainer(const QORISpecObject_var& one, const QORISpecObject_var& ot
   return ContainerOf(one) == ContainerOf(other);
 }
 
-/// The cached levels of the resolution contract, as features.
-struct CachedFeatures {
-  QORISpecObject_var tool;
-  QORISpecObject_var resolution;
-  QORISpecObject_var initial;
-};
+/// Records the failure's code and fails.
+HRESULT Fail(int& failure, int code) {
+  failure = code;
+  return E_FAIL;
+}
 
 /// Gives every selector of the list back once.
 struct HeldSelectors {
@@ -104,65 +103,85 @@ HRESULT QORMfBrepFtrClassic::Check(int& changeCount) {
   return checked;
 }
 
+/// The cached levels of the resolution contract, as features.
+struct QORMfBrepFtrClassic::CachedFeatures {
+  QORISpecObject_var tool;
+  QORISpecObject_var resolution;
+  QORISpecObject_var initial;
+};
+
 HRESULT QORMfBrepFtrClassic::CompareWithContractLevels(int& changeCount, int& failure) {
-  const auto fail = [&](int code) {
-    failure = code;
-    return E_FAIL;
-  };
+  QORIZvrContractPrivate_var contract;
+  if (FAILED(PrivateResolutionContract(contract, failure))) return E_FAIL;
+  contract->SetAlreadyReplaced(0);
+  contract->ComputeDataLevel(nullptr, nullptr, nullptr);
+  CachedFeatures cached;
+  if (FAILED(ReadCachedLevels(*contract, cached, failure))) return E_FAIL;
+  if (FAILED(TakeOverCachedLevels(cached, changeCount, failure))) return E_FAIL;
+  return RefreshDelegateOnChange(changeCount, failure);
+}
+
+HRESULT QORMfBrepFtrClassic::PrivateResolutionContract(QORIZvrContractPrivate_var& priv, int& failure) {
   QORIZviContract_var contract;
   QORMfBrepFtr::GetResolutionContract(contract);
   if (!contract) {
-    if (FAILED(EnsureDelegate()) || !delegate_) return fail(90031);
+    // Without a contract of its own the feature takes that of its delegate, made on demand.
+    if (FAILED(EnsureDelegate()) || !delegate_) return Fail(failure, 90031);
     QORMfBrepFtr::GetResolutionContract(contract);
-    if (!contract) return fail(9003);
+    if (!contract) return Fail(failure, 9003);
   }
-  const auto priv = As<QORIZvrContractPrivate>(contract);
-  if (!priv) return fail(9004);
-  priv->SetAlreadyReplaced(0);
-  priv->ComputeDataLevel(nullptr, nullptr, nullptr);
+  priv = As<QORIZvrContractPrivate>(contract);
+  return priv ? S_OK : Fail(failure, 9004);
+}
 
-  CachedFeatures cached;
+HRESULT QORMfBrepFtrClassic::ReadCachedLevels(QORIZvrContractPrivate& contract, CachedFeatures& cached, int& failure) {
   QORZvrSpecLevel level;
-  if (FAILED(priv->GetCacheTool(level))) return fail(9005);
+  if (FAILED(contract.GetCacheTool(level))) return Fail(failure, 9005);
   cached.tool = level.GetSpecLevelFeature();
-  if (FAILED(priv->GetCacheResolutionLevel(level))) return fail(9006);
+  if (FAILED(contract.GetCacheResolutionLevel(level))) return Fail(failure, 9006);
   const QORISpecObject_var resolutionLevel = level.GetSpecLevelFeature();
-  if (!resolutionLevel) return fail(9007);
+  if (!resolutionLevel) return Fail(failure, 9007);
   QORZvrViewEnum view = ZvrViewNone;
-  if (FAILED(priv->GetResolutionView(view))) return fail(90071);
+  if (FAILED(contract.GetResolutionView(view))) return Fail(failure, 90071);
   cached.resolution = ResultOutInView(resolutionLevel, view);
-  if (!cached.resolution) return fail(90072);
-  if (FAILED(priv->GetCacheInitial(level))) return fail(9008);
+  if (!cached.resolution) return Fail(failure, 90072);
+  if (FAILED(contract.GetCacheInitial(level))) return Fail(failure, 9008);
   cached.initial = ResultOutInView(level.GetSpecLevelFeature(), view);
+  return S_OK;
+}
 
+HRESULT QORMfBrepFtrClassic::TakeOverCachedLevels(const CachedFeatures& cached, int& changeCount, int& failure) {
   QORISpecObject_var tool, resolution, initial, label;
-  if (FAILED(GetResolutionTool(tool))) return fail(9010);
-  if (FAILED(GetStoredResolutionFeature(resolution))) return fail(9011);
-  if (FAILED(GetInitialFeature(initial))) return fail(9012);
-  if (FAILED(GetLabel(label))) return fail(9013);
+  if (FAILED(GetResolutionTool(tool))) return Fail(failure, 9010);
+  if (FAILED(GetStoredResolutionFeature(resolution))) return Fail(failure, 9011);
+  if (FAILED(GetInitialFeature(initial))) return Fail(failure, 9012);
+  if (FAILED(GetLabel(label))) return Fail(failure, 9013);
 
   if (tool != cached.tool && InSameContainer(tool, cached.tool)) {
-    if (FAILED(SetResolutionTool(QORBaseUnknown_var(cached.tool.Get())))) return fail(9014);
+    if (FAILED(SetResolutionTool(QORBaseUnknown_var(cached.tool.Get())))) return Fail(failure, 9014);
     changeCount += kToolChanged;
   }
   const auto differs = [](const QORISpecObject_var& stored, const QORISpecObject_var& now) {
     return stored != now && QORMfProceduralServices::GetFeatResultOut(stored, 0) != now && InSameContainer(stored, now);
   };
   if (differs(resolution, cached.resolution)) {
-    if (FAILED(SetResolutionFeature(QORBaseUnknown_var(cached.resolution.Get())))) return fail(9015);
+    if (FAILED(SetResolutionFeature(QORBaseUnknown_var(cached.resolution.Get())))) return Fail(failure, 9015);
     changeCount += kResolutionChanged;
   }
   if (differs(initial, cached.initial)) {
-    if (FAILED(SetInitialFeature(QORBaseUnknown_var(cached.initial.Get())))) return fail(9016);
+    if (FAILED(SetInitialFeature(QORBaseUnknown_var(cached.initial.Get())))) return Fail(failure, 9016);
     changeCount += kInitialChanged;
   }
+  return S_OK;
+}
 
+HRESULT QORMfBrepFtrClassic::RefreshDelegateOnChange(int changeCount, int& failure) {
   QORIZviGeometryAccess_var delegate;
-  if (FAILED(GetDelegate(delegate)) || !delegate) return fail(9001);
+  if (FAILED(GetDelegate(delegate)) || !delegate) return Fail(failure, 9001);
   const auto delegatePriv = As<QORIZvrDelegateObjectPrivate>(delegate);
-  if (!delegatePriv) return fail(9002);
+  if (!delegatePriv) return Fail(failure, 9002);
   QORISpecObject_var labelObject;
-  if (FAILED(delegatePriv->GetLabel(labelObject)) || !labelObject) return fail(9009);
+  if (FAILED(delegatePriv->GetLabel(labelObject)) || !labelObject) return Fail(failure, 9009);
   // The label object is asked only to know the delegate designates something: it goes on every path.
   struct RemoveLabel {
     QORISpecObject_var label;
@@ -172,7 +191,7 @@ HRESULT QORMfBrepFtrClassic::CompareWithContractLevels(int& changeCount, int& fa
   } removeLabel{labelObject};
   if (changeCount != 0) {
     delegatePriv->SetModified();
-    if (FAILED(delegatePriv->Refresh())) return fail(9017);
+    if (FAILED(delegatePriv->Refresh())) return Fail(failure, 9017);
     RefreshSubscriptions();
     if (const QORISpecObject_var self = Spec()) self->SetUpToDate(0);
   }
