@@ -41,6 +41,22 @@ class QOREZvrFtrBRepManagerForZVD : public QORIZviFtrBRepManagerForZVD {
   HRESULT IsDisplayedColour(const QORISpecObject_var& brep, int propertyType, bool& same);
   /// Fills the owner cache for the current sub-element.
   HRESULT ComputeFeatureForVisProperties(int mode, int flag);
+  struct OwnerSearch;
+  /// Leaves the failure's breadcrumb and drops the cache.
+  HRESULT FailToCompute(int code);
+  /// The master and the selecting feature of the sub-element, with the latter's type; the failure's code, or 0.
+  int FindMasterAndHolder(QORIBRepAccess& access, OwnerSearch& search);
+  /// The last feature of the sub-element's connexity and its initial master, with the latter's type; the
+  /// failure's code, or 0.
+  int FindLastConnexity(OwnerSearch& search);
+  /// Whether, from the continuity-break level on, a master that breaks for other types owns the sub-element
+  /// itself, the selecting feature's type being other than the initial master's.
+  bool BreaksContinuity(const OwnerSearch& search) const;
+  /// Where colours live on naming nodes, the last feature's delegation may name the feature that aggregates
+  /// the sub-element.
+  void TakeAggregatingFeature(OwnerSearch& search);
+  /// The owner: the master directly, or the last feature through the history.
+  HRESULT TakeOwner(const OwnerSearch& search, int mode, int flag);
   /// The owner is the master feature itself: the face belongs to it directly.
   HRESULT OwnedDirectly(const QORISpecObject_var& master, QORZvrBehaviorType type);
   HRESULT GetLastConnexityFeatureWithGNOperator(QORISpecObject_var& feature, QORIBRepAccess_var& access);

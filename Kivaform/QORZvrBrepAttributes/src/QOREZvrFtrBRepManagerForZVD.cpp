@@ -150,73 +150,100 @@ HRESULT QOREZvrFtrBRepManagerForZVD::OwnedDirectly(const QORISpecObject_var& mas
   return S_OK;
 }
 
-HRESULT QOREZvrFtrBRepManagerForZVD::ComputeFeatureForVisProperties(int mode, int flag) {
-  constexpr const char* kText = "QOREZvrFtrBRepManagerForZVD::ComputeFeatureForVisProperties";
-  const auto fail = [&](int code) {
-    QORSysBftier(code, kText, 0);
-    cacheValid_ = false;
-    return E_FAIL;
-  };
-  const QORIBRepAccess_var access = As<QORIBRepAccess>(access_.Get());
-  if (!access) return fail(100);
-  cacheValid_ = true;
+/// What the owner search learns of the current sub-element: the feature that selects it and its master,
+/// then the last feature of its connexity and that feature's initial master, with their types for colour.
+struct QOREZvrFtrBRepManagerForZVD::OwnerSearch {
   QORISpecObject_var master;
-  try {
-    master = MasterOf(*access);
-  } catch (const QORThrown& error) {
-    error.Flush();
-    return fail(200);
-  }
-  if (!master) return fail(300);
-  const QORISpecObject_var holder = access->GetFeature();
-  if (!holder) return fail(400);
-  owner_.selectingFeature = holder;
+  QORISpecObject_var holder;
   QORZvrBehaviorType holderType = 0;
-  if (!TypeForColor(holder, holderType)) return fail(450);
+  QORISpecObject_var last;
+  QORISpecObject_var initialMaster;
+  QORIBRepAccess_var lastAccess;
+  QORZvrBehaviorType initialType = 0;
+};
 
-  if (!IsSolidType(holderType) && mode == kColourMode && UsesAncestors(master)) mode = kAttributeMode;
-  if (mode == kDirectMode || (!IsSolidType(holderType) && mode == kColourMode)) {
-    if (As<QORIMfInfiniteResult>(master)) return fail(600);
-    return OwnedDirectly(master, holderType);
+HRESULT QOREZvrFtrBRepManagerForZVD::ComputeFeatureForVisProperties(int mode, int flag) {
+  const QORIBRepAccess_var access = As<QORIBRepAccess>(access_.Get());
+  if (!access) return FailToCompute(100);
+  cacheValid_ = true;
+  OwnerSearch search;
+  if (const int code = FindMasterAndHolder(*access, search)) return FailToCompute(code);
+
+  if (!IsSolidType(search.holderType) && mode == kColourMode && UsesAncestors(search.master)) mode = kAttributeMode;
+  if (mode == kDirectMode || (!IsSolidType(search.holderType) && mode == kColourMode)) {
+    if (As<QORIMfInfiniteResult>(search.master)) return FailToCompute(600);
+    return OwnedDirectly(search.master, search.holderType);
   }
 
-  QORISpecObject_var last, initialMaster;
-  QORIBRepAccess_var lastAccess;
+  if (const int code = FindLastConnexity(search)) return FailToCompute(code);
+  if (BreaksContinuity(search)) return OwnedDirectly(search.master, search.holderType);
+  if (QORZvrColorOnNodeServices::COLORS_ON_NODES(search.master)) TakeAggregatingFeature(search);
+  return TakeOwner(search, mode, flag);
+}
+
+HRESULT QOREZvrFtrBRepManagerForZVD::FailToCompute(int code) {
+  QORSysBftier(code, "QOREZvrFtrBRepManagerForZVD::ComputeFeatureForVisProperties", 0);
+  cacheValid_ = false;
+  return E_FAIL;
+}
+
+int QOREZvrFtrBRepManagerForZVD::FindMasterAndHolder(QORIBRepAccess& access, OwnerSearch& search) {
   try {
-    if (FAILED(GetLastConnexityFeature(last, initialMaster, lastAccess))) return fail(700);
+    search.master = MasterOf(access);
   } catch (const QORThrown& error) {
     error.Flush();
-    return fail(800);
+    return 200;
   }
-  if (!last) return fail(900);
-  if (!initialMaster) return fail(1000);
-  QORZvrBehaviorType initialType = 0;
-  if (!TypeForColor(initialMaster, initialType)) return fail(1050);
+  if (!search.master) return 300;
+  search.holder = access.GetFeature();
+  if (!search.holder) return 400;
+  owner_.selectingFeature = search.holder;
+  if (!TypeForColor(search.holder, search.holderType)) return 450;
+  return 0;
+}
 
-  if (configuration_ && QORZvlSoftModifGP_GN::GetZvrSoftModifValueInConfig(*configuration_) >= kContinuityBreakLevel &&
-      BreaksForOtherTypes(master) && holderType != initialType)
-    return OwnedDirectly(master, holderType);
-
-  if (QORZvrColorOnNodeServices::COLORS_ON_NODES(master)) {
-    if (const auto delegation = As<QORIZviVisPropertiesDelegation>(last)) {
-      delegation->SetConfiguration(configuration_.Get());
-      QORBaseUnknown_var aggregating;
-      if (SUCCEEDED(delegation->GetFeatureForSubElementAgregation(aggregating)) && aggregating)
-        last = As<QORISpecObject>(aggregating);
-    }
+int QOREZvrFtrBRepManagerForZVD::FindLastConnexity(OwnerSearch& search) {
+  try {
+    if (FAILED(GetLastConnexityFeature(search.last, search.initialMaster, search.lastAccess))) return 700;
+  } catch (const QORThrown& error) {
+    error.Flush();
+    return 800;
   }
+  if (!search.last) return 900;
+  if (!search.initialMaster) return 1000;
+  if (!TypeForColor(search.initialMaster, search.initialType)) return 1050;
+  return 0;
+}
 
-  if (mode == kColourMode && !(IsSolidType(initialType) && ShareABooleanChain(master, last))) {
+bool QOREZvrFtrBRepManagerForZVD::BreaksContinuity(const OwnerSearch& search) const {
+  return configuration_ &&
+         QORZvlSoftModifGP_GN::GetZvrSoftModifValueInConfig(*configuration_) >= kContinuityBreakLevel &&
+         BreaksForOtherTypes(search.master) && search.holderType != search.initialType;
+}
+
+void QOREZvrFtrBRepManagerForZVD::TakeAggregatingFeature(OwnerSearch& search) {
+  const auto delegation = As<QORIZviVisPropertiesDelegation>(search.last);
+  if (!delegation) return;
+  delegation->SetConfiguration(configuration_.Get());
+  QORBaseUnknown_var aggregating;
+  if (SUCCEEDED(delegation->GetFeatureForSubElementAgregation(aggregating)) && aggregating)
+    search.last = As<QORISpecObject>(aggregating);
+}
+
+HRESULT QOREZvrFtrBRepManagerForZVD::TakeOwner(const OwnerSearch& search, int mode, int flag) {
+  // In colour mode the history owns the sub-element only when the initial master is a solid that shares a
+  // boolean chain with the last feature; otherwise the master does, when the caller allows it.
+  if (mode == kColourMode && !(IsSolidType(search.initialType) && ShareABooleanChain(search.master, search.last))) {
     if (!flag) return S_FALSE;
-    owner_.ownerType = holderType;
+    owner_.ownerType = search.holderType;
     owner_.aggregationType = QORZvrVisPropOwner::Direct;
-    owner_.faceOwner = master;
+    owner_.faceOwner = search.master;
     return S_OK;
   }
-  owner_.ownerType = initialType;
+  owner_.ownerType = search.initialType;
   owner_.aggregationType = QORZvrVisPropOwner::ThroughHistory;
-  owner_.faceOwner = last;
-  owner_.globalOwner = initialMaster;
-  owner_.access = lastAccess;
+  owner_.faceOwner = search.last;
+  owner_.globalOwner = search.initialMaster;
+  owner_.access = search.lastAccess;
   return S_OK;
 }

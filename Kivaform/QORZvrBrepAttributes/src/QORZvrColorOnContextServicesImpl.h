@@ -91,6 +91,16 @@ class QORZvrColorOnContextServicesImpl : public QORIZvrColorOnContextServices {
   HRESULT BuildParentContext(QORBrpObject* node, ParentContext& parent);
   /// The legacy-mapped priority of what the node shows of the property through the computer (0 for none).
   std::uint16_t ComputedPriority(Computer* computer, QORBrpObject* node, int property, QORBrpScope* scope = nullptr);
+  /// The cached parent context when it is whole, else the node's, built into `own`.
+  ParentContext* ParentOf(QORBrpObject* node, ParentContext& own);
+  /// Whether the node keeps its father's property under the continuity mode: always, never, or when both are
+  /// of the same colour type.
+  bool KeepsContinuity(QORBrpObject* node, const ParentContext* parent);
+  /// A copied or covering node takes its father's property when the father's priority reaches a node's own
+  /// or passes that of its scope's owner, else its scope's.
+  HRESULT TakeFromCopiedOrCovered(QORBrpObject* node, QORBrpObject* father, Computer* parentComputer, int type);
+  /// The priority of the feature that owns the property of the visual scope; 0 without owner.
+  std::uint16_t ScopeOwnerPriority(int type);
   ///@}
 
   /// @name Setting, resetting and propagating

@@ -57,19 +57,8 @@ HRESULT QORZvrColorOnContextServicesImpl::GetNodeNewProperty(QORBrpObject* node,
 
   const bool hasFathers = !node->GetFathers().empty();
   ParentContext own;
-  ParentContext* parent = nullptr;
-  if (hasFathers) {
-    if (cachedParent_.father && cachedParent_.scope && cachedParent_.computer) {
-      parent = &cachedParent_;
-    } else {
-      BuildParentContext(node, own);
-      parent = &own;
-    }
-  }
-  unsigned char sameColourType = 1;
-  if (parent && parent->father) QORZvrGPGNSubElemHelper(node).IsSameColorTypeAs(featureScope_, sameColourType);
-  const bool continuity =
-      continuityMode_ == NoGPBreak || (continuityMode_ == BreaksGPForDifferentFeatureType && sameColourType == 1);
+  ParentContext* parent = hasFathers ? ParentOf(node, own) : nullptr;
+  const bool continuity = KeepsContinuity(node, parent);
   QORBrpObject* father = parent ? parent->father : nullptr;
   Computer* parentComputer = parent && parent->father ? parent->computer.get() : nullptr;
 
@@ -82,38 +71,59 @@ HRESULT QORZvrColorOnContextServicesImpl::GetNodeNewProperty(QORBrpObject* node,
     }
     return S_OK;
   }
-  if (continuity && (IsCopy(node) || IsCovering(node))) {
-    TraceCase("QORZvrColorOnContextServicesImpl::GetNodeNewProperty : CAS 2 : Traitement du noeud : ", node,
-              " On ne casse pas la continuite et on est IsACopy ou Covering");
-    const std::uint16_t fatherPriority = parentComputer ? ComputedPriority(parentComputer, father, type) : 0;
-    if (parentComputer && fatherPriority >= kNodeOwnPriority) {
-      PropagateToChild(father, node, type);
-      TraceCase("QORZvrColorOnContextServicesImpl::GetNodeNewProperty : CAS 2a : Traitement du noeud : ", node,
-                " -> On prend les GPs du noeud ");
-      return S_OK;
-    }
-    unsigned int owner = 0;
-    QORVisPropertiesValues values;
-    QORZvrColorOnScopeServices::GetScopePropertyOwner(
-        visualScope_, static_cast<Computer::QORBrpAttributeOnNodeType>(type), owner, values);
-    std::uint32_t number = owner;
-    std::uint16_t ownerPriority = 0;
-    if (owner != 0) QORZvrColorOnNodeServices::GetOwnerPriorityFromDiezele(number, ownerPriority, feature_);
-    if (ownerPriority < fatherPriority && parentComputer) {
-      PropagateToChild(father, node, type);
-      TraceCase("QORZvrColorOnContextServicesImpl::GetNodeNewProperty : CAS 2b : Traitement du noeud : ", node,
-                " -> On prend les GPs du noeud ");
-      return S_OK;
-    }
-    PutScopeGPOnNode(node, type);
-    TraceCase("QORZvrColorOnContextServicesImpl::GetNodeNewProperty : CAS 2c : Traitement du noeud : ", node,
-              " -> On prend les GPs de notre scope");
-    return S_OK;
-  }
+  if (continuity && (IsCopy(node) || IsCovering(node)))
+    return TakeFromCopiedOrCovered(node, father, parentComputer, type);
   PutScopeGPOnNode(node, type);
   TraceCase("QORZvrColorOnContextServicesImpl::GetNodeNewProperty : CAS 3 : Traitement du noeud : ", node,
             " -> On prend les GPs de notre scope");
   return S_OK;
+}
+
+QORZvrColorOnContextServicesImpl::ParentContext* QORZvrColorOnContextServicesImpl::ParentOf(QORBrpObject* node,
+                                                                                            ParentContext& own) {
+  if (cachedParent_.father && cachedParent_.scope && cachedParent_.computer) return &cachedParent_;
+  BuildParentContext(node, own);
+  return &own;
+}
+
+bool QORZvrColorOnContextServicesImpl::KeepsContinuity(QORBrpObject* node, const ParentContext* parent) {
+  unsigned char sameColourType = 1;
+  if (parent && parent->father) QORZvrGPGNSubElemHelper(node).IsSameColorTypeAs(featureScope_, sameColourType);
+  return continuityMode_ == NoGPBreak || (continuityMode_ == BreaksGPForDifferentFeatureType && sameColourType == 1);
+}
+
+HRESULT QORZvrColorOnContextServicesImpl::TakeFromCopiedOrCovered(QORBrpObject* node, QORBrpObject* father,
+                                                                  Computer* parentComputer, int type) {
+  TraceCase("QORZvrColorOnContextServicesImpl::GetNodeNewProperty : CAS 2 : Traitement du noeud : ", node,
+            " On ne casse pas la continuite et on est IsACopy ou Covering");
+  const std::uint16_t fatherPriority = parentComputer ? ComputedPriority(parentComputer, father, type) : 0;
+  if (parentComputer && fatherPriority >= kNodeOwnPriority) {
+    PropagateToChild(father, node, type);
+    TraceCase("QORZvrColorOnContextServicesImpl::GetNodeNewProperty : CAS 2a : Traitement du noeud : ", node,
+              " -> On prend les GPs du noeud ");
+    return S_OK;
+  }
+  if (ScopeOwnerPriority(type) < fatherPriority && parentComputer) {
+    PropagateToChild(father, node, type);
+    TraceCase("QORZvrColorOnContextServicesImpl::GetNodeNewProperty : CAS 2b : Traitement du noeud : ", node,
+              " -> On prend les GPs du noeud ");
+    return S_OK;
+  }
+  PutScopeGPOnNode(node, type);
+  TraceCase("QORZvrColorOnContextServicesImpl::GetNodeNewProperty : CAS 2c : Traitement du noeud : ", node,
+            " -> On prend les GPs de notre scope");
+  return S_OK;
+}
+
+std::uint16_t QORZvrColorOnContextServicesImpl::ScopeOwnerPriority(int type) {
+  unsigned int owner = 0;
+  QORVisPropertiesValues values;
+  QORZvrColorOnScopeServices::GetScopePropertyOwner(
+      visualScope_, static_cast<Computer::QORBrpAttributeOnNodeType>(type), owner, values);
+  std::uint32_t number = owner;
+  std::uint16_t ownerPriority = 0;
+  if (owner != 0) QORZvrColorOnNodeServices::GetOwnerPriorityFromDiezele(number, ownerPriority, feature_);
+  return ownerPriority;
 }
 
 HRESULT QORZvrColorOnContextServicesImpl::PropagateToChild(QORBrpObject* father, QORBrpObject* child, int type,
