@@ -98,6 +98,14 @@ class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
   /// Replaces the result by an empty body, for a tool that gives nothing to copy.
   void CreateEmptyResult();
   QORUnicodeString ViewOfInput();
+  /// The option of a contextual synchronisation: that of `force`, or a replace once when the input asks it.
+  int ContextualOption(int force);
+  /// The source product's position relative to the product in work, after the positioning matrix when the
+  /// level asks it.
+  QORMathTransformation ContextualTransformation();
+  /// A mechanical tool stands for its first result in the input's view. True when that leaves nothing more to
+  /// do: the tool was synchronised view by view, or gives nothing and the result was made empty.
+  bool SynchronizedThroughTool(QORBaseUnknown_var& element, const QORMathTransformation& transformation, int force);
 };
 
 /// The precondition of the import interfaces: 1 only on import features, and for the applicative interface

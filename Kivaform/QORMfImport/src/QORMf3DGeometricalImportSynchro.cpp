@@ -145,6 +145,43 @@ QORUnicodeString PartNameOf(const QORBaseUnknown_var& element) {
   return part ? part->GetDisplayName() : QORUnicodeString();
 }
 
+/// The element that the relay's connector reaches; null when none, or when it is the import itself.
+QORBaseUnknown_var ConnectedElement(const QORBaseUnknown_var& relay, const QORISpecObject_var& import) {
+  const auto connector = As<QORIConnector>(relay);
+  QORBaseUnknown_var element = connector ? connector->GetConnectedObject() : QORBaseUnknown_var();
+  if (element == QORBaseUnknown_var(import)) element = nullptr;
+  return element;
+}
+
+/// Raises the inconsistency of an import with the B-rep access its connector reaches, named from the
+/// access's product, feature and alias.
+void CheckConnectedAccess(const QORISpecObject_var& import, QORIBRepAccess& access, const QORBaseUnknown_var& element,
+                          const QORUnicodeString& product) {
+  QORListValQORBaseUnknown_var accesses;
+  accesses.Append(element);
+  if (!QORMfImportServices::CheckResult(import, accesses))
+    QORMfRaise<QORMfErrSynchroInconsistent>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(),
+                                            product + QORUnicodeString(L"!") +
+                                                AliasOf(QORBaseUnknown_var(access.GetFeature())) +
+                                                QORUnicodeString(L"!") + AliasOf(element),
+                                            AliasOf(QORBaseUnknown_var(import)));
+}
+
+/// Raises when the connected feature cannot be updated, or, unless checks are off, when the import does not
+/// fit it.
+void CheckConnectedFeature(const QORISpecObject_var& import, const QORBaseUnknown_var& element,
+                           const QORUnicodeString& product) {
+  const auto elementFeature = As<QORISpecObject>(element);
+  if (elementFeature && !elementFeature->IsUpToDate(QORBaseUnknown_var()))
+    if (const auto error = As<QORIUpdateError>(elementFeature); error && error->TestExistingUpdateError() == 1)
+      QORMfRaise<QORMfErrSynchroNonUpdatableReference>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(),
+                                                       product + AliasOf(element), AliasOf(QORBaseUnknown_var(import)));
+  if (!NoCheck() && !QORMfImportServices::CheckResult(import, element) && !FailedCheckIsTolerated(import, element))
+    QORMfRaise<QORMfErrSynchroInconsistent>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(),
+                                            product + QORUnicodeString(L"!") + AliasOf(element),
+                                            AliasOf(QORBaseUnknown_var(import)));
+}
+
 /// The last non-empty token of a name whose tokens are separated by "!".
 QORUnicodeString LastToken(const QORUnicodeString& name) {
   const std::wstring& text = name.Str();
@@ -324,18 +361,7 @@ void QORMf3DGeometricalImport::SynchronizeResultOfImport(int force) {
   QORBaseUnknown_var source = QORBaseUnknown_var(DirectlyImportedFrom());
   if (source == QORBaseUnknown_var(feature)) source = nullptr;
   const QORMathTransformation transformation = GetPositioningMatrix();
-  if (source && As<QORIMechanicalTool>(source)) {
-    const QORUnicodeString view = ViewOfInput();
-    if (view == QORUnicodeString(kBothViews)) {
-      SynchronizeBothViews(source, transformation, force);
-      return;
-    }
-    source = FirstResultOfTool(source, view);
-    if (!source) {
-      CreateEmptyResult();
-      return;
-    }
-  }
+  if (SynchronizedThroughTool(source, transformation, force)) return;
   const QORBaseUnknown_var relay = GetRelayFeature();
   if (!source && !relay) RaiseMissingReference();
 
@@ -390,7 +416,24 @@ void QORMf3DGeometricalImport::SynchronizeResultOfContextualImport(int force) {
   const QORISpecObject_var feature = Feature();
   const QORBaseUnknown_var relay = GetRelayFeature();
   if (!relay) RaiseMissingReference();
+  const int option = ContextualOption(force);
+  const QORMathTransformation transformation = ContextualTransformation();
 
+  QORBaseUnknown_var element = ConnectedElement(relay, feature);
+  const QORUnicodeString product = PartNameOf(element);
+  if (const auto access = element ? As<QORIBRepAccess>(element) : QORIBRepAccess_var()) {
+    if (!NoCheck()) CheckConnectedAccess(feature, *access, element, product);
+    CreateResultFromElement(element, transformation, option);
+    return;
+  }
+  if (SynchronizedThroughTool(element, transformation, force)) return;
+  if (!element) RaiseMissingReference();
+  CheckConnectedFeature(feature, element, product);
+  CreateResultFromElement(element, transformation, option);
+}
+
+int QORMf3DGeometricalImport::ContextualOption(int force) {
+  // An input marked for replacement is copied as a replace once, and the mark taken off.
   int option = OptionOf(force);
   const QORISpecObject_var input = Input();
   const auto inputAccess = As<QORISpecAttrAccess>(input);
@@ -399,7 +442,10 @@ void QORMf3DGeometricalImport::SynchronizeResultOfContextualImport(int force) {
     option = MfImportReplace;
     inputAccess->SetInteger(replace, 0);
   }
+  return option;
+}
 
+QORMathTransformation QORMf3DGeometricalImport::ContextualTransformation() {
   QORMathTransformation transformation;
   const auto source = As<QORIMovable>(GetSourceProduct());
   const auto work = As<QORIMovable>(GetProductInWork());
@@ -410,50 +456,21 @@ void QORMf3DGeometricalImport::SynchronizeResultOfContextualImport(int force) {
     transformation = workPosition.Inverse() * sourcePosition;
   }
   if (QORUILevelManager::IRD_IMPORTPOS()) transformation = GetPositioningMatrix() * transformation;
+  return transformation;
+}
 
-  const auto connector = As<QORIConnector>(relay);
-  QORBaseUnknown_var element = connector ? connector->GetConnectedObject() : QORBaseUnknown_var();
-  if (element == QORBaseUnknown_var(feature)) element = nullptr;
-  const QORUnicodeString product = PartNameOf(element);
-  if (const auto access = element ? As<QORIBRepAccess>(element) : QORIBRepAccess_var()) {
-    if (!NoCheck()) {
-      QORListValQORBaseUnknown_var accesses;
-      accesses.Append(element);
-      if (!QORMfImportServices::CheckResult(feature, accesses))
-        QORMfRaise<QORMfErrSynchroInconsistent>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(),
-                                                product + QORUnicodeString(L"!") +
-                                                    AliasOf(QORBaseUnknown_var(access->GetFeature())) +
-                                                    QORUnicodeString(L"!") + AliasOf(element),
-                                                AliasOf(QORBaseUnknown_var(feature)));
-    }
-    CreateResultFromElement(element, transformation, option);
-    return;
+bool QORMf3DGeometricalImport::SynchronizedThroughTool(QORBaseUnknown_var& element,
+                                                       const QORMathTransformation& transformation, int force) {
+  if (!element || !As<QORIMechanicalTool>(element)) return false;
+  const QORUnicodeString view = ViewOfInput();
+  if (view == QORUnicodeString(kBothViews)) {
+    SynchronizeBothViews(element, transformation, force);
+    return true;
   }
-  if (element && As<QORIMechanicalTool>(element)) {
-    const QORUnicodeString view = ViewOfInput();
-    if (view == QORUnicodeString(kBothViews)) {
-      SynchronizeBothViews(element, transformation, force);
-      return;
-    }
-    element = FirstResultOfTool(element, view);
-    if (!element) {
-      CreateEmptyResult();
-      return;
-    }
-  }
-  if (!element) RaiseMissingReference();
-
-  const auto elementFeature = As<QORISpecObject>(element);
-  if (elementFeature && !elementFeature->IsUpToDate(QORBaseUnknown_var()))
-    if (const auto error = As<QORIUpdateError>(elementFeature); error && error->TestExistingUpdateError() == 1)
-      QORMfRaise<QORMfErrSynchroNonUpdatableReference>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(),
-                                                       product + AliasOf(element),
-                                                       AliasOf(QORBaseUnknown_var(feature)));
-  if (!NoCheck() && !QORMfImportServices::CheckResult(feature, element) && !FailedCheckIsTolerated(feature, element))
-    QORMfRaise<QORMfErrSynchroInconsistent>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(),
-                                            product + QORUnicodeString(L"!") + AliasOf(element),
-                                            AliasOf(QORBaseUnknown_var(feature)));
-  CreateResultFromElement(element, transformation, option);
+  element = FirstResultOfTool(element, view);
+  if (element) return false;
+  CreateEmptyResult();
+  return true;
 }
 
 HRESULT QORMf3DGeometricalImport::UpdateNameFromPublication() {
