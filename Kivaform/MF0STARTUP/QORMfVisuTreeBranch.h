@@ -206,6 +206,13 @@ class QORMfVisuTreeBranchNonLinear : public QORMfVisuTreeBranch {
  private:
   /// Takes a sub-branch out of the list and the table, renumbering the later ones.
   bool TakeOutSubBranch(QORMfVisuTreeBranch* sub);
+  /// A set child gets its sub-branch; `shown` when the set has a representation, whose branch then shows it.
+  HRESULT AddSetChild(const QORBaseUnknown_var& child, bool& shown);
+  /// The sub-branch of a set added to this branch; S_FALSE, the addition taken back, for an ordered set.
+  HRESULT MakeSubBranch(const QORBaseUnknown_var& set);
+  /// Shows the child in this branch, or, when this body has no representation, in the branch the tree gives
+  /// for the child.
+  HRESULT ShowChild(const QORBaseUnknown_var& child);
 
   std::unordered_map<std::uint32_t, unsigned char> needToApplyGA_;
   QORListValQORBaseUnknown_var solidsPointingCurrentSketch_;

@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr QORTrail kAddChildTrail{"QORMfVisuTreeBranchNonLinear::AddChild"};
+
 std::uint32_t DiezeleOf(const QORBaseUnknown_var& feature) {
   return feature ? QORZvlGNServices::GetDiezele(feature) : 0;
 }
@@ -64,7 +66,7 @@ HRESULT QORMfVisuTreeBranchNonLinear::GetVisualizedChildren(QORListValQORBaseUnk
 }
 
 HRESULT QORMfVisuTreeBranchNonLinear::AddChild(const QORBaseUnknown_var& child, unsigned char& isSet, int position) {
-  constexpr QORTrail trail{"QORMfVisuTreeBranchNonLinear::AddChild"};
+  const QORTrail& trail = kAddChildTrail;
   isSet = 0;
   if (!child) return trail.Fail(100);
   if (!tree_) return trail.Fail(200);
@@ -84,40 +86,56 @@ HRESULT QORMfVisuTreeBranchNonLinear::AddChild(const QORBaseUnknown_var& child, 
   if (FAILED(set)) return trail.Fail(800);
   if (set == S_OK) {
     isSet = 1;
-    const std::uint32_t diezele = DiezeleOf(child);
-    if (!diezele) return trail.Fail(900);
-    if (!subBranchTable_->count(diezele)) {
-      const HRESULT ordered = QORZvrSetServices::IsAnOrderedSet(child, 0);
-      if (FAILED(ordered)) return trail.Fail(950);
-      if (ordered == S_OK) {
-        ZvrTraceObject::Trace(kVisuTreeTrace,
-                              "QORMfVisuTreeBranchNonLinear::AddChild : %s ne peut etre ajoute. Lineaire sous non "
-                              "lineaire !",
-                              TraceName(child).c_str());
-        if (FAILED(RemoveFromAddedByThisBranch(child))) return trail.Fail(970);
-        if (FAILED(tree_->RemoveInAllVisibleChildren(child))) return trail.Fail(980);
-        return S_FALSE;
-      }
-      QORMfVisuTreeBranch* created = nullptr;
-      if (FAILED(CreateSubBranch(child, created))) {
-        delete created;
-        return trail.Fail(1000);
-      }
-      if (!created) return trail.Fail(1100);
-      AdoptSubBranch(created);
-      if (FAILED(created->SetVisuTreeIBelongTo(tree_))) return trail.Fail(1200);
-      ZvrTraceObject::Trace(kVisuTreeTrace, "Branche %s ajoutee comme sous branche de %s", TraceName(child).c_str(),
-                            TraceName(rootFeature_).c_str());
-    }
-    unsigned char participates = 0;
-    if (FAILED(ParticipeToResult(child, participates))) return trail.Fail(1300);
-    if (!participates) {
-      ZvrTraceObject::Trace(kVisuTreeTrace, "Child %s n a pas de rep. Ses enfants seront ajoutes a son visu parent.",
-                            TraceName(child).c_str());
-      return S_OK;
-    }
+    bool shown = false;
+    if (const HRESULT added = AddSetChild(child, shown); added != S_OK || !shown) return added;
   }
+  return ShowChild(child);
+}
 
+HRESULT QORMfVisuTreeBranchNonLinear::AddSetChild(const QORBaseUnknown_var& child, bool& shown) {
+  const QORTrail& trail = kAddChildTrail;
+  const std::uint32_t diezele = DiezeleOf(child);
+  if (!diezele) return trail.Fail(900);
+  if (!subBranchTable_->count(diezele))
+    if (const HRESULT made = MakeSubBranch(child); made != S_OK) return made;
+  unsigned char participates = 0;
+  if (FAILED(ParticipeToResult(child, participates))) return trail.Fail(1300);
+  if (!participates)
+    ZvrTraceObject::Trace(kVisuTreeTrace, "Child %s n a pas de rep. Ses enfants seront ajoutes a son visu parent.",
+                          TraceName(child).c_str());
+  shown = participates != 0;
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeBranchNonLinear::MakeSubBranch(const QORBaseUnknown_var& set) {
+  const QORTrail& trail = kAddChildTrail;
+  const HRESULT ordered = QORZvrSetServices::IsAnOrderedSet(set, 0);
+  if (FAILED(ordered)) return trail.Fail(950);
+  if (ordered == S_OK) {
+    // An ordered set has no place under an unordered body: the addition is taken back.
+    ZvrTraceObject::Trace(kVisuTreeTrace,
+                          "QORMfVisuTreeBranchNonLinear::AddChild : %s ne peut etre ajoute. Lineaire sous non "
+                          "lineaire !",
+                          TraceName(set).c_str());
+    if (FAILED(RemoveFromAddedByThisBranch(set))) return trail.Fail(970);
+    if (FAILED(tree_->RemoveInAllVisibleChildren(set))) return trail.Fail(980);
+    return S_FALSE;
+  }
+  QORMfVisuTreeBranch* created = nullptr;
+  if (FAILED(CreateSubBranch(set, created))) {
+    delete created;
+    return trail.Fail(1000);
+  }
+  if (!created) return trail.Fail(1100);
+  AdoptSubBranch(created);
+  if (FAILED(created->SetVisuTreeIBelongTo(tree_))) return trail.Fail(1200);
+  ZvrTraceObject::Trace(kVisuTreeTrace, "Branche %s ajoutee comme sous branche de %s", TraceName(set).c_str(),
+                        TraceName(rootFeature_).c_str());
+  return S_OK;
+}
+
+HRESULT QORMfVisuTreeBranchNonLinear::ShowChild(const QORBaseUnknown_var& child) {
+  const QORTrail& trail = kAddChildTrail;
   unsigned char rootParticipates = 0;
   if (FAILED(ParticipeToResult(rootParticipates))) return trail.Fail(1400);
   QORMfVisuTreeBranch* shows = this;
