@@ -61,6 +61,49 @@ HRESULT BuildingOperandsOf(const QORISpecObject_var& feature, QORListValQORISpec
   return applicative ? applicative->GetAllDirectBuildingOperands(operands) : S_OK;
 }
 
+/// The leader feature's building operands, in the order in which they rank its cells.
+HRESULT OperandOrderOf(const QORISpecObject_var& leader, QORListValQORISpecObject_var& order) {
+  bool known = false;
+  const HRESULT listed = BuildingOperandsOf(leader, order, known);
+  if (!known) return kChoose.Fail(91312);
+  if (FAILED(listed)) return kChoose.Fail(91315);
+  return S_OK;
+}
+
+/// The lexicographic least (first, second) operand positions among the candidate cells; a better first
+/// position starts the second criterion again, so that a worse first operand never wins on its second.
+struct OperandRanking {
+  explicit OperandRanking(int size) : bestFirst(size + 1), bestSecond(size + 1), unranked(size + 1) {}
+
+  void Rank(int position, int first, int second) {
+    if (first < bestFirst) {
+      bestFirst = first;
+      firstHolders = 1;
+      byFirst = position;
+      bestSecond = unranked;
+      secondHolders = 0;
+    } else if (first == bestFirst) {
+      ++firstHolders;
+    }
+    if (first != bestFirst) return;
+    if (second < bestSecond) {
+      bestSecond = second;
+      secondHolders = 1;
+      bySecond = position;
+    } else if (second == bestSecond) {
+      ++secondHolders;
+    }
+  }
+
+  int bestFirst;
+  int firstHolders = 0;
+  int byFirst = 0;
+  int bestSecond;
+  int secondHolders = 0;
+  int bySecond = 0;
+  int unranked;  // beyond every operand position
+};
+
 }  // namespace
 
 QORZvrLeaderCellOperator::QORZvrLeaderCellOperator() : ieVersion_(MfIE_Unknown) {}
@@ -322,47 +365,23 @@ HRESULT QORZvrLeaderCellOperator::ChooseBestCell(int count, int& index, int& cho
     if (candidates.Size() != count) return kChoose.Fail(91311);
 
     QORListValQORISpecObject_var order;
-    if (branchFeaturesFound_) {
-      bool known = false;
-      const HRESULT listed = BuildingOperandsOf(leaderFeature_, order, known);
-      if (!known) return kChoose.Fail(91312);
-      if (FAILED(listed)) return kChoose.Fail(91315);
-    }
-    const int size = order.Size();
-    if (size < 2) {
+    if (branchFeaturesFound_)
+      if (const HRESULT listed = OperandOrderOf(leaderFeature_, order); FAILED(listed)) return listed;
+    if (order.Size() < 2) {
       if (FAILED(ChooseBestCellByAnotherWay(candidates, index, choice))) return kChoose.Fail(91351);
       return S_OK;
     }
-    // The lexicographic least (first, second) operand positions; a better first position starts the second
-    // criterion again, so that a worse first operand never wins on its second.
-    int bestFirst = size + 1, firstHolders = 0, byFirst = 0;
-    int bestSecond = size + 1, secondHolders = 0, bySecond = 0;
+    OperandRanking ranking(order.Size());
     for (const int position : candidates) {
       int first = 0, second = 0;
       if (FAILED(IntersectedPositions(accesses_[position], order, first, second))) return E_FAIL;
-      if (first < bestFirst) {
-        bestFirst = first;
-        firstHolders = 1;
-        byFirst = position;
-        bestSecond = size + 1;
-        secondHolders = 0;
-      } else if (first == bestFirst) {
-        ++firstHolders;
-      }
-      if (first != bestFirst) continue;
-      if (second < bestSecond) {
-        bestSecond = second;
-        secondHolders = 1;
-        bySecond = position;
-      } else if (second == bestSecond) {
-        ++secondHolders;
-      }
+      ranking.Rank(position, first, second);
     }
-    if (firstHolders == 1) {
-      index = byFirst;
+    if (ranking.firstHolders == 1) {
+      index = ranking.byFirst;
       choice = kByFirstOperand;
-    } else if (secondHolders == 1) {
-      index = bySecond;
+    } else if (ranking.secondHolders == 1) {
+      index = ranking.bySecond;
       choice = kBySecondOperand;
     } else if (FAILED(ChooseBestCellByAnotherWay(candidates, index, choice))) {
       return kChoose.Fail(91346);
