@@ -200,6 +200,36 @@ class QORBrpGraph : public QORBrpRoot {
   /// Whether the scope may be written at all: one to be saved, or a live private one that `keep` keeps.
   bool MaySave(const QORBrpScope& scope, const KeepPrivate& keep) const;
   HRESULT LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* codec);
+  HRESULT LoadHeader(QORBrpStream& stream, std::uint16_t& version, std::uint32_t& lastScopeKey,
+                     std::uint32_t& lastNodeKey);
+  HRESULT LoadScopes(QORBrpStream& stream, const QORBrpTopologyCodec* codec, std::uint16_t version,
+                     std::uint32_t lastScopeKey, std::size_t total, std::vector<QORBrpScope*>& loaded);
+  HRESULT LoadScope(QORBrpStream& stream, const QORBrpTopologyCodec* codec, std::uint16_t version,
+                    std::uint32_t lastScopeKey, std::vector<QORBrpScope*>& loaded);
+  /// Each node read with the keys of its fathers, linked once all nodes are read.
+  using FatherKeys = std::vector<std::pair<QORBrpObject*, std::vector<std::uint32_t>>>;
+  HRESULT LoadNodes(QORBrpStream& stream, const QORBrpTopologyCodec* codec, std::uint32_t lastNodeKey,
+                    std::size_t total);
+  HRESULT LoadNode(QORBrpStream& stream, const QORBrpTopologyCodec* codec, std::uint32_t lastNodeKey, std::size_t total,
+                   FatherKeys& fathers);
+  HRESULT LoadNodeData(QORBrpStream& stream, QORBrpObject& node, std::size_t total);
+  /// The nodes each scope lists and its parent scopes, in the order the scopes were read.
+  HRESULT LoadMemberships(QORBrpStream& stream, const std::vector<QORBrpScope*>& loaded, std::size_t total);
+  HRESULT LoadBridges(QORBrpStream& stream, std::uint16_t version, std::size_t total);
+  HRESULT LoadData(QORBrpStream& stream, std::size_t total);
+  /// Whether Save writes the scope, as ScopesToSave decided it once for the whole stream.
+  using IsWritten = std::function<bool(const QORBrpScope*)>;
+  void SaveHeader(QORBrpStream& stream) const;
+  void SaveScopes(QORBrpStream& stream, const std::vector<const QORBrpScope*>& saved,
+                  const QORBrpTopologyCodec* codec) const;
+  void SaveNodes(QORBrpStream& stream, const IsWritten& isSaved, const QORBrpTopologyCodec* codec) const;
+  void SaveNode(QORBrpStream& stream, const QORBrpObject& node, const IsWritten& isSaved,
+                const QORBrpTopologyCodec* codec) const;
+  void SaveMemberships(QORBrpStream& stream, const std::vector<const QORBrpScope*>& saved,
+                       const IsWritten& isSaved) const;
+  void SaveBridges(QORBrpStream& stream, const IsWritten& isSaved) const;
+  void SaveData(QORBrpStream& stream) const;
+  void SaveLogs(QORBrpStream& stream) const;
   /// Lets the deleted scopes of the number of `deleted` made before it go of their results.
   void LetGoResultsBefore(const QORBrpScope& deleted);
   void Clear();

@@ -600,6 +600,118 @@ TEST(BrpGraph, DamagedBytesLeaveAnEmptyGraph) {
   }
 }
 
+namespace {
+/// Writes a graph file by hand, in either byte order, as a writer of any version laid it out: a header, then
+/// blocks each led by its length.
+class HandWrittenGraph {
+ public:
+  HandWrittenGraph(std::uint16_t version, bool otherOrder) : version_(version), otherOrder_(otherOrder) {}
+
+  _SEQUENCE_octet Bytes(std::uint32_t importedKey) const {
+    _SEQUENCE_octet out;
+    Long(out, 0x47425251u);
+    Short(out, 0x0102);
+    Short(out, version_);
+    Long(out, 2);      // last scope key
+    Long(out, 1);      // last node key
+    out.push_back(0);  // domains are not followed
+
+    _SEQUENCE_octet scopes;
+    Long(scopes, 2);
+    for (std::uint32_t key = 1; key <= 2; ++key) {
+      Long(scopes, key);
+      Long(scopes, 6 + key);  // identifier
+      if (version_ >= 3) Long(scopes, 9);
+      Long(scopes, 0);                                        // status
+      scopes.push_back(0);                                    // not deleted
+      if (version_ >= 2) scopes.push_back(key == 2 ? 0 : 1);  // the second is private
+      Long(scopes, 0);                                        // associated objects
+    }
+    Block(out, scopes);
+
+    _SEQUENCE_octet nodes;
+    Long(nodes, 1);
+    for (const std::uint32_t value : {1u, 1u, 0u, 0u, 0u, 0u}) Long(nodes, value);  // key, scope, types, status
+    Long(nodes, 0);                                                                 // name
+    Long(nodes, 0);                                                                 // annotation
+    Long(nodes, 1);
+    nodes.push_back('A');
+    for (int list = 0; list < 3; ++list) Long(nodes, 0);  // data, fathers, associated objects
+    Block(out, nodes);
+
+    _SEQUENCE_octet members;
+    for (const std::uint32_t value : {1u, 1u, 0u, 0u, 0u}) Long(members, value);  // first lists node 1
+    Block(out, members);
+
+    _SEQUENCE_octet bridges;
+    for (const std::uint32_t value : {1u, 1u, importedKey, 0u, 0u}) Long(bridges, value);
+    Block(out, bridges);
+
+    _SEQUENCE_octet data;
+    Long(data, 0);
+    Block(out, data);
+    if (version_ >= 3) {
+      _SEQUENCE_octet logs;
+      Long(logs, 0);
+      Long(logs, 0);
+      Block(out, logs);
+    }
+    return out;
+  }
+
+ private:
+  void Put(_SEQUENCE_octet& out, const void* value, std::size_t size) const {
+    const auto* bytes = static_cast<const std::uint8_t*>(value);
+    for (std::size_t index = 0; index < size; ++index) out.push_back(bytes[otherOrder_ ? size - 1 - index : index]);
+  }
+  void Long(_SEQUENCE_octet& out, std::uint32_t value) const { Put(out, &value, sizeof value); }
+  void Short(_SEQUENCE_octet& out, std::uint16_t value) const { Put(out, &value, sizeof value); }
+  void Block(_SEQUENCE_octet& out, const _SEQUENCE_octet& block) const {
+    Long(out, static_cast<std::uint32_t>(block.size()));
+    out.insert(out.end(), block.begin(), block.end());
+  }
+
+  std::uint16_t version_;
+  bool otherOrder_;
+};
+}  // namespace
+
+TEST(BrpGraph, ReadsFilesOfEveryVersionAndOfTheOtherByteOrder) {
+  struct Case {
+    std::uint16_t version;
+    bool otherOrder;
+    std::uint32_t importedKey;
+    bool reads;
+  };
+  // Only a file of version 4 may write 0 for a bridge's scope of another graph; version 1 saved only the
+  // scopes saved automatically, and version 3 added the second word of an identifier.
+  const Case cases[] = {{1, false, 2, true}, {2, true, 2, true},  {3, false, 2, true},  {3, true, 0, false},
+                        {4, true, 0, true},  {4, false, 2, true}, {0, false, 2, false}, {5, false, 2, false}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << "version " << test.version << (test.otherOrder ? ", other order" : ""));
+    QORBrpStream reader(HandWrittenGraph(test.version, test.otherOrder).Bytes(test.importedKey));
+    QORBrpGraph graph;
+    ASSERT_EQ(graph.Load(reader), test.reads ? S_OK : E_FAIL);
+    if (!test.reads) {
+      EXPECT_EQ(graph.GetNbScopes(), 0);
+      continue;
+    }
+    EXPECT_FALSE(graph.GetSettings().followDomains);
+    const QORGnIdentifier first = test.version >= 3 ? QORGnIdentifier(7u, 9u) : QORGnIdentifier(7u);
+    const QORGnIdentifier second = test.version >= 3 ? QORGnIdentifier(8u, 9u) : QORGnIdentifier(8u);
+    QORBrpScope* scope = graph.FindPassiveOrActiveScope(first);
+    ASSERT_NE(scope, nullptr);
+    ASSERT_NE(graph.FindPassiveOrActiveScope(second), nullptr);
+    EXPECT_EQ(graph.FindPassiveOrActiveScope(second)->IsToBeSaved(), test.version < 2);
+    ASSERT_NE(scope->GetTheGNNode(1), nullptr);
+    EXPECT_EQ(scope->GetTheGNNode(1)->GetLabel(), QORString("A"));
+    QORBrpBridge* bridge = graph.GetBridge(scope);
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_EQ(bridge->GetImportedScope(), test.importedKey ? graph.FindScopeByKey(test.importedKey) : nullptr);
+    EXPECT_EQ(graph.CreateScope(3u)->GetKey(), 3u) << "keys go on from the file's last scope key";
+  }
+}
+
 TEST(GraphColourPropagation, KeepsItsBreakAndBreakModeAsGraphData) {
   auto graph = QORMake<QORBrpGraph>();
   int mode = 5;

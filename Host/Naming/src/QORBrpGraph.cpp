@@ -434,18 +434,38 @@ bool QORBrpGraph::IsSaved(const QORBrpScope& scope, const KeepPrivate& keep) con
   return std::find(saved.begin(), saved.end(), &scope) != saved.end();
 }
 
+namespace {
+/// A list of keys as the stream holds it: its count, then the keys.
+void WriteKeys(QORBrpStream& stream, const std::vector<std::uint32_t>& keys) {
+  stream.WriteULong(static_cast<std::uint32_t>(keys.size()));
+  for (const std::uint32_t key : keys) stream.WriteULong(key);
+}
+}  // namespace
+
 void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec, const KeepPrivate& keep) const {
+  SaveHeader(stream);
+  const std::vector<const QORBrpScope*> saved = ScopesToSave(keep);
+  const std::unordered_set<const QORBrpScope*> written(saved.begin(), saved.end());
+  const IsWritten isSaved = [&](const QORBrpScope* scope) { return written.count(scope) != 0; };
+  SaveScopes(stream, saved, codec);
+  SaveNodes(stream, isSaved, codec);
+  SaveMemberships(stream, saved, isSaved);
+  SaveBridges(stream, isSaved);
+  SaveData(stream);
+  SaveLogs(stream);
+}
+
+void QORBrpGraph::SaveHeader(QORBrpStream& stream) const {
   stream.WriteULong(kMagic);
   stream.WriteUShort(kByteOrder);
   stream.WriteUShort(kVersion);
   stream.WriteULong(lastScopeKey_);
   stream.WriteULong(lastNodeKey_);
   stream.WriteUChar(settings_.followDomains ? 1 : 0);
+}
 
-  const std::vector<const QORBrpScope*> saved = ScopesToSave(keep);
-  const std::unordered_set<const QORBrpScope*> written(saved.begin(), saved.end());
-  auto isSaved = [&](const QORBrpScope* scope) { return written.count(scope) != 0; };
-
+void QORBrpGraph::SaveScopes(QORBrpStream& stream, const std::vector<const QORBrpScope*>& saved,
+                             const QORBrpTopologyCodec* codec) const {
   stream.BeginBlock();
   stream.WriteULong(static_cast<std::uint32_t>(saved.size()));
   for (const QORBrpScope* scope : saved) {
@@ -460,51 +480,59 @@ void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec, c
     WriteObjects(stream, scope->associated_, codec);
   }
   stream.EndBlock();
+}
 
+void QORBrpGraph::SaveNodes(QORBrpStream& stream, const IsWritten& isSaved, const QORBrpTopologyCodec* codec) const {
   std::vector<const QORBrpObject*> nodes;
   for (const auto& node : nodes_)
     if (node->GetScope() && isSaved(node->GetScope())) nodes.push_back(node.Get());
   stream.BeginBlock();
   stream.WriteULong(static_cast<std::uint32_t>(nodes.size()));
-  for (const QORBrpObject* node : nodes) {
-    stream.WriteULong(node->GetKey());
-    stream.WriteULong(node->GetScope()->GetKey());
-    stream.WriteLong(node->GetNodeType());
-    stream.WriteLong(static_cast<std::int32_t>(node->GetReportNodeType()));
-    stream.WriteULong(node->GetStatus());
-    stream.WriteLong(node->GetTopologyType());
-    stream.WriteBytes(node->GetName());
-    stream.WriteBytes(node->GetAnnotation());
-    stream.WriteString(node->GetLabel().Str());
-    stream.WriteULong(static_cast<std::uint32_t>(node->Data().size()));
-    for (const auto& [key, value] : node->Data()) {
-      stream.WriteBytes(key);
-      stream.WriteBytes(value);
-    }
-    std::vector<std::uint32_t> fathers;
-    for (const QORBrpObject* father : node->GetFathers())
-      if (father->GetScope() && isSaved(father->GetScope())) fathers.push_back(father->GetKey());
-    stream.WriteULong(static_cast<std::uint32_t>(fathers.size()));
-    for (const std::uint32_t key : fathers) stream.WriteULong(key);
-    WriteObjects(stream, node->GetAssociatedObjects(), codec);
-  }
+  for (const QORBrpObject* node : nodes) SaveNode(stream, *node, isSaved, codec);
   stream.EndBlock();
+}
 
+void QORBrpGraph::SaveNode(QORBrpStream& stream, const QORBrpObject& node, const IsWritten& isSaved,
+                           const QORBrpTopologyCodec* codec) const {
+  stream.WriteULong(node.GetKey());
+  stream.WriteULong(node.GetScope()->GetKey());
+  stream.WriteLong(node.GetNodeType());
+  stream.WriteLong(static_cast<std::int32_t>(node.GetReportNodeType()));
+  stream.WriteULong(node.GetStatus());
+  stream.WriteLong(node.GetTopologyType());
+  stream.WriteBytes(node.GetName());
+  stream.WriteBytes(node.GetAnnotation());
+  stream.WriteString(node.GetLabel().Str());
+  stream.WriteULong(static_cast<std::uint32_t>(node.Data().size()));
+  for (const auto& [key, value] : node.Data()) {
+    stream.WriteBytes(key);
+    stream.WriteBytes(value);
+  }
+  // A father in a scope left out of the file is left out of the node's fathers.
+  std::vector<std::uint32_t> fathers;
+  for (const QORBrpObject* father : node.GetFathers())
+    if (father->GetScope() && isSaved(father->GetScope())) fathers.push_back(father->GetKey());
+  WriteKeys(stream, fathers);
+  WriteObjects(stream, node.GetAssociatedObjects(), codec);
+}
+
+void QORBrpGraph::SaveMemberships(QORBrpStream& stream, const std::vector<const QORBrpScope*>& saved,
+                                  const IsWritten& isSaved) const {
   stream.BeginBlock();
   for (const QORBrpScope* scope : saved) {
     std::vector<std::uint32_t> listed;
     for (const QORBrpObject* node : scope->nodes_)
       if (node->GetScope() && isSaved(node->GetScope())) listed.push_back(node->GetKey());
-    stream.WriteULong(static_cast<std::uint32_t>(listed.size()));
-    for (const std::uint32_t key : listed) stream.WriteULong(key);
+    WriteKeys(stream, listed);
     std::vector<std::uint32_t> parents;
     for (const QORBrpScope* parent : scope->parents_)
       if (isSaved(parent)) parents.push_back(parent->GetKey());
-    stream.WriteULong(static_cast<std::uint32_t>(parents.size()));
-    for (const std::uint32_t key : parents) stream.WriteULong(key);
+    WriteKeys(stream, parents);
   }
   stream.EndBlock();
+}
 
+void QORBrpGraph::SaveBridges(QORBrpStream& stream, const IsWritten& isSaved) const {
   stream.BeginBlock();
   std::vector<const QORBrpBridge*> bridges;
   for (const auto& bridge : bridges_) {
@@ -521,7 +549,9 @@ void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec, c
     stream.WriteLong(bridge->GetUseCache());
   }
   stream.EndBlock();
+}
 
+void QORBrpGraph::SaveData(QORBrpStream& stream) const {
   stream.BeginBlock();
   stream.WriteULong(static_cast<std::uint32_t>(data_.size()));
   for (const auto& [key, value] : data_) {
@@ -529,7 +559,9 @@ void QORBrpGraph::Save(QORBrpStream& stream, const QORBrpTopologyCodec* codec, c
     stream.WriteBytes(value);
   }
   stream.EndBlock();
+}
 
+void QORBrpGraph::SaveLogs(QORBrpStream& stream) const {
   stream.BeginBlock();
   const std::vector<const QORBrpLog*> logs = logs_ ? logs_->AllLogs() : std::vector<const QORBrpLog*>();
   stream.WriteULong(logs_ ? logs_->LastNumber() : 0);
@@ -585,9 +617,43 @@ HRESULT QORBrpGraph::LoadLogs(QORBrpStream& stream, std::size_t total) {
   return stream.CloseBlock();
 }
 
+namespace {
+/// Reads a list of keys, handing each to `link`, which says whether the key names something of the graph.
+HRESULT ReadLinks(QORBrpStream& stream, std::size_t total, const std::function<bool(std::uint32_t)>& link) {
+  std::uint32_t count = 0;
+  if (FAILED(ReadCount(stream, count, total, 4))) return E_FAIL;
+  for (std::uint32_t index = 0; index < count; ++index) {
+    std::uint32_t key = 0;
+    if (FAILED(stream.ReadULong(key))) return E_FAIL;
+    if (!link(key)) return E_FAIL;
+  }
+  return S_OK;
+}
+}  // namespace
+
 HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* codec) {
+  std::uint16_t version = 0;
+  std::uint32_t lastScopeKey = 0, lastNodeKey = 0;
+  if (FAILED(LoadHeader(stream, version, lastScopeKey, lastNodeKey))) return E_FAIL;
+  const std::size_t total = stream.Bytes().size();
+  std::vector<QORBrpScope*> loaded;
+  if (FAILED(LoadScopes(stream, codec, version, lastScopeKey, total, loaded)) ||
+      FAILED(LoadNodes(stream, codec, lastNodeKey, total)) || FAILED(LoadMemberships(stream, loaded, total)) ||
+      FAILED(LoadBridges(stream, version, total)) || FAILED(LoadData(stream, total)))
+    return E_FAIL;
+  if (version >= kLogsVersion && FAILED(LoadLogs(stream, total))) return E_FAIL;
+  for (QORBrpScope* scope : loaded)
+    if (scope->IsDeleted())
+      for (QORBrpObject* node : scope->nodes_) node->MarkSpentIfOutlived();
+  lastScopeKey_ = lastScopeKey;
+  lastNodeKey_ = lastNodeKey;
+  return S_OK;
+}
+
+HRESULT QORBrpGraph::LoadHeader(QORBrpStream& stream, std::uint16_t& version, std::uint32_t& lastScopeKey,
+                                std::uint32_t& lastNodeKey) {
   std::uint32_t magic = 0;
-  std::uint16_t order = 0, version = 0;
+  std::uint16_t order = 0;
   if (FAILED(stream.ReadULong(magic))) return E_FAIL;
   if (magic != kMagic) {
     // Written on a machine of the other byte order: read again with swapping.
@@ -597,107 +663,128 @@ HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* c
   }
   if (FAILED(stream.ReadUShort(order)) || order != kByteOrder) return E_FAIL;
   if (FAILED(stream.ReadUShort(version)) || version < kFirstVersion || version > kVersion) return E_FAIL;
-  std::uint32_t lastScopeKey = 0, lastNodeKey = 0;
   std::uint8_t followDomains = 0;
   if (FAILED(stream.ReadULong(lastScopeKey)) || FAILED(stream.ReadULong(lastNodeKey)) ||
       FAILED(stream.ReadUChar(followDomains)))
     return E_FAIL;
   settings_.followDomains = followDomains != 0;
-  const std::size_t total = stream.Bytes().size();
+  return S_OK;
+}
 
+HRESULT QORBrpGraph::LoadScopes(QORBrpStream& stream, const QORBrpTopologyCodec* codec, std::uint16_t version,
+                                std::uint32_t lastScopeKey, std::size_t total, std::vector<QORBrpScope*>& loaded) {
   std::uint32_t count = 0;
   if (FAILED(stream.OpenBlock()) || FAILED(ReadCount(stream, count, total, 17))) return E_FAIL;
-  std::vector<QORBrpScope*> order_;
-  for (std::uint32_t index = 0; index < count; ++index) {
-    std::uint32_t key = 0, identifier = 0, scopeStatus = 0;
-    std::uint8_t deleted = 0, autoSave = 1;
-    std::uint32_t second = 0;
-    if (FAILED(stream.ReadULong(key)) || FAILED(stream.ReadULong(identifier)) ||
-        (version >= kLogsVersion && FAILED(stream.ReadULong(second))) || FAILED(stream.ReadULong(scopeStatus)) ||
-        FAILED(stream.ReadUChar(deleted)))
-      return E_FAIL;
-    if (version > kFirstVersion && FAILED(stream.ReadUChar(autoSave))) return E_FAIL;
-    if (key == 0 || key > lastScopeKey || scopeByKey_.count(key)) return E_FAIL;
-    const QORGnIdentifier named = second ? QORGnIdentifier(identifier, second) : QORGnIdentifier(identifier);
-    QORHandle<QORBrpScope> scope(new QORBrpScope(this, named, key));
-    QORBrpScope* made = scope.Get();
-    scopes_.push_back(std::move(scope));
-    made->SetStatus(scopeStatus);
-    made->MarkDeleted(deleted != 0);
-    if (autoSave == 0) made->NoAutoSave();
-    byIdentifier_[ScopeIndexKey(named)].push_back(made);
-    scopeByKey_[key] = made;
-    order_.push_back(made);
-    if (FAILED(ReadObjects(stream, codec, made->associated_))) return E_FAIL;
-  }
-  if (FAILED(stream.CloseBlock())) return E_FAIL;
+  for (std::uint32_t index = 0; index < count; ++index)
+    if (FAILED(LoadScope(stream, codec, version, lastScopeKey, loaded))) return E_FAIL;
+  return stream.CloseBlock();
+}
 
+HRESULT QORBrpGraph::LoadScope(QORBrpStream& stream, const QORBrpTopologyCodec* codec, std::uint16_t version,
+                               std::uint32_t lastScopeKey, std::vector<QORBrpScope*>& loaded) {
+  std::uint32_t key = 0, identifier = 0, scopeStatus = 0;
+  std::uint8_t deleted = 0, autoSave = 1;
+  std::uint32_t second = 0;
+  if (FAILED(stream.ReadULong(key)) || FAILED(stream.ReadULong(identifier)) ||
+      (version >= kLogsVersion && FAILED(stream.ReadULong(second))) || FAILED(stream.ReadULong(scopeStatus)) ||
+      FAILED(stream.ReadUChar(deleted)))
+    return E_FAIL;
+  if (version > kFirstVersion && FAILED(stream.ReadUChar(autoSave))) return E_FAIL;
+  if (key == 0 || key > lastScopeKey || scopeByKey_.count(key)) return E_FAIL;
+  const QORGnIdentifier named = second ? QORGnIdentifier(identifier, second) : QORGnIdentifier(identifier);
+  QORHandle<QORBrpScope> scope(new QORBrpScope(this, named, key));
+  QORBrpScope* made = scope.Get();
+  scopes_.push_back(std::move(scope));
+  made->SetStatus(scopeStatus);
+  made->MarkDeleted(deleted != 0);
+  if (autoSave == 0) made->NoAutoSave();
+  byIdentifier_[ScopeIndexKey(named)].push_back(made);
+  scopeByKey_[key] = made;
+  loaded.push_back(made);
+  return ReadObjects(stream, codec, made->associated_);
+}
+
+HRESULT QORBrpGraph::LoadNodes(QORBrpStream& stream, const QORBrpTopologyCodec* codec, std::uint32_t lastNodeKey,
+                               std::size_t total) {
+  std::uint32_t count = 0;
   if (FAILED(stream.OpenBlock()) || FAILED(ReadCount(stream, count, total, 40))) return E_FAIL;
-  std::vector<std::pair<QORBrpObject*, std::vector<std::uint32_t>>> fathers;
-  for (std::uint32_t index = 0; index < count; ++index) {
-    std::uint32_t key = 0, scopeKey = 0, nodeStatus = 0, dataCount = 0, fatherCount = 0;
-    std::int32_t partnerType = 0, reportType = 0, topologyType = 0;
-    _SEQUENCE_octet name, annotation;
-    std::string label;
-    if (FAILED(stream.ReadULong(key)) || FAILED(stream.ReadULong(scopeKey)) || FAILED(stream.ReadLong(partnerType)) ||
-        FAILED(stream.ReadLong(reportType)) || FAILED(stream.ReadULong(nodeStatus)) ||
-        FAILED(stream.ReadLong(topologyType)) || FAILED(stream.ReadBytes(name)) ||
-        FAILED(stream.ReadBytes(annotation)) || FAILED(stream.ReadString(label)))
-      return E_FAIL;
-    QORBrpScope* scope = FindScopeByKey(scopeKey);
-    if (!scope || key == 0 || key > lastNodeKey || nodeByKey_.count(key)) return E_FAIL;
-    if (reportType < 0 || reportType > static_cast<int>(QORReportNodeType::Unknown)) return E_FAIL;
-    QORBrpObject* node = NewNode(scope, key);
-    node->partnerType_ = partnerType;
-    node->reportType_ = static_cast<QORReportNodeType>(reportType);
-    node->status_ = nodeStatus;
-    node->topologyType_ = topologyType;
-    node->annotation_ = annotation;
-    node->name_ = name;
-    node->label_ = QORString(label);
-    if (FAILED(ReadCount(stream, dataCount, total, 8))) return E_FAIL;
-    for (std::uint32_t item = 0; item < dataCount; ++item) {
-      _SEQUENCE_octet dataKey, value;
-      if (FAILED(stream.ReadBytes(dataKey)) || FAILED(stream.ReadBytes(value))) return E_FAIL;
-      node->data_[dataKey] = value;
-    }
-    if (FAILED(ReadCount(stream, fatherCount, total, 4))) return E_FAIL;
-    std::vector<std::uint32_t> keys(fatherCount);
-    for (auto& father : keys)
-      if (FAILED(stream.ReadULong(father))) return E_FAIL;
-    fathers.emplace_back(node, std::move(keys));
-    if (FAILED(ReadObjects(stream, codec, node->associated_))) return E_FAIL;
-    IndexNamingKey(node, {});
-  }
+  // A father may come after its son in the stream: fathers are linked once every node is read.
+  FatherKeys fathers;
+  for (std::uint32_t index = 0; index < count; ++index)
+    if (FAILED(LoadNode(stream, codec, lastNodeKey, total, fathers))) return E_FAIL;
   for (auto& [node, keys] : fathers)
     for (const std::uint32_t key : keys) {
       QORBrpObject* father = FindNodeByKey(key);
       if (!father) return E_FAIL;
       node->AddFather(father);
     }
-  if (FAILED(stream.CloseBlock())) return E_FAIL;
+  return stream.CloseBlock();
+}
 
-  if (FAILED(stream.OpenBlock())) return E_FAIL;
-  for (QORBrpScope* scope : order_) {
-    if (FAILED(ReadCount(stream, count, total, 4))) return E_FAIL;
-    for (std::uint32_t index = 0; index < count; ++index) {
-      std::uint32_t key = 0;
-      if (FAILED(stream.ReadULong(key))) return E_FAIL;
-      QORBrpObject* node = FindNodeByKey(key);
-      if (!node) return E_FAIL;
-      scope->AddToScope(node, 1);
-    }
-    if (FAILED(ReadCount(stream, count, total, 4))) return E_FAIL;
-    for (std::uint32_t index = 0; index < count; ++index) {
-      std::uint32_t key = 0;
-      if (FAILED(stream.ReadULong(key))) return E_FAIL;
-      QORBrpScope* parent = FindScopeByKey(key);
-      if (!parent) return E_FAIL;
-      scope->AddScopeParent(parent);
-    }
+HRESULT QORBrpGraph::LoadNode(QORBrpStream& stream, const QORBrpTopologyCodec* codec, std::uint32_t lastNodeKey,
+                              std::size_t total, FatherKeys& fathers) {
+  std::uint32_t key = 0, scopeKey = 0, nodeStatus = 0, fatherCount = 0;
+  std::int32_t partnerType = 0, reportType = 0, topologyType = 0;
+  _SEQUENCE_octet name, annotation;
+  std::string label;
+  if (FAILED(stream.ReadULong(key)) || FAILED(stream.ReadULong(scopeKey)) || FAILED(stream.ReadLong(partnerType)) ||
+      FAILED(stream.ReadLong(reportType)) || FAILED(stream.ReadULong(nodeStatus)) ||
+      FAILED(stream.ReadLong(topologyType)) || FAILED(stream.ReadBytes(name)) || FAILED(stream.ReadBytes(annotation)) ||
+      FAILED(stream.ReadString(label)))
+    return E_FAIL;
+  QORBrpScope* scope = FindScopeByKey(scopeKey);
+  if (!scope || key == 0 || key > lastNodeKey || nodeByKey_.count(key)) return E_FAIL;
+  if (reportType < 0 || reportType > static_cast<int>(QORReportNodeType::Unknown)) return E_FAIL;
+  QORBrpObject* node = NewNode(scope, key);
+  node->partnerType_ = partnerType;
+  node->reportType_ = static_cast<QORReportNodeType>(reportType);
+  node->status_ = nodeStatus;
+  node->topologyType_ = topologyType;
+  node->annotation_ = annotation;
+  node->name_ = name;
+  node->label_ = QORString(label);
+  if (FAILED(LoadNodeData(stream, *node, total))) return E_FAIL;
+  if (FAILED(ReadCount(stream, fatherCount, total, 4))) return E_FAIL;
+  std::vector<std::uint32_t> keys(fatherCount);
+  for (auto& father : keys)
+    if (FAILED(stream.ReadULong(father))) return E_FAIL;
+  fathers.emplace_back(node, std::move(keys));
+  if (FAILED(ReadObjects(stream, codec, node->associated_))) return E_FAIL;
+  IndexNamingKey(node, {});
+  return S_OK;
+}
+
+HRESULT QORBrpGraph::LoadNodeData(QORBrpStream& stream, QORBrpObject& node, std::size_t total) {
+  std::uint32_t dataCount = 0;
+  if (FAILED(ReadCount(stream, dataCount, total, 8))) return E_FAIL;
+  for (std::uint32_t item = 0; item < dataCount; ++item) {
+    _SEQUENCE_octet dataKey, value;
+    if (FAILED(stream.ReadBytes(dataKey)) || FAILED(stream.ReadBytes(value))) return E_FAIL;
+    node.data_[dataKey] = value;
   }
-  if (FAILED(stream.CloseBlock())) return E_FAIL;
+  return S_OK;
+}
 
+HRESULT QORBrpGraph::LoadMemberships(QORBrpStream& stream, const std::vector<QORBrpScope*>& loaded, std::size_t total) {
+  if (FAILED(stream.OpenBlock())) return E_FAIL;
+  for (QORBrpScope* scope : loaded) {
+    const auto addNode = [&](std::uint32_t key) {
+      QORBrpObject* node = FindNodeByKey(key);
+      if (node) scope->AddToScope(node, 1);
+      return node != nullptr;
+    };
+    const auto addParent = [&](std::uint32_t key) {
+      QORBrpScope* parent = FindScopeByKey(key);
+      if (parent) scope->AddScopeParent(parent);
+      return parent != nullptr;
+    };
+    if (FAILED(ReadLinks(stream, total, addNode)) || FAILED(ReadLinks(stream, total, addParent))) return E_FAIL;
+  }
+  return stream.CloseBlock();
+}
+
+HRESULT QORBrpGraph::LoadBridges(QORBrpStream& stream, std::uint16_t version, std::size_t total) {
+  std::uint32_t count = 0;
   if (FAILED(stream.OpenBlock()) || FAILED(ReadCount(stream, count, total, 16))) return E_FAIL;
   for (std::uint32_t index = 0; index < count; ++index) {
     std::uint32_t scopeKey = 0, importedKey = 0;
@@ -713,8 +800,11 @@ HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* c
     if (acrossGraphs) bridge->imported_ = nullptr;
     bridge->SetUseCache(useCache);
   }
-  if (FAILED(stream.CloseBlock())) return E_FAIL;
+  return stream.CloseBlock();
+}
 
+HRESULT QORBrpGraph::LoadData(QORBrpStream& stream, std::size_t total) {
+  std::uint32_t count = 0;
   if (FAILED(stream.OpenBlock()) || FAILED(ReadCount(stream, count, total, 8))) return E_FAIL;
   for (std::uint32_t index = 0; index < count; ++index) {
     std::string key;
@@ -722,12 +812,5 @@ HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* c
     if (FAILED(stream.ReadString(key)) || FAILED(stream.ReadBytes(value))) return E_FAIL;
     data_[key] = value;
   }
-  if (FAILED(stream.CloseBlock())) return E_FAIL;
-  if (version >= kLogsVersion && FAILED(LoadLogs(stream, total))) return E_FAIL;
-  for (QORBrpScope* scope : order_)
-    if (scope->IsDeleted())
-      for (QORBrpObject* node : scope->nodes_) node->MarkSpentIfOutlived();
-  lastScopeKey_ = lastScopeKey;
-  lastNodeKey_ = lastNodeKey;
-  return S_OK;
+  return stream.CloseBlock();
 }
