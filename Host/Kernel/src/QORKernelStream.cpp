@@ -195,39 +195,56 @@ std::vector<std::uint8_t> QORKernelStream::Stream(const QORListPtrQORBody& bodie
   return out;
 }
 
-QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>& bytes, QORGeoFactory* factory) {
-  if (!factory) QORThrowNullHandle("QORGeoFactory");
-  BoundedReader reader(bytes);
+namespace {
+
+struct DomainEntry {
+  std::int32_t index, tag;
+  QORDomainKind kind;
+};
+struct BodyEntry {
+  std::int32_t tag;
+  std::vector<DomainEntry> domains;
+};
+/// A cell of a stream: its shape's index in the map and its tag.
+using CellEntry = std::pair<std::int32_t, std::int32_t>;
+
+/// What a stream holds past its shapes, read and checked whole before anything is made of it.
+struct StreamEntries {
+  std::vector<BodyEntry> bodies;
+  std::vector<CellEntry> cells;
+  std::vector<AxisSystemEntry> axisSystems;
+};
+
+/// Reads the stream's mark and its format, refusing any format it does not know.
+std::uint8_t ReadFormat(BoundedReader& reader) {
   if (reader.ReadOctet() != 'Q' || reader.ReadOctet() != 'K' || reader.ReadOctet() != 'S') BoundedReader::Damaged();
   const std::uint8_t format = reader.ReadOctet();
   if (format != kFormat && format != kFormatWithoutAxisSystems) BoundedReader::Damaged();
+  return format;
+}
+
+/// Reads the shapes' text and maps its sub-shapes in the order the writer indexed them.
+void ReadShapeMap(BoundedReader& reader, TopTools_IndexedMapOfShape& map) {
   const std::string shapes = reader.ReadText(reader.Read());
   if (!ReadsThrough(shapes)) BoundedReader::Damaged();
   TopoDS_Shape all;
   if (!ReadShapes(shapes, all)) BoundedReader::Damaged();
-  TopTools_IndexedMapOfShape map;
   TopExp::MapShapes(all, map);
+}
 
-  struct DomainEntry {
-    std::int32_t index, tag;
-    QORDomainKind kind;
-  };
-  struct BodyEntry {
-    std::int32_t tag;
-    std::vector<DomainEntry> domains;
-  };
-  // Everything is read and checked before anything is made.
-  // A count is checked against the bytes left before anything is made of it: each entry takes 8 or more.
+// A count is checked against the bytes left before anything is made of it: each entry takes 8 or more.
+
+std::vector<BodyEntry> ReadBodyEntries(BoundedReader& reader, std::size_t size, int shapeCount) {
   const std::uint32_t bodyCount = reader.Read();
-  if (bodyCount > bytes.size() / 8) BoundedReader::Damaged();
+  if (bodyCount > size / 8) BoundedReader::Damaged();
   std::vector<BodyEntry> entries(bodyCount);
   for (BodyEntry& entry : entries) {
     entry.tag = static_cast<std::int32_t>(reader.Read());
     const std::uint32_t count = reader.Read();
-    if (count > bytes.size() / 12) BoundedReader::Damaged();
+    if (count > size / 12) BoundedReader::Damaged();
     for (std::uint32_t position = 0; position < count; ++position) {
       DomainEntry domain{};
-      domain.index = reader.ReadIndex(map.Extent());
+      domain.index = reader.ReadIndex(shapeCount);
       const std::uint32_t kind = reader.Read();
       if (kind > 3) BoundedReader::Damaged();
       domain.kind = static_cast<QORDomainKind>(kind);
@@ -235,35 +252,59 @@ QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>&
       entry.domains.push_back(domain);
     }
   }
+  return entries;
+}
+
+std::vector<CellEntry> ReadCellEntries(BoundedReader& reader, std::size_t size, int shapeCount) {
   const std::uint32_t cellCount = reader.Read();
-  if (cellCount > bytes.size() / 8) BoundedReader::Damaged();
-  std::vector<std::pair<std::int32_t, std::int32_t>> cellEntries(cellCount);
+  if (cellCount > size / 8) BoundedReader::Damaged();
+  std::vector<CellEntry> cellEntries(cellCount);
   for (auto& [index, tag] : cellEntries) {
-    index = reader.ReadIndex(map.Extent());
+    index = reader.ReadIndex(shapeCount);
     tag = static_cast<std::int32_t>(reader.Read());
   }
-  std::vector<AxisSystemEntry> axisSystems;
-  if (format == kFormat) {
-    const std::uint32_t count = reader.Read();
-    if (count > bodyCount) BoundedReader::Damaged();
-    axisSystems.resize(count);
-    for (AxisSystemEntry& entry : axisSystems) {
-      entry.body = reader.ReadIndex(static_cast<int>(bodyCount)) - 1;
-      for (std::int32_t& plane : entry.planes) plane = reader.ReadIndex(static_cast<int>(cellCount)) - 1;
-    }
-  }
-  if (!reader.AtEnd()) BoundedReader::Damaged();
+  return cellEntries;
+}
 
-  // Cells first, with their tags, so that domains find them; then domains, then bodies.
-  std::vector<QORCell_var> cells;
-  for (const auto& [index, tag] : cellEntries) cells.push_back(QORKernelAccess::CellOf(factory, map(index), tag));
+std::vector<AxisSystemEntry> ReadAxisSystemEntries(BoundedReader& reader, std::size_t bodyCount,
+                                                   std::size_t cellCount) {
+  const std::uint32_t count = reader.Read();
+  if (count > bodyCount) BoundedReader::Damaged();
+  std::vector<AxisSystemEntry> axisSystems(count);
+  for (AxisSystemEntry& entry : axisSystems) {
+    entry.body = reader.ReadIndex(static_cast<int>(bodyCount)) - 1;
+    for (std::int32_t& plane : entry.planes) plane = reader.ReadIndex(static_cast<int>(cellCount)) - 1;
+  }
+  return axisSystems;
+}
+
+StreamEntries ReadEntries(BoundedReader& reader, std::uint8_t format, std::size_t size, int shapeCount) {
+  StreamEntries entries;
+  entries.bodies = ReadBodyEntries(reader, size, shapeCount);
+  entries.cells = ReadCellEntries(reader, size, shapeCount);
+  if (format == kFormat)
+    entries.axisSystems = ReadAxisSystemEntries(reader, entries.bodies.size(), entries.cells.size());
+  if (!reader.AtEnd()) BoundedReader::Damaged();
+  return entries;
+}
+
+/// Makes the cells first, with their tags, so that domains find them; then the domains, then the bodies.
+QORListValQORBody_var MakeBodies(QORGeoFactory* factory, const TopTools_IndexedMapOfShape& map,
+                                 const StreamEntries& entries, std::vector<QORCell_var>& cells) {
+  for (const auto& [index, tag] : entries.cells) cells.push_back(QORKernelAccess::CellOf(factory, map(index), tag));
   QORListValQORBody_var bodies;
-  for (const BodyEntry& entry : entries) {
+  for (const BodyEntry& entry : entries.bodies) {
     std::vector<QORDomain_var> domains;
     for (const DomainEntry& domain : entry.domains)
       domains.push_back(QORKernelAccess::DomainOf(factory, map(domain.index), domain.kind, domain.tag));
     bodies.Append(QORKernelAccess::BodyOfDomains(factory, domains, entry.tag));
   }
+  return bodies;
+}
+
+/// Gives each axis-system body its attribute on the planes the stream names, which must be faces.
+void SetAxisSystems(QORListValQORBody_var& bodies, const std::vector<QORCell_var>& cells,
+                    const std::vector<AxisSystemEntry>& axisSystems) {
   for (const AxisSystemEntry& entry : axisSystems) {
     QORFace* planes[3] = {};
     for (int index = 0; index < 3; ++index)
@@ -271,5 +312,19 @@ QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>&
     bodies[entry.body + 1]->SetCoordSystemAttribute(
         QORMake<QORRZLCoordSystemBodyAttr>(planes[0], planes[1], planes[2]).Get());
   }
+}
+
+}  // namespace
+
+QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>& bytes, QORGeoFactory* factory) {
+  if (!factory) QORThrowNullHandle("QORGeoFactory");
+  BoundedReader reader(bytes);
+  const std::uint8_t format = ReadFormat(reader);
+  TopTools_IndexedMapOfShape map;
+  ReadShapeMap(reader, map);
+  const StreamEntries entries = ReadEntries(reader, format, bytes.size(), map.Extent());
+  std::vector<QORCell_var> cells;
+  QORListValQORBody_var bodies = MakeBodies(factory, map, entries, cells);
+  SetAxisSystems(bodies, cells, entries.axisSystems);
   return bodies;
 }
