@@ -125,6 +125,35 @@ TEST_F(KernelTest, AMoveMakesNewCellsThatModifyTheOldOnes) {
   for (QORCell* cell : box->GetAllCells()) EXPECT_TRUE(still->GetResult()->ContainsCell(cell));
 }
 
+TEST_F(KernelTest, AScaledOrStretchedMoveTakesEachFaceToItsImage) {
+  struct Case {
+    const char* what;
+    QORMathTransformation transformation;
+    bool keepsPlanes;
+  };
+  // A quarter turn about z at twice the size keeps shapes; stretching by axis does not.
+  const Case cases[] = {
+      {"turned and scaled", {QORMath3x3Matrix({0, 2, 0}, {-2, 0, 0}, {0, 0, 2}), QORMathVector(5, 0, 0)}, true},
+      {"stretched", {QORMath3x3Matrix({1, 0, 0}, {0, 2, 0}, {0, 0, 3}), QORMathVector(0, 0, 5)}, false},
+  };
+  QORBody_var box = Box(10, 20, 30);
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    NewJournal();
+    auto move = QORPGMCreateTopTransformation(factory.Get(), &topData, box.Get(), test.transformation);
+    move->Run();
+    for (QORCell* cell : box->GetAllCells(2)) {
+      QORListPtrQORGeometry images;
+      journal->FindLasts(cell, images);
+      ASSERT_EQ(images.Size(), 1);
+      auto* image = static_cast<QORFace*>(images[1]);
+      EXPECT_TRUE(move->GetResult()->ContainsCell(image));
+      EXPECT_NEAR(image->EstimateCenter().DistanceTo(test.transformation * cell->EstimateCenter()), 0, 1e-6);
+      EXPECT_EQ(image->GetSurface()->GetGeometryType() == QORGeometryType::Plane, test.keepsPlanes);
+    }
+  }
+}
+
 TEST_F(KernelTest, CellsAreFoundByTheirTagsUntilTheyGo) {
   std::int32_t tag = 0;
   {
