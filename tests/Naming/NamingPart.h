@@ -15,6 +15,7 @@
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORTopBooleanOperator.h"
 #include "Host/Kernel/QORTopData.h"
+#include "Host/Kernel/QORTopFilletOperator.h"
 #include "Host/Kernel/QORTopPrismOperator.h"
 #include "Host/Kernel/QORTopProfileOperator.h"
 #include "Host/Naming/QORMfKeys.h"
@@ -86,6 +87,22 @@ class NamingPart {
     report.SetQORGPReportData(colours);
     QORTopData data(configuration.Get(), report.GetRZLJournal());
     auto op = QORPGMCreateTopBoolean(factory.Get(), &data, QORBooleanType::Difference, Body(solid), tool.Get());
+    op->Run();
+    QORBody_var body = op->GetResult();
+    QORReportNamingStructure result(number, QORBaseUnknown_var(body.Get()), 0);
+    report.Store(&result);
+    return report.GetStoredScope();
+  }
+
+  /// Rounds the edge of the solid through a point.
+  QORBrpScope* Round(std::uint32_t number, QORBrpScope* solid, double x, double y, double z, double radius) {
+    QORReportNamingStructure input(solid, 0);
+    QORReportAppliElt* operands[] = {&input};
+    QORProcReport report(configuration.Get(), graph, operands, 1, nullptr, 0);
+    QORTopData data(configuration.Get(), report.GetRZLJournal());
+    QORListPtrQOREdge edges;
+    edges.Append(dynamic_cast<QOREdge*>(CellAt(solid, 1, x, y, z)));
+    auto op = QORPGMCreateTopFillet(factory.Get(), &data, Body(solid), edges, radius);
     op->Run();
     QORBody_var body = op->GetResult();
     QORReportNamingStructure result(number, QORBaseUnknown_var(body.Get()), 0);

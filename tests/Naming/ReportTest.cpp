@@ -87,6 +87,17 @@ TEST(ProcReport, EdgesAndVerticesAreNamedByTheirFacesAndFoundAgain) {
   EXPECT_EQ(domains.Size(), 1);
 }
 
+TEST(ProcReport, ARoundedEdgeGoesOnInTheTwoBordersOfItsRound) {
+  Plate part;
+  auto edge = part.Select(part.pad, QORReportSelect::RelimitedEdge, 1, 50, 0, 20);
+  QORBrpScope* rounded = part.Round(3, part.pad, 50, 0, 20, 5);
+  const auto centres = NamingPart::Centres(edge.Get(), rounded);
+  ASSERT_EQ(centres.size(), 2u);
+  const bool inOrder = Near(centres[0], 50, 5, 20);
+  EXPECT_TRUE(Near(centres[inOrder ? 0 : 1], 50, 5, 20)) << "the border on the top face";
+  EXPECT_TRUE(Near(centres[inOrder ? 1 : 0], 50, 0, 15)) << "the border on the front face";
+}
+
 TEST(ProcReport, AFaceTheCutLeavesAloneKeepsItsNodeAndACutFaceFollows) {
   Plate part;
   auto side = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 0, 25, 10);

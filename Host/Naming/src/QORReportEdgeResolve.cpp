@@ -157,70 +157,91 @@ Support FacesOf(const std::vector<QORCell*>& edges, const QORBrpScope& scope, co
     }
   return faces;
 }
+
+/// An edge named by its own item is what its node became: the edge itself, trimmed or split; consumed, it is
+/// no border edge any more. Its one support is the faces it bounds.
+std::vector<QORCell*> OwnEdgeCandidates(const QORGNLabel& label, const QORGNLabel& own, const QORBrpScope& scope,
+                                        const QORBody& body, std::vector<Support>& supports) {
+  std::vector<QORCell*> candidates = OwnBorderEdges(own, scope, body, QORReportResolver::Follow::Modifications);
+  if (candidates.empty()) candidates = OwnBorderEdges(own, scope, body, QORReportResolver::Follow::Everything);
+  if (candidates.empty()) Gone(label, __LINE__);
+  supports.push_back(FacesOf(candidates, scope, body));
+  return candidates;
+}
+
+/// Where the faces it lies between still meet, the element is there: trimmed, split or merged, it is what
+/// their modifications meet in, and not also where a face generated next to one of them (the round of a
+/// fillet at its end) meets the other. Where they meet no more, it was consumed, and it goes on in what was
+/// generated from them: a rounded edge in the round's two borders.
+std::vector<QORCell*> MeetingCandidates(const QORGNLabel& label, QORBrpScope* scope, const QORBody& body,
+                                        std::vector<Support>& supports) {
+  supports = Supports(label, scope, QORReportResolver::Follow::Modifications);
+  std::vector<QORCell*> candidates = Meeting(label, body, supports);
+  if (candidates.empty()) {
+    supports = Supports(label, scope, QORReportResolver::Follow::Everything);
+    if (supports.empty()) Gone(label, __LINE__);
+    candidates = Meeting(label, body, supports);
+  }
+  return candidates;
+}
+
+/// The candidates next to every member of the element's neighbour group: an edge through one of its vertices,
+/// a vertex through the vertices around it.
+std::vector<QORCell*> TouchingTheGroup(const QORGNLabel& group, const QORBrpScope& scope, QORBody& body,
+                                       const std::vector<QORCell*>& candidates) {
+  return QORReportResolver::KeepTouching(
+      candidates, QORReportResolver::NeighbourCells(group, scope), [&](QORCell* candidate, QORCell* neighbour) {
+        if (auto* edge = dynamic_cast<QOREdge*>(candidate)) {
+          for (QORVertex* vertex : body.GetEdgeVertices(edge))
+            if (Contains(body.GetVertexFaces(vertex), neighbour)) return true;
+          return false;
+        }
+        for (QORCell* near : body.GetNeighborhood(QORListPtrQORCell{candidate}, 1, 0))
+          if (Contains(body.GetVertexFaces(dynamic_cast<QORVertex*>(near)), neighbour)) return true;
+        return false;
+      });
+}
+
+/// The node of the support cell that the candidate meets, or none. A seam meets its one face on both sides:
+/// the second group takes the same node.
+QORBrpObject* NodeMeeting(QORBody& body, QORCell* candidate, const Support& support) {
+  for (QORCell* cell : support.cells) {
+    bool meets = false;
+    if (auto* edge = dynamic_cast<QOREdge*>(candidate)) meets = Contains(body.GetEdgeFaces(edge), cell);
+    if (auto* vertex = dynamic_cast<QORVertex*>(candidate)) meets = VertexTouches(body, vertex, cell);
+    if (meets) return support.NodeOf(cell);
+  }
+  return nullptr;
+}
+
+/// One support node per group and occurrence: group g holds, for each occurrence j, the node of the support
+/// cell that meets occurrence j.
+std::vector<std::vector<QORBrpObject*>> SupportGroups(QORBody& body, const std::vector<QORCell*>& candidates,
+                                                      const std::vector<Support>& supports) {
+  std::vector<std::vector<QORBrpObject*>> groups;
+  for (const Support& support : supports) {
+    std::vector<QORBrpObject*> group;
+    for (QORCell* candidate : candidates) group.push_back(NodeMeeting(body, candidate, support));
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
 }  // namespace
 
 QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) const {
   QORBody* body = QORReportResolver::BodyOf(*scope);
   if (!body) Gone(label_, __LINE__);
   std::vector<Support> supports;
-  std::vector<QORCell*> candidates;
-  if (const QORGNLabel* own = QORReportBRedge::OwnItem(label_)) {
-    // What its node became: the edge itself, trimmed or split; consumed, it is no border edge any more.
-    candidates = OwnBorderEdges(*own, *scope, *body, QORReportResolver::Follow::Modifications);
-    if (candidates.empty()) candidates = OwnBorderEdges(*own, *scope, *body, QORReportResolver::Follow::Everything);
-    if (candidates.empty()) Gone(label_, __LINE__);
-    supports.push_back(FacesOf(candidates, *scope, *body));
-  } else {
-    // Where the faces it lies between still meet, the element is there: trimmed, split or merged, it is what
-    // their modifications meet in, and not also where a face generated next to one of them (the round of a
-    // fillet at its end) meets the other. Where they meet no more, it was consumed, and it goes on in what
-    // was generated from them: a rounded edge in the round's two borders.
-    supports = Supports(label_, scope, QORReportResolver::Follow::Modifications);
-    candidates = Meeting(label_, *body, supports);
-    if (candidates.empty()) {
-      supports = Supports(label_, scope, QORReportResolver::Follow::Everything);
-      if (supports.empty()) Gone(label_, __LINE__);
-      candidates = Meeting(label_, *body, supports);
-    }
-  }
-
-  if (const QORGNLabel* group = QORReportResolver::GroupOf(label_); group && candidates.size() > 1) {
-    candidates = QORReportResolver::KeepTouching(
-        candidates, QORReportResolver::NeighbourCells(*group, *scope), [&](QORCell* candidate, QORCell* neighbour) {
-          if (auto* edge = dynamic_cast<QOREdge*>(candidate)) {
-            for (QORVertex* vertex : body->GetEdgeVertices(edge))
-              if (Contains(body->GetVertexFaces(vertex), neighbour)) return true;
-            return false;
-          }
-          for (QORCell* near : body->GetNeighborhood(QORListPtrQORCell{candidate}, 1, 0))
-            if (Contains(body->GetVertexFaces(dynamic_cast<QORVertex*>(near)), neighbour)) return true;
-          return false;
-        });
-  }
+  const QORGNLabel* own = QORReportBRedge::OwnItem(label_);
+  std::vector<QORCell*> candidates = own ? OwnEdgeCandidates(label_, *own, *scope, *body, supports)
+                                         : MeetingCandidates(label_, scope, *body, supports);
+  if (const QORGNLabel* group = QORReportResolver::GroupOf(label_); group && candidates.size() > 1)
+    candidates = TouchingTheGroup(*group, *scope, *body, candidates);
   if (candidates.empty()) Gone(label_, __LINE__);
 
-  // One support node per group and occurrence: group g holds, for each occurrence j, the node of the
-  // support cell that meets occurrence j.
   Resolution resolution;
   for (QORCell* cell : candidates) resolution.cells.Append(QORBaseUnknown_var(cell));
-  for (std::size_t g = 0; g < supports.size(); ++g) {
-    std::vector<QORBrpObject*> group;
-    for (QORCell* candidate : candidates) {
-      QORBrpObject* node = nullptr;
-      for (QORCell* cell : supports[g].cells) {
-        bool meets = false;
-        if (auto* edge = dynamic_cast<QOREdge*>(candidate)) meets = Contains(body->GetEdgeFaces(edge), cell);
-        if (auto* vertex = dynamic_cast<QORVertex*>(candidate)) meets = VertexTouches(*body, vertex, cell);
-        // A seam meets its one face on both sides: the second group takes the same node.
-        if (meets) {
-          node = supports[g].NodeOf(cell);
-          break;
-        }
-      }
-      group.push_back(node);
-    }
-    resolution.groups.push_back(std::move(group));
-  }
+  resolution.groups = SupportGroups(*body, candidates, supports);
   return resolution;
 }
 
