@@ -13,6 +13,7 @@
 #include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
 #include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORPropertyStream.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
@@ -194,42 +195,6 @@ std::string BackUpTypeOf(const std::string& type, const std::vector<std::string>
   return {};
 }
 
-enum class PropertyTag : std::uint8_t { Mark = 0, Integer = 1, Double = 2, Text = 3, Octets = 4 };
-
-void WritePropertyValue(QORStreamWriter& out, const QORPropertyValue& value) {
-  if (const auto* integer = std::get_if<std::int64_t>(&value)) {
-    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Integer));
-    out.WriteI64(*integer);
-  } else if (const auto* real = std::get_if<double>(&value)) {
-    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Double));
-    out.WriteDouble(*real);
-  } else if (const auto* text = std::get_if<QORUnicodeString>(&value)) {
-    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Text));
-    out.WriteText(*text);
-  } else if (const auto* octets = std::get_if<std::vector<std::uint8_t>>(&value)) {
-    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Octets));
-    out.WriteBlock(*octets);
-  } else {
-    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Mark));
-  }
-}
-
-QORPropertyValue ReadPropertyValue(QORStreamReader& in) {
-  switch (static_cast<PropertyTag>(in.ReadU8())) {
-    case PropertyTag::Mark:
-      return {};
-    case PropertyTag::Integer:
-      return in.ReadI64();
-    case PropertyTag::Double:
-      return in.ReadDouble();
-    case PropertyTag::Text:
-      return in.ReadUnicode();
-    case PropertyTag::Octets:
-      return in.ReadBlock();
-  }
-  QORThrowError<QORStreamError>(__FILE__, __LINE__, "a property of unknown kind");
-}
-
 }  // namespace
 
 /// How a feature's type was recorded: its number, its type with the chain of its parents, and its start-up.
@@ -285,7 +250,7 @@ void QORFeatCont::WriteProperties(QORStreamWriter& out, QORSpecObject& feature) 
   out.WriteU32(static_cast<std::uint32_t>(properties.size()));
   for (const auto* property : properties) {
     out.WriteText(property->name);
-    WritePropertyValue(out, property->value);
+    QORPropertyStream::Write(out, property->value);
   }
 }
 
@@ -404,7 +369,7 @@ void QORFeatCont::ReadProperties(QORStreamReader& in, QORSpecObject& feature) {
   for (std::uint32_t index = 0; index < propertyCount; ++index) {
     QORSpecObject::Property property;
     property.name = in.ReadText();
-    property.value = ReadPropertyValue(in);
+    property.value = QORPropertyStream::Read(in, "a property of unknown kind");
     feature.properties_.push_back(std::move(property));
   }
 }

@@ -6,6 +6,7 @@
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
+#include "Host/Features/QORPropertyStream.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Product/QORPrdContextInput.h"
 #include "Host/Product/QORPrdStore.h"
@@ -169,52 +170,12 @@ void QORProduct::TellMoved(const QORIProduct_var& product) {
   for (const QORBaseUnknown_var& component : PrdListComponents(product)) TellMoved(As<QORIProduct>(component));
 }
 
-namespace {
-
-enum class PropertyTag : std::uint8_t { Mark = 0, Integer = 1, Double = 2, Text = 3, Octets = 4 };
-
-void WriteProperty(const QORPropertyValue& value, QORStreamWriter& out) {
-  if (const auto* integer = std::get_if<std::int64_t>(&value)) {
-    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Integer));
-    out.WriteI64(*integer);
-  } else if (const auto* real = std::get_if<double>(&value)) {
-    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Double));
-    out.WriteDouble(*real);
-  } else if (const auto* text = std::get_if<QORUnicodeString>(&value)) {
-    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Text));
-    out.WriteText(*text);
-  } else if (const auto* octets = std::get_if<std::vector<std::uint8_t>>(&value)) {
-    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Octets));
-    out.WriteBlock(*octets);
-  } else {
-    out.WriteU8(static_cast<std::uint8_t>(PropertyTag::Mark));
-  }
-}
-
-QORPropertyValue ReadProperty(QORStreamReader& in) {
-  switch (static_cast<PropertyTag>(in.ReadU8())) {
-    case PropertyTag::Mark:
-      return {};
-    case PropertyTag::Integer:
-      return in.ReadI64();
-    case PropertyTag::Double:
-      return in.ReadDouble();
-    case PropertyTag::Text:
-      return in.ReadUnicode();
-    case PropertyTag::Octets:
-      return in.ReadBlock();
-  }
-  QORThrowError<QORStreamError>(__FILE__, __LINE__, "a product property of unknown kind");
-}
-
-}  // namespace
-
 void QORProduct::Write(QORStreamWriter& out) {
   out.WriteText(partNumber_);
   out.WriteU32(static_cast<std::uint32_t>(properties_.size()));
   for (const Property& property : properties_) {
     out.WriteText(property.name);
-    WriteProperty(property.value, out);
+    QORPropertyStream::Write(out, property.value);
   }
   out.WriteU32(static_cast<std::uint32_t>(representations_.size()));
   for (Representation& representation : representations_) {
@@ -233,7 +194,7 @@ void QORProduct::Read(QORStreamReader& in) {
   // A property takes at least its name's length and its tag; a representation its name and its target.
   for (std::uint32_t count = in.ReadCount(5), index = 0; index < count; ++index) {
     std::string name = in.ReadText();
-    QORPropertyValue value = ReadProperty(in);
+    QORPropertyValue value = QORPropertyStream::Read(in, "a product property of unknown kind");
     if (name.empty()) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a product property without name");
     properties_.push_back({std::move(name), std::move(value)});
   }
