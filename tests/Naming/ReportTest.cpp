@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORFeatCont.h"
@@ -52,6 +54,50 @@ TEST(ProcReport, NamesEachFaceByItsKeyOrTheProfileElementItCameFrom) {
   EXPECT_EQ(front->IsEqual(QORReportSelect::GetSelect(BuildFsurLabel(2, "0", {*line}, 0)->c_str()).Get()), 1);
   auto top = part.Select(part.pad, QORReportSelect::RelimitedFace, 2, 50, 25, 20);
   EXPECT_EQ(top->IsEqual(QORReportSelect::GetSelect(BuildFsurLabel(2, "2", {}, 0)->c_str()).Get()), 1);
+}
+
+namespace {
+/// A 100 x 50 face stored with no key at all: every cell of it is named by its rank alone.
+QORBrpScope* BareFace(NamingPart& part, std::uint32_t number) {
+  QORProcReport report(part.configuration.Get(), part.graph, nullptr, 0, nullptr, 0);
+  QORTopData data(part.configuration.Get(), report.GetRZLJournal());
+  auto op = QORPGMCreateTopFace(part.factory.Get(), &data, QORTopProfile::Rectangle(0, 0, 100, 50));
+  op->Run();
+  QORBody_var body = op->GetResult();
+  QORReportNamingStructure result(number, QORBaseUnknown_var(body.Get()), 0);
+  report.Store(&result, nullptr, 0);
+  return report.GetStoredScope();
+}
+}  // namespace
+
+TEST(ProcReport, CellsWithoutKeyOrHistoryTakeOneRunOfNumbersAcrossFacesEdgesAndVertices) {
+  NamingPart part;
+  const struct {
+    const char* what;
+    QORBrpScope* scope;
+    std::vector<std::string> labels;  // of the face, its border edges and its border vertices
+  } cases[] = {
+      {"a face whose edges are keyed",
+       part.Sketch(1, 0, 0, 100, 50),
+       {"3", "Line.1", "Line.2", "Line.3", "Line.4", "4", "5", "6", "7"}},
+      {"a face with no key", BareFace(part, 2), {"3", "4", "5", "6", "7", "8", "9", "10", "11"}},
+  };
+  for (const auto& with : cases) {
+    ASSERT_NE(with.scope, nullptr) << with.what;
+    std::vector<std::string> labels;
+    for (QORBrpObject* node : with.scope->GetNodes(QORBrpScope::Cells)) labels.push_back(node->GetLabel().Str());
+    std::vector<std::string> expected = with.labels, sorted = labels;
+    std::sort(expected.begin(), expected.end());
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, expected) << with.what;
+    // A label names cells of one dimension: the face's is the face's alone.
+    QORBrpObject* face = nullptr;
+    for (QORBrpObject* node : with.scope->GetNodes(QORBrpScope::Cells))
+      if (node->GetLabel() == QORString("3")) face = node;
+    ASSERT_NE(face, nullptr) << with.what;
+    QORListPtrQORBrpObject same;
+    EXPECT_EQ(QORReportGNAccess::GetNodesOfSameLabel(face, with.scope, same), 1) << with.what;
+  }
 }
 
 TEST(ProcReport, EdgesAndVerticesAreNamedByTheirFacesAndFoundAgain) {

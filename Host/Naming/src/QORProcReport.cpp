@@ -28,8 +28,6 @@ constexpr int kMaxOrderDepth = 32;
   QORReportInputError::Raise("nlsReportStoreError", QORUnicodeString(why), kSourceFile, line);
 }
 
-using CellKind = QORReportTopoAccess::CellKind;
-
 struct Order {
   int type = 0;
   std::vector<QORGeometry*> firsts;
@@ -110,7 +108,9 @@ struct QORProcReport::Storing {
   JournalHistory history;
   std::unordered_map<const QORBaseUnknown*, QORString> keys;
   int largestKey = 2;
-  std::map<int, int> ranks;
+  /// The cells named by their rank, one run across faces, edges and vertices: a face and an edge that
+  /// shared a number would share a label, and the label would name cells of two dimensions.
+  int keylessCells = 0;
   /// The nodes of another graph that each node was made from. They are never its fathers: a graph points
   /// into no other (a source of another document may be closed first, and is not saved with this graph),
   /// so they give the node its key instead.
@@ -229,7 +229,7 @@ struct QORProcReport::Storing {
     for (const auto& [node, origins] : foreignOrigins) QORNameAfterCopiedOrigin(*node, origins);
   }
 
-  void NameCell(QORCell* cell, CellKind kind) {
+  void NameCell(QORCell* cell) {
     const std::vector<QORBrpObject*> kept = NodesOf(cell);
     const bool keepAsModification = report.topReport_.GetTranslateRule(kKeepOrder) == kKeepAsModification;
     if (!kept.empty() && !keepAsModification) {
@@ -271,7 +271,7 @@ struct QORProcReport::Storing {
       if (label.IsEmpty() && fromProfile) label = "0";
     }
     if (label.IsEmpty()) label = ForeignKeyOf(node);
-    if (label.IsEmpty() && node->GetFathers().empty()) label = std::to_string(largestKey + ++ranks[kind]);
+    if (label.IsEmpty() && node->GetFathers().empty()) label = std::to_string(largestKey + ++keylessCells);
     node->SetLabel(label);
   }
 
@@ -319,7 +319,7 @@ struct QORProcReport::Storing {
     QORRawCollint kinds;
     QORReportTopoAccess::GetFollowedCells(body, cells, kinds);
     for (int position = 1; position <= cells.Size(); ++position)
-      NameCell(dynamic_cast<QORCell*>(cells[position].Get()), static_cast<CellKind>(kinds[position]));
+      NameCell(dynamic_cast<QORCell*>(cells[position].Get()));
   }
 };
 
