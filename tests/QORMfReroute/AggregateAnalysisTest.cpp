@@ -33,10 +33,13 @@ class Aggregate : public ::testing::Test {
   void TearDown() override {
     if (owner) owner->DeleteBRepAccessFactory();
   }
-  QORBaseUnknown_var Access(const Workbench::Element& element) {
+  QORBaseUnknown_var Access(const Workbench::Element& element) { return AccessIn(pad, element); }
+  /// An access of the element in the scope of the feature's result.
+  QORBaseUnknown_var AccessIn(const Workbench::Feature& feature, const Workbench::Element& element) {
     return QORBaseUnknown_var(owner->GetBRepAccessFactory()
                                   ->DecodeInScope(QORTopology_var(As<QORTopology>(element.cell)),
-                                                  QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitNew)
+                                                  QORMfGNServices::GetScope(feature.Spec(), nullptr, 0),
+                                                  MfSelectInitNew)
                                   .Get());
   }
   QORBaseUnknown_var Top() { return Access(pad.FaceAt({50, 25, 20})); }
@@ -123,6 +126,21 @@ TEST_F(Aggregate, AnAccessCountsTheOthersItIsIncludedIn) {
 
   roles.RemovePosition(1);
   EXPECT_THROW(QORMfRerouteAggregate::RemoveBRepAccessDuplicates(accesses, roles, values, starts, counts), QORThrown);
+}
+
+TEST_F(Aggregate, AnEdgeIsIncludedInAPieceOfItThatASlotLeft) {
+  // A slot across the top splits the top face and the edge between it and the front face in two.
+  auto slot = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(40, -10, 60, 60)), 5);
+  part.Update();
+  QORListValQORBaseUnknown_var accesses{TopEdge(), AccessIn(slot, slot.EdgeAt({20, 0, 20}))};
+  const QORUnicodeString label("label");
+  QORListValQORUnicodeString roles{label, label};
+  QORRawCollint values, starts, counts;
+  Groups({{1}, {2}}, values, starts);
+  QORMfRerouteAggregate::RemoveBRepAccessDuplicates(accesses, roles, values, starts, counts);
+  ASSERT_EQ(counts.Size(), 2);
+  EXPECT_EQ(counts[1], 1) << "the whole edge is named in its piece, which its neighbours tell apart";
+  EXPECT_EQ(counts[2], 0) << "the piece is made from more than the whole edge";
 }
 
 TEST_F(Aggregate, AnAccessIsBoxedWithThePointingBoxesOfItsGroup) {

@@ -194,7 +194,7 @@ void QORMfRerouteAggregate::RemoveBRepAccessDuplicates(QORListValQORBaseUnknown_
         const auto other = As<QORIBRepAccessPriv>(accesses[j]);
         if (!other) continue;
         QORReportSelect* including = other->GetSelector();
-        if (selector && including && selector->IsSelectorImpacted(*including)) inclusionCounts[i] += 1;
+        if (selector && including && selector->IsIncludedIn(*including)) inclusionCounts[i] += 1;
         other->DeleteSelector(including);
         MergeDuplicate(i, j, accesses, roles, groupValues, groupStarts, inclusionCounts);
       }
