@@ -73,7 +73,8 @@ class QORPathElement : public QORBaseUnknown {
   // Searching, from the leaf up.
   /// The first element that answers the interface.
   virtual QORBaseUnknown_var Search(const QORIID& iid) const;
-  /// The first element that answers the interface of this name, as that element.
+  /// The first element that answers the interface of this name, or is of the class of this name, as that
+  /// element.
   QORBaseUnknown_var SearchObject(const char* interfaceName) const;
 
   /// 1 when both paths hold the same objects in the same order.

@@ -94,12 +94,13 @@ bool Holds(const std::vector<std::string>& names, const std::string& name) {
 }
 
 /// What the feature's analyser appends in a run of its own, before the run cleans the list.
-std::vector<std::string> Raw(const QORISpecObject_var& feature, int mode, int direct) {
+std::vector<std::string> Raw(const QORISpecObject_var& feature, int mode, int direct,
+                             const char* name = QORISpecObject::InterfaceName()) {
   const auto analyser = As<QORIMfAnalyse>(feature);
   QORMfInOutCycleContext context(mode ? QORMfChildren : QORMfParents, analyser.Get());
   analyser->BeforeAnalyse(context);
   QORListValQORBaseUnknown_var list;
-  analyser->Analyse(QORISpecObject::InterfaceName(), list, mode, direct);
+  analyser->Analyse(name, list, mode, direct);
   QORListValQORBaseUnknown_var uncleaned;
   const char* interfaceName = QORISpecObject::InterfaceName();
   analyser->AfterAnalyse(context, interfaceName, uncleaned);
@@ -169,6 +170,9 @@ TEST_F(GeomAndBRepAnalysis, TheOtherSideOfWireframeGeometryIsItsParent) {
   Link(input, "OtherSide", wire, QORAttr::In);
   EXPECT_EQ(Raw(wire, QORMfAnalysisMode::Parents, 1), (std::vector<std::string>{"Side.1"}))
       << "only an output link of the other side makes a parent";
+  EXPECT_EQ(Raw(wire, QORMfAnalysisMode::Parents, 1, "QORSpecObject"), (std::vector<std::string>{"Side.1"}))
+      << "asked by the class of features";
+  EXPECT_TRUE(Raw(wire, QORMfAnalysisMode::Parents, 1, "QORBody").empty()) << "asked by a class no feature is of";
 }
 
 TEST_F(GeomAndBRepAnalysis, ConstraintBlocksThatConstrainEachOtherEndInACycleError) {

@@ -56,9 +56,10 @@ class StructureAnalysis : public ::testing::Test {
   std::string Name(const QORISpecObject_var& feature) const { return feature->GetName().ConvertToChar(); }
 
   using Question = void (QORIStructureAnalyse::*)(const char*, QORListValQORBaseUnknown_var&);
-  std::vector<std::string> Ask(const QORISpecObject_var& feature, Question question) {
+  std::vector<std::string> Ask(const QORISpecObject_var& feature, Question question,
+                               const char* name = QORISpecObject::InterfaceName()) {
     QORListValQORBaseUnknown_var list;
-    ((*As<QORIStructureAnalyse>(feature)).*question)(QORISpecObject::InterfaceName(), list);
+    ((*As<QORIStructureAnalyse>(feature)).*question)(name, list);
     return Names(list);
   }
 
@@ -272,6 +273,32 @@ TEST_F(StructureAnalysis, CleaningCountsWhatItAppendedLessTheDuplicatesAndDropsT
   QORIMechanicalTool::IID();
   EXPECT_EQ(s.ClearList(tool, context, list), 0);
   EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST_F(StructureAnalysis, ARunAskedByAClassNameReportsAndKeepsWhatIsOfThatClass) {
+  const std::string l = Name(line);
+  const struct {
+    const char* name;
+    std::vector<std::string> children;
+  } cases[] = {
+      {QORISpecObject::InterfaceName(), {l}},
+      {"QORSpecObject", {l}},     // the class of every feature
+      {"QORSpecObjectExt", {l}},  // the class it derives from
+      {"QORBody", {}},            // a class no feature is of
+      {"QORNoSuchName", {}},
+  };
+  for (const auto& asked : cases)
+    EXPECT_EQ(Ask(point, &QORIStructureAnalyse::AnalyseDirectChildren, asked.name), asked.children) << asked.name;
+
+  auto& s = Adaptor(surface);
+  QORMfInOutCycleContext context(QORMfParents, &s);
+  QORListValQORBaseUnknown_var list{QORBaseUnknown_var(point.Get()), QORBaseUnknown_var(line.Get())};
+  const char* features = "QORSpecObject";
+  s.ClearList(features, context, list);
+  EXPECT_EQ(Names(list), (std::vector<std::string>{Name(point), l}));
+  const char* bodies = "QORBody";
+  s.ClearList(bodies, context, list);
+  EXPECT_TRUE(list.IsEmpty()) << "a known class that no entry is of empties the list";
 }
 
 TEST_F(StructureAnalysis, AnInputTakesItsChildrenFromItsFatherAndHasNoParents) {

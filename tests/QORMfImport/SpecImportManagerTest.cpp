@@ -118,6 +118,24 @@ TEST_F(SpecImport, APathIsTrimmedToTheFeatureThatOffersTheInterface) {
   EXPECT_EQ(Manager()->TrimSelectionPath(nullptr, "QORIMechanicalFeature"), E_FAIL);
 }
 
+TEST_F(SpecImport, APathIsTrimmedToTheFeatureOfTheClassAsked) {
+  const QORBaseUnknown_var face = AccessOf(pad.FaceAt({50, 25, 20}));
+  ASSERT_TRUE(face);
+  const struct {
+    const char* name;
+    QORBaseUnknown_var leaf;
+  } cases[] = {
+      {"QORIMechanicalFeature", QORBaseUnknown_var(pad.Spec().Get())},
+      {"QORSpecObject", QORBaseUnknown_var(pad.Spec().Get())},  // the class of every feature
+      {"QORBody", face},                                        // nothing on the path is a body
+  };
+  for (const auto& asked : cases) {
+    const auto path = InA({pad.Spec().Get(), face.Get()});
+    EXPECT_EQ(Manager()->TrimSelectionPath(path.Get(), asked.name), S_OK) << asked.name;
+    EXPECT_EQ(path->GetLeaf(), asked.leaf) << asked.name;
+  }
+}
+
 TEST_F(SpecImport, TwoPathsAreTheSameSelectionWhenTheirLeavesDesignateTheSameSubElement) {
   const Workbench::Element top = pad.FaceAt({50, 25, 20});
   const auto one = InA({pad.Spec().Get(), AccessOf(top).Get()});
@@ -184,6 +202,14 @@ TEST_F(CollectedParts, OnlyASelectionOfAnotherPartShownInACollectionMustBeImport
                                     PathOf({root.Get(), a.Get(), target.PartFeature().Get()}).Get()),
             0)
       << "a selection under the product of the destination";
+}
+
+TEST_F(CollectedParts, ASelectionWithoutPartUnderACollectionMustBeImportedWhenItHoldsGeometry) {
+  const QORBody_var body = As<QORIGeometricalElement>(line.Spec())->GetBodyResult();
+  ASSERT_TRUE(body);
+  EXPECT_EQ(Manager()->IsImportable(PathOf({collection.Get(), body.Get()}).Get(), InCollection().Get()), 1);
+  EXPECT_EQ(Manager()->IsImportable(PathOf({collection.Get(), line.Spec().Get()}).Get(), InCollection().Get()), 0)
+      << "a feature alone is no geometry";
 }
 
 TEST_F(CollectedParts, WithoutContextASubElementIsRefusedBeforeReferencesToReferences) {

@@ -192,3 +192,21 @@ TEST_F(ContainerDumps, TheTopologyAndBRepContainersAreToldApartFromTheFeatureCon
   EXPECT_EQ(naming.find("\n+ ---  Dump BRep Container ---"), 0u) << naming;
   EXPECT_NE(naming.find("- ---  Dump BRepContainer ---"), std::string::npos) << naming;
 }
+
+TEST_F(ContainerDumps, AnInterfaceFilterLetsThroughTheFeaturesOfTheClassItNamesOrThatDelegateToIt) {
+  auto top = part.Reference(pad.FaceAt({50, 25, 20}));
+  part.Update();
+  const std::string reference = NameOf(top.Spec());
+  const struct {
+    const char* filter;
+    int dumped;
+  } cases[] = {
+      {"QORGeometry", 1},  // the reference answers for the surface of its face
+      {"QORBody", 0},      // no feature stands for a body
+  };
+  for (const auto& with : cases) {
+    const std::string text = Capture([&] { Dump::DumpContainer(Features(), 1, 0, with.filter); });
+    EXPECT_EQ(Count(text, "[father : "), with.dumped) << with.filter << "\n" << text;
+    EXPECT_EQ(text.find(" " + reference + " (") != std::string::npos, with.dumped == 1) << with.filter << "\n" << text;
+  }
+}

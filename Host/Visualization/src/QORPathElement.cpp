@@ -2,6 +2,8 @@
 
 #include "Host/Visualization/QORPathElement.h"
 
+#include "Host/Runtime/QORAnswerer.h"
+
 QOR_REGISTER(QORPathElement);
 
 QORPathElement::QORPathElement(QORBaseUnknown* object) {
@@ -103,10 +105,10 @@ QORBaseUnknown_var QORPathElement::Search(const QORIID& iid) const {
 }
 
 QORBaseUnknown_var QORPathElement::SearchObject(const char* interfaceName) const {
-  const QORIID iid = QORIID::Find(interfaceName ? interfaceName : "");
-  if (!iid.IsValid()) return {};
+  // A name is that of an interface or of a class: geometry, which answers no interface of its own, is
+  // searched for by its class ("QORGeometry").
   for (auto element = elements_.rbegin(); element != elements_.rend(); ++element) {
-    if (Answers(element->object.Get(), iid)) return element->object;
+    if (QORQueryAnswerer(element->object.Get(), interfaceName)) return element->object;
   }
   return {};
 }

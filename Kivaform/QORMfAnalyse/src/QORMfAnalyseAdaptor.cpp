@@ -8,6 +8,8 @@
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
+#include "Host/Runtime/QORAnswerer.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORMfAnalyse/QORIMfInternalFeature.h"
@@ -23,6 +25,9 @@ bool CycleDetectionDisabled() {
   static const bool disabled = std::getenv("NO_CYCLE_DETECTION") != nullptr;
   return disabled;
 }
+
+/// Whether the host knows the name as an interface or a class: the list is filtered only on a name it knows.
+bool IsKnownName(const char* name) { return name && (QORIID::Find(name).IsValid() || QORMetaClass::Find(name)); }
 
 bool IsType(const QORISpecObject_var& object, const char* type) { return object && object->IsSubTypeOf(type); }
 
@@ -261,17 +266,9 @@ int QORMfAnalyseAdaptor::ClearList(const char*& interfaceName, QORMfInOutCycleCo
   list.RemoveDuplicates();
   int added = 0;
   for (int position = list.Size(); position >= 1; --position) added += CleanEntry(list, position, own, manager);
-  const QORIID filter = interfaceName ? QORIID::Find(interfaceName) : QORIID();
-  if (filter.IsValid()) {
-    for (auto& entry : list) {
-      void* answer = nullptr;
-      if (entry && SUCCEEDED(entry->QueryInterface(filter, &answer)) && answer) {
-        entry->Identity()->Release();
-        continue;
-      }
-      entry = nullptr;
-    }
-  }
+  if (IsKnownName(interfaceName))
+    for (auto& entry : list)
+      if (entry && !QORQueryAnswerer(entry.Get(), interfaceName)) entry = nullptr;
   list.RemoveNulls();
   return added - list.RemoveDuplicates();
 }

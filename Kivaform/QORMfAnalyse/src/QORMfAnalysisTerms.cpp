@@ -2,17 +2,15 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Runtime/QORAnswerer.h"
 
 namespace QORMfAnalysisTerms {
 
 QORBaseUnknown_var Answer(QORBaseUnknown* element, const char* interfaceName) {
-  void* answer = nullptr;
-  if (!element || !interfaceName || FAILED(element->QueryInterface(interfaceName, &answer)) || !answer) return {};
-  // The answer is typed by an interface unknown here: the handle holds the object, and the reference the
-  // query took on it is given back.
-  QORBaseUnknown_var object(element->Identity());
-  element->Identity()->Release();
-  return object;
+  // A run may name a class as well as an interface; either way the element itself is reported, since the
+  // run's list holds features.
+  if (!element || !QORQueryAnswerer(element, interfaceName)) return {};
+  return QORBaseUnknown_var(element->Identity());
 }
 
 bool Same(QORBaseUnknown* left, QORBaseUnknown* right) { return left && right && left->GetImpl() == right->GetImpl(); }

@@ -20,6 +20,7 @@
 #include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORPrdWorkModeServices.h"
 #include "Host/Product/QORPrsLinkServices.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -86,12 +87,7 @@ bool IsAnyInterface(const char* interfaceName) {
 }
 
 bool Offers(const QORBaseUnknown_var& object, const char* interfaceName) {
-  if (!object || !interfaceName) return false;
-  void* answered = nullptr;
-  if (FAILED(object->QueryInterface(interfaceName, &answered)) || !answered) return false;
-  // The answer shares the object's count, so the object gives the reference back.
-  object->Release();
-  return true;
+  return static_cast<bool>(QORQueryAnswerer(object.Get(), interfaceName));
 }
 
 bool HoldsCollection(const QORPathElement* path) {

@@ -24,6 +24,7 @@
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIShapeInOutAccess.h"
 #include "Host/Naming/QORBrpGraph.h"
+#include "Host/Runtime/QORAnswerer.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORMfAnalyse/QORMfPubliAnalyse.h"
@@ -119,13 +120,11 @@ void WriteWalkHeader(int mode, const QORUnicodeString& filter) {
     Out() << comment << "--> Stats sur le container  : nb nodes /scopes + nb Cells / Body" << endl;
 }
 
+/// Whether the object answers the interface or is of the class of that name: the geometry of a topology
+/// container is asked by its class ("QORFace"), having no interface of its own.
 bool AnswersByName(const QORBaseUnknown_var& object, const QORUnicodeString& interfaceName) {
-  void* answer = nullptr;
   const std::string name = interfaceName.ConvertToChar();
-  if (object->QueryInterface(name.c_str(), &answer) != S_OK || !answer) return false;
-  // The answer points at the interface, not at the object: the reference the query took is the object's.
-  object->Release();
-  return true;
+  return static_cast<bool>(QORQueryAnswerer(object.Get(), name.c_str()));
 }
 
 bool Contains(const QORUnicodeString& text, const QORUnicodeString& part) {
