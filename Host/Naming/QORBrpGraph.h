@@ -241,8 +241,10 @@ class QORBrpGraph : public QORBrpRoot {
   std::vector<std::uint32_t> modifiedByLastSynchro_;
   std::unordered_map<std::uint64_t, std::vector<QORBrpScope*>> byIdentifier_;
   std::unique_ptr<QORBrpLogManager> logs_;
-  std::unordered_map<std::uint32_t, QORBrpScope*> scopeByKey_;
-  std::unordered_map<std::uint32_t, QORBrpObject*> nodeByKey_;
+  // Scopes and nodes by key, sorted by key: the graph gives keys in increasing order, so a new entry goes at
+  // the end, and an index is one block however many nodes the graph keeps.
+  std::vector<std::pair<std::uint32_t, QORBrpScope*>> scopeByKey_;
+  std::vector<std::pair<std::uint32_t, QORBrpObject*>> nodeByKey_;
   std::unordered_map<std::string, std::vector<QORBrpObject*>> byNamingKey_;
   std::unordered_map<std::string, _SEQUENCE_octet> data_;
   QORBrpGraphSettings settings_;

@@ -23,6 +23,25 @@ constexpr std::uint16_t kBridgesAcrossGraphsVersion = 4;
 /// The key written for the imported scope of a bridge to another graph: no scope has it.
 constexpr std::uint32_t kScopeOfAnotherGraph = 0;
 constexpr std::uint16_t kFirstVersion = 1;
+
+template <class Root>
+using KeyIndex = std::vector<std::pair<std::uint32_t, Root*>>;
+
+template <class Root>
+Root* FoundByKey(const KeyIndex<Root>& index, std::uint32_t key) {
+  const auto at = std::lower_bound(index.begin(), index.end(), key,
+                                   [](const auto& entry, std::uint32_t sought) { return entry.first < sought; });
+  return at != index.end() && at->first == key ? at->second : nullptr;
+}
+
+/// Sorts an index filled in the order of a stream; false when two of its entries have one key.
+template <class Root>
+bool SortByKey(KeyIndex<Root>& index) {
+  std::sort(index.begin(), index.end(), [](const auto& left, const auto& right) { return left.first < right.first; });
+  return std::adjacent_find(index.begin(), index.end(), [](const auto& left, const auto& right) {
+           return left.first == right.first;
+         }) == index.end();
+}
 }  // namespace
 
 QORBrpGraph::QORBrpGraph() : QORBrpRoot(nullptr) {
@@ -71,7 +90,7 @@ QORBrpScope* QORBrpGraph::CreateScope(QORGnIdentifier identifier, int option) {
   QORBrpScope* made = scope.Get();
   scopes_.push_back(std::move(scope));
   byIdentifier_[ScopeIndexKey(identifier)].push_back(made);
-  scopeByKey_[made->GetKey()] = made;
+  scopeByKey_.emplace_back(made->GetKey(), made);
   return made;
 }
 
@@ -147,10 +166,7 @@ QORBrpScope* QORBrpGraph::FindScopeAssociatedTo(const QORBaseUnknown* object) co
   return nullptr;
 }
 
-QORBrpScope* QORBrpGraph::FindScopeByKey(std::uint32_t key) const {
-  const auto at = scopeByKey_.find(key);
-  return at == scopeByKey_.end() ? nullptr : at->second;
-}
+QORBrpScope* QORBrpGraph::FindScopeByKey(std::uint32_t key) const { return FoundByKey(scopeByKey_, key); }
 
 HRESULT QORBrpGraph::DeleteScope(QORBrpScope* scope) {
   if (!scope || scope->GetGraph() != this) return E_INVALIDARG;
@@ -203,14 +219,12 @@ QORBrpObject* QORBrpGraph::NewNode(QORBrpScope* scope, std::uint32_t key) {
   QORHandle<QORBrpObject> node(new QORBrpObject(this, scope, key));
   QORBrpObject* made = node.Get();
   nodes_.push_back(std::move(node));
-  nodeByKey_[key] = made;
+  // Keys the graph gives increase, so the index stays sorted; those read from a stream are sorted once read.
+  nodeByKey_.emplace_back(key, made);
   return made;
 }
 
-QORBrpObject* QORBrpGraph::FindNodeByKey(std::uint32_t key) const {
-  const auto at = nodeByKey_.find(key);
-  return at == nodeByKey_.end() ? nullptr : at->second;
-}
+QORBrpObject* QORBrpGraph::FindNodeByKey(std::uint32_t key) const { return FoundByKey(nodeByKey_, key); }
 
 std::string QORBrpGraph::NamingIndexKey(std::uint32_t identifier, const std::string& namingKey) {
   return std::to_string(identifier) + '\x1f' + namingKey;
@@ -677,7 +691,9 @@ HRESULT QORBrpGraph::LoadScopes(QORBrpStream& stream, const QORBrpTopologyCodec*
   if (FAILED(stream.OpenBlock()) || FAILED(ReadCount(stream, count, total, 17))) return E_FAIL;
   for (std::uint32_t index = 0; index < count; ++index)
     if (FAILED(LoadScope(stream, codec, version, lastScopeKey, loaded))) return E_FAIL;
-  return stream.CloseBlock();
+  // Sorted once read, whatever order damaged bytes give the keys in; no key stands for two scopes.
+  if (FAILED(stream.CloseBlock()) || !SortByKey(scopeByKey_)) return E_FAIL;
+  return S_OK;
 }
 
 HRESULT QORBrpGraph::LoadScope(QORBrpStream& stream, const QORBrpTopologyCodec* codec, std::uint16_t version,
@@ -690,7 +706,7 @@ HRESULT QORBrpGraph::LoadScope(QORBrpStream& stream, const QORBrpTopologyCodec* 
       FAILED(stream.ReadUChar(deleted)))
     return E_FAIL;
   if (version > kFirstVersion && FAILED(stream.ReadUChar(autoSave))) return E_FAIL;
-  if (key == 0 || key > lastScopeKey || scopeByKey_.count(key)) return E_FAIL;
+  if (key == 0 || key > lastScopeKey) return E_FAIL;
   const QORGnIdentifier named = second ? QORGnIdentifier(identifier, second) : QORGnIdentifier(identifier);
   QORHandle<QORBrpScope> scope(new QORBrpScope(this, named, key));
   QORBrpScope* made = scope.Get();
@@ -699,7 +715,7 @@ HRESULT QORBrpGraph::LoadScope(QORBrpStream& stream, const QORBrpTopologyCodec* 
   made->MarkDeleted(deleted != 0);
   if (autoSave == 0) made->NoAutoSave();
   byIdentifier_[ScopeIndexKey(named)].push_back(made);
-  scopeByKey_[key] = made;
+  scopeByKey_.emplace_back(key, made);
   loaded.push_back(made);
   return ReadObjects(stream, codec, made->associated_);
 }
@@ -712,6 +728,7 @@ HRESULT QORBrpGraph::LoadNodes(QORBrpStream& stream, const QORBrpTopologyCodec* 
   FatherKeys fathers;
   for (std::uint32_t index = 0; index < count; ++index)
     if (FAILED(LoadNode(stream, codec, lastNodeKey, total, fathers))) return E_FAIL;
+  if (!SortByKey(nodeByKey_)) return E_FAIL;
   for (auto& [node, keys] : fathers)
     for (const std::uint32_t key : keys) {
       QORBrpObject* father = FindNodeByKey(key);
@@ -733,7 +750,7 @@ HRESULT QORBrpGraph::LoadNode(QORBrpStream& stream, const QORBrpTopologyCodec* c
       FAILED(stream.ReadString(label)))
     return E_FAIL;
   QORBrpScope* scope = FindScopeByKey(scopeKey);
-  if (!scope || key == 0 || key > lastNodeKey || nodeByKey_.count(key)) return E_FAIL;
+  if (!scope || key == 0 || key > lastNodeKey) return E_FAIL;
   if (reportType < 0 || reportType > static_cast<int>(QORReportNodeType::Unknown)) return E_FAIL;
   QORBrpObject* node = NewNode(scope, key);
   node->partnerType_ = partnerType;
