@@ -84,3 +84,15 @@ TEST_F(KernelTest, AProfileThatMeetsItselfIsStillRefused) {
         << test.what;
   }
 }
+
+TEST_F(KernelTest, AFaceIsNotExtrudedAlongItsOwnPlane) {
+  QORBody_var face = Face(QORTopProfile::Rectangle(0, 0, 20, 10));
+  ASSERT_TRUE(face);
+  for (const QORMathDirection& direction : {QORMathDirection(1, 0, 0), QORMathDirection(1, 1, 0)}) {
+    NewJournal();
+    EXPECT_EQ(ErrorOf([&] { QORPGMCreateTopPrism(factory.Get(), &topData, face.Get(), direction, 0, 5)->Run(); }),
+              "The profile cannot be extruded in this direction.");
+  }
+  // Slanted across its plane, the same face makes a prism.
+  EXPECT_TRUE(Prism(face.Get(), 5, QORMathDirection(1, 0, 1)));
+}

@@ -34,6 +34,21 @@ bool ProvedSound(const QORBody* profile, const TopoDS_Shape& swept, const gp_Vec
   return std::abs(sweep.Dot(gp_Vec(normal))) > resolution;
 }
 
+/// Whether every face swept is planar and the sweep runs along its plane, so that the prism would be flat: the
+/// kernel makes such a prism and finds it valid, but it holds no volume.
+bool SweptAlongItsPlane(const TopoDS_Shape& swept, const gp_Vec& sweep, double resolution) {
+  bool anyFace = false;
+  for (TopExp_Explorer faces(swept, TopAbs_FACE); faces.More(); faces.Next()) {
+    TopLoc_Location location;
+    const auto plane = Handle(Geom_Plane)::DownCast(BRep_Tool::Surface(TopoDS::Face(faces.Current()), location));
+    if (plane.IsNull()) return false;
+    const gp_Dir normal = plane->Axis().Direction().Transformed(location.Transformation());
+    if (std::abs(sweep.Dot(gp_Vec(normal))) > resolution) return false;
+    anyFace = true;
+  }
+  return anyFace;
+}
+
 }  // namespace
 
 QORTopPrismOperator::QORTopPrismOperator(QORGeoFactory* factory, QORTopData* topData, QORBody* profile,
@@ -55,10 +70,11 @@ QORBody_var QORTopPrismOperator::Compute() {
   const QORSweepStart sweep = QORStartSweep(profile_.Get(), placement);
   const TopoDS_Shape swept = QORSweptPart(sweep.shape);
   const gp_Vec vector = QORToVec(length * direction_.Vector());
+  const double resolution = factory_->GetTolerance().GetResolution();
+  if (SweptAlongItsPlane(swept, vector, resolution)) QORThrowKernelError(__FILE__, __LINE__, "PrismFailed");
   BRepPrimAPI_MakePrism prism(swept, vector, true);
   if (!prism.IsDone() || prism.Shape().IsNull()) QORThrowKernelError(__FILE__, __LINE__, "PrismFailed");
-  if (!ProvedSound(profile_.Get(), swept, vector, factory_->GetTolerance().GetResolution()) &&
-      !BRepCheck_Analyzer(prism.Shape()).IsValid())
+  if (!ProvedSound(profile_.Get(), swept, vector, resolution) && !BRepCheck_Analyzer(prism.Shape()).IsValid())
     QORThrowKernelError(__FILE__, __LINE__, "PrismFailed");
   const auto computed = std::chrono::steady_clock::now();
 
