@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <sstream>
 #include <string>
 
@@ -55,9 +55,18 @@ QORBody_var BodyOf(QORBrpScope* scope) {
   return QORBody_var(dynamic_cast<QORBody*>(scope->GetAssociatedObject(1).Get()));
 }
 
-/// A pattern that matches the text and nothing else.
-std::string Literal(const std::string& text) {
-  return std::regex_replace(text, std::regex(R"([\\^$.|?*+()\[\]{}])"), R"(\$&)");
+/// Whether the line is the text before, a pointer in the platform's own form (hex digits, with or without
+/// "0x"), and the text after, and nothing else.
+bool IsAroundAPointer(const std::string& line, const std::string& before, const std::string& after) {
+  if (line.size() < before.size() + after.size() || line.compare(0, before.size(), before) != 0 ||
+      line.compare(line.size() - after.size(), after.size(), after) != 0)
+    return false;
+  std::string pointer = line.substr(before.size(), line.size() - before.size() - after.size());
+  if (pointer.rfind("0x", 0) == 0) pointer.erase(0, 2);
+  if (pointer.empty()) return false;
+  for (const char digit : pointer)
+    if (!std::isxdigit(static_cast<unsigned char>(digit))) return false;
+  return true;
 }
 
 QORBrpObject* NodeOf(QORBrpScope* scope, const QORBaseUnknown_var& cell) {
@@ -448,9 +457,10 @@ TEST(NamingDataCheck, AFeatureThatItsOpenConfigurationKeptFromBuildingIsAWarning
     TraceLog log;
     EXPECT_EQ(QORMfBRepCheck::CheckFeatureGN(point.Spec(), nullptr, 0, 1), MfCheckSuspect) << log.Text();
     // The configuration is written as a pointer, in the platform's own form.
-    const std::regex expected(Literal("*** WARNING ***  " + dump + " ***  Not Built feature --> Open Configuration <") +
-                              "(0x)?[0-9a-fA-F]+" + Literal("> (FeatureConfig : " + dump + ")"));
-    EXPECT_TRUE(std::regex_match(openLine(log), expected)) << log.Text();
+    EXPECT_TRUE(IsAroundAPointer(openLine(log),
+                                 "*** WARNING ***  " + dump + " ***  Not Built feature --> Open Configuration <",
+                                 "> (FeatureConfig : " + dump + ")"))
+        << log.Text();
   }
   // Built, the point has a scope with a body, and the check of its topology runs instead.
   part.Update();
