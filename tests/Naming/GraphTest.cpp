@@ -575,8 +575,9 @@ TEST(BrpGraph, AFileHoldingDeletedScopesOpensResolvesAndLeavesThemOutWhenSavedAg
   EXPECT_GT(second.CreateScope(2u)->GetKey(), 2u) << "the left-out scope's key is not given again";
 }
 
-TEST(BrpGraph, DamagedBytesLeaveAnEmptyGraph) {
+TEST(BrpGraph, DamagedBytesLeaveAnEmptyGraphWithTheSettingsItHad) {
   QORBrpGraph graph;
+  graph.GetSettings().followDomains = false;  // the reading graph follows them
   QORBrpScope* scope = graph.CreateScope(1u);
   scope->CreateNode()->SetLabel("1");
   scope->CreateNode()->AddFather(scope->GetTheGNNode(1));
@@ -588,6 +589,7 @@ TEST(BrpGraph, DamagedBytesLeaveAnEmptyGraph) {
     QORBrpGraph read;
     EXPECT_EQ(read.Load(reader), E_FAIL) << cut;
     EXPECT_EQ(read.GetNbScopes(), 0);
+    EXPECT_TRUE(read.GetSettings().followDomains) << cut;
   }
   for (std::size_t at = 0; at < bytes.size(); ++at) {
     _SEQUENCE_octet damaged = bytes;
@@ -596,6 +598,7 @@ TEST(BrpGraph, DamagedBytesLeaveAnEmptyGraph) {
     QORBrpGraph read;
     if (FAILED(read.Load(reader))) {
       EXPECT_EQ(read.GetNbScopes(), 0) << at;
+      EXPECT_TRUE(read.GetSettings().followDomains) << at;
     }
   }
 }
@@ -694,6 +697,7 @@ TEST(BrpGraph, ReadsFilesOfEveryVersionAndOfTheOtherByteOrder) {
     ASSERT_EQ(graph.Load(reader), test.reads ? S_OK : E_FAIL);
     if (!test.reads) {
       EXPECT_EQ(graph.GetNbScopes(), 0);
+      EXPECT_TRUE(graph.GetSettings().followDomains) << "a refused file sets nothing";
       continue;
     }
     EXPECT_FALSE(graph.GetSettings().followDomains);

@@ -597,9 +597,15 @@ void QORBrpGraph::SaveLogs(QORBrpStream& stream) const {
 }
 
 HRESULT QORBrpGraph::Load(QORBrpStream& stream, const QORBrpTopologyCodec* codec) {
+  // The header sets the graph's settings before the rest of the file is checked: a refused file leaves the
+  // settings the graph had, as well as no scope of it.
+  const QORBrpGraphSettings before = settings_;
   Clear();
   const HRESULT status = LoadBody(stream, codec);
-  if (FAILED(status)) Clear();
+  if (FAILED(status)) {
+    Clear();
+    settings_ = before;
+  }
   return status;
 }
 
