@@ -88,6 +88,66 @@ TEST_F(KernelTest, AxisSystemsComeBackWithTheirPlanesInOrder) {
   EXPECT_FALSE(QORKernelStream::Unstream(older, third.Get())[2]->GetCoordSystemAttribute());
 }
 
+namespace {
+std::uint32_t WordAt(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (int shift = 0; shift < 4; ++shift) value |= static_cast<std::uint32_t>(bytes.at(at + shift)) << (8 * shift);
+  return value;
+}
+void PutWord(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+  for (int shift = 0; shift < 4; ++shift) bytes.at(at + shift) = static_cast<std::uint8_t>(value >> (8 * shift));
+}
+}  // namespace
+
+TEST_F(KernelTest, EachCountIsBelievedUpToWhatTheOctetsLeftCanHold) {
+  // Two boxes apart make one body of two domains; an axis system's entry ends the stream.
+  QORBody_var first = Box(10, 10, 10), second = Box(10, 10, 10, 20);
+  QORBody_var apart = Boolean(QORBooleanType::Union, first.Get(), second.Get());
+  ASSERT_EQ(apart->GetNbDomains(), 2);
+  QORBody_var system = QORPGMCreateAxisSystemBody(
+      factory.Get(),
+      QORMathAxis(QORMathPoint(0, 0, 0), QORMathVector(1, 0, 0), QORMathVector(0, 1, 0), QORMathVector(0, 0, 1)), 10);
+  QORListPtrQORBody bodies;
+  bodies.Append(apart.Get());
+  bodies.Append(system.Get());
+  const std::vector<std::uint8_t> bytes = QORKernelStream::Stream(bodies);
+
+  QORGeoFactory_var other = QORCreateGeoFactory();
+  QORListValQORBody_var back = QORKernelStream::Unstream(bytes, other.Get());
+  ASSERT_EQ(back.Size(), 2);
+  EXPECT_EQ(back[1]->GetNbDomains(), 2);
+  EXPECT_TRUE(back[2]->GetCoordSystemAttribute());
+
+  // Where the writer put each count: after the mark, the format and the shapes' text.
+  std::size_t at = 8 + WordAt(bytes, 4);
+  const std::size_t bodyCount = at;
+  at += 4;
+  const std::size_t firstDomainCount = at + 4;
+  for (int body = 0; body < 2; ++body) at += 8 + 12 * WordAt(bytes, at + 4);
+  const std::size_t cellCount = at;
+  at += 4 + 8 * WordAt(bytes, at);
+  const std::size_t axisSystemCount = at;
+  ASSERT_EQ(at + 4 + 16 * WordAt(bytes, at), bytes.size());
+
+  struct Case {
+    const char* count;
+    std::size_t at, entryOctets;
+  };
+  const Case cases[] = {{"bodies", bodyCount, 8},
+                        {"domains", firstDomainCount, 12},
+                        {"cells", cellCount, 8},
+                        {"axis systems", axisSystemCount, 16}};
+  QORGeoFactory_var third = QORCreateGeoFactory();
+  for (const Case& test : cases) {
+    auto damaged = bytes;
+    PutWord(damaged, test.at, static_cast<std::uint32_t>((bytes.size() - test.at - 4) / test.entryOctets + 1));
+    EXPECT_EQ(ErrorOf([&] { QORKernelStream::Unstream(damaged, third.Get()); }),
+              "The stored geometry is damaged and cannot be read.")
+        << test.count;
+  }
+  EXPECT_EQ(third->GetObjectCount(), 0);
+}
+
 TEST_F(KernelTest, ConfigurationsStreamAndReadBack) {
   const std::vector<std::uint8_t> bytes = configuration->Stream();
   EXPECT_GE(bytes.size(), 2u);

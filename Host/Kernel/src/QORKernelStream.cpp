@@ -68,6 +68,13 @@ class BoundedReader {
     at_ += length;
     return text;
   }
+  /// Reads a count of entries that each take `entryOctets` or more, refusing one that what is left could not
+  /// hold, so that a damaged count asks for nothing before it is read.
+  std::uint32_t ReadCount(std::size_t entryOctets) {
+    const std::uint32_t count = Read();
+    if (count > (bytes_.size() - at_) / entryOctets) Damaged();
+    return count;
+  }
   std::int32_t ReadIndex(int size) {
     const std::uint32_t index = Read();
     if (index < 1 || index > static_cast<std::uint32_t>(size)) Damaged();
@@ -232,16 +239,18 @@ void ReadShapeMap(BoundedReader& reader, TopTools_IndexedMapOfShape& map) {
   TopExp::MapShapes(all, map);
 }
 
-// A count is checked against the bytes left before anything is made of it: each entry takes 8 or more.
+// What each entry takes at the least, in octets: a body its tag and its count of domains, a domain its index,
+// kind and tag, a cell its index and tag, an axis system its body and three planes.
+constexpr std::size_t kBodyOctets = 8;
+constexpr std::size_t kDomainOctets = 12;
+constexpr std::size_t kCellOctets = 8;
+constexpr std::size_t kAxisSystemOctets = 16;
 
-std::vector<BodyEntry> ReadBodyEntries(BoundedReader& reader, std::size_t size, int shapeCount) {
-  const std::uint32_t bodyCount = reader.Read();
-  if (bodyCount > size / 8) BoundedReader::Damaged();
-  std::vector<BodyEntry> entries(bodyCount);
+std::vector<BodyEntry> ReadBodyEntries(BoundedReader& reader, int shapeCount) {
+  std::vector<BodyEntry> entries(reader.ReadCount(kBodyOctets));
   for (BodyEntry& entry : entries) {
     entry.tag = static_cast<std::int32_t>(reader.Read());
-    const std::uint32_t count = reader.Read();
-    if (count > size / 12) BoundedReader::Damaged();
+    const std::uint32_t count = reader.ReadCount(kDomainOctets);
     for (std::uint32_t position = 0; position < count; ++position) {
       DomainEntry domain{};
       domain.index = reader.ReadIndex(shapeCount);
@@ -255,10 +264,8 @@ std::vector<BodyEntry> ReadBodyEntries(BoundedReader& reader, std::size_t size, 
   return entries;
 }
 
-std::vector<CellEntry> ReadCellEntries(BoundedReader& reader, std::size_t size, int shapeCount) {
-  const std::uint32_t cellCount = reader.Read();
-  if (cellCount > size / 8) BoundedReader::Damaged();
-  std::vector<CellEntry> cellEntries(cellCount);
+std::vector<CellEntry> ReadCellEntries(BoundedReader& reader, int shapeCount) {
+  std::vector<CellEntry> cellEntries(reader.ReadCount(kCellOctets));
   for (auto& [index, tag] : cellEntries) {
     index = reader.ReadIndex(shapeCount);
     tag = static_cast<std::int32_t>(reader.Read());
@@ -268,7 +275,7 @@ std::vector<CellEntry> ReadCellEntries(BoundedReader& reader, std::size_t size, 
 
 std::vector<AxisSystemEntry> ReadAxisSystemEntries(BoundedReader& reader, std::size_t bodyCount,
                                                    std::size_t cellCount) {
-  const std::uint32_t count = reader.Read();
+  const std::uint32_t count = reader.ReadCount(kAxisSystemOctets);
   if (count > bodyCount) BoundedReader::Damaged();
   std::vector<AxisSystemEntry> axisSystems(count);
   for (AxisSystemEntry& entry : axisSystems) {
@@ -278,10 +285,10 @@ std::vector<AxisSystemEntry> ReadAxisSystemEntries(BoundedReader& reader, std::s
   return axisSystems;
 }
 
-StreamEntries ReadEntries(BoundedReader& reader, std::uint8_t format, std::size_t size, int shapeCount) {
+StreamEntries ReadEntries(BoundedReader& reader, std::uint8_t format, int shapeCount) {
   StreamEntries entries;
-  entries.bodies = ReadBodyEntries(reader, size, shapeCount);
-  entries.cells = ReadCellEntries(reader, size, shapeCount);
+  entries.bodies = ReadBodyEntries(reader, shapeCount);
+  entries.cells = ReadCellEntries(reader, shapeCount);
   if (format == kFormat)
     entries.axisSystems = ReadAxisSystemEntries(reader, entries.bodies.size(), entries.cells.size());
   if (!reader.AtEnd()) BoundedReader::Damaged();
@@ -322,7 +329,7 @@ QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>&
   const std::uint8_t format = ReadFormat(reader);
   TopTools_IndexedMapOfShape map;
   ReadShapeMap(reader, map);
-  const StreamEntries entries = ReadEntries(reader, format, bytes.size(), map.Extent());
+  const StreamEntries entries = ReadEntries(reader, format, map.Extent());
   std::vector<QORCell_var> cells;
   QORListValQORBody_var bodies = MakeBodies(factory, map, entries, cells);
   SetAxisSystems(bodies, cells, entries.axisSystems);
