@@ -38,52 +38,42 @@ QORISpecObject_var AsFeature(const QORHandle<Kind>& created) {
   return created ? As<QORISpecObject>(created) : QORISpecObject_var();
 }
 
-/// @name New features from this one; the factory's absence is the null-handle error.
+/// A new feature made from this one by the factory's operation `create`, given the support when the
+/// operation takes one; the factory's absence is the null-handle error.
+template <class Kind, class... Support>
+QORISpecObject_var NewBy(QORMfBRep& feature,
+                         void (QORIMfBRepFactory::*create)(QORHandle<Kind>&, const QORIMfBRep_var&, const Support&...),
+                         const Support&... support) {
+  QORHandle<Kind> created;
+  ((*FactoryOf(feature)).*create)(created, AsBRep(feature), support...);
+  return AsFeature(created);
+}
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& support) { return QORBaseUnknown_var(support.Get()); }
+
+/// @name New features from this one, one family each
 ///@{
-QORISpecObject_var NewFsur(QORMfBRep& feature) {
-  QORIMfFsur_var created;
-  FactoryOf(feature)->CreateMfFsurFromMfBRep(created, AsBRep(feature));
-  return AsFeature(created);
-}
+using Factory = QORIMfBRepFactory;
+QORISpecObject_var NewFsur(QORMfBRep& feature) { return NewBy(feature, &Factory::CreateMfFsurFromMfBRep); }
 QORISpecObject_var NewRsur(QORMfBRep& feature, const QORISpecObject_var& support) {
-  QORIMfRsur_var created;
-  FactoryOf(feature)->CreateMfRsurFromMfBRep(created, AsBRep(feature), QORBaseUnknown_var(support.Get()));
-  return AsFeature(created);
+  return NewBy(feature, &Factory::CreateMfRsurFromMfBRep, Unknown(support));
 }
-QORISpecObject_var NewFedge(QORMfBRep& feature) {
-  QORIMfFedge_var created;
-  FactoryOf(feature)->CreateMfFedgeFromMfBRep(created, AsBRep(feature));
-  return AsFeature(created);
-}
+QORISpecObject_var NewFedge(QORMfBRep& feature) { return NewBy(feature, &Factory::CreateMfFedgeFromMfBRep); }
 QORISpecObject_var NewRedge(QORMfBRep& feature, const QORISpecObject_var& support) {
-  QORIMfRedge_var created;
-  FactoryOf(feature)->CreateMfRedgeFromMfBRep(created, AsBRep(feature), QORBaseUnknown_var(support.Get()));
-  return AsFeature(created);
+  return NewBy(feature, &Factory::CreateMfRedgeFromMfBRep, Unknown(support));
 }
-QORISpecObject_var NewFvertex(QORMfBRep& feature) {
-  QORIMfFvertex_var created;
-  FactoryOf(feature)->CreateMfFvertexFromMfBRep(created, AsBRep(feature));
-  return AsFeature(created);
-}
+QORISpecObject_var NewFvertex(QORMfBRep& feature) { return NewBy(feature, &Factory::CreateMfFvertexFromMfBRep); }
 QORISpecObject_var NewBorderRedge(QORMfBRep& feature, const QORISpecObject_var& support) {
-  QORIMfBorderRedge_var created;
-  FactoryOf(feature)->CreateMfBorderRedgeFromMfBRep(created, AsBRep(feature), QORBaseUnknown_var(support.Get()));
-  return AsFeature(created);
+  return NewBy(feature, &Factory::CreateMfBorderRedgeFromMfBRep, Unknown(support));
 }
 QORISpecObject_var NewBorderFvertex(QORMfBRep& feature) {
-  QORIMfBorderFvertex_var created;
-  FactoryOf(feature)->CreateMfBorderFvertexFromMfBRep(created, AsBRep(feature));
-  return AsFeature(created);
+  return NewBy(feature, &Factory::CreateMfBorderFvertexFromMfBRep);
 }
 QORISpecObject_var NewWireRedge(QORMfBRep& feature, const QORISpecObject_var& support) {
-  QORIMfWireRedge_var created;
-  FactoryOf(feature)->CreateMfWireRedgeFromMfBRep(created, AsBRep(feature), QORBaseUnknown_var(support.Get()));
-  return AsFeature(created);
+  return NewBy(feature, &Factory::CreateMfWireRedgeFromMfBRep, Unknown(support));
 }
 QORISpecObject_var NewWireFvertex(QORMfBRep& feature) {
-  QORIMfWireFvertex_var created;
-  FactoryOf(feature)->CreateMfWireFvertexFromMfBRep(created, AsBRep(feature));
-  return AsFeature(created);
+  return NewBy(feature, &Factory::CreateMfWireFvertexFromMfBRep);
 }
 ///@}
 
