@@ -1,12 +1,40 @@
 #pragma once
 // What the geometric searches share: the box filter, the best and second-best distances of one point, the
-// acceptance rule, and the kernel objects they make for a computation.
+// acceptance rule, the kernel objects they make for a computation, and the results of the point searches.
+
+#include <memory>
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Math/QORMathPoint.h"
+#include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/QORGeomRerouteSearch.h"
 
 namespace QORGeomRerouteCandidates {
+
+/// The results of the point searches on edges and on faces.
+namespace Results {
+inline constexpr int kSuccess = 0;
+inline constexpr int kNoCandidate = 23;
+inline constexpr int kInvalidInput = 27;
+inline constexpr int kCannotCreate = 36;
+inline constexpr int kCaught = 161;
+inline constexpr int kNoneAccepted = 462;
+}  // namespace Results
+
+/// A result with its step, for the searches whose breadcrumb carries both.
+inline int Failed(const QORTrail& trail, int result, int step) {
+  trail.Leave(10000 * result + step);
+  return result;
+}
+
+/// Appends the cell chosen for one point and its distance to the search's lists, made on the first append.
+inline void Record(QORCellListOut& cells, QORDistanceListOut& distances, QORCell* cell, double distance) {
+  if (!cells) cells = std::make_unique<QORListPtrQORCell>();
+  cells->Append(cell);
+  if (!distances) distances = std::make_unique<QORRawColldouble>();
+  distances->Append(distance);
+}
 
 /// A kernel object made for one computation (a point, a temporary body), taken out of its factory when the
 /// computation ends, on any path. An empty object is left alone.

@@ -30,12 +30,8 @@ constexpr QORTrail kMinDistance{"Erreur PrivGetMinDistanceEdge;"};
 constexpr QORTrail kHistoric{"Erreur GetTangentTest::Historic"};
 constexpr QORTrail kSimple{"Erreur GetTangentTest::Simple"};
 
-constexpr int kSuccess = 0;
-constexpr int kNoCandidate = 23;
-constexpr int kInvalidInput = 27;
-constexpr int kCannotCreate = 36;
-constexpr int kCaught = 161;
-constexpr int kNoneAccepted = 462;
+using namespace QORGeomRerouteCandidates::Results;
+using QORGeomRerouteCandidates::Failed;
 
 /// The orientation of a candidate whose sense is not known yet, or that runs perpendicular to the point.
 constexpr short kUnknownOrientation = 2;
@@ -47,12 +43,6 @@ constexpr double kEarlyStop = 0.2;
 constexpr double kSeparation = 5.0;
 /// Below this best distance a search without near-edge factor accepts its best candidate anyway.
 constexpr double kLooseAcceptance = 99999.0;
-
-/// A result code with its step, for the searches whose breadcrumb carries both.
-int Failed(const QORTrail& trail, int result, int step) {
-  trail.Leave(10000 * result + step);
-  return result;
-}
 
 /// The feature whose result the body is, found through the body's naming graph; empty when any step finds
 /// nothing.
@@ -360,11 +350,8 @@ int GetEdgesFromPoint(const QORGeomRerouteMode* mode, int convexity, double dist
       int orientation = kUnknownOrientation;
       QORCell* chosen = search.Scan(points[index], directions[index], best, orientation);
       if (!chosen) return failed(9024, kNoneAccepted);
-      if (!cells) cells = std::make_unique<QORListPtrQORCell>();
-      cells->Append(chosen);
+      QORGeomRerouteCandidates::Record(cells, distances, chosen, best);
       if (!filters.vivicity) NoticeNotSharp(body, chosen);
-      if (!distances) distances = std::make_unique<QORRawColldouble>();
-      distances->Append(best);
       if (orientations) {
         if (orientation != 1 && orientation != -1) return failed(9023, kCannotCreate);
         orientations->Append(orientation);

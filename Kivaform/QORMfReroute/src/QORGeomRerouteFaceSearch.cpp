@@ -21,11 +21,8 @@ constexpr QORTrail kMinDistanceTopo{"Erreur PrivGetMinDistanceFace_2;"};
 constexpr QORTrail kNormal{"Erreur GetNormalTest;"};
 constexpr QORTrail kInside{"Erreur GetPtInsideFaceTest;"};
 
-constexpr int kSuccess = 0;
-constexpr int kInvalidInput = 27;
-constexpr int kCannotCreate = 36;
-constexpr int kCaught = 161;
-constexpr int kNoneAccepted = 462;
+using namespace QORGeomRerouteCandidates::Results;
+using QORGeomRerouteCandidates::Failed;
 
 /// The face search's fixed constants: box margin and early stop in search distances, separation factor.
 constexpr double kBoxMargin = 30.0;
@@ -40,11 +37,6 @@ constexpr double kNotMeasured = 1000002.0;
 constexpr double kNormalThreshold = 0.833;
 /// The dimension of the face-side support of a foot that lies inside the face.
 constexpr short kOnSurface = 2;
-
-int Failed(const QORTrail& trail, int result, int step) {
-  trail.Leave(10000 * result + step);
-  return result;
-}
 
 struct FaceFilters {
   bool box = false;
@@ -91,10 +83,7 @@ int GetFacesFromPoint(const QORGeomRerouteMode* mode, double distance, QORGeoFac
       }
       if (!nearest.cell || !(stopped || nearest.IsNearOrSeparated(distance, kSeparation)))
         return Failed(kFaces, kNoneAccepted, 9006);
-      if (!cells) cells = std::make_unique<QORListPtrQORCell>();
-      cells->Append(nearest.cell);
-      if (!distances) distances = std::make_unique<QORRawColldouble>();
-      distances->Append(nearest.best);
+      QORGeomRerouteCandidates::Record(cells, distances, nearest.cell, nearest.best);
     }
     return kSuccess;
   } catch (const QORThrown& thrown) {
