@@ -52,6 +52,12 @@ class QORZvrConnexityChangeOperatorByScope : public QORBaseUnknown {
     QORListPtrQORBrpObject parents;
     bool kept = false;
   };
+  /// The search of both versions under the version's breadcrumb; `ownScopeFirst` for the second.
+  HRESULT SearchKeepingSameConnexity(const QORTrail& trail, bool ownScopeFirst, const QORListPtrQORBrpObject& nodes,
+                                     QORBrpScope*& parent, QORListPtrQORBrpObject& parentNodes);
+  /// The move of nodes that all lie outside the init scope into the scope of the first of them.
+  HRESULT TryOwnScopeOfFirst(const QORListPtrQORBrpObject& nodes, const Sorting& sorting, bool& moved,
+                             QORBrpScope*& parent, QORListPtrQORBrpObject& parentNodes);
   HRESULT SortNodes(const QORListPtrQORBrpObject& nodes, Sorting& sorting, int nullCode, int noScopeCode);
   /// The first parent scope that holds one of the nodes, in the order of the nodes; null when none.
   static QORBrpScope* FirstParentScopeHolding(const QORListPtrQORBrpObject& nodes, const QORListPtrQORBrpScope& parents,

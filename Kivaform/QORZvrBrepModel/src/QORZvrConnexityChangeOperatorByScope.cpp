@@ -274,12 +274,24 @@ HRESULT QORZvrConnexityChangeOperatorByScope::SearchInParents(const QORListPtrQO
 
 HRESULT QORZvrConnexityChangeOperatorByScope::GetParentScopeKeepingSameConnexity_V1(
     const QORListPtrQORBrpObject& nodes, QORBrpScope*& parent, QORListPtrQORBrpObject& parentNodes) {
+  return SearchKeepingSameConnexity(kV1, false, nodes, parent, parentNodes);
+}
+
+HRESULT QORZvrConnexityChangeOperatorByScope::GetParentScopeKeepingSameConnexity_V2(
+    const QORListPtrQORBrpObject& nodes, QORBrpScope*& parent, QORListPtrQORBrpObject& parentNodes) {
+  return SearchKeepingSameConnexity(kV2, true, nodes, parent, parentNodes);
+}
+
+HRESULT QORZvrConnexityChangeOperatorByScope::SearchKeepingSameConnexity(const QORTrail& trail, bool ownScopeFirst,
+                                                                         const QORListPtrQORBrpObject& nodes,
+                                                                         QORBrpScope*& parent,
+                                                                         QORListPtrQORBrpObject& parentNodes) {
   parent = nullptr;
   parentNodes.RemoveAll();
-  search_ = &kV1;
-  return kV1.Guard(91499, [&]() -> HRESULT {
-    if (!initScope_) return kV1.Fail(91401);
-    if (nodes.IsEmpty()) return kV1.Fail(91402);
+  search_ = &trail;
+  return trail.Guard(91499, [&]() -> HRESULT {
+    if (!initScope_) return trail.Fail(91401);
+    if (nodes.IsEmpty()) return trail.Fail(91402);
     // Kept: no older scope keeps the connexity, and the answer is the scope itself with the same nodes.
     const auto kept = [&] {
       parent = initScope_;
@@ -292,47 +304,28 @@ HRESULT QORZvrConnexityChangeOperatorByScope::GetParentScopeKeepingSameConnexity
     const QORListPtrQORBrpScope parents = initScope_->GetListScopesParents();
     if (parents.IsEmpty()) return kept();
     bool moved = false;
+    // No node asked lies in this scope: the scope of the first of them may be tried before the parent scopes,
+    // and a refusal there only sends the search on.
+    if (ownScopeFirst && sorting.parents.IsEmpty() && !sorting.foreign.IsEmpty()) {
+      if (FAILED(TryOwnScopeOfFirst(nodes, sorting, moved, parent, parentNodes))) return E_FAIL;
+      if (moved) return S_OK;
+    }
     if (FAILED(SearchInParents(nodes, sorting, parents, moved, parent, parentNodes))) return E_FAIL;
     return moved ? S_OK : kept();
   });
 }
 
-HRESULT QORZvrConnexityChangeOperatorByScope::GetParentScopeKeepingSameConnexity_V2(
-    const QORListPtrQORBrpObject& nodes, QORBrpScope*& parent, QORListPtrQORBrpObject& parentNodes) {
-  parent = nullptr;
-  parentNodes.RemoveAll();
-  search_ = &kV2;
-  return kV2.Guard(91499, [&]() -> HRESULT {
-    if (!initScope_) return kV2.Fail(91401);
-    if (nodes.IsEmpty()) return kV2.Fail(91402);
-    const auto kept = [&] {
-      parent = initScope_;
-      parentNodes = nodes;
-      return S_OK;
-    };
-    Sorting sorting;
-    if (FAILED(SortNodes(nodes, sorting, 91403, 91404))) return E_FAIL;
-    if (sorting.kept) return kept();
-    const QORListPtrQORBrpScope parents = initScope_->GetListScopesParents();
-    if (parents.IsEmpty()) return kept();
-    bool moved = false;
-    // No node asked lies in this scope: the scope of the first of them is tried before the parent scopes, and a
-    // refusal there only sends the search on.
-    if (sorting.parents.IsEmpty() && !sorting.foreign.IsEmpty()) {
-      if (!nodes[1]) return kV2.Fail(914041);
-      QORBrpScope* first = nodes[1]->GetScope();
-      if (!first) return kV2.Fail(914042);
-      if (sorting.foreign.Size() == 1 || AllIn(sorting.foreign, first)) {
-        if (FAILED(MoveToCandidate(nodes, sorting, first, moved, parentNodes))) return E_FAIL;
-        if (moved) {
-          parent = first;
-          return S_OK;
-        }
-      }
-    }
-    if (FAILED(SearchInParents(nodes, sorting, parents, moved, parent, parentNodes))) return E_FAIL;
-    return moved ? S_OK : kept();
-  });
+HRESULT QORZvrConnexityChangeOperatorByScope::TryOwnScopeOfFirst(const QORListPtrQORBrpObject& nodes,
+                                                                 const Sorting& sorting, bool& moved,
+                                                                 QORBrpScope*& parent,
+                                                                 QORListPtrQORBrpObject& parentNodes) {
+  if (!nodes[1]) return search_->Fail(914041);
+  QORBrpScope* first = nodes[1]->GetScope();
+  if (!first) return search_->Fail(914042);
+  if (sorting.foreign.Size() != 1 && !AllIn(sorting.foreign, first)) return S_OK;
+  if (FAILED(MoveToCandidate(nodes, sorting, first, moved, parentNodes))) return E_FAIL;
+  if (moved) parent = first;
+  return S_OK;
 }
 
 HRESULT QORZvrConnexityChangeOperatorByScope::UniqueBrothersOfFather(QORBrpObject* father,
