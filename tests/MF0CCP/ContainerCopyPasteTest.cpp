@@ -185,6 +185,23 @@ TEST_F(ContainerCopyPaste, APadPastedIntoItsPartBuildsFromItsOwnSketchAfterTheCu
   EXPECT_EQ(As<QORIPrtPart>(part.PartFeature())->GetCurrentFeature(), pastedPad);
 }
 
+TEST_F(ContainerCopyPaste, AFilletPastedIntoItsPartAndRemovedLeavesTheOriginalItsEdge) {
+  // The copy's edge reference shares the label of the original's: removing the copy must not take it.
+  const Workbench::Feature fillet = part.Fillet({Workbench::Feature(pad).EdgeAt({100, 25, 20})}, 5);
+  part.Update();
+  const QORListValQORISpecObject_var pasted =
+      CopyPaste(ContainerOf(part), Selection({fillet.Spec()}), ContainerOf(part));
+  ASSERT_EQ(pasted.Size(), 1);
+  part.Update();
+  part.Remove(Workbench::Feature(pasted[1]));
+
+  Workbench::Feature(pad).SetLength(30);
+  part.Update();
+  // The 100 x 50 x 30 block less the fillet's strip of radius 5 along the 50 mm edge.
+  constexpr double kStrip = (25.0 - 3.14159265358979 * 25.0 / 4.0) * 50.0;
+  EXPECT_NEAR(fillet.Volume(), 100.0 * 50.0 * 30.0 - kStrip, 1e-3);
+}
+
 TEST_F(ContainerCopyPaste, WithTheBodyCurrentTheCopiesFollowItsLastGeometryInPasteOrder) {
   const QORISpecObject_var body = pad->GetFather();
   ASSERT_EQ(As<QORIPrtPart>(part.PartFeature())->GetCurrentFeature(), body);

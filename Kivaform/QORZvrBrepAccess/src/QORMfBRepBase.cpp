@@ -1,6 +1,7 @@
 // The B-rep feature base: registration, construction, the stored flag word and its fields, the
 // resolution-scope key, the support and label attributes, and the selector caches.
 
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Modeler/QORKeySetKivo.h"
@@ -238,9 +239,23 @@ QORISpecObject_var QORMfBRep::GetSpecLabel() {
   return label;
 }
 
+namespace {
+
+/// Whether a feature other than `self` still points at the label. A copy pasted into its own part shares
+/// its original's label, which must outlive the copy.
+bool IsLabelOfAnother(const QORISpecObject_var& label, const QORISpecObject_var& self) {
+  const auto access = As<QORISpecAttrAccess>(label);
+  if (!access) return false;
+  for (const QORSpecPointing& pointing : access->ListPointing())
+    if (pointing.object && pointing.object != self) return true;
+  return false;
+}
+
+}  // namespace
+
 void QORMfBRep::remove(int mode) {
-  // The label was made for this feature alone: it leaves the container with it. A copy made in another
-  // document may still share the label of a feature there, which stays where it is.
+  // The label was made for this feature: it leaves the container with it, unless another feature shares
+  // it (a copy made in another document shares the label of a feature there, which stays where it is).
   QORISpecObject_var label;
   if (const auto access = As<QORISpecAttrAccess>(this)) {
     const QORISpecAttrKey_var key = QORKeySetKivo::GetKeyGeometricalSubElementLabel(access);
@@ -248,6 +263,7 @@ void QORMfBRep::remove(int mode) {
   }
   const auto feature = As<QORISpecObject>(this);
   if (label && feature && label->GetFeatContainer() != feature->GetFeatContainer()) label = {};
+  if (label && IsLabelOfAnother(label, feature)) label = {};
   QORMfDelegServices::RemoveDelegatedGeometry(QORBaseUnknown_var(Identity()), QORBaseUnknown_var());
   if (mode == 0) {
     DeleteScope();
