@@ -90,9 +90,18 @@ class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
   void CopyPolarityOfSource();
   /// Raises the missing-reference error, with the input's stamp set to 0 first.
   [[noreturn]] void RaiseMissingReference();
-  /// Copies one source element into the result under the option, inside the configuration's bracket.
+  /// Copies one source element into the result under the option, inside the configuration's bracket; a
+  /// relimited copy takes the debug relimitation box, any other copies the whole element.
   void CreateResultFromElement(const QORBaseUnknown_var& element, const QORMathTransformation& transformation,
-                               int option);
+                               int option, bool relimited = false);
+  /// A contextual import whose connector reaches no element: bare kernel geometry is copied into place, and
+  /// where the connector reaches nothing its last publication may stand for it; otherwise the reference is
+  /// missing.
+  void SynchronizeWithoutElement(const QORBaseUnknown_var& connected, const QORMathTransformation& transformation,
+                                 int option);
+  /// Replaces the result by a copy of bare kernel geometry under the transformation; false when the part's
+  /// body factory makes no body of it.
+  bool CopyConnectedGeometry(const QORBaseUnknown_var& geometry, const QORMathTransformation& transformation);
   /// The first body the mechanical tool gives in the view; null with none.
   QORBaseUnknown_var FirstResultOfTool(const QORBaseUnknown_var& tool, const QORUnicodeString& view);
   /// Replaces the result by an empty body, for a tool that gives nothing to copy.

@@ -127,8 +127,6 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
                                           QORMfImportOptions option, int linkFlag);
   /// The kernel geometry nearest the leaf of the path.
   static QORBaseUnknown_var KernelGeometryOn(const QORPathElement& path);
-  /// Names the cells of a copied kernel geometry by their dimension; a solid's nodes have no keys.
-  static void NameGeometryCopy(const QORISpecObject_var& feature, QORBody_var body);
 
   // Import of whole bodies and geometrical sets.
   /// A new body or set of the part of the source tool's kind; null for another kind of tool.

@@ -15,6 +15,8 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORProxyLight.h"
+#include "Host/Frame/QORLevels.h"
 #include "Host/Frame/QORSettingRepository.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
@@ -31,9 +33,11 @@
 #include "Host/Product/QORIMovable.h"
 #include "Host/Product/QORIPrdContextInput.h"
 #include "Host/Product/QORPrdContexts.h"
+#include "Host/Product/QORPrdPublications.h"
 #include "Host/Product/QORPrdStore.h"
 #include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORProduct.h"
+#include "Host/Product/QORProductConnector.h"
 #include "Host/Product/QORXDLLinks.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMsgCatalog.h"
@@ -42,7 +46,9 @@
 #include "Kivaform/QORMfImport/QORIMfContextualPart.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
+#include "Kivaform/QORMfImport/QORMf3DGeometricalImport.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 
@@ -246,6 +252,77 @@ TEST_F(ContextualImport, TheLastInputThatLeavesAContextTakesItAwayAndLeavesTheOt
   EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 0);
   EXPECT_FALSE(As<QORIProperty>(target.PartFeature())->HasProperty("ContextualPart"));
   EXPECT_EQ(listed(), 1) << "the input of the direct import stays listed";
+}
+
+/// The synchronisation of an import through its context, called whatever the import's synchronised state.
+void SynchronizeThroughContext(const QORISpecObject_var& import) {
+  auto* implementation = dynamic_cast<QORMf3DGeometricalImport*>(As<QORIMechanicalImportInternal>(import).Get());
+  ASSERT_TRUE(implementation);
+  implementation->SynchronizeResultOfContextualImport(0);
+}
+
+/// The class of the error a call throws, flushed; empty when it throws none.
+template <typename Call>
+std::string ErrorClassOf(Call call) {
+  try {
+    call();
+  } catch (const QORThrown& thrown) {
+    const std::string name = thrown->IsA();
+    thrown.Flush();
+    return name;
+  }
+  return {};
+}
+
+long StampOf(const QORISpecObject_var& import) {
+  const auto access = As<QORISpecAttrAccess>(InputOf(import));
+  return access->GetInteger(access->GetAttrKey("_RefUpdateStamp"));
+}
+
+TEST_F(ContextualImport, BareGeometryTheConnectorReachesIsCopiedIntoPlaceWithItsCellsKeyedByDimension) {
+  const QORISpecObject_var import = Import(point);
+  ASSERT_TRUE(import);
+  const QORGeometry_var geometry = As<QORIGeometricalElement>(second.Spec())->GetGeometryResult();
+  QORBaseUnknown_var connector;
+  ASSERT_EQ(PrdGetConnector(sourceIn, QORBaseUnknown_var(geometry.Get()), connector), S_OK);
+  ASSERT_EQ(ContextInputOf(import)->LinkToConnector(connector), S_OK);
+
+  SynchronizeThroughContext(import);
+  EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(17, 8, 4)), 1e-9) << "the second point, placed by the assembly";
+  QORListValQORBaseUnknown_var cells;
+  QORListValQORUnicodeString keys;
+  QORMfGNServices::GetInitiatingScopeKey(QORMfGNServices::GetScope(import, nullptr, 0), cells, keys);
+  ASSERT_EQ(keys.Size(), 1) << "one vertex, named by its dimension";
+  EXPECT_EQ(keys[1], QORUnicodeString(L"0"));
+
+  As<QORIMovable>(sourceIn)->SetPosition(Moved(20, 0, 0));
+  SynchronizeThroughContext(import);
+  EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(27, 8, 4)), 1e-9) << "the copy follows its instance";
+}
+
+TEST_F(ContextualImport, AConnectorThatReachesNothingIsStoodForByItsLastPublicationWhileTheLevelAllows) {
+  const QORISpecObject_var import = Import(point);
+  ASSERT_TRUE(import);
+  QORBaseUnknown_var connector;
+  ASSERT_EQ(ContextInputOf(import)->GetConnector(connector), S_OK);
+  source = Workbench::Part();
+  ASSERT_FALSE(As<QORIConnector>(connector)->GetConnectedObject()) << "the element's document is closed";
+  EXPECT_EQ(ErrorClassOf([&] { SynchronizeThroughContext(import); }), "QORMfErrSynchroMissingReference")
+      << "nothing publishes the connector";
+  EXPECT_EQ(StampOf(import), 0);
+
+  const auto publications = As<QORIPrdPublications>(ProductOf(target));
+  ASSERT_TRUE(publications);
+  publications->Publish(L"Loaded", connector);
+  publications->Publish(L"Light", QORBaseUnknown_var(QORMake<QORProxyLight>(
+                                      target.Document()->Container("QORPrtCont").Get(), connector.Get(), 7, 1)));
+  QORLevels::Set("ZviAccessFromPub", 0);
+  EXPECT_EQ(ErrorClassOf([&] { SynchronizeThroughContext(import); }), "QORMfErrSynchroMissingReference")
+      << "publications are not asked without the level";
+  QORLevels::Reset("ZviAccessFromPub");
+  // The light access of the last publication is what the result is copied from; its proxy has no record in
+  // the proxies' container, so the copy finds no result part to take.
+  EXPECT_EQ(ErrorClassOf([&] { SynchronizeThroughContext(import); }), "QORMfErrAssociativeImportCreation");
 }
 
 TEST_F(ContextualImport, AnotherPlaceOfThePartUnderTheSameAssemblyBecomesAFurtherContext) {

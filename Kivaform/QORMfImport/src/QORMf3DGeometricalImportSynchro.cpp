@@ -14,6 +14,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Math/QORMathBox.h"
 #include "Host/Modeler/QORIActivateInternal.h"
@@ -24,6 +25,8 @@
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfBodyFactory.h"
+#include "Host/Modeler/QORIMfScopeAccess.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIShapeFeatureProperties.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
@@ -44,6 +47,8 @@
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfImport/QORMf3DGeometricalImport.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
+#include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
@@ -145,12 +150,10 @@ QORUnicodeString PartNameOf(const QORBaseUnknown_var& element) {
   return part ? part->GetDisplayName() : QORUnicodeString();
 }
 
-/// The element that the relay's connector reaches; null when none, or when it is the import itself.
-QORBaseUnknown_var ConnectedElement(const QORBaseUnknown_var& relay, const QORISpecObject_var& import) {
+/// The object that the relay's connector reaches; null when none.
+QORBaseUnknown_var ConnectedObject(const QORBaseUnknown_var& relay) {
   const auto connector = As<QORIConnector>(relay);
-  QORBaseUnknown_var element = connector ? connector->GetConnectedObject() : QORBaseUnknown_var();
-  if (element == QORBaseUnknown_var(import)) element = nullptr;
-  return element;
+  return connector ? connector->GetConnectedObject() : QORBaseUnknown_var();
 }
 
 /// Raises the inconsistency of an import with the B-rep access its connector reaches, named from the
@@ -338,7 +341,8 @@ void QORMf3DGeometricalImport::CreateEmptyResult() {
 }
 
 void QORMf3DGeometricalImport::CreateResultFromElement(const QORBaseUnknown_var& element,
-                                                       const QORMathTransformation& transformation, int option) {
+                                                       const QORMathTransformation& transformation, int option,
+                                                       bool relimited) {
   const QORISpecObject_var feature = Feature();
   QORSoftwareConfiguration* configuration = nullptr;
   int toStore = 0;
@@ -350,7 +354,8 @@ void QORMf3DGeometricalImport::CreateResultFromElement(const QORBaseUnknown_var&
     QORMfImportServices::CreateResult(feature, accesses, transformation, static_cast<QORMfImportOptions>(option),
                                       configuration);
   } else {
-    QORMfImportServices::CreateResult(feature, CopiedElementOf(element), transformation, DebugRelimitationBox(),
+    QORMfImportServices::CreateResult(feature, CopiedElementOf(element), transformation,
+                                      relimited ? DebugRelimitationBox() : QORMathBox(),
                                       static_cast<QORMfImportOptions>(option), configuration);
   }
   if (toStore) QORMfAlgoConfigServices::StoreConfiguration(feature, configuration);
@@ -384,7 +389,8 @@ void QORMf3DGeometricalImport::SynchronizeResultOfImport(int force) {
                                               AliasOf(QORBaseUnknown_var(feature)));
     }
   }
-  CreateResultFromElement(relayAccess ? QORBaseUnknown_var(relayAccess) : source, transformation, OptionOf(force));
+  CreateResultFromElement(relayAccess ? QORBaseUnknown_var(relayAccess) : source, transformation, OptionOf(force),
+                          true);
 }
 
 HRESULT QORMf3DGeometricalImport::SynchronizeBothViews(const QORBaseUnknown_var& tool,
@@ -419,7 +425,10 @@ void QORMf3DGeometricalImport::SynchronizeResultOfContextualImport(int force) {
   const int option = ContextualOption(force);
   const QORMathTransformation transformation = ContextualTransformation();
 
-  QORBaseUnknown_var element = ConnectedElement(relay, feature);
+  const QORBaseUnknown_var connected = ConnectedObject(relay);
+  // Bare kernel geometry is no element: it has no scope to copy from, only a shape.
+  QORBaseUnknown_var element =
+      connected == QORBaseUnknown_var(feature) || As<QORGeometry>(connected) ? QORBaseUnknown_var() : connected;
   const QORUnicodeString product = PartNameOf(element);
   if (const auto access = element ? As<QORIBRepAccess>(element) : QORIBRepAccess_var()) {
     if (!NoCheck()) CheckConnectedAccess(feature, *access, element, product);
@@ -427,9 +436,37 @@ void QORMf3DGeometricalImport::SynchronizeResultOfContextualImport(int force) {
     return;
   }
   if (SynchronizedThroughTool(element, transformation, force)) return;
-  if (!element) RaiseMissingReference();
+  if (!element) return SynchronizeWithoutElement(connected, transformation, option);
   CheckConnectedFeature(feature, element, product);
   CreateResultFromElement(element, transformation, option);
+}
+
+void QORMf3DGeometricalImport::SynchronizeWithoutElement(const QORBaseUnknown_var& connected,
+                                                         const QORMathTransformation& transformation, int option) {
+  if (As<QORGeometry>(connected)) {
+    if (CopyConnectedGeometry(connected, transformation)) return;
+  } else if (!connected && QORUILevelManager::ZviAccessFromPub()) {
+    // What the connector no longer reaches may still be published: the last publication of the connector
+    // stands for it.
+    if (const QORIZviAccess_var access = GetZviAccessFromConnector()) {
+      CreateResultFromElement(QORBaseUnknown_var(access), transformation, option);
+      return;
+    }
+  }
+  RaiseMissingReference();
+}
+
+bool QORMf3DGeometricalImport::CopyConnectedGeometry(const QORBaseUnknown_var& geometry,
+                                                     const QORMathTransformation& transformation) {
+  const QORISpecObject_var feature = Feature();
+  const QORIContainer_var container = feature->GetFeatContainer();
+  const auto bodies = container ? As<QORIMfBodyFactory>(container) : QORIMfBodyFactory_var();
+  const QORBody_var body = bodies ? bodies->CreateBodyFromGeometry(geometry, transformation) : QORBody_var();
+  if (!body) return false;
+  if (As<QORIMfScopeAccess>(feature))
+    if (const auto element = As<QORIGeometricalElement>(feature)) element->DeleteScope();
+  QORZvrImportCreationServices::NameGeometryCopy(feature, body);
+  return true;
 }
 
 int QORMf3DGeometricalImport::ContextualOption(int force) {

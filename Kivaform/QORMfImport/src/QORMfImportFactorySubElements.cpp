@@ -157,30 +157,8 @@ QORISpecObject_var QORMfImportFactory::CreateImportFromGeometry(const QORPathEle
   if (!feature) return {};
   if (linkMode == 1) LinkSelection(feature, source, target, true);
   Insert(feature);
-  NameGeometryCopy(feature, body);
+  QORZvrImportCreationServices::NameGeometryCopy(feature, body);
   return feature;
-}
-
-void QORMfImportFactory::NameGeometryCopy(const QORISpecObject_var& feature, QORBody_var body) {
-  const auto scope = As<QORIMfScopeAccess>(feature);
-  if (!scope) return;
-  if (body->GetLowDimension() >= 3) {
-    scope->CreateScopeAndNodes(body);
-    return;
-  }
-  QORListValQORBaseUnknown_var cells;
-  QORMfTopoServices::GetBodyGNCells(body, cells);
-  QORListValQORUnicodeString keys;
-  QORListValQORBaseUnknown_var keyed;
-  for (const QORBaseUnknown_var& object : cells) {
-    const auto cell = As<QORCell>(object);
-    QORMfAssume(static_cast<bool>(cell), "!!cell", __FILE__, __LINE__);
-    const short dimension = cell->GetDimension();
-    if (dimension < 0 || dimension > 2) continue;
-    keyed.Append(object);
-    keys.Append(QORUnicodeString(std::to_wstring(dimension).c_str()));
-  }
-  scope->CreateScopeAndNodes(keyed, keys, body, 0);
 }
 
 QORBody_var QORMfImportFactory::CreatePositionedBody(const QORPathElement* source, const QORPathElement* target) {

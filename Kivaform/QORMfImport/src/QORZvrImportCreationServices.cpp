@@ -1,15 +1,21 @@
 // The feature type of a copy without link, chosen from the body it will hold and that body's geometry.
 
 #include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
+
+#include <string>
+
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORPlane.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
+#include "Host/Modeler/QORIMfScopeAccess.h"
 #include "Host/Modeler/QORIRepBRepAccess.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Product/QORIWFSFactory.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace {
@@ -117,4 +123,26 @@ QORISpecObject_var QORZvrImportCreationServices::CreateFeature(const QORIContain
   const int dimension = body ? QORMfTopoServices::GetLowDimension(body) : -1;
   if (dimension >= 0 && dimension <= 2) return DatumOfDimension(wireframe.Get(), dimension);
   return InstantiateInPart(container, dimension == 3 ? MfSolidGeom : MfGeom3DWF);
+}
+
+void QORZvrImportCreationServices::NameGeometryCopy(const QORISpecObject_var& feature, QORBody_var body) {
+  const auto scope = As<QORIMfScopeAccess>(feature);
+  if (!scope || !body) return;
+  if (QORMfTopoServices::GetLowDimension(body) >= 3) {
+    scope->CreateScopeAndNodes(body);
+    return;
+  }
+  QORListValQORBaseUnknown_var cells;
+  QORMfTopoServices::GetBodyGNCells(body, cells);
+  QORListValQORUnicodeString keys;
+  QORListValQORBaseUnknown_var keyed;
+  for (const QORBaseUnknown_var& object : cells) {
+    const auto cell = As<QORCell>(object);
+    QORMfAssume(static_cast<bool>(cell), "!!cell", __FILE__, __LINE__);
+    const short dimension = cell->GetDimension();
+    if (dimension < 0 || dimension > 2) continue;
+    keyed.Append(object);
+    keys.Append(QORUnicodeString(std::to_wstring(dimension).c_str()));
+  }
+  scope->CreateScopeAndNodes(keyed, keys, body, 0);
 }
