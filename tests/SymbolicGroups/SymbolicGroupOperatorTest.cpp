@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorAdd.h"
+#include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorRemove.h"
 #include "SymbolicGroupParts.h"
 
 using namespace SymbolicGroupParts;
@@ -98,7 +100,41 @@ class SymbolicGroupOperator : public ::testing::Test {
   Workbench::Part part_;
 };
 
+/// Gives an action of a group its operands, each a second time too, with a child group list holding a null
+/// group that no step can move; answers the run's status and the kind of the error it wrote.
+template <class Action>
+std::pair<HRESULT, QORSGErrorKind> RunWithNullChild(const QORBaseUnknown_var& group) {
+  Action action(SGElement::Group);
+  QORListValQORIZviSymbolicGroup_var children, none;
+  children.Append(QORIZviSymbolicGroup_var());
+  EXPECT_EQ(action.SetOperand(QORBaseUnknown_var()), E_FAIL);
+  EXPECT_EQ(action.SetChildGroupsOperand(none), E_FAIL);
+  EXPECT_EQ(action.SetOperand(group), S_OK);
+  EXPECT_EQ(action.SetOperand(group), E_FAIL);
+  EXPECT_EQ(action.SetChildGroupsOperand(children), S_OK);
+  EXPECT_EQ(action.SetChildGroupsOperand(children), E_FAIL);
+  QORSGError* error = nullptr;
+  const HRESULT status = action.Run(&error);
+  const QORSGErrorKind kind = error ? error->GetKind() : 0;
+  if (error) error->Release();
+  QORListValQORIZviSymbolicGroupModelElement_var modified;
+  action.GetModifiedElements(modified);
+  EXPECT_EQ(modified.Size(), 0);
+  return {status, kind};
+}
+
 }  // namespace
+
+TEST_F(SymbolicGroupOperator, TheAddAndRemoveActionsTakeEachOperandOnceAndReportTheirOwnFailure) {
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome group = CreateGroup(L"A");
+  const auto added = RunWithNullChild<QORZvrSymbolicGroupOperatorAdd>(Unknown(group.created));
+  EXPECT_EQ(added.first, E_FAIL);
+  EXPECT_EQ(added.second, SGErrorKind::AddFailed);
+  const auto removed = RunWithNullChild<QORZvrSymbolicGroupOperatorRemove>(Unknown(group.created));
+  EXPECT_EQ(removed.first, E_FAIL);
+  EXPECT_EQ(removed.second, SGErrorKind::RemoveFailed);
+}
 
 TEST_F(SymbolicGroupOperator, CreatesThePartsOneSet) {
   const Outcome first = CreateSet();

@@ -1,11 +1,31 @@
 #pragma once
-// What the add and remove actions share: the check of their operands and the names they report.
+// What the add and remove actions share: their operands, each given once, the check of them, the frame of
+// a run and the names they report.
 
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupServices.h"
+#include "Kivaform/SymbolicGroups/src/QORZvrSymbolicGroupErrorSlot.h"
 
 namespace SGMembership {
+
+using ModifiedList = QORListValQORIZviSymbolicGroupModelElement_var;
+
+/// Stores the operand unless it is null or one is stored already.
+inline HRESULT StoreOnce(QORBaseUnknown_var& field, const QORBaseUnknown_var& operand) {
+  if (!operand || field) return E_FAIL;
+  field = operand;
+  return S_OK;
+}
+
+/// Stores the list unless it is empty or one is stored already.
+template <class List>
+HRESULT StoreOnce(List& field, const List& list) {
+  if (list.Size() == 0 || field.Size() > 0) return E_FAIL;
+  field = list;
+  return S_OK;
+}
 
 /// The operand matches the kind, and every child target with side stands for a plain element with a
 /// plain side; no two targets share an element.
@@ -33,6 +53,43 @@ inline HRESULT CheckOperatorInputs(int kind, const QORBaseUnknown_var& operand,
   if (targets.Size() > 0 &&
       (FAILED(QORZvrSymbolicGroupServices::IsThereSameTargetInList(targets, repeated)) || repeated))
     return E_FAIL;
+  return S_OK;
+}
+
+/// The operands of one action, as its run reads them.
+struct Operands {
+  int kind;
+  const QORBaseUnknown_var& operand;
+  const QORListValQORIZviSymbolicGroup_var& groups;
+  const QORListValQORIZviSymbolicGroupTarget_var& targets;
+};
+
+/// The frame of a run: the operands are checked (a refusal is E_INVALIDARG), then a set takes `inSet`, a
+/// group `inGroup` when child groups are given and `targetsInGroup` when child targets are; each step adds
+/// to one list of modified elements, which keeps no duplicate. A failed step, or a run that modified
+/// nothing, writes the action's internal error `failed` into a free slot and empties `result`.
+template <class InSet, class InGroup, class TargetsInGroup>
+HRESULT Run(const QORTrail& trail, const Operands& operands, QORSGErrorKind failed, QORSGError** error,
+            ModifiedList& result, InSet&& inSet, InGroup&& inGroup, TargetsInGroup&& targetsInGroup) {
+  if (FAILED(CheckOperatorInputs(operands.kind, operands.operand, operands.groups, operands.targets)))
+    return trail.Fail(1001, E_INVALIDARG);
+  ModifiedList modified;
+  HRESULT status = S_OK;
+  if (operands.kind == SGElement::Set) {
+    status = inSet(modified);
+  } else if (operands.kind == SGElement::Group) {
+    if (operands.groups.Size() > 0) status = inGroup(modified);
+    if (SUCCEEDED(status) && operands.targets.Size() > 0) status = targetsInGroup(modified);
+  } else {
+    status = E_FAIL;
+  }
+  modified.RemoveDuplicates();
+  if (FAILED(status) || modified.Size() == 0) {
+    SGErrorSlot::Report<QORSGInternalError>(error, failed);
+    result.RemoveAll();
+    return trail.Fail(1002);
+  }
+  result = modified;
   return S_OK;
 }
 

@@ -8,22 +8,16 @@
 #include "Kivaform/SymbolicGroups/src/QORZvrSymbolicGroupMembership.h"
 
 HRESULT QORZvrSymbolicGroupOperatorAdd::SetOperand(const QORBaseUnknown_var& operand) {
-  if (!operand || operand_) return E_FAIL;
-  operand_ = operand;
-  return S_OK;
+  return SGMembership::StoreOnce(operand_, operand);
 }
 
 HRESULT QORZvrSymbolicGroupOperatorAdd::SetChildGroupsOperand(const QORListValQORIZviSymbolicGroup_var& groups) {
-  if (groups.Size() == 0 || childGroups_.Size() > 0) return E_FAIL;
-  childGroups_ = groups;
-  return S_OK;
+  return SGMembership::StoreOnce(childGroups_, groups);
 }
 
 HRESULT QORZvrSymbolicGroupOperatorAdd::SetChildTargetsOperand(
     const QORListValQORIZviSymbolicGroupTarget_var& targets) {
-  if (targets.Size() == 0 || childTargets_.Size() > 0) return E_FAIL;
-  childTargets_ = targets;
-  return S_OK;
+  return SGMembership::StoreOnce(childTargets_, targets);
 }
 
 HRESULT QORZvrSymbolicGroupOperatorAdd::GetModifiedElements(
@@ -65,26 +59,11 @@ QORIZviSymbolicGroupModelElement_var Element(const QORBaseUnknown_var& object) {
 
 HRESULT QORZvrSymbolicGroupOperatorAdd::Run(QORSGError** error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorAdd::Run"};
-  if (FAILED(SGMembership::CheckOperatorInputs(kind_, operand_, childGroups_, childTargets_)))
-    return trail.Fail(1001, E_INVALIDARG);
-  ModifiedList modified;
-  HRESULT status = S_OK;
-  if (kind_ == SGElement::Set) {
-    status = AddSymbolicGroupInSymbolicGroupSet(modified, error);
-  } else if (kind_ == SGElement::Group) {
-    if (childGroups_.Size() > 0) status = AddSymbolicGroupInSymbolicGroup(modified, error);
-    if (SUCCEEDED(status) && childTargets_.Size() > 0) status = AddTargetsInSymbolicGroup(modified, error);
-  } else {
-    status = E_FAIL;
-  }
-  modified.RemoveDuplicates();
-  if (FAILED(status) || modified.Size() == 0) {
-    SGErrorSlot::Report<QORSGInternalError>(error, SGErrorKind::AddFailed);
-    modified_.RemoveAll();
-    return trail.Fail(1002);
-  }
-  modified_ = modified;
-  return S_OK;
+  return SGMembership::Run(
+      trail, {kind_, operand_, childGroups_, childTargets_}, SGErrorKind::AddFailed, error, modified_,
+      [&](ModifiedList& modified) { return AddSymbolicGroupInSymbolicGroupSet(modified, error); },
+      [&](ModifiedList& modified) { return AddSymbolicGroupInSymbolicGroup(modified, error); },
+      [&](ModifiedList& modified) { return AddTargetsInSymbolicGroup(modified, error); });
 }
 
 HRESULT QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroup(ModifiedList& modified, QORSGError** error) {

@@ -10,22 +10,16 @@
 #include "Kivaform/SymbolicGroups/src/QORZvrSymbolicGroupMembership.h"
 
 HRESULT QORZvrSymbolicGroupOperatorRemove::SetOperand(const QORBaseUnknown_var& operand) {
-  if (!operand || operand_) return E_FAIL;
-  operand_ = operand;
-  return S_OK;
+  return SGMembership::StoreOnce(operand_, operand);
 }
 
 HRESULT QORZvrSymbolicGroupOperatorRemove::SetChildGroupsOperand(const QORListValQORIZviSymbolicGroup_var& groups) {
-  if (groups.Size() == 0 || childGroups_.Size() > 0) return E_FAIL;
-  childGroups_ = groups;
-  return S_OK;
+  return SGMembership::StoreOnce(childGroups_, groups);
 }
 
 HRESULT QORZvrSymbolicGroupOperatorRemove::SetChildTargetsOperand(
     const QORListValQORIZviSymbolicGroupTarget_var& targets) {
-  if (targets.Size() == 0 || childTargets_.Size() > 0) return E_FAIL;
-  childTargets_ = targets;
-  return S_OK;
+  return SGMembership::StoreOnce(childTargets_, targets);
 }
 
 HRESULT QORZvrSymbolicGroupOperatorRemove::GetModifiedElements(
@@ -60,26 +54,11 @@ QORListValQORIZviSymbolicGroup_var ChildrenOf(const QORBaseUnknown_var& owner) {
 
 HRESULT QORZvrSymbolicGroupOperatorRemove::Run(QORSGError** error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorRemove::Run"};
-  if (FAILED(SGMembership::CheckOperatorInputs(kind_, operand_, childGroups_, childTargets_)))
-    return trail.Fail(1001, E_INVALIDARG);
-  ModifiedList modified;
-  HRESULT status = S_OK;
-  if (kind_ == SGElement::Set) {
-    status = RemoveSymbolicGroupInSymbolicGroupSet(modified, error);
-  } else if (kind_ == SGElement::Group) {
-    if (childGroups_.Size() > 0) status = RemoveSymbolicGroupInSymbolicGroup(modified, error);
-    if (SUCCEEDED(status) && childTargets_.Size() > 0) status = RemoveTargetsInSymbolicGroup(modified, error);
-  } else {
-    status = E_FAIL;
-  }
-  modified.RemoveDuplicates();
-  if (FAILED(status) || modified.Size() == 0) {
-    SGErrorSlot::Report<QORSGInternalError>(error, SGErrorKind::RemoveFailed);
-    modified_.RemoveAll();
-    return trail.Fail(1002);
-  }
-  modified_ = modified;
-  return S_OK;
+  return SGMembership::Run(
+      trail, {kind_, operand_, childGroups_, childTargets_}, SGErrorKind::RemoveFailed, error, modified_,
+      [&](ModifiedList& modified) { return RemoveSymbolicGroupInSymbolicGroupSet(modified, error); },
+      [&](ModifiedList& modified) { return RemoveSymbolicGroupInSymbolicGroup(modified, error); },
+      [&](ModifiedList& modified) { return RemoveTargetsInSymbolicGroup(modified, error); });
 }
 
 HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroup(ModifiedList& modified,
