@@ -1,19 +1,22 @@
-// Every decoder of stored or outside input, fed seeded damage of a good input: the document file (raw, and
-// with its frame made good again so that the damage reaches the sections inside), the kernel stream, the
+// Every decoder of stored or outside input, fed seeded damage of a good input: the document file (raw, with
+// its frame made good again so that the damage reaches the sections inside, and section by section: the
+// features, the naming graph with its bodies, the B-rep mode records and the products), the kernel stream, the
 // naming graph and its small values, the tessellated representation, software configurations and their
 // identifiers, symbolic links, the products of an assembly and of a part designed in it, extended and
-// generic-naming labels with their resolution in a part, the default graphic properties stream of a part, and
-// the check engine's parameters. Each damaged input decodes or is
+// generic-naming labels with their resolution in a part, the default graphic properties stream of a part, the
+// records of a B-rep mode container, and the check engine's parameters. Each damaged input decodes or is
 // refused with the decoder's own error: nothing else may escape, and a crash, a hang or a huge allocation names the
 // input that caused it. QOR_DAMAGE_SEED gives another seed; a failure prints the seed and the damage.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,8 +31,10 @@
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORKernelStream.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/QORIBRepModeCont.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORIMfLoadMode.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpAttribute.h"
@@ -47,6 +52,7 @@
 #include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORProductConnector.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORSession.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
 #include "Host/Visualization/QORTessellation.h"
@@ -188,6 +194,58 @@ Bytes Resealed(const Bytes& body) {
 Bytes FileBody() {
   const Bytes& good = TheModel().fileBytes;
   return Bytes(good.begin() + kHeaderSize, good.end() - kTrailerSize);
+}
+
+/// Where one reader of the file's body finds its bytes: the length word of a block and the bytes after it.
+struct Section {
+  std::size_t lengthAt = 0;
+  std::size_t size = 0;
+  std::size_t Start() const { return lengthAt + 8; }
+};
+
+/// The blocks of a saved part's body by name, walked as the document's reader walks them: each container's
+/// content and payload, and the stored representation that closes the body.
+std::map<std::string, Section> SectionsOf(const Bytes& body) {
+  QORStreamReader in(body);
+  std::map<std::string, Section> sections;
+  const auto block = [&](const std::string& name) {
+    Section section;
+    section.lengthAt = body.size() - in.Remaining();
+    section.size = in.ReadBlock().size();
+    sections[name] = section;
+  };
+  for (int text = 0; text < 3; ++text) in.ReadText();  // type, identifier, version
+  for (std::uint32_t container = in.ReadCount(8); container > 0; --container) {
+    const std::string name = in.ReadText();
+    in.ReadText();  // kind
+    block(name + "Content");
+    in.ReadU8();  // whether the payload is read
+    block(name + "Payload");
+    for (std::uint32_t flag = in.ReadCount(4); flag > 0; --flag) in.ReadText();
+  }
+  in.ReadU8();
+  block("Representation");
+  return sections;
+}
+
+Bytes SectionBytes(const std::string& name) {
+  const Bytes body = FileBody();
+  const Section section = SectionsOf(body).at(name);
+  return Bytes(body.begin() + static_cast<std::ptrdiff_t>(section.Start()),
+               body.begin() + static_cast<std::ptrdiff_t>(section.Start() + section.size));
+}
+
+/// Opens the saved part with one of its sections replaced, the section's length and the file's checksum made
+/// good again, so that the damage reaches the section's own reader.
+Outcome OpenWithSection(const std::string& name, const Bytes& bytes) {
+  const Bytes body = FileBody();
+  const Section section = SectionsOf(body).at(name);
+  Bytes changed(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(section.lengthAt));
+  for (int byte = 0; byte < 8; ++byte)
+    changed.push_back(static_cast<std::uint8_t>(std::uint64_t{bytes.size()} >> (8 * byte)));
+  changed.insert(changed.end(), bytes.begin(), bytes.end());
+  changed.insert(changed.end(), body.begin() + static_cast<std::ptrdiff_t>(section.Start() + section.size), body.end());
+  return OpenPart(Resealed(changed));
 }
 
 /// Keeps objects by their place in a list, as a graph's associated objects are written.
@@ -396,10 +454,75 @@ struct Decoder {
   std::function<Outcome(const Bytes&)> decode;
 };
 
+/// The streams of B-rep mode containers reported invalid so far: such a stream is read as far as its head and
+/// reported, not refused.
+int InvalidBRepModeStreams() {
+  int count = 0;
+  for (const QORError_var& report : QORSession::GetPtrSession()->GetReports())
+    count += std::strcmp(report->GetMsgId(), "MfWarningInvalidBRepModeCont") == 0 ? 1 : 0;
+  return count;
+}
+
+/// Reads the records of a B-rep mode container into a part document shown from its B-rep data, and asks the
+/// container about every tool and feature it lists: refused when it reports the stream invalid.
+Outcome ReadBRepModeRecords(const Bytes& bytes) {
+  QORDocument_var document;
+  QORDocumentServices::New("QORPart", document);
+  As<QORIMfLoadMode>(document)->SetLoadMode(QORIMfLoadMode::Visualization);
+  const QORBaseUnknown_var container(document->Container("QORBRepModeContainer").Get());
+  const int before = InvalidBRepModeStreams();
+  const QORStreamArea area(bytes);
+  As<QORIStream>(container)->Read(&area);
+  const QORIBRepModeCont_var records = As<QORIBRepModeCont>(container);
+  QORRawCollint tools, features, infos;
+  records->ListTools(tools);
+  records->ListFeatures(features);
+  records->GetContainerInfos(infos);
+  int out = 0, axis = 0;
+  for (const int tool : tools) {
+    records->GetToolStamp(tool, out);
+    records->GetFatherTool(tool, out);
+    records->GetRootTool(tool, out);
+    for (const int selector : {1, 2}) {
+      records->GetToolResult(tool, selector, out);
+      records->GetToolResultOut(tool, selector, out);
+      records->GetToolLastChild(tool, selector, out);
+    }
+  }
+  for (const int feature : features) {
+    records->GetFeatureTool(feature, out);
+    records->FindTool(feature, 1, out);
+    records->GetUpdateStamp(feature, out);
+    records->GetShapeOfFeature(feature, out);
+    records->GetResultOutOfShape(feature, out);
+    records->GetSketchSubElement(feature, QORUnicodeString(L"Line.1"), out, axis);
+    records->GetSketchSubElementStamp(feature, 1, out);
+  }
+  QORDocumentServices::Close(document);
+  return InvalidBRepModeStreams() > before ? Outcome::Refused : Outcome::Decoded;
+}
+
+/// One section of the saved part, damaged alone inside a whole file; `reported` counts the damage that the
+/// section's reader reports instead of refusing it.
+Decoder InTheFile(const char* section, int rounds, std::function<int()> reported = {}) {
+  return {section, false, rounds, [name = std::string(section)] { return SectionBytes(name); },
+          [name = std::string(section), reported](const Bytes& bytes) {
+            const int before = reported ? reported() : 0;
+            const Outcome outcome = OpenWithSection(name, bytes);
+            return reported && reported() > before ? Outcome::Refused : outcome;
+          }};
+}
+
 std::vector<Decoder> Decoders() {
   return {
       {"DocumentFile", false, 120, [] { return TheModel().fileBytes; }, OpenPart},
       {"DocumentBodyResealed", false, 240, FileBody, [](const Bytes& body) { return OpenPart(Resealed(body)); }},
+      InTheFile("QORPrtContContent", 400),
+      InTheFile("QORMFBRPPayload", 400),
+      InTheFile("QORBRepModeContainerPayload", 300, InvalidBRepModeStreams),
+      {"BRepModeContainerStream", false, 2000, [] { return SectionBytes("QORBRepModeContainerPayload"); },
+       ReadBRepModeRecords},
+      InTheFile("QORProductContPayload", 300),
       {"AssemblyProducts", false, 1000, [] { return ProductsOf(TheProducts().assembly); }, ReadProducts},
       {"PartProducts", false, 1000, [] { return ProductsOf(TheProducts().designed); }, ReadProducts},
       {"KernelStream", false, 400, [] { return QORKernelStream::Stream(TheModel().part.LastShape().Result().Get()); },

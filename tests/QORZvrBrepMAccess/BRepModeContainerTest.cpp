@@ -359,6 +359,31 @@ TEST(BRepModeContainerStream, ASketchSectionThatDoesNotAddUpGivesNoAxesAndNoWarn
   EXPECT_EQ(data->GetToolList()->Size(), 2) << "the rest of the stream is read";
 }
 
+TEST(BRepModeContainerStream, ASketchSectionWhoseCountsAddUpOnlyThroughANegativeOneGivesNoAxes) {
+  PadAndPocket fixture;
+  fixture.MarkShownFromBRepData();
+  const auto data = fixture.Data();
+  FillVersionFour(*data);
+  const auto stream = As<QORIStream>(fixture.Container());
+  std::unique_ptr<QORStreamArea> area;
+  stream->Write(area);
+  std::vector<std::int32_t> integers = Integers(*area);
+  // The seven sketch blocks close the stream, each of one integer for the one axis. Give the axis's feature a
+  // second axis, and counts of 2 and -1 that add up to the one name.
+  ASSERT_GE(integers.size(), 14u);
+  std::vector<std::int32_t> tail(integers.end() - 14, integers.end());
+  integers.resize(integers.size() - 14);
+  for (const int block : {0, 1, 2}) integers.insert(integers.end(), {2, tail[2 * block + 1], tail[2 * block + 1]});
+  integers.insert(integers.end(), {2, 2, -1});
+  integers.insert(integers.end(), tail.begin() + 8, tail.end());
+  const QORStreamArea changed(Bytes(integers));
+  QORSession::GetPtrSession()->ClearReports();
+  ASSERT_EQ(stream->Read(&changed), S_OK);
+  EXPECT_EQ(WarningsOfInvalidStreams(), 0);
+  ASSERT_TRUE(data->LocateFeature(13));
+  EXPECT_FALSE(data->LocateFeature(13)->axis) << "no sub-element is read from the blocks after the names";
+}
+
 TEST(BRepModeContainer, AToolChainThatComesBackOnItselfHasNoRoot) {
   PadAndPocket fixture;
   fixture.MarkShownFromBRepData();

@@ -293,15 +293,20 @@ void ReadSketches(const IntegerArea& area, const Layout& layout, QORIZvrBRepMode
   if (layout.axisStamps.length != axes || layout.axisNumbers.length != axes || layout.axisCounts.length != axes ||
       layout.subStamps.length != subElements || layout.subNumbers.length != subElements)
     return;
+  // A negative count could make the others add up while they reach past the names.
   long total = 0;
-  for (int index = 0; index < axes; ++index) total += layout.axisCounts(area, index);
+  for (int index = 0; index < axes; ++index) {
+    const int own = layout.axisCounts(area, index);
+    if (own < 0) return;
+    total += own;
+  }
   if (total != subElements) return;
   int offset = 0;
   for (int index = 0; index < axes; ++index) {
     const int number = layout.axisFeatures(area, index);
     const int own = layout.axisCounts(area, index);
     QORZvrBRepModeContFeature* feature = data.LocateFeature(number);
-    if (feature && own >= 0) {
+    if (feature) {
       auto axis = QORMake<QORZvrBRepModeContAxis>();
       axis->axisStamp = layout.axisStamps(area, index);
       axis->axisNumber = layout.axisNumbers(area, index);
