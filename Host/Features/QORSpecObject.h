@@ -8,8 +8,10 @@
 // update state, properties and time stamps.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -194,8 +196,14 @@ class QORSpecObject : public QORSpecObjectExt,
     bool persistent = true;
   };
 
+  /// Hashes a name as a view, so that an attribute is found by a name of any kind without making a string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+
   std::vector<QORSpecAttribute_var> attributes_;
-  std::unordered_map<std::string, QORSpecAttribute*> byName_;
+  std::unordered_map<std::string, QORSpecAttribute*, NameHash, std::equal_to<>> byName_;
   std::unordered_map<QORSpecAttribute*, int> pointedBy_;
   QORSpecObject* father_ = nullptr;
   QORSpecAttribute* aggregating_ = nullptr;

@@ -84,7 +84,7 @@ QORSpecObject::~QORSpecObject() {
 // Attributes.
 
 QORSpecAttribute* QORSpecObject::FindAttribute(std::string_view name) const {
-  auto found = byName_.find(std::string(name));
+  auto found = byName_.find(name);
   return found == byName_.end() ? nullptr : found->second;
 }
 
