@@ -42,6 +42,9 @@ TEST_F(SpecObjServices, InstancesArePluggedOnlyToReferencesOfTheirTypeOrAbove) {
   EXPECT_EQ(QORSpecIsAStartUp(padStartUp.Get()), S_OK);
   EXPECT_EQ(QORSpecIsAStartUp(pad.Get()), E_FAIL);
   EXPECT_EQ(QORSpecIsAStartUp(QORMake<QORBaseUnknown>().Get()), E_FAIL);
+  // A feature whose type no one declared answers as a feature, not by a raise.
+  const auto undeclared = QORMake<QORSpecObject>(QORLateType::Intern("UndeclaredFeatureType"));
+  EXPECT_EQ(QORSpecIsAStartUp(undeclared.Get()), E_FAIL);
 
   EXPECT_EQ(QORSpecObjServices::PlugInstanceToReference(pocket, pad, -1), S_OK);
   EXPECT_EQ(pocket->GetReference(), pad);

@@ -147,8 +147,9 @@ std::unique_ptr<QORListValQORISpecObject_var> InstanceByAlias(const QORIContaine
 }
 
 HRESULT QORSpecIsAStartUp(QORBaseUnknown* object) {
-  const QORSpecObject* feature = FeatureOfObject(object);
-  return feature && As<QORISpecObject>(object)->IsStartUp() ? S_OK : E_FAIL;
+  // Asked of the feature itself: one whose late type was never declared answers no interface.
+  QORSpecObject* feature = FeatureOfObject(object);
+  return feature && feature->IsStartUp() ? S_OK : E_FAIL;
 }
 
 HRESULT QORSpecIsInCatalog(QORBaseUnknown* object) {
