@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -90,13 +91,14 @@ class ClassicFeature : public ::testing::Test {
         QORMfGNServices::GetScope(on.Spec(), nullptr, 0), MfSelectInitReuse);
   }
 
-  /// A feature with contract on the element through that point of `on`, resolved at its initial feature,
-  /// made by the classic contract; `answer` receives what the contract answered.
+  /// A feature with contract on the element through that point of `on`, resolved at its initial feature
+  /// unless another resolution contract is named, made by the classic contract; `answer` receives what the
+  /// contract answered.
   QORIMfBRep_var Make(const Workbench::Feature& on, const QORMathPoint& point, std::int32_t errorType,
-                      HRESULT* answer = nullptr) {
+                      HRESULT* answer = nullptr, const char* resolution = "QORZvrContractInitial") {
     const QORIBRepAccess_var face = Access(on, 2, point);
     EXPECT_TRUE(face);
-    const auto contract = QORCreateInstance<QORIZviContract>("QORZvrContractInitial");
+    const auto contract = QORCreateInstance<QORIZviContract>(resolution);
     // The caller computes the contract's level from what it designates.
     QORZvrSpecLevel level(on.Spec());
     QORReportSelect* selector = face->GetSelector();
@@ -316,6 +318,88 @@ TEST_F(ClassicFeature, ItsToolUpdateMakesItTakeTheToolItsContractNowCaches) {
   priv->GetResolutionTool(tool);
   EXPECT_EQ(tool, part.MainBody());
   EXPECT_FALSE(As<QORISpecObject>(feature)->IsUpToDate(QORBaseUnknown_var()));
+}
+
+/// A feature resolved at the last feature of the highest tool over its face: made on the pad's top, it
+/// competes with a hole drilled into that top afterwards. A dynamic contract finds the initial feature of its
+/// face from its selector only under ACTIVE_INITIAL_BY_SELECTOR, read once a process.
+class HighestToolFeature : public ClassicFeature {
+ protected:
+  static void SetUpTestSuite() { setenv("ACTIVE_INITIAL_BY_SELECTOR", "1", 1); }
+  static void TearDownTestSuite() { unsetenv("ACTIVE_INITIAL_BY_SELECTOR"); }
+  void SetUp() override {
+    ClassicFeature::SetUp();
+    feature = Make(pad, {50, 25, 20}, kWithError, nullptr, "QORZvrContractHighestTool");
+    ASSERT_TRUE(feature);
+  }
+  QORISpecObject_var Stored(HRESULT (QORIZvrBrepFtrClassicPrivate::*read)(QORISpecObject_var&)) const {
+    QORISpecObject_var stored;
+    (Private(feature).Get()->*read)(stored);
+    return stored;
+  }
+  static QORISpecObject_var ResultOut(const Workbench::Feature& of) {
+    return As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(of.Spec().Get()), 0, 0));
+  }
+  double TopArea() const {
+    const QORListPtrQORCell faces = feature->GetBody()->GetAllCells(2);
+    return faces.Size() == 1 ? dynamic_cast<QORFace*>(faces[1])->GetArea() : -1;
+  }
+
+  QORIMfBRep_var feature;
+};
+
+TEST_F(HighestToolFeature, TakesOverTheResolutionFeatureALaterFeatureOfItsToolBecomes) {
+  EXPECT_EQ(Stored(&QORIZvrBrepFtrClassicPrivate::GetResolutionFeature), ResultOut(pad));
+  EXPECT_EQ(Stored(&QORIZvrBrepFtrClassicPrivate::GetResolutionTool), part.MainBody());
+  int changes = -1;
+  ASSERT_EQ(Private(feature)->Check(changes), S_OK);
+  EXPECT_EQ(changes, 0) << "the levels the contract computes are those stored";
+  EXPECT_TRUE(As<QORISpecObject>(feature)->IsUpToDate(QORBaseUnknown_var()));
+
+  // The update of its tool has it check its levels: the hole is now the body's last feature.
+  const Workbench::Feature hole = part.Hole(pad.FaceAt({50, 25, 20}), 50, 25, 10, 5);
+  part.Update();
+  EXPECT_EQ(Stored(&QORIZvrBrepFtrClassicPrivate::GetResolutionFeature), ResultOut(hole));
+  EXPECT_FALSE(As<QORISpecObject>(feature)->IsUpToDate(QORBaseUnknown_var()));
+  As<QORISpecObject>(feature)->Update(QORBaseUnknown_var());
+  EXPECT_FALSE(InError(feature));
+  EXPECT_NEAR(TopArea(), 100 * 50 - M_PI * 5 * 5, 1e-3) << "the top face as the hole left it";
+  ASSERT_EQ(Private(feature)->Check(changes), S_OK);
+  EXPECT_EQ(changes, 0) << "taken over once";
+
+  // Only the resolution feature moves: the tool stays the body and the initial feature the pad. A feature is
+  // stored as the master of a result-out and read back in the contract's view, so the pad's result-out
+  // stands as the pad, and the hole as the hole's result-out, which the contract caches.
+  const std::pair<QORISpecObject_var, int> cases[] = {{ResultOut(pad), 10}, {pad.Spec(), 10}, {hole.Spec(), 0}};
+  for (const auto& [stored, expected] : cases) {
+    ASSERT_EQ(Private(feature)->SetResolutionFeature(QORBaseUnknown_var(stored.Get())), S_OK);
+    As<QORISpecObject>(feature)->SetUpToDate(1);
+    ASSERT_EQ(Private(feature)->Check(changes), S_OK);
+    EXPECT_EQ(changes, expected) << stored->GetName().ConvertToChar();
+    EXPECT_EQ(Stored(&QORIZvrBrepFtrClassicPrivate::GetResolutionFeature), ResultOut(hole));
+    EXPECT_EQ(As<QORISpecObject>(feature)->IsUpToDate(QORBaseUnknown_var()), expected == 0);
+  }
+
+  // The initial feature goes back to the pad, where the face was first made.
+  ASSERT_EQ(Private(feature)->SetInitialFeature(QORBaseUnknown_var(hole.Spec().Get())), S_OK);
+  ASSERT_EQ(Private(feature)->Check(changes), S_OK);
+  EXPECT_EQ(changes, 100);
+  EXPECT_EQ(Stored(&QORIZvrBrepFtrClassicPrivate::GetInitialFeature), ResultOut(pad));
+}
+
+TEST_F(HighestToolFeature, KeepsAStoredToolOfAnotherContainer) {
+  Workbench::Part other;
+  const auto priv = Private(feature);
+  ASSERT_EQ(priv->SetResolutionTool(QORBaseUnknown_var(other.MainBody().Get())), S_OK);
+  int changes = -1;
+  ASSERT_EQ(priv->Check(changes), S_OK);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(Stored(&QORIZvrBrepFtrClassicPrivate::GetResolutionTool), other.MainBody());
+
+  ASSERT_EQ(priv->SetResolutionTool(QORBaseUnknown_var(pad.Spec().Get())), S_OK);
+  ASSERT_EQ(priv->Check(changes), S_OK);
+  EXPECT_EQ(changes, 1) << "a tool of the same part is replaced by the one the contract caches";
+  EXPECT_EQ(Stored(&QORIZvrBrepFtrClassicPrivate::GetResolutionTool), part.MainBody());
 }
 
 TEST_F(ClassicFeature, DumpsItsDefinitionAndInternalData) {
