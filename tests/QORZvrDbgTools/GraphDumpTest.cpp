@@ -10,6 +10,7 @@
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLog.h"
+#include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 #include "Host/Naming/QORReportScopeElt.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
@@ -188,7 +189,7 @@ struct NodePropertiesDumped {
 
 class BracketGraphWithProperties : private NodePropertiesDumped, public BracketGraph {};
 
-TEST_F(BracketGraphWithProperties, AScopeWithoutVisualAttributeWritesWhatItsFeatureDefines) {
+TEST_F(BracketGraphWithProperties, AScopeWhoseVisualAttributeIsNotFilledWritesWhatItsFeatureDefines) {
   const std::string text = Written([&] { Dump::DumpScope(LastShapeScope(), 0, 2, 0); });
   EXPECT_NE(text.find(" -  Feature de creation \n"
                       " -  No propagation of graphic properties for this Scope \n"
@@ -218,7 +219,8 @@ TEST_F(BracketGraphWithProperties, AFeatureThatDefinesShowLinesAndPointsHasThemW
   ASSERT_EQ(properties->SetPropertiesAtt(dashed, QORVPLineType, QORVPLine), S_OK);
   ASSERT_EQ(properties->SetPropertiesAtt(crossed, QORVPSymbol, QORVPPoint), S_OK);
   const std::string text = Written([&] { Dump::DumpScope(LastShapeScope(), 0, 2, 0); });
-  // The values are the scope's, which has no visual attribute; only what is defined comes from the feature.
+  // The values are those of the scope's visual attribute, which nothing filled; only which lines are written
+  // comes from the feature.
   EXPECT_NE(text.find(" -  RGBO : 0 0 0 0\n"
                       " -  Feature in Show \n"
                       " -  Feature Pickable\n"
@@ -228,6 +230,54 @@ TEST_F(BracketGraphWithProperties, AFeatureThatDefinesShowLinesAndPointsHasThemW
                       "- ---  Dump Scope"),
             std::string::npos)
       << text;
+}
+
+TEST_F(BracketGraphWithProperties, TheValuesWrittenAreThoseOfTheScopesVisualAttribute) {
+  const auto properties = As<QORIVisProperties>(part_.LastShape().Spec());
+  ASSERT_TRUE(properties);
+  QORVisPropertiesValues shown, dashed, crossed;
+  shown.SetShow(QORShowAttr);
+  dashed.SetLineType(2);
+  crossed.SetSymbolType(3);
+  ASSERT_EQ(properties->SetPropertiesAtt(shown, QORVPShow, QORVPGlobalType), S_OK);
+  ASSERT_EQ(properties->SetPropertiesAtt(dashed, QORVPLineType, QORVPLine), S_OK);
+  ASSERT_EQ(properties->SetPropertiesAtt(crossed, QORVPSymbol, QORVPPoint), S_OK);
+  using Attribute = QORBrpVisuAttributeOnScope;
+  QORBrpScope* scope = LastShapeScope();
+  auto attribute = scope->GetVisuAttribute();
+  attribute->SetUIntValue(Attribute::ColorOwner, 12);
+  attribute->SetUIntValue(Attribute::OpacityOwner, 13);
+  attribute->SetUIntValue(Attribute::PackedColor, 0xC8643219u);
+  attribute->SetUIntValue(Attribute::LineType, 2);
+  attribute->SetUIntValue(Attribute::LineWidth, 3);
+  attribute->SetUIntValue(Attribute::Layer, 4);
+  attribute->SetIntValue(Attribute::Show, 0);
+  attribute->SetIntValue(Attribute::Pick, 0);
+  attribute->SetIntValue(Attribute::AbsorptionStatus, 1);
+  attribute->SetIntValue(Attribute::Symbol, 5);
+  attribute->ValuateAbsorption(1, 7);
+  scope->SetVisuAttribute(*attribute);
+
+  std::string text = Written([&] { Dump::DumpScope(scope, 0, 2, 0); });
+  EXPECT_NE(text.find(" -  Feature giving it color to the Scope : #12\n"
+                      " -  Feature giving it opacity to the Scope : #13\n"
+                      " -  Feature is absorbing : #7\n"
+                      " -  RGBO : 200 100 50 25\n"
+                      " -  Feature in NoShow \n"
+                      " -  Feature Not Pickable\n"
+                      " -  Feature is absorbed\n"
+                      " -  Feature in Layer : 4\n"
+                      " -  LineType : 2\n"
+                      " -  Width : 3\n"
+                      " -  QORVPInheritance is not defined for this feature type: \n"
+                      " -  Symbol Type : 5\n"),
+            std::string::npos)
+      << text;
+
+  attribute->ValuateAbsorption(0, 0);
+  scope->SetVisuAttribute(*attribute);
+  text = Written([&] { Dump::DumpScope(scope, 0, 2, 0); });
+  EXPECT_NE(text.find(" -  Feature is not absorbing \n"), std::string::npos) << text;
 }
 
 TEST_F(BracketGraph, NodeModeFramesTheScopeAndDumpsItsBridgeLine) {

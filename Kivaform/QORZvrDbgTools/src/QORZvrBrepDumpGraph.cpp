@@ -2,6 +2,8 @@
 // scope's node counts against the objects of its body, the naming library's report check, and the state of
 // the feature behind each scope; what they find goes into the text and into the check code.
 
+#include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGNObjectManager.h"
 #include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpVisuAttributeOnScope.h"
 #include "Host/Naming/QORIGnAssociatedObject.h"
 #include "Host/Naming/QORReportScopeElt.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -376,12 +379,31 @@ void WriteHeldBy(const ScopeState& state, int index) {
   }
 }
 
-/// The values of a scope's visual attribute. The host's scopes carry none, so these are those of a scope
-/// without one: 0, and -1 for the absorbed state and the absorbing flag.
-struct ScopeVisualValues {
-  int Signed(int property) const { return property == 6 || property == 7 ? -1 : 0; }
-  unsigned int Unsigned(int) const { return 0u; }
+using VisualAttribute = QORBrpVisuAttributeOnScope;
+
+/// The values of a scope's visual attribute, read from a copy of it. A scope without one gives 0, and -1 for
+/// the absorbed state and the absorbing flag.
+class ScopeVisualValues {
+ public:
+  explicit ScopeVisualValues(const QORBrpScope& scope) : attribute_(scope.GetVisuAttribute()) {}
+
+  int Signed(int property) const {
+    std::int32_t value = 0;
+    if (!attribute_)
+      return property == VisualAttribute::AbsorptionStatus || property == VisualAttribute::AbsorbingFlag ? -1 : 0;
+    attribute_->GetIntValue(property, value);
+    return value;
+  }
+  unsigned int Unsigned(int property) const {
+    std::uint32_t value = 0;
+    if (attribute_) attribute_->GetUIntValue(property, value);
+    return value;
+  }
+  /// The host's attribute keeps no leave to propagate, so nothing propagates from a scope's.
   bool Propagation() const { return false; }
+
+ private:
+  std::unique_ptr<VisualAttribute> attribute_;
 };
 
 /// Which features give the scope its colour, opacity and absorption, and its colour with opacity.
@@ -391,19 +413,20 @@ void WriteScopeColouring(const ScopeVisualValues& values) {
   Out() << (values.Propagation() ? " -  Propagation of graphic properties for this Scope "
                                  : " -  No propagation of graphic properties for this Scope ")
         << endl;
-  if (values.Unsigned(1))
-    Out() << " -  Feature giving it color to the Scope : #" << values.Unsigned(1) << endl;
+  if (const unsigned int owner = values.Unsigned(VisualAttribute::ColorOwner))
+    Out() << " -  Feature giving it color to the Scope : #" << owner << endl;
   else
     Out() << " -  No feature giving it color to the Scope " << endl;
-  if (values.Unsigned(0))
-    Out() << " -  Feature giving it opacity to the Scope : #" << values.Unsigned(0) << endl;
+  if (const unsigned int owner = values.Unsigned(VisualAttribute::OpacityOwner))
+    Out() << " -  Feature giving it opacity to the Scope : #" << owner << endl;
   else
     Out() << " -  No feature giving it opacity to the Scope " << endl;
-  if (values.Signed(7) != 0)
-    Out() << " -  Feature is absorbing : #" << values.Unsigned(8) << endl;
+  // A flag not set (-1) counts as absorbing, as every value but 0 does.
+  if (values.Signed(VisualAttribute::AbsorbingFlag) != 0)
+    Out() << " -  Feature is absorbing : #" << values.Unsigned(VisualAttribute::AbsorbedNumber) << endl;
   else
     Out() << " -  Feature is not absorbing " << endl;
-  const unsigned int rgbo = values.Unsigned(7);
+  const unsigned int rgbo = values.Unsigned(VisualAttribute::PackedColor);
   Out() << " -  RGBO : " << static_cast<int>((rgbo >> 24) & 0xFF) << " " << static_cast<int>((rgbo >> 16) & 0xFF) << " "
         << static_cast<int>((rgbo >> 8) & 0xFF) << " " << static_cast<int>(rgbo & 0xFF) << endl;
 }
@@ -417,14 +440,15 @@ void WriteShowPickAndLayer(QORIVisProperties& properties, const ScopeVisualValue
     Out() << " -  QORVPLayer is not defined for this feature type" << endl;
     return;
   }
-  Out() << (values.Signed(1) ? " -  Feature in NoShow " : " -  Feature in Show ") << endl;
-  Out() << (values.Signed(2) ? " -  Feature Not Pickable" : " -  Feature Pickable") << endl;
-  const int absorbed = values.Signed(6);
+  // The attribute says shown and pickable with 1.
+  Out() << (values.Signed(VisualAttribute::Show) ? " -  Feature in Show " : " -  Feature in NoShow ") << endl;
+  Out() << (values.Signed(VisualAttribute::Pick) ? " -  Feature Pickable" : " -  Feature Not Pickable") << endl;
+  const int absorbed = values.Signed(VisualAttribute::AbsorptionStatus);
   Out() << (absorbed == 1   ? " -  Feature is absorbed"
             : absorbed == 0 ? " -  Feature is NOT absorbed"
                             : " -  Feature absorption status is not set")
         << endl;
-  Out() << " -  Feature in Layer : " << values.Unsigned(5) << endl;
+  Out() << " -  Feature in Layer : " << values.Unsigned(VisualAttribute::Layer) << endl;
 }
 
 /// The line type, width and inheritance, which only features with lines or of an assembly define.
@@ -432,11 +456,14 @@ void WriteLineProperties(QORIVisProperties& properties, const ScopeVisualValues&
   const bool lines = Defined(properties, QORVPEdge) || Defined(properties, QORVPLine);
   const bool assembly = Defined(properties, QORVPAsm);
   const auto writeTypeAndWidth = [&] {
-    if (values.Unsigned(2)) Out() << " -  LineType : " << values.Unsigned(2) << endl;
-    if (values.Unsigned(3)) Out() << " -  Width : " << values.Unsigned(3) << endl;
+    if (const unsigned int type = values.Unsigned(VisualAttribute::LineType))
+      Out() << " -  LineType : " << type << endl;
+    if (const unsigned int width = values.Unsigned(VisualAttribute::LineWidth))
+      Out() << " -  Width : " << width << endl;
   };
   if (assembly) {
-    if (values.Unsigned(4)) Out() << " -  Inheritance property : " << values.Unsigned(4) << endl;
+    if (const unsigned int inheritance = values.Unsigned(VisualAttribute::Inheritance))
+      Out() << " -  Inheritance property : " << inheritance << endl;
     writeTypeAndWidth();
   } else if (lines) {
     writeTypeAndWidth();
@@ -451,12 +478,12 @@ void WriteLineProperties(QORIVisProperties& properties, const ScopeVisualValues&
 void WriteSymbol(QORIVisProperties& properties, const ScopeVisualValues& values) {
   if (!Defined(properties, QORVPPoint))
     Out() << " -  QORVPSymbol is not defined for this feature type" << endl;
-  else if (values.Signed(0))
-    Out() << " -  Symbol Type : " << values.Signed(0) << endl;
+  else if (const int symbol = values.Signed(VisualAttribute::Symbol))
+    Out() << " -  Symbol Type : " << symbol << endl;
 }
 
 void WriteGraphicProperties(const ScopeState& state) {
-  const ScopeVisualValues values;
+  const ScopeVisualValues values(*state.scope);
   WriteScopeColouring(values);
   const auto properties = As<QORIVisProperties>(state.feature);
   if (!properties) return;
