@@ -13,16 +13,14 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORStopCode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
 namespace {
 
 constexpr int kLocationCount = 6;
 
-/// A failure code carried to the method's single breadcrumb.
-struct Failure {
-  int code;
-};
+using QORStopCode::Failure;
 
 /// The first node of a vertex in the scope; null for an absent vertex or one without node.
 QORBrpObject* NodeOf(QORBrpScope* scope, const QORCell_var& vertex) {
@@ -104,8 +102,7 @@ void QORMfEdgeInitManager::SetNeighbourLocation(int neighbour, int vertex, const
 }
 
 HRESULT QORMfEdgeInitManager::RetrieveAttributes() {
-  int code = 0;
-  try {
+  return QORStopCode::RunLeaving("QORMfEdgeInitManager::RetrieveAttributes", 99199, [&]() -> HRESULT {
     if (!_owner) throw Failure{9910};
     if (FAILED(_owner->GetInfoInit(_firstTouch, _secondTouch))) throw Failure{9911};
     QORListValQORBrpLocation_var locations;
@@ -119,19 +116,11 @@ HRESULT QORMfEdgeInitManager::RetrieveAttributes() {
     SetNeighbourLocation(2, 2, locations[6]);
     if (FAILED(_owner->GetFeatureResInit(_resultFeature))) throw Failure{9914};
     return S_OK;
-  } catch (const Failure& failure) {
-    code = failure.code;
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    code = 99199;
-  }
-  QORSysBftier(code, "QORMfEdgeInitManager::RetrieveAttributes", 0);
-  return E_FAIL;
+  });
 }
 
 HRESULT QORMfEdgeInitManager::StoreAttributes() {
-  int code = 0;
-  try {
+  return QORStopCode::RunLeaving("QORMfEdgeInitManager::StoreAttributes", 99299, [&]() -> HRESULT {
     if (!_owner) throw Failure{9920};
     QORListValQORBrpLocation_var locations;
     for (const auto& location : _endLocations) locations.Append(location);
@@ -142,22 +131,14 @@ HRESULT QORMfEdgeInitManager::StoreAttributes() {
     const HRESULT status = _owner->SetFeatureResInit(_resultFeature);
     if (FAILED(status)) throw Failure{9923};
     return status;
-  } catch (const Failure& failure) {
-    code = failure.code;
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    code = 99299;
-  }
-  QORSysBftier(code, "QORMfEdgeInitManager::StoreAttributes", 0);
-  return E_FAIL;
+  });
 }
 
 HRESULT QORMfEdgeInitManager::ChercherCommune(QORBrpScope* scope, const QORCell_var& first, const QORCell_var& second,
                                               const QORBrpLocation_var& firstEnd, const QORBrpLocation_var& secondEnd,
                                               int& touch) {
   touch = 0;
-  int code = 0;
-  try {
+  return QORStopCode::RunLeaving("QORMfEdgeInitManager::ChercherCommune", 9299, [&]() -> HRESULT {
     if (!scope) throw Failure{9201};
     const QORBrpObject* a = NodeOf(scope, first);
     const QORBrpObject* b = NodeOf(scope, second);
@@ -168,14 +149,7 @@ HRESULT QORMfEdgeInitManager::ChercherCommune(QORBrpScope* scope, const QORCell_
     else if (Holds(atSecond, a) || Holds(atSecond, b))
       touch = 2;
     return S_OK;
-  } catch (const Failure& failure) {
-    code = failure.code;
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    code = 9299;
-  }
-  QORSysBftier(code, "QORMfEdgeInitManager::ChercherCommune", 0);
-  return E_FAIL;
+  });
 }
 
 HRESULT QORMfEdgeInitManager::ChercherChangement(QORBrpScope* scope, int storedTouch, const QORCell_var& first,
@@ -184,8 +158,7 @@ HRESULT QORMfEdgeInitManager::ChercherChangement(QORBrpScope* scope, int storedT
                                                  const QORBrpLocation_var& storedFirst,
                                                  const QORBrpLocation_var& storedSecond, int& changed) {
   changed = 0;
-  int code = 0;
-  try {
+  return QORStopCode::RunLeaving("QORMfEdgeInitManager::ChercherChangement", 9199, [&]() -> HRESULT {
     if (!scope) throw Failure{9101};
     const QORBrpObject* a = NodeOf(scope, first);
     const QORBrpObject* b = NodeOf(scope, second);
@@ -200,14 +173,7 @@ HRESULT QORMfEdgeInitManager::ChercherChangement(QORBrpScope* scope, int storedT
     const bool movedAtSecond = (Holds(e2, a) && !Holds(n1, b)) || (Holds(e2, b) && !Holds(n1, a));
     if ((movedAtFirst && storedTouch != 1) || (movedAtSecond && storedTouch != 2)) changed = 1;
     return S_OK;
-  } catch (const Failure& failure) {
-    code = failure.code;
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    code = 9199;
-  }
-  QORSysBftier(code, "QORMfEdgeInitManager::ChercherChangement", 0);
-  return E_FAIL;
+  });
 }
 
 HRESULT QORMfEdgeInitManager::VerifyAndSet(int version, int mode, const QORListValQORBaseUnknown_var& initialCells,
@@ -218,8 +184,7 @@ HRESULT QORMfEdgeInitManager::VerifyAndSet(int version, int mode, const QORListV
   result = 0;
   const bool checkOff = mode % 10 != 0;
   const bool mayNotStore = (mode / 10) % 10 != 0;
-  int code = 0;
-  try {
+  return QORStopCode::RunLeaving("QORMfEdgeInitManager::VerifyAndSet", 9099, [&]() -> HRESULT {
     if (!scope) throw Failure{9001};
     if (initialCells.IsEmpty()) throw Failure{9003};
     if (firstEdges.Size() != firstValues.Size()) throw Failure{9004};
@@ -237,14 +202,7 @@ HRESULT QORMfEdgeInitManager::VerifyAndSet(int version, int mode, const QORListV
     }
     Remember(scope, chain);
     return S_OK;
-  } catch (const Failure& failure) {
-    code = failure.code;
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    code = 9099;
-  }
-  QORSysBftier(code, "QORMfEdgeInitManager::VerifyAndSet", 0);
-  return E_FAIL;
+  });
 }
 
 QORMfEdgeInitManager::Chain QORMfEdgeInitManager::ReadChain(const QORBody* body,

@@ -13,16 +13,14 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORStopCode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 
 namespace {
 
 bool Has(std::uint32_t mode, std::uint32_t mask) { return (mode & mask) == mask; }
 
-/// A failure of a service, with its breadcrumb code.
-struct Failure {
-  int code;
-};
+using QORStopCode::Failure;
 
 /// The configuration under which the definition of a selected edge is resolved.
 constexpr int kResolutionConfiguration = 1;
@@ -131,14 +129,9 @@ HRESULT QORMfIntersectEdgeServices::GetIntersectionEdgeInformation(const QORIBRe
     code = 9101;
   } else {
     EdgeDefinition definition{edge, operands, feature, mode, version, cells, orientations, found};
-    try {
-      return ResolveDefinition(definition);
-    } catch (const Failure& failure) {
-      code = failure.code;
-    } catch (const QORThrown& thrown) {
-      thrown.Flush();
-      code = 9199;
-    }
+    const QORStopCode::Outcome outcome = QORStopCode::Run(9199, [&] { return ResolveDefinition(definition); });
+    if (!outcome.stopped) return outcome.status;
+    code = outcome.code;
   }
   found = 0;
   cells.RemoveAll();

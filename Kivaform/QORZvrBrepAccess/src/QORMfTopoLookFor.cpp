@@ -18,6 +18,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoGroupEdges.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoPropagator.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORStopCode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -29,10 +30,7 @@ constexpr const char* kConnexText = "QORMfTopoLookFor::ConnexBRepAccess";
 constexpr QORTrail kConnex{kConnexText};
 constexpr QORTrail kControlled{"QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled"};
 
-/// A failure of a look-up, with its breadcrumb code.
-struct Failure {
-  int code;
-};
+using QORStopCode::Failure;
 
 /// The propagator type that means "do not group the candidates".
 constexpr int kNoPropagator = -1;
@@ -423,18 +421,13 @@ HRESULT QORMfTopoLookFor::ConnexBRepAccess(const QORBaseUnknown_var& intersectio
                                            const QORListValQORBaseUnknown_var& candidates,
                                            const QORRawCollint& orientations, QORIBRepAccess_var& access) {
   access = {};
-  int code = 0;
-  try {
+  const QORStopCode::Outcome outcome = QORStopCode::Run(9099, [&]() -> HRESULT {
     ConnexLookUp(intersectionEdge, version, propagator, initialEdge, scope, candidates, orientations, access).Run();
     return S_OK;
-  } catch (const Failure& failure) {
-    code = failure.code;
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    code = 9099;
-  }
+  });
+  if (!outcome.stopped) return outcome.status;
   access = {};
-  return kConnex.Fail(code);
+  return kConnex.Fail(outcome.code);
 }
 
 HRESULT QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled(int control, const QORIMfBRep_var& feature,
@@ -443,8 +436,7 @@ HRESULT QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled(int contro
   inverted = 0;
   const int level = control % 100;
   const bool tangentEligible = Digit(control, 100) == 1;
-  int code = 0;
-  try {
+  const QORStopCode::Outcome outcome = QORStopCode::Run(9299, [&]() -> HRESULT {
     if (!feature) throw Failure{9201};
     const QORIMfIntersectionEdge_var father = EligibleFather(feature, tangentEligible);
     if (!father) {
@@ -465,13 +457,9 @@ HRESULT QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled(int contro
       QORSysBftier(-1, "QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled inversionix", 0);
     }
     return S_OK;
-  } catch (const Failure& failure) {
-    code = failure.code;
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    code = 9299;
-  }
+  });
+  if (!outcome.stopped) return outcome.status;
   access = {};
   inverted = 0;
-  return kControlled.Fail(code);
+  return kControlled.Fail(outcome.code);
 }

@@ -16,6 +16,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBrepTools.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORStopCode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrLeaderCellOperator.h"
@@ -34,10 +35,7 @@ int DebugSuccess() {
   return debug;
 }
 
-/// A failure code carried to the method's single breadcrumb.
-struct Failure {
-  int code;
-};
+using QORStopCode::Failure;
 
 }  // namespace
 
@@ -102,8 +100,7 @@ HRESULT QORZvrMSECOOperator::RunMSECO() {
     _factor = 1;
     return S_OK;
   }
-  int code = 0;
-  try {
+  const QORStopCode::Outcome outcome = QORStopCode::Run(9199, [&]() -> HRESULT {
     QORCell_var leader;
     if (const int failure = FindLeaderCell(algorithm, leader)) throw Failure{failure};
     if (!leader) throw Failure{9129};
@@ -116,14 +113,10 @@ HRESULT QORZvrMSECOOperator::RunMSECO() {
     for (int orientation : _propagatedOrientations)
       _reversedOrientations.Append(_factor == -1 ? -orientation : orientation);
     return S_OK;
-  } catch (const Failure& failure) {
-    code = failure.code;
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    code = 9199;
-  }
-  QORSysBftier(code, "QORZvrMSECOOperator::RunMSECO", 0);
-  if (DebugSuccess() != 0) QORSysBftier(code, "QORZvrMSECOOperator::RunMSECO assertion failed", 0);
+  });
+  if (!outcome.stopped) return outcome.status;
+  QORSysBftier(outcome.code, "QORZvrMSECOOperator::RunMSECO", 0);
+  if (DebugSuccess() != 0) QORSysBftier(outcome.code, "QORZvrMSECOOperator::RunMSECO assertion failed", 0);
   return E_FAIL;
 }
 
@@ -186,8 +179,7 @@ HRESULT QORZvrMSECOOperator::ServiceComputeSCFactorWithCells(QORBrpScope* scope,
                                                              QORRawCollint& orientations, const QORRawCollint& other,
                                                              int& factor) {
   factor = 0;
-  int code = 0;
-  try {
+  return QORStopCode::RunLeaving("QORZvrMSECOOperator::ServiceComputeSCFactorWithCells", 9599, [&]() -> HRESULT {
     const std::unique_ptr<QORZvrMSECOOperator> run(new (std::nothrow) QORZvrMSECOOperator());
     if (!run) throw Failure{9501};
     if (FAILED(run->SetSelectingFeature(scope))) throw Failure{9502};
@@ -202,14 +194,7 @@ HRESULT QORZvrMSECOOperator::ServiceComputeSCFactorWithCells(QORBrpScope* scope,
       run->GetListOfReversedOrientPropag(orientations);
     }
     return S_OK;
-  } catch (const Failure& failure) {
-    code = failure.code;
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    code = 9599;
-  }
-  QORSysBftier(code, "QORZvrMSECOOperator::ServiceComputeSCFactorWithCells", 0);
-  return E_FAIL;
+  });
 }
 
 HRESULT QORZvrMSECOOperator::ServiceComputeSCFactor(QORBrpScope* scope, int version,
@@ -218,8 +203,7 @@ HRESULT QORZvrMSECOOperator::ServiceComputeSCFactor(QORBrpScope* scope, int vers
                                                     QORRawCollint& orientations, const QORRawCollint& groups,
                                                     int& factor) {
   factor = 0;
-  int code = 0;
-  try {
+  return QORStopCode::RunLeaving("QORZvrMSECOOperator::ServiceComputeSCFactor", 9599, [&]() -> HRESULT {
     QORListPtrQORCell initial;
     if (FAILED(QORMfBrepTools::ListVUnknownToListPCell(initialEdges, initial, kEdgeMode))) throw Failure{9051};
     QORListPtrQORCell propagated;
@@ -227,12 +211,5 @@ HRESULT QORZvrMSECOOperator::ServiceComputeSCFactor(QORBrpScope* scope, int vers
     if (FAILED(ServiceComputeSCFactorWithCells(scope, version, initial, propagated, orientations, groups, factor)))
       throw Failure{9055};
     return S_OK;
-  } catch (const Failure& failure) {
-    code = failure.code;
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    code = 9599;
-  }
-  QORSysBftier(code, "QORZvrMSECOOperator::ServiceComputeSCFactor", 0);
-  return E_FAIL;
+  });
 }
