@@ -9,6 +9,8 @@
 //   26 deletion of the first objects; 27 keep: the last object comes unchanged from the input.
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Kernel/QORRZLJournal.h"
@@ -23,9 +25,34 @@ enum QORRZLOrderType : int {
   QORRZLKeep = 27,
 };
 
+/// The objects on one side of an order, held, in order, without the null ones. Most sides name one object
+/// (what a keep keeps, the image of a modification): that one is held in place, and only a side of several
+/// takes a block of its own, so a journal of thousands of orders does not make a list for each.
+class QORRZLJournalObjects {
+ public:
+  QORRZLJournalObjects() = default;
+  explicit QORRZLJournalObjects(std::span<QORGeometry* const> objects);
+
+  std::span<const QORGeometry_var> View() const {
+    return several_.empty() ? std::span<const QORGeometry_var>(&one_, one_ ? 1 : 0)
+                            : std::span<const QORGeometry_var>(several_);
+  }
+  QORListPtrQORGeometry Pointers() const;
+  bool Holds(const QORGeometry* object) const;
+  /// Drops these objects.
+  void Forget(const QORListPtrQORGeometry& objects);
+
+ private:
+  // One object is in `one_` and `several_` is empty; two or more are all in `several_`.
+  QORGeometry_var one_;
+  std::vector<QORGeometry_var> several_;
+};
+
 class QORRZLJournalItem : public QORRZLJournal {
  public:
   QORRZLJournalItem(int type, const QORListPtrQORGeometry& firsts, const QORListPtrQORGeometry& lasts,
+                    QORRZLJournalInfo* info = nullptr);
+  QORRZLJournalItem(int type, std::span<QORGeometry* const> firsts, std::span<QORGeometry* const> lasts,
                     QORRZLJournalInfo* info = nullptr);
 
   QORRZLJournalItem* CastToReportItem() override { return this; }
@@ -38,6 +65,11 @@ class QORRZLJournalItem : public QORRZLJournal {
   QORListPtrQORGeometry GetLastObjs() const;
   void GetFirstObjs(QORListPtrQORGeometry& objects) const { objects = GetFirstObjs(); }
   void GetLastObjs(QORListPtrQORGeometry& objects) const { objects = GetLastObjs(); }
+  /// The same objects as GetFirstObjs and GetLastObjs, read in place.
+  std::span<const QORGeometry_var> FirstObjects() const { return firsts_.View(); }
+  std::span<const QORGeometry_var> LastObjects() const { return lasts_.View(); }
+  int HasFirstObj(const QORGeometry* object) const { return firsts_.Holds(object) ? 1 : 0; }
+  int HasLastObj(const QORGeometry* object) const { return lasts_.Holds(object) ? 1 : 0; }
   /// At most one information; setting null removes it.
   QORRZLJournalInfo* GetAssociatedInfo() const { return info_.Get(); }
   void SetAssociatedInfo(QORRZLJournalInfo* info) { info_ = QORRZLJournalInfo_var(info); }
@@ -51,8 +83,8 @@ class QORRZLJournalItem : public QORRZLJournal {
 
  private:
   int type_;
-  QORListValQORGeometry_var firsts_;
-  QORListValQORGeometry_var lasts_;
+  QORRZLJournalObjects firsts_;
+  QORRZLJournalObjects lasts_;
   QORRZLJournalInfo_var info_;
   bool active_ = true;
 };

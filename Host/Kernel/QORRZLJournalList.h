@@ -7,6 +7,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "Host/Kernel/QORGeometry.h"
@@ -36,6 +37,8 @@ class QORRZLJournalList : public QORRZLJournal {
 
   /// Appends an order; the information, when given, is held by the order.
   QORRZLJournalItem* Report(int type, const QORListPtrQORGeometry& firsts, const QORListPtrQORGeometry& lasts,
+                            QORRZLJournalInfo* info = nullptr);
+  QORRZLJournalItem* Report(int type, std::span<QORGeometry* const> firsts, std::span<QORGeometry* const> lasts,
                             QORRZLJournalInfo* info = nullptr);
   QORRZLJournalItem* ReportDeletion(const QORListPtrQORGeometry& firsts, QORRZLJournalInfo* info = nullptr);
   QORRZLJournalItem* ReportKeeping(QORGeometry* object);

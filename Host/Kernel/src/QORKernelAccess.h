@@ -235,5 +235,33 @@ class QORKernelAccess {
   static QORSurface_var SurfaceOfData(QORGeoFactory* factory, std::unique_ptr<QORSurfaceData> data);
 };
 
+/// Calls `visit` on every cell of a completed body, in the order of GetAllCells(): its lists of each dimension,
+/// each in order of tag, merged without making the list. A list that a cell taken out of its factory left out
+/// of order is read from GetAllCells itself.
+template <class Visit>
+void QORForEachCell(const QORBody* body, Visit&& visit) {
+  const QORBodyData& data = QORKernelAccess::DataOf(body);
+  const auto byTag = [](const QORCell_var& a, const QORCell_var& b) {
+    return a->GetPersistentTag() < b->GetPersistentTag();
+  };
+  for (const auto& cells : data.cells)
+    if (!std::is_sorted(cells.begin(), cells.end(), byTag)) {
+      for (QORCell* cell : body->GetAllCells()) visit(cell);
+      return;
+    }
+  std::size_t next[4] = {0, 0, 0, 0};
+  for (;;) {
+    int lowest = -1;
+    // The lowest tag first; between equal tags, the lower dimension, as a stable sort of the lists gives.
+    for (int dimension = 0; dimension < 4; ++dimension)
+      if (next[dimension] < data.cells[dimension].size() &&
+          (lowest < 0 || data.cells[dimension][next[dimension]]->GetPersistentTag() <
+                             data.cells[lowest][next[lowest]]->GetPersistentTag()))
+        lowest = dimension;
+    if (lowest < 0) return;
+    visit(data.cells[lowest][next[lowest]++].Get());
+  }
+}
+
 /// The kernel's model size: infinite surfaces and curves are bounded by it.
 inline constexpr double QORModelSize = 1e6;

@@ -1,8 +1,8 @@
 #include "Host/Kernel/src/QORKernelHistory.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
+#include <span>
+#include <tuple>
 
 #include "Host/Kernel/src/QORKernelAccess.h"
 
@@ -19,23 +19,99 @@ std::vector<QORHistoryInput> QORInputsOf(const std::vector<const QORBody*>& oper
       return std::any_of(operands.begin(), body,
                          [cell](const QORBody* earlier) { return earlier && earlier->ContainsCell(cell); });
     };
-    for (QORCell* cell : (*body)->GetAllCells())
+    QORForEachCell(*body, [&](QORCell* cell) {
       if (!heldBefore(cell)) inputs.push_back({QORKernelAccess::ShapeOf(cell), cell});
+    });
   }
   return inputs;
 }
 
 namespace {
 
-QORListPtrQORGeometry Geometries(const std::vector<QORCell*>& cells) {
-  QORListPtrQORGeometry list;
-  for (QORCell* cell : cells) list.Append(cell);
-  return list;
-}
+/// Which result cells come from which operand cells: each link once, in the order first found, looked up by
+/// either end in one sorted block rather than through a map node and a list for each cell.
+class HistoryLinks {
+ public:
+  struct Link {
+    QORCell* from;
+    QORCell* to;
+    std::size_t order;
+  };
 
-void AddOnce(std::vector<QORCell*>& cells, QORCell* cell) {
-  if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
-}
+  void Add(QORCell* from, QORCell* to) { byTo_.push_back({from, to, byTo_.size()}); }
+
+  /// Makes the lookups; no link is added after.
+  void Index() {
+    std::sort(byTo_.begin(), byTo_.end(), [](const Link& a, const Link& b) {
+      return std::tie(a.to, a.from, a.order) < std::tie(b.to, b.from, b.order);
+    });
+    byTo_.erase(std::unique(byTo_.begin(), byTo_.end(),
+                            [](const Link& a, const Link& b) { return a.to == b.to && a.from == b.from; }),
+                byTo_.end());
+    std::sort(byTo_.begin(), byTo_.end(),
+              [](const Link& a, const Link& b) { return std::tie(a.to, a.order) < std::tie(b.to, b.order); });
+    byFrom_ = byTo_;
+    std::sort(byFrom_.begin(), byFrom_.end(),
+              [](const Link& a, const Link& b) { return std::tie(a.from, a.order) < std::tie(b.from, b.order); });
+    reported_.assign(byFrom_.size(), false);
+  }
+
+  /// The links into `to`, in the order found.
+  std::span<const Link> Into(const QORCell* to) const {
+    const auto first = std::partition_point(
+        byTo_.begin(), byTo_.end(), [to](const Link& link) { return std::less<const QORCell*>()(link.to, to); });
+    const auto last = std::partition_point(first, byTo_.end(), [to](const Link& link) { return link.to == to; });
+    return {first, last};
+  }
+  /// The links out of `from`, in the order found.
+  std::span<const Link> OutOf(const QORCell* from) const {
+    const auto first = std::partition_point(byFrom_.begin(), byFrom_.end(), [from](const Link& link) {
+      return std::less<const QORCell*>()(link.from, from);
+    });
+    const auto last =
+        std::partition_point(first, byFrom_.end(), [from](const Link& link) { return link.from == from; });
+    return {first, last};
+  }
+  /// True the first time it is asked of a cell that has links out of it.
+  bool FirstReportOf(const QORCell* from) {
+    const auto links = OutOf(from);
+    if (links.empty()) return true;
+    const auto at = static_cast<std::size_t>(links.data() - byFrom_.data());
+    const bool first = !reported_[at];
+    reported_[at] = true;
+    return first;
+  }
+
+ private:
+  std::vector<Link> byTo_, byFrom_;
+  std::vector<bool> reported_;  // by the first link out of each cell in byFrom_
+};
+
+/// Reports the orders of a history into a journal, through two lists of objects that every order reuses.
+class HistoryReporter {
+ public:
+  explicit HistoryReporter(QORRZLJournalList* journal) : journal_(journal) {}
+
+  void Report(int type, std::span<const HistoryLinks::Link> links, bool fromEnd, QORCell* cell) {
+    firsts_.clear();
+    for (const HistoryLinks::Link& link : links) firsts_.push_back(fromEnd ? link.from : link.to);
+    lasts_.assign(1, cell);
+    journal_->Report(type, firsts_, lasts_);
+  }
+  void Report(int type, QORCell* parent, const std::vector<QORCell*>& images) {
+    firsts_.assign(1, parent);
+    lasts_.assign(images.begin(), images.end());
+    journal_->Report(type, firsts_, lasts_);
+  }
+  void ReportDeletion(QORCell* cell) {
+    firsts_.assign(1, cell);
+    journal_->Report(QORRZLDeletion, firsts_, {});
+  }
+
+ private:
+  QORRZLJournalList* journal_;
+  std::vector<QORGeometry*> firsts_, lasts_;
+};
 
 }  // namespace
 
@@ -48,7 +124,7 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
     return cell && result->ContainsCell(cell) ? cell : nullptr;
   };
 
-  std::map<QORCell*, std::vector<QORCell*>> modifiedFrom, generatedFrom, imagesOf;
+  HistoryLinks modified, generated;
   std::vector<QORCell*> kept, deleted;
   for (const QORHistoryInput& input : inputs) {
     if (result->ContainsCell(input.cell)) {
@@ -60,52 +136,52 @@ void QORReportHistory(QORRZLJournalList* journal, const std::vector<QORHistoryIn
       for (const TopoDS_Shape& image : history.modified(input.shape))
         if (QORCell* cell = inResult(image); cell && cell->GetDimension() == input.cell->GetDimension()) {
           if (cell == input.cell) continue;
-          AddOnce(modifiedFrom[cell], input.cell);
-          AddOnce(imagesOf[input.cell], cell);
+          modified.Add(input.cell, cell);
           hasImage = true;
         }
     if (history.generated)
       for (const TopoDS_Shape& image : history.generated(input.shape))
         if (QORCell* cell = inResult(image)) {
-          AddOnce(generatedFrom[cell], input.cell);
+          generated.Add(input.cell, cell);
           hasImage = true;
         }
     if (!hasImage) deleted.push_back(input.cell);
   }
+  modified.Index();
+  generated.Index();
 
   for (QORCell* cell : kept) journal->ReportKeeping(cell);
   // A cut leaves most of a large body as it was: its kept cells are searched by address, not in a list.
   std::vector<const QORCell*> keptCells(kept.begin(), kept.end());
   std::sort(keptCells.begin(), keptCells.end());
+  HistoryReporter reporter(journal);
   // Faces first, as the naming reads them, then edges, vertices and volumes.
-  std::set<QORCell*> reportedSplits;
+  std::vector<QORCell*> images;
+  const QORBodyData& cells = QORKernelAccess::DataOf(result);
   for (short dimension : {2, 1, 0, 3}) {
-    for (QORCell* cell : result->GetAllCells(dimension)) {
+    for (const QORCell_var& held : cells.cells[dimension]) {
+      QORCell* cell = held.Get();
       if (std::binary_search(keptCells.begin(), keptCells.end(), cell)) continue;
-      auto parents = modifiedFrom.find(cell);
-      if (parents == modifiedFrom.end()) {
-        auto generators = generatedFrom.find(cell);
-        const std::vector<QORCell*> from =
-            generators == generatedFrom.end() ? std::vector<QORCell*>{} : generators->second;
-        journal->Report(QORRZLCreation, Geometries(from), Geometries({cell}));
+      const auto parents = modified.Into(cell);
+      if (parents.empty()) {
+        reporter.Report(QORRZLCreation, generated.Into(cell), true, cell);
         continue;
       }
-      const std::vector<QORCell*>& from = parents->second;
-      if (from.size() > 1) {
-        journal->Report(QORRZLAbsorption, Geometries(from), Geometries({cell}));
+      if (parents.size() > 1) {
+        reporter.Report(QORRZLAbsorption, parents, true, cell);
         continue;
       }
       // One parent: one order for all its images of this dimension that come from it alone.
-      QORCell* parent = from.front();
-      if (!reportedSplits.insert(parent).second && imagesOf[parent].size() > 1) continue;
-      std::vector<QORCell*> images;
-      for (QORCell* image : imagesOf[parent])
-        if (image->GetDimension() == dimension && modifiedFrom[image].size() == 1) images.push_back(image);
+      QORCell* parent = parents.front().from;
+      const auto imagesOfParent = modified.OutOf(parent);
+      if (!modified.FirstReportOf(parent) && imagesOfParent.size() > 1) continue;
+      images.clear();
+      for (const HistoryLinks::Link& link : imagesOfParent)
+        if (link.to->GetDimension() == dimension && modified.Into(link.to).size() == 1) images.push_back(link.to);
       std::sort(images.begin(), images.end(),
                 [](QORCell* a, QORCell* b) { return a->GetPersistentTag() < b->GetPersistentTag(); });
-      journal->Report(images.size() > 1 ? QORRZLSubdivision : QORRZLModification, Geometries({parent}),
-                      Geometries(images));
+      reporter.Report(images.size() > 1 ? QORRZLSubdivision : QORRZLModification, parent, images);
     }
   }
-  for (QORCell* cell : deleted) journal->ReportDeletion(Geometries({cell}));
+  for (QORCell* cell : deleted) reporter.ReportDeletion(cell);
 }

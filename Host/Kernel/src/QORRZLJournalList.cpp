@@ -8,19 +8,6 @@
 
 namespace {
 
-QORListValQORGeometry_var Held(const QORListPtrQORGeometry& objects) {
-  QORListValQORGeometry_var held;
-  for (QORGeometry* object : objects)
-    if (object) held.Append(QORGeometry_var(object));
-  return held;
-}
-
-QORListPtrQORGeometry Pointers(const QORListValQORGeometry_var& objects) {
-  QORListPtrQORGeometry pointers;
-  for (const auto& object : objects) pointers.Append(object.Get());
-  return pointers;
-}
-
 void AppendOnce(QORListPtrQORGeometry& list, QORGeometry* object) {
   if (object && !list.Locate(object)) list.Append(object);
 }
@@ -39,24 +26,62 @@ void DumpInfo(std::ostream& out, const QORRZLJournalInfo* info) {
 
 }  // namespace
 
+// The objects of a side.
+
+QORRZLJournalObjects::QORRZLJournalObjects(std::span<QORGeometry* const> objects) {
+  const auto count = std::count_if(objects.begin(), objects.end(), [](QORGeometry* object) { return object; });
+  if (count == 1) {
+    one_ = QORGeometry_var(*std::find_if(objects.begin(), objects.end(), [](QORGeometry* object) { return object; }));
+    return;
+  }
+  several_.reserve(static_cast<std::size_t>(count));
+  for (QORGeometry* object : objects)
+    if (object) several_.emplace_back(object);
+}
+
+QORListPtrQORGeometry QORRZLJournalObjects::Pointers() const {
+  QORListPtrQORGeometry pointers;
+  const auto held = View();
+  pointers.Vector().reserve(held.size());
+  for (const QORGeometry_var& object : held) pointers.Append(object.Get());
+  return pointers;
+}
+
+bool QORRZLJournalObjects::Holds(const QORGeometry* object) const {
+  const auto held = View();
+  return std::any_of(held.begin(), held.end(), [object](const QORGeometry_var& each) { return each.Get() == object; });
+}
+
+void QORRZLJournalObjects::Forget(const QORListPtrQORGeometry& objects) {
+  if (one_ && objects.Locate(one_.Get())) one_ = nullptr;
+  std::erase_if(several_, [&](const QORGeometry_var& held) { return objects.Locate(held.Get()) != 0; });
+  if (several_.size() == 1) {
+    one_ = std::move(several_.front());
+    several_.clear();
+  }
+}
+
 // Orders.
 
 QORRZLJournalItem::QORRZLJournalItem(int type, const QORListPtrQORGeometry& firsts, const QORListPtrQORGeometry& lasts,
                                      QORRZLJournalInfo* info)
-    : type_(type), firsts_(Held(firsts)), lasts_(Held(lasts)), info_(info) {}
+    : QORRZLJournalItem(type, std::span(firsts.Vector()), std::span(lasts.Vector()), info) {}
 
-QORListPtrQORGeometry QORRZLJournalItem::GetFirstObjs() const { return Pointers(firsts_); }
-QORListPtrQORGeometry QORRZLJournalItem::GetLastObjs() const { return Pointers(lasts_); }
+QORRZLJournalItem::QORRZLJournalItem(int type, std::span<QORGeometry* const> firsts,
+                                     std::span<QORGeometry* const> lasts, QORRZLJournalInfo* info)
+    : type_(type), firsts_(firsts), lasts_(lasts), info_(info) {}
+
+QORListPtrQORGeometry QORRZLJournalItem::GetFirstObjs() const { return firsts_.Pointers(); }
+QORListPtrQORGeometry QORRZLJournalItem::GetLastObjs() const { return lasts_.Pointers(); }
 
 void QORRZLJournalItem::ForgetObjects(const QORListPtrQORGeometry& objects) {
-  auto forget = [&](QORListValQORGeometry_var& list) {
-    std::erase_if(list.Vector(), [&](const QORGeometry_var& held) { return objects.Locate(held.Get()) != 0; });
-  };
-  forget(firsts_);
-  forget(lasts_);
+  firsts_.Forget(objects);
+  lasts_.Forget(objects);
 }
 
-void QORRZLJournalItem::SetFirstObjs(const QORListPtrQORGeometry& objects) { firsts_ = Held(objects); }
+void QORRZLJournalItem::SetFirstObjs(const QORListPtrQORGeometry& objects) {
+  firsts_ = QORRZLJournalObjects(std::span(objects.Vector()));
+}
 
 // Journals.
 
@@ -79,6 +104,11 @@ QORRZLJournal* QORRZLJournalList::Next(QORRZLJournal* previous) const {
 
 QORRZLJournalItem* QORRZLJournalList::Report(int type, const QORListPtrQORGeometry& firsts,
                                              const QORListPtrQORGeometry& lasts, QORRZLJournalInfo* info) {
+  return Report(type, std::span(firsts.Vector()), std::span(lasts.Vector()), info);
+}
+
+QORRZLJournalItem* QORRZLJournalList::Report(int type, std::span<QORGeometry* const> firsts,
+                                             std::span<QORGeometry* const> lasts, QORRZLJournalInfo* info) {
   auto item = std::make_unique<QORRZLJournalItem>(type, firsts, lasts, info);
   QORRZLJournalItem* raw = item.get();
   nodes_.push_back(std::move(item));
@@ -90,9 +120,7 @@ QORRZLJournalItem* QORRZLJournalList::ReportDeletion(const QORListPtrQORGeometry
 }
 
 QORRZLJournalItem* QORRZLJournalList::ReportKeeping(QORGeometry* object) {
-  QORListPtrQORGeometry lasts;
-  if (object) lasts.Append(object);
-  return Report(QORRZLKeep, {}, lasts);
+  return Report(QORRZLKeep, {}, std::span<QORGeometry* const>(&object, object ? 1 : 0));
 }
 
 QORRZLJournalList* QORRZLJournalList::CreateSubJournal() {
@@ -129,10 +157,10 @@ void QORRZLJournalList::Tass() {
       QORRZLJournalItem* item = node->CastToReportItem();
       if (!item->IsActive()) continue;
       if (item->GetType() == QORRZLKeep) {
-        const QORListPtrQORGeometry lasts = item->GetLastObjs();
-        if (lasts.Size() == 1) {
-          if (std::find(kept.begin(), kept.end(), lasts[1]) != kept.end()) continue;
-          kept.push_back(lasts[1]);
+        const auto lasts = item->LastObjects();
+        if (lasts.size() == 1) {
+          if (std::find(kept.begin(), kept.end(), lasts.front().Get()) != kept.end()) continue;
+          kept.push_back(lasts.front().Get());
         }
       }
       flat.push_back(std::move(node));
@@ -163,10 +191,9 @@ void QORRZLJournalList::FindLasts(const QORGeometry* object, QORListPtrQORGeomet
     QORListPtrQORGeometry images;
     for (QORRZLJournalItem* item : items) {
       if (item->GetType() == QORRZLDeletion) continue;
-      const QORListPtrQORGeometry firsts = item->GetFirstObjs();
-      const bool keepsIt = item->GetType() == QORRZLKeep && item->GetLastObjs().Locate(const_cast<QORGeometry*>(from));
-      if (!keepsIt && !firsts.Locate(const_cast<QORGeometry*>(from))) continue;
-      for (QORGeometry* image : item->GetLastObjs()) AppendOnce(images, image);
+      const bool keepsIt = item->GetType() == QORRZLKeep && item->HasLastObj(from);
+      if (!keepsIt && !item->HasFirstObj(from)) continue;
+      for (const QORGeometry_var& image : item->LastObjects()) AppendOnce(images, image.Get());
     }
     return images;
   };
@@ -206,9 +233,9 @@ void QORRZLJournalList::FindFirsts(const QORGeometry* object, QORListPtrQORGeome
   auto direct = [&](const QORGeometry* to) {
     QORListPtrQORGeometry parents;
     for (QORRZLJournalItem* item : items) {
-      if (!item->GetLastObjs().Locate(const_cast<QORGeometry*>(to))) continue;
+      if (!item->HasLastObj(to)) continue;
       if (item->GetType() == QORRZLKeep) AppendOnce(parents, const_cast<QORGeometry*>(to));
-      for (QORGeometry* parent : item->GetFirstObjs()) AppendOnce(parents, parent);
+      for (const QORGeometry_var& parent : item->FirstObjects()) AppendOnce(parents, parent.Get());
     }
     return parents;
   };
@@ -250,9 +277,9 @@ void QORRZLJournalList::Dump(std::ostream& out, int level) const {
     }
     const QORRZLJournalItem* item = node->CastToReportItem();
     out << indent << item->GetType() << (item->IsActive() ? "" : " (inactive)") << " [";
-    for (QORGeometry* object : item->GetFirstObjs()) out << " " << object->GetTag();
+    for (const QORGeometry_var& object : item->FirstObjects()) out << " " << object->GetTag();
     out << " ] -> [";
-    for (QORGeometry* object : item->GetLastObjs()) out << " " << object->GetTag();
+    for (const QORGeometry_var& object : item->LastObjects()) out << " " << object->GetTag();
     out << " ]";
     if (item->GetAssociatedInfo()) {
       out << " info ";
