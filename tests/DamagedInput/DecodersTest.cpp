@@ -32,6 +32,7 @@
 #include "Host/Kernel/QORKernelStream.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/QORIBRepModeCont.h"
+#include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIMfLoadMode.h"
@@ -55,6 +56,7 @@
 #include "Host/Runtime/QORSession.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
+#include "Host/Visualization/QORPathElement.h"
 #include "Host/Visualization/QORTessellation.h"
 #include "Kivaform/MF0ROOT/QORConfigOnPart.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
@@ -93,10 +95,31 @@ Bytes BytesOf(const std::string& text) { return Bytes(text.begin(), text.end());
 std::string TextOf(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 QORUnicodeString Unicode(const Bytes& bytes) { return QORUnicodeString(std::string_view(TextOf(bytes))); }
 
+QORPathElement_var PathOf(std::initializer_list<QORBaseUnknown*> objects) {
+  auto path = QORMake<QORPathElement>();
+  for (QORBaseUnknown* object : objects) path->AddChildElement(object);
+  return path;
+}
+
+/// Imports a surface of another document into a part, so that the part's graph keeps a bridge to a scope
+/// of another graph.
+void ImportInto(Workbench::Part& part, Workbench::Part& source, const Workbench::Feature& surface) {
+  const auto factory =
+      As<QORIMechanicalImportFactory>(QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()));
+  factory->CreateImport(PathOf({source.PartFeature().Get(), surface.Spec().Get()}).Get(), "QORIGeometricalElement",
+                        PathOf({part.PartFeature().Get()}).Get(), nullptr);
+  part.Update();
+}
+
 /// The parts the decoders read from: a live one, kept open, whose labels, links and graph are damaged; and
-/// the file of another, closed, whose bytes are.
+/// the file of another, closed, whose bytes are. Each imports a surface of a third part, closed since.
 struct Model {
   Model() : directory(QORTestSupport::TempDir(("DamagedInput-" + std::to_string(::getpid())).c_str())) {
+    Workbench::Part source;
+    const auto surface =
+        source.ExtrudedSurface(source.NewSketch(Workbench::Profile().Line(0, 0, 10, 0).Line(10, 0, 10, 10)), 5);
+    source.Update();
+
     pad = part.Pad(Workbench::Rectangle(100, 50), 20);
     part.Update();
     fillet = part.Fillet({pad.EdgeAt({50, 0, 20})}, 2);
@@ -104,6 +127,7 @@ struct Model {
     face = part.Reference(pad.FaceAt({50, 25, 20}));
     edge = part.Reference(part.LastShape().EdgeAt({100, 25, 20}));
     part.Update();
+    ImportInto(part, source, surface);
 
     Workbench::Part saved;
     const auto base = saved.Pad(Workbench::Rectangle(60, 40).Circle(30, 20, 5), 10);
@@ -113,6 +137,7 @@ struct Model {
     for (const Workbench::Element& element : {base.FaceAt({30, 0, 5}), base.EdgeAt({60, 20, 10})})
       referenceNames.push_back(saved.Reference(element).Name());
     saved.Update();
+    ImportInto(saved, source, surface);
     file = directory / "saved.part";
     saved.Save(file.string());
     fileBytes = ReadFile(file);
@@ -274,6 +299,76 @@ Bytes GraphBytes() {
   QORBrpStream stream;
   access->GetGraph()->Save(stream, &Codec());
   return stream.Bytes();
+}
+
+/// The live graph's stream as a writer of an older version laid it out: version 3 kept no bridge to a scope of
+/// another graph, version 2 no second word of an identifier and no construction logs, version 1 no flag of the
+/// scopes saved automatically.
+Bytes GraphBytesOfVersion(std::uint16_t version) {
+  const Bytes now = GraphBytes();
+  constexpr std::size_t kGraphHeader = 17;
+  Bytes out(now.begin(), now.begin() + kGraphHeader);
+  out[6] = static_cast<std::uint8_t>(version);
+  out[7] = static_cast<std::uint8_t>(version >> 8);
+  const auto word = [&](std::size_t at) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, now.data() + at, sizeof value);
+    return value;
+  };
+  const auto put = [](Bytes& bytes, std::uint32_t value) {
+    for (int byte = 0; byte < 4; ++byte) bytes.push_back(static_cast<std::uint8_t>(value >> (8 * byte)));
+  };
+  const auto copy = [&](Bytes& bytes, std::size_t from, std::size_t size) {
+    bytes.insert(bytes.end(), now.begin() + static_cast<std::ptrdiff_t>(from),
+                 now.begin() + static_cast<std::ptrdiff_t>(from + size));
+  };
+  std::size_t at = kGraphHeader;
+  // Each block is led by its length; `rewrite` gives the older block from the newer one's bytes.
+  const auto block = [&](const std::function<Bytes(std::size_t)>& rewrite) {
+    const std::uint32_t length = word(at);
+    const Bytes inner = rewrite ? rewrite(at + 4)
+                                : Bytes(now.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                                        now.begin() + static_cast<std::ptrdiff_t>(at + 4 + length));
+    put(out, static_cast<std::uint32_t>(inner.size()));
+    out.insert(out.end(), inner.begin(), inner.end());
+    at += 4 + length;
+  };
+  block([&](std::size_t from) {
+    Bytes scopes;
+    const std::uint32_t count = word(from);
+    put(scopes, count);
+    for (std::size_t scope = 0, item = from + 4; scope < count; ++scope) {
+      if (version < 3 && word(item + 8) != 0) throw std::logic_error("a scope of a construction log");
+      copy(scopes, item, 8);  // key, identifier
+      if (version >= 3) copy(scopes, item + 8, 4);
+      copy(scopes, item + 12, 5);  // status, deletion
+      if (version >= 2) copy(scopes, item + 17, 1);
+      const std::size_t objects = 4 + 8 * std::size_t{word(item + 18)};
+      copy(scopes, item + 18, objects);
+      item += 18 + objects;
+    }
+    return scopes;
+  });
+  block({});  // nodes
+  block({});  // memberships
+  block([&](std::size_t from) {
+    Bytes bridges;
+    std::vector<std::size_t> kept;
+    for (std::size_t bridge = 0; bridge < word(from); ++bridge)
+      if (version >= 4 || word(from + 4 + 16 * bridge + 4) != 0) kept.push_back(from + 4 + 16 * bridge);
+    put(bridges, static_cast<std::uint32_t>(kept.size()));
+    for (const std::size_t bridge : kept) copy(bridges, bridge, 16);
+    return bridges;
+  });
+  block({});  // graph data
+  if (version >= 3) block({});
+  return out;
+}
+
+Outcome LoadGraph(const Bytes& bytes) {
+  QORBrpStream stream(bytes);
+  QORBrpGraph graph;
+  return graph.Load(stream, &Codec()) == S_OK ? Outcome::Decoded : Outcome::Refused;
 }
 
 QORRep_var Tree() {
@@ -535,12 +630,10 @@ std::vector<Decoder> Decoders() {
            return Outcome::Refused;
          }
        }},
-      {"NamingGraph", false, 600, GraphBytes,
-       [](const Bytes& bytes) {
-         QORBrpStream stream(bytes);
-         QORBrpGraph graph;
-         return graph.Load(stream, &Codec()) == S_OK ? Outcome::Decoded : Outcome::Refused;
-       }},
+      {"NamingGraph", false, 600, GraphBytes, LoadGraph},
+      {"NamingGraphVersion3", false, 300, [] { return GraphBytesOfVersion(3); }, LoadGraph},
+      {"NamingGraphVersion2", false, 300, [] { return GraphBytesOfVersion(2); }, LoadGraph},
+      {"NamingGraphVersion1", false, 300, [] { return GraphBytesOfVersion(1); }, LoadGraph},
       {"NamingGraphValues", false, 2000,
        [] {
          _SEQUENCE_octet bytes;
