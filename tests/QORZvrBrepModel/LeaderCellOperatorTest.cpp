@@ -1,8 +1,11 @@
 // The leader cell operator on the edges of a real surface, and the forwarders of the move interface. The surface's
-// border edges are no branch of an intersection, and the surface says nothing of its inputs, so a run finds the
-// creating features of its edges but no leader among them.
+// border edges are no branch of an intersection, and the surface says nothing of its inputs: a run of the first
+// algorithm finds the creating features of its edges but no leader among them, and a run of another lets the
+// surface lead and chooses among its edges by geometry, having no operands to rank them by.
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -61,6 +64,43 @@ TEST_F(LeaderCell, TheEdgesOfASurfaceWithoutDescribedInputsHaveNoLeaderFeature) 
   codes.erase(codes.begin(), codes.end() - 2);
   EXPECT_EQ(codes, (std::vector<int>{9815, 91002}));
   EXPECT_FALSE(recorder.Has(9505, "Erreur QORZvrLeaderCellOperator::RetrieveCreatingFeature"));
+  QORCell_var cell;
+  EXPECT_EQ(leader->GetLeaderCell(cell), E_FAIL);
+}
+
+TEST_F(LeaderCell, WithoutBranchEdgesTheSurfaceLeadsWithItsEdgeNearestTheCentreOfItsBox) {
+  // The box of the surface runs from (0, 0, 0) to (100, 50, 20): the top edge of the long side passes 27 mm
+  // from its centre, that of the short side 51 mm. Either order of the selection gives the same edge.
+  const QORListPtrQORCell edges = Edges();
+  for (const QORListPtrQORCell& selection : {edges, QORListPtrQORCell{edges[2], edges[1]}}) {
+    ASSERT_EQ(leader->SetSelectingFeatureAndCells(Selecting(), selection), S_OK);
+    leader->SetAlgoVersion(static_cast<QORZvrLeaderCellOperator::AlgoVersion>(2));
+    QORBreadcrumbRecorder recorder;
+    ASSERT_EQ(leader->Run(), S_OK);
+    QORCell_var cell;
+    ASSERT_EQ(leader->GetLeaderCell(cell), S_OK);
+    EXPECT_EQ(cell.Get(), edges[1]);
+    QORIZviMechanicalFeature_var feature;
+    ASSERT_EQ(leader->GetLeaderFeature(feature), S_OK);
+    EXPECT_EQ(As<QORISpecObject>(feature), pad.Spec());
+    // The case of the geometric choice: nearest the centre of the box, the default mode of the setting.
+    EXPECT_TRUE(recorder.Has(-12, "QORZvrLeaderCellOperator::FindLeaderCell ChooseCase"));
+  }
+}
+
+/// Runs under SEMANTIC_EDGE_DBG_SUCCESS_WITH_MSECO 1, read once a process.
+class LeaderCellWithoutFallback : public LeaderCell {
+ protected:
+  static void SetUpTestSuite() { setenv("SEMANTIC_EDGE_DBG_SUCCESS_WITH_MSECO", "1", 1); }
+  static void TearDownTestSuite() { unsetenv("SEMANTIC_EDGE_DBG_SUCCESS_WITH_MSECO"); }
+};
+
+TEST_F(LeaderCellWithoutFallback, WithoutBranchEdgesNoCreatingFeatureMayLead) {
+  ASSERT_EQ(leader->SetSelectingFeatureAndCells(Selecting(), Edges()), S_OK);
+  leader->SetAlgoVersion(static_cast<QORZvrLeaderCellOperator::AlgoVersion>(2));
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(leader->Run(), E_FAIL);
+  EXPECT_TRUE(recorder.Has(9813, "Erreur QORZvrLeaderCellOperator::FindLeaderFeature"));
   QORCell_var cell;
   EXPECT_EQ(leader->GetLeaderCell(cell), E_FAIL);
 }
