@@ -20,6 +20,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORMfFeatureDumpForms.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -30,9 +31,10 @@ namespace {
 
 using namespace QORMfTraceManip;
 
-/// The levels of the full and the short dump.
-bool IsFullLevel(int level) { return level == 0 || level == 1; }
-bool IsShortLevel(int level) { return level == 10 || level == 11; }
+using QORMfFeatureDumpForms::IsFullLevel;
+using QORMfFeatureDumpForms::IsShortLevel;
+using QORMfFeatureDumpForms::TagOf;
+using QORMfFeatureDumpForms::WriteTags;
 
 constexpr int kPermanentBody = 1;
 constexpr int kNoSupportKind = 4;
@@ -57,18 +59,6 @@ const char* KindText(int brepType) {
       return "*** WARNING *** type BRep inconnu";
   }
 }
-
-/// The tags of the objects, separated by ",".
-void WriteTags(const QORListValQORBaseUnknown_var& objects) {
-  bool first = true;
-  for (const QORBaseUnknown_var& object : objects) {
-    if (!first) Out() << ",";
-    first = false;
-    Out() << QORMfTopoServices::GetTag(object);
-  }
-}
-
-int TagOf(const QORBody_var& body) { return QORMfTopoServices::GetTag(QORBaseUnknown_var(body.Get())); }
 
 bool HasProperty(QORMfBRep& feature, const char* name) {
   const auto properties = As<QORIProperty>(&feature);

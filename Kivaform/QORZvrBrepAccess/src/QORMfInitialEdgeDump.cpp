@@ -14,6 +14,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfInitialEdge.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORMfFeatureDumpForms.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
@@ -25,21 +26,12 @@ constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfInitialEdge"
 
 constexpr const char* kCellTypeName = "QORCell";
 
-bool IsFullLevel(int level) { return level == 0 || level == 1; }
-bool IsShortLevel(int level) { return level == 10 || level == 11; }
+using QORMfFeatureDumpForms::IsFullLevel;
+using QORMfFeatureDumpForms::IsShortLevel;
+using QORMfFeatureDumpForms::TagOf;
+using QORMfFeatureDumpForms::WriteTags;
 
 QORMfTrace& Out() { return QORMfTrace::trace; }
-
-void WriteTags(const QORListValQORBaseUnknown_var& objects) {
-  bool first = true;
-  for (const QORBaseUnknown_var& object : objects) {
-    if (!first) Out() << ",";
-    first = false;
-    Out() << QORMfTopoServices::GetTag(object);
-  }
-}
-
-int TagOf(const QORBody_var& body) { return QORMfTopoServices::GetTag(QORBaseUnknown_var(body.Get())); }
 
 bool HasProperty(const QORIProperty_var& properties, const char* name) {
   return properties && properties->HasProperty(name);
