@@ -7,29 +7,14 @@
 
 #include "Host/Modeler/QORIInputDescription.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
+#include "Kivaform/QORZvrServices/src/QORIdentityKeyedEntries.h"
 
 namespace {
 
-QORBaseUnknown* KeyOf(QORBaseUnknown* object) { return object ? object->GetImpl(0) : nullptr; }
-
-template <class Entry>
-std::uint32_t HashEntry(void* entry) {
-  if (!entry) return 0;
-  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(static_cast<Entry*>(entry)->key) >> 3);
-}
-
-template <class Entry>
-int CompareEntries(void* left, void* right) {
-  return left && right && static_cast<Entry*>(left)->key == static_cast<Entry*>(right)->key ? 0 : 1;
-}
-
-template <class Entry>
-Entry* FindEntry(const QORSysSimpleHashTable* table, QORBaseUnknown* key) {
-  if (!table) return nullptr;
-  Entry probe;
-  probe.key = key;
-  return static_cast<Entry*>(table->Locate(&probe));
-}
+using QORIdentityKeyedEntries::CompareEntries;
+using QORIdentityKeyedEntries::FindEntry;
+using QORIdentityKeyedEntries::HashEntry;
+using QORIdentityKeyedEntries::KeyOf;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "Host/Runtime/QORSysLog.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
+#include "Kivaform/QORZvrServices/src/QORIdentityKeyedEntries.h"
 
 namespace {
 
@@ -14,18 +15,10 @@ constexpr const char* kIntegrityError = ">>>> Error in Kiva Form checks (QORZvrT
 /// The size of a table made by the first append.
 constexpr int kFirstTableSize = 100;
 
-QORBaseUnknown* KeyOf(QORBaseUnknown* object) { return object ? object->GetImpl(0) : nullptr; }
-
-template <class Entry>
-std::uint32_t HashEntry(void* entry) {
-  if (!entry) return 0;
-  return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(static_cast<Entry*>(entry)->key) >> 3);
-}
-
-template <class Entry>
-int CompareEntries(void* left, void* right) {
-  return left && right && static_cast<Entry*>(left)->key == static_cast<Entry*>(right)->key ? 0 : 1;
-}
+using QORIdentityKeyedEntries::CompareEntries;
+using QORIdentityKeyedEntries::FindEntry;
+using QORIdentityKeyedEntries::HashEntry;
+using QORIdentityKeyedEntries::KeyOf;
 
 }  // namespace
 
@@ -47,10 +40,7 @@ bool QORZvrTokenPerfoManager::MakeTable(int size) {
 }
 
 QORZvrTokenPerfoManager::Entry* QORZvrTokenPerfoManager::Find(QORBaseUnknown* key) const {
-  if (!table_ || !key) return nullptr;
-  Entry probe;
-  probe.key = key;
-  return static_cast<Entry*>(table_->Locate(&probe));
+  return key ? FindEntry<Entry>(table_.get(), key) : nullptr;
 }
 
 bool QORZvrTokenPerfoManager::Enter(std::unique_ptr<Entry>& entry) {
