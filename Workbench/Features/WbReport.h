@@ -4,6 +4,8 @@
 // part's naming graph learns where each cell came from. A report that was not stored is discarded when
 // the build leaves.
 
+#include <vector>
+
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORTopData.h"
@@ -23,6 +25,9 @@ class WbReport {
   /// The data a kernel operation journals into.
   QORTopData& Data() { return data_; }
   QORGeoFactory* Factory() const { return factory_; }
+  /// The faces that the operation journalled as created from one face each: the caps of a sweep of a
+  /// profile face, in the journal's order.
+  std::vector<QORCell*> CapsOf();
   /// Names a cell of the result by a key when the report is stored.
   void Name(QORCell* cell, const QORUnicodeString& key);
   /// Stores the report on the result; the feature has built, and carries no update error any more.

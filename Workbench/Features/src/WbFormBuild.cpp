@@ -97,20 +97,6 @@ QORBody_var SweepProfile(const FormRule& rule, WbReport& report, const QORISpecO
   return operation->GetResult();
 }
 
-/// The caps the sweep created from the profile face, bottom first, as its journal lists them.
-std::vector<QORCell*> CapsOf(WbReport& report) {
-  std::vector<QORCell*> caps;
-  for (QORRZLJournalItem* item : report.Data().GetJournal()->GetItems()) {
-    const auto firsts = item->GetFirstObjs();
-    if (item->GetType() != QORRZLCreation || firsts.Size() != 1 ||
-        firsts[1]->GetGeometryType() != QORGeometryType::Face)
-      continue;
-    for (QORGeometry* last : item->GetLastObjs())
-      if (auto* face = dynamic_cast<QORFace*>(last)) caps.push_back(face);
-  }
-  return caps;
-}
-
 bool Holds(const QORBody_var& body, QORCell* cell) {
   for (QORCell* held : body->GetAllCells(2))
     if (held == cell) return true;
@@ -136,7 +122,8 @@ HRESULT WbFormBuild::Build() {
   }
   WbReport report(feature, inputs, keys);
   const QORBody_var swept = SweepProfile(rule, report, feature, sketch, profile);
-  const std::vector<QORCell*> caps = CapsOf(report);
+  // The sweep journals its bottom cap first.
+  const std::vector<QORCell*> caps = report.CapsOf();
   QORBody_var result = swept;
   if (before) {
     auto combine = QORPGMCreateTopBoolean(report.Factory(), &report.Data(), rule.combine, before.Get(), swept.Get());

@@ -39,19 +39,6 @@ WbPlacement FaceFrameOf(const QORISpecObject_var& hole, const QORISpecObject_var
   return *frame;
 }
 
-/// The caps of the drilled cylinder, entry first, as the journal of its sweep lists them.
-std::vector<QORCell*> CapsOf(WbReport& report) {
-  std::vector<QORCell*> caps;
-  for (QORRZLJournalItem* item : report.Data().GetJournal()->GetItems()) {
-    const auto firsts = item->GetFirstObjs();
-    if (item->GetType() != QORRZLCreation || firsts.Size() != 1 ||
-        firsts[1]->GetGeometryType() != QORGeometryType::Face)
-      continue;
-    for (QORGeometry* last : item->GetLastObjs())
-      if (auto* face = dynamic_cast<QORFace*>(last)) caps.push_back(face);
-  }
-  return caps;
-}
 }  // namespace
 
 HRESULT WbHoleBuild::Build() {
@@ -76,7 +63,8 @@ HRESULT WbHoleBuild::Build() {
   auto drill = QORPGMCreateTopPrism(report.Factory(), &report.Data(), discBody.Get(), -frame.Normal(), 0, depth);
   WbFeatureServices::Run(hole, *drill);
   const QORBody_var cylinder = drill->GetResult();
-  const std::vector<QORCell*> caps = CapsOf(report);
+  // The sweep of the drill journals its entry cap first.
+  const std::vector<QORCell*> caps = report.CapsOf();
   auto cut = QORPGMCreateTopBoolean(report.Factory(), &report.Data(), QORBooleanType::Difference, before.Get(),
                                     cylinder.Get());
   WbFeatureServices::Run(hole, *cut);

@@ -1,6 +1,8 @@
 #include "Workbench/Features/WbReport.h"
 
 #include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Workbench/Features/WbFeatureServices.h"
 
@@ -29,6 +31,19 @@ WbReport::WbReport(const QORISpecObject_var& feature, const QORListValQORBaseUnk
 
 WbReport::~WbReport() {
   if (open_) report_->DeleteProcReport();
+}
+
+std::vector<QORCell*> WbReport::CapsOf() {
+  std::vector<QORCell*> caps;
+  for (QORRZLJournalItem* item : data_.GetJournal()->GetItems()) {
+    const auto firsts = item->GetFirstObjs();
+    if (item->GetType() != QORRZLCreation || firsts.Size() != 1 ||
+        firsts[1]->GetGeometryType() != QORGeometryType::Face)
+      continue;
+    for (QORGeometry* last : item->GetLastObjs())
+      if (auto* face = dynamic_cast<QORFace*>(last)) caps.push_back(face);
+  }
+  return caps;
 }
 
 void WbReport::Name(QORCell* cell, const QORUnicodeString& key) {
