@@ -1,10 +1,11 @@
 // Every decoder of stored or outside input, fed seeded damage of a good input: the document file (raw, with
 // its frame made good again so that the damage reaches the sections inside, and section by section: the
 // features, the naming graph with its bodies, the B-rep mode records and the products), the kernel stream, the
-// naming graph and its small values, the tessellated representation, software configurations and their
-// identifiers, symbolic links, the products of an assembly and of a part designed in it, extended and
+// naming graph's stream of every version and its small values, the tessellated representation, software configurations
+// and their identifiers, symbolic links, the products of an assembly and of a part designed in it, extended and
 // generic-naming labels with their resolution in a part, the default graphic properties stream of a part, the
-// records of a B-rep mode container, and the check engine's parameters. Each damaged input decodes or is
+// records of a B-rep mode container, message catalogs, applicative attributes on naming nodes, the levels that
+// resolution contracts keep, and the check engine's parameters. Each damaged input decodes or is
 // refused with the decoder's own error: nothing else may escape, and a crash, a hang or a huge allocation names the
 // input that caused it. QOR_DAMAGE_SEED gives another seed; a failure prints the seed and the damage.
 
@@ -17,12 +18,14 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Documents/QORINamingContext.h"
 #include "Host/Documents/QORIStream.h"
 #include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
@@ -31,13 +34,17 @@
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORKernelStream.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Knowledge/QORParmDictionary.h"
 #include "Host/Modeler/QORIBRepModeCont.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIMfLoadMode.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIZvrContractPrivate.h"
 #include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Modeler/QORZvrContractAbstract.h"
 #include "Host/Naming/QORBrpAttribute.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpReadWrite.h"
@@ -53,6 +60,7 @@
 #include "Host/Product/QORPrdStructure.h"
 #include "Host/Product/QORProductConnector.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Runtime/QORSession.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORIVisuBodyContainer.h"
@@ -64,6 +72,8 @@
 #include "Kivaform/QORZvrBrepAccess/QORAsmCstProxy.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportData.h"
+#include "Kivaform/QORZvrBrepMAccess/QORZvrSpecLevelFull.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
@@ -597,6 +607,80 @@ Outcome ReadBRepModeRecords(const Bytes& bytes) {
   return InvalidBRepModeStreams() > before ? Outcome::Refused : Outcome::Decoded;
 }
 
+/// The error catalog that ships with the library, as its authors wrote it.
+Bytes ShippedCatalog() {
+  const auto library = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  return ReadFile(library / "share" / "QORKivaform" / "msg" / "Diagnostics" / "KivoError.msg");
+}
+
+/// The first key of a catalog's text.
+std::string FirstKeyOf(const std::string& catalog) {
+  std::istringstream lines(catalog);
+  for (std::string line; std::getline(lines, line);)
+    if (const std::size_t equals = line.find('='); !line.empty() && line[0] != '#' && equals != std::string::npos)
+      return line.substr(0, line.find_last_not_of(" \t", equals - 1) + 1);
+  return {};
+}
+
+/// Reads a catalog file under a name of its own, each catalog being read once a process, and looks up the
+/// shipped catalog's first key: decoded when the key has a text.
+Outcome ReadCatalog(const Bytes& bytes) {
+  static const auto root = [] {
+    const auto folder = TheModel().directory / "catalogs";
+    std::filesystem::create_directories(folder);
+    QORMsgCatalog::AddSearchRoot(folder.string());
+    return folder;
+  }();
+  static int read = 0;
+  const std::string name = "Damaged" + std::to_string(++read);
+  WriteFile(root / (name + ".msg"), bytes);
+  QORUnicodeString text;
+  const int found = QORMsgCatalog::Lookup(name.c_str(), FirstKeyOf(TextOf(ShippedCatalog())).c_str(), text);
+  QORMsgCatalog::BuildMessage(name.c_str(), "MfErrUpdateCycle", nullptr, 0, QORUnicodeString(L"none"));
+  std::filesystem::remove(root / (name + ".msg"));
+  return found ? Outcome::Decoded : Outcome::Refused;
+}
+
+/// An applicative attribute of each kind as a naming node carries it.
+Bytes KnowledgeParameterStream() {
+  const QORIKnqParmFactory_var factory = QORParmDictionary::GetVolatileFactory();
+  _SEQUENCE_octet bytes;
+  QORMfGeomGPReportData::EncodeKnqParm(factory->CreateReal(QORUnicodeString(L"Thickness"), 2.5e-3), bytes);
+  return bytes;
+}
+
+Outcome ReadKnowledgeParameter(const Bytes& bytes) {
+  QORIKnqParm_var parameter;
+  if (FAILED(QORMfGeomGPReportData::DecodeKnqParm(parameter, bytes))) return Outcome::Refused;
+  parameter->Show();
+  return Outcome::Decoded;
+}
+
+/// The levels a dynamic contract keeps in a document: the pad of the live part and its body.
+Bytes ContractLevelsStream() {
+  const auto contract = As<QORIZvrContractPrivate>(QORCreateInstance<QORIZviContract>("QORZvrContractLowestTool"));
+  contract->SetCacheInitial(QORZvrSpecLevel(TheModel().pad.Spec()));
+  contract->SetCacheTool(QORZvrSpecLevel(TheModel().part.MainBody()));
+  _SEQUENCE_octet octets;
+  contract->StreamFeatures(octets);
+  return octets;
+}
+
+/// Reads stored levels into a contract of each class, and a contract from them read as a behaviour word.
+Outcome ReadContractLevels(const Bytes& bytes) {
+  QORINamingContext_var context = As<QORINamingContext>(TheModel().part.Document()->Container("QORPrtCont"));
+  bool read = false;
+  for (const char* kind :
+       {"QORZvrContractLowestTool", "QORZvrContractHighestTool", "QORZvrContractInitial", "QORZvrContractLast"}) {
+    _SEQUENCE_octet octets = bytes;
+    const auto contract = As<QORIZvrContractPrivate>(QORCreateInstance<QORIZviContract>(kind));
+    read = SUCCEEDED(contract->UnstreamFeatures(octets, context, TheModel().part.Document().Get())) || read;
+  }
+  QORIOmbFunction_var function;
+  QORZvrContractAbstract::UnStreamFunction(bytes, function);
+  return read ? Outcome::Decoded : Outcome::Refused;
+}
+
 /// One section of the saved part, damaged alone inside a whole file; `reported` counts the damage that the
 /// section's reader reports instead of refusing it.
 Decoder InTheFile(const char* section, int rounds, std::function<int()> reported = {}) {
@@ -800,6 +884,9 @@ std::vector<Decoder> Decoders() {
          return QORMake<QORAsmCstProxy>()->UnstreamRecord(QORStreamArea(bytes)) == S_OK ? Outcome::Decoded
                                                                                         : Outcome::Refused;
        }},
+      {"MessageCatalog", true, 300, ShippedCatalog, ReadCatalog},
+      {"KnowledgeParameter", false, 2000, KnowledgeParameterStream, ReadKnowledgeParameter},
+      {"ContractLevels", false, 2000, ContractLevelsStream, ReadContractLevels},
       {"CheckScope", true, 4000,
        [] { return BytesOf("W:E:W:ClosePart:ImplementationCheck.QORIReplace:FeatureName.Pad.1"); },
        [](const Bytes& bytes) {
