@@ -2,10 +2,10 @@
 
 #include "Kivaform/QORZvrChecks/QORZvrImplementationCheck.h"
 #include "Kivaform/QORZvrChecks/QORZvrSimulationCheck.h"
+#include "Kivaform/QORZvrChecks/src/QORZvrImplementationCheckInterfaces.h"
 
 HRESULT QORZvrImplementationCheck::GetListOfInterfaces(QORList<QORString>& names, QORList<QORIID>& interfaces) {
-  for (const char* name : {"QORIInputDescription", "QORIMf3DBehavior", "QORIMechanicalTool", "QORISpecVisibleChild",
-                           "QORIReplace", "QORIShapeInOutPlugs"}) {
+  for (const char* name : QORZvrImplementationCheckInterfaces::kNames) {
     names.Append(name);
     interfaces.Append(QORIID::Intern(name));
   }

@@ -19,16 +19,11 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/QORZvrChecks/QORZvrImplementationCheck.h"
+#include "Kivaform/QORZvrChecks/src/QORZvrImplementationCheckInterfaces.h"
 
 namespace {
 
-constexpr const char* kCatalog = "QORZvrImplementationCheck";
-constexpr QORZvrCheckInvalidity::Level kWarning = 0x200;
-constexpr QORZvrCheckInvalidity::Level kError = 4;
-
-constexpr const char* kInterfaceNames[] = {"QORIInputDescription", "QORIMf3DBehavior", "QORIMechanicalTool",
-                                           "QORISpecVisibleChild", "QORIReplace",      "QORIShapeInOutPlugs"};
-constexpr unsigned int kInterfaceCount = 6;
+using namespace QORZvrImplementationCheckInterfaces;
 
 /// Appends the catalog message of `key` with its parameters, on no element.
 void Report(QORListValQORZvrCheckInvalidity& findings, QORZvrCheckInvalidity::Level level, const char* key,
@@ -110,14 +105,13 @@ int SameAttribute(const QORISpecAttribute_var& one, const QORISpecAttribute_var&
 }  // namespace
 
 unsigned int QORZvrImplementationCheck::GetListOfInterfaces(QORIID*& ids) {
-  ids = new QORIID[kInterfaceCount];
-  for (unsigned int position = 0; position < kInterfaceCount; ++position)
-    ids[position] = QORIID::Intern(kInterfaceNames[position]);
-  return kInterfaceCount;
+  ids = new QORIID[kCount];
+  for (unsigned int position = 0; position < kCount; ++position) ids[position] = QORIID::Intern(kNames[position]);
+  return kCount;
 }
 
 void QORZvrImplementationCheck::GetListOfInterfaces(QORList<QORString>& names) {
-  for (const char* name : kInterfaceNames) names.Append(name);
+  for (const char* name : kNames) names.Append(name);
 }
 
 HRESULT QORZvrImplementationCheck::CheckAdhesion(const QORIID& interface, const QORListValQORBaseUnknown_var& objects,
@@ -136,13 +130,8 @@ HRESULT QORZvrImplementationCheck::CheckAdhesion(const QORIID& interface, const 
 
   HRESULT result = 0;
   if (check) {
-    for (int position = 1; position <= objects.Size(); ++position) {
-      const HRESULT checked = check(objects[position], findings);
-      if (checked < 0)
-        result = E_FAIL;
-      else if (checked == 1 && result == 0)
-        result = 1;
-    }
+    for (int position = 1; position <= objects.Size(); ++position)
+      result = Accumulated(result, check(objects[position], findings));
   }
   RemoveDuplicates(findings);
   return result;
@@ -150,11 +139,7 @@ HRESULT QORZvrImplementationCheck::CheckAdhesion(const QORIID& interface, const 
 
 HRESULT QORZvrImplementationCheck::CheckAdhesion(const char* interfaceName, const QORListValQORBaseUnknown_var& objects,
                                                  QORListValQORZvrCheckInvalidity& findings) {
-  QORIID interface = interfaceName ? QORIID::Find(interfaceName) : QORIID();
-  // The listed interfaces are known by name even before any object has been asked for them.
-  for (const char* listed : kInterfaceNames)
-    if (!interface.IsValid() && interfaceName && std::strcmp(interfaceName, listed) == 0)
-      interface = QORIID::Intern(listed);
+  const QORIID interface = Named(interfaceName);
   if (!interface.IsValid()) return E_FAIL;
   return CheckAdhesion(interface, objects, findings);
 }

@@ -33,6 +33,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
 #include "Kivaform/QORZvrChecks/QORZvrImplementationCheck.h"
+#include "Kivaform/QORZvrChecks/src/QORZvrImplementationCheckInterfaces.h"
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSpecificationServices.h"
@@ -41,12 +42,7 @@ QORListValQORBaseUnknown_var* QORZvrImplementationCheck::PartGraphNodes = nullpt
 
 namespace {
 
-constexpr const char* kCatalog = "QORZvrImplementationCheck";
-constexpr QORZvrCheckInvalidity::Level kWarning = 0x200;
-constexpr QORZvrCheckInvalidity::Level kError = 4;
-
-constexpr const char* kInterfaceNames[] = {"QORIInputDescription", "QORIMf3DBehavior", "QORIMechanicalTool",
-                                           "QORISpecVisibleChild", "QORIReplace",      "QORIShapeInOutPlugs"};
+using namespace QORZvrImplementationCheckInterfaces;
 
 /// A finding whose parameters are the aliases of those objects that have one.
 void ReportOn(QORListValQORZvrCheckInvalidity& findings, QORZvrCheckInvalidity::Level level, const char* key,
@@ -449,21 +445,14 @@ HRESULT QORZvrImplementationCheck::CheckResults(const QORIID& interface, const Q
   if (!check) return result;
   for (const QORBaseUnknown_var& object : objects) {
     if (examined && !examined(object)) continue;
-    const HRESULT checked = check(object, findings);
-    if (checked < 0)
-      result = E_FAIL;
-    else if (checked == 1 && result == 0)
-      result = 1;
+    result = Accumulated(result, check(object, findings));
   }
   return result;
 }
 
 HRESULT QORZvrImplementationCheck::CheckResults(const char* interfaceName, const QORListValQORBaseUnknown_var& objects,
                                                 QORListValQORZvrCheckInvalidity& findings) {
-  QORIID interface = interfaceName ? QORIID::Find(interfaceName) : QORIID();
-  for (const char* listed : kInterfaceNames)
-    if (!interface.IsValid() && interfaceName && std::strcmp(interfaceName, listed) == 0)
-      interface = QORIID::Intern(listed);
+  const QORIID interface = Named(interfaceName);
   if (!interface.IsValid()) return E_FAIL;
   return CheckResults(interface, objects, findings);
 }
