@@ -3,6 +3,8 @@
 // interface a run asks, the rule by which a visited element is reported, and the visit of an element's
 // analyser inside the path links.
 
+#include <initializer_list>
+
 #include "Host/Features/QORISpecObject.h"
 #include "Kivaform/QORMfAnalyse/QORIMfAnalysisManager.h"
 #include "Kivaform/QORMfAnalyse/QORMfAnalyseAdaptor.h"
@@ -14,6 +16,13 @@ QORBaseUnknown_var Answer(QORBaseUnknown* element, const char* interfaceName);
 
 /// Whether the two stand for the same object.
 bool Same(QORBaseUnknown* left, QORBaseUnknown* right);
+
+/// Whether the object's implementation is of the late type, or of any of them.
+bool IsKind(QORBaseUnknown* object, const char* kind);
+bool IsAnyKind(QORBaseUnknown* object, std::initializer_list<const char*> kinds);
+
+/// Whether the object's implementation is a user feature.
+bool IsAUserFeature(QORBaseUnknown* object);
 
 /// Whether the element lies in the given feature container.
 bool InContainer(const QORISpecObject_var& element, QORBaseUnknown* container);

@@ -6,6 +6,7 @@
 #include "Host/Product/QORZviUdfServices.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfAnalyse/QORIZvrParentChildDescriptor.h"
+#include "Kivaform/QORMfAnalyse/QORMfAnalysisTerms.h"
 #include "Kivaform/QORMfAnalyse/QORZvrMechFeatParentChildDescriptor.h"
 
 QOR_REGISTER(QORMfAnalysisManagerExt).Kind(2).Extends("QORFeatCont").Answers<QORIMfAnalysisManager>();
@@ -19,20 +20,9 @@ int CompareEntries(void* left, void* right) {
   return *static_cast<QORBaseUnknown**>(left) == *static_cast<QORBaseUnknown**>(right) ? 0 : 1;
 }
 
-bool IsKind(QORBaseUnknown* object, const char* kind) {
-  QORBaseUnknown* implementation = object ? object->GetImpl() : nullptr;
-  return implementation && implementation->IsAKindOf(kind);
-}
-
-bool IsAnyKind(QORBaseUnknown* object, std::initializer_list<const char*> kinds) {
-  for (const char* kind : kinds)
-    if (IsKind(object, kind)) return true;
-  return false;
-}
-
-bool IsAUserFeature(QORBaseUnknown* root) {
-  return root && QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(root->GetImpl())) == S_OK;
-}
+using QORMfAnalysisTerms::IsAnyKind;
+using QORMfAnalysisTerms::IsAUserFeature;
+using QORMfAnalysisTerms::IsKind;
 
 /// Roots whose wireframe components are their own, except the geometry they show as features.
 bool WireframeRuleApplies(QORBaseUnknown* root) {

@@ -2,6 +2,7 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecVisible.h"
+#include "Host/Product/QORZviUdfServices.h"
 #include "Host/Runtime/QORAnswerer.h"
 
 namespace QORMfAnalysisTerms {
@@ -14,6 +15,21 @@ QORBaseUnknown_var Answer(QORBaseUnknown* element, const char* interfaceName) {
 }
 
 bool Same(QORBaseUnknown* left, QORBaseUnknown* right) { return left && right && left->GetImpl() == right->GetImpl(); }
+
+bool IsKind(QORBaseUnknown* object, const char* kind) {
+  QORBaseUnknown* implementation = object ? object->GetImpl() : nullptr;
+  return implementation && implementation->IsAKindOf(kind);
+}
+
+bool IsAnyKind(QORBaseUnknown* object, std::initializer_list<const char*> kinds) {
+  for (const char* kind : kinds)
+    if (IsKind(object, kind)) return true;
+  return false;
+}
+
+bool IsAUserFeature(QORBaseUnknown* object) {
+  return object && QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(object->GetImpl())) == S_OK;
+}
 
 bool InContainer(const QORISpecObject_var& element, QORBaseUnknown* container) {
   const auto own = element ? element->GetFeatContainer() : QORIContainer_var();

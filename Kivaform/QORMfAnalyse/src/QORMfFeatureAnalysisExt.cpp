@@ -14,6 +14,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/MF0STARTUP/QORMfGraphServices.h"
 #include "Kivaform/QORMfAnalyse/QORIMfAnalyseComponent.h"
+#include "Kivaform/QORMfAnalyse/QORMfAnalysisTerms.h"
 #include "Kivaform/QORMfAnalyse/QORZvrMechFeatParentChildDescriptor.h"
 
 QOR_REGISTER(QORMfFeatureAnalysisExt)
@@ -30,18 +31,12 @@ constexpr const char* kValby = "Valby";
 
 bool IsType(const QORISpecObject_var& object, const char* type) { return object && object->IsSubTypeOf(type); }
 
-bool IsKind(QORBaseUnknown* object, const char* kind) {
-  QORBaseUnknown* implementation = object ? object->GetImpl() : nullptr;
-  return implementation && implementation->IsAKindOf(kind);
-}
-
-bool IsAnyKind(QORBaseUnknown* object, std::initializer_list<const char*> kinds) {
-  for (const char* kind : kinds)
-    if (IsKind(object, kind)) return true;
-  return false;
-}
-
-bool Same(QORBaseUnknown* left, QORBaseUnknown* right) { return left && right && left->GetImpl() == right->GetImpl(); }
+using QORMfAnalysisTerms::ContextOf;
+using QORMfAnalysisTerms::IsAnyKind;
+using QORMfAnalysisTerms::IsAUserFeature;
+using QORMfAnalysisTerms::IsKind;
+using QORMfAnalysisTerms::Same;
+using QORMfAnalysisTerms::ShownFeature;
 
 bool Holds(const QORListValQORISpecObject_var& list, QORBaseUnknown* object) {
   for (const auto& member : list)
@@ -51,12 +46,6 @@ bool Holds(const QORListValQORISpecObject_var& list, QORBaseUnknown* object) {
 
 bool IsComponentKey(int type, int listType) {
   return type == QORAttr::Component || (type == QORAttr::List && listType == QORAttr::Component);
-}
-
-QORBaseUnknown_var ShownFeature(QORBaseUnknown* element) {
-  QORBaseUnknown_var shown;
-  if (const auto visible = As<QORISpecVisible>(element)) visible->GetVisibleRepresentative(nullptr, shown);
-  return shown;
 }
 
 bool DescriptorIgnores(QORBaseUnknown* owner, QORISpecAttrKey_var key) {
@@ -78,12 +67,6 @@ QORBaseUnknown_var IntermediateView(const QORISpecObject_var& element, int direc
     return direction == QORMfViewDirection::TowardsChildren ? QORBaseUnknown_var(father.Get())
                                                             : QORBaseUnknown_var(element.Get());
   return intermediate;
-}
-
-QORMfAnalysisContext ContextOf(QORIMfAnalyse* analyser) {
-  QORMfAnalysisContext context = QORMfOrdinaryAnalysis;
-  if (analyser) analyser->GetCurrentAnalysisContext(context);
-  return context;
 }
 
 /// True when the analyser ran in cycle-detection context: the context is reset and nothing is reported.
@@ -334,10 +317,6 @@ bool IsALiveFeatureOf(const QORISpecObject_var& component, const QORISpecObject_
   for (const auto& feature : features)
     if (feature && feature->IsEqual(component.Get())) return true;
   return false;
-}
-
-bool IsAUserFeature(QORBaseUnknown* object) {
-  return object && QORZviUdfServices::IsAUserFeature(QORBaseUnknown_var(object->GetImpl())) == S_OK;
 }
 
 bool IsWireframeOwner(QORBaseUnknown* owner) {
