@@ -679,6 +679,31 @@ class HandWrittenGraph {
 };
 }  // namespace
 
+TEST(BrpGraph, RefusesAFileWhoseHistoryComesBackOnItselfAndReadsOneThatMeetsAgain) {
+  // A face split in two pieces that a later feature merges: the history meets again below the split.
+  QORBrpGraph graph;
+  QORBrpScope* scope = graph.CreateScope(1u);
+  QORBrpObject* face = scope->CreateNode();
+  QORBrpObject* left = scope->CreateNode();
+  QORBrpObject* right = scope->CreateNode();
+  QORBrpObject* merged = scope->CreateNode();
+  left->AddFather(face);
+  right->AddFather(face);
+  merged->AddFather(left);
+  merged->AddFather(right);
+  const auto reads = [&graph] {
+    QORBrpStream written;
+    graph.Save(written);
+    QORBrpStream reader(written.Bytes());
+    QORBrpGraph read;
+    return read.Load(reader) == S_OK && read.GetNbScopes() == 1;
+  };
+  EXPECT_TRUE(reads());
+  // Damage that makes the merged face a father of the face it came from: every walk up would go round.
+  face->AddFather(merged);
+  EXPECT_FALSE(reads());
+}
+
 TEST(BrpGraph, ReadsFilesOfEveryVersionAndOfTheOtherByteOrder) {
   struct Case {
     std::uint16_t version;

@@ -1,6 +1,7 @@
 #include "Host/Naming/QORBrpGraph.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "Host/Documents/QORContainer.h"
@@ -651,6 +652,37 @@ HRESULT ReadLinks(QORBrpStream& stream, std::size_t total, const std::function<b
 }
 }  // namespace
 
+namespace {
+/// Whether a node is among its own ancestors. No modelling makes such a history, and the walks up through
+/// fathers that labels, origins and ancestors take count on its end: a file that holds one is damaged.
+bool HistoryComesBack(const std::vector<QORHandle<QORBrpObject>>& nodes) {
+  enum class Walk : std::uint8_t { Unseen, Open, Done };
+  std::unordered_map<const QORBrpObject*, Walk> walked;
+  for (const auto& start : nodes) {
+    if (walked[start.Get()] != Walk::Unseen) continue;
+    // Walked with a list of its own, each entry a node and the next of its fathers to follow.
+    std::vector<std::pair<const QORBrpObject*, std::size_t>> path{{start.Get(), 0}};
+    walked[start.Get()] = Walk::Open;
+    while (!path.empty()) {
+      auto& [node, next] = path.back();
+      if (next == node->GetFathers().size()) {
+        walked[node] = Walk::Done;
+        path.pop_back();
+        continue;
+      }
+      const QORBrpObject* father = node->GetFathers()[next++];
+      Walk& state = walked[father];
+      if (state == Walk::Open) return true;
+      if (state == Walk::Unseen) {
+        state = Walk::Open;
+        path.emplace_back(father, 0);
+      }
+    }
+  }
+  return false;
+}
+}  // namespace
+
 HRESULT QORBrpGraph::LoadBody(QORBrpStream& stream, const QORBrpTopologyCodec* codec) {
   std::uint16_t version = 0;
   std::uint32_t lastScopeKey = 0, lastNodeKey = 0;
@@ -741,6 +773,7 @@ HRESULT QORBrpGraph::LoadNodes(QORBrpStream& stream, const QORBrpTopologyCodec* 
       if (!father) return E_FAIL;
       node->AddFather(father);
     }
+  if (HistoryComesBack(nodes_)) return E_FAIL;
   return stream.CloseBlock();
 }
 
