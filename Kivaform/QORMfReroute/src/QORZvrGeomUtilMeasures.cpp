@@ -20,17 +20,6 @@ constexpr QORTrail kCumulLength{"QORZvrGeomUtil::CumulLengthCellEdges"};
 constexpr QORTrail kMinorLength{"QORZvrGeomUtil::MinorLengthEdge"};
 constexpr QORTrail kMatchingCell{"QORZvrGeomUtil::FindMatchingCell"};
 
-/// Runs `work` in the utilities' error frame: a host error is flushed and becomes the function's code.
-template <class Work>
-HRESULT InFrame(const QORTrail& trail, int caught, Work&& work) {
-  try {
-    return work();
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    return trail.Fail(caught);
-  }
-}
-
 std::unique_ptr<QORDynMassProperties3D> MassOf(QORGeometry* object) {
   if (auto* body = dynamic_cast<QORBody*>(object)) return QORDynCreateMassProperties3D(body);
   if (auto* cell = dynamic_cast<QORCell*>(object)) return QORDynCreateMassProperties3D(cell);
@@ -86,7 +75,7 @@ HRESULT QORZvrGeomUtil::GetTheGravityCenter(QORTopData* data, QORGeometry* objec
   for (double* value : {volume, area, length})
     if (value) *value = 0;
   if (inertia) *inertia = QORMath3x3Matrix();
-  return InFrame(kGravityCenter, 9599, [&] {
+  return kGravityCenter.Guard(9599, [&] {
     if (!dynamic_cast<QORBody*>(object) && !dynamic_cast<QORFace*>(object) && !dynamic_cast<QOREdge*>(object))
       return kGravityCenter.Fail(9501);
     const QORZvrGeomTopData topData(data);
@@ -110,7 +99,7 @@ HRESULT QORZvrGeomUtil::GetTheGravityCenter(QORTopData* data, QORGeometry* objec
 
 HRESULT QORZvrGeomUtil::ExactLengthEdge(QORTopData* data, QOREdge* edge, double& length) {
   length = 0;
-  return InFrame(kExactLength, 9199, [&] {
+  return kExactLength.Guard(9199, [&] {
     if (!edge) return kExactLength.Fail(9101);
     const QORZvrGeomTopData topData(data);
     if (!topData.Get()) return kExactLength.Fail(9102);
@@ -123,7 +112,7 @@ HRESULT QORZvrGeomUtil::ExactLengthEdge(QORTopData* data, QOREdge* edge, double&
 
 HRESULT QORZvrGeomUtil::CumulLengthCellEdges(QORTopData* data, const QORListPtrQORCell& edges, double& length) {
   length = 0;
-  return InFrame(kCumulLength, 9299, [&] {
+  return kCumulLength.Guard(9299, [&] {
     const QORZvrGeomTopData topData(data);
     if (!topData.Get()) return kCumulLength.Fail(9201);
     for (QORCell* cell : edges) {
@@ -137,7 +126,7 @@ HRESULT QORZvrGeomUtil::CumulLengthCellEdges(QORTopData* data, const QORListPtrQ
 
 HRESULT QORZvrGeomUtil::MinorLengthEdge(QORTopData* data, QOREdge* edge, double threshold, double& length) {
   length = 0;
-  return InFrame(kMinorLength, 9099, [&] {
+  return kMinorLength.Guard(9099, [&] {
     if (!edge) return kMinorLength.Fail(9001);
     const double bound = threshold > 0 ? threshold : QORZvrGeomTolerances::Length();
     QORMathPoint start, end;
@@ -155,7 +144,7 @@ HRESULT QORZvrGeomUtil::MinorLengthEdge(QORTopData* data, QOREdge* edge, double 
 HRESULT QORZvrGeomUtil::FindMatchingCell(QORTopData* data, QORCell* cell, const QORListPtrQORCell& candidates,
                                          QORRawCollint& positions) {
   positions.RemoveAll();
-  return InFrame(kMatchingCell, 9399, [&] {
+  return kMatchingCell.Guard(9399, [&] {
     if (!cell) return kMatchingCell.Fail(9301);
     const bool edge = dynamic_cast<QOREdge*>(cell) != nullptr;
     if (!edge && !dynamic_cast<QORFace*>(cell)) return kMatchingCell.Fail(9302);

@@ -27,17 +27,6 @@ QORListPtrQORCell CellsOf(const QORIBRepAccess_var& access) {
   return cells;
 }
 
-/// Runs `work` in the extension's error frame: a host error is flushed and becomes the operation's code.
-template <class Work>
-HRESULT InFrame(const QORTrail& trail, int caught, Work&& work) {
-  try {
-    return work();
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    return trail.Fail(caught);
-  }
-}
-
 /// Whether two stamps agree: both absent, or both present and equal; the code of the disagreement else.
 int Disagreement(const std::unique_ptr<QORUuid>& reference, const std::unique_ptr<QORUuid>& stamp) {
   if (!reference != !stamp) return 9204;
@@ -49,7 +38,7 @@ int Disagreement(const std::unique_ptr<QORUuid>& reference, const std::unique_pt
 
 HRESULT QORZviInternalBRepTrackerImplBAExt::SetInternalBRepTrackingUuid(const QORUuid* identifier) {
   if (!identifier) return kSet.Fail(9101, E_INVALIDARG);
-  return InFrame(kSet, 9199, [&] {
+  return kSet.Guard(9199, [&] {
     const auto access = As<QORIBRepAccess>(this);
     if (!access) return kSet.Fail(9102);
     QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(access->GetFeature());
@@ -63,7 +52,7 @@ HRESULT QORZviInternalBRepTrackerImplBAExt::SetInternalBRepTrackingUuid(const QO
 
 HRESULT QORZviInternalBRepTrackerImplBAExt::GetInternalBRepTrackingUuid(std::unique_ptr<QORUuid>& identifier) {
   if (identifier) return kGet.Fail(9201, E_INVALIDARG);
-  return InFrame(kGet, 9299, [&] {
+  return kGet.Guard(9299, [&] {
     const auto access = As<QORIBRepAccess>(this);
     if (!access) return kGet.Fail(9202);
     std::unique_ptr<QORUuid> reference;
@@ -84,7 +73,7 @@ HRESULT QORZviInternalBRepTrackerImplBAExt::GetInternalBRepTrackingUuid(std::uni
 }
 
 HRESULT QORZviInternalBRepTrackerImplBAExt::RemoveInternalBRepTrackingUuid() {
-  return InFrame(kRemove, 9399, [&] {
+  return kRemove.Guard(9399, [&] {
     const auto access = As<QORIBRepAccess>(this);
     if (!access) return kRemove.Fail(9301);
     for (QORCell* cell : CellsOf(access))
