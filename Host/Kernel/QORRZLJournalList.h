@@ -5,6 +5,7 @@
 //
 // A journal is a plain object owned by whoever made it; a sub-journal belongs to its parent.
 
+#include <cstddef>
 #include <iosfwd>
 #include <memory>
 #include <span>
@@ -69,8 +70,23 @@ class QORRZLJournalList : public QORRZLJournal {
   void Dump(std::ostream& out, int level = 0) const;
 
  private:
+  /// Ends a node: an order in place, in the room it was made in; a sub-journal with its own.
+  struct NodeDeleter {
+    void operator()(QORRZLJournal* node) const;
+  };
+  using Node = std::unique_ptr<QORRZLJournal, NodeDeleter>;
+  /// The room for one more order, in the last block.
+  void* RoomForOrder();
+  void MakeRoomForNode();
+
   QORHandle<QORBaseUnknown> configuration_;
   QORRZLJournalList* parent_ = nullptr;
-  std::vector<std::unique_ptr<QORRZLJournal>> nodes_;
+  // The orders live in blocks of room rather than in a heap block each: an operation reports an order for
+  // every cell it kept, thousands on a large body. The blocks hold the orders of the sub-journals compaction
+  // brought up as well, and are declared before the nodes so that they outlive every order in them.
+  std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::size_t lastBlockOrders_ = 0;  // how many orders the last block holds
+  std::size_t roomLeft_ = 0;         // how many more fit in it
+  std::vector<Node> nodes_;
   int uses_ = 1;
 };

@@ -1,8 +1,10 @@
 // Journals as feature code edits them: orders, informations, deactivation, compaction and searches.
 
 #include <sstream>
+#include <vector>
 
 #include "Host/Kernel/QORReportMergeInfo.h"
+#include "Host/Runtime/QORWeakRef.h"
 #include "tests/Kernel/KernelFixture.h"
 
 namespace {
@@ -72,4 +74,46 @@ TEST_F(KernelTest, JournalsAreEditedCompactedAndSearched) {
   std::ostringstream dump;
   outer.Dump(dump);
   EXPECT_NE(dump.str().find("24 [ " + std::to_string(b->GetTag()) + " ]"), std::string::npos) << dump.str();
+}
+
+TEST_F(KernelTest, AJournalOfManyOrdersKeepsThemThroughCompactionAndLetsGoOfWhatItDrops) {
+  // Points held by the journal alone: each lives while an order names it.
+  std::vector<QORWeakRef<QORGeometry>> points;
+  QORRZLJournalList journal(configuration.Get());
+  QORRZLJournalList* inner = journal.CreateSubJournal();
+  QORRZLJournalList* innermost = inner->CreateSubJournal();
+  constexpr int kOrders = 700;
+  for (int order = 0; order < kOrders; ++order) {
+    QORGeometry_var point(factory->CreatePoint({double(order), 0, 0}).Get());
+    points.emplace_back(point);
+    QORRZLJournalList* into = order % 3 == 0 ? &journal : order % 3 == 1 ? inner : innermost;
+    QORRZLJournalItem* item = into->ReportKeeping(point.Get());
+    // Every tenth order is dropped by the compaction: inactive, or a repeated keep.
+    if (order % 10 == 0) item->SetActiveMode(0);
+    if (order % 10 == 5) into->ReportKeeping(point.Get());
+  }
+  journal.Report(QORRZLSubdivision, {points[1].GetRaw()}, {points[2].GetRaw(), nullptr, points[4].GetRaw()});
+
+  journal.Tass();
+  const std::vector<QORRZLJournalItem*> items = journal.GetItems();
+  ASSERT_EQ(items.size(), std::size_t(kOrders - kOrders / 10 + 1));
+  EXPECT_EQ(journal.GetNbNodes(), static_cast<int>(items.size()));
+  // Each keep still names its point; the split names its objects without the null one.
+  for (QORRZLJournalItem* item : items) {
+    if (item->GetType() != QORRZLKeep) continue;
+    ASSERT_EQ(item->LastObjects().size(), 1u);
+    EXPECT_TRUE(item->GetFirstObjs().IsEmpty());
+  }
+  EXPECT_EQ(items.back()->GetLastObjs(), QORListPtrQORGeometry({points[2].GetRaw(), points[4].GetRaw()}));
+  for (int order = 0; order < kOrders; ++order)
+    EXPECT_EQ(points[order].IsAlive(), order % 10 != 0) << "point " << order;
+
+  // An order forgets objects down to one, and to none.
+  QORRZLJournalItem* split = items.back();
+  split->ForgetObjects({points[4].GetRaw()});
+  EXPECT_EQ(split->GetLastObjs(), QORListPtrQORGeometry({points[2].GetRaw()}));
+  EXPECT_EQ(split->HasLastObj(points[2].GetRaw()), 1);
+  split->ForgetObjects({points[2].GetRaw(), points[1].GetRaw()});
+  EXPECT_TRUE(split->LastObjects().empty());
+  EXPECT_EQ(split->HasFirstObj(points[1].GetRaw()), 0);
 }

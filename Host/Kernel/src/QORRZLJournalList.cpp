@@ -1,6 +1,8 @@
 #include "Host/Kernel/QORRZLJournalList.h"
 
 #include <algorithm>
+#include <iterator>
+#include <new>
 #include <ostream>
 
 #include "Host/Kernel/QORReportMergeInfo.h"
@@ -109,10 +111,32 @@ QORRZLJournalItem* QORRZLJournalList::Report(int type, const QORListPtrQORGeomet
 
 QORRZLJournalItem* QORRZLJournalList::Report(int type, std::span<QORGeometry* const> firsts,
                                              std::span<QORGeometry* const> lasts, QORRZLJournalInfo* info) {
-  auto item = std::make_unique<QORRZLJournalItem>(type, firsts, lasts, info);
-  QORRZLJournalItem* raw = item.get();
-  nodes_.push_back(std::move(item));
-  return raw;
+  MakeRoomForNode();
+  auto* item = new (RoomForOrder()) QORRZLJournalItem(type, firsts, lasts, info);
+  nodes_.emplace_back(item);
+  return item;
+}
+
+void QORRZLJournalList::MakeRoomForNode() {
+  // Made before the node, so that appending it cannot fail once it exists.
+  if (nodes_.size() == nodes_.capacity()) nodes_.reserve(std::max<std::size_t>(8, 2 * nodes_.size()));
+}
+
+void* QORRZLJournalList::RoomForOrder() {
+  constexpr std::size_t kFirstBlockOrders = 16, kLargestBlockOrders = 256;
+  if (roomLeft_ == 0) {
+    lastBlockOrders_ = blocks_.empty() ? kFirstBlockOrders : std::min(2 * lastBlockOrders_, kLargestBlockOrders);
+    blocks_.emplace_back(new std::byte[lastBlockOrders_ * sizeof(QORRZLJournalItem)]);
+    roomLeft_ = lastBlockOrders_;
+  }
+  return blocks_.back().get() + (lastBlockOrders_ - roomLeft_--) * sizeof(QORRZLJournalItem);
+}
+
+void QORRZLJournalList::NodeDeleter::operator()(QORRZLJournal* node) const {
+  if (node->CastToReportItem())
+    node->~QORRZLJournal();
+  else
+    delete node;
 }
 
 QORRZLJournalItem* QORRZLJournalList::ReportDeletion(const QORListPtrQORGeometry& firsts, QORRZLJournalInfo* info) {
@@ -124,14 +148,15 @@ QORRZLJournalItem* QORRZLJournalList::ReportKeeping(QORGeometry* object) {
 }
 
 QORRZLJournalList* QORRZLJournalList::CreateSubJournal() {
-  auto journal = std::make_unique<QORRZLJournalList>(GetConfiguration(), this);
-  QORRZLJournalList* raw = journal.get();
-  nodes_.push_back(std::move(journal));
-  return raw;
+  MakeRoomForNode();
+  auto* journal = new QORRZLJournalList(GetConfiguration(), this);
+  nodes_.emplace_back(journal);
+  return journal;
 }
 
 void QORRZLJournalList::InsertJournal(QORRZLJournalList* other) {
   if (!other || other == this) return;
+  MakeRoomForNode();
   other->parent_ = this;
   nodes_.emplace_back(other);
 }
@@ -146,11 +171,16 @@ void QORRZLJournalList::Duplicate(QORRZLJournalList* target, int mode) const {
 }
 
 void QORRZLJournalList::Tass() {
-  std::vector<std::unique_ptr<QORRZLJournal>> flat;
+  std::vector<Node> flat;
   std::vector<const QORGeometry*> kept;
-  auto take = [&](auto& self, std::vector<std::unique_ptr<QORRZLJournal>>& nodes) -> void {
+  auto take = [&](auto& self, std::vector<Node>& nodes) -> void {
     for (auto& node : nodes) {
       if (QORRZLJournalList* sub = node->CastToReportList()) {
+        // The sub-journal goes, and its orders come here: so does the room they live in, ahead of the last
+        // block, which stays the one new orders go into.
+        blocks_.insert(blocks_.begin(), std::make_move_iterator(sub->blocks_.begin()),
+                       std::make_move_iterator(sub->blocks_.end()));
+        sub->blocks_.clear();
         self(self, sub->nodes_);
         continue;
       }
