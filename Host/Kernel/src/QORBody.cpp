@@ -24,6 +24,7 @@
 #include <functional>
 #include <list>
 #include <set>
+#include <type_traits>
 
 #include "Host/Kernel/src/QORKernelAccess.h"
 
@@ -31,18 +32,26 @@ QOR_REGISTER(QORBody).Base("QORGeometry").LateType("QORKQBody");
 
 namespace {
 
+/// The cells in a stable order of tag, as a list of their kind. Most come sorted already (a face's edges are
+/// kept by tag): those are not sorted again, since a stable sort takes a block of its own.
 template <class Cell>
 QORList<Cell*> SortedByTag(std::vector<QORCell*> cells) {
-  std::stable_sort(cells.begin(), cells.end(),
-                   [](const QORCell* a, const QORCell* b) { return a->GetPersistentTag() < b->GetPersistentTag(); });
-  QORList<Cell*> result;
-  for (QORCell* cell : cells) result.Append(static_cast<Cell*>(cell));
-  return result;
+  const auto byTag = [](const QORCell* a, const QORCell* b) { return a->GetPersistentTag() < b->GetPersistentTag(); };
+  if (!std::is_sorted(cells.begin(), cells.end(), byTag)) std::stable_sort(cells.begin(), cells.end(), byTag);
+  if constexpr (std::is_same_v<Cell, QORCell>) {
+    return QORList<QORCell*>(std::move(cells));
+  } else {
+    std::vector<Cell*> typed;
+    typed.reserve(cells.size());
+    for (QORCell* cell : cells) typed.push_back(static_cast<Cell*>(cell));
+    return QORList<Cell*>(std::move(typed));
+  }
 }
 
 /// The cells of the body on the shapes, in the body's order, each once.
 std::vector<QORCell*> CellsOf(const QORBody* body, const TopTools_ListOfShape& shapes) {
   std::vector<QORCell*> cells;
+  cells.reserve(static_cast<std::size_t>(shapes.Extent()));
   for (const TopoDS_Shape& shape : shapes) {
     QORCell* cell = QORKernelAccess::FindCell(body->GetFactory(), shape);
     if (cell && std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
@@ -62,6 +71,7 @@ std::vector<QORCell*> SubCells(const QORTopology* cell, TopAbs_ShapeEnum kind) {
   const QORTopologyData& data = QORKernelAccess::DataOf(const_cast<QORTopology*>(cell));
   if (data.belowKnown && (kind == TopAbs_EDGE || kind == TopAbs_VERTEX)) {
     const short dimension = kind == TopAbs_EDGE ? 1 : 0;
+    cells.reserve(data.below.size());
     bool current = true;
     for (const auto& below : data.below) {
       if (below->GetFactory() != cell->GetFactory()) current = false;
@@ -82,10 +92,17 @@ std::vector<QORCell*> SubCells(const QORTopology* cell, TopAbs_ShapeEnum kind) {
 void CollectHeldCells(QORBodyData& data) {
   std::vector<const QORCell*>& held = data.held;
   held.clear();
+  std::size_t count = 0;
+  for (const auto& domain : data.domains) count += QORKernelAccess::DataOf(domain.Get()).cells.size();
+  held.reserve(count);
   for (const auto& domain : data.domains)
     for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells) held.push_back(cell.Get());
   std::sort(held.begin(), held.end());
   held.erase(std::unique(held.begin(), held.end()), held.end());
+  // Each list is made once to its size: a body keeps them as long as it lives.
+  std::size_t ofDimension[4] = {0, 0, 0, 0};
+  for (const QORCell* cell : held) ++ofDimension[cell->GetDimension()];
+  for (short dimension = 0; dimension <= 3; ++dimension) data.cells[dimension].reserve(ofDimension[dimension]);
   std::vector<bool> listed(held.size(), false);
   for (const auto& domain : data.domains)
     for (const auto& cell : QORKernelAccess::DataOf(domain.Get()).cells) {
@@ -152,16 +169,14 @@ QORListPtrQORDomain QORBody::GetDomains() const {
 
 QORListPtrQORCell QORBody::GetAllCells(short dimension) const {
   EnsureCompleted();
-  QORListPtrQORCell cells;
+  std::vector<QORCell*> cells;
+  cells.reserve(static_cast<std::size_t>(GetNbCells(dimension)));
   for (short d = 0; d <= 3; ++d)
     if (dimension < 0 || dimension == d)
-      for (const auto& cell : data_->cells[d]) cells.Append(cell.Get());
-  if (dimension < 0) {
-    // All dimensions together: one stable order by tag.
-    std::vector<QORCell*> all(cells.begin(), cells.end());
-    return SortedByTag<QORCell>(all);
-  }
-  return cells;
+      for (const auto& cell : data_->cells[d]) cells.push_back(cell.Get());
+  // All dimensions together: one stable order by tag.
+  if (dimension < 0) return SortedByTag<QORCell>(std::move(cells));
+  return QORListPtrQORCell(std::move(cells));
 }
 
 int QORBody::GetNbCells(short dimension) const {
@@ -256,12 +271,10 @@ QORListPtrQORFace QORBody::GetEdgeFaces(const QOREdge* edge) const {
   if (!faces) return {};
   QORListPtrQORFace result = SortedByTag<QORFace>(CellsOf(this, *faces));
   // A seam bounds its face on both sides: the face comes twice, next to itself.
-  QORListPtrQORFace doubled;
-  for (QORFace* face : result) {
-    doubled.Append(face);
-    if (edge->IsSeam(face)) doubled.Append(face);
-  }
-  return doubled;
+  std::vector<QORFace*>& listed = result.Vector();
+  for (auto face = listed.begin(); face != listed.end(); ++face)
+    if (edge->IsSeam(*face)) face = listed.insert(face + 1, *face);
+  return result;
 }
 
 QORListPtrQORVertex QORBody::GetEdgeVertices(const QOREdge* edge) const {

@@ -100,13 +100,19 @@ void ForEachEdgeAndVertex(const TopoDS_Shape& shape, Visit&& visit) {
 void KnowBelow(const QORGeoFactory* factory, QORCell* face) {
   const QORTopologyData& data = QORKernelAccess::DataOf(face);
   if (data.belowKnown) return;
+  // The cells are gathered in one list that every face reuses, and the face keeps a block of their number.
+  static std::vector<QORCell*> met;
+  met.clear();
   ForEachEdgeAndVertex(data.shape, [&](const TopoDS_Shape& sub) {
-    if (QORCell* cell = QORKernelAccess::FindCell(factory, sub)) data.below.emplace_back(cell);
+    if (QORCell* cell = QORKernelAccess::FindCell(factory, sub)) met.push_back(cell);
   });
   // A vertex is met once for each edge it ends, a seam twice: each is kept once.
-  std::sort(data.below.begin(), data.below.end(), ByTag);
-  data.below.erase(std::unique(data.below.begin(), data.below.end()), data.below.end());
-  data.below.shrink_to_fit();
+  std::sort(met.begin(), met.end(),
+            [](const QORCell* a, const QORCell* b) { return a->GetPersistentTag() < b->GetPersistentTag(); });
+  met.erase(std::unique(met.begin(), met.end()), met.end());
+  data.below.clear();
+  data.below.reserve(met.size());
+  for (QORCell* cell : met) data.below.emplace_back(cell);
   data.belowKnown = true;
 }
 

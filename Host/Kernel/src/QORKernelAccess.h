@@ -12,6 +12,7 @@
 #include <TopoDS_Face.hxx>
 #include <algorithm>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 
 #include <unordered_map>
@@ -195,7 +196,10 @@ class QORShapeTable {
 };
 
 struct QORGeoFactory::Registry {
-  std::unordered_map<std::int32_t, QORGeometry*> byTag;
+  // The table's nodes come from blocks of the factory's own: it holds a node for every object the factory
+  // made, and a heap block each would scatter them through the heap that the kernel works in.
+  std::pmr::unsynchronized_pool_resource tagNodes;
+  std::pmr::unordered_map<std::int32_t, QORGeometry*> byTag{&tagNodes};
   QORShapeTable<QORCell> cells;
   QORShapeTable<QORDomain> domains;
 };
