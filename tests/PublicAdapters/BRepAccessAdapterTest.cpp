@@ -229,24 +229,19 @@ TEST_F(PublicAccess, ABorderEdgeAskedForItsFunctionalElementResolvesItsSelectorI
   part.NewGeometricalSet();
   auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
   part.Update();
-  const QORIBRepAccess_var border = Decode(surface.EdgeAt({20, 0, 0}));
+  const QORIBRepAccess_var border = Decode(surface.EdgeAt({20, 0, 10}));
   ASSERT_TRUE(border);
   const auto topology = As<QORIZviUseTopoAccess>(border);
   QORListPtrQORCell cells;
   QORBreadcrumbRecorder crumbs;
   ASSERT_EQ(topology->GetBrepCells(cells, -1, 1, As<QORIZviMechanicalFeature>(surface.Spec())), S_OK)
       << ::testing::PrintToString(crumbs.Codes());
-  // The functional border is the whole border of the strip: its four edges.
-  ASSERT_EQ(cells.Size(), 4);
-  bool picked = false;
-  for (QORCell* cell : cells) {
-    EXPECT_EQ(cell->GetDimension(), 1);
-    picked = picked || QORBaseUnknown_var(cell) == surface.EdgeAt({20, 0, 0}).cell;
-  }
-  EXPECT_TRUE(picked);
+  // The strip's top edge, which the sweep keys as its end: its selector names it alone.
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_EQ(QORBaseUnknown_var(cells[1]), surface.EdgeAt({20, 0, 10}).cell);
   QORZvrZNDConversionsServices::ReleaseList(cells);
   ASSERT_EQ(topology->GetBrepCells(cells, 0, 1, As<QORIZviMechanicalFeature>(surface.Spec())), S_OK);
-  EXPECT_EQ(cells.Size(), 4) << "brought down to the border's vertices";
+  EXPECT_EQ(cells.Size(), 2) << "brought down to the edge's vertices";
   QORZvrZNDConversionsServices::ReleaseList(cells);
 }
 

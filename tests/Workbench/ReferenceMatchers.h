@@ -53,6 +53,19 @@ MATCHER_P2(ResolvesToCellThrough, dimension, point, "resolves to the one cell of
 inline auto IsFaceThrough(const QORMathPoint& point) { return ResolvesToCellThrough(short{2}, point); }
 inline auto IsEdgeThrough(const QORMathPoint& point) { return ResolvesToCellThrough(short{1}, point); }
 inline auto IsVertexAt(const QORMathPoint& point) { return ResolvesToCellThrough(short{0}, point); }
+/// Whether the reference resolves to as many cells as there are points, one through each point.
+inline bool GivesThrough(const Workbench::Reference& reference, std::initializer_list<QORMathPoint> points) {
+  if (reference.Error()) return false;
+  const QORListValQORBaseUnknown_var cells = reference.Cells();
+  if (cells.Size() != static_cast<int>(points.size())) return false;
+  for (const QORMathPoint& point : points) {
+    int through = 0;
+    for (const auto& cell : cells)
+      through += Workbench::WbFeatureServices::IsOn(dynamic_cast<QORCell*>(cell.Get()), point) ? 1 : 0;
+    if (through != 1) return false;
+  }
+  return true;
+}
 MATCHER(CarriesABRepUpdateError, "carries a B-rep update error") {
   const auto error = arg.Error();
   if (!error) *result_listener << "carries no update error";

@@ -11,22 +11,6 @@
 using namespace WorkbenchMatchers;
 using Workbench::Part;
 
-namespace {
-/// The cells of a reference, each through one of the points, one cell each.
-bool GivesThrough(const Workbench::Reference& reference, std::initializer_list<QORMathPoint> points) {
-  if (reference.Error()) return false;
-  const QORListValQORBaseUnknown_var cells = reference.Cells();
-  if (cells.Size() != static_cast<int>(points.size())) return false;
-  for (const QORMathPoint& point : points) {
-    int through = 0;
-    for (const auto& cell : cells)
-      through += Workbench::WbFeatureServices::IsOn(dynamic_cast<QORCell*>(cell.Get()), point) ? 1 : 0;
-    if (through != 1) return false;
-  }
-  return true;
-}
-}  // namespace
-
 TEST(SketchSplitNaming, AReferenceToASweptFaceGivesBothPiecesOfItsSplitLine) {
   Part part;
   auto sketch = part.NewSketch(Workbench::Rectangle(100, 50));

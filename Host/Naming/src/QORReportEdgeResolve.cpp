@@ -202,6 +202,28 @@ std::vector<QORCell*> TouchingTheGroup(const QORGNLabel& group, const QORBrpScop
       });
 }
 
+/// Of several vertices named by the edges around them (an open wire's, by its wire edges), those that no
+/// other edge meets: the free end of a wire's first edge rather than the corner it shares with the next, or
+/// the point where a split cut it. Every candidate stays when none or not all are such vertices.
+std::vector<QORCell*> MetByTheirEdgesAlone(const QORBody& body, const std::vector<QORCell*>& candidates,
+                                           const std::vector<Support>& supports) {
+  for (const Support& support : supports)
+    for (QORCell* cell : support.cells)
+      if (!cell || cell->GetDimension() != 1) return candidates;
+  std::vector<QORCell*> kept;
+  for (QORCell* candidate : candidates) {
+    auto* vertex = dynamic_cast<QORVertex*>(candidate);
+    if (!vertex) return candidates;
+    const QORListPtrQOREdge edges = body.GetVertexEdges(vertex);
+    bool alone = edges.Size() == static_cast<int>(supports.size());
+    for (QOREdge* edge : edges)
+      alone = alone && std::any_of(supports.begin(), supports.end(),
+                                   [edge](const Support& support) { return support.Holds(edge); });
+    if (alone) kept.push_back(candidate);
+  }
+  return kept.empty() ? candidates : kept;
+}
+
 /// The node of the support cell that the candidate meets, or none. A seam meets its one face on both sides:
 /// the second group takes the same node.
 QORBrpObject* NodeMeeting(QORBody& body, QORCell* candidate, const Support& support) {
@@ -237,6 +259,7 @@ QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) con
                                          : MeetingCandidates(label_, scope, *body, supports);
   if (const QORGNLabel* group = QORReportResolver::GroupOf(label_); group && candidates.size() > 1)
     candidates = TouchingTheGroup(*group, *scope, *body, candidates);
+  if (!own && candidates.size() > 1) candidates = MetByTheirEdgesAlone(*body, candidates, supports);
   if (candidates.empty()) Gone(label_, __LINE__);
 
   Resolution resolution;

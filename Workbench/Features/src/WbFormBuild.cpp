@@ -102,6 +102,22 @@ bool Holds(const QORBody_var& body, QORCell* cell) {
     if (held == cell) return true;
   return false;
 }
+
+/// The faces of the result that a cap became: the cap itself when the combine left it alone, else the faces
+/// the combine modified it into alone. A cap merged with a face of the body before it gives up its key, which
+/// would rename that face.
+std::vector<QORCell*> ImagesOf(WbReport& report, QORCell* cap, const QORBody_var& result) {
+  if (Holds(result, cap)) return {cap};
+  std::vector<QORCell*> images;
+  for (QORRZLJournalItem* item : report.Data().GetJournal()->GetItems()) {
+    if (item->GetType() != QORRZLModification && item->GetType() != QORRZLSubdivision) continue;
+    const auto firsts = item->GetFirstObjs();
+    if (firsts.Size() != 1 || firsts[1] != cap) continue;
+    for (QORGeometry* last : item->GetLastObjs())
+      if (auto* face = dynamic_cast<QORFace*>(last); face && Holds(result, face)) images.push_back(face);
+  }
+  return images;
+}
 }  // namespace
 
 HRESULT WbFormBuild::Build() {
@@ -131,8 +147,10 @@ HRESULT WbFormBuild::Build() {
     result = combine->GetResult();
   }
   const QORUnicodeString capKeys[] = {MfKeyBottom, MfKeyTop};
+  // A cap standing on the body before it (an extrusion's, swept along the body's face) is modified by the
+  // combine: its pieces keep its key, or both caps would be named alike, by the face they were swept from.
   for (size_t cap = 0; cap < caps.size() && cap < 2; ++cap)
-    if (Holds(result, caps[cap])) report.Name(caps[cap], capKeys[cap]);
+    for (QORCell* image : ImagesOf(report, caps[cap], result)) report.Name(image, capKeys[cap]);
   report.Store(result);
   return S_OK;
 }

@@ -2,10 +2,12 @@
 
 #include "Host/Kernel/QORTopPrismOperator.h"
 #include "Host/Kernel/QORTopTransformationOperator.h"
+#include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 #include "Workbench/Features/WbReport.h"
+#include "Workbench/Features/WbSketchContents.h"
 #include "Workbench/Features/WbSketchFeature.h"
 
 namespace Workbench {
@@ -13,6 +15,24 @@ namespace Workbench {
 QOR_REGISTER(WbSurfaceBuild).Kind(2).Extends(kSurfaceType, kTranslateType).Answers<QORIBuild>();
 
 namespace {
+/// Keys the edges that sweeping each element of the sketch made at the two ends of the sweep, the cap words
+/// before the element's key ("1/Line.1" where the sweep starts, "2/Line.1" where it ends). Both are made from
+/// the element alone, so without keys they would be named alike; as pieces of the cap of the element, the
+/// pieces of a split element are found by what named the whole one.
+void NameEdgesAtTheEnds(WbReport& report, const QORISpecObject_var& sketch, const QORBody_var& result, double length) {
+  const WbPlacement placement = WbSketchFeature::PlacementOf(sketch);
+  const QORMathVector sweep = length * placement.Normal().Vector();
+  const std::string start(MfKeyBottom.ConvertToChar()), end(MfKeyTop.ConvertToChar());
+  const WbSketchContents contents = WbSketchContents::Read(WbFeatureServices::Access(sketch));
+  for (const auto& named : contents.Elements()) {
+    const QORMathPoint on = named.element.PointOn(placement);
+    const std::pair<QORMathPoint, std::string> ends[] = {{on, start}, {on + sweep, end}};
+    for (const auto& [point, word] : ends)
+      if (QORCell* edge = WbFeatureServices::CellThrough(result, 1, point))
+        report.Name(edge, QORUnicodeString((word + QORBrpGraph::kPieceSeparator + named.Key()).c_str()));
+  }
+}
+
 void SweepSketch(const QORISpecObject_var& surface) {
   const QORISpecObject_var sketch = WbFeatureServices::GetObject(surface, kProfile);
   const QORBody_var profile = WbFeatureServices::ResultOf(sketch);
@@ -25,6 +45,7 @@ void SweepSketch(const QORISpecObject_var& surface) {
   auto operation = QORPGMCreateTopPrism(report.Factory(), &report.Data(), profile.Get(),
                                         WbSketchFeature::PlacementOf(sketch).Normal(), 0, length);
   operation->Run();
+  NameEdgesAtTheEnds(report, sketch, operation->GetResult(), length);
   report.Store(operation->GetResult());
 }
 
