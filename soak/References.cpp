@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
 
   std::printf("%ld parts, %ld edits, %ld refused by the kernel, %ld references gone with their error\n", total.parts,
               total.edits, total.refused, total.gone);
+  for (const auto& [why, count] : total.refusals) std::printf("  %ld refused: %s\n", count, why.c_str());
   for (const auto& [kind, count] : total.faults) std::printf("  %ld %s\n", count, kind.c_str());
   std::printf("references %ld wrong %ld lost %ld\n", total.references, total.wrong, total.lost);
   const bool held = total.wrong == 0 && total.lost * 1000 <= total.references;

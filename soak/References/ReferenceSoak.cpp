@@ -14,6 +14,7 @@
 #include "Host/Kernel/QORCell.h"
 #include "Host/Math/QORMathLine.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Runtime/QORError.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
@@ -28,6 +29,7 @@ void Tally::Add(const Tally& other) {
   parts += other.parts;
   edits += other.edits;
   refused += other.refused;
+  for (const auto& [why, count] : other.refusals) refusals[why] += count;
   for (const auto& [what, count] : other.faults) faults[what] += count;
   failures.insert(failures.end(), other.failures.begin(), other.failures.end());
 }
@@ -52,11 +54,45 @@ constexpr double kToolHeight = 45;
 constexpr double kFreeX = 8;
 constexpr double kTolerance = 1e-5;
 
-enum class SlotKind { Boss, Ring, Pocket, Through, Hole, SketchHole, BodyCut, BodyBoss };
+/// The parts have at least this many features and, edits included, at most that many.
+constexpr int kFewestFeatures = 5, kMostFeatures = 30;
+/// The geometrical set, its point, line, plane, sketch, surface and translation.
+constexpr int kWireframeFeatures = 7;
+
+enum class SlotKind {
+  Boss,
+  Ring,
+  Pocket,
+  Through,
+  Hole,
+  SketchHole,
+  BodyCut,
+  BodyBoss,
+  Stadium,
+  ClippedBoss,
+  UserBoss,
+  Extruded
+};
+constexpr int kSlotKinds = 12;
 const char* NameOf(SlotKind kind) {
-  static const char* names[] = {"boss", "ring",          "pocket",   "through slot",
-                                "hole", "sketched hole", "body cut", "body boss"};
+  static const char* names[] = {"boss",     "ring",      "pocket",       "through slot", "hole",      "sketched hole",
+                                "body cut", "body boss", "rounded boss", "clipped boss", "user boss", "extruded box"};
   return names[static_cast<int>(kind)];
+}
+/// The features a slot of the kind adds to the part: a body, a sketch, a shape and the boolean that joins it
+/// count one each; a sketched hole is an element of the block's sketch.
+int FeaturesOf(SlotKind kind) {
+  static const int counts[] = {2, 2, 2, 2, 1, 0, 4, 4, 2, 8, 2, 4};
+  return counts[static_cast<int>(kind)];
+}
+/// Bosses whose side is a cylinder about the slot's centre, and holes through the block.
+bool IsRound(SlotKind kind) {
+  return kind != SlotKind::Pocket && kind != SlotKind::Through && kind != SlotKind::Stadium &&
+         kind != SlotKind::Extruded;
+}
+bool IsRaised(SlotKind kind) {
+  return kind == SlotKind::Boss || kind == SlotKind::BodyBoss || kind == SlotKind::Ring || kind == SlotKind::Stadium ||
+         kind == SlotKind::ClippedBoss || kind == SlotKind::UserBoss || kind == SlotKind::Extruded;
 }
 
 /// A feature in one slot of the top, as the generator made it and edited it since.
@@ -70,10 +106,19 @@ struct Slot {
   double r2 = 0;
   /// Height of a boss or a ring, depth of a pocket, a slot or a hole.
   double h = 0;
-  /// The shape feature that made it (the block's pad for a sketched hole), its sketch and the sketch's
-  /// element or elements.
+  /// Half the length of a rounded boss's straight sides, half the width of an extruded box along x.
+  double a = 0;
+  /// Where an extruded box starts along y, and how far it runs.
+  double y0 = 0, depth = 0;
+  /// The pieces of a rounded boss's arc at +x: two once it is split.
+  int arcPieces = 1;
+  /// The shape feature that made it (the block's pad for a sketched hole, the last boolean of a boss made in
+  /// a body of its own), its sketch and the sketch's elements.
   std::string feature, sketch;
   std::vector<std::string> elements;
+  /// The pad of a boss's own body; the pad that a clipped boss's circle is intersected with; the surface
+  /// and the line of an extruded box.
+  std::string pad, box, surface, line;
 };
 
 enum class CornerKind { None, Fillet, Chamfer };
@@ -126,16 +171,63 @@ enum class Target {
   Wall,
   CapEdge,
   SlotVertex,
-  Dressing
+  Dressing,
+  Point,
+  LineEdge,
+  PlaneFace,
+  SketchEnd,
+  SketchCorner,
+  SketchLine,
+  SurfaceFace,
+  SurfaceEdge,
+  MovedFace
 };
 const char* NameOf(Target target) {
-  static const char* names[] = {"top face",      "bottom face",    "front face",        "back face",
-                                "left face",     "right face",     "front top edge",    "back top edge",
-                                "left top edge", "right top edge", "front bottom edge", "vertical edge",
-                                "top corner",    "bottom corner",  "lateral face",      "cap face",
-                                "wall face",     "cap edge",       "slot vertex",       "dressing face"};
+  static const char* names[] = {"top face",
+                                "bottom face",
+                                "front face",
+                                "back face",
+                                "left face",
+                                "right face",
+                                "front top edge",
+                                "back top edge",
+                                "left top edge",
+                                "right top edge",
+                                "front bottom edge",
+                                "vertical edge",
+                                "top corner",
+                                "bottom corner",
+                                "lateral face",
+                                "cap face",
+                                "wall face",
+                                "cap edge",
+                                "slot vertex",
+                                "dressing face",
+                                "point",
+                                "line",
+                                "plane",
+                                "sketch's end",
+                                "sketch's corner",
+                                "sketch's line",
+                                "surface face",
+                                "surface edge",
+                                "translated face"};
   return names[static_cast<int>(target)];
 }
+bool OfWireframe(Target target) { return target >= Target::Point; }
+
+/// The geometrical set beside the bodies: a point, a line, a plane, and a surface swept up from an open sketch
+/// of two lines (along x, then along y) and moved by a translation.
+struct Wireframe {
+  bool made = false;
+  QORMathPoint point, start, end, origin;
+  QORMathVector normal, moved;
+  /// Where the sketch's first line runs along x at y0, the second from its end up to y1; the surface's height.
+  double x0 = 0, x1 = 0, y0 = 0, y1 = 0, height = 0;
+  /// The pieces of the first line: one more for each split.
+  int pieces = 1;
+  std::string pointName, lineName, planeName, sketch, firstLine, surface, translation;
+};
 
 /// A reference and what it was made on: a target of the block, of a slot or of a corner.
 struct Held {
@@ -200,9 +292,12 @@ class Generator {
   Sketch FindSketch(const std::string& name) const { return Sketch(Find(name).Spec()); }
   Element TopOfBlock() const { return Find(pad_).FaceAt({kFreeX, 0, height_}); }
 
+  /// The block, then slots, corners and perhaps a geometrical set until the part holds as many features as
+  /// drawn for it.
   void Build() {
-    const int slots = 2 + Below(7);
-    slots_.assign(static_cast<size_t>(slots), std::nullopt);
+    const int target = kFewestFeatures + Below(kMostFeatures - kFewestFeatures + 1);
+    // A third of the slots or so stays free for the edits to fill.
+    slots_.assign(static_cast<size_t>(3 + target / 3 + Below(3)), std::nullopt);
     height_ = Dimension(kMinHeight, kMaxHeight);
     Sketch sketch = part_.NewSketch(Workbench::Rectangle(0, -kHalfWidth, Length(), kHalfWidth));
     baseSketch_ = sketch.Name();
@@ -210,13 +305,15 @@ class Generator {
     front_.pieces = {{names[0], 0}};
     right_.pieces = {{names[1], -kHalfWidth}};
     pad_ = part_.Pad(sketch, height_).Name();
+    features_ = 2;
     part_.Update();
     Log("block " + std::to_string(Length()) + " x 40 x " + Text(height_));
     TakeBlockReferences();
-    const int initial = 1 + Below(slots);
-    for (int made = 0; made < initial; ++made) AddSlot(false);
+    if (target - features_ >= kWireframeFeatures && Chance(0.4)) MakeWireframe();
     for (int corner = 0; corner < 4; ++corner)
-      if (Chance(0.3)) AddCorner(corner, false);
+      if (features_ < target && Chance(0.3)) AddCorner(corner, false);
+    while (features_ < target && !AddSlot(false).empty()) continue;
+    for (int corner = 0; corner < 4 && features_ < kFewestFeatures; ++corner) AddCorner(corner, false);
     if (!UpdateOrRefuse("build")) return;
     TakeNewReferences();
   }
@@ -229,85 +326,70 @@ class Generator {
     return free[static_cast<size_t>(Below(static_cast<int>(free.size())))];
   }
 
+  /// A kind of slot whose features the part still has room for; bodies, and holes sketched in the block's
+  /// profile, go where they go: only the others are inserted upstream.
+  std::optional<SlotKind> SlotKindToAdd(bool upstream) {
+    static const SlotKind upstreamKinds[] = {SlotKind::Boss, SlotKind::Pocket,  SlotKind::Through,  SlotKind::Hole,
+                                             SlotKind::Ring, SlotKind::Stadium, SlotKind::UserBoss, SlotKind::Extruded};
+    std::vector<SlotKind> kinds;
+    if (upstream)
+      kinds.assign(std::begin(upstreamKinds), std::end(upstreamKinds));
+    else
+      for (int kind = 0; kind < kSlotKinds; ++kind) kinds.push_back(static_cast<SlotKind>(kind));
+    std::erase_if(kinds, [this](SlotKind kind) { return features_ + FeaturesOf(kind) > kMostFeatures; });
+    if (kinds.empty()) return std::nullopt;
+    return kinds[static_cast<size_t>(Below(static_cast<int>(kinds.size())))];
+  }
+
   /// A new feature in a free slot; `upstream` puts it right after the block's pad. Answers what was done.
   std::string AddSlot(bool upstream) {
     const auto free = FreeSlot();
-    if (!free) return {};
+    const auto kind = SlotKindToAdd(upstream);
+    if (!free || !kind) return {};
     const int index = *free;
-    // Bodies, and holes sketched in the block's profile, go where they go: only the others are inserted.
-    static const SlotKind upstreamKinds[] = {SlotKind::Boss, SlotKind::Pocket, SlotKind::Through, SlotKind::Hole,
-                                             SlotKind::Ring};
-    const SlotKind kind = upstream ? upstreamKinds[Below(5)] : static_cast<SlotKind>(Below(8));
     Slot slot;
-    slot.kind = kind;
+    slot.kind = *kind;
     slot.cx = SlotCentre(index);
     if (upstream) part_.InsertAfter(Find(pad_));
-    switch (kind) {
+    MakeSlot(slot, index);
+    if (upstream) part_.InsertAfter({});
+    features_ += FeaturesOf(slot.kind);
+    slots_[static_cast<size_t>(index)] = slot;
+    pendingSlots_.push_back(index);
+    const std::string what = std::string(upstream ? "insert upstream " : "add ") + NameOf(slot.kind) + " in slot " +
+                             std::to_string(index) + Describe(slot);
+    Log(what);
+    return what;
+  }
+
+  /// Draws the slot's dimensions and makes its features.
+  void MakeSlot(Slot& slot, int index) {
+    switch (slot.kind) {
       case SlotKind::Boss:
-      case SlotKind::BodyBoss: {
-        slot.cx += Dimension(-2, 2);
-        slot.cy = Dimension(-2, 2);
-        slot.r = Dimension(3, 6);
-        slot.h = Dimension(3, 10);
-        Workbench::Feature body;
-        if (kind == SlotKind::BodyBoss) body = part_.NewBody();
-        Sketch sketch = part_.NewSketch(TopOfBlock(), Workbench::Circle(slot.cx, slot.cy, slot.r));
-        slot.sketch = sketch.Name();
-        slot.elements = sketch.Names();
-        Feature pad = part_.Pad(sketch, slot.h);
-        slot.feature = pad.Name();
-        if (kind == SlotKind::BodyBoss) {
-          slot.elements.push_back(pad.Name());
-          part_.WorkIn(Feature(part_.MainBody()));
-          slot.feature = part_.Boolean(body, Part::Operation::Union).Name();
-        }
+      case SlotKind::BodyBoss:
+      case SlotKind::UserBoss:
+        MakeBoss(slot);
         break;
-      }
-      case SlotKind::Ring: {
-        slot.r = Dimension(2, 3.5);
-        slot.r2 = Dimension(slot.r + 1.5, 6);
-        slot.h = Dimension(3, 10);
-        // In the zx plane: the sketch's first coordinate is z, its second x.
-        Sketch sketch =
-            part_.NewSketch(Workbench::Rectangle(height_, slot.cx + slot.r, height_ + slot.h, slot.cx + slot.r2), 3);
-        slot.sketch = sketch.Name();
-        slot.elements = sketch.Names();
-        slot.feature = part_.Revolution(sketch, 360, QORMathLine({slot.cx, 0, 0}, QORMathDirection(0, 0, 1))).Name();
+      case SlotKind::Ring:
+        MakeRing(slot);
         break;
-      }
       case SlotKind::Pocket:
-      case SlotKind::Through: {
-        slot.r = kind == SlotKind::Pocket ? Dimension(3, 6) : Dimension(2, 4);
-        slot.h = Dimension(2, 8);
-        const double y0 = kind == SlotKind::Pocket ? -slot.r : -kHalfWidth - 5;
-        const double y1 = kind == SlotKind::Pocket ? slot.r : kHalfWidth + 5;
-        Sketch sketch = part_.NewSketch(TopOfBlock(), Workbench::Rectangle(slot.cx - slot.r, y0, slot.cx + slot.r, y1));
-        slot.sketch = sketch.Name();
-        slot.elements = sketch.Names();
-        slot.feature = part_.Pocket(sketch, slot.h).Name();
+      case SlotKind::Through:
+        MakePocket(slot);
         break;
-      }
-      case SlotKind::Hole: {
-        slot.cx += Dimension(-2, 2);
-        slot.cy = Dimension(-2, 2);
-        slot.r = Dimension(2, 5);
+      case SlotKind::Hole:
+        Offset(slot, 2, 5);
         slot.h = Dimension(2, 8);
         slot.feature = part_.Hole(TopOfBlock(), slot.cx, slot.cy, 2 * slot.r, slot.h).Name();
         break;
-      }
-      case SlotKind::SketchHole: {
-        slot.cx += Dimension(-2, 2);
-        slot.cy = Dimension(-2, 2);
-        slot.r = Dimension(2, 5);
+      case SlotKind::SketchHole:
+        Offset(slot, 2, 5);
         slot.sketch = baseSketch_;
         slot.elements = {FindSketch(baseSketch_).AddCircle(slot.cx, slot.cy, slot.r)};
         slot.feature = pad_;
         break;
-      }
       case SlotKind::BodyCut: {
-        slot.cx += Dimension(-2, 2);
-        slot.cy = Dimension(-2, 2);
-        slot.r = Dimension(2, 5);
+        Offset(slot, 2, 5);
         Feature body = part_.NewBody();
         Sketch sketch = part_.NewSketch(Workbench::Circle(slot.cx, slot.cy, slot.r));
         slot.sketch = sketch.Name();
@@ -317,14 +399,129 @@ class Generator {
         slot.feature = part_.Boolean(body, Part::Operation::Difference).Name();
         break;
       }
+      case SlotKind::Stadium:
+        MakeStadium(slot);
+        break;
+      case SlotKind::ClippedBoss:
+        MakeClippedBoss(slot, index);
+        break;
+      case SlotKind::Extruded:
+        MakeExtrudedBox(slot);
+        break;
     }
-    if (upstream) part_.InsertAfter({});
-    slots_[static_cast<size_t>(index)] = slot;
-    pendingSlots_.push_back(index);
-    const std::string what = std::string(upstream ? "insert upstream " : "add ") + NameOf(kind) + " in slot " +
-                             std::to_string(index) + Describe(slot);
-    Log(what);
-    return what;
+  }
+
+  /// A ring standing on the top, revolved about the slot's vertical axis.
+  void MakeRing(Slot& slot) {
+    slot.r = Dimension(2, 3.5);
+    slot.r2 = Dimension(slot.r + 1.5, 6);
+    slot.h = Dimension(3, 10);
+    // In the zx plane: the sketch's first coordinate is z, its second x.
+    Sketch sketch =
+        part_.NewSketch(Workbench::Rectangle(height_, slot.cx + slot.r, height_ + slot.h, slot.cx + slot.r2), 3);
+    slot.sketch = sketch.Name();
+    slot.elements = sketch.Names();
+    slot.feature = part_.Revolution(sketch, 360, QORMathLine({slot.cx, 0, 0}, QORMathDirection(0, 0, 1))).Name();
+  }
+
+  /// A square pocket in the top, or a slot across it from front to back.
+  void MakePocket(Slot& slot) {
+    slot.r = slot.kind == SlotKind::Pocket ? Dimension(3, 6) : Dimension(2, 4);
+    slot.h = Dimension(2, 8);
+    const double y0 = slot.kind == SlotKind::Pocket ? -slot.r : -kHalfWidth - 5;
+    const double y1 = slot.kind == SlotKind::Pocket ? slot.r : kHalfWidth + 5;
+    Sketch sketch = part_.NewSketch(TopOfBlock(), Workbench::Rectangle(slot.cx - slot.r, y0, slot.cx + slot.r, y1));
+    slot.sketch = sketch.Name();
+    slot.elements = sketch.Names();
+    slot.feature = part_.Pocket(sketch, slot.h).Name();
+  }
+
+  /// Moves the slot's centre off the middle and draws its radius.
+  void Offset(Slot& slot, double fewest, double most) {
+    slot.cx += Dimension(-2, 2);
+    slot.cy = Dimension(-2, 2);
+    slot.r = Dimension(fewest, most);
+  }
+
+  /// A cylinder on the top: a pad of the main body, a pad of a body of its own joined to it, or the pad of a
+  /// solid user feature.
+  void MakeBoss(Slot& slot) {
+    Offset(slot, 3, 6);
+    slot.h = Dimension(3, 10);
+    Workbench::Feature body;
+    if (slot.kind == SlotKind::BodyBoss) body = part_.NewBody();
+    Sketch sketch = part_.NewSketch(TopOfBlock(), Workbench::Circle(slot.cx, slot.cy, slot.r));
+    slot.sketch = sketch.Name();
+    slot.elements = sketch.Names();
+    if (slot.kind == SlotKind::UserBoss) {
+      slot.feature = part_.PadUserFeature(sketch, slot.h).Name();
+      slot.pad = Feature(Workbench::WbFeatureServices::GetObject(Find(slot.feature).Spec(), MaResultOUT)).Name();
+      return;
+    }
+    slot.feature = slot.pad = part_.Pad(sketch, slot.h).Name();
+    if (slot.kind == SlotKind::BodyBoss) {
+      part_.WorkIn(Feature(part_.MainBody()));
+      slot.feature = part_.Boolean(body, Part::Operation::Union).Name();
+    }
+  }
+
+  /// A boss of two straight sides along x and two half circles: the arc at +x is the one referred to.
+  void MakeStadium(Slot& slot) {
+    slot.cx += Dimension(-1, 1);
+    slot.cy = Dimension(-2, 2);
+    slot.a = Dimension(1, 3);
+    slot.r = Dimension(2, 4);
+    slot.h = Dimension(3, 10);
+    const double left = slot.cx - slot.a, right = slot.cx + slot.a, low = slot.cy - slot.r, high = slot.cy + slot.r;
+    const Workbench::Profile profile = Workbench::Profile()
+                                           .Line(left, low, right, low)
+                                           .Arc(right, low, right + slot.r, slot.cy, right, high)
+                                           .Line(right, high, left, high)
+                                           .Arc(left, high, left - slot.r, slot.cy, left, low);
+    Sketch sketch = part_.NewSketch(TopOfBlock(), profile);
+    slot.sketch = sketch.Name();
+    slot.elements = sketch.Names();
+    slot.feature = part_.Pad(sketch, slot.h).Name();
+  }
+
+  /// A boss made in two bodies of its own: a tall cylinder, intersected with a square pad up to the boss's
+  /// height, and the intersection joined to the block.
+  void MakeClippedBoss(Slot& slot, int index) {
+    Offset(slot, 3, 6);
+    slot.h = Dimension(3, 10);
+    Feature tool = part_.NewBody();
+    Sketch circle = part_.NewSketch(Workbench::Circle(slot.cx, slot.cy, slot.r));
+    slot.sketch = circle.Name();
+    slot.elements = circle.Names();
+    slot.pad = part_.Pad(circle, kToolHeight).Name();
+    Feature clip = part_.NewBody();
+    // Wide enough for the circle wherever a move puts it within the slot.
+    const double centre = SlotCentre(index), half = kPitch / 2 - 1;
+    slot.box =
+        part_.Pad(part_.NewSketch(Workbench::Rectangle(centre - half, -half, centre + half, half)), height_ + slot.h)
+            .Name();
+    part_.Boolean(tool, Part::Operation::Intersection);
+    part_.WorkIn(Feature(part_.MainBody()));
+    slot.feature = part_.Boolean(clip, Part::Operation::Union).Name();
+  }
+
+  /// A box on the top: a surface swept up from a line sketched on the top, extruded along a line in y.
+  void MakeExtrudedBox(Slot& slot) {
+    slot.cx += Dimension(-2, 2);
+    slot.a = Dimension(2, 5);
+    slot.depth = Dimension(3, 8);
+    slot.y0 = Dimension(-2, 2) - slot.depth / 2;
+    slot.cy = slot.y0 + slot.depth / 2;
+    slot.h = Dimension(3, 10);
+    Sketch sketch =
+        part_.NewSketch(TopOfBlock(), Workbench::Profile().Line(slot.cx - slot.a, slot.y0, slot.cx + slot.a, slot.y0));
+    slot.sketch = sketch.Name();
+    slot.elements = sketch.Names();
+    const Feature surface = part_.ExtrudedSurface(sketch, slot.h);
+    const Feature line = part_.Line({0, 0, 0}, {0, 1, 0});
+    slot.surface = surface.Name();
+    slot.line = line.Name();
+    slot.feature = part_.Extrusion(surface, line, slot.depth).Name();
   }
 
   std::string Describe(const Slot& slot) const {
@@ -339,7 +536,8 @@ class Generator {
   }
 
   std::string AddCorner(int corner, bool upstream) {
-    if (corners_[corner].kind != CornerKind::None) return {};
+    if (corners_[corner].kind != CornerKind::None || features_ >= kMostFeatures) return {};
+    ++features_;
     Corner& dressed = corners_[corner];
     dressed.kind = Chance(0.5) ? CornerKind::Fillet : CornerKind::Chamfer;
     dressed.r = Dimension(2, 6);
@@ -359,12 +557,15 @@ class Generator {
   }
 
   // --- References ---------------------------------------------------------------------------------------
+  /// A reference to the element: resolved in the main body's result, or in its own feature's for the
+  /// geometrical set's elements.
   void Hold(const Element& element, Target target, int index) {
     if (!element) {
       Fail(std::string("no single element to pick for the ") + NameOf(target) + " " + std::to_string(index));
       return;
     }
-    held_.push_back({part_.Reference(element).Name(), target, index});
+    const Reference reference = OfWireframe(target) ? part_.ReferenceOnItsFeature(element) : part_.Reference(element);
+    held_.push_back({reference.Name(), target, index});
   }
 
   void TakeBlockReferences() {
@@ -405,11 +606,130 @@ class Generator {
       }
     }
     pendingSlots_.clear();
+    if (pendingWireframe_) TakeWireframeReferences();
+    pendingWireframe_ = false;
     for (const int corner : pendingCorners_) {
       const Expectation expected = ExpectCorner(corner);
       if (expected.present) Hold(Find(corners_[corner].feature).FaceAt(expected.inside), Target::Dressing, corner);
     }
     pendingCorners_.clear();
+  }
+
+  void TakeWireframeReferences() {
+    const auto holdOn = [this](const std::string& feature, Target target) {
+      const Expectation expected = ExpectWireframe(target);
+      const Feature made = Find(feature);
+      Hold(expected.dimension == 2   ? made.FaceAt(expected.inside)
+           : expected.dimension == 1 ? made.EdgeAt(expected.inside)
+                                     : made.VertexAt(expected.inside),
+           target, 0);
+    };
+    const Wireframe& w = wireframe_;
+    holdOn(w.pointName, Target::Point);
+    // Not the line's ends: a vertex of a wire is named by the wire's edges around it, and both ends of a lone
+    // line have the same one.
+    holdOn(w.lineName, Target::LineEdge);
+    holdOn(w.planeName, Target::PlaneFace);
+    holdOn(w.sketch, Target::SketchEnd);
+    holdOn(w.sketch, Target::SketchCorner);
+    holdOn(w.sketch, Target::SketchLine);
+    holdOn(w.surface, Target::SurfaceFace);
+    holdOn(w.surface, Target::SurfaceEdge);
+    holdOn(w.translation, Target::MovedFace);
+  }
+
+  // --- The geometrical set ------------------------------------------------------------------------------
+  QORMathPoint PointFarFromTheBlock() { return {Dimension(-30, -10), Dimension(0, 30), Dimension(0, 30)}; }
+  QORMathPoint LineStart() { return {Dimension(-30, -10), Dimension(-40, -30), Dimension(0, 10)}; }
+  QORMathVector LineRun() { return {Dimension(5, 20), Dimension(-5, 5), Dimension(5, 20)}; }
+  QORMathPoint PlaneOrigin() { return {Dimension(-60, -40), Dimension(-20, 20), Dimension(-10, 10)}; }
+  QORMathVector PlaneNormal() {
+    static const QORMathVector normals[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 0},
+                                            {0, 1, 1}, {1, 0, 1}, {1, 1, 1}};
+    return normals[Below(7)];
+  }
+  QORMathVector Translation() { return {Dimension(-10, 10), Dimension(10, 30), Dimension(-10, 10)}; }
+
+  /// The geometrical set, away from the block: none of its elements meets the bodies.
+  void MakeWireframe() {
+    Wireframe& w = wireframe_;
+    w.made = true;
+    part_.NewGeometricalSet();
+    w.point = PointFarFromTheBlock();
+    w.pointName = part_.Point(w.point).Name();
+    w.start = LineStart();
+    w.end = w.start + LineRun();
+    w.lineName = part_.Line(w.start, w.end).Name();
+    w.origin = PlaneOrigin();
+    w.normal = PlaneNormal();
+    w.planeName = part_.Plane(w.origin, QORMathDirection(w.normal)).Name();
+    w.x0 = Dimension(0, 20);
+    w.x1 = w.x0 + Dimension(20, 40);
+    w.y0 = Dimension(40, 60);
+    w.y1 = w.y0 + Dimension(5, 15);
+    w.height = Dimension(5, 15);
+    Sketch sketch = part_.NewSketch(Workbench::Profile().Line(w.x0, w.y0, w.x1, w.y0).Line(w.x1, w.y0, w.x1, w.y1));
+    w.sketch = sketch.Name();
+    w.firstLine = sketch.Names().front();
+    w.surface = part_.ExtrudedSurface(sketch, w.height).Name();
+    w.moved = Translation();
+    w.translation = part_.Translate(Find(w.surface), w.moved).Name();
+    part_.WorkIn(Feature(part_.MainBody()));
+    features_ += kWireframeFeatures;
+    pendingWireframe_ = true;
+    Log("geometrical set: point " + Text(w.point) + ", line " + Text(w.start) + " to " + Text(w.end) + ", plane " +
+        Text(w.origin) + " normal " + Text(w.normal) + ", surface from x " + Text(w.x0) + " to " + Text(w.x1) +
+        " at y " + Text(w.y0) + " to y " + Text(w.y1) + " h " + Text(w.height) + " moved by " + Text(w.moved));
+  }
+
+  /// One edit of the geometrical set: a datum moved, a dimension changed, its sketch moved or split.
+  std::string EditWireframe() {
+    Wireframe& w = wireframe_;
+    if (!w.made) return {};
+    switch (Below(7)) {
+      case 0:
+        w.point = PointFarFromTheBlock();
+        Find(w.pointName).SetCoordinates({w.point.GetX(), w.point.GetY(), w.point.GetZ()});
+        return Log("move the point to " + Text(w.point));
+      case 1:
+        w.start = LineStart();
+        w.end = w.start + LineRun();
+        Find(w.lineName)
+            .SetCoordinates({w.start.GetX(), w.start.GetY(), w.start.GetZ(), w.end.GetX(), w.end.GetY(), w.end.GetZ()});
+        return Log("move the line to " + Text(w.start) + " to " + Text(w.end));
+      case 2:
+        w.origin = PlaneOrigin();
+        w.normal = PlaneNormal();
+        Find(w.planeName)
+            .SetCoordinates(
+                {w.origin.GetX(), w.origin.GetY(), w.origin.GetZ(), w.normal.GetX(), w.normal.GetY(), w.normal.GetZ()});
+        return Log("move the plane to " + Text(w.origin) + " normal " + Text(w.normal));
+      case 3:
+        w.height = Dimension(5, 15);
+        Find(w.surface).SetLength(w.height);
+        return Log("surface height " + Text(w.height));
+      case 4:
+        w.moved = Translation();
+        Find(w.translation).SetCoordinates({w.moved.GetX(), w.moved.GetY(), w.moved.GetZ()});
+        return Log("translate the surface by " + Text(w.moved));
+      case 5:
+        if (w.pieces < 3) {
+          FindSketch(w.sketch).Split(w.firstLine, 0.5);
+          ++w.pieces;
+          return Log("split the surface's sketch line");
+        }
+        [[fallthrough]];
+      default: {
+        const double dx = Dimension(-10, 10), dy = Dimension(-10, 10);
+        Sketch sketch = FindSketch(w.sketch);
+        for (const std::string& element : sketch.Names()) sketch.Move(element, dx, dy);
+        w.x0 += dx;
+        w.x1 += dx;
+        w.y0 += dy;
+        w.y1 += dy;
+        return Log("move the surface's sketch by (" + Text(dx) + ", " + Text(dy) + ")");
+      }
+    }
   }
 
   // --- What the construction says -----------------------------------------------------------------------
@@ -467,6 +787,8 @@ class Generator {
       case Target::Bottom:
         e.lies = OnPlane(2, 0);
         e.inside = {kFreeX, 0, 0};
+        // A clipped boss's cylinder rises from the block's bottom: the union leaves its disc as a piece of it.
+        e.pieces = 1 + ActiveOf(SlotKind::ClippedBoss);
         break;
       case Target::Front:
         e.lies = OnPlane(1, -w);
@@ -542,57 +864,174 @@ class Generator {
     return e;
   }
 
+  /// The height a slot's feature rises to or sinks to.
+  double TopOf(const Slot& slot) const { return IsRaised(slot.kind) ? height_ + slot.h : height_ - slot.h; }
+  /// A height halfway up the slot's side: a hole through the block's is as high as the block.
+  double MiddleOf(const Slot& slot) const {
+    if (IsRaised(slot.kind)) return height_ + slot.h / 2;
+    if (slot.kind == SlotKind::SketchHole || slot.kind == SlotKind::BodyCut) return height_ / 2;
+    return height_ - slot.h / 2;
+  }
+  /// A point of a rounded boss's arc at +x, an eighth of a turn from its middle, where a split cuts it.
+  static QORMathPoint OnStadiumArc(const Slot& slot, double z) {
+    const double eighth = slot.r / std::sqrt(2.0);
+    return {slot.cx + slot.a + eighth, slot.cy + eighth, z};
+  }
+
   Expectation ExpectSlot(Target target, const Slot& slot) const {
-    const double h = height_;
     Expectation e;
-    e.present = slot.active;
-    const bool round = slot.kind != SlotKind::Pocket && slot.kind != SlotKind::Through;
-    const bool raised = slot.kind == SlotKind::Boss || slot.kind == SlotKind::BodyBoss || slot.kind == SlotKind::Ring;
-    const double outer = slot.kind == SlotKind::Ring ? slot.r2 : slot.r;
-    const double top = raised ? h + slot.h : h - slot.h;
     switch (target) {
       case Target::Lateral:
-        if (!round) e.present = false;
-        e.lies = OnCylinder(slot.cx, slot.cy, outer);
-        // A quarter turn from the seam, which a cylinder's face and its circles share at angle 0.
-        e.inside = {slot.cx, slot.cy + outer,
-                    raised                        ? h + slot.h / 2
-                    : slot.kind == SlotKind::Hole ? h - slot.h / 2
-                                                  : h / 2};
+        ExpectLateral(slot, e);
         break;
       case Target::Cap:
         // Holes through the block have no cap of their own.
-        if (slot.kind == SlotKind::SketchHole || slot.kind == SlotKind::BodyCut) e.present = false;
-        e.lies = OnPlane(2, top);
-        e.inside = {slot.cx, slot.kind == SlotKind::Ring ? slot.cy + (slot.r + slot.r2) / 2 : slot.cy, top};
+        e.present = slot.kind != SlotKind::SketchHole && slot.kind != SlotKind::BodyCut;
+        e.lies = OnPlane(2, TopOf(slot));
+        e.inside = {slot.cx, slot.kind == SlotKind::Ring ? slot.cy + (slot.r + slot.r2) / 2 : slot.cy, TopOf(slot)};
         break;
       case Target::Wall:
-        if (round) e.present = false;
-        e.lies = OnPlane(0, slot.cx + slot.r);
-        e.inside = {slot.cx + slot.r, slot.cy, h - slot.h / 2};
+        ExpectWall(slot, e);
         break;
       case Target::CapEdge:
-        e.dimension = 1;
-        if (round) {
-          // A raised feature's top rim; the rim a hole leaves in the block's top.
-          const double z = raised ? top : h;
-          e.lies = OnCircle(slot.cx, slot.cy, outer, z);
-          e.inside = {slot.cx, slot.cy + outer, z};
-        } else {
-          e.lies = OnLine(1, top, slot.cx + slot.r);
-          e.inside = {slot.cx + slot.r, slot.cy, top};
-        }
+        ExpectCapEdge(slot, e);
         break;
-      case Target::SlotVertex: {
-        if (round) e.present = false;
-        e.dimension = 0;
-        const double y = slot.kind == SlotKind::Pocket ? slot.cy + slot.r : -kHalfWidth;
-        e.inside = {slot.cx + slot.r, y, h};
-        e.lies = AtPoint(e.inside);
+      case Target::SlotVertex:
+        ExpectSlotVertex(slot, e);
         break;
-      }
       default:
         e.present = false;
+        break;
+    }
+    e.present = e.present && slot.active;
+    return e;
+  }
+
+  void ExpectLateral(const Slot& slot, Expectation& e) const {
+    if (slot.kind == SlotKind::Stadium) {
+      e.lies = OnCylinder(slot.cx + slot.a, slot.cy, slot.r);
+      e.inside = OnStadiumArc(slot, MiddleOf(slot));
+      e.pieces = slot.arcPieces;
+      return;
+    }
+    e.present = IsRound(slot.kind);
+    const double outer = slot.kind == SlotKind::Ring ? slot.r2 : slot.r;
+    e.lies = OnCylinder(slot.cx, slot.cy, outer);
+    // A quarter turn from the seam, which a cylinder's face and its circles share at angle 0.
+    e.inside = {slot.cx, slot.cy + outer, MiddleOf(slot)};
+  }
+
+  /// A flat side: at +x for a pocket, a through slot or an extruded box, at +y for a rounded boss.
+  void ExpectWall(const Slot& slot, Expectation& e) const {
+    switch (slot.kind) {
+      case SlotKind::Pocket:
+      case SlotKind::Through:
+      case SlotKind::Extruded: {
+        const double x = slot.cx + (slot.kind == SlotKind::Extruded ? slot.a : slot.r);
+        e.lies = OnPlane(0, x);
+        e.inside = {x, slot.cy, MiddleOf(slot)};
+        break;
+      }
+      case SlotKind::Stadium:
+        e.lies = OnPlane(1, slot.cy + slot.r);
+        e.inside = {slot.cx, slot.cy + slot.r, MiddleOf(slot)};
+        break;
+      default:
+        e.present = false;
+        break;
+    }
+  }
+
+  void ExpectCapEdge(const Slot& slot, Expectation& e) const {
+    e.dimension = 1;
+    const double top = TopOf(slot);
+    if (IsRound(slot.kind)) {
+      // A raised feature's top rim; the rim a hole leaves in the block's top.
+      const double z = IsRaised(slot.kind) ? top : height_;
+      const double outer = slot.kind == SlotKind::Ring ? slot.r2 : slot.r;
+      e.lies = OnCircle(slot.cx, slot.cy, outer, z);
+      e.inside = {slot.cx, slot.cy + outer, z};
+    } else if (slot.kind == SlotKind::Stadium) {
+      e.lies = OnCircle(slot.cx + slot.a, slot.cy, slot.r, top);
+      e.inside = OnStadiumArc(slot, top);
+      e.pieces = slot.arcPieces;
+    } else {
+      const double x = slot.cx + (slot.kind == SlotKind::Extruded ? slot.a : slot.r);
+      e.lies = OnLine(1, top, x);
+      e.inside = {x, slot.cy, top};
+    }
+  }
+
+  void ExpectSlotVertex(const Slot& slot, Expectation& e) const {
+    e.dimension = 0;
+    switch (slot.kind) {
+      case SlotKind::Pocket:
+        e.inside = {slot.cx + slot.r, slot.cy + slot.r, height_};
+        break;
+      case SlotKind::Through:
+        e.inside = {slot.cx + slot.r, -kHalfWidth, height_};
+        break;
+      case SlotKind::Extruded:
+        e.inside = {slot.cx + slot.a, slot.y0 + slot.depth, TopOf(slot)};
+        break;
+      case SlotKind::Stadium:
+        e.inside = {slot.cx + slot.a, slot.cy + slot.r, TopOf(slot)};
+        break;
+      default:
+        e.present = false;
+        break;
+    }
+    e.lies = AtPoint(e.inside);
+  }
+
+  Expectation ExpectWireframe(Target target) const {
+    const Wireframe& w = wireframe_;
+    // Past the middle of the sketch's first line, on the last of its pieces however often it was split.
+    const double along = w.x0 + 0.7 * (w.x1 - w.x0);
+    Expectation e;
+    switch (target) {
+      case Target::Point:
+      case Target::SketchEnd:
+      case Target::SketchCorner:
+        e.dimension = 0;
+        e.inside = target == Target::Point       ? w.point
+                   : target == Target::SketchEnd ? QORMathPoint(w.x0, w.y0, 0)
+                                                 : QORMathPoint(w.x1, w.y0, 0);
+        e.lies = AtPoint(e.inside);
+        break;
+      case Target::SketchLine:
+        e.dimension = 1;
+        e.lies = OnLine(1, 0, w.x1);
+        e.inside = {w.x1, (w.y0 + w.y1) / 2, 0};
+        break;
+      case Target::LineEdge:
+        e.dimension = 1;
+        e.inside = w.start + 0.5 * (w.end - w.start);
+        e.lies = AtPoint(e.inside);
+        break;
+      case Target::PlaneFace: {
+        const QORMathPoint origin = w.origin;
+        QORMathVector normal = w.normal;
+        normal.Normalize();
+        e.lies = [origin, normal](const QORCell& cell) { return Near((cell.EstimateCenter() - origin) * normal, 0); };
+        e.inside = origin;
+        break;
+      }
+      case Target::SurfaceFace:
+        e.lies = OnPlane(1, w.y0);
+        e.inside = {along, w.y0, w.height / 2};
+        e.pieces = w.pieces;
+        break;
+      case Target::SurfaceEdge:
+        e.dimension = 1;
+        e.lies = OnLine(0, w.y0, w.height);
+        e.inside = {along, w.y0, w.height};
+        e.pieces = w.pieces;
+        break;
+      default:
+        e.lies = OnPlane(1, w.y0 + w.moved.GetY());
+        e.inside = QORMathPoint(along, w.y0, w.height / 2) + w.moved;
+        e.pieces = w.pieces;
         break;
     }
     return e;
@@ -630,6 +1069,7 @@ class Generator {
       case Target::Dressing:
         return ExpectCorner(held.index);
       default:
+        if (OfWireframe(held.target)) return ExpectWireframe(held.target);
         return ExpectBlock(held.target, held.index);
     }
   }
@@ -689,7 +1129,7 @@ class Generator {
       case Target::Dressing:
         return std::string(corners_[held.index].kind == CornerKind::Fillet ? "fillet" : "chamfer") + " face";
       default:
-        return std::string("block ") + NameOf(held.target);
+        return std::string(OfWireframe(held.target) ? "geometrical set's " : "block ") + NameOf(held.target);
     }
   }
 
@@ -767,9 +1207,11 @@ class Generator {
 
   /// One random edit, done; answers what it was, or nothing when the part offered nothing to do it on.
   std::string Edit() {
-    switch (Below(11)) {
+    switch (Below(12)) {
       case 0:
         return ChangeHeight();
+      case 11:
+        return EditWireframe();
       case 1:
         return ChangeSlotDimension();
       case 2:
@@ -802,6 +1244,9 @@ class Generator {
       if (slot && slot->kind == SlotKind::Ring) {
         Sketch sketch = FindSketch(slot->sketch);
         for (const std::string& element : slot->elements) sketch.Move(element, delta, 0);
+      } else if (slot && slot->kind == SlotKind::ClippedBoss) {
+        // The clipping pad reaches the boss's top from the bottom of the block.
+        Find(slot->box).SetLength(height + slot->h);
       }
     height_ = height;
     return Log("block height " + Text(height));
@@ -815,9 +1260,25 @@ class Generator {
     switch (slot.kind) {
       case SlotKind::Boss:
       case SlotKind::BodyBoss:
+      case SlotKind::UserBoss:
+      case SlotKind::Stadium:
         slot.h = Dimension(3, 10);
-        Find(slot.kind == SlotKind::Boss ? slot.feature : slot.elements.back()).SetLength(slot.h);
+        Find(slot.pad.empty() ? slot.feature : slot.pad).SetLength(slot.h);
         return Log("slot " + std::to_string(index) + " height " + Text(slot.h));
+      case SlotKind::ClippedBoss:
+        slot.h = Dimension(3, 10);
+        Find(slot.box).SetLength(height_ + slot.h);
+        return Log("slot " + std::to_string(index) + " clipped at height " + Text(slot.h));
+      case SlotKind::Extruded:
+        if (Chance(0.5)) {
+          slot.h = Dimension(3, 10);
+          Find(slot.surface).SetLength(slot.h);
+          return Log("slot " + std::to_string(index) + " surface height " + Text(slot.h));
+        }
+        slot.depth = Dimension(3, 8);
+        slot.cy = slot.y0 + slot.depth / 2;
+        Find(slot.feature).SetLength(slot.depth);
+        return Log("slot " + std::to_string(index) + " extrusion length " + Text(slot.depth));
       case SlotKind::Pocket:
       case SlotKind::Through:
         slot.h = Dimension(2, 8);
@@ -855,10 +1316,14 @@ class Generator {
     const int index = PickOf(movable);
     Slot& slot = *slots_[static_cast<size_t>(index)];
     const double cx = SlotCentre(index) + Dimension(-2, 2), cy = Dimension(-2, 2);
-    if (slot.kind == SlotKind::Hole)
+    if (slot.kind == SlotKind::Hole) {
       Find(slot.feature).MoveTo(cx, cy);
-    else
-      FindSketch(slot.sketch).Move(slot.elements.front(), cx - slot.cx, cy - slot.cy);
+    } else {
+      // A rounded boss moves whole, its arcs' pieces with it.
+      Sketch sketch = FindSketch(slot.sketch);
+      for (const std::string& element : slot.elements) sketch.Move(element, cx - slot.cx, cy - slot.cy);
+    }
+    slot.y0 += cy - slot.cy;
     slot.cx = cx;
     slot.cy = cy;
     return Log("move slot " + std::to_string(index) + " to (" + Text(cx) + ", " + Text(cy) + ")");
@@ -946,8 +1411,16 @@ class Generator {
   std::string Split() {
     if (Chance(0.3)) {
       const auto free = FreeSlot();
-      if (!free) return {};
+      if (!free || features_ + FeaturesOf(SlotKind::Through) > kMostFeatures) return {};
       return SplitByThroughSlot(*free);
+    }
+    if (Chance(0.25)) {
+      std::vector<int> rounded;
+      for (const int index : Slots(true))
+        if (slots_[static_cast<size_t>(index)]->kind == SlotKind::Stadium &&
+            slots_[static_cast<size_t>(index)]->arcPieces == 1)
+          rounded.push_back(index);
+      if (!rounded.empty()) return SplitArc(PickOf(rounded));
     }
     if (Chance(0.3) && right_.pieces.size() == 1) {
       const std::string second = FindSketch(baseSketch_).Split(right_.pieces[0].first, 25.0 / 40.0);
@@ -972,17 +1445,20 @@ class Generator {
     return Log("split the front side at x " + Text(x));
   }
 
+  /// Splits a rounded boss's arc at +x at its middle: its side face and its top rim come in two pieces.
+  std::string SplitArc(int index) {
+    Slot& slot = *slots_[static_cast<size_t>(index)];
+    slot.elements.push_back(FindSketch(slot.sketch).Split(slot.elements[1]));
+    slot.arcPieces = 2;
+    return Log("split the arc of slot " + std::to_string(index));
+  }
+
   std::string SplitByThroughSlot(int index) {
     Slot slot;
     slot.kind = SlotKind::Through;
     slot.cx = SlotCentre(index);
-    slot.r = Dimension(2, 4);
-    slot.h = Dimension(2, 8);
-    Sketch sketch = part_.NewSketch(
-        TopOfBlock(), Workbench::Rectangle(slot.cx - slot.r, -kHalfWidth - 5, slot.cx + slot.r, kHalfWidth + 5));
-    slot.sketch = sketch.Name();
-    slot.elements = sketch.Names();
-    slot.feature = part_.Pocket(sketch, slot.h).Name();
+    MakePocket(slot);
+    features_ += FeaturesOf(slot.kind);
     slots_[static_cast<size_t>(index)] = slot;
     pendingSlots_.push_back(index);
     return Log("split the top by a through slot in slot " + std::to_string(index) + Describe(slot));
@@ -1003,7 +1479,11 @@ class Generator {
       ++tally_.refused;
       const auto* update = dynamic_cast<const QORMfErrUpdate*>(thrown.Get());
       const QORUnicodeString diagnostic = update ? update->GetDiagnostic() : QORUnicodeString();
-      Log("refused: " + std::string((diagnostic.IsEmpty() ? thrown->GetMessageText() : diagnostic).ConvertToChar()));
+      const std::string why = (diagnostic.IsEmpty() ? thrown->GetMessageText() : diagnostic).ConvertToChar();
+      Log("refused: " + why);
+      // By what was refused, without the feature's name: the kernel's sentence.
+      const auto colon = why.find(": ");
+      ++tally_.refusals[colon == std::string::npos ? why : why.substr(colon + 2)];
       thrown.Flush();
     }
     ended_ = true;
@@ -1015,6 +1495,9 @@ class Generator {
     std::ostringstream text;
     text << value;
     return text.str();
+  }
+  static std::string Text(const QORMathTriple& value) {
+    return "(" + Text(value.GetX()) + ", " + Text(value.GetY()) + ", " + Text(value.GetZ()) + ")";
   }
   std::string Log(const std::string& line) {
     log_.push_back(line);
@@ -1042,7 +1525,11 @@ class Generator {
   Corner corners_[4];
   Side front_, right_;
   std::vector<Held> held_;
+  Wireframe wireframe_;
+  /// Features made so far, the block's sketch and pad included.
+  int features_ = 0;
   std::vector<int> pendingSlots_, pendingCorners_;
+  bool pendingWireframe_ = false;
   std::vector<std::string> log_;
   bool ended_ = false;
 };
