@@ -22,6 +22,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
+#include "Kivaform/QORZvrBrepModel/QORMfConnectedGroups.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 
@@ -86,29 +87,12 @@ int OrientationInShell(const QORBody* body, const QOREdge* edge, const QORFace* 
 
 /// The number of connected sets that the edges make: two edges touch when they share a vertex.
 int CountConnectedSets(const QORBody* body, const std::vector<QOREdge*>& edges) {
-  std::vector<int> group(edges.size(), 0);
-  int groups = 0;
-  auto touch = [&](const QOREdge* first, const QOREdge* second) {
+  return QORMfCountConnectedGroups(edges, [&](const QOREdge* first, const QOREdge* second) {
     const QORListPtrQORVertex around = body->GetEdgeVertices(second);
     for (QORVertex* vertex : body->GetEdgeVertices(first))
       if (around.Locate(vertex)) return true;
     return false;
-  };
-  for (std::size_t seed = 0; seed < edges.size(); ++seed) {
-    if (group[seed]) continue;
-    group[seed] = ++groups;
-    std::vector<std::size_t> front{seed};
-    while (!front.empty()) {
-      const std::size_t at = front.back();
-      front.pop_back();
-      for (std::size_t other = 0; other < edges.size(); ++other)
-        if (!group[other] && touch(edges[at], edges[other])) {
-          group[other] = groups;
-          front.push_back(other);
-        }
-    }
-  }
-  return groups;
+  });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORZvlTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepModel/QORMfConnectedGroups.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace {
@@ -86,23 +87,8 @@ bool Touch(const QORCell* first, const QORCell* second, const QORBody* body) {
 
 /// The number of connected groups that the cells make in the body.
 int CountGroups(const std::vector<QORCell*>& cells, const QORBody* body) {
-  std::vector<int> group(cells.size(), 0);
-  int groups = 0;
-  for (std::size_t seed = 0; seed < cells.size(); ++seed) {
-    if (group[seed]) continue;
-    group[seed] = ++groups;
-    std::vector<std::size_t> front{seed};
-    while (!front.empty()) {
-      const std::size_t at = front.back();
-      front.pop_back();
-      for (std::size_t other = 0; other < cells.size(); ++other)
-        if (!group[other] && Touch(cells[at], cells[other], body)) {
-          group[other] = groups;
-          front.push_back(other);
-        }
-    }
-  }
-  return groups;
+  return QORMfCountConnectedGroups(
+      cells, [&](const QORCell* first, const QORCell* second) { return Touch(first, second, body); });
 }
 
 }  // namespace
