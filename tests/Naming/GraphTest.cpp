@@ -704,6 +704,26 @@ TEST(BrpGraph, RefusesAFileWhoseHistoryComesBackOnItselfAndReadsOneThatMeetsAgai
   EXPECT_FALSE(reads());
 }
 
+TEST(BrpGraph, RefusesAFileWhoseScopesAreParentsOfTheirParents) {
+  QORBrpGraph graph;
+  QORBrpScope* sketch = graph.CreateScope(1u);
+  QORBrpScope* pad = graph.CreateScope(2u);
+  QORBrpScope* hole = graph.CreateScope(3u);
+  pad->AddScopeParent(sketch);
+  hole->AddScopeParent(pad);
+  hole->AddScopeParent(sketch);
+  const auto reads = [&graph] {
+    QORBrpStream written;
+    graph.Save(written);
+    QORBrpStream reader(written.Bytes());
+    QORBrpGraph read;
+    return read.Load(reader) == S_OK && read.GetNbScopes() == 3;
+  };
+  EXPECT_TRUE(reads());
+  sketch->AddScopeParent(hole);
+  EXPECT_FALSE(reads());
+}
+
 TEST(BrpGraph, ReadsFilesOfEveryVersionAndOfTheOtherByteOrder) {
   struct Case {
     std::uint16_t version;

@@ -653,29 +653,32 @@ HRESULT ReadLinks(QORBrpStream& stream, std::size_t total, const std::function<b
 }  // namespace
 
 namespace {
-/// Whether a node is among its own ancestors. No modelling makes such a history, and the walks up through
-/// fathers that labels, origins and ancestors take count on its end: a file that holds one is damaged.
-bool HistoryComesBack(const std::vector<QORHandle<QORBrpObject>>& nodes) {
+/// Whether an item is among its own ancestors, `above` giving the items right above one: no node among the
+/// fathers of its fathers, no scope among the parents of its parents. No modelling makes such a history, and
+/// the walks up through it (labels, origins, ancestors, initial scopes) count on its end: a file that holds
+/// one is damaged.
+template <class Item, class Above>
+bool HistoryComesBack(const std::vector<QORHandle<Item>>& items, const Above& above) {
   enum class Walk : std::uint8_t { Unseen, Open, Done };
-  std::unordered_map<const QORBrpObject*, Walk> walked;
-  for (const auto& start : nodes) {
+  std::unordered_map<const Item*, Walk> walked;
+  for (const auto& start : items) {
     if (walked[start.Get()] != Walk::Unseen) continue;
-    // Walked with a list of its own, each entry a node and the next of its fathers to follow.
-    std::vector<std::pair<const QORBrpObject*, std::size_t>> path{{start.Get(), 0}};
+    // Walked with a list of its own, each entry an item and the next of those above it to follow.
+    std::vector<std::pair<const Item*, std::size_t>> path{{start.Get(), 0}};
     walked[start.Get()] = Walk::Open;
     while (!path.empty()) {
-      auto& [node, next] = path.back();
-      if (next == node->GetFathers().size()) {
-        walked[node] = Walk::Done;
+      auto& [item, next] = path.back();
+      if (next == above(*item).size()) {
+        walked[item] = Walk::Done;
         path.pop_back();
         continue;
       }
-      const QORBrpObject* father = node->GetFathers()[next++];
-      Walk& state = walked[father];
+      const Item* up = above(*item)[next++];
+      Walk& state = walked[up];
       if (state == Walk::Open) return true;
       if (state == Walk::Unseen) {
         state = Walk::Open;
-        path.emplace_back(father, 0);
+        path.emplace_back(up, 0);
       }
     }
   }
@@ -773,7 +776,9 @@ HRESULT QORBrpGraph::LoadNodes(QORBrpStream& stream, const QORBrpTopologyCodec* 
       if (!father) return E_FAIL;
       node->AddFather(father);
     }
-  if (HistoryComesBack(nodes_)) return E_FAIL;
+  if (HistoryComesBack(
+          nodes_, [](const QORBrpObject& node) -> const auto& { return node.GetFathers(); }))
+    return E_FAIL;
   return stream.CloseBlock();
 }
 
@@ -836,6 +841,9 @@ HRESULT QORBrpGraph::LoadMemberships(QORBrpStream& stream, const std::vector<QOR
     };
     if (FAILED(ReadLinks(stream, total, addNode)) || FAILED(ReadLinks(stream, total, addParent))) return E_FAIL;
   }
+  if (HistoryComesBack(
+          scopes_, [](const QORBrpScope& scope) -> const auto& { return scope.parents_; }))
+    return E_FAIL;
   return stream.CloseBlock();
 }
 
