@@ -24,6 +24,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfRsur.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfWireFvertex.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfWireRedge.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -49,7 +50,7 @@ constexpr int kEdgeDimension = 1;
   QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, line, QORUnicodeString(name));
 }
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 /// The configuration of a feature, given back on every path.
 class ConfigurationLoan {

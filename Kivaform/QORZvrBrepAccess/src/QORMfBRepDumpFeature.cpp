@@ -20,6 +20,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepAccess/src/QORMfFeatureDumpForms.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -41,7 +42,7 @@ constexpr int kNoSupportKind = 4;
 constexpr int kResolveModeDefault = 1;
 constexpr int kResolveModeMonoFond = 2;
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 QORMfTrace& Out() { return QORMfTrace::trace; }
 

@@ -17,6 +17,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
@@ -28,7 +29,7 @@ namespace {
 /// The support kind of a feature made without support (colour and attribute features).
 constexpr int kNoSupportKind = 4;
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 /// A selector of the feature, given back on every path; a failure of the family dumps the feature under
 /// the error debug bit before it goes on.

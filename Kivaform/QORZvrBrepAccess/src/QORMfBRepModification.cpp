@@ -21,6 +21,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -52,7 +53,7 @@ constexpr int kSelectingSupportKind = 2;
   QORMfRaise<QORMfErrInternalError>(QORRaiseSite::Error, __FILE__, line, QORUnicodeString(text));
 }
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 /// Marks the feature out of date and updates it with recovery forbidden meanwhile; an intersection edge is
 /// only marked.

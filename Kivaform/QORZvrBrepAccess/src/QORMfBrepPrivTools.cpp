@@ -6,6 +6,7 @@
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfGeometryAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrServices/QORZvrBodyMapping.h"
 
@@ -16,17 +17,7 @@ constexpr QORTrail kCompareTrail{"QORMfBrepPrivTools::CompareFeatureBodies"};
 /// The access code of an element made or modified by the feature itself.
 constexpr int kGeneratedHere = 1;
 
-/// Runs the work; a failure of the family is flushed and answers the breadcrumb's failure.
-template <class Work>
-HRESULT Guarded(const QORTrail& trail, int code, Work&& work) {
-  try {
-    return work();
-  } catch (const QORThrown& thrown) {
-    if (!thrown->IsAKindOf("QORError")) throw;
-    thrown.Flush();
-    return trail.Fail(code);
-  }
-}
+using QORMfFamilyErrors::Guarded;
 
 /// Removes a made body from its factory when the comparison ends.
 struct MadeBody {

@@ -27,6 +27,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectEdgeServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectResolve.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfTopoGroupEdges.h"
+#include "Kivaform/QORZvrBrepAccess/src/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
@@ -57,19 +58,8 @@ constexpr int kStandardCellsBody = 1;
 constexpr int kGroupedCellsBody = 2;
 constexpr int kSickBody = 3;
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
-
-/// Runs the work; a failure of the family is flushed and answers the breadcrumb's failure.
-template <class Work>
-HRESULT Guarded(const QORTrail& trail, int code, Work&& work) {
-  try {
-    return work();
-  } catch (const QORThrown& thrown) {
-    if (!IsFamilyError(thrown)) throw;
-    thrown.Flush();
-    return trail.Fail(code);
-  }
-}
+using QORMfFamilyErrors::Guarded;
+using QORMfFamilyErrors::IsFamilyError;
 
 bool Lists(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_var& object) {
   return std::any_of(list.begin(), list.end(), [&](const QORBaseUnknown_var& listed) { return listed == object; });
