@@ -1,7 +1,8 @@
-// The long run of references under random edits: `soakReferences [seed] [parts]` makes, edits and judges
-// that many parts from the seed (by default the time's), prints each failure with its seed and its edits,
-// the losses by kind, and last `references N wrong N lost N`. Exits with 1 when any reference was wrong or
-// more than one in a thousand lost.
+// The long run of references under random edits: `soakReferences [seed] [parts] [edits]` makes, edits (a
+// dozen times unless told) and judges that many parts from the seed (by default the time's), prints each
+// failure with its seed and its edits, the kernel's refusals by reason, the losses by kind, and last
+// `references N wrong N lost N`. Exits with 1 when any reference was wrong or more than one in a thousand
+// lost.
 
 #include <chrono>
 #include <cstdio>
@@ -16,11 +17,13 @@ int main(int argc, char** argv) {
   options.seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10)
                           : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   options.parts = argc > 2 ? std::atoi(argv[2]) : 400;
+  if (argc > 3) options.edits = std::atoi(argv[3]);
   options.verbose = std::getenv("SOAK_VERBOSE") != nullptr;
   const auto folder = std::filesystem::temp_directory_path() / ("kivaform-soak-" + std::to_string(options.seed));
   std::filesystem::create_directories(folder);
   options.folder = folder.string();
-  std::printf("seed %llu, %d parts\n", static_cast<unsigned long long>(options.seed), options.parts);
+  std::printf("seed %llu, %d parts, %d edits each\n", static_cast<unsigned long long>(options.seed), options.parts,
+              options.edits);
 
   Soak::Tally total;
   const int batch = 20;

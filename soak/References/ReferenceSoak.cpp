@@ -56,8 +56,9 @@ constexpr double kTolerance = 1e-5;
 
 /// The parts have at least this many features and, edits included, at most that many.
 constexpr int kFewestFeatures = 5, kMostFeatures = 30;
-/// The geometrical set, its point, line, plane, sketch, surface and translation.
-constexpr int kWireframeFeatures = 7;
+/// The geometrical set, its point, line, plane, sketch, surface and translation, and the strip's sketch, the
+/// strip and the user feature that extrudes it.
+constexpr int kWireframeFeatures = 10;
 
 enum class SlotKind {
   Boss,
@@ -180,7 +181,9 @@ enum class Target {
   SketchLine,
   SurfaceFace,
   SurfaceEdge,
-  MovedFace
+  MovedFace,
+  StripBase,
+  StripCap
 };
 const char* NameOf(Target target) {
   static const char* names[] = {"top face",
@@ -211,13 +214,16 @@ const char* NameOf(Target target) {
                                 "sketch's line",
                                 "surface face",
                                 "surface edge",
-                                "translated face"};
+                                "translated face",
+                                "extruded strip's base",
+                                "extruded strip's cap"};
   return names[static_cast<int>(target)];
 }
 bool OfWireframe(Target target) { return target >= Target::Point; }
 
 /// The geometrical set beside the bodies: a point, a line, a plane, and a surface swept up from an open sketch
-/// of two lines (along x, then along y) and moved by a translation.
+/// of two lines (along x, then along y) and moved by a translation; and a strip, swept along x from a line
+/// along y, which a user feature extrudes along the line, outside the main body's chain of shapes.
 struct Wireframe {
   bool made = false;
   QORMathPoint point, start, end, origin;
@@ -226,7 +232,9 @@ struct Wireframe {
   double x0 = 0, x1 = 0, y0 = 0, y1 = 0, height = 0;
   /// The pieces of the first line: one more for each split.
   int pieces = 1;
-  std::string pointName, lineName, planeName, sketch, firstLine, surface, translation;
+  /// The strip, at height stripZ from y stripY0 to stripY1, stripWidth along x; how far it is extruded.
+  double stripY0 = 0, stripY1 = 0, stripZ = 0, stripWidth = 0, reach = 0;
+  std::string pointName, lineName, planeName, sketch, firstLine, surface, translation, strip, userExtrusion;
 };
 
 /// A reference and what it was made on: a target of the block, of a slot or of a corner.
@@ -636,6 +644,8 @@ class Generator {
     holdOn(w.surface, Target::SurfaceFace);
     holdOn(w.surface, Target::SurfaceEdge);
     holdOn(w.translation, Target::MovedFace);
+    holdOn(w.userExtrusion, Target::StripBase);
+    holdOn(w.userExtrusion, Target::StripCap);
   }
 
   // --- The geometrical set ------------------------------------------------------------------------------
@@ -674,19 +684,36 @@ class Generator {
     w.surface = part_.ExtrudedSurface(sketch, w.height).Name();
     w.moved = Translation();
     w.translation = part_.Translate(Find(w.surface), w.moved).Name();
+    w.stripY0 = Dimension(-80, -70);
+    w.stripY1 = w.stripY0 + Dimension(5, 15);
+    w.stripZ = Dimension(-10, 10);
+    w.stripWidth = Dimension(3, 8);
+    // On the yz plane: the sketch's first coordinate is y, its second z, and it sweeps along x.
+    const Sketch strip = part_.NewSketch(Workbench::Profile().Line(w.stripY0, w.stripZ, w.stripY1, w.stripZ), 2);
+    w.strip = part_.ExtrudedSurface(strip, w.stripWidth).Name();
     part_.WorkIn(Feature(part_.MainBody()));
+    w.reach = Dimension(3, 10);
+    w.userExtrusion = part_.ExtrusionUserFeature(Find(w.strip), Find(w.lineName), w.reach).Name();
     features_ += kWireframeFeatures;
     pendingWireframe_ = true;
     Log("geometrical set: point " + Text(w.point) + ", line " + Text(w.start) + " to " + Text(w.end) + ", plane " +
         Text(w.origin) + " normal " + Text(w.normal) + ", surface from x " + Text(w.x0) + " to " + Text(w.x1) +
-        " at y " + Text(w.y0) + " to y " + Text(w.y1) + " h " + Text(w.height) + " moved by " + Text(w.moved));
+        " at y " + Text(w.y0) + " to y " + Text(w.y1) + " h " + Text(w.height) + " moved by " + Text(w.moved) +
+        ", strip at z " + Text(w.stripZ) + " from y " + Text(w.stripY0) + " to y " + Text(w.stripY1) + " width " +
+        Text(w.stripWidth) + " extruded " + Text(w.reach));
   }
 
   /// One edit of the geometrical set: a datum moved, a dimension changed, its sketch moved or split.
   std::string EditWireframe() {
     Wireframe& w = wireframe_;
     if (!w.made) return {};
-    switch (Below(7)) {
+    switch (Below(8)) {
+      case 6: {
+        w.reach = Dimension(3, 10);
+        Feature extrusion(Workbench::WbFeatureServices::GetObject(Find(w.userExtrusion).Spec(), MaResultOUT));
+        extrusion.SetLength(w.reach);
+        return Log("extrude the strip " + Text(w.reach));
+      }
       case 0:
         w.point = PointFarFromTheBlock();
         Find(w.pointName).SetCoordinates({w.point.GetX(), w.point.GetY(), w.point.GetZ()});
@@ -1028,6 +1055,16 @@ class Generator {
         e.inside = {along, w.y0, w.height};
         e.pieces = w.pieces;
         break;
+      case Target::StripBase:
+      case Target::StripCap: {
+        // The cap is the base moved along the line, from its first end to the other, by the reach.
+        QORMathVector direction = w.end - w.start;
+        direction.Normalize();
+        const QORMathVector shift = target == Target::StripCap ? w.reach * direction : QORMathVector();
+        e.inside = QORMathPoint(w.stripWidth / 2, (w.stripY0 + w.stripY1) / 2, w.stripZ) + shift;
+        e.lies = OnPlane(2, e.inside.GetZ());
+        break;
+      }
       default:
         e.lies = OnPlane(1, w.y0 + w.moved.GetY());
         e.inside = QORMathPoint(along, w.y0, w.height / 2) + w.moved;
