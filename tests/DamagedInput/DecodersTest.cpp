@@ -1158,3 +1158,44 @@ TEST(DamagedDocument, APartDocumentWithoutItsPartContainerIsRefusedAndLeavesNoth
     EXPECT_EQ(QORDocumentServices::ListOpenDocuments().size(), open);
   }
 }
+
+TEST(DamagedDocument, AnInstanceNamedAfterTheProductThatHoldsItIsLeftWithoutItsReference) {
+  // An assembly whose root holds an instance of another product of the same document.
+  QORDocument_var assembly;
+  QORDocumentServices::New(kPrdAssemblyDocumentType, assembly);
+  const auto factory = As<QORIAsmPiecesFactory>(assembly->Container(kPrdContainerName));
+  const QORIProduct_var root = factory->CreateProduct(QORUnicodeString(L"Root"), 1);
+  const QORIProduct_var sub = factory->CreateProduct(QORUnicodeString(L"Sub"), 1);
+  ASSERT_TRUE(PrdAddInstance(root, sub, L"Sub.1"));
+  const auto path = QORTestSupport::TempDir("DamagedInput-assembly") / "assembly.asm";
+  // Saved twice, so that the names of its products carry the file they are saved in.
+  QORDocumentServices::SaveAs(assembly, QORUnicodeString(path.c_str()));
+  QORDocumentServices::Save(assembly);
+  const auto nameOf = [](const QORIProduct_var& product) {
+    QORStreamWriter out;
+    QORPrdProductName::Of(product).Write(out);
+    return out.Take();
+  };
+  const Bytes subName = nameOf(sub), rootName = nameOf(root);
+  QORDocumentServices::Close(assembly);
+
+  // The instance's reference damaged into the root that holds it, the checksum made good again.
+  Bytes file = ReadFile(path);
+  const auto at = std::search(file.begin() + kHeaderSize, file.end(), subName.begin(), subName.end());
+  ASSERT_NE(at, file.end());
+  std::copy(rootName.begin(), rootName.end(), at);
+  const std::uint32_t crc = Damage::Crc32(file.data() + kHeaderSize, file.size() - kHeaderSize - kTrailerSize);
+  for (int byte = 0; byte < 4; ++byte)
+    file[file.size() - kTrailerSize + byte] = static_cast<std::uint8_t>(crc >> (8 * byte));
+  WriteFile(path, file);
+
+  const QORDocument_var opened = QORDocumentServices::Open(QORUnicodeString(path.c_str()));
+  QORIProduct_var openedRoot;
+  for (const QORBaseUnknown_var& top : As<QORIDocRoots>(QORBaseUnknown_var(opened.Get()))->GiveDocRoots())
+    if (PrdGetProductName(As<QORIProduct>(top)) == QORUnicodeString(L"Root")) openedRoot = As<QORIProduct>(top);
+  ASSERT_TRUE(openedRoot);
+  const QORListValQORBaseUnknown_var components = PrdListComponents(openedRoot);
+  ASSERT_EQ(components.Size(), 1);
+  EXPECT_NE(PrdGetReferenceProduct(As<QORIProduct>(components[1])), openedRoot) << "the root would hold itself";
+  QORDocumentServices::Close(opened);
+}

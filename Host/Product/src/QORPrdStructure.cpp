@@ -169,6 +169,10 @@ void PrdFindReference(const QORIProduct_var& product) {
   if (!place || !place->referenceName.IsSet() || (place->reference && PrdStillStands(place->reference))) return;
   const QORIProduct_var found = place->referenceName.Find();
   if (!found || found == product || found == place->reference) return;
+  // A stored name may lead to a product the instance lies under: bound, the product would hold itself.
+  const QORIProduct_var referenced = PrdGetReferenceProduct(found);
+  for (const QORIProduct_var& holder : Chain(PrdGetFatherProduct(product)))
+    if (PrdGetReferenceProduct(holder) == referenced) return;
   if (QORPrdPlace* former = PlaceOf(place->reference, false))
     std::erase_if(former->instances, [&](const auto& instance) { return instance.Get() == product; });
   place->reference = found;
