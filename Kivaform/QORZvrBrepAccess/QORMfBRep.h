@@ -427,6 +427,9 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
   BuildOutcome ResolveIntoInternalScope(QORBrpScope* resolutionScope, QORSoftwareConfiguration*& configuration,
                                         QORListValQORBaseUnknown_var& cells, QORListPtrQORReportSelect& selectors,
                                         QORRawCollint& flags);
+  /// Shows a new internal scope: dumped while the scope debug is on and, for a permanent body, checked
+  /// against its topology while new scopes are checked.
+  void ReviewNewInternalScope(QORBrpScope* scope, int buildType);
   /// A feature of an older release, with a permanent body and no support, which builds to nothing.
   bool IsLegacyPermanentWithoutSupport(const QORISpecObject_var& support);
   void RecordSuccess(QORBrpScope* resolutionScope, QORSoftwareConfiguration* configuration, int storeFlag);

@@ -31,6 +31,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
+#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestCells.h"
 #include "tests/Support/QORTestTraceLog.h"
@@ -390,3 +391,19 @@ TEST_F(IntersectionEdgeInit, TheRerouteMappingVerifiesTheHelpListsAnIntersection
   EXPECT_TRUE(recorder.Has(12, text)) << "lists of another size than the level";
   unsetenv("SEMANTIC_EDGE_DBG_VERIFY_HELP_VISU");
 }
+
+namespace {
+
+TEST_F(IntersectionEdgeInit, TheEdgeAndAReferenceShowTheirNewInternalScopesWhileTheScopeDebugIsOn) {
+  QORTestSupport::TraceLog log;
+  QORZvrBrepDump::ForceDebug(ZVRDebug_Scope);
+  const auto edge = MakeEdge(AccessAt({0, 15, 15}));
+  ASSERT_TRUE(edge);
+  const auto side = part.Reference(pad.FaceAt({50, 0, 10}));
+  part.Update();
+  QORZvrBrepDump::RazDebug(ZVRDebug_Scope);
+  for (const std::string& name : {std::string("Edge.1"), side.Name()})
+    EXPECT_TRUE(log.Holds("*** Create Scope *** . Impl : [" + name + " ")) << name << "\n" << log.Text();
+}
+
+}  // namespace

@@ -206,14 +206,19 @@ QORBrpScope* QORMfBRep::UpdateInternalScope(QORBrpScope* resolutionScope, QORLis
   QORBrpScope* scope =
       QORMfBRepUtils::CreateInternalScopeAndNodes(self, body, axisSystemCode, buildType, GetDimension(), version,
                                                   resolutionScope, cells, selectors, flags, geometry);
+  ReviewNewInternalScope(scope, buildType);
+  if (geometry) AddDelegationFromObject(QORBaseUnknown_var(geometry.Get()));
+  return scope;
+}
+
+void QORMfBRep::ReviewNewInternalScope(QORBrpScope* scope, int buildType) {
   if (QORZvrBrepDump::Debug(ZVRDebug_Scope)) {
     QORMfTrace::trace << "*** Create Scope *** ";
     QORZvrBrepDump::DumpScope("Impl", QORBaseUnknown_var(Identity()), scope);
   }
   if (buildType == MfPermanentBodyType && QORMfBRepCheck::Check(kCheckNewScope)) {
     int status = 0;
-    QORMfBRepCheck::CheckTopoGN(self, scope, nullptr, QORBody_var(), status);
+    QORMfBRepCheck::CheckTopoGN(As<QORISpecObject>(QORBaseUnknown_var(Identity())), scope, nullptr, QORBody_var(),
+                                status);
   }
-  if (geometry) AddDelegationFromObject(QORBaseUnknown_var(geometry.Get()));
-  return scope;
 }

@@ -8,21 +8,16 @@
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
-#include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
-#include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 
 namespace {
-
-constexpr std::uint32_t kCheckNewScope = 2;
 
 /// Runs `work`, which answers 0 or a failure code; a host error is flushed and becomes `caught`.
 template <class Work>
@@ -173,14 +168,7 @@ QORBrpScope* QORMfIntersectionEdge::UpdateInternalScope(QORBrpScope* resolutionS
   QORGeometry_var geometry;
   QORBrpScope* scope = QORMfBRepUtils::CreateInternalScopeAndNodes(
       self, body, counter, buildType, GetDimension(), version, resolutionScope, cells, selectors, infos, geometry);
-  if (QORZvrBrepDump::Debug(ZVRDebug_Scope)) {
-    QORMfTrace::trace << "*** Create Scope *** ";
-    QORZvrBrepDump::DumpScope("Impl", QORBaseUnknown_var(Identity()), scope);
-  }
-  if (buildType == MfPermanentBodyType && QORMfBRepCheck::Check(kCheckNewScope)) {
-    int status = 0;
-    QORMfBRepCheck::CheckTopoGN(self, scope, nullptr, QORBody_var(), status);
-  }
+  ReviewNewInternalScope(scope, buildType);
   return scope;
 }
 
