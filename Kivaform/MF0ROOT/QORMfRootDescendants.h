@@ -89,6 +89,7 @@ class QORMfRootDescendants : public QORINewDescendants, public QORIDescendants {
   void AfterInsertion(const QORISpecObject_var& child);
   void UpdateColoursOfADatum(const QORISpecObject_var& child);
   void Rename(const QORISpecObject_var& child, int flag);
+  void NameAfterFather(const QORISpecObject_var& child);
   void DispatchBodiesChange(const QORISpecObject_var& child);
   QORISpecAttrKey_var FamilyNamed(const QORUnicodeString& family);
   void AppendFamilyValues(const char* interfaceName, QORListValQORISpecObject_var& children,

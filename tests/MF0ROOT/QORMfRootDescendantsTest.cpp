@@ -51,6 +51,21 @@ TEST_F(RootDescendants, PositionsOfTheDefaultFamily) {
   EXPECT_EQ(children_->GetChildAtPosition(2), fourth) << "moved to the position itself";
 }
 
+TEST_F(RootDescendants, AChildInsertedWithoutANameIsNamedAmongTheFeaturesOfThePart) {
+  const auto named = Set(L"Kept"), first = Set(L""), second = Set(L""), third = Set(L"");
+  ASSERT_EQ(children_->Append(named), S_OK);
+  ASSERT_EQ(children_->Append(first), S_OK);
+  ASSERT_EQ(children_->Prepend(second), S_OK);
+  ASSERT_EQ(children_->AddChild(third, 2), S_OK);
+  for (const QORISpecObject_var& child : {named, first, second, third})
+    EXPECT_EQ(child->GetAutoNameFather(), part_) << "the part names the children of its roots";
+  EXPECT_EQ(named->GetName(), QORUnicodeString(L"Kept"));
+  const std::wstring stem = QORUnicodeString(first->IsA()).Str();
+  EXPECT_EQ(first->GetName().Str(), stem + L".1");
+  EXPECT_EQ(second->GetName().Str(), stem + L".2");
+  EXPECT_EQ(third->GetName().Str(), stem + L".3");
+}
+
 TEST_F(RootDescendants, AUniqueRoleHoldsOneChild) {
   const auto bag = As<QORISpecObject>(As<QORIPrtPart>(part_)->GetDefaultValuesObject());
   const QORUnicodeString role(L"_DefaultValuesObject");

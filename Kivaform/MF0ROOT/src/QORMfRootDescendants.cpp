@@ -117,6 +117,7 @@ bool QORMfRootDescendants::MayInsert(const QORISpecObject_var& child, int mode, 
 HRESULT QORMfRootDescendants::Append(const QORISpecObject_var& child, const QORISpecAttrKey_var& family, int mode) {
   if (!family || !MayInsert(child, mode, 2997, "        QORMfRootDescendants::Append FAILED", QORRaiseSite::ErrorTrace))
     return E_FAIL;
+  NameAfterFather(child);
   const auto access = Access();
   if (!IsList(family) && access->TestAttributeValue(family, 0))
     Raise(QORRaiseSite::ErrorTrace, L"another child has already the unique role in ");
@@ -131,6 +132,7 @@ HRESULT QORMfRootDescendants::Append(const QORISpecObject_var& child, const QORI
 HRESULT QORMfRootDescendants::Prepend(const QORISpecObject_var& child, const QORISpecAttrKey_var& family, int mode) {
   if (!family || !MayInsert(child, mode, 2999, "        QORMfRootDescendants::Prepend FAILED", QORRaiseSite::General))
     return E_FAIL;
+  NameAfterFather(child);
   const auto access = Access();
   if (IsList(family)) {
     if (FAILED(access->SetSpecObject(family, child.Get(), 0))) return E_FAIL;
@@ -152,6 +154,7 @@ HRESULT QORMfRootDescendants::AddChild(const QORISpecObject_var& child, int posi
     return E_FAIL;
   if (position == 0) return S_FALSE;
   if (position == 1) return Prepend(child, family, mode);
+  NameAfterFather(child);
   const auto access = Access();
   if (IsUnique(family) && access->TestAttributeValue(family, 0))
     Raise(QORRaiseSite::General, L"another child has already the unique role in family ");
@@ -161,6 +164,12 @@ HRESULT QORMfRootDescendants::AddChild(const QORISpecObject_var& child, int posi
   Rename(child, 1);
   DispatchBodiesChange(child);
   return S_OK;
+}
+
+/// The child takes this root's naming father, so that a child without a name of its own is named among the
+/// features of the whole part. It is set before the child is stored: a refusal of a unique role keeps it.
+void QORMfRootDescendants::NameAfterFather(const QORISpecObject_var& child) {
+  child->SetAutoNameFather(GetAutoNameFather());
 }
 
 /// The father's model events reach the child, and the father's notifier and the selection sets hear of it.
