@@ -10,6 +10,7 @@
 #include "Host/Modeler/QORIZviLiveStructure.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "tests/Support/QORTestPartDocument.h"
 
 namespace {
 
@@ -30,20 +31,9 @@ QOR_REGISTER(ContextualTestLive).Kind(2).Extends("CtxLiveFtr").Answers<QORIZviLi
 
 namespace {
 
-class Contextual : public ::testing::Test {
+class Contextual : public QORTestSupport::PartDocumentTest {
  protected:
-  void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
-  void TearDown() override { QORDocumentServices::Close(document_); }
-
-  QORISpecObject_var Make(const char* startUp, const wchar_t* name) {
-    const auto container = As<QORIContainer>(document_->Container("QORPrtCont"));
-    const auto found = FindStartUp(QORISpecObject::InterfaceName(), startUp, startUp, container);
-    if (!found) ADD_FAILURE() << startUp;
-    return found ? found->Instanciate(name, container, 0) : QORISpecObject_var();
-  }
   static QORIDescendants_var Children(const QORISpecObject_var& father) { return As<QORIDescendants>(father); }
-
-  QORDocument_var document_;
 };
 
 TEST_F(Contextual, ALiveFeatureThatWasUpToDateStaysSoWhenItsChildrenChange) {

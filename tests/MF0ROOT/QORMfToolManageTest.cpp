@@ -20,6 +20,7 @@
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfShape/QORMfShapeBodyImpl.h"
+#include "tests/Support/QORTestPartDocument.h"
 
 namespace {
 
@@ -108,17 +109,8 @@ QOR_REGISTER(ToolTestSurface).Kind(2).Extends("ToolSurfaceFtr").Answers<QORIMf3D
 
 namespace {
 
-class ToolManage : public ::testing::Test {
+class ToolManage : public QORTestSupport::PartDocumentTest {
  protected:
-  void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
-  void TearDown() override { QORDocumentServices::Close(document_); }
-
-  QORISpecObject_var Make(const char* startUp, const wchar_t* name) {
-    const auto container = As<QORIContainer>(document_->Container("QORPrtCont"));
-    const auto found = FindStartUp(QORISpecObject::InterfaceName(), startUp, startUp, container);
-    if (!found) ADD_FAILURE() << startUp;
-    return found ? found->Instanciate(name, container, 0) : QORISpecObject_var();
-  }
   /// A container of that type holding features of the given start-ups, in order, named by their position.
   QORISpecObject_var Holding(const char* type, std::initializer_list<const char*> startUps) {
     const auto tool = Make(type, L"Tool");
@@ -130,8 +122,6 @@ class ToolManage : public ::testing::Test {
     return tool;
   }
   static std::wstring Named(const QORISpecObject_var& feature) { return feature ? feature->GetName().Str() : L"-"; }
-
-  QORDocument_var document_;
 };
 
 TEST_F(ToolManage, ShapeFeaturesOfABodyAreItsOutermostChainMembers) {

@@ -20,6 +20,7 @@
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "tests/Support/QORTestNotifier.h"
+#include "tests/Support/QORTestPartDocument.h"
 
 namespace {
 
@@ -79,11 +80,9 @@ QOR_REGISTER(ListTestAnalysis).Kind(2).Extends("ListElement").Answers<QORIStruct
 
 namespace {
 
-class WFSToolManage : public ::testing::Test {
+class WFSToolManage : public QORTestSupport::PartDocumentTest {
  protected:
-  void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
-  void TearDown() override { QORDocumentServices::Close(document_); }
-
+  /// A new feature of the start-up in the catalog.
   QORISpecObject_var Make(const char* startUp, const char* catalog, const wchar_t* name = L"Set") {
     const auto container = As<QORIContainer>(document_->Container("QORPrtCont"));
     const auto found = FindStartUp(QORISpecObject::InterfaceName(), startUp, catalog, container);
@@ -94,8 +93,6 @@ class WFSToolManage : public ::testing::Test {
     const auto access = As<QORISpecAttrAccess>(set);
     return access->GetInteger(access->GetAttrKey(name));
   }
-
-  QORDocument_var document_;
 };
 
 TEST_F(WFSToolManage, PrivacyIsStoredAsOneOfThreeModes) {

@@ -17,6 +17,7 @@
 #include "Host/Runtime/QORIUuid.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfAnalyse/QORIZvrParentChildDescriptor.h"
+#include "tests/Support/QORTestPartDocument.h"
 
 namespace {
 
@@ -50,25 +51,14 @@ QOR_REGISTER(LiveTestUuid).Kind(2).Extends("LiveTestIdentified").Answers<QORIUui
 
 namespace {
 
-class LiveShapes : public ::testing::Test {
+class LiveShapes : public QORTestSupport::PartDocumentTest {
  protected:
-  void SetUp() override { ASSERT_EQ(QORDocumentServices::New("QORPart", document_), S_OK); }
-  void TearDown() override { QORDocumentServices::Close(document_); }
-
-  QORISpecObject_var Make(const char* startUp, const wchar_t* name) {
-    const auto container = As<QORIContainer>(document_->Container("QORPrtCont"));
-    const auto found = FindStartUp(QORISpecObject::InterfaceName(), startUp, startUp, container);
-    if (!found) ADD_FAILURE() << startUp;
-    return found ? found->Instanciate(name, container, 0) : QORISpecObject_var();
-  }
   QORBrpBridge* NewBridge(QORBrpGraph& graph, std::uint32_t first) {
     return graph.CreateBridge(graph.CreateScope(first), graph.CreateScope(first + 1), 1);
   }
   static QORISpecAttrKey_var Key(const QORISpecObject_var& object, const char* name) {
     return As<QORISpecAttrAccess>(object)->GetAttrKey(name);
   }
-
-  QORDocument_var document_;
 };
 
 TEST_F(LiveShapes, RemovingALiveShapeDeletesItsLiveBridgeOnly) {
