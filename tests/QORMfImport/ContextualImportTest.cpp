@@ -10,10 +10,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORIProxyFactory.h"
+#include "Host/Features/QORIProxyObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORProxyLight.h"
 #include "Host/Frame/QORLevels.h"
@@ -28,6 +31,7 @@
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImport.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIMfHiddenGeomElt.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORIMovable.h"
@@ -48,6 +52,7 @@
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMf3DGeometricalImport.h"
 #include "Kivaform/QORMfImport/QORMfGeometricalElementImport.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
@@ -538,5 +543,114 @@ TEST_P(SavedContextualImport, FindsItsContextInputAndConnectorAgainAndFollowsAMo
 
 INSTANTIATE_TEST_SUITE_P(Opening, SavedContextualImport, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "AssemblyFirst" : "PartFirst"; });
+
+}  // namespace
+
+namespace {
+
+/// What an application's hidden element answers: an import marked "Hidden" stands for a piece of the result
+/// of a master that the user sees.
+class MarkedHidden : public QORIMfHiddenGeomElt {
+  QOR_CLASS(MarkedHidden);
+
+ public:
+  QORISpecObject_var GetFinalMasterFeature() override { return {}; }
+};
+
+int MarkedHiddenPreCond(QORBaseUnknown* object, const QORIID&) {
+  const auto properties = As<QORIProperty>(QORBaseUnknown_var(object));
+  return properties && properties->HasProperty("Hidden") ? 1 : 0;
+}
+
+}  // namespace
+
+QOR_REGISTER(MarkedHidden).Kind(2).Extends("WbDatumPoint").AnswersWhen<QORIMfHiddenGeomElt>(MarkedHiddenPreCond);
+
+namespace {
+
+/// A point and a line of a source part, imported into an edited part through the context of an assembly
+/// that places the source 10 mm along x and the edited part 5 mm up. The edited part's document has a
+/// proxies' container, where a proxy of a source element records a copy of its geometry: what a publication
+/// of the element's connector is read from once the source's document is closed.
+struct PublishedSourceImport : ::testing::Test {
+  Workbench::Part source, target;
+  Workbench::Feature set = source.NewGeometricalSet();
+  bool inSet = (source.WorkIn(set), true);
+  Workbench::Feature point = source.Point({1, 2, 3});
+  Workbench::Feature line = source.Line({0, 0, 0}, {0, 10, 0});
+  QORIProduct_var assembly = Assembly(L"Assembly");
+  QORIProduct_var sourceIn = PrdAddInstance(assembly, ProductOf(source), L"Source.1");
+  QORIProduct_var targetIn = PrdAddInstance(assembly, ProductOf(target), L"Target.1");
+  QORContainer_var proxies;
+
+  void SetUp() override {
+    source.Update();
+    As<QORIMovable>(sourceIn)->SetPosition(Moved(10, 0, 0));
+    As<QORIMovable>(targetIn)->SetPosition(Moved(0, 0, 5));
+    proxies = QORDocumentServices::MakeContainer("QORCtorProxyCont", "QORCtorProxyCont");
+    ASSERT_EQ(target.Document()->AddContainer(proxies), S_OK);
+  }
+  QORISpecObject_var Import(const Workbench::Feature& element) {
+    const auto factory = As<QORIMechanicalImportFactory>(target.Document()->Container("QORPrtCont"));
+    const auto selection = PathOf({assembly.Get(), sourceIn.Get(), source.PartFeature().Get(), element.Spec().Get()});
+    const auto edited = PathOf({assembly.Get(), targetIn.Get(), target.PartFeature().Get()});
+    const QORISpecObject_var import =
+        factory->CreateImport(selection.Get(), "QORIGeometricalElement", edited.Get(), nullptr);
+    target.Update();
+    return import;
+  }
+  /// The scope number under which a proxy of the element records its geometry in the proxies' container.
+  std::uint32_t Record(const Workbench::Feature& element) {
+    QORIProxyObject_var proxy;
+    EXPECT_EQ(As<QORIProxyFactory>(element.Spec())
+                  ->CreateProxy(QORBaseUnknown_var(static_cast<QORIContainer*>(proxies.Get())), &proxy),
+              S_OK);
+    std::uint32_t ordinal = 0;
+    EXPECT_EQ(As<QORIProxyAccess>(proxy)->GetOrdinal(ordinal), S_OK);
+    return ordinal;
+  }
+  /// Publishes in the edited part's product a light proxy of the import's connector, read from the record of
+  /// that number.
+  void PublishConnectorOf(const QORISpecObject_var& import, std::uint32_t ordinal, const wchar_t* name) {
+    QORBaseUnknown_var connector;
+    ASSERT_EQ(ContextInputOf(import)->GetConnector(connector), S_OK);
+    As<QORIPrdPublications>(ProductOf(target))
+        ->Publish(name, QORBaseUnknown_var(QORMake<QORProxyLight>(target.Document()->Container("QORPrtCont").Get(),
+                                                                  connector.Get(), 7, ordinal)));
+  }
+};
+
+TEST_F(PublishedSourceImport, AnElementWhoseDocumentIsClosedIsCopiedFromTheRecordOfItsPublication) {
+  const QORISpecObject_var pointImport = Import(point), lineImport = Import(line);
+  ASSERT_TRUE(pointImport && lineImport);
+  PublishConnectorOf(pointImport, Record(point), L"Point");
+  PublishConnectorOf(lineImport, Record(line), L"Line");
+  source = Workbench::Part();
+  As<QORIMovable>(sourceIn)->SetPosition(Moved(20, 0, 0));
+
+  // The point's record gives a vertex body, the line's its curve.
+  EXPECT_EQ(ErrorClassOf([&] { SynchronizeThroughContext(pointImport); }), "");
+  EXPECT_LT(VertexOf(pointImport).DistanceTo(QORMathPoint(21, 2, -2)), 1e-9) << "placed where the instance now is";
+  EXPECT_EQ(ErrorClassOf([&] { SynchronizeThroughContext(lineImport); }), "");
+  EXPECT_LT(CentreOf(lineImport).DistanceTo(QORMathPoint(20, 5, -5)), 1e-9);
+  const QORGeometry_var curve = As<QORIGeometricalElement>(lineImport)->GetGeometryResult();
+  ASSERT_TRUE(curve);
+  EXPECT_NEAR(curve->GetBoundingBox().GetHigh().GetY(), 10, 1e-6) << "the whole line";
+}
+
+TEST_F(PublishedSourceImport, AHiddenImportWhosePublicationKeepsNoRecordFailsItsSynchronisation) {
+  const QORISpecObject_var import = Import(point);
+  ASSERT_TRUE(import);
+  As<QORIProperty>(import)->SetProperty("Hidden", {});
+  ASSERT_EQ(QORMfBRepUtils::IsElemWithScope(QORBaseUnknown_var(import), 1), 3) << "the import is a hidden element";
+  PublishConnectorOf(import, 99, L"Unrecorded");
+  source = Workbench::Part();
+
+  // The hidden import takes nothing and loses its scope, as the creation of its result does; the
+  // synchronisation says so instead of passing.
+  EXPECT_EQ(ErrorClassOf([&] { SynchronizeThroughContext(import); }), "QORMfErrSynchroMissingReference");
+  EXPECT_EQ(StampOf(import), 0) << "left out of step with its source";
+  EXPECT_FALSE(QORMfGNServices::GetScope(import, nullptr, 0));
+}
 
 }  // namespace

@@ -104,7 +104,7 @@ void QORMfGeometricalElement::CopyGeometryResultOf(const QORBaseUnknown_var& sou
                                                    const QORMathTransformation& transformation,
                                                    QORSoftwareConfiguration* configuration) {
   if (!source) RaiseNull(__LINE__, L"iFeatureReference");
-  QORBrpScope* sourceScope = QORMfGNServices::GetScope(As<QORISpecObject>(source), nullptr, 0);
+  QORBrpScope* sourceScope = QORMfBRepServices::GetElementScope(source);
   if (!sourceScope) RaiseNull(__LINE__, L"scopeReference");
   const QORBaseUnknown_var geometry = QORMfGNServices::GetAssociatedGeometry(sourceScope);
   if (!geometry) return;

@@ -353,10 +353,12 @@ void QORMf3DGeometricalImport::CreateResultFromElement(const QORBaseUnknown_var&
     accesses.Append(element);
     QORMfImportServices::CreateResult(feature, accesses, transformation, static_cast<QORMfImportOptions>(option),
                                       configuration);
-  } else {
-    QORMfImportServices::CreateResult(feature, CopiedElementOf(element), transformation,
-                                      relimited ? DebugRelimitationBox() : QORMathBox(),
-                                      static_cast<QORMfImportOptions>(option), configuration);
+  } else if (!QORMfImportServices::CreateResult(feature, CopiedElementOf(element), transformation,
+                                                relimited ? DebugRelimitationBox() : QORMathBox(),
+                                                static_cast<QORMfImportOptions>(option), configuration)) {
+    // Nothing was copied: the source gave no result (a hidden import lost its scope to that). The import is
+    // not in step with its source, so its synchronisation fails rather than pass for done.
+    RaiseMissingReference();
   }
   if (toStore) QORMfAlgoConfigServices::StoreConfiguration(feature, configuration);
 }

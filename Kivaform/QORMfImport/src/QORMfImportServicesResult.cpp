@@ -208,7 +208,7 @@ int QORMfImportServices::CreateResultWithDiagnostic(const QORISpecObject_var& fe
   QORMfAssume(static_cast<bool>(feature), "!!iFeatureImport", kSource, __LINE__);
   QORMfAssume(QORMfBRepServices::GetGeoFactory(feature) != nullptr, "!!geoFactoryImport", kSource, __LINE__);
 
-  QORBrpScope* sourceScope = element ? QORMfGNServices::GetScope(As<QORISpecObject>(element), nullptr, 0) : nullptr;
+  QORBrpScope* sourceScope = QORMfBRepServices::GetElementScope(element);
   const QORBaseUnknown_var geometry = sourceScope ? QORMfGNServices::GetAssociatedGeometry(sourceScope) : nullptr;
   int built = 0;
   if (!geometry) {
@@ -354,6 +354,9 @@ bool QORMfImportServices::WithBridge(const QORISpecObject_var& feature, const QO
     hasBridge = true;
     return true;
   }
+  // The access to a published result keeps only a copy of the geometry, with no naming to bridge to; asked
+  // about it, IsElemWithBridge would raise, as it does for whatever is no feature.
+  if (!As<QORISpecObject>(element)) return false;
   const short level = FeatureImportLevel(feature);
   if (!QORMfBRepUtils::IsElemWithBridge(element, level)) return false;
   if (!IsAnyOf(feature, {"WFSPoint", "WFSLine", "WFSPlane", "WFSZeroDim"})) return true;

@@ -1,5 +1,5 @@
-// The B-rep services on elements: their dimension and class, the cells an access designates, and the
-// operations of a B-rep feature's private interface.
+// The B-rep services on elements: their dimension, class and naming scope, the cells an access designates,
+// and the operations of a B-rep feature's private interface.
 
 #include "Host/Kernel/QORCircle.h"
 #include "Host/Kernel/QORLine.h"
@@ -11,9 +11,11 @@
 #include "Host/Modeler/QORZvlTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace {
@@ -81,6 +83,14 @@ short QORMfBRepServices::GetDimension(const QORBaseUnknown_var& element) {
   if (As<QORIGeometricalElement>(element))
     if (const QORBody_var body = BodyOf(element)) return QORMfTopoServices::GetLowDimension(body);
   return -1;
+}
+
+QORBrpScope* QORMfBRepServices::GetElementScope(const QORBaseUnknown_var& element) {
+  if (!element) return nullptr;
+  if (const auto feature = As<QORISpecObject>(element)) return QORMfGNServices::GetScope(feature, nullptr, 0);
+  QORBrpScope* scope = nullptr;
+  if (const auto access = As<QORIZviAccess>(element)) access->GetScope(scope);
+  return scope;
 }
 
 void QORMfBRepServices::GetFeatureType(const QORBaseUnknown_var& object, QORMfTypeFtr& type) {
