@@ -19,6 +19,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
+#include "tests/Support/QORTestPaste.h"
 
 namespace {
 
@@ -45,20 +46,11 @@ QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) {
 /// targets; the axis systems pasted.
 QORListValQORISpecObject_var CopyPaste(const QORISpecObject_var& feature, const QORIContainer_var& target,
                                        const QORListValQORBaseUnknown_var& targets) {
-  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
-  const auto from = As<QORICutAndPastable>(feature->GetFeatContainer());
-  QORListValQORBaseUnknown_var selection, boundary, content;
-  selection.Append(QORBaseUnknown_var(feature.Get()));
-  from->BoundaryExtract(boundary, selection, format);
-  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
   QORListValQORISpecObject_var pasted;
-  if (!clipboard) return pasted;
-  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
-  for (const QORBaseUnknown_var& object : As<QORICutAndPastable>(target)->Paste(content, targets, format)) {
-    const auto path = As<QORPathElement>(object);
-    const auto copy = As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object);
+  for (const QORISpecObject_var& copy :
+       QORTestSupport::CopyPaste(feature->GetFeatContainer(), {QORBaseUnknown_var(feature.Get())}, target,
+                                 QORFormat::GetRegisteredFormat("QORPrtCont"), targets))
     if (copy && As<QORIMf3DAxisSystem>(copy)) pasted.Append(copy);
-  }
   return pasted;
 }
 

@@ -20,6 +20,7 @@
 #include "Kivaform/MF0CCP/QORMfPartBodyCCP.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
+#include "tests/Support/QORTestPaste.h"
 
 namespace {
 
@@ -37,22 +38,7 @@ const QORFormat* Format(const char* name) {
 /// pasted, in the order of the clipboard.
 QORListValQORISpecObject_var CopyPaste(const QORIContainer_var& source, const QORISpecObject_var& selected,
                                        const QORIContainer_var& target) {
-  const QORFormat* format = Format("QORPrtCont");
-  const auto from = As<QORICutAndPastable>(source);
-  QORListValQORBaseUnknown_var boundary;
-  QORListValQORBaseUnknown_var selection;
-  selection.Append(Object(selected));
-  from->BoundaryExtract(boundary, selection, format);
-  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
-  QORListValQORISpecObject_var pasted;
-  if (!clipboard) return pasted;
-  QORListValQORBaseUnknown_var content;
-  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
-  for (const QORBaseUnknown_var& object : As<QORICutAndPastable>(target)->Paste(content, {}, format)) {
-    const auto path = As<QORPathElement>(object);
-    pasted.Append(As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object));
-  }
-  return pasted;
+  return QORTestSupport::CopyPaste(source, {Object(selected)}, target, Format("QORPrtCont"));
 }
 
 double VolumeOfBody(const QORISpecObject_var& body) {

@@ -33,6 +33,7 @@
 #include "Support/QORTestFiles.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
+#include "tests/Support/QORTestPaste.h"
 
 namespace {
 
@@ -52,22 +53,7 @@ const QORFormat* Format(const char* name) {
 QORListValQORISpecObject_var CopyPaste(const QORIContainer_var& source, const QORISpecObject_var& selected,
                                        const QORIContainer_var& target, const QORListValQORBaseUnknown_var& targets,
                                        const char* formatName = "QORPrtCont") {
-  const QORFormat* format = Format(formatName);
-  const auto from = As<QORICutAndPastable>(source);
-  QORListValQORBaseUnknown_var boundary;
-  QORListValQORBaseUnknown_var selection;
-  selection.Append(QORBaseUnknown_var(selected.Get()));
-  from->BoundaryExtract(boundary, selection, format);
-  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
-  QORListValQORISpecObject_var pasted;
-  if (!clipboard) return pasted;
-  QORListValQORBaseUnknown_var content;
-  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
-  for (const QORBaseUnknown_var& object : As<QORICutAndPastable>(target)->Paste(content, targets, format)) {
-    const auto path = As<QORPathElement>(object);
-    pasted.Append(As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object));
-  }
-  return pasted;
+  return QORTestSupport::CopyPaste(source, {QORBaseUnknown_var(selected.Get())}, target, Format(formatName), targets);
 }
 
 /// The first pasted feature that is a body or a set.

@@ -35,6 +35,7 @@
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "Workbench/Features/WbNames.h"
+#include "tests/Support/QORTestPaste.h"
 
 namespace {
 
@@ -100,20 +101,7 @@ QORListValQORBaseUnknown_var Selection(std::initializer_list<QORISpecObject_var>
 /// content, and its paste into the target container. The features pasted, in the order of the clipboard.
 QORListValQORISpecObject_var CopyPaste(const QORIContainer_var& source, const QORListValQORBaseUnknown_var& selection,
                                        const QORIContainer_var& target, const char* formatName = "QORPrtCont") {
-  const QORFormat* format = QORFormat::GetRegisteredFormat(formatName);
-  const auto from = As<QORICutAndPastable>(source);
-  QORListValQORBaseUnknown_var boundary;
-  from->BoundaryExtract(boundary, selection, format);
-  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
-  QORListValQORISpecObject_var pasted;
-  if (!clipboard) return pasted;
-  QORListValQORBaseUnknown_var content;
-  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
-  for (const QORBaseUnknown_var& object : As<QORICutAndPastable>(target)->Paste(content, {}, format)) {
-    const auto path = As<QORPathElement>(object);
-    pasted.Append(As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object));
-  }
-  return pasted;
+  return QORTestSupport::CopyPaste(source, selection, target, QORFormat::GetRegisteredFormat(formatName));
 }
 
 QORISpecObject_var ProfileOf(const QORISpecObject_var& pad) {

@@ -21,6 +21,7 @@
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "Workbench/Features/WbNames.h"
+#include "tests/Support/QORTestPaste.h"
 
 namespace {
 
@@ -44,20 +45,7 @@ QORBaseUnknown_var PathOf(const QORISpecObject_var& feature) {
 /// targets. The features pasted, in the order of the clipboard.
 QORListValQORISpecObject_var CopyPaste(const QORIContainer_var& source, const QORListValQORBaseUnknown_var& selection,
                                        const QORIContainer_var& target, const QORListValQORBaseUnknown_var& targets) {
-  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
-  const auto from = As<QORICutAndPastable>(source);
-  QORListValQORBaseUnknown_var boundary;
-  from->BoundaryExtract(boundary, selection, format);
-  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
-  QORListValQORISpecObject_var pasted;
-  if (!clipboard) return pasted;
-  QORListValQORBaseUnknown_var content;
-  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
-  for (const QORBaseUnknown_var& object : As<QORICutAndPastable>(target)->Paste(content, targets, format)) {
-    const auto path = As<QORPathElement>(object);
-    pasted.Append(As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object));
-  }
-  return pasted;
+  return QORTestSupport::CopyPaste(source, selection, target, QORFormat::GetRegisteredFormat("QORPrtCont"), targets);
 }
 
 QORISpecObject_var Held(const QORISpecObject_var& feature, const char* attribute) {

@@ -11,6 +11,7 @@
 #include "Host/Visualization/QORPathElement.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
+#include "tests/Support/QORTestPaste.h"
 
 namespace {
 
@@ -19,20 +20,13 @@ QORIContainer_var ContainerOf(const Workbench::Part& part) { return part.PartFea
 /// The framework's road from a selection through a clipboard into a part's container; the copies made.
 QORListValQORISpecObject_var CopyPaste(const QORISpecObject_var& feature, const Workbench::Part& into,
                                        const char* formatName, const QORISpecObject_var& onto) {
-  const QORFormat* format = QORFormat::GetRegisteredFormat(formatName);
-  const auto from = As<QORICutAndPastable>(feature->GetFeatContainer());
-  QORListValQORBaseUnknown_var selection, boundary, content, targets;
-  selection.Append(QORBaseUnknown_var(feature.Get()));
+  QORListValQORBaseUnknown_var targets;
   if (onto) targets.Append(QORBaseUnknown_var(onto.Get()));
-  from->BoundaryExtract(boundary, selection, format);
-  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
   QORListValQORISpecObject_var copies;
-  if (!clipboard) return copies;
-  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
-  for (const QORBaseUnknown_var& object : As<QORICutAndPastable>(ContainerOf(into))->Paste(content, targets, format)) {
-    const auto path = As<QORPathElement>(object);
-    if (const auto copy = As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object)) copies.Append(copy);
-  }
+  for (const QORISpecObject_var& copy :
+       QORTestSupport::CopyPaste(feature->GetFeatContainer(), {QORBaseUnknown_var(feature.Get())}, ContainerOf(into),
+                                 QORFormat::GetRegisteredFormat(formatName), targets))
+    if (copy) copies.Append(copy);
   return copies;
 }
 

@@ -10,24 +10,37 @@
 
 namespace QORTestSupport {
 
+/// The frame's road from a selection through a clipboard: the boundary of the selection in the source
+/// container, its extraction into a clipboard, the clipboard's content, and its paste into the target
+/// container onto the targets. The objects pasted as features (empty where one is none), in the order of
+/// the clipboard; none when nothing was extracted.
+inline QORListValQORISpecObject_var CopyPaste(const QORIContainer_var& source,
+                                              const QORListValQORBaseUnknown_var& selection,
+                                              const QORIContainer_var& target, const QORFormat* format,
+                                              const QORListValQORBaseUnknown_var& targets = {}) {
+  const auto from = As<QORICutAndPastable>(source);
+  QORListValQORBaseUnknown_var boundary;
+  from->BoundaryExtract(boundary, selection, format);
+  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
+  QORListValQORISpecObject_var pasted;
+  if (!clipboard) return pasted;
+  QORListValQORBaseUnknown_var content;
+  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
+  for (const QORBaseUnknown_var& object : As<QORICutAndPastable>(target)->Paste(content, targets, format)) {
+    const auto path = As<QORPathElement>(object);
+    pasted.Append(As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object));
+  }
+  return pasted;
+}
+
 /// The body pasted as a result with link into the target part; empty when nothing was pasted.
 inline QORISpecObject_var PasteAsResult(const Workbench::Part& source, const QORISpecObject_var& body,
                                         const Workbench::Part& target) {
   SpecBindNativeFormat("QORPrtResult", nullptr);
-  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtResult");
-  const auto from = As<QORICutAndPastable>(source.PartFeature()->GetFeatContainer());
-  QORListValQORBaseUnknown_var boundary;
-  from->BoundaryExtract(boundary, {QORBaseUnknown_var(body.Get())}, format);
-  const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
-  if (!clipboard) return {};
-  QORListValQORBaseUnknown_var content;
-  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
-  const auto into = As<QORICutAndPastable>(target.PartFeature()->GetFeatContainer());
-  for (const QORBaseUnknown_var& object : into->Paste(content, {}, format)) {
-    const auto path = As<QORPathElement>(object);
-    const auto pasted = As<QORISpecObject>(path ? path->Search(QORISpecObject::IID()) : object);
+  for (const QORISpecObject_var& pasted :
+       CopyPaste(source.PartFeature()->GetFeatContainer(), {QORBaseUnknown_var(body.Get())},
+                 target.PartFeature()->GetFeatContainer(), QORFormat::GetRegisteredFormat("QORPrtResult")))
     if (pasted && As<QORIBasicTool>(pasted)) return pasted;
-  }
   return {};
 }
 
