@@ -6,6 +6,7 @@
 
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorAdd.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorRemove.h"
+#include "Support/QORTestFiles.h"
 #include "SymbolicGroupParts.h"
 
 using namespace SymbolicGroupParts;
@@ -370,4 +371,37 @@ TEST_F(SymbolicGroupOperator, DeletingAnElementTakesItsTargetWithSideOutOfItsGro
   const QORListValQORIZviSymbolicGroupTarget_var left = Targets(group.created);
   ASSERT_EQ(left.Size(), 1);
   EXPECT_TRUE(QORZvrSymbolicGroupServices::ElementOf(left[1]) == kept.Spec());
+}
+
+TEST_F(SymbolicGroupOperator, AfterOpeningAReferenceStillFollowsItsPathAndATargetWithSideItsElement) {
+  Workbench::Feature point = part_.Point({0, 0, 0});
+  Workbench::Feature kept = part_.Point({1, 0, 0});
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome holes = CreateGroup(L"Holes");
+  ASSERT_EQ(CreateReference({L"Holes"}).status, S_OK);
+  ASSERT_EQ(AddTargets(Unknown(holes.created), {WithSide(point, {}), WithSide(kept, {})}).status, S_OK);
+  const std::string path = (QORTestSupport::TempDir("symbolic-groups-reopened") / "part.doc").string();
+  part_.Save(path);
+  part_.Reopen(path);
+
+  QORIZviSymbolicGroup_var group;
+  ASSERT_EQ(SetOf(part_)->GetGroup(Path({L"Holes"}), group), S_OK);
+  const auto references = Container(part_)->ListMembers(QORIZviSymbolicGroupReference::InterfaceName());
+  ASSERT_EQ(references.Size(), 1);
+  const auto reference = As<QORIZviSymbolicGroupReference>(references[1]);
+  const auto rename = [&](const wchar_t* name) {
+    return Modify(QORBaseUnknown_var(group.Get()),
+                  [&](QORZviSymbolicGroupOperatorInput& input) { input.SetName(name); });
+  };
+  QORIZviSymbolicGroup_var held;
+  ASSERT_EQ(rename(L"Pockets").status, S_OK);
+  EXPECT_EQ(reference->GetSymbolicGroup(held), S_FALSE) << "no group bears its path any more";
+  ASSERT_EQ(rename(L"Holes").status, S_OK);
+  ASSERT_EQ(reference->GetSymbolicGroup(held), S_OK);
+  EXPECT_TRUE(held == group);
+
+  part_.Remove(part_.Find(point.Name()));
+  const QORListValQORIZviSymbolicGroupTarget_var left = Targets(As<QORIZviSymbolicGroupModelElement>(group));
+  ASSERT_EQ(left.Size(), 1);
+  EXPECT_TRUE(QORZvrSymbolicGroupServices::ElementOf(left[1]) == part_.Find(kept.Name()).Spec());
 }
