@@ -1199,3 +1199,42 @@ TEST(DamagedDocument, AnInstanceNamedAfterTheProductThatHoldsItIsLeftWithoutItsR
   EXPECT_NE(PrdGetReferenceProduct(As<QORIProduct>(components[1])), openedRoot) << "the root would hold itself";
   QORDocumentServices::Close(opened);
 }
+
+TEST(DamagedDocument, EveryLinkBetweenFeaturesMadeToNameAnotherFeatureOpensOrIsRefused) {
+  // Each link of the saved part's features to a feature of its part container is written after the
+  // container's name; damage that names another feature there can make a feature a component of its own
+  // components, or an input of what it feeds.
+  const Bytes content = SectionBytes("QORPrtContContent");
+  const std::string container = "QORPrtCont";
+  Bytes marker{static_cast<std::uint8_t>(container.size()), 0, 0, 0};
+  marker.insert(marker.end(), container.begin(), container.end());
+  std::vector<std::size_t> links;
+  std::vector<std::int32_t> numbers;
+  for (auto at = std::search(content.begin(), content.end(), marker.begin(), marker.end()); at != content.end();
+       at = std::search(at + 1, content.end(), marker.begin(), marker.end())) {
+    const std::size_t link = static_cast<std::size_t>(at - content.begin()) + marker.size();
+    if (link + sizeof(std::int32_t) > content.size()) break;
+    std::int32_t number = 0;
+    std::memcpy(&number, content.data() + link, sizeof number);
+    links.push_back(link);
+    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) numbers.push_back(number);
+  }
+  ASSERT_GT(links.size(), 10u);
+  int refused = 0;
+  for (std::size_t link = 0; link < links.size(); ++link)
+    for (const std::int32_t number : numbers) {
+      Bytes damaged = content;
+      std::memcpy(damaged.data() + links[link], &number, sizeof number);
+      const std::string what =
+          "link " + std::to_string(link) + " of the features made to name " + std::to_string(number);
+      Damage::Guard guard(what);
+      try {
+        refused += OpenWithSection("QORPrtContContent", damaged) == Outcome::Refused ? 1 : 0;
+      } catch (const QORThrown& thrown) {
+        ADD_FAILURE() << what << ": " << thrown->IsA() << " " << thrown->GetMessageText().ConvertToChar();
+      } catch (const std::exception& failure) {
+        ADD_FAILURE() << what << ": " << failure.what();
+      }
+    }
+  EXPECT_GT(refused, 0) << "a feature made a component of its own components is refused";
+}

@@ -17,6 +17,7 @@
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Runtime/QORCycle.h"
 
 namespace {
 
@@ -460,11 +461,30 @@ void QORFeatCont::ResolvePending(QORDocument* document) {
   NoteChangeOfAll();
 }
 
+namespace {
+/// Whether a feature lies among the components of its components: its removal and every walk down or up
+/// its aggregation would never end. No edit makes one, so a container that reads one is damaged.
+bool ComponentsComeBack(const std::map<std::int32_t, QORSpecObject_var>& features) {
+  std::vector<const QORSpecObject*> starts;
+  for (const auto& [number, feature] : features) starts.push_back(feature.Get());
+  return QORComesBack(starts, [](const QORSpecObject& feature) {
+    std::vector<const QORSpecObject*> components;
+    for (const QORISpecObject_var& component : const_cast<QORSpecObject&>(feature).ListComponents("QORBaseUnknown"))
+      if (const auto* made = dynamic_cast<const QORSpecObject*>(component->Identity())) components.push_back(made);
+    return components;
+  });
+}
+}  // namespace
+
 HRESULT QORFeatCont::AfterOpen() {
   ResolvePending(Document());
   // Links into documents open already are found now; the others when their document opens.
   for (const QORDocument_var& open : QORDocumentServices::ListOpenDocuments()) ResolvePending(open.Get());
-  return S_OK;
+  if (!ComponentsComeBack(features_)) return S_OK;
+  // The document that refuses the container closes it: its links are cut first, so that the closing removes
+  // each feature once instead of walking round the loop.
+  for (const auto& [number, feature] : features_) feature->Unlink();
+  return E_FAIL;
 }
 
 void QORFeatCont::DocumentOpened(QORDocument* opened) { ResolvePending(opened); }

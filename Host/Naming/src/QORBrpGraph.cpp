@@ -1,13 +1,13 @@
 #include "Host/Naming/QORBrpGraph.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Naming/QORBrpScopeSorter.h"
+#include "Host/Runtime/QORCycle.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORBrpGraph).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
@@ -653,36 +653,18 @@ HRESULT ReadLinks(QORBrpStream& stream, std::size_t total, const std::function<b
 }  // namespace
 
 namespace {
-/// Whether an item is among its own ancestors, `above` giving the items right above one: no node among the
-/// fathers of its fathers, no scope among the parents of its parents. No modelling makes such a history, and
-/// the walks up through it (labels, origins, ancestors, initial scopes) count on its end: a file that holds
-/// one is damaged.
+/// Whether a node lies among the fathers of its fathers, or a scope among the parents of its parents. No
+/// modelling makes such a history, and the walks up through it (labels, origins, ancestors, initial scopes)
+/// count on its end: a file that holds one is damaged.
 template <class Item, class Above>
 bool HistoryComesBack(const std::vector<QORHandle<Item>>& items, const Above& above) {
-  enum class Walk : std::uint8_t { Unseen, Open, Done };
-  std::unordered_map<const Item*, Walk> walked;
-  for (const auto& start : items) {
-    if (walked[start.Get()] != Walk::Unseen) continue;
-    // Walked with a list of its own, each entry an item and the next of those above it to follow.
-    std::vector<std::pair<const Item*, std::size_t>> path{{start.Get(), 0}};
-    walked[start.Get()] = Walk::Open;
-    while (!path.empty()) {
-      auto& [item, next] = path.back();
-      if (next == above(*item).size()) {
-        walked[item] = Walk::Done;
-        path.pop_back();
-        continue;
-      }
-      const Item* up = above(*item)[next++];
-      Walk& state = walked[up];
-      if (state == Walk::Open) return true;
-      if (state == Walk::Unseen) {
-        state = Walk::Open;
-        path.emplace_back(up, 0);
-      }
-    }
-  }
-  return false;
+  std::vector<const Item*> starts;
+  starts.reserve(items.size());
+  for (const auto& item : items) starts.push_back(item.Get());
+  return QORComesBack(starts, [&above](const Item& item) {
+    const auto& up = above(item);
+    return std::vector<const Item*>(up.begin(), up.end());
+  });
 }
 }  // namespace
 
