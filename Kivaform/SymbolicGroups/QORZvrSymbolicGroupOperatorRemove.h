@@ -3,6 +3,7 @@
 // their targets up to a group owner, and takes targets out of a group.
 
 #include "Host/Modeler/QORIZviSymbolicGroupOperator.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 
 class QORZvrSymbolicGroupOperatorRemove {
  public:
@@ -20,6 +21,8 @@ class QORZvrSymbolicGroupOperatorRemove {
   using Groups = QORListValQORIZviSymbolicGroup_var;
   using Targets = QORListValQORIZviSymbolicGroupTarget_var;
 
+  /// Refuses, under the step's breadcrumb, child groups that are not all direct children of the operand.
+  HRESULT RefuseUnlessDirectChildren(const QORTrail& trail, QORSGError** error);
   HRESULT RemoveSymbolicGroupInSymbolicGroup(ModifiedList& modified, QORSGError** error);
   HRESULT RemoveSymbolicGroupInSymbolicGroupSet(ModifiedList& modified, QORSGError** error);
   HRESULT RemoveTargetsInSymbolicGroup(ModifiedList& modified, QORSGError** error);

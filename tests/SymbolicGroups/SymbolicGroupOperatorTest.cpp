@@ -405,3 +405,30 @@ TEST_F(SymbolicGroupOperator, AfterOpeningAReferenceStillFollowsItsPathAndATarge
   ASSERT_EQ(left.Size(), 1);
   EXPECT_TRUE(QORZvrSymbolicGroupServices::ElementOf(left[1]) == part_.Find(kept.Name()).Spec());
 }
+
+TEST_F(SymbolicGroupOperator, OnlyDirectChildGroupsAreRemovedFromAGroupOrTheSet) {
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome a = CreateGroup(L"A");
+  const Outcome b = CreateGroup(L"B");
+  const Outcome c = CreateGroup(L"C", Unknown(a.created));
+  const auto removal = [](const Outcome& group) {
+    QORListValQORIZviSymbolicGroup_var groups;
+    groups.Append(As<QORIZviSymbolicGroup>(group.created));
+    return
+        [groups](QORZviSymbolicGroupOperatorInput& input) { input.SetChildGroupsOperand(groups, SGChildMode::Remove); };
+  };
+  // B stands under the set, beside A.
+  const Outcome fromGroup = Modify(Unknown(a.created), removal(b));
+  EXPECT_EQ(fromGroup.status, E_FAIL);
+  EXPECT_EQ(fromGroup.Kind(), SGErrorKind::NotDirectChild);
+  // C stands under A, not under the set.
+  const auto op = NewOperator(SGOperation::Modification, SGElement::Set);
+  Input(op).SetOperand(QORBaseUnknown_var(SetOf(part_).Get()));
+  removal(c)(Input(op));
+  const Outcome fromSet = Run(op);
+  EXPECT_EQ(fromSet.status, E_FAIL);
+  EXPECT_EQ(fromSet.Kind(), SGErrorKind::NotDirectChild);
+  QORListValQORIZviSymbolicGroup_var underA;
+  As<QORIZviSymbolicGroup>(a.created)->GetDirectChildGroups(underA);
+  EXPECT_EQ(underA.Size(), 1) << "C is still under A";
+}

@@ -61,9 +61,7 @@ HRESULT QORZvrSymbolicGroupOperatorRemove::Run(QORSGError** error) {
       [&](ModifiedList& modified) { return RemoveTargetsInSymbolicGroup(modified, error); });
 }
 
-HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroup(ModifiedList& modified,
-                                                                              QORSGError** error) {
-  constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroup"};
+HRESULT QORZvrSymbolicGroupOperatorRemove::RefuseUnlessDirectChildren(const QORTrail& trail, QORSGError** error) {
   bool all = false;
   Groups outside;
   if (FAILED(IsSGsAggregatedBySGOrSGSet(operand_, childGroups_, all, outside))) return trail.Fail(1001);
@@ -72,6 +70,13 @@ HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroup(Mo
                                           NameOf(Unknown(outside[1])));
     return trail.Fail(1002);
   }
+  return S_OK;
+}
+
+HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroup(ModifiedList& modified,
+                                                                              QORSGError** error) {
+  constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroup"};
+  if (FAILED(RefuseUnlessDirectChildren(trail, error))) return E_FAIL;
   Groups removed;
   for (const QORIZviSymbolicGroup_var& child : childGroups_) {
     removed.Append(child);
@@ -109,14 +114,7 @@ HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroup(Mo
 HRESULT QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroupSet(ModifiedList& modified,
                                                                                  QORSGError** error) {
   constexpr QORTrail trail{"Erreur QORZvrSymbolicGroupOperatorRemove::RemoveSymbolicGroupInSymbolicGroupSet"};
-  bool all = false;
-  Groups outside;
-  if (FAILED(IsSGsAggregatedBySGOrSGSet(operand_, childGroups_, all, outside))) return trail.Fail(1001);
-  if (!all) {
-    SGErrorSlot::Report<QORSGRemoveError>(error, SGErrorKind::NotDirectChild, NameOf(operand_),
-                                          NameOf(Unknown(outside[1])));
-    return trail.Fail(1002);
-  }
+  if (FAILED(RefuseUnlessDirectChildren(trail, error))) return E_FAIL;
   if (FAILED(DeleteListOfSG(childGroups_, modified))) return trail.Fail(1003);
   const auto set = As<QORIZviSymbolicGroupModelElement>(operand_);
   if (!modified.Locate(set)) modified.Append(set);
