@@ -144,9 +144,9 @@ class QORMfBRepServices {
   };
   /// The topological dimension of an access, a B-rep feature or the body of a geometrical element; -1 else.
   static short GetDimension(const QORBaseUnknown_var& element);
-  /// The naming scope of an element whose result is copied: a feature's own, or, for the access to a
-  /// published result (no feature: what it stands for may not be loaded), the scope of its record; null
-  /// when none.
+  /// The naming scope of an element whose result is copied: a feature's own, or the one that an access
+  /// standing for a feature not at hand keeps (a feature access of a part in B-rep mode, the access to a
+  /// published result through its record); null when none.
   static QORBrpScope* GetElementScope(const QORBaseUnknown_var& element);
   /// The class of a feature: a solid, a kind of geometry, or the kind of its body's lowest cells.
   static void GetFeatureType(const QORBaseUnknown_var& object, QORMfTypeFtr& type);

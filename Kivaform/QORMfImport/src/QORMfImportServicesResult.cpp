@@ -354,8 +354,8 @@ bool QORMfImportServices::WithBridge(const QORISpecObject_var& feature, const QO
     hasBridge = true;
     return true;
   }
-  // The access to a published result keeps only a copy of the geometry, with no naming to bridge to; asked
-  // about it, IsElemWithBridge would raise, as it does for whatever is no feature.
+  // An access that stands for a feature not at hand (a feature access, the access to a published result) is
+  // no feature, about which IsElemWithBridge would raise: its copy is named by the keys of its scope.
   if (!As<QORISpecObject>(element)) return false;
   const short level = FeatureImportLevel(feature);
   if (!QORMfBRepUtils::IsElemWithBridge(element, level)) return false;

@@ -5,6 +5,7 @@
 #include "Host/Kernel/QORLine.h"
 #include "Host/Kernel/QORPlane.h"
 #include "Host/Kernel/QORPoint.h"
+#include "Host/Modeler/QORIFeatureAccess.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMf3DBehavior.h"
 #include "Host/Modeler/QORIMfBRepPriv.h"
@@ -88,6 +89,7 @@ short QORMfBRepServices::GetDimension(const QORBaseUnknown_var& element) {
 QORBrpScope* QORMfBRepServices::GetElementScope(const QORBaseUnknown_var& element) {
   if (!element) return nullptr;
   if (const auto feature = As<QORISpecObject>(element)) return QORMfGNServices::GetScope(feature, nullptr, 0);
+  if (const auto access = As<QORIFeatureAccess>(element)) return access->GetScope();
   QORBrpScope* scope = nullptr;
   if (const auto access = As<QORIZviAccess>(element)) access->GetScope(scope);
   return scope;
