@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "Host/Kernel/QORTolerance.h"
 #include "Host/Math/QORMathDirection.h"
@@ -45,6 +46,8 @@ class QORGeoFactory : public QORBaseUnknown {
   void Remove(QORGeometry* object);
   /// The number of live objects of the factory.
   int GetObjectCount() const;
+  /// The live objects of the factory, in the order of their tags.
+  std::vector<QORHandle<QORGeometry>> ListObjects() const;
   /// The largest tag given so far.
   std::int32_t GetLastTag() const { return lastTag_; }
 

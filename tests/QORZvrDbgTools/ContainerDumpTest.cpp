@@ -9,6 +9,8 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORGeoFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
@@ -185,12 +187,37 @@ TEST_F(ContainerDumps, TheTopologyAndBRepContainersAreToldApartFromTheFeatureCon
   EXPECT_EQ(geometry.find("\n+ ---  Dump Topology Container ---"), 0u) << geometry;
   EXPECT_EQ(geometry.find("Rajout du Dump"), std::string::npos) << geometry;
   // A keyword filter lets no geometry through.
-  EXPECT_NE(Capture([&] { Dump::DumpContainer(topology, 3, 0, "Pad"); }).find("*** WARNING *** Empty Container\n"),
-            std::string::npos);
+  EXPECT_EQ(Capture([&] { Dump::DumpContainer(topology, 2, 0, "Pad"); }),
+            "\n+ ---  Dump Topology Container ---------------------------------------\n"
+            ". --> Filtrage sur mot cle : Pad\n"
+            "- ---  Dump TopologyContainer ---------------------------------------\n\n");
 
   const std::string naming = Capture([&] { Dump::DumpContainer(brep, 1, 0, ""); });
   EXPECT_EQ(naming.find("\n+ ---  Dump BRep Container ---"), 0u) << naming;
   EXPECT_NE(naming.find("- ---  Dump BRepContainer ---"), std::string::npos) << naming;
+}
+
+TEST_F(ContainerDumps, TheTopologyContainerHoldsTheGeometryOfThePartsFactory) {
+  QORIContainer_var specification, brep, topology;
+  QORBrpGraph* graph = nullptr;
+  QORMfBRepUtils::GetAssociatedContainers(QORBaseUnknown_var(Features().Get()), specification, graph, brep, topology);
+  const QORGeoFactory_var factory = As<QORGeoFactory>(topology);
+  ASSERT_TRUE(factory);
+
+  const std::string statistics = Capture([&] { Dump::DumpContainer(topology, 3, 0, ""); });
+  EXPECT_NE(statistics.find("\n" + std::to_string(factory->GetObjectCount()) + " Total of features \n"),
+            std::string::npos)
+      << statistics;
+  EXPECT_NE(statistics.find(" features QORFace ("), std::string::npos) << statistics;
+
+  // Each face of the pad's result is a member of its own; the result body is dumped through its feature.
+  const std::string faces = Capture([&] { Dump::DumpContainer(topology, 1, 0, "QORFace"); });
+  const QORBody_var body = pad.Result();
+  ASSERT_TRUE(body);
+  for (QORCell* face : body->GetAllCells(2))
+    EXPECT_NE(faces.find("(tag " + std::to_string(face->GetPersistentTag()) + ",QORFace)"), std::string::npos) << faces;
+  const std::string bodies = Capture([&] { Dump::DumpContainer(topology, 1, 0, "QORBody"); });
+  EXPECT_NE(bodies.find(NameOf(pad.Spec())), std::string::npos) << bodies;
 }
 
 TEST_F(ContainerDumps, AnInterfaceFilterLetsThroughTheFeaturesOfTheClassItNamesOrThatDelegateToIt) {

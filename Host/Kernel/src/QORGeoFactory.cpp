@@ -13,8 +13,10 @@
 #include <gp_Ax2.hxx>
 #include <gp_Ax3.hxx>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/QORPoint.h"
@@ -47,6 +49,15 @@ void QORGeoFactory::Unregister(QORGeometry* object) {
 }
 
 int QORGeoFactory::GetObjectCount() const { return static_cast<int>(registry_->byTag.size()); }
+
+std::vector<QORHandle<QORGeometry>> QORGeoFactory::ListObjects() const {
+  std::vector<std::pair<std::int32_t, QORGeometry*>> byTag(registry_->byTag.begin(), registry_->byTag.end());
+  std::sort(byTag.begin(), byTag.end());
+  std::vector<QORHandle<QORGeometry>> objects;
+  objects.reserve(byTag.size());
+  for (const auto& entry : byTag) objects.emplace_back(entry.second);
+  return objects;
+}
 
 QORHandle<QORGeometry> QORGeoFactory::FindObjectFromTag(std::int32_t tag) const {
   auto found = registry_->byTag.find(tag);
