@@ -187,7 +187,21 @@ struct NodePropertiesDumped {
   NodePropertiesDumped() { QORSetEnv("QORMfDebug", "126"); }
 };
 
-class BracketGraphWithProperties : private NodePropertiesDumped, public BracketGraph {};
+class BracketGraphWithProperties : private NodePropertiesDumped, public BracketGraph {
+ protected:
+  /// Makes the last shape define its show, its lines' type and its points' symbol.
+  void DefineShowLinesAndPoints() {
+    const auto properties = As<QORIVisProperties>(part_.LastShape().Spec());
+    ASSERT_TRUE(properties);
+    QORVisPropertiesValues shown, dashed, crossed;
+    shown.SetShow(QORShowAttr);
+    dashed.SetLineType(2);
+    crossed.SetSymbolType(3);
+    ASSERT_EQ(properties->SetPropertiesAtt(shown, QORVPShow, QORVPGlobalType), S_OK);
+    ASSERT_EQ(properties->SetPropertiesAtt(dashed, QORVPLineType, QORVPLine), S_OK);
+    ASSERT_EQ(properties->SetPropertiesAtt(crossed, QORVPSymbol, QORVPPoint), S_OK);
+  }
+};
 
 TEST_F(BracketGraphWithProperties, AScopeWhoseVisualAttributeIsNotFilledWritesWhatItsFeatureDefines) {
   const std::string text = Written([&] { Dump::DumpScope(LastShapeScope(), 0, 2, 0); });
@@ -209,15 +223,8 @@ TEST_F(BracketGraphWithProperties, AScopeWhoseVisualAttributeIsNotFilledWritesWh
 }
 
 TEST_F(BracketGraphWithProperties, AFeatureThatDefinesShowLinesAndPointsHasThemWritten) {
-  const auto properties = As<QORIVisProperties>(part_.LastShape().Spec());
-  ASSERT_TRUE(properties);
-  QORVisPropertiesValues shown, dashed, crossed;
-  shown.SetShow(QORShowAttr);
-  dashed.SetLineType(2);
-  crossed.SetSymbolType(3);
-  ASSERT_EQ(properties->SetPropertiesAtt(shown, QORVPShow, QORVPGlobalType), S_OK);
-  ASSERT_EQ(properties->SetPropertiesAtt(dashed, QORVPLineType, QORVPLine), S_OK);
-  ASSERT_EQ(properties->SetPropertiesAtt(crossed, QORVPSymbol, QORVPPoint), S_OK);
+  DefineShowLinesAndPoints();
+  if (HasFatalFailure()) return;
   const std::string text = Written([&] { Dump::DumpScope(LastShapeScope(), 0, 2, 0); });
   // The values are those of the scope's visual attribute, which nothing filled; only which lines are written
   // comes from the feature.
@@ -233,15 +240,8 @@ TEST_F(BracketGraphWithProperties, AFeatureThatDefinesShowLinesAndPointsHasThemW
 }
 
 TEST_F(BracketGraphWithProperties, TheValuesWrittenAreThoseOfTheScopesVisualAttribute) {
-  const auto properties = As<QORIVisProperties>(part_.LastShape().Spec());
-  ASSERT_TRUE(properties);
-  QORVisPropertiesValues shown, dashed, crossed;
-  shown.SetShow(QORShowAttr);
-  dashed.SetLineType(2);
-  crossed.SetSymbolType(3);
-  ASSERT_EQ(properties->SetPropertiesAtt(shown, QORVPShow, QORVPGlobalType), S_OK);
-  ASSERT_EQ(properties->SetPropertiesAtt(dashed, QORVPLineType, QORVPLine), S_OK);
-  ASSERT_EQ(properties->SetPropertiesAtt(crossed, QORVPSymbol, QORVPPoint), S_OK);
+  DefineShowLinesAndPoints();
+  if (HasFatalFailure()) return;
   using Attribute = QORBrpVisuAttributeOnScope;
   QORBrpScope* scope = LastShapeScope();
   auto attribute = scope->GetVisuAttribute();
