@@ -20,6 +20,7 @@
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORMfReroute/src/QORMfRerouteFacts.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
 namespace {
@@ -28,7 +29,7 @@ constexpr QORTrail kClone{"QORMfBRepReroute::CreateSynchronizeClone"};
 /// The geometrical set that holds a clone the import factory placed nowhere.
 const QORUnicodeString kHolderName("ToolForSynchronize");
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 /// The import of the feature, with a naming scope of its own: 0 or the breadcrumb.
 int MakeClone(const QORISpecObject_var& feature, QORISpecObject_var& clone) {

@@ -15,6 +15,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZvrBRepBuildingElement.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
@@ -40,7 +41,7 @@ constexpr unsigned kBuildingElementsOfInitialScope = QORIZvrBRepBuildingElement:
 constexpr int kNodeKindMask = 0x18;
 constexpr int kNodeKindWithoutFeature = 8;
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 /// A selector lent by its owner, given back to it on every path.
 struct LentSelector {

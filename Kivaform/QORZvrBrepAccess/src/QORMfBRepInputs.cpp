@@ -17,7 +17,7 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
-#include "Kivaform/QORZvrBrepAccess/src/QORMfFamilyErrors.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"

@@ -21,7 +21,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
-#include "Kivaform/QORZvrBrepAccess/src/QORMfFamilyErrors.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"

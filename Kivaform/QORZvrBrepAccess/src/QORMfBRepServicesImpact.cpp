@@ -35,7 +35,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
-#include "Kivaform/QORZvrBrepAccess/src/QORMfFamilyErrors.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"

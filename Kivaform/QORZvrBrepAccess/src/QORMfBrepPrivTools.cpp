@@ -6,7 +6,7 @@
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfGeometryAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
-#include "Kivaform/QORZvrBrepAccess/src/QORMfFamilyErrors.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrServices/QORZvrBodyMapping.h"
 

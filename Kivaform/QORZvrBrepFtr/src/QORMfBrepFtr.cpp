@@ -13,6 +13,7 @@
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrContractPrivate.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
@@ -29,7 +30,7 @@ constexpr int kUndeterminedConnexity = 2;
 /// The type filter of the sick cells: any type.
 constexpr int kAnyKindFilter = -2;
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 /// The catalog key of each B-rep type's name, vertex to volume.
 constexpr const char* kTypeKeys[] = {"BrepFtrVERTEX", "BrepFtrEDGE", "BrepFtrFACE", "BrepFtrVOLUME"};

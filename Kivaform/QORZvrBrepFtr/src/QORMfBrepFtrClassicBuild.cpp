@@ -18,6 +18,7 @@
 #include "Kivaform/QORMfReroute/QORMfRerouteGeom.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrContractPrivate.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrClassic.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
@@ -36,7 +37,7 @@ constexpr int kToolChanged = 1;
 constexpr int kResolutionChanged = 10;
 constexpr int kInitialChanged = 100;
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 QORIContainer_var ContainerOf(const QORISpecObject_var& feature) {
   return feature ? feature->GetFeatContainer() : QORIContainer_var();

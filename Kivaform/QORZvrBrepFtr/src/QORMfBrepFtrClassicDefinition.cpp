@@ -11,6 +11,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrContractPrivate.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrClassic.h"
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContractServices.h"
@@ -35,7 +36,7 @@ using KeyOf = QORISpecAttrKey_var (*)(const QORISpecAttrAccess_var&);
 /// The master type of a procedural master whose result-out a stored feature may be.
 constexpr int kProceduralMaster = 0;
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Modeler/QORZvlTopoServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrClassic.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
@@ -27,7 +28,7 @@ constexpr int kResolveMode = 2;
 constexpr int kAnyConnexity = 2;
 constexpr int kAnyDimension = -1;
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 QORTopology_var AsTopology(const QORBaseUnknown_var& object) { return QORMfKernelCast<QORTopology>(object); }
 

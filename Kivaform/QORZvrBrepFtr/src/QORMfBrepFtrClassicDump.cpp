@@ -9,6 +9,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrClassic.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
@@ -23,7 +24,7 @@ bool IsShortLevel(int level) { return level == 10 || level == 11; }
 /// Every internal cell whatever its type.
 constexpr int kAnyKindFilter = -2;
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 QORMfTrace& Out() { return QORMfTrace::trace; }
 

@@ -15,6 +15,7 @@
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrBrepConfigTools.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtr.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
@@ -36,7 +37,7 @@ constexpr std::int32_t kWithoutError = 1;
 constexpr std::int32_t kModificationId = static_cast<std::int32_t>(0xF517EBFCu);
 constexpr int kModificationLevel = 1;
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 /// The errors a resolution keeps aside as the cause of its failure instead of throwing them.
 bool IsKeptAside(const QORThrown& thrown) {

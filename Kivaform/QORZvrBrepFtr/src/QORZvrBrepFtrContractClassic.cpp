@@ -10,6 +10,7 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfFamilyErrors.h"
 #include "Kivaform/QORZvrBrepFtr/QORMfBrepFtrClassic.h"
 
 QOR_REGISTER(QORZvrBrepFtrContractClassic)
@@ -26,7 +27,7 @@ constexpr const char* kBRepFtrWithContract = "BRepFtrWithContract";
 constexpr std::int32_t kClassicModeUnit = 100000;
 constexpr std::int32_t kClassicFlagUnit = 1000000;
 
-bool IsFamilyError(const QORThrown& thrown) { return thrown->IsAKindOf("QORError"); }
+using QORMfFamilyErrors::IsFamilyError;
 
 QORISpecObject_var StoredResolutionTool(const QORISpecObject_var& brepFeature) {
   const auto access = As<QORISpecAttrAccess>(brepFeature);

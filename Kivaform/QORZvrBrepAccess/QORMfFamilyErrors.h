@@ -1,6 +1,6 @@
 #pragma once
-// The errors of the modeler's family, which the B-rep features and their tools catch and answer for: any
-// other thrown object goes on to the caller.
+// The errors of the modeler's family, which the B-rep features, their tools and their reroute catch and
+// answer for: any other thrown object goes on to the caller.
 
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORError.h"
