@@ -679,6 +679,17 @@ class HandWrittenGraph {
 };
 }  // namespace
 
+namespace {
+/// Whether the graph's stream reads back into a graph of as many scopes.
+bool ReadsBackWhole(const QORBrpGraph& graph) {
+  QORBrpStream written;
+  graph.Save(written);
+  QORBrpStream reader(written.Bytes());
+  QORBrpGraph read;
+  return read.Load(reader) == S_OK && read.GetNbScopes() == graph.GetNbScopes();
+}
+}  // namespace
+
 TEST(BrpGraph, RefusesAFileWhoseHistoryComesBackOnItselfAndReadsOneThatMeetsAgain) {
   // A face split in two pieces that a later feature merges: the history meets again below the split.
   QORBrpGraph graph;
@@ -691,17 +702,10 @@ TEST(BrpGraph, RefusesAFileWhoseHistoryComesBackOnItselfAndReadsOneThatMeetsAgai
   right->AddFather(face);
   merged->AddFather(left);
   merged->AddFather(right);
-  const auto reads = [&graph] {
-    QORBrpStream written;
-    graph.Save(written);
-    QORBrpStream reader(written.Bytes());
-    QORBrpGraph read;
-    return read.Load(reader) == S_OK && read.GetNbScopes() == 1;
-  };
-  EXPECT_TRUE(reads());
+  EXPECT_TRUE(ReadsBackWhole(graph));
   // Damage that makes the merged face a father of the face it came from: every walk up would go round.
   face->AddFather(merged);
-  EXPECT_FALSE(reads());
+  EXPECT_FALSE(ReadsBackWhole(graph));
 }
 
 TEST(BrpGraph, RefusesAFileWhoseScopesAreParentsOfTheirParents) {
@@ -712,16 +716,9 @@ TEST(BrpGraph, RefusesAFileWhoseScopesAreParentsOfTheirParents) {
   pad->AddScopeParent(sketch);
   hole->AddScopeParent(pad);
   hole->AddScopeParent(sketch);
-  const auto reads = [&graph] {
-    QORBrpStream written;
-    graph.Save(written);
-    QORBrpStream reader(written.Bytes());
-    QORBrpGraph read;
-    return read.Load(reader) == S_OK && read.GetNbScopes() == 3;
-  };
-  EXPECT_TRUE(reads());
+  EXPECT_TRUE(ReadsBackWhole(graph));
   sketch->AddScopeParent(hole);
-  EXPECT_FALSE(reads());
+  EXPECT_FALSE(ReadsBackWhole(graph));
 }
 
 TEST(BrpGraph, ReadsFilesOfEveryVersionAndOfTheOtherByteOrder) {
