@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Host/Documents/QORDocPersistencyExits.h"
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentError.h"
 #include "Host/Documents/QORDocumentServices.h"
@@ -710,4 +711,88 @@ TEST(DocumentLife, TheSessionHearsOfEachDocumentMadeOpenedOrClosedAndContainersK
   QORDocumentServices::Close(opened);
   GetDefaultCallbackManager(session)->RemoveCallback(cookie);
   EXPECT_EQ(heard, (std::vector<QORDocument*>{document.Get(), document.Get(), opened.Get(), opened.Get()}));
+}
+
+namespace {
+
+/// What the containers heard of their document's life on disk, one line each: the container, the exit, and
+/// what the container saw of its document then.
+std::vector<std::string>& ExitLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+HRESULT failingExitStatus = S_OK;
+
+/// Notes each exit a container is offered, with whether the geometry bytes are there and the document open.
+class TestPersistencyExits : public QORIDocPersistencyExits {
+  QOR_CLASS(TestPersistencyExits);
+
+ public:
+  HRESULT AfterLoad() override { return Note("AfterLoad"); }
+  HRESULT BeforeSave() override { return Note("BeforeSave"); }
+  HRESULT AfterSave() override { return Note("AfterSave"); }
+  HRESULT BeforeClose() override { return Note("BeforeClose"); }
+
+ private:
+  HRESULT Note(const char* exit) {
+    const auto container = As<QORIContainer>(Identity());
+    const QORDocument_var document = As<QORILinkableObject>(Identity())->GetDocument();
+    const auto payload = As<TestGeometryPayload>(document->Container("RZLGeom"));
+    ExitLog().push_back(std::string(container->GetContainerName().Str()) + " " + exit + " " +
+                        std::to_string(payload->bytes.size()) + " bytes, open " + std::to_string(document->IsOpen()));
+    return failingExitStatus;
+  }
+};
+
+}  // namespace
+
+QOR_REGISTER(TestPersistencyExits).Kind(2).Extends("QORPrtCont", "RZLGeom").Answers<QORIDocPersistencyExits>();
+
+TEST_F(Documents, EachContainerHearsOfItsDocumentBeingReadSavedAndClosed) {
+  const auto path = directory_ / "exits.part";
+  QORDocument_var document = MakePart();
+  ExitLog().clear();
+  QORDocumentServices::SaveAs(document, Text(path));
+  EXPECT_EQ(ExitLog(),
+            (std::vector<std::string>{"QORPrtCont BeforeSave 4 bytes, open 1", "RZLGeom BeforeSave 4 bytes, open 1",
+                                      "QORPrtCont AfterSave 4 bytes, open 1", "RZLGeom AfterSave 4 bytes, open 1"}));
+  ExitLog().clear();
+  QORDocumentServices::Close(document);
+  QORDocumentServices::Close(document);
+  EXPECT_EQ(ExitLog(),
+            (std::vector<std::string>{"QORPrtCont BeforeClose 4 bytes, open 1", "RZLGeom BeforeClose 4 bytes, open 1"}))
+      << "a container hears of the close while its document is still whole, and once";
+
+  // A failing exit neither refuses the document nor keeps the other containers from hearing.
+  failingExitStatus = E_FAIL;
+  ExitLog().clear();
+  QORDocument_var reopened = QORDocumentServices::Open(Text(path));
+  failingExitStatus = S_OK;
+  EXPECT_EQ(ExitLog(),
+            (std::vector<std::string>{"QORPrtCont AfterLoad 4 bytes, open 1", "RZLGeom AfterLoad 4 bytes, open 1"}))
+      << "the exits are called once every container has been read";
+  EXPECT_TRUE(ByName(reopened, "pad"));
+  QORDocumentServices::Close(reopened);
+}
+
+TEST_F(Documents, ADocumentRefusedOnOpeningCallsNoExit) {
+  const auto path = directory_ / "refused.part";
+  QORDocument_var document = MakePart();
+  QORDocumentServices::SaveAs(document, Text(path));
+  QORDocumentServices::Close(document);
+  // Every container reads, then the document's own stream claims a byte past the end of the file: the
+  // refusal comes after the containers were made, and before any of them may think its document is there.
+  std::vector<std::uint8_t> bytes = ReadBytes(path);
+  bytes[bytes.size() - 4 - 8] = 1;
+  Reseal(bytes);
+  WriteBytes(path, bytes);
+  ExitLog().clear();
+  try {
+    QORDocumentServices::Open(Text(path));
+    ADD_FAILURE() << "a damaged document opened";
+  } catch (const QORThrown& thrown) {
+    EXPECT_EQ(dynamic_cast<QORDocumentError*>(thrown.Get())->GetReason(), QORDocumentError::Reason::Malformed);
+  }
+  EXPECT_TRUE(ExitLog().empty());
+  EXPECT_TRUE(QORDocumentServices::ListOpenDocuments().empty());
 }

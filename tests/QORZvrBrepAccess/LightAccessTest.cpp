@@ -17,6 +17,10 @@
 #include "Host/Visualization/QORNotification.h"
 #include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "Kivaform/QORZvrBrepAccess/QORZvrAccess.h"
+#include "Kivaform/QORZvrPrtCont/QORDocTriContTable.h"
+#include "Kivaform/QORZvrPrtCont/QORGeomProxyContainers.h"
+#include "Kivaform/QORZvrPrtCont/QORIDocTriCont.h"
+#include "Kivaform/QORZvrPrtCont/QORITriContRelatives.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestFiles.h"
 
@@ -210,6 +214,43 @@ TEST(GeomProxyContainer, CreatesAccessesAndAnswersItsPersistencyExits) {
   ASSERT_TRUE(create);
   QORIZviAccess_var access;
   EXPECT_EQ(create->CreateZvrAccessFromPub(QORIPrdPublication_var(), access), E_FAIL);
+}
+
+TEST(GeomProxyContainer, AnOpenedPartFindsTheContainersOfItsProxyStructureAgain) {
+  const std::string path = (QORTestSupport::TempDir("proxy-structure") / "proxies.part").string();
+  {
+    Workbench::Part part;
+    part.Pad(Workbench::Rectangle(40, 30), 10);
+    part.Update();
+    const QORContainer_var made = QORDocumentServices::MakeContainer("QORCtorProxyCont", "QORCtorProxyCont");
+    ASSERT_EQ(part.Document()->AddContainer(made), S_OK);
+    QORIContainer_var geometry, brep;
+    ASSERT_EQ(GetGeomProxyGeomCont(As<QORIContainer>(made).Get(), 1, geometry, nullptr), S_OK);
+    ASSERT_EQ(GetGeomProxyBRepCont(As<QORIContainer>(made).Get(), 1, brep), S_OK);
+    part.Save(path);
+  }
+  const Workbench::Part opened = Workbench::Part::Open(path);
+  const QORDocument_var& document = opened.Document();
+  const auto proxies = As<QORIContainer>(document->Container("QORCtorProxyCont"));
+  ASSERT_TRUE(proxies);
+  QORDocTriContTable* table = nullptr;
+  ASSERT_EQ(As<QORIDocTriCont>(document)->GetTriContTable(table), S_OK);
+  EXPECT_EQ(table->Size(), 1) << "the proxy structure is registered once its document is read";
+
+  QORIContainer_var specification, geometry, brep;
+  ASSERT_EQ(As<QORITriContRelatives>(proxies)->GetRelatives(specification, geometry, brep), S_OK);
+  EXPECT_TRUE(specification->IsEqual(proxies.Get()));
+  EXPECT_TRUE(geometry->GetImpl(0)->IsAKindOf("RZLGeom"));
+  EXPECT_TRUE(brep->GetImpl(0)->IsAKindOf("QORMFBRP"));
+  EXPECT_FALSE(geometry->IsEqual(document->Container("RZLGeom").Get())) << "the structure's own, read back";
+  EXPECT_FALSE(brep->IsEqual(document->Container("QORMFBRP").Get()));
+  QORIContainer_var fromBRep[3];
+  ASSERT_EQ(As<QORITriContRelatives>(brep)->GetRelatives(fromBRep[0], fromBRep[1], fromBRep[2]), S_OK);
+  EXPECT_TRUE(fromBRep[0]->IsEqual(proxies.Get())) << "each member finds its structure";
+  QORIContainer_var part[3];
+  EXPECT_EQ(As<QORITriContRelatives>(document->Container("QORPrtCont"))->GetRelatives(part[0], part[1], part[2]),
+            E_FAIL)
+      << "the part's own containers are no members of the proxy structure";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <map>
 #include <random>
 
+#include "Host/Documents/QORDocPersistencyExits.h"
 #include "Host/Documents/QORDocumentError.h"
 #include "Host/Documents/QORIContainerStream.h"
 #include "Host/Documents/QORILoadModeListener.h"
@@ -112,6 +113,16 @@ std::string NewDocId() {
 }
 
 QORUnicodeString DetailOf(const QORThrown& thrown) { return thrown->GetMessageText(); }
+
+/// Tells each container of the document, through whichever of its extensions answers, of a step in the life
+/// of the document on disk. A status an exit returns is the container's own affair: the document goes on and
+/// the other containers hear all the same.
+void CallPersistencyExits(const QORDocument& document, HRESULT (QORIDocPersistencyExits::*exit)()) {
+  // An exit may add a container to the document: the walk keeps to those there when it began.
+  const std::vector<QORContainer_var> containers = document.Containers();
+  for (const QORContainer_var& container : containers)
+    if (const auto exits = As<QORIDocPersistencyExits>(container.Get())) ((*exits).*exit)();
+}
 
 /// The first format that stores the project flags of each container.
 constexpr std::uint16_t kFlagsMinor = 8;
@@ -308,6 +319,7 @@ QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path, st
     if (FAILED(container->AfterOpen())) Fail(Reason::Refused, path, "A container could not resolve its links.");
   for (const QORContainer_var& container : document->Containers())
     QORLoadModeEvents::ContainerLoaded(document.Get(), container.Get());
+  CallPersistencyExits(*document, &QORIDocPersistencyExits::AfterLoad);
   return document;
 }
 
@@ -466,6 +478,11 @@ void QORDocumentServices::Save(const QORDocument_var& document) {
 void QORDocumentServices::SaveAs(const QORDocument_var& document, const QORUnicodeString& path) {
   if (!document || !document->IsOpen()) Fail(Reason::Unwritable, path, "The document is not open.");
   if (path.IsEmpty()) Fail(Reason::Unwritable, path, "No file was given.");
+  try {
+    CallPersistencyExits(*document, &QORIDocPersistencyExits::BeforeSave);
+  } catch (const QORThrown& thrown) {
+    QORThrowError<QORDocumentError>(__FILE__, __LINE__, Reason::Refused, path, DetailOf(thrown));
+  }
   const std::vector<std::uint8_t> body = SerializeBody(*document, path);
   QORStreamWriter file;
   file.WriteRaw(kSignature.data(), kSignature.size());
@@ -477,6 +494,7 @@ void QORDocumentServices::SaveAs(const QORDocument_var& document, const QORUnico
   WriteFile(path, file.Bytes());
   KeepStorageName(*document, path);
   document->lastSaveVersion_ = VersionText();
+  CallPersistencyExits(*document, &QORIDocPersistencyExits::AfterSave);
   // Documents asked to be saved along, when they have a file of their own.
   for (const std::string& docId : document->DocumentsToSave())
     if (QORDocument_var other = FindDocument(docId); other && !other->StorageName().IsEmpty())
@@ -486,6 +504,7 @@ void QORDocumentServices::SaveAs(const QORDocument_var& document, const QORUnico
 void QORDocumentServices::Close(const QORDocument_var& document) {
   if (!document || !document->IsOpen()) return;
   QORDocument_var kept = document;
+  CallPersistencyExits(*kept, &QORIDocPersistencyExits::BeforeClose);
   std::erase_if(OpenDocuments(), [&](const QORDocument_var& open) { return open == kept; });
   QORChangeComponentState(kept.Get(), QORComponentState::Live, QORComponentState::Removed, nullptr);
   QORLoadModeEvents::DocumentRemoved(kept.Get());
