@@ -613,17 +613,18 @@ Bytes ShippedCatalog() {
   return ReadFile(library / "share" / "QORKivaform" / "msg" / "Diagnostics" / "KivoError.msg");
 }
 
-/// The first key of a catalog's text.
-std::string FirstKeyOf(const std::string& catalog) {
+/// The keys of a catalog's text.
+std::vector<std::string> KeysOf(const std::string& catalog) {
+  std::vector<std::string> keys;
   std::istringstream lines(catalog);
   for (std::string line; std::getline(lines, line);)
     if (const std::size_t equals = line.find('='); !line.empty() && line[0] != '#' && equals != std::string::npos)
-      return line.substr(0, line.find_last_not_of(" \t", equals - 1) + 1);
-  return {};
+      keys.push_back(line.substr(0, line.find_last_not_of(" \t", equals - 1) + 1));
+  return keys;
 }
 
-/// Reads a catalog file under a name of its own, each catalog being read once a process, and looks up the
-/// shipped catalog's first key: decoded when the key has a text.
+/// Reads a catalog file under a name of its own, each catalog being read once a process, and looks up each
+/// key of the shipped catalog: decoded when every key has a text.
 Outcome ReadCatalog(const Bytes& bytes) {
   static const auto root = [] {
     const auto folder = TheModel().directory / "catalogs";
@@ -631,14 +632,18 @@ Outcome ReadCatalog(const Bytes& bytes) {
     QORMsgCatalog::AddSearchRoot(folder.string());
     return folder;
   }();
+  static const std::vector<std::string> keys = KeysOf(TextOf(ShippedCatalog()));
   static int read = 0;
   const std::string name = "Damaged" + std::to_string(++read);
   WriteFile(root / (name + ".msg"), bytes);
-  QORUnicodeString text;
-  const int found = QORMsgCatalog::Lookup(name.c_str(), FirstKeyOf(TextOf(ShippedCatalog())).c_str(), text);
+  int found = 0;
+  for (const std::string& key : keys) {
+    QORUnicodeString text;
+    found += QORMsgCatalog::Lookup(name.c_str(), key.c_str(), text);
+  }
   QORMsgCatalog::BuildMessage(name.c_str(), "MfErrUpdateCycle", nullptr, 0, QORUnicodeString(L"none"));
   std::filesystem::remove(root / (name + ".msg"));
-  return found ? Outcome::Decoded : Outcome::Refused;
+  return found == static_cast<int>(keys.size()) ? Outcome::Decoded : Outcome::Refused;
 }
 
 /// An applicative attribute of each kind as a naming node carries it.
