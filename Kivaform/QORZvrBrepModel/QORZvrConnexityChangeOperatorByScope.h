@@ -63,11 +63,11 @@ class QORZvrConnexityChangeOperatorByScope : public QORBaseUnknown {
   static QORBrpScope* FirstParentScopeHolding(const QORListPtrQORBrpObject& nodes, const QORListPtrQORBrpScope& parents,
                                               int& failure, int nullCode, int nullScopeCode);
   static bool AllIn(const QORListPtrQORBrpObject& nodes, const QORBrpScope* scope);
-  /// Steps 4 to 11 of a search from the sorted nodes: S_OK with `moved` when they move to a parent scope.
+  /// The search from the sorted nodes through the parent scopes: S_OK with `moved` when they move to one.
   HRESULT SearchInParents(const QORListPtrQORBrpObject& asked, const Sorting& sorting,
                           const QORListPtrQORBrpScope& parents, bool& moved, QORBrpScope*& parent,
                           QORListPtrQORBrpObject& parentNodes);
-  /// Steps 8 to 11 once the candidate scope is known.
+  /// The move of the nodes to the candidate scope once it is known, with its checks.
   HRESULT MoveToCandidate(const QORListPtrQORBrpObject& asked, const Sorting& sorting, QORBrpScope* candidate,
                           bool& moved, QORListPtrQORBrpObject& parentNodes);
   HRESULT AllUniqueBrothers(const QORListPtrQORBrpObject& fathers, const QORListPtrQORBrpObject& asked, bool& unique,

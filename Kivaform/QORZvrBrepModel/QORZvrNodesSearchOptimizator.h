@@ -48,7 +48,7 @@ class QORZvrNodesSearchOptimizator {
   HRESULT UsableSelector(QORBaseUnknown_var& access, QORBrpObject* node, int candidates, QORReportSelect*& selector);
   static QORReportSelect* SelectorOf(const QORBaseUnknown_var& access);
   static void Release(const QORBaseUnknown_var& access, QORReportSelect*& selector);
-  /// Confirms the candidates by geometry (step 9 of the global search).
+  /// Confirms the candidates by geometry, as the global search does once its strategy has given them.
   void ByGeometry(QORBrpObject* node, QORListPtrQORBrpObject strategy, const QORListPtrQORBrpObject& optimized,
                   QORListPtrQORBrpObject& nodes, HRESULT& status);
   void ForgetBridge();

@@ -70,7 +70,7 @@ HRESULT QORMfWFSToolManage::Sort(int mode) {
   return result;
 }
 
-// Steps 2 to 7: one node per feature, each sorted in turn, the datums put in front.
+// The order: one node per feature, each sorted in turn, the datums put in front.
 HRESULT QORMfWFSToolManage::ComputeOrder(int mode, QORListValQORISpecObject_var& sorted) {
   const auto descendants = As<QORINewDescendants>(Identity());
   QORListValQORISpecObject_var children = FeatureList(descendants);
@@ -101,7 +101,7 @@ HRESULT QORMfWFSToolManage::ComputeOrder(int mode, QORListValQORISpecObject_var&
   return result;
 }
 
-// Step 8: the features take their new positions.
+// The features take their new positions.
 void QORMfWFSToolManage::ApplyOrder(int mode, const QORListValQORISpecObject_var& sorted) {
   if (mode == kMoveInListMode) {
     const auto access = As<QORISpecAttrAccess>(Identity());
@@ -115,7 +115,7 @@ void QORMfWFSToolManage::ApplyOrder(int mode, const QORListValQORISpecObject_var
   for (int position = 1; position <= sorted.Size(); ++position) descendants->SetPosition(sorted[position], position);
 }
 
-// Step 9: the set is redrawn, or the functional set that shows it.
+// The set is redrawn, or the functional set that shows it.
 void QORMfWFSToolManage::Redraw(HRESULT result) {
   QORISpecObject_var target = As<QORISpecObject>(Identity());
   if (target->IsSubTypeOf("RootFunctionalSet"))
