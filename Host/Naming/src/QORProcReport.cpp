@@ -58,9 +58,10 @@ class JournalHistory {
     for (QORRZLJournalItem* item : items) {
       if (!item->IsActive()) continue;
       const std::size_t begin = firsts_.size();
-      for (QORGeometry* first : item->GetFirstObjs()) firsts_.push_back(first);
+      for (const QORGeometry_var& first : item->FirstObjects()) firsts_.push_back(first.Get());
       stretches.push_back({item->GetType(), begin, firsts_.size()});
-      for (QORGeometry* last : item->GetLastObjs()) byLast_.emplace_back(last->Identity(), stretches.size() - 1);
+      for (const QORGeometry_var& last : item->LastObjects())
+        byLast_.emplace_back(last->Identity(), stretches.size() - 1);
     }
     // Spans are taken once the firsts have stopped moving.
     steps_.reserve(stretches.size());
