@@ -235,7 +235,7 @@ TEST(GeomProxyContainer, AnOpenedPartFindsTheContainersOfItsProxyStructureAgain)
   ASSERT_TRUE(proxies);
   QORDocTriContTable* table = nullptr;
   ASSERT_EQ(As<QORIDocTriCont>(document)->GetTriContTable(table), S_OK);
-  EXPECT_EQ(table->Size(), 1) << "the proxy structure is registered once its document is read";
+  EXPECT_EQ(table->Size(), 2) << "the part's containers and the proxy structure, registered once read";
 
   QORIContainer_var specification, geometry, brep;
   ASSERT_EQ(As<QORITriContRelatives>(proxies)->GetRelatives(specification, geometry, brep), S_OK);
@@ -248,9 +248,8 @@ TEST(GeomProxyContainer, AnOpenedPartFindsTheContainersOfItsProxyStructureAgain)
   ASSERT_EQ(As<QORITriContRelatives>(brep)->GetRelatives(fromBRep[0], fromBRep[1], fromBRep[2]), S_OK);
   EXPECT_TRUE(fromBRep[0]->IsEqual(proxies.Get())) << "each member finds its structure";
   QORIContainer_var part[3];
-  EXPECT_EQ(As<QORITriContRelatives>(document->Container("QORPrtCont"))->GetRelatives(part[0], part[1], part[2]),
-            E_FAIL)
-      << "the part's own containers are no members of the proxy structure";
+  ASSERT_EQ(As<QORITriContRelatives>(document->Container("QORPrtCont"))->GetRelatives(part[0], part[1], part[2]), S_OK);
+  EXPECT_TRUE(part[2]->IsEqual(document->Container("QORMFBRP").Get())) << "the part keeps its own structure apart";
 }
 
 }  // namespace

@@ -6,13 +6,18 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORDocumentServices.h"
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Modeler/QORIMfProcReport.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepReport/QORMfGeomElemProcReport.h"
 #include "Kivaform/QORZvrPrtCont/QORDocTriContTable.h"
 #include "Kivaform/QORZvrPrtCont/QORIDocTriCont.h"
 #include "Kivaform/QORZvrPrtCont/QORITriContAccess.h"
 #include "Kivaform/QORZvrPrtCont/QORITriContRelatives.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
 #include "tests/Support/QORTestTraceLog.h"
 
 namespace {
@@ -141,6 +146,32 @@ TEST_F(TriContainers, ThePartContainerCachesItsSiblingsUntilItIsRemoved) {
   EXPECT_TRUE(prt->GetGeometricContainer()->IsEqual(Of("RZLGeom").Get())) << "looked up again";
   ASSERT_EQ(Table().Add(Of("QORPrtCont").Get(), stray.Get(), Of("QORMFBRP").Get()), S_OK);
   EXPECT_TRUE(prt->GetGeometricContainer()->IsEqual(stray.Get())) << "nothing is cached after the removal";
+}
+
+TEST(TriContainersOfAnOpenedPart, AreRegisteredOnceThePartIsReadAndServeItsFeaturesReports) {
+  const std::string path = (QORTestSupport::TempDir("opened-triple") / "pad.part").string();
+  Workbench::Part part;
+  const std::string pad = part.Pad(Workbench::Rectangle(40, 30), 10).Spec()->GetName().ConvertToChar();
+  part.Update();
+  part.Reopen(path);
+  const QORDocument_var& document = part.Document();
+  QORDocTriContTable* table = nullptr;
+  ASSERT_EQ(As<QORIDocTriCont>(document)->GetTriContTable(table), S_OK);
+  EXPECT_EQ(table->Size(), 1);
+  for (const char* name : {"QORPrtCont", "RZLGeom", "QORMFBRP"}) {
+    QORIContainer_var specification, geometry, brep;
+    ASSERT_EQ(As<QORITriContRelatives>(document->Container(name))->GetRelatives(specification, geometry, brep), S_OK)
+        << name;
+    EXPECT_TRUE(specification->IsEqual(document->Container("QORPrtCont").Get())) << name;
+    EXPECT_TRUE(geometry->IsEqual(document->Container("RZLGeom").Get())) << name;
+    EXPECT_TRUE(brep->IsEqual(document->Container("QORMFBRP").Get())) << name;
+  }
+
+  auto* report = dynamic_cast<QORMfGeomElemProcReport*>(As<QORIMfProcReport>(part.Find(pad).Spec()).Get());
+  ASSERT_NE(report, nullptr);
+  QORGeoFactory_var factory;
+  ASSERT_EQ(report->GetGeoFactory(factory), S_OK);
+  EXPECT_EQ(factory, As<QORGeoFactory>(document->Container("RZLGeom")));
 }
 
 }  // namespace
