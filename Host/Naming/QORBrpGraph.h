@@ -62,12 +62,16 @@ class QORBrpGraph : public QORBrpRoot {
   /// The live scope whose associated objects hold `object` (a body), the latest made.
   QORBrpScope* FindScopeAssociatedTo(const QORBaseUnknown* object) const;
   QORBrpScope* FindScopeByKey(std::uint32_t key) const;
-  /// Marks the scope deleted; it stays readable and its nodes stay in the history of later ones. The scope
-  /// becomes its feature's previous result: the deleted scopes of its number made before it let go of their
-  /// results, so that a part rebuilt many times holds two results of each feature, not one a rebuild.
+  /// Marks the scope deleted; it stays readable and its nodes stay in the history of later ones. Until its
+  /// feature's next result is stored whole it keeps its own result and can be brought back; the deleted
+  /// scopes of its number made before it let go of theirs.
   HRESULT DeleteScope(QORBrpScope* scope);
   /// Brings a deleted scope back; E_FAIL for one that let go of its result.
   HRESULT ReActivateScope(QORBrpScope* scope);
+  /// Lets the deleted scopes of the number of `scope` made before it go of their results, for good. A report
+  /// calls it once the new result of its feature is stored whole in `scope`, so that a part holds one result
+  /// of each feature however often it is rebuilt.
+  void LetGoResultsBefore(const QORBrpScope& scope);
   /// Readies the graph to be written: every scope lets go of its look-up tables, which the stream does not
   /// need and the next look-up builds again.
   void InitGraphBeforeStream();
@@ -230,8 +234,6 @@ class QORBrpGraph : public QORBrpRoot {
   void SaveBridges(QORBrpStream& stream, const IsWritten& isSaved) const;
   void SaveData(QORBrpStream& stream) const;
   void SaveLogs(QORBrpStream& stream) const;
-  /// Lets the deleted scopes of the number of `deleted` made before it go of their results.
-  void LetGoResultsBefore(const QORBrpScope& deleted);
   void Clear();
 
   std::vector<QORHandle<QORBrpScope>> scopes_;

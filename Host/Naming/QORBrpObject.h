@@ -134,7 +134,8 @@ class QORBrpObject : public QORBrpRoot {
   friend class QORBrpGraph;
   friend class QORBrpScope;
   QORBrpObject(QORBrpGraph* graph, QORBrpScope* scope, std::uint32_t key);
-  /// Marks the node spent when it is, and then each of its fathers that is spent in turn.
+  /// Marks the node spent when it is, and then each of its fathers that is spent in turn; a node so marked
+  /// lets go of its cells when every scope that lists it let go of its result.
   void MarkSpentIfOutlived();
   /// Clears the mark of the node and of every spent node above it.
   void Revive();

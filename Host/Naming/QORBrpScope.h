@@ -4,14 +4,14 @@
 // scopes, and finds the nodes of a cell through an index rather than by walking its nodes. Its two look-up
 // tables (objects to nodes, nodes to positions) are built from the node list, so emptying them loses
 // nothing: the next look-up builds them again. Each is a flat table in a block or two, since a part holds
-// two results of every feature and their scopes list every cell: a table with one allocation an entry
+// a result of every feature and their scopes list every cell: a table with one allocation an entry
 // would fill the heap with small blocks among the kernel's. The table of objects is read far less often
 // than nodes are added, so it is built on its first look-up only.
 //
 // A scope is live while it is neither deleted nor passive. A deleted scope stays readable with its mark, and
-// can come alive again while it still holds its result: the feature's previous result does. Once a later
-// scope of its number is deleted too, it lets go of its result body and of the cells of the nodes that only
-// such scopes list; its nodes, their labels, data and history stay.
+// can come alive again while it still holds its result: it does until its feature's next result is stored
+// whole. Then it lets go of its result body and of the cells of the nodes that only such scopes list (or
+// that later become spent, as they do); its nodes, their labels, data and history stay.
 
 #include <cstdint>
 #include <memory>
@@ -40,7 +40,7 @@ class QORBrpScope : public QORBrpRoot {
   /// greater keys.
   std::uint32_t GetKey() const { return key_; }
   bool IsLive() const { return !deleted_ && (status_ & Passive) == 0; }
-  /// Whether the scope let go of its result, two results of its feature ago; it cannot come alive again.
+  /// Whether the scope let go of its result, once a later one of its feature was stored; it cannot come alive again.
   bool HasLetGoItsResult() const { return resultLetGo_; }
   bool IsPassive() const { return (status_ & Passive) != 0; }
   void SetPassive(bool passive);

@@ -223,18 +223,28 @@ TEST(BrpGraph, ANodeIsSpentOnceNoScopeLeftListsItOrWhatCameFromIt) {
 }
 
 namespace {
-/// One result of a feature as its report stores it: its earlier live scopes deleted, then a new scope with
-/// its body and a top face keyed "2", whose objects only the graph holds.
-QORBrpScope* Rebuild(QORBrpGraph& graph, std::uint32_t number) {
+/// The earlier live scopes of a feature deleted, as a report does before it stores the feature's new result.
+void DeleteResults(QORBrpGraph& graph, std::uint32_t number) {
   QORListPtrQORBrpScope earlier;
   graph.FindActivesScopes(QORGnIdentifier(number), earlier);
   for (QORBrpScope* old : earlier) graph.DeleteScope(old);
+}
+
+/// The new result of a feature as its report stores it once the earlier ones are deleted: a new scope with
+/// its body and a top face keyed "2", whose objects only the graph holds; then the earlier results go.
+QORBrpScope* Store(QORBrpGraph& graph, std::uint32_t number) {
   QORBrpScope* scope = graph.CreateScope(number);
   scope->SetAssociatedObject(QORMake<QORBaseUnknown>());
   QORBrpObject* top = scope->CreateNode();
   top->SetLabel("2");
   scope->AssociateNode(top, QORMake<QORBaseUnknown>());
+  graph.LetGoResultsBefore(*scope);
   return scope;
+}
+
+QORBrpScope* Rebuild(QORBrpGraph& graph, std::uint32_t number) {
+  DeleteResults(graph, number);
+  return Store(graph, number);
 }
 
 QORWeakRef<QORBaseUnknown> BodyOf(const QORBrpScope* scope) {
@@ -245,30 +255,58 @@ QORWeakRef<QORBaseUnknown> TopOf(const QORBrpScope* scope) {
 }
 }  // namespace
 
-TEST(BrpGraph, AFeatureKeepsItsPreviousResultAndLetsTheEarlierOnesGo) {
+TEST(BrpGraph, AFeatureKeepsItsPreviousResultUntilItsNewOneIsStoredAndThenOnlyThatOne) {
   QORBrpGraph graph;
   QORBrpScope* first = Rebuild(graph, 2);
   const auto firstBody = BodyOf(first), firstTop = TopOf(first);
-  QORBrpScope* second = Rebuild(graph, 2);
-  const auto secondBody = BodyOf(second), secondTop = TopOf(second);
-  EXPECT_TRUE(firstBody.Get()) << "the previous result stays whole";
 
-  Rebuild(graph, 2);
-  EXPECT_FALSE(firstBody.Get());
+  // While the feature builds again, its previous result stays whole and can come back.
+  DeleteResults(graph, 2);
+  EXPECT_TRUE(firstBody.Get()) << "the previous result stays whole";
+  EXPECT_TRUE(firstTop.Get());
+  ASSERT_EQ(graph.ReActivateScope(first), S_OK) << "a failed build brings it back";
+  EXPECT_EQ(first->GetAssociatedObject(1).Get(), firstBody.Get().Get());
+  EXPECT_EQ(graph.FindScope(2u), first);
+
+  DeleteResults(graph, 2);
+  QORBrpScope* second = Store(graph, 2);
+  EXPECT_FALSE(firstBody.Get()) << "once the new result is stored, the previous one goes";
   EXPECT_FALSE(firstTop.Get()) << "no scope that holds its result lists the face";
-  EXPECT_TRUE(secondBody.Get());
-  EXPECT_TRUE(secondTop.Get());
+  EXPECT_TRUE(BodyOf(second).Get());
+  EXPECT_TRUE(TopOf(second).Get());
   EXPECT_TRUE(first->HasLetGoItsResult());
   EXPECT_EQ(first->GetTheGNNode(1)->GetLabel().Str(), "2") << "its nodes and labels stay";
   EXPECT_EQ(graph.ReActivateScope(first), E_FAIL);
-  ASSERT_EQ(graph.ReActivateScope(second), S_OK) << "the previous result can come back";
-  EXPECT_EQ(second->GetAssociatedObject(1).Get(), secondBody.Get().Get());
 
   for (int build = 0; build < 5; ++build) Rebuild(graph, 2);
   int holding = 0;
   for (int position = 1; position <= graph.GetNbScopes(); ++position)
     holding += graph.GetScope(position)->GetNbAssociatedObjects();
-  EXPECT_EQ(holding, 2) << "the live result and the previous one, however often the feature is rebuilt";
+  EXPECT_EQ(holding, 1) << "the live result alone, however often the feature is rebuilt";
+}
+
+TEST(BrpGraph, AFaceOfAResultLetGoGoesWhenTheLastResultThatCameFromItIsReplacedInItsTurn) {
+  // A hole cuts the pad's top, a fillet lists the cut top; the pad, then the hole, then the fillet are
+  // built again, as an edit of the pad rebuilds them: each replaced result goes as the next one is stored.
+  QORBrpGraph graph;
+  QORBrpScope* pad = Rebuild(graph, 1);
+  QORBrpObject* top = pad->GetTheGNNode(1);
+  const auto padTop = TopOf(pad);
+  QORBrpScope* hole = Rebuild(graph, 2);
+  QORBrpObject* cut = hole->GetTheGNNode(1);
+  cut->AddFather(top);
+  cut->SetReportNodeType(QORReportNodeType::Modification);
+  const auto cutTop = TopOf(hole);
+  graph.CreateScope(3u)->AddToScope(cut);
+
+  Rebuild(graph, 1);
+  EXPECT_TRUE(padTop.Get()) << "the old top's cut is still listed";
+  Rebuild(graph, 2);
+  EXPECT_TRUE(padTop.Get() && cutTop.Get()) << "the fillet still lists the old cut top";
+  Rebuild(graph, 3);
+  EXPECT_TRUE(top->IsSpent() && cut->IsSpent());
+  EXPECT_FALSE(cutTop.Get());
+  EXPECT_FALSE(padTop.Get()) << "spent above a result let go, the pad's old top goes too";
 }
 
 TEST(BrpGraph, AResultLetGoKeepsTheCellsThatLiveScopesStillNeed) {
@@ -285,16 +323,15 @@ TEST(BrpGraph, AResultLetGoKeepsTheCellsThatLiveScopesStillNeed) {
        },
        true},
       {"the light design mode shows the body", [](QORBrpGraph&, QORBrpScope* old) { old->SmartBody(); }, true},
-      {"the previous result of another feature lists the face",
+      {"a deleted result of another feature, not replaced yet, lists the face",
        [](QORBrpGraph& graph, QORBrpScope* old) {
          graph.CreateScope(3u)->AddToScope(old->GetTheGNNode(1));
-         Rebuild(graph, 3);
+         DeleteResults(graph, 3);
        },
        true},
-      {"only results that another feature let go list the face",
+      {"only a result that another feature replaced lists the face",
        [](QORBrpGraph& graph, QORBrpScope* old) {
          graph.CreateScope(3u)->AddToScope(old->GetTheGNNode(1));
-         Rebuild(graph, 3);
          Rebuild(graph, 3);
        },
        false},

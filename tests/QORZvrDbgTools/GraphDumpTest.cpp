@@ -89,6 +89,21 @@ TEST_F(BracketGraph, DumpsEveryScopeAndFindsNothingWrong) {
   EXPECT_EQ(Count(text, "Scope *"), graph_->GetNbScopes());
 }
 
+TEST_F(BracketGraph, MarksAScopeWithoutBodyUnlessItIsAResultItsFeatureReplaced) {
+  // Thickening the plate rebuilds every feature: the results they replaced let go of their bodies.
+  plate_.SetLength(15);
+  part_.Update();
+  graph_->CreateScope(std::uint32_t{9998});
+  int replaced = 0;
+  for (int position = 1; position <= graph_->GetNbScopes(); ++position)
+    replaced += graph_->GetScope(position)->HasLetGoItsResult() ? 1 : 0;
+  ASSERT_GT(replaced, 0);
+
+  const std::string text = Written([&] { Dump::DumpGraph(graph_, 1, 0); });
+
+  EXPECT_EQ(Count(text, " No Body/Geometry associated"), 1) << "the scope made without body alone\n" << text;
+}
+
 TEST_F(BracketGraph, ReportsTheFaceWhoseNodeWasDropped) {
   QORBrpScope* scope = LastShapeScope();
   ASSERT_NE(scope, nullptr);

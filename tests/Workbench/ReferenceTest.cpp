@@ -145,15 +145,16 @@ TEST(Reference, APartRebuiltAgainAndAgainHoldsNoMoreKernelObjectsWhileItsReferen
   const auto rim = part.Reference(hole.EdgeAt({x, y, 20}));
   part.Update();
   const QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(part.PartFeature());
-  // Each edit sets the height to 30 or 25, in turn; from the second on, the part holds the results of two
-  // edits and lets the earlier ones go.
+  const int built = factory->GetObjectCount();
+  // Each edit sets the height to 30 or 25, in turn, which changes no count of faces, edges or vertices: the
+  // part holds one result of each feature and of each reference, as it did once built.
   std::vector<int> held;
   for (int edit = 0; edit < 8; ++edit) {
     block.pad.SetLength(edit % 2 ? 25 : 30);
     part.Update();
     held.push_back(factory->GetObjectCount());
   }
-  EXPECT_EQ(held[7], held[1]) << "as many kernel objects after eight edits as after two";
+  EXPECT_EQ(held, std::vector<int>(8, built)) << "as many kernel objects after each edit as once built";
   EXPECT_THAT(block.top, IsFaceThrough({50, 25, 25}));
   EXPECT_THAT(block.corner, IsVertexAt({100, 50, 25}));
   EXPECT_THAT(rim, IsEdgeThrough({x, y, 25}));

@@ -177,14 +177,14 @@ HRESULT QORBrpGraph::DeleteScope(QORBrpScope* scope) {
   return S_OK;
 }
 
-void QORBrpGraph::LetGoResultsBefore(const QORBrpScope& deleted) {
+void QORBrpGraph::LetGoResultsBefore(const QORBrpScope& scope) {
   // Scopes without a number are the results of no feature, and no generations of one another.
-  const std::uint64_t number = ScopeIndexKey(deleted.GetIdentifier());
-  if (number == 0) return;
+  const std::uint64_t number = ScopeIndexKey(scope.GetIdentifier());
+  if (number == 0 || scope.GetGraph() != this) return;
   const auto at = byIdentifier_.find(number);
   if (at == byIdentifier_.end()) return;
-  for (QORBrpScope* scope : at->second)
-    if (scope->GetKey() < deleted.GetKey() && scope->IsDeleted()) scope->LetGoResult();
+  for (QORBrpScope* earlier : at->second)
+    if (earlier->GetKey() < scope.GetKey() && earlier->IsDeleted()) earlier->LetGoResult();
 }
 
 HRESULT QORBrpGraph::ReActivateScope(QORBrpScope* scope) {

@@ -52,6 +52,8 @@ void QORBrpObject::MarkSpentIfOutlived() {
     pending.pop_back();
     if (node->spent_ || !outlived(node)) continue;
     node->spent_ = true;
+    // Its listers may have let go of their results before it was spent: its cells go now, or never would.
+    node->LetGoCellsIfOutlived();
     pending.insert(pending.end(), node->fathers_.begin(), node->fathers_.end());
   }
 }

@@ -41,6 +41,7 @@ HRESULT QORGNPartialImportOperator::RunPartialImportOperator() {
     scope->AddAssociatedObject(source->GetAssociatedObject(position));
   for (QORBrpObject* node : source->GetNodes(QORBrpScope::All)) scope->AddToScope(node);
   for (QORBrpScope* parent : parents) scope->AddScopeParent(parent);
+  graph_->LetGoResultsBefore(*scope);
   result_ = scope;
   return S_OK;
 }

@@ -379,6 +379,8 @@ QORBrpScope* QORProcReport::DoStore(QORReportNamingStructure* result, QORReportA
   }
   storedFrom_ = store.inputs.empty() ? nullptr : store.inputs.front();
   stored_ = store.scope;
+  // Stored whole: no failure can bring the earlier results back now, so the part keeps the new one alone.
+  graph_->LetGoResultsBefore(*store.scope);
   return store.scope;
 }
 

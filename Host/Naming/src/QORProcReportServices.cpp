@@ -133,6 +133,7 @@ QORBrpScope* BuildImportScope(QORBrpGraph& graph, const QORGnIdentifier& identif
   // A copy of another document's result is bridged as well; its bridge keeps no scope of the other graph.
   if (const int bridgeType = QORProcReport::BridgeTypeOfNaming(namingType))
     graph.CreateBridge(scope, &source, bridgeType);
+  graph.LetGoResultsBefore(*scope);
   return scope;
 }
 

@@ -239,7 +239,7 @@ bool CheckGraphScope(QORBrpScope* scope) {
   QORMfTrace& out = QORMfTrace::trace;
   const int nodes = scope->GetNbNodes(QORBrpScope::All);
   const QORBaseUnknown_var feature = QORMfBRepServices::FindFeature(scope, 0);
-  // A result older than its feature's previous one is let go by the graph: its scope has no body by design.
+  // A result its feature replaced is let go by the graph: its scope has no body by design.
   if (scope->GetNbAssociatedObjects() != 1 && !scope->HasLetGoItsResult()) {
     out << comError << " No Body/Geometry associated to scope scope *" << static_cast<int>(scope->GetKey())
         << " (nb nodes " << nodes << ", assoc "

@@ -267,11 +267,15 @@ QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodes(const QORISpecObject_va
                                                          const QORListValQORBaseUnknown_var& cells,
                                                          const QORListPtrQORReportSelect& selectors,
                                                          const QORRawCollint& orientations, QORGeometry_var& geometry) {
-  if (buildType == MfPermanentBodyType)
-    return CreateInternalScopeAndNodesPermanent(feature, body, axisSystemCode, buildType, dimension, version,
-                                                supportScope, cells, selectors, orientations, geometry);
-  return CreateInternalScopeAndNodesTemporary(feature, body, axisSystemCode, buildType, dimension, version,
-                                              supportScope, cells, selectors, orientations, geometry);
+  QORBrpScope* scope =
+      buildType == MfPermanentBodyType
+          ? CreateInternalScopeAndNodesPermanent(feature, body, axisSystemCode, buildType, dimension, version,
+                                                 supportScope, cells, selectors, orientations, geometry)
+          : CreateInternalScopeAndNodesTemporary(feature, body, axisSystemCode, buildType, dimension, version,
+                                                 supportScope, cells, selectors, orientations, geometry);
+  // The feature's new internal result is whole: the internal bodies it replaced go.
+  if (scope && scope->GetGraph()) scope->GetGraph()->LetGoResultsBefore(*scope);
+  return scope;
 }
 
 QORBrpScope* QORMfBRepUtils::CreateInternalScopeAndNodes(const QORISpecObject_var& feature, const QORBody_var& body,

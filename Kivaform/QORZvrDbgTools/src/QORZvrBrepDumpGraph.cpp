@@ -272,7 +272,9 @@ void WriteFeaturePart(const ScopeState& state) {
   }
   if (state.bridge) Out() << "(Assoc Bridge *" << state.bridge->GetNumber() << ") , ";
   WriteAssociatedObject(state.scope, " : ", "");
-  if (state.scope->GetNbAssociatedObjects() != 1) Out() << comError << " No Body/Geometry associated";
+  // A result its feature replaced is let go by the graph: its scope has no body by design.
+  if (state.scope->GetNbAssociatedObjects() != 1 && !state.scope->HasLetGoItsResult())
+    Out() << comError << " No Body/Geometry associated";
 }
 
 /// The scopes of B-rep features built without permanent body keep only what they store: no count to check.
