@@ -183,7 +183,8 @@ class QORBrpScope : public QORBrpRoot {
 
   std::vector<QORBrpObject*> nodes_;
   // The table of positions: open addressing by the node's address, each slot a position in nodes_ (from 1)
-  // or 0 when free. Empty while the table is not built; built, it holds every listed node.
+  // or 0 when free. It holds every listed node; it is empty while the scope lists none or after
+  // EmptyShortAtomTable let it go, and the next look-up of a position makes it again from nodes_.
   mutable std::vector<std::uint32_t> positionSlots_;
   // The table of objects: the pairings in the order they were made, and open addressing by the object's
   // address over the first pairing of each object (an index from 1, 0 when free).
