@@ -2,10 +2,11 @@
 // The factory of the modeler's three kinds of propagation, known by the name "MfPropagationFactory". It makes
 // each kind by instantiating its start-up in the container it is given.
 
+#include "Host/Documents/QORImplementationAdapter.h"
 #include "Host/Modeler/QORIMfPropagationFactory.h"
 #include "Host/Runtime/QORMetaClass.h"
 
-class QORMfPropagationFactory : public QORIMfPropagationFactory {
+class QORMfPropagationFactory : public QORImplementationAdapter, public QORIMfPropagationFactory {
   QOR_CLASS(QORMfPropagationFactory);
 
  public:

@@ -61,9 +61,9 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   bool IsSolvable(QORBrpScope* scope, QORMfBRepType type);
   void StoreOrientationAndFavoritePoint();
   /// The extended label as a new narrow text, for name kinds 1, 2, 3 and 100; null for any other.
-  std::unique_ptr<char[]> GetName(int kind);
+  std::unique_ptr<char[]> GetName(int kind) override;
   /// The symbolic-link identifier of the access: its support feature's number, then its label.
-  void GetIdentifier(_SEQUENCE_octet& octets, std::uint8_t& flag);
+  void GetIdentifier(_SEQUENCE_octet& octets, std::uint8_t& flag) override;
   void Dump(int level) override;
   /// The first topology that the access's selector resolves to.
   QORTopology_var GetFirstTopology();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Documents/QORImplementationAdapter.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMfBRep.h"
@@ -24,7 +25,9 @@ class QORBRepAccessManager;
 /// feature, its naming context, element type, version, validity and reuse flags, serial number and the
 /// modeler level it was made at. It also answers who the manager must register and reuse. Only the cell
 /// and characteristic sub-element accesses derive from it; it is never made alone.
-class QORBRepAccessRootImpl : public virtual QORIBRepAccess, public virtual QORIBRepAccessPriv {
+class QORBRepAccessRootImpl : public QORImplementationAdapter,
+                              public virtual QORIBRepAccess,
+                              public virtual QORIBRepAccessPriv {
   QOR_CLASS(QORBRepAccessRootImpl);
 
  public:
@@ -122,13 +125,9 @@ class QORBRepAccessRootImpl : public virtual QORIBRepAccess, public virtual QORI
                        QORIMfBRep_var& brepFeature);
   ///@}
 
-  /// @name Object-model answers.
-  ///@{
-  _SEQUENCE_octet GetName_B(int argument);
-  QORBaseUnknown_var GetSymbolicLink();
-  _SEQUENCE_octet GetLocatorType() { return {}; }
-  _SEQUENCE_octet GetAdditionalInfos() { return {}; }
-  ///@}
+  /// The identifier octets of the access's symbolic link for the argument; empty without link. The link
+  /// itself, the locator type and the additional infos are the adapter's.
+  _SEQUENCE_octet GetName_B(int argument) override;
 
   /// @name Operations every kind of access gives a body of its own.
   ///@{

@@ -41,6 +41,8 @@ class QORBRepAccessSubElemImpl : public QORBRepAccessRootImpl,
   /// @name Host object.
   ///@{
   int IsNull() override;
+  /// The symbolic-link identifier of the sub-element access itself.
+  void GetIdentifier(_SEQUENCE_octet& octets, std::uint8_t& flag) override;
   ///@}
 
   /// @name Root operations.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Host/Documents/QORImplementationAdapter.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIAscendant.h"
 #include "Host/Features/QORINavigateObject.h"
@@ -21,7 +22,8 @@
 class QORFeatureAccessImpl;
 using QORFeatureAccessImpl_var = QORHandle<QORFeatureAccessImpl>;
 
-class QORFeatureAccessImpl : public QORIFeatureAccess,
+class QORFeatureAccessImpl : public QORImplementationAdapter,
+                             public QORIFeatureAccess,
                              public QORIAlias,
                              public QORIAscendant,
                              public QORIFeaturize,

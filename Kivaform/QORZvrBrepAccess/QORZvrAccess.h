@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Host/Documents/QORDocPersistencyExits.h"
+#include "Host/Documents/QORImplementationAdapter.h"
 #include "Host/Features/QORIProxyObject.h"
 #include "Host/Modeler/QORIMfBrepContainer.h"
 #include "Host/Modeler/QORIMfDimResults.h"
@@ -18,7 +19,8 @@ class QORGeoFactory;
 class QORZvrAccess;
 using QORZvrAccess_var = QORHandle<QORZvrAccess>;
 
-class QORZvrAccess : public QORIZviAccess,
+class QORZvrAccess : public QORImplementationAdapter,
+                     public QORIZviAccess,
                      public QORILinkableObject,
                      public QORIMfZeroDimResult,
                      public QORIMfMonoDimResult,

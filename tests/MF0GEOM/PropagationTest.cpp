@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIMfPropagFactManager.h"
@@ -128,6 +129,15 @@ TEST_F(Propagations, TheModelersFactoryMakesItsThreeKindsByTypeName) {
   // The plain kind's type name is "MfPropagationNone": the bare start-up name makes nothing.
   QORUnicodeString startUpName = L"MfPropagation";
   EXPECT_FALSE(factory.CreatePropagation(container, startUpName));
+}
+
+TEST(PropagationFactory, IsAnImplementationOfTheHostsBaseAndAnswersOnlyAsAFactory) {
+  const auto factory = QORMake<QORMfPropagationFactory>();
+  EXPECT_TRUE(factory->IsAKindOf("QORImplementationAdapter"));
+  EXPECT_STREQ(factory->GetMetaObject()->GetBase()->GetName(), "QORImplementationAdapter");
+  EXPECT_TRUE(As<QORIMfPropagationFactory>(factory));
+  EXPECT_FALSE(As<QORILinkableObject>(factory));
+  EXPECT_EQ(factory->GetName(1), nullptr);
 }
 
 TEST_F(Propagations, TheManagerHoldsTheModelersFactoryOnceItIsFirstNeeded) {

@@ -7,12 +7,14 @@
 #include <string>
 #include <tuple>
 
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
+#include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "tests/QORZvrBrepAccess/PadDocument.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -131,6 +133,24 @@ TEST_F(PadNames, WithoutFeatureOrScopeTheLabelsRefuse) {
 
 TEST_F(PadNames, OnlyFourNameKindsHaveAName) {
   for (int kind : {0, 4, 5, 99, 101}) EXPECT_EQ(impl->GetName(kind), nullptr) << kind;
+}
+
+TEST_F(PadNames, TheIdentifierIsTheSymbolicLinksAndTheAccessGivesItAsItsPersistentIdentifier) {
+  _SEQUENCE_octet octets;
+  std::uint8_t flag = 0;
+  impl->GetIdentifier(octets, flag);
+  _SEQUENCE_octet expected;
+  std::uint8_t expectedFlag = 0;
+  QORMfSymbolicLinkServices::GetIdentifier(top, expected, expectedFlag);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(octets, expected);
+  EXPECT_EQ(flag, expectedFlag);
+  EXPECT_EQ(As<QORILinkableObject>(top)->GetPersistentIdentifier(), expected);
+  EXPECT_TRUE(impl->GetLocatorType().empty());
+  EXPECT_TRUE(impl->GetAdditionalInfos().empty());
+  EXPECT_TRUE(impl->IsAKindOf("QORBRepAccessRootImpl"));
+  EXPECT_TRUE(impl->IsAKindOf("QORImplementationAdapter"));
+  EXPECT_STREQ(QORMetaClass::Find("QORBRepAccessRootImpl")->GetBase()->GetName(), "QORImplementationAdapter");
 }
 
 }  // namespace

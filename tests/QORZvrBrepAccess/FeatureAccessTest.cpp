@@ -68,6 +68,29 @@ TEST_F(FeatureAccess, OneAccessStandsForOneNumberWhetherFoundByNumberOrByBody) {
   EXPECT_FALSE(factory->GetByGeometry(brep, QORBaseUnknown_var(QORMake<QORPathElement>().Get())));
 }
 
+TEST_F(FeatureAccess, ItHasNoNameIdentifierOrLocatorOfItsOwnAndKeepsItsInterfaces) {
+  const QORIFeatureAccess_var access = factory->GetByNumber(brep, Number());
+  ASSERT_TRUE(access);
+  auto* impl = dynamic_cast<QORFeatureAccessImpl*>(access->GetImpl(0));
+  ASSERT_NE(impl, nullptr);
+  EXPECT_TRUE(impl->IsAKindOf("QORImplementationAdapter"));
+  EXPECT_EQ(impl->GetName(1), nullptr);
+  EXPECT_TRUE(impl->GetName_B(0).empty());
+  std::vector<std::uint8_t> octets;
+  std::uint8_t flag = 0;
+  impl->GetIdentifier(octets, flag);
+  EXPECT_TRUE(octets.empty());
+  EXPECT_TRUE(impl->GetLocatorType().empty());
+  EXPECT_TRUE(impl->GetAdditionalInfos().empty());
+  EXPECT_FALSE(impl->GetSymbolicLink());
+  EXPECT_TRUE(As<QORILinkableObject>(access));
+  EXPECT_TRUE(As<QORIAlias>(access));
+  EXPECT_TRUE(As<QORIFeaturize>(access));
+  EXPECT_TRUE(As<QORIPathAccess>(access));
+  EXPECT_TRUE(As<QORIMfTriDimResult>(access)) << "the pad's body is a solid";
+  EXPECT_FALSE(As<QORIMfBiDimResult>(access));
+}
+
 TEST_F(FeatureAccess, ASolidIsNamedAndDrawnAsASolidUntilItHasAnAlias) {
   const QORIFeatureAccess_var access = factory->GetByNumber(brep, Number());
   auto* impl = dynamic_cast<QORFeatureAccessImpl*>(access->GetImpl(0));

@@ -75,7 +75,12 @@ TEST_F(LightAccess, OnlyAPublicationThatKeepsAProxyGivesAnAccess) {
   std::int32_t diezele = 0;
   EXPECT_EQ(access->GetDiezele(diezele), S_OK);
   EXPECT_EQ(diezele, 12);
-  EXPECT_EQ(dynamic_cast<QORZvrAccess*>(access->GetImpl(0))->GetOrdinal(), 34u);
+  auto* impl = dynamic_cast<QORZvrAccess*>(access->GetImpl(0));
+  ASSERT_NE(impl, nullptr);
+  EXPECT_EQ(impl->GetOrdinal(), 34u);
+  EXPECT_TRUE(impl->IsAKindOf("QORImplementationAdapter"));
+  EXPECT_EQ(impl->GetName(1), nullptr);
+  EXPECT_TRUE(impl->GetName_B(0).empty());
   EXPECT_EQ(As<QORILinkableObject>(access)->GetDocument(), part.Document());
   EXPECT_EQ(access->GetReserved1(), E_FAIL);
 

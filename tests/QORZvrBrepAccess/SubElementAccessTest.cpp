@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "Host/Documents/QORILinkableObject.h"
 #include "Host/Kernel/QORGeoTemporary.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
@@ -18,6 +19,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Support/QORTestRaised.h"
@@ -176,6 +178,12 @@ TEST_F(HoledPad, EachKindHasItsTypeLetterDimensionAndNames) {
     EXPECT_EQ(c.access->GetElementType(), c.type);
     EXPECT_EQ(As<QORIBRepAccessPriv>(c.access)->GetElementType(), c.type);
     EXPECT_EQ(c.access->GetDimension(), c.dimension);
+    _SEQUENCE_octet identifier;
+    std::uint8_t flag = 0;
+    QORMfSymbolicLinkServices::GetIdentifier(c.access, identifier, flag);
+    EXPECT_FALSE(identifier.empty());
+    EXPECT_EQ(As<QORILinkableObject>(c.access)->GetPersistentIdentifier(), identifier);
+    EXPECT_TRUE(c.access->GetImpl(0)->IsAKindOf("QORImplementationAdapter"));
     EXPECT_EQ(c.access->GetMechanicalExtendedLabel(pad.Spec(), MfDefaultBRepType),
               prefix + QORUnicodeString(c.letter) + topLabel);
     const std::unique_ptr<QORList<QORUnicodeString>> names(

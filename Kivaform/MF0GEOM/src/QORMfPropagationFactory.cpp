@@ -9,7 +9,11 @@
 #include "Kivaform/Diagnostics/QORMfRaise.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNVocabulary.h"
 
-QOR_REGISTER(QORMfPropagationFactory).Kind(1).LateType("QORNull").Answers<QORIMfPropagationFactory>();
+QOR_REGISTER(QORMfPropagationFactory)
+    .Kind(1)
+    .Base("QORImplementationAdapter")
+    .LateType("QORNull")
+    .Answers<QORIMfPropagationFactory>();
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessRootImpl.h"
-#include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 
 QOR_REGISTER(QORBRepAccessLinkableExt)
     .Kind(3)
@@ -31,8 +30,9 @@ QORHandle<QORContainer> QORBRepAccessLinkableExt::GetContainer() {
 }
 
 std::vector<unsigned char> QORBRepAccessLinkableExt::GetPersistentIdentifier() {
+  QORBRepAccessRootImpl* access = AccessOf(Identity());
   _SEQUENCE_octet octets;
   std::uint8_t flag = 0;
-  QORMfSymbolicLinkServices::GetIdentifier(As<QORIBRepAccess>(QORBaseUnknown_var(Identity())), octets, flag);
-  return {octets.begin(), octets.end()};
+  if (access) access->GetIdentifier(octets, flag);
+  return octets;
 }

@@ -26,7 +26,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
-QOR_REGISTER(QORBRepAccessRootImpl).Kind(1).Base("QORBaseUnknown").Component("Kivaform");
+QOR_REGISTER(QORBRepAccessRootImpl).Kind(1).Base("QORImplementationAdapter").Component("Kivaform");
 
 namespace {
 
@@ -359,10 +359,6 @@ _SEQUENCE_octet QORBRepAccessRootImpl::GetName_B(int argument) {
   const QORBaseUnknown_var link = GetSymbolicLink();
   if (!link) return {};
   return QORMfSymbolicLinkServices::GetLinkIdentifier(link, argument);
-}
-
-QORBaseUnknown_var QORBRepAccessRootImpl::GetSymbolicLink() {
-  return QORQueryAnswerer(static_cast<QORIBRepAccess*>(this), "QORISymbolicLink");
 }
 
 QORISpecObject_var QORBRepAccessRootImpl::GetBRepInitialFeature() {

@@ -11,6 +11,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessManager.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfDelegServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 
 QOR_REGISTER(QORBRepAccessSubElemImpl).Kind(1).Base("QORBRepAccessRootImpl").Component("Kivaform");
@@ -578,6 +579,10 @@ void QORBRepAccessSubElemImpl::GetMechanicalLabelInFeature(int featureId, QORMfB
   SupportPrivOrRaise(kNoSupport)->AppendModePrefix(label);
   label += GetKindLetter();
   label += supportLabel;
+}
+
+void QORBRepAccessSubElemImpl::GetIdentifier(_SEQUENCE_octet& octets, std::uint8_t& flag) {
+  QORMfSymbolicLinkServices::GetIdentifier(QORIBRepAccess_var(static_cast<QORIBRepAccess*>(this)), octets, flag);
 }
 
 QORHandle<QORNamingReference> QORBRepAccessSubElemImpl::GetNamingReference(QORMfBRepType, int) {

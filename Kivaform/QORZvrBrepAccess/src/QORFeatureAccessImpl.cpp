@@ -15,6 +15,7 @@
 
 QOR_REGISTER(QORFeatureAccessImpl)
     .Kind(1)
+    .Base("QORImplementationAdapter")
     .Component("Kivaform")
     .Answers<QORIFeatureAccess, QORILinkableObject, QORIAlias, QORIAscendant, QORIFeaturize, QORIMfRestore,
              QORINavigateObject, QORIPathAccess>()

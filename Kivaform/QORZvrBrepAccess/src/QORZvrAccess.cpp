@@ -13,6 +13,7 @@
 
 QOR_REGISTER(QORZvrAccess)
     .Kind(1)
+    .Base("QORImplementationAdapter")
     .Component("Kivaform")
     .Answers<QORIZviAccess, QORILinkableObject>()
     .AnswersWhen<QORIMfZeroDimResult>(QORZvrAccessZeroDimResultPreCond)
