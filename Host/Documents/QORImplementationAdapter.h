@@ -9,12 +9,15 @@
 
 #include "Host/Runtime/QORBaseUnknown.h"
 
+/// The kind of name that an object is asked for.
+using QORNameKind = std::int32_t;
+
 class QORImplementationAdapter : public virtual QORBaseUnknown {
   QOR_CLASS(QORImplementationAdapter);
 
  public:
   /// The name of the object for a kind of name, as a new string the caller owns; none by default.
-  virtual std::unique_ptr<char[]> GetName(int kind);
+  virtual std::unique_ptr<char[]> GetName(QORNameKind kind);
   /// The name of the object as octets; empty by default.
   virtual std::vector<std::uint8_t> GetName_B(int argument);
   /// The object's symbolic link: the implementation asked for the symbolic-link interface; null when it has

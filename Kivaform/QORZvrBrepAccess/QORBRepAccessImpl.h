@@ -61,7 +61,7 @@ class QORBRepAccessImpl : public QORBRepAccessRootImpl,
   bool IsSolvable(QORBrpScope* scope, QORMfBRepType type);
   void StoreOrientationAndFavoritePoint();
   /// The extended label as a new narrow text, for name kinds 1, 2, 3 and 100; null for any other.
-  std::unique_ptr<char[]> GetName(int kind) override;
+  std::unique_ptr<char[]> GetName(QORNameKind kind) override;
   /// The symbolic-link identifier of the access: its support feature's number, then its label.
   void GetIdentifier(_SEQUENCE_octet& octets, std::uint8_t& flag) override;
   void Dump(int level) override;

@@ -33,7 +33,7 @@ class NamedImplementation : public QORImplementationAdapter {
   QOR_CLASS(NamedImplementation);
 
  public:
-  std::unique_ptr<char[]> GetName(int kind) override {
+  std::unique_ptr<char[]> GetName(QORNameKind kind) override {
     if (kind != 1) return QORImplementationAdapter::GetName(kind);
     auto name = std::make_unique<char[]>(6);
     std::memcpy(name.get(), "named", 6);

@@ -11,7 +11,7 @@ constexpr const char* kSymbolicLinkInterface = "QORISymbolicLink";
 
 }  // namespace
 
-std::unique_ptr<char[]> QORImplementationAdapter::GetName(int) { return nullptr; }
+std::unique_ptr<char[]> QORImplementationAdapter::GetName(QORNameKind) { return nullptr; }
 
 std::vector<std::uint8_t> QORImplementationAdapter::GetName_B(int) { return {}; }
 

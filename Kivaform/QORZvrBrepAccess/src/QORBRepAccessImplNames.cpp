@@ -28,7 +28,7 @@ namespace {
 constexpr const wchar_t* kCellTypeLetter = L"B";
 
 /// The name kinds an access answers a name for.
-bool IsNamedKind(int kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 100; }
+bool IsNamedKind(QORNameKind kind) { return kind == 1 || kind == 2 || kind == 3 || kind == 100; }
 
 /// A length-prefixed field: its letter, the number of characters of its text, then the text.
 void AppendField(QORUnicodeString& label, const wchar_t* letter, const std::wstring& text) {
@@ -151,7 +151,7 @@ QORISpecObject_var QORBRepAccessImpl::GetSpecLabel(QORMfBRepType type) { return 
 
 QORISpecObject_var QORBRepAccessImpl::GetSpecLabel() { return GetSpecLabel({}, GetDefaultBRepType(MfDefaultBRepType)); }
 
-std::unique_ptr<char[]> QORBRepAccessImpl::GetName(int kind) {
+std::unique_ptr<char[]> QORBRepAccessImpl::GetName(QORNameKind kind) {
   if (!IsNamedKind(kind)) return nullptr;
   const std::string text = GetExtendedLabel({}, MfDefaultBRepType).ConvertToChar();
   auto name = std::make_unique<char[]>(text.size() + 1);
