@@ -7,7 +7,9 @@
 // heap to whatever runs after it, and that heap, not the work, would tip the ratio either way. The program
 // runs itself again for it: once to rebuild the bare plate as often as the modelled one was, and, for peak
 // memory, once to build the modelled plate and once to keep the same bare shapes; each child reports what
-// it measured.
+// it measured. The children inherit the environment, and with it the kernel's choice of memory manager,
+// so both sides allocate alike; `./run bench` asks for the kernel's pooled manager, under which the
+// kernel's operations in a process that holds a part run nearly as fast as in a bare one.
 
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
@@ -336,6 +338,16 @@ struct Figure {
   const char* unit;
 };
 
+/// The kernel's memory manager, as the kernel reads it from the environment when it starts: both sides run
+/// with the same, since the kernel's child inherits the environment.
+std::string KernelMemoryManager() {
+  const char* setting = std::getenv("MMGT_OPT");
+  const std::string value = setting ? setting : "0";
+  if (value == "1") return "the kernel's pooled manager (MMGT_OPT=1)";
+  if (value == "2") return "a scalable allocator (MMGT_OPT=2)";
+  return "the system's allocator (MMGT_OPT=" + value + ")";
+}
+
 void PrintFigures(const FigureReporter& reporter) {
   const double rebuild = reporter.Seconds("RebuildAgainstKernel");
   const Figure figures[] = {
@@ -349,7 +361,8 @@ void PrintFigures(const FigureReporter& reporter) {
        reporter.Seconds("PointsInOneSet/" + std::to_string(kSmallSet)), "s"},
       {"query_vs_dynamic_cast", reporter.Seconds("QueryAFeature"), reporter.Seconds("DynamicCastAFeature"), "s"},
   };
-  std::printf("\n%-24s %14s %14s\n", "figure", "measured", "against");
+  std::printf("\nkernel memory: %s, on both sides\n", KernelMemoryManager().c_str());
+  std::printf("%-24s %14s %14s\n", "figure", "measured", "against");
   for (const Figure& figure : figures)
     std::printf("%-24s %14.6g %14.6g %s\n", figure.name, figure.measured, figure.against, figure.unit);
   std::printf("\n");
@@ -370,7 +383,7 @@ BENCHMARK(PointsInOneSet)
     ->Arg(kSmallSet)
     ->Arg(kLargeSet)
     ->UseManualTime()
-    ->Iterations(1)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(QueryAFeature);
 BENCHMARK(DynamicCastAFeature);
