@@ -92,14 +92,187 @@ struct LinearOptions {
   bool bag = false;
 };
 
-/// The lists of one walk.
-struct LinearWalk {
-  VisibleTokens visible;
-  QORListValQORBaseUnknown_var late;
-  QORListValQORBaseUnknown_var replaced;
-  QORListValQORBaseUnknown_var** solids = nullptr;
-  QORListValQORBaseUnknown_var* annotations = nullptr;
-  QORListValQORBaseUnknown_var* sketches = nullptr;
+LinearOptions LinearOptionsOf(QORZvrBuildRepMode mode, const QORBaseUnknown_var& body) {
+  const auto has = [mode](QOREZvrServicesForVisu::BuildRep bit) { return (mode & bit) != 0; };
+  LinearOptions options;
+  options.checkCurrent =
+      has(QOREZvrServicesForVisu::CheckCurrent) || has(QOREZvrServicesForVisu::CheckCurrentDirectOnly);
+  const bool selectWhenNotSolid =
+      has(QOREZvrServicesForVisu::SelectWhenNotSolidBody) && !QOREZvrServicesForVisu::IsSolidBody(body);
+  options.select = has(QOREZvrServicesForVisu::SelectAlways) || selectWhenNotSolid;
+  options.selectFlag = selectWhenNotSolid ? 1 : 0;
+  options.keepAfter = has(QOREZvrServicesForVisu::KeepAfterCurrent);
+  options.ownLists = has(QOREZvrServicesForVisu::OwnLists);
+  options.directOnly = has(QOREZvrServicesForVisu::CheckCurrentDirectOnly);
+  options.skipInError = has(QOREZvrServicesForVisu::SkipInError);
+  options.bag = has(QOREZvrServicesForVisu::BagForAggregatedOGS);
+  return options;
+}
+
+/// Empties what the caller's out lists held before a listing.
+void ResetLinearLists(QORListValQORBaseUnknown_var*& visible, QORListValQORBaseUnknown_var** solids,
+                      QORListValQORBaseUnknown_var** all, QORListValQORBaseUnknown_var* annotations,
+                      QORListValQORBaseUnknown_var* sketches) {
+  Drop(visible);
+  if (solids) Drop(*solids);
+  if (all) Drop(*all);
+  if (annotations) annotations->RemoveAll();
+  if (sketches) sketches->RemoveAll();
+}
+
+bool IsInError(const QORBaseUnknown_var& object) {
+  const auto error = As<QORIUpdateError>(object);
+  return error && error->TestExistingUpdateError();
+}
+
+/// What a visualization delegation answers, its status aside.
+bool AnswersOwnBagRep(const QORBaseUnknown_var& object) {
+  const auto delegation = As<QORIZviVisualizationDelegation>(object);
+  unsigned char flag = 0;
+  if (delegation) delegation->HaveMyOwnBagRep(flag);
+  return flag != 0;
+}
+
+/// One walk of a linear body's children: what is visible up to the current feature, what stays shown after
+/// it, and the inputs that the listed features hide.
+class LinearWalk {
+ public:
+  LinearWalk(QOREZvrServicesForVisu& services, const LinearOptions& options, QORListValQORBaseUnknown_var** solids,
+             QORListValQORBaseUnknown_var* annotations, QORListValQORBaseUnknown_var* sketches)
+      : services_(services), options_(options), solids_(solids), annotations_(annotations), sketches_(sketches) {}
+
+  /// The feature that stands for the current one; the select option may replace the children by those of
+  /// the body that holds it.
+  HRESULT FindCurrent(const QORBaseUnknown_var& body, const QORBaseUnknown_var& current,
+                      QORListValQORBaseUnknown_var& children, const QORUnicodeString& view) {
+    QORBaseUnknown_var found;
+    if (FAILED(services_.CheckCurrentInLinearBody(current, found, body, &children, view))) return E_FAIL;
+    if (options_.select) {
+      unsigned char can = 0;
+      if (FAILED(services_.SelectCurrentBodyChildren(body, current, &children, options_.selectFlag, view, can)) || !can)
+        return E_FAIL;
+    }
+    current_ = found;
+    return S_OK;
+  }
+
+  void Visit(const QORBaseUnknown_var& child) {
+    if (!child) return;
+    const bool atOrBefore = !options_.checkCurrent || !currentMet_;
+    if (options_.checkCurrent && child == current_) currentMet_ = true;
+
+    if (!As<QORISpecObject>(child)) {
+      if (atOrBefore) visible_.Add(child);
+      return;
+    }
+    if (options_.skipInError && IsInError(child)) return;
+    if (QOREZvrServicesForVisu::IsSolidBody(child)) {
+      if (atOrBefore || options_.keepAfter) visible_.Add(child);
+      return;
+    }
+    if (IsListedSetChild(child)) VisitListedSetChild(child, atOrBefore);
+  }
+
+  /// The visible objects in token order, then, with keep-after, those shown after the current feature.
+  void GiveVisible(QORListValQORBaseUnknown_var*& visible) {
+    QORListValQORBaseUnknown_var shown = visible_.List();
+    if (!shown.IsEmpty()) visible = new QORListValQORBaseUnknown_var(shown);
+    if (options_.keepAfter && !late_.IsEmpty()) {
+      if (!visible) visible = new QORListValQORBaseUnknown_var;
+      visible->Append(late_);
+    }
+  }
+
+ private:
+  bool IsListedSetChild(const QORBaseUnknown_var& child) const {
+    if (QOREZvrServicesForVisu::IsPlainFeature(child)) return true;
+    if (QOREZvrServicesForVisu::IsOrderedGeometricalSet(child)) return options_.bag;
+    return AnswersOwnBagRep(child);
+  }
+
+  /// A child listed with the sets: its own lists, what it hides, and whether it stays shown after the current
+  /// feature.
+  void VisitListedSetChild(const QORBaseUnknown_var& child, bool atOrBefore) {
+    if (TakesOwnList(child, atOrBefore)) return;
+    if (atOrBefore)
+      visible_.Add(child);
+    else if (!options_.keepAfter)
+      return;
+    const bool shownAfter = StaysShownAfterCurrent(child, atOrBefore);
+    if (!atOrBefore && !shownAfter) return;
+    HideInputsOf(child, atOrBefore, shownAfter);
+  }
+
+  /// Sketches and annotations that go to the caller's own lists, and annotations shown as they come; true
+  /// when the child needs nothing more.
+  bool TakesOwnList(const QORBaseUnknown_var& child, bool atOrBefore) {
+    const bool isAnnotation = static_cast<bool>(As<QORIDimGraphicalAnnotation>(child));
+    if (options_.ownLists && atOrBefore && As<QORISketch>(child)) {
+      if (sketches_) sketches_->Append(child);
+      visible_.Add(child);
+      return true;
+    }
+    if (options_.ownLists && isAnnotation) {
+      if (annotations_) annotations_->Append(child);
+      return true;
+    }
+    if (!options_.ownLists && isAnnotation) {
+      visible_.Add(child);
+      return true;
+    }
+    return false;
+  }
+
+  /// Whether a child that is not a solid lies after the current feature; a solid at or before it is
+  /// collected into the solids list instead.
+  bool StaysShownAfterCurrent(const QORBaseUnknown_var& child, bool atOrBefore) {
+    if (!(solids_ || options_.keepAfter) || !As<QORIMf3DBehavior>(child)) return false;
+    if (!QOREZvrServicesForVisu::IsSolid(child)) return !atOrBefore;
+    if (atOrBefore && solids_) {
+      if (!*solids_) *solids_ = new QORListValQORBaseUnknown_var;
+      (*solids_)->Append(child);
+    }
+    return false;
+  }
+
+  void HideInputsOf(const QORBaseUnknown_var& child, bool atOrBefore, bool shownAfter) {
+    QORListValQORBaseUnknown_var inputs;
+    if (FAILED(services_.FindInputsToRemoveFromVisualization(child, inputs, options_.directOnly ? 1 : 0))) {
+      if (shownAfter) late_.Append(child);
+      return;
+    }
+    if (atOrBefore) {
+      for (const QORBaseUnknown_var& input : inputs) visible_.Remove(input);
+      return;
+    }
+    if (ReplacesShownInput(child, inputs) || !shownAfter) return;
+    for (const QORBaseUnknown_var& input : inputs) late_.RemoveValue(input);
+    late_.Append(child);
+  }
+
+  /// After the current feature, a child that hides a visible input, or one that an earlier such child hid,
+  /// takes that input's place among the replaced features.
+  bool ReplacesShownInput(const QORBaseUnknown_var& child, const QORListValQORBaseUnknown_var& inputs) {
+    for (const QORBaseUnknown_var& input : inputs) {
+      if (visible_.Holds(input) || PositionIn(replaced_, input)) {
+        replaced_.RemoveValue(input);
+        replaced_.Append(child);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  QOREZvrServicesForVisu& services_;
+  const LinearOptions options_;
+  QORListValQORBaseUnknown_var** solids_;
+  QORListValQORBaseUnknown_var* annotations_;
+  QORListValQORBaseUnknown_var* sketches_;
+  QORBaseUnknown_var current_;
+  bool currentMet_ = false;
+  VisibleTokens visible_;
+  QORListValQORBaseUnknown_var late_;
+  QORListValQORBaseUnknown_var replaced_;
 };
 
 }  // namespace
@@ -109,23 +282,9 @@ HRESULT QOREZvrServicesForVisu::GetVisibleChildrenInLinearBody(
     QORListValQORBaseUnknown_var** solids, QORListValQORBaseUnknown_var** all,
     QORListValQORBaseUnknown_var* annotations, QORListValQORBaseUnknown_var* sketches,
     const QORBaseUnknown_var& current) {
-  Drop(visible);
-  if (solids) Drop(*solids);
-  if (all) Drop(*all);
-  if (annotations) annotations->RemoveAll();
-  if (sketches) sketches->RemoveAll();
+  ResetLinearLists(visible, solids, all, annotations, sketches);
   if (!body) return E_FAIL;
-
-  LinearOptions options;
-  options.checkCurrent = Has(CheckCurrent) || Has(CheckCurrentDirectOnly);
-  const bool selectWhenNotSolid = Has(SelectWhenNotSolidBody) && !IsSolidBody(body);
-  options.select = Has(SelectAlways) || selectWhenNotSolid;
-  options.selectFlag = selectWhenNotSolid ? 1 : 0;
-  options.keepAfter = Has(KeepAfterCurrent);
-  options.ownLists = Has(OwnLists);
-  options.directOnly = Has(CheckCurrentDirectOnly);
-  options.skipInError = Has(SkipInError);
-  options.bag = Has(BagForAggregatedOGS);
+  const LinearOptions options = LinearOptionsOf(buildRepMode_, body);
 
   QORListValQORBaseUnknown_var children;
   view_ = view;
@@ -134,113 +293,11 @@ HRESULT QOREZvrServicesForVisu::GetVisibleChildrenInLinearBody(
   if (FAILED(listed)) return E_FAIL;
   if (children.IsEmpty()) return S_OK;
 
-  QORBaseUnknown_var currentFeature;
-  if (options.checkCurrent) {
-    currentFeature = current ? current : CurrentOfPart(body);
-    QORBaseUnknown_var found;
-    if (FAILED(CheckCurrentInLinearBody(currentFeature, found, body, &children, view))) return E_FAIL;
-    if (options.select) {
-      unsigned char can = 0;
-      if (FAILED(SelectCurrentBodyChildren(body, currentFeature, &children, options.selectFlag, view, can)) || !can)
-        return E_FAIL;
-    }
-    currentFeature = found;
-  }
-
-  LinearWalk walk;
-  walk.solids = solids;
-  walk.annotations = annotations;
-  walk.sketches = sketches;
-  const int inputMode = Has(CheckCurrentDirectOnly) ? 1 : 0;
-  bool currentMet = false;
-  for (const QORBaseUnknown_var& child : children) {
-    if (!child) continue;
-    const bool atOrBefore = !options.checkCurrent || !currentMet;
-    if (options.checkCurrent && child == currentFeature) currentMet = true;
-
-    if (!As<QORISpecObject>(child)) {
-      if (atOrBefore) walk.visible.Add(child);
-      continue;
-    }
-    if (options.skipInError)
-      if (const auto error = As<QORIUpdateError>(child); error && error->TestExistingUpdateError()) continue;
-    if (IsSolidBody(child)) {
-      if (atOrBefore || options.keepAfter) walk.visible.Add(child);
-      continue;
-    }
-    bool listed = IsPlainFeature(child);
-    if (!listed && !IsOrderedGeometricalSet(child)) {
-      const auto delegation = As<QORIZviVisualizationDelegation>(child);
-      unsigned char flag = 0;
-      if (delegation) delegation->HaveMyOwnBagRep(flag);
-      listed = flag != 0;
-    } else if (!listed) {
-      listed = options.bag;
-    }
-    if (!listed) continue;
-
-    // A child listed with the sets: its own lists, what it hides, and whether it stays shown after the
-    // current feature.
-    const bool isAnnotation = static_cast<bool>(As<QORIDimGraphicalAnnotation>(child));
-    if (options.ownLists && atOrBefore && As<QORISketch>(child)) {
-      if (walk.sketches) walk.sketches->Append(child);
-      walk.visible.Add(child);
-      continue;
-    }
-    if (options.ownLists && isAnnotation) {
-      if (walk.annotations) walk.annotations->Append(child);
-      continue;
-    }
-    if (!options.ownLists && isAnnotation) {
-      walk.visible.Add(child);
-      continue;
-    }
-    if (atOrBefore)
-      walk.visible.Add(child);
-    else if (!options.keepAfter)
-      continue;
-
-    bool shownAfter = false;
-    if ((walk.solids || options.keepAfter) && As<QORIMf3DBehavior>(child)) {
-      if (!IsSolid(child)) {
-        shownAfter = !atOrBefore;
-      } else if (atOrBefore && walk.solids) {
-        if (!*walk.solids) *walk.solids = new QORListValQORBaseUnknown_var;
-        (*walk.solids)->Append(child);
-      }
-    }
-    if (!atOrBefore && !shownAfter) continue;
-
-    QORListValQORBaseUnknown_var inputs;
-    if (FAILED(FindInputsToRemoveFromVisualization(child, inputs, inputMode))) {
-      if (shownAfter) walk.late.Append(child);
-      continue;
-    }
-    if (atOrBefore) {
-      for (const QORBaseUnknown_var& input : inputs) walk.visible.Remove(input);
-      continue;
-    }
-    bool hidesShown = false;
-    for (const QORBaseUnknown_var& input : inputs) {
-      if (walk.visible.Holds(input) || PositionIn(walk.replaced, input)) {
-        walk.replaced.RemoveValue(input);
-        walk.replaced.Append(child);
-        hidesShown = true;
-        break;
-      }
-    }
-    if (!hidesShown && shownAfter) {
-      for (const QORBaseUnknown_var& input : inputs) walk.late.RemoveValue(input);
-      walk.late.Append(child);
-    }
-  }
-
-  QORListValQORBaseUnknown_var shown = walk.visible.List();
-  if (!shown.IsEmpty()) visible = new QORListValQORBaseUnknown_var(shown);
-  if (options.keepAfter && !walk.late.IsEmpty()) {
-    if (!visible) visible = new QORListValQORBaseUnknown_var;
-    visible->Append(walk.late);
-  }
+  LinearWalk walk(*this, options, solids, annotations, sketches);
+  if (options.checkCurrent && FAILED(walk.FindCurrent(body, current ? current : CurrentOfPart(body), children, view)))
+    return E_FAIL;
+  for (const QORBaseUnknown_var& child : children) walk.Visit(child);
+  walk.GiveVisible(visible);
   if (all) *all = new QORListValQORBaseUnknown_var(children);
   return S_OK;
 }

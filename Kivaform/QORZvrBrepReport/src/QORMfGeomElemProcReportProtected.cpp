@@ -132,6 +132,89 @@ int ValidatedAsOperands(const QORListPtrQORBrpScope& operands, const QORListPtrQ
   return count;
 }
 
+/// The feature whose last report gives the old operation: that of the report's boolean operation, the
+/// first one for the shape-result kind.
+QORISpecObject_var ReportedFeatureOf(const QORIMfProcReportPriv_var& report, int kind) {
+  int boolOper = 0;
+  QORISpecObject_var featureRef;
+  report->GetBoolOperAndFeatureRef(boolOper, featureRef);
+  if (boolOper < 0) Refuse(9003);
+  if (kind == 1) boolOper = 1;
+  const QORISpecObject_var reported = report->GetReportedFeature(boolOper, featureRef);
+  if (!reported) Refuse(9004);
+  return reported;
+}
+
+/// The operand scopes of the old operation, each once, with their bodies and, when asked, their numbers.
+class OldOperands {
+ public:
+  OldOperands(QORListPtrQORBody& bodies, std::unique_ptr<QORRawCollQORDIEZELE>* numbers)
+      : bodies_(bodies), numbers_(numbers) {}
+
+  void Add(QORBrpScope* operand) {
+    if (scopes_.Locate(operand)) return;
+    scopes_.Append(operand);
+    bodies_.Append(BodyOf(operand, 9013, 9014));
+    if (numbers_) {
+      if (!*numbers_) *numbers_ = std::make_unique<QORRawCollQORDIEZELE>();
+      (*numbers_)->Append(NumberOf(operand));
+    }
+  }
+
+  /// The scopes of the operands the report lists.
+  void AddReported(const QORIMfProcReportPriv_var& report, QORBrpGraph* graph) {
+    for (int position = 1; position <= report->GetNbOperands(); ++position) {
+      QORReportAppliElt* operand = report->GetOperand(position);
+      if (!operand) Refuse(9011);
+      QORBrpScope* operandScope = ScopeOfOperand(operand, graph);
+      if (!operandScope) Refuse(9012);
+      Add(operandScope);
+    }
+  }
+
+  /// The scopes of the shape feature itself and of the solid it gives out.
+  void AddShapeAndResult(const QORISpecObject_var& feature, QORBrpGraph* graph) {
+    const auto body = As<QORIShapeFeatureBody>(feature);
+    const QORISpecObject_var resultOut = body ? body->GetResultOUT() : QORISpecObject_var();
+    QORBrpScope* ownScope = QORMfGNServices::GetScope(feature, graph, 0);
+    QORBrpScope* outScope = resultOut ? QORMfGNServices::GetScope(resultOut, graph, 0) : nullptr;
+    if (!ownScope || !outScope) Refuse(9032);
+    Add(ownScope);
+    Add(outScope);
+  }
+
+  const QORListPtrQORBrpScope& Scopes() const { return scopes_; }
+
+ private:
+  QORListPtrQORBody& bodies_;
+  std::unique_ptr<QORRawCollQORDIEZELE>* numbers_;
+  QORListPtrQORBrpScope scopes_;
+};
+
+/// Whether the matched scopes leave enough trace in the scope: some without trace are accepted with a
+/// breadcrumb, all without trace stop the computation.
+bool TracesOfOperandsFound(QORBrpScope* scope, const QORListPtrQORBrpScope& operands,
+                           const QORListPtrQORBrpScope& matched, int& status) {
+  int unvalidated = -1;
+  if (FAILED(QORMfGeomElemProcReportProtected::ValideListOldScopeInput(scope, operands, matched, unvalidated)))
+    Refuse(9024);
+  if (unvalidated > 0 && unvalidated < operands.Size()) {
+    QORSysBftier(-(operands.Size() * 100 + unvalidated),
+                 "QORMfGeomElemProcReportProtected::ComputeDataOfOldOperation accepte scope sans traces", 0);
+  } else if (unvalidated > 0) {
+    status = QORMfGeomElemProcReportProtected::StatusNoTraceOfOperands;
+    return false;
+  }
+  return true;
+}
+
+void AppendBodiesOfInputs(const QORListPtrQORBrpScope& matched, QORListPtrQORBody& inputBodies) {
+  for (QORBrpScope* input : matched) {
+    if (!input) Refuse(9026);
+    inputBodies.Append(BodyOf(input, 9027, 9028));
+  }
+}
+
 /// The feature's configuration for the journal, the caller's; a default one when it has none.
 QORSoftwareConfiguration_var ConfigurationOf(const QORISpecObject_var& feature) {
   QORSoftwareConfiguration* configuration = nullptr;
@@ -235,13 +318,7 @@ HRESULT QORMfGeomElemProcReportProtected::ComputeDataOfOldOperation(
     if (kind >= 2) Refuse(9031);
     const auto report = As<QORIMfProcReportPriv>(feature);
     if (!report) Refuse(9002);
-    int boolOper = 0;
-    QORISpecObject_var featureRef;
-    report->GetBoolOperAndFeatureRef(boolOper, featureRef);
-    if (boolOper < 0) Refuse(9003);
-    if (kind == 1) boolOper = 1;
-    const QORISpecObject_var reported = report->GetReportedFeature(boolOper, featureRef);
-    if (!reported) Refuse(9004);
+    const QORISpecObject_var reported = ReportedFeatureOf(report, kind);
     QORSoftwareConfiguration* configuration = nullptr;
     report->GetCurrentConfig(configuration);
     if (!configuration) Refuse(9005);
@@ -255,51 +332,18 @@ HRESULT QORMfGeomElemProcReportProtected::ComputeDataOfOldOperation(
     if (!graph) Refuse(9007);
     previousBody = BodyOf(scope, 9008, 9009);
 
-    QORListPtrQORBrpScope operands;
-    const auto addOperand = [&](QORBrpScope* operand) {
-      if (operands.Locate(operand)) return;
-      operands.Append(operand);
-      operandBodies.Append(BodyOf(operand, 9013, 9014));
-      if (numbers) {
-        if (!*numbers) *numbers = std::make_unique<QORRawCollQORDIEZELE>();
-        (*numbers)->Append(NumberOf(operand));
-      }
-    };
-    if (kind == 0) {
-      for (int position = 1; position <= report->GetNbOperands(); ++position) {
-        QORReportAppliElt* operand = report->GetOperand(position);
-        if (!operand) Refuse(9011);
-        QORBrpScope* operandScope = ScopeOfOperand(operand, graph);
-        if (!operandScope) Refuse(9012);
-        addOperand(operandScope);
-      }
-    } else {
-      const auto body = As<QORIShapeFeatureBody>(feature);
-      const QORISpecObject_var resultOut = body ? body->GetResultOUT() : QORISpecObject_var();
-      QORBrpScope* ownScope = QORMfGNServices::GetScope(feature, graph, 0);
-      QORBrpScope* outScope = resultOut ? QORMfGNServices::GetScope(resultOut, graph, 0) : nullptr;
-      if (!ownScope || !outScope) Refuse(9032);
-      addOperand(ownScope);
-      addOperand(outScope);
-    }
+    OldOperands operands(operandBodies, numbers);
+    if (kind == 0)
+      operands.AddReported(report, graph);
+    else
+      operands.AddShapeAndResult(feature, graph);
 
     QORListPtrQORBrpScope matched;
-    const HRESULT matching = GlobalComputeOldScopeInputByParents(graph, scope, operands, matched, status);
+    const HRESULT matching = GlobalComputeOldScopeInputByParents(graph, scope, operands.Scopes(), matched, status);
     if (FAILED(matching)) Refuse(9021);
     if (status != 0) return matching;
-    int unvalidated = -1;
-    if (FAILED(ValideListOldScopeInput(scope, operands, matched, unvalidated))) Refuse(9024);
-    if (unvalidated > 0 && unvalidated < operands.Size()) {
-      QORSysBftier(-(operands.Size() * 100 + unvalidated),
-                   "QORMfGeomElemProcReportProtected::ComputeDataOfOldOperation accepte scope sans traces", 0);
-    } else if (unvalidated > 0) {
-      status = StatusNoTraceOfOperands;
-      return S_OK;
-    }
-    for (QORBrpScope* input : matched) {
-      if (!input) Refuse(9026);
-      inputBodies.Append(BodyOf(input, 9027, 9028));
-    }
+    if (!TracesOfOperandsFound(scope, operands.Scopes(), matched, status)) return S_OK;
+    AppendBodiesOfInputs(matched, inputBodies);
     journal = std::make_unique<QORRZLJournalList>(configuration);
     const HRESULT rebuilt = QORProcReportServices::ComputeOldJournal(matched, scope, configuration, journal.get(), 0);
     if (FAILED(rebuilt)) Refuse(9030);
