@@ -118,6 +118,22 @@ class QORZvrReorderObject : public QORBaseUnknown {
   void AnalyseReplugForModifGoingDown(const QORBaseUnknown_var& feature, int first, int last, int dest);
   void AnalyseReplugForModifGoingUp(const QORBaseUnknown_var& feature, int first, int last, int dest);
   void AnalyseReplugForBRepFeatures(int dest);
+  /// The input the moved modification takes before the move; its own main input when that lies outside the body.
+  QORBaseUnknown_var OldInputGoingDown(const QORBaseUnknown_var& feature, int first) const;
+  /// Re-plugs the features that the moved modification jumps over.
+  void ReplugJumpedGoingDown(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& oldInput, int first, int last,
+                             int dest);
+  /// The moved modification's new main input, with the replace of the old one by it; null when there is none.
+  QORBaseUnknown_var ReplugMainInputGoingDown(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& oldInput,
+                                              int first, int last, int dest,
+                                              const QORListValQORBaseUnknown_var& secondary,
+                                              QORListValQORBaseUnknown_var& newInputs);
+  void AdvanceSecondaryGoingDown(const QORBaseUnknown_var& feature, int dest,
+                                 const QORListValQORBaseUnknown_var& secondary,
+                                 QORListValQORBaseUnknown_var& newInputs);
+  void ReplugSecondaryParentsGoingDown(const QORBaseUnknown_var& feature, int dest);
+  /// The features after the destination that used the new input now use the moved feature.
+  void HandUsersAfterDestination(const QORBaseUnknown_var& input, const QORBaseUnknown_var& feature, int dest);
   QORBaseUnknown_var NewMainInputGoingDown(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& oldInput,
                                            int last, int dest, const QORListValQORBaseUnknown_var& secondary) const;
   void ReplugJumpedModifier(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& jumped, int index, int first,
@@ -125,6 +141,17 @@ class QORZvrReorderObject : public QORBaseUnknown {
   void RepointBRepToModified(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& jumped,
                              const QORBaseUnknown_var& brep, const QORListValQORBaseUnknown_var& modified,
                              const QORListValQORBaseUnknown_var& allModified);
+  /// The moved modification's new main input going up, with the replace of the old one by it.
+  QORBaseUnknown_var ReplugNewInputGoingUp(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& oldInput,
+                                           QORBaseUnknown_var input, const QORBaseUnknown_var& limit, int dest,
+                                           bool several);
+  void KeepOldInputGoingUp(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& oldInput,
+                           unsigned char ownLimit, QORListValQORBaseUnknown_var& gaps);
+  void ReplugSecondaryGoingUp(const QORBaseUnknown_var& feature, int dest, unsigned char ownLimit,
+                              const QORListValQORBaseUnknown_var& secondary, QORListValQORBaseUnknown_var& gaps);
+  /// The features between the destination and the new input's first user now use the moved feature.
+  void HandUsersBelowDestination(const QORBaseUnknown_var& input, const QORBaseUnknown_var& feature, int first,
+                                 int dest);
   void RechainAbove(const QORBaseUnknown_var& feature, int first, int dest);
   void ReplugParentsGoingUp(const QORBaseUnknown_var& feature, int dest);
   void CloseGapsGoingUp(const QORBaseUnknown_var& feature, int first, int last, int dest,

@@ -164,6 +164,92 @@ bool IsPart(const QORListValQORBaseUnknown_var& objects) {
   return implementation && implementation->IsAKindOf("MechanicalPart");
 }
 
+/// The mask of the finding levels that a check reports under the given behaviours.
+QORZvrCheckInvalidity::Level ReportMask(QORZvrCheckEngine::Behaviors behaviors) {
+  QORZvrCheckInvalidity::Level mask = 0;
+  if (behaviors & QORZvrCheckEngine::ReportWarnings) mask |= kWarningBits;
+  if (behaviors & QORZvrCheckEngine::ReportErrors) mask |= kErrorBits;
+  return mask;
+}
+
+/// A failure is kept once seen: a later phase that finds something does not hide it.
+void Combine(HRESULT& result, HRESULT phase) {
+  if (result != E_FAIL) result = phase;
+}
+
+/// What one listing of checks runs and reports: the requested check's name (all when empty) and the mask
+/// of the levels it reports.
+struct CheckRun {
+  const QORString& name;
+  QORZvrCheckInvalidity::Level mask;
+  QORListValQORZvrCheckInvalidity& findings;
+
+  bool Runs(const QORString& check) const { return name.IsEmpty() || name == check; }
+  /// Frames the findings that the mask keeps; true when some remain.
+  bool Report(const std::string& title, QORListValQORZvrCheckInvalidity& found) const {
+    if (QORZvrCheckFilterInvalidities(mask, found) <= 0) return false;
+    AppendFramed(QORUnicodeString(title.c_str()), found, findings);
+    return true;
+  }
+};
+
+/// The data-model checks in their order: 1 when one reported findings, E_FAIL when one failed.
+HRESULT RunDataModelChecks(const QORListValQORBaseUnknown_var& objects, const CheckRun& run) {
+  HRESULT phase = S_OK;
+  for (const char* checkName : kDataModelChecks) {
+    if (!run.Runs(checkName)) continue;
+    const auto check = MakeDataModelCheck(checkName);
+    check->SetObjectsToCheck(objects);
+    if (check->Run() < 0) return E_FAIL;
+    QORListValQORZvrCheckInvalidity found;
+    if (check->GetInvalidities(found) == S_OK && run.Report(std::string(" ") + checkName, found)) phase = 1;
+  }
+  return phase;
+}
+
+void RunImplementationChecks(const QORListValQORBaseUnknown_var& objects, const CheckRun& run, HRESULT& result) {
+  QORListValQORBaseUnknown_var checked = objects;
+  if (IsPart(objects)) {
+    checked.RemoveAll();
+    QORZvrSetServices::GetComponents(objects[1], checked, 0);
+  }
+  QORList<QORString> names;
+  QORList<QORIID> interfaces;
+  QORZvrImplementationCheck::GetListOfInterfaces(names, interfaces);
+  for (int position = 1; position <= names.Size(); ++position) {
+    if (!run.Runs(names[position])) continue;
+    QORListValQORZvrCheckInvalidity adhesion, results;
+    if (QORZvrImplementationCheck::CheckAdhesion(interfaces[position], checked, adhesion) < 0 ||
+        QORZvrImplementationCheck::CheckResults(interfaces[position], checked, results) < 0) {
+      Combine(result, E_FAIL);
+      break;
+    }
+    adhesion.Append(results);
+    if (run.Report(" Implementation of " + names[position].Str(), adhesion)) Combine(result, 1);
+  }
+  QORZvrImplementationCheck::CleanData();
+}
+
+void RunSimulationChecks(const QORListValQORBaseUnknown_var& objects, const CheckRun& run, HRESULT& result) {
+  QORListValQORBaseUnknown_var checked = objects;
+  if (IsPart(objects)) {
+    checked.RemoveAll();
+    const QORIID geometrical = QORIID::Intern("QORI3DGeometricalElement");
+    QORZvrSetServices::GetPublicComponents(objects[1], checked, &geometrical, 0);
+  }
+  QORList<QORString> simulations;
+  QORZvrSimulationCheck::GetCheckList(simulations);
+  for (const QORString& simulation : simulations) {
+    if (!run.Runs(simulation)) continue;
+    QORListValQORZvrCheckInvalidity found;
+    if (QORZvrSimulationCheck::Run(simulation, checked, found) < 0) {
+      Combine(result, E_FAIL);
+      break;
+    }
+    if (run.Report(" Simulation  of " + simulation.Str(), found)) Combine(result, 1);
+  }
+}
+
 /// The text before the first, between the first and the second, ... separator of a field list.
 std::vector<std::string> Fields(const std::string& entry, char separator, size_t count) {
   std::vector<std::string> fields;
@@ -458,84 +544,11 @@ HRESULT QORZvrCheckEngine::Check(const QORBaseUnknown_var& object, CheckType typ
 
 HRESULT QORZvrCheckEngine::Check(const QORListValQORBaseUnknown_var& objects, CheckType types, QORString name,
                                  Behaviors behaviors, QORListValQORZvrCheckInvalidity& findings) {
-  QORZvrCheckInvalidity::Level mask = 0;
-  if (behaviors & ReportWarnings) mask |= kWarningBits;
-  if (behaviors & ReportErrors) mask |= kErrorBits;
-  const bool all = name.IsEmpty();
-  // A failure is kept once seen: a later phase that finds something does not hide it.
+  const CheckRun run{name, ReportMask(behaviors), findings};
   HRESULT result = S_OK;
-  const auto combine = [&result](HRESULT phase) {
-    if (result != E_FAIL) result = phase;
-  };
-
-  if (types & DataModelCheck) {
-    HRESULT phase = S_OK;
-    for (const char* checkName : kDataModelChecks) {
-      if (!all && name != checkName) continue;
-      const auto check = MakeDataModelCheck(checkName);
-      check->SetObjectsToCheck(objects);
-      if (check->Run() < 0) {
-        phase = E_FAIL;
-        break;
-      }
-      QORListValQORZvrCheckInvalidity found;
-      if (check->GetInvalidities(found) == S_OK && QORZvrCheckFilterInvalidities(mask, found) > 0) {
-        AppendFramed(QORUnicodeString((std::string(" ") + checkName).c_str()), found, findings);
-        phase = 1;
-      }
-    }
-    combine(phase);
-  }
-
-  if (types & ImplementationCheck) {
-    QORListValQORBaseUnknown_var checked = objects;
-    if (IsPart(objects)) {
-      checked.RemoveAll();
-      QORZvrSetServices::GetComponents(objects[1], checked, 0);
-    }
-    QORList<QORString> names;
-    QORList<QORIID> interfaces;
-    QORZvrImplementationCheck::GetListOfInterfaces(names, interfaces);
-    for (int position = 1; position <= names.Size(); ++position) {
-      if (!all && name != names[position]) continue;
-      QORListValQORZvrCheckInvalidity adhesion, results;
-      if (QORZvrImplementationCheck::CheckAdhesion(interfaces[position], checked, adhesion) < 0 ||
-          QORZvrImplementationCheck::CheckResults(interfaces[position], checked, results) < 0) {
-        combine(E_FAIL);
-        break;
-      }
-      adhesion.Append(results);
-      if (QORZvrCheckFilterInvalidities(mask, adhesion) > 0) {
-        AppendFramed(QORUnicodeString((" Implementation of " + names[position].Str()).c_str()), adhesion, findings);
-        combine(1);
-      }
-    }
-    QORZvrImplementationCheck::CleanData();
-  }
-
-  if (types & SimulationCheck) {
-    QORListValQORBaseUnknown_var checked = objects;
-    if (IsPart(objects)) {
-      checked.RemoveAll();
-      const QORIID geometrical = QORIID::Intern("QORI3DGeometricalElement");
-      QORZvrSetServices::GetPublicComponents(objects[1], checked, &geometrical, 0);
-    }
-    QORList<QORString> simulations;
-    QORZvrSimulationCheck::GetCheckList(simulations);
-    for (const QORString& simulation : simulations) {
-      if (!all && name != simulation) continue;
-      QORListValQORZvrCheckInvalidity found;
-      if (QORZvrSimulationCheck::Run(simulation, checked, found) < 0) {
-        combine(E_FAIL);
-        break;
-      }
-      if (QORZvrCheckFilterInvalidities(mask, found) > 0) {
-        AppendFramed(QORUnicodeString((" Simulation  of " + simulation.Str()).c_str()), found, findings);
-        combine(1);
-      }
-    }
-  }
-
+  if (types & DataModelCheck) Combine(result, RunDataModelChecks(objects, run));
+  if (types & ImplementationCheck) RunImplementationChecks(objects, run, result);
+  if (types & SimulationCheck) RunSimulationChecks(objects, run, result);
   ManageBehaviors(findings, behaviors);
   return result;
 }

@@ -251,11 +251,35 @@ void QORZvrReorderObject::AnalyseReplugForNonModifGoingDown(const QORBaseUnknown
 void QORZvrReorderObject::AnalyseReplugForModifGoingDown(const QORBaseUnknown_var& feature, int first, int last,
                                                          int dest) {
   const bool second = SecondBranch();
+  const QORBaseUnknown_var oldInput = OldInputGoingDown(feature, first);
+  ReplugJumpedGoingDown(feature, oldInput, first, last, dest);
+  if (!oldInput) return;
+
+  List newInputs;
+  List secondary;
+  Nav::GetSecondaryModified(ordered_, feature, secondary);
+  const QORBaseUnknown_var input = ReplugMainInputGoingDown(feature, oldInput, first, last, dest, secondary, newInputs);
+  if (second) AdvanceSecondaryGoingDown(feature, dest, secondary, newInputs);
+  ReplugSecondaryParentsGoingDown(feature, dest);
+  if (!second) {
+    if (input) HandUsersAfterDestination(input, feature, dest);
+    return;
+  }
+  for (const auto& newInput : newInputs) AppendPlan(newInput, feature, QORBaseUnknown_var(), Replace);
+}
+
+QORBaseUnknown_var QORZvrReorderObject::OldInputGoingDown(const QORBaseUnknown_var& feature, int first) const {
   QORBaseUnknown_var oldInput;
   if (Nav::FindPreviousMainInput(ordered_, feature, first, oldInput) != S_OK) {
     const QORBaseUnknown_var own = MainInputOf(feature);
     oldInput = own && !PositionOf(own) ? own : QORBaseUnknown_var();
   }
+  return oldInput;
+}
+
+void QORZvrReorderObject::ReplugJumpedGoingDown(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& oldInput,
+                                                int first, int last, int dest) {
+  const bool second = SecondBranch();
   List modified;
   Nav::GetModified(ordered_, feature, modified);
   List modifiers;
@@ -266,7 +290,6 @@ void QORZvrReorderObject::AnalyseReplugForModifGoingDown(const QORBaseUnknown_va
   }
   const List children = ChildrenOf(feature);
 
-  // The features the moved one jumps over.
   for (int index = last + 1; index <= dest && index <= ordered_.Size(); ++index) {
     const QORBaseUnknown_var jumped = ordered_[index];
     if (jumped == feature || IsOrderedSet(jumped)) continue;
@@ -289,34 +312,41 @@ void QORZvrReorderObject::AnalyseReplugForModifGoingDown(const QORBaseUnknown_va
     if (!breps.IsEmpty()) QORZvrReorderGraphServices::FindInputBefore(ordered_, feature, jumped, first, input);
     DecideReplaceInput(feature, input ? input : oldInput, jumped);
   }
-  if (!oldInput) return;
+}
 
-  List newInputs;
-  List secondary;
-  Nav::GetSecondaryModified(ordered_, feature, secondary);
+QORBaseUnknown_var QORZvrReorderObject::ReplugMainInputGoingDown(const QORBaseUnknown_var& feature,
+                                                                 const QORBaseUnknown_var& oldInput, int first,
+                                                                 int last, int dest, const List& secondary,
+                                                                 List& newInputs) {
   QORBaseUnknown_var input = NewMainInputGoingDown(feature, oldInput, last, dest, secondary);
-  if (input && input != oldInput) {
-    QORBaseUnknown_var restricting = feature;
-    QORBaseUnknown_var limit;
-    if (moved_.Size() > 1 && !second && Nav::FindPreviousMainInputUntil(ordered_, feature, first, limit) >= 0 && limit)
-      restricting = limit;
-    DecideReplaceInput(oldInput, input, restricting);
-    Record(input, restricting);
-    newInputs.Append(input);
-  }
-  if (second) {
-    for (const auto& modifiedOne : secondary) {
-      const QORBaseUnknown_var next =
-          Advance(modifiedOne, [&](const QORBaseUnknown_var& candidate) { return PositionOf(candidate) <= dest; });
-      if (next != modifiedOne) {
-        DecideReplaceInput(modifiedOne, next, feature);
-        Record(next, feature);
-        newInputs.Append(next);
-      } else if (IsMoved(modifiedOne) && IsMoved(feature)) {
-        newInputs.Append(modifiedOne);
-      }
+  if (!input || input == oldInput) return input;
+  QORBaseUnknown_var restricting = feature;
+  QORBaseUnknown_var limit;
+  if (moved_.Size() > 1 && !SecondBranch() && Nav::FindPreviousMainInputUntil(ordered_, feature, first, limit) >= 0 &&
+      limit)
+    restricting = limit;
+  DecideReplaceInput(oldInput, input, restricting);
+  Record(input, restricting);
+  newInputs.Append(input);
+  return input;
+}
+
+void QORZvrReorderObject::AdvanceSecondaryGoingDown(const QORBaseUnknown_var& feature, int dest, const List& secondary,
+                                                    List& newInputs) {
+  for (const auto& modifiedOne : secondary) {
+    const QORBaseUnknown_var next =
+        Advance(modifiedOne, [&](const QORBaseUnknown_var& candidate) { return PositionOf(candidate) <= dest; });
+    if (next != modifiedOne) {
+      DecideReplaceInput(modifiedOne, next, feature);
+      Record(next, feature);
+      newInputs.Append(next);
+    } else if (IsMoved(modifiedOne) && IsMoved(feature)) {
+      newInputs.Append(modifiedOne);
     }
   }
+}
+
+void QORZvrReorderObject::ReplugSecondaryParentsGoingDown(const QORBaseUnknown_var& feature, int dest) {
   List secondaryParents;
   Nav::GetSecondaryParents(ordered_, feature, secondaryParents);
   for (const auto& parent : secondaryParents) {
@@ -324,17 +354,15 @@ void QORZvrReorderObject::AnalyseReplugForModifGoingDown(const QORBaseUnknown_va
     Nav::FindNextMainInputUntil(ordered_, parent, dest, built, kAtOrBefore);
     if (built) AppendPlan(parent, built, QORBaseUnknown_var(), Replace);
   }
-  if (!second) {
-    if (!input) return;
-    // The features after the destination that used the new input now use the moved feature.
-    for (int index = dest + 1; index <= ordered_.Size(); ++index) {
-      const QORBaseUnknown_var& after = ordered_[index];
-      if (IsOrderedSet(after) || As<QORIMechanicalTool>(after)) continue;
-      DecideReplaceInput(input, feature, after);
-    }
-    return;
+}
+
+void QORZvrReorderObject::HandUsersAfterDestination(const QORBaseUnknown_var& input, const QORBaseUnknown_var& feature,
+                                                    int dest) {
+  for (int index = dest + 1; index <= ordered_.Size(); ++index) {
+    const QORBaseUnknown_var& after = ordered_[index];
+    if (IsOrderedSet(after) || As<QORIMechanicalTool>(after)) continue;
+    DecideReplaceInput(input, feature, after);
   }
-  for (const auto& newInput : newInputs) AppendPlan(newInput, feature, QORBaseUnknown_var(), Replace);
 }
 
 QORBaseUnknown_var QORZvrReorderObject::NewMainInputGoingDown(const QORBaseUnknown_var& feature,
@@ -435,30 +463,53 @@ void QORZvrReorderObject::AnalyseReplugForModifGoingUp(const QORBaseUnknown_var&
   const bool changed = found == S_OK && input && input != oldInput;
 
   List gaps;
-  if (changed) {
-    const QORBaseUnknown_var restricting = moved_.Size() > 1 && !second && limit ? limit : feature;
-    if (second) {
-      const int rank = moved_.Locate(feature);
-      input = Advance(input, [&](const QORBaseUnknown_var& next) {
-        const int nextRank = moved_.Locate(next);
-        return nextRank && nextRank < rank;
-      });
-    }
-    if (oldInput && oldInput != input) DecideReplaceInput(oldInput, input, restricting);
-    Record(input, restricting);
-    // The moved feature now sits between its new input and that input's users.
-    if (!second || !several) AppendPlan(input, feature, QORBaseUnknown_var(), Replace);
-    if (!second && oldInput && !IsMoved(oldInput) && PositionOf(oldInput) >= dest)
-      AppendPlan(feature, oldInput, QORBaseUnknown_var(), Replace);
-  } else if (oldInput && !IsMoved(oldInput)) {
-    if (!second)
-      AppendPlan(oldInput, feature, QORBaseUnknown_var(), Replace);
-    else if (PositionOf(oldInput) && ownLimit)
-      gaps.Append(oldInput);
-  }
+  if (changed)
+    input = ReplugNewInputGoingUp(feature, oldInput, input, limit, dest, several);
+  else if (oldInput && !IsMoved(oldInput))
+    KeepOldInputGoingUp(feature, oldInput, ownLimit, gaps);
 
   List secondary;
   Nav::GetSecondaryModified(ordered_, feature, secondary);
+  ReplugSecondaryGoingUp(feature, dest, ownLimit, secondary, gaps);
+  if (second && !secondary.IsEmpty()) RechainAbove(feature, first, dest);
+  if (second && changed) HandUsersBelowDestination(input, feature, first, dest);
+  ReplugParentsGoingUp(feature, dest);
+  if (second) CloseGapsGoingUp(feature, first, last, dest, modified, gaps, several);
+}
+
+QORBaseUnknown_var QORZvrReorderObject::ReplugNewInputGoingUp(const QORBaseUnknown_var& feature,
+                                                              const QORBaseUnknown_var& oldInput,
+                                                              QORBaseUnknown_var input, const QORBaseUnknown_var& limit,
+                                                              int dest, bool several) {
+  const bool second = SecondBranch();
+  const QORBaseUnknown_var restricting = moved_.Size() > 1 && !second && limit ? limit : feature;
+  if (second) {
+    const int rank = moved_.Locate(feature);
+    input = Advance(input, [&](const QORBaseUnknown_var& next) {
+      const int nextRank = moved_.Locate(next);
+      return nextRank && nextRank < rank;
+    });
+  }
+  if (oldInput && oldInput != input) DecideReplaceInput(oldInput, input, restricting);
+  Record(input, restricting);
+  // The moved feature now sits between its new input and that input's users.
+  if (!second || !several) AppendPlan(input, feature, QORBaseUnknown_var(), Replace);
+  if (!second && oldInput && !IsMoved(oldInput) && PositionOf(oldInput) >= dest)
+    AppendPlan(feature, oldInput, QORBaseUnknown_var(), Replace);
+  return input;
+}
+
+void QORZvrReorderObject::KeepOldInputGoingUp(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& oldInput,
+                                              unsigned char ownLimit, List& gaps) {
+  if (!SecondBranch())
+    AppendPlan(oldInput, feature, QORBaseUnknown_var(), Replace);
+  else if (PositionOf(oldInput) && ownLimit)
+    gaps.Append(oldInput);
+}
+
+void QORZvrReorderObject::ReplugSecondaryGoingUp(const QORBaseUnknown_var& feature, int dest, unsigned char ownLimit,
+                                                 const List& secondary, List& gaps) {
+  const bool second = SecondBranch();
   for (const auto& modifiedOne : secondary) {
     if (!second) {
       for (const auto& child : ChildrenOf(modifiedOne))
@@ -478,15 +529,14 @@ void QORZvrReorderObject::AnalyseReplugForModifGoingUp(const QORBaseUnknown_var&
       Record(next, feature);
     }
   }
-  if (second && !secondary.IsEmpty()) RechainAbove(feature, first, dest);
-  if (second && changed) {
-    const List users = Nav::GetInverseMainInput(ordered_, input);
-    const int user = users.IsEmpty() ? 0 : PositionOf(users[1]);
-    const int end = user && user < first ? user : first;
-    for (int index = dest; index < end; ++index) DecideReplaceInput(input, feature, ordered_[index]);
-  }
-  ReplugParentsGoingUp(feature, dest);
-  if (second) CloseGapsGoingUp(feature, first, last, dest, modified, gaps, several);
+}
+
+void QORZvrReorderObject::HandUsersBelowDestination(const QORBaseUnknown_var& input, const QORBaseUnknown_var& feature,
+                                                    int first, int dest) {
+  const List users = Nav::GetInverseMainInput(ordered_, input);
+  const int user = users.IsEmpty() ? 0 : PositionOf(users[1]);
+  const int end = user && user < first ? user : first;
+  for (int index = dest; index < end; ++index) DecideReplaceInput(input, feature, ordered_[index]);
 }
 
 void QORZvrReorderObject::RechainAbove(const QORBaseUnknown_var& feature, int first, int dest) {
