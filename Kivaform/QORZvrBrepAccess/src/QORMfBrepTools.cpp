@@ -272,6 +272,90 @@ void NumberGroups(const QORListValQORBaseUnknown_var& standard, const QORListVal
   }
 }
 
+/// The standard cells of a semantic intersection edge, as handles and as the caller's cells.
+HRESULT TakeStandardCells(const QORIMfPrivIntersectionEdge_var& edge, int type, QORListValQORBaseUnknown_var& standard,
+                          QORRawCollint& orientations, QORListPtrQORCell& cells) {
+  if (!QORMfIntersectEdgeServices::IsThisIESemantic(type, 1)) return S_OK;
+  if (FAILED(edge->GetStandardCells(standard, orientations))) return kSemanticTrail.Fail(9710);
+  if (FAILED(QORMfBrepTools::ListVUnknownToListPCell(standard, cells, 0))) return kSemanticTrail.Fail(9711);
+  return S_OK;
+}
+
+/// The body of the scope the feature resolves in.
+HRESULT ResolutionBodyOf(const QORIMfBRep_var& feature, QORBody_var& body) {
+  auto* brep = dynamic_cast<QORMfBRep*>(feature.Get());
+  QORBrpScope* scope = brep ? brep->GetResolutionScope(QORBaseUnknown_var()) : nullptr;
+  if (!scope) return kSemanticTrail.Fail(9720);
+  body = QORMfGNServices::GetBody(scope);
+  if (!body) return kSemanticTrail.Fail(9721);
+  return S_OK;
+}
+
+/// The propagation mode of the grouping: -1 for an edge that is not propagated, 1 for a C1 edge (11 when
+/// it propagates along tangency), -321 otherwise.
+HRESULT PropagationModeOf(const QORIMfPrivIntersectionEdge_var& edge, int& propagation) {
+  int c1 = 0;
+  int notPropagated = 0;
+  if (FAILED(edge->IsContinueC1(c1))) return kSemanticTrail.Fail(9722);
+  if (FAILED(edge->IsNotPropagated(notPropagated))) return kSemanticTrail.Fail(9723);
+  propagation = -321;
+  if (notPropagated == 1) {
+    propagation = -1;
+  } else if (c1 == 1) {
+    unsigned tangent = 0;
+    if (FAILED(edge->GetTangentPropagationMode(tangent))) return kSemanticTrail.Fail(9724);
+    propagation = tangent == 1 ? 11 : 1;
+  }
+  return S_OK;
+}
+
+/// Groups the standard cells along the propagation and numbers each by its group; with `factory`, the
+/// internal body of the grouped cells.
+HRESULT GroupStandardCells(int version, int propagation, const QORBody_var& body,
+                           const QORListValQORBaseUnknown_var& standard, QORRawCollint& orientations,
+                           QORRawCollint& groups, QORGeoFactory* factory, QORBody_var& groupedBody) {
+  QORListValQORBaseUnknown_var grouped;
+  QORRawCollint sizes;
+  const bool oriented = orientations.Size() == standard.Size();
+  QORRawCollint groupedOrientations;
+  if (FAILED(QORMfTopoGroupEdges::MakeGroups(version, propagation, body.Get(), nullptr, nullptr, nullptr, standard,
+                                             oriented ? &orientations : nullptr, nullptr, grouped, sizes,
+                                             oriented ? &groupedOrientations : nullptr, nullptr, nullptr)))
+    return kSemanticTrail.Fail(9741);
+  NumberGroups(standard, grouped, sizes, groups);
+  if (!factory) return S_OK;
+  groupedBody = QORMfTopoServices::CreateInternalBody(QORGeoFactory_var(factory), body, grouped, nullptr);
+  if (!groupedBody) return kSemanticTrail.Fail(9742);
+  return S_OK;
+}
+
+/// The sick body of the edge's initial edge; its absence is only noted.
+QORBody_var SickBodyOfInitialEdge(const QORIMfPrivIntersectionEdge_var& edge) {
+  QORBody_var sick;
+  QORIMfBRep_var initial;
+  edge->GetIntersectionEdgeInit(initial);
+  if (auto* initialEdge = initial ? dynamic_cast<QORMfBRep*>(initial.Get()) : nullptr) initialEdge->GetSickBody(sick);
+  if (!sick)
+    QORSysBftier(-9761,
+                 "QORMfBrepTools::GiveMeAllInformationsForSemanticReroute SickBodyOfEdgeInit absent, ca peut "
+                 "arriver parfois",
+                 0);
+  return sick;
+}
+
+/// The bodies that exist, with their kinds: the sick body, the grouped cells' and the standard cells'.
+HRESULT GiveBodies(const QORBody_var& sick, const QORBody_var& groupedBody, const QORBody_var& standardBody,
+                   QORListPtrQORBody& bodies, QORRawCollint& bodyKinds) {
+  const std::pair<const QORBody_var*, int> made[] = {
+      {&sick, kSickBody}, {&groupedBody, kGroupedCellsBody}, {&standardBody, kStandardCellsBody}};
+  for (const auto& [madeBody, bodyKind] : made) {
+    if (!*madeBody) continue;
+    bodies.Append(madeBody->Get());
+    bodyKinds.Append(bodyKind);
+  }
+  return bodies.Size() == bodyKinds.Size() ? S_OK : kSemanticTrail.Fail(9765);
+}
+
 }  // namespace
 
 HRESULT QORMfBrepTools::GiveMeAllInformationsForSemanticReroute(const QORIMfBRep_var& feature, QORListPtrQORCell& cells,
@@ -286,37 +370,22 @@ HRESULT QORMfBrepTools::GiveMeAllInformationsForSemanticReroute(const QORIMfBRep
     int type = 0;
     if (FAILED(edge->GetIntersectionEdgeType(type))) return kSemanticTrail.Fail(9702);
     QORListValQORBaseUnknown_var standard;
-    if (QORMfIntersectEdgeServices::IsThisIESemantic(type, 1)) {
-      if (FAILED(edge->GetStandardCells(standard, orientations))) return kSemanticTrail.Fail(9710);
-      if (FAILED(ListVUnknownToListPCell(standard, cells, 0))) return kSemanticTrail.Fail(9711);
-    }
+    if (const HRESULT taken = TakeStandardCells(edge, type, standard, orientations, cells); FAILED(taken)) return taken;
     if ((bodies == nullptr) != (bodyKinds == nullptr)) return kSemanticTrail.Fail(9715);
     const bool withBodies = bodies != nullptr;
     if (withBodies) {
       bodies->RemoveAll();
       bodyKinds->RemoveAll();
     }
-    auto* brep = dynamic_cast<QORMfBRep*>(feature.Get());
-    QORBrpScope* scope = brep ? brep->GetResolutionScope(QORBaseUnknown_var()) : nullptr;
-    if (!scope) return kSemanticTrail.Fail(9720);
-    const QORBody_var body = QORMfGNServices::GetBody(scope);
-    if (!body) return kSemanticTrail.Fail(9721);
-    int c1 = 0;
-    int notPropagated = 0;
-    if (FAILED(edge->IsContinueC1(c1))) return kSemanticTrail.Fail(9722);
-    if (FAILED(edge->IsNotPropagated(notPropagated))) return kSemanticTrail.Fail(9723);
-    int propagation = -321;
-    if (notPropagated == 1) {
-      propagation = -1;
-    } else if (c1 == 1) {
-      unsigned tangent = 0;
-      if (FAILED(edge->GetTangentPropagationMode(tangent))) return kSemanticTrail.Fail(9724);
-      propagation = tangent == 1 ? 11 : 1;
-    }
+    QORBody_var body;
+    if (const HRESULT found = ResolutionBodyOf(feature, body); FAILED(found)) return found;
+    int propagation = 0;
+    if (const HRESULT read = PropagationModeOf(edge, propagation); FAILED(read)) return read;
     int version = 0;
     if (FAILED(edge->GetIntersEdgeVersion(version))) return kSemanticTrail.Fail(9725);
     QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(As<QORISpecObject>(feature));
     if (!factory) return kSemanticTrail.Fail(9726);
+
     QORBody_var standardBody;
     if (withBodies && !standard.IsEmpty()) {
       standardBody = QORMfTopoServices::CreateInternalBody(QORGeoFactory_var(factory), body, standard, nullptr);
@@ -324,38 +393,12 @@ HRESULT QORMfBrepTools::GiveMeAllInformationsForSemanticReroute(const QORIMfBRep
     }
     QORBody_var groupedBody;
     if (propagation != -1 && !standard.IsEmpty()) {
-      QORListValQORBaseUnknown_var grouped;
-      QORRawCollint sizes;
-      const bool oriented = orientations.Size() == standard.Size();
-      QORRawCollint groupedOrientations;
-      if (FAILED(QORMfTopoGroupEdges::MakeGroups(version, propagation, body.Get(), nullptr, nullptr, nullptr, standard,
-                                                 oriented ? &orientations : nullptr, nullptr, grouped, sizes,
-                                                 oriented ? &groupedOrientations : nullptr, nullptr, nullptr)))
-        return kSemanticTrail.Fail(9741);
-      NumberGroups(standard, grouped, sizes, groups);
-      if (withBodies) {
-        groupedBody = QORMfTopoServices::CreateInternalBody(QORGeoFactory_var(factory), body, grouped, nullptr);
-        if (!groupedBody) return kSemanticTrail.Fail(9742);
-      }
+      const HRESULT grouped = GroupStandardCells(version, propagation, body, standard, orientations, groups,
+                                                 withBodies ? factory : nullptr, groupedBody);
+      if (FAILED(grouped)) return grouped;
     }
     if (!withBodies) return S_OK;
-    QORBody_var sick;
-    QORIMfBRep_var initial;
-    edge->GetIntersectionEdgeInit(initial);
-    if (auto* initialEdge = initial ? dynamic_cast<QORMfBRep*>(initial.Get()) : nullptr) initialEdge->GetSickBody(sick);
-    if (!sick)
-      QORSysBftier(-9761,
-                   "QORMfBrepTools::GiveMeAllInformationsForSemanticReroute SickBodyOfEdgeInit absent, ca peut "
-                   "arriver parfois",
-                   0);
-    const std::pair<const QORBody_var*, int> made[] = {
-        {&sick, kSickBody}, {&groupedBody, kGroupedCellsBody}, {&standardBody, kStandardCellsBody}};
-    for (const auto& [madeBody, bodyKind] : made) {
-      if (!*madeBody) continue;
-      bodies->Append(madeBody->Get());
-      bodyKinds->Append(bodyKind);
-    }
-    return bodies->Size() == bodyKinds->Size() ? S_OK : kSemanticTrail.Fail(9765);
+    return GiveBodies(SickBodyOfInitialEdge(edge), groupedBody, standardBody, *bodies, *bodyKinds);
   });
 }
 

@@ -108,6 +108,75 @@ HRESULT WalkUpToOwner(Computer* computer, QORBrpScope* scope, QORBrpObject* star
   return S_OK;
 }
 
+/// A node with two or more fathers: a modification node takes the property that its higher father gives,
+/// any other node a property of at least its priority.
+HRESULT OverwritesOnSeveralFathers(QORBrpObject* node, std::int16_t currentPriority, std::int16_t newPriority,
+                                   QORBrpObject* source, unsigned char& canOverwrite) {
+  if (IsModification(node)) {
+    QORBrpObject* father = nullptr;
+    if (FAILED(QORZvrGPGNSubElemHelper(node).GetHigherFatherNode(father)) || !father) return E_FAIL;
+    if (source && source->GetKey() == father->GetKey()) canOverwrite = 1;
+  }
+  if (!canOverwrite && !IsModification(node) && currentPriority <= newPriority) canOverwrite = 1;
+  return S_OK;
+}
+
+/// A face or sub-element node at equal priority: a property below the sub-elements' priority is taken,
+/// one at it too unless the current owner is a B-rep feature whose colour manager lists the node.
+unsigned char SubElementNodeTakes(QORBrpObject* node, const QORIContainer_var& container,
+                                  const QORBaseUnknown_var& owning, std::uint32_t currentOwner,
+                                  std::int16_t newPriority) {
+  if (newPriority < static_cast<std::int16_t>(kSubElementPriority)) return 1;
+  const auto naming = As<QORINamingContext>(container);
+  const auto brep =
+      As<QORIMfBRep>(naming ? QORMfBRepServices::FindFeature(currentOwner, naming, QORMfBRepServices::FindAlways, 0)
+                            : QORBaseUnknown_var());
+  QORIZviFtrBRepManagerForZVD_var manager;
+  if (brep && SUCCEEDED(QORZviFtrBRepManagerForZVDFactory::CreateFtrBRepManagerForZVDFactory(owning, kManagerNodesMode,
+                                                                                             manager))) {
+    QORListPtrQORBrpObject designated;
+    if (SUCCEEDED(manager->GetNodesOfBRepFeature(brep, designated, 1)) && designated.Locate(node) != 0) return 0;
+  }
+  return 1;
+}
+
+/// The number of the master of the feature that owns a node's scope, through the result it gives.
+std::uint32_t MasterNumberOf(const QORBaseUnknown_var& owning) {
+  QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(owning);
+  if (const auto result = As<QORIMfResultBehaviour>(master)) {
+    QORISpecObject_var given;
+    if (SUCCEEDED(result->GetResultFeature(given)) && given)
+      master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(given.Get()));
+  }
+  return QORZvlGNServices::GetDiezele(master);
+}
+
+/// Any other node at equal priority: the master of the node's feature wins, then the owner lower in the
+/// specification tree, then the owner that the feature's delegation names as the giver of its nodes' property.
+unsigned char OwnerTakesOver(const QORIContainer_var& container, const QORBaseUnknown_var& owning,
+                             std::uint32_t currentOwner, std::uint32_t newOwner) {
+  const std::uint32_t masterNumber = MasterNumberOf(owning);
+  if (newOwner == masterNumber) return 1;
+  if (currentOwner == masterNumber) return 0;
+  int order = 0;
+  if (FAILED(
+          QORZvrColorOnNodeServices::IsFirstFeatureLowerInSpecTree(nullptr, newOwner, currentOwner, order, container)))
+    return 0;
+  if (order >= 1) return 1;
+  if (order != 0) return 0;
+  const auto delegation = As<QORIZviVisPropertiesDelegation>(owning);
+  const auto naming = As<QORINamingContext>(container);
+  QORBaseUnknown_var giver =
+      naming ? QORMfBRepServices::FindFeature(currentOwner, naming, QORMfBRepServices::FindAlways, 0)
+             : QORBaseUnknown_var();
+  // The host's delegation takes the current owner's feature and answers, in its place, the feature that
+  // gives the nodes their property.
+  return delegation && SUCCEEDED(delegation->GetFeatureThatGivesMyNodesItsProperty(giver)) &&
+                 QORZvlGNServices::GetDiezele(giver) == newOwner
+             ? 1
+             : 0;
+}
+
 }  // namespace
 
 HRESULT QORZvrColorOnContextServices::CanIDisplayMyNodeProperty(Computer* computer, QORBrpScope* scope,
@@ -156,75 +225,18 @@ HRESULT QORZvrColorOnContextServices::CanPropertyOnNodeBeOverWrittenWithNewPrope
   const std::int16_t currentPriority = current ? Mapped(current->GetPriority()) : 0;
   const std::uint32_t newOwner = proposed->GetOwner();
   const std::int16_t newPriority = Mapped(proposed->GetPriority());
-
-  if (node->GetFathers().size() >= 2) {
-    if (IsModification(node)) {
-      QORBrpObject* father = nullptr;
-      if (FAILED(QORZvrGPGNSubElemHelper(node).GetHigherFatherNode(father)) || !father) return E_FAIL;
-      if (source && source->GetKey() == father->GetKey()) canOverwrite = 1;
-    }
-    if (!canOverwrite && !IsModification(node) && currentPriority <= newPriority) canOverwrite = 1;
-    return S_OK;
-  }
+  if (node->GetFathers().size() >= 2)
+    return OverwritesOnSeveralFathers(node, currentPriority, newPriority, source, canOverwrite);
 
   if (currentPriority < newPriority || (currentPriority == newPriority && currentOwner == newOwner)) canOverwrite = 1;
   if (canOverwrite || currentPriority != newPriority || currentOwner == newOwner) return S_OK;
   const QORIContainer_var container = QORZvlGNServices::FindSpecContainer(node->GetGraph());
   if (!container) return S_OK;
-
-  QORBrpScope* scope = node->GetScope();
-  const QORBaseUnknown_var owning = QORZvlGNServices::FindFeatureFromSpecID(scope);
+  const QORBaseUnknown_var owning = QORZvlGNServices::FindFeatureFromSpecID(node->GetScope());
   const int nodeType = QORReportGNAccess::GetNodeType(node);
-  if (nodeType == 0 || nodeType == 4) {
-    if (newPriority < static_cast<std::int16_t>(kSubElementPriority)) {
-      canOverwrite = 1;
-      return S_OK;
-    }
-    canOverwrite = 1;
-    const auto naming = As<QORINamingContext>(container);
-    const auto brep =
-        As<QORIMfBRep>(naming ? QORMfBRepServices::FindFeature(currentOwner, naming, QORMfBRepServices::FindAlways, 0)
-                              : QORBaseUnknown_var());
-    QORIZviFtrBRepManagerForZVD_var manager;
-    if (brep && SUCCEEDED(QORZviFtrBRepManagerForZVDFactory::CreateFtrBRepManagerForZVDFactory(
-                    owning, kManagerNodesMode, manager))) {
-      QORListPtrQORBrpObject designated;
-      if (SUCCEEDED(manager->GetNodesOfBRepFeature(brep, designated, 1)) && designated.Locate(node) != 0)
-        canOverwrite = 0;
-    }
-    return S_OK;
-  }
-
-  QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(owning);
-  if (const auto result = As<QORIMfResultBehaviour>(master)) {
-    QORISpecObject_var given;
-    if (SUCCEEDED(result->GetResultFeature(given)) && given)
-      master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(given.Get()));
-  }
-  const std::uint32_t masterNumber = QORZvlGNServices::GetDiezele(master);
-  if (newOwner == masterNumber) {
-    canOverwrite = 1;
-    return S_OK;
-  }
-  if (currentOwner == masterNumber) return S_OK;
-  int order = 0;
-  if (FAILED(
-          QORZvrColorOnNodeServices::IsFirstFeatureLowerInSpecTree(nullptr, newOwner, currentOwner, order, container)))
-    return S_OK;
-  if (order >= 1) {
-    canOverwrite = 1;
-  } else if (order == 0) {
-    const auto delegation = As<QORIZviVisPropertiesDelegation>(owning);
-    const auto naming = As<QORINamingContext>(container);
-    QORBaseUnknown_var giver =
-        naming ? QORMfBRepServices::FindFeature(currentOwner, naming, QORMfBRepServices::FindAlways, 0)
-               : QORBaseUnknown_var();
-    // The host's delegation takes the current owner's feature and answers, in its place, the feature that
-    // gives the nodes their property.
-    if (delegation && SUCCEEDED(delegation->GetFeatureThatGivesMyNodesItsProperty(giver)) &&
-        QORZvlGNServices::GetDiezele(giver) == newOwner)
-      canOverwrite = 1;
-  }
+  canOverwrite = nodeType == 0 || nodeType == 4
+                     ? SubElementNodeTakes(node, container, owning, currentOwner, newPriority)
+                     : OwnerTakesOver(container, owning, currentOwner, newOwner);
   return S_OK;
 }
 

@@ -262,6 +262,77 @@ bool CheckGraphScope(QORBrpScope* scope) {
   return true;
 }
 
+/// The feature's graph is that of its container, the one given when one is; the feature has a number.
+bool GraphHolds(const QORISpecObject_var& feature, QORBrpGraph* graph, QORBrpGraph*& containerGraph) {
+  bool hasContainer = false;
+  containerGraph = ContainerGraph(feature, hasContainer);
+  if (hasContainer && !containerGraph) {
+    QORSysBftier(3500, "QORMfBRepCheck::CheckFeatureGN err graph ", 0);
+    return false;
+  }
+  if (graph && graph != containerGraph) {
+    QORSysBftier(3505, "QORMfBRepCheck::CheckFeatureGN err graph", 0);
+    return false;
+  }
+  if (Number(feature) == 0) {
+    QORSysBftier(3510, "QORMfBRepCheck::CheckFeatureGN err diezele nul", 0);
+    return false;
+  }
+  return true;
+}
+
+/// Neither the feature nor its master is inactive, and the feature is not in error: it should have built.
+bool ShouldHaveBuilt(const QORISpecObject_var& feature) {
+  const bool inError = HasUpdateError(feature);
+  const bool inactive = !IsActive(feature);
+  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
+  const bool masterInactive = master && !IsActive(master);
+  return !inError && !inactive && !masterInactive;
+}
+
+/// Adds what a check found to the suspicion; true when it failed.
+bool Fails(QORMfCheckCode code, bool& suspect) {
+  if (code == MfCheckKO) return true;
+  suspect |= code == MfCheckSuspect;
+  return false;
+}
+
+/// The scope whose topology the check reads: the algorithm's, else, for a geometrical element, the graph's
+/// scope of its number; a B-rep feature's own scope is checked as such. Null when there is none to read.
+QORMfCheckCode ChooseScope(const QORISpecObject_var& feature, const FeatureScopes& scopes, bool built, int mode,
+                           QORBrpScope*& chosen, bool& suspect) {
+  const bool element = static_cast<bool>(As<QORIGeometricalElement>(feature));
+  if (scopes.algorithm) {
+    if (scopes.internal && scopes.internal != scopes.algorithm) {
+      Warning(feature, " Invalid Algo GetScope() (scope *" + std::to_string(scopes.algorithm->GetKey()) +
+                           " != internalScope *" + std::to_string(scopes.internal->GetKey()) + ") ");
+      suspect = true;
+    }
+    chosen = scopes.algorithm;
+  } else if (scopes.internal) {
+    if (As<QORIMfBRep>(feature)) {
+      if (Fails(QORMfBRepCheck::CheckBRepFeature(feature, scopes.internal, BodyOf(scopes.internal), mode), suspect))
+        return MfCheckKO;
+    } else if (element) {
+      Warning(feature, " Invalid Algo GetScope() (scope *" + std::to_string(scopes.internal->GetKey()) + " notFound)");
+      suspect = true;
+      chosen = scopes.internal;
+    }
+  } else if (element && built) {
+    if (Fails(ReportMissingScope(feature), suspect)) return MfCheckKO;
+  }
+  return MfCheckOK;
+}
+
+/// An import that reads the chosen scope needs a bridge to it.
+bool ImportMissesBridge(const QORISpecObject_var& feature, QORBrpScope* chosen) {
+  if (!chosen || !As<QORIExternalLink>(feature) || !As<QORIMechanicalImportInternal>(feature) ||
+      !MissesBridge(feature, chosen))
+    return false;
+  Error(feature, " scope *" + std::to_string(chosen->GetKey()) + " Without Bridge for this Import ");
+  return true;
+}
+
 }  // namespace
 
 void QORMfBRepCheck::CheckTopoGN(const QORISpecObject_var& feature, QORBrpScope* scope, QORBrpGraph* graph,
@@ -310,25 +381,9 @@ QORMfCheckCode QORMfBRepCheck::CheckFeatureGN(const QORISpecObject_var& feature,
     QORMfTrace::trace << comment << "   feature : ***NullPointer*** " << endl;
     return MfCheckKO;
   }
-  bool hasContainer = false;
-  QORBrpGraph* containerGraph = ContainerGraph(feature, hasContainer);
-  if (hasContainer && !containerGraph) {
-    QORSysBftier(3500, "QORMfBRepCheck::CheckFeatureGN err graph ", 0);
-    return MfCheckKO;
-  }
-  if (graph && graph != containerGraph) {
-    QORSysBftier(3505, "QORMfBRepCheck::CheckFeatureGN err graph", 0);
-    return MfCheckKO;
-  }
-  if (Number(feature) == 0) {
-    QORSysBftier(3510, "QORMfBRepCheck::CheckFeatureGN err diezele nul", 0);
-    return MfCheckKO;
-  }
-  const bool inError = HasUpdateError(feature);
-  const bool inactive = !IsActive(feature);
-  const QORISpecObject_var master = QORMfProceduralServices::GetMasterFeature(feature, 0);
-  const bool masterInactive = master && !IsActive(master);
-
+  QORBrpGraph* containerGraph = nullptr;
+  if (!GraphHolds(feature, graph, containerGraph)) return MfCheckKO;
+  const bool built = ShouldHaveBuilt(feature);
   FeatureScopes scopes;
   if (const int fault = ScopeFault(feature, graph, containerGraph, scopes)) {
     QORSysBftier(fault, ScopeFaultText(fault), 0);
@@ -337,35 +392,8 @@ QORMfCheckCode QORMfBRepCheck::CheckFeatureGN(const QORISpecObject_var& feature,
 
   bool suspect = false;
   QORBrpScope* chosen = nullptr;
-  const bool element = static_cast<bool>(As<QORIGeometricalElement>(feature));
-  if (scopes.algorithm) {
-    if (scopes.internal && scopes.internal != scopes.algorithm) {
-      Warning(feature, " Invalid Algo GetScope() (scope *" + std::to_string(scopes.algorithm->GetKey()) +
-                           " != internalScope *" + std::to_string(scopes.internal->GetKey()) + ") ");
-      suspect = true;
-    }
-    chosen = scopes.algorithm;
-  } else if (scopes.internal) {
-    if (As<QORIMfBRep>(feature)) {
-      const QORMfCheckCode code = CheckBRepFeature(feature, scopes.internal, BodyOf(scopes.internal), mode);
-      if (code == MfCheckKO) return MfCheckKO;
-      suspect |= code == MfCheckSuspect;
-    } else if (element) {
-      Warning(feature, " Invalid Algo GetScope() (scope *" + std::to_string(scopes.internal->GetKey()) + " notFound)");
-      suspect = true;
-      chosen = scopes.internal;
-    }
-  } else if (element && !inError && !inactive && !masterInactive) {
-    const QORMfCheckCode code = ReportMissingScope(feature);
-    if (code == MfCheckKO) return MfCheckKO;
-    suspect |= code == MfCheckSuspect;
-  }
-
-  if (chosen && As<QORIExternalLink>(feature) && As<QORIMechanicalImportInternal>(feature) &&
-      MissesBridge(feature, chosen)) {
-    Error(feature, " scope *" + std::to_string(chosen->GetKey()) + " Without Bridge for this Import ");
-    return MfCheckKO;
-  }
+  if (ChooseScope(feature, scopes, built, mode, chosen, suspect) == MfCheckKO) return MfCheckKO;
+  if (ImportMissesBridge(feature, chosen)) return MfCheckKO;
 
   const QORBody_var body = BodyOf(chosen);
   int cleanIndex = index;
@@ -376,10 +404,7 @@ QORMfCheckCode QORMfBRepCheck::CheckFeatureGN(const QORISpecObject_var& feature,
   } else if (ReportOpenConfiguration(feature)) {
     suspect = true;
   }
-
-  const QORMfCheckCode clean = QORMfBRepClean::CleanFeature(feature, graph, nullptr, cleanIndex, 0, 0);
-  if (clean == MfCheckKO) return MfCheckKO;
-  suspect |= clean == MfCheckSuspect;
+  if (Fails(QORMfBRepClean::CleanFeature(feature, graph, nullptr, cleanIndex, 0, 0), suspect)) return MfCheckKO;
   return suspect ? MfCheckSuspect : MfCheckOK;
 }
 
