@@ -179,6 +179,8 @@ TEST_F(UnfinishedSave, ASaveKilledAtAnyMomentLeavesTheOldFileOrTheNewOne) {
 
 TEST_F(UnfinishedSave, AFileCutAtAnyLengthIsRefusedByName) {
   { Workbench::Part closed = std::move(part_); }
+  // Documents that other tests of this program keep open for its whole run are not this test's.
+  const std::size_t open = QORDocumentServices::ListOpenDocuments().size();
   const auto cut = directory_ / "cut.part";
   // Every length of the frame at either end; between them, lengths a seeded stride apart, which keeps the
   // run short and still reaches every container on the way.
@@ -198,7 +200,7 @@ TEST_F(UnfinishedSave, AFileCutAtAnyLengthIsRefusedByName) {
       ASSERT_TRUE(error->GetReason() == Reason::Truncated || error->GetReason() == Reason::Foreign) << length;
       ASSERT_NE(error->GetMessageText().ConvertToChar().find(cut.string()), std::string::npos) << length;
     }
-    ASSERT_TRUE(QORDocumentServices::ListOpenDocuments().empty()) << length;
+    ASSERT_EQ(QORDocumentServices::ListOpenDocuments().size(), open) << length;
   }
   EXPECT_EQ(PadLengthIn(target_), 20);
 }
