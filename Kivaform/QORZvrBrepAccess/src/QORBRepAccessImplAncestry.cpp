@@ -80,6 +80,57 @@ QORBrpObject* SingleNodeOf(const QORBrpLocation_var& location, QORBrpScope* scop
   return found.Size() == 1 ? found[1] : nullptr;
 }
 
+/// The cells of an access in a scope; false when the access could not give them.
+bool CellsIn(const QORIBRepAccess_var& access, QORBrpScope* in, QORListValQORCell_var& cells) {
+  try {
+    cells = access->GetBRepCells(in, MfDefaultBRepType);
+    return true;
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    return false;
+  }
+}
+
+/// Whether a candidate stands for one already kept, by its label or by its cells; the breadcrumb code
+/// when the cells of a kept one cannot be read, else 0.
+int DuplicatesKept(const QORIBRepAccess_var& candidate, const QORListValQORCell_var& cells,
+                   const AccessList& candidates, QORBrpScope* scope, bool& duplicate) {
+  duplicate = false;
+  for (const QORIBRepAccess_var& kept : candidates) {
+    if (candidate->IsSameBRepLabel(kept, MfDefaultBRepType)) {
+      duplicate = true;
+      return 0;
+    }
+    QORListValQORCell_var keptCells;
+    if (!CellsIn(kept, scope, keptCells)) return 9004;
+    if (keptCells.Size() == cells.Size() && AllAmong(cells, keptCells)) {
+      duplicate = true;
+      return 0;
+    }
+  }
+  return 0;
+}
+
+/// The accesses of the cells that the descendants have in common as neighbours, each once, leaving out
+/// those without cells in the scope; the breadcrumb code of a failure, else 0.
+int CollectDistinctCandidates(const QORListPtrQORBrpObject& descendants, QORBrpScope* scope,
+                              QORBRepAccessFactory* factory, AccessList& candidates) {
+  QORListValQORBaseUnknown_var common;
+  QORMfGNServices::GetCommonNeighborsCells(descendants, common);
+  for (const QORBaseUnknown_var& cell : common) {
+    const QORIBRepAccess_var candidate = factory->DecodeInScope(As<QORTopology>(cell), scope, kTypeFromTopology,
+                                                                MfDecodeDefault, MfSelectRelimited, MfSelectInitReuse);
+    if (!candidate) continue;
+    QORListValQORCell_var cells;
+    if (!CellsIn(candidate, scope, cells)) return 9003;
+    if (cells.IsEmpty()) continue;
+    bool duplicate = false;
+    if (const int fault = DuplicatesKept(candidate, cells, candidates, scope, duplicate)) return fault;
+    if (!duplicate) candidates.Append(candidate);
+  }
+  return 0;
+}
+
 }  // namespace
 
 QORList<QORHandle<QORIBRepAccess>> QORBRepAccessImpl::GetBRepAncestors(const QORISpecObject_var& feature,
@@ -271,46 +322,14 @@ HRESULT QORBRepAccessImpl::UnGroupForNonFollow(QORBrpScope* scope, int navigatio
   };
   if (!scope || !factory) return fail(9001);
   if (descendants.Size() < 2) return fail(9002);
-  const auto cellsIn = [](const QORIBRepAccess_var& access, QORBrpScope* in, QORListValQORCell_var& cells) {
-    try {
-      cells = access->GetBRepCells(in, MfDefaultBRepType);
-      return true;
-    } catch (const QORThrown& thrown) {
-      thrown.Flush();
-      return false;
-    }
-  };
-
   AccessList candidates;
-  QORListValQORBaseUnknown_var common;
-  QORMfGNServices::GetCommonNeighborsCells(descendants, common);
-  for (const QORBaseUnknown_var& cell : common) {
-    const QORIBRepAccess_var candidate = factory->DecodeInScope(As<QORTopology>(cell), scope, kTypeFromTopology,
-                                                                MfDecodeDefault, MfSelectRelimited, MfSelectInitReuse);
-    if (!candidate) continue;
-    QORListValQORCell_var cells;
-    if (!cellsIn(candidate, scope, cells)) return fail(9003);
-    if (cells.IsEmpty()) continue;
-    bool duplicate = false;
-    for (const QORIBRepAccess_var& kept : candidates) {
-      if (candidate->IsSameBRepLabel(kept, MfDefaultBRepType)) {
-        duplicate = true;
-        break;
-      }
-      QORListValQORCell_var keptCells;
-      if (!cellsIn(kept, scope, keptCells)) return fail(9004);
-      if (keptCells.Size() == cells.Size() && AllAmong(cells, keptCells)) {
-        duplicate = true;
-        break;
-      }
-    }
-    if (!duplicate) candidates.Append(candidate);
-  }
+  if (const int fault = CollectDistinctCandidates(descendants, scope, factory, candidates)) return fail(fault);
   if (candidates.Size() == 1) {
     out = candidates;
     return S_OK;
   }
 
+  // The candidates whose cells lie among this access's own.
   QORListValQORCell_var own;
   try {
     own = GetBRepCells();
@@ -322,9 +341,10 @@ HRESULT QORBRepAccessImpl::UnGroupForNonFollow(QORBrpScope* scope, int navigatio
   if (!selecting) return fail(9006);
   for (const QORIBRepAccess_var& candidate : candidates) {
     QORListValQORCell_var cells;
-    if (cellsIn(candidate, selecting, cells) && AllAmong(cells, own)) out.Append(candidate);
+    if (CellsIn(candidate, selecting, cells) && AllAmong(cells, own)) out.Append(candidate);
   }
 
+  // Else those that the references of the selector's locations designate.
   if (out.IsEmpty()) {
     QORListPtrQORBrpObject references;
     if (const HRESULT status = CollectLocationReferences(scope, navigationMode, references); status != S_OK)

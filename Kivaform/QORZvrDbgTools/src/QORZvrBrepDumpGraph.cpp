@@ -494,6 +494,87 @@ void WriteGraphicProperties(const ScopeState& state) {
   WriteSymbol(*properties, values);
 }
 
+/// The feature that holds a bridge, as the kinds of feature that may.
+struct BridgeHolder {
+  QORISpecObject_var feature;
+  QORIMfBRep_var brep;
+  QORIMechanicalImportInternal_var import;
+  QORIUdfFeature_var userFeature;
+};
+
+/// One line: the bridge, its scope and the feature that holds it.
+template <class WriteFeature>
+void DumpBridgeSummary(const BridgeHolder& holder, QORBrpScope* scope, QORBrpBridge* bridge, bool valid,
+                       WriteFeature writeFeature) {
+  if (valid)
+    Out() << comment << "Bridge *" << bridge->GetNumber() << " associated to scope *" << scope->GetKey();
+  else
+    Out() << comWarning << " invalid Bridge *" << bridge->GetNumber() << " associated to scope *" << scope->GetKey();
+  // A valid bridge is an import's unless a user feature holds it; an invalid one, only when an import does.
+  const bool asImport = valid ? !holder.userFeature : static_cast<bool>(holder.import);
+  Out() << (holder.brep ? " BRep " : asImport ? " Import " : " Feature ");
+  writeFeature(holder.feature);
+  Out() << endl;
+}
+
+const char* BuildTypeName(QORMfBRepBuildType type) {
+  switch (type) {
+    case MfTemporaryBodyType:
+      return "MfWithTemporaryBody";
+    case MfPermanentBodyType:
+      return "MfWithPermanentBody";
+    case MfWithoutBodyType:
+      return "MfWithoutBody";
+    default:
+      return "";
+  }
+}
+
+void DumpBRepOfBridge(const QORIMfBRep_var& brep) {
+  Out() << comment << "---  Associated BRep Infos ----------------------------" << endl;
+  Out() << "  Version: " << brep->GetBRepVersion() << " (only version BRep with bridge: " << MFBRepVersion_KVL13 << ")"
+        << endl;
+  Out() << "  BuildType: " << BuildTypeName(brep->GetBRepBuildType());
+  Out() << " (BRep with bridge valid only for type MfWithPermanentBody (and if support is not an AxisSystem))" << endl;
+}
+
+/// What the holder of the bridge is: a B-rep feature's version and build type, an import, or a user feature.
+template <class WriteFeature>
+void DumpHolderOfBridge(const BridgeHolder& holder, WriteFeature writeFeature) {
+  if (holder.brep) {
+    DumpBRepOfBridge(holder.brep);
+  } else if (holder.import) {
+    Out() << comment << "---  Associated Import Infos ----------------------------" << endl;
+    QORZvrBrepDump::DumpFeatureImport(holder.import, 0);
+  } else {
+    Out() << comment << "---  Associated UDF Infos ----------------------------" << endl;
+    writeFeature(holder.feature);
+    Out() << endl;
+  }
+}
+
+/// The bridge in full: its header, its own lines and its holder.
+template <class WriteFeature>
+void DumpBridgeInFull(const BridgeHolder& holder, QORBrpScope* scope, QORBrpBridge* bridge, int index, bool valid,
+                      WriteFeature writeFeature) {
+  if (index == 0)
+    Out() << enter << "---  Dump Bridge -----------------------------------------------";
+  else
+    Out() << comment << "---  Dump Bridge " << index << "--------------------------------------------";
+  Out() << endl;
+  if (!valid)
+    Out() << comWarning
+          << (holder.brep     ? " Invalid Bridge associated to scope of BRep"
+              : holder.import ? " Invalid Bridge associated to scope of Import"
+                              : " Invalid Bridge associated to scope of Feature");
+  Out() << comment << "Bridge *" << bridge->GetNumber() << " associated to scope *" << scope->GetKey() << endl;
+  QORListValQORUnicodeString lines;
+  bridge->Dump(lines);
+  for (const QORUnicodeString& line : lines) Out() << comment << line << endl;
+  DumpHolderOfBridge(holder, writeFeature);
+  if (index == 0) Out() << leave << "---  Dump Bridge -----------------------------------------------" << endl;
+}
+
 }  // namespace
 
 QORMfCheckCode QORZvrBrepDump::DumpGraph(QORBrpGraph* graph, int mode, int check) {
@@ -643,10 +724,9 @@ QORMfCheckCode QORZvrBrepDump::DumpBridge(QORBrpScope* scope, QORBrpBridge* brid
   if (LightMode()) return Code(GraphCode::None);
   Out().Margin(0);
   if (!scope) return Code(GraphCode::None);
-  const auto brep = As<QORIMfBRep>(feature);
-  const auto import = As<QORIMechanicalImportInternal>(feature);
-  const auto userFeature = As<QORIUdfFeature>(feature);
-  if (!brep && !import && !userFeature) return Code(GraphCode::None);
+  const BridgeHolder holder{feature, As<QORIMfBRep>(feature), As<QORIMechanicalImportInternal>(feature),
+                            As<QORIUdfFeature>(feature)};
+  if (!holder.brep && !holder.import && !holder.userFeature) return Code(GraphCode::None);
   QORBrpGraph* graph = scope->GetGraph();
   if (!graph) {
     QORSysBftier(9001, "scope sans graphe ?", 0);
@@ -661,59 +741,10 @@ QORMfCheckCode QORZvrBrepDump::DumpBridge(QORBrpScope* scope, QORBrpBridge* brid
     else
       Out() << "*** Null Pointer *** ";
   };
-  if (mode < 2) {
-    if (valid)
-      Out() << comment << "Bridge *" << bridge->GetNumber() << " associated to scope *" << scope->GetKey();
-    else
-      Out() << comWarning << " invalid Bridge *" << bridge->GetNumber() << " associated to scope *" << scope->GetKey();
-    // A valid bridge is an import's unless a user feature holds it; an invalid one, only when an import does.
-    const bool asImport = valid ? !userFeature : static_cast<bool>(import);
-    Out() << (brep ? " BRep " : asImport ? " Import " : " Feature ");
-    writeFeature(feature);
-    Out() << endl;
-    return Code(GraphCode::None);
-  }
-  if (index == 0)
-    Out() << enter << "---  Dump Bridge -----------------------------------------------";
+  if (mode < 2)
+    DumpBridgeSummary(holder, scope, bridge, valid, writeFeature);
   else
-    Out() << comment << "---  Dump Bridge " << index << "--------------------------------------------";
-  Out() << endl;
-  if (!valid)
-    Out() << comWarning
-          << (brep     ? " Invalid Bridge associated to scope of BRep"
-              : import ? " Invalid Bridge associated to scope of Import"
-                       : " Invalid Bridge associated to scope of Feature");
-  Out() << comment << "Bridge *" << bridge->GetNumber() << " associated to scope *" << scope->GetKey() << endl;
-  QORListValQORUnicodeString lines;
-  bridge->Dump(lines);
-  for (const QORUnicodeString& line : lines) Out() << comment << line << endl;
-  if (brep) {
-    Out() << comment << "---  Associated BRep Infos ----------------------------" << endl;
-    Out() << "  Version: " << brep->GetBRepVersion() << " (only version BRep with bridge: " << MFBRepVersion_KVL13
-          << ")" << endl;
-    Out() << "  BuildType: ";
-    switch (brep->GetBRepBuildType()) {
-      case MfTemporaryBodyType:
-        Out() << "MfWithTemporaryBody";
-        break;
-      case MfPermanentBodyType:
-        Out() << "MfWithPermanentBody";
-        break;
-      case MfWithoutBodyType:
-        Out() << "MfWithoutBody";
-        break;
-    }
-    Out() << " (BRep with bridge valid only for type MfWithPermanentBody (and if support is not an AxisSystem))"
-          << endl;
-  } else if (import) {
-    Out() << comment << "---  Associated Import Infos ----------------------------" << endl;
-    DumpFeatureImport(import, 0);
-  } else {
-    Out() << comment << "---  Associated UDF Infos ----------------------------" << endl;
-    writeFeature(feature);
-    Out() << endl;
-  }
-  if (index == 0) Out() << leave << "---  Dump Bridge -----------------------------------------------" << endl;
+    DumpBridgeInFull(holder, scope, bridge, index, valid, writeFeature);
   return Code(GraphCode::None);
 }
 
