@@ -1,0 +1,146 @@
+// What the part container's paste does by format and by target: a constraint pasted alone, the product
+// format, a result format with nothing to paste, and the pasted paths hung under the target's context.
+
+#include <gtest/gtest.h>
+
+#include "Host/Features/ImplementationCCP_SPEC.h"
+#include "Host/Features/QORFormat.h"
+#include "Host/Features/QORICutAndPastable.h"
+#include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIPrtManagement.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Product/QORICst.h"
+#include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORPathElement.h"
+#include "Kivaform/MF0CCP/ImplementationCCP_Mech.h"
+#include "Workbench/Builder/Part.h"
+
+namespace {
+
+/// A constraint of a part that constrains nothing.
+class ProbeConstraintElements : public QORICst {
+  QOR_CLASS(ProbeConstraintElements);
+
+ public:
+  QORISpecObject_var GetElement(int) override { return {}; }
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(ContainerPasteFormatTests, {"PasteProbeConstraint", "", "", MfConstraint, {}});
+QOR_REGISTER(ProbeConstraintElements).Kind(2).Extends("PasteProbeConstraint").Answers<QORICst>();
+
+namespace {
+
+QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
+
+/// A path from the top of the tree down to the objects, in that order.
+QORBaseUnknown_var PathThrough(std::initializer_list<QORBaseUnknown_var> objects) {
+  QORPathElement_var path;
+  for (const QORBaseUnknown_var& object : objects)
+    if (!path)
+      path = QORMake<QORPathElement>(object.Get());
+    else
+      path->AddChildElement(object.Get());
+  return QORBaseUnknown_var(path.Get());
+}
+
+class ContainerPasteFormats : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20).Spec();
+    part.Update();
+    container = part.PartFeature()->GetFeatContainer();
+  }
+  void TearDown() override { ImplementationCCP_SPEC::CloseClipboard(); }
+
+  QORISpecObject_var NewConstraint(const wchar_t* name) {
+    const QORISpecObject_var startUp =
+        FindStartUp(QORISpecObject::InterfaceName(), "PasteProbeConstraint", "PasteProbeConstraint", container);
+    return startUp ? startUp->Instanciate(name, container, 0) : QORISpecObject_var();
+  }
+  int Constraints() const {
+    int count = 0;
+    for (const QORBaseUnknown_var& member : container->ListMembers(QORISpecObject::InterfaceName()))
+      if (const auto feature = As<QORISpecObject>(member);
+          feature && !feature->IsStartUp() && feature->IsSubTypeOf("PasteProbeConstraint"))
+        ++count;
+    return count;
+  }
+  /// The clipboard's content after copying the features in the format.
+  QORListValQORBaseUnknown_var Clipboard(std::initializer_list<QORISpecObject_var> features, const char* formatName) {
+    const QORFormat* format = QORFormat::GetRegisteredFormat(formatName);
+    QORListValQORBaseUnknown_var selection, boundary, content;
+    for (const QORISpecObject_var& feature : features) selection.Append(Unknown(feature));
+    const auto from = As<QORICutAndPastable>(container);
+    from->BoundaryExtract(boundary, selection, format);
+    const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
+    if (clipboard) As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
+    return content;
+  }
+  QORListValQORBaseUnknown_var Paste(QORListValQORBaseUnknown_var content, const QORListValQORBaseUnknown_var& targets,
+                                     const char* formatName) {
+    return As<QORICutAndPastable>(container)->Paste(content, targets, QORFormat::GetRegisteredFormat(formatName));
+  }
+
+  Workbench::Part part;
+  QORISpecObject_var pad;
+  QORIContainer_var container;
+};
+
+TEST_F(ContainerPasteFormats, AConstraintPastedAloneGivesItsPathOnlyWithoutTargetAndGoesAgainOntoAConstraint) {
+  const QORISpecObject_var constraint = NewConstraint(L"Constraint.1");
+  const QORISpecObject_var onto = NewConstraint(L"Constraint.2");
+  ASSERT_TRUE(constraint && onto);
+  ASSERT_EQ(Constraints(), 2);
+
+  const QORListValQORBaseUnknown_var alone = Paste(Clipboard({constraint}, "QORPrtCont"), {}, "QORPrtCont");
+  ASSERT_EQ(alone.Size(), 1);
+  const auto path = As<QORPathElement>(alone[1]);
+  ASSERT_TRUE(path) << "the copy comes back as its path";
+  const auto copy = As<QORISpecObject>(path->Search(QORISpecObject::IID()));
+  ASSERT_TRUE(copy);
+  EXPECT_TRUE(copy->IsSubTypeOf("PasteProbeConstraint"));
+  EXPECT_NE(copy, constraint);
+  EXPECT_EQ(Constraints(), 3);
+
+  const auto ontoConstraint = PathThrough({Unknown(part.PartFeature()), Unknown(onto)});
+  EXPECT_TRUE(Paste(Clipboard({constraint}, "QORPrtCont"), {ontoConstraint}, "QORPrtCont").IsEmpty());
+  EXPECT_EQ(Constraints(), 3) << "pasted onto a constraint, the copy is removed again";
+
+  const auto ontoPad = PathThrough({Unknown(part.PartFeature()), Unknown(pad)});
+  EXPECT_TRUE(Paste(Clipboard({constraint}, "QORPrtCont"), {ontoPad}, "QORPrtCont").IsEmpty());
+  EXPECT_EQ(Constraints(), 4) << "pasted onto anything else, the copy stays but is not given back";
+}
+
+TEST_F(ContainerPasteFormats, TheProductFormatPastesOnlyAConstraintAndAResultFormatNothingWhenThereIsNothing) {
+  SpecBindNativeFormat("QORMechProdCont", nullptr);
+  SpecBindNativeFormat("QORPrtResultFlat", nullptr);
+  const int members = container->ListMembers(QORISpecObject::InterfaceName()).Size();
+  QORListValQORBaseUnknown_var features{Unknown(pad)};
+  EXPECT_TRUE(Paste(features, {}, "QORMechProdCont").IsEmpty());
+  EXPECT_TRUE(Paste({}, {}, "QORPrtResultFlat").IsEmpty());
+  EXPECT_EQ(container->ListMembers(QORISpecObject::InterfaceName()).Size(), members) << "nothing was pasted";
+}
+
+TEST_F(ContainerPasteFormats, APastedPathHangsUnderTheContextOfTheTargetThatHoldsItsTop) {
+  const QORBaseUnknown_var context = QORMake<QORBaseUnknown>();
+  const QORBaseUnknown_var mainBody = Unknown(part.MainBody());
+  const auto underContext = PathThrough({context, Unknown(part.PartFeature()), mainBody});
+  const QORListValQORBaseUnknown_var pasted = Paste(Clipboard({pad}, "QORPrtCont"), {underContext}, "QORPrtCont");
+  ASSERT_EQ(pasted.Size(), 1);
+  const auto path = As<QORPathElement>(pasted[1]);
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->GetTop(), context) << "the target's fathers of the part go on top";
+  EXPECT_EQ(path->GetElement(2), Unknown(part.PartFeature()));
+
+  As<QORIPrtManagement>(part.PartFeature())->SetCurrentFeature(part.MainBody());
+  const auto elsewhere = PathThrough({context, mainBody});
+  const QORListValQORBaseUnknown_var asBuilt = Paste(Clipboard({pad}, "QORPrtCont"), {elsewhere}, "QORPrtCont");
+  ASSERT_EQ(asBuilt.Size(), 1);
+  const auto built = As<QORPathElement>(asBuilt[1]);
+  ASSERT_TRUE(built);
+  EXPECT_EQ(built->GetTop(), Unknown(part.PartFeature())) << "a target without the part leaves the path as built";
+}
+
+}  // namespace
