@@ -11,9 +11,11 @@
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocument.h"
+#include "Host/Documents/QORILoadMode.h"
 #include "Host/Documents/QORIStream.h"
 #include "Host/Runtime/QORComponentState.h"
 #include "Host/Visualization/QORIPLQVisuAccess.h"
+#include "Host/Visualization/QORIZviExportVisu.h"
 #include "Host/Visualization/QORTessellation.h"
 #include "Kivaform/QORZvrPrtCont/QORPartPLQVisuAccess.h"
 #include "Workbench/Builder/Part.h"
@@ -282,6 +284,65 @@ TEST_F(PartPLQVisuAccess, StoredBytesThatDoNotParseGiveNoSceneGraphAndFail) {
   EXPECT_EQ(access->GetRep(0, graph, 0, &settings), E_FAIL);
   EXPECT_FALSE(graph);
   EXPECT_EQ(settings, 99u) << "no header is handed out";
+}
+
+TEST_F(PartPLQVisuAccess, StoredBytesTheTransformCannotReadAreKeptUnlessARetryComputesThem) {
+  const QORContainer_var container = QORMake<QORContainer>("QORPLQCont");
+  ASSERT_EQ(part.Document()->AddContainer(container), S_OK);
+  const Bytes damagedBytes{0x51, 0x4f, 0x52, 0x00, 0xff, 0xff, 0xff, 0x7f, 0x01};
+  const QORStreamArea damaged(damagedBytes);
+  ASSERT_EQ(As<QORIStream>(container)->Read(&damaged), S_OK);
+  Bytes bytes;
+  EXPECT_EQ(Get(8, bytes), S_OK) << "without retry the read's answer stands";
+  EXPECT_EQ(bytes, damagedBytes);
+  EXPECT_EQ(Get(8, bytes, 1), S_OK);
+  EXPECT_EQ(SettingsOf(bytes), 54u) << "the retry computes the whole representation for the settings";
+}
+
+}  // namespace
+
+namespace {
+
+/// The exported visualization of a specification container, as a part shown from its B-rep data has it: a
+/// single node of its own number.
+class ContainerExport : public QORIZviExportVisu {
+  QOR_CLASS(ContainerExport);
+
+ public:
+  static constexpr std::uint32_t kNumber = 4242;
+  HRESULT PrepareExport(int) override {
+    root_ = QORMake<QORRep>(nullptr, QORRepKind::Feature, kNumber);
+    return S_OK;
+  }
+  HRESULT EndExport() override {
+    root_ = QORRep_var();
+    return S_OK;
+  }
+  QORRep_var GetRootRep() override { return root_; }
+  int IsExporting() override { return root_ ? 1 : 0; }
+
+ private:
+  QORRep_var root_;
+};
+
+}  // namespace
+
+QOR_REGISTER(ContainerExport).Kind(2).Extends("QORPrtCont").Answers<QORIZviExportVisu>();
+
+namespace {
+
+TEST_F(PartPLQVisuAccess, AFreshComputationOfAPartShownFromItsBRepDataExportsItsContainer) {
+  part.Document()->Container("QORPrtCont")->SetLoadState(QORLoadedLight);
+  Bytes bytes;
+  ASSERT_EQ(Get(1, bytes), S_OK);
+  QORRep_var root;
+  ASSERT_EQ(QORReadPlq(bytes, root), S_OK);
+  EXPECT_EQ(root->GetRZLId(), ContainerExport::kNumber);
+  access->FreeBuffer();
+  ASSERT_EQ(Get(16, bytes), S_OK) << "nothing stored: computed";
+  ASSERT_EQ(QORReadPlq(bytes, root), S_OK);
+  EXPECT_EQ(root->GetRZLId(), static_cast<std::uint32_t>(part.PartFeature()->GetUniqueIdentifier()))
+      << "other modes export the part";
 }
 
 }  // namespace

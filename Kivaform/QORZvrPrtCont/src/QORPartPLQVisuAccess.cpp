@@ -1,5 +1,6 @@
 #include "Kivaform/QORZvrPrtCont/QORPartPLQVisuAccess.h"
 
+#include "Host/Documents/QORILoadMode.h"
 #include "Host/Documents/QORIPartDoc.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Runtime/QOREnvironment.h"
@@ -53,6 +54,8 @@ constexpr int kStoredIfLoaded = 32;
 /// The fallback of a transform that produced bytes it could not finish.
 constexpr int kTransformFallback = 12;
 
+constexpr const char* kSpecContainer = "QORPrtCont";
+
 /// Puts a host switch back when the computation ends, whichever way.
 class SwitchRestorer {
  public:
@@ -68,8 +71,16 @@ class SwitchRestorer {
 
 /// The geometry container of the part's document, which the document's services take as the factory of
 /// the representation's geometry.
-QORGeoFactory_var GeometryOf(const QORISpecObject_var& part) {
-  return As<QORGeoFactory>(QORMfBRepUtils::GetGeoContainer(QORBaseUnknown_var(part.Get())));
+QORGeoFactory_var GeometryOf(const QORBaseUnknown_var& exported) {
+  return As<QORGeoFactory>(QORMfBRepUtils::GetGeoContainer(exported));
+}
+
+/// Whether the document shows its part from the stored B-rep data: its specification container is loaded
+/// light, the features not at hand.
+bool IsInBRepMode(QORDocument* document) {
+  const auto loadMode = As<QORILoadMode>(QORBaseUnknown_var(document));
+  int state = QORNotLoaded;
+  return loadMode && SUCCEEDED(loadMode->GetContainerLoadState(kSpecContainer, state)) && state == QORLoadedLight;
 }
 
 }  // namespace
@@ -199,9 +210,14 @@ HRESULT QORPartPLQVisuAccess::ReadOldStream(QORDocument& document) {
 HRESULT QORPartPLQVisuAccess::Generate(std::uint32_t settings, int mode) {
   QORDocument* document = Document();
   if (!document) return E_FAIL;
-  const auto prt = As<QORIPrtContainer>(document->Container("QORPrtCont"));
+  const QORContainer_var specContainer = document->Container(kSpecContainer);
+  const auto prt = As<QORIPrtContainer>(specContainer);
   const QORISpecObject_var part = prt ? prt->GetPart() : QORISpecObject_var();
-  const auto exported = part ? As<QORIZviExportVisu>(part.Get()) : QORIZviExportVisu_var();
+  // A fresh computation of a part shown from its B-rep data exports the specification container itself.
+  const bool fromContainer = (mode == kFresh || mode == kIntoStream) && IsInBRepMode(document);
+  const auto exported = fromContainer ? As<QORIZviExportVisu>(specContainer)
+                        : part        ? As<QORIZviExportVisu>(part.Get())
+                                      : QORIZviExportVisu_var();
   if (!exported) return E_FAIL;
   const SwitchRestorer edges(QORPlqDisplaySettings::GetEdgeMode, QORPlqDisplaySettings::SetEdgeMode, 1);
   const bool everyLevel =
@@ -214,7 +230,8 @@ HRESULT QORPartPLQVisuAccess::Generate(std::uint32_t settings, int mode) {
     const bool unadhered = mode == kFresh || mode == kIntoStream;
     const SwitchRestorer adhesion(QORPlqDisplaySettings::GetPlqAdhesion, QORPlqDisplaySettings::SetPlqAdhesion,
                                   unadhered ? 0 : QORPlqDisplaySettings::GetPlqAdhesion());
-    const QORGeoFactory_var factory = GeometryOf(part);
+    const QORGeoFactory_var factory =
+        GeometryOf(fromContainer ? QORBaseUnknown_var(specContainer.Get()) : QORBaseUnknown_var(part.Get()));
     if (const auto services = factory ? As<QORIPLQServices>(document) : QORIPLQServices_var()) {
       status = WriteThroughServices(*services, factory.Get(), root.Get(), settings, mode);
     } else if (mode != kIntoStream) {
