@@ -7,18 +7,25 @@
 
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessForReplace.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointedObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoPointingObject.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
+#include "Workbench/Features/WbNames.h"
 
 namespace {
 
@@ -280,4 +287,104 @@ TEST(BasicAccesses, TheReplacedFeatureMustBeAGeometricalElementInANamingContext)
   EXPECT_TRUE(recorder.Has(9302, text)) << "a shape feature is no geometrical element";
   EXPECT_EQ(pointing.Size(), 1);
   EXPECT_TRUE(accesses.IsEmpty());
+}
+
+namespace {
+
+/// A block with a pocket cut into its side, and two fillets on the edge where the pocket's floor meets the
+/// side, each with its B-rep feature of that edge.
+struct FilletedPocket {
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature pocket, fillet, otherFillet;
+  FilletedPocket() {
+    part.Update();
+    pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(-10, 10, 20, 20)), 5);
+    part.Update();
+    fillet = part.Fillet({FloorEdge()}, 1);
+    otherFillet = part.Fillet({FloorEdge()}, 2);
+  }
+  Workbench::Element FloorEdge() const { return pocket.EdgeAt({0, 15, 15}); }
+  static QORISpecObject_var EdgeOf(const Workbench::Feature& feature) {
+    const auto access = Workbench::WbFeatureServices::Access(QORBaseUnknown_var(feature.Spec().Get()));
+    return access->GetSpecObject(access->GetAttrKey(Workbench::kEdges), 1);
+  }
+  /// An intersection edge of the pocket's floor and the block's side, held by the second fillet in place of
+  /// its own.
+  QORISpecObject_var IntersectionEdgeOfTheOtherFillet() {
+    const QORIBRepAccess_var access =
+        QORBRepDecode(As<QORCell>(FloorEdge().cell), QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0));
+    const auto factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
+    QORIMfBRep_var made;
+    factory->CreateMfIntersectionEdge(made, access, MfFeaturizeIntersection, QORBaseUnknown_var(pocket.Spec().Get()));
+    const QORISpecObject_var edge = made ? As<QORISpecObject>(made) : QORISpecObject_var();
+    const auto attributes = Workbench::WbFeatureServices::Access(QORBaseUnknown_var(otherFillet.Spec().Get()));
+    if (edge) attributes->SetSpecObject(attributes->GetAttrKey(Workbench::kEdges), edge.Get(), 1);
+    return edge;
+  }
+};
+
+QORMcoPointedObject* BoxAt(const QORListValQORBaseUnknown_var& boxes, int position) {
+  return dynamic_cast<QORMcoPointedObject*>(boxes[position].Get());
+}
+
+QORIBRepAccess_var ElementOf(const QORMcoPointedObject* box) {
+  return As<QORIBRepAccess>(QORBaseUnknown_var::Adopt(box->GetPointedElement()));
+}
+
+}  // namespace
+
+TEST(BoxesForReplace, BRepFeaturesOfOneElementShareABoxThatPointsAtItUnderTheirRoles) {
+  FilletedPocket part;
+  const QORISpecObject_var first = FilletedPocket::EdgeOf(part.fillet),
+                           second = FilletedPocket::EdgeOf(part.otherFillet);
+  ASSERT_TRUE(first && second);
+  QORListValQORBaseUnknown_var boxes;
+  QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(
+      part.pocket.Spec(), {QORBaseUnknown_var(first.Get()), QORBaseUnknown_var(second.Get())}, boxes);
+  ASSERT_EQ(boxes.Size(), 1);
+  const QORMcoPointedObject* box = BoxAt(boxes, 1);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->GetNumberPointingObjects(), 2);
+  int orientation = 0;
+  EXPECT_EQ(box->GetPointedOrientation(orientation), S_OK);
+  EXPECT_EQ(orientation, 1);
+  const QORIBRepAccess_var element = ElementOf(box);
+  ASSERT_TRUE(element);
+  EXPECT_EQ(element->GetBRepCells().Size(), 1);
+
+  QORListValQORBaseUnknown_var none;
+  QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(QORISpecObject_var(), {QORBaseUnknown_var(first.Get())},
+                                                            none);
+  QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(part.pocket.Spec(),
+                                                            {QORBaseUnknown_var(part.pocket.Spec().Get())}, none);
+  EXPECT_TRUE(none.IsEmpty()) << "no replaced feature, and a feature that is no B-rep feature";
+}
+
+TEST(BoxesForReplace, AnIntersectionEdgeOnTheElementOfAPlainSelectionHasABoxOfItsOwn) {
+  // The switches are read once a process: an intersection edge without an initial edge of its own then
+  // takes its first candidate, and plain and intersection selections stay apart as they do by default.
+  QORSetEnv("NO_SEMANTIC_EDGE_REPLACE", "1");
+  ASSERT_EQ(QORMfBRepFLAGS::ZVR_REPLACE_SEPARATE_SELECTION_NORMAL_AND_INTERSECTION(), 1);
+  FilletedPocket part;
+  const QORISpecObject_var edge = part.IntersectionEdgeOfTheOtherFillet();
+  ASSERT_TRUE(edge);
+  // A plain selection of the element the intersection edge designates first on the pocket.
+  const QORListValQORBaseUnknown_var designated =
+      As<QORIMfBRep>(edge)->GetBRep(QORBaseUnknown_var(part.pocket.Spec().Get()));
+  ASSERT_FALSE(designated.IsEmpty());
+  const auto cells = As<QORIBRepAccess>(designated[1])->GetBRepCells();
+  ASSERT_EQ(cells.Size(), 1);
+  const Workbench::Element first{part.pocket.Spec(), QORBaseUnknown_var(cells[1].Get()), 1, {}};
+  const QORISpecObject_var plain = FilletedPocket::EdgeOf(part.part.Fillet({first}, 0.5));
+  ASSERT_TRUE(plain);
+  QORListValQORBaseUnknown_var boxes;
+  QORMfRerouteAggregate::MakeAssociatedPointedBoxForReplace(
+      part.pocket.Spec(), {QORBaseUnknown_var(plain.Get()), QORBaseUnknown_var(edge.Get())}, boxes);
+  ASSERT_EQ(boxes.Size(), 2);
+  const QORIBRepAccess_var plainElement = ElementOf(BoxAt(boxes, 1)), edgeElement = ElementOf(BoxAt(boxes, 2));
+  ASSERT_TRUE(plainElement && edgeElement);
+  EXPECT_TRUE(plainElement->IsSameBRep(edgeElement));
+  EXPECT_EQ(BoxAt(boxes, 1)->GetNumberPointingObjects(), 1);
+  EXPECT_EQ(BoxAt(boxes, 2)->GetNumberPointingObjects(), 1);
 }

@@ -8,6 +8,7 @@
 #include "Host/Features/QORIReplace.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Modeler/QORMfBRepAccessTypes.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -141,9 +142,20 @@ QORIBRepAccess_var DesignatedElement(const QORISpecObject_var& brepFeature, cons
   return resolved;
 }
 
-/// The box, among those there, that the element of the B-rep feature joins; null when it needs its own.
+/// A new access object for the same element, so that what is set on it stays off the access of another box;
+/// the element itself when none can be made.
+QORIBRepAccess_var AccessOfItsOwn(const QORIBRepAccess_var& element) {
+  const auto priv = As<QORIBRepAccessPriv>(element);
+  QORUnicodeString noView;
+  QORIBRepAccess_var copy;
+  if (priv && SUCCEEDED(priv->GetBRepAccessForSupportMode(0, MfElementFromTopology, noView, copy)) && copy) return copy;
+  return element;
+}
+
+/// The box, among those there, that the element of the B-rep feature joins; null when it needs its own. An
+/// element kept apart from a box of the other kind of selection becomes an access of its own.
 QORMcoPointedObject* BoxToJoin(const QORISpecObject_var& brep, const QORISpecObject_var& pointing,
-                               const QORIBRepAccess_var& element, const QORListValQORBaseUnknown_var& boxes, int before,
+                               QORIBRepAccess_var& element, const QORListValQORBaseUnknown_var& boxes, int before,
                                const std::vector<BoxedPair>& pairs) {
   const bool separate = QORMfBRepFLAGS::ZVR_REPLACE_SEPARATE_SELECTION_NORMAL_AND_INTERSECTION() == 1;
   const bool edge = IsIntersectionEdge(QORBaseUnknown_var(brep.Get()));
@@ -155,7 +167,10 @@ QORMcoPointedObject* BoxToJoin(const QORISpecObject_var& brep, const QORISpecObj
     const BoxedPair& boxed = pairs[static_cast<std::size_t>(pair - 1)];
     if (pointing == boxed.brep || boxed.pointing == brep) continue;
     // A normal selection and an intersection edge on one element stay in boxes of their own.
-    if (separate && edge != IsIntersectionEdge(QORBaseUnknown_var(boxed.brep.Get()))) continue;
+    if (separate && edge != IsIntersectionEdge(QORBaseUnknown_var(boxed.brep.Get()))) {
+      element = AccessOfItsOwn(element);
+      continue;
+    }
     return box;
   }
   return nullptr;
