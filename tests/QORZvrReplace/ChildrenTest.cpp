@@ -6,6 +6,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrReplace/QORListPtrQORMcoReplaceObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 #include "Workbench/Builder/Part.h"
 
@@ -106,4 +107,25 @@ TEST_F(PadChildren, AnEarlierObjectWithOtherChildrenCannotBeMapped) {
   const auto elsewhere =
       QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(other.Spec().Get()), nullptr, nullptr, nullptr);
   EXPECT_EQ(father->MapWithOldMcoReplaceObject(elsewhere.Get()), E_FAIL);
+}
+
+TEST_F(PadChildren, ListsOfReplaceObjectsCompareEntryByEntryAndThenTheShorterFirst) {
+  const auto element = QORBaseUnknown_var(pad.Spec().Get());
+  const QORMcoReplaceObject_var a = QORMake<QORMcoReplaceObject>(element, nullptr, nullptr, nullptr);
+  const QORMcoReplaceObject_var b = QORMake<QORMcoReplaceObject>(element, nullptr, nullptr, nullptr);
+  QORMcoReplaceObject* const objects[] = {a.Get(), b.Get()};
+  // Orders the objects by address.
+  const auto byPlace = [](QORMcoReplaceObject* first, QORMcoReplaceObject* second) {
+    return first == second ? 0 : (first < second ? -1 : 1);
+  };
+  const QORListPtrQORMcoReplaceObject ab(objects, 2), aOnly(objects, 1), ba(objects + 1, 1);
+  ASSERT_EQ(ab.Size(), 2);
+  EXPECT_EQ(ab[1], a.Get());
+  EXPECT_EQ(ab[2], b.Get());
+  EXPECT_EQ(QORListPtrQORMcoReplaceObject(4).Size(), 0) << "room only";
+  EXPECT_EQ(QORListPtrQORMcoReplaceObject::Compare(ab, QORListPtrQORMcoReplaceObject(objects, 2), byPlace), 0);
+  EXPECT_LT(QORListPtrQORMcoReplaceObject::Compare(aOnly, ab, byPlace), 0) << "the start of a list comes first";
+  EXPECT_GT(QORListPtrQORMcoReplaceObject::Compare(ab, aOnly, byPlace), 0);
+  const int entries = QORListPtrQORMcoReplaceObject::Compare(ba, ab, byPlace);
+  EXPECT_EQ(entries, byPlace(b.Get(), a.Get())) << "the first entries that differ decide, not the lengths";
 }
