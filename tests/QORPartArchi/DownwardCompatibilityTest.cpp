@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORIDownwardCompatibility.h"
 #include "Host/Features/QORIAlias.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIExternalLink.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORISynchronize.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpAttribute.h"
 #include "Host/Naming/QORBrpGraph.h"
@@ -59,6 +62,17 @@ class TestExternalLink : public QORIExternalLink {
   }
   std::vector<int> loads;
   QORIExternalLink_var through;
+};
+
+/// A link that is a feature of the part, whose synchronization fails.
+class FailingFeatureLink : public QORISynchronize {
+  QOR_CLASS(FailingFeatureLink);
+
+ public:
+  HRESULT GetSynchronizationStatus(int& status) override { return status = 0, S_OK; }
+  HRESULT SynchronizeLink() override { return E_FAIL; }
+  HRESULT GetLinkTimeStamps(std::int64_t&) override { return E_FAIL; }
+  HRESULT SynchronizeWithOptions() override { return E_NOTIMPL; }
 };
 
 /// The external links of the part features of these tests, which their containers list with their own.
@@ -188,8 +202,50 @@ TEST_F(DownwardCompatibility, SynchronizingLoadsWhatEachExternalLinkPointsAtAndT
   EXPECT_TRUE(Lines().empty());
 }
 
+TEST_F(DownwardCompatibility, AFailedLinkRecordedInThePartsReportGivesItsTextAndGoesToTheReportsManager) {
+  const QORIContainer_var container = part_.PartFeature()->GetFeatContainer();
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), "FailingLinkProbe", "FailingLinkProbe", container);
+  ASSERT_TRUE(startUp);
+  const QORISpecObject_var link = startUp->Instanciate(L"Link.1", container, 0);
+  As<QORIAlias>(link)->SetAlias(QORUnicodeString(L"Import"));
+  const auto report = As<QORIMfSynchroFailureReport>(part_.PartFeature());
+  const auto manager = As<QORIMfSynchroFailureReportMng>(part_.PartFeature());
+  ASSERT_TRUE(report && manager);
+  ASSERT_EQ(manager->RecordFailure(link, QORUnicodeString(L"source document not found")), S_OK);
+  TestExternalLinks::links.Append(QORBaseUnknown_var(link.Get()));
+
+  int synchronized = -1;
+  EXPECT_EQ(Compatibility()->Synchronize(nullptr, synchronized), E_FAIL);
+  EXPECT_EQ(synchronized, -1);
+  EXPECT_EQ(Lines(), std::vector<std::string>{"   Synchronization of Import failed ; source document not found"});
+  int failures = -1;
+  report->GetFailureCount(failures);
+  EXPECT_EQ(failures, 0) << "the failure went to the part's failure-report manager";
+}
+
+TEST_F(DownwardCompatibility, AnEmptyPartBodyIsReportedAndNotImportedWhileTheExternalViewIs) {
+  Workbench::Part wireframe;
+  const auto point = wireframe.Point({10, 10, 10});
+  wireframe.Update();
+  ASSERT_EQ(As<QORIPrtManagement>(wireframe.PartFeature())->SetElectedFeature(point.Spec()), S_OK);
+  As<QORIAlias>(point.Spec())->SetAlias(QORUnicodeString(L"View"));
+  int converted = -1;
+  const auto compatibility = As<QORIDownwardCompatibility>(wireframe.Document()->Container("QORPrtCont"));
+  EXPECT_EQ(compatibility->Convert(target_.Get(), converted), S_OK);
+  EXPECT_EQ(converted, 1);
+  const std::vector<std::string> lines = Lines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "   External view : View was successfully converted (as result with link).");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "   WARNING : PartBody is empty (no solid), no conversion"),
+            lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "   PartBody was converted (as result with link)"), lines.end());
+}
+
 }  // namespace
 
+QOR_DECLARE_STARTUPS(DownwardCompatibilityTests, {"FailingLinkProbe", "", "", MfMechanicalFeature, {}});
+QOR_REGISTER(FailingFeatureLink).Kind(2).Extends("FailingLinkProbe").Answers<QORISynchronize>();
 QOR_REGISTER(TestExternalLink).Answers<QORIExternalLink>();
 QOR_REGISTER(TestLink).Answers<QORISynchronize, QORIAlias>();
 QOR_REGISTER(TestExternalLinks).Kind(2).Extends("MechanicalPart").Answers<QORIExternalLinks>();
