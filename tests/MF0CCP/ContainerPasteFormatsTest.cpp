@@ -1,5 +1,6 @@
 // What the part container's paste does by format and by target: a constraint pasted alone, the product
-// format, a result format with nothing to paste, and the pasted paths hung under the target's context.
+// format, a result format with nothing to paste, the pasted paths hung under the target's context, and the
+// drop of pasted features onto their target.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,10 @@
 #include "Host/Features/QORFormat.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMfCCP.h"
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Modeler/QORZviPrivateServicesAccess.h"
 #include "Host/Product/QORICst.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORPathElement.h"
@@ -25,10 +28,39 @@ class ProbeConstraintElements : public QORICst {
   QORISpecObject_var GetElement(int) override { return {}; }
 };
 
+/// Records what a pasted feature is told of the object it was pasted onto.
+class PastedOntoRecorder : public QORIMfCCP {
+  QOR_CLASS(PastedOntoRecorder);
+
+ public:
+  static inline QORListValQORBaseUnknown_var targets;
+  HRESULT PastedOnto(const QORBaseUnknown_var& target) override {
+    targets.Append(target);
+    return S_OK;
+  }
+};
+
+/// The knowledge layer's private services, recording the drops of pasted features onto their targets.
+class QORZviKnolServicesPrivate : public QORIZviKnolServicesPrivate {
+  QOR_CLASS(QORZviKnolServicesPrivate);
+
+ public:
+  static inline QORListValQORBaseUnknown_var dropped, targets;
+  HRESULT SetPart(const QORISpecObject_var&) override { return S_OK; }
+  HRESULT DropOnTarget(const QORISpecObject_var& feature, const QORBaseUnknown_var& target) override {
+    dropped.Append(QORBaseUnknown_var(feature.Get()));
+    targets.Append(target);
+    return S_OK;
+  }
+};
+
 }  // namespace
 
-QOR_DECLARE_STARTUPS(ContainerPasteFormatTests, {"PasteProbeConstraint", "", "", MfConstraint, {}});
+QOR_DECLARE_STARTUPS(ContainerPasteFormatTests, {"PasteProbeConstraint", "", "", MfConstraint, {}},
+                     {"PasteProbeFeature", "", "", MfMechanicalFeature, {}});
 QOR_REGISTER(ProbeConstraintElements).Kind(2).Extends("PasteProbeConstraint").Answers<QORICst>();
+QOR_REGISTER(PastedOntoRecorder).Kind(2).Extends("PasteProbeFeature").Answers<QORIMfCCP>();
+QOR_REGISTER(QORZviKnolServicesPrivate).Answers<QORIZviKnolServicesPrivate>().Creatable();
 
 namespace {
 
@@ -54,9 +86,8 @@ class ContainerPasteFormats : public ::testing::Test {
   }
   void TearDown() override { ImplementationCCP_SPEC::CloseClipboard(); }
 
-  QORISpecObject_var NewConstraint(const wchar_t* name) {
-    const QORISpecObject_var startUp =
-        FindStartUp(QORISpecObject::InterfaceName(), "PasteProbeConstraint", "PasteProbeConstraint", container);
+  QORISpecObject_var New(const char* type, const wchar_t* name) {
+    const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), type, type, container);
     return startUp ? startUp->Instanciate(name, container, 0) : QORISpecObject_var();
   }
   int Constraints() const {
@@ -89,8 +120,8 @@ class ContainerPasteFormats : public ::testing::Test {
 };
 
 TEST_F(ContainerPasteFormats, AConstraintPastedAloneGivesItsPathOnlyWithoutTargetAndGoesAgainOntoAConstraint) {
-  const QORISpecObject_var constraint = NewConstraint(L"Constraint.1");
-  const QORISpecObject_var onto = NewConstraint(L"Constraint.2");
+  const QORISpecObject_var constraint = New("PasteProbeConstraint", L"Constraint.1");
+  const QORISpecObject_var onto = New("PasteProbeConstraint", L"Constraint.2");
   ASSERT_TRUE(constraint && onto);
   ASSERT_EQ(Constraints(), 2);
 
@@ -141,6 +172,24 @@ TEST_F(ContainerPasteFormats, APastedPathHangsUnderTheContextOfTheTargetThatHold
   const auto built = As<QORPathElement>(asBuilt[1]);
   ASSERT_TRUE(built);
   EXPECT_EQ(built->GetTop(), Unknown(part.PartFeature())) << "a target without the part leaves the path as built";
+}
+
+TEST_F(ContainerPasteFormats, EachPastedFeatureIsDroppedOntoTheTargetAndToldOfIt) {
+  const QORISpecObject_var probe = New("PasteProbeFeature", L"Probe");
+  ASSERT_TRUE(probe);
+  As<QORIPrtManagement>(part.PartFeature())->SetCurrentFeature(part.MainBody());
+  const auto target = PathThrough({Unknown(part.PartFeature()), Unknown(part.MainBody())});
+  const QORListValQORBaseUnknown_var pasted = Paste(Clipboard({probe}, "QORPrtCont"), {target}, "QORPrtCont");
+  ASSERT_EQ(pasted.Size(), 1);
+  const auto copy = As<QORISpecObject>(As<QORPathElement>(pasted[1])->Search(QORISpecObject::IID()));
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(QORZviKnolServicesPrivate::dropped, QORListValQORBaseUnknown_var{Unknown(copy)});
+  EXPECT_EQ(QORZviKnolServicesPrivate::targets, QORListValQORBaseUnknown_var{target});
+  EXPECT_EQ(PastedOntoRecorder::targets, QORListValQORBaseUnknown_var{target});
+
+  Paste(Clipboard({probe}, "QORPrtCont"), {}, "QORPrtCont");
+  EXPECT_EQ(QORZviKnolServicesPrivate::dropped.Size(), 1) << "no target, no drop";
+  EXPECT_EQ(PastedOntoRecorder::targets.Size(), 1);
 }
 
 }  // namespace
