@@ -1,16 +1,21 @@
 // References through a specific element: an extrusion of a surface, which says that it uses the surface under
 // the role its side faces are extruded from. A face named by that role follows a replaced surface of one face
 // as it is and is named by the face it comes from when the new surface has several; the aggregate analysis
-// pairs a reference through the role with the surface's face.
+// pairs a reference through the role with the surface's face. The impact manager finds the extrusion among the
+// part's specific elements, leaves it out of the features its selection extends to, and keeps an emptied set
+// when a member fails the research.
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORISpecificElement.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Naming/QORMfKeys.h"
 #include "Host/Naming/QORReportRsur.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Kivaform/QORMfReroute/QORMfImpactManager.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteAggregate.h"
@@ -19,6 +24,27 @@
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Workbench/Builder/Part.h"
+
+namespace {
+
+/// A specific element that shows no external view.
+class NoViewSpecificElement : public QORISpecificElement {
+  QOR_CLASS(NoViewSpecificElement);
+
+ public:
+  bool IsKeyQueryApplicable() override { return false; }
+  HRESULT GetObjectsOfKey(const QORUnicodeString&, QORListValQORBaseUnknown_var&, bool& known) override {
+    known = false;
+    return S_OK;
+  }
+  HRESULT GetRoleNames(const QORBaseUnknown_var&, QORListValQORUnicodeString&) override { return S_OK; }
+  int IsUsedUnder(const QORBaseUnknown_var&, const QORUnicodeString&) override { return 0; }
+};
+
+}  // namespace
+
+QOR_DECLARE_STARTUPS(SpecificElementTests, {"SpecificWithoutView", "", "", MfMechanicalFeature, {}});
+QOR_REGISTER(NoViewSpecificElement).Kind(2).Extends("SpecificWithoutView").Answers<QORISpecificElement>();
 
 namespace {
 
@@ -120,6 +146,45 @@ TEST(SpecificElement, TheImpactManagerFindsTheExtrusionAmongThePartsSpecificElem
   QORListValQORISpecObject_var specifics;
   EXPECT_EQ(manager->GetSpecificElements(specifics), S_OK);
   EXPECT_EQ(specifics, QORListValQORISpecObject_var{part.extrusion.Spec()}) << "it points at its surface and line";
+}
+
+TEST(SpecificElement, TheImpactManagersExtendedSetLeavesOutTheSpecificElementsFoundBefore) {
+  ExtrudedSurface part;
+  const QORISpecObject_var extrusion = part.extrusion.Spec();
+  const auto Extended = [&](bool specificsFirst) {
+    const auto manager = QORMake<QORMfImpactManager>();
+    EXPECT_EQ(manager->Init(extrusion, static_cast<QORMfReplaceContext>(0)), S_OK);
+    if (specificsFirst) {
+      EXPECT_EQ(manager->ResearchSpecificElements(), S_OK);
+    }
+    EXPECT_EQ(manager->ResearchExtendedFeatures(), S_OK);
+    QORSysSimpleHashTable* extended = nullptr;
+    manager->Get_ExtendedFeats(extended);
+    return extended && extended->Locate(extrusion->GetImpl(0));
+  };
+  EXPECT_TRUE(Extended(false)) << "the selection's own sub-elements reach it";
+  EXPECT_FALSE(Extended(true)) << "a specific element already found is left out";
+}
+
+TEST(SpecificElement, AFailedResearchLeavesTheImpactManagerAnEmptySetOfSpecificElements) {
+  ExtrudedSurface part;
+  const QORIContainer_var container = part.part.PartFeature()->GetFeatContainer();
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), "SpecificWithoutView", "SpecificWithoutView", container);
+  ASSERT_TRUE(startUp);
+  ASSERT_TRUE(startUp->Instanciate(L"NoView", container, 0));
+  const auto manager = QORMake<QORMfImpactManager>();
+  ASSERT_EQ(manager->Init(part.lower.Spec(), static_cast<QORMfReplaceContext>(0)), S_OK);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(manager->ResearchSpecificElements(), E_FAIL);
+  EXPECT_TRUE(recorder.Has(9212, "Erreur QORMfImpactManager::ResearchSpecificElements;")) << "a member without view";
+  QORSysSimpleHashTable* specifics = nullptr;
+  manager->Get_SEFeats(specifics);
+  ASSERT_NE(specifics, nullptr) << "kept";
+  EXPECT_EQ(specifics->Size(), 0) << "and emptied of the extrusion found before";
+  QORListValQORISpecObject_var found{part.extrusion.Spec()};
+  EXPECT_EQ(manager->GetSpecificElements(found), S_OK);
+  EXPECT_TRUE(found.IsEmpty());
 }
 
 TEST(SpecificReroute, AFaceNamedByTheRoleFollowsAnInputOfOneCellAndIsNamedByTheCellOfOneOfSeveral) {
