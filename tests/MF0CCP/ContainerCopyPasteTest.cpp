@@ -23,6 +23,7 @@
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIZviCCPPostProcess.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORError.h"
@@ -315,8 +316,13 @@ TEST_F(ContainerCopyPaste, AFailedPasteTakesItsCopiesAwayAndLeavesNoPasteRunning
   const QORISpecObject_var probe = startUp->Instanciate(L"Probe", container, 0);
   const int before = FeaturesIn(container);
 
+  QORBreadcrumbRecorder recorder;
   EXPECT_THROW(CopyPaste(container, Selection({probe, pad}), container), QORThrown);
 
+  int hooks = 0;
+  for (const QORRaiseRecord& raise : recorder.Raises())
+    hooks += raise.code == 66669 && raise.tag == "QORZVRaiseError" ? 1 : 0;
+  EXPECT_EQ(hooks, 2) << "the accident frame and the paste each pass the error to the raise hook";
   EXPECT_EQ(QORZVPasteInProgress, 0);
   EXPECT_EQ(FeaturesIn(container), before);
   std::int32_t context = -1;
