@@ -23,7 +23,9 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
+#include "Workbench/Builder/Part.h"
 #include "tests/QORZvrBrepModel/FactoryPadDocument.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -113,23 +115,25 @@ TEST_F(BRepSubElements, ASubElementStandsOnItsSupportingFeatureOrNeitherStays) {
   auto* implementation = dynamic_cast<QORMfBRepFactory*>(factory.Get());
   const std::size_t before = Count();
   QORIMfBRep_var made;
+  implementation->CreateMfBRepSubElemFromAccess(made, top, top, MfAXIS, MfFSUR, MfFunctionalBRepType, 0, support);
+  const auto axis = As<QORIMfAxis>(made);
+  ASSERT_TRUE(axis);
+  EXPECT_TRUE(As<QORIMfFsur>(axis->GetSupportBRep()));
+  // The axis, its face and the face's label.
+  EXPECT_EQ(Count(), before + 3);
+
+  // A face feature is no sub-element: neither it nor the face made for it stays.
+  const std::size_t withTheAxis = Count();
+  QORIMfBRep_var notASubElement;
   const auto raised = RaisedBy([&] {
-    implementation->CreateMfBRepSubElemFromAccess(made, top, top, MfAXIS, MfFSUR, MfFunctionalBRepType, 0, support);
+    implementation->CreateMfBRepSubElemFromAccess(notASubElement, top, top, MfFSUR, MfFSUR, MfFunctionalBRepType, 0,
+                                                  support);
   });
-  if (made) {
-    const auto axis = As<QORIMfAxis>(made);
-    ASSERT_TRUE(axis);
-    EXPECT_TRUE(As<QORIMfFsur>(axis->GetSupportBRep()));
-    // The axis, its face and the face's label.
-    EXPECT_EQ(Count(), before + 3);
-  } else {
-    // The start-up's instance is no sub-element: neither it nor the face made for it stays.
-    EXPECT_EQ(raised.errorClass, "QORMfErrAssertFailed");
-    EXPECT_EQ(raised.text, L"!!SubElem");
-    EXPECT_EQ(Kept(MfAXIS), 0);
-    EXPECT_EQ(Kept(MfFSUR), 0);
-    EXPECT_EQ(Count(), before);
-  }
+  EXPECT_EQ(raised.errorClass, "QORMfErrAssertFailed");
+  EXPECT_EQ(raised.text, L"!!SubElem");
+  EXPECT_FALSE(notASubElement);
+  EXPECT_EQ(Kept(MfFSUR), 1) << "only the axis's face";
+  EXPECT_EQ(Count(), withTheAxis);
 }
 
 TEST_F(BRepSubElements, EdgeFormsTakeEdgesOnlyAndGiveNothingForAFace) {
@@ -260,5 +264,104 @@ TEST_F(BRepSubElements, AnIntersectionEdgeReferenceThatGivesNoWholeEdgeLeavesNot
     EXPECT_FALSE(made) << code;
     EXPECT_TRUE(recorder.Has(code, trail)) << code;
     EXPECT_EQ(Count(), before) << code;
+  }
+}
+
+namespace {
+
+/// A pad with a hole of diameter 6 in its top face: the hole's face carries an axis, the top face a planar
+/// sub-element, the edges of the top extremities.
+class HoledPadSubElements : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    hole = part.Hole(pad.FaceAt({50, 25, 20}), 20, 10, 6, 10);
+    part.Update();
+    owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+    ASSERT_TRUE(owner);
+    accesses = owner->GetBRepAccessFactory();
+    factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
+    ASSERT_TRUE(accesses && factory);
+  }
+  void TearDown() override {
+    if (owner) owner->DeleteBRepAccessFactory();
+  }
+  QORIBRepAccess_var Decode(const Workbench::Feature& feature, const Workbench::Element& element) {
+    return accesses->DecodeInScope(QORTopology_var(As<QORTopology>(element.cell)),
+                                   QORMfGNServices::GetScope(feature.Spec(), nullptr, 0), MfSelectInitReuse);
+  }
+  QORBaseUnknown_var Support() const { return QORBaseUnknown_var(hole.Spec().Get()); }
+  /// The B-rep feature a sub-element feature stands on.
+  static QORISpecObject_var SupportOf(const QORBaseUnknown_var& made) {
+    QORIMfBRep_var support;
+    if (const auto axis = As<QORIMfAxis>(made)) support = axis->GetSupportBRep();
+    if (const auto extremity = As<QORIMfExtremity>(made)) support = extremity->GetSupportBRep();
+    if (const auto planar = As<QORIMfPlanarSubElement>(made)) support = planar->GetSupportBRep();
+    return As<QORISpecObject>(support);
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad, hole;
+  QORIBRepAccessFactoryPriv_var owner;
+  QORBRepAccessFactory* accesses = nullptr;
+  QORIMfBRepFactory_var factory;
+};
+
+}  // namespace
+
+TEST_F(HoledPadSubElements, EachSubElementStandsOnTheFeatureOfItsKindAndFormAndAggregatesIt) {
+  const QORIBRepAccess_var holeFace = Decode(hole, hole.FaceAt({23, 10, 15}));
+  const QORIBRepAccess_var rim = Decode(hole, hole.EdgeAt({17, 10, 20}));
+  const QORIBRepAccess_var topEdge = Decode(pad, pad.EdgeAt({50, 0, 20}));
+  const QORIBRepAccess_var top = Decode(pad, pad.FaceAt({80, 40, 20}));
+  ASSERT_TRUE(holeFace && rim && topEdge && top);
+  const QORIBRepAccess_var faceAxis = accesses->GetCharacteristicAxis(holeFace);
+  const QORIBRepAccess_var edgeAxis = accesses->GetCharacteristicAxis(rim);
+  const QORIBRepAccess_var extremity = accesses->GetCharacteristicExtremity(topEdge);
+  const QORIBRepAccess_var planar = accesses->GetCharacteristicPlanarSubElement(top);
+  ASSERT_TRUE(faceAxis && edgeAxis && extremity && planar);
+
+  const auto axis = [&](bool functional, const QORIBRepAccess_var& access) {
+    QORIMfAxis_var made;
+    functional ? factory->CreateMfAxis(made, access, 0, Support()) : factory->CreateMfRAxis(made, access, 0, Support());
+    return QORBaseUnknown_var(made.Get());
+  };
+  const auto extremityOf = [&](bool functional) {
+    QORIMfExtremity_var made;
+    functional ? factory->CreateMfExtremity(made, extremity, 0, Support())
+               : factory->CreateMfRExtremity(made, extremity, 0, Support());
+    return QORBaseUnknown_var(made.Get());
+  };
+  const auto planarOf = [&](bool functional) {
+    QORIMfPlanarSubElement_var made;
+    functional ? factory->CreateMfPlanarSubElement(made, planar, 0, Support())
+               : factory->CreateMfRPlanarSubElement(made, planar, 0, Support());
+    return QORBaseUnknown_var(made.Get());
+  };
+  const struct {
+    const char* what;
+    QORBaseUnknown_var made;
+    const char* subElement;
+    const char* supporting;
+  } cases[] = {
+      {"functional axis of a face", axis(true, faceAxis), MfAXIS, MfFSUR},
+      {"relimited axis of a face", axis(false, faceAxis), MfAXIS, MfRSUR},
+      {"functional axis of an edge", axis(true, edgeAxis), MfAXIS, MfFEDGE},
+      {"relimited axis of an edge", axis(false, edgeAxis), MfAXIS, MfREDGE},
+      // An extremity stands on a face feature whatever element carries it.
+      {"functional extremity of an edge", extremityOf(true), MfEXTREMITY, MfFSUR},
+      {"relimited extremity of an edge", extremityOf(false), MfEXTREMITY, MfRSUR},
+      {"functional planar sub-element", planarOf(true), MfPLANARSUBELEMENT, MfFSUR},
+      {"relimited planar sub-element", planarOf(false), MfPLANARSUBELEMENT, MfRSUR},
+  };
+  for (const auto& [what, made, subElement, supporting] : cases) {
+    ASSERT_TRUE(made) << what;
+    EXPECT_TRUE(As<QORIMfBRep>(made)) << what;
+    EXPECT_TRUE(made->IsAKindOf(subElement)) << what;
+    const QORISpecObject_var support = SupportOf(made);
+    ASSERT_TRUE(support) << what;
+    EXPECT_TRUE(support->IsAKindOf(supporting)) << what << ": " << support->Identity()->IsA();
+    EXPECT_EQ(support->GetFather(), As<QORISpecObject>(made)) << what << ": the sub-element aggregates its support";
   }
 }
