@@ -254,6 +254,74 @@ TEST_F(ColouredPart, AFaceWithoutColourOfItsOwnShowsThePartsDefaultSolidColour) 
     EXPECT_EQ(*lists[index], (QORRawCollint{expected[index], expected[index]})) << "component " << index;
 }
 
+TEST_F(ColouredPart, AFaceWithoutRecordKeepsMinusOneAtItsPlaceInListsOfAnyLength) {
+  PutColoursOnNodes();
+  QORZvrGPGNOperator reader;
+  const QORIBRepAccess_var top = AccessOf(padScope, pad.FaceAt({10, 10, 20}));
+  QORListPtrQORIBRepAccess alone;
+  alone.Append(top);
+  QORRawCollint shown[4];
+  ASSERT_EQ(reader.GetColorOnFaces(alone, shown[0], shown[1], shown[2], shown[3]), S_OK);
+
+  QORListPtrQORIBRepAccess faces;
+  faces.Append(QORIBRepAccess_var());
+  faces.Append(top);
+  QORRawCollint red{7}, green, blue, opacity;
+  EXPECT_EQ(reader.GetColorOnFaces(faces, red, green, blue, opacity), S_OK);
+  EXPECT_EQ(red, (QORRawCollint{7, -1, shown[0][1]})) << "the lists are appended to";
+  EXPECT_EQ(green, (QORRawCollint{-1, shown[1][1]})) << "each face at its own place in each list";
+  EXPECT_EQ(blue, (QORRawCollint{-1, shown[2][1]}));
+  EXPECT_EQ(opacity, (QORRawCollint{-1, shown[3][1]}));
+
+  QORListPtrQORIBRepAccess none;
+  none.Append(QORIBRepAccess_var());
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(reader.GetColorOnFaces(none, red, green, blue, opacity), E_FAIL) << "no activity was asked";
+  EXPECT_TRUE(recorder.Has(500, "QORZvrGPGNOperator::GetColorOnFaces")) << "every face failed";
+}
+
+TEST_F(ColouredPart, ANodeIsOfTheColourTypeOfTheFeatureThatMadeIt) {
+  part.WorkIn(part.NewGeometricalSet());
+  const Workbench::Feature surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  QORBrpScope* surfaceScope = QORMfGNServices::GetScope(surface.Spec(), nullptr, 0);
+  QORBrpObject* padTop = NodeOf(padScope, pad.FaceAt({10, 10, 20}));
+  ASSERT_TRUE(surfaceScope && padTop);
+  unsigned char same = 9;
+  EXPECT_EQ(QORZvrGPGNSubElemHelper(padTop).IsSameColorTypeAs(pocketScope, same), S_OK);
+  EXPECT_EQ(same, 1) << "a solid's face and another solid feature";
+  EXPECT_EQ(QORZvrGPGNSubElemHelper(padTop).IsSameColorTypeAs(surfaceScope, same), S_OK);
+  EXPECT_EQ(same, 0) << "a solid's face and a surface";
+
+  auto table = std::make_unique<QORBrpBucketTable>();
+  QORBrpBucketTable* held = table.get();
+  EXPECT_EQ(QORZvrGPGNSubElemHelper(padTop).IsSameColorTypeAs(held, surfaceScope, same), S_OK);
+  EXPECT_EQ(table->Size(), 1) << "the type of the node's feature is kept under its scope";
+  EXPECT_EQ(QORZvrGPGNSubElemHelper(padTop).IsSameColorTypeAs(held, padScope, same), S_OK);
+  EXPECT_EQ(same, 1);
+  EXPECT_EQ(table->Size(), 1);
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORZvrGPGNSubElemHelper(padTop).IsSameColorTypeAs(nullptr, same), E_FAIL);
+  EXPECT_EQ(QORZvrGPGNSubElemHelper(nullptr).IsSameColorTypeAs(held, padScope, same), E_FAIL);
+  EXPECT_EQ(recorder.Count(100), 2);
+}
+
+TEST_F(ColouredPart, TheHigherFatherIsAFatherOfTheSameDimension) {
+  QORBrpObject* padTop = NodeOf(padScope, pad.FaceAt({10, 10, 20}));
+  QORBrpObject* pocketTop = NodeOf(pocketScope, pocket.FaceAt({10, 10, 20}));
+  ASSERT_TRUE(padTop && pocketTop);
+  ASSERT_FALSE(pocketTop->GetFathers().empty());
+  QORBrpObject* father = nullptr;
+  ASSERT_EQ(QORZvrGPGNSubElemHelper(pocketTop).GetHigherFatherNode(father), S_OK);
+  EXPECT_EQ(father, padTop) << "the top face the pocket modified";
+  ASSERT_TRUE(padTop->GetFathers().empty()) << "the pad made its top face";
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(QORZvrGPGNSubElemHelper(padTop).GetHigherFatherNode(father), E_FAIL);
+  EXPECT_EQ(father, nullptr);
+  EXPECT_EQ(recorder.Count(300), 0) << "no candidate leaves no breadcrumb";
+}
+
 TEST_F(ColouredPart, TheMasterOfANodesScopeIsAskedOncePerScope) {
   QORBrpObject* top = NodeOf(padScope, pad.FaceAt({10, 10, 20}));
   QORBrpObject* bottom = NodeOf(padScope, pad.FaceAt({50, 25, 0}));

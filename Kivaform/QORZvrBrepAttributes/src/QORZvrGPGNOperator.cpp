@@ -25,9 +25,10 @@ std::unique_ptr<QORZvrColorOnContextGPSingleton> RecordInContext(QORBrpScope* sc
   return std::unique_ptr<QORZvrColorOnContextGPSingleton>(record);
 }
 
-/// Writes the record's shown colour and opacity at the face's position.
-void WriteShown(QORZvrColorOnContextGPSingleton& record, int position, QORRawCollint& red, QORRawCollint& green,
-                QORRawCollint& blue, QORRawCollint& opacity) {
+/// Writes the record's shown colour and opacity in place of the face's last entry of each list, whatever the
+/// lists held before.
+void WriteShown(QORZvrColorOnContextGPSingleton& record, QORRawCollint& red, QORRawCollint& green, QORRawCollint& blue,
+                QORRawCollint& opacity) {
   QORVisPropertiesValues values;
   unsigned char flag = 1;
   record.GetValue(QORVPColor, values, flag);
@@ -35,10 +36,10 @@ void WriteShown(QORZvrColorOnContextGPSingleton& record, int position, QORRawCol
   unsigned int r = 0, g = 0, b = 0, a = 0;
   values.GetColor(r, g, b);
   values.GetOpacity(a);
-  red[position] = static_cast<int>(r);
-  green[position] = static_cast<int>(g);
-  blue[position] = static_cast<int>(b);
-  opacity[position] = static_cast<int>(a);
+  red[red.Size()] = static_cast<int>(r);
+  green[green.Size()] = static_cast<int>(g);
+  blue[blue.Size()] = static_cast<int>(b);
+  opacity[opacity.Size()] = static_cast<int>(a);
 }
 
 }  // namespace
@@ -64,7 +65,6 @@ HRESULT QORZvrGPGNOperator::GetColorOnFaces(QORListPtrQORIBRepAccess& faces, QOR
   int failed = 0;
   for (int position = 1; position <= faces.Size(); ++position) {
     for (QORRawCollint* list : {&red, &green, &blue, &opacity}) list->Append(kNotFound);
-    const int at = red.Size();
     const QORIBRepAccess_var& face = faces[position];
     QORBrpObject* node = face ? face->GetTopologyNode() : nullptr;
     QORBrpScope* context = face ? ContextScopeOf(*face, node, activity) : nullptr;
@@ -73,7 +73,7 @@ HRESULT QORZvrGPGNOperator::GetColorOnFaces(QORListPtrQORIBRepAccess& faces, QOR
       ++failed;
       continue;
     }
-    WriteShown(*record, at, red, green, blue, opacity);
+    WriteShown(*record, red, green, blue, opacity);
   }
   if (failed == faces.Size()) kFacesTrail.Leave(500);
   return activity;
