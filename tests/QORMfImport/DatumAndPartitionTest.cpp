@@ -9,6 +9,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfStaticForPartition.h"
 #include "Kivaform/QORMfImport/QORZvUpgradeAdapter.h"
 #include "Kivaform/QORMfImport/QORZvrDatumServices.h"
@@ -159,6 +160,21 @@ TEST_F(DatumStatus, EachKindOfFeatureHasItsStatusAndEditability) {
   EXPECT_EQ(status, QORZvrDatumServices::Datum);
   EXPECT_EQ(QORZvrDatumServices::GetDatumEditStatus(copy, editable), S_OK);
   EXPECT_EQ(editable, 0) << "a datum that is no import";
+}
+
+TEST_F(DatumStatus, AnImportOfItsOwnPartIsAnInternalImportThatMayBeEdited) {
+  const auto factory = As<QORIMfInternalImportFactory>(source.Document()->Container("QORPrtCont"));
+  ASSERT_TRUE(factory);
+  const QORISpecObject_var internal =
+      factory->CreateImportFromGeometricalElement(PathOf({source.PartFeature().Get(), point.Spec().Get()}).Get(), 1, 1,
+                                                  PathOf({source.PartFeature().Get()}).Get(), 1);
+  ASSERT_TRUE(internal);
+  QORZvrDatumServices::DatumType status = QORZvrDatumServices::NotADatum;
+  EXPECT_EQ(QORZvrDatumServices::GetDatumStatus(internal, status), S_OK);
+  EXPECT_EQ(status, QORZvrDatumServices::InternalImport);
+  unsigned char editable = 0;
+  EXPECT_EQ(QORZvrDatumServices::GetDatumEditStatus(internal, editable), S_OK);
+  EXPECT_EQ(editable, 1);
 }
 
 QORMfConfigStatus ConfigurationStatus(const QORISpecObject_var& feature) {
