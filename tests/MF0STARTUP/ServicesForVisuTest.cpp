@@ -297,6 +297,36 @@ TEST_F(VisuParts, ANestedLinearBodyShowsItsSetsOnlyAsBags) {
   }
 }
 
+TEST_F(VisuParts, ALinearBodyListsItsOrderedSetsOnlyAsBagsAndItsBodiesAlways) {
+  const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+  QORISpecObject_var set, nested;
+  ASSERT_EQ(As<QORIMechanicalRootFactory>(factory)->CreateOrderedGeometricalSet(L"", hybrid.Spec(), set, 0), S_OK);
+  ASSERT_EQ(factory->CreateBodyInDestination(L"", hybrid.Spec(), 0, true, nested), S_OK);
+  ASSERT_TRUE(set->GetFather() == hybrid.Spec());
+  ASSERT_TRUE(nested->GetFather() == hybrid.Spec());
+  struct Case {
+    QORZvrBuildRepMode mode;
+    bool setListed, nestedListed;
+  };
+  // An aggregated ordered set stands in the list only as a bag; a body always has a representation of its own.
+  for (const Case& test : {Case{0, false, true}, Case{QOREZvrServicesForVisu::BagForAggregatedOGS, true, true}}) {
+    const auto services = Services();
+    services->SetBuildRepMode(test.mode);
+    QORListValQORBaseUnknown_var* visible = nullptr;
+    QORListValQORBaseUnknown_var* all = nullptr;
+    ASSERT_EQ(services->GetVisibleChildrenInLinearBody(Unknown(hybrid), visible, MfDefault3DView, nullptr, &all,
+                                                       nullptr, nullptr, QORBaseUnknown_var()),
+              S_OK);
+    const std::unique_ptr<QORListValQORBaseUnknown_var> shown(visible), children(all);
+    ASSERT_TRUE(children);
+    ASSERT_NE(children->Locate(Unknown(set)), 0) << test.mode;
+    ASSERT_NE(children->Locate(Unknown(nested)), 0) << test.mode;
+    const auto listed = [&](const QORISpecObject_var& object) { return shown && shown->Locate(Unknown(object)) != 0; };
+    EXPECT_EQ(listed(set), test.setListed) << test.mode;
+    EXPECT_EQ(listed(nested), test.nestedListed) << test.mode;
+  }
+}
+
 TEST_F(VisuParts, SketchesGetAListOfTheirOwnAndFeaturesInErrorCanBeLeftOut) {
   FillHybridBody();
   As<QORIUpdateError>(point.Spec())->SetUpdateError(QORMake<QORMfErrUpdate>().Get());

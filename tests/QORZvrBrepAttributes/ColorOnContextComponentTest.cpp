@@ -13,6 +13,7 @@
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNode.h"
 #include "Host/Naming/QORBrpVisuAttributeOnNodeComputer.h"
+#include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepAttributes/QORIZvrColorOnContextServices.h"
@@ -161,6 +162,27 @@ TEST_F(ColourContext, APropertyIsOverwrittenByAStrongerOneOrByItsOwner) {
   context.SetOwner(9);
   EXPECT_EQ(Services::WillPropertyOnNodeBeErased(&onNode, &context, erased), S_OK);
   EXPECT_EQ(erased, 1);
+}
+
+TEST_F(ColourContext, AModifiedFaceTakesAnEqualPropertyOfAnotherOwnerUpToTheSubElementPriority) {
+  const int nodeType = QORReportGNAccess::GetNodeType(pocketTop);
+  ASSERT_TRUE(nodeType == 0 || nodeType == 4) << "a face that the pocket modifies, of type " << nodeType;
+  const std::uint32_t padNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec()));
+  const std::uint32_t pocketNumber = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pocket.Spec()));
+  struct Case {
+    std::uint16_t priority;
+    unsigned char expected;
+  };
+  // No colour B-rep feature owns the current property, so nothing keeps it at the sub-elements' priority;
+  // above that priority no owner takes over another's.
+  for (const Case& test : {Case{60, 1}, Case{5, 1}, Case{80, 1}, Case{100, 0}}) {
+    PAO current(padNumber, test.priority, PAO::Color), proposed(pocketNumber, test.priority, PAO::Color);
+    unsigned char can = 7;
+    EXPECT_EQ(QORZvrColorOnContextServices::CanPropertyOnNodeBeOverWrittenWithNewProperty(pocketTop, &current,
+                                                                                          &proposed, can, nullptr),
+              S_OK);
+    EXPECT_EQ(can, test.expected) << test.priority;
+  }
 }
 
 TEST_F(ColourContext, PropertiesGoToModifyingChildrenOfScopesThatTakeThem) {

@@ -218,15 +218,22 @@ TEST_F(PartScopes, ACheckAppliesItsStopLettersToTheFindingsGatheredBefore) {
   EXPECT_EQ(findings.Size(), 1);
 }
 
-TEST_F(PartScopes, AFailedCheckIsNotHiddenByTheNextPhase) {
-  QORListValQORZvrCheckInvalidity findings;
-  // The visible-child result check cannot examine an object that is no feature: that failure stands through
-  // the phases after it.
-  const auto types = static_cast<Engine::CheckType>(Engine::ImplementationCheck | Engine::InputsCheck);
-  const QORListValQORBaseUnknown_var objects{QORBaseUnknown_var(pad_.Spec()),
+TEST(CheckEngineResult, AFailedCheckIsNotHiddenByTheFindingsOfTheNextPhase) {
+  // The result checks cannot examine an object that is no feature, so the implementation phase fails; the
+  // replace simulation after it then finds that the translation cannot be updated without its input.
+  Workbench::Part part;
+  part.NewGeometricalSet();
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Rectangle(40, 30)), 10);
+  const auto moved = part.Translate(surface, QORMathVector(0, 0, 25));
+  const QORListValQORBaseUnknown_var objects{QORBaseUnknown_var(moved.Spec()),
                                              QORBaseUnknown_var(QORMake<QORFeatCont>("QORFeatCont"))};
-  EXPECT_EQ(Engine::Check(objects, types, "QORISpecVisibleChild", Engine::ReportErrors, findings), E_FAIL);
-  EXPECT_EQ(findings.Size(), 0);
+  const auto types = static_cast<Engine::CheckType>(Engine::ImplementationCheck | Engine::SimulationCheck);
+  QORListValQORZvrCheckInvalidity findings;
+  EXPECT_EQ(Engine::Check(objects, types, "", Engine::ReportErrors, findings), E_FAIL);
+  bool simulated = false;
+  for (const QORZvrCheckInvalidity& finding : findings)
+    simulated = simulated || finding.GetMessage().ConvertToChar() == " Simulation  of Replace";
+  EXPECT_TRUE(simulated) << "the simulation ran after the failure and reported its finding";
 }
 
 TEST_F(PartScopes, AnEventOnAFeatureWithoutFindingsLeavesNoMessage) {

@@ -184,6 +184,8 @@ class LinearWalk {
   }
 
  private:
+  /// Plain features are listed; an aggregated ordered geometrical set only when such sets are shown as bags,
+  /// and any other set when its delegation says it has a representation of its own.
   bool IsListedSetChild(const QORBaseUnknown_var& child) const {
     if (QOREZvrServicesForVisu::IsPlainFeature(child)) return true;
     if (QOREZvrServicesForVisu::IsOrderedGeometricalSet(child)) return options_.bag;

@@ -121,12 +121,15 @@ HRESULT OverwritesOnSeveralFathers(QORBrpObject* node, std::int16_t currentPrior
   return S_OK;
 }
 
-/// A face or sub-element node at equal priority: a property below the sub-elements' priority is taken,
-/// one at it too unless the current owner is a B-rep feature whose colour manager lists the node.
+/// A face or sub-element node at equal priority from another owner: a property below the sub-elements'
+/// priority is taken, one at it too unless the current owner is a B-rep feature whose colour manager lists
+/// the node; one above it is not taken.
 unsigned char SubElementNodeTakes(QORBrpObject* node, const QORIContainer_var& container,
                                   const QORBaseUnknown_var& owning, std::uint32_t currentOwner,
                                   std::int16_t newPriority) {
-  if (newPriority < static_cast<std::int16_t>(kSubElementPriority)) return 1;
+  const auto subElement = static_cast<std::int16_t>(kSubElementPriority);
+  if (newPriority < subElement) return 1;
+  if (newPriority > subElement) return 0;
   const auto naming = As<QORINamingContext>(container);
   const auto brep =
       As<QORIMfBRep>(naming ? QORMfBRepServices::FindFeature(currentOwner, naming, QORMfBRepServices::FindAlways, 0)

@@ -172,7 +172,8 @@ QORZvrCheckInvalidity::Level ReportMask(QORZvrCheckEngine::Behaviors behaviors) 
   return mask;
 }
 
-/// A failure is kept once seen: a later phase that finds something does not hide it.
+/// A failure is kept once seen. Taking the answer of the last phase would let a later phase that finds
+/// something answer 1, and a check that could not run would pass for one that ran and reported.
 void Combine(HRESULT& result, HRESULT phase) {
   if (result != E_FAIL) result = phase;
 }
