@@ -1,6 +1,6 @@
 // What the part container's paste does by format and by target: a constraint pasted alone, the product
-// format, a result format with nothing to paste, the pasted paths hung under the target's context, and the
-// drop of pasted features onto their target.
+// format, a result format with nothing to paste, the pasted paths hung under the target's context, the drop
+// of pasted features onto their target, and the news of its creation that a pasted tool is given.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "Host/Features/QORFormat.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfCCP.h"
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
@@ -17,6 +18,7 @@
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/MF0CCP/ImplementationCCP_Mech.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestNotifier.h"
 
 namespace {
 
@@ -54,10 +56,30 @@ class QORZviKnolServicesPrivate : public QORIZviKnolServicesPrivate {
   }
 };
 
+/// A tool of the part that holds no other tool.
+class ProbeTool : public QORIBasicTool {
+  QOR_CLASS(ProbeTool);
+
+ public:
+  HRESULT ListBasicTools(QORListValQORISpecObject_var&) override { return S_OK; }
+};
+
+/// Counts the tools told that they were created.
+class CreationRecorder : public QORTestSupport::SilentNotifier {
+  QOR_CLASS(CreationRecorder);
+
+ public:
+  static inline int created = 0;
+  HRESULT IAmCreated() override { return ++created, S_OK; }
+};
+
 }  // namespace
 
 QOR_DECLARE_STARTUPS(ContainerPasteFormatTests, {"PasteProbeConstraint", "", "", MfConstraint, {}},
-                     {"PasteProbeFeature", "", "", MfMechanicalFeature, {}});
+                     {"PasteProbeFeature", "", "", MfMechanicalFeature, {}},
+                     {"PasteProbeTool", "", "", MfMechanicalFeature, {}});
+QOR_REGISTER(ProbeTool).Kind(2).Extends("PasteProbeTool").Answers<QORIBasicTool>();
+QOR_REGISTER(CreationRecorder).Kind(2).Extends("PasteProbeTool").Answers<QORIZVNotifier>();
 QOR_REGISTER(ProbeConstraintElements).Kind(2).Extends("PasteProbeConstraint").Answers<QORICst>();
 QOR_REGISTER(PastedOntoRecorder).Kind(2).Extends("PasteProbeFeature").Answers<QORIMfCCP>();
 QOR_REGISTER(QORZviKnolServicesPrivate).Answers<QORIZviKnolServicesPrivate>().Creatable();
@@ -190,6 +212,15 @@ TEST_F(ContainerPasteFormats, EachPastedFeatureIsDroppedOntoTheTargetAndToldOfIt
   Paste(Clipboard({probe}, "QORPrtCont"), {}, "QORPrtCont");
   EXPECT_EQ(QORZviKnolServicesPrivate::dropped.Size(), 1) << "no target, no drop";
   EXPECT_EQ(PastedOntoRecorder::targets.Size(), 1);
+}
+
+TEST_F(ContainerPasteFormats, APastedToolIsToldThatItWasCreated) {
+  const QORISpecObject_var tool = New("PasteProbeTool", L"Tool");
+  ASSERT_TRUE(tool);
+  const QORISpecObject_var probe = New("PasteProbeFeature", L"Probe");
+  const QORListValQORBaseUnknown_var pasted = Paste(Clipboard({tool, probe}, "QORPrtCont"), {}, "QORPrtCont");
+  EXPECT_EQ(pasted.Size(), 2);
+  EXPECT_EQ(CreationRecorder::created, 1) << "the tool, not the other feature";
 }
 
 }  // namespace
