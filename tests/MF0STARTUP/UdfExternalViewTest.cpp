@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORIReplacable.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
@@ -110,6 +111,17 @@ class TestRelation : public QORIKnqRelation, public QORIParmRestore {
   int active_ = 1;
 };
 
+/// A feature whose "Locked" link may not be replaced.
+class LockedReplacable : public QORIReplacable {
+  QOR_CLASS(LockedReplacable);
+
+ public:
+  HRESULT AllowReplace(const QORUnicodeString& role, const QORBaseUnknown_var&, int& allowed) override {
+    if (role == QORUnicodeString("Locked")) allowed = 0;
+    return S_OK;
+  }
+};
+
 }  // namespace
 
 // "ConstraintDYS" and "WFSSweepSketch" are declared here until the features of those types are.
@@ -138,11 +150,17 @@ QOR_DECLARE_STARTUPS(
       {"paramout", QORAttr::List, QORAttr::Specobject, QORAttr::Out},
       {"Comment", QORAttr::String, 0, QORAttr::In}}},
     {"UdfTestBend", "", "", "Bend", {{"Wall", QORAttr::Specobject, 0, QORAttr::In}}},
-    {"UdfTestPlain", "", "", MfMechanicalFeature, {{"BendRadius", QORAttr::Specobject, 0, QORAttr::In}}});
+    {"UdfTestPlain", "", "", MfMechanicalFeature, {{"BendRadius", QORAttr::Specobject, 0, QORAttr::In}}},
+    {"UdfTestLocked",
+     "",
+     "",
+     MfMechanicalFeature,
+     {{"Locked", QORAttr::Specobject, 0, QORAttr::In}, {"Free", QORAttr::Specobject, 0, QORAttr::In}}});
 QOR_REGISTER(TestRelation).Kind(2).Extends("UdfTestRelation").Answers<QORIKnqRelation, QORIParmRestore>();
 QOR_REGISTER(RefusingExternalView).Kind(4).Extends(Workbench::kPointType).Answers<QORIUdfExternalView>();
 QOR_REGISTER(TestConstraint).Kind(2).Extends("UdfTestConstraint", "UdfTestDysConstraint").Answers<QORICstInternal>();
 QOR_REGISTER(TestBlock).Kind(2).Extends(MfPart).Answers<QORIBloc>();
+QOR_REGISTER(LockedReplacable).Kind(2).Extends("UdfTestLocked").Answers<QORIReplacable>();
 
 namespace {
 
@@ -382,6 +400,15 @@ TEST_F(Block, AttributesThatPointOutsideTheCopiedFeaturesBecomeInputs) {
   EXPECT_EQ(Names(View(body)->GetExternalParentsAttributes(nullptr, 0).get()),
             std::vector<std::string>{Workbench::kSupport})
       << "without features, those below the feature are copied";
+}
+
+TEST_F(Block, ALinkItsFeatureDoesNotLetBeReplacedIsNoInput) {
+  const auto locked = Make("UdfTestLocked");
+  const auto point = part.Point({0, 0, 0}).Spec();
+  Link(locked, "Locked", point);
+  Link(locked, "Free", point);
+  const auto copied = List({locked});
+  EXPECT_EQ(Names(View(locked)->GetExternalParentsAttributes(&copied, 0).get()), std::vector<std::string>{"Free"});
 }
 
 TEST_F(Block, ASheetMetalValueStaysAnInputEvenWhenCopied) {
