@@ -35,6 +35,7 @@ class PartPLQVisuAccess : public ::testing::Test {
   void TearDown() override {
     std::filesystem::remove(path);
     QORPlqDisplaySettings::SetLevelOfDetail(0);
+    QORPlqDisplaySettings::SetGlobalSag(0);
   }
   void Bind() {
     access = As<QORIPLQVisuAccess>(part.Document().Get());
@@ -119,6 +120,16 @@ TEST_F(PartPLQVisuAccess, StoredBytesAreReadBackAsTheDocumentKeptThem) {
   const auto* held = dynamic_cast<QORPartPLQVisuAccess*>(access.Get());
   ASSERT_TRUE(held);
   EXPECT_TRUE(held->GetStoredContainer()) << "the container that delivered them is recorded";
+}
+
+TEST_F(PartPLQVisuAccess, AGlobalSagComputesTheLinesOnlyInPlaceOfTheStoredBytes) {
+  StoreAndReopen();
+  Bytes bytes;
+  ASSERT_EQ(Get(0, bytes), S_OK);
+  EXPECT_EQ(SettingsOf(bytes), 54u) << "what is stored";
+  QORPlqDisplaySettings::SetGlobalSag(1);
+  ASSERT_EQ(Get(8, bytes), S_OK) << "without retry too";
+  EXPECT_EQ(SettingsOf(bytes), 22u);
 }
 
 TEST_F(PartPLQVisuAccess, WithoutAContainerTheDocumentsOwnStreamIsRead) {
