@@ -106,7 +106,14 @@ class ContainerPasteFormats : public ::testing::Test {
     part.Update();
     container = part.PartFeature()->GetFeatContainer();
   }
-  void TearDown() override { ImplementationCCP_SPEC::CloseClipboard(); }
+  void TearDown() override {
+    ImplementationCCP_SPEC::CloseClipboard();
+    // The recorders hold the features they heard of: let them go with the part.
+    QORZviKnolServicesPrivate::dropped.RemoveAll();
+    QORZviKnolServicesPrivate::targets.RemoveAll();
+    PastedOntoRecorder::targets.RemoveAll();
+    CreationRecorder::created = 0;
+  }
 
   QORISpecObject_var New(const char* type, const wchar_t* name) {
     const QORISpecObject_var startUp = FindStartUp(QORISpecObject::InterfaceName(), type, type, container);
