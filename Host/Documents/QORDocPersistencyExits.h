@@ -1,6 +1,6 @@
 #pragma once
-// The exits a container offers around the life of its document on disk, and the lookup of a document's
-// applicative containers.
+// The exits a container offers around the life of its document on disk, and its making, and the lookup of a
+// document's applicative containers.
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -14,6 +14,8 @@ class QORIDocPersistencyExits : public virtual QORBaseUnknown {
   virtual HRESULT BeforeSave() = 0;
   virtual HRESULT AfterSave() = 0;
   virtual HRESULT BeforeClose() = 0;
+  /// Called once a new document has all its containers, as AfterLoad is once an opened one has been read.
+  virtual HRESULT AfterNew() = 0;
 };
 using QORIDocPersistencyExits_var = QORHandle<QORIDocPersistencyExits>;
 

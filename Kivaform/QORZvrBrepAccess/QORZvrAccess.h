@@ -102,4 +102,5 @@ class QORGeomProxyContDocPersistencyExits : public QORIDocPersistencyExits {
   HRESULT BeforeSave() override { return S_OK; }
   HRESULT AfterSave() override { return S_OK; }
   HRESULT BeforeClose() override { return S_OK; }
+  HRESULT AfterNew() override { return S_OK; }
 };

@@ -334,9 +334,20 @@ class QORMfGNServices {
   static int GetAllAncestors(QORReportSelect* selector, QORBrpObject* node, QORMfNodeReportType type,
                              std::uint32_t mode, QORMfBRepType brepType, QORListPtrQORBrpObject& ancestors,
                              QORRawCollint& types);
+  /// Where a search of ancestor features across bridges is: the nodes whose features it is searching and the
+  /// bridges it is crossing. Bridges that import each other (a damaged part, or two parts that import from
+  /// each other) would lead it back to them without end; it goes no further there.
+  struct BridgeCrossing {
+    std::vector<const QORBrpObject*> nodes;
+    std::vector<const QORBrpBridge*> bridges;
+  };
+  static int GetAncestorsFeatures(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode,
+                                  QORListValQORISpecObject_var& features, QORListPtrQORBrpObject* bridgeNodes,
+                                  QORRawCollint* reportCodes, QORRawCollint* crossings, BridgeCrossing& crossing);
   static int GetBridgesAncestorsFeatures(QORMfNodeReportType type, std::uint32_t mode, int added,
                                          QORListValQORISpecObject_var& features, QORListPtrQORBrpObject* bridgeNodes,
-                                         QORRawCollint* reportCodes, QORRawCollint* crossings);
+                                         QORRawCollint* reportCodes, QORRawCollint* crossings,
+                                         BridgeCrossing& crossing);
   static void SortNodesBySpecs(const QORListValQORISpecObject_var& found, const QORListPtrQORBrpObject& foundNodes,
                                int added, const QORListValQORISpecObject_var& features,
                                QORListPtrQORBrpObject* bridgeNodes, QORRawCollint* reportCodes,

@@ -732,6 +732,7 @@ class TestPersistencyExits : public QORIDocPersistencyExits {
   HRESULT BeforeSave() override { return Note("BeforeSave"); }
   HRESULT AfterSave() override { return Note("AfterSave"); }
   HRESULT BeforeClose() override { return Note("BeforeClose"); }
+  HRESULT AfterNew() override { return Note("AfterNew"); }
 
  private:
   HRESULT Note(const char* exit) {
@@ -748,9 +749,13 @@ class TestPersistencyExits : public QORIDocPersistencyExits {
 
 QOR_REGISTER(TestPersistencyExits).Kind(2).Extends("QORPrtCont", "RZLGeom").Answers<QORIDocPersistencyExits>();
 
-TEST_F(Documents, EachContainerHearsOfItsDocumentBeingReadSavedAndClosed) {
+TEST_F(Documents, EachContainerHearsOfItsDocumentBeingMadeReadSavedAndClosed) {
   const auto path = directory_ / "exits.part";
+  ExitLog().clear();
   QORDocument_var document = MakePart();
+  EXPECT_EQ(ExitLog(),
+            (std::vector<std::string>{"QORPrtCont AfterNew 0 bytes, open 1", "RZLGeom AfterNew 0 bytes, open 1"}))
+      << "a new document's containers hear of it once every one of them is there";
   ExitLog().clear();
   QORDocumentServices::SaveAs(document, Text(path));
   EXPECT_EQ(ExitLog(),

@@ -32,8 +32,9 @@ class QORMfGNServicesAccess {
   }
   static int GetBridgesAncestorsFeatures(QORListValQORISpecObject_var& features, QORListPtrQORBrpObject* nodes,
                                          QORRawCollint* codes, QORRawCollint* crossings) {
+    QORMfGNServices::BridgeCrossing crossing;
     return QORMfGNServices::GetBridgesAncestorsFeatures(MfNodeModification, MfFathersOrSons_CrossingBridge,
-                                                        features.Size(), features, nodes, codes, crossings);
+                                                        features.Size(), features, nodes, codes, crossings, crossing);
   }
   static int CachedFeatureNumber(QORBrpObject* node) { return QORMfGNServices::GetDiezeleIFOnNode(node); }
   static void CacheFeatureNumber(QORBrpObject* node, int number) { QORMfGNServices::PutDiezeleIFOnNode(node, number); }

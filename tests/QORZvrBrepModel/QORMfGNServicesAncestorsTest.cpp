@@ -10,6 +10,7 @@
 #include "Host/Naming/QORBrpBucketTable.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/QORZvrBrepModel/GNServicesAccess.h"
@@ -151,6 +152,98 @@ TEST_F(AncestorWalk, BridgeCrossingChecksItsWorkLists) {
   codes.Append(0);
   EXPECT_EQ(Access::GetBridgesAncestorsFeatures(features, &nodes, &codes, &crossings), 0);
   EXPECT_EQ(recorder.Codes(), (std::vector<int>{6001, 6002, 6003, 6005}));
+}
+
+/// Two references to the top face of a pad, each with a node of that face in its scope, and a bridge by
+/// which the first reference's scope imports the second's; `BridgeBack` adds the bridge by which the second
+/// imports the first, as a damaged part or two parts importing from each other would have it.
+class BridgedReferences : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    const Workbench::Element top = pad.FaceAt({50, 25, 20});
+    first = part.Reference(top).Spec();
+    second = part.Reference(top).Spec();
+    graph = GN::GetScope(pad.Spec(), nullptr, 0)->GetGraph();
+    one = graph->CreateScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(first.Get())));
+    two = graph->CreateScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(second.Get())));
+    inOne = FaceNode(one, top);
+    inTwo = FaceNode(two, top);
+    ASSERT_NE(graph->CreateBridge(one, two, 4), nullptr);
+  }
+  static QORBrpObject* FaceNode(QORBrpScope* scope, const Workbench::Element& face) {
+    QORBrpObject* node = scope->CreateNode();
+    scope->AssociateNode(node, face.cell);
+    return node;
+  }
+  void BridgeBack() { ASSERT_NE(graph->CreateBridge(two, one, 4), nullptr); }
+
+  /// The features found from the node of the first scope across the bridges, and where bridges were crossed.
+  struct Found {
+    int count;
+    std::vector<QORISpecObject*> features;
+    std::vector<QORBrpObject*> nodes;
+    std::vector<int> crossings;
+  };
+  Found Search() {
+    QORListValQORISpecObject_var features;
+    QORListPtrQORBrpObject nodes;
+    QORRawCollint codes;
+    QORRawCollint crossings;
+    const int count =
+        GN::GetAncestorsFeatures(inOne, MfNodeModification, MfFathersOrSons_All | MfFathersOrSons_CrossingBridge,
+                                 features, &nodes, &codes, &crossings);
+    Found found{count, {}, Vec(nodes), {crossings.begin(), crossings.end()}};
+    for (const QORISpecObject_var& feature : features) found.features.push_back(feature.Get());
+    return found;
+  }
+
+  Workbench::Part part;
+  QORISpecObject_var first, second;
+  QORBrpGraph* graph = nullptr;
+  QORBrpScope* one = nullptr;
+  QORBrpScope* two = nullptr;
+  QORBrpObject* inOne = nullptr;
+  QORBrpObject* inTwo = nullptr;
+};
+
+TEST_F(BridgedReferences, TheSearchCrossesABridgeIntoTheScopeItImports) {
+  const Found found = Search();
+  EXPECT_EQ(found.count, 2);
+  EXPECT_EQ(found.features, (std::vector<QORISpecObject*>{first.Get(), second.Get()}));
+  EXPECT_EQ(found.nodes, (std::vector<QORBrpObject*>{inOne, inTwo}));
+  EXPECT_EQ(found.crossings, std::vector<int>{1});
+}
+
+TEST_F(BridgedReferences, BridgesThatImportEachOtherAreCrossedOnce) {
+  BridgeBack();
+  const Found found = Search();
+  EXPECT_EQ(found.count, 2) << "the way back leads to the node the search began at";
+  EXPECT_EQ(found.features, (std::vector<QORISpecObject*>{first.Get(), second.Get()}));
+  EXPECT_EQ(found.nodes, (std::vector<QORBrpObject*>{inOne, inTwo}));
+  EXPECT_EQ(found.crossings, std::vector<int>{1}) << "nothing is left to cross back to";
+}
+
+TEST_F(BridgedReferences, APartnerWhosePartnerDescendsFromItEndsTheWalksUpItsHistory) {
+  // The first scope's node is a bridge partner, whose fathers are read from the node of the second scope,
+  // which was made from it: the partner is its own parent. Its own father is not read.
+  QORBrpObject* origin = graph->CreateScope(999999u)->CreateNode();
+  inOne->SetNodeType(2);
+  inOne->SetReportNodeType(QORReportNodeType::Modification);
+  inOne->AddFather(origin);
+  inTwo->SetReportNodeType(QORReportNodeType::Modification);
+  inTwo->AddFather(inOne);
+  QORListPtrQORBrpObject parents;
+  ASSERT_EQ(GN::GetParents(inOne, parents), 1);
+  ASSERT_EQ(parents[1], inOne);
+
+  QORListPtrQORBrpObject ancestors;
+  QORRawCollint types;
+  EXPECT_EQ(Access::GetAllAncestors(inOne, MfNodeModification, MfFathersOrSons_All, ancestors, types), 1);
+  EXPECT_EQ(Vec(ancestors), std::vector<QORBrpObject*>{inOne});
+  EXPECT_EQ(GN::IsDescendantOf(inOne, origin), 0);
+  EXPECT_EQ(GN::IsDescendantOf(inTwo, inOne), 1);
 }
 
 TEST(SpecsList, FindsTheLastPositionOfAFeatureInItsNodesRange) {

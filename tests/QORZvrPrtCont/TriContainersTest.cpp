@@ -55,6 +55,11 @@ TEST_F(TriContainers, APartContainerGivesItsDocumentsThreeContainers) {
   EXPECT_TRUE(brep->IsEqual(Of("QORMFBRP").Get()));
 }
 
+TEST_F(TriContainers, ANewPartHasItsTripleAlready) {
+  EXPECT_EQ(Table().Size(), 1);
+  for (const char* name : {"QORPrtCont", "RZLGeom", "QORMFBRP"}) ExpectRelativesOf(name);
+}
+
 TEST_F(TriContainers, RegisteringTwiceKeepsOneTripleThatEachMemberFinds) {
   EXPECT_EQ(Relatives("QORPrtCont")->Register(), S_OK);
   EXPECT_EQ(Relatives("QORPrtCont")->Register(), S_OK);
@@ -63,6 +68,7 @@ TEST_F(TriContainers, RegisteringTwiceKeepsOneTripleThatEachMemberFinds) {
 }
 
 TEST_F(TriContainers, OnlyTheSpecificationContainerCanRegister) {
+  Table().Clear();
   EXPECT_EQ(Relatives("RZLGeom")->Register(), E_FAIL) << "a geometry container does not know its siblings";
   EXPECT_EQ(Table().Size(), 0);
   QORIContainer_var specification, geometry, brep;
@@ -134,6 +140,7 @@ TEST_F(TriContainers, ThePartContainerTakesItsSiblingsFromTheRegisteredTriple) {
 
 TEST_F(TriContainers, ThePartContainerCachesItsSiblingsUntilItIsRemoved) {
   // A triple whose geometry container is not the document's tells where an answer came from.
+  Table().Clear();
   const auto stray = QORDocumentServices::MakeContainer("Stray", "RZLGeom");
   ASSERT_EQ(Table().Add(Of("QORPrtCont").Get(), stray.Get(), Of("QORMFBRP").Get()), S_OK);
   const auto prt = As<QORIPrtContainer>(Of("QORPrtCont"));
@@ -148,12 +155,9 @@ TEST_F(TriContainers, ThePartContainerCachesItsSiblingsUntilItIsRemoved) {
   EXPECT_TRUE(prt->GetGeometricContainer()->IsEqual(stray.Get())) << "nothing is cached after the removal";
 }
 
-TEST(TriContainersOfAnOpenedPart, AreRegisteredOnceThePartIsReadAndServeItsFeaturesReports) {
-  const std::string path = (QORTestSupport::TempDir("opened-triple") / "pad.part").string();
-  Workbench::Part part;
-  const std::string pad = part.Pad(Workbench::Rectangle(40, 30), 10).Spec()->GetName().ConvertToChar();
-  part.Update();
-  part.Reopen(path);
+/// The part's document holds one triple, of its own three containers, through which the report of the
+/// feature finds the document's geometry factory.
+void ExpectOneTripleServingTheReportOf(Workbench::Part& part, const std::string& feature) {
   const QORDocument_var& document = part.Document();
   QORDocTriContTable* table = nullptr;
   ASSERT_EQ(As<QORIDocTriCont>(document)->GetTriContTable(table), S_OK);
@@ -167,11 +171,27 @@ TEST(TriContainersOfAnOpenedPart, AreRegisteredOnceThePartIsReadAndServeItsFeatu
     EXPECT_TRUE(brep->IsEqual(document->Container("QORMFBRP").Get())) << name;
   }
 
-  auto* report = dynamic_cast<QORMfGeomElemProcReport*>(As<QORIMfProcReport>(part.Find(pad).Spec()).Get());
+  auto* report = dynamic_cast<QORMfGeomElemProcReport*>(As<QORIMfProcReport>(part.Find(feature).Spec()).Get());
   ASSERT_NE(report, nullptr);
   QORGeoFactory_var factory;
   ASSERT_EQ(report->GetGeoFactory(factory), S_OK);
   EXPECT_EQ(factory, As<QORGeoFactory>(document->Container("RZLGeom")));
+}
+
+TEST(TriContainersOfAPart, AreRegisteredOnceInANewPartAndInAnOpenedOneAndServeItsFeaturesReports) {
+  const std::string path = (QORTestSupport::TempDir("opened-triple") / "pad.part").string();
+  Workbench::Part part;
+  const std::string pad = part.Pad(Workbench::Rectangle(40, 30), 10).Spec()->GetName().ConvertToChar();
+  part.Update();
+  {
+    SCOPED_TRACE("a new part, never saved");
+    ExpectOneTripleServingTheReportOf(part, pad);
+  }
+  part.Reopen(path);
+  {
+    SCOPED_TRACE("the part saved and opened again");
+    ExpectOneTripleServingTheReportOf(part, pad);
+  }
 }
 
 }  // namespace

@@ -355,6 +355,7 @@ HRESULT QORDocumentServices::New(const char* type, QORDocument_var& document) {
   if (!type || ContainersOf(type).empty()) return E_INVALIDARG;
   auto made = QORMake<QORDocument>(type, NewDocId());
   for (const auto& [name, kind] : ContainersOf(type)) made->AddContainer(MakeContainer(name, kind));
+  CallPersistencyExits(*made, &QORIDocPersistencyExits::AfterNew);
   Register(made);
   AnnounceToSession(made.Get());
   document = made;

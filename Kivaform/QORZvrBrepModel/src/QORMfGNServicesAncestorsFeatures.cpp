@@ -2,6 +2,7 @@
 // of one node (also across bridges into the parts it imports) and of a set of support nodes, the initial
 // master features, and the validations and orderings they use.
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -100,6 +101,24 @@ bool AppendResultsOfAncestors(const QORListPtrQORBrpObject& ancestors, Search se
   return true;
 }
 
+/// Marks an object as being walked for as long as the marker lives.
+template <class Object>
+class InProgress {
+ public:
+  InProgress(std::vector<const Object*>& walked, const Object* object) : walked_(walked) { walked_.push_back(object); }
+  ~InProgress() { walked_.pop_back(); }
+  InProgress(const InProgress&) = delete;
+  InProgress& operator=(const InProgress&) = delete;
+
+ private:
+  std::vector<const Object*>& walked_;
+};
+
+template <class Object>
+bool IsInProgress(const std::vector<const Object*>& walked, const Object* object) {
+  return std::find(walked.begin(), walked.end(), object) != walked.end();
+}
+
 /// One list of ancestors per support node.
 std::unique_ptr<QORListPtrQORBrpObject[]> NewAncestorTable(int size) {
   std::unique_ptr<QORListPtrQORBrpObject[]> table(new (std::nothrow) QORListPtrQORBrpObject[size]);
@@ -187,8 +206,11 @@ int QORMfGNServices::GetAllAncestors(QORReportSelect* selector, QORBrpObject* no
   if (!node) return QORTrail(kGeneralText).Leave(10015), -3;
   QORBrpBucketTable solvable;
   QORReportSelect_var derived;
+  // A bridge partner reads its fathers from its partner across the bridge; when that partner descends from
+  // it (a damaged part), the walk comes back to a node it kept and ends there rather than going round.
+  QORBrpHashTable walked;
   int count = 0;
-  for (QORBrpObject* current = node; current;) {
+  for (QORBrpObject* current = node; current && walked.Insert(current) == 1;) {
     QORMfNodeReportType nodeType = MfNodeInvalidReport;
     QORBrpObject* kept = nullptr;
     QORBrpObject* next = nullptr;
@@ -279,7 +301,16 @@ int QORMfGNServices::GetAncestorsFeatures(QORBrpObject* node, QORMfNodeReportTyp
 int QORMfGNServices::GetAncestorsFeatures(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode,
                                           QORListValQORISpecObject_var& features, QORListPtrQORBrpObject* bridgeNodes,
                                           QORRawCollint* reportCodes, QORRawCollint* crossings) {
+  BridgeCrossing crossing;
+  return GetAncestorsFeatures(node, type, mode, features, bridgeNodes, reportCodes, crossings, crossing);
+}
+
+int QORMfGNServices::GetAncestorsFeatures(QORBrpObject* node, QORMfNodeReportType type, std::uint32_t mode,
+                                          QORListValQORISpecObject_var& features, QORListPtrQORBrpObject* bridgeNodes,
+                                          QORRawCollint* reportCodes, QORRawCollint* crossings,
+                                          BridgeCrossing& crossing) {
   if (!node) return QORTrail("QORMfGNServices::GetAncestorsFeatures erreur ").Leave(10003), -23;
+  const InProgress<QORBrpObject> searching(crossing.nodes, node);
   QORListPtrQORBrpObject fathers;
   QORBrpHashTable visited(kVisitedBuckets);
   PassingOn([&] { SearchGranFathers(node, type, nullptr, mode, fathers, 0, &visited); });
@@ -316,8 +347,9 @@ int QORMfGNServices::GetAncestorsFeatures(QORBrpObject* node, QORMfNodeReportTyp
   features.Append(found);
   const int added = features.Size() - before;
   SortNodesBySpecs(found, foundNodes, added, features, bridgeNodes, reportCodes, crossings);
-  PassingOn(
-      [&] { return GetBridgesAncestorsFeatures(type, mode, added, features, bridgeNodes, reportCodes, crossings); });
+  PassingOn([&] {
+    return GetBridgesAncestorsFeatures(type, mode, added, features, bridgeNodes, reportCodes, crossings, crossing);
+  });
   return features.Size() - before;
 }
 
@@ -347,7 +379,7 @@ void QORMfGNServices::SortNodesBySpecs(const QORListValQORISpecObject_var& found
 int QORMfGNServices::GetBridgesAncestorsFeatures(QORMfNodeReportType type, std::uint32_t mode, int added,
                                                  QORListValQORISpecObject_var& features,
                                                  QORListPtrQORBrpObject* bridgeNodes, QORRawCollint* reportCodes,
-                                                 QORRawCollint* crossings) {
+                                                 QORRawCollint* crossings, BridgeCrossing& crossing) {
   constexpr QORTrail trail{"QORMfGNServices::GetBridgesAncestorsFeatures erreur "};
   if (!bridgeNodes || !reportCodes || !crossings) return trail.Leave(6001), 0;
   if (features.IsEmpty()) return trail.Leave(6002), 0;
@@ -363,7 +395,7 @@ int QORMfGNServices::GetBridgesAncestorsFeatures(QORMfNodeReportType type, std::
     QORBrpGraph* graph = scope->GetGraph();
     QORBrpBridge* bridge = graph ? graph->GetBridge(scope, 0) : nullptr;
     const auto import = As<QORIMechanicalImportInternal>(feature);
-    if (!bridge || (!import && !As<QORIMfBRep>(feature))) continue;
+    if (!bridge || (!import && !As<QORIMfBRep>(feature)) || IsInProgress(crossing.bridges, bridge)) continue;
     QORBrpScope* reference = nullptr;
     if (import) {
       const QORISpecObject_var selected = import->GetSelectedFeatureInSourceProduct();
@@ -372,12 +404,18 @@ int QORMfGNServices::GetBridgesAncestorsFeatures(QORMfNodeReportType type, std::
     } else {
       reference = bridge->GetImportedScope();
     }
+    QORListPtrQORBrpObject found;
+    scope->FindCorrespNodesInRef(node, reference, found);
+    // A node whose features the search is already looking for would lead it back into itself.
     QORListPtrQORBrpObject corresponding;
-    if (scope->FindCorrespNodesInRef(node, reference, corresponding) == 0) continue;
+    for (QORBrpObject* other : found)
+      if (!IsInProgress(crossing.nodes, other)) corresponding.Append(other);
+    if (corresponding.IsEmpty()) continue;
     crossings->Append(position);
+    const InProgress<QORBrpBridge> crossed(crossing.bridges, bridge);
     for (QORBrpObject* other : corresponding) {
       if (!other) return trail.Leave(6030), 0;
-      total += GetAncestorsFeatures(other, type, mode, features, bridgeNodes, reportCodes, crossings);
+      total += GetAncestorsFeatures(other, type, mode, features, bridgeNodes, reportCodes, crossings, crossing);
     }
   }
   return total;

@@ -2,6 +2,7 @@
 // a scope or back to its origins, its descendants, and the features of ancestor scopes.
 
 #include <deque>
+#include <vector>
 
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORMfModes.h"
@@ -191,14 +192,25 @@ HRESULT QORMfGNServices::IsASimplificationNode(QORBrpObject* node, unsigned char
 
 int QORMfGNServices::IsDescendantOf(QORBrpObject* node, QORBrpObject* ancestor) {
   if (!node || !ancestor) return 0;
-  if (node == ancestor) return 1;
-  if (node->GetNodeType() != kOrdinaryNode && ancestor->GetNodeType() != kOrdinaryNode)
-    return GetDualNode(node) == ancestor ? 1 : 0;
-  if (node->Type() == 0) return 0;
-  QORListPtrQORBrpObject parents;
-  GetParents(node, parents);
-  for (QORBrpObject* parent : parents)
-    if (IsDescendantOf(parent, ancestor)) return 1;
+  // Each node is looked at once: a bridge partner reads its fathers from its partner across the bridge, and
+  // a partner that descends from it (a damaged part) would lead the walk back to it without end.
+  QORBrpHashTable visited;
+  visited.Insert(node);
+  std::vector<QORBrpObject*> pending{node};
+  while (!pending.empty()) {
+    QORBrpObject* current = pending.back();
+    pending.pop_back();
+    if (current == ancestor) return 1;
+    if (current->GetNodeType() != kOrdinaryNode && ancestor->GetNodeType() != kOrdinaryNode) {
+      if (GetDualNode(current) == ancestor) return 1;
+      continue;
+    }
+    if (current->Type() == 0) continue;
+    QORListPtrQORBrpObject parents;
+    GetParents(current, parents);
+    for (QORBrpObject* parent : parents)
+      if (visited.Insert(parent) == 1) pending.push_back(parent);
+  }
   return 0;
 }
 

@@ -8,7 +8,18 @@ QOR_REGISTER(QORPrtContDocPersistencyExits)
     .Component("Kivaform")
     .Answers<QORIDocPersistencyExits>();
 
+namespace {
+void RegisterTriple(QORBaseUnknown* container) {
+  if (const auto relatives = As<QORITriContRelatives>(container)) relatives->Register();
+}
+}  // namespace
+
 HRESULT QORPrtContDocPersistencyExits::AfterLoad() {
-  if (const auto relatives = As<QORITriContRelatives>(Identity())) relatives->Register();
+  RegisterTriple(Identity());
+  return S_OK;
+}
+
+HRESULT QORPrtContDocPersistencyExits::AfterNew() {
+  RegisterTriple(Identity());
   return S_OK;
 }
