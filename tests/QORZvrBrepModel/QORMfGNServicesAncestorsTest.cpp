@@ -281,6 +281,25 @@ class PadResult : public ::testing::Test {
   QORBrpScope* scope = nullptr;
 };
 
+TEST_F(PadResult, ANodeThatIsItsOwnSonThroughASameIdentifierPartnerEndsTheWalkDown) {
+  // The son is a partner of the node of its face in its own scope, which is its father.
+  const Workbench::Element top = pad.FaceAt({50, 25, 20});
+  QORBrpScope* own = scope->GetGraph()->CreateScope(999999u);
+  QORBrpObject* father = own->CreateNode();
+  own->AssociateNode(father, top.cell);
+  QORBrpObject* son = own->CreateNode();
+  son->SetNodeType(1);
+  son->AddFather(father);
+  own->AssociateNode(son, top.cell);
+  QORListPtrQORBrpObject children;
+  ASSERT_EQ(GN::GetChildrens(father, children), 1);
+  ASSERT_EQ(children[1], father);
+
+  QORListPtrQORBrpObject sons;
+  GN::SearchGranSons(father, MfNodeGeneration, nullptr, MfFathersOrSons_All, sons);
+  EXPECT_EQ(Vec(sons), std::vector<QORBrpObject*>{father});
+}
+
 TEST_F(PadResult, DeletingOnlyTheGeometryKeepsTheNodes) {
   const int nodes = scope->GetNbNodes(QORBrpScope::All);
   ASSERT_TRUE(GN::GetBody(scope));

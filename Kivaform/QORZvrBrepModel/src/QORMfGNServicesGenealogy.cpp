@@ -1,6 +1,7 @@
 // The genealogy of naming nodes: report types, fathers and sons, descendant tests, the ancestors of a node in
 // a scope or back to its origins, its descendants, and the features of ancestor scopes.
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -371,25 +372,41 @@ void QORMfGNServices::SearchGranFathers(QORBrpObject* node, QORMfNodeReportType 
   if (kept) fathers.Append(node);
 }
 
-void QORMfGNServices::SearchGranSons(QORBrpObject* node, QORMfNodeReportType type, QORBrpScope* scope,
-                                     std::uint32_t mode, QORListPtrQORBrpObject& sons) {
+namespace {
+
+/// The walk down of SearchGranSons, with the nodes it is below. A same-identifier partner hands its father
+/// the partner's place among its sons; when that partner is the father itself (a damaged part), the father
+/// is its own son, and the walk does not go down into a node it is already below.
+void SearchSonsBelow(QORBrpObject* node, QORMfNodeReportType type, QORBrpScope* scope, std::uint32_t mode,
+                     QORListPtrQORBrpObject& sons, std::vector<const QORBrpObject*>& above) {
   if (!node) return;
   QORListPtrQORBrpObject children;
-  GetChildrens(node, children);
+  QORMfGNServices::GetChildrens(node, children);
   for (QORBrpObject* child : children)
     if (!child) return;
+  above.push_back(node);
   for (QORBrpObject* child : children)
-    if (PassesWalkFilter(child, type)) SearchGranSons(child, type, scope, mode, sons);
+    if (PassesWalkFilter(child, type) && std::find(above.begin(), above.end(), child) == above.end())
+      SearchSonsBelow(child, type, scope, mode, sons, above);
+  above.pop_back();
   sons.RemoveDuplicates();
   bool kept = false;
   if (scope) {
     kept = BelongsTo(node, scope);
   } else {
     kept = children.IsEmpty() || Has(mode, MfFathersOrSons_All) ||
-           (Has(mode, MfFathersOrSons_AllInitial) && GetReportType(node) == MfNodeGeneration) ||
+           (Has(mode, MfFathersOrSons_AllInitial) && QORMfGNServices::GetReportType(node) == MfNodeGeneration) ||
            (Has(mode, MfFathersOrSons_InitialOnly) && node->GetFathers().empty());
   }
   if (kept) sons.Append(node);
+}
+
+}  // namespace
+
+void QORMfGNServices::SearchGranSons(QORBrpObject* node, QORMfNodeReportType type, QORBrpScope* scope,
+                                     std::uint32_t mode, QORListPtrQORBrpObject& sons) {
+  std::vector<const QORBrpObject*> above;
+  SearchSonsBelow(node, type, scope, mode, sons, above);
 }
 
 QORCell_var QORMfGNServices::GetFirstCell(const QORBrpObject* node) {
