@@ -5,6 +5,8 @@
 
 #include "Host/Features/QORINewDescendants.h"
 #include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Visualization/QORIGraphicProperties.h"
+#include "Host/Visualization/QORViewer.h"
 #include "Kivaform/MF0ROOT/QORMfAutoSortFeature.h"
 #include "Workbench/Builder/Part.h"
 
@@ -119,6 +121,24 @@ TEST_F(AutoSort, TheSetSortsItsFeaturesOrOnlyComputesTheOrder) {
   }
   EXPECT_EQ(QORMfAutoSortFeature::_ListAutoSortFeature, nullptr);
   EXPECT_EQ(QORMfAutoSortFeature::_ListToDelete, nullptr);
+}
+
+TEST_F(AutoSort, TheSortThatMovesInTheListShowsWhatAHiddenModificationModifies) {
+  ASSERT_EQ(As<QORIGraphicProperties>(moved)->SetShowAttr(QORNoShowAttr), S_OK);
+  auto viewer = QORMake<QORViewer>();
+  ASSERT_EQ(viewer->Watch(surface.Get()), S_OK);
+  const auto tool = As<QORIWFSTool>(set);
+  for (const int mode : {0, 3}) {
+    Reverse();
+    EXPECT_GE(tool->Sort(mode), 0) << mode;
+  }
+  EXPECT_EQ(viewer->Count("QORModifyShowAttribut", surface.Get()), 0) << "only the sort that moves in the list shows";
+  Reverse();
+  EXPECT_GE(tool->Sort(2), 0);
+  EXPECT_EQ(viewer->Count("QORModifyShowAttribut", surface.Get()), 1);
+  ASSERT_NE(viewer->Find(surface.Get()), nullptr);
+  EXPECT_EQ(viewer->Find(surface.Get())->show, QORShowAttr);
+  EXPECT_EQ(viewer->Count("QORModifyShowAttribut", point.Get()), 0) << "a feature nothing hides stays as it is";
 }
 
 TEST_F(AutoSort, AnEmptySetSortsNothing) {

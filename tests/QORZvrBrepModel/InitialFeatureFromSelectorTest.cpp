@@ -71,3 +71,27 @@ TEST_F(SelectorOnPad, TheCommonAbsorbingFeatureOfOneIsItselfAndAnEmptyOrHollowLi
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommonAbsorbingFeature, IsTheFeatureThatAbsorbsTheOthersOrIsRefusedWhenNoneDoes) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20).Spec();
+  const auto pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5).Spec();
+  part.NewBody();
+  const auto otherPad = part.Pad(Workbench::Rectangle(200, 0, 210, 10), 5).Spec();
+  QORISpecObject_var common;
+  for (QORListValQORISpecObject_var features :
+       {QORListValQORISpecObject_var{pad, pocket}, QORListValQORISpecObject_var{pocket, pad}}) {
+    ASSERT_EQ(GN::GetCommonAbsorbingFeature(features, common), S_OK);
+    EXPECT_EQ(common.Get(), pocket.Get()) << "the pocket absorbs the pad, in either order";
+  }
+  QORBreadcrumbRecorder recorder;
+  QORListValQORISpecObject_var apart{pad, otherPad};
+  EXPECT_EQ(GN::GetCommonAbsorbingFeature(apart, common), E_FAIL);
+  EXPECT_FALSE(common);
+  EXPECT_TRUE(recorder.Has(9206, "QORMfGNServices::GetCommonAbsorbingFeature erreur "))
+      << "pads of two bodies share no absorber";
+}
+
+}  // namespace

@@ -6,9 +6,9 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Visualization/QORIGraphicProperties.h"
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Host/Visualization/QORIRedrawEvent.h"
-#include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORModify.h"
 #include "Kivaform/MF0ROOT/QORMfAutoSortFeature.h"
 #include "Kivaform/MF0ROOT/QORMfWFSToolManage.h"
@@ -46,7 +46,7 @@ void ShowAgain(const QORListPtrQORMfAutoSortFeature& nodes) {
   for (QORMfAutoSortFeature* node : nodes) {
     if (!node->HasToBeShown()) continue;
     const QORISpecObject_var feature = node->GiveMyFeature();
-    const auto properties = As<QORIVisProperties>(feature);
+    const auto properties = As<QORIGraphicProperties>(feature);
     const auto events = As<QORIModelEvents>(feature);
     if (!properties || !events) continue;
     const auto modify = QORMake<QORModifyShowAttribut>(properties.Get(), QORShowAttr, 1u, 0u);
