@@ -70,7 +70,8 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   HRESULT SetFeaturesToPaste(const QORListValQORISpecObject_var* features) override;
   /// Keeps a reference to the duplicator, which learns who keeps it: S_OK, E_FAIL for no duplicator.
   HRESULT AddDuplicator(QORBaseUnknown* duplicator) override;
-  /// Drops the reference: S_OK when it was kept, 1 when it was not, E_FAIL for no duplicator.
+  /// Drops the reference: S_OK when it was kept, 1 when it was not, E_FAIL for no duplicator or when none
+  /// was ever added.
   HRESULT RemoveDuplicator(QORBaseUnknown* duplicator) override;
   /// Drops first the duplicators with a deleted object to duplicate; a new list, null when none is kept.
   std::unique_ptr<QORListValQORBaseUnknown_var> GetDuplicators() override;
@@ -130,5 +131,6 @@ class QORMfPrtContCCP : public QORIPrtContCCPManagement, public QORComponentStat
   QORBaseUnknown_var sourceContainer_;
   QORListValQORBaseUnknown_var alreadyInBoundary_;
   std::unique_ptr<QORListValQORISpecObject_var> featuresToPaste_;
-  QORListValQORBaseUnknown_var duplicators_;
+  /// Made by the first `AddDuplicator`: before it, removing a duplicator fails instead of missing it.
+  std::unique_ptr<QORListValQORBaseUnknown_var> duplicators_;
 };

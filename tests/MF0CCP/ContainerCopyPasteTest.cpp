@@ -447,6 +447,19 @@ TEST_F(ContainerCopyPaste, AComponentThatGoesDropsTheStateOfAPasteButNotItsLists
   EXPECT_FALSE(part.Find("Pad.1"));
 }
 
+TEST_F(ContainerCopyPaste, TheFeaturesToPasteAreACopyThatANullListLeavesInPlace) {
+  const auto management = As<QORIPrtContCCPManagement>(ContainerOf(part));
+  EXPECT_EQ(management->GetFeaturesToPaste(), nullptr);
+  QORListValQORISpecObject_var toPaste{pad};
+  EXPECT_EQ(management->SetFeaturesToPaste(&toPaste), S_OK);
+  toPaste.Append(sketch.Spec());
+  EXPECT_EQ(management->SetFeaturesToPaste(nullptr), S_OK);
+  const QORListValQORISpecObject_var* kept = management->GetFeaturesToPaste();
+  ASSERT_NE(kept, nullptr);
+  ASSERT_EQ(kept->Size(), 1);
+  EXPECT_EQ((*kept)[1], pad);
+}
+
 TEST_F(ContainerCopyPaste, TheFeaturesOfAFailedPasteGoOnceEach) {
   const auto management = As<QORIPrtContCCPManagement>(ContainerOf(part));
   const int after = FeaturesIn(ContainerOf(part)) - 1 - pad->ListComponentsTree("QORBaseUnknown").Size();

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "Host/Documents/QORIContainer.h"
 #include "Host/Features/QORIAlias.h"
+#include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Product/QORIUdfInstantiate.h"
 #include "Kivaform/QORZvrServices/QORZvrDuplicateObject.h"
 #include "Kivaform/QORZvrServices/QORZvrDuplicateObjectServices.h"
@@ -135,6 +137,17 @@ TEST(Duplicator, TheDocumentKeepsItsDuplicatorsUntilTheyAreRemoved) {
   EXPECT_EQ(QORZvrDuplicateObjectServices::RemoveDuplicatorFromContainer(duplicator.Get()), S_OK);
   EXPECT_EQ(QORZvrDuplicateObjectServices::GetDuplicatorsFromDocument(fixture.part.Document()), nullptr);
   EXPECT_EQ(QORZvrDuplicateObjectServices::RemoveDuplicatorFromContainer(duplicator.Get()), E_FAIL);
+}
+
+TEST(Duplicator, APasteManagementThatNeverKeptOneRefusesToRemoveOne) {
+  PadPart fixture;
+  const auto management = As<QORIPrtContCCPManagement>(fixture.part.PartFeature()->GetFeatContainer());
+  ASSERT_TRUE(management);
+  auto duplicator = fixture.Duplicator();
+  EXPECT_EQ(management->RemoveDuplicator(duplicator.Get()), E_FAIL);
+  EXPECT_EQ(management->AddDuplicator(nullptr), E_FAIL);
+  EXPECT_EQ(management->GetDuplicators(), nullptr);
+  EXPECT_EQ(management->RemoveDuplicator(duplicator.Get()), S_FALSE) << "its list is made, without the duplicator";
 }
 
 TEST(Duplicator, TheDocumentDropsADuplicatorOnceOneOfItsFeaturesIsDeleted) {

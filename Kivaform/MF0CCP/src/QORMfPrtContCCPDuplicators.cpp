@@ -25,23 +25,25 @@ bool HasDeletedObject(QORZvrDuplicateObject& duplicator) {
 }  // namespace
 
 QORMfPrtContCCP::~QORMfPrtContCCP() {
-  for (const auto& kept : duplicators_)
+  if (!duplicators_) return;
+  for (const auto& kept : *duplicators_)
     if (auto* duplicator = DuplicatorOf(kept.Get())) duplicator->SetPrtContainer(nullptr);
 }
 
 HRESULT QORMfPrtContCCP::AddDuplicator(QORBaseUnknown* object) {
+  if (!duplicators_) duplicators_ = std::make_unique<QORListValQORBaseUnknown_var>();
   auto* duplicator = DuplicatorOf(object);
   if (!duplicator) return E_FAIL;
   const QORBaseUnknown_var kept(duplicator);
-  if (!duplicators_.Locate(kept)) duplicators_.Append(kept);
+  if (!duplicators_->Locate(kept)) duplicators_->Append(kept);
   duplicator->SetPrtContainer(this);
   return S_OK;
 }
 
 HRESULT QORMfPrtContCCP::RemoveDuplicator(QORBaseUnknown* object) {
   auto* duplicator = DuplicatorOf(object);
-  if (!duplicator) return E_FAIL;
-  if (!duplicators_.RemoveValue(QORBaseUnknown_var(duplicator))) return 1;
+  if (!duplicator || !duplicators_) return E_FAIL;
+  if (!duplicators_->RemoveValue(QORBaseUnknown_var(duplicator))) return 1;
   QORIPrtContCCPManagement_var keeper;
   duplicator->GetPrtContainer(keeper);
   if (keeper.Get() == this) duplicator->SetPrtContainer(nullptr);
@@ -49,13 +51,14 @@ HRESULT QORMfPrtContCCP::RemoveDuplicator(QORBaseUnknown* object) {
 }
 
 std::unique_ptr<QORListValQORBaseUnknown_var> QORMfPrtContCCP::GetDuplicators() {
-  for (int position = duplicators_.Size(); position >= 1; --position) {
-    auto* duplicator = DuplicatorOf(duplicators_[position].Get());
+  if (!duplicators_) return nullptr;
+  for (int position = duplicators_->Size(); position >= 1; --position) {
+    auto* duplicator = DuplicatorOf((*duplicators_)[position].Get());
     if (duplicator && HasDeletedObject(*duplicator)) {
       duplicator->SetPrtContainer(nullptr);
-      duplicators_.RemovePosition(position);
+      duplicators_->RemovePosition(position);
     }
   }
-  if (duplicators_.IsEmpty()) return nullptr;
-  return std::make_unique<QORListValQORBaseUnknown_var>(duplicators_);
+  if (duplicators_->IsEmpty()) return nullptr;
+  return std::make_unique<QORListValQORBaseUnknown_var>(*duplicators_);
 }
