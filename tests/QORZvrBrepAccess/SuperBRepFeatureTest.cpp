@@ -9,12 +9,14 @@
 #include <set>
 
 #include "Host/Documents/QORINamingContext.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIMfPropagFactManager.h"
 #include "Host/Modeler/QORIMfSuperBRep.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepFeature.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
@@ -298,6 +300,24 @@ TEST_F(SuperBRep, TheDumpShowsTheAttributesAndTheCaches) {
   As<QORIDump>(feature)->Dump(0);
   EXPECT_TRUE(resolved.Holds("nbCurrentInitialCells_ : 1")) << resolved.Text();
   EXPECT_EQ(resolved.Count("CurrentSelectors_["), 1u);
+}
+
+TEST_F(SuperBRep, TheDumpOfAFeatureWithoutPropagationEndsOnTheCaughtError) {
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(SuperReference());
+  const auto access = As<QORISpecAttrAccess>(feature);
+  ASSERT_TRUE(access);
+  access->UnsetAttributeValue(QORKeySetKivo::GetKeyMfSuperBRepFeaturePropagation(access));
+  TraceLog log;
+  As<QORIDump>(feature)->Dump(0);
+  const std::string text = log.Text();
+  const auto attributes = text.find("--- attributs -------------------------");
+  const auto caught = text.find("*** ERROR *** Dump Feature SuperBrep  (Catchee)");
+  ASSERT_NE(attributes, std::string::npos) << text;
+  ASSERT_NE(caught, std::string::npos) << text;
+  EXPECT_LT(attributes, caught);
+  EXPECT_FALSE(log.Holds("Propagation : ")) << text;
+  EXPECT_FALSE(log.Holds("donnees cache")) << text;
+  EXPECT_EQ(log.Count("---- SuperBrep ------------------------"), 1u);
 }
 
 TEST_F(SuperBRep, ASeveralBodySuperBRepKeepsAnInternalResultOfItsOwn) {
