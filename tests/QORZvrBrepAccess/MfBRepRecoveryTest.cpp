@@ -88,6 +88,19 @@ TEST_F(GoneFace, TheFeatureRecordsTheErrorKeepsItsBodyAndThrowsOnlyWhenAsked) {
   EXPECT_EQ(QORMfRerouteUtils::GetUpdateRequest(), 0);
 }
 
+TEST_F(GoneFace, BeforeItGoesTheFaceIsResolvedInItsOwnScopeWhateverTheListHeld) {
+  QORBrpScope* scope = brep->GetResolutionScope(QORBaseUnknown_var());
+  ASSERT_NE(scope, nullptr);
+  const QORBaseUnknown_var face(hole.FaceAt({23, 10, 15}).cell);
+  QORListValQORBaseUnknown_var cells;
+  EXPECT_EQ(brep->Resolve(scope, cells, 0), 1) << "its internal cell";
+  EXPECT_EQ(cells, (QORListValQORBaseUnknown_var{face}));
+  // Without internal cells the selection is solved again, into a list emptied first.
+  cells = QORListValQORBaseUnknown_var{QORBaseUnknown_var(pad.Spec().Get())};
+  EXPECT_EQ(brep->Resolve(scope, cells, 1), 1);
+  EXPECT_EQ(cells, (QORListValQORBaseUnknown_var{face})) << "what the list held is no answer";
+}
+
 TEST_F(GoneFace, AnArmedRerouteIsUsedUpByTheBuildWhateverItsOutcome) {
   RemoveTheFace();
   brep->AuthorizeGeomReroute();

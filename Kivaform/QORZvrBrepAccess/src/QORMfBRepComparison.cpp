@@ -214,8 +214,9 @@ int QORMfBRep::Resolve(QORBrpScope* scope, QORListValQORBaseUnknown_var& resolve
     if (scope != GetResolutionScope(QORBaseUnknown_var())) {
       GNResolveCells(scope, configuration.Get(), resolved, flags, 0);
     } else {
-      if (mode == 0) GetInternalCells(resolved, 0, -2, 1);
-      if (resolved.Size() == 0) ResolveAndDelegate(scope, configuration.Get(), resolved);
+      // What the caller's list held is no answer: only internal cells spare the resolution.
+      const int internal = mode == 0 ? GetInternalCells(resolved, 0, -2, 1) : 0;
+      if (internal == 0) ResolveAndDelegate(scope, configuration.Get(), resolved);
     }
   } catch (const QORThrown& thrown) {
     if (IsFamilyError(thrown)) resolved.RemoveAll();
