@@ -4,6 +4,7 @@
 // gathers these records to decide which properties a face or an edge shows.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Host/Runtime/QORBaseUnknown.h"
@@ -42,7 +43,8 @@ class QORZVGeometryWithProperties {
   bool InRange(unsigned slot) const { return slot >= 1 && slot <= static_cast<unsigned>(count_); }
   HRESULT Get(const Slots& slots, unsigned slot, void*& value) const;
   HRESULT Set(Slots& slots, unsigned slot, const void* value);
-  HRESULT SetCopy(Slots& slots, unsigned slot, const QORVisPropertiesValues& values);
+  /// Stores a value that the record takes; the value goes when the slot refuses it.
+  HRESULT SetOwned(Slots& slots, unsigned slot, std::unique_ptr<QORVisPropertiesPrivateValues> value);
   /// Deletes a value that neither array holds any more.
   void Forget(QORVisPropertiesPrivateValues* value);
   bool Holds(const QORVisPropertiesPrivateValues* value) const;

@@ -53,6 +53,21 @@ TEST_F(OperatedBody, ABodyIsOperatedWhileABooleanOperationConsumesIt) {
   EXPECT_EQ(QORZVServicesForVisu::IsAnOperatedTool(Unknown(tool)), 0);
 }
 
+TEST_F(OperatedBody, TheServicesFindTheOperationThatConsumesABodyAndKeepOnlyItHidden) {
+  EXPECT_EQ(QORZVServicesForVisu::GetBooleanOperation(Unknown(tool)), boolean.Spec());
+  EXPECT_EQ(QORZVServicesForVisu::GetBooleanOperationWithReferencedBody(Unknown(tool)), boolean.Spec());
+  EXPECT_FALSE(QORZVServicesForVisu::GetBooleanOperation(Unknown(main)));
+  EXPECT_FALSE(QORZVServicesForVisu::GetBooleanOperationWithReferencedBody(Unknown(main)));
+  EXPECT_FALSE(QORZVServicesForVisu::GetBooleanOperationWithReferencedBody({}));
+  const auto set = part.NewGeometricalSet();
+  EXPECT_EQ(QORZVServicesForVisu::IsAnOperatedTool(Unknown(set)), 0) << "not a solid set";
+  EXPECT_FALSE(QORZVServicesForVisu::GetBooleanOperationWithReferencedBody(Unknown(set)));
+
+  EXPECT_EQ(QORZVServicesForVisu::VisualizeDeactivatedBooleanOperation(Unknown(boolean)), 0);
+  EXPECT_EQ(QORZVServicesForVisu::VisualizeDeactivatedBooleanOperation(Unknown(boss)), 1);
+  EXPECT_EQ(QORZVServicesForVisu::VisualizeDeactivatedBooleanOperation({}), 0);
+}
+
 TEST_F(OperatedBody, AHiddenBodyIsNotShownAndStaysHiddenInItsSavedPart) {
   EXPECT_EQ(Visu(tool)->GetShowStatus(), 0) << "a body is shown until it is hidden";
   ASSERT_EQ(Visu(tool)->VisuOnOff(0), S_OK);

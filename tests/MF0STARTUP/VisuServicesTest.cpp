@@ -123,3 +123,20 @@ TEST(GeometryWithProperties, AValueInBothArraysIsDeletedOnceAndACopyOwnsItsOwnVa
   EXPECT_EQ(read, Colour(50, 60, 70));
   EXPECT_EQ(copy.GetPriority(), -4);
 }
+
+TEST(GeometryWithProperties, ACopyKeepsTheGlobalOctetsOfEachValue) {
+  QORZVGeometryWithProperties record(QORBaseUnknown_var(), 1);
+  auto* own = new QORVisPropertiesPrivateValues(Colour(1, 2, 3));
+  own->SetGlobalOctet(1, 0x04);
+  auto* buffered = new QORVisPropertiesPrivateValues(Colour(4, 5, 6));
+  buffered->SetGlobalOctet(1, 0x04);
+  ASSERT_EQ(record.SetProperty(1, static_cast<const void*>(own)), S_OK);
+  ASSERT_EQ(record.SetPropertyTampon(1, static_cast<const void*>(buffered)), S_OK);
+
+  const QORZVGeometryWithProperties copy(record);
+  void* value = nullptr;
+  ASSERT_EQ(copy.GetProperty(1, value), S_OK);
+  EXPECT_TRUE(static_cast<QORVisPropertiesPrivateValues*>(value)->HasWideLayer());
+  ASSERT_EQ(copy.GetPropertyTampon(1, value), S_OK);
+  EXPECT_TRUE(static_cast<QORVisPropertiesPrivateValues*>(value)->HasWideLayer());
+}

@@ -29,6 +29,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrClassicPrivate.h"
 #include "Kivaform/QORZvrBrepFtr/QORIZvrBrepFtrContractPrivate.h"
+#include "Kivaform/QORZvrBrepFtr/QORMfBrepFtr.h"
 #include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContractServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
@@ -318,6 +319,37 @@ TEST_F(ClassicFeature, ItsToolUpdateMakesItTakeTheToolItsContractNowCaches) {
   priv->GetResolutionTool(tool);
   EXPECT_EQ(tool, part.MainBody());
   EXPECT_FALSE(As<QORISpecObject>(feature)->IsUpToDate(QORBaseUnknown_var()));
+}
+
+int heardUpdates = 0;
+void HearUpdate(QORBaseUnknown*, const char*, void*, QORNotification*, void*, int) { ++heardUpdates; }
+
+TEST_F(ClassicFeature, KeepsOneSubscriptionForEachPublisherEventAndCallback) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  auto* base = dynamic_cast<QORMfBrepFtr*>(Private(feature).Get());
+  ASSERT_NE(base, nullptr);
+  const auto events = As<QORISpecEvents>(pad.Spec());
+  ASSERT_TRUE(events);
+  const char* update = events->GetUpdateEventName();
+  EXPECT_EQ(base->RemoveAllSubscriptions(), S_OK);
+  EXPECT_EQ(base->AddSubscription(events.Get(), update, nullptr), E_FAIL);
+  EXPECT_EQ(base->AddSubscription(nullptr, update, &HearUpdate), E_FAIL);
+  EXPECT_FALSE(base->IsSubscribed());
+
+  EXPECT_EQ(base->AddSubscription(events.Get(), update, &HearUpdate), S_OK);
+  EXPECT_EQ(base->AddSubscription(events.Get(), update, &HearUpdate), S_OK);
+  EXPECT_TRUE(base->IsSubscribed());
+  auto* publisher = dynamic_cast<QORSpecObject*>(pad.Spec()->GetImpl(0));
+  ASSERT_NE(publisher, nullptr);
+  heardUpdates = 0;
+  publisher->Notify(QORSpecEventNames::Update);
+  EXPECT_EQ(heardUpdates, 1) << "the second subscription was the first one again";
+
+  EXPECT_EQ(base->RemoveAllSubscriptions(), S_OK);
+  EXPECT_FALSE(base->IsSubscribed());
+  publisher->Notify(QORSpecEventNames::Update);
+  EXPECT_EQ(heardUpdates, 1) << "removed with its subscription";
 }
 
 /// A feature resolved at the last feature of the highest tool over its face: made on the pad's top, it

@@ -8,12 +8,14 @@ QORZVGeometryWithProperties::QORZVGeometryWithProperties(const QORBaseUnknown_va
 
 QORZVGeometryWithProperties::QORZVGeometryWithProperties(const QORZVGeometryWithProperties& other)
     : geometry_(other.geometry_), count_(other.count_), priority_(other.priority_) {
+  // Each copy is a whole private value: its global octets come along with the properties.
+  const auto copyOf = [](const void* value) {
+    return std::make_unique<QORVisPropertiesPrivateValues>(*static_cast<const QORVisPropertiesPrivateValues*>(value));
+  };
   for (int slot = 1; slot <= count_; ++slot) {
-    QORVisPropertiesValues values;
-    if (other.GetProperty(slot, values) == S_OK) SetProperty(slot, values);
-    void* buffered = nullptr;
-    if (other.GetPropertyTampon(slot, buffered) == S_OK)
-      SetPropertyTampon(slot, *static_cast<const QORVisPropertiesPrivateValues*>(buffered));
+    void* value = nullptr;
+    if (other.GetProperty(slot, value) == S_OK) SetOwned(values_, slot, copyOf(value));
+    if (other.GetPropertyTampon(slot, value) == S_OK) SetOwned(buffered_, slot, copyOf(value));
   }
 }
 
@@ -45,7 +47,7 @@ HRESULT QORZVGeometryWithProperties::GetProperty(unsigned slot, QORVisProperties
 HRESULT QORZVGeometryWithProperties::SetProperty(unsigned slot, const void* value) { return Set(values_, slot, value); }
 
 HRESULT QORZVGeometryWithProperties::SetProperty(unsigned slot, const QORVisPropertiesValues& values) {
-  return SetCopy(values_, slot, values);
+  return SetOwned(values_, slot, std::make_unique<QORVisPropertiesPrivateValues>(values));
 }
 
 HRESULT QORZVGeometryWithProperties::GetPropertyTampon(unsigned slot, void*& value) const {
@@ -57,7 +59,7 @@ HRESULT QORZVGeometryWithProperties::SetPropertyTampon(unsigned slot, const void
 }
 
 HRESULT QORZVGeometryWithProperties::SetPropertyTampon(unsigned slot, const QORVisPropertiesValues& values) {
-  return SetCopy(buffered_, slot, values);
+  return SetOwned(buffered_, slot, std::make_unique<QORVisPropertiesPrivateValues>(values));
 }
 
 HRESULT QORZVGeometryWithProperties::Get(const Slots& slots, unsigned slot, void*& value) const {
@@ -77,10 +79,10 @@ HRESULT QORZVGeometryWithProperties::Set(Slots& slots, unsigned slot, const void
   return S_OK;
 }
 
-HRESULT QORZVGeometryWithProperties::SetCopy(Slots& slots, unsigned slot, const QORVisPropertiesValues& values) {
-  auto copy = std::make_unique<QORVisPropertiesPrivateValues>(values);
-  const HRESULT stored = Set(slots, slot, copy.get());
-  if (stored == S_OK) copy.release();
+HRESULT QORZVGeometryWithProperties::SetOwned(Slots& slots, unsigned slot,
+                                              std::unique_ptr<QORVisPropertiesPrivateValues> value) {
+  const HRESULT stored = Set(slots, slot, value.get());
+  if (stored == S_OK) value.release();
   return stored;
 }
 
