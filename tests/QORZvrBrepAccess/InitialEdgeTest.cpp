@@ -250,6 +250,31 @@ TEST_F(InitialEdge, TwoEdgesAreTheSameOnTheSameOperandsInTheSameOrder) {
   EXPECT_EQ(brep->IsSame(QORBaseUnknown_var(FaceOperand(pad, {50, 25, 0}).Get())), 0);
 }
 
+TEST_F(InitialEdge, ItTakesOnlyAnEdgeSelectionAndDeclinesWhatNeedsASupportOrALabel) {
+  const auto brep = As<QORIMfBRep>(RimEdge());
+  EXPECT_TRUE(brep->IsSelectionCompatible(AccessOf(pocket.EdgeAt({20, 15, 20}), pocket)));
+  EXPECT_FALSE(brep->IsSelectionCompatible(AccessOf(pad.FaceAt({50, 25, 0}), pad)));
+  const auto raised = RaisedBy([&] { brep->IsSelectionCompatible(QORIBRepAccess_var()); });
+  EXPECT_EQ(raised.errorClass, "QORMfErrNullPointerAccess");
+  EXPECT_EQ(raised.text, L"select");
+
+  QORBreadcrumbRecorder breadcrumbs;
+  QORBody_var sick = brep->GetBody();
+  brep->CreateSickBody(sick);
+  EXPECT_FALSE(sick);
+  EXPECT_FALSE(brep->GetSpecLabel());
+  EXPECT_EQ(brep->GetSelector(), nullptr);
+  EXPECT_TRUE(brep->GetFaces(1).IsEmpty());
+  EXPECT_FALSE(brep->GetNamingReference());
+  EXPECT_EQ(brep->UpdateSupport(pad.Spec()), E_FAIL);
+  EXPECT_FALSE(brep->GetSupport());
+  for (const char* text :
+       {"Erreur QORMfInitialEdge::CreateSickBody pas code;", "Erreur QORMfInitialEdge::GetSickBody;",
+        "Erreur QORMfInitialEdge::GetSpecLabel return NULL_var;", "Erreur QORMfInitialEdge::GetSelector fait rien;",
+        "Erreur QORMfInitialEdge::GetFaces pas code;", "Erreur QORMfInitialEdge::GetNamingReference pas code;"})
+    EXPECT_TRUE(breadcrumbs.Has(777, text)) << text;
+}
+
 TEST_F(InitialEdge, OnlyTheFirstOperandTellsWhatImpactsTheEdgeButBothWhatItNeeds) {
   const auto wall = FaceOperand(pocket, {10, 15, 17});
   const auto top = FaceOperand(pad, {50, 25, 20});
