@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "Host/Modeler/QORIFeaturize.h"
+#include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 
@@ -67,6 +69,10 @@ TEST_F(MfBRepFeaturize, EachFamilyOfAFeatureIsANewFeatureOfThatFamily) {
   // A relimited face is functional as a new feature, whatever the mode.
   const QORISpecObject_var top = Access(pad.FaceAt({50, 25, 20}))->FeaturizeR();
   ExpectNew(As<QORIFeaturize>(top)->FeaturizeF(), "FeatureFSUR", top);
+  // Only a relimited edge is its own intersection edge.
+  const QORISpecObject_var edge = Access(pad.EdgeAt({50, 0, 20}))->FeaturizeR();
+  EXPECT_EQ(As<QORIFeaturize>(edge)->FeaturizeReserved4(), edge);
+  EXPECT_FALSE(As<QORIFeaturize>(top)->FeaturizeReserved4());
 }
 
 TEST_F(MfBRepFeaturize, AVertexDuplicatesIntoAVertex) {
@@ -77,6 +83,32 @@ TEST_F(MfBRepFeaturize, AVertexDuplicatesIntoAVertex) {
   EXPECT_EQ(As<QORIFeaturize>(vertex)->FeaturizeF(), vertex);
   ExpectNew(As<QORIFeaturize>(vertex)->FeaturizeF(MfDuplicateFeature), "FeatureFVERTEX", vertex);
   ExpectNew(As<QORIFeaturize>(vertex)->FeaturizeR(MfDuplicateFeature), "FeatureFVERTEX", vertex);
+}
+
+TEST(MfBRepBorderFeaturize, ABorderEdgeAnswersEveryEdgeFamilyAsABorderAndNoWire) {
+  Workbench::Part part;
+  // A strip in the plane y = 0, 40 long and 10 high: its bottom edge bounds one face only.
+  auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  const Workbench::Element element = surface.EdgeAt({20, 0, 0});
+  const auto access = As<QORIFeaturize>(QORBRepDecodeCellInBody(As<QORCell>(element.cell), surface.Result()));
+  ASSERT_TRUE(access);
+  const QORISpecObject_var edge = access->FeaturizeBorder();
+  ASSERT_TRUE(As<QORIMfBorderRedge>(edge));
+  const auto border = As<QORIFeaturize>(edge);
+
+  EXPECT_EQ(border->FeaturizeBorder(), edge);
+  EXPECT_EQ(border->FeaturizeF(), edge) << "the functional form is the border form";
+  EXPECT_EQ(border->FeaturizeR(), edge) << "the relimited form is the border form";
+  for (const QORISpecObject_var& made :
+       {border->FeaturizeBorder(MfDuplicateFeature), border->FeaturizeF(MfDuplicateFeature),
+        border->FeaturizeR(MfDuplicateFeature)}) {
+    EXPECT_TRUE(As<QORIMfBorderRedge>(made));
+    EXPECT_FALSE(made == edge);
+  }
+  EXPECT_FALSE(border->FeaturizeWire());
+  EXPECT_FALSE(border->FeaturizeWire(MfDuplicateFeature));
+  EXPECT_FALSE(border->FeaturizeReserved4()) << "a border edge is no intersection edge";
 }
 
 }  // namespace
