@@ -9,6 +9,7 @@
 
 #include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/ObjectCCP_SPEC.h"
+#include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIIdentifyContext.h"
@@ -32,6 +33,7 @@
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/MF0CCP/ImplementationCCP_Mech.h"
+#include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Support/QORTestFiles.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
@@ -520,6 +522,48 @@ TEST_F(ContainerCopyPaste, APastedModificationInAnOrderedBodyNeedsItsParentBefor
     EXPECT_EQ(error->GetErrorString(), QORUnicodeString("The pasted feature cannot be plugged at its new place."));
   }
   EXPECT_EQ(container->IsReplugNecessary({}, format, second, rootSet), 0);
+}
+
+/// A copy with link of the feature, made in its own part after the current feature.
+QORISpecObject_var CopyWithLinkOf(const Workbench::Part& part, const QORISpecObject_var& feature) {
+  auto source = QORMake<QORPathElement>();
+  source->AddChildElement(part.PartFeature().Get());
+  source->AddChildElement(feature.Get());
+  auto context = QORMake<QORPathElement>();
+  context->AddChildElement(part.PartFeature().Get());
+  const auto factory = As<QORIMfInternalImportFactory>(ContainerOf(part));
+  return factory->CreateImportFromGeometricalElement(source.Get(), 1, 1, context.Get(), 1);
+}
+
+TEST_F(ContainerCopyPaste, AResultPastedWithLinkInItsReferencesBodyMustFollowItUnmodified) {
+  const QORISpecObject_var line = part.Line({0, 0, 0}, {10, 0, 0}).Spec();
+  part.Update();
+  const auto container = As<ImplementationCCP_Mech>(ContainerOf(part));
+  ASSERT_TRUE(container);
+  SpecBindNativeFormat("QORPrtResult", nullptr);
+  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtResult");
+  const QORISpecObject_var right = CopyWithLinkOf(part, line);
+  ASSERT_TRUE(right);
+  EXPECT_EQ(container->ReplugPastedFeatures({QORBaseUnknown_var(right.Get())}, format, right, part.MainBody()), S_OK);
+
+  part.Translate(Workbench::Feature(line), {1, 0, 0});
+  part.Update();
+  const QORISpecObject_var absorbed = CopyWithLinkOf(part, line);
+  ASSERT_TRUE(absorbed);
+  try {
+    container->ReplugPastedFeatures({QORBaseUnknown_var(absorbed.Get())}, format, absorbed, part.MainBody());
+    ADD_FAILURE() << "a result pasted after a modification of its reference was accepted";
+  } catch (const QORThrown& thrown) {
+    const auto* error = dynamic_cast<QORMfError*>(thrown.Get());
+    ASSERT_NE(error, nullptr);
+    const QORUnicodeString name = As<QORIAlias>(line)->GetAlias();
+    EXPECT_EQ(error->GetErrorString(),
+              QORUnicodeString(L"A feature between ") + name + L" and its pasted result modifies " + name + L".");
+  }
+  // Another set's reference is not this check's concern.
+  EXPECT_EQ(container->ReplugPastedFeatures({QORBaseUnknown_var(absorbed.Get())}, format, absorbed,
+                                            part.NewGeometricalSet().Spec()),
+            S_OK);
 }
 
 TEST(ContainerFormats, ResultFormatsInAllViewsAreCopiedOnlyUnderTheirLevelButAlwaysPasted) {
