@@ -9,6 +9,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
 #include "Kivaform/Reorder/QORZvrReorderGraphServices.h"
 #include "Kivaform/Reorder/QORZvrReorderObject.h"
 #include "tests/Reorder/ReorderParts.h"
@@ -90,6 +91,37 @@ TEST(ReorderGraph, TheInputBeforeAPlaceIsFoundDownTheChainOfModifications) {
   EXPECT_EQ(input, Unknown(chain.up)) << "without its own limit the first modified feature answers";
   EXPECT_EQ(Graph::FindInputBeforeWithOwnLimit(chain.list, Unknown(chain.aside), 1, upAt, input, {}), S_OK);
   EXPECT_EQ(input, Unknown(chain.surface));
+}
+
+TEST(ReorderGraph, AModificationGoingDownStopsWhereTheChainReachesAFeatureOfOneInput) {
+  // The main body: a plate, a pocket in it, the union with a second body's block, and a pocket after it.
+  Workbench::Part part;
+  const auto plate = part.Pad(Workbench::Rectangle(100, 50), 10);
+  const auto first = part.Pocket(part.NewSketch(Workbench::Rectangle(70, 10, 80, 20)), 5);
+  const auto tool = part.NewBody();
+  const auto block = part.Pad(Workbench::Rectangle(10, 10, 20, 20), 40);
+  part.WorkIn(part.MainBody());
+  const auto joined = part.Boolean(tool, Workbench::Part::Operation::Union);
+  const auto last = part.Pocket(part.NewSketch(Workbench::Rectangle(30, 10, 40, 20)), 5);
+  part.Update();
+  const QORListValQORBaseUnknown_var list{Unknown(plate), Unknown(first),  Unknown(tool),
+                                          Unknown(block), Unknown(joined), Unknown(last)};
+  QORListValQORBaseUnknown_var modified;
+  ASSERT_EQ(QORHBNavigServices::GetModified(list, Unknown(joined), modified), S_OK);
+  ASSERT_EQ(modified, (QORListValQORBaseUnknown_var{Unknown(first), Unknown(block)})) << "the union takes two inputs";
+  // The union's first input lies at the limit: the chain goes on to the pocket it modifies.
+  const int limit = list.Locate(Unknown(first));
+  QORBaseUnknown_var input;
+  EXPECT_EQ(Graph::FindInputBefore(list, Unknown(joined), Unknown(last), limit, input), S_OK);
+  EXPECT_EQ(input, Unknown(plate));
+  EXPECT_EQ(Graph::FindInputBeforeForModifGoingDown(list, Unknown(joined), Unknown(last), {}, limit, input), 1)
+      << "the first pocket takes one input, and what the last pocket modifies stays";
+  EXPECT_FALSE(input);
+  EXPECT_EQ(
+      Graph::FindInputBeforeForModifGoingDown(list, Unknown(joined), Unknown(last), {Unknown(joined)}, limit, input),
+      S_OK)
+      << "the union moves along";
+  EXPECT_EQ(input, Unknown(plate));
 }
 
 namespace {

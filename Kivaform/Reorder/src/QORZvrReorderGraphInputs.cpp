@@ -60,8 +60,30 @@ HRESULT Place(const List& list, const QORBaseUnknown_var& found, const QORBaseUn
   return next(found);
 }
 
+int ModifiedCount(const List& list, const QORBaseUnknown_var& feature, List* modified = nullptr) {
+  List found;
+  QORHBNavigServices::GetModified(list, feature, found);
+  if (modified) *modified = found;
+  return found.Size();
+}
+
+/// Whether a user that modifies only what stays behind keeps it, the modifying feature taking one input:
+/// there is then no input before to look for.
+bool KeepsWhatItModifies(const List& list, const QORBaseUnknown_var& modifying, const QORBaseUnknown_var& feature,
+                         const List& moved) {
+  List featureModified;
+  return ModifiedCount(list, modifying) == 1 && ModifiedCount(list, feature, &featureModified) == 1 &&
+         !moved.Locate(featureModified[1]);
+}
+
+/// The search down the chain; with `goingDown`, the moved list of a modification going down, each step
+/// first asks whether the user keeps what it modifies.
 HRESULT InputBefore(const List& list, const QORBaseUnknown_var& modifying, const QORBaseUnknown_var& feature, int limit,
-                    QORBaseUnknown_var& out, int depth) {
+                    QORBaseUnknown_var& out, const List* goingDown, int depth) {
+  if (goingDown && KeepsWhatItModifies(list, modifying, feature, *goingDown)) {
+    out = QORBaseUnknown_var();
+    return kOutsideTheList;
+  }
   List modified;
   if (depth > list.Size() || FAILED(QORHBNavigServices::GetModified(list, modifying, modified)) || modified.IsEmpty())
     return E_FAIL;
@@ -71,8 +93,9 @@ HRESULT InputBefore(const List& list, const QORBaseUnknown_var& modifying, const
     out = QORBaseUnknown_var();
     return E_FAIL;
   }
-  return Place(list, found, modifying, limit, out,
-               [&](const QORBaseUnknown_var& next) { return InputBefore(list, next, feature, limit, out, depth + 1); });
+  return Place(list, found, modifying, limit, out, [&](const QORBaseUnknown_var& next) {
+    return InputBefore(list, next, feature, limit, out, goingDown, depth + 1);
+  });
 }
 
 HRESULT InputBeforeWithOwnLimit(const List& list, const QORBaseUnknown_var& feature, unsigned char ownLimit, int limit,
@@ -104,19 +127,12 @@ HRESULT InputBeforeWithOwnLimit(const List& list, const QORBaseUnknown_var& feat
   });
 }
 
-int ModifiedCount(const List& list, const QORBaseUnknown_var& feature, List* modified = nullptr) {
-  List found;
-  QORHBNavigServices::GetModified(list, feature, found);
-  if (modified) *modified = found;
-  return found.Size();
-}
-
 }  // namespace
 
 HRESULT QORZvrReorderGraphServices::FindInputBefore(const List& list, const QORBaseUnknown_var& modifying,
                                                     const QORBaseUnknown_var& feature, int limit,
                                                     QORBaseUnknown_var& out) {
-  return InputBefore(list, modifying, feature, limit, out, 0);
+  return InputBefore(list, modifying, feature, limit, out, nullptr, 0);
 }
 
 HRESULT QORZvrReorderGraphServices::FindInputBeforeForModifGoingDown(const List& list,
@@ -124,14 +140,7 @@ HRESULT QORZvrReorderGraphServices::FindInputBeforeForModifGoingDown(const List&
                                                                      const QORBaseUnknown_var& feature,
                                                                      const List& moved, int limit,
                                                                      QORBaseUnknown_var& out) {
-  List featureModified;
-  // A user that modifies only what stays behind keeps it: there is no input before to look for.
-  if (ModifiedCount(list, modifying) == 1 && ModifiedCount(list, feature, &featureModified) == 1 &&
-      !moved.Locate(featureModified[1])) {
-    out = QORBaseUnknown_var();
-    return kOutsideTheList;
-  }
-  return InputBefore(list, modifying, feature, limit, out, 0);
+  return InputBefore(list, modifying, feature, limit, out, &moved, 0);
 }
 
 HRESULT QORZvrReorderGraphServices::FindInputBeforeWithOwnLimit(const List& list, const QORBaseUnknown_var& feature,
