@@ -20,6 +20,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/Naming/NamingPart.h"
+#include "tests/QORZvrBrepAccess/BorderStrip.h"
 #include "tests/QORZvrBrepAccess/PlateReferences.h"
 
 namespace {
@@ -96,18 +97,11 @@ TEST_F(MfBRepAdjacency, AVertexWithoutSupportHasNoCard) {
 }
 
 TEST(MfBRepBorderEdge, AnswersTheFaceOfTheSurfaceItBoundsOnlyForSideZero) {
-  Workbench::Part part;
-  // A strip in the plane y = 0, 40 long and 10 high.
-  auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
-  part.Update();
-  const Workbench::Element element = surface.EdgeAt({20, 0, 0});
-  const auto access = As<QORIFeaturize>(QORBRepDecodeCellInBody(As<QORCell>(element.cell), surface.Result()));
-  ASSERT_TRUE(access);
-  const QORISpecObject_var edge = access->FeaturizeBorder();
-  ASSERT_TRUE(As<QORIMfBorderRedge>(edge));
-  const auto brep = As<QORIMfBRep>(edge);
+  BorderStrip strip;
+  ASSERT_TRUE(As<QORIMfBorderRedge>(strip.edge));
+  const auto brep = As<QORIMfBRep>(strip.edge);
   const auto faces = brep->GetFaces(0);
   ASSERT_EQ(faces.Size(), 1);
-  EXPECT_EQ(faces[1].Get(), surface.FaceAt({20, 0, 5}).cell.Get());
+  EXPECT_EQ(faces[1].Get(), strip.surface.FaceAt({20, 0, 5}).cell.Get());
   EXPECT_TRUE(brep->GetFaces(1).IsEmpty());
 }

@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "Host/Modeler/QORIFeaturize.h"
-#include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
-#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORZvrBrepAccess/BorderStrip.h"
 
 namespace {
 
@@ -86,14 +85,8 @@ TEST_F(MfBRepFeaturize, AVertexDuplicatesIntoAVertex) {
 }
 
 TEST(MfBRepBorderFeaturize, ABorderEdgeAnswersEveryEdgeFamilyAsABorderAndNoWire) {
-  Workbench::Part part;
-  // A strip in the plane y = 0, 40 long and 10 high: its bottom edge bounds one face only.
-  auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
-  part.Update();
-  const Workbench::Element element = surface.EdgeAt({20, 0, 0});
-  const auto access = As<QORIFeaturize>(QORBRepDecodeCellInBody(As<QORCell>(element.cell), surface.Result()));
-  ASSERT_TRUE(access);
-  const QORISpecObject_var edge = access->FeaturizeBorder();
+  BorderStrip strip;
+  const QORISpecObject_var edge = strip.edge;
   ASSERT_TRUE(As<QORIMfBorderRedge>(edge));
   const auto border = As<QORIFeaturize>(edge);
 
