@@ -2,8 +2,9 @@
 // A log node over one feature: its children are the feature's attributes, each an attribute-access log
 // that reads the attribute as a log value. The node is unbound until it is given its feature.
 
-#include <map>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Kivaform/MF0STARTUP/QORZvrGenericFeatureLogAdapter.h"
@@ -29,6 +30,10 @@ class QORZvrSpecObjectLog : public QORZvrGenericFeatureLogAdapter {
   HRESULT _AddChild(const QORString& key, const QORIZviLog_var& child);
   HRESULT _RemoveChild(const QORString& key, const QORIZviLog_var& child);
 
+  /// The hash of a key in the table of children: h = 37 h + c over the key's bytes, or over every
+  /// (length / 64)-th byte of a key of 400 characters or more, kept to 31 bits.
+  static std::uint32_t HashKey(const std::string& key);
+
  protected:
   /// An attribute-access log for the key.
   virtual HRESULT _CreateLog(const QORString& key, QORIZviLog_var& child);
@@ -41,7 +46,11 @@ class QORZvrSpecObjectLog : public QORZvrGenericFeatureLogAdapter {
  private:
   QORISpecObject_var feature_;
   QORISpecAttrAccess_var access_;
-  std::map<std::string, QORIZviLog_var> children_;
+  static constexpr std::size_t kChildrenBuckets = 5;
+  struct KeyHash {
+    std::size_t operator()(const std::string& key) const { return HashKey(key); }
+  };
+  std::unordered_map<std::string, QORIZviLog_var, KeyHash> children_{kChildrenBuckets};
 };
 
 /// One attribute of a feature, read as the log value of its kind.

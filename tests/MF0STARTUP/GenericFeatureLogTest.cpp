@@ -19,6 +19,7 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0STARTUP/QORIZviGenericFeaturePrivate.h"
 #include "Kivaform/MF0STARTUP/QORZvrLogValue.h"
+#include "Kivaform/MF0STARTUP/QORZvrSpecObjectLog.h"
 #include "Workbench/Builder/Part.h"
 
 QOR_DECLARE_STARTUPS(GenericFeatureLogTests, {"LogTestOperation",
@@ -264,3 +265,110 @@ TEST_F(GenericFeatureLog, AnInputCannotBeMadeTwice) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GenericFeatureLog, TheOperationAccessUnsetsAndForgetsAttributesAndFollowsTheCurrentAccess) {
+  const auto operation = Operation("modify");
+  const auto generic = As<QORIZviGenericFeatureAccess>(generic_);
+  ASSERT_EQ(generic->SetOperationAccess(operation), S_OK);
+  const auto branch = Branch(Keys::GFLog::_OperationAccess);
+  std::unique_ptr<QORZviLogValue> value;
+  ASSERT_EQ(branch->ReadLogValue(value), S_OK);
+  const auto access = As<QORISpecAttrAccess>(operation);
+  const auto count = access->GetAttrKey("Count");
+
+  QORIZviLog_var child;
+  ASSERT_EQ(branch->GetChildLog("Count", 1, child), S_OK);
+  ASSERT_EQ(factory_.CreateLogLitteral(4, value), S_OK);
+  ASSERT_EQ(child->WriteLogValue(*value), S_OK);
+  EXPECT_EQ(access->GetInteger(count), 4);
+  ASSERT_EQ(factory_.CreateLogUndefined(value), S_OK);
+  ASSERT_EQ(child->WriteLogValue(*value), S_OK);
+  EXPECT_EQ(access->TestAttributeValue(count), 0) << "an undefined value unsets the attribute";
+  EXPECT_EQ(access->GetType(count), QORAttr::Integer) << "and keeps it";
+
+  {
+    // An array has no scalar: the attribute is made for its kind, and the value is refused.
+    QORIZviLog_var many;
+    ASSERT_EQ(branch->CreateChildLog("Many", 1, many), S_OK);
+    ASSERT_EQ(factory_.CreateLogLitteralArray(QORRawCollint{1, 2}, value), S_OK);
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(many->WriteLogValue(*value), E_FAIL);
+    EXPECT_TRUE(recorder.Has(7000, "QORZvrAttrAccessLog::WriteLogValue"));
+    ASSERT_TRUE(access->GetAttrKey("Many"));
+    EXPECT_EQ(access->GetType(access->GetAttrKey("Many")), QORAttr::Integer);
+    EXPECT_EQ(access->TestAttributeValue(access->GetAttrKey("Many")), 0);
+  }
+
+  ASSERT_EQ(factory_.CreateLogLitteral(4, value), S_OK);
+  ASSERT_EQ(child->WriteLogValue(*value), S_OK);
+  EXPECT_EQ(branch->RemoveChildLog("Count", 1), S_OK);
+  EXPECT_EQ(access->TestAttributeValue(count), 0) << "removing a child unsets its attribute";
+  ASSERT_EQ(branch->GetChildLog("Count", 1, child), S_OK);
+  EXPECT_FALSE(child);
+  {
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(branch->RemoveChildLog("Count", 1), E_FAIL);
+    EXPECT_TRUE(recorder.Has(2000, "QORZvrSpecObjectLog::RemoveChildLog"));
+    QORIZviLog_var ghost;
+    ASSERT_EQ(branch->CreateChildLog("Ghost", 1, ghost), S_OK);
+    EXPECT_EQ(branch->RemoveChildLog("Ghost", 1), E_FAIL) << "no attribute to unset";
+    EXPECT_TRUE(recorder.Has(1500, "QORZvrAttrAccessLog::WriteLogValue"));
+    EXPECT_TRUE(recorder.Has(5000, "QORZvrSpecObjectLog::_RemoveChild"));
+    ASSERT_EQ(branch->GetChildLog("Ghost", 1, ghost), S_OK);
+    EXPECT_TRUE(ghost) << "the child stays";
+  }
+
+  // The generic feature takes another access: the next read shows it and its attributes.
+  const auto other = Operation("create");
+  ASSERT_EQ(other->AddAttribute("Extra", QORAttr::String, QORAttr::Neutral), S_OK);
+  ASSERT_EQ(generic->SetOperationAccess(other), S_OK);
+  ASSERT_EQ(branch->ReadLogValue(value), S_OK);
+  QORBaseUnknown_var object;
+  ASSERT_EQ(value->GetModelObject(Keys::Spec::_Spec, object), S_OK);
+  EXPECT_EQ(object, QORBaseUnknown_var(other.Get()));
+  QORList<QORString> keys;
+  ASSERT_EQ(branch->GetChildrenKeys(keys), S_OK);
+  EXPECT_TRUE(keys.Locate("Extra"));
+  EXPECT_EQ(branch->GetChildLog("Extra", 1, child), S_OK);
+  EXPECT_TRUE(child);
+  EXPECT_EQ(branch->GetChildLog("Ghost", 1, child), S_OK);
+  EXPECT_FALSE(child) << "the children are those of the new access";
+
+  // Writing a feature into the branch makes it the access; anything else is refused.
+  {
+    QORBreadcrumbRecorder recorder;
+    ASSERT_EQ(factory_.CreateLogLitteral(1, value), S_OK);
+    EXPECT_EQ(branch->WriteLogValue(*value), E_FAIL);
+    EXPECT_TRUE(recorder.Has(200, "QORZvrOperationAccessLog::WriteLogValue"));
+  }
+  ASSERT_EQ(factory_.CreateLogSpec(operation, value), S_OK);
+  ASSERT_EQ(branch->WriteLogValue(*value), S_OK);
+  QORISpecObject_var current;
+  ASSERT_EQ(generic->GetOperationAccess(current), S_OK);
+  EXPECT_EQ(current, operation);
+  ASSERT_EQ(branch->GetChildLog("Extra", 1, child), S_OK);
+  EXPECT_FALSE(child) << "bound again to the written feature";
+}
+
+}  // namespace
+
+TEST(SpecObjectLogKeys, ALongKeyIsHashedOnASampleOfItsCharacters) {
+  EXPECT_EQ(QORZvrSpecObjectLog::HashKey(""), 0u);
+  EXPECT_EQ(QORZvrSpecObjectLog::HashKey("Ab"), 37u * 'A' + 'b');
+  EXPECT_NE(QORZvrSpecObjectLog::HashKey(std::string(399, 'a')),
+            QORZvrSpecObjectLog::HashKey(std::string(398, 'a') + "b"))
+      << "below 400 characters, every one counts";
+  EXPECT_EQ(QORZvrSpecObjectLog::HashKey("\xff"), 0x7fffffffu) << "bytes count signed, the hash keeps 31 bits";
+
+  // 500 characters: every 7th one, from the first.
+  const std::string key(500, 'a');
+  const auto changed = [&](std::size_t position) {
+    std::string other = key;
+    other[position] = 'b';
+    return QORZvrSpecObjectLog::HashKey(other) != QORZvrSpecObjectLog::HashKey(key);
+  };
+  for (const std::size_t position : {0u, 7u, 14u, 497u}) EXPECT_TRUE(changed(position)) << position;
+  for (const std::size_t position : {1u, 6u, 8u, 499u}) EXPECT_FALSE(changed(position)) << position;
+}

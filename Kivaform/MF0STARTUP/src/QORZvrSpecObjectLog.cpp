@@ -86,6 +86,16 @@ HRESULT QORZvrSpecObjectLog::SetSpecObject(const QORISpecObject_var& feature) {
   return S_OK;
 }
 
+std::uint32_t QORZvrSpecObjectLog::HashKey(const std::string& key) {
+  constexpr std::size_t kSampledFrom = 400;
+  constexpr std::size_t kSamples = 64;
+  const std::size_t step = key.size() < kSampledFrom ? 1 : key.size() / kSamples;
+  std::uint32_t hash = 0;
+  for (std::size_t position = 0; position < key.size(); position += step)
+    hash = 37 * hash + static_cast<std::uint32_t>(static_cast<signed char>(key[position]));
+  return hash & 0x7fffffffu;
+}
+
 HRESULT QORZvrSpecObjectLog::GetSpecObject(QORISpecObject_var& feature) {
   feature = feature_;
   return S_OK;
