@@ -6,6 +6,7 @@
 #include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Modeler/QORIZviAbsorptionServices.h"
 #include "Host/Modeler/QORZvrErrors.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrServices/QORZvrAbsorptionServices.h"
 #include "Kivaform/QORZvrServices/QORZvrOrderingServices.h"
 #include "Kivaform/QORZvrServices/QORZvrVirtualPositioning.h"
@@ -241,4 +242,75 @@ TEST(AbsorptionServices, WalksThroughACycleOfModificationsEndInAFailure) {
   EXPECT_EQ(firsts.Size(), 0);
   QORListValQORBaseUnknown_var chain;
   EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorptionChain(start, QORZviPropagateMainInputs, 0, chain), E_FAIL);
+  QORBreadcrumbRecorder crumbs;
+  QORListValQORBaseUnknown_var full;
+  EXPECT_EQ(QORZvrAbsorptionServices::GetFullAbsorbings(start, {}, full), E_FAIL);
+  EXPECT_EQ(full.Size(), 0);
+  EXPECT_TRUE(crumbs.Has(9002, "QORZvrAbsorptionServices::GetFullAbsorbings"));
+}
+
+TEST(AbsorptionServices, TwoModificationsOfOneFeatureLeaveItWithoutTheOneAbsorbing) {
+  Workbench::Part part;
+  ASSERT_EQ(As<QORIWFSTool>(part.NewGeometricalSet().Spec())->SetType(1), S_OK);
+  const auto point = part.Point({1, 2, 3});
+  const auto up = Unknown(part.Translate(point, {0, 0, 5}).Spec());
+  const auto aside = Unknown(part.Translate(point, {5, 0, 0}).Spec());
+  const auto start = Unknown(point.Spec());
+
+  QORListValQORBaseUnknown_var absorbings;
+  EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbings(start, {}, absorbings), S_OK);
+  EXPECT_EQ(absorbings, ListOf({up, aside}));
+  QORBaseUnknown_var absorbing = up;
+  const auto failures = QORZvrErrors::GetFailureCount();
+  EXPECT_EQ(QORZvrAbsorptionServices::GetAbsorbing(start, absorbing), E_FAIL);
+  EXPECT_FALSE(absorbing) << "emptied";
+  EXPECT_EQ(QORZvrErrors::GetFailureCount(), failures + 1);
+  EXPECT_EQ(QORZvrAbsorptionServices::GetLastAbsorbing(start, absorbing), E_FAIL);
+
+  QORBaseUnknown_var before;
+  EXPECT_EQ(QORZvrAbsorptionServices::IsAbsorbedBefore(start, aside, 0, &before), S_OK);
+  EXPECT_EQ(before, up) << "the first absorbing placed before the reference";
+  EXPECT_EQ(QORZvrAbsorptionServices::IsAbsorbedBefore(start, up, 0, &before), S_FALSE);
+  EXPECT_FALSE(before);
+  EXPECT_EQ(QORZvrAbsorptionServices::IsAbsorbedBefore(start, up, 1, &before), S_OK) << "inclusive";
+  EXPECT_EQ(before, up);
+}
+
+TEST(AbsorptionServices, TheLastAbsorbingIsTakenOnTheSidesOfTheLimitThatTheMaskNames) {
+  Chain chain;
+  const struct {
+    QORBaseUnknown_var limit;
+    QORZviLimitingPosition mask;
+    HRESULT result;
+    QORBaseUnknown_var last;
+  } cases[] = {
+      {chain.pad, QORZviLimitTakesLimit | QORZviLimitTakesNearSide, S_OK, {}},
+      {chain.pad, QORZviLimitTakesFirstBeyond, S_OK, chain.pocket},
+      {chain.pocket, QORZviLimitTakesLimit, S_OK, chain.pocket},
+      {chain.pocket, QORZviLimitTakesFirstBeyond, S_OK, chain.last},
+      {chain.last, QORZviLimitTakesNearSide, S_OK, chain.pocket},
+      {chain.last, QORZviLimitTakesNearSide | QORZviLimitTakesLimit, S_OK, chain.last},
+      {chain.last, 0, S_OK, chain.last},
+  };
+  for (const auto& c : cases) {
+    QORBaseUnknown_var last = chain.body;
+    EXPECT_EQ(QORZvrAbsorptionServices::GetLastAbsorbing(chain.pad, last, c.limit, c.mask), c.result) << c.mask;
+    EXPECT_EQ(last, c.last) << "mask " << c.mask;
+  }
+  QORBaseUnknown_var last = chain.body;
+  EXPECT_EQ(QORZvrAbsorptionServices::GetLastAbsorbing(chain.last, last), S_FALSE) << "nothing absorbs the last";
+  EXPECT_FALSE(last);
+}
+
+TEST(AbsorptionServices, FullAbsorbingsStopAtALevelThatMeetsTheStopList) {
+  Chain chain;
+  QORListValQORBaseUnknown_var full;
+  const auto stop = ListOf({chain.pocket});
+  EXPECT_EQ(QORZvrAbsorptionServices::GetFullAbsorbings(chain.pad, chain.body, full, &stop), S_OK);
+  EXPECT_EQ(full, ListOf({chain.pocket}));
+  full.RemoveAll();
+  EXPECT_EQ(QORZvrAbsorptionServices::GetFullAbsorbings(chain.last, chain.body, full), S_FALSE);
+  EXPECT_EQ(full.Size(), 0);
+  EXPECT_EQ(QORZvrAbsorptionServices::GetFullAbsorbings(chain.pad, chain.second, full), S_FALSE)
+      << "the absorbings lie in another root";
 }
