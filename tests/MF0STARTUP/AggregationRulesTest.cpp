@@ -502,6 +502,32 @@ TEST_F(AggregationRules, A3DElementInAnOrderedRootTakesANewChildWhoseSideCannotB
       << "a child that lies outside ordered roots is still refused";
 }
 
+TEST_F(AggregationRules, A3DElementNamesTheSideOfTheOrderedRootsAChildStandsOn) {
+  const auto hybrid = Under(part_, "HybridBody", L"Hybrid");
+  const auto unordered = GeometricalSet(part_, 0, 0, L"Unordered");
+  const auto ordered = Under(hybrid, "AggSurface", L"InOrdered");
+  const auto loose = Under(unordered, "AggSurface", L"InUnordered");
+  const struct {
+    QORISpecObject_var element, child;
+    const char* key;
+    int crumb;
+  } cases[] = {
+      {ordered, loose, "UnorderedSetAggregatedUnderFeatureInsideOrderedSet", 4325},
+      {loose, ordered, "OrderedSetAggregatedUnderFeatureInsideUnorderedSet", 4324},
+  };
+  for (const auto& one : cases) {
+    QORBreadcrumbRecorder recorder;
+    QORListValQORUnicodeString messages;
+    EXPECT_EQ(Rules(one.element)->IsAggregationValid(Unknown(one.child), &messages), S_FALSE) << one.key;
+    ASSERT_EQ(messages.Size(), 1) << one.key;
+    EXPECT_EQ(messages[1].Str(), Message(one.key, one.child, one.element));
+    EXPECT_TRUE(recorder.Has(one.crumb)) << one.key;
+    EXPECT_TRUE(recorder.Has(4326)) << one.key;
+  }
+  EXPECT_EQ(Rules(ordered)->IsAggregationValid(Unknown(Under(hybrid, "AggSurface", L"Beside")), nullptr), S_OK)
+      << "the same side";
+}
+
 TEST_F(AggregationRules, OnlyVolumesAreVolumeFeatures) {
   EXPECT_TRUE(As<QORIZviVolumeFeature>(Make("AggVolume", L"Volume")));
   EXPECT_FALSE(As<QORIZviVolumeFeature>(Make("AggSolid", L"Solid")));

@@ -551,3 +551,22 @@ TEST_F(ClassicFeature, ABuildAskedToNotifyUpdatesTheDelegateOnce) {
 }
 
 }  // namespace
+
+TEST_F(ClassicFeature, ReadsItsResolutionFeatureOnlyThroughAResolutionContract) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  const auto priv = Private(feature);
+  ASSERT_EQ(priv->ResetContractsAndDelegate(), S_OK);
+  // The attribute stays valued, but without a contract there is no view to read it in.
+  const auto access = As<QORISpecAttrAccess>(feature);
+  ASSERT_TRUE(access->TestAttributeValue(QORKeySetKivo::GetKeyBRepFtrWithContractResolutionFeature(access)));
+  QORISpecObject_var resolution;
+  EXPECT_EQ(priv->GetResolutionFeature(resolution), S_OK);
+  EXPECT_FALSE(resolution);
+
+  // The contracts and the delegate are rebuilt from the identifiers, and the feature read in the contract's view.
+  ASSERT_EQ(priv->BuildBrepFtrFromSpec(), S_OK);
+  EXPECT_EQ(priv->GetResolutionFeature(resolution), S_OK);
+  EXPECT_EQ(resolution,
+            As<QORISpecObject>(QORZvlGNServices::GetFeatResultOut(QORBaseUnknown_var(pad.Spec().Get()), 0, 0)));
+}

@@ -14,6 +14,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORObject.h"
 #include "Kivaform/QORMfAnalyse/QORIZvrParentChildDescriptor.h"
+#include "Kivaform/QORZvrBrepFtr/QORZvrBrepFtrContractServices.h"
 #include "Kivaform/QORZvrBrepMAccess/QORIZvrTargetServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Workbench/Builder/Part.h"
@@ -105,6 +106,25 @@ TEST_F(DelegateExtensions, FeaturizingNeedsAFeatureContractAndAResolutionContrac
   EXPECT_EQ(featurize->BuildBrepFtr(QORBaseUnknown_var(resolution), resolution, feature), E_FAIL);
   EXPECT_TRUE(crumbs.Has(9002));
   EXPECT_FALSE(feature);
+}
+
+TEST_F(DelegateExtensions, AFeaturizedDelegateIsAFeatureWithContractOnItsFace) {
+  const auto resolution = AtPad("QORZvrContractInitial");
+  const auto featurize = As<QORIZviFeaturize>(DelegateUnder(resolution));
+  ASSERT_TRUE(featurize);
+  QORIZviBrepFtrContractClassic_var classic;
+  ASSERT_EQ(QORZvrBrepFtrContractFactoryServices::CreateBrepFtrContractClassic(classic), S_OK);
+  QORIMfBRep_var feature;
+  ASSERT_EQ(featurize->BuildBrepFtr(QORBaseUnknown_var(classic.Get()), resolution, feature), S_OK);
+  ASSERT_TRUE(feature);
+  EXPECT_EQ(feature->GetDimension(), 2);
+  EXPECT_TRUE(As<QORISpecObject>(feature)->GetFeatContainer() ==
+              As<QORIContainer>(part.Document()->Container("QORPrtCont")))
+      << "made among the part's features, not beside the delegate";
+  const QORBody_var body = feature->GetBody();
+  ASSERT_TRUE(body);
+  ASSERT_EQ(body->GetAllCells(2).Size(), 1);
+  EXPECT_NEAR(body->GetBoundingBox().GetCenter().GetZ(), 20, 1e-6) << "the pad's top";
 }
 
 TEST_F(DelegateExtensions, ALabelNamesItsTargetAtTheContractsResolutionLevel) {

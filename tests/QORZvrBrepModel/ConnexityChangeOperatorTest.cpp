@@ -90,6 +90,58 @@ TEST_F(ConnexityChange, FromLevelTwoNodesOutsideTheScopeTryTheirOwnScopeFirst) {
   EXPECT_EQ(answer.nodes, QORListPtrQORBrpObject{a3});
 }
 
+TEST_F(ConnexityChange, TheNodesThatShareACellWithTheFathersGoBackWithThemUnlessTheyWereSplit) {
+  // p shares a cell with a1 in the first scope: the set that goes back from b1 takes it along.
+  const QORBaseUnknown_var cell = QORMake<QORBaseUnknown>();
+  QORBrpObject* partner = Node(first, Type::Generation, {});
+  first->AssociateNode(a1, cell);
+  first->AssociateNode(partner, cell);
+  Answer answer = Oldest(0, second, {b1});
+  EXPECT_EQ(answer.scope, first);
+  EXPECT_EQ(answer.nodes, (QORListPtrQORBrpObject{a1, partner}));
+
+  // Once p has a modified piece of its own outside the set, the set stays where it is.
+  Node(second, Type::Modification, {partner});
+  answer = Oldest(0, second, {b1});
+  EXPECT_EQ(answer.scope, second);
+  EXPECT_EQ(answer.nodes, QORListPtrQORBrpObject{b1});
+}
+
+TEST_F(ConnexityChange, ALargeSetFindsItsPartnersOnceAndNotItself) {
+  // More nodes than the lists are searched for: the partners are found through a table, each once.
+  const QORBaseUnknown_var shared = QORMake<QORBaseUnknown>();
+  QORBrpObject* partner = Node(first, Type::Generation, {});
+  first->AssociateNode(partner, shared);
+  QORListPtrQORBrpObject fathers, sons;
+  for (int index = 1; index <= 25; ++index) {
+    QORBrpObject* father = Node(first, Type::Generation, {});
+    first->AssociateNode(father, shared);
+    fathers.Append(father);
+    sons.Append(Node(second, Type::Modification, {father}));
+  }
+  const Answer answer = Oldest(0, second, sons);
+  EXPECT_EQ(answer.scope, first);
+  QORListPtrQORBrpObject expected = fathers;
+  expected.Append(partner);
+  EXPECT_EQ(answer.nodes, expected);
+}
+
+TEST_F(ConnexityChange, AWalkThatComesBackToAScopeStopsThere) {
+  // Two scopes that import each other, with nodes made from each other, as a damaged part has them: each
+  // scope answers the other, and the walk stops at the first scope it meets again.
+  QORBrpScope* here = graph->CreateScope(5u);
+  QORBrpScope* there = graph->CreateScope(6u);
+  here->AddScopeParent(there);
+  there->AddScopeParent(here);
+  QORBrpObject* near = here->CreateNode();
+  QORBrpObject* far = Node(there, Type::Modification, {near});
+  near->SetReportNodeType(Type::Modification);
+  near->AddFather(far);
+  const Answer answer = Oldest(0, here, {near});
+  EXPECT_EQ(answer.scope, here);
+  EXPECT_EQ(answer.nodes, QORListPtrQORBrpObject{near});
+}
+
 TEST_F(ConnexityChange, AnAnswerIsCachedForEveryNodeOfItsSetUntilTheLevelChanges) {
   auto connexity = QORMake<QORZvrConnexityChangeOperator>();
   ASSERT_EQ(connexity->SetConfiguration(ConfigurationAt(0).Get()), S_OK);

@@ -1,5 +1,6 @@
 #include "Kivaform/QORZvrBrepModel/QORZvrConnexityChangeOperator.h"
 
+#include "Host/Naming/QORBrpHashTable.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -106,6 +107,10 @@ HRESULT QORZvrConnexityChangeOperator::GetOldestScopeKeepingSameConnexity(QORBrp
     if (!scope) return kOldest.Fail(9301);
     QORBrpScope* current = scope;
     QORListPtrQORBrpObject currentNodes = nodes;
+    // Scopes that import each other (a damaged part) could send the walk round without end: it stops at the
+    // first scope it meets again.
+    QORBrpHashTable met;
+    met.Insert(current);
     for (;;) {
       QORZvrConnexityChangeOperatorByScope_var byScope;
       if (FAILED(LocateCreateScope(current, byScope))) return kOldest.Fail(9303);
@@ -114,7 +119,7 @@ HRESULT QORZvrConnexityChangeOperator::GetOldestScopeKeepingSameConnexity(QORBrp
       QORListPtrQORBrpObject parentNodes;
       if (FAILED(byScope->GetParentScopeKeepingSameConnexity(currentNodes, parent, parentNodes)))
         return kOldest.Fail(9307);
-      if (parent == current) {
+      if (parent == current || met.Insert(parent) == 0) {
         oldest = parent;
         oldestNodes = parentNodes;
         return S_OK;
