@@ -474,6 +474,20 @@ TEST_F(ClassicFeature, ComparesWithAccessesByTheDimensionOfTheirElement) {
   EXPECT_EQ(alias.ConvertToChar().rfind("Face.", 0), 0u) << alias.ConvertToChar();
 }
 
+/// With the alias switch off, read once a process, a feature's alias is its display name as it stands.
+class UnaliasedFeature : public ClassicFeature {
+ protected:
+  static void SetUpTestSuite() { setenv("ZVR_ACTIVE_NAME_ALIAS_QORMFBREPFTR", "0", 1); }
+  static void TearDownTestSuite() { unsetenv("ZVR_ACTIVE_NAME_ALIAS_QORMFBREPFTR"); }
+};
+
+TEST_F(UnaliasedFeature, KeepsItsDisplayNameAsItsAlias) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  ASSERT_EQ(feature->GetDimension(), 2);
+  EXPECT_EQ(As<QORIMfBRepPriv>(feature)->GetBRepAlias(), As<QORISpecObject>(feature)->GetDisplayName());
+}
+
 TEST_F(ClassicFeature, ResolvesWithParametersOnlyInTheResolvingMode) {
   const auto feature = Make(pad, {50, 25, 20}, kWithError);
   ASSERT_TRUE(feature);
@@ -511,6 +525,22 @@ TEST_F(ClassicFeature, AModificationWithoutTargetChangesNothing) {
   QORBody_var sickBody;
   feature->GetSickBody(sickBody);
   EXPECT_FALSE(sickBody);
+}
+
+TEST_F(ClassicFeature, AFeatureInNoErrorHasNoSickBodyNorCells) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  ASSERT_FALSE(InError(feature));
+  ASSERT_TRUE(feature->GetBody());
+  QORBody_var body = feature->GetBody();
+  feature->GetSickBody(body);
+  EXPECT_FALSE(body);
+  body = feature->GetBody();
+  feature->CreateSickBody(body);
+  EXPECT_FALSE(body);
+  QORListValQORBaseUnknown_var cells;
+  feature->GetSickCells(cells);
+  EXPECT_TRUE(cells.IsEmpty());
 }
 
 TEST_F(GoneFace, AFeatureInErrorKeepsItsLastBodyAsItsSickBody) {
