@@ -5,7 +5,9 @@
 #include "Host/Documents/QORDwcProperty.h"
 #include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/QORIZviAlgoConfigs.h"
+#include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Modeler/QORZvlSoftModifs.h"
+#include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "PartAlgoConfigsFixture.h"
 
@@ -78,6 +80,26 @@ TEST_F(ConfigKinds, ColoursWithoutGPGNAreCurrentOnlyForALegacyPart) {
   ASSERT_EQ(GP()->Upgrade(), S_OK);
   EXPECT_EQ(Read(IID_COLOR_SOFT_CONFIGURATION)->GetLevel(QORZvlSoftModifGP_GN::Id), QORZvlSoftModifGP_GN::CurrentLevel);
   EXPECT_TRUE(UpToDate(*GP()));
+  QORDwcProperty::Declare(document->GetDocId(), 0, "");
+}
+
+TEST_F(ConfigKinds, PuttingColoursOnNodesRemovesTheGraphsBreakOfPropagation) {
+  QORBrpGraph* graph = QORZvlGNServices::GetGraph(QORBaseUnknown_var(part_.Get()));
+  ASSERT_TRUE(graph);
+  graph->SetHYXToJNWBreakPropagMode(2);
+  const auto mode = [&] {
+    int value = 0;
+    EXPECT_EQ(graph->GetHYXToJNWBreakPropagMode(value), S_OK);
+    return value;
+  };
+  ASSERT_EQ(GP()->Upgrade(), S_OK);
+  EXPECT_EQ(mode(), 2) << "a legacy part leaves colours where they are";
+
+  const auto document = As<QORILinkableObject>(part_)->GetDocument();
+  QORDwcProperty::Declare(document->GetDocId(), 1, "TekaLumoAsSpec");
+  ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part_)->ComputeGPBehavior(), S_OK);
+  ASSERT_EQ(GP()->Upgrade(), S_OK);
+  EXPECT_EQ(mode(), -1);
   QORDwcProperty::Declare(document->GetDocId(), 0, "");
 }
 
