@@ -8,6 +8,7 @@
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORPrtCont.h"
+#include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORVisPropertiesValues.h"
@@ -53,6 +54,14 @@ TEST_F(CopyInformation, AnIconPlugIsCopiedOnlyWithAFatherAndNeverCut) {
   EXPECT_EQ(ccp->BoundaryExtract(withBody, {}, Format("QORPrtCont")), 1);
   EXPECT_EQ(withBody.Size(), 2) << "it goes with its body";
 
+  QORListValQORBaseUnknown_var withPart{Unknown(part.PartFeature()), Unknown(plug)};
+  EXPECT_EQ(ccp->BoundaryExtract(withPart, {}, Format("QORPrtCont")), 1);
+  EXPECT_EQ(withPart.Size(), 2) << "a father above its father will do";
+
+  QORListValQORBaseUnknown_var noFormat{Unknown(body), Unknown(plug)};
+  EXPECT_EQ(ccp->BoundaryExtract(noFormat, {}, nullptr), 0);
+  EXPECT_EQ(noFormat, QORListValQORBaseUnknown_var{Unknown(body)});
+
   QORListValQORBaseUnknown_var alone{Unknown(point), Unknown(plug)};
   EXPECT_EQ(ccp->BoundaryExtract(alone, {}, Format("QORPrtCont")), 0);
   EXPECT_EQ(alone.Size(), 0) << "without a father of its own in the copy, nothing is copied";
@@ -90,6 +99,9 @@ TEST_F(CopyInformation, BodiesSetsAndMembersOfOrderedSetsSaySo) {
     EXPECT_EQ(info->IsToolOrInOrderedSet(), c.expected) << c.what;
     EXPECT_EQ(info->CheckToolOrInOrderedSet({}), c.expected ? S_OK : E_FAIL) << c.what;
   }
+  ASSERT_EQ(As<QORIWFSTool>(set)->SetType(1), S_OK);
+  EXPECT_EQ(As<QORICCPInfo>(point)->IsToolOrInOrderedSet(), 1u) << "a point in an ordered set";
+  EXPECT_EQ(As<QORICCPInfo>(point)->CheckToolOrInOrderedSet({}), S_OK);
 }
 
 TEST_F(CopyInformation, APastedSketchHidesWhenExactlyOneShapeFeatureUsesIt) {
