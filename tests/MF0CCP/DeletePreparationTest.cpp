@@ -6,6 +6,7 @@
 #include "Host/Features/ImplementationCCP_SPEC.h"
 #include "Host/Features/QORFormat.h"
 #include "Host/Features/QORICutAndPastable.h"
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
@@ -89,6 +90,40 @@ TEST_F(DeletePreparation, ACutOfTheCurrentPocketLeavesTheOneBeforeItCurrentAndTh
   EXPECT_FALSE(part.Find(third->GetName().ConvertToChar()));
   part.Update();
   EXPECT_NEAR(part.Volume(), volume, 1e-6);
+}
+
+TEST_F(DeletePreparation, AShapeFeaturesOwnSketchGoesWithItOrAloneAndReferencePlanesStay) {
+  // The pocket's sketch moved under the pocket, as a profile owned by its feature.
+  const QORISpecObject_var body = secondSketch->GetFather();
+  ASSERT_EQ(As<QORIDescendants>(body)->RemoveChild(secondSketch), S_OK);
+  ASSERT_EQ(As<QORIDescendants>(second)->Append(secondSketch), S_OK);
+  ASSERT_EQ(secondSketch->GetFather(), second);
+  struct Case {
+    const char* what;
+    QORListValQORISpecObject_var removed;
+    int expected;
+  };
+  const Case cases[] = {
+      {"alone", {secondSketch}, 1},
+      {"with its pocket", {secondSketch, second}, 1},
+      {"with other features but not its pocket", {secondSketch, third}, 0},
+      {"listed alone twice is not alone", {secondSketch, secondSketch}, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Management()->IsFeatureRemovable(secondSketch, c.removed), c.expected) << c.what;
+  EXPECT_EQ(Management()->IsFeatureRemovable(thirdSketch, {thirdSketch, first}), 1) << "a sketch of the body";
+
+  const QORListValQORISpecObject_var planes = As<QORIPrtPart>(part.PartFeature())->GetReferencePlanes();
+  ASSERT_GT(planes.Size(), 0);
+  for (const auto& plane : planes) EXPECT_EQ(Management()->IsFeatureRemovable(plane, {plane}), 0);
+}
+
+TEST_F(DeletePreparation, AfterACutOfTheCurrentBodyThePartBodyIsCurrent) {
+  const QORISpecObject_var other = part.NewBody().Spec();
+  part.Pad(Workbench::Rectangle(200, 0, 210, 10), 5);
+  MakeCurrent(other);
+  Management()->RestoreOneCurrentFeatureAfterDelete({other});
+  EXPECT_EQ(Current(), part.MainBody()) << "the nearest top-level tool before it";
 }
 
 TEST_F(DeletePreparation, AShapeFeatureAboutToGoLeavesItsBodysChain) {
