@@ -13,11 +13,14 @@
 #include "Host/Features/QORIEarlySpec.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMechanicalVisu.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/MF0CCP/QORMfPartBodyCCP.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
+#include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "tests/Support/QORTestPaste.h"
@@ -231,6 +234,37 @@ TEST_F(BodyCopyPaste, ABodyCopiedWithABooleanOperationTakesTheOperandBodyAlong) 
   EXPECT_GT(objects.Locate(Object(body)), 0);
   for (const QORISpecObject_var& child : As<QORIDescendants>(body)->GetDirectChildren("QORISpecObject"))
     EXPECT_GT(objects.Locate(Object(child)), 0) << child->GetName().ConvertToChar();
+}
+
+TEST_F(BodyCopyPaste, AnOperandImportingFromOutsideTheBodyRefusesItsCopyOnlyWhenImportsFollowTheCopy) {
+  auto source = QORMake<QORPathElement>();
+  source->AddChildElement(part.PartFeature().Get());
+  source->AddChildElement(body.Get());
+  auto context = QORMake<QORPathElement>();
+  context->AddChildElement(part.PartFeature().Get());
+  const QORISpecObject_var imported =
+      As<QORIMfInternalImportFactory>(ContainerOf(part))->CreateImportFromTool(source.Get(), 1, 1, context.Get());
+  ASSERT_TRUE(imported);
+  const QORISpecObject_var first = As<QORIMechanicalTool>(imported)->GetFirstShapeFeature();
+  ASSERT_TRUE(first && As<QORIMechanicalImportInternal>(first));
+  part.WorkIn(part.MainBody());
+  part.Boolean(Workbench::Feature(imported), Workbench::Part::Operation::Union);
+  part.Update();
+  QORListValQORBaseUnknown_var objects;
+  EXPECT_EQ(Extract(part.MainBody(), objects, "QORPrtCont"), 1) << "an import with its source is copied as one";
+  EXPECT_GT(objects.Locate(Object(imported)), 0) << "the operand goes along";
+
+  // With imports followed into the copy, the import's source, the second body, lies outside the main body:
+  // the copy would lose its link.
+  const QORScopedLevel importsFollow{"IRD_CCPIMPORT", 0};
+  objects.RemoveAll();
+  objects.Append(Object(set));
+  EXPECT_EQ(Extract(part.MainBody(), objects, "QORPrtCont"), 0);
+  EXPECT_EQ(objects.Size(), 0);
+  // The second body itself holds no import: it is copied.
+  objects.RemoveAll();
+  EXPECT_EQ(Extract(body, objects, "QORPrtCont"), 1);
+  EXPECT_GT(objects.Locate(Object(body)), 0);
 }
 
 /// An early feature of the container, made while `creating` was created, holding `components` early
