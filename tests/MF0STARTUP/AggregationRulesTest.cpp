@@ -123,8 +123,8 @@ QOR_DECLARE_STARTUPS(AggregationRulesTests, {"AggSolid", "", "", MfSolidGeom, {}
                      {"AggVolume", "", "", MfGeom3D, {}}, {"AggPlane", "", "", "MechanicalRefPlane", {}},
                      {"AggUnreadable", "", "", MfGeom3D, {}}, {"AggPlain", "", "", MfMechanicalFeature, {}},
                      {"AggLink", "", "", MfMechanicalFeature, {}}, {"AggStubborn", "", "", MfMechanicalFeature, {}},
-                     {"AggAxisSystem", "", "", "AxisSystem", {}}, {"AggElement", "", "", "MechanicalElement", {}},
-                     {"AggCountedSet", "", "", "WFSTool", {}},
+                     {"AggStubbornBody", "", "", MfTool, {}}, {"AggAxisSystem", "", "", "AxisSystem", {}},
+                     {"AggElement", "", "", "MechanicalElement", {}}, {"AggCountedSet", "", "", "WFSTool", {}},
                      {"AggElementWithASet",
                       "",
                       "",
@@ -135,15 +135,15 @@ QOR_DECLARE_STARTUPS(AggregationRulesTests, {"AggSolid", "", "", MfSolidGeom, {}
 QOR_REGISTER(AggTestAlias)
     .Kind(2)
     .Extends(MfPart, "AggSolid", "AggDatumSolid", "AggSurface", "AggVolume", "AggPlane", "AggUnreadable", "AggPlain",
-             "AggLink", "AggStubborn", "AggAxisSystem", "AggElement", "AggCountedSet", "AggElementWithASet", MfTool,
-             "HybridBody", "WFSTool", "MechanicalSet")
+             "AggLink", "AggStubborn", "AggStubbornBody", "AggAxisSystem", "AggElement", "AggCountedSet",
+             "AggElementWithASet", MfTool, "HybridBody", "WFSTool", "MechanicalSet")
     .Answers<QORIAlias>();
 QOR_REGISTER(AggTestBehaviour)
     .Kind(2)
     .Extends("AggSolid", "AggDatumSolid", "AggSurface", "AggVolume", "AggPlane", "AggUnreadable")
     .Answers<QORIMf3DBehavior, QORIMf3DBehavior2>();
 QOR_REGISTER(AggTestExternalLink).Kind(2).Extends("AggLink").Answers<QORIExternalLink>();
-QOR_REGISTER(AggTestChildRules).Kind(2).Extends("AggStubborn").Answers<QORIZviAggregationRules>();
+QOR_REGISTER(AggTestChildRules).Kind(2).Extends("AggStubborn", "AggStubbornBody").Answers<QORIZviAggregationRules>();
 QOR_REGISTER(AggTestElementWithASet)
     .Kind(2)
     .Extends("AggElementWithASet")
@@ -416,6 +416,12 @@ TEST_F(AggregationRules, ThePartHoldsBodiesSetsAndAFewKindsOfItsOwn) {
   ASSERT_TRUE(rules);
   EXPECT_EQ(rules->CanAggregate(QORBaseUnknown_var(), NoCheck), E_FAIL);
   EXPECT_EQ(rules->CanAggregate(Unknown(Make(MfTool, L"Body.2")), NoCheck), S_OK);
+  {
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(rules->CanAggregate(Unknown(Make("AggStubbornBody", L"Stubborn")), NoCheck), S_FALSE)
+        << "a body whose own rules accept no father";
+    EXPECT_TRUE(recorder.Has(40200, "        QORZvrPartAggregationRules::CanAggregate returns S_FALSE"));
+  }
   EXPECT_EQ(rules->CanAggregate(Unknown(Make("AggSurface", L"Surface")), NoCheck), S_FALSE);
   const auto hidden = GeometricalSet(part_, 0, 1, L"Hidden");
   EXPECT_EQ(rules->CanAggregate(Unknown(hidden), NoCheck), S_FALSE);
