@@ -13,6 +13,7 @@
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIMfBRepPriv.h"
 #include "Host/Modeler/QORIUpdateError.h"
@@ -20,10 +21,12 @@
 #include "Host/Modeler/QORIZviDelegateListener.h"
 #include "Host/Modeler/QORIZvrContractPrivate.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteUtils.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
@@ -168,6 +171,21 @@ TEST_F(ClassicFeature, IsMadeOnAPadFaceAndResolvesItIntoItsBody) {
   const auto top = As<QORFace>((*faces)[1]);
   ASSERT_TRUE(top);
   EXPECT_NEAR(top->GetBoundingBox().GetCenter().GetZ(), 20, 1e-6);
+}
+
+TEST_F(ClassicFeature, StoresItsConfigurationWithItsModulesModificationAtItsFirstBuild) {
+  const auto feature = Make(pad, {50, 25, 20}, kWithError);
+  ASSERT_TRUE(feature);
+  QORMfConfigStatus status = QORMfConfigInvalid;
+  ASSERT_EQ(QORMfAlgoConfigServices::GetConfigurationStatus(As<QORISpecObject>(feature), status), S_OK);
+  EXPECT_EQ(status, QORMfConfigValuated);
+  int store = -1;
+  QORSoftwareConfiguration* configuration = As<QORIMfBRepPriv>(feature)->GetConfiguration(store);
+  ASSERT_NE(configuration, nullptr);
+  EXPECT_EQ(store, 0) << "stored already";
+  EXPECT_EQ(configuration->GetLevel(static_cast<std::int32_t>(0xF517EBFCu)), 1);
+  configuration->Release();
+  EXPECT_EQ(feature->GetBRepVersion(), MFBRepVersion_CURRENT);
 }
 
 TEST_F(ClassicFeature, FollowsItsFaceWhenThePadGrows) {
