@@ -4,11 +4,34 @@
 
 #include "Host/Features/QORIJournalingSpec.h"
 #include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIMfHiddenGeomElt.h"
 #include "Host/Modeler/QORIMfResultManagement.h"
 #include "Host/Modeler/QORIMfScopeAccess.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Naming/QORBrpScope.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
+
+namespace {
+
+/// The one point that answers as hidden, and the final master it gives (null for none).
+QORISpecObject_var hiddenPoint, finalMasterOfHidden;
+
+/// A hidden point of an application, which stands for a piece of its final master's result.
+class HiddenPoint : public QORIMfHiddenGeomElt {
+  QOR_CLASS(HiddenPoint);
+
+ public:
+  QORISpecObject_var GetFinalMasterFeature() override { return finalMasterOfHidden; }
+};
+
+int IsTheHiddenPoint(QORBaseUnknown* object, const QORIID&) {
+  return hiddenPoint && As<QORISpecObject>(QORBaseUnknown_var(object)).Get() == hiddenPoint.Get() ? 1 : 0;
+}
+
+}  // namespace
+
+QOR_REGISTER(HiddenPoint).Kind(2).Extends("WbPoint").AnswersWhen<QORIMfHiddenGeomElt>(IsTheHiddenPoint);
 
 namespace {
 
@@ -22,7 +45,10 @@ QORUnicodeString JournalingName(const QORISpecObject_var& feature, HRESULT expec
 
 class GeomElemJournaling : public ::testing::Test {
  protected:
-  void TearDown() override { QORLevels::Reset("IRD_AUTONAME_FOR_UDF"); }
+  void TearDown() override {
+    QORLevels::Reset("IRD_AUTONAME_FOR_UDF");
+    hiddenPoint = finalMasterOfHidden = {};
+  }
 
   Workbench::Part part_;
   Workbench::Feature pad_ = part_.Pad(Workbench::Rectangle(100, 50), 20);
@@ -77,4 +103,44 @@ TEST_F(GeomElemJournaling, ResultsWithNamedCellsNeedListsOfOneSizeAndRemovalDrop
 
   EXPECT_EQ(management->RemoveResult(), S_OK);
   EXPECT_EQ(access->GetScope(), nullptr);
+}
+
+TEST_F(GeomElemJournaling, AHiddenElementIsNamedUnderItsFinalMaster) {
+  hiddenPoint = point_.Spec();
+  finalMasterOfHidden = pad_.Spec();
+  QORUnicodeString expected = pad_.Spec()->GetName();
+  expected += QORUnicodeString(L"_");
+  expected += point_.Spec()->GetName();
+  EXPECT_EQ(JournalingName(point_.Spec()), expected);
+}
+
+TEST_F(GeomElemJournaling, AResultSetFromABodyIsACopyNamedByItsKeptCells) {
+  const QORISpecObject_var solid = QORMfProceduralServices::GetFeatResultOut(pad_.Spec(), 0);
+  const auto management = As<QORIMfResultManagement>(solid);
+  const auto access = As<QORIMfScopeAccess>(solid);
+  ASSERT_TRUE(management && access);
+  part_.Update();
+  const QORBody_var body = pad_.Result();
+  ASSERT_TRUE(body);
+  const QORListPtrQORCell faces = body->GetAllCells(2);
+  ASSERT_GE(faces.Size(), 2);
+  // A null cell is dropped with its name.
+  QORListPtrQORCell cells;
+  cells.Append(faces[1]);
+  cells.Append(nullptr);
+  cells.Append(faces[2]);
+  QORListValQORUnicodeString names;
+  for (const wchar_t* name : {L"A", L"Dropped", L"B"}) names.Append(QORUnicodeString(name));
+  // The naming services make a scope only where there is none.
+  ASSERT_EQ(management->RemoveResult(), S_OK);
+  ASSERT_EQ(management->SetResultWithNamedCells(body.Get(), &cells, &names), S_OK);
+  QORBrpScope* named = access->GetScope();
+  ASSERT_NE(named, nullptr);
+  EXPECT_NE(named->GetAssociatedObject().Get(), static_cast<QORBaseUnknown*>(body.Get())) << "the body is copied";
+  EXPECT_EQ(named->GetNbNodes(), 2);
+
+  ASSERT_EQ(management->RemoveResult(), S_OK);
+  ASSERT_EQ(management->SetResult(body.Get()), S_OK);
+  ASSERT_NE(access->GetScope(), nullptr);
+  EXPECT_NE(access->GetScope()->GetAssociatedObject().Get(), static_cast<QORBaseUnknown*>(body.Get()));
 }
