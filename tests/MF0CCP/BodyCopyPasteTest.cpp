@@ -16,8 +16,10 @@
 #include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMechanicalVisu.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Host/Visualization/QORPathElement.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/MF0CCP/QORMfPartBodyCCP.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
@@ -194,6 +196,41 @@ TEST_F(BodyCopyPaste, TheKeptPathEndsAtItsLeafUnderTheSourceAndGoesWithTheCompon
   EXPECT_TRUE(paste->GetReferencePath());
   paste->ChangeComponentState(QORComponentState::Live, QORComponentState::Removed, nullptr);
   EXPECT_FALSE(paste->GetReferencePath());
+}
+
+TEST_F(BodyCopyPaste, AClipboardBodyWhoseKeptPathHoldsNoBodyRefusesItsPasteAsAResult) {
+  const auto from = As<QORICutAndPastable>(ContainerOf(part));
+  QORListValQORBaseUnknown_var boundary;
+  boundary.Append(Object(body));
+  const QORBaseUnknown_var clipboard = from->Extract(boundary, Format("QORPrtResultWithOutLink"));
+  ASSERT_TRUE(clipboard);
+  QORListValQORBaseUnknown_var content;
+  As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, Format("QORPrtResultWithOutLink"));
+  QORISpecObject_var copied;
+  for (const QORBaseUnknown_var& object : content)
+    if (const auto tool = As<QORIMechanicalTool>(object)) copied = As<QORISpecObject>(tool);
+  ASSERT_TRUE(copied);
+  // The path kept for it names only a pad: no body to import.
+  const QORISpecObject_var pad = As<QORIMechanicalTool>(body)->GetFirstShapeFeature();
+  QORPathElement_var path(new QORPathElement(pad.Get()));
+  As<QORMfPartBodyCCP>(As<QORICutAndPastable>(copied))->SetReferencePath(path.Get(), body);
+
+  Workbench::Part target;
+  QORBaseUnknown_Associations associations;
+  associations.AddAssociation(QORBaseUnknown_var(copied->GetFeatContainer().Get()),
+                              QORBaseUnknown_var(ContainerOf(target).Get()));
+  QORBreadcrumbRecorder crumbs;
+  try {
+    As<QORICutAndPastable>(copied)->Create(associations, Format("QORPrtResultWithOutLink"));
+    ADD_FAILURE() << "a paste without body went on";
+  } catch (const QORThrown& thrown) {
+    EXPECT_TRUE(thrown->IsAKindOf("QORMfErrCCP"));
+    const auto* error = dynamic_cast<QORMfError*>(thrown.Get());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->GetErrorString(), QORUnicodeString("The element cannot be cut, copied or pasted."));
+  }
+  EXPECT_TRUE(crumbs.Has(11119, "QORMfAssume"));
+  EXPECT_EQ(associations.IsAssociatedTo(copied.Get()), QORBaseUnknown_var()) << "nothing was made";
 }
 
 TEST_F(BodyCopyPaste, ABodyThatKeepsItsPathGoesWithItsDocument) {
