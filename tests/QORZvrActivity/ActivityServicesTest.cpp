@@ -11,12 +11,15 @@
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Modeler/QORIMechanicalActivity.h"
 #include "Host/Modeler/QORIMechanicalProperties.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORIZviGlobalDispatcher.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORNotification.h"
+#include "Kivaform/MF0GEOM/QORMfSolidGeom.h"
 #include "Kivaform/QORZvrActivity/QORMfShapeProperties.h"
 #include "Kivaform/QORZvrActivity/QORZvrActivityServices.h"
 #include "Workbench/Builder/Part.h"
@@ -141,6 +144,16 @@ TEST_F(ActivityServices, ShapeFeaturesOfferOnlyTheirPropertiesUnderTheCondition)
   EXPECT_EQ(QORMfShapePropertiesMfPropertiesPreCond(pad.Spec().Get(), QORIMechanicalProperties::IID()), 1);
   EXPECT_EQ(QORMfShapePropertiesMfPropertiesPreCond(pad.Spec().Get(), QORIMechanicalActivity::IID()), 0);
   EXPECT_TRUE(As<QORIMechanicalActivity>(pad.Spec()));
+
+  // A shape feature held by another one is its slave: its activity is not read here.
+  const QORISpecObject_var slave = Make("WFSWSupport");
+  pad.Spec()->AddAttribute("Inner", QORAttr::Component, QORAttr::Neutral);
+  const auto access = As<QORISpecAttrAccess>(pad.Spec());
+  ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("Inner"), slave.Get()), S_OK);
+  ASSERT_EQ(QORMfSolidGeom::IsFeatureSlave(slave), 1);
+  EXPECT_EQ(QORMfShapePropertiesMfPropertiesPreCond(slave.Get(), QORIMechanicalProperties::IID()), 0);
+  EXPECT_FALSE(As<QORIMechanicalProperties>(slave));
+  EXPECT_TRUE(As<QORIMechanicalActivity>(slave));
 }
 
 TEST_F(ActivityServices, TheReactionsOfASolidWithoutNextShapeChangeNothing) {
@@ -150,6 +163,25 @@ TEST_F(ActivityServices, TheReactionsOfASolidWithoutNextShapeChangeNothing) {
   EXPECT_EQ(reactions->ReactWhenInActivated(), S_OK);
   EXPECT_EQ(reactions->ReactWhenActivated(), S_OK);
   EXPECT_EQ(QORZvrActivityServices::LocateProcessedFeature(solid->Identity()), 0);
+}
+
+TEST_F(ActivityServices, TheReactionsOfASolidPutTheNextShapeFeatureOutOfDate) {
+  const auto padAccess = As<QORISpecAttrAccess>(pad.Spec());
+  const auto solid = As<QORISpecObject>(
+      padAccess->GetAttribute(QORKeySetKivo::GetKeyMechanicalShapeFeatureResultOUT(padAccess))->GetObject(0));
+  ASSERT_TRUE(solid);
+  const auto next = As<QORISpecObject>(As<QORIShapeFeatureBody>(solid)->GetNextShape());
+  ASSERT_TRUE(next);
+
+  for (const bool activated : {true, false}) {
+    SCOPED_TRACE(activated ? "activated" : "deactivated");
+    part.Update();
+    ASSERT_EQ(next->IsUpToDate(QORBaseUnknown_var()), 1);
+    const auto reactions = As<QORIMechanicalActivity>(solid);
+    EXPECT_EQ(activated ? reactions->ReactWhenActivated() : reactions->ReactWhenInActivated(), S_OK);
+    EXPECT_EQ(next->IsUpToDate(QORBaseUnknown_var()), 0);
+    EXPECT_EQ(QORZvrActivityServices::LocateProcessedFeature(solid->Identity()), 0);
+  }
 }
 
 TEST_F(ActivityServices, AGeometricalElementHasNoReactionOfItsOwn) {
