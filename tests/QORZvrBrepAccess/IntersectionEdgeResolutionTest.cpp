@@ -12,6 +12,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QOREdge.h"
+#include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
@@ -476,6 +477,30 @@ TEST_F(IntersectionEdgeResolution, TheBordersOfASurfaceInItsOwnScopeAreItsEdgesO
                                                    problem),
             E_FAIL);
   EXPECT_TRUE(recorder.Has(9001, "QORMfIntersectResolve::AretesBordSplit"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(IntersectionEdgeResolution, TheSemanticResolutionGivesTheEdgeAndItsAccessAndRefusesANullScope) {
+  auto& edge = Implementation(MakeEdge(Edge::SngEdge));
+  QORListValQORBaseUnknown_var cells;
+  cells.Append(QORBaseUnknown_var(pocket.Spec().Get()));
+  ASSERT_EQ(edge.Resolve(PocketScope(), cells, 0), 1);
+  ASSERT_EQ(cells.Size(), 1) << "what the list held is no answer";
+  EXPECT_TRUE(Near(CentreOf(cells[1]), {10, 15, 20}));
+
+  QORListValQORBaseUnknown_var accesses;
+  ASSERT_EQ(edge.GNResolveBReps(PocketScope(), nullptr, accesses, 0, 0), 1);
+  ASSERT_EQ(accesses.Size(), 1);
+  const auto access = As<QORIBRepAccess>(accesses[1]);
+  ASSERT_TRUE(access);
+  EXPECT_EQ(access->GetElementType(), MfREdgeElement);
+
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(RaisedBy([&] { edge.Resolve(static_cast<QORBrpScope*>(nullptr), cells, 0); }).text, L"scope");
+  EXPECT_TRUE(recorder.Has(5001, "QORMfSemanticBrep::Resolve;"));
 }
 
 }  // namespace

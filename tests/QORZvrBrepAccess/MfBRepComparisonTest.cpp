@@ -69,7 +69,19 @@ TEST_F(MfBRepComparison, ResolutionGivesTheFaceAndRaisesWithoutScope) {
   ASSERT_EQ(cells.Size(), 1);
   EXPECT_EQ(cells[1].Get(), part_.CellAt(pad_, 2, 50, 25, 20));
   EXPECT_EQ(RaisedBy([&] { top.Resolve(static_cast<QORBrpScope*>(nullptr), cells, 0); }).text, L"scope");
-  EXPECT_EQ(RaisedBy([&] { top.Resolve(QORBaseUnknown_var(), cells, 0); }).text, L"scope");
+}
+
+TEST_F(MfBRepComparison, ResolutionForAFeatureWithoutResolutionScopeGivesNothing) {
+  QORMfBRep& top = Reference(MfRSUR, Top());
+  ASSERT_FALSE(top.GetResolutionScope(QORBaseUnknown_var()));
+  QORListValQORBaseUnknown_var cells;
+  EXPECT_EQ(top.Resolve(QORBaseUnknown_var(), cells, 0), 0);
+  EXPECT_EQ(cells.Size(), 0);
+  // Its own cells asked with parameters are then none, with a count of 0.
+  QORRawCollint counts;
+  EXPECT_EQ(top.ResolveBRepWithParameters(QORBaseUnknown_var(), -1, 2, 2, 1, cells, counts), S_OK);
+  EXPECT_EQ(cells.Size(), 0);
+  EXPECT_EQ(counts, QORRawCollint{0});
 }
 
 TEST_F(MfBRepComparison, AResolutionWithParametersThatCannotHoldLeavesEmptyOutputs) {
@@ -80,8 +92,8 @@ TEST_F(MfBRepComparison, AResolutionWithParametersThatCannotHoldLeavesEmptyOutpu
     int modeFlag;
     int code;
   };
-  // A fond mode other than the feature's; a resolution whose error is flushed (no resolution scope).
-  const Case cases[] = {{otherFond, 1, 8002}, {2, 1, 8099}, {2, 0, 8008}};
+  // A fond mode other than the feature's; a selector resolution without resolution scope.
+  const Case cases[] = {{otherFond, 1, 8002}, {2, 0, 8008}};
   for (const Case& refused : cases) {
     QORListValQORBaseUnknown_var cells;
     cells.Append(QORBaseUnknown_var(static_cast<QORBaseUnknown*>(container_.Get())));

@@ -226,9 +226,9 @@ int QORMfBRep::Resolve(QORBrpScope* scope, QORListValQORBaseUnknown_var& resolve
 }
 
 int QORMfBRep::Resolve(const QORBaseUnknown_var& context, QORListValQORBaseUnknown_var& resolved, int mode) {
+  // A feature without resolution scope resolves into nothing; only a null scope given outright is an error.
   QORBrpScope* scope = GetResolutionScope(context);
-  if (!scope) RaiseNull(__LINE__, L"scope");
-  return Resolve(scope, resolved, mode);
+  return scope ? Resolve(scope, resolved, mode) : 0;
 }
 
 void QORMfBRep::ThrowRecordedUpdateError() {

@@ -150,7 +150,10 @@ HRESULT QORZvrSymbolicGroupServices::InstanciateSGFeature(const QORIContainer_va
   if (FAILED(handler.Instanciate(created, container, name)) || !created) return trail.Fail(1003);
   const HRESULT finished = trail.Guard(1004, [&] {
     created->Update(QORBaseUnknown_var());
-    return partContainer->GetPart() ? S_OK : E_FAIL;
+    const QORISpecObject_var part = partContainer->GetPart();
+    if (!part) return E_FAIL;
+    created->SetAutoNameFather(part);
+    return S_OK;
   });
   if (FAILED(finished)) {
     if (const LifeCycleObject_var life = As<LifeCycleObject>(created)) life->remove(0);
