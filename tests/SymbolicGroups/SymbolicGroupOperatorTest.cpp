@@ -6,6 +6,7 @@
 
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorAdd.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorRemove.h"
+#include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorRename.h"
 #include "Support/QORTestFiles.h"
 #include "SymbolicGroupParts.h"
 
@@ -431,4 +432,59 @@ TEST_F(SymbolicGroupOperator, OnlyDirectChildGroupsAreRemovedFromAGroupOrTheSet)
   QORListValQORIZviSymbolicGroup_var underA;
   As<QORIZviSymbolicGroup>(a.created)->GetDirectChildGroups(underA);
   EXPECT_EQ(underA.Size(), 1) << "C is still under A";
+}
+
+TEST_F(SymbolicGroupOperator, RenamingAGroupUnhooksTheReferencesOfTheGroupsBelowIt) {
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome a = CreateGroup(L"A");
+  CreateGroup(L"B", Unknown(a.created));
+  const auto below = As<QORIZviSymbolicGroupReference>(CreateReference({L"A", L"B"}).created);
+  QORIZviSymbolicGroup_var group;
+  ASSERT_EQ(below->GetSymbolicGroup(group), S_OK);
+
+  const Outcome renamed = Modify(Unknown(a.created), [&](auto& input) { input.SetName(L"X"); });
+
+  ASSERT_EQ(renamed.status, S_OK);
+  EXPECT_EQ(below->GetSymbolicGroup(group), S_FALSE) << "A/B no longer names a group";
+  QORListValQORUnicodeString path;
+  below->GetReferencedPathName(path);
+  EXPECT_EQ(path, Path({L"A", L"B"}));
+}
+
+TEST_F(SymbolicGroupOperator, RenamingAReferenceMovesItToTheGroupOfItsNewPath) {
+  ASSERT_EQ(CreateSet().status, S_OK);
+  CreateGroup(L"Holes");
+  const Outcome pockets = CreateGroup(L"Pockets");
+  const Outcome made = CreateReference({L"Holes"});
+  const auto reference = As<QORIZviSymbolicGroupReference>(made.created);
+
+  QORZvrSymbolicGroupOperatorRename rename(SGElement::Reference);
+  ASSERT_EQ(rename.SetOperand(Unknown(made.created)), S_OK);
+  ASSERT_EQ(rename.SetPathName(Path({L"Pockets"})), S_OK);
+  QORSGError* error = nullptr;
+  EXPECT_EQ(rename.Run(&error), S_OK);
+  const QORError_var held(error);
+  if (error) error->Release();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->GetKind(), SGErrorKind::ReferenceRenamed);
+  EXPECT_EQ(error->GetInformationOnErrorType(), kSGInformative);
+  QORListValQORIZviSymbolicGroupModelElement_var modified;
+  rename.GetModifiedElements(modified);
+  ASSERT_EQ(modified.Size(), 1);
+  EXPECT_TRUE(modified[1] == made.created);
+  QORIZviSymbolicGroup_var group;
+  ASSERT_EQ(reference->GetSymbolicGroup(group), S_OK);
+  EXPECT_TRUE(group == pockets.created);
+
+  QORZvrSymbolicGroupOperatorRename same(SGElement::Reference);
+  same.SetOperand(Unknown(made.created));
+  same.SetPathName(Path({L"Pockets"}));
+  EXPECT_EQ(same.Run(nullptr), S_FALSE);
+  same.GetModifiedElements(modified);
+  EXPECT_EQ(modified.Size(), 0);
+
+  QORZvrSymbolicGroupOperatorRename ofSet(SGElement::Set);
+  ofSet.SetOperand(QORBaseUnknown_var(SetOf(part_).Get()));
+  ofSet.SetName(L"Other");
+  EXPECT_EQ(ofSet.Run(nullptr), E_INVALIDARG);
 }
