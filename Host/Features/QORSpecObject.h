@@ -165,7 +165,14 @@ class QORSpecObject : public QORSpecObjectExt,
   void AddInput(QORSpecObject* input);
   void RemoveInput(QORSpecObject* input);
   bool OutOfDate() const { return outOfDate_; }
-  void SetOutOfDate(bool outOfDate) { outOfDate_ = outOfDate; }
+  void SetOutOfDate(bool outOfDate) {
+    outOfDate_ = outOfDate;
+    if (!outOfDate) leftOutOfDate_ = false;
+  }
+  /// Whether the update that last built the feature left it out of date, because an input went out of date
+  /// again meanwhile; what reads the feature stays out of date after its own build too. Until it is up to date.
+  bool LeftOutOfDate() const { return leftOutOfDate_; }
+  void SetLeftOutOfDate() { leftOutOfDate_ = true; }
   std::int64_t Stamp() const { return stamp_; }
   void SetStamp(std::int64_t stamp) { stamp_ = stamp; }
   /// Marks the feature modified now: its time stamp, and a change noted in its container.
@@ -223,6 +230,7 @@ class QORSpecObject : public QORSpecObjectExt,
   std::vector<QORSpecObject*> addedBy_;
   std::vector<QORSpecTarget> pendingInputs_;  // added inputs read from a document, until resolved
   bool outOfDate_ = true;
+  bool leftOutOfDate_ = false;  // not saved: it matters only to the updates of one session
   bool inactive_ = false;
   std::int64_t stamp_ = 0;
   std::int64_t created_ = 0;

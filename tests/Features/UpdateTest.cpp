@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Features/FeatureFixture.h"
@@ -19,8 +20,10 @@ std::vector<std::string> built;
 std::string failing;
 std::string reentering;
 QORISpecObject_var reentered;
+std::string remarking;
+QORISpecObject_var remarked;
 
-/// Builds by noting its name; fails or re-enters an update when told to.
+/// Builds by noting its name; fails, re-enters an update or puts another feature out of date, once, when told to.
 class TestStepBehaviour : public QORSpecObjectExt {
   QOR_CLASS(TestStepBehaviour);
 
@@ -30,6 +33,7 @@ class TestStepBehaviour : public QORSpecObjectExt {
     built.push_back(name);
     if (name == failing) QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "StepFailed", "");
     if (name == reentering && reentered) reentered->Update(nullptr);
+    if (name == remarking && remarked) std::exchange(remarked, nullptr)->MarkForRebuild();
     return 0;
   }
 };
@@ -42,9 +46,12 @@ class UpdateFixture : public FeatureFixture {
     failing.clear();
     reentering.clear();
     reentered = nullptr;
+    remarking.clear();
+    remarked = nullptr;
   }
   void TearDown() override {
     reentered = nullptr;
+    remarked = nullptr;
     FeatureFixture::TearDown();
   }
   QORISpecObject_var Step(const char* name) {
@@ -152,6 +159,31 @@ TEST_F(UpdateFixture, AnErrorPassesOnAndLeavesTheFailedFeatureAndItsReadersOutOf
   built.clear();
   c->Update(nullptr);
   EXPECT_EQ(built, (std::vector<std::string>{"b", "c"}));
+}
+
+TEST_F(UpdateFixture, AnInputPutOutOfDateWhileItsReaderBuildsLeavesTheReaderAndWhatFollowsOutOfDate) {
+  auto a = Step("a"), b = Step("b"), c = Step("c"), d = Step("d");
+  Feed(b, a);
+  Feed(c, b);
+  Feed(d, c);
+  d->Update(nullptr);
+  // c's build puts b out of date again, as a synchronisation of what b reads does.
+  c->MarkForRebuild();
+  remarking = "c";
+  remarked = b;
+  built.clear();
+  d->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"c", "d"}));
+  EXPECT_FALSE(b->IsUpToDate(nullptr));
+  EXPECT_FALSE(c->IsUpToDate(nullptr)) << "c was built from a b that is out of date";
+  EXPECT_FALSE(d->IsUpToDate(nullptr));
+
+  // A change above b reaches everything that reads it.
+  a->MarkForRebuild();
+  built.clear();
+  d->Update(nullptr);
+  EXPECT_EQ(built, (std::vector<std::string>{"a", "b", "c", "d"}));
+  for (auto& step : {a, b, c, d}) EXPECT_TRUE(step->IsUpToDate(nullptr)) << step->GetName().ConvertToChar();
 }
 
 TEST_F(UpdateFixture, ALoopedCycleIsReportedWithItsMembersInOrder) {

@@ -295,6 +295,23 @@ TEST_F(LinkedPoint, AMovedSourceIsFollowedByThePartsUpdateUnderTheSetting) {
   EXPECT_EQ(As<QORIMechanicalImport>(import)->IsResultSynchronized(), 1);
 }
 
+TEST_F(LinkedPoint, ThePartIsUpToDateOnlyOnceWhatItsUpdateSynchronisedIsBuiltAgain) {
+  const QORScopedSetting followed("PartInfrastructure", "ImportUpdateStatus", 1);
+  const QORISpecObject_var part = target.PartFeature(), set = import->GetFather();
+  point.SetCoordinates({4, 5, 6});
+  source.Update();
+  target.Update();
+  EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(4, 5, 6)), 1e-9);
+  for (const QORISpecObject_var& held : {import, set})
+    EXPECT_FALSE(part->IsUpToDate(nullptr) && !held->IsUpToDate(nullptr))
+        << "the part is up to date, " << held->GetName().ConvertToChar() << " is not";
+  target.Update();
+  EXPECT_TRUE(part->IsUpToDate(nullptr));
+  EXPECT_TRUE(set->IsUpToDate(nullptr));
+  EXPECT_TRUE(import->IsUpToDate(nullptr));
+  EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(4, 5, 6)), 1e-9);
+}
+
 TEST_F(LinkedPoint, WithoutTheSettingTheMovedSourceWaitsForTheSynchronisation) {
   point.SetCoordinates({4, 5, 6});
   source.Update();

@@ -53,12 +53,56 @@ bool IsBuilding(QORSpecObject* feature) {
   return std::find(building.begin(), building.end(), feature) != building.end();
 }
 
+/// A feature whose update runs, and whether a mark put one of its inputs out of date meanwhile.
+struct RunningUpdate {
+  QORSpecObject* feature;
+  bool reimpacted = false;
+};
+
+/// The updates that run, outermost first.
+std::vector<RunningUpdate>& RunningUpdates() {
+  static std::vector<RunningUpdate> running;
+  return running;
+}
+
+/// Holds a feature's place among the running updates for the length of its update.
+class UpdateInProgress {
+ public:
+  explicit UpdateInProgress(QORSpecObject& feature) : depth_(RunningUpdates().size()) {
+    RunningUpdates().push_back({&feature});
+  }
+  ~UpdateInProgress() { RunningUpdates().resize(depth_); }
+  UpdateInProgress(const UpdateInProgress&) = delete;
+  UpdateInProgress& operator=(const UpdateInProgress&) = delete;
+
+  bool Reimpacted() const { return RunningUpdates()[depth_].reimpacted; }
+
+ private:
+  std::size_t depth_;
+};
+
+/// A mark reached `feature` from an input that it put out of date.
+void NoteReimpact(QORSpecObject* feature) {
+  for (RunningUpdate& running : RunningUpdates())
+    if (running.feature == feature) running.reimpacted = true;
+}
+
 /// Whether an input needs an update, asked of the input's own behaviour.
 bool NeedsUpdate(QORSpecObject* input, const QORBaseUnknown_var& context) {
   QORISpecObject_var spec = Handle(input);
   if (!spec) return false;
   if (spec->IsInactive()) return false;
   return !spec->IsUpToDate(context);
+}
+
+/// Whether the feature, just built, reads an input that went out of date again while it updated: a mark
+/// that reached the feature meanwhile (`reimpacted`), or an input that its own update left out of date so.
+/// An input out of date by its own rule, as a link that waits for its reader, does not count.
+bool ReadsAnInputOutOfDateAgain(QORSpecObject& feature, bool reimpacted, const QORBaseUnknown_var& context) {
+  const std::vector<QORSpecObject*> inputs = feature.Inputs();
+  return std::any_of(inputs.begin(), inputs.end(), [&](QORSpecObject* input) {
+    return (reimpacted || input->LeftOutOfDate()) && NeedsUpdate(input, context);
+  });
 }
 
 /// The inputs of `root` that need an update, each once, every one after its own inputs. Walks with a stack
@@ -440,6 +484,7 @@ HRESULT QORSpecObjectExt::RemoveINObject(QORBaseUnknown* input) { return QORSpec
 int QORSpecObjectExt::Update(QORBaseUnknown_var context) {
   QORSpecObject& feature = Feature();
   if (IsBuilding(&feature)) ThrowReentered(&feature, Building().empty() ? nullptr : Building().back());
+  const UpdateInProgress running(feature);
   const std::int64_t before = feature.Stamp();
   for (QORSpecObject* input : PlanInputs(&feature, context)) Handle(input)->Update(context);
   bool newerInput = false;
@@ -462,7 +507,13 @@ int QORSpecObjectExt::Update(QORBaseUnknown_var context) {
   }
   std::erase(building, &feature);
   feature.SetStamp(QORSpecStamps::Next());
-  feature.SetOutOfDate(false);
+  // An input that a synchronisation or a re-pointing put out of date again while the feature updated: the
+  // mark stopped at the feature, which was out of date then, and the feature was built from what that input
+  // gave before. It stays out of date, so that the next update builds it and later marks still find it.
+  if (ReadsAnInputOutOfDateAgain(feature, running.Reimpacted(), context))
+    feature.SetLeftOutOfDate();
+  else
+    feature.SetOutOfDate(false);
   feature.Notify(QORSpecEventNames::Update);
   feature.Notify(QORSpecEventNames::UpdateStamp);
   return result;
@@ -496,13 +547,16 @@ void QORSpecObjectExt::MarkForRebuild() {
   QORSpecObject& feature = Feature();
   const bool wasUpToDate = !feature.OutOfDate();
   // Everything downstream goes out of date with it, breadth first; a feature already out of date has its
-  // dependents out of date already.
+  // dependents out of date already. A running update reached from a feature that goes out of date here
+  // learns that it reads something newer than what it took.
   feature.SetOutOfDate(true);
   std::deque<QORSpecObject*> queue{&feature};
   while (!queue.empty()) {
     QORSpecObject* walk = queue.front();
     queue.pop_front();
+    const bool newlyOutOfDate = walk != &feature || wasUpToDate;
     for (QORSpecObject* dependent : walk->Dependents()) {
+      if (newlyOutOfDate) NoteReimpact(dependent);
       if (dependent->OutOfDate()) continue;
       dependent->SetOutOfDate(true);
       queue.push_back(dependent);
