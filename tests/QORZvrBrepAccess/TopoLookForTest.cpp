@@ -2,6 +2,7 @@
 // again, in the same place, by a second pocket: the edge referenced on the first pocket's rim is gone by its
 // history, while the second pocket's rim edge lies where it lay and shares the block's top face with it. And
 // the controlled search of a tangent intersection edge's initial edge, which only some edge types take part in.
+// The switches are read once a process: each test runs in a process of its own.
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,25 @@ TEST_F(TopoLookFor, EdgesThatLieElsewhereGiveNoAnswer) {
   EXPECT_TRUE(recorder.Has(9012, "QORMfTopoLookFor::ConnexBRepAccess"));
 }
 
+TEST_F(TopoLookFor, ALogicalAnswerThatGeometryDoesNotConfirmIsRefusedOnlyWhenTheEdgeMadeChains) {
+  // The one edge along the top face lies across the old edge: geometry finds nothing where the old edge lay.
+  const QORListValQORBaseUnknown_var across{Edge({15, 10, 20})};
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(LookUp(across), E_FAIL);
+  EXPECT_FALSE(access);
+  EXPECT_TRUE(recorder.Has(-1000, "QORMfTopoLookFor::ConnexBRepAccess better strategy inefficace"));
+  EXPECT_TRUE(recorder.Has(90071, "QORMfTopoLookFor::ConnexBRepAccess"));
+
+  // Without chains the logical answer stands.
+  recorder.Clear();
+  ASSERT_EQ(LookUp(across, kNoPropagator), S_OK);
+  EXPECT_TRUE(FoundAt({15, 10, 20}));
+  EXPECT_TRUE(recorder.Has(-1,
+                           "QORMfTopoLookFor::ConnexBRepAccess ->better strategy inefficace pour "
+                           "notprop/oldalgo/nosickcells: OK REROUTE_LOGIQUE_BASIQUE"));
+  EXPECT_FALSE(recorder.Has(90071));
+}
+
 TEST_F(TopoLookFor, WithoutTheStandardGeometricRoadNoAnswerStandsButALogicalOne) {
   QORSetEnv("NO_SEMANTIC_EDGE_GEOM_STD_REROUTE", "1");
   QORBreadcrumbRecorder recorder;
@@ -154,7 +174,8 @@ class ControlledLookUp : public ::testing::Test {
   void SetUp() override {
     pad = part.Pad(Workbench::Rectangle(100, 50), 20);
     part.Update();
-    pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(10, 10, 20, 20)), 5);
+    sketch = part.NewSketch(pad.FaceAt({50, 25, 20}), Workbench::Rectangle(10, 10, 20, 20));
+    pocket = part.Pocket(sketch, 5);
     part.Update();
     part.Reference(pad.FaceAt({50, 25, 0}));
     const QORIBRepAccess_var rim = QORBRepDecode(As<QORCell>(pocket.EdgeAt({10, 15, 20}).cell),
@@ -173,8 +194,15 @@ class ControlledLookUp : public ::testing::Test {
   void SetType(int type) {
     dynamic_cast<QORMfIntersectionEdge*>(edge.Get())->SetIntersectionEdgeType(static_cast<unsigned>(type));
   }
+  /// The pocket's profile drawn again: its rim edges are new, and the initial edge keeps its old cell.
+  void RedrawPocket(const Workbench::Profile& profile) {
+    for (const std::string& name : sketch.Names()) sketch.Remove(name);
+    sketch.Add(profile);
+    part.Update();
+  }
 
   Workbench::Part part;
+  Workbench::Sketch sketch;
   Workbench::Feature pad, pocket;
   QORIMfPrivIntersectionEdge_var edge;
   QORIMfBRep_var initial;
@@ -204,6 +232,39 @@ TEST_F(ControlledLookUp, TheControlNumberSaysWhichTangentEdgesTakePart) {
     EXPECT_EQ(status, c.eligible ? E_FAIL : S_OK) << c.type << " " << c.control;
     EXPECT_EQ(recorder.Has(9211, "QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled"), c.eligible);
   }
+}
+
+TEST_F(ControlledLookUp, ALostTangentEdgeIsFoundAgainOnlyWhereItsWireLiesAgain) {
+  SetType(QORIMfIntersectionEdge::TgtEdge);
+  RedrawPocket(Workbench::Rectangle(10, 10, 20, 20));
+  QORListValQORBaseUnknown_var sick;
+  initial->GetSickCells(sick);
+  ASSERT_EQ(sick.Size(), 1);
+  QORBreadcrumbRecorder recorder;
+  QORIBRepAccess_var access;
+  int inverted = -1;
+  ASSERT_EQ(QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled(5, initial, access, inverted), S_OK);
+  ASSERT_TRUE(access);
+  EXPECT_EQ(inverted, 0);
+  const auto cells = access->GetBRepCells(pocket.Spec(), MfDefaultBRepType);
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_LT(cells[1]->EstimateCenter().DistanceTo({10, 15, 20}), 1e-6);
+  EXPECT_TRUE(recorder.Has(-1789, "QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled YES!"));
+  EXPECT_FALSE(recorder.Has(-1, "QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled inversionix"));
+}
+
+TEST_F(ControlledLookUp, AnEdgeFoundWhoseWireIsAnotherIsNoAnswerAndNoFailure) {
+  SetType(QORIMfIntersectionEdge::TgtEdge);
+  // The rim edge on x = 10 grows from 10 to 15 long.
+  RedrawPocket(Workbench::Rectangle(10, 10, 20, 25));
+  QORBreadcrumbRecorder recorder;
+  QORIBRepAccess_var access;
+  int inverted = -1;
+  EXPECT_EQ(QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled(5, initial, access, inverted), S_OK);
+  EXPECT_FALSE(access);
+  EXPECT_EQ(inverted, 0);
+  EXPECT_FALSE(recorder.Has(-1214)) << "the edge takes part";
+  EXPECT_FALSE(recorder.Has(-1789));
 }
 
 }  // namespace
