@@ -1,5 +1,6 @@
 #pragma once
-// The body that a workbench boolean consumes, as the part's boolean operations tell it.
+// The body that a workbench boolean consumes and the two geometries it combines, as the part's boolean
+// operations tell them.
 
 #include "Host/Modeler/QORIPrtBooleanOperation.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -11,6 +12,8 @@ class WbBooleanOperation : public QORIPrtBooleanOperation {
 
  public:
   QORISpecObject_var GetBody() override;
+  QORISpecObject_var GetFirstOperand() override;
+  QORISpecObject_var GetSecondOperand() override;
 };
 
 }  // namespace Workbench

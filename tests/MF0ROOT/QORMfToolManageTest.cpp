@@ -79,6 +79,9 @@ class ToolTestBoolean : public QORIPrtBooleanOperation {
     const auto result = operand ? operand->GetConnectedAttribute(0) : QORISpecAttribute_var();
     return result ? result->GetOwner() : QORISpecObject_var();
   }
+  /// No geometry is built here: neither operand exists.
+  QORISpecObject_var GetFirstOperand() override { return {}; }
+  QORISpecObject_var GetSecondOperand() override { return {}; }
 };
 
 }  // namespace

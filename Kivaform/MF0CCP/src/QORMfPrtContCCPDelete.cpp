@@ -14,6 +14,7 @@
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtProceduralView.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Modeler/QORISlaveGeometry.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Product/QORICst.h"
 #include "Host/Product/QORISketch.h"
@@ -49,12 +50,32 @@ bool StandsBefore(const QORISpecObject_var& child) {
   return child && As<QORIMechanicalFeature>(child) && !As<QORISketch>(child);
 }
 
-/// The bodies that a boolean operation absorbed: its operand body for a volume operation.
+bool IsASolid(const QORISpecObject_var& feature) {
+  const auto behaviour = feature ? As<QORIMf3DBehavior>(feature) : QORIMf3DBehavior_var();
+  return behaviour && SUCCEEDED(behaviour->IsASolid());
+}
+
+/// The body behind an operand that is the slave of a master whose result is no solid: the master's father.
+QORISpecObject_var BodyBehindNonSolidMaster(const QORISpecObject_var& operand) {
+  const auto slave = operand ? As<QORISlaveGeometry>(operand) : QORISlaveGeometry_var();
+  const QORISpecObject_var master = slave ? slave->IsSlaveTo() : QORISpecObject_var();
+  const auto behaviour = master ? As<QORIMf3DBehavior>(master) : QORIMf3DBehavior_var();
+  if (!behaviour || SUCCEEDED(behaviour->IsASolid())) return {};
+  return master->GetFather();
+}
+
+/// The bodies that a boolean operation absorbed: its operand body for a volume operation; for a solid
+/// operation, the bodies whose non-solid masters drive its operands.
 QORListValQORISpecObject_var AbsorbedBodies(const QORISpecObject_var& operation) {
   QORListValQORISpecObject_var bodies;
+  const auto boolean = As<QORIPrtBooleanOperation>(operation);
   const auto volume = As<QORIMf3DBehavior2>(operation);
-  if (volume && SUCCEEDED(volume->IsAVolume()))
-    if (const QORISpecObject_var body = As<QORIPrtBooleanOperation>(operation)->GetBody()) bodies.Append(body);
+  if (volume && SUCCEEDED(volume->IsAVolume())) {
+    if (const QORISpecObject_var body = boolean->GetBody()) bodies.Append(body);
+  } else if (IsASolid(operation)) {
+    for (const QORISpecObject_var& operand : {boolean->GetFirstOperand(), boolean->GetSecondOperand()})
+      if (const QORISpecObject_var body = BodyBehindNonSolidMaster(operand)) bodies.Append(body);
+  }
   return bodies;
 }
 

@@ -1,10 +1,20 @@
 #include "Workbench/Features/WbBooleanOperation.h"
 
 #include "Host/Features/QORISpecAttribute.h"
+#include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
 
 namespace Workbench {
+
+namespace {
+/// The geometry that a shape feature gives out.
+QORISpecObject_var ResultOut(const QORISpecObject_var& shape) {
+  const auto body = As<QORIShapeFeatureBody>(shape);
+  return body ? body->GetResultOUT() : QORISpecObject_var();
+}
+}  // namespace
 
 QOR_REGISTER(WbBooleanOperation).Kind(2).Extends(kBooleanType).Answers<QORIPrtBooleanOperation>();
 
@@ -15,6 +25,17 @@ QORISpecObject_var WbBooleanOperation::GetBody() {
   if (const QORISpecAttribute_var result = operand ? operand->GetConnectedAttribute(0) : QORISpecAttribute_var())
     return result->GetOwner();
   return WbFeatureServices::GetObject(feature, kOperand);
+}
+
+// The operands are what the build combines: the result of the shape before the operation, and the result of
+// the last shape of the consumed body.
+QORISpecObject_var WbBooleanOperation::GetFirstOperand() {
+  return ResultOut(WbFeatureServices::PreviousShape(As<QORISpecObject>(Identity())));
+}
+
+QORISpecObject_var WbBooleanOperation::GetSecondOperand() {
+  const auto tool = As<QORIMechanicalTool>(GetBody());
+  return tool ? ResultOut(tool->GetLastShapeFeature()) : QORISpecObject_var();
 }
 
 }  // namespace Workbench
