@@ -90,12 +90,18 @@ TEST_F(ImportsOfSurfaces, TheElementsOfAnImportOfAnotherPartThatTheOtherLacksAre
   Comparator comparator;
   comparator.SetMainFeature(ofCorner);
   comparator.SetFeatureToCompare(ofFlat);
-  ASSERT_EQ(comparator.Run(), S_OK);
-  QORListValQORIBRepAccess_var missing;
-  ASSERT_EQ(comparator.GetMissingElements(missing), S_OK);
-  // The flat import stands for none of the L's elements: its two faces, six border edges and six border
-  // vertices are all missing.
-  EXPECT_EQ(missing.Size(), 2 + 6 + 6);
+  // The missing elements are served in any mode the comparator accepts, a negative one too.
+  for (const int mode : {static_cast<int>(Comparator::MissingOnly), -1}) {
+    ASSERT_EQ(comparator.SetMode(Comparator::QORZvrComparatorMode(mode)), S_OK) << mode;
+    ASSERT_EQ(comparator.Run(), S_OK) << mode;
+    QORListValQORIBRepAccess_var missing;
+    ASSERT_EQ(comparator.GetMissingElements(missing), S_OK) << mode;
+    // The flat import stands for none of the L's elements: its two faces, six border edges and six border
+    // vertices are all missing.
+    EXPECT_EQ(missing.Size(), 2 + 6 + 6) << mode;
+    QORListValQORIBRepAccess_var changed;
+    EXPECT_EQ(comparator.GetModifiedReferenceNamingElementsInMain(changed), E_INVALIDARG) << mode;
+  }
 }
 
 TEST_F(ImportsOfSurfaces, TwoImportsOfOneElementOfAnotherPartCompareByTheLocationsTheirBridgesKeep) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "Host/Features/QORIJournalingSpec.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIMfHiddenGeomElt.h"
@@ -9,6 +12,8 @@
 #include "Host/Modeler/QORIMfScopeAccess.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
 
@@ -111,7 +116,29 @@ TEST_F(GeomElemJournaling, AHiddenElementIsNamedUnderItsFinalMaster) {
   QORUnicodeString expected = pad_.Spec()->GetName();
   expected += QORUnicodeString(L"_");
   expected += point_.Spec()->GetName();
-  EXPECT_EQ(JournalingName(point_.Spec()), expected);
+  // Through its visible master when user features are named automatically, else through its own answer.
+  for (int autoname : {1, 0}) {
+    QORLevels::Set("IRD_AUTONAME_FOR_UDF", autoname);
+    EXPECT_EQ(JournalingName(point_.Spec()), expected) << autoname;
+  }
+}
+
+TEST_F(GeomElemJournaling, AHiddenElementWithoutFinalMasterHasNoNameOutsideAutomaticNaming) {
+  hiddenPoint = point_.Spec();
+  // The master of an element without final master is the element itself: its own name stands.
+  EXPECT_EQ(JournalingName(point_.Spec()), point_.Spec()->GetName());
+
+  QORLevels::Set("IRD_AUTONAME_FOR_UDF", 0);
+  std::ostringstream page;
+  QORMfTrace::trace.SetOstream(&page, 0);
+  EXPECT_EQ(JournalingName(point_.Spec(), E_FAIL), QORUnicodeString(L"untouched"));
+  QORMfTrace::trace.ResetOstream();
+  const std::string line = " Invalid JournalingName (#" +
+                           std::to_string(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(point_.Spec().Get()))) + ")";
+  EXPECT_NE(page.str().find(line), std::string::npos) << page.str();
+
+  hiddenPoint = {};
+  EXPECT_EQ(JournalingName(point_.Spec()), point_.Spec()->GetName()) << "answers again once it is not hidden";
 }
 
 TEST_F(GeomElemJournaling, AResultSetFromABodyIsACopyNamedByItsKeptCells) {

@@ -25,15 +25,18 @@ constexpr QORTrail kCompare{"Erreur QORZvrComparatorObj::CompareBridgeBridge;"};
 constexpr QORTrail kFromKeys{"Erreur QORZvrComparatorObj::Get_BrepAccess_From_keys;"};
 constexpr QORTrail kChanged{"Erreur QORZvrComparatorObj::Get_ChangedElements;"};
 
-/// The breadcrumbs of one getter: its text, the mode it needs, and its codes when it was not run, when the
-/// mode is too low, when its computation failed and when an error was caught.
+/// The required mode of a getter that serves whatever mode was set, a negative one included.
+constexpr int kAnyMode = -1;
+
+/// The breadcrumbs of one getter: its text, the mode it needs (`kAnyMode` for none), and its codes when it
+/// was not run, when the mode is too low, when its computation failed and when an error was caught.
 struct Getter {
   QORTrail trail;
   int requiredMode;
   int notRun, lowMode, failed, caught;
 };
 
-constexpr Getter kMissing{QORTrail{"Erreur QORZvrComparatorObj::Get_MissingElements;"}, 0, 9501, 0, 9502, 9599};
+constexpr Getter kMissing{QORTrail{"Erreur QORZvrComparatorObj::Get_MissingElements;"}, kAnyMode, 9501, 0, 9502, 9599};
 constexpr Getter kNamingInMain{
     QORTrail{"Erreur QORZvrComparatorObj::Get_ModifiedReferenceNamingElementsInMain;"}, 1, 9601, 9602, 9603, 9699};
 constexpr Getter kNamingInToCompare{
@@ -57,7 +60,8 @@ template <class Answer>
 HRESULT Serve(const Getter& getter, int run, int mode, QORListValQORIBRepAccess_var& elements, Answer&& answer) {
   elements.RemoveAll();
   if (!run) return getter.trail.Fail(getter.notRun, E_INVALIDARG);
-  if (mode < getter.requiredMode) return getter.trail.Fail(getter.lowMode, E_INVALIDARG);
+  if (getter.requiredMode != kAnyMode && mode < getter.requiredMode)
+    return getter.trail.Fail(getter.lowMode, E_INVALIDARG);
   try {
     if (const HRESULT answered = answer(); FAILED(answered)) return getter.trail.Fail(getter.failed, answered);
     return S_OK;
