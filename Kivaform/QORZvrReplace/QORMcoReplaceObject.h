@@ -55,6 +55,10 @@ class QORMcoReplaceObject : public QORBaseUnknown {
   QORMcoReplaceObject& operator=(const QORMcoReplaceObject&) = delete;
   ~QORMcoReplaceObject() override;
 
+  /// Tell the leak tracker's reference listener the count before the reference is taken or dropped.
+  std::uint32_t AddRef();
+  std::uint32_t Release();
+
   /// The name of the event dispatched whenever the replacing path changes; the children listen to it.
   static const char* ForReplaceChangeEvent();
 
@@ -188,6 +192,8 @@ class QORMcoReplaceObject : public QORBaseUnknown {
     QORBaseUnknown_var reference;
     QORListValQORBaseUnknown_var parents;
   };
+  /// Counts the new object with the leak tracker, registering the class with it the first time.
+  void Track();
   void Initialise(const QORBaseUnknown_var& element, const QORIID* inverse, const QORIID* aggregate,
                   const QORPathElement* path, bool withChildren);
   void ClearComputedOnce();

@@ -127,3 +127,32 @@ TEST(BackupStartupCheck, ASoundWorkbenchPartPasses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BackupStartupCheck, AnInstanceOfAFeatureCatalogsStartUpWithoutBackUpIsAnError) {
+  QORDocument_var catalog;
+  ASSERT_EQ(QORDocumentServices::New("QORfct", catalog), S_OK);
+  const auto catalogContainer = As<QORIContainer>(catalog->Container("QORFeatCont"));
+  const auto startUp =
+      CreateStartUp("ChkCatalogued", "ChkCatalogued", "QORISpecObject", catalogContainer, "MechanicalFeature", {});
+  ASSERT_TRUE(startUp);
+  Workbench::Part part;
+  const auto instance =
+      startUp->Instanciate(QORUnicodeString(L"Catalogued.1"), part.PartFeature()->GetFeatContainer(), 0);
+  ASSERT_TRUE(instance);
+
+  QORZvrBackupStartupCheck check;
+  check.SetObjectToCheck(Unknown(instance));
+  EXPECT_EQ(check.Run(), 1);
+  QORListValQORZvrCheckInvalidity findings;
+  check.GetInvalidities(findings);
+  ASSERT_EQ(findings.Size(), 1);
+  EXPECT_EQ(findings[1].GetLevel(), 2u);
+  EXPECT_EQ(findings[1].GetAssociatedElement(), Unknown(instance));
+  const std::string message = findings[1].GetMessage().ConvertToChar();
+  EXPECT_EQ(message.rfind("Catalogued.1 comes from a start-up of a functional document", 0), 0u) << message;
+  QORDocumentServices::Close(catalog);
+}
+
+}  // namespace

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Runtime/QORLeakTracker.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 #include "Kivaform/QORZvrServices/QORIOrientationFlag.h"
 #include "Workbench/Builder/Part.h"
@@ -59,6 +62,34 @@ TEST(ReplaceObject, FreshObjectHasRunNothing) {
   EXPECT_EQ(replace->GetToReplaceElement(), Unknown(part.small));
   ASSERT_NE(replace->GetPointingObjects(), nullptr);
   EXPECT_EQ(replace->GetPointingObjects()->Size(), 1);  // the pad's profile
+}
+
+namespace {
+
+/// What the leak tracker's listeners heard of replace objects: each object with the count it was told.
+std::vector<std::pair<const QORBaseUnknown*, long>> created;
+std::vector<std::pair<const QORBaseUnknown*, std::int32_t>> referenced;
+void HearCreation(const QORBaseUnknown* object, long count) { created.emplace_back(object, count); }
+void HearReference(const QORBaseUnknown* object, std::int32_t count) { referenced.emplace_back(object, count); }
+
+}  // namespace
+
+TEST(ReplaceObject, TheLeakTrackerHearsOfEachObjectAndOfTheReferencesOnIt) {
+  TwoSketches part;
+  const long live = QORLeakTracker::LiveCount("QORMcoReplaceObject");
+  QORLeakTracker::SetCreationListener(&HearCreation);
+  QORLeakTracker::SetReferenceListener(&HearReference);
+  auto replace = ReplaceOf(part.small, Workbench::Feature());
+  const QORBaseUnknown* object = replace.Get();
+  EXPECT_EQ(created, (decltype(created){{object, live + 1}}));
+  EXPECT_EQ(QORLeakTracker::ComponentOf("QORMcoReplaceObject"), "Kivaform");
+  referenced.clear();
+  { const QORMcoReplaceObject_var copy = replace; }
+  EXPECT_EQ(referenced, (decltype(referenced){{object, 1}, {object, 2}})) << "taken at 1, dropped at 2";
+  QORLeakTracker::SetCreationListener(nullptr);
+  QORLeakTracker::SetReferenceListener(nullptr);
+  replace = QORMcoReplaceObject_var();
+  EXPECT_EQ(QORLeakTracker::LiveCount("QORMcoReplaceObject"), live);
 }
 
 TEST(ReplaceObject, RepointsThePadToTheReplacingSketch) {

@@ -7,14 +7,12 @@
 #include "Host/Modeler/QORIStructureAnalyse.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORFatalError.h"
-#include "Host/Runtime/QORLeakTracker.h"
 #include "Kivaform/QORZvrReplace/QORIPartReplaceAggregate.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 #include "Kivaform/QORZvrReplace/QORZvrInput.h"
 
 namespace {
 
-constexpr const char* kTrackedClass = "QORMcoReplaceObject";
 constexpr const char* kSourceFile = "Kivaform/QORZvrReplace/src/QORMcoReplaceObject";
 constexpr int kSortedBelow = 20;
 constexpr int kRecursive = 1;
@@ -55,7 +53,7 @@ QORListValQORBaseUnknown_var ScopesOf(const QORISpecObject_var& owner) {
 }  // namespace
 
 QORMcoReplaceObject::QORMcoReplaceObject(QORZvrInput* input, const QORPathElement* path) {
-  QORLeakTracker::Add(kTrackedClass);
+  Track();
   if (!input) QORSysFatalError("AssertionFailed:0", kSourceFile, 0);
   const QORBaseUnknown_var element = PointedElementOf(*input);
   QORISpecAttrKey_var key;

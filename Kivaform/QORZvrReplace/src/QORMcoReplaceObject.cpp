@@ -30,6 +30,22 @@ T* WithReference(const QORHandle<T>& handle) {
 }
 }  // namespace
 
+void QORMcoReplaceObject::Track() {
+  static const bool registered = (QORLeakTracker::Register(kTrackedClass, "Kivaform", nullptr), true);
+  (void)registered;
+  QORLeakTracker::Created(kTrackedClass, this);
+}
+
+std::uint32_t QORMcoReplaceObject::AddRef() {
+  QORLeakTracker::Referenced(this, GetReferenceCount());
+  return QORBaseUnknown::AddRef();
+}
+
+std::uint32_t QORMcoReplaceObject::Release() {
+  QORLeakTracker::Referenced(this, GetReferenceCount());
+  return QORBaseUnknown::Release();
+}
+
 QORMcoReplaceObject::QORMcoReplaceObject(const QORBaseUnknown_var& element, const QORIID* inverse,
                                          const QORIID* aggregate, const QORPathElement* path) {
   Initialise(element, inverse, aggregate, path, true);
@@ -43,12 +59,12 @@ QORMcoReplaceObject::QORMcoReplaceObject(const QORBaseUnknown_var& element, cons
 
 QORMcoReplaceObject::QORMcoReplaceObject(QORMcoPointedObject* box, const QORPathElement* path)
     : pointed_(box), workingContext_(Copy(path)) {
-  QORLeakTracker::Add(kTrackedClass);
+  Track();
 }
 
 void QORMcoReplaceObject::Initialise(const QORBaseUnknown_var& element, const QORIID* inverse, const QORIID* aggregate,
                                      const QORPathElement* path, bool withChildren) {
-  QORLeakTracker::Add(kTrackedClass);
+  Track();
   inverse_ = inverse;
   workingContext_ = Copy(path);
   SetToReplaceElement(element);
@@ -57,7 +73,7 @@ void QORMcoReplaceObject::Initialise(const QORBaseUnknown_var& element, const QO
 }
 
 QORMcoReplaceObject::~QORMcoReplaceObject() {
-  QORLeakTracker::Remove(kTrackedClass);
+  QORLeakTracker::Destroyed(kTrackedClass, this);
   possiblePaths_.reset();
   destroyed_.reset();
   parentsCache_.reset();
