@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/LifeCycleObject.h"
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Knowledge/QORIInstance.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfDimResults.h"
 #include "Host/Modeler/QORIOrientation.h"
 #include "Host/Modeler/QORIZVNotifier.h"
+#include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbNames.h"
@@ -118,6 +122,19 @@ int Listening(QORBaseUnknown*, const QORIID&) { return DeletionListener::listeni
 
 QOR_REGISTER(DeletionListener).Kind(2).Extends("WbPoint").AnswersWhen<QORIZVNotifier>(Listening);
 
+/// Counts the removals the knowledge layer hears of.
+class RemovalListener : public QORIInstanceListener {
+  QOR_CLASS(RemovalListener);
+
+ public:
+  int removals = 0;
+  void OnInstanceEvent(QORKnqInstanceEvent event, const QORBaseUnknown_var&, const QORUnicodeString&,
+                       const QORIValue_var&) override {
+    if (event == QORKnqInstanceEvent::Removed) ++removals;
+  }
+};
+QOR_REGISTER(RemovalListener).Answers<QORIInstanceListener>();
+
 class ElementRemoval : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -125,24 +142,51 @@ class ElementRemoval : public ::testing::Test {
     part.Update();
     DeletionListener::listening = true;
     DeletionListener::deletions = 0;
+    const auto instance = As<QORIInstance>(point);
+    ASSERT_TRUE(instance);
+    instance->AddListener(QORIInstanceListener_var(listener.Get()));
+    QORBrpScope* scope = As<QORIGeometricalElement>(point)->GetScope();
+    ASSERT_TRUE(scope);
+    graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(point.Get()));
+    scopeKey = scope->GetKey();
+    ASSERT_TRUE(graph && ScopeKept());
   }
   void TearDown() override { DeletionListener::listening = false; }
+  /// Whether the point's naming scope is still a live scope of its graph.
+  bool ScopeKept() const {
+    const QORBrpScope* scope = graph->FindScopeByKey(scopeKey);
+    return scope && !scope->IsDeleted();
+  }
+
   Workbench::Part part;
   QORISpecObject_var point;
+  QORBrpGraph* graph = nullptr;
+  std::uint32_t scopeKey = 0;
+  QORHandle<RemovalListener> listener = QORMake<RemovalListener>();
 };
 
 }  // namespace
 
-TEST_F(ElementRemoval, ARemovalReleasesTheScopeAndTellsTheNotifier) {
-  ASSERT_TRUE(As<QORIGeometricalElement>(point)->GetScope());
+TEST_F(ElementRemoval, ARemovalReleasesTheScopeAndTellsTheNotifierAndTheKnowledgeLayer) {
   As<LifeCycleObject>(point)->remove(0);
   EXPECT_EQ(DeletionListener::deletions, 1);
-  EXPECT_FALSE(As<QORIGeometricalElement>(point)->GetScope());
+  EXPECT_EQ(listener->removals, 1);
+  EXPECT_FALSE(ScopeKept());
   EXPECT_FALSE(point->GetFather());
 }
 
 TEST_F(ElementRemoval, ARemovalWithAFlagOnlyRemoves) {
   As<LifeCycleObject>(point)->remove(1);
   EXPECT_EQ(DeletionListener::deletions, 0);
+  EXPECT_EQ(listener->removals, 0);
+  EXPECT_TRUE(ScopeKept());
   EXPECT_FALSE(point->GetFather());
+}
+
+TEST_F(ElementRemoval, ARemovalFromACopyBufferReleasesTheScopeButSendsNoDeletionNotice) {
+  dynamic_cast<QORFeatCont*>(point->GetFeatContainer()->GetImpl(0))->SetClipSource(1);
+  As<LifeCycleObject>(point)->remove(0);
+  EXPECT_EQ(DeletionListener::deletions, 0);
+  EXPECT_FALSE(ScopeKept());
+  EXPECT_EQ(listener->removals, 1);
 }
