@@ -12,6 +12,8 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORDomain.h"
 #include "Host/Kernel/QORIPlane.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIMfBoundingPlane.h"
@@ -242,6 +244,47 @@ TEST_F(PadBounds, SupportsAndSidesThatGiveNoPlaneAreRefused) {
     EXPECT_EQ(raised.errorClass, errorClass) << side.ConvertToChar();
     EXPECT_EQ(raised.text, text) << side.ConvertToChar();
   }
+}
+
+TEST_F(PadBounds, AFeatureWithoutItsSketchIsRefusedForThatWhateverItsSide) {
+  // Only the top and bottom planes are found without the sketch, from the faces.
+  const struct {
+    const char* startUp;
+    QORUnicodeString side;
+    std::wstring text;
+  } cases[] = {
+      {"WbPad", MfKeyRear, L"Too few or too many sketches for this feature"},
+      {"WbPad", L"Anywhere", L"Too few or too many sketches for this feature"},
+      {"WbRevolution", L"Top", L"Too few or too many sketches for this feature"},
+      {"WbRevolution", MfKeyAbove, L"Too few or too many sketches for this feature"},
+      {"WbPad", MfKeyAbove, L"Top or bottom surface not connected"},
+  };
+  for (const auto& [startUp, side, text] : cases) {
+    const auto raised = RaisedBy([&] { As<QORIPlane>(BoundingPlane(part, Made(part, startUp), side))->GetAxis(); });
+    EXPECT_EQ(raised.errorClass, "QORMfErrInternalError") << startUp << " " << side.ConvertToChar();
+    EXPECT_EQ(raised.text, text) << startUp << " " << side.ConvertToChar();
+  }
+}
+
+TEST(OpenProfileBounds, TheSidePlanesTouchTheBoxOfAnOpenProfile) {
+  // An open profile stays a wire: 0 to 10 along the sketch's first axis, 0 to 5 along its second.
+  Workbench::Part part;
+  const auto sketch = part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0).Line(10, 0, 10, 5));
+  const auto pad = part.Pad(sketch, 5);
+  sketch.Spec()->Update(QORBaseUnknown_var());
+  const auto profile = sketch.Spec()->GetImplementationValue(QORBody::InterfaceName());
+  ASSERT_TRUE(profile && profile->Size() == 1);
+  const auto body = As<QORBody>((*profile)[1]);
+  ASSERT_TRUE(body && body->GetNbDomains() == 1);
+  ASSERT_EQ(body->GetDomain(1)->GetHighDimension(), 1);
+  const SidePlane sides[] = {
+      {MfKeyFront, {3, 0, 0}, {0, -1, 0}},
+      {MfKeyRear, {3, 5, 0}, {0, 1, 0}},
+      {MfKeyLeft, {0, 2, 0}, {-1, 0, 0}},
+      {MfKeyRight, {10, 2, 0}, {1, 0, 0}},
+  };
+  for (const auto& [side, through, normal] : sides)
+    EXPECT_TRUE(IsPlane(BoundingPlane(part, pad.Spec(), side), through, normal)) << side.ConvertToChar();
 }
 
 TEST(RevolutionBounds, TheSixSidesBoundTheSweptSolidAboutTheSketchAxis) {
