@@ -6,6 +6,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrReplace/QORIPartReplaceAggregate.h"
 #include "Kivaform/QORZvrReplace/QORListPtrQORMcoReplaceObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 #include "Workbench/Builder/Part.h"
@@ -128,4 +129,18 @@ TEST_F(PadChildren, ListsOfReplaceObjectsCompareEntryByEntryAndThenTheShorterFir
   EXPECT_GT(QORListPtrQORMcoReplaceObject::Compare(ab, aOnly, byPlace), 0);
   const int entries = QORListPtrQORMcoReplaceObject::Compare(ba, ab, byPlace);
   EXPECT_EQ(entries, byPlace(b.Get(), a.Get())) << "the first entries that differ decide, not the lengths";
+}
+
+TEST_F(PadChildren, TheAggregateInterfaceGivesChildrenUnlessTheObjectIsUsedWithoutThem) {
+  part.Reference(pad.FaceAt({50, 25, 20}));
+  part.Update();
+  const QORBaseUnknown_var element(part.MainBody().Get());
+  const QORIID* aggregate = &QORIPartReplaceAggregate::IID();
+  const auto withChildren = QORMake<QORMcoReplaceObject>(element, nullptr, aggregate, nullptr);
+  ASSERT_GT(withChildren->NChildren(), 0) << "the referenced face of the body's result";
+  const auto without = QORMake<QORMcoReplaceObject>(element, nullptr, aggregate, nullptr, QORMcoReplObjWithoutChildren);
+  EXPECT_EQ(without->NChildren(), 0);
+  EXPECT_EQ(without->GetReplaceAggregateInterface(), aggregate);
+  const auto byDefault = QORMake<QORMcoReplaceObject>(element, nullptr, aggregate, nullptr, QORMcoReplObjDefaultUse);
+  EXPECT_EQ(byDefault->NChildren(), withChildren->NChildren());
 }

@@ -66,7 +66,7 @@ int QORMfSemanticBrep::GNResolveBReps(QORBrpScope* scope, QORSoftwareConfigurati
       GetBRepVersion() >= MFBRepVersion_KVL15 ? BRepAccessVersion_CURRENT : BRepAccessVersion_UNKNOWN;
   QORListValQORBaseUnknown_var cells;
   const int count = Resolve(scope, cells, mode);
-  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(As<QORBaseUnknown>(this));
+  QORBRepAccessFactory* factory = QORMfBRepUtils::GetInternalBRepAccessFactory(scope);
   if (!factory) RaiseNull(__LINE__, L"factory");
   for (const auto& cell : cells) {
     const auto topology = As<QORTopology>(cell);
