@@ -9,10 +9,13 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIFeaturize.h"
 #include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Visualization/QORIVisProperties.h"
+#include "Host/Visualization/QORVisPropertiesValues.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
@@ -20,6 +23,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestTraceLog.h"
 
 namespace {
 
@@ -153,6 +157,50 @@ TEST_F(ColoredCells, TheListInMemoryHoldsWhatItIsGivenUntilItIsReset) {
   EXPECT_EQ(cached[1].Get(), cells[1].Get());
 }
 
+TEST_F(ColoredCells, TheDumpOfAColourFeatureGivesTheColourOfTheFaceItDesignates) {
+  MarkForColor();
+  {
+    QORTestSupport::TraceLog dump;
+    brep->DumpColorProperties();
+    EXPECT_TRUE(dump.Holds("BRep ftr for Color - dump of its properties : ")) << dump.Text();
+    EXPECT_TRUE(dump.Holds("*** Warning *** internal problem !")) << "no face shows a colour yet: " << dump.Text();
+  }
+  QORVisPropertiesValues look;
+  look.SetColor(10, 20, 30);
+  ASSERT_EQ(As<QORIVisProperties>(feature)->SetPropertiesAtt(look, QORVPColor, QORVPMesh), S_OK);
+  QORTestSupport::TraceLog dump;
+  brep->DumpColorProperties();
+  EXPECT_TRUE(dump.Holds("   R : 10 G : 20 B : 30")) << dump.Text();
+  EXPECT_FALSE(dump.Holds("*** Warning ***")) << dump.Text();
+}
+
+TEST_F(ColoredCells, TheDumpOfAnAttributeFeatureShowsEachNamedAttributeOnce) {
+  As<QORIProperty>(feature)->SetProperty("FeatureForAttributes", {});
+  {
+    QORTestSupport::TraceLog dump;
+    brep->DumpColorProperties();
+    EXPECT_TRUE(dump.Holds("BRep ftr for Attributes - dump of its properties : ")) << dump.Text();
+    EXPECT_TRUE(dump.Holds("*** Warning *** no attribut found !")) << dump.Text();
+  }
+  // As the attribute services write them: the names, then each value in an attribute of its own.
+  const auto access = As<QORISpecAttrAccess>(feature);
+  ASSERT_EQ(feature->AddAttribute("ZNDMfAttributesList", QORAttr::List, QORAttr::String, QORAttr::Neutral), S_OK);
+  QORListValQORUnicodeString names;
+  for (const wchar_t* name : {L"Mass", L"Finish", L"Mass"}) names.Append(QORUnicodeString(name));
+  ASSERT_EQ(access->SetListOfStrings(access->GetAttrKey("ZNDMfAttributesList"), names), S_OK);
+  ASSERT_EQ(feature->AddAttribute("Mass", QORAttr::Double, QORAttr::Neutral), S_OK);
+  ASSERT_EQ(access->SetDouble(access->GetAttrKey("Mass"), 2.5), S_OK);
+  ASSERT_EQ(feature->AddAttribute("Finish", QORAttr::String, QORAttr::Neutral), S_OK);
+  ASSERT_EQ(access->SetString(access->GetAttrKey("Finish"), QORUnicodeString(L"lid")), S_OK);
+
+  QORTestSupport::TraceLog dump;
+  brep->DumpColorProperties();
+  EXPECT_FALSE(dump.Holds("*** Warning ***")) << dump.Text();
+  EXPECT_TRUE(dump.Holds("   1 ")) << dump.Text();
+  EXPECT_TRUE(dump.Holds("String lid")) << dump.Text();
+  EXPECT_FALSE(dump.Holds("   3 ")) << "a name listed twice is shown once: " << dump.Text();
+}
+
 }  // namespace
 
 namespace {
@@ -171,6 +219,30 @@ TEST_F(ColoredCellsWithoutCache, AColourFeatureAlwaysResolvesAndStoresNothing) {
   QORListValQORBaseUnknown_var held;
   EXPECT_EQ(brep->GetColoredCellListFromCache(held), E_FAIL) << "no list in memory";
   EXPECT_EQ(brep->GetCells(result).Size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+/// The colour cache kept in the stored list only, with no list in memory.
+class ColoredCellsInListOnly : public ColoredCells {
+ protected:
+  ColoredCellsInListOnly() { setenv("NO_CACHE_FOR_COLORS", "2", 1); }
+  ~ColoredCellsInListOnly() override { unsetenv("NO_CACHE_FOR_COLORS"); }
+};
+
+TEST_F(ColoredCellsInListOnly, AColourFeatureFindsItsCellsAgainFromTheStoredTags) {
+  MarkForColor();
+  const QORListValQORBaseUnknown_var cells = brep->GetCells(result);
+  ASSERT_EQ(cells.Size(), 1);
+  ASSERT_EQ(Stored().Size(), 2);
+  QORListValQORBaseUnknown_var held;
+  EXPECT_EQ(brep->GetColoredCellListFromCache(held), E_FAIL) << "no list in memory";
+  QORListValQORBaseUnknown_var cached;
+  ASSERT_EQ(brep->GetColoredCellsOnCache(result, cached), S_OK);
+  ASSERT_EQ(cached.Size(), 1);
+  EXPECT_EQ(cached[1].Get(), cells[1].Get());
 }
 
 }  // namespace

@@ -341,7 +341,8 @@ void QORMfBRep::DumpColorProperties() {
       bool known = false;
       for (const QORUnicodeString& seen : names) known = known || seen == name;
       if (known) continue;
-      const QORIKnqParm_var parameter = QORKnq_GetParm(access, name.ConvertToChar().c_str(), 0);
+      // The attribute services store the values alone: the parameter of a value is made when first asked.
+      const QORIKnqParm_var parameter = QORKnq_GetParm(access, name.ConvertToChar().c_str(), 1);
       if (!parameter) {
         // One missing parameter makes both lists unusable.
         names.clear();
