@@ -12,6 +12,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORDomain.h"
 #include "Host/Kernel/QORRZLOutput.h"
+#include "Host/Modeler/QORIZviMechanicalFeature.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/QORZvrDbgTools/QORMechUsefulTools.h"
@@ -43,6 +44,14 @@ TEST_F(KernelOutput, AListGivesAHeadingAndOneLinePerElement) {
   const std::string expected =
       "DumpMyList: 1 pads\n> 1/1 #" + number + "  DN:" + pad.Spec()->GetDisplayName().ConvertToChar();
   EXPECT_EQ(out_.str().rfind(expected, 0), 0u) << out_.str();
+
+  // Mechanical features are dumped as the features they are, an empty entry left out.
+  QORListValQORIZviMechanicalFeature_var mechanical;
+  mechanical.Append(QORIZviMechanicalFeature_var());
+  mechanical.Append(As<QORIZviMechanicalFeature>(pad.Spec()));
+  out_.str("");
+  QORMechUsefulTools::DumpMyList(mechanical, QORUnicodeString(L"pads"), 0);
+  EXPECT_EQ(out_.str().rfind(expected, 0), 0u) << out_.str();
 }
 
 TEST_F(KernelOutput, AnObjectOfNoKnownKindIsShownByItsAddress) {
@@ -56,15 +65,19 @@ TEST_F(KernelOutput, AnObjectOfNoKnownKindIsShownByItsAddress) {
 TEST_F(KernelOutput, KernelObjectsAreShownByTheirKindAndTag) {
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto point = part.Point({1, 2, 3});
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
   part.Update();
   const QORBody_var body = pad.Result();
-  ASSERT_TRUE(body);
+  ASSERT_TRUE(body && point.Result() && surface.Result());
   QORDomain* lump = body->GetDomain(1);
   const struct {
     QORGeometry* object;
     const char* kind;
   } cases[] = {{body.Get(), "B"},
                {lump, "L"},
+               {surface.Result()->GetDomain(1), "S"},
+               {point.Result()->GetDomain(1), "VV"},
                {dynamic_cast<QORGeometry*>(pad.FaceAt({50, 25, 20}).cell.Get()), "F"},
                {dynamic_cast<QORGeometry*>(pad.EdgeAt({50, 0, 20}).cell.Get()), "E"},
                {dynamic_cast<QORGeometry*>(pad.VertexAt({0, 0, 0}).cell.Get()), "V"}};

@@ -33,6 +33,9 @@ const char* KindOf(QORGeometry* object) {
         return "S";
       case 1:
         return "ED";
+      case 0:
+        // A vertex standing alone in the body's space; the kernel keeps no domains inside faces.
+        return "VV";
       default:
         return "Dom";
     }
