@@ -196,8 +196,8 @@ TEST_F(ColoredCells, TheDumpOfAnAttributeFeatureShowsEachNamedAttributeOnce) {
   QORTestSupport::TraceLog dump;
   brep->DumpColorProperties();
   EXPECT_FALSE(dump.Holds("*** Warning ***")) << dump.Text();
-  EXPECT_TRUE(dump.Holds("   1 ")) << dump.Text();
-  EXPECT_TRUE(dump.Holds("String lid")) << dump.Text();
+  EXPECT_TRUE(dump.Holds("   1  : Real 2.5")) << dump.Text();
+  EXPECT_TRUE(dump.Holds("   2  : String lid")) << dump.Text();
   EXPECT_FALSE(dump.Holds("   3 ")) << "a name listed twice is shown once: " << dump.Text();
 }
 
