@@ -14,6 +14,7 @@
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Modeler/QORIZviMechanicalFeature.h"
 #include "Host/Modeler/QORZvlGNServices.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/QORZvrDbgTools/QORMechUsefulTools.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBasicInfraTools.h"
@@ -186,7 +187,9 @@ TEST(BasicInfraTools, OptionsMatchExactlyAndAStringIsTheNextArgument) {
   EXPECT_EQ(value.ConvertToChar(), "out.txt");
   EXPECT_EQ(QORZvrBasicInfraTools::GetString(5, arguments, QORUnicodeString(L"o"), value), S_OK);
   EXPECT_TRUE(value.IsEmpty());
+  const QORBreadcrumbRecorder breadcrumbs;
   EXPECT_EQ(QORZvrBasicInfraTools::GetString(6, arguments, QORUnicodeString(L"x"), value), E_FAIL);
+  EXPECT_TRUE(breadcrumbs.Has(100, "QORZvrBasicInfraTools::GetString"));
 }
 
 }  // namespace
