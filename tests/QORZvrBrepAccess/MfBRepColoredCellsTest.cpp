@@ -82,6 +82,7 @@ TEST_F(ColoredCells, AFeatureThatCarriesNoColourResolvesAndStoresNothing) {
   unsigned char colorScope = 1;
   brep->IsColorFeatureScope(QORMfGNServices::GetScope(result, nullptr, 0), colorScope);
   EXPECT_EQ(colorScope, 0);
+  EXPECT_EQ(brep->UpdateCache(), 0) << "it resolves again in its scope";
 }
 
 TEST_F(ColoredCells, AColourFeatureKeepsItsCellsWithTheStampOfItsFather) {

@@ -129,6 +129,27 @@ TEST_F(KernelOutput, ALookAtAFeatureByItsNumberDescribesItAndItsReferenceCount) 
       << out_.str();
 }
 
+TEST_F(KernelOutput, ALookSearchesTheContainerOfWhatItStartsFrom) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const std::uint32_t number = QORZvlGNServices::GetDiezele(QORBaseUnknown_var(pad.Spec().Get()));
+  const struct {
+    QORBaseUnknown_var start;
+    const char* line;
+  } cases[] = {
+      {QORBaseUnknown_var(part.Document()->Container("QORPrtCont").Get()), "imodefound=1  hTheFeature  mcref: "},
+      {QORMake<QORBaseUnknown>(), "imodefound=0  hNamingContext not found\n\n"},
+  };
+  for (const auto& each : cases) {
+    out_.str("");
+    QORBaseUnknown_var found;
+    QORMechUsefulTools::WhatAboutThisFeature(each.start, number, QORUnicodeString(), &found, 0);
+    EXPECT_NE(out_.str().find(std::string("---------------->WhatAboutThisFeatures ==> ") + each.line),
+              std::string::npos)
+        << out_.str();
+  }
+}
+
 TEST_F(KernelOutput, ALookWithoutAnObjectToStartFromSaysSo) {
   QORMechUsefulTools::WhatAboutThisFeature(QORBaseUnknown_var(), 12, QORUnicodeString(), nullptr, 0);
   EXPECT_EQ(out_.str(), "\n---------------->QORMechUsefulTools::WhatAboutThisFeatures ==> ihHelpForFind invalide\n\n");
