@@ -7,11 +7,13 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbNames.h"
 
 namespace {
 
@@ -40,6 +42,11 @@ QOR_REGISTER(ReplicaCopyInfo).Kind(2).Extends("ReplugTestReplica").Answers<QORIC
 namespace {
 
 QORBaseUnknown_var Unknown(const Workbench::Feature& feature) { return QORBaseUnknown_var(feature.Spec().Get()); }
+
+QORBaseUnknown_var ProfileOf(const Workbench::Feature& feature) {
+  const auto access = As<QORISpecAttrAccess>(feature.Spec());
+  return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kProfile)).Get());
+}
 
 struct Keys {
   HRESULT result = E_UNEXPECTED;
@@ -110,6 +117,44 @@ TEST(ReplugServices, ListsOfDifferentSizesAreNotReplaced) {
             E_INVALIDARG);
   EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({}, {}, messages, 0), E_INVALIDARG);
   EXPECT_TRUE(messages.IsEmpty());
+}
+
+TEST(ReplugServices, APairLeftInPlaceIsReportedByNameAndTheNextPairsAreStillReplaced) {
+  Workbench::Part part;
+  const auto first = part.NewSketch(Workbench::Rectangle(10, 10));
+  const auto second = part.NewSketch(Workbench::Rectangle(20, 20));
+  const auto larger = part.NewSketch(Workbench::Rectangle(30, 30));
+  const auto onFirst = part.Pad(first, 5);
+  const auto onSecond = part.Pad(second, 5);
+  part.Update();
+
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({Unknown(first), Unknown(second)},
+                                                       {QORBaseUnknown_var(), Unknown(larger)}, messages, 0),
+            S_FALSE);
+  ASSERT_EQ(messages.Size(), 1);
+  EXPECT_EQ(messages[1], first.Spec()->GetName() + QORUnicodeString(" could not be replaced by ."))
+      << "nothing to replace by has no name";
+  EXPECT_EQ(ProfileOf(onFirst), Unknown(first));
+  EXPECT_EQ(ProfileOf(onSecond), Unknown(larger)) << "the second pair is replaced all the same";
+}
+
+TEST(ReplugServices, TheReplacingElementIsUpdatedFirstUnlessTheSwitchSaysOtherwise) {
+  const auto replaceAndTell = [](int withoutUpdate) {
+    QORScopedLevel level("ZVR_REPLACE_WITHOUT_UPDATE", withoutUpdate);
+    Workbench::Part part;
+    const auto small = part.NewSketch(Workbench::Rectangle(10, 10));
+    const auto large = part.NewSketch(Workbench::Rectangle(20, 20));
+    const auto pad = part.Pad(small, 5);
+    part.Update();
+    large.Spec()->SetUpToDate(0);
+    QORListValQORUnicodeString messages;
+    EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({Unknown(small)}, {Unknown(large)}, messages, 0), S_OK);
+    EXPECT_EQ(ProfileOf(pad), Unknown(large)) << withoutUpdate;
+    return large.Spec()->IsUpToDate(QORBaseUnknown_var());
+  };
+  EXPECT_NE(replaceAndTell(0), 0);
+  EXPECT_EQ(replaceAndTell(1), 0) << "the switch leaves the replacing element as it is";
 }
 
 TEST(ReplugServices, TheFeatureToSetCurrentIsTheLastShownOneOrTheSetThatHoldsIt) {
