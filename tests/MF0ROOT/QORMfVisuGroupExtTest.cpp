@@ -68,6 +68,7 @@ TEST_F(VisuGroup, ActivityAndLinksAreEditedAndASecondGroupReplacesTheFirst) {
   ASSERT_EQ(As<QORIVisuGroup>(set_)->CreateVisuGroup(L"H", {}), S_OK);
   EXPECT_NE(Group(), first);
   EXPECT_FALSE(first->IsStartUp()) << "the old group stays in the container";
+  EXPECT_EQ(first->GetFeatContainer(), set_->GetFeatContainer());
 }
 
 TEST_F(VisuGroup, ARemovedGroupLeavesTheSetWithout) {
@@ -82,6 +83,13 @@ TEST_F(VisuGroup, ARemovedGroupLeavesTheSetWithout) {
   EXPECT_FALSE(Manage()->GetLinks());
   EXPECT_EQ(Manage()->SetActivity(1), E_FAIL);
   EXPECT_TRUE(group) << "the group feature itself stays";
+}
+
+TEST_F(VisuGroup, WithoutAContainerNoGroupIsMadeAndNoneIsReported) {
+  // An extension that reaches no set has no container to find the start-up in.
+  const auto alone = QORMake<QORMfVisuGroupExt>();
+  EXPECT_EQ(alone->CreateVisuGroup(L"G", {Make(L"A")}), E_FAIL);
+  EXPECT_EQ(QORZvrIsAVisuGroup(QORBaseUnknown_var(alone.Get())), 0);
 }
 
 }  // namespace

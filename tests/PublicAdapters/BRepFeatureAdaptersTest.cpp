@@ -11,9 +11,11 @@
 #include "Host/Modeler/QORIZviUseMfBRep.h"
 #include "Host/Modeler/QORIZviUseTopoAccess.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/PublicAdapters/QORZvrUseBRepAdapter.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfRedge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
 #include "Workbench/Features/WbFeatureServices.h"
@@ -48,7 +50,58 @@ class PublicBRepFeature : public PadPart {
   }
 };
 
+/// A relimited edge feature whose impact and sharpness answers throw an error of the kind asked.
+class ThrowingEdge : public QORMfRedge {
+  QOR_CLASS(ThrowingEdge);
+
+ public:
+  explicit ThrowingEdge(bool modeler) : modeler_(modeler) {}
+  int GetBRepType() override { return MfRelimitedBRepType; }
+  int IsImpactedBy(const QORISpecObject_var&) override { Raise(); }
+  QORMfSharpnessType IsSharp(const QORISpecObject_var&) override { Raise(); }
+
+ private:
+  [[noreturn]] void Raise() const {
+    if (modeler_) QORThrowError<QORMfErrInternalError>(__FILE__, __LINE__, QORUnicodeString(L"kernel"));
+    QORThrowError<QORIndexError>(__FILE__, __LINE__, "cells", 3L, 1L);
+  }
+  bool modeler_;
+};
+
+/// An adapter that reaches the edge feature as its delegate.
+template <class Adapter>
+QORHandle<Adapter> Over(const QORHandle<ThrowingEdge>& edge) {
+  auto adapter = QORMake<Adapter>();
+  adapter->AddDelegatedInterface(edge.Get());
+  return adapter;
+}
+
 }  // namespace
+
+QOR_REGISTER(ThrowingEdge).Answers<QORIMfBRep, QORIMfRedge>();
+
+TEST_F(PublicBRepFeature, ModelerErrorsBecomeAFailureAndOtherErrorsGoOnToTheCaller) {
+  for (const bool modeler : {true, false}) {
+    const auto edge = QORMake<ThrowingEdge>(modeler);
+    const auto brep = Over<QORZvrUseBRepImpl>(edge);
+    const auto edges = Over<QORZvrUseMfEdge>(edge);
+    QORBreadcrumbRecorder crumbs;
+    bool impacted = true;
+    int sharpness = -1;
+    if (modeler) {
+      EXPECT_EQ(brep->IsImpactedBy(QORIZviMechanicalFeature_var(), impacted, 0), E_FAIL);
+      EXPECT_TRUE(crumbs.Has(9499, "Erreur QORZvrUseBRepAdapter::IsImpactedBy;"));
+      EXPECT_EQ(edges->GetSharpness(sharpness, QORBaseUnknown_var()), E_FAIL);
+      EXPECT_TRUE(crumbs.Has(9299, "QORZvrUseMfEdge::GetSharpness"));
+    } else {
+      EXPECT_THROW(brep->IsImpactedBy(QORIZviMechanicalFeature_var(), impacted, 0), QORThrown);
+      EXPECT_THROW(edges->GetSharpness(sharpness, QORBaseUnknown_var()), QORThrown);
+      EXPECT_TRUE(crumbs.Codes().empty());
+    }
+    EXPECT_FALSE(impacted) << modeler;
+    EXPECT_EQ(sharpness, 2) << modeler;
+  }
+}
 
 TEST_F(PublicBRepFeature, EachKindTellsItsLimitationAndDimension) {
   const QORISpecObject_var edge = FilletEdge();

@@ -10,14 +10,18 @@
 
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QOREdge.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImport.h"
 #include "Host/Modeler/QORIMfScopeAccess.h"
+#include "Host/Naming/QORBrpGraph.h"
+#include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Reference.h"
 #include "tests/QORMfImport/FrontFaceImport.h"
 #include "tests/Support/QORTestFiles.h"
+#include "tests/Support/QORTestRaised.h"
 
 namespace {
 
@@ -97,6 +101,19 @@ struct ImportedFaceNaming : FrontFaceImport {
     scopeAccess->DeleteScope();
     scopeAccess->CreateScopeAndNodes(cells, keys, body, 0);
   }
+  /// Makes the import's result again from the source's front face, under the current import level.
+  QORTestSupport::Raised Remake(QORMfImportOptions option) {
+    const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
+        QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)),
+        QORMfGNServices::GetScope(pad.Spec(), nullptr, 0), MfSelectInitReuse);
+    const auto configuration = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
+    QORMfImportServices::PutImportVersion(QORMfImportServices::GetCurrentImportLevelModif(), configuration.Get());
+    QORListValQORBaseUnknown_var elements;
+    elements.Append(QORBaseUnknown_var(access.Get()));
+    return QORTestSupport::RaisedBy([&] {
+      QORMfImportServices::CreateResult(import, elements, QORMathTransformation(), option, configuration.Get());
+    });
+  }
 };
 
 TEST_F(ImportedFaceNaming, EachEdgeOfTheImportIsReferencedAloneAndFollowsTheSourcesEdit) {
@@ -132,6 +149,37 @@ TEST_F(ImportedFaceNaming, AnImportSavedNamedByDimensionKeepsThatNamingAndItsFac
     const std::wstring text = key.Str();
     EXPECT_TRUE(text == L"0" || text == L"1" || text == L"2") << "still named by dimension";
   }
+}
+
+TEST_F(ImportedFaceNaming, AResultThatCannotBeNamedAgainLeavesTheImportItsScope) {
+  QORBrpScope* const before = QORMfGNServices::GetScope(import, nullptr, 0);
+  ASSERT_TRUE(before);
+  ASSERT_EQ(Remake(MfImportSynchro).text, L"") << "made again";
+  QORBrpScope* const named = QORMfGNServices::GetScope(import, nullptr, 0);
+  ASSERT_TRUE(named);
+
+  EXPECT_EQ(Remake(static_cast<QORMfImportOptions>(99)).text, L"invalide option for import");
+  EXPECT_EQ(QORMfGNServices::GetScope(import, nullptr, 0), named) << "a refused option deletes nothing";
+  EXPECT_TRUE(named->IsLive());
+
+  // A source scope that is no longer live makes the report raise: the import's scope comes back.
+  QORBrpGraph* const sourceGraph = QORMfGNServices::GetGraph(QORBaseUnknown_var(pad.Spec()));
+  QORBrpScope* const sourceScope = QORMfGNServices::GetScope(pad.Spec(), nullptr, 0);
+  ASSERT_TRUE(sourceGraph && sourceScope);
+  const QORIBRepAccess_var access = owner->GetBRepAccessFactory()->DecodeInScope(
+      QORTopology_var(As<QORTopology>(pad.FaceAt({50, 0, 10}).cell)), sourceScope, MfSelectInitReuse);
+  ASSERT_EQ(sourceGraph->DeleteScope(sourceScope), S_OK);
+  const auto configuration = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
+  QORMfImportServices::PutImportVersion(QORMfImportServices::GetCurrentImportLevelModif(), configuration.Get());
+  QORListValQORBaseUnknown_var elements;
+  elements.Append(QORBaseUnknown_var(access.Get()));
+  const auto raised = QORTestSupport::RaisedBy([&] {
+    QORMfImportServices::CreateResult(import, elements, QORMathTransformation(), MfImportSynchro, configuration.Get());
+  });
+  sourceGraph->ReActivateScope(sourceScope);
+  EXPECT_FALSE(raised.errorClass.empty()) << "the report's error goes on";
+  EXPECT_EQ(QORMfGNServices::GetScope(import, nullptr, 0), named);
+  EXPECT_TRUE(named->IsLive()) << "active again in the graph";
 }
 
 }  // namespace

@@ -42,13 +42,19 @@ void AppendAccesses(const QORListValQORBaseUnknown_var& found, QORListValQORIZvi
       accesses.Append(access);
 }
 
+/// Errors of the feature modeler become a status here; any other error goes on to the caller.
+void FlushModelerError(const QORThrown& thrown) {
+  if (!thrown.Get() || !thrown->IsAKindOf("QORMfError")) thrown.Rethrow();
+  thrown.Flush();
+}
+
 /// Runs a call that the caller's status stands for: a caught modeler error is flushed into E_FAIL.
 template <class Work>
 HRESULT Flushed(Work&& work) {
   try {
     return work();
   } catch (const QORThrown& thrown) {
-    thrown.Flush();
+    FlushModelerError(thrown);
     return E_FAIL;
   }
 }
@@ -123,7 +129,7 @@ HRESULT QORZvrUseBRepAdapter::Limited(const char* text, int code, int limitation
     try {
       status = work(*brep, matches, failure);
     } catch (const QORThrown& thrown) {
-      thrown.Flush();
+      FlushModelerError(thrown);
       status = E_FAIL;
       failure = code + 99;
     }
@@ -209,7 +215,7 @@ HRESULT QORZvrUseBRepAdapter::GetBreps(QORListValQORIZviUseBRepAccess_var& acces
       status = GetBreps(accesses, limitation, feature);
     }
   } catch (const QORThrown& thrown) {
-    thrown.Flush();
+    FlushModelerError(thrown);
     code = 9399;
     status = E_FAIL;
   }
@@ -314,7 +320,7 @@ HRESULT QORZvrUseMfEdge::GetEdges(QORListValQORBaseUnknown_var& edges, QORRawCol
       code = 9102;
     }
   } catch (const QORThrown& thrown) {
-    thrown.Flush();
+    FlushModelerError(thrown);
     code = 9199;
   }
   if (code == 0) return S_OK;
@@ -334,7 +340,7 @@ HRESULT QORZvrUseMfEdge::GetSharpness(int& sharpness, const QORBaseUnknown_var& 
     const QORISpecObject_var feature = As<QORISpecObject>(As<QORIGeometricalElement>(element));
     sharpness = relimited ? relimited->IsSharp(feature) : functional->IsSharp(feature);
   } catch (const QORThrown& thrown) {
-    thrown.Flush();
+    FlushModelerError(thrown);
     sharpness = kUndetermined;
     return trail.Fail(9299);
   }
