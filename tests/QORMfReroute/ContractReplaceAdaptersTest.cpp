@@ -168,6 +168,34 @@ TEST(DelegateReplace, TheLabelIsLookedForOnlyAmongAccessesOfItsDimension) {
   EXPECT_FALSE(found);
 }
 
+TEST(DelegateReplace, APacketOfTheSupportAloneKeepsTheLabelAndResolvesOnTheNewSupport) {
+  ContractOnASurface part;
+  const QORBaseUnknown_var delegate = part.Delegate();
+  const auto delegatePrivate = As<QORIZvrDelegateObjectPrivate>(delegate);
+  ASSERT_TRUE(delegatePrivate);
+  const auto selectorOf = [&] {
+    QORReportSelect* selector = nullptr;
+    delegatePrivate->GetSelector(selector);
+    return QORReportSelect_var::Adopt(selector);
+  };
+  const QORReportSelect_var before = selectorOf();
+  ASSERT_TRUE(before);
+
+  QORRawCollint results;
+  QORListValQORUnicodeString messages;
+  EXPECT_EQ(As<QORIReplacePacket>(delegate)->ReplacePacket({Role("Support")}, {Unknown(part.lower.Spec())},
+                                                           {Unknown(part.upper.Spec())}, results, messages),
+            S_OK);
+  EXPECT_TRUE(results.IsEmpty());
+  EXPECT_EQ(selectorOf()->IsEqual(before.Get()), 1) << "no label triple: the selector is written back as it was";
+  QORISpecObject_var resolution;
+  EXPECT_EQ(As<QORIZviGeometryAccess>(delegate)->GetResolutionFeature(resolution), S_OK);
+  EXPECT_EQ(resolution, part.upper.Spec()) << "the contract's new level, computed again after the change";
+
+  EXPECT_EQ(part.Packet(delegate, "label", results), S_OK);
+  EXPECT_EQ(selectorOf()->IsEqual(before.Get()), 0) << "a label triple reroutes the selector";
+}
+
 TEST(ContractFeatureReplace, FollowsAFaceMovedOntoAnotherSurface) {
   ContractOnASurface part;
   ASSERT_TRUE(part.feature);
