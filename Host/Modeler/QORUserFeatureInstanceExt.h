@@ -11,12 +11,14 @@
 #include "Host/Modeler/QORIExternalView.h"
 #include "Host/Modeler/QORIFeatureRoles.h"
 #include "Host/Modeler/QORISpecificElement.h"
+#include "Host/Modeler/QORIUdfFeatureUser.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
 
 class QORUserFeatureInstanceExt : public QORISpecificElement,
                                   public QORIExternalView,
                                   public QORIUdfFeature,
+                                  public QORIUdfFeatureUser,
                                   public QORIVisuChildren {
   QOR_CLASS(QORUserFeatureInstanceExt);
 
@@ -47,6 +49,9 @@ class QORUserFeatureInstanceExt : public QORISpecificElement,
   /// The member it gives out as its result, when it has one.
   HRESULT GetPublishedSpecifications(QORListValQORISpecObject_var& published) override;
   int IsExternalViewShown() override { return 0; }
+
+  /// The features the instance is made of, as `ListMembers` gives them.
+  HRESULT GetMemberFeatures(std::unique_ptr<QORListValQORISpecObject_var>& members) override;
 
   /// In every view the instance shows the features it is made of after its own representation, nothing
   /// before it.

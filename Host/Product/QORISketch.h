@@ -44,6 +44,9 @@ class QORISketch : public virtual QORBaseUnknown {
   virtual QORI2DAxis_var GetAxisSystem() = 0;
   /// The axis line of the sketch (the axis of a revolution), or null when it has none.
   virtual QORI2DLine_var GetAxisLine() = 0;
+  /// The object that places the sketch in space: moving it (as a `QORIMove`) moves the sketch's frame. Null
+  /// when the sketch has none.
+  virtual QORBaseUnknown_var GetPositioning() = 0;
 };
 using QORISketch_var = QORHandle<QORISketch>;
 

@@ -76,6 +76,7 @@ class GsSketch : public QORISketch {
   HRESULT GetAbsolutePosition(QORMathPoint&, QORMathDirection&, QORMathDirection&) override { return E_FAIL; }
   QORI2DAxis_var GetAxisSystem() override { return {}; }
   QORI2DLine_var GetAxisLine() override { return {}; }
+  QORBaseUnknown_var GetPositioning() override { return {}; }
 };
 
 QOR_REGISTER(GsNavigation).Kind(2).Extends("GsNode", "GsElement").Answers<QORINavigateObject>();

@@ -10,7 +10,7 @@
 QOR_REGISTER(QORUserFeatureInstanceExt)
     .Kind(2)
     .Extends(MfUserFeatureInstance)
-    .Answers<QORISpecificElement, QORIExternalView, QORIUdfFeature, QORIVisuChildren>();
+    .Answers<QORISpecificElement, QORIExternalView, QORIUdfFeature, QORIUdfFeatureUser, QORIVisuChildren>();
 
 namespace {
 
@@ -135,5 +135,13 @@ HRESULT QORUserFeatureInstanceExt::GetChildrenToVisualizeBeforeAndAfterMyRep(con
   before.RemoveAll();
   after.RemoveAll();
   for (const QORISpecObject_var& member : Members()) after.Append(QORBaseUnknown_var(member.Get()));
+  return S_OK;
+}
+
+HRESULT QORUserFeatureInstanceExt::GetMemberFeatures(std::unique_ptr<QORListValQORISpecObject_var>& members) {
+  const auto instance = As<QORISpecObject>(Identity());
+  members.reset();
+  if (!instance) return E_FAIL;
+  members = std::make_unique<QORListValQORISpecObject_var>(ListMembers(instance));
   return S_OK;
 }

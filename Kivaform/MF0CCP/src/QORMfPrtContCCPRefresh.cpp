@@ -2,6 +2,8 @@
 // sketch back where it was before the copy moved it and takes the sketch the paste gives it; parameters are
 // restored, and an import's input registers again.
 
+#include <memory>
+
 #include "Host/Features/QORFormat.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Features/QORIDescendants.h"
@@ -11,6 +13,7 @@
 #include "Host/Math/QORMathTransformation.h"
 #include "Host/Modeler/QORIMechanicalCCP.h"
 #include "Host/Modeler/QORIMove.h"
+#include "Host/Modeler/QORIUdfFeatureUser.h"
 #include "Host/Modeler/QORIZVNotifier.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORISketch.h"
@@ -37,11 +40,12 @@ void UndoSketchOffsets(const QORISpecObject_var& form, const QORISpecObject_var&
   if (!key) return;
   const QORRawColldouble offsets = access->GetListOfDoubles(key);
   if (offsets.Size() < 2) return;
+  const auto placed = As<QORISketch>(sketch);
   QORMathPoint origin;
   QORMathDirection horizontal, vertical;
-  if (FAILED(As<QORISketch>(sketch)->GetAbsolutePosition(origin, horizontal, vertical))) return;
+  if (FAILED(placed->GetAbsolutePosition(origin, horizontal, vertical))) return;
   const QORMathVector translation = -(offsets[1] * QORMathVector(horizontal) + offsets[2] * QORMathVector(vertical));
-  if (const auto move = As<QORIMove>(sketch)) move->Move(QORMathTransformation(translation));
+  if (const auto move = As<QORIMove>(placed->GetPositioning())) move->Move(QORMathTransformation(translation));
 }
 
 /// The objects of `feature`'s tree, with the feature itself, that are not in `excluded`'s tree.
@@ -71,6 +75,11 @@ void Repoint(QORISpecAttribute& attribute, const QORISpecObject_var& from, const
     break;
   }
   attribute.SetObject(to.Get(), 0);
+}
+
+/// Restores the parameter that `object` is, when it is one.
+void Restore(const QORISpecObject_var& object) {
+  if (const auto parameter = object ? As<QORIParmRestore>(object) : QORIParmRestore_var()) parameter->Restore();
 }
 
 }  // namespace
@@ -116,10 +125,15 @@ HRESULT QORMfPrtContCCP::SwapSketchAfterPaste(const QORISpecObject_var& formFeat
 }
 
 HRESULT QORMfPrtContCCP::RestoreParametersAfterPaste(const QORISpecObject_var& feature) {
-  const auto children = feature ? As<QORIDescendants>(feature) : QORIDescendants_var();
-  if (!children) return S_OK;
-  for (const QORISpecObject_var& descendant : children->GetAllChildren(QORIParmRestore::InterfaceName()))
-    if (const auto restore = descendant ? As<QORIParmRestore>(descendant) : QORIParmRestore_var()) restore->Restore();
+  if (!feature) return S_OK;
+  if (const auto children = As<QORIDescendants>(feature))
+    for (const QORISpecObject_var& descendant : children->GetAllChildren(QORIParmRestore::InterfaceName()))
+      Restore(descendant);
+  // A user-feature instance also restores the members it does not hold in its own tree.
+  std::unique_ptr<QORListValQORISpecObject_var> members;
+  if (const auto instance = As<QORIUdfFeatureUser>(feature))
+    if (instance->GetMemberFeatures(members) >= 0 && members)
+      for (const QORISpecObject_var& member : *members) Restore(member);
   return S_OK;
 }
 

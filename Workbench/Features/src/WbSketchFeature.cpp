@@ -17,6 +17,7 @@
 namespace Workbench {
 
 QOR_REGISTER(WbSketchFeature).Kind(2).Extends(kSketchType).Answers<QORIBuild, QORISketch>();
+QOR_REGISTER(WbSketchPositioning).Answers<QORIMove>();
 
 namespace {
 /// Closed when every end of a line or an arc meets an even number of ends (circles close on themselves).
@@ -142,5 +143,27 @@ HRESULT WbSketchFeature::GetAbsolutePosition(QORMathPoint& origin, QORMathDirect
 QORI2DAxis_var WbSketchFeature::GetAxisSystem() { return WbAxisSystem::Of(As<QORISpecObject>(Identity())); }
 
 QORI2DLine_var WbSketchFeature::GetAxisLine() { return QORMake<WbAxisLine>(); }
+
+QORBaseUnknown_var WbSketchFeature::GetPositioning() {
+  auto positioning = QORMake<WbSketchPositioning>();
+  positioning->SetSketch(As<QORISpecObject>(Identity()));
+  return QORBaseUnknown_var(positioning.Get());
+}
+
+void WbSketchPositioning::Move(const QORMathTransformation& transformation) {
+  if (!sketch_ || WbReferenceServices::BRepOf(WbFeatureServices::GetObject(sketch_, kSupport))) return;
+  const auto access = WbFeatureServices::Access(sketch_);
+  WbPlacement placement = WbPlacement::Read(access);
+  placement.origin = transformation * placement.origin;
+  placement.u = transformation * placement.u;
+  placement.v = transformation * placement.v;
+  placement.Write(access);
+}
+
+QORListValQORBaseUnknown_var WbSketchPositioning::GetMovable() {
+  QORListValQORBaseUnknown_var movable;
+  if (sketch_) movable.Append(QORBaseUnknown_var(sketch_.Get()));
+  return movable;
+}
 
 }  // namespace Workbench
