@@ -278,9 +278,9 @@ void QORMfGeometricalElementProtected::TraceCentres(const Copy& copy, const QORM
   const QORMathPoint after = CentreOf(copy.copy);
   const auto source = As<QORISpecObject>(copy.source);
   auto& out = QORRZLOutput::GetOut();
-  out << "SpecRef: " << (source ? source->GetName().ConvertToChar() : std::string()) << "  #"
+  out << "SpecRef: " << (source ? source->GetDisplayName().ConvertToChar() : std::string()) << "  #"
       << QORMfBRepServices::GetDiezele(copy.source) << "\n";
-  out << "hSpecThis: " << (copy.element ? copy.element->GetName().ConvertToChar() : std::string()) << "  #"
+  out << "hSpecThis: " << (copy.element ? copy.element->GetDisplayName().ConvertToChar() : std::string()) << "  #"
       << QORMfBRepServices::GetDiezele(QORBaseUnknown_var(Identity())) << "\n";
   out << "NewCopyBodyResultOf -> PointCenterBefore: ";
   WritePoint(out, before);
