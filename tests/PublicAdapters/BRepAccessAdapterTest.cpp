@@ -14,6 +14,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepAccess/QORRSurImpl.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrServices/QORZvrZNDConversionsServices.h"
@@ -77,6 +78,9 @@ TEST_F(PublicAccess, TheFeaturesBehindAnAccessAreThePad) {
     QORIZviMechanicalFeature_var feature;
     EXPECT_EQ((shown.Get()->*getter)(feature, false), S_OK);
     EXPECT_EQ(feature, Pad());
+    QORIZviMechanicalFeature_var master;
+    EXPECT_EQ((shown.Get()->*getter)(master, true), S_OK);
+    EXPECT_EQ(master, Pad()) << "the pad is its own master";
   }
   QORIZviMechanicalFeature_var support;
   EXPECT_EQ(As<QORIZviUseBRep>(shown)->GetBRepSupport(support, false), S_OK);
@@ -199,10 +203,41 @@ TEST_F(PublicAccess, TheCommonFrameRefusesWithItsBreadcrumbs) {
   EXPECT_EQ(As<QORIZviUseBRep>(planar)->GetBreps(accesses, 0, Pad()), E_FAIL);
   EXPECT_TRUE(crumbs.Has(2000, "QOREZviUseBRepAccess::GetBreps"));
   EXPECT_TRUE(accesses.IsEmpty());
-  // A feature the access cannot give fails after the call.
-  QORIZviMechanicalFeature_var feature;
+  // An internal call that raises leaves the feature in its reset state.
+  QORIZviMechanicalFeature_var feature = Pad();
   EXPECT_EQ(As<QORIZviUseBRepAccess>(planar)->GetBRepLastFeature(feature, false), E_FAIL);
   EXPECT_FALSE(feature);
+  EXPECT_TRUE(crumbs.Has(2000, "QOREZviUseBRepAccess::GetBRepLastFeature"));
+
+  // An access that designates nothing yet: no feature is a failure, no support is not.
+  const auto blank = QORMake<QORRSurImpl>(QORBaseUnknown_var(), QORTopology_var(), nullptr, nullptr,
+                                          QORListPtrQORBrpObject(), QORMfBRepSelectInitMode{}, 0.0);
+  const auto shown = As<QORIZviUseBRepAccess>(QORBaseUnknown_var(static_cast<QORIBRepAccess*>(blank.Get())));
+  ASSERT_TRUE(shown);
+  crumbs.Clear();
+  EXPECT_EQ(shown->GetBRepLastFeature(feature, false), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(3000, "QOREZviUseBRepAccess::GetBRepLastFeature"));
+  crumbs.Clear();
+  EXPECT_EQ(shown->GetBRepSelectingFeature(feature, false), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(3000, "QOREZviUseBRepAccess::GetBRepLastFeature")) << "the selecting feature's text";
+  QORIZviMechanicalFeature_var support = Pad();
+  EXPECT_EQ(As<QORIZviUseBRep>(shown)->GetBRepSupport(support, false), S_OK);
+  EXPECT_FALSE(support);
+  QORTopology_var topology;
+  EXPECT_EQ(alone->GetBRepTopology(topology), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(1000, "QOREZviUseBRepAccess::GetBRepSelectingTopology")) << "the designated topology's text";
+}
+
+TEST(PublicAccessModes, APublicModeIsTranslatedIntoTheAccessesOwn) {
+  const struct {
+    int publicMode;
+    QORMfBRepType accessMode;
+  } cases[] = {{0, MfRelimitedBRepType}, {1, MfFunctionalBRepType}, {7, MfDefaultBRepType}, {-1, MfDefaultBRepType}};
+  for (const auto& [publicMode, accessMode] : cases)
+    EXPECT_EQ(QOREZviUseBRepAccess::TranslateMode(publicMode), accessMode) << publicMode;
+  EXPECT_EQ(static_cast<int>(MfRelimitedBRepType), 1);
+  EXPECT_EQ(static_cast<int>(MfFunctionalBRepType), 0);
+  EXPECT_EQ(static_cast<int>(MfDefaultBRepType), 5);
 }
 
 TEST_F(PublicAccess, FeaturizationChoosesTheKindFromTheLimitation) {
