@@ -8,7 +8,9 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
+#include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORIWFSTool.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/MF0STARTUP/QORKivaInternalServices.h"
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
@@ -139,8 +141,9 @@ TEST(ReplugServices, APairLeftInPlaceIsReportedByNameAndTheNextPairsAreStillRepl
   EXPECT_EQ(ProfileOf(onSecond), Unknown(larger)) << "the second pair is replaced all the same";
 }
 
-TEST(ReplugServices, TheReplacingElementIsUpdatedFirstUnlessTheSwitchSaysOtherwise) {
-  const auto replaceAndTell = [](int withoutUpdate) {
+TEST(ReplugServices, TheReplacingElementIsUpdatedFirstUnlessTheSwitchOrItsErrorSaysOtherwise) {
+  // Whether the replacing sketch is up to date once the pad points at it.
+  const auto replaceAndTell = [](int withoutUpdate, bool inError, unsigned char testUpdateError) {
     QORScopedLevel level("ZVR_REPLACE_WITHOUT_UPDATE", withoutUpdate);
     Workbench::Part part;
     const auto small = part.NewSketch(Workbench::Rectangle(10, 10));
@@ -148,13 +151,17 @@ TEST(ReplugServices, TheReplacingElementIsUpdatedFirstUnlessTheSwitchSaysOtherwi
     const auto pad = part.Pad(small, 5);
     part.Update();
     large.Spec()->SetUpToDate(0);
+    if (inError) As<QORIUpdateError>(large.Spec())->SetUpdateError(QORMake<QORMfErrUpdate>().Get());
     QORListValQORUnicodeString messages;
-    EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({Unknown(small)}, {Unknown(large)}, messages, 0), S_OK);
+    EXPECT_EQ(QORKivaInternalServices::ReplaceListByList({Unknown(small)}, {Unknown(large)}, messages, testUpdateError),
+              S_OK);
     EXPECT_EQ(ProfileOf(pad), Unknown(large)) << withoutUpdate;
     return large.Spec()->IsUpToDate(QORBaseUnknown_var());
   };
-  EXPECT_NE(replaceAndTell(0), 0);
-  EXPECT_EQ(replaceAndTell(1), 0) << "the switch leaves the replacing element as it is";
+  EXPECT_NE(replaceAndTell(0, false, 1), 0);
+  EXPECT_EQ(replaceAndTell(1, false, 0), 0) << "the switch leaves the replacing element as it is";
+  EXPECT_EQ(replaceAndTell(0, true, 1), 0) << "an element in error is left as it is when asked";
+  EXPECT_NE(replaceAndTell(0, true, 0), 0) << "its error is not looked at otherwise";
 }
 
 TEST(ReplugServices, TheFeatureToSetCurrentIsTheLastShownOneOrTheSetThatHoldsIt) {
