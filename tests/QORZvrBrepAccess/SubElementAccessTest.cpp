@@ -22,6 +22,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestHoledPad.h"
 #include "tests/Support/QORTestRaised.h"
 #include "tests/Support/QORTestTraceLog.h"
 
@@ -35,11 +36,8 @@ using QORTestSupport::TraceLog;
 class HoledPad : public ::testing::Test {
  protected:
   void SetUp() override {
-    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-    part.Update();
-    hole = part.Hole(pad.FaceAt({50, 25, 20}), 20, 10, 6, 10);
-    part.Update();
-    owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+    QORTestSupport::DrillHoledPad(part, pad, hole);
+    owner = QORTestSupport::AccessFactoryOwnerOf(part);
     ASSERT_TRUE(owner);
     factory = owner->GetBRepAccessFactory();
     ASSERT_NE(factory, nullptr);

@@ -24,6 +24,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepSubElem.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestHoledPad.h"
 #include "tests/Support/QORTestRaised.h"
 #include "tests/Support/QORTestTraceLog.h"
 
@@ -39,11 +40,8 @@ struct Point {
 class HoleAxisFeature : public ::testing::Test {
  protected:
   void SetUp() override {
-    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-    part.Update();
-    hole = part.Hole(pad.FaceAt({50, 25, 20}), 20, 10, 6, 10);
-    part.Update();
-    owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+    QORTestSupport::DrillHoledPad(part, pad, hole);
+    owner = QORTestSupport::AccessFactoryOwnerOf(part);
     ASSERT_TRUE(owner);
     factory = owner->GetBRepAccessFactory();
     ASSERT_NE(factory, nullptr);

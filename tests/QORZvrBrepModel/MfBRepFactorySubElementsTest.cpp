@@ -27,6 +27,7 @@
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/QORZvrBrepModel/FactoryPadDocument.h"
+#include "tests/Support/QORTestHoledPad.h"
 #include "tests/Support/QORTestRaised.h"
 
 using QORTestSupport::RaisedBy;
@@ -274,11 +275,8 @@ namespace {
 class HoledPadSubElements : public ::testing::Test {
  protected:
   void SetUp() override {
-    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
-    part.Update();
-    hole = part.Hole(pad.FaceAt({50, 25, 20}), 20, 10, 6, 10);
-    part.Update();
-    owner = As<QORIBRepAccessFactoryPriv>(part.Document()->Container("QORMFBRP"));
+    QORTestSupport::DrillHoledPad(part, pad, hole);
+    owner = QORTestSupport::AccessFactoryOwnerOf(part);
     ASSERT_TRUE(owner);
     accesses = owner->GetBRepAccessFactory();
     factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
