@@ -8,5 +8,5 @@ class QORZvrColorOnBrpFtrServices {
  public:
   /// Removes the colour data from the nodes of the scope of a live-shape feature and rewrites their colour
   /// and effect priority and owner; `nodes` is a work list that the caller empties afterwards.
-  static HRESULT RemoveColorOnNodeForLiveShapeFeature(const QORBaseUnknown_var& feature, QORListPtrQORBrpObject& nodes);
+  static HRESULT RemoveColorOnNodeForLiveShapeFeature(QORISpecObject_var feature, QORListPtrQORBrpObject& nodes);
 };

@@ -109,7 +109,7 @@ TEST_F(LivePad, WithoutOwnersOnTheScopeTakenBackColoursBelongToNobody) {
   Colour(nodes[2], 20, 70, 0);
   Colour(nodes[3], 5, 0, 0);  // a sub-element's priority in an earlier release
   QORListPtrQORBrpObject all;
-  ASSERT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(QORBaseUnknown_var(pad.Spec()), all), S_OK);
+  ASSERT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(pad.Spec(), all), S_OK);
   EXPECT_EQ(all.Size(), nodes.Size()) << "the nodes treated are handed back";
   for (int position : {1, 2, 3}) {
     EXPECT_EQ(OwnersOf(nodes[position]), (Owners{0, 0, 0, 0, 0, 7})) << position;
@@ -122,7 +122,7 @@ TEST_F(LivePad, TheScopesOwnerGivesItsColourWithItsPriority) {
   OwnScopeColour(number, 0);
   Colour(nodes[1], 80, 80, 0);
   QORListPtrQORBrpObject all;
-  ASSERT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(QORBaseUnknown_var(pad.Spec()), all), S_OK);
+  ASSERT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(pad.Spec(), all), S_OK);
   EXPECT_EQ(OwnersOf(nodes[1]), (Owners{40, static_cast<std::uint16_t>(number), 0, 0, 0, 7}));
   _SEQUENCE_octet kept;
   ASSERT_EQ(nodes[1]->GetData(kVisProp, kept), S_OK);
@@ -131,7 +131,7 @@ TEST_F(LivePad, TheScopesOwnerGivesItsColourWithItsPriority) {
   OwnScopeColour(3, number);  // another feature's colour, the pad's own opacity
   Colour(nodes[2], 70, 70, 0);
   all.RemoveAll();
-  ASSERT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(QORBaseUnknown_var(pad.Spec()), all), S_OK);
+  ASSERT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(pad.Spec(), all), S_OK);
   EXPECT_EQ(OwnersOf(nodes[2]), (Owners{20, 3, 40, static_cast<std::uint16_t>(number), 0, 7}));
 }
 
@@ -140,7 +140,7 @@ TEST_F(LivePad, OtherPrioritiesStayAndEffectsOfTakenBackPrioritiesGo) {
   Colour(nodes[1], 60, 60, 70);
   Colour(nodes[2], 40, 60, 0);
   QORListPtrQORBrpObject all;
-  ASSERT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(QORBaseUnknown_var(pad.Spec()), all), S_OK);
+  ASSERT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(pad.Spec(), all), S_OK);
   EXPECT_EQ(OwnersOf(nodes[1]), (Owners{60, 7, 60, 7, 0, 0}));
   EXPECT_FALSE(Holds(nodes[1], kEffect));
   for (int position : {1, 2}) {
@@ -159,14 +159,23 @@ TEST_F(LivePad, TheCallersNodesLimitTheChanges) {
   QORListPtrQORBrpObject chosen;
   chosen.Append(nullptr);
   chosen.Append(nodes[2]);
-  ASSERT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(QORBaseUnknown_var(pad.Spec()), chosen), S_OK);
+  ASSERT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(pad.Spec(), chosen), S_OK);
   EXPECT_EQ(OwnersOf(nodes[1]), (Owners{80, 7, 80, 7, 80, 7}));
   EXPECT_EQ(OwnersOf(nodes[2]), (Owners{0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(LivePad, FeaturesOutsideALiveShapeAreRefused) {
   QORListPtrQORBrpObject all;
-  EXPECT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(QORBaseUnknown_var(), all), E_UNEXPECTED);
-  EXPECT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(QORBaseUnknown_var(pocket.Spec()), all), E_FAIL);
+  EXPECT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(QORISpecObject_var(), all), E_UNEXPECTED);
+  EXPECT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(pocket.Spec(), all), E_FAIL);
+  EXPECT_TRUE(all.IsEmpty());
+}
+
+TEST_F(LivePad, ALiveFeatureWithoutAScopeHasNothingToTakeBack) {
+  const QORISpecObject_var point = part.Point({1, 2, 3}).Spec();
+  ASSERT_EQ(QORZvlGNServices::GetScope(QORBaseUnknown_var(point.Get()), nullptr, 0), nullptr) << "not built yet";
+  liveFeatures.Append(point);
+  QORListPtrQORBrpObject all;
+  EXPECT_EQ(Services::RemoveColorOnNodeForLiveShapeFeature(point, all), S_FALSE);
   EXPECT_TRUE(all.IsEmpty());
 }

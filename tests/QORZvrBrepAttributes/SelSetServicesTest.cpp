@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIZviProcessOnGeometricalElement.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepSelSetServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbNames.h"
 
 namespace {
 
@@ -98,6 +100,21 @@ TEST_F(ElementProcessing, InsertionMarksElementsOfBodiesAndSetsButNotBodies) {
   EXPECT_EQ(MarkOf(point), 0);
   EXPECT_EQ(MarkOf(part.MainBody()), -1);
   EXPECT_EQ(MarkOf(part.NewBody().Spec()), -1);
+}
+
+TEST_F(ElementProcessing, AnElementOutsideABodyOrASetWaitsWhateverItsMark) {
+  // A point made in the part's container and aggregated nowhere.
+  const QORIContainer_var container = point->GetFeatContainer();
+  const QORISpecObject_var startUp =
+      FindStartUp(QORISpecObject::InterfaceName(), Workbench::kPointType, Workbench::kPointType, container);
+  ASSERT_TRUE(startUp);
+  const QORISpecObject_var loose = startUp->Instanciate(QORUnicodeString(L"Loose"), container, 0);
+  ASSERT_TRUE(loose);
+  ASSERT_FALSE(loose->GetFather());
+  As<QORIProperty>(loose)->SetProperty(kMark, std::int64_t{100});
+  EXPECT_EQ(Services::ProcessOnGeometricalElementUpdated(loose), S_OK);
+  EXPECT_TRUE(processed.empty());
+  EXPECT_EQ(MarkOf(loose), 100);
 }
 
 TEST_F(ElementProcessing, ASecondCreationChangesNoMark) {

@@ -82,7 +82,7 @@ HRESULT QORZvrResetPropertiesAdapter::DeleteFtrBrepsForColor(QORIZviMechanicalFe
     const QORBaseUnknown_var owner(descendants.Get());
     if (QORZvlColor::BelongsToLiveShapeStructure(owner)) {
       QORListPtrQORBrpObject nodes;
-      QORZvrColorOnBrpFtrServices::RemoveColorOnNodeForLiveShapeFeature(owner, nodes);
+      QORZvrColorOnBrpFtrServices::RemoveColorOnNodeForLiveShapeFeature(As<QORISpecObject>(owner), nodes);
       nodes.RemoveAll();
     }
     return S_OK;

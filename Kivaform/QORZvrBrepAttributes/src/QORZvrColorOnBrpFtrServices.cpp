@@ -81,14 +81,15 @@ HRESULT DropEffect(QORBrpObject& node) {
 
 }  // namespace
 
-HRESULT QORZvrColorOnBrpFtrServices::RemoveColorOnNodeForLiveShapeFeature(const QORBaseUnknown_var& feature,
+HRESULT QORZvrColorOnBrpFtrServices::RemoveColorOnNodeForLiveShapeFeature(QORISpecObject_var feature,
                                                                           QORListPtrQORBrpObject& nodes) {
   if (!feature) return E_UNEXPECTED;
-  if (!QORZvlColor::BelongsToLiveShapeStructure(feature)) return E_FAIL;
-  QORBrpScope* scope = QORZvlGNServices::GetScope(feature, nullptr, 0);
+  const QORBaseUnknown_var object(feature.Get());
+  if (!QORZvlColor::BelongsToLiveShapeStructure(object)) return E_FAIL;
+  QORBrpScope* scope = QORZvlGNServices::GetScope(object, nullptr, 0);
   if (!scope) return S_FALSE;
   ScopeProperties properties;
-  HRESULT result = ReadScopeProperties(*scope, QORMfBRepServices::GetDiezele(feature), properties);
+  HRESULT result = ReadScopeProperties(*scope, QORMfBRepServices::GetDiezele(object), properties);
   if (FAILED(result)) return result;
   if (nodes.IsEmpty()) nodes = scope->GetNodes();
   for (QORBrpObject* node : nodes) {
