@@ -72,3 +72,57 @@ TEST(SpecificChoice, AFaceHasNoSupportsToResolve) {
   EXPECT_EQ(FindBRepAccessSpecific::GetTopoFaces(top, nullptr, first, second), E_FAIL);
   EXPECT_TRUE(crumbs.Has(9102, "FindBRepAccessSpecific::GetTopoFaces"));
 }
+
+TEST(SpecificChoice, EdgesOutsideTheScopeAreLeftWithTheirRankInTheCandidates) {
+  PadWithRim pad;
+  pad.part.WorkIn(pad.part.NewBody());
+  const Workbench::Feature other = pad.part.Pad(Workbench::Rectangle(10, 10), 5);
+  pad.part.Update();
+  QORListValQORBaseUnknown_var candidates;
+  for (QORMathPoint point : {QORMathPoint(5, 0, 5), QORMathPoint(5, 10, 5)})
+    candidates.Append(QORBaseUnknown_var(other.EdgeAt(point).cell.Get()));
+  QORBreadcrumbRecorder crumbs;
+  QORListValQORBaseUnknown_var alongFirst, alongSecond;
+  ASSERT_EQ(FindBRepAccessSpecific::ChooseGoodEdge(pad.rim, 0, pad.Scope(), candidates, alongFirst, alongSecond), S_OK);
+  EXPECT_TRUE(alongFirst.IsEmpty());
+  EXPECT_TRUE(alongSecond.IsEmpty());
+  for (int rank : {-1, -2})
+    EXPECT_TRUE(crumbs.Has(rank, "FindBRepAccessSpecific::ChooseGoodEdge edge courante pas dans le scope")) << rank;
+
+  // A candidate that is no edge fails the choice.
+  candidates.Append(QORBaseUnknown_var(pad.pad.FaceAt({50, 25, 20}).cell.Get()));
+  EXPECT_EQ(FindBRepAccessSpecific::ChooseGoodEdge(pad.rim, 0, pad.Scope(), candidates, alongFirst, alongSecond),
+            E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9008, "FindBRepAccessSpecific::ChooseGoodEdge"));
+}
+
+TEST(SpecificChoice, AnyOtherThanAnIntersectionEdgeIsLeftToTheBorderChoiceWhichNeverFailsIt) {
+  Workbench::Part part;
+  const Workbench::Feature surface =
+      part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0).Line(40, 0, 40, 30)), 10);
+  part.Update();
+  const QORIMfBRep_var border = As<QORIMfBRep>(part.ReferenceOnItsFeature(surface.EdgeAt({20, 0, 10})).Spec());
+  const QORIMfBRep_var face = As<QORIMfBRep>(part.ReferenceOnItsFeature(surface.FaceAt({20, 0, 5})).Spec());
+  QORBrpScope* scope = As<QORIMfBRepPriv>(border)->GetResolutionScope(QORBaseUnknown_var());
+  QORListValQORBaseUnknown_var candidates;
+  for (QORCell* edge : surface.Result()->GetAllCells(1)) candidates.Append(QORBaseUnknown_var(edge));
+  const struct {
+    const char* what;
+    const QORIMfBRep_var& feature;
+    int refusal;
+  } cases[] = {{"border edge", border, 9205}, {"face", face, 9202}};
+  for (const auto& c : cases) {
+    QORBreadcrumbRecorder crumbs;
+    QORListValQORBaseUnknown_var alongFirst, alongSecond;
+    EXPECT_EQ(FindBRepAccessSpecific::ChooseGoodEdge(c.feature, 0, scope, candidates, alongFirst, alongSecond), S_OK)
+        << c.what;
+    EXPECT_TRUE(alongFirst.IsEmpty() && alongSecond.IsEmpty()) << c.what;
+    EXPECT_TRUE(crumbs.Has(c.refusal, "FindBRepAccessSpecific::ChooseForBorderRedge")) << c.what;
+  }
+
+  // The border edge's one support is the edge's own node, which resolves on no face.
+  QORBreadcrumbRecorder crumbs;
+  QORListPtrQORCell first, second;
+  EXPECT_EQ(FindBRepAccessSpecific::GetTopoFaces(border, scope, first, second), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9109, "FindBRepAccessSpecific::GetTopoFaces"));
+}

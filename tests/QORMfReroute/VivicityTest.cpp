@@ -39,3 +39,18 @@ TEST_F(KernelTest, AFreeBorderIsAskedWithoutFacesAndFailuresAnswerNotVivid) {
   EXPECT_TRUE(recorder.Has(9003));
   EXPECT_EQ(sharpness, 9);
 }
+
+TEST_F(KernelTest, TheFaceOnBothSidesOfASeamCountsOnce) {
+  QORBody_var cylinder = Cylinder(0, 0, 5, 0, 10);
+  QOREdge* seam = nullptr;
+  for (QORCell* cell : cylinder->GetAllCells(1))
+    for (QORFace* face : cylinder->GetEdgeFaces(static_cast<QOREdge*>(cell)))
+      if (static_cast<QOREdge*>(cell)->IsSeam(face)) seam = static_cast<QOREdge*>(cell);
+  ASSERT_TRUE(seam);
+  ASSERT_EQ(cylinder->GetEdgeFaces(seam).Size(), 2) << "the body gives the face once for each side";
+  // One face around it: the kernel is asked without faces, as for a free border.
+  short sharpness = 9, convexity = 9;
+  EXPECT_EQ(GetGeomRerouteVivicity(cylinder.Get(), seam, sharpness, convexity), 0);
+  EXPECT_EQ(sharpness, 0);
+  EXPECT_EQ(convexity, 0);
+}
