@@ -6,7 +6,6 @@
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Naming/QORBrpScope.h"
-#include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBorderRedge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfDomain.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfFedge.h"
@@ -100,7 +99,7 @@ QORListValQORBaseUnknown_var OwnCells(QORMfBRep& brep, const QORISpecObject_var&
       if (IsCell(element))
         cells.Append(element);
       else if (strict)
-        QORMfRaise<QORMfErrNullPointerAccess>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"cell"));
+        QORThrowNullHandle(QORCell::InterfaceName());
     }
   });
   return cells;

@@ -7,14 +7,21 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 
+namespace {
+
+/// The source path that the raises of the card report, whatever the build's file names.
+constexpr const char* kSource = "Kivaform/QORZvrBrepAccess/src/QORMfFvertex";
+
+}  // namespace
+
 int QORMfFvertex::GetCard() {
   const QORISpecObject_var support = GetSupport();
   if (!support)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__,
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__,
                                       QORUnicodeString(L"attribute Support not associated to a scope"));
   QORBrpScope* scope = QORMfGNServices::GetScope(support, nullptr, 0);
   if (!scope)
-    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, QORUnicodeString(L"scope not found"));
+    QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, kSource, __LINE__, QORUnicodeString(L"scope not found"));
   QORReportSelect* selector = GetSelector(scope);
   try {
     const int card = QORMfBRepResolve::GetCard(selector, scope);
