@@ -524,6 +524,39 @@ TEST_F(ContainerCopyPaste, APastedModificationInAnOrderedBodyNeedsItsParentBefor
   EXPECT_EQ(container->IsReplugNecessary({}, format, second, rootSet), 0);
 }
 
+QORISpecObject_var InputOf(const QORISpecObject_var& translation) {
+  const auto access = As<QORISpecAttrAccess>(translation);
+  return access->GetSpecObject(access->GetAttrKey(Workbench::kInput));
+}
+
+TEST_F(ContainerCopyPaste, APastedTranslateOfASurfaceJoinsTheChainOfItsModificationsAtItsPlace) {
+  const QORISpecObject_var surface =
+      part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5).Spec();
+  const QORISpecObject_var first = part.Translate(Workbench::Feature(surface), {0, 0, 10}).Spec();
+  const QORISpecObject_var second = part.Translate(Workbench::Feature(first), {0, 0, 10}).Spec();
+  // The pasted translate still points at the surface it was copied from; a later translate of the chain's
+  // end stands after it.
+  const QORISpecObject_var pasted = part.Translate(Workbench::Feature(surface), {0, 0, 100}).Spec();
+  const QORISpecObject_var later = part.Translate(Workbench::Feature(second), {0, 0, 10}).Spec();
+  part.Update();
+  const auto container = As<ImplementationCCP_Mech>(ContainerOf(part));
+  ASSERT_TRUE(container);
+  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
+  const QORListValQORBaseUnknown_var alone{PathOf(pasted)};
+  QORISpecObject_var rootSet;
+  ASSERT_EQ(container->IsReplugNecessary(alone, format, pasted, rootSet), 1);
+  EXPECT_EQ(container->ReplugPastedFeatures(alone, format, pasted, rootSet), S_OK);
+
+  EXPECT_EQ(InputOf(pasted), second) << "the pasted translate takes the last modification before it";
+  EXPECT_EQ(InputOf(later), pasted) << "what modified that one now modifies the pasted translate";
+  EXPECT_EQ(InputOf(first), surface);
+  EXPECT_EQ(InputOf(second), first);
+  part.Update();
+  // The surface goes up by 10 + 10 + 100 + 10.
+  EXPECT_TRUE(Workbench::Feature(later).FaceAt({5, 0, 132.5}));
+  EXPECT_FALSE(Workbench::Feature(later).FaceAt({5, 0, 32.5}));
+}
+
 /// A copy with link of the feature, made in its own part after the current feature.
 QORISpecObject_var CopyWithLinkOf(const Workbench::Part& part, const QORISpecObject_var& feature) {
   auto source = QORMake<QORPathElement>();

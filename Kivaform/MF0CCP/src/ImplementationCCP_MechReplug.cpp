@@ -3,6 +3,7 @@
 
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Features/QORISpecComponent.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Knowledge/QORIKnqRelation.h"
 #include "Host/Modeler/QORI3DGeometricalElement.h"
@@ -15,6 +16,7 @@
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMsgCatalog.h"
+#include "Host/Runtime/QORSysSimpleHashTable.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfRaise.h"
@@ -91,6 +93,19 @@ bool Modifies(const QORBaseUnknown_var& feature, const QORBaseUnknown_var& modif
 QORUnicodeString AliasOf(const QORBaseUnknown_var& object) {
   const auto alias = object ? As<QORIAlias>(object) : QORIAlias_var();
   return alias ? alias->GetAlias() : QORUnicodeString();
+}
+
+/// Keeps the pointings of the owner and of its components: a pasted feature that points at its parent
+/// through its own attribute is one of the pointings to re-plug, though it is none of its components.
+void KeepPointingsOf(QORMcoReplaceObject& replace, const QORISpecObject_var& owner) {
+  const auto components = As<QORISpecComponent>(owner);
+  const auto listed = components ? components->ListComponents() : nullptr;
+  QORSysSimpleHashTable members(1 + (listed ? listed->Size() : 0), QORSimpleHashIt, QORSimpleHashCompare);
+  members.Insert(owner->GetImpl(0));
+  if (listed)
+    for (const QORBaseUnknown_var& component : *listed)
+      if (component) members.Insert(component->GetImpl(0));
+  replace.KeepPointingsBelongingTo(&members, 1);
 }
 
 [[noreturn]] void Refuse(const char* key, const QORUnicodeString* parameter = nullptr) {
@@ -259,7 +274,7 @@ int ImplementationCCP_Mech::Replace(const QORISpecObject_var& replaced, const QO
         replace->SetPartialReplace(kPartialReplaceByPath);
         replace->SetForReplacePath(path.Get(), 1);
       }
-    if (owner) replace->KeepPointingsBelongingTo(Unknown(owner), 1);
+    if (owner) KeepPointingsOf(*replace, owner);
     if (replace->NumberNotReplacedChildren(1) > 0) return 1;
     replace->DoReplace(1);
     return 0;
