@@ -9,9 +9,12 @@
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Knowledge/QORIDimDimensionStyle.h"
+#include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
+#include "Host/Visualization/QORViews.h"
 #include "Kivaform/MF0STARTUP/QORZVServicesForVisu.h"
 #include "Kivaform/QORZvrPrtCont/QORMuiCheckRecursion.h"
 #include "Kivaform/QORZvrPrtCont/QORMuiModifyShowAttribut.h"
@@ -24,6 +27,7 @@
 #include "Kivaform/QORZvrPrtCont/QORZVUInstanceCounter.h"
 #include "NotifierTestSupport.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
 
 using Workbench::Part;
 
@@ -201,6 +205,30 @@ TEST(VisuTree, ASketchAndASurfaceOfASetStandForThemselves) {
   EXPECT_FALSE(QORMuiVisuTree::RepresentativeElement(nullptr));
   EXPECT_TRUE(QORMuiVisuTree::RepresentativeElement(part.MainBody().Get()) == part.MainBody())
       << "what is no geometrical element stands for itself";
+}
+
+TEST(VisuTree, AnElementOfASolidBodyStandsForItselfWhenItIsItsOwnResultInTheCurrentView) {
+  Part part;
+  part.Pad(Workbench::Rectangle(0, 0, 100, 50), 20);
+  QORISpecObject_var solids;
+  const auto factory = As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"));
+  ASSERT_EQ(factory->CreateBodyAfterDestination(L"Solids", part.MainBody(), false, solids), S_OK);
+  part.WorkIn(solids);
+  part.Pad(Workbench::Rectangle(0, 0, 10, 10), 30);
+  const auto point = part.Point({1, 2, 3}).Spec();
+  const auto pocket = part.Pocket(part.NewSketch(Workbench::Profile().Circle(5, 5, 2), 1), 10).Spec();
+  part.Update();
+  ASSERT_TRUE(point->GetFather() == solids);
+
+  EXPECT_TRUE(QORMuiVisuTree::RepresentativeElement(point.Get()) == point) << "a point is its result in 3D";
+  const auto solid = As<QORIShapeFeatureBody>(pocket)->GetResultOUT();
+  ASSERT_TRUE(solid);
+  EXPECT_TRUE(QORMuiVisuTree::RepresentativeElement(solid.Get()) == pocket) << "a slave solid stands for its master";
+
+  QORSetCurrentViewName(L"Other");
+  EXPECT_FALSE(QORMuiVisuTree::RepresentativeElement(point.Get()))
+      << "neither its result in a view that shows no geometry nor the body's first shape feature";
+  QORSetCurrentViewName(L"");
 }
 
 TEST(VisuInternalServices, ASetUnderThePartIsItsOwnHierarchyAndBody) {

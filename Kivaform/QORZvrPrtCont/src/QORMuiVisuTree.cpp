@@ -7,6 +7,7 @@
 #include "Host/Modeler/QORIMfViewResult.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
+#include "Host/Modeler/QORIZviViewServices.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Visualization/QORIZviExportVisu.h"
 #include "Host/Visualization/QORIZviVisuInModelPrerequisites.h"
@@ -84,12 +85,21 @@ QORISpecObject_var MasterOfSlave(const QORISpecObject_var& element) {
   return result;
 }
 
+/// The view in which the element is shown now, as the public view services say; unset when they cannot.
+QORUnicodeString CurrentViewOf(const QORISpecObject_var& element) {
+  QORUnicodeString view = MfUnsetView;
+  QORIZviViewServices_var services;
+  if (SUCCEEDED(QORZviUseServicesFactory::CreateZviViewServices(services)) && services)
+    services->GetCurrentView(As<QORIZviMechanicalFeature>(element.Get()), view);
+  return view;
+}
+
 /// The element of a solid body that stands for itself: its result in the current view, or the body's first
 /// shape feature.
 QORISpecObject_var ElementOfSolidBody(const QORISpecObject_var& element, const QORISpecObject_var& father) {
   const auto viewResult = As<QORIMfViewResult>(element.Get());
   if (!viewResult) return element;
-  const auto result = viewResult->GetResultInView(MfUnsetView);
+  const auto result = viewResult->GetResultInView(CurrentViewOf(element));
   if (result && result->IsEqual(element.Get())) return element;
   const auto tool = As<QORIMechanicalTool>(father.Get());
   if (!tool) return element;
