@@ -320,3 +320,104 @@ TEST_F(ReplacedSketch, TheRerouteEntryMapsAPlainReferenceWithoutSemanticHelp) {
             E_FAIL);
   EXPECT_FALSE(none);
 }
+
+namespace {
+
+/// A pad whose top face a slot across the whole width, from x0 to x0 + 10, splits in two, and a reference
+/// on the top face that follows the body: its face selector still names both pieces.
+struct SplitTop {
+  explicit SplitTop(double x0) {
+    part.Update();
+    top = pad.FaceAt({50, 25, 20});
+    reference = As<QORIMfBRep>(part.Reference(top).Spec());
+    part.Pocket(part.NewSketch(top, Workbench::Rectangle(x0, -10, x0 + 10, 60)), 5);
+    QORTestSupport::RaisedBy([&] { part.Update(); });
+  }
+  HRESULT Nearest(const QORListPtrQORCell& cells, QORIBRepAccess_var& access, const QORIMfBRep_var& of = {}) {
+    const QORIMfBRep_var feature = of ? of : reference;
+    return FindBRepAccessFromCellUtils::GetFaceBRepAccess(feature, cells, cells.Size(),
+                                                          QORGeoFactory_var(pad.Result()->GetFactory()), Scope(),
+                                                          reference->GetSupport(), access);
+  }
+  QORBrpScope* Scope() { return As<QORIMfBRepPriv>(reference)->GetResolutionScope(QORBaseUnknown_var()); }
+  QORCell* OldTop() { return As<QORCell>(top.cell).Get(); }
+
+  Workbench::Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Element top;
+  QORIMfBRep_var reference;
+};
+
+}  // namespace
+
+TEST(NearestFace, ThePieceNearestTheOldFaceIsChosenAndATieKeepsTheFirst) {
+  // The old top face is measured at its middle (50, 25, 20); the pieces at theirs.
+  const struct {
+    double x0;
+    QORMathPoint chosen;
+  } cases[] = {{50, {25, 25, 20}}, {45, {77.5, 25, 20}}};
+  for (const auto& c : cases) {
+    SplitTop split(c.x0);
+    QORIBRepAccess_var access;
+    ASSERT_EQ(split.Nearest({split.OldTop()}, access), S_OK) << c.x0;
+    EXPECT_EQ(access->GetDimension(), 2);
+    EXPECT_TRUE(Near(CentreOf(access), c.chosen)) << c.x0;
+  }
+}
+
+TEST(NearestFace, OnlyOneOldFaceOfAFaceReferenceIsMeasuredFrom) {
+  SplitTop split(50);
+  const QORIMfBRep_var edge = As<QORIMfBRep>(split.part.Reference(split.pad.EdgeAt({50, 50, 20})).Spec());
+  QORCell* oldEdge = As<QORCell>(split.pad.EdgeAt({50, 0, 20}).cell).Get();
+  const struct {
+    const char* what;
+    QORListPtrQORCell cells;
+    QORIMfBRep_var feature;
+    int code;
+  } cases[] = {{"two old faces", {split.OldTop(), split.OldTop()}, {}, 9202},
+               {"an edge reference", {split.OldTop()}, edge, 9204},
+               {"an old edge", {oldEdge}, {}, 9213}};
+  for (const auto& c : cases) {
+    QORBreadcrumbRecorder crumbs;
+    QORIBRepAccess_var access;
+    EXPECT_EQ(split.Nearest(c.cells, access, c.feature), E_FAIL) << c.what;
+    EXPECT_TRUE(crumbs.Has(c.code, "Erreur FindBRepAccessFromCellUtils::GetFaceBRepAccess;")) << c.what;
+    EXPECT_FALSE(access) << c.what;
+  }
+}
+
+TEST_F(ReplacedSketch, TheRelaxedSequenceSearchesThreeTimesAndAFourthWithTheSimpleDistance) {
+  const QORIMfBRep_var rim = Reference({50, 0, 20}, 1);
+  ReplaceSketch(1);
+  QORListValQORBaseUnknown_var internal;
+  rim->GetSickCells(internal);
+  ASSERT_EQ(internal.Size(), 1);
+  QORGeomRerouteCellToFind lost;
+  lost.Cell = As<QORCell>(internal[1]).Get();
+  // Nothing to search in: every search fails.
+  QORGeomRerouteCellsToSearchIn none;
+  QORGeomRerouteMode simpleDistance;
+  simpleDistance.Filter01_BoiteEncombrementActive = 1;
+  simpleDistance.Filter06_SimpleDistanceForMin = 1;
+  const struct {
+    int method;
+    const QORGeomRerouteMode* mode;
+    int searches;
+  } cases[] = {{0, nullptr, 1}, {1, nullptr, 3}, {1, &simpleDistance, 4}};
+  for (const auto& c : cases) {
+    QORBreadcrumbRecorder crumbs;
+    QORIBRepAccess_var access;
+    EXPECT_EQ(FindBRepAccessFromCellUtils::FindBRepAccessFromCellAndSpecByMapping(
+                  c.method, c.mode, ScopeOf(rim), lost, rim->GetSupport(), &none, 0, 0, 0, access),
+              E_FAIL);
+    EXPECT_FALSE(access);
+    int searches = 0;
+    for (const QORBreadcrumb& crumb : crumbs.Breadcrumbs())
+      if (crumb.text == "Erreur FindBRepAccessFromCellUtils::FindCellFromCellAndSpecByMapping;") {
+        EXPECT_EQ(crumb.code, 9604);
+        ++searches;
+      }
+    EXPECT_EQ(searches, c.searches) << "method " << c.method << (c.mode ? " with the simple distance" : "");
+    EXPECT_TRUE(crumbs.Has(9502, "Erreur FindBRepAccessFromCellUtils::FindBRepAccessFromCellAndSpecByMapping;"));
+  }
+}

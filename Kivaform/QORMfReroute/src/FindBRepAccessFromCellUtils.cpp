@@ -81,11 +81,13 @@ QORGeomRerouteMode FirstFourFilters() {
 /// The one cell a search found, or null when it found none or several.
 QORCell* SingleCell(const QORCellListOut& cells) { return cells && cells->Size() == 1 ? (*cells)[1] : nullptr; }
 
-/// The point inside a face where the nearest-face choice measures.
-bool InnerPoint(QORCell* cell, QORMathPoint& point) {
-  auto* face = dynamic_cast<QORFace*>(cell);
+/// The point inside a face where the nearest-face choice measures: 0, `noSurface` for a face without a
+/// surface, `noParameter` when no parameter inside it was found.
+int InnerPoint(QORFace* face, QORMathPoint& point, int noParameter, int noSurface) {
   QORMathDirection normal;
-  return face && QORGeomRerouteCellPoint::OfFace(face, point, normal) == 0;
+  const int step = QORGeomRerouteCellPoint::OfFace(face, point, normal);
+  if (step == 0) return 0;
+  return step == QORGeomRerouteCellPoint::kNoSurface ? noSurface : noParameter;
 }
 
 /// Whether an ancestor of the candidate's access since its generation feature is a transformation.
@@ -267,9 +269,10 @@ HRESULT FindBRepAccessFromCellUtils::GetFaceBRepAccess(QORIMfBRep_var featureBRe
   if (candidates.IsEmpty()) return kFace.Fail(9208);
 
   if (!factory) return kFace.Fail(9212);
-  if (!dynamic_cast<QORFace*>(cells[1])) return kFace.Fail(9213);
+  auto* oldFace = dynamic_cast<QORFace*>(cells[1]);
+  if (!oldFace) return kFace.Fail(9213);
   QORMathPoint reference;
-  if (!InnerPoint(cells[1], reference)) return kFace.Fail(9215);
+  if (const int failure = InnerPoint(oldFace, reference, 9215, 9216)) return kFace.Fail(failure);
 
   // The nearest candidate; a later one replaces it only when strictly closer, so ties keep the earlier.
   QORBrpObject* chosen = nullptr;
@@ -279,9 +282,10 @@ HRESULT FindBRepAccessFromCellUtils::GetFaceBRepAccess(QORIMfBRep_var featureBRe
     QORCell* cell = object ? dynamic_cast<QORCell*>(object.Get()) : nullptr;
     if (!cell) continue;
     if (ComesThroughTransformation(scope, cell)) return E_FAIL;
-    if (!dynamic_cast<QORFace*>(cell)) return kFace.Fail(9217);
+    auto* face = dynamic_cast<QORFace*>(cell);
+    if (!face) return kFace.Fail(9217);
     QORMathPoint point;
-    if (!InnerPoint(cell, point)) return kFace.Fail(9218);
+    if (const int failure = InnerPoint(face, point, 9218, 9219)) return kFace.Fail(failure);
     const double distance = point.SquareDistanceTo(reference);
     if (distance < best) {
       best = distance;

@@ -44,7 +44,7 @@ int OfFace(QORFace* face, QORMathPoint& point, QORMathDirection& direction) {
     inside = false;
   }
   const QORSurface_var surface = face->GetSurface();
-  if (!surface) return 9014;
+  if (!surface) return kNoSurface;
   if (inside) {
     point = surface->Eval(parameter.u, parameter.v);
   } else {

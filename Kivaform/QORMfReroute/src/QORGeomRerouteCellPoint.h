@@ -8,6 +8,9 @@
 #include "Host/Math/QORMathPoint.h"
 
 namespace QORGeomRerouteCellPoint {
+/// The step code of a face that has no surface to evaluate.
+constexpr int kNoSurface = 9014;
+
 /// The middle of the edge's parameter range, with the edge's tangent there.
 int OfEdge(QOREdge* edge, QORMathPoint& point, QORMathDirection& direction);
 /// A point inside the face, with its normal there. A host error on the way to the inner parameter falls back
