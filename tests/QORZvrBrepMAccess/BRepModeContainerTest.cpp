@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORILoadMode.h"
 #include "Host/Documents/QORIStream.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
@@ -287,6 +290,16 @@ void FillVersionFour(QORIZvrBRepModeContData& data) {
   shape->axis = axis;
 }
 
+/// The version-4 records, written and read back through the container's stream, which indexes them.
+void ReadVersionFour(QORTestSupport::PadAndPocket& fixture) {
+  FillVersionFour(*fixture.Data());
+  const auto stream = As<QORIStream>(fixture.Container());
+  std::unique_ptr<QORStreamArea> area;
+  ASSERT_EQ(stream->Write(area), S_OK);
+  ASSERT_EQ(stream->Read(area.get()), S_OK);
+  ASSERT_TRUE(fixture.Data()->LocateFeature(13));
+}
+
 }  // namespace
 
 TEST(BRepModeContainerStream, AVersionFourStreamGivesBackThePairingTheSortingAndTheSketch) {
@@ -467,4 +480,87 @@ TEST(BRepModeContainer, LinksAnAttributeOnlyToANumberItRecordsInThePartContainer
   EXPECT_EQ(container->Identity(), partContainer->Identity());
   EXPECT_EQ(records->SetExternalLink(holder, key, 0, partContainer, 9999), E_FAIL) << "a number it does not record";
   EXPECT_EQ(records->SetExternalLink(holder, key, 0, other, Number(fixture.pad)), E_FAIL) << "another container";
+}
+
+TEST(BRepModeContainer, EveryQueryButTheRebuildFailsWhileThePartsFeaturesAreNotLoaded) {
+  PadAndPocket fixture;
+  const QORIBRepModeCont_var records = fixture.Records();
+  records->ComputeFromPart(0);
+  const QORContainer_var features = fixture.part.Document()->Container("QORPrtCont");
+  const int loaded = features->GetLoadState();
+  features->SetLoadState(QORNotLoaded);
+  int out = 0, axis = 0;
+  EXPECT_EQ(records->GetPartNumber(out), E_FAIL);
+  EXPECT_EQ(out, -1);
+  EXPECT_EQ(records->GetFeatureTool(Number(fixture.pad), out), E_FAIL);
+  EXPECT_EQ(records->GetUpdateStamp(Number(fixture.pad), out), E_FAIL);
+  EXPECT_EQ(records->GetToolStamp(Number(fixture.body), out), E_FAIL);
+  EXPECT_EQ(records->GetSketchSubElementStamp(Number(fixture.pad), 1, out), E_FAIL);
+  EXPECT_EQ(records->GetSketchSubElement(Number(fixture.pad), QORUnicodeString(L"1"), out, axis), E_FAIL);
+  QORRawCollint list;
+  list.Append(5);
+  EXPECT_EQ(records->ListTools(list), E_FAIL);
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(records->GetContainerInfos(list), E_FAIL);
+  EXPECT_EQ(records->ComputeFromPart(0), S_OK) << "the rebuild is not gated";
+  features->SetLoadState(loaded);
+  EXPECT_EQ(records->GetPartNumber(out), S_OK);
+  EXPECT_EQ(out, Number(fixture.part.PartFeature()));
+}
+
+TEST(BRepModeContainer, GivesTheMainBodyAndTheResultsOfABodyBySelector) {
+  PadAndPocket fixture;
+  const QORIBRepModeCont_var records = fixture.Records();
+  records->ComputeFromPart(0);
+  int out = 0;
+  EXPECT_EQ(records->GetMainBody(out), S_OK);
+  EXPECT_EQ(out, Number(fixture.part.MainBody()));
+  const int body = Number(fixture.body);
+  EXPECT_EQ(records->GetToolResult(body, 1, out), S_OK);
+  EXPECT_EQ(records->FindTool(out, 1, out), S_OK);
+  EXPECT_EQ(out, body) << "the body's main result names the body again";
+  EXPECT_EQ(records->GetToolResult(body, 2, out), S_OK);
+  EXPECT_EQ(out, -1) << "no unfolded result outside sheet metal";
+  EXPECT_EQ(records->GetToolResult(body, 3, out), E_FAIL);
+  EXPECT_EQ(records->GetToolResult(Number(fixture.pad), 1, out), E_FAIL) << "a feature is no tool";
+}
+
+TEST(BRepModeContainerStream, ASketchSubElementStampNeedsItsOwnStampAndTheAxisStamp) {
+  PadAndPocket fixture;
+  fixture.MarkShownFromBRepData();
+  ReadVersionFour(fixture);
+  const auto data = fixture.Data();
+  const QORIBRepModeCont_var records = fixture.Records();
+  int out = 0, axis = 0;
+  ASSERT_EQ(records->GetSketchSubElementStamp(13, 21, out), S_OK);
+  EXPECT_EQ(records->GetSketchSubElementStamp(13, 22, out), E_FAIL) << "no sub-element of that number";
+  EXPECT_EQ(records->GetSketchSubElementStamp(14, 21, out), E_FAIL) << "a feature without axis";
+  out = axis = 7;
+  EXPECT_EQ(records->GetSketchSubElement(13, QORUnicodeString(L"4"), out, axis), E_FAIL);
+  EXPECT_EQ(out, 7) << "the outs stay as they were";
+  EXPECT_EQ(axis, 7);
+  data->LocateFeature(13)->axis->axisStamp = 0;
+  EXPECT_EQ(records->GetSketchSubElementStamp(13, 21, out), E_FAIL) << "an axis without stamp";
+}
+
+namespace {
+
+/// The sketch sub-elements switched off for the process: the switch is read once.
+class BRepModeContainerWithoutSubElements : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("NO_SKETCH_SUB_ELEM_TS", "1", 1); }
+  static void TearDownTestSuite() { unsetenv("NO_SKETCH_SUB_ELEM_TS"); }
+};
+
+}  // namespace
+
+TEST_F(BRepModeContainerWithoutSubElements, FindsNoSubElementByNameButStillGivesItsStamp) {
+  PadAndPocket fixture;
+  fixture.MarkShownFromBRepData();
+  ReadVersionFour(fixture);
+  const QORIBRepModeCont_var records = fixture.Records();
+  int out = 0, axis = 0;
+  EXPECT_EQ(records->GetSketchSubElement(13, QORUnicodeString(L"3"), out, axis), E_FAIL);
+  EXPECT_EQ(records->GetSketchSubElementStamp(13, 21, out), S_OK);
+  EXPECT_EQ(out, 109);
 }

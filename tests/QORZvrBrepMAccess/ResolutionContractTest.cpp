@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Documents/QORContainer.h"
+#include "Host/Documents/QORILoadMode.h"
 #include "Host/Documents/QORINamingContext.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
@@ -223,6 +225,23 @@ TEST_F(ContractLevels, ADynamicContractKeepsItsInitialAndToolLevels) {
   QORStoreInt32(octets.data(), 3);
   EXPECT_EQ(Private(Make("QORZvrContractLowestTool"))->UnstreamFeatures(octets, context, part.Document().Get()),
             E_FAIL);
+}
+
+TEST_F(ContractLevels, ADynamicContractsLevelsInAnUnloadedContainerAskForMoreLoading) {
+  const auto contract = Private(Make("QORZvrContractHighestTool"));
+  contract->SetCacheInitial(QORZvrSpecLevel(pad.Spec()));
+  contract->SetCacheTool(QORZvrSpecLevel(part.MainBody()));
+  _SEQUENCE_octet octets;
+  ASSERT_EQ(contract->StreamFeatures(octets), S_OK);
+  const QORContainer_var features = part.Document()->Container("QORPrtCont");
+  const int loaded = features->GetLoadState();
+  features->SetLoadState(QORNotLoaded);
+  const auto again = Private(Make("QORZvrContractHighestTool"));
+  EXPECT_EQ(again->UnstreamFeatures(octets, context, part.Document().Get()), static_cast<HRESULT>(0x80040A10));
+  features->SetLoadState(loaded);
+  QORZvrSpecLevel initial;
+  again->GetCacheInitial(initial);
+  EXPECT_FALSE(initial.HasInformation());
 }
 
 TEST_F(ContractLevels, TheUpdateStampIsThatOfTheResolutionLevelAndItsTools) {
