@@ -16,6 +16,7 @@
 #include "Host/Modeler/QORIStructureAnalyse.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
+#include "Kivaform/QORMfAnalyse/QORIMfInternalFeature.h"
 #include "Kivaform/QORMfAnalyse/QORIZvrParentChildDescriptor.h"
 #include "Kivaform/QORMfAnalyse/QORMfAnalyseAdaptor.h"
 #include "Kivaform/QORMfAnalyse/QORMfPublicFeatureExt.h"
@@ -314,8 +315,10 @@ TEST_F(StructureAnalysis, AnInputTakesItsChildrenFromItsFatherAndHasNoParents) {
   ASSERT_TRUE(input->GetFather() == line);
 
   const std::string t = Name(top), s = Name(surface), l = Name(line);
-  EXPECT_EQ(Ask(input, &QORIStructureAnalyse::AnalyseChildren), (std::vector<std::string>{t, s, l}));
-  EXPECT_EQ(Ask(input, &QORIStructureAnalyse::AnalyseDirectChildren), (std::vector<std::string>{s, l}));
+  // The questions cross over: the children of an input are its father's direct children, and its direct
+  // children all of its father's, each time with the father.
+  EXPECT_EQ(Ask(input, &QORIStructureAnalyse::AnalyseChildren), (std::vector<std::string>{s, l}));
+  EXPECT_EQ(Ask(input, &QORIStructureAnalyse::AnalyseDirectChildren), (std::vector<std::string>{t, s, l}));
   EXPECT_TRUE(Ask(input, &QORIStructureAnalyse::AnalyseParents).empty());
   EXPECT_TRUE(Ask(input, &QORIStructureAnalyse::AnalyseDirectParents).empty());
 }
@@ -341,4 +344,80 @@ TEST(AnalysisOfAClosingPart, ThePathAndTheMarksOfAnOpenRunGoWithTheDocument) {
   }
   EXPECT_FALSE(line.IsAlive()) << "the point's analyser no longer holds the line's";
   EXPECT_FALSE(manager->IsAnalysed(point.Get())) << "the closed container's manager keeps no mark";
+}
+
+namespace {
+
+/// A new feature of a start-up of the part's container, held by `father` in a component attribute.
+QORISpecObject_var Component(const Workbench::Part& part, const char* type, const QORISpecObject_var& father,
+                             const char* attribute) {
+  const auto container = part.PartFeature()->GetFeatContainer();
+  const auto startUp = FindStartUp(QORISpecObject::InterfaceName(), type, type, container);
+  if (!startUp) return {};
+  const auto made = startUp->Instanciate(QORUnicodeString(attribute), container, 0);
+  father->AddAttribute(attribute, QORAttr::Component, QORAttr::Neutral);
+  const auto access = As<QORISpecAttrAccess>(father);
+  access->SetSpecObject(access->GetAttrKey(attribute), made.Get());
+  return made;
+}
+
+void Hide(const QORISpecObject_var& feature) {
+  feature->AddAttribute("_Hidden", QORAttr::Boolean, QORAttr::Neutral);
+  const auto access = As<QORISpecAttrAccess>(feature);
+  access->SetBoolean(access->GetAttrKey("_Hidden"), 1);
+}
+
+QORISpecObject_var PublicFeatureOf(const QORISpecObject_var& feature, const QORISpecObject_var& stop) {
+  QORISpecObject_var found;
+  return As<QORIMfInternalFeature>(feature)->FindPublicFeature(found, stop, nullptr);
+}
+
+}  // namespace
+
+TEST_F(StructureAnalysis, AHiddenChildGivesWayToTheFeatureShownInItsPlaceAndThatFeaturesChildren) {
+  // Q holds a hidden point H that stands on P; G stands on Q, which nothing links to P.
+  const auto holder = part.Point({7, 7, 7}).Spec();
+  const auto follower = part.Point({8, 8, 8}).Spec();
+  Link(follower, "OnHolder", holder);
+  const auto hidden = Component(part, point->GetType().c_str(), holder, "Held");
+  ASSERT_TRUE(hidden);
+  Link(hidden, "OnPoint", point);
+  Hide(hidden);
+
+  const std::string l = Name(line), s = Name(surface), q = Name(holder), g = Name(follower);
+  EXPECT_EQ(Ask(point, &QORIStructureAnalyse::AnalyseChildren), (std::vector<std::string>{s, l, q, g}));
+  EXPECT_EQ(Ask(point, &QORIStructureAnalyse::AnalyseDirectChildren), (std::vector<std::string>{l, q}))
+      << "only the children question completes what the cleaning put in place";
+}
+
+TEST(PublicFeatureOfAnInternalOne, IsFoundUpItsFathersUpToTheStop) {
+  Workbench::Part part;
+  const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20).Spec();
+  const auto skin = Component(part, "Skin", pad, "Skin");
+  ASSERT_TRUE(skin);
+  ASSERT_TRUE(As<QORIMfPublicFeature>(pad));
+  ASSERT_FALSE(As<QORIMfPublicFeature>(skin));
+
+  EXPECT_EQ(PublicFeatureOf(pad, QORISpecObject_var()), pad) << "a public feature stands for itself";
+  EXPECT_EQ(PublicFeatureOf(skin, QORISpecObject_var()), pad) << "a skin of a shape feature in a body";
+  EXPECT_EQ(PublicFeatureOf(skin, pad), pad) << "directly under the stop: the stop";
+  EXPECT_EQ(PublicFeatureOf(skin, part.MainBody()), pad);
+
+  // With public analysis a shown feature is public: a shape feature inside another one stops the climb, and
+  // a skin under it stands for the outer feature while any other hidden feature stands for the inner one.
+  const auto inner = Component(part, "MechanicalShapeFeature", pad, "Inner");
+  const auto innerSkin = Component(part, "Skin", inner, "InnerSkin");
+  const auto innerPoint = Component(part, part.Point({0, 0, 0}).Spec()->GetType().c_str(), inner, "InnerPoint");
+  ASSERT_TRUE(inner && innerSkin && innerPoint);
+  EXPECT_EQ(PublicFeatureOf(innerPoint, QORISpecObject_var()), pad) << "the inner feature is internal too";
+  EXPECT_EQ(PublicFeatureOf(innerPoint, inner), inner) << "the climb ends at the stop";
+  Hide(innerSkin);
+  Hide(innerPoint);
+  const int level = QORLevels::Get("ZVR_PUBLIC_ANALYSIS");
+  QORLevels::Set("ZVR_PUBLIC_ANALYSIS", 1);
+  const auto forSkin = PublicFeatureOf(innerSkin, QORISpecObject_var());
+  const auto forPoint = PublicFeatureOf(innerPoint, QORISpecObject_var());
+  QORLevels::Set("ZVR_PUBLIC_ANALYSIS", level);
+  EXPECT_EQ(forSkin, pad);
+  EXPECT_EQ(forPoint, inner);
 }

@@ -136,12 +136,14 @@ void QORMfInputAnalysisExt::FromFather(const char* interfaceName, QORListValQORB
   if (const auto answer = QORQueryAnswerer(father.Get(), interfaceName)) children.Append(answer);
 }
 
+// The two questions cross over: the children of an input are its father's direct children, and its direct
+// children are all its father's children.
 void QORMfInputAnalysisExt::AnalyseChildren(const char* interfaceName, QORListValQORBaseUnknown_var& children) {
-  FromFather(interfaceName, children, false);
+  FromFather(interfaceName, children, true);
 }
 
 void QORMfInputAnalysisExt::AnalyseDirectChildren(const char* interfaceName, QORListValQORBaseUnknown_var& children) {
-  FromFather(interfaceName, children, true);
+  FromFather(interfaceName, children, false);
 }
 
 namespace {
