@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Modeler/QORZvlGNServices.h"
 #include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportSelect.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -17,10 +20,12 @@
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
 #include "tests/QORZvrDbgTools/DumpCapture.h"
 
 using Dump = QORZvrBrepDump;
@@ -75,9 +80,9 @@ TEST_F(PadSelector, InFullModeNamesItsClassAndItsNamingReference) {
   ASSERT_TRUE(reference);
   const std::string printable = reference->PrintableName()->GetPrintable().ConvertToChar();
   const std::string text = Text().ConvertToChar();
-  EXPECT_EQ(text, "Label (selector <" + std::string(selector_->IsA()) + "[" +
-                      (selector_->GetSoftConfig() < 10 ? " " : "") + std::to_string(selector_->GetSoftConfig()) +
-                      "]> ) : ->" + printable + "<-");
+  char level[16];
+  std::snprintf(level, sizeof level, "[%2i]", selector_->GetSoftConfig());
+  EXPECT_EQ(text, "Label (selector <" + std::string(selector_->IsA()) + level + "> ) : ->" + printable + "<-");
   EXPECT_EQ(Text(9).ConvertToChar().find(selector_->GetExtendedLabel().Str()),
             text.find("->") == std::string::npos ? std::string::npos : Text(9).ConvertToChar().find("->") + 2);
   EXPECT_EQ(Written([&] { Dump::DumpSelector(selector_.Get(), context_, 0); }), text + "\n");
@@ -103,20 +108,107 @@ TEST_F(PadSelector, TheLabelOfAFeatureThatStoresNoneIsTheErrorOfItsLookUp) {
             ". *** WARNING ***  Selector : ***NullPointer***\n");
 }
 
-TEST_F(PadSelector, TheOrientationsOfABodyAreItsFaces) {
-  QORBody_var body;
-  QORListValQORBaseUnknown_var cells, domains;
-  QORRawCollint orientations;
+TEST_F(PadSelector, OrientationsAreGatheredByTheFirstKindTheObjectIs) {
   const QORBody_var result = pad_.Result();
-  ASSERT_EQ(Dump::DumpOrientationsTopoGN(QORBaseUnknown_var(result), body, cells, orientations, domains), S_OK);
-  EXPECT_EQ(body, result);
-  EXPECT_EQ(cells.Size(), 6);
-  QORBody_var none;
-  QORListValQORBaseUnknown_var untouched;
-  EXPECT_EQ(Dump::DumpOrientationsTopoGN(QORBaseUnknown_var(pad_.Spec()), none, untouched, orientations, domains),
-            E_FAIL);
-  EXPECT_EQ(untouched.Size(), 0);
-  EXPECT_FALSE(none);
+  const auto cellOf = [](const Workbench::Element& element) { return As<QORCell>(element.cell); };
+  const QORCell_var top = cellOf(pad_.FaceAt({50, 25, 20}));
+  struct Gathered {
+    HRESULT result = E_UNEXPECTED;
+    QORBody_var body;
+    QORListValQORBaseUnknown_var cells, domains;
+    QORRawCollint orientations;
+  };
+  const auto gather = [](const QORBaseUnknown_var& object) {
+    Gathered gathered;
+    gathered.result =
+        Dump::DumpOrientationsTopoGN(object, gathered.body, gathered.cells, gathered.orientations, gathered.domains);
+    return gathered;
+  };
+
+  // A face access and a reference to that face give the face with its orientation, in the pad's body.
+  const QORIBRepAccess_var face = QORBRepDecode(top, scope_);
+  ASSERT_TRUE(face);
+  const auto reference = part_.Reference(pad_.FaceAt({50, 25, 20}));
+  for (const QORBaseUnknown_var& object :
+       {QORBaseUnknown_var(face.Get()), QORBaseUnknown_var(reference.Spec().Get())}) {
+    const Gathered gathered = gather(object);
+    EXPECT_EQ(gathered.result, S_OK);
+    EXPECT_EQ(gathered.body, result);
+    EXPECT_EQ(gathered.cells, (QORListValQORBaseUnknown_var{QORBaseUnknown_var(top.Get())}));
+    EXPECT_EQ(gathered.orientations.Size(), 1);
+  }
+
+  const Gathered ofBody = gather(QORBaseUnknown_var(result));
+  EXPECT_EQ(ofBody.result, S_OK);
+  EXPECT_EQ(ofBody.body, result);
+  EXPECT_EQ(ofBody.cells.Size(), result->GetAllCells(2).Size());
+
+  // A geometrical element lists the cells of its result through its geometry access.
+  part_.NewGeometricalSet();
+  const auto surface = part_.ExtrudedSurface(part_.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part_.Update();
+  const QORBody_var sheet = surface.Result();
+  ASSERT_TRUE(sheet);
+  const Gathered ofSurface = gather(QORBaseUnknown_var(surface.Spec().Get()));
+  EXPECT_EQ(ofSurface.result, S_OK);
+  EXPECT_EQ(ofSurface.body, sheet);
+  EXPECT_FALSE(ofSurface.cells.IsEmpty());
+  for (const auto& cell : ofSurface.cells) EXPECT_TRUE(sheet->ContainsCell(As<QORCell>(cell).Get()));
+
+  // A vertex access is an access: its kind decides, and it fails without touching the outputs. An object of
+  // no kind fails too.
+  const QORIBRepAccess_var vertex = QORBRepDecode(cellOf(pad_.VertexAt({0, 0, 0})), scope_);
+  ASSERT_TRUE(vertex);
+  for (const QORBaseUnknown_var& object :
+       {QORBaseUnknown_var(vertex.Get()), QORBaseUnknown_var(part_.PartFeature().Get())}) {
+    QORBody_var body = result;
+    QORListValQORBaseUnknown_var cells{QORBaseUnknown_var(top.Get())}, domains;
+    QORRawCollint orientations;
+    EXPECT_EQ(Dump::DumpOrientationsTopoGN(object, body, cells, orientations, domains), E_FAIL);
+    EXPECT_EQ(body, result);
+    EXPECT_EQ(cells.Size(), 1);
+    EXPECT_TRUE(orientations.IsEmpty());
+  }
+}
+
+TEST_F(PadSelector, TheLabelOfAnAccessOrAReferenceIsItsSelectorTextAndTheSelectorIsGivenBack) {
+  const QORCell_var top = As<QORCell>(pad_.FaceAt({50, 25, 20}).cell);
+  const QORIBRepAccess_var access = QORBRepDecode(top, scope_);
+  const auto reference = part_.Reference(pad_.FaceAt({50, 25, 20}));
+  for (const QORBaseUnknown_var& object :
+       {QORBaseUnknown_var(access.Get()), QORBaseUnknown_var(reference.Spec().Get())}) {
+    const std::string text = Written([&] { Dump::DumpLabel(object, 0); });
+    EXPECT_EQ(text.rfind("Label (selector <", 0), 0u) << text;
+    EXPECT_EQ(text.find("*** No visible label ***"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 3), "<-\n") << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  }
+  QORReportSelect* selector = access->GetSelector();
+  const auto held = selector->GetReferenceCount();
+  access->DeleteSelector(selector);
+  Written([&] { Dump::DumpLabel(QORBaseUnknown_var(access.Get()), 0); });
+  selector = access->GetSelector();
+  EXPECT_EQ(selector->GetReferenceCount(), held) << "the dump gave its selector back";
+  access->DeleteSelector(selector);
+}
+
+TEST_F(PadSelector, InAScopeTheSelectorIsWrittenInTheSpecificationOfItsGraph) {
+  EXPECT_EQ(Written([&] { Dump::DumpSelector(selector_.Get(), scope_, 0); }),
+            DumpTesting::Masked(Text().ConvertToChar() + "\n", "0x?"));
+  EXPECT_EQ(Written([&] { Dump::DumpSelector(selector_.Get(), static_cast<QORBrpScope*>(nullptr), 0); }),
+            ". *** ERROR *** Dump Selector (scope : *** NullPointer ***)\n");
+}
+
+TEST_F(PadSelector, ALocationIsItsReferenceInAContextOrElseItsOwnLabel) {
+  const QORBrpLocation_var location = QORBrpLocation::OfNode(scope_->GetNode(1));
+  ASSERT_TRUE(location);
+  const std::string own = " " + std::string(location->GetLabel().Write().c_str());
+  EXPECT_EQ(Written([&] { Dump::DumpBrpLocation(location.Get(), QORINamingContext_var(), 2); }), own);
+  EXPECT_EQ(Written([&] { Dump::DumpBrpLocation(location.Get(), context_, 9); }), own);
+  const std::string flat = Written([&] { Dump::DumpBrpLocation(location.Get(), context_, 2); });
+  EXPECT_EQ(flat.rfind(" ->", 0), 0u) << flat;
+  EXPECT_EQ(flat.substr(flat.size() - 2), "<-") << flat;
+  EXPECT_EQ(Written([&] { Dump::DumpBrpLocation(nullptr, context_, 2); }), "");
 }
 
 TEST(SymbolicLinkDump, WithoutSupportOrIdentifier) {

@@ -19,6 +19,7 @@
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Modeler/QORIMfGeometryAccess.h"
 #include "Host/Modeler/QORIOrientation.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
@@ -42,6 +43,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
+#include "Kivaform/QORZvrDbgTools/src/QORZvrDumpSupport.h"
 
 using namespace QORMfTraceManip;
 
@@ -113,9 +115,7 @@ void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, const QORINamingCon
     text += "(selector <";
     text += selector->IsA();
     // The software level of a selector is always known here.
-    text += QORUnicodeString(
-        ("[" + std::string(selector->GetSoftConfig() < 10 ? " " : "") + std::to_string(selector->GetSoftConfig()) + "]")
-            .c_str());
+    text += QORUnicodeString(("[" + QORZvrDump::Format("%2i", selector->GetSoftConfig()) + "]").c_str());
     text += "> ) :";
   } else {
     text += " :";
@@ -480,7 +480,8 @@ HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object,
                                                QORListValQORBaseUnknown_var& domains) {
   try {
     if (const auto access = As<QORIBRepAccess>(object)) {
-      const int dimension = access->GetHighDimension();
+      // The dimension of the element itself; its domain may be of a higher one (the face of a solid).
+      const int dimension = access->GetDimension();
       if (dimension != 1 && dimension != 2) return E_FAIL;
       const auto accessPriv = As<QORIBRepAccessPriv>(object);
       if (!accessPriv)
@@ -513,6 +514,11 @@ HRESULT QORZvrBrepDump::DumpOrientationsTopoGN(const QORBaseUnknown_var& object,
       }
       brepPriv->DeleteSelector(selector);
       return result;
+    }
+    if (const auto geometry = As<QORIMfGeometryAccess>(object)) {
+      geometry->GetCells(cells);
+      body = BodyOf(QORMfBRepUtils::GetScopeResultOut(object, 0));
+      return S_OK;
     }
     if (auto* asBody = dynamic_cast<QORBody*>(object.Get())) {
       body = QORBody_var(asBody);
