@@ -248,3 +248,36 @@ TEST(UuidTexts, AFeatureKeepsItsUuidAndItsSynchroStampFollowsItsRebuilds) {
   EXPECT_EQ(Dump::GetUuidFeature(QORISpecObject_var()), QORUnicodeString());
   EXPECT_THROW(Dump::GetUuidSyncStampFeature(QORISpecObject_var()), QORThrown);
 }
+
+TEST_F(FeatureDumps, AnUpToDateElementThatLostItsScopeIsAnErrorListedWithCodeEight) {
+  part.NewGeometricalSet();
+  auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+  part.Update();
+  const QORISpecObject_var feature = surface.Spec();
+  QORBrpGraph* graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(feature.Get()));
+  ASSERT_TRUE(graph);
+  QORBrpScope* scope = graph->FindScope(QORMfBRepServices::GetDiezele(QORBaseUnknown_var(feature.Get())));
+  ASSERT_TRUE(scope);
+  graph->DeleteScope(scope);
+
+  QORMfCheckCode code{};
+  const std::string line = Capture([&] { code = Dump::DumpFeature(feature, graph, 0, 0, 0); });
+  EXPECT_EQ(static_cast<int>(code), 8) << line;
+  const std::string missing = " <Updated>  *** ERROR ***  Scope not Found\n";
+  EXPECT_EQ(line.substr(line.size() - std::min(line.size(), missing.size())), missing) << line;
+
+  QORListValQORISpecObject_var features;
+  QORRawCollint codes;
+  const std::string checked = Capture([&] { code = Dump::DumpFeature(feature, graph, 4, 0, 1, features, codes); });
+  EXPECT_EQ(static_cast<int>(code), 8);
+  EXPECT_EQ(checked, ". 4  " + Identity(feature) + " [father : " + Capture([&] {
+                       Dump::DumpFTR(feature->GetFather(), 0);
+                     }) + "]  *** ERROR ***  Scope not found\n");
+  ASSERT_EQ(features.Size(), 1);
+  EXPECT_EQ(features[1], feature);
+  EXPECT_EQ(codes, (QORRawCollint{8}));
+
+  Dump::ForceLightMode();
+  EXPECT_NE(Capture([&] { Dump::DumpFeature(feature, graph, 0, 0, 1); }).find(" *** ERROR ***  Body not found\n"),
+            std::string::npos);
+}

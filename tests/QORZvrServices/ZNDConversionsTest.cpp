@@ -28,13 +28,19 @@ TEST(ZNDConversions, CellsBecomeFacesWithOneReferenceEachAndReleaseGivesThemBack
   QORCell* second = pad.body->GetAllCells(2)[2];
   const QORListPtrQORCell cells{first, pad.Edge(), second};
   const auto before = first->GetReferenceCount();
-  for (int keepNulls : {0, 1}) {
+  // Only the value 1 keeps the empty entries.
+  const struct {
+    int keepNulls;
+    QORListPtrQORFace expected;
+  } cases[] = {
+      {0, {static_cast<QORFace*>(first), static_cast<QORFace*>(second)}},
+      {1, {static_cast<QORFace*>(first), nullptr, static_cast<QORFace*>(second)}},
+      {2, {static_cast<QORFace*>(first), static_cast<QORFace*>(second)}},
+  };
+  for (const auto& [keepNulls, expected] : cases) {
     QORListPtrQORFace faces;
     EXPECT_EQ(QORZvrZNDConversionsServices::ConvertListForZND(cells, faces, keepNulls), S_OK);
-    const QORListPtrQORFace expected =
-        keepNulls ? QORListPtrQORFace{static_cast<QORFace*>(first), nullptr, static_cast<QORFace*>(second)}
-                  : QORListPtrQORFace{static_cast<QORFace*>(first), static_cast<QORFace*>(second)};
-    EXPECT_EQ(faces, expected);
+    EXPECT_EQ(faces, expected) << keepNulls;
     EXPECT_EQ(first->GetReferenceCount(), before + 1);
     EXPECT_EQ(QORZvrZNDConversionsServices::ReleaseList(faces), S_OK);
     EXPECT_TRUE(faces.IsEmpty());
