@@ -232,7 +232,7 @@ TEST_F(ReplacedSketch, AnOldCellIsCarriedOntoTheFeaturesResult) {
   EXPECT_TRUE(crumbs.Has(9001, "Erreur GetBRepAccessOnFeatureFromCellByMapping;"));
 }
 
-TEST_F(ReplacedSketch, TheOneCellToSearchInIsTakenAsItIsButTwoAreRefused) {
+TEST_F(ReplacedSketch, TheOneCellToSearchInIsTakenAsItIsButTwoOrOneOfAnotherDimensionAreRefused) {
   const QORIMfBRep_var rim = Reference({50, 0, 20}, 1);
   const QORISpecObject_var solid = rim->GetSupport();
   ReplaceSketch(1);
@@ -255,6 +255,16 @@ TEST_F(ReplacedSketch, TheOneCellToSearchInIsTakenAsItIsButTwoAreRefused) {
             E_FAIL);
   EXPECT_TRUE(crumbs.Has(9108, "Erreur FindBRepAccessFromCellUtils::GetBRepAccessFromCellAndSpecByMapping;"));
   EXPECT_EQ(found, nullptr);
+
+  // A face taken for the lost edge is no answer, but the caller sees what was taken.
+  QORListPtrQORCell face{As<QORCell>(pad.FaceAt({50, 25, 20}).cell).Get()};
+  EXPECT_EQ(FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMapping(
+                4, nullptr, 0, ScopeOf(rim), lost, 0, solid, &face, nullptr, nullptr, found, access),
+            E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9112, "Erreur FindBRepAccessFromCellUtils::GetBRepAccessFromCellAndSpecByMapping;"));
+  EXPECT_EQ(found, face[1]);
+  ASSERT_TRUE(access);
+  EXPECT_EQ(access->GetDimension(), 2);
 }
 
 TEST_F(ReplacedSketch, AnUpgradedFaceIsReportedInvertedAgainstTheDirectionItRecorded) {
