@@ -104,3 +104,21 @@ TEST_F(FeatureReference, ASelectorComesBackFromItsReference) {
   EXPECT_EQ(RaisedBy([&] { JN::GetSelector(reference.Get(), {}); }).text, L"namingContext");
   EXPECT_FALSE(RaisedBy([&] { JN::GetSelector(Atom(L"garbage").Get(), Context()); }).errorClass.empty());
 }
+
+TEST_F(FeatureReference, ALabelTextAndASpecLabelGoThroughTheSelectorsReference) {
+  const QORReportSelect_var face = QORReportSelect::GetSelect(padScope_, cells_[1], QORReportSelect::RelimitedFace);
+  const QORUnicodeString label(face->GetExtendedLabel());
+  const auto reference = JN::GetNamingReference(label, Context());
+  ASSERT_TRUE(reference);
+  EXPECT_EQ(Text(reference.Get()), Text(JN::GetNamingReference(face.Get(), Context()).Get()));
+  // The naming library's refusal of a text that is no label passes on.
+  EXPECT_EQ(RaisedBy([&] { JN::GetNamingReference(QORUnicodeString(L"not a label"), Context()); }).errorClass,
+            "QORReportInputError");
+
+  const QORISpecObject_var specLabel = JN::GetSpecLabel(reference.Get(), Context());
+  ASSERT_TRUE(specLabel);
+  const QORReportSelect_var held = QORReportSelect::GetSelect(specLabel);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->IsEqual(face.Get()), 1);
+  EXPECT_EQ(RaisedBy([&] { JN::GetSpecLabel(nullptr, Context()); }).text, L"GNNamingReference");
+}
