@@ -8,6 +8,7 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/MF0STARTUP/QORZvrDeleteGeom.h"
@@ -107,6 +108,17 @@ class ColorFeatures : public ::testing::Test {
     ASSERT_EQ(descendants->Append(plain), S_OK);
     ASSERT_EQ(As<QORIProperty>(forColor)->SetProperty("FeatureForColor", {}), S_OK);
   }
+  /// A B-rep feature made to carry a colour, under `father`.
+  QORISpecObject_var ColorFeatureUnder(const QORISpecObject_var& father) {
+    const auto container = father->GetFeatContainer();
+    const QORISpecObject_var startUp = FindStartUp("QORISpecObject", MfBrep, MfBrep, container);
+    const auto made = startUp ? startUp->Instanciate(L"ForColor", container, 0) : QORISpecObject_var();
+    EXPECT_TRUE(made);
+    if (!made) return made;
+    EXPECT_EQ(As<QORIDescendants>(father)->Append(made), S_OK);
+    EXPECT_EQ(As<QORIProperty>(made)->SetProperty("FeatureForColor", {}), S_OK);
+    return made;
+  }
   int ChildCount() { return As<QORIDescendants>(set)->GetDirectChildren("QORIMfBRep").Size(); }
 
   Workbench::Part part;
@@ -132,5 +144,22 @@ TEST_F(ColorFeatures, OnlyTheBRepFeaturesMadeForColourGoWithTheChildrenPropertie
   const auto children = As<QORIDescendants>(set)->GetDirectChildren("QORIMfBRep");
   ASSERT_EQ(children.Size(), 1);
   EXPECT_EQ(children[1], plain);
+  EXPECT_FALSE(forColor->GetFather());
+}
+
+TEST_F(ColorFeatures, ASetInsideTheSetFollowsItsPropertiesAndIsResetWithItsChildren) {
+  const auto factory = As<QORIMechanicalRootFactory>(part.Document()->Container("QORPrtCont"));
+  ASSERT_TRUE(factory);
+  const QORISpecObject_var inner = factory->CreateGeometricalSetInDestination(L"", set, 0);
+  ASSERT_TRUE(inner);
+  const auto innerColor = ColorFeatureUnder(inner);
+  ASSERT_TRUE(innerColor);
+
+  QORListValQORBaseUnknown_var list;
+  const auto reset = As<QORIZviResetProperties>(set);
+  EXPECT_EQ(reset->DeleteVisProperties(0, list), S_OK);
+  EXPECT_TRUE(innerColor->GetFather() == inner) << "without children nothing below goes";
+  EXPECT_EQ(reset->DeleteVisProperties(1, list), S_OK);
+  EXPECT_FALSE(innerColor->GetFather()) << "the inner set follows the set and is reset with it";
   EXPECT_FALSE(forColor->GetFather());
 }

@@ -6,6 +6,7 @@
 #include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIZviMechanicalSet.h"
+#include "Kivaform/MF0ROOT/QORZvrGetProductsFromPart.h"
 #include "MechanicalFeatureFixture.h"
 
 namespace {
@@ -66,6 +67,16 @@ TEST_F(SetsAndPartNames, APartWithAProductShowsTheProductsText) {
   EXPECT_EQ(alias->GetAlias(), QORUnicodeString("Part1"));
   alias->SetAlias(QORUnicodeString("Renamed"));
   EXPECT_EQ(alias->GetAlias(), QORUnicodeString("Part1"));
+
+  // The product's text, not the part's name nor its document's.
+  const auto product = QORZvrGetProductsFromPart(As<QORIPrtPart>(part));
+  ASSERT_TRUE(product);
+  ASSERT_EQ(product->SetPartNumber(QORUnicodeString("P-100")), S_OK);
+  const auto folder = std::filesystem::temp_directory_path() / "part-alias-product";
+  std::filesystem::create_directories(folder);
+  QORDocumentServices::SaveAs(other_, QORUnicodeString((folder / "Bracket.QORShape").string().c_str()));
+  EXPECT_EQ(alias->GetAlias(), QORUnicodeString("P-100"));
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(SetsAndPartNames, APartWithoutProductShowsItsShapeDocumentsFileName) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIZviPartAlgoConfigs.h"
@@ -109,6 +110,21 @@ TEST_F(VisuTreeEvents, AModificationOfThePartRebuildsTheTreeOfEveryRootSet) {
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(handling->HandleEvent(modify), E_FAIL) << "without trees the inner set comes first and fails";
   EXPECT_TRUE(recorder.Has(400, "QOREZvrVisuTreeEventHandlingForPart::HandleEvent"));
+}
+
+TEST_F(VisuTreeEvents, APartWithoutBodiesOrSetsCannotHandItsModificationOn) {
+  const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
+  const QORISpecObject_var startUp = FindStartUp("QORISpecObject", "MechanicalPart", "MechanicalPart", container);
+  ASSERT_TRUE(startUp);
+  const auto bare = startUp->Instanciate(L"Bare", container, 0);
+  const auto handling = As<QORIZviVisuTreeEventHandling>(bare);
+  ASSERT_TRUE(handling);
+  QORModify modify(bare.Get(), QORBaseUnknown::IID());
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(handling->HandleEvent(modify), E_FAIL);
+  EXPECT_TRUE(recorder.Has(200, "QOREZvrVisuTreeEventHandlingForPart::HandleEvent"));
+  QORMuiAppend append(bare.Get(), point.Spec().Get());
+  EXPECT_EQ(handling->HandleEvent(append), S_OK) << "a point has no handling of its own";
 }
 
 TEST_F(VisuTreeEvents, NothingIsDoneBelowTheFirstLevelAndOnlyOrderedSetsBelowTheSecond) {
