@@ -10,6 +10,7 @@
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIZviProcessOnGeometricalElement.h"
+#include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepSelSetServices.h"
 #include "Workbench/Builder/Part.h"
@@ -39,12 +40,17 @@ class SelectionSetsKeeper : public QORIZviProcessOnGeometricalElement {
   }
 };
 
+/// The feature that the second processor cannot take: it raises an error for it.
+QORBaseUnknown* refused = nullptr;
+
 /// A second processor, which declines the elements it is given.
 class SelectionSetsAuditor : public QORIZviProcessOnGeometricalElement {
   QOR_CLASS(SelectionSetsAuditor);
 
  public:
   HRESULT Process(const QORISpecObject_var& feature) override {
+    if (feature->Identity() == refused)
+      QORThrowError<QORInternalError>(__FILE__, __LINE__, 0x20001u, "SelectionSetRefused", "");
     processed.push_back(feature->Identity());
     return S_FALSE;
   }
@@ -82,7 +88,10 @@ class ElementProcessing : public ::testing::Test, private WithProcessors {
     part.WorkIn(set);
     point = part.Point({1, 2, 3}).Spec();
   }
-  void TearDown() override { processed.clear(); }
+  void TearDown() override {
+    processed.clear();
+    refused = nullptr;
+  }
 
   /// Each processor's call for each feature, in the order the processors were found.
   std::vector<QORBaseUnknown*> TwiceEach(std::initializer_list<QORISpecObject_var> features) {
@@ -160,6 +169,17 @@ TEST_F(ElementProcessing, ProcessingAListCallsEveryProcessorForTheMasterAndEachF
   EXPECT_TRUE(processed.empty());
   QORListValQORISpecObject_var none;
   EXPECT_EQ(Services::ProcessOnGeometricalElementOK(none), E_FAIL);
+}
+
+TEST_F(ElementProcessing, AnErrorOfAProcessorEndsTheListWithTheResultReachedSoFar) {
+  refused = sketch->Identity();
+  QORListValQORISpecObject_var elements;
+  elements.Append(point);
+  elements.Append(sketch);
+  elements.Append(set);
+  EXPECT_EQ(Services::ProcessOnGeometricalElementOK(elements), S_OK) << "the first processor took the sketch";
+  EXPECT_EQ(processed, (std::vector<QORBaseUnknown*>{point->Identity(), point->Identity(), sketch->Identity()}));
+  EXPECT_EQ(MarkOf(point), -1);
 }
 
 TEST(ElementProcessingWithoutProcessors, MarksNothingAndProcessesNothing) {
