@@ -21,7 +21,9 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepResolve.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfSymbolicLinkServices.h"
 #include "Kivaform/QORZvrBrepReport/QORMfJNServices.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
@@ -93,6 +95,13 @@ TEST_F(PadSelector, InLightModeShowsOnlyTheReference) {
   const auto specification = As<QORINamingContext>(QORMfBRepUtils::GetSpecContainer(context_));
   const auto reference = QORMfJNServices::GetNamingReference(selector_.Get(), specification);
   EXPECT_EQ(Text().ConvertToChar(), "Label  : ->" + reference->PrintableName()->GetPrintable().ConvertToChar() + "<-");
+}
+
+TEST_F(PadSelector, InLightModeWithoutContextTheSpecificationIsNotFound) {
+  Dump::ForceLightMode();
+  QORUnicodeString text;
+  Dump::DumpSelector(selector_.Get(), QORINamingContext_var(), text, 9);
+  EXPECT_EQ(text, QORUnicodeString("Label  : ->*** NULL namingContext Spec ***<-"));
 }
 
 TEST_F(PadSelector, TheNamingLibrarySwitchSparesTheReference) {
@@ -209,6 +218,35 @@ TEST_F(PadSelector, ALocationIsItsReferenceInAContextOrElseItsOwnLabel) {
   EXPECT_EQ(flat.rfind(" ->", 0), 0u) << flat;
   EXPECT_EQ(flat.substr(flat.size() - 2), "<-") << flat;
   EXPECT_EQ(Written([&] { Dump::DumpBrpLocation(nullptr, context_, 2); }), "");
+}
+
+TEST_F(PadSelector, ALinkIsWrittenAsItsSupportItsScopeAndItsLabel) {
+  const QORIBRepAccess_var access = QORBRepDecode(As<QORCell>(pad_.FaceAt({50, 25, 20}).cell), scope_);
+  ASSERT_TRUE(access);
+  _SEQUENCE_octet octets;
+  std::uint8_t flag = 0;
+  QORMfSymbolicLinkServices::GetIdentifier(access, octets, flag);
+  unsigned int number = 0;
+  QORUnicodeString label;
+  ASSERT_EQ(QORMfSymbolicLinkServices::DecodeIdentifier(octets, number, label), 2);
+  const QORUnicodeString support(("[#" + std::to_string(number) + "],[").c_str());
+
+  QORUnicodeString mechanical, text;
+  QORMfBRepResolve::DumpMechanicalExtendedLabel(label, context_, mechanical);
+  Dump::DumpSequenceZVSymbolicLink(octets, context_, text);
+  EXPECT_EQ(text, support + mechanical + "]");
+  text = QORUnicodeString();
+  Dump::DumpSequenceZVSymbolicLink(_SEQUENCE_octet(octets.begin(), octets.begin() + 4), context_, text);
+  EXPECT_EQ(text, support + "### Empty ###]") << "the number alone";
+
+  const std::string link =
+      Written([&] { Dump::DumpSymbolicLink(number, nullptr, QORBaseUnknown_var(access.Get()), label); });
+  const std::string head = ". Feature Support #" + std::to_string(number) + "  (scope : *" +
+                           std::to_string(scope_->GetKey()) + ")\n. Label :  <0x?> : ->";
+  EXPECT_EQ(link.rfind(head, 0), 0u) << link;
+  EXPECT_EQ(link.substr(link.size() - 3), "<-\n") << link;
+  EXPECT_EQ(Written([&] { Dump::DumpSymbolicLink(number, nullptr, QORBaseUnknown_var(access.Get()), "?"); }),
+            ". Feature Support #" + std::to_string(number) + ". Decode KO\n");
 }
 
 TEST(SymbolicLinkDump, WithoutSupportOrIdentifier) {

@@ -123,7 +123,8 @@ void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, const QORINamingCon
   text += " ->";
   if (FullMode() && (mode == 9 || Debug(ZVRDebug_DumpGN) || !context)) {
     text += OwnDescription(selector);
-  } else if (context && Authorised(context)) {
+  } else if (Authorised(context)) {
+    // Without a context nothing forbids the specification, which then is not found.
     AppendReference(selector, context, text);
   } else if (LightMode()) {
     text += "*** No visible label ***";
@@ -404,7 +405,7 @@ void QORZvrBrepDump::DumpSymbolicLink(unsigned int featureNumber, QORIBindParame
     std::uint32_t mode = 0;
     int view = 0, level = 0;
     double version = 0;
-    if (!QOREtiquetteServices::DecodeMechanicalExtendedLabel(label, rest, type, mode, view, version, level)) {
+    if (QOREtiquetteServices::DecodeMechanicalExtendedLabel(label, rest, type, mode, view, version, level) != 0) {
       Out() << comment << "Decode KO" << endl;
       return;
     }
