@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Kernel/QORTopCreateDomainsOperator.h"
 #include "Host/Kernel/QORTopTransformationOperator.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORZvrGeomUtil.h"
@@ -208,6 +209,38 @@ TEST_F(GeomUtilTest, WireBodiesAreOneByTheirCellsOrByTheirGeometry) {
   EXPECT_EQ(Geom::CompareWireBodies(nullptr, factory.Get(), wire.Get(), box.Get(), 0, 0, result, nullptr, nullptr),
             E_FAIL);
   EXPECT_TRUE(recorder.Has(9405));
+}
+
+TEST_F(GeomUtilTest, AWiresEndsAreThoseOfItsChainWhateverOrderItsDomainListsItsVertices) {
+  // The edges of a polyline taken the other way round: a wire that runs from (0, 10) to (0, 0), though its
+  // domain lists its vertices in the order the polyline made them, from (0, 0).
+  const QORBody_var polyline = Polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+  QORListPtrQORCell edges;
+  QORRawCollint against;
+  for (QORCell* edge : polyline->GetAllCells(1)) {
+    edges.Append(edge);
+    against.Append(-1);
+  }
+  NewJournal();
+  auto make = QORPGMCreateTopCreateDomains(factory.Get(), &topData, edges, against);
+  make->Run();
+  const QORBody_var backwards = make->GetResult();
+  ASSERT_TRUE(backwards);
+  const QORBody_var forward = Polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+  const QORBody_var reversed = Polyline({{0, 10, 0}, {10, 10, 0}, {10, 0, 0}, {0, 0, 0}});
+  struct Case {
+    const QORBody_var* other;
+    int expected;
+    const char* what;
+  };
+  for (const Case& c : {Case{&forward, -1, "against a wire of the same edges made forward"},
+                        Case{&reversed, 1, "along a wire made from (0, 10)"}}) {
+    int result = 7;
+    ASSERT_EQ(Geom::CompareWireBodies(nullptr, factory.Get(), backwards.Get(), c.other->Get(), 0, 0, result, nullptr,
+                                      nullptr),
+              S_OK);
+    EXPECT_EQ(result, c.expected) << c.what;
+  }
 }
 
 TEST_F(GeomUtilTest, TheBestEdgeIsTheNearestToTheBodysReferenceWithTiesBrokenOnCoordinates) {

@@ -3,12 +3,12 @@
 
 #include <optional>
 
-#include "Host/Kernel/QOREdge.h"
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfRerouteFindValidElementForReplace.h"
+#include "Kivaform/QORMfReroute/src/QORMfWireEnds.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
@@ -24,37 +24,13 @@ QORIBRepAccess_var NotFound(int code) {
   return {};
 }
 
-/// The vertices a wire starts and ends at, as its edges run in it.
-struct WireEnds {
-  QORVertex_var start, end;
-};
-
-WireEnds EndsOf(const QORDomain* wire) {
-  QORList<QORVertex*> firsts, lasts;
-  for (QORCell* cell : wire->GetCells(1)) {
-    auto* edge = dynamic_cast<QOREdge*>(cell);
-    if (!edge) continue;
-    const bool forward = wire->GetCellOrientation(edge) >= 0;
-    const QORVertex_var from = forward ? edge->GetStartVertex() : edge->GetEndVertex();
-    const QORVertex_var to = forward ? edge->GetEndVertex() : edge->GetStartVertex();
-    firsts.Append(from.Get());
-    lasts.Append(to.Get());
-  }
-  WireEnds ends;
-  for (QORVertex* vertex : firsts)
-    if (vertex && lasts.Locate(vertex) == 0) ends.start = QORVertex_var(vertex);
-  for (QORVertex* vertex : lasts)
-    if (vertex && firsts.Locate(vertex) == 0) ends.end = QORVertex_var(vertex);
-  return ends;
-}
-
 bool Coincide(const QORVertex_var& vertex, const QORVertex_var& other) {
   return vertex && other && QORMfTopoServices::IsConfused(vertex->GetGeometry(), other->GetGeometry());
 }
 
 /// The end of the new wire that stands for the old vertex: the same end, or the other one when the new
 /// feature runs the other way. A vertex at both ends of the old wire stays at the start.
-std::optional<QORVertex_var> PickEnd(bool atStart, bool atEnd, bool inverted, const WireEnds& ends) {
+std::optional<QORVertex_var> PickEnd(bool atStart, bool atEnd, bool inverted, const QORMfWireEnds& ends) {
   if (atStart && !inverted) return ends.start;
   if (atStart && inverted) return atEnd ? ends.start : ends.end;
   if (atEnd) return inverted ? ends.start : ends.end;
@@ -112,9 +88,9 @@ QORIBRepAccess_var QORMfRerouteFindValidElementForReplace::UseOrientationToFind(
   if (!newBody) return NotFound(9406);
   QORDomain* newWire = nullptr;
   if (CountWireDomains(newBody, newWire) != 1) return NotFound(9407);
-  const WireEnds newEnds = EndsOf(newWire);
+  const QORMfWireEnds newEnds = QORMfWireEnds::Of(newWire);
   if (!newEnds.start || !newEnds.end) return NotFound(9408);
-  const WireEnds oldEnds = EndsOf(oldWire);
+  const QORMfWireEnds oldEnds = QORMfWireEnds::Of(oldWire);
   const auto vertex = As<QORVertex>(oldVertex->GetCell());
   const bool bothOldEnds = vertex && oldEnds.start && oldEnds.end;
   const bool atStart = bothOldEnds && Coincide(vertex, oldEnds.start);

@@ -9,6 +9,7 @@
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORZvrGeomUtil.h"
+#include "Kivaform/QORMfReroute/src/QORMfWireEnds.h"
 #include "Kivaform/QORMfReroute/src/QORZvrGeomUtilContext.h"
 
 namespace {
@@ -80,19 +81,17 @@ int ReadWire(QORBody* body, int& closed, QORListPtrQORCell& cells, QORRawCollint
   return 0;
 }
 
-/// The two ends of an open wire: the vertices of its domain that bound one edge only.
+/// The two ends of an open wire, where the chain of its edges starts and where it ends: the sign of the
+/// comparison rests on which end is which.
 int WireEnds(QORBody* body, QORMathPoint ends[2]) {
   QORDomain* domain = body->GetDomain(1);
   if (!domain) return 9412;
-  int found = 0;
-  for (QORCell* cell : domain->GetCells(0)) {
-    auto* vertex = dynamic_cast<QORVertex*>(cell);
-    if (!vertex) return 9414;
-    if (body->GetVertexEdges(vertex).Size() != 1) continue;
-    if (found < 2) ends[found] = vertex->GetMathPoint();
-    ++found;
-  }
-  return found == 2 ? 0 : 9413;
+  const QORMfWireEnds path = QORMfWireEnds::Of(domain);
+  if (!path.start || !path.end) return 9413;
+  if (!path.start->GetPoint() || !path.end->GetPoint()) return 9414;
+  ends[0] = path.start->GetMathPoint();
+  ends[1] = path.end->GetMathPoint();
+  return 0;
 }
 
 /// The comparison by measures: lengths, then the ends of open wires, then the deviation. 0, or a code.
