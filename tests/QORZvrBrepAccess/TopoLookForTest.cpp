@@ -8,6 +8,8 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORDomain.h"
+#include "Host/Kernel/QOREdge.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
@@ -245,12 +247,24 @@ TEST_F(ControlledLookUp, ALostTangentEdgeIsFoundAgainOnlyWhereItsWireLiesAgain) 
   int inverted = -1;
   ASSERT_EQ(QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled(5, initial, access, inverted), S_OK);
   ASSERT_TRUE(access);
-  EXPECT_EQ(inverted, 0);
   const auto cells = access->GetBRepCells(pocket.Spec(), MfDefaultBRepType);
   ASSERT_EQ(cells.Size(), 1);
   EXPECT_LT(cells[1]->EstimateCenter().DistanceTo({10, 15, 20}), 1e-6);
   EXPECT_TRUE(recorder.Has(-1789, "QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled YES!"));
-  EXPECT_FALSE(recorder.Has(-1, "QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled inversionix"));
+  // The sick wire holds the old edge against the edge's own sense; the new edge, drawn the same way, stands
+  // along its chain: it runs against the wire it stands for.
+  QORBody_var sickBody;
+  ASSERT_EQ(edge->GetDirectSickBody(sickBody), S_OK);
+  QORDomain* sickWire = sickBody->GetDomain(1);
+  ASSERT_EQ(sickWire->GetNbCells(1), 1);
+  const auto* oldEdge = static_cast<QOREdge*>(sickWire->GetCells(1)[1]);
+  const auto* newEdge = static_cast<QOREdge*>(cells[1].Get());
+  ASSERT_EQ(sickWire->GetCellOrientation(oldEdge), -1);
+  ASSERT_GT((oldEdge->GetEndVertex()->GetMathPoint() - oldEdge->GetStartVertex()->GetMathPoint()) *
+                (newEdge->GetEndVertex()->GetMathPoint() - newEdge->GetStartVertex()->GetMathPoint()),
+            0);
+  EXPECT_EQ(inverted, 1);
+  EXPECT_TRUE(recorder.Has(-1, "QORMfTopoLookFor::FindBRepAccessFromFtrBRepByMappingControled inversionix"));
 }
 
 TEST_F(ControlledLookUp, AnEdgeFoundWhoseWireIsAnotherIsNoAnswerAndNoFailure) {
