@@ -24,6 +24,14 @@ namespace {
 /// The reset and geometry deletion as other libraries derive them, on test late types only.
 class TestResetProperties : public QORZvrResetPropertiesAdapter {
   QOR_CLASS(TestResetProperties);
+
+ public:
+  /// A derived class's own reset of the geometry's properties, counted.
+  HRESULT DeleteGlobalVisProperties() override {
+    ++globalResets;
+    return QORZvrResetPropertiesAdapter::DeleteGlobalVisProperties();
+  }
+  static inline int globalResets = 0;
 };
 QOR_REGISTER(TestResetProperties).Kind(4).Extends("WFSTool").Answers<QORIZviResetProperties>();
 
@@ -136,7 +144,9 @@ TEST_F(ColorFeatures, OnlyTheBRepFeaturesMadeForColourGoWithTheChildrenPropertie
   colour.SetColor(1, 2, 3);
   ASSERT_EQ(properties->SetPropertiesAtt(colour, QORVPColor, QORVPMesh, 0, 0), S_OK);
   QORListValQORBaseUnknown_var list;
+  TestResetProperties::globalResets = 0;
   EXPECT_EQ(reset->DeleteVisProperties(0, list), S_OK);
+  EXPECT_EQ(TestResetProperties::globalResets, 1) << "the derived class's reset runs";
   EXPECT_EQ(ChildCount(), 2) << "without children only the geometry's properties go";
   EXPECT_EQ(properties->IsGeomTypeDefined(QORVPMesh), S_FALSE);
 
@@ -159,7 +169,9 @@ TEST_F(ColorFeatures, ASetInsideTheSetFollowsItsPropertiesAndIsResetWithItsChild
   const auto reset = As<QORIZviResetProperties>(set);
   EXPECT_EQ(reset->DeleteVisProperties(0, list), S_OK);
   EXPECT_TRUE(innerColor->GetFather() == inner) << "without children nothing below goes";
+  TestResetProperties::globalResets = 0;
   EXPECT_EQ(reset->DeleteVisProperties(1, list), S_OK);
   EXPECT_FALSE(innerColor->GetFather()) << "the inner set follows the set and is reset with it";
+  EXPECT_EQ(TestResetProperties::globalResets, 2) << "its geometry's properties as well";
   EXPECT_FALSE(forColor->GetFather());
 }

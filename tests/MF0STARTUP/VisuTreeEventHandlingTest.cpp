@@ -241,3 +241,38 @@ TEST_F(VisuTreeEvents, TheFeatureACommandWorksOnIsPatchedInItsBodyWithTheInputsI
   EXPECT_NE(Tree(Workbench::Feature(part.MainBody())).Get(), tree.Get());
   events->WorkOnObject(nullptr, QORMuiEndWorking);
 }
+
+TEST_F(VisuTreeEvents, AnInputThatASurfaceSetACommandWorksOnAbsorbsIsPatchedInItsBodyAndJoinsTheInputs) {
+  const auto body = Workbench::Feature(part.MainBody());
+  const auto tree = MakeTree(body);
+  ASSERT_TRUE(tree);
+  const auto events = As<QORIZviPartModelEventManagementPriv>(part.PartFeature());
+  ASSERT_TRUE(events);
+  events->WorkOnObject(set.Spec().Get(), QORMuiStartWorking);
+
+  QORMuiModifyInLinearBody outside(part.MainBody().Get(), point.Spec().Get(), QORZvuModifyReplace, nullptr, nullptr);
+  EXPECT_EQ(Handle(body, outside), S_OK);
+  EXPECT_EQ(outside.GetRebuildVisuMode(), 0) << "a feature the set does not absorb: rebuilt";
+  const auto rebuilt = Tree(body);
+  EXPECT_NE(rebuilt.Get(), tree.Get());
+
+  ASSERT_EQ(events->SetAbsorbedInputs(QORListValQORBaseUnknown_var{Unknown(point), Unknown(pad)}, 0), S_OK);
+  QORMuiModifyInLinearBody absorbed(part.MainBody().Get(), point.Spec().Get(), QORZvuModifyReplace, nullptr, nullptr);
+  EXPECT_EQ(Handle(body, absorbed), S_OK);
+  EXPECT_EQ(absorbed.GetRebuildVisuMode(), 1) << "patched, not rebuilt";
+  EXPECT_EQ(Tree(body).Get(), rebuilt.Get());
+  QORBaseUnknown_var working;
+  QORListValQORBaseUnknown_var inputs;
+  ASSERT_EQ(events->GetWorkingObject(working, inputs), S_OK);
+  EXPECT_EQ(working, Unknown(set));
+  EXPECT_EQ(inputs, (QORListValQORBaseUnknown_var{Unknown(point), Unknown(pad), Unknown(point)}))
+      << "the patched feature is added to the inputs";
+
+  QORMuiModifyInLinearBody removed(part.MainBody().Get(), pad.Spec().Get(), QORZvuModifyRemove, nullptr, nullptr);
+  EXPECT_EQ(Handle(body, removed), S_OK);
+  EXPECT_EQ(removed.GetRebuildVisuMode(), 1) << "taken out of its body's tree, not rebuilt";
+  EXPECT_EQ(Tree(body).Get(), rebuilt.Get());
+  ASSERT_EQ(events->GetWorkingObject(working, inputs), S_OK);
+  EXPECT_EQ(inputs.Size(), 3) << "a removal adds no input";
+  events->WorkOnObject(nullptr, QORMuiEndWorking);
+}
