@@ -244,6 +244,22 @@ TEST_F(ContractLevels, ADynamicContractsLevelsInAnUnloadedContainerAskForMoreLoa
   EXPECT_FALSE(initial.HasInformation());
 }
 
+TEST_F(ContractLevels, TheCurrentViewSettingReadsTheViewOfTheCachedLevels) {
+  const auto contract = Make("QORZvrContractLowestTool");
+  ASSERT_EQ(contract->SetResolutionView(ZvrViewCurrent), S_OK);
+  QORZvrViewEnum view = ZvrViewNone;
+  EXPECT_EQ(contract->GetResolutionView(view), E_FAIL) << "no level to read it from";
+  QORZvrViewEnum padView = ZvrViewNone;
+  QORZvrSpecLevel(pad.Spec()).GetCurrentView(padView);
+  ASSERT_NE(padView, ZvrViewCurrent);
+  Private(contract)->SetCacheInitial(QORZvrSpecLevel(pad.Spec()));
+  EXPECT_EQ(contract->GetResolutionView(view), S_OK);
+  EXPECT_EQ(view, padView);
+  contract->SetResolutionView(ZvrViewUnfolded);
+  EXPECT_EQ(contract->GetResolutionView(view), S_OK);
+  EXPECT_EQ(view, ZvrViewUnfolded) << "any other setting is the view as set";
+}
+
 TEST_F(ContractLevels, TheUpdateStampIsThatOfTheResolutionLevelAndItsTools) {
   const auto contract = Private(Make("QORZvrContractLowestTool"));
   int stamp = -1;
