@@ -17,8 +17,10 @@ namespace {
 class RepositoryBranch : public QORZvrIOsLogAdapter {
  public:
   RepositoryBranch(QORIZviLog* root) : QORZvrIOsLogAdapter(root, root, "Repository") {}
+  using QORZvrIOsLogAdapter::_RemoveLog;
   using QORZvrIOsLogAdapter::CreateRepository;
   using QORZvrIOsLogAdapter::GetRepository;
+  using QORZvrIOsLogAdapter::SetRepository;
 };
 
 class GenericFeatureRepository : public ::testing::Test {
@@ -62,6 +64,39 @@ TEST_F(GenericFeatureRepository, ARepositoryIsMadeOnceAndListsTheKeysOfItsChildr
   QORBreadcrumbRecorder crumbs;
   EXPECT_EQ(branch_->CreateRepository(Container()), E_FAIL) << "a repository is bound already";
   EXPECT_TRUE(crumbs.Has(1000, "QORZvrIOsLogAdapter::CreateRepository"));
+}
+
+TEST_F(GenericFeatureRepository, ABranchBoundToAnExistingRepositoryFindsItsChildrenAgain) {
+  ASSERT_EQ(branch_->CreateRepository(Container()), S_OK);
+  QORIZviLog_var child;
+  ASSERT_EQ(branch_->CreateChildLog("First", 1, child), S_OK);
+  ASSERT_EQ(branch_->CreateChildLog("Second", 1, child), S_OK);
+  QORISpecObject_var repository;
+  ASSERT_EQ(branch_->GetRepository(repository), S_OK);
+
+  const auto again = QORMake<RepositoryBranch>(root_.Get());
+  ASSERT_EQ(again->SetRepository(repository), S_OK);
+  QORList<QORString> keys;
+  ASSERT_EQ(again->GetChildrenKeys(keys), S_OK);
+  EXPECT_EQ(keys, (QORList<QORString>{"First", "Second"}));
+  ASSERT_EQ(again->GetChildLog("Second", 1, child), S_OK);
+  EXPECT_TRUE(child);
+
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(again->_RemoveLog("Third", child), E_FAIL) << "a key the repository does not list";
+  EXPECT_TRUE(crumbs.Has(7000, "QORZvrIOsLogAdapter::_RemoveLog"));
+  EXPECT_EQ(again->_RemoveLog("First", QORIZviLog_var()), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(2000, "QORZvrIOsLogAdapter::_RemoveLog"));
+  ASSERT_EQ(again->_RemoveLog("First", child), S_OK);
+  ASSERT_EQ(again->GetChildrenKeys(keys), S_OK);
+  EXPECT_EQ(keys, (QORList<QORString>{"Second"}));
+
+  // A feature without the list of keys cannot be bound.
+  const auto other = QORMake<RepositoryBranch>(root_.Get());
+  EXPECT_EQ(other->SetRepository(part_.PartFeature()), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(2000, "QORZvrIOsLogAdapter::SetRepository"));
+  EXPECT_EQ(other->_RemoveLog("Second", child), E_FAIL) << "nothing bound";
+  EXPECT_TRUE(crumbs.Has(1000, "QORZvrIOsLogAdapter::_RemoveLog"));
 }
 
 TEST_F(GenericFeatureRepository, ARepositoryNeedsAContainer) {

@@ -249,6 +249,23 @@ TEST_F(PadSelector, ALinkIsWrittenAsItsSupportItsScopeAndItsLabel) {
             ". Feature Support #" + std::to_string(number) + ". Decode KO\n");
 }
 
+TEST_F(PadSelector, TheResolutionOfAnAccessIsFramedAndItsSelectorGivenBack) {
+  const QORIBRepAccess_var access = QORBRepDecode(As<QORCell>(pad_.FaceAt({50, 25, 20}).cell), scope_);
+  ASSERT_TRUE(access);
+  QORReportSelect* selector = access->GetSelector();
+  const auto held = selector->GetReferenceCount();
+  access->DeleteSelector(selector);
+  const std::string frame = " ------ Resolution GenericNaming du selector ---------------------\n";
+  const std::string text = Written([&] { Dump::DumpResultOfSelectorResolution(access); });
+  EXPECT_EQ(text.rfind("+ " + frame, 0), 0u) << text;
+  ASSERT_GT(text.size(), 2 * (frame.size() + 2)) << "the resolution between the two lines";
+  EXPECT_EQ(text.substr(text.size() - frame.size() - 2), "- " + frame) << text;
+  selector = access->GetSelector();
+  EXPECT_EQ(selector->GetReferenceCount(), held);
+  access->DeleteSelector(selector);
+  EXPECT_EQ(Written([] { Dump::DumpResultOfSelectorResolution(QORIBRepAccess_var()); }), "");
+}
+
 TEST(SymbolicLinkDump, WithoutSupportOrIdentifier) {
   EXPECT_EQ(Written([] { Dump::DumpSymbolicLink(0, nullptr, QORBaseUnknown_var(), "label"); }),
             ". Graph GN Not Found\n");
