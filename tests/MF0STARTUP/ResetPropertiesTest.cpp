@@ -9,6 +9,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/MF0STARTUP/QORZvrDeleteGeom.h"
@@ -74,6 +75,15 @@ TEST(FeatureAttributes, AFreshFeatureTakesTheTypeItIsGivenAndAnswersIt) {
 
 TEST(FeatureAttributes, AFeatureWithAModificationResultIsAModificationAndRefusesCreation) {
   Workbench::Part part;
+  {
+    // Before any shape feature the body's result is not valuated: nothing says what it is.
+    const auto empty = As<QORISpecAttrAccess>(part.MainBody());
+    ASSERT_TRUE(empty->GetAttrKey(MaResultOUT));
+    ASSERT_FALSE(empty->TestAttributeValue(empty->GetAttrKey(MaResultOUT)));
+    Type type = Type::FeatureType_Creation;
+    EXPECT_EQ(QORZvrFeatureAttributes::GetFeatureType(part.MainBody(), type), E_FAIL);
+    EXPECT_EQ(static_cast<int>(type), -1);
+  }
   part.Pad(Workbench::Rectangle(0, 0, 10, 10), 5);
   part.Update();
   const auto body = part.MainBody();
