@@ -12,6 +12,7 @@
 #include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIZvrContractPrivate.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/QORZvrDelegateObjectRoot.h"
 #include "Host/Runtime/QORWindowsFormat.h"
 #include "Kivaform/QORMfAnalyse/QORIZvrParentChildDescriptor.h"
 #include "Kivaform/QORZvrBrepMAccess/QORZvrContractServices.h"
@@ -258,6 +259,30 @@ TEST_F(ContractLevels, TheCurrentViewSettingReadsTheViewOfTheCachedLevels) {
   contract->SetResolutionView(ZvrViewUnfolded);
   EXPECT_EQ(contract->GetResolutionView(view), S_OK);
   EXPECT_EQ(view, ZvrViewUnfolded) << "any other setting is the view as set";
+}
+
+TEST_F(ContractLevels, ADynamicContractSubscribesItsRootAsItsUpdateStatusModeSays) {
+  // The tool's update, the resolution feature's deletion and its update; another mode follows no update.
+  const struct {
+    int mode;
+    int subscriptions;
+  } cases[] = {{0, 3}, {1, 3}, {2, 1}};
+  for (const auto& [mode, subscriptions] : cases) {
+    const auto contract = Make("QORZvrContractLowestTool");
+    contract->SetUpdateStatusMode(mode);
+    Private(contract)->SetCacheResolutionLevel(QORZvrSpecLevel(pad.Spec()));
+    Private(contract)->SetCacheTool(QORZvrSpecLevel(part.MainBody()));
+    const auto root = QORMake<QORZvrDelegateObjectRoot>();
+    EXPECT_EQ(Private(contract)->SetSubscriptions(root.Get()), S_OK) << mode;
+    EXPECT_EQ(root->CountZvrSubscriptions(), subscriptions) << mode;
+    root->RemoveZvrSubscriptions();
+  }
+  const auto contract = Private(Make("QORZvrContractLowestTool"));
+  EXPECT_EQ(contract->SetSubscriptions(nullptr), E_FAIL);
+  contract->SetCacheResolutionLevel(QORZvrSpecLevel(pad.Spec()));
+  const auto root = QORMake<QORZvrDelegateObjectRoot>();
+  EXPECT_EQ(contract->SetSubscriptions(root.Get()), E_FAIL) << "no tool level";
+  EXPECT_EQ(root->CountZvrSubscriptions(), 0);
 }
 
 TEST_F(ContractLevels, TheUpdateStampIsThatOfTheResolutionLevelAndItsTools) {
