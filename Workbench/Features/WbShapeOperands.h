@@ -1,7 +1,7 @@
 #pragma once
 // The operands of a workbench shape feature as the library's semantic edges read them: the feature itself,
-// met by the result of the shape before it. The library's adapter gives both; this binds it to the
-// workbench's shapes.
+// met by the result of the shape before it, or, for a boolean, the two solids it combines. The library's
+// adapter gives them; this binds it to the workbench's shapes.
 
 #include "Kivaform/QORZvrBrepAccess/QORZvrApplicativeOperandsAdap.h"
 

@@ -253,6 +253,21 @@ TEST_F(VisuParts, ABooleanAbsorbsTheShapesWhoseSolidsItCombines) {
   EXPECT_EQ(Objects(*owned), Objects({Unknown(pad), Unknown(toolPad)}));
 }
 
+TEST_F(VisuParts, ABooleanAfterADeactivatedShapeAbsorbsTheShapeWhoseSolidComesThrough) {
+  const Workbench::Feature pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
+  const Workbench::Feature tool = part.NewBody();
+  const Workbench::Feature toolPad = part.Pad(Workbench::Rectangle(50, 0, 150, 50), 10);
+  part.WorkIn(part.MainBody());
+  const Workbench::Feature boolean = part.Boolean(tool, Workbench::Part::Operation::Union);
+  part.Deactivate(pocket);
+  part.Update();
+  QORListValQORBaseUnknown_var* absorbed = nullptr;
+  ASSERT_EQ(Services()->GetVisuAbsorption(Unknown(boolean), absorbed), S_OK);
+  const std::unique_ptr<QORListValQORBaseUnknown_var> owned(absorbed);
+  ASSERT_TRUE(owned);
+  EXPECT_EQ(Objects(*owned), Objects({Unknown(pad), Unknown(toolPad)})) << "the pocket makes no solid of its own";
+}
+
 TEST_F(VisuParts, ARootLinearBodyShowsTheChildrenOfItsSetsUnlessTheyAreBags) {
   part.WorkIn(hybrid);
   const auto factory = As<QORIMechanicalRootFactory>(part.Document()->Container("QORPrtCont"));

@@ -9,6 +9,8 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIBooleanOperation.h"
 #include "Host/Modeler/QORIMfAgregatedTool.h"
+#include "Host/Modeler/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIWFSExtractSolide.h"
 #include "Host/Modeler/QORIWFSSplit.h"
 #include "Host/Modeler/QORIZvrApplicativeOperands.h"
@@ -73,6 +75,27 @@ TEST_F(ApplicativeOperands, AModificationIsBuiltFromItselfAndWhatItModifies) {
   ASSERT_EQ(building.Size(), 2);
   EXPECT_EQ(building[1].Get(), moved.Spec().Get());
   EXPECT_EQ(building[2].Get(), surface.Spec().Get());
+}
+
+TEST_F(ApplicativeOperands, ABooleanMeetsTheSolidsItCombinesPassingOverADeactivatedShape) {
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const Workbench::Feature pocket = part.Pocket(part.NewSketch(Workbench::Rectangle(10, 10, 20, 20)), 5);
+  const Workbench::Feature body = part.NewBody();
+  const Workbench::Feature tool = part.Pad(Workbench::Rectangle(50, 0, 150, 50), 10);
+  part.WorkIn(part.MainBody());
+  const Workbench::Feature boolean = part.Boolean(body, Workbench::Part::Operation::Union);
+  part.Deactivate(pocket);
+  part.Update();
+  const auto operands = Of(boolean);
+  ASSERT_TRUE(operands);
+  EXPECT_EQ(ModeOf(boolean), 1);
+  Specs first, second;
+  ASSERT_EQ(operands->GetIntersectedOperands(first, second), S_OK);
+  ASSERT_EQ(first.Size(), 1);
+  ASSERT_EQ(second.Size(), 1);
+  EXPECT_EQ(first[1].Get(), pad.Spec().Get()) << "the pocket makes no solid of its own";
+  // The second operand is the solid that the consumed body gives out, not the body.
+  EXPECT_EQ(second[1].Get(), As<QORIShapeFeatureBody>(tool.Spec())->GetResultOUT().Get());
 }
 
 /// An adapter as another library derives it: one form answered, the others reach it.
@@ -147,6 +170,16 @@ class LinkedBoolean : public QORIBooleanOperation {
   QORISpecObject_var GetBody() override { return Linked(Identity(), "Operand"); }
 };
 
+/// A boolean operation that names its body and its two operands.
+class LinkedPrtBoolean : public QORIPrtBooleanOperation {
+  QOR_CLASS(LinkedPrtBoolean);
+
+ public:
+  QORISpecObject_var GetBody() override { return Linked(Identity(), "Operand"); }
+  QORISpecObject_var GetFirstOperand() override { return Linked(Identity(), "First"); }
+  QORISpecObject_var GetSecondOperand() override { return Linked(Identity(), "Second"); }
+};
+
 /// A tool that generated its components.
 class ComponentsTool : public QORIMfAgregatedTool {
   QOR_CLASS(ComponentsTool);
@@ -162,6 +195,7 @@ class ComponentsTool : public QORIMfAgregatedTool {
 }  // namespace
 
 QOR_REGISTER(LinkedBoolean).Kind(2).Extends("OperandsBoolean").Answers<QORIBooleanOperation>();
+QOR_REGISTER(LinkedPrtBoolean).Kind(2).Extends("OperandsPrtBoolean").Answers<QORIPrtBooleanOperation>();
 QOR_REGISTER(LinkedSplit).Kind(2).Extends("OperandsSplit").Answers<QORIWFSSplit>();
 QOR_REGISTER(LinkedExtract).Kind(2).Extends("OperandsExtract").Answers<QORIWFSExtractSolide>();
 QOR_REGISTER(ComponentsTool).Kind(2).Extends("OperandsTool").Answers<QORIMfAgregatedTool>();
@@ -173,6 +207,13 @@ QOR_DECLARE_STARTUPS(
      "WbExtrudedSurface",
      {{"ElemToCut", QORAttr::Specobject, 0, QORAttr::In}, {"CuttingElem", QORAttr::Specobject, 0, QORAttr::In}}},
     {"OperandsBoolean", "", "", MfGeomElt, {{"Operand", QORAttr::Specobject, 0, QORAttr::In}}},
+    {"OperandsPrtBoolean",
+     "",
+     "",
+     MfGeomElt,
+     {{"Operand", QORAttr::Specobject, 0, QORAttr::In},
+      {"First", QORAttr::Specobject, 0, QORAttr::In},
+      {"Second", QORAttr::Specobject, 0, QORAttr::In}}},
     {"OperandsExtract", "", "", "WbExtrudedSurface", {{"Element", QORAttr::Specobject, 0, QORAttr::In}}},
     {"OperandsTool", "", "", MfGeomElt, {{"_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral}}},
     {"UserFeatureSpec", "", "", "OperandsTool", {}});
@@ -216,6 +257,25 @@ TEST_F(OperandsOfOtherKinds, ABooleanComputesTheBodyItBringsIn) {
   compute = ToCompute(boolean);
   ASSERT_EQ(compute.Size(), 1);
   EXPECT_EQ(compute[1].Get(), body.Spec().Get());
+}
+
+TEST_F(OperandsOfOtherKinds, ABooleanElementMeetsTheMastersOfTheOperandsItNames) {
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const Workbench::Feature body = part.NewBody();
+  const Workbench::Feature tool = part.Pad(Workbench::Rectangle(50, 0, 150, 50), 10);
+  part.Update();
+  const QORISpecObject_var boolean = Make("OperandsPrtBoolean");
+  ASSERT_TRUE(boolean);
+  // The operation is no shape of a body: only what it names tells its operands.
+  Link(boolean, "Operand", body.Spec());
+  Link(boolean, "First", As<QORIShapeFeatureBody>(pad.Spec())->GetResultOUT());
+  Link(boolean, "Second", As<QORIShapeFeatureBody>(tool.Spec())->GetResultOUT());
+  Specs first, second;
+  ASSERT_EQ(As<QORIZvrApplicativeOperands>(boolean)->GetIntersectedOperands(first, second), S_OK);
+  ASSERT_EQ(first.Size(), 1);
+  ASSERT_EQ(second.Size(), 1);
+  EXPECT_EQ(first[1].Get(), pad.Spec().Get());
+  EXPECT_EQ(second[1].Get(), tool.Spec().Get());
 }
 
 TEST_F(OperandsOfOtherKinds, ASplitIsBuiltFromWhatItCutsAndWhatCutsIt) {

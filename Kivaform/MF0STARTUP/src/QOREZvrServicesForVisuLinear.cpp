@@ -13,7 +13,6 @@
 #include "Host/Modeler/QORIPrtBooleanOperation.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIPrtPart.h"
-#include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORZvlSetServices.h"
 #include "Host/Product/QORISketch.h"
@@ -41,12 +40,6 @@ int PositionIn(const QORListValQORBaseUnknown_var& list, const QORBaseUnknown_va
   for (int position = 1; position <= list.Size(); ++position)
     if (list[position] == object) return position;
   return 0;
-}
-
-/// The solid that a shape feature gives out.
-QORISpecObject_var ResultOf(const QORISpecObject_var& shape) {
-  const auto body = As<QORIShapeFeatureBody>(shape);
-  return body ? body->GetResultOUT() : QORISpecObject_var();
 }
 
 /// Replaces what an out list held by nothing.
@@ -570,16 +563,12 @@ HRESULT QOREZvrServicesForVisu::GetVisuAbsorption(const QORBaseUnknown_var& obje
   const auto boolean = As<QORIPrtBooleanOperation>(object);
   if (!boolean) return S_OK;
   QORListValQORBaseUnknown_var masters;
-  // The operands are solids: the result of the shape that the operation takes in, and the result of the
-  // last shape of the body that it consumes.
-  const auto shape = As<QORIShapeFeatureBody>(object);
-  if (const QORISpecObject_var first = ResultOf(shape ? As<QORISpecObject>(shape->GetPreviousShape()) : nullptr)) {
+  if (const QORISpecObject_var first = boolean->GetFirstOperand()) {
     const QORISpecObject_var master = QORMfBRepServices::GetMasterFeature(first);
     if (!master) return trail.Fail(300);
     masters.Append(QORBaseUnknown_var(master));
   }
-  const auto body = As<QORIMechanicalTool>(boolean->GetBody());
-  const QORISpecObject_var second = ResultOf(body ? body->GetLastShapeFeature() : nullptr);
+  const QORISpecObject_var second = boolean->GetSecondOperand();
   if (!second) return S_OK;
   const QORISpecObject_var master = QORMfBRepServices::GetMasterFeature(second);
   if (!master) return trail.Fail(400);

@@ -80,10 +80,8 @@ HRESULT QORMfApplicativeOperandsExt::GetIntersectedOperands(QORListValQORISpecOb
                                                             QORListValQORISpecObject_var& second) {
   const QORISpecObject_var feature = Feature();
   if (const auto operation = As<QORIPrtBooleanOperation>(feature)) {
-    const auto shape = As<QORIShapeFeatureBody>(feature);
-    const QORIShapeFeatureBody_var previous = shape ? shape->GetPreviousShape() : QORIShapeFeatureBody_var();
-    first.Append(Master(previous ? previous->GetResultOUT() : QORISpecObject_var()));
-    second.Append(Master(operation->GetBody()));
+    first.Append(Master(operation->GetFirstOperand()));
+    second.Append(Master(operation->GetSecondOperand()));
     return S_OK;
   }
   if (const auto shape = As<QORIShapeFeatureBody>(feature)) {

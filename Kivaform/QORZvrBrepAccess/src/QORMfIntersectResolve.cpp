@@ -144,9 +144,9 @@ int CollectGeneratedEdgesOperands(Resolution& r) {
     QORSysBftier(-1870, "QORMfIntersectResolve::ResolveIntersection une liste est vide", 0);
   const auto boolean = As<QORIPrtBooleanOperation>(r.firstOperand);
   if (boolean) {
-    // A boolean meets its first operand, the shape it combines into, with the body it consumes.
-    if (a.Size() > 0) r.left.features.Append(a[1]);
-    r.right.features.Append(boolean->GetBody());
+    // A boolean meets the geometry it combines into with the geometry its consumed body gives out.
+    r.left.features.Append(boolean->GetFirstOperand());
+    r.right.features.Append(boolean->GetSecondOperand());
   } else {
     r.left.features = a;
     r.right.features = b;

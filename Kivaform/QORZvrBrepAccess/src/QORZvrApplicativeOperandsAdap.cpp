@@ -35,13 +35,6 @@ void AppendSpec(QORListValQORISpecObject_var& list, const QORBaseUnknown_var& ob
   if (const auto spec = As<QORISpecObject>(object)) list.Append(spec);
 }
 
-/// The result of the shape that a boolean operation combines its body into.
-QORISpecObject_var CombinedShapeResult(const QORISpecObject_var& operation) {
-  const auto shape = As<QORIShapeFeatureBody>(operation);
-  const QORIShapeFeatureBody_var previous = shape ? shape->GetPreviousShape() : QORIShapeFeatureBody_var();
-  return previous ? previous->GetResultOUT() : QORISpecObject_var();
-}
-
 void AppendIfAny(QORListValQORBaseUnknown_var& list, const QORISpecObject_var& feature) {
   if (feature) list.Append(QORBaseUnknown_var(feature.Get()));
 }
@@ -142,8 +135,8 @@ HRESULT QORZvrApplicativeOperandsAdap::GetIntersectedOperands(QORListValQORISpec
                                                               QORListValQORISpecObject_var& second) {
   const QORISpecObject_var feature = Feature();
   if (const auto operation = As<QORIPrtBooleanOperation>(feature)) {
-    first.Append(QORMfProceduralServices::GetMasterFeature(CombinedShapeResult(feature), kMasterType));
-    second.Append(operation->GetBody());
+    first.Append(QORMfProceduralServices::GetMasterFeature(operation->GetFirstOperand(), kMasterType));
+    second.Append(operation->GetSecondOperand());
     return S_OK;
   }
   if (const auto shape = As<QORIShapeFeatureBody>(feature)) {

@@ -7,7 +7,7 @@ namespace Workbench {
 QOR_REGISTER(WbShapeOperands)
     .Kind(4)
     .Base("QORZvrApplicativeOperandsAdap")
-    .Extends(kPadType, kPocketType, kRevolutionType, kFilletType, kChamferType, kHoleType)
+    .Extends(kPadType, kPocketType, kRevolutionType, kBooleanType, kFilletType, kChamferType, kHoleType)
     .Answers<QORIZvrApplicativeOperands>();
 
 }  // namespace Workbench
