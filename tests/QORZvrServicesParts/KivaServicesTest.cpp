@@ -21,8 +21,10 @@
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Runtime/QORObject.h"
+#include "Host/Visualization/QORIGraphicProperties.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORMfVisuModes.h"
+#include "Host/Visualization/QORViewer.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -316,6 +318,27 @@ TEST(SetConversion, ASetIsConvertedIntoAnOrderedOne) {
   EXPECT_TRUE(QORKivaServices::IsAnOGS(Unknown(set)));
   EXPECT_EQ(point.Spec()->GetFather().Get(), set.Spec().Get());
   EXPECT_EQ(QORKivaServices::SortListOfComponentsFor(QORISpecObject_var(), 2, list, message), S_OK);
+}
+
+TEST(SetConversion, TheConversionShowsAgainWhatAHiddenModificationModifies) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto set = part.NewGeometricalSet();
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Rectangle(0, 0, 10, 10)), 5).Spec();
+  const auto moved = part.Translate(Workbench::Feature(surface), {0, 0, 20}).Spec();
+  ASSERT_EQ(As<QORIGraphicProperties>(moved)->SetShowAttr(QORNoShowAttr), S_OK);
+  // The modification stands before what it modifies, so that the conversion moves it.
+  const auto descendants = As<QORIDescendants>(set.Spec());
+  descendants->SetPosition(moved, 1);
+  auto viewer = QORMake<QORViewer>();
+  ASSERT_EQ(viewer->Watch(surface.Get()), S_OK);
+  QORListValQORISpecObject_var list;
+  QORUnicodeString message;
+  EXPECT_EQ(QORKivaServices::SortListOfComponentsFor(set.Spec(), 2, list, message), S_OK);
+  EXPECT_LT(descendants->GetPosition(surface), descendants->GetPosition(moved));
+  EXPECT_EQ(viewer->Count("QORModifyShowAttribut", surface.Get()), 1);
+  ASSERT_NE(viewer->Find(surface.Get()), nullptr);
+  EXPECT_EQ(viewer->Find(surface.Get())->show, QORShowAttr);
 }
 
 TEST(KivaServices, VisibleFeaturesLeaveTheListAsItIsWithoutShownBodies) {

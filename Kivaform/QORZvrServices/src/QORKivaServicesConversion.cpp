@@ -12,6 +12,7 @@
 #include "Host/Modeler/QORIWFSTool.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Runtime/QORMsgCatalog.h"
+#include "Host/Visualization/QORIGraphicProperties.h"
 #include "Host/Visualization/QORIModelEvents.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Host/Visualization/QORModify.h"
@@ -113,7 +114,7 @@ void ShowAfterConversion(const QORISpecObject_var& set, const QORListPtrQORMfAut
     if (node->HasToBeShown()) {
       QORBaseUnknown_var input;
       connected.GetInitialSetInput(feature, input);
-      const auto properties = As<QORIVisProperties>(input);
+      const auto properties = As<QORIGraphicProperties>(input);
       const auto events = As<QORIModelEvents>(input);
       if (properties && events)
         events->Dispatch(*QORMake<QORModifyShowAttribut>(properties.Get(), QORShowAttr, 1u, 0u));
