@@ -14,4 +14,7 @@ class QORBrpFLAGS {
   /// Non-zero: a scope made as the copy of another result takes that result's scope as its parent, as the
   /// graph's own stores take their operands' scopes. On unless the variable reads 0.
   static int GN_SCOPES_PARENTS();
+  /// Non-zero: the dumps of selectors and locations build no naming references, which can be long to make.
+  /// On when the variable is defined, whatever it reads.
+  static int GN_DBG_ACHTUNG_GROSSE_LOCATION();
 };

@@ -27,3 +27,8 @@ int QORBrpFLAGS::GN_SCOPES_PARENTS() {
   static const int value = ReadNumber("GN_SCOPES_PARENTS", 1);
   return value;
 }
+
+int QORBrpFLAGS::GN_DBG_ACHTUNG_GROSSE_LOCATION() {
+  static const int value = QORGetEnv("GN_DBG_ACHTUNG_GROSSE_LOCATION") ? 1 : 0;
+  return value;
+}

@@ -21,6 +21,7 @@
 #include "Host/Modeler/QORIMfBRepPriv.h"
 #include "Host/Modeler/QORIMfGeometryAccess.h"
 #include "Host/Modeler/QORIOrientation.h"
+#include "Host/Naming/QORBrpFLAGS.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORNamingReference.h"
@@ -28,7 +29,6 @@
 #include "Host/Naming/QORReportGNAccess.h"
 #include "Host/Naming/QORReportInputError.h"
 #include "Host/Naming/QORReportSelect.h"
-#include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -53,7 +53,7 @@ QORMfTrace& Out() { return QORMfTrace::trace; }
 
 /// The naming library's switch that spares the building of naming references in dumps. Each dump that
 /// tests it keeps its own reading.
-bool SparesNamingReferences() { return QORGetEnv("GN_DBG_ACHTUNG_GROSSE_LOCATION") != nullptr; }
+bool SparesNamingReferences() { return QORBrpFLAGS::GN_DBG_ACHTUNG_GROSSE_LOCATION() != 0; }
 
 /// Runs `body`; a host error is written under the dump's name and flushed, anything else passes on.
 template <class Body>
