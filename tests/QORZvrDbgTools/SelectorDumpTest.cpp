@@ -97,11 +97,12 @@ TEST_F(PadSelector, InLightModeShowsOnlyTheReference) {
   EXPECT_EQ(Text().ConvertToChar(), "Label  : ->" + reference->PrintableName()->GetPrintable().ConvertToChar() + "<-");
 }
 
-TEST_F(PadSelector, InLightModeWithoutContextTheSpecificationIsNotFound) {
+TEST_F(PadSelector, InLightModeWithoutContextNoLabelIsVisible) {
+  // A label is dumped without context when its part forbids the specification.
   Dump::ForceLightMode();
   QORUnicodeString text;
   Dump::DumpSelector(selector_.Get(), QORINamingContext_var(), text, 9);
-  EXPECT_EQ(text, QORUnicodeString("Label  : ->*** NULL namingContext Spec ***<-"));
+  EXPECT_EQ(text, QORUnicodeString("Label  : ->*** No visible label ***<-"));
 }
 
 TEST_F(PadSelector, TheNamingLibrarySwitchSparesTheReference) {

@@ -123,8 +123,7 @@ void QORZvrBrepDump::DumpSelector(QORReportSelect* selector, const QORINamingCon
   text += " ->";
   if (FullMode() && (mode == 9 || Debug(ZVRDebug_DumpGN) || !context)) {
     text += OwnDescription(selector);
-  } else if (Authorised(context)) {
-    // Without a context nothing forbids the specification, which then is not found.
+  } else if (context && Authorised(context)) {
     AppendReference(selector, context, text);
   } else if (LightMode()) {
     text += "*** No visible label ***";
