@@ -123,6 +123,12 @@ class QORSpecAttribute : public QORISpecAttribute {
   /// Tells the owner, when it listens, that an input of it was linked anew or unset; passes `status` on.
   HRESULT Relinked(HRESULT status);
   void Bind(QORSpecValue& slot);
+  /// The position of one of its own components, from the slot the component last knew; when items moved
+  /// since, every component of the list learns its slot again. 0 when the list does not hold it there.
+  int PositionOfComponent(const QORSpecObject& component) const;
+  bool HoldsAt(std::size_t slot, const QORSpecObject& component) const;
+  /// Tells the component at `slot`, when it is one of this list's, where it lies.
+  void NoteSlot(std::size_t slot) const;
 
   QORSpecObject* owner_ = nullptr;
   std::string name_;

@@ -27,6 +27,7 @@
 #include "Host/Runtime/QORWeakRef.h"
 
 class QORFeatCont;
+class QORSpecNameTable;
 
 class QORSpecObject : public QORSpecObjectExt,
                       public QORISpecAttrAccess,
@@ -196,6 +197,10 @@ class QORSpecObject : public QORSpecObjectExt,
   friend class QORSpecAttribute;
   friend class QORFeatCont;
   friend class QORSpecObjServices;
+  friend class QORSpecNameTable;
+
+  /// Gives the feature a name, and the change to the naming tables that count it.
+  void Rename(QORUnicodeString name);
 
   struct Property {
     std::string name;
@@ -214,6 +219,8 @@ class QORSpecObject : public QORSpecObjectExt,
   std::unordered_map<QORSpecAttribute*, int> pointedBy_;
   QORSpecObject* father_ = nullptr;
   QORSpecAttribute* aggregating_ = nullptr;
+  std::size_t slot_ = 0;    // where its aggregating list held it when last asked: checked before it is trusted
+  bool irregular_ = false;  // found in a second aggregation, or in a loop of them
   QORFeatCont* container_ = nullptr;
   std::int32_t number_ = 0;
   QORUnicodeString name_;
@@ -224,8 +231,9 @@ class QORSpecObject : public QORSpecObjectExt,
   std::vector<std::string> recordedChain_;
   QORHandle<QORSpecObject> startUpObject_;
   QORBaseUnknown_WR reference_;
-  QORBaseUnknown_WR autoNameFather_;           // not saved: the name it gave is
-  std::vector<QORBaseUnknown_WR> namedAfter_;  // the features whose automatic-naming father this is
+  QORBaseUnknown_WR autoNameFather_;             // not saved: the name it gave is
+  std::vector<QORBaseUnknown_WR> namedAfter_;    // the features whose automatic-naming father this is
+  std::unique_ptr<QORSpecNameTable> nameTable_;  // the numbers its naming circle takes, once it named
   std::vector<QORSpecObject*> inputs_;
   std::vector<QORSpecObject*> addedBy_;
   std::vector<QORSpecTarget> pendingInputs_;  // added inputs read from a document, until resolved

@@ -93,7 +93,7 @@ QORSpecObject_var QORFeatCont::CreateStartUp(const char* name, const char* catal
   }
   auto startUp = QORMake<QORSpecObject>(QORLateType::Intern(typeName));
   startUp->startUp_ = true;
-  startUp->name_ = QORUnicodeString(name);
+  startUp->Rename(QORUnicodeString(name));
   startUp->catalog_ = anyCatalog ? name : catalog;
   startUp->container_ = this;
   if (superStartUp)

@@ -356,7 +356,7 @@ std::string QORFeatCont::BackUpTypeFor(const StoredType& stored, bool startUp, c
 }
 
 void QORFeatCont::ReadState(QORStreamReader& in, QORSpecObject& feature) {
-  feature.name_ = in.ReadUnicode();
+  feature.Rename(in.ReadUnicode());
   feature.created_ = in.ReadI64();
   feature.modified_ = in.ReadI64();
   feature.stamp_ = in.ReadI64();

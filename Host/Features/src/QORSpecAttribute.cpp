@@ -10,6 +10,7 @@
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Features/src/QORSpecInternal.h"
+#include "Host/Features/src/QORSpecNameTable.h"
 #include "Host/Runtime/QORLeakTracker.h"
 
 QOR_REGISTER(QORSpecAttribute).Answers<QORISpecAttrKey, QORISpecAttribute>();
@@ -88,8 +89,10 @@ void QORSpecAttribute::Attach(const QORSpecValue& value) {
   if (target->feature) {
     ++target->feature->pointedBy_[this];
     if (ValueKind() == QORAttr::Component) {
+      if (target->feature->aggregating_) QORSpecNameTable::MarkIrregular(*target->feature);
       target->feature->father_ = owner_;
       target->feature->aggregating_ = this;
+      QORSpecNameTable::Entered(*target->feature);
       target->feature->NoteChange();
       // A component of another container: the owner's container has no number for it.
       if (owner_ && owner_->container_ && target->feature->container_ != owner_->container_)
@@ -110,9 +113,12 @@ void QORSpecAttribute::Unbind(const QORSpecValue& value) {
   if (target->feature) {
     drop(target->feature->pointedBy_);
     if (target->feature->aggregating_ == this) {
+      QORSpecNameTable::Leaving(*target->feature);
       target->feature->father_ = nullptr;
       target->feature->aggregating_ = nullptr;
       target->feature->NoteChange();
+    } else if (ValueKind() == QORAttr::Component) {
+      QORSpecNameTable::MarkIrregular(*target->feature);
     }
   } else if (target->attribute) {
     drop(target->attribute->pointedBy_);
@@ -155,6 +161,7 @@ HRESULT QORSpecAttribute::Assign(int index, QORSpecValue value) {
     if (index == 0 || index == Size() + 1) {
       items_.push_back(std::move(value));
       Attach(items_.back());
+      NoteSlot(items_.size() - 1);
     } else {
       QORSpecValue old = std::exchange(items_[index - 1], std::move(value));
       Unbind(old);
@@ -202,9 +209,27 @@ int QORSpecAttribute::Locate(const QORSpecObject* feature) const {
   };
   if (!feature) return 0;
   if (!IsList()) return designates(single_) ? 1 : 0;
+  if (feature->aggregating_ == this && QORSpecNameTable::Regular())
+    if (const int position = PositionOfComponent(*feature)) return position;
   for (int position = 1; position <= Size(); ++position)
     if (designates(items_[position - 1])) return position;
   return 0;
+}
+
+bool QORSpecAttribute::HoldsAt(std::size_t slot, const QORSpecObject& component) const {
+  const auto* target = slot < items_.size() ? std::get_if<QORSpecTarget>(&items_[slot]) : nullptr;
+  return target && target->feature == &component;
+}
+
+void QORSpecAttribute::NoteSlot(std::size_t slot) const {
+  const auto* target = std::get_if<QORSpecTarget>(&items_[slot]);
+  if (target && target->feature && target->feature->aggregating_ == this) target->feature->slot_ = slot;
+}
+
+int QORSpecAttribute::PositionOfComponent(const QORSpecObject& component) const {
+  if (!HoldsAt(component.slot_, component))
+    for (std::size_t slot = 0; slot < items_.size(); ++slot) NoteSlot(slot);
+  return HoldsAt(component.slot_, component) ? static_cast<int>(component.slot_) + 1 : 0;
 }
 
 HRESULT QORSpecAttribute::Clear(int index) {

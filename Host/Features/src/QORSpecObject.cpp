@@ -4,12 +4,14 @@
 #include "Host/Features/QORSpecObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/src/QORSpecInternal.h"
+#include "Host/Features/src/QORSpecNameTable.h"
 #include "Host/Runtime/QORAddressTable.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORLeakTracker.h"
@@ -76,9 +78,15 @@ QORSpecObject::QORSpecObject(const QORLateType* type) {
 }
 
 QORSpecObject::~QORSpecObject() {
+  QORSpecNameTable::Ended(*this);
   Unlink();
   for (const QORSpecAttribute_var& attribute : attributes_) attribute->Detach();
   QORLeakTracker::Remove("QORSpecObject");
+}
+
+void QORSpecObject::Rename(QORUnicodeString name) {
+  const QORUnicodeString before = std::exchange(name_, std::move(name));
+  QORSpecNameTable::Renamed(*this, before);
 }
 
 // Attributes.

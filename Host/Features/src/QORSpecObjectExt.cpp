@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <deque>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORFeatCont.h"
@@ -16,6 +14,7 @@
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/src/QORSpecInternal.h"
+#include "Host/Features/src/QORSpecNameTable.h"
 #include "Host/Runtime/QORAddressTable.h"
 
 QOR_REGISTER(QORSpecObjectExt).Kind(2);
@@ -207,7 +206,7 @@ QORISpecObject_var QORSpecObjectExt::Instanciate(const QORUnicodeString& name, c
   if (!target || target->GetLoadState() == 0) return {};
   QORSpecObject_var copy = target->CreateFeature(source.GetLateType());
   if (!copy) return {};
-  copy->name_ = name;
+  copy->Rename(name);
   copy->startUpObject_ = source.startUp_ ? QORSpecObject_var(&source) : source.startUpObject_;
   copy->catalog_ = source.catalog_;
   copy->reference_ = QORBaseUnknown_WR(static_cast<QORBaseUnknown*>(&source));
@@ -224,7 +223,7 @@ QORISpecObject_var QORSpecObjectExt::Instanciate(const QORUnicodeString& name, c
 QORUnicodeString QORSpecObjectExt::GetName() { return Feature().name_; }
 
 HRESULT QORSpecObjectExt::SetName(const QORUnicodeString& name) {
-  Feature().name_ = name;
+  Feature().Rename(name);
   Feature().Touch();
   return S_OK;
 }
@@ -237,32 +236,10 @@ QORUnicodeString QORSpecObjectExt::GetDisplayName() {
 
 namespace {
 
-/// The number of `name` when it is `stem` followed by "." and a number; 0 otherwise.
-long NumberAfter(const std::wstring& stem, const std::wstring& name) {
-  if (name.size() <= stem.size() + 1 || name.compare(0, stem.size(), stem) != 0 || name[stem.size()] != L'.') return 0;
-  const std::wstring digits = name.substr(stem.size() + 1);
-  if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
-    return 0;
-  return std::stol(digits);
-}
-
-/// The feature's type and the first number that no other feature of the father's tree, nor any other feature
-/// named after the father, is named with.
-QORUnicodeString AutomaticName(QORSpecObject& feature, QORSpecObject& father,
-                               const std::vector<QORBaseUnknown_WR>& namedAfter) {
+/// The feature's type and the first number of it free under the father.
+QORUnicodeString AutomaticName(QORSpecObject& feature, QORSpecObject& father) {
   const std::wstring stem = QORUnicodeString(feature.IsA()).Str();
-  std::unordered_set<long> taken;
-  const auto takeName = [&](QORBaseUnknown* other) {
-    if (const auto spec = other && other != feature.Identity() ? As<QORISpecObject>(other) : QORISpecObject_var())
-      taken.insert(NumberAfter(stem, spec->GetName().Str()));
-  };
-  const QORISpecObject_var fatherSpec = As<QORISpecObject>(father.Identity());
-  for (const QORISpecObject_var& other : fatherSpec->ListComponentsTree("QORBaseUnknown")) takeName(other->Identity());
-  takeName(father.Identity());
-  for (const QORBaseUnknown_WR& named : namedAfter) takeName(named.GetRaw());
-  long number = 1;
-  while (taken.count(number)) ++number;
-  return QORUnicodeString(stem + L"." + std::to_wstring(number));
+  return QORUnicodeString(stem + L"." + std::to_wstring(QORSpecNameTable::FirstFreeNumber(father, stem)));
 }
 
 }  // namespace
@@ -276,17 +253,21 @@ void QORSpecObjectExt::SetAutoNameFather(const QORISpecObject_var& father) {
   QORSpecObject& feature = Feature();
   QORSpecObject* const previous = FeatureOfObject(feature.autoNameFather_.GetRaw());
   QORSpecObject* const next = father ? FeatureOfObject(father->Identity()) : nullptr;
-  if (previous && previous != next)
+  if (previous && previous != next) {
+    QORSpecNameTable::Left(feature, *previous);
     std::erase_if(previous->namedAfter_, [&](const QORBaseUnknown_WR& named) {
       return !named.IsAlive() || named.GetRaw() == feature.Identity();
     });
+  }
   feature.autoNameFather_ = QORBaseUnknown_WR(next ? next->Identity() : nullptr);
   if (!next) return;
-  if (!feature.startUp_ && feature.name_.IsEmpty())
-    QORSpecObjectExt::SetName(AutomaticName(feature, *next, next->namedAfter_));
-  if (previous == next) return;
-  std::erase_if(next->namedAfter_, [](const QORBaseUnknown_WR& named) { return !named.IsAlive(); });
-  next->namedAfter_.emplace_back(feature.Identity());
+  if (previous != next) {
+    std::erase_if(next->namedAfter_, [](const QORBaseUnknown_WR& named) { return !named.IsAlive(); });
+    next->namedAfter_.emplace_back(feature.Identity());
+    QORSpecNameTable::Joined(feature, *next);
+  }
+  // The feature counts among those named after the father already, with no name yet.
+  if (!feature.startUp_ && feature.name_.IsEmpty()) QORSpecObjectExt::SetName(AutomaticName(feature, *next));
 }
 
 std::int32_t QORSpecObjectExt::GetUniqueIdentifier() { return Feature().Number(); }
