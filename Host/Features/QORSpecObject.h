@@ -233,6 +233,7 @@ class QORSpecObject : public QORSpecObjectExt,
   QORBaseUnknown_WR reference_;
   QORBaseUnknown_WR autoNameFather_;             // not saved: the name it gave is
   std::vector<QORBaseUnknown_WR> namedAfter_;    // the features whose automatic-naming father this is
+  std::size_t namedAfterSwept_ = 0;              // how many it held when it last let go of ended ones
   std::unique_ptr<QORSpecNameTable> nameTable_;  // the numbers its naming circle takes, once it named
   std::vector<QORSpecObject*> inputs_;
   std::vector<QORSpecObject*> addedBy_;

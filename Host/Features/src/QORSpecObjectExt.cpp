@@ -258,11 +258,17 @@ void QORSpecObjectExt::SetAutoNameFather(const QORISpecObject_var& father) {
     std::erase_if(previous->namedAfter_, [&](const QORBaseUnknown_WR& named) {
       return !named.IsAlive() || named.GetRaw() == feature.Identity();
     });
+    previous->namedAfterSwept_ = previous->namedAfter_.size();
   }
   feature.autoNameFather_ = QORBaseUnknown_WR(next ? next->Identity() : nullptr);
   if (!next) return;
   if (previous != next) {
-    std::erase_if(next->namedAfter_, [](const QORBaseUnknown_WR& named) { return !named.IsAlive(); });
+    // Features that ended are let go of once the list doubled since it last was, so that a father naming
+    // many features does not walk them all for each.
+    if (next->namedAfter_.size() >= 2 * next->namedAfterSwept_) {
+      std::erase_if(next->namedAfter_, [](const QORBaseUnknown_WR& named) { return !named.IsAlive(); });
+      next->namedAfterSwept_ = next->namedAfter_.size();
+    }
     next->namedAfter_.emplace_back(feature.Identity());
     QORSpecNameTable::Joined(feature, *next);
   }
