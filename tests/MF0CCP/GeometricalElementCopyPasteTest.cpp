@@ -17,6 +17,7 @@
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/MF0CCP/QORMf3DGeometricalElementCCP.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Support/QORTestFiles.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
@@ -267,14 +268,20 @@ TEST_F(GeometricalElementCopyPaste, ADatumPastedIntoAnotherPartIsRebuiltThereAnd
   ASSERT_EQ(pasted.Size(), 1);
   EXPECT_EQ(pasted[1]->GetFather(), otherSet);
   ExpectNothingOfThePaste(pasted[1]);
-  other.Update();
   const auto element = As<QORIGeometricalElement>(pasted[1]);
   ASSERT_TRUE(element);
-  QORMathPoint centre, low, high;
-  element->GetCharacteristicPoints(centre, low, high);
-  EXPECT_NEAR(centre.GetX(), 10, 1e-9);
-  EXPECT_NEAR(centre.GetY(), 20, 1e-9);
-  EXPECT_NEAR(centre.GetZ(), 30, 1e-9);
+  const auto expectAtSource = [&](const char* when) {
+    QORMathPoint centre, low, high;
+    element->GetCharacteristicPoints(centre, low, high);
+    EXPECT_NEAR(centre.GetX(), 10, 1e-9) << when;
+    EXPECT_NEAR(centre.GetY(), 20, 1e-9) << when;
+    EXPECT_NEAR(centre.GetZ(), 30, 1e-9) << when;
+  };
+  // The paste itself gives the copy the source's result, with a naming scope of its own.
+  EXPECT_TRUE(QORMfGNServices::GetScope(pasted[1], nullptr, 0));
+  expectAtSource("as pasted");
+  other.Update();
+  expectAtSource("updated");
 }
 
 TEST_F(GeometricalElementCopyPaste, APointPastedOntoAnElementOfASetGoesRightAfterIt) {

@@ -45,9 +45,8 @@ QORUnicodeString AliasOrName(const QORISpecObject_var& feature) {
   return alias && !alias->GetAlias().IsEmpty() ? alias->GetAlias() : feature->GetName();
 }
 
-/// The result of the copy made as an import of the reference, under the current import level.
-void CreateImportStyleResult(const QORISpecObject_var& copy, const QORISpecObject_var& reference,
-                             const QORBaseUnknown_var& spare) {
+/// The result of the copy made as an import of the reference feature, under the current import level.
+void CreateImportStyleResult(const QORISpecObject_var& copy, const QORISpecObject_var& reference) {
   QORMfAlgoConfigServices::CreateConfigurationData(copy);
   QORSoftwareConfiguration* configuration = nullptr;
   int isNew = 0;
@@ -57,8 +56,8 @@ void CreateImportStyleResult(const QORISpecObject_var& copy, const QORISpecObjec
       QORMfImportServices::GetImportLevelModif(configuration) != QORMfImportServices::GetCurrentImportLevelModif())
     QORMfImportServices::PutImportVersion(QORMfImportServices::GetCurrentImportLevelModif(), configuration);
   try {
-    QORMfImportServices::CreateResult(copy, spare, QORMathTransformation(), QORMathBox(), kDatumImportOption,
-                                      configuration);
+    QORMfImportServices::CreateResult(copy, QORBaseUnknown_var(reference), QORMathTransformation(), QORMathBox(),
+                                      kDatumImportOption, configuration);
     QORMfAlgoConfigServices::StoreConfiguration(copy, configuration);
   } catch (const QORThrown& thrown) {
     if (configuration) configuration->Release();
@@ -107,7 +106,7 @@ void QORMf3DGeometricalElementCCP::RebuildDatumResult(const QORISpecObject_var& 
   const QORGeometry_var geometry = !body && spare ? As<QORGeometry>(spare) : QORGeometry_var();
 
   if (spareFeature) {
-    CreateImportStyleResult(copy, reference, body ? QORBaseUnknown_var(body) : QORBaseUnknown_var(geometry));
+    CreateImportStyleResult(copy, reference);
     return;
   }
   // Without its source only an element whose naming survives a new scope may be rebuilt.
