@@ -3,24 +3,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
+#include "Host/Kernel/QORGeoFactoryProtected.h"
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/QORIMfProcReport.h"
 #include "Host/Modeler/QORMfErrorKeys.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QOREnvironment.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Kivaform/MF0GEOM/QORIGeometricalElementPriv.h"
 #include "Kivaform/MF0GEOM/QORIGeometricalElementProtected.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
+#include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestRaised.h"
 
 namespace {
 
@@ -56,6 +64,49 @@ class BodyResultCopy : public ::testing::Test {
 
 const QORMathTransformation kUp(QORMathVector(0, 0, 100));
 
+/// The resolution of each scale category: 0.001 mm for the normal scale, ten times more for each step up.
+double ResolutionOf(int category) { return 0.001 * std::pow(10.0, category - 1); }
+
+/// A three-face sheet in one part copied into a one-face sheet of another part, each part's geometric factory
+/// at its own scale category.
+class BodyResultCopyBetweenParts : public ::testing::Test {
+ protected:
+  void MakeParts(int sourceCategory, int targetCategory) {
+    SetCategory(sourcePart, sourceCategory);
+    SetCategory(targetPart, targetCategory);
+    source = sourcePart.ExtrudedSurface(
+        sourcePart.NewSketch(Workbench::Profile().Line(0, 0, 10, 0).Line(10, 0, 10, 100).Line(10, 100, 20, 100)), 5);
+    target = targetPart.ExtrudedSurface(targetPart.NewSketch(Workbench::Profile().Line(0, 500, 10, 500)), 5);
+    sourcePart.Update();
+    targetPart.Update();
+    ASSERT_EQ(QORMfAlgoConfigServices::CreateCurrentConfiguration(configuration), S_OK);
+  }
+  void TearDown() override {
+    if (configuration) configuration->Release();
+  }
+  static void SetCategory(Workbench::Part& part, int category) {
+    QORGeoFactory* factory = QORMfBRepServices::GetGeoFactory(part.PartFeature());
+    ASSERT_TRUE(factory);
+    ASSERT_EQ(QORGeoFactoryProtected::SetSettings(*factory, ResolutionOf(category), 1, category), S_OK);
+  }
+  void Copy() {
+    As<QORIGeometricalElementProtected>(target.Spec())
+        ->NewCopyBodyResultOf(QORBaseUnknown_var(source.Spec().Get()), kUp, QORMathBox(), QORMfStoreNamingDefault,
+                              configuration);
+  }
+  QORBody_var TargetBody() const {
+    return QORMfGNServices::GetBody(QORMfGNServices::GetScope(target.Spec(), nullptr, 0));
+  }
+
+  Workbench::Part sourcePart;
+  Workbench::Part targetPart;
+  Workbench::Feature source;
+  Workbench::Feature target;
+  QORSoftwareConfiguration* configuration = nullptr;
+};
+
+constexpr const char* kScaleChanging = "QORMfGeometricalElementProtected::NewCopyBodyResultOf ScaleChanging";
+
 }  // namespace
 
 TEST_F(BodyResultCopy, TheCopyIsTheSourceMovedAndNamedFromIt) {
@@ -80,6 +131,50 @@ TEST_F(BodyResultCopy, ANamingTypeThatNamesEveryCellStoresTheCopyThroughTheRepor
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->GetNbCells(2), 3);
   EXPECT_NEAR(copy->GetBoundingBox().GetLow().GetZ(), 100, 1e-6);
+}
+
+TEST_F(BodyResultCopy, ASourceWhoseScopeNamesFewerCellsThanItsBodyHasCannotNameEveryCellOfTheCopy) {
+  // The source's scope gets the body of a prism of 24 sides: more faces than the sheet's scope has nodes.
+  Workbench::Profile polygon;
+  constexpr int kSides = 24;
+  for (int side = 0; side < kSides; ++side) {
+    const double from = 2 * M_PI * side / kSides, to = 2 * M_PI * (side + 1) / kSides;
+    polygon.Line(50 * std::cos(from), 50 * std::sin(from), 50 * std::cos(to), 50 * std::sin(to));
+  }
+  const auto block = part.Pad(part.NewSketch(polygon), 10);
+  part.Update();
+  ASSERT_EQ(block.Result()->GetNbCells(2), kSides + 2);
+  QORBrpScope* sourceScope = QORMfGNServices::GetScope(source.Spec(), nullptr, 0);
+  ASSERT_TRUE(sourceScope);
+  sourceScope->SetAssociatedObject(QORBaseUnknown_var(block.Result().Get()));
+  const QORBody_var before = TargetBody();
+
+  EXPECT_EQ(QORTestSupport::RaisedBy([&] { CopyInto(kUp, QORMathBox(), 1); }).errorClass, "QORReportInputError");
+  EXPECT_EQ(TargetBody(), before);
+  // A naming type that does not name every cell stores the copy all the same.
+  CopyInto(kUp, QORMathBox(), 0);
+  ASSERT_NE(TargetBody(), before);
+  EXPECT_EQ(TargetBody()->GetNbCells(2), kSides + 2);
+}
+
+TEST_F(BodyResultCopy, AtThePlainCopyLevelACopyInsideThePartIsThePlainBodyWhateverTheTransformationAndNamingType) {
+  if (!QORGetEnv("BRIDGE_INTRA_PART")) {
+    // The import level of the process is chosen when the library loads: the check runs in a new process.
+    const std::string command =
+        "BRIDGE_INTRA_PART=1 " + std::filesystem::read_symlink("/proc/self/exe").string() +
+        " --gtest_filter=BodyResultCopy."
+        "AtThePlainCopyLevelACopyInsideThePartIsThePlainBodyWhateverTheTransformationAndNamingType";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    return;
+  }
+  QORMfImportServices::ForceImportLevelModif(configuration, 5);
+  ASSERT_EQ(QORMfImportServices::GetImportLevelModif(configuration), 5);
+  CopyInto(kUp, QORMathBox(), 1);
+  const QORBody_var copy = TargetBody();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetNbCells(2), 3);
+  EXPECT_NEAR(copy->GetBoundingBox().GetLow().GetZ(), 0, 1e-6) << "not moved";
+  EXPECT_NEAR(copy->GetBoundingBox().GetHigh().GetZ(), 5, 1e-6);
 }
 
 TEST_F(BodyResultCopy, ABoxCopiesOnlyThePartOfTheSourceInsideIt) {
@@ -170,4 +265,51 @@ TEST_F(BodyResultCopy, TheTraceOfTransformationsTellsHowFarTheCopyMoved) {
   EXPECT_NE(text.find("NewCopyBodyResultOf----> matrice non triviale, dump suit:"), std::string::npos);
   EXPECT_NE(text.find("SpecRef: " + source.Name()), std::string::npos);
   EXPECT_NE(text.find("-> distance entre les deux: 100"), std::string::npos) << text;
+}
+
+TEST_F(BodyResultCopyBetweenParts, ACopyIntoASmallerScaleIsMadeAndSaysWhichScalesChanged) {
+  MakeParts(2, 1);
+  QORBreadcrumbRecorder recorder;
+  Copy();
+  EXPECT_TRUE(recorder.Has(-201, kScaleChanging)) << "minus the target's category and 100 times the source's";
+  const QORBody_var copy = TargetBody();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetNbCells(2), 3);
+  EXPECT_NEAR(copy->GetBoundingBox().GetLow().GetZ(), 100, 1e-6);
+}
+
+TEST_F(BodyResultCopyBetweenParts, ACopyBetweenPartsOfOneScaleLeavesNoScaleBreadcrumb) {
+  MakeParts(1, 1);
+  QORBreadcrumbRecorder recorder;
+  Copy();
+  for (const int code : recorder.Codes()) EXPECT_FALSE(recorder.Has(code, kScaleChanging)) << code;
+  ASSERT_TRUE(TargetBody());
+  EXPECT_EQ(TargetBody()->GetNbCells(2), 3);
+}
+
+// The switch on copies into a bigger scale is read once a process: each test runs in a process of its own.
+TEST_F(BodyResultCopyBetweenParts, ACopyIntoABiggerScaleGoesOnWhileItsSwitchIsUnset) {
+  QORSetEnv("ZV_ACTIVE_IMPORT_TO_BIGGER_SCALE", nullptr);
+  MakeParts(1, 3);
+  QORBreadcrumbRecorder recorder;
+  Copy();
+  EXPECT_TRUE(recorder.Has(-103, kScaleChanging));
+  ASSERT_TRUE(TargetBody());
+  EXPECT_EQ(TargetBody()->GetNbCells(2), 3);
+}
+
+TEST_F(BodyResultCopyBetweenParts, ACopyIntoABiggerScaleIsRefusedWhenItsSwitchIsOff) {
+  QORSetEnv("ZV_ACTIVE_IMPORT_TO_BIGGER_SCALE", "0");
+  MakeParts(1, 2);
+  const QORBody_var before = TargetBody();
+  QORBreadcrumbRecorder recorder;
+  const auto raised = QORTestSupport::RaisedBy([&] { Copy(); });
+  QORSetEnv("ZV_ACTIVE_IMPORT_TO_BIGGER_SCALE", nullptr);
+  EXPECT_EQ(raised.errorClass, "QORMfErrNullPointerAccess");
+  EXPECT_EQ(raised.text, L" scale vers bigger scale verboten");
+  EXPECT_TRUE(recorder.Has(-102, kScaleChanging));
+  EXPECT_TRUE(recorder.Has(12345, "QORMfGeometricalElementProtected::NewCopyBodyResultOf ayayay"));
+  EXPECT_EQ(TargetBody(), before);
+  EXPECT_EQ(As<QORIMfProcReport>(target.Spec())->GetCurrentProcReport(), nullptr)
+      << "the report opened for the copy is dropped";
 }
