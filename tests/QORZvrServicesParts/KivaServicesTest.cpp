@@ -30,6 +30,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Builder/Profile.h"
 
 namespace {
 
@@ -204,6 +205,44 @@ TEST(KivaServices, AbsorbingAndEmptyInputs) {
   QORISpecObject_var tool;
   EXPECT_EQ(QORKivaServices::GetHighestVisibleMechanicalTool(QORISpecObject_var(), tool), E_FAIL);
   EXPECT_EQ(QORKivaServices::GetHighestPublicTool(Unknown(pocket), QORBaseUnknown_var()).Get(), part.MainBody().Get());
+}
+
+TEST(KivaServices, HighestVisibleBodyIsTheOneThatTakesInTheBodiesAboveTheFeature) {
+  Workbench::Part part;
+  const auto block = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto solidBody = [&] {
+    QORISpecObject_var body;
+    EXPECT_EQ(As<QORIMechanicalRootFactoryPriv>(part.PartFeature()->GetFeatContainer())
+                  ->CreateBodyAfterDestination(L"", part.MainBody(), false, body),
+              S_OK);
+    part.WorkIn(body);
+    return Workbench::Feature(body);
+  };
+  const auto tool = solidBody();
+  const auto toolPad = part.Pad(part.NewSketch(Workbench::Rectangle(50, 0, 150, 50)), 10);
+  const auto loose = solidBody();
+  const auto loosePad = part.Pad(part.NewSketch(Workbench::Rectangle(0, 100, 10, 110)), 10);
+  part.WorkIn(part.MainBody());
+  part.Boolean(tool, Workbench::Part::Operation::Union);
+  const auto set = part.NewGeometricalSet();
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  part.Update();
+
+  const struct {
+    const char* what;
+    Workbench::Feature feature;
+    QORISpecObject_var expected;
+  } cases[] = {
+      {"a solid of a body under the part", block, part.MainBody()},
+      {"a solid of a body that a boolean operation takes in", toolPad, part.MainBody()},
+      {"a solid of a body that no operation takes in", loosePad, loose.Spec()},
+      {"a shape outside any body", surface, set.Spec()},
+  };
+  for (const auto& test : cases) {
+    QORISpecObject_var found = part.PartFeature();
+    EXPECT_EQ(QORKivaServices::GetHighestVisibleMechanicalTool(test.feature.Spec(), found), S_OK) << test.what;
+    EXPECT_EQ(found.Get(), test.expected.Get()) << test.what;
+  }
 }
 
 TEST(ShapeBodyInsertion, ThroughTheInsertionOperationAPlacedFeatureIsValidated) {
