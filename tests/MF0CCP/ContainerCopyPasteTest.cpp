@@ -18,6 +18,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Kernel/QORRZLMultiCopyPasteTransaction.h"
+#include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtContCCPManagement.h"
 #include "Host/Modeler/QORIPrtManagement.h"
@@ -29,6 +30,7 @@
 #include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -530,31 +532,70 @@ QORISpecObject_var InputOf(const QORISpecObject_var& translation) {
 }
 
 TEST_F(ContainerCopyPaste, APastedTranslateOfASurfaceJoinsTheChainOfItsModificationsAtItsPlace) {
+  QORISpecObject_var set;
+  ASSERT_EQ(
+      As<QORIMechanicalRootFactory>(ContainerOf(part))->CreateOrderedGeometricalSet(L"", part.PartFeature(), set, 0),
+      S_OK);
+  part.WorkIn(set);
   const QORISpecObject_var surface =
       part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5).Spec();
   const QORISpecObject_var first = part.Translate(Workbench::Feature(surface), {0, 0, 10}).Spec();
   const QORISpecObject_var second = part.Translate(Workbench::Feature(first), {0, 0, 10}).Spec();
-  // The pasted translate still points at the surface it was copied from; a later translate of the chain's
-  // end stands after it.
-  const QORISpecObject_var pasted = part.Translate(Workbench::Feature(surface), {0, 0, 100}).Spec();
   const QORISpecObject_var later = part.Translate(Workbench::Feature(second), {0, 0, 10}).Spec();
   part.Update();
-  const auto container = As<ImplementationCCP_Mech>(ContainerOf(part));
-  ASSERT_TRUE(container);
-  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
-  const QORListValQORBaseUnknown_var alone{PathOf(pasted)};
-  QORISpecObject_var rootSet;
-  ASSERT_EQ(container->IsReplugNecessary(alone, format, pasted, rootSet), 1);
-  EXPECT_EQ(container->ReplugPastedFeatures(alone, format, pasted, rootSet), S_OK);
 
-  EXPECT_EQ(InputOf(pasted), second) << "the pasted translate takes the last modification before it";
-  EXPECT_EQ(InputOf(later), pasted) << "what modified that one now modifies the pasted translate";
+  // The first translate, copied alone, pasted onto the second one.
+  const auto pasted = QORTestSupport::CopyPaste(ContainerOf(part), Selection({first}), ContainerOf(part),
+                                                QORFormat::GetRegisteredFormat("QORPrtCont"), {PathOf(second)});
+  ASSERT_EQ(pasted.Size(), 1);
+  const QORISpecObject_var& copy = pasted[1];
+  ASSERT_EQ(copy->GetFather(), set);
+  const auto children = As<QORIDescendants>(set);
+  EXPECT_EQ(children->GetPosition(copy), children->GetPosition(second) + 1);
+  EXPECT_EQ(InputOf(copy), second) << "the pasted translate takes the last modification before it";
+  EXPECT_EQ(InputOf(later), copy) << "what modified that one now modifies the pasted translate";
   EXPECT_EQ(InputOf(first), surface);
   EXPECT_EQ(InputOf(second), first);
   part.Update();
-  // The surface goes up by 10 + 10 + 100 + 10.
-  EXPECT_TRUE(Workbench::Feature(later).FaceAt({5, 0, 132.5}));
+  // The surface goes up by 10 + 10 + 10 + 10.
+  EXPECT_TRUE(Workbench::Feature(later).FaceAt({5, 0, 42.5}));
   EXPECT_FALSE(Workbench::Feature(later).FaceAt({5, 0, 32.5}));
+}
+
+QORUnicodeString KivoMessage(const char* key) { return QORMsgCatalog::BuildMessage("KivoError", key, nullptr, 0, {}); }
+
+TEST_F(ContainerCopyPaste, ASurfaceCopiedFromABodyIsRefusedByTheBodyAndBySetsAndLeavesNoCopyBehind) {
+  // The translate lies directly in the part body, which makes it a feature of a body without a
+  // procedural view: wherever the paste aims, it has no place to go.
+  const QORISpecObject_var surface =
+      part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5).Spec();
+  const QORISpecObject_var translation = part.Translate(Workbench::Feature(surface), {0, 0, 10}).Spec();
+  const QORISpecObject_var set = part.NewGeometricalSet().Spec();
+  part.Update();
+  const QORIContainer_var container = ContainerOf(part);
+  const struct {
+    const char* onto;
+    QORListValQORBaseUnknown_var targets;
+    QORUnicodeString message;
+  } cases[] = {{"nothing", {}, L"No suitable destination was found for the feature"},
+               {"the body", {PathOf(part.MainBody())}, KivoMessage("MfErrInvalidFeature")},
+               {"the translate", {PathOf(translation)}, KivoMessage("MfErrInvalidFeature")},
+               {"a geometrical set", {PathOf(set)}, KivoMessage("MfErrFromSolidToShape")}};
+  for (const auto& c : cases) {
+    const int before = FeaturesIn(container);
+    try {
+      QORTestSupport::CopyPaste(container, Selection({translation}), container,
+                                QORFormat::GetRegisteredFormat("QORPrtCont"), c.targets);
+      ADD_FAILURE() << "a surface of a body was pasted onto " << c.onto;
+    } catch (const QORThrown& thrown) {
+      const auto* error = dynamic_cast<QORMfError*>(thrown.Get());
+      ASSERT_NE(error, nullptr);
+      EXPECT_EQ(error->GetErrorString(), c.message) << c.onto;
+    }
+    EXPECT_EQ(FeaturesIn(container), before) << "a copy stayed behind, pasted onto " << c.onto;
+    EXPECT_EQ(QORZVPasteInProgress, 0);
+    ImplementationCCP_SPEC::CloseClipboard();
+  }
 }
 
 /// A copy with link of the feature, made in its own part after the current feature.

@@ -65,6 +65,11 @@ std::int32_t ContextOf(const QORIContainer_var& container) {
                           QORMsgCatalog::BuildMessage("KivoError", key, nullptr, 0, {}));
 }
 
+[[noreturn]] void RaiseNoDestination(int line) {
+  QORMfRaise<QORMfErrInvalidDestination>(QORRaiseSite::General, kSource, line,
+                                         QORUnicodeString(L"No suitable destination was found for the feature"));
+}
+
 void Append(const QORISpecObject_var& father, const QORISpecObject_var& feature) {
   if (const auto children = father ? As<QORIDescendants>(father) : QORIDescendants_var()) children->Append(feature);
 }
@@ -258,7 +263,10 @@ void QORMfCCPServices::PlaceLoneSolid(const QORISpecObject_var& solid, const QOR
 void QORMfCCPServices::PlaceBodyFeature(const QORISpecObject_var& feature, const QORIContainer_var& container,
                                         QORIPrtPart& part, const QORIPrtContCCPManagement_var& management) {
   if (const QORBaseUnknown_var current(part.GetCurrentTool().Get()); current && As<QORIMechanicalTool>(current)) {
-    if (InsertThroughView(feature, current)) MakeInsertionPoint(management, feature);
+    // A feature that came from a body enters the current body only through its procedural view. One without
+    // (a surface that lay directly in a body) has no place there: it is refused rather than left fatherless.
+    if (!InsertThroughView(feature, current)) RaiseNoDestination(__LINE__);
+    MakeInsertionPoint(management, feature);
     return;
   }
   if (const QORBaseUnknown_var main(part.GetMainTool().Get()); main && InsertThroughView(feature, main)) return;
@@ -330,10 +338,7 @@ void QORMfCCPServices::PlaceGeometricalElement(const QORISpecObject_var& element
     }
     destination = NewSetInMainBody(own, part, Carries(element, "ogs_aggregated"));
   }
-  if (!destination) {
-    QORMfRaise<QORMfErrInvalidDestination>(QORRaiseSite::General, kSource, __LINE__,
-                                           QORUnicodeString(L"No suitable destination was found for the feature"));
-  }
+  if (!destination) RaiseNoDestination(__LINE__);
   const QORISpecObject_var father = destination->GetFather();
   if (!(place.target && place.mode == kAfterTarget && father && CanInclude(father, element, kInside) == S_OK &&
         AddAfter(father, destination, element)))
