@@ -24,6 +24,7 @@
 #include "Host/Modeler/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Runtime/QOREnvironment.h"
+#include "Kivaform/KnowledgeIntegration/QORZvKBwareFunctions.h"
 #include "Kivaform/KnowledgeIntegration/QORZvKnqCellAsInstance.h"
 #include "Kivaform/KnowledgeIntegration/QORZvrKnqServicesPrivate.h"
 #include "Workbench/Builder/Part.h"
@@ -400,10 +401,63 @@ TEST_F(KnowledgeInstances, TheSubElementsOfABodyAreTheCellsOfItsResultOfTheDimen
 
 TEST_F(KnowledgeInstances, SubElementsWantTwoOrThreeArguments) {
   // One argument, or four, is no call of the function: the list stays as it was.
-  const auto untouched = Volatile()->CreateList(L"");
-  QORKnq_GetList(untouched.Get())->SetItem(1, QORBaseUnknown_var(pad.Spec()));
-  Call("GetSubElements", untouched, {pad.Spec()});
-  EXPECT_EQ(QORKnq_GetList(untouched.Get())->Size(), 1);
+  const auto dimension = Volatile()->CreateInteger(L"", 2);
+  const auto duplicates = Volatile()->CreateBoolean(L"", false);
+  const std::vector<std::vector<QORIKnqParm_var>> further = {{}, {dimension, duplicates, duplicates}};
+  for (const auto& arguments : further) {
+    const auto untouched = Volatile()->CreateList(L"");
+    QORKnq_GetList(untouched.Get())->SetItem(1, QORBaseUnknown_var(pad.Spec()));
+    QORListValQORBaseUnknown_var list;
+    list.Append(QORBaseUnknown_var(Volatile()->CreateObject(L"", QORBaseUnknown_var(part.MainBody()))));
+    for (const QORIKnqParm_var& argument : arguments) list.Append(QORBaseUnknown_var(argument));
+    QORZvKBwareFunctions::GetSubElements(list, untouched, QORKnqEvalContext());
+    EXPECT_EQ(QORKnq_GetList(untouched.Get())->Size(), 1) << list.Size() << " arguments";
+  }
+}
+
+TEST_F(KnowledgeInstances, TheMeasuresOfWhatIsNoFeatureAreZero) {
+  const auto factory = Volatile();
+  const struct {
+    const char* name;
+    QORKnqEvaluator evaluator;
+  } measures[] = {{"smartVolume", &QORZvKBwareFunctions::SmartVolume},
+                  {"smartWetarea", &QORZvKBwareFunctions::SmartWetArea}};
+  for (const auto& measure : measures) {
+    const auto result = factory->CreateDimension(L"", QORParmDictionary::FindMagnitude("VOLUME"), -1);
+    QORListValQORBaseUnknown_var arguments;
+    arguments.Append(QORBaseUnknown_var(factory->CreateInteger(L"", 3)));
+    arguments.Append(QORBaseUnknown_var(factory->CreateObject(L"", QORBaseUnknown_var())));
+    arguments.Append(QORBaseUnknown_var(pad.Spec()));
+    measure.evaluator(arguments, result, QORKnqEvalContext());
+    EXPECT_EQ(result->Value().AsReal(), 0.0) << measure.name << ": arguments that are no parameter holding a feature";
+  }
+}
+
+TEST_F(KnowledgeInstances, TheParentsOfAnArgumentThatHoldsNoValueAreANullHandle) {
+  const auto result = Volatile()->CreateList(L"");
+  QORKnq_GetList(result.Get())->SetItem(1, QORBaseUnknown_var(pad.Spec()));
+  const struct {
+    const char* what;
+    QORBaseUnknown_var argument;
+    bool raises;
+  } cases[] = {
+      {"no parameter", QORBaseUnknown_var(pad.Spec()), true},
+      {"a parameter without value", QORBaseUnknown_var(Volatile()->CreateObject(L"", QORBaseUnknown_var())), true},
+      {"a parameter holding no feature", QORBaseUnknown_var(Volatile()->CreateInteger(L"", 1)), false},
+  };
+  for (const auto& test : cases) {
+    QORListValQORBaseUnknown_var arguments;
+    arguments.Append(test.argument);
+    bool raised = false;
+    try {
+      QORZvKBwareFunctions::ListParents(arguments, result, QORKnqEvalContext());
+    } catch (const QORThrown& thrown) {
+      raised = thrown->IsAKindOf("QORNullHandleError");
+      thrown.Flush();
+    }
+    EXPECT_EQ(raised, test.raises) << test.what;
+    EXPECT_EQ(QORKnq_GetList(result.Get())->Size(), 1) << test.what << ": the result stays as it was";
+  }
 }
 
 }  // namespace

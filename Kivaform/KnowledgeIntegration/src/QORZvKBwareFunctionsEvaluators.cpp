@@ -10,6 +10,7 @@
 #include "Host/Kernel/QORFace.h"
 #include "Host/Knowledge/QORIKnqParm.h"
 #include "Host/Knowledge/QORIList.h"
+#include "Host/Knowledge/QORIValue.h"
 #include "Host/Modeler/QORIBRepAccess.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIMfGeometryAccess.h"
@@ -31,6 +32,14 @@ constexpr QORMfBRepType kDefaultType = MfDefaultBRepType;
 QORBaseUnknown_var ObjectOf(const QORBaseUnknown_var& argument) {
   const auto parameter = As<QORIKnqParm>(argument);
   return parameter ? parameter->Value().AsObject() : QORBaseUnknown_var();
+}
+
+/// The object a parameter's value holds. An argument that is no parameter, or a parameter without value, is
+/// an empty handle and raises as such.
+QORBaseUnknown_var HeldObject(const QORBaseUnknown_var& argument) {
+  const QORKnqValue value = As<QORIKnqParm>(argument)->Value();
+  if (!value.IsSet()) QORThrowNullHandle(QORIValue::InterfaceName());
+  return value.AsObject();
 }
 
 /// What a measure of one feature counts: a body counts through its last shape feature.
@@ -163,7 +172,7 @@ void QORZvKBwareFunctions::EdgeLength(QORListValQORBaseUnknown_var& arguments, c
 void QORZvKBwareFunctions::ListParents(QORListValQORBaseUnknown_var& arguments, const QORIKnqParm_var& result,
                                        const QORKnqEvalContext&) {
   if (arguments.Size() == 0) return;
-  const auto analyse = As<QORIStructureAnalyse>(ObjectOf(arguments[1]));
+  const auto analyse = As<QORIStructureAnalyse>(HeldObject(arguments[1]));
   if (!analyse) return;
   QORListValQORBaseUnknown_var parents;
   analyse->AnalyseDirectParents("QORBaseUnknown", parents);
