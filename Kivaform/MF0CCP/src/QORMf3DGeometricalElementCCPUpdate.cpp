@@ -176,7 +176,11 @@ int QORMf3DGeometricalElementCCP::UpdateSpecificationInPart(QORBaseUnknown_Assoc
     const bool externalLink = static_cast<bool>(As<QORIExternalLink>(source));
     bool resourced = false;
     if (QORUILevelManager::IRD_CCPIMPORT()) {
-      if (datum) WarnOfLinkLeftToRelay(source, copy);
+      if (datum) {
+        // A datum's import is loaded before its relay and its selected feature are read.
+        if (const auto import = As<QORIMechanicalImportInternal>(source)) import->ForceLoad();
+        WarnOfLinkLeftToRelay(source, copy);
+      }
       resourced = ResourceOntoRelay(associations, source, copy, errors, __LINE__, __LINE__);
     }
     if (!datum || !externalLink || resourced) return ObjectCCP_SPEC::Update(associations, format, targets);
