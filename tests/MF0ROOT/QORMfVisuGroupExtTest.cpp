@@ -49,7 +49,20 @@ TEST_F(VisuGroup, ANewGroupIsActiveAndLinksItsFeaturesInOrder) {
   EXPECT_EQ(*links, (QORListValQORISpecObject_var{first, second}));
   QORUnicodeString name;
   EXPECT_EQ(Manage()->GetName(name), S_OK);
-  EXPECT_EQ(name.Str(), As<QORIAlias>(Group()) ? L"Shown" : L"") << "the name is the group's alias";
+  EXPECT_EQ(name.Str(), L"Shown");
+  const auto alias = As<QORIAlias>(Group());
+  ASSERT_TRUE(alias) << "the name is the group's alias";
+  EXPECT_EQ(alias->GetAlias().Str(), L"Shown");
+}
+
+TEST_F(VisuGroup, TheGroupIsRenamedThroughTheSet) {
+  ASSERT_EQ(As<QORIVisuGroup>(set_)->CreateVisuGroup(L"Before", {Make(L"A")}), S_OK);
+  EXPECT_EQ(Manage()->SetName(L"After"), S_OK);
+  QORUnicodeString name;
+  EXPECT_EQ(Manage()->GetName(name), S_OK);
+  EXPECT_EQ(name.Str(), L"After");
+  EXPECT_EQ(Manage()->RemoveVisuGroup(), S_OK);
+  EXPECT_EQ(Manage()->SetName(L"Again"), E_FAIL) << "without a group there is nothing to name";
 }
 
 TEST_F(VisuGroup, ActivityAndLinksAreEditedAndASecondGroupReplacesTheFirst) {

@@ -170,6 +170,7 @@ TEST_F(StartUpCatalog, TheVisuGroupBelongsToTheSurfaceDesignCatalog) {
   EXPECT_FALSE(QORStartUpCatalog::Find("VisGrp", "Kivo"));
   const QORStartUpDefinition* group = QORStartUpCatalog::Find("VisGrp", "QORHybridShape");
   ASSERT_TRUE(group);
+  EXPECT_EQ(group->superType, MfMechanicalFeature) << "a group answers the name of a mechanical feature";
   ASSERT_EQ(group->attributes.size(), 2u);
   EXPECT_STREQ(group->attributes[0].name, "VisGrpActi");
   EXPECT_STREQ(group->attributes[1].name, "VisGrpLinks");

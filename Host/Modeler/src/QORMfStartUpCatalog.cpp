@@ -247,12 +247,13 @@ QOR_DECLARE_STARTUPS(
       {"ResolutionFeature", Specobject, 0, Neutral},
       {"InitialFeature", Specobject, 0, Neutral}}});
 
-// The surface-design application's visu groups of geometrical sets.
+// The surface-design application's visu groups of geometrical sets: mechanical features, whose name is the
+// alias every mechanical feature answers.
 QOR_DECLARE_STARTUPS(HybridShapeFeatures,
                      {"VisGrp",
                       "QORHybridShape",
                       "",
-                      "",
+                      MfMechanicalFeature,
                       {{"VisGrpActi", Integer, 0, Neutral}, {"VisGrpLinks", List, Specobject, Neutral}}});
 
 // Symbolic groups: named groups of targets, each target with a side or not, held by the part's set of
