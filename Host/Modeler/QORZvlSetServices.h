@@ -30,7 +30,8 @@ class QORZvlSetServices {
   /// Lies in an ordered set (a hybrid body or an ordered geometrical set) reached from its father without
   /// crossing a solid body, the part or an unordered geometrical set.
   static HRESULT IsInsideOrderedRoot(const QORBaseUnknown_var& object);
-  /// The part's main body: the first solid body under the part.
+  /// The main body the part designates, a solid or a hybrid body; the first body under a part that
+  /// designates none.
   static HRESULT IsThePartBody(const QORBaseUnknown_var& object);
   static HRESULT IsUnderSet(const QORBaseUnknown_var& object, const QORBaseUnknown_var& set);
 

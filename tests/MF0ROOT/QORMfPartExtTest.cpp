@@ -271,18 +271,24 @@ TEST_F(BasicTool, ASetMayBePastedUnderThePartAndWhereTheRulesLetItMove) {
   EXPECT_EQ(intoBody(plain), 0) << "but no unordered one";
 }
 
-TEST_F(BasicTool, ThePartBodyCannotBeDeleted) {
-  const QORScopedLevel bodies("IRD_FULLHYBRIDBODY", 0);
-  QORDocument_var document;
-  ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
-  const auto factory = As<QORIMechanicalRootFactory>(document->Container("QORPrtCont"));
-  const auto part = As<QORISpecObject>(factory->CreatePart(L"Plain", false));
-  const auto main = As<QORISpecObject>(As<QORIPrtPart>(part)->GetMainTool());
-  ASSERT_EQ(main->GetType().Str(), MfTool);
-  const auto other = factory->CreateToolAfterDestination(L"Other", main);
-  EXPECT_EQ(As<QORIMechanicalCCP>(main)->CanBeDeleted({}), 0);
-  EXPECT_EQ(As<QORIMechanicalCCP>(other)->CanBeDeleted({}), 1);
-  QORDocumentServices::Close(document);
+TEST_F(BasicTool, ThePartBodyCannotBeDeletedWhetherSolidOrHybrid) {
+  for (const auto& [level, type] : {std::pair{0, MfTool}, std::pair{1, "HybridBody"}}) {
+    const QORScopedLevel bodies("IRD_FULLHYBRIDBODY", level);
+    QORDocument_var document;
+    ASSERT_EQ(QORDocumentServices::New("QORPart", document), S_OK);
+    const auto factory = As<QORIMechanicalRootFactory>(document->Container("QORPrtCont"));
+    const auto part = As<QORISpecObject>(factory->CreatePart(L"Plain", false));
+    const auto main = As<QORISpecObject>(As<QORIPrtPart>(part)->GetMainTool());
+    ASSERT_EQ(main->GetType().Str(), type);
+    // A solid body after it, which is no part body even when it is the first solid body of the part.
+    QORISpecObject_var other;
+    ASSERT_EQ(As<QORIMechanicalRootFactoryPriv>(factory)->CreateBodyAfterDestination(L"Other", main, false, other),
+              S_OK);
+    ASSERT_EQ(other->GetType().Str(), MfTool);
+    EXPECT_EQ(As<QORIMechanicalCCP>(main)->CanBeDeleted({}), 0) << type;
+    EXPECT_EQ(As<QORIMechanicalCCP>(other)->CanBeDeleted({}), 1) << type;
+    QORDocumentServices::Close(document);
+  }
 }
 
 }  // namespace

@@ -82,6 +82,16 @@ TEST(LiveSetServices, TellsBodiesAndSetsApartWithSOkAndSFalse) {
   for (const Case& test : cases) EXPECT_EQ(test.answer, test.expected) << test.what;
 }
 
+TEST(LiveSetServices, ThePartBodyIsTheBodyThePartDesignatesSolidOrHybrid) {
+  Tree tree;
+  As<QORISpecObject>(tree.part)->AddAttribute("MainTool", QORAttr::Specobject, QORAttr::Neutral);
+  auto access = As<QORISpecAttrAccess>(tree.part);
+  access->SetSpecObject(access->GetAttrKey("MainTool"), As<QORISpecObject>(tree.hybrid).Get(), 0);
+  EXPECT_EQ(QORZvlSetServices::IsThePartBody(tree.hybrid), S_OK);
+  EXPECT_EQ(QORZvlSetServices::IsThePartBody(tree.body), S_FALSE) << "the first solid body is not the main one";
+  EXPECT_EQ(QORZvlSetServices::IsThePartBody(tree.ordered), S_FALSE);
+}
+
 TEST(LiveSetServices, FindsTheSetsAboveAndBelow) {
   Tree tree;
   QORBaseUnknown_var set;

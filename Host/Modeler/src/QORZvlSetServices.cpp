@@ -2,6 +2,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Runtime/QORAnswerer.h"
 
 namespace {
@@ -16,6 +17,7 @@ bool IsSolidBody(const QORBaseUnknown* object) { return Kind(object, "Mechanical
 bool IsHybridBody(const QORBaseUnknown* object) { return Kind(object, "HybridBody"); }
 bool IsGeometricalSet(const QORBaseUnknown* object) { return Kind(object, "WFSTool"); }
 bool IsPart(const QORBaseUnknown* object) { return Kind(object, "MechanicalPart"); }
+bool IsBody(const QORBaseUnknown* object) { return IsSolidBody(object) || IsHybridBody(object); }
 bool IsSet(const QORBaseUnknown* object) {
   return IsSolidBody(object) || IsHybridBody(object) || IsGeometricalSet(object);
 }
@@ -25,6 +27,13 @@ long Integer(QORBaseUnknown* object, const char* name) {
   if (!access) return 0;
   QORISpecAttrKey_var key = access->GetAttrKey(name);
   return key ? access->GetInteger(key) : 0;
+}
+
+/// The body the part designates as its main one, or empty.
+QORISpecObject_var MainBodyOf(QORBaseUnknown* part) {
+  auto access = As<QORISpecAttrAccess>(part);
+  QORISpecAttrKey_var key = access ? QORKeySetKivo::GetKeyMechanicalPartMainTool(access) : QORISpecAttrKey_var();
+  return key ? access->GetSpecObject(key) : QORISpecObject_var();
 }
 
 bool IsOrdered(QORBaseUnknown* object) {
@@ -122,14 +131,18 @@ HRESULT QORZvlSetServices::IsInsideOrderedRoot(const QORBaseUnknown_var& object)
   return S_FALSE;
 }
 
+// The part designates its main body, a solid or a hybrid body; a part that designates none has the first
+// body under it for one.
 HRESULT QORZvlSetServices::IsThePartBody(const QORBaseUnknown_var& object) {
-  if (!IsSolidBody(object.Get())) return S_FALSE;
+  if (!IsBody(object.Get())) return S_FALSE;
   QORISpecObject_var father = FatherOf(object.Get());
   if (!father || !IsPart(father.Get())) return S_FALSE;
+  if (const QORISpecObject_var designated = MainBodyOf(father.Get()))
+    return Answer(designated == As<QORISpecObject>(object));
   QORListValQORBaseUnknown_var children;
   Children(father.Get(), false, children);
   for (const auto& child : children)
-    if (IsSolidBody(child.Get())) return Answer(child == object);
+    if (IsBody(child.Get())) return Answer(child == object);
   return S_FALSE;
 }
 
