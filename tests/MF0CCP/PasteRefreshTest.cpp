@@ -16,6 +16,8 @@
 #include "Host/Modeler/QORUserFeatureInstanceExt.h"
 #include "Host/Product/QORISketch.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Visualization/QORIGraphicProperties.h"
+#include "Host/Visualization/QORViewer.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "Workbench/Features/WbNames.h"
@@ -91,6 +93,17 @@ TEST_F(PasteRefresh, AFormFeatureTakesTheNewSketchAndTheOldOneGoes) {
   EXPECT_FALSE(part.Find(oldName)) << "the old sketch is cut";
   part.Update();
   EXPECT_NEAR(part.Volume(), 10.0 * 10.0 * 20.0, 1e-6);
+}
+
+TEST_F(PasteRefresh, TheNewSketchIsShownAndTheViewIsToldItIsShown) {
+  ASSERT_EQ(As<QORIGraphicProperties>(newSketch)->SetShowAttr(QORNoShowAttr), S_OK);
+  const auto viewer = QORMake<QORViewer>();
+  ASSERT_EQ(viewer->Watch(newSketch.Get()), S_OK);
+  Management()->SwapSketchAfterPaste(pad, newSketch, oldSketch);
+
+  EXPECT_EQ(As<QORIGraphicProperties>(newSketch)->GetShowAttr(), QORShowAttr);
+  EXPECT_EQ(viewer->Count("QORModifyShowAttribut", newSketch.Get()), 1);
+  EXPECT_TRUE(viewer->IsShown(newSketch.Get())) << "the view shows what the properties hold";
 }
 
 TEST_F(PasteRefresh, AnAttributeOutsideTheFormFeatureIsNotTurnedToTheNewSketch) {
