@@ -6,14 +6,18 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
+#include <vector>
 
+#include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORLevels.h"
 #include "Host/Kernel/QORGeoFactoryProtected.h"
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/QORIMfProcReport.h"
+#include "Host/Modeler/QORIZviMultiViewImport.h"
 #include "Host/Modeler/QORMfErrorKeys.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -105,6 +109,62 @@ class BodyResultCopyBetweenParts : public ::testing::Test {
   QORSoftwareConfiguration* configuration = nullptr;
 };
 
+/// The journal of a view's copy, kept by the multi-view import below.
+class TestViewJournal : public QORIZviMultiViewJournal {
+  QOR_CLASS(TestViewJournal);
+
+ public:
+  explicit TestViewJournal(QORRZLJournalList* journal = nullptr) : journal_(journal) {}
+  QORRZLJournalList* GetJournalList() override { return journal_; }
+
+ private:
+  QORRZLJournalList* journal_;
+};
+
+/// A multi-view import answered by the elements that have the property "TestMultiView": it keeps what each
+/// copy gave it and its own copy of the copy's journal, and names the copy on the view feature set here (as the
+/// copy stands while there is none).
+class TestMultiViewImport : public QORIZviMultiViewImport {
+  QOR_CLASS(TestMultiViewImport);
+
+ public:
+  struct Recorded {
+    QORISpecObject_var reference;
+    QORBody_var body;
+    QORBody_var copy;
+    bool journal = false;
+    QORMathVector move;
+  };
+  static inline std::vector<Recorded> recorded;
+  static inline QORISpecObject_var view;
+
+  HRESULT RecordViewCopy(const QORISpecObject_var& reference, const QORBody_var& body, const QORBody_var& copy,
+                         QORRZLJournalList* journal, const QORMathTransformation& transformation) override {
+    recorded.push_back({reference, body, copy, journal != nullptr, transformation.GetVectorTranslation()});
+    if (journal) {
+      journal_ = std::make_unique<QORRZLJournalList>(journal->GetConfiguration());
+      journal->Duplicate(journal_.get(), 0);
+    }
+    return S_OK;
+  }
+  int GetViewJournal(const QORISpecObject_var&, QORIZviMultiViewJournal_var& journal,
+                     QORISpecObject_var& viewFeature) override {
+    if (!view) return 1;
+    // The report takes the journal in and owns it from then on.
+    journal = As<QORIZviMultiViewJournal>(QORMake<TestViewJournal>(journal_.release()));
+    viewFeature = view;
+    return 0;
+  }
+
+  static int Marked(QORBaseUnknown* object, const QORIID&) {
+    const auto properties = As<QORIProperty>(object);
+    return properties && properties->HasProperty("TestMultiView") ? 1 : 0;
+  }
+
+ private:
+  std::unique_ptr<QORRZLJournalList> journal_;
+};
+
 constexpr const char* kScaleChanging = "QORMfGeometricalElementProtected::NewCopyBodyResultOf ScaleChanging";
 
 }  // namespace
@@ -175,6 +235,40 @@ TEST_F(BodyResultCopy, AtThePlainCopyLevelACopyInsideThePartIsThePlainBodyWhatev
   EXPECT_EQ(copy->GetNbCells(2), 3);
   EXPECT_NEAR(copy->GetBoundingBox().GetLow().GetZ(), 0, 1e-6) << "not moved";
   EXPECT_NEAR(copy->GetBoundingBox().GetHigh().GetZ(), 5, 1e-6);
+}
+
+TEST_F(BodyResultCopy, AMultiViewImportIsToldOfTheCopyAndNamesItOnItsView) {
+  As<QORIProperty>(target.Spec())->SetProperty("TestMultiView", QORPropertyValue(std::int64_t{1}));
+  const QORBody_var sourceBody = QORMfGNServices::GetBody(QORMfGNServices::GetScope(source.Spec(), nullptr, 0));
+  for (const bool onView : {false, true}) {
+    TestMultiViewImport::recorded.clear();
+    TestMultiViewImport::view = onView ? source.Spec() : QORISpecObject_var();
+    CopyInto(kUp, QORMathBox());
+
+    ASSERT_EQ(TestMultiViewImport::recorded.size(), 1u) << onView;
+    const auto& recorded = TestMultiViewImport::recorded.front();
+    EXPECT_EQ(recorded.reference, source.Spec());
+    EXPECT_EQ(recorded.body, sourceBody);
+    EXPECT_TRUE(recorded.journal) << "the duplication's journal";
+    EXPECT_NEAR(recorded.move.GetZ(), 100, 1e-9);
+    const QORBody_var copy = TargetBody();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(recorded.copy, copy) << "the copy it was told of is the element's result";
+    EXPECT_NEAR(copy->GetBoundingBox().GetLow().GetZ(), 100, 1e-6);
+    for (QORCell* face : copy->GetAllCells(2)) {
+      QORListPtrQORBrpObject nodes;
+      EXPECT_GT(TargetScope()->FindNodesAssociatedToObject(QORBaseUnknown_var(face), nodes), 0) << onView;
+    }
+    EXPECT_EQ(As<QORIMfProcReport>(target.Spec())->GetCurrentProcReport(), nullptr) << onView;
+    EXPECT_EQ(QORMfGNServices::GetBridge(target.Spec()) != nullptr, !onView)
+        << "a copy named as it stands is bridged to its source, one named on its view through the view's journal";
+  }
+  TestMultiViewImport::view = nullptr;
+  // An element that does not answer the import copies without it.
+  TestMultiViewImport::recorded.clear();
+  As<QORIProperty>(target.Spec())->RemoveProperty("TestMultiView");
+  CopyInto(kUp, QORMathBox());
+  EXPECT_TRUE(TestMultiViewImport::recorded.empty());
 }
 
 TEST_F(BodyResultCopy, ABoxCopiesOnlyThePartOfTheSourceInsideIt) {
@@ -313,3 +407,9 @@ TEST_F(BodyResultCopyBetweenParts, ACopyIntoABiggerScaleIsRefusedWhenItsSwitchIs
   EXPECT_EQ(As<QORIMfProcReport>(target.Spec())->GetCurrentProcReport(), nullptr)
       << "the report opened for the copy is dropped";
 }
+
+QOR_REGISTER(TestViewJournal).Answers<QORIZviMultiViewJournal>();
+QOR_REGISTER(TestMultiViewImport)
+    .Kind(2)
+    .Extends("GeometricalElement")
+    .AnswersWhen<QORIZviMultiViewImport>(&TestMultiViewImport::Marked);
