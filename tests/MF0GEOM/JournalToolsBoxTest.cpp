@@ -136,6 +136,46 @@ TEST_F(JournalTools, NumbersOnSomeResultsOfACreationSplitIt) {
   EXPECT_EQ(NumberOf(items[0]), -1);
 }
 
+TEST_F(JournalTools, NumbersOnEveryResultOfACreationReplaceItOrSplitIt) {
+  journal->Report(21, {faces[1]}, {faces[2], faces[3]}, QORMake<QORRZLJournalInfo>(4).Get());
+  Tools::AddSpecificInfoOnSpecificCells(journal.get(), {6, 7}, Cells({2, 3}), 0);
+  ASSERT_EQ(journal->GetItems().size(), 1u);
+  EXPECT_EQ(NumberOf(journal->GetItems()[0]), 4) << "an information is kept without overwrite";
+
+  Tools::AddSpecificInfoOnSpecificCells(journal.get(), 8, Cells({2, 3}), 1);
+  ASSERT_EQ(journal->GetItems().size(), 1u) << "one number for all results stays on the creation";
+  EXPECT_EQ(NumberOf(journal->GetItems()[0]), 8);
+
+  Tools::AddSpecificInfoOnSpecificCells(journal.get(), {6, 7}, Cells({2, 3}), 1);
+  const auto items = journal->GetItems();
+  ASSERT_EQ(items.size(), 2u) << "a number of its own for each result splits the creation";
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(items[k]->GetFirstObjs()[1], faces[1]);
+    ASSERT_EQ(items[k]->GetLastObjs().Size(), 1);
+    EXPECT_EQ(NumberOf(items[k]), items[k]->GetLastObjs()[1] == faces[2] ? 6 : 7);
+  }
+}
+
+TEST_F(JournalTools, MergedNumbersOnSomeResultsOfACreationSplitIt) {
+  journal->Report(21, {faces[1]}, {faces[2], faces[3]}, QORMake<QORRZLJournalInfo>(4).Get());
+  Tools::AddMergedInfoOnSpecificCells(journal.get(), {7}, Cells({2}));
+  const auto items = journal->GetItems();
+  ASSERT_EQ(items.size(), 2u);
+  const QORRZLJournalItem* in = items[0]->GetLastObjs()[1] == faces[2] ? items[0] : items[1];
+  const QORRZLJournalItem* out = in == items[0] ? items[1] : items[0];
+  ASSERT_EQ(in->GetLastObjs().Size(), 1);
+  ASSERT_EQ(out->GetLastObjs().Size(), 1);
+  EXPECT_EQ(out->GetLastObjs()[1], faces[3]);
+  EXPECT_EQ(NumberOf(out), 4) << "the result left out keeps a copy of the information";
+  EXPECT_EQ(in->GetFirstObjs()[1], faces[1]);
+  EXPECT_EQ(out->GetFirstObjs()[1], faces[1]);
+  auto* merged = dynamic_cast<QORReportMergeInfo*>(in->GetAssociatedInfo());
+  ASSERT_TRUE(merged);
+  EXPECT_EQ(merged->GetFirst()->GetNumber(), 4);
+  EXPECT_EQ(merged->GetSecond()->GetNumber(), 7);
+  EXPECT_NE(merged->GetFirst(), out->GetAssociatedInfo()) << "each order carries an information of its own";
+}
+
 TEST_F(JournalTools, MergedNumbersChainOntoTheCreationsInformation) {
   Tools::CreateOrder(journal.get(), faces[1], faces[2], 21, 0, 0);
   Tools::CreateOrder(journal.get(), faces[1], faces[3], 21, 1, 5);
