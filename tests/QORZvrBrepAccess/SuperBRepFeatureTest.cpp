@@ -16,7 +16,10 @@
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIMfPropagFactManager.h"
 #include "Host/Modeler/QORIMfSuperBRep.h"
+#include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORMfBRepFieldTypes.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfSuperBRepFeature.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
@@ -359,6 +362,40 @@ TEST_F(SuperBRep, ASeveralBodySuperBRepKeepsAnInternalResultOfItsOwn) {
   EXPECT_EQ(feature->BuildInternalResult(nullptr, nullptr, none, noSelectors, noKinds), nullptr);
   EXPECT_EQ(feature->GetInternalScope(), nullptr);
   EXPECT_FALSE(feature->GetInternalBody());
+}
+
+TEST_F(SuperBRep, WhileItsInitialBRepCarriesAnUpdateErrorTheInternalResultIsItsSickResult) {
+  const Workbench::Reference reference = SuperReference(MfSBWithMultiBody | MfSBWithoutSecoursInit);
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(reference);
+  reference.Cells();
+  const QORBody_var body = feature->GetInternalBody();
+  ASSERT_TRUE(body);
+  EXPECT_EQ(feature->GetBody(0), body);
+
+  const auto updateError = As<QORIUpdateError>(reference.Spec());
+  updateError->SetUpdateError(QORMake<QORMfErrUpdate>().Get());
+  EXPECT_FALSE(feature->GetInternalBody());
+  EXPECT_FALSE(feature->GetBody(0));
+  EXPECT_EQ(feature->GetSickBody(), body);
+  EXPECT_EQ(feature->GetSickInternalBody(), body);
+  const QORListPtrQORCell sick = feature->GetSickInternalCells();
+  Cells faces;
+  for (QORCell* cell : sick) {
+    faces.insert(cell);
+    cell->Release();
+  }
+  EXPECT_EQ(faces, TangentChain(20)) << "the faces of the internal result";
+  updateError->UnsetUpdateError();
+  EXPECT_EQ(feature->GetInternalBody(), body);
+}
+
+TEST_F(SuperBRep, APermanentBodyIsRefusedOfAnInitialBRepOfTemporaryBody) {
+  const Workbench::Reference reference = SuperReference();
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(reference);
+  ASSERT_NE(As<QORIMfBRep>(reference.Spec())->GetBRepBuildType(), MfPermanentBodyType);
+  const auto raised = QORTestSupport::RaisedBy([&] { feature->GetBody(1); });
+  EXPECT_EQ(raised.errorClass, "QORMfErrImpossibleOperation");
+  EXPECT_EQ(raised.text, L"creation PermanentBody Impossible");
 }
 
 TEST_F(SuperBRep, TheNamingReferenceMakesTheSameSuperBRepAgain) {
