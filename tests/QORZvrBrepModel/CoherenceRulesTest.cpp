@@ -3,15 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIShapeInOutAccess.h"
 #include "Host/Naming/QORBrpBridge.h"
 #include "Host/Naming/QORBrpGraph.h"
+#include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Product/QORIWFSFactory.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -144,4 +150,100 @@ TEST(CoherenceRules, AnElementBuiltOnAPassiveScopeOfWhatItHoldsIsInAnInvalidUpda
   run(Clean::Repair);
   EXPECT_FALSE(point.Spec()->IsUpToDate(QORBaseUnknown_var())) << "what it holds is to be rebuilt";
   EXPECT_TRUE(log.Holds(">>> Force Not UpToDate ")) << log.Text();
+}
+
+TEST(CoherenceRules, AFaceFeatureOfNoFatherIsReportedAndDestroyedWhenRepairing) {
+  Block block;
+  auto* features = dynamic_cast<QORFeatCont*>(block.part.Document()->Container("QORPrtCont").Get());
+  ASSERT_NE(features, nullptr);
+  const QORISpecObject_var orphan(features->CreateFeature(QORLateType::Intern("BrpRsur")).Get());
+  ASSERT_TRUE(orphan);
+  ASSERT_FALSE(orphan->GetFather());
+  const std::string name = orphan->GetDisplayName().ConvertToChar();
+  TraceLog log;
+  EXPECT_EQ(block.Run(orphan, 1003, Clean::Report), MfCheckOK) << "the finding is written, not counted";
+  EXPECT_TRUE(log.Holds(" QORISpecObject " + name + " not aggregated")) << log.Text();
+  EXPECT_EQ(features->FindFeature(orphan->GetUniqueIdentifier()).Get(), orphan.Get());
+
+  block.Run(orphan, 1003, Clean::Repair);
+  EXPECT_TRUE(log.Holds(" Destruction of not aggregated spec " + name)) << log.Text();
+  EXPECT_FALSE(features->FindFeature(orphan->GetUniqueIdentifier()));
+  // A feature in the part's tree is left alone.
+  TraceLog after;
+  EXPECT_EQ(block.Run(block.top.Spec(), 1003, Clean::Repair), MfCheckOK);
+  EXPECT_FALSE(after.Holds(" Destruction of not aggregated spec ")) << after.Text();
+}
+
+namespace {
+
+/// A datum surface made from the result of an extruded surface of a geometrical set, marked as the datums of
+/// libraries that bring geometry without history are, and updated.
+struct Datum {
+  Datum() {
+    part.NewGeometricalSet();
+    surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
+    part.Update();
+    const QORBaseUnknown_var container(part.Document()->Container("QORPrtCont").Get());
+    datum = As<QORIWFSFactory>(container)->CreateDatumSurface();
+    EXPECT_EQ(QORMfGNServices::DatumifyResult(surface.Spec(), datum, -1, nullptr), S_OK);
+    As<QORIProperty>(datum)->SetProperty("FromFennToKQ", {});
+    datum->Update(QORBaseUnknown_var());
+    graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(datum.Get()));
+    scope = QORMfGNServices::GetScope(datum, nullptr, 0);
+  }
+  QORMfCheckCode Clean(int mode, int action) const {
+    return Clean::CleanNamingGN(datum, graph, nullptr, 0, mode, action);
+  }
+  std::string Problem() const { return " Naming Problem " + std::string(datum->GetDisplayName().ConvertToChar()); }
+  Part part;
+  Workbench::Feature surface;
+  QORISpecObject_var datum;
+  QORBrpGraph* graph = nullptr;
+  QORBrpScope* scope = nullptr;
+};
+
+}  // namespace
+
+TEST(CoherenceRules, ADatumsScopeWithAParentOfNoFeatureHasANamingProblemThatRepairingRemovesTheParents) {
+  Datum datum;
+  ASSERT_NE(datum.scope, nullptr);
+  ASSERT_TRUE(datum.datum->IsUpToDate(QORBaseUnknown_var()));
+  TraceLog log;
+  EXPECT_EQ(datum.Clean(1007, Clean::Report), MfCheckOK) << log.Text();
+
+  datum.scope->AddScopeParent(datum.graph->CreateScope(std::uint32_t{9999}));
+  for (int mode : {0, 7, 1000, 1007}) EXPECT_EQ(datum.Clean(mode, Clean::Report), MfCheckKO) << mode;
+  EXPECT_EQ(datum.Clean(1017, Clean::Report), MfCheckOK) << "other modes run no naming rule";
+  EXPECT_EQ(Clean::CleanFeature2(datum.datum, datum.graph, nullptr, 0, 1007, Clean::Report), MfCheckKO)
+      << "the coherence rules end with the naming rule";
+  EXPECT_TRUE(log.Holds(datum.Problem())) << log.Text();
+
+  EXPECT_EQ(datum.Clean(1007, Clean::Repair), MfCheckOK);
+  EXPECT_TRUE(datum.scope->GetListScopesParents().IsEmpty());
+  EXPECT_EQ(datum.Clean(1007, Clean::Report), MfCheckOK);
+}
+
+TEST(CoherenceRules, ADatumsScopeWithAnAncestorOfNoFeatureIsRebuiltWhenRepairing) {
+  Datum datum;
+  ASSERT_NE(datum.scope, nullptr);
+  QORBrpScope* surfaceScope = QORMfGNServices::GetScope(datum.surface.Spec(), nullptr, 0);
+  ASSERT_NE(surfaceScope, nullptr);
+  if (!datum.scope->GetListScopesParents().Locate(surfaceScope)) datum.scope->AddScopeParent(surfaceScope);
+  surfaceScope->AddScopeParent(datum.graph->CreateScope(std::uint32_t{9999}));
+  TraceLog log;
+  EXPECT_EQ(datum.Clean(1007, Clean::Report), MfCheckKO) << log.Text();
+  EXPECT_TRUE(log.Holds(datum.Problem())) << log.Text();
+
+  EXPECT_EQ(datum.Clean(1007, Clean::Repair), MfCheckOK) << log.Text();
+  QORBrpScope* rebuilt = QORMfGNServices::GetScope(datum.datum, nullptr, 0);
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_NE(rebuilt, datum.scope);
+  // The new scope names the duplicate's cells as the old one named the datum's own.
+  std::multiset<std::string> before, after;
+  for (QORBrpObject* node : datum.scope->GetNodes())
+    if (dynamic_cast<QORCell*>(node->GetAssociatedObject(1).Get())) before.insert(node->GetLabel().Str());
+  for (QORBrpObject* node : rebuilt->GetNodes()) after.insert(node->GetLabel().Str());
+  EXPECT_EQ(before.size(), 9u) << "the face, its four edges and four vertices";
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(datum.Clean(1007, Clean::Report), MfCheckOK) << "the new scope rests on its duplicate body\n" << log.Text();
 }

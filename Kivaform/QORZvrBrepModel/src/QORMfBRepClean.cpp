@@ -174,24 +174,12 @@ bool IsADatum(const QORISpecObject_var& feature) {
 /// Rebuilds a datum's scope on a duplicate of its body, keeping the names of its initiating cells.
 void RebuildScope(const Cleaned& cleaned, QORBrpScope* scope, const QORBody_var& body, QORSoftwareConfiguration* config,
                   int duplication) {
-  QORListValQORBaseUnknown_var initiating;
-  QORListValQORUnicodeString names;
-  QORMfGNServices::GetInitiatingScopeKey(scope, initiating, names);
-  QORListPtrQORCell inputs, outputs;
-  QORListValQORUnicodeString kept;
-  for (int position = 1; position <= initiating.Size(); ++position)
-    if (auto* cell = dynamic_cast<QORCell*>(initiating[position].Get())) {
-      inputs.Append(cell);
-      kept.Append(position <= names.Size() ? names[position] : QORUnicodeString());
-    }
   const QORGeoFactory_var factory(body->GetFactory());
-  const QORBody_var duplicate =
-      QORMfTopoServices::DuplicateBody(body, &inputs, nullptr, factory, &outputs, nullptr, duplication, config, 0);
-  if (!duplicate) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"New Scope KO");
+  DuplicatedScopeBody duplicate = DuplicateScopeBody(scope, body, duplication, config);
+  if (!duplicate.body) QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"New Scope KO");
   QORMfGNServices::DeleteScope(QORISpecObject_var(), cleaned.graph, scope, nullptr);
-  QORListValQORBaseUnknown_var cells;
-  for (QORCell* cell : outputs) cells.Append(QORBaseUnknown_var(cell));
-  if (!QORMfGNServices::CreateScopeAndNodes(cleaned.feature, cleaned.graph, cells, kept, duplicate))
+  if (!QORMfGNServices::CreateScopeAndNodes(cleaned.feature, cleaned.graph, duplicate.cells, duplicate.names,
+                                            duplicate.body))
     QORMfRaise<QORMfErrInternalError>(QORRaiseSite::General, __FILE__, __LINE__, L"New Scope KO");
   if (factory) factory->Remove(body.Get());
   UpdateIfUpToDate(cleaned.feature);

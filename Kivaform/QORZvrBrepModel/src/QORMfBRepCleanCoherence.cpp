@@ -456,27 +456,22 @@ bool HasOrphanAncestor(QORBrpScope* scope) {
   return false;
 }
 
-/// Rebuilds the datum's scope on a duplicate of its body, through the feature's own scope access.
+/// Rebuilds the datum's scope on a duplicate of its body, through the feature's own scope access. The nodes
+/// are made again for the duplicate's cells under the names of the initiating cells: a scope on the body
+/// alone would name none of them, and every reference to the datum would lose its element.
 void RebuildDatumScope(const Cleaned& cleaned, QORBrpScope* scope) {
-  QORListValQORBaseUnknown_var initiating;
-  QORListValQORUnicodeString names;
-  QORMfGNServices::GetInitiatingScopeKey(scope, initiating, names);
   QORSoftwareConfiguration* raw = nullptr;
   int toStore = 0;
   const HRESULT status = QORMfAlgoConfigServices::GetConfiguration(cleaned.feature, raw, toStore);
   const Configuration config(raw);
   if (FAILED(status)) return QORSysBftier(9011, kNamingFound, 0);
   if (!config.Get()) return QORSysBftier(9010, kNamingFound, 0);
-  const QORBody_var body = QORMfGNServices::GetBody(scope);
-  QORListPtrQORCell inputs, outputs;
-  for (const QORBaseUnknown_var& object : initiating)
-    if (auto* cell = dynamic_cast<QORCell*>(object.Get())) inputs.Append(cell);
-  QORBody_var duplicate =
-      QORMfTopoServices::DuplicateBody(body, &inputs, nullptr, QORGeoFactory_var(body->GetFactory()), &outputs, nullptr,
-                                       kScopeDuplication, config.Get(), 0);
+  DuplicatedScopeBody duplicate =
+      DuplicateScopeBody(scope, QORMfGNServices::GetBody(scope), kScopeDuplication, config.Get());
   QORMfGNServices::DeleteScope(QORISpecObject_var(), cleaned.graph, scope, nullptr);
   const QORIMfScopeAccess_var access = As<QORIMfScopeAccess>(cleaned.feature);
-  if (!access || !duplicate || !access->CreateScopeAndNodes(duplicate)) return QORSysBftier(9012, kNamingFound, 0);
+  if (!access || !duplicate.body || !access->CreateScopeAndNodes(duplicate.cells, duplicate.names, duplicate.body, 0))
+    return QORSysBftier(9012, kNamingFound, 0);
   if (IsUpToDate(cleaned.feature)) {
     cleaned.feature->SetUpToDate(0);
     QORMfBRepRerouteServices::AllowGeomRerouteOnFeatureBrepImpactedByFeature(cleaned.feature, 0);

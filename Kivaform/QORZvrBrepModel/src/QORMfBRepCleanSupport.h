@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -12,6 +14,8 @@
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepClean.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 
 namespace QORMfBRepCleanSupport {
 
@@ -57,6 +61,33 @@ class Configuration {
  private:
   QORSoftwareConfiguration* configuration_ = nullptr;
 };
+
+/// A duplicate of a scope's body, with the cells that stand for the scope's initiating cells and their names,
+/// position by position: what a scope rebuilt on the duplicate names its nodes with.
+struct DuplicatedScopeBody {
+  QORBody_var body;
+  QORListValQORBaseUnknown_var cells;
+  QORListValQORUnicodeString names;
+};
+
+inline DuplicatedScopeBody DuplicateScopeBody(QORBrpScope* scope, const QORBody_var& body, int duplication,
+                                              QORSoftwareConfiguration* config) {
+  QORListValQORBaseUnknown_var initiating;
+  QORListValQORUnicodeString names;
+  QORMfGNServices::GetInitiatingScopeKey(scope, initiating, names);
+  DuplicatedScopeBody duplicate;
+  if (!body) return duplicate;
+  QORListPtrQORCell inputs, outputs;
+  for (int position = 1; position <= initiating.Size(); ++position)
+    if (auto* cell = dynamic_cast<QORCell*>(initiating[position].Get())) {
+      inputs.Append(cell);
+      duplicate.names.Append(position <= names.Size() ? names[position] : QORUnicodeString());
+    }
+  duplicate.body = QORMfTopoServices::DuplicateBody(body, &inputs, nullptr, QORGeoFactory_var(body->GetFactory()),
+                                                    &outputs, nullptr, duplication, config, 0);
+  for (QORCell* cell : outputs) duplicate.cells.Append(QORBaseUnknown_var(cell));
+  return duplicate;
+}
 
 /// A repaired feature that was up to date is rebuilt on its new naming.
 inline void UpdateIfUpToDate(const QORISpecObject_var& feature) {
