@@ -13,6 +13,7 @@
 #include "Host/Modeler/QORIMechanicalCCP.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Runtime/QORError.h"
+#include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
@@ -282,6 +283,53 @@ TEST_F(GeometricalElementCopyPaste, ADatumPastedIntoAnotherPartIsRebuiltThereAnd
   expectAtSource("as pasted");
   other.Update();
   expectAtSource("updated");
+}
+
+TEST_F(GeometricalElementCopyPaste, ADatumWhoseSourceIsLostIsRebuiltFromItsGeometryOnlyWhenItsNamingAllowsIt) {
+  const QORFormat* format = QORFormat::GetRegisteredFormat("QORPrtCont");
+  for (const QORISpecObject_var& datum : {point, surface}) {
+    SCOPED_TRACE(datum->GetName().ConvertToChar());
+    As<QORIProperty>(datum)->SetProperty("datum_property_to_be_deleted", std::int64_t{1});
+    Workbench::Part other;
+    const QORISpecObject_var otherSet = other.NewGeometricalSet().Spec();
+    const auto from = As<QORICutAndPastable>(ContainerOf(part));
+    QORListValQORBaseUnknown_var boundary;
+    from->BoundaryExtract(boundary, Selection({datum}), format);
+    const QORBaseUnknown_var clipboard = from->Extract(boundary, format);
+    ASSERT_TRUE(clipboard);
+    QORListValQORBaseUnknown_var content;
+    As<QORICutAndPastable>(clipboard)->BoundaryExtract(content, {}, format);
+    ASSERT_EQ(content.Size(), 1);
+    // The clipboard copy no longer knows the feature it was taken from.
+    const auto access = As<QORISpecAttrAccess>(As<QORISpecObject>(content[1]));
+    ASSERT_EQ(access->SetExternalObject(access->GetAttrKey("TemporaryFeatureLink"), nullptr), S_OK);
+    const auto paste = [&] {
+      return As<QORICutAndPastable>(ContainerOf(other))->Paste(content, {PathOf(otherSet)}, format);
+    };
+    if (datum == surface) {
+      try {
+        paste();
+        ADD_FAILURE() << "a surface was rebuilt without its source";
+      } catch (const QORThrown& thrown) {
+        ASSERT_TRUE(thrown->IsAKindOf("QORMfErrCCP"));
+        const auto* error = dynamic_cast<QORMfError*>(thrown.Get());
+        ASSERT_NE(error, nullptr);
+        EXPECT_EQ(error->GetErrorString(), QORMsgCatalog::BuildMessage("KivoError", "MfErrCutPaste", nullptr, 0, {}));
+      }
+      continue;
+    }
+    const auto pasted = paste();
+    ASSERT_EQ(pasted.Size(), 1);
+    const auto copy = As<QORISpecObject>(
+        As<QORPathElement>(pasted[1]) ? As<QORPathElement>(pasted[1])->Search(QORISpecObject::IID()) : pasted[1]);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(QORMfGNServices::GetScope(copy, nullptr, 0)) << "built from the spare geometry";
+    QORMathPoint centre, low, high;
+    As<QORIGeometricalElement>(copy)->GetCharacteristicPoints(centre, low, high);
+    EXPECT_NEAR(centre.GetX(), 10, 1e-9);
+    EXPECT_NEAR(centre.GetY(), 20, 1e-9);
+    EXPECT_NEAR(centre.GetZ(), 30, 1e-9);
+  }
 }
 
 TEST_F(GeometricalElementCopyPaste, APointPastedOntoAnElementOfASetGoesRightAfterIt) {

@@ -16,7 +16,8 @@
 #include "Kivaform/MF0CCP/src/QORMf3DGeometricalElementCCPNames.h"
 #include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
-#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfGeom.h"
 
 using namespace QORMf3DGeometricalElementCCPNames;
 
@@ -32,12 +33,6 @@ bool IsRebuildable(const QORISpecObject_var& source) {
   for (const char* type : kRebuildableTypes)
     if (source->IsSubTypeOf(type)) return true;
   return false;
-}
-
-QORGeoFactory* GeoFactoryOf(const QORIContainer_var& container) {
-  const QORBaseUnknown_var geometry = container ? QORMfBRepUtils::GetGeoContainer(container) : QORBaseUnknown_var();
-  // The geometry container keeps its factory alive for as long as the document is open.
-  return geometry ? As<QORGeoFactory>(geometry).Get() : nullptr;
 }
 
 QORUnicodeString AliasOrName(const QORISpecObject_var& feature) {
@@ -73,16 +68,16 @@ void CreateImportStyleResult(const QORISpecObject_var& copy, const QORISpecObjec
 }
 
 /// The copy's result as a copy of the spare geometry, its scope and nodes built from it.
-void CopySpareGeometry(const QORISpecObject_var& copy, const QORIContainer_var& target, const QORBody_var& body,
-                       const QORGeometry_var& geometry) {
+void CopySpareGeometry(const QORISpecObject_var& copy, const QORBody_var& body, const QORGeometry_var& geometry) {
   const auto scope = As<QORIMfScopeAccess>(copy);
   if (!scope) return;
-  QORTransfoManager manager(QORMathTransformation(), GeoFactoryOf(target), 10);
+  // The factory of the copy's part, made by its B-rep container when the part has computed nothing yet.
+  QORTransfoManager manager(QORMathTransformation(), QORMfBRepServices::GetGeoFactory(copy), 10);
   if (body) {
     manager.Add(body.Get());
     manager.Run();
     const QORGeometry_var image = manager.ReadImage(body.Get());
-    QORBody_var copied = image ? As<QORBody>(image) : QORBody_var();
+    QORBody_var copied = QORMfKernelCast<QORBody>(QORBaseUnknown_var(image));
     if (copied) scope->CreateScopeAndNodes(copied);
     return;
   }
@@ -102,8 +97,9 @@ void QORMf3DGeometricalElementCCP::RebuildDatumResult(const QORISpecObject_var& 
   const QORISpecObject_var reference = spareFeature ? spareFeature : source;
   QORILinkableObject_var spare;
   GetSpareResult(reference, spare);
-  const QORBody_var body = spare ? As<QORBody>(spare) : QORBody_var();
-  const QORGeometry_var geometry = !body && spare ? As<QORGeometry>(spare) : QORGeometry_var();
+  const QORBaseUnknown_var kernelObject(spare ? spare->Identity() : nullptr);
+  const QORBody_var body = QORMfKernelCast<QORBody>(kernelObject);
+  const QORGeometry_var geometry = body ? QORGeometry_var() : QORMfKernelCast<QORGeometry>(kernelObject);
 
   if (spareFeature) {
     CreateImportStyleResult(copy, reference);
@@ -112,5 +108,5 @@ void QORMf3DGeometricalElementCCP::RebuildDatumResult(const QORISpecObject_var& 
   // Without its source only an element whose naming survives a new scope may be rebuilt.
   if (!IsRebuildable(source))
     QORMfRaise<QORMfErrCCP>(QORRaiseSite::Error, kErrorFile, __LINE__, KivoMessage("MfErrCutPaste"));
-  if (body || geometry) CopySpareGeometry(copy, copy->GetFeatContainer(), body, geometry);
+  if (body || geometry) CopySpareGeometry(copy, body, geometry);
 }
