@@ -104,6 +104,15 @@ TEST(CoherenceRules, ABridgeOfAFeatureThatNeedsNoneIsUselessAndDeletedWhenRepair
   EXPECT_EQ(block.Run(block.solid, 1004, Clean::Repair), MfCheckOK);
   EXPECT_TRUE(log.Holds(" Destruction of useless bridge of ")) << log.Text();
   EXPECT_EQ(block.graph->GetBridge(scope), nullptr);
+
+  // A bridge to another document's result comes from no feature of the part either.
+  Block other;
+  QORBrpBridge* foreign = block.graph->CreateBridge(scope, QORMfGNServices::GetScope(other.solid, nullptr, 0), 4);
+  ASSERT_TRUE(foreign && foreign->IsStreamable());
+  ASSERT_EQ(foreign->GetImportedScope(), nullptr);
+  EXPECT_EQ(block.Run(block.solid, 1004, Clean::Report), MfCheckKO);
+  block.Run(block.solid, 1004, Clean::Repair);
+  EXPECT_EQ(block.graph->GetBridge(scope), nullptr);
 }
 
 TEST(CoherenceRules, TheSimulatedDifferenceOfFollowedTopologiesIsFoundAndItsRepairEndsTheSimulation) {

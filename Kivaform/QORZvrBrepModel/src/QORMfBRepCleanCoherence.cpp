@@ -207,9 +207,10 @@ void CheckAggregation(const Cleaned& cleaned) {
 // ---- Rule 1004: useless bridge -----------------------------------------------------------------------------
 
 bool IsUselessBridge(const QORISpecObject_var& feature, QORBrpBridge* bridge) {
+  if (!bridge->IsStreamable()) return false;
+  // A bridge to another document's result comes from no feature of this part: its source is missing here.
   QORBrpScope* source = bridge->GetImportedScope();
-  // A bridge to another document's result names no source feature of this part to ask.
-  if (!bridge->IsStreamable() || !source) return false;
+  if (!source) return true;
   const QORISpecObject_var origin = As<QORISpecObject>(QORMfBRepServices::FindFeature(
       source->GetIdentifier().GetULong32(), As<QORINamingContext>(feature->GetFeatContainer()),
       QORMfBRepServices::FindAlways, 0));
