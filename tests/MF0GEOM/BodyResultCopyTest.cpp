@@ -348,6 +348,29 @@ TEST_F(BodyResultCopy, AUserFeatureCopyRebuildsTheScopeOnTheSourcesNodes) {
   EXPECT_EQ(copy->GetNbCells(2), 3);
 }
 
+TEST_F(BodyResultCopy, AUserFeatureCopyInThePartialBridgeModeGoesThroughTheReportAndNeedsAUserFeature) {
+  const auto container = part.PartFeature()->GetFeatContainer();
+  const auto instance = FindStartUp("QORISpecObject", "UserFeatureSpec", "UserFeatureSpec", container)
+                            ->Instanciate(L"UserFeature.1", container, 0);
+  const auto copier = As<QORIGeometricalElementPriv>(target.Spec());
+  copier->SetUserFeatureInstance(instance);
+  copier->SetUserFeatureCopyMode(1);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(copier->CopyBodyResultUDF(QORBaseUnknown_var(source.Spec().Get()), QORMfStoreNamingDefault, configuration),
+            S_OK);
+  EXPECT_TRUE(recorder.Has(12345, "QORMfGeomElemProcReport::StoreReportWithPartialBridge on passe par ici"))
+      << "stored through the report's partial bridge";
+
+  // An instance that is no user feature cannot sort the source's nodes; only the partial bridge needs them sorted.
+  copier->SetUserFeatureInstance(source.Spec());
+  EXPECT_EQ(copier->CopyBodyResultUDF(QORBaseUnknown_var(source.Spec().Get()), QORMfStoreNamingDefault, configuration),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(9010, "QORMfGeometricalElementPriv::CopyBodyResultUDF"));
+  copier->SetUserFeatureCopyMode(0);
+  EXPECT_EQ(copier->CopyBodyResultUDF(QORBaseUnknown_var(source.Spec().Get()), QORMfStoreNamingDefault, configuration),
+            S_OK);
+}
+
 TEST_F(BodyResultCopy, TheTraceOfTransformationsTellsHowFarTheCopyMoved) {
   QORLevels::Set("ZVR_DBG_SUIVI_TRANSFORMATIONS", 1);
   std::ostringstream trace;
