@@ -245,6 +245,23 @@ TEST(KivaServices, HighestVisibleBodyIsTheOneThatTakesInTheBodiesAboveTheFeature
   }
 }
 
+TEST(KivaServices, LastAbsorbingFeatureOfAShapeIsTheEndOfItsModificationsInAnOrderedSet) {
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto set = part.NewGeometricalSet();
+  const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0)), 5);
+  const auto moved = part.Translate(surface, {0, 0, 20});
+  const auto movedAgain = part.Translate(moved, {0, 0, 20});
+  part.Update();
+
+  QORISpecObject_var last;
+  EXPECT_EQ(QORKivaServices::GetLastAbsorbingFeatureForPDF(surface.Spec(), last), S_OK);
+  EXPECT_EQ(last.Get(), surface.Spec().Get()) << "outside an ordered root a shape is its own end";
+  SetOrdered(set);
+  EXPECT_EQ(QORKivaServices::GetLastAbsorbingFeatureForPDF(surface.Spec(), last), S_OK);
+  EXPECT_EQ(last.Get(), movedAgain.Spec().Get());
+}
+
 TEST(ShapeBodyInsertion, ThroughTheInsertionOperationAPlacedFeatureIsValidated) {
   Workbench::Part part;
   part.Pad(Workbench::Rectangle(100, 50), 20);
