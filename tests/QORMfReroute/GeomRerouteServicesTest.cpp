@@ -8,7 +8,9 @@
 
 #include "Host/Kernel/QORRZLOutput.h"
 #include "Host/Kernel/QORVertex.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORMfReroute/FindBRepAccessFromCellUtils.h"
 #include "Kivaform/QORMfReroute/GetCellsToSearchInForVertex.h"
 #include "Kivaform/QORMfReroute/QORGeomRerouteServices.h"
 #include "Kivaform/QORMfReroute/src/QORGeomRerouteConfusion.h"
@@ -102,6 +104,46 @@ TEST(GeomRerouteServices, ALevelWithTheConfusionTestFindsOnlyWhatStaysInPlace) {
     EXPECT_EQ(result == 0 && cells && cells->Size() == 1, c.found) << "level " << c.level;
     if (c.found && cells) {
       EXPECT_TRUE(Near((*cells)[1]->EstimateCenter(), {50, 2, 20})) << "level " << c.level;
+    }
+  }
+}
+
+TEST(GeomRerouteServices, ARimMovedByTheSearchDistanceIsFoundWhenTheNextEdgeIsFiveTimesFarther) {
+  // The whole-body mapping searches within 100 resolutions (0.1), divided by the first filter when it is
+  // above 1. The rim moves by 0.05: nearer than 0.1, exactly at 0.05, beyond 0.025 and 0.01, where it must
+  // stand more than five times nearer than the next edge.
+  const struct {
+    double depth;
+    int first;
+    bool found;
+  } cases[] = {{50, 1, true},
+               {50, 2, true},
+               {50, 4, true},
+               {50, 10, true},
+               // On a pad 0.15 deep the far rim ends 0.2 from the old one, within five times 0.05.
+               {0.15, 1, true},
+               {0.15, 2, false},
+               {0.15, 4, false},
+               {0.15, 10, false}};
+  for (const auto& c : cases) {
+    Workbench::Part part;
+    Workbench::Sketch sketch = part.NewSketch(Workbench::Rectangle(100, c.depth));
+    Workbench::Feature pad = part.Pad(sketch, 20);
+    part.Update();
+    const QORCell_var rim = As<QORCell>(pad.EdgeAt({50, 0, 20}).cell);
+    const QORISpecObject_var solid =
+        As<QORIMfBRep>(part.Reference(pad.FaceAt({50, c.depth / 2, 20})).Spec())->GetSupport();
+    for (const std::string& name : sketch.Names()) sketch.Move(name, 0, 0.05);
+    part.Update();
+
+    const QORRawCollint filters{c.first, 1, 1, 1, 0, 0};
+    QORCell* found = nullptr;
+    QORIBRepAccess_var access;
+    const HRESULT result = FindBRepAccessFromCellUtils::OldCall_GetBRepAccessFromCellAndSpecByMapping(
+        0, &filters, 0, nullptr, rim.Get(), 0, solid, nullptr, nullptr, nullptr, found, access);
+    EXPECT_EQ(result == S_OK, c.found) << "depth " << c.depth << ", first filter " << c.first;
+    if (c.found && found) {
+      EXPECT_TRUE(Near(found->EstimateCenter(), {50, 0.05, 20})) << "depth " << c.depth << ", first filter " << c.first;
     }
   }
 }

@@ -80,10 +80,10 @@ struct Nearest {
     if (distance < second) second = distance;
     return false;
   }
-  /// Near enough (below the search distance), or far enough ahead of the next one (separation).
-  bool IsNearOrSeparated(double distance, double factor) const {
-    return best < distance || (best > distance && second > factor * best);
-  }
+  /// Near enough (below the search distance), or else far enough ahead of the next one (separation). A
+  /// best candidate at exactly the search distance is held to separation like any farther one, rather than
+  /// refused by both rules.
+  bool IsNearOrSeparated(double distance, double factor) const { return best < distance || second > factor * best; }
 };
 
 }  // namespace QORGeomRerouteCandidates
