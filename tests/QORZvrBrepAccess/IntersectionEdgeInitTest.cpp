@@ -20,9 +20,13 @@
 #include "Host/Kernel/QORVertex.h"
 #include "Host/Modeler/QORIDump.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORIZviBRepFactory.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Modeler/QORMfBRepFieldTypes.h"
+#include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
+#include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/QORMfBRepReroute.h"
@@ -131,6 +135,47 @@ TEST_F(IntersectionEdgeInit, AnEdgeOfTheFloorAndTheSideFollowsThePocketThroughAn
 }  // namespace
 
 namespace {
+
+TEST_F(IntersectionEdgeInit, AnEdgeMadeFromAnAccessIsFunctionalOnlyUnderAFunctionalC1Featurization) {
+  const auto factory = As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer());
+  const QORBaseUnknown_var support(pocket.Spec().Get());
+  const struct {
+    std::uint32_t mode;
+    int brepType;
+  } cases[] = {
+      {MfFeaturizeFunctionalC1Intersection | MfFunctionalFeaturization, MfFunctionalBRepType},
+      {MfFeaturizeFunctionalC1Intersection, MfRelimitedBRepType},
+      {MfFeaturizeIntersection | MfFunctionalFeaturization, MfRelimitedBRepType},
+  };
+  for (const auto& [mode, brepType] : cases) {
+    QORIMfBRep_var made;
+    factory->CreateMfIntersectionEdge(made, AccessAt({0, 15, 15}), mode, support);
+    ASSERT_TRUE(made) << mode;
+    EXPECT_EQ(made->GetBRepType(), brepType) << mode;
+    EXPECT_TRUE(As<QORISpecObject>(made)->IsAKindOf(MfIntersectionEdge)) << mode;
+  }
+
+  // Without an access the edge is made empty, relimited and current.
+  QORIMfBRep_var empty;
+  factory->CreateMfIntersectionEdge(empty, QORIBRepAccess_var(), MfFeaturizeIntersection, support);
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->GetBRepType(), MfRelimitedBRepType);
+  EXPECT_EQ(empty->GetBRepVersion(), MFBRepVersion_CURRENT);
+
+  // The public form hands the edge back, and answers S_OK with nothing for a face.
+  QORIZviUseMfBRep_var published;
+  EXPECT_EQ(As<QORIZviBRepFactory>(factory)->CreateIntersectionEdge(QORBaseUnknown_var(AccessAt({0, 15, 15}).Get()),
+                                                                    MfFeaturizeIntersection, support, published),
+            S_OK);
+  EXPECT_TRUE(published);
+  const QORIBRepAccess_var face = QORBRepDecode(As<QORCell>(pocket.FaceAt({10, 15, 15}).cell),
+                                                QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0));
+  ASSERT_TRUE(face);
+  EXPECT_EQ(As<QORIZviBRepFactory>(factory)->CreateIntersectionEdge(QORBaseUnknown_var(face.Get()),
+                                                                    MfFeaturizeIntersection, support, published),
+            S_OK);
+  EXPECT_FALSE(published);
+}
 
 TEST_F(IntersectionEdgeInit, EdgesOfTheSameDefinitionAreTheSameAndDesignateTheSameCells) {
   const QORIBRepAccess_var floor = AccessAt({0, 15, 15});

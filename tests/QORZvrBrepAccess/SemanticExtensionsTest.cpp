@@ -55,7 +55,7 @@ TEST_F(EdgeExtensions, SimplificationDetectionRefusesMissingArgumentsAndNamesOne
 
 namespace {
 
-/// A 100 x 50 pad, 20 high, with a pocket 5 deep in its top face over x -10 to 10 and y 10 to 30: the pocket
+/// A 100 x 50 pad, 20 high, with a pocket 5 deep in its top face over x -10 to 20 and y 10 to 20: the pocket
 /// opens on the pad's side face x 0.
 class PocketedPad : public ::testing::Test {
  protected:

@@ -155,34 +155,26 @@ TEST_F(BRepSubElements, EdgeFormsTakeEdgesOnlyAndGiveNothingForAFace) {
   EXPECT_EQ(Count(), before);
 }
 
-TEST_F(BRepSubElements, AnEdgeAccessGivesAnIntersectionEdgeWhoseTypeTheModeDecides) {
+TEST_F(BRepSubElements, AnIntersectionEdgeThatCannotTakeItsEdgeIsNotLeftBehind) {
+  // The pad's scope here is no geometrical element's: the new intersection edge cannot define itself on it
+  // and refuses its initialisation (the functional one finds no cell of the edge in the support's scope).
   const QORIBRepAccess_var edge = accessOwner->GetBRepAccessFactory()->DecodeInScope(
       QORTopology_var(NamingPart::CellAt(pad, 1, 50, 0, 20)), pad, MfSelectInitReuse);
   ASSERT_TRUE(As<QORIREdge>(edge));
   const struct {
     std::uint32_t mode;
-    int brepType;
-    double version;
-  } cases[] = {
-      {MfFeaturizeFunctionalC1Intersection | MfFunctionalFeaturization, MfFunctionalBRepType, MFBRepVersion_KVL3_SP2},
-      {MfFeaturizeFunctionalC1Intersection, MfRelimitedBRepType, MFBRepVersion_CURRENT},
-      {MfFunctionalFeaturization, MfRelimitedBRepType, MFBRepVersion_CURRENT},
-  };
-  for (const auto& [mode, brepType, version] : cases) {
+    bool functional;
+  } cases[] = {{MfFeaturizeFunctionalC1Intersection | MfFunctionalFeaturization, true},
+               {MfFeaturizeFunctionalC1Intersection, false},
+               {MfFunctionalFeaturization, false}};
+  for (const auto& [mode, functional] : cases) {
     const std::size_t before = Count();
     QORIMfBRep_var made;
-    // A modeler error of the making is flushed: the edge is made whole, or not at all.
+    QORBreadcrumbRecorder recorder;
     EXPECT_EQ(RaisedBy([&] { factory->CreateMfIntersectionEdge(made, edge, mode, support); }).errorClass, "");
-    if (made) {
-      EXPECT_EQ(made->GetBRepType(), brepType) << mode;
-      EXPECT_TRUE(As<QORISpecObject>(made)->IsAKindOf(MfIntersectionEdge)) << mode;
-      // A functional edge is dated by its flag word; the others by the running software's configuration.
-      EXPECT_EQ(made->GetBRepVersion(), version) << mode;
-      // The edge and its label.
-      EXPECT_EQ(Count(), before + 2) << mode;
-    } else {
-      EXPECT_EQ(Count(), before) << mode;
-    }
+    EXPECT_FALSE(made) << mode;
+    EXPECT_EQ(recorder.Has(98110, "QORMfIntersectionEdge::PropagateForInitFunctional"), functional) << mode;
+    EXPECT_EQ(Count(), before) << mode;
   }
 }
 
