@@ -8,6 +8,7 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecVisible.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Modeler/QORIFeatureRoles.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
@@ -425,15 +426,33 @@ class TestAxisSystem : public QORIMf3DAxisSystem {
 class TestViewSection : public QORIWFS2DViewSection {
   QOR_CLASS(TestViewSection);
 };
+/// A feature that the tree shows as the feature its "ShownAs" attribute holds.
+class TestShownAs : public QORISpecVisible {
+  QOR_CLASS(TestShownAs);
+
+ public:
+  HRESULT GetVisibleStatus(QORBaseUnknown*, int& status) override {
+    status = 1;
+    return S_OK;
+  }
+  HRESULT GetVisibleRepresentative(QORBaseUnknown*, QORBaseUnknown_var& shown) override {
+    const auto access = As<QORISpecAttrAccess>(Identity());
+    shown = QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey("ShownAs")).Get());
+    return S_OK;
+  }
+};
 
 }  // namespace
 
 QOR_DECLARE_STARTUPS(KivaServicesTests, {"WFSGeom", "", "", "GeometricalElement3D", {}},
                      {"KivaTestAxisSystem", "", "", "AxisSystem", {}},
                      {"KivaTestViewSection", "", "", "WFSGeom", {{"Axis", QORAttr::Component, 0, QORAttr::Neutral}}},
-                     {"QORZvrRGE", "", "", "MechanicalFeature", {{"Held", QORAttr::Component, 0, QORAttr::Neutral}}});
+                     {"QORZvrRGE", "", "", "MechanicalFeature", {{"Held", QORAttr::Component, 0, QORAttr::Neutral}}},
+                     {"FunctionalBody", "", "", "MechanicalFeature", {}},
+                     {"KivaTestShownAs", "", "", "MechanicalFeature", {}});
 QOR_REGISTER(TestAxisSystem).Kind(2).Extends("KivaTestAxisSystem").Answers<QORIMf3DAxisSystem>();
 QOR_REGISTER(TestViewSection).Kind(2).Extends("KivaTestViewSection").Answers<QORIWFS2DViewSection>();
+QOR_REGISTER(TestShownAs).Kind(2).Extends("KivaTestShownAs").Answers<QORISpecVisible>();
 
 namespace {
 
@@ -493,6 +512,28 @@ TEST_F(VisibleFeature, AnAxisSystemDrawnInAViewSectionIsShownAsTheSection) {
   const auto free = Make("KivaTestAxisSystem");
   Place(free);
   EXPECT_TRUE(QORKivaServices::GetVisibleFeature(free) == free) << "an axis system in a body is itself";
+}
+
+TEST_F(VisibleFeature, AFeatureShownAsAnotherIsThatOneThroughTheOtherRulesOrNothingForAFunctionalBody) {
+  const auto section = Make("KivaTestViewSection");
+  Place(section);
+  const auto axis = Make("KivaTestAxisSystem");
+  Hold(section, "Axis", axis);
+  const auto shown = Make("KivaTestShownAs");
+  Place(shown);
+  shown->AddAttribute("ShownAs", QORAttr::Specobject, QORAttr::In);
+  const auto showAs = [&](const QORISpecObject_var& representative) {
+    const auto access = As<QORISpecAttrAccess>(shown);
+    ASSERT_EQ(access->SetSpecObject(access->GetAttrKey("ShownAs"), representative.Get()), S_OK);
+  };
+  showAs(pad.Spec());
+  EXPECT_TRUE(QORKivaServices::GetVisibleFeature(shown) == pad.Spec());
+  showAs(axis);
+  EXPECT_TRUE(QORKivaServices::GetVisibleFeature(shown) == section) << "an axis system in a view section shows it";
+  const auto functional = Make("FunctionalBody");
+  Place(functional);
+  showAs(functional);
+  EXPECT_FALSE(QORKivaServices::GetVisibleFeature(shown));
 }
 
 TEST(KivaServices, PropertiesOfAFaceAccessAloneAreWrittenWithoutTheDuplicateCheck) {
