@@ -8,11 +8,15 @@
 
 #include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORFeatCont.h"
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
+#include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
 #include "Host/Naming/QORBrpBridge.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpObject.h"
@@ -21,9 +25,12 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
+#include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepClean.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
@@ -255,4 +262,67 @@ TEST(CoherenceRules, ADatumsScopeWithAnAncestorOfNoFeatureIsRebuiltWhenRepairing
   EXPECT_EQ(before.size(), 9u) << "the face, its four edges and four vertices";
   EXPECT_EQ(after, before);
   EXPECT_EQ(datum.Clean(1007, Clean::Report), MfCheckOK) << "the new scope rests on its duplicate body\n" << log.Text();
+}
+
+namespace {
+
+/// A C1 intersection edge on the rim of a pocket in a block's top face, built, and then dated with the
+/// intersection-edge version that the orientation rule looks at.
+struct RimEdge {
+  RimEdge() {
+    pad = part.Pad(Rectangle(100, 50), 20);
+    part.Update();
+    pocket = part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Rectangle(10, 10, 20, 20)), 5);
+    part.Update();
+    part.Reference(pad.FaceAt({50, 25, 0}));
+    const QORIBRepAccess_var rim = QORBRepDecode(As<QORCell>(pocket.EdgeAt({10, 15, 20}).cell),
+                                                 QORMfGNServices::GetScope(pocket.Spec(), nullptr, 0));
+    QORIMfBRep_var made;
+    As<QORIMfBRepFactory>(part.PartFeature()->GetFeatContainer())
+        ->CreateMfIntersectionEdge(made, rim, MfFeaturizeC1Intersection, QORBaseUnknown_var(pocket.Spec().Get()));
+    EXPECT_TRUE(made);
+    if (!made) return;
+    edge = As<QORISpecObject>(made);
+    As<QORIDescendants>(part.Find("References").Spec())->Append(edge);
+    part.Update();
+    As<QORIMfPrivIntersectionEdge>(edge)->SetIntersEdgeVersion(MfIE_MGN18_CleanDefinitlyNumeroIEVersion, 1);
+    graph = QORMfGNServices::GetGraph(QORBaseUnknown_var(edge.Get()));
+  }
+  QORMfCheckCode Run(int action) const { return Clean::CleanFeature2(edge, graph, nullptr, 0, 1018, action); }
+  Part part;
+  Workbench::Feature pad, pocket;
+  QORISpecObject_var edge;
+  QORBrpGraph* graph = nullptr;
+};
+
+}  // namespace
+
+TEST(CoherenceRules, WithoutSwitchesTheOrientationRuleLooksOnlyAtTheEdgesOfFillets) {
+  RimEdge rim;
+  ASSERT_TRUE(rim.edge);
+  int c1 = 0;
+  As<QORIMfYTIntersectionEdge>(rim.edge)->IsContinueC1(c1);
+  ASSERT_EQ(c1, 1);
+  TraceLog log;
+  EXPECT_EQ(rim.Run(Clean::Report), MfCheckOK) << log.Text();
+  EXPECT_FALSE(log.Holds("incoherent orientation")) << log.Text();
+}
+
+TEST(CoherenceRules, TheDigitsOfTheRuleSwitchChooseTheEdgesTheOrientationRuleLooksAt) {
+  // Units 1: every C1 edge of the version; tens 2: fillets or not; thousands 3: a repair needs no update.
+  QORSetEnv("ZVR_MAYUSE_RULE_MGN18", "3121");
+  RimEdge rim;
+  ASSERT_TRUE(rim.edge);
+  TraceLog log;
+  QORBreadcrumbRecorder recorder;
+  EXPECT_EQ(rim.Run(Clean::Report), MfCheckKO);
+  EXPECT_TRUE(recorder.Has(-987654321, "QORMfBRepClean::CleanFeature Check detected mode 1018 -> MGN_18 standard"));
+  EXPECT_TRUE(log.Holds(" has very probably incoherent orientation BodyWire versus ComputedEdges")) << log.Text();
+
+  // The repair marks the edge as migrated, which keeps it as it was and up to date.
+  ASSERT_TRUE(rim.edge->IsUpToDate(QORBaseUnknown_var()));
+  rim.Run(Clean::Repair);
+  EXPECT_TRUE(log.Holds(" has been cleaned and NO update needed")) << log.Text();
+  EXPECT_TRUE(rim.edge->IsUpToDate(QORBaseUnknown_var()));
+  EXPECT_EQ(rim.Run(Clean::Report), MfCheckOK) << "a migrated edge is not looked at again";
 }
