@@ -267,3 +267,29 @@ TEST(ValidSupport, TheReplaceEngineTakesANewSupportThatAReferenceAccepts) {
   EXPECT_EQ(replaceOf(part.otherLine), Unknown(part.otherLine));
   EXPECT_FALSE(replaceOf(part.point)) << "the reference on the line's edge refuses a point";
 }
+
+TEST(ReplaceArrow, TheArrowIsShownUnlessAReferenceOtherThanAnEdgeOnAnEdgeUsesTheReplacedAccess) {
+  Parts part;
+  const auto padEdge = part.part.ReferenceOnItsFeature(part.pad.EdgeAt({50, 0, 20}));
+  const auto arrow = [&](const QORBaseUnknown_var& replaced, const Workbench::Reference& user) {
+    const auto pointed = QORMake<QORMcoPointedObject>(replaced.Get());
+    pointed->AddPointingElement("label", user.Spec().Get());
+    return QORMake<QORMcoReplaceObject>(pointed.Get(), nullptr)->ManageArrow();
+  };
+  const QORBaseUnknown_var face = Unknown(DecodeInResult(part.pad, part.pad.FaceAt({50, 25, 20})));
+  const QORBaseUnknown_var edge = Unknown(DecodeInResult(part.pad, part.pad.EdgeAt({50, 0, 20})));
+  ASSERT_TRUE(face && edge);
+  const struct {
+    const char* what;
+    QORBaseUnknown_var replaced;
+    Workbench::Reference user;
+    int arrow;
+  } cases[] = {
+      {"a feature", Unknown(part.line), part.lineEdge, 1},
+      {"a face that a face reference uses", face, part.top, 0},
+      {"an edge that an edge reference uses", edge, padEdge, 1},
+      {"an edge that a face reference uses", edge, part.top, 0},
+      {"a wire's edge that an edge reference uses", Unknown(Decode(part.line.EdgeAt({5, 0, 0}))), part.lineEdge, 0},
+  };
+  for (const auto& test : cases) EXPECT_EQ(arrow(test.replaced, test.user), test.arrow) << test.what;
+}
