@@ -1,5 +1,5 @@
 #pragma once
-// A boolean feature as its own type describes it: the body it brings into the body it lies in.
+// A boolean feature as its own type describes it: the operand it brings into the shape it lies in.
 
 #include "Host/Features/QORISpecObject.h"
 
@@ -7,7 +7,7 @@ class QORIBooleanOperation : public virtual QORBaseUnknown {
   QOR_INTERFACE(QORIBooleanOperation);
 
  public:
-  /// The body that the operation brings in; empty while none is set.
-  virtual QORISpecObject_var GetBody() = 0;
+  /// The second operand: the geometry that the body it brings in gives out; empty while it brings none.
+  virtual QORISpecObject_var GetSecondOperand() = 0;
 };
 using QORIBooleanOperation_var = QORHandle<QORIBooleanOperation>;

@@ -11,7 +11,8 @@ class QORMfApplicativeOperandsExt : public QORZvrApplicativeOperandsAdap {
   QOR_CLASS(QORMfApplicativeOperandsExt);
 
  public:
-  /// The operand a boolean operation brings, or the feature itself.
+  /// The second operand a boolean operation brings, the features an aggregating tool generated, or the
+  /// feature itself.
   HRESULT GetEffectiveFeaturesToCompute(QORListValQORISpecObject_var& features) override;
   /// As the adapter's, both operands taken as their master features; a first shape answers through its
   /// in/out access.

@@ -1,13 +1,14 @@
 #pragma once
 // The body that a workbench boolean consumes and the two geometries it combines, as the part's boolean
-// operations tell them.
+// operations tell them; as a boolean of its own type, it tells the second of them.
 
+#include "Host/Modeler/QORIBooleanOperation.h"
 #include "Host/Modeler/QORIPrtBooleanOperation.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 namespace Workbench {
 
-class WbBooleanOperation : public QORIPrtBooleanOperation {
+class WbBooleanOperation : public QORIPrtBooleanOperation, public QORIBooleanOperation {
   QOR_CLASS(WbBooleanOperation);
 
  public:

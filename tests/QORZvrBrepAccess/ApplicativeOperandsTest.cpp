@@ -95,7 +95,17 @@ TEST_F(ApplicativeOperands, ABooleanMeetsTheSolidsItCombinesPassingOverADeactiva
   ASSERT_EQ(second.Size(), 1);
   EXPECT_EQ(first[1].Get(), pad.Spec().Get()) << "the pocket makes no solid of its own";
   // The second operand is the solid that the consumed body gives out, not the body.
-  EXPECT_EQ(second[1].Get(), As<QORIShapeFeatureBody>(tool.Spec())->GetResultOUT().Get());
+  const QORISpecObject_var solid = As<QORIShapeFeatureBody>(tool.Spec())->GetResultOUT();
+  EXPECT_EQ(second[1].Get(), solid.Get());
+  // As a boolean of its own type it brings in the same solid; its operands, as the workbench derives them
+  // from the adapter, compute the operation itself.
+  const auto own = As<QORIBooleanOperation>(boolean.Spec());
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->GetSecondOperand().Get(), solid.Get());
+  Specs compute;
+  ASSERT_EQ(operands->GetEffectiveFeaturesToCompute(compute), S_OK);
+  ASSERT_EQ(compute.Size(), 1);
+  EXPECT_EQ(compute[1].Get(), boolean.Spec().Get());
 }
 
 /// An adapter as another library derives it: one form answered, the others reach it.
@@ -167,7 +177,7 @@ class LinkedBoolean : public QORIBooleanOperation {
   QOR_CLASS(LinkedBoolean);
 
  public:
-  QORISpecObject_var GetBody() override { return Linked(Identity(), "Operand"); }
+  QORISpecObject_var GetSecondOperand() override { return Linked(Identity(), "Second"); }
 };
 
 /// A boolean operation that names its body and its two operands.
@@ -206,7 +216,7 @@ QOR_DECLARE_STARTUPS(
      "",
      "WbExtrudedSurface",
      {{"ElemToCut", QORAttr::Specobject, 0, QORAttr::In}, {"CuttingElem", QORAttr::Specobject, 0, QORAttr::In}}},
-    {"OperandsBoolean", "", "", MfGeomElt, {{"Operand", QORAttr::Specobject, 0, QORAttr::In}}},
+    {"OperandsBoolean", "", "", MfGeomElt, {{"Second", QORAttr::Specobject, 0, QORAttr::In}}},
     {"OperandsPrtBoolean",
      "",
      "",
@@ -244,19 +254,20 @@ class OperandsOfOtherKinds : public ApplicativeOperands {
   }
 };
 
-TEST_F(OperandsOfOtherKinds, ABooleanComputesTheBodyItBringsIn) {
+TEST_F(OperandsOfOtherKinds, ABooleanElementComputesTheSecondOperandItBringsIn) {
   const QORISpecObject_var boolean = Make("OperandsBoolean");
   ASSERT_TRUE(boolean);
   Specs compute = ToCompute(boolean);
   ASSERT_EQ(compute.Size(), 1);
-  EXPECT_EQ(compute[1].Get(), boolean.Get()) << "without a body it computes itself";
+  EXPECT_EQ(compute[1].Get(), boolean.Get()) << "without a second operand it computes itself";
   part.Pad(Workbench::Rectangle(100, 50), 20);
-  const Workbench::Feature body = part.NewBody();
-  part.Pad(Workbench::Rectangle(10, 10), 40);
-  Link(boolean, "Operand", body.Spec());
+  part.NewBody();
+  const Workbench::Feature tool = part.Pad(Workbench::Rectangle(10, 10), 40);
+  const QORISpecObject_var solid = As<QORIShapeFeatureBody>(tool.Spec())->GetResultOUT();
+  Link(boolean, "Second", solid);
   compute = ToCompute(boolean);
   ASSERT_EQ(compute.Size(), 1);
-  EXPECT_EQ(compute[1].Get(), body.Spec().Get());
+  EXPECT_EQ(compute[1].Get(), solid.Get());
 }
 
 TEST_F(OperandsOfOtherKinds, ABooleanElementMeetsTheMastersOfTheOperandsItNames) {

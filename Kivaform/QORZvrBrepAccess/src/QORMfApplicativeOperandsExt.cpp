@@ -65,9 +65,9 @@ bool AppendGeneratedFeatures(const QORISpecObject_var& feature, const QORIMfAgre
 
 HRESULT QORMfApplicativeOperandsExt::GetEffectiveFeaturesToCompute(QORListValQORISpecObject_var& features) {
   const QORISpecObject_var feature = Feature();
-  // The operand a boolean operation brings is what must be computed first.
+  // The second operand a boolean operation brings is what must be computed first.
   if (const auto operation = As<QORIBooleanOperation>(feature))
-    if (const QORISpecObject_var operand = operation->GetBody()) {
+    if (const QORISpecObject_var operand = operation->GetSecondOperand()) {
       features.Append(operand);
       return S_OK;
     }

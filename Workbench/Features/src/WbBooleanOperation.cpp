@@ -16,7 +16,7 @@ QORISpecObject_var ResultOut(const QORISpecObject_var& shape) {
 }
 }  // namespace
 
-QOR_REGISTER(WbBooleanOperation).Kind(2).Extends(kBooleanType).Answers<QORIPrtBooleanOperation>();
+QOR_REGISTER(WbBooleanOperation).Kind(2).Extends(kBooleanType).Answers<QORIPrtBooleanOperation, QORIBooleanOperation>();
 
 QORISpecObject_var WbBooleanOperation::GetBody() {
   // The operand links to the result of the body, or, in older parts, to the body itself.
