@@ -389,6 +389,21 @@ TEST_F(SuperBRep, WhileItsInitialBRepCarriesAnUpdateErrorTheInternalResultIsItsS
   EXPECT_EQ(feature->GetInternalBody(), body);
 }
 
+TEST_F(SuperBRep, AReopenedSeveralBodySuperBRepBuildsItsInitialBRepForItsBody) {
+  const Workbench::Reference reference = SuperReference(MfSBWithMultiBody | MfSBWithoutSecoursInit);
+  reference.Cells();
+  const std::string name = reference.Name();
+  part_.Reopen((QORTestSupport::TempDir("SuperBRep") / "bodies.part").string());
+  const Workbench::Reference reopened = part_.FindReference(name);
+  ASSERT_TRUE(reopened);
+  const QORIMfSuperBRepFeature_var feature = FeatureOf(reopened);
+  ASSERT_TRUE(feature);
+  EXPECT_FALSE(feature->GetInternalBody()) << "no resolution since the part was opened";
+  const QORBody_var body = feature->GetBody(0);
+  ASSERT_TRUE(body);
+  EXPECT_EQ(feature->GetInternalBody(), body);
+}
+
 TEST_F(SuperBRep, APermanentBodyIsRefusedOfAnInitialBRepOfTemporaryBody) {
   const Workbench::Reference reference = SuperReference();
   const QORIMfSuperBRepFeature_var feature = FeatureOf(reference);

@@ -128,7 +128,8 @@ QORBody_var QORMfSuperBRepFeature::PermanentBody(int mode) {
   if (QORBody_var body = SingleBodyOf(ValidInternalScope())) return body;
   const auto spec = brep ? As<QORISpecObject>(brep) : QORISpecObject_var();
   QORMfAssume(bool(spec), "!!initialBRep", kSource, __LINE__);
-  spec->Update(QORBaseUnknown_var());
+  // Built, not updated: an initial B-rep up to date since the part was opened has resolved nothing yet.
+  spec->Build();
   if (QORZvrBrepDump::Debug(kDebugSuperBRepBody)) Dump(0);
   return SingleBodyOf(ValidInternalScope());
 }
