@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIAlias.h"
+#include "Host/Runtime/QORCallbackManager.h"
+#include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -143,4 +145,32 @@ TEST_F(PadChildren, TheAggregateInterfaceGivesChildrenUnlessTheObjectIsUsedWitho
   EXPECT_EQ(without->GetReplaceAggregateInterface(), aggregate);
   const auto byDefault = QORMake<QORMcoReplaceObject>(element, nullptr, aggregate, nullptr, QORMcoReplObjDefaultUse);
   EXPECT_EQ(byDefault->NChildren(), withChildren->NChildren());
+}
+
+TEST_F(PadChildren, AReplacingAccessSetDirectlyTakesTheReplacedOnesNameAndTellsTheListenersOfEachChange) {
+  const QORIBRepAccess_var top = Decode(pad.FaceAt({50, 25, 20}));
+  const QORIBRepAccess_var bottom = Decode(pad.FaceAt({50, 25, 0}));
+  const QORIBRepAccess_var side = Decode(pad.FaceAt({50, 0, 10}));
+  As<QORIAlias>(top)->SetAlias(L"Top");
+  As<QORIAlias>(bottom)->SetAlias(L"Bottom");
+  const auto child = ChildOn(top);
+  int changes = 0;
+  const auto listener = QORMake<QORMcoPointedObject>(top.Get());
+  GetDefaultCallbackManager(child.Get())
+      ->AddCallback(QORMcoReplaceObject::ForReplaceChangeEvent(), listener.Get(),
+                    [&](const char*, QORBaseUnknown* sender, QORBaseUnknown*) {
+                      EXPECT_EQ(sender, child.Get());
+                      ++changes;
+                    });
+  const auto pathTo = [](const QORIBRepAccess_var& access) { return QORMake<QORPathElement>(access.Get()); };
+  const auto toBottom = pathTo(bottom);
+  child->SetReplacingWithoutRecompute(toBottom.Get());
+  EXPECT_EQ(child->GetForReplaceElement(0), QORBaseUnknown_var(bottom.Get()));
+  EXPECT_EQ(As<QORIAlias>(bottom)->GetAlias().Str(), L"Top");
+  EXPECT_EQ(changes, 1);
+  child->SetReplacingWithoutRecompute(toBottom.Get());
+  EXPECT_EQ(changes, 1) << "the same path changes nothing";
+  child->SetReplacingWithoutRecompute(pathTo(side).Get());
+  EXPECT_EQ(child->GetForReplaceElement(0), QORBaseUnknown_var(side.Get()));
+  EXPECT_EQ(changes, 2);
 }
