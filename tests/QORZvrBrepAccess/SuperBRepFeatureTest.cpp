@@ -413,6 +413,29 @@ TEST_F(SuperBRep, APermanentBodyIsRefusedOfAnInitialBRepOfTemporaryBody) {
   EXPECT_EQ(raised.text, L"creation PermanentBody Impossible");
 }
 
+TEST_F(SuperBRep, TheFactoryMakesEachKindOfReferenceAgainFromItsNamingReference) {
+  const Workbench::Reference plain = part_.Reference(fillet_.FaceAt(OnRound(20)));
+  const Workbench::Reference widened = SuperReference();
+  const auto factory = As<QORIMfBRepFactory>(plain.Spec()->GetFeatContainer());
+  const QORBaseUnknown_var support(fillet_.Spec().Get());
+
+  const auto original = As<QORIMfBRep>(plain.Spec());
+  QORIMfBRep_var made;
+  factory->CreateMfBRepFromNamingReference(made, original->GetNamingReference().Get(), support);
+  ASSERT_TRUE(made);
+  EXPECT_NE(As<QORISpecObject>(made), plain.Spec());
+  EXPECT_FALSE(As<QORIMfSuperBRep>(made));
+  EXPECT_EQ(made->GetBRepVersion(), original->GetBRepVersion()) << "the version the reference was named with";
+  EXPECT_EQ(made->GetBRepType(), original->GetBRepType());
+
+  QORIMfBRep_var super;
+  factory->CreateMfBRepFromNamingReference(super, As<QORIMfBRep>(widened.Spec())->GetNamingReference().Get(), support);
+  ASSERT_TRUE(super);
+  const auto superFeature = As<QORIMfSuperBRep>(super);
+  ASSERT_TRUE(superFeature);
+  EXPECT_EQ(superFeature->GetSuperBRepFeature()->IsSame(FeatureOf(widened)), 1);
+}
+
 TEST_F(SuperBRep, TheNamingReferenceMakesTheSameSuperBRepAgain) {
   const Workbench::Reference reference = SuperReference();
   const QORIMfSuperBRepFeature_var feature = FeatureOf(reference);
