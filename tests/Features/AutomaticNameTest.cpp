@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Features/FeatureFixture.h"
+#include "Host/Features/QORFeatContSnapshot.h"
 
 namespace {
 
@@ -140,6 +141,23 @@ TEST_F(AutomaticNames, CopiesStartUpsAndGivenNamesKeepTheirNamesAndCountOnceInTh
   mine->SetAutoNameFather(part_);
   EXPECT_EQ(mine->GetName(), QORUnicodeString("Hole.1"));
   EXPECT_EQ(Named("Hole", part_), "Hole.2");
+}
+
+TEST_F(AutomaticNames, AnUndoneChangeOfTheTreeGivesBackTheNumbersAsTheyWere) {
+  const QORISpecObject_var first = PadInSet("Pad.1");
+  EXPECT_EQ(Named("Pad", part_, set_), "Pad.2");
+  {
+    QORFeatContSnapshot before(*container_);
+    ASSERT_EQ(Children(set_)->RemoveChild(first), S_OK);
+    const QORISpecObject_var body = Make("Body", "Body.1");
+    Children(body)->Append(Make("Pad", "Pad.3"));
+    Children(part_)->Append(body);
+    EXPECT_EQ(Named("Pad", part_), "Pad.1");
+    ASSERT_GT(before.Restore(), 0);
+  }
+  EXPECT_TRUE(first->GetFather() == set_);
+  EXPECT_EQ(Named("Pad", part_), "Pad.3") << "Pad.1 is back, the body that held Pad.3 is out of the tree";
+  EXPECT_EQ(Named("Body", part_), "Body.1");
 }
 
 TEST_F(AutomaticNames, PositionsFollowEveryChangeOfTheList) {
