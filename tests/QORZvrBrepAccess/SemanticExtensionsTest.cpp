@@ -138,3 +138,19 @@ TEST_F(PocketedPad, TheStatusIsComputedOncePerDetectionModeUntilReset) {
   Standard(edge, status, nullptr, 1);
   EXPECT_EQ(recorder.Count(kAsked), 3) << "so does a reset";
 }
+
+TEST_F(PocketedPad, ABranchEdgeWhoseDefinitionCannotBeReadIsRefusedAndAskedAgain) {
+  // Both supports are found, but the intersection-edge services read no definition of the edge: the feature
+  // that holds it is no geometrical element.
+  const QORIBRepAccess_var rim = EdgeAt({10, 20, 20});
+  QORBreadcrumbRecorder recorder;
+  int status = 7;
+  QORListValQORISpecObject_var operands{pad.Spec()};
+  EXPECT_EQ(Standard(rim, status, &operands), E_FAIL);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(operands.IsEmpty());
+  EXPECT_EQ(recorder.Count(9028), 1);
+  EXPECT_TRUE(recorder.Has(9028, "QORMfBRepAccessSemanticExt::IsBranchEdge"));
+  EXPECT_EQ(Standard(rim, status, &operands), E_FAIL);
+  EXPECT_EQ(recorder.Count(9028), 2) << "a refused status is not kept";
+}

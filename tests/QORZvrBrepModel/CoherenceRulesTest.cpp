@@ -184,6 +184,11 @@ TEST(CoherenceRules, AFaceFeatureOfNoFatherIsReportedAndDestroyedWhenRepairing) 
   block.Run(orphan, 1003, Clean::Repair);
   EXPECT_TRUE(log.Holds(" Destruction of not aggregated spec " + name)) << log.Text();
   EXPECT_FALSE(features->FindFeature(orphan->GetUniqueIdentifier()));
+  // So it is among all the rules, which go on with the destroyed feature.
+  const QORISpecObject_var second(features->CreateFeature(QORLateType::Intern("BrpRsur")).Get());
+  ASSERT_TRUE(second);
+  block.Run(second, 1000, Clean::Repair);
+  EXPECT_FALSE(features->FindFeature(second->GetUniqueIdentifier()));
   // A feature in the part's tree is left alone.
   TraceLog after;
   EXPECT_EQ(block.Run(block.top.Spec(), 1003, Clean::Repair), MfCheckOK);
