@@ -24,6 +24,8 @@
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrReplace/QORIPartReplaceInverse.h"
+#include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "tests/Support/QORTestRaised.h"
@@ -161,6 +163,23 @@ TEST_F(SpecImport, ThePreviewOfAnElementIsACopyAndThatOfABodyComesFromTheBody) {
   EXPECT_NEAR(Workbench::WbFeatureServices::Volume(solid), 100 * 50 * 20, 1e-6);
   EXPECT_EQ(Manager()->GetImportPosition(nullptr, Destination().Get(), placement), E_FAIL);
   EXPECT_FALSE(Manager()->GetImportedBody(nullptr, Destination().Get()));
+}
+
+TEST_F(SpecImport, AReplacingElementOfAnotherPartIsImportedIntoThePartOfTheReplacedOne) {
+  const auto replaced = target.Line({0, 0, 0}, {0, 10, 0});
+  target.Update();
+  target.ReferenceOnItsFeature(replaced.EdgeAt({0, 5, 0}));
+  const auto replace = QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(replaced.Spec().Get()),
+                                                    &QORIPartReplaceInverse::IID(), nullptr, Destination().Get());
+  replace->SetForReplacePath(InA({line.Spec().Get()}).Get(), 1);
+  EXPECT_EQ(replace->FindForReplaceElement(), QORBaseUnknown_var(line.Spec().Get())) << "the reference takes the line";
+  const auto replacing = As<QORISpecObject>(replace->GetForReplaceElement(1));
+  ASSERT_TRUE(replacing);
+  EXPECT_NE(replacing, line.Spec());
+  EXPECT_EQ(replacing->GetFeatContainer(), target.PartFeature()->GetFeatContainer()) << "imported into the target";
+  const auto path = QORPathElement_var::Adopt(replace->GetReplacingPathImport(0));
+  ASSERT_TRUE(path);
+  EXPECT_EQ(path->GetLeaf(), QORBaseUnknown_var(replacing.Get()));
 }
 
 TEST_F(SpecImport, TheProductOfTheSelectionTakesTheWorkMode) {
