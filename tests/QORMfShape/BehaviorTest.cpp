@@ -15,6 +15,7 @@
 #include "Host/Modeler/QORIMfHiddenGeomElt.h"
 #include "Host/Modeler/QORISlaveGeometry.h"
 #include "Kivaform/QORMfShape/QORMf3DBehaviorImpl.h"
+#include "Kivaform/QORMfShape/QORMfSolidBehaviorImpl.h"
 #include "Workbench/Builder/Part.h"
 #include "tests/QORMfShape/MasterLinkSlave.h"
 
@@ -51,7 +52,8 @@ QOR_DECLARE_STARTUPS(
     {"BhvSlaveSolid", "", "", "Solid", {{"Master", QORAttr::Specobject, 0, QORAttr::In}}},
     {"BhvHiddenSolid", "", "", "Solid", {}},
     {"BhvAxisElement", "", "", "GeometricalElement3D", {{"Kind", QORAttr::Integer, 0, QORAttr::Neutral}}},
-    {"BhvHolder", "", "", "MechanicalFeature", {{"Held", QORAttr::Component, 0, QORAttr::Neutral}}});
+    {"BhvHolder", "", "", "MechanicalFeature", {{"Held", QORAttr::Component, 0, QORAttr::Neutral}}},
+    {"QORCloudOfPoints", "", "", "GeometricalElement3D", {}}, {"QORZazBody", "", "", "GeometricalElement3D", {}});
 QOR_REGISTER(BhvAxisSystem).Kind(2).Extends("BhvAxisElement").Answers<QORIMf3DAxisSystem>();
 QOR_REGISTER(BhvHidden).Kind(2).Extends("BhvHiddenSolid").Answers<QORIMfHiddenGeomElt>();
 
@@ -140,6 +142,9 @@ TEST_F(Behavior, AnElementIsADatumByPropertyUnlessItHasAMaster) {
   const auto access = As<QORISpecAttrAccess>(axisSystem);
   access->SetInteger(access->GetAttrKey("Kind"), QORIMf3DAxisSystem::kPositioningKind);
   EXPECT_EQ(Of(axisSystem)->IsADatum(), S_OK) << "an axis system that positions imported geometry";
+
+  for (const char* cloud : {"QORCloudOfPoints", "QORZazBody"})
+    EXPECT_EQ(Of(Under(part.MainBody(), cloud))->IsADatum(), S_OK) << cloud << " keeps no history";
 }
 
 TEST_F(Behavior, ASolidIsAShapeWhenItHoldsASynchronisationCloneOrItsFatherIsOne) {
@@ -176,4 +181,23 @@ TEST_F(Behavior, ASolidIsADatumByPropertyWithoutMasterOrInAVisibleBodyUnlessHidd
 
   const auto hidden = Under(part.MainBody(), "BhvHiddenSolid");
   EXPECT_EQ(Of(hidden)->IsADatum(), E_FAIL) << "hidden geometry is never a datum";
+}
+
+TEST(BehaviorOfNoSpecification, AnElementRaisesOrCannotBeClassifiedAndASolidIsNoShape) {
+  const QORHandle<QORMf3DBehaviorImpl> element(new QORMf3DBehaviorImpl());
+  for (auto test : {&QORIMf3DBehavior::IsASolid, &QORIMf3DBehavior::IsAShape}) {
+    bool raised = false;
+    try {
+      ((*element).*test)();
+    } catch (const QORThrown& thrown) {
+      raised = thrown->IsAKindOf("QORNullHandleError");
+    }
+    EXPECT_TRUE(raised) << "the element is taken as a specification without a test";
+  }
+  EXPECT_EQ(element->IsADatum(), QOR_E_NOT_A_SPECIFICATION);
+
+  const QORHandle<QORMfSolidBehaviorImpl> solid(new QORMfSolidBehaviorImpl());
+  EXPECT_EQ(solid->IsAShape(), E_FAIL);
+  EXPECT_EQ(solid->IsASolid(), S_OK) << "the shape test failed";
+  EXPECT_EQ(solid->IsADatum(), E_FAIL);
 }

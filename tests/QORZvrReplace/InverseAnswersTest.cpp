@@ -7,7 +7,12 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Frame/QORLevels.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIPrtProceduralView.h"
+#include "Host/Modeler/QORIShapeInOutPlugs.h"
+#include "Host/Modeler/QORIWFSInverse.h"
+#include "Host/Modeler/QORMf3DBehaviorAdapter.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrReplace/QORIPartReplaceInverse.h"
 #include "Kivaform/QORZvrReplace/QORZvrReplacePointings.h"
@@ -146,4 +151,152 @@ TEST(ReplaceInverse, ASolidShapeFeatureGivesTheBRepFeatureOnItsResultOnce) {
     }
   EXPECT_EQ(supports, 1);
   EXPECT_NE(pointings.IndexOf(Unknown(pocket)), 0) << "the next shape of the chain";
+}
+
+TEST(ReplaceInverse, ABodyConsumedByABooleanEndsWithItsOperationAsSecondOperand) {
+  const QORScopedLevel solidBodies{"IRD_FULLHYBRIDBODY", 0};
+  Workbench::Part part;
+  part.Pad(Workbench::Rectangle(100, 50), 20);
+  const auto tool = part.NewBody();
+  part.Pad(Workbench::Rectangle(10, 10, 20, 20), 30);
+  part.WorkIn(part.MainBody());
+  const auto boolean = part.Boolean(tool, Workbench::Part::Operation::Union);
+  part.Update();
+  for (const Pointings& pointings :
+       {PointingsOf<QORIPartReplaceInverse>(tool), PointingsOf<QORIPartReplaceInverse2>(tool)}) {
+    ASSERT_GE(pointings.elements.Size(), 1);
+    EXPECT_EQ(pointings.elements[pointings.elements.Size()], Unknown(boolean));
+    EXPECT_EQ(pointings.roles[pointings.roles.Size()], QORUnicodeString("SecondOperand"));
+  }
+  for (const Pointings& pointings :
+       {PointingsOf<QORIPartReplaceInverse>(part.MainBody()), PointingsOf<QORIPartReplaceInverse2>(part.MainBody())})
+    for (const QORUnicodeString& role : pointings.roles)
+      EXPECT_NE(role, QORUnicodeString("SecondOperand")) << "no boolean consumes the main body";
+}
+
+QOR_DECLARE_LATE_TYPES(ReplaceInverseGhostTest, {"WFSInverseLocal", "QORSpecObject"},
+                       {"ReplaceInverseTestGhost", "WFSInverseLocal"});
+
+/// An inverse feature inverts what its "Inverted" attribute designates.
+class ReplaceInverseTestInverse : public QORIWFSInverse {
+  QOR_CLASS(ReplaceInverseTestInverse);
+
+ public:
+  HRESULT GetInput(QORBaseUnknown_var& input) override {
+    const auto access = As<QORISpecAttrAccess>(Identity());
+    const auto key = access->GetAttrKey("Inverted");
+    input = key ? QORBaseUnknown_var(static_cast<QORBaseUnknown*>(access->GetSpecObject(key).Get())) : nullptr;
+    return input ? S_OK : E_FAIL;
+  }
+};
+QOR_REGISTER(ReplaceInverseTestInverse).Kind(2).Extends("WFSInverseLocal").Answers<QORIWFSInverse>();
+
+TEST(ReplaceInverse, AGhostPointingAtTheElementStandsForTheFeaturesThatReferenceIt) {
+  Features tree;
+  const auto set = tree.Make("WFSTool");
+  set->AddAttribute("_FtrList", QORAttr::List, QORAttr::Component, QORAttr::Neutral);
+  const auto inside = [&](const char* type) {
+    const auto made = tree.Make(type);
+    // Held by the set's list itself: the set's own aggregation rules know nothing of these types.
+    const auto list = As<QORISpecAttrAccess>(set);
+    list->SetSpecObject(list->GetAttrKey("_FtrList"), made.Get(), 0);
+    return made;
+  };
+  const auto element = tree.Make("ReplaceInverseTestUser");
+  const auto ghost = inside("ReplaceInverseTestGhost");
+  const auto first = inside("ReplaceInverseTestUser");
+  const auto second = inside("ReplaceInverseTestUser");
+  const auto direct = tree.Make("ReplaceInverseTestUser");
+  Features::Point(ghost, "Inverted", element);
+  Features::Point(first, "Support", ghost);
+  Features::Point(second, "Support", ghost);
+  Features::Point(direct, "Direction", element);
+
+  for (const Pointings& pointings :
+       {PointingsOf<QORIPartReplaceInverse>(element), PointingsOf<QORIPartReplaceInverse2>(element)}) {
+    EXPECT_EQ(pointings.IndexOf(Unknown(ghost)), 0) << "a ghost is seen through";
+    for (const auto& user : {first, second}) {
+      const int index = pointings.IndexOf(Unknown(user));
+      ASSERT_NE(index, 0);
+      EXPECT_EQ(pointings.roles[index], QORUnicodeString("Support")) << "the ghost service's name";
+    }
+    const int index = pointings.IndexOf(Unknown(direct));
+    ASSERT_NE(index, 0);
+    EXPECT_EQ(pointings.roles[index], QORUnicodeString("Direction"));
+    EXPECT_EQ(pointings.elements.Size(), 3);
+  }
+}
+
+QOR_DECLARE_LATE_TYPES(ReplaceInverseSolidTest, {"ReplaceInverseTestSolid", "QORSpecObject"});
+
+namespace {
+
+/// A solid in a solid environment.
+class ReplaceInverseTestBehavior : public QORMf3DBehaviorAdapter {
+  QOR_CLASS(ReplaceInverseTestBehavior);
+
+ public:
+  HRESULT IsASolid() override { return S_OK; }
+};
+
+/// Its out plug is its "Result" attribute, or that of the feature its "PlugsOf" names.
+class ReplaceInverseTestPlugs : public QORIShapeInOutPlugs {
+  QOR_CLASS(ReplaceInverseTestPlugs);
+
+ public:
+  HRESULT GetInPlugs(QORListValQORISpecAttribute_var&) override { return S_OK; }
+  HRESULT GetOutPlugs(QORListValQORISpecAttribute_var& out) override {
+    const auto self = As<QORISpecObject>(Identity());
+    const auto access = As<QORISpecAttrAccess>(self);
+    const auto key = access->GetAttrKey("PlugsOf");
+    const QORISpecObject_var owner = key && access->GetSpecObject(key) ? access->GetSpecObject(key) : self;
+    if (const auto plug = owner->GetAttribute("Result")) out.Append(plug);
+    return S_OK;
+  }
+  HRESULT GetInOutPlugs(QORListValQORISpecAttribute_var&, QORListValQORISpecAttribute_var&) override { return S_OK; }
+  HRESULT GetInOutPlugsWith(const QORISpecObject_var&, QORListValQORISpecAttribute_var&,
+                            QORListValQORISpecAttribute_var&) override {
+    return S_OK;
+  }
+  HRESULT UpdateAfterInsertion(const QORISpecObject_var&, const QORISpecObject_var&) override { return S_OK; }
+};
+
+/// A place in a procedural view, which the second answer asks for before it looks at the plugs by name.
+class ReplaceInverseTestView : public QORIPrtProceduralView {
+  QOR_CLASS(ReplaceInverseTestView);
+
+ public:
+  void Reorder(const QORISpecObject_var&) override {}
+  void GetLimitPositionsForReorder(QORListValQORISpecObject_var&) override {}
+  void ExtractFromProceduralView() override {}
+  void InsertInProceduralView(const QORISpecObject_var&) override {}
+};
+
+}  // namespace
+
+QOR_REGISTER(ReplaceInverseTestBehavior).Kind(2).Extends("ReplaceInverseTestSolid").Answers<QORIMf3DBehavior>();
+QOR_REGISTER(ReplaceInverseTestPlugs).Kind(2).Extends("ReplaceInverseTestSolid").Answers<QORIShapeInOutPlugs>();
+QOR_REGISTER(ReplaceInverseTestView).Kind(2).Extends("ReplaceInverseTestSolid").Answers<QORIPrtProceduralView>();
+
+TEST(ReplaceInverse, ASolidIsLeftOutOnlyForItsOwnResultPlug) {
+  Features tree;
+  const auto element = tree.Make("ReplaceInverseTestUser");
+  const auto solid = tree.Make("ReplaceInverseTestSolid");
+  const auto borrower = tree.Make("ReplaceInverseTestSolid");
+  Features::Point(solid, "Result", element);
+  Features::Point(solid, "Support", element);
+  // The other solid's out plug is the first solid's "Result": one of that name, but not its own.
+  Features::Point(borrower, "PlugsOf", solid);
+  Features::Point(borrower, "Result", element);
+
+  for (const Pointings& pointings :
+       {PointingsOf<QORIPartReplaceInverse>(element), PointingsOf<QORIPartReplaceInverse2>(element)}) {
+    ASSERT_EQ(pointings.elements.Size(), 2);
+    const int index = pointings.IndexOf(Unknown(solid));
+    ASSERT_NE(index, 0);
+    EXPECT_EQ(pointings.roles[index], QORUnicodeString("Support")) << "any attribute but the result plug";
+    const int borrowed = pointings.IndexOf(Unknown(borrower));
+    ASSERT_NE(borrowed, 0);
+    EXPECT_EQ(pointings.roles[borrowed], QORUnicodeString("Result"));
+  }
 }
