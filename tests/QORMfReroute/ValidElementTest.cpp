@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORIAlias.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -292,4 +293,18 @@ TEST(ReplaceArrow, TheArrowIsShownUnlessAReferenceOtherThanAnEdgeOnAnEdgeUsesThe
       {"a wire's edge that an edge reference uses", Unknown(Decode(part.line.EdgeAt({5, 0, 0}))), part.lineEdge, 0},
   };
   for (const auto& test : cases) EXPECT_EQ(arrow(test.replaced, test.user), test.arrow) << test.what;
+}
+
+TEST(ValidSupport, APathThatAReferenceRefusesGivesNoElementAndTheRefusalOfTheReferencesOwner) {
+  Parts part;
+  auto replace = QORMake<QORMcoReplaceObject>(Unknown(part.line), &QORIPartReplaceInverse::IID(), nullptr, nullptr);
+  QORBaseUnknown_var element = Unknown(part.line);
+  QORUnicodeString message;
+  EXPECT_EQ(replace->CanBeReplacedBy(PathTo(part.part, {Unknown(part.point)}).Get(), element, message), S_OK);
+  EXPECT_FALSE(element);
+  EXPECT_EQ(message.Str(),
+            As<QORIAlias>(part.lineEdge.Spec())->GetAlias().Str() + L" does not accept this element for replace");
+  EXPECT_EQ(replace->CanBeReplacedBy(PathTo(part.part, {Unknown(part.otherLine)}).Get(), element, message), S_OK);
+  EXPECT_EQ(element, Unknown(part.otherLine));
+  EXPECT_TRUE(message.IsEmpty());
 }
