@@ -413,3 +413,45 @@ TEST(NavigServices, TheDependantSpecFlagIsFourBitsOfVisuGraph) {
   EXPECT_EQ(recorder.CountRedraws(chain.pad.Get()), 2);
   EXPECT_EQ(recorder.CountRedraws(chain.body.Get(), QORRedrawKind::NodeAndChildren), 2);
 }
+
+TEST(NavigServices, ChangeAggregationBetweenTwoFeaturesWithoutFatherMovesNothing) {
+  Workbench::Part part;
+  const auto set = part.NewGeometricalSet().Spec();
+  const auto first = part.Point({1, 2, 3}).Spec();
+  const auto second = part.Point({4, 5, 6}).Spec();
+  for (const auto& point : {first, second}) ASSERT_EQ(As<QORIDescendants>(set)->RemoveChild(point), S_OK);
+  ASSERT_FALSE(first->GetFather());
+  // Both have the same father, none, which holds no children to place them among.
+  EXPECT_EQ(Nav::ChangeAggregation(first, second, nullptr), E_FAIL);
+  EXPECT_FALSE(first->GetFather());
+}
+
+TEST(NavigServices, ChangeAggregationMovesASolidIntoAnotherBodyAndJoinsItToTheChainThere) {
+  Chain chain;
+  const auto other = chain.part.NewBody().Spec();
+  const auto boss = chain.part.Pad(Workbench::Rectangle(10, 10, 20, 20), 30).Spec();
+  int modified = 0;
+  EXPECT_EQ(Nav::ChangeAggregation(boss, chain.pad, &modified), S_OK);
+  EXPECT_EQ(modified, 1);
+  EXPECT_EQ(boss->GetFather(), chain.body);
+  const auto children = chain.Children();
+  EXPECT_EQ(children.Locate(boss), children.Locate(chain.pad) + 1);
+  EXPECT_EQ(As<QORIShapeFeatureBody>(boss)->GetPreviousShape(), As<QORIShapeFeatureBody>(chain.pad));
+  EXPECT_EQ(As<QORIShapeFeatureBody>(chain.pocket)->GetPreviousShape(), As<QORIShapeFeatureBody>(boss));
+  EXPECT_EQ(As<QORIDescendants>(other)->GetPosition(boss), 0);
+}
+
+TEST(NavigServices, ChangeAggregationMovesAGeometricalSetIntoAnotherThroughItsFeatureList) {
+  Workbench::Part part;
+  const auto outer = part.NewGeometricalSet().Spec();
+  const auto point = part.Point({1, 2, 3}).Spec();
+  part.Point({4, 5, 6});
+  const auto inner = part.NewGeometricalSet().Spec();
+  ASSERT_EQ(inner->GetFather(), part.PartFeature());
+  int untouched = 0;
+  EXPECT_EQ(Nav::ChangeAggregation(inner, point, &untouched), S_OK);
+  EXPECT_EQ(untouched, 0) << "a set is no solid";
+  EXPECT_EQ(inner->GetFather(), outer);
+  EXPECT_EQ(As<QORIDescendants>(outer)->GetPosition(inner), 2);
+  EXPECT_EQ(As<QORIDescendants>(part.PartFeature())->GetPosition(inner), 0);
+}

@@ -141,7 +141,8 @@ HRESULT Aggregate(const QORISpecObject_var& feature, const QORISpecObject_var& t
   QORBaseUnknown_var root;
   QORZvrSetServices::GetRootSet(Unknown(feature), root);
   const QORISpecObject_var part = PartOf(feature);
-  if (oldFather && oldFather == newFather) {
+  // Two features without a father share it too: nothing holds them, so nothing places them.
+  if (oldFather == newFather) {
     const auto descendants = As<QORIDescendants>(oldFather);
     if (!descendants || descendants->GetPosition(feature) < 1 || descendants->GetPosition(target) < 1) return E_FAIL;
     return PlaceAfter(feature, target, newFather, part);
