@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -440,6 +442,7 @@ TEST_F(IntersectionEdgeInit, TheRerouteMappingVerifiesTheHelpListsAnIntersection
 namespace {
 
 TEST_F(IntersectionEdgeInit, TheEdgeAndAReferenceShowTheirNewInternalScopesWhileTheScopeDebugIsOn) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORTestSupport::TraceLog log;
   QORZvrBrepDump::ForceDebug(ZVRDebug_Scope);
   const auto edge = MakeEdge(AccessAt({0, 15, 15}));

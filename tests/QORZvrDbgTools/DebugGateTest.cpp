@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -68,6 +70,7 @@ std::string Listing() {
 class DebugGateFromTheEnvironment : public testing::TestWithParam<GateCase> {};
 
 TEST_P(DebugGateFromTheEnvironment, AnswersByLevelOrCode) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfDebug", GetParam().value);
   for (const Answer& answer : GetParam().answers)
     EXPECT_EQ(Dump::Debug(answer.categories), answer.expected) << std::hex << "0x" << answer.categories;
@@ -121,6 +124,7 @@ void PrintTo(const LevelWordCase& value, std::ostream* out) { *out << value.name
 class DebugGateLevelWords : public testing::TestWithParam<LevelWordCase> {};
 
 TEST_P(DebugGateLevelWords, GetDebugForcesTheWordOfTheLevel) {
+  QOR_TEST_IN_OWN_PROCESS();
   const LevelWordCase& level = GetParam();
   QORSetEnv("QORMfDebug", level.value);
   if (level.lost) {
@@ -153,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LevelWordCase>& info) { return std::string(info.param.name); });
 
 TEST(DebugGate, ForcedLevelFiveAnswersForTheListedCategoriesOnly) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfDebug", "5");
   Dump::GetDebug();
   EXPECT_EQ(AnsweringCategories(), ZVRDebug_Error | ZVRDebug_Report | ZVRDebug_JournalTopo | ZVRDebug_Scope |
@@ -163,12 +168,14 @@ TEST(DebugGate, ForcedLevelFiveAnswersForTheListedCategoriesOnly) {
 }
 
 TEST(DebugGate, GetDebugLeavesAnUnforcedWordAloneForOtherValues) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfDebug", "105");
   EXPECT_EQ(Dump::GetDebug(), 0u);
   EXPECT_EQ(Dump::Debug(ZVRDebug_ResolutionGNKO), 1);
 }
 
 TEST(DebugGate, ForceDebugTurnsOnOneCategoryPerCall) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfDebug", nullptr);
   Dump::ForceDebug(ZVRDebug_Error | ZVRDebug_Report);
   EXPECT_EQ(Dump::GetDebug(), ZVRDebug_Actif | ZVRDebug_Report);
@@ -181,6 +188,7 @@ TEST(DebugGate, ForceDebugTurnsOnOneCategoryPerCall) {
 }
 
 TEST(DebugGate, ForcingANamingCategoryOnlyForcesTheWord) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfDebug", "5");
   Dump::ForceDebug(ZVRDebug_GNLight);
   EXPECT_EQ(Dump::GetDebug(), ZVRDebug_Actif);
@@ -188,6 +196,7 @@ TEST(DebugGate, ForcingANamingCategoryOnlyForcesTheWord) {
 }
 
 TEST(DebugGate, RazDebugClearsTheFirstCategoryOfItsMask) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfDebug", "4");
   Dump::GetDebug();
   // Scope comes before Error and Delete in the forcing order.
@@ -198,12 +207,14 @@ TEST(DebugGate, RazDebugClearsTheFirstCategoryOfItsMask) {
 }
 
 TEST(DebugGate, RazDebugSilencesEveryCategoryWhateverTheEnvironmentSays) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfDebug", "5");
   Dump::RazDebug();
   EXPECT_EQ(AnsweringCategories(), 0u);
 }
 
 TEST(DebugGate, DumpDebugListsTheForcedWordOnOneLine) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfDebug", "1");
   EXPECT_EQ(Listing(), "*** Debug ***\n");  // not forced yet: nothing to list
   Dump::GetDebug();
@@ -215,6 +226,7 @@ TEST(DebugGate, DumpDebugListsTheForcedWordOnOneLine) {
 }
 
 TEST(DebugModes, LightDebugAsksForLightModeWhateverItsText) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfLightDebug", "");
   EXPECT_TRUE(Dump::LightMode());
   EXPECT_FALSE(Dump::FullMode());
@@ -224,6 +236,7 @@ TEST(DebugModes, LightDebugAsksForLightModeWhateverItsText) {
 }
 
 TEST(DebugModes, ForcedLightModeIsCancelledInADevelopmentStageOnly) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfLightDebug", nullptr);
   EXPECT_TRUE(Dump::FullMode());
   Dump::ForceLightMode();

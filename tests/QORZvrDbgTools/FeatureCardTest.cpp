@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -316,6 +318,7 @@ TEST_F(FeatureCards, WrittenCardsAreTheHeaderThenItsLines) {
 }
 
 TEST_F(FeatureCards, LightModeLeavesTheTagsAndNumbersOut) {
+  QOR_TEST_IN_OWN_PROCESS();
   Dump::ForceLightMode();
   const QORISpecObject_var feature = Solid();
   ASSERT_TRUE(feature);

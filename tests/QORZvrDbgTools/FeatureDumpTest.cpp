@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIEarlySpec.h"
 #include "Host/Features/QORISpecAttrAccess.h"
@@ -61,6 +63,7 @@ TEST_F(FeatureDumps, IdentityWritesEachNameOnceThenNumberAndTag) {
 }
 
 TEST_F(FeatureDumps, LightModeLeavesNumbersAndTagsOut) {
+  QOR_TEST_IN_OWN_PROCESS();
   Dump::ForceLightMode();
   const QORISpecObject_var feature = pad.Spec();
   EXPECT_EQ(Capture([&] { Dump::DumpFTR(feature, 0); }), NameOf(feature));
@@ -111,6 +114,7 @@ TEST_F(FeatureDumps, StatisticsModeSkipsWhatIsNoGeometricalElement) {
 }
 
 TEST_F(FeatureDumps, StatisticsModeCountsTheNodesOfAGeometricalElement) {
+  QOR_TEST_IN_OWN_PROCESS();
   part.NewGeometricalSet();
   auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0).Line(40, 0, 40, 30)), 10);
   part.Update();
@@ -158,6 +162,7 @@ QORISpecObject_var EarlyFeature(const Workbench::Part& part, const QORISpecObjec
 }
 
 TEST_F(FeatureDumps, AnEarlyFeatureIsPrecededByWhatMadeItItsComponentsAndItsDocument) {
+  QOR_TEST_IN_OWN_PROCESS();
   const QORISpecObject_var early = EarlyFeature(part, pad.Spec(), 2);
   const auto components = As<QORIEarlySpec>(early);
   ASSERT_TRUE(components);
@@ -208,6 +213,7 @@ TEST(UuidTexts, TheSeparatorIsTheFirstCandidateThatOccursThreeTimes) {
 }
 
 TEST_F(FeatureDumps, AGeometricalElementWithoutScopeSaysWhy) {
+  QOR_TEST_IN_OWN_PROCESS();
   part.NewGeometricalSet();
   auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
   const QORISpecObject_var feature = surface.Spec();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <sstream>
 #include <string>
 
@@ -197,9 +199,12 @@ TEST_F(BracketGraph, AScopeOfALogNodeIsNamedByItsIdentifier) {
   EXPECT_EQ(code, 0);
 }
 
-/// Turns the dump of node properties on before the part is made, which reads the debug gate.
+/// Turns the dump of node properties on before the part is made, which reads the debug gate. The gate is
+/// read once a process: its tests run in a process of their own, where alone it is turned on.
 struct NodePropertiesDumped {
-  NodePropertiesDumped() { QORSetEnv("QORMfDebug", "126"); }
+  NodePropertiesDumped() {
+    if (QORTestSupport::RunsAlone()) QORSetEnv("QORMfDebug", "126");
+  }
 };
 
 class BracketGraphWithProperties : private NodePropertiesDumped, public BracketGraph {
@@ -219,6 +224,7 @@ class BracketGraphWithProperties : private NodePropertiesDumped, public BracketG
 };
 
 TEST_F(BracketGraphWithProperties, AScopeWhoseVisualAttributeIsNotFilledWritesWhatItsFeatureDefines) {
+  QOR_TEST_IN_OWN_PROCESS();
   const std::string text = Written([&] { Dump::DumpScope(LastShapeScope(), 0, 2, 0); });
   EXPECT_NE(text.find(" -  Feature de creation \n"
                       " -  No propagation of graphic properties for this Scope \n"
@@ -238,6 +244,7 @@ TEST_F(BracketGraphWithProperties, AScopeWhoseVisualAttributeIsNotFilledWritesWh
 }
 
 TEST_F(BracketGraphWithProperties, AFeatureThatDefinesShowLinesAndPointsHasThemWritten) {
+  QOR_TEST_IN_OWN_PROCESS();
   DefineShowLinesAndPoints();
   if (HasFatalFailure()) return;
   const std::string text = Written([&] { Dump::DumpScope(LastShapeScope(), 0, 2, 0); });
@@ -255,6 +262,7 @@ TEST_F(BracketGraphWithProperties, AFeatureThatDefinesShowLinesAndPointsHasThemW
 }
 
 TEST_F(BracketGraphWithProperties, TheValuesWrittenAreThoseOfTheScopesVisualAttribute) {
+  QOR_TEST_IN_OWN_PROCESS();
   DefineShowLinesAndPoints();
   if (HasFatalFailure()) return;
   using Attribute = QORBrpVisuAttributeOnScope;
@@ -415,6 +423,7 @@ TEST(GraphDump, ANullGraphOrScopeIsReported) {
 }
 
 TEST(GraphDump, WritesNothingInLightMode) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfLightDebug", "1");
   Workbench::Part part;
   part.Pad(Workbench::Rectangle(10, 10), 10);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <sstream>
 #include <string>
 
@@ -140,9 +142,12 @@ TEST_F(PadNodes, TheCompactLineOfAGenerationFromOneFatherCountsItsSons) {
   EXPECT_EQ(text.substr(text.size() - ending.size()), ending) << text;
 }
 
-/// Turns the dump of node properties on before the part is made, which reads the debug gate.
+/// Turns the dump of node properties on before the part is made, which reads the debug gate. The gate is
+/// read once a process: its tests run in a process of their own, where alone it is turned on.
 struct NodePropertiesDumped {
-  NodePropertiesDumped() { QORSetEnv("QORMfDebug", "126"); }
+  NodePropertiesDumped() {
+    if (QORTestSupport::RunsAlone()) QORSetEnv("QORMfDebug", "126");
+  }
 };
 
 /// The pad of PadNodes in a part whose colours live on naming nodes, its top face's node given a colour of
@@ -171,6 +176,7 @@ class ColouredPadNode : private NodePropertiesDumped, public PadNodes {
 };
 
 TEST_F(ColouredPadNode, AFaceNodeWithoutColourOfItsOwnShowsNoStoredRecords) {
+  QOR_TEST_IN_OWN_PROCESS();
   const std::string text = Written([&] { Dump::DumpNode(top_, scope_, 1, 0); });
   EXPECT_NE(text.find("\n o Color --------------------\n o stored: N/A\n o default displayed: "), std::string::npos)
       << text;
@@ -179,6 +185,7 @@ TEST_F(ColouredPadNode, AFaceNodeWithoutColourOfItsOwnShowsNoStoredRecords) {
 }
 
 TEST_F(ColouredPadNode, AStoredColourNamesItsOwnerByTheClassOfItsPriority) {
+  QOR_TEST_IN_OWN_PROCESS();
   const struct {
     std::uint16_t priority;
     std::string owner;
@@ -227,6 +234,7 @@ TEST(NodeDump, ANullNodeAndTheListsAndNamingTypes) {
 }
 
 TEST(NodeDump, WritesNothingInLightMode) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfLightDebug", "1");
   QORBrpGraph graph;
   QORBrpObject* node = graph.CreateScope(1u)->CreateNode();

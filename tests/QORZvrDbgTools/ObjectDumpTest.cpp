@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
 #include "Host/Knowledge/QORKnqParm.h"
@@ -145,6 +147,7 @@ TEST(KnowledgeDumps, ParametersByType) {
 }
 
 TEST_F(ObjectDumps, NamingObjectsShowTheirNumberInFullModeOnly) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORBrpScope* scope = Workbench::WbFeatureServices::ScopeOf(pad.Spec());
   ASSERT_TRUE(scope);
   const std::string number = std::to_string(scope->GetKey());

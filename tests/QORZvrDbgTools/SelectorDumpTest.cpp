@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
@@ -91,6 +93,7 @@ TEST_F(PadSelector, InFullModeNamesItsClassAndItsNamingReference) {
 }
 
 TEST_F(PadSelector, InLightModeShowsOnlyTheReference) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfLightDebug", "1");
   const auto specification = As<QORINamingContext>(QORMfBRepUtils::GetSpecContainer(context_));
   const auto reference = QORMfJNServices::GetNamingReference(selector_.Get(), specification);
@@ -106,6 +109,7 @@ TEST_F(PadSelector, InLightModeWithoutContextNoLabelIsVisible) {
 }
 
 TEST_F(PadSelector, TheNamingLibrarySwitchSparesTheReference) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("GN_DBG_ACHTUNG_GROSSE_LOCATION", "1");
   EXPECT_EQ(Text().ConvertToChar().substr(Text().ConvertToChar().find("->")),
             "->*** On shunte le calcul de la NamingReference ****** NULL NamingReference ***<-");
