@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -61,6 +63,7 @@ QORRegistration RegisterComponent() {
 const QORMetaClass* RecordingEventsTrace::MetaObject() { return &recordingMeta; }
 
 TEST(NamedTraces, WithoutVariablesNothingIsActiveAndTheListIsRead) {
+  QOR_TEST_IN_OWN_PROCESS();
   const QORRegistration component = RegisterComponent();
   EXPECT_EQ(ZvrTraceObject::Trace("TRACES_ZVR_UPDATE", "x %d", 1), 0);
   EXPECT_EQ(made, 0);
@@ -75,6 +78,7 @@ TEST(NamedTraces, WithoutVariablesNothingIsActiveAndTheListIsRead) {
 }
 
 TEST(NamedTraces, AVariableSwitchesItsTraceOnAtTheFirstMessage) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("TRACES_ZVR_UPDATE", "1");
   const QORRegistration component = RegisterComponent();
   EXPECT_EQ(ZvrTraceObject::IsActiveTrace("TRACES_ZVR_UPDATE"), E_FAIL) << "the environment is read on first use";
@@ -97,6 +101,7 @@ TEST(NamedTraces, AVariableSwitchesItsTraceOnAtTheFirstMessage) {
 }
 
 TEST(NamedTraces, InvokeHandsOutABoundComponentOnlyForActiveTraces) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("TRACES_ZVR_VISUTREE", "");
   const QORRegistration component = RegisterComponent();
   QORIZviModelEventsTrace* printer = reinterpret_cast<QORIZviModelEventsTrace*>(&made);
@@ -111,6 +116,7 @@ TEST(NamedTraces, InvokeHandsOutABoundComponentOnlyForActiveTraces) {
 }
 
 TEST(NamedTraces, EnablingAndDisablingNeedNoVariable) {
+  QOR_TEST_IN_OWN_PROCESS();
   const QORRegistration component = RegisterComponent();
   EXPECT_EQ(ZvrTraceObject::EnableTrace("MY_OWN_TRACE"), S_OK);
   EXPECT_EQ(ZvrTraceObject::IsActiveTrace("MY_OWN_TRACE"), S_OK) << "a name outside the list is active all the same";
@@ -128,6 +134,7 @@ TEST(NamedTraces, EnablingAndDisablingNeedNoVariable) {
 }
 
 TEST(NamedTraces, AMissingComponentSilencesEveryLaterMessage) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("TRACES_ZVR_MODELEVENTS", "yes");
   EXPECT_EQ(ZvrTraceObject::Trace("TRACES_ZVR_MODELEVENTS", "nobody prints this"), 0);
 
@@ -137,6 +144,7 @@ TEST(NamedTraces, AMissingComponentSilencesEveryLaterMessage) {
 }
 
 TEST(NamedTraces, InitAgainAppendsTheNamesAgain) {
+  QOR_TEST_IN_OWN_PROCESS();
   ZvrTraceObject::Init();
   ZvrTraceObject::Init();
   EXPECT_EQ(ZvrTraceObject::GetListTraces().Size(), 36);

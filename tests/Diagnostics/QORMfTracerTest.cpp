@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Support/QORTestFiles.h"
+#include "Support/QORTestOwnProcess.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -64,6 +65,7 @@ QORMfTracerRootTable* SampleTable() { return QORMfTracerClassFacade::LocateFile(
 // Trace lines.
 
 TEST(TracerEnterMode, WritesTheHeadLineOneMarginDeeperAndNoLeaveLine) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("enter");
   CapturedTrace trace;
   QORMfTrace::trace.Margin(4);
@@ -75,6 +77,7 @@ TEST(TracerEnterMode, WritesTheHeadLineOneMarginDeeperAndNoLeaveLine) {
 }
 
 TEST(TracerLeaveMode, WritesTheDepthOnLeaveLinesFromDepthTwenty) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("leave");
   CapturedTrace trace;
   QORMfTrace::trace.Margin(19);
@@ -89,6 +92,7 @@ TEST(TracerLeaveMode, WritesTheDepthOnLeaveLinesFromDepthTwenty) {
 }
 
 TEST(TracerNameFilter, EnablesBothLinesOfTheMatchingPointsOnly) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("Recurse");
   CapturedTrace trace;
 
@@ -100,6 +104,7 @@ TEST(TracerNameFilter, EnablesBothLinesOfTheMatchingPointsOnly) {
 }
 
 TEST(TracerPathFilter, EnablesEveryPointOfTheFilesWhosePathHoldsIt) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("Diagnostics/TracedSample");
   const auto dir = TempDir("tracer-path-filter");
   const auto other = WriteSource(dir / "Other.cpp", "void Other::Run() {\n  MFTRA();\n}\n");
@@ -117,6 +122,7 @@ TEST(TracerPathFilter, EnablesEveryPointOfTheFilesWhosePathHoldsIt) {
 }
 
 TEST(TracerUnset, CountsEntriesButWritesNothing) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable(nullptr);
   CapturedTrace trace;
 
@@ -130,12 +136,14 @@ TEST(TracerUnset, CountsEntriesButWritesNothing) {
 }
 
 TEST(TracerEmptyValue, GivesNoTracePointAFacade) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("");
   TracedSample::Leaf(1);
   EXPECT_EQ(SampleTable()->GetNumberOfMethods(), 0);
 }
 
 TEST(TracerIdentifier, SwitchesTheLinesOfTheFilesPointsAtRunTime) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("enter");
   CapturedTrace trace;
   TracedSample::Leaf(1);
@@ -155,6 +163,7 @@ TEST(TracerIdentifier, SwitchesTheLinesOfTheFilesPointsAtRunTime) {
 }
 
 TEST(TracerModeChange, HandsTheContextANewFacadeThatTheTableReaches) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("enter");
   CapturedTrace trace;
   TracedSample::Leaf(1);
@@ -174,6 +183,7 @@ TEST(TracerModeChange, HandsTheContextANewFacadeThatTheTableReaches) {
 }
 
 TEST(TracerUnlistedPoint, CountsUnderTheFileNameAndNeverWrites) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("enter");
   CapturedTrace trace;
   static QORMfTracer::FileContext file{__FILE__, nullptr, nullptr};
@@ -190,6 +200,7 @@ TEST(TracerUnlistedPoint, CountsUnderTheFileNameAndNeverWrites) {
 // Reading source files.
 
 TEST(TracerSourceReading, FindsThePointsOfEachMacroAndNamesThem) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable(nullptr);
   const auto dir = TempDir("tracer-reading");
   const std::string longLine(1500, 'x');
@@ -226,6 +237,7 @@ TEST(TracerSourceReading, FindsThePointsOfEachMacroAndNamesThem) {
 }
 
 TEST(TracerSourceReading, KeepsTheFirst256Points) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable(nullptr);
   const auto dir = TempDir("tracer-many");
   std::string text;
@@ -236,6 +248,7 @@ TEST(TracerSourceReading, KeepsTheFirst256Points) {
 }
 
 TEST(TracerSourceReading, LooksOnTheDiskRootForBuildTreePaths) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable(nullptr);
   const auto dir = TempDir("tracer-disk-root");
   std::filesystem::current_path(dir);
@@ -244,6 +257,7 @@ TEST(TracerSourceReading, LooksOnTheDiskRootForBuildTreePaths) {
 }
 
 TEST(TracerSourceReading, LooksInTheDirectoriesOfTheSearchPath) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable(nullptr);
   const char* root = std::getenv("QOR_TEST_TMP");
   const auto dir = std::filesystem::path(root ? root : std::filesystem::temp_directory_path().string()) / "tracer-path";
@@ -262,6 +276,7 @@ TEST(TracerSourceReading, LooksInTheDirectoriesOfTheSearchPath) {
 }
 
 TEST(TracerSourceReading, WarnsAboutAMissingFileAndItsPointsOnlyCount) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("enter");
   CapturedTrace trace;
   static QORMfTracer::FileContext file{"/no/such/Missing.cpp", nullptr, nullptr};
@@ -277,6 +292,7 @@ TEST(TracerSourceReading, WarnsAboutAMissingFileAndItsPointsOnlyCount) {
 // The registry of files.
 
 TEST(TracerFiles, LocateFindsARegisteredFileByItsShortName) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable(nullptr);
   TracedSample::Leaf(1);
   const int loaded = QORMfTracerClassFacade::GetNumberOfLoadedFiles();
@@ -290,6 +306,7 @@ TEST(TracerFiles, LocateFindsARegisteredFileByItsShortName) {
 }
 
 TEST(TracerFiles, PastTheCapacityANewFileIsTracedButNotRegistered) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable(nullptr);
   CapturedTrace trace;
   const int free = QORMfTracerFileTable::kCapacity - QORMfTracerClassFacade::GetNumberOfLoadedFiles();
@@ -307,6 +324,7 @@ TEST(TracerFiles, PastTheCapacityANewFileIsTracedButNotRegistered) {
 // Profiling.
 
 TEST(TracerProfiling, TimesTheOutermostCallOnceAndCountsEveryEntry) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("profiling");
   CapturedTrace trace;
 
@@ -325,6 +343,7 @@ TEST(TracerProfiling, TimesTheOutermostCallOnceAndCountsEveryEntry) {
 }
 
 TEST(TracerProfiling, ReportsTheCoverageAtExit) {
+  QOR_TEST_IN_OWN_PROCESS();
   EXPECT_EXIT(
       {
         SetTracerVariable("profiling");
@@ -338,6 +357,7 @@ TEST(TracerProfiling, ReportsTheCoverageAtExit) {
 // The coverage report.
 
 TEST(TracerCoverage, ReportsEachFileAndTheTotalAndWritesSymbolsFiles) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable(nullptr);
   const auto dir = TempDir("tracer-coverage");
   std::filesystem::current_path(dir);
@@ -371,6 +391,7 @@ TEST(TracerCoverage, ReportsEachFileAndTheTotalAndWritesSymbolsFiles) {
 }
 
 TEST(TracerCoverage, WritesTheTraceLinesEvenWithoutASymbolsFolder) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable(nullptr);
   std::filesystem::current_path(TempDir("tracer-no-symbols"));
   CapturedTrace trace;
@@ -381,6 +402,7 @@ TEST(TracerCoverage, WritesTheTraceLinesEvenWithoutASymbolsFolder) {
 }
 
 TEST(TracerCoverage, ProfiledSymbolsLinesCarryTheTimesAndOnlyForEnteredPoints) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("profiling");
   const auto dir = TempDir("tracer-profiled-symbols");
   std::filesystem::current_path(dir);
@@ -399,6 +421,7 @@ TEST(TracerCoverage, ProfiledSymbolsLinesCarryTheTimesAndOnlyForEnteredPoints) {
 }
 
 TEST(TracerCoverage, TheDeviationOfManyEntriesKeepsItsSign) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("profiling");
   std::filesystem::current_path(TempDir("tracer-many-entries"));
   CapturedTrace trace;
@@ -414,6 +437,7 @@ TEST(TracerCoverage, TheDeviationOfManyEntriesKeepsItsSign) {
 // Dumps.
 
 TEST(TracerDumps, WriteLabelledValuesAndTheStackMarkers) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable(nullptr);
   CapturedTrace trace;
   static QORMfTracer::Context context{nullptr, 1, nullptr};
@@ -435,6 +459,7 @@ TEST(TracerDumps, WriteLabelledValuesAndTheStackMarkers) {
 }
 
 TEST(TracerDumps, AnObjectIsWrittenOnlyWhileBothLinesAreOn) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("DumpObject");
   CapturedTrace trace;
   QORHandle<QORError> object = QORMake<QORError>();

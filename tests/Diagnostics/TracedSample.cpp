@@ -1,11 +1,11 @@
-// Functions with trace points. The tests read this file through the tracer: keep the lines of the points.
+// Functions with trace points, which the tests read through the tracer by their full path: keep their lines.
 
 #include "Diagnostics/TracedSample.h"
 
 #include <ctime>
 
 #include "Kivaform/Diagnostics/QORMfTracer.h"
-
+#line 9 QOR_TRACED_SAMPLE_SOURCE
 MFTRA_ID("TracedSample");  // the sample's points *
 
 int TracedSample::Leaf(int value) {

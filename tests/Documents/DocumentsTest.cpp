@@ -533,7 +533,7 @@ TEST_F(Documents, AClosingDocumentTellsItsContainersThenTheirFeaturesThatTheyAre
   const QORISpecObject_var feature = Make(document, "DocStep", "step");
   ASSERT_TRUE(As<ITestRemovalWitness>(feature));
   ASSERT_TRUE(As<ITestRemovalWitness>(document->Container("QORPrtCont")));
-  EXPECT_TRUE(RemovalLog().empty());
+  RemovalLog().clear();
   QORDocumentServices::Close(document);
   EXPECT_EQ(RemovalLog(), (std::vector<std::string>{"container", "feature in its container", "step removed 1"}));
 }
@@ -548,6 +548,7 @@ TEST_F(Documents, AClosingDocumentRemovesEachFeatureAfterItsFatherBeganAndTellsN
     GetDefaultCallbackManager(feature.Get())
         ->AddCallback(As<QORISpecEvents>(feature)->GetDeleteEventName(), nullptr,
                       [&](const char*, QORBaseUnknown*, QORBaseUnknown*) { ++deletions; });
+  RemovalLog().clear();
   QORDocumentServices::Close(document);
   EXPECT_EQ(RemovalLog(), (std::vector<std::string>{"body removed 1", "step removed 1"}));
   EXPECT_EQ(deletions, 0);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cmath>
 #include <map>
 #include <string>
@@ -464,6 +466,7 @@ TEST_F(KnowledgeInstances, TheParentsOfAnArgumentThatHoldsNoValueAreANullHandle)
 
 // Each test runs in a process of its own: the switch is read on the first declaration of the functions.
 TEST(KnowledgeFunctions, ListParentsIsDeclaredOnlyWhenItsSwitchIsSet) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("ListParentsMethod", "1");
   QORParmDictionary::LoadLibraryW("QORZvAddTypeLibrary");
   QORParmDictionary::LoadLibraryW("QORZvKBwareFunctions");
@@ -494,4 +497,15 @@ TEST(KnowledgeFunctions, WithoutItsSwitchThePackageHasNoListParents) {
   const QORListValQORUnicodeString functions = Dictionary()->ListFunctions(L"QORPackageKivaformFunctions");
   EXPECT_EQ(functions.Size(), 5);
   EXPECT_FALSE(functions.Locate(QORUnicodeString("ListParents")));
+}
+
+TEST(KnowledgeFunctions, ALibraryLoadedAgainDeclaresEachFunctionOnce) {
+  QORParmDictionary::LoadLibraryW("QORZvAddTypeLibrary");
+  QORParmDictionary::LoadLibraryW("QORZvKBwareFunctions");
+  const QORListValQORUnicodeString first = Dictionary()->ListFunctions(L"QORPackageKivaformFunctions");
+  QORParmDictionary::LoadLibraryW("QORZvKBwareFunctions");
+  const QORListValQORUnicodeString again = Dictionary()->ListFunctions(L"QORPackageKivaformFunctions");
+  ASSERT_GE(first.Size(), 5);
+  EXPECT_EQ(again.Size(), first.Size());
+  for (int position = 1; position <= again.Size(); ++position) EXPECT_EQ(again[position], first[position]);
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 
 #include "Host/Features/ImplementationCCP_SPEC.h"
@@ -113,6 +115,7 @@ TEST_F(CopyLink, ALinkThatCannotFollowFailsTheCopyUnlessTheModelerAsksOtherwise)
 }
 
 TEST_F(CopyLink, UnderItsSwitchALinkThatCannotFollowStaysOnTheOriginal) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("COPY_LINK_NO_THROW", "1", 1);
   const QORPasteCommand_var command = QORMake<QORPasteCommand>();
   EXPECT_EQ(CopyBoth(command), "");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -260,6 +262,7 @@ TEST_F(DatumFactory, TwoPointsGiveAnExplicitPointOfTheFirstByDefault) {
 }
 
 TEST_F(DatumFactory, TwoPointsGiveOneDatumPointHoldingCopiesOfBothWithTheNewInstantiation) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("NEW_INST_DATUM", "1", 1);
   const QORGeoFactory_var geometry = Geometry();
   const auto first = geometry->CreatePoint({1, 2, 3});
@@ -277,6 +280,7 @@ TEST_F(DatumFactory, TwoPointsGiveOneDatumPointHoldingCopiesOfBothWithTheNewInst
 }
 
 TEST_F(DatumFactory, ABodyOfAFeatureIsRefusedWhenTheSwitchSaysSo) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("ZVR_IR355349_INSTANCIATEDATUM_THROW_WHEN_SHAREDBODY", "1", 1);
   const auto pad = part.Pad(Workbench::Rectangle(2, 4), 6);
   part.Update();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -87,6 +89,7 @@ class FilletedPad : public ::testing::Test {
 }  // namespace
 
 TEST_F(FilletedPad, AFilletGivesTheEdgesItRoundsAndIsNoCoreCavityFilletOfPlainEdges) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORListValQORBaseUnknown_var edges;
   ASSERT_EQ(As<QORIEdgeFillet>(fillet.Spec())->GetObjectsToFillet(edges), S_OK);
   ASSERT_EQ(edges.Size(), 1);
@@ -125,6 +128,7 @@ TEST_F(FilletedPad, AnIntersectionEdgeOutsideAFilletPublishesWhatTheModelersView
 }
 
 TEST_F(FilletedPad, TheOneEdgeOfACoreCavityFilletKeepsItsSupportOutOfTheTemplate) {
+  QOR_TEST_IN_OWN_PROCESS();
   const QORISpecObject_var edge = NewIntersectionEdge();
   const QORISpecObject_var rounded = RoundOnlyAbove(edge);
   ASSERT_TRUE(Published(edge).count(MaSupport)) << "resolved by default, the edge publishes its support";

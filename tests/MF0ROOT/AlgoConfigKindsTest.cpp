@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include "Host/Documents/QORDwcProperty.h"
 #include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/QORIZviAlgoConfigs.h"
@@ -143,6 +145,7 @@ TEST_F(ConfigKinds, UpgradeStoresAKindThatIsNotStored) {
 }
 
 TEST_F(NewPart, TheEnvironmentPutsTheColoursOfANewPartOnNodes) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("COLORS_ON_NODES", "1");
   const auto part = CreatePart();
   ASSERT_TRUE(part);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
@@ -565,6 +567,7 @@ TEST_F(AggregationRules, AMessageNamesAnObjectByAliasAndNumber) {
 }
 
 TEST(AggregationRulesSwitches, TheDisableSwitchLetsEverythingThrough) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORZvrAggregationRulesDisable", "1");
   SwitchedPart fixture;
   EXPECT_EQ(Rules(fixture.part)->CanAggregate(QORBaseUnknown_var(), NoCheck), S_OK);
@@ -576,12 +579,14 @@ TEST(AggregationRulesSwitches, TheDisableSwitchLetsEverythingThrough) {
 }
 
 TEST(AggregationRulesSwitches, FeaturesWithoutBehaviourCanBeChecked) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("CHECK_Features_WhichDontAdhere_To_QORIMf3DBehavior_For_QORIZviAggregationRules", "1");
   SwitchedPart fixture;
   EXPECT_EQ(Rules(fixture.body)->CanAggregate(Unknown(fixture.Make("AggPlain")), NoCheck), S_FALSE);
 }
 
 TEST(AggregationRulesSwitches, PrivateSetsUnderThePartCanBeChecked) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("CHECK_PrivateSurfaceSetUnderPart_For_QORIZviAggregationRules", "1");
   SwitchedPart fixture;
   const auto hidden = fixture.Make("Open_body");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <string>
 #include <vector>
 
@@ -124,17 +126,19 @@ TEST_F(OtherApplicationTypes, EveryGroupExceptsItsTypesWithItsBreadcrumb) {
   }
 }
 
-/// One group switch, set before the service first reads the switches.
+/// One group switch, set before the service first reads the switches: in a process of its own, the only
+/// one where that first read is still to come.
 class GroupSwitch : public OtherApplicationTypes, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    QORSetEnv(Group(GetParam()).c_str(), "1");
+    if (QORTestSupport::RunsAlone()) QORSetEnv(Group(GetParam()).c_str(), "1");
     OtherApplicationTypes::SetUp();
   }
   void TearDown() override { QORSetEnv(Group(GetParam()).c_str(), nullptr); }
 };
 
 TEST_P(GroupSwitch, EnforcesTheRulesForItsTypesOnlyAndStaysReadForTheProcess) {
+  QOR_TEST_IN_OWN_PROCESS();
   const std::string group = GetParam();
   for (const GroupCase& c : Groups()) {
     const Asked asked = Ask(c.type);

@@ -5,6 +5,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <stdexcept>
 
 #include "Host/Runtime/QOREnvironment.h"
@@ -87,6 +89,7 @@ TEST_F(UpdateMeasure, WithoutTheKernelsLibraryUpdatesAreTimedUnnamedAndAPausedMe
 }
 
 TEST_F(UpdateMeasure, TheKernelMonitorModeTakesNoMeasure) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("Zvr_RZLFeatureMonitor", "1");
   LoadKernelNames();
   UpdateOf(Pad(L"Pad"));

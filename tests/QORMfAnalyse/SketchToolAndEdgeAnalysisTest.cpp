@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -169,6 +171,7 @@ TEST_F(SketchToolAndEdgeAnalysis, ByDefaultOnlyAStandardEdgeOutsideApplicationMo
 }
 
 TEST_F(SketchToolAndEdgeAnalysis, AtLevel100EdgesInApplicationModeReportTheirOperandsAndResult) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("SEMANTIC_EDGE_ANALYSE_PARENTS", "100", 1);
   EXPECT_EQ(Raw(Edge(0, QORIMfIntersectionEdge::Application), QORMfAnalysisMode::Parents, 1),
             (std::vector<std::string>{Name(point), Name(line), Name(plane)}));
@@ -179,6 +182,7 @@ TEST_F(SketchToolAndEdgeAnalysis, AtLevel100EdgesInApplicationModeReportTheirOpe
 }
 
 TEST_F(SketchToolAndEdgeAnalysis, AtLevel1SemanticEdgesReportTheirOperands) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("SEMANTIC_EDGE_ANALYSE_PARENTS", "1", 1);
   EXPECT_EQ(Raw(Edge(3, QORIMfIntersectionEdge::ListAgainstList), QORMfAnalysisMode::Parents, 1),
             (std::vector<std::string>{Name(point), Name(line)}));
@@ -216,11 +220,13 @@ class EdgeDescriptor : public SketchToolAndEdgeAnalysis {
 };
 
 TEST_F(EdgeDescriptor, ByDefaultTheDescriptorIgnoresTheOperandsOfSimpleAndSemanticEdges) {
+  QOR_TEST_IN_OWN_PROCESS();
   unsetenv("SEMANTIC_EDGE_ANALYSE_PARENTS");
   ExpectOperandsIgnored({{0, 0}, {1, 1}, {3, 1}, {2, 1}, {7, 1}, {4, 0}});
 }
 
 TEST_F(EdgeDescriptor, AtLevel1TheDescriptorIgnoresTheOperandsOfSimpleAndStandardEdges) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("SEMANTIC_EDGE_ANALYSE_PARENTS", "1", 1);
   ExpectOperandsIgnored({{0, 1}, {1, 0}, {2, 1}, {4, 0}});
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <string>
 #include <vector>
 
@@ -248,6 +250,7 @@ TEST_F(StructureAnalysis, PointingElementsAreFilteredByQuality) {
 }
 
 TEST_F(StructureAnalysis, WithCycleDetectionSwitchedOffALoopIsNoCycle) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("NO_CYCLE_DETECTION", "1", 1);
   auto& l = Adaptor(line);
   auto& s = Adaptor(surface);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -359,6 +361,7 @@ TEST_F(ContextualImport, APlaceInAnotherAssemblyConflictsWithTheContextThePartHa
 }
 
 TEST_F(ContextualImport, WithDisableMultiCtxAPartKeepsToTheContextItHas) {
+  QOR_TEST_IN_OWN_PROCESS();
   ::setenv("DisableMultiCtx", "1", 1);
   ASSERT_TRUE(Import(point));
   const QORIProduct_var again = PrdAddInstance(assembly, ProductOf(target), L"Target.2");

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -198,12 +200,13 @@ TEST_F(InputDependencies, TheUndoOfASourceMovedToAnotherPartFindsTheFormerSource
 /// The switch is read once a process, before the import is made.
 struct InputDependenciesWithoutReplace : InputDependencies {
   void SetUp() override {
-    setenv("ZV_NO_REPLACE", "1", 1);
+    if (QORTestSupport::RunsAlone()) setenv("ZV_NO_REPLACE", "1", 1);
     InputDependencies::SetUp();
   }
 };
 
 TEST_F(InputDependenciesWithoutReplace, NoSourceIsMarkedReplaced) {
+  QOR_TEST_IN_OWN_PROCESS();
   const QORISpecObject_var input = InputOf(import);
   input->IsUpToDate(QORBaseUnknown_var());
   Extension(input)->SourceDisconnected();

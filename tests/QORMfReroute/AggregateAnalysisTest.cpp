@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include "Host/Kernel/QORCell.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
@@ -362,6 +364,7 @@ TEST(BoxesForReplace, BRepFeaturesOfOneElementShareABoxThatPointsAtItUnderTheirR
 }
 
 TEST(BoxesForReplace, AnIntersectionEdgeOnTheElementOfAPlainSelectionHasABoxOfItsOwn) {
+  QOR_TEST_IN_OWN_PROCESS();
   // The switches are read once a process: an intersection edge without an initial edge of its own then
   // takes its first candidate, and plain and intersection selections stay apart as they do by default.
   QORSetEnv("NO_SEMANTIC_EDGE_REPLACE", "1");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cmath>
 
 #include "Host/Features/QORIReplacable.h"
@@ -257,6 +259,7 @@ TEST(ContractFeatureReplace, ALabelReplaceStoresTheDelegatesLabelAndRefreshesItA
 }
 
 TEST(DelegateReplace, APacketThatADynamicContractReplacedItselfSucceeds) {
+  QOR_TEST_IN_OWN_PROCESS();
   // A dynamic contract finds the initial feature of what it designates from its selector.
   setenv("ACTIVE_INITIAL_BY_SELECTOR", "1", 1);
   Workbench::Part part;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 #include <vector>
 
@@ -232,6 +234,7 @@ TEST_F(IntersectEdgeDefinitionServices, AnEdgeBordersASplitWhenItsOneOperandIsAS
 }
 
 TEST_F(IntersectEdgeDefinitionServices, ParametersAreCopiedOnlyWhileTheSwitchAllowsIt) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("SEMANTIC_EDGE_MAKESAMEIEPARAMETERS", nullptr);
   const auto from = MakeEdge(), to = MakeEdge();
   ASSERT_EQ(Implementation(from).SetTangentPropagationMode(Edge::MfTangentPropagationMode_Fillet), S_OK);
@@ -242,6 +245,7 @@ TEST_F(IntersectEdgeDefinitionServices, ParametersAreCopiedOnlyWhileTheSwitchAll
 }
 
 TEST_F(IntersectEdgeDefinitionServices, TheAskedParametersAreCopiedOntoTheOtherEdge) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("SEMANTIC_EDGE_MAKESAMEIEPARAMETERS", "1");
   const auto from = MakeEdge();
   ASSERT_EQ(Implementation(from).SetTangentPropagationMode(Edge::MfTangentPropagationMode_Fillet), S_OK);

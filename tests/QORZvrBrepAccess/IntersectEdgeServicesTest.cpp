@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -102,6 +104,7 @@ TEST(IntersectionEdgeGates, OpenFromTheirVersion) {
 }
 
 TEST(IntersectionEdgeGates, OldOrientationHoldsForThreeVersionsByDefault) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("SEMANTIC_EDGE_MANAGE_ORIENTATION", nullptr);
   for (int version : {MfIE_R20SP4HFAA, MfIE_R20SP4HFBB, MfIE_R22SP4})
     EXPECT_EQ(IE::OKVersionOldManageOrientationAA(version), 1);
@@ -110,18 +113,21 @@ TEST(IntersectionEdgeGates, OldOrientationHoldsForThreeVersionsByDefault) {
 }
 
 TEST(IntersectionEdgeGates, OldOrientationHoldsForAllAtHundred) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("SEMANTIC_EDGE_MANAGE_ORIENTATION", "100");
   for (int version : {MfIE_R18GA, MfIE_R22SP4HFCC, MfIE_R26SP3HFBB})
     EXPECT_EQ(IE::OKVersionOldManageOrientationAA(version), 1);
 }
 
 TEST(IntersectionEdgeGates, ClosedContoursTranslateFromR25SP3) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("SEMANTIC_EDGE_CLOSED_TRANSLATEIFNEGATIVE", nullptr);
   EXPECT_EQ(IE::OKVersionTranslateClosedContour(MfIE_R22SP4HFJJ), 0);
   EXPECT_EQ(IE::OKVersionTranslateClosedContour(MfIE_R25SP3), 1);
 }
 
 TEST(IntersectionEdgeGates, ClosedContoursNeverTranslateWhenSwitchedOff) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("SEMANTIC_EDGE_CLOSED_TRANSLATEIFNEGATIVE", "0");
   for (int version : {MfIE_R25SP3, MfIE_R26SP3HFBB}) EXPECT_EQ(IE::OKVersionTranslateClosedContour(version), 0);
 }

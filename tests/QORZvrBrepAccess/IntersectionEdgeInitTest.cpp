@@ -410,6 +410,7 @@ TEST_F(IntersectionEdgeInit, AFunctionalEdgeNeedsAnEdgeAccess) {
 }  // namespace
 
 TEST_F(IntersectionEdgeInit, TheRerouteMappingVerifiesTheHelpListsAnIntersectionEdgeIsGiven) {
+  QOR_TEST_IN_OWN_PROCESS();
   // The verification level is read at the first search of the process.
   setenv("SEMANTIC_EDGE_DBG_VERIFY_HELP_VISU", "2", 1);
   const Workbench::Reference floor = part.Reference(pocket.EdgeAt({0, 15, 15}));

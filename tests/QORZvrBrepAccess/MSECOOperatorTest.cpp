@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -66,11 +68,14 @@ TEST_F(MSECOUnset, TheFactorIsOneAndTheOrientationsStay) {
 
 class MSECONoLeader : public MSECOChain {
  protected:
-  static void SetUpTestSuite() { setenv("SEMANTIC_EDGE_MSECO", "-1", 1); }
+  static void SetUpTestSuite() {
+    if (QORTestSupport::RunsAlone()) setenv("SEMANTIC_EDGE_MSECO", "-1", 1);
+  }
   static void TearDownTestSuite() { unsetenv("SEMANTIC_EDGE_MSECO"); }
 };
 
 TEST_F(MSECONoLeader, OneEdgeNeedsNoLeaderAndMoreFailWithoutOne) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORRawCollint orientations = Orientations({-1});
   int factor = 0;
   ASSERT_EQ(Service({chain[1]}, orientations, factor), S_OK);
@@ -90,6 +95,7 @@ class MSECOTaggedLeader : public MSECOChain {
 };
 
 TEST_F(MSECOTaggedLeader, ALeaderAgainstItsSemanticOrientationReversesTheChain) {
+  QOR_TEST_IN_OWN_PROCESS();
   // The second edge of the chain leads, named by its kernel tag.
   const auto* leader = dynamic_cast<QORCell*>(chain[2].Get());
   setenv("SEMANTIC_EDGE_MSECO", std::to_string(-static_cast<long>(leader->GetTag())).c_str(), 1);

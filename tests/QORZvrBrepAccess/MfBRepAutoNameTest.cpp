@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 
 #include "Host/Modeler/QORIMechanicalFeature.h"
@@ -68,13 +70,16 @@ namespace {
 /// Last digit 2: every feature is named after its part; tens digit 0: every father reaches the host.
 class AutoNamedAlways : public AutoNamedFaces {
  protected:
-  static void SetUpTestSuite() { setenv("ZVR_ACTIVE_SETAUTONAMEFATHER_FBREP", "2", 1); }
+  static void SetUpTestSuite() {
+    if (QORTestSupport::RunsAlone()) setenv("ZVR_ACTIVE_SETAUTONAMEFATHER_FBREP", "2", 1);
+  }
   static void TearDownTestSuite() { unsetenv("ZVR_ACTIVE_SETAUTONAMEFATHER_FBREP"); }
 };
 
 }  // namespace
 
 TEST_F(AutoNamedAlways, EveryFeatureIsNamedInItsPartAndEveryFatherPasses) {
+  QOR_TEST_IN_OWN_PROCESS();
   const QORISpecObject_var first = Top(false);
   const QORISpecObject_var second = Top(false);
   ASSERT_TRUE(first && second);

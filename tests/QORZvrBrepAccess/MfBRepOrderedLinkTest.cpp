@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 #include <initializer_list>
 
@@ -96,6 +98,7 @@ TEST(MfBRepOrderedLink, OperandsOfAStandardIntersectionEdgeAreNotOrdered) {
 }
 
 TEST(MfBRepOrderedLink, OperandsOfOtherIntersectionEdgesFollowTheSwitch) {
+  QOR_TEST_IN_OWN_PROCESS();
   unsetenv("SEMANTIC_EDGE_ORDEREDLINK");
   for (const int type : {1, 2, 3, 7}) {
     const TestEdge test(type);
@@ -106,6 +109,7 @@ TEST(MfBRepOrderedLink, OperandsOfOtherIntersectionEdgesFollowTheSwitch) {
 }
 
 TEST(MfBRepOrderedLink, TheSwitchOffLeavesNoOperandOrdered) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("SEMANTIC_EDGE_ORDEREDLINK", "0", 1);
   const TestEdge test(1);
   ASSERT_TRUE(test.edge);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORDomain.h"
@@ -88,6 +90,7 @@ TEST_F(TopoLookFor, TheOneEdgeAlongAFaceIsConfirmedByGeometry) {
 }
 
 TEST_F(TopoLookFor, WithoutTheBetterStrategyTheOneEdgeAlongAFaceIsTheAnswerAtOnce) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("SEMANTIC_EDGE_REROUTE_BETTER_STRATEGY", "10");
   QORBreadcrumbRecorder recorder;
   ASSERT_EQ(LookUp({Edge({10, 15, 20})}), S_OK);
@@ -148,6 +151,7 @@ TEST_F(TopoLookFor, ALogicalAnswerThatGeometryDoesNotConfirmIsRefusedOnlyWhenThe
 }
 
 TEST_F(TopoLookFor, WithoutTheStandardGeometricRoadNoAnswerStandsButALogicalOne) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("NO_SEMANTIC_EDGE_GEOM_STD_REROUTE", "1");
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(LookUp(Rim()), E_FAIL);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -375,9 +377,12 @@ TEST_F(ClassicFeature, KeepsOneSubscriptionForEachPublisherEventAndCallback) {
 /// face from its selector only under ACTIVE_INITIAL_BY_SELECTOR, read once a process.
 class HighestToolFeature : public ClassicFeature {
  protected:
-  static void SetUpTestSuite() { setenv("ACTIVE_INITIAL_BY_SELECTOR", "1", 1); }
+  static void SetUpTestSuite() {
+    if (QORTestSupport::RunsAlone()) setenv("ACTIVE_INITIAL_BY_SELECTOR", "1", 1);
+  }
   static void TearDownTestSuite() { unsetenv("ACTIVE_INITIAL_BY_SELECTOR"); }
   void SetUp() override {
+    if (!QORTestSupport::RunsAlone()) return;  // the test runs again in a process of its own
     ClassicFeature::SetUp();
     feature = Make(pad, {50, 25, 20}, kWithError, nullptr, "QORZvrContractHighestTool");
     ASSERT_TRUE(feature);
@@ -399,6 +404,7 @@ class HighestToolFeature : public ClassicFeature {
 };
 
 TEST_F(HighestToolFeature, TakesOverTheResolutionFeatureALaterFeatureOfItsToolBecomes) {
+  QOR_TEST_IN_OWN_PROCESS();
   EXPECT_EQ(Stored(&QORIZvrBrepFtrClassicPrivate::GetResolutionFeature), ResultOut(pad));
   EXPECT_EQ(Stored(&QORIZvrBrepFtrClassicPrivate::GetResolutionTool), part.MainBody());
   int changes = -1;
@@ -438,6 +444,7 @@ TEST_F(HighestToolFeature, TakesOverTheResolutionFeatureALaterFeatureOfItsToolBe
 }
 
 TEST_F(HighestToolFeature, KeepsAStoredToolOfAnotherContainer) {
+  QOR_TEST_IN_OWN_PROCESS();
   Workbench::Part other;
   const auto priv = Private(feature);
   ASSERT_EQ(priv->SetResolutionTool(QORBaseUnknown_var(other.MainBody().Get())), S_OK);
@@ -495,11 +502,14 @@ TEST_F(ClassicFeature, ComparesWithAccessesByTheDimensionOfTheirElement) {
 /// With the alias switch off, read once a process, a feature's alias is its display name as it stands.
 class UnaliasedFeature : public ClassicFeature {
  protected:
-  static void SetUpTestSuite() { setenv("ZVR_ACTIVE_NAME_ALIAS_QORMFBREPFTR", "0", 1); }
+  static void SetUpTestSuite() {
+    if (QORTestSupport::RunsAlone()) setenv("ZVR_ACTIVE_NAME_ALIAS_QORMFBREPFTR", "0", 1);
+  }
   static void TearDownTestSuite() { unsetenv("ZVR_ACTIVE_NAME_ALIAS_QORMFBREPFTR"); }
 };
 
 TEST_F(UnaliasedFeature, KeepsItsDisplayNameAsItsAlias) {
+  QOR_TEST_IN_OWN_PROCESS();
   const auto feature = Make(pad, {50, 25, 20}, kWithError);
   ASSERT_TRUE(feature);
   ASSERT_EQ(feature->GetDimension(), 2);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 
 #include "Host/Modeler/QORIZvrContractPrivate.h"
@@ -170,11 +172,14 @@ TEST_F(DelegateFactory, AFunctionCallIsADelegateKeptInTheBRepContainer) {
 /// With the new delegates on, the factory chooses the contract itself.
 class NewDelegateFactory : public DelegateFactory {
  protected:
-  static void SetUpTestSuite() { setenv("ACTIVE_NEW_DELEGATE", "1", 1); }
+  static void SetUpTestSuite() {
+    if (QORTestSupport::RunsAlone()) setenv("ACTIVE_NEW_DELEGATE", "1", 1);
+  }
   static void TearDownTestSuite() { unsetenv("ACTIVE_NEW_DELEGATE"); }
 };
 
 TEST_F(NewDelegateFactory, AChangeOfContractIsSpottedAndTheDelegateResolvesAtTheTarget) {
+  QOR_TEST_IN_OWN_PROCESS();
   const auto contract = Make("QORZvrContractHighestTool");
   QORBreadcrumbRecorder crumbs;
   QORIZviGeometryAccess_var delegate;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 
 #include "Host/Documents/QORINamingContext.h"
@@ -63,9 +65,12 @@ QORBaseUnknown_var CellOf(const QORIZviGeometryAccess_var& delegate) {
 class DelegateResolution : public ::testing::TestWithParam<const char*> {
  protected:
   // The initial level of a designation is found from its selector only with the switch on.
-  static void SetUpTestSuite() { setenv("ACTIVE_INITIAL_BY_SELECTOR", "1", 1); }
+  static void SetUpTestSuite() {
+    if (QORTestSupport::RunsAlone()) setenv("ACTIVE_INITIAL_BY_SELECTOR", "1", 1);
+  }
   static void TearDownTestSuite() { unsetenv("ACTIVE_INITIAL_BY_SELECTOR"); }
   void SetUp() override {
+    if (!QORTestSupport::RunsAlone()) return;  // the test runs again in a process of its own
     pad = part.Pad(Workbench::Rectangle(100, 50), 20);
     part.Update();
     top = QORBRepDecodeCellInBody(As<QORCell>(pad.FaceAt({50, 25, 20}).cell), pad.Result());
@@ -98,6 +103,7 @@ class DelegateResolution : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(DelegateResolution, TheContractResolvesInTheMainBodysResult) {
+  QOR_TEST_IN_OWN_PROCESS();
   const auto priv = As<QORIZvrContractPrivate>(contract);
   QORZvrSpecLevel initial, tool, resolution;
   priv->GetCacheInitial(initial);
@@ -110,6 +116,7 @@ TEST_P(DelegateResolution, TheContractResolvesInTheMainBodysResult) {
 }
 
 TEST_P(DelegateResolution, TheDelegateOfThePadsTopIsResolvedAfterThePocket) {
+  QOR_TEST_IN_OWN_PROCESS();
   const auto delegate = DelegateOfTop();
   ASSERT_TRUE(delegate);
   const QORISpecObject_var before = ResolutionFeatureOf(delegate);
@@ -133,6 +140,7 @@ TEST_P(DelegateResolution, TheDelegateOfThePadsTopIsResolvedAfterThePocket) {
 }
 
 TEST_P(DelegateResolution, AnUpdateOfWhatTheDelegateFollowsRefreshesIt) {
+  QOR_TEST_IN_OWN_PROCESS();
   const auto delegate = DelegateOfTop();
   ASSERT_TRUE(delegate);
   ASSERT_EQ(As<QORIZvrDelegateObjectPrivate>(delegate)->UpdateDelegate(), S_OK);
@@ -157,6 +165,7 @@ TEST_P(DelegateResolution, AnUpdateOfWhatTheDelegateFollowsRefreshesIt) {
 }
 
 TEST_P(DelegateResolution, TheManagerGivesTheSameDelegateForTheSameDesignation) {
+  QOR_TEST_IN_OWN_PROCESS();
   const auto first = DelegateOfTop();
   ASSERT_TRUE(first);
   EXPECT_EQ(DelegateOfTop(), first);
@@ -181,6 +190,7 @@ TEST_P(DelegateResolution, TheManagerGivesTheSameDelegateForTheSameDesignation) 
 }
 
 TEST_P(DelegateResolution, AStoredDelegateIsReadBackInTheReopenedPart) {
+  QOR_TEST_IN_OWN_PROCESS();
   const auto delegate = DelegateOfTop();
   ASSERT_TRUE(delegate);
   CutPocket();
@@ -209,6 +219,7 @@ TEST_P(DelegateResolution, AStoredDelegateIsReadBackInTheReopenedPart) {
 }
 
 TEST_P(DelegateResolution, ALinkToTheDelegateNamesItsFaceInTheReopenedPart) {
+  QOR_TEST_IN_OWN_PROCESS();
   const auto delegate = DelegateOfTop();
   ASSERT_TRUE(delegate);
   auto pocket = CutPocket();

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 
 #include "Host/Frame/QORLevels.h"
@@ -203,6 +205,7 @@ TEST(SpecLevelFullServices, ThePocketIsTheCommonAbsorbingLevelOfThePadAndItself)
 
 // The switch is read once a process: this test runs in a process of its own.
 TEST(SpecLevelFullSwitches, WithTheInitialBySelectorSwitchALevelFindsItsContextForTheSelector) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("ACTIVE_INITIAL_BY_SELECTOR", "1", 1);
   PadAndPocket fixture;
   const Workbench::Element top = fixture.pocket.FaceAt({50, 25, 20});

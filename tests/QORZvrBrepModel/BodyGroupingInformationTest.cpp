@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Modeler/QORIZviBodyGroupingInformation.h"
 #include "Host/Naming/QORBrpGraphContainerExt.h"
@@ -174,6 +176,7 @@ TEST_F(BodyGrouping, ByAccessTheOperatorRefusesBadOptionsAndAMissingTable) {
 }
 
 TEST_F(BodyGrouping, ByAccessWithTheDebugSwitchesTheLoopsAreTimedAndTheAnswersTheSame) {
+  QOR_TEST_IN_OWN_PROCESS();
   // Switches are read once a process: this test runs in a process of its own.
   QORSetEnv("GN_EMPTY_HTAB_LOCATE", "1");
   QORSetEnv("GN_DBG_ACTIVE_PCS", "1");

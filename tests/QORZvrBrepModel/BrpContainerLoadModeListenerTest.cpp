@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 
 #include "Host/Documents/QORDocument.h"
@@ -54,6 +56,7 @@ TEST_F(BrpContainerListener, TheDualLoadingCountsOnceTheGeometryIsWhole) {
 }
 
 TEST_F(BrpContainerListener, InTheLightDesignModeNothingIsLoaded) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("LIGHT_DESIGN_MODE", "1", 1);
   EXPECT_EQ(listener->ContainerLoaded(part.Document().Get(), PartContainer(part)), S_OK);
   EXPECT_EQ(GeometryWhole(), 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <string>
 
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -36,6 +38,7 @@ TEST(CheckLevels, NoVariableActivatesNothingAndLeavesTheWordUnforced) {
 }
 
 TEST(CheckLevels, LevelFourActivatesTheNamingAndCoherenceChecks) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfCheck", "4");
   EXPECT_EQ(Answers(), "11100");
   EXPECT_EQ(Levels::GetCheck(), 7u);
@@ -43,6 +46,7 @@ TEST(CheckLevels, LevelFourActivatesTheNamingAndCoherenceChecks) {
 }
 
 TEST(CheckLevels, LevelFiveAnswersEveryMaskUntilTheWordTakesItIn) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfCheck", "5");
   EXPECT_EQ(Answers(), "11111");
   EXPECT_EQ(Levels::GetCheck(), 15u);
@@ -50,12 +54,14 @@ TEST(CheckLevels, LevelFiveAnswersEveryMaskUntilTheWordTakesItIn) {
 }
 
 TEST(CheckLevels, AnUnknownOrLongerValueActivatesOnlyTheChecksThatAskWithBitOne) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfCheck", "11");
   EXPECT_EQ(Answers(), "10000");
   EXPECT_EQ(Levels::GetCheck(), 0u);
 }
 
 TEST(CheckLevels, ForcingAndClearingChangeOnlyTheirBits) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfCheck", "5");
   Levels::ForceCheck(6);
   Levels::RazCheck(6);
@@ -67,12 +73,14 @@ TEST(CheckLevels, ForcingAndClearingChangeOnlyTheirBits) {
 }
 
 TEST(CheckLevels, NoThrowAcceptsAnyValueButTheWordOnlyOne) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfCheck_NoThrowMM", "yes");
   EXPECT_TRUE(Levels::QORMfCheck_NoThrowMM());
   EXPECT_EQ(Levels::GetCheck(), 0u);
 }
 
 TEST(CheckLevels, NoThrowOfOneForcesTheWord) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfCheck_NoThrowMM", "1");
   EXPECT_EQ(Levels::GetCheck(), 17u);
   EXPECT_EQ(Answers(), "00000");
@@ -82,6 +90,7 @@ TEST(CheckLevels, NoThrowOfOneForcesTheWord) {
 }
 
 TEST(CheckLevels, AtTheNamingLevelEveryNewScopeOfAPartIsCheckedAndFoundSound) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfCheck", "1");
   QORSetEnv("ACTIVATE_MFCHECK_TOPOGN_MACRO", "1");
   TraceLog log;

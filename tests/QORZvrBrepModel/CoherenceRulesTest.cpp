@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <set>
 #include <string>
 
@@ -123,6 +125,7 @@ TEST(CoherenceRules, ABridgeOfAFeatureThatNeedsNoneIsUselessAndDeletedWhenRepair
 }
 
 TEST(CoherenceRules, TheSimulatedDifferenceOfFollowedTopologiesIsFoundAndItsRepairEndsTheSimulation) {
+  QOR_TEST_IN_OWN_PROCESS();
   Block block;
   const std::uint32_t number = QORMfBRepServices::GetDiezele(QORBaseUnknown_var(block.solid.Get()));
   QORSetEnv("ZVR_EXTEND_RULE_MGN17", std::to_string(number).c_str());

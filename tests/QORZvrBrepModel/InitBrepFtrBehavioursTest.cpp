@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 
 #include "Host/Features/QORIDescendants.h"
@@ -66,6 +68,7 @@ class InitBrepFtr : public FactoryPadDocument {
 }  // namespace
 
 TEST_F(InitBrepFtr, WithoutTheSwitchNothingChanges) {
+  QOR_TEST_IN_OWN_PROCESS();
   unsetenv("SPECLIST_AS_ARRAY_ON");
   const QORISpecObject_var support = Target();
   const QORISpecObject_var face = Make("BrpRsur");
@@ -76,6 +79,7 @@ TEST_F(InitBrepFtr, WithoutTheSwitchNothingChanges) {
 }
 
 TEST_F(InitBrepFtr, AFaceSwitchesItsSupportAndLimits) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("SPECLIST_AS_ARRAY_ON", "1", 1);
   const QORISpecObject_var support = Target(), first = Target(), second = Target();
   const QORISpecObject_var face = Make("BrpRsur");
@@ -90,6 +94,7 @@ TEST_F(InitBrepFtr, AFaceSwitchesItsSupportAndLimits) {
 }
 
 TEST_F(InitBrepFtr, AnIntersectionEdgeWalksItsSupportFacesThenSwitchesItsLimits) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("SPECLIST_AS_ARRAY_ON", "1", 1);
   const QORISpecObject_var leftSupport = Target(), rightSupport = Target(), begin = Target(), end = Target();
   const QORISpecObject_var left = Make("BrpRsur"), right = Make("BrpRsur");
@@ -115,6 +120,7 @@ TEST_F(InitBrepFtr, AnIntersectionEdgeWalksItsSupportFacesThenSwitchesItsLimits)
 }
 
 TEST_F(InitBrepFtr, AVertexWalksEachOfItsSupports) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("SPECLIST_AS_ARRAY_ON", "1", 1);
   const QORISpecObject_var first = Target(), second = Target(), limit = Target();
   const QORISpecObject_var face = Make("BrpRsur"), wire = Make("BrpWire");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <string>
 
 #include "Host/Kernel/QORSoftwareConfiguration.h"
@@ -48,6 +50,7 @@ struct EmptyJournal {
 }  // namespace
 
 TEST(JournalCheck, TheJournalOfEveryWorkbenchFeatureAccountsForItsResult) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfCheck", "3");
   TraceLog log;
   Part part;
@@ -94,6 +97,7 @@ TEST(JournalCheck, AResultThatNoOrderMakesFailsAndIsThrownWithTheFeaturesNumber)
 }
 
 TEST(JournalCheck, AFailedCheckIsOnlyReportedAtTheNoThrowLevel) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORMfCheck_NoThrowMM", "1");
   EmptyJournal with;
   QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 
 #include "Host/Modeler/QORIGeometricalElement.h"
@@ -91,11 +93,14 @@ TEST_F(LeaderCell, WithoutBranchEdgesTheSurfaceLeadsWithItsEdgeNearestTheCentreO
 /// Runs under SEMANTIC_EDGE_DBG_SUCCESS_WITH_MSECO 1, read once a process.
 class LeaderCellWithoutFallback : public LeaderCell {
  protected:
-  static void SetUpTestSuite() { setenv("SEMANTIC_EDGE_DBG_SUCCESS_WITH_MSECO", "1", 1); }
+  static void SetUpTestSuite() {
+    if (QORTestSupport::RunsAlone()) setenv("SEMANTIC_EDGE_DBG_SUCCESS_WITH_MSECO", "1", 1);
+  }
   static void TearDownTestSuite() { unsetenv("SEMANTIC_EDGE_DBG_SUCCESS_WITH_MSECO"); }
 };
 
 TEST_F(LeaderCellWithoutFallback, WithoutBranchEdgesNoCreatingFeatureMayLead) {
+  QOR_TEST_IN_OWN_PROCESS();
   ASSERT_EQ(leader->SetSelectingFeatureAndCells(Selecting(), Edges()), S_OK);
   leader->SetAlgoVersion(static_cast<QORZvrLeaderCellOperator::AlgoVersion>(2));
   QORBreadcrumbRecorder recorder;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <climits>
 #include <functional>
 #include <initializer_list>
@@ -36,6 +38,7 @@ struct SwitchDefault {
 }  // namespace
 
 TEST(BRepSwitches, UndefinedVariablesGiveTheDefaults) {
+  QOR_TEST_IN_OWN_PROCESS();
   const SwitchDefault cases[] = {
       {"BREP_MODE_DEBUG", [] { return Flags::BREP_MODE_DEBUG(); }, {"BRepModeDebug"}, 0},
       {"Zvr_RZLFeatureMonitor", [] { return Flags::Zvr_RZLFeatureMonitor(); }, {"Zvr_RZLFeatureMonitor"}, 0},
@@ -126,6 +129,7 @@ TEST(BRepSwitches, APresenceSwitchSeesADefinitionWhateverItsTextAndKeepsItsFirst
 }
 
 TEST(BRepSwitches, ANumericSwitchReadsTheLeadingDecimalNumberOnce) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetVariables({{"ZVR_ISOLATE_IR451251", "12abc"},
                 {"ZVR_MAYUSE_RULE_MGN18", "abc"},
                 {"SEMANTIC_EDGE_SIMPLIFIED", "  -7 days"},
@@ -140,6 +144,7 @@ TEST(BRepSwitches, ANumericSwitchReadsTheLeadingDecimalNumberOnce) {
 }
 
 TEST(BRepSwitches, ANumberEqualToTheNotReadMarkIsReadAgainAtEveryCall) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetVariables({{"DEBUG_SYNCHRO_IMPORT_RELIMITE", "-123456789"}, {"DEBUG_ZVR_EXTRACTED_NODES_IMPORT_RELIMITE", "-1"}});
   EXPECT_EQ(Flags::DEBUG_SYNCHRO_IMPORT_RELIMITE(), -123456789);
   EXPECT_EQ(Flags::DEBUG_ZVR_EXTRACTED_NODES_IMPORT_RELIMITE(), -1);
@@ -152,6 +157,7 @@ TEST(BRepSwitches, ANumberEqualToTheNotReadMarkIsReadAgainAtEveryCall) {
 }
 
 TEST(BRepSwitches, WithoutAStoredDefaultAnUndefinedVariableIsLookedUpAgain) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("DEBUG_ZVR_ALLOW_SOLIDE_VOLUME_IMPORT_RELIMITE", nullptr);
   EXPECT_EQ(Flags::DEBUG_ZVR_ALLOW_SOLIDE_VOLUME_IMPORT_RELIMITE(), -1);
   QORSetEnv("DEBUG_ZVR_ALLOW_SOLIDE_VOLUME_IMPORT_RELIMITE", "2");
@@ -159,6 +165,7 @@ TEST(BRepSwitches, WithoutAStoredDefaultAnUndefinedVariableIsLookedUpAgain) {
 }
 
 TEST(BRepSwitches, ASetterOverridesTheVariableAndTheMarkMakesItReadAgain) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetVariables({{"ZVR_PROCESS_EDGE_FILLET_MGN18", "7"}, {"VERIFY_UPDATE_SORT_FEATURES", "3"}});
   Flags::set_ZVR_PROCESS_EDGE_FILLET_MGN18(0);
   EXPECT_EQ(Flags::ZVR_PROCESS_EDGE_FILLET_MGN18(), 0);
@@ -181,6 +188,7 @@ TEST(BRepSwitches, TheNegatedVariableWinsOverThePlainOne) {
 }
 
 TEST(BRepSwitches, TheOverrideOfTheRerouteOnUpdateErrorStandsAloneInItsGetter) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("GEOMETRIC_REROUTE_ON_UPDATE_ERROR", nullptr);
   EXPECT_FALSE(Flags::GEOMETRIC_REROUTE_ON_UPDATE_ERROR());
   Flags::Set_GEOMETRIC_REROUTE_ON_UPDATE_ERROR(true);
@@ -192,6 +200,7 @@ TEST(BRepSwitches, TheOverrideOfTheRerouteOnUpdateErrorStandsAloneInItsGetter) {
 }
 
 TEST(BRepSwitches, TheVariableOfTheRerouteOnUpdateErrorIsNotTheOverride) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("GEOMETRIC_REROUTE_ON_UPDATE_ERROR", "");
   EXPECT_TRUE(Flags::GEOMETRIC_REROUTE_ON_UPDATE_ERROR());
   EXPECT_FALSE(Flags::Get_GEOMETRIC_REROUTE_ON_UPDATE_ERROR());
@@ -269,6 +278,7 @@ constexpr const char* kBoxVariables[] = {"DEBUG_CREATION_IMPORT_RELIMITE_XMIN", 
 }  // namespace
 
 TEST(BRepDebugBox, ACompleteBoxIsReadAgainAtEveryCall) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("DEBUG_CREATION_IMPORT_RELIMITE", "-1");
   const char* texts[] = {"-10", "10.5", " -2e1", "+20", "x", "3.25"};
   for (int i = 0; i < 6; ++i) QORSetEnv(kBoxVariables[i], texts[i]);
@@ -283,6 +293,7 @@ TEST(BRepDebugBox, ACompleteBoxIsReadAgainAtEveryCall) {
 }
 
 TEST(BRepDebugBox, AnIncompleteBoxKeepsWhatItWroteAndThenAnswersZero) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("DEBUG_CREATION_IMPORT_RELIMITE", "-1");
   for (const char* variable : kBoxVariables) QORSetEnv(variable, nullptr);
   QORSetEnv(kBoxVariables[0], "1");
@@ -299,6 +310,7 @@ TEST(BRepDebugBox, AnIncompleteBoxKeepsWhatItWroteAndThenAnswersZero) {
 }
 
 TEST(BRepDebugBox, AMissingOutputWritesNothingAndOtherNumbersAreKeptOrZero) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("DEBUG_CREATION_IMPORT_RELIMITE", "-1");
   for (const char* variable : kBoxVariables) QORSetEnv(variable, "1");
   double x = -9;
@@ -322,6 +334,7 @@ void PrintTo(const TextCase& value, std::ostream* out) { *out << (value.text ? v
 class CheckJournalSwitch : public testing::TestWithParam<TextCase> {};
 
 TEST_P(CheckJournalSwitch, TurnsItsNegatedVariableAround) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetDevelopmentStage(1);
   QORSetEnv("NO_ACTIV_CHECK_JOURNAL", GetParam().text);
   EXPECT_EQ(QORMfBRepFLAGS::ACTIV_CHECK_JOURNAL(), GetParam().expected);
@@ -333,6 +346,7 @@ INSTANTIATE_TEST_SUITE_P(BRepSwitches, CheckJournalSwitch,
                                          TextCase{"-4", -4}, TextCase{"7", 1}));
 
 TEST(BRepSwitches, CheckJournalDefaultsToOffOutsideADevelopmentStage) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetDevelopmentStage(0);
   QORSetEnv("NO_ACTIV_CHECK_JOURNAL", "7");
   EXPECT_EQ(Flags::ACTIV_CHECK_JOURNAL(), 0);
@@ -343,6 +357,7 @@ TEST(BRepSwitches, CheckJournalDefaultsToOffOutsideADevelopmentStage) {
 class ColorCacheSwitch : public testing::TestWithParam<TextCase> {};
 
 TEST_P(ColorCacheSwitch, ComparesTheWholeText) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("NO_CACHE_FOR_COLORS", GetParam().text);
   EXPECT_EQ(QORMfBRepFLAGS::CACHE_FOR_COLORS(), GetParam().expected);
 }
@@ -362,6 +377,7 @@ void PrintTo(const FormsCase& value, std::ostream* out) { *out << value.name; }
 class EnableDisableSwitchForms : public testing::TestWithParam<FormsCase> {};
 
 TEST_P(EnableDisableSwitchForms, DisableWinsOverEnableAndSwitchInvertsLast) {
+  QOR_TEST_IN_OWN_PROCESS();
   const FormsCase& forms = GetParam();
   for (const char* name : {"ZVR_FIND_CORRESP_NODES_IN_BRIDGE_CACHE", "ZVR_USE_GENEABREPFINDER_ON_VOLUMES"}) {
     QORSetEnv(("DISABLE_" + std::string(name)).c_str(), forms.disable ? "" : nullptr);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -108,6 +110,7 @@ TEST_F(FastRunData, AFeatureOutsideABodyHasNoSecondKindAndThereIsNoThirdKind) {
 }
 
 TEST_F(FastRunData, TheSwitchForbidsTheFastRunAfterTheActivityTest) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("NO_FAST_UPDATE_KIVA", "1", 1);
   QORFastRunData unwilling(0);
   EXPECT_EQ(report->ComputeFastRunData(&unwilling, 0, 0, nullptr), 1);

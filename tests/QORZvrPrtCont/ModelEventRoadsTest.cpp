@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -205,6 +207,7 @@ TEST_F(ModelEventRoads, DeletingASolidFromASolidBodyModifiesTheBodyFirst) {
 }
 
 TEST(ModelEventRoadsWithDefaults, ANewSurfaceGetsTheDefaultCreationPropertiesOnce) {
+  QOR_TEST_IN_OWN_PROCESS();
   // The variable is read once a process, before the part is made.
   ::setenv("QORDefaultGraphicalProperties", "1", 1);
   Part part;

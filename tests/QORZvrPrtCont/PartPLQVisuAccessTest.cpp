@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +151,7 @@ TEST_F(PartPLQVisuAccess, WithoutAContainerTheDocumentsOwnStreamIsRead) {
 }
 
 TEST(PartPLQVisuAccessOldStream, TheOlderFunctionsReadTheDocumentsStreamThroughItsHandle) {
+  QOR_TEST_IN_OWN_PROCESS();
   // The switch is read once a process, at the first read of stored bytes.
   ::setenv("ZVUI_OLD_PLQ", "1", 1);
   Workbench::Part part;
@@ -361,6 +364,7 @@ TEST_F(PartPLQVisuAccess, AFreshComputationOfAPartShownFromItsBRepDataExportsIts
 namespace {
 
 TEST(PLQContainerFlatSwitch, TheDirectStreamLeavesTheWriteToTheClassicOneWhateverItIsGiven) {
+  QOR_TEST_IN_OWN_PROCESS();
   // The switch is read once a process, at the first direct write.
   ::setenv("ZVUI_FLAT_PLQ", "1", 1);
   Workbench::Part part;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
@@ -272,6 +274,7 @@ TEST(ShapeBodyInsertion, ThroughTheInsertionOperationAPlacedFeatureIsValidated) 
 }
 
 TEST(ShapeBodyInsertion, TheReplaceRoadRefusesASolidOfABodyAndRepairsTheRest) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("ZV_INSERT_LEVEL_2", "1");
   Workbench::Part part;
   part.Pad(Workbench::Rectangle(100, 50), 20);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 
 #include "Host/Kernel/QORRZLJournalList.h"
@@ -115,6 +117,7 @@ TEST(SubBodyExtraction, AVolumeIsRefused) {
 }
 
 TEST(SubBodyExtraction, AVolumeGivesItsFacesWhenTheSwitchAllowsIt) {
+  QOR_TEST_IN_OWN_PROCESS();
   setenv("DEBUG_ZVR_ALLOW_SOLIDE_VOLUME_IMPORT_RELIMITE", "1", 1);
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(10, 10), 10);

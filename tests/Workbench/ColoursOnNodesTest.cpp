@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <memory>
 
 #include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
@@ -108,6 +110,7 @@ TEST(ColoursOnNodes, APadGrowsOnNodesAndTheColourOfItsTopFaceFollowsTheFace) {
 }
 
 TEST(ColoursOnNodes, UnderTheResultOutSwitchAFeatureThatIsNotItsOwnResultOutTellsTheSceneGraphNothing) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("ZVR_SEND_EVENT_ON_UPDATE_FOR_RO_ONLY", "1");
   Workbench::Part part;
   auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);

@@ -1,5 +1,6 @@
 // The type dictionary of the process, its types, and the loading of knowledge libraries.
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -129,7 +130,14 @@ class QORKnqTypeDictionary : public QORITypeDictionary {
   HRESULT AddFunctionToPackage(const QORKnqSignature_var& function, const QORUnicodeString& package) override {
     const auto declared = packages_.find(package.ConvertToChar());
     if (!function || declared == packages_.end()) return E_FAIL;
-    declared->second.functions.push_back(function);
+    // A package names each function once, as it does each type: a library declared again replaces them.
+    auto& functions = declared->second.functions;
+    const auto same = std::find_if(functions.begin(), functions.end(),
+                                   [&](const QORKnqSignature_var& known) { return known->Name() == function->Name(); });
+    if (same != functions.end())
+      *same = function;
+    else
+      functions.push_back(function);
     return S_OK;
   }
 
