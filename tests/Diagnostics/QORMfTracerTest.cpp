@@ -185,12 +185,15 @@ TEST(TracerModeChange, HandsTheContextANewFacadeThatTheTableReaches) {
 TEST(TracerUnlistedPoint, CountsUnderTheFileNameAndNeverWrites) {
   QOR_TEST_IN_OWN_PROCESS();
   SetTracerVariable("enter");
+  // A source the tracer reads whatever form the build gives the paths of its own sources.
+  static const std::string path =
+      WriteSource(TempDir("tracer-unlisted") / "Unlisted.cpp", "void Unlisted::Run() {\n  MFTRA();\n}\n").string();
   CapturedTrace trace;
-  static QORMfTracer::FileContext file{__FILE__, nullptr, nullptr};
+  static QORMfTracer::FileContext file{path.c_str(), nullptr, nullptr};
   static QORMfTracer::Context context{&file, 100000, nullptr};
   {
     QORMfTracer tracer(context);
-    EXPECT_STREQ(tracer.Method(), "QORMfTracerTest.cpp");
+    EXPECT_STREQ(tracer.Method(), "Unlisted.cpp");
   }
   QORMfTracer again(context);
   EXPECT_EQ(again.Counter(), 2);

@@ -50,6 +50,11 @@ using QORTestSupport::TempDir;
 
 QORTrace& Channel() { return *static_cast<QORMfGlobalTrace&>(QORMfTrace::trace).Channel(); }
 
+/// Puts the margin of the process's trace stream back to the line start when a test that moved it ends.
+struct GlobalMarginPutBack {
+  ~GlobalMarginPutBack() { QORMfTrace::trace.Margin(0); }
+};
+
 }  // namespace
 
 TEST(TraceStream, IndentsEachLineByTheMarginModuloThirtyTwo) {
@@ -191,6 +196,7 @@ TEST(GlobalTrace, WritesToTheHostChannelWhileItIsActive) {
 
   std::string printed;
   channel.RedirectOutput(&printed);
+  const GlobalMarginPutBack margin;
   QORMfTrace::trace.Unactivate();
   EXPECT_EQ(QORMfTrace::trace.IsActive(), 0);
   QORMfTrace::trace << "hidden" << manip::endl;
@@ -232,6 +238,7 @@ TEST(TraceFile, ReceivesEveryCharacterOfTheGlobalStreamInOrder) {
   const auto dir = TempDir("TraceFileEcho");
   std::ostringstream report;
   QORMfTrace::trace.SetOstream(&report, 0);
+  const GlobalMarginPutBack margin;
   {
     QORMfTraceFile file(dir.string().c_str());
     file.SetTraceFile("trace.txt");

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -406,6 +408,7 @@ TEST_F(BodyResultCopyBetweenParts, ACopyBetweenPartsOfOneScaleLeavesNoScaleBread
 
 // The switch on copies into a bigger scale is read once a process: each test runs in a process of its own.
 TEST_F(BodyResultCopyBetweenParts, ACopyIntoABiggerScaleGoesOnWhileItsSwitchIsUnset) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("ZV_ACTIVE_IMPORT_TO_BIGGER_SCALE", nullptr);
   MakeParts(1, 3);
   QORBreadcrumbRecorder recorder;
@@ -416,6 +419,7 @@ TEST_F(BodyResultCopyBetweenParts, ACopyIntoABiggerScaleGoesOnWhileItsSwitchIsUn
 }
 
 TEST_F(BodyResultCopyBetweenParts, ACopyIntoABiggerScaleIsRefusedWhenItsSwitchIsOff) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("ZV_ACTIVE_IMPORT_TO_BIGGER_SCALE", "0");
   MakeParts(1, 2);
   const QORBody_var before = TargetBody();

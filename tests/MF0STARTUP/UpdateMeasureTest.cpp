@@ -75,6 +75,7 @@ TEST_F(UpdateMeasure, EachUpdateIsTimedUnderTheKernelsNameOfItsFeature) {
 }
 
 TEST_F(UpdateMeasure, WithoutTheKernelsLibraryUpdatesAreTimedUnnamedAndAPausedMeasureTakesNothing) {
+  QOR_TEST_IN_OWN_PROCESS();
   EXPECT_EQ(QORGetFunctionAddress("QORRZLLumoSpecsQuery", "QORRZLItfNameAutoFeature"), nullptr);
   const auto pad = Pad(L"Pad");
   UpdateOf(pad);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdint>
 
 #include "Host/Features/QORIDescendants.h"
@@ -209,11 +211,14 @@ namespace {
 /// The colour cache switched off, before the feature is made: the switch is read once a process.
 class ColoredCellsWithoutCache : public ColoredCells {
  protected:
-  ColoredCellsWithoutCache() { setenv("NO_CACHE_FOR_COLORS", "0", 1); }
+  ColoredCellsWithoutCache() {
+    if (QORTestSupport::RunsAlone()) setenv("NO_CACHE_FOR_COLORS", "0", 1);
+  }
   ~ColoredCellsWithoutCache() override { unsetenv("NO_CACHE_FOR_COLORS"); }
 };
 
 TEST_F(ColoredCellsWithoutCache, AColourFeatureAlwaysResolvesAndStoresNothing) {
+  QOR_TEST_IN_OWN_PROCESS();
   MarkForColor();
   EXPECT_EQ(brep->GetCells(result).Size(), 1);
   EXPECT_EQ(Stored().Size(), 0);
@@ -229,11 +234,14 @@ namespace {
 /// The colour cache kept in the stored list only, with no list in memory.
 class ColoredCellsInListOnly : public ColoredCells {
  protected:
-  ColoredCellsInListOnly() { setenv("NO_CACHE_FOR_COLORS", "2", 1); }
+  ColoredCellsInListOnly() {
+    if (QORTestSupport::RunsAlone()) setenv("NO_CACHE_FOR_COLORS", "2", 1);
+  }
   ~ColoredCellsInListOnly() override { unsetenv("NO_CACHE_FOR_COLORS"); }
 };
 
 TEST_F(ColoredCellsInListOnly, AColourFeatureFindsItsCellsAgainFromTheStoredTags) {
+  QOR_TEST_IN_OWN_PROCESS();
   MarkForColor();
   const QORListValQORBaseUnknown_var cells = brep->GetCells(result);
   ASSERT_EQ(cells.Size(), 1);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -73,9 +75,10 @@ std::int64_t MarkOf(const QORISpecObject_var& feature) {
   return std::get<std::int64_t>(value);
 }
 
-/// Switched on before the part is made: making it already looks for the processors.
+/// Switched on before the part is made: making it already looks for the processors, once a process. Only a
+/// process of its own, where that first look is still to come, switches them on.
 struct WithProcessors {
-  WithProcessors() { processorsOn = true; }
+  WithProcessors() { processorsOn = QORTestSupport::RunsAlone(); }
 };
 
 class ElementProcessing : public ::testing::Test, private WithProcessors {
@@ -105,6 +108,7 @@ class ElementProcessing : public ::testing::Test, private WithProcessors {
 };
 
 TEST_F(ElementProcessing, InsertionMarksElementsOfBodiesAndSetsButNotBodies) {
+  QOR_TEST_IN_OWN_PROCESS();
   EXPECT_EQ(MarkOf(sketch), 100);
   EXPECT_EQ(MarkOf(point), 0);
   EXPECT_EQ(MarkOf(part.MainBody()), -1);
@@ -112,6 +116,7 @@ TEST_F(ElementProcessing, InsertionMarksElementsOfBodiesAndSetsButNotBodies) {
 }
 
 TEST_F(ElementProcessing, AnElementOutsideABodyOrASetWaitsWhateverItsMark) {
+  QOR_TEST_IN_OWN_PROCESS();
   // A point made in the part's container and aggregated nowhere.
   const QORIContainer_var container = point->GetFeatContainer();
   const QORISpecObject_var startUp =
@@ -127,12 +132,14 @@ TEST_F(ElementProcessing, AnElementOutsideABodyOrASetWaitsWhateverItsMark) {
 }
 
 TEST_F(ElementProcessing, ASecondCreationChangesNoMark) {
+  QOR_TEST_IN_OWN_PROCESS();
   As<QORIProperty>(sketch)->SetProperty(kMark, std::int64_t{0});
   EXPECT_EQ(Services::ProcessOnGeometricalElementCreated(sketch), S_OK);
   EXPECT_EQ(MarkOf(sketch), 0);
 }
 
 TEST_F(ElementProcessing, TheUpdateProcessesTheSketchOnceAndLeavesThePointWaiting) {
+  QOR_TEST_IN_OWN_PROCESS();
   part.Update();
   EXPECT_EQ(processed, TwiceEach({sketch}));
   EXPECT_EQ(MarkOf(sketch), -1);
@@ -148,6 +155,7 @@ TEST_F(ElementProcessing, TheUpdateProcessesTheSketchOnceAndLeavesThePointWaitin
 }
 
 TEST_F(ElementProcessing, AnElementMarkedForUpdateIsProcessedAtItsUpdate) {
+  QOR_TEST_IN_OWN_PROCESS();
   part.Update();
   processed.clear();
   As<QORIProperty>(point)->SetProperty(kMark, std::int64_t{100});
@@ -157,6 +165,7 @@ TEST_F(ElementProcessing, AnElementMarkedForUpdateIsProcessedAtItsUpdate) {
 }
 
 TEST_F(ElementProcessing, ProcessingAListCallsEveryProcessorForTheMasterAndEachFurtherElement) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORListValQORISpecObject_var elements;
   elements.Append(point);
   elements.Append(sketch);
@@ -172,6 +181,7 @@ TEST_F(ElementProcessing, ProcessingAListCallsEveryProcessorForTheMasterAndEachF
 }
 
 TEST_F(ElementProcessing, AnErrorOfAProcessorEndsTheListWithTheResultReachedSoFar) {
+  QOR_TEST_IN_OWN_PROCESS();
   refused = sketch->Identity();
   QORListValQORISpecObject_var elements;
   elements.Append(point);

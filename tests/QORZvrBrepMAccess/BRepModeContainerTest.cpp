@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -548,13 +550,16 @@ namespace {
 /// The sketch sub-elements switched off for the process: the switch is read once.
 class BRepModeContainerWithoutSubElements : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { setenv("NO_SKETCH_SUB_ELEM_TS", "1", 1); }
+  static void SetUpTestSuite() {
+    if (QORTestSupport::RunsAlone()) setenv("NO_SKETCH_SUB_ELEM_TS", "1", 1);
+  }
   static void TearDownTestSuite() { unsetenv("NO_SKETCH_SUB_ELEM_TS"); }
 };
 
 }  // namespace
 
 TEST_F(BRepModeContainerWithoutSubElements, FindsNoSubElementByNameButStillGivesItsStamp) {
+  QOR_TEST_IN_OWN_PROCESS();
   PadAndPocket fixture;
   fixture.MarkShownFromBRepData();
   ReadVersionFour(fixture);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <map>
 #include <set>
 #include <sstream>
@@ -288,6 +290,7 @@ TEST_F(GNServicesTest, NodesLeadToTheirPartnerGraphAndElementType) {
 
 // The check reads its switch once per process: this program runs it in report-only mode.
 TEST_F(GNServicesTest, TheNodeCountCheckReportsAScopeThatMissesCellsAndGoesOn) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORMfBRepFLAGS::set_ACTIV_CHECK_JOURNAL(-999);
   std::ostringstream out;
   QORRZLOutput::Redirect(&out);
@@ -321,6 +324,7 @@ TEST_F(GNServicesTest, TheNodeCountCheckReportsAScopeThatMissesCellsAndGoesOn) {
 
 // A sketch that a pad holds as a component of its own is shown to the user as the pad: the report names both.
 TEST_F(GNServicesTest, TheNodeCountReportNamesTheFeatureTheUserSeesInPlaceOfTheCheckedOne) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORMfBRepFLAGS::set_ACTIV_CHECK_JOURNAL(-999);
   Workbench::Part part;
   Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);

@@ -118,6 +118,7 @@ TEST(BRepSwitches, UndefinedVariablesGiveTheDefaults) {
 }
 
 TEST(BRepSwitches, APresenceSwitchSeesADefinitionWhateverItsTextAndKeepsItsFirstAnswer) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetVariables({{"BRepModeDebug", ""}, {"DESACTIV_NEW_UNGROUP", "0"}, {"OldSymbLinkToGS", "no"}});
   EXPECT_TRUE(Flags::BREP_MODE_DEBUG());
   EXPECT_FALSE(Flags::NEW_UNGROUP());
@@ -179,6 +180,7 @@ TEST(BRepSwitches, ASetterOverridesTheVariableAndTheMarkMakesItReadAgain) {
 }
 
 TEST(BRepSwitches, TheNegatedVariableWinsOverThePlainOne) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetVariables({{"NO_ZVR_SUPRESS_ALL_DYNAMIC_LINK_IN_MANAGER", ""},
                 {"ZVR_SUPRESS_ALL_DYNAMIC_LINK_IN_MANAGER", "5"},
                 {"NO_ZVR_IR397141_USE_GLOBAL_RZL_HASHTABLE", nullptr},
@@ -207,6 +209,7 @@ TEST(BRepSwitches, TheVariableOfTheRerouteOnUpdateErrorIsNotTheOverride) {
 }
 
 TEST(BRepSwitches, TheDelegationSwitchAsksTheHostLevelOnce) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetActiveLevel("NEW_DELEGATION_SYSTEM", 1);
   EXPECT_TRUE(Flags::NEW_DELEGATION_SYSTEM_());
   QORSetActiveLevel("NEW_DELEGATION_SYSTEM", 0);
@@ -214,6 +217,7 @@ TEST(BRepSwitches, TheDelegationSwitchAsksTheHostLevelOnce) {
 }
 
 TEST(BRepSwitches, TheOrientationOnRerouteIsOffOnlyThroughItsNegatedVariable) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetVariables(
       {{"NO_QORMFBREP_ORIENTATION_ON_REROUTE_ON_EDGE", "0"}, {"QORMFBREP_ORIENTATION_ON_REROUTE_ON_EDGE", ""}});
   EXPECT_FALSE(Flags::QORMFBREP_ORIENTATION_ON_REROUTE_ON_EDGE());
@@ -222,6 +226,7 @@ TEST(BRepSwitches, TheOrientationOnRerouteIsOffOnlyThroughItsNegatedVariable) {
 // The digits of the all-versions switch.
 
 TEST(BRepVersionSwitches, UnitsAndHundredsGoToTheirKindsAndAZeroDigitLeavesItsKindAlone) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetVariables({{"FBALL_CHANGE_VERSION_TO_CURRENT", "102"},
                 {"FBQORMFBREP_CHANGE_VERSION_TO_CURRENT", "9"},
                 {"FBSEMANTIC_EDGE_CHANGE_VERSION_TO_CURRENT", "7"},
@@ -233,6 +238,7 @@ TEST(BRepVersionSwitches, UnitsAndHundredsGoToTheirKindsAndAZeroDigitLeavesItsKi
 }
 
 TEST(BRepVersionSwitches, TensGoToSemanticEdges) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetVariables({{"FBALL_CHANGE_VERSION_TO_CURRENT", "230"},
                 {"FBQORMFBREP_CHANGE_VERSION_TO_CURRENT", "6"},
                 {"FBSEMANTIC_EDGE_CHANGE_VERSION_TO_CURRENT", "9"},
@@ -243,6 +249,7 @@ TEST(BRepVersionSwitches, TensGoToSemanticEdges) {
 }
 
 TEST(BRepVersionSwitches, ANegativeAllVersionsWritesNothing) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetVariables({{"FBALL_CHANGE_VERSION_TO_CURRENT", "-5"},
                 {"FBQORMFBREP_CHANGE_VERSION_TO_CURRENT", nullptr},
                 {"FBSEMANTIC_EDGE_CHANGE_VERSION_TO_CURRENT", nullptr},
@@ -253,6 +260,7 @@ TEST(BRepVersionSwitches, ANegativeAllVersionsWritesNothing) {
 }
 
 TEST(BRepVersionSwitches, ASetterBeforeTheFirstReadLosesToADigitAndOneAfterItStands) {
+  QOR_TEST_IN_OWN_PROCESS();
   SetVariables({{"FBALL_CHANGE_VERSION_TO_CURRENT", "11"}, {"FBSELECTOR_CHANGE_VERSION_TO_CURRENT", nullptr}});
   Flags::set_FBQORMFBREP_CHANGE_VERSION_TO_CURRENT(5);
   Flags::set_FBSELECTOR_CHANGE_VERSION_TO_CURRENT(6);

@@ -5,6 +5,7 @@
 #include "Host/Modeler/QORMfIntersectionEdgeVersions.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfIntersectionEdge.h"
+#include "Support/QORTestOwnProcess.h"
 #include "tests/QORZvrBrepReport/ReferenceFixture.h"
 
 using JN = QORMfJNServices;
@@ -94,6 +95,7 @@ TEST_F(IntersectionReference, ANotPropagatedEdgeIsSingleByDefault) {
 }
 
 TEST_F(IntersectionReference, ANotPropagatedEdgeKeepsItsOldLabelWhenAskedTo) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("SEMANTIC_EDGE_NAMING_SINGLE", "0");
   const auto reference = Write(Edge::NotPropagEdge, Edge::FreeEdges);
   EXPECT_EQ(Text(reference.Get()).substr(0, 14), L"NotPropagEdge(");

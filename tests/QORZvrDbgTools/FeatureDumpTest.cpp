@@ -256,6 +256,7 @@ TEST(UuidTexts, AFeatureKeepsItsUuidAndItsSynchroStampFollowsItsRebuilds) {
 }
 
 TEST_F(FeatureDumps, AnUpToDateElementThatLostItsScopeIsAnErrorListedWithCodeEight) {
+  QOR_TEST_IN_OWN_PROCESS();
   part.NewGeometricalSet();
   auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 40, 0)), 10);
   part.Update();

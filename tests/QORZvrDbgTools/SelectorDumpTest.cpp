@@ -101,6 +101,7 @@ TEST_F(PadSelector, InLightModeShowsOnlyTheReference) {
 }
 
 TEST_F(PadSelector, InLightModeWithoutContextNoLabelIsVisible) {
+  QOR_TEST_IN_OWN_PROCESS();
   // A label is dumped without context when its part forbids the specification.
   Dump::ForceLightMode();
   QORUnicodeString text;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <deque>
 #include <vector>
 
@@ -298,6 +300,7 @@ TEST_F(PrtContClean, AHostErrorDuringTheLoopIsFlushedAndTheCountsKeepWhatWasDone
 }
 
 TEST_F(PrtContClean, FilletEdgesSwitchedOffProcessNothing) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORMfBRepFLAGS::set_ZVR_PROCESS_EDGE_FILLET_MGN18(0);
   auto& edge = Edge({{S_OK, -1, 1}});
   _SEQUENCE_QORBaseUnknown_ptr features{Entry(edge)};

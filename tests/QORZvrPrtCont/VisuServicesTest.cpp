@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cstdlib>
 
 #include "Host/Features/QORIDescendants.h"
@@ -141,6 +143,7 @@ TEST(VisuServices, LiveCountersAreCounted) {
 }
 
 TEST(VisuManage, TheModeIsSetOnlyOnceTheObjectExists) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORMuiVisuManage::SetVisuMode(QORMuiVisuManage::NotSynchronized);
   QORMuiVisuManageInternal* manage = QORMuiVisuManageInternal::GetIt();
   EXPECT_EQ(manage->GetVisuMode(), QORMuiVisuManage::Synchronized) << "set before the object was made";

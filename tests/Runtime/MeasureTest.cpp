@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -68,6 +70,7 @@ TEST(Measure, NamesAreWantedOnlyWhileAMeasureIsMonitoredAndNotPaused) {
 }
 
 TEST(Measure, TheEnvironmentGivesTheProcessAMeasureOfItsOwn) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORSetEnv("QORWMVMeasure", "1");
   EXPECT_EQ(_QORWMVMeasure_Computed, 0);
   QORWMVMeasure::MakeSureInitDone();
