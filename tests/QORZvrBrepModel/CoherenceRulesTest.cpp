@@ -317,6 +317,7 @@ TEST(CoherenceRules, WithoutSwitchesTheOrientationRuleLooksOnlyAtTheEdgesOfFille
 }
 
 TEST(CoherenceRules, TheDigitsOfTheRuleSwitchChooseTheEdgesTheOrientationRuleLooksAt) {
+  QOR_TEST_IN_OWN_PROCESS();
   // Units 1: every C1 edge of the version; tens 2: fillets or not; thousands 3: a repair needs no update.
   QORSetEnv("ZVR_MAYUSE_RULE_MGN18", "3121");
   RimEdge rim;
