@@ -1,13 +1,17 @@
 // The default result behaviour of geometrical elements: the bridge of datums, the keys of nodes, and the
-// refusals that leave a caller its own default.
+// refusals that leave a caller its own default; and the result of an import made from one element.
 
 #include <gtest/gtest.h>
 
 #include "Host/Features/QORIProperty.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfResultBehaviour.h"
 #include "Kivaform/MF0GEOM/QORMfResultBehaviourAdapter.h"
 #include "Kivaform/QORZvrBrepModel/QOREtiquetteServices.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/QORMfImport/FrontFaceImport.h"
 
 namespace {
 
@@ -118,4 +122,21 @@ TEST_F(ResultBehaviour, ADerivedBehaviourChangesOnlyWhatItOverrides) {
   EXPECT_FALSE(initial);
   QORISpecObject_var holder;
   EXPECT_EQ(derived->GetAlgoConfigHolder(holder), E_FAIL) << "standing alone it extends no feature";
+}
+
+namespace {
+/// The front face of a pad imported into another part.
+struct ResultOfAnImport : FrontFaceImport {};
+}  // namespace
+
+TEST_F(ResultOfAnImport, IsMadeOfTheWholeElementWhereItStands) {
+  const auto configuration = QORMake<QORSoftwareConfiguration>(nullptr, 0L, 0);
+  QORISpecObject_var element = pad.Spec();
+  EXPECT_EQ(QORMfResultServices::CreateResult(import, element, configuration.Get()), 1);
+  const QORBody_var body = As<QORIGeometricalElement>(import)->GetBodyResult();
+  ASSERT_TRUE(body);
+  const QORDynMassProperties3D mass(body.Get());
+  EXPECT_NEAR(mass.GetVolume(), 100 * 50 * 20, 1e-6) << "the whole pad, not its face nor a part of it";
+  EXPECT_NEAR(mass.GetWetArea(), 2 * (100 * 50 + 100 * 20 + 50 * 20), 1e-6);
+  EXPECT_NEAR(mass.GetCenterOfGravity().DistanceTo({50, 25, 10}), 0, 1e-6) << "not moved";
 }
