@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
+#include "Host/Modeler/QORIInputDescription.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIPrtManagement.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
+#include "Host/Runtime/QORMetaClass.h"
 #include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Visualization/QORVisuRecorder.h"
 #include "Kivaform/MF0STARTUP/QORHBNavigServices.h"
@@ -454,4 +457,68 @@ TEST(NavigServices, ChangeAggregationMovesAGeometricalSetIntoAnotherThroughItsFe
   EXPECT_EQ(inner->GetFather(), outer);
   EXPECT_EQ(As<QORIDescendants>(outer)->GetPosition(inner), 2);
   EXPECT_EQ(As<QORIDescendants>(part.PartFeature())->GetPosition(inner), 0);
+}
+
+QOR_DECLARE_LATE_TYPES(NavigServicesTest, {"NavTestFeature", "QORSpecObject"});
+
+namespace {
+
+/// A feature that modifies what its "Modified" list holds, the first of them as its main input.
+class NavTestModification : public QORIInputDescription {
+  QOR_CLASS(NavTestModification);
+
+ public:
+  HRESULT GetListOfModifiedFeatures(QORListValQORBaseUnknown_var& features) override {
+    const auto access = As<QORISpecAttrAccess>(Identity());
+    const auto key = access->GetAttrKey("Modified");
+    for (int index = 1; index <= access->GetListSize(key); ++index)
+      features.Append(QORBaseUnknown_var(access->GetSpecObject(key, index).Get()));
+    return S_OK;
+  }
+  HRESULT GetMainInput(QORBaseUnknown_var& input) override {
+    QORListValQORBaseUnknown_var modified;
+    GetListOfModifiedFeatures(modified);
+    if (modified.IsEmpty()) return E_FAIL;
+    input = modified[1];
+    return S_OK;
+  }
+  HRESULT GetFeatureType(FeatureType& type) override {
+    QORListValQORBaseUnknown_var modified;
+    GetListOfModifiedFeatures(modified);
+    type = modified.IsEmpty() ? FeatureType_Creation : FeatureType_Modification;
+    return S_OK;
+  }
+  HRESULT GetListOfDimensioningFeatures(QORListValQORBaseUnknown_var&) override { return S_OK; }
+};
+
+}  // namespace
+
+QOR_REGISTER(NavTestModification).Kind(2).Extends("NavTestFeature").Answers<QORIInputDescription>();
+
+TEST(NavigServices, FindPreviousModifiedGoesOnFromTheLastPlacedOfSeveralModifiedFeatures) {
+  const auto container = QORMake<QORFeatCont>("QORFeatCont");
+  QORListValQORBaseUnknown_var list;
+  QORListValQORISpecObject_var features;
+  for (int count = 0; count < 8; ++count) {
+    const QORISpecObject_var feature(container->CreateFeature(QORLateType::Intern("NavTestFeature")).Get());
+    feature->AddAttribute("Modified", QORAttr::List, QORAttr::Specobject, QORAttr::In);
+    features.Append(feature);
+    list.Append(Unknown(feature));
+  }
+  const auto modify = [&](int modification, std::initializer_list<int> modified) {
+    const auto access = As<QORISpecAttrAccess>(features[modification]);
+    for (int position : modified) access->SetSpecObject(access->GetAttrKey("Modified"), features[position].Get(), 0);
+  };
+  modify(8, {2, 7});
+  modify(7, {1});
+
+  QORListValQORBaseUnknown_var found;
+  QORBaseUnknown_var unused;
+  EXPECT_EQ(Nav::FindPreviousModified(list, list[8], 5, found, unused), S_OK);
+  EXPECT_EQ(found, ListOf({list[1]})) << "the one at 7 lies after the limit: the search went on from it";
+  EXPECT_EQ(Nav::FindPreviousModified(list, list[8], 8, found, unused), S_OK);
+  EXPECT_EQ(found, ListOf({list[2], list[7]})) << "both lie before the limit";
+  EXPECT_EQ(Nav::FindPreviousModified(list, list[8], 1, found, unused), E_FAIL)
+      << "the descent ends at the first feature, which modifies nothing";
+  container->Close();
 }
