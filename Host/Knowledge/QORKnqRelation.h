@@ -34,6 +34,8 @@ class QORKnqRelation : public QORIKnqRelationExp {
   HRESULT AddInput(QORBaseUnknown* parameter);
   /// Adds a parameter the rule valuates; the relation becomes its valuator.
   HRESULT AddOutput(QORBaseUnknown* parameter);
+  /// Valuates the parameter no more: it keeps its value and has no valuator. S_FALSE when it is no output.
+  HRESULT RemoveOutput(QORBaseUnknown* parameter);
   QORListValQORBaseUnknown_var GetInputs() override { return inputs_; }
   QORListValQORBaseUnknown_var GetOutputs() override { return outputs_; }
   HRESULT Evaluate() override;

@@ -3,6 +3,8 @@
 // memory with the part for commands to show and clear; and the isolation of the part from its product
 // context.
 
+#include "Host/Documents/QORIContainer.h"
+#include "Host/Knowledge/QORIParmPublisher.h"
 #include "Host/Modeler/QORISynchronize.h"
 #include "Host/Product/QORIPrdCtxShape.h"
 #include "Host/Runtime/QORList.h"
@@ -24,6 +26,11 @@ class QORMfPartSyncFailureReportExt : public QORIMfSynchroFailureReport,
   HRESULT IsolateFromContext() override;
 
  private:
+  static void BreakContextualImports(const QORIContainer_var& container);
+  static void IsolateProductGeneratedFeatures(const QORIContainer_var& container);
+  /// The status of the query for the break of the last contextual parameter; S_OK when there is none.
+  static HRESULT BreakContextualParameters(const QORIParmPublisher_var& part);
+
   /// The position of the import's first entry; 0 when it has none.
   int FirstEntryOf(const QORISpecObject_var& import) const;
 

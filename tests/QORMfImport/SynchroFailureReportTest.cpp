@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Host/Knowledge/QORIKnqParmFactory.h"
+#include "Host/Knowledge/QORKnqRelation.h"
+#include "Host/Knowledge/QORKweServices.h"
+#include "Host/Modeler/QORIBreak.h"
 #include "Host/Modeler/QORISynchronize.h"
 #include "Host/Product/QORIPrdCtxShape.h"
 #include "Kivaform/QORMfImport/QORMfPartSyncFailureReportExt.h"
@@ -90,4 +94,58 @@ TEST_F(SynchroFailureReport, IsolatingAPartWithNothingContextualChangesNothing) 
   EXPECT_EQ(first->IsUpToDate(QORBaseUnknown_var()), 1);
 }
 
+/// A parameter published by `publisher`, made in its container.
+QORIKnqParm_var Publish(const QORISpecObject_var& publisher, const wchar_t* name, double value) {
+  const QORIKnqParm_var parameter = As<QORIKnqParmFactory>(publisher->GetFeatContainer())->CreateLength(name, value);
+  As<QORIParmPublisher>(publisher)->Append(QORBaseUnknown_var(parameter));
+  return parameter;
+}
+
+/// A relation of the part that copies `input` into `output`, evaluated once.
+QORKnqRelation_var Copy(const Workbench::Part& part, const QORIKnqParm_var& input, const QORIKnqParm_var& output) {
+  const auto made = As<QORIKnqParmFactory>(part.PartFeature()->GetFeatContainer())
+                        ->CreateRelation(L"Formula", [](const std::vector<QORKnqValue>& inputs) {
+                          return std::vector<QORKnqValue>{QORKnqValue::Real(inputs[0].AsReal())};
+                        });
+  QORKnqRelation_var relation(dynamic_cast<QORKnqRelation*>(made.Get()));
+  relation->AddInput(input.Get());
+  relation->AddOutput(output.Get());
+  relation->Evaluate();
+  return relation;
+}
+
 }  // namespace
+
+TEST_F(SynchroFailureReport, IsolatingAPartBreaksTheParametersValuatedFromAnotherDocument) {
+  Workbench::Part other;
+  auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  const QORIKnqParm_var width = Publish(other.PartFeature(), L"Width", 30);
+  const QORIKnqParm_var offset = Publish(part.PartFeature(), L"Offset", 5);
+  const QORIKnqParm_var depth = Publish(part.PartFeature(), L"Depth", 0);
+  const QORIKnqParm_var margin = Publish(pad.Spec(), L"Margin", 0);
+  const QORIKnqParm_var local = Publish(part.PartFeature(), L"Local", 0);
+  const auto fromOther = Copy(part, width, depth), marginFromOther = Copy(part, width, margin),
+             fromPart = Copy(part, offset, local);
+
+  QORListValQORBaseUnknown_var contextual;
+  ASSERT_EQ(QORKweServices::ListContextualParameters(As<QORIParmPublisher>(part.PartFeature()), contextual), S_OK);
+  ASSERT_EQ(contextual.Size(), 2) << "a relation within the part makes nothing contextual";
+  EXPECT_EQ(contextual[1], QORBaseUnknown_var(depth));
+  EXPECT_EQ(contextual[2], QORBaseUnknown_var(margin)) << "the features' parameters come after the part's own";
+  EXPECT_FALSE(As<QORIBreak>(local));
+  width->ValuateReal(40);
+  EXPECT_EQ(depth->Value().AsReal(), 40) << "the parameter follows the other document";
+
+  EXPECT_EQ(As<QORIPrdCtxShape>(part.PartFeature())->IsolateFromContext(), S_OK);
+  width->ValuateReal(50);
+  EXPECT_EQ(depth->Value().AsReal(), 40) << "broken: it keeps its value";
+  EXPECT_EQ(margin->Value().AsReal(), 40);
+  EXPECT_FALSE(depth->GetValuator());
+  EXPECT_FALSE(As<QORIBreak>(depth)) << "nothing is left to break";
+  offset->ValuateReal(7);
+  EXPECT_EQ(local->Value().AsReal(), 7) << "a relation within the part still holds";
+  contextual.RemoveAll();
+  QORKweServices::ListContextualParameters(As<QORIParmPublisher>(part.PartFeature()), contextual);
+  EXPECT_TRUE(contextual.IsEmpty());
+  EXPECT_EQ(As<QORIPrdCtxShape>(part.PartFeature())->IsolateFromContext(), S_OK);
+}

@@ -48,6 +48,15 @@ HRESULT QORKnqRelation::AddOutput(QORBaseUnknown* parameter) {
   return S_OK;
 }
 
+HRESULT QORKnqRelation::RemoveOutput(QORBaseUnknown* parameter) {
+  const QORBaseUnknown_var output(parameter);
+  if (!outputs_.Locate(output)) return S_FALSE;
+  outputs_.RemoveValue(output);
+  if (const auto valuated = As<QORIKnqParm>(output); valuated && valuated->GetValuator() == QORBaseUnknown_var(this))
+    valuated->SetValuator(nullptr);
+  return S_OK;
+}
+
 HRESULT QORKnqRelation::Evaluate() {
   constexpr QORTrail trail{"Erreur QORKnqRelation::Evaluate"};
   // An output that is also an input would evaluate without end.

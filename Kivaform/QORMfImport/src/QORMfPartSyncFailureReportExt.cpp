@@ -3,6 +3,8 @@
 #include "Kivaform/QORMfImport/QORMfPartSyncFailureReportExt.h"
 
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Knowledge/QORKweServices.h"
+#include "Host/Modeler/QORIBreak.h"
 #include "Host/Modeler/QORIMfProductGenerated.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
@@ -65,13 +67,36 @@ HRESULT QORMfPartSyncFailureReportExt::IsolateFromContext() {
   const auto part = As<QORISpecObject>(QORBaseUnknown_var(Identity()));
   const QORIContainer_var container = part ? part->GetFeatContainer() : QORIContainer_var();
   if (container) {
-    for (const QORBaseUnknown_var& member : container->ListMembers(QORIMechanicalImportInternal::InterfaceName()))
-      if (const auto import = As<QORIMechanicalImportInternal>(member); import && import->IsAContextualImport())
-        import->BreakImportLink();
-    for (const QORBaseUnknown_var& member : container->ListMembers(QORIMfProductGenerated::InterfaceName()))
-      if (const auto isolate = As<QORIIsolate>(member)) isolate->Isolate(0);
+    BreakContextualImports(container);
+    IsolateProductGeneratedFeatures(container);
   }
-  // The host's knowledge parameters are never contextual (no parameter is defined in a product context), so
-  // there are none to break and the answer is that of an empty list.
-  return S_OK;
+  return BreakContextualParameters(As<QORIParmPublisher>(part));
+}
+
+void QORMfPartSyncFailureReportExt::BreakContextualImports(const QORIContainer_var& container) {
+  for (const QORBaseUnknown_var& member : container->ListMembers(QORIMechanicalImportInternal::InterfaceName()))
+    if (const auto import = As<QORIMechanicalImportInternal>(member); import && import->IsAContextualImport())
+      import->BreakImportLink();
+}
+
+void QORMfPartSyncFailureReportExt::IsolateProductGeneratedFeatures(const QORIContainer_var& container) {
+  for (const QORBaseUnknown_var& member : container->ListMembers(QORIMfProductGenerated::InterfaceName()))
+    if (const auto isolate = As<QORIIsolate>(member)) isolate->Isolate(0);
+}
+
+HRESULT QORMfPartSyncFailureReportExt::BreakContextualParameters(const QORIParmPublisher_var& part) {
+  QORListValQORBaseUnknown_var parameters;
+  if (part) QORKweServices::ListContextualParameters(part, parameters);
+  // The answer is that of the last parameter: whether it could be broken.
+  HRESULT status = S_OK;
+  for (const QORBaseUnknown_var& parameter : parameters) {
+    if (!parameter) {
+      status = E_FAIL;
+      continue;
+    }
+    const auto broken = As<QORIBreak>(parameter);
+    status = broken ? S_OK : E_NOINTERFACE;
+    if (broken) broken->BreakExternalLink();
+  }
+  return status;
 }
