@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Host/Features/QORIAlias.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Visualization/QORPathElement.h"
@@ -9,9 +11,11 @@
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrReplace/QORIPartReplaceAggregate.h"
+#include "Kivaform/QORZvrReplace/QORIPartReplaceInverse.h"
 #include "Kivaform/QORZvrReplace/QORListPtrQORMcoReplaceObject.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Workbench/ReferenceMatchers.h"
 
 namespace {
 
@@ -55,16 +59,50 @@ class PadChildren : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(PadChildren, SortedChildrenGoByDimensionFacesFirst) {
+TEST_F(PadChildren, SortedChildrenGoByDimensionFacesFirstAndThenByLabel) {
   const auto vertex = Decode(pad.VertexAt({0, 0, 0}));
   const auto edge = Decode(pad.EdgeAt({50, 0, 0}));
-  const auto face = Decode(pad.FaceAt({50, 25, 20}));
-  ASSERT_TRUE(vertex && edge && face);
-  for (const auto& access : {vertex, edge, face}) ASSERT_EQ(father->AddChild(ChildOn(access).Get(), 1), S_OK);
-  ASSERT_EQ(father->NChildren(), 3);
+  const auto top = Decode(pad.FaceAt({50, 25, 20}));
+  const auto side = Decode(pad.FaceAt({50, 0, 10}));
+  ASSERT_TRUE(vertex && edge && top && side);
+  ASSERT_NE(top->GetExtendedLabel(), side->GetExtendedLabel());
+  const auto [lesser, greater] =
+      top->GetExtendedLabel() < side->GetExtendedLabel() ? std::pair(top, side) : std::pair(side, top);
+  // The face of the greater label comes first, and is put after the other.
+  for (const auto& access : {vertex, greater, edge, lesser})
+    ASSERT_EQ(father->AddChild(ChildOn(access).Get(), 1), S_OK);
+  ASSERT_EQ(father->NChildren(), 4);
   EXPECT_EQ(DimensionOfChild(1), 2);
-  EXPECT_EQ(DimensionOfChild(2), 1);
-  EXPECT_EQ(DimensionOfChild(3), 0);
+  EXPECT_EQ(DimensionOfChild(2), 2);
+  EXPECT_EQ(DimensionOfChild(3), 1);
+  EXPECT_EQ(DimensionOfChild(4), 0);
+  QORListPtrQORMcoReplaceObject children;
+  father->GetChildren(children);
+  EXPECT_EQ(children[1]->GetToReplaceElement(), QORBaseUnknown_var(lesser.Get()));
+  EXPECT_EQ(children[2]->GetToReplaceElement(), QORBaseUnknown_var(greater.Get()));
+  for (QORMcoReplaceObject* child : children) child->Release();
+}
+
+TEST_F(PadChildren, ChildrenToKeepAreThoseWithAUserOrADescendantWithOne) {
+  const auto reference = part.Reference(pad.FaceAt({50, 25, 20}));
+  const auto used = ChildOn(Decode(pad.FaceAt({50, 25, 20})), {reference.Spec()});
+  const auto unused = ChildOn(Decode(pad.FaceAt({50, 25, 0})));
+  const auto holder = ChildOn(Decode(pad.FaceAt({50, 0, 10})));
+  const auto grandChild = ChildOn(Decode(pad.EdgeAt({50, 0, 20})), {reference.Spec()});
+  ASSERT_EQ(holder->AddChild(grandChild.Get(), 0), S_OK);
+  for (const auto& child : {used, unused, holder}) father->AddChild(child.Get(), 0);
+
+  EXPECT_EQ(father->ToKeep(0), 1);
+  EXPECT_EQ(unused->ToKeep(0), 0);
+  EXPECT_EQ(holder->ToKeep(0), 1) << "through its child";
+  QORListPtrQORMcoReplaceObject kept;
+  kept.Append(unused.Get());  // emptied first
+  unused->AddRef();
+  EXPECT_EQ(father->GetChildrenToKeep(kept, 0), S_OK);
+  ASSERT_EQ(kept.Size(), 2);
+  EXPECT_EQ(kept[1], used.Get());
+  EXPECT_EQ(kept[2], holder.Get());
+  for (QORMcoReplaceObject* child : kept) child->Release();
 }
 
 TEST_F(PadChildren, SharedNamesAreNumberedInTheOrderOfTheChildren) {
@@ -173,4 +211,46 @@ TEST_F(PadChildren, AReplacingAccessSetDirectlyTakesTheReplacedOnesNameAndTellsT
   child->SetReplacingWithoutRecompute(pathTo(side).Get());
   EXPECT_EQ(child->GetForReplaceElement(0), QORBaseUnknown_var(side.Get()));
   EXPECT_EQ(changes, 2);
+}
+
+namespace {
+
+/// Two planar surfaces, z = 0 and z = 20, and a reference on the lower one's face.
+struct TwoSurfaces {
+  Workbench::Part part;
+  Workbench::Feature lower = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
+  Workbench::Feature upper = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 20, 10, 20), 2), 5);
+  Workbench::Reference face;
+  TwoSurfaces() {
+    part.Update();
+    face = part.ReferenceOnItsFeature(lower.FaceAt({2.5, 5, 0}));
+    part.Update();
+  }
+};
+
+}  // namespace
+
+TEST(SubElementChildren, FollowTheFathersReplacingElementAndCarryTheirUsersOntoIt) {
+  TwoSurfaces part;
+  const auto father =
+      QORMake<QORMcoReplaceObject>(QORBaseUnknown_var(part.lower.Spec().Get()), &QORIPartReplaceInverse::IID(),
+                                   &QORIPartReplaceAggregate::IID(), nullptr);
+  ASSERT_EQ(father->NChildren(), 1) << "the face the reference points at";
+  QORListPtrQORMcoReplaceObject children;
+  father->GetChildren(children);
+  const QORMcoReplaceObject_var child = QORMcoReplaceObject_var::Adopt(children[1]);
+  EXPECT_FALSE(child->GetForReplaceElement(1)) << "no replacing element before the father has one";
+
+  father->SetForReplacePath(QORMake<QORPathElement>(part.upper.Spec().Get()).Get(), 1);
+  const auto counterpart = As<QORIBRepAccess>(child->GetForReplaceElement(1));
+  ASSERT_TRUE(counterpart) << "the child took its counterpart from the father's new path";
+  EXPECT_EQ(QORBaseUnknown_var(counterpart->GetCell().Get()), part.upper.FaceAt({2.5, 5, 20}).cell);
+  EXPECT_EQ(father->NumberNotReplacedChildren(1), 0);
+
+  EXPECT_EQ(father->DoReplace(1), 1);
+  EXPECT_EQ(child->GetReplaceStatus(0), QORMcoReplaceObject::Replaced);
+  EXPECT_EQ(father->GetModifiedStatus(), 1) << "the reference's packet was replaced";
+  part.part.Update();
+  using WorkbenchMatchers::IsFaceThrough;
+  EXPECT_THAT(part.face, IsFaceThrough({2.5, 5, 20}));
 }

@@ -9,6 +9,7 @@
 
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORISpecObject.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Runtime/QORLeakTracker.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 #include "Kivaform/QORZvrServices/QORIOrientationFlag.h"
@@ -107,11 +108,22 @@ TEST(ReplaceObject, RepointsThePadToTheReplacingSketch) {
 
 TEST(ReplaceObject, SetsTheAttributeDirectlyInReplaceMode1) {
   TwoSketches part;
+  // A list of features also points at the small sketch, after another sketch.
+  const auto other = part.part.NewSketch(Workbench::Rectangle(5, 5));
+  const auto access = As<QORISpecAttrAccess>(part.pad.Spec());
+  ASSERT_EQ(part.pad.Spec()->AddAttribute("Extras", QORAttr::List, QORAttr::Specobject, QORAttr::Neutral), S_OK);
+  const auto extras = access->GetAttrKey("Extras");
+  ASSERT_EQ(access->SetSpecObject(extras, other.Spec().Get()), S_OK);
+  ASSERT_EQ(access->SetSpecObject(extras, part.small.Spec().Get()), S_OK);
+
   const auto replace = ReplaceOf(part.small, part.large);
   replace->SetReplaceMode(1);
   EXPECT_EQ(replace->DoReplace(0), 1);
   EXPECT_EQ(replace->GetModifiedStatus(), 1);
   EXPECT_EQ(ProfileOf(part.pad), Unknown(part.large));
+  ASSERT_EQ(access->GetListSize(extras), 2);
+  EXPECT_EQ(access->GetSpecObject(extras, 1), other.Spec());
+  EXPECT_EQ(access->GetSpecObject(extras, 2), part.large.Spec()) << "in the old element's place";
 }
 
 TEST(ReplaceObject, LeavesPointingsThatComeBeforeTheReplacingElement) {

@@ -11,7 +11,7 @@
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORError.h"
-#include "Host/Visualization/QORIPathAccess.h"
+#include "Kivaform/QORZvrReplace/QORMcoPathAnalyse.h"
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 #include "Kivaform/QORZvrReplace/src/QORMcoReplaceInterfaces.h"
 
@@ -169,7 +169,9 @@ void QORMcoReplaceObject::OnReplaceFatherChange() {
   if (fatherReplacing && path && aggregate) {
     QORBaseUnknown_var counterpart;
     aggregate.GetAggregatedReplacingElement(GetToReplaceElement(), fatherReplacing, counterpart);
-    if (const auto builder = As<QORIBuildPath>(counterpart)) builder->BuildPath(path.Get(), childPath);
+    // A sub-element that builds no path of its own (the B-rep access objects) takes the path it knows of
+    // itself, completed by what the father's path holds above it.
+    if (counterpart) QORMcoPathAnalyse::FromElemToPath(counterpart.Get(), path.Get(), childPath);
   }
   forReplacePath_ = childPath;
   parentsCache_.reset();
