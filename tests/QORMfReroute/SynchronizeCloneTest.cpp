@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Documents/QORIContainer.h"
+#include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecObject.h"
 #include "Host/Kernel/QORBody.h"
@@ -87,6 +88,9 @@ TEST_F(ImportedFace, ItsCloneHoldsTheReferencesThatLeanedOnIt) {
   EXPECT_TRUE(QORMfGNServices::GetScope(cloneFeature, nullptr, 0)) << "a naming scope of its own";
   ASSERT_TRUE(holder);
   EXPECT_EQ(QORBaseUnknown_var(cloneFeature->GetFather().Get()), holder);
+  const auto holderName = As<QORIAlias>(holder);
+  ASSERT_TRUE(holderName);
+  EXPECT_EQ(holderName->GetAlias(), QORUnicodeString("ToolForSynchronize")) << "the factory placed the clone nowhere";
   EXPECT_EQ(SupportOfReference(), cloneFeature);
   As<QORISpecObject>(reference.Spec())->SetUpToDate(0);
   target.Update();
@@ -103,6 +107,9 @@ TEST_F(ImportedFace, NoCloneIsMadeOfNothing) {
   const QORBaseUnknown_var notAFeature(QORMake<QORPathElement>().Get());
   EXPECT_EQ(QORMfBRepReroute::CreateSynchronizeClone(notAFeature, clone, holder), 0);
   EXPECT_TRUE(recorder.Has(9502, kText));
+  const QORBaseUnknown_var outsideAnyPart(QORMake<QORSpecObject>().Get());
+  EXPECT_EQ(QORMfBRepReroute::CreateSynchronizeClone(outsideAnyPart, clone, holder), 0);
+  EXPECT_TRUE(recorder.Has(9503, kText)) << "a feature in no container";
   EXPECT_EQ(SupportOfReference(), import) << "nothing moved";
 }
 
