@@ -21,7 +21,7 @@ class QORMfPartSyncFailureReportExt : public QORIMfSynchroFailureReport,
   HRESULT RecordFailure(const QORISpecObject_var& import, const QORUnicodeString& text) override;
   HRESULT RemoveFailure(const QORISpecObject_var& import) override;
   HRESULT ClearFailures() override;
-  /// 1 when that very pair is recorded: the import's first entry carries the text.
+  /// 1 when that very pair is recorded: an entry of the import carries the text.
   int IsRecorded(const QORISpecObject_var& import, const QORUnicodeString& text);
   HRESULT IsolateFromContext() override;
 

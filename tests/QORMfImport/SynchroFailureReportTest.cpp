@@ -76,14 +76,16 @@ TEST_F(SynchroFailureReport, AnIndexOutsideTheEntriesLeavesTheOutputs) {
   }
 }
 
-TEST_F(SynchroFailureReport, IsRecordedComparesTheImportsFirstEntry) {
+TEST_F(SynchroFailureReport, AnImportThatFailsAgainWithItsLatestErrorGainsNoEntry) {
   auto* extension = dynamic_cast<QORMfPartSyncFailureReportExt*>(report.Get());
   ASSERT_NE(extension, nullptr);
   manager->RecordFailure(first, QORUnicodeString(L"a"));
   manager->RecordFailure(first, QORUnicodeString(L"b"));
   EXPECT_EQ(extension->IsRecorded(first, QORUnicodeString(L"a")), 1);
-  EXPECT_EQ(extension->IsRecorded(first, QORUnicodeString(L"b")), 0) << "only the first entry is compared";
+  EXPECT_EQ(extension->IsRecorded(first, QORUnicodeString(L"b")), 1) << "every entry of the import is compared";
   EXPECT_EQ(extension->IsRecorded(second, QORUnicodeString(L"a")), 0);
+  for (int update = 0; update < 3; ++update) manager->RecordFailure(first, QORUnicodeString(L"b"));
+  EXPECT_EQ(Count(), 2);
 }
 
 TEST_F(SynchroFailureReport, IsolatingAPartWithNothingContextualChangesNothing) {

@@ -38,8 +38,11 @@ HRESULT QORMfPartSyncFailureReportExt::IsFailed(const QORISpecObject_var& import
 }
 
 int QORMfPartSyncFailureReportExt::IsRecorded(const QORISpecObject_var& import, const QORUnicodeString& text) {
-  const int position = FirstEntryOf(import);
-  return position && _texts[position] == text ? 1 : 0;
+  // Every entry of the import counts, not only its first: an import that fails again and again with its
+  // latest error would otherwise gain an entry at each failing update.
+  for (int position = 1; position <= _imports.Size(); ++position)
+    if (_imports[position] == import && _texts[position] == text) return 1;
+  return 0;
 }
 
 HRESULT QORMfPartSyncFailureReportExt::RecordFailure(const QORISpecObject_var& import, const QORUnicodeString& text) {
