@@ -1,7 +1,8 @@
 #pragma once
 // The copy of a feature's body result into a geometrical element when a user feature is instantiated. In
-// the partial-bridge mode the copy is stored through the report, bridged to the nodes made inside the user
-// feature; otherwise the element's scope is rebuilt on the copy with the source's nodes.
+// the partial-bridge mode the copy goes to the report's partial bridge, which stores none, so the copy is
+// refused and the element keeps its result; otherwise the element's scope is rebuilt on the copy with the
+// source's nodes.
 //
 // An extension of the late type "GeometricalElement"; its object is the element that receives the copy.
 

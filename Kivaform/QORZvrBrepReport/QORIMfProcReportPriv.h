@@ -20,6 +20,7 @@ class QORIMfProcReportPriv : public virtual QORBaseUnknown {
   virtual QORSoftwareConfiguration* GetCurrentConfig(QORSoftwareConfiguration*& config) = 0;
   virtual void GetBoolOperAndFeatureRef(int& boolOper, QORISpecObject_var& feature) = 0;
   virtual void SetListExtractedNodes(QORListPtrQORBrpObject& nodes) = 0;
+  /// Stores no partial bridge: closes the current report and answers E_FAIL.
   virtual HRESULT StoreReportWithPartialBridge(const QORListValQORBaseUnknown_var& bodies, int mode,
                                                QORListPtrQORBrpObject& firstNodes,
                                                QORListPtrQORBrpObject& secondNodes) = 0;

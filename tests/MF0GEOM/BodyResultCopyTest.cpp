@@ -213,10 +213,12 @@ TEST_F(BodyResultCopy, ASourceWhoseScopeNamesFewerCellsThanItsBodyHasCannotNameE
 
   EXPECT_EQ(QORTestSupport::RaisedBy([&] { CopyInto(kUp, QORMathBox(), 1); }).errorClass, "QORReportInputError");
   EXPECT_EQ(TargetBody(), before);
-  // A naming type that does not name every cell stores the copy all the same.
+  // A naming type that does not name every cell stores the copy all the same. The copy report that the
+  // refusal left open is the one this copy opens again, so none stays open after it.
   CopyInto(kUp, QORMathBox(), 0);
   ASSERT_NE(TargetBody(), before);
   EXPECT_EQ(TargetBody()->GetNbCells(2), kSides + 2);
+  EXPECT_EQ(As<QORIMfProcReport>(target.Spec())->GetCurrentProcReport(), nullptr);
 }
 
 TEST_F(BodyResultCopy, AtThePlainCopyLevelACopyInsideThePartIsThePlainBodyWhateverTheTransformationAndNamingType) {
@@ -350,18 +352,24 @@ TEST_F(BodyResultCopy, AUserFeatureCopyRebuildsTheScopeOnTheSourcesNodes) {
   EXPECT_EQ(copy->GetNbCells(2), 3);
 }
 
-TEST_F(BodyResultCopy, AUserFeatureCopyInThePartialBridgeModeGoesThroughTheReportAndNeedsAUserFeature) {
+TEST_F(BodyResultCopy, AUserFeatureCopyInThePartialBridgeModeIsRefusedAndLeavesTheElementAsItWas) {
   const auto container = part.PartFeature()->GetFeatContainer();
   const auto instance = FindStartUp("QORISpecObject", "UserFeatureSpec", "UserFeatureSpec", container)
                             ->Instanciate(L"UserFeature.1", container, 0);
   const auto copier = As<QORIGeometricalElementPriv>(target.Spec());
   copier->SetUserFeatureInstance(instance);
   copier->SetUserFeatureCopyMode(1);
+  QORBrpScope* scopeBefore = TargetScope();
+  const QORBody_var bodyBefore = TargetBody();
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(copier->CopyBodyResultUDF(QORBaseUnknown_var(source.Spec().Get()), QORMfStoreNamingDefault, configuration),
-            S_OK);
+            E_FAIL);
   EXPECT_TRUE(recorder.Has(12345, "QORMfGeomElemProcReport::StoreReportWithPartialBridge on passe par ici"))
-      << "stored through the report's partial bridge";
+      << "asked of the report's partial bridge";
+  EXPECT_TRUE(recorder.Has(9031, "QORMfGeometricalElementPriv::CopyBodyResultUDF"));
+  EXPECT_EQ(TargetScope(), scopeBefore);
+  EXPECT_EQ(TargetBody(), bodyBefore);
+  EXPECT_EQ(As<QORIMfProcReport>(target.Spec())->GetCurrentProcReport(), nullptr) << "no copy report is left open";
 
   // An instance that is no user feature cannot sort the source's nodes; only the partial bridge needs them sorted.
   copier->SetUserFeatureInstance(source.Spec());

@@ -254,10 +254,17 @@ TEST_F(GeomElemProcReport, StoresWithoutResultOrReportFailAndKeepTheBlocOpen) {
   EXPECT_EQ(report.Store(pad_, nullptr, nullptr, 1, nullptr, 0, 1, 0), E_FAIL);
   EXPECT_TRUE(recorder.Has(3301));
   report.DeleteProcReport();
+}
 
+TEST_F(GeomElemProcReport, APartialBridgeStoresNothingSoItRefusesAndDropsTheOpenReport) {
+  auto& report = ReportOf(pad_);
+  QORBreadcrumbRecorder recorder;
+  Open(pad_, {});
   QORListPtrQORBrpObject first, second;
-  EXPECT_EQ(report.StoreReportWithPartialBridge({}, 0, first, second), S_OK);
-  EXPECT_TRUE(recorder.Has(12345));
+  EXPECT_EQ(report.StoreReportWithPartialBridge({}, 0, first, second), E_FAIL);
+  EXPECT_TRUE(recorder.Has(12345, "QORMfGeomElemProcReport::StoreReportWithPartialBridge on passe par ici"));
+  EXPECT_EQ(report.GetCurrentProcReportBloc(), 0);
+  EXPECT_EQ(report.GetCurrentProcReport(), nullptr);
 }
 
 TEST(ReportNamingHelper, ACellIsKeyedUnlessItsKeyIsNoneAndABareObjectNamesNothing) {

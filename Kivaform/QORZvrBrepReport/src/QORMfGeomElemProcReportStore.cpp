@@ -281,9 +281,12 @@ HRESULT QORMfGeomElemProcReport::SetProcTranslateRule(int rule) {
 HRESULT QORMfGeomElemProcReport::StoreReportWithPartialBridge(const QORListValQORBaseUnknown_var&, int,
                                                               QORListPtrQORBrpObject&, QORListPtrQORBrpObject&) {
   constexpr QORTrail trail{"QORMfGeomElemProcReport::StoreReportWithPartialBridge"};
-  return trail.Guard(9099, [] {
+  return trail.Guard(9099, [this] {
     QORSysBftier(12345, "QORMfGeomElemProcReport::StoreReportWithPartialBridge on passe par ici", 0);
-    return S_OK;
+    // No partial bridge is ever stored. Answering success would leave the element without the copy it was
+    // promised and its copy report open: the report is dropped and the store refused.
+    DeleteProcReport();
+    return E_FAIL;
   });
 }
 
