@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include "Host/Knowledge/QORITypeDictionary.h"
 #include "Host/Knowledge/QORParmDictionary.h"
 #include "Host/Knowledge/QORWFSKBwareFunctions.h"
@@ -18,6 +20,7 @@ QORIType_var Find(const char* name) {
 
 // Each test runs in a process of its own: here the library has not been loaded yet.
 TEST(GeometricTypes, AreDeclaredWhenTheirLibraryIsLoadedByNameUnderTheKindsTheyAre) {
+  QOR_TEST_IN_OWN_PROCESS();
   EXPECT_FALSE(Find("Point"));
   EXPECT_EQ(QORParmDictionary::LoadLibraryW(QORWFSKBwareFunctions::kLibrary), S_OK);
   struct Case {

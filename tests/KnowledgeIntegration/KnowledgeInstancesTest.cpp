@@ -119,6 +119,7 @@ class KnowledgeInstances : public ::testing::Test {
 
 // Each test runs in a process of its own: here nothing has declared the package yet.
 TEST(KnowledgePackage, TheFirstTypeRequestLoadsThePackageThatDeclaresIt) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORIType_var type;
   ASSERT_EQ(Dictionary()->FindType(L"PartFeature", type), E_FAIL);
   Workbench::Part part;

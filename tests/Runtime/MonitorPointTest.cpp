@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include "Host/Runtime/QORMonitorPoint.h"
 
 TEST(MonitorPoint, EachStopClosesTheLatestStartOfItsName) {
+  QOR_TEST_IN_OWN_PROCESS();
   EXPECT_EQ(QORGetMonitorPoint("MonitorPointTest.nested").count, 0);
   QORMakeStopPoint("MonitorPointTest.nested");
   EXPECT_EQ(QORGetMonitorPoint("MonitorPointTest.nested").count, 0) << "a stop without a start";

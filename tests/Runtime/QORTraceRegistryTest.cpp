@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include <string>
 
 #include "Host/Runtime/QORTrace.h"
 
 TEST(TraceRegistry, OpensOneChannelPerNameInTheStateAskedFirst) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORTrace* first = nullptr;
   QORTrace* second = nullptr;
   EXPECT_EQ(traopen("\"RegistryTest\"", 0, first, "STDERR", 1, " the registry's own"), 0);
@@ -25,6 +28,7 @@ TEST(TraceRegistry, OpensOneChannelPerNameInTheStateAskedFirst) {
 }
 
 TEST(TraceRegistry, AnActiveTracePrintsAndAnInactiveOneDoesNot) {
+  QOR_TEST_IN_OWN_PROCESS();
   QORTrace* trace = nullptr;
   traopen("PrintingTrace", 1, trace, "STDERR", 1, nullptr);
   std::string printed;

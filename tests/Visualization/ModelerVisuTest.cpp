@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Support/QORTestOwnProcess.h"
+
 #include "Host/Documents/QORDocumentServices.h"
 #include "Host/Features/QORFeatCont.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -25,6 +27,7 @@ struct Features {
 }  // namespace
 
 TEST(ModelerVisu, TheEventsModeIsZeroUntilSet) {
+  QOR_TEST_IN_OWN_PROCESS();
   EXPECT_EQ(QORMfVisuModes::GetVisuEventsMode(), 0);
   QORMfVisuModes::SetVisuEventsMode(QORMfVisuModes::kDeletionsOnly);
   EXPECT_EQ(QORMfVisuModes::GetVisuEventsMode(), 4);
