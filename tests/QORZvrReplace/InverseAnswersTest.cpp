@@ -11,7 +11,6 @@
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIPrtProceduralView.h"
 #include "Host/Modeler/QORIShapeInOutPlugs.h"
-#include "Host/Modeler/QORIWFSInverse.h"
 #include "Host/Modeler/QORMf3DBehaviorAdapter.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Kivaform/QORZvrReplace/QORIPartReplaceInverse.h"
@@ -174,22 +173,9 @@ TEST(ReplaceInverse, ABodyConsumedByABooleanEndsWithItsOperationAsSecondOperand)
       EXPECT_NE(role, QORUnicodeString("SecondOperand")) << "no boolean consumes the main body";
 }
 
+// A ghost is known by its type alone: an inverse of the element, held by a set beside its users.
 QOR_DECLARE_LATE_TYPES(ReplaceInverseGhostTest, {"WFSInverseLocal", "QORSpecObject"},
                        {"ReplaceInverseTestGhost", "WFSInverseLocal"});
-
-/// An inverse feature inverts what its "Inverted" attribute designates.
-class ReplaceInverseTestInverse : public QORIWFSInverse {
-  QOR_CLASS(ReplaceInverseTestInverse);
-
- public:
-  HRESULT GetInput(QORBaseUnknown_var& input) override {
-    const auto access = As<QORISpecAttrAccess>(Identity());
-    const auto key = access->GetAttrKey("Inverted");
-    input = key ? QORBaseUnknown_var(static_cast<QORBaseUnknown*>(access->GetSpecObject(key).Get())) : nullptr;
-    return input ? S_OK : E_FAIL;
-  }
-};
-QOR_REGISTER(ReplaceInverseTestInverse).Kind(2).Extends("WFSInverseLocal").Answers<QORIWFSInverse>();
 
 TEST(ReplaceInverse, AGhostPointingAtTheElementStandsForTheFeaturesThatReferenceIt) {
   Features tree;
