@@ -12,6 +12,7 @@
 #include "Kivaform/QORZvrReplace/QORMcoReplaceObject.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbNames.h"
+#include "tests/Workbench/ReferenceMatchers.h"
 
 namespace {
 
@@ -169,4 +170,24 @@ TEST(ReplaceCommand, FailsWhenTheElementCannotBeReplaced) {
   const auto replace = QORMake<QORMcoReplaceObject>(Unknown(part.first), nullptr, nullptr, nullptr);
   EXPECT_EQ(command->Run(replace.Get(), nullptr, 1, 1, 0), E_FAIL) << "no replacing element";
   EXPECT_EQ(InputOf(part.moved), Unknown(part.first));
+}
+
+TEST(ReplaceOperation, AReferenceOnAFaceOfTheReplacedSurfaceFollowsOntoTheReplacingOne) {
+  Workbench::Part part;
+  const Feature lower = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
+  const Feature upper = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 20, 10, 20), 2), 5);
+  part.Update();
+  const auto face = part.ReferenceOnItsFeature(lower.FaceAt({2.5, 5, 0}));
+  part.Update();
+  const auto operation = NewOperation();
+  ASSERT_TRUE(operation);
+  EXPECT_EQ(operation->Init(), S_OK);
+  EXPECT_EQ(operation->SetReplacedElement(PathOf(lower).Get(), 0), S_OK);
+  unsigned char hasReplacing = 9, allChildren = 9;
+  EXPECT_EQ(operation->SetReplacingElement(PathOf(upper).Get(), &hasReplacing, &allChildren), S_OK);
+  EXPECT_EQ(hasReplacing, 1);
+  EXPECT_EQ(allChildren, 1) << "the referenced face has its counterpart on the replacing surface";
+  EXPECT_EQ(operation->Run(), S_OK);
+  part.Update();
+  EXPECT_THAT(face, WorkbenchMatchers::IsFaceThrough({2.5, 5, 20}));
 }
