@@ -143,3 +143,40 @@ TEST_F(PastedResultAttributes, AnImportSynchronisedAgainTakesItsSourcesColourAga
   ASSERT_EQ(QORZvrBRepAttributeServices::SynchroAttributes(import.Spec()), S_OK);
   EXPECT_EQ(ColourOf(NodeOf(import, kTop)), (std::vector<unsigned int>{200, 10, 20, 60}));
 }
+
+namespace {
+
+/// The key of the error that the host's error return last received, which is then forgotten.
+std::string LastErrorKey() {
+  const QORError_var last = QORError::QORGetLastError();
+  const std::string key =
+      last && std::string(last->GetMsgCatalog()) == "QORZvrBrepAttributesError" ? last->GetMsgId() : "";
+  QORError::ClearLastError();
+  return key;
+}
+
+}  // namespace
+
+TEST_F(PastedResultAttributes, TheRefusalsThatAUserMustSeeReachTheHostsErrorReturn) {
+  QORRawCollint failed;
+  ASSERT_EQ(QORZvrApplicativeAttributes::SetColorsOnFaces({Top()}, {200}, {10}, {20}, failed), S_OK);
+  Workbench::Feature import = PastedImport();
+  ASSERT_TRUE(import.Spec());
+  QORError::ClearLastError();
+
+  // The colour of a face of an import with link comes from its source and cannot be taken off there.
+  const auto targetFactory = As<QORIBRepAccessFactoryPriv>(target.Document()->Container("QORMFBRP"));
+  const QORBaseUnknown_var copiedTop(targetFactory->GetBRepAccessFactory()
+                                         ->DecodeInScope(QORTopology_var(As<QORTopology>(import.FaceAt(kTop).cell)),
+                                                         QORMfGNServices::GetScope(import.Spec(), nullptr, 0),
+                                                         MfSelectInitReuse)
+                                         .Get());
+  EXPECT_TRUE(FAILED(QORZvrApplicativeAttributes::RemoveColorsOnFaces({copiedTop})));
+  EXPECT_EQ(LastErrorKey(), "AttributesERR_1012");
+  EXPECT_EQ(ColourOf(NodeOf(import, kTop)), (std::vector<unsigned int>{200, 10, 20, 60}));
+  targetFactory->DeleteBRepAccessFactory();
+
+  import.Deactivate();
+  EXPECT_EQ(QORZvrBRepAttributeServices::SynchroAttributes(import.Spec()), E_FAIL);
+  EXPECT_EQ(LastErrorKey(), "AttributesERR_1001") << "an inactive import is not synchronised";
+}
