@@ -37,6 +37,7 @@
 #include "Kivaform/MF0CCP/ImplementationCCP_Mech.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Support/QORTestFiles.h"
+#include "Support/QORTestOwnProcess.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 #include "Workbench/Features/WbNames.h"
@@ -641,6 +642,7 @@ TEST_F(ContainerCopyPaste, AResultPastedWithLinkInItsReferencesBodyMustFollowItU
 }
 
 TEST(ContainerFormats, ResultFormatsInAllViewsAreCopiedOnlyUnderTheirLevelButAlwaysPasted) {
+  QOR_TEST_IN_OWN_PROCESS();
   Workbench::Part part;
   const auto container = As<QORICutAndPastable>(part.PartFeature()->GetFeatContainer());
   const std::vector<std::string> always{"QORPrtCont",   "QORMechProdCont",         "QORProdCont",
