@@ -488,3 +488,47 @@ TEST_F(SymbolicGroupOperator, RenamingAReferenceMovesItToTheGroupOfItsNewPath) {
   ofSet.SetName(L"Other");
   EXPECT_EQ(ofSet.Run(nullptr), E_INVALIDARG);
 }
+
+TEST_F(SymbolicGroupOperator, AGroupMovedBelowAnAncestorOfItsTargetTakesTheTargetAndItsSide) {
+  Workbench::Feature pad = part_.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature side = part_.Pad(Workbench::Rectangle(10, 10), 5);
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome top = CreateGroup(L"Top");
+  const Outcome under = CreateGroup(L"Under", Unknown(top.created));
+  const Outcome moved = CreateGroup(L"Moved");
+  ASSERT_EQ(AddTargets(Unknown(top.created), {WithSide(pad, side)}).status, S_OK);
+  ASSERT_EQ(AddTargets(Unknown(moved.created), {WithSide(pad, {})}).status, S_OK);
+
+  const Outcome move = Modify(Unknown(moved.created), [&](auto& input) { input.SetOwner(Unknown(under.created)); });
+  ASSERT_EQ(move.status, S_OK);
+  EXPECT_TRUE(move.modified.Locate(top.created)) << "the ancestor gave its entry up";
+  EXPECT_EQ(Targets(top.created).Size(), 0);
+  const QORListValQORIZviSymbolicGroupTarget_var held = Targets(moved.created);
+  ASSERT_EQ(held.Size(), 1);
+  QORIZviSymbolicGroupTarget_var carried;
+  As<QORIZviSymbolicGroupTargetWithSide>(held[1])->GetSide(carried);
+  EXPECT_TRUE(carried == side.Spec()) << "the entry that stays takes the side of the one that went";
+  QORIZviSymbolicGroup_var found;
+  EXPECT_EQ(SetOf(part_)->GetGroup(Path({L"Top", L"Under", L"Moved"}), found), S_OK);
+}
+
+TEST_F(SymbolicGroupOperator, RemovingAChildGroupLeavesInPlaceTheTargetsThatAnotherChildHolds) {
+  Workbench::Feature pad = part_.Pad(Workbench::Rectangle(100, 50), 20);
+  Workbench::Feature other = part_.Pad(Workbench::Rectangle(5, 5), 2);
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome a = CreateGroup(L"A");
+  const Outcome gone = CreateGroup(L"Gone", Unknown(a.created));
+  const Outcome kept = CreateGroup(L"Kept", Unknown(a.created));
+  ASSERT_EQ(AddTargets(Unknown(gone.created), {Plain(pad), Plain(other)}).status, S_OK);
+  ASSERT_EQ(AddTargets(Unknown(kept.created), {Plain(pad)}).status, S_OK);
+
+  QORListValQORIZviSymbolicGroup_var children;
+  children.Append(As<QORIZviSymbolicGroup>(gone.created));
+  ASSERT_EQ(Modify(Unknown(a.created), [&](auto& input) { input.SetChildGroupsOperand(children, SGChildMode::Remove); })
+                .status,
+            S_OK);
+  const QORListValQORIZviSymbolicGroupTarget_var held = Targets(a.created);
+  ASSERT_EQ(held.Size(), 1) << "the pad stays with the group that still holds it";
+  EXPECT_TRUE(QORZvrSymbolicGroupServices::ElementOf(held[1]) == other.Spec());
+  EXPECT_EQ(Targets(kept.created).Size(), 1);
+}
