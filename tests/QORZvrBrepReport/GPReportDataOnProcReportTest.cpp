@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Host/Frame/QORSettingRepository.h"
+#include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpReadWrite.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -222,4 +223,29 @@ TEST_F(GPReportDataOnProcReport, ANodeOfAnotherPartsGraphBecomesNoVirtualFather)
   QORBrpObject* newNode = scope->CreateNode();
   EXPECT_EQ(NewReport()->ReportBrpEleAttribute(graph, scope, newNode, foreign, foreign->GetKey()), S_OK);
   EXPECT_TRUE(newNode->GetVirtualFathers().IsEmpty());
+}
+
+TEST_F(GPReportDataOnProcReport, ACopyOnNodesRecordsTheColourAnOperandNodeOwnsAndHandsItToTheNewNode) {
+  QORScopedSetting subElements("PartInfrastructure", "ColorSynchronizationSubElements", 1);
+  ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part.PartFeature())->ActivateGPOnNodes(), S_OK);
+  QORBrpScope* scope = PadScope();
+  QORBrpGraph* graph = scope->GetGraph();
+  QORBrpObject* top = NodeOf(pad.FaceAt(kTop).cell);
+  ASSERT_TRUE(top);
+  // The top node owns a colour, as a copy before this one left it.
+  const auto earlier = NewReport();
+  earlier->StoreVisuAndEffect(top->GetKey(), QORZvrPackedColor(10, 200, 30, 255).Packed(), nullptr, 0, 0, 1);
+  ASSERT_EQ(earlier->TransferGPs(top, top, graph, nullptr), S_OK);
+
+  const QORBaseUnknown_var feature(pad.Spec().Get());
+  QORMfReportNamingStructure operand(scope, feature);
+  QORReportAppliElt* operands[] = {&operand};
+  QORProcReport host(nullptr, graph, operands, 1, nullptr, 0);
+  const auto report = NewReport();
+  EXPECT_EQ(report->StoreGPInReport(feature, 1, graph, &host, operands, 1, 1), S_OK);
+  ASSERT_TRUE(report->IsValuated()) << "the settings ask for colours on sub-elements: the top's colour is recorded";
+  QORBrpObject* copied = scope->CreateNode();
+  EXPECT_EQ(report->TransferGPs(copied, top, graph, nullptr), S_OK);
+  // Colours on nodes: the new node takes them as its buffered colour, to be settled in its context.
+  EXPECT_EQ(ShownBy(copied), (Shown{10, 200, 30, 255, PAO(copied->GetKey(), 60, PAO::BufferedColor)}));
 }
