@@ -38,6 +38,7 @@
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORIMovable.h"
 #include "Host/Product/QORIPrdContextInput.h"
+#include "Host/Product/QORIPrdCtxShape.h"
 #include "Host/Product/QORPrdContexts.h"
 #include "Host/Product/QORPrdPublications.h"
 #include "Host/Product/QORPrdStore.h"
@@ -378,6 +379,22 @@ TEST_F(ContextualImport, WithTheDirectLinkPreferenceNoContextIsMadeButTheImportI
   EXPECT_EQ(PrdGetContextCount(ProductOf(target)), 0);
   EXPECT_FALSE(As<QORIProperty>(target.PartFeature())->HasProperty("ContextualPart"));
   EXPECT_LT(VertexOf(import).DistanceTo(QORMathPoint(11, 2, -2)), 1e-9);
+}
+
+TEST_F(ContextualImport, APartIsolatedFromItsContextKeepsItsImportWhereItStandsAndFollowsNoMore) {
+  const QORScopedSetting followed("PartInfrastructure", "ImportUpdateStatus", 1);
+  const QORISpecObject_var import = Import(point);
+  ASSERT_EQ(As<QORIMechanicalImport>(import)->IsAContextualImport(), 1);
+  const QORMathPoint before = VertexOf(import);
+
+  ASSERT_EQ(As<QORIPrdCtxShape>(target.PartFeature())->IsolateFromContext(), S_OK);
+  const auto still = As<QORIMechanicalImport>(import);
+  EXPECT_FALSE(still && still->IsAContextualImport()) << "its link is broken";
+  As<QORIMovable>(sourceIn)->SetPosition(Moved(20, 0, 0));
+  point.SetCoordinates({4, 5, 6});
+  source.Update();
+  target.Update();
+  EXPECT_LT(VertexOf(import).DistanceTo(before), 1e-9) << "neither a move nor a change of the source reaches it";
 }
 
 TEST_F(ContextualImport, ALinkThroughAContextBecomesADirectOneWhileTheSourceSitsWhereTheContextPlacesIt) {
