@@ -191,6 +191,12 @@ TEST_F(DatumFactory, CirclesMakeOneDatumCircleOnOneWire) {
   ASSERT_TRUE(circle);
   EXPECT_TRUE(circle->IsSubTypeOf(Workbench::kDatumCircleType));
   EXPECT_EQ(ResultOf(circle)->GetAllCells(1).Size(), 2);
+  // The circle's scope names its wire, so that a reference to one of its edges resolves.
+  const Workbench::Element edge = Workbench::Feature(circle).EdgeAt({22, 0, 0});
+  ASSERT_TRUE(edge);
+  const QORListValQORBaseUnknown_var cells = part.ReferenceOnItsFeature(edge).Cells();
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_EQ(cells[1], edge.cell);
 }
 
 TEST_F(DatumFactory, MixedGeometriesMakeAGeneric3DElementHoldingCopiesOfAll) {

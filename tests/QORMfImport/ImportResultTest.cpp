@@ -10,6 +10,7 @@
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
@@ -28,6 +29,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/QORMfTopoServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "tests/Support/QORTestFiles.h"
@@ -308,15 +310,20 @@ TEST_F(Imports, KernelGeometryIsNamedByDimensionUnlessItIsASolid) {
     ASSERT_TRUE(import) << one.keyed;
     ASSERT_TRUE(QORMfGNServices::GetScope(import, nullptr, 0)) << one.keyed;
     EXPECT_EQ(ResultOf(import)->GetNbCells(), one.body->GetNbCells()) << "a copy of the whole body";
-    const QORListValQORUnicodeString keys = KeysOf(import);
-    if (one.keyed) {
-      EXPECT_GT(keys.Size(), 0);
+    QORListValQORBaseUnknown_var cells;
+    QORListValQORUnicodeString keys;
+    QORMfGNServices::GetInitiatingScopeKey(QORMfGNServices::GetScope(import, nullptr, 0), cells, keys);
+    QORListValQORBaseUnknown_var followed;
+    EXPECT_GE(keys.Size(), QORMfTopoServices::GetBodyGNCells(ResultOf(import), followed)) << "every cell is named";
+    int byDimension = 0;
+    for (int position = 1; position <= keys.Size(); ++position) {
+      const auto* cell = dynamic_cast<QORCell*>(cells[position].Get());
+      if (cell && keys[position].Str() == std::to_wstring(cell->GetDimension())) ++byDimension;
     }
-    for (const QORUnicodeString& key : keys) {
-      const std::wstring text = key.Str();
-      const bool dimensionKey = text == L"0" || text == L"1" || text == L"2";
-      EXPECT_EQ(dimensionKey, one.keyed) << "keyed by the dimension of its cells unless a solid";
-    }
+    if (one.keyed)
+      EXPECT_EQ(byDimension, keys.Size()) << "each cell keyed by its dimension";
+    else
+      EXPECT_LT(byDimension, keys.Size()) << "a solid's cells are numbered, not keyed by dimension";
   }
 }
 

@@ -10,13 +10,16 @@
 #include <string>
 
 #include "Host/Documents/QORDocument.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORTopCreateDomainsOperator.h"
+#include "Host/Math/QORMathPlane.h"
 #include "Host/Modeler/QORIAlgorithmConfiguration.h"
 #include "Host/Modeler/QORIDatumFactory.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIShapeInOutAccess.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORBrpObject.h"
 #include "Host/Naming/QORBrpScope.h"
@@ -397,6 +400,30 @@ TEST(NamingDataClean, RebuildsAScopeOnACopyOfItsBodyWithoutTheNodesOnCellsOfAnot
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(QORMfBRepClean::CleanTopoGN(block.solid, nullptr, block.body, 0), E_FAIL);
   EXPECT_TRUE(recorder.Has(9101, "Erreur QORMfBRepClean::CleanTopoGN;"));
+}
+
+TEST(NamingDataClean, RestoresAReferencePlaneOnANewPlaneThatItsReferencesResolveIn) {
+  Block block;
+  Part& part = block.part;
+  const auto access = As<QORISpecAttrAccess>(part.PartFeature());
+  const Workbench::Feature xy(access->GetSpecObject(QORKeySetKivo::GetKeyMechanicalPart_ReferencePlanes(access), 1));
+  const bool hadScope = ScopeOf(xy) != nullptr;
+  int count = 0;
+
+  ASSERT_EQ(QORMfBRepClean::RestoreRefPlane(xy.Spec(), QORMathPlane({0, 0, 5}, QORMathDirection(0, 0, 1)), count),
+            S_OK);
+
+  EXPECT_EQ(count, hadScope ? 2 : 1);
+  QORBrpScope* scope = ScopeOf(xy);
+  ASSERT_TRUE(scope);
+  int diagnosis = 0;
+  EXPECT_EQ(QORMfBRepCheck::CheckTopoGN(xy.Spec(), scope, BodyOf(scope), 1, diagnosis), MfCheckOK) << diagnosis;
+  const Workbench::Element face = xy.FaceAt({3, 4, 5});
+  ASSERT_TRUE(face) << "the plane lies at its new height";
+  const Workbench::Reference reference = part.ReferenceOnItsFeature(face);
+  const QORListValQORBaseUnknown_var cells = reference.Cells();
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_EQ(cells[1], face.cell);
 }
 
 TEST(NamingDataCheck, AFeatureNameGoesEscapedIntoAnHtmlReport) {

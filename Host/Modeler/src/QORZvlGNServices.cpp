@@ -494,6 +494,29 @@ HRESULT QORZvlGNServices::CreateNodes(int mode, QORBrpScope* scope, const QORLis
   return S_OK;
 }
 
+namespace {
+
+/// A node for a topology the scope does not name yet, labelled by the next rank.
+void NameTopology(QORBrpScope* scope, const QORBaseUnknown_var& topology, int& rank) {
+  QORListPtrQORBrpObject named;
+  if (scope->FindNodesAssociatedToObject(topology, named)) return;
+  QORBrpObject* node = scope->CreateNode();
+  node->SetLabel(std::to_string(++rank));
+  if (dynamic_cast<QORDomain*>(topology.Get())) node->SetTopologyType(1);
+  scope->AssociateNode(node, topology);
+}
+
+/// A body becomes the scope's result, and every topology of it that the graph follows gets its node: the
+/// scope then names the whole body, as a scope made from the body's cells would.
+void NameBody(QORBrpScope* scope, QORBody* body, QORBrpGraph* graph, int& rank) {
+  if (!scope->HasAssociatedObject(body)) scope->AddAssociatedObject(QORBaseUnknown_var(body));
+  QORListValQORBaseUnknown_var topologies;
+  QORReportTopoAccess::GetFollowedTopologies(body, topologies, graph);
+  for (const auto& topology : topologies) NameTopology(scope, topology, rank);
+}
+
+}  // namespace
+
 QORBrpScope* QORZvlGNServices::CreateScopeAndNodes(const QORBaseUnknown_var& feature, QORBrpGraph* graph,
                                                    const QORListValQORBaseUnknown_var& cells) {
   if (!graph) graph = GetGraph(feature);
@@ -505,16 +528,10 @@ QORBrpScope* QORZvlGNServices::CreateScopeAndNodes(const QORBaseUnknown_var& fea
   int rank = scope->GetNbNodes(QORBrpScope::All);
   for (const auto& cell : cells) {
     if (!cell) continue;
-    if (auto* body = dynamic_cast<QORBody*>(cell.Get())) {
-      if (!scope->HasAssociatedObject(body)) scope->AddAssociatedObject(cell);
-      continue;
-    }
-    QORListPtrQORBrpObject named;
-    if (scope->FindNodesAssociatedToObject(cell, named)) continue;
-    QORBrpObject* node = scope->CreateNode();
-    node->SetLabel(std::to_string(++rank));
-    if (dynamic_cast<QORDomain*>(cell.Get())) node->SetTopologyType(1);
-    scope->AssociateNode(node, cell);
+    if (auto* body = dynamic_cast<QORBody*>(cell.Get()))
+      NameBody(scope, body, graph, rank);
+    else
+      NameTopology(scope, cell, rank);
   }
   return scope;
 }
