@@ -33,8 +33,8 @@ constexpr const char* kTrace = "TRACES_ZVR_GP_EXPORT";
 constexpr const char* kColorOnContextServices = "ZvrColorOnContextServices";
 /// The priority of the colours of the operands once one operand's colours are synchronised on sub-elements.
 constexpr int kSubElementsPriority = 60;
-/// What the attribute services take as owner priority level after a copy/paste.
-constexpr int kCopyPastePriorityLevel = 2;
+/// The synchronisation mode of a copy/paste: the applicative attributes, with the source stamped after.
+constexpr int kCopyPasteSynchroMode = 2;
 
 /// Naming types of a copy whose colours go with it: the others name nothing the colours could follow.
 bool CarriesColours(int namingType) { return namingType == 1 || namingType == 4 || namingType == 5 || namingType == 6; }
@@ -178,8 +178,8 @@ HRESULT QORMfGeomGPReportDataOnProcReport::SynchroGPInReport(const QORBaseUnknow
     QORBrpScope* scope = ScopeOf(operand, graph);
     if (!scope) return trail.Fail(500);
     if (!QORMfBRepServices::FindFeature(scope, 0)) return trail.Fail(600);
-    if (FAILED(QORZvrBRepAttributeServices::SynchroAttributesOnCopyPaste(scope, featureScope, kCopyPastePriorityLevel,
-                                                                         0, 1)))
+    if (FAILED(QORZvrBRepAttributeServices::SynchroAttributesOnCopyPaste(scope, featureScope, kCopyPasteSynchroMode, 0,
+                                                                         1)))
       return trail.Fail(700);
   }
   return S_OK;
