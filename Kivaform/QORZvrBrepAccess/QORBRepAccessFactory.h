@@ -109,6 +109,10 @@ class QORBRepAccessFactory {
   QORIBRepAccess_var BuildWithNodes(const BuildRule& rule, const QORTopology_var& topology, QORBrpObject* node,
                                     QORListPtrQORBrpObject& nodes, QORReportSelect* selector, QORBrpScope* scope,
                                     QORMfBRepSelectInitMode initMode, double version);
+  /// Builds a characteristic sub-element access on its supporting cell, unless one is registered for reuse.
+  template <class Class, class Interface>
+  QORIBRepAccess_var BuildSubElement(const QORCell_var& cell, QORReportSelect* selector, QORBrpScope* scope,
+                                     QORMfBRepAccessElementType type, QORMfBRepSelectInitMode initMode, double version);
   bool FindRegistered(const QORCell_var& cell, QORBrpScope* scope, QORMfBRepAccessElementType type,
                       QORMfBRepSelectInitMode initMode, double version, QORIBRepAccess_var& found);
   /// The access of the first neighbour that can be built, for an edge or vertex whose naming is lost.

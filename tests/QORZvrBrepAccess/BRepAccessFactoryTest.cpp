@@ -274,4 +274,104 @@ TEST_F(PadAccesses, TheSerialNumberTableHoldsEachAccessOnce) {
   EXPECT_EQ(listed[1], bottom.Get());
 }
 
+TEST_F(PadAccesses, SubElementsAndDomainsOfAnotherVersionAreNotTakenFromTheRegisteredOnes) {
+  const QORTopology_var top = At(2, 50, 25, 20);
+  const QORIBRepAccess_var face = Decode(top);
+  const QORIBRepAccess_var axis = factory->GetCharacteristicAxis(face);
+  ASSERT_TRUE(axis);
+  EXPECT_EQ(factory->GetCharacteristicAxis(face).Get(), axis.Get());
+  // A support of an unknown version gives a sub-element of that version, never the one registered.
+  const QORIBRepAccess_var older = factory->GetBRep(top, pad, MfRSurElement, MfSelectRelimited, MfSelectInitReuse, 99);
+  const QORIBRepAccess_var olderAxis = factory->GetCharacteristicAxis(older);
+  ASSERT_TRUE(olderAxis);
+  EXPECT_NE(olderAxis.Get(), axis.Get());
+  EXPECT_EQ(As<QORIBRepAccessPriv>(olderAxis)->GetVersion(), BRepAccessVersion_UNKNOWN);
+
+  const QORTopology_var lump(NamingPart::Body(pad)->GetDomain(1));
+  auto domainOf = [&](double version) {
+    return factory->GetBRep(lump, pad, MfDomainElement, MfSelectRelimited, MfSelectInitReuse, version);
+  };
+  const QORIBRepAccess_var domain = domainOf(BRepAccessVersion_CURRENT);
+  ASSERT_TRUE(domain);
+  EXPECT_EQ(domainOf(BRepAccessVersion_CURRENT).Get(), domain.Get());
+  const QORIBRepAccess_var olderDomain = domainOf(99);
+  ASSERT_TRUE(olderDomain);
+  EXPECT_NE(olderDomain.Get(), domain.Get());
+  EXPECT_EQ(As<QORIBRepAccessPriv>(olderDomain)->GetVersion(), BRepAccessVersion_UNKNOWN);
+}
+
+TEST_F(PadAccesses, TheDecodeTypeChoosesTheKindOfEachCell) {
+  // The pad is a solid: its vertices and edges have no border or wire naming of their own.
+  const QORTopology_var face = At(2, 50, 25, 20);
+  const QORTopology_var edge = At(1, 50, 0, 20);
+  const QORTopology_var vertex = At(0, 0, 0, 20);
+  ASSERT_TRUE(face && edge && vertex);
+  constexpr int none = -1;
+  const struct {
+    const QORTopology_var& topology;
+    QORMfBRepDecodeType decode;
+    int expected;
+  } cases[] = {
+      {vertex, MfDecodeDefault, MfFVertexElement},       {vertex, MfDecodeBorderOrWire, MfWireFVertexElement},
+      {vertex, MfDecodeBorderOrPlain, MfFVertexElement}, {vertex, MfDecodePlain, MfFVertexElement},
+      {edge, MfDecodeDefault, MfREdgeElement},           {edge, MfDecodeBorderOrWire, none},
+      {edge, MfDecodeBorderOrPlain, MfREdgeElement},     {edge, MfDecodePlain, MfREdgeElement},
+      {face, MfDecodeBorderOrPlain, MfRSurElement},      {face, MfDecodePlain, MfRSurElement},
+  };
+  for (const auto& [topology, decode, expected] : cases) {
+    const QORIBRepAccess_var access =
+        factory->DecodeInScope(topology, pad, MfElementFromTopology, decode, MfSelectDefault, MfSelectInitNew);
+    const int kind = access ? static_cast<int>(access->GetElementType()) : none;
+    EXPECT_EQ(kind, expected) << "dimension " << As<QORCell>(topology)->GetDimension() << ", decode type " << decode;
+  }
+  // A characteristic type asked on a face gives that sub-element in every decode type that decodes faces.
+  for (QORMfBRepDecodeType decode : {MfDecodeDefault, MfDecodeBorderOrPlain, MfDecodePlain}) {
+    const QORIBRepAccess_var access =
+        factory->DecodeInScope(face, pad, MfPlanarSubElementElement, decode, MfSelectDefault, MfSelectInitNew);
+    ASSERT_TRUE(access);
+    EXPECT_EQ(access->GetElementType(), MfPlanarSubElementElement) << "decode type " << decode;
+  }
+}
+
+TEST_F(PadAccesses, ACellSeenInItsLumpDecodesByItsOwnDimension) {
+  const QORTopology_var lump(NamingPart::Body(pad)->GetDomain(1));
+  const struct {
+    QORTopology_var cell;
+    QORMfBRepAccessElementType expected;
+  } cases[] = {
+      {At(0, 0, 0, 20), MfFVertexElement},
+      {At(1, 50, 0, 20), MfREdgeElement},
+      {At(2, 50, 25, 20), MfRSurElement},
+  };
+  for (const auto& [cell, expected] : cases) {
+    const QORCell_var asCell = As<QORCell>(cell);
+    const QORIBRepAccess_var access = factory->DecodeInScopeWithDomain(asCell, lump, pad, MfSelectInitNew);
+    ASSERT_TRUE(access) << "dimension " << asCell->GetDimension();
+    EXPECT_EQ(access->GetElementType(), expected);
+    EXPECT_EQ(access->GetTopology().Get(), cell.Get());
+  }
+  const QORCell_var top = As<QORCell>(At(2, 50, 25, 20));
+  EXPECT_EQ(factory->DecodeInScopeWithDomain(top, lump, pad, MfAxisElement, MfSelectDefault, MfSelectInitNew)
+                ->GetElementType(),
+            MfAxisElement);
+  EXPECT_FALSE(factory->DecodeInScopeWithDomain(QORCell_var(), lump, pad, MfSelectInitNew));
+  EXPECT_FALSE(factory->DecodeInScopeWithDomain(top, QORTopology_var(), pad, MfSelectInitNew));
+  EXPECT_FALSE(factory->DecodeInScopeWithDomain(top, lump, nullptr, MfSelectInitNew));
+}
+
+TEST_F(PadAccesses, AReuseSearchOnAVertexFindsAWireVertexBeforeAPlainOne) {
+  const QORTopology_var vertex = At(0, 0, 0, 20);
+  const QORIBRepAccess_var plain = Decode(vertex);
+  ASSERT_TRUE(plain);
+  const QORIBRepAccess_var wire = factory->GetBRep(vertex, pad, MfWireFVertexElement, MfSelectRelimited,
+                                                   MfSelectInitReuse, BRepAccessVersion_CURRENT);
+  ASSERT_TRUE(wire);
+  ASSERT_NE(wire.Get(), plain.Get());
+  EXPECT_EQ(Decode(vertex).Get(), wire.Get());
+  // A decided type asks for that type alone.
+  EXPECT_EQ(
+      factory->DecodeInScope(vertex, pad, MfFVertexElement, MfDecodeDefault, MfSelectDefault, MfSelectInitReuse).Get(),
+      plain.Get());
+}
+
 }  // namespace

@@ -697,7 +697,7 @@ QORIBRepAccess_var QORBRepAccessFactory::GetDomain(const QORTopology_var& topolo
     if (!node) return {};
   }
   QORIBRepAccess_var found;
-  if (IsReuseInitMode(mode) && SearchBRep(topology, -1, scope, type, mode, found) && found) return found;
+  if (version == BRepAccessVersion_CURRENT && SearchBRep(topology, -1, scope, type, mode, found) && found) return found;
   QORListPtrQORBrpObject nodes;
   QORMfBRepUtils::GetBrpObjects(topology, nodes, scope, kRelimited);
   const QORBaseUnknown_var context = namingContext_.Get();
@@ -707,38 +707,30 @@ QORIBRepAccess_var QORBRepAccessFactory::GetDomain(const QORTopology_var& topolo
   return built;
 }
 
-namespace {
-
-/// Builds a characteristic sub-element access on the supporting cell, reusing the one the manager holds in
-/// reuse mode; the factory initialises it before handing it out.
 template <class Class, class Interface>
-QORIBRepAccess_var BuildSubElement(QORBRepAccessManager* manager, const QORBaseUnknown_var& context,
-                                   const QORCell_var& cell, QORReportSelect* selector, QORBrpScope* scope,
-                                   QORMfBRepAccessElementType type, QORMfBRepSelectInitMode mode, double version) {
+QORIBRepAccess_var QORBRepAccessFactory::BuildSubElement(const QORCell_var& cell, QORReportSelect* selector,
+                                                         QORBrpScope* scope, QORMfBRepAccessElementType type,
+                                                         QORMfBRepSelectInitMode mode, double version) {
   if (!cell) return {};
-  const QORTopology_var topology(cell.Get());
   QORIBRepAccess_var found;
-  if (scope && manager && IsReuseInitMode(mode) && manager->FindReusable(topology, scope, type, found) && found)
-    return found;
-  const QORHandle<Interface> typed(new Class(context, topology, selector, scope, mode, version));
+  if (FindRegistered(cell, scope, type, mode, version, found)) return found;
+  const QORHandle<Interface> typed(
+      new Class(namingContext_.Get(), QORTopology_var(cell.Get()), selector, scope, mode, version));
   if (const auto priv = As<QORIBRepAccessPriv>(typed)) priv->InitializeAccess();
   return QORIBRepAccess_var(typed.Get());
 }
 
-}  // namespace
-
 QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicAxis(const QORCell_var& cell, QORBrpObject*,
                                                                QORReportSelect* selector, QORBrpScope* scope,
                                                                QORMfBRepSelectInitMode mode, double version) {
-  return BuildSubElement<QORAxisImpl, QORICharacteristicAxis>(manager_, namingContext_.Get(), cell, selector, scope,
-                                                              MfAxisElement, mode, version);
+  return BuildSubElement<QORAxisImpl, QORICharacteristicAxis>(cell, selector, scope, MfAxisElement, mode, version);
 }
 
 QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicExtremity(const QORCell_var& cell, QORBrpObject*,
                                                                     QORReportSelect* selector, QORBrpScope* scope,
                                                                     QORMfBRepSelectInitMode mode, double version) {
-  return BuildSubElement<QORExtremityImpl, QORICharacteristicExtremity>(manager_, namingContext_.Get(), cell, selector,
-                                                                        scope, MfExtremityElement, mode, version);
+  return BuildSubElement<QORExtremityImpl, QORICharacteristicExtremity>(cell, selector, scope, MfExtremityElement, mode,
+                                                                        version);
 }
 
 QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicPlanarSubElement(const QORCell_var& cell, QORBrpObject*,
@@ -747,7 +739,7 @@ QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicPlanarSubElement(const
                                                                            QORMfBRepSelectInitMode mode,
                                                                            double version) {
   return BuildSubElement<QORPlanarSubElementImpl, QORICharacteristicPlanarSubElement>(
-      manager_, namingContext_.Get(), cell, selector, scope, MfPlanarSubElementElement, mode, version);
+      cell, selector, scope, MfPlanarSubElementElement, mode, version);
 }
 
 QORIBRepAccess_var QORBRepAccessFactory::GetCharacteristicAxis(const QORCell_var& cell, QORBrpScope* scope,
