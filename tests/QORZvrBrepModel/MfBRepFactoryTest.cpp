@@ -15,6 +15,7 @@
 #include "Host/Modeler/QORIMfBRepInternalFactory.h"
 #include "Host/Modeler/QORIZviBRepFactory.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
+#include "Host/Modeler/QORMfBRepVersions.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
@@ -22,8 +23,11 @@
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFactory.h"
+#include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
+#include "Workbench/Builder/Part.h"
 #include "tests/QORZvrBrepModel/FactoryPadDocument.h"
 #include "tests/Support/QORTestRaised.h"
 
@@ -177,21 +181,18 @@ TEST_F(BRepFactory, AResultSupportIsTheResultOutOfAFeatureOrTheAttributeItself) 
             QORBaseUnknown_var(support.Get()).Get());
 }
 
-TEST_F(BRepFactory, ANewFeatureIsInTheContainerOrNothingIsLeftOfIt) {
+TEST_F(BRepFactory, ANewFeatureAndItsLabelAreMadeInTheFactorysContainer) {
   const std::size_t before = Count();
   QORIMfFsur_var made;
   const auto raised = RaisedBy([&] { factory->CreateMfFsur(made, top, 0, QORBaseUnknown_var(support.Get())); });
-  if (raised.errorClass.empty() && made) {
-    // The new face feature is labelled, and its label is a feature of the container as well.
-    EXPECT_EQ(Count(), before + 2);
-    std::vector<std::string> types;
-    for (const auto& [number, feature] : features->Features())
-      if (number > static_cast<int>(before)) types.emplace_back(feature->GetType().c_str());
-    EXPECT_EQ(types, (std::vector<std::string>{"FeatureFSUR", "GNExtendedLabel"}));
-  } else {
-    EXPECT_FALSE(made);
-    EXPECT_EQ(Count(), before) << raised.errorClass;
-  }
+  ASSERT_TRUE(raised.errorClass.empty()) << raised.errorClass;
+  ASSERT_TRUE(made);
+  // The new face feature is labelled, and its label is a feature of the container as well.
+  EXPECT_EQ(Count(), before + 2);
+  std::vector<std::string> types;
+  for (const auto& [number, feature] : features->Features())
+    if (number > static_cast<int>(before)) types.emplace_back(feature->GetType().c_str());
+  EXPECT_EQ(types, (std::vector<std::string>{"FeatureFSUR", "GNExtendedLabel"}));
 }
 
 TEST_F(BRepFactory, EveryPlainKindHasAStartUpThatMakesABRepFeatureInTheContainer) {
@@ -208,4 +209,62 @@ TEST_F(BRepFactory, EveryPlainKindHasAStartUpThatMakesABRepFeatureInTheContainer
   const auto raised = RaisedBy([&] { implementation->InstanciateStartUp("NoSuchStartUp"); });
   EXPECT_EQ(raised.errorClass, "QORMfErrAssertFailed");
   EXPECT_EQ(raised.text, L"!!StartUp");
+}
+
+namespace {
+
+/// The factory of a workbench part's feature container, and an access on the top face of its pad.
+class BRepFactoryOnAPad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    container = pad.Spec()->GetFeatContainer();
+    factory = As<QORIMfBRepFactory>(container);
+    ASSERT_TRUE(factory);
+    top = QORBRepDecode(As<QORCell>(pad.FaceAt({50, 25, 20}).cell), QORMfGNServices::GetScope(pad.Spec(), nullptr, 0));
+    ASSERT_TRUE(top);
+  }
+  std::size_t Count() const { return dynamic_cast<QORFeatCont*>(container.Get())->Features().size(); }
+
+  Workbench::Part part;
+  Workbench::Feature pad;
+  QORIContainer_var container;
+  QORIMfBRepFactory_var factory;
+  QORIBRepAccess_var top;
+};
+
+}  // namespace
+
+TEST_F(BRepFactoryOnAPad, EachFeaturizationMakesANewFeatureOnTheSupportTheModeNames) {
+  QORIMfFsur_var first, second, unsupported;
+  factory->CreateMfFsur(first, top, MfSelectingFeatureSupport);
+  factory->CreateMfFsur(second, top, MfSelectingFeatureSupport);
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(first == second) << "the factory keeps no record of what it made";
+  EXPECT_EQ(first->GetSupport(), pad.Spec());
+  EXPECT_EQ(As<QORISpecObject>(first)->GetFeatContainer(), container);
+  EXPECT_EQ(first->GetBRepVersion(), MFBRepVersion_CURRENT);
+
+  factory->CreateMfFsur(unsupported, top, MfNoFeatureSupport);
+  ASSERT_TRUE(unsupported);
+  EXPECT_FALSE(unsupported->GetSupport());
+}
+
+TEST_F(BRepFactoryOnAPad, ARelimitedKindRestsOnTheResultOutOfTheFeatureGiven) {
+  QORIMfRsur_var face;
+  factory->CreateMfRsur(face, top, 0, QORBaseUnknown_var(pad.Spec().Get()));
+  ASSERT_TRUE(face);
+  const QORISpecObject_var resultOut = QORMfProceduralServices::GetFeatResultOut(pad.Spec(), 0);
+  ASSERT_TRUE(resultOut);
+  EXPECT_FALSE(resultOut == pad.Spec());
+  EXPECT_EQ(face->GetSupport(), resultOut);
+
+  // The label form of another container makes its feature in the factory's own.
+  QORIMfFsur_var labelled;
+  const QORIContainer_var elsewhere = As<QORIContainer>(part.Document()->Container("QORMFBRP"));
+  factory->CreateMfFsurFromLabel(labelled, QORUnicodeString(L"a label"), QORBaseUnknown_var(pad.Spec().Get()),
+                                 elsewhere, 0);
+  ASSERT_TRUE(labelled);
+  EXPECT_EQ(As<QORISpecObject>(labelled)->GetFeatContainer(), container);
 }
