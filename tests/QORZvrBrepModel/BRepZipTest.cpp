@@ -14,6 +14,7 @@
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepZip.h"
+#include "Kivaform/QORZvrBrepModel/QORMfProceduralServices.h"
 #include "Workbench/Builder/Part.h"
 
 QOR_DECLARE_STARTUPS(BRepZipTests,
@@ -154,3 +155,82 @@ TEST_F(SpecLabels, ABRepFeatureWithNeitherSupportNorSelectionIsReportedUnlessItH
 }
 
 }  // namespace
+
+namespace {
+
+/// A reference to the top face of a pad that has lost its support but keeps its selection, not rebuilt
+/// since: what it last resolved to is all that is left of its face.
+class UnsupportedReference : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+    part.Update();
+    reference = part.Reference(pad.FaceAt({50, 25, 20}));
+    part.Update();
+    brep = As<QORIMfBRep>(reference.Spec());
+    ASSERT_TRUE(brep);
+    ASSERT_TRUE(brep->GetSupport());
+    brep->UnsetSupport();
+    ASSERT_FALSE(brep->GetSupport());
+    reference.Spec()->SetUpToDate(0);
+    topFace = pad.FaceAt({50, 25, 20}).cell.Get();
+  }
+  /// The part taken as built: the check looks only at features that are up to date.
+  void TakeAsBuilt() {
+    for (QORISpecObject_var feature = reference.Spec(); feature; feature = feature->GetFather())
+      feature->SetUpToDate(1);
+  }
+  QORBaseUnknown* CellOf(const QORIBRepAccess_var& access) const {
+    return access ? QORBaseUnknown_var(access->GetCell().Get()).Get() : nullptr;
+  }
+
+  Workbench::Part part;
+  Workbench::Feature pad;
+  Workbench::Reference reference{QORISpecObject_var()};
+  QORIMfBRep_var brep;
+  QORBaseUnknown* topFace = nullptr;
+};
+
+}  // namespace
+
+TEST_F(UnsupportedReference, TheSearchFindsTheFaceAgainByMappingAndExactlyAndChangesNothing) {
+  const QORISpecObject_var label = brep->GetSpecLabel();
+  EXPECT_EQ(Zip::RecreateFBOnProblem(brep, 0), S_OK);
+  EXPECT_EQ(brep->GetSpecLabel(), label);
+  EXPECT_FALSE(brep->GetSupport());
+
+  const QORISpecObject_var resultOut = QORMfProceduralServices::GetFeatResultOut(pad.Spec(), 0);
+  QORIBRepAccess_var access;
+  ASSERT_EQ(Zip::GetBRepAccessFromFtrBRepByMapping_Clean(brep, resultOut, access), S_OK);
+  EXPECT_EQ(CellOf(access), topFace);
+  access = {};
+  ASSERT_EQ(Zip::GetBRepAccessFromFtrBRepByMapping_Exactly(brep, resultOut, access), S_OK);
+  EXPECT_EQ(CellOf(access), topFace);
+  // The set that holds the reference is no geometrical element to decode in.
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(Zip::GetBRepAccessFromFtrBRepByMapping_Exactly(brep, reference.Spec()->GetFather(), access), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(9503, "Erreur QORMfBRepZip::GetBRepAccessFromFtrBRepByMapping_Exactly;"));
+  EXPECT_FALSE(access);
+}
+
+TEST_F(UnsupportedReference, TheCleanSelectsTheFaceAgainAndAsksForAnUpdate) {
+  const QORISpecObject_var label = brep->GetSpecLabel();
+  int result = -1;
+  EXPECT_EQ(Zip::CleanFB(reference.Spec(), result), S_OK);
+  EXPECT_EQ(result, 2);
+  EXPECT_FALSE(brep->GetSpecLabel() == label) << "the feature holds the label of the face found again";
+  EXPECT_TRUE(brep->GetSupport());
+  EXPECT_FALSE(reference.Spec()->IsUpToDate(QORBaseUnknown_var()));
+  QORPropertyValue reroute;
+  ASSERT_EQ(As<QORIProperty>(reference.Spec())->GetProperty("AllowGeomReroute", reroute), S_OK);
+  EXPECT_EQ(reroute, QORPropertyValue(std::int64_t{1})) << "the next build may find the face geometrically";
+}
+
+TEST_F(UnsupportedReference, TheCheckOfABuiltReferenceWithNothingLeftToMapReportsAProblem) {
+  TakeAsBuilt();
+  QORBreadcrumbRecorder crumbs;
+  int result = -1;
+  EXPECT_EQ(Zip::CheckFB(reference.Spec(), result), S_OK);
+  EXPECT_EQ(result, 1);
+  EXPECT_TRUE(crumbs.Has(9611, "Erreur QORMfBRepZip::RecreateFBOnProblem;"));
+}
