@@ -1,6 +1,6 @@
 // Compaction and cleaning of feature B-reps: the B-rep locations under a spec label and the threshold of
-// their lists, and the answers of the check, clean and compaction entry points to what is no B-rep feature
-// or missing.
+// their lists, the answers of the check, clean and compaction entry points to what is no B-rep feature or
+// missing, and a reference that lost its support found again on its face.
 
 #include <gtest/gtest.h>
 
@@ -233,4 +233,25 @@ TEST_F(UnsupportedReference, TheCheckOfABuiltReferenceWithNothingLeftToMapReport
   EXPECT_EQ(Zip::CheckFB(reference.Spec(), result), S_OK);
   EXPECT_EQ(result, 1);
   EXPECT_TRUE(crumbs.Has(9611, "Erreur QORMfBRepZip::RecreateFBOnProblem;"));
+}
+
+TEST_F(SpecLabels, ALargeLabelThatCompactsToTheSameTextIsKept) {
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const Workbench::Reference top = part.Reference(pad.FaceAt({50, 25, 20}));
+  part.Update();
+  const QORISpecObject_var label = As<QORIMfBRep>(top.Spec())->GetSpecLabel();
+  ASSERT_TRUE(label);
+  Location(label, "large", 10000);
+  int needsZip = -1;
+  ASSERT_EQ(Zip::IsLabelNotZip(label, needsZip), S_OK);
+  ASSERT_EQ(needsZip, 1);
+  // The selector's compaction gives back the same extended label: there is nothing to install.
+  for (const int compact : {0, 1}) {
+    int result = -1;
+    EXPECT_EQ(Zip::SeekAndDestroy(top.Spec(), compact, result), S_OK);
+    EXPECT_EQ(result, 0) << compact;
+    EXPECT_EQ(As<QORIMfBRep>(top.Spec())->GetSpecLabel(), label);
+    EXPECT_TRUE(top.Spec()->IsUpToDate(QORBaseUnknown_var()));
+  }
 }
