@@ -13,6 +13,7 @@
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORNamingReference.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
 #include "Kivaform/QORZvrBrepAccess/QORAxisImpl.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
@@ -330,6 +331,45 @@ TEST_F(HoledPad, TheDumpHasAFullAndAOneLineForm) {
     As<QORIDump>(lone)->Dump(1);
     EXPECT_TRUE(log.Holds("*** WARNING *** objet de selection support NULL")) << log.Text();
   }
+}
+
+TEST_F(HoledPad, TheDumpTagsTheVersionAndAnInvalidAccess) {
+  const char* oldVersionText = "QORBRepAccessSubElemImpl::Dump BRepAccessVersion non autorisee mais on assume le passe";
+  auto oldVersionCrumbs = [&](const QORBreadcrumbRecorder& recorder) {
+    int count = 0;
+    for (const QORBreadcrumb& crumb : recorder.Breadcrumbs())
+      if (crumb.text == oldVersionText) {
+        EXPECT_EQ(crumb.code, static_cast<int>(BRepAccessVersion_KVL15));
+        ++count;
+      }
+    return count;
+  };
+  ASSERT_EQ(As<QORIBRepAccessPriv>(axis)->GetVersion(), BRepAccessVersion_KVL15);
+  for (int mode : {0, 3}) {
+    QORBreadcrumbRecorder recorder;
+    TraceLog log;
+    As<QORIDump>(axis)->Dump(mode);
+    EXPECT_TRUE(log.Holds("<Version_kvl15>")) << log.Text();
+    EXPECT_EQ(oldVersionCrumbs(recorder), 1) << "mode " << mode;
+  }
+  const QORIBRepAccess_var olderFace =
+      factory->GetBRep(QORTopology_var(holeFace->GetCell().Get()), Scope(hole), nullptr, MfRSurElement,
+                       MfSelectRelimited, MfSelectInitReuse, 99);
+  const QORIBRepAccess_var olderAxis = factory->GetCharacteristicAxis(olderFace);
+  ASSERT_TRUE(olderAxis);
+  {
+    QORBreadcrumbRecorder recorder;
+    TraceLog log;
+    As<QORIDump>(olderAxis)->Dump(3);
+    EXPECT_TRUE(log.Holds("<Created> <Version_unknown> : support node *")) << log.Text();
+    EXPECT_EQ(oldVersionCrumbs(recorder), 0);
+  }
+  As<QORIBRepAccessPriv>(olderAxis)->SwapValidity(false);
+  TraceLog log;
+  As<QORIDump>(olderAxis)->Dump(5);
+  EXPECT_TRUE(log.Holds(" -> invalid QORAxisImpl ")) << log.Text();
+  EXPECT_TRUE(log.Holds("  SelectingTopology ")) << log.Text();
+  EXPECT_FALSE(log.Holds("selectingCell")) << log.Text();
 }
 
 TEST_F(HoledPad, TheAccessForASupportModeIsBuiltOnTheSameTopology) {

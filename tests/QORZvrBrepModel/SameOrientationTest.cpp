@@ -33,6 +33,22 @@ TEST_F(SameOrientation, TheSignOfTheProductDecidesEvenForShortVectors) {
   EXPECT_EQ(orientation, 1);
 }
 
+TEST_F(SameOrientation, ResultsOnOtherCurvesOrWithoutCommonHistoryAreNotCompared) {
+  part.NewGeometricalSet();
+  Workbench::Sketch sketch = part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0));
+  const Workbench::Feature moved = part.Translate(sketch, {0, 0, 10});
+  Workbench::Sketch other = part.NewSketch(Workbench::Profile().Line(0, 5, 10, 5));
+  part.Update();
+  int orientation = 7;
+  // The moved line descends from the sketch's but lies on another line: no sense can be told.
+  EXPECT_EQ(QORMfTopoServices::IsSameOrientation(sketch.Spec(), moved.Spec(), orientation), S_FALSE);
+  EXPECT_EQ(orientation, 2);
+  // Nothing of the sketch reaches the other one.
+  orientation = 7;
+  EXPECT_EQ(QORMfTopoServices::IsSameOrientation(sketch.Spec(), other.Spec(), orientation), S_FALSE);
+  EXPECT_EQ(orientation, 0);
+}
+
 TEST_F(SameOrientation, FeaturesThatAreNoGeometricalElementsAreRefused) {
   Workbench::Sketch sketch = part.NewSketch(Workbench::Profile().Circle(0, 0, 5));
   part.Update();
