@@ -1,10 +1,14 @@
 // Where a pasted copy lives: whatever the format and whatever it is pasted onto, the copy belongs to the
-// feature container of the part that receives it, as its part and its father do.
+// feature container of the part that receives it, as its part and its father do. A sketch or a shape feature
+// is copied as specification only: in a result format it leaves nothing in the receiving part.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 
+#include "Host/Features/QORFeatCont.h"
 #include "Host/Features/QORICutAndPastable.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIPrtContainer.h"
@@ -17,17 +21,31 @@ namespace {
 
 QORIContainer_var ContainerOf(const Workbench::Part& part) { return part.PartFeature()->GetFeatContainer(); }
 
+/// The format of that name as the framework finds it: among the source container's extract formats, which
+/// the container registers itself. Null when it offers none of that name.
+const QORFormat* OfferedFormat(const QORIContainer_var& source, const char* name) {
+  for (const QORFormat* format : As<QORICutAndPastable>(source)->ListExtractFormats())
+    if (format && format->IsNamed(name)) return format;
+  return nullptr;
+}
+
 /// The framework's road from a selection through a clipboard into a part's container; the copies made.
 QORListValQORISpecObject_var CopyPaste(const QORISpecObject_var& feature, const Workbench::Part& into,
                                        const char* formatName, const QORISpecObject_var& onto) {
+  const QORFormat* format = OfferedFormat(feature->GetFeatContainer(), formatName);
+  EXPECT_TRUE(format) << formatName;
   QORListValQORBaseUnknown_var targets;
   if (onto) targets.Append(QORBaseUnknown_var(onto.Get()));
   QORListValQORISpecObject_var copies;
-  for (const QORISpecObject_var& copy :
-       QORTestSupport::CopyPaste(feature->GetFeatContainer(), {QORBaseUnknown_var(feature.Get())}, ContainerOf(into),
-                                 QORFormat::GetRegisteredFormat(formatName), targets))
+  for (const QORISpecObject_var& copy : QORTestSupport::CopyPaste(
+           feature->GetFeatContainer(), {QORBaseUnknown_var(feature.Get())}, ContainerOf(into), format, targets))
     if (copy) copies.Append(copy);
   return copies;
+}
+
+/// The features that the part's container holds, by number.
+std::map<std::int32_t, QORSpecObject_var> FeaturesOf(const Workbench::Part& part) {
+  return dynamic_cast<QORFeatCont*>(ContainerOf(part)->Identity())->Features();
 }
 
 }  // namespace
@@ -38,20 +56,22 @@ TEST(PastedCopyContainer, IsTheContainerOfThePartThatReceivesItOnEveryRoad) {
   source.Update();
   struct Road {
     const char* format;
+    QORISpecObject_var copied;
     Workbench::Part* into;
     QORISpecObject_var onto;
   };
   const Road roads[] = {
-      {"QORPrtCont", &other, {}},
-      {"QORPrtCont", &source, {}},
-      {"QORPrtResult", &other, other.MainBody()},
-      {"QORPrtResult", &other, other.PartFeature()},
-      {"QORPrtResultWithOutLink", &other, other.MainBody()},
-      {"QORPrtResultWithOutLink", &source, source.MainBody()},
+      {"QORPrtCont", pad.Spec(), &other, {}},
+      {"QORPrtCont", pad.Spec(), &source, {}},
+      {"QORPrtResult", source.MainBody(), &other, other.MainBody()},
+      {"QORPrtResult", source.MainBody(), &other, other.PartFeature()},
+      {"QORPrtResultWithOutLink", source.MainBody(), &other, other.MainBody()},
+      {"QORPrtResultWithOutLink", source.MainBody(), &source, source.MainBody()},
   };
   for (const Road& road : roads) {
-    const std::string what = std::string(road.format) + (road.into == &other ? " into another part" : " into its part");
-    const auto copies = CopyPaste(pad.Spec(), *road.into, road.format, road.onto);
+    const std::string what = std::string(road.format) + " of " + road.copied->GetName().ConvertToChar() +
+                             (road.into == &other ? " into another part" : " into its part");
+    const auto copies = CopyPaste(road.copied, *road.into, road.format, road.onto);
     ASSERT_FALSE(copies.IsEmpty()) << what;
     for (const QORISpecObject_var& copy : copies) {
       const QORIContainer_var container = copy->GetFeatContainer();
@@ -64,4 +84,23 @@ TEST(PastedCopyContainer, IsTheContainerOfThePartThatReceivesItOnEveryRoad) {
       EXPECT_TRUE(container == copy->GetFather()->GetFeatContainer()) << what;
     }
   }
+}
+
+TEST(PastedCopyContainer, ASketchOrAShapeFeatureInAResultFormatLeavesNothingInThePartThatReceivesIt) {
+  Workbench::Part source, other;
+  const Workbench::Sketch sketch = source.NewSketch(Workbench::Rectangle(40, 20));
+  const Workbench::Feature pad = source.Pad(sketch, 10);
+  source.Update();
+  for (const char* format : {"QORPrtResult", "QORPrtResultWithOutLink"}) {
+    for (const QORISpecObject_var& copied : {pad.Spec(), sketch.Spec()}) {
+      for (Workbench::Part* into : {&other, &source}) {
+        const std::string what = std::string(format) + " of " + copied->GetName().ConvertToChar();
+        const auto before = FeaturesOf(*into);
+        EXPECT_TRUE(CopyPaste(copied, *into, format, into->MainBody()).IsEmpty()) << what;
+        EXPECT_EQ(FeaturesOf(*into).size(), before.size()) << what << ": no copy stays behind";
+      }
+    }
+  }
+  // As specification the same features are still copied.
+  EXPECT_FALSE(CopyPaste(pad.Spec(), other, "QORPrtCont", {}).IsEmpty());
 }

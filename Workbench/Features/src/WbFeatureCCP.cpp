@@ -12,6 +12,15 @@ QOR_REGISTER(WbFeatureCCP)
     .Extends(kSketchType, kPadType, kPocketType, kRevolutionType, kBooleanType, kFilletType, kChamferType, kHoleType)
     .Answers<QORICutAndPastable>();
 
+int WbFeatureCCP::BoundaryExtract(QORListValQORBaseUnknown_var& objects, const QORListValQORBaseUnknown_var& already,
+                                  const QORFormat* format) const {
+  if (!format || QORFormatIs(format, "QORPrtCont")) return QORMfCCP::BoundaryExtract(objects, already, format);
+  // Copied in a result format, the feature would arrive as a copy of its specification that no placement
+  // takes up: left without a father in the receiving part, and still pointing at the source part's features.
+  objects.RemoveValue(QORBaseUnknown_var(Identity()));
+  return 1;
+}
+
 int WbFeatureCCP::Update(QORBaseUnknown_Associations& associations, const QORFormat* format,
                          const QORListValQORBaseUnknown_var& targets) {
   const int result = QORMfCCP::Update(associations, format, targets);
