@@ -6,8 +6,11 @@
 #include "Host/Features/QORIAlias.h"
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Frame/QORIIndicatorDescription.h"
+#include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Modeler/QORIMf3DAxisSystem.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Product/QORIMovable.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
@@ -180,4 +183,28 @@ TEST(IndicatorsOfAxisSystems, AnAxisSystemGivesItsOriginAndItsSecondDirection) {
   ExpectNear(point, {1, 2, 3});
   ASSERT_EQ(indicator->GetRealDirection(direction), S_OK);
   ExpectNear(direction, {0, 1, 0});
+}
+
+TEST_F(Indicators, ABRepFeatureStandsOnItsFaceInItsSupportsResultAndLeavesNoBodyBehind) {
+  // A face feature on the pad itself: its indicator stands on a body made for it of the face in the pad's
+  // result, which goes again once the indicator is placed.
+  Selected(pad.FaceAt({50, 25, 20}));
+  QORIMfFsur_var face;
+  As<QORIMfBRepFactory>(pad.Spec()->GetFeatContainer())->CreateMfFsur(face, access, MfSelectingFeatureSupport);
+  ASSERT_TRUE(face);
+  ASSERT_EQ(face->GetSupport(), pad.Spec());
+  part.Update();
+  const auto indicator = As<QORIIndicatorDescription>(face);
+  ASSERT_TRUE(indicator);
+  QORGeoFactory* factory = As<QORCell>(pad.FaceAt({50, 25, 20}).cell)->GetFactory();
+  ASSERT_NE(factory, nullptr);
+  const int objects = factory->GetObjectCount();
+  double point[3], direction[3];
+  ASSERT_EQ(indicator->GetPoint(point), S_OK);
+  EXPECT_NEAR(point[2], 20, kTolerance);
+  EXPECT_GT(point[0], 0);
+  EXPECT_LT(point[0], 100);
+  ASSERT_EQ(indicator->GetDirection(direction), S_OK);
+  ExpectNear(direction, {0, 0, direction[2] > 0 ? 1.0 : -1.0});
+  EXPECT_EQ(factory->GetObjectCount(), objects);
 }
