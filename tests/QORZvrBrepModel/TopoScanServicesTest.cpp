@@ -1,9 +1,10 @@
-// The orientation scan of a pad's topology: a face access gives its face with its orientation, a vertex access
-// nothing, a body its faces alone.
+// The orientation scan of a pad's topology: a face access or a face reference gives its face with its
+// orientation, a vertex access or reference nothing, a body its faces alone.
 
 #include <gtest/gtest.h>
 
 #include "Kivaform/QORZvrBrepModel/QORZvrTopoScanServices.h"
+#include "Workbench/Builder/Part.h"
 #include "tests/QORZvrBrepModel/FactoryPadDocument.h"
 
 namespace {
@@ -62,4 +63,28 @@ TEST_F(TopoScan, AnObjectOfNoKnownKindFillsNothing) {
   const Scan scan = ScanOf(QORBaseUnknown_var(pad));
   EXPECT_EQ(scan.result, S_OK);
   EXPECT_TRUE(scan.cells.IsEmpty());
+}
+
+TEST(TopoScanOfReferences, AFaceReferenceGivesTheFaceItResolvesToWithItsOrientationAndNode) {
+  Workbench::Part part;
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const Workbench::Reference top = part.ReferenceOnItsFeature(pad.FaceAt({50, 25, 20}));
+  const Workbench::Reference corner = part.ReferenceOnItsFeature(pad.VertexAt({0, 0, 20}));
+  part.Update();
+  ASSERT_TRUE(top && corner);
+  const Scan scan = ScanOf(QORBaseUnknown_var(top.Spec().Get()));
+  ASSERT_EQ(scan.result, S_OK);
+  EXPECT_EQ(scan.body.Get(), pad.Result().Get());
+  ASSERT_EQ(scan.cells.Size(), 1);
+  EXPECT_EQ(scan.cells[1].Get(), pad.FaceAt({50, 25, 20}).cell.Get());
+  EXPECT_EQ(scan.orientations.Size(), 1);
+  EXPECT_FALSE(scan.nodes.IsEmpty());
+
+  // A vertex carries no orientation: the scan of its reference fills nothing.
+  const Scan vertex = ScanOf(QORBaseUnknown_var(corner.Spec().Get()));
+  EXPECT_EQ(vertex.result, S_OK);
+  EXPECT_FALSE(vertex.body);
+  EXPECT_TRUE(vertex.cells.IsEmpty());
+  EXPECT_TRUE(vertex.nodes.IsEmpty());
 }
