@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Support/QORTestOwnProcess.h"
+#include "Support/QORTestRaised.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "Host/Modeler/QORIMfPublicFeature.h"
 #include "Host/Modeler/QORIRelationAnalyse.h"
 #include "Host/Modeler/QORIStructureAnalyse.h"
+#include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/QORMfAnalyse/QORIMfInternalFeature.h"
@@ -169,6 +172,31 @@ TEST_F(StructureAnalysis, ACycleOnThePathRaisesAndClearsThePath) {
   EXPECT_EQ(p.ComingFrom(), nullptr);
   EXPECT_EQ(l.ComingFrom(), nullptr);
   EXPECT_FALSE(context.GetManager()->IsAnalysed(point.Get()));
+}
+
+TEST_F(StructureAnalysis, AFeatureWhoseUpdateFoundACycleRefusesOnlyARecursiveAnalysis) {
+  const auto error = QORMake<QORMfErrUpdate>();
+  error->SetCycleDetected(1);
+  const auto errors = As<QORIUpdateError>(line);
+  ASSERT_TRUE(errors);
+  errors->SetUpdateError(error.Get());
+  auto& l = Adaptor(line);
+  const char* name = QORISpecObject::InterfaceName();
+  EXPECT_EQ(l.CheckInsideAnalyse(name, 0, 1), S_OK) << "direct links only";
+
+  QORMfInOutCycleContext context(QORMfParents, &l);
+  l.BeforeAnalyse(context);
+  ASSERT_EQ(l.HasBeenAlreadyAnalysed(point.Get()), 0);
+  EXPECT_EQ(QORTestSupport::RaisedBy([&] { l.CheckInsideAnalyse(name, 0, 0); }).errorClass, "QORMfErrInOutCycle");
+  EXPECT_FALSE(context.GetManager()->IsAnalysed(point.Get())) << "the manager is emptied before the raise";
+  EXPECT_EQ(QORTestSupport::RaisedBy([&] { Ask(surface, &QORIStructureAnalyse::AnalyseParents); }).errorClass,
+            "QORMfErrInOutCycle");
+  EXPECT_EQ(Ask(surface, &QORIStructureAnalyse::AnalyseDirectParents), (std::vector<std::string>{Name(line)}));
+
+  error->SetCycleDetected(0);
+  EXPECT_EQ(l.CheckInsideAnalyse(name, 0, 0), S_OK);
+  errors->UnsetUpdateError();
+  EXPECT_EQ(l.CheckInsideAnalyse(name, 0, 0), S_OK);
 }
 
 TEST_F(StructureAnalysis, TheManagerMarksOnlyWhileARunIsOpen) {

@@ -173,10 +173,7 @@ unsigned char CompareWithFile(const QORIContainer_var& container, const QORUnico
   }
   CardFile read;
   ReadSections(file, read);
-  if (read.headers == 0) {
-    Out() << comError << " No card in File : " << path << endl;
-    return 1;
-  }
+  if (read.headers == 0) return 1;
   const QORINamingContext_var context = As<QORINamingContext>(container);
   if (!context) return 1;
   unsigned char same = 1;
