@@ -21,6 +21,7 @@
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessSimpleHashTable.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessPriv.h"
+#include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "tests/Naming/NamingPart.h"
 
 namespace {
@@ -372,6 +373,26 @@ TEST_F(PadAccesses, AReuseSearchOnAVertexFindsAWireVertexBeforeAPlainOne) {
   EXPECT_EQ(
       factory->DecodeInScope(vertex, pad, MfFVertexElement, MfDecodeDefault, MfSelectDefault, MfSelectInitReuse).Get(),
       plain.Get());
+}
+
+TEST_F(PadAccesses, ANodeDecodesToTheAccessOfItsOneCellUnlessItsTypeIsUndetermined) {
+  const QORTopology_var top = At(2, 50, 25, 20);
+  QORBrpObject* node = QORMfBRepUtils::GetBrpObject(top, pad);
+  ASSERT_NE(node, nullptr);
+  ASSERT_EQ(node->GetNbAssociatedObjects(), 1);
+  const QORIBRepAccess_var face = factory->DecodeNodeInScope(node, pad, MfSelectInitReuse);
+  ASSERT_TRUE(face);
+  EXPECT_EQ(face->GetElementType(), MfRSurElement);
+  EXPECT_EQ(face->GetTopology().Get(), top.Get());
+  const QORIBRepAccess_var planar =
+      factory->DecodeNodeInScope(node, pad, QORCell_var(), MfPlanarSubElementElement, MfSelectInitNew);
+  ASSERT_TRUE(planar);
+  EXPECT_EQ(planar->GetElementType(), MfPlanarSubElementElement);
+  // In a scope without body the node's type cannot be told.
+  QORBrpScope* bare = part.graph->CreateScope(7u);
+  QORBreadcrumbRecorder recorder;
+  EXPECT_FALSE(factory->DecodeNodeInScope(node, bare, MfSelectInitReuse));
+  EXPECT_TRUE(recorder.Has(5021, "QORBRepAccessFactory"));
 }
 
 }  // namespace
