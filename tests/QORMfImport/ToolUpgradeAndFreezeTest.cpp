@@ -61,6 +61,18 @@ TEST_F(ToolUpgrade, OnlyTheReleasesOneFlagCountsAndTheAnswerIsKeptForTheContaine
   EXPECT_EQ(QORMfPrtToolUpgrade::HasUpgradeFlag(container), 1) << "another container was asked in between";
 }
 
+TEST(ToolUpgradeOfParts, AContainerMadeAfterTheOneAskedLastIsExaminedAfresh) {
+  // Each part goes before the next is made, so that a container may take the place of the one before it.
+  for (const bool flagged : {true, false, true, false}) {
+    Workbench::Part part;
+    auto* container = part.Document()->Container("QORPrtCont").Get();
+    QORListValQORUnicodeString flags;
+    if (flagged) flags.Append(QORUnicodeString(kRelease));
+    container->SetStoredProjectFlags(flags);
+    EXPECT_EQ(QORMfPrtToolUpgrade::HasUpgradeFlag(container), flagged ? 1 : 0) << container;
+  }
+}
+
 TEST_F(ToolUpgrade, AnInstanceOfABodyGetsTheListOfImportsAndAnInputOnItsReferencesResult) {
   Flags({kRelease});
   EXPECT_FALSE(As<QORIUpgrade>(part.MainBody())) << "the main body is no instance";

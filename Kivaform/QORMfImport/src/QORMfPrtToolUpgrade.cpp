@@ -9,6 +9,7 @@
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Runtime/QORFatalError.h"
+#include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 
 QOR_REGISTER(QORMfPrtToolUpgrade)
@@ -22,8 +23,9 @@ namespace {
 constexpr const wchar_t* kUpgradedRelease = L"Part KVL1 WEEK 52 livraison 19 decembre";
 constexpr const char* kImportList = "ListOfImports";
 
-/// The container object examined last and the flag test's answer for it.
-const QORBaseUnknown* lastExamined = nullptr;
+/// The container object examined last and the flag test's answer for it. The object is held weakly: once it
+/// is gone, a container made later at its address is examined afresh rather than given its answer.
+QORBaseUnknown_WR lastExamined;
 int lastAnswer = 0;
 
 /// An instance of a body: its reference has a reference of its own.
@@ -36,9 +38,9 @@ bool IsAnInstance(const QORISpecObject_var& body) {
 
 int QORMfPrtToolUpgrade::HasUpgradeFlag(QORIContainer* container) {
   if (!container) QORSysFatalError("AssertionFailed:cont", "Kivaform/QORMfImport/src/QORMfPrtToolUpgrade", __LINE__);
-  const QORBaseUnknown* object = container->Identity();
-  if (object == lastExamined) return lastAnswer;
-  lastExamined = object;
+  QORBaseUnknown* object = container->Identity();
+  if (object == lastExamined.GetRaw()) return lastAnswer;
+  lastExamined = QORBaseUnknown_WR(object);
   lastAnswer = 0;
   if (const auto stored = As<QORIStoredProjectFlag>(QORBaseUnknown_var(container->Identity()))) {
     QORListValQORUnicodeString flags;
