@@ -26,17 +26,23 @@
 
 namespace {
 
-/// A part saved to its own file, whose pad a light proxy of the first part stands for.
+/// A part saved to its own file, whose pad a light proxy of the first part stands for. Its document goes with
+/// it, also when an access opened it again from the file.
 struct TargetPart {
   explicit TargetPart(const char* folder) : path((QORTestSupport::TempDir(folder) / "target.part").string()) {
     part.Update();
     part.Save(path);
+    docId = part.Document()->GetDocId();
+  }
+  ~TargetPart() {
+    if (const QORDocument_var reopened = QORDocumentServices::FindDocument(docId)) QORDocumentServices::Close(reopened);
   }
   QORILinkableObject_var PadLink() const { return As<QORILinkableObject>(pad.Spec()); }
 
   std::string path;
   Workbench::Part part;
   Workbench::Feature pad = part.Pad(Workbench::Rectangle(40, 30), 10);
+  std::string docId;
 };
 
 class LightAccess : public ::testing::Test {
