@@ -96,8 +96,7 @@ TEST_F(PadChildren, ChildrenToKeepAreThoseWithAUserOrADescendantWithOne) {
   EXPECT_EQ(unused->ToKeep(0), 0);
   EXPECT_EQ(holder->ToKeep(0), 1) << "through its child";
   QORListPtrQORMcoReplaceObject kept;
-  kept.Append(unused.Get());  // emptied first
-  unused->AddRef();
+  kept.Append(unused.Get());  // emptied first; the list holds no reference of its own
   EXPECT_EQ(father->GetChildrenToKeep(kept, 0), S_OK);
   ASSERT_EQ(kept.Size(), 2);
   EXPECT_EQ(kept[1], used.Get());

@@ -78,6 +78,7 @@ void HearReference(const QORBaseUnknown* object, std::int32_t count) { reference
 TEST(ReplaceObject, TheLeakTrackerHearsOfEachObjectAndOfTheReferencesOnIt) {
   TwoSketches part;
   const long live = QORLeakTracker::LiveCount("QORMcoReplaceObject");
+  created.clear();
   QORLeakTracker::SetCreationListener(&HearCreation);
   QORLeakTracker::SetReferenceListener(&HearReference);
   auto replace = ReplaceOf(part.small, Workbench::Feature());
