@@ -105,6 +105,7 @@ namespace {
 
 TEST(LogTransactionReplay, ARecorderHearsWritesBeforeAndReadsAfterTheyHappen) {
   ASSERT_TRUE(recording);
+  events.clear();
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(0, 0, 100, 50), 20);
   QORIZviGenericFeature_var generic;

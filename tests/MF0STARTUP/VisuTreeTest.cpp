@@ -317,6 +317,8 @@ TEST(VisuTreeLeaks, ALiveTreeIsDescribedByItsRootFeatureUntilTheRootIsGone) {
   auto part = std::make_unique<Workbench::Part>();
   const std::vector<QORLeakDescription> before = QORLeakTracker::DescribeLive("QORMfVisuTree");
   const long live = QORLeakTracker::LiveCount("QORMfVisuTree");
+  created.clear();
+  referenced.clear();
   QORLeakTracker::SetCreationListener(&HearCreation);
   QORLeakTracker::SetReferenceListener(&HearReference);
   auto tree = FlatTree_var(new FlatTree);

@@ -191,6 +191,7 @@ TEST(PartModelEventsOfDeletions, ADeletedSolidBodyForgetsItsVisualizationThrough
   auto body = part.NewBody();
   auto set = part.NewGeometricalSet();
   const auto events = As<QORIModelEvents>(part.PartFeature());
+  ResetRecorder::Resets().clear();
   recordingResets = true;
   QORDelete setGoes(set.Spec()->Identity());
   events->Dispatch(setGoes);
