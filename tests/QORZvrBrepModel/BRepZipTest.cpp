@@ -219,11 +219,16 @@ TEST_F(UnsupportedReference, TheCleanSelectsTheFaceAgainAndAsksForAnUpdate) {
   EXPECT_EQ(Zip::CleanFB(reference.Spec(), result), S_OK);
   EXPECT_EQ(result, 2);
   EXPECT_FALSE(brep->GetSpecLabel() == label) << "the feature holds the label of the face found again";
-  EXPECT_TRUE(brep->GetSupport());
   EXPECT_FALSE(reference.Spec()->IsUpToDate(QORBaseUnknown_var()));
+  ASSERT_TRUE(brep->GetSupport());
+  EXPECT_FALSE(brep->GetSupport() == reference.Spec()) << "a feature is no support of its own";
   QORPropertyValue reroute;
   ASSERT_EQ(As<QORIProperty>(reference.Spec())->GetProperty("AllowGeomReroute", reroute), S_OK);
   EXPECT_EQ(reroute, QORPropertyValue(std::int64_t{1})) << "the next build may find the face geometrically";
+  part.Update();
+  const QORListValQORBaseUnknown_var cells = reference.Cells();
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_EQ(cells[1].Get(), topFace);
 }
 
 TEST_F(UnsupportedReference, TheCheckOfABuiltReferenceWithNothingLeftToMapReportsAProblem) {

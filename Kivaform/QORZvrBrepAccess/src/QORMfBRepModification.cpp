@@ -197,8 +197,9 @@ QORMfBRep::SupportChoice QORMfBRep::ChooseSupport(const QORIBRepAccess_var& sele
     if (!priv) RaiseNull(QORRaiseSite::Error, __LINE__, L"selectPriv");
     std::uint32_t mode = featurizeMode;
     if ((mode & MfDefaultFeatureSupport) == MfDefaultFeatureSupport) mode = GetFeaturizeMode();
-    const QORISpecObject_var self = As<QORISpecObject>(this);
-    plug = QORBaseUnknown_var(priv->GetSupportSpec(static_cast<QORMfBRepType>(GetBRepType()), self, mode).Get());
+    // The selection finds its support from the mode alone: a feature given here would be taken as the support.
+    plug = QORBaseUnknown_var(
+        priv->GetSupportSpec(static_cast<QORMfBRepType>(GetBRepType()), QORISpecObject_var(), mode).Get());
   }
   choice.support = SupportFeatureOf(plug);
   if (!choice.support || checkMode == kKeepSupport) {
