@@ -88,7 +88,7 @@ TEST_F(Indicators, ASelectedFaceGivesAPointOnItAndItsUnitNormal) {
   EXPECT_GT(point[0], 0);
   EXPECT_LT(point[0], 100);
   ASSERT_EQ(indicator->GetDirection(direction), S_OK);
-  ExpectNear(direction, {0, 0, direction[2] > 0 ? 1.0 : -1.0});
+  ExpectNear(direction, {0, 0, 1});  // out of the solid
   EXPECT_EQ(indicator->GetRealDirection(direction), S_OK);
   EXPECT_EQ(indicator->GetThirdVector(third), S_OK);
   ExpectNear(third, {0, 0, 0});
@@ -205,6 +205,6 @@ TEST_F(Indicators, ABRepFeatureStandsOnItsFaceInItsSupportsResultAndLeavesNoBody
   EXPECT_GT(point[0], 0);
   EXPECT_LT(point[0], 100);
   ASSERT_EQ(indicator->GetDirection(direction), S_OK);
-  ExpectNear(direction, {0, 0, direction[2] > 0 ? 1.0 : -1.0});
+  ExpectNear(direction, {0, 0, 1});
   EXPECT_EQ(factory->GetObjectCount(), objects);
 }
