@@ -186,7 +186,8 @@ TEST(AxisSystemCopyPaste, ACopyAsAResultIsNotDesignatedBesideTheOneItsPartDesign
     return designated;
   };
   QORBaseUnknown_Associations associations;
-  const QORFormat* result = QORFormat::GetRegisteredFormat("QORPrtResult");
+  const QORFormat* result = QORTestSupport::PasteFormat(ContainerOf(part), "QORPrtResult");
+  ASSERT_TRUE(result);
 
   // With no other axis system designated, the copy keeps its flag.
   As<QORIMf3DAxisSystem>(copy)->SetDesignation(1);

@@ -15,6 +15,7 @@
 #include "Kivaform/MF0CCP/QORIMuiCCPGraphicAttribute.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
+#include "tests/Support/QORTestPaste.h"
 
 QOR_DECLARE_LATE_TYPES(CopyInformationTest, {"MFiconsPlug", MfMechanicalFeature});
 
@@ -38,7 +39,12 @@ class CopyInformation : public ::testing::Test {
     if (father) As<QORIDescendants>(father)->Append(plug);
     return plug;
   }
-  const QORFormat* Format(const char* name) const { return QORFormat::GetRegisteredFormat(name); }
+  /// The format of that name among those the part's container offers for a copy, as the frame takes it.
+  const QORFormat* Format(const char* name) const {
+    const QORFormat* format = QORTestSupport::ExtractFormat(part.PartFeature()->GetFeatContainer(), name);
+    EXPECT_TRUE(format) << name;
+    return format;
+  }
 
   Workbench::Part part;
 };

@@ -151,8 +151,11 @@ TEST_F(GeometricalElementCopyPaste, TheBoundaryRefusesWhatNoFormatOrAReferencePl
   EXPECT_EQ(ccp->BoundaryExtract(objects, {}, nullptr), 0);
   EXPECT_EQ(objects.Size(), 0);
 
+  // A format that the part offers for a copy but that a geometrical element does not copy in.
+  const QORFormat* flat = QORTestSupport::ExtractFormat(ContainerOf(part), "QORPrtResultFlat");
+  ASSERT_TRUE(flat);
   objects = Selection({point});
-  EXPECT_EQ(ccp->BoundaryExtract(objects, {}, QORFormat::GetRegisteredFormat("QORLink")), 0);
+  EXPECT_EQ(ccp->BoundaryExtract(objects, {}, flat), 0);
   EXPECT_EQ(objects.Size(), 0);
 
   const QORISpecObject_var referencePlane = As<QORIPrtPart>(part.PartFeature())->GetReferencePlanes()[1];

@@ -11,6 +11,7 @@
 #include "Host/Visualization/QORIPathAccess.h"
 #include "Host/Visualization/QORPathElement.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestPaste.h"
 
 QOR_DECLARE_STARTUPS(MechanicalElementPasteTests, {"TestMechanicalElement", "", "", "MechanicalElement", {}});
 
@@ -26,7 +27,9 @@ class MechanicalElementPaste : public ::testing::Test {
   }
   int Update(const QORISpecObject_var& copy, const char* format, const QORListValQORBaseUnknown_var& targets) {
     QORBaseUnknown_Associations associations;
-    return As<QORICutAndPastable>(copy)->Update(associations, QORFormat::GetRegisteredFormat(format), targets);
+    const QORFormat* offered = QORTestSupport::PasteFormat(Container(), format);
+    EXPECT_TRUE(offered) << format;
+    return As<QORICutAndPastable>(copy)->Update(associations, offered, targets);
   }
   QORListValQORBaseUnknown_var OntoMainBody() const {
     return {QORBaseUnknown_var(As<QORIPathAccess>(part.MainBody())->GetPathElement().Get())};

@@ -17,6 +17,7 @@
 #include "Kivaform/QORZvrServices/QORZvrSetServices.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
+#include "tests/Support/QORTestPaste.h"
 
 namespace {
 
@@ -55,8 +56,9 @@ TEST_F(PasteServices, AFeatureGoesIntoAToolAndNothingGoesAfterTheLastChildThatCa
 TEST_F(PasteServices, AVolumePastedAsSpecificationGoesIntoNoBody) {
   const QORISpecObject_var set = part.NewGeometricalSet().Spec();
   const QORISpecObject_var point = part.Point({1, 2, 3}).Spec();
-  const QORFormat* specification = QORFormat::GetRegisteredFormat("QORPrtCont");
-  const QORFormat* result = QORFormat::GetRegisteredFormat("QORPrtResult");
+  const QORFormat* specification = QORTestSupport::PasteFormat(Container(), "QORPrtCont");
+  const QORFormat* result = QORTestSupport::PasteFormat(Container(), "QORPrtResult");
+  ASSERT_TRUE(specification && result);
   EXPECT_EQ(QORMfCCPServices::IsShapeBodyAllowedForPaste(point, part.MainBody(), Container(), specification), 1);
   As<QORIProperty>(point)->SetProperty("volume", QORPropertyValue(std::int64_t{1}));
   EXPECT_EQ(QORMfCCPServices::IsShapeBodyAllowedForPaste(point, part.MainBody(), Container(), specification), 0);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "Host/Features/QORFeatCont.h"
-#include "Host/Features/QORICutAndPastable.h"
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Visualization/QORPathElement.h"
@@ -21,18 +20,10 @@ namespace {
 
 QORIContainer_var ContainerOf(const Workbench::Part& part) { return part.PartFeature()->GetFeatContainer(); }
 
-/// The format of that name as the framework finds it: among the source container's extract formats, which
-/// the container registers itself. Null when it offers none of that name.
-const QORFormat* OfferedFormat(const QORIContainer_var& source, const char* name) {
-  for (const QORFormat* format : As<QORICutAndPastable>(source)->ListExtractFormats())
-    if (format && format->IsNamed(name)) return format;
-  return nullptr;
-}
-
 /// The framework's road from a selection through a clipboard into a part's container; the copies made.
 QORListValQORISpecObject_var CopyPaste(const QORISpecObject_var& feature, const Workbench::Part& into,
                                        const char* formatName, const QORISpecObject_var& onto) {
-  const QORFormat* format = OfferedFormat(feature->GetFeatContainer(), formatName);
+  const QORFormat* format = QORTestSupport::ExtractFormat(feature->GetFeatContainer(), formatName);
   EXPECT_TRUE(format) << formatName;
   QORListValQORBaseUnknown_var targets;
   if (onto) targets.Append(QORBaseUnknown_var(onto.Get()));
