@@ -332,6 +332,11 @@ TEST_F(PadAccesses, TheDecodeTypeChoosesTheKindOfEachCell) {
     ASSERT_TRUE(access);
     EXPECT_EQ(access->GetElementType(), MfPlanarSubElementElement) << "decode type " << decode;
   }
+  // On an edge only the axis is a sub-element of its own (the switch is on unless set otherwise); another
+  // characteristic type gives the edge.
+  const QORCell_var asEdge = As<QORCell>(edge);
+  EXPECT_EQ(factory->DecodeAxisInScope(asEdge, pad, MfSelectInitNew)->GetElementType(), MfAxisElement);
+  EXPECT_EQ(factory->DecodeExtremityInScope(asEdge, pad, MfSelectInitNew)->GetElementType(), MfREdgeElement);
 }
 
 TEST_F(PadAccesses, ACellSeenInItsLumpDecodesByItsOwnDimension) {
