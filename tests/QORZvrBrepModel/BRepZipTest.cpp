@@ -11,6 +11,8 @@
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORIMfBRepFactory.h"
+#include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepZip.h"
@@ -238,6 +240,23 @@ TEST_F(UnsupportedReference, TheCheckOfABuiltReferenceWithNothingLeftToMapReport
   EXPECT_EQ(Zip::CheckFB(reference.Spec(), result), S_OK);
   EXPECT_EQ(result, 1);
   EXPECT_TRUE(crumbs.Has(9611, "Erreur QORMfBRepZip::RecreateFBOnProblem;"));
+}
+
+TEST_F(SpecLabels, AnIntersectionEdgeIsNeverCompacted) {
+  // An empty edge has no label at all: any other B-rep feature without one is refused.
+  const Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  QORIMfBRep_var edge;
+  As<QORIMfBRepFactory>(pad.Spec()->GetFeatContainer())
+      ->CreateMfIntersectionEdge(edge, QORIBRepAccess_var(), MfFeaturizeIntersection,
+                                 QORBaseUnknown_var(pad.Spec().Get()));
+  ASSERT_TRUE(edge);
+  ASSERT_FALSE(edge->GetSpecLabel());
+  QORBreadcrumbRecorder crumbs;
+  int result = -1;
+  EXPECT_EQ(Zip::SeekAndDestroy(As<QORISpecObject>(edge), 1, result), S_OK);
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(crumbs.Has(9302));
 }
 
 TEST_F(SpecLabels, ALargeLabelThatCompactsToTheSameTextIsKept) {
