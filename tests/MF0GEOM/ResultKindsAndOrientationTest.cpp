@@ -81,6 +81,32 @@ TEST(ResultKinds, APlaneIsOfDimensionTwo) {
   EXPECT_EQ(kinds.plane, QORMfTopoServices::IsAPlane(body) != 0);
 }
 
+namespace {
+
+/// Tells that a workbench plane is to be refused as a plane, while a test asks it to.
+class PlaneFilter : public QORIMfPlaneFilter {
+  QOR_CLASS(PlaneFilter);
+
+ public:
+  static inline bool filtering = false;
+};
+int Filtering(QORBaseUnknown*, const QORIID&) { return PlaneFilter::filtering ? 1 : 0; }
+QOR_REGISTER(PlaneFilter).Kind(2).Extends("WbPlane").AnswersWhen<QORIMfPlaneFilter>(Filtering);
+
+}  // namespace
+
+TEST(ResultKinds, APlaneThatFiltersItselfIsNoPlane) {
+  Workbench::Part part;
+  const auto plane = part.Plane({0, 0, 5}, QORMathDirection(0, 0, 1)).Spec();
+  part.Update();
+  ASSERT_NE(QORMfTopoServices::IsAPlane(As<QORIGeometricalElement>(plane)->GetBodyResult()), 0);
+  EXPECT_TRUE(As<QORIMfPlane>(plane));
+  PlaneFilter::filtering = true;
+  EXPECT_FALSE(As<QORIMfPlane>(plane));
+  EXPECT_TRUE(As<QORIMfBiDimResult>(plane)) << "it is still of dimension two";
+  PlaneFilter::filtering = false;
+}
+
 TEST(ResultKinds, ASolidOfOneVolumeIsOfDimensionThreeAndNotOriented) {
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(10, 20), 5).Spec();
