@@ -138,6 +138,19 @@ TEST_F(CardChecks, DamagedCardFilesAreReadWithoutHarm) {
   EXPECT_EQ(CompareWithFile(text), 0) << text;
 }
 
+TEST_F(CardChecks, ALongIndentedCardLineIsReadWhole) {
+  ASSERT_EQ(Dump::CreateFileReferenceCard(Container(), 2, QORUnicodeString(path.c_str())), S_OK);
+  std::string file = ReadFile();
+  const size_t node = file.find(" nodeT G node ");
+  ASSERT_NE(node, std::string::npos);
+  // Deep indentation puts the node's location across the 1024th character of its line.
+  const size_t start = file.rfind('\n', node) + 1;
+  WriteFile(file.insert(start, std::string(1000, ' ')));
+  std::string text;
+  EXPECT_EQ(CompareWithFile(text), 1) << text;
+  EXPECT_EQ(text.find("new nodes"), std::string::npos) << text;
+}
+
 TEST_F(CardChecks, HeaderChangesAreReportedAndOnlyALostUpdateFailsWithoutTheLines) {
   const QORINamingContext_var context = Context();
   const std::string header = kHeader;
