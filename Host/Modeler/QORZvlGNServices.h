@@ -126,7 +126,8 @@ class QORZvlGNServices {
                              const QORListValQORUnicodeString& names, const QORBody_var& body,
                              const _SEQUENCE_octet* keys);
   /// The scope of the feature made, or completed, with one node per cell it does not name yet. A body in the
-  /// list is associated with the scope, and each cell and domain of it that the graph follows gets a node.
+  /// list is associated with the scope, and each cell and domain of it that the graph follows gets a node; a
+  /// geometry that is no topology is associated with the scope and gets none.
   static QORBrpScope* CreateScopeAndNodes(const QORBaseUnknown_var& feature, QORBrpGraph* graph,
                                           const QORListValQORBaseUnknown_var& cells);
   /// The body associated with a scope (its first associated object that is a body), empty when none.

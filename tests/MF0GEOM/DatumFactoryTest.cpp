@@ -214,6 +214,11 @@ TEST_F(DatumFactory, MixedGeometriesMakeAGeneric3DElementHoldingCopiesOfAll) {
   EXPECT_FALSE(datum->IsSubTypeOf(MfSolidGeom));
   EXPECT_EQ(datum->GetName().ConvertToChar(), "Mixed");
   EXPECT_NE(As<QORIMfScopeAccess>(datum)->GetScope(), nullptr);
+  // Its result is the copy of the first geometry, which its scope holds.
+  const auto result = As<QORPoint>(As<QORIGeometricalElement>(datum)->GetGeometryResult());
+  ASSERT_TRUE(result);
+  EXPECT_NE(result.Get(), point.Get());
+  EXPECT_NEAR(result->GetMathPoint().DistanceTo(QORMathPoint(1, 1, 1)), 0, 1e-9);
 }
 
 TEST_F(DatumFactory, BuildersRaiseTheirErrors) {

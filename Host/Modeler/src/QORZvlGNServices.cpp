@@ -16,6 +16,7 @@
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORGeoTemporary.h"
 #include "Host/Kernel/QORPoint.h"
+#include "Host/Kernel/QORTopology.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfHiddenGeomElt.h"
 #include "Host/Modeler/QORIPrtContainer.h"
@@ -506,6 +507,12 @@ void NameTopology(QORBrpScope* scope, const QORBaseUnknown_var& topology, int& r
   scope->AssociateNode(node, topology);
 }
 
+/// A point, a curve or a surface that is no topology: the scope's result when it is made of geometries, which
+/// has no cells to name.
+bool IsBareGeometry(const QORBaseUnknown_var& object) {
+  return dynamic_cast<QORGeometry*>(object.Get()) && !dynamic_cast<QORTopology*>(object.Get());
+}
+
 /// A body becomes the scope's result, and every topology of it that the graph follows gets its node: the
 /// scope then names the whole body, as a scope made from the body's cells would.
 void NameBody(QORBrpScope* scope, QORBody* body, QORBrpGraph* graph, int& rank) {
@@ -530,6 +537,8 @@ QORBrpScope* QORZvlGNServices::CreateScopeAndNodes(const QORBaseUnknown_var& fea
     if (!cell) continue;
     if (auto* body = dynamic_cast<QORBody*>(cell.Get()))
       NameBody(scope, body, graph, rank);
+    else if (IsBareGeometry(cell))
+      scope->AddAssociatedObject(cell);
     else
       NameTopology(scope, cell, rank);
   }
