@@ -7,13 +7,17 @@
 
 #include <string>
 
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORSoftwareConfiguration.h"
+#include "Host/Modeler/QORMfAttributeNames.h"
 #include "Host/Modeler/QORMfError.h"
+#include "Host/Naming/QORBrpGraph.h"
 #include "Host/Naming/QORProcReport.h"
 #include "Host/Naming/QORReportNamingStructure.h"
 #include "Host/Runtime/QOREnvironment.h"
 #include "Kivaform/Diagnostics/QORMfErrors.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
+#include "Kivaform/MF0GEOM/QORMfFeatureServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepCheck.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -141,4 +145,65 @@ TEST(JournalCheck, AMissingFeatureReportOrResultIsANullPointer) {
       kindOf([&] { QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), nullptr, &result, nullptr, 0, nullptr, 0, 1); }));
   EXPECT_TRUE(kindOf(
       [&] { QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), &with.report, nullptr, nullptr, 0, nullptr, 0, 1); }));
+}
+
+TEST(JournalCheck, AResultFoundThroughItsScopeIsTheBodyShownAsShared) {
+  EmptyJournal with;
+  ASSERT_TRUE(with.graph);
+  QORBrpScope* scope = with.graph->FindScopeAssociatedTo(with.body.Get());
+  ASSERT_TRUE(scope);
+  QORReportNamingStructure result(scope, 0);
+  QORReportNamingStructure operand(12, QORBaseUnknown_var(with.body.Get()), 0);
+  QORReportAppliElt* operands[] = {&operand};
+  TraceLog log;
+  QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), &with.report, &result, operands, 1, nullptr, 0, kCopiedMode);
+  const std::string text = log.Text();
+  const std::size_t invalid = text.find(" Invalid Body ");
+  ASSERT_NE(invalid, std::string::npos) << text;
+  EXPECT_EQ(text.compare(invalid, 20, " Invalid Body  (tag "), 0) << text;
+}
+
+TEST(JournalCheck, InLightModeAFailedCheckNamesTheFeatureAndASolidItsMaster) {
+  QOR_TEST_IN_OWN_PROCESS();
+  QORSetEnv("QORMfLightDebug", "1");
+  EmptyJournal with;
+  QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);
+  const auto access = As<QORISpecAttrAccess>(with.pad.Spec());
+  const QORISpecObject_var solid = access->GetSpecObject(access->GetAttrKey(MaResultOUT), 0);
+  ASSERT_TRUE(solid);
+  const std::string padName = QORMfFeatureServices::GetFeatureName(with.pad.Spec()).ConvertToChar();
+  const struct {
+    QORISpecObject_var feature;
+    std::string name;
+  } cases[] = {{with.pad.Spec(), padName},
+               {solid, std::string(solid->GetName().ConvertToChar()) + ": ResultOut of " + padName}};
+  for (const auto& c : cases) {
+    try {
+      QORMfBRepCheck::CheckJournalTopo(c.feature, &with.report, &result, nullptr, 0, nullptr, 0, kOperandsMode);
+      ADD_FAILURE() << "no error thrown for " << c.name;
+    } catch (const QORThrown& thrown) {
+      const std::string text = dynamic_cast<QORMfError*>(thrown.Get())->GetErrorString().ConvertToChar();
+      EXPECT_EQ(text, " Topological Journal KO for feature :" + c.name);
+      thrown.Flush();
+    }
+  }
+}
+
+TEST(JournalCheck, ACopiedOperandThatIsAlsoReadIsRegisteredOnce) {
+  EmptyJournal with;
+  EmptyJournal elsewhere;
+  QORReportNamingStructure result(99, QORBaseUnknown_var(with.body.Get()), 0);
+  QORReportNamingStructure copied(12, QORBaseUnknown_var(elsewhere.body.Get()), 0);
+  QORReportNamingStructure read(13, QORBaseUnknown_var(elsewhere.body.Get()), 0);
+  QORReportAppliElt* first[] = {&copied};
+  QORReportAppliElt* second[] = {&read};
+  TraceLog log;
+  try {
+    QORMfBRepCheck::CheckJournalTopo(with.pad.Spec(), &with.report, &result, first, 1, second, 1, kCopiedMode);
+    ADD_FAILURE() << "no error thrown";
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+  }
+  EXPECT_TRUE(log.Holds(" orders, 1 operands, ")) << log.Text();
+  EXPECT_FALSE(log.Holds(" FinalBody == CopyOperandBody ")) << log.Text();
 }

@@ -74,6 +74,9 @@ void RegisterBodyOrGeometry(QORIPGMTopCheckJournal& journal, const QORBody_var& 
 struct Verdict {
   bool failed = false;
   bool sharedBody = false;
+  /// The kernel could not make its checker: nothing is judged, so nothing is reported.
+  bool unjudged = false;
+  QORBody_var finalBody;
 };
 
 /// The operands that the report copied: each goes in once, and the result should not be one of their bodies.
@@ -127,7 +130,7 @@ void RunChecker(const QORISpecObject_var& feature, QORProcReport* report, QORRep
   if (!journal) RaiseNull(L"Journal", __LINE__);
   QORRZLJournalList* list = journal->CastToReportList();
   if (!list) RaiseNull(L"JournalList", __LINE__);
-  QORBody_var finalBody;
+  QORBody_var& finalBody = verdict.finalBody;
   QORMfBRepCheck::GetTopoObjectForMainResult(graph, mainResult, finalBody);
   if (!finalBody) return;
   const QORSoftwareConfiguration_var configuration = QORMake<QORSoftwareConfiguration>();
@@ -137,7 +140,10 @@ void RunChecker(const QORISpecObject_var& feature, QORProcReport* report, QORRep
   auto checker = QORPGMCreateTopCheckJournal(nullptr, nullptr, &data, finalBody.Get(), name, 1, streams.reportStream,
                                              streams.detailsStream, streams.flags[0], streams.flags[1],
                                              streams.flags[2], streams.flags[3]);
-  if (!checker) return;
+  if (!checker) {
+    verdict.unjudged = true;
+    return;
+  }
   if (file) checker->SetOutputMode(0, 1);
   if (mode == kReadOperands)
     for (int index = 0; index < firstCount; ++index)
@@ -158,8 +164,7 @@ void RunChecker(const QORISpecObject_var& feature, QORProcReport* report, QORRep
   QORIPGMTopCheckJournal::UnsetThrowOnError();
 }
 
-void ReportSuccess(const QORISpecObject_var& feature, QORReportAppliElt* mainResult, QORMfFile* file,
-                   const Verdict& verdict) {
+void ReportSuccess(const QORISpecObject_var& feature, QORMfFile* file, const Verdict& verdict) {
   QORMfTrace& out = QORMfTrace::trace;
   if (!verdict.sharedBody) {
     if (!file) {
@@ -173,13 +178,11 @@ void ReportSuccess(const QORISpecObject_var& feature, QORReportAppliElt* mainRes
                             << Shown(QORMfFile::GetFeatureName(feature).ConvertToChar()) << "."
                             << (file->IsOnAWebPage() ? "<br>" : "\n");
   } else {
-    QORBody_var body;
-    QORMfBRepCheck::GetTopoObjectForMainResult(nullptr, mainResult, body);
     out << comError << " ";
     QORZvrBrepDump::DumpFTR(feature, 0);
     out << " *** "
         << " Invalid Body ";
-    QORZvrBrepDump::DumpGEO(QORBaseUnknown_var(body.Get()));
+    QORZvrBrepDump::DumpGEO(QORBaseUnknown_var(verdict.finalBody.Get()));
     out << " for feature (shared body with operand) " << endl;
   }
   if (file) {
@@ -285,6 +288,6 @@ void QORMfBRepCheck::CheckJournalTopo(const QORISpecObject_var& feature, QORProc
   }
   if (verdict.failed)
     ReportFailure(feature, file, streams);
-  else
-    ReportSuccess(feature, mainResult, file, verdict);
+  else if (!verdict.unjudged)
+    ReportSuccess(feature, file, verdict);
 }
