@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Kivaform/QORZvrBackupStartup/QORZvrBackUp.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Workbench/Builder/Part.h"
 
 using namespace QORAttr;
@@ -87,6 +88,14 @@ TEST_F(BackUpKinds, AnUnvaluedResultInStillMakesAShapeFeature) {
   EXPECT_EQ(QORZvrShapeFeatureBodyPreCond(shape.Get(), QORIShapeFeatureBody::IID()), 1);
   EXPECT_EQ(QORZvrBackUp::GetInAttribute(QORBaseUnknown_var(shape))->GetName(), QORString(MaResultIN));
   EXPECT_EQ(QORZvrBackUp::GetOutAttribute(QORBaseUnknown_var(shape))->GetName(), QORString(MaResultOUT));
+
+  const auto input = Make("BkkPlain");
+  const QORISpecObject_var inputMaster = QORMfBRepServices::GetMasterFeature(input);
+  ASSERT_TRUE(inputMaster);
+  Access(shape)->SetSpecObject(Key(shape, MaResultIN), input.Get());
+  master = QORBaseUnknown_var(shape);
+  EXPECT_EQ(QORZvrBackUp::IsAMechanicalShapeFeature(QORBaseUnknown_var(shape), &master), S_OK);
+  EXPECT_TRUE(master == QORBaseUnknown_var(inputMaster)) << "the master of the input";
 }
 
 TEST_F(BackUpKinds, AUserFeatureIsAShapeFeatureOnlyWhenItSaysSo) {
@@ -103,9 +112,11 @@ TEST_F(BackUpKinds, AUserFeatureIsAShapeFeatureOnlyWhenItSaysSo) {
   const auto input = Make("BkkPlain");
   Access(udf)->SetInteger(Key(udf, "UdfShapeFeature"), 1);
   Access(udf)->SetSpecObject(Key(udf, "UdfShapeIn"), input.Get());
-  QORBaseUnknown_var master;
+  QORBaseUnknown_var master(udf);
   EXPECT_EQ(QORZvrBackUp::IsAnUDF(feature, isShape, &master), S_OK);
   EXPECT_EQ(isShape, 1);
+  ASSERT_TRUE(QORMfBRepServices::GetMasterFeature(input));
+  EXPECT_TRUE(master == QORBaseUnknown_var(QORMfBRepServices::GetMasterFeature(input))) << "the master of the input";
   EXPECT_EQ(QORZvrBackUp::GetInAttribute(feature)->GetName(), QORString("UdfShapeIn"));
   EXPECT_EQ(QORZvrShapeFeatureBodyPreCond(udf.Get(), QORIShapeFeatureBody::IID()), 1);
   unsigned char untouched = 7;
