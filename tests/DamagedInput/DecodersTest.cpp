@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -187,6 +188,7 @@ const auto* closer = ::testing::AddGlobalTestEnvironment(new ModelCloser);
 Outcome OpenPart(const Bytes& bytes) {
   const auto path = TheModel().directory / "damaged.part";
   WriteFile(path, bytes);
+  const std::vector<QORDocument_var> before = QORDocumentServices::ListOpenDocuments();
   Outcome outcome = Outcome::Decoded;
   try {
     Workbench::Part opened = Workbench::Part::Open(path.string());
@@ -204,13 +206,12 @@ Outcome OpenPart(const Bytes& bytes) {
   } catch (const std::invalid_argument&) {
     outcome = Outcome::Refused;
   }
-  // The live part alone stays open.
-  if (QORDocumentServices::ListOpenDocuments().size() > 1) {
-    std::string open;
-    for (const QORDocument_var& document : QORDocumentServices::ListOpenDocuments())
+  // What was open before, the live part among it, alone stays open.
+  std::string open;
+  for (const QORDocument_var& document : QORDocumentServices::ListOpenDocuments())
+    if (std::find(before.begin(), before.end(), document) == before.end())
       open += " " + std::string(document->GetType()) + ":" + document->GetDocId();
-    throw std::logic_error("a document was left open:" + open);
-  }
+  if (!open.empty()) throw std::logic_error("a document was left open:" + open);
   return outcome;
 }
 
