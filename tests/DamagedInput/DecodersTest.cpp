@@ -516,12 +516,19 @@ struct Products {
     As<QORIPrdPublications>(root)->Publish(QORUnicodeString(L"Pad"), connector);
     As<QORIPrdPublications>(product)->Publish(QORUnicodeString(L"Input"), QORBaseUnknown_var(input));
   }
+  ~Products() {
+    QORDocumentServices::Close(designed);
+    QORDocumentServices::Close(assembly);
+  }
   QORDocument_var assembly, designed;
 };
 
+Products* productsMade = nullptr;
+
+/// Made on first use by a decoder of products, and closed when that decoder is done.
 Products& TheProducts() {
-  static auto* products = new Products;
-  return *products;
+  if (!productsMade) productsMade = new Products;
+  return *productsMade;
 }
 
 Bytes ProductsOf(const QORDocument_var& document) {
@@ -915,7 +922,13 @@ std::vector<Decoder> Decoders() {
 
 void PrintTo(const Decoder& decoder, std::ostream* out) { *out << decoder.name; }
 
-class DamagedInput : public ::testing::TestWithParam<Decoder> {};
+class DamagedInput : public ::testing::TestWithParam<Decoder> {
+ protected:
+  void TearDown() override {
+    delete productsMade;
+    productsMade = nullptr;
+  }
+};
 
 std::string NameOf(const ::testing::TestParamInfo<Decoder>& info) { return info.param.name; }
 
