@@ -5,7 +5,8 @@
 //
 // Solid bodies are features of late type "MechanicalTool", hybrid bodies of "HybridBody" (never a kind of
 // the former), geometrical sets of "WFSTool" with the integer "_Type" (0 unordered, else ordered) and
-// "_PrivateTool" (0 public, else private); the part is "MechanicalPart". A hybrid body counts as ordered.
+// "_PrivateTool" (0 public, else private); the part is "MechanicalPart". A hybrid body counts as ordered, and
+// as a solid set as well as a surface set: it holds solids and surfaces alike.
 
 #include "Host/Features/QORISpecObject.h"
 
@@ -46,6 +47,6 @@ class QORZvlSetServices {
   /// a reference, the outermost one at or below the reference: S_OK with it, S_FALSE when none.
   static HRESULT GetRootSet(const QORBaseUnknown_var& object, QORBaseUnknown_var& root,
                             const QORBaseUnknown_var& reference);
-  /// The solid body that holds the object (the object itself when it is one), empty when none.
+  /// The body of either kind that holds the object (the object itself when it is one), empty when none.
   static QORBaseUnknown_var GetSolidRoot(const QORBaseUnknown_var& object);
 };

@@ -70,8 +70,9 @@ TEST_F(PartRequest, ABodyOrASetPutUnderThePartSendsTheEventOfItsDirectBodies) {
   EXPECT_EQ(heard, 2) << "a feature inside a set is no body of the part";
 }
 
-// The workbench's bodies are hybrid bodies, which no boolean operation consumes as a solid set.
-TEST_F(PartRequest, BodiesThatNoBooleanConsumesAreRootBodiesAndOnlyTheSetsAreListedBesideThem) {
+// The workbench's bodies are hybrid bodies: the body itself names no boolean operation that consumes it, so
+// it stays a root body, while the operation that points at it lists it among the operated bodies.
+TEST_F(PartRequest, AHybridBodyABooleanConsumesIsARootBodyAndAnOperatedBodyBesideTheSets) {
   const auto tool = part.NewBody();
   part.Pad(Workbench::Rectangle(10, 10, 20, 20), 40);
   const auto set = part.NewGeometricalSet();
@@ -83,7 +84,8 @@ TEST_F(PartRequest, BodiesThatNoBooleanConsumesAreRootBodiesAndOnlyTheSetsAreLis
   EXPECT_NE(roots.Locate(Unknown(part.MainBody())), 0);
   EXPECT_NE(roots.Locate(Unknown(tool.Spec())), 0);
   EXPECT_EQ(roots.Locate(Unknown(set.Spec())), 0);
-  EXPECT_EQ(SetsAndOperated(), (QORListValQORBaseUnknown_var{Unknown(set.Spec())}));
+  EXPECT_EQ(SetsAndOperated(), (QORListValQORBaseUnknown_var{Unknown(tool.Spec()), Unknown(set.Spec())}))
+      << "the direct bodies come before the sets; the main body is consumed by nothing";
 }
 
 TEST_F(PartRequest, SetsAreCollectedThroughUnorderedContainersOnly) {

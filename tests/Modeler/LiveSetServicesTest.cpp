@@ -58,6 +58,11 @@ TEST(LiveSetServices, TellsBodiesAndSetsApartWithSOkAndSFalse) {
       {"a solid body is no hybrid body", QORZvlSetServices::IsABody(tree.body), S_FALSE},
       {"a solid body is a solid body", QORZvlSetServices::IsASolidBody(tree.body), S_OK},
       {"a hybrid body is no solid body", QORZvlSetServices::IsASolidBody(tree.hybrid), S_FALSE},
+      {"a solid body is a solid set", QORZvlSetServices::IsASolidSet(tree.body), S_OK},
+      {"a hybrid body holds solids: a solid set", QORZvlSetServices::IsASolidSet(tree.hybrid), S_OK},
+      {"and surfaces: a surface set", QORZvlSetServices::IsASurfaceSet(tree.hybrid, 0), S_OK},
+      {"a solid body is no surface set", QORZvlSetServices::IsASurfaceSet(tree.body, 0), S_FALSE},
+      {"an ordered set is no solid set", QORZvlSetServices::IsASolidSet(tree.ordered), S_FALSE},
       {"an ordered set is an ordered set", QORZvlSetServices::IsAnOGS(tree.ordered, 0), S_OK},
       {"an ordered set is no plain set", QORZvlSetServices::IsAGS(tree.ordered, 0), S_FALSE},
       {"a hybrid body counts as ordered", QORZvlSetServices::IsAnOrderedSet(tree.hybrid, 0), S_OK},
@@ -103,7 +108,9 @@ TEST(LiveSetServices, FindsTheSetsAboveAndBelow) {
   EXPECT_TRUE(set == tree.ordered) << "relative to a reference nothing above it counts";
   EXPECT_EQ(QORZvlSetServices::GetDirectSet(tree.part, set), S_FALSE);
   EXPECT_TRUE(QORZvlSetServices::GetSolidRoot(tree.pad) == tree.body);
-  EXPECT_FALSE(QORZvlSetServices::GetSolidRoot(tree.point));
+  EXPECT_TRUE(QORZvlSetServices::GetSolidRoot(tree.point) == tree.hybrid) << "through its ordered set";
+  EXPECT_TRUE(QORZvlSetServices::GetSolidRoot(tree.hybrid) == tree.hybrid);
+  EXPECT_FALSE(QORZvlSetServices::GetSolidRoot(tree.line)) << "no body holds a set under the part";
 
   QORListValQORBaseUnknown_var components;
   ASSERT_EQ(QORZvlSetServices::GetComponents(tree.hybrid, components, 1), S_OK);

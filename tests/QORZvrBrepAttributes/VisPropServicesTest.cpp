@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "Host/Features/QORIDescendants.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/QORZvlGNServices.h"
@@ -152,7 +153,7 @@ TEST_F(PadProperties, AFaceTakesTheColourOfItsAncestorInTheFeatureAskedFor) {
   EXPECT_TRUE(none.IsEmpty());
 }
 
-TEST_F(PadProperties, ASolidShowsThePropertiesOfTheFirstSolidOfItsSolidBody) {
+TEST_F(PadProperties, ASolidShowsThePropertiesOfTheFirstSolidOfItsBody) {
   QORISpecObject_var solidBody;
   ASSERT_EQ(As<QORIMechanicalRootFactoryPriv>(part.Document()->Container("QORPrtCont"))
                 ->CreateBodyAfterDestination(L"", part.MainBody(), false, solidBody),
@@ -175,7 +176,9 @@ TEST_F(PadProperties, ASolidShowsThePropertiesOfTheFirstSolidOfItsSolidBody) {
   ASSERT_EQ(Services::GetOwnerForVisProperties(second, owner, -1), S_OK) << "a solid asks the solid owner";
   EXPECT_TRUE(owner->IsEqual(first.Get()));
   QORBaseUnknown_var inHybrid(pocket.Spec());
-  EXPECT_EQ(Services::GetSolidOwnerForVisProperties(inHybrid, owner), E_FAIL) << "a hybrid body is no solid set";
+  ASSERT_EQ(Services::GetSolidOwnerForVisProperties(inHybrid, owner), S_OK) << "a hybrid body is a solid set too";
+  EXPECT_TRUE(owner->IsEqual(As<QORIDescendants>(part.MainBody())->GetChildAtPosition(1).Get()))
+      << "the pad's sketch, the main body's first child, behaves as a solid there";
 
   QORBaseUnknown_var body(part.MainBody());
   EXPECT_EQ(Services::GetOwnerForVisProperties(body, owner, -1), E_FAIL) << "a body has no 3D behaviour";

@@ -174,8 +174,8 @@ TEST(CurrentChange, BodiesLeftAndEnteredAreRefreshedAndCommandsTold) {
   EXPECT_EQ(pointHeard.Count("QORZVModifyTreeRepresentation"), 1);
   EXPECT_EQ(recorder.CountRedraws(pad.Spec().Get()), 1);
   EXPECT_EQ(recorder.CountRedraws(point.Spec().Get()), 1);
-  // The main body is a hybrid body, no solid set: it is told that its current changed.
-  ASSERT_NE(QORZvrSetServices::IsASolidSet(QORBaseUnknown_var(part.MainBody()->Identity())), S_OK);
+  // The main body, a hybrid body and so a solid set, has a representative: it is told that its current changed.
+  ASSERT_EQ(QORZvrSetServices::IsASolidSet(QORBaseUnknown_var(part.MainBody()->Identity())), S_OK);
   EXPECT_EQ(bodyHeard.Count("QORMuiChangeCurrent"), 1) << "the body left is refreshed once";
   EXPECT_EQ(bodyHeard.Count("QORMuiModifySolid"), 0);
   EXPECT_EQ(told, 1);

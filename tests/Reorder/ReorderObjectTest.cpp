@@ -85,9 +85,8 @@ TEST(ReorderObject, APhaseRecordsEveryRefusalAndTheFirstRefusalClosesTheObject) 
   }();
   const auto types = NewReorder({Unknown(planes[1]), Unknown(hybridPad), Unknown(model.pocket)}, E_FAIL);
   EXPECT_EQ(Texts(types->GetFailureDiagnoses()),
-            (std::vector<std::wstring>{L"xy plane cannot be reordered: its type or its place does not allow it.",
-                                       L"Pad.3 cannot be reordered: its type or its place does not allow it."}))
-      << "a reference plane stands under the part, and a solid moves only inside a solid body";
+            std::vector<std::wstring>{L"xy plane cannot be reordered: its type or its place does not allow it."})
+      << "a reference plane stands under the part; the pad's hybrid body is a solid set, where solids move";
 }
 
 TEST(ReorderObject, TheReferencePlanesTakeNothingButAfterTheLastOfThem) {
@@ -155,6 +154,36 @@ TEST(ReorderObject, APocketMovedBeforeABossItDoesNotTouchKeepsThePartAndItsRefer
   model.part.Update();
   EXPECT_EQ(Names(model.part.Find("Pad.1").Spec()->GetFather()), moved);
   EXPECT_NEAR(model.part.Volume(), volume, 1e-6);
+}
+
+// In the main body, an ordered hybrid body, a feature may not pass one that modified what a later feature
+// stands on; a boss drawn on a reference plane stands on nothing and may go to the front.
+TEST(ReorderObject, APadOfTheMainBodyMovedBeforeAHoleAndAPocketGivesTheSameSolid) {
+  Workbench::Part part;
+  const auto block = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.Update();
+  const auto hole = part.Hole(block.FaceAt({5, 25, 20}), 50, 25, 6, 10);
+  part.Update();
+  const auto pocket = part.Pocket(part.NewSketch(hole.FaceAt({5, 25, 20}), Workbench::Rectangle(10, 10, 30, 40)), 5);
+  const auto boss = part.Pad(Workbench::Circle(70, 25, 10), 30);
+  part.Update();
+  const double pi = 3.14159265358979;
+  const double volume = 100 * 50 * 20 - pi * 3 * 3 * 10 - 20 * 30 * 5 + pi * 10 * 10 * 10;
+  ASSERT_NEAR(part.Volume(), volume, 1e-3) << "a block with a hole, a pocket and a boss";
+  auto bossTop = part.ReferenceOnItsFeature(boss.FaceAt({70, 25, 30}));
+  auto floor = part.ReferenceOnItsFeature(pocket.FaceAt({20, 25, 15}));
+
+  const auto reorder = NewReorder({Unknown(ProfileOf(boss)), Unknown(boss)});
+  ASSERT_EQ(reorder->SetDestination(ProfileOf(block), QORZviReorderBefore, 1, 1), S_OK);
+  EXPECT_EQ(reorder->GetMoveDirection(), 1);
+  EXPECT_EQ(reorder->Move(1), S_OK) << ::testing::PrintToString(Texts(reorder->GetFailureDiagnoses()));
+  part.Update();
+  EXPECT_EQ(Names(part.MainBody()),
+            (std::vector<std::string>{"Sketch.3", "Pad.2", "Sketch.1", "Pad.1", "Hole.1", "Sketch.2", "Pocket.1"}));
+  EXPECT_EQ(As<QORIMechanicalTool>(part.MainBody())->GetLastShapeFeature(), pocket.Spec());
+  EXPECT_NEAR(part.Volume(), volume, 1e-3) << "the boss meets neither the hole nor the pocket";
+  EXPECT_THAT(bossTop, WorkbenchMatchers::IsFaceThrough({70, 25, 30}));
+  EXPECT_THAT(floor, WorkbenchMatchers::IsFaceThrough({20, 25, 15}));
 }
 
 TEST(ReorderObject, AGroupMovedBeforeATargetKeepsItsOrderAndALinkedGroupMustBeConsecutive) {

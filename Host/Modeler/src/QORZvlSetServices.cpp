@@ -69,7 +69,7 @@ void Children(QORBaseUnknown* set, bool all, QORListValQORBaseUnknown_var& out) 
 
 HRESULT QORZvlSetServices::IsABody(const QORBaseUnknown_var& object) { return Answer(IsHybridBody(object.Get())); }
 HRESULT QORZvlSetServices::IsASolidBody(const QORBaseUnknown_var& object) { return Answer(IsSolidBody(object.Get())); }
-HRESULT QORZvlSetServices::IsASolidSet(const QORBaseUnknown_var& object) { return Answer(IsSolidBody(object.Get())); }
+HRESULT QORZvlSetServices::IsASolidSet(const QORBaseUnknown_var& object) { return Answer(IsBody(object.Get())); }
 
 HRESULT QORZvlSetServices::IsAGS(const QORBaseUnknown_var& object, int status) {
   return Answer(IsGeometricalSet(object.Get()) && !IsOrdered(object.Get()) && InStatus(object.Get(), status));
@@ -202,9 +202,9 @@ HRESULT QORZvlSetServices::GetRootSet(const QORBaseUnknown_var& object, QORBaseU
 }
 
 QORBaseUnknown_var QORZvlSetServices::GetSolidRoot(const QORBaseUnknown_var& object) {
-  if (IsSolidBody(object.Get())) return object;
+  if (IsBody(object.Get())) return object;
   QORISpecObject_var walk = FatherOf(object.Get());
   for (int depth = 0; walk && depth < kMaxDepth; ++depth, walk = walk->GetFather())
-    if (IsSolidBody(walk.Get())) return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(walk.Get()));
+    if (IsBody(walk.Get())) return QORBaseUnknown_var(static_cast<QORBaseUnknown*>(walk.Get()));
   return {};
 }
