@@ -38,7 +38,7 @@ class QORVisuBodyCont : public QORIVisuBodyContainer, public QORIProjectFlag, pu
   const QORRawCollQORULONG32& GetList(List list) const { return lists_[list]; }
 
  private:
-  /// Where a walk of the exported visualization is: the walk mode of the Part's lists.
+  /// Where a walk of the exported visualization is: at the root, or below a solid body or another geometry.
   enum class WalkMode { InSolidBody = 1, InOtherGeometry = 2, Root = 3 };
 
   QORISpecObject_var FindPart();

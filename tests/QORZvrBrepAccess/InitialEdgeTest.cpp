@@ -29,6 +29,7 @@
 #include "Host/Modeler/QORMfStartUpNames.h"
 #include "Host/Naming/QORBrpGraph.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/MF0GEOM/QORMfAlgoConfigServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfInitialEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
@@ -335,6 +336,30 @@ TEST_F(InitialEdge, ItHandsOutItsBodyItsCellsAndTheConfigurationItFirstComputedU
   EXPECT_EQ(storeFlag, 0);
   EXPECT_EQ(configuration->GetLevel(0x5BB2F17B), 1);
   configuration->Release();
+}
+
+TEST_F(InitialEdge, AnEdgeNotYetValuatedReadsItsStoredConfigurationOnlyWithoutAnInternalScope) {
+  const QORBody_var computed = As<QORIMfBRep>(RimEdge())->GetBody();
+  ASSERT_TRUE(computed);
+  for (const bool withScope : {false, true}) {
+    SCOPED_TRACE(withScope ? "with an internal scope" : "without an internal scope");
+    const auto edge = BareEdge();
+    ASSERT_EQ(QORMfAlgoConfigServices::CreateConfigurationData(edge), S_OK);
+    QORMfConfigStatus status = QORMfConfigInvalid;
+    QORMfAlgoConfigServices::GetConfigurationStatus(edge, status);
+    ASSERT_EQ(status, QORMfConfigNotValuated);
+    if (withScope) {
+      ASSERT_TRUE(Implementation(edge).UpdateInternalScope(computed));
+    }
+
+    int storeFlag = -1;
+    QORSoftwareConfiguration* configuration = Implementation(edge).GetConfiguration(storeFlag);
+    ASSERT_TRUE(configuration);
+    // Only the configuration read to be stored carries the module's modification.
+    EXPECT_EQ(storeFlag, withScope ? 0 : 1);
+    EXPECT_EQ(configuration->GetLevel(0x5BB2F17B), withScope ? -1 : 1);
+    configuration->Release();
+  }
 }
 
 TEST_F(InitialEdge, RemovedWithFlagZeroItTakesItsInternalScopeAlong) {
