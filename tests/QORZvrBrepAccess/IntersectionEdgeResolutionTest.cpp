@@ -275,6 +275,15 @@ TEST_F(IntersectionEdgeResolution, AFunctionalEdgeTakesTheCellsOfItsInitialEdges
   int cached = 0;
   Implementation(edge).CachedCellsCount(cached);
   EXPECT_EQ(cached, 2);
+
+  // Resolved again at the next build, the caches still hold one entry for each cell.
+  QORListValQORBaseUnknown_var again;
+  ASSERT_EQ(Resolve(edge, again, orientations), 2);
+  QORListPtrQORCell oriented;
+  QORRawCollint cachedOrientations;
+  ASSERT_EQ(Implementation(edge).ComputeEdgesOrientedV2(oriented, cachedOrientations, pocket.Spec()), S_OK);
+  ASSERT_EQ(oriented.Size(), 2);
+  EXPECT_EQ((std::vector<int>(cachedOrientations.begin(), cachedOrientations.end())), (std::vector<int>{1, 1}));
 }
 
 TEST_F(IntersectionEdgeResolution, UnresolvableDefinitionsThrowTheirErrors) {

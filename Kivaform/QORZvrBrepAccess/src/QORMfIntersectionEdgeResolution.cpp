@@ -212,7 +212,10 @@ HRESULT QORMfIntersectionEdge::GNResolveCellsForFunctional(QORBrpScope* scope, Q
         }
         if (FAILED(QORMfBrepTools::ListPCellToListVUnknown(found, cells, 0))) return 98204;
       }
+      // The caches describe this resolution alone: one orientation 1 and one shell for each cell.
       if (_cells) *_cells = cells;
+      if (_orientations) _orientations->RemoveAll();
+      if (_domains) _domains->RemoveAll();
       for (const QORBaseUnknown_var& cell : cells) {
         if (_orientations) _orientations->Append(1);
         QORDomain* shell = nullptr;
