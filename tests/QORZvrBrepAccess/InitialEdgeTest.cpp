@@ -171,6 +171,24 @@ TEST_F(InitialEdge, OperandsAreCheckedWhenSetAndBothAreNeededToCompute) {
   EXPECT_EQ(As<QORIMfBRep>(edge)->GetConnexity(QORBaseUnknown_var()), 2);
 }
 
+TEST_F(InitialEdge, OnOperandsUpToDateItIsUpdatedAndOnOperandsOutOfDateOnlyBuilt) {
+  for (const bool stale : {false, true}) {
+    SCOPED_TRACE(stale ? "an operand out of date" : "both operands up to date");
+    const auto top = FaceOperand(pad, {50, 25, 20});
+    const auto wall = FaceOperand(pocket, {10, 15, 17});
+    if (stale) pad.SetLength(30);
+    ASSERT_EQ(top->IsUpToDate(QORBaseUnknown_var()), !stale);
+    const auto edge = EdgeBetween(wall, top);
+    // Built only, the edge is left for the part's update to bring up to date with its operands.
+    EXPECT_EQ(edge->IsUpToDate(QORBaseUnknown_var()), !stale);
+    EXPECT_EQ(CellsOf(edge).Size(), 1);
+    if (stale) {
+      part.Update();
+      EXPECT_TRUE(edge->IsUpToDate(QORBaseUnknown_var()));
+    }
+  }
+}
+
 TEST_F(InitialEdge, FacesApartMeetWhereTheirSurfacesDo) {
   // The top face ends at x = 100; the plane of the small block's side at x = 200 crosses its plane.
   QORBreadcrumbRecorder breadcrumbs;
