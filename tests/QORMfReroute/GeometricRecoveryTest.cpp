@@ -123,6 +123,25 @@ TEST_F(ReplacedSketch, AnUnknownModeSearchesNothing) {
   EXPECT_FALSE(crumbs.Has(-12, nullptr));
 }
 
+TEST_F(ReplacedSketch, NoFeatureBRepOrNoGivenCellFindsNothing) {
+  const QORIMfBRep_var side = Reference({50, 0, 10}, 2);
+  ReplaceSketch(1);
+  const struct {
+    QORIMfBRep_var featureBRep;
+    int code;
+  } cases[] = {{QORIMfBRep_var(), 9501}, {side, 9508}};
+  for (const auto& c : cases) {
+    QORBreadcrumbRecorder crumbs;
+    QORIBRepAccess_var access;
+    EXPECT_EQ(QORMfRerouteGeom::FindBRepAccessFromFtrBRepByMapping(c.featureBRep, 1, {}, nullptr, nullptr, access),
+              E_FAIL);
+    EXPECT_TRUE(crumbs.Has(c.code, kDriverText)) << c.code;
+    EXPECT_FALSE(access);
+    // Given no cell, no pass searches at all.
+    EXPECT_FALSE(crumbs.Has(9502, "Erreur FindBRepAccessFromCellUtils::FindBRepAccessFromCellAndSpecByMapping;"));
+  }
+}
+
 TEST_F(ReplacedSketch, GivenCellsAreSearchedWithTheGivenOrientations) {
   const QORIMfBRep_var rim = Reference({50, 0, 20}, 1);
   ReplaceSketch(1);
