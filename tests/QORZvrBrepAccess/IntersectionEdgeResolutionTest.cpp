@@ -308,10 +308,40 @@ TEST_F(IntersectionEdgeResolution, UnresolvableDefinitionsThrowTheirErrors) {
       ->UnsetAttributeValue(
           QORKeySetKivo::GetKeyFeatureIntersectionEdgeFirstOperand(As<QORISpecAttrAccess>(incoherent)));
   QORBreadcrumbRecorder recorder;
-  const auto noOperand = RaisedBy([&] { Resolve(incoherent, cells, orientations); });
-  EXPECT_EQ(noOperand.errorClass, "QORReportConnexityError");
+  QORError_var incoherence;
+  try {
+    Resolve(incoherent, cells, orientations);
+  } catch (const QORThrown& thrown) {
+    incoherence = thrown.Error();
+    thrown.Flush();
+  }
+  ASSERT_TRUE(incoherence);
+  EXPECT_TRUE(incoherence->IsAKindOf("QORReportConnexityError"));
+  EXPECT_STREQ(incoherence->GetMsgId(), "nlsReportConnexityError_ERR_1003");
   EXPECT_TRUE(recorder.Has(9004, "QORMfIntersectionEdge::GNResolveCells pb coherence;"));
   EXPECT_TRUE(recorder.Has(9099, "QORMfIntersectionEdge::GNResolveCells ya eu un throw ..."));
+}
+
+TEST_F(IntersectionEdgeResolution, AGeneratedEdgesEdgeWithoutFirstOperandLeavesItToTheIntersection) {
+  // Where a list-against-current edge is refused at once, a generated-edges one only notes the absence and
+  // goes on to intersect: the intersection finds no first feature and the edge fails there.
+  const auto edge = MakeEdge(Edge::TgtIntersEdge);
+  As<QORISpecAttrAccess>(edge)->UnsetAttributeValue(
+      QORKeySetKivo::GetKeyFeatureIntersectionEdgeFirstOperand(As<QORISpecAttrAccess>(edge)));
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint orientations;
+  QORBreadcrumbRecorder recorder;
+  std::string raised;
+  try {
+    Resolve(edge, cells, orientations);
+  } catch (const QORThrown& thrown) {
+    raised = thrown->GetMsgId();
+    thrown.Flush();
+  }
+  EXPECT_TRUE(recorder.Has(-1346, "QORMfIntersectionEdge::GNResolveCells absence FirstOperand ... traite plus loin"));
+  EXPECT_FALSE(recorder.Has(9002) || recorder.Has(9004));
+  EXPECT_TRUE(recorder.Has(1005, "QORMfIntersectResolve::ResolveIntersection, pas de ftr1"));
+  EXPECT_EQ(raised, "nlsReportConnexityError_ERR_1002");
 }
 
 TEST_F(IntersectionEdgeResolution, AnEdgeWhoseInitialEdgeIsGoneFailsWithAConnexityError) {
