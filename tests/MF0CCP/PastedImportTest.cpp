@@ -1,5 +1,6 @@
 // An import of a face of a closed document, pasted as a datum onto a target in another part: the update
-// of the copy loads the import's source before it looks for its relay.
+// of the copy loads the import's source, then makes the copy again from the face that the source's relay
+// designates there.
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,24 @@
 #include "Host/Features/QORIIdentifyContext.h"
 #include "Host/Features/QORIProperty.h"
 #include "Host/Frame/QORLevels.h"
-#include "Host/Runtime/QORError.h"
+#include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORDynMassProperties3D.h"
+#include "Host/Modeler/QORIGeometricalElement.h"
 #include "Kivaform/MF0CCP/QORMf3DGeometricalElementCCP.h"
+#include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "tests/QORMfImport/FrontFaceImport.h"
 #include "tests/Support/QORTestFiles.h"
 
 namespace {
 
-/// The front face import, the same face imported into a third part as the copy of a paste would be, and
-/// the source part saved and closed.
+QORDynMassProperties3D MassOf(const QORISpecObject_var& feature) {
+  const QORBody_var body = As<QORIGeometricalElement>(feature)->GetBodyResult();
+  return QORDynMassProperties3D(body.Get());
+}
+
+/// The front face import, the same face imported into a third part as the copy of a paste would be, then
+/// the pad grown to 30 and the source part saved and closed: the imports still hold the face of the pad of
+/// 20.
 struct PastedImport : FrontFaceImport {
   std::string sourceId;
   Workbench::Part other;
@@ -35,6 +45,8 @@ struct PastedImport : FrontFaceImport {
     copy = factory->CreateImport(Path({source.PartFeature().Get(), pad.Spec().Get(), access.Get()}).Get(), "QORIRSur",
                                  Path({other.PartFeature().Get()}).Get(), nullptr);
     ASSERT_TRUE(copy);
+    pad.SetLength(30);
+    source.Update();
     sourceId = source.Document()->GetDocId();
     source.Save((QORTestSupport::TempDir("PastedImport") / "PastedImport.QORPart").string());
     owner->DeleteBRepAccessFactory();
@@ -48,7 +60,7 @@ struct PastedImport : FrontFaceImport {
   }
 };
 
-TEST_F(PastedImport, ADatumImportPastedOntoATargetLoadsItsSourceFirst) {
+TEST_F(PastedImport, ADatumImportPastedOntoATargetFollowsItsSourceOnceLoaded) {
   const QORScopedLevel importsFollow{"IRD_CCPIMPORT", 1};
   As<QORIProperty>(import)->SetProperty("datum_property_to_be_deleted", std::int64_t{1});
   const QORIContainer_var container = other.PartFeature()->GetFeatContainer();
@@ -60,10 +72,17 @@ TEST_F(PastedImport, ADatumImportPastedOntoATargetLoadsItsSourceFirst) {
   associations.Associate(QORBaseUnknown_var(import.Get()), QORBaseUnknown_var(copy.Get()));
   const auto pasted = As<QORMf3DGeometricalElementCCP>(As<QORICutAndPastable>(copy));
   ASSERT_TRUE(pasted);
-  // The update loads the source, so that the copy is sourced again on the relay found there; that relay has
-  // no result before its part is updated, and the import factory says so once the update is done.
-  EXPECT_THROW(pasted->Update(associations, QORFormat::GetRegisteredFormat("QORPrtCont"), {}), QORThrown);
-  EXPECT_TRUE(QORDocumentServices::FindDocument(sourceId));
+  ASSERT_NEAR(MassOf(copy).GetWetArea(), 100 * 20, 1e-6);
+
+  EXPECT_EQ(pasted->Update(associations, QORFormat::GetRegisteredFormat("QORPrtCont"), {}), 1);
+  EXPECT_TRUE(QORDocumentServices::FindDocument(sourceId)) << "the update loaded the source";
+  const QORBaseUnknown_var relay = As<QORIMechanicalImportInternal>(import)->GetRelayFeature();
+  ASSERT_TRUE(relay);
+  EXPECT_EQ(As<QORIMechanicalImportInternal>(copy)->GetRelayFeature(), relay) << "sourced on the import's relay";
+  const QORDynMassProperties3D face = MassOf(copy);
+  EXPECT_NEAR(face.GetWetArea(), 100 * 30, 1e-6) << "the front face of the grown pad";
+  EXPECT_NEAR(face.GetCenterOfGravity().GetY(), 0, 1e-6);
+  EXPECT_NEAR(face.GetCenterOfGravity().GetZ(), 15, 1e-6);
 }
 
 }  // namespace

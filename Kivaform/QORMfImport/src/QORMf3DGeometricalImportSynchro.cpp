@@ -24,7 +24,6 @@
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
-#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBodyFactory.h"
 #include "Host/Modeler/QORIMfScopeAccess.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
@@ -48,9 +47,9 @@
 #include "Kivaform/QORMfImport/QORMf3DGeometricalImport.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
+#include "Kivaform/QORMfImport/src/QORMfImportAccessOfRelay.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
-#include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -196,25 +195,6 @@ QORUnicodeString LastToken(const QORUnicodeString& name) {
     start = end + 1;
   }
   return QORUnicodeString(last);
-}
-
-/// The access a relay stands for: the relay itself, or for a B-rep feature, the access of the one cell it
-/// keeps in its support's current result (the links of this host designate a sub-element through the
-/// B-rep feature made from its selection). Null otherwise.
-QORIBRepAccess_var AccessOfRelay(const QORBaseUnknown_var& relay) {
-  if (!relay) return {};
-  if (const auto access = As<QORIBRepAccess>(relay)) return access;
-  const auto brep = As<QORIMfBRep>(relay);
-  const QORISpecObject_var support = brep ? brep->GetSupport() : QORISpecObject_var();
-  if (!support) return {};
-  QORBaseUnknown_var resolved(support);
-  if (const auto body = As<QORIShapeFeatureBody>(support))
-    if (const QORISpecObject_var result = body->GetResultOUT()) resolved = QORBaseUnknown_var(result);
-  const auto element = As<QORIGeometricalElement>(resolved);
-  const QORListValQORBaseUnknown_var cells =
-      element ? brep->GetCells(As<QORISpecObject>(resolved)) : QORListValQORBaseUnknown_var();
-  if (cells.Size() != 1) return {};
-  return QORBRepDecode(QORCell_var(As<QORCell>(cells[1])), element);
 }
 
 }  // namespace
@@ -372,7 +352,7 @@ void QORMf3DGeometricalImport::SynchronizeResultOfImport(int force) {
   const QORBaseUnknown_var relay = GetRelayFeature();
   if (!source && !relay) RaiseMissingReference();
 
-  const QORIBRepAccess_var relayAccess = AccessOfRelay(relay);
+  const QORIBRepAccess_var relayAccess = QORMfImportAccessOfRelay(relay);
   if (!NoCheck()) {
     bool fits = false;
     if (relayAccess) {

@@ -8,6 +8,7 @@
 #include "Host/Modeler/QORIFeatureAccess.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBodyFactory.h"
 #include "Host/Modeler/QORIMfScopeAccess.h"
 #include "Host/Modeler/QORKeySetKivo.h"
@@ -17,6 +18,7 @@
 #include "Kivaform/QORMfImport/QORMfImportFactory.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
 #include "Kivaform/QORMfImport/QORZvrImportCreationServices.h"
+#include "Kivaform/QORMfImport/src/QORMfImportAccessOfRelay.h"
 #include "Kivaform/QORMfImport/src/QORMfImportConfiguration.h"
 #include "Kivaform/QORMfImport/src/QORMfImportPlacedCopy.h"
 #include "Kivaform/QORZvrBrepAccess/QORIZviAccess.h"
@@ -197,6 +199,11 @@ HRESULT QORMfImportFactory::ReplaceImportSource(const QORISpecObject_var& import
     published->ListExportedElements(results);
     if (results.Size() > 0) element = results[1];
   }
+  // The relay of a sub-element import is the B-rep feature made from its selection, which nothing builds and
+  // so holds no result of its own: the copy is made from the cell it designates in its support's result.
+  if (As<QORIMfBRep>(element))
+    if (const QORIBRepAccess_var designated = QORMfImportAccessOfRelay(element))
+      element = QORBaseUnknown_var(designated);
   QORMfImportConfiguration configuration(import);
   const QORMfImportOptions option = replaceFlag ? MfImportReplace : MfImportAssociative;
   try {
