@@ -30,7 +30,7 @@ class QORFeatContSnapshot {
   struct AttributeState {
     QORSpecAttribute_var attribute;
     QORSpecValue single;
-    std::vector<QORSpecValue> items;
+    QORSpecItems items;
     bool Unchanged() const;
   };
   struct FeatureState {

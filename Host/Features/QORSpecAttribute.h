@@ -2,6 +2,7 @@
 // One attribute of a feature: its declaration, its values, and the attributes that link to it.
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <variant>
@@ -32,6 +33,9 @@ struct QORSpecTarget {
 /// One value: unset, or a value of the attribute's kind.
 using QORSpecValue =
     std::variant<std::monostate, std::int64_t, double, bool, QORUnicodeString, QOROctets, QORSpecTarget, QORError_var>;
+/// The items of a list. Dropping the first moves none of the others, so that a father whose children all
+/// go, each in its turn from the front, loses them in time linear in their number.
+using QORSpecItems = std::deque<QORSpecValue>;
 
 class QORSpecAttribute : public QORISpecAttribute {
   QOR_CLASS(QORSpecAttribute);
@@ -102,7 +106,7 @@ class QORSpecAttribute : public QORISpecAttribute {
   /// Sets a list without items (an empty list differs from an unset one).
   void MarkListSet() { listSet_ = true; }
   int Size() const { return kind_ == 25 ? static_cast<int>(items_.size()) : 0; }
-  const std::vector<QORSpecValue>& Items() const { return items_; }
+  const QORSpecItems& Items() const { return items_; }
   const QORSpecValue& Single() const { return single_; }
   /// Attributes whose values link to this one, with how many values each.
   const std::unordered_map<QORSpecAttribute*, int>& PointedBy() const { return pointedBy_; }
@@ -129,6 +133,13 @@ class QORSpecAttribute : public QORISpecAttribute {
   bool HoldsAt(std::size_t slot, const QORSpecObject& component) const;
   /// Tells the component at `slot`, when it is one of this list's, where it lies.
   void NoteSlot(std::size_t slot) const;
+  /// The slot of the list that a slot a component knows stands for; past the end when it went before.
+  std::size_t SlotOf(std::size_t known) const;
+  /// Takes out the item at `slot`; the slots its components know stay true when it is the first.
+  void EraseItem(std::size_t slot);
+  /// The position of `feature` when it is one of its own components and every component has one father, so
+  /// that no other item designates it; 0 otherwise.
+  int SoleComponentPosition(const QORSpecObject* feature, const QORSpecAttribute* attribute) const;
 
   QORSpecObject* owner_ = nullptr;
   std::string name_;
@@ -139,7 +150,10 @@ class QORSpecAttribute : public QORISpecAttribute {
   int mode_ = 0;
   QORSpecValue single_;
   bool listSet_ = false;
-  std::vector<QORSpecValue> items_;
+  QORSpecItems items_;
+  /// How many items were taken from the front: the slots that components know count from the first item
+  /// there ever was.
+  std::size_t erasedInFront_ = 0;
   std::unordered_map<QORSpecAttribute*, int> pointedBy_;
 };
 using QORSpecAttribute_var = QORHandle<QORSpecAttribute>;

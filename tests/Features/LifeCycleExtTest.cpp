@@ -103,3 +103,66 @@ TEST_F(FeatureFixture, AClosingContainerRemovesEachFeatureBeforeItsComponentsAnd
   EXPECT_TRUE(features.pad->IsUpToDate(nullptr));
   EXPECT_TRUE(alone->IsUpToDate(nullptr));
 }
+
+namespace {
+
+/// Notes the removals of solids with the children their father holds at that moment.
+class ListingRemoval : public QORSpecLifeCycleObjectExt {
+  QOR_CLASS(ListingRemoval);
+
+ public:
+  void remove(int mode) override {
+    const QORISpecObject_var solid = As<QORISpecObject>(this);
+    Heard().push_back(std::string(solid->GetName().ConvertToChar()) + " removed " + std::to_string(mode) + " from" +
+                      ChildrenOf(solid->GetFather()));
+    QORSpecLifeCycleObjectExt::remove(mode);
+  }
+  static std::string ChildrenOf(const QORISpecObject_var& father) {
+    std::string names;
+    if (father)
+      for (const QORISpecObject_var& child : As<QORIDescendants>(father)->GetDirectChildren("QORISpecObject"))
+        names += " " + std::string(child->GetName().ConvertToChar());
+    return names;
+  }
+};
+
+QOR_REGISTER(ListingRemoval).Kind(2).Extends("Solid").Answers<LifeCycleObject>();
+
+/// A body holding the solids s1, s2 and s3, whose delete events are noted with the children of the body.
+struct ThreeSolids : FeatureFixture {
+  QORISpecObject_var body;
+
+  void SetUp() override {
+    FeatureFixture::SetUp();
+    body = Make("Body", "body");
+    for (const char* name : {"s1", "s2", "s3"}) {
+      const QORISpecObject_var solid = Make("Solid", name);
+      As<QORIDescendants>(body)->Append(solid);
+      GetDefaultCallbackManager(solid.Get())
+          ->AddCallback(As<QORISpecEvents>(solid)->GetDeleteEventName(), nullptr,
+                        [solid = solid.Get()](const char*, QORBaseUnknown*, QORBaseUnknown*) {
+                          Heard().push_back(std::string(solid->GetName().ConvertToChar()) + " delete event from" +
+                                            ListingRemoval::ChildrenOf(solid->GetFather()));
+                        });
+    }
+    Heard().clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(ThreeSolids, ADeletedFatherLosesItsChildrenFromTheFrontEachHearingItWhileTheOthersAreThere) {
+  As<LifeCycleObject>(body)->remove(0);
+  EXPECT_EQ(Heard(),
+            (std::vector<std::string>{"body removed 0", "s1 removed 0 from s1 s2 s3", "s1 delete event from s1 s2 s3",
+                                      "s2 removed 0 from s2 s3", "s2 delete event from s2 s3", "s3 removed 0 from s3",
+                                      "s3 delete event from s3", "body deleted"}));
+  EXPECT_EQ(As<QORIDescendants>(body)->GetNumberOfChildren(), 0);
+}
+
+TEST_F(ThreeSolids, AClosingContainerTakesTheChildrenOfAFatherFromTheFront) {
+  container_->Close();
+  EXPECT_EQ(Heard(), (std::vector<std::string>{"body removed 1", "s1 removed 1 from s1 s2 s3",
+                                               "s2 removed 1 from s2 s3", "s3 removed 1 from s3"}));
+  EXPECT_EQ(As<QORIDescendants>(body)->GetNumberOfChildren(), 0);
+}

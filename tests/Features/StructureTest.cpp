@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "Features/FeatureFixture.h"
 #include "Host/Features/QORISpecScan.h"
 #include "Host/Features/QORISpecUpdate.h"
@@ -64,6 +69,43 @@ TEST_F(FeatureFixture, ChildrenKeepTheirOrderAndMoveToTheVeryPositionAsked) {
     EXPECT_EQ(names, std::vector<std::string>(move.order.begin(), move.order.end())) << move.position;
   }
   EXPECT_EQ(children->SetPosition(body, 1), E_FAIL);
+}
+
+TEST_F(FeatureFixture, PositionsStayTrueAsChildrenLeaveFromTheFrontOrTheMiddleAndOthersCome) {
+  auto body = Make("Body"), other = Make("Body");
+  auto children = As<QORIDescendants>(body);
+  std::map<std::string, QORISpecObject_var> pads;
+  for (const char* name : {"a", "b", "c", "d", "e", "f", "x", "g"}) pads[name] = Make("Pad", name);
+  for (const char* name : {"a", "b", "c", "d", "e", "f"}) ASSERT_EQ(children->Append(pads[name]), S_OK);
+  const auto remove = [&](const char* name) { As<LifeCycleObject>(pads[name])->remove(0); };
+
+  struct Step {
+    const char* what;
+    std::function<void()> run;
+    std::vector<std::string> order;
+  };
+  const std::vector<Step> steps{
+      {"the first deleted", [&] { remove("a"); }, {"b", "c", "d", "e", "f"}},
+      {"the first to another father", [&] { pads["b"]->ChangeFather(nullptr, other, nullptr); }, {"c", "d", "e", "f"}},
+      {"one put first", [&] { children->AddChild(pads["x"], 1); }, {"x", "c", "d", "e", "f"}},
+      {"one of the middle deleted", [&] { remove("d"); }, {"x", "c", "e", "f"}},
+      {"the first taken out", [&] { body->RemoveComponent(pads["x"]); }, {"c", "e", "f"}},
+      {"the last moved first", [&] { children->SetPosition(pads["f"], 1); }, {"f", "c", "e"}},
+      {"the first deleted again", [&] { remove("f"); }, {"c", "e"}},
+      {"one appended", [&] { children->Append(pads["g"]); }, {"c", "e", "g"}}};
+  for (const Step& step : steps) {
+    step.run();
+    std::vector<std::string> names;
+    for (const auto& child : Children(body)) names.push_back(child->GetName().ConvertToChar());
+    EXPECT_EQ(names, step.order) << step.what;
+    for (int position = 1; position <= static_cast<int>(step.order.size()); ++position) {
+      const QORISpecObject_var& child = pads[step.order[static_cast<std::size_t>(position - 1)]];
+      EXPECT_EQ(children->GetPosition(child), position) << step.what;
+      EXPECT_TRUE(children->GetChildAtPosition(position) == child) << step.what;
+    }
+  }
+  EXPECT_EQ(children->GetPosition(pads["b"]), 0);
+  EXPECT_EQ(As<QORIDescendants>(other)->GetPosition(pads["b"]), 1);
 }
 
 TEST_F(FeatureFixture, ChangingFatherMovesTheChildAndAFatherCannotBecomeItsOwnChild) {

@@ -386,7 +386,7 @@ void QORFeatCont::ReadAttributes(QORStreamReader& in, QORSpecObject& feature) {
     if (!attribute) QORThrowError<QORStreamError>(__FILE__, __LINE__, "an attribute without name, or given twice");
     QORSpecValue single = ReadValue(in);
     attribute->listSet_ = in.ReadU8() != 0;
-    std::vector<QORSpecValue> items(in.ReadCount(1));
+    QORSpecItems items(in.ReadCount(1));
     for (QORSpecValue& item : items) item = ReadValue(in);
     if (!attribute->Accepts(single)) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a value of the wrong kind");
     for (const QORSpecValue& item : items)

@@ -223,13 +223,29 @@ bool QORSpecAttribute::HoldsAt(std::size_t slot, const QORSpecObject& component)
 
 void QORSpecAttribute::NoteSlot(std::size_t slot) const {
   const auto* target = std::get_if<QORSpecTarget>(&items_[slot]);
-  if (target && target->feature && target->feature->aggregating_ == this) target->feature->slot_ = slot;
+  if (target && target->feature && target->feature->aggregating_ == this)
+    target->feature->slot_ = slot + erasedInFront_;
+}
+
+std::size_t QORSpecAttribute::SlotOf(std::size_t known) const {
+  return known >= erasedInFront_ ? known - erasedInFront_ : items_.size();
 }
 
 int QORSpecAttribute::PositionOfComponent(const QORSpecObject& component) const {
-  if (!HoldsAt(component.slot_, component))
+  if (!HoldsAt(SlotOf(component.slot_), component))
     for (std::size_t slot = 0; slot < items_.size(); ++slot) NoteSlot(slot);
-  return HoldsAt(component.slot_, component) ? static_cast<int>(component.slot_) + 1 : 0;
+  const std::size_t slot = SlotOf(component.slot_);
+  return HoldsAt(slot, component) ? static_cast<int>(slot) + 1 : 0;
+}
+
+void QORSpecAttribute::EraseItem(std::size_t slot) {
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(slot));
+  if (slot == 0) ++erasedInFront_;
+}
+
+int QORSpecAttribute::SoleComponentPosition(const QORSpecObject* feature, const QORSpecAttribute* attribute) const {
+  if (!IsList() || !feature || attribute || feature->aggregating_ != this || !QORSpecNameTable::Regular()) return 0;
+  return PositionOfComponent(*feature);
 }
 
 HRESULT QORSpecAttribute::Clear(int index) {
@@ -238,13 +254,13 @@ HRESULT QORSpecAttribute::Clear(int index) {
     QORSpecValue old = std::exchange(single_, std::monostate{});
     Unbind(old);
   } else if (index == 0) {
-    std::vector<QORSpecValue> old = std::exchange(items_, {});
+    QORSpecItems old = std::exchange(items_, {});
     listSet_ = false;
     for (const QORSpecValue& item : old) Unbind(item);
   } else {
     if (index < 1 || index > Size()) return E_INVALIDARG;
     QORSpecValue old = std::move(items_[index - 1]);
-    items_.erase(items_.begin() + (index - 1));
+    EraseItem(static_cast<std::size_t>(index - 1));
     Unbind(old);
   }
   Changed();
@@ -276,13 +292,19 @@ void QORSpecAttribute::DropTargetsTo(const QORSpecObject* feature, const QORSpec
       Unbind(old);
       changed = true;
     }
+  } else if (const int position = SoleComponentPosition(feature, attribute)) {
+    // A component is dropped, never kept as pending: no walk of the list is needed to find it.
+    QORSpecValue old = std::move(items_[static_cast<std::size_t>(position - 1)]);
+    EraseItem(static_cast<std::size_t>(position - 1));
+    Unbind(old);
+    changed = true;
   } else {
     for (std::size_t position = items_.size(); position-- > 0;) {
       if (!hits(items_[position])) continue;
       QORSpecValue kept = replacement(items_[position]);
       QORSpecValue old = std::move(items_[position]);
       if (std::holds_alternative<std::monostate>(kept))
-        items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
+        EraseItem(position);
       else
         items_[position] = std::move(kept);
       Unbind(old);
@@ -301,7 +323,7 @@ void QORSpecAttribute::DropLinks() {
   for (std::size_t position = items_.size(); position-- > 0;) {
     if (!isLink(items_[position])) continue;
     QORSpecValue old = std::move(items_[position]);
-    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
+    EraseItem(position);
     Unbind(old);
   }
 }
@@ -317,7 +339,7 @@ void QORSpecAttribute::DropHeld() {
 
 void QORSpecAttribute::Detach() {
   Unbind(std::exchange(single_, std::monostate{}));
-  std::vector<QORSpecValue> old = std::exchange(items_, {});
+  QORSpecItems old = std::exchange(items_, {});
   listSet_ = false;
   for (const QORSpecValue& item : old) Unbind(item);
   // Values elsewhere that link to this attribute go with it.
