@@ -10,6 +10,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Kernel/QORRZLIsUnderOXQ.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfShape/QORZvrCacheInputDescriptionAdaptor.h"
 #include "Workbench/Builder/Part.h"
 
@@ -125,6 +126,14 @@ TEST(ShapeInputDescription, ABooleanModifiesThePreviousShapeAndTheConsumedBody) 
   EXPECT_EQ(modified[1], Unknown(pad.Spec()));
   EXPECT_EQ(modified[2], Unknown(As<QORIMechanicalTool>(other.Spec())->GetLastShapeFeature()));
   EXPECT_EQ(modified[2], Unknown(tool.Spec()));
+
+  // Taken out of the chain, the boolean modifies only the shape before it.
+  part.Deactivate(boolean);
+  part.Update();
+  QORListValQORBaseUnknown_var inactive;
+  EXPECT_EQ(Description(boolean)->GetListOfModifiedFeatures(inactive), S_OK);
+  ASSERT_EQ(inactive.Size(), 1);
+  EXPECT_EQ(inactive[1], Unknown(pad.Spec()));
 }
 
 TEST_F(CachedDescription, OneComputationPerUpdateStampServesTypeInputAndModifiedFeatures) {
@@ -174,6 +183,24 @@ TEST_F(CachedDescription, DisabledOrResetCachesComputeAgainAndFailuresAreNotKept
   IdcCachedDescription::status = S_OK;
   EXPECT_EQ(Description()->GetFeatureType(type), S_OK) << "a failure is not served from the cache";
   EXPECT_EQ(IdcCachedDescription::computations, 6);
+}
+
+TEST_F(CachedDescription, AModifiedFeatureDeletedSinceCachingIsLeftOutAndFails) {
+  {
+    // An object that only the computation's list holds: gone once that list lets it go.
+    const QORBaseUnknown_var doomed(new QORError());
+    IdcCachedDescription::modified.Append(doomed);
+    QORListValQORBaseUnknown_var features;
+    EXPECT_EQ(Description()->GetListOfModifiedFeatures(features), S_OK);
+    EXPECT_EQ(features.Size(), 3);
+    IdcCachedDescription::modified.RemoveValue(doomed);
+  }
+  QORListValQORBaseUnknown_var features;
+  EXPECT_EQ(Description()->GetListOfModifiedFeatures(features), E_FAIL);
+  ASSERT_EQ(features.Size(), 2);
+  EXPECT_EQ(features[1], Unknown(pad.Spec()));
+  EXPECT_EQ(features[2], Unknown(fillet.Spec()));
+  EXPECT_EQ(IdcCachedDescription::computations, 1);
 }
 
 TEST_F(CachedDescription, AMainInputWithoutModifiedFeaturesIsServedAlone) {
