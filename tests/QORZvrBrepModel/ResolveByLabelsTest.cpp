@@ -176,6 +176,11 @@ TEST_F(ResolveByLabels, TwoFacesOfOneScopeShareTheirEdge) {
   QORListValQORBaseUnknown_var edges;
   Resolve::ResolveBRep(supports, nullptr, 1, MfSelectInitNew, kVersion, edges);
   EXPECT_EQ(Cells(edges), Cell(pad.EdgeAt({50, 50, 20})));
+  // With a scope, the shared edge is carried into the result of that scope's feature; in the supports' own
+  // feature it is that edge.
+  QORListValQORBaseUnknown_var carried;
+  Resolve::ResolveBRep(supports, ScopeOf(pad), 1, MfSelectInitNew, kVersion, carried);
+  EXPECT_EQ(Cells(carried), Cell(pad.EdgeAt({50, 50, 20})));
 
   const QORIBRepAccess_var bottom = PadAccess(pad.FaceAt({50, 25, 0}));
   const QORIBRepAccess_var edge = PadAccess(pad.EdgeAt({50, 50, 20}));

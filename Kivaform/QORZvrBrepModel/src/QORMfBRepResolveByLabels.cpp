@@ -124,7 +124,8 @@ struct Supports {
   }
 };
 
-/// Appends the access of each common cell, carried into the feature of `scope` when one is given.
+/// Appends the access of each common cell, carried into the feature of `scope` when one is given: a cell
+/// that lies in that feature as it stands is appended itself, since it has no descendant there.
 void AppendCommonCells(const QORListValQORBaseUnknown_var& common, const Supports& supports, QORBrpScope* scope,
                        QORListValQORBaseUnknown_var& accesses) {
   const QORISpecObject_var feature =
@@ -133,7 +134,7 @@ void AppendCommonCells(const QORListValQORBaseUnknown_var& common, const Support
     const QORIBRepAccess_var access =
         QORBRepDecode(As<QORCell>(cell), supports.scope, MfDecodeDefault, MfSelectRelimited);
     if (!access) continue;
-    if (!scope) {
+    if (!scope || access->IsInScope(feature)) {
       accesses.Append(QORBaseUnknown_var(access.Get()));
       continue;
     }
