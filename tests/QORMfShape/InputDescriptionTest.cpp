@@ -12,7 +12,9 @@
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfShape/QORZvrCacheInputDescriptionAdaptor.h"
+#include "Kivaform/QORMfShape/QORZvrShapeInputDescriptionAdaptor.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbNames.h"
 
 using Workbench::Part;
 using Type = QORIInputDescription::FeatureType;
@@ -43,9 +45,16 @@ class IdcCachedDescription : public QORZvrCacheInputDescriptionAdaptor {
   }
 };
 
+/// The shape adaptor as another library derives it, on a pad of its own and on a feature of no shape.
+class IdcShapeDescription : public QORZvrShapeInputDescriptionAdaptor {
+  QOR_CLASS(IdcShapeDescription);
+};
+
 QOR_DECLARE_STARTUPS(InputDescriptionTests,
-                     {"IdcCached", "", "", "MechanicalFeature", {{"Value", QORAttr::Integer, 0, QORAttr::In}}});
+                     {"IdcCached", "", "", "MechanicalFeature", {{"Value", QORAttr::Integer, 0, QORAttr::In}}},
+                     {"IdcShapePad", "", "", Workbench::kPadType, {}}, {"IdcPlain", "", "", "MechanicalFeature", {}});
 QOR_REGISTER(IdcCachedDescription).Kind(2).Extends("IdcCached").Answers<QORIInputDescription>();
+QOR_REGISTER(IdcShapeDescription).Kind(2).Extends("IdcShapePad", "IdcPlain").Answers<QORIInputDescription>();
 
 /// A cached feature in a part whose pad and fillet it says it modifies.
 class CachedDescription : public ::testing::Test {
@@ -134,6 +143,46 @@ TEST(ShapeInputDescription, ABooleanModifiesThePreviousShapeAndTheConsumedBody) 
   EXPECT_EQ(Description(boolean)->GetListOfModifiedFeatures(inactive), S_OK);
   ASSERT_EQ(inactive.Size(), 1);
   EXPECT_EQ(inactive[1], Unknown(pad.Spec()));
+}
+
+TEST(ShapeInputDescriptionAdaptor, APreviousShapeIsTheMainInputAndTheOnlyModifiedFeature) {
+  Part part;
+  auto first = part.Pad("IdcShapePad", part.NewSketch(Workbench::Rectangle(100, 50)), 20);
+  part.Update();
+  auto second = part.Pad("IdcShapePad", part.NewSketch(Workbench::Rectangle(0, 0, 50, 50)), 30);
+  part.Update();
+
+  Type type = QORIInputDescription::FeatureType_Other;
+  QORBaseUnknown_var input = Unknown(second.Spec());
+  QORListValQORBaseUnknown_var modified;
+  EXPECT_EQ(Description(first)->GetFeatureType(type), S_OK);
+  EXPECT_EQ(type, QORIInputDescription::FeatureType_Creation);
+  EXPECT_EQ(Description(first)->GetMainInput(input), S_OK);
+  EXPECT_FALSE(input);
+  EXPECT_EQ(Description(first)->GetListOfModifiedFeatures(modified), S_OK);
+  EXPECT_EQ(modified.Size(), 0);
+
+  EXPECT_EQ(Description(second)->GetFeatureType(type), S_OK);
+  EXPECT_EQ(type, QORIInputDescription::FeatureType_Modification);
+  EXPECT_EQ(Description(second)->GetMainInput(input), S_OK);
+  EXPECT_EQ(input, Unknown(first.Spec()));
+  EXPECT_EQ(Description(second)->GetListOfModifiedFeatures(modified), S_OK);
+  ASSERT_EQ(modified.Size(), 1);
+  EXPECT_EQ(modified[1], Unknown(first.Spec()));
+
+  // A feature of no shape: a failure, the type left as it was and no input.
+  const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
+  const QORISpecObject_var startUp = FindStartUp("QORISpecObject", "IdcPlain", "IdcPlain", container);
+  ASSERT_TRUE(startUp);
+  const QORIInputDescription_var plain = As<QORIInputDescription>(startUp->Instanciate(L"Plain", container, 0));
+  ASSERT_TRUE(plain);
+  type = QORIInputDescription::FeatureType_Other;
+  EXPECT_EQ(plain->GetFeatureType(type), E_FAIL);
+  EXPECT_EQ(type, QORIInputDescription::FeatureType_Other);
+  EXPECT_EQ(plain->GetMainInput(input), E_FAIL);
+  EXPECT_FALSE(input);
+  EXPECT_EQ(plain->GetListOfModifiedFeatures(modified), E_FAIL);
+  EXPECT_EQ(modified.Size(), 1);
 }
 
 TEST_F(CachedDescription, OneComputationPerUpdateStampServesTypeInputAndModifiedFeatures) {
