@@ -425,6 +425,35 @@ TEST_F(IntersectionEdgeResolution, TheMigrationCheckConcernsOnlyC1EdgesOfTheClea
 
 // ---- The resolutions beneath -------------------------------------------------------------------------------
 
+TEST_F(IntersectionEdgeResolution, AnEdgeCleanedOfTheMigrationTakesTheCorrectingVersionUnlessAVersionIsGiven) {
+  const auto edge = MakeEdge(Edge::SngEdge);
+  auto& implementation = Implementation(edge);
+  const auto access = As<QORISpecAttrAccess>(edge);
+  access->SetInteger(QORKeySetKivo::GetKeyFeatureIntersectionEdgeNumerobis(access),
+                     MfIE_MGN18_CleanDefinitlyNumeroIEVersion);
+  int migrated = -1;
+  ASSERT_EQ(implementation.ManagePropertyMGN18(2, migrated), S_OK);
+  QORListValQORBaseUnknown_var cells;
+  QORRawCollint orientations;
+  // A given version: the stored one is neither read nor changed.
+  ASSERT_EQ(implementation.GNResolveCells(PocketScope(), cells, orientations, 1, 1, MfIE_Current), 1);
+  int version = 0, property = 0;
+  implementation.GetIntersEdgeVersion(version);
+  implementation.ManagePropertyMGN18(1, property);
+  EXPECT_EQ(version, MfIE_MGN18_CleanDefinitlyNumeroIEVersion);
+  EXPECT_EQ(property, -1);
+
+  QORBreadcrumbRecorder recorder;
+  cells.RemoveAll();
+  orientations.RemoveAll();
+  ASSERT_EQ(Resolve(edge, cells, orientations), 1);
+  implementation.GetIntersEdgeVersion(version);
+  implementation.ManagePropertyMGN18(1, property);
+  EXPECT_EQ(version, MfIE_MGN18_CorrectingNumeroIEVersion);
+  EXPECT_EQ(property, -2);
+  EXPECT_TRUE(recorder.Has(-1, "QORMfIntersectionEdge::GNResolveCells take into account of previous clean MGN18"));
+}
+
 TEST_F(IntersectionEdgeResolution, ASimpleEdgeOfTwoDisconnectedEdgesIsRefusedOnlyWhenStrict) {
   QORListPtrQORCell two{dynamic_cast<QORCell*>(pocket.EdgeAt({10, 15, 20}).cell.Get()),
                         dynamic_cast<QORCell*>(pocket.EdgeAt({20, 15, 20}).cell.Get())};
