@@ -25,6 +25,34 @@ QORIInputDescription_var Description(const Workbench::Feature& feature) {
 }
 QORBaseUnknown_var Unknown(const QORISpecObject_var& feature) { return QORBaseUnknown_var(feature.Get()); }
 
+/// A creation: its type, no main input and no modified feature, each query answering as its kind of feature
+/// answers for what it has not.
+void ExpectCreation(const QORIInputDescription_var& description, HRESULT inputAnswer, HRESULT modifiedAnswer) {
+  Type type = QORIInputDescription::FeatureType_Other;
+  QORBaseUnknown_var input = QORBaseUnknown_var(description.Get());
+  QORListValQORBaseUnknown_var modified;
+  EXPECT_EQ(description->GetFeatureType(type), S_OK);
+  EXPECT_EQ(type, QORIInputDescription::FeatureType_Creation);
+  EXPECT_EQ(description->GetMainInput(input), inputAnswer);
+  EXPECT_FALSE(input);
+  EXPECT_EQ(description->GetListOfModifiedFeatures(modified), modifiedAnswer);
+  EXPECT_EQ(modified.Size(), 0);
+}
+
+/// A modification of `feature` alone: its main input and its only modified feature.
+void ExpectSoleModificationOf(const QORIInputDescription_var& description, const QORISpecObject_var& feature) {
+  Type type = QORIInputDescription::FeatureType_Other;
+  QORBaseUnknown_var input;
+  QORListValQORBaseUnknown_var modified;
+  EXPECT_EQ(description->GetFeatureType(type), S_OK);
+  EXPECT_EQ(type, QORIInputDescription::FeatureType_Modification);
+  EXPECT_EQ(description->GetMainInput(input), S_OK);
+  EXPECT_EQ(input, Unknown(feature));
+  EXPECT_EQ(description->GetListOfModifiedFeatures(modified), S_OK);
+  ASSERT_EQ(modified.Size(), 1);
+  EXPECT_EQ(modified[1], Unknown(feature));
+}
+
 /// A feature whose description is computed by the test, counting the computations.
 class IdcCachedDescription : public QORZvrCacheInputDescriptionAdaptor {
   QOR_CLASS(IdcCachedDescription);
@@ -101,23 +129,8 @@ TEST(ShapeInputDescription, FirstShapeCreatesAndTheNextModifiesIt) {
   part.Update();
   auto fillet = part.Fillet({pad.EdgeAt({50, 0, 20})}, 2);
 
-  Type type = QORIInputDescription::FeatureType_Other;
-  QORBaseUnknown_var input;
-  QORListValQORBaseUnknown_var modified;
-  EXPECT_EQ(Description(pad)->GetFeatureType(type), S_OK);
-  EXPECT_EQ(type, QORIInputDescription::FeatureType_Creation);
-  EXPECT_EQ(Description(pad)->GetMainInput(input), E_FAIL);
-  EXPECT_FALSE(input);
-  EXPECT_EQ(Description(pad)->GetListOfModifiedFeatures(modified), E_FAIL);
-  EXPECT_EQ(modified.Size(), 0);
-
-  EXPECT_EQ(Description(fillet)->GetFeatureType(type), S_OK);
-  EXPECT_EQ(type, QORIInputDescription::FeatureType_Modification);
-  EXPECT_EQ(Description(fillet)->GetMainInput(input), S_OK);
-  EXPECT_EQ(input, Unknown(pad.Spec()));
-  EXPECT_EQ(Description(fillet)->GetListOfModifiedFeatures(modified), S_OK);
-  ASSERT_EQ(modified.Size(), 1);
-  EXPECT_EQ(modified[1], Unknown(pad.Spec()));
+  ExpectCreation(Description(pad), E_FAIL, E_FAIL);
+  ExpectSoleModificationOf(Description(fillet), pad.Spec());
 }
 
 TEST(ShapeInputDescription, ABooleanModifiesThePreviousShapeAndTheConsumedBody) {
@@ -152,23 +165,8 @@ TEST(ShapeInputDescriptionAdaptor, APreviousShapeIsTheMainInputAndTheOnlyModifie
   auto second = part.Pad("IdcShapePad", part.NewSketch(Workbench::Rectangle(0, 0, 50, 50)), 30);
   part.Update();
 
-  Type type = QORIInputDescription::FeatureType_Other;
-  QORBaseUnknown_var input = Unknown(second.Spec());
-  QORListValQORBaseUnknown_var modified;
-  EXPECT_EQ(Description(first)->GetFeatureType(type), S_OK);
-  EXPECT_EQ(type, QORIInputDescription::FeatureType_Creation);
-  EXPECT_EQ(Description(first)->GetMainInput(input), S_OK);
-  EXPECT_FALSE(input);
-  EXPECT_EQ(Description(first)->GetListOfModifiedFeatures(modified), S_OK);
-  EXPECT_EQ(modified.Size(), 0);
-
-  EXPECT_EQ(Description(second)->GetFeatureType(type), S_OK);
-  EXPECT_EQ(type, QORIInputDescription::FeatureType_Modification);
-  EXPECT_EQ(Description(second)->GetMainInput(input), S_OK);
-  EXPECT_EQ(input, Unknown(first.Spec()));
-  EXPECT_EQ(Description(second)->GetListOfModifiedFeatures(modified), S_OK);
-  ASSERT_EQ(modified.Size(), 1);
-  EXPECT_EQ(modified[1], Unknown(first.Spec()));
+  ExpectCreation(Description(first), S_OK, S_OK);
+  ExpectSoleModificationOf(Description(second), first.Spec());
 
   // A feature of no shape: a failure, the type left as it was and no input.
   const auto container = As<QORIContainer>(part.Document()->Container("QORPrtCont"));
@@ -176,7 +174,11 @@ TEST(ShapeInputDescriptionAdaptor, APreviousShapeIsTheMainInputAndTheOnlyModifie
   ASSERT_TRUE(startUp);
   const QORIInputDescription_var plain = As<QORIInputDescription>(startUp->Instanciate(L"Plain", container, 0));
   ASSERT_TRUE(plain);
-  type = QORIInputDescription::FeatureType_Other;
+  // The list already holds an entry, which the failure leaves where it is.
+  Type type = QORIInputDescription::FeatureType_Other;
+  QORBaseUnknown_var input = Unknown(second.Spec());
+  QORListValQORBaseUnknown_var modified;
+  modified.Append(Unknown(first.Spec()));
   EXPECT_EQ(plain->GetFeatureType(type), E_FAIL);
   EXPECT_EQ(type, QORIInputDescription::FeatureType_Other);
   EXPECT_EQ(plain->GetMainInput(input), E_FAIL);
