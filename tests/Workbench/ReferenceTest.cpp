@@ -189,6 +189,24 @@ TEST(Reference, AGoneFaceCarriesABRepUpdateErrorUntilItComesBack) {
   EXPECT_THAT(right, IsFaceThrough({100, 25, 10}));
 }
 
+TEST(Reference, AGoneFaceEdgeOrVertexSaysThatItIsGone) {
+  Block block;
+  auto& part = block.part;
+  auto right = part.Reference(block.pad.FaceAt({100, 25, 10}));
+  auto rightTop = part.Reference(block.pad.EdgeAt({100, 25, 20}));
+  auto corner = block.corner;
+  // A pocket through the block over its right end takes the right face, its edges and its corners away.
+  part.Pocket(part.NewSketch(block.pad.FaceAt({50, 25, 20}), Rectangle(80, -10, 120, 60)), 30);
+  part.Update();
+  for (const Workbench::Reference* gone : {&right, &rightTop, &corner}) {
+    SCOPED_TRACE(gone->Name());
+    ASSERT_THAT(*gone, CarriesABRepUpdateError());
+    const std::string diagnostic = gone->Error()->GetDiagnostic().ConvertToChar();
+    EXPECT_NE(diagnostic.find("A referenced element cannot be found any more."), std::string::npos) << diagnostic;
+    EXPECT_EQ(diagnostic.find("one piece"), std::string::npos) << diagnostic;
+  }
+}
+
 TEST(Reference, OnTheBodyIsRefusedWhileTheBodyHoldsNoShapeToResolveIn) {
   Part part;
   part.NewGeometricalSet();

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "Host/Naming/QORGNBftier.h"
 #include "Host/Runtime/QORMetaClass.h"
@@ -36,6 +37,11 @@ QORReportConnexityError::QORReportConnexityError(const char* key)
     : QORError(kErrorId, (std::string("nlsReportConnexityError_") + (key ? key : "ERR_1001")).c_str(), kCatalog),
       connexityId_(NextConnexityId()) {}
 
+QORReportConnexityError::QORReportConnexityError(const char* key, const QORUnicodeString& what)
+    : QORReportConnexityError(key) {
+  SetNLSParameters({what});
+}
+
 QORReportConnexityError::QORReportConnexityError(const QORReportConnexityError& other) = default;
 
 QORError_var QORReportConnexityError::CloneSelf() const { return QORMake<QORReportConnexityError>(*this); }
@@ -53,9 +59,20 @@ void QORReportConnexityError::GetErrorTable(int& rowCount, const QORErrorTableRo
        QORComposeMessage({"The edges defined by their features miss an operand."})},
       {kErrorId, "nlsReportConnexityError_ERR_1004", QORComposeMessage({"An edge is no longer in one piece."}),
        QORComposeMessage({"The edges defined by their features make several "
-                          "separate chains."})}};
-  rowCount = 4;
-  rows = table;
+                          "separate chains."})},
+      {kErrorId, "nlsReportConnexityError_ERR_1005",
+       QORComposeMessage({"A referenced element cannot be told apart from another."}),
+       QORComposeMessage({"The element ", QORMessagePiece::Text(1),
+                          " is no longer the only element of the result that its reference describes."})}};
+  // Every message shares one id: the row is the one of the error's own key, so that each kind of loss reads
+  // its own message.
+  rowCount = 0;
+  rows = nullptr;
+  for (const QORErrorTableRow& row : table)
+    if (std::string_view(row.key) == GetMsgId()) {
+      rowCount = 1;
+      rows = &row;
+    }
 }
 
 void QORReportConnexityError::PutList() {
@@ -71,7 +88,11 @@ void QORReportConnexityError::Rethrow_ConnexityError(std::uint32_t id) {
 }
 
 void QORReportConnexityError::Raise(const QORUnicodeString& what, const char* file, int line) {
-  auto error = QORMake<QORReportConnexityError>(what);
+  Raise(kGone, what, file, line);
+}
+
+void QORReportConnexityError::Raise(const char* key, const QORUnicodeString& what, const char* file, int line) {
+  auto error = QORMake<QORReportConnexityError>(key, what);
   error->PutList();
   Thrown()[error->GetConnexityId()] = error;
   while (Thrown().size() > kKeptErrors) Thrown().erase(Thrown().begin());

@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kSourceFile = "Host/Naming/src/QORReportEdgeResolve.cpp";
 
 [[noreturn]] void Gone(const QORGNLabel& label, int line) {
-  QORReportConnexityError::Raise(QORUnicodeString(std::string_view(label.Write())), kSourceFile, line);
+  QORReportConnexityError::Raise(QORReportConnexityError::kGone, QORUnicodeString(std::string_view(label.Write())),
+                                 kSourceFile, line);
 }
 
 /// A support of an edge or a vertex, resolved: its nodes and their cells, one for one.

@@ -594,7 +594,7 @@ void QORMfIntersectionEdge::GroupPropagatedEdges(Resolution& r) {
   r.hasGrouped = true;
   if (SUCCEEDED(r.status) && r.groups.Size() != 1)
     ThrowConnexity(9013000 + r.groups.Size(), "QORMfIntersectionEdge::GNResolveCells  trop de ccx", __LINE__,
-                   "ERR_1004", 13006);
+                   QORReportConnexityError::kSeparateChains, 13006);
   if (SUCCEEDED(r.status)) ApplySCFactor(r);
 }
 
