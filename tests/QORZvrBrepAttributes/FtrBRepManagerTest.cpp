@@ -141,6 +141,26 @@ TEST_F(ColourBRepFeatures, TheFaceOfAPadBelongsToThePadOrThroughItsHistoryToTheF
   EXPECT_TRUE(crumbs.Has(100, "QOREZvrFtrBRepManagerForZVD::GetFeatureForVisProperties"));
 }
 
+TEST_F(ColourBRepFeatures, AnOwnerKeepsNothingOfTheSubElementAskedAboutBefore) {
+  const auto configuration = QORMake<QORSoftwareConfiguration>();
+  QORZvlSoftModifGPAndAttrInfra::CreateZvrSoftModif(*configuration);
+  manager->SetConfiguration(configuration.Get());
+  manager->SetBRepAccess(QORBaseUnknown_var(top));
+  QORZvrVisPropOwner history;
+  ASSERT_EQ(manager->GetFeatureForVisProperties(history, 1, 0), S_OK);
+  ASSERT_TRUE(history.globalOwner) << "the history names the owner of the global properties";
+
+  // Owned directly, the side has an owner of its face properties and none of the global ones.
+  const QORIBRepAccess_var side = AccessOf(kPadSide);
+  manager->SetBRepAccess(QORBaseUnknown_var(side));
+  QORZvrVisPropOwner direct;
+  ASSERT_EQ(manager->GetFeatureForVisProperties(direct, 2, 0), S_OK);
+  EXPECT_EQ(direct.aggregationType, QORZvrVisPropOwner::Direct);
+  EXPECT_FALSE(direct.globalOwner) << "not the top's";
+  ASSERT_TRUE(direct.access);
+  EXPECT_TRUE(direct.access->IsSameBRep(side));
+}
+
 TEST_F(ColourBRepFeatures, TheColourServicesColourTheFaceThroughItsColourFeatureAndTakeItBack) {
   ASSERT_EQ(As<QORIZvi3DShapeGPAndVisuBehaviorsPriv>(part.PartFeature())->ActivateGPOnNodes(), S_OK);
   const QORIMfBRep_var brep = MakeColourFeatureOfTheTop();

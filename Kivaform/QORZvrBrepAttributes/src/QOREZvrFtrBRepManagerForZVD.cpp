@@ -165,6 +165,8 @@ struct QOREZvrFtrBRepManagerForZVD::OwnerSearch {
 HRESULT QOREZvrFtrBRepManagerForZVD::ComputeFeatureForVisProperties(int mode, int flag) {
   const QORIBRepAccess_var access = As<QORIBRepAccess>(access_.Get());
   if (!access) return FailToCompute(100);
+  // Each outcome sets only some fields: what an earlier sub-element left must not be read as this one's.
+  owner_ = QORZvrVisPropOwner();
   cacheValid_ = true;
   OwnerSearch search;
   if (const int code = FindMasterAndHolder(*access, search)) return FailToCompute(code);
