@@ -137,6 +137,38 @@ TEST_F(AttributesOnAPad, ValuesOfAnotherKindOrListsThatDoNotMatchAreRefused) {
             E_INVALIDARG);
 }
 
+TEST_F(AttributesOnAPad, TheAttributeFeaturesOwnAttributesAndHalfValidListsAreNotWritten) {
+  QORRawCollint failed;
+  const QORListValQORBaseUnknown_var top{FaceOf(pad, Top(20))};
+  ASSERT_EQ(Write(top, {{L"Material"}}, {{Text("Steel")}}, failed), S_OK);
+  const QORListValQORISpecObject_var made = BRepFeaturesOf(pad, "FeatureForAttributes");
+  ASSERT_EQ(made.Size(), 1);
+  const auto access = As<QORISpecAttrAccess>(made[1]);
+  const long type = access->GetInteger(access->GetAttrKey("BRepType"));
+
+  EXPECT_EQ(Write(top, {{L"BRepType"}}, {{Integer(type + 1)}}, failed), S_FALSE)
+      << "the feature's type is none of its applicative attributes";
+  EXPECT_EQ(access->GetInteger(access->GetAttrKey("BRepType")), type);
+
+  const QORBaseUnknown_var length(Volatile()->CreateLength(L"", 12).Get());
+  EXPECT_EQ(Write(top, {{L"Finish", L"Depth"}}, {{Text("Matt"), length}}, failed), S_FALSE);
+  EXPECT_FALSE(made[1]->GetAttribute("Finish")) << "nothing written before the refused position";
+  EXPECT_EQ(access->GetListOfStrings(access->GetAttrKey("ZNDMfAttributesList")),
+            QORListValQORUnicodeString{L"Material"});
+}
+
+TEST_F(AttributesOnAPad, AFailedFaceIsGivenByItsPositionInTheCallersList) {
+  const Workbench::Feature other = part.Pad(Workbench::Rectangle(200, 0, 220, 20), 10);
+  part.Update();
+  const QORBaseUnknown_var length(Volatile()->CreateLength(L"", 12).Get());
+  // The faces are handled grouped by owner: the pad's two faces, then the other pad's.
+  QORRawCollint failed;
+  ASSERT_EQ(Write({FaceOf(pad, Top(20)), FaceOf(other, {210, 10, 10}), FaceOf(pad, kSide)},
+                  {{L"Material"}, {L"Depth"}, {L"Material"}}, {{Text("Steel")}, {length}, {Text("Steel")}}, failed),
+            S_FALSE);
+  EXPECT_EQ(failed, QORRawCollint{2});
+}
+
 TEST_F(AttributesOnAPad, RemovedAttributesGoAndTheLastOneTakesItsFeatureAlong) {
   QORRawCollint failed;
   ASSERT_EQ(Write({FaceOf(pad, Top(20))}, {{L"Material", L"Count"}}, {{Text("Steel"), Integer(3)}}, failed), S_OK);
@@ -154,6 +186,22 @@ TEST_F(AttributesOnAPad, RemovedAttributesGoAndTheLastOneTakesItsFeatureAlong) {
   EXPECT_EQ(QORZvrApplicativeAttributes::RemoveAttributesOnFaces({FaceOf(pad, Top(20))}, last), S_OK);
   EXPECT_TRUE(BRepFeaturesOf(pad, "FeatureForAttributes").IsEmpty()) << "its last attribute took the feature";
   EXPECT_EQ(Read({FaceOf(pad, Top(20))}, shown), E_FAIL);
+}
+
+TEST_F(AttributesOnAPad, AListWithoutAnySubElementChangesNothingAndFails) {
+  QORRawCollint failed;
+  QORListValQORUnicodeString material{L"Material"};
+  QORListValQORUnicodeString* names[] = {&material, &material};
+  const QORListValQORBaseUnknown_var none{QORBaseUnknown_var(), QORBaseUnknown_var(pad.Spec())};
+  EXPECT_EQ(QORZvrApplicativeAttributes::RemoveAttributesOnFaces(none, names), E_FAIL);
+  EXPECT_EQ(QORZvrApplicativeAttributes::RemoveColorsOnFaces(none), E_FAIL);
+  EXPECT_EQ(QORZvrApplicativeAttributes::SetColorsOnFaces(none, {255, 255}, {0, 0}, {0, 0}, failed), E_FAIL);
+
+  // A first entry that is none takes the manager from the next one.
+  ASSERT_EQ(Write({FaceOf(pad, Top(20))}, {{L"Material"}}, {{Text("Steel")}}, failed), S_OK);
+  EXPECT_EQ(QORZvrApplicativeAttributes::RemoveAttributesOnFaces({QORBaseUnknown_var(), FaceOf(pad, Top(20))}, names),
+            S_OK);
+  EXPECT_TRUE(BRepFeaturesOf(pad, "FeatureForAttributes").IsEmpty());
 }
 
 TEST_F(AttributesOnAPad, AColourSetOnAFaceLeavesTheOpacityAndIsRemovedAlone) {

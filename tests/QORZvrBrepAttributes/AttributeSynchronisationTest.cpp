@@ -169,3 +169,18 @@ TEST_F(AttributesOnNodes, AttributesUpstreamOfACopiedScopeAreFoundThroughItsAnce
       QORZvrBRepAttributeServices::IsSynchronizationNecessary(nullptr, 3, colour, attributes, 0, nullptr, nullptr),
       E_FAIL);
 }
+
+TEST_F(AttributesOnNodes, RemovingEveryAttributeOfANodeLeavesItsColour) {
+  QORBrpObject* node = PadTopNode();
+  ASSERT_NE(node, nullptr);
+  PutAttribute(node, Volatile()->CreateString(L"Material", L"Steel"));
+  PutAttribute(node, Volatile()->CreateInteger(L"Count", 3));
+  const _SEQUENCE_octet colour{1, 2, 3};
+  ASSERT_EQ(node->PutData(QORBrpVisuAttributeOnNode::NodeDataKey(), colour), S_OK);
+
+  ASSERT_EQ(QORZvrBRepAttributeServices::RemoveGNAttributesOnNode(node, QORListValQORUnicodeString()), S_OK);
+  EXPECT_TRUE(node->GetAttributeList().IsEmpty());
+  _SEQUENCE_octet kept;
+  ASSERT_EQ(node->GetData(QORBrpVisuAttributeOnNode::NodeDataKey(), kept), S_OK) << "a colour is no attribute";
+  EXPECT_EQ(kept, colour);
+}

@@ -242,12 +242,10 @@ HRESULT QORZvrApplicativeAttributes::RemoveColorsOnFaces(const QORListValQORBase
 HRESULT QORZvrApplicativeAttributes::RemoveAttributesOnFaces(const QORListValQORBaseUnknown_var& faces,
                                                              QORListValQORUnicodeString** names) {
   if (faces.IsEmpty() || !names) return E_INVALIDARG;
-  const QORIBRepAccess_var first = As<QORIBRepAccess>(faces[1]);
+  const QORISpecObject_var first = QORZvrFirstFeatureOf(faces);
   QORIZviFtrBRepManagerForZVD_var manager;
   // Without a manager nothing can be removed: the call fails rather than report an untouched part as done.
-  if (FAILED(QORZvrMakeAttributeManager(QORBaseUnknown_var(first ? first->GetFeature() : QORISpecObject_var()),
-                                        kAttributeManager, manager)) ||
-      !manager)
+  if (!first || FAILED(QORZvrMakeAttributeManager(QORBaseUnknown_var(first), kAttributeManager, manager)) || !manager)
     return E_FAIL;
   AttributeRemoval removal(manager.Get());
   for (int face = 1; face <= faces.Size(); ++face) {

@@ -19,6 +19,17 @@ inline HRESULT QORZvrMakeAttributeManager(const QORBaseUnknown_var& object, int 
   return S_OK;
 }
 
+/// The feature of the first entry of a list of sub-elements that is a B-rep access with a feature. The faces
+/// of one request share their part, whose configuration the manager needs: a null or foreign first entry must
+/// not leave it without one.
+template <class Faces>
+QORISpecObject_var QORZvrFirstFeatureOf(const Faces& faces) {
+  for (const auto& face : faces)
+    if (const auto access = As<QORIBRepAccess>(face))
+      if (QORISpecObject_var feature = access->GetFeature()) return feature;
+  return QORISpecObject_var();
+}
+
 /// The feature's master; a feature that the master query names nothing for is its own master.
 inline QORISpecObject_var QORZvrMasterOf(const QORISpecObject_var& feature) {
   if (!feature) return QORISpecObject_var();

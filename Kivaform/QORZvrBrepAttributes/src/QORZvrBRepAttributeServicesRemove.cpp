@@ -92,9 +92,12 @@ HRESULT QORZvrBRepAttributeServices::RemoveGNAttributesOnNode(QORBrpObject*& nod
                                                               const QORListValQORUnicodeString& names) {
   if (!node) return E_INVALIDARG;
   if (node->GetScope() && !node->GetScope()->HasKNQ()) return S_FALSE;
+  // Without names every knowledge attribute of the node goes; its other data (colours, history) stays.
   if (names.IsEmpty()) {
-    node->RemoveAllData();
-    return S_OK;
+    HRESULT result = S_OK;
+    for (const QORUnicodeString& name : node->GetAttributeList())
+      if (FAILED(node->RemoveData(QORMfGeomGPReportData::KnqKey(name)))) result = E_FAIL;
+    return result;
   }
   int done = 0, failures = 0;
   for (const QORUnicodeString& name : names) {
@@ -179,10 +182,11 @@ HRESULT QORZvrBRepAttributeServices::RemoveColorOnNodeIfFeatureIsADatum(QORIBRep
 HRESULT QORZvrBRepAttributeServices::RemoveGPPropertyOnFaces(const QORListValQORBaseUnknown_var& faces,
                                                              QORVisPropertyType type) {
   if (faces.IsEmpty()) return E_INVALIDARG;
-  const QORIBRepAccess_var first = As<QORIBRepAccess>(faces[1]);
+  const QORISpecObject_var first = QORZvrFirstFeatureOf(faces);
   QORIZviFtrBRepManagerForZVD_var manager;
-  QORZvrMakeAttributeManager(QORBaseUnknown_var(first ? first->GetFeature() : QORISpecObject_var()), kColourManager,
-                             manager);
+  // Without a manager no colour can be removed: the call fails rather than report an untouched part as done.
+  if (!first || FAILED(QORZvrMakeAttributeManager(QORBaseUnknown_var(first), kColourManager, manager)) || !manager)
+    return E_FAIL;
   QORZvrFtrBrepsAndFeatureList cache;
   QORZvrBrepAttributesError_var error;
   std::set<std::uint32_t> importsSeen;

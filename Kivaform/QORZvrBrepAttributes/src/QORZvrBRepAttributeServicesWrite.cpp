@@ -97,8 +97,9 @@ HRESULT QORZvrBRepAttributeServices::SetAttributesOrColorOnFaces(
   if (type == kAttributes && (!names || !values)) return E_INVALIDARG;
   failed.RemoveAll();
   QORIZviFtrBRepManagerForZVD_var manager;
-  const QORISpecObject_var first = faces[1] ? faces[1]->GetFeature() : QORISpecObject_var();
-  if (FAILED(QORZvrMakeAttributeManager(QORBaseUnknown_var(first),
+  const QORISpecObject_var first = QORZvrFirstFeatureOf(faces);
+  if (!first ||
+      FAILED(QORZvrMakeAttributeManager(QORBaseUnknown_var(first),
                                         type == kAttributes ? kAttributeManager : kColourManager, manager)) ||
       !manager)
     return E_FAIL;
@@ -121,8 +122,9 @@ HRESULT QORZvrBRepAttributeServices::SetAttributesOrColorOnFaces(
     QORZvrVisPropOwner owner;
     manager->GetFeatureForVisProperties(owner, type == kAttributes ? 1 : 0, 0);
     if (!owner.faceOwner && owner.aggregationType != QORZvrVisPropOwner::ThroughHistory) continue;
+    // Failures are given by the caller's positions, which the grouping by owner does not keep.
     if (!owner.access) {
-      failed.Append(k);
+      failed.Append(i);
       continue;
     }
     // Faces that come to the same owner nodes are written once.
@@ -155,7 +157,7 @@ HRESULT QORZvrBRepAttributeServices::SetAttributesOrColorOnFaces(
       if (!opacity.IsEmpty() && FAILED(ModifyColor(brep, kUnchanged, kUnchanged, kUnchanged, opacity[i])))
         result = E_FAIL;
     }
-    if (FAILED(result)) failed.Append(k);
+    if (FAILED(result)) failed.Append(i);
     last = result;
   }
   return failed.IsEmpty() ? last : S_FALSE;
@@ -163,8 +165,31 @@ HRESULT QORZvrBRepAttributeServices::SetAttributesOrColorOnFaces(
 
 namespace {
 
-/// Writes the names and values into the attribute B-rep feature: existing names change value, new ones are
-/// created; the list of names is written back only when every one succeeded.
+/// The value of one position as a knowledge parameter of a stored kind; null when it is none.
+QORIKnqParm_var ValueAt(QORListValQORBaseUnknown_var* values, int position, QORAttr::Kind& kind) {
+  const QORIKnqParm_var parameter =
+      position <= values->Size() ? As<QORIKnqParm>((*values)[position]) : QORIKnqParm_var();
+  if (!parameter || !parameter->GetType() || !parameter->Value().IsSet()) return QORIKnqParm_var();
+  kind = KindOf(parameter);
+  return kind == QORAttr::Unknown ? QORIKnqParm_var() : parameter;
+}
+
+/// Checks every position before anything is written, so that a refused position leaves no attribute behind
+/// that the names list would not show. A name the feature already holds must be one of its listed
+/// attributes: the feature's own attributes (its type, its label) are no applicative attributes.
+HRESULT CheckPositions(const QORISpecObject_var& brep, const QORListValQORUnicodeString& listed,
+                       QORListValQORUnicodeString* names, QORListValQORBaseUnknown_var* values) {
+  for (int j = 1; j <= names->Size(); ++j) {
+    const QORUnicodeString& name = (*names)[j];
+    QORAttr::Kind kind = QORAttr::Unknown;
+    if (name.IsEmpty() || !ValueAt(values, j, kind)) return E_INVALIDARG;
+    if (listed.Locate(name) == 0 && brep->GetAttribute(name.ConvertToChar().c_str())) return E_INVALIDARG;
+  }
+  return S_OK;
+}
+
+/// Writes the names and values into the attribute B-rep feature: listed names change value, new ones are
+/// created and listed. The names list always shows the attributes created, even when a later write fails.
 HRESULT WriteOnFeature(const QORISpecObject_var& brep, QORListValQORUnicodeString* names,
                        QORListValQORBaseUnknown_var* values) {
   const auto access = As<QORISpecAttrAccess>(brep);
@@ -180,32 +205,27 @@ HRESULT WriteOnFeature(const QORISpecObject_var& brep, QORListValQORUnicodeStrin
       listKey = access->GetAttrKey(kAttributesList);
     }
     if (names->IsEmpty()) return E_FAIL;
+    if (const HRESULT checked = CheckPositions(brep, working, names, values); FAILED(checked)) return checked;
+    const int before = working.Size();
     for (int j = 1; j <= names->Size() && result == S_OK; ++j) {
       const QORUnicodeString& name = (*names)[j];
-      const QORIKnqParm_var parameter = j <= values->Size() ? As<QORIKnqParm>((*values)[j]) : QORIKnqParm_var();
-      if (name.IsEmpty() || !parameter || !parameter->GetType() || !parameter->Value().IsSet()) {
-        result = E_INVALIDARG;
-        break;
-      }
-      const QORAttr::Kind kind = KindOf(parameter);
-      if (kind == QORAttr::Unknown) {
-        result = E_INVALIDARG;
-        break;
-      }
+      QORAttr::Kind kind = QORAttr::Unknown;
+      const QORIKnqParm_var parameter = ValueAt(values, j, kind);
       const std::string text = name.ConvertToChar();
       if ((listed && brep->GetAttribute(text.c_str())) || !listKey) {
         const QORIKnqParm_var stored = QORKnq_GetParm(access, text.c_str(), 1);
         if (!stored || FAILED(stored->Valuate(parameter->Value()))) result = E_FAIL;
         continue;
       }
-      if (working.Locate(name) == 0) working.Append(name);
       if (!brep->GetAttribute(text.c_str()) && FAILED(brep->AddAttribute(text.c_str(), kind, QORAttr::Neutral))) {
         result = E_FAIL;
         break;
       }
+      if (working.Locate(name) == 0) working.Append(name);
       if (FAILED(StoreValue(access, text.c_str(), kind, parameter->Value()))) result = E_FAIL;
     }
-    if (result == S_OK && listKey && FAILED(access->SetListOfStrings(listKey, working))) result = E_FAIL;
+    if ((result == S_OK || working.Size() != before) && listKey && FAILED(access->SetListOfStrings(listKey, working)))
+      result = E_FAIL;
   } catch (const QORThrown& error) {
     error.Flush();
     result = E_FAIL;
