@@ -127,7 +127,9 @@ class Part {
 
   /// Moves a shape feature right after another shape feature of its body, through the library's procedural
   /// view: both the body's feature list and its chain of shapes change, and the body gives out the result of
-  /// its last active shape. Throws the library's refusal of the destination. The part must be updated after.
+  /// its last active shape. Throws the library's refusal of the destination; a move that puts a feature
+  /// before what its sketch lies on is taken back and refused with the ordering rule's message. The part must
+  /// be updated after.
   void Reorder(const Feature& feature, const Feature& after);
 
   /// Removes a feature through the library's remove operation, with all its children when asked; the body

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,16 @@
 using namespace WorkbenchMatchers;
 using Workbench::Part;
 using Workbench::Rectangle;
+
+namespace {
+std::vector<std::string> ChildNames(const QORISpecObject_var& father) {
+  std::vector<std::string> names;
+  const auto children = As<QORIDescendants>(father);
+  for (int position = 1; position <= children->GetNumberOfChildren(); ++position)
+    names.push_back(children->GetChildAtPosition(position)->GetName().ConvertToChar());
+  return names;
+}
+}  // namespace
 
 TEST(Reorder, AFeatureMovedAfterAnotherChangesTheChainButNotAShapeTheyDoNotShare) {
   Part part;
@@ -54,6 +65,42 @@ TEST(Reorder, AFeatureMovedAfterAFilletLeavesNoCycleThroughTheFilletsEdge) {
   EXPECT_EQ(part.LastShape().Name(), boss.Name());
   EXPECT_NEAR(part.Volume(), volume, 1e-6);
   EXPECT_FALSE(fillet.Error());
+}
+
+TEST(Reorder, AMoveBeforeWhatTheFeatureIsBuiltOnIsRefusedByTheOrderingRulesAndChangesNothing) {
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto boss = part.Pad(part.NewSketch(pad.FaceAt({5, 25, 20}), Rectangle(10, 10, 60, 40)), 10);
+  part.Update();
+  // The pocket's sketch lies on the boss's top face: above the boss, the pocket would come before it.
+  auto pocket = part.Pocket(part.NewSketch(boss.FaceAt({30, 25, 30}), Rectangle(20, 20, 30, 30)), 5);
+  part.Update();
+  const double volume = part.Volume();
+  const std::vector<std::string> order = ChildNames(part.MainBody());
+
+  // Up, the pocket would come before the boss its sketch lies on; down, the block would come after the boss
+  // whose sketch lies on the block.
+  const struct {
+    Workbench::Feature moved, after;
+    std::string broken;
+  } moves[] = {{pocket, pad, pocket.Name() + " lies before " + boss.Name()},
+               {pad, pocket, boss.Name() + " lies before " + pad.Name()}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.moved.Name() + " after " + move.after.Name());
+    std::string refusal;
+    try {
+      part.Reorder(move.moved, move.after);
+    } catch (const std::invalid_argument& refused) {
+      refusal = refused.what();
+    }
+    EXPECT_NE(refusal.find(move.broken), std::string::npos) << "refusal: " << refusal;
+    EXPECT_EQ(ChildNames(part.MainBody()), order);
+    EXPECT_EQ(part.LastShape().Name(), pocket.Name());
+    EXPECT_NO_THROW(part.Update());
+    EXPECT_NEAR(part.Volume(), volume, 1e-6);
+    EXPECT_FALSE(pocket.Error());
+  }
 }
 
 TEST(Reorder, AFeatureMovedForwardIntoTheMiddleOfItsBodyStandsRightAfterItsTarget) {

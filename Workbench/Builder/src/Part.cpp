@@ -1,8 +1,10 @@
 #include "Workbench/Builder/Part.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Host/Documents/QORContainer.h"
 #include "Host/Documents/QORDocumentServices.h"
@@ -12,6 +14,7 @@
 #include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIMechanicalRootFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
+#include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIMfBRepFactory.h"
 #include "Host/Modeler/QORIPrtProceduralView.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
@@ -24,11 +27,13 @@
 #include "Host/Modeler/QORZviServicesAccess.h"
 #include "Host/Runtime/QORError.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORMsgCatalog.h"
 #include "Host/Runtime/QORWeakRef.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRep.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepUtils.h"
 #include "Kivaform/QORZvrChecks/QORZvrCheckEngine.h"
+#include "Kivaform/QORZvrServices/QORKivaServices.h"
 #include "Workbench/Features/WbAxisSystem.h"
 #include "Workbench/Features/WbFeatureServices.h"
 #include "Workbench/Features/WbNames.h"
@@ -651,14 +656,10 @@ void Part::GiveOutLastShape(const QORISpecObject_var& body) {
   if (output && result) access->SetSpecObject(output, result.Get());
 }
 
-void Part::Reorder(const Feature& feature, const Feature& after) {
-  const auto view = As<QORIPrtProceduralView>(feature.Spec());
-  if (!view || !IsShape(after.Spec())) Refuse("a shape feature moves after another shape feature");
-  view->Reorder(after.Spec());
-  const QORISpecObject_var body = feature.Spec()->GetFather();
-  if (!body) return;
-  // What a moved feature and the feature after its old place hold rests on the shapes they take in now:
-  // left on the old ones, a fillet's edge would wait for the shape that now takes in the fillet.
+namespace {
+/// What each shape feature of the body holds rests on the shape it takes in now: left on the old one after a
+/// move, a fillet's edge would wait for the shape that now takes in the fillet.
+void RestOnInputs(const QORISpecObject_var& body) {
   const auto children = As<QORIDescendants>(body);
   for (int position = 1; position <= children->GetNumberOfChildren(); ++position) {
     const QORISpecObject_var child = children->GetChildAtPosition(position);
@@ -670,6 +671,69 @@ void Part::Reorder(const Feature& feature, const Feature& after) {
       WbReferenceServices::RestOn(access->GetSpecObject(edges, edge), input);
     if (child->IsSubTypeOf(kHoleType))
       WbReferenceServices::RestOn(access->GetSpecObject(access->GetAttrKey(kSupport)), input);
+  }
+}
+
+/// A shape feature of the body and a feature of the same body that the face of its sketch lies on: what
+/// the feature is built on, which must come before it.
+struct BuiltOn {
+  QORISpecObject_var feature, support;
+  bool operator==(const BuiltOn& other) const {
+    return feature->Identity() == other.feature->Identity() && support->Identity() == other.support->Identity();
+  }
+};
+
+/// Each feature of the body that lies before what its sketch lies on, with that feature. The sketch is the
+/// feature's own, as an application holds it under the feature; where it stands in the body is no matter.
+std::vector<BuiltOn> BuiltOnLater(const QORISpecObject_var& body) {
+  std::vector<BuiltOn> broken;
+  const auto children = As<QORIDescendants>(body);
+  for (int position = 1; position <= children->GetNumberOfChildren(); ++position) {
+    const QORISpecObject_var child = children->GetChildAtPosition(position);
+    if (!IsShape(child)) continue;
+    const QORISpecObject_var sketch = WbFeatureServices::GetObject(child, kProfile);
+    const auto face = As<QORIMfBRep>(sketch ? WbFeatureServices::GetObject(sketch, kFaceReference) : nullptr);
+    const QORISpecObject_var support =
+        face && face->GetSupport() ? QORKivaServices::GetVisibleFeature(face->GetSupport()) : QORISpecObject_var();
+    if (support && children->GetPosition(support) > position) broken.push_back({child, support});
+  }
+  return broken;
+}
+
+/// The rule that a move broke, in the words of the ordering rules: a feature that lies before what it is
+/// built on, which held before the move; empty when none.
+std::string NewlyBuiltOnLater(const std::vector<BuiltOn>& before, const std::vector<BuiltOn>& after) {
+  std::string text;
+  for (const BuiltOn& pair : after) {
+    if (std::find(before.begin(), before.end(), pair) != before.end()) continue;
+    const QORUnicodeString names[] = {pair.feature->GetName(), pair.support->GetName()};
+    text += "\n" + std::string(QORMsgCatalog::BuildMessage("QORZvrModelCheck", "FeatureBeforeOneParent", names, 2,
+                                                           QORUnicodeString())
+                                   .ConvertToChar());
+  }
+  return text.empty() ? text : "the move breaks the ordering rules:" + text;
+}
+}  // namespace
+
+void Part::Reorder(const Feature& feature, const Feature& after) {
+  const auto view = As<QORIPrtProceduralView>(feature.Spec());
+  if (!view || !IsShape(after.Spec())) Refuse("a shape feature moves after another shape feature");
+  const QORISpecObject_var body = feature.Spec()->GetFather();
+  const auto children = As<QORIDescendants>(body);
+  const int position = children ? children->GetPosition(feature.Spec()) : 0;
+  const QORISpecObject_var formerPlace = position > 1 ? children->GetChildAtPosition(position - 1) : body;
+  const std::vector<BuiltOn> before = body ? BuiltOnLater(body) : std::vector<BuiltOn>();
+  view->Reorder(after.Spec());
+  if (!body) return;
+  RestOnInputs(body);
+  // A feature moved before what it is built on (the feature whose face carries its sketch), or a feature
+  // moved after one that is built on it, would have the next update go round in a cycle: the move is taken
+  // back, with the ordering rule's message.
+  if (const std::string broken = NewlyBuiltOnLater(before, BuiltOnLater(body)); !broken.empty()) {
+    view->Reorder(formerPlace);
+    RestOnInputs(body);
+    GiveOutLastShape(body);
+    Refuse(broken.c_str());
   }
   GiveOutLastShape(body);
 }
