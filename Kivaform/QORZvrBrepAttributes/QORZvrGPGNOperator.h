@@ -8,12 +8,12 @@ class QORZvrGPGNOperator : public QORZvrGPOperator {
  public:
   ~QORZvrGPGNOperator() override;
 
-  /// The colours that the faces' nodes show; E_INVALIDARG for no face. The answer is that of the last
-  /// activity query of a face's master (E_FAIL when none was made).
+  /// The colours that the faces' nodes show, -1 for a face whose node shows none; E_INVALIDARG for no face.
+  /// S_OK when every face got a colour, S_FALSE when some did, E_FAIL when none did.
   HRESULT GetColorOnFaces(QORListPtrQORIBRepAccess& faces, QORRawCollint& red, QORRawCollint& green,
                           QORRawCollint& blue, QORRawCollint& opacity) override;
 
  private:
   /// The scope in which the face's node shows its colour; null when it cannot be told.
-  static QORBrpScope* ContextScopeOf(QORIBRepAccess& face, QORBrpObject* node, HRESULT& activity);
+  static QORBrpScope* ContextScopeOf(QORIBRepAccess& face, QORBrpObject* node);
 };

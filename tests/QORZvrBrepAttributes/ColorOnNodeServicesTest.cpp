@@ -248,7 +248,7 @@ TEST_F(ColouredPart, AFaceWithoutColourOfItsOwnShowsThePartsDefaultSolidColour) 
 
   faces.Append(AccessOf(padScope, pad.FaceAt({10, 10, 20})));
   faces.Append(AccessOf(padScope, pad.FaceAt({50, 25, 0})));
-  EXPECT_EQ(reader.GetColorOnFaces(faces, red, green, blue, opacity), S_OK) << "the active pad's activity answer";
+  EXPECT_EQ(reader.GetColorOnFaces(faces, red, green, blue, opacity), S_OK) << "every face got a colour";
   const QORRawCollint* lists[4] = {&red, &green, &blue, &opacity};
   for (int index = 0; index < 4; ++index)
     EXPECT_EQ(*lists[index], (QORRawCollint{expected[index], expected[index]})) << "component " << index;
@@ -267,7 +267,8 @@ TEST_F(ColouredPart, AFaceWithoutRecordKeepsMinusOneAtItsPlaceInListsOfAnyLength
   faces.Append(QORIBRepAccess_var());
   faces.Append(top);
   QORRawCollint red{7}, green, blue, opacity;
-  EXPECT_EQ(reader.GetColorOnFaces(faces, red, green, blue, opacity), S_OK);
+  EXPECT_EQ(reader.GetColorOnFaces(faces, red, green, blue, opacity), S_FALSE)
+      << "one face of two got a colour, whatever the activity of the other's master answered";
   EXPECT_EQ(red, (QORRawCollint{7, -1, shown[0][1]})) << "the lists are appended to";
   EXPECT_EQ(green, (QORRawCollint{-1, shown[1][1]})) << "each face at its own place in each list";
   EXPECT_EQ(blue, (QORRawCollint{-1, shown[2][1]}));
@@ -276,7 +277,7 @@ TEST_F(ColouredPart, AFaceWithoutRecordKeepsMinusOneAtItsPlaceInListsOfAnyLength
   QORListPtrQORIBRepAccess none;
   none.Append(QORIBRepAccess_var());
   QORBreadcrumbRecorder recorder;
-  EXPECT_EQ(reader.GetColorOnFaces(none, red, green, blue, opacity), E_FAIL) << "no activity was asked";
+  EXPECT_EQ(reader.GetColorOnFaces(none, red, green, blue, opacity), E_FAIL) << "no face got a colour";
   EXPECT_TRUE(recorder.Has(500, "QORZvrGPGNOperator::GetColorOnFaces")) << "every face failed";
 }
 

@@ -1,7 +1,7 @@
 #include "Kivaform/QORZvrBrepAttributes/QORMfGeomGPReportDataOnCCP.h"
 
 #include <memory>
-#include <vector>
+#include <new>
 
 #include "Host/Documents/QORGnVersionManagement.h"
 #include "Host/Naming/QORBrpBucketTable.h"
@@ -82,8 +82,14 @@ HRESULT QORMfGeomGPReportDataOnCCP::SynchroAttributes(const QORBaseUnknown_var& 
   if (QORMfImportServices::GetImportedFeature(target, import) != 1 || !import) return trail.Fail(100);
   const auto link = As<QORIMechanicalImportInternal>(import);
   if (!link) return trail.Fail(200);
-  const QORISpecObject_var source = link->GetSelectedFeatureInSourceProduct();
+  QORISpecObject_var source = link->GetSelectedFeatureInSourceProduct();
   if (!source) return trail.Fail(300);
+  // An element of a sketch has no result of its own: its sketch stands for it.
+  if (const auto element = As<QORISketchElement>(source)) {
+    const QORISketch_var sketch = element->GetSketch();
+    source = sketch ? As<QORISpecObject>(sketch) : QORISpecObject_var();
+    if (!source) return trail.Fail(400);
+  }
   const QORISpecObject_var result = QORMfProceduralServices::GetFeatResultOutConsideringDeactivatedFeature(source, 0);
   if (!result) return trail.Fail(500);
   QORBrpScope* sourceScope = QORMfGNServices::GetScope(result, nullptr, 0);
@@ -231,12 +237,16 @@ HRESULT QORMfGeomGPReportDataOnCCP::SynchronizeAttributes(const QORBaseUnknown_v
   QORListValQORBaseUnknown_var accesses;
   if (FAILED(GetBRepListFromFeature(source, nodes, accesses))) return trail.Fail(500);
   if (nodes.IsEmpty()) return S_OK;
-  std::vector<QORListValQORUnicodeString> names(static_cast<std::size_t>(nodes.Size()));
-  std::vector<QORListValQORBaseUnknown_var> values(static_cast<std::size_t>(nodes.Size()));
-  // Faces without attributes answer a partial result, which is no failure.
-  if (QORZvrApplicativeAttributes::GetAttributesOnFaces(accesses, names.data(), values.data()) == E_INVALIDARG)
+  // One list a face of the result, whatever the number of nodes of the scope given.
+  const auto count = static_cast<std::size_t>(accesses.Size());
+  const std::unique_ptr<QORListValQORUnicodeString[]> names(new (std::nothrow) QORListValQORUnicodeString[count]);
+  if (!names) return trail.Fail(300);
+  const std::unique_ptr<QORListValQORBaseUnknown_var[]> values(new (std::nothrow) QORListValQORBaseUnknown_var[count]);
+  if (!values) return trail.Fail(400);
+  // Some faces without attributes give a partial result, which is no failure; none with any is one.
+  if (FAILED(QORZvrApplicativeAttributes::GetAttributesOnFaces(accesses, names.get(), values.get())))
     return trail.Fail(800);
-  if (FAILED(TransferKnqAttributes(nodes, accesses, sourceScope, targetScope, names.data(), values.data())))
+  if (FAILED(TransferKnqAttributes(nodes, accesses, sourceScope, targetScope, names.get(), values.get())))
     return trail.Fail(900);
   return S_OK;
 }

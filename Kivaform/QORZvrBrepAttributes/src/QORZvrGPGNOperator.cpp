@@ -46,13 +46,13 @@ void WriteShown(QORZvrColorOnContextGPSingleton& record, QORRawCollint& red, QOR
 
 QORZvrGPGNOperator::~QORZvrGPGNOperator() = default;
 
-QORBrpScope* QORZvrGPGNOperator::ContextScopeOf(QORIBRepAccess& face, QORBrpObject* node, HRESULT& activity) {
+QORBrpScope* QORZvrGPGNOperator::ContextScopeOf(QORIBRepAccess& face, QORBrpObject* node) {
   const QORISpecObject_var feature = face.GetFeature();
   if (!node || !feature) return nullptr;
   const QORISpecObject_var master = QORZvlGNServices::GetMasterFeatForRO_or_ROC(QORBaseUnknown_var(feature));
   if (!master) return nullptr;
   unsigned char active = 1;
-  activity = QORZvrActivityServices::ActivityStatus(QORBaseUnknown_var(master), active);
+  const HRESULT activity = QORZvrActivityServices::ActivityStatus(QORBaseUnknown_var(master), active);
   // An inactive master shows its result in the scope of the feature itself.
   if (activity == S_OK && active == 0) return QORZvlGNServices::GetScope(QORBaseUnknown_var(feature), nullptr, 0);
   return node->GetScope();
@@ -61,13 +61,12 @@ QORBrpScope* QORZvrGPGNOperator::ContextScopeOf(QORIBRepAccess& face, QORBrpObje
 HRESULT QORZvrGPGNOperator::GetColorOnFaces(QORListPtrQORIBRepAccess& faces, QORRawCollint& red, QORRawCollint& green,
                                             QORRawCollint& blue, QORRawCollint& opacity) {
   if (faces.IsEmpty()) return kFacesTrail.Fail(100, E_INVALIDARG);
-  HRESULT activity = E_FAIL;
   int failed = 0;
   for (int position = 1; position <= faces.Size(); ++position) {
     for (QORRawCollint* list : {&red, &green, &blue, &opacity}) list->Append(kNotFound);
     const QORIBRepAccess_var& face = faces[position];
     QORBrpObject* node = face ? face->GetTopologyNode() : nullptr;
-    QORBrpScope* context = face ? ContextScopeOf(*face, node, activity) : nullptr;
+    QORBrpScope* context = face ? ContextScopeOf(*face, node) : nullptr;
     const auto record = context ? RecordInContext(context, node) : nullptr;
     if (!record) {
       ++failed;
@@ -75,6 +74,8 @@ HRESULT QORZvrGPGNOperator::GetColorOnFaces(QORListPtrQORIBRepAccess& faces, QOR
     }
     WriteShown(*record, red, green, blue, opacity);
   }
-  if (failed == faces.Size()) kFacesTrail.Leave(500);
-  return activity;
+  // As the legacy reader answers: every face coloured, some, or none.
+  if (failed == 0) return S_OK;
+  if (failed < faces.Size()) return S_FALSE;
+  return kFacesTrail.Fail(500);
 }

@@ -27,7 +27,7 @@ HRESULT QORZvrGPOperator::GetGPOperator(QORBaseUnknown_var object, QORZvrGPOpera
     op = new (std::nothrow) QORZvrGPGNOperator;
   else
     op = new (std::nothrow) QORZvrGPLumoLegacyOperator;
-  return S_OK;
+  return op ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT QORZvrGPOperator::GetColorOnFaces(QORListPtrQORIBRepAccess&, QORRawCollint&, QORRawCollint&, QORRawCollint&,
