@@ -130,18 +130,21 @@ TEST_F(ColouredPad, SeveralCellsChooseTheColourMetMostOftenAndFlagItsCells) {
             (std::vector<int>{0, 3, 3, 3}));
 }
 
-TEST_F(ColouredPad, TheColoursOnlyFormLeavesOutCellsOfAnotherScopeWhereTheFlagsFormRefusesThem) {
+TEST_F(ColouredPad, TheColoursOnlyFormKeepsThePlaceOfCellsOfAnotherScopeWhereTheFlagsFormRefusesThem) {
   Colour(kTop, 200, 0, 0);
+  Colour(kFront, 0, 0, 200);
   auto other = part.Pad(Workbench::Rectangle(200, 0, 210, 10), 5);
   part.Update();
-  QORListPtrQORCell cells = Cells({kTop, kFront});
+  QORListPtrQORCell cells = Cells({kTop});
   cells.Append(As<QORCell>(other.FaceAt({205, 5, 5}).cell).Get());
+  cells.Append(Cells({kFront})[1]);
 
   QORISpecObject_var feature = ResultOf(pad);
   QORRawCollint red, green, blue, opacity;
   ASSERT_EQ(Access::GetCellsVisProperties(feature, cells, red, green, blue, opacity), S_OK);
-  EXPECT_EQ(red.Size(), 2) << "the other pad's face has no node in this scope";
-  EXPECT_EQ(red[1], 200);
+  EXPECT_EQ(red, (QORRawCollint{200, -1, 0})) << "the other pad's face has no node in this scope";
+  EXPECT_EQ(blue, (QORRawCollint{0, -1, 200})) << "the front keeps its own place";
+  EXPECT_EQ(opacity[2], -1);
 
   QORBreadcrumbRecorder crumbs;
   Read read;

@@ -187,7 +187,11 @@ TEST_F(PadAndPocketNodes, NodesAreGroupedByScopeInTheOrderTheScopesFirstAppear) 
   ASSERT_EQ(held.Size(), 3);
   EXPECT_EQ(held[2], padNode);
   EXPECT_EQ(held[3], otherPadNode);
-  EXPECT_EQ(groups.GetGroup(3, group), E_INVALIDARG);
+  for (const int outside : {3, 0, -1}) {
+    QORZvrColorOnContextNodesAndScope* none = nullptr;
+    EXPECT_EQ(groups.GetGroup(outside, none), E_INVALIDARG) << outside;
+    EXPECT_EQ(none, nullptr);
+  }
 
   QORZvrColorOnContextNodesAndScope copy(*group);
   EXPECT_EQ(copy.GetScope(), padScope);

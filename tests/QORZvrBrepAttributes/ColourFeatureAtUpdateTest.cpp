@@ -10,6 +10,7 @@
 #include "Host/Modeler/QORIZvi3DShapeGPAndVisuBehaviors.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Naming/QORBrpScope.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Runtime/QORMetaClass.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
@@ -99,4 +100,10 @@ TEST_F(ColourFeatureAtUpdate, ARecomputationOfThePartsColoursGivesEachColourFeat
   EXPECT_EQ(top.owner.GetPriority(), kColourFeaturePriority);
   const Shown bottom = ColourShownBy(NodeOf(pad, {50, 25, 0}));
   EXPECT_NE(bottom.owner.GetPriority(), kColourFeaturePriority) << "a face no colour feature designates";
+
+  QORBreadcrumbRecorder crumbs;
+  EXPECT_EQ(component->RecomputePartColorsInfosOnNodes(QORBaseUnknown_var(pad.Spec().Get())), E_FAIL)
+      << "a pad cannot start a recomputation of the part's colours";
+  EXPECT_TRUE(crumbs.Has(1007, "QORZvrColorOnContextServicesImpl::RecomputePartColorsInfosOnNodes erreur"));
+  EXPECT_EQ(component->RecomputePartColorsInfosOnNodes(QORBaseUnknown_var()), E_FAIL) << "no graph";
 }

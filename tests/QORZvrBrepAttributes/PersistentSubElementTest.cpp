@@ -8,6 +8,7 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORIProperty.h"
+#include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Modeler/QORIPersistentSubElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -154,6 +155,23 @@ TEST_F(SubElementsOfAPad, TheFeatureThatStoresTheAttributesListsThemDirectly) {
   Names cleared;
   EXPECT_EQ(top->GetDirectAttributes(pad.Spec(), cleared, held), E_INVALIDARG);
   EXPECT_FALSE(held) << "both outputs are dropped";
+}
+
+TEST_F(SubElementsOfAPad, ANameListedWithoutValueLeavesNoDirectAttributes) {
+  const auto top = Face(kTop);
+  ASSERT_EQ(top->AddAttribute(L"Material", Text("Steel")), S_OK);
+  for (const QORISpecObject_var& brep : As<QORIDescendants>(pad.Spec())->GetAllChildren("QORIMfBRep")) {
+    const auto access = As<QORISpecAttrAccess>(brep);
+    const QORISpecAttrKey_var key = access->GetAttrKey("ZNDMfAttributesList");
+    ASSERT_TRUE(key);
+    QORListValQORUnicodeString listed = access->GetListOfStrings(key);
+    listed.Append(L"Ghost");
+    ASSERT_EQ(access->SetListOfStrings(key, listed), S_OK);
+  }
+  Names names;
+  Values values;
+  EXPECT_EQ(top->GetDirectAttributes(pad.Spec(), names, values), E_FAIL) << "\"Ghost\" has no value";
+  EXPECT_FALSE(names || values);
 }
 
 TEST_F(SubElementsOfAPad, RemovingTheLastNameTakesItsFeatureAlong) {

@@ -218,21 +218,24 @@ TEST_F(PadProperties, ViewsAreToldOfNewPropertiesOfSolidsAndFaces) {
   QORListValQORBaseUnknown_var faces{QORBaseUnknown_var(top), QORBaseUnknown_var(), QORBaseUnknown_var(side)};
   QORRawCollPV entries;
   entries.push_back(std::make_unique<QORVisPropertiesValues>(Colour(1, 2, 3)));
+  entries.push_back(std::make_unique<QORVisPropertiesValues>(Colour(9, 9, 9)));
   entries.push_back(std::make_unique<QORVisPropertiesValues>(Colour(4, 5, 6)));
   QORRawCollPV* values = &entries;
   ASSERT_EQ(Services::UpdateFacesProperties(faces, values, QORVPSymbol), S_OK);
   EXPECT_TRUE(body->GetReceivedProperties().IsEmpty()) << "a symbol is not sent";
   faces.Append(QORBaseUnknown_var(pad.Spec()));
+  entries.push_back(std::make_unique<QORVisPropertiesValues>(Colour(7, 7, 7)));
   EXPECT_EQ(Services::UpdateFacesProperties(faces, values, QORVPColor), E_NOINTERFACE)
       << "the last object is no B-rep access";
   EXPECT_EQ(ColourOf(body->GetReceivedProperties()), (std::vector<unsigned int>{4, 5, 6}))
-      << "the second access took the second entry, whatever lay between";
+      << "the side took the entry at its own place in the list, not the second one";
+
   entries.pop_back();
-  entries[0] = std::make_unique<QORVisPropertiesValues>(Colour(7, 8, 9));
-  QORListValQORBaseUnknown_var twice{QORBaseUnknown_var(top), QORBaseUnknown_var(side)};
-  EXPECT_EQ(Services::UpdateFacesProperties(twice, values, QORVPColor), S_OK);
-  EXPECT_EQ(ColourOf(body->GetReceivedProperties()), (std::vector<unsigned int>{7, 8, 9}))
-      << "an access past the last entry sends nothing";
+  entries[2] = std::make_unique<QORVisPropertiesValues>(Colour(8, 8, 8));
+  EXPECT_EQ(Services::UpdateFacesProperties(faces, values, QORVPColor), E_INVALIDARG) << "one entry short";
+  EXPECT_EQ(ColourOf(body->GetReceivedProperties()), (std::vector<unsigned int>{4, 5, 6})) << "nothing sent";
+  QORRawCollPV* none = nullptr;
+  EXPECT_EQ(Services::UpdateFacesProperties(faces, none, QORVPColor), E_INVALIDARG);
 }
 
 TEST_F(PadProperties, APartSendsItsNodeColoursOnlyWhenTheyLiveOnNodes) {

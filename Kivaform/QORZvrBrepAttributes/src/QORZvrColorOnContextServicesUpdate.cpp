@@ -366,26 +366,15 @@ HRESULT QORZvrColorOnContextServicesImpl::SetGPOnImportedFeatureNodes(const QORB
 
 HRESULT QORZvrColorOnContextServicesImpl::RecomputePartColorsInfosOnNodes(const QORBaseUnknown_var& feature) {
   constexpr QORTrail trail{"QORZvrColorOnContextServicesImpl::RecomputePartColorsInfosOnNodes erreur"};
+  // A recomputation that cannot start has recomputed nothing: it fails.
   QORBrpGraph* graph = QORZvlGNServices::GetGraph(feature);
-  if (!graph) {
-    trail.Leave(1001);
-    return S_OK;
-  }
+  if (!graph) return trail.Fail(1001);
   QORListPtrQORBrpScope scopes;
   if (const HRESULT sorted = graph->GetSortedScopes(scopes); FAILED(sorted)) return trail.Fail(1002, sorted);
-  if (scopes.IsEmpty()) {
-    trail.Leave(1005);
-    return S_OK;
-  }
+  if (scopes.IsEmpty()) return trail.Fail(1005);
   const auto recomputation = As<QORIZviVisPropertiesPriv>(feature);
-  if (!recomputation) {
-    trail.Leave(1007);
-    return S_OK;
-  }
-  if (FAILED(recomputation->StartGPRecomputation())) {
-    trail.Leave(1009);
-    return S_OK;
-  }
+  if (!recomputation) return trail.Fail(1007);
+  if (FAILED(recomputation->StartGPRecomputation())) return trail.Fail(1009);
 
   std::vector<QORIZvrColorOnContextServices_var> components;
   for (QORBrpScope* scope : scopes) {

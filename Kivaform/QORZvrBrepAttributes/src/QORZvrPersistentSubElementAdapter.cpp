@@ -262,7 +262,8 @@ HRESULT QORZvrPersistentSubElementAdapter::GetDirectAttributes(const QORISpecObj
   if (names && values && SUCCEEDED(result) && names->Size() == values->Size()) return S_OK;
   names.reset();
   values.reset();
-  return result;
+  // A listed name without a readable value leaves nothing to hand out, which is no success.
+  return SUCCEEDED(result) ? E_FAIL : result;
 }
 
 HRESULT QORZvrPersistentSubElementAdapter::GetVisPropertiesAccess(QORIVisProperties_var& properties) {

@@ -126,23 +126,23 @@ HRESULT QORZvrVisPropServices::RefreshSolid3DView(QORISpecObject_var feature, QO
 
 HRESULT QORZvrVisPropServices::UpdateFacesProperties(QORListValQORBaseUnknown_var& faces, QORRawCollPV*& values,
                                                      QORVisPropertyType type) {
+  // Entry i of the values belongs to object i of the list, as the caller built them side by side: a list of
+  // another length cannot be paired.
+  if (!values || static_cast<int>(values->size()) != faces.Size()) return E_INVALIDARG;
   HRESULT answer = S_OK;
-  QORList<QORIBRepAccess_var> accesses;
-  for (const QORBaseUnknown_var& object : faces) {
+  const bool sent = type == QORVPAllPropertyType || type == QORVPColor || type == QORVPOpacity;
+  for (int position = 1; position <= faces.Size(); ++position) {
+    const QORBaseUnknown_var& object = faces[position];
     if (!object) continue;
     void* asked = nullptr;
     answer = object->QueryInterface(QORIBRepAccess::IID(), &asked);
-    if (asked) accesses.Append(QORIBRepAccess_var::Adopt(static_cast<QORIBRepAccess*>(asked)));
-  }
-  const bool sent = type == QORVPAllPropertyType || type == QORVPColor || type == QORVPOpacity;
-  for (int position = 1; sent && position <= accesses.Size(); ++position) {
-    // Entry i of the values belongs to the i-th access found, whatever lay between in the list.
-    const QORVisPropertiesValues* entry =
-        values && position <= static_cast<int>(values->size()) ? (*values)[position - 1].get() : nullptr;
-    const auto visualization = As<QORI3DGeoVisu>(accesses[position]->GetBody());
-    if (!entry || !visualization) continue;
-    for (const QORCell_var& cell : accesses[position]->GetCellsOfDimension(2))
-      NotifyCell(*visualization, accesses[position].Get(), QORBaseUnknown_var(cell), type, *entry);
+    if (!asked) continue;
+    const auto access = QORIBRepAccess_var::Adopt(static_cast<QORIBRepAccess*>(asked));
+    const QORVisPropertiesValues* entry = (*values)[position - 1].get();
+    const auto visualization = As<QORI3DGeoVisu>(access->GetBody());
+    if (!sent || !entry || !visualization) continue;
+    for (const QORCell_var& cell : access->GetCellsOfDimension(2))
+      NotifyCell(*visualization, access.Get(), QORBaseUnknown_var(cell), type, *entry);
   }
   return answer;
 }

@@ -23,6 +23,8 @@ constexpr int kValuated = 0;
 constexpr int kSingleValuated = 2;
 constexpr int kMostFrequent = 2;
 constexpr int kMostFrequentDefault = 3;
+/// What every list receives for a cell without node in the scope, so that later cells keep their places.
+constexpr int kNoNode = -1;
 
 /// What a node shows in its context.
 struct Shown {
@@ -195,7 +197,10 @@ HRESULT QORZvrVisPropertiesAccess::GetCellsVisPropertiesFromScope(QORBrpScope* s
   ColourTally tally;
   for (int tag : cellTags) {
     const int position = nodes.tags.Locate(tag);
-    if (position == 0) continue;
+    if (position == 0) {
+      Append({kNoNode, kNoNode, kNoNode, kNoNode}, kNoNode, red, green, blue, opacity, flags);
+      continue;
+    }
     const Shown& shown = nodes.shown[position - 1];
     const int flag = shown.defaults ? kDefaults : kValuated;
     Append(shown, flag, red, green, blue, opacity, flags);
