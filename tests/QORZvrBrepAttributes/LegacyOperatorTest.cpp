@@ -227,7 +227,8 @@ TEST_F(LegacyOperator, AReportKeepsTheFacesNoRecordColouredAndAsksTheFeaturesWit
   cells.Append(edge.cell);
   QORZvrGPValuesByTag values;
   unsigned char search = 0;
-  // A pad that was never shown nor hidden carries no show attribute: it is shown.
+  // A pad that was never shown nor hidden carries no show attribute: it is shown. The workbench's document
+  // keeps no visu-body container, so the visualization tree answers alone, and nothing is raised.
   ASSERT_EQ(legacy.GetColorOnFacesAndReturnNotFoundCells(pad.Spec(), cells, found, values, 0, &search), S_OK);
   ASSERT_EQ(cells.Size(), 1) << "the faces only, none coloured: the document records no bodies";
   EXPECT_TRUE(cells[1] == side.cell);
