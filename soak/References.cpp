@@ -1,13 +1,14 @@
 // The long run of references under random edits: `soakReferences [seed] [parts] [edits]` makes, edits (a
 // dozen times unless told) and judges that many parts from the seed (by default the time's), prints each
-// failure with its seed and its edits, the kernel's refusals by reason, the losses by kind, and last
-// `references N wrong N lost N`. Exits with 1 when any reference was wrong or more than one in a thousand
-// lost.
+// fault's first failures with their seed and their edits, the kernel's refusals by reason, the losses by their error,
+// each edit kind's counts, and last `references N wrong N lost N ambiguous N`. Exits with 1 when, under an ordinary
+// edit or a settled situation, any reference was wrong or more than one in a thousand lost or ambiguous.
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "soak/References/ReferenceSoak.h"
@@ -26,13 +27,17 @@ int main(int argc, char** argv) {
               options.edits);
 
   Soak::Tally total;
+  // The first failures of each fault are told whole; the counts say how many there were.
+  constexpr long kToldOfEachFault = 3;
+  std::map<std::string, long> told;
   const int batch = 20;
   for (int done = 0; done < options.parts; done += batch) {
     Soak::Options part = options;
     part.seed = options.seed + static_cast<std::uint64_t>(done);
     part.parts = std::min(batch, options.parts - done);
     const Soak::Tally tally = Soak::Run(part);
-    for (const std::string& failure : tally.failures) std::printf("%s\n", failure.c_str());
+    for (const auto& failure : tally.failures)
+      if (++told[failure.fault] <= kToldOfEachFault) std::printf("%s\n", failure.text.c_str());
     total.Add(tally);
     std::fflush(stdout);
   }
@@ -41,8 +46,13 @@ int main(int argc, char** argv) {
   std::printf("%ld parts, %ld edits, %ld refused by the kernel, %ld references gone with their error\n", total.parts,
               total.edits, total.refused, total.gone);
   for (const auto& [why, count] : total.refusals) std::printf("  %ld refused: %s\n", count, why.c_str());
+  for (const auto& [why, count] : total.losses) std::printf("  %ld lost or ambiguous: %s\n", count, why.c_str());
   for (const auto& [kind, count] : total.faults) std::printf("  %ld %s\n", count, kind.c_str());
-  std::printf("references %ld wrong %ld lost %ld\n", total.references, total.wrong, total.lost);
-  const bool held = total.wrong == 0 && total.lost * 1000 <= total.references;
-  return held ? 0 : 1;
+  for (const auto& [kind, counts] : total.kinds)
+    std::printf("%s%s: references %ld wrong %ld lost %ld ambiguous %ld gone %ld\n", kind.c_str(),
+                Soak::Counts(kind) ? "" : " (not yet held)", counts.references, counts.wrong, counts.lost,
+                counts.ambiguous, counts.gone);
+  std::printf("references %ld wrong %ld lost %ld ambiguous %ld\n", total.references, total.wrong, total.lost,
+              total.ambiguous);
+  return total.Holds() ? 0 : 1;
 }

@@ -1,17 +1,24 @@
 #include "soak/References/ReferenceSoak.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
+#include "Host/Kernel/QORCurve.h"
+#include "Host/Kernel/QOREdge.h"
+#include "Host/Kernel/QORFace.h"
+#include "Host/Kernel/QORSurface.h"
 #include "Host/Math/QORMathLine.h"
 #include "Host/Modeler/QORIShapeFeatureBody.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
@@ -21,17 +28,56 @@
 
 namespace Soak {
 
+const char* NameOf(Situation situation) {
+  static const char* names[] = {"twin elements", "consumed elements", "overhang", "split apart"};
+  return names[static_cast<int>(situation)];
+}
+
+bool Settled(Situation situation) {
+  switch (situation) {
+    case Situation::SplitApart:
+      return true;
+    case Situation::Twins:
+    case Situation::Consumed:
+    case Situation::Overhang:
+      return false;
+  }
+  return false;
+}
+
+bool Counts(const std::string& kind) {
+  for (const Situation situation : kSituations)
+    if (kind == NameOf(situation)) return Settled(situation);
+  return true;
+}
+
+void KindTally::Add(const KindTally& other) {
+  references += other.references;
+  wrong += other.wrong;
+  lost += other.lost;
+  ambiguous += other.ambiguous;
+  gone += other.gone;
+}
+
 void Tally::Add(const Tally& other) {
   references += other.references;
   wrong += other.wrong;
   lost += other.lost;
+  ambiguous += other.ambiguous;
   gone += other.gone;
   parts += other.parts;
   edits += other.edits;
   refused += other.refused;
   for (const auto& [why, count] : other.refusals) refusals[why] += count;
+  for (const auto& [kind, counts] : other.kinds) kinds[kind].Add(counts);
+  for (const auto& [why, count] : other.losses) losses[why] += count;
   for (const auto& [what, count] : other.faults) faults[what] += count;
   failures.insert(failures.end(), other.failures.begin(), other.failures.end());
+}
+
+bool Tally::Holds() const {
+  return std::all_of(kinds.begin(), kinds.end(),
+                     [](const auto& entry) { return !Counts(entry.first) || entry.second.Holds(); });
 }
 
 namespace {
@@ -53,6 +99,11 @@ constexpr double kToolHeight = 45;
 /// x of the points kept free on the block's faces: clear of corner dressings and of every slot.
 constexpr double kFreeX = 8;
 constexpr double kTolerance = 1e-5;
+/// How far a cell may stray from its carrier: the kernel's intersections are exact to far better, and the
+/// carriers of distinct elements lie a tenth apart at least, as dimensions are typed to a tenth.
+constexpr double kOnCarrier = 1e-4;
+/// A margin around extents, so that a cell's centre on the border of one is inside.
+constexpr double kSlack = 1e-3;
 
 /// The parts have at least this many features and, edits included, at most that many.
 constexpr int kFewestFeatures = 5, kMostFeatures = 30;
@@ -95,6 +146,16 @@ bool IsRaised(SlotKind kind) {
   return kind == SlotKind::Boss || kind == SlotKind::BodyBoss || kind == SlotKind::Ring || kind == SlotKind::Stadium ||
          kind == SlotKind::ClippedBoss || kind == SlotKind::UserBoss || kind == SlotKind::Extruded;
 }
+/// Round bosses that a strip, a stacked pad or a dressing of the rim may be added to.
+bool TakesAttachment(SlotKind kind) {
+  return kind == SlotKind::Boss || kind == SlotKind::BodyBoss || kind == SlotKind::UserBoss;
+}
+
+/// What a situation's edit added to a round boss, one at most.
+enum class Attachment { None, Strip, Stacked, Rim };
+
+enum class CornerKind { None, Fillet, Chamfer };
+const char* NameOf(CornerKind kind) { return kind == CornerKind::Fillet ? "fillet" : "chamfer"; }
 
 /// A feature in one slot of the top, as the generator made it and edited it since.
 struct Slot {
@@ -120,15 +181,27 @@ struct Slot {
   /// The pad of a boss's own body; the pad that a clipped boss's circle is intersected with; the surface
   /// and the line of an extruded box.
   std::string pad, box, surface, line;
+
+  /// What a situation added to a round boss: a strip pocket across its cap (half width `stripHalf` along x,
+  /// depth `stripDepth` from the cap, running along y), a pad stacked on its cap (a circle of radius
+  /// `stackRadius` at `stackDx`, `stackDy` from the boss's axis, `stackHeight` high), or a dressing of its
+  /// rim of size `rimSize`, with perhaps a second one inserted before it.
+  Attachment attached = Attachment::None;
+  std::string attachSketch, attachFeature, rimUnder;
+  double stripHalf = 0, stripDepth = 0;
+  double stackDx = 0, stackDy = 0, stackRadius = 0, stackHeight = 0;
+  CornerKind rimKind = CornerKind::None;
+  double rimSize = 0;
+  bool Deep() const { return attached == Attachment::Strip && stripDepth > h; }
 };
 
-enum class CornerKind { None, Fillet, Chamfer };
-/// A dressing of one vertical edge of the block.
+/// A dressing of one vertical edge of the block, and perhaps a second one inserted before it on the same
+/// edge, which leaves it nothing to dress.
 struct Corner {
   CornerKind kind = CornerKind::None;
   bool active = true;
   double r = 0;
-  std::string feature;
+  std::string feature, under;
   bool Dressed() const { return kind != CornerKind::None && active; }
 };
 
@@ -138,18 +211,110 @@ struct Side {
   std::vector<std::pair<std::string, double>> pieces;
 };
 
-/// What the element a reference was made on has become, by the construction.
-struct Expectation {
-  bool present = true;
+double RadialDistance(const QORMathPoint& point, double cx, double cy) {
+  return std::hypot(point.GetX() - cx, point.GetY() - cy);
+}
+
+/// The geometry an element lies on, as the construction placed it.
+struct Carrier {
+  enum class Kind { Plane, Cylinder, Line, Circle, Point };
+  Kind kind = Kind::Point;
+  QORMathPoint origin;
+  /// The plane's normal, the cylinder's, line's or circle's axis; a unit vector.
+  QORMathVector axis{0, 0, 1};
+  double radius = 0;
+
+  static Carrier Plane(const QORMathPoint& origin, QORMathVector normal) {
+    normal.Normalize();
+    return {Kind::Plane, origin, normal, 0};
+  }
+  /// The plane where the coordinate of that rank (0 x, 1 y, 2 z) has the value.
+  static Carrier Plane(int axis, double value) {
+    double coordinates[3] = {0, 0, 0}, normal[3] = {0, 0, 0};
+    coordinates[axis] = value;
+    normal[axis] = 1;
+    return Plane({coordinates[0], coordinates[1], coordinates[2]}, {normal[0], normal[1], normal[2]});
+  }
+  /// The vertical cylinder about (cx, cy).
+  static Carrier Cylinder(double cx, double cy, double radius) {
+    return {Kind::Cylinder, {cx, cy, 0}, {0, 0, 1}, radius};
+  }
+  static Carrier Line(const QORMathPoint& origin, QORMathVector direction) {
+    direction.Normalize();
+    return {Kind::Line, origin, direction, 0};
+  }
+  /// The line parallel to the axis of that rank through the two other coordinates, taken in turn after it.
+  static Carrier Line(int axis, double first, double second) {
+    double coordinates[3] = {0, 0, 0}, direction[3] = {0, 0, 0};
+    coordinates[(axis + 1) % 3] = first;
+    coordinates[(axis + 2) % 3] = second;
+    direction[axis] = 1;
+    return Line({coordinates[0], coordinates[1], coordinates[2]}, {direction[0], direction[1], direction[2]});
+  }
+  /// The horizontal circle about (cx, cy) at height z.
+  static Carrier Circle(double cx, double cy, double radius, double z) {
+    return {Kind::Circle, {cx, cy, z}, {0, 0, 1}, radius};
+  }
+  static Carrier Point(const QORMathPoint& point) { return {Kind::Point, point, {0, 0, 1}, 0}; }
+
+  double Distance(const QORMathPoint& point) const {
+    const QORMathVector offset = point - origin;
+    const double along = offset * axis;
+    const double across = (offset - along * axis).Norm();
+    switch (kind) {
+      case Kind::Plane:
+        return std::abs(along);
+      case Kind::Cylinder:
+        return std::abs(across - radius);
+      case Kind::Line:
+        return across;
+      case Kind::Circle:
+        return std::hypot(along, across - radius);
+      case Kind::Point:
+        return offset.Norm();
+    }
+    return offset.Norm();
+  }
+};
+
+/// Where a point may lie: the part of the carrier that is the element's.
+using Extent = std::function<bool(const QORMathPoint&)>;
+Extent Anywhere() {
+  return [](const QORMathPoint&) { return true; };
+}
+Extent InBox(double x0, double x1, double y0, double y1, double z0, double z1) {
+  return [=](const QORMathPoint& p) {
+    return p.GetX() >= x0 - kSlack && p.GetX() <= x1 + kSlack && p.GetY() >= y0 - kSlack && p.GetY() <= y1 + kSlack &&
+           p.GetZ() >= z0 - kSlack && p.GetZ() <= z1 + kSlack;
+  };
+}
+/// Within a vertical cylinder about (cx, cy), between two heights.
+Extent InCylinder(double cx, double cy, double radius, double z0, double z1) {
+  return [=](const QORMathPoint& p) {
+    return RadialDistance(p, cx, cy) <= radius + kSlack && p.GetZ() >= z0 - kSlack && p.GetZ() <= z1 + kSlack;
+  };
+}
+Extent Both(Extent first, Extent second) {
+  return
+      [first = std::move(first), second = std::move(second)](const QORMathPoint& p) { return first(p) && second(p); };
+}
+/// On the side of `value` given by `sign` along the axis of that rank.
+Extent Beyond(int axis, double value, int sign) {
+  return [=](const QORMathPoint& p) {
+    const double coordinates[] = {p.GetX(), p.GetY(), p.GetZ()};
+    return sign * (coordinates[axis] - value) > kSlack;
+  };
+}
+constexpr double kFar = 1e4;
+
+/// Where the element a reference was made on lies now, by the construction; and the point it was picked by.
+struct Locus {
+  /// Whether the element exists on features of this kind at all; a reference is taken only where it does.
+  bool possible = true;
   short dimension = 2;
-  /// Whether a cell lies on the element's geometry.
-  std::function<bool(const QORCell&)> lies;
-  /// A point of the element, on one of its pieces.
-  QORMathPoint inside;
-  int pieces = 1;
-  /// What a consumed element may resolve to instead, as the naming follows what replaced it (an edge under a
-  /// fillet, the fillet's borders): the cells lie on these, one each.
-  std::vector<std::function<bool(const QORCell&)>> successors;
+  Carrier carrier;
+  Extent extent = Anywhere();
+  QORMathPoint at;
 };
 
 enum class Target {
@@ -183,7 +348,18 @@ enum class Target {
   SurfaceEdge,
   MovedFace,
   StripBase,
-  StripCap
+  StripCap,
+  TwinArc,
+  TwinLine,
+  TwinFloorVertex,
+  TwinTopVertex,
+  TwinFootVertex,
+  TwinCap,
+  TwinSide,
+  StackFoot,
+  StackSide,
+  StackCap,
+  StackRim
 };
 const char* NameOf(Target target) {
   static const char* names[] = {"top face",
@@ -216,10 +392,26 @@ const char* NameOf(Target target) {
                                 "surface edge",
                                 "translated face",
                                 "extruded strip's base",
-                                "extruded strip's cap"};
+                                "extruded strip's cap",
+                                "strip floor's arc",
+                                "strip wall's line",
+                                "strip floor's corner",
+                                "strip wall's top corner",
+                                "strip wall's foot corner",
+                                "cap piece",
+                                "side piece",
+                                "stacked pad's foot",
+                                "stacked pad's side",
+                                "stacked pad's cap",
+                                "stacked pad's rim"};
   return names[static_cast<int>(target)];
 }
-bool OfWireframe(Target target) { return target >= Target::Point; }
+bool OfWireframe(Target target) { return target >= Target::Point && target <= Target::StripCap; }
+bool OfSlot(Target target) {
+  return (target >= Target::Lateral && target <= Target::SlotVertex) || target >= Target::TwinArc;
+}
+/// Targets that are one of two twins, told by the side they lie on.
+bool IsTwin(Target target) { return target >= Target::TwinArc && target <= Target::TwinSide; }
 
 /// The geometrical set beside the bodies: a point, a line, a plane, and a surface swept up from an open sketch
 /// of two lines (along x, then along y) and moved by a translation; and a strip, swept along x from a line
@@ -237,23 +429,88 @@ struct Wireframe {
   std::string pointName, lineName, planeName, sketch, firstLine, surface, translation, strip, userExtrusion;
 };
 
-/// A reference and what it was made on: a target of the block, of a slot or of a corner.
+/// A reference and what it was made on: a target of the block, of a slot or of a corner, on one side of it
+/// for a twin; the feature whose result it resolves in when not the main body's; and the situation it was
+/// made in or brought into, whose tally its judgements go to.
 struct Held {
+  explicit Held(Target target, int index = 0, int side = 0, std::optional<Situation> situation = std::nullopt,
+                std::string context = {})
+      : target(target), index(index), side(side), context(std::move(context)), situation(situation) {}
+
   std::string name;
   Target target;
   int index = 0;
+  int side = 0;
+  std::string context;
+  std::optional<Situation> situation;
 };
-
-bool Near(double a, double b) { return std::abs(a - b) < kTolerance; }
-
-double RadialDistance(const QORMathPoint& point, double cx, double cy) {
-  return std::hypot(point.GetX() - cx, point.GetY() - cy);
-}
 
 /// The corner's position and the directions into the block from it.
 struct CornerFrame {
   double x, y, sx, sy;
 };
+
+/// A cell of a result with what the judge asks of it: its dimension, its centre, and points spread over its
+/// geometry within its parameter limits, all of which lie on its carrier when it lies on one.
+struct Sampled {
+  const QORCell* cell = nullptr;
+  short dimension = 0;
+  QORMathPoint centre;
+  std::vector<QORMathPoint> samples;
+};
+
+std::vector<Sampled> Sample(const QORBody_var& body) {
+  std::vector<Sampled> sampled;
+  if (!body) return sampled;
+  static const double fractions[] = {0.1, 0.3, 0.5, 0.7, 0.9};
+  for (QORCell* cell : body->GetAllCells()) {
+    const short dimension = cell->GetDimension();
+    if (dimension > 2) continue;
+    Sampled entry{cell, dimension, cell->EstimateCenter(), {}};
+    entry.samples.push_back(entry.centre);
+    if (const auto* face = dynamic_cast<const QORFace*>(cell)) {
+      const QORSurface_var surface = face->GetSurface();
+      const QORSurLimits limits = face->GetParamLimits();
+      for (const double u : {0.1, 0.5, 0.9})
+        for (const double v : {0.1, 0.5, 0.9})
+          entry.samples.push_back(surface->Eval(limits.uMin + u * (limits.uMax - limits.uMin),
+                                                limits.vMin + v * (limits.vMax - limits.vMin)));
+    } else if (const auto* edge = dynamic_cast<const QOREdge*>(cell)) {
+      const QORCurve_var curve = edge->GetCurve();
+      double start = 0, end = 0;
+      edge->GetParams(start, end);
+      for (const double along : fractions) entry.samples.push_back(curve->Eval(start + along * (end - start)));
+    }
+    sampled.push_back(std::move(entry));
+  }
+  return sampled;
+}
+
+/// The cells of the result that are the element now: those of its dimension lying on its carrier, their
+/// centre within its extent.
+std::set<const QORCell*> CellsOn(const std::vector<Sampled>& result, const Locus& locus) {
+  std::set<const QORCell*> found;
+  for (const Sampled& entry : result) {
+    if (entry.dimension != locus.dimension || !locus.extent(entry.centre)) continue;
+    if (std::all_of(entry.samples.begin(), entry.samples.end(),
+                    [&](const QORMathPoint& point) { return locus.carrier.Distance(point) < kOnCarrier; }))
+      found.insert(entry.cell);
+  }
+  return found;
+}
+
+/// Whether an error says that the reference cannot tell its element from another.
+bool SaysAmbiguous(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text.find("ambigu") != std::string::npos || text.find("cannot be told") != std::string::npos ||
+         text.find("cannot tell") != std::string::npos || text.find("no longer the only element") != std::string::npos;
+}
+
+/// An error's sentence without the name of the feature that carries it.
+std::string Sentence(const std::string& text) {
+  const auto colon = text.find(": ");
+  return colon == std::string::npos ? text : text.substr(colon + 2);
+}
 
 class Generator {
  public:
@@ -262,11 +519,14 @@ class Generator {
   Tally Run() {
     tally_.parts = 1;
     try {
+      kind_ = "made";
       Build();
       if (!ended_) Judge("made");
       for (int edit = 0; edit < options_.edits && !ended_; ++edit) {
+        kind_.clear();
         const std::string what = Edit();
         if (what.empty()) continue;
+        if (kind_.empty()) kind_ = EditKind(what);
         ++tally_.edits;
         if (!UpdateOrRefuse(what)) break;
         Judge(what);
@@ -557,45 +817,73 @@ class Generator {
             .Name();
     if (upstream) part_.InsertAfter({});
     pendingCorners_.push_back(corner);
-    const std::string what = std::string(upstream ? "insert upstream " : "add ") +
-                             (dressed.kind == CornerKind::Fillet ? "fillet" : "chamfer") + " on corner " +
-                             std::to_string(corner) + " size " + Text(dressed.r);
+    Consume(corner);
+    const std::string what = std::string(upstream ? "insert upstream " : "add ") + NameOf(dressed.kind) +
+                             " on corner " + std::to_string(corner) + " size " + Text(dressed.r);
     Log(what);
     return what;
   }
 
   // --- References ---------------------------------------------------------------------------------------
+  bool Enabled(Situation situation) const {
+    return std::find(options_.situations.begin(), options_.situations.end(), situation) != options_.situations.end();
+  }
+
   /// A reference to the element: resolved in the main body's result, or in its own feature's for the
   /// geometrical set's elements.
-  void Hold(const Element& element, Target target, int index) {
+  void Hold(const Element& element, Held held) {
     if (!element) {
-      Fail(std::string("no single element to pick for the ") + NameOf(target) + " " + std::to_string(index));
+      Fail(std::string("no single element to pick for the ") + NameOf(held.target) + " " + std::to_string(held.index),
+           held.situation);
       return;
     }
-    const Reference reference = OfWireframe(target) ? part_.ReferenceOnItsFeature(element) : part_.Reference(element);
-    held_.push_back({reference.Name(), target, index});
+    const Reference reference = held.context.empty() ? part_.Reference(element) : part_.ReferenceOnItsFeature(element);
+    held.name = reference.Name();
+    held_.push_back(std::move(held));
+  }
+  static Element Pick(const Feature& feature, const Locus& locus) {
+    return locus.dimension == 2   ? feature.FaceAt(locus.at)
+           : locus.dimension == 1 ? feature.EdgeAt(locus.at)
+                                  : feature.VertexAt(locus.at);
+  }
+
+  /// Brings the references that the test picks into a situation that an edit made: their judgements are the
+  /// situation's from then on. Where the situation is not made, they are no longer judged.
+  void Bring(const std::function<bool(const Held&)>& picks, Situation situation) {
+    const bool enabled = Enabled(situation);
+    std::erase_if(held_, [&](Held& held) {
+      if (held.situation || !picks(held)) return false;
+      if (enabled) held.situation = situation;
+      return !enabled;
+    });
+  }
+  /// The references to a corner's vertical edge and its ends, which a dressing of the edge consumes.
+  void Consume(int corner) {
+    Bring(
+        [corner](const Held& held) {
+          return held.index == corner && (held.target == Target::Vertical || held.target == Target::TopCorner ||
+                                          held.target == Target::BottomCorner);
+        },
+        Situation::Consumed);
+  }
+  /// The references to a slot's own elements that the targets name.
+  void BringSlot(int index, std::initializer_list<Target> targets, Situation situation) {
+    const std::vector<Target> named(targets);
+    Bring(
+        [&](const Held& held) {
+          return held.index == index && std::find(named.begin(), named.end(), held.target) != named.end();
+        },
+        situation);
   }
 
   void TakeBlockReferences() {
-    const Feature pad = Find(pad_);
-    const double l = Length(), w = kHalfWidth, h = height_;
-    Hold(pad.FaceAt({kFreeX, 0, h}), Target::Top, 0);
-    Hold(pad.FaceAt({kFreeX, 0, 0}), Target::Bottom, 0);
-    Hold(pad.FaceAt({kFreeX, -w, h / 2}), Target::Front, 0);
-    Hold(pad.FaceAt({kFreeX, w, h / 2}), Target::Back, 0);
-    Hold(pad.FaceAt({0, 0, h / 2}), Target::Left, 0);
-    Hold(pad.FaceAt({l, -kFreeX, h / 2}), Target::Right, 0);
-    Hold(pad.EdgeAt({kFreeX, -w, h}), Target::FrontTop, 0);
-    Hold(pad.EdgeAt({kFreeX, w, h}), Target::BackTop, 0);
-    Hold(pad.EdgeAt({0, 0, h}), Target::LeftTop, 0);
-    Hold(pad.EdgeAt({l, -kFreeX, h}), Target::RightTop, 0);
-    Hold(pad.EdgeAt({kFreeX, -w, 0}), Target::FrontBottom, 0);
-    for (int corner = 0; corner < 4; ++corner) {
-      const CornerFrame frame = FrameOf(corner);
-      Hold(pad.EdgeAt({frame.x, frame.y, h / 2}), Target::Vertical, corner);
-      Hold(pad.VertexAt({frame.x, frame.y, h}), Target::TopCorner, corner);
-      Hold(pad.VertexAt({frame.x, frame.y, 0}), Target::BottomCorner, corner);
-    }
+    for (const Target target :
+         {Target::Top, Target::Bottom, Target::Front, Target::Back, Target::Left, Target::Right, Target::FrontTop,
+          Target::BackTop, Target::LeftTop, Target::RightTop, Target::FrontBottom})
+      Hold(Pick(Find(pad_), LocusOfBlock(target, 0)), Held(target));
+    for (int corner = 0; corner < 4; ++corner)
+      for (const Target target : {Target::Vertical, Target::TopCorner, Target::BottomCorner})
+        Hold(Pick(Find(pad_), LocusOfBlock(target, corner)), Held(target, corner));
   }
 
   /// References to the elements of the slots and corners made since the last ones were taken.
@@ -605,32 +893,40 @@ class Generator {
       if (!slot.active) continue;
       const Feature feature = Find(slot.feature);
       for (const Target target : {Target::Lateral, Target::Cap, Target::Wall, Target::CapEdge, Target::SlotVertex}) {
-        const Expectation expected = ExpectSlot(target, slot);
-        if (!expected.present) continue;
-        const Element element = expected.dimension == 2   ? feature.FaceAt(expected.inside)
-                                : expected.dimension == 1 ? feature.EdgeAt(expected.inside)
-                                                          : feature.VertexAt(expected.inside);
-        Hold(element, target, index);
+        const Locus locus = LocusOfSlot(target, slot, 0);
+        if (locus.possible) Hold(Pick(feature, locus), Held(target, index));
       }
     }
     pendingSlots_.clear();
+    for (const int index : pendingTwins_) {
+      const Slot& slot = *slots_[static_cast<size_t>(index)];
+      const Feature strip = Find(slot.attachFeature);
+      for (const Target target : {Target::TwinArc, Target::TwinLine, Target::TwinFloorVertex, Target::TwinTopVertex,
+                                  Target::TwinFootVertex, Target::TwinCap, Target::TwinSide})
+        for (const int side : {1, -1}) {
+          const Locus locus = LocusOfSlot(target, slot, side);
+          if (locus.possible) Hold(Pick(strip, locus), Held(target, index, side, Situation::Twins));
+        }
+    }
+    pendingTwins_.clear();
+    for (const int index : pendingStacks_) {
+      const Slot& slot = *slots_[static_cast<size_t>(index)];
+      const Feature stacked = Find(slot.attachFeature);
+      for (const Target target : {Target::StackFoot, Target::StackSide, Target::StackCap, Target::StackRim})
+        Hold(Pick(stacked, LocusOfSlot(target, slot, 0)), Held(target, index, 0, Situation::Overhang));
+    }
+    pendingStacks_.clear();
     if (pendingWireframe_) TakeWireframeReferences();
     pendingWireframe_ = false;
-    for (const int corner : pendingCorners_) {
-      const Expectation expected = ExpectCorner(corner);
-      if (expected.present) Hold(Find(corners_[corner].feature).FaceAt(expected.inside), Target::Dressing, corner);
-    }
+    for (const int corner : pendingCorners_)
+      if (corners_[corner].Dressed())
+        Hold(Find(corners_[corner].feature).FaceAt(LocusOfCorner(corner).at), Held(Target::Dressing, corner));
     pendingCorners_.clear();
   }
 
   void TakeWireframeReferences() {
     const auto holdOn = [this](const std::string& feature, Target target) {
-      const Expectation expected = ExpectWireframe(target);
-      const Feature made = Find(feature);
-      Hold(expected.dimension == 2   ? made.FaceAt(expected.inside)
-           : expected.dimension == 1 ? made.EdgeAt(expected.inside)
-                                     : made.VertexAt(expected.inside),
-           target, 0);
+      Hold(Pick(Find(feature), LocusOfWireframe(target)), Held(target, 0, 0, std::nullopt, feature));
     };
     const Wireframe& w = wireframe_;
     holdOn(w.pointName, Target::Point);
@@ -759,136 +1055,58 @@ class Generator {
     }
   }
 
-  // --- What the construction says -----------------------------------------------------------------------
-  int ActiveOf(SlotKind kind) const {
-    int count = 0;
-    for (const auto& slot : slots_)
-      if (slot && slot->active && slot->kind == kind) ++count;
-    return count;
-  }
+  // --- Where the elements lie, by the construction ------------------------------------------------------
   bool CornerDressed(int corner) const { return corners_[corner].Dressed(); }
 
-  static std::function<bool(const QORCell&)> OnPlane(int axis, double value) {
-    return [axis, value](const QORCell& cell) {
-      const QORMathPoint centre = cell.EstimateCenter();
-      const double coordinates[] = {centre.GetX(), centre.GetY(), centre.GetZ()};
-      return Near(coordinates[axis], value);
-    };
+  static Locus On(short dimension, Carrier carrier, Extent extent, const QORMathPoint& at) {
+    return {true, dimension, std::move(carrier), std::move(extent), at};
   }
-  /// On the line parallel to `axis` through the two other coordinates.
-  static std::function<bool(const QORCell&)> OnLine(int axis, double first, double second) {
-    return [axis, first, second](const QORCell& cell) {
-      const QORMathPoint centre = cell.EstimateCenter();
-      const double coordinates[] = {centre.GetX(), centre.GetY(), centre.GetZ()};
-      const double a = coordinates[(axis + 1) % 3], b = coordinates[(axis + 2) % 3];
-      return Near(a, first) && Near(b, second);
-    };
-  }
-  static std::function<bool(const QORCell&)> OnCylinder(double cx, double cy, double radius) {
-    return [=](const QORCell& cell) { return Near(RadialDistance(cell.EstimateCenter(), cx, cy), radius); };
-  }
-  static std::function<bool(const QORCell&)> OnCircle(double cx, double cy, double radius, double z) {
-    return [=](const QORCell& cell) {
-      const QORMathPoint centre = cell.EstimateCenter();
-      return Near(RadialDistance(centre, cx, cy), radius) && Near(centre.GetZ(), z);
-    };
-  }
-  static std::function<bool(const QORCell&)> AtPoint(const QORMathPoint& point) {
-    return [point](const QORCell& cell) { return cell.EstimateCenter().DistanceTo(point) < kTolerance; };
+  static Locus Impossible() {
+    Locus locus;
+    locus.possible = false;
+    return locus;
   }
 
-  /// The pieces of the front side's line, and of its edges: one more for each split.
-  int FrontPieces() const { return static_cast<int>(front_.pieces.size()); }
-  int RightPieces() const { return static_cast<int>(right_.pieces.size()); }
-
-  Expectation ExpectBlock(Target target, int index) const {
+  Locus LocusOfBlock(Target target, int index) const {
     const double l = Length(), w = kHalfWidth, h = height_;
-    const int slotsThrough = ActiveOf(SlotKind::Through);
-    Expectation e;
+    const Extent footprint = InBox(0, l, -w, w, -kFar, kFar);
     switch (target) {
       case Target::Top:
-        e.lies = OnPlane(2, h);
-        e.inside = {kFreeX, 0, h};
-        e.pieces = 1 + slotsThrough + ActiveOf(SlotKind::Ring);
-        break;
+        return On(2, Carrier::Plane(2, h), footprint, {kFreeX, 0, h});
       case Target::Bottom:
-        e.lies = OnPlane(2, 0);
-        e.inside = {kFreeX, 0, 0};
-        // A clipped boss's cylinder rises from the block's bottom: the union leaves its disc as a piece of it.
-        e.pieces = 1 + ActiveOf(SlotKind::ClippedBoss);
-        break;
+        return On(2, Carrier::Plane(2, 0), footprint, {kFreeX, 0, 0});
       case Target::Front:
-        e.lies = OnPlane(1, -w);
-        e.inside = {kFreeX, -w, h / 2};
-        e.pieces = FrontPieces();
-        break;
+        return On(2, Carrier::Plane(1, -w), InBox(0, l, -kFar, kFar, 0, h), {kFreeX, -w, h / 2});
       case Target::Back:
-        e.lies = OnPlane(1, w);
-        e.inside = {kFreeX, w, h / 2};
-        break;
+        return On(2, Carrier::Plane(1, w), InBox(0, l, -kFar, kFar, 0, h), {kFreeX, w, h / 2});
       case Target::Left:
-        e.lies = OnPlane(0, 0);
-        e.inside = {0, 0, h / 2};
-        break;
+        return On(2, Carrier::Plane(0, 0), InBox(-kFar, kFar, -w, w, 0, h), {0, 0, h / 2});
       case Target::Right:
-        e.lies = OnPlane(0, l);
-        e.inside = {l, -kFreeX, h / 2};
-        e.pieces = RightPieces();
-        break;
+        return On(2, Carrier::Plane(0, l), InBox(-kFar, kFar, -w, w, 0, h), {l, -kFreeX, h / 2});
       case Target::FrontTop:
-        e.dimension = 1;
-        e.lies = OnLine(0, -w, h);
-        e.inside = {kFreeX, -w, h};
-        e.pieces = FrontPieces() + slotsThrough;
-        break;
+        return On(1, Carrier::Line(0, -w, h), footprint, {kFreeX, -w, h});
       case Target::BackTop:
-        e.dimension = 1;
-        e.lies = OnLine(0, w, h);
-        e.inside = {kFreeX, w, h};
-        e.pieces = 1 + slotsThrough;
-        break;
+        return On(1, Carrier::Line(0, w, h), footprint, {kFreeX, w, h});
       case Target::LeftTop:
-        e.dimension = 1;
-        e.lies = OnLine(1, h, 0);
-        e.inside = {0, 0, h};
-        break;
+        return On(1, Carrier::Line(1, h, 0), footprint, {0, 0, h});
       case Target::RightTop:
-        e.dimension = 1;
-        e.lies = OnLine(1, h, l);
-        e.inside = {l, -kFreeX, h};
-        e.pieces = RightPieces();
-        break;
+        return On(1, Carrier::Line(1, h, l), footprint, {l, -kFreeX, h});
       case Target::FrontBottom:
-        e.dimension = 1;
-        e.lies = OnLine(0, -w, 0);
-        e.inside = {kFreeX, -w, 0};
-        e.pieces = FrontPieces();
-        break;
-      case Target::Vertical:
+        return On(1, Carrier::Line(0, -w, 0), footprint, {kFreeX, -w, 0});
+      case Target::Vertical: {
+        const CornerFrame frame = FrameOf(index);
+        return On(1, Carrier::Line(2, frame.x, frame.y), InBox(-kFar, kFar, -kFar, kFar, 0, h),
+                  {frame.x, frame.y, h / 2});
+      }
       case Target::TopCorner:
       case Target::BottomCorner: {
         const CornerFrame frame = FrameOf(index);
-        const double z = target == Target::TopCorner ? h : 0;
-        e.present = !CornerDressed(index);
-        e.dimension = target == Target::Vertical ? 1 : 0;
-        e.lies = target == Target::Vertical ? OnLine(2, frame.x, frame.y) : AtPoint({frame.x, frame.y, z});
-        e.inside =
-            target == Target::Vertical ? QORMathPoint(frame.x, frame.y, h / 2) : QORMathPoint(frame.x, frame.y, z);
-        if (!e.present) {
-          // The dressing's two borders replace the edge, and their ends the corners.
-          const double r = corners_[index].r;
-          const double x = frame.x + frame.sx * r, y = frame.y + frame.sy * r;
-          if (target == Target::Vertical)
-            e.successors = {OnLine(2, x, frame.y), OnLine(2, frame.x, y)};
-          else
-            e.successors = {AtPoint({x, frame.y, z}), AtPoint({frame.x, y, z})};
-        }
-        break;
+        const QORMathPoint corner(frame.x, frame.y, target == Target::TopCorner ? h : 0);
+        return On(0, Carrier::Point(corner), Anywhere(), corner);
       }
       default:
-        break;
+        return Impossible();
     }
-    return e;
   }
 
   /// The height a slot's feature rises to or sinks to.
@@ -899,251 +1117,252 @@ class Generator {
     if (slot.kind == SlotKind::SketchHole || slot.kind == SlotKind::BodyCut) return height_ / 2;
     return height_ - slot.h / 2;
   }
+  /// The heights the slot's side spans.
+  std::pair<double, double> HeightsOf(const Slot& slot) const {
+    if (IsRaised(slot.kind)) return {height_, TopOf(slot)};
+    if (slot.kind == SlotKind::SketchHole || slot.kind == SlotKind::BodyCut) return {0, height_};
+    return {TopOf(slot), height_};
+  }
   /// A point of a rounded boss's arc at +x, an eighth of a turn from its middle, where a split cuts it.
   static QORMathPoint OnStadiumArc(const Slot& slot, double z) {
     const double eighth = slot.r / std::sqrt(2.0);
     return {slot.cx + slot.a + eighth, slot.cy + eighth, z};
   }
+  /// The x of the flat side at +x of a pocket, a through slot or an extruded box, and the y its sides span.
+  static double WallX(const Slot& slot) { return slot.cx + (slot.kind == SlotKind::Extruded ? slot.a : slot.r); }
+  static std::pair<double, double> WallSpan(const Slot& slot) {
+    if (slot.kind == SlotKind::Through) return {-kHalfWidth, kHalfWidth};
+    if (slot.kind == SlotKind::Extruded) return {slot.y0, slot.y0 + slot.depth};
+    return {slot.cy - slot.r, slot.cy + slot.r};
+  }
 
-  Expectation ExpectSlot(Target target, const Slot& slot) const {
-    Expectation e;
+  Locus LocusOfSlot(Target target, const Slot& slot, int side) const {
+    const double top = TopOf(slot);
+    const auto [low, high] = HeightsOf(slot);
+    const double outer = slot.kind == SlotKind::Ring ? slot.r2 : slot.r;
     switch (target) {
       case Target::Lateral:
-        ExpectLateral(slot, e);
-        break;
+        if (slot.kind == SlotKind::Stadium)
+          return On(2, Carrier::Cylinder(slot.cx + slot.a, slot.cy, slot.r),
+                    InBox(slot.cx + slot.a, kFar, -kFar, kFar, low, high), OnStadiumArc(slot, MiddleOf(slot)));
+        if (!IsRound(slot.kind)) return Impossible();
+        // A quarter turn from the seam, which a cylinder's face and its circles share at angle 0.
+        return On(2, Carrier::Cylinder(slot.cx, slot.cy, outer), InBox(-kFar, kFar, -kFar, kFar, low, high),
+                  {slot.cx, slot.cy + outer, MiddleOf(slot)});
       case Target::Cap:
         // Holes through the block have no cap of their own.
-        e.present = slot.kind != SlotKind::SketchHole && slot.kind != SlotKind::BodyCut;
-        e.lies = OnPlane(2, TopOf(slot));
-        e.inside = {slot.cx, slot.kind == SlotKind::Ring ? slot.cy + (slot.r + slot.r2) / 2 : slot.cy, TopOf(slot)};
-        break;
+        if (slot.kind == SlotKind::SketchHole || slot.kind == SlotKind::BodyCut) return Impossible();
+        return On(2, Carrier::Plane(2, top), CapExtent(slot),
+                  {slot.cx, slot.kind == SlotKind::Ring ? slot.cy + (slot.r + slot.r2) / 2 : slot.cy, top});
       case Target::Wall:
-        ExpectWall(slot, e);
-        break;
-      case Target::CapEdge:
-        ExpectCapEdge(slot, e);
-        break;
-      case Target::SlotVertex:
-        ExpectSlotVertex(slot, e);
-        break;
+        if (slot.kind == SlotKind::Stadium)
+          return On(2, Carrier::Plane(1, slot.cy + slot.r),
+                    InBox(slot.cx - slot.a, slot.cx + slot.a, -kFar, kFar, low, high),
+                    {slot.cx, slot.cy + slot.r, MiddleOf(slot)});
+        if (slot.kind == SlotKind::Pocket || slot.kind == SlotKind::Through || slot.kind == SlotKind::Extruded) {
+          const auto [y0, y1] = WallSpan(slot);
+          return On(2, Carrier::Plane(0, WallX(slot)), InBox(-kFar, kFar, y0, y1, low, high),
+                    {WallX(slot), slot.cy, MiddleOf(slot)});
+        }
+        return Impossible();
+      case Target::CapEdge: {
+        if (IsRound(slot.kind)) {
+          // A raised feature's top rim; the rim a hole leaves in the block's top.
+          const double z = IsRaised(slot.kind) ? top : height_;
+          return On(1, Carrier::Circle(slot.cx, slot.cy, outer, z), Anywhere(), {slot.cx, slot.cy + outer, z});
+        }
+        if (slot.kind == SlotKind::Stadium)
+          return On(1, Carrier::Circle(slot.cx + slot.a, slot.cy, slot.r, top),
+                    InBox(slot.cx + slot.a, kFar, -kFar, kFar, -kFar, kFar), OnStadiumArc(slot, top));
+        const auto [y0, y1] = WallSpan(slot);
+        return On(1, Carrier::Line(1, top, WallX(slot)), InBox(-kFar, kFar, y0, y1, -kFar, kFar),
+                  {WallX(slot), slot.cy, top});
+      }
+      case Target::SlotVertex: {
+        QORMathPoint corner;
+        switch (slot.kind) {
+          case SlotKind::Pocket:
+            corner = {slot.cx + slot.r, slot.cy + slot.r, height_};
+            break;
+          case SlotKind::Through:
+            corner = {slot.cx + slot.r, -kHalfWidth, height_};
+            break;
+          case SlotKind::Extruded:
+            corner = {slot.cx + slot.a, slot.y0 + slot.depth, top};
+            break;
+          case SlotKind::Stadium:
+            corner = {slot.cx + slot.a, slot.cy + slot.r, top};
+            break;
+          default:
+            return Impossible();
+        }
+        return On(0, Carrier::Point(corner), Anywhere(), corner);
+      }
       default:
-        e.present = false;
-        break;
+        return LocusOfAttachment(target, slot, side);
     }
-    e.present = e.present && slot.active;
-    return e;
   }
 
-  void ExpectLateral(const Slot& slot, Expectation& e) const {
-    if (slot.kind == SlotKind::Stadium) {
-      e.lies = OnCylinder(slot.cx + slot.a, slot.cy, slot.r);
-      e.inside = OnStadiumArc(slot, MiddleOf(slot));
-      e.pieces = slot.arcPieces;
-      return;
-    }
-    e.present = IsRound(slot.kind);
-    const double outer = slot.kind == SlotKind::Ring ? slot.r2 : slot.r;
-    e.lies = OnCylinder(slot.cx, slot.cy, outer);
-    // A quarter turn from the seam, which a cylinder's face and its circles share at angle 0.
-    e.inside = {slot.cx, slot.cy + outer, MiddleOf(slot)};
-  }
-
-  /// A flat side: at +x for a pocket, a through slot or an extruded box, at +y for a rounded boss.
-  void ExpectWall(const Slot& slot, Expectation& e) const {
+  Extent CapExtent(const Slot& slot) const {
     switch (slot.kind) {
+      case SlotKind::Stadium:
+        return InBox(slot.cx - slot.a - slot.r, slot.cx + slot.a + slot.r, slot.cy - slot.r, slot.cy + slot.r, -kFar,
+                     kFar);
       case SlotKind::Pocket:
       case SlotKind::Through:
       case SlotKind::Extruded: {
-        const double x = slot.cx + (slot.kind == SlotKind::Extruded ? slot.a : slot.r);
-        e.lies = OnPlane(0, x);
-        e.inside = {x, slot.cy, MiddleOf(slot)};
-        break;
+        const double half = slot.kind == SlotKind::Extruded ? slot.a : slot.r;
+        const auto [y0, y1] = WallSpan(slot);
+        return InBox(slot.cx - half, slot.cx + half, y0, y1, -kFar, kFar);
       }
-      case SlotKind::Stadium:
-        e.lies = OnPlane(1, slot.cy + slot.r);
-        e.inside = {slot.cx, slot.cy + slot.r, MiddleOf(slot)};
-        break;
       default:
-        e.present = false;
-        break;
+        return InCylinder(slot.cx, slot.cy, slot.kind == SlotKind::Ring ? slot.r2 : slot.r, -kFar, kFar);
     }
   }
 
-  void ExpectCapEdge(const Slot& slot, Expectation& e) const {
-    e.dimension = 1;
+  /// The elements of a strip across a round boss, on the side given, and of a pad stacked on it. The strip
+  /// runs along y, its walls at x = cx ± stripHalf; each wall meets the boss's side in two lines at
+  /// y = cy ± reach, and a shallow strip's floor meets it in two arcs, at +y and -y. A deep one cuts the side,
+  /// the cap and the rim each in two, at +x and -x.
+  Locus LocusOfAttachment(Target target, const Slot& slot, int side) const {
     const double top = TopOf(slot);
-    if (IsRound(slot.kind)) {
-      // A raised feature's top rim; the rim a hole leaves in the block's top.
-      const double z = IsRaised(slot.kind) ? top : height_;
-      const double outer = slot.kind == SlotKind::Ring ? slot.r2 : slot.r;
-      e.lies = OnCircle(slot.cx, slot.cy, outer, z);
-      e.inside = {slot.cx, slot.cy + outer, z};
-    } else if (slot.kind == SlotKind::Stadium) {
-      e.lies = OnCircle(slot.cx + slot.a, slot.cy, slot.r, top);
-      e.inside = OnStadiumArc(slot, top);
-      e.pieces = slot.arcPieces;
-    } else {
-      const double x = slot.cx + (slot.kind == SlotKind::Extruded ? slot.a : slot.r);
-      e.lies = OnLine(1, top, x);
-      e.inside = {x, slot.cy, top};
+    if (target >= Target::StackFoot) {
+      if (slot.attached != Attachment::Stacked) return Impossible();
+      const double x = slot.cx + slot.stackDx, y = slot.cy + slot.stackDy, radius = slot.stackRadius;
+      const double cap = top + slot.stackHeight;
+      switch (target) {
+        case Target::StackFoot:
+          return On(1, Carrier::Circle(x, y, radius, top), Anywhere(), {x - radius, y, top});
+        case Target::StackSide:
+          return On(2, Carrier::Cylinder(x, y, radius), InBox(-kFar, kFar, -kFar, kFar, top, cap),
+                    {x - radius, y, (top + cap) / 2});
+        case Target::StackCap:
+          return On(2, Carrier::Plane(2, cap), InCylinder(x, y, radius, -kFar, kFar), {x, y, cap});
+        default:
+          return On(1, Carrier::Circle(x, y, radius, cap), Anywhere(), {x - radius, y, cap});
+      }
     }
-  }
-
-  void ExpectSlotVertex(const Slot& slot, Expectation& e) const {
-    e.dimension = 0;
-    switch (slot.kind) {
-      case SlotKind::Pocket:
-        e.inside = {slot.cx + slot.r, slot.cy + slot.r, height_};
-        break;
-      case SlotKind::Through:
-        e.inside = {slot.cx + slot.r, -kHalfWidth, height_};
-        break;
-      case SlotKind::Extruded:
-        e.inside = {slot.cx + slot.a, slot.y0 + slot.depth, TopOf(slot)};
-        break;
-      case SlotKind::Stadium:
-        e.inside = {slot.cx + slot.a, slot.cy + slot.r, TopOf(slot)};
-        break;
+    if (slot.attached != Attachment::Strip) return Impossible();
+    const bool deep = slot.Deep();
+    const double floor = top - slot.stripDepth, wall = slot.cx + slot.stripHalf;
+    const double reach = std::sqrt(slot.r * slot.r - slot.stripHalf * slot.stripHalf);
+    const double foot = std::max(floor, height_);
+    const double y = slot.cy + side * reach;
+    switch (target) {
+      case Target::TwinArc:
+        if (deep) return Impossible();
+        return On(1, Carrier::Circle(slot.cx, slot.cy, slot.r, floor), Beyond(1, slot.cy, side),
+                  {slot.cx, slot.cy + side * slot.r, floor});
+      case Target::TwinLine:
+        return On(1, Carrier::Line(2, wall, y), InBox(-kFar, kFar, -kFar, kFar, foot, top),
+                  {wall, y, (foot + top) / 2});
+      case Target::TwinFloorVertex:
+        if (deep) return Impossible();
+        return On(0, Carrier::Point({wall, y, floor}), Anywhere(), {wall, y, floor});
+      case Target::TwinTopVertex:
+        return On(0, Carrier::Point({wall, y, top}), Anywhere(), {wall, y, top});
+      case Target::TwinFootVertex:
+        if (!deep) return Impossible();
+        return On(0, Carrier::Point({wall, y, height_}), Anywhere(), {wall, y, height_});
+      case Target::TwinCap:
+        return On(
+            2, Carrier::Plane(2, top),
+            Both(InCylinder(slot.cx, slot.cy, slot.r, -kFar, kFar), Beyond(0, slot.cx + side * slot.stripHalf, side)),
+            {slot.cx + side * (slot.stripHalf + slot.r) / 2, slot.cy, top});
+      case Target::TwinSide: {
+        if (!deep) return Impossible();
+        const double turn = 20 * std::acos(-1.0) / 180;
+        return On(2, Carrier::Cylinder(slot.cx, slot.cy, slot.r),
+                  Both(InBox(-kFar, kFar, -kFar, kFar, height_, top), Beyond(0, slot.cx + side * slot.stripHalf, side)),
+                  {slot.cx + side * slot.r * std::cos(turn), slot.cy + slot.r * std::sin(turn), (height_ + top) / 2});
+      }
       default:
-        e.present = false;
-        break;
+        return Impossible();
     }
-    e.lies = AtPoint(e.inside);
   }
 
-  Expectation ExpectWireframe(Target target) const {
+  Locus LocusOfWireframe(Target target) const {
     const Wireframe& w = wireframe_;
     // Past the middle of the sketch's first line, on the last of its pieces however often it was split.
     const double along = w.x0 + 0.7 * (w.x1 - w.x0);
-    Expectation e;
     switch (target) {
       case Target::Point:
+        return On(0, Carrier::Point(w.point), Anywhere(), w.point);
       case Target::SketchEnd:
-      case Target::SketchCorner:
-        e.dimension = 0;
-        e.inside = target == Target::Point       ? w.point
-                   : target == Target::SketchEnd ? QORMathPoint(w.x0, w.y0, 0)
-                                                 : QORMathPoint(w.x1, w.y0, 0);
-        e.lies = AtPoint(e.inside);
-        break;
-      case Target::SketchLine:
-        e.dimension = 1;
-        e.lies = OnLine(1, 0, w.x1);
-        e.inside = {w.x1, (w.y0 + w.y1) / 2, 0};
-        break;
-      case Target::LineEdge:
-        e.dimension = 1;
-        e.inside = w.start + 0.5 * (w.end - w.start);
-        e.lies = AtPoint(e.inside);
-        break;
-      case Target::PlaneFace: {
-        const QORMathPoint origin = w.origin;
-        QORMathVector normal = w.normal;
-        normal.Normalize();
-        e.lies = [origin, normal](const QORCell& cell) { return Near((cell.EstimateCenter() - origin) * normal, 0); };
-        e.inside = origin;
-        break;
+      case Target::SketchCorner: {
+        const QORMathPoint end(target == Target::SketchEnd ? w.x0 : w.x1, w.y0, 0);
+        return On(0, Carrier::Point(end), Anywhere(), end);
       }
+      case Target::SketchLine:
+        return On(1, Carrier::Line(1, 0, w.x1), InBox(-kFar, kFar, w.y0, w.y1, -kFar, kFar),
+                  {w.x1, (w.y0 + w.y1) / 2, 0});
+      case Target::LineEdge:
+        return On(1, Carrier::Line(w.start, w.end - w.start),
+                  InBox(std::min(w.start.GetX(), w.end.GetX()), std::max(w.start.GetX(), w.end.GetX()),
+                        std::min(w.start.GetY(), w.end.GetY()), std::max(w.start.GetY(), w.end.GetY()),
+                        std::min(w.start.GetZ(), w.end.GetZ()), std::max(w.start.GetZ(), w.end.GetZ())),
+                  w.start + 0.5 * (w.end - w.start));
+      case Target::PlaneFace:
+        return On(2, Carrier::Plane(w.origin, w.normal), Anywhere(), w.origin);
       case Target::SurfaceFace:
-        e.lies = OnPlane(1, w.y0);
-        e.inside = {along, w.y0, w.height / 2};
-        e.pieces = w.pieces;
-        break;
+        return On(2, Carrier::Plane(1, w.y0), InBox(w.x0, w.x1, -kFar, kFar, 0, w.height), {along, w.y0, w.height / 2});
       case Target::SurfaceEdge:
-        e.dimension = 1;
-        e.lies = OnLine(0, w.y0, w.height);
-        e.inside = {along, w.y0, w.height};
-        e.pieces = w.pieces;
-        break;
+        return On(1, Carrier::Line(0, w.y0, w.height), InBox(w.x0, w.x1, -kFar, kFar, -kFar, kFar),
+                  {along, w.y0, w.height});
+      case Target::MovedFace: {
+        const QORMathVector& m = w.moved;
+        return On(2, Carrier::Plane(1, w.y0 + m.GetY()),
+                  InBox(w.x0 + m.GetX(), w.x1 + m.GetX(), -kFar, kFar, m.GetZ(), w.height + m.GetZ()),
+                  QORMathPoint(along, w.y0, w.height / 2) + m);
+      }
       case Target::StripBase:
       case Target::StripCap: {
         // The cap is the base moved along the line, from its first end to the other, by the reach.
         QORMathVector direction = w.end - w.start;
         direction.Normalize();
         const QORMathVector shift = target == Target::StripCap ? w.reach * direction : QORMathVector();
-        e.inside = QORMathPoint(w.stripWidth / 2, (w.stripY0 + w.stripY1) / 2, w.stripZ) + shift;
-        e.lies = OnPlane(2, e.inside.GetZ());
-        break;
+        const QORMathPoint at = QORMathPoint(w.stripWidth / 2, (w.stripY0 + w.stripY1) / 2, w.stripZ) + shift;
+        return On(2, Carrier::Plane(2, at.GetZ()),
+                  InBox(shift.GetX(), w.stripWidth + shift.GetX(), w.stripY0 + shift.GetY(), w.stripY1 + shift.GetY(),
+                        -kFar, kFar),
+                  at);
       }
       default:
-        e.lies = OnPlane(1, w.y0 + w.moved.GetY());
-        e.inside = QORMathPoint(along, w.y0, w.height / 2) + w.moved;
-        e.pieces = w.pieces;
-        break;
+        return Impossible();
     }
-    return e;
   }
 
-  Expectation ExpectCorner(int corner) const {
+  /// The face a corner's dressing made: a quarter of a cylinder for a fillet, a plane across the corner for
+  /// a chamfer.
+  Locus LocusOfCorner(int corner) const {
     const Corner& dressed = corners_[corner];
     const CornerFrame frame = FrameOf(corner);
     const double r = dressed.r, h = height_;
-    Expectation e;
-    e.present = dressed.Dressed();
+    const double x0 = std::min(frame.x, frame.x + frame.sx * r), x1 = std::max(frame.x, frame.x + frame.sx * r);
+    const double y0 = std::min(frame.y, frame.y + frame.sy * r), y1 = std::max(frame.y, frame.y + frame.sy * r);
+    const Extent extent = InBox(x0, x1, y0, y1, 0, h);
     if (dressed.kind == CornerKind::Fillet) {
       const double cx = frame.x + frame.sx * r, cy = frame.y + frame.sy * r;
-      e.lies = OnCylinder(cx, cy, r);
-      e.inside = {cx - frame.sx * r / std::sqrt(2.0), cy - frame.sy * r / std::sqrt(2.0), h / 2};
-    } else {
-      // The chamfer's plane: x·sx + y·sy reaches r/... from the corner, halfway along its diagonal.
-      e.lies = [frame, r](const QORCell& cell) {
-        const QORMathPoint centre = cell.EstimateCenter();
-        return Near(frame.sx * (centre.GetX() - frame.x) + frame.sy * (centre.GetY() - frame.y), r);
-      };
-      e.inside = {frame.x + frame.sx * r / 2, frame.y + frame.sy * r / 2, h / 2};
+      return On(2, Carrier::Cylinder(cx, cy, r), extent,
+                {cx - frame.sx * r / std::sqrt(2.0), cy - frame.sy * r / std::sqrt(2.0), h / 2});
     }
-    return e;
+    return On(2, Carrier::Plane({frame.x + frame.sx * r, frame.y, 0}, {frame.sx, frame.sy, 0}), extent,
+              {frame.x + frame.sx * r / 2, frame.y + frame.sy * r / 2, h / 2});
   }
 
-  Expectation Expect(const Held& held) const {
-    switch (held.target) {
-      case Target::Lateral:
-      case Target::Cap:
-      case Target::Wall:
-      case Target::CapEdge:
-      case Target::SlotVertex:
-        return ExpectSlot(held.target, *slots_[static_cast<size_t>(held.index)]);
-      case Target::Dressing:
-        return ExpectCorner(held.index);
-      default:
-        if (OfWireframe(held.target)) return ExpectWireframe(held.target);
-        return ExpectBlock(held.target, held.index);
-    }
+  Locus LocusOf(const Held& held) const {
+    if (OfSlot(held.target)) return LocusOfSlot(held.target, *slots_[static_cast<size_t>(held.index)], held.side);
+    if (held.target == Target::Dressing) return LocusOfCorner(held.index);
+    if (OfWireframe(held.target)) return LocusOfWireframe(held.target);
+    return LocusOfBlock(held.target, held.index);
   }
 
   // --- Judging ------------------------------------------------------------------------------------------
-  static std::vector<const QORCell*> CellsOf(const QORListValQORBaseUnknown_var& objects) {
-    std::vector<const QORCell*> cells;
-    for (const auto& object : objects) cells.push_back(dynamic_cast<const QORCell*>(object.Get()));
-    return cells;
-  }
-
-  static bool Matches(const std::vector<const QORCell*>& cells, const Expectation& expected) {
-    if (static_cast<int>(cells.size()) != expected.pieces) return false;
-    bool inside = false;
-    for (const QORCell* cell : cells) {
-      if (!cell || cell->GetDimension() != expected.dimension || !expected.lies(*cell)) return false;
-      if (Workbench::WbFeatureServices::IsOn(cell, expected.inside, kTolerance)) inside = true;
-    }
-    return inside;
-  }
-
-  /// The successors, each given by exactly one of the cells.
-  static bool MatchesSuccessors(const std::vector<const QORCell*>& cells, const Expectation& expected) {
-    if (expected.successors.empty() || cells.size() != expected.successors.size()) return false;
-    for (const auto& successor : expected.successors) {
-      const auto count = std::count_if(cells.begin(), cells.end(), [&](const QORCell* cell) {
-        return cell && cell->GetDimension() == expected.dimension && successor(*cell);
-      });
-      if (count != 1) return false;
-    }
-    return true;
-  }
-
-  static std::string Show(const std::vector<const QORCell*>& cells) {
+  template <typename Cells>
+  static std::string Show(const Cells& cells) {
     std::ostringstream text;
     text << cells.size() << " cell(s)";
-    for (const QORCell* cell : cells) {
+    for (const auto* cell : cells) {
       if (!cell) {
         text << " [not a cell]";
         continue;
@@ -1156,29 +1375,41 @@ class Generator {
   }
 
   std::string Owner(const Held& held) const {
-    switch (held.target) {
-      case Target::Lateral:
-      case Target::Cap:
-      case Target::Wall:
-      case Target::CapEdge:
-      case Target::SlotVertex:
-        return std::string(NameOf(slots_[static_cast<size_t>(held.index)]->kind)) + " " + NameOf(held.target);
-      case Target::Dressing:
-        return std::string(corners_[held.index].kind == CornerKind::Fillet ? "fillet" : "chamfer") + " face";
-      default:
-        return std::string(OfWireframe(held.target) ? "geometrical set's " : "block ") + NameOf(held.target);
-    }
+    std::string owner;
+    if (OfSlot(held.target))
+      owner = std::string(NameOf(slots_[static_cast<size_t>(held.index)]->kind)) + " " + NameOf(held.target);
+    else if (held.target == Target::Dressing)
+      owner = std::string(NameOf(corners_[held.index].kind)) + " face";
+    else
+      owner = std::string(OfWireframe(held.target) ? "geometrical set's " : "block ") + NameOf(held.target);
+    if (IsTwin(held.target)) owner += held.side > 0 ? " (first twin)" : " (second twin)";
+    return owner;
   }
 
+  /// The result a reference resolves in, sampled once an update.
+  const std::vector<Sampled>& ResultOf(const std::string& context) {
+    const auto found = results_.find(context);
+    if (found != results_.end()) return found->second;
+    const Feature owner = context.empty() ? part_.LastShape() : Find(context);
+    return results_[context] = Sample(owner ? owner.Result() : QORBody_var());
+  }
+
+  /// The tally a reference's judgements go to: its situation's, or the edit's.
+  KindTally& CountsOf(const Held& held) { return tally_.kinds[held.situation ? NameOf(*held.situation) : kind_]; }
+
   void Judge(const std::string& edit) {
+    results_.clear();
     for (const Held& held : held_) {
       const Reference reference = part_.FindReference(held.name);
       if (!reference) {
-        Fail("the reference " + held.name + " is not found");
+        Fail("the reference " + held.name + " is not found", held.situation);
         continue;
       }
-      const Expectation expected = Expect(held);
+      const Locus locus = LocusOf(held);
+      const std::set<const QORCell*> element = CellsOn(ResultOf(held.context), locus);
+      KindTally& counts = CountsOf(held);
       ++tally_.references;
+      ++counts.references;
       const QORMfErrUpdate_var error = reference.Error();
       std::vector<const QORCell*> cells;
       std::string failure;
@@ -1186,41 +1417,65 @@ class Generator {
       if (!error) {
         try {
           objects = reference.Cells();
-          cells = CellsOf(objects);
+          for (const auto& object : objects) cells.push_back(dynamic_cast<const QORCell*>(object.Get()));
         } catch (const QORThrown& thrown) {
-          failure = thrown->GetMessageText().ConvertToChar();
+          failure = "it gives no cell and carries no error: " + std::string(thrown->GetMessageText().ConvertToChar());
           thrown.Flush();
         }
       }
-      const bool resolved = !error && failure.empty();
       std::string verdict;
-      if (!resolved) {
-        if (!expected.present) {
+      if (error || !failure.empty()) {
+        if (element.empty()) {
           ++tally_.gone;
+          ++counts.gone;
           continue;
         }
-        verdict = "lost";
-        ++tally_.lost;
-        if (failure.empty()) failure = error->GetDiagnostic().ConvertToChar();
-      } else if (expected.present ? Matches(cells, expected) : MatchesSuccessors(cells, expected)) {
-        if (options_.verbose && !expected.present)
-          std::printf("  %s follows its successors: %s\n", Owner(held).c_str(), Show(cells).c_str());
-        continue;
+        std::string message = failure;
+        if (failure.empty()) {
+          const std::string diagnostic = error->GetDiagnostic().ConvertToChar();
+          message = error->GetMessageText().ConvertToChar();
+          failure = diagnostic.empty() ? message : diagnostic;
+        }
+        ++tally_.losses[Sentence(failure)];
+        if (SaysAmbiguous(failure + " " + message)) {
+          verdict = "ambiguous";
+          ++tally_.ambiguous;
+          ++counts.ambiguous;
+        } else {
+          verdict = "lost";
+          ++tally_.lost;
+          ++counts.lost;
+        }
       } else {
+        const std::set<const QORCell*> given(cells.begin(), cells.end());
+        if (!element.empty() && given == element) {
+          if (options_.verbose && element.size() > 1)
+            std::printf("  %s gives its %zu pieces\n", Owner(held).c_str(), element.size());
+          continue;
+        }
         verdict = "wrong";
         ++tally_.wrong;
-        failure = Show(cells);
+        ++counts.wrong;
+        failure = (element.empty() ? "its element is gone, and it gives " : "it gives ") + Show(cells) +
+                  (element.empty() ? std::string() : ", where its element is " + Show(element));
       }
-      const std::string kind = verdict + ": " + Owner(held);
-      ++tally_.faults[kind];
-      std::ostringstream text;
-      text << "seed " << seed_ << ": " << verdict << " " << held.name << " (" << Owner(held) << ", "
-           << (expected.present ? "present" : "gone") << ", " << expected.pieces << " piece(s) through ("
-           << expected.inside.GetX() << ", " << expected.inside.GetY() << ", " << expected.inside.GetZ()
-           << ")) after \"" << edit << "\": " << failure << "\n  label " << reference.Label() << "\n  edits:";
-      for (const std::string& line : log_) text << "\n    " << line;
-      tally_.failures.push_back(text.str());
+      Record(held, reference, verdict, edit, failure, element.size());
     }
+  }
+
+  void Record(const Held& held, const Reference& reference, const std::string& verdict, const std::string& edit,
+              const std::string& failure, size_t pieces) {
+    const std::string fault = verdict + ": " + Owner(held);
+    ++tally_.faults[fault];
+    if (!reported_.insert(held.name).second) return;
+    const Locus locus = LocusOf(held);
+    std::ostringstream text;
+    text << "seed " << seed_ << ": " << verdict << " " << held.name << " (" << Owner(held) << ", "
+         << (pieces ? std::to_string(pieces) + " piece(s)" : std::string("gone")) << ", picked at (" << locus.at.GetX()
+         << ", " << locus.at.GetY() << ", " << locus.at.GetZ() << ")) after \"" << edit << "\": " << failure
+         << "\n  label " << reference.Label() << "\n  edits:";
+    for (const std::string& line : log_) text << "\n    " << line;
+    tally_.failures.push_back({fault, text.str()});
   }
 
   static std::string EditKind(const std::string& edit) {
@@ -1244,6 +1499,11 @@ class Generator {
 
   /// One random edit, done; answers what it was, or nothing when the part offered nothing to do it on.
   std::string Edit() {
+    if (!options_.situations.empty() && Chance(0.35)) {
+      const std::string what =
+          SituationEdit(options_.situations[static_cast<size_t>(Below(static_cast<int>(options_.situations.size())))]);
+      if (!what.empty()) return what;
+    }
     switch (Below(12)) {
       case 0:
         return ChangeHeight();
@@ -1299,7 +1559,15 @@ class Generator {
       case SlotKind::BodyBoss:
       case SlotKind::UserBoss:
       case SlotKind::Stadium:
-        slot.h = Dimension(3, 10);
+        if (slot.attached == Attachment::Strip) {
+          // The strip's floor stays on its side of the block's top, clear of it.
+          const bool deep = slot.Deep();
+          const double low = deep ? 3 : std::max(3.0, slot.stripDepth + 0.5);
+          const double high = deep ? slot.stripDepth - 0.5 : 10;
+          slot.h = Dimension(low, high);
+        } else {
+          slot.h = Dimension(3, 10);
+        }
         Find(slot.pad.empty() ? slot.feature : slot.pad).SetLength(slot.h);
         return Log("slot " + std::to_string(index) + " height " + Text(slot.h));
       case SlotKind::ClippedBoss:
@@ -1356,9 +1624,13 @@ class Generator {
     if (slot.kind == SlotKind::Hole) {
       Find(slot.feature).MoveTo(cx, cy);
     } else {
-      // A rounded boss moves whole, its arcs' pieces with it.
+      // A rounded boss moves whole, its arcs' pieces with it, and what is sketched on its cap.
       Sketch sketch = FindSketch(slot.sketch);
       for (const std::string& element : slot.elements) sketch.Move(element, cx - slot.cx, cy - slot.cy);
+      if (!slot.attachSketch.empty()) {
+        Sketch attached = FindSketch(slot.attachSketch);
+        for (const std::string& element : attached.Names()) attached.Move(element, cx - slot.cx, cy - slot.cy);
+      }
     }
     slot.y0 += cy - slot.cy;
     slot.cx = cx;
@@ -1366,8 +1638,11 @@ class Generator {
     return Log("move slot " + std::to_string(index) + " to (" + Text(cx) + ", " + Text(cy) + ")");
   }
 
-  /// The feature that switching a slot off or on switches: a sketched hole has none of its own.
-  static bool Switchable(const Slot& slot) { return slot.kind != SlotKind::SketchHole; }
+  /// The feature that switching a slot off or on switches: a sketched hole has none of its own, and a boss
+  /// that carries a feature sketched on it or dressing its rim keeps it.
+  static bool Switchable(const Slot& slot) {
+    return slot.kind != SlotKind::SketchHole && slot.attached == Attachment::None;
+  }
 
   std::string SwitchSlot(int index, bool active) {
     Slot& slot = *slots_[static_cast<size_t>(index)];
@@ -1420,7 +1695,8 @@ class Generator {
         movable.push_back({children->GetPosition(feature.Spec()), name});
     };
     for (const auto& slot : slots_)
-      if (slot && slot->active && slot->kind != SlotKind::SketchHole) add(slot->feature);
+      if (slot && slot->active && slot->kind != SlotKind::SketchHole && slot->attached == Attachment::None)
+        add(slot->feature);
     for (const Corner& corner : corners_)
       if (corner.Dressed()) add(corner.feature);
     std::sort(movable.begin(), movable.end());
@@ -1507,10 +1783,27 @@ class Generator {
     return Log("save and open");
   }
 
-  /// Updates the part after an edit; an update that the kernel refuses ends the part, counted apart.
+  /// Updates the part after an edit; an update that the kernel refuses ends the part, counted apart. After a
+  /// dressing was inserted before another on the same edge, the later one has nothing left to dress and the
+  /// update must fail: that is judged as the later dressing's reference to its edge.
   bool UpdateOrRefuse(const std::string& what) {
+    const std::string starved = std::exchange(starved_, {});
     try {
       part_.Update();
+      if (!starved.empty()) {
+        KindTally& counts = tally_.kinds[NameOf(Situation::Consumed)];
+        ++counts.references;
+        ++tally_.references;
+        ++counts.wrong;
+        ++tally_.wrong;
+        const std::string fault = "wrong: a dressing whose edge was consumed";
+        ++tally_.faults[fault];
+        std::ostringstream text;
+        text << "seed " << seed_ << ": wrong: the dressing " << starved << " built after \"" << what
+             << "\", though the dressing before it consumed its edge\n  edits:";
+        for (const std::string& line : log_) text << "\n    " << line;
+        tally_.failures.push_back({fault, text.str()});
+      }
       return true;
     } catch (const QORThrown& thrown) {
       ++tally_.refused;
@@ -1519,12 +1812,195 @@ class Generator {
       const std::string why = (diagnostic.IsEmpty() ? thrown->GetMessageText() : diagnostic).ConvertToChar();
       Log("refused: " + why);
       // By what was refused, without the feature's name: the kernel's sentence.
-      const auto colon = why.find(": ");
-      ++tally_.refusals[colon == std::string::npos ? why : why.substr(colon + 2)];
+      if (starved.empty()) {
+        ++tally_.refusals[Sentence(why)];
+      } else {
+        ++tally_.refusals["as it must, a dressing whose edge was consumed: " + Sentence(why)];
+        ++tally_.kinds[NameOf(Situation::Consumed)].references;
+        ++tally_.references;
+      }
       thrown.Flush();
     }
     ended_ = true;
     return false;
+  }
+
+  // --- Situations ---------------------------------------------------------------------------------------
+  std::string SituationEdit(Situation situation) {
+    std::string what;
+    switch (situation) {
+      case Situation::Twins:
+        what = CutByStrip(false);
+        break;
+      case Situation::SplitApart:
+        what = CutByStrip(true);
+        break;
+      case Situation::Overhang:
+        what = Chance(0.7) ? MoveStacked() : std::string();
+        if (what.empty()) what = Stack();
+        break;
+      case Situation::Consumed:
+        what = ConsumeEdge();
+        break;
+    }
+    if (!what.empty()) kind_ = NameOf(situation);
+    return what;
+  }
+
+  /// The active round bosses that carry nothing yet.
+  std::vector<int> Bare() const {
+    std::vector<int> found;
+    for (const int index : Slots(true)) {
+      const Slot& slot = *slots_[static_cast<size_t>(index)];
+      if (TakesAttachment(slot.kind) && slot.attached == Attachment::None) found.push_back(index);
+    }
+    return found;
+  }
+  std::vector<int> Carrying(Attachment attachment) const {
+    std::vector<int> found;
+    for (const int index : Slots(true))
+      if (slots_[static_cast<size_t>(index)]->attached == attachment) found.push_back(index);
+    return found;
+  }
+  Element CapOf(const Slot& slot) const { return Find(slot.feature).FaceAt({slot.cx, slot.cy, TopOf(slot)}); }
+
+  /// A strip pocketed across a round boss's cap along y: shallow, its floor meets the boss's side in two arcs;
+  /// deep, it goes on into the block and cuts the boss's side, cap and rim in two.
+  std::string CutByStrip(bool deep) {
+    const auto bare = Bare();
+    if (bare.empty() || features_ + 2 > kMostFeatures) return {};
+    const int index = PickOf(bare);
+    Slot& slot = *slots_[static_cast<size_t>(index)];
+    slot.stripHalf = Dimension(1, 0.6 * slot.r);
+    slot.stripDepth = deep ? slot.h + Dimension(0.5, 2) : Dimension(1, slot.h - 0.5);
+    const double run = slot.r + 3;
+    Sketch sketch = part_.NewSketch(CapOf(slot), Workbench::Rectangle(slot.cx - slot.stripHalf, slot.cy - run,
+                                                                      slot.cx + slot.stripHalf, slot.cy + run));
+    slot.attachSketch = sketch.Name();
+    slot.attachFeature = part_.Pocket(sketch, slot.stripDepth).Name();
+    slot.attached = Attachment::Strip;
+    features_ += 2;
+    if (deep) {
+      BringSlot(index, {Target::Lateral, Target::Cap, Target::CapEdge}, Situation::SplitApart);
+    } else {
+      BringSlot(index, {Target::Cap, Target::CapEdge}, Situation::SplitApart);
+      BringSlot(index, {Target::Lateral}, Situation::Twins);
+    }
+    if (Enabled(Situation::Twins)) pendingTwins_.push_back(index);
+    return Log(std::string("cut slot ") + std::to_string(index) + " by a " + (deep ? "deep" : "shallow") +
+               " strip, half width " + Text(slot.stripHalf) + " depth " + Text(slot.stripDepth));
+  }
+
+  /// A pad stacked on a round boss's cap, inside its rim.
+  std::string Stack() {
+    const auto bare = Bare();
+    if (bare.empty() || features_ + 2 > kMostFeatures) return {};
+    const int index = PickOf(bare);
+    Slot& slot = *slots_[static_cast<size_t>(index)];
+    slot.stackRadius = Dimension(1.5, std::min(2.5, slot.r - 1.5));
+    slot.stackDx = Dimension(-0.5, 0.5);
+    const double inside = slot.r - 0.5 - slot.stackRadius - std::abs(slot.stackDx);
+    slot.stackDy = Dimension(-inside, inside);
+    slot.stackHeight = Dimension(2, 6);
+    Sketch sketch = part_.NewSketch(
+        CapOf(slot), Workbench::Circle(slot.cx + slot.stackDx, slot.cy + slot.stackDy, slot.stackRadius));
+    slot.attachSketch = sketch.Name();
+    slot.attachFeature = part_.Pad(sketch, slot.stackHeight).Name();
+    slot.attached = Attachment::Stacked;
+    features_ += 2;
+    BringSlot(index, {Target::Cap, Target::CapEdge}, Situation::Overhang);
+    pendingStacks_.push_back(index);
+    return Log("stack on slot " + std::to_string(index) + " a pad of radius " + Text(slot.stackRadius) + " at (" +
+               Text(slot.stackDx) + ", " + Text(slot.stackDy) + ") from its axis, h " + Text(slot.stackHeight));
+  }
+
+  /// Moves a stacked pad's sketch along y until it overhangs the boss below, or back within its rim.
+  std::string MoveStacked() {
+    const auto stacked = Carrying(Attachment::Stacked);
+    if (stacked.empty()) return {};
+    const int index = PickOf(stacked);
+    Slot& slot = *slots_[static_cast<size_t>(index)];
+    const double radius = slot.stackRadius, dx = std::abs(slot.stackDx);
+    const bool overhangs = std::hypot(slot.stackDx, slot.stackDy) + radius > slot.r;
+    double dy = 0;
+    if (overhangs && Chance(0.3)) {
+      const double inside = slot.r - 0.5 - radius - dx;
+      dy = Dimension(-inside, inside);
+    } else {
+      // Out past the rim by half a unit at least, and still on the boss by as much.
+      dy = Dimension(slot.r - radius + 0.5, slot.r + radius - 0.5 - dx) * (Chance(0.5) ? 1 : -1);
+    }
+    Sketch sketch = FindSketch(slot.attachSketch);
+    for (const std::string& element : sketch.Names()) sketch.Move(element, 0, dy - slot.stackDy);
+    slot.stackDy = dy;
+    return Log("move the pad stacked on slot " + std::to_string(index) + " to (" + Text(slot.stackDx) + ", " +
+               Text(dy) + ") from the boss's axis");
+  }
+
+  /// A fillet or a chamfer inserted upstream on a referenced edge: a corner of the block right after its pad,
+  /// or a boss's rim right after the boss. Now and then on an edge already dressed, whose dressing then has
+  /// nothing left to dress.
+  std::string ConsumeEdge() {
+    std::vector<int> corners, dressed;
+    for (int corner = 0; corner < 4; ++corner) {
+      if (corners_[corner].kind == CornerKind::None) corners.push_back(corner);
+      if (CornerDressed(corner) && corners_[corner].under.empty()) dressed.push_back(corner);
+    }
+    const auto bare = Bare();
+    const auto rims = Carrying(Attachment::Rim);
+    if (features_ >= kMostFeatures) return {};
+    if (Chance(0.1)) {
+      if (!dressed.empty() && (rims.empty() || Chance(0.5))) return DressUnder(PickOf(dressed));
+      if (!rims.empty()) return DressRim(PickOf(rims), true);
+    }
+    if (!bare.empty() && (corners.empty() || Chance(0.6))) return DressRim(PickOf(bare), false);
+    if (!corners.empty()) return AddCorner(PickOf(corners), true);
+    return {};
+  }
+
+  static Feature Dress(Part& part, CornerKind kind, const Element& edge, double size) {
+    return kind == CornerKind::Fillet ? part.Fillet({edge}, size) : part.Chamfer({edge}, size);
+  }
+
+  /// A second dressing on a dressed corner's edge, inserted right after the block's pad.
+  std::string DressUnder(int corner) {
+    Corner& dressed = corners_[corner];
+    const CornerFrame frame = FrameOf(corner);
+    const Element edge = Find(pad_).EdgeAt({frame.x, frame.y, height_ / 2});
+    const CornerKind kind = Chance(0.5) ? CornerKind::Fillet : CornerKind::Chamfer;
+    const double size = Dimension(1, 3);
+    part_.InsertAfter(Find(pad_));
+    dressed.under = Dress(part_, kind, edge, size).Name();
+    part_.InsertAfter({});
+    ++features_;
+    starved_ = dressed.feature;
+    return Log(std::string("insert upstream ") + NameOf(kind) + " on dressed corner " + std::to_string(corner) +
+               " size " + Text(size));
+  }
+
+  /// A dressing of a boss's rim inserted right after the boss; on a rim already dressed, before that dressing.
+  std::string DressRim(int index, bool under) {
+    Slot& slot = *slots_[static_cast<size_t>(index)];
+    const double top = TopOf(slot);
+    const Element rim = Find(slot.feature).EdgeAt({slot.cx, slot.cy + slot.r, top});
+    const CornerKind kind = Chance(0.5) ? CornerKind::Fillet : CornerKind::Chamfer;
+    const double size = Dimension(0.5, std::min({2.0, slot.r - 1, slot.h - 1}));
+    part_.InsertAfter(Find(slot.feature));
+    const std::string made = Dress(part_, kind, rim, size).Name();
+    part_.InsertAfter({});
+    ++features_;
+    if (under) {
+      slot.rimUnder = made;
+      starved_ = slot.attachFeature;
+    } else {
+      slot.attached = Attachment::Rim;
+      slot.attachFeature = made;
+      slot.rimKind = kind;
+      slot.rimSize = size;
+      BringSlot(index, {Target::CapEdge}, Situation::Consumed);
+    }
+    return Log(std::string("insert upstream ") + NameOf(kind) + " on the " + (under ? "dressed " : "") +
+               "rim of slot " + std::to_string(index) + " size " + Text(size));
   }
 
   // --- Reporting ----------------------------------------------------------------------------------------
@@ -1541,13 +2017,16 @@ class Generator {
     if (options_.verbose) std::printf("seed %llu: %s\n", static_cast<unsigned long long>(seed_), line.c_str());
     return line;
   }
-  void Fail(const std::string& why) {
+  /// A failure of the part itself, wrong under the situation given or the edit's kind.
+  void Fail(const std::string& why, std::optional<Situation> situation = std::nullopt) {
     ++tally_.wrong;
-    ++tally_.faults["wrong: " + why.substr(0, why.find(" \""))];
+    ++tally_.kinds[situation ? NameOf(*situation) : kind_].wrong;
+    const std::string fault = "wrong: " + why.substr(0, why.find(" \""));
+    ++tally_.faults[fault];
     std::ostringstream text;
     text << "seed " << seed_ << ": " << why << "\n  edits:";
     for (const std::string& line : log_) text << "\n    " << line;
-    tally_.failures.push_back(text.str());
+    tally_.failures.push_back({fault, text.str()});
     ended_ = true;
   }
 
@@ -1565,7 +2044,16 @@ class Generator {
   Wireframe wireframe_;
   /// Features made so far, the block's sketch and pad included.
   int features_ = 0;
-  std::vector<int> pendingSlots_, pendingCorners_;
+  std::vector<int> pendingSlots_, pendingCorners_, pendingTwins_, pendingStacks_;
+  /// The kind of the edit being judged, which the tallies of references in no situation go to.
+  std::string kind_;
+  /// The dressing that the last edit left nothing to dress, whose update must fail.
+  std::string starved_;
+  /// The results judged against since the last update, by the feature they are the result of (the main
+  /// body's under an empty name).
+  std::map<std::string, std::vector<Sampled>> results_;
+  /// The references whose failure was told already.
+  std::set<std::string> reported_;
   bool pendingWireframe_ = false;
   std::vector<std::string> log_;
   bool ended_ = false;

@@ -5,12 +5,18 @@
 // a line, fillets and chamfers on its corners) with, beside it, a geometrical set of a point, a line, a plane,
 // an open sketch and the surface swept from it and translated. It takes references to faces, edges and
 // vertices, and edits the part: changes a dimension, moves or adds a sketch element, moves a datum, inserts a
-// feature upstream, reorders, deactivates and reactivates, splits a referenced face, saves and opens. After
-// each update every reference is judged by the geometry the generator knows from the construction, never by
-// the naming:
-//   right  it gives its element (or the element's pieces), or the element is gone and it carries an error;
-//   wrong  it gives something else without an error;
-//   lost   the element is there and the reference carries an error.
+// feature upstream, reorders, deactivates and reactivates, splits a referenced face, saves and opens. Some
+// edits make on purpose a situation where references are hard to keep (see Situation).
+//
+// After each update every reference is judged by geometry alone, never by the naming. The generator knows
+// where its element lies: on a carrier (a plane, a cylinder, a line, a circle or a point, moved as the edits
+// moved it) within an extent. The cells of the new result that lie on the carrier within the extent are the
+// element as it now stands:
+//   right      there are some and the reference gives exactly those, or there are none and it carries an
+//              error;
+//   wrong      it gives anything else without an error;
+//   lost       there are some and it carries an error;
+//   ambiguous  there are some and its error says it cannot tell its element from another.
 
 #include <cstdint>
 #include <map>
@@ -19,10 +25,51 @@
 
 namespace Soak {
 
+/// The situations that edits of their own make on purpose, each tallied apart.
+enum class Situation {
+  /// A strip cut across a round boss: two edges between the same two faces (the floor and the side, a wall
+  /// and the side), two vertices with the same faces around them, two pieces of the cap; references are
+  /// taken on both twins.
+  Twins,
+  /// A fillet or a chamfer inserted upstream on a referenced edge (a corner of the block, the rim of a
+  /// boss): no cell lies where the edge lay any more, and the reference must say so. On an edge that a
+  /// dressing downstream already uses, that dressing must fail.
+  Consumed,
+  /// A pad stacked on a boss whose sketch moves until it overhangs: the foot of the stacked pad and the rim
+  /// of the boss keep their place, with a neighbour that changed along part of their length.
+  Overhang,
+  /// A strip cut across a round boss down into the block: the boss's side, cap and rim come in pieces that
+  /// do not touch, and references made on them before must give all the pieces.
+  SplitApart
+};
+constexpr Situation kSituations[] = {Situation::Twins, Situation::Consumed, Situation::Overhang, Situation::SplitApart};
+const char* NameOf(Situation situation);
+/// Whether the library keeps references right under the situation: the short run among the tests makes only
+/// these, and the soak's verdict counts only these beside the ordinary edits.
+bool Settled(Situation situation);
+/// Whether judgements tallied under the kind count for the verdict: every ordinary edit, and the settled
+/// situations.
+bool Counts(const std::string& kind);
+
+/// The judgements under one edit kind: references judged after an ordinary edit of the kind, or references
+/// on an element that a situation's edit made or changed, whatever edit came after.
+struct KindTally {
+  long references = 0;
+  long wrong = 0;
+  long lost = 0;
+  long ambiguous = 0;
+  /// Judged references whose element was gone, and which carried their error as they should.
+  long gone = 0;
+  void Add(const KindTally& other);
+  /// No reference wrong, and at most one in a thousand lost or ambiguous.
+  bool Holds() const { return wrong == 0 && (lost + ambiguous) * 1000 <= references; }
+};
+
 struct Tally {
   long references = 0;
   long wrong = 0;
   long lost = 0;
+  long ambiguous = 0;
   /// Judged references whose element was gone, and which carried their error as they should.
   long gone = 0;
   long parts = 0;
@@ -31,12 +78,22 @@ struct Tally {
   long refused = 0;
   /// The refused updates by the kernel's reason, so that a failure of another kind shows.
   std::map<std::string, long> refusals;
+  /// The judgements by edit kind.
+  std::map<std::string, KindTally> kinds;
+  /// The errors of lost and ambiguous references, by their sentence.
+  std::map<std::string, long> losses;
   /// How many references were lost or wrong, by what they referred to and the edit before.
   std::map<std::string, long> faults;
-  /// Each failure in words: the seed, the edits of its part and what the reference gave.
-  std::vector<std::string> failures;
+  /// Each failure in words (the seed, the edits of its part and what the reference gave), the first time
+  /// a reference fails in its part, under its fault.
+  struct Failure {
+    std::string fault, text;
+  };
+  std::vector<Failure> failures;
 
   void Add(const Tally& other);
+  /// Every kind that counts holds.
+  bool Holds() const;
 };
 
 struct Options {
@@ -44,6 +101,8 @@ struct Options {
   int parts = 1;
   /// Edits of each part.
   int edits = 12;
+  /// The situations the edits make; the others are never made.
+  std::vector<Situation> situations{std::begin(kSituations), std::end(kSituations)};
   /// Where saved parts go.
   std::string folder;
   /// Prints each edit and judgement.

@@ -1,35 +1,81 @@
 // A short run of references under random edits: a few parts, each edited a dozen times, every reference
-// judged after each update by the geometry the generator built.
+// judged after each update by the geometry the generator built; and a short run of each situation that the
+// library holds under, made on purpose.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "soak/References/ReferenceSoak.h"
 #include "tests/Support/QORTestFiles.h"
 
 namespace {
 
-Soak::Tally ShortRun(std::uint64_t seed, int parts) {
+Soak::Tally ShortRun(std::uint64_t seed, int parts, std::vector<Soak::Situation> situations) {
   Soak::Options options;
   options.seed = seed;
   options.parts = parts;
+  options.situations = std::move(situations);
   options.folder = QORTestSupport::TempDir("ReferenceSoak").string();
+  options.verbose = std::getenv("SOAK_VERBOSE") != nullptr;
   return Soak::Run(options);
+}
+
+std::vector<Soak::Situation> SettledSituations() {
+  std::vector<Soak::Situation> settled;
+  for (const Soak::Situation situation : Soak::kSituations)
+    if (Soak::Settled(situation)) settled.push_back(situation);
+  return settled;
 }
 
 std::string Failures(const Soak::Tally& tally) {
   std::string text;
-  for (const std::string& failure : tally.failures) text += failure + "\n";
+  for (const auto& failure : tally.failures) text += failure.text + "\n";
   return text;
 }
 
 }  // namespace
 
 TEST(ReferenceSoak, NoReferenceGoesWrongAndAlmostNoneIsLostOverAFewEditedParts) {
-  const Soak::Tally tally = ShortRun(20261229, 6);
+  const Soak::Tally tally = ShortRun(20261229, 6, SettledSituations());
   EXPECT_GT(tally.references, 300) << "the run judges references";
   EXPECT_GT(tally.gone, 0) << "some edits take elements away";
   EXPECT_EQ(tally.wrong, 0) << Failures(tally);
-  EXPECT_LE(tally.lost * 1000, tally.references) << Failures(tally);
+  EXPECT_LE((tally.lost + tally.ambiguous) * 1000, tally.references) << Failures(tally);
 }
+
+class ReferenceSoakSituation : public testing::TestWithParam<Soak::Situation> {};
+
+TEST_P(ReferenceSoakSituation, NoReferenceGoesWrongAndAlmostNoneIsLostWhereTheSituationIsMade) {
+  const Soak::Situation situation = GetParam();
+  if (!Soak::Settled(situation))
+    GTEST_SKIP() << "the library does not hold under " << Soak::NameOf(situation) << " yet";
+  const Soak::Tally tally = ShortRun(20261230, 8, {situation});
+  const auto found = tally.kinds.find(Soak::NameOf(situation));
+  ASSERT_NE(found, tally.kinds.end()) << "the edits make the situation";
+  const Soak::KindTally& counts = found->second;
+  EXPECT_GT(counts.references, 100) << "references in the situation are judged";
+  EXPECT_EQ(counts.wrong, 0) << Failures(tally);
+  EXPECT_LE((counts.lost + counts.ambiguous) * 1000, counts.references) << Failures(tally);
+  EXPECT_EQ(tally.wrong, 0) << Failures(tally);
+}
+
+/// "twin elements" becomes TwinElements.
+std::string TestName(const testing::TestParamInfo<Soak::Situation>& info) {
+  std::string name;
+  bool word = true;
+  for (const char c : std::string(Soak::NameOf(info.param))) {
+    if (c == ' ') {
+      word = true;
+      continue;
+    }
+    name += word ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    word = false;
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, ReferenceSoakSituation, testing::ValuesIn(Soak::kSituations), TestName);
