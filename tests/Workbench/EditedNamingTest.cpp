@@ -1,9 +1,14 @@
-// References through edits that once resolved wrongly: an edge next to a rounded or bevelled edge, and a hole
-// drilled into a face that a slot has split.
+// References through edits that once resolved wrongly: an edge next to a rounded or bevelled edge, a hole
+// drilled into a face that a slot has split, and the foot of a pad that now overhangs the pad below it.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include "Host/Kernel/QORCurve.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbFeatureServices.h"
 #include "tests/Workbench/ReferenceMatchers.h"
 
 using namespace WorkbenchMatchers;
@@ -72,4 +77,64 @@ TEST(EditedNaming, APocketsWallIsNamedByTheSketchLineItWasSweptFromThroughTheCut
   part.InsertAfter({});
   part.Update();
   EXPECT_THAT(wall, IsFaceThrough({60, 25, 17}));
+}
+
+TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesAlongItsCarrier) {
+  // A block and a boss on its top; the boss's sketch moves 40 to the right, so that the boss overhangs the
+  // block's right end: its front foot, a line, and the foot of a round boss, a circle, now border the
+  // boss's exposed underside beyond x = 100 and the block's top before it.
+  for (const bool round : {false, true}) {
+    SCOPED_TRACE(round ? "round boss" : "square boss");
+    Part part;
+    auto block = part.Pad(Rectangle(100, 50), 20);
+    part.Update();
+    auto sketch = part.NewSketch(block.FaceAt({5, 25, 20}),
+                                 round ? Workbench::Profile(Workbench::Circle(50, 25, 15)) : Rectangle(20, 10, 70, 40));
+    auto boss = part.Pad(sketch, 10);
+    part.Update();
+    auto foot = part.Reference(boss.EdgeAt({50, 10, 20}));
+    auto blockFront = part.Reference(block.EdgeAt({50, 0, 20}));
+    auto bossTop = part.Reference(boss.EdgeAt({50, 10, 30}));
+
+    for (const std::string& name : sketch.Names()) sketch.Move(name, 40, 0);
+    part.Update();
+    ASSERT_FALSE(foot.Error());
+    // Each cell lies on the foot's carrier, and together they cover it on both sides of the block's end.
+    const auto cells = foot.Cells();
+    const auto onCarrier = [&](const QORCell* cell) {
+      for (const double fraction : {0.0, 0.5, 1.0}) {
+        double start = 0, end = 0;
+        const auto* curve = dynamic_cast<const QORCurve*>(cell->GetGeometry().Get());
+        curve->GetLimits(start, end);
+        const QORMathPoint point = curve->Eval(start + fraction * (end - start));
+        const double off =
+            round ? std::abs(std::hypot(point.GetX() - 90, point.GetY() - 25) - 15) : std::abs(point.GetY() - 10);
+        if (off > 1e-6 || std::abs(point.GetZ() - 20) > 1e-6) return false;
+      }
+      return true;
+    };
+    int onBlock = 0, beyond = 0;
+    for (const auto& item : cells) {
+      const auto* cell = dynamic_cast<const QORCell*>(item.Get());
+      ASSERT_TRUE(cell && cell->GetDimension() == 1 && onCarrier(cell)) << "a cell off the foot's carrier";
+      (cell->EstimateCenter().GetX() < 100 ? onBlock : beyond) += 1;
+    }
+    EXPECT_GE(onBlock, 1) << "the piece on the block's top";
+    EXPECT_GE(beyond, 1) << "the piece along the exposed underside";
+    const QORMathPoint probes[] = {{80, 10, 20}, {103, 10, 20}};
+    const double overhang = 20 * 3.14159265358979 / 180;
+    const QORMathPoint roundProbes[] = {{90, 10, 20}, {90 + 15 * std::cos(overhang), 25 + 15 * std::sin(overhang), 20}};
+    for (const QORMathPoint& probe : round ? roundProbes : probes) {
+      int through = 0;
+      for (const auto& item : cells)
+        through += Workbench::WbFeatureServices::IsOn(dynamic_cast<QORCell*>(item.Get()), probe);
+      EXPECT_EQ(through, 1) << "one cell through (" << probe.GetX() << ", " << probe.GetY() << ")";
+    }
+    EXPECT_THAT(blockFront, IsEdgeThrough({50, 0, 20})) << "an edge whose faces still meet along it stays alone";
+    EXPECT_THAT(bossTop, IsEdgeThrough({90, 10, 30}));
+
+    for (const std::string& name : sketch.Names()) sketch.Move(name, -40, 0);
+    part.Update();
+    EXPECT_THAT(foot, IsEdgeThrough({50, 10, 20})) << "back on the block, the foot is one edge again";
+  }
 }

@@ -2,9 +2,13 @@
 // and they are named from a body's edge or vertex by the faces around it.
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "Host/Kernel/QORBody.h"
+#include "Host/Kernel/QORCircle.h"
+#include "Host/Kernel/QORGeoFactory.h"
+#include "Host/Kernel/QORLine.h"
 #include "Host/Naming/QORReportBRedge.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportEdgeSelect.h"
@@ -173,17 +177,69 @@ std::vector<QORCell*> OwnEdgeCandidates(const QORGNLabel& label, const QORGNLabe
 /// Where the faces it lies between still meet, the element is there: trimmed, split or merged, it is what
 /// their modifications meet in, and not also where a face generated next to one of them (the round of a
 /// fillet at its end) meets the other. Where they meet no more, it was consumed, and it goes on in what was
-/// generated from them: a rounded edge in the round's two borders.
+/// generated from them: a rounded edge in the round's two borders. `inPlace` tells which: true when the
+/// faces' modifications still meet.
 std::vector<QORCell*> MeetingCandidates(const QORGNLabel& label, QORBrpScope* scope, const QORBody& body,
-                                        std::vector<Support>& supports) {
+                                        std::vector<Support>& supports, bool& inPlace) {
   supports = Supports(label, scope, QORReportResolver::Follow::Modifications);
   std::vector<QORCell*> candidates = Meeting(label, body, supports);
+  inPlace = !candidates.empty();
   if (candidates.empty()) {
     supports = Supports(label, scope, QORReportResolver::Follow::Everything);
     if (supports.empty()) Gone(label, __LINE__);
     candidates = Meeting(label, body, supports);
   }
   return candidates;
+}
+
+/// Whether the point lies on the whole line or circle that the curve is a piece of. Other curves have no
+/// carrier known beyond their limits.
+bool OnCarrier(const QORCurve& curve, const QORMathPoint& point, double tolerance) {
+  if (const auto* line = dynamic_cast<const QORLine*>(&curve))
+    return line->GetMathLine().DistanceTo(point) <= tolerance;
+  if (const auto* circle = dynamic_cast<const QORCircle*>(&curve)) {
+    const QORMathVector offset = point - circle->GetCenter();
+    const double along = offset * circle->GetAxis().Vector();
+    const double radial = (offset - along * circle->GetAxis().Vector()).Norm();
+    return std::abs(along) <= tolerance && std::abs(radial - circle->GetRadius()) <= tolerance;
+  }
+  return false;
+}
+
+/// Whether the piece lies on the carrier of the edge: its ends and its middle do.
+bool OnTheCarrierOf(const QOREdge* piece, const QOREdge* edge) {
+  const auto* carrier = dynamic_cast<const QORCurve*>(edge->GetGeometry().Get());
+  const auto* curve = dynamic_cast<const QORCurve*>(piece->GetGeometry().Get());
+  if (!carrier || !curve) return false;
+  const double tolerance = carrier->GetFactory() ? carrier->GetFactory()->GetResolution() : 1e-3;
+  double start = 0, end = 0;
+  curve->GetLimits(start, end);
+  for (const double parameter : {start, (start + end) / 2, end})
+    if (!OnCarrier(*carrier, curve->Eval(parameter), tolerance)) return false;
+  return true;
+}
+
+/// An edge that still lies where it did, whose neighbour changed for part of its length (the foot of a pad
+/// that now overhangs the pad below it borders the exposed underside there), goes on beyond where its two
+/// faces meet: in the pieces that follow on from it along its carrier, on one of its faces. They are its
+/// pieces as much as those of a split edge.
+std::vector<QORCell*> WithPiecesAlongTheCarrier(const QORBody& body, std::vector<QORCell*> edges,
+                                                const std::vector<Support>& supports) {
+  const auto onAFace = [&](const QOREdge* edge) {
+    for (QORFace* face : body.GetEdgeFaces(edge))
+      for (const Support& support : supports)
+        if (support.Holds(face)) return true;
+    return false;
+  };
+  for (std::size_t next = 0; next < edges.size(); ++next) {
+    const auto* edge = dynamic_cast<const QOREdge*>(edges[next]);
+    for (QORVertex* vertex : body.GetEdgeVertices(edge))
+      for (QOREdge* piece : body.GetVertexEdges(vertex))
+        if (!Contains(edges, piece) && body.GetEdgeFaces(piece).Size() == 2 && onAFace(piece) &&
+            OnTheCarrierOf(piece, edge))
+          edges.push_back(piece);
+  }
+  return edges;
 }
 
 /// The candidates next to every member of the element's neighbour group: an edge through one of its vertices,
@@ -237,14 +293,34 @@ QORBrpObject* NodeMeeting(QORBody& body, QORCell* candidate, const Support& supp
   return nullptr;
 }
 
+/// The node of a face of the edge that none of the supports holds: the neighbour that took a support's place
+/// along a piece of the edge (the underside of a pad that now overhangs), or none.
+QORBrpObject* NodeOfTheNewNeighbour(const QORBrpScope& scope, const QORBody& body, QORCell* candidate,
+                                    const std::vector<Support>& supports) {
+  auto* edge = dynamic_cast<QOREdge*>(candidate);
+  if (!edge) return nullptr;
+  for (QORFace* face : body.GetEdgeFaces(edge)) {
+    if (std::any_of(supports.begin(), supports.end(), [face](const Support& support) { return support.Holds(face); }))
+      continue;
+    QORListPtrQORBrpObject nodes;
+    if (scope.FindNodesAssociatedToObject(QORBaseUnknown_var(face), nodes)) return nodes[1];
+  }
+  return nullptr;
+}
+
 /// One support node per group and occurrence: group g holds, for each occurrence j, the node of the support
-/// cell that meets occurrence j.
-std::vector<std::vector<QORBrpObject*>> SupportGroups(QORBody& body, const std::vector<QORCell*>& candidates,
+/// cell that meets occurrence j, or, along a piece where a new neighbour took the support's place, the node
+/// of that neighbour.
+std::vector<std::vector<QORBrpObject*>> SupportGroups(const QORBrpScope& scope, QORBody& body,
+                                                      const std::vector<QORCell*>& candidates,
                                                       const std::vector<Support>& supports) {
   std::vector<std::vector<QORBrpObject*>> groups;
   for (const Support& support : supports) {
     std::vector<QORBrpObject*> group;
-    for (QORCell* candidate : candidates) group.push_back(NodeMeeting(body, candidate, support));
+    for (QORCell* candidate : candidates) {
+      QORBrpObject* node = NodeMeeting(body, candidate, support);
+      group.push_back(node ? node : NodeOfTheNewNeighbour(scope, body, candidate, supports));
+    }
     groups.push_back(std::move(group));
   }
   return groups;
@@ -256,16 +332,19 @@ QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) con
   if (!body) Gone(label_, __LINE__);
   std::vector<Support> supports;
   const QORGNLabel* own = QORReportBRedge::OwnItem(label_);
+  bool inPlace = false;
   std::vector<QORCell*> candidates = own ? OwnEdgeCandidates(label_, *own, *scope, *body, supports)
-                                         : MeetingCandidates(label_, scope, *body, supports);
+                                         : MeetingCandidates(label_, scope, *body, supports, inPlace);
   if (const QORGNLabel* group = QORReportResolver::GroupOf(label_); group && candidates.size() > 1)
     candidates = TouchingTheGroup(*group, *scope, *body, candidates);
   if (!own && candidates.size() > 1) candidates = MetByTheirEdgesAlone(*body, candidates, supports);
   if (candidates.empty()) Gone(label_, __LINE__);
+  const char type = label_.GetType();
+  if (inPlace && (type == 'E' || type == 'G')) candidates = WithPiecesAlongTheCarrier(*body, candidates, supports);
 
   Resolution resolution;
   for (QORCell* cell : candidates) resolution.cells.Append(QORBaseUnknown_var(cell));
-  resolution.groups = SupportGroups(*body, candidates, supports);
+  resolution.groups = SupportGroups(*scope, *body, candidates, supports);
   return resolution;
 }
 
