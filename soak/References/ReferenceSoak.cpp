@@ -506,6 +506,14 @@ bool SaysAmbiguous(std::string text) {
          text.find("cannot tell") != std::string::npos || text.find("no longer the only element") != std::string::npos;
 }
 
+/// Whether an error says that an element the feature used is gone, rather than a geometric reason.
+bool SaysGone(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* words : {"no longer", "cannot be found", "gone", "consumed", "lost", "missing"})
+    if (text.find(words) != std::string::npos) return true;
+  return false;
+}
+
 /// An error's sentence without the name of the feature that carries it.
 std::string Sentence(const std::string& text) {
   const auto colon = text.find(": ");
@@ -1465,7 +1473,9 @@ class Generator {
 
   void Record(const Held& held, const Reference& reference, const std::string& verdict, const std::string& edit,
               const std::string& failure, size_t pieces) {
-    const std::string fault = verdict + ": " + Owner(held);
+    const std::string fault = verdict +
+                              (held.situation ? std::string(" (") + NameOf(*held.situation) + ")" : std::string()) +
+                              ": " + Owner(held);
     ++tally_.faults[fault];
     if (!reported_.insert(held.name).second) return;
     const Locus locus = LocusOf(held);
@@ -1499,7 +1509,7 @@ class Generator {
 
   /// One random edit, done; answers what it was, or nothing when the part offered nothing to do it on.
   std::string Edit() {
-    if (!options_.situations.empty() && Chance(0.35)) {
+    if (!options_.situations.empty() && Chance(0.45)) {
       const std::string what =
           SituationEdit(options_.situations[static_cast<size_t>(Below(static_cast<int>(options_.situations.size())))]);
       if (!what.empty()) return what;
@@ -1790,20 +1800,7 @@ class Generator {
     const std::string starved = std::exchange(starved_, {});
     try {
       part_.Update();
-      if (!starved.empty()) {
-        KindTally& counts = tally_.kinds[NameOf(Situation::Consumed)];
-        ++counts.references;
-        ++tally_.references;
-        ++counts.wrong;
-        ++tally_.wrong;
-        const std::string fault = "wrong: a dressing whose edge was consumed";
-        ++tally_.faults[fault];
-        std::ostringstream text;
-        text << "seed " << seed_ << ": wrong: the dressing " << starved << " built after \"" << what
-             << "\", though the dressing before it consumed its edge\n  edits:";
-        for (const std::string& line : log_) text << "\n    " << line;
-        tally_.failures.push_back({fault, text.str()});
-      }
+      if (!starved.empty()) Starved(starved, what, "built, though the dressing before it consumed its edge");
       return true;
     } catch (const QORThrown& thrown) {
       ++tally_.refused;
@@ -1815,9 +1812,13 @@ class Generator {
       if (starved.empty()) {
         ++tally_.refusals[Sentence(why)];
       } else {
-        ++tally_.refusals["as it must, a dressing whose edge was consumed: " + Sentence(why)];
-        ++tally_.kinds[NameOf(Situation::Consumed)].references;
-        ++tally_.references;
+        ++tally_.refusals["a dressing whose edge was consumed: " + Sentence(why)];
+        if (SaysGone(why)) {
+          ++tally_.kinds[NameOf(Situation::Consumed)].references;
+          ++tally_.references;
+        } else {
+          Starved(starved, what, "failed, but not with the loss of its edge: \"" + why + "\"");
+        }
       }
       thrown.Flush();
     }
@@ -1830,11 +1831,12 @@ class Generator {
     std::string what;
     switch (situation) {
       case Situation::Twins:
-        what = CutByStrip(false);
+      case Situation::SplitApart: {
+        const bool deep = situation == Situation::SplitApart;
+        what = Chance(0.4) ? ReshapeStrip(deep) : std::string();
+        if (what.empty()) what = CutByStrip(deep);
         break;
-      case Situation::SplitApart:
-        what = CutByStrip(true);
-        break;
+      }
       case Situation::Overhang:
         what = Chance(0.7) ? MoveStacked() : std::string();
         if (what.empty()) what = Stack();
@@ -1889,6 +1891,31 @@ class Generator {
     if (Enabled(Situation::Twins)) pendingTwins_.push_back(index);
     return Log(std::string("cut slot ") + std::to_string(index) + " by a " + (deep ? "deep" : "shallow") +
                " strip, half width " + Text(slot.stripHalf) + " depth " + Text(slot.stripDepth));
+  }
+
+  /// Widens or narrows a strip, or changes its depth, keeping its floor on the same side of the block's top.
+  std::string ReshapeStrip(bool deep) {
+    std::vector<int> strips;
+    for (const int index : Carrying(Attachment::Strip))
+      if (slots_[static_cast<size_t>(index)]->Deep() == deep) strips.push_back(index);
+    if (strips.empty()) return {};
+    const int index = PickOf(strips);
+    Slot& slot = *slots_[static_cast<size_t>(index)];
+    if (Chance(0.5)) {
+      slot.stripDepth = deep ? slot.h + Dimension(0.5, 2) : Dimension(1, slot.h - 0.5);
+      Find(slot.attachFeature).SetLength(slot.stripDepth);
+      return Log("strip of slot " + std::to_string(index) + " depth " + Text(slot.stripDepth));
+    }
+    // The rectangle's lines run bottom, right, top and left: the long sides move, the short ones stretch.
+    const double half = Dimension(1, 0.6 * slot.r), grow = half - slot.stripHalf;
+    Sketch sketch = FindSketch(slot.attachSketch);
+    const auto lines = sketch.Names();
+    sketch.Move(lines[1], grow, 0);
+    sketch.Move(lines[3], -grow, 0);
+    sketch.Resize(lines[0], half / slot.stripHalf);
+    sketch.Resize(lines[2], half / slot.stripHalf);
+    slot.stripHalf = half;
+    return Log("strip of slot " + std::to_string(index) + " half width " + Text(half));
   }
 
   /// A pad stacked on a round boss's cap, inside its rim.
@@ -2001,6 +2028,23 @@ class Generator {
     }
     return Log(std::string("insert upstream ") + NameOf(kind) + " on the " + (under ? "dressed " : "") +
                "rim of slot " + std::to_string(index) + " size " + Text(size));
+  }
+
+  /// A dressing whose edge an upstream dressing consumed, which did other than fail with the loss: judged as
+  /// its reference to its edge, wrong.
+  void Starved(const std::string& dressing, const std::string& edit, const std::string& outcome) {
+    KindTally& counts = tally_.kinds[NameOf(Situation::Consumed)];
+    ++counts.references;
+    ++tally_.references;
+    ++counts.wrong;
+    ++tally_.wrong;
+    const std::string fault = "wrong: a dressing whose edge was consumed";
+    ++tally_.faults[fault];
+    std::ostringstream text;
+    text << "seed " << seed_ << ": wrong: the dressing " << dressing << " " << outcome << " after \"" << edit
+         << "\"\n  edits:";
+    for (const std::string& line : log_) text << "\n    " << line;
+    tally_.failures.push_back({fault, text.str()});
   }
 
   // --- Reporting ----------------------------------------------------------------------------------------
