@@ -36,10 +36,10 @@ const char* NameOf(Situation situation) {
 bool Settled(Situation situation) {
   switch (situation) {
     case Situation::SplitApart:
+    case Situation::Overhang:
       return true;
     case Situation::Twins:
     case Situation::Consumed:
-    case Situation::Overhang:
       return false;
   }
   return false;

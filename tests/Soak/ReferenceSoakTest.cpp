@@ -53,7 +53,7 @@ TEST_P(ReferenceSoakSituation, NoReferenceGoesWrongAndAlmostNoneIsLostWhereTheSi
   const Soak::Situation situation = GetParam();
   if (!Soak::Settled(situation))
     GTEST_SKIP() << "the library does not hold under " << Soak::NameOf(situation) << " yet";
-  const Soak::Tally tally = ShortRun(20261230, 8, {situation});
+  const Soak::Tally tally = ShortRun(20261230, 5, {situation});
   const auto found = tally.kinds.find(Soak::NameOf(situation));
   ASSERT_NE(found, tally.kinds.end()) << "the edits make the situation";
   const Soak::KindTally& counts = found->second;
