@@ -41,7 +41,8 @@ class Part {
   /// Saves the part, closes it and opens the file again in its place: features and references held from
   /// before are found again by name.
   void Reopen(const std::string& path);
-  /// Updates the part; throws the error of the first feature that fails.
+  /// Updates the part; throws the error of the first feature that fails, after resolving the references
+  /// again, each then carrying its error or giving the cells of the result it resolves in.
   void Update();
 
   /// A sketch on the reference plane of that rank: 1 xy, 2 yz, 3 zx.
@@ -162,6 +163,9 @@ class Part {
   Workbench::Reference MakeReference(const Element& element, const QORISpecObject_var& context);
   /// The geometrical set that holds the part's references, made with the first of them.
   QORISpecObject_var ReferenceSet();
+  /// Resolves every reference that is out of date once more where it now resolves, after an update that
+  /// stopped before them.
+  void ResolveReferencesAgain();
   /// A reference to the element, held by nothing yet: a library B-rep feature of the element's kind, made by
   /// the part's factory from the element's label, resting on the feature it was picked on, or on the current
   /// result of `context` when that is a body.

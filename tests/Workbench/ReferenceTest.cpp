@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "Host/Kernel/QORBody.h"
 #include "Host/Modeler/QORIMfBRep.h"
+#include "Host/Naming/QORBrpScope.h"
 #include "Host/Naming/QORIBrpGraphAccess.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Workbench/Builder/Part.h"
+#include "Workbench/Features/WbReferenceServices.h"
 #include "tests/Support/QORTestFiles.h"
 #include "tests/Workbench/ReferenceMatchers.h"
 
@@ -205,6 +208,55 @@ TEST(Reference, AGoneFaceEdgeOrVertexSaysThatItIsGone) {
     EXPECT_NE(diagnostic.find("A referenced element cannot be found any more."), std::string::npos) << diagnostic;
     EXPECT_EQ(diagnostic.find("one piece"), std::string::npos) << diagnostic;
   }
+}
+
+TEST(Reference, AfterAnUpdateTheKernelRefusedEachCarriesItsErrorOrGivesCellsOfTheResultItResolvesIn) {
+  Part part;
+  auto pad = part.Pad(Rectangle(100, 50), 20);
+  part.Update();
+  auto fillet = part.Fillet({pad.EdgeAt({100, 25, 20})}, 4);
+  part.Update();
+  const double diagonal = 4 * std::sqrt(0.5);
+  std::vector<Workbench::Reference> references{
+      part.Reference(fillet.FaceAt({96 + diagonal, 25, 16 + diagonal})),  // the round
+      part.Reference(fillet.EdgeAt({96, 25, 20})),                        // the round's border on the top
+      part.Reference(pad.FaceAt({50, 25, 20})), part.Reference(pad.EdgeAt({50, 0, 20})),
+      part.Reference(pad.VertexAt({0, 0, 20}))};
+
+  // The kernel refuses a round larger than the block.
+  fillet.SetSize(40);
+  EXPECT_ANY_THROW(part.Update());
+  ASSERT_TRUE(fillet.Error());
+  int carried = 0;
+  for (const Workbench::Reference& reference : references) {
+    SCOPED_TRACE(reference.Name());
+    if (reference.Error()) {
+      ++carried;
+      EXPECT_THROW(reference.Cells(), QORThrown) << "one that carries its error gives no cells";
+      continue;
+    }
+    QORListValQORBaseUnknown_var cells;
+    try {
+      cells = reference.Cells();
+    } catch (const QORThrown& thrown) {
+      ADD_FAILURE() << "no error carried, yet its cells throw: " << thrown->GetMessageText().ConvertToChar();
+      thrown.Flush();
+      continue;
+    }
+    QORBrpScope* scope = Workbench::WbReferenceServices::ResolutionScope(reference.Spec());
+    ASSERT_TRUE(scope);
+    const auto* body = dynamic_cast<QORBody*>(scope->GetAssociatedObject().Get());
+    ASSERT_TRUE(body);
+    for (const auto& cell : cells)
+      EXPECT_TRUE(body->ContainsCell(dynamic_cast<QORCell*>(cell.Get()))) << "a cell outside the result it resolves in";
+  }
+  EXPECT_EQ(carried, 2) << "the round and its border are not in the result before the fillet";
+
+  fillet.SetSize(5);
+  part.Update();
+  EXPECT_THAT(references[0], IsFaceThrough({95 + 5 * std::sqrt(0.5), 25, 15 + 5 * std::sqrt(0.5)}));
+  EXPECT_THAT(references[1], IsEdgeThrough({95, 25, 20}));
+  EXPECT_THAT(references[2], IsFaceThrough({50, 25, 20}));
 }
 
 TEST(Reference, OnTheBodyIsRefusedWhileTheBodyHoldsNoShapeToResolveIn) {

@@ -188,7 +188,35 @@ void Part::Reopen(const std::string& path) {
   *this = Open(path);
 }
 
-void Part::Update() { part_->Update(QORBaseUnknown_var()); }
+void Part::Update() {
+  try {
+    part_->Update(QORBaseUnknown_var());
+  } catch (const QORThrown&) {
+    ResolveReferencesAgain();
+    throw;
+  }
+}
+
+void Part::ResolveReferencesAgain() {
+  QORISpecObject_var set = references_;
+  for (const auto& found : set ? QORListValQORISpecObject_var() : FeaturesOf(document_, "WFSTool"))
+    if (found->GetName().ConvertToChar() == "References") set = found;
+  const auto children = As<QORIDescendants>(set);
+  for (int position = 1; children && position <= children->GetNumberOfChildren(); ++position) {
+    const QORISpecObject_var reference = children->GetChildAtPosition(position);
+    QORMfBRep* brep = WbReferenceServices::BRepOf(reference);
+    if (!brep || reference->IsUpToDate(QORBaseUnknown_var())) continue;
+    // The update stopped at the feature the kernel refused, before the references that rest on the body's
+    // result: each kept what it was on a result it no longer resolves in, since its support is in error and
+    // it resolves in the last shape that is not. Each resolves there once more, to carry the error of what
+    // it lost or give that result's cells. It stays out of date, so the next update builds it again.
+    try {
+      brep->Build();
+    } catch (const QORThrown& thrown) {
+      thrown.Flush();
+    }
+  }
+}
 
 QORISpecObject_var Part::Make(const char* startUp, const char* prefix) {
   const QORIContainer_var container = ContainerOf(document_);
