@@ -98,7 +98,6 @@ constexpr double kMinHeight = 12, kMaxHeight = 30;
 constexpr double kToolHeight = 45;
 /// x of the points kept free on the block's faces: clear of corner dressings and of every slot.
 constexpr double kFreeX = 8;
-constexpr double kTolerance = 1e-5;
 /// How far a cell may stray from its carrier: the kernel's intersections are exact to far better, and the
 /// carriers of distinct elements lie a tenth apart at least, as dimensions are typed to a tenth.
 constexpr double kOnCarrier = 1e-4;
@@ -1822,8 +1821,38 @@ class Generator {
       }
       thrown.Flush();
     }
+    JudgeAfterRefusal(what);
     ended_ = true;
     return false;
+  }
+
+  /// After an update that failed, each reference carries its error or gives cells of the result it resolves
+  /// in, as that result now stands.
+  void JudgeAfterRefusal(const std::string& edit) {
+    KindTally& counts = tally_.kinds["after a refusal"];
+    for (const Held& held : held_) {
+      const Reference reference = part_.FindReference(held.name);
+      if (!reference || reference.Error()) continue;
+      ++counts.references;
+      ++tally_.references;
+      std::string failure;
+      try {
+        const Feature owner = held.context.empty() ? part_.LastShape() : Find(held.context);
+        const QORBody_var result = owner ? owner.Result() : QORBody_var();
+        std::vector<const QORCell*> cells;
+        for (const auto& object : reference.Cells()) cells.push_back(dynamic_cast<const QORCell*>(object.Get()));
+        if (std::any_of(cells.begin(), cells.end(),
+                        [&](const QORCell* cell) { return !cell || !result || !result->ContainsCell(cell); }))
+          failure = "it carries no error and gives cells outside its result: " + Show(cells);
+      } catch (const QORThrown& thrown) {
+        failure = "it carries no error and gives no cell: " + std::string(thrown->GetMessageText().ConvertToChar());
+        thrown.Flush();
+      }
+      if (failure.empty()) continue;
+      ++counts.wrong;
+      ++tally_.wrong;
+      Record(held, reference, "wrong", edit, failure, 0);
+    }
   }
 
   // --- Situations ---------------------------------------------------------------------------------------
