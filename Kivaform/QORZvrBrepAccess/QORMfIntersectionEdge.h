@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Host/Features/QORIAlias.h"
+#include "Host/Modeler/QORIFeaturize.h"
 #include "Host/Modeler/QORIMfBRepKinds.h"
 #include "Kivaform/QORZvrBrepAccess/QORIMfPrivIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfEdgeInitManager.h"
@@ -262,9 +263,22 @@ class QORMfIntersectionEdge : public QORMfSemanticBrep,
   /// up the support chain from `plugged`. 0 or 1.
   int MakeInitialEdge(const QORIBRepAccess_var& access, const QORISpecObject_var& support, std::uint32_t featurizeMode,
                       const EdgeInitFlags& flags, bool full, const QORBaseUnknown_var& plugged);
-  /// Grows the chain of known edges until the propagation reaches no more; 0 or a failure code.
+  /// Reads the replace code of the access, records its SC factor and inverts the edge when the code asks.
+  bool InvertOnReplace(const QORIBRepAccess_var& access, const EdgeInitFlags& flags);
+  /// The access featurized on the support as an edge or a border edge; null for any other feature.
+  static QORIMfBRep_var FeaturizeInitialEdge(const QORIFeaturize_var& featurize, const QORISpecObject_var& support,
+                                             std::uint32_t featurizeMode);
+  /// The flag word that a direct initialisation of the type starts from; 0 or a failure code.
+  static int DirectFeaturizeMode(unsigned type, const QORListValQORISpecObject_var& initialEdges, std::uint32_t& mode);
+  /// Stores the resolution mode and the operands of a direct initialisation; 0 or the code of the refusal.
+  int StoreDirectDefinition(unsigned resolutionMode, const QORListValQORISpecObject_var& firstOperands,
+                            const QORListValQORISpecObject_var& secondOperands,
+                            const QORBaseUnknown_var& applicativeObject);
+  /// Grows the chain of known edges until the propagation reaches no more; 0 or a failure code, with the
+  /// status of the last grouping in `grouped`.
   int GrowFunctionalChain(int ieVersion, int propagator, const QORBody_var& body, QORBrpScope* scope,
-                          QORMfBRepType type, QORListValQORBaseUnknown_var& known, QORListValQORBaseUnknown_var& edges);
+                          QORMfBRepType type, QORListValQORBaseUnknown_var& known, QORListValQORBaseUnknown_var& edges,
+                          HRESULT& grouped);
   ///@}
   int UpdateSupportAndInitialEdges(const QORISpecObject_var& support, std::uint32_t option, bool withOption);
   /// 1 for the same cells with the same orientation at the first cell, -1 with the opposite one, else 0.

@@ -257,6 +257,46 @@ TEST_F(IntersectionEdgeInit, TheDirectInitialisationRefusesTypesWithoutInitialEd
   EXPECT_TRUE(recorder.Has(98602, "QORMfIntersectionEdge::InitDirectos"));
 }
 
+TEST_F(IntersectionEdgeInit, TheDirectInitialisationStoresTheOperandsItsModeTakesAndFailsOnARefusal) {
+  const Workbench::Reference floor = part.Reference(pocket.EdgeAt({0, 15, 15}));
+  const QORListValQORISpecObject_var both{pocket.Spec(), pad.Spec()}, one{pocket.Spec()}, initials{floor.Spec()};
+  const struct {
+    unsigned mode;
+    QORListValQORISpecObject_var first;
+    int answer, failure;
+  } cases[] = {
+      // List against list takes several first operands.
+      {Edge::ListAgainstList, both, 1, 0},
+      // Generated edges take exactly one.
+      {Edge::GeneratedEdges, both, 0, 98607},
+      // The application mode needs its application object.
+      {Edge::Application, one, 0, 98610},
+  };
+  for (const auto& c : cases) {
+    const auto edge = MakeEdge(QORIBRepAccess_var());
+    ASSERT_TRUE(edge);
+    auto& implementation = Implementation(edge);
+    QORBreadcrumbRecorder recorder;
+    EXPECT_EQ(implementation.InitDirectos(Edge::TgtEdge, c.mode, 15.0, MfIE_Current, 0, c.first,
+                                          QORListValQORISpecObject_var{pad.Spec()}, {}, initials, pocket.Spec()),
+              c.answer)
+        << c.mode;
+    if (c.failure != 0) {
+      EXPECT_TRUE(recorder.Has(c.failure, "QORMfIntersectionEdge::InitDirectos")) << c.mode;
+    }
+    if (c.answer == 0) continue;
+    QORListValQORISpecObject_var first, second;
+    implementation.GetFirstOperands(first);
+    implementation.GetSecondOperands(second);
+    EXPECT_EQ(first.Size(), 2);
+    EXPECT_EQ(second.Size(), 1);
+    int mode = 0;
+    QORISpecObject_var applicative;
+    EXPECT_EQ(implementation.GetIntersectionResolveMode(mode, applicative), S_OK);
+    EXPECT_EQ(mode, Edge::ListAgainstList);
+  }
+}
+
 TEST_F(IntersectionEdgeInit, AContourIsTurnedOnlyWhenItsListsAgree) {
   QORListValQORBaseUnknown_var edges{pocket.EdgeAt({0, 15, 15}).cell, pocket.EdgeAt({20, 15, 20}).cell};
   QORListValQORBaseUnknown_var companions{edges[1], edges[2]};

@@ -194,6 +194,15 @@ TEST_F(IntersectionEdgeResolution, AnApplicationEdgeKeepsTheEdgesItsApplicationF
   EXPECT_EQ(TestEdgeApplicationResolver::asked[0], std::make_pair(1, 1));
   EXPECT_EQ(As<QORISpecObject>(TestEdgeApplicationResolver::askedFeature), pocket.Spec());
   TestEdgeApplicationResolver::askedFeature = {};
+
+  // The application gives cells without orientations: the correction of an edge it found has none to read.
+  const QORListValQORBaseUnknown_var rimAccesses = As<QORIMfBRep>(rim.Spec())->GetBRep(QORBaseUnknown_var());
+  ASSERT_EQ(rimAccesses.Size(), 1);
+  QORBreadcrumbRecorder recorder;
+  int correction = 0;
+  EXPECT_EQ(Implementation(edge).GetCumulatedCorrectingOrientation(correction, As<QORIBRepAccess>(rimAccesses[1])),
+            E_FAIL);
+  EXPECT_TRUE(recorder.Has(97219, "QORMfIntersectionEdge::GetCumulatedCorrectingOrientation erreur"));
 }
 
 TEST_F(IntersectionEdgeResolution, TheDefinitionRefersToItsOperandsThenToWhatItsInitialEdgesNeed) {
@@ -517,6 +526,16 @@ TEST_F(IntersectionEdgeResolution, TheSimplifiedIntersectionRefusesTwoFacesOfOne
             E_FAIL);
   EXPECT_TRUE(recorder.Has(9340, "QORMfIntersectResolve::ResolveIntersectionSimplified"));
   EXPECT_EQ(problem, 0);
+  // One side with its one operand and the other with none: there is nothing to intersect with.
+  for (const auto& [left, right] :
+       {std::pair{a, QORListValQORISpecObject_var()}, std::pair{QORListValQORISpecObject_var(), b}}) {
+    recorder.Clear();
+    EXPECT_EQ(QORMfIntersectResolve::ResolveIntersectionSimplified(MfIE_Current, PocketScope(),
+                                                                   As<QORIBRepAccess>(accesses[1]), 0, pocket.Spec(),
+                                                                   left, right, cells, orientations, domains, problem),
+              E_FAIL);
+    EXPECT_TRUE(recorder.Has(9305, "QORMfIntersectResolve::ResolveIntersectionSimplified"));
+  }
   EXPECT_EQ(
       QORMfIntersectResolve::ResolveIntersectionSimplified(MfIE_Current, PocketScope(), QORIBRepAccess_var(), 0,
                                                            pocket.Spec(), a, b, cells, orientations, domains, problem),

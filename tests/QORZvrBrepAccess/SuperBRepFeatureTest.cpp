@@ -465,11 +465,14 @@ TEST_F(SuperBRep, TheNamingReferenceMakesTheSameSuperBRepAgain) {
   EXPECT_EQ(again->GetNbInits(), 1);
   EXPECT_TRUE(again->IsWithAutomaticSecours());
   EXPECT_EQ(again->IsSame(feature), 1);
-  EXPECT_EQ(feature->IsSame(feature), 0);
-  // Inits of different counts are not compared; propagations of different kinds are.
-  again->RemoveInit(1);
-  EXPECT_EQ(again->IsSame(feature), 1);
+  EXPECT_EQ(feature->IsSame(feature), 1);
+  // One Init less designates something else; so does a propagation of another kind.
   const auto manager = As<QORIMfPropagFactManager>(reference.Spec()->GetFeatContainer());
-  again->SetPropagation(As<QORISpecObject>(manager->CreatePropagation(L"MfAdjacentPropagation")));
+  feature->SetPropagation(As<QORISpecObject>(manager->CreatePropagation(L"MfAdjacentPropagation")));
   EXPECT_EQ(again->IsSame(feature), 0);
+  again->SetPropagation(As<QORISpecObject>(manager->CreatePropagation(L"MfAdjacentPropagation")));
+  EXPECT_EQ(again->IsSame(feature), 1);
+  again->RemoveInit(1);
+  EXPECT_EQ(again->IsSame(feature), 0);
+  EXPECT_EQ(feature->IsSame(again), 0);
 }

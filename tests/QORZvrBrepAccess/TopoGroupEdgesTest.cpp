@@ -134,3 +134,20 @@ TEST_F(TopoGroupEdges, AnEmptyListOfStartOrientationsLetsEachStartEdgeTakeItsOwn
   ASSERT_GT(out.Locate(FrontTop()), 0);
   EXPECT_EQ(outOrientations[out.Locate(FrontTop())], -1);
 }
+
+TEST_F(TopoGroupEdges, StartOrientationsWithoutEdgeOrientationsPropagateWithoutOrientations) {
+  const QORListPtrQORCell cells{FrontTop()};
+  const QORListPtrQORCell starts{FrontTop()};
+  const QORRawCollint requested{-1};
+  QORListPtrQORCell out;
+  QORRawCollint sizes;
+  // The version that gives mode 3, which combines the requested orientations with those of the edges.
+  ASSERT_EQ(QORMfTopoGroupEdges::OrientationMode(MfIE_R20SP4HFBB, true), 3);
+  EXPECT_EQ(QORMfTopoGroupEdges::PropagAndGroup(MfIE_R20SP4HFBB, 1, Body(), &starts, &requested, nullptr, cells,
+                                                nullptr, nullptr, out, sizes, nullptr, nullptr, nullptr),
+            S_OK)
+      << ::testing::PrintToString(crumbs_.Codes());
+  EXPECT_GT(out.Locate(FrontTop()), 0);
+  ASSERT_EQ(sizes.Size(), 1);
+  EXPECT_EQ(sizes[1], out.Size());
+}

@@ -223,8 +223,10 @@ int RunPass(Resolution& r, const Side& left, const Side& right) {
                                                    r.mode, right.modes, faces2, faces3, r.version)))
     return 1017;
   QORListValQORBaseUnknown_var c1, c2;
-  QORMfIntersectResolve::TriDesDoublons(r.position, faces1, faces2, left.features, right.features, left.numbers,
-                                        right.numbers, r.mode, c1, c2);
+  // Sides whose faces could not all be read would intersect only part of what they generated.
+  if (FAILED(QORMfIntersectResolve::TriDesDoublons(r.position, faces1, faces2, left.features, right.features,
+                                                   left.numbers, right.numbers, r.mode, c1, c2)))
+    return 1019;
   auto* body = dynamic_cast<QORBody*>(r.scope->GetAssociatedObject().Get());
   QORListValQORBaseUnknown_var edges, domains;
   QORRawCollint orientations;

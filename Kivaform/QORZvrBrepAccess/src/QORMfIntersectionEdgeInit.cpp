@@ -162,37 +162,49 @@ int QORMfIntersectionEdge::StoreOperandsOfAccess(const QORIBRepAccess_var& acces
 int QORMfIntersectionEdge::MakeInitialEdge(const QORIBRepAccess_var& access, const QORISpecObject_var& support,
                                            std::uint32_t featurizeMode, const EdgeInitFlags& flags, bool full,
                                            const QORBaseUnknown_var& plugged) {
+  // Without a featurization the edge is left without an initial edge, and its support chain is still set up.
   const auto featurize = As<QORIFeaturize>(access);
-  if (!featurize) return 1;
-  bool invert = false;
-  if (full) {
-    const auto replace = As<QORIBRepAccessForReplace>(access);
-    if (replace && replace->GetSecondFlag() != 0) {
-      int factor = 1;
-      ManagePropertyOneSCFactor(2, factor);
-    }
-    const int automatic = QORMfBRepFLAGS::SEMANTIC_EDGE_ORIENTATION_AUTOMATIC_SELECTION();
-    const int code = automatic > 0 && replace ? replace->GetFirstFlag() : 0;
-    if (std::abs(code) > 2) {
-      constexpr const char* kText = "QORMfIntersectionEdge::Init Inversion par passage en replace auto";
-      QORSysBftier(code, kText, 0);
-      invert = InvertsOnReplace(code, flags.simple == 1);
-      if (flags.simple != 1) QORSysBftier(invert ? 0 : 1, kText, 0);
-    }
-    if (invert) Inverse(0);
-  }
-  constexpr std::uint32_t kReduced = MfFeaturizeC1Intersection | MfFeaturizeSubElement | MfFeaturizeIntersection;
-  const QORISpecObject_var made = featurize->FeaturizeR(QORBaseUnknown_var(support.Get()), featurizeMode & ~kReduced);
-  QORIMfBRep_var initialEdge = made ? As<QORIMfBRep>(made) : QORIMfBRep_var();
+  int result = featurize ? 0 : 1;
+  const bool invert = full && featurize && InvertOnReplace(access, flags);
+  QORIMfBRep_var initialEdge = featurize ? FeaturizeInitialEdge(featurize, support, featurizeMode) : QORIMfBRep_var();
   if (invert && initialEdge && QORMfBRepFLAGS::SEMANTIC_EDGE_ORIENTATION_AUTOMATIC_SELECTION() > 1)
     if (auto* edge = dynamic_cast<QORMfBRep*>(initialEdge.Get())) edge->Inverse(0);
-  int result = SetEdgeInit(initialEdge) != S_OK ? 1 : 0;
+  if (SetEdgeInit(initialEdge) != S_OK) result = 1;
   if (full && Framed(1, [&] {
                 UpdateAfterInit(plugged);
                 return 0;
               }) != 0)
     result = 1;
   return result;
+}
+
+bool QORMfIntersectionEdge::InvertOnReplace(const QORIBRepAccess_var& access, const EdgeInitFlags& flags) {
+  const auto replace = As<QORIBRepAccessForReplace>(access);
+  if (replace && replace->GetSecondFlag() != 0) {
+    int factor = 1;
+    ManagePropertyOneSCFactor(2, factor);
+  }
+  const int automatic = QORMfBRepFLAGS::SEMANTIC_EDGE_ORIENTATION_AUTOMATIC_SELECTION();
+  const int code = automatic > 0 && replace ? replace->GetFirstFlag() : 0;
+  if (std::abs(code) <= 2) return false;
+  constexpr const char* kText = "QORMfIntersectionEdge::Init Inversion par passage en replace auto";
+  QORSysBftier(code, kText, 0);
+  const bool invert = InvertsOnReplace(code, flags.simple == 1);
+  if (flags.simple != 1) QORSysBftier(invert ? 0 : 1, kText, 0);
+  if (invert) Inverse(0);
+  return invert;
+}
+
+QORIMfBRep_var QORMfIntersectionEdge::FeaturizeInitialEdge(const QORIFeaturize_var& featurize,
+                                                           const QORISpecObject_var& support,
+                                                           std::uint32_t featurizeMode) {
+  constexpr std::uint32_t kReduced = MfFeaturizeC1Intersection | MfFeaturizeSubElement | MfFeaturizeIntersection;
+  const QORISpecObject_var made = featurize->FeaturizeR(QORBaseUnknown_var(support.Get()), featurizeMode & ~kReduced);
+  if (!made) return {};
+  // Only an edge of a result or a border edge can stand as the initial edge.
+  if (const auto edge = As<QORIMfRedge>(made)) return edge;
+  if (const auto border = As<QORIMfBorderRedge>(made)) return border;
+  return {};
 }
 
 // ---- Init of a functional edge -----------------------------------------------------------------------------------
@@ -250,6 +262,7 @@ int QORMfIntersectionEdge::InitFunctional(const QORIBRepAccess_var& access, cons
 HRESULT QORMfIntersectionEdge::PropagateForInitFunctional(int ieVersion, const QORIBRepAccess_var& access,
                                                           QORBrpScope* scope, int brepType,
                                                           QORListValQORBaseUnknown_var& edges) {
+  HRESULT grouped = S_OK;
   const int failure = [&]() -> int {
     if (!access || !scope) return 98101;
     const int propagator = ChoosePropagator(kFreshPropagator);
@@ -266,18 +279,18 @@ HRESULT QORMfIntersectionEdge::PropagateForInitFunctional(int ieVersion, const Q
       const QORIBRepAccess_var firstAccess = QORBRepDecode(QORCell_var(first), scope);
       if (!firstAccess) return 98112;
       edges.Append(QORBaseUnknown_var(firstAccess.Get()));
-      return GrowFunctionalChain(ieVersion, propagator, body, scope, type, known, edges);
+      return GrowFunctionalChain(ieVersion, propagator, body, scope, type, known, edges, grouped);
     });
   }();
-  if (failure == 0) return S_OK;
+  if (failure == 0) return grouped;
   QORSysBftier(failure, "QORMfIntersectionEdge::PropagateForInitFunctional", 0);
   return E_FAIL;
 }
 
 int QORMfIntersectionEdge::GrowFunctionalChain(int ieVersion, int propagator, const QORBody_var& body,
                                                QORBrpScope* scope, QORMfBRepType type,
-                                               QORListValQORBaseUnknown_var& known,
-                                               QORListValQORBaseUnknown_var& edges) {
+                                               QORListValQORBaseUnknown_var& known, QORListValQORBaseUnknown_var& edges,
+                                               HRESULT& grouped) {
   int round = 0;
   int previous = 0;
   QORListValQORBaseUnknown_var reached;
@@ -287,9 +300,9 @@ int QORMfIntersectionEdge::GrowFunctionalChain(int ieVersion, int propagator, co
     reached.RemoveAll();
     QORRawCollint sizes;
     const QORListValQORBaseUnknown_var none;
-    if (FAILED(QORMfTopoGroupEdges::MakeGroups(ieVersion, propagator, body.Get(), &known, nullptr, nullptr, none,
-                                               nullptr, nullptr, reached, sizes, nullptr, nullptr, nullptr)))
-      return 98102;
+    grouped = QORMfTopoGroupEdges::MakeGroups(ieVersion, propagator, body.Get(), &known, nullptr, nullptr, none,
+                                              nullptr, nullptr, reached, sizes, nullptr, nullptr, nullptr);
+    if (FAILED(grouped)) return 98102;
     for (const auto& cell : reached) {
       auto* edge = dynamic_cast<QORCell*>(cell.Get());
       if (!edge || edge->GetDimension() != 1) return 98103;
@@ -314,32 +327,15 @@ int QORMfIntersectionEdge::InitDirectos(unsigned const& type, unsigned const& re
                                         QORListValQORISpecObject_var const& initialEdges,
                                         QORISpecObject_var const& support) {
   const int failure = Framed(98699, [&]() -> int {
-    const int brepType = type == TgtFunctionalFEdge ? 0 : 1;
     std::uint32_t mode = 0;
-    if (type >= TgtIntersEdge && type <= TgtFunctionalREdge) {
-      if (initialEdges.Size() == 0) return 98602;
-      auto* first = dynamic_cast<QORMfBRep*>(As<QORIMfBRepPriv>(initialEdges[1]).Get());
-      if (!first) return 98603;
-      mode = first->GetFeaturizeMode();
-    }
-    if (type == TgtFunctionalFEdge || type == TgtFunctionalREdge) {
-      mode |= MfFeaturizeFunctionalC1Intersection;
-      if (type == TgtFunctionalFEdge) mode |= MfFunctionalFeaturization;
-    } else if (type >= TgtIntersEdge && type <= NotPropagEdge) {
-      mode |= MfFeaturizeC1Intersection;
-      if (type == NotPropagEdge) mode |= MfFeaturizeSubElement;
-    } else {
-      return 98604;
-    }
+    if (const int refused = DirectFeaturizeMode(type, initialEdges, mode)) return refused;
     SetIntersEdgeVersion(ieVersion, 0);
     if (QORMfIntersectEdgeServices::OKVersionStockeConfig(ieVersion)) ChangeBRepVersion(brepVersion);
     if (FAILED(SetIntersectionEdgeType(type))) return 98606;
-    SetBRepFlags(brepType, MfSimpleBRep, mode);
+    SetBRepFlags(type == TgtFunctionalFEdge ? 0 : 1, MfSimpleBRep, mode);
     SetInputSupport(QORBaseUnknown_var(support.Get()));
-    // A refused operand list is not a failure here: the definition stays as far as it was written.
-    if (firstOperands.Size() != 0 && FAILED(SetFirstOperands(firstOperands))) return 98607;
-    if (secondOperands.Size() != 0 && FAILED(SetSecondOperands(secondOperands))) return 98608;
-    if (FAILED(SetIntersectionResolveMode(resolutionMode, applicativeObject))) return 98610;
+    if (const int refused = StoreDirectDefinition(resolutionMode, firstOperands, secondOperands, applicativeObject))
+      return refused;
     if (initialEdges.Size() != 0 && FAILED(SetEdgesAllInit(0, initialEdges))) return 98611;
     if (type == TgtIntersEdge || type == TgtEdge || type == TgtFunctionalFEdge || type == TgtFunctionalREdge)
       if (FAILED(SetTangentPropagationMode(tangentMode))) return 98612;
@@ -351,6 +347,42 @@ int QORMfIntersectionEdge::InitDirectos(unsigned const& type, unsigned const& re
   });
   if (failure == 0) return 1;
   QORSysBftier(failure, "QORMfIntersectionEdge::InitDirectos", 0);
+  return 0;
+}
+
+int QORMfIntersectionEdge::DirectFeaturizeMode(unsigned type, const QORListValQORISpecObject_var& initialEdges,
+                                               std::uint32_t& mode) {
+  if (type >= TgtIntersEdge && type <= TgtFunctionalREdge) {
+    if (initialEdges.Size() == 0) return 98602;
+    auto* first = dynamic_cast<QORMfBRep*>(As<QORIMfBRepPriv>(initialEdges[1]).Get());
+    if (!first) return 98603;
+    mode = first->GetFeaturizeMode();
+  }
+  if (type == TgtFunctionalFEdge || type == TgtFunctionalREdge) {
+    mode |= MfFeaturizeFunctionalC1Intersection;
+    if (type == TgtFunctionalFEdge) mode |= MfFunctionalFeaturization;
+    return 0;
+  }
+  if (type >= TgtIntersEdge && type <= NotPropagEdge) {
+    mode |= MfFeaturizeC1Intersection;
+    if (type == NotPropagEdge) mode |= MfFeaturizeSubElement;
+    return 0;
+  }
+  return 98604;
+}
+
+int QORMfIntersectionEdge::StoreDirectDefinition(unsigned resolutionMode,
+                                                 const QORListValQORISpecObject_var& firstOperands,
+                                                 const QORListValQORISpecObject_var& secondOperands,
+                                                 const QORBaseUnknown_var& applicativeObject) {
+  // A generated-edges resolution checks the first operands already stored, and the first operands' writer
+  // accepts several only under a resolution mode already stored that takes them: so the operands come first
+  // in generated-edges mode and the mode first in any other. A refused definition is not stored half.
+  const bool operandsFirst = resolutionMode == GeneratedEdges;
+  if (!operandsFirst && SetIntersectionResolveMode(resolutionMode, applicativeObject) != S_OK) return 98610;
+  if (firstOperands.Size() != 0 && SetFirstOperands(firstOperands) != S_OK) return 98607;
+  if (secondOperands.Size() != 0 && SetSecondOperands(secondOperands) != S_OK) return 98608;
+  if (operandsFirst && SetIntersectionResolveMode(resolutionMode, applicativeObject) != S_OK) return 98610;
   return 0;
 }
 

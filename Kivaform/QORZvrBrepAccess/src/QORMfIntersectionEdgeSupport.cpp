@@ -259,9 +259,16 @@ int QORMfIntersectionEdge::IsSame(const QORBaseUnknown_var& other) {
   }
   if (!SameOperands(first, otherFirst) || !SameOperands(second, otherSecond)) return 0;
   int result = 1;
+  // Initial edges that cannot be read cannot be compared: the edges are not known to be the same.
   QORListValQORISpecObject_var initials, otherInitials;
-  if (FAILED(GetEdgesAllInit(0, initials))) QORSysBftier(3006, kText, 0);
-  if (FAILED(edge->GetEdgesAllInit(0, otherInitials))) QORSysBftier(3007, kText, 0);
+  if (FAILED(GetEdgesAllInit(0, initials))) {
+    QORSysBftier(3006, kText, 0);
+    return 0;
+  }
+  if (FAILED(edge->GetEdgesAllInit(0, otherInitials))) {
+    QORSysBftier(3007, kText, 0);
+    return 0;
+  }
   if (initials.Size() == 1 && otherInitials.Size() == 1)
     if (const auto mine = As<QORIMfBRep>(initials[1]); mine && As<QORIMfBRep>(otherInitials[1]))
       if (mine->IsSame(QORBaseUnknown_var(otherInitials[1].Get())) == 0) return 0;

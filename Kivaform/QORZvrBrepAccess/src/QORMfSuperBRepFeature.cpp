@@ -287,15 +287,18 @@ bool QORMfSuperBRepFeature::SameElementsAt(List list, QORMfSuperBRepFeature& oth
 int QORMfSuperBRepFeature::IsSame(const QORIMfSuperBRepFeature_var& other) {
   if (!other) return 0;
   auto* theirs = dynamic_cast<QORMfSuperBRepFeature*>(other.Get());
-  if (!theirs || theirs == this) return 0;
+  if (!theirs) return 0;
+  if (theirs == this) return 1;
   if (!SameInitialSelectors(InitialBRepPriv(), theirs->InitialBRepPriv())) return 0;
 
   const QORIMfPropagation_var propagation = GetPropagation();
   const QORIMfPropagation_var otherPropagation = other->GetPropagation();
   if (!propagation || !otherPropagation || !propagation->IsSame(otherPropagation)) return 0;
 
+  // Inits widen what the feature designates: a different count designates something else.
   const int inits = GetNbInits();
-  if (inits > 0 && inits == other->GetNbInits() && !SameElementsAt(List::Inits, *theirs)) return 0;
+  if (inits != other->GetNbInits()) return 0;
+  if (inits > 0 && !SameElementsAt(List::Inits, *theirs)) return 0;
 
   const int secours = GetNbSecours();
   if (secours == 0) {
