@@ -27,6 +27,7 @@
 #include <type_traits>
 
 #include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 QOR_REGISTER(QORBody).Base("QORGeometry").LateType("QORKQBody");
 
@@ -130,22 +131,24 @@ void QORBody::AddDomain(QORDomain* domain) {
 }
 
 void QORBody::Completed(int, const char*, QORTopData*) {
-  BRep_Builder builder;
-  TopoDS_Compound compound;
-  builder.MakeCompound(compound);
-  for (auto& cells : data_->cells) cells.clear();
-  for (const auto& domain : data_->domains) builder.Add(compound, QORKernelAccess::ShapeOf(domain.Get()));
-  CollectHeldCells(*data_);
-  for (auto& cells : data_->cells)
-    std::stable_sort(cells.begin(), cells.end(), [](const QORCell_var& a, const QORCell_var& b) {
-      return a->GetPersistentTag() < b->GetPersistentTag();
-    });
-  data_->shape = compound;
-  data_->edgeFaces.reset();
-  data_->vertexEdges.reset();
-  data_->faceVolumes.reset();
-  data_->completed = true;
-  data_->completedLevel = GetTNQRZLLevel();
+  QORKernelGuard([&] {
+    BRep_Builder builder;
+    TopoDS_Compound compound;
+    builder.MakeCompound(compound);
+    for (auto& cells : data_->cells) cells.clear();
+    for (const auto& domain : data_->domains) builder.Add(compound, QORKernelAccess::ShapeOf(domain.Get()));
+    CollectHeldCells(*data_);
+    for (auto& cells : data_->cells)
+      std::stable_sort(cells.begin(), cells.end(), [](const QORCell_var& a, const QORCell_var& b) {
+        return a->GetPersistentTag() < b->GetPersistentTag();
+      });
+    data_->shape = compound;
+    data_->edgeFaces.reset();
+    data_->vertexEdges.reset();
+    data_->faceVolumes.reset();
+    data_->completed = true;
+    data_->completedLevel = GetTNQRZLLevel();
+  });
 }
 
 int QORBody::IsCompleted() const { return data_->completed ? 1 : 0; }
@@ -208,13 +211,15 @@ short QORBody::GetHighDimension() const {
 }
 
 QORMathBox QORBody::GetBoundingBox() const {
-  EnsureCompleted();
-  Bnd_Box box;
-  BRepBndLib::Add(data_->shape, box, false);
-  if (box.IsVoid()) return {};
-  double x0, y0, z0, x1, y1, z1;
-  box.Get(x0, y0, z0, x1, y1, z1);
-  return QORMathBox(QORMathPoint(x0, y0, z0), QORMathPoint(x1, y1, z1));
+  return QORKernelGuard([&]() -> QORMathBox {
+    EnsureCompleted();
+    Bnd_Box box;
+    BRepBndLib::Add(data_->shape, box, false);
+    if (box.IsVoid()) return {};
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    return QORMathBox(QORMathPoint(x0, y0, z0), QORMathPoint(x1, y1, z1));
+  });
 }
 
 namespace {
@@ -265,132 +270,151 @@ const TopTools_IndexedDataMapOfShapeListOfShape& Ancestors(
 }  // namespace
 
 QORListPtrQORFace QORBody::GetEdgeFaces(const QOREdge* edge) const {
-  if (!edge) return {};
-  const QORBodyData& data = QORKernelAccess::DataOf(this);
-  const TopTools_ListOfShape* faces = Holders(Ancestors(data, data.edgeFaces, TopAbs_EDGE, TopAbs_FACE), edge);
-  if (!faces) return {};
-  QORListPtrQORFace result = SortedByTag<QORFace>(CellsOf(this, *faces));
-  // A seam bounds its face on both sides: the face comes twice, next to itself.
-  std::vector<QORFace*>& listed = result.Vector();
-  for (auto face = listed.begin(); face != listed.end(); ++face)
-    if (edge->IsSeam(*face)) face = listed.insert(face + 1, *face);
-  return result;
+  return QORKernelGuard([&]() -> QORListPtrQORFace {
+    if (!edge) return {};
+    const QORBodyData& data = QORKernelAccess::DataOf(this);
+    const TopTools_ListOfShape* faces = Holders(Ancestors(data, data.edgeFaces, TopAbs_EDGE, TopAbs_FACE), edge);
+    if (!faces) return {};
+    QORListPtrQORFace result = SortedByTag<QORFace>(CellsOf(this, *faces));
+    // A seam bounds its face on both sides: the face comes twice, next to itself.
+    std::vector<QORFace*>& listed = result.Vector();
+    for (auto face = listed.begin(); face != listed.end(); ++face)
+      if (edge->IsSeam(*face)) face = listed.insert(face + 1, *face);
+    return result;
+  });
 }
 
 QORListPtrQORVertex QORBody::GetEdgeVertices(const QOREdge* edge) const {
-  if (!edge || !ContainsCell(edge)) return {};
-  return SortedByTag<QORVertex>(SubCells(edge, TopAbs_VERTEX));
+  return QORKernelGuard([&]() -> QORListPtrQORVertex {
+    if (!edge || !ContainsCell(edge)) return {};
+    return SortedByTag<QORVertex>(SubCells(edge, TopAbs_VERTEX));
+  });
 }
 
 QORListPtrQOREdge QORBody::GetFaceEdges(const QORFace* face) const {
-  if (!face || !ContainsCell(face)) return {};
-  return SortedByTag<QOREdge>(SubCells(face, TopAbs_EDGE));
+  return QORKernelGuard([&]() -> QORListPtrQOREdge {
+    if (!face || !ContainsCell(face)) return {};
+    return SortedByTag<QOREdge>(SubCells(face, TopAbs_EDGE));
+  });
 }
 
 QORList<QORListPtrQOREdge> QORBody::GetFaceLoops(const QORFace* face) const {
-  QORList<QORListPtrQOREdge> loops;
-  if (!face || !ContainsCell(face)) return loops;
-  const TopoDS_Face& shape = TopoDS::Face(QORKernelAccess::ShapeOf(face));
-  const TopoDS_Wire outer = BRepTools::OuterWire(shape);
-  std::vector<TopoDS_Wire> wires;
-  if (!outer.IsNull()) wires.push_back(outer);
-  for (TopExp_Explorer wire(shape, TopAbs_WIRE); wire.More(); wire.Next())
-    if (!wire.Current().IsSame(outer)) wires.push_back(TopoDS::Wire(wire.Current()));
-  for (const TopoDS_Wire& wire : wires) {
-    QORListPtrQOREdge loop;
-    for (BRepTools_WireExplorer edge(wire, shape); edge.More(); edge.Next()) {
-      if (BRep_Tool::Degenerated(edge.Current())) continue;
-      if (auto* cell = dynamic_cast<QOREdge*>(QORKernelAccess::FindCell(GetFactory(), edge.Current())))
-        loop.Append(cell);
+  return QORKernelGuard([&]() -> QORList<QORListPtrQOREdge> {
+    QORList<QORListPtrQOREdge> loops;
+    if (!face || !ContainsCell(face)) return loops;
+    const TopoDS_Face& shape = TopoDS::Face(QORKernelAccess::ShapeOf(face));
+    const TopoDS_Wire outer = BRepTools::OuterWire(shape);
+    std::vector<TopoDS_Wire> wires;
+    if (!outer.IsNull()) wires.push_back(outer);
+    for (TopExp_Explorer wire(shape, TopAbs_WIRE); wire.More(); wire.Next())
+      if (!wire.Current().IsSame(outer)) wires.push_back(TopoDS::Wire(wire.Current()));
+    for (const TopoDS_Wire& wire : wires) {
+      QORListPtrQOREdge loop;
+      for (BRepTools_WireExplorer edge(wire, shape); edge.More(); edge.Next()) {
+        if (BRep_Tool::Degenerated(edge.Current())) continue;
+        if (auto* cell = dynamic_cast<QOREdge*>(QORKernelAccess::FindCell(GetFactory(), edge.Current())))
+          loop.Append(cell);
+      }
+      if (loop.Size()) loops.Append(loop);
     }
-    if (loop.Size()) loops.Append(loop);
-  }
-  return loops;
+    return loops;
+  });
 }
 
 QORListPtrQORVertex QORBody::GetFaceVertices(const QORFace* face) const {
-  if (!face || !ContainsCell(face)) return {};
-  return SortedByTag<QORVertex>(SubCells(face, TopAbs_VERTEX));
+  return QORKernelGuard([&]() -> QORListPtrQORVertex {
+    if (!face || !ContainsCell(face)) return {};
+    return SortedByTag<QORVertex>(SubCells(face, TopAbs_VERTEX));
+  });
 }
 
 QORListPtrQOREdge QORBody::GetVertexEdges(const QORVertex* vertex) const {
-  if (!vertex) return {};
-  const QORBodyData& data = QORKernelAccess::DataOf(this);
-  const TopTools_ListOfShape* edges = Holders(Ancestors(data, data.vertexEdges, TopAbs_VERTEX, TopAbs_EDGE), vertex);
-  if (!edges) return {};
-  return SortedByTag<QOREdge>(CellsOf(this, *edges));
+  return QORKernelGuard([&]() -> QORListPtrQOREdge {
+    if (!vertex) return {};
+    const QORBodyData& data = QORKernelAccess::DataOf(this);
+    const TopTools_ListOfShape* edges = Holders(Ancestors(data, data.vertexEdges, TopAbs_VERTEX, TopAbs_EDGE), vertex);
+    if (!edges) return {};
+    return SortedByTag<QOREdge>(CellsOf(this, *edges));
+  });
 }
 
 QORListPtrQORFace QORBody::GetVertexFaces(const QORVertex* vertex) const {
-  if (!vertex) return {};
-  const QORBodyData& data = QORKernelAccess::DataOf(this);
-  std::vector<QORCell*> faces;
-  // The faces of its edges, and the faces it is a pole of (held only through a degenerate edge).
-  const auto& edgeFaces = Ancestors(data, data.edgeFaces, TopAbs_EDGE, TopAbs_FACE);
-  const auto& vertexEdges = Ancestors(data, data.vertexEdges, TopAbs_VERTEX, TopAbs_EDGE);
-  if (const TopTools_ListOfShape* edges = Holders(vertexEdges, vertex))
-    for (const TopoDS_Shape& edge : *edges) {
-      const int index = edgeFaces.FindIndex(edge);
-      if (!index) continue;
-      for (QORCell* face : CellsOf(this, edgeFaces(index)))
-        if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
-    }
-  return SortedByTag<QORFace>(faces);
+  return QORKernelGuard([&]() -> QORListPtrQORFace {
+    if (!vertex) return {};
+    const QORBodyData& data = QORKernelAccess::DataOf(this);
+    std::vector<QORCell*> faces;
+    // The faces of its edges, and the faces it is a pole of (held only through a degenerate edge).
+    const auto& edgeFaces = Ancestors(data, data.edgeFaces, TopAbs_EDGE, TopAbs_FACE);
+    const auto& vertexEdges = Ancestors(data, data.vertexEdges, TopAbs_VERTEX, TopAbs_EDGE);
+    if (const TopTools_ListOfShape* edges = Holders(vertexEdges, vertex))
+      for (const TopoDS_Shape& edge : *edges) {
+        const int index = edgeFaces.FindIndex(edge);
+        if (!index) continue;
+        for (QORCell* face : CellsOf(this, edgeFaces(index)))
+          if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
+      }
+    return SortedByTag<QORFace>(faces);
+  });
 }
 
 QORList<QORBoundedCell> QORBody::GetBoundedCells(const QORCell* cell) const {
-  QORList<QORBoundedCell> result;
-  if (!cell || !ContainsCell(cell)) return result;
-  const QORBodyData& data = QORKernelAccess::DataOf(this);
-  const TopoDS_Shape& shape = QORKernelAccess::ShapeOf(cell);
-  switch (cell->GetDimension()) {
-    case 0:
-      for (QOREdge* edge : GetVertexEdges(static_cast<const QORVertex*>(cell))) {
-        TopoDS_Vertex first, last;
-        TopExp::Vertices(TopoDS::Edge(QORKernelAccess::ShapeOf(edge)), first, last);
-        const int side = first.IsSame(shape) && last.IsSame(shape) ? 2 : first.IsSame(shape) ? -1 : 1;
-        result.Append({edge, side});
-      }
-      break;
-    case 1: {
-      const QORListPtrQORFace faces = GetEdgeFaces(static_cast<const QOREdge*>(cell));
-      for (int position = 1; position <= faces.Size(); ++position) {
-        QORFace* face = faces[position];
-        int side = 1;
-        if (static_cast<const QOREdge*>(cell)->IsSeam(face)) {
-          // The two entries of a seam stand for its two sides.
-          side = position > 1 && faces[position - 1] == face ? -1 : 1;
-        } else {
-          for (TopExp_Explorer walk(QORKernelAccess::ShapeOf(face), TopAbs_EDGE); walk.More(); walk.Next())
-            if (walk.Current().IsSame(shape)) side = walk.Current().Orientation() == TopAbs_REVERSED ? -1 : 1;
+  return QORKernelGuard([&]() -> QORList<QORBoundedCell> {
+    QORList<QORBoundedCell> result;
+    if (!cell || !ContainsCell(cell)) return result;
+    const QORBodyData& data = QORKernelAccess::DataOf(this);
+    const TopoDS_Shape& shape = QORKernelAccess::ShapeOf(cell);
+    switch (cell->GetDimension()) {
+      case 0:
+        for (QOREdge* edge : GetVertexEdges(static_cast<const QORVertex*>(cell))) {
+          TopoDS_Vertex first, last;
+          TopExp::Vertices(TopoDS::Edge(QORKernelAccess::ShapeOf(edge)), first, last);
+          const int side = first.IsSame(shape) && last.IsSame(shape) ? 2 : first.IsSame(shape) ? -1 : 1;
+          result.Append({edge, side});
         }
-        result.Append({face, side});
+        break;
+      case 1: {
+        const QORListPtrQORFace faces = GetEdgeFaces(static_cast<const QOREdge*>(cell));
+        for (int position = 1; position <= faces.Size(); ++position) {
+          QORFace* face = faces[position];
+          int side = 1;
+          if (static_cast<const QOREdge*>(cell)->IsSeam(face)) {
+            // The two entries of a seam stand for its two sides.
+            side = position > 1 && faces[position - 1] == face ? -1 : 1;
+          } else {
+            for (TopExp_Explorer walk(QORKernelAccess::ShapeOf(face), TopAbs_EDGE); walk.More(); walk.Next())
+              if (walk.Current().IsSame(shape)) side = walk.Current().Orientation() == TopAbs_REVERSED ? -1 : 1;
+          }
+          result.Append({face, side});
+        }
+        break;
       }
-      break;
-    }
-    case 2: {
-      const TopTools_ListOfShape* volumes = Holders(Ancestors(data, data.faceVolumes, TopAbs_FACE, TopAbs_SOLID), cell);
-      if (!volumes) break;
-      for (QORCell* volume : SortedByTag<QORCell>(CellsOf(this, *volumes))) {
-        bool forward = false, reversed = false;
-        for (TopExp_Explorer walk(QORKernelAccess::ShapeOf(volume), TopAbs_FACE); walk.More(); walk.Next())
-          if (walk.Current().IsSame(shape))
-            (walk.Current().Orientation() == TopAbs_REVERSED ? reversed : forward) = true;
-        result.Append({volume, forward && reversed ? 2 : reversed ? -1 : 1});
+      case 2: {
+        const TopTools_ListOfShape* volumes =
+            Holders(Ancestors(data, data.faceVolumes, TopAbs_FACE, TopAbs_SOLID), cell);
+        if (!volumes) break;
+        for (QORCell* volume : SortedByTag<QORCell>(CellsOf(this, *volumes))) {
+          bool forward = false, reversed = false;
+          for (TopExp_Explorer walk(QORKernelAccess::ShapeOf(volume), TopAbs_FACE); walk.More(); walk.Next())
+            if (walk.Current().IsSame(shape))
+              (walk.Current().Orientation() == TopAbs_REVERSED ? reversed : forward) = true;
+          result.Append({volume, forward && reversed ? 2 : reversed ? -1 : 1});
+        }
+        break;
       }
-      break;
+      default:
+        break;
     }
-    default:
-      break;
-  }
-  return result;
+    return result;
+  });
 }
 
 QORListPtrQORCell QORBody::GetBoundaryCells(const QORCell* cell) const {
-  if (!cell || !ContainsCell(cell)) return {};
-  static constexpr TopAbs_ShapeEnum below[] = {TopAbs_SHAPE, TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
-  if (cell->GetDimension() == 0) return {};
-  return SortedByTag<QORCell>(SubCells(cell, below[cell->GetDimension()]));
+  return QORKernelGuard([&]() -> QORListPtrQORCell {
+    if (!cell || !ContainsCell(cell)) return {};
+    static constexpr TopAbs_ShapeEnum below[] = {TopAbs_SHAPE, TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
+    if (cell->GetDimension() == 0) return {};
+    return SortedByTag<QORCell>(SubCells(cell, below[cell->GetDimension()]));
+  });
 }
 
 QORList<std::pair<QORDomain*, short>> QORBody::GetCellDomains(const QORCell* cell) const {
@@ -453,42 +477,44 @@ class CellPlaces {
 }  // namespace
 
 QORBodyBoundaries QORBody::GetBoundaries() const {
-  EnsureCompleted();
-  const auto& edges = data_->cells[1];
-  const auto& vertices = data_->cells[0];
-  const CellPlaces edgeAt(edges), vertexAt(vertices);
+  return QORKernelGuard([&]() -> QORBodyBoundaries {
+    EnsureCompleted();
+    const auto& edges = data_->cells[1];
+    const auto& vertices = data_->cells[0];
+    const CellPlaces edgeAt(edges), vertexAt(vertices);
 
-  QORBodyBoundaries boundaries;
-  boundaries.edgeFaces.assign(edges.size(), 0);
-  // The faces of the body around each edge, up to two distinct ones; a degenerate edge is no cell.
-  std::vector<const QORFace*> firstFace(edges.size(), nullptr);
-  for (const auto& face : data_->cells[2])
-    ForEachBelow(QORKernelAccess::ShapeOf(face.Get()), TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
-      const std::ptrdiff_t place = edgeAt.Find(edge);
-      if (place < 0) return;
-      int& count = boundaries.edgeFaces[place];
-      if (count == 0) {
-        count = 1;
-        firstFace[place] = static_cast<const QORFace*>(face.Get());
-      } else if (firstFace[place] != face.Get()) {
-        count = 2;
-      }
-    });
-  // An edge of one face that is its seam bounds it on both sides.
-  for (std::size_t index = 0; index < edges.size(); ++index)
-    if (boundaries.edgeFaces[index] == 1 && static_cast<const QOREdge*>(edges[index].Get())->IsSeam(firstFace[index]))
-      boundaries.edgeFaces[index] = 2;
+    QORBodyBoundaries boundaries;
+    boundaries.edgeFaces.assign(edges.size(), 0);
+    // The faces of the body around each edge, up to two distinct ones; a degenerate edge is no cell.
+    std::vector<const QORFace*> firstFace(edges.size(), nullptr);
+    for (const auto& face : data_->cells[2])
+      ForEachBelow(QORKernelAccess::ShapeOf(face.Get()), TopAbs_EDGE, [&](const TopoDS_Shape& edge) {
+        const std::ptrdiff_t place = edgeAt.Find(edge);
+        if (place < 0) return;
+        int& count = boundaries.edgeFaces[place];
+        if (count == 0) {
+          count = 1;
+          firstFace[place] = static_cast<const QORFace*>(face.Get());
+        } else if (firstFace[place] != face.Get()) {
+          count = 2;
+        }
+      });
+    // An edge of one face that is its seam bounds it on both sides.
+    for (std::size_t index = 0; index < edges.size(); ++index)
+      if (boundaries.edgeFaces[index] == 1 && static_cast<const QOREdge*>(edges[index].Get())->IsSeam(firstFace[index]))
+        boundaries.edgeFaces[index] = 2;
 
-  boundaries.vertexOnEdge.assign(vertices.size(), false);
-  boundaries.vertexOnFreeEdge.assign(vertices.size(), false);
-  for (std::size_t index = 0; index < edges.size(); ++index)
-    ForEachBelow(QORKernelAccess::ShapeOf(edges[index].Get()), TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) {
-      const std::ptrdiff_t place = vertexAt.Find(vertex);
-      if (place < 0) return;
-      boundaries.vertexOnEdge[place] = true;
-      if (boundaries.edgeFaces[index] == 1) boundaries.vertexOnFreeEdge[place] = true;
-    });
-  return boundaries;
+    boundaries.vertexOnEdge.assign(vertices.size(), false);
+    boundaries.vertexOnFreeEdge.assign(vertices.size(), false);
+    for (std::size_t index = 0; index < edges.size(); ++index)
+      ForEachBelow(QORKernelAccess::ShapeOf(edges[index].Get()), TopAbs_VERTEX, [&](const TopoDS_Shape& vertex) {
+        const std::ptrdiff_t place = vertexAt.Find(vertex);
+        if (place < 0) return;
+        boundaries.vertexOnEdge[place] = true;
+        if (boundaries.edgeFaces[index] == 1) boundaries.vertexOnFreeEdge[place] = true;
+      });
+    return boundaries;
+  });
 }
 
 QORListPtrQORCell QORBody::GetNeighborhood(const QORListPtrQORCell& cells, int sameDimension, int depth) const {

@@ -3,12 +3,12 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepCheck_ListOfStatus.hxx>
 #include <BRepCheck_Result.hxx>
-#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 namespace {
 
@@ -41,12 +41,5 @@ int CountFaults(const TopoDS_Shape& shape) {
 }  // namespace
 
 int QORBodyChecker::CountAnomalies(const QORBody& body) {
-  try {
-    return CountFaults(QORKernelAccess::DataOf(&body).shape);
-  } catch (const Standard_Failure& failure) {
-    // The kernel's own exceptions stop here, as host errors.
-    const char* text = failure.GetMessageString();
-    QORThrowKernelError(__FILE__, __LINE__, "KernelFailure",
-                        {QORUnicodeString(text && *text ? text : failure.DynamicType()->Name())});
-  }
+  return QORKernelGuard([&] { return CountFaults(QORKernelAccess::DataOf(&body).shape); });
 }

@@ -5,6 +5,7 @@
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/src/QORKernelCopy.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 QORBodyDatumiser::QORBodyDatumiser(QORGeoFactory* target, QORTopData* topData, QORBody* body,
                                    const QORListPtrQORCell& objects)
@@ -27,19 +28,21 @@ QORListPtrQORCell QORBodyDatumiser::GetImages() const {
 }
 
 int QORBodyDatumiser::GetResultStatus(int flag) {
-  if (!body_ || body_->GetNbDomains() == 0) return 0;
-  try {
-    if (flag == 1) {
-      QORCopyBody(factory_.Get(), body_.Get(), transformation_.value_or(QORMathTransformation()));
-    } else {
-      Run();
+  return QORKernelGuard([&]() -> int {
+    if (!body_ || body_->GetNbDomains() == 0) return 0;
+    try {
+      if (flag == 1) {
+        QORCopyBody(factory_.Get(), body_.Get(), transformation_.value_or(QORMathTransformation()));
+      } else {
+        Run();
+      }
+    } catch (const QORThrown& thrown) {
+      if (!thrown->IsAKindOf("QORKernelError")) thrown.Rethrow();
+      thrown.Flush();
+      return 0;
     }
-  } catch (const QORThrown& thrown) {
-    if (!thrown->IsAKindOf("QORKernelError")) thrown.Rethrow();
-    thrown.Flush();
-    return 0;
-  }
-  return 1;
+    return 1;
+  });
 }
 
 QORBody_var QORBodyDatumiser::Compute() {

@@ -13,6 +13,7 @@
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORFace.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 namespace {
 
@@ -50,12 +51,14 @@ void AppendFace(const TopoDS_Face& face, QORTriangleMesh& mesh) {
 }  // namespace
 
 QORTriangleMesh QORTessellate(const QORGeometry* geometry, double sag) {
-  QORTriangleMesh mesh;
-  const TopoDS_Shape* shape = geometry ? ShapeOf(geometry) : nullptr;
-  if (!shape || shape->IsNull() || sag <= 0) return mesh;
-  // The triangulation stays with the shape's faces: a body drawn again is not cut again.
-  BRepMesh_IncrementalMesh cutter(*shape, sag, Standard_False, kAngularSag, Standard_False);
-  for (TopExp_Explorer faces(*shape, TopAbs_FACE); faces.More(); faces.Next())
-    AppendFace(TopoDS::Face(faces.Current()), mesh);
-  return mesh;
+  return QORKernelGuard([&]() -> QORTriangleMesh {
+    QORTriangleMesh mesh;
+    const TopoDS_Shape* shape = geometry ? ShapeOf(geometry) : nullptr;
+    if (!shape || shape->IsNull() || sag <= 0) return mesh;
+    // The triangulation stays with the shape's faces: a body drawn again is not cut again.
+    BRepMesh_IncrementalMesh cutter(*shape, sag, Standard_False, kAngularSag, Standard_False);
+    for (TopExp_Explorer faces(*shape, TopAbs_FACE); faces.More(); faces.Next())
+      AppendFace(TopoDS::Face(faces.Current()), mesh);
+    return mesh;
+  });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Host/Kernel/src/QORKernelCopy.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 QORCloneManager::QORCloneManager(QORGeoFactory* target, int level) : QORCloneManager(target, level, {}) {}
 
@@ -21,23 +22,25 @@ void QORCloneManager::Add(QORGeometry* object) {
 }
 
 void QORCloneManager::Run() {
-  for (const auto& object : objects_) {
-    if (images_.count(object.Get())) continue;
-    if (auto* body = dynamic_cast<QORBody*>(object.Get())) {
-      QORBodyCopy copy = QORCopyBody(target_.Get(), body, transformation_);
-      std::vector<std::pair<QORCell*, QORCell*>> cells;
-      for (QORCell* cell : body->GetAllCells()) {
-        auto image = copy.images.find(cell);
-        if (image == copy.images.end()) continue;
-        images_[cell] = QORGeometry_var(image->second);
-        cells.emplace_back(cell, image->second);
+  QORKernelGuard([&] {
+    for (const auto& object : objects_) {
+      if (images_.count(object.Get())) continue;
+      if (auto* body = dynamic_cast<QORBody*>(object.Get())) {
+        QORBodyCopy copy = QORCopyBody(target_.Get(), body, transformation_);
+        std::vector<std::pair<QORCell*, QORCell*>> cells;
+        for (QORCell* cell : body->GetAllCells()) {
+          auto image = copy.images.find(cell);
+          if (image == copy.images.end()) continue;
+          images_[cell] = QORGeometry_var(image->second);
+          cells.emplace_back(cell, image->second);
+        }
+        images_[body] = copy.body;
+        bodies_.emplace_back(body, std::move(cells));
+      } else if (QORGeometry_var image = QORCopyGeometry(target_.Get(), object.Get(), transformation_)) {
+        images_[object.Get()] = image;
       }
-      images_[body] = copy.body;
-      bodies_.emplace_back(body, std::move(cells));
-    } else if (QORGeometry_var image = QORCopyGeometry(target_.Get(), object.Get(), transformation_)) {
-      images_[object.Get()] = image;
     }
-  }
+  });
 }
 
 QORGeometry_var QORCloneManager::ReadImage(const QORGeometry* object) const {

@@ -6,7 +6,6 @@
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnCurve.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
-#include <Standard_Failure.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -14,6 +13,7 @@
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ QORDistanceMinOperator::QORDistanceMinOperator(QORGeoFactory* factory, const QOR
 
 int QORDistanceMinOperator::Run() {
   if (!first_ || !second_) QORThrowNullHandle("QORGeometry");
-  try {
+  return QORKernelGuard([&] {
     auto* point = dynamic_cast<QORPoint*>(first_.Get());
     if (auto* curve = dynamic_cast<QORCurve*>(second_.Get()); point && curve) {
       onFirst_ = point->GetMathPoint();
@@ -87,10 +87,8 @@ int QORDistanceMinOperator::Run() {
     secondSupport_ = SupportDimension(extrema.SupportTypeShape2(1));
     if (extrema.SupportTypeShape2(1) == BRepExtrema_IsInFace) extrema.ParOnFaceS2(1, u_, v_);
     if (extrema.SupportTypeShape2(1) == BRepExtrema_IsOnEdge) extrema.ParOnEdgeS2(1, u_);
-  } catch (const Standard_Failure& failure) {
-    QORThrowKernelError(__FILE__, __LINE__, "KernelFailure", {QORUnicodeString(failure.GetMessageString())});
-  }
-  return 0;
+    return 0;
+  });
 }
 
 std::unique_ptr<QORDistanceMinOperator> QORRZLCreateDistanceMin(QORGeoFactory* factory, QORSoftwareConfiguration*,

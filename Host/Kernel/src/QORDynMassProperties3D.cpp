@@ -10,6 +10,7 @@
 
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 struct QORDynMassProperties3D::Measured {
   double volume = 0, area = 0, length = 0;
@@ -54,13 +55,17 @@ QORDynMassProperties3D::Measured MeasureShape(const TopoDS_Shape& shape) {
 }  // namespace
 
 QORDynMassProperties3D::QORDynMassProperties3D(QORBody* body) {
-  if (!body) QORThrowNullHandle("QORBody");
-  Take(MeasureShape(QORKernelAccess::DataOf(body).shape));
+  QORKernelGuard([&] {
+    if (!body) QORThrowNullHandle("QORBody");
+    Take(MeasureShape(QORKernelAccess::DataOf(body).shape));
+  });
 }
 
 QORDynMassProperties3D::QORDynMassProperties3D(QORCell* cell) {
-  if (!cell) QORThrowNullHandle("QORCell");
-  Take(MeasureShape(QORKernelAccess::ShapeOf(cell)));
+  QORKernelGuard([&] {
+    if (!cell) QORThrowNullHandle("QORCell");
+    Take(MeasureShape(QORKernelAccess::ShapeOf(cell)));
+  });
 }
 
 void QORDynMassProperties3D::Take(const Measured& measured) {

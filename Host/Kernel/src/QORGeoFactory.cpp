@@ -22,6 +22,7 @@
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 QOR_REGISTER(QORGeoFactory);
 
@@ -43,9 +44,11 @@ std::int32_t QORGeoFactory::Register(QORGeometry* object, std::int32_t tag) {
 }
 
 void QORGeoFactory::Unregister(QORGeometry* object) {
-  auto found = registry_->byTag.find(object->tag_);
-  if (found != registry_->byTag.end() && found->second == object) registry_->byTag.erase(found);
-  if (auto* topology = dynamic_cast<QORTopology*>(object)) QORKernelAccess::Forget(topology);
+  QORKernelGuard([&] {
+    auto found = registry_->byTag.find(object->tag_);
+    if (found != registry_->byTag.end() && found->second == object) registry_->byTag.erase(found);
+    if (auto* topology = dynamic_cast<QORTopology*>(object)) QORKernelAccess::Forget(topology);
+  });
 }
 
 int QORGeoFactory::GetObjectCount() const { return static_cast<int>(registry_->byTag.size()); }
@@ -73,64 +76,78 @@ void QORGeoFactory::Remove(QORGeometry* object) {
   object->factoryHold_ = nullptr;
 }
 
-QORHandle<QORBody> QORGeoFactory::CreateBody() { return QORKernelAccess::BodyOfDomains(this, {}); }
+QORHandle<QORBody> QORGeoFactory::CreateBody() {
+  return QORKernelGuard([&]() -> QORHandle<QORBody> { return QORKernelAccess::BodyOfDomains(this, {}); });
+}
 
 QORHandle<QORPoint> QORGeoFactory::CreatePoint(const QORMathPoint& point) { return QORMake<QORPoint>(this, point); }
 
 QORHandle<QORLine> QORGeoFactory::CreateLine(const QORMathPoint& start, const QORMathPoint& end) {
-  const double length = start.DistanceTo(end);
-  if (length <= tolerance_.GetResolution()) QORThrowKernelError(__FILE__, __LINE__, "LineTooShort");
-  Handle(Geom_Line) line = new Geom_Line(QORToPnt(start), gp_Dir(QORToVec(end - start)));
-  return QORHandle<QORLine>::Adopt(static_cast<QORLine*>(QORKernelAccess::CurveOf(this, line, 0, length).Detach()));
+  return QORKernelGuard([&]() -> QORHandle<QORLine> {
+    const double length = start.DistanceTo(end);
+    if (length <= tolerance_.GetResolution()) QORThrowKernelError(__FILE__, __LINE__, "LineTooShort");
+    Handle(Geom_Line) line = new Geom_Line(QORToPnt(start), gp_Dir(QORToVec(end - start)));
+    return QORHandle<QORLine>::Adopt(static_cast<QORLine*>(QORKernelAccess::CurveOf(this, line, 0, length).Detach()));
+  });
 }
 
 QORHandle<QORCircle> QORGeoFactory::CreateCircle(const QORMathPoint& centre, const QORMathDirection& axis,
                                                  const QORMathDirection& reference, double radius, double startAngle,
                                                  double endAngle) {
-  if (radius <= tolerance_.GetResolution()) QORThrowKernelError(__FILE__, __LINE__, "RadiusTooSmall");
-  if (!axis.Vector().IsOrthogonal(reference.Vector(), 1e-6))
-    QORThrowKernelError(__FILE__, __LINE__, "ReferenceNotInPlane");
-  Handle(Geom_Circle) circle = new Geom_Circle(gp_Ax2(QORToPnt(centre), QORToDir(axis), QORToDir(reference)), radius);
-  QORCurve_var curve = QORKernelAccess::CurveOf(this, circle, startAngle, endAngle);
-  return QORHandle<QORCircle>::Adopt(static_cast<QORCircle*>(curve.Detach()));
+  return QORKernelGuard([&]() -> QORHandle<QORCircle> {
+    if (radius <= tolerance_.GetResolution()) QORThrowKernelError(__FILE__, __LINE__, "RadiusTooSmall");
+    if (!axis.Vector().IsOrthogonal(reference.Vector(), 1e-6))
+      QORThrowKernelError(__FILE__, __LINE__, "ReferenceNotInPlane");
+    Handle(Geom_Circle) circle = new Geom_Circle(gp_Ax2(QORToPnt(centre), QORToDir(axis), QORToDir(reference)), radius);
+    QORCurve_var curve = QORKernelAccess::CurveOf(this, circle, startAngle, endAngle);
+    return QORHandle<QORCircle>::Adopt(static_cast<QORCircle*>(curve.Detach()));
+  });
 }
 
 QORHandle<QORPlane> QORGeoFactory::CreatePlane(const QORMathPoint& origin, const QORMathDirection& first,
                                                const QORMathDirection& second) {
-  const QORMathVector normal = first.Vector() ^ second.Vector();
-  if (normal.Norm() < 1e-9) QORThrowKernelError(__FILE__, __LINE__, "PlaneDirectionsParallel");
-  Handle(Geom_Plane) plane =
-      new Geom_Plane(gp_Ax3(QORToPnt(origin), QORToDir(QORMathDirection(normal)), QORToDir(first)));
-  QORSurface_var surface =
-      QORKernelAccess::SurfaceOf(this, plane, {-QORModelSize, QORModelSize, -QORModelSize, QORModelSize});
-  return QORHandle<QORPlane>::Adopt(static_cast<QORPlane*>(surface.Detach()));
+  return QORKernelGuard([&]() -> QORHandle<QORPlane> {
+    const QORMathVector normal = first.Vector() ^ second.Vector();
+    if (normal.Norm() < 1e-9) QORThrowKernelError(__FILE__, __LINE__, "PlaneDirectionsParallel");
+    Handle(Geom_Plane) plane =
+        new Geom_Plane(gp_Ax3(QORToPnt(origin), QORToDir(QORMathDirection(normal)), QORToDir(first)));
+    QORSurface_var surface =
+        QORKernelAccess::SurfaceOf(this, plane, {-QORModelSize, QORModelSize, -QORModelSize, QORModelSize});
+    return QORHandle<QORPlane>::Adopt(static_cast<QORPlane*>(surface.Detach()));
+  });
 }
 
 QORHandle<QORCylinder> QORGeoFactory::CreateCylinder(const QORMathPoint& origin, const QORMathDirection& axis,
                                                      double radius) {
-  if (radius <= tolerance_.GetResolution()) QORThrowKernelError(__FILE__, __LINE__, "RadiusTooSmall");
-  Handle(Geom_CylindricalSurface) cylinder =
-      new Geom_CylindricalSurface(gp_Ax3(QORToPnt(origin), QORToDir(axis)), radius);
-  QORSurface_var surface =
-      QORKernelAccess::SurfaceOf(this, cylinder, {0, 2 * std::numbers::pi, -QORModelSize, QORModelSize});
-  return QORHandle<QORCylinder>::Adopt(static_cast<QORCylinder*>(surface.Detach()));
+  return QORKernelGuard([&]() -> QORHandle<QORCylinder> {
+    if (radius <= tolerance_.GetResolution()) QORThrowKernelError(__FILE__, __LINE__, "RadiusTooSmall");
+    Handle(Geom_CylindricalSurface) cylinder =
+        new Geom_CylindricalSurface(gp_Ax3(QORToPnt(origin), QORToDir(axis)), radius);
+    QORSurface_var surface =
+        QORKernelAccess::SurfaceOf(this, cylinder, {0, 2 * std::numbers::pi, -QORModelSize, QORModelSize});
+    return QORHandle<QORCylinder>::Adopt(static_cast<QORCylinder*>(surface.Detach()));
+  });
 }
 
 QORHandle<QORCone> QORGeoFactory::CreateCone(const QORMathPoint& origin, const QORMathDirection& axis, double radius,
                                              double halfAngle) {
-  if (halfAngle <= 1e-9 || halfAngle >= std::numbers::pi / 2 - 1e-9)
-    QORThrowKernelError(__FILE__, __LINE__, "ConeAngleInvalid");
-  Handle(Geom_ConicalSurface) cone =
-      new Geom_ConicalSurface(gp_Ax3(QORToPnt(origin), QORToDir(axis)), halfAngle, radius);
-  QORSurface_var surface =
-      QORKernelAccess::SurfaceOf(this, cone, {0, 2 * std::numbers::pi, -QORModelSize, QORModelSize});
-  return QORHandle<QORCone>::Adopt(static_cast<QORCone*>(surface.Detach()));
+  return QORKernelGuard([&]() -> QORHandle<QORCone> {
+    if (halfAngle <= 1e-9 || halfAngle >= std::numbers::pi / 2 - 1e-9)
+      QORThrowKernelError(__FILE__, __LINE__, "ConeAngleInvalid");
+    Handle(Geom_ConicalSurface) cone =
+        new Geom_ConicalSurface(gp_Ax3(QORToPnt(origin), QORToDir(axis)), halfAngle, radius);
+    QORSurface_var surface =
+        QORKernelAccess::SurfaceOf(this, cone, {0, 2 * std::numbers::pi, -QORModelSize, QORModelSize});
+    return QORHandle<QORCone>::Adopt(static_cast<QORCone*>(surface.Detach()));
+  });
 }
 
 QORHandle<QORSphere> QORGeoFactory::CreateSphere(const QORMathPoint& centre, double radius) {
-  if (radius <= tolerance_.GetResolution()) QORThrowKernelError(__FILE__, __LINE__, "RadiusTooSmall");
-  Handle(Geom_SphericalSurface) sphere = new Geom_SphericalSurface(gp_Ax3(QORToPnt(centre), gp::DZ()), radius);
-  QORSurface_var surface =
-      QORKernelAccess::SurfaceOf(this, sphere, {0, 2 * std::numbers::pi, -std::numbers::pi / 2, std::numbers::pi / 2});
-  return QORHandle<QORSphere>::Adopt(static_cast<QORSphere*>(surface.Detach()));
+  return QORKernelGuard([&]() -> QORHandle<QORSphere> {
+    if (radius <= tolerance_.GetResolution()) QORThrowKernelError(__FILE__, __LINE__, "RadiusTooSmall");
+    Handle(Geom_SphericalSurface) sphere = new Geom_SphericalSurface(gp_Ax3(QORToPnt(centre), gp::DZ()), radius);
+    QORSurface_var surface = QORKernelAccess::SurfaceOf(
+        this, sphere, {0, 2 * std::numbers::pi, -std::numbers::pi / 2, std::numbers::pi / 2});
+    return QORHandle<QORSphere>::Adopt(static_cast<QORSphere*>(surface.Detach()));
+  });
 }

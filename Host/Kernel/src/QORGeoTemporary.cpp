@@ -7,6 +7,7 @@
 #include "Host/Kernel/QORPoint.h"
 #include "Host/Kernel/QORSphere.h"
 #include "Host/Kernel/src/QORKernelCopy.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORGeoTemporary);
@@ -49,31 +50,35 @@ QORMathAxis AxisOfPlane(const QORMathPlane& plane) {
 
 QORGeoTemporary_var QORGeoTemporary::Create(const QORGeometry_var& geometry,
                                             const QORMathTransformation* transformation) {
-  if (!geometry || !geometry->GetFactory()) return {};
-  const QORMathTransformation matrix = transformation ? *transformation : QORMathTransformation();
-  QORGeometry_var copy = QORCopyGeometry(geometry->GetFactory(), geometry.Get(), matrix);
-  if (!copy) return {};
-  auto temporary = MakeOfKind(*copy);
-  temporary->geometry_ = copy;
-  temporary->reference_ = geometry;
-  temporary->matrix_ = matrix;
-  return temporary;
+  return QORKernelGuard([&]() -> QORGeoTemporary_var {
+    if (!geometry || !geometry->GetFactory()) return {};
+    const QORMathTransformation matrix = transformation ? *transformation : QORMathTransformation();
+    QORGeometry_var copy = QORCopyGeometry(geometry->GetFactory(), geometry.Get(), matrix);
+    if (!copy) return {};
+    auto temporary = MakeOfKind(*copy);
+    temporary->geometry_ = copy;
+    temporary->reference_ = geometry;
+    temporary->matrix_ = matrix;
+    return temporary;
+  });
 }
 
 QORGeoTemporary_var QORGeoTemporary::Create(QORSoftwareConfiguration*, const QORBaseUnknown_var&,
                                             const QORGeometry_var& geometry,
                                             const QORMathTransformation* transformation, int) {
-  const auto* body = dynamic_cast<const QORBody*>(geometry.Get());
-  if (!body) return Create(geometry, transformation);
-  if (!body->GetFactory()) return {};
-  const QORMathTransformation matrix = transformation ? *transformation : QORMathTransformation();
-  QORBodyCopy copy = QORCopyBody(body->GetFactory(), body, matrix);
-  if (!copy.body) return {};
-  auto temporary = QORMake<QORGeoTemporary>();
-  temporary->geometry_ = QORGeometry_var(copy.body.Get());
-  temporary->reference_ = geometry;
-  temporary->matrix_ = matrix;
-  return temporary;
+  return QORKernelGuard([&]() -> QORGeoTemporary_var {
+    const auto* body = dynamic_cast<const QORBody*>(geometry.Get());
+    if (!body) return Create(geometry, transformation);
+    if (!body->GetFactory()) return {};
+    const QORMathTransformation matrix = transformation ? *transformation : QORMathTransformation();
+    QORBodyCopy copy = QORCopyBody(body->GetFactory(), body, matrix);
+    if (!copy.body) return {};
+    auto temporary = QORMake<QORGeoTemporary>();
+    temporary->geometry_ = QORGeometry_var(copy.body.Get());
+    temporary->reference_ = geometry;
+    temporary->matrix_ = matrix;
+    return temporary;
+  });
 }
 
 HRESULT QORGeoTemporary::GetRZLGeometry(QORGeometry_var& geometry) const {

@@ -3,12 +3,12 @@
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRep_Tool.hxx>
-#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ QORIPGMIntersectionSurSur::QORIPGMIntersectionSurSur(QORGeoFactory* factory, QOR
   if (!factory) QORThrowNullHandle("QORGeoFactory");
   if (!first || !second) QORThrowNullHandle("QORSurface");
   const double resolution = factory->GetTolerance().GetResolution();
-  try {
+  QORKernelGuard([&] {
     BRepAlgoAPI_Section section(FaceOn(first, resolution), FaceOn(second, resolution), Standard_False);
     section.SetRunParallel(false);
     section.Approximation(Standard_True);
@@ -40,10 +40,7 @@ QORIPGMIntersectionSurSur::QORIPGMIntersectionSurSur(QORGeoFactory* factory, QOR
       const Handle(Geom_Curve) curve = BRep_Tool::Curve(TopoDS::Edge(explorer.Current()), start, end);
       if (!curve.IsNull()) curves_.push_back(QORKernelAccess::CurveOf(factory, curve, start, end));
     }
-  } catch (const Standard_Failure& failure) {
-    const char* text = failure.GetMessageString();
-    QORThrowKernelError(__FILE__, __LINE__, "KernelFailure", {QORUnicodeString(text && *text ? text : "intersection")});
-  }
+  });
 }
 
 int QORIPGMIntersectionSurSur::BeginningCurve() {

@@ -4,7 +4,6 @@
 #include <BRep_Builder.hxx>
 #include <Precision.hxx>
 #include <ShapeAnalysis_FreeBounds.hxx>
-#include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_HSequenceOfShape.hxx>
 #include <TopoDS.hxx>
@@ -13,6 +12,7 @@
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/QORRZLJournalList.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 namespace {
 
@@ -67,8 +67,7 @@ QORBody_var QORIPGMTopologicalOperator::IntersectShells(QORDomain* firstShell, Q
   if (!firstBody || !secondBody) QORThrowNullHandle("QORBody");
   if (!HoldsDomain(firstBody, firstShell) || !HoldsDomain(secondBody, secondShell))
     QORThrowKernelError(__FILE__, __LINE__, "KernelFailure", {QORUnicodeString("shell outside its body")});
-  TopoDS_Compound wires;
-  try {
+  return QORKernelGuard([&] {
     BRepAlgoAPI_Section section(FacesOf(firstShell, firstFaces), FacesOf(secondShell, secondFaces), Standard_False);
     section.SetRunParallel(false);
     section.ComputePCurveOn1(Standard_False);
@@ -76,25 +75,21 @@ QORBody_var QORIPGMTopologicalOperator::IntersectShells(QORDomain* firstShell, Q
     section.Build();
     if (!section.IsDone() || section.HasErrors())
       QORThrowKernelError(__FILE__, __LINE__, "KernelFailure", {QORUnicodeString("shell intersection")});
-    wires = WiresOf(section.Shape(), factory_->GetTolerance().GetResolution());
-  } catch (const Standard_Failure& failure) {
-    const char* text = failure.GetMessageString();
-    QORThrowKernelError(__FILE__, __LINE__, "KernelFailure",
-                        {QORUnicodeString(text && *text ? text : "shell intersection")});
-  }
-  const QORBody_var carrier = QORKernelAccess::BodyOf(factory_.Get(), wires);
-  for (QORDomain* domain : carrier->GetDomains()) target_->AddDomain(domain);
-  wireCount = carrier->GetNbDomains();
-  // The carrier only brought the domains over: the factory keeps the target alone.
-  factory_->Remove(carrier.Get());
-  target_->Completed(1, "QORIPGMTopologicalOperator::IntersectShells", topData_);
-  if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr)
-    for (QORCell* cell : target_->GetAllCells(1)) {
-      QORListPtrQORGeometry created;
-      created.Append(cell);
-      journal->Report(QORRZLCreation, {}, created);
-    }
-  return target_;
+    const TopoDS_Compound wires = WiresOf(section.Shape(), factory_->GetTolerance().GetResolution());
+    const QORBody_var carrier = QORKernelAccess::BodyOf(factory_.Get(), wires);
+    for (QORDomain* domain : carrier->GetDomains()) target_->AddDomain(domain);
+    wireCount = carrier->GetNbDomains();
+    // The carrier only brought the domains over: the factory keeps the target alone.
+    factory_->Remove(carrier.Get());
+    target_->Completed(1, "QORIPGMTopologicalOperator::IntersectShells", topData_);
+    if (QORRZLJournalList* journal = topData_ ? topData_->GetJournal() : nullptr)
+      for (QORCell* cell : target_->GetAllCells(1)) {
+        QORListPtrQORGeometry created;
+        created.Append(cell);
+        journal->Report(QORRZLCreation, {}, created);
+      }
+    return target_;
+  });
 }
 
 std::unique_ptr<QORIPGMTopologicalOperator> QORPGMCreateTopologicalOperator(QORGeoFactory* factory, QORTopData* topData,

@@ -1,4 +1,5 @@
 #include "Host/Kernel/QORKernelError.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORKernelError).Base("QORError");
@@ -13,4 +14,11 @@ QORError_var QORKernelError::CloneSelf() const { return QORMake<QORKernelError>(
 void QORThrowKernelError(const char* file, int line, const char* key,
                          std::initializer_list<QORUnicodeString> parameters) {
   QORThrowError<QORKernelError>(file, line, key, parameters);
+}
+
+void QORThrowKernelFailure(const Standard_Failure& failure, const char* file, int line) {
+  // The kernel's message when it gave one, else the name of its exception, which says what went wrong.
+  const char* text = failure.GetMessageString();
+  QORThrowKernelError(file, line, "KernelFailure",
+                      {QORUnicodeString(text && *text ? text : failure.DynamicType()->Name())});
 }

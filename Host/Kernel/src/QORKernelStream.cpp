@@ -21,6 +21,7 @@
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 // Layout: "QKS", a format octet, the length and the text of the shapes (Open CASCADE's own format,
 // which keeps sharing), then the bodies: per body its tag and its domains; per domain its shape's
@@ -43,6 +44,8 @@ struct AxisSystemEntry {
 
 void WriteAxisSystems(std::vector<std::uint8_t>& out, const QORListPtrQORBody& bodies,
                       const std::vector<QORCell*>& cells);
+/// The stream of the bodies.
+std::vector<std::uint8_t> StreamOf(const QORListPtrQORBody& bodies);
 
 void Write(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 0; shift < 4; ++shift) out.push_back(static_cast<std::uint8_t>(value >> (8 * shift)));
@@ -164,6 +167,12 @@ std::vector<std::uint8_t> QORKernelStream::Stream(QORBody* body) {
 }
 
 std::vector<std::uint8_t> QORKernelStream::Stream(const QORListPtrQORBody& bodies) {
+  return QORKernelGuard([&] { return StreamOf(bodies); });
+}
+
+namespace {
+
+std::vector<std::uint8_t> StreamOf(const QORListPtrQORBody& bodies) {
   BRep_Builder builder;
   TopoDS_Compound all;
   builder.MakeCompound(all);
@@ -201,8 +210,6 @@ std::vector<std::uint8_t> QORKernelStream::Stream(const QORListPtrQORBody& bodie
   WriteAxisSystems(out, bodies, cells);
   return out;
 }
-
-namespace {
 
 struct DomainEntry {
   std::int32_t index, tag;

@@ -13,6 +13,7 @@
 
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 int QORPGMTopTools::GetBorderedFaces(const QORBody* body, const QOREdge* edge, QORListPtrQORFace& faces,
                                      QORRawCollint& sides, int mode) {
@@ -51,14 +52,16 @@ QORBody_var QORPGMTopTools::CreateBodyWithTheSameTypeOf(const QORGeometry* model
 }
 
 int QORPGMTopTools::EvalExtremities(const QOREdge* edge, QORMathPoint& start, QORMathPoint& end) {
-  if (!edge) return 0;
-  TopoDS_Vertex first, last;
-  // In the edge's sense: a reversed edge starts at its curve's far end.
-  TopExp::Vertices(TopoDS::Edge(QORKernelAccess::ShapeOf(edge)), first, last, true);
-  if (first.IsNull() || last.IsNull()) return 0;
-  start = QORFromPnt(BRep_Tool::Pnt(first));
-  end = QORFromPnt(BRep_Tool::Pnt(last));
-  return 1;
+  return QORKernelGuard([&]() -> int {
+    if (!edge) return 0;
+    TopoDS_Vertex first, last;
+    // In the edge's sense: a reversed edge starts at its curve's far end.
+    TopExp::Vertices(TopoDS::Edge(QORKernelAccess::ShapeOf(edge)), first, last, true);
+    if (first.IsNull() || last.IsNull()) return 0;
+    start = QORFromPnt(BRep_Tool::Pnt(first));
+    end = QORFromPnt(BRep_Tool::Pnt(last));
+    return 1;
+  });
 }
 
 namespace {
@@ -99,19 +102,21 @@ QORMathVector TangentAway(const QOREdge* edge, const QORVertex* vertex) {
 }  // namespace
 
 QOREdge* QORPGMTopTools::GetCommonEdge(const QORFace* first, const QORFace* second) {
-  if (!first || !second || first == second) return nullptr;
-  TopTools_IndexedMapOfShape firstEdges, secondEdges;
-  TopExp::MapShapes(QORKernelAccess::ShapeOf(first), TopAbs_EDGE, firstEdges);
-  TopExp::MapShapes(QORKernelAccess::ShapeOf(second), TopAbs_EDGE, secondEdges);
-  QOREdge* common = nullptr;
-  for (int index = 1; index <= firstEdges.Extent(); ++index) {
-    if (!secondEdges.Contains(firstEdges(index))) continue;
-    auto* edge = dynamic_cast<QOREdge*>(QORKernelAccess::FindCell(first->GetFactory(), firstEdges(index)));
-    if (!edge) continue;
-    if (common && common != edge) return nullptr;
-    common = edge;
-  }
-  return common;
+  return QORKernelGuard([&]() -> QOREdge* {
+    if (!first || !second || first == second) return nullptr;
+    TopTools_IndexedMapOfShape firstEdges, secondEdges;
+    TopExp::MapShapes(QORKernelAccess::ShapeOf(first), TopAbs_EDGE, firstEdges);
+    TopExp::MapShapes(QORKernelAccess::ShapeOf(second), TopAbs_EDGE, secondEdges);
+    QOREdge* common = nullptr;
+    for (int index = 1; index <= firstEdges.Extent(); ++index) {
+      if (!secondEdges.Contains(firstEdges(index))) continue;
+      auto* edge = dynamic_cast<QOREdge*>(QORKernelAccess::FindCell(first->GetFactory(), firstEdges(index)));
+      if (!edge) continue;
+      if (common && common != edge) return nullptr;
+      common = edge;
+    }
+    return common;
+  });
 }
 
 int QORPGMTopTools::GetSharpness(const QOREdge* edge, const QORFace* first, const QORFace* second,

@@ -26,6 +26,7 @@
 #include "Host/Kernel/QORTorus.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 QOR_REGISTER(QORSurface).Base("QORGeometry");
 QOR_REGISTER(QORPlane).Base("QORSurface");
@@ -42,72 +43,95 @@ QORSurface::QORSurface(QORGeoFactory* factory, std::unique_ptr<QORSurfaceData> d
 QORSurface::~QORSurface() = default;
 
 QORGeometryType QORSurface::GetGeometryType() const {
-  const Handle(Geom_Surface)& surface = data_->surface;
-  if (surface->IsKind(STANDARD_TYPE(Geom_SurfaceOfRevolution))) return QORGeometryType::RevolutionSurface;
-  if (surface->IsKind(STANDARD_TYPE(Geom_SurfaceOfLinearExtrusion))) return QORGeometryType::TabulatedCylinder;
-  return QORGeometryType::SplineSurface;
+  return QORKernelGuard([&]() -> QORGeometryType {
+    const Handle(Geom_Surface)& surface = data_->surface;
+    if (surface->IsKind(STANDARD_TYPE(Geom_SurfaceOfRevolution))) return QORGeometryType::RevolutionSurface;
+    if (surface->IsKind(STANDARD_TYPE(Geom_SurfaceOfLinearExtrusion))) return QORGeometryType::TabulatedCylinder;
+    return QORGeometryType::SplineSurface;
+  });
 }
 
-QORSurLimits QORSurface::GetLimits() const { return data_->Limits(); }
-void QORSurface::SetLimits(const QORSurLimits& limits) { data_->SetLimits(limits); }
-int QORSurface::IsUPeriodic() const { return data_->surface->IsUPeriodic() ? 1 : 0; }
-int QORSurface::IsVPeriodic() const { return data_->surface->IsVPeriodic() ? 1 : 0; }
+QORSurLimits QORSurface::GetLimits() const {
+  return QORKernelGuard([&]() -> QORSurLimits { return data_->Limits(); });
+}
+void QORSurface::SetLimits(const QORSurLimits& limits) {
+  QORKernelGuard([&] { data_->SetLimits(limits); });
+}
+int QORSurface::IsUPeriodic() const {
+  return QORKernelGuard([&]() -> int { return data_->surface->IsUPeriodic() ? 1 : 0; });
+}
+int QORSurface::IsVPeriodic() const {
+  return QORKernelGuard([&]() -> int { return data_->surface->IsVPeriodic() ? 1 : 0; });
+}
 
-QORMathPoint QORSurface::Eval(double u, double v) const { return QORFromPnt(data_->surface->Value(u, v)); }
+QORMathPoint QORSurface::Eval(double u, double v) const {
+  return QORKernelGuard([&]() -> QORMathPoint { return QORFromPnt(data_->surface->Value(u, v)); });
+}
 
 void QORSurface::EvalFirstDerivatives(double u, double v, QORMathPoint& point, QORMathVector& du,
                                       QORMathVector& dv) const {
-  gp_Pnt p;
-  gp_Vec d1u, d1v;
-  data_->surface->D1(u, v, p, d1u, d1v);
-  point = QORFromPnt(p);
-  du = QORFromVec(d1u);
-  dv = QORFromVec(d1v);
+  QORKernelGuard([&] {
+    gp_Pnt p;
+    gp_Vec d1u, d1v;
+    data_->surface->D1(u, v, p, d1u, d1v);
+    point = QORFromPnt(p);
+    du = QORFromVec(d1u);
+    dv = QORFromVec(d1v);
+  });
 }
 
 QORMathDirection QORSurface::EvalNormal(double u, double v) const {
-  GeomLProp_SLProps properties(data_->surface, u, v, 1, 1e-9);
-  if (properties.IsNormalDefined()) return QORMathDirection(QORFromDir(properties.Normal()));
-  // At a pole the normal is the limit of the normals nearby, taken a little way inside the limits.
-  const QORSurLimits& limits = data_->Limits();
-  const double step = 1e-6 * (1 + std::abs(limits.vMax - limits.vMin));
-  const double inside = v - step >= limits.vMin ? v - step : v + step;
-  GeomLProp_SLProps near(data_->surface, u, inside, 1, 1e-9);
-  return near.IsNormalDefined() ? QORMathDirection(QORFromDir(near.Normal())) : QORMathDirection(0, 0, 1);
+  return QORKernelGuard([&]() -> QORMathDirection {
+    GeomLProp_SLProps properties(data_->surface, u, v, 1, 1e-9);
+    if (properties.IsNormalDefined()) return QORMathDirection(QORFromDir(properties.Normal()));
+    // At a pole the normal is the limit of the normals nearby, taken a little way inside the limits.
+    const QORSurLimits& limits = data_->Limits();
+    const double step = 1e-6 * (1 + std::abs(limits.vMax - limits.vMin));
+    const double inside = v - step >= limits.vMin ? v - step : v + step;
+    GeomLProp_SLProps near(data_->surface, u, inside, 1, 1e-9);
+    return near.IsNormalDefined() ? QORMathDirection(QORFromDir(near.Normal())) : QORMathDirection(0, 0, 1);
+  });
 }
 
 void QORSurface::GetParam(const QORMathPoint& point, double& u, double& v) const {
-  GeomAPI_ProjectPointOnSurf projection(QORToPnt(point), data_->surface);
-  if (projection.NbPoints() > 0) {
-    projection.LowerDistanceParameters(u, v);
-  } else {
-    data_->Limits().GetMiddle(u, v);
-  }
+  QORKernelGuard([&] {
+    GeomAPI_ProjectPointOnSurf projection(QORToPnt(point), data_->surface);
+    if (projection.NbPoints() > 0) {
+      projection.LowerDistanceParameters(u, v);
+    } else {
+      data_->Limits().GetMiddle(u, v);
+    }
+  });
 }
 
 QORMathBox QORSurface::GetBoundingBox() const {
-  Bnd_Box box;
-  const QORSurLimits& l = data_->Limits();
-  BndLib_AddSurface::Add(GeomAdaptor_Surface(data_->surface, l.uMin, l.uMax, l.vMin, l.vMax), 0.0, box);
-  if (box.IsVoid()) return {};
-  double x0, y0, z0, x1, y1, z1;
-  box.Get(x0, y0, z0, x1, y1, z1);
-  return QORMathBox(QORMathPoint(x0, y0, z0), QORMathPoint(x1, y1, z1));
+  return QORKernelGuard([&]() -> QORMathBox {
+    Bnd_Box box;
+    const QORSurLimits& l = data_->Limits();
+    BndLib_AddSurface::Add(GeomAdaptor_Surface(data_->surface, l.uMin, l.uMax, l.vMin, l.vMax), 0.0, box);
+    if (box.IsVoid()) return {};
+    double x0, y0, z0, x1, y1, z1;
+    box.Get(x0, y0, z0, x1, y1, z1);
+    return QORMathBox(QORMathPoint(x0, y0, z0), QORMathPoint(x1, y1, z1));
+  });
 }
 
 QORSurLimits QORSurface::GetMaxLimits() const {
-  QORSurLimits limits;
-  data_->surface->Bounds(limits.uMin, limits.uMax, limits.vMin, limits.vMax);
-  const auto cut = [](double& value) { value = std::clamp(value, -QORModelSize, QORModelSize); };
-  cut(limits.uMin);
-  cut(limits.uMax);
-  cut(limits.vMin);
-  cut(limits.vMax);
-  return limits;
+  return QORKernelGuard([&]() -> QORSurLimits {
+    QORSurLimits limits;
+    data_->surface->Bounds(limits.uMin, limits.uMax, limits.vMin, limits.vMax);
+    const auto cut = [](double& value) { value = std::clamp(value, -QORModelSize, QORModelSize); };
+    cut(limits.uMin);
+    cut(limits.uMax);
+    cut(limits.vMin);
+    cut(limits.vMax);
+    return limits;
+  });
 }
 
 QORSurface_var QORSurface::GetUnderlyingSurface() const {
-  return QORKernelAccess::SurfaceOf(GetFactory(), data_->surface, GetMaxLimits());
+  return QORKernelGuard(
+      [&]() -> QORSurface_var { return QORKernelAccess::SurfaceOf(GetFactory(), data_->surface, GetMaxLimits()); });
 }
 
 namespace {
@@ -130,16 +154,20 @@ bool LiesOn(const QORSurface& first, const QORSurface& second, double resolution
 }  // namespace
 
 int QORSurface::IsSameSurface(const QORSurface& other) const {
-  if (data_->surface == other.data_->surface) return 1;
-  const QORGeoFactory* factory = GetFactory();
-  const double resolution = factory ? factory->GetTolerance().GetResolution() : 1e-3;
-  return LiesOn(*this, other, resolution) && LiesOn(other, *this, resolution) ? 1 : 0;
+  return QORKernelGuard([&]() -> int {
+    if (data_->surface == other.data_->surface) return 1;
+    const QORGeoFactory* factory = GetFactory();
+    const double resolution = factory ? factory->GetTolerance().GetResolution() : 1e-3;
+    return LiesOn(*this, other, resolution) && LiesOn(other, *this, resolution) ? 1 : 0;
+  });
 }
 
 QORMathPlane QORPlane::GetMathPlane() const {
-  const gp_Ax3 position = Handle(Geom_Plane)::DownCast(data_->surface)->Position();
-  return QORMathPlane(QORFromPnt(position.Location()), QORFromDir(position.XDirection()),
-                      QORFromDir(position.YDirection()));
+  return QORKernelGuard([&]() -> QORMathPlane {
+    const gp_Ax3 position = Handle(Geom_Plane)::DownCast(data_->surface)->Position();
+    return QORMathPlane(QORFromPnt(position.Location()), QORFromDir(position.XDirection()),
+                        QORFromDir(position.YDirection()));
+  });
 }
 
 namespace {
@@ -155,44 +183,72 @@ QORMathAxis AxisOf(const Handle(Geom_Surface) & surface) {
 }
 }  // namespace
 
-QORMathAxis QORCylinder::GetAxis() const { return AxisOf<Geom_CylindricalSurface>(data_->surface); }
-QORMathAxis QORCone::GetAxis() const { return AxisOf<Geom_ConicalSurface>(data_->surface); }
-QORMathAxis QORSphere::GetAxis() const { return AxisOf<Geom_SphericalSurface>(data_->surface); }
+QORMathAxis QORCylinder::GetAxis() const {
+  return QORKernelGuard([&]() -> QORMathAxis { return AxisOf<Geom_CylindricalSurface>(data_->surface); });
+}
+QORMathAxis QORCone::GetAxis() const {
+  return QORKernelGuard([&]() -> QORMathAxis { return AxisOf<Geom_ConicalSurface>(data_->surface); });
+}
+QORMathAxis QORSphere::GetAxis() const {
+  return QORKernelGuard([&]() -> QORMathAxis { return AxisOf<Geom_SphericalSurface>(data_->surface); });
+}
 
 QORMathPoint QORCylinder::GetAxisOrigin() const {
-  return QORFromPnt(PositionOf<Geom_CylindricalSurface>(data_->surface).Location());
+  return QORKernelGuard(
+      [&]() -> QORMathPoint { return QORFromPnt(PositionOf<Geom_CylindricalSurface>(data_->surface).Location()); });
 }
 QORMathDirection QORCylinder::GetAxisDirection() const {
-  return QORMathDirection(QORFromDir(PositionOf<Geom_CylindricalSurface>(data_->surface).Direction()));
+  return QORKernelGuard([&]() -> QORMathDirection {
+    return QORMathDirection(QORFromDir(PositionOf<Geom_CylindricalSurface>(data_->surface).Direction()));
+  });
 }
-double QORCylinder::GetRadius() const { return Handle(Geom_CylindricalSurface)::DownCast(data_->surface)->Radius(); }
+double QORCylinder::GetRadius() const {
+  return QORKernelGuard(
+      [&]() -> double { return Handle(Geom_CylindricalSurface)::DownCast(data_->surface)->Radius(); });
+}
 
 QORMathPoint QORCone::GetAxisOrigin() const {
-  return QORFromPnt(PositionOf<Geom_ConicalSurface>(data_->surface).Location());
+  return QORKernelGuard(
+      [&]() -> QORMathPoint { return QORFromPnt(PositionOf<Geom_ConicalSurface>(data_->surface).Location()); });
 }
 QORMathDirection QORCone::GetAxisDirection() const {
-  return QORMathDirection(QORFromDir(PositionOf<Geom_ConicalSurface>(data_->surface).Direction()));
+  return QORKernelGuard([&]() -> QORMathDirection {
+    return QORMathDirection(QORFromDir(PositionOf<Geom_ConicalSurface>(data_->surface).Direction()));
+  });
 }
-double QORCone::GetRadius() const { return Handle(Geom_ConicalSurface)::DownCast(data_->surface)->RefRadius(); }
-double QORCone::GetHalfAngle() const { return Handle(Geom_ConicalSurface)::DownCast(data_->surface)->SemiAngle(); }
+double QORCone::GetRadius() const {
+  return QORKernelGuard([&]() -> double { return Handle(Geom_ConicalSurface)::DownCast(data_->surface)->RefRadius(); });
+}
+double QORCone::GetHalfAngle() const {
+  return QORKernelGuard([&]() -> double { return Handle(Geom_ConicalSurface)::DownCast(data_->surface)->SemiAngle(); });
+}
 QORMathPoint QORCone::GetApex() const {
-  return QORFromPnt(Handle(Geom_ConicalSurface)::DownCast(data_->surface)->Apex());
+  return QORKernelGuard(
+      [&]() -> QORMathPoint { return QORFromPnt(Handle(Geom_ConicalSurface)::DownCast(data_->surface)->Apex()); });
 }
 
 QORMathPoint QORSphere::GetCenter() const {
-  return QORFromPnt(PositionOf<Geom_SphericalSurface>(data_->surface).Location());
+  return QORKernelGuard(
+      [&]() -> QORMathPoint { return QORFromPnt(PositionOf<Geom_SphericalSurface>(data_->surface).Location()); });
 }
-double QORSphere::GetRadius() const { return Handle(Geom_SphericalSurface)::DownCast(data_->surface)->Radius(); }
+double QORSphere::GetRadius() const {
+  return QORKernelGuard([&]() -> double { return Handle(Geom_SphericalSurface)::DownCast(data_->surface)->Radius(); });
+}
 
 QORMathPoint QORTorus::GetCenter() const {
-  return QORFromPnt(PositionOf<Geom_ToroidalSurface>(data_->surface).Location());
+  return QORKernelGuard(
+      [&]() -> QORMathPoint { return QORFromPnt(PositionOf<Geom_ToroidalSurface>(data_->surface).Location()); });
 }
 QORMathDirection QORTorus::GetAxisDirection() const {
-  return QORMathDirection(QORFromDir(PositionOf<Geom_ToroidalSurface>(data_->surface).Direction()));
+  return QORKernelGuard([&]() -> QORMathDirection {
+    return QORMathDirection(QORFromDir(PositionOf<Geom_ToroidalSurface>(data_->surface).Direction()));
+  });
 }
 double QORTorus::GetMajorRadius() const {
-  return Handle(Geom_ToroidalSurface)::DownCast(data_->surface)->MajorRadius();
+  return QORKernelGuard(
+      [&]() -> double { return Handle(Geom_ToroidalSurface)::DownCast(data_->surface)->MajorRadius(); });
 }
 double QORTorus::GetMinorRadius() const {
-  return Handle(Geom_ToroidalSurface)::DownCast(data_->surface)->MinorRadius();
+  return QORKernelGuard(
+      [&]() -> double { return Handle(Geom_ToroidalSurface)::DownCast(data_->surface)->MinorRadius(); });
 }

@@ -16,6 +16,7 @@
 
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 namespace {
 
@@ -81,17 +82,19 @@ QORTopConfusion::QORTopConfusion(QORGeoFactory* factory, QORBody* first, QORBody
     : factory_(factory), first_(first), second_(second) {}
 
 int QORTopConfusion::Run() {
-  if (!first_ || !second_) QORThrowNullHandle("QORBody");
-  confusion_ = 0;
-  const TopoDS_Shape& first = QORKernelAccess::DataOf(first_.Get()).shape;
-  const TopoDS_Shape& second = QORKernelAccess::DataOf(second_.Get()).shape;
-  if (first.IsSame(second)) {
-    confusion_ = 1;
+  return QORKernelGuard([&]() -> int {
+    if (!first_ || !second_) QORThrowNullHandle("QORBody");
+    confusion_ = 0;
+    const TopoDS_Shape& first = QORKernelAccess::DataOf(first_.Get()).shape;
+    const TopoDS_Shape& second = QORKernelAccess::DataOf(second_.Get()).shape;
+    if (first.IsSame(second)) {
+      confusion_ = 1;
+      return 0;
+    }
+    const double tolerance = factory_ ? factory_->GetResolution() : QORTolerance().GetResolution();
+    confusion_ = LiesOn(first, second, tolerance) && LiesOn(second, first, tolerance) ? 1 : 0;
     return 0;
-  }
-  const double tolerance = factory_ ? factory_->GetResolution() : QORTolerance().GetResolution();
-  confusion_ = LiesOn(first, second, tolerance) && LiesOn(second, first, tolerance) ? 1 : 0;
-  return 0;
+  });
 }
 
 std::unique_ptr<QORTopConfusion> QORPGMCreateTopConfusion(QORGeoFactory* factory, QORTopData*, QORBody* first,

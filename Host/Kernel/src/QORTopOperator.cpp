@@ -1,8 +1,7 @@
 #include "Host/Kernel/QORTopOperator.h"
 
-#include <Standard_Failure.hxx>
-
 #include "Host/Kernel/QORKernelError.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 QORTopOperator::QORTopOperator(QORGeoFactory* factory, QORTopData* topData) : factory_(factory), topData_(topData) {
   if (!factory) QORThrowNullHandle("QORGeoFactory");
@@ -12,14 +11,7 @@ QORTopOperator::~QORTopOperator() = default;
 
 int QORTopOperator::Run() {
   result_ = nullptr;
-  try {
-    result_ = Compute();
-  } catch (const Standard_Failure& failure) {
-    // The kernel's own exceptions stop here, as host errors.
-    const char* text = failure.GetMessageString();
-    QORThrowKernelError(__FILE__, __LINE__, "KernelFailure",
-                        {QORUnicodeString(text && *text ? text : failure.DynamicType()->Name())});
-  }
+  result_ = QORKernelGuard([&] { return Compute(); });
   return 0;
 }
 

@@ -13,6 +13,7 @@
 
 #include "Host/Kernel/QORKernelError.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 namespace {
 
@@ -58,11 +59,13 @@ QORTopologicalDeviation::QORTopologicalDeviation(QORGeoFactory* factory, QORBody
     : factory_(factory), first_(first), second_(second), tolerance_(tolerance) {}
 
 int QORTopologicalDeviation::Run() {
-  if (!first_ || !second_) QORThrowNullHandle("QORBody");
-  const TopoDS_Shape& first = QORKernelAccess::DataOf(first_.Get()).shape;
-  const TopoDS_Shape& second = QORKernelAccess::DataOf(second_.Get()).shape;
-  deviation_ = std::max(OneWay(first, second), OneWay(second, first));
-  return 0;
+  return QORKernelGuard([&]() -> int {
+    if (!first_ || !second_) QORThrowNullHandle("QORBody");
+    const TopoDS_Shape& first = QORKernelAccess::DataOf(first_.Get()).shape;
+    const TopoDS_Shape& second = QORKernelAccess::DataOf(second_.Get()).shape;
+    deviation_ = std::max(OneWay(first, second), OneWay(second, first));
+    return 0;
+  });
 }
 
 std::unique_ptr<QORTopologicalDeviation> QORPGMCreateTopologicalDeviation(QORGeoFactory* factory, QORTopData*,

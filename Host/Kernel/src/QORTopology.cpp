@@ -25,6 +25,7 @@
 #include "Host/Kernel/QORVolume.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
+#include "Host/Kernel/src/QORKernelGuard.h"
 
 QOR_REGISTER(QORTopology).Base("QORGeometry");
 QOR_REGISTER(QORCell).Base("QORTopology");
@@ -58,45 +59,52 @@ const TopoDS_Face& FaceOf(const QORTopology* cell) { return TopoDS::Face(QORKern
 
 }  // namespace
 
-QORMathBox QORCell::GetBoundingBox() const { return BoxOf(QORKernelAccess::ShapeOf(this)); }
+QORMathBox QORCell::GetBoundingBox() const {
+  return QORKernelGuard([&]() -> QORMathBox { return BoxOf(QORKernelAccess::ShapeOf(this)); });
+}
 
 // Vertices.
 
 QORGeometry_var QORVertex::GetGeometry() const { return GetPoint(); }
 
 QORPoint_var QORVertex::GetPoint() const {
-  auto& geometry = QORKernelAccess::DataOf(const_cast<QORVertex*>(this)).geometry;
-  if (!geometry) geometry = QORMake<QORPoint>(GetFactory(), GetMathPoint());
-  return QORPoint_var(static_cast<QORPoint*>(geometry.Get()));
+  return QORKernelGuard([&]() -> QORPoint_var {
+    auto& geometry = QORKernelAccess::DataOf(const_cast<QORVertex*>(this)).geometry;
+    if (!geometry) geometry = QORMake<QORPoint>(GetFactory(), GetMathPoint());
+    return QORPoint_var(static_cast<QORPoint*>(geometry.Get()));
+  });
 }
 
 QORMathPoint QORVertex::GetMathPoint() const {
-  return QORFromPnt(BRep_Tool::Pnt(TopoDS::Vertex(QORKernelAccess::ShapeOf(this))));
+  return QORKernelGuard(
+      [&]() -> QORMathPoint { return QORFromPnt(BRep_Tool::Pnt(TopoDS::Vertex(QORKernelAccess::ShapeOf(this)))); });
 }
 
 QORParamSide QORVertex::GetPoleSide(const QORFace* face) const {
-  if (!face) return QORParamSide::None;
-  const TopoDS_Shape& vertex = QORKernelAccess::ShapeOf(this);
-  // A pole is the vertex of a degenerate edge of the face; its side is where the edge's p-curve runs.
-  for (TopExp_Explorer edges(FaceOf(face), TopAbs_EDGE); edges.More(); edges.Next()) {
-    const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
-    if (!BRep_Tool::Degenerated(edge)) continue;
-    TopoDS_Vertex first, last;
-    TopExp::Vertices(edge, first, last);
-    if (!first.IsSame(vertex)) continue;
-    double u0, u1, v0, v1;
-    BRepTools::UVBounds(FaceOf(face), u0, u1, v0, v1);
-    double f, l;
-    Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, FaceOf(face), f, l);
-    if (pcurve.IsNull()) return QORParamSide::None;
-    const gp_Pnt2d middle = pcurve->Value(0.5 * (f + l));
-    const double du = std::min(std::abs(middle.X() - u0), std::abs(middle.X() - u1));
-    const double dv = std::min(std::abs(middle.Y() - v0), std::abs(middle.Y() - v1));
-    if (dv <= du)
-      return std::abs(middle.Y() - v0) <= std::abs(middle.Y() - v1) ? QORParamSide::VMin : QORParamSide::VMax;
-    return std::abs(middle.X() - u0) <= std::abs(middle.X() - u1) ? QORParamSide::UMin : QORParamSide::UMax;
-  }
-  return QORParamSide::None;
+  return QORKernelGuard([&]() -> QORParamSide {
+    if (!face) return QORParamSide::None;
+    const TopoDS_Shape& vertex = QORKernelAccess::ShapeOf(this);
+    // A pole is the vertex of a degenerate edge of the face; its side is where the edge's p-curve runs.
+    for (TopExp_Explorer edges(FaceOf(face), TopAbs_EDGE); edges.More(); edges.Next()) {
+      const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+      if (!BRep_Tool::Degenerated(edge)) continue;
+      TopoDS_Vertex first, last;
+      TopExp::Vertices(edge, first, last);
+      if (!first.IsSame(vertex)) continue;
+      double u0, u1, v0, v1;
+      BRepTools::UVBounds(FaceOf(face), u0, u1, v0, v1);
+      double f, l;
+      Handle(Geom2d_Curve) pcurve = BRep_Tool::CurveOnSurface(edge, FaceOf(face), f, l);
+      if (pcurve.IsNull()) return QORParamSide::None;
+      const gp_Pnt2d middle = pcurve->Value(0.5 * (f + l));
+      const double du = std::min(std::abs(middle.X() - u0), std::abs(middle.X() - u1));
+      const double dv = std::min(std::abs(middle.Y() - v0), std::abs(middle.Y() - v1));
+      if (dv <= du)
+        return std::abs(middle.Y() - v0) <= std::abs(middle.Y() - v1) ? QORParamSide::VMin : QORParamSide::VMax;
+      return std::abs(middle.X() - u0) <= std::abs(middle.X() - u1) ? QORParamSide::UMin : QORParamSide::UMax;
+    }
+    return QORParamSide::None;
+  });
 }
 
 // Edges.
@@ -104,51 +112,67 @@ QORParamSide QORVertex::GetPoleSide(const QORFace* face) const {
 QORGeometry_var QOREdge::GetGeometry() const { return GetCurve(); }
 
 QORCurve_var QOREdge::GetCurve() const {
-  auto& geometry = QORKernelAccess::DataOf(const_cast<QOREdge*>(this)).geometry;
-  if (!geometry) {
-    double first = 0, last = 0;
-    TopLoc_Location location;
-    Handle(Geom_Curve) curve = BRep_Tool::Curve(EdgeOf(this), location, first, last);
-    if (curve.IsNull()) return {};
-    if (!location.IsIdentity()) curve = Handle(Geom_Curve)::DownCast(curve->Transformed(location.Transformation()));
-    geometry = QORKernelAccess::CurveOf(GetFactory(), curve, first, last);
-  }
-  return QORCurve_var(static_cast<QORCurve*>(geometry.Get()));
+  return QORKernelGuard([&]() -> QORCurve_var {
+    auto& geometry = QORKernelAccess::DataOf(const_cast<QOREdge*>(this)).geometry;
+    if (!geometry) {
+      double first = 0, last = 0;
+      TopLoc_Location location;
+      Handle(Geom_Curve) curve = BRep_Tool::Curve(EdgeOf(this), location, first, last);
+      if (curve.IsNull()) return {};
+      if (!location.IsIdentity()) curve = Handle(Geom_Curve)::DownCast(curve->Transformed(location.Transformation()));
+      geometry = QORKernelAccess::CurveOf(GetFactory(), curve, first, last);
+    }
+    return QORCurve_var(static_cast<QORCurve*>(geometry.Get()));
+  });
 }
 
-void QOREdge::GetParams(double& start, double& end) const { BRep_Tool::Range(EdgeOf(this), start, end); }
+void QOREdge::GetParams(double& start, double& end) const {
+  QORKernelGuard([&] { BRep_Tool::Range(EdgeOf(this), start, end); });
+}
 
-int QOREdge::GetOrientationToCurve() const { return EdgeOf(this).Orientation() == TopAbs_REVERSED ? -1 : 1; }
+int QOREdge::GetOrientationToCurve() const {
+  return QORKernelGuard([&]() -> int { return EdgeOf(this).Orientation() == TopAbs_REVERSED ? -1 : 1; });
+}
 
 QORVertex_var QOREdge::GetStartVertex() const {
-  TopoDS_Vertex first, last;
-  TopExp::Vertices(EdgeOf(this), first, last, true);
-  if (first.IsNull()) return {};
-  return QORVertex_var::Adopt(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), first).Detach()));
+  return QORKernelGuard([&]() -> QORVertex_var {
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(EdgeOf(this), first, last, true);
+    if (first.IsNull()) return {};
+    return QORVertex_var::Adopt(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), first).Detach()));
+  });
 }
 
 QORVertex_var QOREdge::GetEndVertex() const {
-  TopoDS_Vertex first, last;
-  TopExp::Vertices(EdgeOf(this), first, last, true);
-  if (last.IsNull()) return {};
-  return QORVertex_var::Adopt(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), last).Detach()));
+  return QORKernelGuard([&]() -> QORVertex_var {
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(EdgeOf(this), first, last, true);
+    if (last.IsNull()) return {};
+    return QORVertex_var::Adopt(static_cast<QORVertex*>(QORKernelAccess::CellOf(GetFactory(), last).Detach()));
+  });
 }
 
 int QOREdge::IsClosed() const {
-  TopoDS_Vertex first, last;
-  TopExp::Vertices(EdgeOf(this), first, last);
-  return !first.IsNull() && first.IsSame(last) ? 1 : 0;
+  return QORKernelGuard([&]() -> int {
+    TopoDS_Vertex first, last;
+    TopExp::Vertices(EdgeOf(this), first, last);
+    return !first.IsNull() && first.IsSame(last) ? 1 : 0;
+  });
 }
 
 int QOREdge::IsSeam(const QORFace* face) const {
-  if (!face) return 0;
-  return BRep_Tool::IsClosed(EdgeOf(this), FaceOf(face)) ? 1 : 0;
+  return QORKernelGuard([&]() -> int {
+    if (!face) return 0;
+    return BRep_Tool::IsClosed(EdgeOf(this), FaceOf(face)) ? 1 : 0;
+  });
 }
 
 double QOREdge::GetLength() const {
-  GProp_GProps properties;
-  BRepGProp::LinearProperties(EdgeOf(this), properties);
-  return properties.Mass();
+  return QORKernelGuard([&]() -> double {
+    GProp_GProps properties;
+    BRepGProp::LinearProperties(EdgeOf(this), properties);
+    return properties.Mass();
+  });
 }
 
 QORMathPoint QOREdge::EstimateCenter() const {
@@ -172,27 +196,33 @@ QORMathVector QOREdge::EvalTangent(double parameter) const {
 QORGeometry_var QORFace::GetGeometry() const { return GetSurface(); }
 
 QORSurface_var QORFace::GetSurface() const {
-  auto& geometry = QORKernelAccess::DataOf(const_cast<QORFace*>(this)).geometry;
-  if (!geometry) {
-    TopLoc_Location location;
-    Handle(Geom_Surface) surface = BRep_Tool::Surface(FaceOf(this), location);
-    if (surface.IsNull()) return {};
-    if (!location.IsIdentity())
-      surface = Handle(Geom_Surface)::DownCast(surface->Transformed(location.Transformation()));
-    geometry = QORKernelAccess::SurfaceOf(GetFactory(), surface, FaceOf(this));
-  }
-  return QORSurface_var(static_cast<QORSurface*>(geometry.Get()));
+  return QORKernelGuard([&]() -> QORSurface_var {
+    auto& geometry = QORKernelAccess::DataOf(const_cast<QORFace*>(this)).geometry;
+    if (!geometry) {
+      TopLoc_Location location;
+      Handle(Geom_Surface) surface = BRep_Tool::Surface(FaceOf(this), location);
+      if (surface.IsNull()) return {};
+      if (!location.IsIdentity())
+        surface = Handle(Geom_Surface)::DownCast(surface->Transformed(location.Transformation()));
+      geometry = QORKernelAccess::SurfaceOf(GetFactory(), surface, FaceOf(this));
+    }
+    return QORSurface_var(static_cast<QORSurface*>(geometry.Get()));
+  });
 }
 
 QORSurLimits QORFace::GetParamLimits() const {
-  QORSurLimits limits;
-  BRepTools::UVBounds(FaceOf(this), limits.uMin, limits.uMax, limits.vMin, limits.vMax);
-  return limits;
+  return QORKernelGuard([&]() -> QORSurLimits {
+    QORSurLimits limits;
+    BRepTools::UVBounds(FaceOf(this), limits.uMin, limits.uMax, limits.vMin, limits.vMax);
+    return limits;
+  });
 }
 
 int QORFace::GetOrientationToSurface() const {
-  // The cell's shape is held forward, so its sense is that of the face as it was built.
-  return FaceOf(this).Orientation() == TopAbs_REVERSED ? -1 : 1;
+  return QORKernelGuard([&]() -> int {
+    // The cell's shape is held forward, so its sense is that of the face as it was built.
+    return FaceOf(this).Orientation() == TopAbs_REVERSED ? -1 : 1;
+  });
 }
 
 QORMathDirection QORFace::EvalNormal(double u, double v) const {
@@ -201,30 +231,32 @@ QORMathDirection QORFace::EvalNormal(double u, double v) const {
 }
 
 void QORFace::EstimateCenterParam(double& u, double& v) const {
-  const QORSurLimits limits = GetParamLimits();
-  limits.GetMiddle(u, v);
-  // The middle of the rectangle may lie in a hole or outside a concave face: then walk a grid of the
-  // rectangle for a parameter inside, nearest the middle first.
-  const TopoDS_Face& face = FaceOf(this);
-  const double tolerance = BRep_Tool::Tolerance(face);
-  auto inside = [&](double a, double b) {
-    BRepClass_FaceClassifier classifier(face, gp_Pnt2d(a, b), tolerance);
-    return classifier.State() == TopAbs_IN;
-  };
-  if (inside(u, v)) return;
-  const double middleU = u, middleV = v;
-  double best = -1;
-  for (int i = 1; i < 16; ++i)
-    for (int j = 1; j < 16; ++j) {
-      const double a = limits.uMin + (limits.uMax - limits.uMin) * i / 16.0;
-      const double b = limits.vMin + (limits.vMax - limits.vMin) * j / 16.0;
-      const double distance = (a - middleU) * (a - middleU) + (b - middleV) * (b - middleV);
-      if ((best < 0 || distance < best) && inside(a, b)) {
-        best = distance;
-        u = a;
-        v = b;
+  QORKernelGuard([&] {
+    const QORSurLimits limits = GetParamLimits();
+    limits.GetMiddle(u, v);
+    // The middle of the rectangle may lie in a hole or outside a concave face: then walk a grid of the
+    // rectangle for a parameter inside, nearest the middle first.
+    const TopoDS_Face& face = FaceOf(this);
+    const double tolerance = BRep_Tool::Tolerance(face);
+    auto inside = [&](double a, double b) {
+      BRepClass_FaceClassifier classifier(face, gp_Pnt2d(a, b), tolerance);
+      return classifier.State() == TopAbs_IN;
+    };
+    if (inside(u, v)) return;
+    const double middleU = u, middleV = v;
+    double best = -1;
+    for (int i = 1; i < 16; ++i)
+      for (int j = 1; j < 16; ++j) {
+        const double a = limits.uMin + (limits.uMax - limits.uMin) * i / 16.0;
+        const double b = limits.vMin + (limits.vMax - limits.vMin) * j / 16.0;
+        const double distance = (a - middleU) * (a - middleU) + (b - middleV) * (b - middleV);
+        if ((best < 0 || distance < best) && inside(a, b)) {
+          best = distance;
+          u = a;
+          v = b;
+        }
       }
-    }
+  });
 }
 
 QORMathPoint QORFace::EstimateCenter() const {
@@ -234,36 +266,44 @@ QORMathPoint QORFace::EstimateCenter() const {
 }
 
 double QORFace::GetArea() const {
-  GProp_GProps properties;
-  BRepGProp::SurfaceProperties(FaceOf(this), properties);
-  return properties.Mass();
+  return QORKernelGuard([&]() -> double {
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(FaceOf(this), properties);
+    return properties.Mass();
+  });
 }
 
 int QORFace::IsPointInside(const QORMathPoint& point) const {
-  const TopoDS_Face& face = FaceOf(this);
-  const double resolution = GetFactory() ? GetFactory()->GetTolerance().GetResolution() : 1e-3;
-  const double tolerance = std::max(resolution, BRep_Tool::Tolerance(face));
-  // The classifier judges the point's projection on the surface: the point must be on the surface too.
-  QORSurface_var surface = GetSurface();
-  double u = 0, v = 0;
-  surface->GetParam(point, u, v);
-  if (surface->Eval(u, v).DistanceTo(point) > tolerance) return 0;
-  BRepClass_FaceClassifier classifier(face, gp_Pnt2d(u, v), tolerance);
-  return classifier.State() == TopAbs_IN || classifier.State() == TopAbs_ON ? 1 : 0;
+  return QORKernelGuard([&]() -> int {
+    const TopoDS_Face& face = FaceOf(this);
+    const double resolution = GetFactory() ? GetFactory()->GetTolerance().GetResolution() : 1e-3;
+    const double tolerance = std::max(resolution, BRep_Tool::Tolerance(face));
+    // The classifier judges the point's projection on the surface: the point must be on the surface too.
+    QORSurface_var surface = GetSurface();
+    double u = 0, v = 0;
+    surface->GetParam(point, u, v);
+    if (surface->Eval(u, v).DistanceTo(point) > tolerance) return 0;
+    BRepClass_FaceClassifier classifier(face, gp_Pnt2d(u, v), tolerance);
+    return classifier.State() == TopAbs_IN || classifier.State() == TopAbs_ON ? 1 : 0;
+  });
 }
 
 // Volumes.
 
 double QORVolume::GetVolume() const {
-  GProp_GProps properties;
-  BRepGProp::VolumeProperties(QORKernelAccess::ShapeOf(this), properties);
-  return properties.Mass();
+  return QORKernelGuard([&]() -> double {
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(QORKernelAccess::ShapeOf(this), properties);
+    return properties.Mass();
+  });
 }
 
 QORMathPoint QORVolume::EstimateCenter() const {
-  GProp_GProps properties;
-  BRepGProp::VolumeProperties(QORKernelAccess::ShapeOf(this), properties);
-  return QORFromPnt(properties.CentreOfMass());
+  return QORKernelGuard([&]() -> QORMathPoint {
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(QORKernelAccess::ShapeOf(this), properties);
+    return QORFromPnt(properties.CentreOfMass());
+  });
 }
 
 // Domains.
@@ -290,7 +330,9 @@ QORCell* QORDomain::GetCell(int position) const {
   return data_->cells[position - 1].Get();
 }
 
-QORMathBox QORDomain::GetBoundingBox() const { return BoxOf(data_->shape); }
+QORMathBox QORDomain::GetBoundingBox() const {
+  return QORKernelGuard([&]() -> QORMathBox { return BoxOf(data_->shape); });
+}
 
 int QORDomain::ContainsCell(const QORCell* cell) const {
   for (const auto& held : data_->cells)
@@ -299,33 +341,37 @@ int QORDomain::ContainsCell(const QORCell* cell) const {
 }
 
 int QORDomain::IsClosed() const {
-  const TopoDS_Shape& shape = data_->shape;
-  switch (data_->kind) {
-    case QORDomainKind::Lump:
-      return 1;
-    case QORDomainKind::Shell:
-    case QORDomainKind::Wire:
-      return BRep_Tool::IsClosed(shape) ? 1 : 0;
-    default:
-      return 0;
-  }
+  return QORKernelGuard([&]() -> int {
+    const TopoDS_Shape& shape = data_->shape;
+    switch (data_->kind) {
+      case QORDomainKind::Lump:
+        return 1;
+      case QORDomainKind::Shell:
+      case QORDomainKind::Wire:
+        return BRep_Tool::IsClosed(shape) ? 1 : 0;
+      default:
+        return 0;
+    }
+  });
 }
 
 short QORDomain::GetCellOrientation(const QORCell* cell) const {
-  if (!cell || !ContainsCell(cell)) return 0;
-  const TopoDS_Shape& target = QORKernelAccess::ShapeOf(cell);
-  TopAbs_ShapeEnum kind = target.ShapeType();
-  // Faces in shells and lumps, edges in wires: the sense the domain holds them in. A seam runs both ways.
-  if (!((kind == TopAbs_FACE && data_->kind != QORDomainKind::Point) ||
-        (kind == TopAbs_EDGE && data_->kind == QORDomainKind::Wire)))
-    return 0;
-  bool forward = false, reversed = false;
-  for (TopExp_Explorer walk(data_->shape, kind); walk.More(); walk.Next()) {
-    if (!walk.Current().IsSame(target)) continue;
-    // The cell itself is held forward; the domain's orientation is relative to that.
-    const bool same = walk.Current().Orientation() == target.Orientation();
-    (same ? forward : reversed) = true;
-  }
-  if (forward && reversed) return 2;
-  return forward ? 1 : reversed ? -1 : 0;
+  return QORKernelGuard([&]() -> short {
+    if (!cell || !ContainsCell(cell)) return 0;
+    const TopoDS_Shape& target = QORKernelAccess::ShapeOf(cell);
+    TopAbs_ShapeEnum kind = target.ShapeType();
+    // Faces in shells and lumps, edges in wires: the sense the domain holds them in. A seam runs both ways.
+    if (!((kind == TopAbs_FACE && data_->kind != QORDomainKind::Point) ||
+          (kind == TopAbs_EDGE && data_->kind == QORDomainKind::Wire)))
+      return 0;
+    bool forward = false, reversed = false;
+    for (TopExp_Explorer walk(data_->shape, kind); walk.More(); walk.Next()) {
+      if (!walk.Current().IsSame(target)) continue;
+      // The cell itself is held forward; the domain's orientation is relative to that.
+      const bool same = walk.Current().Orientation() == target.Orientation();
+      (same ? forward : reversed) = true;
+    }
+    if (forward && reversed) return 2;
+    return forward ? 1 : reversed ? -1 : 0;
+  });
 }
