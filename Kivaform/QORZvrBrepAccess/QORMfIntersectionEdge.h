@@ -280,6 +280,19 @@ class QORMfIntersectionEdge : public QORMfSemanticBrep,
                           QORMfBRepType type, QORListValQORBaseUnknown_var& known, QORListValQORBaseUnknown_var& edges,
                           HRESULT& grouped);
   ///@}
+  /// @name The steps of the comparison.
+  ///@{
+  struct Definition {
+    int version = 0, mode = 0;
+    QORListValQORISpecObject_var first, second;
+  };
+  /// 1 when the edge access designates the edge's one first operand in generated-edges mode.
+  static int IsSameAsAccess(const Definition& mine, const QORBaseUnknown_var& other);
+  /// The same resolution mode and the same operands on each side, in any order.
+  static bool HasSameDefinition(const Definition& mine, const QORIMfPrivIntersectionEdge_var& edge);
+  /// Both initial edges readable, and the same when each edge has exactly one.
+  bool HasSameInitialEdges(const QORIMfPrivIntersectionEdge_var& edge);
+  ///@}
   int UpdateSupportAndInitialEdges(const QORISpecObject_var& support, std::uint32_t option, bool withOption);
   /// 1 for the same cells with the same orientation at the first cell, -1 with the opposite one, else 0.
   static int CompareOrientedCells(const QORListPtrQORCell& mine, const QORRawCollint& myOrientations,

@@ -208,8 +208,11 @@ TEST_F(IntersectionEdge, TheInitialEdgeInformationGivesTouchesAndSixLocations) {
   locations.RemoveAll();
   QORBreadcrumbRecorder recorder;
   EXPECT_EQ(edge->GetLocationsInit(locations), S_OK);
-  EXPECT_EQ(locations.Size(), 6);
+  ASSERT_EQ(locations.Size(), 6);
   EXPECT_TRUE(recorder.Has(3, "QORMfIntersectionEdge::GetLocationsInit ayayay"));
+  // The flag beyond the stored locations gives an empty slot.
+  EXPECT_TRUE(locations[1] && locations[3]);
+  EXPECT_FALSE(locations[4]);
 }
 
 TEST_F(IntersectionEdge, TheNamingReferenceCarriesTheDefinition) {

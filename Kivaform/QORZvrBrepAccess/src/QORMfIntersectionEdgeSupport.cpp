@@ -208,6 +208,8 @@ HRESULT QORMfIntersectionEdge::GetStandardCells(QORListValQORBaseUnknown_var& ce
 
 namespace {
 
+constexpr const char* kSameText = "QORMfIntersectionEdge::IsSame";
+
 /// Every feature of `mine` is among `theirs`, and the counts are equal.
 bool SameOperands(const QORListValQORISpecObject_var& mine, const QORListValQORISpecObject_var& theirs) {
   if (mine.Size() != theirs.Size()) return false;
@@ -219,69 +221,74 @@ bool SameOperands(const QORListValQORISpecObject_var& mine, const QORListValQORI
 }  // namespace
 
 int QORMfIntersectionEdge::IsSame(const QORBaseUnknown_var& other) {
-  constexpr const char* kText = "QORMfIntersectionEdge::IsSame";
   if (!other) {
-    QORSysBftier(3001, kText, 0);
+    QORSysBftier(3001, kSameText, 0);
     return 0;
   }
-  int version = 0, mode = 0;
-  GetIntersEdgeVersion(version);
-  QORListValQORISpecObject_var first, second;
-  GetFirstOperands(first);
-  GetSecondOperands(second);
+  Definition mine;
+  GetIntersEdgeVersion(mine.version);
+  GetFirstOperands(mine.first);
+  GetSecondOperands(mine.second);
   QORISpecObject_var applicative;
-  if (FAILED(GetIntersectionResolveMode(mode, applicative))) {
-    QORSysBftier(3002, kText, 0);
+  if (FAILED(GetIntersectionResolveMode(mine.mode, applicative))) {
+    QORSysBftier(3002, kSameText, 0);
     return 0;
   }
   const auto edge = As<QORIMfPrivIntersectionEdge>(other);
-  if (!edge) {
-    const auto access = As<QORIBRepAccess>(other);
-    if (!As<QORIREdge>(other) || !access || !As<QORIBRepAccessPriv>(other)) return 0;
-    const QORISpecObject_var initial = InitialFeatureOfAccess(access, version, false);
-    return first.Size() == 1 && mode == GeneratedEdges && first[1] == initial ? 1 : 0;
+  if (!edge) return IsSameAsAccess(mine, other);
+  if (!HasSameDefinition(mine, edge) || !HasSameInitialEdges(edge)) return 0;
+  if (!QORMfBRepFLAGS::SEMANTIC_EDGE_ISSAMERESULT_INSIDE_ISSAME()) return 1;
+  try {
+    return IsIntersectionSameResult(As<QORIMfIntersectionEdge>(other), QORISpecObject_var()) != 0 ? 1 : 0;
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORError")) throw;
+    thrown.Flush();
+    return 0;
   }
+}
+
+int QORMfIntersectionEdge::IsSameAsAccess(const Definition& mine, const QORBaseUnknown_var& other) {
+  const auto access = As<QORIBRepAccess>(other);
+  if (!As<QORIREdge>(other) || !access || !As<QORIBRepAccessPriv>(other)) return 0;
+  const QORISpecObject_var initial = InitialFeatureOfAccess(access, mine.version, false);
+  return mine.first.Size() == 1 && mine.mode == GeneratedEdges && mine.first[1] == initial ? 1 : 0;
+}
+
+bool QORMfIntersectionEdge::HasSameDefinition(const Definition& mine, const QORIMfPrivIntersectionEdge_var& edge) {
   int otherMode = 0;
   QORISpecObject_var otherApplicative;
   if (FAILED(edge->GetIntersectionResolveMode(otherMode, otherApplicative))) {
-    QORSysBftier(3003, kText, 0);
-    return 0;
+    QORSysBftier(3003, kSameText, 0);
+    return false;
   }
-  if (otherMode != mode) return 0;
+  if (otherMode != mine.mode) return false;
   QORListValQORISpecObject_var otherFirst, otherSecond;
   if (FAILED(edge->GetFirstOperands(otherFirst))) {
-    QORSysBftier(3004, kText, 0);
-    return 0;
+    QORSysBftier(3004, kSameText, 0);
+    return false;
   }
   if (FAILED(edge->GetSecondOperands(otherSecond))) {
-    QORSysBftier(3005, kText, 0);
-    return 0;
+    QORSysBftier(3005, kSameText, 0);
+    return false;
   }
-  if (!SameOperands(first, otherFirst) || !SameOperands(second, otherSecond)) return 0;
-  int result = 1;
+  return SameOperands(mine.first, otherFirst) && SameOperands(mine.second, otherSecond);
+}
+
+bool QORMfIntersectionEdge::HasSameInitialEdges(const QORIMfPrivIntersectionEdge_var& edge) {
   // Initial edges that cannot be read cannot be compared: the edges are not known to be the same.
   QORListValQORISpecObject_var initials, otherInitials;
   if (FAILED(GetEdgesAllInit(0, initials))) {
-    QORSysBftier(3006, kText, 0);
-    return 0;
+    QORSysBftier(3006, kSameText, 0);
+    return false;
   }
   if (FAILED(edge->GetEdgesAllInit(0, otherInitials))) {
-    QORSysBftier(3007, kText, 0);
-    return 0;
+    QORSysBftier(3007, kSameText, 0);
+    return false;
   }
-  if (initials.Size() == 1 && otherInitials.Size() == 1)
-    if (const auto mine = As<QORIMfBRep>(initials[1]); mine && As<QORIMfBRep>(otherInitials[1]))
-      if (mine->IsSame(QORBaseUnknown_var(otherInitials[1].Get())) == 0) return 0;
-  if (QORMfBRepFLAGS::SEMANTIC_EDGE_ISSAMERESULT_INSIDE_ISSAME()) {
-    try {
-      result = IsIntersectionSameResult(As<QORIMfIntersectionEdge>(other), QORISpecObject_var()) != 0 ? 1 : 0;
-    } catch (const QORThrown& thrown) {
-      if (!thrown->IsAKindOf("QORError")) throw;
-      thrown.Flush();
-      result = 0;
-    }
-  }
-  return result;
+  if (initials.Size() != 1 || otherInitials.Size() != 1) return true;
+  const auto initial = As<QORIMfBRep>(initials[1]);
+  if (!initial || !As<QORIMfBRep>(otherInitials[1])) return true;
+  return initial->IsSame(QORBaseUnknown_var(otherInitials[1].Get())) != 0;
 }
 
 int QORMfIntersectionEdge::IsIntersectionSameResult(const QORIMfIntersectionEdge_var& other,
