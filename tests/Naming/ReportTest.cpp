@@ -133,15 +133,25 @@ TEST(ProcReport, EdgesAndVerticesAreNamedByTheirFacesAndFoundAgain) {
   EXPECT_EQ(domains.Size(), 1);
 }
 
-TEST(ProcReport, ARoundedEdgeGoesOnInTheTwoBordersOfItsRound) {
+TEST(ProcReport, ARoundedEdgeAndTheCornersAtItsEndsAreGoneAndNotTheBordersOfTheRound) {
   Plate part;
   auto edge = part.Select(part.pad, QORReportSelect::RelimitedEdge, 1, 50, 0, 20);
+  auto corner = part.Select(part.pad, QORReportSelect::Vertex, 0, 0, 0, 20);
+  auto other = part.Select(part.pad, QORReportSelect::RelimitedEdge, 1, 50, 50, 20);
   QORBrpScope* rounded = part.Round(3, part.pad, 50, 0, 20, 5);
-  const auto centres = NamingPart::Centres(edge.Get(), rounded);
-  ASSERT_EQ(centres.size(), 2u);
-  const bool inOrder = Near(centres[0], 50, 5, 20);
-  EXPECT_TRUE(Near(centres[inOrder ? 0 : 1], 50, 5, 20)) << "the border on the top face";
-  EXPECT_TRUE(Near(centres[inOrder ? 1 : 0], 50, 0, 15)) << "the border on the front face";
+  // The round's two borders lie on the top and on the front, 5 away from where the edge lay.
+  for (QORReportSelect* gone : {edge.Get(), corner.Get()}) {
+    try {
+      gone->GetBrep(rounded);
+      ADD_FAILURE() << gone->GetExtendedLabel().Str() << " still resolves";
+    } catch (const QORThrown& thrown) {
+      EXPECT_TRUE(thrown->IsAKindOf("QORReportConnexityError"));
+      thrown.Flush();
+    }
+  }
+  const auto centres = NamingPart::Centres(other.Get(), rounded);
+  ASSERT_EQ(centres.size(), 1u) << "the back top edge, which the round leaves alone";
+  EXPECT_TRUE(Near(centres[0], 50, 50, 20));
 }
 
 TEST(ProcReport, AFaceTheCutLeavesAloneKeepsItsNodeAndACutFaceFollows) {

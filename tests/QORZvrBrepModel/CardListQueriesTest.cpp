@@ -125,20 +125,19 @@ TEST_F(RoundedBox, ACornerGivesOneFacePerGroupAndRefusesAGroupOutsideItsCard) {
             "QORMfErrInternalError");
 }
 
-TEST_F(RoundedBox, ABoxEdgeIsSharpAndTheFilletsTangentEdgesAreNot) {
+TEST_F(RoundedBox, ABoxEdgeIsSharpAndTheRoundedEdgeIsGoneWithItsSharpnessUndetermined) {
   EXPECT_EQ(Resolve::IsSharp(PadEdge({100, 25, 0}).Get(), padScope), MfSharpEdge);
   EXPECT_EQ(Resolve::IsSharp(PadEdge({50, 0, 20}).Get(), padScope), MfSharpEdge);
-  // After the fillet the box edge still stands; the rounded edge has become the two tangent edges of the round
-  // face, one with the top and one with the front, and neither is sharp.
+  // After the fillet the box edge still stands; the rounded edge is gone, and the two tangent edges of the
+  // round, which lie on the top and on the front away from it, are not it: its sharpness is not determined.
   EXPECT_EQ(Resolve::IsSharp(PadEdge({100, 25, 0}).Get(), filletScope), MfSharpEdge);
   const auto rounded = PadEdge({50, 0, 20});
   QORListValQORBaseUnknown_var cells;
-  Resolve::Resolve(rounded.Get(), filletScope, MfResolveMode_Default, cells);
-  ASSERT_EQ(cells.Size(), 2);
-  EXPECT_TRUE(Holds(cells, fillet.EdgeAt({50, 5, 20})));
-  EXPECT_TRUE(Holds(cells, fillet.EdgeAt({50, 0, 15})));
-  EXPECT_EQ(Resolve::GetCard(rounded.Get(), filletScope), 2);
-  EXPECT_EQ(Resolve::IsSharp(rounded.Get(), filletScope), MfSmoothEdge);
+  EXPECT_EQ(RaisedBy([&] { Resolve::Resolve(rounded.Get(), filletScope, MfResolveMode_Default, cells); }).errorClass,
+            "QORReportConnexityError");
+  EXPECT_EQ(cells.Size(), 0);
+  EXPECT_EQ(RaisedBy([&] { Resolve::GetCard(rounded.Get(), filletScope); }).errorClass, "QORReportConnexityError");
+  EXPECT_EQ(Resolve::IsSharp(rounded.Get(), filletScope), MfUndeterminedSharpness);
   // A face or a corner is no edge: its sharpness is not determined.
   EXPECT_EQ(Resolve::IsSharp(PadFace({50, 25, 20}).Get(), padScope), MfUndeterminedSharpness);
   EXPECT_EQ(Resolve::IsSharp(Corner({100, 50, 0}).Get(), padScope), MfUndeterminedSharpness);

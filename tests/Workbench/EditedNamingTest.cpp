@@ -15,20 +15,7 @@ using namespace WorkbenchMatchers;
 using Workbench::Part;
 using Workbench::Rectangle;
 
-namespace {
-/// The cells a reference resolves to, none when it carries an error.
-int CellCount(const Workbench::Reference& reference) {
-  if (reference.Error()) return 0;
-  try {
-    return reference.Cells().Size();
-  } catch (const QORThrown& thrown) {
-    thrown.Flush();
-    return 0;
-  }
-}
-}  // namespace
-
-TEST(EditedNaming, AnEdgeThatADressingTrimsIsItselfAloneAndTheDressedEdgeGoesOnInTheBorders) {
+TEST(EditedNaming, AnEdgeThatADressingTrimsIsItselfAloneAndTheDressedEdgeIsGone) {
   for (const bool fillet : {true, false}) {
     Part part;
     auto pad = part.Pad(Rectangle(100, 50), 20);
@@ -43,7 +30,7 @@ TEST(EditedNaming, AnEdgeThatADressingTrimsIsItselfAloneAndTheDressedEdgeGoesOnI
     SCOPED_TRACE(fillet ? "fillet" : "chamfer");
     EXPECT_THAT(backTop, IsEdgeThrough({50, 50, 20})) << "not also the dressing's border on the top";
     EXPECT_THAT(rightTop, IsEdgeThrough({100, 25, 20}));
-    EXPECT_EQ(CellCount(corner), 2) << "the dressed edge goes on in the dressing's two borders";
+    EXPECT_THAT(corner, CarriesABRepUpdateError()) << "the dressing's two borders are not the dressed edge";
   }
 }
 

@@ -176,20 +176,13 @@ std::vector<QORCell*> OwnEdgeCandidates(const QORGNLabel& label, const QORGNLabe
 
 /// Where the faces it lies between still meet, the element is there: trimmed, split or merged, it is what
 /// their modifications meet in, and not also where a face generated next to one of them (the round of a
-/// fillet at its end) meets the other. Where they meet no more, it was consumed, and it goes on in what was
-/// generated from them: a rounded edge in the round's two borders. `inPlace` tells which: true when the
-/// faces' modifications still meet.
+/// fillet at its end) meets the other. Where they meet no more, it was consumed (a chamfer or a round took its
+/// place) and is gone: the borders of the face that replaced it lie elsewhere and are other elements.
 std::vector<QORCell*> MeetingCandidates(const QORGNLabel& label, QORBrpScope* scope, const QORBody& body,
-                                        std::vector<Support>& supports, bool& inPlace) {
+                                        std::vector<Support>& supports) {
   supports = Supports(label, scope, QORReportResolver::Follow::Modifications);
-  std::vector<QORCell*> candidates = Meeting(label, body, supports);
-  inPlace = !candidates.empty();
-  if (candidates.empty()) {
-    supports = Supports(label, scope, QORReportResolver::Follow::Everything);
-    if (supports.empty()) Gone(label, __LINE__);
-    candidates = Meeting(label, body, supports);
-  }
-  return candidates;
+  if (supports.empty()) Gone(label, __LINE__);
+  return Meeting(label, body, supports);
 }
 
 /// Whether the point lies on the whole line or circle that the curve is a piece of. Other curves have no
@@ -332,15 +325,14 @@ QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) con
   if (!body) Gone(label_, __LINE__);
   std::vector<Support> supports;
   const QORGNLabel* own = QORReportBRedge::OwnItem(label_);
-  bool inPlace = false;
   std::vector<QORCell*> candidates = own ? OwnEdgeCandidates(label_, *own, *scope, *body, supports)
-                                         : MeetingCandidates(label_, scope, *body, supports, inPlace);
+                                         : MeetingCandidates(label_, scope, *body, supports);
   if (const QORGNLabel* group = QORReportResolver::GroupOf(label_); group && candidates.size() > 1)
     candidates = TouchingTheGroup(*group, *scope, *body, candidates);
   if (!own && candidates.size() > 1) candidates = MetByTheirEdgesAlone(*body, candidates, supports);
   if (candidates.empty()) Gone(label_, __LINE__);
   const char type = label_.GetType();
-  if (inPlace && (type == 'E' || type == 'G')) candidates = WithPiecesAlongTheCarrier(*body, candidates, supports);
+  if (!own && (type == 'E' || type == 'G')) candidates = WithPiecesAlongTheCarrier(*body, candidates, supports);
 
   Resolution resolution;
   for (QORCell* cell : candidates) resolution.cells.Append(QORBaseUnknown_var(cell));
