@@ -28,21 +28,21 @@ QORListPtrQORCell QORBodyDatumiser::GetImages() const {
 }
 
 int QORBodyDatumiser::GetResultStatus(int flag) {
-  return QORKernelGuard([&]() -> int {
-    if (!body_ || body_->GetNbDomains() == 0) return 0;
-    try {
-      if (flag == 1) {
-        QORCopyBody(factory_.Get(), body_.Get(), transformation_.value_or(QORMathTransformation()));
-      } else {
-        Run();
-      }
-    } catch (const QORThrown& thrown) {
-      if (!thrown->IsAKindOf("QORKernelError")) thrown.Rethrow();
-      thrown.Flush();
-      return 0;
+  if (!body_ || body_->GetNbDomains() == 0) return 0;
+  try {
+    if (flag == 1) {
+      // The trial copy fails as the run would, with the kernel's error, which the status answers.
+      QORKernelGuard(
+          [&] { QORCopyBody(factory_.Get(), body_.Get(), transformation_.value_or(QORMathTransformation())); });
+    } else {
+      Run();
     }
-    return 1;
-  });
+  } catch (const QORThrown& thrown) {
+    if (!thrown->IsAKindOf("QORKernelError")) thrown.Rethrow();
+    thrown.Flush();
+    return 0;
+  }
+  return 1;
 }
 
 QORBody_var QORBodyDatumiser::Compute() {
