@@ -1,20 +1,19 @@
 #include "Host/Kernel/QORKernelStream.h"
 
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepCheck_ListOfStatus.hxx>
+#include <BRepCheck_Result.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <sstream>
 
 #include "Host/Kernel/QORFace.h"
@@ -22,6 +21,7 @@
 #include "Host/Kernel/QORRZLCoordSystemBodyAttr.h"
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelGuard.h"
+#include "Host/Kernel/src/QORShapeTextCheck.h"
 
 // Layout: "QKS", a format octet, the length and the text of the shapes (Open CASCADE's own format,
 // which keeps sharing), then the bodies: per body its tag and its domains; per domain its shape's
@@ -46,6 +46,8 @@ void WriteAxisSystems(std::vector<std::uint8_t>& out, const QORListPtrQORBody& b
                       const std::vector<QORCell*>& cells);
 /// The stream of the bodies.
 std::vector<std::uint8_t> StreamOf(const QORListPtrQORBody& bodies);
+/// The bodies of the stream, made in the factory.
+QORListValQORBody_var UnstreamInto(const std::vector<std::uint8_t>& bytes, QORGeoFactory* factory);
 
 void Write(std::vector<std::uint8_t>& out, std::uint32_t value) {
   for (int shift = 0; shift < 4; ++shift) out.push_back(static_cast<std::uint8_t>(value >> (8 * shift)));
@@ -94,12 +96,14 @@ class BoundedReader {
   std::size_t at_ = 0;
 };
 
-/// Reads the kernel's text of the shapes; false when it does not read.
+/// Reads the kernel's text of the shapes; false when it does not read. The kernel's reader follows the
+/// text's counts and indices unchecked and loops on a stream that fails, so it is given only text that the
+/// host's own check has read through whole.
 bool ReadShapes(const std::string& shapes, TopoDS_Shape& all) {
+  if (!QORShapeTextCheck::IsSound(shapes)) return false;
   try {
     std::istringstream text(shapes);
-    // The kernel's reader loops on a stream that fails without looking at it again: damaged text that ends
-    // early or holds no number where one is due would keep it reading forever. A failed read throws instead.
+    text.imbue(std::locale::classic());
     text.exceptions(std::ios::failbit | std::ios::badbit);
     BRep_Builder builder;
     BRepTools::Read(all, text, builder);
@@ -111,28 +115,61 @@ bool ReadShapes(const std::string& shapes, TopoDS_Shape& all) {
   return !all.IsNull();
 }
 
-constexpr unsigned kTrialSeconds = 30;
-
-/// Whether the kernel's reader gets through the text. Damaged text can make that reader follow a null
-/// geometry or loop for good, which would take the process with it: it is tried first in a process of its
-/// own, which tells only whether it got through.
-bool ReadsThrough(const std::string& shapes) {
-  std::fflush(nullptr);
-  const pid_t trial = ::fork();
-  if (trial < 0) return true;  // no process to try in: the reading itself decides
-  if (trial == 0) {
-    ::alarm(kTrialSeconds);
-    if (const int quiet = ::open("/dev/null", O_WRONLY); quiet >= 0) {
-      ::dup2(quiet, STDOUT_FILENO);
-      ::dup2(quiet, STDERR_FILENO);
+/// Whether every face of the shapes lies on a surface and every edge on a curve: in space, or, when it is
+/// degenerate, on the surface of each face it bounds. The operators take these for granted.
+bool EachCellOnItsGeometry(const TopTools_IndexedMapOfShape& map) {
+  TopLoc_Location location;
+  double first = 0, last = 0;
+  for (int index = 1; index <= map.Extent(); ++index) {
+    const TopoDS_Shape& shape = map(index);
+    if (shape.ShapeType() == TopAbs_EDGE) {
+      const TopoDS_Edge& edge = TopoDS::Edge(shape);
+      if (!BRep_Tool::Degenerated(edge) && BRep_Tool::Curve(edge, location, first, last).IsNull()) return false;
+    } else if (shape.ShapeType() == TopAbs_FACE) {
+      const TopoDS_Face& face = TopoDS::Face(shape);
+      if (BRep_Tool::Surface(face, location).IsNull()) return false;
+      for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+        const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+        if (BRep_Tool::Degenerated(edge) && BRep_Tool::CurveOnSurface(edge, face, first, last).IsNull()) return false;
+      }
     }
-    TopoDS_Shape all;
-    ::_exit(ReadShapes(shapes, all) ? 0 : 1);
   }
-  int status = 0;
-  while (::waitpid(trial, &status, 0) < 0)
-    if (errno != EINTR) return errno == ECHILD;  // reaped unseen, where children are ignored: as with no process
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return true;
+}
+
+/// The faults of the kernel's own check that tell of geometry missing, which the operators would follow as it
+/// is. Faults of accuracy, such as a vertex off its edges, are anomalies of the body, read as they are.
+bool TellsOfMissingGeometry(const BRepCheck_ListOfStatus& statuses) {
+  for (const BRepCheck_Status status : statuses) switch (status) {
+      case BRepCheck_No3DCurve:
+      case BRepCheck_NoCurveOnSurface:
+      case BRepCheck_NoSurface:
+      case BRepCheck_InvalidPolygonOnTriangulation:
+      case BRepCheck_EmptyWire:
+      case BRepCheck_EmptyShell:
+        return true;
+      default:
+        break;
+    }
+  return false;
+}
+
+/// Whether the kernel's check, without its costly controls of geometry, finds no geometry missing.
+bool KernelFindsNothingMissing(const TopoDS_Shape& all, const TopTools_IndexedMapOfShape& map) {
+  try {
+    const BRepCheck_Analyzer analyzer(all, Standard_False);
+    if (analyzer.IsValid()) return true;
+    for (int index = 1; index <= map.Extent(); ++index) {
+      const Handle(BRepCheck_Result) result = analyzer.Result(map(index));
+      if (result.IsNull()) continue;
+      if (TellsOfMissingGeometry(result->Status())) return false;
+      for (result->InitContextIterator(); result->MoreShapeInContext(); result->NextShapeInContext())
+        if (TellsOfMissingGeometry(result->StatusOnShape())) return false;
+    }
+  } catch (const Standard_Failure&) {
+    return false;
+  }
+  return true;
 }
 
 void WriteAxisSystems(std::vector<std::uint8_t>& out, const QORListPtrQORBody& bodies,
@@ -240,10 +277,10 @@ std::uint8_t ReadFormat(BoundedReader& reader) {
 /// Reads the shapes' text and maps its sub-shapes in the order the writer indexed them.
 void ReadShapeMap(BoundedReader& reader, TopTools_IndexedMapOfShape& map) {
   const std::string shapes = reader.ReadText(reader.Read());
-  if (!ReadsThrough(shapes)) BoundedReader::Damaged();
   TopoDS_Shape all;
   if (!ReadShapes(shapes, all)) BoundedReader::Damaged();
   TopExp::MapShapes(all, map);
+  if (!EachCellOnItsGeometry(map) || !KernelFindsNothingMissing(all, map)) BoundedReader::Damaged();
 }
 
 // What each entry takes at the least, in octets: a body its tag and its count of domains, a domain its index,
@@ -332,6 +369,12 @@ void SetAxisSystems(QORListValQORBody_var& bodies, const std::vector<QORCell_var
 
 QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>& bytes, QORGeoFactory* factory) {
   if (!factory) QORThrowNullHandle("QORGeoFactory");
+  return QORKernelGuard([&] { return UnstreamInto(bytes, factory); });
+}
+
+namespace {
+
+QORListValQORBody_var UnstreamInto(const std::vector<std::uint8_t>& bytes, QORGeoFactory* factory) {
   BoundedReader reader(bytes);
   const std::uint8_t format = ReadFormat(reader);
   TopTools_IndexedMapOfShape map;
@@ -342,3 +385,5 @@ QORListValQORBody_var QORKernelStream::Unstream(const std::vector<std::uint8_t>&
   SetAxisSystems(bodies, cells, entries.axisSystems);
   return bodies;
 }
+
+}  // namespace
