@@ -1,7 +1,9 @@
 #pragma once
 // Bodies to bytes and back. The bodies of one stream keep their sharing (a cell or domain held by two
 // bodies comes back as one object held by both) and their tags. Reading goes through a bounds-checked
-// reader: a damaged stream throws a host error and makes nothing.
+// reader: a damaged stream throws a host error and makes nothing. The shapes' text, in the kernel's own
+// format, is read through by the host's check before the kernel's reader sees it, and shapes with a face on
+// no surface or an edge on no curve are refused as damaged.
 
 #include <cstdint>
 #include <vector>
