@@ -66,10 +66,11 @@ TEST(EditedNaming, APocketsWallIsNamedByTheSketchLineItWasSweptFromThroughTheCut
   EXPECT_THAT(wall, IsFaceThrough({60, 25, 17}));
 }
 
-TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesAlongItsCarrier) {
+TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesWhereItLies) {
   // A block and a boss on its top; the boss's sketch moves 40 to the right, so that the boss overhangs the
   // block's right end: its front foot, a line, and the foot of a round boss, a circle, now border the
-  // boss's exposed underside beyond x = 100 and the block's top before it.
+  // boss's exposed underside beyond x = 100 and the block's top before it; the square boss's right foot
+  // borders the underside alone.
   for (const bool round : {false, true}) {
     SCOPED_TRACE(round ? "round boss" : "square boss");
     Part part;
@@ -80,6 +81,8 @@ TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesAlong
     auto boss = part.Pad(sketch, 10);
     part.Update();
     auto foot = part.Reference(boss.EdgeAt({50, 10, 20}));
+    // The square boss's right foot overhangs along all its length: it borders only the underside then.
+    const Workbench::Reference rightFoot = round ? Workbench::Reference() : part.Reference(boss.EdgeAt({70, 25, 20}));
     auto blockFront = part.Reference(block.EdgeAt({50, 0, 20}));
     auto bossTop = part.Reference(boss.EdgeAt({50, 10, 30}));
 
@@ -119,9 +122,15 @@ TEST(EditedNaming, TheFootOfAStackedPadThatNowOverhangsGoesOnInAllItsPiecesAlong
     }
     EXPECT_THAT(blockFront, IsEdgeThrough({50, 0, 20})) << "an edge whose faces still meet along it stays alone";
     EXPECT_THAT(bossTop, IsEdgeThrough({90, 10, 30}));
+    if (rightFoot) {
+      EXPECT_THAT(rightFoot, IsEdgeThrough({110, 25, 20}));
+    }
 
     for (const std::string& name : sketch.Names()) sketch.Move(name, -40, 0);
     part.Update();
     EXPECT_THAT(foot, IsEdgeThrough({50, 10, 20})) << "back on the block, the foot is one edge again";
+    if (rightFoot) {
+      EXPECT_THAT(rightFoot, IsEdgeThrough({70, 25, 20}));
+    }
   }
 }

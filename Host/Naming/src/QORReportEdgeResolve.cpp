@@ -7,8 +7,10 @@
 
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCircle.h"
+#include "Host/Kernel/QORCylinder.h"
 #include "Host/Kernel/QORGeoFactory.h"
 #include "Host/Kernel/QORLine.h"
+#include "Host/Kernel/QORPlane.h"
 #include "Host/Naming/QORReportBRedge.h"
 #include "Host/Naming/QORReportConnexityError.h"
 #include "Host/Naming/QORReportEdgeSelect.h"
@@ -174,15 +176,66 @@ std::vector<QORCell*> OwnEdgeCandidates(const QORGNLabel& label, const QORGNLabe
   return candidates;
 }
 
+/// Whether the point lies on the whole plane or cylinder that the surface is a piece of. Other surfaces have
+/// no carrier known here.
+bool OnSurface(const QORSurface& surface, const QORMathPoint& point, double tolerance) {
+  if (const auto* plane = dynamic_cast<const QORPlane*>(&surface))
+    return std::abs((point - plane->GetOrigin()) * plane->GetNormal().Vector()) <= tolerance;
+  if (const auto* cylinder = dynamic_cast<const QORCylinder*>(&surface)) {
+    const QORMathLine axis(cylinder->GetAxisOrigin(), cylinder->GetAxisDirection());
+    return std::abs(axis.DistanceTo(point) - cylinder->GetRadius()) <= tolerance;
+  }
+  return false;
+}
+
+/// Whether the edge lies on the surface of the face: its ends and its middle do.
+bool LiesOnTheSurfaceOf(const QOREdge* edge, const QORFace* face) {
+  const auto* curve = dynamic_cast<const QORCurve*>(edge->GetGeometry().Get());
+  const auto* surface = dynamic_cast<const QORSurface*>(face->GetGeometry().Get());
+  if (!curve || !surface) return false;
+  const double tolerance = curve->GetFactory() ? curve->GetFactory()->GetResolution() : 1e-3;
+  double start = 0, end = 0;
+  curve->GetLimits(start, end);
+  for (const double parameter : {start, (start + end) / 2, end})
+    if (!OnSurface(*surface, curve->Eval(parameter), tolerance)) return false;
+  return true;
+}
+
+/// An edge between two faces that both still are, but no longer meet, because the neighbour changed along
+/// all its length (the foot of a pad that now overhangs the pad below it borders the exposed underside
+/// instead of the top of that pad): where it still lies, it is the edge of one of its faces that lies on the
+/// surface of the other. Where nothing lies there, it is not in place: consumed by a dressing, whose borders
+/// lie off both surfaces, or gone.
+std::vector<QORCell*> OnTheOtherSurface(const QORGNLabel& label, const QORBody& body,
+                                        const std::vector<Support>& supports) {
+  std::vector<QORCell*> edges;
+  const char type = label.GetType();
+  if (supports.size() != 2 || (type != 'E' && type != 'G')) return edges;
+  for (int side = 0; side < 2; ++side)
+    for (QORCell* own : supports[side].cells)
+      for (QOREdge* edge : body.GetFaceEdges(dynamic_cast<QORFace*>(own))) {
+        if (Contains(edges, edge) || body.GetEdgeFaces(edge).Size() != 2) continue;
+        for (QORCell* other : supports[1 - side].cells)
+          if (other != own && LiesOnTheSurfaceOf(edge, dynamic_cast<QORFace*>(other))) {
+            edges.push_back(edge);
+            break;
+          }
+      }
+  return edges;
+}
+
 /// Where the faces it lies between still meet, the element is there: trimmed, split or merged, it is what
 /// their modifications meet in, and not also where a face generated next to one of them (the round of a
-/// fillet at its end) meets the other. Where they meet no more, it was consumed (a chamfer or a round took its
-/// place) and is gone: the borders of the face that replaced it lie elsewhere and are other elements.
+/// fillet at its end) meets the other. Where they meet no more but one of them lies on the other's surface,
+/// only its neighbour changed. Otherwise it was consumed (a chamfer or a round took its place) and is gone:
+/// the borders of the face that replaced it lie elsewhere and are other elements.
 std::vector<QORCell*> MeetingCandidates(const QORGNLabel& label, QORBrpScope* scope, const QORBody& body,
                                         std::vector<Support>& supports) {
   supports = Supports(label, scope, QORReportResolver::Follow::Modifications);
   if (supports.empty()) Gone(label, __LINE__);
-  return Meeting(label, body, supports);
+  std::vector<QORCell*> candidates = Meeting(label, body, supports);
+  if (candidates.empty()) candidates = OnTheOtherSurface(label, body, supports);
+  return candidates;
 }
 
 /// Whether the point lies on the whole line or circle that the curve is a piece of. Other curves have no
