@@ -115,6 +115,10 @@ class QORMf3DGeometricalImport : public QORMfGeometricalElementImport,
   /// A mechanical tool stands for its first result in the input's view. True when that leaves nothing more to
   /// do: the tool was synchronised view by view, or gives nothing and the result was made empty.
   bool SynchronizedThroughTool(QORBaseUnknown_var& element, const QORMathTransformation& transformation, int force);
+
+  /// Set by a synchronisation whose copy built nothing: the input then keeps its former stamp, so that the
+  /// import still reads as out of step with its source.
+  bool _rebuildFailed = false;
 };
 
 /// The precondition of the import interfaces: 1 only on import features, and for the applicative interface

@@ -210,6 +210,31 @@ TEST_F(Contexts, AnEditedInstanceThatCannotSeeTheSelectionLeavesItsPathAsItIs) {
   EXPECT_EQ(path->IsSamePath(*Selected()), 1) << "no empty context path";
 }
 
+TEST_F(Contexts, AContextPathByIndexThatFindsNothingFails) {
+  const QORIProduct_var fourth = Reference(L"Fourth");
+  const QORIProduct_var last = PrdAddInstance(fourth, bracket, L"Bracket.4");
+  const auto alone = PathOf({QORBaseUnknown_var(edited.PartFeature())});
+  struct Case {
+    const char* what;
+    QORPathElement_var target;
+    int index;
+  } cases[] = {{"an index beyond the instances", Edited(brackets[0]), 9},
+               {"an instance that cannot see the selection", Edited(last), 4},
+               {"an edited path without product", alone, 1}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    auto filled = QORMake<QORPathElement>();
+    EXPECT_EQ(
+        QORMfContextServices::BuildContextPathByIndex(test.target.Get(), Selected().Get(), test.index, filled.Get()),
+        E_FAIL);
+    EXPECT_TRUE(filled->IsEmpty());
+  }
+  auto filled = QORMake<QORPathElement>();
+  EXPECT_EQ(QORMfContextServices::BuildContextPathByIndex(Edited(brackets[0]).Get(), Selected().Get(), 2, filled.Get()),
+            S_OK);
+  EXPECT_EQ(Names(filled), L"Second Holder.1 * * ");
+}
+
 TEST_F(Contexts, ThePartAnswersTheContextPathOfASelection) {
   const auto manager = As<QORIZviContextManager>(edited.PartFeature());
   ASSERT_TRUE(manager);

@@ -24,6 +24,7 @@
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORIMfImport.h"
 #include "Kivaform/QORMfImport/QORMfImportServices.h"
+#include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "Kivaform/QORZvrBrepAccess/QORBRepAccessFactory.h"
 #include "Kivaform/QORZvrBrepAccess/QORIBRepAccessFactoryPriv.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -237,6 +238,13 @@ TEST_F(Synchronisation, ANonImportOffersOnlyTheBreakOfTheLinkInterfaces) {
   As<QORISpecVersion>(ImportFrontFace(true))->ListUpgradeModes(modes);
   ASSERT_EQ(modes.Size(), 2);
   EXPECT_EQ(modes[2], QORUnicodeString(L"Force"));
+}
+
+TEST_F(Synchronisation, AnUpgradeHoldsItsModeOnlyWhileItRuns) {
+  const QORISpecObject_var import = ImportFrontFace(true);
+  QORMfInputExt::SetUpgradeMode(0);
+  EXPECT_EQ(As<QORISpecVersion>(import)->UpgradeSpec(QORBaseUnknown_var(), 1), S_OK);
+  EXPECT_EQ(QORMfInputExt::GetUpgradeMode(), 0) << "later builds report a missing bridge again";
 }
 
 }  // namespace

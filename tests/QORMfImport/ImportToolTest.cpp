@@ -7,11 +7,14 @@
 
 #include "Host/Features/QORIDescendants.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Modeler/QORIGeometricalElement.h"
+#include "Host/Modeler/QORIMechanicalImport.h"
 #include "Host/Modeler/QORIMechanicalImportFactory.h"
 #include "Host/Modeler/QORIMechanicalTool.h"
 #include "Host/Modeler/QORIPrtPart.h"
+#include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Modeler/QORMfAttributeNames.h"
 #include "Kivaform/QORMfImport/QORIMfInternalImportFactory.h"
 #include "Workbench/Builder/Part.h"
@@ -83,6 +86,31 @@ TEST_F(BodyImport, ABodyImportedAgainAfterTheSourceChangedHasTheNewVolume) {
 TEST_F(BodyImport, WithoutAToolOnThePathNothingIsMade) {
   EXPECT_FALSE(Factory()->CreateImportFromTool(PathOf({source.PartFeature().Get()}).Get(), 1, 1, TargetPath().Get()));
   EXPECT_FALSE(Factory()->CreateImportFromTool(PathOf({}).Get(), 1, 1, TargetPath().Get()));
+}
+
+TEST_F(BodyImport, ASynchronisationThatCannotCopyBothViewsKeepsTheInputsFormerStamp) {
+  const QORISpecObject_var body = Factory()->CreateImportFromTool(BodyPath().Get(), 1, 1, TargetPath().Get());
+  ASSERT_TRUE(body);
+  ASSERT_EQ(ImportsIn(body).Size(), 1);
+  const QORISpecObject_var import = ImportsIn(body)[1];
+  const auto access = As<QORISpecAttrAccess>(import);
+  const QORISpecObject_var input =
+      access->GetSpecObject(QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access));
+  ASSERT_TRUE(input);
+  // The source body offers no per-view features, so both views cannot be copied.
+  input->AddAttribute("_View", QORAttr::String, QORAttr::Neutral);
+  const auto inputAccess = As<QORISpecAttrAccess>(input);
+  inputAccess->SetString(inputAccess->GetAttrKey("_View"), QORUnicodeString(L"BothViews"));
+  const long before = inputAccess->GetInteger(inputAccess->GetAttrKey("_RefUpdateStamp"));
+  pad.SetLength(30);
+  source.Update();
+  const auto link = As<QORIMechanicalImport>(import);
+  ASSERT_TRUE(link);
+  ASSERT_EQ(link->IsResultSynchronized(), 0);
+
+  link->SynchronizeResult(0);
+  EXPECT_EQ(inputAccess->GetInteger(inputAccess->GetAttrKey("_RefUpdateStamp")), before);
+  EXPECT_EQ(link->IsResultSynchronized(), 0) << "nothing was copied, so the import is still behind its source";
 }
 
 }  // namespace

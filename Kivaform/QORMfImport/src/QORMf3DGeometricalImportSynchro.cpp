@@ -209,11 +209,12 @@ void QORMf3DGeometricalImport::SynchronizeResult(int force) {
   // The pointed object is brought up to date before the copy: copied first, the result would be that of the
   // source before its change, stamped as if it were the new one.
   UpdatePointedObject();
+  _rebuildFailed = false;
   if (HasProductContextInput())
     SynchronizeResultOfContextualImport(force);
   else
     SynchronizeResultOfImport(force);
-  StampReference();
+  if (!_rebuildFailed) StampReference();
   UpdateNameFromPublication();
   PropagateModification();
   NotifySynchronised();
@@ -331,8 +332,9 @@ void QORMf3DGeometricalImport::CreateResultFromElement(const QORBaseUnknown_var&
   if (const auto access = As<QORIBRepAccess>(element)) {
     QORListValQORBaseUnknown_var accesses;
     accesses.Append(element);
-    QORMfImportServices::CreateResult(feature, accesses, transformation, static_cast<QORMfImportOptions>(option),
-                                      configuration);
+    if (!QORMfImportServices::CreateResult(feature, accesses, transformation, static_cast<QORMfImportOptions>(option),
+                                           configuration))
+      _rebuildFailed = true;
   } else if (!QORMfImportServices::CreateResult(feature, CopiedElementOf(element), transformation,
                                                 relimited ? DebugRelimitationBox() : QORMathBox(),
                                                 static_cast<QORMfImportOptions>(option), configuration)) {
@@ -483,7 +485,7 @@ bool QORMf3DGeometricalImport::SynchronizedThroughTool(QORBaseUnknown_var& eleme
   if (!element || !As<QORIMechanicalTool>(element)) return false;
   const QORUnicodeString view = ViewOfInput();
   if (view == QORUnicodeString(kBothViews)) {
-    SynchronizeBothViews(element, transformation, force);
+    if (FAILED(SynchronizeBothViews(element, transformation, force))) _rebuildFailed = true;
     return true;
   }
   element = FirstResultOfTool(element, view);

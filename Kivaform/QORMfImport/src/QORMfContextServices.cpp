@@ -235,11 +235,12 @@ HRESULT QORMfContextServices::BuildContextPathByIndex(const QORPathElement* targ
                                                       int index, QORPathElement* context) {
   if (!target || !path || !context || index < 1) return E_FAIL;
   const QORPathElement_var targetCopy = target->Clone(), copy = path->Clone();
+  // A path left empty is no context path: the caller then keeps the selection's own path.
   const QORIProduct_var active = FirstProduct(*targetCopy);
-  if (!active) return S_OK;
+  if (!active) return E_FAIL;
   const QORIProduct_var reference = PrdGetReferenceProduct(active);
   const QORIProduct_var instance = PrdGetInstance(reference, index);
-  if (!instance) return S_OK;
+  if (!instance) return E_FAIL;
   const QORIProduct_var top = PrdGetTopProduct(instance);
   if (instance == active && copy->Locate(QORBaseUnknown_var(top).Get())) {
     for (int position = 1; position <= copy->GetSize(); ++position)
@@ -248,7 +249,7 @@ HRESULT QORMfContextServices::BuildContextPathByIndex(const QORPathElement* targ
   }
   const QORIProduct_var product = FirstProduct(*copy);
   const QORIProduct_var occurrence = product ? PrdFindOccurrence(product, top) : QORIProduct_var();
-  if (!occurrence) return S_OK;
+  if (!occurrence) return E_FAIL;
   StartFromOccurrence(occurrence, *context);
   AppendWhatFollows(*copy, QORBaseUnknown_var(product), *context);
   return S_OK;

@@ -15,6 +15,7 @@
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORMfImport/QORIMechanicalImportInternal.h"
 #include "Kivaform/QORMfImport/QORMfImportExternalLink.h"
+#include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "Kivaform/QORMfReroute/QORMfBRepRerouteServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
@@ -119,7 +120,14 @@ HRESULT QORMfImportExternalLink::ListUpgradeModes(QORListValQORUnicodeString& mo
   return S_OK;
 }
 
-HRESULT QORMfImportExternalLink::UpgradeSpec(const QORBaseUnknown_var&, int) {
+HRESULT QORMfImportExternalLink::UpgradeSpec(const QORBaseUnknown_var&, int mode) {
+  // The mode holds for this upgrade only: left behind, an upgrade in mode 1 would silence the missing-bridge
+  // errors of every later build in the process.
+  struct UpgradeModeScope {
+    const int previous = QORMfInputExt::GetUpgradeMode();
+    explicit UpgradeModeScope(int mode) { QORMfInputExt::SetUpgradeMode(mode); }
+    ~UpgradeModeScope() { QORMfInputExt::SetUpgradeMode(previous); }
+  } upgradeMode(mode);
   const QORBaseUnknown_var self(Identity());
   if (const auto error = As<QORIUpdateError>(self); error && error->GetUpdateError()) error->UnsetUpdateError();
   const QORISpecObject_var feature = Feature();
