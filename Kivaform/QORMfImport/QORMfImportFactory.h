@@ -76,6 +76,9 @@ class QORMfImportFactory : public QORIMechanicalImportFactory, public QORIMfInte
                                            const QORBaseUnknown_var& selected);
 
  private:
+  /// Makes the import's result again from a new source, as a replace when the flag is set; 0 when nothing
+  /// was built.
+  int CopyFromReplacingSource(const QORISpecObject_var& import, const QORBaseUnknown_var& source, int replaceFlag);
   /// The part's feature container, which this factory extends.
   QORIContainer_var Container();
   /// One creation of the public CreateImport, chosen by the type name; null when the name has none.

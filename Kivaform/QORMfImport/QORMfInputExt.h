@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Host/Documents/QORDocument.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Features/QORSpecObjectExt.h"
 #include "Host/Product/QORICst.h"
@@ -111,6 +112,10 @@ class QORMfInputExt : public QORSpecObjectExt,
   void CheckLocalStamp(const QORISpecObject_var& source, int verdict);
   void RegisterContextInput(const QORISpecObject_var& contextInput);
   void WaitForSourceDocument(const QORIMechanicalImportInternal_var& import);
+  /// The loaded document that the import's link designates; null when none is loaded.
+  QORDocument_var LinkedDocument(const QORIMechanicalImportInternal_var& import);
+  /// Stops listening to the load mode of the linked document.
+  void StopListeningToLoadMode();
   void SubscribeToDocumentEvents();
   void SubscribeToSource(const QORISpecObject_var& source);
   static void UnsubscribeFrom(const QORISpecObject_var& object, QORBaseUnknown* subscriber);

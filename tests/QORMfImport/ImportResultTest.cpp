@@ -341,6 +341,16 @@ TEST_F(Imports, AnImportRelinkedToANewSourceTakesItsGeometryInPlace) {
   EXPECT_EQ(LinkedBy(InputOf(import)), other.Spec()) << "the new input links to the new source";
 }
 
+TEST_F(Imports, AnImportCannotBeRelinkedToASourceThatGivesNothingToCopy) {
+  const QORISpecObject_var import = Import(point, "QORIGeometricalElement", true);
+  const QORISpecObject_var input = InputOf(import);
+  const Workbench::Feature unbuilt = source.Point({7, 8, 9});
+  const auto raised = RaisedBy([&] { Internal()->ReplaceImportSource(import, unbuilt.Spec(), 0); });
+  EXPECT_EQ(raised.errorClass, "QORMfErrAssociativeImportCreation") << "the new point has no result yet";
+  EXPECT_EQ(InputOf(import), input) << "the import keeps its input";
+  EXPECT_EQ(LinkedBy(input), point.Spec()) << "and its input its source";
+}
+
 TEST_F(Imports, VersionOneKeysAPlanarFaceAloneWithTheEmptyKey) {
   const QORISpecObject_var import = ImportFace(FaceOf(pad, {50, 25, 20}), 1);
   const QORListValQORUnicodeString keys = KeysOf(import);

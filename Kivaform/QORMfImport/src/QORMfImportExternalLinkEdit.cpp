@@ -222,8 +222,11 @@ HRESULT QORMfImportExternalLink::RerouteLink(QORPathElement* path) {
   const QORISpecObject_var feature = Feature();
   const auto factory = As<QORIMfInternalImportFactory>(feature->GetFeatContainer());
   if (!element || !factory) return E_FAIL;
-  if (const auto input = As<LifeCycleObject>(Input())) input->remove(0);
+  // The former input goes only once the new link exists: a refused replace leaves the import linked as it was.
+  const QORISpecObject_var former = Input();
   const HRESULT replaced = factory->ReplaceImportSource(feature, leaf, 1);
+  if (replaced == S_OK)
+    if (const auto input = As<LifeCycleObject>(former)) input->remove(0);
   Redraw(feature);
   if (const QORISpecObject_var father = feature->GetFather(); father && As<QORISketch>(father)) Redraw(father);
   return replaced;

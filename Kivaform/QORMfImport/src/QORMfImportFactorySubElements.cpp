@@ -2,6 +2,7 @@
 // another result, a feature access, a public access, bare kernel geometry; the positioned copy of a source
 // body, and the relinking of an import to a new source.
 
+#include "Host/Features/LifeCycleObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
 #include "Host/Kernel/QORGeometry.h"
 #include "Host/Modeler/QORIBRepAccess.h"
@@ -185,14 +186,33 @@ HRESULT QORMfImportFactory::ReplaceImportSource(const QORISpecObject_var& import
   sourcePath->AddChildElement(source.Get());
   auto targetPath = QORMake<QORPathElement>();
   targetPath->AddChildElement(Part().Get());
+  // The import keeps its former input until the new one exists and the result was made from the new source.
   const QORISpecObject_var input = CreateDirectInput(sourcePath.Get(), targetPath.Get());
-
+  if (!input) return E_FAIL;
+  const auto discard = [&input] {
+    if (const auto unused = As<LifeCycleObject>(input)) unused->remove(0);
+  };
+  int built = 0;
+  try {
+    built = CopyFromReplacingSource(import, source, replaceFlag);
+  } catch (const QORThrown&) {
+    discard();
+    throw;
+  }
+  if (!built) {
+    discard();
+    return E_FAIL;
+  }
   const auto access = As<QORISpecAttrAccess>(import);
   const QORISpecAttrKey_var inputKey = QORKeySetKivo::GetKeyGeometricalElement3DFromExternalSpecification(access);
   if (const auto old = As<QORISpecAttrAccess>(access->GetSpecObject(inputKey)))
     old->UnsetAttributeValue(QORKeySetKivo::GetKeyMfInputPrdInput(old));
   access->SetSpecObject(inputKey, input.Get());
+  return S_OK;
+}
 
+int QORMfImportFactory::CopyFromReplacingSource(const QORISpecObject_var& import, const QORBaseUnknown_var& source,
+                                                int replaceFlag) {
   QORBaseUnknown_var element = source;
   if (const auto published = As<QORIMechanicalExport>(source)) {
     QORListValQORBaseUnknown_var results;
@@ -206,19 +226,21 @@ HRESULT QORMfImportFactory::ReplaceImportSource(const QORISpecObject_var& import
       element = QORBaseUnknown_var(designated);
   QORMfImportConfiguration configuration(import);
   const QORMfImportOptions option = replaceFlag ? MfImportReplace : MfImportAssociative;
+  int built = 0;
   try {
     const QORMathTransformation transformation = StoredPositioning(import);
     if (As<QORIBRepAccess>(element)) {
       QORListValQORBaseUnknown_var elements;
       elements.Append(element);
-      QORMfImportServices::CreateResult(import, elements, transformation, option, configuration.Get());
+      built = QORMfImportServices::CreateResult(import, elements, transformation, option, configuration.Get());
     } else {
-      QORMfImportServices::CreateResult(import, element, transformation, QORMathBox(), option, configuration.Get());
+      built =
+          QORMfImportServices::CreateResult(import, element, transformation, QORMathBox(), option, configuration.Get());
     }
     configuration.StoreAndRelease();
   } catch (const QORThrown& thrown) {
     if (IsHostError(thrown)) configuration.Release();
     throw;
   }
-  return S_OK;
+  return built;
 }

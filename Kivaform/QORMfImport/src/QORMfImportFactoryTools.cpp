@@ -163,6 +163,8 @@ QORISpecObject_var QORMfImportFactory::CreateImportFromTool(const QORPathElement
   const QORISpecObject_var current = part ? part->GetCurrentFeature() : QORISpecObject_var();
   const QORISpecObject_var newTool = CreateToolLike(sourceTool, bodyOption);
   if (part) part->SetCurrentFeature(current);
+  // Without a body or set to hold them, the imports would be made and belong to nothing.
+  if (!newTool) return {};
 
   QORListValQORBaseUnknown_var elements;
   if (viewOption == 0 || viewOption == 1) {
@@ -175,7 +177,7 @@ QORISpecObject_var QORMfImportFactory::CreateImportFromTool(const QORPathElement
     CreateBothViewsImport(newTool, source, linkMode, target);
     return newTool;
   }
-  if (elements.Size() > 0 && linkMode > 0 && newTool) EnsureListOfImports(newTool);
+  if (elements.Size() > 0 && linkMode > 0) EnsureListOfImports(newTool);
   for (const QORBaseUnknown_var& element : elements)
     ImportToolElement(newTool, sourceTool, element, source, linkMode, viewOption, target, a, b, c, d);
   return newTool;

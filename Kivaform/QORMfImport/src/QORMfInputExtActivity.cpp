@@ -130,6 +130,7 @@ void QORMfInputExt::remove(int mode) {
     GetDefaultCallbackManager(QORSession::GetPtrSession())->RemoveCallbacksOf(this);
     _documentEventCallbackSet = 0;
   }
+  StopListeningToLoadMode();
   WithdrawSource();
   if (sketchFeatureAddedAsExternalIn && _sketchFeature) {
     QORSpecRemoveINExternal(Identity(), _sketchFeature.Get());

@@ -228,12 +228,26 @@ void QORMfInputExt::RegisterContextInput(const QORISpecObject_var& contextInput)
   if (!upToDate && connected) MarkForRebuild();
 }
 
-void QORMfInputExt::WaitForSourceDocument(const QORIMechanicalImportInternal_var& import) {
+QORDocument_var QORMfInputExt::LinkedDocument(const QORIMechanicalImportInternal_var& import) {
   const auto link = import ? As<QORIExternalLink>(import) : QORIExternalLink_var();
   _SEQUENCE_octet identifier;
   if (link) link->GetTargetMoniker(identifier);
   QORDocument_var document;
   QORGetInfoOnLink(identifier, As<QORILinkableObject>(QORBaseUnknown_var(Identity())).Get(), document);
+  return document;
+}
+
+void QORMfInputExt::StopListeningToLoadMode() {
+  if (!loadModeListenerSet) return;
+  const QORDocument_var document = LinkedDocument(GetImport());
+  const auto loadMode = document ? As<QORILoadMode>(QORBaseUnknown_var(document.Get())) : QORILoadMode_var();
+  const auto listener = As<QORILoadModeListener>(QORBaseUnknown_var(Identity()));
+  if (loadMode && listener) loadMode->RemoveLoadModeListener(listener.Get());
+  loadModeListenerSet = 0;
+}
+
+void QORMfInputExt::WaitForSourceDocument(const QORIMechanicalImportInternal_var& import) {
+  const QORDocument_var document = LinkedDocument(import);
   if (!document) {
     // Only inputs reached neither across documents nor through a product context come here, and those wait for
     // the session's documents whatever the level of the import update status.
