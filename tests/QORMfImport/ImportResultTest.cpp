@@ -9,6 +9,7 @@
 #include "Host/Documents/QORDocument.h"
 #include "Host/Documents/QORILinkableObject.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Frame/QORSettingRepository.h"
 #include "Host/Kernel/QORBody.h"
 #include "Host/Kernel/QORCell.h"
 #include "Host/Kernel/QORDynMassProperties3D.h"
@@ -339,6 +340,11 @@ TEST_F(Imports, AnImportRelinkedToANewSourceTakesItsGeometryInPlace) {
   EXPECT_NEAR(dynamic_cast<QORVertex*>(vertices[1])->GetPoint()->GetMathPoint().DistanceTo(QORMathPoint(7, 8, 9)), 0,
               1e-9);
   EXPECT_EQ(LinkedBy(InputOf(import)), other.Spec()) << "the new input links to the new source";
+}
+
+TEST_F(Imports, WithTheDirectLinkPreferenceAndNoProductsAnImportIsNotMoved) {
+  const QORScopedSetting direct("PartInfrastructurePreferences", "DirectLink", 1);
+  EXPECT_TRUE(Internal()->ComputePositioning(SourcePath(point).Get(), TargetPath().Get()).IsIdentity());
 }
 
 TEST_F(Imports, AnImportCannotBeRelinkedToASourceThatGivesNothingToCopy) {

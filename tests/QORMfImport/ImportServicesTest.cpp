@@ -81,6 +81,12 @@ TEST_F(TwoParts, AFaceAccessIsComparedByItsBody) {
   EXPECT_EQ(Compare(copy, top, QORMathTransformation()), 1) << "the access's body is the surface's";
 }
 
+TEST_F(TwoParts, ASourceTheTransformationCannotMoveIsNotTheSame) {
+  const auto copy = CopyAt(Corner(0), 20);
+  const double flattened[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(Compare(copy, original.Spec(), QORMathTransformation(flattened)), 0);
+}
+
 TEST_F(TwoParts, WhatCannotBeComparedFails) {
   const auto copy = CopyAt(Corner(0), 20);
   EXPECT_EQ(Compare(copy, QORBaseUnknown_var(), QORMathTransformation(), E_FAIL), 0) << "no source";

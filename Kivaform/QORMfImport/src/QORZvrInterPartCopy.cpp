@@ -211,10 +211,10 @@ HRESULT QORZvrInterPartCopy::Run(QORUnicodeString* callerMessage) {
     message = thrown->GetMessageText();
     thrown.Flush();
   }
-  if (copy) {
-    record_->result = copy;
-    return S_OK;
-  }
+  // A copy made before the error stays in the record, where the caller finds what to clean up, but the run
+  // failed all the same.
+  if (copy) record_->result = copy;
+  if (copy && !held) return S_OK;
   if (callerMessage) *callerMessage = message;
   record_->creationStatus = E_FAIL;
   return QORError::GetReturn(kErrorSeverity, held ? held.Get() : nullptr, nullptr, kSource);
