@@ -9,11 +9,13 @@
 
 #include "Host/Features/QORIReplace.h"
 #include "Host/Features/QORISpecAttrAccess.h"
+#include "Host/Features/QORISpecEvents.h"
 #include "Host/Frame/QORApplication.h"
 #include "Host/Frame/QOREditor.h"
 #include "Host/Frame/QORUndoRequest.h"
 #include "Host/Modeler/QORKeySetKivo.h"
 #include "Host/Product/QORXDLLinks.h"
+#include "Host/Runtime/QORCallbackManager.h"
 #include "Kivaform/QORMfImport/QORIMfInput.h"
 #include "Kivaform/QORMfImport/QORMfInputExt.h"
 #include "tests/QORMfImport/FrontFaceImport.h"
@@ -102,6 +104,18 @@ TEST_F(InputSourceChange, ASourceOfItsOwnPartDropsTheLinkAndOneOfAnotherDocument
   EXPECT_EQ(role.Str(), "Geometry");
   EXPECT_EQ(QORBaseUnknown_var(Extension(input)->GetSource().Get()), ThirdBody());
   EXPECT_EQ(LinkTargets(target).Size(), 1);
+}
+
+TEST_F(InputSourceChange, ANewSourceOfAnotherDocumentIsHeardOnceTheInputLooksAgain) {
+  const QORISpecObject_var input = InputOf(target);
+  input->IsUpToDate(QORBaseUnknown_var());
+  ASSERT_TRUE(Extension(input)->GetSource());
+  Extension(input)->ChangeSource(ThirdBody());
+  input->IsUpToDate(QORBaseUnknown_var());
+  const QORISpecObject_var body = third.MainBody();
+  ASSERT_EQ(QORBaseUnknown_var(Extension(input)->GetSource().Get()), ThirdBody());
+  EXPECT_GE(GetDefaultCallbackManager(body.Get())->DispatchCallbacks(QORSpecEventNames::UpdateStamp, body.Get()), 1)
+      << "the input listens to its new source";
 }
 
 TEST_F(InputSourceChange, AnUndoBringsBackTheFormerSourceAndARedoTheNewOne) {
