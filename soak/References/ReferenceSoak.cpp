@@ -188,6 +188,8 @@ struct Slot {
   Attachment attached = Attachment::None;
   std::string attachSketch, attachFeature, rimUnder;
   double stripHalf = 0, stripDepth = 0;
+  /// The twin, by its side, whose line on the strip's wall at +x a fillet rounds; 0 for none.
+  int twinRounded = 0;
   double stackDx = 0, stackDy = 0, stackRadius = 0, stackHeight = 0;
   CornerKind rimKind = CornerKind::None;
   double rimSize = 0;
@@ -314,6 +316,8 @@ struct Locus {
   Carrier carrier;
   Extent extent = Anywhere();
   QORMathPoint at;
+  /// Whether the construction keeps the element whatever the naming does: a result without it is wrong.
+  bool kept = false;
 };
 
 enum class Target {
@@ -1255,6 +1259,17 @@ class Generator {
     const double reach = std::sqrt(slot.r * slot.r - slot.stripHalf * slot.stripHalf);
     const double foot = std::max(floor, height_);
     const double y = slot.cy + side * reach;
+    Locus locus = LocusOfStrip(target, slot, side, deep, floor, wall, foot, y);
+    // A fillet on one twin's line leaves the other twin's line and corners where they were.
+    if (slot.twinRounded == -side && target != Target::TwinArc && target != Target::TwinCap &&
+        target != Target::TwinSide)
+      locus.kept = true;
+    return locus;
+  }
+
+  Locus LocusOfStrip(Target target, const Slot& slot, int side, bool deep, double floor, double wall, double foot,
+                     double y) const {
+    const double top = TopOf(slot);
     switch (target) {
       case Target::TwinArc:
         if (deep) return Impossible();
@@ -1414,6 +1429,14 @@ class Generator {
       }
       const Locus locus = LocusOf(held);
       const std::set<const QORCell*> element = CellsOn(ResultOf(held.context), locus);
+      if (locus.kept && element.empty()) {
+        ++tally_.references;
+        ++CountsOf(held).references;
+        ++CountsOf(held).wrong;
+        ++tally_.wrong;
+        Record(held, reference, "wrong", edit, "the result lacks its element, which no edit took away", 0);
+        continue;
+      }
       KindTally& counts = CountsOf(held);
       ++tally_.references;
       ++counts.references;
@@ -1863,6 +1886,7 @@ class Generator {
       case Situation::SplitApart: {
         const bool deep = situation == Situation::SplitApart;
         what = Chance(0.4) ? ReshapeStrip(deep) : std::string();
+        if (what.empty() && !deep && Chance(0.3)) what = RoundTwin();
         if (what.empty()) what = CutByStrip(deep);
         break;
       }
@@ -1945,6 +1969,24 @@ class Generator {
     sketch.Resize(lines[2], half / slot.stripHalf);
     slot.stripHalf = half;
     return Log("strip of slot " + std::to_string(index) + " half width " + Text(half));
+  }
+
+  /// A fillet on one twin's line, where the strip's wall at +x meets the boss's side: the other twin stays.
+  std::string RoundTwin() {
+    std::vector<int> strips;
+    for (const int index : Carrying(Attachment::Strip))
+      if (slots_[static_cast<size_t>(index)]->twinRounded == 0) strips.push_back(index);
+    if (strips.empty() || features_ >= kMostFeatures) return {};
+    const int index = PickOf(strips);
+    Slot& slot = *slots_[static_cast<size_t>(index)];
+    const int side = Chance(0.5) ? 1 : -1;
+    const Locus line = LocusOfSlot(Target::TwinLine, slot, side);
+    const double radius = Dimension(0.3, 0.6);
+    slot.twinRounded = side;
+    ++features_;
+    part_.Fillet({Find(slot.attachFeature).EdgeAt(line.at)}, radius);
+    return Log("round the line of the " + std::string(side > 0 ? "first" : "second") + " twin of slot " +
+               std::to_string(index) + " radius " + Text(radius));
   }
 
   /// A pad stacked on a round boss's cap, inside its rim.
