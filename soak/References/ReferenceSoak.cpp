@@ -37,9 +37,9 @@ bool Settled(Situation situation) {
   switch (situation) {
     case Situation::SplitApart:
     case Situation::Overhang:
+    case Situation::Consumed:
       return true;
     case Situation::Twins:
-    case Situation::Consumed:
       return false;
   }
   return false;
@@ -517,10 +517,11 @@ bool SaysGone(std::string text) {
   return false;
 }
 
-/// An error's sentence without the name of the feature that carries it.
+/// An error's first sentence without the name of the feature that carries it, nor the element it names.
 std::string Sentence(const std::string& text) {
-  const auto colon = text.find(": ");
-  return colon == std::string::npos ? text : text.substr(colon + 2);
+  const std::string line = text.substr(0, text.find('\n'));
+  const auto colon = line.find(": ");
+  return colon == std::string::npos ? line : line.substr(colon + 2);
 }
 
 class Generator {
