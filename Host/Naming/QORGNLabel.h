@@ -17,8 +17,12 @@
 //      border-edge items around it; then at most one neighbour group
 //   W  wire edge, D domain: like a face
 //   N  neighbour group: the items of the elements at the ends of an edge, or around a piece of a split face
+//   T  twins: where neither the faces nor the neighbours tell apart several edges or vertices of a result (two
+//      arcs where a strip's floor meets a round pad), one atom per twin with the point the kernel gives as its
+//      centre, "x y z", the element's own first; it comes last
 //   A  atom: a key or a name (content: its text)
-// No position, tag, address or coordinate appears in a label: only features, keys and history.
+// No position, tag or address appears in a label, and no coordinate but the points of twins: features, keys
+// and history name an element, and only twins that nothing else tells apart are told apart by where they lay.
 
 #include <string>
 #include <vector>
@@ -45,6 +49,9 @@ class QORGNLabel {
     return *this;
   }
   bool IsAtom() const { return type_ == 'A'; }
+  /// Whether the item tells the element from its siblings (a neighbour group, twins) rather than naming what
+  /// it lies on or was made from.
+  bool TellsApart() const { return type_ == 'N' || type_ == 'T'; }
   /// The depth of the tree: 1 for an item without children.
   int Depth() const;
 
@@ -58,7 +65,8 @@ class QORGNLabel {
   static bool ReadItem(const std::string& text, QORGNLabel& label, std::string* why = nullptr);
 
   /// The form in which two labels of one element are equal: modes set to 0, the supports of an edge or a
-  /// vertex and the members of a neighbour group in the order of their text.
+  /// vertex and the members of a neighbour group in the order of their text, then the neighbour group, then
+  /// the twins in their own order (the element's own first).
   QORGNLabel Canonical() const;
 
   bool operator==(const QORGNLabel&) const = default;

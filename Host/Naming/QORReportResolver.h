@@ -64,4 +64,20 @@ class QORReportResolver {
                                    const std::vector<QORCell*>& own);
   /// The neighbour group of a label, or null.
   static const QORGNLabel* GroupOf(const QORGNLabel& label);
+
+  /// The twins of `own`: `twins` are the cells that a label names when neither its faces nor its neighbours
+  /// tell them apart, `own` among them. One atom per twin, own first, with the point the kernel gives as the
+  /// twin's centre.
+  static QORGNLabel TwinGroup(const std::vector<QORCell*>& twins, const QORCell* own);
+  /// The twins of a label, or null.
+  static const QORGNLabel* TwinsOf(const QORGNLabel& label);
+  /// Whether the item is a well-formed group of twins: at least two atoms, each of three numbers.
+  static bool AreTwins(const QORGNLabel& item);
+  /// Of the candidates that a label with twins names, those that stand where its own twin stood: when there
+  /// are as many candidates as twins, the one the own twin goes to in the pairing of candidates with twins that
+  /// moves them least; otherwise those nearer to the own twin than to any other. None when every candidate is
+  /// another twin's. Throws the connexity error of an element that cannot be told apart when no pairing
+  /// stands out, or a candidate lies about as near to two twins.
+  static std::vector<QORCell*> OwnTwin(const QORGNLabel& label, const QORGNLabel& twins,
+                                       const std::vector<QORCell*>& candidates);
 };

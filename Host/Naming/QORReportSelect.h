@@ -2,7 +2,8 @@
 // A selector: the persistent description of one face, edge, vertex or domain of a feature's result, as a
 // tree of history (QORGNLabel). A face is named by the feature that made it, its key there and what it was
 // made from; an edge by its two faces; a vertex by the faces around it; neighbours are added only where
-// those do not tell the element apart (the pieces of a split face, several edges between the same faces).
+// those do not tell the element apart (the pieces of a split face, several edges between the same faces),
+// and the points where twins lay only where the neighbours do not either.
 //
 // A selector is resolved in a scope, the one it was made in or any later one, into the element's
 // descendants there: through modifications, splits and merges, by the graph's index and the history below
@@ -103,8 +104,8 @@ class QORReportSelect : public QORBaseUnknown {
   /// key made from at least what this one's is made from. A face named by its key alone is included in every
   /// name of a face of that key, and in the edges and vertices those faces bound.
   int IsIncludedIn(const QORReportSelect& other) const;
-  /// 1 when both selectors name their element by the same items, the neighbours that tell it from its
-  /// siblings left aside.
+  /// 1 when both selectors name their element by the same items, the neighbours and twins that tell it from
+  /// its siblings left aside.
   int Match(const QORReportSelect& other) const;
 
   // Resolution.
@@ -182,7 +183,8 @@ class QORReportSelect : public QORBaseUnknown {
   /// history of what was made from one names it. The graph is kept for callers: a label holds its history.
   QORReportSelect_var Reroute(const QORReportSelect& from, const QORReportSelect& to,
                               QORBrpGraph* graph = nullptr) const;
-  /// The selector without the neighbours that tell it from its siblings, or null when it holds none.
+  /// The selector without the neighbours and twins that tell it from its siblings, or null when it holds
+  /// none.
   QORReportSelect_var GetReducedSelect() const;
   /// Compacts the selector's label: a label holds each of its items once, with no shared location lists to
   /// merge, so the label stays as it is and the answer is 0 (the number of entries merged); `mode` is kept

@@ -6,7 +6,7 @@
 #include "Host/Naming/src/QORLabelItems.h"
 
 namespace {
-constexpr const char* kTypes = "SFEGBXWDNA";
+constexpr const char* kTypes = "SFEGBXWDNTA";
 constexpr std::size_t kMaxNumberDigits = 9;
 
 void WriteItemTo(const QORGNLabel& item, std::string& out) {
@@ -85,8 +85,9 @@ QORGNLabel QORGNLabel::Canonical() const {
   for (const QORGNLabel& child : children_) canonical.Add(child.Canonical());
   if (type_ == 'E' || type_ == 'G' || type_ == 'X' || type_ == 'N') {
     auto& children = canonical.children_;
-    // Supports first, in text order; a neighbour group stays last.
-    const auto group = std::stable_partition(children.begin(), children.end(), [](auto& c) { return c.type_ != 'N'; });
+    // Supports first, in text order; then a neighbour group, then the twins.
+    std::stable_partition(children.begin(), children.end(), [](auto& c) { return c.type_ != 'T'; });
+    const auto group = std::stable_partition(children.begin(), children.end(), [](auto& c) { return !c.TellsApart(); });
     std::sort(children.begin(), group,
               [](const QORGNLabel& a, const QORGNLabel& b) { return a.WriteItem() < b.WriteItem(); });
   }

@@ -50,7 +50,7 @@ Support ResolveFaces(const QORGNLabel& item, const QORBrpScope& scope, QORReport
 std::vector<const QORGNLabel*> SupportItems(const QORGNLabel& label) {
   std::vector<const QORGNLabel*> items;
   for (const QORGNLabel& child : label.GetChildren())
-    if (child.GetType() != 'N') items.push_back(&child);
+    if (!child.TellsApart()) items.push_back(&child);
   return items;
 }
 
@@ -383,6 +383,8 @@ QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) con
   if (const QORGNLabel* group = QORReportResolver::GroupOf(label_); group && candidates.size() > 1)
     candidates = TouchingTheGroup(*group, *scope, *body, candidates);
   if (!own && candidates.size() > 1) candidates = MetByTheirEdgesAlone(*body, candidates, supports);
+  if (const QORGNLabel* twins = QORReportResolver::TwinsOf(label_))
+    candidates = QORReportResolver::OwnTwin(label_, *twins, candidates);
   if (candidates.empty()) Gone(label_, __LINE__);
   const char type = label_.GetType();
   if (!own && (type == 'E' || type == 'G')) candidates = WithPiecesAlongTheCarrier(*body, candidates, supports);
@@ -447,6 +449,25 @@ QORReportSelect_var ByBorderEdges(QORBrpScope* scope, const QORBody& body, QORVe
   return NamesAlone(selector, scope, vertex) ? selector : QORReportSelect_var();
 }
 
+/// The selector told apart from the twins it names with the cell by where each of them lies; null when the
+/// cell is not among them or the twins would not name it alone.
+QORReportSelect_var TwinSelector(const QORReportSelect_var& selector, QORBrpScope* scope, QORCell* cell) {
+  const auto named = selector ? selector->GetBrep(scope) : nullptr;
+  if (!named || named->Size() < 2 || !named->Locate(QORBaseUnknown_var(cell))) return {};
+  std::vector<QORCell*> twins;
+  for (const auto& twin : *named) twins.push_back(dynamic_cast<QORCell*>(twin.Get()));
+  QORGNLabel label = selector->GetLabelTree();
+  label.Add(QORReportResolver::TwinGroup(twins, cell));
+  QORReportSelect_var apart = QORReportSelect::FromLabel(label);
+  try {
+    return NamesAlone(apart, scope, cell) ? apart : QORReportSelect_var();
+  } catch (const QORThrown& thrown) {
+    // Twins that lie where each other lies cannot be told apart even so.
+    thrown.Flush();
+    return {};
+  }
+}
+
 }  // namespace
 
 QORReportSelect_var QORReportSelect::FromEdgeTopology(QORBrpScope* scope, const QORBaseUnknown_var& topology,
@@ -504,5 +525,7 @@ QORReportSelect_var QORReportSelect::FromEdgeTopology(QORBrpScope* scope, const 
   }
   if (auto* vertex = dynamic_cast<QORVertex*>(cell); vertex && !NamesAlone(selector, scope, cell))
     if (QORReportSelect_var byEdges = ByBorderEdges(scope, *body, vertex)) return byEdges;
+  if (!NamesAlone(selector, scope, cell))
+    if (QORReportSelect_var apart = TwinSelector(selector, scope, cell)) return apart;
   return selector;
 }

@@ -3,6 +3,7 @@
 #include "Host/Naming/QORReportBRedge.h"
 #include "Host/Naming/QORReportFedge.h"
 #include "Host/Naming/QORReportIRedge.h"
+#include "Host/Naming/QORReportResolver.h"
 #include "Host/Naming/QORReportVertex.h"
 #include "Host/Runtime/QORMetaClass.h"
 
@@ -24,7 +25,7 @@ QORHandle<QORReportBRedge> QORReportBRedge::CreateBRedgeFromExtendedLabel(const 
 const QORGNLabel* QORReportBRedge::OwnItem(const QORGNLabel& label) {
   if (label.GetType() != kLabelType || label.GetContent() != kNamedByItsNode) return nullptr;
   for (const QORGNLabel& child : label.GetChildren())
-    if (child.GetType() != 'N') return &child;
+    if (!child.TellsApart()) return &child;
   return nullptr;
 }
 QORHandle<QORReportVertex> QORReportVertex::CreateVertexFromExtendedLabel(const QORString& text, int) {
@@ -33,9 +34,15 @@ QORHandle<QORReportVertex> QORReportVertex::CreateVertexFromExtendedLabel(const 
 
 QORReportSelect_var QORReportSelect::FromEdgeLabel(const QORGNLabel& label) {
   // An edge names two faces, a border edge one, a vertex at least one; each support is a face item (or, for
-  // a vertex, a border-edge item), and at most one neighbour group comes last.
-  std::size_t supports = 0, groups = 0;
+  // a vertex, a border-edge item), then at most one neighbour group and at most one group of twins come.
+  std::size_t supports = 0, groups = 0, twins = 0;
   for (const QORGNLabel& child : label.GetChildren()) {
+    if (child.GetType() == 'T') {
+      if (!QORReportResolver::AreTwins(child)) return {};
+      ++twins;
+      continue;
+    }
+    if (twins) return {};
     if (child.GetType() == 'N') {
       ++groups;
       continue;
@@ -46,7 +53,7 @@ QORReportSelect_var QORReportSelect::FromEdgeLabel(const QORGNLabel& label) {
     if (!face && !(label.GetType() == 'X' && (type == 'B' || type == 'W'))) return {};
     ++supports;
   }
-  if (groups > 1) return {};
+  if (groups > 1 || twins > 1) return {};
   switch (label.GetType()) {
     case QORReportIRedge::kLabelType:
       return supports == 2 ? QORReportSelect_var(new QORReportIRedge(label)) : QORReportSelect_var();
@@ -63,7 +70,7 @@ QORReportSelect_var QORReportSelect::FromEdgeLabel(const QORGNLabel& label) {
 QORList<QORString> QORReportEdgeSelect::GetSupportLabel() const {
   QORList<QORString> labels;
   for (const QORGNLabel& child : label_.GetChildren())
-    if (child.GetType() != 'N') labels.Append(QORString(child.Write()));
+    if (!child.TellsApart()) labels.Append(QORString(child.Write()));
   return labels;
 }
 

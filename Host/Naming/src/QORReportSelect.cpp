@@ -153,7 +153,7 @@ int QORReportSelect::GetFeatureNumberGroups(QORList<std::uint32_t>& numbers, QOR
   // Edges, border edges and vertices are named by the faces around them, then perhaps a neighbour group.
   if (type == 'E' || type == 'G' || type == 'B' || type == 'X') {
     for (const QORGNLabel& child : label_.GetChildren())
-      if (child.GetType() != 'N') addGroup(child);
+      if (!child.TellsApart()) addGroup(child);
   } else {
     addGroup(label_);
   }
@@ -268,7 +268,8 @@ void CollectLocations(const QORGNLabel& label, int kind, QORList<QORBrpLocation_
     if (child.GetType() == 'N') {
       if (kind == QORReportSelect::LimitLocations || kind == QORReportSelect::AllLocations)
         for (const QORGNLabel& member : child.GetChildren()) locations.Append(QORMake<QORBrpLocation>(member));
-    } else if (kind != QORReportSelect::LimitLocations && supportsAreChildren && !child.IsAtom()) {
+    } else if (kind != QORReportSelect::LimitLocations && supportsAreChildren && !child.TellsApart() &&
+               !child.IsAtom()) {
       locations.Append(QORMake<QORBrpLocation>(child));
     }
   }
@@ -380,15 +381,15 @@ std::optional<QORGNLabel> HistoryItem(const QORGNLabel& label) {
   if (label.GetType() != QORReportWire::kLabelType) return std::nullopt;
   QORGNLabel item(QORReportRsur::kLabelType, label.GetContent(), label.GetMode());
   for (const QORGNLabel& child : label.GetChildren())
-    if (child.GetType() != 'N') item.Add(child);
+    if (!child.TellsApart()) item.Add(child);
   return item.Canonical();
 }
 
-/// The label without its neighbour groups, in canonical form.
+/// The label without its neighbour groups and twins, in canonical form.
 QORGNLabel WithoutNeighbours(const QORGNLabel& label) {
   QORGNLabel reduced(label.GetType(), label.GetContent(), label.GetMode());
   for (const QORGNLabel& child : label.GetChildren())
-    if (child.GetType() != 'N') reduced.Add(child);
+    if (!child.TellsApart()) reduced.Add(child);
   return reduced.Canonical();
 }
 
@@ -427,7 +428,7 @@ QORReportSelect_var QORReportSelect::GetReducedSelect() const {
   QORGNLabel reduced(label_.GetType(), label_.GetContent(), label_.GetMode());
   bool dropped = false;
   for (const QORGNLabel& child : label_.GetChildren()) {
-    if (child.GetType() == 'N') {
+    if (child.TellsApart()) {
       dropped = true;
       continue;
     }

@@ -189,7 +189,7 @@ int QORMfInitialEdge::GetSupportsAndBRepAccess(QORReportSelect* selector, QORBrp
   if (std::strcmp(selector->IsA(), QORReportIRedge::GetSelectType()) != 0) return fail(1000);
   int faceItems = 0;
   for (const QORGNLabel& item : selector->GetLabelTree().GetChildren())
-    if (item.GetType() != 'N') ++faceItems;
+    if (!item.TellsApart()) ++faceItems;
   if (faceItems != kEdgeFaces) return fail(1100);
   if (!scope) return fail(5000);
   std::unique_ptr<QORRawCollint> cards;

@@ -1,0 +1,235 @@
+// Twin elements: two edges that lie between the same two faces, or two vertices with the same faces around
+// them, whose neighbours are alike too. A strip cut across a round pad leaves its floor meeting the pad's side
+// in two separate arcs; a slot across a round boss leaves each of its walls meeting the boss in two lines.
+// A reference made on one twin designates that one, from its creation, through edits that keep the twins
+// and through save and open; where nothing tells the twins apart any more it reports so.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "Host/Runtime/QORError.h"
+#include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
+#include "tests/Workbench/ReferenceMatchers.h"
+
+using namespace WorkbenchMatchers;
+using Workbench::Part;
+using Workbench::Rectangle;
+
+namespace {
+
+/// A round pad of radius 20 and height `top`, with a strip cut across its top face along y, from x = -5 to
+/// `wall`, down to `floor`. The floor meets the pad's side in two arcs, at y = 20 and y = -20; the strip's
+/// wall at x = `wall` meets it in two lines and two vertices on the floor, one on either side. (The pad's side
+/// has its seam at y = 0, x = 20, away from the strip.)
+struct StripCutCylinder {
+  static constexpr double kRadius = 20;
+  Part part;
+  Workbench::Feature pad = part.Pad(Workbench::Circle(0, 0, kRadius), 30);
+  Workbench::Sketch strip;
+  Workbench::Feature pocket;
+  std::vector<std::string> lines;
+  double top = 30, floor = 20, wall = 5;
+
+  StripCutCylinder() {
+    part.Update();
+    strip = part.NewSketch(pad.FaceAt({0, 0, 30}), Rectangle(-5, -30, 5, 30));
+    lines = strip.Names();
+    pocket = part.Pocket(strip, 10);
+    part.Update();
+  }
+
+  /// Where the arc of that side (1 at +y, -1 at -y) crosses x = 0.
+  QORMathPoint Arc(int side) const { return {0, side * kRadius, floor}; }
+  /// The middle of the wall's line on that side.
+  QORMathPoint WallLine(int side) const {
+    return {wall, side * std::sqrt(kRadius * kRadius - wall * wall), (top + floor) / 2};
+  }
+  /// The corner of the floor, the wall and the side on that side.
+  QORMathPoint Corner(int side) const { return {wall, side * std::sqrt(kRadius * kRadius - wall * wall), floor}; }
+
+  /// Moves the strip's wall by `dx`, the two end lines stretched to follow it.
+  void Widen(double dx) {
+    const double width = wall + 5;
+    strip.Move(lines[1], dx, 0);
+    for (const std::size_t end : {std::size_t{0}, std::size_t{2}}) {
+      strip.Move(lines[end], dx / 2, 0);
+      strip.Resize(lines[end], (width + dx) / width);
+    }
+    wall += dx;
+  }
+};
+
+/// A twin and the point on it, as the part now stands.
+struct Twin {
+  const char* name;
+  short dimension;
+  std::function<QORMathPoint(const StripCutCylinder&)> at;
+};
+
+const Twin kTwins[] = {
+    {"arc at +y", 1, [](const StripCutCylinder& s) { return s.Arc(1); }},
+    {"arc at -y", 1, [](const StripCutCylinder& s) { return s.Arc(-1); }},
+    {"wall line at +y", 1, [](const StripCutCylinder& s) { return s.WallLine(1); }},
+    {"wall line at -y", 1, [](const StripCutCylinder& s) { return s.WallLine(-1); }},
+    {"corner at +y", 0, [](const StripCutCylinder& s) { return s.Corner(1); }},
+    {"corner at -y", 0, [](const StripCutCylinder& s) { return s.Corner(-1); }},
+};
+
+Workbench::Element Pick(const Workbench::Feature& feature, short dimension, const QORMathPoint& point) {
+  return dimension == 1 ? feature.EdgeAt(point) : feature.VertexAt(point);
+}
+
+/// The message the reference's update error gives, or its resolution's error; empty when it resolves.
+std::string ErrorText(const Workbench::Reference& reference) {
+  if (const auto error = reference.Error()) return error->GetDiagnostic().ConvertToChar();
+  try {
+    reference.Cells();
+  } catch (const QORThrown& thrown) {
+    std::string text = thrown->GetMessageText().ConvertToChar();
+    thrown.Flush();
+    return text;
+  }
+  return {};
+}
+
+/// Saves, closes and opens the part again, and finds its features and the references by their names.
+void Reopen(StripCutCylinder& cut, std::vector<Workbench::Reference>& references, const std::string& path) {
+  std::vector<std::string> names;
+  for (const auto& reference : references) names.push_back(reference.Name());
+  const std::string pad = cut.pad.Name(), pocket = cut.pocket.Name(), strip = cut.strip.Name();
+  cut.part.Reopen(path);
+  for (std::size_t index = 0; index < references.size(); ++index)
+    references[index] = cut.part.FindReference(names[index]);
+  cut.pad = cut.part.Find(pad);
+  cut.pocket = cut.part.Find(pocket);
+  cut.strip = Workbench::Sketch(cut.part.Find(strip).Spec());
+}
+
+}  // namespace
+
+TEST(TwinElements, EachReferenceGivesItsOwnTwinThroughEditsAndReopening) {
+  StripCutCylinder cut;
+  std::vector<Workbench::Reference> references;
+  for (const Twin& twin : kTwins) {
+    const Workbench::Element element = Pick(cut.pocket, twin.dimension, twin.at(cut));
+    ASSERT_TRUE(element) << twin.name;
+    references.push_back(cut.part.Reference(element));
+  }
+  const std::string path = (QORTestSupport::TempDir("TwinElements") / "strip.kiva").string();
+  const struct {
+    const char* stage;
+    std::function<void()> edit;
+    bool update = true;
+  } stages[] = {
+      {"made", [] {}},
+      {"pad grown", [&] { cut.pad.SetLength(35), cut.top = 35, cut.floor = 25; }},
+      {"strip deepened", [&] { cut.pocket.SetLength(12), cut.floor = 23; }},
+      {"strip widened", [&] { cut.Widen(2); }},
+      {"reopened, before any update", [&] { Reopen(cut, references, path); }, false},
+      {"pad shortened after opening", [&] { cut.pad.SetLength(32), cut.top = 32, cut.floor = 20; }},
+  };
+  for (const auto& stage : stages) {
+    SCOPED_TRACE(stage.stage);
+    stage.edit();
+    if (stage.update) cut.part.Update();
+    for (std::size_t index = 0; index < references.size(); ++index) {
+      const Twin& twin = kTwins[index];
+      EXPECT_THAT(references[index], ResolvesToCellThrough(twin.dimension, twin.at(cut))) << twin.name;
+    }
+  }
+}
+
+TEST(TwinElements, TwinsAreNamedApartAndEachNameGivesOneCell) {
+  StripCutCylinder cut;
+  for (std::size_t index = 0; index < std::size(kTwins); index += 2) {
+    const Twin& one = kTwins[index];
+    const Twin& other = kTwins[index + 1];
+    const auto first = cut.part.Reference(Pick(cut.pocket, one.dimension, one.at(cut)));
+    const auto second = cut.part.Reference(Pick(cut.pocket, other.dimension, other.at(cut)));
+    EXPECT_NE(first.Label(), second.Label()) << one.name << " and " << other.name;
+    EXPECT_EQ(first.Cells().Size(), 1) << one.name;
+    EXPECT_EQ(second.Cells().Size(), 1) << other.name;
+  }
+}
+
+TEST(TwinElements, AFilletOnOneArcRoundsThatArcAlone) {
+  StripCutCylinder cut;
+  auto other = cut.part.Reference(cut.pocket.EdgeAt(cut.Arc(-1)));
+  const double before = cut.part.Volume();
+  auto fillet = cut.part.Fillet({cut.pocket.EdgeAt(cut.Arc(1))}, 2);
+  cut.part.Update();
+  ASSERT_FALSE(fillet.Error());
+  EXPECT_FALSE(fillet.EdgeAt(cut.Arc(1))) << "the arc at +y is rounded";
+  EXPECT_TRUE(fillet.EdgeAt(cut.Arc(-1))) << "the arc at -y stays sharp";
+  EXPECT_THAT(other, IsEdgeThrough(cut.Arc(-1)));
+  // A round of radius 2 along an arc of about 10 long takes (1 - pi / 4) * 4 * 10 or so: one arc's worth.
+  const double oneArc = (1 - std::numbers::pi / 4) * 4 * 10;
+  const double loss = before - cut.part.Volume();
+  EXPECT_GT(loss, 0.5 * oneArc);
+  EXPECT_LT(loss, 1.5 * oneArc);
+
+  cut.pad.SetLength(34);
+  cut.floor = 24;
+  cut.part.Update();
+  ASSERT_FALSE(fillet.Error());
+  EXPECT_FALSE(fillet.EdgeAt(cut.Arc(1))) << "after the pad grew, still the arc at +y is rounded";
+  EXPECT_TRUE(fillet.EdgeAt(cut.Arc(-1)));
+}
+
+TEST(TwinElements, TheLinesOfASlotAcrossARoundBossKeepTheirOwnReferences) {
+  Part part;
+  auto plate = part.Pad(Rectangle(-40, -40, 40, 40), 10);
+  part.Update();
+  auto boss = part.Pad(part.NewSketch(plate.FaceAt({30, 30, 10}), Workbench::Circle(0, 0, 15)), 10);
+  part.Update();
+  auto slot = part.Pocket(part.NewSketch(boss.FaceAt({0, 10, 20}), Rectangle(-30, -4, 30, 4)), 5);
+  part.Update();
+  const double x = std::sqrt(15.0 * 15 - 4 * 4);
+  auto right = part.Reference(slot.EdgeAt({x, 4, 17.5}));
+  auto left = part.Reference(slot.EdgeAt({-x, 4, 17.5}));
+  EXPECT_THAT(right, IsEdgeThrough({x, 4, 17.5}));
+  EXPECT_THAT(left, IsEdgeThrough({-x, 4, 17.5}));
+
+  boss.SetLength(14);
+  part.Update();
+  EXPECT_THAT(right, IsEdgeThrough({x, 4, 21.5}));
+  EXPECT_THAT(left, IsEdgeThrough({-x, 4, 21.5}));
+
+  const std::string names[] = {right.Name(), left.Name()};
+  part.Reopen((QORTestSupport::TempDir("TwinElementsBoss") / "boss.kiva").string());
+  right = part.FindReference(names[0]);
+  left = part.FindReference(names[1]);
+  EXPECT_THAT(right, IsEdgeThrough({x, 4, 21.5}));
+  EXPECT_THAT(left, IsEdgeThrough({-x, 4, 21.5}));
+
+  auto fillet = part.Fillet({part.LastShape().EdgeAt({x, 4, 21.5})}, 1);
+  part.Update();
+  ASSERT_FALSE(fillet.Error());
+  EXPECT_FALSE(fillet.EdgeAt({x, 4, 21.5}));
+  EXPECT_TRUE(fillet.EdgeAt({-x, 4, 21.5})) << "the twin line stays sharp";
+}
+
+TEST(TwinElements, TwinsThatNothingTellsApartAnyMoreReportIt) {
+  StripCutCylinder cut;
+  auto plus = cut.part.Reference(cut.pocket.EdgeAt(cut.Arc(1)));
+  auto minus = cut.part.Reference(cut.pocket.EdgeAt(cut.Arc(-1)));
+  // The strip turned a quarter turn, its end lines stretched into its sides and its sides shrunk into its
+  // ends: it now runs along x, and its floor meets the side at x = 20 and x = -20, as far from one arc as
+  // from the other.
+  cut.strip.Move(cut.lines[0], 0, 25), cut.strip.Resize(cut.lines[0], 6);
+  cut.strip.Move(cut.lines[1], 25, 0), cut.strip.Resize(cut.lines[1], 10.0 / 60);
+  cut.strip.Move(cut.lines[2], 0, -25), cut.strip.Resize(cut.lines[2], 6);
+  cut.strip.Move(cut.lines[3], -25, 0), cut.strip.Resize(cut.lines[3], 10.0 / 60);
+  cut.part.Update();
+  ASSERT_TRUE(cut.pocket.EdgeAt({-20, 0, 20})) << "the strip runs along x";
+  for (const auto* reference : {&plus, &minus}) {
+    EXPECT_THAT(*reference, CarriesABRepUpdateError()) << "never both arcs in silence";
+    EXPECT_NE(ErrorText(*reference).find("cannot be told"), std::string::npos) << ErrorText(*reference);
+  }
+}
