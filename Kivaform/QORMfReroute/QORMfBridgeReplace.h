@@ -17,7 +17,7 @@ class QORMfBridgeReplace : public QORIReplacable, public QORIReplace, public QOR
   HRESULT IsElementValidForReplace(const QORUnicodeString& role, const QORBaseUnknown_var& newElement,
                                    QORUnicodeString& message, int& validity,
                                    const QORBaseUnknown_var& oldElement) override;
-  /// Answers the bridge reroute's code for the one triple, or 0 when it gave none or several.
+  /// Answers the bridge reroute's code for the one triple, 0 when it gave none or several, E_FAIL when it raised.
   HRESULT Replace(const QORUnicodeString& role, QORBaseUnknown_var& newElement,
                   const QORBaseUnknown_var& oldElement) override;
   HRESULT ReplacePacket(const QORListValQORUnicodeString& roles, const QORListValQORBaseUnknown_var& oldElements,

@@ -20,8 +20,7 @@ class QORMcoRelationsAnalyse {
   /// non-federator met (only while the level ZVR_AGGPRIV_DELETE_USELESS is on).
   enum QORMcoElementFilter { ElementsOnly = 0, ElementsAndComponents = 1 };
 
-  /// Analyses the implementation of `element` (nothing for null), and reloads the reference planes of the
-  /// element's part, which every analysis object shares.
+  /// Analyses the implementation of `element` (nothing for null).
   explicit QORMcoRelationsAnalyse(const QORBaseUnknown* element);
   QORMcoRelationsAnalyse(const QORMcoRelationsAnalyse&) = delete;
   QORMcoRelationsAnalyse& operator=(const QORMcoRelationsAnalyse&) = delete;
@@ -58,7 +57,8 @@ class QORMcoRelationsAnalyse {
   static HRESULT AllChildrenFromElement(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var& children,
                                         int depth, int withAddedVolumes);
   HRESULT AllChildren(QORListValQORBaseUnknown_var& children, int depth);
-  /// All children of the inputs and of their aggregated sub-elements; the depth is not used. S_OK.
+  /// All children of the inputs and of their aggregated sub-elements; the depth is not used. S_OK, or E_FAIL
+  /// when the breadth-first walk stopped early.
   static HRESULT AllChildrenFromList(const QORListValQORBaseUnknown_var& inputs, QORListValQORBaseUnknown_var& children,
                                      int depth, int withAddedVolumes);
   /// The children of the inputs into a table: all of them with depth -1, the direct ones otherwise. S_OK.
@@ -68,7 +68,8 @@ class QORMcoRelationsAnalyse {
   /// sub-elements aggregated below them; S_OK. May throw the host's errors.
   static HRESULT AllChildrenFromList(const QORListValQORBaseUnknown_var& inputs, QORListValQORBaseUnknown_var& children,
                                      QORListValQORBaseUnknown_var& otherChildren, int depth, int withAddedVolumes);
-  /// The breadth-first form of the one-list children query; the depth is not used. S_OK.
+  /// The breadth-first form of the one-list children query; the depth is not used. S_OK; E_FAIL when the
+  /// walk stopped at an empty entry or a failed step, with what it had found delivered.
   static HRESULT AllChildrenFromListIterative(const QORListValQORBaseUnknown_var& inputs,
                                               QORListValQORBaseUnknown_var& children, int depth, int withAddedVolumes);
 
@@ -146,8 +147,6 @@ class QORMcoRelationsAnalyse {
                                               int withAddedVolumes);
   static HRESULT AllChildrenFromElementIteration(const QORBaseUnknown_var& element, QORSysSimpleHashTable& visited,
                                                  QORListValQORBaseUnknown_var& queue, int withAddedVolumes);
-  /// The reference planes of the part of the most recently built analysis object.
-  static QORListValQORISpecObject_var& ReferencePlanes();
 
   QORBaseUnknown_var element_;
 };

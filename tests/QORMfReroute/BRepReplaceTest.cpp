@@ -106,3 +106,16 @@ TEST(BRepReplace, APacketOfUnequalListsIsRefusedAndItsResultsLeftAsTheyWere) {
   EXPECT_EQ(packet->ReplacePacket(roles, olds, news, results, messages), E_FAIL);
   EXPECT_EQ(results, QORRawCollint{42});
 }
+
+TEST(BRepReplace, ASupportThatCannotBeMovedIsARefusedReplace) {
+  PadReferences part;
+  QORBaseUnknown_var other = Unknown(part.part.Pad(Workbench::Rectangle(10, 10), 5).Spec());
+  const auto replace = As<QORIReplace>(part.top.Spec());
+  const auto brep = As<QORIMfBRep>(part.top.Spec());
+  const auto support = brep->GetSupport();
+  QORBaseUnknown_var featureless = QORMake<QORBaseUnknown>();
+  EXPECT_EQ(replace->Replace(QORUnicodeString("Support"), featureless, Unknown(support)), E_FAIL)
+      << "nothing to stand on";
+  EXPECT_EQ(replace->Replace(QORUnicodeString("Support"), other, QORBaseUnknown_var()), E_FAIL) << "no old element";
+  EXPECT_EQ(brep->GetSupport(), support);
+}

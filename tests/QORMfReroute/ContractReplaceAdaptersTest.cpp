@@ -271,12 +271,21 @@ TEST(DelegateReplace, APacketThatADynamicContractReplacedItselfSucceeds) {
   ASSERT_EQ(As<QORIZvrContractPrivate>(contract)->InitWithOriginalData(designated), S_OK);
   QORIZviDelegateObject_var delegate;
   ASSERT_EQ(As<QORIZviDelegateBuilder>(top)->CreateDelegate(contract, delegate), S_OK);
+  // The new initial feature lies in a geometrical set, where a dynamic contract takes it.
+  part.NewGeometricalSet();
+  const Workbench::Feature surface = part.ExtrudedSurface(part.NewSketch(Workbench::Profile().Line(0, 0, 10, 0), 2), 5);
+  part.Update();
   QORRawCollint results;
   QORListValQORUnicodeString messages;
   const QORBaseUnknown_var padObject(pad.Spec().Get());
-  EXPECT_EQ(
-      As<QORIReplacePacket>(delegate)->ReplacePacket({Role("Support")}, {padObject}, {padObject}, results, messages),
-      S_OK);
+  const QORBaseUnknown_var surfaceObject(surface.Spec().Get());
+  EXPECT_EQ(As<QORIReplacePacket>(delegate)->ReplacePacket({Role("Support")}, {padObject}, {surfaceObject}, results,
+                                                           messages),
+            S_OK);
   EXPECT_EQ(results, QORRawCollint{2}) << "the contract's own code, which the caller goes on with";
+  // A pad in a body is no initial feature for it: the contract refuses, and so does the packet.
+  EXPECT_EQ(As<QORIReplacePacket>(delegate)->ReplacePacket({Role("Support")}, {surfaceObject}, {padObject}, results,
+                                                           messages),
+            E_FAIL);
   unsetenv("ACTIVE_INITIAL_BY_SELECTOR");
 }

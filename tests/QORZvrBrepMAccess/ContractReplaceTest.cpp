@@ -105,9 +105,13 @@ TEST(ContractReplace, ADynamicContractLetsOnlyItsInitialFeatureBeReplaced) {
       << "the block lies in a body";
 
   EXPECT_EQ(dynamic.Replace("ResolutionTool", dynamic.upper, Unknown(dynamic.lower.Spec())), S_FALSE);
-  EXPECT_EQ(dynamic.Replace("Support", dynamic.block, Unknown(dynamic.lower.Spec())), S_OK);
+  EXPECT_EQ(dynamic.Replace("Support", dynamic.block, Unknown(dynamic.lower.Spec())), E_FAIL)
+      << "a feature outside a geometrical set replaces nothing, and says so";
   EXPECT_TRUE(recorder.Has(9210, "Erreur QORZvrContractDynamicReplace::Replace;"));
   EXPECT_EQ(dynamic.Initial(), dynamic.lower.Spec()) << "unchanged";
+  QORBaseUnknown_var featureless = QORMake<QORBaseUnknown>();
+  EXPECT_EQ(replace->Replace(Role("Support"), featureless, Unknown(dynamic.lower.Spec())), E_FAIL);
+  EXPECT_TRUE(recorder.Has(9207, "Erreur QORZvrContractDynamicReplace::Replace;"));
   EXPECT_EQ(dynamic.Replace("Support", dynamic.upper, Unknown(dynamic.lower.Spec())), S_OK);
   EXPECT_EQ(dynamic.Initial(), dynamic.upper.Spec());
 }

@@ -437,3 +437,23 @@ TEST_F(RelationsOfAPart, AParentThatDrivesAKnowledgeRelationStaysWhenRelationsAr
   QORMcoRelationsAnalyse::NonSharedParentsFromList({Unknown(translation)}, parents, 1, 1, 1, 0);
   EXPECT_EQ(Names(parents), (Names_t{"Extrude.1"}));
 }
+
+TEST_F(RelationsOfAPart, ABreadthFirstWalkThatStopsEarlyFailsRatherThanListTheInputs) {
+  // An empty entry stops the walk after the sketch was visited: the sketch, an input, is still in the table.
+  const QORListValQORBaseUnknown_var inputs{Unknown(surfaceSketch), QORBaseUnknown_var()};
+  QORListValQORBaseUnknown_var children;
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromListIterative(inputs, children, 0, 0), E_FAIL);
+  children.RemoveAll();
+  EXPECT_EQ(QORMcoRelationsAnalyse::AllChildrenFromList(inputs, children, -1, 0), E_FAIL);
+}
+
+TEST(RelationsOfPlanes, APlaneThatIsNoReferencePlaneOfThePartGoesLikeAnyParent) {
+  Workbench::Part part;
+  const auto plane = part.Plane({0, 0, 50}, {0, 0, 1});
+  part.Update();
+  const auto onPlane = part.ReferenceOnItsFeature(plane.FaceAt({1, 1, 50}));
+  part.Update();
+  QORListValQORBaseUnknown_var parents;
+  QORMcoRelationsAnalyse::NonSharedParentsFromList({QORBaseUnknown_var(onPlane.Spec().Get())}, parents, -1, 0, 0, 0);
+  EXPECT_EQ(Names(parents), (Names_t{"Plane.1"}));
+}

@@ -50,6 +50,19 @@ struct TwoSketches {
   Workbench::Feature pad = part.Pad(small, 5);
 };
 
+/// Two sketches on the xy and yz reference planes; the planes carry orientation flags.
+struct TwoPlanes {
+  Workbench::Part part;
+  Workbench::Sketch sketch = part.NewSketch(Workbench::Rectangle(10, 10), 1);
+  Workbench::Sketch other = part.NewSketch(Workbench::Rectangle(10, 10), 2);
+  static QORBaseUnknown_var SupportOf(const Workbench::Feature& feature) {
+    const auto access = As<QORISpecAttrAccess>(feature.Spec());
+    return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kSupport)).Get());
+  }
+  QORBaseUnknown_var xy = SupportOf(sketch);
+  QORBaseUnknown_var yz = SupportOf(other);
+};
+
 }  // namespace
 
 TEST(ReplaceObject, FreshObjectHasRunNothing) {
@@ -308,15 +321,11 @@ TEST(ReplaceObject, AFatherThatGoesReleasesItsChildrenAndLeavesThemWithoutAFathe
 }
 
 TEST(ReplaceObject, KeepsTheReplacingPlaneOrientationInStepWithTheReplacedOne) {
-  Workbench::Part part;
-  const auto sketch = part.NewSketch(Workbench::Rectangle(10, 10), 1);
-  const auto other = part.NewSketch(Workbench::Rectangle(10, 10), 2);
-  const auto support = [](const Workbench::Feature& feature) {
-    const auto access = As<QORISpecAttrAccess>(feature.Spec());
-    return QORBaseUnknown_var(access->GetSpecObject(access->GetAttrKey(Workbench::kSupport)).Get());
-  };
-  const QORBaseUnknown_var xy = support(sketch);
-  const QORBaseUnknown_var yz = support(other);
+  TwoPlanes planes;
+  const auto& sketch = planes.sketch;
+  const QORBaseUnknown_var& xy = planes.xy;
+  const QORBaseUnknown_var& yz = planes.yz;
+  const auto support = &TwoPlanes::SupportOf;
   const auto flag = As<QORIOrientationFlag>(yz);
   ASSERT_TRUE(flag);
 
@@ -338,6 +347,40 @@ TEST(ReplaceObject, KeepsTheReplacingPlaneOrientationInStepWithTheReplacedOne) {
 
   replace->PropagateInverseStatus();
   EXPECT_EQ(replace->GetInverseReplaceElementStatus(), -1);
+}
+
+TEST(ReplaceObject, ADestroyedObjectResetsTheFlagOfTheReplacingElementItFoundAndSearchesNoOther) {
+  TwoPlanes planes;
+  const auto flag = As<QORIOrientationFlag>(planes.yz);
+  ASSERT_TRUE(flag);
+  const auto replaceOfXyBy = [&](int searched) {
+    const auto replace = QORMake<QORMcoReplaceObject>(planes.xy, nullptr, nullptr, nullptr);
+    replace->SetForReplacePath(QORMake<QORPathElement>(planes.yz.Get()).Get(), searched);
+    flag->SetInverse(1);
+  };  // the object goes here
+
+  replaceOfXyBy(1);
+  EXPECT_EQ(flag->IsInversed(), 0) << "the replacing element it had found";
+  replaceOfXyBy(0);
+  EXPECT_EQ(flag->IsInversed(), 1) << "a path never searched gives no replacing element to reset";
+  EXPECT_EQ(TwoPlanes::SupportOf(planes.sketch), planes.xy);
+}
+
+TEST(ReplaceObject, APointingThatFailsKeepsTheReplaceFailedThoughLaterOnesSucceed) {
+  TwoSketches part;
+  const auto second = part.part.Pad(part.small, 8);
+  const auto box = QORMake<QORMcoPointedObject>(part.small.Spec().Get());
+  box->AddPointingElement(QORUnicodeString("NoSuchRole"), part.pad.Spec().Get());
+  box->AddPointingElement(kProfile, second.Spec().Get());
+  const auto replace = QORMake<QORMcoReplaceObject>(box.Get(), nullptr);
+  replace->SetReplaceMode(1);  // the attribute itself: a role without attribute fails
+  replace->SetForReplacePath(PathOf(part.large).Get(), 1);
+  QORBaseUnknown_var replacing;
+  EXPECT_EQ(replace->Replace(replacing), E_FAIL);
+  EXPECT_EQ(replacing, Unknown(part.large));
+  EXPECT_EQ(replace->GetReplaceStatus(0), QORMcoReplaceObject::NotReplaced);
+  EXPECT_EQ(ProfileOf(second), Unknown(part.large)) << "the pointings after the failure are still re-pointed";
+  EXPECT_EQ(ProfileOf(part.pad), Unknown(part.small));
 }
 
 TEST(ReplaceObject, RepointsOnlyWhatComesAfterTheLimit) {

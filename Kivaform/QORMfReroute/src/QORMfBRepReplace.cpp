@@ -126,7 +126,9 @@ HRESULT QORMfBRepReplace::Replace(const QORUnicodeString& role, QORBaseUnknown_v
   const bool support = role == kSupport || role == kLabelAndSupport || role == kLabelSupportAndBridge;
   const bool label = role == kLabel || role == kLabelAndSupport || role == kLabelSupportAndBridge;
   try {
-    // What the reroutes answer is theirs to report; the replace itself was handed over.
+    // A support that could not be moved is a refused replace; the label reroute's per-triple code tells
+    // what it did and is its own to report.
+    if (role == kSupport) return QORMfRerouteUtils::RerouteSupport(brep, oldElement, newElement) == 1 ? S_OK : E_FAIL;
     if (support) QORMfRerouteUtils::RerouteSupport(brep, oldElement, newElement);
     if (label) QORMfBRepReroute::RerouteLabel(brep, oldElement, newElement);
     return S_OK;

@@ -63,7 +63,8 @@ HRESULT QORMfBridgeReplace::Replace(const QORUnicodeString& role, QORBaseUnknown
                                     const QORBaseUnknown_var& oldElement) {
   QORRawCollint results;
   QORListValQORUnicodeString messages;
-  RerouteBridge({role}, {oldElement}, {newElement}, results, messages);
+  // The one code of the triple is the answer; a reroute that raised did nothing and says so.
+  if (FAILED(RerouteBridge({role}, {oldElement}, {newElement}, results, messages))) return E_FAIL;
   return results.Size() == 1 ? static_cast<HRESULT>(results[1]) : 0;
 }
 

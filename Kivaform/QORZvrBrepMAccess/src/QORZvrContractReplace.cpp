@@ -215,11 +215,13 @@ HRESULT QORZvrContractDynamicReplace::Replace(const QORUnicodeString& role, QORB
     QORZvrSpecLevel initial;
     status = contract->GetCacheInitial(initial);
     if (FAILED(status)) return kDynamicReplace.Fail(9205, status);
+    // A new element without feature, or one outside a geometrical set, changes nothing: the replace failed,
+    // even where the query that told so succeeded.
     const QORISpecObject_var feature = FeatureOf(newElement);
-    if (!feature) return kDynamicReplace.Fail(9207, S_OK);
+    if (!feature) return kDynamicReplace.Fail(9207);
     int step = 0;
     status = InAGeometricalSet(feature, step);
-    if (step) return kDynamicReplace.Fail(9207 + step, status);
+    if (step) return kDynamicReplace.Fail(9207 + step, FAILED(status) ? status : E_FAIL);
     status = initial.SetSpecLevelFeature(feature);
     if (FAILED(status)) return kDynamicReplace.Fail(9211, status);
     status = contract->SetCacheInitial(initial);

@@ -5,8 +5,6 @@
 #include "Host/Features/QORISpecComponent.h"
 #include "Host/Features/QORISpecVisible.h"
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
-#include "Host/Modeler/QORIMechanicalFeature.h"
-#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
 #include "Kivaform/QORZvrReplace/src/QORMcoRelationsSupport.h"
@@ -104,13 +102,6 @@ int AnyFatherIs(const QORBaseUnknown_var& element, Accept accept) {
   return 0;
 }
 
-/// The reference planes of the element's part; none when the element is no mechanical feature of a part.
-QORListValQORISpecObject_var ReferencePlanesOfPartOf(const QORBaseUnknown* element) {
-  const auto feature = As<QORIMechanicalFeature>(const_cast<QORBaseUnknown*>(element));
-  const auto part = feature ? As<QORIPrtPart>(feature->GetPart()) : QORIPrtPart_var();
-  return part ? part->GetReferencePlanes() : QORListValQORISpecObject_var();
-}
-
 void CollectFederator(const QORBaseUnknown_var& element, QORListValQORBaseUnknown_var& federators,
                       QORListValQORBaseUnknown_var& elements) {
   federators.Append(element);
@@ -139,14 +130,7 @@ void CollectAggregating(const QORBaseUnknown_var& element, QORListValQORBaseUnkn
 
 }  // namespace
 
-QORMcoRelationsAnalyse::QORMcoRelationsAnalyse(const QORBaseUnknown* element) : element_(ImplementationOf(element)) {
-  ReferencePlanes() = ReferencePlanesOfPartOf(element_.Get());
-}
-
-QORListValQORISpecObject_var& QORMcoRelationsAnalyse::ReferencePlanes() {
-  static QORListValQORISpecObject_var planes;
-  return planes;
-}
+QORMcoRelationsAnalyse::QORMcoRelationsAnalyse(const QORBaseUnknown* element) : element_(ImplementationOf(element)) {}
 
 int QORMcoRelationsAnalyse::IsAFederator(const QORBaseUnknown* object) {
   QORBaseUnknown* implementation = ImplementationOf(object);

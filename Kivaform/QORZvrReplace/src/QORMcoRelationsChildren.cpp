@@ -172,9 +172,11 @@ HRESULT QORMcoRelationsAnalyse::AllChildrenFromListIterative(const QORListValQOR
                                                              int withAddedVolumes) {
   const QORListValQORBaseUnknown_var elements = CollectedElements(inputs);
   QORSysSimpleHashTable visited = MakeTable(kTable);
-  AllChildrenFromListIterative(elements, visited, withAddedVolumes);  // what the table holds is delivered
+  // What the table holds is delivered, but a walk that stopped early still holds the inputs: the caller
+  // is told so rather than handed them as their own children.
+  const HRESULT walked = AllChildrenFromListIterative(elements, visited, withAddedVolumes);
   AppendTable(visited, children);
-  return S_OK;
+  return FAILED(walked) ? E_FAIL : S_OK;
 }
 
 HRESULT QORMcoRelationsAnalyse::AllChildrenFromListIterative(const QORListValQORBaseUnknown_var& start,

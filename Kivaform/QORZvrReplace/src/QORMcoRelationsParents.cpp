@@ -5,7 +5,9 @@
 #include "Host/Frame/QORZvrLevelManagerCommon.h"
 #include "Host/Knowledge/QORKnqParmServices.h"
 #include "Host/Modeler/QORIBodyRequest.h"
+#include "Host/Modeler/QORIMechanicalFeature.h"
 #include "Host/Modeler/QORIPrtBooleanOperation.h"
+#include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORIRelationAnalyse.h"
 #include "Host/Runtime/QORAnswerer.h"
 #include "Host/Runtime/QORError.h"
@@ -55,6 +57,16 @@ bool RefusesCutPaste(const QORBaseUnknown_var& parent) {
 bool DrivesRelations(const QORBaseUnknown_var& parent) {
   const auto relations = QORKnqParmServices::ImpactedRelations(parent.Get(), 1);
   return relations && !relations->IsEmpty();
+}
+
+/// A plane of the part's own frame, which no removal takes along. It is looked up in the plane's own part,
+/// which is the analysed element's for every parent in one part, so that no other analysis built meanwhile
+/// (on another part, or on an element that is no mechanical feature) can change the answer.
+bool IsAReferencePlane(const QORBaseUnknown_var& parent) {
+  if (!IsOfLateType(parent.Get(), "WFSPlane")) return false;
+  const auto feature = As<QORIMechanicalFeature>(parent);
+  const auto part = feature ? As<QORIPrtPart>(feature->GetPart()) : QORIPrtPart_var();
+  return part && part->GetReferencePlanes().Locate(As<QORISpecObject>(parent));
 }
 
 /// Every direct child of the parent is already going away.
@@ -138,7 +150,7 @@ HRESULT QORMcoRelationsAnalyse::NonSharedParents(const QORListValQORBaseUnknown_
   QORListValQORBaseUnknown_var parents;
   AllParents(parents, kDirect, option, nullptr);
   for (const QORBaseUnknown_var& parent : parents) {
-    if (IsOfLateType(parent.Get(), "WFSPlane") && ReferencePlanes().Locate(As<QORISpecObject>(parent))) continue;
+    if (IsAReferencePlane(parent)) continue;
     if (accepted.Locate(parent)) {
       removal.Append(parent);
       continue;

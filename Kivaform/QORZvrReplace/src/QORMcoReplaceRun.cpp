@@ -82,7 +82,8 @@ HRESULT QORMcoReplaceObject::Replace(const QORBaseUnknown_var& newElement, const
   if (!readOnly_)
     for (int index = 1; index <= pointings.Size(); ++index) {
       HRESULT status = S_OK;
-      if (RepointOne(pointings[index], roles[index], newElement, status)) result = status;
+      // A pointing that failed keeps the answer failed: the ones after it cannot make the replace whole.
+      if (RepointOne(pointings[index], roles[index], newElement, status) && SUCCEEDED(result)) result = status;
     }
   ResetInverseReplaceElement();
   QORMfIntersectEdgeServices::VidangeSemanticContext(newElement, 1);

@@ -149,8 +149,7 @@ HRESULT QORZvrInput::SetLinkAndPropagate() {
   if (FAILED(IsManualRerouteNeeded(needed))) return E_FAIL;
   if (needed == 0) {
     QORBaseUnknown_var replacing;
-    replace_->Replace(replacing);
-    return S_OK;
+    return replace_->Replace(replacing);
   }
   const HRESULT named = replace_->NameChildren();
   if (SUCCEEDED(named)) {
