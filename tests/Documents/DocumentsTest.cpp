@@ -34,6 +34,7 @@
 #include "Host/Features/QORSpecObjectExt.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Modeler/QORMfErrUpdate.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORComponentState.h"
 #include "Host/Runtime/QORIUuid.h"
@@ -626,6 +627,51 @@ TEST_F(Documents, ClosingFreesFeaturesHeldByTheErrorsTheyStore) {
     QORDocumentServices::Close(document);
   }
   EXPECT_EQ(QORLeakTracker::LiveCount("QORSpecObject"), features);
+}
+
+TEST_F(Documents, AnErrorAFeatureHoldsOpensOfItsClassWithWhatItsClassKeeps) {
+  const auto path = directory_ / "errors.part";
+  {
+    QORDocument_var document = MakePart();
+    auto pad = ByName(document, "pad"), plane = ByName(document, "plane");
+    const QORUnicodeString texts[] = {QORUnicodeString(L"Pad.1")};
+    auto update = QORMake<QORMfErrUpdate>(0x20002u, "MfErrUpdate", "KivoError");
+    update->SetNLSParameters(1, texts);
+    update->SetDiagnostic(QORUnicodeString(L"The pad is too long"));
+    update->SetErrorString(QORUnicodeString(L"Length"));
+    update->SetCycleDetected(1);
+    update->SetAssociatedFeature(plane);  // read back as the feature that holds it
+    pad->AddAttribute("MaUpdateError", QORAttr::Error, QORAttr::Neutral);
+    As<QORISpecAttrAccess>(pad)->SetError(Key(pad, "MaUpdateError"), update.Get());
+    // A class that keeps nothing of its own comes back as a plain error of its message.
+    auto cycle = QORMake<QORSpecCycleError>();
+    cycle->SetParameters(1, texts);
+    plane->AddAttribute("MaUpdateError", QORAttr::Error, QORAttr::Neutral);
+    As<QORISpecAttrAccess>(plane)->SetError(Key(plane, "MaUpdateError"), cycle.Get());
+    QORDocumentServices::SaveAs(document, Text(path));
+    QORDocumentServices::Close(document);
+  }
+  QORDocument_var document = QORDocumentServices::Open(Text(path));
+  auto pad = ByName(document, "pad"), plane = ByName(document, "plane");
+  const QORError_var stored = As<QORISpecAttrAccess>(pad)->GetError(Key(pad, "MaUpdateError"));
+  ASSERT_TRUE(stored);
+  EXPECT_STREQ(stored->GetMetaObject()->GetName(), "QORMfErrUpdate");
+  const auto* update = dynamic_cast<const QORMfErrUpdate*>(stored.Get());
+  ASSERT_TRUE(update);
+  EXPECT_EQ(update->GetId(), 0x20002u);
+  EXPECT_STREQ(update->GetMsgId(), "MfErrUpdate");
+  EXPECT_STREQ(update->GetMsgCatalog(), "KivoError");
+  EXPECT_EQ(update->GetNLSParameters().texts, (std::vector<QORUnicodeString>{QORUnicodeString(L"Pad.1")}));
+  EXPECT_EQ(update->GetDiagnostic(), QORUnicodeString(L"The pad is too long"));
+  EXPECT_EQ(update->GetErrorString(), QORUnicodeString(L"Length"));
+  EXPECT_EQ(update->IsCycleDetected(), 1);
+  EXPECT_TRUE(update->GetAssociatedFeature() == pad);
+
+  const QORError_var plain = As<QORISpecAttrAccess>(plane)->GetError(Key(plane, "MaUpdateError"));
+  ASSERT_TRUE(plain);
+  EXPECT_STREQ(plain->GetMetaObject()->GetName(), "QORError");
+  EXPECT_STREQ(plain->GetMsgId(), QORMake<QORSpecCycleError>()->GetMsgId());
+  EXPECT_EQ(plain->GetNLSParameters().texts, (std::vector<QORUnicodeString>{QORUnicodeString(L"Pad.1")}));
 }
 
 namespace {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Host/Modeler/QORIEdgeFillet.h"
 #include "Workbench/Builder/Part.h"
+#include "tests/Support/QORTestFiles.h"
 #include "tests/Workbench/ReferenceMatchers.h"
 
 using namespace WorkbenchMatchers;
@@ -105,4 +107,45 @@ TEST(ConsumedElement, AFilletWhoseEdgeAChamferUpstreamReplacedFailsWithTheLossAn
   part.Update();
   EXPECT_FALSE(fillet.Error());
   EXPECT_NEAR(part.Volume(), filleted, 1e-6);
+}
+
+TEST(ConsumedElement, AReferenceWhoseElementIsGoneStillSaysSoAfterSaveAndOpen) {
+  struct Loss {
+    const char* name;
+    std::function<Workbench::Feature(Part&, const Workbench::Feature&)> remove;
+  };
+  const Loss losses[] = {
+      {"chamfer upstream",
+       [](Part& part, const Workbench::Feature& pad) {
+         return DressAfter(part, pad, DressUp::Chamfer, {pad.EdgeAt({50, 0, 20})}, 4);
+       }},
+      {"pocket over the edge", [](Part& part, const Workbench::Feature& pad) {
+         return part.Pocket(part.NewSketch(pad.FaceAt({50, 25, 20}), Rectangle(-10, -10, 110, 10)), 5);
+       }}};
+  for (const Loss& loss : losses) {
+    SCOPED_TRACE(loss.name);
+    Part part;
+    auto pad = part.Pad(Rectangle(100, 50), 20);
+    part.Update();
+    const std::string front = part.Reference(pad.EdgeAt({50, 0, 20})).Name();
+    const std::string back = part.Reference(pad.EdgeAt({50, 50, 20})).Name();
+    part.Update();
+    const std::string remover = loss.remove(part, pad).Name();
+    part.Update();
+    ASSERT_TRUE(IsGone(part.FindReference(front)));
+    const std::string before = Diagnostic(part.FindReference(front).Error());
+
+    part.Reopen((QORTestSupport::TempDir("ConsumedElement") / "part.kiva").string());
+    EXPECT_TRUE(IsGone(part.FindReference(front))) << "as opened";
+    EXPECT_EQ(Diagnostic(part.FindReference(front).Error()), before);
+    EXPECT_THAT(part.FindReference(back), IsEdgeThrough({50, 50, 20}));
+    part.Update();
+    EXPECT_TRUE(IsGone(part.FindReference(front))) << "updated after opening";
+    EXPECT_EQ(Diagnostic(part.FindReference(front).Error()), before);
+    EXPECT_THAT(part.FindReference(back), IsEdgeThrough({50, 50, 20}));
+
+    part.Deactivate(part.Find(remover));
+    part.Update();
+    EXPECT_THAT(part.FindReference(front), IsEdgeThrough({50, 0, 20})) << "once what removed it is gone";
+  }
 }

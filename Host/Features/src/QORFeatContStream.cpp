@@ -5,6 +5,11 @@
 // link to an attribute); it is read as a pending target and resolved once every container is read. A link
 // into a document that is not open stays pending until that document opens. Links to objects that are no
 // feature are transient and stay out of the file.
+//
+// An error keeps its message and what its class stores of it (QORStoredErrors), so that a feature opened
+// with an update error carries the same error as when it was saved. Files written before errors kept their
+// class hold a bare message, which cannot stand for the error it was: such an attribute is left out and its
+// feature is rebuilt at the next update, which records its error again.
 
 #include <algorithm>
 
@@ -17,6 +22,7 @@
 #include "Host/Features/QORSpecAttrKinds.h"
 #include "Host/Features/QORSpecServices.h"
 #include "Host/Features/QORSpecStartUps.h"
+#include "Host/Features/QORStoredErrors.h"
 #include "Host/Runtime/QORCycle.h"
 
 namespace {
@@ -31,7 +37,8 @@ enum class Tag : std::uint8_t {
   Text = 4,
   Octets = 5,
   Target = 6,
-  Error = 7
+  BareError = 7,  // the message alone, in files written before errors kept their class
+  Error = 8
 };
 
 std::string DocIdOf(const QORFeatCont* container) {
@@ -74,6 +81,46 @@ bool Persistent(const QORSpecValue& value) {
   return feature && feature->Container() && feature->Number() > 0;
 }
 
+void WriteMessage(QORStreamWriter& out, const QORError& error) {
+  out.WriteU32(error.GetId());
+  out.WriteText(error.GetMsgId());
+  out.WriteText(error.GetMsgCatalog());
+  const QORMessageParameters& parameters = error.GetNLSParameters();
+  out.WriteU32(static_cast<std::uint32_t>(parameters.texts.size()));
+  for (const QORUnicodeString& text : parameters.texts) out.WriteText(text);
+}
+
+/// An error: the class whose storage wrote its state (empty for none), its message, then that state.
+void WriteError(QORStreamWriter& out, const QORError& error) {
+  const std::string storageClass = QORStoredErrors::StorageClassOf(error);
+  out.WriteText(storageClass);
+  WriteMessage(out, error);
+  QORStreamWriter state;
+  if (const QORStoredErrorClass* storage = QORStoredErrors::Find(storageClass)) storage->write(error, state);
+  out.WriteBlock(state.Bytes());
+}
+
+QORError_var ReadError(QORStreamReader& in, const QORISpecObject_var& holder) {
+  const std::string storageClass = in.ReadText();
+  const std::uint32_t id = in.ReadU32();
+  const std::string key = in.ReadText();
+  const std::string catalog = in.ReadText();
+  std::vector<QORUnicodeString> texts(in.ReadCount(4));
+  for (QORUnicodeString& text : texts) text = in.ReadUnicode();
+  const std::vector<std::uint8_t> stateBytes = in.ReadBlock();
+  // A class that this process does not know gives a plain error of the same message.
+  QORError_var error;
+  if (const QORStoredErrorClass* storage = QORStoredErrors::Find(storageClass)) {
+    QORStreamReader state(stateBytes);
+    error = storage->make(state, holder);
+  }
+  if (!error) error = QORMake<QORError>();
+  // Only the message part of the error is assigned: what its class made of the state stays.
+  static_cast<QORError&>(*error) = QORError(id, key.c_str(), catalog.c_str());
+  error->SetNLSParameters(static_cast<int>(texts.size()), texts.data());
+  return error;
+}
+
 void WriteValue(QORStreamWriter& out, const QORSpecValue& value, const QORFeatCont* from) {
   if (!Persistent(value)) {
     out.WriteU8(static_cast<std::uint8_t>(Tag::None));
@@ -103,21 +150,15 @@ void WriteValue(QORStreamWriter& out, const QORSpecValue& value, const QORFeatCo
           out.WriteU8(static_cast<std::uint8_t>(Tag::Target));
           WriteTarget(out, held, from);
         } else if constexpr (std::is_same_v<T, QORError_var>) {
-          // An error keeps its class's identity, message key, catalog and text parameters.
           out.WriteU8(static_cast<std::uint8_t>(Tag::Error));
-          out.WriteText(held->GetMetaObject()->GetName());
-          out.WriteU32(held->GetId());
-          out.WriteText(held->GetMsgId());
-          out.WriteText(held->GetMsgCatalog());
-          const auto& texts = held->GetNLSParameters().texts;
-          out.WriteU32(static_cast<std::uint32_t>(texts.size()));
-          for (const QORUnicodeString& text : texts) out.WriteText(text);
+          WriteError(out, *held);
         }
       },
       value);
 }
 
-QORSpecValue ReadValue(QORStreamReader& in) {
+/// A value; `bare` tells a bare message of an older file, which gives no value.
+QORSpecValue ReadValue(QORStreamReader& in, const QORISpecObject_var& holder, bool& bare) {
   switch (static_cast<Tag>(in.ReadU8())) {
     case Tag::None:
       return {};
@@ -133,17 +174,18 @@ QORSpecValue ReadValue(QORStreamReader& in) {
       return in.ReadBlock();
     case Tag::Target:
       return ReadTarget(in);
-    case Tag::Error: {
-      in.ReadText();  // the class: an error is read back as a host error of the same message
-      const std::uint32_t id = in.ReadU32();
-      const std::string key = in.ReadText();
-      const std::string catalog = in.ReadText();
-      auto error = QORMake<QORError>(id, key.c_str(), catalog.c_str());
-      std::vector<QORUnicodeString> texts(in.ReadCount(4));
-      for (QORUnicodeString& text : texts) text = in.ReadUnicode();
-      error->SetNLSParameters(static_cast<int>(texts.size()), texts.data());
-      return QORError_var(error);
+    case Tag::BareError: {
+      in.ReadText();  // the class
+      in.ReadU32();
+      in.ReadText();
+      in.ReadText();
+      const std::uint32_t texts = in.ReadCount(4);
+      for (std::uint32_t text = 0; text < texts; ++text) in.ReadText();
+      bare = true;
+      return {};
     }
+    case Tag::Error:
+      return ReadError(in, holder);
   }
   QORThrowError<QORStreamError>(__FILE__, __LINE__, "an attribute value of unknown kind");
 }
@@ -382,12 +424,19 @@ void QORFeatCont::ReadAttributes(QORStreamReader& in, QORSpecObject& feature) {
     const int kind = in.ReadI32();
     const int listKind = in.ReadI32();
     const int quality = in.ReadI32();
+    const QORISpecObject_var holder = As<QORISpecObject>(static_cast<QORBaseUnknown*>(&feature));
+    bool bare = false;
+    QORSpecValue single = ReadValue(in, holder, bare);
+    const bool listSet = in.ReadU8() != 0;
+    QORSpecItems items(in.ReadCount(1));
+    for (QORSpecValue& item : items) item = ReadValue(in, holder, bare);
+    if (bare) {
+      feature.outOfDate_ = true;
+      continue;
+    }
     QORSpecAttribute* attribute = feature.AddAttributeData(name.c_str(), kind, listKind, quality);
     if (!attribute) QORThrowError<QORStreamError>(__FILE__, __LINE__, "an attribute without name, or given twice");
-    QORSpecValue single = ReadValue(in);
-    attribute->listSet_ = in.ReadU8() != 0;
-    QORSpecItems items(in.ReadCount(1));
-    for (QORSpecValue& item : items) item = ReadValue(in);
+    attribute->listSet_ = listSet;
     if (!attribute->Accepts(single)) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a value of the wrong kind");
     for (const QORSpecValue& item : items)
       if (!attribute->Accepts(item)) QORThrowError<QORStreamError>(__FILE__, __LINE__, "an item of the wrong kind");

@@ -1,6 +1,8 @@
 #include "Host/Modeler/QORMfErrUpdate.h"
 
+#include "Host/Features/QORStoredErrors.h"
 #include "Host/Modeler/QORIUpdateError.h"
+#include "Host/Modeler/QORMfErrUpdateStorage.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORMfErrUpdate).Base("QORMfError");
@@ -34,7 +36,32 @@ void WalkSickFeatures(const QORMfErrUpdate& start, Visit&& visit) {
   walk(walk, start);
 }
 
+void WriteUpdateError(const QORError& error, QORStreamWriter& out) {
+  QORMfErrUpdateStorage::Write(static_cast<const QORMfErrUpdate&>(error), out);
+}
+
+QORError_var MakeUpdateError(QORStreamReader& in, const QORISpecObject_var& holder) {
+  const auto error = QORMake<QORMfErrUpdate>();
+  QORMfErrUpdateStorage::Read(*error, in, holder);
+  return QORError_var(error.Get());
+}
+
+const QORStoredErrors::Registration stored("QORMfErrUpdate", {WriteUpdateError, MakeUpdateError});
+
 }  // namespace
+
+void QORMfErrUpdateStorage::Write(const QORMfErrUpdate& error, QORStreamWriter& out) {
+  out.WriteText(error.GetErrorString());
+  out.WriteText(error.GetDiagnostic());
+  out.WriteU8(error.IsCycleDetected() ? 1 : 0);
+}
+
+void QORMfErrUpdateStorage::Read(QORMfErrUpdate& error, QORStreamReader& in, const QORISpecObject_var& holder) {
+  error.SetErrorString(in.ReadUnicode());
+  error.SetDiagnostic(in.ReadUnicode());
+  error.SetCycleDetected(in.ReadU8());
+  error.SetAssociatedFeature(holder);
+}
 
 QORUnicodeString QORMfErrUpdate::GetFullDiagnostic(int mode) const {
   QORUnicodeString text = diagnostic_.IsEmpty() ? GetNLSDiagnostic() : diagnostic_;
