@@ -1,17 +1,17 @@
 #include "Host/Kernel/QORKernelStream.h"
 
-#include <BRepCheck_Analyzer.hxx>
-#include <BRepCheck_ListOfStatus.hxx>
-#include <BRepCheck_Result.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom_Plane.hxx>
+#include <Geom_RectangularTrimmedSurface.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 
 #include <algorithm>
 #include <sstream>
@@ -115,59 +115,47 @@ bool ReadShapes(const std::string& shapes, TopoDS_Shape& all) {
   return !all.IsNull();
 }
 
-/// Whether every face of the shapes lies on a surface and every edge on a curve: in space, or, when it is
-/// degenerate, on the surface of each face it bounds. The operators take these for granted.
+/// Whether the surface is a plane, on which the kernel computes the curves of edges that it does not keep.
+bool IsPlane(Handle(Geom_Surface) surface) {
+  while (const Handle(Geom_RectangularTrimmedSurface) trimmed =
+             Handle(Geom_RectangularTrimmedSurface)::DownCast(surface))
+    surface = trimmed->BasisSurface();
+  return !Handle(Geom_Plane)::DownCast(surface).IsNull();
+}
+
+/// Whether every face of the shapes lies on a surface and every edge on a curve in space, unless it is
+/// degenerate, and on a curve of each curved face it bounds, degenerate or not; every wire holds an edge and
+/// every shell a face. The operators take all this for granted.
 bool EachCellOnItsGeometry(const TopTools_IndexedMapOfShape& map) {
   TopLoc_Location location;
   double first = 0, last = 0;
   for (int index = 1; index <= map.Extent(); ++index) {
     const TopoDS_Shape& shape = map(index);
-    if (shape.ShapeType() == TopAbs_EDGE) {
-      const TopoDS_Edge& edge = TopoDS::Edge(shape);
-      if (!BRep_Tool::Degenerated(edge) && BRep_Tool::Curve(edge, location, first, last).IsNull()) return false;
-    } else if (shape.ShapeType() == TopAbs_FACE) {
-      const TopoDS_Face& face = TopoDS::Face(shape);
-      if (BRep_Tool::Surface(face, location).IsNull()) return false;
-      for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
-        const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
-        if (BRep_Tool::Degenerated(edge) && BRep_Tool::CurveOnSurface(edge, face, first, last).IsNull()) return false;
+    switch (shape.ShapeType()) {
+      case TopAbs_EDGE: {
+        const TopoDS_Edge& edge = TopoDS::Edge(shape);
+        if (!BRep_Tool::Degenerated(edge) && BRep_Tool::Curve(edge, location, first, last).IsNull()) return false;
+        break;
       }
-    }
-  }
-  return true;
-}
-
-/// The faults of the kernel's own check that tell of geometry missing, which the operators would follow as it
-/// is. Faults of accuracy, such as a vertex off its edges, are anomalies of the body, read as they are.
-bool TellsOfMissingGeometry(const BRepCheck_ListOfStatus& statuses) {
-  for (const BRepCheck_Status status : statuses) switch (status) {
-      case BRepCheck_No3DCurve:
-      case BRepCheck_NoCurveOnSurface:
-      case BRepCheck_NoSurface:
-      case BRepCheck_InvalidPolygonOnTriangulation:
-      case BRepCheck_EmptyWire:
-      case BRepCheck_EmptyShell:
-        return true;
+      case TopAbs_FACE: {
+        const TopoDS_Face& face = TopoDS::Face(shape);
+        const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, location);
+        if (surface.IsNull()) return false;
+        const bool plane = IsPlane(surface);
+        for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+          const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+          if ((!plane || BRep_Tool::Degenerated(edge)) && BRep_Tool::CurveOnSurface(edge, face, first, last).IsNull())
+            return false;
+        }
+        break;
+      }
+      case TopAbs_WIRE:
+      case TopAbs_SHELL:
+        if (!TopoDS_Iterator(shape).More()) return false;
+        break;
       default:
         break;
     }
-  return false;
-}
-
-/// Whether the kernel's check, without its costly controls of geometry, finds no geometry missing.
-bool KernelFindsNothingMissing(const TopoDS_Shape& all, const TopTools_IndexedMapOfShape& map) {
-  try {
-    const BRepCheck_Analyzer analyzer(all, Standard_False);
-    if (analyzer.IsValid()) return true;
-    for (int index = 1; index <= map.Extent(); ++index) {
-      const Handle(BRepCheck_Result) result = analyzer.Result(map(index));
-      if (result.IsNull()) continue;
-      if (TellsOfMissingGeometry(result->Status())) return false;
-      for (result->InitContextIterator(); result->MoreShapeInContext(); result->NextShapeInContext())
-        if (TellsOfMissingGeometry(result->StatusOnShape())) return false;
-    }
-  } catch (const Standard_Failure&) {
-    return false;
   }
   return true;
 }
@@ -280,7 +268,7 @@ void ReadShapeMap(BoundedReader& reader, TopTools_IndexedMapOfShape& map) {
   TopoDS_Shape all;
   if (!ReadShapes(shapes, all)) BoundedReader::Damaged();
   TopExp::MapShapes(all, map);
-  if (!EachCellOnItsGeometry(map) || !KernelFindsNothingMissing(all, map)) BoundedReader::Damaged();
+  if (!EachCellOnItsGeometry(map)) BoundedReader::Damaged();
 }
 
 // What each entry takes at the least, in octets: a body its tag and its count of domains, a domain its index,
