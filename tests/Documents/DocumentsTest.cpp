@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -687,6 +688,71 @@ void Reseal(std::vector<std::uint8_t>& bytes) {
   for (int byte = 0; byte < 4; ++byte) bytes[bytes.size() - 4 + byte] = static_cast<std::uint8_t>(crc >> (8 * byte));
 }
 }  // namespace
+
+namespace {
+/// Rewrites a saved file as an older version of the host wrote it when a feature held an error: the error's
+/// class and message without what its class keeps. The error is that of the attribute of the name.
+void WriteErrorAsBareMessage(std::vector<std::uint8_t>& bytes, const std::string& attribute) {
+  constexpr std::size_t kHeader = 20;
+  const auto named = std::search(bytes.begin(), bytes.end(), attribute.begin(), attribute.end());
+  ASSERT_NE(named, bytes.end());
+  // The name, its kind, list kind and quality, then the value's tag.
+  const std::size_t tag = static_cast<std::size_t>(named - bytes.begin()) + attribute.size() + 12;
+  ASSERT_EQ(bytes[tag], 8);
+  bytes[tag] = 7;
+  QORStreamReader value(bytes.data() + tag + 1, bytes.size() - tag - 1);
+  value.ReadText();
+  value.ReadU32();
+  value.ReadText();
+  value.ReadText();
+  for (std::uint32_t text = value.ReadCount(4); text > 0; --text) value.ReadText();
+  const std::size_t state = bytes.size() - value.Remaining();
+  const std::size_t removed = 8 + value.ReadBlock().size();
+  bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(state),
+              bytes.begin() + static_cast<std::ptrdiff_t>(state + removed));
+  // The lengths that enclose it: the body's in the header, and the feature container's content, the first.
+  auto shorten = [&](std::size_t at) {
+    QORStreamReader length(bytes.data() + at, 8);
+    const std::uint64_t shorter = length.ReadU64() - removed;
+    for (int byte = 0; byte < 8; ++byte) bytes[at + byte] = static_cast<std::uint8_t>(shorter >> (8 * byte));
+  };
+  shorten(kHeader - 8);
+  QORStreamReader body(bytes.data() + kHeader, bytes.size() - kHeader);
+  for (int text = 0; text < 3; ++text) body.ReadText();
+  body.ReadU32();
+  body.ReadText();
+  body.ReadText();
+  shorten(bytes.size() - body.Remaining());
+  Reseal(bytes);
+}
+}  // namespace
+
+TEST_F(Documents, AnErrorOfAnOlderFileIsLeftOutAndItsFeatureIsRebuilt) {
+  const auto path = directory_ / "older.part";
+  {
+    QORDocument_var document = MakePart();
+    auto pad = ByName(document, "pad");
+    auto update = QORMake<QORMfErrUpdate>();
+    update->SetDiagnostic(QORUnicodeString(L"The pad is too long"));
+    pad->AddAttribute("MaUpdateError", QORAttr::Error, QORAttr::Neutral);
+    As<QORISpecAttrAccess>(pad)->SetError(Key(pad, "MaUpdateError"), update.Get());
+    QORDocumentServices::SaveAs(document, Text(path));
+    QORDocumentServices::Close(document);
+  }
+  std::vector<std::uint8_t> bytes = ReadBytes(path);
+  WriteErrorAsBareMessage(bytes, "MaUpdateError");
+  WriteBytes(path, bytes);
+
+  builds = 0;
+  QORDocument_var document = QORDocumentServices::Open(Text(path));
+  auto pad = ByName(document, "pad");
+  ASSERT_TRUE(pad);
+  EXPECT_FALSE(Key(pad, "MaUpdateError")) << "a bare message cannot stand for the error it was";
+  EXPECT_EQ(As<QORISpecAttrAccess>(pad)->GetDouble(Key(pad, "Length")), 20.5) << "the rest is read as it was";
+  EXPECT_FALSE(pad->IsUpToDate(nullptr));
+  ByName(document, "body")->Update(nullptr);
+  EXPECT_EQ(builds, 2);  // pad, body
+}
 
 TEST_F(Documents, AContentThatDoesNotDecodeIsRefusedWholeWhateverTheByte) {
   const auto good = directory_ / "good.part";
