@@ -233,3 +233,27 @@ TEST(TwinElements, TwinsThatNothingTellsApartAnyMoreReportIt) {
     EXPECT_NE(ErrorText(*reference).find("cannot be told"), std::string::npos) << ErrorText(*reference);
   }
 }
+
+TEST(TwinElements, ARoundAtTheEndOfOneArcLeavesEachArcItsOwnReference) {
+  StripCutCylinder cut;
+  auto plus = cut.part.Reference(cut.pocket.EdgeAt(cut.Arc(1)));
+  auto minus = cut.part.Reference(cut.pocket.EdgeAt(cut.Arc(-1)));
+  // The wall's line at +y rounded: the arc at +y now ends on the round, no longer on the wall.
+  auto fillet = cut.part.Fillet({cut.pocket.EdgeAt(cut.WallLine(1))}, 0.5);
+  cut.part.Update();
+  ASSERT_FALSE(fillet.Error());
+  EXPECT_THAT(minus, IsEdgeThrough(cut.Arc(-1)));
+  // The arc at +y may come in pieces along its circle, next to the round; every one lies on its side.
+  ASSERT_FALSE(plus.Error());
+  const QORListValQORBaseUnknown_var cells = plus.Cells();
+  ASSERT_GE(cells.Size(), 1);
+  bool through = false;
+  for (const auto& cell : cells) {
+    const QORMathPoint centre = dynamic_cast<QORCell*>(cell.Get())->EstimateCenter();
+    EXPECT_NEAR(std::hypot(centre.GetX(), centre.GetY()), StripCutCylinder::kRadius, 1e-3);
+    EXPECT_NEAR(centre.GetZ(), cut.floor, 1e-3);
+    EXPECT_GT(centre.GetY(), 0) << "a piece of the arc at -y";
+    through = through || Workbench::WbFeatureServices::IsOn(dynamic_cast<QORCell*>(cell.Get()), cut.Arc(1));
+  }
+  EXPECT_TRUE(through);
+}

@@ -380,11 +380,17 @@ QORReportSelect::Resolution QORReportEdgeSelect::Resolve(QORBrpScope* scope) con
   const QORGNLabel* own = QORReportBRedge::OwnItem(label_);
   std::vector<QORCell*> candidates = own ? OwnEdgeCandidates(label_, *own, *scope, *body, supports)
                                          : MeetingCandidates(label_, scope, *body, supports);
+  const std::vector<QORCell*> met = candidates;
   if (const QORGNLabel* group = QORReportResolver::GroupOf(label_); group && candidates.size() > 1)
     candidates = TouchingTheGroup(*group, *scope, *body, candidates);
   if (!own && candidates.size() > 1) candidates = MetByTheirEdgesAlone(*body, candidates, supports);
-  if (const QORGNLabel* twins = QORReportResolver::TwinsOf(label_))
-    candidates = QORReportResolver::OwnTwin(label_, *twins, candidates);
+  if (const QORGNLabel* twins = QORReportResolver::TwinsOf(label_)) {
+    std::vector<QORCell*> mine = QORReportResolver::OwnTwin(label_, *twins, candidates);
+    // The neighbours told no twin from another when the label was made: an edit that changed those of the
+    // own twin alone (a round at one of its ends) does not take it away.
+    if (mine.empty() && met.size() > candidates.size()) mine = QORReportResolver::OwnTwin(label_, *twins, met);
+    candidates = std::move(mine);
+  }
   if (candidates.empty()) Gone(label_, __LINE__);
   const char type = label_.GetType();
   if (!own && (type == 'E' || type == 'G')) candidates = WithPiecesAlongTheCarrier(*body, candidates, supports);
