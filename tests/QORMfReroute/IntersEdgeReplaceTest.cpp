@@ -17,6 +17,7 @@
 #include "Host/Modeler/QORIMfDimResults.h"
 #include "Host/Modeler/QORMfFeaturizeModes.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Kivaform/QORZvrBrepAccess/QORMfBRepServices.h"
 #include "Kivaform/QORZvrBrepAccess/QORMfIntersectionEdge.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
@@ -187,6 +188,16 @@ TEST_F(IntersEdgeReplace, AReplacedOperandLeavesItsPlaceAndTheNewOneComesLast) {
   EXPECT_TRUE(results.IsEmpty());
   EXPECT_TRUE(recorder.Has(2008, "QORMfIntersEdgeReplaceExt::ReplacePacket je fais quoi la ?"));
   EXPECT_EQ(FirstOperands(), (QORListValQORISpecObject_var{pocket.Spec()})) << "a packet replaces nothing";
+}
+
+TEST_F(IntersEdgeReplace, AReplacedInitialResultFeatureIsTheNewFeature) {
+  SetMode(3);
+  const auto replace = As<QORIReplace>(edge);
+  QORBaseUnknown_var newcomer = Unknown(other.Spec());
+  EXPECT_EQ(replace->Replace(Role("FeatureResInit"), newcomer, Unknown(pocket.Spec())), S_OK);
+  unsigned number = 0;
+  ASSERT_EQ(priv->GetFeatureResInit(number), S_OK);
+  EXPECT_EQ(number, QORMfBRepServices::GetDiezele(newcomer));
 }
 
 TEST_F(IntersEdgeReplace, AnEdgeMovedOntoTheOtherPocketDesignatesItsEdgesAfterTheUpdate) {

@@ -218,11 +218,10 @@ HRESULT QORMfIntersEdgeReplaceExt::ReplaceOperand(QORIMfPrivIntersectionEdge& ed
 HRESULT QORMfIntersEdgeReplaceExt::ReplaceFeatureResInit(QORIMfPrivIntersectionEdge& edge,
                                                          const QORBaseUnknown_var& newElement,
                                                          const QORBaseUnknown_var& oldElement) {
-  // The new feature's number is not stored: the initial result feature is cleared, and the next resolution
-  // takes the edge's result as it finds it.
-  if (As<QORISpecObject>(newElement)) QORMfBRepServices::GetDiezele(newElement);
-  if (As<QORISpecObject>(oldElement)) return edge.SetFeatureResInit(0);
-  return kReplace.Fail(9190);
+  // The edge takes the new feature's number as its initial result feature; a new element that is no feature
+  // clears it, and the next resolution takes the edge's result as it finds it.
+  if (!As<QORISpecObject>(oldElement)) return kReplace.Fail(9190);
+  return edge.SetFeatureResInit(As<QORISpecObject>(newElement) ? QORMfBRepServices::GetDiezele(newElement) : 0);
 }
 
 HRESULT QORMfIntersEdgeReplaceExt::ReplacePacket(const QORListValQORUnicodeString& roles,
