@@ -40,9 +40,10 @@ class QORMfBRepReroute {
                           const QORBaseUnknown_var& newElement);
   /// A copy of the feature that stands in for it during a reroute run, and the holder the copy lies in; the
   /// B-rep features that leaned on the feature now stand on the copy. 1 when made, 0 with both empty
-  /// otherwise.
+  /// otherwise. `holderMade`, when given, tells whether the holder is a set made here (to be removed with
+  /// the copy) rather than a father the copy was given.
   static unsigned char CreateSynchronizeClone(const QORBaseUnknown_var& feature, QORBaseUnknown_var& clone,
-                                              QORBaseUnknown_var& holder);
+                                              QORBaseUnknown_var& holder, bool* holderMade = nullptr);
   /// Marks the clone as the feature's stand-in; nothing for no clone.
   static void InitializeSynchronizeReroute(const QORISpecObject_var& feature, const QORISpecObject_var& clone);
   /// Whether what leans on the feature must be rerouted after a synchronisation: true when the last

@@ -40,8 +40,12 @@ class QORMfRerouteManagerObj : public QORBaseUnknown {
   /// The element whose users the run re-points: a synchronise clone that takes over the feature's users,
   /// or the feature itself.
   QORISpecObject_var ElementToReplace(const QORISpecObject_var& feature);
-  /// Removes the synchronise clone and drops the replace object and its children; never fails outward.
+  /// Removes the synchronise clone, and its holder when the run made it, and drops the replace object and
+  /// its children; never fails outward.
   void Clean();
+  /// Points the users that a run ended without replace left on the synchronise clone back at the feature;
+  /// false when they could not be moved, and the clone must stay.
+  bool GiveUsersBack();
   /// Records the colour B-rep features of the feature and what they point at.
   HRESULT FindColor(const QORISpecObject_var& feature);
   /// Empties what a colour run recorded and leaves the breadcrumb.
@@ -70,6 +74,11 @@ class QORMfRerouteManagerObj : public QORBaseUnknown {
 
   QORMcoReplaceObject_var replaceObject_;
   QORISpecObject_var synchronizeHolder_;
+  /// Whether the holder is a set the run made, and the feature the clone stands in for.
+  bool holderMade_ = false;
+  QORISpecObject_var synchronizedFeature_;
+  /// Whether the replace object re-pointed the users to the new feature.
+  bool replaced_ = false;
   /// The children whose element to replace is a B-rep access, and the tag of each one's cell.
   std::unique_ptr<QORList<QORMcoReplaceObject_var>> children_;
   std::unique_ptr<QORRawCollint> cellTags_;

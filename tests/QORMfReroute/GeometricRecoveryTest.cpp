@@ -6,6 +6,7 @@
 
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Modeler/QORIMfBRepPriv.h"
+#include "Host/Naming/QORBrpScope.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORMfReroute/FindBRepAccessFromCellUtils.h"
 #include "Kivaform/QORMfReroute/GetCellsToSearchInForVertex.h"
@@ -311,6 +312,8 @@ TEST(AccessCarriedOver, AFaceOfOnePadIsFoundOnAnotherPadStandingInTheSamePlace) 
   const Workbench::Feature first = part.Pad(Workbench::Rectangle(100, 50), 20);
   part.WorkIn(part.NewBody());
   const Workbench::Feature second = part.Pad(Workbench::Rectangle(100, 50), 20);
+  part.WorkIn(part.NewBody());
+  const Workbench::Feature elsewhere = part.Pad(Workbench::Rectangle(200, 0, 300, 50), 20);
   part.Update();
   const QORIMfBRep_var onFirst = As<QORIMfBRep>(part.ReferenceOnItsFeature(first.FaceAt({50, 25, 20})).Spec());
   const QORIMfBRep_var onSecond = As<QORIMfBRep>(part.ReferenceOnItsFeature(second.FaceAt({50, 25, 20})).Spec());
@@ -324,6 +327,13 @@ TEST(AccessCarriedOver, AFaceOfOnePadIsFoundOnAnotherPadStandingInTheSamePlace) 
   ASSERT_EQ(QORZvrBRepAccessTools::GetBetterCell(found, cell), S_OK);
   EXPECT_TRUE(second.Result()->GetAllCells(2).Locate(cell.Get())) << "the access lies on the second pad";
   EXPECT_TRUE(Near(cell->EstimateCenter(), {50, 25, 20}));
+
+  // A pad that stands elsewhere has no such face: finding nothing is a failure, with no access.
+  const QORIMfBRep_var onElsewhere = As<QORIMfBRep>(part.ReferenceOnItsFeature(elsewhere.FaceAt({250, 25, 20})).Spec());
+  EXPECT_EQ(QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(As<QORIBRepAccess>(accesses[1]),
+                                                                            onElsewhere->GetSupport(), found, 1),
+            E_FAIL);
+  EXPECT_FALSE(found);
 
   // Nothing to carry: no search.
   EXPECT_EQ(QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(QORIBRepAccess_var(),
@@ -359,7 +369,7 @@ struct SplitTop {
     part.Update();
     top = pad.FaceAt({50, 25, 20});
     reference = As<QORIMfBRep>(part.Reference(top).Spec());
-    part.Pocket(part.NewSketch(top, Workbench::Rectangle(x0, -10, x0 + 10, 60)), 5);
+    pocket = part.Pocket(part.NewSketch(top, Workbench::Rectangle(x0, -10, x0 + 10, 60)), 5);
     QORTestSupport::RaisedBy([&] { part.Update(); });
   }
   HRESULT Nearest(const QORListPtrQORCell& cells, QORIBRepAccess_var& access, const QORIMfBRep_var& of = {}) {
@@ -375,6 +385,7 @@ struct SplitTop {
   Workbench::Feature pad = part.Pad(Workbench::Rectangle(100, 50), 20);
   Workbench::Element top;
   QORIMfBRep_var reference;
+  Workbench::Feature pocket;
 };
 
 }  // namespace
@@ -391,6 +402,21 @@ TEST(NearestFace, ThePieceNearestTheOldFaceIsChosenAndATieKeepsTheFirst) {
     ASSERT_EQ(split.Nearest({split.OldTop()}, access), S_OK) << c.x0;
     EXPECT_EQ(access->GetDimension(), 2);
     EXPECT_TRUE(Near(CentreOf(access), c.chosen)) << c.x0;
+  }
+}
+
+TEST(NearestFace, APieceThatNoLongerHasACellLeavesTheChoiceToTheOthers) {
+  // Whichever piece the scope lists first, losing its cell must not keep the other from being chosen.
+  const struct { QORMathPoint emptied, chosen; } cases[] = {{{25, 25, 20}, {80, 25, 20}}, {{80, 25, 20}, {25, 25, 20}}};
+  for (const auto& c : cases) {
+    SplitTop split(50);
+    QORListPtrQORBrpObject nodes;
+    split.Scope()->FindNodesAssociatedToObject(split.pocket.FaceAt(c.emptied).cell, nodes);
+    ASSERT_EQ(nodes.Size(), 1);
+    nodes[1]->RemoveAssociatedObjects();
+    QORIBRepAccess_var access;
+    ASSERT_EQ(split.Nearest({split.OldTop()}, access), S_OK) << c.emptied.GetX();
+    EXPECT_TRUE(Near(CentreOf(access), c.chosen)) << c.emptied.GetX();
   }
 }
 

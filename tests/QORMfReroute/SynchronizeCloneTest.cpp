@@ -80,7 +80,9 @@ TEST_F(ImportedFace, ItsCloneHoldsTheReferencesThatLeanedOnIt) {
   ASSERT_TRUE(import);
   ASSERT_EQ(SupportOfReference(), import);
   QORBaseUnknown_var clone, holder;
-  ASSERT_EQ(QORMfBRepReroute::CreateSynchronizeClone(QORBaseUnknown_var(import.Get()), clone, holder), 1);
+  bool holderMade = false;
+  ASSERT_EQ(QORMfBRepReroute::CreateSynchronizeClone(QORBaseUnknown_var(import.Get()), clone, holder, &holderMade), 1);
+  EXPECT_TRUE(holderMade) << "the set is the run's own, to go with the clone";
   const auto cloneFeature = As<QORISpecObject>(clone);
   ASSERT_TRUE(cloneFeature);
   EXPECT_NE(cloneFeature, import);
@@ -96,6 +98,20 @@ TEST_F(ImportedFace, ItsCloneHoldsTheReferencesThatLeanedOnIt) {
   target.Update();
   using WorkbenchMatchers::IsFaceThrough;
   EXPECT_THAT(reference, IsFaceThrough({50, 0, 10})) << "the reference resolves on the clone";
+}
+
+TEST_F(ImportedFace, ARunEndedWithoutReplaceGivesItsUsersBackBeforeTheCloneGoes) {
+  {
+    QORMfRerouteManager manager;
+    QORListValQORBaseUnknown_var accesses;
+    ASSERT_EQ(manager.Initialize(import, accesses), S_OK);
+    ASSERT_NE(SupportOfReference(), import) << "during the run the clone stands in for the import";
+  }
+  EXPECT_EQ(SupportOfReference(), import);
+  As<QORISpecObject>(reference.Spec())->SetUpToDate(0);
+  target.Update();
+  using WorkbenchMatchers::IsFaceThrough;
+  EXPECT_THAT(reference, IsFaceThrough({50, 0, 10}));
 }
 
 TEST_F(ImportedFace, NoCloneIsMadeOfNothing) {

@@ -105,14 +105,16 @@ void MoveBRepFeaturesOnto(const QORISpecObject_var& feature, const QORISpecObjec
 }  // namespace
 
 unsigned char QORMfBRepReroute::CreateSynchronizeClone(const QORBaseUnknown_var& feature, QORBaseUnknown_var& clone,
-                                                       QORBaseUnknown_var& holder) {
+                                                       QORBaseUnknown_var& holder, bool* holderMade) {
   clone = {};
   holder = {};
+  if (holderMade) *holderMade = false;
   if (!feature) return kClone.Leave(9501), 0;
   QORISpecObject_var made, madeHolder;
   try {
     const auto spec = As<QORISpecObject>(feature);
     int failed = spec ? MakeClone(spec, made) : 9502;
+    const bool fathered = !failed && made->GetFather();
     if (!failed) failed = HoldClone(spec, made, madeHolder);
     if (failed) {
       // A clone that nobody will take away again does not stay in the part.
@@ -122,6 +124,7 @@ unsigned char QORMfBRepReroute::CreateSynchronizeClone(const QORBaseUnknown_var&
     MoveBRepFeaturesOnto(spec, made);
     clone = QORBaseUnknown_var(made.Get());
     holder = QORBaseUnknown_var(madeHolder.Get());
+    if (holderMade) *holderMade = !fathered;
     return 1;
   } catch (const QORThrown& thrown) {
     if (!IsFamilyError(thrown)) thrown.Rethrow();

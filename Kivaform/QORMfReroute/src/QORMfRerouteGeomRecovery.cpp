@@ -311,12 +311,12 @@ HRESULT QORMfRerouteGeom::GetBRepAccessOnFeatureFromBRepAccessByMapping(const QO
   if (!access || !feature) return E_FAIL;
   try {
     QORCell_var cell;
-    HRESULT result = QORZvrBRepAccessTools::GetBetterCell(access, cell);
+    QORZvrBRepAccessTools::GetBetterCell(access, cell);
     QORListPtrQORCell none;
     QORCell* matched = nullptr;
     found = MapCell(kConfusion, &filters, 0, nullptr, cell.Get(), feature, &none, matched);
-    if (found) result = S_OK;
-    return result;
+    // Only an access that came out is an answer; the cell's own status says nothing of the search.
+    return found ? S_OK : E_FAIL;
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
     thrown.Flush();

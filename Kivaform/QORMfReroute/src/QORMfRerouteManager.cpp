@@ -60,7 +60,11 @@ HRESULT QORMfRerouteManager::Resolve() { return run_ ? run_->Resolve() : E_FAIL;
 
 QORMfRerouteManagerObj::~QORMfRerouteManagerObj() {
   QORMfBRepFLAGS::Set_GEOMETRIC_REROUTE_ON_UPDATE_ERROR(false);
-  Clean();
+  // A run ended without replace: the clone's users belong to the feature again before it goes.
+  if (GiveUsersBack())
+    Clean();
+  else
+    replaceObject_ = {};
   cellCounts_.reset();
   colourBReps_.RemoveAll();
   recordedSupports_.RemoveAll();
@@ -94,9 +98,13 @@ HRESULT QORMfRerouteManagerObj::Initialize(int mode, const QORISpecObject_var& f
 QORISpecObject_var QORMfRerouteManagerObj::ElementToReplace(const QORISpecObject_var& feature) {
   if (mode_ != 0 || As<QORIMechanicalTool>(feature)) return feature;
   QORBaseUnknown_var clone, holder;
-  if (!QORMfBRepReroute::CreateSynchronizeClone(QORBaseUnknown_var(feature.Get()), clone, holder) || !clone)
+  bool holderMade = false;
+  if (!QORMfBRepReroute::CreateSynchronizeClone(QORBaseUnknown_var(feature.Get()), clone, holder, &holderMade) ||
+      !clone)
     return feature;
   synchronizeHolder_ = As<QORISpecObject>(holder);
+  holderMade_ = holderMade;
+  synchronizedFeature_ = feature;
   const auto cloneFeature = As<QORISpecObject>(clone);
   // Until DoReplace, the users of the feature point at the clone.
   const auto handOver =
@@ -177,6 +185,7 @@ HRESULT QORMfRerouteManagerObj::DoReplaceFromBRepAccess(const QORISpecObject_var
       children_.reset();
     }
     replaceObject_->DoReplace(1);
+    replaced_ = true;
     return S_OK;
   } catch (const QORThrown& thrown) {
     thrown.Flush();
@@ -211,6 +220,7 @@ HRESULT QORMfRerouteManagerObj::DoReplaceFromCell(const QORISpecObject_var& newF
       children_.reset();
     }
     replaceObject_->DoReplace(1);
+    replaced_ = true;
     return S_OK;
   } catch (const QORThrown& thrown) {
     thrown.Flush();
@@ -226,17 +236,39 @@ HRESULT QORMfRerouteManagerObj::SetFeature(const QORISpecObject_var& newSupport)
 
 HRESULT QORMfRerouteManagerObj::Resolve() { return mode_ > 0 ? RerouteColor() : E_FAIL; }
 
+bool QORMfRerouteManagerObj::GiveUsersBack() {
+  if (!synchronizedFeature_ || !replaceObject_ || replaced_) return true;
+  try {
+    const QORBaseUnknown_var clone = replaceObject_->GetToReplaceElement();
+    const QORPathElement_var featurePath = PathOf(QORBaseUnknown_var(synchronizedFeature_.Get()));
+    if (!clone || !featurePath) return false;
+    const auto handBack = QORMake<QORMcoReplaceObject>(clone, &QORIPartReplaceInverse::IID(), nullptr, nullptr);
+    handBack->SetForReplacePath(featurePath.Get(), 0);
+    handBack->Replace();
+    return true;
+  } catch (const QORThrown& thrown) {
+    thrown.Flush();
+    kClean.Leave(9401);
+    return false;
+  }
+}
+
 void QORMfRerouteManagerObj::Clean() {
   try {
     const QORISpecObject_var holder = std::move(synchronizeHolder_);
     synchronizeHolder_ = {};
+    const bool holderMade = holderMade_;
+    holderMade_ = false;
+    synchronizedFeature_ = {};
     const QORBaseUnknown_var clone = replaceObject_ ? replaceObject_->GetToReplaceElement() : QORBaseUnknown_var();
     const auto cloneFeature = clone && holder ? As<QORISpecObject>(clone) : QORISpecObject_var();
     if (cloneFeature) {
-      // The clone and its holder leave the part.
+      // The clone leaves the part, and its holder with it when the run made it: a father the clone was
+      // given stays.
       const QORIContainer_var container = cloneFeature->GetFeatContainer();
       if (const auto remover = container ? As<QORICutAndPastable>(container) : QORICutAndPastable_var()) {
-        const QORListValQORBaseUnknown_var objects{clone, QORBaseUnknown_var(holder.Get())};
+        QORListValQORBaseUnknown_var objects{clone};
+        if (holderMade) objects.Append(QORBaseUnknown_var(holder.Get()));
         QORListValQORBaseUnknown_var boundary;
         remover->BoundaryRemove(boundary, objects, nullptr);
         remover->Remove(boundary, nullptr);

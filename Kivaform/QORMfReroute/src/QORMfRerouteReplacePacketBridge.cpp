@@ -123,7 +123,9 @@ HRESULT QORMfRerouteReplacePacket::ReplacePacketBridge(const QORBaseUnknown_var&
     }
     QORReportGNBridgeServices::SetSelectorListForBridgeReroute(bridge, originals, rerouted);
   } catch (const QORThrown& thrown) {
+    // The bridge may have been handed only part of its selectors: no reroute to report as done.
     thrown.Flush();
+    return E_FAIL;
   }
   return S_OK;
 }

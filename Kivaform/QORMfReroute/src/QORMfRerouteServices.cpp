@@ -15,6 +15,8 @@ namespace {
 constexpr QORTrail kCheck{"Erreur QORMfRerouteServices::CheckAndModifyPackets;"};
 /// The comparison mode in which a packet's old and new elements are told apart: the accesses' own.
 constexpr int kPacketCompareMode = 5;
+/// The breadcrumb of a modeler error met while checking.
+constexpr int kCaughtCode = 9099;
 
 /// A selector that an access or a B-rep feature handed out, given back to it when the holder goes.
 class LentSelector {
@@ -123,9 +125,12 @@ int ChangingTriples(const QORListValQORBaseUnknown_var& olds, const QORListValQO
     if (const int failure = OldAccess(olds[index], oldAccess)) return failure;
     if (const int failure = NewAccess(news[index], newAccess)) return failure;
     const QORUnicodeString role = index <= roles.Size() ? roles[index] : QORUnicodeString();
-    if (QORMfRerouteServices::CompareSelections(QORBaseUnknown_var(oldAccess.Get()),
-                                                QORBaseUnknown_var(newAccess.Get()), kPacketCompareMode) == 0)
-      changing.push_back({olds[index], news[index], role});
+    const int same = QORMfRerouteServices::CompareSelections(QORBaseUnknown_var(oldAccess.Get()),
+                                                             QORBaseUnknown_var(newAccess.Get()), kPacketCompareMode);
+    // Both elements exist, so an undecided comparison is a modeler error while comparing: the packet
+    // cannot be told apart, which is no packet that changes nothing.
+    if (same < 0) return kCaughtCode;
+    if (same == 0) changing.push_back({olds[index], news[index], role});
   }
   return 0;
 }
@@ -194,7 +199,7 @@ int QORMfRerouteServices::CheckAndModifyPackets(const QORListValQORBaseUnknown_v
     return 1;
   } catch (const QORThrown& thrown) {
     thrown.Flush();
-    return emptied(9099);
+    return emptied(kCaughtCode);
   }
 }
 
