@@ -261,6 +261,13 @@ TEST(VertexMapping, AVertexIsTakenByPositionOnlyWellAheadOfTheNextOne) {
       EXPECT_EQ(found, nullptr);
       EXPECT_TRUE(crumbs.Has(9706, "Erreur GetCellsToSearchInForVertex::GetCellsOnBodyFromVertexByMapping;"));
       EXPECT_TRUE(candidates.IsEmpty()) << "a failed mapping leaves no candidate";
+      // Candidates the caller gave are its own: a failure leaves them as they were.
+      QORListPtrQORCell given = after->GetAllCells(0);
+      const QORListPtrQORCell before = given;
+      EXPECT_EQ(GetCellsToSearchInForVertex::GetCellsOnBodyFromVertexByMapping(0.01, 1000, after.Get(), pad.corner,
+                                                                               &given, &found),
+                E_FAIL);
+      EXPECT_EQ(given, before) << "width " << c.width;
     }
   }
 }

@@ -166,7 +166,7 @@ TEST(SpecificElement, TheImpactManagersExtendedSetLeavesOutTheSpecificElementsFo
   EXPECT_FALSE(Extended(true)) << "a specific element already found is left out";
 }
 
-TEST(SpecificElement, AFailedResearchLeavesTheImpactManagerAnEmptySetOfSpecificElements) {
+TEST(SpecificElement, AFailedResearchLeavesTheImpactManagerNoSetOfSpecificElementsAndALaterAskFails) {
   ExtrudedSurface part;
   const QORIContainer_var container = part.part.PartFeature()->GetFeatContainer();
   const QORISpecObject_var startUp =
@@ -180,10 +180,10 @@ TEST(SpecificElement, AFailedResearchLeavesTheImpactManagerAnEmptySetOfSpecificE
   EXPECT_TRUE(recorder.Has(9212, "Erreur QORMfImpactManager::ResearchSpecificElements;")) << "a member without view";
   QORSysSimpleHashTable* specifics = nullptr;
   manager->Get_SEFeats(specifics);
-  ASSERT_NE(specifics, nullptr) << "kept";
-  EXPECT_EQ(specifics->Size(), 0) << "and emptied of the extrusion found before";
+  EXPECT_EQ(specifics, nullptr) << "a half-filled set is no answer";
   QORListValQORISpecObject_var found{part.extrusion.Spec()};
-  EXPECT_EQ(manager->GetSpecificElements(found), S_OK);
+  EXPECT_EQ(manager->GetSpecificElements(found), E_FAIL) << "the research is tried again, and fails again";
+  EXPECT_TRUE(recorder.Has(9301, "Erreur QORMfImpactManager::GetSpecificElements;"));
   EXPECT_TRUE(found.IsEmpty());
 }
 

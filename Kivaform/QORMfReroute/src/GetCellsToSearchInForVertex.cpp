@@ -133,14 +133,16 @@ HRESULT GetCellsToSearchInForVertex::GetCellsOnBodyFromVertexByMapping(double to
   if (!body || !vertexToFind) return kByMapping.Fail(9701);
   QORListPtrQORCell own;
   QORListPtrQORCell* list = candidates ? candidates : &own;
+  // Only a list this search filled is emptied on failure: the candidates a caller gave stay its own.
+  QORListPtrQORCell* filled = list->IsEmpty() ? list : nullptr;
   try {
     auto* lost = dynamic_cast<QORVertex*>(vertexToFind);
-    if (!lost) return FailEmptying(kByMapping, 9702, list);
+    if (!lost) return FailEmptying(kByMapping, 9702, filled);
     const QORPoint_var lostPoint = lost->GetPoint();
-    if (!lostPoint) return FailEmptying(kByMapping, 9703, list);
+    if (!lostPoint) return FailEmptying(kByMapping, 9703, filled);
     const QORMathPoint position = lost->GetMathPoint();
     if (list->IsEmpty()) *list = body->GetAllCells(0);
-    if (list->IsEmpty()) return FailEmptying(kByMapping, 9705, list);
+    if (list->IsEmpty()) return FailEmptying(kByMapping, 9705, filled);
     if (tolerance < 0) tolerance = kRecoveryMapping.tolerance;
     if (ratio < 0) ratio = kDriverMapping.ratio;
 
@@ -177,13 +179,13 @@ HRESULT GetCellsToSearchInForVertex::GetCellsOnBodyFromVertexByMapping(double to
       else if (best && bestDistance <= tolerance && ratio * bestDistance <= second)
         answer = best;
     }
-    if (!answer) return FailEmptying(kByMapping, 9706, list);
+    if (!answer) return FailEmptying(kByMapping, 9706, filled);
     if (vertexFound) *vertexFound = answer;
     return S_OK;
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORError")) thrown.Rethrow();
     thrown.Flush();
-    return FailEmptying(kByMapping, 9799, list);
+    return FailEmptying(kByMapping, 9799, filled);
   }
 }
 

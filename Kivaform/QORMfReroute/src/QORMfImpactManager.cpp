@@ -192,11 +192,11 @@ HRESULT QORMfImpactManager::ResearchSpecificElements() {
   return Framed(
       kResearchSpecifics, 9299, [&] { return FindSpecificElements(); },
       [&] {
-        // The emptied set stays, so that a later research finds it and answers at once with no entries.
+        // A half-filled set goes: kept, it would answer a later research at once, with no entries.
         firstSpecs_.RemoveAll();
         secondSpecs_.RemoveAll();
         names_.RemoveAll();
-        if (specificElements_) specificElements_->RemoveAll();
+        DeleteSet(specificElements_);
       });
 }
 
