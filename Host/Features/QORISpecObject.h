@@ -89,7 +89,7 @@ class QORISpecObject : public virtual QORBaseUnknown {
   /// Makes the feature and everything that depends on it out of date.
   virtual void MarkForRebuild() = 0;
   /// The feature's own computation, run by Update.
-  virtual int Build() = 0;
+  virtual HRESULT Build() = 0;
   virtual int IsUpToDate(QORBaseUnknown_var context) = 0;
   virtual void SetUpToDate(int upToDate) = 0;
   /// Values computed by the build, of a class ("QORBody", "QORGeometry" ...): a new list, null for none.

@@ -61,7 +61,7 @@ class QORSpecObjectExt : public QORISpecObject, public QORISpecUpdate, public Li
   HRESULT Activate(int active) override;
   void MarkForRebuild() override;
   /// Runs the QORIBuild of another extension of the feature when there is one; otherwise nothing.
-  int Build() override;
+  HRESULT Build() override;
   int IsUpToDate(QORBaseUnknown_var context) override;
   void SetUpToDate(int upToDate) override;
   std::int64_t GetUpdateStamp() override;

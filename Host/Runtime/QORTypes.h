@@ -3,9 +3,12 @@
 
 #include <cstdint>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+using HRESULT = long;  // the platform's own declaration, which its headers may repeat; 32 bits there
+#else
 using HRESULT = std::int32_t;
 #endif
+static_assert(sizeof(HRESULT) == 4);
 using QORBoolean = std::uint8_t;
 using QORLONG32 = std::int32_t;
 using QORULONG32 = std::uint32_t;

@@ -35,7 +35,7 @@ class QORMfSolidGeom : public QORMf3DGeometricalElement,
   void Activate() override;
   /// Moves the solid from its first axis system onto the selected one of its positioning set, and by the
   /// inverse of its stored positioning matrix; 0 on every path that does not throw.
-  int Build() override;
+  HRESULT Build() override;
   /// The scope of the solid, else that of the form feature whose output it is; null when inactive.
   QORBrpScope* GetScope() override;
   /// 17.

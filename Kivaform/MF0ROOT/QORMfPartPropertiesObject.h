@@ -18,7 +18,7 @@ class QORMfPartPropertiesObject : public QORMfMechanicalFeature, public QORIBuil
   ~QORMfPartPropertiesObject() override;
 
   /// Invalidates the stored values; the next query measures again.
-  int Build() override;
+  HRESULT Build() override;
   /// Watches the part's updates from the first call on.
   int IsUpToDate(QORBaseUnknown_var context) override;
 

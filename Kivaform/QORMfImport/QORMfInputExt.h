@@ -39,7 +39,7 @@ class QORMfInputExt : public QORSpecObjectExt,
   /// that only its synchronisation brings in (see the part-infrastructure setting "ImportUpdateStatus").
   int IsInactive() override;
   HRESULT Activate(int active) override;
-  int Build() override;
+  HRESULT Build() override;
   /// Withdraws every registration; with `mode` 1 the product contexts, the part's lists and the links are
   /// left as they are.
   void remove(int mode) override;

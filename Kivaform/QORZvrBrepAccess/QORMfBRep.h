@@ -53,7 +53,7 @@ class QORMfBRep : public QORMfGeom, public virtual QORIMfBRep, public QORIMfBRep
 
   /// Resolves the selector, rebuilds the internal scope and records the outcome: the scope key on success,
   /// an update error on failure (thrown unless the flag word says without build error). Answers 0.
-  int Build() override;
+  HRESULT Build() override;
   /// "QORBody": the body of the valid internal scope (the update error thrown or a null list when the
   /// feature carries one); any other name: what each resolved element answers for that interface.
   std::unique_ptr<QORListValQORBaseUnknown_var> GetImplementationValue(const char* className) override;

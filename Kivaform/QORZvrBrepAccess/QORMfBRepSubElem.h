@@ -52,7 +52,7 @@ class QORMfBRepSubElem : public QORMfGeom,
 
   /// Makes the internal scope again from the support's current internal body; records an update error
   /// when the support is in error or no body comes out. Answers 0.
-  int Build() override;
+  HRESULT Build() override;
   /// "QORBody": the internal body (null with an update error); any other name: what each current cell
   /// answers for that interface.
   std::unique_ptr<QORListValQORBaseUnknown_var> GetImplementationValue(const char* className) override;

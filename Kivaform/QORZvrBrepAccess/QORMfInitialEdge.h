@@ -51,7 +51,7 @@ class QORMfInitialEdge : public QORMfGeom,
 
   /// Computes the edge into the internal scope; a failure becomes the feature's update error and is not
   /// thrown. Answers 0.
-  int Build() override;
+  HRESULT Build() override;
   /// "QORBody": a list of the edge body; any other name: what each edge cell answers for that interface.
   /// A feature that carries an update error throws it as an unresolved selection.
   std::unique_ptr<QORListValQORBaseUnknown_var> GetImplementationValue(const char* className) override;

@@ -31,7 +31,7 @@ class QORMfBrepFtr : public QORMfGeom, public virtual QORIMfBRep, public QORIMfB
   // ---- The spec object -------------------------------------------------------------------------------
 
   /// Only the derived class builds: E_FAIL here.
-  int Build() override;
+  HRESULT Build() override;
   /// "QORBody": the internal body; any other name: what each geometry-access cell answers for it. A
   /// feature in error throws its connexity error instead.
   std::unique_ptr<QORListValQORBaseUnknown_var> GetImplementationValue(const char* className) override;

@@ -59,7 +59,7 @@ class QORMfBrepFtrClassic : public QORMfBrepFtr,
   // ---- The spec object, its dump and removal ----------------------------------------------------------
 
   /// Checks, then resolves; answers 0 and throws the feature's update error as its contract says.
-  int Build() override;
+  HRESULT Build() override;
   int SetImplementationValue(QORListValQORBaseUnknown_var* values) override;
   void Dump(int level) override;
   /// The delegate goes, then the base's removal.

@@ -506,7 +506,7 @@ int QORSpecObjectExt::Update(QORBaseUnknown_var context) {
   return result;
 }
 
-int QORSpecObjectExt::Build() {
+HRESULT QORSpecObjectExt::Build() {
   // Another extension of the feature may bring the computation.
   QORIBuild_var build = As<QORIBuild>(this);
   if (build && build->GetImpl(1) != static_cast<QORBaseUnknown*>(this)) return build->Build();

@@ -50,7 +50,7 @@ extern "C" int QORMfSolidGeomSlaveGeometryPreCond(QORBaseUnknown* object, const 
 QORMfSolidGeom::QORMfSolidGeom() = default;
 QORMfSolidGeom::~QORMfSolidGeom() = default;
 
-int QORMfSolidGeom::Build() {
+HRESULT QORMfSolidGeom::Build() {
   const auto access = As<QORISpecAttrAccess>(Identity());
   const QORISpecAttrKey_var positionedAxis = access->GetAttrKey(kPositionedAxis);
   if (!positionedAxis) return 0;

@@ -70,7 +70,7 @@ int QORMfPartPropertiesObject::IsUpToDate(QORBaseUnknown_var context) {
   return QORMfMechanicalFeature::IsUpToDate(context);
 }
 
-int QORMfPartPropertiesObject::Build() {
+HRESULT QORMfPartPropertiesObject::Build() {
   if (dirty_) return S_OK;
   // A fourth value makes the stored values invalid, while the parameters keep their numbers.
   if (HasValidCentre()) {

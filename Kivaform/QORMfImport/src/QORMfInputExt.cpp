@@ -304,7 +304,7 @@ int QORMfInputExt::Update(QORBaseUnknown_var context) {
   return result;
 }
 
-int QORMfInputExt::Build() {
+HRESULT QORMfInputExt::Build() {
   const QORIMechanicalImportInternal_var import = GetImport();
   ClearImportUpdateError(import);
   EnsureStampAttribute();

@@ -81,7 +81,7 @@ QORError& ThrowableUpdateError(QORError_var& updateError) {
 
 // ---- Build ------------------------------------------------------------------------------------------------
 
-int QORMfBRep::Build() {
+HRESULT QORMfBRep::Build() {
   if (QORZvrBrepDump::Debug(ZVRDebug_Build)) {
     QORMfTrace::trace << "*** Build *** ";
     QORZvrBrepDump::DumpOBJ(QORBaseUnknown_var(static_cast<QORIMfBRep*>(this)), 0);

@@ -129,7 +129,7 @@ void QORMfBRepSubElem::UpdateFromSupport(const QORISpecObject_var& given) {
 
 // ---- Build --------------------------------------------------------------------------------------------------
 
-int QORMfBRepSubElem::Build() {
+HRESULT QORMfBRepSubElem::Build() {
   const QORIMfBRepPriv_var support = SupportPriv();
   QORMfAssume(bool(support), "!!support", kSource, __LINE__);
   const bool reportErrors = ReportsErrors(GetBRepVersion());

@@ -31,7 +31,7 @@ void QORMfBRepSubElem::Dump(int) {
     QORZvrBrepDump::DumpOBJ(QORBaseUnknown_var(Identity()), 0);
     Trace() << "  [" << state << "] "
             << " {" << GetMetaObject()->GetName() << ","
-            << "," << static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(this)) << "}" << QORMfTraceManip::endl;
+            << "," << static_cast<long>(reinterpret_cast<std::intptr_t>(this)) << "}" << QORMfTraceManip::endl;
     if (sick) {
       QORBody_var body;
       CreateSickBody(body);
@@ -60,8 +60,8 @@ void QORMfBRepSubElem::DumpInternalScope() {
   try {
     Trace() << "--- scope interne -------------------------" << QORMfTraceManip::endl;
     if (QORBrpScope* scope = GetInternalScope())
-      Trace() << "scope interne : *" << static_cast<std::int64_t>(scope->GetKey())
-              << "  nbnodes : " << scope->GetNbNodes() << QORMfTraceManip::endl;
+      Trace() << "scope interne : *" << static_cast<long>(scope->GetKey()) << "  nbnodes : " << scope->GetNbNodes()
+              << QORMfTraceManip::endl;
     else
       Trace() << "*** WARNING *** pas de scope interne  associe " << QORMfTraceManip::endl;
     QORListValQORBaseUnknown_var cells;

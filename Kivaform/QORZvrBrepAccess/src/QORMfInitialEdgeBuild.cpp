@@ -62,7 +62,7 @@ struct ConfigurationLoan {
 
 // ---- Build ----------------------------------------------------------------------------------------------------
 
-int QORMfInitialEdge::Build() {
+HRESULT QORMfInitialEdge::Build() {
   ConfigurationLoan loan;
   loan.configuration = GetConfiguration(loan.storeFlag);
   QORError_var cause;

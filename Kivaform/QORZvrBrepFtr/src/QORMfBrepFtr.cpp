@@ -50,7 +50,7 @@ QORMfBrepFtr::~QORMfBrepFtr() {
 
 QORISpecObject_var QORMfBrepFtr::Spec() { return As<QORISpecObject>(QORBaseUnknown_var(Identity())); }
 
-int QORMfBrepFtr::Build() { return E_FAIL; }
+HRESULT QORMfBrepFtr::Build() { return E_FAIL; }
 
 void QORMfBrepFtr::remove(int mode) {
   if (mode == 0) {

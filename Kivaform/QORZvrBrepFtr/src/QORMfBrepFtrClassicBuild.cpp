@@ -70,7 +70,7 @@ struct HeldSelectors {
 
 // ---- Build ------------------------------------------------------------------------------------------------
 
-int QORMfBrepFtrClassic::Build() {
+HRESULT QORMfBrepFtrClassic::Build() {
   ConsumeDelegateRefreshRequest();
   int changeCount = 0;
   if (FAILED(Check(changeCount))) {
