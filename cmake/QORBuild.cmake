@@ -44,13 +44,19 @@ function(qor_copy_catalogs library root)
     OPTIONAL)
 endfunction()
 
-# One shared library per root folder: every <Area>/src/**.cpp, and Kivaform/Pending/*.cpp.
+# The sources of a root folder's library: every <Area>/src/**.cpp, and Kivaform/Pending/*.cpp.
 # Host/Kernel's sources are added by QORHostKernel.cmake, which alone sees the kernel's toolkits.
-function(qor_add_library library root component)
+function(qor_library_sources variable root)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/*/src/*.cpp)
   file(GLOB pending CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/Pending/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/Host/Kernel/src/")
-  add_library(${library} SHARED ${sources} ${pending})
+  set(${variable} ${sources} ${pending} PARENT_SCOPE)
+endfunction()
+
+# One shared library per root folder.
+function(qor_add_library library root component)
+  qor_library_sources(sources ${root})
+  add_library(${library} SHARED ${sources})
   target_include_directories(${library} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/Kivaform>)
   set_target_properties(${library} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
@@ -71,4 +77,13 @@ function(qor_add_test_program folder)
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${folder}."
     PROPERTIES ENVIRONMENT "QOR_TEST_TMP=${PROJECT_BINARY_DIR}/tmp")
+endfunction()
+
+# A root folder's sources compiled as they would be into its library, and linked into nothing: the build
+# for a platform on which the host's kernel and its Linux-only sources are not at hand.
+function(qor_add_objects library root component)
+  qor_library_sources(sources ${root})
+  add_library(${library} OBJECT ${sources})
+  target_include_directories(${library} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${library} PRIVATE QOR_LIBRARY_NAME="${component}")
 endfunction()
