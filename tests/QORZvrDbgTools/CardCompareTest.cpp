@@ -11,6 +11,7 @@
 
 #include "Host/Documents/QORIContainer.h"
 #include "Host/Documents/QORINamingContext.h"
+#include "Kivaform/Diagnostics/QORMfFile.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
@@ -101,11 +102,11 @@ TEST_F(CardChecks, UnusableFilesAreReportedByName) {
   EXPECT_EQ(Capture([&] { EXPECT_EQ(Dump::CreateFileReferenceCard(Container(), 2, missing), E_FAIL); }),
             "*** ERROR *** File Path not usable\n");
   EXPECT_EQ(Dump::CreateFileReferenceCard(QORIContainer_var(), 2, QORUnicodeString(path.c_str())), E_FAIL);
-  EXPECT_EQ(Dump::CompareCardToReferenceFile(QORIContainer_var(), missing), 1);
+  EXPECT_EQ(Dump::CompareCardToReferenceFile(QORIContainer_var(), missing), 0);
   EXPECT_EQ(Dump::CreateFileReferenceCard(Container(), 0, QORUnicodeString(path.c_str())), E_FAIL);
 
   std::ostringstream out;
-  EXPECT_EQ(Dump::CompareCardToReferenceFile(Container(), missing, out), 1);
+  EXPECT_EQ(Dump::CompareCardToReferenceFile(Container(), missing, out), 0) << "a file not read shows nothing same";
   EXPECT_EQ(out.str(), "*** ERROR ***  Cannot read File : " + missing.ConvertToChar() + "\n");
 
   // A foreign file holds no card.
@@ -126,7 +127,7 @@ TEST_F(CardChecks, DamagedCardFilesAreReadWithoutHarm) {
       "DumpContainerFeatureCard mode: x\n$ nothing\n$999999 F1\n#   13 nodeT G node GNLocation(%ZZ\n"
       "# node  node \n#select select (\n");
   std::string text;
-  EXPECT_EQ(CompareWithFile(text), 1);
+  EXPECT_EQ(CompareWithFile(text), 0) << "features that cannot be found are not the same";
   EXPECT_NE(text.find("Diff Compare ERROR: Cannot compute cards on current Part for Feature #-1"), std::string::npos)
       << text;
   EXPECT_NE(text.find("Feature #999999"), std::string::npos) << text;
@@ -149,6 +150,20 @@ TEST_F(CardChecks, ALongIndentedCardLineIsReadWhole) {
   std::string text;
   EXPECT_EQ(CompareWithFile(text), 1) << text;
   EXPECT_EQ(text.find("new nodes"), std::string::npos) << text;
+}
+
+TEST_F(CardChecks, FeatureNamesOnAWebPageAreShownAsText) {
+  QORMfFile* run = QORMfFile::GetMfFile(1);
+  run->SetWebPageMode(1);
+  QORUnicodeString reference(kHeader), name("<B>Pad&1</B>");
+  QORUnicodeString current(Replaced(kHeader, "UE0", "UE1").c_str());
+  QORListValQORUnicodeString before, after;
+  int state = 0;
+  const std::string text =
+      Capture([&] { Dump::IsSameFeatureCards(Context(), name, reference, before, current, after, 2, state, 0); });
+  delete run;
+  EXPECT_NE(text.find("<A NAME='13'>&lt;B&gt;Pad&amp;1&lt;/B&gt;</A>"), std::string::npos) << text;
+  EXPECT_EQ(text.find("<B>Pad"), std::string::npos) << text;
 }
 
 TEST_F(CardChecks, HeaderChangesAreReportedAndOnlyALostUpdateFailsWithoutTheLines) {

@@ -16,6 +16,7 @@
 #include "Host/Modeler/QORIMfBRep.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Runtime/QORBreadcrumb.h"
+#include "Host/Runtime/QORMarkup.h"
 #include "Host/Runtime/QORRuntimeLevels.h"
 #include "Kivaform/Diagnostics/QORMfFile.h"
 #include "Kivaform/Diagnostics/QORMfTrace.h"
@@ -147,7 +148,8 @@ QORISpecObject_var FindFeature(int number, const QORINamingContext_var& context)
   return As<QORISpecObject>(QORMfBRepServices::FindFeature(static_cast<std::uint32_t>(number), context, 0, 0));
 }
 
-/// Compares one entry of a file with the feature's current card; false when they differ.
+/// Compares one entry of a file with the feature's current card; false when they differ, or when the feature
+/// is gone or cannot be carded, since nothing then shows it unchanged.
 bool CompareEntry(const QORINamingContext_var& context, QORBrpGraph* graph, CardEntry& entry, int mode) {
   const int number = HeaderNumber(entry.header.ConvertToChar());
   const QORISpecObject_var feature = FindFeature(number, context);
@@ -155,7 +157,7 @@ bool CompareEntry(const QORINamingContext_var& context, QORBrpGraph* graph, Card
   QORListValQORUnicodeString lines;
   if (!feature || QORZvrBrepDump::GetFeatureCard(feature, graph, header, lines, mode) != 0) {
     Out() << "Diff Compare ERROR: Cannot compute cards on current Part for Feature #" << number;
-    return true;
+    return false;
   }
   QORUnicodeString name = NameOf(feature);
   const int isBRep = As<QORIMfBRep>(feature) ? 1 : 0;
@@ -169,7 +171,7 @@ unsigned char CompareWithFile(const QORIContainer_var& container, const QORUnico
   std::ifstream file(path.ConvertToChar());
   if (!file) {
     Out() << comError << " Cannot read File : " << path << endl;
-    return 1;
+    return 0;
   }
   CardFile read;
   ReadSections(file, read);
@@ -251,10 +253,12 @@ int WriteVerdict(const std::string& kind, const QORUnicodeString& name, int numb
   const bool development = QORDevelopmentStage(0) != 0;
   const std::string anchor = "<A NAME='" + std::to_string(number) + "'>";
   const std::string tag = "(#" + std::to_string(number) + ")";
+  // A name on a web page is text, not markup.
+  const std::string shown = web ? QOREscapeMarkup(name) : name.ConvertToChar();
   Out() << comment << " --> " << kind.c_str();
   if (state == 2) {
     if (web)
-      Out() << anchor.c_str() << name << "</A>";
+      Out() << anchor.c_str() << shown.c_str() << "</A>";
     else
       Out() << name;
     Out() << " is not the same because it was updated successfully.";
@@ -263,13 +267,13 @@ int WriteVerdict(const std::string& kind, const QORUnicodeString& name, int numb
     return 2;
   }
   if (same) {
-    Out() << name << " is the same as before update.";
+    Out() << shown.c_str() << " is the same as before update.";
     if (development) Out() << tag.c_str();
     Out() << endl;
     return 1;
   }
   if (web)
-    Out() << "<FONT COLOR=RED><B>" << anchor.c_str() << name << "</A></B></FONT>";
+    Out() << "<FONT COLOR=RED><B>" << anchor.c_str() << shown.c_str() << "</A></B></FONT>";
   else
     Out() << name;
   Out() << " is not the same as before update ";

@@ -12,6 +12,7 @@
 #include "Host/Naming/QORBrpLocation.h"
 #include "Host/Naming/QORNamingReference.h"
 #include "Host/Naming/QORReportSelect.h"
+#include "Host/Runtime/QORMarkup.h"
 #include "Host/Runtime/QORRuntimeLevels.h"
 #include "Kivaform/Diagnostics/QORMfFile.h"
 #include "Kivaform/QORZvrDbgTools/QORZvrBrepDump.h"
@@ -93,7 +94,7 @@ std::string Between(const std::string& text, const std::string& open, const std:
 void WriteFeatureLine(const QORUnicodeString& name, const std::string& number, const std::string& numberText) {
   Out() << endl;
   if (WritesWebPages())
-    Out() << " --> Feature <A NAME='" << number.c_str() << "'>" << name << "</A>";
+    Out() << " --> Feature <A NAME='" << number.c_str() << "'>" << QOREscapeMarkup(name).c_str() << "</A>";
   else
     Out() << " --> Feature " << name;
   if (InDevelopmentStage()) Out() << "(#" << numberText.c_str() << ")";
