@@ -21,9 +21,14 @@ class QORMfErrUpdate : public QORMfError {
   QOR_CLASS(QORMfErrUpdate);
 
  public:
+  /// An update error of the host's catalog, whose message says that a feature cannot be updated and, as its
+  /// diagnostic, the diagnostic set on it.
+  QORMfErrUpdate();
+  /// The constructors of the update errors that bring their own messages, which show the diagnostic only as
+  /// their own rows or catalog say.
   using QORMfError::QORMfError;
 
-  void SetDiagnostic(const QORUnicodeString& diagnostic) { diagnostic_ = diagnostic; }
+  void SetDiagnostic(const QORUnicodeString& diagnostic);
   const QORUnicodeString& GetDiagnostic() const { return diagnostic_; }
   /// Mode 0: the diagnostic, or the message's diagnostic when none was set. Any other mode adds, a line
   /// each, the diagnostics of the errors that the sick features carry, down the chain, each text once.

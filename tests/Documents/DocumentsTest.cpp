@@ -675,6 +675,27 @@ TEST_F(Documents, AnErrorAFeatureHoldsOpensOfItsClassWithWhatItsClassKeeps) {
   EXPECT_EQ(plain->GetNLSParameters().texts, (std::vector<QORUnicodeString>{QORUnicodeString(L"Pad.1")}));
 }
 
+TEST_F(Documents, AnUpdateErrorOfTheHostsMessageSaysWhatFailedAfterOpening) {
+  const auto path = directory_ / "update-error.part";
+  const QORUnicodeString said(L"A feature cannot be updated.\nThe pad is too long");
+  {
+    QORDocument_var document = MakePart();
+    auto pad = ByName(document, "pad");
+    auto update = QORMake<QORMfErrUpdate>();
+    update->SetDiagnostic(QORUnicodeString(L"The pad is too long"));
+    ASSERT_EQ(update->GetMessageText(), said);
+    pad->AddAttribute("MaUpdateError", QORAttr::Error, QORAttr::Neutral);
+    As<QORISpecAttrAccess>(pad)->SetError(Key(pad, "MaUpdateError"), update.Get());
+    QORDocumentServices::SaveAs(document, Text(path));
+    QORDocumentServices::Close(document);
+  }
+  QORDocument_var document = QORDocumentServices::Open(Text(path));
+  auto pad = ByName(document, "pad");
+  const QORError_var stored = As<QORISpecAttrAccess>(pad)->GetError(Key(pad, "MaUpdateError"));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->GetMessageText(), said);
+}
+
 namespace {
 /// Rewrites the trailer of a file's bytes so that its checksum matches a changed body.
 void Reseal(std::vector<std::uint8_t>& bytes) {

@@ -170,6 +170,22 @@ TEST_F(PartUpdate, TheUpdateErrorOfAFeatureBecomesAnErrorOfThePart) {
   EXPECT_FALSE(ErrorOf(part_)) << "each pass starts from a clean part";
 }
 
+TEST_F(PartUpdate, TheUpdateErrorThatThePartThrowsSaysWhatFailed) {
+  AddProbe(body_, L"Probe");
+  nextBuild = ProbeBuild::FailWithUpdateError;
+  As<QORISolveOnly>(part_)->SetSolveOnly(0);
+  try {
+    part_->Update(QORBaseUnknown_var());
+    ADD_FAILURE() << "the update went through";
+  } catch (const QORThrown& thrown) {
+    ASSERT_TRUE(thrown->IsAKindOf("QORMfErrUpdate")) << thrown->IsA();
+    const auto& error = static_cast<const QORMfErrUpdate&>(*thrown.Get());
+    EXPECT_EQ(error.GetNLSDiagnostic().Str(), L"probe failed");
+    EXPECT_EQ(error.GetMessageText().Str(), L"A feature cannot be updated.\nprobe failed");
+  }
+  nextBuild = ProbeBuild::Succeed;
+}
+
 TEST_F(PartUpdate, ALoopedCycleNamesItsPublicMembersOnce) {
   const auto first = AddProbe(body_, L"First");
   const auto second = AddProbe(body_, L"Second");

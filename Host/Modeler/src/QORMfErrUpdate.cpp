@@ -1,11 +1,28 @@
 #include "Host/Modeler/QORMfErrUpdate.h"
 
+#include <string_view>
+
 #include "Host/Features/QORStoredErrors.h"
 #include "Host/Modeler/QORIUpdateError.h"
 #include "Host/Modeler/QORMfErrUpdateStorage.h"
 #include "Host/Runtime/QORMetaClass.h"
 
 QOR_REGISTER(QORMfErrUpdate).Base("QORMfError");
+
+namespace {
+constexpr const char kOwnKey[] = "MfErrUpdate";
+constexpr const char kOwnCatalog[] = "QORHostError";
+}  // namespace
+
+QORMfErrUpdate::QORMfErrUpdate() : QORMfError(0x20001u, kOwnKey, kOwnCatalog) {}
+
+void QORMfErrUpdate::SetDiagnostic(const QORUnicodeString& diagnostic) {
+  diagnostic_ = diagnostic;
+  // The host's own message shows the diagnostic as its one parameter, which is saved with the error's message;
+  // the messages of other keys keep the parameters they were given.
+  if (std::string_view(GetMsgId()) == kOwnKey && std::string_view(GetMsgCatalog()) == kOwnCatalog)
+    SetNLSParameters(1, &diagnostic_);
+}
 
 namespace {
 
