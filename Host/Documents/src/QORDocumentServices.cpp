@@ -8,10 +8,16 @@
 
 #include "Host/Documents/QORDocumentServices.h"
 
+#include <signal.h>
 #include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -210,22 +216,67 @@ std::vector<std::uint8_t> SerializeBody(QORDocument& document, const QORUnicodeS
   return body.Take();
 }
 
+/// The place beside the target where a save of this process writes first.
+std::string SavingPlace(const std::string& target, pid_t process) {
+  return target + ".saving-" + std::to_string(process);
+}
+
+/// Removes what saves of the target left beside it when their process was killed before the rename: the files
+/// of processes that no longer run. A live process's file may be a save under way, and stays.
+void RemoveLeftovers(const QORUnicodeString& path) {
+  const std::filesystem::path target(path.ConvertToChar());
+  const std::string prefix = target.filename().string() + ".saving-";
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::error_code failure;
+  std::vector<std::filesystem::path> leftovers;
+  for (std::filesystem::directory_iterator entry(folder, failure), done; !failure && entry != done;
+       entry.increment(failure)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string digits = name.substr(prefix.size());
+    pid_t process = 0;
+    const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), process);
+    // Only the names a save gives: the number of a process, written as a save writes it.
+    if (error != std::errc() || last != digits.data() + digits.size() || process <= 0 ||
+        std::to_string(process) != digits)
+      continue;
+    if (::kill(process, 0) == 0 || errno != ESRCH) continue;
+    leftovers.push_back(entry->path());
+  }
+  for (const std::filesystem::path& leftover : leftovers) std::filesystem::remove(leftover, failure);
+}
+
+/// The system's reason for a failed call, to end a detail with.
+std::string Because(int error) { return error ? std::string(": ") + std::strerror(error) : std::string(); }
+
 /// Writes beside the target, flushes to the disk and renames over it.
 void WriteFile(const QORUnicodeString& path, const std::vector<std::uint8_t>& bytes) {
+  RemoveLeftovers(path);
   const std::string target = path.ConvertToChar();
-  const std::string temporary = target + ".saving-" + std::to_string(::getpid());
+  const std::string temporary = SavingPlace(target, ::getpid());
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) Fail(Reason::Unwritable, path, "the file beside it cannot be made");
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                       ::fsync(::fileno(file)) == 0;
-  const bool closed = std::fclose(file) == 0;
+  if (!file) Fail(Reason::Unwritable, path, ("the file beside it cannot be made" + Because(errno)).c_str());
+  // The reason of the first step that fails: a full disk often shows only at the flush or the close.
+  int reason = 0;
+  const auto step = [&reason](auto&& call) {
+    errno = 0;
+    const bool done = call();
+    if (!done && reason == 0) reason = errno ? errno : EIO;
+    return done;
+  };
+  const bool written = step([&] { return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size(); }) &&
+                       step([&] { return std::fflush(file) == 0; }) &&
+                       step([&] { return ::fsync(::fileno(file)) == 0; });
+  const bool closed = step([&] { return std::fclose(file) == 0; });
   if (!written || !closed) {
     std::remove(temporary.c_str());
-    Fail(Reason::Unwritable, path, "the file beside it cannot be written");
+    Fail(Reason::Unwritable, path, ("the file beside it cannot be written" + Because(reason)).c_str());
   }
   if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+    reason = errno;
     std::remove(temporary.c_str());
-    Fail(Reason::Unwritable, path, "the written file cannot take the document's place");
+    Fail(Reason::Unwritable, path, ("the written file cannot take the document's place" + Because(reason)).c_str());
   }
 }
 
@@ -363,6 +414,7 @@ HRESULT QORDocumentServices::New(const char* type, QORDocument_var& document) {
 }
 
 QORDocument_var QORDocumentServices::Open(const QORUnicodeString& path) {
+  RemoveLeftovers(path);
   const std::vector<std::uint8_t> bytes = ReadFile(path);
   std::uint16_t fileMinor = 0;
   QORStreamReader body = CheckedBody(bytes, path, fileMinor);
