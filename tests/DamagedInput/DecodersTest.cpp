@@ -6,8 +6,9 @@
 // generic-naming labels with their resolution in a part, the default graphic properties stream of a part, the
 // records of a B-rep mode container, message catalogs, applicative attributes on naming nodes, the levels that
 // resolution contracts keep, and the check engine's parameters. Each damaged input decodes or is
-// refused with the decoder's own error: nothing else may escape, and a crash, a hang or a huge allocation names the
-// input that caused it. QOR_DAMAGE_SEED gives another seed; a failure prints the seed and the damage.
+// refused with the decoder's own error: nothing else may escape, a damaged part that opens saves a copy that
+// opens again, and a crash, a hang or a huge allocation names the input that caused it. QOR_DAMAGE_SEED gives another
+// seed; a failure prints the seed and the damage.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -184,12 +185,16 @@ class ModelCloser : public ::testing::Environment {
 const auto* closer = ::testing::AddGlobalTestEnvironment(new ModelCloser);
 
 /// Opens a part file, updates what it holds and resolves its references: any failure must be a document
-/// error (or the builder's refusal of a document without a part) at opening, and a modeller error after.
+/// error (or the builder's refusal of a document without a part) at opening, and a modeller error after. A
+/// part that opens is saved, and the copy it saves must open again; a save may refuse, with a document error.
 Outcome OpenPart(const Bytes& bytes) {
   const auto path = TheModel().directory / "damaged.part";
+  const auto copy = TheModel().directory / "resaved.part";
   WriteFile(path, bytes);
+  std::filesystem::remove(copy);
   const std::vector<QORDocument_var> before = QORDocumentServices::ListOpenDocuments();
   Outcome outcome = Outcome::Decoded;
+  bool saved = false;
   try {
     Workbench::Part opened = Workbench::Part::Open(path.string());
     try {
@@ -200,12 +205,26 @@ Outcome OpenPart(const Bytes& bytes) {
         if (const Workbench::Reference reference = opened.FindReference(name)) reference.Cells();
       } catch (const QORThrown&) {
       }
+    try {
+      opened.Save(copy.string());
+      saved = true;
+    } catch (const QORThrown& thrown) {
+      if (!thrown->IsAKindOf("QORDocumentError")) throw;
+    }
   } catch (const QORThrown& thrown) {
     if (!thrown->IsAKindOf("QORDocumentError")) throw;
     outcome = Outcome::Refused;
   } catch (const std::invalid_argument&) {
     outcome = Outcome::Refused;
   }
+  if (saved) try {
+      Workbench::Part again = Workbench::Part::Open(copy.string());
+    } catch (const QORThrown& thrown) {
+      throw std::logic_error("the copy that the opened part saved does not open: " +
+                             thrown->GetMessageText().ConvertToChar());
+    } catch (const std::invalid_argument& refusal) {
+      throw std::logic_error(std::string("the copy that the opened part saved holds no part: ") + refusal.what());
+    }
   // What was open before, the live part among it, alone stays open.
   std::string open;
   for (const QORDocument_var& document : QORDocumentServices::ListOpenDocuments())

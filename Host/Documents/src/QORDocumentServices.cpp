@@ -317,9 +317,17 @@ QORStreamReader CheckedBody(const std::vector<std::uint8_t>& bytes, const QORUni
   return QORStreamReader(body, static_cast<std::size_t>(length));
 }
 
+/// A name of a type, a container or a kind, which the process keeps as a C string: one that a NUL would cut
+/// short would be saved as another name.
+std::string ReadName(QORStreamReader& body, const QORUnicodeString& path) {
+  std::string name = body.ReadText();
+  if (name.find('\0') != std::string::npos) Fail(Reason::Malformed, path, "A name holds a NUL.");
+  return name;
+}
+
 /// Reads the body into a document that nobody else sees yet.
 QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path, std::uint16_t fileMinor) {
-  const std::string type = body.ReadText();
+  const std::string type = ReadName(body, path);
   const std::string docId = body.ReadText();
   const std::string version = body.ReadText();
   if (docId.empty()) Fail(Reason::Malformed, path, "The document has no identifier.");
@@ -328,8 +336,8 @@ QORDocument_var ReadBody(QORStreamReader& body, const QORUnicodeString& path, st
   document->SetLastSaveVersion(version);
   const std::uint32_t count = body.ReadCount(8);
   for (std::uint32_t index = 0; index < count; ++index) {
-    const std::string name = body.ReadText();
-    const std::string kind = body.ReadText();
+    const std::string name = ReadName(body, path);
+    const std::string kind = ReadName(body, path);
     QORContainer_var container = QORDocumentServices::MakeContainer(name.c_str(), kind.c_str());
     if (FAILED(document->AddContainer(container))) Fail(Reason::Malformed, path, "A container comes twice.");
     const std::vector<std::uint8_t> content = body.ReadBlock();

@@ -24,6 +24,7 @@
 #include "Host/Features/QORSpecStartUps.h"
 #include "Host/Features/QORStoredErrors.h"
 #include "Host/Runtime/QORCycle.h"
+#include "Host/Runtime/QORStoredCounter.h"
 
 namespace {
 
@@ -60,6 +61,16 @@ void WriteTarget(QORStreamWriter& out, const QORSpecTarget& target, const QORFea
   out.WriteText(container ? const_cast<QORFeatCont*>(container)->GetContainerName().Str() : std::string());
   out.WriteI32(container ? feature->Number() : 0);
   out.WriteText(target.attribute ? target.attribute->Name() : std::string());
+}
+
+/// A name of a type or an attribute, which the process keeps as a C string: an empty name, or one that a NUL
+/// would cut short, names nothing that the writer could write back.
+std::string ReadName(QORStreamReader& in, const char* what) {
+  std::string name = in.ReadText();
+  if (name.empty() || name.find('\0') != std::string::npos)
+    QORThrowError<QORStreamError>(__FILE__, __LINE__,
+                                  (std::string(what) + " without name, or with a NUL in it").c_str());
+  return name;
 }
 
 QORSpecTarget ReadTarget(QORStreamReader& in) {
@@ -339,13 +350,12 @@ QORSpecObject_var QORFeatCont::ReadFeature(QORStreamReader& in, bool startUp) {
 QORFeatCont::StoredType QORFeatCont::ReadType(QORStreamReader& in) {
   StoredType stored;
   stored.number = in.ReadI32();
-  stored.type = in.ReadText();
+  stored.type = ReadName(in, "a feature type");
   stored.chain.resize(in.ReadCount(4));
-  for (std::string& name : stored.chain) name = in.ReadText();
+  for (std::string& name : stored.chain) name = ReadName(in, "a parent of a feature type");
   stored.startUpName = in.ReadUnicode();
   stored.catalog = in.ReadText();
   stored.fromCatalog = in.ReadU8() != 0;
-  if (stored.type.empty()) QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature without type");
   return stored;
 }
 
@@ -404,6 +414,9 @@ void QORFeatCont::ReadState(QORStreamReader& in, QORSpecObject& feature) {
   feature.stamp_ = in.ReadI64();
   feature.outOfDate_ = in.ReadU8() != 0;
   feature.inactive_ = in.ReadU8() != 0;
+  // The process's stamps go on from the highest stamp read.
+  if (!QORStoredCounterInRange(feature.stamp_))
+    QORThrowError<QORStreamError>(__FILE__, __LINE__, "a feature stamp out of its range");
   QORSpecStamps::Cover(feature.stamp_);
 }
 
@@ -420,7 +433,7 @@ void QORFeatCont::ReadProperties(QORStreamReader& in, QORSpecObject& feature) {
 void QORFeatCont::ReadAttributes(QORStreamReader& in, QORSpecObject& feature) {
   const std::uint32_t attributeCount = in.ReadCount(17);
   for (std::uint32_t index = 0; index < attributeCount; ++index) {
-    const std::string name = in.ReadText();
+    const std::string name = ReadName(in, "an attribute");
     const int kind = in.ReadI32();
     const int listKind = in.ReadI32();
     const int quality = in.ReadI32();
@@ -464,6 +477,9 @@ HRESULT QORFeatCont::WriteContent(QORStreamWriter& out) {
 HRESULT QORFeatCont::ReadContent(QORStreamReader& in) {
   if (in.ReadU32() != kContentVersion) QORThrowError<QORStreamError>(__FILE__, __LINE__, "an unknown feature layout");
   const std::int32_t lastNumber = in.ReadI32();
+  // New features are numbered on from it.
+  if (!QORStoredCounterInRange(lastNumber))
+    QORThrowError<QORStreamError>(__FILE__, __LINE__, "a last feature number out of its range");
   clipSource_ = in.ReadU8() != 0;
   const std::uint32_t startUpCount = in.ReadCount(16);
   for (std::uint32_t index = 0; index < startUpCount; ++index) ReadFeature(in, true);

@@ -5,6 +5,7 @@
 #include "Host/Documents/QORStreamReader.h"
 #include "Host/Documents/QORStreamWriter.h"
 #include "Host/Runtime/QORICreateInstance.h"
+#include "Host/Runtime/QORStoredCounter.h"
 
 QOR_REGISTER(QORProxyContainer).Base("QORContainerOfContainers");
 
@@ -72,6 +73,7 @@ HRESULT QORProxyContainer::ReadContent(QORStreamReader& in) {
   if (FAILED(QORContainerOfContainers::ReadContent(in))) return E_FAIL;
   if (in.ReadU32() != kProxiesVersion) return E_FAIL;
   const std::uint32_t lastOrdinal = in.ReadU32();
+  if (!QORStoredCounterInRange(lastOrdinal)) return E_FAIL;  // proxies made later are numbered on from it
   // Each proxy takes at least ten words: its class, type, ordinal, flag, target (four), stamp and record.
   const std::uint32_t count = in.ReadCount(4 * 10);
   for (std::uint32_t index = 0; index < count; ++index)

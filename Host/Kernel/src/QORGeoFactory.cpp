@@ -23,6 +23,7 @@
 #include "Host/Kernel/src/QORKernelAccess.h"
 #include "Host/Kernel/src/QORKernelConvert.h"
 #include "Host/Kernel/src/QORKernelGuard.h"
+#include "Host/Runtime/QORStoredCounter.h"
 
 QOR_REGISTER(QORGeoFactory);
 
@@ -36,6 +37,8 @@ std::int32_t QORGeoFactory::Register(QORGeometry* object, std::int32_t tag) {
   if (tag <= 0) {
     tag = ++lastTag_;
   } else {
+    // A given tag comes from stored geometry; new objects are tagged on from the largest one.
+    if (!QORStoredCounterInRange(tag)) QORThrowKernelError(__FILE__, __LINE__, "TagOutOfRange");
     if (registry_->byTag.count(tag)) QORThrowKernelError(__FILE__, __LINE__, "TagInUse");
     if (tag > lastTag_) lastTag_ = tag;
   }

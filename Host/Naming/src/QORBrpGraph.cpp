@@ -9,6 +9,7 @@
 #include "Host/Naming/QORBrpScopeSorter.h"
 #include "Host/Runtime/QORCycle.h"
 #include "Host/Runtime/QORMetaClass.h"
+#include "Host/Runtime/QORStoredCounter.h"
 
 QOR_REGISTER(QORBrpGraph).Base("QORBrpRoot").Declares("QORBrpRoot", "QORBaseUnknown");
 
@@ -614,6 +615,7 @@ HRESULT QORBrpGraph::LoadLogs(QORBrpStream& stream, std::size_t total) {
   std::uint32_t lastNumber = 0, count = 0;
   if (FAILED(stream.OpenBlock()) || FAILED(stream.ReadULong(lastNumber)) || FAILED(ReadCount(stream, count, total, 20)))
     return E_FAIL;
+  if (!QORStoredCounterInRange(lastNumber)) return E_FAIL;  // new logs are numbered on from it
   QORBrpLogManager* manager = nullptr;
   if (count > 0) GetOrCreateLogManager(manager);
   for (std::uint32_t index = 0; index < count; ++index) {
@@ -704,6 +706,8 @@ HRESULT QORBrpGraph::LoadHeader(QORBrpStream& stream, std::uint16_t& version, st
   if (FAILED(stream.ReadULong(lastScopeKey)) || FAILED(stream.ReadULong(lastNodeKey)) ||
       FAILED(stream.ReadUChar(followDomains)))
     return E_FAIL;
+  // New scopes and nodes are keyed on from the last keys.
+  if (!QORStoredCounterInRange(lastScopeKey) || !QORStoredCounterInRange(lastNodeKey)) return E_FAIL;
   settings_.followDomains = followDomains != 0;
   return S_OK;
 }

@@ -20,6 +20,7 @@
 #include "Host/Product/src/QORPrdStreams.h"
 #include "Host/Runtime/QORCallbackManager.h"
 #include "Host/Runtime/QORSession.h"
+#include "Host/Runtime/QORStoredCounter.h"
 
 QOR_REGISTER(QORPrdStore).Kind(2).Extends(kPrdContainerName).Answers<QORIContainerStream>();
 
@@ -183,7 +184,10 @@ HRESULT QORPrdStore::UnstreamPayload(QORStreamReader& in) {
   const std::uint32_t format = in.ReadU32();
   if (format == 0 || format > kStoreFormat)
     Refuse("the products of the document are of a format this version does not read");
-  last_ = in.ReadU32();
+  // Products made later are numbered on from the last number.
+  const std::uint32_t last = in.ReadU32();
+  if (!QORStoredCounterInRange(last)) Refuse("the last product number of the document is out of its range");
+  last_ = last;
   const std::uint32_t count = in.ReadCount(kSmallestProduct);
   for (std::uint32_t index = 0; index < count; ++index) {
     const std::uint32_t number = in.ReadU32();
