@@ -417,6 +417,26 @@ TEST_F(BodyPastePlacement, TheKindOfThePastedObjectAndThePasteTargetChooseItsPla
   }
 }
 
+TEST_F(BodyPastePlacement, APasteRepeatedFromAPlaceThatLeadsBackToTheRepeatGoesIntoThePart) {
+  // The place of the repeated paste is another part: its path holds neither a body, a set nor an element, so
+  // the placement started again from it would repeat again; it starts again once, then takes the part.
+  const QORIContainer_var container = ContainerOf(part);
+  As<QORIPrtContCCPManagement>(container)->SetCurrentForRepeat(other.PartFeature());
+  QORListValQORISpecObject_var pasted;
+  std::int32_t context = 2;
+  As<QORIIdentifyContext>(container)->SetFirstValue(context);
+  As<QORIPrtContCCPManagement>(container)->SetPasteTarget(set, 1);
+  const std::string refusal =
+      RefusalOf([&] { pasted = CopyPaste(container, set, container, {PathOf(part.PartFeature())}); });
+  As<QORIIdentifyContext>(container)->ResetFirstValue();
+  As<QORIPrtContCCPManagement>(container)->ResetPasteTarget();
+  As<QORIPrtContCCPManagement>(container)->ResetCurrentForRepeat();
+  EXPECT_EQ(refusal, "");
+  const QORISpecObject_var copy = PastedTool(pasted);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->GetFather(), part.PartFeature());
+}
+
 TEST_F(BodyPastePlacement, OnlyWhatAnotherPartPublishesIsPastedWithALinkWhenTheSettingAsks) {
   QORScopedSetting published("PartInfrastructure", "PublishedOnly", 1);
   EXPECT_EQ(RefusalOf([&] { CopyPaste(ContainerOf(part), body, ContainerOf(other), {}, "QORPrtResult"); }),

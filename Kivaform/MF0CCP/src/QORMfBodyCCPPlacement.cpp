@@ -616,6 +616,19 @@ QORISpecObject_var RepeatDestination(const Situation& s) {
 
 using Again = std::function<HRESULT(QORPathElement*)>;
 
+/// Whether a placement started again from a repeat destination is under way: a placement repeats once, so
+/// that a destination whose path leads back to the repeat rule cannot start it again for ever.
+thread_local bool repeating = false;
+
+/// Starts the placement again from the destination's path, once.
+HRESULT RepeatOnce(const Again& again, QORPathElement* path) {
+  repeating = true;
+  struct Done {
+    ~Done() { repeating = false; }
+  } done;
+  return again(path);
+}
+
 HRESULT RepeatRule(Situation& s, const Again& again) {
   if (!s.pasteTarget && !SpecialPlacement() && IsAPart(FatherOf(s.source))) return PlaceInto(s, s.part);
   if (s.multi) {
@@ -627,11 +640,11 @@ HRESULT RepeatRule(Situation& s, const Again& again) {
   const QORPathElement_var path = access ? access->GetPathElement() : QORPathElement_var();
   const bool mechanicalSet = destination && static_cast<bool>(As<QORIZviMechanicalSet>(destination));
   // A destination that is the part would lead back here: it takes the copy itself.
-  if (path && destination != s.part && (s.family == Family::OrderedSet || !mechanicalSet)) {
+  if (path && !repeating && destination != s.part && (s.family == Family::OrderedSet || !mechanicalSet)) {
     // The placement starts again from the destination: the marks read by this one are put back for it.
     if (s.hybridFlag) SetMark(s.object, kForHybridChangeFather);
     if (s.multiFlag) SetMark(s.object, kForMOChangeFather);
-    return again(path.Get());
+    return RepeatOnce(again, path.Get());
   }
   return PlaceInto(s, s.part);
 }
