@@ -189,12 +189,32 @@ TEST(BRepModeContainerStream, APartRecordAloneIsTwentyFiveIntegersAndReadsBackEq
   EXPECT_EQ(Values(*data->GetHeadInfos()), (std::vector<int>{1, 0, 2}));
 }
 
+TEST(BRepModeContainer, ANewToolListReplacesTheToolsItsIndexFinds) {
+  PadAndPocket fixture;
+  const auto data = fixture.Data();
+  data->Clear();
+  auto first = QORMake<QORZvrBRepModeContTool>();
+  first->toolNumber = 1;
+  data->GetToolList()->Append(first);
+  data->IndexTool(first.Get(), 1);
+  QORZvrBRepModeContTools replacement;
+  auto second = QORMake<QORZvrBRepModeContTool>();
+  second->toolNumber = 2;
+  replacement.Append(second);
+  ASSERT_EQ(data->SetToolList(&replacement), S_OK);
+  EXPECT_EQ(data->LocateTool(1), nullptr) << "the released record is no longer found";
+  EXPECT_EQ(data->LocateTool(2), second.Get());
+  EXPECT_EQ(data->SetToolList(nullptr), E_FAIL);
+}
+
 TEST(BRepModeContainerStream, AnInconsistentStreamIsReportedAndReadsNoRecords) {
   PadAndPocket fixture;
   fixture.MarkShownFromBRepData();
   const auto stream = As<QORIStream>(fixture.Container());
   const std::vector<std::int32_t> valid{4, 2, 1, 0, 2, 1, 1, 1, -1, 1, -1, 1, 1, 1, 57, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0};
-  std::vector<std::int32_t> oneMore = valid, oneLess = valid, countsDisagree = valid;
+  std::vector<std::int32_t> oneMore = valid, oneLess = valid, countsDisagree = valid, noStamps = valid;
+  noStamps[13] = 0;  // a stamp block shorter than the tool columns
+  noStamps.erase(noStamps.begin() + 14);
   oneMore.push_back(0);
   oneLess.pop_back();
   countsDisagree[7] = 2;  // a MainResult block longer than the ToolNumber block
@@ -206,7 +226,8 @@ TEST(BRepModeContainerStream, AnInconsistentStreamIsReportedAndReadsNoRecords) {
   const Case cases[] = {{"one byte", {0}},
                         {"one integer too many", Bytes(oneMore)},
                         {"one integer too few", Bytes(oneLess)},
-                        {"columns of different lengths", Bytes(countsDisagree)}};
+                        {"columns of different lengths", Bytes(countsDisagree)},
+                        {"tools without stamps", Bytes(noStamps)}};
   for (const Case& each : cases) {
     QORSession::GetPtrSession()->ClearReports();
     const QORStreamArea area(each.bytes);

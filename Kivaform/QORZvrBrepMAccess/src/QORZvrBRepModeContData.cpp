@@ -58,7 +58,10 @@ HRESULT QORZvrBRepModeContData::SetToolList(QORZvrBRepModeContTools* tools) {
   if (!tools) return E_FAIL;
   const QORZvrBRepModeContTools given = *tools;
   tools_.RemoveAll();
+  // The index must not keep pointing at the records just released: it follows the new list.
+  toolIndex_.Clear();
   tools_ = given;
+  for (const QORZvrBRepModeContTool_var& tool : tools_) IndexTool(tool.Get(), tool->toolNumber);
   return S_OK;
 }
 

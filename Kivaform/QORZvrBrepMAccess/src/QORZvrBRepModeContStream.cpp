@@ -221,7 +221,8 @@ std::optional<Layout> ReadLayout(const IntegerArea& area) {
   if (reader.Position() != area.Count()) return std::nullopt;
   const int tools = layout.toolNumbers.length;
   bool agree = layout.mainResults.length == tools && layout.unfoldedResults.length == tools &&
-               layout.fathers.length == tools && layout.associatedTools.length == layout.featureNumbers.length;
+               layout.fathers.length == tools && layout.associatedTools.length == layout.featureNumbers.length &&
+               layout.stamps.length >= tools;  // every tool record has its stamp
   if (version >= 3) agree = agree && layout.toolResultOuts.length == tools && layout.lastChildren.length == tools;
   if (version >= 4) agree = agree && layout.sortingNumbers.length == layout.featureNumbers.length;
   if (!agree) return std::nullopt;
