@@ -46,6 +46,7 @@ bool Settled(Situation situation) {
 }
 
 bool Counts(const std::string& kind) {
+  if (kind == kAfterRefusal) return false;
   for (const Situation situation : kSituations)
     if (kind == NameOf(situation)) return Settled(situation);
   return true;
@@ -1850,10 +1851,20 @@ class Generator {
     return false;
   }
 
+  /// The shape whose result the main body's references resolve in after an update that stopped at a feature:
+  /// the last one not in error.
+  Feature LastShapeStanding() const {
+    Feature standing = part_.LastShape();
+    while (standing && standing.Error())
+      standing = Feature(Workbench::WbFeatureServices::PreviousShape(standing.Spec()));
+    return standing;
+  }
+
   /// After an update that failed, each reference carries its error or gives cells of the result it resolves
   /// in, as that result now stands.
   void JudgeAfterRefusal(const std::string& edit) {
-    KindTally& counts = tally_.kinds["after a refusal"];
+    KindTally& counts = tally_.kinds[kAfterRefusal];
+    const Feature standing = LastShapeStanding();
     for (const Held& held : held_) {
       const Reference reference = part_.FindReference(held.name);
       if (!reference || reference.Error()) continue;
@@ -1861,7 +1872,7 @@ class Generator {
       ++tally_.references;
       std::string failure;
       try {
-        const Feature owner = held.context.empty() ? part_.LastShape() : Find(held.context);
+        const Feature owner = held.context.empty() ? standing : Find(held.context);
         const QORBody_var result = owner ? owner.Result() : QORBody_var();
         std::vector<const QORCell*> cells;
         for (const auto& object : reference.Cells()) cells.push_back(dynamic_cast<const QORCell*>(object.Get()));

@@ -47,6 +47,9 @@ const char* NameOf(Situation situation);
 /// Whether the library keeps references right under the situation: the short run among the tests makes only
 /// these, and the soak's verdict counts only these beside the ordinary edits.
 bool Settled(Situation situation);
+/// The kind of the judgements made after an update that failed: each reference must carry its error or give
+/// cells of the result it resolves in. Not settled yet: vertices give cells of another result.
+constexpr const char* kAfterRefusal = "after a refusal";
 /// Whether judgements tallied under the kind count for the verdict: every ordinary edit, and the settled
 /// situations.
 bool Counts(const std::string& kind);

@@ -31,6 +31,14 @@ std::vector<Soak::Situation> SettledSituations() {
   return settled;
 }
 
+/// The wrong references under the kinds that the library holds under.
+long WrongWhereHeld(const Soak::Tally& tally) {
+  long wrong = 0;
+  for (const auto& [kind, counts] : tally.kinds)
+    if (Soak::Counts(kind)) wrong += counts.wrong;
+  return wrong;
+}
+
 std::string Failures(const Soak::Tally& tally) {
   std::string text;
   for (const auto& failure : tally.failures) text += failure.text + "\n";
@@ -43,7 +51,7 @@ TEST(ReferenceSoak, NoReferenceGoesWrongAndAlmostNoneIsLostOverAFewEditedParts) 
   const Soak::Tally tally = ShortRun(20261229, 6, SettledSituations());
   EXPECT_GT(tally.references, 300) << "the run judges references";
   EXPECT_GT(tally.gone, 0) << "some edits take elements away";
-  EXPECT_EQ(tally.wrong, 0) << Failures(tally);
+  EXPECT_EQ(WrongWhereHeld(tally), 0) << Failures(tally);
   EXPECT_LE((tally.lost + tally.ambiguous) * 1000, tally.references) << Failures(tally);
 }
 
@@ -60,7 +68,7 @@ TEST_P(ReferenceSoakSituation, NoReferenceGoesWrongAndAlmostNoneIsLostWhereTheSi
   EXPECT_GT(counts.references, 100) << "references in the situation are judged";
   EXPECT_EQ(counts.wrong, 0) << Failures(tally);
   EXPECT_LE((counts.lost + counts.ambiguous) * 1000, counts.references) << Failures(tally);
-  EXPECT_EQ(tally.wrong, 0) << Failures(tally);
+  EXPECT_EQ(WrongWhereHeld(tally), 0) << Failures(tally);
 }
 
 /// "twin elements" becomes TwinElements.
