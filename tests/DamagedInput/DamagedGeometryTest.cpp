@@ -10,7 +10,6 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <regex>
 #include <string>
 
 #include "Host/Kernel/QORDynMassProperties3D.h"
@@ -18,6 +17,7 @@
 #include "Workbench/Builder/Part.h"
 #include "tests/DamagedInput/Damage.h"
 #include "tests/Support/QORTestFiles.h"
+#include "tests/Support/QORTestKernelText.h"
 
 namespace {
 
@@ -42,10 +42,8 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
 Bytes WithACurveOnAFaceReversed(const Bytes& file) {
   std::string text(file.begin(), file.end());
   // "2  <curve> <surface> <location> <first> <last>" gives an edge its curve on a face.
-  std::smatch record;
-  if (!std::regex_search(text, record, std::regex("\n2  \\d+ \\d+ \\d+ \\S+ (\\d\\S+)\n"))) return {};
-  text.replace(static_cast<std::size_t>(record.position(1)), static_cast<std::size_t>(record.length(1)),
-               "-" + std::string(static_cast<std::size_t>(record.length(1)) - 1, '9'));
+  text = QORTestSupport::WithACurveOnAFaceReversed(text);
+  if (text.empty()) return {};
   Bytes damaged(text.begin(), text.end());
   const std::uint32_t crc = Damage::Crc32(damaged.data() + kHeaderSize, damaged.size() - kHeaderSize - kTrailerSize);
   for (std::size_t byte = 0; byte < kTrailerSize; ++byte)

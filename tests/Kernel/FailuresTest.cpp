@@ -1,7 +1,6 @@
 // A failed operation is a host error with a sentence the user can act on, never a body.
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "Host/Kernel/QORTopFilletOperator.h"
 #include "Host/Kernel/QORTopTransformationOperator.h"
 #include "tests/Kernel/KernelFixture.h"
+#include "tests/Support/QORTestKernelText.h"
 
 TEST_F(KernelTest, FailuresAreHostErrorsWithASentence) {
   QORBody_var box = Box(10, 20, 30);
@@ -75,10 +75,8 @@ std::vector<std::uint8_t> WithACurveOnAFaceReversed(const std::vector<std::uint8
   std::string text(bytes.begin(), bytes.end());
   // "2  <curve> <surface> <location> <first> <last>" gives an edge its curve on a face; the end becomes as
   // long a negative number, so that no length in the stream changes.
-  std::smatch record;
-  if (!std::regex_search(text, record, std::regex("\n2  \\d+ \\d+ \\d+ \\S+ (\\d\\S+)\n"))) return {};
-  text.replace(static_cast<std::size_t>(record.position(1)), static_cast<std::size_t>(record.length(1)),
-               "-" + std::string(static_cast<std::size_t>(record.length(1)) - 1, '9'));
+  text = QORTestSupport::WithACurveOnAFaceReversed(text);
+  if (text.empty()) return {};
   return {text.begin(), text.end()};
 }
 
