@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <new>
 
 #include "Host/Runtime/QORBreadcrumb.h"
@@ -20,22 +19,30 @@ namespace {
 std::atomic<long> allowedObjects{-1};
 std::atomic<long> allowedArrays{-1};
 
-void* Allocate(std::atomic<long>& allowed, std::size_t size) {
-  if (allowed.fetch_sub(1) == 0) return nullptr;
-  return std::malloc(size == 0 ? 1 : size);
-}
+/// Whether the next allocation of the kind may go through.
+bool MayAllocate(std::atomic<long>& allowed) { return allowed.fetch_sub(1) != 0; }
 
 }  // namespace
 
-// Kept out of line, and from the store that the ordinary allocations and releases use.
+// What goes through comes from the ordinary operators, so that an ordinary delete releases it.
 [[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(allowedObjects, size);
+  if (!MayAllocate(allowedObjects)) return nullptr;
+  try {
+    return ::operator new(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 [[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-  return Allocate(allowedArrays, size);
+  if (!MayAllocate(allowedArrays)) return nullptr;
+  try {
+    return ::operator new[](size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
-[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete[](void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t&) noexcept { ::operator delete(memory); }
+[[gnu::noinline]] void operator delete[](void* memory, const std::nothrow_t&) noexcept { ::operator delete[](memory); }
 
 namespace {
 
