@@ -22,20 +22,12 @@
 namespace {
 
 using Damage::Bytes;
+using Damage::ReadFile;
+using Damage::WriteFile;
 
 // The frame of a document file: its mark and length before the body, the body's checksum after it.
 constexpr std::size_t kHeaderSize = 20;
 constexpr std::size_t kTrailerSize = 4;
-
-Bytes ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 /// The file with the end of the first curve on a face in the kernel's text made as long a negative number, so
 /// that no length changes, and its checksum made good again, so that the damage reaches the kernel.

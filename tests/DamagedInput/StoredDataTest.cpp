@@ -34,19 +34,11 @@
 namespace {
 
 using Damage::Bytes;
+using Damage::ReadFile;
+using Damage::WriteFile;
 
 constexpr std::size_t kHeaderSize = 20;
 constexpr std::size_t kTrailerSize = 4;
-
-Bytes ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 void PutWord(Bytes& bytes, std::size_t at, std::uint64_t value, int width) {
   for (int byte = 0; byte < width; ++byte) bytes.at(at + byte) = static_cast<std::uint8_t>(value >> (8 * byte));
