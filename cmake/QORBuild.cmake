@@ -8,7 +8,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${QOR_OUTPUT_BIN})
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${QOR_OUTPUT_LIB})
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter)
+  if(QOR_FUZZ)
+    # The fuzzers' compiler warns of what the product's compilers do not: their build keeps warnings as warnings.
+    add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+  else()
+    add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter)
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # Known false alarms of these versions on std::vector comparisons and copies at -O2.
     add_compile_options(-Wno-stringop-overread -Wno-stringop-overflow -Wno-array-bounds)
