@@ -22,7 +22,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" OR CMAKE_CXX_COMPILER_ID MATCHES "Clang"
   if(QOR_MOLD)
     add_link_options(-fuse-ld=mold)
   endif()
-  add_link_options(-Wl,--no-undefined)
+  if(NOT QOR_FUZZ)
+    # clang leaves the sanitizers' runtime to the program that loads the libraries.
+    add_link_options(-Wl,--no-undefined)
+  endif()
 endif()
 if(MSVC)
   add_compile_options(/W4 /WX /permissive-)
