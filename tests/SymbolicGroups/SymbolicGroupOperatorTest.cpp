@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorAdd.h"
 #include "Kivaform/SymbolicGroups/QORZvrSymbolicGroupOperatorRemove.h"
@@ -531,4 +533,61 @@ TEST_F(SymbolicGroupOperator, RemovingAChildGroupLeavesInPlaceTheTargetsThatAnot
   ASSERT_EQ(held.Size(), 1) << "the pad stays with the group that still holds it";
   EXPECT_TRUE(QORZvrSymbolicGroupServices::ElementOf(held[1]) == other.Spec());
   EXPECT_EQ(Targets(kept.created).Size(), 1);
+}
+
+TEST_F(SymbolicGroupOperator, AddedGroupsRefuseANameAChildOfTheOwnerOrAnotherAddedGroupBears) {
+  ASSERT_EQ(CreateSet().status, S_OK);
+  const Outcome owner = CreateGroup(L"Owner");
+  CreateGroup(L"Kept", Unknown(owner.created));
+  const QORBaseUnknown_var set(SetOf(part_).Get());
+  struct Case {
+    const char* what;
+    int kind;
+    QORBaseUnknown_var operand;
+    std::vector<const wchar_t*> names;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"two added groups of one name under a group",
+       SGElement::Group,
+       Unknown(owner.created),
+       {L"Twin", L"Twin"},
+       true},
+      {"two added groups of one name under the set", SGElement::Set, set, {L"Twin", L"Other", L"Twin"}, true},
+      {"the name of a child of the group", SGElement::Group, Unknown(owner.created), {L"Kept", L"Other"}, true},
+      {"the name of a child of the set", SGElement::Set, set, {L"Other", L"Owner"}, true},
+      {"names of their own under a group", SGElement::Group, Unknown(owner.created), {L"One", L"Two"}, false},
+      {"names of their own under the set", SGElement::Set, set, {L"Three", L"Four"}, false},
+  };
+  int father = 0;
+  for (const Case& c : cases) {
+    // Each group to add waits under a father of its own, so that equal names can meet only under the owner.
+    QORListValQORIZviSymbolicGroup_var children;
+    for (const wchar_t* name : c.names) {
+      const std::wstring fatherName = L"Father" + std::to_wstring(++father);
+      const Outcome waiting = CreateGroup(fatherName.c_str());
+      children.Append(As<QORIZviSymbolicGroup>(CreateGroup(name, Unknown(waiting.created)).created));
+    }
+    QORZvrSymbolicGroupOperatorAdd action(c.kind);
+    ASSERT_EQ(action.SetOperand(c.operand), S_OK) << c.what;
+    ASSERT_EQ(action.SetChildGroupsOperand(children), S_OK) << c.what;
+    QORSGError* error = nullptr;
+    const HRESULT status = action.Run(&error);
+    const QORSGErrorKind kind = error ? error->GetKind() : 0;
+    if (error) error->Release();
+    int underOwner = 0;
+    for (const QORIZviSymbolicGroup_var& child : children) {
+      QORIZviSymbolicGroupModelElement_var parent;
+      child->GetParentModelElement(parent);
+      if (QORBaseUnknown_var(parent.Get()) == c.operand) ++underOwner;
+    }
+    if (c.refused) {
+      EXPECT_EQ(status, E_FAIL) << c.what;
+      EXPECT_EQ(kind, SGErrorKind::NameClash) << c.what;
+      EXPECT_EQ(underOwner, 0) << c.what << ": nothing moves";
+    } else {
+      EXPECT_EQ(status, S_OK) << c.what;
+      EXPECT_EQ(underOwner, static_cast<int>(children.Size())) << c.what;
+    }
+  }
 }

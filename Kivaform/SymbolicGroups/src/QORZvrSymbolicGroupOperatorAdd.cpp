@@ -55,6 +55,23 @@ QORIZviSymbolicGroupModelElement_var Element(const QORBaseUnknown_var& object) {
   return As<QORIZviSymbolicGroupModelElement>(object);
 }
 
+/// Appends to the clashing groups each added group whose name an earlier added group bears: once both are
+/// under the owner, no path could tell the two siblings apart.
+void AppendRepeatedName(const QORListValQORIZviSymbolicGroup_var& children, unsigned char& clash,
+                        QORListValQORIZviSymbolicGroup_var& clashing) {
+  QORListValQORUnicodeString names;
+  for (const QORIZviSymbolicGroup_var& child : children) {
+    QORUnicodeString name;
+    if (!child || FAILED(child->GetName(name)) || name.IsEmpty()) continue;
+    if (names.Locate(name)) {
+      clashing.Append(child);
+      clash = 1;
+    } else {
+      names.Append(name);
+    }
+  }
+}
+
 }  // namespace
 
 HRESULT QORZvrSymbolicGroupOperatorAdd::Run(QORSGError** error) {
@@ -92,6 +109,7 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroup(Modified
   Groups clashing;
   if (FAILED(Services::IsThereSGWithSameNameDirectUnderSG(owner, childGroups_, clash, clashing)))
     return trail.Fail(1004);
+  AppendRepeatedName(childGroups_, clash, clashing);
   if (clash) {
     SGErrorSlot::Report<QORSGAddError>(error, SGErrorKind::NameClash, NameOf(operand_), NameOf(Unknown(clashing[1])));
     return trail.Fail(1005);
@@ -129,6 +147,7 @@ HRESULT QORZvrSymbolicGroupOperatorAdd::AddSymbolicGroupInSymbolicGroupSet(Modif
   Groups clashing;
   if (FAILED(Services::IsThereSGWithSameNameDirectUnderSGSet(set, childGroups_, clash, clashing)))
     return trail.Fail(1003);
+  AppendRepeatedName(childGroups_, clash, clashing);
   if (clash) {
     SGErrorSlot::Report<QORSGAddError>(error, SGErrorKind::NameClash, NameOf(operand_), NameOf(Unknown(clashing[1])));
     return trail.Fail(1004);
