@@ -401,6 +401,25 @@ TEST(SetConversion, TheConversionShowsAgainWhatAHiddenModificationModifies) {
   EXPECT_EQ(viewer->Find(surface.Get())->show, QORShowAttr);
 }
 
+TEST(SetConversion, EveryConversionModeSortsTheSetsChildren) {
+  // 2 writes the order into the feature list; any other conversion places it through the children.
+  for (const int mode : {1, 2, 4}) {
+    Workbench::Part part;
+    part.Pad(Workbench::Rectangle(100, 50), 20);
+    const auto set = part.NewGeometricalSet();
+    const auto surface = part.ExtrudedSurface(part.NewSketch(Workbench::Rectangle(0, 0, 10, 10)), 5).Spec();
+    const auto moved = part.Translate(Workbench::Feature(surface), {0, 0, 20}).Spec();
+    const auto descendants = As<QORIDescendants>(set.Spec());
+    descendants->SetPosition(moved, 1);
+    ASSERT_GT(descendants->GetPosition(surface), descendants->GetPosition(moved));
+    QORListValQORISpecObject_var list;
+    QORUnicodeString message;
+    EXPECT_EQ(QORKivaServices::SortListOfComponentsFor(set.Spec(), mode, list, message), S_OK) << mode;
+    EXPECT_LT(descendants->GetPosition(surface), descendants->GetPosition(moved)) << mode;
+    EXPECT_TRUE(QORKivaServices::IsAnOGS(Unknown(set))) << mode;
+  }
+}
+
 TEST(KivaServices, VisibleFeaturesLeaveTheListAsItIsWithoutShownBodies) {
   Workbench::Part part;
   const auto pad = part.Pad(Workbench::Rectangle(100, 50), 20);

@@ -131,12 +131,13 @@ HRESULT AutoSortSetComponents(const QORISpecObject_var& set, int mode, QORListVa
   if (!set) return S_OK;
   if (!As<QORIDescendants>(set)) return E_FAIL;
   QORListValQORISpecObject_var components, subSetFeatures;
-  if (mode == kConvertInList) {
+  // Every conversion sorts the set's own children, whichever way it then places them.
+  if (mode == kOrderOnly) {
+    CollectSetComponents(set, components);
+  } else {
     components = SpecChildren(set);
     for (const auto& child : components)
       if (As<QORIWFSTool>(child)) subSetFeatures.Append(SpecChildren(child));
-  } else if (mode == kOrderOnly) {
-    CollectSetComponents(set, components);
   }
   QORListValQORISpecObject_var order, datums;
   QORRawCollint orderKeys, datumKeys;
