@@ -89,10 +89,13 @@ TEST_F(Datumify, RefusesMissingFeaturesAndADomainTheSourceDoesNotHave) {
   QORISpecObject_var none;
   EXPECT_TRUE(FAILED(QORMfGNServices::DatumifyResult(QORISpecObject_var(), datum, -1, nullptr)));
   EXPECT_TRUE(FAILED(QORMfGNServices::DatumifyResult(surface.Spec(), none, -1, nullptr)));
-  QORBreadcrumbRecorder recorder;
-  EXPECT_TRUE(FAILED(QORMfGNServices::DatumifyResult(surface.Spec(), datum, 5, nullptr)));
-  EXPECT_TRUE(recorder.Has(7019, "Erreur QORMfGNServices::CreateBodyDatum"));
-  EXPECT_FALSE(ScopeOf(datum)) << "a failed datumification leaves the target untouched";
+  // A domain beyond the count, the domain 0 and a negative index other than -1 (all domains) name none.
+  for (const int domain : {5, 0, -2}) {
+    QORBreadcrumbRecorder recorder;
+    EXPECT_TRUE(FAILED(QORMfGNServices::DatumifyResult(surface.Spec(), datum, domain, nullptr))) << domain;
+    EXPECT_TRUE(recorder.Has(7019, "Erreur QORMfGNServices::CreateBodyDatum")) << domain;
+    EXPECT_FALSE(ScopeOf(datum)) << domain << ": a failed datumification leaves the target untouched";
+  }
 }
 
 TEST_F(Datumify, DatumifyingTheDomainsOfAFeatureGivesOneUpToDateDatumPerDomain) {

@@ -118,7 +118,9 @@ HRESULT QORMfGNServices::CreateBodyDatum(const QORISpecObject_var& source, const
   if (!data.workBody) return Failure(kBodyDatumTrail, 7017);
 
   domainCount = sourceBody->GetNbDomains();
-  if (domainCount == 0 || domainCount < domain) return Failure(kBodyDatumTrail, 7019);
+  // Domains are counted from 1; -1 asks for all of them. Any other index would leave the work body empty.
+  if (domainCount == 0 || domainCount < domain || (domain != kAllDomains && domain < 1))
+    return Failure(kBodyDatumTrail, 7019);
   // The work body shares the source's domains: the datumiser copies them, the source keeps its own.
   for (int index = 1; index <= domainCount; ++index)
     if (domain == kAllDomains || index == domain) data.workBody->AddDomain(sourceBody->GetDomain(index));
