@@ -10,6 +10,7 @@
 #include "Host/Knowledge/QORIKnqParmFactory.h"
 #include "Host/Modeler/QORIZviFtrBRepManagerForZVD.h"
 #include "Host/Naming/QORBrpBucketTable.h"
+#include "Host/Runtime/QORBreadcrumb.h"
 #include "Host/Visualization/QORIVisProperties.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrApplicativeAttributes.h"
 #include "Kivaform/QORZvrBrepAttributes/QORZvrBRepAttributeServices.h"
@@ -202,6 +203,22 @@ TEST_F(AttributesOnAPad, AListWithoutAnySubElementChangesNothingAndFails) {
   EXPECT_EQ(QORZvrApplicativeAttributes::RemoveAttributesOnFaces({QORBaseUnknown_var(), FaceOf(pad, Top(20))}, names),
             S_OK);
   EXPECT_TRUE(BRepFeaturesOf(pad, "FeatureForAttributes").IsEmpty());
+}
+
+TEST_F(AttributesOnAPad, AReadTakesItsManagerFromTheFirstEntryThatIsAFaceAndFailsWithoutAny) {
+  QORRawCollint failed;
+  ASSERT_EQ(Write({FaceOf(pad, Top(20))}, {{L"Material"}}, {{Text("Steel")}}, failed), S_OK);
+  const QORListPtrQORIBRepAccess faces{QORIBRepAccess_var(), As<QORIBRepAccess>(FaceOf(pad, Top(20)))};
+  QORListValQORUnicodeString names[2];
+  QORListValQORBaseUnknown_var values[2];
+  EXPECT_EQ(QORZvrBRepAttributeServices::GetAttributesOnFacesInternal(faces, names, values), S_OK);
+  EXPECT_TRUE(names[0].IsEmpty());
+  EXPECT_EQ(Shown(names[1], values[1]), std::vector<std::string>{"Material=Steel"});
+
+  QORBreadcrumbRecorder crumbs;
+  const QORListPtrQORIBRepAccess none{QORIBRepAccess_var(), QORIBRepAccess_var()};
+  EXPECT_EQ(QORZvrBRepAttributeServices::GetAttributesOnFacesInternal(none, names, values), E_FAIL);
+  EXPECT_TRUE(crumbs.Has(200, "QORZvrBRepAttributeServices::GetAttributesOnFacesInternal"));
 }
 
 TEST_F(AttributesOnAPad, AColourSetOnAFaceLeavesTheOpacityAndIsRemovedAlone) {

@@ -159,8 +159,8 @@ HRESULT QORZvrBRepAttributeServices::GetAttributesOnFacesInternal(const QORListP
   constexpr QORTrail trail{"QORZvrBRepAttributeServices::GetAttributesOnFacesInternal"};
   if (faces.IsEmpty()) return trail.Fail(100);
   QORIZviFtrBRepManagerForZVD_var manager;
-  QORISpecObject_var first = faces[1] ? faces[1]->GetFeature() : QORISpecObject_var();
-  if (FAILED(QORZvrMakeAttributeManager(QORBaseUnknown_var(first), kAttributeManager, manager)) || !manager)
+  const QORISpecObject_var first = QORZvrFirstFeatureOf(faces);
+  if (!first || FAILED(QORZvrMakeAttributeManager(QORBaseUnknown_var(first), kAttributeManager, manager)) || !manager)
     return trail.Fail(200);
   QORZvrFtrBrepsAndFeatureList cache;
   std::map<std::uint32_t, int> tags;
