@@ -42,7 +42,8 @@ class QORMfBodyCCP : public ObjectCCP_SPEC, public QORComponentStateHandler {
 
   /// The kept selection path of the source, or null.
   QORPathElement_var GetReferencePath() const { return referencePath_; }
-  /// Keeps the path, set to its leaf, without the fathers above the leaf up to the source object. S_OK.
+  /// Keeps a copy of the path that ends at the source object (empty when the path does not hold it); a null
+  /// path forgets the kept one. S_OK.
   HRESULT SetReferencePath(QORPathElement* path, const QORISpecObject_var& source);
   /// The path of the source as the paste editor selected it; null without an editor.
   QORPathElement_var GetSelectionPath(const QORISpecObject_var& source) const;

@@ -169,29 +169,38 @@ TEST_F(BodyCopyPaste, AHiddenBodyIsPastedShown) {
   EXPECT_EQ(As<QORIMechanicalVisu>(body)->GetShowStatus(), 1) << "the source stays hidden";
 }
 
-TEST_F(BodyCopyPaste, TheKeptPathEndsAtItsLeafUnderTheSourceAndGoesWithTheComponent) {
+TEST_F(BodyCopyPaste, TheKeptPathIsACopyThatEndsAtTheSourceAndGoesWithTheComponent) {
   const QORISpecObject_var pad = As<QORIDescendants>(body)->GetChildAtPosition(2);
   const auto paste = As<QORMfPartBodyCCP>(As<QORICutAndPastable>(body));
   struct Case {
     const char* name;
+    std::vector<QORBaseUnknown*> path;  // from the top
     QORISpecObject_var source;
-    std::vector<QORBaseUnknown*> kept;  // from the top
+    std::vector<QORBaseUnknown*> kept;
   };
+  QORBaseUnknown* const top = part.PartFeature().Get();
   const Case cases[] = {
-      {"the source is the leaf's father", body, {part.PartFeature().Get(), body.Get(), pad.Get()}},
-      {"the source is higher up", part.PartFeature(), {part.PartFeature().Get(), pad.Get()}},
-      {"the source is not on the path", set, {pad.Get()}},
+      {"the body is the leaf", {top, body.Get()}, body, {top, body.Get()}},
+      {"a feature of the body is the leaf", {top, body.Get(), pad.Get()}, body, {top, body.Get()}},
+      {"the source is higher up", {top, body.Get(), pad.Get()}, part.PartFeature(), {top}},
+      {"the source is not on the path", {top, body.Get(), pad.Get()}, set, {}},
   };
   for (const Case& c : cases) {
-    QORPathElement_var path(new QORPathElement(pad.Get()));
-    path->AddFatherElement(body.Get());
-    path->AddFatherElement(part.PartFeature().Get());
+    QORPathElement_var path(new QORPathElement(c.path.back()));
+    for (auto above = c.path.rbegin() + 1; above != c.path.rend(); ++above) path->AddFatherElement(*above);
     EXPECT_EQ(paste->SetReferencePath(path.Get(), c.source), S_OK);
+    ASSERT_EQ(path->GetSize(), static_cast<int>(c.path.size())) << c.name << ": the caller's path is left whole";
+    for (int i = 1; i <= path->GetSize(); ++i) EXPECT_EQ(path->GetElement(i).Get(), c.path[i - 1]) << c.name;
     const QORPathElement_var kept = paste->GetReferencePath();
-    ASSERT_EQ(kept, path) << c.name;
+    ASSERT_TRUE(kept) << c.name;
+    EXPECT_NE(kept, path) << c.name;
     ASSERT_EQ(kept->GetSize(), static_cast<int>(c.kept.size())) << c.name;
     for (int i = 1; i <= kept->GetSize(); ++i) EXPECT_EQ(kept->GetElement(i).Get(), c.kept[i - 1]) << c.name;
   }
+  EXPECT_EQ(paste->SetReferencePath(nullptr, body), S_OK);
+  EXPECT_FALSE(paste->GetReferencePath()) << "no path forgets the kept one";
+  QORPathElement_var path(new QORPathElement(body.Get()));
+  paste->SetReferencePath(path.Get(), body);
   paste->ChangeComponentState(QORComponentState::Live, QORComponentState::Live, nullptr);
   EXPECT_TRUE(paste->GetReferencePath());
   paste->ChangeComponentState(QORComponentState::Live, QORComponentState::Removed, nullptr);
@@ -241,7 +250,7 @@ TEST_F(BodyCopyPaste, ABodyThatKeepsItsPathGoesWithItsDocument) {
     // The path runs through the body itself: the body's paste object holds the body while it keeps it.
     QORPathElement_var path(new QORPathElement(kept.Get()));
     path->AddFatherElement(closing.PartFeature().Get());
-    As<QORMfPartBodyCCP>(As<QORICutAndPastable>(kept))->SetReferencePath(path.Get(), closing.PartFeature());
+    As<QORMfPartBodyCCP>(As<QORICutAndPastable>(kept))->SetReferencePath(path.Get(), kept);
     watched = QORBaseUnknown_WR(kept.Get());
   }
   EXPECT_FALSE(watched.IsAlive()) << "the closing document's body forgets the path it kept";
@@ -254,7 +263,7 @@ TEST_F(BodyCopyPaste, ADeletedBodyForgetsThePathItKept) {
     part.WorkIn(part.MainBody());
     QORPathElement_var path(new QORPathElement(deleted.Get()));
     path->AddFatherElement(part.PartFeature().Get());
-    As<QORMfPartBodyCCP>(As<QORICutAndPastable>(deleted))->SetReferencePath(path.Get(), part.PartFeature());
+    As<QORMfPartBodyCCP>(As<QORICutAndPastable>(deleted))->SetReferencePath(path.Get(), deleted);
     watched = QORBaseUnknown_WR(deleted.Get());
     As<LifeCycleObject>(deleted)->remove(0);
   }

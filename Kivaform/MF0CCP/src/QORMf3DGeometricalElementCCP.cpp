@@ -86,10 +86,7 @@ int QORMf3DGeometricalElementCCP::IsElementValidForPaste(const QORPathElement_va
 
 HRESULT QORMf3DGeometricalElementCCP::SetReferencePath(QORPathElement* path, const QORISpecObject_var& feature) {
   if (!path) return S_OK;
-  QORPathElement_var kept = path->Clone();
-  // The kept path ends at the feature: what the selection held below it is not the element.
-  while (kept->GetSize() > 0 && kept->GetLeaf() != QORBaseUnknown_var(feature)) kept->RemoveLeafElement();
-  referencePath_ = kept;
+  referencePath_ = PathEndingAt(*path, feature);
   return S_OK;
 }
 

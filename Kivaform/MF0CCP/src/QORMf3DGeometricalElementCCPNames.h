@@ -13,6 +13,7 @@
 #include "Host/Modeler/QORIPrtContainer.h"
 #include "Host/Modeler/QORIPrtPart.h"
 #include "Host/Modeler/QORKeySetKivo.h"
+#include "Host/Visualization/QORPathElement.h"
 #include "Kivaform/MF0CCP/src/ImplementationCCP_MechNames.h"
 
 namespace QORMf3DGeometricalElementCCPNames {
@@ -44,6 +45,15 @@ inline constexpr int kContextualPaste = ImplementationCCP_MechNames::kContextPas
 
 /// The source file that the element's copy-paste errors name.
 inline constexpr const char* kErrorFile = "Kivaform/MF0CCP/src/QORMf3DGeometricalElementCCP";
+
+/// A copy of a selection path that ends at the feature: what the selection held below it is not the feature,
+/// what lies above it (its part, the products) locates it. Empty when the path does not hold the feature; the
+/// given path is left as it is.
+inline QORPathElement_var PathEndingAt(const QORPathElement& path, const QORISpecObject_var& feature) {
+  QORPathElement_var kept = path.Clone();
+  while (kept->GetSize() > 0 && kept->GetLeaf() != QORBaseUnknown_var(feature)) kept->RemoveLeafElement();
+  return kept;
+}
 
 inline bool IsClipboard(const QORIContainer_var& container) {
   return container && QORSpecIsClipSource(container.Get()) == 1;

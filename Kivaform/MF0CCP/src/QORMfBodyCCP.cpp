@@ -43,19 +43,8 @@ HRESULT QORMfBodyCCP::ChangeComponentState(int fromState, int toState, QORBaseUn
 }
 
 HRESULT QORMfBodyCCP::SetReferencePath(QORPathElement* path, const QORISpecObject_var& source) {
-  if (path != referencePath_.Get()) referencePath_ = QORPathElement_var(path);
-  if (!referencePath_) return S_OK;
-  // What lies between the leaf and the source object is not part of the selection of the source.
-  const QORBaseUnknown_var sourceObject(source);
-  referencePath_->InitToLeafElement();
-  const QORBaseUnknown_var leaf = referencePath_->NextFatherElement();
-  QORListValQORBaseUnknown_var fathers;
-  while (const QORBaseUnknown_var father = referencePath_->NextFatherElement()) {
-    if (sourceObject && father == sourceObject) break;
-    fathers.Append(father);
-  }
-  for (const QORBaseUnknown_var& father : fathers) referencePath_->RemoveElement(father.Get());
-  referencePath_->InitToLeafElement();
+  // A copy: the path is the caller's, and its part and products locate the source for the paste.
+  referencePath_ = path ? PathEndingAt(*path, source) : QORPathElement_var();
   return S_OK;
 }
 
