@@ -8,12 +8,15 @@
 #include "Support/QORTestOwnProcess.h"
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "Host/Modeler/QORIGeometricalElement.h"
 #include "Host/Runtime/QORBreadcrumb.h"
 #include "Kivaform/QORZvrBrepModel/QORMfApplyMove.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORZvrLeaderCellOperator.h"
+#include "Kivaform/QORZvrBrepModel/src/QORZvrOperandRanking.h"
 #include "Workbench/Builder/Part.h"
 #include "Workbench/Builder/Profile.h"
 
@@ -108,6 +111,31 @@ TEST_F(LeaderCellWithoutFallback, WithoutBranchEdgesNoCreatingFeatureMayLead) {
   EXPECT_TRUE(recorder.Has(9813, "Erreur QORZvrLeaderCellOperator::FindLeaderFeature"));
   QORCell_var cell;
   EXPECT_EQ(leader->GetLeaderCell(cell), E_FAIL);
+}
+
+TEST(LeaderCellRanking, ACandidateWithAWorseFirstOperandNeverWinsOnItsSecond) {
+  // Three building operands; each candidate gives the positions of its first and second intersected operands.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> candidates;
+    int firstHolders, byFirst, secondHolders, bySecond;
+  };
+  const Case cases[] = {
+      {"a better first operand restarts the second", {{2, 1}, {1, 2}, {1, 3}}, 2, 2, 1, 2},
+      {"a tie on both after the restart is no choice", {{2, 1}, {1, 2}, {1, 2}}, 2, 2, 2, 2},
+      {"one candidate on the best first operand", {{2, 1}, {1, 3}}, 1, 2, 1, 2},
+      {"the last operand when no candidate has an earlier one", {{3, 1}}, 1, 1, 1, 1},
+      {"the same first operand, the second decides", {{1, 3}, {1, 2}}, 2, 1, 1, 2},
+  };
+  for (const Case& c : cases) {
+    QORZvrOperandRanking ranking(3);
+    for (std::size_t i = 0; i < c.candidates.size(); ++i)
+      ranking.Rank(static_cast<int>(i) + 1, c.candidates[i].first, c.candidates[i].second);
+    EXPECT_EQ(ranking.firstHolders, c.firstHolders) << c.what;
+    EXPECT_EQ(ranking.byFirst, c.byFirst) << c.what;
+    EXPECT_EQ(ranking.secondHolders, c.secondHolders) << c.what;
+    EXPECT_EQ(ranking.bySecond, c.bySecond) << c.what;
+  }
 }
 
 TEST(MoveForwarders, AnObjectWithoutMoveInterfaceIsNeitherMovedNorListed) {

@@ -14,6 +14,7 @@
 #include "Kivaform/QORZvrBrepModel/QORMfBRepDecode.h"
 #include "Kivaform/QORZvrBrepModel/QORMfBRepFLAGS.h"
 #include "Kivaform/QORZvrBrepModel/QORMfGNServices.h"
+#include "Kivaform/QORZvrBrepModel/src/QORZvrOperandRanking.h"
 
 QOR_REGISTER(QORZvrLeaderCellOperator).Base("QORBaseUnknown").Component("Kivaform");
 
@@ -69,40 +70,6 @@ HRESULT OperandOrderOf(const QORISpecObject_var& leader, QORListValQORISpecObjec
   if (FAILED(listed)) return kChoose.Fail(91315);
   return S_OK;
 }
-
-/// The lexicographic least (first, second) operand positions among the candidate cells; a better first
-/// position starts the second criterion again, so that a worse first operand never wins on its second.
-struct OperandRanking {
-  explicit OperandRanking(int size) : bestFirst(size + 1), bestSecond(size + 1), unranked(size + 1) {}
-
-  void Rank(int position, int first, int second) {
-    if (first < bestFirst) {
-      bestFirst = first;
-      firstHolders = 1;
-      byFirst = position;
-      bestSecond = unranked;
-      secondHolders = 0;
-    } else if (first == bestFirst) {
-      ++firstHolders;
-    }
-    if (first != bestFirst) return;
-    if (second < bestSecond) {
-      bestSecond = second;
-      secondHolders = 1;
-      bySecond = position;
-    } else if (second == bestSecond) {
-      ++secondHolders;
-    }
-  }
-
-  int bestFirst;
-  int firstHolders = 0;
-  int byFirst = 0;
-  int bestSecond;
-  int secondHolders = 0;
-  int bySecond = 0;
-  int unranked;  // beyond every operand position
-};
 
 }  // namespace
 
@@ -371,7 +338,7 @@ HRESULT QORZvrLeaderCellOperator::ChooseBestCell(int count, int& index, int& cho
       if (FAILED(ChooseBestCellByAnotherWay(candidates, index, choice))) return kChoose.Fail(91351);
       return S_OK;
     }
-    OperandRanking ranking(order.Size());
+    QORZvrOperandRanking ranking(order.Size());
     for (const int position : candidates) {
       int first = 0, second = 0;
       if (FAILED(IntersectedPositions(accesses_[position], order, first, second))) return E_FAIL;
