@@ -1,17 +1,24 @@
 // What the modeler costs beside the kernel, on a plate 10 mm thick drilled by 200 through holes, one
 // feature each, with a reference on every hole's rim. Each figure is a ratio of two things measured in
 // the same run; they are printed at the end, one `name value` a line, after the two sides of each. Times
-// are the CPU time of the thread that does the work, so that a loaded machine does not tip a ratio.
+// are the CPU time of the thread that does the work, so that a loaded machine does not tip a ratio, except
+// the opening's, which counts the whole process and the children it waited for.
 //
 // The kernel's side of a figure runs in a process of its own: a plate that frees old results leaves its
 // heap to whatever runs after it, and that heap, not the work, would tip the ratio either way. The program
-// runs itself again for it: once to rebuild the bare plate as often as the modelled one was, and, for peak
-// memory, once to build the modelled plate and once to keep the same bare shapes; each child reports what
-// it measured. The children inherit the environment, and with it the kernel's choice of memory manager,
-// so both sides allocate alike; `./run bench` asks for the kernel's pooled manager, under which the
-// kernel's operations in a process that holds a part run nearly as fast as in a bare one.
+// runs itself again for it: to rebuild the bare plate as often as the modelled one was, once freeing each
+// old plate and once keeping every cut's result until the next rebuild replaces it, as a part keeps its
+// features' results; and, for memory, once to build the modelled plate and once to keep the same bare
+// shapes, each measured above its own process's base after start-up. Each child reports what it measured.
+// The children inherit the environment, and with it the kernel's choice of memory manager, so both sides
+// allocate alike; `./run bench` asks for the kernel's pooled manager.
+//
+// The program turns on the host's account of the time spent inside the kernel's calls (QOR_KERNEL_CLOCK),
+// so that a modelled rebuild tells its own share apart from the kernel's, and says what the account
+// itself costs a rebuild.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,9 +34,12 @@
 #include <numbers>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Host/Features/QORIDescendants.h"
+#include "Host/Kernel/QORKernelClock.h"
+#include "Host/Runtime/QOREnvironment.h"
 #include "Workbench/Builder/Part.h"
 #include "benchmarks/BareKernel/BarePlate.h"
 
@@ -39,14 +49,25 @@ constexpr double kWidth = 400, kHeight = 200, kThickness = 10, kThicker = 11;
 constexpr double kDiameter = 6, kDepth = 20;
 constexpr int kHoles = 200;
 constexpr int kSmallSet = 2000, kLargeSet = 8000;
+constexpr int kHolesInARow = 20;
+constexpr double kPitch = 19;
+/// The plates whose rebuilds show how the cost grows with the number of features.
+constexpr int kGrowthHoles[] = {50, 100, 200, 400};
 
 /// The holes in rows of 20, 19 mm apart; each goes through the plate at either thickness.
-std::vector<BareKernel::Hole> HoleLayout() {
+std::vector<BareKernel::Hole> HoleLayout(int count = kHoles) {
   std::vector<BareKernel::Hole> holes;
-  for (int hole = 0; hole < kHoles; ++hole)
-    holes.push_back({10 + (hole % 20) * 19.0, 10 + (hole / 20) * 19.0, kDiameter, kDepth});
+  for (int hole = 0; hole < count; ++hole)
+    holes.push_back({10 + (hole % kHolesInARow) * kPitch, 10 + (hole / kHolesInARow) * kPitch, kDiameter, kDepth});
   return holes;
 }
+
+/// The plate's height for that many holes: 200 mm for 200 holes, a row's pitch more or less for each row.
+constexpr double PlateHeight(int count) {
+  const int rows = (count + kHolesInARow - 1) / kHolesInARow;
+  return 10 + rows * kPitch;
+}
+static_assert(PlateHeight(kHoles) == kHeight);
 
 /// A point on the top rim of a hole, away from the seam of its cylinder.
 QORMathPoint OnRim(const BareKernel::Hole& hole, double thickness) {
@@ -64,18 +85,18 @@ struct ModelledPlate {
   double thickness = kThickness;
 };
 
-std::unique_ptr<ModelledPlate> MakePlate() {
+std::unique_ptr<ModelledPlate> MakePlate(int count = kHoles) {
   auto plate = std::make_unique<ModelledPlate>();
   Workbench::Part& part = plate->part;
-  plate->pad = part.Pad(Workbench::Rectangle(kWidth, kHeight), kThickness);
+  plate->pad = part.Pad(Workbench::Rectangle(kWidth, PlateHeight(count)), kThickness);
   part.Update();
   const Workbench::Element top = plate->pad.FaceAt({1, 1, kThickness});
   if (!top) throw std::runtime_error("the pad has no top face");
-  const auto layout = HoleLayout();
+  const auto layout = HoleLayout(count);
   for (const BareKernel::Hole& hole : layout)
     plate->holes.push_back(part.Hole(top, hole.x, hole.y, hole.diameter, hole.depth));
   part.Update();
-  for (int hole = 0; hole < kHoles; ++hole) {
+  for (int hole = 0; hole < count; ++hole) {
     const Workbench::Element rim = plate->holes[hole].EdgeAt(OnRim(layout[hole], kThickness));
     if (!rim) throw std::runtime_error("a hole has no rim at the top");
     plate->rims.push_back(part.Reference(rim));
@@ -117,6 +138,20 @@ double CpuSeconds() {
   return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
+/// The CPU time of this process and of the children it waited for, in seconds: everything a step makes the
+/// machine do, whichever thread or process does it.
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  rusage children{};
+  getrusage(RUSAGE_CHILDREN, &children);
+  const auto seconds = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) + 1e-6 * static_cast<double>(time.tv_usec);
+  };
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec) + seconds(children.ru_utime) +
+         seconds(children.ru_stime);
+}
+
 /// What this program, run again as `program <argument>`, prints; empty when the child fails.
 std::string SaidByChild(const std::string& argument) {
   char program[4096];
@@ -146,45 +181,111 @@ std::string SaidByChild(const std::string& argument) {
 
 /// The bare plate made by the kernel's own calls, once, then rebuilt `rebuilds` times, each time at the other
 /// of the two thicknesses, as the modelled plate is made once and then thickened: the CPU seconds of one
-/// rebuild, on average.
-double RebuildBarePlate(int rebuilds) {
+/// rebuild, on average. With `keepEveryCut` each rebuild keeps every cut's result until the next replaces it.
+double RebuildBarePlate(int rebuilds, bool keepEveryCut) {
   const auto layout = HoleLayout();
   BareKernel::Plate bare;
   double thickness = kThickness;
-  bare.Build(kWidth, kHeight, thickness, layout, false);
+  bare.Build(kWidth, kHeight, thickness, layout, keepEveryCut);
   double seconds = 0;
   for (int rebuild = 0; rebuild < rebuilds; ++rebuild) {
     thickness = thickness == kThickness ? kThicker : kThickness;
     const double start = CpuSeconds();
-    benchmark::DoNotOptimize(bare.Build(kWidth, kHeight, thickness, layout, false));
+    benchmark::DoNotOptimize(bare.Build(kWidth, kHeight, thickness, layout, keepEveryCut));
     seconds += CpuSeconds() - start;
   }
   return seconds / rebuilds;
 }
 
-/// Thickening the modelled plate and updating it (the pad, every hole, every hole's face and every rim),
-/// each time to the other of the two thicknesses, against as many rebuilds of the bare plate in a process
-/// of their own, once the modelled side is done.
+/// What a rebuild of the modelled plate cost: all of it, the part of it inside the kernel's calls, and how
+/// many outermost calls into the kernel it made.
+struct RebuildCost {
+  double seconds = 0, kernelSeconds = 0;
+  long kernelCalls = 0;
+};
+
+/// Thickens the plate to the other of the two thicknesses and updates it: the pad, every hole, every hole's
+/// face and every rim.
+RebuildCost Rebuild(ModelledPlate& plate) {
+  plate.thickness = plate.thickness == kThickness ? kThicker : kThickness;
+  QORKernelClock::Reset();
+  const double start = CpuSeconds();
+  plate.pad.SetLength(plate.thickness);
+  plate.part.Update();
+  return {CpuSeconds() - start, QORKernelClock::Seconds(), QORKernelClock::Calls()};
+}
+
+bool EveryRimResolves(const ModelledPlate& plate) {
+  for (const auto& rim : plate.rims)
+    if (rim.Error()) return false;
+  return true;
+}
+
+/// The average that a child run as `program <argument>` says, or a negative number when it fails.
+double SecondsOfChild(const std::string& argument) {
+  const std::string said = SaidByChild(argument);
+  return said.empty() ? -1 : std::strtod(said.c_str(), nullptr);
+}
+
+/// Rebuilding the modelled plate, against as many rebuilds of the bare plate in processes of their own,
+/// once the modelled side is done: one that frees each old plate, one that keeps every cut's result.
 void RebuildAgainstKernel(benchmark::State& state) {
   ModelledPlate& plate = SharedPlate();
+  double kernelSeconds = 0;
+  long kernelCalls = 0;
   for (auto _ : state) {
-    plate.thickness = plate.thickness == kThickness ? kThicker : kThickness;
-    const double start = CpuSeconds();
-    plate.pad.SetLength(plate.thickness);
-    plate.part.Update();
-    state.SetIterationTime(CpuSeconds() - start);
+    const RebuildCost cost = Rebuild(plate);
+    state.SetIterationTime(cost.seconds);
+    kernelSeconds += cost.kernelSeconds;
+    kernelCalls += cost.kernelCalls;
   }
-  for (const auto& rim : plate.rims)
-    if (rim.Error()) {
-      state.SkipWithError("a rim's reference is lost");
-      return;
-    }
-  const std::string said = SaidByChild("--rebuild-kernel=" + std::to_string(state.iterations()));
-  if (said.empty()) {
+  if (!EveryRimResolves(plate)) {
+    state.SkipWithError("a rim's reference is lost");
+    return;
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  const std::string rebuilds = std::to_string(state.iterations());
+  const double bare = SecondsOfChild("--rebuild-kernel=" + rebuilds);
+  const double kept = SecondsOfChild("--rebuild-kept-kernel=" + rebuilds);
+  if (bare < 0 || kept < 0) {
     state.SkipWithError("the kernel's rebuilds fail");
     return;
   }
-  state.counters["kernel_s"] = std::strtod(said.c_str(), nullptr);
+  state.counters["kernel_s"] = bare;
+  state.counters["kept_kernel_s"] = kept;
+  state.counters["inside_kernel_s"] = kernelSeconds / iterations;
+  state.counters["kernel_calls"] = static_cast<double>(kernelCalls) / iterations;
+}
+
+/// What the host's account of the kernel's time costs one outermost call into the kernel, in seconds.
+void KernelClockSpan(benchmark::State& state) {
+  for (auto _ : state) {
+    const QORKernelClock::Span span;
+    benchmark::ClobberMemory();
+  }
+}
+
+/// Building a plate of that many holes, then rebuilding it once, as the shared plate is rebuilt, with the
+/// time inside the kernel's calls apart.
+void RebuildWithHoles(benchmark::State& state) {
+  const int holes = static_cast<int>(state.range(0));
+  double kernelSeconds = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto plate = MakePlate(holes);
+    state.ResumeTiming();
+    const RebuildCost cost = Rebuild(*plate);
+    state.SetIterationTime(cost.seconds);
+    kernelSeconds += cost.kernelSeconds;
+    if (!EveryRimResolves(*plate)) {
+      state.SkipWithError("a rim's reference is lost");
+      return;
+    }
+    state.PauseTiming();
+    plate.reset();
+    state.ResumeTiming();
+  }
+  state.counters["inside_kernel_s"] = kernelSeconds / static_cast<double>(state.iterations());
 }
 
 /// Moving the last hole by half a millimetre, back and forth, and updating.
@@ -220,13 +321,14 @@ std::string Said(const QORThrown& thrown) {
          std::to_string(error->GetSourceLineNumber()) + ")";
 }
 
-/// Opening the saved plate and resolving every rim, through the set of references that holds them.
+/// Opening the saved plate and resolving every rim, through the set of references that holds them, in the
+/// CPU time of the whole process and of any child it waits for.
 void OpenAndResolve(benchmark::State& state) {
   const std::string path = SavedPlate();
   // A document is open once: the plate it was saved from is closed first.
   sharedPlate.reset();
   for (auto _ : state) try {
-      const double start = CpuSeconds();
+      const double start = ProcessCpuSeconds();
       Workbench::Part opened = Workbench::Part::Open(path);
       const Workbench::Feature set = opened.Find("References");
       const auto children = set ? As<QORIDescendants>(set.Spec()) : QORIDescendants_var();
@@ -237,7 +339,7 @@ void OpenAndResolve(benchmark::State& state) {
       int resolved = 0;
       for (int child = 1; child <= children->GetNumberOfChildren(); ++child)
         resolved += Workbench::Reference(children->GetChildAtPosition(child)).Cells().Size() > 0;
-      state.SetIterationTime(CpuSeconds() - start);
+      state.SetIterationTime(ProcessCpuSeconds() - start);
       if (resolved != kHoles) state.SkipWithError("not every rim resolves in the opened plate");
     } catch (const QORThrown& thrown) {
       state.SkipWithError(("the opened plate fails: " + Said(thrown)).c_str());
@@ -279,31 +381,35 @@ void DynamicCastAFeature(benchmark::State& state) {
   }
 }
 
-/// The peak resident memory of this process, in kilobytes.
-long PeakKilobytes() {
+/// A line of this process's status, such as its resident memory ("VmRSS") or its peak ("VmHWM"), in kilobytes.
+long StatusKilobytes(const char* field) {
+  const std::string prefix = std::string(field) + ":";
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.rfind(prefix, 0) == 0) return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
   return -1;
 }
 
-/// What a child run as `program --peak=<side>` says its peak was, in kilobytes.
-long PeakOfChild(const char* side) {
-  const std::string said = SaidByChild(std::string("--peak=") + side);
+/// What a child run as `program --memory=<side>` says its growth was, in kilobytes.
+long MemoryOfChild(const char* side) {
+  const std::string said = SaidByChild(std::string("--memory=") + side);
   return said.empty() ? -1 : std::strtol(said.c_str(), nullptr, 10);
 }
 
-/// The child's side: build, keep what was built, and say the peak.
-int RunPeakSide(const std::string& side) {
+/// The child's side: note the memory the started process holds (its libraries, their static data), build,
+/// keep what was built, and say how far the peak rose above that base.
+int RunMemorySide(const std::string& side) {
+  const long base = StatusKilobytes("VmRSS");
+  if (base < 0) return 3;
   if (side == "modeler") {
     const auto plate = MakePlate();
-    std::printf("%ld\n", PeakKilobytes());
+    std::printf("%ld\n", StatusKilobytes("VmHWM") - base);
     return 0;
   }
   if (side == "kernel") {
     BareKernel::Plate plate;
     plate.Build(kWidth, kHeight, kThickness, HoleLayout(), true);
-    std::printf("%ld\n", PeakKilobytes());
+    std::printf("%ld\n", StatusKilobytes("VmHWM") - base);
     return plate.Kept() == kHoles + 1 ? 0 : 1;
   }
   return 2;
@@ -348,20 +454,68 @@ std::string KernelMemoryManager() {
   return "the system's allocator (MMGT_OPT=" + value + ")";
 }
 
+/// The least-squares slope of log y against log x: the exponent of a power law through the points.
+double Exponent(const std::vector<double>& x, const std::vector<double>& y) {
+  const auto n = static_cast<double>(x.size());
+  double sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (std::size_t point = 0; point < x.size(); ++point) {
+    const double lx = std::log(x[point]), ly = std::log(y[point]);
+    sx += lx;
+    sy += ly;
+    sxx += lx * lx;
+    sxy += lx * ly;
+  }
+  const double spread = n * sxx - sx * sx;
+  return spread > 0 ? (n * sxy - sx * sy) / spread : 0;
+}
+
+/// The rebuild of each plate, the kernel's part and the modeler's own, and the exponent of each against the
+/// number of holes; a negative exponent is printed as unmeasured.
+void PrintGrowth(const FigureReporter& reporter, double& modellerExponent, double& kernelExponent) {
+  std::vector<double> holes, modeller, kernel;
+  std::printf("\n%-8s %12s %12s %12s\n", "holes", "rebuild_s", "kernel_s", "modeler_s");
+  for (const int count : kGrowthHoles) {
+    const std::string name = "RebuildWithHoles/" + std::to_string(count);
+    const double rebuild = reporter.Seconds(name), inside = reporter.Seconds(name + ".inside_kernel_s");
+    if (rebuild <= 0 || inside <= 0 || rebuild <= inside) {
+      std::printf("%-8d unmeasured\n", count);
+      continue;
+    }
+    std::printf("%-8d %12.4f %12.4f %12.4f\n", count, rebuild, inside, rebuild - inside);
+    holes.push_back(count);
+    kernel.push_back(inside);
+    modeller.push_back(rebuild - inside);
+  }
+  const bool whole = holes.size() == std::size(kGrowthHoles);
+  modellerExponent = whole ? Exponent(holes, modeller) : -1;
+  kernelExponent = whole ? Exponent(holes, kernel) : -1;
+}
+
 void PrintFigures(const FigureReporter& reporter) {
   const double rebuild = reporter.Seconds("RebuildAgainstKernel");
+  const double inside = reporter.Seconds("RebuildAgainstKernel.inside_kernel_s");
+  const double calls = reporter.Seconds("RebuildAgainstKernel.kernel_calls");
+  const double span = reporter.Seconds("KernelClockSpan");
+  const bool counted = QORKernelClock::On() && inside > 0;
   const Figure figures[] = {
       {"rebuild_vs_kernel", rebuild, reporter.Seconds("RebuildAgainstKernel.kernel_s"), "s"},
+      {"rebuild_vs_kept_kernel", rebuild, reporter.Seconds("RebuildAgainstKernel.kept_kernel_s"), "s"},
+      {"modeller_share", counted ? rebuild - inside : -1, rebuild, "s"},
       {"last_edit_vs_rebuild", reporter.Seconds("LastEdit"), rebuild, "s"},
       {"idle_update_vs_rebuild", reporter.Seconds("IdleUpdate"), rebuild, "s"},
       {"open_vs_rebuild", reporter.Seconds("OpenAndResolve"), rebuild, "s"},
-      {"memory_vs_kernel", static_cast<double>(PeakOfChild("modeler")), static_cast<double>(PeakOfChild("kernel")),
+      {"memory_vs_kernel", static_cast<double>(MemoryOfChild("modeler")), static_cast<double>(MemoryOfChild("kernel")),
        "kB"},
       {"growth_4x", reporter.Seconds("PointsInOneSet/" + std::to_string(kLargeSet)),
        reporter.Seconds("PointsInOneSet/" + std::to_string(kSmallSet)), "s"},
       {"query_vs_dynamic_cast", reporter.Seconds("QueryAFeature"), reporter.Seconds("DynamicCastAFeature"), "s"},
   };
+  double modellerExponent = -1, kernelExponent = -1;
+  if (QORKernelClock::On()) PrintGrowth(reporter, modellerExponent, kernelExponent);
   std::printf("\nkernel memory: %s, on both sides\n", KernelMemoryManager().c_str());
+  if (counted && span > 0)
+    std::printf("kernel clock: %.0f calls a rebuild, %.0f ns each, %.2g of the rebuild\n", calls, span * 1e9,
+                calls * span / rebuild);
   std::printf("%-24s %14s %14s\n", "figure", "measured", "against");
   for (const Figure& figure : figures)
     std::printf("%-24s %14.6g %14.6g %s\n", figure.name, figure.measured, figure.against, figure.unit);
@@ -371,6 +525,14 @@ void PrintFigures(const FigureReporter& reporter) {
       std::printf("%s unmeasured\n", figure.name);
     else
       std::printf("%s %.4g\n", figure.name, figure.measured / figure.against);
+  }
+  const std::pair<const char*, double> exponents[] = {{"growth_exponent_modeller", modellerExponent},
+                                                      {"growth_exponent_kernel", kernelExponent}};
+  for (const auto& [name, exponent] : exponents) {
+    if (exponent < 0)
+      std::printf("%s unmeasured\n", name);
+    else
+      std::printf("%s %.3g\n", name, exponent);
   }
 }
 
@@ -388,15 +550,30 @@ BENCHMARK(PointsInOneSet)
 BENCHMARK(QueryAFeature);
 BENCHMARK(DynamicCastAFeature);
 BENCHMARK(OpenAndResolve)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(KernelClockSpan);
+BENCHMARK(RebuildWithHoles)
+    ->Arg(kGrowthHoles[0])
+    ->Arg(kGrowthHoles[1])
+    ->Arg(kGrowthHoles[2])
+    ->Arg(kGrowthHoles[3])
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+/// The child's side of the rebuilds: `--rebuild-kernel=<count>` or `--rebuild-kept-kernel=<count>`.
+int RunRebuildSide(const char* rebuildsText, bool keepEveryCut) {
+  const int rebuilds = std::atoi(rebuildsText);
+  if (rebuilds <= 0) return 2;
+  std::printf("%.9g\n", RebuildBarePlate(rebuilds, keepEveryCut));
+  return 0;
+}
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strncmp(argv[1], "--peak=", 7) == 0) return RunPeakSide(argv[1] + 7);
-  if (argc == 2 && std::strncmp(argv[1], "--rebuild-kernel=", 17) == 0) {
-    const int rebuilds = std::atoi(argv[1] + 17);
-    if (rebuilds <= 0) return 2;
-    std::printf("%.9g\n", RebuildBarePlate(rebuilds));
-    return 0;
-  }
+  if (argc == 2 && std::strncmp(argv[1], "--memory=", 9) == 0) return RunMemorySide(argv[1] + 9);
+  if (argc == 2 && std::strncmp(argv[1], "--rebuild-kernel=", 17) == 0) return RunRebuildSide(argv[1] + 17, false);
+  if (argc == 2 && std::strncmp(argv[1], "--rebuild-kept-kernel=", 22) == 0) return RunRebuildSide(argv[1] + 22, true);
+  // Before anything calls the kernel, which reads the switch once.
+  if (!QORGetEnv("QOR_KERNEL_CLOCK")) QORSetEnv("QOR_KERNEL_CLOCK", "1");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FigureReporter reporter;

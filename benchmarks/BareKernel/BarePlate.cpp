@@ -62,16 +62,23 @@ Plate::~Plate() = default;
 
 std::size_t Plate::Build(double width, double height, double thickness, const std::vector<Hole>& holes,
                          bool keepEveryShape) {
-  shapes_->kept.clear();
+  std::vector<TopoDS_Shape>& kept = shapes_->kept;
+  // Kept, each step's shape replaces the one the same step made in the last build only once it is made, as
+  // a feature's new result replaces its old one; otherwise the old plate goes before the new one is made.
+  if (keepEveryShape)
+    kept.resize(holes.size() + 1);
+  else
+    kept.clear();
   TopoDS_Shape plate = Prism(Rectangle(width, height), gp_Vec(0, 0, thickness));
-  if (keepEveryShape) shapes_->kept.push_back(plate);
-  for (const Hole& hole : holes) {
+  if (keepEveryShape) kept[0] = plate;
+  for (std::size_t step = 1; step <= holes.size(); ++step) {
+    const Hole& hole = holes[step - 1];
     const TopoDS_Shape drill =
         Prism(Disc(gp_Pnt(hole.x, hole.y, thickness), hole.diameter / 2), gp_Vec(0, 0, -hole.depth));
     plate = Cut(plate, drill);
-    if (keepEveryShape) shapes_->kept.push_back(plate);
+    if (keepEveryShape) kept[step] = plate;
   }
-  if (!keepEveryShape) shapes_->kept.push_back(plate);
+  if (!keepEveryShape) kept.push_back(plate);
   std::size_t faces = 0;
   for (TopExp_Explorer explorer(plate, TopAbs_FACE); explorer.More(); explorer.Next()) ++faces;
   return faces;

@@ -24,9 +24,9 @@ class Plate {
   Plate(const Plate&) = delete;
   Plate& operator=(const Plate&) = delete;
 
-  /// Builds the plate and its holes; with `keepEveryShape` every intermediate solid is kept, as a
-  /// modeler keeps each feature's result, otherwise only the last. Answers the number of faces of the
-  /// drilled plate.
+  /// Builds the plate and its holes; with `keepEveryShape` every intermediate solid is kept until the same
+  /// step of the next build replaces it, as a modeler keeps each feature's result, otherwise only the last.
+  /// Answers the number of faces of the drilled plate.
   std::size_t Build(double width, double height, double thickness, const std::vector<Hole>& holes, bool keepEveryShape);
   std::size_t Kept() const;
 
